@@ -10,6 +10,7 @@
 #include "actor/MirelActorManager.h"
 #include "actor/MirelActorTransform.h"
 #include "actor/MirelControlActor.h"
+#include "core/MirelClock.h"
 #include "core/MirelHelper.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "data/rows/GameActorData.h"
@@ -473,7 +474,7 @@ void MirelActor::PushLoadBaseModel(MirelActorSpawn actorSpawn) {
   if (AnyColour(actorSpawn.eyeColor)) model_.eyeColor = actorSpawn.eyeColor;
   OnPreBaseModelLoad(actorSpawn);
   spawnStartDelayTime_ = 0.0f;
-  spawnStartupTime_ = MirelHelper::RealtimeSinceStartup() - actorSpawn.startupTime;
+  spawnStartupTime_ = MirelClock::RealtimeSinceStartup() - actorSpawn.startupTime;
   if (actorSpawn.pc && actorSpawn.pc->has_spawn_state()) {
     spawnStartDelayTime_ = static_cast<float>(actorSpawn.pc->spawn_state().start_delay()) * 0.001f;
   }
@@ -1075,7 +1076,7 @@ void MirelActor::PlayDefaultSpawn() {
   isSpawning_ = true;
   StartRoutine([this]() -> engine::Routine {
     const float remaining =
-        spawnStartDelayTime_ - (MirelHelper::RealtimeSinceStartup() - spawnStartupTime_);
+        spawnStartDelayTime_ - (MirelClock::RealtimeSinceStartup() - spawnStartupTime_);
     if (remaining < -2.0f) {
       SetEnable(true, ModelEnableType::CLIENT);
       isSpawning_ = false;

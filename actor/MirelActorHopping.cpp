@@ -3,7 +3,7 @@
 #include "actor/ActorCodes.h"
 #include "actor/MirelActor.h"
 #include "actor/MirelControlActor.h"
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 
 bool MirelActorHopping::IsHopState(int key) {
   return key == MirelActorStateType::Move || key == MirelActorStateType::MoveTarget || key == MirelActorStateType::Idle;
@@ -15,7 +15,7 @@ bool MirelActorHopping::IsCan() const {
 }
 
 bool MirelActorHopping::DoHopping() {
-  const float now = MirelHelper::RealtimeSinceStartup();
+  const float now = MirelClock::RealtimeSinceStartup();
   if (!IsCan()) return false;
   if (isActive_ && now - activeStartupTime_ < 0.8f * hoppingTime_) return false;
   isActive_ = true;
@@ -32,7 +32,7 @@ void MirelActorHopping::Stop(bool isRevertAnimation) {
 }
 
 void MirelActorHopping::Update() {
-  if (isActive_ && MirelHelper::RealtimeSinceStartup() - activeStartupTime_ >= hoppingTime_) Stop(false);
+  if (isActive_ && MirelClock::RealtimeSinceStartup() - activeStartupTime_ >= hoppingTime_) Stop(false);
 }
 
 void MirelActorHopping::CheckStop(MirelActor& actor, const MirelState* actorState) {

@@ -29,7 +29,6 @@
 #include "services/InputCameraFace.h"
 #include "services/PrivateLandFace.h"
 #include "services/WorldFace.h"
-#include "util/MirelUtil.h"
 
 namespace {
 

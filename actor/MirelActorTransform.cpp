@@ -5,6 +5,7 @@
 
 #include "actor/MirelActor.h"
 #include "actor/MirelPlayerData.h"
+#include "core/MirelClock.h"
 #include "core/play/MirelPlayScene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -12,7 +13,6 @@
 #include "engine/physics/CharacterController.h"
 #include "services/InputCameraFace.h"
 #include "services/WorldFace.h"
-#include "core/MirelHelper.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -153,7 +153,7 @@ bool MirelActorTransform::SetForceFixPosition(engine::Vector3 targetPos, float d
 }
 
 void MirelActorTransform::SetMoveDeltaStartTime() {
-  movePrevDeltaTime_ = MirelHelper::RealtimeSinceStartup();
+  movePrevDeltaTime_ = MirelClock::RealtimeSinceStartup();
   remainDeltaTime_ = 0.0f;
 }
 
@@ -228,7 +228,7 @@ bool MirelActorTransform::UpdateMove(MirelActor* actor, bool onLeaveState) {
   }
   const bool useController = IsCharacterControlMoving(actor);
   for (;;) {
-    const float now = MirelHelper::RealtimeSinceStartup();
+    const float now = MirelClock::RealtimeSinceStartup();
     const float deltaTime = now - movePrevDeltaTime_;
     movePrevDeltaTime_ = now;
     engine::Vector3 targetPos = wayPoints_.front().pos;

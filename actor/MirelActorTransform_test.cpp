@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "actor/testing/ActorTestFixture.h"
+#include "core/MirelClock.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "core/MirelHelper.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ class TransformTest : public ActorTest {
     obj = engine::SceneObject::Create("mover");
     t = obj->AddComponent<MirelActorTransform>();
     t->SetCurrentCapsule(actortest::kCapsule);
-    MirelHelper::SetRealtimeSinceStartup(clock);
+    MirelClock::SetRealtimeSinceStartup(clock);
   }
   // Steps the walk for a number of frames of 1/30 s of the client clock.
   int Walk(int frames) {
@@ -26,7 +26,7 @@ class TransformTest : public ActorTest {
     t->onCompletedMoveToTarget = [&] { ++completed; };
     for (int i = 0; i < frames; ++i) {
       clock += 1.0f / 30.0f;
-      MirelHelper::SetRealtimeSinceStartup(clock);
+      MirelClock::SetRealtimeSinceStartup(clock);
       t->UpdateMove(nullptr, false);
     }
     return completed;

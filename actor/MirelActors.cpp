@@ -13,7 +13,7 @@
 #include "actor/MirelControlActor.h"
 #include "actor/event/MirelAbnormalEffectType.h"
 #include "actor/event/MirelActorEventWork.h"
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameItemData.h"
@@ -333,7 +333,7 @@ void MirelActors::AddPCControlUpdateEvent(std::shared_ptr<MirelPCControlUpdateEv
   std::shared_ptr<MirelActorEvent> record = MirelActorEvent::Pop();
   record->actorEventType = MirelActorEventType::PCControlUpdate;
   record->priority_time_stamp = command->priority_time_stamp;
-  record->priority_startupTime = MirelHelper::RealtimeSinceStartup();
+  record->priority_startupTime = MirelClock::RealtimeSinceStartup();
   record->SetDuration(command->duration, 0);
   record->pcControlUpdate = std::move(command->pcControlUpdate);
   record->item_update_list = std::move(command->item_update_list);

@@ -6,7 +6,6 @@
 #include "actor/MirelActorManager.h"
 #include "actor/MirelActorTargetChange.h"
 #include "actor/MirelActorTransform.h"
-#include "core/MirelHelper.h"
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameNpcType.h"

@@ -10,6 +10,7 @@
 #include "actor/MirelActorTransform.h"
 #include "actor/MirelControlActor.h"
 #include "actor/event/MirelActorEventWork.h"
+#include "core/MirelClock.h"
 #include "core/MirelHelper.h"
 #include "core/playfx/MirelActorEventType.h"
 #include "data/rows/GameActorData.h"
@@ -195,7 +196,7 @@ void MirelControlActor::DoRescue(MirelActor& targetActor) {
     }
     return;
   }
-  const float now = MirelHelper::RealtimeSinceStartup();
+  const float now = MirelClock::RealtimeSinceStartup();
   if (helpmeEffectStartupTime_ && now - *helpmeEffectStartupTime_ < kHelpRequestInterval) {
     const int remain = static_cast<int>(std::ceil(kHelpRequestInterval - (now - *helpmeEffectStartupTime_)));
     const std::string text = CompositeFormat::Format(StringsFace::Text("ingameUI_remain_resuce_skilk_time"), {remain});

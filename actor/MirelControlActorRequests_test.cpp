@@ -7,6 +7,7 @@
 #include "actor/MirelActors.h"
 #include "actor/event/MirelActorEventWork.h"
 #include "actor/testing/ActorTestFixture.h"
+#include "core/MirelClock.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "net/connector/records/control.pb.h"
 #include "services/testing/RecordingConnector.h"
@@ -18,7 +19,6 @@
 #include "actor/ActorCodes.h"
 #include "actor/MirelActor.h"
 #include "actor/MirelControlActor.h"
-#include "core/MirelHelper.h"
 
 namespace {
 
@@ -126,7 +126,7 @@ TEST_F(ControlActorRequests, TheHelpRequestSendsContextOneAndWaitsTenSeconds) {
   EXPECT_EQ(help.context(), 1);
   EXPECT_EQ(help.value(), 5005);
   EXPECT_EQ(help.target_id(), self->InstanceID());
-  MirelHelper::SetRealtimeSinceStartup(MirelHelper::RealtimeSinceStartup() + 4.0f);
+  MirelClock::SetRealtimeSinceStartup(MirelClock::RealtimeSinceStartup() + 4.0f);
   self->DoRescue(*self);
   EXPECT_EQ(Actions().size(), 1u);
   EXPECT_TRUE(hud.Has("OpenTopMessage(wait 6 s,3,100)"));

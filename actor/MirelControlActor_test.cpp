@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "actor/testing/ActorTestFixture.h"
+#include "core/MirelClock.h"
 #include "net/connector/records/control.pb.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingDungeons.h"
@@ -246,12 +247,12 @@ TEST_F(ControlActorTest, AHopNeedsAMoveOrIdleStateAndEightyPercentOfTheLastOne) 
   self->ActorStateMachine().CreateState(std::move(states));
   self->DoIdle(IdleStatePlayType::None, false);
   self->Model().SetAnimationLength("hopping_run", 1.0f);
-  MirelHelper::SetRealtimeSinceStartup(10.0f);
+  MirelClock::SetRealtimeSinceStartup(10.0f);
   ASSERT_TRUE(hop.DoHopping());
   EXPECT_FLOAT_EQ(self->Model().LayerWeight(MirelActorHopping::kLayer), 1.0f);
-  MirelHelper::SetRealtimeSinceStartup(10.5f);
+  MirelClock::SetRealtimeSinceStartup(10.5f);
   EXPECT_FALSE(hop.DoHopping());
-  MirelHelper::SetRealtimeSinceStartup(10.85f);
+  MirelClock::SetRealtimeSinceStartup(10.85f);
   EXPECT_TRUE(hop.DoHopping());
   self->ChangeActorState(MirelActorStateType::Attack, {}, {});
   MirelActorHopping::CheckStop(*self, self->ActorStateMachine().CurrentState());

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "actor/ActorCodes.h"
+#include "core/MirelClock.h"
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameSkillKlass.h"
@@ -13,7 +14,6 @@
 #include "net/connector/records/shared_texts.pb.h"
 #include "net/session/model/DEZExtensions.h"
 #include "services/InputCameraFace.h"
-#include "core/MirelHelper.h"
 
 namespace {
 
@@ -177,11 +177,11 @@ void MirelPlayerData::AddDelayedPlayerData(std::shared_ptr<KVNF::PCUpdate> pcUpd
     SetPlayerData(*pcUpdate, packetIndex);
     return;
   }
-  delayed_.push_back({std::move(pcUpdate), packetIndex, seconds, MirelHelper::RealtimeSinceStartup(), seconds});
+  delayed_.push_back({std::move(pcUpdate), packetIndex, seconds, MirelClock::RealtimeSinceStartup(), seconds});
 }
 
 void MirelPlayerData::UpdatePlayerData() {
-  const float now = MirelHelper::RealtimeSinceStartup();
+  const float now = MirelClock::RealtimeSinceStartup();
   for (std::size_t i = delayed_.size(); i-- > 0;) {
     RecievePlayerData& entry = delayed_[i];
     entry.duration -= now - entry.prevTime;

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "actor/ActorCodes.h"
+#include "core/MirelClock.h"
 #include "data/rows/GameActorData.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/shared_character.pb.h"
-#include "core/MirelHelper.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingInputCamera.h"
 
@@ -99,7 +99,7 @@ TEST(PlayerDataValuesTest, MoveAnimationSpeedBlendsBelowTheRunStart) {
 }
 
 TEST(PlayerDataValuesTest, DelayedUpdatesApplyWhenDueAndStayBounded) {
-  MirelHelper::SetRealtimeSinceStartup(0.0f);
+  MirelClock::SetRealtimeSinceStartup(0.0f);
   MirelPlayerData data;
   for (std::size_t i = 0; i < MirelPlayerData::kMaxDelayedUpdates + 3; ++i) {
     auto u = std::make_shared<KVNF::PCUpdate>();
@@ -108,10 +108,10 @@ TEST(PlayerDataValuesTest, DelayedUpdatesApplyWhenDueAndStayBounded) {
     data.AddDelayedPlayerData(u, 0);
   }
   EXPECT_EQ(data.DelayedUpdateCount(), MirelPlayerData::kMaxDelayedUpdates);
-  MirelHelper::SetRealtimeSinceStartup(0.4f);
+  MirelClock::SetRealtimeSinceStartup(0.4f);
   data.UpdatePlayerData();
   EXPECT_EQ(data.DelayedUpdateCount(), MirelPlayerData::kMaxDelayedUpdates);
-  MirelHelper::SetRealtimeSinceStartup(0.6f);
+  MirelClock::SetRealtimeSinceStartup(0.6f);
   data.UpdatePlayerData();
   EXPECT_EQ(data.DelayedUpdateCount(), 0u);
 }

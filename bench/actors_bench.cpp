@@ -22,7 +22,7 @@
 #include "actor/state/MirelActorStates.h"
 #include "bench/FieldCommandPusher.h"
 #include "bench/MonsterGrid.h"
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "data/rows/ContentRows.h"
 #include "data/store/GameDB.h"
 #include "data/rows/SkillRows.h"
@@ -135,7 +135,7 @@ class ActorField {
   void Tick() {
     presentation.calls.clear();  // its record stays one frame long
     now += kActorsBenchFrame;
-    MirelHelper::SetRealtimeSinceStartup(now);
+    MirelClock::SetRealtimeSinceStartup(now);
     pusher.Push(actors, now);
   }
 

@@ -17,13 +17,13 @@
 #include "combat/testing/CombatTestFixture.h"
 #include "combat/testing/InstantiatingAssets.h"
 #include "combat/testing/LoadingActorPresentation.h"
+#include "core/MirelClock.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingDungeons.h"
 #include "ui/framework/UIViewState.h"
-#include "core/MirelHelper.h"
 
 namespace {
 
@@ -196,7 +196,7 @@ TEST_F(MirelCombatTest, SkillEffectsArePlacedByTheSkillTheActorIsUsing) {
   event->value2 = 1001;
   event->skill_duration = 1000.0f;
   event->targetLocation.clientCoord = engine::Vector3(6, 0, 2);
-  event->created_time = MirelHelper::RealtimeSinceStartup();
+  event->created_time = MirelClock::RealtimeSinceStartup();
   caster->ActorStateMachine().ChangeState(MirelActorStateType::Skill, event);
   combat.PlaySkillEffect(SkillEffectTargetType::SELECT_POSITION, 0, caster, "", "FX/a.template", 2.0f, nullptr, "");
   ASSERT_EQ(presentation.effects.size(), 1u);

@@ -1,6 +1,7 @@
 #include "core/CoreSessionServices.h"
 
 #include "core/ClientBuildVersion.h"
+#include "core/MirelClock.h"
 #include "core/MirelCommon.h"
 #include "core/MirelDimensionManager.h"
 #include "core/MirelHelper.h"
@@ -42,8 +43,8 @@ MirelMainScene* CoreSessionServices::MainScene() {
 
 // ---- global state ----
 
-float CoreSessionServices::RealtimeSinceStartup() { return MirelHelper::RealtimeSinceStartup(); }
-std::optional<std::int64_t> CoreSessionServices::NowTicks() { return MirelHelper::Now().Ticks(); }
+float CoreSessionServices::RealtimeSinceStartup() { return MirelClock::RealtimeSinceStartup(); }
+std::optional<std::int64_t> CoreSessionServices::NowTicks() { return MirelClock::Now().Ticks(); }
 std::int64_t CoreSessionServices::GetGenerateContext() { return MirelHelper::GetGenerateContext(); }
 bool CoreSessionServices::isRestartApp() { return MirelHelper::isRestartApp(); }
 bool CoreSessionServices::isClosingApp() { return MirelHelper::isClosingApp(); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MirelClock.h"
 #include "core/MirelCommon.h"
 #include "core/MirelDimensionManager.h"
 #include "core/MirelHelper.h"
@@ -36,14 +37,14 @@ using core_test::CoreSessionServicesTest;
 
 TEST_F(CoreSessionServicesTest, TheLayersBelowReadTheHelpersClockFlagsAndContexts) {
   ClientCoreFace& face = ClientCoreFace::Get();
-  MirelHelper::UpdateClock(2.5, 0.0f);
+  MirelClock::UpdateClock(2.5, 0.0f);
   EXPECT_FLOAT_EQ(face.RealtimeSinceStartup(), 2.5f);
   // One context rule and one sequence, whoever asks.
   EXPECT_EQ(face.GetGenerateContext(), 2500);
   EXPECT_EQ(MirelHelper::GetGenerateContext(), 2501);
   EXPECT_EQ(face.GetGenerateContext(), 2502);
   const DateTime noon = *DateTime::FromParts(2024, 3, 5, 12, 0, 0, 0, DateTime::Kind::Local);
-  MirelHelper::SetNow(noon);
+  MirelClock::SetNow(noon);
   EXPECT_EQ(face.NowTicks(), noon.Ticks());
   EXPECT_FALSE(face.isClosingApp());
   EXPECT_FALSE(face.isRestartApp());

@@ -102,7 +102,7 @@ void MirelDimensionManager::SetLastLoginDimensionByServer(const KVNF::LoginResul
 }
 
 void MirelDimensionManager::SendRefreshDimensionData(bool bPvP, std::function<void()> onCompleted) {
-  OnCompletedRefreshDimensions = std::move(onCompleted);
+  OnCompletedRefreshDimensions.Wait(std::move(onCompleted));
   KVNF::cs_dimension_info_req req;
   req.set_context(MirelHelper::GetGenerateContext());
   req.set_bpvp(bPvP);
@@ -113,7 +113,7 @@ void MirelDimensionManager::SendRefreshDimensionData(bool bPvP, std::function<vo
 void MirelDimensionManager::SendDimensionDetailData(int season, int key,
                                                     std::function<void(const KVNF::sc_dimension_info_res&)> onCompleted,
                                                     bool reqUnionInfo, bool reqPvpInfo, bool reqPopulationInfo) {
-  OnCompletedDetailDimension = std::move(onCompleted);
+  OnCompletedDetailDimension.Wait(std::move(onCompleted));
   KVNF::cs_dimension_info_req req;
   req.set_context(MirelHelper::GetGenerateContext());
   req.add_dimension(key);
@@ -145,14 +145,10 @@ void MirelDimensionManager::OnDestroy() {
 void MirelDimensionManager::On_sc_dimension_info_res(const KVNF::sc_dimension_info_res& res) {
   if (res.show_detail()) {
     // A detail answer: for its caller only; the list stays whole.
-    auto callback = std::move(OnCompletedDetailDimension);
-    OnCompletedDetailDimension = nullptr;
-    if (callback) callback(res);
+    OnCompletedDetailDimension.Answer(res);
     return;
   }
   lstDimensionData.clear();
   for (const auto& info : res.dimension_info()) lstDimensionData.push_back(ToData(info));
-  auto callback = std::move(OnCompletedRefreshDimensions);
-  OnCompletedRefreshDimensions = nullptr;
-  if (callback) callback();
+  OnCompletedRefreshDimensions.Answer();
 }

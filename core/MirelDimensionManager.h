@@ -5,6 +5,7 @@
 
 #include "core/DimensionData.h"
 #include "net/session/MirelNetworkMethod.h"
+#include "net/session/ReplySlot.h"
 #include "util/Singleton.h"
 
 namespace KVNF {
@@ -70,6 +71,6 @@ class MirelDimensionManager : public Singleton<MirelDimensionManager> {
   int _selectedDimensionKey = 0;
   int _lastLoginDimensionKeyByServer = 0;
   std::vector<int> _loginedDimensions;
-  std::function<void()> OnCompletedRefreshDimensions;
-  std::function<void(const KVNF::sc_dimension_info_res&)> OnCompletedDetailDimension;
+  ReplySlot<> OnCompletedRefreshDimensions;
+  ReplySlot<const KVNF::sc_dimension_info_res&> OnCompletedDetailDimension;
 };

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <regex>
 
+#include "core/MirelClock.h"
 #include "core/MirelCloser.h"
 #include "core/MirelMainScene.h"
 #include "services/PlatformFace.h"
@@ -72,20 +73,6 @@ void MirelHelper::SetIsRestartApp(bool value) { isRestartApp_ = value; }
 bool MirelHelper::isClosingApp() { return isClosingApp_; }
 void MirelHelper::SetIsClosingApp(bool value) { isClosingApp_ = value; }
 bool MirelHelper::IsShuttingDown() { return isApplicationQuit || isRestartApp() || isClosingApp(); }
-
-float MirelHelper::RealtimeSinceStartup() { return realtimeSinceStartup_; }
-void MirelHelper::SetRealtimeSinceStartup(float seconds) { realtimeSinceStartup_ = seconds; }
-DateTime MirelHelper::Now() { return now_ ? *now_ : DateTime::Now(); }
-void MirelHelper::SetNow(DateTime now) { now_ = now; }
-
-void MirelHelper::UpdateClock(double realtimeSinceStartup, float unscaledDeltaTime) {
-  SetRealtimeSinceStartup(static_cast<float>(realtimeSinceStartup));
-  nowRefreshElapsed_ += unscaledDeltaTime;
-  if (nowRefreshElapsed_ >= 0.5f) {
-    nowRefreshElapsed_ = 0.0f;
-    SetNow(DateTime::Now());
-  }
-}
 
 UIFadeInOut* MirelHelper::GetUIFadeInOut() {
   const auto* main = dynamic_cast<const MirelMainScene*>(mirelMainScene.Get());
@@ -183,10 +170,10 @@ std::string MirelHelper::GetCurrentTimeURL(std::string_view url) {
 
 int MirelHelper::GetNowSecondTime() {
   const DateTime epoch = DateTime::UnixEpoch(DateTime::Kind::Utc).ToLocalTime();
-  return static_cast<int>((Now() - epoch).TotalSeconds());
+  return static_cast<int>((MirelClock::Now() - epoch).TotalSeconds());
 }
 
-std::int64_t MirelHelper::GetGenerateContext() { return contexts_.Next(realtimeSinceStartup_); }
+std::int64_t MirelHelper::GetGenerateContext() { return contexts_.Next(MirelClock::RealtimeSinceStartup()); }
 
 std::int64_t MirelHelper::GetPacketGenerateIndex() {
   ++packet_generate_index;
@@ -308,12 +295,10 @@ void MirelHelper::ResetForTests() {
   mirelSelectCharacterSceneInstance = {};
   OnPostLoginResPacketCallbacks.clear();
   EventChangeEcoSystem.Clear();
-  realtimeSinceStartup_ = 0.0f;
-  nowRefreshElapsed_ = 0.0f;
+  MirelClock::Reset();
   _dimensionLanguageType = 6;
   CurrentLanguageType = 6;
   CleanDelayedMessages();
-  now_.reset();
   contexts_.Reset();
   isRestartApp_ = false;
   isClosingApp_ = false;

@@ -99,16 +99,7 @@ class MirelHelper {
   static inline ::NetworkSetting NetworkSetting{};
   static inline std::int64_t packet_generate_index = 0;
 
-  // ---- clock, screen, rendering ----
-  static float RealtimeSinceStartup();
-  static void SetRealtimeSinceStartup(float seconds);
-  // The cached local time; the wall clock until the first refresh.
-  static DateTime Now();
-  static void SetNow(DateTime now);
-  // The per-frame clock step of the main scene: the real time since
-  // start-up, and the wall clock every 0.5 s of unscaled time (so that a
-  // time scale of 0 never freezes it).
-  static void UpdateClock(double realtimeSinceStartup, float unscaledDeltaTime);
+  // ---- screen, rendering (the clock is MirelClock's) ----
   static inline float deviceScreenX = 1280.0f;
   static inline float deviceScreenY = 720.0f;
   static inline bool IsScreenChange = false;
@@ -264,9 +255,6 @@ class MirelHelper {
   static void ResetForTests();
 
  private:
-  static inline float realtimeSinceStartup_ = 0.0f;
-  static inline float nowRefreshElapsed_ = 0.0f;
-  static inline std::optional<DateTime> now_{};
   static inline RequestContextSequence contexts_{};
   static inline bool isRestartApp_ = false;
   static inline bool isClosingApp_ = false;

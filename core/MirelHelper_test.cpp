@@ -1,3 +1,4 @@
+#include "core/MirelClock.h"
 #include "core/MirelHelper.h"
 
 #include <gtest/gtest.h>
@@ -45,10 +46,10 @@ TEST_F(MirelHelperTest, PacketIndexCyclesAfter99999) {
 }
 
 TEST_F(MirelHelperTest, ContextNumbersFollowTheClockAndNeverRepeat) {
-  MirelHelper::SetRealtimeSinceStartup(2.5f);
+  MirelClock::SetRealtimeSinceStartup(2.5f);
   EXPECT_EQ(MirelHelper::GetGenerateContext(), 2500);
   EXPECT_EQ(MirelHelper::GetGenerateContext(), 2501);  // same millisecond
-  MirelHelper::SetRealtimeSinceStartup(3.0f);
+  MirelClock::SetRealtimeSinceStartup(3.0f);
   EXPECT_EQ(MirelHelper::GetGenerateContext(), 3000);
 }
 
@@ -138,14 +139,14 @@ TEST_F(MirelHelperTest, WallClockKeepsRunningAtTimeScaleZero) {
   engine::Time::SetTimeScale(0.0f);
   std::int64_t utc = DateTime::FromParts(2026, 1, 1, 12, 0, 0)->Ticks();
   DateTime::SetClock([&] { return utc; });
-  MirelHelper::UpdateClock(1.0, 0.5f);
+  MirelClock::UpdateClock(1.0, 0.5f);
   const int first = MirelHelper::GetNowSecondTime();
   utc += 60LL * 10'000'000;
-  MirelHelper::UpdateClock(1.2, 0.2f);
+  MirelClock::UpdateClock(1.2, 0.2f);
   EXPECT_EQ(MirelHelper::GetNowSecondTime(), first);  // between two refreshes
-  MirelHelper::UpdateClock(1.5, 0.3f);
+  MirelClock::UpdateClock(1.5, 0.3f);
   EXPECT_EQ(MirelHelper::GetNowSecondTime(), first + 60);
-  EXPECT_FLOAT_EQ(MirelHelper::RealtimeSinceStartup(), 1.5f);
+  EXPECT_FLOAT_EQ(MirelClock::RealtimeSinceStartup(), 1.5f);
   DateTime::SetClock(nullptr);
   engine::Time::SetTimeScale(1.0f);
 }

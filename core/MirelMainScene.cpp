@@ -1,6 +1,7 @@
 #include "core/MirelMainScene.h"
 
 #include "core/ClientBuildVersion.h"
+#include "core/MirelClock.h"
 #include "core/MirelCommon.h"
 #include "core/MirelHelper.h"
 #include "services/PlatformFace.h"
@@ -161,7 +162,7 @@ void MirelMainScene::SettingLanguage() {
 engine::Routine MirelMainScene::TakeScreenShotCo(std::string RootPath) {
   co_await engine::EndOfFrame();
   const std::filesystem::path folder = std::filesystem::path(RootPath).parent_path();
-  const std::string file = "Screenshot_" + MirelHelper::Now().Format("yyyyMMdd_Hmmss") + ".png";
+  const std::string file = "Screenshot_" + MirelClock::Now().Format("yyyyMMdd_Hmmss") + ".png";
   engine::ScreenCapture::CaptureScreenshot((folder / file).string());
   screenShotLock = false;
 }
@@ -203,7 +204,7 @@ void MirelMainScene::Update() {
   if (MirelHelper::isApplicationQuit) return;
   // The wall clock counts unscaled time, so that a time scale of 0 never
   // freezes it (nor the log stamps and pause measurement that read it).
-  MirelHelper::UpdateClock(engine::Time::realtimeSinceStartup(), engine::Time::unscaledDeltaTime());
+  MirelClock::UpdateClock(engine::Time::realtimeSinceStartup(), engine::Time::unscaledDeltaTime());
   MirelTimerEvent::Update();
   UIPopupManager::Update();
   SceneLifecycle::Update(LifecycleScene::Main, static_cast<float>(engine::Time::deltaTime()));

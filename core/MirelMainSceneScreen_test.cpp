@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "core/MirelClock.h"
 #include "core/testing/MainSceneTestBed.h"
 #include "core/MirelCommon.h"
 #include "core/MirelHelper.h"
@@ -162,7 +163,7 @@ TEST_F(MainSceneScreenTest, ScreenCaptureGoesBesideTheRootFolderAtTheEndOfTheFra
   std::filesystem::create_directories(photos);
   engine::Screen::SetResolution(64, 36);
   MirelMainScene* scene = AddMainScene();
-  MirelHelper::SetNow(*DateTime::FromParts(2026, 5, 1, 9, 7, 3));
+  MirelClock::SetNow(*DateTime::FromParts(2026, 5, 1, 9, 7, 3));
   scene->screenShotLock = true;
   scene->StartRoutine([scene, photos] { return scene->TakeScreenShotCo((photos / "current").string()); });
   frames.Step();

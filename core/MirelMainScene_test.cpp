@@ -1,3 +1,4 @@
+#include "core/MirelClock.h"
 #include "core/MirelMainScene.h"
 
 #include <gtest/gtest.h>
@@ -156,7 +157,7 @@ TEST_F(MainSceneTest, ClockRunsAtTimeScaleZero) {
   AwaySeconds(30);
   frames.StepSeconds(0.6);
   EXPECT_EQ(MirelHelper::GetNowSecondTime(), before + 30);
-  EXPECT_NEAR(MirelHelper::RealtimeSinceStartup(), engine::Time::realtimeSinceStartup(), 1e-3);
+  EXPECT_NEAR(MirelClock::RealtimeSinceStartup(), engine::Time::realtimeSinceStartup(), 1e-3);
   engine::Time::SetTimeScale(1.0f);
 }
 

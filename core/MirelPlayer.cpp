@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "net/connector/records/shared_accounts.pb.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "net/connector/records/shared_items.pb.h"
@@ -160,7 +160,7 @@ bool MirelPlayer::IsFriend(const std::string& guid) {
 void MirelPlayer::SetDungeonPlayRemainTime(int floorKey, std::int64_t remainTime) {
   DungeonTimeLimitData& data = dicDungeonTimeLimitData[floorKey];
   data.floor = floorKey;
-  data.dungeonTimeLimitRealtimeStamp = MirelHelper::RealtimeSinceStartup();
+  data.dungeonTimeLimitRealtimeStamp = MirelClock::RealtimeSinceStartup();
   data.dungeonTimeLimitRemainTime = remainTime;
 }
 
@@ -168,7 +168,7 @@ float MirelPlayer::GetDungeonPlayRemainTime() {
   auto it = dicDungeonTimeLimitData.find(currentFloor);
   if (it == dicDungeonTimeLimitData.end() || it->second.dungeonTimeLimitRemainTime <= 0) return 0.0f;
   const DungeonTimeLimitData& data = it->second;
-  const float remain = data.dungeonTimeLimitRealtimeStamp - MirelHelper::RealtimeSinceStartup() +
+  const float remain = data.dungeonTimeLimitRealtimeStamp - MirelClock::RealtimeSinceStartup() +
                        static_cast<float>(data.dungeonTimeLimitRemainTime / 1000);
   return std::max(0.0f, remain);
 }

@@ -1,3 +1,4 @@
+#include "core/MirelClock.h"
 #include "core/MirelPlayer.h"
 
 #include <gtest/gtest.h>
@@ -80,10 +81,10 @@ TEST_F(MirelPlayerTest, ClearVariablesResetsEveryCharacterValue) {
 }
 
 TEST_F(MirelPlayerTest, DungeonRemainTimeInWholeSeconds) {
-  MirelHelper::SetRealtimeSinceStartup(100.0f);
+  MirelClock::SetRealtimeSinceStartup(100.0f);
   MirelPlayer::currentFloor = 3;
   MirelPlayer::SetDungeonPlayRemainTime(3, 60000);
-  MirelHelper::SetRealtimeSinceStartup(110.5f);
+  MirelClock::SetRealtimeSinceStartup(110.5f);
   EXPECT_FLOAT_EQ(MirelPlayer::GetDungeonPlayRemainTime(), 49.5f);
   MirelPlayer::SetDungeonPlayRemainTime(3, 999);
   EXPECT_FLOAT_EQ(MirelPlayer::GetDungeonPlayRemainTime(), 0.0f);

@@ -1,5 +1,6 @@
 #include "input/MirelGameBlock.h"
 
+#include "core/MirelClock.h"
 #include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
 
@@ -13,7 +14,7 @@ void ShowBlockImage(bool value) {
 
 bool MirelGameBlock::BlockImage() {
   if (!_blockImage) return false;
-  if (MirelHelper::RealtimeSinceStartup() - _startUpTime < kExpireSeconds) return true;
+  if (MirelClock::RealtimeSinceStartup() - _startUpTime < kExpireSeconds) return true;
   ShowBlockImage(false);
   _blockImage = false;
   return false;
@@ -21,6 +22,6 @@ bool MirelGameBlock::BlockImage() {
 
 void MirelGameBlock::SetBlockImage(bool value) {
   _blockImage = value;
-  _startUpTime = MirelHelper::RealtimeSinceStartup();
+  _startUpTime = MirelClock::RealtimeSinceStartup();
   ShowBlockImage(value);
 }

@@ -3,7 +3,7 @@
 // and the hide registry.
 #include <gtest/gtest.h>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -95,12 +95,12 @@ TEST_F(InputPieces, TheKeyboardStickIsAUnitDirectionAndReleasesOnce) {
 }
 
 TEST_F(InputPieces, TheGameBlockExpiresTenSecondsAfterItWasSet) {
-  MirelHelper::SetRealtimeSinceStartup(100.0f);
+  MirelClock::SetRealtimeSinceStartup(100.0f);
   MirelGameBlock& block = *MirelGameBlock::getDefault();
   block.SetBlockImage(true);
-  MirelHelper::SetRealtimeSinceStartup(109.9f);
+  MirelClock::SetRealtimeSinceStartup(109.9f);
   EXPECT_TRUE(block.BlockImage());
-  MirelHelper::SetRealtimeSinceStartup(110.0f);
+  MirelClock::SetRealtimeSinceStartup(110.0f);
   EXPECT_FALSE(block.BlockImage());
   block.SetBlockImage(true);
   block.SetBlockImage(false);

@@ -1,5 +1,6 @@
 #include "input/MirelTouchDpadControl.h"
 
+#include "core/MirelClock.h"
 #include "services/HudFace.h"
 
 #include <algorithm>
@@ -93,11 +94,11 @@ bool MirelTouchDpadControl::IsCanDpad() {
 }
 
 bool MirelTouchDpadControl::ShortTimeDiable() const {
-  return _shortTimeDisable != 0.0f && MirelHelper::RealtimeSinceStartup() - _shortTimeDisable < kShortTimeDisableSeconds;
+  return _shortTimeDisable != 0.0f && MirelClock::RealtimeSinceStartup() - _shortTimeDisable < kShortTimeDisableSeconds;
 }
 
 void MirelTouchDpadControl::SetShortTimeDiable(bool value) {
-  _shortTimeDisable = value ? MirelHelper::RealtimeSinceStartup() : 0.0f;
+  _shortTimeDisable = value ? MirelClock::RealtimeSinceStartup() : 0.0f;
 }
 
 bool MirelTouchDpadControl::IsForceEndTouch() const {

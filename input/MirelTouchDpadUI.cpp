@@ -1,5 +1,6 @@
 #include "input/MirelTouchDpadUI.h"
 
+#include "core/MirelClock.h"
 #include "core/MirelHelper.h"
 #include "services/ActorsFace.h"
 
@@ -74,13 +75,13 @@ bool MirelTouchDpadUI::EndDrag(const MirelTouch& touche) {
   if (_context.IsMovedTouch && OnKeyboardUpEvent) OnKeyboardUpEvent();
   _context.Clear();
   SetKnob(RootPosition());
-  _revertFixedPosStartupTime = MirelHelper::RealtimeSinceStartup();
+  _revertFixedPosStartupTime = MirelClock::RealtimeSinceStartup();
   return true;
 }
 
 void MirelTouchDpadUI::ManualLateUpdate() {
   if (!MirelHelper::mirelMainScene.Get() || _context.IsBeginTouch || !_bFixedPos) return;
-  if (MirelHelper::RealtimeSinceStartup() - _revertFixedPosStartupTime <= _fixPosRevertTime) return;
+  if (MirelClock::RealtimeSinceStartup() - _revertFixedPosStartupTime <= _fixPosRevertTime) return;
   _bFixedPos = false;
   if (GetOriginPosEvent) {
     const engine::Vector3 home = GetOriginPosEvent();

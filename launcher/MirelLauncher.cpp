@@ -1,5 +1,6 @@
 #include "launcher/MirelLauncher.h"
 
+#include "core/MirelClock.h"
 #include "services/CombatFace.h"
 
 #include <fmt/format.h>
@@ -1039,7 +1040,7 @@ engine::Routine MirelLauncher::PostDownload() {
   SetMsg(GetString("msg_download_completed"));
   SetGage(1.0f);
   co_await engine::NextFrame();
-  engine::Log::Info(kMirelLauncherTag, "DOWNLOAD TIME : {}", MirelHelper::RealtimeSinceStartup());
+  engine::Log::Info(kMirelLauncherTag, "DOWNLOAD TIME : {}", MirelClock::RealtimeSinceStartup());
   co_await DownloadDBFile();
 }
 

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/MirelClock.h"
 #include "core/MirelHelper.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -147,7 +148,7 @@ PlatformServices::PlatformServices(std::filesystem::path dataDir)
        .dataFolder = dataDir_,
        .picturesFolder = std::filesystem::is_directory(pictures) ? pictures : std::filesystem::path(),
        .productName = "mirel",
-       .localTime = [] { return MirelHelper::Now().Format("yyyyMMdd_HHmmss"); }});
+       .localTime = [] { return MirelClock::Now().Format("yyyyMMdd_HHmmss"); }});
   UIPopupNotice::PictureSource = [this](const std::string& address, UIPopupNotice::PictureDone done) {
     noticePictures_.GetRemoteAvatarIcon(address, [done = std::move(done)](std::shared_ptr<engine::Texture2D> texture) {
       done(texture ? SocialPictureDownloader::MakeSprite(*texture) : nullptr);

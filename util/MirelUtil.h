@@ -120,11 +120,7 @@ class MirelUtil {
 
   // ---- time, date and number texts ----
   static std::string GetTimeString(std::int64_t secondCount);
-  static std::string ConvertTimeText(double time, OptText format = std::nullopt);
-  static std::string ConvertTimeText4(double time);
   static std::string ConvertTimeText2(double time);
-  static std::string ConvertTimeText3(std::int64_t secondCount);
-  static std::string ConvertTimeText(double time, int& day, int& hour, int& min, int& sec);
   static std::string GetShortScore(double score);
   static void GetDayHourMinuteSecond(double time, int& day, int& hour, int& minute, int& second);
   static void GetHourMinuteSecond(double time, int& hour, int& minute, int& second);

@@ -1,10 +1,12 @@
 // MirelUtil: time, date and number texts, unix time, daily reset stamps.
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
 #include "util/CompositeFormat.h"
+#include "util/CountdownText.h"
 #include "services/StringsFace.h"
 #include "util/MirelPlayerState.h"
 #include "util/MirelUtil.h"
@@ -12,44 +14,15 @@
 
 namespace {
 
-// Unit texts of GetTimeString, looked up once while empty and then kept.
-struct UnitTexts {
-  std::string week, day, hour, minute, second;
-};
-UnitTexts& Units() {
-  static UnitTexts units;
+// The unit texts of GetTimeString, looked up once while empty and then kept.
+std::map<std::string, std::string, std::less<>>& Units() {
+  static std::map<std::string, std::string, std::less<>> units;
   return units;
 }
-const std::string& Unit(std::string& slot, const char* key) {
-  if (slot.empty()) slot = StringsFace::Text(key);
-  return slot;
-}
-
-std::string Fill(const std::string& unitText, std::int64_t n) {
-  return CompositeFormat::Format(unitText, {n});
-}
-std::string Fill(const std::string& unitText, const std::string& n) {
-  return CompositeFormat::Format(unitText, {n});
-}
-
-// The span in a custom pattern; the fallback pattern when the given one is
-// not a valid span pattern.
-std::string SpanText(const TimeSpan& span, MirelUtil::OptText format, const char* fallback) {
-  if (format && !format->empty()) {
-    if (auto text = span.Format(*format)) return *text;
-    engine::Log::Warning("MirelUtil", "not a time span pattern: \"{}\"", *format);
-  }
-  return span.Format(fallback).value_or(std::string());
-}
-
-// The day text with the day count rounded up by leftover hours; nothing
-// below one day.
-std::optional<std::string> DayText(double time) {
-  std::int64_t t = static_cast<std::int64_t>(std::trunc(time));
-  if (t < 86400) return std::nullopt;
-  std::int64_t d = t / 86400;
-  if (t / 3600 - d * 24 > 0) ++d;
-  return Fill(StringsFace::TextByCache("comn_RemainingTime_Day"), d);
+std::string CachedUnit(std::string_view key) {
+  std::string& text = Units()[std::string(key)];
+  if (text.empty()) text = StringsFace::Text(key);
+  return text;
 }
 
 std::string StampKey(std::string_view id) {
@@ -60,75 +33,25 @@ std::string StampKey(std::string_view id) {
 
 }  // namespace
 
-void MirelUtil::ResetTimeCaches() { Units() = UnitTexts{}; }
+void MirelUtil::ResetTimeCaches() { Units().clear(); }
 
 std::string MirelUtil::GetTimeString(std::int64_t count) {
-  if (count < 0) count = 0;
-  UnitTexts& u = Units();
-  std::string& sb = _SB();
-  if (count >= 604800) {
-    sb.append(Fill(Unit(u.week, "comn_RemainingTime_Week"), count / 604800));
-  } else if (count >= 86400) {
-    sb.append(Fill(Unit(u.day, "comn_RemainingTime_Day"), count / 86400));
-  } else if (count >= 3600) {
-    sb.append(Fill(Unit(u.hour, "comn_RemainingTime_OnlyHour"), count / 3600));
-    std::int64_t rest = count % 3600;
-    if (rest >= 60) {
-      sb += ' ';
-      sb += Fill(Unit(u.minute, "comn_RemainingTime_MinuteOnly"), rest / 60);
-    }
-  } else if (count >= 60) {
-    sb.append(Fill(Unit(u.minute, "comn_RemainingTime_MinuteOnly"), count / 60));
-  } else {
-    sb.append(Fill(Unit(u.second, "comn_RemainingTime_Second"), count));
-  }
-  return sb;
-}
-
-std::string MirelUtil::ConvertTimeText(double time, OptText format) {
-  if (auto day = DayText(time)) return *day;
-  std::int64_t t = static_cast<std::int64_t>(std::trunc(time));
-  TimeSpan span = TimeSpan::FromSeconds(time);
-  if (t >= 3600) return SpanText(span, format, "hh':'mm':'ss");
-  if (t >= 60) return SpanText(span, format, "mm':'ss");
-  return Fill(StringsFace::TextByCache("comn_RemainingTime_Second"), SpanText(span, format, "ss"));
-}
-
-std::string MirelUtil::ConvertTimeText4(double time) {
-  if (auto day = DayText(time)) return *day;
-  return TimeSpan::FromSeconds(time).Format("hh':'mm':'ss").value_or(std::string());
+  CountdownText::UnitStyle style;
+  style.weeks = true;
+  style.seconds = true;
+  style.afterHours = " ";
+  style.text = &CachedUnit;
+  return CountdownText::Format(count, style);
 }
 
 std::string MirelUtil::ConvertTimeText2(double time) {
-  if (auto day = DayText(time)) return *day;
+  if (time >= 86400) return CountdownText::Format(time, CountdownText::kRemaining);
   std::int64_t t = static_cast<std::int64_t>(std::trunc(time));
   TimeSpan span = TimeSpan::FromSeconds(time);
   std::string& sb = _SB();
   if (t >= 3600) sb += *span.Format("hh") + "h ";
   if (t >= 60) sb += *span.Format("mm") + "m ";
   return sb;
-}
-
-std::string MirelUtil::ConvertTimeText3(std::int64_t count) {
-  if (count < 0) count = 0;
-  std::string& sb = _SB();
-  sb.append(CompositeFormat::Format("{0:00}:{1:00}:{2:00}", {count / 3600, count % 3600 / 60, count % 60}));
-  return sb;
-}
-
-std::string MirelUtil::ConvertTimeText(double time, int& day, int& hour, int& min, int& sec) {
-  std::int64_t t = static_cast<std::int64_t>(std::trunc(time));
-  min = static_cast<int>(t / 60);
-  hour = static_cast<int>(t / 3600);
-  sec = static_cast<int>(t % 60);
-  day = 0;
-  TimeSpan span = TimeSpan::FromSeconds(time);
-  if (hour >= 24) {
-    day = hour / 24 + (hour % 24 > 0 ? 1 : 0);
-    return Fill(StringsFace::TextByCache("comn_RemainingTime_Day"), day);
-  }
-  if (hour < 1 && min < 1) return Fill(StringsFace::TextByCache("comn_RemainingTime_Second"), *span.Format("ss"));
-  return *span.Format(hour < 1 ? "mm':'ss" : "hh':'mm':'ss");
 }
 
 std::string MirelUtil::GetShortScore(double score) {

@@ -60,36 +60,11 @@ TEST_F(TimeTexts, GetTimeStringPicksTheLargestUnit) {
   EXPECT_EQ(MirelUtil::GetTimeString(3), "3s");
 }
 
-TEST_F(TimeTexts, ConvertTimeTextForms) {
-  struct Case {
-    double time;
-    const char* text;
-  };
-  for (Case c : {Case{90061, "2d"}, Case{86400, "1d"}, Case{86399, "23:59:59"}, Case{59.9, "59s"}, Case{61, "01:01"},
-                 Case{90000, "2d"}}) {
-    EXPECT_EQ(MirelUtil::ConvertTimeText(c.time), c.text) << c.time;
-  }
-  EXPECT_EQ(MirelUtil::ConvertTimeText(3725, "mm"), "02");
-  {
-    std::vector<std::string> logs;
-    engine::Log::SetSink([&](engine::LogLevel, std::string_view, std::string_view t) { logs.emplace_back(t); });
-    EXPECT_EQ(MirelUtil::ConvertTimeText(3725, "hh:mm"), "01:02:05");  // not a span pattern: the default one
-    engine::Log::SetSink(nullptr);
-    EXPECT_EQ(logs.size(), 1u);
-  }
-  EXPECT_EQ(MirelUtil::ConvertTimeText4(59), "00:00:59");
+TEST_F(TimeTexts, ConvertTimeText2Forms) {
   EXPECT_EQ(MirelUtil::ConvertTimeText2(59), "");
   EXPECT_EQ(MirelUtil::ConvertTimeText2(2 * 3600 + 300), "02h 05m ");
   EXPECT_EQ(MirelUtil::ConvertTimeText2(300), "05m ");
-  EXPECT_EQ(MirelUtil::ConvertTimeText3(100000), "27:46:40");
-  EXPECT_EQ(MirelUtil::ConvertTimeText3(-1), "00:00:00");
-  int d, h, m, s;
-  EXPECT_EQ(MirelUtil::ConvertTimeText(25 * 3600, d, h, m, s), "2d");
-  EXPECT_EQ(d, 2);
-  EXPECT_EQ(h, 25);
-  EXPECT_EQ(MirelUtil::ConvertTimeText(125, d, h, m, s), "02:05");
-  EXPECT_EQ(m, 2);
-  EXPECT_EQ(MirelUtil::ConvertTimeText(30, d, h, m, s), "30s");
+  EXPECT_EQ(MirelUtil::ConvertTimeText2(90000), "2d");
 }
 
 TEST_F(TimeTexts, ShortScoresAndSplits) {

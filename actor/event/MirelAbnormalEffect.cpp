@@ -8,7 +8,7 @@
 #include "actor/MirelActor.h"
 #include "actor/MirelActorTransform.h"
 #include "actor/event/MirelActorEventWork.h"
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CharacterController.h"
 #include "services/ActorPresentationFace.h"
@@ -27,7 +27,7 @@ constexpr int kAirborneCapValue = 51;
 constexpr int kKnockbackCapValue = 189;
 constexpr float kDarkModeDelay = 0.5f;
 
-float MirelAbnormalEffectNow() { return MirelHelper::RealtimeSinceStartup(); }
+float MirelAbnormalEffectNow() { return MirelClock::RealtimeSinceStartup(); }
 
 }  // namespace
 

@@ -10,12 +10,12 @@
 #include "actor/MirelActors.h"
 #include "actor/event/MirelActorEventWork.h"
 #include "actor/state/MirelActorStates.h"
+#include "core/MirelClock.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "actor/testing/ActorTestFixture.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingContentRows.h"
 #include "util/MirelTimerEvent.h"
-#include "core/MirelHelper.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ class AbnormalEffects : public ActorTest {
   void Run(MirelAbnormalEffect& effect, int frames) {
     for (int i = 0; i < frames; ++i) {
       Frame();
-      core.realtime = MirelHelper::RealtimeSinceStartup();
+      core.realtime = MirelClock::RealtimeSinceStartup();
       MirelTimerEvent::Update();
       effect.Update();
     }

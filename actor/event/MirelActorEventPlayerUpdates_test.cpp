@@ -14,7 +14,6 @@
 #include "net/connector/records/channel.pb.h"
 #include "actor/MirelActor.h"
 #include "actor/MirelControlActor.h"
-#include "core/MirelHelper.h"
 
 namespace {
 

@@ -24,7 +24,6 @@
 #include "actor/MirelActor.h"
 #include "actor/MirelActorTransform.h"
 #include "actor/MirelControlActor.h"
-#include "core/MirelHelper.h"
 
 namespace {
 

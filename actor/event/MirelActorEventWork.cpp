@@ -5,6 +5,7 @@
 #include "actor/ActorCodes.h"
 #include "actor/MirelActor.h"
 #include "actor/MirelControlActor.h"
+#include "core/MirelClock.h"
 #include "core/MirelHelper.h"
 #include "core/playfx/CheckSkipActorEvent.h"
 #include "core/playfx/MirelActorEventSorter.h"
@@ -24,7 +25,7 @@ constexpr std::array<MirelActorEventWorkType, 5> kActiveTypes = {MirelActorEvent
 
 int Id(MirelActorEventWorkType t) { return static_cast<int>(t); }
 
-float MirelActorEventWorkNow() { return MirelHelper::RealtimeSinceStartup(); }
+float MirelActorEventWorkNow() { return MirelClock::RealtimeSinceStartup(); }
 
 // The skill's use-state row allows it while dead.
 bool IsUsableWhileDead(int skillKey) {

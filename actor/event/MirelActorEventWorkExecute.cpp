@@ -13,7 +13,6 @@
 #include "actor/MirelControlActor.h"
 #include "actor/event/MirelAbnormalEffectType.h"
 #include "actor/event/MirelActorEventWork.h"
-#include "core/MirelHelper.h"
 #include "engine/core/Log.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/control.pb.h"

@@ -7,7 +7,6 @@
 #include "actor/presentation/MirelModelAssets.h"
 #include "actor/presentation/testing/PresentationTestBed.h"
 #include "assets/MirelAddressables.h"
-#include "core/MirelHelper.h"
 #include "engine/core/Engine.h"
 
 namespace presentation_test {

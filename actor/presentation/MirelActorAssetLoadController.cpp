@@ -13,6 +13,7 @@
 #include "actor/presentation/MirelModelSocket.h"
 #include "assets/MirelActorModelCache.h"
 #include "assets/MirelAddressables.h"
+#include "core/MirelClock.h"
 #include "core/MirelHelper.h"
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameItemEquipSlotData.h"
@@ -95,7 +96,7 @@ void MirelActorAssetLoadController::PushLoadBaseModel(MirelActorSpawn actorSpawn
     Withdraw();
     bundle.SetModelBaseLoadStatus(LoadStatus::Ready);
     _actorSpawn = std::move(actorSpawn);
-    _actorSpawn->startupTime = MirelHelper::RealtimeSinceStartup();
+    _actorSpawn->startupTime = MirelClock::RealtimeSinceStartup();
     MirelActor* actor = _mirelActor.Get();
     const bool show = actor && MirelActorManager::CheckCullActor(*actor) == ActorCullingType::ALWAYS_SHOW;
     if (show || _actorSpawn->isForceLoadModel) DoLoadBaseModel();
@@ -109,7 +110,7 @@ void MirelActorAssetLoadController::PushLoadBaseModel(MirelActorSpawn actorSpawn
   } else if (bundle.IsBaseLoadedStatus(LoadStatus::Ready) || bundle.IsBaseLoadedStatus(LoadStatus::Loading)) {
     _actorSpawn = std::move(actorSpawn);
   }
-  if (_actorSpawn) _actorSpawn->startupTime = MirelHelper::RealtimeSinceStartup();
+  if (_actorSpawn) _actorSpawn->startupTime = MirelClock::RealtimeSinceStartup();
 }
 
 void MirelActorAssetLoadController::PushChangeBaseModel(const std::string& modelTemplate) {

@@ -4,7 +4,7 @@
 #include "actor/AnimationState.h"
 #include "actor/MirelActor.h"
 #include "actor/state/MirelModel.h"
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "core/play/MirelPlayScene.h"
 #include "core/playfx/PlayScenePresentation.h"
 #include "engine/core/Time.h"
@@ -50,7 +50,7 @@ void MirelActorJumpState::EnterState() {
   const int* type = Param<int>(paramObj0);
   _moveCtrlType = type ? *type : static_cast<int>(MoveCtrlType::NORMAL);
   _realtimeSinceStartupArrive = 0.0f;
-  _realtimeSinceStartup = MirelHelper::RealtimeSinceStartup();
+  _realtimeSinceStartup = MirelClock::RealtimeSinceStartup();
   if (_actor->IsControlActor()) InputCameraFace::Get().SetMainVirtualCameraJumpMode();
   _curTick = 0.0f;
   if (_moveCtrlType == static_cast<int>(MoveCtrlType::BOSSFLY)) {
@@ -113,7 +113,7 @@ void MirelActorJumpState::UpdateState(float fDelta) {
       CheckLandingPlayAnimArrive();
       break;
     case JumpStateType::JumpLanding:
-      if (_realtimeSinceStartupArrive == 0.0f) _realtimeSinceStartupArrive = MirelHelper::RealtimeSinceStartup();
+      if (_realtimeSinceStartupArrive == 0.0f) _realtimeSinceStartupArrive = MirelClock::RealtimeSinceStartup();
       if (_curTick >= _jumpLandingAnimTime) {
         if (IsDifferentCapsuleType()) {
           _curTick = 0.0f;

@@ -4,7 +4,7 @@
 #include "actor/MirelActor.h"
 #include "actor/MirelActorTransform.h"
 #include "actor/MirelControlActor.h"
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "engine/core/Ref.h"
 
@@ -32,7 +32,7 @@ void MirelActorMoveState::EnterState() {
   if (_actorEvent) arrive_time = _actorEvent->subId;
   _isControlActor = _actor->IsControlActor();
   _actorTransform->SetMoveDeltaStartTime();
-  realTimeStamp = MirelHelper::RealtimeSinceStartup();
+  realTimeStamp = MirelClock::RealtimeSinceStartup();
   if (moveStateType == MoveStateType::DPad) {
     HandOverCompletion();
     return;

@@ -13,7 +13,7 @@
 #include "actor/state/MirelActorStates.h"
 #include "actor/testing/ActorTestFixture.h"
 #include "actor/testing/AnimatorClips.h"
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "core/play/MirelPlayScene.h"
 #include "data/rows/SkillRows.h"
 #include "data/strings/GameDataCache.h"
@@ -89,7 +89,7 @@ class ActorSampleWorldTest : public world_test::WorldTestBed {
   void Step(int count = 1) {
     for (int i = 0; i < count; ++i) {
       frames.Step();
-      MirelHelper::SetRealtimeSinceStartup(static_cast<float>(engine::Time::realtimeSinceStartup()));
+      MirelClock::SetRealtimeSinceStartup(static_cast<float>(engine::Time::realtimeSinceStartup()));
       MirelActorManager::UpdateActorManage(static_cast<float>(frames.frameDelta()));
     }
   }
@@ -117,7 +117,7 @@ TEST_F(ActorSampleWorldTest, AJumpIntoAnotherCapsuleEndsShownWithThePortalEffect
   ASSERT_TRUE(other->DoJumpPortal(WorldFace::Get().GetPortalIdent("cap2", 1), engine::Vector3(), nullptr));
   ASSERT_TRUE(frames.StepUntil(
       [&] {
-        MirelHelper::SetRealtimeSinceStartup(static_cast<float>(engine::Time::realtimeSinceStartup()));
+        MirelClock::SetRealtimeSinceStartup(static_cast<float>(engine::Time::realtimeSinceStartup()));
         MirelActorManager::UpdateActorManage(static_cast<float>(frames.frameDelta()));
         return other->IsEnable(ModelEnableType::CLIENT);
       },

@@ -7,7 +7,7 @@
 #include "actor/MirelActorManager.h"
 #include "actor/MirelActorTransform.h"
 #include "actor/state/MirelActorAttackState.h"
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "data/rows/GameSkillActData.h"
 #include "data/rows/GameSkillData.h"
@@ -70,7 +70,7 @@ void MirelActorSkillState::UpdateState(float fDelta) {
   }
   if (!lstSkillMoveCommand.empty()) {
     MirelActorSkillMoveCommand& next = lstSkillMoveCommand.front();
-    const float now = MirelHelper::RealtimeSinceStartup();
+    const float now = MirelClock::RealtimeSinceStartup();
     next.duration -= now - next.prev_time;
     next.prev_time = now;
     if (next.duration <= 0.0f) StartMove();
@@ -87,7 +87,7 @@ void MirelActorSkillState::StartMove() {
   _skillMove._moveStartPos = _actor->Position();
   _skillMove._moveTargetPos = command.target_pos;
   _skillMove._moveTime = _skillMove._remainMoveTime = command.movetime;
-  _skillMove._prevMoveTime = MirelHelper::RealtimeSinceStartup();
+  _skillMove._prevMoveTime = MirelClock::RealtimeSinceStartup();
   if (command.jump) {
     _skillMove._startHeight = _actor->Position().y;
     const float half = engine::Vector3::Distance(_actor->Position(), command.target_pos) * 0.5f;
@@ -106,7 +106,7 @@ void MirelActorSkillState::UpdateMove() {
   if (!move._isMoving || !_actorTransform) return;
   const float frame = static_cast<float>(engine::Time::deltaTime());
   move._remainMoveTime = std::max(0.0f, move._remainMoveTime - frame);
-  move._prevMoveTime = MirelHelper::RealtimeSinceStartup();
+  move._prevMoveTime = MirelClock::RealtimeSinceStartup();
   if (move._endAnimTime >= 0.0f) {
     move._endAnimTime -= frame;
     if (move._endAnimTime <= 0.0f) move._endAnimTime = move._loopAnimTime = -1.0f;

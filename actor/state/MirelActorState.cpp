@@ -10,7 +10,7 @@
 #include "actor/MirelActorTransform.h"
 #include "actor/MirelControlActor.h"
 #include "actor/state/MirelModel.h"
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "actor/state/MirelAnimationEventReceiver.h"
 #include "data/rows/GameSkillActData.h"
@@ -57,7 +57,7 @@ MirelModel* MirelActorState::Model() const { return _actor->sceneObject()->GetCo
 void MirelActorState::EnterState() {
   MirelState::EnterState();
   if (OnEnterState) OnEnterState();
-  _realtimeSinceStartup = MirelHelper::RealtimeSinceStartup();
+  _realtimeSinceStartup = MirelClock::RealtimeSinceStartup();
   _doSkillPlayItem.Reset();
   _actorTransform = _actor->ActorTransform();
   if (_actorTransform) _actorTransform->DisableFixMove();
@@ -103,7 +103,7 @@ void MirelActorState::UpdatePlaySkillAnim() {
   const std::string name = plan.lstAnimName.front();
   plan.lstAnimName.erase(plan.lstAnimName.begin());
   plan.lstAnimLength.erase(plan.lstAnimLength.begin());
-  plan.prevSinceStartup = MirelHelper::RealtimeSinceStartup();
+  plan.prevSinceStartup = MirelClock::RealtimeSinceStartup();
   MirelModel* model = Model();
   if (!name.empty() && model && _skillUse.row) {
     model->SetAnimation(name, AnimationState::SKILL, _skillUse.animationSpeed, 0.0f, false, false, false);

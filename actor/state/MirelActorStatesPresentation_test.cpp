@@ -20,6 +20,7 @@
 #include "actor/event/MirelActorEventWork.h"
 #include "actor/testing/ActorStatesTestBed.h"
 #include "actor/testing/ActorTestFixture.h"
+#include "core/MirelClock.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "net/connector/records/shared_commands.pb.h"
@@ -43,7 +44,6 @@
 #include "services/testing/RecordingMiniGames.h"
 #include "actor/MirelActorTransform.h"
 #include "actor/MirelControlActor.h"
-#include "core/MirelHelper.h"
 
 namespace {
 
@@ -245,16 +245,16 @@ TEST_F(ActorStatesTest, AnAimedEmotionTurnsToItsTargetAndStretchesItsBeamToIt) {
 TEST_F(ActorStatesTest, ATeleportArrivalHidesShowsAndStands) {
   MirelActor* monster = Monster();
   int finished = 0;
-  const float start = MirelHelper::RealtimeSinceStartup();
+  const float start = MirelClock::RealtimeSinceStartup();
   core.realtime = start;
   monster->DoTeleport(MirelActor::TeleportStatus::Arrive, [&] { ++finished; });
   EXPECT_FALSE(monster->IsRender(ModelRenderType::SKILL));
   auto step = [&] {
     Frame();
-    core.realtime = MirelHelper::RealtimeSinceStartup();
+    core.realtime = MirelClock::RealtimeSinceStartup();
     MirelTimerEvent::Update();
   };
-  while (MirelHelper::RealtimeSinceStartup() - start < 1.45f) step();
+  while (MirelClock::RealtimeSinceStartup() - start < 1.45f) step();
   EXPECT_FALSE(monster->IsRender(ModelRenderType::SKILL));
   for (int i = 0; i < 3; ++i) step();
   EXPECT_TRUE(monster->IsRender(ModelRenderType::SKILL));
@@ -262,7 +262,7 @@ TEST_F(ActorStatesTest, ATeleportArrivalHidesShowsAndStands) {
   StepUntilState(monster, T::Idle, 0.6f);
   EXPECT_TRUE(monster->IsActorIdleState());
   EXPECT_EQ(finished, 1);
-  EXPECT_NEAR(MirelHelper::RealtimeSinceStartup() - start, 2.0f, 0.12f);
+  EXPECT_NEAR(MirelClock::RealtimeSinceStartup() - start, 2.0f, 0.12f);
   // A teleport start runs its callback at once; left early, its end timer is gone.
   monster->DoTeleport(MirelActor::TeleportStatus::Start, [&] { ++finished; });
   Frame();

@@ -37,7 +37,6 @@
 #include "services/testing/RecordingConnector.h"
 #include "actor/MirelActorTransform.h"
 #include "actor/MirelControlActor.h"
-#include "core/MirelHelper.h"
 
 namespace {
 

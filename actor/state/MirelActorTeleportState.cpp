@@ -4,7 +4,7 @@
 #include "actor/AnimationState.h"
 #include "actor/MirelActor.h"
 #include "actor/state/MirelModel.h"
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "engine/core/Ref.h"
 #include "services/ClientCoreFace.h"
 #include "services/InputCameraFace.h"
@@ -22,7 +22,7 @@ void MirelActorTeleportState::EnterState() {
   MirelActorState::EnterState();
   const TeleportStatus* status = Param<TeleportStatus>(paramObj0);
   _status = static_cast<int>(status ? *status : TeleportStatus::End);
-  _checkStartupTime = MirelHelper::RealtimeSinceStartup();
+  _checkStartupTime = MirelClock::RealtimeSinceStartup();
   const auto* onFinish = Param<std::function<void()>>(paramObj1);
   _onFinishAction = onFinish ? *onFinish : nullptr;
   _isEndAnim = false;
@@ -57,7 +57,7 @@ void MirelActorTeleportState::OnTeleportEndTimer() {
 
 void MirelActorTeleportState::UpdateState(float fDelta) {
   MirelActorState::UpdateState(fDelta);
-  const float elapsed = MirelHelper::RealtimeSinceStartup() - _checkStartupTime;
+  const float elapsed = MirelClock::RealtimeSinceStartup() - _checkStartupTime;
   if (_status == static_cast<int>(TeleportStatus::Arrive)) {
     if (elapsed < _teleportTime) return;
     _isEndAnim = true;

@@ -8,6 +8,7 @@
 #include "actor/state/MirelAnimationEventReceiver.h"
 #include "actor/state/MirelModel.h"
 #include "actor/testing/ActorTestFixture.h"
+#include "core/MirelClock.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "data/rows/GameAnimatorClipEffectData.h"
 #include "data/tables/GameAnimatorClipEventData.h"
@@ -20,7 +21,6 @@
 #include "services/testing/RecordingContentRows.h"
 #include "services/testing/RecordingPlatform.h"
 #include "actor/MirelControlActor.h"
-#include "core/MirelHelper.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ class ReceiverShowsTest : public ActorTest {
     event->value = 92;
     event->value2 = 902;
     event->subId = 1000;
-    event->created_time = MirelHelper::RealtimeSinceStartup();
+    event->created_time = MirelClock::RealtimeSinceStartup();
     actor->ActorStateMachine().ChangeState(T::Skill_Casting, event);
     ASSERT_TRUE(actor->ActorStateMachine().IsState(T::Skill_Casting));
   }

@@ -2,7 +2,7 @@
 
 #include "actor/MirelActor.h"
 #include "actor/MirelControlActor.h"
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "core/playfx/MirelActorEvent.h"
 
 namespace actortest {
@@ -58,7 +58,7 @@ void ActorEventQueue::ListenLevelUps(MirelActor& actor) {
 }
 
 void ActorEventQueue::Advance(float seconds) {
-  MirelHelper::SetRealtimeSinceStartup(MirelHelper::RealtimeSinceStartup() + seconds);
+  MirelClock::SetRealtimeSinceStartup(MirelClock::RealtimeSinceStartup() + seconds);
 }
 
 }  // namespace actortest

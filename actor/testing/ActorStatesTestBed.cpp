@@ -3,7 +3,7 @@
 #include "actor/MirelActor.h"
 #include "actor/MirelAnimationEventType.h"
 #include "actor/state/MirelModel.h"
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "data/rows/GameAnimatorClipData.h"
 #include "data/rows/GameAnimatorData.h"
@@ -80,7 +80,7 @@ std::shared_ptr<MirelActorEvent> ActorStatesTest::SkillEvent(int skill, int act,
   event->value2 = act;
   event->targetInstanceId = target;
   event->skill_duration = delayMs;
-  event->created_time = MirelHelper::RealtimeSinceStartup();
+  event->created_time = MirelClock::RealtimeSinceStartup();
   return event;
 }
 

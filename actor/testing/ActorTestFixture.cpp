@@ -4,7 +4,7 @@
 #include "actor/MirelActorManager.h"
 #include "actor/MirelActorSpawnManager.h"
 #include "actor/MirelControlActor.h"
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "core/play/MirelPlayScene.h"
 #include "data/rows/GameAnimatorData.h"
 #include "data/rows/GameDeathPhysicsData.h"
@@ -67,7 +67,7 @@ void ActorTest::SetUp() {
   MirelEnterPacketContext::getDefault()->SetcurrentLoadCapsuleGUID(kCapsule);
   MirelPlayScene::IsNetworkMode = true;
   driver.Step();
-  MirelHelper::SetRealtimeSinceStartup(static_cast<float>(engine::Time::realtimeSinceStartup()));
+  MirelClock::SetRealtimeSinceStartup(static_cast<float>(engine::Time::realtimeSinceStartup()));
 }
 
 void ActorTest::TearDown() {
@@ -113,7 +113,7 @@ MirelActor* ActorTest::LoadedMonster(std::int64_t id) {
 void ActorTest::Frame(int frames) {
   for (int i = 0; i < frames; ++i) {
     driver.Step();
-    MirelHelper::SetRealtimeSinceStartup(static_cast<float>(engine::Time::realtimeSinceStartup()));
+    MirelClock::SetRealtimeSinceStartup(static_cast<float>(engine::Time::realtimeSinceStartup()));
     MirelActorManager::UpdateActorManage(static_cast<float>(driver.frameDelta()));
   }
 }

@@ -3,7 +3,7 @@
 #include <limits>
 #include <utility>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "core/playfx/CheckSkipActorEvent.h"
 #include "engine/core/Log.h"
 #include "net/connector/records/channel.pb.h"
@@ -80,7 +80,7 @@ void MirelActorEvent::Reset() {
   created_index = _eventSequenceIndex;
 
   actorEventType = MirelActorEventType::Default;
-  prevTime = created_time = MirelHelper::RealtimeSinceStartup();
+  prevTime = created_time = MirelClock::RealtimeSinceStartup();
 
   effect.reset();
   seq = 0;

@@ -1,3 +1,4 @@
+#include "core/MirelClock.h"
 #include "core/playfx/MirelActorEvent.h"
 
 #include <gtest/gtest.h>
@@ -5,7 +6,6 @@
 #include <cmath>
 #include <limits>
 
-#include "core/MirelHelper.h"
 #include "core/playfx/CheckSkipActorEvent.h"
 #include "core/playfx/MirelActorEventPriorityOrder.h"
 #include "core/playfx/MirelActorEventSorter.h"
@@ -19,11 +19,11 @@ class ActorEventRecord : public ::testing::Test {
   void SetUp() override {
     MirelActorEvent::ClearVariables();
     CheckSkipActorEvent::ClearAll();
-    MirelHelper::SetRealtimeSinceStartup(2.0f);
+    MirelClock::SetRealtimeSinceStartup(2.0f);
   }
   void TearDown() override {
     MirelActorEvent::ClearVariables();
-    MirelHelper::SetRealtimeSinceStartup(0.0f);
+    MirelClock::SetRealtimeSinceStartup(0.0f);
     engine::Log::SetLevel(level_);
   }
   engine::LogLevel level_ = engine::Log::Level();

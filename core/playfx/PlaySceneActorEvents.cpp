@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "services/ActorPresentationFace.h"
 #include "services/ActorsFace.h"
@@ -118,7 +118,7 @@ void PlaySceneActorEvents::On_sc_channel_command_push_pccommand(const KVNF::PCCo
   // as received, so a replayed command is not adjusted twice.
   int duration = cmd.duration();
   if (ev.actorEventType == MirelActorEventType::Buff && cmd.context() >= 1) {
-    const int nowMs = static_cast<int>(MirelHelper::RealtimeSinceStartup() * 1000.0f);
+    const int nowMs = static_cast<int>(MirelClock::RealtimeSinceStartup() * 1000.0f);
     duration += static_cast<int>(cmd.context() - nowMs);
   }
   ev.SetDuration(duration, 0);
@@ -137,7 +137,7 @@ void PlaySceneActorEvents::On_sc_channel_command_push_pccommand(const KVNF::PCCo
   ev.moveSpd = cmd.movespd();
   ev.spawn_actor_key = cmd.spawn_actor_key();
   ev.priority_time_stamp = timestamp + duration;
-  ev.priority_startupTime = MirelHelper::RealtimeSinceStartup();
+  ev.priority_startupTime = MirelClock::RealtimeSinceStartup();
   ev.ap = cmd.ap();
   ev.dp = cmd.dp();
   ev.fp = cmd.fp();

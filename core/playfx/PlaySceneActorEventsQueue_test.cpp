@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/MirelHelper.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "core/playfx/MirelActorEventType.h"
 #include "core/playfx/MirelEmitterInfoDataType.h"

@@ -1,8 +1,8 @@
+#include "core/MirelClock.h"
 #include "core/playfx/PlaySceneActorEvents.h"
 
 #include <gtest/gtest.h>
 
-#include "core/MirelHelper.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "core/playfx/MirelActorEventType.h"
 #include "core/playfx/MirelEmitterInfoDataType.h"
@@ -24,7 +24,7 @@ namespace {
 using playfx_test::ActorEvents;
 
 TEST_F(ActorEvents, ACommandIsCopiedFieldByFieldIntoAServerEvent) {
-  MirelHelper::SetRealtimeSinceStartup(3.5f);
+  MirelClock::SetRealtimeSinceStartup(3.5f);
   KVNF::PCCommand pc = Command(kActor, MirelActorEventType::Attack);
   KVNF::Command& c = *pc.mutable_command();
   c.set_seq(99);
@@ -141,7 +141,7 @@ class BuffAdjustment : public ActorEvents, public ::testing::WithParamInterface<
 
 TEST_P(BuffAdjustment, IsComputedIntoTheEventOnly) {
   const BuffCase& c = GetParam();
-  MirelHelper::SetRealtimeSinceStartup(c.realtime);
+  MirelClock::SetRealtimeSinceStartup(c.realtime);
   KVNF::PCCommand pc = Command(kActor, c.type);
   pc.mutable_command()->set_duration(1000);
   pc.mutable_command()->set_context(c.context);

@@ -30,7 +30,7 @@ MirelGuildsParties::MirelGuildsParties() {
   // The matching panel comes with the play scene's HUD, hidden.
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start = [] { UIPartyMatchingPanel::OpenAndGet(); },
                                                              .update = [this](float) { party_.UpdateMovingMembers(); },
-                                                             .unload = [this] { party_.Init(); }});
+                                                             .unload = [this] { party_.ResetParty(); }});
 }
 
 void MirelGuildsParties::RemovePartyMemberFromHud(std::int64_t actorId) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/MirelClock.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
 #include "engine/camera/VirtualCamera.h"
@@ -27,7 +28,6 @@
 #include "input/camera/MirelCamera.h"
 #include "input/camera/MirelCameraManager.h"
 #include "input/camera/MirelLookAtCameraState.h"
-#include "core/MirelHelper.h"
 #include "input/MirelInputCamera.h"
 #include "input/camera/MirelInstantMazeCameraState.h"
 #include "input/camera/MirelMainVirtualCamera.h"
@@ -120,7 +120,7 @@ class ContentCameraTest : public ::testing::Test {
     manager->SetContentSet(MirelCameraManager::CONTENT_SET_KEY_INGAME, false);
   }
   void TearDown() override {
-    MirelHelper::SetRealtimeSinceStartup(0.0f);
+    MirelClock::SetRealtimeSinceStartup(0.0f);
     engine::Input::manualSource().Clear();
     engine::Engine::Reset();
   }
@@ -439,10 +439,10 @@ TEST_F(ContentCameraTest, TheNpcHideGlidesBackOntoThePlayCameraAndSaysFarewellOn
     SCOPED_TRACE(c.heldSeconds);
     platform.played.clear();
     AddNpc(5);
-    MirelHelper::SetRealtimeSinceStartup(100.0f);
+    MirelClock::SetRealtimeSinceStartup(100.0f);
     ShowNpc(5, MirelNpcCameraState::NPC);
     frames.Step();
-    MirelHelper::SetRealtimeSinceStartup(100.0f + c.heldSeconds);
+    MirelClock::SetRealtimeSinceStartup(100.0f + c.heldSeconds);
     HideNpc(false);
     EXPECT_EQ(platform.Played("event:/se3d/npc/guard/guard_bye"), c.farewell);
     const engine::Vector3 p0 = InGamePose();
@@ -460,12 +460,12 @@ TEST_F(ContentCameraTest, TheNpcHideGlidesBackOntoThePlayCameraAndSaysFarewellOn
 TEST_F(ContentCameraTest, AnImmediateNpcHideSkipsTheGlideAndTheFarewellAndTakesThePlayersYaw) {
   AddNpc(5);
   actors.yaw = 77.0f;
-  MirelHelper::SetRealtimeSinceStartup(100.0f);
+  MirelClock::SetRealtimeSinceStartup(100.0f);
   ShowNpc(5, MirelNpcCameraState::NPC);
   auto* state = dynamic_cast<MirelNpcCameraState*>(manager->GetCurrentState());
   ASSERT_NE(state, nullptr);
   frames.Step();
-  MirelHelper::SetRealtimeSinceStartup(110.0f);
+  MirelClock::SetRealtimeSinceStartup(110.0f);
   HideNpc(true);
   EXPECT_TRUE(manager->IsCameraState(CameraMode::NORMAL));
   EXPECT_FLOAT_EQ(state->CameraYaw(), 77.0f);

@@ -1,6 +1,6 @@
 #include "input/camera/MirelNpcCameraState.h"
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "input/camera/CameraMode.h"
@@ -101,7 +101,7 @@ bool MirelNpcCameraState::ModelWaitDone(std::int64_t target, bool& ready) {
 engine::Routine MirelNpcCameraState::ShowRoutine(std::optional<std::int64_t> targetActor, bool isImmediately) {
   if (!MirelCamera::TryGetGameCamera()) co_return;
   _targetActor = targetActor;
-  _targetSetStartupTime = MirelHelper::RealtimeSinceStartup();
+  _targetSetStartupTime = MirelClock::RealtimeSinceStartup();
   if (!targetActor) co_return;
   const std::int64_t target = *targetActor;
   const std::optional<MirelNpcCameraModel> first = ActorsFace::Get().NpcCameraModel(target);
@@ -193,7 +193,7 @@ void MirelNpcCameraState::FrameNpc(std::int64_t target, engine::Vector3& farther
 
 void MirelNpcCameraState::PlayByeSound() {
   if (InputCameraFace::Get().IsPlaying() || !_targetActor) return;
-  if (!(MirelHelper::RealtimeSinceStartup() - _targetSetStartupTime > _byeSoundPlayWaitTime)) return;
+  if (!(MirelClock::RealtimeSinceStartup() - _targetSetStartupTime > _byeSoundPlayWaitTime)) return;
   ActorsFace& actors = ActorsFace::Get();
   if (!actors.HasActor(*_targetActor)) return;
   const MirelActorRow row = actors.Row(*_targetActor);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/MirelHelper.h"
 #include "data/strings/GameStringData.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"

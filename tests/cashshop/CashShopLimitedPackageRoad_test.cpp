@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
@@ -39,7 +39,7 @@ TEST_F(CashShopRoadTest, ALimitedPackageShowsItsLimitAndBuysDownToSoldOut) {
   auto notice = std::make_shared<Data::Notice::NoticeInfo>(Data::Notice::NoticeGroupType::None, "timeshop_notice", 1,
                                                            std::vector<int>{kWeekendBundle},
                                                            std::vector<std::string>{"weekend"}, 0);
-  notice->endTime = std::vector<float>{MirelHelper::RealtimeSinceStartup() + 3600.0f};
+  notice->endTime = std::vector<float>{MirelClock::RealtimeSinceStartup() + 3600.0f};
   MirelNoticeManager::getDefault()->SetNotice(notice);
 
   using UI::Purchaser::LimitedPackage::UILimitedPackage;

@@ -5,7 +5,7 @@
 
 #include "ui/framework/CoreUIExtensionText.h"
 #include "ui/framework/ExtensionRichTextLabel.h"
-#include "util/MirelUtil.h"
+#include "util/CountdownText.h"
 
 engine::Text* ExtensionText::SetTextByKey(engine::Text* text, const std::string& key) {
   return text ? Core::UI::ExtensionText::SetText(text, ExtensionRichTextLabel::Localised(key)) : text;
@@ -28,7 +28,8 @@ ExtensionText::Texts* ExtensionText::SetTextFormatByKey(Texts* texts, const std:
 }
 
 engine::Text* ExtensionText::SetColonTimeTextBySeconds(engine::Text* text, double seconds) {
-  return text ? Core::UI::ExtensionText::SetText(text, MirelUtil::ConvertTimeText(seconds, std::string_view())) : text;
+  return text ? Core::UI::ExtensionText::SetText(text, CountdownText::Format(seconds,
+                                                                             CountdownText::kRemaining)) : text;
 }
 
 engine::Text* ExtensionText::SetActorNameByActorKey(engine::Text* text, std::int32_t actor_key, const std::string& colour) {

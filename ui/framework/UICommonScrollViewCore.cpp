@@ -8,7 +8,6 @@
 #include "ui/framework/IScrollable.h"
 #include "ui/framework/UIEasing.h"
 #include "ui/framework/UIManager.h"
-#include "util/MirelUtil.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "services/TooltipsFace.h"
 #include "ui/framework/UIManager.h"
 #include "util/CompositeFormat.h"
+#include "util/CountdownText.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
@@ -31,12 +32,9 @@ void SetText(engine::RichTextLabel* label, const std::string& text) {
 }
 std::string Localised(const std::string& key) { return ExtensionRichTextLabel::Localised(key); }
 
-// "{0:00}:{1:00}:{2:00}" under a day, "{0:00}D {1:00}:{2:00}:{3:00}" from one on.
+// "hh:mm:ss" under a day, "ddD hh:mm:ss" from one on.
 std::string ClockText(double seconds) {
-  const auto total = static_cast<long long>(std::max(0.0, seconds));
-  const long long days = total / 86400, hours = total / 3600 % 24, minutes = total / 60 % 60, secs = total % 60;
-  if (days == 0) return CompositeFormat::Format("{0:00}:{1:00}:{2:00}", {hours, minutes, secs});
-  return CompositeFormat::Format("{0:00}D {1:00}:{2:00}:{3:00}", {days, hours, minutes, secs});
+  return CountdownText::Format(seconds, {CountdownText::Days::Prefix, 3, 3});
 }
 
 }  // namespace

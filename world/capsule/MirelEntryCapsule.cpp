@@ -1,6 +1,5 @@
 #include "world/capsule/MirelEntryCapsule.h"
 
-#include "core/MirelHelper.h"
 #include "core/UILoadingScreen.h"
 #include "core/play/MirelPlayScene.h"
 #include "engine/core/Log.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
@@ -13,7 +13,7 @@
 
 MirelWeahterBase::MirelWeahterBase(MirelWeatherControl_New& control) : control_(control) {}
 
-float MirelWeahterBase::Now() { return MirelHelper::RealtimeSinceStartup(); }
+float MirelWeahterBase::Now() { return MirelClock::RealtimeSinceStartup(); }
 
 engine::Transform* MirelWeahterBase::ControlTransform() const { return control_.transform(); }
 

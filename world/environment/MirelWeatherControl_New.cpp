@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/MirelAddressables.h"
+#include "core/MirelClock.h"
 #include "core/MirelHelper.h"
 #include "data/tables/GameWeatherEffectSetData.h"
 #include "data/tables/GameWeatherSeasonSetData.h"
@@ -31,7 +32,7 @@ constexpr const char* kRainOn = "RainOn";
 constexpr const char* kWalkableGround = "WalkableGround";
 constexpr int kQualityLow = 1;
 
-float Now() { return MirelHelper::RealtimeSinceStartup(); }
+float Now() { return MirelClock::RealtimeSinceStartup(); }
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "core/MirelClock.h"
 #include "world/environment/MirelWeatherControl_New.h"
 
 #include <gtest/gtest.h>
@@ -93,7 +94,7 @@ TEST_F(Weather, WindIsClampedAndAMissingSeasonSetLeavesTheWeatherOff) {
 }
 
 TEST_F(Weather, ANineGridWeatherFadesInHoldsFadesOutAndStopsAtItsDuration) {
-  const float start = MirelHelper::RealtimeSinceStartup();
+  const float start = MirelClock::RealtimeSinceStartup();
   weather->PlayWeather(kRainSet, 0, 0.0f, 1.0f, 10.0f);
   auto grid = std::static_pointer_cast<WeatherNineGrid>(Kind(kRainGrid));
   ASSERT_TRUE(Until([&] { return grid->state() == MirelWeahterBase::LOADED; }));
@@ -106,16 +107,16 @@ TEST_F(Weather, ANineGridWeatherFadesInHoldsFadesOutAndStopsAtItsDuration) {
   auto* ps = grid->instance(0)->GetComponent<engine::ParticleSystem>();
   EXPECT_EQ(ps->startColor, engine::Color(1, 0, 0, 128.0f / 255.0f));
 
-  frames.StepSeconds(1.5 - (MirelHelper::RealtimeSinceStartup() - start));
+  frames.StepSeconds(1.5 - (MirelClock::RealtimeSinceStartup() - start));
   EXPECT_NEAR(grid->currentParticleVolume(), 0.5f, 0.05f);
   EXPECT_NEAR(ps->maxParticles, 50, 5);
   frames.StepSeconds(3.0);
   EXPECT_FLOAT_EQ(grid->currentParticleVolume(), 1.0f);
   EXPECT_EQ(ps->maxParticles, 100);
-  ASSERT_TRUE(Until([&] { return MirelHelper::RealtimeSinceStartup() - start >= 8.5f; }));
+  ASSERT_TRUE(Until([&] { return MirelClock::RealtimeSinceStartup() - start >= 8.5f; }));
   EXPECT_NEAR(grid->currentParticleVolume(), 0.5f, 0.05f);
   ASSERT_TRUE(Until([&] { return weather->activeWeather().empty(); }));
-  EXPECT_GE(MirelHelper::RealtimeSinceStartup() - start, 10.0f - 1e-4f);
+  EXPECT_GE(MirelClock::RealtimeSinceStartup() - start, 10.0f - 1e-4f);
   EXPECT_EQ(grid->state(), MirelWeahterBase::EMPTY);
   EXPECT_EQ(grid->instance(0), nullptr);
   EXPECT_EQ(RainOn(), 0.0f);
@@ -141,7 +142,7 @@ TEST_F(Weather, TheGridFollowsThePlayerByWholeCellsButNotOnATeleport) {
 }
 
 TEST_F(Weather, OneShotEffectsFireInWindowsSpreadOverTheDuration) {
-  const float start = MirelHelper::RealtimeSinceStartup();
+  const float start = MirelClock::RealtimeSinceStartup();
   weather->PlayWeather(kStormSet, 0, 0.0f, 1.0f, 30.0f);
   auto flash = std::static_pointer_cast<WeatherOneshot>(Kind(kFlash));
   auto clouds = std::static_pointer_cast<WeatherOneshot>(Kind(kClouds));
@@ -168,7 +169,7 @@ TEST_F(Weather, OneShotEffectsFireInWindowsSpreadOverTheDuration) {
   weather->StopWeather();
   EXPECT_FALSE(clouds->root());
   const auto shared = engine::Random::state();
-  const float again = MirelHelper::RealtimeSinceStartup();
+  const float again = MirelClock::RealtimeSinceStartup();
   weather->PlayWeather(kStormSet, 0, 0.0f, 1.0f, 30.0f);
   ASSERT_TRUE(Until([&] { return flash->state() == MirelWeahterBase::LOADED; }));
   EXPECT_EQ(engine::Random::state(), shared);

@@ -6,7 +6,7 @@
 #include "actor/presentation/MirelModelAssets.h"
 #include "actor/presentation/effect/MirelLimitCount.h"
 #include "actor/presentation/testing/PresentationTestBed.h"
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "data/rows/GameActorData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/ParticleSystem.h"
@@ -280,7 +280,7 @@ class MirelLimitCountTest : public ::testing::Test {
  protected:
   void TearDown() override {
     MirelLimitCount::ReleaseDefault();
-    MirelHelper::SetRealtimeSinceStartup(0.0f);
+    MirelClock::SetRealtimeSinceStartup(0.0f);
   }
   MirelLimitCount& caps = *MirelLimitCount::getDefault();
 };
@@ -292,16 +292,16 @@ TEST_F(MirelLimitCountTest, EachTypeHasItsMaximumAndItemsLeaveAfterTheirHideTime
   };
   for (const Case c : {Case{MirelLimitCount::TYPE_EFFECT, 25}, Case{MirelLimitCount::TYPE_SOUND, 30},
                        Case{MirelLimitCount::TYPE_EASING, 1000}}) {
-    MirelHelper::SetRealtimeSinceStartup(10.0f);
+    MirelClock::SetRealtimeSinceStartup(10.0f);
     for (int i = 0; i < c.max; ++i) {
       ASSERT_TRUE(caps.IsCanLimit(c.type)) << c.type << " at " << i;
       caps.Add(c.type, 1.2f);
     }
     EXPECT_FALSE(caps.IsCanLimit(c.type));
-    MirelHelper::SetRealtimeSinceStartup(11.2f);
+    MirelClock::SetRealtimeSinceStartup(11.2f);
     caps.ManualUpdate();
     EXPECT_EQ(caps.Count(c.type), c.max) << "kept while the hide time has not passed";
-    MirelHelper::SetRealtimeSinceStartup(11.3f);
+    MirelClock::SetRealtimeSinceStartup(11.3f);
     caps.ManualUpdate();
     EXPECT_EQ(caps.Count(c.type), 0);
     EXPECT_TRUE(caps.IsCanLimit(c.type));
@@ -310,7 +310,7 @@ TEST_F(MirelLimitCountTest, EachTypeHasItsMaximumAndItemsLeaveAfterTheirHideTime
 }
 
 TEST_F(MirelLimitCountTest, AZeroHideTimeMeansThreeSecondsAndANegativeOneEndsAtTheNextUpdate) {
-  MirelHelper::SetRealtimeSinceStartup(5.0f);
+  MirelClock::SetRealtimeSinceStartup(5.0f);
   caps.Add(MirelLimitCount::TYPE_EFFECT, 0.0f);
   caps.Add(MirelLimitCount::TYPE_SOUND, -1.0f);
   ASSERT_EQ(caps.Items().size(), 2u);
@@ -318,7 +318,7 @@ TEST_F(MirelLimitCountTest, AZeroHideTimeMeansThreeSecondsAndANegativeOneEndsAtT
   caps.ManualUpdate();
   EXPECT_EQ(caps.Count(MirelLimitCount::TYPE_SOUND), 0);
   EXPECT_EQ(caps.Count(MirelLimitCount::TYPE_EFFECT), 1);
-  MirelHelper::SetRealtimeSinceStartup(8.1f);
+  MirelClock::SetRealtimeSinceStartup(8.1f);
   caps.ManualUpdate();
   EXPECT_EQ(caps.Count(MirelLimitCount::TYPE_EFFECT), 0);
   caps.Add(MirelLimitCount::TYPE_EASING, 1.0f);

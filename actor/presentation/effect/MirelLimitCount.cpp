@@ -1,6 +1,6 @@
 #include "actor/presentation/effect/MirelLimitCount.h"
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 
 void MirelLimitCount::Init() {
   // The tables are members: they exist with the instance.
@@ -19,12 +19,12 @@ bool MirelLimitCount::IsCanLimit(int limit_type) const {
 void MirelLimitCount::Add(int limit_type, float hideTime) {
   if (!IsType(limit_type)) return;
   if (hideTime == 0.0f) hideTime = DEFAULT_HIDE_TIME;
-  _limitItems.push_back({limit_type, MirelHelper::RealtimeSinceStartup(), hideTime});
+  _limitItems.push_back({limit_type, MirelClock::RealtimeSinceStartup(), hideTime});
   ++_limitCount[static_cast<std::size_t>(limit_type)];
 }
 
 void MirelLimitCount::ManualUpdate() {
-  const float now = MirelHelper::RealtimeSinceStartup();
+  const float now = MirelClock::RealtimeSinceStartup();
   for (std::size_t i = _limitItems.size(); i-- > 0;) {
     const LimitItem& item = _limitItems[i];
     if (item.hideTime < now - item.startUpTime) {

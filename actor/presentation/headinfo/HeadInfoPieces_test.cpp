@@ -11,12 +11,12 @@
 #include "actor/presentation/headinfo/UIActorHeadNickname.h"
 #include "actor/presentation/headinfo/UIActorHeadPrivateShop.h"
 #include "actor/presentation/headinfo/testing/HeadInfoTestBed.h"
+#include "core/MirelClock.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RichTextLabel.h"
 #include "services/testing/RecordingHud.h"
-#include "core/MirelHelper.h"
 #include "services/testing/RecordingStrings.h"
 #include "util/MirelTimerEvent.h"
 
@@ -196,7 +196,7 @@ class HeadPiecesTest : public HeadInfoTestBed {
   // Moves the client clock on and runs the timers.
   void Tick(double seconds) {
     core.realtime += static_cast<float>(seconds);
-    MirelHelper::SetRealtimeSinceStartup(core.realtime);
+    MirelClock::SetRealtimeSinceStartup(core.realtime);
     MirelTimerEvent::Update();
   }
   RecordingHud hud;

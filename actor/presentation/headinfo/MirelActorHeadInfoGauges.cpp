@@ -8,7 +8,7 @@
 #include "actor/presentation/headinfo/UIActorHeadGauge.h"
 #include "actor/presentation/headinfo/UIActorHeadGroggy.h"
 #include "actor/presentation/headinfo/UIActorHeadPrivateShop.h"
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameNpcType.h"
 #include "util/MirelTimerEvent.h"
@@ -187,7 +187,7 @@ float MirelActorHeadInfo::ShieldSliderValue() const {
 void MirelActorHeadInfo::SetGroggy(std::int64_t remainTime, std::int64_t killActorId, bool isInit) {
   _remainGroggyTime = static_cast<float>(remainTime) * 0.001f;
   _groggyKillActorId = killActorId;
-  _remainGroggyTimeRealTime = MirelHelper::RealtimeSinceStartup();
+  _remainGroggyTimeRealTime = MirelClock::RealtimeSinceStartup();
   if (isInit) _groggyActiveStatus.Reset();
   MirelControlActor* self = MirelControlActor::Get();
   MirelActor* actor = Actor();
@@ -220,7 +220,7 @@ bool MirelActorHeadInfo::UpdateGroggyDisplay() {
   }
   if (!me && !self->IsSameCapsule(actor->InstanceID())) return true;
   if (!me) _rescueBtnType = self->InstanceID() == _groggyKillActorId ? RescueBtnType::NO_RESCUE : RescueBtnType::RESCUE;
-  const float now = MirelHelper::RealtimeSinceStartup();
+  const float now = MirelClock::RealtimeSinceStartup();
   _remainGroggyTime = std::max(0.0f, _remainGroggyTime - (now - _remainGroggyTimeRealTime));
   _remainGroggyTimeRealTime = now;
   GroggyDisplay(true, _remainGroggyTime, MirelUtil::GetPCRescueTotalTime(), _rescueBtnType);

@@ -6,12 +6,12 @@
 #include "actor/presentation/headinfo/UIActorHeadGroggy.h"
 #include "actor/presentation/headinfo/UIActorHeadPrivateShop.h"
 #include "actor/presentation/headinfo/testing/HeadInfoTestBed.h"
+#include "core/MirelClock.h"
 #include "data/rows/GameNpcType.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/MeshRenderer.h"
 #include "services/testing/RecordingContentRows.h"
 #include "actor/MirelControlActor.h"
-#include "core/MirelHelper.h"
 #include "util/MirelTimerEvent.h"
 #include "world/capsule/CapsuleEnums.h"
 
@@ -22,7 +22,7 @@ class MirelActorHeadInfoGaugesTest : public HeadInfoTestBed {
  protected:
   void SetUp() override {
     HeadInfoTestBed::SetUp();
-    core.realtime = MirelHelper::RealtimeSinceStartup();  // one client clock for timers and plates
+    core.realtime = MirelClock::RealtimeSinceStartup();  // one client clock for timers and plates
   }
 
   UIActorHeadGauge* GaugeOf(MirelActorHeadInfo& plate) { return plate.HeadInfoAsset().HeadGauge().Get().Get(); }
@@ -31,7 +31,7 @@ class MirelActorHeadInfoGaugesTest : public HeadInfoTestBed {
   // Moves the client clock on and runs the timers.
   void Tick(double seconds) {
     core.realtime += static_cast<float>(seconds);
-    MirelHelper::SetRealtimeSinceStartup(core.realtime);
+    MirelClock::SetRealtimeSinceStartup(core.realtime);
     MirelTimerEvent::Update();
   }
 

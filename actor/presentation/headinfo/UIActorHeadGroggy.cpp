@@ -3,7 +3,7 @@
 #include "actor/MirelActor.h"
 #include "actor/MirelControlActor.h"
 #include "actor/presentation/headinfo/RescueBtnType.h"
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/MeshRenderer.h"
@@ -84,7 +84,7 @@ void UIActorHeadGroggy::OnTouchDown() { SetButtonAlpha(0.7f); }
 void UIActorHeadGroggy::OnTouchUp(bool isSuccess) {
   SetButtonAlpha(1.0f);
   if (!isSuccess) return;
-  const float now = MirelHelper::RealtimeSinceStartup();
+  const float now = MirelClock::RealtimeSinceStartup();
   if (_touchStartupTime >= 0.0f && now - _touchStartupTime < kTouchTerm) return;
   if (_btnType == RescueBtnType::NO_RESCUE) {
     HudFace::Get().OpenTopMessageByKey(kNoRescueMessage);

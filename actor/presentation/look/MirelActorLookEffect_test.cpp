@@ -14,6 +14,7 @@
 #include "actor/presentation/look/MirelModelLooks.h"
 #include "actor/presentation/look/testing/LooksTestBed.h"
 #include "actor/state/MirelActorStates.h"
+#include "core/MirelClock.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Layers.h"
@@ -26,7 +27,6 @@
 #include "engine/render/Shader.h"
 #include "util/MirelTimerEvent.h"
 #include "actor/MirelControlActor.h"
-#include "core/MirelHelper.h"
 
 namespace presentation_test {
 namespace {
@@ -40,7 +40,7 @@ class MirelActorLookEffectTest : public LooksTestBed {
   // Moves the client clock on and runs the timers, as the main scene does.
   void Tick(double seconds) {
     core.realtime += static_cast<float>(seconds);
-    MirelHelper::SetRealtimeSinceStartup(core.realtime);
+    MirelClock::SetRealtimeSinceStartup(core.realtime);
     MirelTimerEvent::Update();
   }
 

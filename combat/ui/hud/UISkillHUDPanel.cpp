@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "combat/skill/GameSkillSlot.h"
 #include "combat/skill/MirelControlActorSkillSlot.h"
@@ -24,6 +23,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 #include "engine/tween/Tween.h"
 #include "engine/io/Prefs.h"
@@ -341,10 +341,7 @@ bool UISkillHUDPanel::IsRemainTimerPlaying() const { return MirelTimerEvent::IsP
 
 std::string UISkillHUDPanel::RemainTimeText(float current, float target) {
   const int left = target > current ? static_cast<int>(target - current) : 0;
-  const int s = (left + 1) % 3600;
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d", s / 60, s % 60);
-  return text;
+  return CountdownText::Format((left + 1) % 3600, CountdownText::kMinutes);
 }
 
 void UISkillHUDPanel::OnRemainTimerTick(float current, float target) {

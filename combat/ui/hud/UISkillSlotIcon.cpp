@@ -1,5 +1,6 @@
 #include "combat/ui/hud/UISkillSlotIcon.h"
 
+#include "core/MirelClock.h"
 #include "services/AssetsFace.h"
 #include "combat/ui/hud/IUISkillIconListener.h"
 #include "combat/ui/hud/UISkillSlotEffect.h"
@@ -26,7 +27,7 @@ void UISkillSlotIconSetShown(engine::SceneObject* o, bool shown) {
 
 bool IsShown(const engine::SceneObject* o) { return o && o->activeSelf(); }
 
-float ClientClock() { return MirelHelper::RealtimeSinceStartup(); }
+float ClientClock() { return MirelClock::RealtimeSinceStartup(); }
 
 }  // namespace
 

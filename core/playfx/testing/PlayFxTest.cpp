@@ -1,6 +1,6 @@
 #include "core/playfx/testing/PlayFxTest.h"
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "core/playfx/testing/PlayFxUIFramework.h"
 #include "engine/math/Vector3.h"
@@ -75,7 +75,7 @@ void PlayFxTest::SetUp() {
   FaceSlot<TutorialsFace>::Provide(&tutorial);
   FaceSlot<PlatformFace>::Provide(&platform);
   FaceSlot<UIFrameworkFace>::Provide(&uiFramework);
-  MirelHelper::SetRealtimeSinceStartup(0.0f);
+  MirelClock::SetRealtimeSinceStartup(0.0f);
   MirelActorEvent::ClearVariables();
 }
 
@@ -87,7 +87,7 @@ void PlayFxTest::TearDown() {
   FaceSlot<TutorialsFace>::Provide(nullptr);
   FaceSlot<PlatformFace>::Provide(nullptr);
   FaceSlot<UIFrameworkFace>::Provide(nullptr);
-  MirelHelper::SetRealtimeSinceStartup(0.0f);
+  MirelClock::SetRealtimeSinceStartup(0.0f);
   MirelActorEvent::ClearVariables();
 }
 

@@ -23,8 +23,8 @@
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
 #include "util/CompositeFormat.h"
+#include "util/CountdownText.h"
 #include "util/EngineEventExtensions.h"
-#include "util/MirelUtil.h"
 #include "util/UISoundType.h"
 
 namespace {
@@ -187,7 +187,7 @@ void UIShopProductListItem::SetLimitTimer(bool isActive) {
 
 void UIShopProductListItem::OnUpdateLimitTimeItem(float curTime, float targetTime) {
   if (!limitTimeLabel || !limitTimeLabel->sceneObject()->activeSelf()) return;
-  limitTimeLabel->SetText(MirelUtil::ConvertTimeText(targetTime - curTime));
+  limitTimeLabel->SetText(CountdownText::Format(targetTime - curTime, CountdownText::kRemaining));
 }
 
 void UIShopProductListItem::Reset() {

@@ -146,12 +146,6 @@ const MirelNetworkMethodTable<MirelCashShopManager>& MirelCashShopManager::Netwo
   return table;
 }
 
-namespace {
-MirelCashShopManager* sInstance = nullptr;
-}  // namespace
-
-MirelCashShopManager* MirelCashShopManager::Get() { return sInstance; }
-
 bool MirelCashShopManager::CashShopItem::IsNoticeActive() const {
   MirelNoticeManager* notices = MirelNoticeManager::getDefault();
   return notices && notices->GetNoticeStateByCashShopUID(page, uid);
@@ -172,25 +166,20 @@ void MirelCashShopManager::GetLocalizedProductInfoByKey(const GameCashShopData* 
 }
 
 MirelCashShopManager::MirelCashShopManager() {
-  sInstance = this;
   lstCashShopItem.reserve(64);
   lstCashShopItemInfo.reserve(64);
   lstSeasonPassInfo.reserve(4);
 }
 
 MirelCashShopManager::~MirelCashShopManager() {
-  if (sInstance == this) sInstance = nullptr;
   Shutdown();
   Clear();
 }
 
-void MirelCashShopManager::Init() {
-  if (_init) return;
-  MirelNetwork::AssignMethod(this);
+void MirelCashShopManager::OnInit() {
   // The region's law asks for the refund notice on store purchases.
   const std::vector<std::string> region = DEZConnector::RegionName();
   _isShowTermsRegion = !region.empty() && region.front() == kTermsRegion;
-  _init = true;
 }
 
 bool MirelCashShopManager::IsShowTermsRegion() {
@@ -198,15 +187,9 @@ bool MirelCashShopManager::IsShowTermsRegion() {
   return manager && manager->_isShowTermsRegion;
 }
 
-void MirelCashShopManager::Shutdown() {
-  if (!_init) return;
-  _init = false;
-  MirelNetwork::RemoveMethod(this);
-}
-
 void MirelCashShopManager::Clear() {
   _OnReceivedProductList = nullptr;
-  _OnActivationPageCount = nullptr;
+  _OnActivationPageCount.Clear();
   eventChangeProductList_.Clear();
   lstCashShopItem.clear();
   lstCashShopItemInfo.clear();
@@ -242,7 +225,7 @@ void MirelCashShopManager::SendProductList(int page, ProductListCallback result,
 }
 
 void MirelCashShopManager::SendActivationPageCount(std::function<void()> result) {
-  _OnActivationPageCount = std::move(result);
+  _OnActivationPageCount.Wait(std::move(result));
   UIThrobber::StartIndicator(true, true, true, 30.0f);
   KVNF::cs_common_shop_page_info_list_req req;
   req.set_shop_type(kShopType);
@@ -367,9 +350,7 @@ void MirelCashShopManager::On_sc_common_shop_page_info_list_res(AGENTTYPE /*agen
   if (msg.notices_size() > 0) {
     if (MirelNoticeManager* notices = MirelNoticeManager::getDefault()) notices->SetMultiNoticeCashShop(&msg.notices());
   }
-  std::function<void()> callback = std::move(_OnActivationPageCount);
-  _OnActivationPageCount = nullptr;
-  if (callback) callback();
+  _OnActivationPageCount.Answer();
 }
 
 // ---- lookups ----
@@ -445,7 +426,7 @@ std::int64_t MirelCashShopManager::GetAdCoolTime(int uid) const {
 }
 
 void MirelCashShopManager::SendBuyProduct(int uid, int count, bool isSubstitue, bool isShowAd, PurchaseCallback result) {
-  _OnReceivedBuyProduct = std::move(result);
+  _OnReceivedBuyProduct.Wait(std::move(result));
   UIThrobber::StartIndicator(true, true, true, kIndicatorSeconds);
   KVNF::cs_common_shop_purchase_req req;
   req.set_shop_type(kShopType);
@@ -461,9 +442,9 @@ void MirelCashShopManager::SendBuyProduct(int uid, int count, bool isSubstitue, 
 bool MirelCashShopManager::BuyStoreProduct(const GameCashShopData& row, PurchaseCallback result,
                                            StoreResultCallback onStore) {
   if (!storeBuyer_) return false;
-  _OnReceivedBuyProduct = std::move(result);
+  _OnReceivedBuyProduct.Wait(std::move(result));
   if (storeBuyer_(row, std::move(onStore))) return true;
-  _OnReceivedBuyProduct = nullptr;
+  _OnReceivedBuyProduct.Clear();
   return false;
 }
 
@@ -572,9 +553,7 @@ void MirelCashShopManager::OnCommonShopPurchaseResult(const KVNF::sc_common_shop
     box->SetContents(StringsFace::Text(key))->SetPositiveAction(nullptr);
     UIPopupManager::Show(box);
   }
-  PurchaseCallback callback = std::move(_OnReceivedBuyProduct);
-  _OnReceivedBuyProduct = nullptr;
-  if (callback) callback(msg);
+  _OnReceivedBuyProduct.Answer(msg);
   if (msg.result() == CashShopResultCode::kSuccessToPostBox) eventClosePurchasePopups_.Invoke();
 }
 
@@ -720,7 +699,7 @@ void MirelCashShopManager::OnCompletedAds(bool result) {
 
 void MirelCashShopManager::SendAdInfo(int key, std::function<void(const KVNF::sc_ad_info_res&)> result,
                                       std::function<void()> timeOut) {
-  _OnReceivedAdInfo = std::move(result);
+  _OnReceivedAdInfo.Wait(std::move(result));
   UIThrobber::StartIndicator(true, true, true, kIndicatorSeconds);
   KVNF::cs_ad_info_req req;
   req.set_key(key);
@@ -744,9 +723,7 @@ void MirelCashShopManager::On_sc_ad_info_res(AGENTTYPE /*agent*/, std::int64_t /
   adInfoWait_ = -1;
   adInfoTimeOut_ = nullptr;
   _isActiveAdPass = msg.ad_free_group_size() > 0;
-  std::function<void(const KVNF::sc_ad_info_res&)> callback = std::move(_OnReceivedAdInfo);
-  _OnReceivedAdInfo = nullptr;
-  if (callback) callback(msg);
+  _OnReceivedAdInfo.Answer(msg);
 }
 
 bool MirelCashShopManager::LoadCashItemProductIcon(const std::string& path, engine::Image* target,

@@ -13,7 +13,8 @@
 #include "features/cashshop/purchase/PurchaseResult.h"
 #include "net/connector/records/shop.pb.h"
 #include "net/session/MirelNetworkMethod.h"
-#include "net/session/MirelNetworkTarget.h"
+#include "net/session/ReplySlot.h"
+#include "net/session/SessionManager.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 
 namespace engine {
@@ -45,7 +46,7 @@ class GoogleRewardAdsService;
 //
 // Not built yet: the pages' ProductData and PageInfo records. Main thread
 // only.
-class MirelCashShopManager : public MirelNetworkLifetime {
+class MirelCashShopManager : public SessionManager<MirelCashShopManager> {
  public:
   static constexpr int kShopType = 1;
 
@@ -165,17 +166,10 @@ class MirelCashShopManager : public MirelNetworkLifetime {
   using ConfirmPendingPurchase = std::function<void(const std::string& tid)>;
 
   MirelCashShopManager();
-  ~MirelCashShopManager();
-  MirelCashShopManager(const MirelCashShopManager&) = delete;
-  MirelCashShopManager& operator=(const MirelCashShopManager&) = delete;
+  ~MirelCashShopManager() override;
 
-  // The run's one manager (the cash shop face's); null before it exists.
-  static MirelCashShopManager* Get();
 
   static const MirelNetworkMethodTable<MirelCashShopManager>& NetworkMethods();
-  void Init();
-  void Shutdown();
-  bool IsInit() const { return _init; }
   // Store purchases in this region show the refund notice (the connector's
   // region at Init is "KR").
   static constexpr const char* kTermsRegion = "KR";
@@ -205,10 +199,10 @@ class MirelCashShopManager : public MirelNetworkLifetime {
   void SendBuyProduct(int uid, int count, bool isSubstitue, bool isShowAd, PurchaseCallback result);
   // The callback of a purchase that another path started (the store, an
   // advert): it hears the next purchase answer.
-  void SetOnReceivedBuyProduct(PurchaseCallback result) { _OnReceivedBuyProduct = std::move(result); }
-  bool IsWaitingPurchase() const { return static_cast<bool>(_OnReceivedBuyProduct); }
+  void SetOnReceivedBuyProduct(PurchaseCallback result) { _OnReceivedBuyProduct.Wait(std::move(result)); }
+  bool IsWaitingPurchase() const { return _OnReceivedBuyProduct.IsWaiting(); }
   // The waiting callback, handed over to the path that now buys.
-  PurchaseCallback TakeOnReceivedBuyProduct() { return std::exchange(_OnReceivedBuyProduct, nullptr); }
+  PurchaseCallback TakeOnReceivedBuyProduct() { return _OnReceivedBuyProduct.Take(); }
   // Collects a bought product's daily reward.
   void SendReceiveReward(int uid, RewardCallback result);
   // Collects condition rewards: of each product in `uids`, the rewards in
@@ -309,6 +303,9 @@ class MirelCashShopManager : public MirelNetworkLifetime {
   void On_sc_common_shop_receive_extra_reward_res(AGENTTYPE agent, std::int64_t context,
                                                   const KVNF::sc_common_shop_receive_extra_reward_res& msg);
 
+ protected:
+  void OnInit() override;
+
  private:
   CashShopItem MakeItem(const KVNF::Client_Common_Shop_Product& product, std::int64_t now) const;
   static bool NoticeOf(const CashShopItem& item, int reddotOn, bool incoming);
@@ -327,7 +324,6 @@ class MirelCashShopManager : public MirelNetworkLifetime {
   void OnLoadAds(bool result);
   void OnCompletedAds(bool result);
 
-  bool _init = false;
   bool _isShowTermsRegion = false;
   std::vector<CashShopItem> lstCashShopItem;
   std::vector<CashShopItemInfo> lstCashShopItemInfo;
@@ -335,11 +331,11 @@ class MirelCashShopManager : public MirelNetworkLifetime {
   bool hasSeasonPassInfo_ = false;
   std::vector<int> _activationPageList;
   ProductListCallback _OnReceivedProductList;
-  std::function<void()> _OnActivationPageCount;
+  ReplySlot<> _OnActivationPageCount;
   engine::Event<> eventChangeProductList_;
   bool _isActiveAdPass = false;
   std::map<int, engine::Sprite*> _tagIconDic;
-  PurchaseCallback _OnReceivedBuyProduct;
+  ReplySlot<const KVNF::sc_common_shop_purchase_res&> _OnReceivedBuyProduct;
   RewardCallback _OnReceivedDailyReward;
   ConfirmPendingPurchase confirmPending_;
   LocalizedPriceSource localizedPrice_;
@@ -349,7 +345,7 @@ class MirelCashShopManager : public MirelNetworkLifetime {
   int _adKey = -1;
   int _adCurUID = 0;
   bool _isPreloadingAd = false;
-  std::function<void(const KVNF::sc_ad_info_res&)> _OnReceivedAdInfo;
+  ReplySlot<const KVNF::sc_ad_info_res&> _OnReceivedAdInfo;
   std::function<void()> adInfoTimeOut_;
   float adInfoWait_ = -1;
   bool _isPurchasing = false;

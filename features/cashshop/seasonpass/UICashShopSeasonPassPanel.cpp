@@ -23,6 +23,7 @@
 #include "services/WidgetsFace.h"
 #include "ui/widgets/tabs/UIScrollViewTab.h"
 #include "ui/widgets/topbar/UITopBar.h"
+#include "util/CountdownText.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
 
@@ -34,7 +35,7 @@ constexpr int kTopMessageLayer = 100;
 constexpr int kReceiveAllContext = 1;
 
 std::string Clock(std::int64_t seconds) {
-  return MirelUtil::ConvertTimeText(static_cast<double>(std::max<std::int64_t>(0, seconds)), "hh':'mm':'ss");
+  return CountdownText::Format(static_cast<double>(std::max<std::int64_t>(0, seconds)), CountdownText::kRemainingHours);
 }
 
 engine::Button* ActionButton(engine::Transform* parent, const char* name, engine::Vector2 position,

@@ -17,6 +17,7 @@
 #include "features/cashshop/ui/UICashShopPurchasePopup.h"
 #include "services/StringsFace.h"
 #include "services/WidgetsFace.h"
+#include "util/CountdownText.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
@@ -250,7 +251,8 @@ void UICashShopPageAttendance::SetCountdown(const M::ProductData& product) {
       MirelTimerEvent::UpdateEvent([self, header](float cur, float target) {
         if (!self) return;
         P::SetText(self->countdownLabel.Get(),
-                   P::Format(header, {MirelUtil::ConvertTimeText(static_cast<double>(target - cur), "hh':'mm':'ss")}));
+                   P::Format(header, {CountdownText::Format(static_cast<double>(target - cur),
+                                                            CountdownText::kRemainingHours)}));
       }),
       MirelTimerEvent::FinishEvent([self] {
         if (self) self->SendAttendanceInfo(-1);

@@ -14,6 +14,7 @@
 #include "features/cashshop/ui/UICashShopPanel.h"
 #include "services/AssetsFace.h"
 #include "services/StringsFace.h"
+#include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -160,7 +161,8 @@ void UICashShopPageGroupItem::SetRemainTime() {
   const std::string header = StringsFace::Text(_remainTimeStringKey);
   MirelTimerEvent::Play(
       sceneObject(), _timerHash, 0.0f, target, MirelTimerEvent::UpdateEvent([self, header](float cur, float to) {
-        if (self) P::SetText(self->remainLabel.Get(), P::Format(header, {MirelUtil::ConvertTimeText(to - cur)}));
+        if (!self) return;
+        P::SetText(self->remainLabel.Get(), P::Format(header, {CountdownText::Format(to - cur, CountdownText::kRemaining)}));
       }),
       MirelTimerEvent::FinishEvent([self] {
         if (self) P::SetText(self->remainLabel.Get(), StringsFace::Text("storeUI_expire"));

@@ -13,6 +13,7 @@
 #include "features/cashshop/ui/UICashShopPanel.h"
 #include "services/AssetsFace.h"
 #include "services/StringsFace.h"
+#include "util/CountdownText.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
@@ -290,7 +291,8 @@ void UICashShopPageItem::PlayRemainTimer(float seconds) {
       sceneObject(), TIMER_HASH, 0.0f, seconds, MirelTimerEvent::UpdateEvent([self](float cur, float target) {
         if (!self) return;
         P::SetText(self->remainLabel.Get(),
-                   P::Format(self->timerHeaderStr, {MirelUtil::ConvertTimeText(static_cast<double>(target - cur))}));
+                   P::Format(self->timerHeaderStr, {CountdownText::Format(static_cast<double>(target - cur),
+                                                                          CountdownText::kRemaining)}));
       }),
       MirelTimerEvent::FinishEvent([self] {
         if (self) P::SetText(self->remainLabel.Get(), StringsFace::Text("storeUI_expire"));
@@ -320,7 +322,8 @@ void UICashShopPageItem::SetAdCoolTime(int type) {
       MirelTimerEvent::UpdateEvent([self](float cur, float target) {
         if (!self) return;
         P::SetText(self->adCoolLabel.Get(), P::Format(self->adCoolTimeHeaderStr,
-                                                      {MirelUtil::ConvertTimeText(static_cast<double>(target - cur))}));
+                                                      {CountdownText::Format(static_cast<double>(target - cur),
+                                                                             CountdownText::kRemaining)}));
       }),
       MirelTimerEvent::FinishEvent([self] {
         if (!self) return;

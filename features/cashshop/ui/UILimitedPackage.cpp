@@ -20,6 +20,7 @@
 #include "services/UIFrameworkFace.h"
 #include "ui/hud/menu/NoticeMain.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
+#include "util/CountdownText.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
@@ -172,7 +173,8 @@ void UILimitedPackage::StartDuration() {
       MirelTimerEvent::UpdateEvent([self](float cur, float target) {
         if (!self) return;
         P::SetText(self->durationLabel.Get(), P::Format(StringsFace::Text("pvpUI_rank_ing"),
-                                                        {MirelUtil::ConvertTimeText(static_cast<double>(target - cur))}));
+                                                        {CountdownText::Format(static_cast<double>(target - cur),
+                                                                               CountdownText::kRemaining)}));
       }),
       MirelTimerEvent::FinishEvent([] {}));
 }

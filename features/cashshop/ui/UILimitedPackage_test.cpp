@@ -1,11 +1,11 @@
 // The limited packages: the open package groups from the time-shop notice,
 // stepping and closing, the product rows' prices, and the product text
 // lines that labels show.
+#include "core/MirelClock.h"
 #include "features/cashshop/ui/UILimitedPackage.h"
 
 #include <gtest/gtest.h>
 
-#include "core/MirelHelper.h"
 #include "engine/core/SceneObject.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Paths.h"
@@ -74,7 +74,7 @@ class UILimitedPackageTest : public CashShopUiTestBed {
   void Open(const std::vector<int>& uids, const std::vector<std::string>& subIds, const std::vector<float>& seconds) {
     auto record = std::make_shared<Data::Notice::NoticeInfo>(Data::Notice::NoticeGroupType::None, "timeshop_notice", 1,
                                                              uids, subIds, 0);
-    const float now = MirelHelper::RealtimeSinceStartup();
+    const float now = MirelClock::RealtimeSinceStartup();
     std::vector<float> ends;
     for (float s : seconds) ends.push_back(now + s);
     record->endTime = ends;

@@ -78,15 +78,9 @@ void CopyShared(const Record& msg, ChattingMsgStruct& line) {
 
 }  // namespace
 
-UIChattingManager::UIChattingManager() {
-  instance_ = this;
-  MirelNetwork::AssignMethod(this);
-}
+UIChattingManager::UIChattingManager() { Init(); }
 
-UIChattingManager::~UIChattingManager() {
-  MirelNetwork::RemoveMethod(this);
-  if (instance_ == this) instance_ = nullptr;
-}
+UIChattingManager::~UIChattingManager() = default;
 
 const MirelNetworkMethodTable<UIChattingManager>& UIChattingManager::NetworkMethods() {
   static const MirelNetworkMethodTable<UIChattingManager> table = {
@@ -119,7 +113,7 @@ void UIChattingManager::PushChatingItemContext(const ChattingMsgStruct& chatCont
   if (queue == queues.end()) return;
   Enqueue(queue->second, chatContext);
   Enqueue(globalQueue_, chatContext);
-  UIChattingManager* manager = instance_;
+  UIChattingManager* manager = Get();
   if (manager && manager->panel_ && manager->panel_->IsViewOpen() && pushCreateUIItem) {
     manager->panel_->CreatePushChattingItem(chatContext, chatContext.chatCategoryType == ChatCategoryType::WHISPER);
   }

@@ -14,7 +14,7 @@
 #include "net/connector/records/chat.pb.h"
 #include "net/connector/records/community.pb.h"
 #include "net/session/MirelNetworkMethod.h"
-#include "net/session/MirelNetworkTarget.h"
+#include "net/session/SessionManager.h"
 
 class ChatHudLink;
 class ChatPanelLink;
@@ -32,7 +32,7 @@ class ChatPortraitLink;
 // HUD strip; without either they are dropped. Received texts, and local
 // system lines (which may embed names the server sent), are cut to
 // kMaxMessageUnits code points. Main thread only.
-class UIChattingManager : public MirelNetworkLifetime {
+class UIChattingManager : public SessionManager<UIChattingManager> {
  public:
   static constexpr std::size_t CHAT_QUEUE_SIZE = 30;
   static constexpr const char* HTML_TAG_PATTERN = "<.*?>(.*?)</.*?>";
@@ -40,12 +40,9 @@ class UIChattingManager : public MirelNetworkLifetime {
   static constexpr int kCategoryQueues = 11;  // keys 0 to 10
 
   UIChattingManager();
-  ~UIChattingManager();
-  UIChattingManager(const UIChattingManager&) = delete;
-  UIChattingManager& operator=(const UIChattingManager&) = delete;
+  ~UIChattingManager() override;
 
-  static UIChattingManager* Instance() { return instance_; }
-  static bool CheckInstantiation() { return instance_ != nullptr; }
+  static bool CheckInstantiation() { return Get() != nullptr; }
   static const MirelNetworkMethodTable<UIChattingManager>& NetworkMethods();
 
   // ---- queues and local lines ----
@@ -110,7 +107,6 @@ class UIChattingManager : public MirelNetworkLifetime {
   static void Enqueue(std::deque<ChattingMsgStruct>& queue, const ChattingMsgStruct& line);
   static std::map<int, std::deque<ChattingMsgStruct>>& CategoryQueues();
 
-  static inline UIChattingManager* instance_ = nullptr;
   static inline std::deque<ChattingMsgStruct> globalQueue_;
   static inline ChatPortraitLink* portrait_ = nullptr;
 

@@ -19,20 +19,12 @@
 namespace {
 
 constexpr const char* kTag = "MirelFriendListManager";
-MirelFriendListManager* instance = nullptr;
 
 }  // namespace
 
-MirelFriendListManager::MirelFriendListManager() {
-  if (!instance) instance = this;
-}
+MirelFriendListManager::MirelFriendListManager() = default;
 
-MirelFriendListManager::~MirelFriendListManager() {
-  MirelNetwork::RemoveMethod(this);
-  if (instance == this) instance = nullptr;
-}
-
-MirelFriendListManager* MirelFriendListManager::Get() { return instance; }
+MirelFriendListManager::~MirelFriendListManager() = default;
 
 const MirelNetworkMethodTable<MirelFriendListManager>& MirelFriendListManager::NetworkMethods() {
   static const MirelNetworkMethodTable<MirelFriendListManager> table = {
@@ -47,7 +39,7 @@ void MirelFriendListManager::Start() {
   if (!lstSlotPool)
     lstSlotPool = std::make_unique<MirelObjectPool<Slot>>(
         kPoolBatch, [] { return std::make_shared<KVNFCopyClass::LoginPCSlot>(); });
-  MirelNetwork::AssignMethod(this);
+  Init();
 }
 
 MirelFriendListManager::SlotList* MirelFriendListManager::GetList(FriendListTabType tab) {

@@ -12,7 +12,7 @@
 #include "net/connector/records/friend_postbox.pb.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/session/MirelNetworkMethod.h"
-#include "net/session/MirelNetworkTarget.h"
+#include "net/session/SessionManager.h"
 #include "net/session/model/KVNFCopyClassLoginPCSlot.h"
 #include "util/MirelObjectPool.h"
 
@@ -39,7 +39,7 @@ class LocationInfo;
 // action (the answer repeats the request's action), so requests of
 // different lists never take each other's answers; a second request of the
 // same action replaces the first one's callback. Main thread only.
-class MirelFriendListManager : public MirelNetworkLifetime {
+class MirelFriendListManager : public SessionManager<MirelFriendListManager> {
  public:
   using Slot = std::shared_ptr<KVNFCopyClass::LoginPCSlot>;
   using SlotList = std::vector<Slot>;
@@ -57,12 +57,8 @@ class MirelFriendListManager : public MirelNetworkLifetime {
   static constexpr int kOnline = 1;
 
   MirelFriendListManager();
-  ~MirelFriendListManager();
-  MirelFriendListManager(const MirelFriendListManager&) = delete;
-  MirelFriendListManager& operator=(const MirelFriendListManager&) = delete;
+  ~MirelFriendListManager() override;
 
-  // MirelHelper.GetFriendListMgr: the live manager, or none.
-  static MirelFriendListManager* Get();
   static const MirelNetworkMethodTable<MirelFriendListManager>& NetworkMethods();
   // Makes the record pool and registers the answer handlers.
   void Start();

@@ -1,7 +1,6 @@
 #include "features/chat/friends/UIFriendListPanel.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "data/rows/GameSystemValueData.h"
 #include "engine/core/Routine.h"
@@ -27,6 +26,7 @@
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -249,13 +249,9 @@ void UIFriendListPanel::PlayRefreshTimer(float cur, float target) {
 }
 
 std::string UIFriendListPanel::RemainText(int remaining) {
-  char text[32];
-  if (remaining >= 3600) {
-    std::snprintf(text, sizeof text, "%d:%02d:%02d", remaining / 3600, remaining % 3600 / 60, remaining % 60);
-  } else {
-    std::snprintf(text, sizeof text, "%02d:%02d", remaining / 60, remaining % 60);
-  }
-  return text;
+  CountdownText::Style style = CountdownText::kMinutesOrHours;
+  style.padHours = false;
+  return CountdownText::Format(remaining, style);
 }
 
 void UIFriendListPanel::UpdateRefreshTimer(float cur, float target) {

@@ -111,11 +111,11 @@ void UIChattingHUDPanel::Awake() {
     layout->SetSpacing(GameSystemValueData::GetValueFloatById(kSystemValueSpacing));
   }
   EndFade();
-  if (UIChattingManager* manager = UIChattingManager::Instance()) manager->SetUIChattingHUDPanel(this);
+  if (UIChattingManager* manager = UIChattingManager::Get()) manager->SetUIChattingHUDPanel(this);
 }
 
 void UIChattingHUDPanel::OnDestroy() {
-  UIChattingManager* manager = UIChattingManager::Instance();
+  UIChattingManager* manager = UIChattingManager::Get();
   if (manager && manager->HudLink() == this) manager->SetUIChattingHUDPanel(nullptr);
 }
 

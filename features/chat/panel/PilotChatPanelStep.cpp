@@ -35,7 +35,7 @@ bool PilotChatPanelStep::PanelShows(const std::string& text) {
 
 PilotStep::Progress PilotChatPanelStep::Advance() {
   UIChattingPanel* panel = UIChattingPanel::Get();
-  if (!UIChattingManager::Instance() || !ActorsFace::Get().HasControlActor() || !panel || panel->LinePool().empty())
+  if (!UIChattingManager::Get() || !ActorsFace::Get().HasControlActor() || !panel || panel->LinePool().empty())
     return Progress::Going;
   if (!said_) {
     if (!panel->IsShow()) ChatFace::Get().ShowChattingPanel();

@@ -62,7 +62,7 @@ bool UIChattingPanel::OffersChatTab(ChatHUDTabType tabType) {
   }
 }
 
-UIChattingManager* UIChattingPanel::GetController() const { return UIChattingManager::Instance(); }
+UIChattingManager* UIChattingPanel::GetController() const { return UIChattingManager::Get(); }
 
 // ---- set-up ----
 

@@ -38,7 +38,7 @@ const std::array<std::string, 7>& UIChattingPanelContext::ChatSpeakTypeStr() {
 }
 
 bool UIChattingPanelContext::IsCanChat(ChatSpeakType speakType, bool isShowErrorMsg) {
-  const UIChattingManager* manager = UIChattingManager::Instance();
+  const UIChattingManager* manager = UIChattingManager::Get();
   bool can = true;
   switch (speakType) {
     case ChatSpeakType::DIMENSION: can = manager && manager->IsCanDimensionChat(); break;
@@ -65,7 +65,7 @@ void UIChattingPanelContext::ShowLockChatTabMessage(ChatHUDTabType chatTabType) 
     case ChatHUDTabType::WORLD: ShowOpeningCondition(kWorldContent); break;
     case ChatHUDTabType::GUILD: ShowOpeningCondition(kGuildContent); break;
     case ChatHUDTabType::ALLIANCE: {
-      const UIChattingManager* manager = UIChattingManager::Instance();
+      const UIChattingManager* manager = UIChattingManager::Get();
       std::string reason;
       if (manager && !manager->TryGetAllianceChatStatus(reason))
         HudFace::Get().OpenTopMessage(reason, kMessageSeconds, kMessageLayer);

@@ -63,7 +63,7 @@ UICommonScrollViewCore::CloneItem RowMaker() {
 }
 
 int FreeCount(ChatCategoryType category) {
-  const UIChattingManager* manager = UIChattingManager::Instance();
+  const UIChattingManager* manager = UIChattingManager::Get();
   return manager ? manager->GetFreeCountByType(category) : 0;
 }
 

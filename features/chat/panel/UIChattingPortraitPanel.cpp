@@ -52,7 +52,7 @@ constexpr int kTab(ChatHUDTabType tab) { return static_cast<int>(tab); }
 UIChattingPortraitPanel::UIChattingPortraitPanel() = default;
 UIChattingPortraitPanel::~UIChattingPortraitPanel() = default;
 
-UIChattingManager* UIChattingPortraitPanel::GetController() const { return UIChattingManager::Instance(); }
+UIChattingManager* UIChattingPortraitPanel::GetController() const { return UIChattingManager::Get(); }
 
 // ---- set-up ----
 

@@ -9,7 +9,7 @@
 #include "features/chat/friends/SocialViewParts.h"
 #include "net/session/model/DEZExtensions.h"
 #include "services/StringsFace.h"
-#include "util/CompositeFormat.h"
+#include "util/CountdownText.h"
 
 engine::SceneObject* UIPostBoxNoticeItem::Build(engine::Transform* parent) {
   using P = SocialViewParts;
@@ -47,12 +47,10 @@ void UIPostBoxNoticeItem::Awake() {
 std::string UIPostBoxNoticeItem::DurationText(std::int64_t seconds, bool* expired) {
   *expired = seconds < 1;
   if (*expired) return StringsFace::Text("mailboxUI_DayOver");
-  const std::int64_t days = seconds / 86400, hours = seconds % 86400 / 3600, minutes = seconds % 3600 / 60;
-  const std::string hour = CompositeFormat::Format(StringsFace::Text("comn_RemainingTime_OnlyHour"), {hours});
-  if (days >= 1) return CompositeFormat::Format(StringsFace::Text("comn_RemainingTime_Day"), {days}) + " : " + hour;
-  if (hours >= 1) return hour;
-  return CompositeFormat::Format(StringsFace::Text("comn_RemainingTime_MinuteOnly"),
-                                 {std::max<std::int64_t>(1, minutes)});
+  CountdownText::UnitStyle style;
+  style.atLeastOneMinute = true;
+  style.afterDays = " : ";
+  return CountdownText::Format(seconds, style);
 }
 
 void UIPostBoxNoticeItem::SetData(const KVNF::CharacterPostItem& post, std::int64_t remainSeconds, int index) {

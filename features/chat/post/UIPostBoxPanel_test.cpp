@@ -1,3 +1,4 @@
+#include "core/MirelClock.h"
 #include "features/chat/post/UIPostBoxPanel.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/MirelHelper.h"
 #include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -58,7 +58,7 @@ class UIPostBoxPanelTest : public widgets_test::WidgetsTestBed {
     AddTemplate(std::string(UIPostBoxPanel::kTemplatePath) + ".template", "UIPostBoxPanel",
                 UIPostBoxPanel::BuildTemplate);
     Pack();
-    MirelHelper::SetNow(MirelHelper::Now());
+    MirelClock::SetNow(MirelClock::Now());
     strings.texts = {{"comn_RemainingTime_MinuteOnly", "{0}m"}, {"comn_RemainingTime_OnlyHour", "{0}h"},
                      {"comn_RemainingTime_Day", "{0}d"},        {"mailboxUI_DayOver", "expired"},
                      {"mailboxUI_alltakeMsg", "{0} x{1}"},      {"mailboxUI_itemGetMsg", "took {0} x{1}"},
@@ -217,7 +217,7 @@ TEST_F(UIPostBoxPanelTest, TakingAllSendsTheSmallestKeyOfWhatCanStillBeTaken) {
   Received(panel, 0, 0, {Post(2, 600, kGem)});
   // Post 1 runs out while the window is open.
   frames.StepSeconds(31.0f);
-  MirelHelper::SetNow(MirelHelper::Now().AddSeconds(31));
+  MirelClock::SetNow(MirelClock::Now().AddSeconds(31));
   panel->OnClickedAllGetButton();
   ASSERT_EQ(Receives().size(), 1u);
   EXPECT_EQ(Receives()[0]->reqflag(), 1);

@@ -8,7 +8,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
-#include "util/CompositeFormat.h"
+#include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -71,13 +71,10 @@ engine::Transform* UIPostFullItem::GetUIInvenItemTransform() const {
 }
 
 std::string UIPostFullItem::DurationText(std::int64_t seconds) {
-  const std::int64_t days = seconds / 86400, hours = seconds % 86400 / 3600, minutes = seconds % 3600 / 60;
-  const std::string day = StringsFace::TextByCache("comn_RemainingTime_Day");
-  const std::string hour = StringsFace::TextByCache("comn_RemainingTime_OnlyHour");
-  if (days >= 1) return CompositeFormat::Format(day, {days}) + " " + CompositeFormat::Format(hour, {hours});
-  if (hours >= 1) return CompositeFormat::Format(hour, {hours});
-  return CompositeFormat::Format(StringsFace::TextByCache("comn_RemainingTime_MinuteOnly"),
-                                 {std::max<std::int64_t>(1, minutes)});
+  CountdownText::UnitStyle style;
+  style.atLeastOneMinute = true;
+  style.afterDays = " ";
+  return CountdownText::Format(seconds, style);
 }
 
 void UIPostFullItem::SetRemainTimer(std::int64_t time) { SetRemainTimer(0, time); }

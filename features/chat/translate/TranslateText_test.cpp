@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/MirelHelper.h"
 #include "engine/testing/EngineTest.h"
 #include "services/testing/RecordingSettings.h"
 #include "tools/devserver/http/DevChatTranslation.h"

@@ -58,13 +58,13 @@ void UIChattingFilterPopup::Awake() {
 }
 
 ChatPanelLink* UIChattingFilterPopup::LivePanel() const {
-  UIChattingManager* manager = UIChattingManager::Instance();
+  UIChattingManager* manager = UIChattingManager::Get();
   return manager && uiChattingPanel && manager->UIChattingPanel() == uiChattingPanel ? uiChattingPanel : nullptr;
 }
 
 void UIChattingFilterPopup::Show() {
   sceneObject()->SetActive(true);
-  UIChattingManager* manager = UIChattingManager::Instance();
+  UIChattingManager* manager = UIChattingManager::Get();
   ChatPanelLink* panel = manager ? manager->UIChattingPanel() : nullptr;
   uiChattingPanel = panel && panel->IsViewOpen() ? panel : nullptr;
   chatTabType = uiChattingPanel ? uiChattingPanel->CurrentTab() : ChatHUDTabType::ALL;

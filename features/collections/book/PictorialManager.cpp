@@ -13,13 +13,11 @@
 
 namespace {
 
-PictorialManager* gInstance = nullptr;
 
 void StartBusy() { UIThrobber::StartIndicator(true, true, true, 30.0f); }
 
 }  // namespace
 
-PictorialManager* PictorialManager::Get() { return gInstance; }
 
 const MirelNetworkMethodTable<PictorialManager>& PictorialManager::NetworkMethods() {
   static const MirelNetworkMethodTable<PictorialManager> table = {
@@ -29,20 +27,9 @@ const MirelNetworkMethodTable<PictorialManager>& PictorialManager::NetworkMethod
   return table;
 }
 
-PictorialManager::PictorialManager() {
-  if (!gInstance) gInstance = this;
-}
+PictorialManager::PictorialManager() = default;
 
-PictorialManager::~PictorialManager() {
-  if (init_) MirelNetwork::RemoveMethod(this);
-  if (gInstance == this) gInstance = nullptr;
-}
-
-void PictorialManager::Init() {
-  if (init_) return;
-  MirelNetwork::AssignMethod(this);
-  init_ = true;
-}
+PictorialManager::~PictorialManager() = default;
 
 // ---- requests ----
 

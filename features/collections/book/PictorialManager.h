@@ -9,7 +9,7 @@
 #include "features/collections/book/PictorialLevelInfo.h"
 #include "net/connector/records/collection_book.pb.h"
 #include "net/session/MirelNetworkMethod.h"
-#include "net/session/MirelNetworkTarget.h"
+#include "net/session/SessionManager.h"
 
 // The client side of the pictorial book's list and action exchanges on the
 // field agent: the senders, the book level, the equipment entries of each
@@ -19,22 +19,16 @@
 // entries of the reply into the book's targets and raise the event of the
 // reply. There is one manager for the run (Get); its handlers register with
 // Init and leave when it is destroyed. Main thread only.
-class PictorialManager : public MirelNetworkLifetime {
+class PictorialManager : public SessionManager<PictorialManager> {
  public:
   static constexpr int kContextNoticesOnly = 7;
   static constexpr int kActionRegist = 1;
   static constexpr int kActionRegistAll = 2;
 
   PictorialManager();
-  ~PictorialManager();
-  PictorialManager(const PictorialManager&) = delete;
-  PictorialManager& operator=(const PictorialManager&) = delete;
+  ~PictorialManager() override;
 
-  // The manager of the running client, or none.
-  static PictorialManager* Get();
   static const MirelNetworkMethodTable<PictorialManager>& NetworkMethods();
-  void Init();
-  bool IsInit() const { return init_; }
 
   // ---- requests ----
   // includeInvenInfo is not sent: the server always answers with the owned
@@ -65,7 +59,6 @@ class PictorialManager : public MirelNetworkLifetime {
   void KeepEquipment(const KVNF::sc_collection_book_list_res& msg);
   void UpdateEquipment(const KVNF::sc_collection_book_action_res& msg);
 
-  bool init_ = false;
   PictorialLevelInfo _levelInfo;
   std::map<int, std::vector<EquipmentItemInfo>> _equipmentItemInfoGroupDic;
   KVNF::cs_collection_book_list_req _collection_book_list_req;

@@ -8,13 +8,11 @@
 
 namespace {
 
-CharacterDevelopmentManager* gInstance = nullptr;
 
 void Send(const google::protobuf::Message& record) { MirelNetwork::Send(AGENTTYPE::FIELD, record); }
 
 }  // namespace
 
-CharacterDevelopmentManager* CharacterDevelopmentManager::Get() { return gInstance; }
 
 const MirelNetworkMethodTable<CharacterDevelopmentManager>& CharacterDevelopmentManager::NetworkMethods() {
   using C = CharacterDevelopmentManager;
@@ -29,26 +27,9 @@ const MirelNetworkMethodTable<CharacterDevelopmentManager>& CharacterDevelopment
   return table;
 }
 
-CharacterDevelopmentManager::CharacterDevelopmentManager() {
-  if (!gInstance) gInstance = this;
-}
+CharacterDevelopmentManager::CharacterDevelopmentManager() = default;
 
-CharacterDevelopmentManager::~CharacterDevelopmentManager() {
-  Shutdown();
-  if (gInstance == this) gInstance = nullptr;
-}
-
-void CharacterDevelopmentManager::Init() {
-  if (init_) return;
-  MirelNetwork::AssignMethod(this);
-  init_ = true;
-}
-
-void CharacterDevelopmentManager::Shutdown() {
-  if (!init_) return;
-  init_ = false;
-  MirelNetwork::RemoveMethod(this);
-}
+CharacterDevelopmentManager::~CharacterDevelopmentManager() = default;
 
 // ---- senders ----
 

@@ -6,7 +6,7 @@
 #include "net/connector/records/collection_book.pb.h"
 #include "net/connector/records/skill.pb.h"
 #include "net/session/MirelNetworkMethod.h"
-#include "net/session/MirelNetworkTarget.h"
+#include "net/session/SessionManager.h"
 
 // The one request layer of character growth. The character's own skills,
 // the constellation talents, the stamps and the pictorial book's skills
@@ -20,7 +20,7 @@
 // the reply only lists what the reset would give back; with true it is
 // carried out. The handlers register with Init and leave with Shutdown.
 // Main thread only.
-class CharacterDevelopmentManager : public MirelNetworkLifetime {
+class CharacterDevelopmentManager : public SessionManager<CharacterDevelopmentManager> {
  public:
   enum PROTO_SKILL_CONTENTSTYPE : std::int32_t {
     PROTO_SKILL_CONTENTSTYPE_NONE = 0,
@@ -71,16 +71,9 @@ class CharacterDevelopmentManager : public MirelNetworkLifetime {
   };
 
   CharacterDevelopmentManager();
-  ~CharacterDevelopmentManager();
-  CharacterDevelopmentManager(const CharacterDevelopmentManager&) = delete;
-  CharacterDevelopmentManager& operator=(const CharacterDevelopmentManager&) = delete;
+  ~CharacterDevelopmentManager() override;
 
-  // The manager of the running client, or none.
-  static CharacterDevelopmentManager* Get();
   static const MirelNetworkMethodTable<CharacterDevelopmentManager>& NetworkMethods();
-  void Init();
-  void Shutdown();
-  bool IsInit() const { return init_; }
 
   // ---- senders ----
   void SendSkillListReq(int contentType, bool getPCstat, const KVNF::InvenItemQuery* query, std::int64_t context,
@@ -113,7 +106,6 @@ class CharacterDevelopmentManager : public MirelNetworkLifetime {
   void On_sc_stamp_action_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_stamp_action_res& msg);
 
  private:
-  bool init_ = false;
   KVNF::cs_skill_list_req _skillListReq;
   KVNF::cs_constellation_info_req _constellationInfoReq;
   KVNF::cs_constellation_action_req _constellationActionReq;

@@ -26,7 +26,7 @@ class CollectionInfo {
   std::vector<KVNFCopyClass::InvenItem> InvenItems;
   std::vector<CollectionSummonInfo> SummonInfos;
   std::int64_t RemainTime = 0;
-  // MirelHelper::RealtimeSinceStartup when RemainTime came.
+  // MirelClock::RealtimeSinceStartup when RemainTime came.
   float TimeStamp = 0.0f;
   bool IsFavorite = false;
   bool IsComplete = false;

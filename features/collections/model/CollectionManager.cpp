@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "data/rows/GameCollectionFilterStatData.h"
 #include "data/rows/GameCollectionSortData.h"
 #include "data/rows/GameStateViewData.h"
@@ -18,7 +18,6 @@
 
 namespace {
 
-CollectionManager* gInstance = nullptr;
 
 void StartBusy() { UIThrobber::StartIndicator(true, true, true, 30.0f); }
 
@@ -30,8 +29,6 @@ KVNFCopyClass::InvenItem CopyOf(const KVNF::InvenItem& record) {
 
 }  // namespace
 
-CollectionManager* CollectionManager::Get() { return gInstance; }
-
 const MirelNetworkMethodTable<CollectionManager>& CollectionManager::NetworkMethods() {
   static const MirelNetworkMethodTable<CollectionManager> table = {
       MIREL_NETWORK_METHOD(CollectionManager, On_sc_clt_list_res, AGENTTYPE::FIELD, false),
@@ -40,26 +37,9 @@ const MirelNetworkMethodTable<CollectionManager>& CollectionManager::NetworkMeth
   return table;
 }
 
-CollectionManager::CollectionManager() {
-  if (!gInstance) gInstance = this;
-}
+CollectionManager::CollectionManager() = default;
 
-CollectionManager::~CollectionManager() {
-  Shutdown();
-  if (gInstance == this) gInstance = nullptr;
-}
-
-void CollectionManager::Init() {
-  if (init_) return;
-  MirelNetwork::AssignMethod(this);
-  init_ = true;
-}
-
-void CollectionManager::Shutdown() {
-  if (!init_) return;
-  init_ = false;
-  MirelNetwork::RemoveMethod(this);
-}
+CollectionManager::~CollectionManager() = default;
 
 // ---- static data ----
 
@@ -184,7 +164,7 @@ void CollectionManager::SendCollectionCategoryInfo(ListCallback callback) {
   Init();
   StartBusy();
   CollectionListResCallback = std::move(callback);
-  callbackSince_ = MirelHelper::RealtimeSinceStartup();
+  callbackSince_ = MirelClock::RealtimeSinceStartup();
   KVNF::cs_clt_list_req req;
   req.set_use_new_clt(true);
   req.set_include_notice(1);
@@ -271,7 +251,7 @@ void CollectionManager::RunOverviewCallback(const KVNF::sc_clt_list_res& msg) {
   ListCallback callback = std::move(CollectionListResCallback);
   CollectionListResCallback = nullptr;
   // A callback whose reply was lost must not take some later reply for it.
-  if (MirelHelper::RealtimeSinceStartup() - callbackSince_ > kOverviewExpireSeconds) return;
+  if (MirelClock::RealtimeSinceStartup() - callbackSince_ > kOverviewExpireSeconds) return;
   callback(msg);
 }
 
@@ -303,7 +283,7 @@ void CollectionManager::MergeFull(const std::string& sort,
       if (!kept) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
     }
   }
-  const float now = MirelHelper::RealtimeSinceStartup();
+  const float now = MirelClock::RealtimeSinceStartup();
   for (const KVNF::Clt_ListUnit& unit : units) {
     CollectionPtr info = GetCollectionInfo(sort, unit.clt_key());
     if (!info) {
@@ -339,7 +319,7 @@ void CollectionManager::MergeFull(const std::string& sort,
 void CollectionManager::MergeRegist(const std::string& sort,
                                     const google::protobuf::RepeatedPtrField<KVNF::Clt_RegistOrder>& entries) {
   _collectionInfoDic[sort];
-  const float now = MirelHelper::RealtimeSinceStartup();
+  const float now = MirelClock::RealtimeSinceStartup();
   for (const KVNF::Clt_RegistOrder& entry : entries) {
     const CollectionPtr info = GetCollectionInfo(sort, entry.clt_key());
     if (!info) continue;

@@ -12,7 +12,7 @@
 #include "features/collections/model/CollectionStatInfo.h"
 #include "net/connector/records/collection_list.pb.h"
 #include "net/session/MirelNetworkMethod.h"
-#include "net/session/MirelNetworkTarget.h"
+#include "net/session/SessionManager.h"
 
 // The client's model of the collections and their requests. Collections
 // come in categories (such as the servants' "sm"), each with several sorts
@@ -29,7 +29,7 @@
 // list and EventCollectionActionRes after a successful action. The reply
 // handlers register with Init and leave with Shutdown; Clear runs when the
 // play scene ends. Main thread only.
-class CollectionManager : public MirelNetworkLifetime {
+class CollectionManager : public SessionManager<CollectionManager> {
  public:
   using StatInfo = CollectionStatInfo;
   struct StatProgress {
@@ -62,16 +62,9 @@ class CollectionManager : public MirelNetworkLifetime {
   static constexpr float kOverviewExpireSeconds = 30.0f;
 
   CollectionManager();
-  ~CollectionManager();
-  CollectionManager(const CollectionManager&) = delete;
-  CollectionManager& operator=(const CollectionManager&) = delete;
+  ~CollectionManager() override;
 
-  // The manager of the running client, or none.
-  static CollectionManager* Get();
   static const MirelNetworkMethodTable<CollectionManager>& NetworkMethods();
-  void Init();
-  void Shutdown();
-  bool IsInit() const { return init_; }
 
   // ---- the model ----
   const CollectionList* GetCollectionList(const std::string& sort) const;
@@ -124,7 +117,6 @@ class CollectionManager : public MirelNetworkLifetime {
   void ApplyRegist(const KVNF::sc_clt_action_res& msg, const std::string& favorites);
   void RunOverviewCallback(const KVNF::sc_clt_list_res& msg);
 
-  bool init_ = false;
   std::vector<CategoryProgressInfo> _categoryProgressList;
   std::map<std::string, CollectionList> _collectionInfoDic;
   std::map<std::string, std::vector<StatInfo>> _statInfoDic;

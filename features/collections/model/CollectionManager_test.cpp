@@ -1,11 +1,11 @@
 // The collection model: what it asks, how it merges the list and action
 // replies, the order of a sort's list and the stat lines.
+#include "core/MirelClock.h"
 #include "features/collections/model/CollectionManager.h"
 #include "features/collections/model/CollectionSlotRule.h"
 
 #include <gtest/gtest.h>
 
-#include "core/MirelHelper.h"
 #include "data/rows/GameCollectionListData.h"
 #include "data/rows/GameCollectionSortData.h"
 #include "engine/testing/EngineTest.h"
@@ -46,7 +46,7 @@ class CollectionManagerTest : public engine::testing::EngineTest {
           {"key": 2, "category_key": 1, "category": "equip", "order": 1, "stat_key": 2, "stat": "def", "max_stat": 20},
           {"key": 3, "category_key": 4, "category": "sm", "order": 1, "stat_key": 1, "stat": "atk", "max_stat": 5}])")
         .Open();
-    MirelHelper::SetRealtimeSinceStartup(100.0f);
+    MirelClock::SetRealtimeSinceStartup(100.0f);
   }
   void TearDown() override {
     manager.Clear();
@@ -126,7 +126,7 @@ TEST_F(CollectionManagerTest, TheOverviewAsksForNoticesOnlyAndItsCallbackRunsOnc
 TEST_F(CollectionManagerTest, AnOverviewCallbackWhoseReplyWasLostDoesNotTakeALaterReply) {
   int calls = 0;
   manager.SendCollectionCategoryInfo([&](const KVNF::sc_clt_list_res&) { ++calls; });
-  MirelHelper::SetRealtimeSinceStartup(100.0f + M::kOverviewExpireSeconds + 1.0f);
+  MirelClock::SetRealtimeSinceStartup(100.0f + M::kOverviewExpireSeconds + 1.0f);
   Answer(Reply("equip_weapon"));
   EXPECT_EQ(calls, 0);
   manager.SendCollectionCategoryInfo([&](const KVNF::sc_clt_list_res&) { ++calls; });

@@ -1,6 +1,6 @@
 #include "features/collections/ui/UICollectionInfoBoardCollection.h"
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -11,8 +11,7 @@
 #include "features/collections/ui/CollectionUiParts.h"
 #include "features/collections/ui/UICollectionInfoBoard.h"
 #include "services/PlatformFace.h"
-#include "services/StringsFace.h"
-#include "util/CompositeFormat.h"
+#include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -21,12 +20,6 @@ using P = CollectionUiParts;
 constexpr const char* kUICollectionInfoBoardCollectionClick = "event:/es2d/ui/UI_common_click";
 const engine::Color kCompleteColor[2] = {engine::Color(242 / 255.0f, 241 / 255.0f, 235 / 255.0f, 0.25f),
                                          engine::Color(189 / 255.0f, 215 / 255.0f, 238 / 255.0f, 0.45f)};
-
-std::string Format(const char* key, const std::vector<CompositeFormat::Arg>& args) {
-  const std::string pattern = StringsFace::Text(key);
-  std::string out;
-  return CompositeFormat::TryFormat(pattern, args, out) ? out : pattern;
-}
 
 }  // namespace
 
@@ -69,12 +62,11 @@ UICollectionInfoBoardCollection::UICollectionInfoBoardCollection() = default;
 UICollectionInfoBoardCollection::~UICollectionInfoBoardCollection() { StopEventTimer(); }
 
 std::string UICollectionInfoBoardCollection::RemainText(double seconds) {
-  int day = 0, hour = 0, minute = 0, second = 0;
-  MirelUtil::GetDayHourMinuteSecond(seconds, day, hour, minute, second);
-  if (day >= 1) return Format("comn_RemainingTime_Day_delete", {day});
-  if (hour > 0) return Format("comn_RemainingTime_HourMinute_delete", {hour, minute});
-  if (minute >= 1) return Format("comn_RemainingTime_MinuteOnly_delete", {minute});
-  return Format("comn_RemainingTime_Second_delete", {second});
+  CountdownText::UnitStyle style;
+  style.seconds = true;
+  style.hourMinuteText = true;
+  style.keySuffix = "_delete";
+  return CountdownText::Format(static_cast<std::int64_t>(seconds), style);
 }
 
 void UICollectionInfoBoardCollection::SetCollection(UICollectionInfoBoard* board,
@@ -163,7 +155,7 @@ const std::string& UICollectionInfoBoardCollection::TimerKey() {
 
 void UICollectionInfoBoardCollection::SetEventTimer() {
   const double duration =
-      static_cast<double>(_info->TimeStamp - MirelHelper::RealtimeSinceStartup()) + static_cast<double>(_info->RemainTime);
+      static_cast<double>(_info->TimeStamp - MirelClock::RealtimeSinceStartup()) + static_cast<double>(_info->RemainTime);
   const engine::Ref<UICollectionInfoBoardCollection> self(this);
   P::SetText(_textTimer.Get(), RemainText(duration));
   MirelTimerEvent::Play(this, TimerKey(), 0.0f, static_cast<float>(duration),

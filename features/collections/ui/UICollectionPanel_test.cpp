@@ -2,11 +2,11 @@
 // contents view with its tabs, the info board's filters and places, the
 // registration popup, the completion message, the stat board and the stat
 // filter.
+#include "core/MirelClock.h"
 #include "features/collections/ui/UICollectionPanel.h"
 
 #include <gtest/gtest.h>
 
-#include "core/MirelHelper.h"
 #include "data/rows/GameCollectionCategoryData.h"
 #include "data/rows/GameCollectionListData.h"
 #include "data/rows/GameCollectionSortData.h"
@@ -84,7 +84,7 @@ class CollectionWindowTest : public widgets_test::WidgetsTestBed {
                      {"collection_filter_all_stat", "All stats"}, {"fang", "Fang"}, {"vest", "Vest"},
                      {"comn_RemainingTime_Day_delete", "{0}d"}, {"comn_RemainingTime_HourMinute_delete", "{0}h{1}m"},
                      {"comn_RemainingTime_MinuteOnly_delete", "{0}m"}, {"comn_RemainingTime_Second_delete", "{0}s"}};
-    MirelHelper::SetRealtimeSinceStartup(10.0f);
+    MirelClock::SetRealtimeSinceStartup(10.0f);
     manager.Init();
   }
   void TearDown() override {

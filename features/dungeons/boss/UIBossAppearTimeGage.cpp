@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -16,6 +15,7 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/hud/menu/UIBossAppearTimeMessage.h"
+#include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -205,12 +205,7 @@ void UIBossAppearTimeGage::Hide() {
 }
 
 std::string UIBossAppearTimeGage::TimerText(int seconds) {
-  const int remain = std::max(seconds, 0);
-  const int hours = remain / 3600;
-  const int minutes = remain % 3600 / 60;
-  const int secs = remain % 60;
-  if (hours >= 1) return fmt::format("{:02}:{:02}:{:02}", hours, minutes, secs);
-  return fmt::format("{:02}:{:02}", minutes, secs);
+  return CountdownText::Format(seconds, CountdownText::kMinutesOrHours);
 }
 
 void UIBossAppearTimeGage::UpdateTimer(float cur, float tot) {

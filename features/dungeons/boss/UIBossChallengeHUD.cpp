@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "core/MirelPlayer.h"
 #include "data/rows/GameTowerStageData.h"
 #include "engine/core/SceneObject.h"
@@ -31,6 +31,7 @@
 #include "ui/hud/field/UIMinimapNpcTarget.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/ChatSpeakType.h"
+#include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -328,8 +329,7 @@ void UIBossChallengeHUD::PlayClearTimeLimit(float remain) {
 }
 
 std::string UIBossChallengeHUD::ClockText(int seconds) {
-  if (seconds < 60) return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
-  return MirelUtil::ConvertTimeText(seconds, "");
+  return CountdownText::Format(seconds, CountdownText::kDaysOrClock);
 }
 
 void UIBossChallengeHUD::PlayClearTimeUpdate(float cur, float total) {
@@ -397,7 +397,7 @@ void UIBossChallengeHUD::PlayBossClear(const KVNF::PCControlTTowerDungeon& state
   const bool locked = state.play_select_timeout() > 0;
   if (locked) {
     _select_time_out = static_cast<float>(state.play_select_timeout()) / 1000.0f;
-    _select_time_realTime = MirelHelper::RealtimeSinceStartup();
+    _select_time_realTime = MirelClock::RealtimeSinceStartup();
   }
   engine::Button* chosen = allow ? selectAllowBtn.Get() : selectNotAllowBtn.Get();
   engine::Button* other = allow ? selectNotAllowBtn.Get() : selectAllowBtn.Get();
@@ -413,7 +413,7 @@ void UIBossChallengeHUD::PlayBossClear(const KVNF::PCControlTTowerDungeon& state
 
 bool UIBossChallengeHUD::CheckSelectBtnTimeOut() {
   if (_select_time_out <= 0.0f) return true;
-  if (MirelHelper::RealtimeSinceStartup() - _select_time_realTime > _select_time_out) {
+  if (MirelClock::RealtimeSinceStartup() - _select_time_realTime > _select_time_out) {
     _select_time_out = 0.0f;
     return true;
   }

@@ -1,3 +1,4 @@
+#include "core/MirelClock.h"
 #include "features/dungeons/boss/UIBossChallengeHUD.h"
 
 #include <gtest/gtest.h>
@@ -5,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/MirelHelper.h"
 #include "core/MirelPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -23,7 +23,7 @@
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/Manager.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
-#include "util/MirelUtil.h"
+#include "util/CountdownText.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ class BossChallengeHudTest : public widgets_test::WidgetsTestBed {
     MirelPlayer::instanceId = -1;
     MirelPlayer::currentTowerKey = 1;
     MirelPlayer::currentFloor = 1;
-    MirelHelper::SetRealtimeSinceStartup(0.0f);
+    MirelClock::SetRealtimeSinceStartup(0.0f);
     WidgetsTestBed::TearDown();
   }
   static KVNF::PCControlTTowerDungeon State(int status, std::vector<std::int64_t> fighters = {},
@@ -129,8 +129,9 @@ TEST_F(BossChallengeHudTest, AnAliveFighterGetsTheClockOfItsBattleType) {
 TEST_F(BossChallengeHudTest, TheClockTurnsToMinutesAndSecondsUnderAMinute) {
   EXPECT_EQ(Hud::ClockText(59), "00:59");
   EXPECT_EQ(Hud::ClockText(0), "00:00");
-  EXPECT_EQ(Hud::ClockText(60), MirelUtil::ConvertTimeText(60, "")) << "a full minute: the general remaining-time text";
-  EXPECT_EQ(Hud::ClockText(3725), MirelUtil::ConvertTimeText(3725, ""));
+  EXPECT_EQ(Hud::ClockText(60), CountdownText::Format(60, CountdownText::kRemaining))
+      << "a full minute: the general remaining-time text";
+  EXPECT_EQ(Hud::ClockText(3725), CountdownText::Format(3725, CountdownText::kRemaining));
   KVNF::PCControlTTowerDungeon s = State(Hud::PLAY, {kMe});
   s.set_status_timeout(62000);
   hud->UpdateStatus(&s);
@@ -176,7 +177,7 @@ TEST_F(BossChallengeHudTest, AChoiceIsLockedUntilItsTimeoutThenOneClickSendsOnce
   s.set_play_select_timeout(3000);
   s.set_status_duration(0);
   s.set_status_timeout(10000);
-  MirelHelper::SetRealtimeSinceStartup(100.0f);
+  MirelClock::SetRealtimeSinceStartup(100.0f);
   hud->UpdateStatus(&s);
   frames.Step();
   EXPECT_TRUE(Shown(hud->selectAllowBtn));
@@ -190,7 +191,7 @@ TEST_F(BossChallengeHudTest, AChoiceIsLockedUntilItsTimeoutThenOneClickSendsOnce
 
   hud->OnClickSelectNotAllowBtn();
   EXPECT_TRUE(Sent().empty()) << "inside the lock nothing is sent";
-  MirelHelper::SetRealtimeSinceStartup(103.5f);
+  MirelClock::SetRealtimeSinceStartup(103.5f);
   hud->OnClickSelectNotAllowBtn();
   ASSERT_EQ(Sent().size(), 1u);
   EXPECT_EQ(Sent()[0]->action(), Hud::kActionSelect);

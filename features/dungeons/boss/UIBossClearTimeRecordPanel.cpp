@@ -15,7 +15,7 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
-#include "util/MirelUtil.h"
+#include "util/CountdownText.h"
 
 using P = InstantDungeonParts;
 
@@ -100,7 +100,7 @@ void UIBossClearTimeRecordPanel::SetRecord() {
     floor->SetText(info.reward_floor() != 0 ? P::Format(StringsFace::Text("ordeal_floorclear"), {info.reward_floor()})
                                             : StringsFace::Text("ordeal_bossclear"));
   }
-  if (_rankClearTimeText) _rankClearTimeText->SetText(MirelUtil::ConvertTimeText3(info.clear_time()));
+  if (_rankClearTimeText) _rankClearTimeText->SetText(CountdownText::Format(info.clear_time(), CountdownText::kHours));
   engine::RichTextLabel* gapLabel = _rankClearGapTimeText.Get();
   if (info.rank_info_size() == 0) {
     P::Write(_rankTitleText.Get(), "commonUI_cleartime");
@@ -119,7 +119,7 @@ void UIBossClearTimeRecordPanel::SetRecord() {
     gapLabel->SetText("");
     return;
   }
-  gapLabel->SetText(std::string(first ? "+ " : "- ") + MirelUtil::ConvertTimeText3(gap));
+  gapLabel->SetText(std::string(first ? "+ " : "- ") + CountdownText::Format(gap, CountdownText::kHours));
   gapLabel->SetColor(COLOR_RECORD[first ? 0 : 1]);
 }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "data/rows/GameInstantTableData.h"
 #include "data/rows/GameSystemValueData.h"
 #include "engine/core/Log.h"
@@ -22,20 +22,14 @@
 
 namespace {
 
-MirelInstantDungeonManager* gInstance = nullptr;
 
 constexpr int kMazeType = 4;
 
 }  // namespace
 
-MirelInstantDungeonManager::MirelInstantDungeonManager() { gInstance = this; }
+MirelInstantDungeonManager::MirelInstantDungeonManager() = default;
 
-MirelInstantDungeonManager::~MirelInstantDungeonManager() {
-  Shutdown();
-  if (gInstance == this) gInstance = nullptr;
-}
-
-MirelInstantDungeonManager* MirelInstantDungeonManager::Get() { return gInstance; }
+MirelInstantDungeonManager::~MirelInstantDungeonManager() = default;
 
 const MirelNetworkMethodTable<MirelInstantDungeonManager>& MirelInstantDungeonManager::NetworkMethods() {
   static const MirelNetworkMethodTable<MirelInstantDungeonManager> table = {
@@ -56,18 +50,6 @@ engine::Event<>& MirelInstantDungeonManager::EventChangeEntryInstantDungeon() {
 }
 
 // ---- life cycle ----
-
-void MirelInstantDungeonManager::Init() {
-  if (_bInit) return;
-  MirelNetwork::AssignMethod(this);
-  _bInit = true;
-}
-
-void MirelInstantDungeonManager::Shutdown() {
-  if (!_bInit) return;
-  _bInit = false;
-  MirelNetwork::RemoveMethod(this);
-}
 
 void MirelInstantDungeonManager::Clear() {
   dungeon_status = PROTO_INSTANCE_DUNGEON_STATUS_NONE;
@@ -211,7 +193,7 @@ void MirelInstantDungeonManager::UpdateDungeonList(const KVNF::sc_instance_dunge
   // A reply without opened groups keeps the groups of the last one.
   if (res.opened_groups_size() == 0) return;
   _dungeonTypeGroupList.clear();
-  const float now = MirelHelper::RealtimeSinceStartup();
+  const float now = MirelClock::RealtimeSinceStartup();
   for (const KVNF::InstanceDungeonSelectMenuInfo& entry : res.opened_groups()) {
     _dungeonTypeGroupList.emplace_back().Copy(entry, res.group_page(), now);
   }

@@ -16,7 +16,7 @@
 #include "net/connector/records/control_content.pb.h"
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "net/session/MirelNetworkMethod.h"
-#include "net/session/MirelNetworkTarget.h"
+#include "net/session/SessionManager.h"
 
 // The client's one owner of instant-dungeon state: the current dungeon as
 // the server pushes it in PC control records (status, the player's status,
@@ -34,7 +34,7 @@
 //
 // One instance for the run (Get), owned by the subsystem's face; the play
 // scene's start registers its reply handlers (Init). Main thread only.
-class MirelInstantDungeonManager : public MirelNetworkLifetime {
+class MirelInstantDungeonManager : public SessionManager<MirelInstantDungeonManager> {
  public:
   enum PROTO_INSTANCE_DUNGEON_STATUS : int {
     PROTO_INSTANCE_DUNGEON_STATUS_NONE = 0,
@@ -117,19 +117,13 @@ class MirelInstantDungeonManager : public MirelNetworkLifetime {
   using LockInfoCallback = std::function<void(const KVNF::sc_instance_dungeon_lockked_info_res&)>;
 
   MirelInstantDungeonManager();
-  ~MirelInstantDungeonManager();
-  MirelInstantDungeonManager(const MirelInstantDungeonManager&) = delete;
-  MirelInstantDungeonManager& operator=(const MirelInstantDungeonManager&) = delete;
+  ~MirelInstantDungeonManager() override;
 
-  // The run's manager; none before it is made or after it is gone.
-  static MirelInstantDungeonManager* Get();
   static const MirelNetworkMethodTable<MirelInstantDungeonManager>& NetworkMethods();
 
   // ---- life cycle and state ----
-  // Registers the reply handlers once (again after Shutdown).
-  void Init();
-  void Shutdown();
-  bool bInit() const { return _bInit; }
+  // Init registers the reply handlers once (again after Shutdown).
+  bool bInit() const { return IsInit(); }
   // The dungeon state back to none at relay start; the groups, the last
   // info reply, the window's selection and the callbacks stay.
   void Clear();
@@ -257,7 +251,6 @@ class MirelInstantDungeonManager : public MirelNetworkLifetime {
   int EmotionKey(int& kept, int valueId);
 
   std::unique_ptr<KVNF::sc_instance_dungeon_info_res> curDungeonInfo;
-  bool _bInit = false;
   InfoRequest _onRecvSendInfoReqEvent;
   Action _onRecvSendInfoReqEventDropItem;
   ListCallback _onRecvDungeonListReqEvent;

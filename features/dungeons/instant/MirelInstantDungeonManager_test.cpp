@@ -1,3 +1,4 @@
+#include "core/MirelClock.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
 
 #include <gtest/gtest.h>
@@ -5,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/MirelHelper.h"
 #include "data/rows/GameInstantGroupData.h"
 #include "engine/testing/EngineTest.h"
 #include "services/testing/RecordingCombat.h"
@@ -215,7 +215,7 @@ TEST_F(MirelInstantDungeonManagerTest, TheLeaveQuestionOnlyInsideADungeon) {
 }
 
 TEST_F(MirelInstantDungeonManagerTest, ListRepliesRebuildTheGroupsOfTheirPage) {
-  MirelHelper::SetRealtimeSinceStartup(5.0f);
+  MirelClock::SetRealtimeSinceStartup(5.0f);
   KVNF::sc_instance_dungeon_list_res page1;
   page1.set_group_page(1);
   KVNF::InstanceDungeonSelectMenuInfo* one = page1.add_opened_groups();

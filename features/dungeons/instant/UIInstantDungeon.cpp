@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "core/MirelPlayer.h"
 #include "data/rows/GameInstantGroupData.h"
 #include "data/rows/GameInstantTableData.h"
@@ -483,7 +483,7 @@ const KVNF::InstanceDungeonInfo* UIInstantDungeon::ShownOrCurrentInfo() const {
 void UIInstantDungeon::ShowEnterRefusal(const std::string& text) { MessageBox(text); }
 
 void UIInstantDungeon::OnClickPlayDungeonBtn() {
-  const float now = MirelHelper::RealtimeSinceStartup();
+  const float now = MirelClock::RealtimeSinceStartup();
   if (now - _playDungeonBtnClickTime < kEnterPressInterval) return;
   _playDungeonBtnClickTime = now;
   M* manager = Manager();

@@ -20,7 +20,7 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/WidgetsFace.h"
-#include "util/CompositeFormat.h"
+#include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -161,7 +161,7 @@ void UIInstantDungeonResultPanel::SetData(const GameInstantTableData::Ptr& table
   }
   if (dungeonResult->clear_time() > 0) {
     SetShown(_clearTimeGroup.Get(), true);
-    Write(_clearTimeText.Get(), MirelUtil::ConvertTimeText3(dungeonResult->clear_time()));
+    Write(_clearTimeText.Get(), CountdownText::Format(dungeonResult->clear_time(), CountdownText::kHours));
   }
   PlayHideRemainTime(static_cast<float>(dungeonResult->exit_duration()) * 0.001f);
   _invenItemDataList.assign(dungeonResult->add_list().begin(), dungeonResult->add_list().end());

@@ -1,3 +1,4 @@
+#include "core/MirelClock.h"
 #include "features/dungeons/instant/UIInstantDungeon.h"
 
 #include <gtest/gtest.h>
@@ -5,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/MirelHelper.h"
 #include "data/rows/GameInstantGroupData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -157,9 +157,9 @@ TEST_F(InstantDungeonWindowTest, AGroupListsItsLevelsAndShowsTheHighestOpenOne) 
 
 TEST_F(InstantDungeonWindowTest, EnteringChecksItsConditionsAndIgnoresAQuickSecondPress) {
   OpenOnGroup(1);
-  MirelHelper::SetRealtimeSinceStartup(10.0f);
+  MirelClock::SetRealtimeSinceStartup(10.0f);
   window->OnClickPlayDungeonBtn();
-  MirelHelper::SetRealtimeSinceStartup(10.1f);
+  MirelClock::SetRealtimeSinceStartup(10.1f);
   window->OnClickPlayDungeonBtn();
   ASSERT_EQ(Controls().size(), 1u);
   EXPECT_EQ(Controls()[0]->control_type(), M::PROTO_INSTANCE_DUNGEON_CONTROL_TYPE_ENTER_START_CAPSULE);
@@ -197,7 +197,7 @@ TEST_F(InstantDungeonWindowTest, InTheWaitingRoomTheSameDungeonIsNotAskedForAgai
   waiting.set_dungeontype(1);
   waiting.set_pc_status(M::PROTO_INSTANCE_DUNGEON_PLAYER_STATUS_WAIT_ROOM);
   manager.SetPCControl(waiting);
-  MirelHelper::SetRealtimeSinceStartup(20.0f);
+  MirelClock::SetRealtimeSinceStartup(20.0f);
   window->OnClickPlayDungeonBtn();
   EXPECT_TRUE(Controls().empty());
   EXPECT_EQ(UIPopupManager::PreLoad().size(), 1u);

@@ -1,12 +1,12 @@
 #include "features/dungeons/maze/MazeRemainTimeLabel.h"
 
 #include "ui/widgets/display/CountdownLabel.h"
-#include "util/MirelUtil.h"
+#include "util/CountdownText.h"
 
 namespace {
 const CountdownLabel::Texts& MazeTexts() {
   static const CountdownLabel::Texts texts{
-      [](float left) { return MirelUtil::ConvertTimeText(left, std::string()); }, "-", "-"};
+      [](float left) { return CountdownText::Format(left, CountdownText::kRemaining); }, "-", "-"};
   return texts;
 }
 }  // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "data/rows/GameContentsMapData.h"
 #include "data/rows/GameItemData.h"
 #include "engine/assets/Sprite.h"
@@ -179,7 +179,7 @@ void UIDungeonSelectItem::SetSeason(const SeasonData& season) {
   }
   if (season.RemainTime > 0) {
     _remainTimeObject->SetActive(true);
-    PlayTimer(season.TimeStamp - MirelHelper::RealtimeSinceStartup() + static_cast<float>(season.RemainTime));
+    PlayTimer(season.TimeStamp - MirelClock::RealtimeSinceStartup() + static_cast<float>(season.RemainTime));
   }
   if (season.LastRank >= 1) {
     _rankingObject->SetActive(true);

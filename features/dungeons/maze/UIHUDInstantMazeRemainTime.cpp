@@ -10,7 +10,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/ui/parts/InstantDungeonParts.h"
 #include "services/StringsFace.h"
-#include "util/CompositeFormat.h"
+#include "util/CountdownText.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
@@ -65,8 +65,7 @@ void UIHUDInstantMazeRemainTime::InitControl() {
 }
 
 std::string UIHUDInstantMazeRemainTime::ClockText(float remainSeconds) {
-  const int s = ClockSeconds(remainSeconds);
-  return CompositeFormat::Format("{0:00}:{1:00}", {s / 60, s % 60});
+  return CountdownText::Format(ClockSeconds(remainSeconds), CountdownText::kMinutes);
 }
 
 void UIHUDInstantMazeRemainTime::PlayRemainTimer(float remainTime) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "data/rows/GameInstantPageGroupData.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -405,7 +405,7 @@ void UIInstantMazeInfo::RefreshEnterState() {
 }
 
 void UIInstantMazeInfo::OnClickEnterDungeon() {
-  const float now = MirelHelper::RealtimeSinceStartup();
+  const float now = MirelClock::RealtimeSinceStartup();
   if (now - _enterButtonClickTime < kEnterPressInterval) return;
   _enterButtonClickTime = now;
   if (!_isEnterButtonActive) {

@@ -12,7 +12,7 @@
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "services/ActorsFace.h"
 #include "services/StringsFace.h"
-#include "util/MirelUtil.h"
+#include "util/CountdownText.h"
 
 using P = InstantDungeonParts;
 
@@ -45,7 +45,7 @@ void UIInstantMazeInfoDungeonConditionInfo::SetData(const KVNF::InstanceDungeonI
   const UIInstantMazeInfo* info = UIInstantMazeInfo::Get();
   const GameInstantTableData::Ptr row = info ? info->GetDungeonTableData() : nullptr;
   if (row && _difficultyLabel) _difficultyLabel->SetText(StringsFace::Text(row->DungeonLevel_desc.str()));
-  if (_playTimeLabel) _playTimeLabel->SetText(MirelUtil::ConvertTimeText(record.play_time()));
+  if (_playTimeLabel) _playTimeLabel->SetText(CountdownText::Format(record.play_time(), CountdownText::kRemaining));
   if (!row || !ActorsFace::Get().HasControlActor() || row->Index == 0) return;
   const MirelInstantDungeonManager* manager = MirelInstantDungeonManager::Get();
   const int power = manager && manager->GetDungeonInfo() ? manager->GetDungeonInfo()->fp() : 0;

@@ -17,6 +17,7 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -160,7 +161,7 @@ void UIInstantMazeResult::ChallengeRow(std::size_t index, const std::string& tex
 void UIInstantMazeResult::SetClearTime() {
   const std::int64_t seconds = _result_info ? _result_info->clear_time() : 0;
   _clearTime->SetActive(seconds > 0);
-  if (seconds > 0) _clearTimeLabel->SetText(MirelUtil::ConvertTimeText3(seconds));
+  if (seconds > 0) _clearTimeLabel->SetText(CountdownText::Format(seconds, CountdownText::kHours));
 }
 
 void UIInstantMazeResult::PlayExitRemainTimer(float remain_time) {

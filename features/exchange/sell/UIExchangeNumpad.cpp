@@ -49,7 +49,7 @@ UIExchangeNumpad::~UIExchangeNumpad() = default;
 
 void UIExchangeNumpad::Awake() {
   const std::int64_t max = GameSystemValueData::GetValueByKeystring(NullableString("PrivateStore_single_price_max"));
-  MAX = max < 1 ? NumpadEntry::kFallbackMax : max;
+  MAX = max < 1 ? NumberPadValue::kFallbackMax : max;
 }
 
 void UIExchangeNumpad::SetUp() {
@@ -57,9 +57,9 @@ void UIExchangeNumpad::SetUp() {
   _isSetUp = true;
   _registFee = std::max(GameSystemValueData::GetValueById(kFeeSystemValue), 0);
   _minPrice = std::max(GameSystemValueData::GetValueById(kMinPriceSystemValue), 1);
-  _fields[kCountField] = NumpadEntry(1, 1, MAX, MAX);
-  _fields[kPriceField] = NumpadEntry(_minPrice, _minPrice, MAX, MAX);
-  for (NumpadEntry& field : _fields) field.SetMinusStopsAtMin(true);
+  _fields[kCountField] = NumberPadValue(1, 1, MAX, MAX);
+  _fields[kPriceField] = NumberPadValue(_minPrice, _minPrice, MAX, MAX);
+  for (NumberPadValue& field : _fields) field.SetBelowMin(NumberPadValue::BelowMin::Stop);
   const engine::Ref<UIExchangeNumpad> self(this);
   auto on = [self](void (UIExchangeNumpad::*call)()) {
     return [self, call] {

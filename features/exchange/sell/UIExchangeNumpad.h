@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
-#include "features/exchange/shop/NumpadEntry.h"
 #include "features/exchange/shop/NumpadKeypad.h"
 #include "ui/framework/UITemplateBehaviour.h"
+#include "ui/widgets/controls/NumberPadValue.h"
 
 namespace KVNFCopyClass {
 class InvenItem;
@@ -87,14 +87,14 @@ class UIExchangeNumpad : public KVUI::UITemplateBehaviour<UIExchangeNumpad> {
   void Key(bool changed);
   void Redraw();
 
-  std::int64_t MAX = NumpadEntry::kFallbackMax;
+  std::int64_t MAX = NumberPadValue::kFallbackMax;
   std::int64_t _minPrice = 1;
   std::int64_t _registFee = 0;
   double _commissionRate = 0.0;
   bool _isSetUp = false;
   bool _isHidden = false;
   int _selectIndex = -1;
-  std::array<NumpadEntry, NumpadKeypad::kFieldCount> _fields;
+  std::array<NumberPadValue, NumpadKeypad::kFieldCount> _fields;
   Mode _mode = Mode::Regist;
   std::shared_ptr<KVNFCopyClass::InvenItem> _invenItem;
   FinishEvent _onFinishEvent;

@@ -9,7 +9,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
-#include "util/CompositeFormat.h"
+#include "util/CountdownText.h"
 
 using P = ShopUiParts;
 using State = SellItemInfo::SellItemState;
@@ -47,10 +47,7 @@ void UIExchangeSellItem::Awake() {
 }
 
 std::string UIExchangeSellItem::RemainText(std::int64_t seconds) {
-  if (seconds >= 86400) return CompositeFormat::Format(StringsFace::Text("comn_RemainingTime_Day"), {seconds / 86400});
-  if (seconds >= 3600) return CompositeFormat::Format(StringsFace::Text("comn_RemainingTime_OnlyHour"), {seconds / 3600});
-  const std::int64_t minutes = seconds / 60 == 0 && seconds > 0 ? 1 : seconds / 60;
-  return CompositeFormat::Format(StringsFace::Text("comn_RemainingTime_MinuteOnly"), {minutes});
+  return CountdownText::Format(seconds, CountdownText::UnitStyle{});
 }
 
 void UIExchangeSellItem::SetData(int index, InfoPtr sellItemInfo) {

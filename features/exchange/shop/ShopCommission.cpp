@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "data/rows/GameSystemValueData.h"
-#include "features/exchange/shop/NumpadEntry.h"
+#include "ui/widgets/controls/NumberPadValue.h"
 
 double ShopCommission::CutRate(float tableValue) {
   return std::trunc(static_cast<double>(tableValue) * 100000.0) * 0.00001;
@@ -13,7 +13,7 @@ double ShopCommission::CutRate(float tableValue) {
 double ShopCommission::Rate() { return CutRate(GameSystemValueData::GetValueFloatById(kRateSystemValue)); }
 
 std::int64_t ShopCommission::Gross(std::int64_t unitPrice, std::int64_t count) {
-  return NumpadEntry::Total(unitPrice, count);
+  return NumberPadValue::Total(unitPrice, count);
 }
 
 std::int64_t ShopCommission::Fee(std::int64_t gross, double rate) {

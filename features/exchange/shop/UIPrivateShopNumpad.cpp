@@ -50,9 +50,9 @@ UIPrivateShopNumpad::~UIPrivateShopNumpad() = default;
 
 void UIPrivateShopNumpad::Awake() {
   const std::int64_t max = GameSystemValueData::GetValueByKeystring(NullableString(kMaxKey));
-  MAX = max < 1 ? NumpadEntry::kFallbackMax : max;
-  _fields[kCountField] = NumpadEntry(1, 1, MAX, MAX);
-  _fields[kPriceField] = NumpadEntry(0, 0, MAX, MAX);
+  MAX = max < 1 ? NumberPadValue::kFallbackMax : max;
+  _fields[kCountField] = NumberPadValue(1, 1, MAX, MAX);
+  _fields[kPriceField] = NumberPadValue(0, 0, MAX, MAX);
 }
 
 void UIPrivateShopNumpad::SetUp() {
@@ -183,11 +183,11 @@ void UIPrivateShopNumpad::Redraw() {
   for (int i = 0; i < kFieldCount; ++i) _keypad.WriteValue(i, CompositeFormat::Format("{0:n0}", {_fields[i].Value()}));
   _itemTotalCount = _fields[kCountField].Value();
   _itemEachPrice = _fields[kPriceField].Value();
-  const std::int64_t total = NumpadEntry::Total(_itemTotalCount, _itemEachPrice);
+  const std::int64_t total = NumberPadValue::Total(_itemTotalCount, _itemEachPrice);
   P::Write(_totalText.Get(), CompositeFormat::Format("{0:n0}", {total}));
   P::Write(_averageText.Get(), _averageItemPriceText);
   if (_numpadMode != NumpadMode::Purchase) return;
-  const NumpadEntry& selected = _fields[_selectIndex < 0 ? kCountField : _selectIndex];
+  const NumberPadValue& selected = _fields[_selectIndex < 0 ? kCountField : _selectIndex];
   _isPurchasePossible = MirelPlayer::GetMoney(MoneyType::Gold) >= total &&
                         (selected.MaxValue() == 0 || selected.MaxValue() >= _itemTotalCount);
   if (engine::Text* label = _totalText.Get()) label->SetColor(_isPurchasePossible ? kPossible : kImpossible);

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "features/exchange/shop/NumpadEntry.h"
 #include "features/exchange/shop/NumpadKeypad.h"
 #include "ui/framework/UITemplateBehaviour.h"
+#include "ui/widgets/controls/NumberPadValue.h"
 
 namespace KVNFCopyClass {
 class InvenItem;
@@ -95,11 +95,11 @@ class UIPrivateShopNumpad : public KVUI::UITemplateBehaviour<UIPrivateShopNumpad
   void Redraw();
   void Notice(const char* key);
 
-  std::int64_t MAX = NumpadEntry::kFallbackMax;
+  std::int64_t MAX = NumberPadValue::kFallbackMax;
   bool _isSetUp = false;
   bool _isHidden = false;
   int _selectIndex = -1;
-  std::array<NumpadEntry, kFieldCount> _fields;
+  std::array<NumberPadValue, kFieldCount> _fields;
   std::int64_t _itemTotalCount = 0;
   std::int64_t _itemEachPrice = 0;
   std::int64_t _averageItemPrice = 0;

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "actor/ActorCodes.h"
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameItemStorageData.h"
 #include "data/rows/GameStorageSlotData.h"
@@ -28,7 +28,7 @@
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
 #include "util/CompositeFormat.h"
-#include "util/MirelUtil.h"
+#include "util/CountdownText.h"
 #include "world/capsule/MirelCapsuleManager.h"
 
 using P = ShopUiParts;
@@ -324,20 +324,20 @@ void UIPrivateShopSellPanel::SetSellRemainTime(double remainTime) {
     return;
   }
   P::Show(_remainTimeTitle.Get(), true);
-  P::Write(_remainTimeText.Get(), MirelUtil::ConvertTimeText(remainTime, std::string_view()));
-  _countdownTarget = MirelHelper::Now().AddSeconds(remainTime);
+  P::Write(_remainTimeText.Get(), CountdownText::Format(remainTime, CountdownText::kRemaining));
+  _countdownTarget = MirelClock::Now().AddSeconds(remainTime);
   _countdown = true;
 }
 
 void UIPrivateShopSellPanel::Update() {
   if (!_countdown) return;
-  const double left = (_countdownTarget - MirelHelper::Now()).TotalSeconds();
+  const double left = (_countdownTarget - MirelClock::Now()).TotalSeconds();
   if (left <= 0.0) {
     P::Write(_remainTimeText.Get(), "-");
     _countdown = false;
     return;
   }
-  P::Write(_remainTimeText.Get(), MirelUtil::ConvertTimeText(left, std::string_view()));
+  P::Write(_remainTimeText.Get(), CountdownText::Format(left, CountdownText::kRemaining));
 }
 
 const std::string& UIPrivateShopSellPanel::RemainTimeText() const { return P::TextOf(_remainTimeText.Get()); }

@@ -16,6 +16,7 @@
 #include "services/WorldMapFace.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
+#include "util/CountdownText.h"
 #include "util/DateTime.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
@@ -124,7 +125,7 @@ void UIGuildInfoDetailSubPanelAllianceInfoItem::SetAllianceInfo(bool isMyGuild) 
 }
 
 std::string UIGuildInfoDetailSubPanelAllianceInfoItem::CountdownText(const std::string& header, double seconds) {
-  const std::string time = MirelUtil::ConvertTimeText(seconds, std::string("hh':'mm':'ss"));
+  const std::string time = CountdownText::Format(seconds, CountdownText::kRemainingHours);
   if (header.find('{') != std::string::npos) return CompositeFormat::Format(header, {time});
   return header + " " + time;
 }

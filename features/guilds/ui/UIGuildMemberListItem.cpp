@@ -1,6 +1,6 @@
 #include "features/guilds/ui/UIGuildMemberListItem.h"
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "data/rows/GameGuildLevelData.h"
 #include "data/rows/GameSystemValueData.h"
 #include "engine/core/SceneObject.h"
@@ -125,7 +125,7 @@ std::string UIGuildMemberListItem::GradeCaption(GuildGradeType grade) {
 }
 
 std::int64_t UIGuildMemberListItem::NowUtcSeconds() {
-  const DateTime now = MirelHelper::Now().ToUniversalTime();
+  const DateTime now = MirelClock::Now().ToUniversalTime();
   return (now - DateTime::UnixEpoch()).Ticks() / TimeSpan::TicksPerSecond;
 }
 

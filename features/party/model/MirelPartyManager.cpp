@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "core/MirelPlayer.h"
 #include "net/session/MirelCommunityServerConnectControl.h"
 #include "net/session/MirelNetwork.h"
@@ -23,7 +23,6 @@
 
 namespace {
 
-MirelPartyManager* g_instance = nullptr;
 
 using MemberType = UIPartyMemberListItem::UIPartyMemberType;
 
@@ -40,19 +39,14 @@ engine::Vector3 ToVector(const KVNF::Position* p) { return DEZExtensions::toVect
 
 }  // namespace
 
-MirelPartyManager::MirelPartyManager() : party_alaram_popup_guid(MirelUtil::GetGuidHashString()) {
-  g_instance = this;
-}
+MirelPartyManager::MirelPartyManager() : party_alaram_popup_guid(MirelUtil::GetGuidHashString()) {}
 
 MirelPartyManager::~MirelPartyManager() {
-  MirelNetwork::RemoveMethod(this);
-  Init();
+  Shutdown();
+  ResetParty();
   AllRemoveChangePartyStateEvent();
   EventPartyPush.Clear();
-  if (g_instance == this) g_instance = nullptr;
 }
-
-MirelPartyManager* MirelPartyManager::Get() { return g_instance; }
 
 const MirelNetworkMethodTable<MirelPartyManager>& MirelPartyManager::NetworkMethods() {
   static const MirelNetworkMethodTable<MirelPartyManager> table = {
@@ -63,10 +57,7 @@ const MirelNetworkMethodTable<MirelPartyManager>& MirelPartyManager::NetworkMeth
   return table;
 }
 
-void MirelPartyManager::Start() {
-  MirelNetwork::RemoveMethod(this);
-  MirelNetwork::AssignMethod(this);
-}
+void MirelPartyManager::Start() { Reassign(); }
 
 std::int64_t MirelPartyManager::Me() const { return MirelPlayer::instanceId; }
 
@@ -76,7 +67,7 @@ std::string MirelPartyManager::InviteGuid(const KVNF::PartyInvited& invited) {
 
 // ---- set-up ----
 
-void MirelPartyManager::Init() {
+void MirelPartyManager::ResetParty() {
   _partyInviteTimerDic.clear();
   _partyInviteTimerGuidDic.clear();
   _partyInvitedDic.clear();
@@ -271,7 +262,7 @@ void MirelPartyManager::ApplyMemberUpdates(const KVNF::PartyUpdate& update) {
 
 void MirelPartyManager::ApplyMoves(const KVNF::PartyUpdate& update) {
   const std::int64_t control = ActorsFace::Get().ControlActorId();
-  const float now = MirelHelper::RealtimeSinceStartup();
+  const float now = MirelClock::RealtimeSinceStartup();
   for (const KVNF::PartyPositionUpdate& move : update.moves()) {
     if (move.id() == control) continue;
     MoveData data;
@@ -292,7 +283,7 @@ void MirelPartyManager::ApplyMoves(const KVNF::PartyUpdate& update) {
 void MirelPartyManager::UpdateMovingMembers() {
   WorldMapFace& worldMap = WorldMapFace::Get();
   if (_partyMoveMemberList.empty() || !worldMap.IsWorldmapShow()) return;
-  const float now = MirelHelper::RealtimeSinceStartup();
+  const float now = MirelClock::RealtimeSinceStartup();
   for (std::size_t i = _partyMoveMemberList.size(); i-- > 0;) {
     auto& [id, move] = _partyMoveMemberList[i];
     engine::Vector3 at = move.startPos;

@@ -13,7 +13,7 @@
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/party.pb.h"
 #include "net/session/MirelNetworkMethod.h"
-#include "net/session/MirelNetworkTarget.h"
+#include "net/session/SessionManager.h"
 #include "net/session/model/KVNFCopyClassPartyMember.h"
 
 // The client's picture of the player's party and every party request.
@@ -37,7 +37,7 @@
 //
 // One instance for the run (Get), owned by the subsystem's face. Main
 // thread only.
-class MirelPartyManager : public MirelNetworkLifetime {
+class MirelPartyManager : public SessionManager<MirelPartyManager> {
  public:
   enum class PartyCommandType : int {
     InviteRequest = 2,
@@ -62,12 +62,8 @@ class MirelPartyManager : public MirelNetworkLifetime {
   static constexpr int kAIModeAutoSuppress = 2;
 
   MirelPartyManager();
-  ~MirelPartyManager();
-  MirelPartyManager(const MirelPartyManager&) = delete;
-  MirelPartyManager& operator=(const MirelPartyManager&) = delete;
+  ~MirelPartyManager() override;
 
-  // The run's manager; none before it is made or after it is gone.
-  static MirelPartyManager* Get();
   static const MirelNetworkMethodTable<MirelPartyManager>& NetworkMethods();
   // Registers the push and answer handlers (again after a main scene start).
   void Start();
@@ -84,7 +80,7 @@ class MirelPartyManager : public MirelNetworkLifetime {
   const std::vector<int>& PartyStatus() const { return _party_status; }
 
   // Empties the state: no party.
-  void Init();
+  void ResetParty();
   void PartyInit(const KVNF::Party* party);
   void PartyUIInit();
   void PartyExit();

@@ -4,7 +4,6 @@
 
 #include <utility>
 
-#include "core/MirelHelper.h"
 #include "core/MirelPlayer.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/model/DEZExtensions.h"

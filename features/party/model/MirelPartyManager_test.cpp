@@ -1,3 +1,4 @@
+#include "core/MirelClock.h"
 #include "features/party/model/MirelPartyManager.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/MirelHelper.h"
 #include "features/party/model/PartyInviteTimerData.h"
 #include "features/party/model/testing/MirelPartyManagerTest.h"
 #include "net/session/model/KVNFCopyClassPartyMember.h"
@@ -81,7 +81,7 @@ TEST_F(MirelPartyManagerTest, RepeatedInvitationRestartsItsTimersAndKeepsItsReco
   first.set_id(77);
   *first.add_add_invited() = Invited(kThird, 30000);
   Push(first);
-  MirelHelper::SetRealtimeSinceStartup(14.2f);
+  MirelClock::SetRealtimeSinceStartup(14.2f);
   PartyInviteTimerData timer;
   ASSERT_TRUE(manager.GetInviteRemainTime(kThird, timer));
   EXPECT_NEAR(timer.GetElapseTime(), 4.2f, 1e-4);
@@ -144,7 +144,7 @@ TEST_F(MirelPartyManagerTest, BoardPlacesCountMembersOnlyAndPureMovesLeaveThem) 
 TEST_F(MirelPartyManagerTest, TheWaitingMessageRepeatsAfterEachNewStatusOnceWaiting) {
   for (const auto& [statuses, messages] :
        std::vector<std::pair<std::vector<int>, int>>{{{1, 5}, 2}, {{5, 1}, 1}, {{1, 1}, 1}}) {
-    manager.Init();
+    manager.ResetParty();
     hud.calls.clear();
     google::protobuf::RepeatedField<std::int32_t> list(statuses.begin(), statuses.end());
     manager.AddPartyStatus(list);
@@ -312,12 +312,12 @@ TEST_F(MirelPartyManagerTest, MovesInterpolateOtherMembersWhileTheMapShows) {
   worldMap.worldmapShow = true;
   int redraws = 0;
   manager.AddChangePartyStateEvent([&] { ++redraws; });
-  MirelHelper::SetRealtimeSinceStartup(11.0f);
+  MirelClock::SetRealtimeSinceStartup(11.0f);
   manager.UpdateMovingMembers();
   EXPECT_FLOAT_EQ(manager.GetPartyMember(kPeer)->record().local_pos().x(), 0.0f) << "t taken before the step";
   manager.UpdateMovingMembers();
   EXPECT_FLOAT_EQ(manager.GetPartyMember(kPeer)->record().local_pos().x(), 5.0f);
-  MirelHelper::SetRealtimeSinceStartup(12.5f);
+  MirelClock::SetRealtimeSinceStartup(12.5f);
   manager.UpdateMovingMembers();
   EXPECT_FLOAT_EQ(manager.GetPartyMember(kPeer)->record().local_pos().x(), 10.0f);
   EXPECT_FALSE(manager.IsMoving(kPeer));

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 
 PartyInviteTimerData::PartyInviteTimerData(float timeoutMs)
     : remainTime(timeoutMs * 0.001f),
       totalRemainTime(timeoutMs * 0.001f),
-      realTimeStamp(MirelHelper::RealtimeSinceStartup()) {}
+      realTimeStamp(MirelClock::RealtimeSinceStartup()) {}
 
 float PartyInviteTimerData::GetElapseTime() const {
-  const float now = MirelHelper::RealtimeSinceStartup();
+  const float now = MirelClock::RealtimeSinceStartup();
   return std::max(0.0f, totalRemainTime - (remainTime - (now - realTimeStamp)));
 }

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "actor/MirelControlActor.h"
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "core/MirelPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -129,7 +129,7 @@ void UIPartyMatchingPanel::Show() {
   sceneObject()->SetActive(true);
   sceneObject()->transform()->SetAsLastSibling();
   if (_cancelButton) _cancelButton->SetInteractable(true);
-  const float now = MirelHelper::RealtimeSinceStartup();
+  const float now = MirelClock::RealtimeSinceStartup();
   switch (_entry->status()) {
     case 2:
       if (_titleText) _titleText->SetText(TitleOf(*_entry));
@@ -159,7 +159,7 @@ void UIPartyMatchingPanel::Hide() {
 bool UIPartyMatchingPanel::IsShow() const { return sceneObject()->activeInHierarchy(); }
 
 std::string UIPartyMatchingPanel::TimeText() const {
-  const float d = MirelHelper::RealtimeSinceStartup() - _entryReceiveStartTime;
+  const float d = MirelClock::RealtimeSinceStartup() - _entryReceiveStartTime;
   if (_timeCountType == kCountRemaining) {
     return CompositeFormat::Format(StringsFace::Text("comn_RemainingTime_Second_limit"),
                                    {static_cast<std::int64_t>(std::fabs(d))});

@@ -1,3 +1,4 @@
+#include "core/MirelClock.h"
 #include "features/party/ui/UIPartyMatchingPanel.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,6 @@
 #include <vector>
 
 #include "actor/MirelControlActor.h"
-#include "core/MirelHelper.h"
 #include "core/MirelPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
@@ -28,7 +28,7 @@ class PartyMatchingPanelTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    MirelHelper::SetRealtimeSinceStartup(100.0f);
+    MirelClock::SetRealtimeSinceStartup(100.0f);
     strings.texts = {{"comn_RemainingTime_Second_limit", "{0} s"}};
     engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UIPartyMatchingPanel");
     UIPartyMatchingPanel::BuildTemplate(*object);
@@ -86,7 +86,7 @@ TEST_F(PartyMatchingPanelTest, TheTimeCountsWaitedOrLeft) {
   EXPECT_TRUE(panel->IsShow());
   EXPECT_FALSE(panel->_cancelButton->interactable());
   EXPECT_EQ(panel->TimeText(), "30 s");
-  MirelHelper::SetRealtimeSinceStartup(140.0f);
+  MirelClock::SetRealtimeSinceStartup(140.0f);
   EXPECT_EQ(panel->TimeText(), "10 s") << "past the deadline it counts up again";
 
   KVNF::PCControlWaittingEntry waited = Entry("QUEST#q1", 1, 0);

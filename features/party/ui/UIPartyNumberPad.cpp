@@ -1,6 +1,5 @@
 #include "features/party/ui/UIPartyNumberPad.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/core/SceneObject.h"
@@ -93,10 +92,8 @@ void UIPartyNumberPad::SetTextsAndEnable(const std::string& title, const std::st
 
 void UIPartyNumberPad::InitNumberPad(std::int64_t initValue, std::int64_t minValue, std::int64_t maxValue,
                                      bool isAllowZero, const std::optional<std::vector<std::string>>& customKeys) {
-  _curInputValue = initValue;
-  _numberPadValue = 0;
-  _curMin = minValue;
-  _curMax = maxValue;
+  _value.SetRange(minValue, maxValue);
+  _value.SetValueUntyped(initValue);
   _isAllowZero = isAllowZero;
   // The field starts empty, as for 0, whatever the initial value.
   if (_inputField) _inputField->SetTextWithoutNotify({});
@@ -143,40 +140,48 @@ void UIPartyNumberPad::RunKey(const std::string& key) {
   if (key == "←") return OnClickBackButton();
 }
 
-void UIPartyNumberPad::SetValue(std::int64_t value) {
-  _curInputValue = _numberPadValue = value;
+void UIPartyNumberPad::Refresh() {
+  const std::int64_t value = _value.Value();
   if (_inputField) _inputField->SetTextWithoutNotify(value == 0 ? std::string() : std::to_string(value));
   if (_applyButton) _applyButton->SetInteractable(value != 0 || _isAllowZero);
 }
 
-void UIPartyNumberPad::OnClickNumberButton(int digit) { SetValue(std::min(MAX_VALUE, _numberPadValue * 10 + digit)); }
+void UIPartyNumberPad::OnClickNumberButton(int digit) {
+  if (_value.Digit(digit)) Refresh();
+}
 
-void UIPartyNumberPad::SetAddQuantity(std::int64_t amount) { SetValue(std::min(MAX_VALUE, _curInputValue + amount)); }
+void UIPartyNumberPad::SetAddQuantity(std::int64_t amount) {
+  if (_value.Add(amount)) Refresh();
+}
 
-void UIPartyNumberPad::OnClickClearButton() { SetValue(_curMin); }
+void UIPartyNumberPad::OnClickClearButton() {
+  if (_value.Clear()) Refresh();
+}
 
 void UIPartyNumberPad::OnClickMaxButton() {
-  if (_curMax != 0) SetValue(_curMax);
+  if (_value.Max()) Refresh();
 }
 
 void UIPartyNumberPad::OnClickBackButton() {
-  if (_curInputValue == 0) return;
-  const auto dropped = static_cast<std::int64_t>(static_cast<float>(_curInputValue) * 0.1f);
-  SetValue(std::max(_curMin, dropped));
+  if (_value.Back()) Refresh();
 }
 
-void UIPartyNumberPad::OnClickPlusBtn() { SetValue(std::min(MAX_VALUE, _curInputValue + 1)); }
+void UIPartyNumberPad::OnClickPlusBtn() {
+  if (_value.Plus()) Refresh();
+}
 
-void UIPartyNumberPad::OnClickMinusBtn() { SetValue(std::max(_curMin, _curInputValue - 1)); }
+void UIPartyNumberPad::OnClickMinusBtn() {
+  if (_value.Minus()) Refresh();
+}
 
 void UIPartyNumberPad::OnClickApplyBtn() {
-  if (!_applyErrorMsg.empty() && _curInputValue > _curMax) {
+  if (!_applyErrorMsg.empty() && _value.Value() > _value.MaxValue()) {
     HudFace::Get().OpenTopMessage(_applyErrorMsg, 3.0f, 100);
     return;
   }
   // The owner's callback may close the pad itself: take it first.
   std::function<void(std::int64_t)> finish = _onFinishEvent;
-  const std::int64_t value = _curInputValue;
+  const std::int64_t value = _value.Value();
   Hide();
   if (finish) finish(value);
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
+#include "ui/widgets/controls/NumberPadValue.h"
 
 namespace engine {
 class Button;
@@ -80,7 +81,7 @@ class UIPartyNumberPad : public KVUI::UITemplateBehaviour<UIPartyNumberPad> {
   // Closes the open pad, when there is one.
   static void CloseOpen();
 
-  std::int64_t CurrentValue() const { return _curInputValue; }
+  std::int64_t CurrentValue() const { return _value.Value(); }
   const std::vector<std::string>& CurrentKeys() const { return _currentKeys; }
 
  protected:
@@ -89,15 +90,14 @@ class UIPartyNumberPad : public KVUI::UITemplateBehaviour<UIPartyNumberPad> {
  private:
   void SetButtonArray(const std::vector<std::string>& keys);
   void RunKey(const std::string& key);
-  void SetValue(std::int64_t value);
+  // Shows the value after a key.
+  void Refresh();
 
   std::function<void(std::int64_t)> _onFinishEvent;
   std::function<void()> _onCloseEvent;
   bool _isInit = false;
-  std::int64_t _curMin = 0;
-  std::int64_t _curMax = 0;
-  std::int64_t _curInputValue = 0;
-  std::int64_t _numberPadValue = 0;
+  // Keys stop at MAX_VALUE, never go below the minimum; a value above the maximum is refused on apply.
+  NumberPadValue _value{0, 0, 0, NumberPadValue::Rules{MAX_VALUE, false, NumberPadValue::BelowMin::Stop, true}};
   bool _isAllowZero = false;
   std::string _applyErrorMsg;
   std::vector<std::string> _currentKeys;

@@ -6,8 +6,8 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/privateland/ui/PrivateLandUiParts.h"
 #include "net/connector/records/housing_exchange.pb.h"
+#include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
-#include "util/MirelUtil.h"
 
 namespace UI::PrivateLand {
 
@@ -34,7 +34,7 @@ void UIViewCropItem::Set(const KVNF::Housing_info_seeds& crop) {
   _onTick = TimerDelegate<float, float>::MakeHandle([self](float elapsed, float target) {
     UIViewCropItem* widget = self.Get();
     if (!widget) return;
-    P::Put(widget->_remainTime.Get(), MirelUtil::ConvertTimeText(target - elapsed, std::string()));
+    P::Put(widget->_remainTime.Get(), CountdownText::Format(target - elapsed, CountdownText::kRemaining));
     P::Visible(widget->_redDot.Get(), false);
   });
   if (!MirelTimerEvent::IsPlaying(_timerKey) || !MirelTimerEvent::Subscribe(_timerKey, _onTick)) {

@@ -14,7 +14,7 @@
 #include "features/privateland/ui/PrivateLandUiParts.h"
 #include "services/ActorsFace.h"
 #include "ui/framework/UIIcon.h"
-#include "util/MirelUtil.h"
+#include "util/CountdownText.h"
 
 namespace UI::PrivateLand {
 
@@ -57,7 +57,7 @@ void UIViewGatherObjectItem::Update() {
   _remainTime = static_cast<float>(_gatherObject->RemainGatherDuration()) * 0.001f;
   const std::int64_t max = _gatherObject->MaxGatherDuration;
   if (_remainTime > 0.0f) {
-    P::Put(_richTextLabelRemainTime.Get(), MirelUtil::ConvertTimeText(_remainTime));
+    P::Put(_richTextLabelRemainTime.Get(), CountdownText::Format(_remainTime, CountdownText::kRemaining));
     const float done = max > 0 ? static_cast<float>(max - _gatherObject->RemainGatherDuration()) / static_cast<float>(max) : 1.0f;
     if (_sliderRemainTime) _sliderRemainTime->SetValueWithoutNotify(done);
   }

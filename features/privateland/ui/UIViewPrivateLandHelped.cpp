@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 
 #include "data/rows/GameActorData.h"
 #include "engine/core/SceneObject.h"
@@ -13,6 +12,7 @@
 #include "features/privateland/ui/UIViewHelpedItem.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 #include "services/StringsFace.h"
+#include "util/CountdownText.h"
 
 namespace UI::Common::PopupWindow {
 
@@ -31,10 +31,7 @@ std::string DayText(sys_days day) {
 
 std::string TimeText(std::int64_t seconds) {
   const std::int64_t inDay = ((seconds % 86400) + 86400) % 86400;
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(inDay / 3600),
-                static_cast<int>(inDay / 60 % 60), static_cast<int>(inDay % 60));
-  return text;
+  return CountdownText::Format(static_cast<double>(inDay), CountdownText::kTimeOfDay);
 }
 
 std::string CropName(std::int32_t actorKey) {

@@ -10,7 +10,7 @@
 #include "features/pvp/hud/PvpUiParts.h"
 #include "services/PlatformFace.h"
 #include "ui/widgets/controls/UICommonEnterProcess.h"
-#include "util/CompositeFormat.h"
+#include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -117,10 +117,7 @@ void UIAllianceBattleAlram::SetDescText(const std::string& text) { P::SetText(_d
 void UIAllianceBattleAlram::SetOnlyHide(bool hide) { P::Show(_root.Get(), !hide); }
 
 std::string UIAllianceBattleAlram::RemainText(double seconds) {
-  int hour = 0, minute = 0, second = 0;
-  MirelUtil::GetHourMinuteSecond(seconds, hour, minute, second);
-  if (hour < 1) return CompositeFormat::Format("{0:D2}:{1:D2}", {minute, second});
-  return CompositeFormat::Format("{0:D2}:{1:D2}:{2:D2}", {hour, minute, second});
+  return CountdownText::Format(seconds, CountdownText::kMinutesOrHours);
 }
 
 void UIAllianceBattleAlram::PlayRemainTimeText(float remainTime) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "actor/MirelControlActor.h"
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "core/MirelPlayer.h"
 #include "data/rows/GameStadiumData.h"
 #include "engine/core/SceneObject.h"
@@ -29,8 +29,8 @@
 #include "services/PlatformFace.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
-#include "util/MirelUtil.h"
 
 namespace UI::HUD::Pvp {
 
@@ -178,7 +178,7 @@ void UIHUDPvP::TakeTicket(const KVNF::sc_pvp_stage_info_res& reply) {
     _isNextStart = ticket.next_is_open();
     _rankState.SetMatchableRankTimeEnd(ticket.next_is_open());
   }
-  _remainLeagueTimeStartUp = MirelHelper::RealtimeSinceStartup();
+  _remainLeagueTimeStartUp = MirelClock::RealtimeSinceStartup();
   _remainLeagueTime = reply.remain_sec();
   _isInformationSend = false;
 }
@@ -310,12 +310,13 @@ void UIHUDPvP::Update() {
     _exitRemain = 0;
     _exitCounting = false;
   }
-  P::SetText(_exitCountLabel.Get(), MirelUtil::ConvertTimeText(static_cast<double>(static_cast<int>(_exitRemain))));
+  P::SetText(_exitCountLabel.Get(), CountdownText::Format(static_cast<double>(static_cast<int>(_exitRemain)),
+                                                          CountdownText::kRemaining));
   if (engine::Slider* circle = _exitProgress.Get()) circle->SetValue(_exitRemain);
 }
 
 void UIHUDPvP::UpdateSeasonTiming() {
-  const auto elapsed = static_cast<std::int64_t>(MirelHelper::RealtimeSinceStartup() - _remainLeagueTimeStartUp);
+  const auto elapsed = static_cast<std::int64_t>(MirelClock::RealtimeSinceStartup() - _remainLeagueTimeStartUp);
   const std::int64_t league = _remainLeagueTime - elapsed;
   const std::int64_t rank = _remainRankTime - elapsed;
   const int status = MirelPvpDataContext::Instance().pvpData.pvp_status;

@@ -7,7 +7,7 @@
 #include "features/pvp/hud/PvpUiParts.h"
 #include "features/pvp/hud/UIViewCharacterInformation.h"
 #include "features/pvp/model/MirelPvpManager.h"
-#include "util/MirelUtil.h"
+#include "util/CountdownText.h"
 
 namespace UI::HUD::Pvp {
 
@@ -37,7 +37,8 @@ void UIHUDPvPCharacterInformation::Update() {
   if (!_counting) return;
   _remain -= engine::Time::deltaTime();
   if (_remain < 0) _remain = 0;
-  P::SetText(_timeLabel.Get(), MirelUtil::ConvertTimeText(static_cast<double>(static_cast<int>(_remain))));
+  P::SetText(_timeLabel.Get(), CountdownText::Format(static_cast<double>(static_cast<int>(_remain)),
+                                                     CountdownText::kRemaining));
 }
 
 }  // namespace UI::HUD::Pvp

@@ -12,7 +12,7 @@
 #include "features/pvp/model/ReturnPVPAction.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
-#include "util/MirelUtil.h"
+#include "util/CountdownText.h"
 
 namespace UI::HUD::Pvp {
 
@@ -86,7 +86,7 @@ void UIHUDPvPMatch::SetMatchableRank(RankState state) {
   else if (s.IsMatchableRankEnd) P::Write(_rankLabel.Get(), "pvpUI_rank_end");
   else if (s.IsMatchableRankTimeEnd)
     P::WriteFormat(_rankLabel.Get(), "pvpUI_rank_ing",
-                   {MirelUtil::ConvertTimeText(static_cast<double>(s.MatchableRankRemainTime))});
+                   {CountdownText::Format(static_cast<double>(s.MatchableRankRemainTime), CountdownText::kRemaining)});
   else if (!s.IsOwnedTicket) P::Write(_rankLabel.Get(), "pvpUI_ticket_empty");
   else if (s.IsMatchingRank) P::Write(_rankLabel.Get(), "pvpHUD_ranking_cancel");
   else P::Write(_rankLabel.Get(), "pvpHUD_ranking");

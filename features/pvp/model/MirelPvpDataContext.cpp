@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "services/StringsFace.h"
 
 namespace {
@@ -37,11 +37,11 @@ void MirelPvpDataContext::PvPData::SetData(const KVNF::sc_pvp_stage_info_res& re
   total_sec = reply.total_sec();
   end_time = DateTime::Now().AddSeconds(static_cast<double>(remain_sec));
   start_time = end_time.AddSeconds(-static_cast<double>(total_sec));
-  realtimeSinceStartup = MirelHelper::RealtimeSinceStartup();
+  realtimeSinceStartup = MirelClock::RealtimeSinceStartup();
 }
 
 std::int64_t MirelPvpDataContext::PvPData::RemainSeconds() const {
-  const auto elapsed = static_cast<std::int64_t>(MirelHelper::RealtimeSinceStartup() - realtimeSinceStartup);
+  const auto elapsed = static_cast<std::int64_t>(MirelClock::RealtimeSinceStartup() - realtimeSinceStartup);
   return remain_sec - elapsed;
 }
 

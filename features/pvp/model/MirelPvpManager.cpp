@@ -11,8 +11,6 @@
 
 namespace {
 
-MirelPvpManager* gInstance = nullptr;
-
 bool IsPvpMapType(int type) {
   return type == static_cast<int>(CapsuleExType::PVP) || type == static_cast<int>(CapsuleExType::PVP_AI) ||
          type == static_cast<int>(CapsuleExType::PVP_WATING) || type == static_cast<int>(CapsuleExType::PVP_WATING_AI);
@@ -36,22 +34,9 @@ MirelPvpManager::MirelPvpManager() = default;
 
 MirelPvpManager::~MirelPvpManager() { Shutdown(); }
 
-MirelPvpManager* MirelPvpManager::Get() { return gInstance; }
-
-void MirelPvpManager::Init() {
-  if (_init) return;
-  MirelNetwork::AssignMethod(this);
-  _init = true;
-  gInstance = this;
-}
-
-void MirelPvpManager::Shutdown() {
-  if (!_init) return;
-  _init = false;
-  MirelNetwork::RemoveMethod(this);
-  if (gInstance == this) gInstance = nullptr;
-  _rankingSystemListResEvent = nullptr;
-  _rankRecord = nullptr;
+void MirelPvpManager::OnShutdown() {
+  _rankingSystemListResEvent.Clear();
+  _rankRecord.Clear();
 }
 
 MirelPvpManager::HudLink& MirelPvpManager::Hud() {
@@ -143,20 +128,14 @@ void MirelPvpManager::UpdatePCControlPvp(const KVNF::PCControlPvp* record) {
 
 void MirelPvpManager::SendPvpRank(std::function<void()> callback) {
   MirelNetwork::Send(AGENTTYPE::FIELD, KVNF::cs_ranking_system_list_req{});
-  _rankingSystemListResEvent = std::move(callback);
-  if (_lstRankingSystemInfo.empty() || !_rankingSystemListResEvent) return;
-  const std::function<void()> answer = std::move(_rankingSystemListResEvent);
-  _rankingSystemListResEvent = nullptr;
-  answer();
+  _rankingSystemListResEvent.Wait(std::move(callback));
+  if (!_lstRankingSystemInfo.empty()) _rankingSystemListResEvent.Answer();
 }
 
 void MirelPvpManager::On_sc_ranking_system_list_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,
                                                     const KVNF::sc_ranking_system_list_res& reply) {
   _lstRankingSystemInfo.assign(reply.list().begin(), reply.list().end());
-  if (!_rankingSystemListResEvent) return;
-  const std::function<void()> answer = std::move(_rankingSystemListResEvent);
-  _rankingSystemListResEvent = nullptr;
-  answer();
+  _rankingSystemListResEvent.Answer();
 }
 
 const KVNF::RankingSystemInfo* MirelPvpManager::GetRankingSystemInfo(int content_type, int content_grade) const {
@@ -172,7 +151,7 @@ const KVNF::RankingSystemInfo* MirelPvpManager::GetRankingSystemInfo(int content
 
 void MirelPvpManager::SendPvpRankOfBest(int pvp_type,
                                         std::function<void(const KVNF::sc_pvp_best_rank_res&)> callback) {
-  _rankRecord = std::move(callback);
+  _rankRecord.Wait(std::move(callback));
   KVNF::cs_pvp_best_rank_req req;
   req.set_pvp_type(pvp_type);
   req.set_season(0);
@@ -182,8 +161,5 @@ void MirelPvpManager::SendPvpRankOfBest(int pvp_type,
 void MirelPvpManager::On_sc_pvp_best_rank_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,
                                               const KVNF::sc_pvp_best_rank_res& reply) {
   MirelPvpDataContext::Instance().bestRecord.SetRecords(reply);
-  if (!_rankRecord) return;
-  const auto answer = std::move(_rankRecord);
-  _rankRecord = nullptr;
-  answer(reply);
+  _rankRecord.Answer(reply);
 }

@@ -10,7 +10,8 @@
 #include "net/connector/records/control_content.pb.h"
 #include "net/connector/records/pvp_ranking.pb.h"
 #include "net/session/MirelNetworkMethod.h"
-#include "net/session/MirelNetworkTarget.h"
+#include "net/session/ReplySlot.h"
+#include "net/session/SessionManager.h"
 
 // Where the player stands in the arena's flow: the PvP state with its
 // subscribers, whether the current capsule is a PvP map, stadium or
@@ -24,7 +25,7 @@
 // main scene's start (Init) and registers its reply handlers then. What it
 // asks of the arena's HUD goes through the HUD link the subsystem sets.
 // Main thread only.
-class MirelPvpManager : public MirelNetworkLifetime {
+class MirelPvpManager : public SessionManager<MirelPvpManager> {
  public:
   using PvpState = UI::PVP::PvpState;
   using ControlType = UI::PVP::ControlType;
@@ -41,16 +42,10 @@ class MirelPvpManager : public MirelNetworkLifetime {
   };
 
   MirelPvpManager();
-  ~MirelPvpManager();
-  MirelPvpManager(const MirelPvpManager&) = delete;
-  MirelPvpManager& operator=(const MirelPvpManager&) = delete;
+  ~MirelPvpManager() override;
 
-  static MirelPvpManager* Get();
   static const MirelNetworkMethodTable<MirelPvpManager>& NetworkMethods();
 
-  void Init();
-  void Shutdown();
-  bool IsInit() const { return _init; }
   static void SetHudLink(HudLink link);
 
   // ---- the run's state ----
@@ -93,14 +88,16 @@ class MirelPvpManager : public MirelNetworkLifetime {
                                      const KVNF::sc_ranking_system_list_res& reply);
   void On_sc_pvp_best_rank_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_pvp_best_rank_res& reply);
 
+ protected:
+  void OnShutdown() override;
+
  private:
   static engine::Event<PvpState>& Subscribers();
   static HudLink& Hud();
 
   std::vector<KVNF::RankingSystemInfo> _lstRankingSystemInfo;
-  std::function<void()> _rankingSystemListResEvent;
-  std::function<void(const KVNF::sc_pvp_best_rank_res&)> _rankRecord;
-  bool _init = false;
+  ReplySlot<> _rankingSystemListResEvent;
+  ReplySlot<const KVNF::sc_pvp_best_rank_res&> _rankRecord;
 
   static inline PvpState _pvpState = PvpState::None;
   static inline bool _isPvpMap = false, _isPvpRoom = false, _isWaitRoom = false;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "data/rows/GamePvpTypeData.h"
 #include "engine/ui/RichTextLabel.h"
 #include "data/rows/GameStadiumData.h"
@@ -165,19 +165,19 @@ TEST_F(PvpScreensTest, TheListShowsItsReplyAndIgnoresAnotherPlacesReply) {
 }
 
 TEST_F(PvpScreensTest, AnEndedSeasonIsAskedForAgainAfterTheRankingsAnswered) {
-  MirelHelper::SetRealtimeSinceStartup(100);
+  MirelClock::SetRealtimeSinceStartup(100);
   UIPvPPanel* panel = OpenWindow();
   ASSERT_NE(panel, nullptr);
   KVNF::sc_pvp_stage_info_res info = Info(1);
   info.set_remain_sec(1);
   Answer(info);
   panel->OnAfterShow();  // the rankings' answer after the stage information
-  MirelHelper::SetRealtimeSinceStartup(103);
+  MirelClock::SetRealtimeSinceStartup(103);
   frames.Step();
   EXPECT_EQ(connector.SentOf<KVNF::cs_pvp_stage_info_req>().size(), 2u);
   frames.Step(3);  // once, while the request is out
   EXPECT_EQ(connector.SentOf<KVNF::cs_pvp_stage_info_req>().size(), 2u);
-  MirelHelper::SetRealtimeSinceStartup(0);
+  MirelClock::SetRealtimeSinceStartup(0);
 }
 
 TEST_F(PvpScreensTest, AChannelGradeWithoutChannelsShowsChannelOne) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "data/rows/GamePvpData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -174,7 +174,7 @@ void UIPvPInfoPopup::Update() {
   }
   if (status != 1 && status != 3) return;
   P::Write(_seasonRemain.Get(), status == 1 ? "pvpUI_seasontime_text" : "pvpUI_calculation");
-  const auto elapsed = static_cast<std::int64_t>(MirelHelper::RealtimeSinceStartup() - _startup);
+  const auto elapsed = static_cast<std::int64_t>(MirelClock::RealtimeSinceStartup() - _startup);
   const std::int64_t left = _remainSec - elapsed;
   if (left <= 0) return;
   P::WriteFormat(_gaugeText.Get(), "pvpUI_rank_next", {MirelUtil::GetTimeString(left)});

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "actor/MirelControlActor.h"
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "data/rows/GameStadiumData.h"
 #include "data/rows/GameSystemValueData.h"
 #include "engine/core/SceneObject.h"
@@ -241,7 +241,7 @@ void UIPvPPanel::OnPVPInformation(const KVNF::sc_pvp_stage_info_res& reply) {
   } else {
     P::Show(_rankMatchBlock.Get(), false);
   }
-  _remainLeagueTimestartup = MirelHelper::RealtimeSinceStartup();
+  _remainLeagueTimestartup = MirelClock::RealtimeSinceStartup();
   _remainLeagueTime = reply.remain_sec();
   _isInformationSend = false;
 }
@@ -386,7 +386,7 @@ void UIPvPPanel::On_sc_pvp_extra_rank_list_res(AGENTTYPE /*agent*/, std::int64_t
 // ---- per frame ----
 
 void UIPvPPanel::Update() {
-  const auto elapsed = static_cast<std::int64_t>(MirelHelper::RealtimeSinceStartup() - _remainLeagueTimestartup);
+  const auto elapsed = static_cast<std::int64_t>(MirelClock::RealtimeSinceStartup() - _remainLeagueTimestartup);
   const int status = MirelPvpDataContext::Instance().pvpData.pvp_status;
   const std::int64_t league = _remainLeagueTime - elapsed;
   const std::int64_t rank = _remainRankTime - elapsed;

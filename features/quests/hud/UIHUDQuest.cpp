@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tween.h"
@@ -149,11 +149,11 @@ void UIHUDQuest::SetShowMode(ShowMode showMode) {
 
 bool UIHUDQuest::IsPossibleTouch() const {
   if (InputCameraFace::Get().IsPlaying()) return false;
-  if (MirelHelper::RealtimeSinceStartup() - _shortTimeTouchDisableStartupTime <= kTouchDisableSeconds) return false;
+  if (MirelClock::RealtimeSinceStartup() - _shortTimeTouchDisableStartupTime <= kTouchDisableSeconds) return false;
   return !(_content && engine::Tween::IsTweening(_content.Get()));
 }
 
-void UIHUDQuest::SetShortTimeTouchDisable() { _shortTimeTouchDisableStartupTime = MirelHelper::RealtimeSinceStartup(); }
+void UIHUDQuest::SetShortTimeTouchDisable() { _shortTimeTouchDisableStartupTime = MirelClock::RealtimeSinceStartup(); }
 
 void UIHUDQuest::SetQuestTouchLock(bool isLock) { QuestHudParts::Show(_questTouchLock.Get(), isLock); }
 

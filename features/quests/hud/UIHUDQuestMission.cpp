@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "core/MirelPlayer.h"
 #include "data/rows/GameActorData.h"
 #include "core/playfx/MirelIconCache.h"
@@ -28,6 +28,7 @@
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/ExtensionButton.h"
 #include "util/CompositeFormat.h"
+#include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -395,7 +396,7 @@ void UIHUDQuestMission::UpdateQuestEffect() {
 
 void UIHUDQuestMission::SetQuestTimer(const QuestState& qstate) {
   if (!_timeLabel) return;
-  const float target = qstate.timeStamp - MirelHelper::RealtimeSinceStartup() + static_cast<float>(qstate.timeout);
+  const float target = qstate.timeStamp - MirelClock::RealtimeSinceStartup() + static_cast<float>(qstate.timeout);
   engine::Ref<UIHUDQuestMission> self(this);
   MirelTimerEvent::Play(this, TIMER_HASH, 0.0f, target,
                         MirelTimerEvent::UpdateEvent([self, target](float elapsed, float) {
@@ -413,12 +414,7 @@ void UIHUDQuestMission::SetQuestTimer(const QuestState& qstate) {
 void UIHUDQuestMission::StopQuestTimer() { MirelTimerEvent::Stop(TIMER_HASH, false); }
 
 std::string UIHUDQuestMission::TimeText(double seconds) {
-  if (seconds < 0) seconds = 0;
-  if (seconds < 60) {
-    const int whole = static_cast<int>(seconds);
-    return CompositeFormat::Format("{0:00}:{1:00}", {whole / 60, whole % 60});
-  }
-  return MirelUtil::ConvertTimeText(seconds, std::string());
+  return CountdownText::Format(seconds, CountdownText::kDaysOrClock);
 }
 
 void UIHUDQuestMission::SetTimeText(double seconds) { QuestHudParts::Write(_timeLabel.Get(), TimeText(seconds)); }

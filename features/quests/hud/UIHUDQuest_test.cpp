@@ -1,3 +1,4 @@
+#include "core/MirelClock.h"
 #include "features/quests/hud/UIHUDQuest.h"
 
 #include <gtest/gtest.h>
@@ -5,7 +6,6 @@
 #include <map>
 #include <tuple>
 
-#include "core/MirelHelper.h"
 #include "core/MirelPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RecyclingListItem.h"
@@ -108,9 +108,9 @@ TEST_F(QuestHudTest, TouchesWaitASecondAfterACompletionAndTheFirstOnACollapsedVi
   Login({QuestRecords::Quest("main_1", QuestStat::ACCEPTED)});
   UIHUDQuest* view = Open();
   UIHUDQuest::SetShortTimeTouchDisable();
-  MirelHelper::SetRealtimeSinceStartup(101.0f);
+  MirelClock::SetRealtimeSinceStartup(101.0f);
   EXPECT_FALSE(view->IsPossibleTouch());
-  MirelHelper::SetRealtimeSinceStartup(101.01f);
+  MirelClock::SetRealtimeSinceStartup(101.01f);
   EXPECT_TRUE(view->IsPossibleTouch());
   view->SetShowMode(ShowMode::MinShow);
   frames.StepSeconds(0.5);

@@ -5,7 +5,6 @@
 #include <map>
 #include <tuple>
 
-#include "core/MirelHelper.h"
 #include "core/MirelPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RecyclingListItem.h"

@@ -13,6 +13,7 @@
 #include "features/quests/hud/QuestHudParts.h"
 #include "features/quests/journal/QuestItemIcon.h"
 #include "services/StringsFace.h"
+#include "util/CountdownText.h"
 
 UIQuestInfoPanelTabFulfillMedalPanel* UIQuestInfoPanelTabFulfillMedalPanel::Build(engine::Transform* parent) {
   engine::SceneObject* root = QuestHudParts::Box("UIQuestInfoPanelTabFulfillMedalPanel", parent, {320, 100});
@@ -60,6 +61,5 @@ void UIQuestInfoPanelTabFulfillMedalPanel::SetMedalWaitTime(float time, float ma
 }
 
 std::string UIQuestInfoPanelTabFulfillMedalPanel::FormatWaitTime(double seconds) {
-  const long long whole = seconds > 0 ? static_cast<long long>(std::floor(seconds)) : 0;
-  return fmt::format("{:02}:{:02}:{:02}", whole / 3600 % 24, whole / 60 % 60, whole % 60);
+  return CountdownText::Format(seconds, CountdownText::kTimeOfDay);
 }

@@ -54,7 +54,7 @@ void UIQuestInfoPanelTabMain::Show(const std::string& questTab) {
     SelectFloor(firstIndex);
     return;
   }
-  QuestSubTabListCallback = [this, firstIndex] { SelectFloor(firstIndex); };
+  QuestSubTabListCallback.Wait([this, firstIndex] { SelectFloor(firstIndex); });
   manager_.SendQuestSubTabListReq(questTab, true, true);
 }
 
@@ -308,7 +308,7 @@ void UIQuestInfoPanelTabMain::OnQuestGivenUp(const std::string& questId) {
 }
 
 void UIQuestInfoPanelTabMain::SendMessageCompletedQuestReq(std::function<void()> continuation) {
-  QuestCompletedListCallback = std::move(continuation);
+  QuestCompletedListCallback.Wait(std::move(continuation));
   manager_.SendCompletedQuestsReq();
 }
 
@@ -327,18 +327,14 @@ void UIQuestInfoPanelTabMain::EventQuestSubtabListResListener(const KVNF::sc_que
     }
   }
   if (res.completed_list_size() > 0) _completedQuestSet = {res.completed_list().begin(), res.completed_list().end()};
-  std::function<void()> callback = std::move(QuestSubTabListCallback);
-  QuestSubTabListCallback = nullptr;
-  if (callback) callback();
+  QuestSubTabListCallback.Answer();
 }
 
 void UIQuestInfoPanelTabMain::EventQuestCompletedListRes(const KVNF::sc_quest_completed_list_res& res) {
   if (std::find(res.tab().begin(), res.tab().end(), _questTab) == res.tab().end()) return;
   _noRewardQuestIdList.clear();
   _completedQuestSet = {res.quests().begin(), res.quests().end()};
-  std::function<void()> callback = std::move(QuestCompletedListCallback);
-  QuestCompletedListCallback = nullptr;
-  if (callback) callback();
+  QuestCompletedListCallback.Answer();
 }
 
 void UIQuestInfoPanelTabMain::EventQuestUpdatePushListener() { MakeQuestListByTabID(); }

@@ -11,6 +11,7 @@
 #include "features/quests/journal/RowData.h"
 #include "features/quests/journal/TowerTabInfo.h"
 #include "net/connector/records/quest.pb.h"
+#include "net/session/ReplySlot.h"
 
 class QuestManager;
 class UIQuestInfoPanelFloorListItem;
@@ -128,8 +129,8 @@ class UIQuestInfoPanelTabMain {
   std::set<std::string> _completedQuestSet;
   std::vector<std::string> _noRewardQuestIdList;
   std::vector<std::string> _enableQuestIDList;
-  std::function<void()> QuestSubTabListCallback;
-  std::function<void()> QuestCompletedListCallback;
+  ReplySlot<> QuestSubTabListCallback;
+  ReplySlot<> QuestCompletedListCallback;
   std::string emptyListTextKey_ = "Quest_Nothing";
   bool emptyListShown_ = false;
   engine::EventToken subTabToken_{};

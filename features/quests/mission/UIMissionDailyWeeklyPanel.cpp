@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -16,7 +16,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/ExtensionButton.h"
 #include "util/CompositeFormat.h"
-#include "util/MirelUtil.h"
+#include "util/CountdownText.h"
 
 namespace {
 constexpr int kRewardSubTab = 99;
@@ -164,10 +164,10 @@ void UIMissionDailyWeeklyPanel::Update() {
   UIMissionPanel* panel = UIMissionPanel::Get();
   if (!panel) return;
   const double remaining =
-      static_cast<double>(_timeout) - (MirelHelper::RealtimeSinceStartup() - panel->GetQuestRecvStartUpTime());
+      static_cast<double>(_timeout) - (MirelClock::RealtimeSinceStartup() - panel->GetQuestRecvStartUpTime());
   if (remaining < 0) return;
-  QuestHudParts::Write(_remainTime.Get(), CompositeFormat::Format(StringsFace::Text("mission_refresh_timer"),
-                                                                  {MirelUtil::ConvertTimeText4(remaining)}));
+  const std::string time = CountdownText::Format(remaining, CountdownText::kDaysOrHours);
+  QuestHudParts::Write(_remainTime.Get(), CompositeFormat::Format(StringsFace::Text("mission_refresh_timer"), {time}));
 }
 
 void UIMissionDailyWeeklyPanel::Hide() { sceneObject()->SetActive(false); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/MirelClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Text.h"
 #include "features/quests/hud/QuestHudParts.h"
 #include "features/quests/hud/UIHUDQuest.h"
-#include "core/MirelHelper.h"
 #include "data/rows/GameMissionInfo.h"
 #include "features/quests/mission/UIMissionDailyWeeklyPanel.h"
 #include "features/quests/mission/UIMissionItem.h"
@@ -210,7 +210,7 @@ void UIMissionPanel::OnEventQuestTabList(const KVNF::sc_quest_tab_list_res& res)
     if (!manager->HasQuestReward(step.questID)) needRewards.push_back(step.questID);
   }
   if (!needRewards.empty()) manager->SendQuestRewardItems(needRewards);
-  _questRecvStartupTime = MirelHelper::RealtimeSinceStartup();
+  _questRecvStartupTime = MirelClock::RealtimeSinceStartup();
   MakeMissionList();
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "engine/core/Log.h"
 #include "net/session/MirelNetwork.h"
 #include "services/ActorsFace.h"
@@ -85,7 +85,7 @@ bool QuestManager::CopyToQuestState(const KVNF::Quest& quest, const std::string&
   qstate.SetQuestPacket(quest, quest_tab, sub_tab);
   qstate.missionInfoData = GameMissionInfo::FindAll(qstate.quest_id());
   qstate.remainTime = static_cast<double>(qstate.timeout);
-  qstate.timeStamp = MirelHelper::RealtimeSinceStartup();
+  qstate.timeStamp = MirelClock::RealtimeSinceStartup();
   DailyBookkeeping(qstate);
   return true;
 }

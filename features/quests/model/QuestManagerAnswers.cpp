@@ -1,8 +1,8 @@
+#include "core/MirelClock.h"
 #include "features/quests/model/QuestManager.h"
 
 #include <algorithm>
 
-#include "core/MirelHelper.h"
 #include "core/MirelPlayer.h"
 #include "engine/core/Log.h"
 #include "net/session/MirelNetwork.h"
@@ -145,7 +145,7 @@ void QuestManager::On_sc_quest_completed_list_res(AGENTTYPE, std::int64_t,
 
 void QuestManager::On_sc_quest_tab_list_res(AGENTTYPE, std::int64_t, const KVNF::sc_quest_tab_list_res& res) {
   for (const KVNF::ExpendResult& e : res.expend_result()) SetExpendInfo(e.expend_type(), e.result());
-  _questRecvStartupTime = MirelHelper::RealtimeSinceStartup();
+  _questRecvStartupTime = MirelClock::RealtimeSinceStartup();
   const std::string key = res.context() != 0 ? std::to_string(res.context()) : res.quest_tab();
   if (auto it = EventQuestTabListListener.find(key); it != EventQuestTabListListener.end()) {
     TabListCallback callback = std::move(it->second);

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
 #include "features/quests/model/QuestManager.h"
@@ -84,7 +84,7 @@ struct QuestManager::UpdatePass {
     if (QuestState* stored = m.GetQuest(record.id())) {
       if (!Acceptable(record, *stored->questData())) return;
       stored->SetQuestPacket(record, "", -1);
-      stored->timeStamp = MirelHelper::RealtimeSinceStartup();
+      stored->timeStamp = MirelClock::RealtimeSinceStartup();
       NeedReward(record.id());
       changed = true;
       return;
@@ -139,7 +139,7 @@ struct QuestManager::UpdatePass {
       default: break;
     }
     stored->SetQuestPacket(record, "", -1);
-    stored->timeStamp = MirelHelper::RealtimeSinceStartup();
+    stored->timeStamp = MirelClock::RealtimeSinceStartup();
     changed = true;
   }
 

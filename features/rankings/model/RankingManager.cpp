@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "engine/core/Log.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "net/session/MirelNetwork.h"
@@ -16,7 +16,6 @@ constexpr const char* kTag = "ranking";
 constexpr int kClearRankPage = 30;
 constexpr int kLevelRankPage = 50;
 
-RankingManager* gInstance = nullptr;
 
 void StartBusy() { UIThrobber::StartIndicator(true, true, true, 30.0f); }
 void StopBusy() { UIThrobber::StopIndicator(); }
@@ -56,20 +55,7 @@ RankingManager::RankingManager() = default;
 
 RankingManager::~RankingManager() { Shutdown(); }
 
-RankingManager* RankingManager::Get() { return gInstance; }
-
-void RankingManager::Init() {
-  if (_init) return;
-  _init = true;
-  MirelNetwork::AssignMethod(this);
-  gInstance = this;
-}
-
-void RankingManager::Shutdown() {
-  if (!_init) return;
-  _init = false;
-  MirelNetwork::RemoveMethod(this);
-  if (gInstance == this) gInstance = nullptr;
+void RankingManager::OnShutdown() {
   ClearCallbackEvent();
   EventRankRewardListRes = nullptr;
   EventRankGuildNameSearch = nullptr;
@@ -391,7 +377,7 @@ void RankingManager::SetData(const KVNF::PCControlRankingStatus& status) {
   RankingStatusData& slot = _rankingStatusDatas[static_cast<std::size_t>(type)];
   slot._rank_status = status.rank_status();
   slot._remaind_time = static_cast<float>(status.remained_time());
-  slot._remaindStartupTime = MirelHelper::RealtimeSinceStartup();
+  slot._remaindStartupTime = MirelClock::RealtimeSinceStartup();
 }
 
 const RankingManager::RankingStatusData* RankingManager::Slot(int rank_type) const {
@@ -417,7 +403,7 @@ bool RankingManager::TryGetRankingStatus(int rank_type, int& rankStatus, std::st
     case TYPE_RANKSYSTEM_STATUS_MAINTENANCE: rankStatusStr = StringsFace::Text("comn_checking"); break;
     default: rankStatusStr = StringsFace::Text("unionRanking_ui_26"); break;
   }
-  const float passed = MirelHelper::RealtimeSinceStartup() - slot._remaindStartupTime;
+  const float passed = MirelClock::RealtimeSinceStartup() - slot._remaindStartupTime;
   remainTime = std::max(0.0f, slot._remaind_time - passed);
   return true;
 }
@@ -425,5 +411,5 @@ bool RankingManager::TryGetRankingStatus(int rank_type, int& rankStatus, std::st
 bool RankingManager::IsRemaindTime(int rank_type) const {
   const RankingStatusData* slot = Slot(rank_type);
   if (!slot) return false;
-  return MirelHelper::RealtimeSinceStartup() - slot->_remaindStartupTime < slot->_remaind_time;
+  return MirelClock::RealtimeSinceStartup() - slot->_remaindStartupTime < slot->_remaind_time;
 }

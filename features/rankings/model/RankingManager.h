@@ -13,7 +13,7 @@
 #include "net/connector/records/guild.pb.h"
 #include "net/connector/records/pvp_ranking.pb.h"
 #include "net/session/MirelNetworkMethod.h"
-#include "net/session/MirelNetworkTarget.h"
+#include "net/session/SessionManager.h"
 
 namespace KVNF {
 class PCControlRankingStatus;
@@ -27,7 +27,7 @@ class PCControlRankingStatus;
 // request operations with a callback and read its stores when the callback
 // runs. One instance, made with the PvP face and initialised when the main
 // scene starts; main thread only.
-class RankingManager : public MirelNetworkLifetime {
+class RankingManager : public SessionManager<RankingManager> {
  public:
   enum RankKeyType : int {
     Season_Individual = 100,
@@ -85,16 +85,9 @@ class RankingManager : public MirelNetworkLifetime {
   using SearchCallback = std::function<void(const std::vector<KVNF::RankingInfo>*)>;
 
   RankingManager();
-  ~RankingManager();
-  RankingManager(const RankingManager&) = delete;
-  RankingManager& operator=(const RankingManager&) = delete;
+  ~RankingManager() override;
 
-  // The live manager; none before Init and after Shutdown.
-  static RankingManager* Get();
   static const MirelNetworkMethodTable<RankingManager>& NetworkMethods();
-  void Init();
-  void Shutdown();
-  bool IsInit() const { return _init; }
 
   // ---- requests ----
   void SendRankingSystemInfList(Callback onResult);
@@ -151,6 +144,9 @@ class RankingManager : public MirelNetworkLifetime {
   void ClearCallbackEvent();
   void ClearRankingList() { _seasonRankingListDic.clear(); }
 
+ protected:
+  void OnShutdown() override;
+
  private:
   void StoreRange(int rankKey, const KVNF::Ranking_GetRankRangeResult& range);
   using RewardTables = std::map<int, std::vector<KVNF::RewardByRank>>;
@@ -182,5 +178,4 @@ class RankingManager : public MirelNetworkLifetime {
   Callback EventAllianceInfoRes;
   std::array<RankingStatusData, MAX> _rankingStatusDatas{};
   std::map<std::string, std::int64_t> _levelRankingRecord;
-  bool _init = false;
 };

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "engine/testing/EngineTest.h"
 #include "features/rankings/model/RankingManager.h"
 #include "net/connector/records/shared_character.pb.h"
@@ -24,7 +24,7 @@ class RankingManagerTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    MirelHelper::SetRealtimeSinceStartup(0);
+    MirelClock::SetRealtimeSinceStartup(0);
     manager.Init();
   }
   void TearDown() override {
@@ -274,13 +274,13 @@ TEST_F(RankingManagerTest, ThePushedStatusCountsDownOnTheSharedClockAndOtherType
   int rankStatus = 0;
   std::string text = "x";
   float remain = 0;
-  MirelHelper::SetRealtimeSinceStartup(30);
+  MirelClock::SetRealtimeSinceStartup(30);
   EXPECT_TRUE(manager.TryGetRankingStatus(5, rankStatus, text, remain));
   EXPECT_EQ(rankStatus, 2);
   EXPECT_EQ(text, "");
   EXPECT_FLOAT_EQ(remain, 70);
   EXPECT_TRUE(manager.IsRemaindTime(5));
-  MirelHelper::SetRealtimeSinceStartup(130);
+  MirelClock::SetRealtimeSinceStartup(130);
   EXPECT_TRUE(manager.TryGetRankingStatus(5, rankStatus, text, remain));
   EXPECT_FLOAT_EQ(remain, 0);
   EXPECT_FALSE(manager.IsRemaindTime(5));

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "data/rows/GameDimensionData.h"
 #include "data/rows/GameRankingCategoryData.h"
 #include "engine/core/SceneObject.h"
@@ -61,7 +61,7 @@ class RankingWindowTest : public widgets_test::WidgetsTestBed {
     strings.texts = {{"unionRanking_ui_11", "#{0}"}, {"dim_1", "Dawn"}, {"dim_2", "Dusk"}, {"k100", "Players"},
                      {"unionRanking_ui_26", "Closed"}, {"unionRanking_ui_prev_season_null", "New"},
                      {"pct", "top {0}% to {1}%"}};
-    MirelHelper::SetRealtimeSinceStartup(0);
+    MirelClock::SetRealtimeSinceStartup(0);
     manager.Init();
   }
   void TearDown() override {

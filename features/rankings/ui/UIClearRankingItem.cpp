@@ -8,7 +8,7 @@
 #include "features/pvp/hud/PvpUiParts.h"
 #include "net/connector/records/pvp_ranking.pb.h"
 #include "services/StringsFace.h"
-#include "util/MirelUtil.h"
+#include "util/CountdownText.h"
 
 using P = PvpUiParts;
 
@@ -48,7 +48,7 @@ void UIClearRankingItem::SetClearRank(const KVNF::RankingInfo* info) {
   if (const GameDimensionData::ConstPtr row = GameDimensionData::Find(info->guild_info().dimension())) {
     P::SetText(_dimensionLabel.Get(), StringsFace::Text(row->rankName));
   }
-  P::SetText(_clearTimeLabel.Get(), MirelUtil::ConvertTimeText3(info->score()));
+  P::SetText(_clearTimeLabel.Get(), CountdownText::Format(info->score(), CountdownText::kHours));
 }
 
 std::string UIClearRankingItem::Text() const {

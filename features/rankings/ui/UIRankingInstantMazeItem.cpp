@@ -5,7 +5,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/pvp/hud/PvpUiParts.h"
 #include "net/connector/records/pvp_ranking.pb.h"
-#include "util/MirelUtil.h"
+#include "util/CountdownText.h"
 
 using P = PvpUiParts;
 
@@ -26,5 +26,5 @@ void UIRankingInstantMazeItem::SetClearFloor(const KVNF::RankInfinityInfo* info)
   P::SetText(time, "-");
   if (!info) return;
   if (info->floor() >= 1) P::SetText(floor, std::to_string(info->floor()));
-  if (info->clear_time() >= 1) P::SetText(time, MirelUtil::ConvertTimeText3(info->clear_time()));
+  if (info->clear_time() >= 1) P::SetText(time, CountdownText::Format(info->clear_time(), CountdownText::kHours));
 }

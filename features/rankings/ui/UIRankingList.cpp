@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "actor/MirelControlActor.h"
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "data/rows/GameRankingCategoryData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -28,7 +28,7 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
-#include "util/MirelUtil.h"
+#include "util/CountdownText.h"
 
 using P = PvpUiParts;
 
@@ -371,7 +371,7 @@ bool UIRankingList::SetRankingStatus() {
   _selectedSeason = manager->GetCurRankingSeason() != 0 ? manager->GetCurRankingSeason() : _lastSeason;
   _selectedSeasonStatus = manager->GetCurSeasonStatus();
   SetSeasonDropdown(_selectedSeason, _lastSeason);
-  _listRecvTimestartup = MirelHelper::RealtimeSinceStartup();
+  _listRecvTimestartup = MirelClock::RealtimeSinceStartup();
   _remainTime = static_cast<float>(manager->GetSeasonRemainTime());
   if (_remainTime <= 0) P::SetText(_remainLabel.Get(), "-");
   P::Write(_remainCaption.Get(),
@@ -524,8 +524,8 @@ void UIRankingList::OnScrolled(bool atEnd) {
 }
 
 void UIRankingList::Update() {
-  const float t = _remainTime - (MirelHelper::RealtimeSinceStartup() - _listRecvTimestartup);
-  if (_remainTime > 0 && t >= 0) P::SetText(_remainLabel.Get(), MirelUtil::ConvertTimeText(t));
+  const float t = _remainTime - (MirelClock::RealtimeSinceStartup() - _listRecvTimestartup);
+  if (_remainTime > 0 && t >= 0) P::SetText(_remainLabel.Get(), CountdownText::Format(t, CountdownText::kRemaining));
 }
 
 // ---- the guild search ----

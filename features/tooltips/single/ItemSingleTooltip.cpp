@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/MirelHelper.h"
 #include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <utility>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "data/rows/GameTowerStageData.h"
 #include "data/rows/GameWayPointData.h"
 #include "data/rows/GameWorldmapInfoData.h"
@@ -820,7 +820,7 @@ void MirelWorldmap::UpdateBossAppearTimeGage() {
   if (GameWorldmapInfoData::GetTowerName(area.towerKey).str() != kOrdealTower) return;
   if (!panel_.setBossAppearTimeGage) return;
   const int floor = GetPhysicalFloor();
-  const double now = MirelHelper::RealtimeSinceStartup();
+  const double now = MirelClock::RealtimeSinceStartup();
   for (const TTowerDungeonBossStatusData& boss : manager_.GetDungeonBossStatus()) {
     // Only the shown tower's boss: the list may hold other towers' floors.
     if (boss.floor != floor || boss.ttowerKey != area.towerKey) continue;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/MirelClock.h"
 #include "core/MirelHelper.h"
 #include "data/rows/GameWayPointData.h"
 #include "features/worldmap/data/MirelWorldmapData.h"
@@ -407,7 +408,7 @@ void WorldmapManager::On_sc_ttower_boss_gauge_res(AGENTTYPE, std::int64_t, const
     status.status = boss.status();
     status.duration = static_cast<int>(static_cast<float>(boss.duration()) * 0.001f);
     status.timeout = static_cast<int>(static_cast<float>(boss.timeout()) * 0.001f);
-    status.timeStamp = MirelHelper::RealtimeSinceStartup();
+    status.timeStamp = MirelClock::RealtimeSinceStartup();
     status.capsule_flag = boss.capsule_flag();
     status.hp_ratio = boss.hp_ratio();
     _lstTTowerDungeonBossStatus.push_back(status);

@@ -5,6 +5,7 @@
 #include "actor/MirelActor.h"
 #include "actor/MirelActorManager.h"
 #include "actor/MirelControlActor.h"
+#include "core/MirelClock.h"
 #include "core/MirelHelper.h"
 #include "core/play/MirelPlayScene.h"
 #include "data/rows/GameNpcType.h"
@@ -127,7 +128,7 @@ void UICharacterShowDamage::_ShowDamage(const Request& request) {
   data.showDuration = static_cast<float>(request.showDuration) * 0.001f;
   data.hideDuration = static_cast<float>(request.showDuration) * 0.001f + 1.0f;
   const engine::Ref<MirelActor> over(request.actor);
-  FloatingTextStagger::Apply(data, lstShowDamage, MirelHelper::RealtimeSinceStartup(),
+  FloatingTextStagger::Apply(data, lstShowDamage, MirelClock::RealtimeSinceStartup(),
                              [&](const ShowDamageData& listed) {
                                return listed.type == data.type && listed.character.Get() == over.Get();
                              });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actor/MirelActor.h"
+#include "core/MirelClock.h"
 #include "core/MirelHelper.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/camera/Screen.h"
@@ -85,7 +86,7 @@ void UICharacterShowPKMessage::ShowPKMessage(MirelActor* actor, const std::strin
   const float delay = sameActor <= 2 ? 0.3f * static_cast<float>(_messageDataList.size()) : 0.0f;
   data.showDuration = delay;
   data.hideDuration = delay + 1.0f;
-  FloatingTextStagger::Apply(data, _messageDataList, MirelHelper::RealtimeSinceStartup(),
+  FloatingTextStagger::Apply(data, _messageDataList, MirelClock::RealtimeSinceStartup(),
                              [](const ShowPKMessageData&) { return true; });
   attribute->SetPkMessage(message, iconName);
   Place(data);

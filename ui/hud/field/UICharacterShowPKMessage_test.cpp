@@ -1,3 +1,4 @@
+#include "core/MirelClock.h"
 #include "ui/hud/field/UICharacterShowPKMessage.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,6 @@
 #include "services/testing/RecordingAssets.h"
 #include "ui/hud/field/UIPKAttribute.h"
 #include "actor/MirelActor.h"
-#include "core/MirelHelper.h"
 
 namespace {
 
@@ -70,11 +70,11 @@ TEST_F(UICharacterShowPKMessageTest, TheGainerSeesPlusAndTheLoserMinusWithTheIte
 TEST_F(UICharacterShowPKMessageTest, MessagesOverOneActorQueueAThirdOfASecondApartUntilThreeAreListed) {
   messages->ShowPKMessage(thief, 1, ShowPKMessageType::PK_Kill, "");
   driver.AdvanceClock(0.1);
-  MirelHelper::SetRealtimeSinceStartup(MirelHelper::RealtimeSinceStartup() + 0.1f);
+  MirelClock::SetRealtimeSinceStartup(MirelClock::RealtimeSinceStartup() + 0.1f);
   messages->ShowPKMessage(thief, 2, ShowPKMessageType::PK_Kill, "");
-  MirelHelper::SetRealtimeSinceStartup(MirelHelper::RealtimeSinceStartup() + 0.1f);
+  MirelClock::SetRealtimeSinceStartup(MirelClock::RealtimeSinceStartup() + 0.1f);
   messages->ShowPKMessage(thief, 3, ShowPKMessageType::PK_Kill, "");
-  MirelHelper::SetRealtimeSinceStartup(MirelHelper::RealtimeSinceStartup() + 0.1f);
+  MirelClock::SetRealtimeSinceStartup(MirelClock::RealtimeSinceStartup() + 0.1f);
   messages->ShowPKMessage(thief, 4, ShowPKMessageType::PK_Kill, "");
   const auto& list = messages->MessageList();
   ASSERT_EQ(list.size(), 4u);

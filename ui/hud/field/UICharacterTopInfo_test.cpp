@@ -1,3 +1,4 @@
+#include "core/MirelClock.h"
 #include "ui/hud/field/UICharacterTopInfo.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,6 @@
 #include "ui/framework/UIOnOffButton.h"
 #include "util/MirelTimerEvent.h"
 #include "actor/MirelControlActor.h"
-#include "core/MirelHelper.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ class UICharacterTopInfoTest : public actortest::ActorTest {
   void Seconds(double seconds) {
     const int frames = driver.StepSeconds(seconds);
     (void)frames;
-    MirelHelper::SetRealtimeSinceStartup(static_cast<float>(engine::Time::realtimeSinceStartup()));
+    MirelClock::SetRealtimeSinceStartup(static_cast<float>(engine::Time::realtimeSinceStartup()));
   }
 
   UICharacterTopInfo* plate = nullptr;

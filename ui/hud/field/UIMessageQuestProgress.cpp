@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
@@ -34,12 +34,12 @@ std::string UIMessageQuestProgress::CurrentText() const {
 
 void UIMessageQuestProgress::OnEnable() {
   if (lstQuestMessages.empty()) return;
-  m_fTime = MirelHelper::RealtimeSinceStartup();
+  m_fTime = MirelClock::RealtimeSinceStartup();
   ShowNext();
 }
 
 void UIMessageQuestProgress::Update() {
-  const float now = MirelHelper::RealtimeSinceStartup();
+  const float now = MirelClock::RealtimeSinceStartup();
   if (now - m_fTime < m_timeLimit) return;
   if (lstQuestMessages.empty()) {
     m_fTime = 0.0f;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -26,7 +26,7 @@ class QuestProgressMessageTest : public ui_test::UITestBed {
   void SetUp() override {
     UITestBed::SetUp();
     clockHook_ = engine::Engine::AddFrameHook(engine::FrameStage::PreUpdate, [] {
-      MirelHelper::SetRealtimeSinceStartup(static_cast<float>(engine::Time::realtimeSinceStartup()));
+      MirelClock::SetRealtimeSinceStartup(static_cast<float>(engine::Time::realtimeSinceStartup()));
     });
     AddTemplate(std::string(UIMessageQuestProgress::kTemplatePath) + ".template", "UIMessageQuestProgress",
                 UIMessageQuestProgress::BuildTemplate);
@@ -39,7 +39,7 @@ class QuestProgressMessageTest : public ui_test::UITestBed {
   }
   void TearDown() override {
     engine::Engine::RemoveFrameHook(clockHook_);
-    MirelHelper::SetRealtimeSinceStartup(0.0f);
+    MirelClock::SetRealtimeSinceStartup(0.0f);
     UITestBed::TearDown();
   }
 

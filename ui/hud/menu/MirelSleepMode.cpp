@@ -3,6 +3,7 @@
 #include <array>
 
 #include "actor/ActorCodes.h"
+#include "core/MirelClock.h"
 #include "core/MirelHelper.h"
 #include "data/rows/GameItemData.h"
 #include "engine/core/Time.h"
@@ -70,7 +71,7 @@ void MirelSleepMode::ManualUpdate(float deltaTime) {
   }
   if (IsInputHeld()) {
     ResetCheckTime();
-  } else if (MirelHelper::RealtimeSinceStartup() - _checkStartUpTime > _toSleepModeTime) {
+  } else if (MirelClock::RealtimeSinceStartup() - _checkStartUpTime > _toSleepModeTime) {
     Show();
   }
 }
@@ -85,7 +86,7 @@ void MirelSleepMode::SetActiveSetType(bool active, ActiveSetType activeSetType) 
   ResetCheckTime();
 }
 
-void MirelSleepMode::ResetCheckTime() { _checkStartUpTime = MirelHelper::RealtimeSinceStartup(); }
+void MirelSleepMode::ResetCheckTime() { _checkStartUpTime = MirelClock::RealtimeSinceStartup(); }
 
 void MirelSleepMode::SetToSleepModeTime(float seconds, bool resetCheckTime) {
   _toSleepModeTime = seconds;

@@ -1,3 +1,4 @@
+#include "core/MirelClock.h"
 #include "ui/hud/menu/MirelSleepMode.h"
 
 #include <gtest/gtest.h>
@@ -5,7 +6,6 @@
 #include <memory>
 
 #include "actor/ActorCodes.h"
-#include "core/MirelHelper.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "net/connector/records/shared_items.pb.h"
@@ -37,7 +37,7 @@ class MirelSleepModeTest : public MenuTestBed {
     Sleep()->SetActiveSetType(true, ActiveSetType::DEFAULT);
     actors.SetControlActor(7);
     engine::Time::SetTargetFrameRate(60);
-    MirelHelper::SetRealtimeSinceStartup(0.0f);
+    MirelClock::SetRealtimeSinceStartup(0.0f);
     Sleep()->ResetCheckTime();
   }
   void TearDown() override {
@@ -50,8 +50,8 @@ class MirelSleepModeTest : public MenuTestBed {
   UISleepMode* Screen() { return Sleep()->Screen(); }
   // Half-second checks until the realtime clock reads `seconds`.
   void RunUntil(float seconds) {
-    while (MirelHelper::RealtimeSinceStartup() < seconds) {
-      MirelHelper::SetRealtimeSinceStartup(MirelHelper::RealtimeSinceStartup() + 0.5f);
+    while (MirelClock::RealtimeSinceStartup() < seconds) {
+      MirelClock::SetRealtimeSinceStartup(MirelClock::RealtimeSinceStartup() + 0.5f);
       SceneLifecycle::Update(LifecycleScene::Play, 0.5f);
     }
   }
@@ -132,7 +132,7 @@ TEST_F(MirelSleepModeTest, AKeyHeldAtACheckRestartsTheIdleClock) {
 TEST_F(MirelSleepModeTest, AWithdrawnPermissionWakesAndRestartsTheClock) {
   Sleep()->Show();
   ASSERT_TRUE(Screen()->IsShow());
-  MirelHelper::SetRealtimeSinceStartup(40.0f);
+  MirelClock::SetRealtimeSinceStartup(40.0f);
   HudFace::ActiveSetType blocked[] = {ActiveSetType::TUTORIAL, ActiveSetType::LOADING_SCREEN, ActiveSetType::RECONNECT};
   for (ActiveSetType type : blocked) {
     Sleep()->Show();
@@ -143,12 +143,12 @@ TEST_F(MirelSleepModeTest, AWithdrawnPermissionWakesAndRestartsTheClock) {
     EXPECT_FALSE(Sleep()->IsActive());
     // While not allowed nothing sleeps, however long.
     Sleep()->SetToSleepModeTime(1.0f);
-    RunUntil(MirelHelper::RealtimeSinceStartup() + 5.0f);
+    RunUntil(MirelClock::RealtimeSinceStartup() + 5.0f);
     EXPECT_FALSE(Sleep()->_isSleepMode);
-    MirelHelper::SetRealtimeSinceStartup(60.0f);
+    MirelClock::SetRealtimeSinceStartup(60.0f);
     menu->SetActiveSetType(true, type);
     EXPECT_FLOAT_EQ(Sleep()->_checkStartUpTime, 60.0f);
-    MirelHelper::SetRealtimeSinceStartup(40.0f);
+    MirelClock::SetRealtimeSinceStartup(40.0f);
   }
   // The shortcut's Show enters without testing the permissions.
   menu->SetActiveSetType(false, ActiveSetType::TUTORIAL);
@@ -174,7 +174,7 @@ TEST_F(MirelSleepModeTest, TheScreenFollowsTheCharactersState) {
       actors.currentStates.erase(7);
     }
     actors.controlActorDeadOrGroggy = c.deadOrGroggy;
-    RunUntil(MirelHelper::RealtimeSinceStartup() + 0.5f);
+    RunUntil(MirelClock::RealtimeSinceStartup() + 0.5f);
     EXPECT_EQ(Sleep()->_actorStatus, c.status);
     EXPECT_EQ(Screen()->_statusText->text(), std::string("W!") + c.key);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Screen()->_statusObjects[i]->activeSelf(), i == c.status);
@@ -191,7 +191,7 @@ TEST_F(MirelSleepModeTest, TheBagCountsLooseItemsAndAnUnsentCapacityReadsEmpty) 
   };
   items.invenLists[2] = {item(0), item(0), item(5)};
   Sleep()->Show();
-  RunUntil(MirelHelper::RealtimeSinceStartup() + 0.5f);
+  RunUntil(MirelClock::RealtimeSinceStartup() + 0.5f);
   EXPECT_EQ(Sleep()->_invenCurSize, 2);
   EXPECT_EQ(Screen()->_invenSizeText->text(), "2/0");
   EXPECT_FLOAT_EQ(Screen()->_invenGaugeNormal->fillAmount(), 0.0f);
@@ -199,7 +199,7 @@ TEST_F(MirelSleepModeTest, TheBagCountsLooseItemsAndAnUnsentCapacityReadsEmpty) 
   // The capacity arrives with the next change of the bag: now full.
   items.invenMaxCounts[2] = 2;
   items.RaiseChangedItems(2);
-  RunUntil(MirelHelper::RealtimeSinceStartup() + 0.5f);
+  RunUntil(MirelClock::RealtimeSinceStartup() + 0.5f);
   EXPECT_EQ(Screen()->_invenSizeText->text(), "2/2");
   EXPECT_TRUE(Screen()->_invenGaugeFull->sceneObject()->activeSelf());
   EXPECT_FALSE(Screen()->_invenGaugeNormal->sceneObject()->activeSelf());
@@ -219,7 +219,7 @@ TEST_F(MirelSleepModeTest, APotionOutOfStockIsStillShownWhenNoneIsLeft) {
   ASSERT_TRUE(Sleep()->_hpUseItem.has_value());
   EXPECT_EQ(Sleep()->_hpUseItem->itemKey, 11);
   EXPECT_EQ(Sleep()->_summonHPItem->itemKey, 21);
-  RunUntil(MirelHelper::RealtimeSinceStartup() + 0.5f);
+  RunUntil(MirelClock::RealtimeSinceStartup() + 0.5f);
   EXPECT_EQ(Screen()->_potionCountText->text(), "0");
   EXPECT_EQ(Screen()->_potionCountText->color(), Screen()->_limitTextColor);
   EXPECT_EQ(Screen()->_summonPotionCountText->text(), "5");

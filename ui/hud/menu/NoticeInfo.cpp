@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "net/connector/records/shared_texts.pb.h"
 #include "util/MirelUtil.h"
 
@@ -18,7 +18,7 @@ NoticeInfo::NoticeInfo(const KVNF::LoginResult_PCControl_Notice& notice, NoticeG
   if (!notice.detail_duration().empty()) {
     detailDuration.emplace(notice.detail_duration().begin(), notice.detail_duration().end());
     endTime.emplace();
-    const float now = MirelHelper::RealtimeSinceStartup();
+    const float now = MirelClock::RealtimeSinceStartup();
     for (std::int64_t seconds : *detailDuration) endTime->push_back(now + static_cast<float>(seconds));
   }
   if (!notice.detail_key().empty()) DetailKey.emplace(notice.detail_key().begin(), notice.detail_key().end());
@@ -108,7 +108,7 @@ bool NoticeInfo::ContainsDetailInfoList(const std::vector<int>& values) const {
 
 float NoticeInfo::GetDuration(int index) const {
   if (index < 0 || index >= DurationCount()) return 0.0f;
-  return (*endTime)[static_cast<std::size_t>(index)] - MirelHelper::RealtimeSinceStartup();
+  return (*endTime)[static_cast<std::size_t>(index)] - MirelClock::RealtimeSinceStartup();
 }
 
 }  // namespace Data::Notice

@@ -1,3 +1,4 @@
+#include "core/MirelClock.h"
 #include "ui/hud/menu/TargetNoticeInfo.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/MirelHelper.h"
 #include "engine/testing/EngineTest.h"
 #include "net/connector/records/shared_texts.pb.h"
 #include "net/session/model/DataObserver.h"
@@ -173,15 +173,15 @@ TEST_F(TargetNoticeInfoTest, DetailIdsAndDurations) {
   EXPECT_TRUE(record.ContainsDetailInfoList(std::vector<int>{}));
   record.RemoveDetailInfo(4);
   EXPECT_EQ(record.Value, 0);
-  MirelHelper::SetRealtimeSinceStartup(100.0f);
+  MirelClock::SetRealtimeSinceStartup(100.0f);
   KVNF::LoginResult_PCControl_Notice timed;
   timed.set_name("timeshop_notice");
   timed.add_detail_duration(30);
   NoticeInfo package(timed);
   EXPECT_FLOAT_EQ(package.GetDuration(0), 30.0f);
-  MirelHelper::SetRealtimeSinceStartup(140.0f);
+  MirelClock::SetRealtimeSinceStartup(140.0f);
   EXPECT_LT(package.GetDuration(0), 0.0f);
-  MirelHelper::SetRealtimeSinceStartup(0.0f);
+  MirelClock::SetRealtimeSinceStartup(0.0f);
 }
 
 }  // namespace

@@ -40,6 +40,7 @@
 #include "ui/hud/menu/UIHUDQuickMenu.h"
 #include "ui/hud/menu/UITopButtonTemplate.h"
 #include "ui/hud/menu/UIViewQuickMenuButton.h"
+#include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -419,7 +420,7 @@ void UIHUDMenu::RefreshOfflinePackage() {
   MirelTimerEvent::Play(
       button, _surprisePackageTimerHash, 0.0f, best,
       MirelTimerEvent::UpdateEvent([label](float current, float target) {
-        if (label) label->SetText(MirelUtil::ConvertTimeText(target - current));
+        if (label) label->SetText(CountdownText::Format(target - current, CountdownText::kRemaining));
       }),
       MirelTimerEvent::FinishEvent([self = engine::Ref<UIHUDMenu>(this)] {
         if (self) self->RefreshOfflinePackage();

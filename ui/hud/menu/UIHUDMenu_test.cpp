@@ -1,6 +1,7 @@
 // The HUD main menu: its top buttons, locks, red dots, the alert tutorial
 // list, the time-limited package, the exits, the skill HUDs' auto marks and
 // the prologue. The quick menu's tests are in UIHUDQuickMenu_test.cpp.
+#include "core/MirelClock.h"
 #include "ui/hud/menu/UIHUDMenu.h"
 
 #include <gtest/gtest.h>
@@ -166,7 +167,7 @@ TEST_F(UIHUDMenuTest, TheAlertTutorialButtonOpensItsListWhichClosesWhenTheNotice
 
 TEST_F(UIHUDMenuTest, TheTimeLimitedPackageCountsDownToTheFirstEndAndAutoOpensOnce) {
   UIHUDMenu* view = OpenMenu();
-  const float now = MirelHelper::RealtimeSinceStartup();
+  const float now = MirelClock::RealtimeSinceStartup();
   auto record = std::make_shared<NoticeInfo>(NoticeGroupType::None, "timeshop_notice", 1,
                                              std::vector<int>{11, 12, 13}, std::vector<std::string>{"a", "b", "c"}, 0);
   record->endTime = std::vector<float>{now + 100.0f, now + 30.0f, now - 5.0f};

@@ -1,10 +1,10 @@
 #include "ui/hud/menu/UISleepMode.h"
 
+#include "core/MirelClock.h"
 #include "ui/hud/menu/UIWealthInfoSleepMode.h"
 
 #include <string_view>
 
-#include "core/MirelHelper.h"
 #include "data/rows/GameItemData.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
@@ -128,7 +128,7 @@ void UISleepMode::OnSliderReleased() {
 }
 
 void UISleepMode::SetTimeText() {
-  if (engine::RichTextLabel* label = _timeText.Get()) label->SetText(MirelHelper::Now().Format("HH:mm"));
+  if (engine::RichTextLabel* label = _timeText.Get()) label->SetText(MirelClock::Now().Format("HH:mm"));
 }
 
 const std::string& UISleepMode::StatusText(int status) {

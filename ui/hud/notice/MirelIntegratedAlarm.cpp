@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "data/rows/GameActionCenterData.h"
 #include "engine/core/Log.h"
 #include "services/HudFace.h"
@@ -138,7 +138,7 @@ float MirelIntegratedAlarm::ReOpenRefreshTime() {
 }
 
 void MirelIntegratedAlarm::CheckReOpen() {
-  const float now = MirelHelper::RealtimeSinceStartup();
+  const float now = MirelClock::RealtimeSinceStartup();
   if (_alaramCheckRealStartupTime > 0.0f && now - _alaramCheckRealStartupTime < ReOpenRefreshTime()) return;
   _alaramCheckRealStartupTime = now;
   for (const auto& item : _items) {

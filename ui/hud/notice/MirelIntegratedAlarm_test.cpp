@@ -1,3 +1,4 @@
+#include "core/MirelClock.h"
 #include "ui/hud/notice/MirelIntegratedAlarm.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "core/MirelHelper.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingStrings.h"
 #include "ui/framework/UIRichText.h"
@@ -119,7 +119,7 @@ TEST_F(MirelIntegratedAlarmTest, ATemporaryCloseReopensOnAnOldEventAfterTheDelay
 }
 
 TEST_F(MirelIntegratedAlarmTest, TheReOpenSweepBringsBackEntriesClosedForAWhile) {
-  MirelHelper::SetRealtimeSinceStartup(10.0f);
+  MirelClock::SetRealtimeSinceStartup(10.0f);
   Activate(NoticeKey::post_item, 100);
   Alarm().CloseNotice(NoticeKey::post_item, 2000, true);
   Alarm().ManualUpdate();
@@ -129,11 +129,11 @@ TEST_F(MirelIntegratedAlarmTest, TheReOpenSweepBringsBackEntriesClosedForAWhile)
   // A second sweep within the delay does nothing.
   Alarm().CloseNotice(NoticeKey::post_item, 2000, true);
   Alarm().ManualUpdate();
-  MirelHelper::SetRealtimeSinceStartup(30.0f);
+  MirelClock::SetRealtimeSinceStartup(30.0f);
   Alarm().CheckReOpen();
   Alarm().ManualUpdate();
   EXPECT_TRUE(Listed().empty());
-  MirelHelper::SetRealtimeSinceStartup(0.0f);
+  MirelClock::SetRealtimeSinceStartup(0.0f);
 }
 
 TEST_F(MirelIntegratedAlarmTest, SwitchingAKindOffTakesItsRowAwayAndIgnoresItsEvents) {

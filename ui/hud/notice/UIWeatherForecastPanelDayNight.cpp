@@ -1,7 +1,7 @@
 #include "ui/hud/notice/UIWeatherForecastPanelDayNight.h"
 
 #include "assets/MirelAddressables.h"
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -69,10 +69,10 @@ void UIWeatherForecastPanelDayNight::StartGauge() {
 }
 
 engine::Routine UIWeatherForecastPanelDayNight::Gauge(float total, float remain) {
-  const float start = MirelHelper::RealtimeSinceStartup();
+  const float start = MirelClock::RealtimeSinceStartup();
   engine::Ref<UIWeatherForecastPanelDayNight> self(this);
   while (true) {
-    const float left = remain - (MirelHelper::RealtimeSinceStartup() - start);
+    const float left = remain - (MirelClock::RealtimeSinceStartup() - start);
     const float fill = total > 0.0f ? left / total : 0.0f;
     if (engine::Image* front = _frontImage.Get()) front->SetFillAmount(fill);
     if (fill <= 0.0f) break;

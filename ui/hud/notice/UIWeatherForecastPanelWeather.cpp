@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -112,9 +112,9 @@ engine::Routine UIWeatherForecastPanelWeather::Slide(float total, float remain) 
   strip->SetLocalPosition(_origenPos);
   const engine::Vector3 start = _origenPos;
   const engine::Vector3 end = _movingTarget ? _movingTarget->localPosition() : _origenPos;
-  const float begin = MirelHelper::RealtimeSinceStartup() - (total - remain);
+  const float begin = MirelClock::RealtimeSinceStartup() - (total - remain);
   while (true) {
-    const float elapsed = MirelHelper::RealtimeSinceStartup() - begin;
+    const float elapsed = MirelClock::RealtimeSinceStartup() - begin;
     if (elapsed >= total) break;
     const float t = total > 0.0f ? engine::Mathf::Clamp01(elapsed / total) : 1.0f;
     strip->SetLocalPosition(engine::Vector3::Lerp(start, end, t));

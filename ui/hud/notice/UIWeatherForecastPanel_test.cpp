@@ -1,3 +1,4 @@
+#include "core/MirelClock.h"
 #include "ui/hud/notice/UIWeatherForecastPanel.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ class UIWeatherForecastPanelTest : public widgets_test::WidgetsTestBed {
     const int n = static_cast<int>(seconds / frames.frameDelta()) + 1;
     for (int i = 0; i < n; ++i) {
       frames.Step();
-      MirelHelper::SetRealtimeSinceStartup(static_cast<float>(engine::Time::realtimeSinceStartup()));
+      MirelClock::SetRealtimeSinceStartup(static_cast<float>(engine::Time::realtimeSinceStartup()));
     }
   }
 

@@ -1,6 +1,6 @@
 #include "ui/hud/target/BuffIconAttribute.h"
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "data/rows/GamebuffActData.h"
 #include "services/StringsFace.h"
 
@@ -13,5 +13,5 @@ void BuffIconAttribute::SetAct(const GamebuffActData& act) {
 
 void BuffIconAttribute::SetTimeOut(float timeOut) {
   time_out = timeOut;
-  time_out_stamp = MirelHelper::RealtimeSinceStartup();
+  time_out_stamp = MirelClock::RealtimeSinceStartup();
 }

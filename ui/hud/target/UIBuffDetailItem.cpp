@@ -2,18 +2,17 @@
 
 #include <cmath>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "engine/core/SceneObject.h"
 #include "engine/io/Uuid.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "fmt/format.h"
 #include "services/StringsFace.h"
 #include "ui/hud/target/BuffIconAttribute.h"
 #include "ui/hud/target/UIBuffIcon.h"
-#include "util/CompositeFormat.h"
+#include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 
 namespace {
@@ -79,7 +78,7 @@ void UIBuffDetailItem::SetData(const BuffIconAttribute& record, int lineIndex) {
   for (const auto& label : _nameSubTexts)
     if (label) label->SetText(record.abnormalSubName);
   StopTimer();
-  const float remaining = record.time_out - (MirelHelper::RealtimeSinceStartup() - record.time_out_stamp);
+  const float remaining = record.time_out - (MirelClock::RealtimeSinceStartup() - record.time_out_stamp);
   const bool limited = remaining > 0.0f;
   if (engine::Text* label = _remainTimeText.Get()) label->sceneObject()->SetActive(limited);
   for (const auto& image : _infinityImgs)
@@ -110,13 +109,7 @@ void UIBuffDetailItem::SetRemain(const std::string& text) {
 }
 
 std::string UIBuffDetailItem::RemainText(int seconds) {
-  if (seconds < kHour) return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
-  if (seconds >= kDay) {
-    int days = seconds / kDay;
-    if ((seconds % kDay) / kHour > 0) ++days;
-    return CompositeFormat::Format(StringsFace::Text("comn_RemainingTime_Day"), {days});
-  }
-  return fmt::format("{:02}:{:02}:{:02}", seconds / kHour, (seconds % kHour) / 60, seconds % 60);
+  return CountdownText::Format(seconds, CountdownText::kDaysOrClock);
 }
 
 void UIBuffDetailItem::ShowSelectImg(bool show) {

@@ -4,7 +4,7 @@
 
 #include "actor/MirelActor.h"
 #include "combat/buff/MirelBuffManager.h"
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "data/rows/GameBuffData.h"
 #include "data/rows/GamebuffActData.h"
 #include "data/strings/GameStringTooltipData.h"
@@ -38,7 +38,7 @@ engine::SceneObject* Rect(const char* name, engine::Transform* parent, engine::V
 }
 
 float Remaining(const BuffIconAttribute& record) {
-  return record.time_out - (MirelHelper::RealtimeSinceStartup() - record.time_out_stamp);
+  return record.time_out - (MirelClock::RealtimeSinceStartup() - record.time_out_stamp);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/MirelClock.h"
 #include "ui/hud/target/UIBuffDetailWnd.h"
 
 #include <gtest/gtest.h>
@@ -5,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/MirelHelper.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "net/connector/records/skill.pb.h"
@@ -55,7 +55,7 @@ class UIBuffDetailWndTest : public TargetTestBed {
     return wnd;
   }
   static float Left(const BuffIconAttribute& line) {
-    return line.time_out - (MirelHelper::RealtimeSinceStartup() - line.time_out_stamp);
+    return line.time_out - (MirelClock::RealtimeSinceStartup() - line.time_out_stamp);
   }
 
   RecordingConnector connector;

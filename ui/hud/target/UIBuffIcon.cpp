@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "assets/MirelAddressables.h"
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "data/rows/GameBuffData.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
@@ -138,7 +138,7 @@ void UIBuffIcon::OpenToolTip() {
 void UIBuffIcon::SetTimeOutValue(float time_out) {
   // A server update may shorten the buff: the time shown follows it.
   _show_timeout = std::max(0.0f, time_out);
-  _show_timeout_realTime = MirelHelper::RealtimeSinceStartup();
+  _show_timeout_realTime = MirelClock::RealtimeSinceStartup();
 }
 
 void UIBuffIcon::SetClickViewBuffIconToolTipBtn(bool enabled) {
@@ -162,7 +162,7 @@ void UIBuffIcon::OnClick() {
 
 void UIBuffIcon::Update() {
   if (_show_timeout <= 0.0f) return;
-  const float now = MirelHelper::RealtimeSinceStartup();
+  const float now = MirelClock::RealtimeSinceStartup();
   _show_timeout = std::max(0.0f, _show_timeout - (now - _show_timeout_realTime));
   _show_timeout_realTime = now;
   if (_show_timeout < kTwinkleTime) {

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "assets/MirelAddressables.h"
-#include "core/MirelHelper.h"
 #include "data/rows/GameBuffData.h"
 #include "data/rows/GamebuffActData.h"
 #include "services/StringsFace.h"

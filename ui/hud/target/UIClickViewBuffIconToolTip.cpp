@@ -1,6 +1,5 @@
 #include "ui/hud/target/UIClickViewBuffIconToolTip.h"
 
-#include <fmt/format.h>
 
 #include "data/rows/GameBuffData.h"
 #include "data/rows/GamebuffActData.h"
@@ -11,6 +10,7 @@
 #include "services/StringsFace.h"
 #include "ui/hud/target/HudPointer.h"
 #include "ui/hud/target/UIBuffIcon.h"
+#include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -65,10 +65,9 @@ void UIClickViewBuffIconToolTip::Set(int buffKey, int count, float show_timeout,
 }
 
 void UIClickViewBuffIconToolTip::ShowRemainTime(float cur, float target) {
-  int minute = 0;
-  int second = 0;
-  MirelUtil::GetMinuteSecond(target - cur, minute, second);
-  if (engine::Text* label = _remainTimeText.Get()) label->SetText(fmt::format("{:02}:{:02}", minute, second));
+  CountdownText::Style style = CountdownText::kMinutes;
+  style.wrap = true;
+  if (engine::Text* label = _remainTimeText.Get()) label->SetText(CountdownText::Format(target - cur, style));
 }
 
 void UIClickViewBuffIconToolTip::ShowNoLimit() {

@@ -5,6 +5,7 @@
 
 #include "assets/MirelAddressables.h"
 #include "assets/testing/AssetTestBed.h"
+#include "core/MirelClock.h"
 #include "core/MirelHelper.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/Engine.h"
@@ -51,7 +52,7 @@ void EnvironmentTestBed::SetUp() {
   AssetTestBed::SetUp();
   MirelWeatherControl_New::ClearVariablesSingleton();
   engine::Engine::AddFrameHook(engine::FrameStage::EarlyUpdate, [] {
-    MirelHelper::SetRealtimeSinceStartup(static_cast<float>(engine::Time::realtimeSinceStartup()));
+    MirelClock::SetRealtimeSinceStartup(static_cast<float>(engine::Time::realtimeSinceStartup()));
   });
   RegisterTemplates();
   BundlePacker packer;
@@ -72,7 +73,7 @@ void EnvironmentTestBed::SetUp() {
 }
 
 void EnvironmentTestBed::TearDown() {
-  MirelHelper::SetRealtimeSinceStartup(0.0f);
+  MirelClock::SetRealtimeSinceStartup(0.0f);
   MirelHelper::mirelPlayScene = nullptr;
   MirelHelper::mirelMainScene = nullptr;
   AssetTestBed::TearDown();

@@ -13,7 +13,6 @@ namespace UI::Exchange {
 
 namespace {
 
-ExchangeManager* g_instance = nullptr;
 
 // Which list of the query a main filter group of that kind restricts; none
 // for a kind the search does not know.
@@ -29,14 +28,9 @@ google::protobuf::RepeatedField<std::int32_t>* QueryListOf(const std::string& fi
 
 }  // namespace
 
-ExchangeManager::ExchangeManager() { g_instance = this; }
+ExchangeManager::ExchangeManager() = default;
 
-ExchangeManager::~ExchangeManager() {
-  MirelNetwork::RemoveMethod(this);
-  if (g_instance == this) g_instance = nullptr;
-}
-
-ExchangeManager* ExchangeManager::Get() { return g_instance; }
+ExchangeManager::~ExchangeManager() = default;
 
 const MirelNetworkMethodTable<ExchangeManager>& ExchangeManager::NetworkMethods() {
   static const MirelNetworkMethodTable<ExchangeManager> table = {
@@ -46,10 +40,7 @@ const MirelNetworkMethodTable<ExchangeManager>& ExchangeManager::NetworkMethods(
   return table;
 }
 
-void ExchangeManager::Start() {
-  MirelNetwork::RemoveMethod(this);
-  MirelNetwork::AssignMethod(this);
-}
+void ExchangeManager::Start() { Reassign(); }
 
 // ---- queries and cache ----
 

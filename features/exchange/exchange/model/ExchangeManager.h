@@ -13,7 +13,7 @@
 #include "net/connector/records/housing_exchange.pb.h"
 #include "net/connector/records/items.pb.h"
 #include "net/session/MirelNetworkMethod.h"
-#include "net/session/MirelNetworkTarget.h"
+#include "net/session/SessionManager.h"
 
 class GameExchangeItemData;
 
@@ -38,7 +38,7 @@ namespace UI::Exchange {
 //
 // One instance for the run (Get), owned by the subsystem's face; Clear
 // runs when the play scene unloads. Main thread only.
-class ExchangeManager : public MirelNetworkLifetime {
+class ExchangeManager : public SessionManager<ExchangeManager> {
  public:
   enum class CS_EXCHANGE_ITEM_ACTION_TYPE : int { Purchase = 0, EditPrice = 1, Reregist = 2 };
 
@@ -55,12 +55,8 @@ class ExchangeManager : public MirelNetworkLifetime {
   using List = std::vector<ExchangeItemInfo>;
 
   ExchangeManager();
-  ~ExchangeManager();
-  ExchangeManager(const ExchangeManager&) = delete;
-  ExchangeManager& operator=(const ExchangeManager&) = delete;
+  ~ExchangeManager() override;
 
-  // The run's manager; none before it is made or after it is gone.
-  static ExchangeManager* Get();
   static const MirelNetworkMethodTable<ExchangeManager>& NetworkMethods();
   // Registers the answer handlers (again after a main scene start).
   void Start();

@@ -19,6 +19,7 @@
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "util/CompositeFormat.h"
+#include "util/CountdownText.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
 
@@ -162,12 +163,9 @@ void UIExchangeSearchItem::SetExchangeInfoData(const ExchangeItemInfo& info) {
 
 std::string UIExchangeSearchItem::RemainTimeText(std::int64_t minutes) {
   if (minutes <= 0) return "-";
-  const std::int64_t r = minutes - 1;
-  if (r / 1440 >= 1) return CompositeFormat::Format(StringsFace::TextByCache("comn_RemainingTime_Day"), {r / 1440});
-  if (r % 1440 >= 60) {
-    return CompositeFormat::Format(StringsFace::TextByCache("comn_RemainingTime_OnlyHour"), {(r % 1440) / 60});
-  }
-  return CompositeFormat::Format(StringsFace::TextByCache("comn_RemainingTime_MinuteOnly"), {r == 0 ? 1 : r % 60});
+  CountdownText::UnitStyle style;
+  style.atLeastOneMinute = true;
+  return CountdownText::Format((minutes - 1) * 60, style);
 }
 
 void UIExchangeSearchItem::OnClickDetail() {

@@ -1,6 +1,6 @@
 #include "features/party/model/testing/MirelPartyManagerTest.h"
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "core/MirelPlayer.h"
 #include "ui/framework/UIPopupManager.h"
 #include "util/MirelPlayerState.h"
@@ -13,7 +13,7 @@ void MirelPartyManagerTest::SetUp() {
   MirelPlayer::instanceId = kMe;
   MirelPlayerState::SetInstanceId(kMe);
   core.characterId = "1001@dev";
-  MirelHelper::SetRealtimeSinceStartup(10.0f);
+  MirelClock::SetRealtimeSinceStartup(10.0f);
   UIPopupManager::Reset();
   strings.texts = {{"party_err_msg_03", "{0} left"},
                    {"chat_ui_party_out", "{0} is out"},

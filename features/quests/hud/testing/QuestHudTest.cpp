@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "core/MirelPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RecyclingListItem.h"
@@ -61,7 +61,7 @@ void QuestHudTest::SetUp() {
   ASSERT_NE(Core::UI::Manager::instance(), nullptr);
   UIHUDQuest::SetQuestModel(&manager, &autoQuest);
   MirelPlayer::floor = 1;
-  MirelHelper::SetRealtimeSinceStartup(100.0f);
+  MirelClock::SetRealtimeSinceStartup(100.0f);
 }
 
 void QuestHudTest::TearDown() {

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "data/rows/GameContentsMapData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -47,7 +47,7 @@ void UIHUDMenuTest::SetUp() {
   engine::Prefs::Instance().DeleteAll();
   // The shared realtime clock follows the manual one, as the main scene keeps it.
   clockHook_ = engine::Engine::AddFrameHook(engine::FrameStage::PreUpdate, [] {
-    MirelHelper::UpdateClock(engine::Time::realtimeSinceStartup(), engine::Time::unscaledDeltaTime());
+    MirelClock::UpdateClock(engine::Time::realtimeSinceStartup(), engine::Time::unscaledDeltaTime());
   });
   Add<UIHUDMenu>("UIHUDMenu");
   Add<UIHUDQuickMenu>("UIHUDQuickMenu");
@@ -56,7 +56,7 @@ void UIHUDMenuTest::SetUp() {
 
 void UIHUDMenuTest::TearDown() {
   engine::Engine::RemoveFrameHook(clockHook_);
-  MirelHelper::SetRealtimeSinceStartup(0.0f);
+  MirelClock::SetRealtimeSinceStartup(0.0f);
   engine::Prefs::Instance().DeleteAll();
   DataObserverRegistry::Install(std::make_shared<DataObserverRegistry>());
   DataObserver::Reset();

@@ -8,7 +8,7 @@
 #include "actor/MirelActors.h"
 #include "actor/MirelControlActor.h"
 #include "actor/presentation/headinfo/MirelActorHeadInfo.h"
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "core/play/MirelPlayScene.h"
 #include "data/rows/GameActorData.h"
 #include "data/rows/SkillRows.h"
@@ -182,7 +182,7 @@ void TargetTestBed::SetHp(MirelActor& actor, std::int64_t hp) {
 void TargetTestBed::Frame(int n) {
   for (int i = 0; i < n; ++i) {
     frames.Step();
-    MirelHelper::SetRealtimeSinceStartup(static_cast<float>(engine::Time::realtimeSinceStartup()));
+    MirelClock::SetRealtimeSinceStartup(static_cast<float>(engine::Time::realtimeSinceStartup()));
     MirelActorManager::UpdateActorManage(static_cast<float>(frames.frameDelta()));
   }
 }

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The text of a span of seconds, as a clock ("05", "05:07", "01:02:03", "2D 01:02:03" or the day text) or in
+// localised units ("2d 3h", "1h 5m", "45s"). Every countdown and elapsed-time label draws through it; a screen picks
+// its form with a Style or a UnitStyle.
+//
+// The fields a span needs (seconds; minutes from one minute on; hours from one hour on) are kept within
+// [fewest, most]. The first field shown counts on past its unit ("75:00" with at most two fields) unless wrap
+// is set, which drops what lies above it ("15:00"). Negative spans read as zero; fractions are cut.
+class CountdownText {
+ public:
+  enum class Days : std::uint8_t {
+    Count,   // no day unit: the first field takes the days
+    Text,    // from one day on "comn_RemainingTime_Day", its count rounded up by leftover hours
+    Prefix,  // from one day on "{0:00}D " before the clock, whose hours count within the day
+  };
+
+  struct Style {
+    Days days = Days::Count;
+    int fewest = 2;  // 1 "ss", 2 "mm:ss", 3 "hh:mm:ss"
+    int most = 3;
+    bool wrap = false;
+    bool padHours = true;         // hours have two digits, like minutes and seconds
+    bool secondsText = false;     // under a minute the clock goes into "comn_RemainingTime_Second"
+    std::string_view pattern{};   // a time span pattern ("hh':'mm") in place of the fields; an invalid one is
+                                  // logged and the fields are used
+  };
+
+  // "comn_RemainingTime_Day" from one day on, "hh:mm:ss", "mm:ss", and the seconds in "comn_RemainingTime_Second".
+  static const Style kRemaining;
+  // kRemaining with every clock as "hh:mm:ss".
+  static const Style kRemainingHours;
+  // "comn_RemainingTime_Day" from one day on, "hh:mm:ss" under it.
+  static const Style kDaysOrHours;
+  // "mm:ss" under an hour, "hh:mm:ss" from one on; the hours take the days.
+  static const Style kMinutesOrHours;
+  // "comn_RemainingTime_Day" from one day on, "mm:ss" under an hour, "hh:mm:ss" between.
+  static const Style kDaysOrClock;
+  // "hh:mm:ss" within one day, as a time of day.
+  static const Style kTimeOfDay;
+  // "mm:ss"; the minutes take the hours.
+  static const Style kMinutes;
+  // "hh:mm:ss"; the hours take the days.
+  static const Style kHours;
+
+  // The unit form: the largest unit the span reaches in its text ("comn_RemainingTime_Week", "_Day", "_OnlyHour",
+  // "_MinuteOnly", "_Second", each filled with its count), optionally followed by the next unit. Without seconds the
+  // minutes are the least unit and a part minute counts as one.
+  struct UnitStyle {
+    bool weeks = false;            // weeks from a week on
+    bool seconds = false;          // seconds under a minute
+    bool atLeastOneMinute = false;  // no span reads as less than one minute
+    std::string_view afterDays{};  // when set, the hours follow the days (even none) after this separator
+    std::string_view afterHours{};  // when set, the minutes follow the hours (when there are any) after it
+    bool hourMinuteText = false;   // hours and minutes together in "comn_RemainingTime_HourMinute"
+    std::string_view keySuffix{};  // the texts of another countdown ("_delete")
+    std::string (*text)(std::string_view key) = nullptr;  // where the texts come from; the string table's cache
+  };
+
+  static std::string Format(double seconds, const Style& style);
+  static std::string Format(std::int64_t seconds, const UnitStyle& style);
+};
+
+inline constexpr CountdownText::Style CountdownText::kRemaining{CountdownText::Days::Text, 1, 3, false, true, true};
+inline constexpr CountdownText::Style CountdownText::kRemainingHours{CountdownText::Days::Text, 3, 3, false, true,
+                                                                    true};
+inline constexpr CountdownText::Style CountdownText::kDaysOrHours{CountdownText::Days::Text, 3, 3};
+inline constexpr CountdownText::Style CountdownText::kMinutesOrHours{};
+inline constexpr CountdownText::Style CountdownText::kDaysOrClock{CountdownText::Days::Text, 2, 3};
+inline constexpr CountdownText::Style CountdownText::kTimeOfDay{CountdownText::Days::Count, 3, 3, true};
+inline constexpr CountdownText::Style CountdownText::kMinutes{CountdownText::Days::Count, 2, 2};
+inline constexpr CountdownText::Style CountdownText::kHours{CountdownText::Days::Count, 3, 3};
