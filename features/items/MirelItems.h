@@ -116,6 +116,10 @@ class MirelItems final : public ItemsFace {
   void SetListItemInvenItem(engine::SceneObject& cell, const KVNF::InvenItem& record,
                             InvenItemIconPreset preset) override;
   IPopupItemSlot* CreateInvenItemSlot(engine::Transform* parent) override;
+  engine::SceneObject* BuildEquipPreset(const std::string& name, engine::Transform* parent, float x) override;
+  void InitMannequinEquipPreset(engine::SceneObject& preset) override;
+  void SetEquipPresetItems(engine::SceneObject& preset,
+                           const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items) override;
 
   // The defaults of the control actor's class and worn face and hair;
   // without the control actor they stay as they were.

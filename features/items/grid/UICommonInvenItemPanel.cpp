@@ -6,13 +6,12 @@
 #include "data/rows/GameSmStoneData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingGridView.h"
 #include "engine/ui/RecyclingListItem.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "features/items/icon/UIInvenItem.h"
 #include "features/items/inventory/IInventoryItemControl.h"
 #include "features/items/inventory/InventoryItemControlFactory.h"
 #include "features/items/inventory/InventoryMultiSelectManager.h"
@@ -23,6 +22,7 @@
 #include "services/CombatFace.h"
 #include "services/HudFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 #include "util/CompositeFormat.h"
 
 namespace {

@@ -10,13 +10,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
-#include "features/items/icon/UIInvenItem.h"
 #include "features/items/inventory/EnchantItemControl.h"
 #include "features/items/inventory/InventoryItemControlFactory.h"
 #include "features/items/inventory/StorageItemControl.h"
 #include "features/items/inventory/UICommonInvenItemPanelContext.h"
 #include "features/items/model/MirelItemChangeControl.h"
-#include "features/items/testing/InvenItemRecords.h"
 #include "features/items/testing/ItemQueryModel.h"
 #include "features/items/testing/ItemsTestFaces.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
@@ -27,6 +25,8 @@
 #include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingTooltips.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
+#include "ui/widgets/testing/InvenItemRecords.h"
 
 namespace {
 

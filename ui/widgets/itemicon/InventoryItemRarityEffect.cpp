@@ -1,4 +1,4 @@
-#include "features/items/icon/InventoryItemRarityEffect.h"
+#include "ui/widgets/itemicon/InventoryItemRarityEffect.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

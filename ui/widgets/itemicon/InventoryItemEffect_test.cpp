@@ -1,13 +1,13 @@
-#include "features/items/icon/InventoryItemEffect.h"
+#include "ui/widgets/itemicon/InventoryItemEffect.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/ui/RectTransform.h"
-#include "features/items/icon/InventoryItemRarityEffect.h"
 #include "services/testing/RecordingSettings.h"
 #include "ui/framework/testing/UITestBed.h"
+#include "ui/widgets/itemicon/InventoryItemRarityEffect.h"
 
 namespace {
 

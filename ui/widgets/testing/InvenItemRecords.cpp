@@ -1,4 +1,4 @@
-#include "features/items/testing/InvenItemRecords.h"
+#include "ui/widgets/testing/InvenItemRecords.h"
 
 #include "net/connector/records/control.pb.h"
 

@@ -11,14 +11,14 @@
 #include "data/rows/ActorKlassType.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
-#include "features/items/icon/InvenItemContext.h"
-#include "features/items/icon/UIInvenItemAppendUIType.h"
 #include "services/ItemCoolTimer.h"
 #include "services/ItemsFace.h"
 #include "ui/framework/IPopupItemSlot.h"
 #include "ui/framework/MirelImage.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
+#include "ui/widgets/itemicon/InvenItemContext.h"
+#include "ui/widgets/itemicon/UIInvenItemAppendUIType.h"
 
 class GameItemData;
 class GameFixRewardItem;

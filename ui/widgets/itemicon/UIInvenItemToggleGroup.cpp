@@ -1,9 +1,9 @@
-#include "features/items/icon/UIInvenItemToggleGroup.h"
+#include "ui/widgets/itemicon/UIInvenItemToggleGroup.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "features/items/icon/UIInvenItem.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 
 void UIInvenItemToggleGroup::SetToogleGroupInChildItem() {
   if (!_controlGroup.Get()) _controlGroup = sceneObject()->GetComponent<engine::ToggleGroup>();

@@ -1,9 +1,10 @@
-#include "features/minigames/mode/PilotRouletteStep.h"
+#include "app/pilot/PilotRouletteStep.h"
 
 #include <optional>
 #include <set>
 #include <vector>
 
+#include "app/pilot/PilotPlayerPlace.h"
 #include "core/MirelPlayer.h"
 #include "core/MoneyType.h"
 #include "core/play/PilotField.h"
@@ -28,16 +29,16 @@
 
 namespace {
 
-constexpr const char* kTag = "AutoPilot";
-constexpr int kMaxPortalIndex = 16;
+constexpr const char* kPilotRouletteStepTag = "AutoPilot";
+constexpr int kPilotRouletteStepMaxPortalIndex = 16;
 constexpr float kNearTable = 2.0f;
 constexpr int kNpcTalk = 3;
-constexpr int kFinger = 7;
+constexpr int kPilotRouletteStepFinger = 7;
 constexpr int kTouchFrames = 2;
 // Frames for the camera to settle on the board before the tap.
-constexpr int kSettleFrames = 30;
+constexpr int kPilotRouletteStepSettleFrames = 30;
 constexpr std::int64_t kChip = 1;
-constexpr float kStepOff = 4.0f;
+constexpr float kPilotRouletteStepOff = 4.0f;
 constexpr float kReach = 40.0f;
 constexpr int kStepOffFrames = 10;
 
@@ -52,12 +53,6 @@ UIActionMenuContent* RouletteButton() {
   return menu ? menu->ButtonOf("call_roulette") : nullptr;
 }
 
-std::string PlayersCapsule() {
-  ActorsFace& actors = ActorsFace::Get();
-  const std::optional<MirelActorInfo> info = actors.GetActor(actors.ControlActorId());
-  return info ? info->inCapsule : std::string();
-}
-
 }  // namespace
 
 PilotRouletteStep::PilotRouletteStep()
@@ -70,7 +65,7 @@ PilotStep::Progress PilotRouletteStep::Advance() {
     deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   }
   if (std::chrono::steady_clock::now() >= deadline_) {
-    engine::Log::Info(kTag, "the roulette did not get to its result in time");
+    engine::Log::Info(kPilotRouletteStepTag, "the roulette did not get to its result in time");
     return Progress::GaveUp;
   }
   if (LiftTheFinger()) return Progress::Going;
@@ -88,7 +83,7 @@ PilotStep::Progress PilotRouletteStep::Advance() {
     case Phase::Bet: return PlaceBet(*table);
     case Phase::Launched:
       if (table->CurStatus() != MirelRoulette::Status::RESULT) return Progress::Going;
-      engine::Log::Info(kTag, "the ball stopped on {}", table->ResultNumber());
+      engine::Log::Info(kPilotRouletteStepTag, "the ball stopped on {}", table->ResultNumber());
       phase_ = Phase::Stopped;
       return Progress::Done;
     default:
@@ -114,7 +109,7 @@ PilotStep::Progress PilotRouletteStep::Find() {
     phase_ = Phase::Talk;
     return Progress::Going;
   }
-  const std::string here = PlayersCapsule();
+  const std::string here = PilotPlayerPlace::Capsule();
   if (stepOffFrames_ > 0 && --stepOffFrames_ == 0) {
     ActorsFace& actors = ActorsFace::Get();
     actors.ReCalculatePortalOuted();
@@ -123,7 +118,7 @@ PilotStep::Progress PilotRouletteStep::Find() {
   if (here.empty() || here == leftCapsule_) return Progress::Going;
   seen_.insert(here);
   std::optional<MirelPortalIdent> door;
-  for (int index = kMaxPortalIndex; index >= 1; --index) {
+  for (int index = kPilotRouletteStepMaxPortalIndex; index >= 1; --index) {
     std::optional<MirelPortalIdent> portal = WorldFace::Get().FindPortalIdent(here, index);
     if (!portal || portal->destCapsuleUid.empty() || portal->destCapsuleUid == here) continue;
     if (!door || !seen_.contains(portal->destCapsuleUid)) door = portal;
@@ -136,11 +131,11 @@ PilotStep::Progress PilotRouletteStep::Find() {
   engine::Vector3 away = actors.Position(player) - door->Position;
   away.y = 0.0f;
   away = away.SqrMagnitude() > 1.0f ? away.Normalized() : engine::Vector3(1.0f, 0.0f, 0.0f);
-  actors.SetNaviPosition(player, door->Position + away * kStepOff, true);
+  actors.SetNaviPosition(player, door->Position + away * kPilotRouletteStepOff, true);
   door_ = door->Position;
   stepOffFrames_ = kStepOffFrames;
   leftCapsule_ = here;
-  engine::Log::Info(kTag, "no roulette table in {}: back to {}", here, door->destCapsuleUid);
+  engine::Log::Info(kPilotRouletteStepTag, "no roulette table in {}: back to {}", here, door->destCapsuleUid);
   return Progress::Going;
 }
 
@@ -155,13 +150,13 @@ PilotStep::Progress PilotRouletteStep::Talk(MirelRoulette& table) {
     return Progress::Going;
   }
   if (MirelPlayer::GetHaveCommonItem(MoneyType::GameMachineCoin) < kChip) {
-    engine::Log::Info(kTag, "no chips for the roulette");
+    engine::Log::Info(kPilotRouletteStepTag, "no chips for the roulette");
     return Progress::Passed;
   }
   MirelRouletteBoard* board = table.RouletteBoard();
   if (!board || board->RouletteAID() == 0) return Progress::Going;
   actors.DoMoveTargetActor(board->RouletteAID(), kNpcTalk, false);
-  engine::Log::Info(kTag, "talks to the roulette table {}", tag_);
+  engine::Log::Info(kPilotRouletteStepTag, "talks to the roulette table {}", tag_);
   phase_ = Phase::Menu;
   return Progress::Going;
 }
@@ -169,7 +164,7 @@ PilotStep::Progress PilotRouletteStep::Talk(MirelRoulette& table) {
 PilotStep::Progress PilotRouletteStep::PressRoulette() {
   if (MirelRouletteModeHost::IsRoulettePlay(tag_)) {
     phase_ = Phase::Seated;
-    waitFrames_ = kSettleFrames;
+    waitFrames_ = kPilotRouletteStepSettleFrames;
     return Progress::Going;
   }
   UIActionMenuContent* button = RouletteButton();
@@ -181,7 +176,7 @@ PilotStep::Progress PilotRouletteStep::PressRoulette() {
 PilotStep::Progress PilotRouletteStep::Seated(MirelRoulette& table) {
   if (!MirelRouletteModeHost::IsRoulettePlay(tag_)) return Progress::GaveUp;
   if (table.CurStatus() != MirelRoulette::Status::BETTING || table.MaxBetAmount() < kChip) {
-    waitFrames_ = kSettleFrames;
+    waitFrames_ = kPilotRouletteStepSettleFrames;
     return Progress::Going;
   }
   if (--waitFrames_ > 0) return Progress::Going;
@@ -208,7 +203,7 @@ PilotStep::Progress PilotRouletteStep::PlaceBet(MirelRoulette& table) {
   TouchDown({viewport.x * static_cast<float>(engine::Screen::width()),
              viewport.y * static_cast<float>(engine::Screen::height())});
   betTapped_ = true;
-  engine::Log::Info(kTag, "taps the {} on the board", kCell);
+  engine::Log::Info(kPilotRouletteStepTag, "taps the {} on the board", kCell);
   return Progress::Going;
 }
 
@@ -219,12 +214,12 @@ void PilotRouletteStep::Leave() {
 }
 
 void PilotRouletteStep::TouchDown(const engine::Vector2& at) {
-  engine::Input::manualSource().BeginTouch(kFinger, at);
+  engine::Input::manualSource().BeginTouch(kPilotRouletteStepFinger, at);
   touchFrames_ = kTouchFrames;
 }
 
 bool PilotRouletteStep::LiftTheFinger() {
   if (touchFrames_ == 0) return false;
-  if (--touchFrames_ == 0) engine::Input::manualSource().EndTouch(kFinger);
+  if (--touchFrames_ == 0) engine::Input::manualSource().EndTouch(kPilotRouletteStepFinger);
   return true;
 }

@@ -1,4 +1,4 @@
-#include "features/quests/PilotHandInStep.h"
+#include "app/pilot/PilotHandInStep.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

@@ -1,4 +1,4 @@
-#include "features/items/model/InvenItemExtension.h"
+#include "net/session/model/InvenItemExtension.h"
 
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 

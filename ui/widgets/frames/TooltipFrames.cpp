@@ -1,4 +1,4 @@
-#include "features/tooltips/frames/TooltipFrames.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"

@@ -1,4 +1,4 @@
-#include "features/items/icon/InvenItemContext.h"
+#include "ui/widgets/itemicon/InvenItemContext.h"
 
 #include <algorithm>
 

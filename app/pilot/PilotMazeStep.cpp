@@ -1,4 +1,4 @@
-#include "features/dungeons/PilotMazeStep.h"
+#include "app/pilot/PilotMazeStep.h"
 
 #include <algorithm>
 #include <chrono>
@@ -25,12 +25,12 @@
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
-constexpr const char* kTag = "AutoPilot";
+constexpr const char* kPilotMazeStepTag = "AutoPilot";
 constexpr int kWaitFrames = 150;
 // The floor's countdown and its fight take some seconds of the server's
 // time, however fast the frames run.
 constexpr std::chrono::seconds kFightTime{30};
-constexpr int kSettleFrames = 60;
+constexpr int kPilotMazeStepSettleFrames = 60;
 }  // namespace
 
 PilotMazeStep::PilotMazeStep()
@@ -38,7 +38,7 @@ PilotMazeStep::PilotMazeStep()
 
 PilotStep::Progress PilotMazeStep::Wait(const char* what, int frames) {
   if (++framesWaited_ <= frames) return Progress::Going;
-  engine::Log::Info(kTag, "the maze step gave way: {}", what);
+  engine::Log::Info(kPilotMazeStepTag, "the maze step gave way: {}", what);
   return Progress::Passed;
 }
 
@@ -47,7 +47,7 @@ PilotStep::Progress PilotMazeStep::Advance() {
   switch (phase_) {
     case Phase::Enter: {
       if (UIContentsTopbar::IsContentsShow()) return Wait("another content stays open", kWaitFrames);
-      if (++settleFrames_ < kSettleFrames) return Progress::Going;
+      if (++settleFrames_ < kPilotMazeStepSettleFrames) return Progress::Going;
       if (ServantsFace::Get().OwnedServants().empty()) return Wait("no servant to take along", kWaitFrames);
       DungeonsFace::Get().OpenInstantMazePanel();
       phase_ = Phase::Panel;
@@ -73,7 +73,7 @@ PilotStep::Progress PilotMazeStep::Advance() {
       return CaptureChosen();
     case Phase::Captured:
       // The capture is taken of a later frame: the screen stays until then.
-      if (++settleFrames_ < kSettleFrames) return Progress::Going;
+      if (++settleFrames_ < kPilotMazeStepSettleFrames) return Progress::Going;
       if (UIInstantMazeInfo* info = UIInstantMazeInfo::Get()) info->OnClickEnterDungeon();
       phase_ = Phase::Hud;
       framesWaited_ = 0;
@@ -91,7 +91,7 @@ PilotStep::Progress PilotMazeStep::Advance() {
     case Phase::Result:
       if (!UIInstantMazeResult::Get()) {
         if (std::chrono::steady_clock::now() < fightEnds_) return Progress::Going;
-        engine::Log::Info(kTag, "the maze step gave way: the maze floor was not cleared");
+        engine::Log::Info(kPilotMazeStepTag, "the maze step gave way: the maze floor was not cleared");
         return Progress::Passed;
       }
       phase_ = Phase::Shown;

@@ -1,7 +1,8 @@
-#include "features/minigames/PilotArcadeStep.h"
+#include "app/pilot/PilotArcadeStep.h"
 
 #include <optional>
 
+#include "app/pilot/PilotPlayerPlace.h"
 #include "core/play/PilotField.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -23,7 +24,7 @@
 namespace {
 
 constexpr const char* kPilotArcadeStepTag = "AutoPilot";
-constexpr int kMaxPortalIndex = 16;
+constexpr int kPilotArcadeStepMaxPortalIndex = 16;
 constexpr int kMaxHops = 3;
 // Frames a menu key is held, and let go, on the way into the stage.
 constexpr int kTapFrames = 3;
@@ -33,14 +34,8 @@ const engine::Vector3 kFront(0.0f, 0.0f, -1.6f);
 // A cabinet this close stands in the player's capsule.
 constexpr float kNear = 40.0f;
 // How far off a portal the player steps before walking into it.
-constexpr float kStepOff = 2.5f;
+constexpr float kPilotArcadeStepOff = 2.5f;
 constexpr int kWalkAgainFrames = 60;
-
-std::string PlayersCapsule() {
-  ActorsFace& actors = ActorsFace::Get();
-  const std::optional<MirelActorInfo> info = actors.GetActor(actors.ControlActorId());
-  return info ? info->inCapsule : std::string();
-}
 
 int Key(QvHostKey key) { return static_cast<int>(key); }
 
@@ -97,7 +92,7 @@ void PilotArcadeStep::Press(const std::vector<int>& keys, bool pressed) {
 
 // Through a portal that does not lead back, until a cabinet is loaded.
 PilotStep::Progress PilotArcadeStep::FindCabinet() {
-  const std::string here = PlayersCapsule();
+  const std::string here = PilotPlayerPlace::Capsule();
   ActorsFace& self = ActorsFace::Get();
   const bool near = Cabinet() && engine::Vector3::Distance(Cabinet()->transform()->position(),
                                                            self.Position(self.ControlActorId())) < kNear;
@@ -123,7 +118,7 @@ PilotStep::Progress PilotArcadeStep::FindCabinet() {
   }
   std::optional<MirelPortalIdent> door;
   int doorIndex = 0;
-  for (int index = 1; index <= kMaxPortalIndex && !door; ++index) {
+  for (int index = 1; index <= kPilotArcadeStepMaxPortalIndex && !door; ++index) {
     auto portal = WorldFace::Get().FindPortalIdent(here, index);
     if (portal && !portal->destCapsuleUid.empty() && portal->destCapsuleUid != here && portal->destCapsuleUid != cameFrom_) {
       door = portal;
@@ -140,7 +135,7 @@ PilotStep::Progress PilotArcadeStep::FindCabinet() {
   // steps off the portal first (the player may stand on it, having come by
   // it), then into it.
   if (!steppedOff_) {
-    actors.SetNaviPosition(player, door->Position + engine::Vector3(kStepOff, 0.0f, kStepOff), true);
+    actors.SetNaviPosition(player, door->Position + engine::Vector3(kPilotArcadeStepOff, 0.0f, kPilotArcadeStepOff), true);
     steppedOff_ = true;
     frames_ = 0;
     return Progress::Going;

@@ -1,4 +1,4 @@
-#include "features/items/icon/UIItemCoolTime.h"
+#include "ui/widgets/itemicon/UIItemCoolTime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "features/items/icon/InvenItemContext.h"
+#include "ui/widgets/itemicon/InvenItemContext.h"
 
 #include <gtest/gtest.h>
 
 #include "data/rows/GameItemData.h"
-#include "features/items/testing/InvenItemRecords.h"
 #include "net/session/model/ItemRowTables.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "ui/widgets/testing/InvenItemRecords.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "features/items/icon/InventoryItemEffect.h"
+#include "ui/widgets/itemicon/InventoryItemEffect.h"
 
 #include <algorithm>
 
@@ -7,8 +7,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
-#include "features/items/icon/InventoryItemRarityEffect.h"
 #include "services/SettingsFace.h"
+#include "ui/widgets/itemicon/InventoryItemRarityEffect.h"
 
 namespace {
 

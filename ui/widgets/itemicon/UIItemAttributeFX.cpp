@@ -1,4 +1,4 @@
-#include "features/items/box/UIItemAttributeFX.h"
+#include "ui/widgets/itemicon/UIItemAttributeFX.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"

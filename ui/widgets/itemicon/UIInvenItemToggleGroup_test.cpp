@@ -1,4 +1,4 @@
-#include "features/items/icon/UIInvenItemToggleGroup.h"
+#include "ui/widgets/itemicon/UIInvenItemToggleGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "features/items/icon/UIInvenItem.h"
-#include "features/items/icon/UISelectRewardItemGroupLabel.h"
 #include "services/testing/RecordingItems.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
+#include "ui/widgets/itemicon/UISelectRewardItemGroupLabel.h"
 
 namespace {
 

@@ -12,7 +12,8 @@ using TutorialDynamicValue = std::variant<int, std::string>;
 // at: the item's position, integer key or string key under a tag id.
 class ITutorialDynamicItem {
  public:
+  // The value types asked for (TutorialRegister::CompareValueType).
+  static constexpr int kIndex = 0, kKeyInt = 1, kKeyString = 2;
   virtual ~ITutorialDynamicItem() = default;
-  // valueType: TutorialRegister::CompareValueType.
   virtual TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string& tag_id) = 0;
 };

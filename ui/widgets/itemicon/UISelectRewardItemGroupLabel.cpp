@@ -1,4 +1,4 @@
-#include "features/items/icon/UISelectRewardItemGroupLabel.h"
+#include "ui/widgets/itemicon/UISelectRewardItemGroupLabel.h"
 
 #include "data/strings/GameStringData.h"
 #include "engine/core/SceneObject.h"

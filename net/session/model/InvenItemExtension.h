@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/items/model/InvenType.h"
+#include "services/InvenType.h"
 
 namespace KVNFCopyClass {
 class InvenItem;

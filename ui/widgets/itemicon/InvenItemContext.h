@@ -10,8 +10,8 @@
 #include "data/rows/ActorKlassType.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
-#include "features/items/icon/UIInvenItemAppendUIType.h"
 #include "services/ItemsFace.h"
+#include "ui/widgets/itemicon/UIInvenItemAppendUIType.h"
 
 class GameItemData;
 class UIInvenItem;

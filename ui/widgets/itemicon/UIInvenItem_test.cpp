@@ -1,4 +1,4 @@
-#include "features/items/icon/UIInvenItem.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +9,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
-#include "features/items/box/UIItemAttributeFX.h"
-#include "features/items/icon/InventoryItemEffect.h"
-#include "features/items/icon/UIItemCoolTime.h"
-#include "features/items/testing/InvenItemRecords.h"
 #include "net/session/model/ItemRowTables.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingTooltips.h"
 #include "ui/framework/testing/UITestBed.h"
+#include "ui/widgets/itemicon/InventoryItemEffect.h"
+#include "ui/widgets/itemicon/UIItemAttributeFX.h"
+#include "ui/widgets/itemicon/UIItemCoolTime.h"
+#include "ui/widgets/testing/InvenItemRecords.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "features/items/icon/UIInvenItemForRecyclingListItem.h"
+#include "ui/widgets/itemicon/UIInvenItemForRecyclingListItem.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
-#include "features/items/icon/UIInvenItem.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 
 UIInvenItemForRecyclingListItem::UIInvenItemForRecyclingListItem()
     : _invenItem(std::make_shared<KVNFCopyClass::InvenItem>()) {}
