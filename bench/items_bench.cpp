@@ -20,9 +20,9 @@
 
 #include "engine/core/Log.h"
 #include "features/items/model/MirelItemQueryManager.h"
-#include "features/items/testing/InvenItemRecords.h"
 #include "features/items/testing/ItemsTestFaces.h"
 #include "net/session/model/ItemRowTables.h"
+#include "ui/widgets/testing/InvenItemRecords.h"
 
 namespace {
 

@@ -81,6 +81,9 @@ class ChatFace {
 
   // MirelChatFilter.Load: the slang word filter is loaded (once).
   virtual void LoadChatFilter() = 0;
+  // MirelChatFilter.Filter(text, Chat): the text with each slang word of
+  // the chat filter masked.
+  virtual std::string FilterChat(const std::string& text) = 0;
 
   // ---- MirelChattingAlliance ----
   virtual std::int64_t AllianceServerKey() = 0;

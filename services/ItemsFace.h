@@ -233,6 +233,15 @@ class ItemsFace {
   // A UIInvenItem icon slot made under the parent; none without the
   // inventory's icon template.
   virtual IPopupItemSlot* CreateInvenItemSlot(engine::Transform* parent) = 0;
+  // UIEquipPreset.BuildTemplate(name, parent, x): the worn-items preset
+  // panel made under the parent (its object).
+  virtual engine::SceneObject* BuildEquipPreset(const std::string& name, engine::Transform* parent, float x) = 0;
+  // InitControl(NORMAL, MANNEQUIN, title, tooltip): the preset shows a
+  // mannequin's worn items.
+  virtual void InitMannequinEquipPreset(engine::SceneObject& preset) = 0;
+  // SetEquipItemList(items): the preset's slots show the items.
+  virtual void SetEquipPresetItems(engine::SceneObject& preset,
+                                   const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items) = 0;
   // The live item list of an inventory (the character inventory is 2);
   // none without one.
   virtual const std::vector<std::shared_ptr<KVNF::InvenItem>>* GetInvenItemList(std::int32_t invenType) = 0;

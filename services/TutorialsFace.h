@@ -13,8 +13,11 @@ class ISource;
 }
 
 namespace engine {
+class Component;
 class SceneObject;
-}
+}  // namespace engine
+
+class ITutorialDynamicItem;
 
 class GameContentsMapData;
 
@@ -119,6 +122,11 @@ class TutorialsFace {
   // scale (Set3dObjectFocusRectFrame), the mask shown on that frame
   // (ShowActiveMask, not deactivated) and its touch target switched off.
   virtual void Focus3dObject(engine::SceneObject* target, float manualScale) = 0;
+  // TutorialRegister.AddRegister(target), DYNAMIC_ITEM, registered under
+  // `tagId`: a list row's control as a tutorial target, the row (`owner`,
+  // implementing `item`) answering its index or key.
+  virtual void RegisterDynamicTarget(engine::SceneObject& target, ITutorialDynamicItem& item, engine::Component& owner,
+                                     const std::string& tagId) = 0;
   // TargetKey_Int of the current step of the active normal tutorial
   // (ActivedNormalTutorialItem.CurrentTutorialData): the key of the item a
   // list scrolls to; none while no normal tutorial step names one.

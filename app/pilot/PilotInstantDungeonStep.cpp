@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 
+#include "app/pilot/PilotPlayerPlace.h"
 #include "app/pilot/PilotDungeonStep.h"
 #include "app/pilot/PilotKillStep.h"
 #include "combat/ui/hud/UISkillHUDPanel.h"
@@ -41,16 +42,10 @@ PilotStep::Progress PilotInstantDungeonStep::Wait(const char* what) {
   return Progress::Passed;
 }
 
-std::string PilotInstantDungeonStep::PlayerCapsule() {
-  ActorsFace& actors = ActorsFace::Get();
-  const std::optional<MirelActorInfo> info = actors.GetActor(actors.ControlActorId());
-  return info ? info->inCapsule : std::string();
-}
-
 std::int64_t PilotInstantDungeonStep::NearestMonsterHere() {
   ActorsFace& actors = ActorsFace::Get();
   const std::int64_t self = actors.ControlActorId();
-  const std::string here = PlayerCapsule();
+  const std::string here = PilotPlayerPlace::Capsule();
   std::int64_t nearest = -1;
   float best = std::numeric_limits<float>::max();
   for (std::int64_t id : actors.GetActorList()) {
@@ -82,7 +77,7 @@ PilotStep::Progress PilotInstantDungeonStep::Advance() {
       if (++settleFrames_ < kPilotInstantDungeonStepSettleFrames) return Progress::Going;
       const int group = PilotDungeonStep::FirstDungeonGroup();
       if (group == 0) return Wait("no dungeon group");
-      fieldCapsule_ = PlayerCapsule();
+      fieldCapsule_ = PilotPlayerPlace::Capsule();
       DungeonsFace::Get().ShowDungeonUI(group, 1, true);
       phase_ = Phase::WindowList;
       framesWaited_ = 0;
@@ -98,10 +93,10 @@ PilotStep::Progress PilotInstantDungeonStep::Advance() {
       return Progress::Going;
     }
     case Phase::Entering:
-      if (!DungeonsFace::Get().IsPlayDungeon() || PlayerCapsule() == fieldCapsule_ || !PilotField::InPlay()) {
+      if (!DungeonsFace::Get().IsPlayDungeon() || PilotPlayerPlace::Capsule() == fieldCapsule_ || !PilotField::InPlay()) {
         return Progress::Going;
       }
-      engine::Log::Info(kPilotInstantDungeonStepTag, "in the dungeon's capsule {}", PlayerCapsule());
+      engine::Log::Info(kPilotInstantDungeonStepTag, "in the dungeon's capsule {}", PilotPlayerPlace::Capsule());
       phase_ = Phase::Fighting;
       return Progress::Going;
     case Phase::Fighting:
@@ -113,7 +108,7 @@ PilotStep::Progress PilotInstantDungeonStep::Advance() {
         panel->OnClickedOKButton();
         pressedOk_ = true;
       }
-      if (PlayerCapsule() != fieldCapsule_ || !PilotField::InPlay() || DungeonsFace::Get().IsPlayDungeon() ||
+      if (PilotPlayerPlace::Capsule() != fieldCapsule_ || !PilotField::InPlay() || DungeonsFace::Get().IsPlayDungeon() ||
           RewardBoxShows()) {
         return Progress::Going;
       }

@@ -37,7 +37,6 @@ class PilotInstantDungeonStep : public PilotStep {
   static bool RewardBoxShows();
   // Whether the skill HUD's boss gauge shows a boss's health.
   static bool BossFightShows();
-  static std::string PlayerCapsule();
   // The nearest monster the player may attack in its own capsule; -1 for none.
   static std::int64_t NearestMonsterHere();
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/pilot/PilotPlayerPlace.h"
 #include "core/play/PilotField.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -25,11 +26,6 @@ constexpr int kPilotWorldMapStepWaitFrames = 300;
 constexpr int kPilotWorldMapStepSettleFrames = 30;
 constexpr int kGuideFrames = 45;
 
-std::string PlayersCapsule() {
-  ActorsFace& actors = ActorsFace::Get();
-  const std::optional<MirelActorInfo> info = actors.GetActor(actors.ControlActorId());
-  return info ? info->inCapsule : std::string();
-}
 }  // namespace
 
 PilotWorldMapStep::PilotWorldMapStep()
@@ -54,7 +50,7 @@ bool PilotWorldMapStep::ChooseTower() {
 
 PilotStep::Progress PilotWorldMapStep::Tap() {
   UIWorldmapPanel* panel = UIWorldmapPanel::GetDefault();
-  const std::string cuid = PlayersCapsule();
+  const std::string cuid = PilotPlayerPlace::Capsule();
   const std::vector<MirelPortalArea> portals = WorldFace::Get().PortalAreas(cuid);
   if (!panel || !panel->_touchMovePanel || portals.empty()) {
     engine::Log::Info(kPilotWorldMapStepTag, "no portal to tap on the world map of capsule \"{}\"", cuid);

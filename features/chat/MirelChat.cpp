@@ -3,39 +3,27 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "features/chat/core/ChatTypeExtensions.h"
+#include "features/chat/core/MirelChatFilter.h"
+#include "features/chat/emoticon/UIEmoticonPanel.h"
+#include "features/chat/friends/UIFindUserPopup.h"
+#include "features/chat/friends/UIFriendListPanel.h"
+#include "features/chat/friends/UIFriendSimplelInfoPopup.h"
 #include "features/chat/hud/UIChattingHUDPanel.h"
+#include "features/chat/panel/UIChattingPanel.h"
+#include "features/chat/panel/UIChattingPortraitPanel.h"
+#include "features/chat/post/UIPostBoxPanel.h"
 #include "features/chat/translate/TranslateText.h"
 #include "features/chat/view/UIChattingFilterPopup.h"
 #include "features/chat/view/UIChattingItem.h"
 #include "features/chat/view/UIMainChattingItem.h"
 #include "features/chat/view/UINickNameClickPopup.h"
 #include "ui/framework/Manager.h"
-#include "features/chat/core/MirelChatFilter.h"
-#include "features/chat/friends/UIFindUserPopup.h"
-#include "features/chat/friends/UIFriendListPanel.h"
-#include "features/chat/friends/UIFriendSimplelInfoPopup.h"
-#include "features/chat/post/UIPostBoxPanel.h"
-#include "engine/assets/TemplateRegistry.h"
-#include "engine/core/SceneObject.h"
-#include "engine/ui/RectTransform.h"
+#include "ui/framework/ViewTemplates.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
-#include "features/chat/emoticon/UIEmoticonPanel.h"
-#include "features/chat/panel/UIChattingPanel.h"
-#include "features/chat/panel/UIChattingPortraitPanel.h"
 #include "util/ChatType.h"
-
-namespace {
-
-template <class Build>
-void RegisterBuilder(const char* name, Build build) {
-  engine::TemplateRegistry::Register(name, [build](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    build(root);
-  });
-}
-
-}  // namespace
 
 MirelChat::MirelChat() {
   RegisterSocialTemplates();
@@ -130,6 +118,8 @@ void MirelChat::OnCheckConnectDimensionChat() {
 
 void MirelChat::LoadChatFilter() { MirelChatFilter::Load(); }
 
+std::string MirelChat::FilterChat(const std::string& text) { return MirelChatFilter::Filter(text, ChatFilterType::Chat); }
+
 std::int64_t MirelChat::AllianceServerKey() { return manager_ ? manager_->ChattingAlliance().ServerKey() : -1; }
 
 std::string MirelChat::AllianceSubType() { return manager_ ? manager_->ChattingAlliance().SubType() : std::string(); }
@@ -172,10 +162,10 @@ bool MirelChat::AsyncTranslate(int reqId, const std::string& source, const std::
 // ---- friends and the post box ----
 
 void MirelChat::RegisterSocialTemplates() {
-  RegisterBuilder(UIFriendListPanel::kBuilder, UIFriendListPanel::BuildTemplate);
-  RegisterBuilder(UIFindUserPopup::kBuilder, UIFindUserPopup::BuildTemplate);
-  RegisterBuilder(UIFriendSimplelInfoPopup::kBuilder, UIFriendSimplelInfoPopup::BuildTemplate);
-  RegisterBuilder(UIPostBoxPanel::kBuilder, UIPostBoxPanel::BuildTemplate);
+  Core::UI::ViewTemplates::Register(UIFriendListPanel::kBuilder, UIFriendListPanel::BuildTemplate);
+  Core::UI::ViewTemplates::Register(UIFindUserPopup::kBuilder, UIFindUserPopup::BuildTemplate);
+  Core::UI::ViewTemplates::Register(UIFriendSimplelInfoPopup::kBuilder, UIFriendSimplelInfoPopup::BuildTemplate);
+  Core::UI::ViewTemplates::Register(UIPostBoxPanel::kBuilder, UIPostBoxPanel::BuildTemplate);
 }
 
 void MirelChat::ClearFriendList() { friendList_.Clear(); }

@@ -39,6 +39,7 @@ class MirelChat final : public ChatFace {
   void PushLocalMessage(int category, const std::string& text, bool isSystem) override;
   void OnCheckConnectDimensionChat() override;
   void LoadChatFilter() override;
+  std::string FilterChat(const std::string& text) override;
   std::int64_t AllianceServerKey() override;
   std::string AllianceSubType() override;
   void SetChatAlliance(const KVNF::PCControlChatAlliance* state) override;

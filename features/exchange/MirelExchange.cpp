@@ -9,7 +9,6 @@
 #include "features/exchange/sell/UIExchangeNumpad.h"
 #include "features/exchange/sell/UIExchangePurchasePopup.h"
 #include "features/exchange/shop/PrivateShops.h"
-#include "features/exchange/shop/ShopUiParts.h"
 #include "ui/framework/ViewTemplates.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
@@ -22,7 +21,7 @@ MirelExchange::MirelExchange() {
   ViewTemplates::Register<UI::Exchange::UIExchangeTooltip>();
   UIExchangePanel::Register();
   PrivateShops::RegisterTemplates();
-  ShopUiParts::RegisterTemplate<UIExchangeNumpad>();
+  Core::UI::ViewTemplates::RegisterPanel<UIExchangeNumpad>();
   ViewTemplates::Register<UIExchangePurchasePopup>();
   manager_.Start();
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { manager_.Start(); }});

@@ -15,18 +15,19 @@
 #include "features/items/inventory/UIItemExcludeFilterPopup.h"
 
 #include "assets/InventoryIconCache.h"
-#include "net/session/model/Shortcut.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "features/items/fastequip/UIFastEquipPopup.h"
+#include "features/items/presets/UIEquipPreset.h"
 #include "features/items/presets/UIEquipPresetPanel.h"
-#include "features/items/icon/UIInvenItem.h"
-#include "features/items/icon/UIInvenItemPopupSlot.h"
-#include "features/items/icon/UIInvenItemTemplate.h"
-#include "features/items/icon/UIInvenItemForRecyclingListItem.h"
+#include "ui/widgets/itemicon/UIInvenItemPopupSlot.h"
+#include "ui/widgets/itemicon/UIInvenItemTemplate.h"
 #include "features/items/use/UISelectItemPanelTemplate.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "net/session/model/Shortcut.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
+#include "ui/widgets/itemicon/UIInvenItemForRecyclingListItem.h"
 
 #include "engine/core/Log.h"
 #include "features/items/equipment/EquipItemSortType.h"
@@ -465,6 +466,20 @@ void MirelItems::SetListItemInvenItem(engine::SceneObject& cell, const KVNF::Inv
 }
 IPopupItemSlot* MirelItems::CreateInvenItemSlot(engine::Transform* parent) {
   return UIInvenItemPopupSlot::Create(parent);
+}
+engine::SceneObject* MirelItems::BuildEquipPreset(const std::string& name, engine::Transform* parent, float x) {
+  UIEquipPreset* preset = UIEquipPreset::BuildTemplate(name, parent, x);
+  return preset ? preset->sceneObject() : nullptr;
+}
+void MirelItems::InitMannequinEquipPreset(engine::SceneObject& preset) {
+  if (auto* panel = preset.GetComponent<UIEquipPreset>()) {
+    panel->InitControl(EquipmentMode::NORMAL, UIEquipPreset::PresetType::MANNEQUIN, true, true, nullptr, nullptr,
+                       nullptr);
+  }
+}
+void MirelItems::SetEquipPresetItems(engine::SceneObject& preset,
+                                     const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items) {
+  if (auto* panel = preset.GetComponent<UIEquipPreset>()) panel->SetEquipItemList(items);
 }
 bool MirelItems::IsInventoryPanelShown() {
   UIInventoryPanel* panel = UIInventoryPanel::GetDefault();

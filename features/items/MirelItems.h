@@ -27,7 +27,7 @@
 // The storage screen's questions are answered by its default panel (none
 // while it was never made).
 // The item icon operations build the icon widget on the object they get
-// (UIInvenItem, features/items/icon) on first use. Main thread only.
+// (UIInvenItem, ui/widgets/itemicon) on first use. Main thread only.
 class InventoryItemControl;
 
 class MirelItems final : public ItemsFace {
@@ -116,6 +116,10 @@ class MirelItems final : public ItemsFace {
   void SetListItemInvenItem(engine::SceneObject& cell, const KVNF::InvenItem& record,
                             InvenItemIconPreset preset) override;
   IPopupItemSlot* CreateInvenItemSlot(engine::Transform* parent) override;
+  engine::SceneObject* BuildEquipPreset(const std::string& name, engine::Transform* parent, float x) override;
+  void InitMannequinEquipPreset(engine::SceneObject& preset) override;
+  void SetEquipPresetItems(engine::SceneObject& preset,
+                           const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items) override;
 
   // The defaults of the control actor's class and worn face and hair;
   // without the control actor they stay as they were.

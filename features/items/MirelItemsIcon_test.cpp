@@ -8,14 +8,14 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/items/icon/UIInvenItem.h"
-#include "features/items/icon/UIInvenItemForRecyclingListItem.h"
-#include "features/items/icon/UIInvenItemPopupSlot.h"
-#include "features/items/testing/InvenItemRecords.h"
+#include "ui/widgets/itemicon/UIInvenItemPopupSlot.h"
 #include "features/items/testing/ItemsTestFaces.h"
 #include "net/session/model/ItemRowTables.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/testing/RecordingTooltips.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
+#include "ui/widgets/itemicon/UIInvenItemForRecyclingListItem.h"
+#include "ui/widgets/testing/InvenItemRecords.h"
 
 namespace {
 

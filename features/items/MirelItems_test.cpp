@@ -7,13 +7,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/RectTransform.h"
-#include "features/items/testing/InvenItemRecords.h"
-#include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "features/items/testing/ItemsTestFaces.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkTarget.h"
 #include "net/session/model/ItemRowTables.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/testing/InvenItemRecords.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "features/items/MirelItems.h"
 #include "features/items/equipment/EquipItemSortType.h"
-#include "features/items/model/EquipmentMode.h"
 #include "services/ActorsFace.h"
+#include "services/EquipmentMode.h"
 
 using Define::Inventory::InvenType;
 

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "features/tooltips/controls/InventoryTooltipManager.h"
@@ -13,24 +12,14 @@
 #include "features/tooltips/source/UIItemDropInfomationPanel.h"
 #include "features/tooltips/twin/UIItemDetailTwinTooltip.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
-
-namespace {
-
-void RegisterBuilder(const char* name, void (*build)(engine::SceneObject&)) {
-  engine::TemplateRegistry::Register(name, [build](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    build(root);
-  });
-}
-
-}  // namespace
+#include "ui/framework/ViewTemplates.h"
 
 MirelTooltips::MirelTooltips()
     : playScene_(SceneLifecycle::Listen(LifecycleScene::Play, {.end = [this] { CloseQuietly(); }})) {
   DetailTooltipTemplates::Register();
-  RegisterBuilder(UIItemSingleTooltip::kBuilder, &UIItemSingleTooltip::BuildTemplate);
-  RegisterBuilder(UIItemDetailTwinTooltip::kBuilder, &UIItemDetailTwinTooltip::BuildTemplate);
-  RegisterBuilder("UIMonsterTooltipPanel", &UIMonsterTooltipPanel::BuildTemplate);
+  Core::UI::ViewTemplates::Register(UIItemSingleTooltip::kBuilder, &UIItemSingleTooltip::BuildTemplate);
+  Core::UI::ViewTemplates::Register(UIItemDetailTwinTooltip::kBuilder, &UIItemDetailTwinTooltip::BuildTemplate);
+  Core::UI::ViewTemplates::Register("UIMonsterTooltipPanel", &UIMonsterTooltipPanel::BuildTemplate);
 }
 
 MirelTooltips::~MirelTooltips() {

@@ -6,13 +6,13 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "features/items/inventory/InventoryControlType.h"
 #include "features/tooltips/controls/InventoryTooltipManager.h"
 #include "features/tooltips/controls/ToolTipControl.h"
 #include "features/tooltips/detail/UIItemDetailTooltipInvenPanel.h"
 #include "features/tooltips/single/UIItemSingleTooltip.h"
 #include "features/tooltips/testing/views/TooltipViewsTestBed.h"
 #include "features/tooltips/twin/UIItemDetailTwinTooltip.h"
+#include "services/InventoryControlType.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "features/tutorials/offline/TargetOfflineReward.h"
 #include "features/tutorials/overlay/UITutorial.h"
 #include "features/tutorials/play/ListenerTargetTutorial.h"
+#include "features/tutorials/targets/TutorialRegister.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/model/DataObserverRegistry.h"
 
@@ -52,6 +53,14 @@ void MirelTutorials::StopTutorials(bool isAll) { manager_->Stop(isAll); }
 bool MirelTutorials::IsPlayingNormal() { return manager_->IsPlayingNormal(); }
 
 bool MirelTutorials::IsPlayingAll() { return manager_->IsPlayingAll(); }
+
+void MirelTutorials::RegisterDynamicTarget(engine::SceneObject& target, ITutorialDynamicItem& item,
+                                           engine::Component& owner, const std::string& tagId) {
+  TutorialRegister::AddRegister(&target)
+      ->SetType(TutorialRegister::RegisterType::DYNAMIC_ITEM)
+      .SetDynamicItem(&item, &owner)
+      .Register(tagId);
+}
 
 void MirelTutorials::Focus3dObject(engine::SceneObject* target, float manualScale) {
   UITutorial* overlay = UITutorial::Instance();

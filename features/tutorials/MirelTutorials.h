@@ -42,6 +42,8 @@ class MirelTutorials final : public TutorialsFace {
   void StopTutorials(bool isAll) override;
   bool IsPlayingNormal() override;
   void Focus3dObject(engine::SceneObject* target, float manualScale) override;
+  void RegisterDynamicTarget(engine::SceneObject& target, ITutorialDynamicItem& item, engine::Component& owner,
+                             const std::string& tagId) override;
   bool IsPlayingAll() override;
   void ReturnTutorialStart(int tutorialKey, int step) override;
   // The forced item's step listeners.

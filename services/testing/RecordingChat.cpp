@@ -56,6 +56,11 @@ void RecordingChat::SwitchChatTabAll() { Note("SwitchChatTabAll"); }
 
 void RecordingChat::LoadChatFilter() { Note("LoadChatFilter"); }
 
+std::string RecordingChat::FilterChat(const std::string& text) {
+  Note("FilterChat", text);
+  return text;
+}
+
 std::int64_t RecordingChat::AllianceServerKey() { return allianceServerKey; }
 
 std::string RecordingChat::AllianceSubType() { return allianceSubType; }

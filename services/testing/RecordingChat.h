@@ -36,6 +36,8 @@ class RecordingChat : public ChatFace, public RecordingDouble {
   void SetChattingHudViewForUIType(bool shown) override;
   void SwitchChatTabAll() override;
   void LoadChatFilter() override;
+  // Notes the text and answers it unchanged.
+  std::string FilterChat(const std::string& text) override;
   std::int64_t AllianceServerKey() override;
   std::string AllianceSubType() override;
   void SetChatAlliance(const KVNF::PCControlChatAlliance* state) override;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "net/connector/records/items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 
@@ -198,6 +200,18 @@ std::shared_ptr<KVNF::InvenItem> RecordingItems::GetItem(std::int32_t invenType,
 IPopupItemSlot* RecordingItems::CreateInvenItemSlot(engine::Transform* parent) {
   Note("CreateInvenItemSlot");
   return makeSlot ? makeSlot(parent) : nullptr;
+}
+
+engine::SceneObject* RecordingItems::BuildEquipPreset(const std::string& name, engine::Transform* parent, float) {
+  Note("BuildEquipPreset", name);
+  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+}
+
+void RecordingItems::InitMannequinEquipPreset(engine::SceneObject& preset) { Note("InitMannequinEquipPreset", preset.name()); }
+
+void RecordingItems::SetEquipPresetItems(engine::SceneObject& preset,
+                                         const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items) {
+  Note("SetEquipPresetItems", preset.name(), static_cast<int>(items.size()));
 }
 
 const std::vector<std::shared_ptr<KVNF::InvenItem>>* RecordingItems::GetInvenItemList(std::int32_t invenType) {

@@ -97,6 +97,11 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
   std::vector<int> GetPictorialModelItemKeys(int itemKey) override;
   std::shared_ptr<KVNF::InvenItem> GetItem(std::int32_t invenType, std::int64_t instanceId) override;
   IPopupItemSlot* CreateInvenItemSlot(engine::Transform* parent) override;
+  // A plain rectangle named `name` under the parent; the calls are noted.
+  engine::SceneObject* BuildEquipPreset(const std::string& name, engine::Transform* parent, float x) override;
+  void InitMannequinEquipPreset(engine::SceneObject& preset) override;
+  void SetEquipPresetItems(engine::SceneObject& preset,
+                           const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items) override;
   std::map<std::int32_t, std::int64_t> haveInvenItemCounts;  // by item key
   std::map<std::pair<std::int32_t, std::int64_t>, std::shared_ptr<KVNF::InvenItem>> items;  // by inventory and id
   std::function<IPopupItemSlot*(engine::Transform*)> makeSlot;

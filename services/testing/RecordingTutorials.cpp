@@ -84,6 +84,11 @@ void RecordingTutorials::Focus3dObject(engine::SceneObject* target, float manual
   Note("Focus3dObject", target ? target->name() : std::string(), manualScale);
 }
 
+void RecordingTutorials::RegisterDynamicTarget(engine::SceneObject& target, ITutorialDynamicItem&, engine::Component&,
+                                               const std::string& tagId) {
+  Note("RegisterDynamicTarget", target.name(), tagId);
+}
+
 std::optional<int> RecordingTutorials::NormalTutorialTargetKey() { return normalTutorialTargetKey; }
 
 void RecordingTutorials::ReturnTutorialStart(int tutorialKey, int step) {

@@ -56,6 +56,9 @@ class RecordingTutorials : public TutorialsFace, public RecordingDouble {
   bool IsPlayingNormal() override;
   // Notes the target's name and the scale.
   void Focus3dObject(engine::SceneObject* target, float manualScale) override;
+  // Notes the target's name and the tag id.
+  void RegisterDynamicTarget(engine::SceneObject& target, ITutorialDynamicItem& item, engine::Component& owner,
+                             const std::string& tagId) override;
   std::optional<int> NormalTutorialTargetKey() override;
   std::optional<int> normalTutorialTargetKey;
   int aiModeState = -1;

@@ -23,10 +23,10 @@
 #include "features/enchant/dyeing/UIDyeingPanel.h"
 #include "features/enchant/dyeing/UIDyeingSelectPartsPanel.h"
 #include "features/items/MirelItems.h"
-#include "features/items/model/EquipmentMode.h"
 #include "net/connector/records/items.pb.h"
 #include "services/ActorsFace.h"
 #include "services/CraftingFace.h"
+#include "services/EquipmentMode.h"
 #include "services/ItemsFace.h"
 #include "tests/support/LocalRoadTest.h"
 

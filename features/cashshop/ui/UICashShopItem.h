@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
 #include "features/cashshop/ui/CashShopCountdown.h"
-#include "features/tutorials/targets/ITutorialDynamicItem.h"
+#include "services/ITutorialDynamicItem.h"
 
 namespace engine {
 class Button;

@@ -8,7 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
-#include "features/tutorials/targets/ITutorialDynamicItem.h"
+#include "services/ITutorialDynamicItem.h"
 
 namespace engine {
 class Button;

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "features/items/model/ItemListeners.h"
 #include "net/connector/AgentTypes.h"
 #include "net/connector/records/items.pb.h"
 #include "net/session/MirelNetworkMethod.h"
+#include "util/ItemListeners.h"
 #include "util/Singleton.h"
 
 // The client's crafting service: the player's production record of each

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "core/MirelHelper.h"
+#include "core/create/UIColorPickWindow.h"
 #include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LogCapture.h"
-#include "core/create/UIColorPickWindow.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -23,7 +23,6 @@
 #include "features/enchant/dyeing/UIDyeingCostItem.h"
 #include "features/enchant/dyeing/UIDyeingPanel.h"
 #include "features/enchant/dyeing/UIDyeingSelectPartsPanel.h"
-#include "features/items/testing/InvenItemRecords.h"
 #include "net/connector/records/items.pb.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingActors.h"
@@ -33,6 +32,7 @@
 #include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
+#include "ui/widgets/testing/InvenItemRecords.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameItemEnchantData.h"
-#include "features/items/testing/InvenItemRecords.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/testing/InvenItemRecords.h"
 
 namespace {
 

@@ -18,7 +18,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/enchant/enchant/EnchantContext.h"
-#include "features/items/testing/InvenItemRecords.h"
 #include "net/connector/records/items.pb.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
@@ -29,6 +28,7 @@
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/testing/InvenItemRecords.h"
 
 namespace {
 

@@ -19,7 +19,6 @@
 #include "features/enchant/multi/UIMultipleEnchantProcessPopupControl.h"
 #include "features/enchant/multi/UIMultipleEnchantRequiredCurrency.h"
 #include "features/enchant/multi/UIMultipleEnchantTargetLevel.h"
-#include "features/items/testing/InvenItemRecords.h"
 #include "net/connector/records/items.pb.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
@@ -28,6 +27,7 @@
 #include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/Manager.h"
+#include "ui/widgets/testing/InvenItemRecords.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {

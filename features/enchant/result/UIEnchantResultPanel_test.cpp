@@ -12,7 +12,6 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/enchant/enchant/UIEnchantAbility.h"
 #include "features/enchant/result/UISuccessionAbility.h"
-#include "features/items/testing/InvenItemRecords.h"
 #include "net/connector/records/items.pb.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
@@ -20,6 +19,7 @@
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/testing/InvenItemRecords.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {

@@ -16,10 +16,10 @@
 #include "features/enchant/enchant/EnchantContext.h"
 #include "features/enchant/list/UIEnchantInventoryControl.h"
 #include "features/enchant/succession/UIEnchantSuccessionSlot.h"
-#include "features/items/testing/InvenItemRecords.h"
-#include "net/connector/records/items.pb.h"
 #include "features/enchant/succession/testing/SuccessionFaces.h"
+#include "net/connector/records/items.pb.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/testing/InvenItemRecords.h"
 
 namespace {
 

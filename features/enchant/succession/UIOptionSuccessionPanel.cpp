@@ -16,9 +16,9 @@
 #include "features/enchant/enchant/EnchantUIParts.h"
 #include "features/enchant/list/UIEnchantInventoryControl.h"
 #include "features/enchant/succession/UISuccessionOption.h"
-#include "features/items/model/MirelItemQueryManager.h"
 #include "net/connector/records/items.pb.h"
 #include "net/session/model/DEZExtensions.h"
+#include "net/session/model/ItemTypeRules.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
@@ -239,7 +239,7 @@ bool UIOptionSuccessionPanel::OnCheckVisibleItemIcon(const KVNFCopyClass::InvenI
   if (_SelectItemMode == SelectItemMode::Dest) {
     if (!sourceItemData || !sourceOptionSuccessionData) return false;
     if (item.Id() == sourceItem.Id() || (destItemData && item.Id() == destItem.Id())) return false;
-    if (!MirelItemQueryManager::IsSameItemType(*row, *sourceItemData)) {
+    if (!ItemTypeRules::IsSameItemType(*row, *sourceItemData)) {
       _failureType = SuccessionFailureType::NotSameParts;
       return false;
     }

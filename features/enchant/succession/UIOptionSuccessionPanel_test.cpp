@@ -15,10 +15,10 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/enchant/enchant/EnchantContext.h"
 #include "features/enchant/succession/UISuccessionOption.h"
-#include "features/items/testing/InvenItemRecords.h"
-#include "net/connector/records/items.pb.h"
 #include "features/enchant/succession/testing/SuccessionFaces.h"
+#include "net/connector/records/items.pb.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/testing/InvenItemRecords.h"
 
 namespace {
 

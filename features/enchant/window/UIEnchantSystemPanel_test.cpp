@@ -14,12 +14,11 @@
 #include "engine/ui/RectTransform.h"
 #include "features/enchant/enchant/EnchantContext.h"
 #include "features/enchant/enchant/UIEnchantPanel.h"
+#include "features/enchant/list/UIEnchantInventoryControl.h"
 #include "features/enchant/multi/UIMultipleEnchantPanel.h"
 #include "features/enchant/succession/UIOptionSuccessionPanel.h"
 #include "features/enchant/window/UIEnchantGroupPanel.h"
 #include "features/enchant/window/UIEnchantMainPanel.h"
-#include "features/enchant/list/UIEnchantInventoryControl.h"
-#include "features/items/testing/InvenItemRecords.h"
 #include "net/connector/records/items.pb.h"
 #include "services/testing/RecordingCrafting.h"
 #include "services/testing/RecordingHud.h"
@@ -31,6 +30,7 @@
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/testing/InvenItemRecords.h"
 
 namespace {
 

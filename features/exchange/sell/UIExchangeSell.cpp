@@ -19,6 +19,7 @@
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "util/CompositeFormat.h"
 
 using P = ShopUiParts;
@@ -84,7 +85,7 @@ void UIExchangeSell::InitControl() {
 void UIExchangeSell::Start() {
   InitControl();
   const engine::Ref<UIExchangeSell> self(this);
-  _listView = P::VerticalList<UIExchangeSellItem>(_listScroll.Get(), _rowTemplate.Get(), [self](int index, UIExchangeSellItem* row) {
+  _listView = RecyclingList::Vertical<UIExchangeSellItem>(_listScroll.Get(), _rowTemplate.Get(), [self](int index, UIExchangeSellItem* row) {
     UIExchangeSell* screen = self.Get();
     if (!screen || !row) return;
     row->onCheck = [self](const InfoPtr& info, bool isOn) { if (UIExchangeSell* s = self.Get()) s->OnCheck(info, isOn); };
@@ -95,7 +96,7 @@ void UIExchangeSell::Start() {
     const auto& items = screen->_list.Items();
     row->SetData(index, index < static_cast<int>(items.size()) ? items[index] : nullptr);
   });
-  _inventoryView = P::VerticalList<UIPrivateShopInvenItem>(
+  _inventoryView = RecyclingList::Vertical<UIPrivateShopInvenItem>(
       _inventoryScroll.Get(), _inventoryRowTemplate.Get(), [self](int index, UIPrivateShopInvenItem* row) {
         UIExchangeSell* screen = self.Get();
         if (!screen || !row) return;

@@ -16,6 +16,7 @@
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "util/CompositeFormat.h"
 
 using P = ShopUiParts;
@@ -59,7 +60,7 @@ void UIExchangeSettlement::InitControl() {
 
 void UIExchangeSettlement::Start() {
   InitControl();
-  _scrollView = P::VerticalList<UIExchangeSettlementItem>(
+  _scrollView = RecyclingList::Vertical<UIExchangeSettlementItem>(
       _scrollRect.Get(), _rowTemplate.Get(), [this](int index, UIExchangeSettlementItem* row) {
         if (!row) return;
         const engine::Ref<UIExchangeSettlement> self(this);

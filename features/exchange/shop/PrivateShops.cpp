@@ -2,19 +2,19 @@
 
 #include <memory>
 
-#include "features/exchange/shop/ShopUiParts.h"
 #include "features/exchange/shop/UIChangeChannelPrivateShop.h"
 #include "features/exchange/shop/UIPrivateShop.h"
 #include "features/exchange/shop/UIPrivateShopCashItemPopup.h"
 #include "features/exchange/shop/UIPrivateShopNumpad.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "ui/framework/ViewTemplates.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 void PrivateShops::RegisterTemplates() {
-  ShopUiParts::RegisterTemplate<UIPrivateShop>();
-  ShopUiParts::RegisterTemplate<UIPrivateShopNumpad>();
-  ShopUiParts::RegisterTemplate<UIPrivateShopCashItemPopup>();
-  ShopUiParts::RegisterTemplate<UIChangeChannelPrivateShop>();
+  Core::UI::ViewTemplates::RegisterPanel<UIPrivateShop>();
+  Core::UI::ViewTemplates::RegisterPanel<UIPrivateShopNumpad>();
+  Core::UI::ViewTemplates::RegisterPanel<UIPrivateShopCashItemPopup>();
+  Core::UI::ViewTemplates::RegisterPanel<UIChangeChannelPrivateShop>();
 }
 
 void PrivateShops::OpenPrivateShop() { UIContentsTopbar::PushContents<UIPrivateShop>(); }

@@ -1,6 +1,5 @@
 #include "features/exchange/shop/ShopUiParts.h"
 
-#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -97,9 +96,3 @@ std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> ShopUiParts::CopiesOf(int
   return copies;
 }
 
-void ShopUiParts::RegisterBuilder(const char* name, std::function<void(engine::SceneObject&)> build) {
-  engine::TemplateRegistry::Register(name, [build = std::move(build)](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    build(root);
-  });
-}

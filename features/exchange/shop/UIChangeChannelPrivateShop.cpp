@@ -17,6 +17,7 @@
 #include "services/InputCameraFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/widgets/controls/RecyclingList.h"
 
 using P = ShopUiParts;
 
@@ -71,7 +72,7 @@ void UIChangeChannelPrivateShop::InitControl() {
         if (UIChangeChannelPrivateShop* window = self.Get()) window->Show(false);
       },
       UISoundType::PopupClose);
-  _scrollView = P::VerticalList<UIChannelListItem>(
+  _scrollView = RecyclingList::Vertical<UIChannelListItem>(
       _scrollRect.Get(), _rowTemplate.Get(), [this](int index, UIChannelListItem* item) { OnUpdateChannelListItem(index, item); });
   _channelInfoList.clear();
 }

@@ -25,11 +25,12 @@
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/hud/field/HudViewParts.h"
 #include "ui/hud/field/UILocationNavigation.h"
 #include "ui/hud/field/UIMinimapNpcTarget.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
-#include "ui/hud/field/HudViewParts.h"
 #include "world/capsule/MirelCapsuleManager.h"
 
 using P = ShopUiParts;
@@ -120,7 +121,7 @@ void UIPrivateShop::InitControl() {
 
 void UIPrivateShop::Start() {
   InitControl();
-  _inventoryList = P::VerticalList<UIPrivateShopInvenItem>(
+  _inventoryList = RecyclingList::Vertical<UIPrivateShopInvenItem>(
       _inventoryScroll.Get(), _inventoryRowTemplate.Get(),
       [this](int index, UIPrivateShopInvenItem* row) { OnUpdateInventoryRow(index, row); });
   UpdateInventoryItemListUI();

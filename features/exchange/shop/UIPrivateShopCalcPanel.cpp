@@ -11,6 +11,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "util/CompositeFormat.h"
 
 using P = ShopUiParts;
@@ -51,7 +52,7 @@ void UIPrivateShopCalcPanel::InitControl() {
 
 void UIPrivateShopCalcPanel::Start() {
   InitControl();
-  _scrollView = P::VerticalList<UISellListItem>(
+  _scrollView = RecyclingList::Vertical<UISellListItem>(
       _scrollRect.Get(), _rowTemplate.Get(), [this](int index, UISellListItem* item) { OnUpdateSellListItem(index, item); });
   if (_scrollView) _scrollView->MakeList(static_cast<int>(_lstPrivateCalculateShopItem.size()), 0);
 }

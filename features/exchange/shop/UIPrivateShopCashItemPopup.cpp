@@ -11,6 +11,7 @@
 #include "features/exchange/shop/ShopUiParts.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/StringsFace.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
 
@@ -42,7 +43,7 @@ void UIPrivateShopCashItemPopup::SetUp() {
   };
   P::OnClick(_backgroundButton.Get(), hide, UISoundType::PopupClose);
   P::OnClick(_closeButton.Get(), hide, UISoundType::PopupClose);
-  _scrollView = P::VerticalList<UIPrivateShopCashItem>(
+  _scrollView = RecyclingList::Vertical<UIPrivateShopCashItem>(
       _scrollRect.Get(), _rowTemplate.Get(),
       [this](int index, UIPrivateShopCashItem* item) { OnUpdateCashListItem(index, item); });
 }

@@ -12,7 +12,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "features/chat/core/MirelChatFilter.h"
 #include "features/exchange/shop/ShopCommission.h"
 #include "features/exchange/shop/ShopUiParts.h"
 #include "features/exchange/shop/UIPrivateShop.h"
@@ -27,6 +26,7 @@
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "util/CompositeFormat.h"
 #include "util/CountdownText.h"
 #include "world/capsule/MirelCapsuleManager.h"
@@ -88,7 +88,7 @@ void UIPrivateShopSellPanel::InitControl() {
 
 void UIPrivateShopSellPanel::Start() {
   InitControl();
-  _scrollView = P::VerticalList<UISellListItem>(
+  _scrollView = RecyclingList::Vertical<UISellListItem>(
       _scrollRect.Get(), _rowTemplate.Get(), [this](int index, UISellListItem* item) { OnUpdateSellListItem(index, item); });
   if (_scrollView) _scrollView->MakeList(_rowCount, 0);
 }
@@ -252,7 +252,7 @@ std::shared_ptr<PopupDataContext> UIPrivateShopSellPanel::MakeTitlePopup() {
       UIPrivateShopSellPanel* panel = self.Get();
       UIPrivateShop* shop = panel ? panel->_uiPrivateShop.Get() : nullptr;
       if (!shop) return;
-      shop->SellTitleText = MirelChatFilter::Filter(panel->_typedTitle, ChatFilterType::Chat);
+      shop->SellTitleText = ChatFace::Get().FilterChat(panel->_typedTitle);
       shop->OnClickChangeSell(type, shop->SellTitleText);
     };
   };

@@ -10,11 +10,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
-#include "features/items/box/UIItemAttributeFX.h"
-#include "features/items/testing/InvenItemRecords.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/itemicon/UIItemAttributeFX.h"
+#include "ui/widgets/testing/InvenItemRecords.h"
 
 namespace {
 

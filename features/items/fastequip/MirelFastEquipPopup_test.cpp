@@ -8,7 +8,6 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/items/fastequip/UIFastEquipPopup.h"
 #include "features/items/model/MirelItemChangeControl.h"
-#include "features/items/testing/InvenItemRecords.h"
 #include "features/items/testing/ItemQueryModel.h"
 #include "features/items/use/MirelItemCoolTimeManager.h"
 #include "net/connector/records/control.pb.h"
@@ -26,6 +25,7 @@
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/testing/UITestBed.h"
+#include "ui/widgets/testing/InvenItemRecords.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "features/items/inventory/InventoryBagType.h"
-#include "features/items/inventory/InventoryControlType.h"
 #include "features/items/inventory/MultiSelectItemInformation.h"
 #include "features/items/inventory/UICommonInvenItemPanelContext.h"
-#include "features/items/model/EquipmentMode.h"
-#include "features/items/model/InvenType.h"
+#include "services/EquipmentMode.h"
+#include "services/InvenType.h"
+#include "services/InventoryControlType.h"
 #include "services/TooltipsFace.h"
 
 class IInventoryItemControl;

@@ -2,19 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "data/rows/GameItemData.h"
+#include "data/tables/GameStorageUIData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingGridView.h"
 #include "engine/ui/RecyclingListItem.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/ToggleGroup.h"
-#include "features/items/icon/UIInvenItem.h"
-#include "features/items/testing/InvenItemRecords.h"
 #include "features/items/testing/ItemsTestFaces.h"
-#include "data/rows/GameItemData.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingHud.h"
@@ -23,7 +22,8 @@
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingTutorials.h"
 #include "tools/tablebuilder/FixtureTables.h"
-#include "data/tables/GameStorageUIData.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
+#include "ui/widgets/testing/InvenItemRecords.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include "data/rows/GameSkillKlass.h"
 #include "data/rows/GameStorageUIData.h"
 #include "engine/ui/Toggle.h"
-#include "features/items/icon/UIInvenItem.h"
 #include "features/items/inventory/UICommonInvenItemPanelContext.h"
 #include "net/session/model/DEZExtensions.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ActorsFace.h"
 #include "services/PlatformFace.h"
 #include "services/TooltipsFace.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "features/items/inventory/EnchantItemControl.h"
 
-#include "features/items/icon/UIInvenItem.h"
 #include "features/items/inventory/UICommonInvenItemPanelContext.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/CraftingFace.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 
 void EnchantItemControl::SetItem(UIInvenItem& uiItem, const Item& invenItem, UICommonInvenItemPanelContext& context) {
   if (!invenItem) return;

@@ -1,8 +1,8 @@
 #include "features/items/inventory/ExchangeSellItemControl.h"
 
-#include "features/items/icon/UIInvenItem.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 
 void ExchangeSellItemControl::SetItem(UIInvenItem& uiItem, const Item& invenItem,
                                       UICommonInvenItemPanelContext& /*context*/) {

@@ -1,12 +1,12 @@
 #include "features/items/inventory/FusionItemControl.h"
 
-#include "features/items/icon/UIInvenItem.h"
 #include "features/items/inventory/UICommonInvenItemPanelContext.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/CraftingFace.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 
 void FusionItemControl::SetItem(UIInvenItem& uiItem, const Item& invenItem, UICommonInvenItemPanelContext& context) {
   if (!invenItem) return;

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "features/items/inventory/InventoryBagType.h"
-#include "features/items/inventory/InventoryControlType.h"
 #include "features/items/inventory/InventorySubTabType.h"
 #include "net/session/MirelPCControlUpdateEvent.h"
-#include "features/items/model/InvenType.h"
+#include "services/InvenType.h"
+#include "services/InventoryControlType.h"
 
 namespace engine {
 class Sprite;

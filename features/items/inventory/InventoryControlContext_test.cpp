@@ -4,7 +4,6 @@
 
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameStorageUIData.h"
-#include "features/items/testing/InvenItemRecords.h"
 #include "features/items/testing/ItemQueryModel.h"
 #include "features/items/testing/ItemsTestFaces.h"
 #include "net/connector/records/items.pb.h"
@@ -12,6 +11,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/testing/RecordingTutorials.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/testing/InvenItemRecords.h"
 
 namespace {
 

@@ -3,16 +3,17 @@
 #include "data/rows/ActorKlassType.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Toggle.h"
-#include "features/items/icon/UIInvenItem.h"
 #include "features/items/inventory/InventoryScreenParts.h"
 #include "features/items/inventory/UICommonInvenItemPanelContext.h"
 #include "features/items/model/MirelItemChangeControl.h"
 #include "features/items/model/MirelItemQueryManager.h"
+#include "net/session/model/ItemTypeRules.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ActorsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 
 namespace {
 constexpr const char* kInventoryItemControlTag = "inventory";
@@ -74,7 +75,7 @@ void InventoryItemControl::HandleItemUse(const Item& item, UICommonInvenItemPane
   MirelItemChangeControl* change = context.ChangeControl;
   if (!item || !change) return;
   const auto row = item->itemData();
-  const int packageType = MirelItemQueryManager::GetPackageItemType(row.get());
+  const int packageType = ItemTypeRules::GetPackageItemType(row.get());
   if (packageType != 0) {
     TooltipsFace::Get().HideAllTooltip();
     HandlePackageItem(packageType, item, context);

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "features/items/inventory/IInventoryItemControl.h"
-#include "features/items/inventory/InventoryControlType.h"
+#include "services/InventoryControlType.h"
 
 // The item click control of each screen's grid: one shared instance per
 // mapped control type (the servant screen uses a second enchant control),

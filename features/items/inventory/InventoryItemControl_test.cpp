@@ -10,14 +10,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
-#include "features/items/icon/UIInvenItem.h"
-#include "features/items/icon/UIInvenItemTemplate.h"
+#include "ui/widgets/itemicon/UIInvenItemTemplate.h"
 #include "features/items/inventory/EnchantItemControl.h"
 #include "features/items/inventory/InventoryItemControlFactory.h"
 #include "features/items/inventory/StorageItemControl.h"
 #include "features/items/inventory/UICommonInvenItemPanelContext.h"
 #include "features/items/model/MirelItemChangeControl.h"
-#include "features/items/testing/InvenItemRecords.h"
 #include "features/items/testing/ItemQueryModel.h"
 #include "features/items/testing/ItemsTestFaces.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
@@ -28,6 +26,8 @@
 #include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingTooltips.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
+#include "ui/widgets/testing/InvenItemRecords.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "features/items/inventory/InventoryMultiSelectManager.h"
 
 #include "engine/ui/Toggle.h"
-#include "features/items/icon/UIInvenItem.h"
 #include "features/items/inventory/InventoryScreenParts.h"
 #include "net/session/model/DEZExtensions.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
@@ -11,6 +10,7 @@
 #include "ui/framework/ContextPopupSlider.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 
 InventoryMultiSelectManager::InventoryMultiSelectManager()
     : shownIconLookup_([](std::int64_t itemId) { return InventoryScreenParts::ShownIcon(itemId); }) {}

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "features/items/inventory/InventoryControlType.h"
 #include "features/items/inventory/MultiSelectItemInformation.h"
-#include "features/items/model/EquipmentMode.h"
 #include "net/session/model/DataObserverT.h"
+#include "services/EquipmentMode.h"
+#include "services/InventoryControlType.h"
 
 namespace engine {
 class SceneObject;

@@ -7,9 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "features/items/icon/UIInvenItem.h"
-#include "features/items/icon/UIInvenItemTemplate.h"
-#include "features/items/testing/InvenItemRecords.h"
+#include "ui/widgets/itemicon/UIInvenItemTemplate.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
@@ -22,6 +20,8 @@
 #include "ui/framework/testing/PopupWindowTemplates.h"
 #include "ui/framework/testing/StringFixture.h"
 #include "ui/framework/testing/UITestBed.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
+#include "ui/widgets/testing/InvenItemRecords.h"
 
 namespace {
 

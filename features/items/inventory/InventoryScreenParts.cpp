@@ -2,9 +2,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "features/items/icon/UIInvenItem.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "ui/framework/UITemplateBehaviourManager.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "features/items/inventory/UISortOptionItemData.h"
-#include "features/items/model/InvenType.h"
+#include "services/InvenType.h"
 
 namespace engine {
 class SceneObject;

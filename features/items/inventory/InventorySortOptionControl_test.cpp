@@ -7,12 +7,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/items/testing/InvenItemRecords.h"
 #include "features/items/testing/ItemQueryModel.h"
 #include "features/items/testing/ItemsTestFaces.h"
 #include "net/connector/records/items.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "ui/framework/UISortOption.h"
+#include "ui/widgets/testing/InvenItemRecords.h"
 #include "util/MirelTimerEvent.h"
 
 namespace {

@@ -2,13 +2,13 @@
 
 #include "data/rows/GameContentsMapData.h"
 #include "data/rows/GameItemEquipSlotData.h"
-#include "features/items/icon/UIInvenItem.h"
 #include "features/items/inventory/UICommonInvenItemPanelContext.h"
 #include "features/items/model/MirelItemQueryManager.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 
 void OrbItemControl::SetItem(UIInvenItem& uiItem, const Item& invenItem, UICommonInvenItemPanelContext& context) {
   if (!invenItem) return;

@@ -1,12 +1,12 @@
 #include "features/items/inventory/StorageItemControl.h"
 
-#include "features/items/icon/UIInvenItem.h"
 #include "features/items/inventory/UICommonInvenItemPanelContext.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 
 bool StorageItemControl::IsStorageBound(const KVNFCopyClass::InvenItem& item) {
   const auto row = item.itemData();

@@ -8,9 +8,9 @@
 
 #include "engine/core/Ref.h"
 #include "features/items/inventory/InventoryBagType.h"
-#include "features/items/inventory/InventoryControlType.h"
-#include "features/items/model/EquipmentMode.h"
-#include "features/items/model/InvenType.h"
+#include "services/EquipmentMode.h"
+#include "services/InvenType.h"
+#include "services/InventoryControlType.h"
 
 namespace engine {
 class ToggleGroup;

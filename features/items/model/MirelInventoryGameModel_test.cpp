@@ -4,11 +4,11 @@
 
 #include "data/rows/GameFaceType.h"
 #include "data/rows/GameItemEquipSlotData.h"
-#include "features/items/testing/InvenItemRecords.h"
 #include "features/items/testing/ItemQueryModel.h"
 #include "features/items/testing/ItemsTestFaces.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/testing/InvenItemRecords.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "features/items/model/InvenItemExtension.h"
 #include "features/items/model/MirelItemQueryManager.h"
+#include "net/session/model/InvenItemExtension.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"

@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "features/items/model/ChangeAction.h"
-#include "features/items/model/EquipmentMode.h"
-#include "features/items/model/ItemListeners.h"
 #include "net/connector/records/items.pb.h"
+#include "services/EquipmentMode.h"
+#include "util/ItemListeners.h"
 
 namespace KVNFCopyClass {
 class InvenItem;

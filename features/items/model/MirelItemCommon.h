@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "features/items/model/ItemListeners.h"
 #include "features/items/model/ItemSubscribeType.h"
 #include "net/connector/records/shared_items.pb.h"
+#include "util/ItemListeners.h"
 
 // The counted resources that arrive as item records (currencies, tickets,
 // stamp pieces, the move item...): the local player's values set from

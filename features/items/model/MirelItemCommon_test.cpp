@@ -7,10 +7,10 @@
 
 #include "core/MirelPlayer.h"
 #include "features/items/model/MirelItemQueryManager.h"
-#include "features/items/testing/InvenItemRecords.h"
 #include "features/items/testing/ItemsTestFaces.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "net/session/model/ItemRowTables.h"
+#include "ui/widgets/testing/InvenItemRecords.h"
 
 namespace {
 

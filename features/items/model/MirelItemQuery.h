@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "features/items/model/InvenType.h"
-#include "features/items/model/ItemListeners.h"
 #include "features/items/model/ItemSubscribeType.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "net/session/model/MyCopyList.h"
+#include "services/InvenType.h"
+#include "util/ItemListeners.h"
 
 // The client model of one inventory: the records of every item the server
 // listed for it, keyed by instance id, with the inventory's slot count and

@@ -2,12 +2,12 @@
 
 #include <limits>
 
-#include "data/rows/GameItemEquipSlotData.h"
 #include "data/rows/GameItemStorageData.h"
 #include "engine/core/Log.h"
-#include "services/ActorsFace.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "net/session/MirelNetwork.h"
+#include "net/session/model/ItemTypeRules.h"
+#include "services/ActorsFace.h"
 #include "services/CashShopFace.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
@@ -294,30 +294,13 @@ std::vector<MirelItemQueryManager::Item> MirelItemQueryManager::GetItemListByIte
   return out;
 }
 
-bool MirelItemQueryManager::IsSameItemType(const GameItemData& lhs, const GameItemData& rhs) {
-  if (lhs.sort.str() == "weapon" && rhs.sort.str() == "weapon") return true;
-  const auto a = GameItemEquipSlotData::Find(lhs.itemtype);
-  const auto b = GameItemEquipSlotData::Find(rhs.itemtype);
-  return a && b && a->slot == b->slot && a->slot_type == b->slot_type;
-}
-
 MirelItemQueryManager::Item MirelItemQueryManager::GetSameEquipItem(const GameItemData& itemData) const {
   for (const Item& item : GetItemCopyList(InvenType::CharInven)) {
     if (!item->equipped() || !item->record().has_item()) continue;
     const auto row = item->itemData();
-    if (row && IsSameItemType(*row, itemData)) return item;
+    if (row && ItemTypeRules::IsSameItemType(*row, itemData)) return item;
   }
   return nullptr;
-}
-
-int MirelItemQueryManager::GetPackageItemType(const GameItemData* itemData) {
-  if (!itemData) return 0;
-  const std::string& type = itemData->itemtype.str();
-  if (type == "packageall") return 1;
-  if (type == "packageselect") return 2;
-  if (type == "packagerandom" || type == "summonrandom") return 3;
-  if (type == "packagerandomAD") return 4;
-  return 0;
 }
 
 int MirelItemQueryManager::GetSortType(int type) const {

@@ -6,21 +6,21 @@
 #include <unordered_map>
 #include <vector>
 
-#include "features/items/model/InvenType.h"
+#include "features/items/model/InvenItemCommon.h"
 #include "features/items/model/ItemCapacityObserver.h"
 #include "features/items/model/ItemSubscribeType.h"
-#include "features/items/model/InvenItemCommon.h"
 #include "features/items/model/MirelItemCommon.h"
 #include "features/items/model/MirelItemQuery.h"
 #include "features/items/model/MirelItemQuerySubscribeController.h"
 #include "net/connector/AgentTypes.h"
-#include "net/session/MirelPCControlUpdateEvent.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/items.pb.h"
 #include "net/connector/records/quest.pb.h"
 #include "net/session/MirelNetworkMethod.h"
 #include "net/session/MirelNetworkTarget.h"
+#include "net/session/MirelPCControlUpdateEvent.h"
+#include "services/InvenType.h"
 
 // The item model's service, for the run: one query per inventory (made at
 // construction, in the server's order), every full item list and pushed
@@ -87,13 +87,8 @@ class MirelItemQueryManager : public MirelNetworkLifetime {
   std::vector<Item> GetEquippedItemList() const;
   bool IsContainItem(InvenType type, std::int64_t instanceId) const { return GetItem(type, instanceId) != nullptr; }
   std::vector<Item> GetItemListByItemKey(InvenType type, std::int32_t itemKey) const;
-  // Both weapons, or both of item types with the same equip slot and slot
-  // type.
-  static bool IsSameItemType(const GameItemData& lhs, const GameItemData& rhs);
   // The worn bag item in the place of the row.
   Item GetSameEquipItem(const GameItemData& itemData) const;
-  // Packages by item type: None 0, All 1, Select 2, Random 3, RandomAD 4.
-  static int GetPackageItemType(const GameItemData* itemData);
   // The server's sort slot of the bag (0), raw materials (1) or housing
   // (2); -1 for any other.
   int GetSortType(int type) const;

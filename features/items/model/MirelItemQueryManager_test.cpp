@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "features/items/testing/InvenItemRecords.h"
 #include "features/items/testing/ItemsTestFaces.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "net/session/model/ItemRowTables.h"
+#include "net/session/model/ItemTypeRules.h"
 #include "services/testing/RecordingCashShop.h"
 #include "services/testing/RecordingWidgets.h"
+#include "ui/widgets/testing/InvenItemRecords.h"
 
 namespace {
 
@@ -312,9 +313,9 @@ TEST_F(ItemQueryManager, EquipmentPlacesPackagesAndSortSlots) {
   ASSERT_NE(bow, nullptr);
   ASSERT_NE(manager.GetSameEquipItem(*bow), nullptr);  // both weapons
   EXPECT_EQ(manager.GetSameEquipItem(*bow)->GetID(), 1);
-  EXPECT_EQ(MirelItemQueryManager::GetPackageItemType(GameItemData::Find(3).get()), 3);
-  EXPECT_EQ(MirelItemQueryManager::GetPackageItemType(GameItemData::Find(4).get()), 2);
-  EXPECT_EQ(MirelItemQueryManager::GetPackageItemType(nullptr), 0);
+  EXPECT_EQ(ItemTypeRules::GetPackageItemType(GameItemData::Find(3).get()), 3);
+  EXPECT_EQ(ItemTypeRules::GetPackageItemType(GameItemData::Find(4).get()), 2);
+  EXPECT_EQ(ItemTypeRules::GetPackageItemType(nullptr), 0);
   EXPECT_EQ(manager.GetSortType(0), 1);
   EXPECT_EQ(manager.GetSortType(3), -1);
   EXPECT_TRUE(manager.IsContainItem(InvenType::CharInven, 2));

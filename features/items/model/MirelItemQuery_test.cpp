@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "features/items/testing/InvenItemRecords.h"
+#include "ui/widgets/testing/InvenItemRecords.h"
 
 namespace {
 

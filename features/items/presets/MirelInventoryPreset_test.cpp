@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "data/rows/GameItemData.h"
-#include "features/items/testing/InvenItemRecords.h"
 #include "features/items/testing/ItemQueryModel.h"
 #include "features/items/testing/ItemsTestFaces.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "net/session/MirelNetwork.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/testing/InvenItemRecords.h"
 
 namespace {
 

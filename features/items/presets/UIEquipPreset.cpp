@@ -11,13 +11,13 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "features/items/equipment/MirelItemUtil.h"
-#include "features/items/icon/UIInvenItem.h"
-#include "features/items/icon/UIInvenItemTemplate.h"
+#include "ui/widgets/itemicon/UIInvenItemTemplate.h"
 #include "features/items/use/ItemsTemplateParts.h"
 #include "net/session/model/DEZExtensions.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "data/rows/GameItemData.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "features/items/model/EquipmentMode.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/EquipmentMode.h"
 
 namespace engine {
 class Image;

@@ -5,19 +5,19 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/RichTextLabel.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "features/items/use/ItemsTemplateParts.h"
-#include "features/items/icon/UIInvenItem.h"
 #include "services/CombatFace.h"
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "services/TooltipsFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
-#include "features/items/inventory/InventoryControlType.h"
 #include "features/items/inventory/InventorySubTabType.h"
-#include "features/items/model/EquipmentMode.h"
 #include "net/session/MirelPCControlUpdateEvent.h"
+#include "services/EquipmentMode.h"
+#include "services/InventoryControlType.h"
 
 namespace engine {
 class Button;

@@ -16,7 +16,6 @@
 #include "features/items/inventory/screen/testing/ItemScreenTestBed.h"
 #include "features/items/model/MirelItemChangeControl.h"
 #include "features/items/storage/UIItemStorageControl.h"
-#include "features/items/testing/InvenItemRecords.h"
 #include "features/items/testing/ItemsTestFaces.h"
 #include "net/connector/records/items.pb.h"
 #include "net/connector/records/player_reports.pb.h"
@@ -27,6 +26,7 @@
 #include "ui/framework/UIPopupButton.h"
 #include "ui/framework/UIPopupWindow.h"
 #include "ui/framework/UIViewText.h"
+#include "ui/widgets/testing/InvenItemRecords.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <functional>
 #include <memory>
 
-#include "features/items/model/InvenType.h"
 #include "net/connector/AgentTypes.h"
+#include "services/InvenType.h"
 
 class MirelItemQueryManager;
 

@@ -4,10 +4,10 @@
 
 #include <map>
 
-#include "features/items/testing/InvenItemRecords.h"
 #include "net/session/model/ItemRowTables.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/testing/RecordingClientCore.h"
+#include "ui/widgets/testing/InvenItemRecords.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "features/items/testing/InvenItemRecords.h"
 #include "features/items/use/UseItemCoolTimer.h"
 #include "net/session/model/ItemRowTables.h"
 #include "services/testing/RecordingClientCore.h"
+#include "ui/widgets/testing/InvenItemRecords.h"
 #include "util/MirelTimerEvent.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "features/items/model/ItemListeners.h"
 #include "features/items/use/UseItemDataEntry.h"
 #include "services/ItemsFace.h"
+#include "util/ItemListeners.h"
 
 namespace KVNF {
 class PCControlItem;

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "features/items/model/MirelItemQueryManager.h"
-#include "features/items/testing/InvenItemRecords.h"
 #include "features/items/testing/ItemsTestFaces.h"
 #include "features/items/use/MirelItemCoolTimeManager.h"
 #include "net/connector/records/control.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "net/session/model/ItemRowTables.h"
 #include "services/testing/RecordingCombat.h"
+#include "ui/widgets/testing/InvenItemRecords.h"
 
 namespace {
 

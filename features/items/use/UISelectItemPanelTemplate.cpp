@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
@@ -15,6 +14,7 @@
 #include "features/items/use/UISelectEquipItemPanel.h"
 #include "features/items/use/UISelectUseItemPanel.h"
 #include "ui/framework/ElementLongPressButton.h"
+#include "ui/framework/ViewTemplates.h"
 
 namespace {
 
@@ -68,13 +68,6 @@ engine::RectTransform* Row(engine::SceneObject& root, engine::RectTransform*& mo
   return row;
 }
 
-template <class Build>
-void RegisterBuilder(const char* name, Build build) {
-  engine::TemplateRegistry::Register(name, [build](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    build(root);
-  });
-}
 
 }  // namespace
 
@@ -101,6 +94,6 @@ void UISelectItemPanelTemplate::BuildEquipItemPanel(engine::SceneObject& root) {
 }
 
 void UISelectItemPanelTemplate::Register() {
-  RegisterBuilder("UISelectUseItemPanel", [](engine::SceneObject& root) { BuildUseItemPanel(root); });
-  RegisterBuilder("UISelectEquipItemPanel", [](engine::SceneObject& root) { BuildEquipItemPanel(root); });
+  Core::UI::ViewTemplates::Register("UISelectUseItemPanel", [](engine::SceneObject& root) { BuildUseItemPanel(root); });
+  Core::UI::ViewTemplates::Register("UISelectEquipItemPanel", [](engine::SceneObject& root) { BuildEquipItemPanel(root); });
 }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "features/items/model/InvenType.h"
 #include "features/items/model/MirelItemQueryManager.h"
 #include "services/ClientCoreFace.h"
+#include "services/InvenType.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -111,35 +110,6 @@ void PrivateLandUiParts::OnClick(engine::Button* button, std::string sound, std:
     if (!sound.empty()) PlatformFace::PlayIfPresent(sound);
     if (action) action();
   });
-}
-
-UICommonLoopListView* PrivateLandUiParts::LoopList(engine::Transform* parent, const std::string& name,
-                                                   engine::Vector2 size, engine::Vector2 centre,
-                                                   const std::string& rowName,
-                                                   std::function<engine::SceneObject*(engine::Transform*)> makeRow) {
-  engine::SceneObject* area = Node(parent, name, size, centre);
-  engine::SceneObject* content = Node(area->transform(), "Content", size, {0, 0});
-  auto* scroll = area->AddComponent<engine::ScrollRect>();
-  scroll->SetContent(engine::RectTransform::Of(content));
-  scroll->SetViewport(engine::RectTransform::Of(area));
-  auto* list = area->AddComponent<UICommonLoopListView>();
-  list->_scrollRect = scroll;
-  list->_uiListItemName = rowName;
-  list->_uiListItemObject = std::move(makeRow);
-  return list;
-}
-
-void PrivateLandUiParts::ShowRows(UICommonLoopListView* list, int count,
-                                  std::function<void(engine::RecyclingListItem* row, int index)> fill) {
-  if (!list) return;
-  list->OnUpdateListItem = std::move(fill);
-  engine::RecyclingListView* view = list->ListView();
-  if (!view) {
-    list->MakeList(count);  // the list sets itself up after its first frame
-    return;
-  }
-  view->SetListItemCount(count, false);
-  view->RefreshAllShownItems();
 }
 
 std::vector<engine::RecyclingListItem*> PrivateLandUiParts::ShownItems(const UICommonLoopListView* list) {

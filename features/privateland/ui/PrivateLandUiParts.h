@@ -48,15 +48,6 @@ class PrivateLandUiParts {
   // A two-state toggle with its on and off marks.
   static Core::UI::View::Element::ElementToggle* Switch(engine::Transform* parent, const std::string& name,
                                                         engine::Vector2 size, engine::Vector2 centre);
-  // A vertical recycling list over a scroll rectangle, its rows made from
-  // the template `rowName` by `makeRow`.
-  static UICommonLoopListView* LoopList(engine::Transform* parent, const std::string& name, engine::Vector2 size,
-                                        engine::Vector2 centre, const std::string& rowName,
-                                        std::function<engine::SceneObject*(engine::Transform*)> makeRow);
-  // Shows `count` rows (none included), each filled by `fill`; once the
-  // list is set up the scroll place is kept.
-  static void ShowRows(UICommonLoopListView* list, int count,
-                       std::function<void(engine::RecyclingListItem* row, int index)> fill);
   // The component `T` of each shown row, in list order.
   template <class T>
   static std::vector<engine::Ref<T>> ShownRows(const UICommonLoopListView* list) {

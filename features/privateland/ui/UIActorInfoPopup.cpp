@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/rows/GameActorData.h"
 #include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -10,13 +11,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/privateland/ui/PrivateLandUiParts.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ActorsFace.h"
+#include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
-#include "data/rows/GameActorData.h"
-#include "features/items/model/EquipmentMode.h"
-#include "features/items/presets/UIEquipPreset.h"
-#include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 
 namespace UI::PrivateLand {
@@ -36,7 +35,7 @@ void UIActorInfoPopup::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* model = P::Node(panel, "_uiActorModelViewPanel", {260, 360}, {-160, 10});
   UIActorModelViewPanel::BuildTemplate(*model);
   view->_uiActorModelViewPanel = model->GetComponent<UIActorModelViewPanel>();
-  view->_uiEquipGroupItemPreset = UIEquipPreset::BuildTemplate("_uiEquipGroupItemPreset", panel, 150);
+  view->_uiEquipGroupItemPreset = ItemsFace::Get().BuildEquipPreset("_uiEquipGroupItemPreset", panel, 150);
   engine::RichTextLabel* caption = nullptr;
   view->_changeEquipItemBtn = P::Press(panel, "_changeEquipItemBtn", {220, 60}, {-130, -220}, &caption);
   view->_changeEquipItemBtnText = caption;
@@ -55,10 +54,7 @@ void UIActorInfoPopup::Awake() {
     empty->set_equipped(false);
     _lstEquipItemCopies.push_back(std::move(empty));
   }
-  if (UIEquipPreset* preset = _uiEquipGroupItemPreset.Get()) {
-    preset->InitControl(EquipmentMode::NORMAL, UIEquipPreset::PresetType::MANNEQUIN, true, true, nullptr, nullptr,
-                        nullptr);
-  }
+  if (engine::SceneObject* preset = _uiEquipGroupItemPreset.Get()) ItemsFace::Get().InitMannequinEquipPreset(*preset);
   engine::Ref<UIActorInfoPopup> self(this);
   const auto close = [self] {
     if (UIActorInfoPopup* view = self.Get()) view->Hide(false);
@@ -102,7 +98,9 @@ void UIActorInfoPopup::RefreshItemList(const std::vector<KVNF::InvenItem>& lstIt
     copy->CopyEx(item);
     _lstEquipItemCopies.push_back(std::move(copy));
   }
-  if (UIEquipPreset* preset = _uiEquipGroupItemPreset.Get()) preset->SetEquipItemList(_lstEquipItemCopies);
+  if (engine::SceneObject* preset = _uiEquipGroupItemPreset.Get()) {
+    ItemsFace::Get().SetEquipPresetItems(*preset, _lstEquipItemCopies);
+  }
   ShowModel();
 }
 

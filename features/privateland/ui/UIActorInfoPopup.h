@@ -17,7 +17,6 @@ class SceneObject;
 }  // namespace engine
 
 class UIActorModelViewPanel;
-class UIEquipPreset;
 
 namespace KVNFCopyClass {
 class InvenItem;
@@ -61,7 +60,7 @@ class UIActorInfoPopup : public Core::UI::BaseUIView<UIActorInfoPopup> {
   engine::Ref<engine::Button> _backgroundBtn, _closeBtn, _changeEquipItemBtn, _detachAllItemBtn;
   engine::Ref<engine::RichTextLabel> _titleText, _changeEquipItemBtnText, _detachAllItemBtnText;
   engine::Ref<UIActorModelViewPanel> _uiActorModelViewPanel;
-  engine::Ref<UIEquipPreset> _uiEquipGroupItemPreset;
+  engine::Ref<engine::SceneObject> _uiEquipGroupItemPreset;
   // Where the item tooltips of the slots open.
   engine::Ref<engine::SceneObject> _toolTipPosTransform;
   // The client copies the slots show (nine empty ones at first).

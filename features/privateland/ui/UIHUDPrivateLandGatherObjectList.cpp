@@ -5,8 +5,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListItem.h"
 #include "features/privateland/data/DataPlacementObject.h"
 #include "features/privateland/data/PrivateLandMain.h"
 #include "features/privateland/data/StructureCapsule.h"
@@ -22,6 +22,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/ElementSaveLayout.h"
 #include "ui/framework/ElementToggle.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 
 namespace UI::PrivateLand {
@@ -39,8 +40,9 @@ void UIHUDPrivateLandGatherObjectList::BuildTemplate(engine::SceneObject& root) 
   view->_elementToggleFold = P::Switch(top, "_elementToggleFold", {40, 40}, {-140, 190});
   view->_buttonSort = P::Press(top, "_buttonSort", {60, 40}, {120, 190});
   UICommonLoopListView* list =
-      P::LoopList(top, "_listViewGatherObjectList", {300, 360}, {0, -20}, UIViewGatherObjectItem::kTemplateName,
-                  [](engine::Transform* parent) { return UIViewGatherObjectItem::Build(parent); });
+      RecyclingList::Make(*P::Node(top, "_listViewGatherObjectList", {300, 360}, {0, -20}),
+                          UIViewGatherObjectItem::kTemplateName,
+                          [](engine::Transform* parent) { return UIViewGatherObjectItem::Build(parent); });
   view->_listViewGatherObjectList = list;
   view->_elementSaveLayout = root.AddComponent<Core::UI::View::Element::ElementSaveLayout>();
   SaveLayouts(*view);
@@ -149,10 +151,12 @@ void UIHUDPrivateLandGatherObjectList::SetLayout(int index) {
 
 void UIHUDPrivateLandGatherObjectList::RefreshList() {
   engine::Ref<UIHUDPrivateLandGatherObjectList> self(this);
-  P::ShowRows(_listViewGatherObjectList.Get(), static_cast<int>(_gatherObject.size()),
-              [self](engine::RecyclingListItem* item, int index) {
-                if (UIHUDPrivateLandGatherObjectList* view = self.Get()) view->RefreshGatherObjectListItem(item, index);
-              });
+  RecyclingList::Show(_listViewGatherObjectList.Get(), static_cast<int>(_gatherObject.size()),
+                      [self](engine::RecyclingListItem* item, int index) {
+                        if (UIHUDPrivateLandGatherObjectList* view = self.Get()) {
+                          view->RefreshGatherObjectListItem(item, index);
+                        }
+                      });
 }
 
 void UIHUDPrivateLandGatherObjectList::RefreshGatherObjectListItem(engine::RecyclingListItem* item, int index) {

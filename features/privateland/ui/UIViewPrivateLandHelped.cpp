@@ -10,8 +10,9 @@
 #include "features/privateland/ui/ContextPopupPrivateLandHelped.h"
 #include "features/privateland/ui/PrivateLandUiParts.h"
 #include "features/privateland/ui/UIViewHelpedItem.h"
-#include "ui/widgets/controls/UICommonLoopListView.h"
 #include "services/StringsFace.h"
+#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/widgets/controls/UICommonLoopListView.h"
 #include "util/CountdownText.h"
 
 namespace UI::Common::PopupWindow {
@@ -50,8 +51,8 @@ void UIViewPrivateLandHelped::BuildTemplate(engine::SceneObject& root) {
   view->_titleDate = P::Text(top, "_titleDate", {200, 30}, {-200, 200});
   view->_titleNickname = P::Text(top, "_titleNickname", {200, 30}, {0, 200});
   view->_titleCrop = P::Text(top, "_titleCrop", {200, 30}, {200, 200});
-  view->_content = P::LoopList(top, "_content", {660, 380}, {0, -20}, UIViewHelpedItem::kTemplateName,
-                               [](engine::Transform* parent) { return UIViewHelpedItem::Build(parent); });
+  view->_content = RecyclingList::Make(*P::Node(top, "_content", {660, 380}, {0, -20}), UIViewHelpedItem::kTemplateName,
+                                      [](engine::Transform* parent) { return UIViewHelpedItem::Build(parent); });
   view->_emptyMarker = P::Node(top, "_emptyMarker", {660, 60}, {0, 0});
   view->_emptyLabel = P::Text(view->_emptyMarker->transform(), "_emptyLabel", {660, 40}, {0, 0});
   root.SetActive(wasActive);
@@ -85,7 +86,7 @@ void UIViewPrivateLandHelped::OnSetContext(const std::shared_ptr<ContextPopupPri
   const std::int64_t now = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
   _groups = Group(context ? context->HelpedItems : std::vector<KVNF::Housing_info_helped_user>{}, now);
   engine::Ref<UIViewPrivateLandHelped> self(this);
-  P::ShowRows(_content.Get(), static_cast<int>(_groups.size()), [self](engine::RecyclingListItem* item, int index) {
+  RecyclingList::Show(_content.Get(), static_cast<int>(_groups.size()), [self](engine::RecyclingListItem* item, int index) {
     if (UIViewPrivateLandHelped* view = self.Get()) view->RefreshHelpedItem(item, index);
   });
   P::Visible(_emptyMarker.Get(), _groups.empty());

@@ -6,25 +6,25 @@
 
 #include "core/MirelClock.h"
 #include "core/MirelPlayer.h"
-#include "data/rows/GameActorData.h"
 #include "core/playfx/MirelIconCache.h"
+#include "data/rows/GameActorData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/Text.h"
 #include "features/quests/flow/QuestAutoQuest.h"
 #include "features/quests/hud/QuestHudParts.h"
 #include "features/quests/hud/UIHUDQuest.h"
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/text/QuestTextFormatter.h"
-#include "features/tutorials/targets/TutorialRegister.h"
 #include "services/ActorsFace.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/ExtensionButton.h"
 #include "util/CompositeFormat.h"
@@ -62,10 +62,7 @@ engine::SceneObject* UIHUDQuestMission::Build(engine::Transform* parent) {
   auto* item = row->AddComponent<UIHUDQuestMission>();
   item->_buttonClickbtn = QuestHudParts::Press("buttonClickbtn", row->transform(), {300, 90}, {});
   // The row's button is the tutorial target; the row answers its index.
-  TutorialRegister::AddRegister(item->_buttonClickbtn->sceneObject())
-      ->SetType(TutorialRegister::RegisterType::DYNAMIC_ITEM)
-      .SetDynamicItem(item, item)
-      .Register(kTutorialTag);
+  TutorialsFace::Get().RegisterDynamicTarget(*item->_buttonClickbtn->sceneObject(), *item, *item, kTutorialTag);
   engine::Transform* at = row->transform();
   item->_autoMark = QuestHudParts::Box("AutoMark", at, {20, 20}, {-140, 30});
   item->_autoMark->AddComponent<engine::Image>();
@@ -471,7 +468,7 @@ void UIHUDQuestMission::SetMoveButton(QuestState& quest) {
 // ---- touch ----
 
 TutorialDynamicValue UIHUDQuestMission::GetTutorialDynamicItemValue(int valueType, const std::string& /*tag_id*/) {
-  return valueType == static_cast<int>(TutorialRegister::CompareValueType::INDEX) ? _index : -1;
+  return valueType == kIndex ? _index : -1;
 }
 
 void UIHUDQuestMission::OnClickedQuestMission() {

@@ -6,7 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "features/tutorials/targets/ITutorialDynamicItem.h"
+#include "services/ITutorialDynamicItem.h"
 
 namespace engine {
 class Button;

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "engine/math/Vector3.h"
-#include "features/items/inventory/InventoryControlType.h"
-#include "features/items/model/EquipmentMode.h"
 #include "features/tooltips/controls/ToolTipControl.h"
+#include "services/EquipmentMode.h"
+#include "services/InventoryControlType.h"
 
 class ItemDetailTwinTooltip;
 class ItemSingleTooltip;

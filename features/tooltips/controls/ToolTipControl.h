@@ -8,9 +8,9 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
-#include "features/items/inventory/InventoryControlType.h"
-#include "features/items/model/EquipmentMode.h"
 #include "features/tooltips/detail/UIItemTooltipEventType.h"
+#include "services/EquipmentMode.h"
+#include "services/InventoryControlType.h"
 
 namespace engine {
 class SceneObject;

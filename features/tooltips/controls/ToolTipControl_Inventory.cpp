@@ -3,12 +3,12 @@
 #include <string>
 
 #include "data/rows/GameItemData.h"
-#include "features/items/model/MirelItemQueryManager.h"
-#include "features/tooltips/detail/ToolTipShortCutFlags.h"
 #include "features/tooltips/ItemEnable.h"
+#include "features/tooltips/detail/ToolTipShortCutFlags.h"
 #include "features/tooltips/single/ItemSingleTooltip.h"
 #include "features/tooltips/twin/ItemDetailTwinTooltip.h"
 #include "net/session/model/DEZExtensions.h"
+#include "net/session/model/ItemTypeRules.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
@@ -108,7 +108,7 @@ void ToolTipControl_Inventory::OpenHousing(const Item& item, bool buttons) {
 void ToolTipControl_Inventory::Use(std::int64_t itemInstanceID) {
   const Item item = FindItem(itemInstanceID);
   if (!item) return;
-  const int packageType = MirelItemQueryManager::GetPackageItemType(item->itemData().get());
+  const int packageType = ItemTypeRules::GetPackageItemType(item->itemData().get());
   if (packageType != 0) {
     HideBoth();
     if (!UsePackageItemCallback) return;

@@ -2,10 +2,10 @@
 
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameItemEquipSlotData.h"
-#include "features/items/model/InvenType.h"
 #include "features/tooltips/detail/TextItemIDType.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/DEZExtensions.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 
 namespace {

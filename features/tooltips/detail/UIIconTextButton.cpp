@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "features/tooltips/frames/TooltipFrames.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 
 UIIconTextButton* UIIconTextButton::Build(const char* name, engine::Transform* parent, engine::Vector2 at) {
   engine::Button* button = TooltipFrames::Press(name, parent, {150, 56}, at);

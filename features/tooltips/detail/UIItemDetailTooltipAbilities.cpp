@@ -6,10 +6,10 @@
 #include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
 #include "features/tooltips/detail/TextItemIDType.h"
-#include "features/tooltips/frames/TooltipFrames.h"
 #include "features/tooltips/detail/UIItemTooltipAbilityItem.h"
 #include "net/session/model/DEZExtensions.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 
 namespace {
 

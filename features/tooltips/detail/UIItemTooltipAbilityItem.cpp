@@ -7,9 +7,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "features/tooltips/frames/TooltipFrames.h"
 #include "fmt/format.h"
 #include "services/StringsFace.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 
 const engine::Color UIItemTooltipAbilityItem::kHigherColor{0xA8 / 255.0f, 0xF5 / 255.0f, 0x44 / 255.0f, 1.0f};
 const engine::Color UIItemTooltipAbilityItem::kLowerColor{0xF7 / 255.0f, 0x28 / 255.0f, 0x27 / 255.0f, 1.0f};

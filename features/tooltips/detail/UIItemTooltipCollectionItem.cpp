@@ -2,14 +2,14 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "features/tooltips/detail/TextItemIDType.h"
-#include "features/tooltips/frames/TooltipFrames.h"
 #include "features/tooltips/detail/UIItemTooltipAbilityItem.h"
 #include "fmt/format.h"
 #include "net/session/model/DEZExtensions.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "features/tooltips/frames/TooltipFrames.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/StringsFace.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 
 engine::SceneObject* UIItemTooltipCosmeticItem::Build(engine::Transform* parent, int labels) {
   engine::SceneObject* section = TooltipFrames::Rect("acCosmeticItem", parent, {520, 40.0f + 30.0f * labels});

@@ -4,10 +4,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "features/tooltips/frames/TooltipFrames.h"
 #include "fmt/format.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/StringsFace.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 
 engine::SceneObject* UIItemTooltipDescItem::Build(engine::Transform* parent) {
   engine::SceneObject* section = TooltipFrames::Rect("acDescItem", parent, {520, 110});

@@ -4,8 +4,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "features/tooltips/frames/TooltipFrames.h"
 #include "services/StringsFace.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 
 void UIItemTooltipDyeColor::BuildTemplate(engine::SceneObject& root) {
   auto* dye = root.AddComponent<UIItemTooltipDyeColor>();

@@ -2,15 +2,15 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "features/tooltips/detail/ItemSetEffectParts.h"
-#include "features/tooltips/frames/TooltipFrames.h"
 #include "features/tooltips/detail/UIItemTooltipEquipSetEffectAbility.h"
 #include "features/tooltips/detail/UIItemTooltipEquipSetEffectSkill.h"
 #include "features/tooltips/detail/UIItemTooltipEquipSetEffectSlot.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/StringsFace.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 
 engine::SceneObject* UIItemTooltipEquipSetEffect::Build(engine::Transform* parent) {
   engine::SceneObject* section = TooltipFrames::Rect("acEquipSetEffectItem", parent, {520, 560});

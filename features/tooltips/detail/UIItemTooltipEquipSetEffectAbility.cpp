@@ -6,11 +6,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "features/tooltips/detail/ItemSetEffectParts.h"
-#include "features/tooltips/frames/TooltipFrames.h"
 #include "fmt/format.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ElementSaveColor.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 #include "util/CompositeFormat.h"
 
 using Core::UI::View::Element::ElementSaveColor;

@@ -3,12 +3,12 @@
 #include "data/rows/GameEquipSetEffect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "features/tooltips/detail/ItemSetEffectParts.h"
-#include "features/tooltips/frames/TooltipFrames.h"
 #include "features/tooltips/detail/UIItemTooltipSkillItem.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 
 engine::SceneObject* UIItemTooltipEquipSetEffectSkill::Build(engine::Transform* parent) {
   engine::SceneObject* section = TooltipFrames::Rect("_uiviewEquipseteffectskill", parent, {520, 150.0f * kRows});

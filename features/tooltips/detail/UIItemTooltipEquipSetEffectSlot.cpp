@@ -6,13 +6,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/tooltips/detail/ItemSetEffectParts.h"
-#include "features/tooltips/frames/TooltipFrames.h"
 #include "fmt/format.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ElementToggle.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 
 using Core::UI::View::Element::ElementToggle;
 

@@ -1,6 +1,6 @@
 #include "features/tooltips/detail/UIItemTooltipPartsItem.h"
 
-#include "features/tooltips/frames/TooltipFrames.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 
 void UIItemTooltipPartsItem::Active(bool value) {
   TooltipFrames::Show(_active, value);

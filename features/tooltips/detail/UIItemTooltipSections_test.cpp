@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "features/tooltips/frames/TooltipFrames.h"
 #include "features/tooltips/detail/UIItemTooltipDyeColor.h"
 #include "features/tooltips/detail/UIItemTooltipEquipSetEffect.h"
 #include "features/tooltips/detail/UIItemTooltipEquipSetEffectAbility.h"
@@ -18,7 +18,7 @@
 #include "features/tooltips/testing/TooltipTestBed.h"
 #include "ui/framework/ElementSaveColor.h"
 #include "ui/framework/ElementToggle.h"
-#include "data/rows/GameItemData.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/tooltips/detail/TextItemIDType.h"
-#include "features/tooltips/frames/TooltipFrames.h"
 #include "fmt/format.h"
 #include "net/session/model/DEZExtensions.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/StringsFace.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Image.h"
-#include "features/tooltips/frames/TooltipFrames.h"
+#include "engine/ui/Text.h"
 #include "services/ActorsFace.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 #include "util/ResourcePathExtensions.h"
 #include "util/TransformExtensions.h"
 

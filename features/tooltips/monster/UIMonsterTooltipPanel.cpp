@@ -15,9 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
-#include "features/items/icon/UIInvenItem.h"
 #include "features/tooltips/controls/ToolTipShortCut.h"
-#include "features/tooltips/frames/TooltipFrames.h"
 #include "features/tooltips/single/TooltipTouch.h"
 #include "net/connector/records/items.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
@@ -26,6 +24,8 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/widgets/frames/TooltipFrames.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {

@@ -9,13 +9,13 @@
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "features/items/icon/UIInvenItem.h"
 #include "features/tooltips/controls/ToolTipShortCut.h"
 #include "features/tooltips/testing/views/TooltipViewsTestBed.h"
 #include "net/connector/records/items.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingUIFramework.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 
 namespace {
 

@@ -15,10 +15,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "features/items/icon/UIInvenItem.h"
-#include "features/tooltips/detail/ToolTipShortCutFlags.h"
 #include "features/tooltips/ItemEnable.h"
-#include "features/tooltips/frames/TooltipFrames.h"
+#include "features/tooltips/detail/ToolTipShortCutFlags.h"
 #include "features/tooltips/detail/UIIconTextButton.h"
 #include "features/tooltips/detail/UIItemTooltipAbilityItem.h"
 #include "features/tooltips/detail/UIItemTooltipSymbolItem.h"
@@ -33,6 +31,8 @@
 #include "services/TutorialsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "services/WidgetsFace.h"
+#include "ui/widgets/frames/TooltipFrames.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {

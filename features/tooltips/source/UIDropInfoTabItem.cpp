@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "features/tooltips/frames/TooltipFrames.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 
 engine::SceneObject* UIDropInfoTabItem::Build(engine::Transform* parent) {
   using F = TooltipFrames;

@@ -6,7 +6,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "features/items/icon/UIInvenItem.h"
 #include "features/tooltips/ItemEnable.h"
 #include "features/tooltips/detail/UIItemDetailTooltipInvenPanel.h"
 #include "features/tooltips/twin/UIItemDetailTwinTooltip.h"
@@ -15,6 +14,7 @@
 #include "services/PlatformFace.h"
 #include "ui/framework/LayerCanvas.h"
 #include "ui/framework/Manager.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 #include "util/MirelUtil.h"
 
 namespace {

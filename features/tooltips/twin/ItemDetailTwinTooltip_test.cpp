@@ -9,11 +9,11 @@
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "features/items/icon/UIInvenItem.h"
 #include "features/tooltips/detail/UIIconTextButton.h"
 #include "features/tooltips/detail/UIItemDetailTooltipInvenPanel.h"
 #include "features/tooltips/testing/views/TooltipViewsTestBed.h"
 #include "features/tooltips/twin/UIItemDetailTwinTooltip.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "features/items/icon/UIInvenItem.h"
-#include "features/tooltips/frames/TooltipFrames.h"
 #include "features/tooltips/detail/UIItemDetailTooltipInvenPanel.h"
 #include "features/tooltips/single/TooltipTouch.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/TutorialsFace.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/UITemplateBehaviourManager.h"
+#include "ui/widgets/frames/TooltipFrames.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 
 void UIItemDetailTwinTooltip::BuildTemplate(engine::SceneObject& root) {
   engine::RectTransform::Of(&root)->SetSizeDelta({1200.0f, 760.0f});

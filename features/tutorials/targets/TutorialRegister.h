@@ -5,8 +5,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "features/tutorials/targets/ITutorialDynamicItem.h"
-#include "features/tutorials/targets/ITutorialMoveScrollview.h"
+#include "services/ITutorialDynamicItem.h"
+#include "services/ITutorialMoveScrollview.h"
 
 // The component through which a UI element or scene object announces itself
 // as a tutorial target under a tag id. Enabling it registers its stored tag

@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "features/tooltips/frames/TooltipFrames.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 #include "util/EngineEventExtensions.h"
 
 UIFloorIconItem* UIFloorIconItem::Build(const char* name, engine::Transform* parent, FloorIconType type) {

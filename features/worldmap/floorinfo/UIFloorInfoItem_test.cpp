@@ -10,13 +10,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "features/tooltips/frames/TooltipFrames.h"
 #include "features/worldmap/map/CurrentAreaParamData.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingStrings.h"
 #include "ui/hud/target/UIPartyIcon.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {

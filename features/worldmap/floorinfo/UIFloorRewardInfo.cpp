@@ -7,11 +7,11 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "features/tooltips/frames/TooltipFrames.h"
 #include "features/worldmap/data/MirelWorldmapData.h"
 #include "features/worldmap/net/WorldmapManager.h"
 #include "net/connector/records/tower_map.pb.h"
 #include "services/StringsFace.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 #include "util/EngineEventExtensions.h"
 
 using Fr = TooltipFrames;

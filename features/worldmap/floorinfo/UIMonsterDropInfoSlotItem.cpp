@@ -10,9 +10,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "features/servants/model/ServantMain.h"
-#include "features/tooltips/frames/TooltipFrames.h"
+#include "services/ServantsFace.h"
 #include "services/StringsFace.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 
@@ -87,7 +87,7 @@ void UIMonsterDropInfoSlotItem::SetData(bool isActive, int index, const TTowerAp
   Fr::SetText(_monsterGradeLabelText, MirelHelper::GetMonsterGradeStr(_actorData->grade));
   Fr::Show(_uiServantAttributeIcon.Get(), _actorData->grade < kAttributeIconGrade);
   SetWeaponTypeIcon(_actorData->klass.str());
-  const std::string ethnicKey = Data::Servant::Main::GetEthnicKey(_actorData->ethnic.str());
+  const std::string ethnicKey = ServantsFace::Get().EthnicKey(_actorData->ethnic.str());
   Fr::SetText(acMonsterText, ethnicKey.empty() ? std::string() : StringsFace::Text(ethnicKey));
 }
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "data/rows/GameActorData.h"
-#include "engine/core/ScopedLogLevel.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/ScopedLogLevel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -18,6 +18,7 @@
 #include "net/connector/records/tower_map.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWorldMap.h"
@@ -84,6 +85,8 @@ class UIMonsterDropInfoTest : public widgets_test::WidgetsTestBed {
   ScopedFace<ConnectorFace> connectorFace{&connector};
   RecordingUIFramework ui;
   ScopedFace<UIFrameworkFace> uiFace{&ui};
+  RecordingServants servants;
+  ScopedFace<ServantsFace> servantsFace{&servants};
   WorldmapManager manager;
   UIMonsterDropInfo* view = nullptr;
   int closed = 0;

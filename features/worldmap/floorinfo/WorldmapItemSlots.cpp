@@ -2,9 +2,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "features/tooltips/frames/TooltipFrames.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/TooltipsFace.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 
 void WorldmapItemSlots::Rebuild(engine::SceneObject* area, const Items& items, InvenItemIconPreset preset,
                                 const engine::Ref<engine::SceneObject>& tooltipAnchor) {

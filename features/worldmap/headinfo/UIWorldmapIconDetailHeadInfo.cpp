@@ -10,7 +10,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "features/tooltips/frames/TooltipFrames.h"
 #include "features/worldmap/headinfo/UIWorldmapIconDetailHeadInfoItem.h"
 #include "features/worldmap/headinfo/UIWorldmapIconHeadInfo.h"
 #include "features/worldmap/map/MirelWorldmapPositionIcon.h"
@@ -22,9 +21,10 @@
 #include "services/QuestsFace.h"
 #include "services/StringsFace.h"
 #include "services/WorldMapFace.h"
+#include "ui/framework/ViewTemplates.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
-#include "ui/framework/ViewTemplates.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "features/tooltips/frames/TooltipFrames.h"
 #include "features/worldmap/panel/UIQuestIcon.h"
 #include "services/AssetsFace.h"
 #include "ui/hud/target/UIPartyIcon.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {

@@ -8,13 +8,13 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "features/tooltips/frames/TooltipFrames.h"
-#include "features/worldmap/panel/UIQuestIcon.h"
 #include "features/worldmap/headinfo/UIWorldmapIconDetailHeadInfo.h"
+#include "features/worldmap/panel/UIQuestIcon.h"
 #include "net/connector/records/party.pb.h"
 #include "services/GuildsPartiesFace.h"
 #include "services/QuestsFace.h"
 #include "ui/hud/target/UIPartyIcon.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {

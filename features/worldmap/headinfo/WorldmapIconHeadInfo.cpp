@@ -3,12 +3,12 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "features/tooltips/frames/TooltipFrames.h"
 #include "features/worldmap/headinfo/UIWorldmapIconDetailHeadInfo.h"
 #include "features/worldmap/headinfo/UIWorldmapIconHeadInfo.h"
 #include "features/worldmap/panel/UIWorldmapPanel.h"
 #include "services/AssetsFace.h"
 #include "services/WorldMapFace.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 
 WorldmapIconHeadInfo* WorldmapIconHeadInfo::Build(engine::Transform& panelRoot) {
   engine::SceneObject* container = TooltipFrames::Rect("_headInfoTransform", &panelRoot, {1920, 1080});

@@ -5,10 +5,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
-#include "features/tooltips/frames/TooltipFrames.h"
 #include "features/worldmap/icons/UIWorldmapCommunityIconItem.h"
 #include "services/AssetsFace.h"
 #include "services/WorldMapFace.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 
 namespace {
 

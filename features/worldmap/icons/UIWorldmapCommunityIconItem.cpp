@@ -7,9 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "features/tooltips/frames/TooltipFrames.h"
 #include "services/AssetsFace.h"
 #include "ui/hud/target/UIPartyIcon.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "features/tooltips/frames/TooltipFrames.h"
 #include "services/QuestsFace.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 
 namespace {
 using Fr = TooltipFrames;

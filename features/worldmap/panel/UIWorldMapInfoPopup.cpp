@@ -9,7 +9,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "features/tooltips/frames/TooltipFrames.h"
 #include "features/worldmap/floorinfo/UIFloorRewardInfo.h"
 #include "features/worldmap/floorinfo/UIMonsterDropInfo.h"
 #include "features/worldmap/map/MirelWorldmap.h"
@@ -17,12 +16,13 @@
 #include "features/worldmap/panel/UIWorldmapPanel.h"
 #include "net/connector/records/tower_map.pb.h"
 #include "services/HudFace.h"
+#include "ui/framework/ViewTemplates.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/EngineEventExtensions.h"
-#include "ui/framework/ViewTemplates.h"
 
 namespace {
 

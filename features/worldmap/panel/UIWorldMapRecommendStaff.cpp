@@ -4,8 +4,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Text.h"
-#include "features/tooltips/frames/TooltipFrames.h"
 #include "services/StringsFace.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 #include "util/CompositeFormat.h"
 
 UIWorldMapRecommendStaff* UIWorldMapRecommendStaff::Build(engine::SceneObject& object) {

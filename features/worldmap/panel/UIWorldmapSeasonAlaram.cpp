@@ -4,9 +4,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "features/tooltips/frames/TooltipFrames.h"
 #include "services/PvpFace.h"
 #include "services/StringsFace.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"

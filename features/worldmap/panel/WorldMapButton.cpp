@@ -3,13 +3,12 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/assets/Sprite.h"
-#include "features/tooltips/frames/TooltipFrames.h"
 #include "features/worldmap/panel/UIWorldmapSeasonAlaram.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "services/AssetsFace.h"
@@ -17,6 +16,7 @@
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
 #include "ui/hud/target/UIPartyIcon.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"

@@ -6,9 +6,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
-#include "features/tooltips/frames/TooltipFrames.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 #include "util/EngineEventExtensions.h"
 
 WorldmapTouchMovePanel* WorldmapTouchMovePanel::Build(engine::SceneObject& object) {

@@ -6,8 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "features/tooltips/frames/TooltipFrames.h"
 #include "features/worldmap/waypoint/WaypointDropDownData.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 
 void UIWayPointDropDownItem::RegisterTemplate() {
   engine::TemplateRegistry::Register(kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {

@@ -9,7 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "features/tooltips/frames/TooltipFrames.h"
 #include "features/worldmap/waypoint/MirelWaypoint.h"
 #include "features/worldmap/waypoint/UIWaypointFloorListItem.h"
 #include "features/worldmap/waypoint/WaypointDropDown.h"
@@ -21,9 +20,10 @@
 #include "ui/framework/ContextPopupButton.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "ui/framework/ViewTemplates.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
-#include "ui/framework/ViewTemplates.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "features/tooltips/frames/TooltipFrames.h"
 #include "services/StringsFace.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 #include "util/CompositeFormat.h"
 
 UIWaypointFloorListItem* UIWaypointFloorListItem::Build(engine::Transform* parent) {

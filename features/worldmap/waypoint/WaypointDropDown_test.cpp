@@ -10,9 +10,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "features/tooltips/frames/TooltipFrames.h"
 #include "features/worldmap/waypoint/UIWayPointDropDownItem.h"
 #include "services/testing/RecordingHud.h"
+#include "ui/widgets/frames/TooltipFrames.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {

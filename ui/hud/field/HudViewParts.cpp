@@ -7,7 +7,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -41,16 +40,3 @@ UICatagoryTab* HudViewParts::Tabs(const std::string& name, engine::Transform* pa
   return HudMenuParts::Tabs(name, parent, count, tabWidth);
 }
 
-void HudViewParts::ShowRows(engine::RecyclingListView* list, bool& initialised, const char* templateName,
-                            std::function<engine::SceneObject*(engine::Transform*)> build,
-                            std::function<engine::RecyclingListItem*(engine::RecyclingListView&, int)> factory,
-                            int count) {
-  if (!list) return;
-  if (!initialised) {
-    initialised = true;
-    list->AddTemplate(templateName, std::move(build));
-    list->Initialize(10, std::move(factory));
-  }
-  list->SetListItemCount(count);
-  list->RefreshAllShownItems();
-}

@@ -8,8 +8,6 @@
 class UICatagoryTab;
 namespace engine {
 class Button;
-class RecyclingListItem;
-class RecyclingListView;
 class SceneObject;
 class Text;
 class Transform;
@@ -24,12 +22,6 @@ class HudViewParts {
   static engine::Text* Label(const std::string& name, engine::Transform* parent, engine::Vector2 size);
   // A row of `count` exclusive tabs of `tabWidth` under a new child.
   static UICatagoryTab* Tabs(const std::string& name, engine::Transform* parent, int count, float tabWidth);
-  // Shows `count` rows on a recycling list: the first time it registers the
-  // row template and starts the list with ten rows made by `factory`; later
-  // it sets the count and refreshes the shown rows.
-  static void ShowRows(engine::RecyclingListView* list, bool& initialised, const char* templateName,
-                       std::function<engine::SceneObject*(engine::Transform*)> build,
-                       std::function<engine::RecyclingListItem*(engine::RecyclingListView&, int)> factory, int count);
   // Only the graphics on or under a control (button, toggle) below `root`
   // take touches, so that labels and icons drawn over a control leave its
   // touches to it.

@@ -15,9 +15,9 @@
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameNpcType.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "input/Pick3DObject.h"
 #include "net/connector/records/channel.pb.h"
@@ -28,6 +28,7 @@
 #include "ui/hud/field/HudViewParts.h"
 #include "ui/hud/field/NpcQuestRanking.h"
 #include "ui/hud/field/UINearTargetListItem.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "util/CompositeFormat.h"
 
@@ -225,14 +226,12 @@ void UINearTargetListPanel::Refresh() {
   InitControl();
   SetTargetsNickname();
   const engine::Ref<UINearTargetListPanel> self(this);
-  HudViewParts::ShowRows(
-      _scrollListView.Get(), _listInit, UINearTargetListItem::kTemplateName,
+  RecyclingList::Show(
+      _scrollListView.Get(), UINearTargetListItem::kTemplateName,
       [](engine::Transform* parent) { return UINearTargetListItem::Build(parent); },
-      [self](engine::RecyclingListView& view, int index) -> engine::RecyclingListItem* {
-        UINearTargetListPanel* panel = self.Get();
-        return panel ? panel->OnItemUpdate(view, index) : nullptr;
-      },
-      static_cast<int>(_targetAllList.size()));
+      static_cast<int>(_targetAllList.size()), [self](engine::RecyclingListItem* row, int index) {
+        if (UINearTargetListPanel* panel = self.Get()) panel->OnItemUpdate(*row, index);
+      });
 }
 
 void UINearTargetListPanel::SetTargetsNickname() {
@@ -255,12 +254,9 @@ void UINearTargetListPanel::SetTargetsNickname() {
   }
 }
 
-engine::RecyclingListItem* UINearTargetListPanel::OnItemUpdate(engine::RecyclingListView& listView, int index) {
-  if (index < 0 || index >= static_cast<int>(_targetAllList.size())) return nullptr;
-  engine::RecyclingListItem* item = listView.NewListItem(UINearTargetListItem::kTemplateName);
-  UINearTargetListItem* row = item ? item->sceneObject()->GetComponent<UINearTargetListItem>() : nullptr;
-  if (row) UpdateListItemListener(index, *row);
-  return item;
+void UINearTargetListPanel::OnItemUpdate(engine::RecyclingListItem& item, int index) {
+  if (index < 0 || index >= static_cast<int>(_targetAllList.size())) return;
+  if (auto* row = item.sceneObject()->GetComponent<UINearTargetListItem>()) UpdateListItemListener(index, *row);
 }
 
 void UINearTargetListPanel::UpdateListItemListener(int index, UINearTargetListItem& row) {

@@ -82,7 +82,7 @@ class UINearTargetListPanel : public engine::Behaviour {
   bool IsListed(MirelActor& actor, TargetType targetType, MirelActor& self) const;
   void Listen(MirelActor& actor);
   void SortTargets();
-  engine::RecyclingListItem* OnItemUpdate(engine::RecyclingListView& listView, int index);
+  void OnItemUpdate(engine::RecyclingListItem& item, int index);
   void UpdateListItemListener(int index, UINearTargetListItem& row);
   MirelActor* FindListed(std::int64_t instanceId) const;
   void DropTarget(std::size_t index);
@@ -93,6 +93,5 @@ class UINearTargetListPanel : public engine::Behaviour {
   TargetType _curTarget = TargetType::ALL;
   bool _isSearching = false;
   bool _isInit = false;
-  bool _listInit = false;
   engine::EventToken _playStartToken;
 };

@@ -11,9 +11,9 @@
 #include "data/rows/GameNpcType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "net/connector/records/quest.pb.h"
@@ -26,6 +26,7 @@
 #include "ui/hud/field/HudViewParts.h"
 #include "ui/hud/field/NpcQuestRanking.h"
 #include "ui/hud/field/UINpcListItem.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "util/EngineEventExtensions.h"
 #include "world/capsule/MirelCapsuleManager.h"
 
@@ -187,14 +188,12 @@ void UINpcLocationPanel::RankEntries() {
 
 void UINpcLocationPanel::UpdateNpcListUI() {
   const engine::Ref<UINpcLocationPanel> self(this);
-  HudViewParts::ShowRows(
-      _scrollListView.Get(), _listInit, UINpcListItem::kTemplateName,
-      [](engine::Transform* parent) { return UINpcListItem::Build(parent); },
-      [self](engine::RecyclingListView& view, int index) -> engine::RecyclingListItem* {
-        UINpcLocationPanel* panel = self.Get();
-        return panel ? panel->OnItemUpdate(view, index) : nullptr;
-      },
-      static_cast<int>(lstNpcDatas.size()));
+  RecyclingList::Show(
+      _scrollListView.Get(), UINpcListItem::kTemplateName,
+      [](engine::Transform* parent) { return UINpcListItem::Build(parent); }, static_cast<int>(lstNpcDatas.size()),
+      [self](engine::RecyclingListItem* row, int index) {
+        if (UINpcLocationPanel* panel = self.Get()) panel->OnItemUpdate(*row, index);
+      });
 }
 
 void UINpcLocationPanel::UpdateUI() {
@@ -202,7 +201,7 @@ void UINpcLocationPanel::UpdateUI() {
 }
 
 void UINpcLocationPanel::ClearList() {
-  if (engine::RecyclingListView* list = _scrollListView.Get(); list && _listInit) list->SetListItemCount(0);
+  if (engine::RecyclingListView* list = _scrollListView.Get(); list && list->isInitialized()) list->SetListItemCount(0);
 }
 
 void UINpcLocationPanel::ClearNPCListUI() {
@@ -217,11 +216,10 @@ void UINpcLocationPanel::DeselectedImageAll() {
   _selectedNpcInstanceGuid.clear();
 }
 
-engine::RecyclingListItem* UINpcLocationPanel::OnItemUpdate(engine::RecyclingListView& listView, int index) {
-  if (index < 0 || index >= static_cast<int>(lstNpcDatas.size())) return nullptr;
-  engine::RecyclingListItem* item = listView.NewListItem(UINpcListItem::kTemplateName);
-  UINpcListItem* row = item ? item->sceneObject()->GetComponent<UINpcListItem>() : nullptr;
-  if (!row) return item;
+void UINpcLocationPanel::OnItemUpdate(engine::RecyclingListItem& item, int index) {
+  if (index < 0 || index >= static_cast<int>(lstNpcDatas.size())) return;
+  auto* row = item.sceneObject()->GetComponent<UINpcListItem>();
+  if (!row) return;
   const NpcData& data = lstNpcDatas[static_cast<std::size_t>(index)];
   row->NpcListGuid = data.actor_guid;
   row->SetSelectedImage(!data.actor_guid.empty() && data.actor_guid == _selectedNpcInstanceGuid);
@@ -234,7 +232,6 @@ engine::RecyclingListItem* UINpcLocationPanel::OnItemUpdate(engine::RecyclingLis
   row->SetOnClickListener([self](const std::string& guid) {
     if (UINpcLocationPanel* panel = self.Get()) panel->OnClickedNpcListItem(guid);
   });
-  return item;
 }
 
 // ---- taps ----

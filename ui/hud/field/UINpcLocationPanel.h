@@ -76,11 +76,10 @@ class UINpcLocationPanel : public engine::Behaviour {
   void AddFromMenu(NpcData& data, const std::string& actorType);
   void RankEntries();
   void UpdateNpcListUI();
-  engine::RecyclingListItem* OnItemUpdate(engine::RecyclingListView& listView, int index);
+  void OnItemUpdate(engine::RecyclingListItem& item, int index);
   const NpcData* Find(const std::string& guid) const;
 
   QuestHUDShowType _showType = QuestHUDShowType::InGame;
   std::vector<NpcData> lstNpcDatas;
   std::string _selectedNpcInstanceGuid;
-  bool _listInit = false;
 };

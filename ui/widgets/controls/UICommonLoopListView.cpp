@@ -4,6 +4,7 @@
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
+#include "ui/widgets/controls/RecyclingList.h"
 
 void UICommonLoopListView::Start() { StartRoutine(InitAfterFirstFrame()); }
 
@@ -23,15 +24,9 @@ void UICommonLoopListView::InitScrollView() {
   auto* view = area->GetComponent<engine::RecyclingListView>();
   if (!view) view = area->AddComponent<engine::RecyclingListView>();
   view->SetArrangement(engine::RecyclingListView::Arrangement::TopToBottom);
-  view->ClearTemplates();
-  view->AddTemplate(_uiListItemName, _uiListItemObject);
-  _rewardItemName = _uiListItemName;
   engine::Ref<UICommonLoopListView> self(this);
-  view->Initialize(0, [self](engine::RecyclingListView& list, int index) -> engine::RecyclingListItem* {
-    if (!self) return nullptr;
-    engine::RecyclingListItem* item = list.NewListItem(self->_rewardItemName);
-    if (item && self->OnUpdateListItem) self->OnUpdateListItem(item, index);
-    return item;
+  RecyclingList::Start(*view, _uiListItemName, _uiListItemObject, 0, [self](engine::RecyclingListItem* row, int index) {
+    if (self && self->OnUpdateListItem) self->OnUpdateListItem(row, index);
   });
   _LoopScrollView = view;
   RefreshList();

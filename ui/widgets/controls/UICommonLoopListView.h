@@ -37,6 +37,5 @@ class UICommonLoopListView : public engine::Behaviour {
   void InitScrollView();
 
   int _makeListCount = 0;
-  std::string _rewardItemName;
   engine::Ref<engine::RecyclingListView> _LoopScrollView;
 };

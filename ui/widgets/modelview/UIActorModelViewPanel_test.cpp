@@ -19,6 +19,7 @@
 #include "services/testing/RecordingActors.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/widgets/modelview/UIModelController.h"
+#include "ui/widgets/modelview/UIModelView.h"
 #include "ui/widgets/testing/RewardRecords.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
@@ -222,6 +223,42 @@ TEST_F(UIActorModelViewPanelTest, InventoryItemsGiveTheirKeysAndACopyOfTheirDyes
   c.SetItemKeys(std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>{item(1001, {1u, 2u}), item(1002, {})});
   EXPECT_EQ(c.ItemKeys(), (std::vector<int>{1001, 1002}));
   EXPECT_EQ(c.ItemColorList(), (std::vector<std::vector<std::uint32_t>>{{1u, 2u}, {}}));
+}
+
+// The screen's model view loads its model while the screen is shown and
+// unloads it when the screen hides; the model asked for while hidden waits
+// for the next show.
+TEST_F(UIActorModelViewPanelTest, TheModelViewLoadsWithItsScreenAndUnloadsWhenItHides) {
+  engine::SceneObject* screen = UiTestScene::MakeRect("Screen", canvas->transform(), {0, 0}, {800, 600})->sceneObject();
+  engine::SceneObject* area = UiTestScene::MakeRect("ModelArea", screen->transform(), {0, 0}, {400, 400})->sceneObject();
+  UIModelView* view = UIModelView::Build(*area);
+  ASSERT_NE(view->Panel(), nullptr);
+  view->Show(Wolf());
+  const std::int64_t first = view->Panel()->Actor();
+  ASSERT_NE(first, 0);
+  FinishLoad(first);
+  EXPECT_TRUE(view->Panel()->IsCreatedModel());
+
+  screen->SetActive(false);
+  EXPECT_TRUE(actors.Has("RemoveDummyActor(" + std::to_string(first) + ")"));
+  EXPECT_EQ(view->Panel()->Actor(), 0);
+  screen->SetActive(true);
+  const std::int64_t second = view->Panel()->Actor();
+  EXPECT_NE(second, 0) << "shown again, the screen loads its model again";
+  EXPECT_NE(second, first);
+
+  screen->SetActive(false);
+  view->Clear();
+  view->Show(Wolf());
+  EXPECT_EQ(view->Panel()->Actor(), 0) << "a hidden screen loads nothing";
+  screen->SetActive(true);
+  EXPECT_NE(view->Panel()->Actor(), 0);
+
+  view->Clear();
+  EXPECT_FALSE(view->HasModel());
+  screen->SetActive(false);
+  screen->SetActive(true);
+  EXPECT_EQ(view->Panel()->Actor(), 0) << "a cleared view loads nothing when shown";
 }
 
 }  // namespace

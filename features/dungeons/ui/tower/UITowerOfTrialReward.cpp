@@ -9,7 +9,7 @@
 #include "engine/ui/Toggle.h"
 #include "features/dungeons/ui/parts/InstantDungeonParts.h"
 #include "features/dungeons/ui/tower/UITowerOfTrialRewardContext.h"
-#include "features/items/icon/UIInvenItem.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 
 void UITowerOfTrialReward::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UITowerOfTrialReward>();

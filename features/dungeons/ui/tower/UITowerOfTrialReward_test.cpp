@@ -10,10 +10,10 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "features/dungeons/ui/tower/UITowerOfTrialRewardContext.h"
-#include "features/items/icon/UIInvenItem.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {

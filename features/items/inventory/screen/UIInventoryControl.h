@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "features/items/inventory/InventoryControlContext.h"
-#include "features/items/model/EquipmentMode.h"
+#include "services/EquipmentMode.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/Ref.h"
 #include "features/items/inventory/InventorySubTabType.h"
-#include "features/items/model/EquipmentMode.h"
+#include "services/EquipmentMode.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
 #include "ui/widgets/topbar/IMainLayerUIContents.h"

@@ -15,7 +15,6 @@
 #include "features/items/inventory/screen/UIInventoryControl.h"
 #include "features/items/inventory/screen/testing/ItemScreenTestBed.h"
 #include "features/items/model/MirelItemChangeControl.h"
-#include "features/items/testing/InvenItemRecords.h"
 #include "features/items/testing/ItemsTestFaces.h"
 #include "net/connector/records/items.pb.h"
 #include "net/connector/records/player_reports.pb.h"
@@ -29,6 +28,7 @@
 #include "ui/framework/UIPopupWindow.h"
 #include "ui/framework/UIViewText.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/testing/InvenItemRecords.h"
 
 namespace {
 

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RecyclingItemPool.h"
+#include "ui/framework/UICommonScrollView.h"
+
+namespace engine {
+class RecyclingListItem;
+class RecyclingListView;
+class ScrollRect;
+}  // namespace engine
+
+class UICommonLoopListView;
+
+// The set-up of the screens' recycling lists: rows made from one named row
+// template, each bound to its element index by the row binding when it
+// comes into view, only as many rows made as the view shows.
+class RecyclingList {
+ public:
+  using MakeRow = engine::RecyclingItemPool::Builder;
+  using BindRow = std::function<void(engine::RecyclingListItem* row, int index)>;
+
+  // The vertical loop list on `area`: a "Content" child of the area's size,
+  // the scroll rectangle and the list, whose rows are made from the template
+  // `rowName` by `makeRow`. The list starts after its first frame.
+  static UICommonLoopListView* Make(engine::SceneObject& area, std::string rowName, MakeRow makeRow);
+  // Shows `count` rows (none included) on a loop list, each bound by
+  // `bind`; once the list has started the scroll place is kept.
+  static void Show(UICommonLoopListView* list, int count, BindRow bind);
+
+  // Starts an engine list with the row template (its only one) and `rows`
+  // rows, each made from the template and bound by `bind`.
+  static void Start(engine::RecyclingListView& view, const std::string& rowName, MakeRow makeRow, int rows,
+                    BindRow bind);
+  // Shows `count` rows on an engine list from its top; the first show
+  // starts the list with ten rows.
+  static void Show(engine::RecyclingListView* view, const std::string& rowName, MakeRow makeRow, int count,
+                   BindRow bind);
+
+  // A vertical common scroll view over the row template; rows are made with
+  // T::Build and bound by `bind`. None without a scroll rectangle or a
+  // template.
+  template <class T>
+  static std::unique_ptr<UICommonScrollView<T>> Vertical(engine::ScrollRect* scrollRect, T* rowTemplate,
+                                                         std::function<void(int, T*)> bind) {
+    if (!scrollRect || !rowTemplate) return nullptr;
+    return std::make_unique<UICommonScrollView<T>>(UICommonScrollView<T>::Direction::VERTICAL, scrollRect,
+                                                   rowTemplate->sceneObject(), std::move(bind),
+                                                   [](engine::Transform* parent) { return T::Build(parent); });
+  }
+};

@@ -1,0 +1,147 @@
+#include "ui/widgets/controls/RecyclingList.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UIBehaviour.h"
+#include "ui/widgets/controls/UICommonLoopListView.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+
+namespace {
+
+using engine::testing::UiTestScene;
+
+// A row that remembers the element it was bound to.
+class ListRow : public engine::UIBehaviour {
+ public:
+  static constexpr const char* kTemplateName = "ListRow";
+  static engine::SceneObject* Build(engine::Transform* parent) {
+    engine::SceneObject* row = engine::SceneObject::CreateWith<engine::RectTransform>(kTemplateName, parent);
+    engine::RectTransform::Of(row)->SetSizeDelta({200, 100});
+    row->AddComponent<engine::RecyclingListItem>();
+    row->AddComponent<ListRow>();
+    return row;
+  }
+  int element = -1;
+};
+
+class RecyclingListTest : public widgets_test::WidgetsTestBed {
+ protected:
+  // A 200 x 300 area on the canvas.
+  engine::SceneObject* Area(const char* name) {
+    return UiTestScene::MakeRect(name, canvas->transform(), {0, 0}, {200, 300})->sceneObject();
+  }
+  // The same area with its scroll rectangle and content, as a screen's
+  // template makes it.
+  engine::ScrollRect* ScrollArea(const char* name) {
+    engine::SceneObject* area = Area(name);
+    auto* scroll = area->AddComponent<engine::ScrollRect>();
+    scroll->SetViewport(engine::RectTransform::Of(area));
+    scroll->SetContent(UiTestScene::MakeRect("Content", area->transform(), {0, 0}, {200, 300}));
+    return scroll;
+  }
+  void Bind(engine::RecyclingListItem* item, int index) {
+    if (ListRow* row = item ? item->sceneObject()->GetComponent<ListRow>() : nullptr) row->element = index;
+    bound.push_back(index);
+  }
+  std::vector<int> bound;
+};
+
+// Each set-up shows twenty rows, then three: the rows made cover the view
+// only, each bound to its element from the first.
+TEST_F(RecyclingListTest, EachSetUpBindsTheRowsInViewToTheirElements) {
+  struct SetUp {
+    const char* name;
+    // Shows `count` rows; answers the elements of the rows in view.
+    std::function<std::function<std::vector<int>(int)>()> make;
+    // The set-up starts after a frame.
+    bool afterFrame;
+  };
+  const auto bind = [this](engine::RecyclingListItem* item, int index) { Bind(item, index); };
+  const auto elementsOf = [](const std::vector<engine::RecyclingListItem*>& items) {
+    std::vector<int> elements;
+    for (engine::RecyclingListItem* item : items) elements.push_back(item->sceneObject()->GetComponent<ListRow>()->element);
+    return elements;
+  };
+  const SetUp setUps[] = {
+      {"a loop list on its area",
+       [&]() -> std::function<std::vector<int>(int)> {
+         UICommonLoopListView* list = RecyclingList::Make(*Area("Loop"), ListRow::kTemplateName, &ListRow::Build);
+         EXPECT_NE(list->sceneObject()->transform()->Find("Content"), nullptr);
+         return [=, this](int count) {
+           RecyclingList::Show(list, count, bind);
+           frames.Step();
+           return elementsOf(list->ListView() ? list->ListView()->shownItems()
+                                              : std::vector<engine::RecyclingListItem*>{});
+         };
+       },
+       true},
+      {"an engine list started at its first show",
+       [&]() -> std::function<std::vector<int>(int)> {
+         auto* view = ScrollArea("Engine")->sceneObject()->AddComponent<engine::RecyclingListView>();
+         return [=, this](int count) {
+           RecyclingList::Show(view, ListRow::kTemplateName, &ListRow::Build, count, bind);
+           frames.Step();
+           return elementsOf(view->shownItems());
+         };
+       },
+       false},
+      {"a common scroll view over a row template",
+       [&]() -> std::function<std::vector<int>(int)> {
+         engine::ScrollRect* scroll = ScrollArea("Common");
+         ListRow* origin = ListRow::Build(scroll->content())->GetComponent<ListRow>();
+         std::shared_ptr<UICommonScrollView<ListRow>> list =
+             RecyclingList::Vertical<ListRow>(scroll, origin, [this](int index, ListRow* row) {
+               row->element = index;
+               bound.push_back(index);
+             });
+         return [=, this](int count) {
+           list->MakeList(count);
+           frames.Step();
+           std::vector<int> elements;
+           for (ListRow* row : list->GetPhysicsArray())
+             if (row->sceneObject()->activeSelf()) elements.push_back(row->element);
+           return elements;
+         };
+       },
+       false},
+  };
+  for (const SetUp& setUp : setUps) {
+    SCOPED_TRACE(setUp.name);
+    bound.clear();
+    std::function<std::vector<int>(int)> show = setUp.make();
+    if (setUp.afterFrame) frames.Step(2);
+    std::vector<int> inView = show(20);
+    ASSERT_FALSE(bound.empty());
+    EXPECT_EQ(bound.front(), 0);
+    ASSERT_FALSE(inView.empty());
+    EXPECT_LT(inView.size(), 20u) << "only the rows in view are made";
+    std::sort(inView.begin(), inView.end());
+    EXPECT_EQ(inView.front(), 0);
+    inView = show(3);
+    std::sort(inView.begin(), inView.end());
+    EXPECT_EQ(inView, (std::vector<int>{0, 1, 2}));
+  }
+}
+
+TEST_F(RecyclingListTest, NoListOrTemplateSetsNothingUp) {
+  RecyclingList::Show(static_cast<UICommonLoopListView*>(nullptr), 5, nullptr);
+  RecyclingList::Show(static_cast<engine::RecyclingListView*>(nullptr), ListRow::kTemplateName, &ListRow::Build, 5, nullptr);
+  engine::ScrollRect* scroll = ScrollArea("Common");
+  EXPECT_EQ(RecyclingList::Vertical<ListRow>(nullptr, nullptr, nullptr), nullptr);
+  EXPECT_EQ(RecyclingList::Vertical<ListRow>(scroll, nullptr, nullptr), nullptr);
+}
+
+}  // namespace
