@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
-#include "features/items/box/UIItemAttributeFX.h"
+#include "ui/widgets/itemicon/UIItemAttributeFX.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 #include "ui/widgets/itemicon/UIItemCoolTime.h"
 
