@@ -16,12 +16,14 @@
 #include "net/connector/records/freefight.pb.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/connector/records/quest.pb.h"
+#include "net/connector/records/servant.pb.h"
 #include "net/connector/records/skill.pb.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorsFace.h"
 #include "services/CraftingFace.h"
 #include "services/DungeonsFace.h"
+#include "services/ExchangeFace.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
 #include "services/ItemsFace.h"
@@ -30,6 +32,7 @@
 #include "services/ServantsFace.h"
 #include "services/TutorialsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UITemplateBehaviourManager.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -124,6 +127,9 @@ const std::map<std::string, MirelNPCInteractionMenu::Handler>& MirelNPCInteracti
       {"call_dye", &M::call_dye},
       {"call_UI_alliance", &M::call_UI_alliance},
       {"call_roulette", &M::call_roulette},
+      {"call_instance_out", &M::call_instance_out},
+      {"call_UI_exchange", &M::call_UI_exchange},
+      {"call_smRecover", &M::call_smRecover},
   };
   return table;
 }
@@ -513,9 +519,61 @@ void MirelNPCInteractionMenu::call_towerIn(const Params&) {
   UIPopupManager::Show(GameStringData::Find2("UI_towerIn_Info"), [] {}, [] {}, true);
 }
 
-// The services of other subsystems reached through their faces; a face
-// still at its null logs that its subsystem is absent and opens nothing.
+// The services of other subsystems reached through their faces.
 void MirelNPCInteractionMenu::call_UI_bag(const Params&) { ItemsFace::Get().OpenInventory(); }
+
+void MirelNPCInteractionMenu::call_instance_out(const Params&) {
+  DungeonsFace& dungeons = DungeonsFace::Get();
+  if (dungeons.HasInstantDungeonManager()) dungeons.SendDungeonExitReq();
+}
+
+void MirelNPCInteractionMenu::call_UI_exchange(const Params& p) {
+  const int tab = p.empty() ? 0 : ExchangeFace::Get().GetTabIndexByTabString(Text(p, 0));
+  PushMain("UIExchangePanel", {std::any(tab)});
+}
+
+// The servants' cure: the server quotes its price first.
+void MirelNPCInteractionMenu::call_smRecover(const Params&) {
+  ServantsFace::Get().SendServantCure(kCurePrice, [](const KVNF::sc_summoned_monster_cure_res& res) { ShowUIPopup(res); });
+}
+
+void MirelNPCInteractionMenu::ShowUIPopup(const KVNF::sc_summoned_monster_cure_res& msg) {
+  PopupDataContext::Ptr box = PopupDataContext::Pop();
+  box->SetModal(true)->SetHasCloseButton(true);
+  switch (msg.result()) {
+    case 0:
+    case 1:
+    case 4: {
+      std::string text = CompositeFormat::Format(GameStringData::Find2("smUI_RecoverConfirm"), {msg.cost()});
+      for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+        text.replace(at, 2, "\n");
+      box->SetContents(std::move(text))
+          ->SetPositiveAction([] {
+            ServantsFace::Get().SendServantCure(
+                kCure, [](const KVNF::sc_summoned_monster_cure_res& res) { ShowCureMonsterResultPopup(res); });
+          })
+          ->SetNegativeAction([] {});
+      break;
+    }
+    case 2:
+    case 3:
+      box->SetContents(GameStringData::Find2("smUI_Err_Recover_NoGuardian"))->SetPositiveAction([] {});
+      break;
+    default:
+      break;
+  }
+  UIPopupManager::Show(box);
+}
+
+void MirelNPCInteractionMenu::ShowCureMonsterResultPopup(const KVNF::sc_summoned_monster_cure_res& msg) {
+  std::string text;
+  if (msg.result() == 0) text = GameStringData::Find2("smUI_RecoverSuccess");
+  if (msg.result() == 1) text = "SUMMONED_MONSTER_CURE_RESULT_ERROR";
+  if (msg.result() == 4) text = GameStringData::Find2("smUI_Err_Recover_NoGold");
+  PopupDataContext::Ptr box = PopupDataContext::Pop();
+  box->SetModal(true)->SetHasCloseButton(true)->SetContents(std::move(text))->SetPositiveAction([] {});
+  UIPopupManager::Show(box);
+}
 
 void MirelNPCInteractionMenu::call_UI_guardian(const Params&) { ServantsFace::Get().OpenServantManagement(); }
 
