@@ -7,6 +7,7 @@
 #include "data/rows/GameActionMenuData.h"
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameContentsMapData.h"
+#include "data/rows/GameDeathPenalty.h"
 #include "data/rows/GameQuestData.h"
 #include "data/strings/GameStringData.h"
 #include "engine/core/Log.h"
@@ -17,10 +18,12 @@
 #include "net/connector/records/player_reports.pb.h"
 #include "net/connector/records/quest.pb.h"
 #include "net/connector/records/servant.pb.h"
+#include "net/connector/records/shop.pb.h"
 #include "net/connector/records/skill.pb.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorsFace.h"
+#include "services/CashShopFace.h"
 #include "services/CraftingFace.h"
 #include "services/DungeonsFace.h"
 #include "services/ExchangeFace.h"
@@ -32,9 +35,12 @@
 #include "services/ServantsFace.h"
 #include "services/TutorialsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/ContextPopupText.h"
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
+#include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UITemplateBehaviourManager.h"
+#include "ui/widgets/display/CureAdButton.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelTimerEvent.h"
@@ -130,6 +136,7 @@ const std::map<std::string, MirelNPCInteractionMenu::Handler>& MirelNPCInteracti
       {"call_instance_out", &M::call_instance_out},
       {"call_UI_exchange", &M::call_UI_exchange},
       {"call_smRecover", &M::call_smRecover},
+      {"call_deathpenalty", &M::call_deathpenalty},
   };
   return table;
 }
@@ -228,7 +235,7 @@ void MirelNPCInteractionMenu::SetActionMenuParam(const GameActionMenuData* amDat
       button.ability = (*amData->ability)[i].str();
       if (button.ability == "call_deathpenalty") {
         KVNF::cs_delete_debuff_passiveskill_by_npc_req query;
-        query.set_action(1);
+        query.set_action(kDebuffQuery);
         query.set_owner_npc_aid(_actorID);
         MirelNetwork::Send(AGENTTYPE::FIELD, query);
       }
@@ -530,6 +537,37 @@ void MirelNPCInteractionMenu::call_instance_out(const Params&) {
 void MirelNPCInteractionMenu::call_UI_exchange(const Params& p) {
   const int tab = p.empty() ? 0 : ExchangeFace::Get().GetTabIndexByTabString(Text(p, 0));
   PushMain("UIExchangePanel", {std::any(tab)});
+}
+
+// The death penalty's cure: paid with the item of the player's level, or
+// with a rewarded advertisement while cures by advertisement are left.
+void MirelNPCInteractionMenu::call_deathpenalty(const Params&) {
+  const std::int64_t npc = _actorID;
+  CashShopFace::Get().SendAdInfo(
+      CureAdButton::kAdKey, [npc](const KVNF::sc_ad_info_res& info) { ShowDeathPenaltyCure(npc, info); }, nullptr);
+}
+
+void MirelNPCInteractionMenu::ShowDeathPenaltyCure(std::int64_t npc, const KVNF::sc_ad_info_res& info) {
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor()) return;
+  const GameDeathPenalty::Ptr cost = GameDeathPenalty::Find(actors.ControlActorLevel().value_or(0));
+  std::shared_ptr<Shortcut::Popup::UIPopupOpen> node = Shortcut::Popup::UIPopupOpen::Get();
+  if (!node) return;
+  node->SetId(kDeathPenaltyPopupId);
+  node->AddContens<UI::Common::PopupWindow::ContextPopupText>()->SetMiddleSizeByKey("popUp_deathPenaltycure1");
+  node->AddButton(Shortcut::Popup::UIPopupOpen::ButtonType::Cancel);
+  node->AddButton(Shortcut::Popup::UIPopupOpen::ButtonType::Confirm)
+      ->SetUseItem(cost ? cost->reviveDebuffItemKey : 0, cost ? cost->reviveDebuffItemNum : 0)
+      ->SetOnClick([npc] {
+        KVNF::cs_delete_debuff_passiveskill_by_npc_req cure;
+        cure.set_action(kDebuffCure);
+        cure.set_owner_npc_aid(npc);
+        MirelNetwork::Send(AGENTTYPE::FIELD, cure);
+      });
+  if (info.result() == 0)
+    CureAdButton::Add(*node, info.deathpenalty_cure_count(), info.deathpenalty_cure_max_count(), info,
+                      kDeathPenaltyPopupId);
+  node->Execute();
 }
 
 // The servants' cure: the server quotes its price first.

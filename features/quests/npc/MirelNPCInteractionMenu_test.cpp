@@ -16,9 +16,13 @@
 #include "features/quests/testing/QuestsTestFaces.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/connector/records/servant.pb.h"
+#include "net/connector/records/shop.pb.h"
 #include "net/connector/records/skill.pb.h"
 #include "ui/framework/PopupDataContext.h"
+#include "ui/framework/UIPopupButton.h"
+#include "ui/framework/UIPopupWindow.h"
 #include "ui/framework/UIPopupManager.h"
+#include "services/testing/RecordingCashShop.h"
 #include "services/testing/RecordingCrafting.h"
 #include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingExchange.h"
@@ -177,6 +181,38 @@ TEST_F(NpcMenu, TheDungeonExitTheExchangeAndTheServantsCure) {
   ASSERT_EQ(UIPopupManager::PreLoad().size(), 2u);
   EXPECT_EQ(UIPopupManager::PreLoad().back()->mainContents, "SUMMONED_MONSTER_CURE_RESULT_ERROR");
   UIPopupManager::Reset();
+}
+
+// The death penalty's cure: the item of the player's level, and the
+// advertisement while the ad information answers.
+TEST_F(NpcMenu, TheDeathPenaltyCurePaysWithItsItemOrAnAdvertisement) {
+  using UI::Common::PopupWindow::UIPopupWindow;
+  RecordingCashShop shop;
+  ScopedFace<CashShopFace> shopFace{&shop};
+  menu.ShowUI(kHealer, false);
+  EXPECT_TRUE(menu.Invoke("call_deathpenalty", {}));
+  EXPECT_TRUE(shop.Has("SendAdInfo(4)"));
+  ASSERT_TRUE(shop.adInfoResult);
+  KVNF::sc_ad_info_res info;
+  info.set_deathpenalty_cure_count(0);
+  info.set_deathpenalty_cure_max_count(3);
+  shop.adInfoResult(info);
+  UIPopupWindow* window = UIPopupWindow::Get();
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->Buttons().size(), 3u) << "cancel, the item cure and the advertisement";
+  EXPECT_FALSE(window->Buttons()[2]->Request()->OnInteractable()) << "no cure by advertisement left";
+  window->Buttons()[1]->_button->onClick.Invoke();
+  const auto cures = Sent<KVNF::cs_delete_debuff_passiveskill_by_npc_req>();
+  ASSERT_FALSE(cures.empty());
+  EXPECT_EQ(cures.back()->action(), 2);
+  EXPECT_EQ(cures.back()->owner_npc_aid(), kHealer);
+  // A failed ad information answer leaves only the item cure.
+  EXPECT_TRUE(menu.Invoke("call_deathpenalty", {}));
+  KVNF::sc_ad_info_res failed;
+  failed.set_result(1);
+  shop.adInfoResult(failed);
+  ASSERT_NE(UIPopupWindow::Get(), nullptr);
+  EXPECT_EQ(UIPopupWindow::Get()->Buttons().size(), 2u);
 }
 
 // The roulette button seats the player at the NPC's table: the mode is
