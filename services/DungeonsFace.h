@@ -41,6 +41,9 @@ class DungeonsFace {
 
   // ---- the instant-dungeon manager ----
   virtual bool HasInstantDungeonManager() = 0;
+  // MirelInstantDungeonManager.SendDungeonExitReq, no answer callback: the
+  // player leaves the dungeon.
+  virtual void SendDungeonExitReq() = 0;
   virtual void ClearInstantDungeon() = 0;
   virtual bool IsAreaInstantDungeon() = 0;
   // MirelInstantDungeonManager.ShowExistDungeonPopup: asks to leave the

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "services/FaceSlot.h"
@@ -26,6 +27,9 @@ class ExchangeFace {
   // UIContentsTopbar.PushContents<UIExchangePanel>() on the exchange tab of
   // that index (0: the first).
   virtual void OpenExchangePanel(int tabIndex) = 0;
+  // UIExchangePanel.GetTabIndexByTabString: a tab's name ("Search", "Sell",
+  // "Settlement", "Record_Settlement") or number as its index; 0 otherwise.
+  virtual int GetTabIndexByTabString(const std::string& tabStr) = 0;
   // UIContentsTopbar.PushContents<UIPrivateShop>(), no arguments.
   virtual void OpenPrivateShop() = 0;
   // UIContentsTopbar.PushContents<UIPrivateShop>(actor): the shop of the

@@ -14,6 +14,7 @@ class ISource;
 }
 
 namespace KVNF {
+class sc_summoned_monster_cure_res;
 class ThumbnailMonster;
 }
 namespace KVNFCopyClass {
@@ -58,6 +59,9 @@ class ServantsFace {
   // Data.Servant.Main.SendSummon(Unequipment, 0, slot): the servant of the
   // summon slot leaves.
   virtual void SendSummonUnequip(int slotIndex) = 0;
+  // Data.Servant.Main.SendCure(action, answer): the servants' cure at an
+  // NPC, its price (action 1) or the cure itself (action 2).
+  virtual void SendServantCure(int action, std::function<void(const KVNF::sc_summoned_monster_cure_res&)> answer) = 0;
   // UISummonRewardPanel.SetCashShopSummonRewardExchangeData on the opened
   // window: the exchange information of a cash-shop summon.
   virtual void SetCashShopSummonRewardExchangeData(const std::vector<ItemChangeStruct>& changes) = 0;

@@ -64,6 +64,7 @@ class MirelDungeons final : public DungeonsFace {
 
   // ---- the instant-dungeon manager ----
   bool HasInstantDungeonManager() override { return instant_.bInit(); }
+  void SendDungeonExitReq() override { instant_.SendDungeonExitReq(nullptr); }
   void ClearInstantDungeon() override { instant_.Clear(); }
   bool IsAreaInstantDungeon() override { return instant_.IsAreaInstantDungeon(); }
   void ShowExistDungeonPopup() override { instant_.ShowExistDungeonPopup(); }

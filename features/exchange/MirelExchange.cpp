@@ -28,6 +28,10 @@ MirelExchange::MirelExchange() {
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.unload = [this] { manager_.Clear(); }});
 }
 
+int MirelExchange::GetTabIndexByTabString(const std::string& tabStr) {
+  return UIExchangePanel::GetTabIndexByTabString(tabStr);
+}
+
 void MirelExchange::OpenExchangePanel(int tabIndex) {
   UIContentsTopbar::PushContents<UIExchangePanel>({std::any(tabIndex)});
   UIExchangePanel* panel = UIExchangePanel::GetDefault();

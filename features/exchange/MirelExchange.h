@@ -23,6 +23,7 @@ class MirelExchange final : public ExchangeFace {
   UI::Exchange::ExchangeManager& Manager() { return manager_; }
 
   void OpenExchangePanel(int tabIndex) override;
+  int GetTabIndexByTabString(const std::string& tabStr) override;
   void OpenPrivateShop() override;
   void OpenOtherPrivateShop(std::int64_t actorId) override;
   bool HasExchangePanel() override;

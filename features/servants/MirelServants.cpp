@@ -67,6 +67,10 @@ Core::DataObserver::ISource* MirelServants::SetServantList(
 }
 
 void MirelServants::SendSummonUnequip(int slotIndex) { Main::SendSummon(SommonType::Unequipment, 0, slotIndex); }
+void MirelServants::SendServantCure(int action,
+                                    std::function<void(const KVNF::sc_summoned_monster_cure_res&)> answer) {
+  Main::SendCure(action, std::move(answer));
+}
 void MirelServants::SetCashShopSummonRewardExchangeData(const std::vector<ItemChangeStruct>& changes) {
   if (UISummonRewardPanel* window = UISummonRewardPanel::OpenAndGet()) window->SetCashShopSummonRewardExchangeData(changes);
 }

@@ -27,6 +27,7 @@ class MirelServants final : public ServantsFace {
   Core::DataObserver::ISource* SetServantList(
       const google::protobuf::RepeatedPtrField<KVNF::ThumbnailMonster>& list) override;
   void SendSummonUnequip(int slotIndex) override;
+  void SendServantCure(int action, std::function<void(const KVNF::sc_summoned_monster_cure_res&)> answer) override;
   void SetCashShopSummonRewardExchangeData(const std::vector<ItemChangeStruct>& changes) override;
   void OpenServantManagement() override;
   bool IsServantManagementOpen() override;

@@ -9,6 +9,7 @@ RecordingDungeons::RecordingDungeons() = default;
 RecordingDungeons::~RecordingDungeons() = default;
 
 bool RecordingDungeons::HasInstantDungeonManager() { return hasInstantDungeonManager; }
+void RecordingDungeons::SendDungeonExitReq() { Note("SendDungeonExitReq"); }
 
 void RecordingDungeons::ClearInstantDungeon() { Note("ClearInstantDungeon"); }
 

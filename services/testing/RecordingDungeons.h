@@ -18,6 +18,7 @@ class RecordingDungeons : public DungeonsFace, public RecordingDouble {
   ~RecordingDungeons() override;
 
   bool HasInstantDungeonManager() override;
+  void SendDungeonExitReq() override;
   void ClearInstantDungeon() override;
   bool IsAreaInstantDungeon() override;
   void ShowExistDungeonPopup() override;

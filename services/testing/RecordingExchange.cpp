@@ -5,6 +5,10 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 
 void RecordingExchange::OpenExchangePanel(int tabIndex) { Note("OpenExchangePanel", tabIndex); }
+int RecordingExchange::GetTabIndexByTabString(const std::string& tabStr) {
+  Note("GetTabIndexByTabString", tabStr);
+  return tabIndexOfString;
+}
 
 void RecordingExchange::OpenPrivateShop() { Note("OpenPrivateShop"); }
 

@@ -7,6 +7,8 @@
 class RecordingExchange : public ExchangeFace, public RecordingDouble {
  public:
   void OpenExchangePanel(int tabIndex) override;
+  int GetTabIndexByTabString(const std::string& tabStr) override;
+  int tabIndexOfString = 0;
   void OpenPrivateShop() override;
   void OpenOtherPrivateShop(std::int64_t actorId) override;
   bool HasExchangePanel() override;

@@ -17,6 +17,11 @@ Core::DataObserver::ISource* RecordingServants::SetServantList(
 }
 
 void RecordingServants::SendSummonUnequip(int slotIndex) { Note("SendSummonUnequip", slotIndex); }
+void RecordingServants::SendServantCure(int action,
+                                        std::function<void(const KVNF::sc_summoned_monster_cure_res&)> answer) {
+  Note("SendServantCure", action);
+  cureAnswer = std::move(answer);
+}
 void RecordingServants::SetCashShopSummonRewardExchangeData(const std::vector<ItemChangeStruct>&) {
   Note("SetCashShopSummonRewardExchangeData");
 }

@@ -17,6 +17,9 @@ class RecordingServants : public ServantsFace, public RecordingDouble {
   Core::DataObserver::ISource* SetServantList(
       const google::protobuf::RepeatedPtrField<KVNF::ThumbnailMonster>& list) override;
   void SendSummonUnequip(int slotIndex) override;
+  void SendServantCure(int action, std::function<void(const KVNF::sc_summoned_monster_cure_res&)> answer) override;
+  // The last cure request's answer callback.
+  std::function<void(const KVNF::sc_summoned_monster_cure_res&)> cureAnswer;
   void SetCashShopSummonRewardExchangeData(const std::vector<ItemChangeStruct>& changes) override;
   void OpenServantManagement() override;
   bool IsServantManagementOpen() override;

@@ -114,17 +114,26 @@ void UIRouletteHUD::TakeSlidePositions() {
 
 void UIRouletteHUD::OnEnable() {
   SetCanvas(UICanvasType::HUD, false);
-  _coinToken = MirelPlayer::GameMachineCoinObserver.Attach([this](const std::int64_t& v) { UpdateUserChipText(v); });
+  const engine::Ref<UIRouletteHUD> self(this);
+  _coinToken = MirelPlayer::GameMachineCoinObserver.Attach([self](const std::int64_t& v) {
+    if (UIRouletteHUD* hud = self.Get()) hud->UpdateUserChipText(v);
+  });
   _coinAttached = true;
 }
 
 void UIRouletteHUD::OnDisable() {
   SetCanvas(UICanvasType::HUD, true);
+  DetachCoinObserver();
+}
+
+// The coin observer outlives the HUD: a HUD destroyed while enabled leaves it too.
+void UIRouletteHUD::DetachCoinObserver() {
   if (_coinAttached) MirelPlayer::GameMachineCoinObserver.Detach(_coinToken);
   _coinAttached = false;
 }
 
 void UIRouletteHUD::OnDestroy() {
+  DetachCoinObserver();
   MirelTimerEvent::Stop(this, false);
   SetCanvas(UICanvasType::CasinoHUD, false);
 }

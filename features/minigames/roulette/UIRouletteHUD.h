@@ -81,6 +81,7 @@ class UIRouletteHUD : public KVUI::UITemplateBehaviour<UIRouletteHUD> {
  private:
   void WireToggles();
   void TakeSlidePositions();
+  void DetachCoinObserver();
 
   std::vector<engine::Ref<engine::Toggle>> _toggleArray;
   engine::Vector3 _originBetBtnsOffsetPosition, _targetBetBtnsOffsetPosition;

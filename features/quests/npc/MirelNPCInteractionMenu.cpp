@@ -7,6 +7,7 @@
 #include "data/rows/GameActionMenuData.h"
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameContentsMapData.h"
+#include "data/rows/GameDeathPenalty.h"
 #include "data/rows/GameQuestData.h"
 #include "data/strings/GameStringData.h"
 #include "engine/core/Log.h"
@@ -16,12 +17,16 @@
 #include "net/connector/records/freefight.pb.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/connector/records/quest.pb.h"
+#include "net/connector/records/servant.pb.h"
+#include "net/connector/records/shop.pb.h"
 #include "net/connector/records/skill.pb.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorsFace.h"
+#include "services/CashShopFace.h"
 #include "services/CraftingFace.h"
 #include "services/DungeonsFace.h"
+#include "services/ExchangeFace.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
 #include "services/ItemsFace.h"
@@ -30,8 +35,12 @@
 #include "services/ServantsFace.h"
 #include "services/TutorialsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/ContextPopupText.h"
+#include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
+#include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UITemplateBehaviourManager.h"
+#include "ui/widgets/display/CureAdButton.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelTimerEvent.h"
@@ -124,6 +133,10 @@ const std::map<std::string, MirelNPCInteractionMenu::Handler>& MirelNPCInteracti
       {"call_dye", &M::call_dye},
       {"call_UI_alliance", &M::call_UI_alliance},
       {"call_roulette", &M::call_roulette},
+      {"call_instance_out", &M::call_instance_out},
+      {"call_UI_exchange", &M::call_UI_exchange},
+      {"call_smRecover", &M::call_smRecover},
+      {"call_deathpenalty", &M::call_deathpenalty},
   };
   return table;
 }
@@ -223,7 +236,7 @@ void MirelNPCInteractionMenu::SetActionMenuParam(const GameActionMenuData* amDat
       button.ability = (*amData->ability)[i].str();
       if (button.ability == "call_deathpenalty") {
         KVNF::cs_delete_debuff_passiveskill_by_npc_req query;
-        query.set_action(1);
+        query.set_action(kDebuffQuery);
         query.set_owner_npc_aid(_actorID);
         MirelNetwork::Send(AGENTTYPE::FIELD, query);
       }
@@ -514,9 +527,92 @@ void MirelNPCInteractionMenu::call_towerIn(const Params&) {
   UIPopupManager::Show(GameStringData::Find2("UI_towerIn_Info"), [] {}, [] {}, true);
 }
 
-// The services of other subsystems reached through their faces; a face
-// still at its null logs that its subsystem is absent and opens nothing.
+// The services of other subsystems reached through their faces.
 void MirelNPCInteractionMenu::call_UI_bag(const Params&) { ItemsFace::Get().OpenInventory(); }
+
+void MirelNPCInteractionMenu::call_instance_out(const Params&) {
+  DungeonsFace& dungeons = DungeonsFace::Get();
+  if (dungeons.HasInstantDungeonManager()) dungeons.SendDungeonExitReq();
+}
+
+void MirelNPCInteractionMenu::call_UI_exchange(const Params& p) {
+  const int tab = p.empty() ? 0 : ExchangeFace::Get().GetTabIndexByTabString(Text(p, 0));
+  PushMain("UIExchangePanel", {std::any(tab)});
+}
+
+// The death penalty's cure: paid with the item of the player's level, or
+// with a rewarded advertisement while cures by advertisement are left.
+void MirelNPCInteractionMenu::call_deathpenalty(const Params&) {
+  const std::int64_t npc = _actorID;
+  CashShopFace::Get().SendAdInfo(
+      CureAdButton::kAdKey, [npc](const KVNF::sc_ad_info_res& info) { ShowDeathPenaltyCure(npc, info); }, nullptr);
+}
+
+void MirelNPCInteractionMenu::ShowDeathPenaltyCure(std::int64_t npc, const KVNF::sc_ad_info_res& info) {
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor()) return;
+  const GameDeathPenalty::Ptr cost = GameDeathPenalty::Find(actors.ControlActorLevel().value_or(0));
+  std::shared_ptr<Shortcut::Popup::UIPopupOpen> node = Shortcut::Popup::UIPopupOpen::Get();
+  if (!node) return;
+  node->SetId(kDeathPenaltyPopupId);
+  node->AddContens<UI::Common::PopupWindow::ContextPopupText>()->SetMiddleSizeByKey("popUp_deathPenaltycure1");
+  node->AddButton(Shortcut::Popup::UIPopupOpen::ButtonType::Cancel);
+  node->AddButton(Shortcut::Popup::UIPopupOpen::ButtonType::Confirm)
+      ->SetUseItem(cost ? cost->reviveDebuffItemKey : 0, cost ? cost->reviveDebuffItemNum : 0)
+      ->SetOnClick([npc] {
+        KVNF::cs_delete_debuff_passiveskill_by_npc_req cure;
+        cure.set_action(kDebuffCure);
+        cure.set_owner_npc_aid(npc);
+        MirelNetwork::Send(AGENTTYPE::FIELD, cure);
+      });
+  if (info.result() == 0)
+    CureAdButton::Add(*node, info.deathpenalty_cure_count(), info.deathpenalty_cure_max_count(), info,
+                      kDeathPenaltyPopupId);
+  node->Execute();
+}
+
+// The servants' cure: the server quotes its price first.
+void MirelNPCInteractionMenu::call_smRecover(const Params&) {
+  ServantsFace::Get().SendServantCure(kCurePrice, [](const KVNF::sc_summoned_monster_cure_res& res) { ShowUIPopup(res); });
+}
+
+void MirelNPCInteractionMenu::ShowUIPopup(const KVNF::sc_summoned_monster_cure_res& msg) {
+  PopupDataContext::Ptr box = PopupDataContext::Pop();
+  box->SetModal(true)->SetHasCloseButton(true);
+  switch (msg.result()) {
+    case 0:
+    case 1:
+    case 4: {
+      std::string text = CompositeFormat::Format(GameStringData::Find2("smUI_RecoverConfirm"), {msg.cost()});
+      for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+        text.replace(at, 2, "\n");
+      box->SetContents(std::move(text))
+          ->SetPositiveAction([] {
+            ServantsFace::Get().SendServantCure(
+                kCure, [](const KVNF::sc_summoned_monster_cure_res& res) { ShowCureMonsterResultPopup(res); });
+          })
+          ->SetNegativeAction([] {});
+      break;
+    }
+    case 2:
+    case 3:
+      box->SetContents(GameStringData::Find2("smUI_Err_Recover_NoGuardian"))->SetPositiveAction([] {});
+      break;
+    default:
+      break;
+  }
+  UIPopupManager::Show(box);
+}
+
+void MirelNPCInteractionMenu::ShowCureMonsterResultPopup(const KVNF::sc_summoned_monster_cure_res& msg) {
+  std::string text;
+  if (msg.result() == 0) text = GameStringData::Find2("smUI_RecoverSuccess");
+  if (msg.result() == 1) text = "SUMMONED_MONSTER_CURE_RESULT_ERROR";
+  if (msg.result() == 4) text = GameStringData::Find2("smUI_Err_Recover_NoGold");
+  PopupDataContext::Ptr box = PopupDataContext::Pop();
+  box->SetModal(true)->SetHasCloseButton(true)->SetContents(std::move(text))->SetPositiveAction([] {});
+  UIPopupManager::Show(box);
+}
 
 void MirelNPCInteractionMenu::call_UI_guardian(const Params&) { ServantsFace::Get().OpenServantManagement(); }
 

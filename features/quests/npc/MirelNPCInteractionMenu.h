@@ -23,6 +23,11 @@ class QuestManager;
 // ability at once: the row's first for a direct-menu row, or the one the
 // server asked the character to perform at this NPC. Actors are named by
 // instance id. The single instance is the one made last. Main thread only.
+namespace KVNF {
+class sc_ad_info_res;
+class sc_summoned_monster_cure_res;
+}
+
 class MirelNPCInteractionMenu {
  public:
   using Params = std::vector<std::any>;
@@ -95,6 +100,18 @@ class MirelNPCInteractionMenu {
   void call_dye(const Params& p);
   void call_UI_alliance(const Params& p);
   void call_roulette(const Params& p);
+  void call_instance_out(const Params& p);
+  void call_UI_exchange(const Params& p);
+  void call_smRecover(const Params& p);
+  void call_deathpenalty(const Params& p);
+  static void ShowDeathPenaltyCure(std::int64_t npc, const KVNF::sc_ad_info_res& info);
+  static constexpr const char* kDeathPenaltyPopupId = "deathPenalty";
+  static constexpr int kDebuffQuery = 1, kDebuffCure = 2;
+  // The cure's price answer: the offer to cure, or why there is none; and
+  // the cure's result.
+  static void ShowUIPopup(const KVNF::sc_summoned_monster_cure_res& msg);
+  static void ShowCureMonsterResultPopup(const KVNF::sc_summoned_monster_cure_res& msg);
+  static constexpr int kCurePrice = 1, kCure = 2;
 
  private:
   struct DirectAction {

@@ -15,9 +15,17 @@
 #include "features/quests/testing/QuestRowTables.h"
 #include "features/quests/testing/QuestsTestFaces.h"
 #include "net/connector/records/player_reports.pb.h"
+#include "net/connector/records/servant.pb.h"
+#include "net/connector/records/shop.pb.h"
 #include "net/connector/records/skill.pb.h"
+#include "ui/framework/PopupDataContext.h"
+#include "ui/framework/UIPopupButton.h"
+#include "ui/framework/UIPopupWindow.h"
+#include "ui/framework/UIPopupManager.h"
+#include "services/testing/RecordingCashShop.h"
 #include "services/testing/RecordingCrafting.h"
 #include "services/testing/RecordingDungeons.h"
+#include "services/testing/RecordingExchange.h"
 #include "services/testing/RecordingPrivateLand.h"
 #include "services/testing/RecordingPvp.h"
 #include "services/testing/RecordingServants.h"
@@ -134,6 +142,77 @@ TEST_F(NpcMenu, TheServicesOfOtherSubsystemsGoThroughTheirFaces) {
   EXPECT_TRUE(faces.hud.Has("OpenContent(pvp)"));
   EXPECT_EQ(crafting.Count("ShowDyeingPanel"), 1);
   EXPECT_TRUE(faces.ui.Has("OpenView(alliance_war)"));
+}
+
+// Leaving a dungeon, the exchange on a named tab, and the servants' cure
+// with its quoted price.
+TEST_F(NpcMenu, TheDungeonExitTheExchangeAndTheServantsCure) {
+  dungeons.hasInstantDungeonManager = false;
+  EXPECT_TRUE(menu.Invoke("call_instance_out", {}));
+  EXPECT_EQ(dungeons.Count("SendDungeonExitReq"), 0);
+  dungeons.hasInstantDungeonManager = true;
+  EXPECT_TRUE(menu.Invoke("call_instance_out", {}));
+  EXPECT_EQ(dungeons.Count("SendDungeonExitReq"), 1);
+
+  RecordingExchange exchange;
+  ScopedFace<ExchangeFace> exchangeFace{&exchange};
+  EXPECT_TRUE(menu.Invoke("call_UI_exchange", {std::any(std::string("Sell"))}));
+  EXPECT_TRUE(exchange.Has("GetTabIndexByTabString(Sell)"));
+  EXPECT_TRUE(menu.Invoke("call_UI_exchange", {}));
+  EXPECT_EQ(exchange.Count("GetTabIndexByTabString"), 1) << "no parameter: the first tab";
+
+  UIPopupManager::Reset();
+  EXPECT_TRUE(menu.Invoke("call_smRecover", {}));
+  EXPECT_TRUE(servants.Has("SendServantCure(1)"));
+  ASSERT_TRUE(servants.cureAnswer);
+  KVNF::sc_summoned_monster_cure_res price;
+  price.set_result(4);
+  price.set_cost(500);
+  servants.cureAnswer(price);
+  ASSERT_EQ(UIPopupManager::PreLoad().size(), 1u);
+  const PopupDataContext::Ptr offer = UIPopupManager::PreLoad().back();
+  EXPECT_TRUE(offer->onNegativeAction) << "a cancel that only closes";
+  ASSERT_TRUE(offer->onPositiveAction);
+  offer->onPositiveAction();
+  EXPECT_TRUE(servants.Has("SendServantCure(2)"));
+  KVNF::sc_summoned_monster_cure_res cured;
+  cured.set_result(1);
+  servants.cureAnswer(cured);
+  ASSERT_EQ(UIPopupManager::PreLoad().size(), 2u);
+  EXPECT_EQ(UIPopupManager::PreLoad().back()->mainContents, "SUMMONED_MONSTER_CURE_RESULT_ERROR");
+  UIPopupManager::Reset();
+}
+
+// The death penalty's cure: the item of the player's level, and the
+// advertisement while the ad information answers.
+TEST_F(NpcMenu, TheDeathPenaltyCurePaysWithItsItemOrAnAdvertisement) {
+  using UI::Common::PopupWindow::UIPopupWindow;
+  RecordingCashShop shop;
+  ScopedFace<CashShopFace> shopFace{&shop};
+  menu.ShowUI(kHealer, false);
+  EXPECT_TRUE(menu.Invoke("call_deathpenalty", {}));
+  EXPECT_TRUE(shop.Has("SendAdInfo(4)"));
+  ASSERT_TRUE(shop.adInfoResult);
+  KVNF::sc_ad_info_res info;
+  info.set_deathpenalty_cure_count(0);
+  info.set_deathpenalty_cure_max_count(3);
+  shop.adInfoResult(info);
+  UIPopupWindow* window = UIPopupWindow::Get();
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->Buttons().size(), 3u) << "cancel, the item cure and the advertisement";
+  EXPECT_FALSE(window->Buttons()[2]->Request()->OnInteractable()) << "no cure by advertisement left";
+  window->Buttons()[1]->_button->onClick.Invoke();
+  const auto cures = Sent<KVNF::cs_delete_debuff_passiveskill_by_npc_req>();
+  ASSERT_FALSE(cures.empty());
+  EXPECT_EQ(cures.back()->action(), 2);
+  EXPECT_EQ(cures.back()->owner_npc_aid(), kHealer);
+  // A failed ad information answer leaves only the item cure.
+  EXPECT_TRUE(menu.Invoke("call_deathpenalty", {}));
+  KVNF::sc_ad_info_res failed;
+  failed.set_result(1);
+  shop.adInfoResult(failed);
+  ASSERT_NE(UIPopupWindow::Get(), nullptr);
+  EXPECT_EQ(UIPopupWindow::Get()->Buttons().size(), 2u);
 }
 
 // The roulette button seats the player at the NPC's table: the mode is

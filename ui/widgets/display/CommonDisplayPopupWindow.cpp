@@ -12,9 +12,8 @@
 #include "services/StringsFace.h"
 #include "ui/framework/ContextPopupPowerUpGuide.h"
 #include "ui/framework/ContextPopupText.h"
-#include "ui/framework/Manager.h"
 #include "ui/framework/UIPopupOpen.h"
-#include "ui/framework/UIPopupWindow.h"
+#include "ui/widgets/display/CureAdButton.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -22,7 +21,6 @@ namespace {
 using UI::Common::PopupWindow::ContextPopupPowerUpGuide;
 using UI::Common::PopupWindow::ContextPopupText;
 using UI::Common::PopupWindow::UIPopupButtonType;
-using UI::Common::PopupWindow::UIPopupWindow;
 
 constexpr int kPenaltyTextSize = 36;
 constexpr int kTextSize = 30;
@@ -30,11 +28,6 @@ constexpr int kTextSize = 30;
 std::string Composite(const KVNF::CompositeString& text) {
   KVNF::CompositeString copy = text;
   return DEZExtensions::toString(copy);
-}
-
-void CloseWindow(const std::string& id) {
-  UIPopupWindow* window = nullptr;
-  if (Core::UI::Manager::TryGetOpenUIById(id, window) && window) window->Close();
 }
 
 }  // namespace
@@ -73,7 +66,7 @@ void CommonDisplayPopupWindow::Open(const KVNF::CommonDisplay& record) {
     auto copy = std::make_shared<KVNF::CommonDisplay>(record);
     // Without an answer the window still opens, without the ad button.
     CashShopFace::Get().SendAdInfo(
-        kAdKey,
+        CureAdButton::kAdKey,
         [node, copy](const KVNF::sc_ad_info_res& info) {
           AddAdButton(*node, *copy, info);
           node->Execute();
@@ -86,19 +79,5 @@ void CommonDisplayPopupWindow::Open(const KVNF::CommonDisplay& record) {
 
 void CommonDisplayPopupWindow::AddAdButton(Shortcut::Popup::UIPopupOpen& node, const KVNF::CommonDisplay& record,
                                            const KVNF::sc_ad_info_res& info) {
-  const int remaining = record.ad_values(0);
-  const std::string remainingText =
-      CompositeFormat::Format("<color=#{1}>{0}</color>", {remaining, remaining > 0 ? "ffffff" : "ff0000"});
-  const bool pressable = remaining >= 1 && (info.ad_free_group_size() > 0 || CashShopFace::Get().IsHaveAdUnitID());
-  const std::string windowId = std::to_string(record.id());
-  node.AddButton(UIPopupButtonType::Confirm)
-      ->SetTextFormatByKey("popUp_BtnCureAd", {remainingText, record.ad_values(1)})
-      ->SetUseItem(kAdCostItemKey, 0)
-      ->SetParentClose(false)
-      ->SetOnInteractable([pressable] { return pressable; })
-      ->SetOnClick([windowId] {
-        CashShopFace::Get().ShowAds(kAdKey, 0, [windowId](bool completed) {
-          if (completed) CloseWindow(windowId);
-        });
-      });
+  CureAdButton::Add(node, record.ad_values(0), record.ad_values(1), info, std::to_string(record.id()));
 }

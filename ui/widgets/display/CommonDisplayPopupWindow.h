@@ -19,10 +19,6 @@ class CommonDisplayPopupWindow {
 
   static void Open(const KVNF::CommonDisplay& record);
 
-  // The ad kind the window's ad button plays and the item key its cost shows.
-  static constexpr int kAdKey = 4;
-  static constexpr int kAdCostItemKey = 4;
-
  private:
   static void AddAdButton(Shortcut::Popup::UIPopupOpen& node, const KVNF::CommonDisplay& record,
                           const KVNF::sc_ad_info_res& info);

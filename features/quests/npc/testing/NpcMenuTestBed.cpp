@@ -18,6 +18,7 @@
 #include "services/testing/RecordingPrivateLand.h"
 #include "services/testing/RecordingServants.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/testing/PopupWindowTemplates.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
@@ -64,6 +65,8 @@ void NpcMenuTestBed::SetUp() {
               UINPCGameDialog::BuildTemplate);
   AddTemplate(std::string(UIScenarioGameDialog::kTemplatePath) + ".template", "UIScenarioGameDialog",
               UIScenarioGameDialog::BuildTemplate);
+  // The sectioned popups of the NPC services.
+  ui_test::AddPopupWindowTemplates(*this);
   Pack();
   ASSERT_NE(UIContentsTopbar::CreateOrGetDefault(canvas->transform()), nullptr);
   // The dialog windows and the bubbles go on the contents canvas.
