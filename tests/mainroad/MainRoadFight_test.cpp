@@ -166,8 +166,11 @@ TEST_F(ClientMainRoadTest, ThePlayerFightsTheWolfWithASkillFromItsSlot) {
   ASSERT_TRUE(Pump([&] { return !buffOn(); }, 600));
   ASSERT_TRUE(Pump([&] { return slot->state == 0 && slot->GetUseStatus() == SkillSlotClickStatus::None; }, 3000));
   EXPECT_FALSE(coolDown->coolTimeText->sceneObject()->activeInHierarchy()) << "the count stays after the cool-down";
-  // The second use takes the last hit points: the wolf dies.
-  ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager()->IsPossibleUseSkill(); }, 60));
+  // The second use, once the server's cool-down has run too, takes the
+  // last hit points: the wolf dies.
+  ASSERT_TRUE(Pump([&] {
+    return combat->SkillSlotManager()->IsPossibleUseSkill() && LocalFieldRoad::ServerSkillReady(servers_);
+  }, 3000));
   tapFirstSlot();
   ASSERT_TRUE(Pump([&] { return sentSkills().size() == 2; }, 600)) << ::testing::PrintToString(Requests());
   ASSERT_TRUE(Pump([&] {
