@@ -1,6 +1,8 @@
 #include "engine/physics/BoxCollider.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -9,13 +11,30 @@
 
 namespace engine {
 
+namespace {
+
+// Whether two values of floats hold the same bits, word by word (a NaN
+// equals itself, 0 and -0 differ): the key of a kept world box.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  static_assert(sizeof(T) % sizeof(std::uint32_t) == 0);
+  std::uint32_t wa[sizeof(T) / sizeof(std::uint32_t)];
+  std::uint32_t wb[sizeof(T) / sizeof(std::uint32_t)];
+  std::memcpy(wa, &a, sizeof(T));
+  std::memcpy(wb, &b, sizeof(T));
+  std::uint32_t diff = 0;
+  for (std::size_t i = 0; i < sizeof(T) / sizeof(std::uint32_t); ++i) diff |= wa[i] ^ wb[i];
+  return diff == 0;
+}
+
+}  // namespace
+
 const BoxCollider::WorldBox& BoxCollider::World() const {
   const Transform* t = transform();
   const Matrix4x4& m = t->localToWorldMatrix();
   const Quaternion rotation = t->rotation();
-  const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
-  if (world_.valid && same(m.m, world_.matrix.m) && same(rotation, world_.rotation) &&
-      same(center, world_.localCenter) && same(size, world_.localSize)) {
+  if (world_.valid && SameBits(m.m, world_.matrix.m) && SameBits(rotation, world_.rotation) &&
+      SameBits(center, world_.localCenter) && SameBits(size, world_.localSize)) {
     return world_;
   }
   const Vector3 s = t->lossyScale();
