@@ -1,6 +1,8 @@
 #include "engine/physics/BoxCollider.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -9,19 +11,54 @@
 
 namespace engine {
 
+namespace {
+
+// Whether two values of floats hold the same bits, word by word (a NaN
+// equals itself, 0 and -0 differ): the key of a kept world box.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  static_assert(sizeof(T) % sizeof(std::uint32_t) == 0);
+  std::uint32_t wa[sizeof(T) / sizeof(std::uint32_t)];
+  std::uint32_t wb[sizeof(T) / sizeof(std::uint32_t)];
+  std::memcpy(wa, &a, sizeof(T));
+  std::memcpy(wb, &b, sizeof(T));
+  std::uint32_t diff = 0;
+  for (std::size_t i = 0; i < sizeof(T) / sizeof(std::uint32_t); ++i) diff |= wa[i] ^ wb[i];
+  return diff == 0;
+}
+
+}  // namespace
+
 const BoxCollider::WorldBox& BoxCollider::World() const {
   const Transform* t = transform();
   const Matrix4x4& m = t->localToWorldMatrix();
   const Quaternion rotation = t->rotation();
-  const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
-  if (world_.valid && same(m.m, world_.matrix.m) && same(rotation, world_.rotation) &&
-      same(center, world_.localCenter) && same(size, world_.localSize)) {
+  if (world_.valid && SameBits(m.m, world_.matrix.m) && SameBits(rotation, world_.rotation) &&
+      SameBits(center, world_.localCenter) && SameBits(size, world_.localSize)) {
     return world_;
   }
   const Vector3 s = t->lossyScale();
-  world_ = {true, m, rotation, center, size, t->TransformPoint(center),
-            {std::fabs(size.x * s.x) * 0.5f, std::fabs(size.y * s.y) * 0.5f, std::fabs(size.z * s.z) * 0.5f}};
+  const Vector3 half{std::fabs(size.x * s.x) * 0.5f, std::fabs(size.y * s.y) * 0.5f, std::fabs(size.z * s.z) * 0.5f};
+  const Vector3 ax = rotation * Vector3(half.x, 0, 0), ay = rotation * Vector3(0, half.y, 0),
+                az = rotation * Vector3(0, 0, half.z);
+  const Vector3 worldCenter = t->TransformPoint(center);
+  const float margin = 1e-4f * (1.0f + std::fmax(std::fabs(worldCenter.x), std::fmax(std::fabs(worldCenter.y),
+                                                                                     std::fabs(worldCenter.z))) +
+                                half.x + half.y + half.z);
+  const auto span = [margin](float a, float b, float c) { return std::fabs(a) + std::fabs(b) + std::fabs(c) + margin; };
+  world_ = {true, m, rotation, center, size, worldCenter, half,
+            {span(ax.x, ay.x, az.x), span(ax.y, ay.y, az.y), span(ax.z, ay.z, az.z)}};
   return world_;
+}
+
+// Whether the segment from o over maxT along d stays clear of the world
+// box's grown bounds on some axis: then it cannot touch the box.
+bool BoxCollider::SegmentMisses(const WorldBox& box, const Vector3& o, const Vector3& d, float maxT) {
+  if (!std::isfinite(maxT)) return false;
+  const Vector3 e = o + d * maxT;
+  const auto clear = [](float a, float b, float c, float r) { return std::fmin(a, b) > c + r || std::fmax(a, b) < c - r; };
+  return clear(o.x, e.x, box.center.x, box.reach.x) || clear(o.y, e.y, box.center.y, box.reach.y) ||
+         clear(o.z, e.z, box.center.z, box.reach.z);
 }
 
 Vector3 BoxCollider::WorldCenter() const { return World().center; }
@@ -34,7 +71,7 @@ bool BoxCollider::Cast(const Vector3& o, const Vector3& d, float maxT, float inf
   const WorldBox& box = World();
   const Vector3 c = box.center, h = box.halfExtents;
   const Quaternion rot = box.rotation;
-  if (inflate <= 0.0f) return PhysicsShapes::RayBox(o, d, c, rot, h, maxT, t, n);
+  if (inflate <= 0.0f) return !SegmentMisses(box, o, d, maxT) && PhysicsShapes::RayBox(o, d, c, rot, h, maxT, t, n);
   // A swept sphere hits the box grown by the radius: three boxes grown along
   // one axis each, and capsules along the twelve edges (corners included).
   if ((o - PhysicsShapes::ClosestOnBox(o, c, rot, h)).SqrMagnitude() <= inflate * inflate) return false;

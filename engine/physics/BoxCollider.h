@@ -37,8 +37,12 @@ class BoxCollider : public Collider {
     Vector3 localSize;
     Vector3 center;
     Vector3 halfExtents;
+    // Half the size of the world box's axis-aligned bounds, grown a little
+    // so that a ray that misses them never touches the box.
+    Vector3 reach;
   };
   const WorldBox& World() const;
+  static bool SegmentMisses(const WorldBox& box, const Vector3& o, const Vector3& d, float maxT);
   mutable WorldBox world_;
 };
 

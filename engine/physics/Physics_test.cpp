@@ -94,6 +94,37 @@ TEST_F(PhysicsTest, RotatedScaledBoxAndCapsule) {
   EXPECT_NEAR(hit.point.x, 4.5f, 1e-4);  // the side
 }
 
+TEST_F(PhysicsTest, RaysDownOntoATurnedBoxHitItsCornersAndFollowItsMovesAndSize) {
+  // A box of 2 turned 45 degrees: its corners reach sqrt(2) from the centre
+  // along x, beyond the unturned box's 1.
+  auto* b = Make<BoxCollider>("box", {0, 0, 0});
+  b->transform()->SetEulerAngles({0, 45, 0});
+  b->transform()->SetLocalScale({2, 2, 2});
+  struct Case {
+    const char* name;
+    float x;
+    float maxDistance;
+    bool hit;
+  };
+  const Case cases[] = {
+      {"near the corner", 1.40f, 100, true},
+      {"past the corner", 1.43f, 100, false},
+      {"short of the top", 0, 8.99f, false},
+      {"just reaching the top", 0, 9.01f, true},
+  };
+  RaycastHit hit;
+  for (const Case& c : cases) {
+    EXPECT_EQ(Physics::Raycast(Vector3(c.x, 10, 0), Vector3(0, -1, 0), hit, c.maxDistance), c.hit) << c.name;
+  }
+  b->transform()->SetPosition({20, 0, 0});
+  EXPECT_FALSE(Physics::Raycast(Vector3(0, 10, 0), Vector3(0, -1, 0), hit));
+  ASSERT_TRUE(Physics::Raycast(Vector3(21.40f, 10, 0), Vector3(0, -1, 0), hit));
+  EXPECT_NEAR(hit.point.x, 21.40f, 1e-4);
+  b->size = {3, 3, 3};  // 6 across, its top at 3
+  ASSERT_TRUE(Physics::Raycast(Vector3(20, 10, 0), Vector3(0, -1, 0), hit));
+  EXPECT_NEAR(hit.point.y, 3, 1e-4);
+}
+
 TEST_F(PhysicsTest, SphereCastsSweepTheRadius) {
   auto* box = Make<BoxCollider>("box", {0, 0, 10});
   RaycastHit hit;
