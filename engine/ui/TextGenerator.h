@@ -30,8 +30,10 @@ struct UILineInfo {
 // half the font size, a full-width one (CJK, kana, Hangul, full-width forms)
 // the whole size, a sprite one em, a tab two ems; control characters and
 // markup nothing. A line is as high as its largest character times the line
-// spacing. Wrapping breaks after spaces, before and after full-width
-// characters, and inside a word only when a word alone is too wide.
+// spacing. Wrapping breaks after spaces and before and after full-width
+// characters, never inside a word: a word wider than the line stands alone
+// on its line; words glued with no-break spaces break there only when the
+// glued run alone is wider than the line.
 //
 // Coordinates are pixels in the rect's local space (pivot at the origin).
 // As the engine's text generator does, the character list ends with one

@@ -161,6 +161,9 @@ ShowUIContentsParam* UIContentsTopbar::AddContents(const std::string& type, cons
                                                    std::function<void()> hideEvent,
                                                    const std::vector<std::any>& paramArray) {
   if (IsInType(type)) return nullptr;
+  // A main screen opened over the field takes the place of what the top
+  // messages said there (one that replaces a screen closes them with it).
+  if (!isChild && _contentsParamList.empty()) HudFace::Get().CloseTopMessages();
   PanelRef ref = panel ? panel() : PanelRef{};
   ShowUIContentsParam* entry = CreateShowUIContentsParam(type, ref, isChild, std::move(hideEvent), paramArray);
   _currentUIContentsParam = entry;

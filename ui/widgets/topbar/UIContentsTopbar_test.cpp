@@ -161,18 +161,19 @@ TEST_F(UIContentsTopbarTest, ANewMainContentShowsBeforeTheReplacedEntriesHideAtO
   EXPECT_EQ(engine::Time::targetFrameRate(), 30);
 }
 
-// The top messages of a screen close when the screen goes, whether another
-// screen replaces it or the player leaves it; a child panel's close leaves
-// them.
+// The top messages of a screen close when the screen goes: when a main
+// screen opens over the field, when another replaces it and when the player
+// leaves it; a child panel's opening and closing leave them.
 TEST_F(UIContentsTopbarTest, TheTopMessagesCloseWhenTheirScreenGoes) {
   UIContentsTopbar::PushContents<PanelA>();
+  EXPECT_EQ(hud.Count("CloseTopMessages"), 1);
   UIContentsTopbar::PushChildConents<PanelB>(nullptr);
   UIContentsTopbar::PopContent<PanelB>();
-  EXPECT_EQ(hud.Count("CloseTopMessages"), 0);
-  UIContentsTopbar::PushContents<PanelC>();
   EXPECT_EQ(hud.Count("CloseTopMessages"), 1);
-  UIContentsTopbar::PopContents();
+  UIContentsTopbar::PushContents<PanelC>();
   EXPECT_EQ(hud.Count("CloseTopMessages"), 2);
+  UIContentsTopbar::PopContents();
+  EXPECT_EQ(hud.Count("CloseTopMessages"), 3);
 }
 
 TEST_F(UIContentsTopbarTest, AnExceptionTypeRestoresTheCameraFirstAndTheInventoryKeepsTheFrameRate) {
