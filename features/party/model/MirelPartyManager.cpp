@@ -84,7 +84,7 @@ void MirelPartyManager::PartyInit(const KVNF::Party* party) {
   // A map change hands the same party over again: a board wait that was
   // already announced is restored without its message.
   const bool announced = party && party->id() > 0 && party->id() == _partyInstanceID && IsBoardWaiting();
-  Init();
+  ResetParty();
   if (!party) return;
   if (party->id() > 0) {
     _partyInstanceID = party->id();
@@ -134,7 +134,7 @@ void MirelPartyManager::ShowMyPartyMarks(const KVNF::PartyMember& me) {
 
 void MirelPartyManager::PartyExit() {
   for (const auto& [id, member] : _partyMemberDic) SetPartyNickname(id, false);
-  Init();
+  ResetParty();
   if (UIPartyMemberListPanel* list = PartyList()) list->SetPartyExit();
   MirelCommunityServerConnectControl::getDefault()->DisConnect(AGENTTYPE::C_PARTY);
 }

@@ -68,7 +68,7 @@ bool NumberPadValue::Back() {
 
 bool NumberPadValue::Max() {
   if (max_ == 0) return false;
-  return Set(std::min(max_, rules_.ceiling));
+  return Set(rules_.keysStopAtMax ? Limit() : max_);
 }
 
 std::int64_t NumberPadValue::Total(std::int64_t a, std::int64_t b) {

@@ -3,10 +3,11 @@
 #include <cstdint>
 
 // The value a number pad edits and what its keys do to it: digits append, add keys add an amount, plus and minus
-// step by one, clear empties, back drops the last digit, max takes the field's maximum. Every result stays within 0
-// and the pad's ceiling, so a count times a price cannot run past what a total holds. A field's maximum of 0 means it
-// has none of its own; with keysStopAtMax digits, adds and plus also stop at it (a count never above what is held),
-// without it a value above the maximum is kept for the screen to refuse. Each pad picks its rules.
+// step by one, clear empties, back drops the last digit, max takes the field's maximum. The other keys keep the
+// result within 0 and the pad's ceiling, so a count times a price cannot run past what a total holds. A field's
+// maximum of 0 means it has none of its own; with keysStopAtMax digits, adds, plus and max also stop at it (a count
+// never above what is held); without it a value above the maximum is kept for the screen to refuse, and max takes
+// the maximum as it is. Each pad picks its rules.
 class NumberPadValue {
  public:
   // A ceiling below 1 is taken as this one.

@@ -75,6 +75,7 @@ TEST(NumberPadValue, EachPadsRulesOnTheSameKeys) {
       {"party: back stops at the minimum", party, 12, 3, 50, [](NumberPadValue& v) { return v.Back(); }, 3},
       {"party: back drops the last digit", party, 120, 3, 50, [](NumberPadValue& v) { return v.Back(); }, 12},
       {"party: max takes the maximum", party, 4, 3, 50, [](NumberPadValue& v) { return v.Max(); }, 50},
+      {"party: max is not held at 999", party, 4, 3, 9999, [](NumberPadValue& v) { return v.Max(); }, 9999},
   };
   for (const Case& c : cases) {
     NumberPadValue value(c.value, c.min, c.max, c.rules);
