@@ -1,0 +1,111 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "util/CompositeFormat.h"
+
+namespace engine {
+class Button;
+class Component;
+class Dropdown;
+class Image;
+class RichTextLabel;
+class SceneObject;
+class ScrollRect;
+class Text;
+class TextBase;
+class Transform;
+}  // namespace engine
+
+// The parts code-built templates are made of. Every part is a new named
+// child of `parent` with a rectangle; with a size its size is set, with a
+// position its anchored position too (a part without them keeps the
+// rectangle's own). The same four arguments come first everywhere:
+// parent, name, size, position.
+class UiParts {
+ public:
+  static engine::SceneObject* Rect(engine::Transform* parent, const std::string& name);
+  static engine::SceneObject* Rect(engine::Transform* parent, const std::string& name, engine::Vector2 size);
+  static engine::SceneObject* Rect(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                   engine::Vector2 position);
+
+  // An image in its own colour.
+  static engine::Image* Image(engine::Transform* parent, const std::string& name);
+  static engine::Image* Image(engine::Transform* parent, const std::string& name, engine::Vector2 size);
+  static engine::Image* Image(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                              engine::Vector2 position);
+  // An image of one flat colour.
+  static engine::Image* Panel(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                              engine::Vector2 position, engine::Color color);
+
+  // A text label that shows markup in its text as it stands: what players
+  // typed and what the server sent show as they are.
+  static engine::Text* Label(engine::Transform* parent, const std::string& name, engine::Vector2 size);
+  static engine::Text* Label(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                             engine::Vector2 position);
+  // A text label that reads markup (colour tags of the string tables).
+  static engine::Text* MarkupLabel(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                   engine::Vector2 position);
+  // A rich text label; with a font size, of that size.
+  static engine::RichTextLabel* RichLabel(engine::Transform* parent, const std::string& name);
+  static engine::RichTextLabel* RichLabel(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                          engine::Vector2 position);
+  static engine::RichTextLabel* RichLabel(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                          engine::Vector2 position, float fontSize);
+
+  // A button with the image that takes its touches.
+  static engine::Button* Button(engine::Transform* parent, const std::string& name);
+  static engine::Button* Button(engine::Transform* parent, const std::string& name, engine::Vector2 size);
+  static engine::Button* Button(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                engine::Vector2 position);
+  // The same on an image of one flat colour.
+  static engine::Button* Button(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                engine::Vector2 position, engine::Color color);
+  // A button on an image of one flat colour with a rich caption label of
+  // the button's size over it, named `captionName` (returned through
+  // `caption` when asked for).
+  static engine::Button* CaptionButton(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                       engine::Vector2 position, engine::Color color, const std::string& captionName,
+                                       float fontSize, engine::RichTextLabel** caption = nullptr);
+
+  // A dropdown on an image of one flat colour with its rich caption label
+  // named `captionName`, of `captionSize`.
+  static engine::Dropdown* Dropdown(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                    engine::Vector2 position, engine::Color color, const std::string& captionName,
+                                    engine::Vector2 captionSize, float fontSize);
+
+  // A scroll area with its "Viewport" and "Content", all of its size.
+  static engine::ScrollRect* ScrollArea(engine::Transform* parent, const std::string& name, engine::Vector2 size);
+  static engine::ScrollRect* ScrollArea(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                        engine::Vector2 position);
+  // The scroll area's content transform; none without one.
+  static engine::Transform* ContentOf(const engine::ScrollRect* scroll);
+
+  // Each does nothing without its object, component or label.
+  static void Show(engine::SceneObject* object, bool shown);
+  static void Show(engine::Component* component, bool shown);
+  static void SetText(engine::TextBase* label, const std::string& text);
+
+  // The localised text of the key on the label.
+  static void Write(engine::TextBase* label, std::string_view key);
+  // The same formatted with the arguments (names and numbers are only ever
+  // arguments, never the format).
+  static void WriteFormat(engine::TextBase* label, std::string_view key,
+                          const std::vector<CompositeFormat::Arg>& args);
+
+  // The pattern formatted with the arguments; a pattern that does not
+  // format (texts come from tables and the server) is returned as it is.
+  static std::string Format(std::string_view pattern, const std::vector<CompositeFormat::Arg>& args);
+  // The localised text of the key formatted the same way.
+  static std::string FormatKey(std::string_view key, const std::vector<CompositeFormat::Arg>& args);
+
+ private:
+  static engine::SceneObject* Placed(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                     std::optional<engine::Vector2> position);
+  static engine::ScrollRect* MakeScrollArea(engine::SceneObject* area, engine::Vector2 size);
+};
