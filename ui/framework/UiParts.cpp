@@ -66,6 +66,12 @@ engine::Text* UiParts::Label(engine::Transform* parent, const std::string& name,
   return text;
 }
 
+engine::Text* UiParts::MarkupLabel(engine::Transform* parent, const std::string& name) {
+  engine::Text* text = Rect(parent, name)->AddComponent<engine::Text>();
+  text->SetSupportRichText(true);
+  return text;
+}
+
 engine::Text* UiParts::MarkupLabel(engine::Transform* parent, const std::string& name, engine::Vector2 size,
                                    engine::Vector2 position) {
   engine::Text* text = Rect(parent, name, size, position)->AddComponent<engine::Text>();
@@ -122,6 +128,25 @@ engine::Button* UiParts::CaptionButton(engine::Transform* parent, const std::str
   return button;
 }
 
+engine::Button* UiParts::TextButton(engine::Transform* parent, const std::string& name, engine::Vector2 size) {
+  engine::Button* button = Button(parent, name, size);
+  Label(button->transform(), "Text", size);
+  return button;
+}
+
+engine::Button* UiParts::TextButton(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                    engine::Vector2 position) {
+  engine::Button* button = Button(parent, name, size, position);
+  Label(button->transform(), "Text", size);
+  return button;
+}
+
+engine::Text* UiParts::CaptionOf(const engine::Button* button) {
+  if (!button) return nullptr;
+  engine::Transform* child = button->transform()->Find("Text");
+  return child ? child->sceneObject()->GetComponent<engine::Text>() : nullptr;
+}
+
 engine::Dropdown* UiParts::Dropdown(engine::Transform* parent, const std::string& name, engine::Vector2 size,
                                     engine::Vector2 position, engine::Color color, const std::string& captionName,
                                     engine::Vector2 captionSize, float fontSize) {
@@ -147,6 +172,45 @@ engine::ScrollRect* UiParts::ScrollArea(engine::Transform* parent, const std::st
 engine::ScrollRect* UiParts::ScrollArea(engine::Transform* parent, const std::string& name, engine::Vector2 size,
                                         engine::Vector2 position) {
   return MakeScrollArea(Rect(parent, name, size, position), size);
+}
+
+engine::ScrollRect* UiParts::ClampedScrollArea(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                               engine::Vector2 position, engine::Transform** content) {
+  engine::ScrollRect* scroll = ScrollArea(parent, name, size, position);
+  scroll->SetMovementType(engine::ScrollRect::MovementType::Clamped);
+  scroll->SetInertia(false);
+  if (content) *content = scroll->content();
+  return scroll;
+}
+
+engine::ScrollRect* UiParts::ListArea(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                      engine::Vector2 position, Flow flow, engine::Transform** content,
+                                      ViewportFit fit) {
+  engine::SceneObject* area = Rect(parent, name, size, position);
+  engine::SceneObject* viewport = Rect(area->transform(), "Viewport", size, {0, 0});
+  if (fit == ViewportFit::Stretched) {
+    engine::RectTransform* rect = engine::RectTransform::Of(viewport);
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
+  }
+  engine::SceneObject* inner = Rect(viewport->transform(), "Content", size, {0, 0});
+  const bool right = flow == Flow::Right;
+  const engine::Vector2 edge = right ? engine::Vector2{0.0f, 0.5f} : engine::Vector2{0.5f, 1.0f};
+  engine::RectTransform* rect = engine::RectTransform::Of(inner);
+  rect->SetAnchorMin(edge);
+  rect->SetAnchorMax(edge);
+  rect->SetPivot(edge);
+  rect->SetAnchoredPosition({0, 0});
+  auto* scroll = area->AddComponent<engine::ScrollRect>();
+  scroll->SetViewport(engine::RectTransform::Of(viewport));
+  scroll->SetContent(rect);
+  scroll->SetMovementType(engine::ScrollRect::MovementType::Clamped);
+  scroll->SetHorizontal(right);
+  scroll->SetVertical(!right);
+  if (content) *content = inner->transform();
+  return scroll;
 }
 
 engine::Transform* UiParts::ContentOf(const engine::ScrollRect* scroll) {

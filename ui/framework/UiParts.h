@@ -49,6 +49,7 @@ class UiParts {
   static engine::Text* Label(engine::Transform* parent, const std::string& name, engine::Vector2 size,
                              engine::Vector2 position);
   // A text label that reads markup (colour tags of the string tables).
+  static engine::Text* MarkupLabel(engine::Transform* parent, const std::string& name);
   static engine::Text* MarkupLabel(engine::Transform* parent, const std::string& name, engine::Vector2 size,
                                    engine::Vector2 position);
   // A rich text label; with a font size, of that size.
@@ -73,6 +74,13 @@ class UiParts {
                                        engine::Vector2 position, engine::Color color, const std::string& captionName,
                                        float fontSize, engine::RichTextLabel** caption = nullptr);
 
+  // A button with a plain caption label "Text" of its size (see Label).
+  static engine::Button* TextButton(engine::Transform* parent, const std::string& name, engine::Vector2 size);
+  static engine::Button* TextButton(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                    engine::Vector2 position);
+  // The caption label "Text" of a button; none without one.
+  static engine::Text* CaptionOf(const engine::Button* button);
+
   // A dropdown on an image of one flat colour with its rich caption label
   // named `captionName`, of `captionSize`.
   static engine::Dropdown* Dropdown(engine::Transform* parent, const std::string& name, engine::Vector2 size,
@@ -83,8 +91,34 @@ class UiParts {
   static engine::ScrollRect* ScrollArea(engine::Transform* parent, const std::string& name, engine::Vector2 size);
   static engine::ScrollRect* ScrollArea(engine::Transform* parent, const std::string& name, engine::Vector2 size,
                                         engine::Vector2 position);
+  // The same that stops at its edges and stops when let go; `content` gets
+  // the content's transform when asked for.
+  static engine::ScrollRect* ClampedScrollArea(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                               engine::Vector2 position, engine::Transform** content = nullptr);
+  // A list that scrolls one way, stopping at its edges: its content grows
+  // down from the viewport's top edge or right from its left edge. A
+  // stretched viewport fills the area by its anchors.
+  enum class Flow { Down, Right };
+  enum class ViewportFit { Sized, Stretched };
+  static engine::ScrollRect* ListArea(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                      engine::Vector2 position, Flow flow, engine::Transform** content = nullptr,
+                                      ViewportFit fit = ViewportFit::Sized);
   // The scroll area's content transform; none without one.
   static engine::Transform* ContentOf(const engine::ScrollRect* scroll);
+
+  // The label shows markup in its text as it stands from now on.
+  template <class TLabel>
+  static TLabel* WithoutMarkup(TLabel* label) {
+    if (label) label->SetSupportRichText(false);
+    return label;
+  }
+
+  // The image or label lets touches through to what lies under it.
+  template <class TGraphic>
+  static TGraphic* WithoutTouches(TGraphic* graphic) {
+    if (graphic) graphic->SetRaycastTarget(false);
+    return graphic;
+  }
 
   // Each does nothing without its object, component or label.
   static void Show(engine::SceneObject* object, bool shown);

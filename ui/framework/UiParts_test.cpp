@@ -56,7 +56,10 @@ T* Has(engine::SceneObject& object) {
 }
 
 const BuildCase kCases[] = {
-    {"rect without geometry", [](engine::Transform* p) { return UiParts::Rect(p, "Part"); }, kUntouched, {0, 0},
+    {"rect without geometry",
+     [](engine::Transform* p) { return UiParts::Rect(p, "Part"); },
+     kUntouched,
+     {0, 0},
      [](engine::SceneObject& o) { EXPECT_EQ(o.GetComponent<engine::Image>(), nullptr); }},
     {"rect of a size", [](engine::Transform* p) { return UiParts::Rect(p, "Part", kSize); }, kSize, {0, 0}, {}},
     {"rect at a place", [](engine::Transform* p) { return UiParts::Rect(p, "Part", kSize, kAt); }, kSize, kAt, {}},
@@ -66,17 +69,42 @@ const BuildCase kCases[] = {
      kAt, [](engine::SceneObject& o) { EXPECT_EQ(Has<engine::Image>(o)->color(), kTeal); }},
     {"plain label", [](engine::Transform* p) { return UiParts::Label(p, "Part", kSize, kAt)->sceneObject(); }, kSize,
      kAt, [](engine::SceneObject& o) { EXPECT_FALSE(Has<engine::Text>(o)->supportRichText()); }},
-    {"plain label of a size", [](engine::Transform* p) { return UiParts::Label(p, "Part", kSize)->sceneObject(); },
-     kSize, {0, 0}, [](engine::SceneObject& o) { EXPECT_FALSE(Has<engine::Text>(o)->supportRichText()); }},
+    {"plain label of a size",
+     [](engine::Transform* p) { return UiParts::Label(p, "Part", kSize)->sceneObject(); },
+     kSize,
+     {0, 0},
+     [](engine::SceneObject& o) { EXPECT_FALSE(Has<engine::Text>(o)->supportRichText()); }},
     {"markup label", [](engine::Transform* p) { return UiParts::MarkupLabel(p, "Part", kSize, kAt)->sceneObject(); },
      kSize, kAt, [](engine::SceneObject& o) { EXPECT_TRUE(Has<engine::Text>(o)->supportRichText()); }},
+    {"markup label without geometry",
+     [](engine::Transform* p) { return UiParts::MarkupLabel(p, "Part")->sceneObject(); },
+     kUntouched,
+     {0, 0},
+     [](engine::SceneObject& o) { EXPECT_TRUE(Has<engine::Text>(o)->supportRichText()); }},
     {"rich label", [](engine::Transform* p) { return UiParts::RichLabel(p, "Part", kSize, kAt, 26)->sceneObject(); },
      kSize, kAt, [](engine::SceneObject& o) { EXPECT_FLOAT_EQ(Has<engine::RichTextLabel>(o)->fontSize(), 26); }},
+    {"rich label without markup",
+     [](engine::Transform* p) {
+       return UiParts::WithoutMarkup(UiParts::RichLabel(p, "Part", kSize, kAt, 22))->sceneObject();
+     },
+     kSize, kAt, [](engine::SceneObject& o) { EXPECT_FALSE(Has<engine::RichTextLabel>(o)->supportRichText()); }},
+    {"image without touches",
+     [](engine::Transform* p) { return UiParts::WithoutTouches(UiParts::Image(p, "Part", kSize, kAt))->sceneObject(); },
+     kSize, kAt, [](engine::SceneObject& o) { EXPECT_FALSE(Has<engine::Image>(o)->raycastTarget()); }},
     {"button", [](engine::Transform* p) { return UiParts::Button(p, "Part", kSize, kAt)->sceneObject(); }, kSize, kAt,
      [](engine::SceneObject& o) {
        Has<engine::Image>(o);
        Has<engine::Button>(o);
        EXPECT_EQ(o.transform()->childCount(), 0);
+     }},
+    {"button with a plain caption",
+     [](engine::Transform* p) { return UiParts::TextButton(p, "Part", kSize, kAt)->sceneObject(); }, kSize, kAt,
+     [](engine::SceneObject& o) {
+       engine::Text* caption = UiParts::CaptionOf(Has<engine::Button>(o));
+       ASSERT_NE(caption, nullptr);
+       EXPECT_EQ(caption->sceneObject()->name(), "Text");
+       EXPECT_FALSE(caption->supportRichText());
+       EXPECT_EQ(engine::RectTransform::Of(caption->sceneObject())->sizeDelta(), kSize);
      }},
     {"coloured button",
      [](engine::Transform* p) { return UiParts::Button(p, "Part", kSize, kAt, kTeal)->sceneObject(); }, kSize, kAt,
@@ -118,6 +146,44 @@ const BuildCase kCases[] = {
        EXPECT_EQ(scroll->content()->sizeDelta(), kSize);
        EXPECT_EQ(UiParts::ContentOf(scroll), scroll->content());
      }},
+    {"clamped scroll area",
+     [](engine::Transform* p) {
+       engine::Transform* content = nullptr;
+       engine::ScrollRect* scroll = UiParts::ClampedScrollArea(p, "Part", kSize, kAt, &content);
+       EXPECT_EQ(content, scroll->content());
+       return scroll->sceneObject();
+     },
+     kSize, kAt,
+     [](engine::SceneObject& o) {
+       auto* scroll = Has<engine::ScrollRect>(o);
+       EXPECT_EQ(scroll->movementType(), engine::ScrollRect::MovementType::Clamped);
+       EXPECT_FALSE(scroll->inertia());
+     }},
+    {"list growing down",
+     [](engine::Transform* p) { return UiParts::ListArea(p, "Part", kSize, kAt, UiParts::Flow::Down)->sceneObject(); },
+     kSize, kAt,
+     [](engine::SceneObject& o) {
+       auto* scroll = Has<engine::ScrollRect>(o);
+       EXPECT_TRUE(scroll->vertical());
+       EXPECT_FALSE(scroll->horizontal());
+       EXPECT_EQ(scroll->content()->pivot(), Vector2(0.5f, 1.0f));
+       EXPECT_EQ(scroll->content()->anchorMin(), Vector2(0.5f, 1.0f));
+       EXPECT_EQ(scroll->viewport()->anchorMax(), Vector2(0.5f, 0.5f));
+     }},
+    {"list growing right in a stretched viewport",
+     [](engine::Transform* p) {
+       return UiParts::ListArea(p, "Part", kSize, kAt, UiParts::Flow::Right, nullptr, UiParts::ViewportFit::Stretched)
+           ->sceneObject();
+     },
+     kSize, kAt,
+     [](engine::SceneObject& o) {
+       auto* scroll = Has<engine::ScrollRect>(o);
+       EXPECT_TRUE(scroll->horizontal());
+       EXPECT_FALSE(scroll->vertical());
+       EXPECT_EQ(scroll->content()->pivot(), Vector2(0.0f, 0.5f));
+       EXPECT_EQ(scroll->viewport()->anchorMax(), Vector2(1, 1));
+       EXPECT_EQ(scroll->viewport()->rect().width, kSize.x);
+     }},
 };
 
 TEST_F(UiPartsTest, EachPartIsANamedChildOfItsSizeAndPlace) {
@@ -146,6 +212,8 @@ TEST_F(UiPartsTest, ShowAndSetTextSkipWhatIsMissing) {
   UiParts::Show(label->sceneObject(), true);
   EXPECT_TRUE(label->sceneObject()->activeSelf());
   UiParts::SetText(nullptr, "none");
+  EXPECT_EQ(UiParts::CaptionOf(UiParts::Button(root, "Bare", kSize)), nullptr);
+  EXPECT_EQ(UiParts::CaptionOf(nullptr), nullptr);
   UiParts::Show(static_cast<engine::SceneObject*>(nullptr), true);
   UiParts::Show(static_cast<engine::Component*>(nullptr), true);
 }
