@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/ui/RichTextLabel.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
+#include "ui/framework/UiParts.h"
 #include "util/MirelUtil.h"
 
 CashShopCountdown::CashShopCountdown() : key_(MirelUtil::GetGuidHashString()) {}
@@ -12,7 +12,7 @@ void CashShopCountdown::Start(engine::Object* owner, std::string header, std::in
                               engine::RichTextLabel* label, std::function<void()> onEnd) {
   label_ = label;
   texts_.left = [header = std::move(header)](float left) {
-    return CashShopUiParts::Format(header, {MirelUtil::ConvertTimeText(static_cast<double>(left), "hh':'mm':'ss")});
+    return UiParts::Format(header, {MirelUtil::ConvertTimeText(static_cast<double>(left), "hh':'mm':'ss")});
   };
   CountdownLabel::Play(owner, key_, label, static_cast<float>(seconds), texts_, std::move(onEnd));
 }
