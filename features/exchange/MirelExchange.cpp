@@ -10,6 +10,7 @@
 #include "features/exchange/sell/UIExchangePurchasePopup.h"
 #include "features/exchange/shop/PrivateShops.h"
 #include "features/exchange/shop/ShopUiParts.h"
+#include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 

@@ -8,6 +8,7 @@
 #include "features/exchange/shop/UIPrivateShopCashItemPopup.h"
 #include "features/exchange/shop/UIPrivateShopNumpad.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 void PrivateShops::RegisterTemplates() {
