@@ -5,8 +5,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListItem.h"
 #include "features/privateland/data/DataPlacementObject.h"
 #include "features/privateland/data/PrivateLandMain.h"
 #include "features/privateland/data/StructureCapsule.h"
@@ -22,13 +22,13 @@
 #include "services/StringsFace.h"
 #include "ui/framework/ElementSaveLayout.h"
 #include "ui/framework/ElementToggle.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 
 namespace UI::PrivateLand {
 
 using Data::PrivateLand::Main;
 using Data::PrivateLand::TargetPrivateLandCapsules;
-using P = PrivateLandUiParts;
 
 void UIHUDPrivateLandGatherObjectList::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
@@ -36,11 +36,11 @@ void UIHUDPrivateLandGatherObjectList::BuildTemplate(engine::SceneObject& root) 
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({320, 420});
   auto* view = root.AddComponent<UIHUDPrivateLandGatherObjectList>();
   engine::Transform* top = root.transform();
-  view->_elementToggleFold = P::Switch(top, "_elementToggleFold", {40, 40}, {-140, 190});
-  view->_buttonSort = P::Press(top, "_buttonSort", {60, 40}, {120, 190});
-  UICommonLoopListView* list =
-      P::LoopList(top, "_listViewGatherObjectList", {300, 360}, {0, -20}, UIViewGatherObjectItem::kTemplateName,
-                  [](engine::Transform* parent) { return UIViewGatherObjectItem::Build(parent); });
+  view->_elementToggleFold = PrivateLandUiParts::Switch(top, "_elementToggleFold", {40, 40}, {-140, 190});
+  view->_buttonSort = PrivateLandUiParts::Press(top, "_buttonSort", {60, 40}, {120, 190});
+  UICommonLoopListView* list = PrivateLandUiParts::LoopList(
+      top, "_listViewGatherObjectList", {300, 360}, {0, -20}, UIViewGatherObjectItem::kTemplateName,
+      [](engine::Transform* parent) { return UIViewGatherObjectItem::Build(parent); });
   view->_listViewGatherObjectList = list;
   view->_elementSaveLayout = root.AddComponent<Core::UI::View::Element::ElementSaveLayout>();
   SaveLayouts(*view);
@@ -69,7 +69,7 @@ void UIHUDPrivateLandGatherObjectList::SaveLayouts(UIHUDPrivateLandGatherObjectL
 
 void UIHUDPrivateLandGatherObjectList::Awake() {
   engine::Ref<UIHUDPrivateLandGatherObjectList> self(this);
-  P::OnClick(_buttonSort.Get(), UIViewGatherObjectItem::kClickSound, [self] {
+  PrivateLandUiParts::OnClick(_buttonSort.Get(), UIViewGatherObjectItem::kClickSound, [self] {
     if (UIHUDPrivateLandGatherObjectList* view = self.Get()) {
       view->Sort();
       view->RefreshList();
@@ -80,8 +80,8 @@ void UIHUDPrivateLandGatherObjectList::Awake() {
       UIHUDPrivateLandGatherObjectList* view = self.Get();
       if (!view) return;
       PlatformFace::PlayIfPresent(UIViewGatherObjectItem::kClickSound);
-      if (view->_listViewGatherObjectList) P::Visible(view->_listViewGatherObjectList->sceneObject(), unfolded);
-      if (view->_buttonSort) P::Visible(view->_buttonSort->sceneObject(), unfolded);
+      if (view->_listViewGatherObjectList) UiParts::Show(view->_listViewGatherObjectList->sceneObject(), unfolded);
+      if (view->_buttonSort) UiParts::Show(view->_buttonSort->sceneObject(), unfolded);
     });
     _elementToggleFold->SetToggle(true, true);
   }
@@ -149,10 +149,11 @@ void UIHUDPrivateLandGatherObjectList::SetLayout(int index) {
 
 void UIHUDPrivateLandGatherObjectList::RefreshList() {
   engine::Ref<UIHUDPrivateLandGatherObjectList> self(this);
-  P::ShowRows(_listViewGatherObjectList.Get(), static_cast<int>(_gatherObject.size()),
-              [self](engine::RecyclingListItem* item, int index) {
-                if (UIHUDPrivateLandGatherObjectList* view = self.Get()) view->RefreshGatherObjectListItem(item, index);
-              });
+  PrivateLandUiParts::ShowRows(_listViewGatherObjectList.Get(), static_cast<int>(_gatherObject.size()),
+                               [self](engine::RecyclingListItem* item, int index) {
+                                 if (UIHUDPrivateLandGatherObjectList* view = self.Get())
+                                   view->RefreshGatherObjectListItem(item, index);
+                               });
 }
 
 void UIHUDPrivateLandGatherObjectList::RefreshGatherObjectListItem(engine::RecyclingListItem* item, int index) {
@@ -162,7 +163,7 @@ void UIHUDPrivateLandGatherObjectList::RefreshGatherObjectListItem(engine::Recyc
 }
 
 std::vector<engine::Ref<UIViewGatherObjectItem>> UIHUDPrivateLandGatherObjectList::Rows() const {
-  return P::ShownRows<UIViewGatherObjectItem>(_listViewGatherObjectList.Get());
+  return PrivateLandUiParts::ShownRows<UIViewGatherObjectItem>(_listViewGatherObjectList.Get());
 }
 
 }  // namespace UI::PrivateLand
