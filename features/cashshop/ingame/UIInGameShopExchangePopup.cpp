@@ -13,17 +13,17 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
 #include "features/cashshop/ingame/InGameShopPurchase.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/CashShopLook.h"
 #include "net/connector/records/shop.pb.h"
 #include "services/ActorsFace.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
-using P = CashShopUiParts;
 constexpr const char* kUIInGameShopExchangePopupTag = "ingameshop";
 constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 constexpr const char* kCloseSound = "event:/es2d/ui/UI_window_close";
@@ -34,42 +34,57 @@ constexpr const char* kUIInGameShopExchangePopupDownSound = "event:/se2d/ui/ui_v
 void UIInGameShopExchangePopup::BuildTemplate(engine::SceneObject& rootObject) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&rootObject)) rect->SetSizeDelta({1280, 720});
   auto* popup = rootObject.AddComponent<UIInGameShopExchangePopup>();
-  engine::SceneObject* r = P::Rect(rootObject.transform(), "Root", {1280, 720}, {0, 0});
+  engine::SceneObject* r = UiParts::Rect(rootObject.transform(), "Root", {1280, 720}, {0, 0});
   popup->root = r;
-  P::Panel(r->transform(), "Background", {1280, 720}, {0, 0}, 0.02f);
-  engine::Transform* w = P::Panel(r->transform(), "Window", {600, 440}, {0, 0}, 0.18f)->transform();
-  popup->title = P::Label(w, "Title", {500, 40}, {0, 190}, 26);
-  popup->closeButton = P::Button(w, "CloseButton", {44, 44}, {270, 190});
-  popup->description = P::Label(w, "Description", {540, 60}, {0, 130}, 18);
-  popup->sourceIcon = P::Rect(w, "SourceItem", {80, 80}, {-150, 50});
-  popup->sourceName = P::Label(w, "SourceName", {200, 30}, {-150, -5}, 16);
-  popup->targetIcon = P::Rect(w, "TargetItem", {80, 80}, {150, 50});
-  popup->targetName = P::Label(w, "TargetName", {200, 30}, {150, -5}, 16);
-  popup->countCaption = P::Label(w, "CountCaption", {200, 30}, {-150, -45}, 16);
-  popup->countLabel = P::Label(w, "Count", {200, 30}, {150, -45}, 18);
-  engine::SceneObject* bar = P::Panel(w, "Slider", {300, 24}, {0, -90}, 0.3f)->sceneObject();
+  UiParts::Panel(r->transform(), "Background", {1280, 720}, {0, 0}, CashShopLook::Panel(0.02f));
+  engine::Transform* w =
+      UiParts::Panel(r->transform(), "Window", {600, 440}, {0, 0}, CashShopLook::Panel(0.18f))->transform();
+  popup->title = UiParts::RichLabel(w, "Title", {500, 40}, {0, 190}, 26);
+  popup->closeButton =
+      UiParts::CaptionButton(w, "CloseButton", {44, 44}, {270, 190}, CashShopLook::Panel(CashShopLook::kButtonShade),
+                             "Text", CashShopLook::kLabelFont);
+  popup->description = UiParts::RichLabel(w, "Description", {540, 60}, {0, 130}, 18);
+  popup->sourceIcon = UiParts::Rect(w, "SourceItem", {80, 80}, {-150, 50});
+  popup->sourceName = UiParts::RichLabel(w, "SourceName", {200, 30}, {-150, -5}, 16);
+  popup->targetIcon = UiParts::Rect(w, "TargetItem", {80, 80}, {150, 50});
+  popup->targetName = UiParts::RichLabel(w, "TargetName", {200, 30}, {150, -5}, 16);
+  popup->countCaption = UiParts::RichLabel(w, "CountCaption", {200, 30}, {-150, -45}, 16);
+  popup->countLabel = UiParts::RichLabel(w, "Count", {200, 30}, {150, -45}, 18);
+  engine::SceneObject* bar = UiParts::Panel(w, "Slider", {300, 24}, {0, -90}, CashShopLook::Panel(0.3f))->sceneObject();
   popup->slider = bar->AddComponent<engine::Slider>();
-  popup->minusButton = P::Button(w, "MinusButton", {50, 40}, {-200, -90});
-  popup->plusButton = P::Button(w, "PlusButton", {50, 40}, {200, -90});
-  popup->plusTenButton = P::Button(w, "PlusTenButton", {60, 40}, {260, -90});
-  popup->maxButton = P::Button(w, "MaxButton", {60, 40}, {260, -140});
+  popup->minusButton =
+      UiParts::CaptionButton(w, "MinusButton", {50, 40}, {-200, -90}, CashShopLook::Panel(CashShopLook::kButtonShade),
+                             "Text", CashShopLook::kLabelFont);
+  popup->plusButton =
+      UiParts::CaptionButton(w, "PlusButton", {50, 40}, {200, -90}, CashShopLook::Panel(CashShopLook::kButtonShade),
+                             "Text", CashShopLook::kLabelFont);
+  popup->plusTenButton =
+      UiParts::CaptionButton(w, "PlusTenButton", {60, 40}, {260, -90}, CashShopLook::Panel(CashShopLook::kButtonShade),
+                             "Text", CashShopLook::kLabelFont);
+  popup->maxButton =
+      UiParts::CaptionButton(w, "MaxButton", {60, 40}, {260, -140}, CashShopLook::Panel(CashShopLook::kButtonShade),
+                             "Text", CashShopLook::kLabelFont);
   engine::RichTextLabel* caption = nullptr;
-  popup->cancelButton = P::Button(w, "CancelButton", {200, 50}, {-120, -180}, &caption);
+  popup->cancelButton = UiParts::CaptionButton(w, "CancelButton", {200, 50}, {-120, -180},
+                                               CashShopLook::Panel(CashShopLook::kButtonShade), "Text",
+                                               CashShopLook::kLabelFont, &caption);
   popup->cancelCaption = caption;
-  popup->confirmButton = P::Button(w, "ConfirmButton", {200, 50}, {120, -180}, &caption);
+  popup->confirmButton = UiParts::CaptionButton(w, "ConfirmButton", {200, 50}, {120, -180},
+                                                CashShopLook::Panel(CashShopLook::kButtonShade), "Text",
+                                                CashShopLook::kLabelFont, &caption);
   popup->confirmCaption = caption;
 }
 
 void UIInGameShopExchangePopup::Init() {
   if (isInit_) return;
   isInit_ = true;
-  P::Show(root.Get(), false);
-  P::SetText(confirmCaption.Get(), StringsFace::Text("popUp_btn_confirm"));
-  P::SetText(cancelCaption.Get(), StringsFace::Text("popUp_btn_cancel"));
-  P::SetText(title.Get(), StringsFace::Text("shop_exchange_title"));
-  P::SetText(countCaption.Get(), StringsFace::Text("comn_shop_exchange_count"));
-  P::SetText(description.Get(), {});
-  P::SetText(countLabel.Get(), "0/0");
+  UiParts::Show(root.Get(), false);
+  UiParts::SetText(confirmCaption.Get(), StringsFace::Text("popUp_btn_confirm"));
+  UiParts::SetText(cancelCaption.Get(), StringsFace::Text("popUp_btn_cancel"));
+  UiParts::SetText(title.Get(), StringsFace::Text("shop_exchange_title"));
+  UiParts::SetText(countCaption.Get(), StringsFace::Text("comn_shop_exchange_count"));
+  UiParts::SetText(description.Get(), {});
+  UiParts::SetText(countLabel.Get(), "0/0");
   const engine::Ref<UIInGameShopExchangePopup> self(this);
   const auto on = [self](engine::Button* button, void (UIInGameShopExchangePopup::*call)(), const char* sound) {
     if (!button) return;
@@ -115,10 +130,11 @@ UIInGameShopExchangePopup* UIInGameShopExchangePopup::SetData(int uid) {
   targetExchangeCost_ = shopItemData_->rewardCount;
   const std::string sourceText = sourceItemData_ ? sourceItemData_->GetItemName() : std::string();
   const std::string targetText = targetItemData_ ? targetItemData_->GetItemName() : std::string();
-  P::SetText(description.Get(), P::Format(StringsFace::Text("uiResourceBar_exchange_desc"),
-                                          {sourceText, sourceExchangeCost_, targetText, targetExchangeCost_}));
-  P::SetText(sourceName.Get(), sourceText);
-  P::SetText(targetName.Get(), targetText);
+  UiParts::SetText(description.Get(),
+                   UiParts::Format(StringsFace::Text("uiResourceBar_exchange_desc"),
+                                   {sourceText, sourceExchangeCost_, targetText, targetExchangeCost_}));
+  UiParts::SetText(sourceName.Get(), sourceText);
+  UiParts::SetText(targetName.Get(), targetText);
   ItemsFace& items = ItemsFace::Get();
   for (auto [icon, item] : {std::pair{sourceIcon.Get(), sourceItemData_.get()},
                             std::pair{targetIcon.Get(), targetItemData_.get()}}) {
@@ -131,7 +147,7 @@ UIInGameShopExchangePopup* UIInGameShopExchangePopup::SetData(int uid) {
 }
 
 UIInGameShopExchangePopup* UIInGameShopExchangePopup::Show() {
-  P::Show(root.Get(), true);
+  UiParts::Show(root.Get(), true);
   return this;
 }
 
@@ -169,7 +185,7 @@ void UIInGameShopExchangePopup::ShowCount() {
   const std::int64_t count = exchangeCount_;
   if (sourceIcon) items.SetInvenItemCountText(*sourceIcon, std::to_string(count * sourceExchangeCost_));
   if (targetIcon) items.SetInvenItemCountText(*targetIcon, std::to_string(count * targetExchangeCost_));
-  P::SetText(countLabel.Get(), CompositeFormat::Format("{0}/{1}", {exchangeCount_, maxExchangeCount_}));
+  UiParts::SetText(countLabel.Get(), CompositeFormat::Format("{0}/{1}", {exchangeCount_, maxExchangeCount_}));
   if (confirmButton) confirmButton->SetInteractable(exchangeCount_ > 0);
 }
 

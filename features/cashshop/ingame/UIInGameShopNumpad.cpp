@@ -12,15 +12,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/ingame/InGameShopGoodDisplay.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/CashShopLook.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
 
 namespace {
-using P = CashShopUiParts;
 constexpr const char* kMoveSound = "event:/se2d/housing/move";
 constexpr const char* kUIInGameShopNumpadUpSound = "event:/se2d/ui/ui_vol_up";
 constexpr const char* kUIInGameShopNumpadDownSound = "event:/se2d/ui/ui_vol_down";
@@ -39,47 +39,68 @@ std::int64_t PowerOfTen(int exponent) {
 void UIInGameShopNumpad::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   auto* pad = root.AddComponent<UIInGameShopNumpad>();
-  engine::Image* dim = P::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, 0.02f);
+  engine::Image* dim = UiParts::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, CashShopLook::Panel(0.02f));
   pad->backgroundButton = dim->sceneObject()->AddComponent<engine::Button>();
-  engine::Transform* w = P::Panel(root.transform(), "Window", {640, 520}, {0, 0}, 0.18f)->transform();
-  pad->closeButton = P::Button(w, "CloseButton", {44, 44}, {295, 235});
-  pad->targetIcon = P::Rect(w, "TargetItem", {80, 80}, {-250, 180});
-  pad->itemName = P::Label(w, "ItemName", {420, 40}, {40, 200}, 24);
-  pad->ownedCount = P::Label(w, "OwnedCount", {420, 30}, {40, 165}, 18);
-  engine::SceneObject* amount = P::Rect(w, "Amount", {560, 50}, {0, 110});
-  pad->amountCaption = P::Label(amount->transform(), "Caption", {160, 44}, {-200, 0});
-  pad->amountLabel = P::Label(amount->transform(), "Value", {200, 44}, {0, 0}, 26);
-  pad->minusButton = P::Button(amount->transform(), "MinusBtn", {50, 44}, {-130, 0});
-  pad->plusButton = P::Button(amount->transform(), "PlusBtn", {50, 44}, {130, 0});
-  pad->priceCaption = P::Label(w, "PriceCaption", {160, 30}, {-200, 60});
-  pad->priceLabel = P::Label(w, "Price", {200, 30}, {0, 60});
-  pad->totalCaption = P::Label(w, "TotalCaption", {160, 30}, {-200, 25});
-  pad->totalLabel = P::Label(w, "Total", {200, 30}, {0, 25}, 22);
+  engine::Transform* w =
+      UiParts::Panel(root.transform(), "Window", {640, 520}, {0, 0}, CashShopLook::Panel(0.18f))->transform();
+  pad->closeButton =
+      UiParts::CaptionButton(w, "CloseButton", {44, 44}, {295, 235}, CashShopLook::Panel(CashShopLook::kButtonShade),
+                             "Text", CashShopLook::kLabelFont);
+  pad->targetIcon = UiParts::Rect(w, "TargetItem", {80, 80}, {-250, 180});
+  pad->itemName = UiParts::RichLabel(w, "ItemName", {420, 40}, {40, 200}, 24);
+  pad->ownedCount = UiParts::RichLabel(w, "OwnedCount", {420, 30}, {40, 165}, 18);
+  engine::SceneObject* amount = UiParts::Rect(w, "Amount", {560, 50}, {0, 110});
+  pad->amountCaption =
+      UiParts::RichLabel(amount->transform(), "Caption", {160, 44}, {-200, 0}, CashShopLook::kLabelFont);
+  pad->amountLabel = UiParts::RichLabel(amount->transform(), "Value", {200, 44}, {0, 0}, 26);
+  pad->minusButton =
+      UiParts::CaptionButton(amount->transform(), "MinusBtn", {50, 44}, {-130, 0},
+                             CashShopLook::Panel(CashShopLook::kButtonShade), "Text", CashShopLook::kLabelFont);
+  pad->plusButton =
+      UiParts::CaptionButton(amount->transform(), "PlusBtn", {50, 44}, {130, 0},
+                             CashShopLook::Panel(CashShopLook::kButtonShade), "Text", CashShopLook::kLabelFont);
+  pad->priceCaption = UiParts::RichLabel(w, "PriceCaption", {160, 30}, {-200, 60}, CashShopLook::kLabelFont);
+  pad->priceLabel = UiParts::RichLabel(w, "Price", {200, 30}, {0, 60}, CashShopLook::kLabelFont);
+  pad->totalCaption = UiParts::RichLabel(w, "TotalCaption", {160, 30}, {-200, 25}, CashShopLook::kLabelFont);
+  pad->totalLabel = UiParts::RichLabel(w, "Total", {200, 30}, {0, 25}, 22);
   for (int i = 0; i < kDigitCount; ++i) {
     const std::string name = "Digit" + std::to_string(i);
     const float x = -240.0f + static_cast<float>(i % 5) * 80.0f;
     const float y = -40.0f - static_cast<float>(i / 5) * 60.0f;
     engine::RichTextLabel* caption = nullptr;
-    pad->digitButtons.emplace_back(P::Button(w, name.c_str(), {70, 50}, {x, y}, &caption));
-    P::SetText(caption, std::to_string(i));
+    pad->digitButtons.emplace_back(UiParts::CaptionButton(w, name.c_str(), {70, 50}, {x, y},
+                                                          CashShopLook::Panel(CashShopLook::kButtonShade), "Text",
+                                                          CashShopLook::kLabelFont, &caption));
+    UiParts::SetText(caption, std::to_string(i));
   }
   for (int i = 0; i < kAddCount; ++i) {
     const std::string name = "Add" + std::to_string(i);
     engine::RichTextLabel* caption = nullptr;
-    pad->addButtons.emplace_back(
-        P::Button(w, name.c_str(), {80, 50}, {-240.0f + static_cast<float>(i) * 90.0f, -160}, &caption));
-    P::SetText(caption, "+" + std::to_string(PowerOfTen(i + 1)));
+    pad->addButtons.emplace_back(UiParts::CaptionButton(
+        w, name.c_str(), {80, 50}, {-240.0f + static_cast<float>(i) * 90.0f, -160},
+        CashShopLook::Panel(CashShopLook::kButtonShade), "Text", CashShopLook::kLabelFont, &caption));
+    UiParts::SetText(caption, "+" + std::to_string(PowerOfTen(i + 1)));
   }
   engine::RichTextLabel* caption = nullptr;
-  pad->clearButton = P::Button(w, "ClearButton", {80, 50}, {30, -160}, &caption);
-  P::SetText(caption, "C");
-  pad->backButton = P::Button(w, "BackButton", {80, 50}, {120, -160}, &caption);
-  P::SetText(caption, "<");
-  pad->maxButton = P::Button(w, "MaxButton", {80, 50}, {210, -160}, &caption);
-  P::SetText(caption, "MAX");
-  pad->cancelButton = P::Button(w, "CancelButton", {200, 50}, {-120, -225}, &caption);
+  pad->clearButton =
+      UiParts::CaptionButton(w, "ClearButton", {80, 50}, {30, -160}, CashShopLook::Panel(CashShopLook::kButtonShade),
+                             "Text", CashShopLook::kLabelFont, &caption);
+  UiParts::SetText(caption, "C");
+  pad->backButton =
+      UiParts::CaptionButton(w, "BackButton", {80, 50}, {120, -160}, CashShopLook::Panel(CashShopLook::kButtonShade),
+                             "Text", CashShopLook::kLabelFont, &caption);
+  UiParts::SetText(caption, "<");
+  pad->maxButton =
+      UiParts::CaptionButton(w, "MaxButton", {80, 50}, {210, -160}, CashShopLook::Panel(CashShopLook::kButtonShade),
+                             "Text", CashShopLook::kLabelFont, &caption);
+  UiParts::SetText(caption, "MAX");
+  pad->cancelButton = UiParts::CaptionButton(w, "CancelButton", {200, 50}, {-120, -225},
+                                             CashShopLook::Panel(CashShopLook::kButtonShade), "Text",
+                                             CashShopLook::kLabelFont, &caption);
   pad->cancelCaption = caption;
-  pad->buyButton = P::Button(w, "BuyButton", {200, 50}, {120, -225}, &caption);
+  pad->buyButton =
+      UiParts::CaptionButton(w, "BuyButton", {200, 50}, {120, -225}, CashShopLook::Panel(CashShopLook::kButtonShade),
+                             "Text", CashShopLook::kLabelFont, &caption);
   pad->buyCaption = caption;
 }
 
@@ -108,11 +129,11 @@ void UIInGameShopNumpad::Init() {
   on(maxButton.Get(), [](UIInGameShopNumpad& p) { p.OnMax(); }, kMoveSound);
   on(buyButton.Get(), [](UIInGameShopNumpad& p) { p.OnBuy(); }, kBuySound);
   on(cancelButton.Get(), [](UIInGameShopNumpad& p) { p.OnCancel(); }, UISoundType::ButtonCancel);
-  P::SetText(amountCaption.Get(), StringsFace::Text("privateStore_ui_61"));
-  P::SetText(cancelCaption.Get(), StringsFace::Text("privateStore_ui_12"));
-  P::SetText(buyCaption.Get(), StringsFace::Text("shop_btn_buy"));
-  P::SetText(priceCaption.Get(), StringsFace::Text("privateStore_ui_16"));
-  P::SetText(totalCaption.Get(), StringsFace::Text("privateStore_ui_17"));
+  UiParts::SetText(amountCaption.Get(), StringsFace::Text("privateStore_ui_61"));
+  UiParts::SetText(cancelCaption.Get(), StringsFace::Text("privateStore_ui_12"));
+  UiParts::SetText(buyCaption.Get(), StringsFace::Text("shop_btn_buy"));
+  UiParts::SetText(priceCaption.Get(), StringsFace::Text("privateStore_ui_16"));
+  UiParts::SetText(totalCaption.Get(), StringsFace::Text("privateStore_ui_17"));
 }
 
 void UIInGameShopNumpad::SetData(std::shared_ptr<GameShopItemData> shopItemData,
@@ -146,11 +167,11 @@ void UIInGameShopNumpad::RefreshState() {
 }
 
 void UIInGameShopNumpad::ShowItem() {
-  P::Show(ownedCount ? ownedCount->sceneObject() : nullptr, false);
+  UiParts::Show(ownedCount ? ownedCount->sceneObject() : nullptr, false);
   const GameShopItemData& good = *shopItemData_;
   const std::string type = good.rewardType.str();
   if (type == "random") {
-    P::SetText(itemName.Get(), InGameShopGoodDisplay::RandomName(good));
+    UiParts::SetText(itemName.Get(), InGameShopGoodDisplay::RandomName(good));
     return;
   }
   const std::shared_ptr<const GameItemData> item =
@@ -161,10 +182,11 @@ void UIInGameShopNumpad::ShowItem() {
     const std::int64_t held = items.GetHaveInvenItemCount(item->Key);
     const std::int64_t total = items.GetHaveInvenItemTotalCount(item->Key);
     const std::int64_t stored = total > held ? total - held : 0;
-    P::SetText(ownedCount.Get(), P::Format(StringsFace::Text("display_inven_storage_count"), {held + stored, stored}));
-    P::Show(ownedCount->sceneObject(), true);
+    UiParts::SetText(ownedCount.Get(),
+                     UiParts::Format(StringsFace::Text("display_inven_storage_count"), {held + stored, stored}));
+    UiParts::Show(ownedCount->sceneObject(), true);
   }
-  P::SetText(itemName.Get(), InGameShopGoodDisplay::ItemName(*item, good.rewardCount));
+  UiParts::SetText(itemName.Get(), InGameShopGoodDisplay::ItemName(*item, good.rewardCount));
 }
 
 bool UIInGameShopNumpad::IsOver() const { return quantity_.IsOver(Owned(), price_); }
@@ -172,9 +194,9 @@ bool UIInGameShopNumpad::IsOver() const { return quantity_.IsOver(Owned(), price
 void UIInGameShopNumpad::SetShowText() {
   const bool over = IsOver();
   const std::int64_t value = quantity_.Value();
-  P::SetText(amountLabel.Get(), std::to_string(value));
-  P::SetText(priceLabel.Get(), CompositeFormat::Format("{0:n0}", {price_}));
-  P::SetText(totalLabel.Get(), CompositeFormat::Format("{0:n0}", {InGameShopQuantity::Total(value, price_)}));
+  UiParts::SetText(amountLabel.Get(), std::to_string(value));
+  UiParts::SetText(priceLabel.Get(), CompositeFormat::Format("{0:n0}", {price_}));
+  UiParts::SetText(totalLabel.Get(), CompositeFormat::Format("{0:n0}", {InGameShopQuantity::Total(value, price_)}));
   if (totalLabel) totalLabel->SetColor(over ? kRefused : kAllowed);
   if (buyButton) buyButton->SetInteractable(!over && value != 0);
 }

@@ -20,7 +20,7 @@
 #include "engine/ui/UiTween.h"
 #include "features/cashshop/ingame/UIInGameShopNumpad.h"
 #include "features/cashshop/ingame/UIShopProductListItem.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/CashShopLook.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "net/session/MirelNetwork.h"
@@ -31,11 +31,11 @@
 #include "services/TooltipsFace.h"
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "util/CompositeFormat.h"
 
 namespace {
-using P = CashShopUiParts;
 constexpr const char* kUIInGameShopPanelTag = "ingameshop";
 constexpr int kShopType = 4;
 constexpr const char* kMaterialShop = "shop_material_01";
@@ -74,33 +74,37 @@ std::string ItemTimerHash(std::int64_t seconds) {
 void UIInGameShopPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   auto* panel = root.AddComponent<UIInGameShopPanel>();
-  engine::Image* window = P::Panel(root.transform(), "ViewWindow", {820, 640}, {200, -30}, 0.1f);
+  engine::Image* window =
+      UiParts::Panel(root.transform(), "ViewWindow", {820, 640}, {200, -30}, CashShopLook::Panel(0.1f));
   panel->viewWindow = window->sceneObject();
-  panel->slideStartAnchor = P::Rect(root.transform(), "SlideStart", {10, 10}, {1060, -30});
-  panel->slideTargetAnchor = P::Rect(root.transform(), "SlideTarget", {10, 10}, {200, -30});
+  panel->slideStartAnchor = UiParts::Rect(root.transform(), "SlideStart", {10, 10}, {1060, -30});
+  panel->slideTargetAnchor = UiParts::Rect(root.transform(), "SlideTarget", {10, 10}, {200, -30});
   engine::Transform* w = window->transform();
-  panel->titleLabel = P::Label(w, "Title", {600, 40}, {0, 295}, 26);
-  engine::SceneObject* season = P::Rect(w, "SeasonPanel", {300, 50}, {250, 295});
+  panel->titleLabel = UiParts::RichLabel(w, "Title", {600, 40}, {0, 295}, 26);
+  engine::SceneObject* season = UiParts::Rect(w, "SeasonPanel", {300, 50}, {250, 295});
   panel->seasonPanel = season;
-  panel->seasonTimeLabel = P::Label(season->transform(), "Time", {300, 50}, {0, 0}, 16);
-  engine::SceneObject* tabs = P::Rect(w, "TabPanel", {780, 50}, {0, 245});
+  panel->seasonTimeLabel = UiParts::RichLabel(season->transform(), "Time", {300, 50}, {0, 0}, 16);
+  engine::SceneObject* tabs = UiParts::Rect(w, "TabPanel", {780, 50}, {0, 245});
   for (int i = 0; i < kTabSlots; ++i) {
     const std::string name = "Tab" + std::to_string(i);
-    engine::SceneObject* slot = P::Panel(tabs->transform(), name.c_str(), {126, 46},
-                                         {-325.0f + static_cast<float>(i) * 130.0f, 0}, 0.25f)
-                                    ->sceneObject();
+    engine::SceneObject* slot =
+        UiParts::Panel(tabs->transform(), name.c_str(), {126, 46}, {-325.0f + static_cast<float>(i) * 130.0f, 0},
+                       CashShopLook::Panel(0.25f))
+            ->sceneObject();
     TabSlot& tab = panel->categoryTabs[static_cast<std::size_t>(i)];
     tab.object = slot;
     tab.toggle = slot->AddComponent<engine::Toggle>();
-    tab.uncheckImage = P::Panel(slot->transform(), "Uncheck", {126, 46}, {0, 0}, 0.25f)->sceneObject();
-    tab.checkImage = P::Panel(slot->transform(), "Check", {126, 46}, {0, 0}, 0.6f)->sceneObject();
-    tab.caption = P::Label(slot->transform(), "Caption", {120, 40}, {0, 0}, 18);
+    tab.uncheckImage =
+        UiParts::Panel(slot->transform(), "Uncheck", {126, 46}, {0, 0}, CashShopLook::Panel(0.25f))->sceneObject();
+    tab.checkImage =
+        UiParts::Panel(slot->transform(), "Check", {126, 46}, {0, 0}, CashShopLook::Panel(0.6f))->sceneObject();
+    tab.caption = UiParts::RichLabel(slot->transform(), "Caption", {120, 40}, {0, 0}, 18);
   }
-  panel->listArea = P::VerticalScrollArea(w, "ProductList", {780, 520}, {0, -40});
+  panel->listArea = UiParts::ListArea(w, "ProductList", {780, 520}, {0, -40}, UiParts::Flow::Down);
   panel->rowTemplate = MakeRow(panel->listArea->content()->transform());
   panel->rowTemplate->sceneObject()->SetActive(false);
-  panel->tooltipAnchor = P::Rect(root.transform(), "TooltipAnchor", {10, 10}, {-400, 0});
-  P::Show(season, false);
+  panel->tooltipAnchor = UiParts::Rect(root.transform(), "TooltipAnchor", {10, 10}, {-400, 0});
+  UiParts::Show(season, false);
 }
 
 bool UIInGameShopPanel::IsShow() const { return sceneObject() && sceneObject()->activeInHierarchy(); }
@@ -120,7 +124,7 @@ void UIInGameShopPanel::OnShow(ShowUIContentsParam* param, const std::vector<std
   actorInstanceID_ = IntegerArg(paramArray, 2);
   param_forceTabShow_ = static_cast<int>(IntegerArg(paramArray, 3));
   SendInteraction(0);
-  P::Show(viewWindow.Get(), true);
+  UiParts::Show(viewWindow.Get(), true);
   StartSlide();
   currentSelectedTab_ = -1;
   currentSelectedItemUID_ = -1;
@@ -163,9 +167,9 @@ void UIInGameShopPanel::BuildShopCategoryTab() {
     if (!tab.toggle) continue;
     tab.toggle->onValueChanged.Clear();
     tab.toggle->SetIsOnWithoutNotify(false);
-    P::Show(tab.object.Get(), false);
-    P::Show(tab.checkImage.Get(), false);
-    P::Show(tab.uncheckImage.Get(), true);
+    UiParts::Show(tab.object.Get(), false);
+    UiParts::Show(tab.checkImage.Get(), false);
+    UiParts::Show(tab.uncheckImage.Get(), true);
     if (tab.caption) tab.caption->SetColor(kCaption);
   }
   std::vector<std::string> names;
@@ -177,8 +181,9 @@ void UIInGameShopPanel::BuildShopCategoryTab() {
   const engine::Ref<UIInGameShopPanel> self(this);
   for (int i = 0; i < count; ++i) {
     TabSlot& tab = categoryTabs[static_cast<std::size_t>(i)];
-    P::SetText(tab.caption.Get(), i < static_cast<int>(names.size()) ? StringsFace::Text(names[i]) : std::string());
-    P::Show(tab.object.Get(), true);
+    UiParts::SetText(tab.caption.Get(),
+                     i < static_cast<int>(names.size()) ? StringsFace::Text(names[i]) : std::string());
+    UiParts::Show(tab.object.Get(), true);
     if (tab.toggle) {
       tab.toggle->onValueChanged.Add([self, i](bool isOn) {
         if (self) self->OnTabToggle(i, isOn);
@@ -211,8 +216,8 @@ void UIInGameShopPanel::SelectTab(int index) {
 void UIInGameShopPanel::OnTabToggle(int index, bool isOn) {
   TabSlot& tab = categoryTabs[static_cast<std::size_t>(index)];
   if (!isOn) {
-    P::Show(tab.uncheckImage.Get(), true);
-    P::Show(tab.checkImage.Get(), false);
+    UiParts::Show(tab.uncheckImage.Get(), true);
+    UiParts::Show(tab.checkImage.Get(), false);
     if (tab.caption) tab.caption->SetColor(kCaption);
     return;
   }
@@ -220,8 +225,8 @@ void UIInGameShopPanel::OnTabToggle(int index, bool isOn) {
   currentSelectedTab_ = index;
   currentSelectedItemUID_ = -1;
   if (!tab.checkImage || !tab.checkImage->activeSelf()) PlatformFace::Get().Play2dShot(kTabSound);
-  P::Show(tab.checkImage.Get(), true);
-  P::Show(tab.uncheckImage.Get(), false);
+  UiParts::Show(tab.checkImage.Get(), true);
+  UiParts::Show(tab.uncheckImage.Get(), false);
   if (tab.caption) tab.caption->SetColor(kSelectedCaption);
   SendShopCheckItemListRequest(true);
 }
@@ -282,7 +287,7 @@ void UIInGameShopPanel::OnShopCheckItemListResoponse(const KVNF::sc_shop_check_i
     if (res.shopkey() == previousKey && res.season_num() != previousSeason) OnSeasonFinished();
   }
   if (res.season_remained_sec() != 0) {
-    P::Show(seasonPanel.Get(), true);
+    UiParts::Show(seasonPanel.Get(), true);
     const engine::Ref<UIInGameShopPanel> self(this);
     MirelTimerEvent::Play(this, TIMER_SEASON_HASH, 0.0f, static_cast<float>(res.season_remained_sec()),
                           MirelTimerEvent::UpdateEvent([self](float cur, float target) {
@@ -292,7 +297,7 @@ void UIInGameShopPanel::OnShopCheckItemListResoponse(const KVNF::sc_shop_check_i
                             if (self) self->OnSeasonFinished();
                           }));
   } else {
-    P::Show(seasonPanel.Get(), false);
+    UiParts::Show(seasonPanel.Get(), false);
   }
   currentShopKey_ = res.shopkey();
   std::vector<int> keys;
@@ -330,7 +335,7 @@ void UIInGameShopPanel::OnRewardItemInfo(const KVNF::sc_reward_info_res& res) {
 void UIInGameShopPanel::BuildShopItemList() {
   MakeList();
   FillList();
-  if (composition_) P::SetText(titleLabel.Get(), StringsFace::Text(composition_->title.str()));
+  if (composition_) UiParts::SetText(titleLabel.Get(), StringsFace::Text(composition_->title.str()));
 }
 
 // The list is made a frame after the panel starts, when its area has its
@@ -468,14 +473,14 @@ void UIInGameShopPanel::OnSeasonUpdate(float cur, float target) {
   const std::int64_t days = left / 86400, hours = left % 86400 / 3600, minutes = left % 3600 / 60;
   std::string text = STR_SEASON_END_ + "\r\n";
   if (days >= 1) {
-    text += P::Format(STR_DAY_, {days}) + " " + P::Format(STR_HOUR_, {hours});
+    text += UiParts::Format(STR_DAY_, {days}) + " " + UiParts::Format(STR_HOUR_, {hours});
   } else if (hours >= 1) {
-    text += P::Format(STR_HOUR_, {hours});
+    text += UiParts::Format(STR_HOUR_, {hours});
   } else {
-    text += P::Format(STR_MIN_, {minutes < 2 ? 1 : minutes});
+    text += UiParts::Format(STR_MIN_, {minutes < 2 ? 1 : minutes});
   }
   seasonText_ = text;
-  P::SetText(seasonTimeLabel.Get(), text);
+  UiParts::SetText(seasonTimeLabel.Get(), text);
 }
 
 const std::string& UIInGameShopPanel::SeasonText() const { return seasonText_; }
@@ -558,7 +563,7 @@ void UIInGameShopPanel::OnHide(ShowUIContentsParam* /*param*/) {
   for (TabSlot& tab : categoryTabs) {
     if (tab.toggle) tab.toggle->onValueChanged.Clear();
   }
-  P::Show(viewWindow.Get(), false);
+  UiParts::Show(viewWindow.Get(), false);
   SendInteraction(1);
   if (UIInGameShopNumpad* pad = UIInGameShopNumpad::GetDefault()) pad->Hide();
   ReleaseDefault();

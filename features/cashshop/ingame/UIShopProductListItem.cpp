@@ -18,17 +18,17 @@
 #include "features/cashshop/ingame/InGameShopGoodDisplay.h"
 #include "features/cashshop/ingame/InGameShopPurchase.h"
 #include "features/cashshop/ingame/UIInGameShopNumpad.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/CashShopLook.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/CountdownText.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
 
 namespace {
-using P = CashShopUiParts;
 constexpr const char* kTag = "ingameshop";
 constexpr int kStatusOnSale = 0;
 constexpr int kStatusLocked = 1;
@@ -41,27 +41,32 @@ void UIShopProductListItem::BuildTemplate(engine::SceneObject& root) {
   auto* row = root.AddComponent<UIShopProductListItem>();
   row->toggle = root.AddComponent<engine::Toggle>();
   engine::Transform* t = root.transform();
-  row->background = P::Panel(t, "Background", {760, 96}, {0, 0}, 0.2f)->sceneObject();
-  row->checkMark = P::Panel(t, "CheckMark", {760, 96}, {0, 0}, 0.35f)->sceneObject();
-  row->rewardIcon = P::Rect(t, "RewardIcon", {80, 80}, {-330, 0});
-  row->nameLabel = P::Label(t, "Name", {360, 36}, {-90, 22}, 22);
-  row->descLabel = P::Label(t, "Desc", {360, 30}, {-90, -18}, 16);
-  row->limitLabel = P::Label(t, "Limit", {100, 30}, {140, 22}, 18);
-  row->limitTimeLabel = P::Label(t, "LimitTime", {100, 30}, {140, -18}, 16);
+  row->background = UiParts::Panel(t, "Background", {760, 96}, {0, 0}, CashShopLook::Panel(0.2f))->sceneObject();
+  row->checkMark = UiParts::Panel(t, "CheckMark", {760, 96}, {0, 0}, CashShopLook::Panel(0.35f))->sceneObject();
+  row->rewardIcon = UiParts::Rect(t, "RewardIcon", {80, 80}, {-330, 0});
+  row->nameLabel = UiParts::RichLabel(t, "Name", {360, 36}, {-90, 22}, 22);
+  row->descLabel = UiParts::RichLabel(t, "Desc", {360, 30}, {-90, -18}, 16);
+  row->limitLabel = UiParts::RichLabel(t, "Limit", {100, 30}, {140, 22}, 18);
+  row->limitTimeLabel = UiParts::RichLabel(t, "LimitTime", {100, 30}, {140, -18}, 16);
   engine::RichTextLabel* caption = nullptr;
-  row->buyButton = P::Button(t, "BuyButton", {130, 70}, {230, 0}, &caption);
+  row->buyButton =
+      UiParts::CaptionButton(t, "BuyButton", {130, 70}, {230, 0}, CashShopLook::Panel(CashShopLook::kButtonShade),
+                             "Text", CashShopLook::kLabelFont, &caption);
   row->priceLabel = caption;
-  P::Rect(row->buyButton->transform(), "BuyIcon", {24, 24}, {-50, 0});
-  engine::Image* disabled = P::Panel(t, "DisabledBuy", {130, 70}, {230, 0}, 0.12f);
+  UiParts::Rect(row->buyButton->transform(), "BuyIcon", {24, 24}, {-50, 0});
+  engine::Image* disabled = UiParts::Panel(t, "DisabledBuy", {130, 70}, {230, 0}, CashShopLook::Panel(0.12f));
   row->disabledBuy = disabled->sceneObject();
-  row->disabledPriceLabel = P::Label(disabled->transform(), "Price", {130, 70}, {0, 0});
-  P::Rect(disabled->transform(), "BuyIcon", {24, 24}, {-50, 0});
-  row->multiBuyButton = P::Button(t, "MultiBuyButton", {50, 70}, {335, 0}, &caption);
-  P::SetText(caption, "+");
-  row->dimmed = P::Panel(t, "Dimmed", {760, 96}, {0, 0}, 0.05f)->sceneObject();
-  engine::Image* lock = P::Panel(t, "Lock", {760, 96}, {0, 0}, 0.08f);
+  row->disabledPriceLabel =
+      UiParts::RichLabel(disabled->transform(), "Price", {130, 70}, {0, 0}, CashShopLook::kLabelFont);
+  UiParts::Rect(disabled->transform(), "BuyIcon", {24, 24}, {-50, 0});
+  row->multiBuyButton =
+      UiParts::CaptionButton(t, "MultiBuyButton", {50, 70}, {335, 0}, CashShopLook::Panel(CashShopLook::kButtonShade),
+                             "Text", CashShopLook::kLabelFont, &caption);
+  UiParts::SetText(caption, "+");
+  row->dimmed = UiParts::Panel(t, "Dimmed", {760, 96}, {0, 0}, CashShopLook::Panel(0.05f))->sceneObject();
+  engine::Image* lock = UiParts::Panel(t, "Lock", {760, 96}, {0, 0}, CashShopLook::Panel(0.08f));
   row->lockObject = lock->sceneObject();
-  row->lockCaption = P::Label(lock->transform(), "Caption", {700, 80}, {0, 0}, 18);
+  row->lockCaption = UiParts::RichLabel(lock->transform(), "Caption", {700, 80}, {0, 0}, 18);
 }
 
 std::string UIShopProductListItem::RankString(int rarity) {
@@ -84,9 +89,9 @@ void UIShopProductListItem::Init() {
     EngineEventExtensions::AddListener(
         multiBuyButton->onClick, [self] { if (self) self->OnClickMutiBuyButton(); }, UISoundType::ButtonClick);
   }
-  P::Show(lockObject.Get(), false);
-  P::Show(limitTimeLabel ? limitTimeLabel->sceneObject() : nullptr, false);
-  P::Show(checkMark.Get(), false);
+  UiParts::Show(lockObject.Get(), false);
+  UiParts::Show(limitTimeLabel ? limitTimeLabel->sceneObject() : nullptr, false);
+  UiParts::Show(checkMark.Get(), false);
 }
 
 bool UIShopProductListItem::Usable() const { return sceneObject() && sceneObject()->activeInHierarchy(); }
@@ -105,8 +110,8 @@ void UIShopProductListItem::SetData(std::int64_t actorInstanceID, std::shared_pt
   currency_ = GameItemData::Find(shopItemData_->coinType);
   if (!currency_) return;
   const std::string price = CompositeFormat::Format("{0:n0}", {shopItemData_->coin});
-  P::SetText(priceLabel.Get(), price);
-  P::SetText(disabledPriceLabel.Get(), price);
+  UiParts::SetText(priceLabel.Get(), price);
+  UiParts::SetText(disabledPriceLabel.Get(), price);
   RefresButtonState(currency_);
 }
 
@@ -144,28 +149,30 @@ void UIShopProductListItem::ShowReward() {
   const GameShopItemData& good = *shopItemData_;
   const std::string type = good.rewardType.str();
   if (type == "random") {
-    P::SetText(nameLabel.Get(), InGameShopGoodDisplay::RandomName(good));
-    P::SetText(descLabel.Get(), GameStringData::GetItemTooltipText(NullableString(good.itemName.str() + "_desc")));
+    UiParts::SetText(nameLabel.Get(), InGameShopGoodDisplay::RandomName(good));
+    UiParts::SetText(descLabel.Get(),
+                     GameStringData::GetItemTooltipText(NullableString(good.itemName.str() + "_desc")));
     return;
   }
   const std::shared_ptr<const GameItemData> item =
       InGameShopGoodDisplay::ShowReward(rewardIcon.Get(), good, invenItemInfo_.get());
   if (!item) return;
-  P::SetText(nameLabel.Get(), InGameShopGoodDisplay::ItemName(*item, good.rewardCount));
-  P::SetText(descLabel.Get(), GameStringData::GetItemTooltipText(NullableString(item->stringIdx.str() + "_shop")));
+  UiParts::SetText(nameLabel.Get(), InGameShopGoodDisplay::ItemName(*item, good.rewardCount));
+  UiParts::SetText(descLabel.Get(),
+                   GameStringData::GetItemTooltipText(NullableString(item->stringIdx.str() + "_shop")));
 }
 
 void UIShopProductListItem::SetButtonState(bool isActive) {
-  P::Show(buyButton ? buyButton->sceneObject() : nullptr, isActive);
-  P::Show(disabledBuy.Get(), !isActive);
+  UiParts::Show(buyButton ? buyButton->sceneObject() : nullptr, isActive);
+  UiParts::Show(disabledBuy.Get(), !isActive);
   if (multiBuyButton) multiBuyButton->SetInteractable(isActive);
-  P::Show(dimmed.Get(), !isActive);
+  UiParts::Show(dimmed.Get(), !isActive);
 }
 
 void UIShopProductListItem::SetLimitCountItem() {
   if (!limitLabel || !shopItemData_) return;
   const int buyNum = shopItemData_->buyNum;
-  P::Show(limitLabel->sceneObject(), buyNum != 0);
+  UiParts::Show(limitLabel->sceneObject(), buyNum != 0);
   if (buyNum == 0) {
     limitLabel->SetText({});
     return;
@@ -176,13 +183,13 @@ void UIShopProductListItem::SetLimitCountItem() {
 }
 
 void UIShopProductListItem::SetLockItem(bool isLock, const std::string& desc) {
-  P::Show(lockObject.Get(), isLock);
-  if (isLock) P::SetText(lockCaption.Get(), desc);
+  UiParts::Show(lockObject.Get(), isLock);
+  if (isLock) UiParts::SetText(lockCaption.Get(), desc);
 }
 
 void UIShopProductListItem::SetLimitTimer(bool isActive) {
   isSubscribeEvent_ = isActive;
-  P::Show(limitTimeLabel ? limitTimeLabel->sceneObject() : nullptr, isActive);
+  UiParts::Show(limitTimeLabel ? limitTimeLabel->sceneObject() : nullptr, isActive);
 }
 
 void UIShopProductListItem::OnUpdateLimitTimeItem(float curTime, float targetTime) {
@@ -195,7 +202,7 @@ void UIShopProductListItem::Reset() {
   OnRemoveTimerEvent = nullptr;
   if (remove) remove();
   SetLimitTimer(false);
-  P::Show(background.Get(), true);
+  UiParts::Show(background.Get(), true);
   if (toggle) {
     toggle->SetInteractable(true);
     toggle->SetIsOnWithoutNotify(false);
@@ -250,10 +257,10 @@ void UIShopProductListItem::OnClickMutiBuyButton() {
   if (onSelectedEvent_) onSelectedEvent_(this, false);
 }
 
-void UIShopProductListItem::SetFrame(bool value) { P::Show(checkMark.Get(), value); }
+void UIShopProductListItem::SetFrame(bool value) { UiParts::Show(checkMark.Get(), value); }
 
 void UIShopProductListItem::SetPrivewUI() {
-  P::Show(background.Get(), false);
+  UiParts::Show(background.Get(), false);
   if (toggle) toggle->SetInteractable(false);
 }
 

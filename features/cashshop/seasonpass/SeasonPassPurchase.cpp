@@ -7,13 +7,13 @@
 #include "data/rows/GameCashShopData.h"
 #include "data/rows/GameItemData.h"
 #include "features/cashshop/seasonpass/UICashShopSeasonPassPanel.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
 #include "services/ChatFace.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
@@ -36,8 +36,7 @@ void SeasonPassPurchase::BuyWithCurrency(const GameCashShopData& row, int count,
   const std::shared_ptr<const GameItemData> currency = GameItemData::Find(row.priceType);
   const std::string currencyName = currency ? currency->GetItemName() : std::string();
   if (row.substitute_priceType == 0) {
-    HudFace::Get().ShowLeftMessage(CashShopUiParts::Format(StringsFace::Text("cash_ui_lackOfWhat"), {currencyName}),
-                                   0, 0);
+    HudFace::Get().ShowLeftMessage(UiParts::Format(StringsFace::Text("cash_ui_lackOfWhat"), {currencyName}), 0, 0);
     return;
   }
   const bool offered = M::ShowSubstitutePurchasePopup(

@@ -7,11 +7,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/CashShopLook.h"
 #include "services/PlatformFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
-using P = CashShopUiParts;
 using Status = SeasonPassInfo::RewardStatus;
 constexpr const char* kSelectSound = "event:/se2d/ui/ui_select";
 
@@ -28,8 +28,8 @@ std::string RewardText(const UICashShopSeasonPassItem::Reward& reward, bool firs
 }
 
 engine::SceneObject* Mark(engine::Transform* parent, const char* name, engine::Vector2 position, const char* text) {
-  engine::RichTextLabel* label = P::Label(parent, name, {40, 20}, position, 14);
-  P::SetText(label, text);
+  engine::RichTextLabel* label = UiParts::RichLabel(parent, name, {40, 20}, position, 14);
+  UiParts::SetText(label, text);
   engine::SceneObject* mark = label->sceneObject();
   mark->SetActive(false);
   return mark;
@@ -45,18 +45,22 @@ void UICashShopSeasonPassItem::Place(int slot) {
 }
 
 UICashShopSeasonPassItem* UICashShopSeasonPassItem::Build(engine::Transform* parent, int index) {
-  engine::SceneObject* root = P::Rect(parent, "SeasonPassItem", {120, 300}, {SlotX(index), 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "SeasonPassItem", {120, 300}, {SlotX(index), 0});
   auto* cell = root->AddComponent<UICashShopSeasonPassItem>();
   engine::Transform* t = root->transform();
-  cell->levelLabel = P::Label(t, "Level", {120, 30}, {0, 130}, 20);
+  cell->levelLabel = UiParts::RichLabel(t, "Level", {120, 30}, {0, 130}, 20);
   cell->selectMark = Mark(t, "Selected", {0, 105}, "v");
   engine::RichTextLabel* caption = nullptr;
-  cell->freeButton = P::Button(t, "FreeSlot", {110, 90}, {0, 45}, &caption);
+  cell->freeButton =
+      UiParts::CaptionButton(t, "FreeSlot", {110, 90}, {0, 45}, CashShopLook::Panel(CashShopLook::kButtonShade), "Text",
+                             CashShopLook::kLabelFont, &caption);
   cell->freeLabel = caption;
   cell->freeCompleted = Mark(t, "FreeCompleted", {-30, 80}, "OK");
   cell->freeLock = Mark(t, "FreeLock", {30, 80}, "lock");
   cell->freeDot = Mark(t, "FreeDot", {45, 0}, "!");
-  cell->paidButton = P::Button(t, "PaidSlot", {110, 110}, {0, -80}, &caption);
+  cell->paidButton =
+      UiParts::CaptionButton(t, "PaidSlot", {110, 110}, {0, -80}, CashShopLook::Panel(CashShopLook::kButtonShade),
+                             "Text", CashShopLook::kLabelFont, &caption);
   cell->paidLabel = caption;
   cell->paidCompleted = Mark(t, "PaidCompleted", {-30, -20}, "OK");
   cell->paidLock = Mark(t, "PaidLock", {30, -20}, "lock");
@@ -77,18 +81,18 @@ void UICashShopSeasonPassItem::SetData(std::int32_t level, bool isSelected, bool
   purchased_ = isPurchased;
   free_ = freeReward;
   paid_ = paidReward;
-  P::SetText(levelLabel.Get(), std::to_string(level));
-  P::Show(selectMark.Get(), isSelected);
-  P::SetText(freeLabel.Get(), RewardText(free_, true));
-  P::SetText(paidLabel.Get(), RewardText(paid_, false));
+  UiParts::SetText(levelLabel.Get(), std::to_string(level));
+  UiParts::Show(selectMark.Get(), isSelected);
+  UiParts::SetText(freeLabel.Get(), RewardText(free_, true));
+  UiParts::SetText(paidLabel.Get(), RewardText(paid_, false));
   const bool hasFree = free_.has_value();
-  P::Show(freeLock.Get(), false);
-  P::Show(freeCompleted.Get(), hasFree && free_->Status == Status::Completed);
-  P::Show(freeDot.Get(), hasFree && !free_->RewardList.empty() && free_->Status == Status::Enable);
+  UiParts::Show(freeLock.Get(), false);
+  UiParts::Show(freeCompleted.Get(), hasFree && free_->Status == Status::Completed);
+  UiParts::Show(freeDot.Get(), hasFree && !free_->RewardList.empty() && free_->Status == Status::Enable);
   const bool hasPaid = paid_.has_value() && !paid_->RewardList.empty();
-  P::Show(paidCompleted.Get(), hasPaid && paid_->Status == Status::Completed);
-  P::Show(paidLock.Get(), hasPaid && (!purchased_ || paid_->Status == Status::Etc));
-  P::Show(paidDot.Get(), hasPaid && paid_->Status == Status::Enable);
+  UiParts::Show(paidCompleted.Get(), hasPaid && paid_->Status == Status::Completed);
+  UiParts::Show(paidLock.Get(), hasPaid && (!purchased_ || paid_->Status == Status::Etc));
+  UiParts::Show(paidDot.Get(), hasPaid && paid_->Status == Status::Enable);
 }
 
 void UICashShopSeasonPassItem::OnClickSlot(const Reward& reward) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/MirelHelper.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -14,13 +16,12 @@
 #include "features/cashshop/seasonpass/UISeasonPassLevelPurchasePopup.h"
 #include "features/cashshop/seasonpass/UISeasonPassMissionPopup.h"
 #include "features/cashshop/seasonpass/UISeasonPassPurchasePopup.h"
-#include "core/MirelHelper.h"
-#include "engine/core/Routine.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/CashShopLook.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/WidgetsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UIScrollViewTab.h"
 #include "ui/widgets/topbar/UITopBar.h"
 #include "util/CountdownText.h"
@@ -28,7 +29,6 @@
 #include "util/MirelUtil.h"
 
 namespace {
-using P = CashShopUiParts;
 using Info = SeasonPassInfo;
 constexpr float kTopMessageSeconds = 3.0f;
 constexpr int kTopMessageLayer = 100;
@@ -41,7 +41,9 @@ std::string Clock(std::int64_t seconds) {
 engine::Button* ActionButton(engine::Transform* parent, const char* name, engine::Vector2 position,
                              engine::Ref<engine::RichTextLabel>& caption) {
   engine::RichTextLabel* label = nullptr;
-  engine::Button* button = P::Button(parent, name, {200, 52}, position, &label);
+  engine::Button* button =
+      UiParts::CaptionButton(parent, name, {200, 52}, position, CashShopLook::Panel(CashShopLook::kButtonShade), "Text",
+                             CashShopLook::kLabelFont, &label);
   caption = label;
   return button;
 }
@@ -51,33 +53,38 @@ UICashShopSeasonPassPanel* UICashShopSeasonPassPanel::BuildTemplate(engine::Scen
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
-  P::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, 0.07f);
+  UiParts::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, CashShopLook::Panel(0.07f));
   auto* panel = root.AddComponent<UICashShopSeasonPassPanel>();
   engine::Transform* t = root.transform();
   // The top bar takes the screen's top 64 points.
   panel->tabStrip = UIScrollViewTab::Build(t, {1240, 56}, {0, 265});
-  panel->closeButton = P::Button(t, "CloseButton", {44, 44}, {610, 265});
-  engine::SceneObject* board = P::Rect(t, "StatusBoard", {1240, 160}, {0, 145});
+  panel->closeButton =
+      UiParts::CaptionButton(t, "CloseButton", {44, 44}, {610, 265}, CashShopLook::Panel(CashShopLook::kButtonShade),
+                             "Text", CashShopLook::kLabelFont);
+  engine::SceneObject* board = UiParts::Rect(t, "StatusBoard", {1240, 160}, {0, 145});
   panel->statusBoard = board;
   engine::Transform* b = board->transform();
-  panel->titleLabel = P::Label(b, "Title", {600, 40}, {-300, 50}, 28);
-  panel->levelLabel = P::Label(b, "Level", {200, 40}, {-500, 0}, 26);
-  panel->expLabel = P::Label(b, "Exp", {300, 30}, {-250, 0}, 20);
-  panel->timeLabel = P::Label(b, "RemainTime", {400, 30}, {-300, -45}, 18);
-  panel->timeOverMark = P::Label(b, "TimeOver", {200, 30}, {350, 50}, 18)->sceneObject();
+  panel->titleLabel = UiParts::RichLabel(b, "Title", {600, 40}, {-300, 50}, 28);
+  panel->levelLabel = UiParts::RichLabel(b, "Level", {200, 40}, {-500, 0}, 26);
+  panel->expLabel = UiParts::RichLabel(b, "Exp", {300, 30}, {-250, 0}, 20);
+  panel->timeLabel = UiParts::RichLabel(b, "RemainTime", {400, 30}, {-300, -45}, 18);
+  panel->timeOverMark = UiParts::RichLabel(b, "TimeOver", {200, 30}, {350, 50}, 18)->sceneObject();
   panel->buyPassButton = ActionButton(b, "BuyPass", {250, 0}, panel->buyPassCaption);
   panel->buyLevelButton = ActionButton(b, "BuyLevel", {480, 0}, panel->buyLevelCaption);
   panel->missionButton = ActionButton(b, "Mission", {250, -55}, panel->missionCaption);
   panel->receiveAllButton = ActionButton(b, "ReceiveAll", {480, -55}, panel->receiveAllCaption);
-  panel->freeTitle = P::Label(t, "FreeTitle", {200, 30}, {-560, 35}, 18);
-  panel->paidTitle = P::Label(t, "PaidTitle", {200, 30}, {-560, -185}, 18);
-  panel->levelContent = P::Rect(t, "LevelList", {1240, 320}, {40, -145});
-  engine::SceneObject* condition = P::Panel(t, "ConditionBoard", {1280, 560}, {0, -75}, 0.1f)->sceneObject();
+  panel->freeTitle = UiParts::RichLabel(t, "FreeTitle", {200, 30}, {-560, 35}, 18);
+  panel->paidTitle = UiParts::RichLabel(t, "PaidTitle", {200, 30}, {-560, -185}, 18);
+  panel->levelContent = UiParts::Rect(t, "LevelList", {1240, 320}, {40, -145});
+  engine::SceneObject* condition =
+      UiParts::Panel(t, "ConditionBoard", {1280, 560}, {0, -75}, CashShopLook::Panel(0.1f))->sceneObject();
   panel->conditionRoot = condition;
-  panel->conditionLabel = P::Label(condition->transform(), "Condition", {900, 120}, {0, 60}, 24);
+  panel->conditionLabel = UiParts::RichLabel(condition->transform(), "Condition", {900, 120}, {0, 60}, 24);
   panel->conditionOk = ActionButton(condition->transform(), "Ok", {0, -120}, panel->okCaption);
-  panel->effectPoolRoot = P::Rect(t, "EffectPool", {10, 10}, {0, 0});
-  panel->effectTemplate = P::Panel(panel->effectPoolRoot->transform(), "CollectEffect", {110, 90}, {0, 0}, 0.9f)->sceneObject();
+  panel->effectPoolRoot = UiParts::Rect(t, "EffectPool", {10, 10}, {0, 0});
+  panel->effectTemplate =
+      UiParts::Panel(panel->effectPoolRoot->transform(), "CollectEffect", {110, 90}, {0, 0}, CashShopLook::Panel(0.9f))
+          ->sceneObject();
   root.SetActive(wasActive);
   return panel;
 }
@@ -103,23 +110,24 @@ void UICashShopSeasonPassPanel::Awake() {
 void UICashShopSeasonPassPanel::Init() {
   if (_isInit || !buyPassButton) return;
   _isInit = true;
-  P::Show(conditionRoot.Get(), false);
-  P::Show(statusBoard.Get(), false);
+  UiParts::Show(conditionRoot.Get(), false);
+  UiParts::Show(statusBoard.Get(), false);
   if (MirelCashShopManager* manager = MirelCashShopManager::Get(); manager && !subscribed_) {
     subscribed_ = true;
     const engine::Ref<UICashShopSeasonPassPanel> self(this);
     productToken_ = manager->EventChangeProductList().Add([self] { if (self) self->OnChangeProductInfo(); });
   }
-  P::SetText(freeTitle.Get(), StringsFace::Text("seasonpass_seasongift"));
-  P::SetText(paidTitle.Get(), StringsFace::Text("seasonpass_premiumgift"));
-  P::SetText(buyPassCaption.Get(), StringsFace::Text("seasonpasss_buypass"));
-  P::SetText(buyLevelCaption.Get(), StringsFace::Text("seasonpass_buylevel"));
-  P::SetText(receiveAllCaption.Get(), StringsFace::Text("seasonpass_getall"));
-  P::SetText(missionCaption.Get(), StringsFace::Text("seasonpass_mission"));
-  P::SetText(okCaption.Get(), StringsFace::Text("popUp_btn_confirm"));
-  P::SetText(timeLabel.Get(), P::Format(StringsFace::Text("cash_UI_limitTime"), {0}));
-  if (timeOverMark) P::SetText(timeOverMark->GetComponent<engine::RichTextLabel>(), StringsFace::Text("comn_sold_out_time"));
-  P::Show(timeOverMark.Get(), false);
+  UiParts::SetText(freeTitle.Get(), StringsFace::Text("seasonpass_seasongift"));
+  UiParts::SetText(paidTitle.Get(), StringsFace::Text("seasonpass_premiumgift"));
+  UiParts::SetText(buyPassCaption.Get(), StringsFace::Text("seasonpasss_buypass"));
+  UiParts::SetText(buyLevelCaption.Get(), StringsFace::Text("seasonpass_buylevel"));
+  UiParts::SetText(receiveAllCaption.Get(), StringsFace::Text("seasonpass_getall"));
+  UiParts::SetText(missionCaption.Get(), StringsFace::Text("seasonpass_mission"));
+  UiParts::SetText(okCaption.Get(), StringsFace::Text("popUp_btn_confirm"));
+  UiParts::SetText(timeLabel.Get(), UiParts::Format(StringsFace::Text("cash_UI_limitTime"), {0}));
+  if (timeOverMark)
+    UiParts::SetText(timeOverMark->GetComponent<engine::RichTextLabel>(), StringsFace::Text("comn_sold_out_time"));
+  UiParts::Show(timeOverMark.Get(), false);
   const engine::Ref<UICashShopSeasonPassPanel> self(this);
   const auto bind = [&self](engine::Button* button, void (UICashShopSeasonPassPanel::*method)()) {
     if (button) EngineEventExtensions::AddListener(button->onClick, [self, method] { if (self) (self.Get()->*method)(); }, kClickSound);
@@ -139,7 +147,8 @@ void UICashShopSeasonPassPanel::Init() {
 
 engine::SceneObject* UICashShopSeasonPassPanel::MakeEffect() {
   engine::SceneObject* root = effectPoolRoot.Get();
-  engine::SceneObject* effect = P::Panel(root->transform(), "CollectEffect", {110, 90}, {0, 0}, 0.9f)->sceneObject();
+  engine::SceneObject* effect =
+      UiParts::Panel(root->transform(), "CollectEffect", {110, 90}, {0, 0}, CashShopLook::Panel(0.9f))->sceneObject();
   effect->SetActive(false);
   effect->transform()->SetLocalPosition({0, 0, 0});
   effects_.emplace_back(effect);
@@ -149,7 +158,7 @@ engine::SceneObject* UICashShopSeasonPassPanel::MakeEffect() {
 void UICashShopSeasonPassPanel::CreateEffectPool() {
   if (effectPool_ || !effectPoolRoot) return;
   effectPoolRoot->SetActive(true);
-  P::Show(effectTemplate.Get(), false);
+  UiParts::Show(effectTemplate.Get(), false);
   effectDuration = std::clamp(effectDuration, 0.5f, 5.0f);
   effectPool_ = std::make_unique<MirelObjectPool<engine::SceneObject*>>(kEffectPoolStep, [this] { return MakeEffect(); });
   if (effectTemplate) effectPool_->push(effectTemplate.Get());
@@ -253,16 +262,17 @@ void UICashShopSeasonPassPanel::OnChangeProductInfo() {
 void UICashShopSeasonPassPanel::SetSeasonPassBoard() {
   const Info* info = CurSeasonPassInfo();
   if (!info) return;
-  P::SetText(titleLabel.Get(), info->SeasonpassTitle);
-  P::Show(statusBoard.Get(), info->Condition.has_value());
+  UiParts::SetText(titleLabel.Get(), info->SeasonpassTitle);
+  UiParts::Show(statusBoard.Get(), info->Condition.has_value());
   if (!info->Condition || info->Condition->Status != Info::SeasonPassStatus::Start) return;
   displayLevel_ = info->Condition->CurLevel;
   displayExp_ = info->Condition->CurExp;
   const Info::LevelData* entry = model_.GetLevelDataByLevel(displayLevel_);
   const std::int64_t need = entry ? entry->NextLevelNeedExp : 0;
-  P::SetText(levelLabel.Get(), std::to_string(displayLevel_));
-  P::SetText(expLabel.Get(), need == 0 ? std::string("-")
-                                       : P::Format("{0} / {1}", {displayExp_, static_cast<std::int32_t>(need)}));
+  UiParts::SetText(levelLabel.Get(), std::to_string(displayLevel_));
+  UiParts::SetText(expLabel.Get(), need == 0
+                                       ? std::string("-")
+                                       : UiParts::Format("{0} / {1}", {displayExp_, static_cast<std::int32_t>(need)}));
   // At a level without a need the gauge shows full.
   gaugeFill = need == 0 ? 1.0f : static_cast<float>(displayExp_) / static_cast<float>(need);
   SetBuyButtonState();
@@ -280,7 +290,7 @@ void UICashShopSeasonPassPanel::Update() {
   const std::int64_t remain = std::max<std::int64_t>(0, countdownEnd_ - MirelUtil::UnixTimeNow());
   if (remain == shownRemain_) return;
   shownRemain_ = remain;
-  P::SetText(timeLabel.Get(), P::Format(StringsFace::Text("cash_UI_limitTime"), {Clock(remain)}));
+  UiParts::SetText(timeLabel.Get(), UiParts::Format(StringsFace::Text("cash_UI_limitTime"), {Clock(remain)}));
   if (remain > 0) return;
   countdownEnd_ = 0;
   SendSeasonPassInfo(curPage_, false);
@@ -303,14 +313,14 @@ void UICashShopSeasonPassPanel::SetBuyButtonState() {
                         premium2 == S::Buy_UnAvailable_TimeLimit;
   const bool passOffer = (standard == S::Buy_Available && premium1 == S::Buy_Available) ||
                          (standard == S::Paid && premium2 == S::Buy_Available);
-  P::Show(buyPassButton ? buyPassButton->sceneObject() : nullptr, passOffer && !timeOver);
-  P::Show(timeOverMark.Get(), timeOver);
+  UiParts::Show(buyPassButton ? buyPassButton->sceneObject() : nullptr, passOffer && !timeOver);
+  UiParts::Show(timeOverMark.Get(), timeOver);
   if (passOffer) {
-    P::SetText(buyPassCaption.Get(),
-               StringsFace::Text(standard == S::Buy_Available ? "seasonpasss_buypass" : "seasonpass_buypremium"));
+    UiParts::SetText(buyPassCaption.Get(),
+                     StringsFace::Text(standard == S::Buy_Available ? "seasonpasss_buypass" : "seasonpass_buypremium"));
   }
   const bool levelButton = levelOffer && CanBuyLevels();
-  P::Show(buyLevelButton ? buyLevelButton->sceneObject() : nullptr, levelButton);
+  UiParts::Show(buyLevelButton ? buyLevelButton->sceneObject() : nullptr, levelButton);
   if (receiveAllButton) receiveAllButton->SetInteractable(model_.IsReceiveAllEnabled());
 }
 
@@ -344,21 +354,21 @@ void UICashShopSeasonPassPanel::FillLevelList(int focus) {
 void UICashShopSeasonPassPanel::SetConditionBoard() {
   const Info* info = CurSeasonPassInfo();
   newSeason_ = false;
-  P::Show(conditionRoot.Get(), false);
+  UiParts::Show(conditionRoot.Get(), false);
   if (!info || !info->Condition) return;
   switch (info->Condition->Status) {
     case Info::SeasonPassStatus::End_Wait:
-      P::SetText(conditionLabel.Get(), P::Format(StringsFace::Text("seasonpass_13_desc"),
-                                                 {Clock(info->Condition->RemainTime())}));
-      P::Show(conditionRoot.Get(), true);
+      UiParts::SetText(conditionLabel.Get(), UiParts::Format(StringsFace::Text("seasonpass_13_desc"),
+                                                             {Clock(info->Condition->RemainTime())}));
+      UiParts::Show(conditionRoot.Get(), true);
       break;
     case Info::SeasonPassStatus::End:
-      P::SetText(conditionLabel.Get(), StringsFace::Text("seasonpass_02_desc"));
-      P::Show(conditionRoot.Get(), true);
+      UiParts::SetText(conditionLabel.Get(), StringsFace::Text("seasonpass_02_desc"));
+      UiParts::Show(conditionRoot.Get(), true);
       break;
     case Info::SeasonPassStatus::Start_Wait:
-      P::SetText(conditionLabel.Get(), StringsFace::Text("seasonpass_14_desc"));
-      P::Show(conditionRoot.Get(), true);
+      UiParts::SetText(conditionLabel.Get(), StringsFace::Text("seasonpass_14_desc"));
+      UiParts::Show(conditionRoot.Get(), true);
       newSeason_ = true;
       break;
     default: break;

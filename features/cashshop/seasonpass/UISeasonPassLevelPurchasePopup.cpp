@@ -5,30 +5,30 @@
 #include "data/rows/GameCashShopData.h"
 #include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/EventTriggerType.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
-#include "engine/core/Time.h"
-#include "engine/ui/EventTrigger.h"
-#include "engine/ui/EventTriggerType.h"
 #include "features/cashshop/seasonpass/SeasonPassInfo.h"
 #include "features/cashshop/seasonpass/SeasonPassPurchase.h"
 #include "features/cashshop/seasonpass/UICashShopSeasonPassPanel.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/CashShopLook.h"
 #include "services/AssetsFace.h"
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
-using P = CashShopUiParts;
 using Info = SeasonPassInfo;
 constexpr const char* kUISeasonPassLevelPurchasePopupSelectSound = "event:/se2d/ui/ui_select";
 
@@ -45,11 +45,12 @@ std::string Thousands(std::int64_t value) {
 
 // A whole-number slider with its fill and handle.
 engine::Slider* LevelSlider(engine::Transform* parent, engine::Vector2 size, engine::Vector2 position) {
-  engine::Image* bar = P::Panel(parent, "LevelSlider", size, position, 0.3f);
+  engine::Image* bar = UiParts::Panel(parent, "LevelSlider", size, position, CashShopLook::Panel(0.3f));
   auto* slider = bar->sceneObject()->AddComponent<engine::Slider>();
-  engine::Image* fill = P::Panel(bar->transform(), "Fill", size, {0, 0}, 0.6f);
+  engine::Image* fill = UiParts::Panel(bar->transform(), "Fill", size, {0, 0}, CashShopLook::Panel(0.6f));
   slider->SetFillRect(engine::RectTransform::Of(fill->sceneObject()));
-  engine::Image* handle = P::Panel(bar->transform(), "Handle", {24, size.y + 12}, {0, 0}, 0.9f);
+  engine::Image* handle =
+      UiParts::Panel(bar->transform(), "Handle", {24, size.y + 12}, {0, 0}, CashShopLook::Panel(0.9f));
   slider->SetHandleRect(engine::RectTransform::Of(handle->sceneObject()));
   slider->SetWholeNumbers(true);
   return slider;
@@ -58,7 +59,9 @@ engine::Slider* LevelSlider(engine::Transform* parent, engine::Vector2 size, eng
 engine::Button* Captioned(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Vector2 position,
                           engine::Ref<engine::RichTextLabel>& caption) {
   engine::RichTextLabel* label = nullptr;
-  engine::Button* button = P::Button(parent, name, size, position, &label);
+  engine::Button* button =
+      UiParts::CaptionButton(parent, name, size, position, CashShopLook::Panel(CashShopLook::kButtonShade), "Text",
+                             CashShopLook::kLabelFont, &label);
   caption = label;
   return button;
 }
@@ -66,33 +69,36 @@ engine::Button* Captioned(engine::Transform* parent, const char* name, engine::V
 
 UISeasonPassLevelPurchasePopup* UISeasonPassLevelPurchasePopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
-  P::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, 0.02f);
+  UiParts::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, CashShopLook::Panel(0.02f));
   auto* popup = root.AddComponent<UISeasonPassLevelPurchasePopup>();
-  engine::Transform* w = P::Panel(root.transform(), "Window", {700, 520}, {0, 0}, 0.18f)->transform();
-  popup->titleLabel = P::Label(w, "Title", {600, 44}, {0, 225}, 28);
-  popup->closeButton = P::Button(w, "CloseButton", {44, 44}, {320, 230});
-  popup->levelLabel = P::Label(w, "Level", {400, 40}, {0, 170}, 26);
-  popup->descLabel = P::Label(w, "Desc", {600, 30}, {0, 135}, 18);
-  popup->rewardArea = P::HorizontalScrollArea(w, "RewardList", {600, 64}, {0, 85});
+  engine::Transform* w =
+      UiParts::Panel(root.transform(), "Window", {700, 520}, {0, 0}, CashShopLook::Panel(0.18f))->transform();
+  popup->titleLabel = UiParts::RichLabel(w, "Title", {600, 44}, {0, 225}, 28);
+  popup->closeButton =
+      UiParts::CaptionButton(w, "CloseButton", {44, 44}, {320, 230}, CashShopLook::Panel(CashShopLook::kButtonShade),
+                             "Text", CashShopLook::kLabelFont);
+  popup->levelLabel = UiParts::RichLabel(w, "Level", {400, 40}, {0, 170}, 26);
+  popup->descLabel = UiParts::RichLabel(w, "Desc", {600, 30}, {0, 135}, 18);
+  popup->rewardArea = UiParts::ListArea(w, "RewardList", {600, 64}, {0, 85}, UiParts::Flow::Right);
   popup->rewardTemplate = UICashShopPageMissionItemReward::Build(popup->rewardArea->content()->transform());
   popup->rewardTemplate->sceneObject()->SetActive(false);
-  popup->rewardLabel = P::Label(w, "Rewards", {600, 40}, {0, 35}, 16);
-  popup->smallDescLabel = P::Label(w, "SmallDesc", {600, 26}, {0, 5}, 15);
+  popup->rewardLabel = UiParts::RichLabel(w, "Rewards", {600, 40}, {0, 35}, 16);
+  popup->smallDescLabel = UiParts::RichLabel(w, "SmallDesc", {600, 26}, {0, 5}, 15);
   popup->levelSlider = LevelSlider(w, {420, 16}, {-40, -25});
-  popup->minLabel = P::Label(w, "Min", {80, 30}, {-280, -60}, 18);
-  popup->maxLabel = P::Label(w, "Max", {80, 30}, {200, -60}, 18);
+  popup->minLabel = UiParts::RichLabel(w, "Min", {80, 30}, {-280, -60}, 18);
+  popup->maxLabel = UiParts::RichLabel(w, "Max", {80, 30}, {200, -60}, 18);
   engine::Ref<engine::RichTextLabel> unused;
   popup->minusButton = Captioned(w, "Minus", {60, 44}, {-190, -60}, unused);
-  P::SetText(unused.Get(), "-");
+  UiParts::SetText(unused.Get(), "-");
   popup->plusButton = Captioned(w, "Plus", {60, 44}, {110, -60}, unused);
-  P::SetText(unused.Get(), "+");
+  UiParts::SetText(unused.Get(), "+");
   popup->maxButton = Captioned(w, "MaxButton", {90, 44}, {290, -60}, popup->maxCaption);
-  popup->currencyIcon = P::Panel(w, "CurrencyIcon", {30, 30}, {-110, -120}, 1.0f);
-  popup->priceLabel = P::Label(w, "Price", {300, 30}, {0, -120}, 22);
-  popup->shortageLabel = P::Label(w, "Shortage", {600, 30}, {0, -155}, 16);
+  popup->currencyIcon = UiParts::Panel(w, "CurrencyIcon", {30, 30}, {-110, -120}, CashShopLook::Panel(1.0f));
+  popup->priceLabel = UiParts::RichLabel(w, "Price", {300, 30}, {0, -120}, 22);
+  popup->shortageLabel = UiParts::RichLabel(w, "Shortage", {600, 30}, {0, -155}, 16);
   popup->cancelButton = Captioned(w, "Cancel", {200, 56}, {-120, -210}, popup->cancelCaption);
   popup->buyButton = Captioned(w, "Buy", {200, 56}, {120, -210}, popup->buyCaption);
-  popup->tooltipAnchor = P::Rect(root.transform(), "TooltipAnchor", {10, 10}, {-380, 0});
+  popup->tooltipAnchor = UiParts::Rect(root.transform(), "TooltipAnchor", {10, 10}, {-380, 0});
   return popup;
 }
 
@@ -122,10 +128,10 @@ void UISeasonPassLevelPurchasePopup::RedrawRewardList() {
 void UISeasonPassLevelPurchasePopup::Init() {
   if (_isInit || !buyButton) return;
   _isInit = true;
-  P::SetText(titleLabel.Get(), StringsFace::Text("seasonpass_buylevel"));
-  P::SetText(buyCaption.Get(), StringsFace::Text("cash_ui_purchase"));
-  P::SetText(cancelCaption.Get(), StringsFace::Text("popUp_btn_cancel"));
-  P::SetText(maxCaption.Get(), StringsFace::Text("create_sysmsg_9"));
+  UiParts::SetText(titleLabel.Get(), StringsFace::Text("seasonpass_buylevel"));
+  UiParts::SetText(buyCaption.Get(), StringsFace::Text("cash_ui_purchase"));
+  UiParts::SetText(cancelCaption.Get(), StringsFace::Text("popUp_btn_cancel"));
+  UiParts::SetText(maxCaption.Get(), StringsFace::Text("create_sysmsg_9"));
   const engine::Ref<UISeasonPassLevelPurchasePopup> self(this);
   EngineEventExtensions::AddListener(buyButton->onClick, [self] { if (self) self->OnClickBuy(); }, "event:/se2d/ui/ui_coin");
   for (engine::Button* close : {cancelButton.Get(), closeButton.Get()}) {
@@ -222,8 +228,8 @@ void UISeasonPassLevelPurchasePopup::SetData(const SeasonPassInfo& info) {
   const std::int32_t current = info.Condition ? info.Condition->CurLevel : 0;
   min_ = std::max(current + 1, 2);
   max_ = std::max(min_, info.StartBonusLevel - 1);
-  P::SetText(minLabel.Get(), std::to_string(min_));
-  P::SetText(maxLabel.Get(), std::to_string(max_));
+  UiParts::SetText(minLabel.Get(), std::to_string(min_));
+  UiParts::SetText(maxLabel.Get(), std::to_string(max_));
   // The slider runs from 1; a position below the first buyable level
   // selects that level.
   if (levelSlider) {
@@ -240,10 +246,10 @@ void UISeasonPassLevelPurchasePopup::SetSelectLevel(std::int32_t level) {
   if (level < min_ || level > max_) return;
   if (level != selected_) PlatformFace::PlayIfPresent(level > selected_ ? "event:/se2d/ui/ui_vol_up" : "event:/se2d/ui/ui_vol_down");
   selected_ = level;
-  P::SetText(levelLabel.Get(), P::Format(StringsFace::Text("smUI_info_level_text02"), {level}));
-  P::SetText(descLabel.Get(), P::Format(StringsFace::Text("seasonpass_11_desc"), {level}));
+  UiParts::SetText(levelLabel.Get(), UiParts::Format(StringsFace::Text("smUI_info_level_text02"), {level}));
+  UiParts::SetText(descLabel.Get(), UiParts::Format(StringsFace::Text("seasonpass_11_desc"), {level}));
   ReadFormats();
-  P::SetText(smallDescLabel.Get(), P::Format(smallDescFormat_, {level}));
+  UiParts::SetText(smallDescLabel.Get(), UiParts::Format(smallDescFormat_, {level}));
   SetTotalPrice();
   // The preview follows the selection through the slider's handler; a
   // slider already there (or none) previews here.
@@ -286,12 +292,13 @@ void UISeasonPassLevelPurchasePopup::SetTotalPrice() {
   const std::int64_t owned = ItemsFace::Get().GetHaveInvenItemCount(currency_);
   const std::int64_t total = TotalPrice();
   const bool short_ = owned < total;
-  P::Show(shortageLabel ? shortageLabel->sceneObject() : nullptr, short_);
+  UiParts::Show(shortageLabel ? shortageLabel->sceneObject() : nullptr, short_);
   if (short_) {
     ReadFormats();
-    P::SetText(shortageLabel.Get(), P::Format(shortageFormat_, {ItemName(currency_)}));
+    UiParts::SetText(shortageLabel.Get(), UiParts::Format(shortageFormat_, {ItemName(currency_)}));
   }
-  P::SetText(priceLabel.Get(), "<color=#" + std::string(short_ ? "ff0000" : "1A1A1A") + ">" + Thousands(total) + "</color>");
+  UiParts::SetText(priceLabel.Get(),
+                   "<color=#" + std::string(short_ ? "ff0000" : "1A1A1A") + ">" + Thousands(total) + "</color>");
   if (buyButton) buyButton->SetInteractable(!short_);
 }
 
@@ -318,7 +325,7 @@ void UISeasonPassLevelPurchasePopup::SetReward(std::int32_t level) {
     if (!text.empty()) text += ", ";
     text += ItemName(item.Key()) + " x" + std::to_string(item.Count());
   }
-  P::SetText(rewardLabel.Get(), text);
+  UiParts::SetText(rewardLabel.Get(), text);
   if (rewardList_) rewardList_->MakeList(static_cast<int>(rewards_.size()));
 }
 

@@ -4,48 +4,49 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/CashShopLook.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/QuestsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 
-namespace {
-using P = CashShopUiParts;
-}  // namespace
+namespace {}  // namespace
 
 UISeasonPassMissionItem* UISeasonPassMissionItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Panel(parent, "UISeasonPassMissionItem", {760, 90}, {0, 0}, 0.16f)->sceneObject();
+  engine::SceneObject* root =
+      UiParts::Panel(parent, "UISeasonPassMissionItem", {760, 90}, {0, 0}, CashShopLook::Panel(0.16f))->sceneObject();
   if (engine::RectTransform* rect = engine::RectTransform::Of(root)) {
     rect->SetAnchors({0.5f, 1}, {0.5f, 1});
     rect->SetPivot({0.5f, 1});
   }
   auto* line = root->AddComponent<UISeasonPassMissionItem>();
   engine::Transform* t = root->transform();
-  line->rewardIcon = P::Rect(t, "RewardIcon", {70, 70}, {-330, 0});
-  line->titleLabel = P::Label(t, "Title", {420, 30}, {-60, 22}, 20);
-  line->descLabel = P::Label(t, "Desc", {420, 30}, {-60, -18}, 15);
-  line->progressTitle = P::Label(t, "ProgressTitle", {120, 26}, {250, 20}, 15);
-  line->progressLabel = P::Label(t, "Progress", {120, 26}, {250, -15}, 18);
-  line->completedObject = P::Panel(t, "Completed", {160, 80}, {280, 0}, 0.5f)->sceneObject();
-  line->completedLabel = P::Label(line->completedObject->transform(), "Caption", {160, 30}, {0, 0}, 18);
+  line->rewardIcon = UiParts::Rect(t, "RewardIcon", {70, 70}, {-330, 0});
+  line->titleLabel = UiParts::RichLabel(t, "Title", {420, 30}, {-60, 22}, 20);
+  line->descLabel = UiParts::RichLabel(t, "Desc", {420, 30}, {-60, -18}, 15);
+  line->progressTitle = UiParts::RichLabel(t, "ProgressTitle", {120, 26}, {250, 20}, 15);
+  line->progressLabel = UiParts::RichLabel(t, "Progress", {120, 26}, {250, -15}, 18);
+  line->completedObject = UiParts::Panel(t, "Completed", {160, 80}, {280, 0}, CashShopLook::Panel(0.5f))->sceneObject();
+  line->completedLabel = UiParts::RichLabel(line->completedObject->transform(), "Caption", {160, 30}, {0, 0}, 18);
   line->completedObject->SetActive(false);
   return line;
 }
 
 void UISeasonPassMissionItem::Start() {
-  P::SetText(progressTitle.Get(), StringsFace::Text("seasonpass_progress"));
-  P::SetText(completedLabel.Get(), StringsFace::Text("comn_complete"));
+  UiParts::SetText(progressTitle.Get(), StringsFace::Text("seasonpass_progress"));
+  UiParts::SetText(completedLabel.Get(), StringsFace::Text("comn_complete"));
 }
 
 void UISeasonPassMissionItem::SetData(UISeasonPassMissionPopup::QuestData& questData) {
   questId_ = questData.quest_id;
-  P::SetText(titleLabel.Get(), questData.Title());
-  P::SetText(descLabel.Get(), questData.Desc());
-  P::SetText(progressLabel.Get(), std::to_string(questData.curCount) + " / " + std::to_string(questData.maxCount));
-  P::Show(completedObject.Get(), questData.IsCompleted);
+  UiParts::SetText(titleLabel.Get(), questData.Title());
+  UiParts::SetText(descLabel.Get(), questData.Desc());
+  UiParts::SetText(progressLabel.Get(),
+                   std::to_string(questData.curCount) + " / " + std::to_string(questData.maxCount));
+  UiParts::Show(completedObject.Get(), questData.IsCompleted);
   engine::SceneObject* icon = rewardIcon.Get();
   const std::vector<KVNF::InvenItem>* reward = QuestsFace::Get().GetQuestReward(questData.quest_id);
-  P::Show(icon, reward != nullptr);
+  UiParts::Show(icon, reward != nullptr);
   if (!icon || !reward) return;
   // One icon: each item of the reward in turn, so the last one stays.
   for (const KVNF::InvenItem& item : *reward) {

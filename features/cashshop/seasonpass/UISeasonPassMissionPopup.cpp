@@ -14,17 +14,17 @@
 #include "engine/ui/ToggleGroup.h"
 #include "features/cashshop/seasonpass/UICashShopSeasonPassPanel.h"
 #include "features/cashshop/seasonpass/UISeasonPassMissionItem.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/CashShopLook.h"
 #include "services/QuestsFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
 
 namespace {
-using P = CashShopUiParts;
 // The periods in tab order.
 const std::vector<std::string> kPeriods{"day", "week", "keep"};
 constexpr const char* kSeasonPeriod = "keep";
@@ -60,27 +60,31 @@ UISeasonPassMissionPopup* UISeasonPassMissionPopup::BuildTemplate(engine::SceneO
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
-  engine::Image* background = P::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, 0.02f);
+  engine::Image* background =
+      UiParts::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, CashShopLook::Panel(0.02f));
   auto* popup = root.AddComponent<UISeasonPassMissionPopup>();
   popup->backgroundButton = background->sceneObject()->AddComponent<engine::Button>();
-  engine::Transform* w = P::Panel(root.transform(), "Window", {820, 620}, {0, 0}, 0.12f)->transform();
-  popup->titleLabel = P::Label(w, "Title", {600, 40}, {0, 280}, 26);
-  popup->closeButton = P::Button(w, "CloseButton", {44, 44}, {380, 280});
-  engine::SceneObject* strip = P::Rect(w, "Tabs", {780, 50}, {0, 225});
+  engine::Transform* w =
+      UiParts::Panel(root.transform(), "Window", {820, 620}, {0, 0}, CashShopLook::Panel(0.12f))->transform();
+  popup->titleLabel = UiParts::RichLabel(w, "Title", {600, 40}, {0, 280}, 26);
+  popup->closeButton =
+      UiParts::CaptionButton(w, "CloseButton", {44, 44}, {380, 280}, CashShopLook::Panel(CashShopLook::kButtonShade),
+                             "Text", CashShopLook::kLabelFont);
+  engine::SceneObject* strip = UiParts::Rect(w, "Tabs", {780, 50}, {0, 225});
   auto* group = strip->AddComponent<engine::ToggleGroup>();
   for (int i = 0; i < static_cast<int>(kPeriods.size()); ++i) {
-    engine::SceneObject* item = P::Rect(strip->transform(), "Tab", {240, 46}, {-260.0f + 260 * i, 0});
+    engine::SceneObject* item = UiParts::Rect(strip->transform(), "Tab", {240, 46}, {-260.0f + 260 * i, 0});
     UICatagoryTabItem::BuildTemplate(*item);
     if (auto* tab = item->GetComponent<UICatagoryTabItem>(); tab && tab->acTabIcon) tab->acTabIcon->SetColor({1, 1, 1, 0});
     if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
   }
   popup->tabs = strip->AddComponent<UICatagoryTab>();
-  popup->progressTitle = P::Label(w, "ProgressTitle", {200, 30}, {-290, 180}, 18);
-  popup->progressLabel = P::Label(w, "Progress", {120, 30}, {-150, 180}, 18);
-  popup->remainTimeLabel = P::Label(w, "RemainTime", {360, 30}, {200, 180}, 16);
-  popup->listArea = P::VerticalScrollArea(w, "MissionList", {780, 460}, {0, -60});
+  popup->progressTitle = UiParts::RichLabel(w, "ProgressTitle", {200, 30}, {-290, 180}, 18);
+  popup->progressLabel = UiParts::RichLabel(w, "Progress", {120, 30}, {-150, 180}, 18);
+  popup->remainTimeLabel = UiParts::RichLabel(w, "RemainTime", {360, 30}, {200, 180}, 16);
+  popup->listArea = UiParts::ListArea(w, "MissionList", {780, 460}, {0, -60}, UiParts::Flow::Down);
   popup->lineTemplate = UISeasonPassMissionItem::Build(popup->listArea->content()->transform());
-  popup->tooltipAnchor = P::Rect(w, "TooltipAnchor", {10, 10}, {-420, 0})->transform();
+  popup->tooltipAnchor = UiParts::Rect(w, "TooltipAnchor", {10, 10}, {-420, 0})->transform();
   root.SetActive(wasActive);
   return popup;
 }
@@ -93,8 +97,8 @@ void UISeasonPassMissionPopup::Awake() {
 void UISeasonPassMissionPopup::Init() {
   if (_isInit) return;
   _isInit = true;
-  P::SetText(titleLabel.Get(), StringsFace::Text("seasonpass_mission"));
-  P::SetText(progressTitle.Get(), StringsFace::Text("seasonpass_progress"));
+  UiParts::SetText(titleLabel.Get(), StringsFace::Text("seasonpass_mission"));
+  UiParts::SetText(progressTitle.Get(), StringsFace::Text("seasonpass_progress"));
   const engine::Ref<UISeasonPassMissionPopup> self(this);
   for (engine::Button* button : {closeButton.Get(), backgroundButton.Get()}) {
     if (button) EngineEventExtensions::AddListener(button->onClick, [self] { if (self) self->Hide(); }, kCloseSound);
@@ -236,19 +240,19 @@ void UISeasonPassMissionPopup::OnValueChangedCategoryTab(int index) {
   } else {
     StopCountdown();
   }
-  P::SetText(progressLabel.Get(), std::to_string(info ? info->CompletedQuestCount : 0) + " / " +
-                                      std::to_string(info ? info->QuestCount() : 0));
+  UiParts::SetText(progressLabel.Get(), std::to_string(info ? info->CompletedQuestCount : 0) + " / " +
+                                            std::to_string(info ? info->QuestCount() : 0));
   SetMakeQuest();
 }
 
 void UISeasonPassMissionPopup::StartCountdown(std::int64_t seconds) {
-  P::Show(remainTimeLabel ? remainTimeLabel->sceneObject() : nullptr, true);
+  UiParts::Show(remainTimeLabel ? remainTimeLabel->sceneObject() : nullptr, true);
   countdown_.Start(sceneObject(), StringsFace::Text("cash_UI_limitTime"), seconds, remainTimeLabel.Get(), nullptr);
 }
 
 void UISeasonPassMissionPopup::StopCountdown() {
   countdown_.Stop();
-  P::Show(remainTimeLabel ? remainTimeLabel->sceneObject() : nullptr, false);
+  UiParts::Show(remainTimeLabel ? remainTimeLabel->sceneObject() : nullptr, false);
 }
 
 void UISeasonPassMissionPopup::SetMakeQuest() {

@@ -1,15 +1,15 @@
 #include "features/cashshop/seasonpass/UISeasonPassPurchaseItem.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/CashShopLook.h"
 #include "features/cashshop/ui/UICashShopPurchaseItem.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
-using P = CashShopUiParts;
 using Status = UICashShopPurchaseProductData::ProductStatus;
 }  // namespace
 
@@ -17,7 +17,8 @@ UISeasonPassPurchaseItem* UISeasonPassPurchaseItem::Build(engine::Transform* par
   UICashShopPurchaseItem* row = UICashShopPurchaseItem::Build(parent);
   auto* card = row->sceneObject()->AddComponent<UISeasonPassPurchaseItem>();
   card->row = row;
-  card->dimming = P::Panel(row->transform(), "Dimming", {760, 230}, {0, 0}, 0.0f)->sceneObject();
+  card->dimming =
+      UiParts::Panel(row->transform(), "Dimming", {760, 230}, {0, 0}, CashShopLook::Panel(0.0f))->sceneObject();
   card->dimming->SetActive(false);
   return card;
 }
@@ -36,12 +37,12 @@ void UISeasonPassPurchaseItem::SetData(const ProductData& product, std::function
   // The level rewards' list shows even when the pass opens none yet.
   if (UICashShopPurchaseItemReward* rewards = view->rewardView.Get(); rewards && shown.RewardList.empty()) {
     rewards->SetReward(shown.RewardTitleStr, {}, rewardClick);
-    P::Show(rewards->sceneObject(), true);
+    UiParts::Show(rewards->sceneObject(), true);
   }
   const bool onSale = product.Status == Status::Buy_Available;
   const bool paid = product.Status == Status::Paid;
-  P::Show(view->soldOut.Get(), paid);
-  P::Show(dimming.Get(), !onSale && !paid);
-  P::Show(view->purchaseButton ? view->purchaseButton->sceneObject() : nullptr, onSale);
-  P::Show(view->priceObject.Get(), onSale);
+  UiParts::Show(view->soldOut.Get(), paid);
+  UiParts::Show(dimming.Get(), !onSale && !paid);
+  UiParts::Show(view->purchaseButton ? view->purchaseButton->sceneObject() : nullptr, onSale);
+  UiParts::Show(view->priceObject.Get(), onSale);
 }

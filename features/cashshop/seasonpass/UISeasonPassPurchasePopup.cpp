@@ -15,16 +15,16 @@
 #include "features/cashshop/seasonpass/SeasonPassPurchase.h"
 #include "features/cashshop/seasonpass/UICashShopSeasonPassPanel.h"
 #include "features/cashshop/seasonpass/UISeasonPassPurchaseItem.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/CashShopLook.h"
 #include "features/cashshop/ui/UICashItemWarningPopup.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
-using P = CashShopUiParts;
 using M = MirelCashShopManager;
 using Type = UISeasonPassPurchasePopup::ProductType;
 using Status = UISeasonPassPurchasePopup::ProductStatus;
@@ -39,16 +39,19 @@ UISeasonPassPurchasePopup* UISeasonPassPurchasePopup::BuildTemplate(engine::Scen
   const bool wasActive = rootObject.activeSelf();
   rootObject.SetActive(false);
   if (engine::RectTransform* rect = engine::RectTransform::Of(&rootObject)) rect->SetSizeDelta({1280, 720});
-  engine::Image* background = P::Panel(rootObject.transform(), "Background", {1280, 720}, {0, 0}, 0.02f);
+  engine::Image* background =
+      UiParts::Panel(rootObject.transform(), "Background", {1280, 720}, {0, 0}, CashShopLook::Panel(0.02f));
   auto* popup = rootObject.AddComponent<UISeasonPassPurchasePopup>();
   popup->backgroundButton = background->sceneObject()->AddComponent<engine::Button>();
-  engine::Image* frame = P::Panel(rootObject.transform(), "Root", {800, 720}, {0, 0}, 0.1f);
+  engine::Image* frame = UiParts::Panel(rootObject.transform(), "Root", {800, 720}, {0, 0}, CashShopLook::Panel(0.1f));
   popup->root = frame->sceneObject();
   engine::Transform* t = frame->transform();
-  popup->titleLabel = P::Label(t, "Title", {500, 36}, {-100, 338}, 24);
-  popup->closeButton = P::Button(t, "Close", {44, 36}, {370, 338});
-  popup->timerObject = P::Rect(t, "Timer", {260, 30}, {230, 338});
-  popup->remainTimeLabel = P::Label(popup->timerObject->transform(), "RemainTime", {260, 30}, {0, 0}, 15);
+  popup->titleLabel = UiParts::RichLabel(t, "Title", {500, 36}, {-100, 338}, 24);
+  popup->closeButton =
+      UiParts::CaptionButton(t, "Close", {44, 36}, {370, 338}, CashShopLook::Panel(CashShopLook::kButtonShade), "Text",
+                             CashShopLook::kLabelFont);
+  popup->timerObject = UiParts::Rect(t, "Timer", {260, 30}, {230, 338});
+  popup->remainTimeLabel = UiParts::RichLabel(popup->timerObject->transform(), "RemainTime", {260, 30}, {0, 0}, 15);
   for (int i = 0; i < kCards; ++i) {
     UISeasonPassPurchaseItem* card = UISeasonPassPurchaseItem::Build(t);
     if (engine::RectTransform* rect = engine::RectTransform::Of(card->sceneObject())) {
@@ -56,7 +59,7 @@ UISeasonPassPurchasePopup* UISeasonPassPurchasePopup::BuildTemplate(engine::Scen
     }
     popup->cards.emplace_back(card);
   }
-  popup->tooltipAnchor = P::Rect(t, "TooltipAnchor", {10, 10}, {-420, 0})->transform();
+  popup->tooltipAnchor = UiParts::Rect(t, "TooltipAnchor", {10, 10}, {-420, 0})->transform();
   rootObject.SetActive(wasActive);
   return popup;
 }
@@ -75,7 +78,7 @@ void UISeasonPassPurchasePopup::Awake() { Init(); }
 void UISeasonPassPurchasePopup::Init() {
   if (_isInit) return;
   _isInit = true;
-  P::SetText(titleLabel.Get(), StringsFace::Text("seasonpass_buypremium"));
+  UiParts::SetText(titleLabel.Get(), StringsFace::Text("seasonpass_buypremium"));
   const engine::Ref<UISeasonPassPurchasePopup> self(this);
   for (engine::Button* button : {closeButton.Get(), backgroundButton.Get()}) {
     if (button) EngineEventExtensions::AddListener(button->onClick, [self] { if (self) self->Hide(); }, kCloseSound);
@@ -86,7 +89,7 @@ void UISeasonPassPurchasePopup::Init() {
   }
   normalPassTitle_ = StringsFace::Text("seasonpass_normalpass_name");
   premiumPassTitle_ = StringsFace::Text("seasonpass_premiumpass_name");
-  P::Show(root.Get(), false);
+  UiParts::Show(root.Get(), false);
 }
 
 void UISeasonPassPurchasePopup::Start() {
@@ -94,13 +97,13 @@ void UISeasonPassPurchasePopup::Start() {
   StartRoutine([this]() -> engine::Routine {
     co_await engine::NextFrame();
     started_ = true;
-    if (!closed_) P::Show(root.Get(), true);
+    if (!closed_) UiParts::Show(root.Get(), true);
   });
 }
 
 void UISeasonPassPurchasePopup::SetData() {
   Init();
-  P::Show(root.Get(), false);
+  UiParts::Show(root.Get(), false);
   if (tooltipAnchor) TooltipsFace::Get().SetTooltipPosition(tooltipAnchor->position());
   UICashShopSeasonPassPanel* panel = UICashShopSeasonPassPanel::Instance();
   const SeasonPassInfo* info = panel ? panel->CurSeasonPassInfo() : nullptr;
@@ -151,7 +154,7 @@ void UISeasonPassPurchasePopup::SetData() {
         });
   }
   // A refill of a popup on show shows its content again.
-  if (started_) P::Show(root.Get(), true);
+  if (started_) UiParts::Show(root.Get(), true);
   // The refund notice of the first pass that needs one.
   for (const ProductData& product : productList_) {
     if (warningPopup_) break;
@@ -177,7 +180,7 @@ void UISeasonPassPurchasePopup::OnChangeProductInfo() {
 }
 
 void UISeasonPassPurchasePopup::StartCountdown(std::int64_t remaining) {
-  P::Show(timerObject.Get(), remaining > 0);
+  UiParts::Show(timerObject.Get(), remaining > 0);
   if (remaining <= 0) return;
   const engine::Ref<UISeasonPassPurchasePopup> self(this);
   countdown_.Start(sceneObject(), StringsFace::Text("cash_UI_limitTime"), remaining, remainTimeLabel.Get(), [self] {
@@ -186,7 +189,7 @@ void UISeasonPassPurchasePopup::StartCountdown(std::int64_t remaining) {
 }
 
 void UISeasonPassPurchasePopup::StopCountdown() {
-  P::Show(timerObject.Get(), false);
+  UiParts::Show(timerObject.Get(), false);
   countdown_.Stop();
 }
 
@@ -217,7 +220,7 @@ void UISeasonPassPurchasePopup::OnStoreResult(const PurchaseResult& result) {
   if (closed_) return;
   // A paid store purchase is told only when the server has granted it.
   if (result.IsSuccess()) return;
-  HudFace::Get().OpenTopMessage(P::Format(StringsFace::Text("cash_ui_purchase_fail_error_code"), {result.Reason}),
+  HudFace::Get().OpenTopMessage(UiParts::Format(StringsFace::Text("cash_ui_purchase_fail_error_code"), {result.Reason}),
                                 kTopSeconds, SeasonPassPurchase::kStoreMessageLayer);
   storeMessageShown_ = true;
 }

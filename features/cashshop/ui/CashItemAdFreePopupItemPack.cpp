@@ -4,13 +4,12 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
 #include "features/cashshop/ui/UICashShopItemDetailPopup.h"
 #include "features/cashshop/ui/UICashShopSlotItem.h"
 #include "features/cashshop/ui/UIPackagingItemInfo.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
-using P = CashShopUiParts;
 
 UICashShopSlotItem* MakeSlot(engine::Transform* parent) {
   return UICashShopSlotItem::Build(parent, {0, 0});
@@ -21,10 +20,10 @@ CashItemAdFreePopupItemPack::CashItemAdFreePopupItemPack() = default;
 CashItemAdFreePopupItemPack::~CashItemAdFreePopupItemPack() = default;
 
 CashItemAdFreePopupItemPack* CashItemAdFreePopupItemPack::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "ItemPack", {600, 350}, {0, 10});
+  engine::SceneObject* root = UiParts::Rect(parent, "ItemPack", {600, 350}, {0, 10});
   auto* pack = root->AddComponent<CashItemAdFreePopupItemPack>();
   pack->_uiviewUipackaingiteminfo = UIPackagingItemInfo::Build(root->transform(), {0, 95});
-  pack->rewardArea = P::VerticalScrollArea(root->transform(), "Rewards", {560, 180}, {0, -80});
+  pack->rewardArea = UiParts::ListArea(root->transform(), "Rewards", {560, 180}, {0, -80}, UiParts::Flow::Down);
   pack->_uiviewUicashshopslotitem = MakeSlot(pack->rewardArea->content()->transform());
   pack->_uiviewUicashshopslotitem->sceneObject()->SetActive(false);
   return pack;

@@ -9,18 +9,18 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/cashshop/ui/CashItemDailyFreePopupItem.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/CashShopLook.h"
 #include "services/CashShopFace.h"
 #include "services/ChatFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
 
 namespace {
-using P = CashShopUiParts;
 constexpr int kPurchaseItemAd = static_cast<int>(MirelCashShopManager::AD_KEY::PURCHASE_ITEM);
 
 CashItemDailyFreePopupItem* MakeEntry(engine::Transform* parent) {
@@ -34,9 +34,9 @@ CashItemDailyFreePopupItem* MakeEntry(engine::Transform* parent) {
 }
 
 engine::ScrollRect* VerticalArea(engine::Transform* parent) {
-  engine::SceneObject* area = P::Rect(parent, "ScrollArea", {560, 300}, {0, -10});
-  engine::SceneObject* viewport = P::Rect(area->transform(), "Viewport", {560, 300}, {0, 0});
-  engine::SceneObject* content = P::Rect(viewport->transform(), "Content", {560, 300}, {0, 0});
+  engine::SceneObject* area = UiParts::Rect(parent, "ScrollArea", {560, 300}, {0, -10});
+  engine::SceneObject* viewport = UiParts::Rect(area->transform(), "Viewport", {560, 300}, {0, 0});
+  engine::SceneObject* content = UiParts::Rect(viewport->transform(), "Content", {560, 300}, {0, 0});
   auto* scroll = area->AddComponent<engine::ScrollRect>();
   scroll->SetViewport(engine::RectTransform::Of(viewport));
   scroll->SetContent(engine::RectTransform::Of(content));
@@ -48,22 +48,25 @@ engine::ScrollRect* VerticalArea(engine::Transform* parent) {
 void CashItemDailyFreePopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   auto* popup = root.AddComponent<CashItemDailyFreePopup>();
-  engine::Image* dim = P::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, 0.02f);
+  engine::Image* dim = UiParts::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, CashShopLook::Panel(0.02f));
   popup->backgroundButton = dim->sceneObject()->AddComponent<engine::Button>();
-  engine::Transform* w = P::Panel(root.transform(), "Window", {620, 460}, {0, 0}, 0.18f)->transform();
-  popup->titleLabel = P::Label(w, "Title", {560, 44}, {0, 200}, 28);
-  popup->closeButton = P::Button(w, "CloseButton", {44, 44}, {280, 205});
+  engine::Transform* w =
+      UiParts::Panel(root.transform(), "Window", {620, 460}, {0, 0}, CashShopLook::Panel(0.18f))->transform();
+  popup->titleLabel = UiParts::RichLabel(w, "Title", {560, 44}, {0, 200}, 28);
+  popup->closeButton =
+      UiParts::CaptionButton(w, "CloseButton", {44, 44}, {280, 205}, CashShopLook::Panel(CashShopLook::kButtonShade),
+                             "Text", CashShopLook::kLabelFont);
   popup->scrollArea = VerticalArea(w);
   popup->entryTemplate = MakeEntry(popup->scrollArea->content());
-  popup->descLabel = P::Label(w, "Desc", {560, 40}, {0, -195}, 18);
+  popup->descLabel = UiParts::RichLabel(w, "Desc", {560, 40}, {0, -195}, 18);
 }
 
 void CashItemDailyFreePopup::Awake() {
   if (_isInit || !closeButton) return;
   _isInit = true;
   if (entryTemplate) entryTemplate->sceneObject()->SetActive(false);
-  P::SetText(titleLabel.Get(), StringsFace::Text("dailyfree_item_name"));
-  P::SetText(descLabel.Get(), StringsFace::Text("dailyfree_popup1_desc3"));
+  UiParts::SetText(titleLabel.Get(), StringsFace::Text("dailyfree_item_name"));
+  UiParts::SetText(descLabel.Get(), StringsFace::Text("dailyfree_popup1_desc3"));
   const engine::Ref<CashItemDailyFreePopup> self(this);
   for (engine::Button* button : {closeButton.Get(), backgroundButton.Get()}) {
     if (button) {

@@ -6,27 +6,32 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/CashShopLook.h"
 #include "net/connector/records/shop.pb.h"
 #include "services/CashShopFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
 
 namespace {
-using P = CashShopUiParts;
 constexpr int kCashItemDailyFreePopupItemPurchaseItemAd = static_cast<int>(MirelCashShopManager::AD_KEY::PURCHASE_ITEM);
 }  // namespace
 
 CashItemDailyFreePopupItem* CashItemDailyFreePopupItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Panel(parent, "CashItemDailyFreePopupItem", {540, 90}, {0, 0}, 0.24f)->sceneObject();
+  engine::SceneObject* root =
+      UiParts::Panel(parent, "CashItemDailyFreePopupItem", {540, 90}, {0, 0}, CashShopLook::Panel(0.24f))
+          ->sceneObject();
   auto* item = root->AddComponent<CashItemDailyFreePopupItem>();
-  item->titleLabel = P::Label(root->transform(), "Title", {300, 36}, {-100, 18}, 22);
-  item->rewardLabel = P::Label(root->transform(), "Rewards", {300, 30}, {-100, -20}, 18);
-  item->adMark = P::Panel(root->transform(), "AdMark", {24, 24}, {-255, 30}, 0.8f)->sceneObject();
+  item->titleLabel = UiParts::RichLabel(root->transform(), "Title", {300, 36}, {-100, 18}, 22);
+  item->rewardLabel = UiParts::RichLabel(root->transform(), "Rewards", {300, 30}, {-100, -20}, 18);
+  item->adMark =
+      UiParts::Panel(root->transform(), "AdMark", {24, 24}, {-255, 30}, CashShopLook::Panel(0.8f))->sceneObject();
   engine::RichTextLabel* caption = nullptr;
-  item->actionButton = P::Button(root->transform(), "ActionButton", {160, 56}, {170, 0}, &caption);
+  item->actionButton = UiParts::CaptionButton(root->transform(), "ActionButton", {160, 56}, {170, 0},
+                                              CashShopLook::Panel(CashShopLook::kButtonShade), "Text",
+                                              CashShopLook::kLabelFont, &caption);
   item->actionCaption = caption;
   return item;
 }
@@ -34,7 +39,7 @@ CashItemDailyFreePopupItem* CashItemDailyFreePopupItem::Build(engine::Transform*
 void CashItemDailyFreePopupItem::Awake() {
   if (_isInit || !actionButton) return;
   _isInit = true;
-  P::SetText(actionCaption.Get(), std::string());
+  UiParts::SetText(actionCaption.Get(), std::string());
   const engine::Ref<CashItemDailyFreePopupItem> self(this);
   EngineEventExtensions::AddListener(
       actionButton->onClick,
@@ -60,9 +65,9 @@ void CashItemDailyFreePopupItem::SetData(int index, bool isAd, const MirelCashSh
   _uid = cashShopItem.uid;
   _rewardList = cashShopItem.invenItems;
   EventOnClickAction = std::move(onClickAction);
-  P::Show(adMark.Get(), isAd);
+  UiParts::Show(adMark.Get(), isAd);
   const std::shared_ptr<GameCashShopData> row = GameCashShopData::Find(_uid);
-  P::SetText(titleLabel.Get(), row ? StringsFace::Text(row->itemDesc.str()) : std::string());
+  UiParts::SetText(titleLabel.Get(), row ? StringsFace::Text(row->itemDesc.str()) : std::string());
   std::string rewards;
   for (const KVNFCopyClass::InvenItem& reward : _rewardList) {
     const std::shared_ptr<const GameItemData> item = GameItemData::Find(reward.Key());
@@ -70,9 +75,9 @@ void CashItemDailyFreePopupItem::SetData(int index, bool isAd, const MirelCashSh
     rewards += (item ? item->GetItemName() : std::to_string(reward.Key())) + " x" +
                CompositeFormat::Format("{0:#,0}", {reward.Count()});
   }
-  P::SetText(rewardLabel.Get(), rewards);
+  UiParts::SetText(rewardLabel.Get(), rewards);
   if (!isAd) {
-    P::SetText(actionCaption.Get(), StringsFace::Text("QuestUI_repeat_itemGet"));
+    UiParts::SetText(actionCaption.Get(), StringsFace::Text("QuestUI_repeat_itemGet"));
     if (actionButton) actionButton->SetInteractable(true);
     return;
   }
@@ -84,7 +89,7 @@ void CashItemDailyFreePopupItem::SetData(int index, bool isAd, const MirelCashSh
 }
 
 void CashItemDailyFreePopupItem::OnAdInfo(const KVNF::sc_ad_info_res& res) {
-  P::SetText(actionCaption.Get(), StringsFace::Text("dailyfree_watch_ad"));
+  UiParts::SetText(actionCaption.Get(), StringsFace::Text("dailyfree_watch_ad"));
   const bool playable = res.ad_free_group_size() > 0 || CashShopFace::Get().IsHaveAdUnitID();
   if (actionButton) actionButton->SetInteractable(playable);
 }

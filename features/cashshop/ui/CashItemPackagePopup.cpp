@@ -11,24 +11,24 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/CashShopLook.h"
 #include "features/cashshop/ui/UICashItemWarningPopup.h"
 #include "features/cashshop/ui/UICashShopItemDetailPopup.h"
-#include "features/cashshop/ui/UICashShopSlotItem.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
+#include "features/cashshop/ui/UICashShopSlotItem.h"
 #include "services/AssetsFace.h"
 #include "services/ChatFace.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
 #include "util/UISoundType.h"
 
 namespace {
 
-using P = CashShopUiParts;
 constexpr int kItemPack = 1, kSummonPack = 2, kMonthlyPack = 4;
 constexpr float kTopSeconds = 3.0f;
 constexpr int kStoreMessageLayer = 6001;
@@ -40,7 +40,7 @@ void Wire(engine::Button* button, std::function<void()> call, UISoundType sound)
 void SetIcon(engine::Image* image, const GameItemData* item) {
   if (!image) return;
   image->SetSprite(item ? AssetsFace::Get().LoadSprite(ResourcePathExtensions::GetItemIconPath(*item)) : nullptr);
-  P::Show(image->sceneObject(), item != nullptr);
+  UiParts::Show(image->sceneObject(), item != nullptr);
 }
 
 // The rewards of a row, by its reward columns 1 to 10.
@@ -61,44 +61,61 @@ void CashItemPackagePopup::BuildTemplate(engine::SceneObject& rootObject) {
   engine::Transform* t = rootObject.transform();
   if (engine::RectTransform* rect = engine::RectTransform::Of(&rootObject)) rect->SetSizeDelta({1280, 720});
   auto* popup = rootObject.AddComponent<CashItemPackagePopup>();
-  engine::Image* dim = P::Panel(t, "Background", {1280, 720}, {0, 0}, 0.02f);
+  engine::Image* dim = UiParts::Panel(t, "Background", {1280, 720}, {0, 0}, CashShopLook::Panel(0.02f));
   popup->background = dim->sceneObject();
   popup->backgroundButton = dim->sceneObject()->AddComponent<engine::Button>();
-  popup->lockObject = P::Rect(t, "Lock", {1280, 720}, {0, 0});
-  engine::Image* window = P::Panel(t, "Root", {620, 520}, {0, 0}, 0.18f);
+  popup->lockObject = UiParts::Rect(t, "Lock", {1280, 720}, {0, 0});
+  engine::Image* window = UiParts::Panel(t, "Root", {620, 520}, {0, 0}, CashShopLook::Panel(0.18f));
   popup->root = window->sceneObject();
   engine::Transform* w = window->transform();
-  popup->titleLabel = P::Label(w, "Title", {560, 44}, {0, 225}, 28);
-  popup->closeButton = P::Button(w, "CloseButton", {44, 44}, {280, 230});
-  popup->itemPackObj = P::Rect(w, "ItemPackObj", {560, 200}, {0, 90});
-  popup->contentsLabel = P::Label(popup->itemPackObj->transform(), "Contents", {560, 80}, {0, 60}, 20);
+  popup->titleLabel = UiParts::RichLabel(w, "Title", {560, 44}, {0, 225}, 28);
+  popup->closeButton =
+      UiParts::CaptionButton(w, "CloseButton", {44, 44}, {280, 230}, CashShopLook::Panel(CashShopLook::kButtonShade),
+                             "Text", CashShopLook::kLabelFont);
+  popup->itemPackObj = UiParts::Rect(w, "ItemPackObj", {560, 200}, {0, 90});
+  popup->contentsLabel = UiParts::RichLabel(popup->itemPackObj->transform(), "Contents", {560, 80}, {0, 60}, 20);
   for (int i = 0; i < kRewardSlots; ++i) {
     popup->rewardSlots.emplace_back(
         UICashShopSlotItem::Build(popup->itemPackObj->transform(), {-220.0f + 110.0f * static_cast<float>(i), -40}));
   }
-  popup->summonPackObj = P::Rect(w, "SummonPackObj", {560, 200}, {0, 90});
-  popup->summonDescLabel = P::Label(popup->summonPackObj->transform(), "SummonDesc", {560, 200}, {0, 0}, 20);
-  popup->buyCountControls = P::Rect(w, "BuyCountControls", {560, 50}, {0, -40});
+  popup->summonPackObj = UiParts::Rect(w, "SummonPackObj", {560, 200}, {0, 90});
+  popup->summonDescLabel = UiParts::RichLabel(popup->summonPackObj->transform(), "SummonDesc", {560, 200}, {0, 0}, 20);
+  popup->buyCountControls = UiParts::Rect(w, "BuyCountControls", {560, 50}, {0, -40});
   engine::Transform* q = popup->buyCountControls->transform();
-  popup->minButton = P::Button(q, "MinButton", {70, 44}, {-230, 0});
-  popup->minusButton = P::Button(q, "MinusButton", {70, 44}, {-150, 0});
-  popup->quantityLabel = P::Label(q, "Quantity", {120, 44}, {0, 0}, 24);
-  popup->plusButton = P::Button(q, "PlusButton", {70, 44}, {150, 0});
-  popup->tenPlusButton = P::Button(q, "TenPlusButton", {70, 44}, {230, 0});
-  popup->maxButton = P::Button(q, "MaxButton", {70, 44}, {230, 50});
-  popup->priceGroup = P::Rect(w, "PriceGroup", {560, 80}, {0, -110});
+  popup->minButton =
+      UiParts::CaptionButton(q, "MinButton", {70, 44}, {-230, 0}, CashShopLook::Panel(CashShopLook::kButtonShade),
+                             "Text", CashShopLook::kLabelFont);
+  popup->minusButton =
+      UiParts::CaptionButton(q, "MinusButton", {70, 44}, {-150, 0}, CashShopLook::Panel(CashShopLook::kButtonShade),
+                             "Text", CashShopLook::kLabelFont);
+  popup->quantityLabel = UiParts::RichLabel(q, "Quantity", {120, 44}, {0, 0}, 24);
+  popup->plusButton =
+      UiParts::CaptionButton(q, "PlusButton", {70, 44}, {150, 0}, CashShopLook::Panel(CashShopLook::kButtonShade),
+                             "Text", CashShopLook::kLabelFont);
+  popup->tenPlusButton =
+      UiParts::CaptionButton(q, "TenPlusButton", {70, 44}, {230, 0}, CashShopLook::Panel(CashShopLook::kButtonShade),
+                             "Text", CashShopLook::kLabelFont);
+  popup->maxButton =
+      UiParts::CaptionButton(q, "MaxButton", {70, 44}, {230, 50}, CashShopLook::Panel(CashShopLook::kButtonShade),
+                             "Text", CashShopLook::kLabelFont);
+  popup->priceGroup = UiParts::Rect(w, "PriceGroup", {560, 80}, {0, -110});
   engine::Transform* p = popup->priceGroup->transform();
-  popup->needCostGroup = P::Rect(p, "NeedCost", {270, 80}, {-140, 0});
-  popup->needCostTitle = P::Label(popup->needCostGroup->transform(), "Title", {270, 30}, {0, 20}, 18);
-  popup->needCostIcon = P::Panel(popup->needCostGroup->transform(), "Icon", {28, 28}, {-100, -15}, 0.9f);
-  popup->needCostAmount = P::Label(popup->needCostGroup->transform(), "Amount", {200, 30}, {20, -15}, 22);
-  engine::SceneObject* own = P::Rect(p, "OwnCost", {270, 80}, {140, 0});
-  popup->ownCostTitle = P::Label(own->transform(), "Title", {270, 30}, {0, 20}, 18);
-  popup->ownCostIcon = P::Panel(own->transform(), "Icon", {28, 28}, {-100, -15}, 0.9f);
-  popup->ownCostAmount = P::Label(own->transform(), "Amount", {200, 30}, {20, -15}, 22);
-  popup->warningLabel = P::Label(w, "Warning", {560, 30}, {0, -165}, 16);
-  popup->cancelButton = P::Button(w, "CancelButton", {200, 56}, {-120, -215});
-  popup->buyButton = P::Button(w, "BuyButton", {200, 56}, {120, -215});
+  popup->needCostGroup = UiParts::Rect(p, "NeedCost", {270, 80}, {-140, 0});
+  popup->needCostTitle = UiParts::RichLabel(popup->needCostGroup->transform(), "Title", {270, 30}, {0, 20}, 18);
+  popup->needCostIcon =
+      UiParts::Panel(popup->needCostGroup->transform(), "Icon", {28, 28}, {-100, -15}, CashShopLook::Panel(0.9f));
+  popup->needCostAmount = UiParts::RichLabel(popup->needCostGroup->transform(), "Amount", {200, 30}, {20, -15}, 22);
+  engine::SceneObject* own = UiParts::Rect(p, "OwnCost", {270, 80}, {140, 0});
+  popup->ownCostTitle = UiParts::RichLabel(own->transform(), "Title", {270, 30}, {0, 20}, 18);
+  popup->ownCostIcon = UiParts::Panel(own->transform(), "Icon", {28, 28}, {-100, -15}, CashShopLook::Panel(0.9f));
+  popup->ownCostAmount = UiParts::RichLabel(own->transform(), "Amount", {200, 30}, {20, -15}, 22);
+  popup->warningLabel = UiParts::RichLabel(w, "Warning", {560, 30}, {0, -165}, 16);
+  popup->cancelButton =
+      UiParts::CaptionButton(w, "CancelButton", {200, 56}, {-120, -215},
+                             CashShopLook::Panel(CashShopLook::kButtonShade), "Text", CashShopLook::kLabelFont);
+  popup->buyButton =
+      UiParts::CaptionButton(w, "BuyButton", {200, 56}, {120, -215}, CashShopLook::Panel(CashShopLook::kButtonShade),
+                             "Text", CashShopLook::kLabelFont);
 }
 
 void CashItemPackagePopup::Awake() { Init(); }
@@ -106,14 +123,15 @@ void CashItemPackagePopup::Awake() { Init(); }
 void CashItemPackagePopup::Init() {
   if (_isInit || !buyButton) return;
   _isInit = true;
-  P::SetText(titleLabel.Get(), std::string());
-  if (cancelButton) P::SetText(cancelButton->sceneObject()->GetComponentInChildren<engine::RichTextLabel>(),
-                               StringsFace::Text("popUp_btn_cancel"));
-  P::SetText(buyButton->sceneObject()->GetComponentInChildren<engine::RichTextLabel>(),
-             StringsFace::Text("cash_ui_purchase"));
-  P::SetText(needCostTitle.Get(), StringsFace::Text("cash_ui_price"));
-  P::SetText(ownCostTitle.Get(), StringsFace::Text("cash_ui_ownMoney"));
-  P::SetText(warningLabel.Get(), StringsFace::Text("cash_ui_agreement"));
+  UiParts::SetText(titleLabel.Get(), std::string());
+  if (cancelButton)
+    UiParts::SetText(cancelButton->sceneObject()->GetComponentInChildren<engine::RichTextLabel>(),
+                     StringsFace::Text("popUp_btn_cancel"));
+  UiParts::SetText(buyButton->sceneObject()->GetComponentInChildren<engine::RichTextLabel>(),
+                   StringsFace::Text("cash_ui_purchase"));
+  UiParts::SetText(needCostTitle.Get(), StringsFace::Text("cash_ui_price"));
+  UiParts::SetText(ownCostTitle.Get(), StringsFace::Text("cash_ui_ownMoney"));
+  UiParts::SetText(warningLabel.Get(), StringsFace::Text("cash_ui_agreement"));
   const engine::Ref<CashItemPackagePopup> self(this);
   const auto on = [self](void (CashItemPackagePopup::*method)()) {
     return [self, method] { if (CashItemPackagePopup* popup = self.Get()) (popup->*method)(); };
@@ -154,16 +172,16 @@ void CashItemPackagePopup::OnDisable() {
 
 void CashItemPackagePopup::SetHiddenUIMode(bool hidden) {
   _hiddenMode = hidden;
-  P::Show(lockObject.Get(), hidden);
-  P::Show(root.Get(), !hidden);
-  P::Show(background.Get(), !hidden);
+  UiParts::Show(lockObject.Get(), hidden);
+  UiParts::Show(root.Get(), !hidden);
+  UiParts::Show(background.Get(), !hidden);
   if (!hidden) return;
   StopRoutine(_waitRoutine);
   if (!sceneObject()->activeInHierarchy()) return;
   _waitRoutine = StartRoutine([this]() -> engine::Routine {
     co_await engine::Seconds(kHiddenSeconds);
     _waitRoutine = engine::RoutineHandle();
-    P::Show(lockObject.Get(), false);
+    UiParts::Show(lockObject.Get(), false);
   });
 }
 
@@ -181,23 +199,23 @@ void CashItemPackagePopup::SetData(int uid) {
   const GameCashShopData& data = *_gameShopCashData;
   type_purchase_popup = data.GetTypeForPurchasePopup();
   CurrentShopItem = item;
-  P::SetText(titleLabel.Get(), StringsFace::Text(data.itemName.str()));
+  UiParts::SetText(titleLabel.Get(), StringsFace::Text(data.itemName.str()));
   _buyCount = 1;
   _maxQuantity = data.buyNum != 0 ? data.buyNum : MAX_COUNT;
   // The server sends what an account-limited product has left to buy.
   if (data.limitAccount != 0) _maxQuantity = CurrentShopItem.status_count;
   const bool store = data.InAppPurchase == 1;
-  P::Show(buyCountControls.Get(), !(data.buyNum == 1 || type_purchase_popup == kMonthlyPack || store));
-  P::Show(itemPackObj.Get(), type_purchase_popup != kSummonPack && type_purchase_popup != kMonthlyPack);
-  P::Show(summonPackObj.Get(), type_purchase_popup == kSummonPack);
+  UiParts::Show(buyCountControls.Get(), !(data.buyNum == 1 || type_purchase_popup == kMonthlyPack || store));
+  UiParts::Show(itemPackObj.Get(), type_purchase_popup != kSummonPack && type_purchase_popup != kMonthlyPack);
+  UiParts::Show(summonPackObj.Get(), type_purchase_popup == kSummonPack);
   if (type_purchase_popup == kSummonPack) {
-    P::SetText(summonDescLabel.Get(), StringsFace::Text(data.itemDesc.str()));
+    UiParts::SetText(summonDescLabel.Get(), StringsFace::Text(data.itemDesc.str()));
   }
-  P::Show(needCostGroup.Get(), true);
-  P::SetText(needCostTitle.Get(),
-             StringsFace::Text(type_purchase_popup == kSummonPack ? "cashshop_need_count" : "cash_ui_price"));
-  P::SetText(ownCostTitle.Get(),
-             StringsFace::Text(type_purchase_popup == kSummonPack ? "cashshop_have_count" : "cash_ui_ownMoney"));
+  UiParts::Show(needCostGroup.Get(), true);
+  UiParts::SetText(needCostTitle.Get(),
+                   StringsFace::Text(type_purchase_popup == kSummonPack ? "cashshop_need_count" : "cash_ui_price"));
+  UiParts::SetText(ownCostTitle.Get(),
+                   StringsFace::Text(type_purchase_popup == kSummonPack ? "cashshop_have_count" : "cash_ui_ownMoney"));
   UpdateMoney();
   ShowRewards();
   if (!_warningPopup) _warningPopup = UICashItemWarningPopup::TryGetAttachedTerms(uid, transform());
@@ -233,8 +251,9 @@ void CashItemPackagePopup::ShowRewards() {
                CompositeFormat::Format("{0:#,0}", {reward.Count()});
     }
   }
-  P::SetText(contentsLabel.Get(), lines);
-  for (; slot < rewardSlots.size(); ++slot) P::Show(rewardSlots[slot].Get() ? rewardSlots[slot]->sceneObject() : nullptr, false);
+  UiParts::SetText(contentsLabel.Get(), lines);
+  for (; slot < rewardSlots.size(); ++slot)
+    UiParts::Show(rewardSlots[slot].Get() ? rewardSlots[slot]->sceneObject() : nullptr, false);
 }
 
 void CashItemPackagePopup::OnClickDetailInfo(const KVNFCopyClass::InvenItem& item) {
@@ -254,22 +273,22 @@ int CashItemPackagePopup::GetMaxBuyValue() const {
 }
 
 void CashItemPackagePopup::UpdateMoney() {
-  P::SetText(quantityLabel.Get(), std::to_string(_buyCount));
+  UiParts::SetText(quantityLabel.Get(), std::to_string(_buyCount));
   if (!_gameShopCashData) return;
   const GameCashShopData& data = *_gameShopCashData;
   const std::shared_ptr<const GameItemData> currency = GameItemData::Find(data.priceType);
-  P::Show(priceGroup.Get(), currency != nullptr);
+  UiParts::Show(priceGroup.Get(), currency != nullptr);
   const bool store = data.InAppPurchase == 1;
   if (!currency && !store) return;
   if (store) {
-    P::Show(needCostGroup.Get(), false);
+    UiParts::Show(needCostGroup.Get(), false);
     SetIcon(needCostIcon.Get(), nullptr);
     SetIcon(ownCostIcon.Get(), nullptr);
-    P::SetText(needCostAmount.Get(), std::string());
+    UiParts::SetText(needCostAmount.Get(), std::string());
     const engine::Ref<CashItemPackagePopup> self(this);
     if (MirelCashShopManager* manager = MirelCashShopManager::Get()) {
       manager->GetLocalizedProductInfoByKey(&data, [self](const std::string& price) {
-        if (self) P::SetText(self->needCostAmount.Get(), price);
+        if (self) UiParts::SetText(self->needCostAmount.Get(), price);
       });
     }
     if (buyButton) buyButton->SetInteractable(CurrentShopItem.IsBuyAvailableItem());
@@ -280,12 +299,12 @@ void CashItemPackagePopup::UpdateMoney() {
   const std::int64_t total = static_cast<std::int64_t>(_buyCount) * data.price;
   // A free product needs nothing held.
   const bool enough = _buyCount != 0 && owned >= total && (owned != 0 || total == 0);
-  P::Show(needCostGroup.Get(), true);
+  UiParts::Show(needCostGroup.Get(), true);
   SetIcon(needCostIcon.Get(), currency.get());
-  P::SetText(needCostAmount.Get(), CompositeFormat::Format("<color=#{1}>{0:#,0}</color>",
-                                                           {total, enough ? "5E5E5E" : "ff0000"}));
+  UiParts::SetText(needCostAmount.Get(),
+                   CompositeFormat::Format("<color=#{1}>{0:#,0}</color>", {total, enough ? "5E5E5E" : "ff0000"}));
   SetIcon(ownCostIcon.Get(), currency.get());
-  P::SetText(ownCostAmount.Get(), CompositeFormat::Format("{0:#,0}", {owned}));
+  UiParts::SetText(ownCostAmount.Get(), CompositeFormat::Format("{0:#,0}", {owned}));
   const bool buyable = CurrentShopItem.IsBuyAvailableItem();
   const bool interactable = buyable && (enough || data.substitute_priceType != 0);
   if (buyButton) buyButton->SetInteractable(interactable);
@@ -339,7 +358,7 @@ void CashItemPackagePopup::OnClickBuy() {
   const std::shared_ptr<const GameItemData> currency = GameItemData::Find(data.priceType);
   const std::string priceName = currency ? currency->GetItemName() : std::string();
   if (data.substitute_priceType == 0) {
-    HudFace::Get().ShowLeftMessage(P::Format(StringsFace::Text("cash_ui_lackOfWhat"), {priceName}), 0, 0);
+    HudFace::Get().ShowLeftMessage(UiParts::Format(StringsFace::Text("cash_ui_lackOfWhat"), {priceName}), 0, 0);
     return;
   }
   BuyWithSubstitute(priceName, total, owned);

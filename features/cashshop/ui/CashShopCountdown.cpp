@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/ui/RichTextLabel.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
+#include "ui/framework/UiParts.h"
 #include "util/CountdownText.h"
 #include "util/MirelUtil.h"
 
@@ -13,7 +13,7 @@ void CashShopCountdown::Start(engine::Object* owner, std::string header, std::in
                               engine::RichTextLabel* label, std::function<void()> onEnd) {
   label_ = label;
   texts_.left = [header = std::move(header)](float left) {
-    return CashShopUiParts::Format(header, {CountdownText::Format(static_cast<double>(left),
+    return UiParts::Format(header, {CountdownText::Format(static_cast<double>(left),
                                                                   CountdownText::kRemainingHours)});
   };
   CountdownLabel::Play(owner, key_, label, static_cast<float>(seconds), texts_, std::move(onEnd));

@@ -8,16 +8,16 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
 #include "net/connector/records/shop.pb.h"
 #include "services/StringsFace.h"
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 
 std::string CashShopSlotRules::LimitBaseText(int type, int typeValue01, int limitTime, int limitAccount) {
   if (type == kMonthlyType) {
-    return CashShopUiParts::Format(StringsFace::Text("cash_byNumType_daily"), {typeValue01});
+    return UiParts::Format(StringsFace::Text("cash_byNumType_daily"), {typeValue01});
   }
   std::string account;
   if (limitAccount == 2) account = StringsFace::Text("cash_byNumType_2");
@@ -32,8 +32,7 @@ std::string CashShopSlotRules::LimitBaseText(int type, int typeValue01, int limi
 
 std::string CashShopSlotRules::WithCounter(const std::string& text, int statusCount, int buyNum) {
   if (text.empty() || buyNum < 1) return text;
-  return CashShopUiParts::Format("{0} <color=#ffd11e>({1}/{2})</color>",
-                                 {text, std::max(0, buyNum - statusCount), buyNum});
+  return UiParts::Format("{0} <color=#ffd11e>({1}/{2})</color>", {text, std::max(0, buyNum - statusCount), buyNum});
 }
 
 CashShopSlotRules::Discount CashShopSlotRules::DiscountOf(int tagDC, int kind, const std::string& dcStrKey) {
@@ -42,7 +41,7 @@ CashShopSlotRules::Discount CashShopSlotRules::DiscountOf(int tagDC, int kind, c
   std::string key;
   if (kind == 2) key = dcStrKey.empty() ? "cash_UI_03" : dcStrKey;
   if (kind == 1) key = dcStrKey.empty() ? "cash_UI_01" : dcStrKey;
-  if (!key.empty()) out.text = CashShopUiParts::Format(StringsFace::Text(key), {tagDC});
+  if (!key.empty()) out.text = UiParts::Format(StringsFace::Text(key), {tagDC});
   out.index = kind - 1;
   return out;
 }
@@ -77,9 +76,9 @@ CashShopSlotRules::RemainTime CashShopSlotRules::RemainTimeOf(int type, int stat
   RemainTime out;
   if (type == kMonthlyType && (status == 3 || status == 13)) {
     const int days = typeValue01 - statusDayDiff;
-    const std::string left = days < 1 ? StringsFace::Text("comn_end")
-                                      : CashShopUiParts::Format(StringsFace::Text("comn_RemainingTime_Day"), {days});
-    out.fixedText = CashShopUiParts::Format(StringsFace::Text("comn_RemainingTime_Text"), {left});
+    const std::string left =
+        days < 1 ? StringsFace::Text("comn_end") : UiParts::Format(StringsFace::Text("comn_RemainingTime_Day"), {days});
+    out.fixedText = UiParts::Format(StringsFace::Text("comn_RemainingTime_Text"), {left});
   } else if (type == kGrowth) {
     out.headerKey = status >= 0 && status <= 3 ? "comn_RemainingTime_Purchase_Text" : "missionpackage_reward_period";
   } else if (status == 11 || (status == 13 && type != kMonthlyType)) {
@@ -93,19 +92,19 @@ CashShopSlotRules::RemainTime CashShopSlotRules::RemainTimeOf(int type, int stat
 }
 
 std::string CashShopSlotRules::UntilNoticeText() {
-  return CashShopUiParts::Format(StringsFace::Text("comn_RemainingTime_Text"), {StringsFace::Text("comn_until_notice")});
+  return UiParts::Format(StringsFace::Text("comn_RemainingTime_Text"), {StringsFace::Text("comn_until_notice")});
 }
 
 void CashShopSlotRules::ShowTag(const engine::Ref<engine::SceneObject>& tagObject, const engine::Ref<engine::Image>& image,
                                 int tagType, std::shared_ptr<int>& request) {
   request = std::make_shared<int>(tagType);
-  CashShopUiParts::Show(tagObject.Get(), false);
+  UiParts::Show(tagObject.Get(), false);
   MirelCashShopManager* manager = MirelCashShopManager::Get();
   if (tagType == 0 || !manager || !tagObject || !image) return;
   const std::weak_ptr<int> current = request;
   manager->GetTagIcon(tagType, [tagObject, image, current](engine::Sprite* sprite) {
     if (current.expired() || !tagObject || !image) return;
     image->SetSprite(sprite);
-    CashShopUiParts::Show(tagObject.Get(), sprite != nullptr);
+    UiParts::Show(tagObject.Get(), sprite != nullptr);
   });
 }

@@ -10,18 +10,18 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/ui/CashItemAdFreePopupItemPack.h"
 #include "features/cashshop/ui/CashItemAdFreePopupItemSummon.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/CashShopLook.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
 #include "services/ChatFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
 
 namespace {
-using P = CashShopUiParts;
 constexpr const char* kUICashItemAdFreePopupTag = "cashshop";
 constexpr int kPurchaseItemAd = static_cast<int>(MirelCashShopManager::AD_KEY::PURCHASE_ITEM);
 constexpr int kAdFreeDraw = static_cast<int>(MirelCashShopManager::CashItemType::AD_FREE_DRAW);
@@ -30,19 +30,26 @@ constexpr int kAdFreeDraw = static_cast<int>(MirelCashShopManager::CashItemType:
 void UICashItemAdFreePopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   auto* popup = root.AddComponent<UICashItemAdFreePopup>();
-  engine::Image* dim = P::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, 0.02f);
+  engine::Image* dim = UiParts::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, CashShopLook::Panel(0.02f));
   popup->_buttonBack = dim->sceneObject()->AddComponent<engine::Button>();
-  engine::Transform* w = P::Panel(root.transform(), "Window", {640, 540}, {0, 0}, 0.18f)->transform();
-  popup->titleLabel = P::Label(w, "Title", {560, 44}, {0, 235}, 28);
-  popup->_buttonClose = P::Button(w, "CloseButton", {44, 44}, {290, 240});
+  engine::Transform* w =
+      UiParts::Panel(root.transform(), "Window", {640, 540}, {0, 0}, CashShopLook::Panel(0.18f))->transform();
+  popup->titleLabel = UiParts::RichLabel(w, "Title", {560, 44}, {0, 235}, 28);
+  popup->_buttonClose =
+      UiParts::CaptionButton(w, "CloseButton", {44, 44}, {290, 240}, CashShopLook::Panel(CashShopLook::kButtonShade),
+                             "Text", CashShopLook::kLabelFont);
   popup->_uiviewItempack = CashItemAdFreePopupItemPack::Build(w);
   popup->_uiviewItemsummon = CashItemAdFreePopupItemSummon::Build(w);
   engine::RichTextLabel* caption = nullptr;
-  popup->_buttonCancel = P::Button(w, "CancelButton", {200, 56}, {-120, -220}, &caption);
+  popup->_buttonCancel = UiParts::CaptionButton(w, "CancelButton", {200, 56}, {-120, -220},
+                                                CashShopLook::Panel(CashShopLook::kButtonShade), "Text",
+                                                CashShopLook::kLabelFont, &caption);
   popup->cancelCaption = caption;
-  popup->_buttonAd = P::Button(w, "AdButton", {200, 56}, {120, -220}, &caption);
+  popup->_buttonAd =
+      UiParts::CaptionButton(w, "AdButton", {200, 56}, {120, -220}, CashShopLook::Panel(CashShopLook::kButtonShade),
+                             "Text", CashShopLook::kLabelFont, &caption);
   popup->adCaption = caption;
-  popup->tooltipAnchor = P::Rect(root.transform(), "TooltipAnchor", {10, 10}, {-420, 0});
+  popup->tooltipAnchor = UiParts::Rect(root.transform(), "TooltipAnchor", {10, 10}, {-420, 0});
 }
 
 void UICashItemAdFreePopup::Awake() { Init(); }
@@ -60,7 +67,7 @@ void UICashItemAdFreePopup::Start() {
 void UICashItemAdFreePopup::Init() {
   if (_isInit || !_buttonAd) return;
   _isInit = true;
-  if (titleLabel) P::Show(titleLabel->sceneObject(), false);
+  if (titleLabel) UiParts::Show(titleLabel->sceneObject(), false);
   const engine::Ref<UICashItemAdFreePopup> self(this);
   for (engine::Button* button : {_buttonClose.Get(), _buttonCancel.Get(), _buttonBack.Get()}) {
     if (button) {
@@ -71,8 +78,8 @@ void UICashItemAdFreePopup::Init() {
   _buttonAd->SetInteractable(false);
   EngineEventExtensions::AddListener(_buttonAd->onClick, [self] { if (self) self->OnClickShowAD(); },
                                      UISoundType::ButtonClick);
-  P::SetText(cancelCaption.Get(), StringsFace::Text("popUp_btn_cancel"));
-  P::SetText(adCaption.Get(), StringsFace::Text("dailyfree_watch_ad"));
+  UiParts::SetText(cancelCaption.Get(), StringsFace::Text("popUp_btn_cancel"));
+  UiParts::SetText(adCaption.Get(), StringsFace::Text("dailyfree_watch_ad"));
 }
 
 bool UICashItemAdFreePopup::IsAdButtonEnabled() const { return _buttonAd && _buttonAd->interactable(); }
@@ -101,16 +108,16 @@ void UICashItemAdFreePopup::Show(int uid, std::function<void(bool)> onCloseEvent
     return;
   }
   if (titleLabel) {
-    P::SetText(titleLabel.Get(), StringsFace::Text(_cashshopData->itemName.str()));
-    P::Show(titleLabel->sceneObject(), true);
+    UiParts::SetText(titleLabel.Get(), StringsFace::Text(_cashshopData->itemName.str()));
+    UiParts::Show(titleLabel->sceneObject(), true);
   }
   ShowAdFreeItem();
 }
 
 void UICashItemAdFreePopup::ShowAdFreeItem() {
   const bool summon = _cashshopData->type == kAdFreeDraw;
-  if (_uiviewItempack) P::Show(_uiviewItempack->sceneObject(), !summon);
-  if (_uiviewItemsummon) P::Show(_uiviewItemsummon->sceneObject(), summon);
+  if (_uiviewItempack) UiParts::Show(_uiviewItempack->sceneObject(), !summon);
+  if (_uiviewItemsummon) UiParts::Show(_uiviewItemsummon->sceneObject(), summon);
   if (summon) {
     if (_uiviewItemsummon) _uiviewItemsummon->SetData(*_cashshopData);
   } else if (_uiviewItempack) {
@@ -124,7 +131,7 @@ void UICashItemAdFreePopup::ShowAdFreeItem() {
       [self](const KVNF::sc_ad_info_res& res) {
         MirelCashShopManager* m = MirelCashShopManager::Get();
         if (!self || !m) return;
-        P::SetText(self->adCaption.Get(), StringsFace::Text("dailyfree_watch_ad"));
+        UiParts::SetText(self->adCaption.Get(), StringsFace::Text("dailyfree_watch_ad"));
         if (self->_buttonAd) self->_buttonAd->SetInteractable(res.ad_free_group_size() > 0 || m->IsHaveAdUnitID());
       },
       nullptr);

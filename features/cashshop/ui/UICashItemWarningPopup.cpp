@@ -8,25 +8,27 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/CashShopLook.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
-#include "util/UISoundType.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
+#include "util/UISoundType.h"
 
-namespace {
-using P = CashShopUiParts;
-}  // namespace
+namespace {}  // namespace
 
 UICashItemWarningPopup* UICashItemWarningPopup::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({600, 110});
-  engine::Transform* t = P::Panel(root.transform(), "Frame", {600, 110}, {0, -300}, 0.2f)->transform();
+  engine::Transform* t =
+      UiParts::Panel(root.transform(), "Frame", {600, 110}, {0, -300}, CashShopLook::Panel(0.2f))->transform();
   auto* popup = root.AddComponent<UICashItemWarningPopup>();
-  popup->descLabel = P::Label(t, "Desc", {420, 90}, {-80, 0}, 15);
+  popup->descLabel = UiParts::RichLabel(t, "Desc", {420, 90}, {-80, 0}, 15);
   engine::RichTextLabel* caption = nullptr;
-  popup->detailButton = P::Button(t, "Detail", {140, 44}, {215, 0}, &caption);
+  popup->detailButton =
+      UiParts::CaptionButton(t, "Detail", {140, 44}, {215, 0}, CashShopLook::Panel(CashShopLook::kButtonShade), "Text",
+                             CashShopLook::kLabelFont, &caption);
   popup->detailCaption = caption;
   root.SetActive(wasActive);
   return popup;
@@ -47,8 +49,8 @@ UICashItemWarningPopup* UICashItemWarningPopup::TryGetAttachedTerms(int uid, eng
 void UICashItemWarningPopup::Awake() {
   if (_isInit) return;
   _isInit = true;
-  P::SetText(descLabel.Get(), StringsFace::Text("cashshop_refund"));
-  P::SetText(detailCaption.Get(), StringsFace::Text("comn_detail_check"));
+  UiParts::SetText(descLabel.Get(), StringsFace::Text("cashshop_refund"));
+  UiParts::SetText(detailCaption.Get(), StringsFace::Text("comn_detail_check"));
   const engine::Ref<UICashItemWarningPopup> self(this);
   if (detailButton) {
     EngineEventExtensions::AddListener(detailButton->onClick, [self] { if (self) self->OnClickDetail(); },

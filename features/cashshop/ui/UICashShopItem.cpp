@@ -9,17 +9,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "features/cashshop/ui/CashShopLook.h"
 #include "features/cashshop/ui/CashShopSlotRules.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
 #include "services/AssetsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
-using P = CashShopUiParts;
 using Type = MirelCashShopManager::CashItemType;
 constexpr const char* kUICashShopItemTag = "cashshop";
 constexpr int kDiscountKinds = 2;
@@ -40,7 +40,8 @@ void ShowSprite(engine::Image& image, engine::Sprite* sprite) {
 }  // namespace
 
 UICashShopItem* UICashShopItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Panel(parent, "UICashShopItem", {380, 420}, {0, 0}, 0.16f)->sceneObject();
+  engine::SceneObject* root =
+      UiParts::Panel(parent, "UICashShopItem", {380, 420}, {0, 0}, CashShopLook::Panel(0.16f))->sceneObject();
   const bool wasActive = root->activeSelf();
   root->SetActive(false);
   if (engine::RectTransform* rect = engine::RectTransform::Of(root)) {
@@ -50,33 +51,41 @@ UICashShopItem* UICashShopItem::Build(engine::Transform* parent) {
   }
   auto* slot = root->AddComponent<UICashShopItem>();
   engine::Transform* t = root->transform();
-  slot->titleText = P::Label(t, "TitleText", {340, 36}, {0, 180}, 22);
-  slot->subTitleText = P::Label(t, "SubTitleText", {340, 26}, {0, 150}, 15);
-  slot->cashItemIcon = P::Panel(t, "CashItemIcon", {160, 160}, {0, 50}, 0.3f);
-  slot->tagImage = P::Panel(t, "Tag", {60, 30}, {-150, 180}, 1.0f);
+  slot->titleText = UiParts::RichLabel(t, "TitleText", {340, 36}, {0, 180}, 22);
+  slot->subTitleText = UiParts::RichLabel(t, "SubTitleText", {340, 26}, {0, 150}, 15);
+  slot->cashItemIcon = UiParts::Panel(t, "CashItemIcon", {160, 160}, {0, 50}, CashShopLook::Panel(0.3f));
+  slot->tagImage = UiParts::Panel(t, "Tag", {60, 30}, {-150, 180}, CashShopLook::Panel(1.0f));
   slot->tag = slot->tagImage->sceneObject();
-  slot->byNumTitleImage = P::Panel(t, "ByNumTitleImage", {340, 28}, {0, -45}, 0.4f)->sceneObject();
-  slot->byNumTitleText = P::Label(slot->byNumTitleImage->transform(), "ByNumTitleText", {340, 28}, {0, 0}, 15);
-  slot->dayOrderText = P::Label(t, "DayOrderText", {340, 26}, {0, -75}, 15);
-  slot->midBg = P::Rect(t, "midBg", {340, 50}, {0, -110});
-  slot->midBg1 = P::Rect(slot->midBg->transform(), "midBg1", {150, 50}, {-90, 0});
-  slot->midBg1Text = P::Label(slot->midBg1->transform(), "Text", {150, 50}, {0, 0}, 14);
-  slot->plusIcon = P::Label(slot->midBg->transform(), "plusIcon", {30, 30}, {0, 0}, 20)->sceneObject();
-  slot->midBg2 = P::Rect(slot->midBg->transform(), "midBg2", {150, 50}, {90, 0});
-  slot->midBg2Text = P::Label(slot->midBg2->transform(), "Text", {150, 50}, {0, 0}, 14);
+  slot->byNumTitleImage =
+      UiParts::Panel(t, "ByNumTitleImage", {340, 28}, {0, -45}, CashShopLook::Panel(0.4f))->sceneObject();
+  slot->byNumTitleText =
+      UiParts::RichLabel(slot->byNumTitleImage->transform(), "ByNumTitleText", {340, 28}, {0, 0}, 15);
+  slot->dayOrderText = UiParts::RichLabel(t, "DayOrderText", {340, 26}, {0, -75}, 15);
+  slot->midBg = UiParts::Rect(t, "midBg", {340, 50}, {0, -110});
+  slot->midBg1 = UiParts::Rect(slot->midBg->transform(), "midBg1", {150, 50}, {-90, 0});
+  slot->midBg1Text = UiParts::RichLabel(slot->midBg1->transform(), "Text", {150, 50}, {0, 0}, 14);
+  slot->plusIcon = UiParts::RichLabel(slot->midBg->transform(), "plusIcon", {30, 30}, {0, 0}, 20)->sceneObject();
+  slot->midBg2 = UiParts::Rect(slot->midBg->transform(), "midBg2", {150, 50}, {90, 0});
+  slot->midBg2Text = UiParts::RichLabel(slot->midBg2->transform(), "Text", {150, 50}, {0, 0}, 14);
   for (int i = 0; i < kDiscountKinds; ++i) {
-    engine::SceneObject* kind = P::Panel(t, "SaleType", {90, 30}, {140, 180 - 34.0f * i}, 0.6f)->sceneObject();
+    engine::SceneObject* kind =
+        UiParts::Panel(t, "SaleType", {90, 30}, {140, 180 - 34.0f * i}, CashShopLook::Panel(0.6f))->sceneObject();
     slot->saleTypeArray.emplace_back(kind);
-    slot->saleValueTextArray.emplace_back(P::Label(kind->transform(), "SaleValueText", {90, 30}, {0, 0}, 14));
+    slot->saleValueTextArray.emplace_back(UiParts::RichLabel(kind->transform(), "SaleValueText", {90, 30}, {0, 0}, 14));
   }
-  slot->leftDay = P::Rect(t, "LeftDay", {340, 26}, {0, 120});
-  slot->leftDayText = P::Label(slot->leftDay->transform(), "LeftDayText", {340, 26}, {0, 0}, 14);
-  slot->buyButton = P::Button(t, "BuyButton", {220, 56}, {0, -170});
-  slot->moneyIcon = P::Panel(slot->buyButton->transform(), "MoneyIcon", {30, 30}, {-70, 0}, 0.9f);
-  slot->moneyValueText = P::Label(slot->buyButton->transform(), "MoneyValueText", {150, 40}, {20, 0}, 20);
-  slot->infoButton = P::Button(t, "InfoButton", {36, 36}, {160, -170});
-  slot->notice = P::Panel(t, "Notice", {20, 20}, {175, 200}, 0.9f)->sceneObject();
-  slot->soldOut = P::Panel(t, "SoldOut", {380, 420}, {0, 0}, 0.05f)->sceneObject();
+  slot->leftDay = UiParts::Rect(t, "LeftDay", {340, 26}, {0, 120});
+  slot->leftDayText = UiParts::RichLabel(slot->leftDay->transform(), "LeftDayText", {340, 26}, {0, 0}, 14);
+  slot->buyButton =
+      UiParts::CaptionButton(t, "BuyButton", {220, 56}, {0, -170}, CashShopLook::Panel(CashShopLook::kButtonShade),
+                             "Text", CashShopLook::kLabelFont);
+  slot->moneyIcon =
+      UiParts::Panel(slot->buyButton->transform(), "MoneyIcon", {30, 30}, {-70, 0}, CashShopLook::Panel(0.9f));
+  slot->moneyValueText = UiParts::RichLabel(slot->buyButton->transform(), "MoneyValueText", {150, 40}, {20, 0}, 20);
+  slot->infoButton =
+      UiParts::CaptionButton(t, "InfoButton", {36, 36}, {160, -170}, CashShopLook::Panel(CashShopLook::kButtonShade),
+                             "Text", CashShopLook::kLabelFont);
+  slot->notice = UiParts::Panel(t, "Notice", {20, 20}, {175, 200}, CashShopLook::Panel(0.9f))->sceneObject();
+  slot->soldOut = UiParts::Panel(t, "SoldOut", {380, 420}, {0, 0}, CashShopLook::Panel(0.05f))->sceneObject();
   root->SetActive(wasActive);
   return slot;
 }
@@ -101,31 +110,31 @@ void UICashShopItem::OnDisable() {
   if (moneyIcon) {
     if (engine::Sprite* sprite = moneyIcon->sprite()) AssetsFace::Get().ReleaseAsset(sprite);
     moneyIcon->SetSprite(nullptr);
-    P::Show(moneyIcon->sceneObject(), false);
+    UiParts::Show(moneyIcon->sceneObject(), false);
   }
-  P::SetText(moneyValueText.Get(), "");
-  if (moneyValueText) P::Show(moneyValueText->sceneObject(), false);
+  UiParts::SetText(moneyValueText.Get(), "");
+  if (moneyValueText) UiParts::Show(moneyValueText->sceneObject(), false);
   countdown_.Stop();
 }
 
 void UICashShopItem::Clear() {
   for (engine::SceneObject* object : {leftDay.Get(), byNumTitleImage.Get(), notice.Get(), soldOut.Get(), midBg.Get(),
                                       midBg1.Get(), midBg2.Get(), plusIcon.Get(), tag.Get()}) {
-    P::Show(object, false);
+    UiParts::Show(object, false);
   }
   for (engine::RichTextLabel* label : {titleText.Get(), subTitleText.Get(), byNumTitleText.Get(), moneyValueText.Get(),
                                        midBg1Text.Get(), midBg2Text.Get(), dayOrderText.Get()}) {
-    if (label) P::Show(label->sceneObject(), false);
+    if (label) UiParts::Show(label->sceneObject(), false);
   }
   for (engine::Button* button : {buyButton.Get(), infoButton.Get()}) {
-    if (button) P::Show(button->sceneObject(), false);
+    if (button) UiParts::Show(button->sceneObject(), false);
   }
   for (engine::Image* image : {moneyIcon.Get(), cashItemIcon.Get(), cashItemIcon2.Get()}) {
-    if (image) P::Show(image->sceneObject(), false);
+    if (image) UiParts::Show(image->sceneObject(), false);
   }
   for (std::size_t i = 0; i < saleTypeArray.size(); ++i) {
-    P::Show(saleTypeArray[i].Get(), false);
-    if (i < saleValueTextArray.size()) P::SetText(saleValueTextArray[i].Get(), "");
+    UiParts::Show(saleTypeArray[i].Get(), false);
+    if (i < saleValueTextArray.size()) UiParts::SetText(saleValueTextArray[i].Get(), "");
   }
 }
 
@@ -138,13 +147,13 @@ void UICashShopItem::SetData(int index, const MirelCashShopManager::CashShopItem
   _item = item;
   _cashshopData = row;
   if (titleText) {
-    P::Show(titleText->sceneObject(), true);
-    P::SetText(titleText.Get(), StringsFace::Text(row->itemName.str()));
+    UiParts::Show(titleText->sceneObject(), true);
+    UiParts::SetText(titleText.Get(), StringsFace::Text(row->itemName.str()));
   }
   SetIcons();
   const int type = row->type;
   SetLimit(type);
-  P::Show(soldOut.Get(), CashShopSlotRules::IsSoldOut(item.itemStatus));
+  UiParts::Show(soldOut.Get(), CashShopSlotRules::IsSoldOut(item.itemStatus));
   if (!saleTypeArray.empty() && !saleValueTextArray.empty()) SetDiscount();
   if (moneyIcon && moneyValueText) SetItem(type);
   if (midBg) SetGiveType(item.index);
@@ -170,15 +179,15 @@ void UICashShopItem::SetData(int index, const MirelCashShopManager::CashShopItem
   }
   _cashshopData = row;
   if (Is(first.itemType, Type::DAILY_FREE) && titleText) {
-    P::Show(titleText->sceneObject(), true);
-    P::SetText(titleText.Get(), StringsFace::Text(row->itemName.str()));
+    UiParts::Show(titleText->sceneObject(), true);
+    UiParts::SetText(titleText.Get(), StringsFace::Text(row->itemName.str()));
   }
 }
 
 void UICashShopItem::SetIcons() {
   for (engine::Image* icon : {cashItemIcon.Get(), cashItemIcon2.Get()}) {
     if (!icon) continue;
-    P::Show(icon->sceneObject(), true);
+    UiParts::Show(icon->sceneObject(), true);
     engine::Sprite* sprite = IconOf(_cashshopData->icon.str());
     if (!sprite) continue;
     ShowSprite(*icon, sprite);
@@ -187,8 +196,8 @@ void UICashShopItem::SetIcons() {
 
 void UICashShopItem::SetLimit(int type) {
   if (!byNumTitleText || !byNumTitleImage) return;
-  P::Show(byNumTitleImage.Get(), true);
-  P::Show(byNumTitleText->sceneObject(), true);
+  UiParts::Show(byNumTitleImage.Get(), true);
+  UiParts::Show(byNumTitleText->sceneObject(), true);
   const GameCashShopData& row = *_cashshopData;
   std::string text;
   if (Is(type, Type::MONTLY_PAY)) {
@@ -201,9 +210,9 @@ void UICashShopItem::SetLimit(int type) {
     // Other kinds keep the badge as it stands.
     return;
   }
-  P::SetText(byNumTitleText.Get(), text);
-  P::Show(byNumTitleImage.Get(), !text.empty());
-  P::Show(byNumTitleText->sceneObject(), !text.empty());
+  UiParts::SetText(byNumTitleText.Get(), text);
+  UiParts::Show(byNumTitleImage.Get(), !text.empty());
+  UiParts::Show(byNumTitleText->sceneObject(), !text.empty());
 }
 
 void UICashShopItem::SetDiscount() {
@@ -211,25 +220,27 @@ void UICashShopItem::SetDiscount() {
       CashShopSlotRules::DiscountOf(_cashshopData->tag_DC, _cashshopData->tag_DC_whether, _cashshopData->DC_str.str());
   for (std::size_t i = 0; i < saleTypeArray.size(); ++i) {
     const bool shown = static_cast<int>(i) == discount.index;
-    P::Show(saleTypeArray[i].Get(), shown);
-    if (i < saleValueTextArray.size()) P::SetText(saleValueTextArray[i].Get(), shown ? discount.text : std::string());
+    UiParts::Show(saleTypeArray[i].Get(), shown);
+    if (i < saleValueTextArray.size())
+      UiParts::SetText(saleValueTextArray[i].Get(), shown ? discount.text : std::string());
   }
 }
 
 void UICashShopItem::SetItem(int type) {
   if (buyButton) {
     buyButton->SetInteractable(true);
-    P::Show(buyButton->sceneObject(), true);
+    UiParts::Show(buyButton->sceneObject(), true);
   }
-  P::Show(moneyIcon->sceneObject(), true);
-  P::Show(moneyValueText->sceneObject(), true);
-  P::Show(notice.Get(), _item.IsNoticeActive());
+  UiParts::Show(moneyIcon->sceneObject(), true);
+  UiParts::Show(moneyValueText->sceneObject(), true);
+  UiParts::Show(notice.Get(), _item.IsNoticeActive());
   const GameCashShopData& row = *_cashshopData;
   if (Is(type, Type::MONTLY_PAY)) {
     if (dayOrderText) {
-      P::Show(dayOrderText->sceneObject(), true);
-      P::SetText(dayOrderText.Get(), P::Format(StringsFace::Text("cash_preList_02"),
-                                               {static_cast<std::int64_t>(_item.status_duration / kSecondsPerDay)}));
+      UiParts::Show(dayOrderText->sceneObject(), true);
+      UiParts::SetText(dayOrderText.Get(),
+                       UiParts::Format(StringsFace::Text("cash_preList_02"),
+                                       {static_cast<std::int64_t>(_item.status_duration / kSecondsPerDay)}));
     }
     if (row.rewardItem_02 < 1) {
       engine::Log::Error(kUICashShopItemTag, "ZERO rewardItem_02: {}", _item_uid);
@@ -238,32 +249,32 @@ void UICashShopItem::SetItem(int type) {
     if (const std::shared_ptr<const GameItemData> reward = GameItemData::Find(row.rewardItem_02)) {
       ShowSprite(*moneyIcon, AssetsFace::Get().LoadSprite(ResourcePathExtensions::GetItemIconPath(*reward)));
     }
-    P::SetText(moneyValueText.Get(), P::Format(StringsFace::Text("cash_ui_receive"), {row.rewardItem_02}));
+    UiParts::SetText(moneyValueText.Get(), UiParts::Format(StringsFace::Text("cash_ui_receive"), {row.rewardItem_02}));
     return;
   }
   if (Is(type, Type::DAILY_FREE)) {
     if (infoButton) {
       infoButton->SetInteractable(true);
-      P::Show(infoButton->sceneObject(), true);
+      UiParts::Show(infoButton->sceneObject(), true);
     }
-    P::Show(byNumTitleImage.Get(), false);
-    if (byNumTitleText) P::Show(byNumTitleText->sceneObject(), false);
-    P::Show(moneyIcon->sceneObject(), false);
-    P::Show(notice.Get(), _item.IsBuyAvailableItem());
-    P::SetText(moneyValueText.Get(), StringsFace::Text("popUp_btn_free"));
+    UiParts::Show(byNumTitleImage.Get(), false);
+    if (byNumTitleText) UiParts::Show(byNumTitleText->sceneObject(), false);
+    UiParts::Show(moneyIcon->sceneObject(), false);
+    UiParts::Show(notice.Get(), _item.IsBuyAvailableItem());
+    UiParts::SetText(moneyValueText.Get(), StringsFace::Text("popUp_btn_free"));
     return;
   }
   if (row.InAppPurchase != 1) {
     SetCurrencyPrice();
     return;
   }
-  P::Show(moneyIcon->sceneObject(), false);
+  UiParts::Show(moneyIcon->sceneObject(), false);
   const std::weak_ptr<int> alive = alive_;
   const engine::Ref<UICashShopItem> self(this);
   if (MirelCashShopManager* manager = MirelCashShopManager::Get()) {
     manager->GetLocalizedProductInfoByKey(&row, [self, alive](const std::string& price) {
       if (alive.expired() || !self) return;
-      P::SetText(self->moneyValueText.Get(), price);
+      UiParts::SetText(self->moneyValueText.Get(), price);
     });
   }
 }
@@ -273,36 +284,36 @@ void UICashShopItem::SetCurrencyPrice() {
   const std::shared_ptr<const GameItemData> currency = GameItemData::Find(row.priceType);
   if (currency) ShowSprite(*moneyIcon, AssetsFace::Get().LoadSprite(ResourcePathExtensions::GetItemIconPath(*currency)));
   if (row.price == 0) {
-    P::SetText(moneyValueText.Get(), currency ? currency->GetItemName() : std::string());
+    UiParts::SetText(moneyValueText.Get(), currency ? currency->GetItemName() : std::string());
     return;
   }
-  P::SetText(moneyValueText.Get(), CompositeFormat::Format("{0:#,0.#####}", {row.price}));
+  UiParts::SetText(moneyValueText.Get(), CompositeFormat::Format("{0:#,0.#####}", {row.price}));
 }
 
 void UICashShopItem::SetGiveType(int productIndex) {
-  P::Show(midBg.Get(), true);
-  P::Show(plusIcon.Get(), false);
+  UiParts::Show(midBg.Get(), true);
+  UiParts::Show(plusIcon.Get(), false);
   const bool first = productIndex == 0;
   const char* now = first ? "cash_dailyPay_firstgoods_immy" : "cash_dailyPay_secondgoods_immy";
   const char* daily = first ? "cash_dailyPay_firstgoods_daily" : "cash_dailyPay_secondgoods_daily";
   if (midBg1) {
-    P::Show(midBg1.Get(), true);
-    if (midBg1Text) P::Show(midBg1Text->sceneObject(), true);
-    P::SetText(midBg1Text.Get(), GameStringData::FindNoCache(now, LanguageType::MAX));
+    UiParts::Show(midBg1.Get(), true);
+    if (midBg1Text) UiParts::Show(midBg1Text->sceneObject(), true);
+    UiParts::SetText(midBg1Text.Get(), GameStringData::FindNoCache(now, LanguageType::MAX));
   }
   if (midBg2) {
-    P::Show(plusIcon.Get(), true);
-    P::Show(midBg2.Get(), true);
-    if (midBg2Text) P::Show(midBg2Text->sceneObject(), true);
-    P::SetText(midBg2Text.Get(), GameStringData::FindNoCache(daily, LanguageType::MAX));
+    UiParts::Show(plusIcon.Get(), true);
+    UiParts::Show(midBg2.Get(), true);
+    if (midBg2Text) UiParts::Show(midBg2Text->sceneObject(), true);
+    UiParts::SetText(midBg2Text.Get(), GameStringData::FindNoCache(daily, LanguageType::MAX));
   }
 }
 
 void UICashShopItem::SetItemRemainTime(int type) {
   if (!leftDay || !leftDayText) return;
   const bool timed = _item.status_duration > 0;
-  P::Show(leftDay.Get(), timed);
-  P::Show(leftDayText->sceneObject(), timed);
+  UiParts::Show(leftDay.Get(), timed);
+  UiParts::Show(leftDayText->sceneObject(), timed);
   if (!timed) {
     countdown_.Stop();
     return;
@@ -322,7 +333,7 @@ void UICashShopItem::SetItemRemainTime(int type) {
   if (remain < 0) return;
   const engine::Ref<engine::RichTextLabel> label = leftDayText;
   countdown_.Start(sceneObject(), StringsFace::Text(header), remain, leftDayText.Get(), [label] {
-    if (label) P::SetText(label.Get(), StringsFace::Text("storeUI_expire"));
+    if (label) UiParts::SetText(label.Get(), StringsFace::Text("storeUI_expire"));
   });
 }
 

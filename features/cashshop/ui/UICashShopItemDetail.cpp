@@ -4,23 +4,23 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/CashShopLook.h"
 #include "services/ItemsFace.h"
 #include "services/TooltipsFace.h"
+#include "ui/framework/UiParts.h"
 
-namespace {
-using P = CashShopUiParts;
-}  // namespace
+namespace {}  // namespace
 
 UICashShopItemDetail* UICashShopItemDetail::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Panel(parent, "UICashShopItemDetail", {560, 80}, {0, 0}, 0.16f)->sceneObject();
+  engine::SceneObject* root =
+      UiParts::Panel(parent, "UICashShopItemDetail", {560, 80}, {0, 0}, CashShopLook::Panel(0.16f))->sceneObject();
   if (engine::RectTransform* rect = engine::RectTransform::Of(root)) {
     rect->SetAnchors({0.5f, 1}, {0.5f, 1});
     rect->SetPivot({0.5f, 1});
   }
   auto* line = root->AddComponent<UICashShopItemDetail>();
-  line->icon = P::Rect(root->transform(), "Icon", {70, 70}, {-235, 0});
-  line->detailLabel = P::Label(root->transform(), "Detail", {440, 70}, {50, 0}, 16);
+  line->icon = UiParts::Rect(root->transform(), "Icon", {70, 70}, {-235, 0});
+  line->detailLabel = UiParts::RichLabel(root->transform(), "Detail", {440, 70}, {50, 0}, 16);
   return line;
 }
 
@@ -30,7 +30,7 @@ void UICashShopItemDetail::SetData(const KVNFCopyClass::InvenItem& invenItem) {
     ItemsFace::Get().SetInvenItemUseTooltip(*item, true);
     ItemsFace::Get().SetInvenItemData(*item, invenItem, InvenItemIconPreset::InGameShopItem, false, false);
   }
-  P::SetText(detailLabel.Get(), invenItem.dropItemStr());
+  UiParts::SetText(detailLabel.Get(), invenItem.dropItemStr());
 }
 
 void UICashShopItemDetail::OnDisable() {

@@ -9,15 +9,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/CashShopLook.h"
 #include "features/cashshop/ui/UICashShopItemDetail.h"
 #include "net/connector/records/items.pb.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
-using P = CashShopUiParts;
 constexpr const char* kUICashShopItemDetailPopupTag = "cashshop";
 }  // namespace
 
@@ -28,14 +28,18 @@ UICashShopItemDetailPopup* UICashShopItemDetailPopup::BuildTemplate(engine::Scen
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
-  engine::Image* background = P::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, 0.02f);
+  engine::Image* background =
+      UiParts::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, CashShopLook::Panel(0.02f));
   auto* popup = root.AddComponent<UICashShopItemDetailPopup>();
   popup->backgroundButton = background->sceneObject()->AddComponent<engine::Button>();
-  engine::Transform* w = P::Panel(root.transform(), "Window", {620, 560}, {0, 0}, 0.14f)->transform();
-  popup->titleLabel = P::Label(w, "Title", {500, 40}, {0, 250}, 24);
-  popup->closeButton = P::Button(w, "CloseButton", {44, 44}, {280, 250});
-  popup->subTitleLabel = P::Label(w, "SubTitle", {560, 40}, {0, 205}, 16);
-  popup->listArea = P::VerticalScrollArea(w, "ContentList", {580, 440}, {0, -50});
+  engine::Transform* w =
+      UiParts::Panel(root.transform(), "Window", {620, 560}, {0, 0}, CashShopLook::Panel(0.14f))->transform();
+  popup->titleLabel = UiParts::RichLabel(w, "Title", {500, 40}, {0, 250}, 24);
+  popup->closeButton =
+      UiParts::CaptionButton(w, "CloseButton", {44, 44}, {280, 250}, CashShopLook::Panel(CashShopLook::kButtonShade),
+                             "Text", CashShopLook::kLabelFont);
+  popup->subTitleLabel = UiParts::RichLabel(w, "SubTitle", {560, 40}, {0, 205}, 16);
+  popup->listArea = UiParts::ListArea(w, "ContentList", {580, 440}, {0, -50}, UiParts::Flow::Down);
   popup->lineTemplate = UICashShopItemDetail::Build(popup->listArea->content()->transform());
   root.SetActive(wasActive);
   return popup;
@@ -55,7 +59,7 @@ void UICashShopItemDetailPopup::Start() {
 void UICashShopItemDetailPopup::Init() {
   if (_isInit) return;
   _isInit = true;
-  P::SetText(titleLabel.Get(), StringsFace::Text("itemUI_boxIteminfo_title"));
+  UiParts::SetText(titleLabel.Get(), StringsFace::Text("itemUI_boxIteminfo_title"));
   const engine::Ref<UICashShopItemDetailPopup> self(this);
   for (engine::Button* button : {closeButton.Get(), backgroundButton.Get()}) {
     if (button) EngineEventExtensions::AddListener(button->onClick, [self] { if (self) self->Close(); }, kClickSound);
@@ -93,8 +97,8 @@ void UICashShopItemDetailPopup::SetSubTitle(const GameItemData& itemData) {
     return;
   }
   const std::string text = StringsFace::Text(key);
-  P::SetText(subTitleLabel.Get(),
-             text.find("{0}") != std::string::npos ? P::Format(text, {itemData.package_value}) : text);
+  UiParts::SetText(subTitleLabel.Get(),
+                   text.find("{0}") != std::string::npos ? UiParts::Format(text, {itemData.package_value}) : text);
 }
 
 void UICashShopItemDetailPopup::OnReceiveItemInfo(const KVNF::sc_management_item_info_res& res) {

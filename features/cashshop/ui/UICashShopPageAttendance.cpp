@@ -9,14 +9,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
+#include "features/cashshop/ui/CashShopLook.h"
 #include "features/cashshop/ui/CashShopSlotRules.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
 #include "features/cashshop/ui/UICashShopPageAttendanceItem.h"
 #include "features/cashshop/ui/UICashShopPageConditionBoard.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
 #include "features/cashshop/ui/UICashShopPurchasePopup.h"
 #include "services/StringsFace.h"
 #include "services/WidgetsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CountdownText.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-using P = CashShopUiParts;
 using M = MirelCashShopManager;
 constexpr const char* kUICashShopPageAttendanceTag = "cashshop";
 constexpr int kAttendance = static_cast<int>(M::CashItemType::DAILY_ATTENDANCE);
@@ -52,29 +52,34 @@ UICashShopPageAttendance* UICashShopPageAttendance::Get() { return sLive.Get(); 
 UICashShopPageAttendance* UICashShopPageAttendance::BuildTemplate(engine::SceneObject& root) {
   engine::Transform* t = root.transform();
   auto* page = root.AddComponent<UICashShopPageAttendance>();
-  page->titleLabel = P::Label(t, "Title", {600, 44}, {-280, 240}, 28);
-  page->countdownGroup = P::Rect(t, "Countdown", {400, 36}, {380, 240});
-  page->countdownLabel = P::Label(page->countdownGroup->transform(), "Label", {400, 36}, {0, 0}, 18);
-  engine::SceneObject* area = P::Rect(t, "DayList", {600, 420}, {-280, -20});
-  engine::SceneObject* viewport = P::Rect(area->transform(), "Viewport", {600, 420}, {0, 0});
-  engine::SceneObject* content = P::Rect(viewport->transform(), "Content", {600, 420}, {0, 0});
+  page->titleLabel = UiParts::RichLabel(t, "Title", {600, 44}, {-280, 240}, 28);
+  page->countdownGroup = UiParts::Rect(t, "Countdown", {400, 36}, {380, 240});
+  page->countdownLabel = UiParts::RichLabel(page->countdownGroup->transform(), "Label", {400, 36}, {0, 0}, 18);
+  engine::SceneObject* area = UiParts::Rect(t, "DayList", {600, 420}, {-280, -20});
+  engine::SceneObject* viewport = UiParts::Rect(area->transform(), "Viewport", {600, 420}, {0, 0});
+  engine::SceneObject* content = UiParts::Rect(viewport->transform(), "Content", {600, 420}, {0, 0});
   auto* scroll = area->AddComponent<engine::ScrollRect>();
   scroll->SetViewport(engine::RectTransform::Of(viewport));
   scroll->SetContent(engine::RectTransform::Of(content));
   scroll->SetHorizontal(false);
   page->dayScrollArea = scroll;
   page->dayTemplate = MakeDay(content->transform());
-  page->noticeLabel = P::Label(t, "Notice", {500, 60}, {330, 140}, 18);
-  page->milestoneLabel = P::Label(t, "Milestone", {500, 40}, {330, 60}, 22);
+  page->noticeLabel = UiParts::RichLabel(t, "Notice", {500, 60}, {330, 140}, 18);
+  page->milestoneLabel = UiParts::RichLabel(t, "Milestone", {500, 40}, {330, 60}, 22);
   engine::RichTextLabel* label = nullptr;
-  page->purchaseButton = P::Button(t, "PurchaseButton", {240, 60}, {330, -120}, &label);
+  page->purchaseButton =
+      UiParts::CaptionButton(t, "PurchaseButton", {240, 60}, {330, -120},
+                             CashShopLook::Panel(CashShopLook::kButtonShade), "Text", CashShopLook::kLabelFont, &label);
   page->purchaseLabel = label;
-  page->discountGroup = P::Panel(t, "Discount", {100, 36}, {470, -90}, 0.5f)->sceneObject();
-  page->discountLabel = P::Label(page->discountGroup->transform(), "Label", {100, 36}, {0, 0}, 16);
-  page->receiveAllButton = P::Button(t, "ReceiveAllButton", {240, 60}, {330, -200}, &label);
+  page->discountGroup = UiParts::Panel(t, "Discount", {100, 36}, {470, -90}, CashShopLook::Panel(0.5f))->sceneObject();
+  page->discountLabel = UiParts::RichLabel(page->discountGroup->transform(), "Label", {100, 36}, {0, 0}, 16);
+  page->receiveAllButton =
+      UiParts::CaptionButton(t, "ReceiveAllButton", {240, 60}, {330, -200},
+                             CashShopLook::Panel(CashShopLook::kButtonShade), "Text", CashShopLook::kLabelFont, &label);
   page->receiveAllLabel = label;
-  page->receiveAllNotice = P::Panel(page->receiveAllButton->transform(), "Notice", {16, 16}, {110, 22}, 0.8f)
-                               ->sceneObject();
+  page->receiveAllNotice =
+      UiParts::Panel(page->receiveAllButton->transform(), "Notice", {16, 16}, {110, 22}, CashShopLook::Panel(0.8f))
+          ->sceneObject();
   return page;
 }
 
@@ -107,9 +112,9 @@ void UICashShopPageAttendance::InitControl() {
   if (!sLive) sLive = engine::Ref<UICashShopPageAttendance>(this);
   TIMER_DURATION_HASH = MirelUtil::GetGuidHashString();
   if (dayTemplate) dayTemplate->sceneObject()->SetActive(false);
-  P::SetText(noticeLabel.Get(), StringsFace::Text("attendance_06_desc"));
-  P::SetText(receiveAllLabel.Get(), StringsFace::Text("attendance_button_receive"));
-  P::SetText(purchaseLabel.Get(), StringsFace::Text("attendance_buyattendance"));
+  UiParts::SetText(noticeLabel.Get(), StringsFace::Text("attendance_06_desc"));
+  UiParts::SetText(receiveAllLabel.Get(), StringsFace::Text("attendance_button_receive"));
+  UiParts::SetText(purchaseLabel.Get(), StringsFace::Text("attendance_buyattendance"));
   const engine::Ref<UICashShopPageAttendance> self(this);
   if (receiveAllButton) {
     EngineEventExtensions::AddListener(receiveAllButton->onClick, [self] { if (self) self->OnClickReceiveAll(); },
@@ -120,7 +125,7 @@ void UICashShopPageAttendance::InitControl() {
                                        UISoundType::ButtonClick);
   }
   Listen(true);
-  P::Show(discountGroup.Get(), false);
+  UiParts::Show(discountGroup.Get(), false);
 }
 
 void UICashShopPageAttendance::InitControlExtra() {
@@ -166,7 +171,7 @@ void UICashShopPageAttendance::Show(int targetPage) {
     return;
   }
   InitControl();
-  P::SetText(titleLabel.Get(), StringsFace::Text(row->pageName_imgString.str()));
+  UiParts::SetText(titleLabel.Get(), StringsFace::Text(row->pageName_imgString.str()));
   OnChangeProductInfo();
 }
 
@@ -201,38 +206,39 @@ bool UICashShopPageAttendance::SetProductItemData(int page) {
     for (const M::ConditionReward& day : product.ConditionRewardList) claimable = claimable || day.IsEnableReward();
   }
   if (receiveAllButton) receiveAllButton->SetInteractable(claimable);
-  P::Show(receiveAllNotice.Get(), claimable);
+  UiParts::Show(receiveAllNotice.Get(), claimable);
   _curPageInfo = &info;
   return true;
 }
 
 void UICashShopPageAttendance::SetAttendanceBoard() {
-  P::SetText(titleLabel.Get(), _curPageInfo->TitleStr);
+  UiParts::SetText(titleLabel.Get(), _curPageInfo->TitleStr);
   const M::ProductData* product = CurProductData();
   if (!product) {
     Hide();
     return;
   }
   _curUID = product->UID;
-  if (purchaseButton) P::Show(purchaseButton->sceneObject(), false);
-  if (receiveAllButton) P::Show(receiveAllButton->sceneObject(), false);
-  P::Show(discountGroup.Get(), false);
+  if (purchaseButton) UiParts::Show(purchaseButton->sceneObject(), false);
+  if (receiveAllButton) UiParts::Show(receiveAllButton->sceneObject(), false);
+  UiParts::Show(discountGroup.Get(), false);
   if (product->IsBuyAvailableItem()) {
-    if (purchaseButton) P::Show(purchaseButton->sceneObject(), true);
+    if (purchaseButton) UiParts::Show(purchaseButton->sceneObject(), true);
     SetInfoDC();
   } else if (product->IsPaidItem()) {
-    if (receiveAllButton) P::Show(receiveAllButton->sceneObject(), true);
+    if (receiveAllButton) UiParts::Show(receiveAllButton->sceneObject(), true);
   }
   SetCountdown(*product);
   const M::ConditionReward* milestone = GetMainRewardData(product->ConditionRewardList, _curDay);
-  P::SetText(milestoneLabel.Get(),
-             milestone ? P::Format(StringsFace::Text("attendance_day_reward"), {milestone->id}) : std::string());
+  UiParts::SetText(
+      milestoneLabel.Get(),
+      milestone ? UiParts::Format(StringsFace::Text("attendance_day_reward"), {milestone->id}) : std::string());
   RedrawDays();
 }
 
 void UICashShopPageAttendance::SetCountdown(const M::ProductData& product) {
   const bool timed = product.DurationTime > 0;
-  P::Show(countdownGroup.Get(), timed);
+  UiParts::Show(countdownGroup.Get(), timed);
   if (!timed) return;
   std::string key = "comn_RemainingTime_Text";
   if (product.IsBuyAvailableItem()) {
@@ -250,8 +256,8 @@ void UICashShopPageAttendance::SetCountdown(const M::ProductData& product) {
       sceneObject(), TIMER_DURATION_HASH, 0.0f, static_cast<float>(product.DurationTime),
       MirelTimerEvent::UpdateEvent([self, header](float cur, float target) {
         if (!self) return;
-        P::SetText(self->countdownLabel.Get(),
-                   P::Format(header, {CountdownText::Format(static_cast<double>(target - cur),
+        UiParts::SetText(self->countdownLabel.Get(),
+                   UiParts::Format(header, {CountdownText::Format(static_cast<double>(target - cur),
                                                             CountdownText::kRemainingHours)}));
       }),
       MirelTimerEvent::FinishEvent([self] {
@@ -261,11 +267,12 @@ void UICashShopPageAttendance::SetCountdown(const M::ProductData& product) {
 
 void UICashShopPageAttendance::SetInfoDC() {
   if (!discountGroup || !discountLabel) return;
-  P::Show(discountGroup.Get(), false);
+  UiParts::Show(discountGroup.Get(), false);
   const std::shared_ptr<GameCashShopData> row = GameCashShopData::Find(_curUID);
   if (!row || row->tag_DC <= 0) return;
-  P::SetText(discountLabel.Get(), CashShopSlotRules::DiscountOf(row->tag_DC, row->tag_DC_whether, row->DC_str.str()).text);
-  P::Show(discountGroup.Get(), true);
+  UiParts::SetText(discountLabel.Get(),
+                   CashShopSlotRules::DiscountOf(row->tag_DC, row->tag_DC_whether, row->DC_str.str()).text);
+  UiParts::Show(discountGroup.Get(), true);
 }
 
 void UICashShopPageAttendance::RedrawDays() {

@@ -5,29 +5,31 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/CashShopLook.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
 
 namespace {
-using P = CashShopUiParts;
 constexpr int kNone = 0, kCompleted = 2;
 }  // namespace
 
 UICashShopPageAttendanceItem* UICashShopPageAttendanceItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "UICashShopPageAttendanceItem", {560, 64}, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "UICashShopPageAttendanceItem", {560, 64}, {0, 0});
   auto* item = root->AddComponent<UICashShopPageAttendanceItem>();
   const float shades[] = {0.2f, 0.35f, 0.3f};
   const char* names[] = {"Plain", "Milestone", "Collectable"};
   for (int i = 0; i < 3; ++i) {
     item->dayBackgrounds[static_cast<std::size_t>(i)] =
-        P::Panel(root->transform(), names[i], {560, 64}, {0, 0}, shades[i])->sceneObject();
+        UiParts::Panel(root->transform(), names[i], {560, 64}, {0, 0}, CashShopLook::Panel(shades[i]))->sceneObject();
   }
-  item->dayLabel = P::Label(root->transform(), "Day", {140, 40}, {-200, 0}, 22);
-  item->rewardLabel = P::Label(root->transform(), "Reward", {260, 40}, {20, 0}, 20);
-  item->claimedMark = P::Panel(root->transform(), "Claimed", {40, 40}, {240, 0}, 0.7f)->sceneObject();
-  item->lockMark = P::Panel(root->transform(), "Lock", {40, 40}, {240, 0}, 0.05f)->sceneObject();
+  item->dayLabel = UiParts::RichLabel(root->transform(), "Day", {140, 40}, {-200, 0}, 22);
+  item->rewardLabel = UiParts::RichLabel(root->transform(), "Reward", {260, 40}, {20, 0}, 20);
+  item->claimedMark =
+      UiParts::Panel(root->transform(), "Claimed", {40, 40}, {240, 0}, CashShopLook::Panel(0.7f))->sceneObject();
+  item->lockMark =
+      UiParts::Panel(root->transform(), "Lock", {40, 40}, {240, 0}, CashShopLook::Panel(0.05f))->sceneObject();
   item->claimButton = root->AddComponent<engine::Button>();
   return item;
 }
@@ -48,24 +50,24 @@ void UICashShopPageAttendanceItem::SetData(int uid, int day, bool /*isAttendance
   _curUid = uid;
   _curDay = day;
   _isPurchased = isPurchased;
-  P::SetText(dayLabel.Get(), P::Format(StringsFace::Text("attendance_day"), {day}));
+  UiParts::SetText(dayLabel.Get(), UiParts::Format(StringsFace::Text("attendance_day"), {day}));
   _rewardInfo = rewardInfo;
-  P::Show(lockMark.Get(), false);
+  UiParts::Show(lockMark.Get(), false);
   std::string reward;
   if (!rewardInfo.rewardList.empty()) {
     const KVNFCopyClass::InvenItem& first = rewardInfo.rewardList.front();
     const std::shared_ptr<const GameItemData> item = GameItemData::Find(first.Key());
     reward = (item ? item->GetItemName() : std::to_string(first.Key())) + " x" + std::to_string(first.Count());
   }
-  P::SetText(rewardLabel.Get(), reward);
+  UiParts::SetText(rewardLabel.Get(), reward);
   SetItemStatus();
 }
 
 void UICashShopPageAttendanceItem::SetItemStatus() {
-  const auto show = [&](std::size_t i, bool active) { P::Show(dayBackgrounds[i].Get(), active); };
+  const auto show = [&](std::size_t i, bool active) { UiParts::Show(dayBackgrounds[i].Get(), active); };
   if (!_rewardInfo) {
     show(0, true), show(1, false), show(2, false);
-    P::Show(claimedMark.Get(), false);
+    UiParts::Show(claimedMark.Get(), false);
     return;
   }
   const int status = _rewardInfo->status;
@@ -74,7 +76,7 @@ void UICashShopPageAttendanceItem::SetItemStatus() {
   } else {
     show(0, status == kCompleted), show(1, false), show(2, _rewardInfo->IsEnableReward());
   }
-  P::Show(claimedMark.Get(), status == kCompleted);
+  UiParts::Show(claimedMark.Get(), status == kCompleted);
 }
 
 void UICashShopPageAttendanceItem::OnClickReward() {

@@ -5,8 +5,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
 #include "features/cashshop/ui/UICashShopItem.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 constexpr const char* kUICashShopPageBannerPackTag = "cashshop";
@@ -15,7 +15,7 @@ constexpr float kUICashShopPageBannerPackSpacing = 16.0f;
 
 UICashShopPageBannerPack* UICashShopPageBannerPack::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* area =
-      CashShopUiParts::HorizontalScrollArea(root.transform(), "ScrollArea", {1180, 460}, {0, -10})->sceneObject();
+      UiParts::ListArea(root.transform(), "ScrollArea", {1180, 460}, {0, -10}, UiParts::Flow::Right)->sceneObject();
   auto* page = root.AddComponent<UICashShopPageBannerPack>();
   page->scrollArea = area->GetComponent<engine::ScrollRect>();
   page->cellTemplate = UICashShopItem::Build(root.transform());

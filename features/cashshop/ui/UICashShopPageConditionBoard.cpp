@@ -5,14 +5,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/CashShopLook.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
 
 namespace {
-using P = CashShopUiParts;
 engine::Ref<UICashShopPageConditionBoard> sInstance;
 constexpr int kAttendance = static_cast<int>(MirelCashShopManager::CashItemType::DAILY_ATTENDANCE);
 constexpr int kBuyUnavailable = 10;
@@ -21,13 +21,16 @@ constexpr int kBuyUnavailable = 10;
 UICashShopPageConditionBoard* UICashShopPageConditionBoard::Get() { return sInstance.Get(); }
 
 UICashShopPageConditionBoard* UICashShopPageConditionBoard::Build(engine::Transform* parent) {
-  engine::SceneObject* holder = P::Rect(parent, "ConditionBoard", {1240, 560}, {0, -40});
+  engine::SceneObject* holder = UiParts::Rect(parent, "ConditionBoard", {1240, 560}, {0, -40});
   auto* board = holder->AddComponent<UICashShopPageConditionBoard>();
-  engine::Transform* r = P::Panel(holder->transform(), "Root", {700, 300}, {0, 0}, 0.14f)->transform();
+  engine::Transform* r =
+      UiParts::Panel(holder->transform(), "Root", {700, 300}, {0, 0}, CashShopLook::Panel(0.14f))->transform();
   board->root = r->sceneObject();
-  board->conditionLabel = P::Label(r, "Condition", {640, 160}, {0, 40}, 24);
+  board->conditionLabel = UiParts::RichLabel(r, "Condition", {640, 160}, {0, 40}, 24);
   engine::RichTextLabel* ok = nullptr;
-  board->okButton = P::Button(r, "OkButton", {200, 56}, {0, -100}, &ok);
+  board->okButton =
+      UiParts::CaptionButton(r, "OkButton", {200, 56}, {0, -100}, CashShopLook::Panel(CashShopLook::kButtonShade),
+                             "Text", CashShopLook::kLabelFont, &ok);
   board->okLabel = ok;
   board->InitControl();
   return board;
@@ -40,7 +43,7 @@ void UICashShopPageConditionBoard::InitControl() {
   _isInit = true;
   sInstance = engine::Ref<UICashShopPageConditionBoard>(this);
   if (!sceneObject()->activeSelf()) sceneObject()->SetActive(true);
-  P::SetText(okLabel.Get(), StringsFace::Text("popUp_btn_confirm"));
+  UiParts::SetText(okLabel.Get(), StringsFace::Text("popUp_btn_confirm"));
   EngineEventExtensions::AddListener(
       okButton->onClick,
       [] {
@@ -72,10 +75,10 @@ void UICashShopPageConditionBoard::SetData(int page) {
       break;
     }
   }
-  P::SetText(conditionLabel.Get(), StringsFace::Text("cashshop_default_desc"));
+  UiParts::SetText(conditionLabel.Get(), StringsFace::Text("cashshop_default_desc"));
   ShowConditionBaord(true);
 }
 
-void UICashShopPageConditionBoard::ShowConditionBaord(bool active) { P::Show(root.Get(), active); }
+void UICashShopPageConditionBoard::ShowConditionBaord(bool active) { UiParts::Show(root.Get(), active); }
 
 bool UICashShopPageConditionBoard::IsShown() const { return root && root->activeSelf(); }

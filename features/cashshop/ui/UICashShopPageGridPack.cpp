@@ -6,8 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
 #include "features/cashshop/ui/UICashShopPageItem.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 constexpr const char* kUICashShopPageGridPackTag = "cashshop";
@@ -34,7 +34,7 @@ UICashShopPageGridPack* UICashShopPageGridPack::BuildTemplate(engine::SceneObjec
 
 void UICashShopPageGridPack::BuildParts(engine::SceneObject& root, UICashShopPageGridPack& page) {
   engine::SceneObject* area =
-      CashShopUiParts::HorizontalScrollArea(root.transform(), "ScrollArea", {1180, 420}, {0, -20})->sceneObject();
+      UiParts::ListArea(root.transform(), "ScrollArea", {1180, 420}, {0, -20}, UiParts::Flow::Right)->sceneObject();
   page.scrollArea = area->GetComponent<engine::ScrollRect>();
   page.cellTemplate = MakeCell(root.transform());
 }

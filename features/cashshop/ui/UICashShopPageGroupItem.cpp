@@ -8,18 +8,17 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/ui/CashShopSlotRules.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
 #include "features/cashshop/ui/UICashShopPageConditionBoard.h"
 #include "features/cashshop/ui/UICashShopPageItem.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
 #include "services/AssetsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
 namespace {
-using P = CashShopUiParts;
 constexpr const char* kUICashShopPageGroupItemTag = "cashshop";
 constexpr int kGrowth = 16;
 constexpr float kSlotPitch = 266.0f;
@@ -27,9 +26,9 @@ constexpr float kSlotPitch = 266.0f;
 
 UICashShopPageGroupItem* UICashShopPageGroupItem::BuildTemplate(engine::SceneObject& root) {
   auto* page = root.AddComponent<UICashShopPageGroupItem>();
-  page->remainGroup = P::Rect(root.transform(), "RemainTime", {500, 36}, {0, 250});
-  page->remainLabel = P::Label(page->remainGroup->transform(), "Label", {500, 36}, {0, 0}, 20);
-  page->productsRoot = P::Rect(root.transform(), "Products", {1180, 420}, {0, -20})->transform();
+  page->remainGroup = UiParts::Rect(root.transform(), "RemainTime", {500, 36}, {0, 250});
+  page->remainLabel = UiParts::RichLabel(page->remainGroup->transform(), "Label", {500, 36}, {0, 0}, 20);
+  page->productsRoot = UiParts::Rect(root.transform(), "Products", {1180, 420}, {0, -20})->transform();
   return page;
 }
 
@@ -138,20 +137,20 @@ void UICashShopPageGroupItem::SetRemainTime() {
   const std::shared_ptr<GameCashShopData> row = GameCashShopData::Find(item.uid);
   const int type = row ? row->type : item.itemType;
   const int status = item.status;
-  P::Show(remainGroup.Get(), item.status_duration >= 1);
+  UiParts::Show(remainGroup.Get(), item.status_duration >= 1);
   if (item.status_duration < 1) {
     _remainTimeStringKey.clear();
     MirelTimerEvent::Stop(_timerHash, false);
     if (type == kGrowth) {
-      P::Show(remainGroup.Get(), true);
-      P::SetText(remainLabel.Get(), CashShopSlotRules::UntilNoticeText());
+      UiParts::Show(remainGroup.Get(), true);
+      UiParts::SetText(remainLabel.Get(), CashShopSlotRules::UntilNoticeText());
     }
     return;
   }
   const CashShopSlotRules::RemainTime remain =
       CashShopSlotRules::RemainTimeOf(type, status, row ? row->type_value01 : 0, item.status_dayDiff);
   if (!remain.fixedText.empty()) {
-    P::SetText(remainLabel.Get(), remain.fixedText);
+    UiParts::SetText(remainLabel.Get(), remain.fixedText);
     return;
   }
   _remainTimeStringKey = remain.headerKey;
@@ -162,10 +161,10 @@ void UICashShopPageGroupItem::SetRemainTime() {
   MirelTimerEvent::Play(
       sceneObject(), _timerHash, 0.0f, target, MirelTimerEvent::UpdateEvent([self, header](float cur, float to) {
         if (!self) return;
-        P::SetText(self->remainLabel.Get(), P::Format(header, {CountdownText::Format(to - cur, CountdownText::kRemaining)}));
+        UiParts::SetText(self->remainLabel.Get(), UiParts::Format(header, {CountdownText::Format(to - cur, CountdownText::kRemaining)}));
       }),
       MirelTimerEvent::FinishEvent([self] {
-        if (self) P::SetText(self->remainLabel.Get(), StringsFace::Text("storeUI_expire"));
+        if (self) UiParts::SetText(self->remainLabel.Get(), StringsFace::Text("storeUI_expire"));
       }));
 }
 

@@ -8,11 +8,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
+#include "features/cashshop/ui/CashShopLook.h"
 #include "features/cashshop/ui/CashShopSlotRules.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
 #include "services/AssetsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CountdownText.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-using P = CashShopUiParts;
 using Type = MirelCashShopManager::CashItemType;
 constexpr int kDiscountKinds = 2;
 
@@ -31,20 +31,20 @@ bool IsType(int type, Type t) { return type == static_cast<int>(t); }
 // A group with one label inside, both placed under the card.
 engine::SceneObject* LabelGroup(engine::Transform* parent, const char* name, engine::Vector2 position,
                                 engine::Ref<engine::RichTextLabel>& label, float fontSize = 18) {
-  engine::SceneObject* group = P::Rect(parent, name, {240, 30}, position);
-  label = P::Label(group->transform(), "Label", {240, 30}, {0, 0}, fontSize);
+  engine::SceneObject* group = UiParts::Rect(parent, name, {240, 30}, position);
+  label = UiParts::RichLabel(group->transform(), "Label", {240, 30}, {0, 0}, fontSize);
   return group;
 }
 
 }  // namespace
 
 UICashShopPageItem* UICashShopPageItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "UICashShopPageItem", {250, 380}, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "UICashShopPageItem", {250, 380}, {0, 0});
   return BuildTemplate(*root);
 }
 
 UICashShopPageItem* UICashShopPageItem::BuildTemplate(engine::SceneObject& root) {
-  P::Panel(root.transform(), "Background", {250, 380}, {0, 0}, 0.16f);
+  UiParts::Panel(root.transform(), "Background", {250, 380}, {0, 0}, CashShopLook::Panel(0.16f));
   auto* item = root.AddComponent<UICashShopPageItem>();
   BuildParts(root, item);
   return item;
@@ -53,33 +53,42 @@ UICashShopPageItem* UICashShopPageItem::BuildTemplate(engine::SceneObject& root)
 void UICashShopPageItem::BuildParts(engine::SceneObject& root, UICashShopPageItem* item) {
   engine::Transform* card = root.transform();
   item->titleGroup = LabelGroup(card, "TitleGroup", {0, 160}, item->nameLabel, 22);
-  item->iconGroup = P::Rect(card, "IconGroup", {120, 120}, {0, 70});
-  item->notice = P::Panel(card, "Notice", {16, 16}, {110, 175}, 0.8f)->sceneObject();
+  item->iconGroup = UiParts::Rect(card, "IconGroup", {120, 120}, {0, 70});
+  item->notice = UiParts::Panel(card, "Notice", {16, 16}, {110, 175}, CashShopLook::Panel(0.8f))->sceneObject();
   item->buyLimitGroup = LabelGroup(card, "BuyLimitGroup", {0, 0}, item->buyLimitLabel, 16);
-  item->tagGroup = P::Rect(card, "TagGroup", {60, 30}, {-85, 125});
-  item->tagImage = P::Panel(item->tagGroup->transform(), "TagImage", {60, 30}, {0, 0}, 1.0f);
-  item->discountGroup = P::Rect(card, "DiscountGroup", {80, 40}, {85, 120});
+  item->tagGroup = UiParts::Rect(card, "TagGroup", {60, 30}, {-85, 125});
+  item->tagImage = UiParts::Panel(item->tagGroup->transform(), "TagImage", {60, 30}, {0, 0}, CashShopLook::Panel(1.0f));
+  item->discountGroup = UiParts::Rect(card, "DiscountGroup", {80, 40}, {85, 120});
   for (int i = 0; i < kDiscountKinds; ++i) {
     const std::string typeName = "scene_object:dc_type[" + std::to_string(i) + "]";
-    engine::SceneObject* kind = P::Panel(item->discountGroup->transform(), typeName.c_str(), {80, 40}, {0, 0}, 0.5f)
-                                    ->sceneObject();
+    engine::SceneObject* kind =
+        UiParts::Panel(item->discountGroup->transform(), typeName.c_str(), {80, 40}, {0, 0}, CashShopLook::Panel(0.5f))
+            ->sceneObject();
     const std::string valueName = "rich_text_label:dc_value[" + std::to_string(i) + "]";
-    P::Label(kind->transform(), valueName.c_str(), {80, 40}, {0, 0}, 16);
+    UiParts::RichLabel(kind->transform(), valueName.c_str(), {80, 40}, {0, 0}, 16);
   }
   item->remainGroup = LabelGroup(card, "RemainTimeGroup", {0, -30}, item->remainLabel, 16);
   item->descGroup = LabelGroup(card, "DescGroup", {0, -60}, item->descLabel, 16);
   item->adCoolGroup = LabelGroup(card, "AdCoolTimeGroup", {0, -90}, item->adCoolLabel, 16);
-  item->detailGroup = P::Rect(card, "DetailGroup", {60, 40}, {-90, -125});
-  item->detailButton = P::Button(item->detailGroup->transform(), "DetailButton", {60, 40}, {0, 0});
-  item->purchaseGroup = P::Rect(card, "PurchaseGroup", {200, 56}, {0, -155});
-  item->purchaseButton = P::Button(item->purchaseGroup->transform(), "PurchaseButton", {200, 56}, {0, 0});
-  item->priceGroup = P::Rect(item->purchaseButton->transform(), "PriceGroup", {200, 56}, {0, 0});
-  item->activePrice = P::Rect(item->priceGroup->transform(), "ActivePrice", {200, 56}, {0, 0});
-  item->inactivePrice = P::Panel(item->priceGroup->transform(), "InactivePrice", {200, 56}, {0, 0}, 0.1f)->sceneObject();
-  item->priceIcon = P::Panel(item->priceGroup->transform(), "PriceIcon", {32, 32}, {-70, 0}, 0.9f);
-  item->priceLabel = P::Label(item->priceGroup->transform(), "PriceLabel", {140, 40}, {20, 0}, 22);
-  item->soldOut = P::Panel(card, "SoldOut", {200, 40}, {0, 70}, 0.6f)->sceneObject();
-  item->purchasedEffect = P::Panel(card, "PurchasedEffect", {40, 40}, {-100, 165}, 0.7f)->sceneObject();
+  item->detailGroup = UiParts::Rect(card, "DetailGroup", {60, 40}, {-90, -125});
+  item->detailButton =
+      UiParts::CaptionButton(item->detailGroup->transform(), "DetailButton", {60, 40}, {0, 0},
+                             CashShopLook::Panel(CashShopLook::kButtonShade), "Text", CashShopLook::kLabelFont);
+  item->purchaseGroup = UiParts::Rect(card, "PurchaseGroup", {200, 56}, {0, -155});
+  item->purchaseButton =
+      UiParts::CaptionButton(item->purchaseGroup->transform(), "PurchaseButton", {200, 56}, {0, 0},
+                             CashShopLook::Panel(CashShopLook::kButtonShade), "Text", CashShopLook::kLabelFont);
+  item->priceGroup = UiParts::Rect(item->purchaseButton->transform(), "PriceGroup", {200, 56}, {0, 0});
+  item->activePrice = UiParts::Rect(item->priceGroup->transform(), "ActivePrice", {200, 56}, {0, 0});
+  item->inactivePrice =
+      UiParts::Panel(item->priceGroup->transform(), "InactivePrice", {200, 56}, {0, 0}, CashShopLook::Panel(0.1f))
+          ->sceneObject();
+  item->priceIcon =
+      UiParts::Panel(item->priceGroup->transform(), "PriceIcon", {32, 32}, {-70, 0}, CashShopLook::Panel(0.9f));
+  item->priceLabel = UiParts::RichLabel(item->priceGroup->transform(), "PriceLabel", {140, 40}, {20, 0}, 22);
+  item->soldOut = UiParts::Panel(card, "SoldOut", {200, 40}, {0, 70}, CashShopLook::Panel(0.6f))->sceneObject();
+  item->purchasedEffect =
+      UiParts::Panel(card, "PurchasedEffect", {40, 40}, {-100, 165}, CashShopLook::Panel(0.7f))->sceneObject();
 }
 
 void UICashShopPageItem::Awake() {
@@ -133,10 +142,10 @@ void UICashShopPageItem::InitItemInfo() {
        {titleGroup.Get(), iconGroup.Get(), notice.Get(), buyLimitGroup.Get(), tagGroup.Get(), priceGroup.Get(),
         activePrice.Get(), inactivePrice.Get(), discountGroup.Get(), remainGroup.Get(), soldOut.Get(),
         detailGroup.Get(), purchaseGroup.Get(), descGroup.Get(), adCoolGroup.Get()}) {
-    P::Show(group, false);
+    UiParts::Show(group, false);
   }
-  if (purchaseButton) P::Show(purchaseButton->sceneObject(), false);
-  if (detailButton) P::Show(detailButton->sceneObject(), false);
+  if (purchaseButton) UiParts::Show(purchaseButton->sceneObject(), false);
+  if (detailButton) UiParts::Show(detailButton->sceneObject(), false);
   FindDiscountArrays();
 }
 
@@ -153,36 +162,37 @@ void UICashShopPageItem::SetData(int index, const MirelCashShopManager::CashShop
   if (!_cashshopData) return;
   const GameCashShopData& row = *_cashshopData;
   const int type = row.type;
-  P::Show(titleGroup.Get(), true);
-  P::SetText(nameLabel.Get(), StringsFace::Text(row.itemName.str()));
+  UiParts::Show(titleGroup.Get(), true);
+  UiParts::SetText(nameLabel.Get(), StringsFace::Text(row.itemName.str()));
   // The product icons are not served yet: the icon group stays hidden.
-  P::Show(soldOut.Get(), CashShopSlotRules::IsSoldOut(_curItem.itemStatus));
-  P::Show(discountGroup.Get(), true);
+  UiParts::Show(soldOut.Get(), CashShopSlotRules::IsSoldOut(_curItem.itemStatus));
+  UiParts::Show(discountGroup.Get(), true);
   SetDiscount();
   SetBuyLimit(type);
   if (detailGroup) {
     const bool detail = IsType(type, Type::MONTLY_PAY) || IsType(type, Type::DAILY_FREE);
     if (engine::Button* button = detailButton.Get()) {
       button->SetInteractable(detail);
-      P::Show(button->sceneObject(), detail);
+      UiParts::Show(button->sceneObject(), detail);
     }
-    P::Show(detailGroup.Get(), detail && detailButton);
+    UiParts::Show(detailGroup.Get(), detail && detailButton);
   }
-  P::Show(notice.Get(), IsType(type, Type::DAILY_FREE) ? _curItem.IsBuyAvailableItem() : _curItem.IsNoticeActive());
+  UiParts::Show(notice.Get(),
+                IsType(type, Type::DAILY_FREE) ? _curItem.IsBuyAvailableItem() : _curItem.IsNoticeActive());
   SetPrice();
   CashShopSlotRules::ShowTag(tagGroup, tagImage, _curItem.tagType, tagRequest_);
   SetRemainTime(type);
   if (purchaseGroup && purchaseButton) {
-    P::Show(purchaseGroup.Get(), true);
-    P::Show(purchaseButton->sceneObject(), true);
+    UiParts::Show(purchaseGroup.Get(), true);
+    UiParts::Show(purchaseButton->sceneObject(), true);
     purchaseButton->SetInteractable(_curItem.status < 3);
   }
   if (descGroup && descLabel) {
-    P::Show(descGroup.Get(), true);
-    P::SetText(descLabel.Get(), StringsFace::Text(row.itemDesc02.str()));
+    UiParts::Show(descGroup.Get(), true);
+    UiParts::SetText(descLabel.Get(), StringsFace::Text(row.itemDesc02.str()));
   }
   SetAdCoolTime(type);
-  P::Show(purchasedEffect.Get(), _curItem.IsPaidItem());
+  UiParts::Show(purchasedEffect.Get(), _curItem.IsPaidItem());
 }
 
 void UICashShopPageItem::SetDiscount() {
@@ -191,8 +201,8 @@ void UICashShopPageItem::SetDiscount() {
       CashShopSlotRules::DiscountOf(_cashshopData->tag_DC, _cashshopData->tag_DC_whether, _cashshopData->DC_str.str());
   for (std::size_t i = 0; i < dcTypeArray.size(); ++i) {
     const bool shown = static_cast<int>(i) == discount.index;
-    P::Show(dcTypeArray[i].Get(), shown);
-    if (i < dcValueArray.size()) P::SetText(dcValueArray[i].Get(), shown ? discount.text : std::string());
+    UiParts::Show(dcTypeArray[i].Get(), shown);
+    if (i < dcValueArray.size()) UiParts::SetText(dcValueArray[i].Get(), shown ? discount.text : std::string());
   }
 }
 
@@ -200,51 +210,51 @@ void UICashShopPageItem::SetBuyLimit(int type) {
   if (!buyLimitGroup || !buyLimitLabel) return;
   const GameCashShopData& row = *_cashshopData;
   if (type == CashShopSlotRules::kMonthlyType) {
-    P::SetText(buyLimitLabel.Get(), CashShopSlotRules::LimitBaseText(type, row.type_value01, 0, 0));
+    UiParts::SetText(buyLimitLabel.Get(), CashShopSlotRules::LimitBaseText(type, row.type_value01, 0, 0));
     return;
   }
   const std::string text = CashShopSlotRules::LimitBaseText(type, row.type_value01, row.limitTime, row.limitAccount);
   buyLimitLabel->SetEnabled(!text.empty());
   if (text.empty()) {
-    P::SetText(buyLimitLabel.Get(), text);
+    UiParts::SetText(buyLimitLabel.Get(), text);
     return;
   }
-  P::Show(buyLimitGroup.Get(), true);
-  P::SetText(buyLimitLabel.Get(), CashShopSlotRules::WithCounter(text, _curItem.status_count, row.buyNum));
+  UiParts::Show(buyLimitGroup.Get(), true);
+  UiParts::SetText(buyLimitLabel.Get(), CashShopSlotRules::WithCounter(text, _curItem.status_count, row.buyNum));
 }
 
 void UICashShopPageItem::SetPrice() {
   if (!priceGroup) return;
-  P::Show(priceGroup.Get(), true);
-  if (priceIcon) P::Show(priceIcon->sceneObject(), true);
-  if (priceLabel) P::Show(priceLabel->sceneObject(), true);
-  P::SetText(priceLabel.Get(), std::string());
+  UiParts::Show(priceGroup.Get(), true);
+  if (priceIcon) UiParts::Show(priceIcon->sceneObject(), true);
+  if (priceLabel) UiParts::Show(priceLabel->sceneObject(), true);
+  UiParts::SetText(priceLabel.Get(), std::string());
   const int itemType = _curItem.itemType;
   const bool store = _cashshopData->InAppPurchase == 1;
   if (IsType(itemType, Type::DAILY_FREE)) {
-    if (priceIcon) P::Show(priceIcon->sceneObject(), false);
-    P::SetText(priceLabel.Get(), StringsFace::Text("popUp_btn_free"));
+    if (priceIcon) UiParts::Show(priceIcon->sceneObject(), false);
+    UiParts::SetText(priceLabel.Get(), StringsFace::Text("popUp_btn_free"));
     return;
   }
   if (store) {
-    if (priceIcon) P::Show(priceIcon->sceneObject(), false);
+    if (priceIcon) UiParts::Show(priceIcon->sceneObject(), false);
     const std::weak_ptr<int> alive = alive_;
     const engine::Ref<UICashShopPageItem> self(this);
     if (MirelCashShopManager* manager = MirelCashShopManager::Get()) {
       manager->GetLocalizedProductInfoByKey(_cashshopData.get(), [self, alive](const std::string& price) {
         if (alive.expired() || !self) return;
-        P::SetText(self->priceLabel.Get(), price);
+        UiParts::SetText(self->priceLabel.Get(), price);
       });
     }
   } else {
     SetItemPrice();
   }
   const bool buyable = _curItem.IsBuyAvailableItem() && !_curItem.IsPaidItem();
-  P::Show(activePrice.Get(), buyable);
-  P::Show(inactivePrice.Get(), !buyable);
+  UiParts::Show(activePrice.Get(), buyable);
+  UiParts::Show(inactivePrice.Get(), !buyable);
   if (_curItem.IsPaidItem()) {
-    if (priceIcon) P::Show(priceIcon->sceneObject(), false);
-    P::SetText(priceLabel.Get(), StringsFace::Text("comn_buy_complete"));
+    if (priceIcon) UiParts::Show(priceIcon->sceneObject(), false);
+    UiParts::SetText(priceLabel.Get(), StringsFace::Text("comn_buy_complete"));
   }
 }
 
@@ -255,29 +265,29 @@ void UICashShopPageItem::SetItemPrice() {
     priceIcon->SetSprite(AssetsFace::Get().LoadSprite(ResourcePathExtensions::GetItemIconPath(*currency)));
   }
   if (row.price == 0) {
-    P::SetText(priceLabel.Get(), currency ? currency->GetItemName() : std::string());
+    UiParts::SetText(priceLabel.Get(), currency ? currency->GetItemName() : std::string());
     return;
   }
-  P::SetText(priceLabel.Get(), CompositeFormat::Format("{0:#,0.#####}", {row.price}));
+  UiParts::SetText(priceLabel.Get(), CompositeFormat::Format("{0:#,0.#####}", {row.price}));
 }
 
 void UICashShopPageItem::SetRemainTime(int type) {
   if (!remainGroup) return;
   const bool timed = _curItem.status_duration > 0;
-  P::Show(remainGroup.Get(), timed);
+  UiParts::Show(remainGroup.Get(), timed);
   if (!timed) {
     timerHeaderStr.clear();
     MirelTimerEvent::Stop(TIMER_HASH, false);
     if (IsType(type, Type::GROWTH_PACKAGER)) {
-      P::Show(remainGroup.Get(), true);
-      P::SetText(remainLabel.Get(), CashShopSlotRules::UntilNoticeText());
+      UiParts::Show(remainGroup.Get(), true);
+      UiParts::SetText(remainLabel.Get(), CashShopSlotRules::UntilNoticeText());
     }
     return;
   }
   const CashShopSlotRules::RemainTime remain = CashShopSlotRules::RemainTimeOf(
       type, _curItem.itemStatus, _cashshopData->type_value01, _curItem.status_dayDiff);
   if (!remain.fixedText.empty()) {
-    P::SetText(remainLabel.Get(), remain.fixedText);
+    UiParts::SetText(remainLabel.Get(), remain.fixedText);
     return;
   }
   timerHeaderStr = StringsFace::Text(remain.headerKey);
@@ -290,12 +300,12 @@ void UICashShopPageItem::PlayRemainTimer(float seconds) {
   MirelTimerEvent::Play(
       sceneObject(), TIMER_HASH, 0.0f, seconds, MirelTimerEvent::UpdateEvent([self](float cur, float target) {
         if (!self) return;
-        P::SetText(self->remainLabel.Get(),
-                   P::Format(self->timerHeaderStr, {CountdownText::Format(static_cast<double>(target - cur),
+        UiParts::SetText(self->remainLabel.Get(),
+                   UiParts::Format(self->timerHeaderStr, {CountdownText::Format(static_cast<double>(target - cur),
                                                                           CountdownText::kRemaining)}));
       }),
       MirelTimerEvent::FinishEvent([self] {
-        if (self) P::SetText(self->remainLabel.Get(), StringsFace::Text("storeUI_expire"));
+        if (self) UiParts::SetText(self->remainLabel.Get(), StringsFace::Text("storeUI_expire"));
       }));
 }
 
@@ -311,24 +321,24 @@ void UICashShopPageItem::SetAdCoolTime(int type) {
   const std::int64_t remaining =
       bought ? static_cast<std::int64_t>(_cashshopData->type_value04 * 0.001) - elapsed : 0;
   if (remaining < 1) {
-    P::Show(adCoolGroup.Get(), false);
+    UiParts::Show(adCoolGroup.Get(), false);
     return;
   }
   adCoolTimeHeaderStr = StringsFace::Text("comn_repurchase_cooltime");
-  P::Show(adCoolGroup.Get(), true);
+  UiParts::Show(adCoolGroup.Get(), true);
   const engine::Ref<UICashShopPageItem> self(this);
   MirelTimerEvent::Play(
       sceneObject(), AD_COOLTIME_HASH, 0.0f, static_cast<float>(remaining),
       MirelTimerEvent::UpdateEvent([self](float cur, float target) {
         if (!self) return;
-        P::SetText(self->adCoolLabel.Get(), P::Format(self->adCoolTimeHeaderStr,
+        UiParts::SetText(self->adCoolLabel.Get(), UiParts::Format(self->adCoolTimeHeaderStr,
                                                       {CountdownText::Format(static_cast<double>(target - cur),
                                                                              CountdownText::kRemaining)}));
       }),
       MirelTimerEvent::FinishEvent([self] {
         if (!self) return;
-        P::Show(self->adCoolGroup.Get(), false);
-        P::SetText(self->adCoolLabel.Get(), std::string());
+        UiParts::Show(self->adCoolGroup.Get(), false);
+        UiParts::SetText(self->adCoolLabel.Get(), std::string());
       }));
 }
 

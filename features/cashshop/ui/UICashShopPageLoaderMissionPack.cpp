@@ -1,9 +1,9 @@
 #include "features/cashshop/ui/UICashShopPageLoaderMissionPack.h"
 
 #include "engine/core/SceneObject.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
 #include "features/cashshop/ui/UICashShopPageItemLoader.h"
 #include "features/cashshop/ui/UICashShopPageMissionPackItem.h"
+#include "ui/framework/UiParts.h"
 
 UICashShopPageLoaderMissionPack* UICashShopPageLoaderMissionPack::Get() {
   return dynamic_cast<UICashShopPageLoaderMissionPack*>(UICashShopPageMissionPack::Get());
@@ -11,7 +11,7 @@ UICashShopPageLoaderMissionPack* UICashShopPageLoaderMissionPack::Get() {
 
 UICashShopPageLoaderMissionPack* UICashShopPageLoaderMissionPack::BuildTemplate(engine::SceneObject& root) {
   auto* page = root.AddComponent<UICashShopPageLoaderMissionPack>();
-  engine::SceneObject* board = CashShopUiParts::Rect(root.transform(), "PackageBoard", {250, 380}, {-370, 20});
+  engine::SceneObject* board = UiParts::Rect(root.transform(), "PackageBoard", {250, 380}, {-370, 20});
   page->packageBoard = board->AddComponent<UICashShopPageItemLoader>();
   page->packageBoard->root = board->transform();
   BuildParts(root, page);
@@ -21,6 +21,6 @@ UICashShopPageLoaderMissionPack* UICashShopPageLoaderMissionPack::BuildTemplate(
 void UICashShopPageLoaderMissionPack::BindPackageBoard(const MirelCashShopManager::CashShopItem* item) {
   UICashShopPageItemLoader* board = packageBoard.Get();
   if (!board) return;
-  CashShopUiParts::Show(board->sceneObject(), item != nullptr);
+  UiParts::Show(board->sceneObject(), item != nullptr);
   if (item) board->SetData<UICashShopPageMissionPackItem>(CurTabIndex(), *item, BuyAction());
 }

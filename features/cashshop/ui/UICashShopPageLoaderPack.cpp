@@ -5,15 +5,15 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
 #include "features/cashshop/ui/UICashShopPageItemLoader.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 constexpr const char* kUICashShopPageLoaderPackTag = "cashshop";
 constexpr float kSpacing = 16.0f;
 
 UICashShopPageItemLoader* MakeCell(engine::Transform* parent) {
-  engine::SceneObject* cell = CashShopUiParts::Rect(parent, "UICashShopPageItemLoader", {250, 380}, {20, -20});
+  engine::SceneObject* cell = UiParts::Rect(parent, "UICashShopPageItemLoader", {250, 380}, {20, -20});
   if (engine::RectTransform* rect = engine::RectTransform::Of(cell)) {
     rect->SetAnchors({0, 1}, {0, 1});
     rect->SetPivot({0, 1});
@@ -26,7 +26,7 @@ UICashShopPageItemLoader* MakeCell(engine::Transform* parent) {
 
 void UICashShopPageLoaderPack::BuildParts(engine::SceneObject& root, UICashShopPageLoaderPack& page) {
   engine::SceneObject* area =
-      CashShopUiParts::HorizontalScrollArea(root.transform(), "ScrollArea", {1180, 420}, {0, -20})->sceneObject();
+      UiParts::ListArea(root.transform(), "ScrollArea", {1180, 420}, {0, -20}, UiParts::Flow::Right)->sceneObject();
   page.scrollArea = area->GetComponent<engine::ScrollRect>();
   page.slotTemplate = MakeCell(root.transform());
 }

@@ -7,30 +7,32 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/CashShopLook.h"
 #include "features/cashshop/ui/UICashShopPageMissionItemReward.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UIRichText.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 
-namespace {
-using P = CashShopUiParts;
-}  // namespace
+namespace {}  // namespace
 
 UICashShopPageMissionItem* UICashShopPageMissionItem::Build(engine::Transform* parent) {
-  engine::Image* back = P::Panel(parent, "MissionItem", {680, 88}, {0, 0}, 0.3f);
+  engine::Image* back = UiParts::Panel(parent, "MissionItem", {680, 88}, {0, 0}, CashShopLook::Panel(0.3f));
   engine::Transform* t = back->transform();
   auto* row = back->sceneObject()->AddComponent<UICashShopPageMissionItem>();
-  row->titleLabel = P::Label(t, "Title", {320, 30}, {-170, 24}, 16);
-  P::Panel(t, "Gauge", {320, 12}, {-170, -14}, 0.6f);
-  row->gaugeFill = P::Panel(t, "GaugeFill", {320, 12}, {-170, -14}, 0.9f);
-  row->countLabel = P::Label(t, "Count", {80, 24}, {40, -14}, 14);
-  row->rewardScrollArea = P::HorizontalScrollArea(t, "Rewards", {170, 60}, {175, 0});
+  row->titleLabel = UiParts::RichLabel(t, "Title", {320, 30}, {-170, 24}, 16);
+  UiParts::Panel(t, "Gauge", {320, 12}, {-170, -14}, CashShopLook::Panel(0.6f));
+  row->gaugeFill = UiParts::Panel(t, "GaugeFill", {320, 12}, {-170, -14}, CashShopLook::Panel(0.9f));
+  row->countLabel = UiParts::RichLabel(t, "Count", {80, 24}, {40, -14}, 14);
+  row->rewardScrollArea = UiParts::ListArea(t, "Rewards", {170, 60}, {175, 0}, UiParts::Flow::Right);
   engine::RichTextLabel* label = nullptr;
-  row->claimButton = P::Button(t, "ClaimButton", {100, 56}, {285, 0}, &label);
+  row->claimButton =
+      UiParts::CaptionButton(t, "ClaimButton", {100, 56}, {285, 0}, CashShopLook::Panel(CashShopLook::kButtonShade),
+                             "Text", CashShopLook::kLabelFont, &label);
   row->claimLabel = label;
-  row->redDot = P::Panel(row->claimButton->transform(), "RedDot", {14, 14}, {44, 22}, 0.8f)->sceneObject();
-  row->lockObject = P::Panel(t, "Lock", {100, 56}, {285, 0}, 0.7f)->sceneObject();
+  row->redDot = UiParts::Panel(row->claimButton->transform(), "RedDot", {14, 14}, {44, 22}, CashShopLook::Panel(0.8f))
+                    ->sceneObject();
+  row->lockObject = UiParts::Panel(t, "Lock", {100, 56}, {285, 0}, CashShopLook::Panel(0.7f))->sceneObject();
   row->rewardTemplate = UICashShopPageMissionItemReward::Build(row->rewardScrollArea->content()->transform());
   row->rewardTemplate->sceneObject()->SetActive(false);
   return row;
@@ -40,7 +42,7 @@ void UICashShopPageMissionItem::InitControl() {
   if (_isInit) return;
   _isInit = true;
   if (rewardTemplate) rewardTemplate->sceneObject()->SetActive(false);
-  P::SetText(claimLabel.Get(), StringsFace::Text("QuestUI_repeat_itemGet"));
+  UiParts::SetText(claimLabel.Get(), StringsFace::Text("QuestUI_repeat_itemGet"));
   if (claimButton) {
     const engine::Ref<UICashShopPageMissionItem> self(this);
     EngineEventExtensions::AddListener(claimButton->onClick, [self] { if (self) self->OnClickCliam(); }, kClickSound);
@@ -61,7 +63,7 @@ void UICashShopPageMissionItem::Start() {
 }
 
 std::string UICashShopPageMissionItem::CountText() const {
-  return P::Format("{0}/{1}", {_curQuestInfo.curCount, _curQuestInfo.maxCount});
+  return UiParts::Format("{0}/{1}", {_curQuestInfo.curCount, _curQuestInfo.maxCount});
 }
 
 void UICashShopPageMissionItem::SetData(const UICashShopPageMissionPack::QuestData& questInfo,
@@ -71,8 +73,8 @@ void UICashShopPageMissionItem::SetData(const UICashShopPageMissionPack::QuestDa
   _uid = questInfo.uid;
   _OnClickEvent = std::move(onClickReward);
   // The title carries the player's name: shown as text, not as markup.
-  P::SetText(titleLabel.Get(), UIRichText::Escape(questInfo.title));
-  P::SetText(countLabel.Get(), CountText());
+  UiParts::SetText(titleLabel.Get(), UIRichText::Escape(questInfo.title));
+  UiParts::SetText(countLabel.Get(), CountText());
   // A mission without a goal shows as done when completed, else empty.
   float fill = questInfo.IsCompleted() ? 1.0f : 0.0f;
   if (questInfo.maxCount > 0) {
@@ -81,8 +83,8 @@ void UICashShopPageMissionItem::SetData(const UICashShopPageMissionPack::QuestDa
   if (engine::Image* gauge = gaugeFill.Get()) gauge->SetFillAmount(fill);
   const bool claimable = questInfo.CheckEnableReward();
   if (claimButton) claimButton->SetInteractable(claimable);
-  P::Show(redDot.Get(), claimable);
-  P::Show(lockObject.Get(), questInfo.rewardStatus == UICashShopPageMissionPack::None);
+  UiParts::Show(redDot.Get(), claimable);
+  UiParts::Show(lockObject.Get(), questInfo.rewardStatus == UICashShopPageMissionPack::None);
   RefreshRewardScroll();
 }
 

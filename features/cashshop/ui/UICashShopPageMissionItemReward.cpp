@@ -1,12 +1,12 @@
 #include "features/cashshop/ui/UICashShopPageMissionItemReward.h"
 
 #include "engine/core/SceneObject.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
+#include "ui/framework/UiParts.h"
 
 UICashShopPageMissionItemReward* UICashShopPageMissionItemReward::Build(engine::Transform* parent) {
-  engine::SceneObject* root = CashShopUiParts::Rect(parent, "Reward", {56, 56}, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "Reward", {56, 56}, {0, 0});
   auto* reward = root->AddComponent<UICashShopPageMissionItemReward>();
-  reward->icon = CashShopUiParts::Rect(root->transform(), "Icon", {52, 52}, {0, 0});
+  reward->icon = UiParts::Rect(root->transform(), "Icon", {52, 52}, {0, 0});
   return reward;
 }
 

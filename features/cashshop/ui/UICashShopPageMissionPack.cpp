@@ -15,7 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/CashShopLook.h"
 #include "features/cashshop/ui/UICashShopPageConditionBoard.h"
 #include "features/cashshop/ui/UICashShopPageItem.h"
 #include "features/cashshop/ui/UICashShopPageMissionItem.h"
@@ -27,6 +27,7 @@
 #include "services/QuestsFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "ui/widgets/tabs/UIScrollViewTab.h"
 #include "util/EngineEventExtensions.h"
@@ -34,7 +35,6 @@
 
 namespace {
 
-using P = CashShopUiParts;
 using M = MirelCashShopManager;
 constexpr const char* kUICashShopPageMissionPackTag = "cashshop";
 constexpr int kGrowthPackage = static_cast<int>(M::CashItemType::GROWTH_PACKAGER);
@@ -160,22 +160,24 @@ UICashShopPageMissionPack* UICashShopPageMissionPack::BuildTemplate(engine::Scen
 void UICashShopPageMissionPack::BuildParts(engine::SceneObject& root, UICashShopPageMissionPack* page) {
   engine::Transform* t = root.transform();
   page->productTab = UIScrollViewTab::Build(t, {960, 44}, {0, 245});
-  page->discountGroup = P::Panel(t, "Discount", {90, 30}, {-290, 195}, 0.5f)->sceneObject();
-  page->discountLabel = P::Label(page->discountGroup->transform(), "Label", {90, 30}, {0, 0}, 14);
-  page->descLabel = P::Label(t, "Desc", {250, 60}, {-370, -205}, 14);
-  page->questScrollArea = P::VerticalScrollArea(t, "Missions", {700, 400}, {130, -10});
+  page->discountGroup = UiParts::Panel(t, "Discount", {90, 30}, {-290, 195}, CashShopLook::Panel(0.5f))->sceneObject();
+  page->discountLabel = UiParts::RichLabel(page->discountGroup->transform(), "Label", {90, 30}, {0, 0}, 14);
+  page->descLabel = UiParts::RichLabel(t, "Desc", {250, 60}, {-370, -205}, 14);
+  page->questScrollArea = UiParts::ListArea(t, "Missions", {700, 400}, {130, -10}, UiParts::Flow::Down);
   page->questTemplate = MakeRow(page->questScrollArea->content()->transform());
   page->questTemplate->sceneObject()->SetActive(false);
-  page->totalRewardGroup = P::Rect(t, "TotalReward", {420, 60}, {40, -235});
-  page->totalRewardTitle = P::Label(page->totalRewardGroup->transform(), "Title", {120, 40}, {-150, 0}, 14);
+  page->totalRewardGroup = UiParts::Rect(t, "TotalReward", {420, 60}, {40, -235});
+  page->totalRewardTitle = UiParts::RichLabel(page->totalRewardGroup->transform(), "Title", {120, 40}, {-150, 0}, 14);
   page->totalRewardScrollArea =
-      P::HorizontalScrollArea(page->totalRewardGroup->transform(), "List", {290, 60}, {60, 0});
+      UiParts::ListArea(page->totalRewardGroup->transform(), "List", {290, 60}, {60, 0}, UiParts::Flow::Right);
   page->rewardTemplate = UICashShopPageMissionItemReward::Build(page->totalRewardScrollArea->content()->transform());
   page->rewardTemplate->sceneObject()->SetActive(false);
   engine::RichTextLabel* label = nullptr;
-  page->receiveAllButton = P::Button(t, "ReceiveAllButton", {180, 50}, {380, -235}, &label);
+  page->receiveAllButton =
+      UiParts::CaptionButton(t, "ReceiveAllButton", {180, 50}, {380, -235},
+                             CashShopLook::Panel(CashShopLook::kButtonShade), "Text", CashShopLook::kLabelFont, &label);
   page->receiveAllLabel = label;
-  page->tooltipAnchor = P::Rect(t, "TooltipAnchor", {10, 10}, {0, 0})->transform();
+  page->tooltipAnchor = UiParts::Rect(t, "TooltipAnchor", {10, 10}, {0, 0})->transform();
 }
 
 const M::ProductData* UICashShopPageMissionPack::CurProductData() const {
@@ -199,10 +201,10 @@ void UICashShopPageMissionPack::InitControl() {
   if (!sLive) sLive = engine::Ref<UICashShopPageMissionPack>(this);
   if (questTemplate) questTemplate->sceneObject()->SetActive(false);
   if (rewardTemplate) rewardTemplate->sceneObject()->SetActive(false);
-  P::SetText(discountLabel.Get(), StringsFace::Text("comn_special"));
-  P::SetText(totalRewardTitle.Get(), StringsFace::Text("comn_total_reward"));
-  P::SetText(receiveAllLabel.Get(), StringsFace::Text("attendance_button_receive"));
-  P::Show(discountGroup.Get(), false);
+  UiParts::SetText(discountLabel.Get(), StringsFace::Text("comn_special"));
+  UiParts::SetText(totalRewardTitle.Get(), StringsFace::Text("comn_total_reward"));
+  UiParts::SetText(receiveAllLabel.Get(), StringsFace::Text("attendance_button_receive"));
+  UiParts::Show(discountGroup.Get(), false);
   if (receiveAllButton) {
     const engine::Ref<UICashShopPageMissionPack> self(this);
     EngineEventExtensions::AddListener(receiveAllButton->onClick, [self] { if (self) self->OnClickReceiveAll(); },
@@ -355,8 +357,8 @@ void UICashShopPageMissionPack::RefreshPackageBoard() {
   const M::ProductData* product = CurProductData();
   if (!product) return;
   const std::shared_ptr<GameCashShopData> row = GameCashShopData::Find(product->UID);
-  P::Show(discountGroup.Get(), row && row->tag_DC_whether != 0);
-  P::SetText(descLabel.Get(), row ? StringsFace::Text(row->itemDesc.str()) : std::string());
+  UiParts::Show(discountGroup.Get(), row && row->tag_DC_whether != 0);
+  UiParts::SetText(descLabel.Get(), row ? StringsFace::Text(row->itemDesc.str()) : std::string());
   M::CashShopItem item;
   const M* manager = M::Get();
   const bool listed = manager && manager->GetCashShopItemByUid(product->UID, item);
@@ -367,7 +369,7 @@ void UICashShopPageMissionPack::RefreshPackageBoard() {
 void UICashShopPageMissionPack::BindPackageBoard(const M::CashShopItem* item) {
   UICashShopPageItem* cell = productCell.Get();
   if (!cell) return;
-  P::Show(cell->sceneObject(), item != nullptr);
+  UiParts::Show(cell->sceneObject(), item != nullptr);
   if (item) cell->SetData(_curTabIndex, *item, BuyAction(), nullptr);
 }
 
@@ -425,7 +427,7 @@ void UICashShopPageMissionPack::RedrawQuestRows() {
 }
 
 void UICashShopPageMissionPack::RedrawTotalReward() {
-  P::Show(totalRewardGroup.Get(), true);
+  UiParts::Show(totalRewardGroup.Get(), true);
   if (_totalRewardScrollView) _totalRewardScrollView->MakeList(static_cast<int>(_curTotalRewardList.size()));
 }
 

@@ -5,31 +5,32 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/CashShopLook.h"
 #include "features/cashshop/ui/UICashShopPageMissionItemReward.h"
 #include "features/cashshop/ui/UICashShopPageMissionPack.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 
-namespace {
-using P = CashShopUiParts;
-}  // namespace
+namespace {}  // namespace
 
 UICashShopPageMissionPackItem* UICashShopPageMissionPackItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "UICashShopPageMissionPackItem", {250, 460}, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "UICashShopPageMissionPackItem", {250, 460}, {0, 0});
   return BuildTemplate(*root);
 }
 
 UICashShopPageMissionPackItem* UICashShopPageMissionPackItem::BuildTemplate(engine::SceneObject& root) {
-  P::Panel(root.transform(), "Background", {250, 460}, {0, 0}, 0.16f);
+  UiParts::Panel(root.transform(), "Background", {250, 460}, {0, 0}, CashShopLook::Panel(0.16f));
   auto* item = root.AddComponent<UICashShopPageMissionPackItem>();
   BuildParts(root, item);
   engine::Transform* t = root.transform();
-  item->missionDiscountGroup = P::Panel(t, "MissionDiscount", {90, 30}, {-70, 200}, 0.5f)->sceneObject();
-  item->missionDiscountLabel = P::Label(item->missionDiscountGroup->transform(), "Label", {90, 30}, {0, 0}, 14);
-  item->totalRewardGroup = P::Rect(t, "TotalReward", {240, 80}, {0, -190});
-  item->totalRewardTitle = P::Label(item->totalRewardGroup->transform(), "Title", {240, 22}, {0, 28}, 14);
+  item->missionDiscountGroup =
+      UiParts::Panel(t, "MissionDiscount", {90, 30}, {-70, 200}, CashShopLook::Panel(0.5f))->sceneObject();
+  item->missionDiscountLabel =
+      UiParts::RichLabel(item->missionDiscountGroup->transform(), "Label", {90, 30}, {0, 0}, 14);
+  item->totalRewardGroup = UiParts::Rect(t, "TotalReward", {240, 80}, {0, -190});
+  item->totalRewardTitle = UiParts::RichLabel(item->totalRewardGroup->transform(), "Title", {240, 22}, {0, 28}, 14);
   item->totalRewardScrollArea =
-      P::HorizontalScrollArea(item->totalRewardGroup->transform(), "List", {240, 56}, {0, -10});
+      UiParts::ListArea(item->totalRewardGroup->transform(), "List", {240, 56}, {0, -10}, UiParts::Flow::Right);
   item->rewardTemplate = UICashShopPageMissionItemReward::Build(item->totalRewardScrollArea->content()->transform());
   item->rewardTemplate->sceneObject()->SetActive(false);
   return item;
@@ -40,8 +41,8 @@ void UICashShopPageMissionPackItem::InitControl() {
   if (_isInitMission) return;
   _isInitMission = true;
   if (rewardTemplate) rewardTemplate->sceneObject()->SetActive(false);
-  P::SetText(missionDiscountLabel.Get(), StringsFace::Text("comn_special"));
-  P::SetText(totalRewardTitle.Get(), StringsFace::Text("comn_total_reward"));
+  UiParts::SetText(missionDiscountLabel.Get(), StringsFace::Text("comn_special"));
+  UiParts::SetText(totalRewardTitle.Get(), StringsFace::Text("comn_total_reward"));
 }
 
 void UICashShopPageMissionPackItem::Start() {
@@ -63,12 +64,12 @@ void UICashShopPageMissionPackItem::SetData(int index, const MirelCashShopManage
   UICashShopPageItem::SetData(index, item, nullptr, std::move(OnClickDetailInfoEvent));
   InitControl();
   const std::shared_ptr<GameCashShopData> row = GameCashShopData::Find(item.uid);
-  P::Show(missionDiscountGroup.Get(), row && row->tag_DC_whether != 0);
+  UiParts::Show(missionDiscountGroup.Get(), row && row->tag_DC_whether != 0);
   _curTotalRewardList = UICashShopPageMissionPack::MakeTotalReward(item.conditionRewards);
   RedrawTotalReward();
 }
 
 void UICashShopPageMissionPackItem::RedrawTotalReward() {
-  P::Show(totalRewardGroup.Get(), true);
+  UiParts::Show(totalRewardGroup.Get(), true);
   if (_totalRewardScrollView) _totalRewardScrollView->MakeList(static_cast<int>(_curTotalRewardList.size()));
 }

@@ -2,19 +2,17 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
 #include "services/ItemsFace.h"
+#include "ui/framework/UiParts.h"
 
-namespace {
-using P = CashShopUiParts;
-}  // namespace
+namespace {}  // namespace
 
 UICashShopPageMonthlyItemReward* UICashShopPageMonthlyItemReward::Build(engine::Transform* parent, const char* name,
                                                                         engine::Vector2 position) {
-  engine::SceneObject* root = P::Rect(parent, name, {230, 50}, position);
+  engine::SceneObject* root = UiParts::Rect(parent, name, {230, 50}, position);
   auto* reward = root->AddComponent<UICashShopPageMonthlyItemReward>();
-  reward->icon = P::Rect(root->transform(), "Icon", {44, 44}, {-90, 0});
-  reward->descLabel = P::Label(root->transform(), "Desc", {170, 44}, {25, 0}, 14);
+  reward->icon = UiParts::Rect(root->transform(), "Icon", {44, 44}, {-90, 0});
+  reward->descLabel = UiParts::RichLabel(root->transform(), "Desc", {170, 44}, {25, 0}, 14);
   return reward;
 }
 
@@ -24,5 +22,5 @@ void UICashShopPageMonthlyItemReward::SetReward(const KVNFCopyClass::InvenItem& 
     ItemsFace::Get().SetInvenItemData(*shown, _item, InvenItemIconPreset::CashShop, false, false);
     ItemsFace::Get().SetInvenItemUseTooltip(*shown, true);
   }
-  P::SetText(descLabel.Get(), desc);
+  UiParts::SetText(descLabel.Get(), desc);
 }

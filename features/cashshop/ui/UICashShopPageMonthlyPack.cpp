@@ -6,9 +6,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
 #include "features/cashshop/ui/UICashShopPageMonthlyItem.h"
 #include "services/TooltipsFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 constexpr const char* kUICashShopPageMonthlyPackTag = "cashshop";
@@ -16,11 +16,11 @@ constexpr const char* kUICashShopPageMonthlyPackTag = "cashshop";
 
 UICashShopPageMonthlyPack* UICashShopPageMonthlyPack::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* area =
-      CashShopUiParts::HorizontalScrollArea(root.transform(), "ScrollArea", {1180, 420}, {0, -20})->sceneObject();
+      UiParts::ListArea(root.transform(), "ScrollArea", {1180, 420}, {0, -20}, UiParts::Flow::Right)->sceneObject();
   auto* page = root.AddComponent<UICashShopPageMonthlyPack>();
   page->scrollArea = area->GetComponent<engine::ScrollRect>();
   page->cellTemplate = UICashShopPageMonthlyItem::Build(root.transform());
-  page->tooltipAnchor = CashShopUiParts::Rect(root.transform(), "TooltipAnchor", {10, 10}, {0, 0})->transform();
+  page->tooltipAnchor = UiParts::Rect(root.transform(), "TooltipAnchor", {10, 10}, {0, 0})->transform();
   page->cellTemplate->sceneObject()->SetActive(false);
   return page;
 }

@@ -3,17 +3,17 @@
 #include "data/rows/GameCashShopPageItemData.h"
 #include "data/rows/GameCashShopUITabKeyData.h"
 #include "data/rows/GameSystemValueData.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/assets/Texture2D.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/ui/CashItemDailyFreePopup.h"
 #include "features/cashshop/ui/CashItemPackagePopup.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/CashShopLook.h"
 #include "features/cashshop/ui/UICashItemAdFreePopup.h"
 #include "features/cashshop/ui/UICashShopPageConditionBoard.h"
 #include "features/cashshop/ui/UICashShopPageContents.h"
@@ -26,12 +26,12 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "ui/widgets/tabs/UIScrollViewTab.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 
 namespace {
-using P = CashShopUiParts;
 constexpr const char* kUICashShopPanelTag = "cashshop";
 
 void SetCashShopCanvas(bool isView) {
@@ -46,29 +46,32 @@ UICashShopPanel* UICashShopPanel::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
-  engine::SceneObject* blur = P::Rect(root.transform(), "BlurBackground", {1280, 720}, {0, 0});
+  engine::SceneObject* blur = UiParts::Rect(root.transform(), "BlurBackground", {1280, 720}, {0, 0});
   auto* raw = blur->AddComponent<engine::RawImage>();
-  engine::Image* black = P::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, 0.07f);
+  engine::Image* black =
+      UiParts::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, CashShopLook::Panel(0.07f));
   auto* panel = root.AddComponent<UICashShopPanel>();
   panel->background = raw;
   panel->backdrop = black->sceneObject();
   panel->tabStrip = UIScrollViewTab::Build(root.transform(), {1240, 56}, {0, 290});
-  engine::SceneObject* side = P::Rect(root.transform(), "Control", {1280, 560}, {0, -40});
+  engine::SceneObject* side = UiParts::Rect(root.transform(), "Control", {1280, 560}, {0, -40});
   auto* control = side->AddComponent<UICashShopPanel_Control>();
   control->_panel = panel;
   control->_uiLeftIndexList = UILeftIndexList::Build(side->transform(), {230, 540}, {-515, 0});
-  engine::SceneObject* host = P::Rect(side->transform(), "PageContents", {1000, 540}, {120, 0});
+  engine::SceneObject* host = UiParts::Rect(side->transform(), "PageContents", {1000, 540}, {120, 0});
   auto* contents = host->AddComponent<UICashShopPageContents>();
-  contents->contentRoot = P::Rect(host->transform(), "ContentRoot", {1000, 540}, {0, 0})->transform();
-  contents->poolRoot = P::Rect(host->transform(), "PoolRoot", {10, 10}, {0, 0})->transform();
+  contents->contentRoot = UiParts::Rect(host->transform(), "ContentRoot", {1000, 540}, {0, 0})->transform();
+  contents->poolRoot = UiParts::Rect(host->transform(), "PoolRoot", {10, 10}, {0, 0})->transform();
   contents->poolRoot->sceneObject()->SetActive(false);
   control->_panelPageContents = contents;
   control->_panelConditionBoard = UICashShopPageConditionBoard::Build(host->transform());
   panel->control = control;
   panel->pageContents = contents;
   panel->conditionBoard = control->_panelConditionBoard;
-  panel->probLabel = P::Label(root.transform(), "ProbInfo", {400, 30}, {380, -335}, 16);
-  engine::Button* guide = P::Button(root.transform(), "ProbGuide", {36, 30}, {600, -335});
+  panel->probLabel = UiParts::RichLabel(root.transform(), "ProbInfo", {400, 30}, {380, -335}, 16);
+  engine::Button* guide =
+      UiParts::CaptionButton(root.transform(), "ProbGuide", {36, 30}, {600, -335},
+                             CashShopLook::Panel(CashShopLook::kButtonShade), "Text", CashShopLook::kLabelFont);
   auto* guideButton = guide->sceneObject()->AddComponent<UI::Common::Guide::UIGuideButton>();
   guideButton->_buttonBackground = guide;
   panel->probGuideButton = guideButton;
@@ -98,7 +101,7 @@ int UICashShopPanel::CurrentPage() const {
 void UICashShopPanel::InitOnce() {
   if (_isInit) return;
   _isInit = true;
-  P::SetText(probLabel.Get(), StringsFace::TextByCache("cash_ui_prob_info"));
+  UiParts::SetText(probLabel.Get(), StringsFace::TextByCache("cash_ui_prob_info"));
   if (UI::Common::Guide::UIGuideButton* guide = probGuideButton.Get()) {
     guide->Set(GameSystemValueData::GetValueStringByKeystring(NullableString("prob_info_webView_key")).str());
   }

@@ -12,15 +12,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/CashShopLook.h"
 #include "services/AssetsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
-using P = CashShopUiParts;
 
 bool IsNoText(const std::string& text) {
   std::string lower = text;
@@ -30,7 +30,8 @@ bool IsNoText(const std::string& text) {
 }  // namespace
 
 UICashShopPurchaseItem* UICashShopPurchaseItem::Build(engine::Transform* parent) {
-  engine::Image* face = P::Panel(parent, "UICashShopPurchaseItem", {760, 230}, {0, 0}, 0.16f);
+  engine::Image* face =
+      UiParts::Panel(parent, "UICashShopPurchaseItem", {760, 230}, {0, 0}, CashShopLook::Panel(0.16f));
   engine::SceneObject* root = face->sceneObject();
   if (engine::RectTransform* rect = engine::RectTransform::Of(root)) {
     rect->SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -38,19 +39,22 @@ UICashShopPurchaseItem* UICashShopPurchaseItem::Build(engine::Transform* parent)
   }
   auto* row = root->AddComponent<UICashShopPurchaseItem>();
   engine::Transform* t = root->transform();
-  row->iconImage = P::Panel(t, "Icon", {120, 120}, {-300, 30}, 0.3f);
-  row->titleLabel = P::Label(t, "Title", {360, 30}, {-60, 90}, 20);
-  row->descLabel = P::Label(t, "Desc", {360, 40}, {-60, 55}, 15);
+  row->iconImage = UiParts::Panel(t, "Icon", {120, 120}, {-300, 30}, CashShopLook::Panel(0.3f));
+  row->titleLabel = UiParts::RichLabel(t, "Title", {360, 30}, {-60, 90}, 20);
+  row->descLabel = UiParts::RichLabel(t, "Desc", {360, 40}, {-60, 55}, 15);
   row->rewardView = UICashShopPurchaseItemReward::Build(t, "Rewards", {-60, -10});
   row->extraRewardView = UICashShopPurchaseItemReward::Build(t, "ExtraRewards", {-60, -80});
-  row->discountGroup = P::Panel(t, "Discount", {90, 30}, {-330, 95}, 0.6f)->sceneObject();
-  row->discountLabel = P::Label(row->discountGroup->transform(), "DiscountLabel", {90, 30}, {0, 0}, 15);
-  row->purchaseButton = P::Button(t, "Purchase", {200, 60}, {260, -60});
-  row->priceObject = P::Rect(row->purchaseButton->transform(), "Price", {200, 60}, {0, 0});
-  row->priceIcon = P::Panel(row->priceObject->transform(), "PriceIcon", {32, 32}, {-70, 0}, 0.9f);
-  row->priceLabel = P::Label(row->priceObject->transform(), "PriceLabel", {140, 40}, {20, 0}, 20);
-  row->soldOut = P::Panel(t, "SoldOut", {760, 230}, {0, 0}, 0.05f)->sceneObject();
-  row->soldOutCaption = P::Label(row->soldOut->transform(), "Caption", {300, 40}, {0, 0}, 24);
+  row->discountGroup = UiParts::Panel(t, "Discount", {90, 30}, {-330, 95}, CashShopLook::Panel(0.6f))->sceneObject();
+  row->discountLabel = UiParts::RichLabel(row->discountGroup->transform(), "DiscountLabel", {90, 30}, {0, 0}, 15);
+  row->purchaseButton =
+      UiParts::CaptionButton(t, "Purchase", {200, 60}, {260, -60}, CashShopLook::Panel(CashShopLook::kButtonShade),
+                             "Text", CashShopLook::kLabelFont);
+  row->priceObject = UiParts::Rect(row->purchaseButton->transform(), "Price", {200, 60}, {0, 0});
+  row->priceIcon =
+      UiParts::Panel(row->priceObject->transform(), "PriceIcon", {32, 32}, {-70, 0}, CashShopLook::Panel(0.9f));
+  row->priceLabel = UiParts::RichLabel(row->priceObject->transform(), "PriceLabel", {140, 40}, {20, 0}, 20);
+  row->soldOut = UiParts::Panel(t, "SoldOut", {760, 230}, {0, 0}, CashShopLook::Panel(0.05f))->sceneObject();
+  row->soldOutCaption = UiParts::RichLabel(row->soldOut->transform(), "Caption", {300, 40}, {0, 0}, 24);
   row->soldOut->SetActive(false);
   return row;
 }
@@ -58,8 +62,8 @@ UICashShopPurchaseItem* UICashShopPurchaseItem::Build(engine::Transform* parent)
 void UICashShopPurchaseItem::InitControl() {
   if (isInit) return;
   isInit = true;
-  P::SetText(soldOutCaption.Get(), StringsFace::Text("cash_UI_productEnd"));
-  P::SetText(descLabel.Get(), "");
+  UiParts::SetText(soldOutCaption.Get(), StringsFace::Text("cash_UI_productEnd"));
+  UiParts::SetText(descLabel.Get(), "");
   if (purchaseButton) {
     const engine::Ref<UICashShopPurchaseItem> self(this);
     EngineEventExtensions::AddListener(
@@ -69,7 +73,7 @@ void UICashShopPurchaseItem::InitControl() {
         },
         kClickSound);
   }
-  P::Show(iconImage ? iconImage->sceneObject() : nullptr, false);
+  UiParts::Show(iconImage ? iconImage->sceneObject() : nullptr, false);
 }
 
 void UICashShopPurchaseItem::OnClickPurchase() {
@@ -84,12 +88,12 @@ void UICashShopPurchaseItem::SetData(const UICashShopPurchaseProductData& data,
   purchaseClickEvent = std::move(purchaseClickEvent_);
   cashshopData = GameCashShopData::Find(data.UID);
   const bool hasRewards = !data.RewardList.empty();
-  P::Show(rewardView ? rewardView->sceneObject() : nullptr, hasRewards);
+  UiParts::Show(rewardView ? rewardView->sceneObject() : nullptr, hasRewards);
   if (hasRewards && rewardView) rewardView->SetReward(data.RewardTitleStr, data.RewardList, callback);
   const bool hasExtra = !data.ExtraRewardList.empty();
-  P::Show(extraRewardView ? extraRewardView->sceneObject() : nullptr, hasExtra);
+  UiParts::Show(extraRewardView ? extraRewardView->sceneObject() : nullptr, hasExtra);
   if (hasExtra && extraRewardView) extraRewardView->SetReward(data.ExtraRewardTitleStr, data.ExtraRewardList, callback);
-  P::SetText(titleLabel.Get(), data.TitleStr);
+  UiParts::SetText(titleLabel.Get(), data.TitleStr);
   if (engine::Image* icon = iconImage.Get()) {
     const std::string path = cashshopData ? cashshopData->icon.str() : std::string();
     engine::Sprite* sprite = IsNoText(path) ? nullptr : AssetsFace::Get().LoadSprite(path + ".png");
@@ -97,22 +101,23 @@ void UICashShopPurchaseItem::SetData(const UICashShopPurchaseProductData& data,
       if (engine::Sprite* old = icon->sprite(); old && old != sprite) AssetsFace::Get().ReleaseAsset(old);
       icon->SetSprite(sprite);
     }
-    P::Show(icon->sceneObject(), sprite != nullptr);
+    UiParts::Show(icon->sceneObject(), sprite != nullptr);
   }
   SetPrice();
   const bool discount = cashshopData && cashshopData->tag_DC > 0;
-  P::Show(discountGroup.Get(), discount);
+  UiParts::Show(discountGroup.Get(), discount);
   if (discount) {
     const std::string key = cashshopData->DC_str.str();
-    P::SetText(discountLabel.Get(), key.empty() ? std::string() : P::Format(StringsFace::Text(key), {cashshopData->tag_DC}));
+    UiParts::SetText(discountLabel.Get(),
+                     key.empty() ? std::string() : UiParts::Format(StringsFace::Text(key), {cashshopData->tag_DC}));
   }
-  P::Show(descLabel ? descLabel->sceneObject() : nullptr, !IsNoText(data.DescStr));
-  if (!IsNoText(data.DescStr)) P::SetText(descLabel.Get(), data.DescStr);
+  UiParts::Show(descLabel ? descLabel->sceneObject() : nullptr, !IsNoText(data.DescStr));
+  if (!IsNoText(data.DescStr)) UiParts::SetText(descLabel.Get(), data.DescStr);
 }
 
 void UICashShopPurchaseItem::SetPrice() {
-  if (priceIcon) P::Show(priceIcon->sceneObject(), false);
-  P::SetText(priceLabel.Get(), "");
+  if (priceIcon) UiParts::Show(priceIcon->sceneObject(), false);
+  UiParts::SetText(priceLabel.Get(), "");
   if (!cashshopData) return;
   const GameCashShopData& row = *cashshopData;
   if (row.InAppPurchase == 1) {
@@ -122,7 +127,7 @@ void UICashShopPurchaseItem::SetPrice() {
     if (MirelCashShopManager* manager = MirelCashShopManager::Get()) {
       manager->GetLocalizedProductInfoByKey(&row, [self, alive](const std::string& price) {
         if (alive.expired() || !self) return;
-        P::SetText(self->priceLabel.Get(), "<color=#FFFFFF>" + price + "</color>");
+        UiParts::SetText(self->priceLabel.Get(), "<color=#FFFFFF>" + price + "</color>");
       });
     }
     return;
@@ -130,11 +135,11 @@ void UICashShopPurchaseItem::SetPrice() {
   if (const std::shared_ptr<const GameItemData> currency = GameItemData::Find(row.priceType); currency && priceIcon) {
     if (engine::Sprite* sprite = AssetsFace::Get().LoadSprite(ResourcePathExtensions::GetItemIconPath(*currency))) {
       priceIcon->SetSprite(sprite);
-      P::Show(priceIcon->sceneObject(), true);
+      UiParts::Show(priceIcon->sceneObject(), true);
     }
   }
   const bool enough = MirelPlayer::GetHaveCommonItem(row.priceType) >= row.price;
-  P::SetText(priceLabel.Get(), CompositeFormat::Format("<color=#{1}>{0:#,0.#####}</color>",
-                                                       {row.price, std::string(enough ? "FFFFFF" : "ff0000")}));
+  UiParts::SetText(priceLabel.Get(), CompositeFormat::Format("<color=#{1}>{0:#,0.#####}</color>",
+                                                             {row.price, std::string(enough ? "FFFFFF" : "ff0000")}));
   if (purchaseButton) purchaseButton->SetInteractable(enough);
 }

@@ -13,7 +13,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/CashShopLook.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
 #include "features/cashshop/ui/UICashShopPurchaseItem.h"
 #include "services/HudFace.h"
@@ -22,11 +22,11 @@
 #include "services/TooltipsFace.h"
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
-using P = CashShopUiParts;
 using M = MirelCashShopManager;
 constexpr float kTopSeconds = 3.0f;
 constexpr int kGrowthPackage = 16;
@@ -50,19 +50,22 @@ void UICashShopPurchasePopup::BuildTemplate(engine::SceneObject& rootObject) {
   const bool wasActive = rootObject.activeSelf();
   rootObject.SetActive(false);
   auto* popup = rootObject.AddComponent<UICashShopPurchasePopup>();
-  popup->backgroundButton = P::Panel(rootObject.transform(), "Background", {1280, 720}, {0, 0}, 0.02f)
-                                ->sceneObject()
-                                ->AddComponent<engine::Button>();
-  engine::Image* frame = P::Panel(rootObject.transform(), "Root", {820, 620}, {0, 0}, 0.1f);
+  popup->backgroundButton =
+      UiParts::Panel(rootObject.transform(), "Background", {1280, 720}, {0, 0}, CashShopLook::Panel(0.02f))
+          ->sceneObject()
+          ->AddComponent<engine::Button>();
+  engine::Image* frame = UiParts::Panel(rootObject.transform(), "Root", {820, 620}, {0, 0}, CashShopLook::Panel(0.1f));
   popup->root = frame->sceneObject();
   engine::Transform* t = frame->transform();
-  popup->titleLabel = P::Label(t, "Title", {600, 40}, {0, 280}, 26);
-  popup->closeButton = P::Button(t, "Close", {48, 40}, {380, 280});
-  popup->timerObject = P::Rect(t, "Timer", {400, 30}, {0, 245});
-  popup->remainTimeLabel = P::Label(popup->timerObject->transform(), "RemainTime", {400, 30}, {0, 0}, 16);
-  popup->listArea = CashShopUiParts::VerticalScrollArea(t, "ListArea", {780, 480}, {0, -25});
+  popup->titleLabel = UiParts::RichLabel(t, "Title", {600, 40}, {0, 280}, 26);
+  popup->closeButton =
+      UiParts::CaptionButton(t, "Close", {48, 40}, {380, 280}, CashShopLook::Panel(CashShopLook::kButtonShade), "Text",
+                             CashShopLook::kLabelFont);
+  popup->timerObject = UiParts::Rect(t, "Timer", {400, 30}, {0, 245});
+  popup->remainTimeLabel = UiParts::RichLabel(popup->timerObject->transform(), "RemainTime", {400, 30}, {0, 0}, 16);
+  popup->listArea = UiParts::ListArea(t, "ListArea", {780, 480}, {0, -25}, UiParts::Flow::Down);
   popup->rowTemplate = MakeRow(popup->listArea->content()->transform());
-  popup->tooltipAnchor = P::Rect(t, "TooltipAnchor", {10, 10}, {-420, 0})->transform();
+  popup->tooltipAnchor = UiParts::Rect(t, "TooltipAnchor", {10, 10}, {-420, 0})->transform();
   rootObject.SetActive(wasActive);
 }
 
@@ -87,7 +90,7 @@ void UICashShopPurchasePopup::InitOnce() {
     });
   }
   // The rows show once the list is built.
-  P::Show(root.Get(), false);
+  UiParts::Show(root.Get(), false);
 }
 
 void UICashShopPurchasePopup::Start() {
@@ -97,7 +100,7 @@ void UICashShopPurchasePopup::Start() {
     MakeList();
     RefreshList();
     SetTooltipPosition();
-    P::Show(root.Get(), true);
+    UiParts::Show(root.Get(), true);
   });
 }
 
@@ -178,8 +181,8 @@ void UICashShopPurchasePopup::SetData(const std::vector<int>& UIDs) {
     Hide();
     return;
   }
-  P::Show(titleLabel ? titleLabel->sceneObject() : nullptr, !productList.front().TitleStr.empty());
-  P::SetText(titleLabel.Get(), productList.front().TitleStr);
+  UiParts::Show(titleLabel ? titleLabel->sceneObject() : nullptr, !productList.front().TitleStr.empty());
+  UiParts::SetText(titleLabel.Get(), productList.front().TitleStr);
   RefreshList();
 }
 
@@ -189,10 +192,10 @@ void UICashShopPurchasePopup::OnChangeProductInfo() {
 
 void UICashShopPurchasePopup::StartCountdown(std::int64_t remaining) {
   if (remaining <= 0) {
-    P::Show(timerObject.Get(), false);
+    UiParts::Show(timerObject.Get(), false);
     return;
   }
-  P::Show(timerObject.Get(), true);
+  UiParts::Show(timerObject.Get(), true);
   const engine::Ref<UICashShopPurchasePopup> self(this);
   countdown_.Start(sceneObject(), timerHeaderStr, remaining, remainTimeLabel.Get(), [self] {
     if (self) self->Hide();
@@ -200,7 +203,7 @@ void UICashShopPurchasePopup::StartCountdown(std::int64_t remaining) {
 }
 
 void UICashShopPurchasePopup::StopCountdown() {
-  P::Show(timerObject.Get(), false);
+  UiParts::Show(timerObject.Get(), false);
   timerHeaderStr.clear();
   countdown_.Stop();
 }
@@ -231,7 +234,8 @@ void UICashShopPurchasePopup::OnClickPurchaseItem(int uid) {
   }
   const std::shared_ptr<const GameItemData> currency = GameItemData::Find(row->priceType);
   HudFace::Get().ShowLeftMessage(
-      P::Format(StringsFace::Text("cash_ui_lackOfWhat"), {currency ? currency->GetItemName() : std::string()}), 0, 0);
+      UiParts::Format(StringsFace::Text("cash_ui_lackOfWhat"), {currency ? currency->GetItemName() : std::string()}), 0,
+      0);
 }
 
 void UICashShopPurchasePopup::BuyWithSubstitute(int uid, std::int64_t owned) {

@@ -5,23 +5,24 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/CashShopLook.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 
-namespace {
-using P = CashShopUiParts;
-}  // namespace
+namespace {}  // namespace
 
 UICashShopSlotItem* UICashShopSlotItem::Build(engine::Transform* parent, engine::Vector2 position) {
-  engine::SceneObject* root = P::Rect(parent, "UICashShopSlotItem", {100, 130}, position);
+  engine::SceneObject* root = UiParts::Rect(parent, "UICashShopSlotItem", {100, 130}, position);
   const bool wasActive = root->activeSelf();
   root->SetActive(false);
   auto* slot = root->AddComponent<UICashShopSlotItem>();
-  slot->icon = P::Rect(root->transform(), "Icon", {90, 90}, {0, 15});
-  slot->dueDateLabel = P::Label(root->transform(), "DueDate", {100, 26}, {0, -48}, 14);
-  slot->detailButton = P::Button(root->transform(), "Detail", {28, 28}, {36, 50});
+  slot->icon = UiParts::Rect(root->transform(), "Icon", {90, 90}, {0, 15});
+  slot->dueDateLabel = UiParts::RichLabel(root->transform(), "DueDate", {100, 26}, {0, -48}, 14);
+  slot->detailButton =
+      UiParts::CaptionButton(root->transform(), "Detail", {28, 28}, {36, 50},
+                             CashShopLook::Panel(CashShopLook::kButtonShade), "Text", CashShopLook::kLabelFont);
   root->SetActive(wasActive);
   return slot;
 }
@@ -54,13 +55,13 @@ void UICashShopSlotItem::SetData(int itemKey, int /*count*/, int day, const KVNF
   std::shared_ptr<const GameItemData> row = reward && reward->itemkey != 0 ? GameItemData::Find(reward->itemkey) : nullptr;
   if (!row) return;
   gameItemData = row;
-  P::Show(detailButton ? detailButton->sceneObject() : nullptr, row->sort.str() == "box");
+  UiParts::Show(detailButton ? detailButton->sceneObject() : nullptr, row->sort.str() == "box");
   if (engine::SceneObject* item = icon.Get()) {
     ItemsFace::Get().SetInvenItemData(*item, invenItem, InvenItemIconPreset::InventoryNormal, false, false);
   }
-  P::Show(dueDateLabel ? dueDateLabel->sceneObject() : nullptr, day >= 0);
-  if (day == 0) P::SetText(dueDateLabel.Get(), StringsFace::Text("cash_preList_01"));
-  if (day >= 1) P::SetText(dueDateLabel.Get(), P::Format(StringsFace::Text("cash_preList_02"), {day}));
+  UiParts::Show(dueDateLabel ? dueDateLabel->sceneObject() : nullptr, day >= 0);
+  if (day == 0) UiParts::SetText(dueDateLabel.Get(), StringsFace::Text("cash_preList_01"));
+  if (day >= 1) UiParts::SetText(dueDateLabel.Get(), UiParts::Format(StringsFace::Text("cash_preList_02"), {day}));
 }
 
 void UICashShopSlotItem::OnClickDetail() {

@@ -8,40 +8,43 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/CashShopLook.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
-using P = CashShopUiParts;
 constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 }  // namespace
 
 void DailyFreeRewardInfoGroup::SetData(const std::string& dayStr, const std::string& rewardStr) {
-  P::SetText(dayLabel.Get(), dayStr);
-  P::SetText(rewardLabel.Get(), rewardStr);
+  UiParts::SetText(dayLabel.Get(), dayStr);
+  UiParts::SetText(rewardLabel.Get(), rewardStr);
 }
 
 void UIDailyFreeRewardInfoPopup::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   auto* popup = root.AddComponent<UIDailyFreeRewardInfoPopup>();
-  popup->backgroundButton = P::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, 0.02f)
-                                ->sceneObject()
-                                ->AddComponent<engine::Button>();
-  engine::Image* frame = P::Panel(root.transform(), "Frame", {760, 440}, {0, 0}, 0.12f);
+  popup->backgroundButton =
+      UiParts::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, CashShopLook::Panel(0.02f))
+          ->sceneObject()
+          ->AddComponent<engine::Button>();
+  engine::Image* frame = UiParts::Panel(root.transform(), "Frame", {760, 440}, {0, 0}, CashShopLook::Panel(0.12f));
   engine::Transform* t = frame->transform();
-  popup->titleLabel = P::Label(t, "Title", {700, 40}, {0, 190}, 26);
-  popup->closeButton = P::Button(t, "Close", {48, 40}, {350, 190});
+  popup->titleLabel = UiParts::RichLabel(t, "Title", {700, 40}, {0, 190}, 26);
+  popup->closeButton =
+      UiParts::CaptionButton(t, "Close", {48, 40}, {350, 190}, CashShopLook::Panel(CashShopLook::kButtonShade), "Text",
+                             CashShopLook::kLabelFont);
   for (int i = 0; i < kDays; ++i) {
-    engine::SceneObject* day = P::Rect(t, "Day", {100, 120}, {-315.0f + 105.0f * static_cast<float>(i), 60});
+    engine::SceneObject* day = UiParts::Rect(t, "Day", {100, 120}, {-315.0f + 105.0f * static_cast<float>(i), 60});
     auto* group = day->AddComponent<DailyFreeRewardInfoGroup>();
-    group->dayLabel = P::Label(day->transform(), "DayLabel", {100, 30}, {0, 40}, 18);
-    group->rewardLabel = P::Label(day->transform(), "RewardLabel", {100, 60}, {0, -20}, 16);
+    group->dayLabel = UiParts::RichLabel(day->transform(), "DayLabel", {100, 30}, {0, 40}, 18);
+    group->rewardLabel = UiParts::RichLabel(day->transform(), "RewardLabel", {100, 60}, {0, -20}, 16);
     popup->_uiviewDailyrewardinfo.emplace_back(group);
   }
-  popup->descLabel = P::Label(t, "Desc", {700, 120}, {0, -130}, 18);
+  popup->descLabel = UiParts::RichLabel(t, "Desc", {700, 120}, {0, -130}, 18);
   root.SetActive(wasActive);
 }
 
@@ -63,7 +66,7 @@ void UIDailyFreeRewardInfoPopup::Awake() {
   };
   if (backgroundButton) EngineEventExtensions::AddListener(backgroundButton->onClick, close, kClickSound);
   if (closeButton) EngineEventExtensions::AddListener(closeButton->onClick, close, kClickSound);
-  P::SetText(titleLabel.Get(), StringsFace::Text("dailyfree_item_name"));
+  UiParts::SetText(titleLabel.Get(), StringsFace::Text("dailyfree_item_name"));
 }
 
 void UIDailyFreeRewardInfoPopup::OnDisable() {
@@ -92,7 +95,7 @@ void UIDailyFreeRewardInfoPopup::Show(const MirelCashShopManager::CashShopItem& 
     if (!sections.empty()) sections += ", ";
     sections += std::to_string(product->rewardSection_Min);
   }
-  P::SetText(descLabel.Get(), P::Format(StringsFace::Text("dailyfree_popup2_desc1"), {sections}));
+  UiParts::SetText(descLabel.Get(), UiParts::Format(StringsFace::Text("dailyfree_popup2_desc1"), {sections}));
 }
 
 void UIDailyFreeRewardInfoPopup::Hide() { Close(); }

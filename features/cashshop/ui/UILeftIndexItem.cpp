@@ -5,29 +5,34 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/CashShopLook.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
-using P = CashShopUiParts;
 constexpr engine::Vector2 kSize{220, 64};
 // The tutorial's value type of an index target.
 constexpr int kIndexValueType = 0;
 }  // namespace
 
 UILeftIndexItem* UILeftIndexItem::Build(engine::Transform* parent, const char* name) {
-  engine::SceneObject* root = P::Rect(parent, name, kSize, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, name, kSize, {0, 0});
   if (engine::RectTransform* rect = engine::RectTransform::Of(root)) {
     rect->SetAnchors({0.5f, 1}, {0.5f, 1});
     rect->SetPivot({0.5f, 1});
   }
   engine::RichTextLabel* text = nullptr;
-  engine::Button* face = P::Button(root->transform(), "Button", kSize, {0, 0}, &text);
+  engine::Button* face =
+      UiParts::CaptionButton(root->transform(), "Button", kSize, {0, 0},
+                             CashShopLook::Panel(CashShopLook::kButtonShade), "Text", CashShopLook::kLabelFont, &text);
   auto* cell = root->AddComponent<UILeftIndexItem>();
   cell->button = face;
-  cell->defaultImage = P::Panel(face->transform(), "Default", kSize, {0, 0}, 0.2f)->sceneObject();
-  cell->selectedImage = P::Panel(face->transform(), "Selected", kSize, {0, 0}, 0.45f)->sceneObject();
-  cell->label = P::Label(face->transform(), "Label", kSize, {0, 0}, 22);
-  cell->redDot = P::Panel(face->transform(), "RedDot", {14, 14}, {96, 22}, 0.8f)->sceneObject();
+  cell->defaultImage =
+      UiParts::Panel(face->transform(), "Default", kSize, {0, 0}, CashShopLook::Panel(0.2f))->sceneObject();
+  cell->selectedImage =
+      UiParts::Panel(face->transform(), "Selected", kSize, {0, 0}, CashShopLook::Panel(0.45f))->sceneObject();
+  cell->label = UiParts::RichLabel(face->transform(), "Label", kSize, {0, 0}, 22);
+  cell->redDot =
+      UiParts::Panel(face->transform(), "RedDot", {14, 14}, {96, 22}, CashShopLook::Panel(0.8f))->sceneObject();
   // The name lies above the images.
   if (text) text->sceneObject()->SetActive(false);
   cell->selectedImage->SetActive(false);
@@ -45,9 +50,9 @@ void UILeftIndexItem::Awake() {
 }
 
 void UILeftIndexItem::Start() {
-  P::Show(button ? button->sceneObject() : nullptr, true);
-  P::Show(defaultImage.Get(), true);
-  P::Show(label ? label->sceneObject() : nullptr, true);
+  UiParts::Show(button ? button->sceneObject() : nullptr, true);
+  UiParts::Show(defaultImage.Get(), true);
+  UiParts::Show(label ? label->sceneObject() : nullptr, true);
 }
 
 void UILeftIndexItem::OnClick() {
@@ -57,12 +62,12 @@ void UILeftIndexItem::OnClick() {
 
 void UILeftIndexItem::SetData(int index, const std::string& indexName) {
   _index = index;
-  P::SetText(label.Get(), indexName);
+  UiParts::SetText(label.Get(), indexName);
 }
 
-void UILeftIndexItem::SetNotice(bool isActive) { P::Show(redDot.Get(), isActive); }
+void UILeftIndexItem::SetNotice(bool isActive) { UiParts::Show(redDot.Get(), isActive); }
 
-void UILeftIndexItem::SetSelected(bool isSelected) { P::Show(selectedImage.Get(), isSelected); }
+void UILeftIndexItem::SetSelected(bool isSelected) { UiParts::Show(selectedImage.Get(), isSelected); }
 
 bool UILeftIndexItem::IsSelected() const { return selectedImage && selectedImage->activeSelf(); }
 

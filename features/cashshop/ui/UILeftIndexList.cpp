@@ -3,11 +3,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
 #include "features/cashshop/ui/UILeftIndexItem.h"
+#include "ui/framework/UiParts.h"
 
 UILeftIndexList* UILeftIndexList::Build(engine::Transform* parent, engine::Vector2 size, engine::Vector2 position) {
-  engine::ScrollRect* scroll = CashShopUiParts::VerticalScrollArea(parent, "LeftIndexList", size, position);
+  engine::ScrollRect* scroll = UiParts::ListArea(parent, "LeftIndexList", size, position, UiParts::Flow::Down);
   engine::RectTransform* content = scroll->content();
   UILeftIndexItem* cell = UILeftIndexItem::Build(content->transform(), kCellName);
   auto* list = scroll->sceneObject()->AddComponent<UILeftIndexList>();

@@ -13,11 +13,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/CashShopLook.h"
 #include "features/cashshop/ui/UILimitedPackageList.h"
 #include "services/AssetsFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/menu/NoticeMain.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "util/CountdownText.h"
@@ -28,7 +29,6 @@
 namespace UI::Purchaser::LimitedPackage {
 
 namespace {
-using P = CashShopUiParts;
 constexpr const char* kTag = "LimitedPackage";
 
 bool IsNoPath(const std::string& path) {
@@ -53,27 +53,33 @@ void UILimitedPackage::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   auto* view = root.AddComponent<UILimitedPackage>();
-  engine::Image* frame = P::Panel(root.transform(), "Frame", {1000, 640}, {0, 0}, 0.1f);
+  engine::Image* frame = UiParts::Panel(root.transform(), "Frame", {1000, 640}, {0, 0}, CashShopLook::Panel(0.1f));
   engine::Transform* t = frame->transform();
-  view->customObjectHolder = engine::RectTransform::Of(P::Rect(t, "CustomObject", {1000, 200}, {0, 220}));
-  view->titleLabel = P::Label(t, "Title", {700, 44}, {0, 280}, 28);
-  view->durationLabel = P::Label(t, "Duration", {400, 30}, {-280, 230}, 18);
-  view->descLabel = P::Label(t, "Desc", {700, 50}, {0, 170}, 18);
-  view->discountMessageLabel = P::Label(t, "DiscountMessage", {160, 30}, {380, 230}, 16);
-  view->discountLabel = P::Label(t, "Discount", {160, 30}, {380, 200}, 20);
+  view->customObjectHolder = engine::RectTransform::Of(UiParts::Rect(t, "CustomObject", {1000, 200}, {0, 220}));
+  view->titleLabel = UiParts::RichLabel(t, "Title", {700, 44}, {0, 280}, 28);
+  view->durationLabel = UiParts::RichLabel(t, "Duration", {400, 30}, {-280, 230}, 18);
+  view->descLabel = UiParts::RichLabel(t, "Desc", {700, 50}, {0, 170}, 18);
+  view->discountMessageLabel = UiParts::RichLabel(t, "DiscountMessage", {160, 30}, {380, 230}, 16);
+  view->discountLabel = UiParts::RichLabel(t, "Discount", {160, 30}, {380, 200}, 20);
   view->_uiViewPackageList = UILimitedPackageList::Build(t);
-  view->withdrawalLabel = P::Label(t, "Withdrawal", {900, 30}, {0, -295}, 14);
-  view->_buttonLeftPackage = P::Button(t, "Left", {48, 80}, {-470, 0});
-  view->_buttonRightPackage = P::Button(t, "Right", {48, 80}, {470, 0});
-  view->closeButtons.emplace_back(P::Button(t, "Close", {48, 40}, {470, 290}));
+  view->withdrawalLabel = UiParts::RichLabel(t, "Withdrawal", {900, 30}, {0, -295}, 14);
+  view->_buttonLeftPackage =
+      UiParts::CaptionButton(t, "Left", {48, 80}, {-470, 0}, CashShopLook::Panel(CashShopLook::kButtonShade), "Text",
+                             CashShopLook::kLabelFont);
+  view->_buttonRightPackage =
+      UiParts::CaptionButton(t, "Right", {48, 80}, {470, 0}, CashShopLook::Panel(CashShopLook::kButtonShade), "Text",
+                             CashShopLook::kLabelFont);
+  view->closeButtons.emplace_back(UiParts::CaptionButton(t, "Close", {48, 40}, {470, 290},
+                                                         CashShopLook::Panel(CashShopLook::kButtonShade), "Text",
+                                                         CashShopLook::kLabelFont));
   root.SetActive(wasActive);
 }
 
 void UILimitedPackage::Awake() {
   if (_isInit) return;
   _isInit = true;
-  P::SetText(withdrawalLabel.Get(), StringsFace::Text("cashshop_refund_not"));
-  P::SetText(discountMessageLabel.Get(), StringsFace::Text("comn_special"));
+  UiParts::SetText(withdrawalLabel.Get(), StringsFace::Text("cashshop_refund_not"));
+  UiParts::SetText(discountMessageLabel.Get(), StringsFace::Text("comn_special"));
   const engine::Ref<UILimitedPackage> self(this);
   for (const engine::Ref<engine::Button>& button : closeButtons) {
     if (!button) continue;
@@ -135,10 +141,10 @@ void UILimitedPackage::Set(int uid) {
   if (!_cashCategory) return;
   const GameCashCategoryData& category = *_cashCategory;
   const bool noTitle = category.pageName.str().empty() && category.pageName_imgString.str() == "null";
-  P::SetText(titleLabel.Get(), noTitle ? std::string() : StringsFace::Text(category.pageName.str()));
+  UiParts::SetText(titleLabel.Get(), noTitle ? std::string() : StringsFace::Text(category.pageName.str()));
   SetBackground();
-  P::SetText(descLabel.Get(), StringsFace::Text(category.pageNotice.str()));
-  P::SetText(discountLabel.Get(), P::Format(StringsFace::Text("cash_UI_01"), {category.pageTag_DC}));
+  UiParts::SetText(descLabel.Get(), StringsFace::Text(category.pageNotice.str()));
+  UiParts::SetText(discountLabel.Get(), UiParts::Format(StringsFace::Text("cash_UI_01"), {category.pageTag_DC}));
   const int last = static_cast<int>(_packageGroups.size()) - 1;
   if (engine::Button* left = _buttonLeftPackage.Get()) left->SetInteractable(_currentPackageGroup > 0);
   if (engine::Button* right = _buttonRightPackage.Get()) right->SetInteractable(_currentPackageGroup < last);
@@ -157,7 +163,7 @@ void UILimitedPackage::SetBackground() {
     return;
   }
   if (engine::Sprite* sprite = AssetsFace::Get().LoadSprite(path + ".png")) {
-    engine::SceneObject* image = P::Rect(holder, "image", {0, 0}, {0, 0});
+    engine::SceneObject* image = UiParts::Rect(holder, "image", {0, 0}, {0, 0});
     image->AddComponent<engine::Image>()->SetSprite(sprite);
     Stretch(image);
     return;
@@ -172,7 +178,7 @@ void UILimitedPackage::StartDuration() {
       sceneObject(), _durationTimeHash, 0.0f, group.TimeStamp(),
       MirelTimerEvent::UpdateEvent([self](float cur, float target) {
         if (!self) return;
-        P::SetText(self->durationLabel.Get(), P::Format(StringsFace::Text("pvpUI_rank_ing"),
+        UiParts::SetText(self->durationLabel.Get(), UiParts::Format(StringsFace::Text("pvpUI_rank_ing"),
                                                         {CountdownText::Format(static_cast<double>(target - cur),
                                                                                CountdownText::kRemaining)}));
       }),

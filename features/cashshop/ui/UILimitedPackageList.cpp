@@ -3,13 +3,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
 #include "features/cashshop/ui/UILimitedPackageListItem.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::Purchaser::LimitedPackage {
 
 UILimitedPackageList* UILimitedPackageList::Build(engine::Transform* parent) {
-  engine::ScrollRect* scroll = CashShopUiParts::VerticalScrollArea(parent, "PackageList", {900, 360}, {0, -90});
+  engine::ScrollRect* scroll = UiParts::ListArea(parent, "PackageList", {900, 360}, {0, -90}, UiParts::Flow::Down);
   auto* list = scroll->sceneObject()->AddComponent<UILimitedPackageList>();
   list->scrollArea = scroll;
   list->_uiViewPackageListItem = UILimitedPackageListItem::Build(scroll->content()->transform());

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/CashShopLook.h"
 #include "features/cashshop/ui/ElementProductText.h"
 #include "features/cashshop/ui/UILimitedPackage.h"
 #include "services/AssetsFace.h"
@@ -18,6 +18,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
@@ -25,7 +26,6 @@
 namespace UI::Purchaser::LimitedPackage {
 
 namespace {
-using P = CashShopUiParts;
 constexpr float kTopSeconds = 3.0f;
 constexpr float kIconSize = 72.0f;
 // The server's line of a product's purchase limit.
@@ -33,7 +33,8 @@ constexpr int kLimitTextId = 1;
 }  // namespace
 
 UILimitedPackageListItem* UILimitedPackageListItem::Build(engine::Transform* parent) {
-  engine::Image* face = P::Panel(parent, "UILimitedPackageListItem", {880, 110}, {0, 0}, 0.16f);
+  engine::Image* face =
+      UiParts::Panel(parent, "UILimitedPackageListItem", {880, 110}, {0, 0}, CashShopLook::Panel(0.16f));
   engine::SceneObject* root = face->sceneObject();
   if (engine::RectTransform* rect = engine::RectTransform::Of(root)) {
     rect->SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -41,16 +42,19 @@ UILimitedPackageListItem* UILimitedPackageListItem::Build(engine::Transform* par
   }
   auto* row = root->AddComponent<UILimitedPackageListItem>();
   engine::Transform* t = root->transform();
-  row->titleLabel = P::Label(t, "Title", {300, 30}, {-270, 30}, 20);
-  row->iconHolder = P::Rect(t, "Icons", {400, kIconSize}, {-140, -15})->transform();
-  row->limitLabel = P::Label(t, "Limit", {260, 28}, {170, 30}, 16);
+  row->titleLabel = UiParts::RichLabel(t, "Title", {300, 30}, {-270, 30}, 20);
+  row->iconHolder = UiParts::Rect(t, "Icons", {400, kIconSize}, {-140, -15})->transform();
+  row->limitLabel = UiParts::RichLabel(t, "Limit", {260, 28}, {170, 30}, 16);
   auto* text = row->limitLabel->sceneObject()->AddComponent<UI::Common::Element::ElementProductText>();
   text->label = row->limitLabel;
-  row->discountTag = P::Panel(t, "DiscountTag", {90, 30}, {-400, 40}, 0.6f)->sceneObject();
-  row->discountLabel = P::Label(row->discountTag->transform(), "DiscountLabel", {90, 30}, {0, 0}, 15);
-  row->_buttonBuy = P::Button(t, "Buy", {200, 60}, {320, -15});
-  row->currencyIcon = P::Panel(row->_buttonBuy->transform(), "CurrencyIcon", {32, 32}, {-70, 0}, 0.9f);
-  row->priceLabel = P::Label(row->_buttonBuy->transform(), "Price", {140, 40}, {20, 0}, 20);
+  row->discountTag = UiParts::Panel(t, "DiscountTag", {90, 30}, {-400, 40}, CashShopLook::Panel(0.6f))->sceneObject();
+  row->discountLabel = UiParts::RichLabel(row->discountTag->transform(), "DiscountLabel", {90, 30}, {0, 0}, 15);
+  row->_buttonBuy =
+      UiParts::CaptionButton(t, "Buy", {200, 60}, {320, -15}, CashShopLook::Panel(CashShopLook::kButtonShade), "Text",
+                             CashShopLook::kLabelFont);
+  row->currencyIcon =
+      UiParts::Panel(row->_buttonBuy->transform(), "CurrencyIcon", {32, 32}, {-70, 0}, CashShopLook::Panel(0.9f));
+  row->priceLabel = UiParts::RichLabel(row->_buttonBuy->transform(), "Price", {140, 40}, {20, 0}, 20);
   return row;
 }
 
@@ -66,7 +70,7 @@ void UILimitedPackageListItem::Set(const MirelCashShopManager::CashShopItem& ite
   InitControl();
   _product = item;
   _cashShopData = GameCashShopData::Find(item.uid);
-  P::SetText(titleLabel.Get(), _cashShopData ? StringsFace::Text(_cashShopData->itemName.str()) : std::string());
+  UiParts::SetText(titleLabel.Get(), _cashShopData ? StringsFace::Text(_cashShopData->itemName.str()) : std::string());
   if (limitLabel) {
     if (auto* text = limitLabel->sceneObject()->GetComponent<UI::Common::Element::ElementProductText>()) {
       text->Set(item.uid, kLimitTextId);
@@ -74,9 +78,10 @@ void UILimitedPackageListItem::Set(const MirelCashShopManager::CashShopItem& ite
   }
   SetContents();
   const bool discount = _cashShopData && _cashShopData->tag_DC_whether > 0;
-  P::Show(discountTag.Get(), discount);
+  UiParts::Show(discountTag.Get(), discount);
   if (discount) {
-    P::SetText(discountLabel.Get(), P::Format(StringsFace::Text(_cashShopData->DC_str.str()), {_cashShopData->tag_DC}));
+    UiParts::SetText(discountLabel.Get(),
+                     UiParts::Format(StringsFace::Text(_cashShopData->DC_str.str()), {_cashShopData->tag_DC}));
   }
   SetPrice();
 }
@@ -85,7 +90,7 @@ void UILimitedPackageListItem::SetContents() {
   engine::Transform* holder = iconHolder ? iconHolder.Get() : transform();
   while (_itemIconPool.size() < _product.invenItems.size()) {
     const float x = -160.0f + static_cast<float>(_itemIconPool.size()) * (kIconSize + 8.0f);
-    _itemIconPool.emplace_back(P::Rect(holder, "Icon", {kIconSize, kIconSize}, {x, 0}));
+    _itemIconPool.emplace_back(UiParts::Rect(holder, "Icon", {kIconSize, kIconSize}, {x, 0}));
   }
   ItemsFace& items = ItemsFace::Get();
   for (std::size_t i = 0; i < _itemIconPool.size(); ++i) {
@@ -113,20 +118,20 @@ void UILimitedPackageListItem::SetPrice() {
   const GameCashShopData& row = *_cashShopData;
   const bool onSale = _product.IsBuyAvailableItem();
   if (row.InAppPurchase > 0) {
-    P::Show(currencyIcon ? currencyIcon->sceneObject() : nullptr, false);
+    UiParts::Show(currencyIcon ? currencyIcon->sceneObject() : nullptr, false);
     _buttonBuy->SetInteractable(onSale);
     const std::weak_ptr<int> alive = alive_;
     const engine::Ref<UILimitedPackageListItem> self(this);
     if (MirelCashShopManager* manager = MirelCashShopManager::Get()) {
       manager->GetLocalizedProductInfoByKey(&row, [self, alive](const std::string& price) {
-        if (!alive.expired() && self) P::SetText(self->priceLabel.Get(), price);
+        if (!alive.expired() && self) UiParts::SetText(self->priceLabel.Get(), price);
       });
     }
     return;
   }
   if (row.priceType < 1 || row.price < 1) {
-    P::Show(currencyIcon ? currencyIcon->sceneObject() : nullptr, false);
-    P::SetText(priceLabel.Get(), StringsFace::Text("popUp_btn_free"));
+    UiParts::Show(currencyIcon ? currencyIcon->sceneObject() : nullptr, false);
+    UiParts::SetText(priceLabel.Get(), StringsFace::Text("popUp_btn_free"));
     _buttonBuy->SetInteractable(onSale);
     return;
   }
@@ -137,11 +142,12 @@ void UILimitedPackageListItem::SetPrice() {
   if (!icon.empty() && icon != "null") sprite = AssetsFace::Get().LoadSprite(ResourcePathExtensions::GetItemIconPath(*currency));
   if (currencyIcon) {
     if (sprite) currencyIcon->SetSprite(sprite);
-    P::Show(currencyIcon->sceneObject(), sprite != nullptr);
+    UiParts::Show(currencyIcon->sceneObject(), sprite != nullptr);
   }
   const std::int64_t owned = ItemsFace::Get().GetHaveInvenItemCount(row.priceType);
-  const std::string colored = P::Format("<color={0}>{1}</color>", {std::string(owned < row.price ? "red" : "green"), row.price});
-  P::SetText(priceLabel.Get(), P::Format(StringsFace::Text("comn_count"), {colored}));
+  const std::string colored =
+      UiParts::Format("<color={0}>{1}</color>", {std::string(owned < row.price ? "red" : "green"), row.price});
+  UiParts::SetText(priceLabel.Get(), UiParts::Format(StringsFace::Text("comn_count"), {colored}));
   _buttonBuy->SetInteractable(owned >= row.price && onSale);
 }
 

@@ -4,25 +4,26 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/CashShopLook.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
 #include "ui/framework/ElementOutsideClick.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 
-namespace {
-using P = CashShopUiParts;
-}  // namespace
+namespace {}  // namespace
 
 void UIMonthlyRewardInfoPopup::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   auto* popup = root.AddComponent<UIMonthlyRewardInfoPopup>();
-  engine::Image* frame = P::Panel(root.transform(), "Frame", {240, 300}, {0, 0}, 0.08f);
+  engine::Image* frame = UiParts::Panel(root.transform(), "Frame", {240, 300}, {0, 0}, CashShopLook::Panel(0.08f));
   engine::Transform* t = frame->transform();
-  popup->titleLabel = P::Label(t, "Title", {200, 30}, {0, 125}, 18);
-  popup->closeButton = P::Button(t, "Close", {36, 30}, {100, 125});
-  popup->descLabel = P::Label(t, "Desc", {220, 230}, {0, -20}, 14);
+  popup->titleLabel = UiParts::RichLabel(t, "Title", {200, 30}, {0, 125}, 18);
+  popup->closeButton =
+      UiParts::CaptionButton(t, "Close", {36, 30}, {100, 125}, CashShopLook::Panel(CashShopLook::kButtonShade), "Text",
+                             CashShopLook::kLabelFont);
+  popup->descLabel = UiParts::RichLabel(t, "Desc", {220, 230}, {0, -20}, 14);
   auto* outside = frame->sceneObject()->AddComponent<Core::UI::View::Element::ElementOutsideClick>();
   const engine::Ref<UIMonthlyRewardInfoPopup> self(popup);
   outside->AddOnClick([self] {
@@ -34,7 +35,7 @@ void UIMonthlyRewardInfoPopup::BuildTemplate(engine::SceneObject& root) {
 void UIMonthlyRewardInfoPopup::Awake() {
   if (_isInit) return;
   _isInit = true;
-  P::SetText(titleLabel.Get(), StringsFace::Text("storeUI_info"));
+  UiParts::SetText(titleLabel.Get(), StringsFace::Text("storeUI_info"));
   if (!closeButton) return;
   const engine::Ref<UIMonthlyRewardInfoPopup> self(this);
   EngineEventExtensions::AddListener(
@@ -42,7 +43,7 @@ void UIMonthlyRewardInfoPopup::Awake() {
 }
 
 void UIMonthlyRewardInfoPopup::SetDesc(const std::string& descKey) {
-  P::SetText(descLabel.Get(), StringsFace::Text(descKey));
+  UiParts::SetText(descLabel.Get(), StringsFace::Text(descKey));
 }
 
 void UIMonthlyRewardInfoPopup::OnClickOutside() {

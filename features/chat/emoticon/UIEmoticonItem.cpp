@@ -15,7 +15,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "features/chat/emoticon/UIEmoticonPanel.h"
-#include "features/chat/view/ChatViewParts.h"
 #include "net/connector/records/shared_texts.pb.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorPresentationFace.h"
@@ -26,6 +25,7 @@
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/ChatType.h"
 #include "util/EngineEventExtensions.h"
 
@@ -33,8 +33,6 @@ namespace {
 
 constexpr const char* kHeadSocketName = "socket_head";
 constexpr const char* kNone = "null";
-
-using Parts = ChatViewParts;
 
 const engine::Camera* PlayCamera() {
   MirelPlayScene* scene = MirelPlayScene::Current();
@@ -50,12 +48,12 @@ UIEmoticonItem* UIEmoticonItem::BuildTemplate(engine::SceneObject& root) {
   engine::RectTransform* frame = engine::RectTransform::Of(&root);
   if (frame) frame->SetSizeDelta({96, 96});
   auto* item = root.AddComponent<UIEmoticonItem>();
-  engine::Image* back = Parts::Picture("backImage", root.transform(), {96, 96});
+  engine::Image* back = UiParts::Image(root.transform(), "backImage", {96, 96});
   back->SetColor({0.15f, 0.17f, 0.22f, 0.9f});
   item->backImage = back->sceneObject();
-  item->actionBtn = Parts::Press("actionBtn", root.transform(), {96, 96});
-  item->thumbIconImg = Parts::Picture("thumbIconImg", root.transform(), {80, 80});
-  engine::SceneObject* mark = Parts::Picture("bookmarkToggle", root.transform(), {28, 28}, {32, 32})->sceneObject();
+  item->actionBtn = UiParts::Button(root.transform(), "actionBtn", {96, 96});
+  item->thumbIconImg = UiParts::Image(root.transform(), "thumbIconImg", {80, 80});
+  engine::SceneObject* mark = UiParts::Image(root.transform(), "bookmarkToggle", {28, 28}, {32, 32})->sceneObject();
   item->bookmarkToggle = mark->AddComponent<engine::Toggle>();
   mark->SetActive(false);
   return item;

@@ -14,24 +14,22 @@
 #include "engine/ui/ToggleGroup.h"
 #include "features/chat/emoticon/UIEmoticonItem.h"
 #include "features/chat/hud/UIChattingHUDPanel.h"
-#include "features/chat/view/ChatViewParts.h"
 #include "services/ChatFace.h"
 #include "services/CombatFace.h"
 #include "services/HudFace.h"
 #include "services/MiniGamesFace.h"
 #include "services/PrivateLandFace.h"
+#include "ui/framework/UiParts.h"
+#include "ui/framework/ViewTemplates.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
-#include "ui/framework/ViewTemplates.h"
 
 namespace {
 
 constexpr int kTypeCount = static_cast<int>(UIEmoticonItemType::Max);
 constexpr int kTabCount = 2;
-
-using Parts = ChatViewParts;
 
 engine::Color ColorOr(std::string_view html) {
   engine::Color color = engine::Color::White();
@@ -51,23 +49,24 @@ void UIEmoticonPanel::BuildTemplate(engine::SceneObject& root) {
   frame->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
   frame->SetAnchoredPosition({0, 160});
   auto* panel = root.AddComponent<UIEmoticonPanel>();
-  engine::Image* window = Parts::Picture("_windowRoot", root.transform(), {900, 200});
+  engine::Image* window = UiParts::Image(root.transform(), "_windowRoot", {900, 200});
   window->SetColor({0.08f, 0.09f, 0.12f, 0.85f});
   panel->_windowRoot = window->sceneObject();
-  engine::SceneObject* tabs = Parts::Box("_emoticonCatagoryTab", window->transform(), {320, 48}, {-280, 72});
+  engine::SceneObject* tabs = UiParts::Rect(window->transform(), "_emoticonCatagoryTab", {320, 48}, {-280, 72});
   auto* group = tabs->AddComponent<engine::ToggleGroup>();
   for (int i = 0; i < kTabCount; ++i) {
-    engine::SceneObject* item = Parts::Box("Tab", tabs->transform(), {150, 44}, {-80.0f + 160.0f * i, 0.0f});
+    engine::SceneObject* item = UiParts::Rect(tabs->transform(), "Tab", {150, 44}, {-80.0f + 160.0f * i, 0.0f});
     UICatagoryTabItem::BuildTemplate(*item);
     item->GetComponent<engine::Toggle>()->SetGroup(group);
   }
   panel->_emoticonCatagoryTab = tabs->AddComponent<UICatagoryTab>();
-  engine::ScrollRect* scrollRect = Parts::ScrollArea("_emoticonScrollView", window->transform(), {860, 110}, {0, -30});
+  engine::ScrollRect* scrollRect =
+      UiParts::ScrollArea(window->transform(), "_emoticonScrollView", {860, 110}, {0, -30});
   panel->_emoticonScrollView = scrollRect;
-  engine::SceneObject* cell = Parts::Box("_uiEmoticonIconItem", scrollRect->content()->transform(), {96, 96});
+  engine::SceneObject* cell = UiParts::Rect(scrollRect->content()->transform(), "_uiEmoticonIconItem", {96, 96});
   UIEmoticonItem::BuildTemplate(*cell);
   panel->_uiEmoticonIconItem = cell;
-  panel->_closeBtn = Parts::Press("_closeBtn", window->transform(), {48, 48}, {420, 72});
+  panel->_closeBtn = UiParts::Button(window->transform(), "_closeBtn", {48, 48}, {420, 72});
   root.SetActive(wasActive);
 }
 

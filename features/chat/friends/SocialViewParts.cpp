@@ -7,21 +7,18 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/TextBase.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
-#include "services/ChatFace.h"
+#include "engine/ui/TextBase.h"
 #include "net/connector/records/shared_accounts.pb.h"
+#include "services/ChatFace.h"
 #include "services/StringsFace.h"
 #include "services/WidgetsFace.h"
-#include "util/CompositeFormat.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
-
-engine::SceneObject* SocialViewParts::Child(const char* name, engine::Transform* parent) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-}
 
 namespace {
 
@@ -51,7 +48,7 @@ void SocialViewParts::TabLook(engine::SceneObject* tab) {
 }
 
 engine::Text* SocialViewParts::Label(const char* name, engine::Transform* parent) {
-  engine::Text* label = Child(name, parent)->AddComponent<engine::Text>();
+  engine::Text* label = UiParts::Rect(parent, name)->AddComponent<engine::Text>();
   label->SetFontSize(kFontSize);
   label->SetAlignment(engine::TextAnchor::MiddleLeft);
   return label;
@@ -64,7 +61,7 @@ engine::Text* SocialViewParts::PlainLabel(const char* name, engine::Transform* p
 }
 
 engine::Button* SocialViewParts::MakeButton(const char* name, engine::Transform* parent, engine::Text** caption) {
-  engine::SceneObject* object = Child(name, parent);
+  engine::SceneObject* object = UiParts::Rect(parent, name);
   object->AddComponent<engine::Image>()->SetColor(engine::Color(0.2f, 0.4f, 0.75f, 1.0f));
   engine::Button* button = object->AddComponent<engine::Button>();
   engine::Text* label = Label("Text", object->transform());
@@ -73,21 +70,6 @@ engine::Button* SocialViewParts::MakeButton(const char* name, engine::Transform*
   engine::RectTransform::Of(label->sceneObject())->SetSizeDelta({0, 0});
   if (caption) *caption = label;
   return button;
-}
-
-engine::ScrollRect* SocialViewParts::ScrollArea(const char* name, engine::Transform* parent, float width, float height,
-                                             engine::Transform** content) {
-  engine::SceneObject* scroll = Child(name, parent);
-  engine::SceneObject* viewport = Child("Viewport", scroll->transform());
-  engine::SceneObject* inner = Child("Content", viewport->transform());
-  for (engine::SceneObject* part : {scroll, viewport, inner}) engine::RectTransform::Of(part)->SetSizeDelta({width, height});
-  auto* scrollRect = scroll->AddComponent<engine::ScrollRect>();
-  scrollRect->SetViewport(engine::RectTransform::Of(viewport));
-  scrollRect->SetContent(engine::RectTransform::Of(inner));
-  scrollRect->SetMovementType(engine::ScrollRect::MovementType::Clamped);
-  scrollRect->SetInertia(false);
-  if (content) *content = inner->transform();
-  return scrollRect;
 }
 
 engine::Text* SocialViewParts::Caption(engine::Button* button) {
@@ -103,16 +85,8 @@ void SocialViewParts::Place(engine::SceneObject* object, float x, float y, float
   rect->SetSizeDelta({width, height});
 }
 
-void SocialViewParts::SetKey(engine::Text* label, const char* key) {
-  if (label) label->SetText(StringsFace::Text(key));
-}
-
 void SocialViewParts::SetText(engine::Text* label, const std::string& text) {
   if (label && label->text() != text) label->SetText(text);
-}
-
-void SocialViewParts::SetActive(engine::SceneObject* object, bool active) {
-  if (object) object->SetActive(active);
 }
 
 void SocialViewParts::OnClick(engine::Button* button, std::function<void()> onClick) {

@@ -14,10 +14,11 @@ class Text;
 class Transform;
 }  // namespace engine
 
-// The parts the social screens' templates are built of (rect objects,
-// labels, buttons with a caption) and their small helpers: a caption from
-// a string key, a label that shows a player's or the server's text as it
-// stands (no markup), a button whose press plays the click sound.
+// The social screens' own pieces over the UI framework's parts (UiParts):
+// their backdrops and tab look, labels in their type size (a plain one
+// shows a player's or the server's text as it stands, no markup), buttons
+// with a caption, placing from the top left corner, and small helpers: a
+// button whose press plays the click sound, whispering, culture badges.
 class SocialViewParts {
  public:
   // A flat coloured backdrop on the object (its Image); the screens' dark
@@ -28,23 +29,16 @@ class SocialViewParts {
   // A tab item of the social screens: the row colour, its caption over the
   // whole tab, no icon.
   static void TabLook(engine::SceneObject* tab);
-  static engine::SceneObject* Child(const char* name, engine::Transform* parent);
   static engine::Text* Label(const char* name, engine::Transform* parent);
   // A label that never reads markup in what it shows.
   static engine::Text* PlainLabel(const char* name, engine::Transform* parent);
   // A button with a "Text" label under it (`caption`, when asked for).
   static engine::Button* MakeButton(const char* name, engine::Transform* parent, engine::Text** caption = nullptr);
-  // A clamped vertical scroll area of `width` x `height` with its viewport
-  // and content (`content` gets the content's transform).
-  static engine::ScrollRect* ScrollArea(const char* name, engine::Transform* parent, float width, float height,
-                                        engine::Transform** content);
   // The caption label of a button made by MakeButton; none without one.
   static engine::Text* Caption(engine::Button* button);
   // Places an object from its parent's top left corner: x right, y down.
   static void Place(engine::SceneObject* object, float x, float y, float width, float height);
-  static void SetKey(engine::Text* label, const char* key);
   static void SetText(engine::Text* label, const std::string& text);
-  static void SetActive(engine::SceneObject* object, bool active);
   // The press runs `onClick` with the button-click sound.
   static void OnClick(engine::Button* button, std::function<void()> onClick);
   // The open full chat panel (when one was opened) shows and gets ready to

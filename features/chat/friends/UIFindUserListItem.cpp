@@ -6,32 +6,32 @@
 #include "engine/ui/Text.h"
 #include "features/chat/friends/SocialViewParts.h"
 #include "features/chat/friends/UIFriendSimplelInfoPopup.h"
+#include "ui/framework/UiParts.h"
 
 engine::SceneObject* UIFindUserListItem::Build(engine::Transform* parent) {
-  using P = SocialViewParts;
-  engine::SceneObject* row = P::Child("UIFindUserListItem", parent);
+  engine::SceneObject* row = UiParts::Rect(parent, "UIFindUserListItem");
   // Its parts are in place before it wakes.
   row->SetActive(false);
   SocialViewParts::RowBackdrop(row);
   UIFindUserListItem* item = row->AddComponent<UIFindUserListItem>();
-  engine::SceneObject* filled = P::Child("Filled", row->transform());
+  engine::SceneObject* filled = UiParts::Rect(row->transform(), "Filled");
   item->_filled = filled;
-  item->_empty = P::Child("Empty", row->transform());
-  item->_countryIcon = P::Child("CountryIcon", filled->transform());
-  item->_nameText = P::PlainLabel("NameText", filled->transform());
-  item->_guildText = P::PlainLabel("GuildText", filled->transform());
-  item->_levelText = P::Label("LevelText", filled->transform());
+  item->_empty = UiParts::Rect(row->transform(), "Empty");
+  item->_countryIcon = UiParts::Rect(filled->transform(), "CountryIcon");
+  item->_nameText = SocialViewParts::PlainLabel("NameText", filled->transform());
+  item->_guildText = SocialViewParts::PlainLabel("GuildText", filled->transform());
+  item->_levelText = SocialViewParts::Label("LevelText", filled->transform());
   engine::Text* caption = nullptr;
-  item->_infoButton = P::MakeButton("InfoButton", filled->transform(), &caption);
-  P::SetKey(caption, "smUI_info");
-  P::Place(row, 0, 0, 600, 90);
-  P::Place(filled, 0, 0, 600, 90);
-  P::Place(item->_empty.Get(), 0, 0, 600, 90);
-  P::Place(item->_countryIcon.Get(), 20, 10, 40, 40);
-  P::Place(item->_nameText->sceneObject(), 70, 10, 250, 40);
-  P::Place(item->_levelText->sceneObject(), 20, 50, 100, 35);
-  P::Place(item->_guildText->sceneObject(), 130, 50, 200, 35);
-  P::Place(item->_infoButton->sceneObject(), 460, 15, 120, 60);
+  item->_infoButton = SocialViewParts::MakeButton("InfoButton", filled->transform(), &caption);
+  UiParts::Write(caption, "smUI_info");
+  SocialViewParts::Place(row, 0, 0, 600, 90);
+  SocialViewParts::Place(filled, 0, 0, 600, 90);
+  SocialViewParts::Place(item->_empty.Get(), 0, 0, 600, 90);
+  SocialViewParts::Place(item->_countryIcon.Get(), 20, 10, 40, 40);
+  SocialViewParts::Place(item->_nameText->sceneObject(), 70, 10, 250, 40);
+  SocialViewParts::Place(item->_levelText->sceneObject(), 20, 50, 100, 35);
+  SocialViewParts::Place(item->_guildText->sceneObject(), 130, 50, 200, 35);
+  SocialViewParts::Place(item->_infoButton->sceneObject(), 460, 15, 120, 60);
   row->SetActive(true);
   return row;
 }
@@ -55,8 +55,8 @@ void UIFindUserListItem::SetData(const std::string& nickname, int level, const s
 }
 
 void UIFindUserListItem::SetEmpty(bool isEmpty) {
-  SocialViewParts::SetActive(_filled.Get(), !isEmpty);
-  SocialViewParts::SetActive(_empty.Get(), isEmpty);
+  UiParts::Show(_filled.Get(), !isEmpty);
+  UiParts::Show(_empty.Get(), isEmpty);
 }
 
 bool UIFindUserListItem::IsEmpty() const { return _empty && _empty->activeSelf(); }

@@ -1,36 +1,36 @@
 #include "features/chat/friends/UIFindUserPopup.h"
 
 #include "engine/core/SceneObject.h"
-#include "net/connector/records/shared_accounts.pb.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "features/chat/friends/SocialViewParts.h"
 #include "features/chat/friends/MirelFriendListManager.h"
+#include "features/chat/friends/SocialViewParts.h"
+#include "net/connector/records/shared_accounts.pb.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 
 void UIFindUserPopup::BuildTemplate(engine::SceneObject& root) {
-  using P = SocialViewParts;
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({640, 600});
   UIFindUserPopup* popup = root.AddComponent<UIFindUserPopup>();
   engine::Transform* t = root.transform();
-  P::PanelBackdrop(&root);
-  popup->_titleText = P::Label("TitleText", t);
-  popup->_closeButton = P::MakeButton("CloseButton", t);
-  popup->_input = P::Child("NickNameInput", t)->AddComponent<engine::InputField>();
-  engine::SceneObject* group = P::Child("FindButtonGroup", t);
+  SocialViewParts::PanelBackdrop(&root);
+  popup->_titleText = SocialViewParts::Label("TitleText", t);
+  popup->_closeButton = SocialViewParts::MakeButton("CloseButton", t);
+  popup->_input = UiParts::Rect(t, "NickNameInput")->AddComponent<engine::InputField>();
+  engine::SceneObject* group = UiParts::Rect(t, "FindButtonGroup");
   popup->_findButtonGroup = group;
   engine::Text* caption = nullptr;
-  popup->_findButton = P::MakeButton("FindButton", group->transform(), &caption);
-  popup->_emptyText = P::Label("EmptyText", t);
+  popup->_findButton = SocialViewParts::MakeButton("FindButton", group->transform(), &caption);
+  popup->_emptyText = SocialViewParts::Label("EmptyText", t);
   engine::Transform* content = nullptr;
-  popup->_scrollRect = P::ScrollArea("ScrollView", t, 600, 450, &content);
+  popup->_scrollRect = UiParts::ClampedScrollArea(t, "ScrollView", {600, 450}, {0, 0}, &content);
   engine::SceneObject* row = UIFindUserListItem::Build(content);
   engine::RectTransform::Of(row)->SetSizeDelta({600, 90});
   popup->_rowTemplate = row->GetComponent<UIFindUserListItem>();
@@ -55,12 +55,12 @@ void UIFindUserPopup::InitControl() {
     EngineEventExtensions::AddListener(close->onClick, [self] {
       if (UIFindUserPopup* popup = self.Get()) popup->Hide();
     }, "event:/es2d/ui/UI_window_close");
-  SocialViewParts::SetKey(_titleText.Get(), "UI_chat_search");
+  UiParts::Write(_titleText.Get(), "UI_chat_search");
   if (engine::InputField* input = _input.Get()) input->SetCharacterLimit(kNickNameLimit);
-  SocialViewParts::SetKey(_emptyText.Get(), "UI_chat_search_empty");
-  SocialViewParts::SetActive(_emptyText ? _emptyText->sceneObject() : nullptr, false);
+  UiParts::Write(_emptyText.Get(), "UI_chat_search_empty");
+  UiParts::Show(_emptyText ? _emptyText->sceneObject() : nullptr, false);
   if (engine::Button* find = _findButton.Get()) {
-    SocialViewParts::SetKey(SocialViewParts::Caption(find), "UI_chat_search_find");
+    UiParts::Write(SocialViewParts::Caption(find), "UI_chat_search_find");
     EngineEventExtensions::AddListener(find->onClick, [self] {
       if (UIFindUserPopup* popup = self.Get()) popup->OnClickFind();
     }, "event:/se2d/ui/ui_matching_made");
@@ -82,7 +82,7 @@ void UIFindUserPopup::Show() {
   InitControl();
   sceneObject()->transform()->SetAsLastSibling();
   sceneObject()->SetActive(true);
-  SocialViewParts::SetActive(_emptyText ? _emptyText->sceneObject() : nullptr, true);
+  UiParts::Show(_emptyText ? _emptyText->sceneObject() : nullptr, true);
   PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_open");
 }
 
@@ -128,7 +128,7 @@ bool UIFindUserPopup::FindUser(const std::string& nickName) {
 
 void UIFindUserPopup::SetData(const std::vector<Slot>& loginPCSlotList) {
   InitControl();
-  SocialViewParts::SetKey(_titleText.Get(), "UI_chat_search");
+  UiParts::Write(_titleText.Get(), "UI_chat_search");
   _guids.clear();
   _nickNames.clear();
   _guildNames.clear();
@@ -136,7 +136,7 @@ void UIFindUserPopup::SetData(const std::vector<Slot>& loginPCSlotList) {
   _cultures.clear();
   if (loginPCSlotList.empty()) {
     if (_scrollView) _scrollView->Clear();
-    SocialViewParts::SetActive(_emptyText ? _emptyText->sceneObject() : nullptr, true);
+    UiParts::Show(_emptyText ? _emptyText->sceneObject() : nullptr, true);
     return;
   }
   for (const Slot& slot : loginPCSlotList) {
@@ -148,9 +148,9 @@ void UIFindUserPopup::SetData(const std::vector<Slot>& loginPCSlotList) {
     _cultures.push_back(record.data());
   }
   while (static_cast<int>(_levels.size()) < DUMMY_SLOT_COUNT) _levels.push_back(EMPTY_SLOT_LEVEL);
-  SocialViewParts::SetActive(_emptyText ? _emptyText->sceneObject() : nullptr, false);
+  UiParts::Show(_emptyText ? _emptyText->sceneObject() : nullptr, false);
   if (_scrollView) _scrollView->MakeList(static_cast<int>(_levels.size()));
-  SocialViewParts::SetActive(_findButtonGroup.Get(), true);
+  UiParts::Show(_findButtonGroup.Get(), true);
 }
 
 void UIFindUserPopup::BindRow(int index, UIFindUserListItem* row) {

@@ -5,8 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "features/chat/friends/SocialViewParts.h"
 #include "features/chat/friends/MirelFriendListManager.h"
+#include "features/chat/friends/SocialViewParts.h"
 #include "features/chat/friends/UIFriendListPanel.h"
 #include "features/chat/friends/UIFriendSimplelInfoPopup.h"
 #include "net/session/MirelNetworkFieldServer.h"
@@ -17,6 +17,7 @@
 #include "services/PvpFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
@@ -29,54 +30,53 @@ constexpr int kUIFriendListItemTopLayer = 100;
 }  // namespace
 
 engine::SceneObject* UIFriendListItem::Build(engine::Transform* parent) {
-  using P = SocialViewParts;
-  engine::SceneObject* row = P::Child("UIFriendListItem", parent);
+  engine::SceneObject* row = UiParts::Rect(parent, "UIFriendListItem");
   // Its parts are in place before it wakes.
   row->SetActive(false);
   SocialViewParts::RowBackdrop(row);
   UIFriendListItem* item = row->AddComponent<UIFriendListItem>();
   engine::Transform* t = row->transform();
-  item->_levelText = P::Label("LevelText", t);
-  item->_housingLevelText = P::Label("HousingLevelText", t);
-  item->_nameText = P::PlainLabel("NameText", t);
-  item->_guildText = P::PlainLabel("GuildText", t);
-  item->_connectText = P::Label("ConnectText", t);
-  item->_floorText = P::Label("FloorText", t);
-  item->_requestTimeText = P::Label("RequestTimeText", t);
-  item->_countryIcon = P::Child("CountryIcon", t);
-  item->_connectState0 = P::Child("ConnectState0", t);
-  item->_connectState1 = P::Child("ConnectState1", t);
-  item->_infoButton = P::MakeButton("InfoButton", t);
-  item->_whisperButton = P::MakeButton("WhisperButton", t);
-  item->_housingButton = P::MakeButton("HousingButton", t);
-  item->_lockImage = P::Child("LockImage", item->_housingButton->transform());
-  item->_housingIcon0 = P::Child("HousingIcon0", item->_housingButton->transform());
-  item->_housingIcon1 = P::Child("HousingIcon1", item->_housingButton->transform());
-  item->_housingIcon2 = P::Child("HousingIcon2", item->_housingButton->transform());
-  item->_partyButton = P::MakeButton("PartyButton", t);
-  item->_favoriteButton = P::MakeButton("FavoriteButton", t);
-  item->_starIcon = P::Child("StarIcon", item->_favoriteButton->transform());
-  item->_sendRequestButton = P::MakeButton("SendRequestButton", t);
-  item->_cancelRequestButton = P::MakeButton("CancelRequestButton", t);
-  item->_acceptButton = P::MakeButton("AcceptButton", t);
-  item->_rejectButton = P::MakeButton("RejectButton", t);
-  P::Place(row, 0, 0, 1100, 100);
-  P::Place(item->_countryIcon.Get(), 20, 10, 40, 40);
-  P::Place(item->_nameText->sceneObject(), 70, 10, 250, 40);
-  P::Place(item->_levelText->sceneObject(), 20, 55, 100, 35);
-  P::Place(item->_guildText->sceneObject(), 130, 55, 200, 35);
-  P::Place(item->_connectText->sceneObject(), 340, 10, 200, 40);
-  P::Place(item->_floorText->sceneObject(), 340, 55, 200, 35);
-  P::Place(item->_requestTimeText->sceneObject(), 560, 30, 160, 40);
-  P::Place(item->_infoButton->sceneObject(), 560, 20, 100, 60);
-  P::Place(item->_whisperButton->sceneObject(), 670, 20, 100, 60);
-  P::Place(item->_housingButton->sceneObject(), 780, 20, 100, 60);
-  P::Place(item->_partyButton->sceneObject(), 890, 20, 100, 60);
-  P::Place(item->_favoriteButton->sceneObject(), 1000, 20, 80, 60);
-  P::Place(item->_sendRequestButton->sceneObject(), 780, 20, 140, 60);
-  P::Place(item->_cancelRequestButton->sceneObject(), 780, 20, 140, 60);
-  P::Place(item->_rejectButton->sceneObject(), 780, 20, 140, 60);
-  P::Place(item->_acceptButton->sceneObject(), 930, 20, 140, 60);
+  item->_levelText = SocialViewParts::Label("LevelText", t);
+  item->_housingLevelText = SocialViewParts::Label("HousingLevelText", t);
+  item->_nameText = SocialViewParts::PlainLabel("NameText", t);
+  item->_guildText = SocialViewParts::PlainLabel("GuildText", t);
+  item->_connectText = SocialViewParts::Label("ConnectText", t);
+  item->_floorText = SocialViewParts::Label("FloorText", t);
+  item->_requestTimeText = SocialViewParts::Label("RequestTimeText", t);
+  item->_countryIcon = UiParts::Rect(t, "CountryIcon");
+  item->_connectState0 = UiParts::Rect(t, "ConnectState0");
+  item->_connectState1 = UiParts::Rect(t, "ConnectState1");
+  item->_infoButton = SocialViewParts::MakeButton("InfoButton", t);
+  item->_whisperButton = SocialViewParts::MakeButton("WhisperButton", t);
+  item->_housingButton = SocialViewParts::MakeButton("HousingButton", t);
+  item->_lockImage = UiParts::Rect(item->_housingButton->transform(), "LockImage");
+  item->_housingIcon0 = UiParts::Rect(item->_housingButton->transform(), "HousingIcon0");
+  item->_housingIcon1 = UiParts::Rect(item->_housingButton->transform(), "HousingIcon1");
+  item->_housingIcon2 = UiParts::Rect(item->_housingButton->transform(), "HousingIcon2");
+  item->_partyButton = SocialViewParts::MakeButton("PartyButton", t);
+  item->_favoriteButton = SocialViewParts::MakeButton("FavoriteButton", t);
+  item->_starIcon = UiParts::Rect(item->_favoriteButton->transform(), "StarIcon");
+  item->_sendRequestButton = SocialViewParts::MakeButton("SendRequestButton", t);
+  item->_cancelRequestButton = SocialViewParts::MakeButton("CancelRequestButton", t);
+  item->_acceptButton = SocialViewParts::MakeButton("AcceptButton", t);
+  item->_rejectButton = SocialViewParts::MakeButton("RejectButton", t);
+  SocialViewParts::Place(row, 0, 0, 1100, 100);
+  SocialViewParts::Place(item->_countryIcon.Get(), 20, 10, 40, 40);
+  SocialViewParts::Place(item->_nameText->sceneObject(), 70, 10, 250, 40);
+  SocialViewParts::Place(item->_levelText->sceneObject(), 20, 55, 100, 35);
+  SocialViewParts::Place(item->_guildText->sceneObject(), 130, 55, 200, 35);
+  SocialViewParts::Place(item->_connectText->sceneObject(), 340, 10, 200, 40);
+  SocialViewParts::Place(item->_floorText->sceneObject(), 340, 55, 200, 35);
+  SocialViewParts::Place(item->_requestTimeText->sceneObject(), 560, 30, 160, 40);
+  SocialViewParts::Place(item->_infoButton->sceneObject(), 560, 20, 100, 60);
+  SocialViewParts::Place(item->_whisperButton->sceneObject(), 670, 20, 100, 60);
+  SocialViewParts::Place(item->_housingButton->sceneObject(), 780, 20, 100, 60);
+  SocialViewParts::Place(item->_partyButton->sceneObject(), 890, 20, 100, 60);
+  SocialViewParts::Place(item->_favoriteButton->sceneObject(), 1000, 20, 80, 60);
+  SocialViewParts::Place(item->_sendRequestButton->sceneObject(), 780, 20, 140, 60);
+  SocialViewParts::Place(item->_cancelRequestButton->sceneObject(), 780, 20, 140, 60);
+  SocialViewParts::Place(item->_rejectButton->sceneObject(), 780, 20, 140, 60);
+  SocialViewParts::Place(item->_acceptButton->sceneObject(), 930, 20, 140, 60);
   row->SetActive(true);
   return row;
 }
@@ -118,8 +118,8 @@ void UIFriendListItem::SetData(int index, FriendListTabType tab, const Slot& rec
   SocialViewParts::SetCulture(_countryIcon.Get(), slot.data());
   SetFlags();
   const bool login = HasFlag(Login);
-  SocialViewParts::SetActive(_connectState0.Get(), login);
-  SocialViewParts::SetActive(_connectState1.Get(), !login);
+  UiParts::Show(_connectState0.Get(), login);
+  UiParts::Show(_connectState1.Get(), !login);
   if (engine::Text* connect = _connectText.Get()) connect->SetColor(login ? onlineColor : offlineColor);
   SetButtonGorup(tab);
 }
@@ -129,7 +129,7 @@ void UIFriendListItem::SetFlags() {
   flags_ = None;
   const int online = slot.extra().online_status();
   if (online == 1) {
-    SocialViewParts::SetKey(_connectText.Get(), "friendUI_Online");
+    UiParts::Write(_connectText.Get(), "friendUI_Online");
     SocialViewParts::SetText(_floorText.Get(), StringsFace::Text(slot.data().last_field()));
     FlagAdd(Login);
   } else if (online == 0 || online == 2 || online == 3) {
@@ -168,7 +168,7 @@ void UIFriendListItem::SetButtonGorup(FriendListTabType tab) {
       show(_partyButton.Get(), HasFlag(Login) && !HasFlag(FullParty));
       show(_favoriteButton.Get(), true);
       SetHousingIcons();
-      SocialViewParts::SetActive(_starIcon.Get(), HasFlag(IsFavoriteFriend));
+      UiParts::Show(_starIcon.Get(), HasFlag(IsFavoriteFriend));
       break;
     case FriendListTabType::RecommandList:
       show(_whisperButton.Get(), HasFlag(Login));
@@ -190,11 +190,11 @@ void UIFriendListItem::SetButtonGorup(FriendListTabType tab) {
 
 void UIFriendListItem::SetHousingIcons() {
   const bool locked = HasFlag(IsLockHousing), restricted = HasFlag(IsRestrictedHousing);
-  SocialViewParts::SetActive(_lockImage.Get(), locked && !restricted);
-  SocialViewParts::SetActive(_housingIcon0.Get(), locked || restricted);
+  UiParts::Show(_lockImage.Get(), locked && !restricted);
+  UiParts::Show(_housingIcon0.Get(), locked || restricted);
   const bool favourite = HasFlag(IsFavoriteHousing) && !restricted;
-  SocialViewParts::SetActive(_housingIcon1.Get(), !favourite);
-  SocialViewParts::SetActive(_housingIcon2.Get(), favourite);
+  UiParts::Show(_housingIcon1.Get(), !favourite);
+  UiParts::Show(_housingIcon2.Get(), favourite);
 }
 
 void UIFriendListItem::SetFriendInviteRemainTime() {
@@ -246,7 +246,7 @@ void UIFriendListItem::OnClickFavorite() {
   } else {
     FlagAdd(IsFavoriteFriend);
   }
-  SocialViewParts::SetActive(_starIcon.Get(), HasFlag(IsFavoriteFriend));
+  UiParts::Show(_starIcon.Get(), HasFlag(IsFavoriteFriend));
   SendAction(MirelFriendListManager::kActionBookmark, !bookmarked);
 }
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "data/rows/GameSystemValueData.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/assets/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -14,8 +14,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "features/chat/friends/SocialViewParts.h"
 #include "features/chat/friends/MirelFriendListManager.h"
+#include "features/chat/friends/SocialViewParts.h"
 #include "features/chat/friends/UIFindUserPopup.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/model/DEZExtensions.h"
@@ -23,6 +23,7 @@
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -37,35 +38,34 @@ constexpr int kTabCount = 4;
 }  // namespace
 
 void UIFriendListPanel::BuildTemplate(engine::SceneObject& root) {
-  using P = SocialViewParts;
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   UIFriendListPanel* panel = root.AddComponent<UIFriendListPanel>();
   engine::Transform* t = root.transform();
-  P::PanelBackdrop(&root);
-  engine::SceneObject* background = P::Child("BackgroundImage", t);
+  SocialViewParts::PanelBackdrop(&root);
+  engine::SceneObject* background = UiParts::Rect(t, "BackgroundImage");
   panel->_backgroundImage = background->AddComponent<engine::RawImage>();
   panel->_backgroundImage->SetColor(engine::Color(0.08f, 0.1f, 0.16f, 0.92f));
   background->SetActive(false);
-  engine::SceneObject* tabs = P::Child("TabGroup", t);
+  engine::SceneObject* tabs = UiParts::Rect(t, "TabGroup");
   auto* group = tabs->AddComponent<engine::ToggleGroup>();
   for (int i = 0; i < kTabCount; ++i) {
-    engine::SceneObject* item = P::Child("Tab", tabs->transform());
+    engine::SceneObject* item = UiParts::Rect(tabs->transform(), "Tab");
     UICatagoryTabItem::BuildTemplate(*item);
-    P::Place(item, static_cast<float>(i) * 230.0f, 0, 220, 60);
-    P::TabLook(item);
+    SocialViewParts::Place(item, static_cast<float>(i) * 230.0f, 0, 220, 60);
+    SocialViewParts::TabLook(item);
     if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
   }
   panel->_tabGroup = tabs->AddComponent<UICatagoryTab>();
-  panel->_headerIcon0 = P::Child("HeaderIcon0", t);
-  panel->_headerIcon1 = P::Child("HeaderIcon1", t);
-  panel->_countText = P::Label("CountText", t);
-  panel->_emptyListPanel = P::Child("EmptyListPanel", t);
-  panel->_emptyListText = P::Label("EmptyListText", panel->_emptyListPanel->transform());
-  panel->_refreshButton = P::MakeButton("RefreshButton", t);
-  panel->_refreshTimeText = P::Label("RefreshTimeText", panel->_refreshButton->transform());
-  panel->_findButton = P::MakeButton("FindButton", t);
+  panel->_headerIcon0 = UiParts::Rect(t, "HeaderIcon0");
+  panel->_headerIcon1 = UiParts::Rect(t, "HeaderIcon1");
+  panel->_countText = SocialViewParts::Label("CountText", t);
+  panel->_emptyListPanel = UiParts::Rect(t, "EmptyListPanel");
+  panel->_emptyListText = SocialViewParts::Label("EmptyListText", panel->_emptyListPanel->transform());
+  panel->_refreshButton = SocialViewParts::MakeButton("RefreshButton", t);
+  panel->_refreshTimeText = SocialViewParts::Label("RefreshTimeText", panel->_refreshButton->transform());
+  panel->_findButton = SocialViewParts::MakeButton("FindButton", t);
   engine::Transform* content = nullptr;
-  panel->_scrollRect = P::ScrollArea("ScrollView", t, 1100, 520, &content);
+  panel->_scrollRect = UiParts::ClampedScrollArea(t, "ScrollView", {1100, 520}, {0, 0}, &content);
   engine::SceneObject* row = UIFriendListItem::Build(content);
   engine::RectTransform::Of(row)->SetSizeDelta({1100, 100});
   panel->_rowTemplate = row->GetComponent<UIFriendListItem>();
@@ -178,7 +178,7 @@ void UIFriendListPanel::OnValueChangedTab(int index) {
   _curTab = tab;
   RequestCurrentTab();
   SocialViewParts::SetText(_emptyListText.Get(), "");
-  SocialViewParts::SetActive(_emptyListPanel.Get(), false);
+  UiParts::Show(_emptyListPanel.Get(), false);
 }
 
 void UIFriendListPanel::UpdateUI() {
@@ -208,10 +208,10 @@ void UIFriendListPanel::UpdateUI() {
       SocialViewParts::SetText(_countText.Get(), count);
       break;
   }
-  SocialViewParts::SetActive(_headerIcon0.Get(), _curTab == FriendListTabType::FriendList);
-  SocialViewParts::SetActive(_headerIcon1.Get(), _curTab != FriendListTabType::FriendList);
-  SocialViewParts::SetKey(_emptyListText.Get(), emptyKey);
-  SocialViewParts::SetActive(_emptyListPanel.Get(), _curViewData->empty());
+  UiParts::Show(_headerIcon0.Get(), _curTab == FriendListTabType::FriendList);
+  UiParts::Show(_headerIcon1.Get(), _curTab != FriendListTabType::FriendList);
+  UiParts::Write(_emptyListText.Get(), emptyKey);
+  UiParts::Show(_emptyListPanel.Get(), _curViewData->empty());
   if (_scrollView) _scrollView->MakeList(static_cast<int>(_curViewData->size()));
 }
 

@@ -8,8 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "features/chat/friends/SocialViewParts.h"
 #include "features/chat/friends/MirelFriendListManager.h"
+#include "features/chat/friends/SocialViewParts.h"
 #include "features/chat/view/UIActorInfoSummary.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/session/MirelNetworkFieldServer.h"
@@ -22,6 +22,7 @@
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/MirelUtil.h"
 
@@ -34,29 +35,28 @@ constexpr int kHousingOpen = 2;
 }  // namespace
 
 void UIFriendSimplelInfoPopup::BuildTemplate(engine::SceneObject& root) {
-  using P = SocialViewParts;
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({900, 620});
   UIFriendSimplelInfoPopup* popup = root.AddComponent<UIFriendSimplelInfoPopup>();
   engine::Transform* t = root.transform();
-  P::PanelBackdrop(&root);
-  popup->_closeButton = P::MakeButton("CloseButton", t);
-  popup->_nameText = P::PlainLabel("NameText", t);
-  engine::SceneObject* content = P::Child("ContentRoot", t);
+  SocialViewParts::PanelBackdrop(&root);
+  popup->_closeButton = SocialViewParts::MakeButton("CloseButton", t);
+  popup->_nameText = SocialViewParts::PlainLabel("NameText", t);
+  engine::SceneObject* content = UiParts::Rect(t, "ContentRoot");
   popup->_contentRoot = content;
   engine::Transform* c = content->transform();
-  popup->_levelText = P::Label("LevelText", c);
-  popup->_affiliationText = P::PlainLabel("AffiliationText", c);
-  popup->_countryIcon = P::Child("CountryIcon", c);
+  popup->_levelText = SocialViewParts::Label("LevelText", c);
+  popup->_affiliationText = SocialViewParts::PlainLabel("AffiliationText", c);
+  popup->_countryIcon = UiParts::Rect(c, "CountryIcon");
   popup->_actorInfoSummary = UIActorInfoSummary::Build(*content);
-  popup->_connectText = P::Label("ConnectText", c);
-  popup->_connectState0 = P::Child("ConnectState0", c);
-  popup->_connectState1 = P::Child("ConnectState1", c);
-  popup->_whisperButton = P::MakeButton("WhisperButton", c);
-  popup->_partyButton = P::MakeButton("PartyButton", c);
-  popup->_friendRequestButton = P::MakeButton("FriendRequestButton", c);
-  popup->_friendCancelButton = P::MakeButton("FriendCancelButton", c);
-  popup->_housingButton = P::MakeButton("HousingButton", c);
-  popup->_lockImage = P::Child("LockImage", popup->_housingButton->transform());
+  popup->_connectText = SocialViewParts::Label("ConnectText", c);
+  popup->_connectState0 = UiParts::Rect(c, "ConnectState0");
+  popup->_connectState1 = UiParts::Rect(c, "ConnectState1");
+  popup->_whisperButton = SocialViewParts::MakeButton("WhisperButton", c);
+  popup->_partyButton = SocialViewParts::MakeButton("PartyButton", c);
+  popup->_friendRequestButton = SocialViewParts::MakeButton("FriendRequestButton", c);
+  popup->_friendCancelButton = SocialViewParts::MakeButton("FriendCancelButton", c);
+  popup->_housingButton = SocialViewParts::MakeButton("HousingButton", c);
+  popup->_lockImage = UiParts::Rect(popup->_housingButton->transform(), "LockImage");
 }
 
 UIFriendSimplelInfoPopup::UIFriendSimplelInfoPopup() = default;
@@ -66,11 +66,11 @@ void UIFriendSimplelInfoPopup::InitControl() {
   if (_isInit) return;
   _isInit = true;
   _msgPopupHash = MirelUtil::GetGuidHashString();
-  SocialViewParts::SetActive(_contentRoot.Get(), false);
+  UiParts::Show(_contentRoot.Get(), false);
   const engine::Ref<UIFriendSimplelInfoPopup> self(this);
   auto bind = [self](engine::Button* button, const char* caption, std::function<void(UIFriendSimplelInfoPopup&)> run) {
     if (!button) return;
-    SocialViewParts::SetKey(SocialViewParts::Caption(button), caption);
+    UiParts::Write(SocialViewParts::Caption(button), caption);
     SocialViewParts::OnClick(button, [self, run = std::move(run)] {
       if (UIFriendSimplelInfoPopup* popup = self.Get()) run(*popup);
     });
@@ -84,7 +84,7 @@ void UIFriendSimplelInfoPopup::InitControl() {
   bind(_partyButton.Get(), "", [](UIFriendSimplelInfoPopup& p) { p.OnClickPartyBtn(); });
 }
 
-void UIFriendSimplelInfoPopup::OnDisable() { SocialViewParts::SetActive(_contentRoot.Get(), false); }
+void UIFriendSimplelInfoPopup::OnDisable() { UiParts::Show(_contentRoot.Get(), false); }
 
 bool UIFriendSimplelInfoPopup::IsShow() const { return sceneObject()->activeSelf(); }
 
@@ -226,7 +226,7 @@ void UIFriendSimplelInfoPopup::Process_detail_pc_info_res(const KVNF::sc_detail_
     SetHousingState(true);
   }
   CheckUpdatePartyBtn();
-  SocialViewParts::SetActive(_contentRoot.Get(), true);
+  UiParts::Show(_contentRoot.Get(), true);
 }
 
 void UIFriendSimplelInfoPopup::CheckUpdatePartyBtn() {
@@ -257,8 +257,8 @@ void UIFriendSimplelInfoPopup::SetConnect(const KVNF::LoginPCSlot& slot) {
     connect->SetText(online ? StringsFace::Text("friendUI_Online")
                             : MirelHelper::GetPassDayHourMinute(slot.lastaccesstime()));
   }
-  SocialViewParts::SetActive(_connectState0.Get(), online);
-  SocialViewParts::SetActive(_connectState1.Get(), !online);
+  UiParts::Show(_connectState0.Get(), online);
+  UiParts::Show(_connectState1.Get(), !online);
 }
 
 bool UIFriendSimplelInfoPopup::IsLocalPlayer() const {
@@ -276,7 +276,7 @@ void UIFriendSimplelInfoPopup::SetFriendBtnStatus() {
   cancel->sceneObject()->SetActive(false);
   auto show = [](engine::Button* button, const char* key, bool interactable) {
     button->sceneObject()->SetActive(true);
-    SocialViewParts::SetKey(SocialViewParts::Caption(button), key);
+    UiParts::Write(SocialViewParts::Caption(button), key);
     button->SetInteractable(interactable);
   };
   switch (friendStatus) {
@@ -317,7 +317,7 @@ void UIFriendSimplelInfoPopup::OnClickFriendButton() {
 void UIFriendSimplelInfoPopup::SetHousingState(bool isActive) {
   _isHousingOpen = isActive;
   _isVisitable = isActive && !_isRestrictedHousing;
-  SocialViewParts::SetActive(_lockImage.Get(), !isActive && !_isRestrictedHousing);
+  UiParts::Show(_lockImage.Get(), !isActive && !_isRestrictedHousing);
 }
 
 void UIFriendSimplelInfoPopup::OnClickMoveHousing() {

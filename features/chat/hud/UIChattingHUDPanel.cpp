@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "data/rows/GameSystemValueData.h"
-#include "ui/framework/Manager.h"
+#include "data/strings/MirelLanguageSetting.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -15,19 +15,19 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "data/strings/MirelLanguageSetting.h"
 #include "features/chat/core/UIChattingManager.h"
 #include "features/chat/translate/TranslateText.h"
-#include "features/chat/view/ChatViewParts.h"
 #include "features/chat/view/UIChattingItem.h"
 #include "services/ActorsFace.h"
 #include "services/ChatFace.h"
 #include "services/HudFace.h"
 #include "services/SettingsFace.h"
-#include "util/CompositeFormat.h"
-#include "util/ChatType.h"
-#include "util/EngineEventExtensions.h"
+#include "ui/framework/Manager.h"
+#include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
+#include "util/ChatType.h"
+#include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -42,36 +42,36 @@ void Show(engine::SceneObject* object, bool value) {
 void UIChattingHUDPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({420, 240});
   auto* panel = root.AddComponent<UIChattingHUDPanel>();
-  engine::SceneObject* win = ChatViewParts::Box("window", root.transform(), {420, 240});
+  engine::SceneObject* win = UiParts::Rect(root.transform(), "window", {420, 240});
   panel->window = win;
-  engine::SceneObject* scroll = ChatViewParts::Box("scrollView", win->transform(), {400, 200});
+  engine::SceneObject* scroll = UiParts::Rect(win->transform(), "scrollView", {400, 200});
   panel->scrollView = scroll;
   panel->fadeGroup = scroll->AddComponent<engine::CanvasGroup>();
   panel->lineCanvas = scroll->AddComponent<engine::Canvas>();
-  engine::SceneObject* content = ChatViewParts::Box("lineContent", scroll->transform(), {400, 200});
+  engine::SceneObject* content = UiParts::Rect(scroll->transform(), "lineContent", {400, 200});
   panel->lineContent = content;
   panel->lineLayout = content->AddComponent<engine::VerticalLayoutGroup>();
   panel->eventTrigger = scroll->AddComponent<engine::EventTrigger>();
   for (int i = 0; i < kLineViews; ++i) {
     panel->_uiChatItemList.emplace_back(UIChattingItem::Build("UIChattingItem" + std::to_string(i), *content));
   }
-  engine::Button* button = ChatViewParts::Press("chatBtn", win->transform(), {60, 60});
+  engine::Button* button = UiParts::Button(win->transform(), "chatBtn", {60, 60});
   panel->chatBtn = button;
   panel->chatBtnNormal = button->sceneObject()->GetComponent<engine::Image>();
-  engine::SceneObject* selected = ChatViewParts::Box("chatBtnSelected", button->sceneObject()->transform(), {60, 60});
+  engine::SceneObject* selected = UiParts::Rect(button->sceneObject()->transform(), "chatBtnSelected", {60, 60});
   panel->chatBtnSelected = selected->AddComponent<engine::Image>();
   selected->SetActive(false);
-  panel->chatNotice = ChatViewParts::Box("chatNotice", button->sceneObject()->transform(), {16, 16});
+  panel->chatNotice = UiParts::Rect(button->sceneObject()->transform(), "chatNotice", {16, 16});
   panel->chatNotice->AddComponent<engine::Image>();
-  panel->levelText = ChatViewParts::Label("levelText", win->transform(), {120, 30});
-  engine::Button* emoticon = ChatViewParts::Press("emoticonBtn", win->transform(), {60, 60}, {0, 70});
+  panel->levelText = UiParts::Label(win->transform(), "levelText", {120, 30});
+  engine::Button* emoticon = UiParts::Button(win->transform(), "emoticonBtn", {60, 60}, {0, 70});
   panel->emoticonBtn = emoticon;
   panel->emoticonBtnNormal = emoticon->sceneObject()->GetComponent<engine::Image>();
   engine::SceneObject* emoticonSelected =
-      ChatViewParts::Box("emoticonBtnSelected", emoticon->sceneObject()->transform(), {60, 60});
+      UiParts::Rect(emoticon->sceneObject()->transform(), "emoticonBtnSelected", {60, 60});
   panel->emoticonBtnSelected = emoticonSelected->AddComponent<engine::Image>();
   emoticonSelected->SetActive(false);
-  panel->chatOffsetTarget = ChatViewParts::Box("chatOffsetTarget", root.transform(), {1, 1}, {0, 260});
+  panel->chatOffsetTarget = UiParts::Rect(root.transform(), "chatOffsetTarget", {1, 1}, {0, 260});
 }
 
 void UIChattingHUDPanel::RegisterTemplate() {

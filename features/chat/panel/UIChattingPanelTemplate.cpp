@@ -15,15 +15,14 @@
 #include "features/chat/panel/UIChattingPanel.h"
 #include "features/chat/panel/UIChattingPanelTabItem.h"
 #include "features/chat/panel/UIChattingWhisperUserItem.h"
-#include "features/chat/view/ChatViewParts.h"
 #include "features/chat/view/UIChatTabDetail.h"
 #include "features/chat/view/UIChattingCategoryItem.h"
 #include "features/chat/view/UIChattingChannelItem.h"
+#include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
 
 namespace {
 
-using Parts = ChatViewParts;
 using engine::Vector2;
 
 constexpr float kWidth = 760.0f, kHeight = 1000.0f;
@@ -33,9 +32,9 @@ constexpr float kRowHeight = 44.0f;
 // A button with a caption, and optionally an arrow beside it.
 engine::Button* CaptionButton(const char* name, engine::Transform* parent, Vector2 size, Vector2 at,
                               engine::Ref<engine::Text>* caption, engine::Ref<engine::Transform>* arrow = nullptr) {
-  engine::Button* button = Parts::Press(name, parent, size, at);
-  if (caption) *caption = Parts::Label("Label", button->transform(), {size.x - 24.0f, size.y});
-  if (arrow) *arrow = Parts::Picture("Arrow", button->transform(), {16, 16}, {size.x * 0.5f - 14.0f, 0})->transform();
+  engine::Button* button = UiParts::Button(parent, name, size, at);
+  if (caption) *caption = UiParts::Label(button->transform(), "Label", {size.x - 24.0f, size.y});
+  if (arrow) *arrow = UiParts::Image(button->transform(), "Arrow", {16, 16}, {size.x * 0.5f - 14.0f, 0})->transform();
   return button;
 }
 
@@ -43,8 +42,8 @@ engine::Button* CaptionButton(const char* name, engine::Transform* parent, Vecto
 template <class Row>
 engine::ScrollRect* ListAbove(const char* name, engine::Transform* parent, Vector2 size, Vector2 at,
                               engine::Ref<engine::SceneObject>& rowTemplate) {
-  engine::ScrollRect* list = Parts::ScrollArea(name, parent, size, at);
-  Parts::Picture("Back", list->transform(), size)->SetColor({0.05f, 0.06f, 0.08f, 0.95f});
+  engine::ScrollRect* list = UiParts::ScrollArea(parent, name, size, at);
+  UiParts::Image(list->transform(), "Back", size)->SetColor({0.05f, 0.06f, 0.08f, 0.95f});
   Row* row = Row::Build("RowTemplate", *list->content()->sceneObject());
   row->sceneObject()->SetActive(false);
   rowTemplate = row->sceneObject();
@@ -53,29 +52,31 @@ engine::ScrollRect* ListAbove(const char* name, engine::Transform* parent, Vecto
 }
 
 void BuildTabs(UIChattingPanel& panel, engine::Transform* window) {
-  engine::SceneObject* group = Parts::Box("TabGroup", window, {kWidth, 56}, {0, kHeight * 0.5f - 34.0f});
+  engine::SceneObject* group = UiParts::Rect(window, "TabGroup", {kWidth, 56}, {0, kHeight * 0.5f - 34.0f});
   panel._tabGroup = group;
   int shown = 0;
   for (int i = 0; i < static_cast<int>(ChatHUDTabType::MAX); ++i) {
     const auto type = static_cast<ChatHUDTabType>(i);
     const float x = -kWidth * 0.5f + kTabWidth * 0.5f + 6.0f + kTabWidth * static_cast<float>(shown);
     // Named by its tab type, so that a skin can dress each tab's icon.
-    engine::SceneObject* tab = Parts::Box("Tab" + std::to_string(i), group->transform(), {kTabWidth - 4.0f, 52}, {x, 0});
+    engine::SceneObject* tab =
+        UiParts::Rect(group->transform(), "Tab" + std::to_string(i), {kTabWidth - 4.0f, 52}, {x, 0});
     UIChattingPanelTabItem::BuildTemplate(*tab, type);
     engine::RectTransform::Of(tab)->SetSizeDelta({kTabWidth - 4.0f, 52});
     if (auto* back = tab->GetComponent<engine::Image>()) back->SetColor({0.16f, 0.18f, 0.24f, 1.0f});
     if (UIChattingPanel::OffersChatTab(type)) ++shown;
   }
-  panel._tabShowBtn = Parts::Press("TabShowBtn", window, {40, 40}, {kWidth * 0.5f + 26.0f, kHeight * 0.5f - 34.0f});
-  panel._closeBtn = Parts::Press("CloseBtn", window, {48, 48}, {kWidth * 0.5f + 26.0f, kHeight * 0.5f - 90.0f});
+  panel._tabShowBtn = UiParts::Button(window, "TabShowBtn", {40, 40}, {kWidth * 0.5f + 26.0f, kHeight * 0.5f - 34.0f});
+  panel._closeBtn = UiParts::Button(window, "CloseBtn", {48, 48}, {kWidth * 0.5f + 26.0f, kHeight * 0.5f - 90.0f});
 }
 
 void BuildLines(UIChattingPanel& panel, engine::Transform* window) {
-  panel._noticeHeadText = Parts::Label("NoticeHead", window, {200, 30}, {-260, kHeight * 0.5f - 86.0f});
-  panel._noticeText = Parts::Label("NoticeText", window, {440, 30}, {60, kHeight * 0.5f - 86.0f});
-  panel._filterEditBtn = Parts::Press("FilterEditBtn", window, {44, 36}, {kWidth * 0.5f - 30.0f, kHeight * 0.5f - 86.0f});
-  engine::ScrollRect* lines = Parts::ScrollArea("LineScrollView", window, {kWidth - 20.0f, UIChattingPanel::kLineScrollHeight},
-                                                {0, -20});
+  panel._noticeHeadText = UiParts::Label(window, "NoticeHead", {200, 30}, {-260, kHeight * 0.5f - 86.0f});
+  panel._noticeText = UiParts::Label(window, "NoticeText", {440, 30}, {60, kHeight * 0.5f - 86.0f});
+  panel._filterEditBtn =
+      UiParts::Button(window, "FilterEditBtn", {44, 36}, {kWidth * 0.5f - 30.0f, kHeight * 0.5f - 86.0f});
+  engine::ScrollRect* lines =
+      UiParts::ScrollArea(window, "LineScrollView", {kWidth - 20.0f, UIChattingPanel::kLineScrollHeight}, {0, -20});
   panel._lineScrollFrame = engine::RectTransform::Of(lines->sceneObject());
   // The lines stack down from the top of the list.
   engine::RectTransform* content = lines->content();
@@ -96,23 +97,23 @@ void BuildLines(UIChattingPanel& panel, engine::Transform* window) {
 
 void BuildInputRow(UIChattingPanel& panel, engine::Transform* window) {
   const float y = -kHeight * 0.5f + 40.0f;
-  engine::SceneObject* bottom = Parts::Box("BottomRow", window, {kWidth, 64}, {0, y});
+  engine::SceneObject* bottom = UiParts::Rect(window, "BottomRow", {kWidth, 64}, {0, y});
   panel._bottomRow = bottom;
   engine::Transform* row = bottom->transform();
   panel._speakTypeBtn = CaptionButton("SpeakTypeBtn", row, {130, 50}, {-300, 0}, &panel._speakTypeText, &panel._speakTypeArrow);
   panel._channelBtn = CaptionButton("ChannelBtn", row, {110, 50}, {-175, 0}, &panel._channelSelectText, &panel._channelArrow);
   panel._chatUserFindBtn = CaptionButton("WhisperTargetBtn", row, {130, 50}, {-165, 0}, &panel._chatUserFindText);
   panel._findUserBtn = CaptionButton("FindUserBtn", row, {90, 50}, {-55, 0}, &panel._findUserText);
-  engine::Image* field = Parts::Picture("InputField", row, {UIChattingPanel::chatInputFieldWidthSize[0], 50}, {135, 0});
+  engine::Image* field = UiParts::Image(row, "InputField", {UIChattingPanel::chatInputFieldWidthSize[0], 50}, {135, 0});
   field->SetColor({0.1f, 0.1f, 0.12f, 1.0f});
   auto* input = field->sceneObject()->AddComponent<engine::InputField>();
-  input->SetTextComponent(Parts::Label("Text", field->transform(), {270, 44}));
-  panel._inputPlaceholder = Parts::Label("Placeholder", field->transform(), {270, 44});
+  input->SetTextComponent(UiParts::Label(field->transform(), "Text", {270, 44}));
+  panel._inputPlaceholder = UiParts::Label(field->transform(), "Placeholder", {270, 44});
   input->SetPlaceholder(panel._inputPlaceholder.Get());
   panel._inputField = input;
-  panel._sendBtn = Parts::Press("SendBtn", row, {80, 50}, {330, 0});
-  panel._voiceBtn = Parts::Press("VoiceBtn", row, {44, 44}, {-360, 60});
-  panel._voiceStopBtn = Parts::Press("VoiceStopBtn", row, {44, 44}, {-310, 60});
+  panel._sendBtn = UiParts::Button(row, "SendBtn", {80, 50}, {330, 0});
+  panel._voiceBtn = UiParts::Button(row, "VoiceBtn", {44, 44}, {-360, 60});
+  panel._voiceStopBtn = UiParts::Button(row, "VoiceStopBtn", {44, 44}, {-310, 60});
   panel._speakScrollView =
       ListAbove<UIChattingCategoryItem>("SpeakList", window, {160, 330}, {-300, y + 210}, panel._speakItemTemplate);
   panel._channelScrollView =
@@ -136,7 +137,7 @@ void UIChattingPanel::BuildTemplate(engine::SceneObject& root) {
   frame->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
   frame->SetSizeDelta({0.0f, 0.0f});
   auto* panel = root.AddComponent<UIChattingPanel>();
-  engine::Image* back = Parts::Picture("Window", root.transform(), {kWidth, kHeight});
+  engine::Image* back = UiParts::Image(root.transform(), "Window", {kWidth, kHeight});
   engine::RectTransform* window = engine::RectTransform::Of(back->sceneObject());
   window->SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
   window->SetPivot({0.0f, 0.5f});

@@ -5,21 +5,20 @@
 #include "core/MirelPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "features/chat/core/ChatTypeExtensions.h"
 #include "features/chat/core/UIChattingManager.h"
 #include "features/chat/hud/UIChattingHUDPanel.h"
-#include "features/chat/view/ChatViewParts.h"
 #include "features/chat/view/UIChattingItem.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "net/connector/AgentTypes.h"
 #include "net/connector/records/community.pb.h"
 #include "net/connector/records/shared_texts.pb.h"
@@ -31,10 +30,11 @@
 #include "services/TutorialsFace.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "ui/framework/UiParts.h"
+#include "ui/framework/ViewTemplates.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "util/ChatType.h"
 #include "util/EngineEventExtensions.h"
-#include "ui/framework/ViewTemplates.h"
 
 namespace {
 
@@ -419,7 +419,6 @@ void UIChattingPortraitPanel::SendCommunity(const std::string& text, int agent) 
 
 namespace {
 
-using Parts = ChatViewParts;
 
 }  // namespace
 
@@ -435,49 +434,49 @@ void UIChattingPortraitPanel::BuildTemplate(engine::SceneObject& root) {
   engine::RectTransform* frame = engine::RectTransform::Of(&root);
   frame->SetSizeDelta({1000, 1000});
   auto* panel = root.AddComponent<UIChattingPortraitPanel>();
-  engine::Image* window = Parts::Picture("window", root.transform(), {1000, 1000});
+  engine::Image* window = UiParts::Image(root.transform(), "window", {1000, 1000});
   window->SetColor({0.06f, 0.07f, 0.1f, 0.9f});
   engine::Transform* w = window->transform();
-  panel->acTitleText = Parts::Label("acTitleText", w, {400, 40}, {0, 470});
-  panel->acClose = Parts::Press("acClose", w, {48, 48}, {470, 470});
-  engine::SceneObject* chat = Parts::Box("ChatPanel", w, {1000, 860}, {0, 10});
-  engine::SceneObject* tabs = Parts::Box("acCategoryTabGroup", chat->transform(), {1000, 56}, {0, 400});
+  panel->acTitleText = UiParts::Label(w, "acTitleText", {400, 40}, {0, 470});
+  panel->acClose = UiParts::Button(w, "acClose", {48, 48}, {470, 470});
+  engine::SceneObject* chat = UiParts::Rect(w, "ChatPanel", {1000, 860}, {0, 10});
+  engine::SceneObject* tabs = UiParts::Rect(chat->transform(), "acCategoryTabGroup", {1000, 56}, {0, 400});
   auto* group = tabs->AddComponent<engine::ToggleGroup>();
   for (int i = 0; i < kTabCount; ++i) {
-    engine::SceneObject* tab = Parts::Box("Tab", tabs->transform(), {96, 52}, {-450.0f + 100.0f * i, 0});
+    engine::SceneObject* tab = UiParts::Rect(tabs->transform(), "Tab", {96, 52}, {-450.0f + 100.0f * i, 0});
     UICatagoryTabItem::BuildTemplate(*tab);
     tab->GetComponent<engine::Toggle>()->SetGroup(group);
   }
   panel->acCategoryTabGroup = tabs;
-  panel->acNoticeLayer = Parts::Box("acNoticeLayer", chat->transform(), {960, 50}, {0, 340});
-  engine::ScrollRect* scroll = Parts::ScrollArea("Scroll View", chat->transform(), {960, 640}, {0, -20});
+  panel->acNoticeLayer = UiParts::Rect(chat->transform(), "acNoticeLayer", {960, 50}, {0, 340});
+  engine::ScrollRect* scroll = UiParts::ScrollArea(chat->transform(), "Scroll View", {960, 640}, {0, -20});
   engine::RectTransform* content = scroll->content();
   content->SetPivot({0.5f, 1.0f});
   content->sceneObject()->AddComponent<engine::VerticalLayoutGroup>()->SetSpacing(4.0f);
   content->sceneObject()->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
       engine::ContentSizeFitter::FitMode::PreferredSize);
   panel->Content = content->sceneObject();
-  panel->centerMessage = Parts::Label("centerMessage", chat->transform(), {600, 40});
-  engine::SceneObject* inputRow = Parts::Box("InputField", w, {1000, 70}, {0, -440});
-  engine::Image* field = Parts::Picture("Field", inputRow->transform(), {560, 56}, {-60, 0});
+  panel->centerMessage = UiParts::Label(chat->transform(), "centerMessage", {600, 40});
+  engine::SceneObject* inputRow = UiParts::Rect(w, "InputField", {1000, 70}, {0, -440});
+  engine::Image* field = UiParts::Image(inputRow->transform(), "Field", {560, 56}, {-60, 0});
   field->SetColor({0.1f, 0.1f, 0.12f, 1.0f});
   auto* input = field->sceneObject()->AddComponent<engine::InputField>();
-  input->SetTextComponent(Parts::Label("Text", field->transform(), {540, 50}));
-  panel->ChatPlaceholder = Parts::Label("ChatPlaceholder", field->transform(), {540, 50});
+  input->SetTextComponent(UiParts::Label(field->transform(), "Text", {540, 50}));
+  panel->ChatPlaceholder = UiParts::Label(field->transform(), "ChatPlaceholder", {540, 50});
   input->SetPlaceholder(panel->ChatPlaceholder.Get());
   panel->InputField = input;
-  panel->acEnterButton = Parts::Press("acEnterButton", inputRow->transform(), {110, 56}, {290, 0});
-  Parts::Label("Label", panel->acEnterButton->transform(), {100, 50});
-  panel->acChanelButton = Parts::Press("acChanelButton", inputRow->transform(), {130, 56}, {-420, 0});
-  panel->acChanelText = Parts::Label("Label", panel->acChanelButton->transform(), {120, 50});
-  panel->acEmojiButton = Parts::Press("acEmojiButton", inputRow->transform(), {56, 56}, {390, 0});
-  engine::SceneObject* drop = Parts::Box("acChatTabDropDown", inputRow->transform(), {200, 56}, {-420, 70});
+  panel->acEnterButton = UiParts::Button(inputRow->transform(), "acEnterButton", {110, 56}, {290, 0});
+  UiParts::Label(panel->acEnterButton->transform(), "Label", {100, 50});
+  panel->acChanelButton = UiParts::Button(inputRow->transform(), "acChanelButton", {130, 56}, {-420, 0});
+  panel->acChanelText = UiParts::Label(panel->acChanelButton->transform(), "Label", {120, 50});
+  panel->acEmojiButton = UiParts::Button(inputRow->transform(), "acEmojiButton", {56, 56}, {390, 0});
+  engine::SceneObject* drop = UiParts::Rect(inputRow->transform(), "acChatTabDropDown", {200, 56}, {-420, 70});
   drop->AddComponent<engine::Image>();
   auto* dropdown = drop->AddComponent<engine::Dropdown>();
-  dropdown->SetCaptionText(Parts::Label("Label", drop->transform(), {190, 50}));
+  dropdown->SetCaptionText(UiParts::Label(drop->transform(), "Label", {190, 50}));
   panel->acChatTabDropDown = dropdown;
-  engine::SceneObject* autoRow = Parts::Box("acAutoBtn", w, {90, 90}, {440, -340});
-  panel->acAutoBtn = Parts::Press("Button", autoRow->transform(), {90, 90});
-  panel->eff_ui_auto_active = Parts::Box("eff_ui_auto_active", autoRow->transform(), {90, 90});
+  engine::SceneObject* autoRow = UiParts::Rect(w, "acAutoBtn", {90, 90}, {440, -340});
+  panel->acAutoBtn = UiParts::Button(autoRow->transform(), "Button", {90, 90});
+  panel->eff_ui_auto_active = UiParts::Rect(autoRow->transform(), "eff_ui_auto_active", {90, 90});
   root.SetActive(wasActive);
 }

@@ -4,18 +4,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "features/chat/view/ChatViewParts.h"
+#include "ui/framework/UiParts.h"
 
 UIChattingWhisperUserItem* UIChattingWhisperUserItem::Build(const std::string& name, engine::SceneObject& parent) {
-  engine::SceneObject* root = ChatViewParts::Box(name, parent.transform(), {260, 44});
+  engine::SceneObject* root = UiParts::Rect(parent.transform(), name, {260, 44});
   auto* row = root->AddComponent<UIChattingWhisperUserItem>();
-  engine::Image* back = ChatViewParts::Picture("Toggle", root->transform(), {260, 44});
+  engine::Image* back = UiParts::Image(root->transform(), "Toggle", {260, 44});
   back->SetColor({0.12f, 0.13f, 0.17f, 0.9f});
   row->toggle = back->sceneObject()->AddComponent<engine::Toggle>();
-  engine::Image* mark = ChatViewParts::Picture("Checkmark", back->transform(), {24, 24}, {-110, 0});
+  engine::Image* mark = UiParts::Image(back->transform(), "Checkmark", {24, 24}, {-110, 0});
   mark->SetColor({0.95f, 0.8f, 0.3f, 1.0f});
   row->checkMark = mark->sceneObject();
-  row->itemLabel = ChatViewParts::Label("itemLabel", back->transform(), {200, 40}, {20, 0});
+  row->itemLabel = UiParts::Label(back->transform(), "itemLabel", {200, 40}, {20, 0});
   return row;
 }
 

@@ -9,29 +9,29 @@
 #include "features/chat/friends/SocialViewParts.h"
 #include "net/session/model/DEZExtensions.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CountdownText.h"
 
 engine::SceneObject* UIPostBoxNoticeItem::Build(engine::Transform* parent) {
-  using P = SocialViewParts;
-  engine::SceneObject* line = P::Child("UIPostBoxNoticeItem", parent);
+  engine::SceneObject* line = UiParts::Rect(parent, "UIPostBoxNoticeItem");
   // Its parts are in place before it wakes.
   line->SetActive(false);
   SocialViewParts::RowBackdrop(line);
   UIPostBoxNoticeItem* item = line->AddComponent<UIPostBoxNoticeItem>();
   engine::Transform* t = line->transform();
-  item->_selectButton = P::MakeButton("_selectButton", t);
-  item->_activePanel = P::Child("_activePanel", t);
-  item->_inactivePanel = P::Child("_inactivePanel", t);
-  P::Backdrop(item->_selectButton->sceneObject(), 0, 0, 0, 0);
-  P::Backdrop(item->_activePanel.Get(), 0.3f, 0.45f, 0.8f, 0.5f);
-  item->_noticeTitleText = P::PlainLabel("_noticeTitleText", t);
-  item->_remainTimeText = P::Label("_remainTimeText", t);
-  item->_noticeRedDotImage = P::Child("_noticeRedDotImage", t);
-  P::Place(line, 0, 0, 400, 90);
-  P::Place(item->_selectButton->sceneObject(), 0, 0, 400, 90);
-  P::Place(item->_noticeTitleText->sceneObject(), 20, 10, 320, 40);
-  P::Place(item->_remainTimeText->sceneObject(), 20, 50, 320, 35);
-  P::Place(item->_noticeRedDotImage.Get(), 360, 10, 24, 24);
+  item->_selectButton = SocialViewParts::MakeButton("_selectButton", t);
+  item->_activePanel = UiParts::Rect(t, "_activePanel");
+  item->_inactivePanel = UiParts::Rect(t, "_inactivePanel");
+  SocialViewParts::Backdrop(item->_selectButton->sceneObject(), 0, 0, 0, 0);
+  SocialViewParts::Backdrop(item->_activePanel.Get(), 0.3f, 0.45f, 0.8f, 0.5f);
+  item->_noticeTitleText = SocialViewParts::PlainLabel("_noticeTitleText", t);
+  item->_remainTimeText = SocialViewParts::Label("_remainTimeText", t);
+  item->_noticeRedDotImage = UiParts::Rect(t, "_noticeRedDotImage");
+  SocialViewParts::Place(line, 0, 0, 400, 90);
+  SocialViewParts::Place(item->_selectButton->sceneObject(), 0, 0, 400, 90);
+  SocialViewParts::Place(item->_noticeTitleText->sceneObject(), 20, 10, 320, 40);
+  SocialViewParts::Place(item->_remainTimeText->sceneObject(), 20, 50, 320, 35);
+  SocialViewParts::Place(item->_noticeRedDotImage.Get(), 360, 10, 24, 24);
   line->SetActive(true);
   return line;
 }
@@ -69,11 +69,11 @@ void UIPostBoxNoticeItem::SetData(const KVNF::CharacterPostItem& post, std::int6
 
 void UIPostBoxNoticeItem::SetNoticeTitle(const std::string& title) { SocialViewParts::SetText(_noticeTitleText.Get(), title); }
 
-void UIPostBoxNoticeItem::SetRedDot(bool show) { SocialViewParts::SetActive(_noticeRedDotImage.Get(), show); }
+void UIPostBoxNoticeItem::SetRedDot(bool show) { UiParts::Show(_noticeRedDotImage.Get(), show); }
 
 void UIPostBoxNoticeItem::SetSelected(bool selected) {
-  SocialViewParts::SetActive(_activePanel.Get(), selected);
-  SocialViewParts::SetActive(_inactivePanel.Get(), !selected);
+  UiParts::Show(_activePanel.Get(), selected);
+  UiParts::Show(_inactivePanel.Get(), !selected);
 }
 
 bool UIPostBoxNoticeItem::IsSelected() const { return _activePanel && _activePanel->activeSelf(); }

@@ -27,6 +27,7 @@
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -54,57 +55,58 @@ std::string TextOf(const KVNF::CompositeString& text) {
 bool UIPostBoxPanel::isShow = false;
 
 void UIPostBoxPanel::BuildTemplate(engine::SceneObject& root) {
-  using P = SocialViewParts;
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   UIPostBoxPanel* panel = root.AddComponent<UIPostBoxPanel>();
   engine::Transform* t = root.transform();
-  panel->MainCamBackGndRawImage = P::Child("MainCamBackGndRawImage", t)->AddComponent<engine::RawImage>();
+  panel->MainCamBackGndRawImage = UiParts::Rect(t, "MainCamBackGndRawImage")->AddComponent<engine::RawImage>();
   panel->MainCamBackGndRawImage->SetColor(engine::Color(0.08f, 0.1f, 0.16f, 0.92f));
-  engine::SceneObject* center = P::Child("acCenter", t);
+  engine::SceneObject* center = UiParts::Rect(t, "acCenter");
   panel->acCenter = center;
-  panel->acCenterShow = P::Child("acCenterShow", t);
-  panel->acCenterHide = P::Child("acCenterHide", t);
-  panel->_tooltipTarget = P::Child("_tooltipTarget", t);
+  panel->acCenterShow = UiParts::Rect(t, "acCenterShow");
+  panel->acCenterHide = UiParts::Rect(t, "acCenterHide");
+  panel->_tooltipTarget = UiParts::Rect(t, "_tooltipTarget");
   engine::Transform* c = center->transform();
-  engine::SceneObject* tabs = P::Child("_CatagoryTab", c);
+  engine::SceneObject* tabs = UiParts::Rect(c, "_CatagoryTab");
   auto* group = tabs->AddComponent<engine::ToggleGroup>();
   for (int i = 0; i < kTabCount; ++i) {
-    engine::SceneObject* item = P::Child("Tab", tabs->transform());
+    engine::SceneObject* item = UiParts::Rect(tabs->transform(), "Tab");
     UICatagoryTabItem::BuildTemplate(*item);
-    P::Place(item, static_cast<float>(i) * 230.0f, 0, 220, 60);
-    P::TabLook(item);
+    SocialViewParts::Place(item, static_cast<float>(i) * 230.0f, 0, 220, 60);
+    SocialViewParts::TabLook(item);
     if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
   }
   panel->_CatagoryTab = tabs->AddComponent<UICatagoryTab>();
 
-  engine::SceneObject* posts = P::Child("_postMailPanel", c);
+  engine::SceneObject* posts = UiParts::Rect(c, "_postMailPanel");
   panel->_postMailPanel = posts;
   engine::Transform* p = posts->transform();
   engine::Transform* postContent = nullptr;
-  panel->acContentsScrollView = P::ScrollArea("acContentsScrollView", p, 1000, 480, &postContent);
+  panel->acContentsScrollView =
+      UiParts::ClampedScrollArea(p, "acContentsScrollView", {1000, 480}, {0, 0}, &postContent);
   engine::SceneObject* postLine = UIPostFullItem::Build(postContent);
   engine::RectTransform::Of(postLine)->SetSizeDelta({1000, 110});
   panel->_postItemObj = postLine->GetComponent<UIPostFullItem>();
-  panel->acAllRecvButton = P::MakeButton("acAllRecvButton", p);
-  panel->acMessage01Text = P::Label("acMessage01Text", p);
-  panel->acMessage02Text = P::Label("acMessage02Text", p);
-  panel->acBottomInfoBar = P::Child("acBottomInfoBar", p);
-  panel->acEmptyBackGround = P::Child("acEmptyBackGround", c);
-  panel->NoExistPostText = P::Label("NoExistPostText", panel->acEmptyBackGround->transform());
+  panel->acAllRecvButton = SocialViewParts::MakeButton("acAllRecvButton", p);
+  panel->acMessage01Text = SocialViewParts::Label("acMessage01Text", p);
+  panel->acMessage02Text = SocialViewParts::Label("acMessage02Text", p);
+  panel->acBottomInfoBar = UiParts::Rect(p, "acBottomInfoBar");
+  panel->acEmptyBackGround = UiParts::Rect(c, "acEmptyBackGround");
+  panel->NoExistPostText = SocialViewParts::Label("NoExistPostText", panel->acEmptyBackGround->transform());
 
-  engine::SceneObject* notices = P::Child("_noticeMailPanel", c);
+  engine::SceneObject* notices = UiParts::Rect(c, "_noticeMailPanel");
   panel->_noticeMailPanel = notices;
   engine::Transform* n = notices->transform();
   engine::Transform* noticeContent = nullptr;
-  panel->_noticeMailScrollRect = P::ScrollArea("_noticeMailScrollRect", n, 400, 480, &noticeContent);
+  panel->_noticeMailScrollRect =
+      UiParts::ClampedScrollArea(n, "_noticeMailScrollRect", {400, 480}, {0, 0}, &noticeContent);
   engine::SceneObject* noticeLine = UIPostBoxNoticeItem::Build(noticeContent);
   engine::RectTransform::Of(noticeLine)->SetSizeDelta({400, 90});
   panel->_noticeScrollItem = noticeLine->GetComponent<UIPostBoxNoticeItem>();
-  engine::SceneObject* detail = P::Child("_noticeRoot", n);
+  engine::SceneObject* detail = UiParts::Rect(n, "_noticeRoot");
   panel->_noticeRoot = detail;
-  panel->_noticeTitleText = P::PlainLabel("_noticeTitleText", detail->transform());
-  panel->_noticeDescText = P::PlainLabel("_noticeDescText", detail->transform());
-  panel->_noticeBottomMessageText = P::Label("_noticeBottomMessageText", n);
+  panel->_noticeTitleText = SocialViewParts::PlainLabel("_noticeTitleText", detail->transform());
+  panel->_noticeDescText = SocialViewParts::PlainLabel("_noticeDescText", detail->transform());
+  panel->_noticeBottomMessageText = SocialViewParts::Label("_noticeBottomMessageText", n);
 
   panel->uiPostRewardSingleWnd = UIPostRewardSingleWnd::Build(t)->GetComponent<UIPostRewardSingleWnd>();
   panel->uiPostRewardMultipleWnd = UIPostRewardMultipleWnd::Build(t)->GetComponent<UIPostRewardMultipleWnd>();
@@ -136,17 +138,17 @@ void UIPostBoxPanel::InitControl() {
   }
   selectedPostIndex = -1;
   for (PostState& state : _postStates) state = PostState{};
-  SocialViewParts::SetKey(acMessage01Text.Get(), "mailboxUI_cautionDayOver");
-  SocialViewParts::SetKey(acMessage02Text.Get(), "mailboxUI_DayOverMsg");
-  SocialViewParts::SetKey(NoExistPostText.Get(), "mailboxUI_empty");
-  SocialViewParts::SetKey(SocialViewParts::Caption(acAllRecvButton.Get()), "mailboxUI_btn_AllTake");
+  UiParts::Write(acMessage01Text.Get(), "mailboxUI_cautionDayOver");
+  UiParts::Write(acMessage02Text.Get(), "mailboxUI_DayOverMsg");
+  UiParts::Write(NoExistPostText.Get(), "mailboxUI_empty");
+  UiParts::Write(SocialViewParts::Caption(acAllRecvButton.Get()), "mailboxUI_btn_AllTake");
   SocialViewParts::OnClick(acAllRecvButton.Get(), [self] {
     if (UIPostBoxPanel* panel = self.Get()) panel->OnClickedAllGetButton();
   });
   HideResultWindows();
-  SocialViewParts::SetKey(_noticeBottomMessageText.Get(), "mailboxUI_notice_tip_text");
-  SocialViewParts::SetActive(_postMailPanel.Get(), true);
-  SocialViewParts::SetActive(_noticeMailPanel.Get(), false);
+  UiParts::Write(_noticeBottomMessageText.Get(), "mailboxUI_notice_tip_text");
+  UiParts::Show(_postMailPanel.Get(), true);
+  UiParts::Show(_noticeMailPanel.Get(), false);
 }
 
 void UIPostBoxPanel::Start() {
@@ -186,7 +188,7 @@ void UIPostBoxPanel::BuildLists() {
         false);
     const int count = selectedPostIndex == kNoticeTab ? static_cast<int>(Selected().lstReceivedPostItems.size()) : 0;
     _noticeScrollView->MakeList(count);
-    if (count == 0) SocialViewParts::SetActive(_noticeRoot.Get(), false);
+    if (count == 0) UiParts::Show(_noticeRoot.Get(), false);
   }
   if (engine::SceneObject* anchor = _tooltipTarget.Get())
     TooltipsFace::Get().SetTooltipPosition(anchor->transform()->position());
@@ -258,13 +260,13 @@ void UIPostBoxPanel::OnValueChangedCategoryTab(int index) {
     if (_noticeScrollView) _noticeScrollView->MakeList(0);
     _selectNoticeIndex = -1;
     _displayNoticeIndex = -1;
-    SocialViewParts::SetActive(_noticeMailPanel.Get(), true);
-    SocialViewParts::SetActive(_postMailPanel.Get(), false);
-    SocialViewParts::SetActive(_noticeRoot.Get(), false);
+    UiParts::Show(_noticeMailPanel.Get(), true);
+    UiParts::Show(_postMailPanel.Get(), false);
+    UiParts::Show(_noticeRoot.Get(), false);
   } else {
     if (_postScrollView) _postScrollView->MakeList(0);
-    SocialViewParts::SetActive(_postMailPanel.Get(), true);
-    SocialViewParts::SetActive(_noticeMailPanel.Get(), false);
+    UiParts::Show(_postMailPanel.Get(), true);
+    UiParts::Show(_noticeMailPanel.Get(), false);
   }
   selectedPostIndex = index;
   if (UICatagoryTab* tabs = _CatagoryTab.Get(); tabs && !tabs->IsToggleOn(index)) tabs->SetToggleOn(index, false);
@@ -343,10 +345,10 @@ void UIPostBoxPanel::OnPostBoxListRes(const KVNF::sc_postboxlist_res& res) {
       if (_noticeScrollView) _noticeScrollView->MakeList(count);
     } else {
       RefillPostList();
-      SocialViewParts::SetActive(acBottomInfoBar.Get(), count != 0);
+      UiParts::Show(acBottomInfoBar.Get(), count != 0);
     }
-    SocialViewParts::SetActive(acEmptyBackGround.Get(), count == 0);
-    if (count == 0) SocialViewParts::SetActive(_noticeRoot.Get(), false);
+    UiParts::Show(acEmptyBackGround.Get(), count == 0);
+    if (count == 0) UiParts::Show(_noticeRoot.Get(), false);
   }
   if (selectedPostIndex != kNoticeTab && _postScrollView) _postScrollView->EndRefreshing();
 }
@@ -479,7 +481,7 @@ void UIPostBoxPanel::OnClickNoticeMail(int index, const KVNF::CharacterPostItem&
                            post.has_title() ? TextOf(post.title()) : StringsFace::Text("chat_ui_cat_noti"));
     SocialViewParts::SetText(_noticeDescText.Get(),
                            post.has_memo() ? TextOf(post.memo()) : StringsFace::Text("unionRanking_ui_02_01"));
-    SocialViewParts::SetActive(_noticeRoot.Get(), true);
+    UiParts::Show(_noticeRoot.Get(), true);
   }
   if (_noticeScrollView)
     for (UIPostBoxNoticeItem* line : _noticeScrollView->GetPhysicsArray())

@@ -8,41 +8,41 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
 engine::SceneObject* UIPostFullItem::Build(engine::Transform* parent) {
-  using P = SocialViewParts;
-  engine::SceneObject* line = P::Child("UIPostFullItem", parent);
+  engine::SceneObject* line = UiParts::Rect(parent, "UIPostFullItem");
   // Its parts are in place before it wakes.
   line->SetActive(false);
   SocialViewParts::RowBackdrop(line);
   UIPostFullItem* item = line->AddComponent<UIPostFullItem>();
   engine::Transform* t = line->transform();
-  item->MailSendUserText = P::PlainLabel("MailSendUserText", t);
-  item->MailTitleText = P::PlainLabel("MailTitleText", t);
-  item->RemainText = P::Label("RemainText", t);
-  item->RemainTimeText = P::Label("RemainTimeText", t);
+  item->MailSendUserText = SocialViewParts::PlainLabel("MailSendUserText", t);
+  item->MailTitleText = SocialViewParts::PlainLabel("MailTitleText", t);
+  item->RemainText = SocialViewParts::Label("RemainText", t);
+  item->RemainTimeText = SocialViewParts::Label("RemainTimeText", t);
   engine::Text* caption = nullptr;
-  item->RecvButton = P::MakeButton("RecvButton", t, &caption);
+  item->RecvButton = SocialViewParts::MakeButton("RecvButton", t, &caption);
   item->RecvButtonText = caption;
-  item->RewardItemFrame = P::Child("RewardItemFrame", t);
-  P::Place(line, 0, 0, 1000, 110);
-  P::Place(item->RewardItemFrame.Get(), 15, 10, 90, 90);
-  P::Place(item->MailSendUserText->sceneObject(), 120, 10, 400, 40);
-  P::Place(item->MailTitleText->sceneObject(), 120, 55, 450, 40);
-  P::Place(item->RemainText->sceneObject(), 590, 10, 180, 40);
-  P::Place(item->RemainTimeText->sceneObject(), 590, 55, 180, 40);
-  P::Place(item->RecvButton->sceneObject(), 800, 25, 180, 60);
+  item->RewardItemFrame = UiParts::Rect(t, "RewardItemFrame");
+  SocialViewParts::Place(line, 0, 0, 1000, 110);
+  SocialViewParts::Place(item->RewardItemFrame.Get(), 15, 10, 90, 90);
+  SocialViewParts::Place(item->MailSendUserText->sceneObject(), 120, 10, 400, 40);
+  SocialViewParts::Place(item->MailTitleText->sceneObject(), 120, 55, 450, 40);
+  SocialViewParts::Place(item->RemainText->sceneObject(), 590, 10, 180, 40);
+  SocialViewParts::Place(item->RemainTimeText->sceneObject(), 590, 55, 180, 40);
+  SocialViewParts::Place(item->RecvButton->sceneObject(), 800, 25, 180, 60);
   line->SetActive(true);
   return line;
 }
 
 void UIPostFullItem::Awake() {
   TIMER_HASH = MirelUtil::GetGuidHashString();
-  SocialViewParts::SetKey(RemainText.Get(), "QuestUI_week_time");
-  SocialViewParts::SetKey(RecvButtonText.Get(), "mailboxUI_take");
+  UiParts::Write(RemainText.Get(), "QuestUI_week_time");
+  UiParts::Write(RecvButtonText.Get(), "mailboxUI_take");
   const engine::Ref<UIPostFullItem> self(this);
   SocialViewParts::OnClick(RecvButton.Get(), [self] {
     UIPostFullItem* line = self.Get();

@@ -8,19 +8,19 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 engine::SceneObject* UIPostGetItem::Build(engine::Transform* parent) {
-  using P = SocialViewParts;
-  engine::SceneObject* line = SocialViewParts::Child("UIPostGetItem", parent);
+  engine::SceneObject* line = UiParts::Rect(parent, "UIPostGetItem");
   // Its parts are in place before it wakes.
   line->SetActive(false);
   UIPostGetItem* item = line->AddComponent<UIPostGetItem>();
   item->MailTitleText = SocialViewParts::Label("MailTitleText", line->transform());
-  item->RewardItemFrame = SocialViewParts::Child("RewardItemFrame", line->transform());
-  P::Place(line, 0, 0, 560, 80);
-  P::Place(item->RewardItemFrame.Get(), 10, 5, 70, 70);
-  P::Place(item->MailTitleText->sceneObject(), 100, 20, 440, 40);
+  item->RewardItemFrame = UiParts::Rect(line->transform(), "RewardItemFrame");
+  SocialViewParts::Place(line, 0, 0, 560, 80);
+  SocialViewParts::Place(item->RewardItemFrame.Get(), 10, 5, 70, 70);
+  SocialViewParts::Place(item->MailTitleText->sceneObject(), 100, 20, 440, 40);
   line->SetActive(true);
   return line;
 }
@@ -28,7 +28,7 @@ engine::SceneObject* UIPostGetItem::Build(engine::Transform* parent) {
 void UIPostGetItem::SetData(const KVNFCopyClass::InvenItem& invenItem) {
   const std::shared_ptr<const GameItemData> row = GameItemData::Find(invenItem.Key());
   if (!row) {
-    SocialViewParts::SetKey(MailTitleText.Get(), "mailboxUI_errMsg");
+    UiParts::Write(MailTitleText.Get(), "mailboxUI_errMsg");
     return;
   }
   const std::int64_t count = UIPostRewardSingleWnd::IsStacking(*row) ? invenItem.Count() : _disAbleStackItemNum;

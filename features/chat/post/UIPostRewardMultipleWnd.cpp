@@ -13,6 +13,7 @@
 #include "features/chat/post/UIPostRewardSingleWnd.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/PlatformFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
@@ -22,22 +23,21 @@ constexpr const char* kHideSound = "event:/se2d/ui/ui_popup_item_upgrade_success
 }  // namespace
 
 engine::SceneObject* UIPostRewardMultipleWnd::Build(engine::Transform* parent) {
-  using P = SocialViewParts;
-  engine::SceneObject* root = P::Child("uiPostRewardMultipleWnd", parent);
+  engine::SceneObject* root = UiParts::Rect(parent, "uiPostRewardMultipleWnd");
   // Hidden until a result comes; its parts are in place before it wakes.
   root->SetActive(false);
   UIPostRewardMultipleWnd* wnd = root->AddComponent<UIPostRewardMultipleWnd>();
   engine::Transform* t = root->transform();
-  P::Backdrop(root, 0.12f, 0.14f, 0.22f, 1.0f);
-  wnd->acTitleText = P::Label("acTitleText", t);
-  wnd->acCloseButton = P::MakeButton("acCloseButton", t);
+  SocialViewParts::Backdrop(root, 0.12f, 0.14f, 0.22f, 1.0f);
+  wnd->acTitleText = SocialViewParts::Label("acTitleText", t);
+  wnd->acCloseButton = SocialViewParts::MakeButton("acCloseButton", t);
   engine::Transform* content = nullptr;
-  wnd->GetItemsScrollView = P::ScrollArea("GetItemsScrollView", t, 560, 400, &content);
+  wnd->GetItemsScrollView = UiParts::ClampedScrollArea(t, "GetItemsScrollView", {560, 400}, {0, 0}, &content);
   engine::SceneObject* line = UIPostGetItem::Build(content);
   engine::RectTransform::Of(line)->SetSizeDelta({560, 80});
   wnd->_lineTemplate = line->GetComponent<UIPostGetItem>();
-  wnd->AlramMessage = P::Child("AlramMessage", t);
-  wnd->AlramMessageText = P::Label("AlramMessageText", wnd->AlramMessage->transform());
+  wnd->AlramMessage = UiParts::Rect(t, "AlramMessage");
+  wnd->AlramMessageText = SocialViewParts::Label("AlramMessageText", wnd->AlramMessage->transform());
   return root;
 }
 
@@ -47,7 +47,7 @@ UIPostRewardMultipleWnd::~UIPostRewardMultipleWnd() = default;
 void UIPostRewardMultipleWnd::Init() {
   if (_isInit) return;
   _isInit = true;
-  SocialViewParts::SetKey(acTitleText.Get(), "mailboxUI_alltake");
+  UiParts::Write(acTitleText.Get(), "mailboxUI_alltake");
   const engine::Ref<UIPostRewardMultipleWnd> self(this);
   if (engine::Button* close = acCloseButton.Get())
     EngineEventExtensions::AddListener(close->onClick, [self] {
@@ -75,7 +75,7 @@ void UIPostRewardMultipleWnd::BuildList() {
       },
       [](engine::Transform* parent) { return UIPostGetItem::Build(parent); }, true, nullptr, false, 0.0f, false);
   _uiItemScrollView->MakeList(_makeCount);
-  SocialViewParts::SetActive(AlramMessage.Get(), false);
+  UiParts::Show(AlramMessage.Get(), false);
   _makeCount = 0;
 }
 

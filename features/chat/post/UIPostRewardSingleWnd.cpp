@@ -9,6 +9,7 @@
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -18,20 +19,19 @@ constexpr const char* kUIPostRewardSingleWndHideSound = "event:/se2d/ui/ui_popup
 }  // namespace
 
 engine::SceneObject* UIPostRewardSingleWnd::Build(engine::Transform* parent) {
-  using P = SocialViewParts;
-  engine::SceneObject* root = P::Child("uiPostRewardSingleWnd", parent);
+  engine::SceneObject* root = UiParts::Rect(parent, "uiPostRewardSingleWnd");
   // Hidden until a result comes; its parts are in place before it wakes.
   root->SetActive(false);
   UIPostRewardSingleWnd* wnd = root->AddComponent<UIPostRewardSingleWnd>();
   engine::Transform* t = root->transform();
-  P::Backdrop(root, 0.12f, 0.14f, 0.22f, 1.0f);
-  wnd->acTitleText = P::Label("acTitleText", t);
-  wnd->uiInvenItem = P::Child("uiInvenItem", t);
-  wnd->GetItemMessageText = P::Label("GetItemMessageText", t);
+  SocialViewParts::Backdrop(root, 0.12f, 0.14f, 0.22f, 1.0f);
+  wnd->acTitleText = SocialViewParts::Label("acTitleText", t);
+  wnd->uiInvenItem = UiParts::Rect(t, "uiInvenItem");
+  wnd->GetItemMessageText = SocialViewParts::Label("GetItemMessageText", t);
   engine::Text* caption = nullptr;
-  wnd->ConfirmButton = P::MakeButton("ConfirmButton", t, &caption);
+  wnd->ConfirmButton = SocialViewParts::MakeButton("ConfirmButton", t, &caption);
   wnd->ConfirmButtonText = caption;
-  wnd->acCloseButton = P::MakeButton("acCloseButton", t);
+  wnd->acCloseButton = SocialViewParts::MakeButton("acCloseButton", t);
   return root;
 }
 
@@ -40,8 +40,8 @@ bool UIPostRewardSingleWnd::IsStacking(const GameItemData& row) { return row.sta
 void UIPostRewardSingleWnd::Init() {
   if (_isInit) return;
   _isInit = true;
-  SocialViewParts::SetKey(acTitleText.Get(), "mailboxUI_itemGet");
-  SocialViewParts::SetKey(ConfirmButtonText.Get(), "popUp_btn_confirm");
+  UiParts::Write(acTitleText.Get(), "mailboxUI_itemGet");
+  UiParts::Write(ConfirmButtonText.Get(), "popUp_btn_confirm");
   const engine::Ref<UIPostRewardSingleWnd> self(this);
   for (engine::Button* button : {ConfirmButton.Get(), acCloseButton.Get()})
     SocialViewParts::OnClick(button, [self] {
@@ -53,11 +53,11 @@ void UIPostRewardSingleWnd::SetItem(const KVNFCopyClass::InvenItem* invenItem, s
   Init();
   engine::SceneObject* icon = uiInvenItem.Get();
   if (!invenItem) {
-    SocialViewParts::SetActive(icon, false);
+    UiParts::Show(icon, false);
     SocialViewParts::SetText(GetItemMessageText.Get(), "");
     return;
   }
-  SocialViewParts::SetActive(icon, true);
+  UiParts::Show(icon, true);
   if (icon) ItemsFace::Get().SetInvenItemData(*icon, *invenItem, InvenItemIconPreset::QuestRewardItem, false, false);
   const std::shared_ptr<const GameItemData> row = GameItemData::Find(invenItem->Key());
   SocialViewParts::SetText(GetItemMessageText.Get(),

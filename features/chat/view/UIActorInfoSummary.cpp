@@ -7,9 +7,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "features/chat/view/ChatViewParts.h"
 #include "net/connector/records/shared_accounts.pb.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 
@@ -31,17 +31,17 @@ void Write(const engine::Ref<engine::Text>& label, const std::string& text) {
 }  // namespace
 
 UIActorInfoSummary* UIActorInfoSummary::Build(engine::SceneObject& parent) {
-  engine::SceneObject* block = ChatViewParts::Box("UIActorInfoSummary", parent.transform(), {360, 200});
+  engine::SceneObject* block = UiParts::Rect(parent.transform(), "UIActorInfoSummary", {360, 200});
   block->SetActive(false);  // wakes once its parts are set
   auto* summary = block->AddComponent<UIActorInfoSummary>();
   float y = 80;
   for (engine::Ref<engine::Text>* label : {&summary->acFPText, &summary->acHPText, &summary->acAPText,
                                            &summary->acDPText, &summary->acMAPText, &summary->acMDPText}) {
-    *label = ChatViewParts::Label("value", block->transform(), {160, 26}, {80, y});
+    *label = UiParts::Label(block->transform(), "value", {160, 26}, {80, y});
     y -= 28;
   }
-  summary->acFPTitle = ChatViewParts::Label("acFPTitle", block->transform(), {160, 26}, {-80, 80});
-  summary->acDetailStatButton = ChatViewParts::Press("acDetailStatButton", block->transform(), {120, 30}, {0, -90});
+  summary->acFPTitle = UiParts::Label(block->transform(), "acFPTitle", {160, 26}, {-80, 80});
+  summary->acDetailStatButton = UiParts::Button(block->transform(), "acDetailStatButton", {120, 30}, {0, -90});
   block->SetActive(true);
   return summary;
 }

@@ -5,10 +5,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "features/chat/core/ChatPanelLink.h"
-#include "features/chat/view/ChatViewParts.h"
+#include "ui/framework/UiParts.h"
 
 UIChatTabDetail* UIChatTabDetail::Build(engine::SceneObject& parent) {
-  engine::SceneObject* list = ChatViewParts::Box("UIChatTabDetail", parent.transform(), {160, 400});
+  engine::SceneObject* list = UiParts::Rect(parent.transform(), "UIChatTabDetail", {160, 400});
   auto* detail = list->AddComponent<UIChatTabDetail>();
   detail->outSideCheckRectTransform = engine::RectTransform::Of(list);
   for (int tab = 0; tab < static_cast<int>(ChatHUDTabType::MAX); ++tab) {

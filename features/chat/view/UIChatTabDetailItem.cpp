@@ -3,21 +3,21 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "features/chat/view/ChatViewParts.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 
 UIChatTabDetailItem* UIChatTabDetailItem::Build(ChatHUDTabType tab, engine::SceneObject& parent) {
   engine::Button* button =
-      ChatViewParts::Press("tab" + std::to_string(static_cast<int>(tab)), parent.transform(), {160, 36});
+      UiParts::Button(parent.transform(), "tab" + std::to_string(static_cast<int>(tab)), {160, 36});
   engine::SceneObject* row = button->sceneObject();
   row->SetActive(false);  // wakes once its parts are set
   auto* item = row->AddComponent<UIChatTabDetailItem>();
   item->chatHUDTabType = tab;
   item->onClickBtn = button;
-  item->active = ChatViewParts::Box("active", row->transform(), {160, 36});
-  item->deActive = ChatViewParts::Box("deActive", row->transform(), {160, 36});
-  item->texts.emplace_back(ChatViewParts::Label("activeText", item->active->transform(), {160, 36}));
-  item->texts.emplace_back(ChatViewParts::Label("deActiveText", item->deActive->transform(), {160, 36}));
+  item->active = UiParts::Rect(row->transform(), "active", {160, 36});
+  item->deActive = UiParts::Rect(row->transform(), "deActive", {160, 36});
+  item->texts.emplace_back(UiParts::Label(item->active->transform(), "activeText", {160, 36}));
+  item->texts.emplace_back(UiParts::Label(item->deActive->transform(), "deActiveText", {160, 36}));
   row->SetActive(true);
   return item;
 }

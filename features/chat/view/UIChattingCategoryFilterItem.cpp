@@ -4,21 +4,22 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "features/chat/view/ChatViewParts.h"
 #include "services/SettingsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/ChatType.h"
 #include "util/MirelUtil.h"
 
 UIChattingCategoryFilterItem* UIChattingCategoryFilterItem::Build(const std::string& name,
                                                                   engine::SceneObject& parent) {
-  engine::SceneObject* row = ChatViewParts::Box(name, parent.transform(), {360, 44});
+  engine::SceneObject* row = UiParts::Rect(parent.transform(), name, {360, 44});
   row->SetActive(false);  // wakes once its parts are set
   auto* item = row->AddComponent<UIChattingCategoryFilterItem>();
   item->toggleTogglebtn = row->AddComponent<engine::Toggle>();
-  item->textCatergoryname = ChatViewParts::Label("textCatergoryname", row->transform(), {200, 44}, {-80, 0});
-  item->textOnofftext = ChatViewParts::Label("textOnofftext", row->transform(), {80, 44}, {110, 0});
-  item->imageCheckmark = ChatViewParts::Box("imageCheckmark", row->transform(), {30, 30}, {160, 0})->AddComponent<engine::Image>();
-  item->imageDisablebg = ChatViewParts::Box("imageDisablebg", row->transform(), {360, 44})->AddComponent<engine::Image>();
+  item->textCatergoryname = UiParts::Label(row->transform(), "textCatergoryname", {200, 44}, {-80, 0});
+  item->textOnofftext = UiParts::Label(row->transform(), "textOnofftext", {80, 44}, {110, 0});
+  item->imageCheckmark =
+      UiParts::Rect(row->transform(), "imageCheckmark", {30, 30}, {160, 0})->AddComponent<engine::Image>();
+  item->imageDisablebg = UiParts::Rect(row->transform(), "imageDisablebg", {360, 44})->AddComponent<engine::Image>();
   row->SetActive(true);
   return item;
 }

@@ -4,17 +4,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "features/chat/view/ChatViewParts.h"
+#include "ui/framework/UiParts.h"
 #include "util/ChatType.h"
 #include "util/MirelUtil.h"
 
 UIChattingCategoryItem* UIChattingCategoryItem::Build(const std::string& name, engine::SceneObject& parent) {
-  engine::SceneObject* row = ChatViewParts::Box(name, parent.transform(), {200, 36});
+  engine::SceneObject* row = UiParts::Rect(parent.transform(), name, {200, 36});
   row->SetActive(false);  // wakes once its parts are set
   auto* item = row->AddComponent<UIChattingCategoryItem>();
   item->toggle = row->AddComponent<engine::Toggle>();
-  item->acNameText = ChatViewParts::Label("acNameText", row->transform(), {200, 36});
-  item->acSelectedImg = ChatViewParts::Box("acSelectedImg", row->transform(), {200, 36})->AddComponent<engine::Image>();
+  item->acNameText = UiParts::Label(row->transform(), "acNameText", {200, 36});
+  item->acSelectedImg = UiParts::Rect(row->transform(), "acSelectedImg", {200, 36})->AddComponent<engine::Image>();
   row->SetActive(true);
   return item;
 }

@@ -7,11 +7,11 @@
 #include "features/chat/core/ChatPanelLink.h"
 #include "features/chat/core/ChatTypeExtensions.h"
 #include "features/chat/core/UIChattingManager.h"
-#include "features/chat/view/ChatViewParts.h"
 #include "services/SettingsFace.h"
 #include "services/StringsFace.h"
-#include "util/EngineEventExtensions.h"
+#include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -29,9 +29,9 @@ const char* UIChattingFilterPopup::TabKey(ChatHUDTabType tab) {
 
 void UIChattingFilterPopup::BuildTemplate(engine::SceneObject& root) {
   auto* popup = root.AddComponent<UIChattingFilterPopup>();
-  popup->topTitle = ChatViewParts::Label("topTitle", root.transform(), {400, 40}, {0, 200});
-  popup->closeBtn = ChatViewParts::Press("closeBtn", root.transform(), {40, 40}, {200, 200});
-  engine::SceneObject* list = ChatViewParts::Box("categoryFilterScrollView", root.transform(), {380, 340});
+  popup->topTitle = UiParts::Label(root.transform(), "topTitle", {400, 40}, {0, 200});
+  popup->closeBtn = UiParts::Button(root.transform(), "closeBtn", {40, 40}, {200, 200});
+  engine::SceneObject* list = UiParts::Rect(root.transform(), "categoryFilterScrollView", {380, 340});
   popup->categoryFilterScrollView = list;
   for (std::size_t i = 0; i < SpeakTypeIndexArray.size(); ++i) {
     UIChattingCategoryFilterItem* row = UIChattingCategoryFilterItem::Build("row" + std::to_string(i), *list);

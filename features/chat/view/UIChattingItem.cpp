@@ -1,6 +1,5 @@
 #include "features/chat/view/UIChattingItem.h"
 
-
 #include "assets/MirelAddressables.h"
 #include "core/MirelPlayer.h"
 #include "engine/assets/TemplateRegistry.h"
@@ -11,11 +10,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/chat/core/ChatTypeExtensions.h"
-#include "features/chat/view/ChatViewParts.h"
 #include "features/chat/view/UINickNameClickPopup.h"
 #include "services/SettingsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UIPopupManager.h"
+#include "ui/framework/UiParts.h"
 #include "util/ChatType.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
@@ -57,13 +56,13 @@ void FillText(engine::SceneObject& piece, const std::string& text, const engine:
 }  // namespace
 
 UIChattingItem* UIChattingItem::Build(const std::string& name, engine::SceneObject& parent) {
-  engine::SceneObject* line = ChatViewParts::Box(name, parent.transform(), {400, 28});
+  engine::SceneObject* line = UiParts::Rect(parent.transform(), name, {400, 28});
   line->SetActive(false);  // wakes once its parts are set
   auto* item = line->AddComponent<UIChattingItem>();
-  engine::Button* button = ChatViewParts::Press("acChatBtn", line->transform(), {400, 28});
+  engine::Button* button = UiParts::Button(line->transform(), "acChatBtn", {400, 28});
   item->acChatBtn = button;
   item->chatBtnBack = button->sceneObject()->GetComponent<engine::Image>();
-  engine::SceneObject* context = ChatViewParts::Box("acContext", line->transform(), {400, 28});
+  engine::SceneObject* context = UiParts::Rect(line->transform(), "acContext", {400, 28});
   context->AddComponent<engine::HorizontalLayoutGroup>();
   item->acContext = context;
   line->SetActive(true);

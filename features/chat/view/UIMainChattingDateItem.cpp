@@ -2,13 +2,13 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "features/chat/view/ChatViewParts.h"
+#include "ui/framework/UiParts.h"
 #include "util/MirelUtil.h"
 
 UIMainChattingDateItem* UIMainChattingDateItem::Build(const std::string& name, engine::SceneObject& parent) {
-  engine::SceneObject* row = ChatViewParts::Box(name, parent.transform(), {400, 24});
+  engine::SceneObject* row = UiParts::Rect(parent.transform(), name, {400, 24});
   auto* item = row->AddComponent<UIMainChattingDateItem>();
-  item->dateText = ChatViewParts::Label("dateText", row->transform(), {400, 24});
+  item->dateText = UiParts::Label(row->transform(), "dateText", {400, 24});
   return item;
 }
 

@@ -10,10 +10,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "features/chat/core/ChatTypeExtensions.h"
-#include "features/chat/view/ChatViewParts.h"
 #include "features/chat/view/ChattingMarkup.h"
 #include "features/chat/view/UINickNameClickPopup.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/ChatType.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
@@ -40,23 +40,23 @@ void RegisterText(const char* builder) {
 }  // namespace
 
 UIMainChattingItem* UIMainChattingItem::Build(const std::string& name, engine::SceneObject& parent) {
-  engine::SceneObject* line = ChatViewParts::Box(name, parent.transform(), {600, 90});
+  engine::SceneObject* line = UiParts::Rect(parent.transform(), name, {600, 90});
   line->SetActive(false);  // wakes once its parts are set
   auto* item = line->AddComponent<UIMainChattingItem>();
   item->verticalLayoutGroup = line->AddComponent<engine::VerticalLayoutGroup>();
   item->verticalLayoutGroup->SetPadding({0, 120, 0, 0});
-  engine::SceneObject* row = ChatViewParts::Box("sender", line->transform(), {600, 26});
+  engine::SceneObject* row = UiParts::Rect(line->transform(), "sender", {600, 26});
   item->sender = row;
-  item->senderTypeText = ChatViewParts::Label("senderTypeText", row->transform(), {120, 26});
-  engine::Button* name_button = ChatViewParts::Press("senderClickBtn", row->transform(), {300, 26}, {130, 0});
+  item->senderTypeText = UiParts::Label(row->transform(), "senderTypeText", {120, 26});
+  engine::Button* name_button = UiParts::Button(row->transform(), "senderClickBtn", {300, 26}, {130, 0});
   item->senderClickBtn = name_button;
   item->chatBtnBack = name_button->sceneObject()->GetComponent<engine::Image>();
-  item->senderText = ChatViewParts::Label("senderText", name_button->sceneObject()->transform(), {300, 26});
-  engine::Button* bubble = ChatViewParts::Press("contextClickBtn", line->transform(), {600, 40});
+  item->senderText = UiParts::Label(name_button->sceneObject()->transform(), "senderText", {300, 26});
+  engine::Button* bubble = UiParts::Button(line->transform(), "contextClickBtn", {600, 40});
   item->contextClickBtn = bubble;
-  item->context = ChatViewParts::Box("context", bubble->sceneObject()->transform(), {480, 40});
-  item->myContext = ChatViewParts::Box("myContext", line->transform(), {480, 40});
-  item->timeStampContext = ChatViewParts::Box("timeStampContext", line->transform(), {120, 20});
+  item->context = UiParts::Rect(bubble->sceneObject()->transform(), "context", {480, 40});
+  item->myContext = UiParts::Rect(line->transform(), "myContext", {480, 40});
+  item->timeStampContext = UiParts::Rect(line->transform(), "timeStampContext", {120, 20});
   line->SetActive(true);
   return item;
 }

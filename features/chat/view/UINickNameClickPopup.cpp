@@ -9,7 +9,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
-#include "features/chat/view/ChatViewParts.h"
 #include "features/chat/view/UIChattingItem.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorsFace.h"
@@ -17,8 +16,9 @@
 #include "services/GuildsPartiesFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
-#include "util/EngineEventExtensions.h"
+#include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -48,12 +48,12 @@ void Caption(engine::Button* button, const char* key) {
 
 void UINickNameClickPopup::BuildTemplate(engine::SceneObject& root) {
   auto* popup = root.AddComponent<UINickNameClickPopup>();
-  engine::SceneObject* win = ChatViewParts::Box("window", root.transform(), {220, 190});
+  engine::SceneObject* win = UiParts::Rect(root.transform(), "window", {220, 190});
   popup->window = win;
-  popup->nickNameText = ChatViewParts::Label("nickNameText", win->transform(), {200, 30}, {0, 70});
+  popup->nickNameText = UiParts::Label(win->transform(), "nickNameText", {200, 30}, {0, 70});
   const auto press = [&](const char* name, float y) {
-    engine::Button* button = ChatViewParts::Press(name, win->transform(), {200, 40}, {0, y});
-    ChatViewParts::Label("label", button->sceneObject()->transform(), {200, 40});
+    engine::Button* button = UiParts::Button(win->transform(), name, {200, 40}, {0, y});
+    UiParts::Label(button->sceneObject()->transform(), "label", {200, 40});
     return button;
   };
   popup->InfoBtn = press("InfoBtn", 25);

@@ -12,8 +12,8 @@ class SceneObject;
 class Transform;
 }  // namespace engine
 
-// Pieces of the pictorial book's built-in templates beside the collection
-// screens' own (CollectionUiParts).
+// Pieces of the pictorial book's built-in templates that only the book
+// draws, made of the UI framework's parts (UiParts).
 class PictorialBookParts {
  public:
   // A small red dot, hidden until a notice lights it.

@@ -7,23 +7,25 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/book/PictorialBookParts.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "services/AssetsFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
-using P = CollectionUiParts;
 constexpr float kSpacing = 96.0f;
 }  // namespace
 
 PictorialCollectionIcon* PictorialCollectionIcon::Build(engine::Transform* parent, int index) {
   const std::string name = "Icon" + std::to_string(index);
-  engine::SceneObject* root = P::Rect(parent, name.c_str(), {88, 88}, {kSpacing * static_cast<float>(index), 0});
+  engine::SceneObject* root = UiParts::Rect(parent, name.c_str(), {88, 88}, {kSpacing * static_cast<float>(index), 0});
   auto* icon = root->AddComponent<PictorialCollectionIcon>();
   engine::Transform* t = root->transform();
-  icon->_icon = P::Panel(t, "Icon", {80, 80}, {0, 0}, 0.3f);
-  icon->_label = P::Label(t, "Label", {80, 28}, {0, -30}, 18);
-  icon->_button = P::Button(t, "Button", {88, 88}, {0, 0});
-  icon->_check = P::Panel(t, "Check", {28, 28}, {28, 28}, 0.8f)->sceneObject();
+  icon->_icon = UiParts::Panel(t, "Icon", {80, 80}, {0, 0}, CollectionLook::Panel(0.3f));
+  icon->_label = UiParts::RichLabel(t, "Label", {80, 28}, {0, -30}, 18);
+  icon->_button =
+      UiParts::CaptionButton(t, "Button", {88, 88}, {0, 0}, CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
+                             CollectionLook::kLabelFont);
+  icon->_check = UiParts::Panel(t, "Check", {28, 28}, {28, 28}, CollectionLook::Panel(0.8f))->sceneObject();
   icon->_check->SetActive(false);
   icon->_redDot = PictorialBookParts::RedDot(t, "RedDot", {20, 20}, {32, 32});
   engine::Ref<PictorialCollectionIcon> self(icon);
@@ -37,7 +39,7 @@ void PictorialCollectionIcon::SetPicture(const std::string& spritePath) {
   PictorialBookParts::LoadSpriteInto(GetInstanceID(), spritePath, _icon);
 }
 
-void PictorialCollectionIcon::SetLabel(const std::string& text) { P::SetText(_label.Get(), text); }
+void PictorialCollectionIcon::SetLabel(const std::string& text) { UiParts::SetText(_label.Get(), text); }
 
 void PictorialCollectionIcon::SetRedDot(bool on) {
   if (engine::SceneObject* dot = _redDot.Get()) dot->SetActive(on);

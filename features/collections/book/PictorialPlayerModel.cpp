@@ -8,14 +8,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "services/ActorsFace.h"
 #include "ui/framework/ElementToggle.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/modelview/UIActorModelViewContext.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 
 namespace {
-using P = CollectionUiParts;
 
 std::optional<MirelDummyActor> PlayerLook() {
   ActorsFace& actors = ActorsFace::Get();
@@ -55,7 +55,7 @@ void PictorialPlayerModel::ApplyPose(UIActorModelViewPanel* view, bool battle) {
 
 UIActorModelViewPanel* PictorialPlayerModel::BuildView(engine::Transform* parent, engine::Vector2 size,
                                                        engine::Vector2 position) {
-  engine::SceneObject* root = P::Rect(parent, "UIActorModelViewPanel", size, position);
+  engine::SceneObject* root = UiParts::Rect(parent, "UIActorModelViewPanel", size, position);
   UIActorModelViewPanel::BuildTemplate(*root);
   auto* panel = root->GetComponent<UIActorModelViewPanel>();
   // The model's picture fills the area.
@@ -67,10 +67,10 @@ UIActorModelViewPanel* PictorialPlayerModel::BuildView(engine::Transform* parent
 
 Core::UI::View::Element::ElementToggle* PictorialPlayerModel::BuildToggle(engine::Transform* parent, const char* name,
                                                                           engine::Vector2 position) {
-  engine::SceneObject* root = P::Rect(parent, name, {48, 48}, position);
+  engine::SceneObject* root = UiParts::Rect(parent, name, {48, 48}, position);
   auto* toggle = root->AddComponent<Core::UI::View::Element::ElementToggle>();
-  toggle->on = P::Panel(root->transform(), "On", {48, 48}, {0, 0}, 0.8f)->sceneObject();
-  toggle->off = P::Panel(root->transform(), "Off", {48, 48}, {0, 0}, 0.3f)->sceneObject();
+  toggle->on = UiParts::Panel(root->transform(), "On", {48, 48}, {0, 0}, CollectionLook::Panel(0.8f))->sceneObject();
+  toggle->off = UiParts::Panel(root->transform(), "Off", {48, 48}, {0, 0}, CollectionLook::Panel(0.3f))->sceneObject();
   toggle->RefreshOnOff();
   return toggle;
 }

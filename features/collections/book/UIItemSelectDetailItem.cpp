@@ -3,21 +3,23 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "net/session/model/DEZExtensions.h"
 #include "services/ItemsFace.h"
 #include "ui/framework/ExtensionButton.h"
+#include "ui/framework/UiParts.h"
 
-namespace {
-using P = CollectionUiParts;
-}  // namespace
+namespace {}  // namespace
 
 UIItemSelectDetailItem* UIItemSelectDetailItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "UIItemSelectDetailItem", {96, 96}, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIItemSelectDetailItem", {96, 96}, {0, 0});
   auto* item = root->AddComponent<UIItemSelectDetailItem>();
-  item->_button = P::Button(root->transform(), "Button", {96, 96}, {0, 0});
-  item->_icon = P::Rect(root->transform(), "UIInvenItem", {88, 88}, {0, 0});
-  item->_selectImage = P::Panel(root->transform(), "SelectImage", {96, 96}, {0, 0}, 0.8f)->sceneObject();
+  item->_button =
+      UiParts::CaptionButton(root->transform(), "Button", {96, 96}, {0, 0},
+                             CollectionLook::Panel(CollectionLook::kButtonShade), "Text", CollectionLook::kLabelFont);
+  item->_icon = UiParts::Rect(root->transform(), "UIInvenItem", {88, 88}, {0, 0});
+  item->_selectImage =
+      UiParts::Panel(root->transform(), "SelectImage", {96, 96}, {0, 0}, CollectionLook::Panel(0.8f))->sceneObject();
   item->_selectImage->SetActive(false);
   return item;
 }

@@ -6,19 +6,20 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "features/collections/book/PictorialBookParts.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
+#include "ui/framework/UiParts.h"
 #include "util/ResourcePathExtensions.h"
 
-namespace {
-using P = CollectionUiParts;
-}  // namespace
+namespace {}  // namespace
 
 UIItemSelectDetailRegistItem* UIItemSelectDetailRegistItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "UIItemSelectDetailRegistItem", {96, 96}, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIItemSelectDetailRegistItem", {96, 96}, {0, 0});
   auto* item = root->AddComponent<UIItemSelectDetailRegistItem>();
-  item->_icon = P::Panel(root->transform(), "Icon", {88, 88}, {0, 0}, 0.3f);
-  item->_selectImage = P::Panel(root->transform(), "SelectImage", {96, 96}, {0, 0}, 0.8f)->sceneObject();
-  item->_stateImage = P::Panel(root->transform(), "StateImage", {32, 32}, {30, 30}, 0.6f)->sceneObject();
+  item->_icon = UiParts::Panel(root->transform(), "Icon", {88, 88}, {0, 0}, CollectionLook::Panel(0.3f));
+  item->_selectImage =
+      UiParts::Panel(root->transform(), "SelectImage", {96, 96}, {0, 0}, CollectionLook::Panel(0.8f))->sceneObject();
+  item->_stateImage =
+      UiParts::Panel(root->transform(), "StateImage", {32, 32}, {30, 30}, CollectionLook::Panel(0.6f))->sceneObject();
   return item;
 }
 

@@ -10,31 +10,37 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/collections/model/CollectionSlotRule.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "services/HudFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/ExtensionButton.h"
+#include "ui/framework/UiParts.h"
 
-namespace {
-using P = CollectionUiParts;
-}  // namespace
+namespace {}  // namespace
 
 UIItemSelectPopup* UIItemSelectPopup::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "UIItemSelectPopup", {560, 420}, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIItemSelectPopup", {560, 420}, {0, 0});
   root->SetActive(false);
   auto* popup = root->AddComponent<UIItemSelectPopup>();
   engine::Transform* t = root->transform();
-  P::Panel(t, "Background", {560, 420}, {0, 0}, 0.14f);
-  popup->TextTitle = P::Label(t, "TextTitle", {480, 44}, {0, 175}, 26);
-  popup->ButtonClose = P::Button(t, "ButtonClose", {48, 48}, {250, 175});
+  UiParts::Panel(t, "Background", {560, 420}, {0, 0}, CollectionLook::Panel(0.14f));
+  popup->TextTitle = UiParts::RichLabel(t, "TextTitle", {480, 44}, {0, 175}, 26);
+  popup->ButtonClose =
+      UiParts::CaptionButton(t, "ButtonClose", {48, 48}, {250, 175},
+                             CollectionLook::Panel(CollectionLook::kButtonShade), "Text", CollectionLook::kLabelFont);
   engine::Transform* content = nullptr;
-  popup->ScrollRectItemList = P::ScrollArea(t, "ScrollRectItemList", {520, 230}, {0, 20}, false, &content);
+  popup->ScrollRectItemList = UiParts::ListArea(t, "ScrollRectItemList", {520, 230}, {0, 20}, UiParts::Flow::Down,
+                                                &content, UiParts::ViewportFit::Stretched);
   popup->_itemTemplate = UICollectionRegistItem::Build(content)->GetComponent<UICollectionRegistItem>();
   popup->_itemTemplate->sceneObject()->SetName("PanelItem");
   engine::RichTextLabel* label = nullptr;
-  popup->ButtonCancel = P::Button(t, "ButtonCancel", {200, 60}, {-120, -160}, &label);
+  popup->ButtonCancel = UiParts::CaptionButton(t, "ButtonCancel", {200, 60}, {-120, -160},
+                                               CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
+                                               CollectionLook::kLabelFont, &label);
   popup->TextCancel = label;
-  popup->ButtonOk = P::Button(t, "ButtonOk", {200, 60}, {120, -160}, &label);
+  popup->ButtonOk =
+      UiParts::CaptionButton(t, "ButtonOk", {200, 60}, {120, -160}, CollectionLook::Panel(CollectionLook::kButtonShade),
+                             "Text", CollectionLook::kLabelFont, &label);
   popup->TextOk = label;
   return popup;
 }
@@ -43,9 +49,9 @@ UIItemSelectPopup::UIItemSelectPopup() = default;
 UIItemSelectPopup::~UIItemSelectPopup() = default;
 
 void UIItemSelectPopup::Awake() {
-  P::Write(TextTitle.Get(), "pictorialUI_config_2");
-  P::Write(TextOk.Get(), "pictorialUI_config_4");
-  P::Write(TextCancel.Get(), "popUp_btn_cancel");
+  UiParts::Write(TextTitle.Get(), "pictorialUI_config_2");
+  UiParts::Write(TextOk.Get(), "pictorialUI_config_4");
+  UiParts::Write(TextCancel.Get(), "popUp_btn_cancel");
   TooltipsFace::Get().HideTwinTooltip();
   const engine::Ref<UIItemSelectPopup> self(this);
   for (engine::Button* button : {ButtonClose.Get(), ButtonCancel.Get()}) {

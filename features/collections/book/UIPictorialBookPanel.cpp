@@ -17,12 +17,13 @@
 #include "features/collections/book/UIPictorialSelectPanel.h"
 #include "features/collections/book/UIPictorialSkillListPanel.h"
 #include "features/collections/book/UIPictorialTab.h"
-#include "features/collections/ui/CollectionUiParts.h"
-#include "services/PlatformFace.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "services/ItemsFace.h"
+#include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "services/WorldMapFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/menu/NoticeInfoPictorial.h"
 #include "ui/hud/menu/NoticeMain.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
@@ -30,7 +31,6 @@
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
-using P = CollectionUiParts;
 using Data::Notice::NoticeGroupType;
 using Data::Notice::NoticeInfoPictorial;
 constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
@@ -49,11 +49,11 @@ void UIPictorialBookPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* panel = root.AddComponent<UIPictorialBookPanel>();
   engine::Transform* t = root.transform();
-  P::Panel(t, "Background", {1280, 720}, {0, 0}, 0.06f);
-  engine::SceneObject* inner = P::Rect(t, "PanelRoot", {1280, 640}, {0, -40});
+  UiParts::Panel(t, "Background", {1280, 720}, {0, 0}, CollectionLook::Panel(0.06f));
+  engine::SceneObject* inner = UiParts::Rect(t, "PanelRoot", {1280, 640}, {0, -40});
   panel->PanelRoot = inner;
   engine::Transform* it = inner->transform();
-  panel->LeftBg = P::Panel(it, "LeftBg", {300, 560}, {-480, -20}, 0.12f)->sceneObject();
+  panel->LeftBg = UiParts::Panel(it, "LeftBg", {300, 560}, {-480, -20}, CollectionLook::Panel(0.12f))->sceneObject();
   panel->ScrollRectTabList = UIPictorialTab::Build(it);
   panel->ScrollRectIndexList = UIPictorialIndexList::Build(it, "ScrollRectIndexList");
   panel->ScrollRectMonsterIndexList = UIPictorialIndexList::Build(it, "ScrollRectMonsterIndexList");
@@ -61,10 +61,14 @@ void UIPictorialBookPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_skillListPanel = UIPictorialSkillListPanel::Build(it);
   panel->PanelSkill = panel->_skillListPanel->sceneObject();
   engine::RichTextLabel* label = nullptr;
-  panel->_acRegistAllButton = P::Button(it, "RegistAllButton", {220, 56}, {500, -290}, &label);
+  panel->_acRegistAllButton = UiParts::CaptionButton(it, "RegistAllButton", {220, 56}, {500, -290},
+                                                     CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
+                                                     CollectionLook::kLabelFont, &label);
   panel->_acRegistAllText = label;
-  panel->_tooltipRect = P::Rect(it, "_tooltipRect", {10, 10}, {200, 0});
-  panel->eff_CollectionBoard_IconPortraitglow = P::Panel(t, "eff_CollectionBoard_IconPortraitglow", {120, 120}, {0, 0}, 0.9f)->sceneObject();
+  panel->_tooltipRect = UiParts::Rect(it, "_tooltipRect", {10, 10}, {200, 0});
+  panel->eff_CollectionBoard_IconPortraitglow =
+      UiParts::Panel(t, "eff_CollectionBoard_IconPortraitglow", {120, 120}, {0, 0}, CollectionLook::Panel(0.9f))
+          ->sceneObject();
   panel->eff_CollectionBoard_IconPortraitglow->SetActive(false);
   panel->_uiPictorialSelectPanel = UIPictorialSelectPanel::Build(it);
   root.SetActive(wasActive);
@@ -94,7 +98,7 @@ void UIPictorialBookPanel::InitControl() {
     });
   }
   TooltipsFace::Get().HideMonsterTooltip();
-  P::Write(_acRegistAllText.Get(), "comn_multi_register");
+  UiParts::Write(_acRegistAllText.Get(), "comn_multi_register");
   RemoveRegistAllEvent();
   _ctrlEquipment = std::make_unique<ControlEquipment>(*this);
   _ctrlHousing = std::make_unique<ControlHousing>(*this);
@@ -345,7 +349,9 @@ bool UIPictorialBookPanel::IsShow() const { return sceneObject()->activeSelf(); 
 engine::SceneObject* UIPictorialBookPanel::PlayIconPortraitEffect(engine::Transform* reference, float lifeTime) {
   engine::SceneObject* glow = nullptr;
   if (eff_CollectionBoard_IconPortraitglow.Get()) {
-    glow = P::Panel(transform(), "eff_CollectionBoard_IconPortraitglow(Clone)", {120, 120}, {0, 0}, 0.9f)->sceneObject();
+    glow = UiParts::Panel(transform(), "eff_CollectionBoard_IconPortraitglow(Clone)", {120, 120}, {0, 0},
+                          CollectionLook::Panel(0.9f))
+               ->sceneObject();
     if (reference) glow->transform()->SetPosition(reference->position());
     glow->SetActive(true);
     engine::Object::Destroy(glow, lifeTime);

@@ -8,14 +8,14 @@
 #include "features/collections/book/ReturnPictorialBookList.h"
 #include "features/collections/book/TargetPictorialBook.h"
 #include "features/collections/book/UIPictorialCategoryItem.h"
-#include "features/collections/ui/CollectionUiParts.h"
 #include "net/connector/records/collection_book.pb.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/menu/TargetNoticeInfo.h"
 
 namespace UI::PictorialBook {
 
 UIPictorialCategory* UIPictorialCategory::Build(engine::Transform* parent, int itemCount) {
-  engine::SceneObject* root = CollectionUiParts::Rect(parent, "UIPictorialCategory", {1100, 140}, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIPictorialCategory", {1100, 140}, {0, 0});
   root->SetActive(false);
   auto* view = root->AddComponent<UIPictorialCategory>();
   for (int i = 0; i < itemCount; ++i) {

@@ -1,8 +1,8 @@
 #include "features/collections/book/UIPictorialCategoryItem.h"
 
-#include <utility>
-
 #include <fmt/format.h>
+
+#include <utility>
 
 #include "data/rows/GameItemData.h"
 #include "data/rows/GamePictorialFilterData.h"
@@ -15,38 +15,40 @@
 #include "features/collections/book/PictorialBookParts.h"
 #include "features/collections/book/TargetPictorialBook.h"
 #include "features/collections/book/UIPictorialPanel.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "services/AssetsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace UI::PictorialBook {
 
 namespace {
-using P = CollectionUiParts;
 constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
 }  // namespace
 
 UIPictorialCategoryItem* UIPictorialCategoryItem::Build(engine::Transform* parent, const char* name, float x) {
-  engine::SceneObject* root = P::Rect(parent, name, {260, 120}, {x, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, name, {260, 120}, {x, 0});
   // Awake runs once the parts are in place.
   root->SetActive(false);
   auto* item = root->AddComponent<UIPictorialCategoryItem>();
   engine::Transform* t = root->transform();
-  P::Panel(t, "Card", {260, 120}, {0, 0}, 0.18f);
-  item->_button = P::Button(t, "Button", {260, 120}, {0, 0});
-  item->_richTextLabelName = P::Label(t, "Name", {240, 40}, {0, 30}, 24);
-  item->_imagePictorialPointIcon = P::Panel(t, "PointIcon", {32, 32}, {-100, -30}, 0.5f);
-  item->_richTextLabelPictorialPointTitle = P::Label(t, "PointTitle", {100, 36}, {-30, -30}, 18);
-  item->_richTextLabelPictorialPointValue = P::Label(t, "PointValue", {100, 36}, {70, -30}, 18);
+  UiParts::Panel(t, "Card", {260, 120}, {0, 0}, CollectionLook::Panel(0.18f));
+  item->_button =
+      UiParts::CaptionButton(t, "Button", {260, 120}, {0, 0}, CollectionLook::Panel(CollectionLook::kButtonShade),
+                             "Text", CollectionLook::kLabelFont);
+  item->_richTextLabelName = UiParts::RichLabel(t, "Name", {240, 40}, {0, 30}, 24);
+  item->_imagePictorialPointIcon = UiParts::Panel(t, "PointIcon", {32, 32}, {-100, -30}, CollectionLook::Panel(0.5f));
+  item->_richTextLabelPictorialPointTitle = UiParts::RichLabel(t, "PointTitle", {100, 36}, {-30, -30}, 18);
+  item->_richTextLabelPictorialPointValue = UiParts::RichLabel(t, "PointValue", {100, 36}, {70, -30}, 18);
   item->_sceneObjectReddot = PictorialBookParts::RedDot(t, "Reddot", {20, 20}, {115, 45});
   root->SetActive(true);
   return item;
 }
 
 void UIPictorialCategoryItem::Awake() {
-  P::Write(_richTextLabelPictorialPointTitle.Get(), "pictorialUI_config_16");
+  UiParts::Write(_richTextLabelPictorialPointTitle.Get(), "pictorialUI_config_16");
   if (engine::Button* button = _button.Get()) {
     engine::Ref<UIPictorialCategoryItem> self(this);
     button->onClick.Add([self] {

@@ -5,21 +5,23 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/book/PictorialBookParts.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "services/PlatformFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
-using P = CollectionUiParts;
 constexpr const char* kTabSound = "event:/es2d/ui/select_tab";
 }  // namespace
 
 UIPictorialIndexChild* UIPictorialIndexChild::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "PanelChild", {280, 56}, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "PanelChild", {280, 56}, {0, 0});
   auto* view = root->AddComponent<UIPictorialIndexChild>();
   engine::Transform* t = root->transform();
-  view->ImageSelectedChild = P::Panel(t, "ImageSelectedChild", {260, 52}, {10, 0}, 0.3f);
-  view->ButtonChild = P::Button(t, "ButtonChild", {260, 52}, {10, 0});
-  view->TextChildLabel = P::Label(t, "TextChildLabel", {220, 48}, {20, 0}, 20);
+  view->ImageSelectedChild = UiParts::Panel(t, "ImageSelectedChild", {260, 52}, {10, 0}, CollectionLook::Panel(0.3f));
+  view->ButtonChild =
+      UiParts::CaptionButton(t, "ButtonChild", {260, 52}, {10, 0}, CollectionLook::Panel(CollectionLook::kButtonShade),
+                             "Text", CollectionLook::kLabelFont);
+  view->TextChildLabel = UiParts::RichLabel(t, "TextChildLabel", {220, 48}, {20, 0}, 20);
   view->_childSubNoti = PictorialBookParts::RedDot(t, "ChildSubNoti", {16, 16}, {130, 18});
   engine::Ref<UIPictorialIndexChild> self(view);
   view->ButtonChild->onClick.Add([self] {
@@ -29,7 +31,7 @@ UIPictorialIndexChild* UIPictorialIndexChild::Build(engine::Transform* parent) {
   return view;
 }
 
-void UIPictorialIndexChild::SetLabel(const std::string& label) { P::SetText(TextChildLabel.Get(), label); }
+void UIPictorialIndexChild::SetLabel(const std::string& label) { UiParts::SetText(TextChildLabel.Get(), label); }
 
 void UIPictorialIndexChild::SetSelected(bool selected) {
   if (engine::Image* mark = ImageSelectedChild.Get()) mark->sceneObject()->SetActive(selected);

@@ -2,10 +2,10 @@
 
 #include "engine/core/SceneObject.h"
 #include "features/collections/book/UIPictorialIndexChild.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "ui/framework/UiParts.h"
 
 engine::SceneObject* UIPictorialIndexItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = CollectionUiParts::Rect(parent, "PanelIndexItem", {280, 56}, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "PanelIndexItem", {280, 56}, {0, 0});
   auto* cell = root->AddComponent<UIPictorialIndexItem>();
   cell->PanelParent = UIPictorialIndexParent::Build(root->transform());
   cell->PanelChild = UIPictorialIndexChild::Build(root->transform());

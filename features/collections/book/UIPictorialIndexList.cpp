@@ -2,13 +2,14 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "ui/framework/UiParts.h"
 
 UIPictorialIndexList* UIPictorialIndexList::Build(engine::Transform* parent, const char* name) {
-  engine::SceneObject* root = CollectionUiParts::Rect(parent, name, {300, 560}, {-480, -20});
+  engine::SceneObject* root = UiParts::Rect(parent, name, {300, 560}, {-480, -20});
   auto* list = root->AddComponent<UIPictorialIndexList>();
   engine::Transform* content = nullptr;
-  list->_scrollRect = CollectionUiParts::ScrollArea(root->transform(), "ScrollRect", {300, 560}, {0, 0}, false, &content);
+  list->_scrollRect = UiParts::ListArea(root->transform(), "ScrollRect", {300, 560}, {0, 0}, UiParts::Flow::Down,
+                                        &content, UiParts::ViewportFit::Stretched);
   engine::SceneObject* cell = UIPictorialIndexItem::Build(content);
   cell->SetActive(false);
   list->_itemObj = cell;

@@ -5,12 +5,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/book/PictorialBookParts.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "services/AssetsFace.h"
 #include "services/PlatformFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
-using P = CollectionUiParts;
 constexpr const char* kUIPictorialIndexParentTabSound = "event:/es2d/ui/select_tab";
 constexpr const char* kSpreadSound = "event:/es2d/ui/ui_menu_spread";
 
@@ -20,18 +20,20 @@ void Show(const engine::Ref<engine::Image>& image, bool on) {
 }  // namespace
 
 UIPictorialIndexParent* UIPictorialIndexParent::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "PanelParent", {280, 56}, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "PanelParent", {280, 56}, {0, 0});
   auto* view = root->AddComponent<UIPictorialIndexParent>();
   engine::Transform* t = root->transform();
-  view->ImageSelectedParent = P::Panel(t, "ImageSelectedParent", {280, 56}, {0, 0}, 0.35f);
-  view->ButtonParent = P::Button(t, "ButtonParent", {280, 56}, {0, 0});
-  view->ImageParentIcon = P::Panel(t, "ImageParentIcon", {40, 40}, {-110, 0}, 0.5f);
-  view->TextParentLabel = P::Label(t, "TextParentLabel", {190, 50}, {0, 0}, 22);
-  view->ImageOpen = P::Panel(t, "ImageOpen", {20, 20}, {120, 0}, 0.8f);
-  view->ImageFold = P::Panel(t, "ImageFold", {20, 20}, {120, 0}, 0.5f);
-  engine::SceneObject* visit = P::Rect(t, "acVisitBg", {280, 56}, {0, 0});
+  view->ImageSelectedParent = UiParts::Panel(t, "ImageSelectedParent", {280, 56}, {0, 0}, CollectionLook::Panel(0.35f));
+  view->ButtonParent =
+      UiParts::CaptionButton(t, "ButtonParent", {280, 56}, {0, 0}, CollectionLook::Panel(CollectionLook::kButtonShade),
+                             "Text", CollectionLook::kLabelFont);
+  view->ImageParentIcon = UiParts::Panel(t, "ImageParentIcon", {40, 40}, {-110, 0}, CollectionLook::Panel(0.5f));
+  view->TextParentLabel = UiParts::RichLabel(t, "TextParentLabel", {190, 50}, {0, 0}, 22);
+  view->ImageOpen = UiParts::Panel(t, "ImageOpen", {20, 20}, {120, 0}, CollectionLook::Panel(0.8f));
+  view->ImageFold = UiParts::Panel(t, "ImageFold", {20, 20}, {120, 0}, CollectionLook::Panel(0.5f));
+  engine::SceneObject* visit = UiParts::Rect(t, "acVisitBg", {280, 56}, {0, 0});
   view->acVisitBg = visit;
-  view->TextNotVisitLabel = P::Label(visit->transform(), "TextNotVisitLabel", {200, 40}, {0, 0}, 18);
+  view->TextNotVisitLabel = UiParts::RichLabel(visit->transform(), "TextNotVisitLabel", {200, 40}, {0, 0}, 18);
   visit->SetActive(false);
   view->_parentSubNoti = PictorialBookParts::RedDot(t, "ParentSubNoti", {18, 18}, {130, 20});
   engine::Ref<UIPictorialIndexParent> self(view);
@@ -42,8 +44,8 @@ UIPictorialIndexParent* UIPictorialIndexParent::Build(engine::Transform* parent)
 }
 
 void UIPictorialIndexParent::SetLabel(const std::string& label, PictorialFoldState /*state*/) {
-  P::SetText(TextParentLabel.Get(), label);
-  P::Write(TextNotVisitLabel.Get(), "pictorialUI_config_12");
+  UiParts::SetText(TextParentLabel.Get(), label);
+  UiParts::Write(TextNotVisitLabel.Get(), "pictorialUI_config_12");
 }
 
 void UIPictorialIndexParent::SetSelected(bool selected) { Show(ImageSelectedParent, selected); }

@@ -9,55 +9,61 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
 #include "features/collections/book/PictorialBookParts.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/AssetsFace.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
-using P = CollectionUiParts;
 constexpr const char* kDefaultClick = "event:/es2d/ui/UI_common_click";
 const engine::Color kGrey(0.35f, 0.35f, 0.35f, 1.0f);
 const engine::Color kNormal(1.0f, 1.0f, 1.0f, 1.0f);
 }  // namespace
 
 engine::SceneObject* UIPictorialItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "PanelCollectionItem", {160, 200}, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "PanelCollectionItem", {160, 200}, {0, 0});
   auto* cell = root->AddComponent<UIPictorialItem>();
   engine::Transform* t = root->transform();
-  P::Panel(t, "Back", {160, 200}, {0, 0}, 0.15f);
-  cell->Button = P::Button(t, "Button", {160, 200}, {0, 0});
-  cell->_uiViewItemIcon = P::Rect(t, "ItemIcon", {110, 110}, {0, 20});
-  engine::SceneObject* rarities = P::Rect(t, "RarityRoot", {150, 24}, {0, -70});
+  UiParts::Panel(t, "Back", {160, 200}, {0, 0}, CollectionLook::Panel(0.15f));
+  cell->Button =
+      UiParts::CaptionButton(t, "Button", {160, 200}, {0, 0}, CollectionLook::Panel(CollectionLook::kButtonShade),
+                             "Text", CollectionLook::kLabelFont);
+  cell->_uiViewItemIcon = UiParts::Rect(t, "ItemIcon", {110, 110}, {0, 20});
+  engine::SceneObject* rarities = UiParts::Rect(t, "RarityRoot", {150, 24}, {0, -70});
   cell->_sceneObjectRarityRoot = rarities;
   for (int i = 0; i < kRarityCount; ++i) {
     const float x = -60.0f + 30.0f * static_cast<float>(i);
-    engine::Image* mark = P::Panel(rarities->transform(), "Rarity", {24, 24}, {x, 0}, 0.6f);
+    engine::Image* mark =
+        UiParts::Panel(rarities->transform(), "Rarity", {24, 24}, {x, 0}, CollectionLook::Panel(0.6f));
     mark->SetColor(MirelUtil::GetGradeColor(i + 1));
     cell->_sceneObjectRarity.emplace_back(mark->sceneObject());
     cell->_imageRarity.emplace_back(mark);
-    engine::Image* cover = P::Panel(mark->sceneObject()->transform(), "RarityDisable", {24, 24}, {0, 0}, 0.1f);
+    engine::Image* cover = UiParts::Panel(mark->sceneObject()->transform(), "RarityDisable", {24, 24}, {0, 0},
+                                          CollectionLook::Panel(0.1f));
     cell->_sceneObjectRarityDisable.emplace_back(cover->sceneObject());
   }
-  engine::SceneObject* servant = P::Rect(t, "UIServantItem", {120, 120}, {0, 30});
+  engine::SceneObject* servant = UiParts::Rect(t, "UIServantItem", {120, 120}, {0, 30});
   cell->_servantView = servant;
-  cell->_servantPortrait = P::Panel(servant->transform(), "Portrait", {110, 110}, {0, 0}, 0.5f);
-  cell->_servantTier = P::Label(servant->transform(), "Tier", {110, 30}, {0, 45}, 18);
-  cell->_servantLevel = P::Label(servant->transform(), "Level", {110, 30}, {0, -45}, 18);
+  cell->_servantPortrait =
+      UiParts::Panel(servant->transform(), "Portrait", {110, 110}, {0, 0}, CollectionLook::Panel(0.5f));
+  cell->_servantTier = UiParts::RichLabel(servant->transform(), "Tier", {110, 30}, {0, 45}, 18);
+  cell->_servantLevel = UiParts::RichLabel(servant->transform(), "Level", {110, 30}, {0, -45}, 18);
   servant->SetActive(false);
-  cell->ImageQuestion = P::Panel(t, "ImageQuestion", {60, 60}, {0, 30}, 0.4f)->sceneObject();
+  cell->ImageQuestion =
+      UiParts::Panel(t, "ImageQuestion", {60, 60}, {0, 30}, CollectionLook::Panel(0.4f))->sceneObject();
   cell->ImageQuestion->SetActive(false);
-  engine::SceneObject* rank = P::Rect(t, "RankObject", {150, 30}, {0, -55});
+  engine::SceneObject* rank = UiParts::Rect(t, "RankObject", {150, 30}, {0, -55});
   cell->RankObject = rank;
-  cell->CurRankText = P::Label(rank->transform(), "CurRankText", {150, 30}, {0, 0}, 18);
-  auto* gauge = P::Rect(t, "KillCountGauge", {140, 12}, {0, -75})->AddComponent<engine::Slider>();
+  cell->CurRankText = UiParts::RichLabel(rank->transform(), "CurRankText", {150, 30}, {0, 0}, 18);
+  auto* gauge = UiParts::Rect(t, "KillCountGauge", {140, 12}, {0, -75})->AddComponent<engine::Slider>();
   cell->KillCountGauge = gauge;
-  cell->KillCountText = P::Label(t, "KillCountText", {150, 24}, {0, -90}, 16);
+  cell->KillCountText = UiParts::RichLabel(t, "KillCountText", {150, 24}, {0, -90}, 16);
   cell->ImageRedDot = PictorialBookParts::RedDot(t, "ImageRedDot", {22, 22}, {68, 88});
   engine::Ref<UIPictorialItem> self(cell);
   cell->Button->onClick.Add([self] {
@@ -108,8 +114,8 @@ void UIPictorialItem::DrawActor(int actorKey, const std::string& tierText, const
       return self && self->shownActor_ == actorKey;
     });
   }
-  if (!tierText.empty()) P::SetText(_servantTier.Get(), tierText);
-  if (!levelText.empty()) P::SetText(_servantLevel.Get(), levelText);
+  if (!tierText.empty()) UiParts::SetText(_servantTier.Get(), tierText);
+  if (!levelText.empty()) UiParts::SetText(_servantLevel.Get(), levelText);
 }
 
 void UIPictorialItem::SetByServant(int actorKey, const std::string& tierText, const std::string& levelText,
@@ -152,12 +158,12 @@ void UIPictorialItem::SetMonsterGaugeAndRpPoint(int lastRewardRank, int nextkill
   SetActive(RankObject, true);
   if (engine::RichTextLabel* kills = KillCountText.Get()) kills->sceneObject()->SetActive(true);
   if (isMaxRank) {
-    P::SetText(KillCountText.Get(), "MAX");
+    UiParts::SetText(KillCountText.Get(), "MAX");
     if (gauge) gauge->SetValue(1.0f);
   } else {
     int shown = curRankKillCount;
     if (maxRank == lastRewardRank + 1 && nextkillCount > 0) shown = std::min(curRankKillCount, nextkillCount);
-    P::SetText(KillCountText.Get(), CompositeFormat::Format("{0}/{1}", {shown, nextkillCount}));
+    UiParts::SetText(KillCountText.Get(), CompositeFormat::Format("{0}/{1}", {shown, nextkillCount}));
     if (gauge) {
       // No next kill count to divide by: full once there is a kill.
       const float ratio = nextkillCount > 0 ? static_cast<float>(curRankKillCount) / static_cast<float>(nextkillCount)
@@ -165,7 +171,7 @@ void UIPictorialItem::SetMonsterGaugeAndRpPoint(int lastRewardRank, int nextkill
       gauge->SetValue(ratio);
     }
   }
-  P::SetText(CurRankText.Get(), CompositeFormat::Format("{0}/{1}", {lastRewardRank, maxRank}));
+  UiParts::SetText(CurRankText.Get(), CompositeFormat::Format("{0}/{1}", {lastRewardRank, maxRank}));
 }
 
 void UIPictorialItem::SetViewRarity(bool show) { SetActive(_sceneObjectRarityRoot, show); }

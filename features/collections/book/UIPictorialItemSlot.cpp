@@ -9,14 +9,14 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/book/PictorialBookParts.h"
 #include "features/collections/book/PictorialGroupTabs.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "services/AssetsFace.h"
 #include "services/PlatformFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
-using P = CollectionUiParts;
 constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
 constexpr int kMonsterNotice = PictorialGroupTabs::kMonsterNotice;
 constexpr int kGroupNotice = PictorialGroupTabs::kGroupNotice;
@@ -24,19 +24,21 @@ constexpr int kSkillNotice = PictorialGroupTabs::kSkillNotice;
 }  // namespace
 
 UIPictorialItemSlot* UIPictorialItemSlot::Build(engine::Transform* parent, const char* name, float x) {
-  engine::SceneObject* root = P::Rect(parent, name, {280, 420}, {x, -20});
+  engine::SceneObject* root = UiParts::Rect(parent, name, {280, 420}, {x, -20});
   // Awake runs once the parts are in place.
   root->SetActive(false);
   auto* slot = root->AddComponent<UIPictorialItemSlot>();
   engine::Transform* t = root->transform();
-  P::Panel(t, "Card", {280, 420}, {0, 0}, 0.18f);
-  slot->_selectButton = P::Button(t, "SelectButton", {280, 420}, {0, 0});
-  slot->_titleText = P::Label(t, "TitleText", {260, 50}, {0, 150}, 30);
-  engine::SceneObject* pp = P::Rect(t, "PpPanel", {260, 60}, {0, -150});
+  UiParts::Panel(t, "Card", {280, 420}, {0, 0}, CollectionLook::Panel(0.18f));
+  slot->_selectButton =
+      UiParts::CaptionButton(t, "SelectButton", {280, 420}, {0, 0}, CollectionLook::Panel(CollectionLook::kButtonShade),
+                             "Text", CollectionLook::kLabelFont);
+  slot->_titleText = UiParts::RichLabel(t, "TitleText", {260, 50}, {0, 150}, 30);
+  engine::SceneObject* pp = UiParts::Rect(t, "PpPanel", {260, 60}, {0, -150});
   slot->_ppPanel = pp;
-  slot->_ppIconImage = P::Panel(pp->transform(), "PpIcon", {36, 36}, {-100, 0}, 0.5f);
-  slot->_ppTitleText = P::Label(pp->transform(), "PpTitle", {120, 40}, {-20, 0}, 20);
-  slot->_ppAmountText = P::Label(pp->transform(), "PpAmount", {100, 40}, {80, 0}, 20);
+  slot->_ppIconImage = UiParts::Panel(pp->transform(), "PpIcon", {36, 36}, {-100, 0}, CollectionLook::Panel(0.5f));
+  slot->_ppTitleText = UiParts::RichLabel(pp->transform(), "PpTitle", {120, 40}, {-20, 0}, 20);
+  slot->_ppAmountText = UiParts::RichLabel(pp->transform(), "PpAmount", {100, 40}, {80, 0}, 20);
   slot->_imageRedDot = PictorialBookParts::RedDot(t, "RedDot", {24, 24}, {120, 190});
   root->SetActive(true);
   return slot;
@@ -47,7 +49,7 @@ void UIPictorialItemSlot::Awake() {
   const auto pointItem = GameItemData::Find(kPointItemKey);
   const std::string icon = pointItem ? ResourcePathExtensions::GetItemIconPath(*pointItem) : std::string();
   PictorialBookParts::LoadSpriteInto(GetInstanceID(), icon, _ppIconImage);
-  P::Write(_ppTitleText.Get(), "pictorialUI_config_16");
+  UiParts::Write(_ppTitleText.Get(), "pictorialUI_config_16");
   _ppPanel->SetActive(false);
 }
 
@@ -67,7 +69,7 @@ void UIPictorialItemSlot::SetData(int filterKey, const std::string& filterTabNam
   _onClickListener = nullptr;
   FilterKey = filterKey;
   ttowerKeyArray = GameWorldmapInfoData::GetTowerKeyList();
-  P::Write(_titleText.Get(), filterTabName);
+  UiParts::Write(_titleText.Get(), filterTabName);
   _groupTabname = std::move(groupTabName);
   if (engine::Button* button = _selectButton.Get()) {
     button->onClick.Clear();
@@ -88,7 +90,7 @@ void UIPictorialItemSlot::SetPictorialPoint(int curPoint, int maxPoint) {
   _ppPanel->SetActive(true);
   _curPoint = curPoint;
   _maxPoint = maxPoint;
-  P::SetText(_ppAmountText.Get(), CompositeFormat::Format("{0} / {1}", {curPoint, maxPoint}));
+  UiParts::SetText(_ppAmountText.Get(), CompositeFormat::Format("{0} / {1}", {curPoint, maxPoint}));
 }
 
 void UIPictorialItemSlot::ShowPictorialPointPanel(bool show) {

@@ -5,16 +5,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace {
-using P = CollectionUiParts;
 
 engine::ScrollRect* ListArea(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Vector2 at,
                              bool horizontal, engine::Ref<engine::SceneObject>& cellTemplate) {
   engine::Transform* content = nullptr;
-  engine::ScrollRect* area = P::ScrollArea(parent, name, size, at, horizontal, &content);
+  engine::ScrollRect* area =
+      UiParts::ListArea(parent, name, size, at, (horizontal ? UiParts::Flow::Right : UiParts::Flow::Down), &content,
+                        UiParts::ViewportFit::Stretched);
   engine::SceneObject* cell = UIPictorialItem::Build(content);
   cell->SetActive(false);
   cellTemplate = cell;
@@ -23,29 +25,30 @@ engine::ScrollRect* ListArea(engine::Transform* parent, const char* name, engine
 }  // namespace
 
 UIPictorialPanel* UIPictorialPanel::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "PanelCollection", {900, 560}, {170, -20});
+  engine::SceneObject* root = UiParts::Rect(parent, "PanelCollection", {900, 560}, {170, -20});
   // Awake runs once the parts are in place.
   root->SetActive(false);
   auto* board = root->AddComponent<UIPictorialPanel>();
   engine::Transform* t = root->transform();
-  engine::SceneObject* monsters = P::Rect(t, "MonsterInfo", {900, 500}, {0, -20});
+  engine::SceneObject* monsters = UiParts::Rect(t, "MonsterInfo", {900, 500}, {0, -20});
   board->MonsterInfo = monsters;
-  board->FieldNameText = P::Label(monsters->transform(), "FieldNameText", {300, 36}, {-300, 230}, 22);
+  board->FieldNameText = UiParts::RichLabel(monsters->transform(), "FieldNameText", {300, 36}, {-300, 230}, 22);
   board->ScrollMonsterRectCollectionList = ListArea(monsters->transform(), "ScrollMonsterRectCollectionList",
                                                     {880, 210}, {0, 110}, true, board->cellTemplates_[0]);
-  board->TowerNameText = P::Label(monsters->transform(), "TowerNameText", {300, 36}, {-300, -10}, 22);
+  board->TowerNameText = UiParts::RichLabel(monsters->transform(), "TowerNameText", {300, 36}, {-300, -10}, 22);
   board->ScrollRectTowerCollectionList = ListArea(monsters->transform(), "ScrollRectTowerCollectionList",
                                                   {880, 210}, {0, -130}, true, board->cellTemplates_[1]);
-  engine::SceneObject* common = P::Rect(t, "CommonInfo", {900, 500}, {0, -20});
+  engine::SceneObject* common = UiParts::Rect(t, "CommonInfo", {900, 500}, {0, -20});
   board->CommonInfo = common;
   board->ScrollRectCommonCollectionList = ListArea(common->transform(), "ScrollRectCommonCollectionList",
                                                    {880, 480}, {0, 0}, false, board->cellTemplates_[2]);
-  engine::SceneObject* points = P::Rect(t, "PanelPpPoint", {400, 44}, {240, 255});
+  engine::SceneObject* points = UiParts::Rect(t, "PanelPpPoint", {400, 44}, {240, 255});
   board->_PanelPpPoint = points;
-  P::Panel(points->transform(), "ImagePpIcon", {36, 36}, {-170, 0}, 0.5f);
-  board->TextPpTitle = P::Label(points->transform(), "TextPpTitle", {180, 40}, {-50, 0}, 20);
-  board->TextPpAmount = P::Label(points->transform(), "TextPpAmount", {150, 40}, {120, 0}, 20);
-  engine::Image* effect = P::Panel(points->transform(), "eff_collectionboard_pointup", {400, 44}, {0, 0}, 0.9f);
+  UiParts::Panel(points->transform(), "ImagePpIcon", {36, 36}, {-170, 0}, CollectionLook::Panel(0.5f));
+  board->TextPpTitle = UiParts::RichLabel(points->transform(), "TextPpTitle", {180, 40}, {-50, 0}, 20);
+  board->TextPpAmount = UiParts::RichLabel(points->transform(), "TextPpAmount", {150, 40}, {120, 0}, 20);
+  engine::Image* effect = UiParts::Panel(points->transform(), "eff_collectionboard_pointup", {400, 44}, {0, 0},
+                                         CollectionLook::Panel(0.9f));
   board->eff_collectionboard_pointup = effect->sceneObject();
   root->SetActive(true);
   return board;
@@ -60,10 +63,10 @@ void UIPictorialPanel::Awake() {
 void UIPictorialPanel::InitControl() {
   if (_isInit) return;
   _isInit = true;
-  P::Write(FieldNameText.Get(), "comn_field");
-  P::Write(TowerNameText.Get(), "comn_tower");
-  P::Write(TextPpTitle.Get(), "pictorialUI_config_16");
-  P::SetText(TextPpAmount.Get(), "");
+  UiParts::Write(FieldNameText.Get(), "comn_field");
+  UiParts::Write(TowerNameText.Get(), "comn_tower");
+  UiParts::Write(TextPpTitle.Get(), "pictorialUI_config_16");
+  UiParts::SetText(TextPpAmount.Get(), "");
   if (engine::SceneObject* points = _PanelPpPoint.Get()) points->SetActive(true);
   if (engine::SceneObject* effect = eff_collectionboard_pointup.Get()) effect->SetActive(false);
 }
@@ -129,14 +132,16 @@ int UIPictorialPanel::Count(int list) const {
 void UIPictorialPanel::SetData(int pointCur, int pointMax) {
   _pointCur = pointCur;
   _pointMax = pointMax;
-  P::SetText(TextPpAmount.Get(), CompositeFormat::Format("{0} / {1}", {pointCur, pointMax}));
+  UiParts::SetText(TextPpAmount.Get(), CompositeFormat::Format("{0} / {1}", {pointCur, pointMax}));
 }
 
 engine::SceneObject* UIPictorialPanel::PlayEffect(float lifeTime) {
   engine::SceneObject* effect = eff_collectionboard_pointup.Get();
   if (!effect) return nullptr;
   engine::Transform* parent = effect->transform()->parent();
-  engine::SceneObject* copy = P::Panel(parent, "eff_collectionboard_pointup(Clone)", {400, 44}, {0, 0}, 0.9f)->sceneObject();
+  engine::SceneObject* copy =
+      UiParts::Panel(parent, "eff_collectionboard_pointup(Clone)", {400, 44}, {0, 0}, CollectionLook::Panel(0.9f))
+          ->sceneObject();
   copy->SetActive(true);
   engine::Object::Destroy(copy, lifeTime);
   return copy;

@@ -6,10 +6,10 @@
 #include "engine/core/SceneObject.h"
 #include "features/collections/book/PictorialGroupTabs.h"
 #include "features/collections/book/UIPictorialItemSlot.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "ui/framework/UiParts.h"
 
 UIPictorialSelectPanel* UIPictorialSelectPanel::Build(engine::Transform* parent) {
-  engine::SceneObject* root = CollectionUiParts::Rect(parent, "UIPictorialSelectPanel", {1280, 640}, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIPictorialSelectPanel", {1280, 640}, {0, 0});
   auto* panel = root->AddComponent<UIPictorialSelectPanel>();
   static const char* kNames[kSlotCount] = {"Slot1", "Slot2", "Slot3", "Slot4"};
   for (int i = 0; i < kSlotCount; ++i) {

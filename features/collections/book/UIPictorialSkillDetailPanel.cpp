@@ -12,16 +12,16 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/book/PictorialBookParts.h"
 #include "features/collections/book/PictorialSkillRows.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "services/ActorsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "util/CompositeFormat.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
-using P = CollectionUiParts;
 constexpr const char* kUpgradeSound = "event:/se2d/ui/skill_levelup";
 constexpr const char* kUpgradeKey = "skUI_cpLvBtnText";
 const engine::Color kShort(0xE9 / 255.0f, 0x87 / 255.0f, 0x7A / 255.0f, 1.0f);
@@ -54,36 +54,39 @@ void Amount(const engine::Ref<engine::RichTextLabel>& label, std::int64_t need, 
 }  // namespace
 
 UIPictorialSkillDetailPanel* UIPictorialSkillDetailPanel::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "PanelSkillDetail", {640, 520}, {260, -20});
+  engine::SceneObject* root = UiParts::Rect(parent, "PanelSkillDetail", {640, 520}, {260, -20});
   root->SetActive(false);
   auto* d = root->AddComponent<UIPictorialSkillDetailPanel>();
   engine::Transform* t = root->transform();
-  P::Panel(t, "Background", {640, 520}, {0, 0}, 0.12f);
-  d->_thumbnail = P::Panel(t, "Thumbnail", {90, 90}, {-250, 190}, 0.5f);
-  d->_nameText = P::Label(t, "Name", {440, 40}, {40, 210}, 26);
-  d->_descText = P::Label(t, "Desc", {600, 70}, {0, 120}, 18);
-  d->_curLevelText = P::Label(t, "CurLevel", {120, 30}, {-240, 50}, 20);
-  d->_curEffectName = P::Label(t, "CurEffectName", {220, 30}, {-40, 50}, 18);
-  d->_curEffect = P::Label(t, "CurEffect", {220, 30}, {180, 50}, 18);
-  d->_nextPanel = P::Rect(t, "NextPanel", {600, 40}, {0, 0});
+  UiParts::Panel(t, "Background", {640, 520}, {0, 0}, CollectionLook::Panel(0.12f));
+  d->_thumbnail = UiParts::Panel(t, "Thumbnail", {90, 90}, {-250, 190}, CollectionLook::Panel(0.5f));
+  d->_nameText = UiParts::RichLabel(t, "Name", {440, 40}, {40, 210}, 26);
+  d->_descText = UiParts::RichLabel(t, "Desc", {600, 70}, {0, 120}, 18);
+  d->_curLevelText = UiParts::RichLabel(t, "CurLevel", {120, 30}, {-240, 50}, 20);
+  d->_curEffectName = UiParts::RichLabel(t, "CurEffectName", {220, 30}, {-40, 50}, 18);
+  d->_curEffect = UiParts::RichLabel(t, "CurEffect", {220, 30}, {180, 50}, 18);
+  d->_nextPanel = UiParts::Rect(t, "NextPanel", {600, 40}, {0, 0});
   engine::Transform* n = d->_nextPanel->transform();
-  d->_nextLevelText = P::Label(n, "NextLevel", {120, 30}, {-240, 0}, 20);
-  d->_nextEffectName = P::Label(n, "NextEffectName", {220, 30}, {-40, 0}, 18);
-  d->_nextEffect = P::Label(n, "NextEffect", {220, 30}, {180, 0}, 18);
-  d->_deco = P::Panel(t, "Deco", {600, 4}, {0, 25}, 0.4f)->sceneObject();
-  d->_pointIcon = P::Panel(t, "PointIcon", {36, 36}, {-200, -80}, 0.5f);
-  d->_pointAmount = P::Label(t, "PointAmount", {140, 30}, {-110, -80}, 20);
-  d->_secondBg = P::Panel(t, "SecondBg", {240, 44}, {120, -80}, 0.2f)->sceneObject();
-  d->_secondIcon = P::Panel(t, "SecondIcon", {36, 36}, {60, -80}, 0.5f);
-  d->_secondAmount = P::Label(t, "SecondAmount", {140, 30}, {150, -80}, 20);
-  d->_needLevelText = P::Label(t, "NeedLevel", {600, 30}, {0, -140}, 18);
+  d->_nextLevelText = UiParts::RichLabel(n, "NextLevel", {120, 30}, {-240, 0}, 20);
+  d->_nextEffectName = UiParts::RichLabel(n, "NextEffectName", {220, 30}, {-40, 0}, 18);
+  d->_nextEffect = UiParts::RichLabel(n, "NextEffect", {220, 30}, {180, 0}, 18);
+  d->_deco = UiParts::Panel(t, "Deco", {600, 4}, {0, 25}, CollectionLook::Panel(0.4f))->sceneObject();
+  d->_pointIcon = UiParts::Panel(t, "PointIcon", {36, 36}, {-200, -80}, CollectionLook::Panel(0.5f));
+  d->_pointAmount = UiParts::RichLabel(t, "PointAmount", {140, 30}, {-110, -80}, 20);
+  d->_secondBg = UiParts::Panel(t, "SecondBg", {240, 44}, {120, -80}, CollectionLook::Panel(0.2f))->sceneObject();
+  d->_secondIcon = UiParts::Panel(t, "SecondIcon", {36, 36}, {60, -80}, CollectionLook::Panel(0.5f));
+  d->_secondAmount = UiParts::RichLabel(t, "SecondAmount", {140, 30}, {150, -80}, 20);
+  d->_needLevelText = UiParts::RichLabel(t, "NeedLevel", {600, 30}, {0, -140}, 18);
   engine::RichTextLabel* label = nullptr;
-  d->_upgradeButton = P::Button(t, "UpgradeButton", {260, 60}, {0, -210}, &label);
+  d->_upgradeButton = UiParts::CaptionButton(t, "UpgradeButton", {260, 60}, {0, -210},
+                                             CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
+                                             CollectionLook::kLabelFont, &label);
   d->_upgradeText = label;
   engine::Transform* b = d->_upgradeButton->transform();
-  d->_activeImage = P::Panel(b, "Active", {260, 60}, {0, 0}, 0.45f)->sceneObject();
-  d->_disabledImage = P::Panel(b, "Disabled", {260, 60}, {0, 0}, 0.2f)->sceneObject();
-  d->_disabledOverlay = P::Panel(t, "DisabledOverlay", {640, 520}, {0, 0}, 0.02f)->sceneObject();
+  d->_activeImage = UiParts::Panel(b, "Active", {260, 60}, {0, 0}, CollectionLook::Panel(0.45f))->sceneObject();
+  d->_disabledImage = UiParts::Panel(b, "Disabled", {260, 60}, {0, 0}, CollectionLook::Panel(0.2f))->sceneObject();
+  d->_disabledOverlay =
+      UiParts::Panel(t, "DisabledOverlay", {640, 520}, {0, 0}, CollectionLook::Panel(0.02f))->sceneObject();
   d->_disabledOverlay->SetActive(false);
   d->_redDot = PictorialBookParts::RedDot(b, "RedDot", {18, 18}, {120, 24});
   root->SetActive(true);
@@ -92,7 +95,7 @@ UIPictorialSkillDetailPanel* UIPictorialSkillDetailPanel::Build(engine::Transfor
 
 void UIPictorialSkillDetailPanel::Awake() {
   PictorialBookParts::LoadSpriteInto(GetInstanceID(), ItemIcon(PictorialSkillRows::kPointItemKey), _pointIcon);
-  P::Write(_upgradeText.Get(), kUpgradeKey);
+  UiParts::Write(_upgradeText.Get(), kUpgradeKey);
   if (engine::Button* button = _upgradeButton.Get()) {
     engine::Ref<UIPictorialSkillDetailPanel> self(this);
     button->onClick.Add([self] {
@@ -119,13 +122,13 @@ void UIPictorialSkillDetailPanel::Set(int skillKey, int level) {
     _isSkillOpen = PictorialSkillRows::BookLevel() >= _pictorialRequireLevel;
   }
   if (skill) {
-    P::SetText(_curEffect.Get(), PictorialSkillRows::EffectText(*skill, skillKey, level));
-    P::SetText(_nameText.Get(), fmt::format("Lv{} {}", level, StringsFace::Text(skill->skillNameString.str())));
-    P::Write(_descText.Get(), skill->skillToolTip.str());
-    P::Write(_curEffectName.Get(), skill->spLevelString01.str());
-    P::Write(_nextEffectName.Get(), skill->spLevelString01.str());
+    UiParts::SetText(_curEffect.Get(), PictorialSkillRows::EffectText(*skill, skillKey, level));
+    UiParts::SetText(_nameText.Get(), fmt::format("Lv{} {}", level, StringsFace::Text(skill->skillNameString.str())));
+    UiParts::Write(_descText.Get(), skill->skillToolTip.str());
+    UiParts::Write(_curEffectName.Get(), skill->spLevelString01.str());
+    UiParts::Write(_nextEffectName.Get(), skill->spLevelString01.str());
   }
-  P::SetText(_curLevelText.Get(), fmt::format("Lv{}", level));
+  UiParts::SetText(_curLevelText.Get(), fmt::format("Lv{}", level));
   if (PictorialSkillRows::Control(skillKey, level + 1)) {
     SetNextLevel(skillKey, level);
   } else {
@@ -152,8 +155,8 @@ void UIPictorialSkillDetailPanel::SetNextLevel(int skillKey, int level) {
   Show(_deco, true);
   Show(_nextPanel, true);
   Show(_secondBg, true);
-  P::SetText(_nextLevelText.Get(), fmt::format("Lv{}", level + 1));
-  if (skill) P::SetText(_nextEffect.Get(), PictorialSkillRows::EffectText(*skill, skillKey, level + 1));
+  UiParts::SetText(_nextLevelText.Get(), fmt::format("Lv{}", level + 1));
+  if (skill) UiParts::SetText(_nextEffect.Get(), PictorialSkillRows::EffectText(*skill, skillKey, level + 1));
   const std::optional<int> playerLevel = ActorsFace::Get().ControlActorLevel();
   if (!playerLevel) return;
   const bool shortLevel = *playerLevel < next->skillRequireLv;
@@ -162,26 +165,27 @@ void UIPictorialSkillDetailPanel::SetNextLevel(int skillKey, int level) {
   Show(_activeImage, allowed);
   Show(_disabledOverlay, !allowed && shortLevel && !_isSkillOpen);
   if (allowed) {
-    P::SetText(_needLevelText.Get(), "");
-    P::Write(_upgradeText.Get(), kUpgradeKey);
+    UiParts::SetText(_needLevelText.Get(), "");
+    UiParts::Write(_upgradeText.Get(), kUpgradeKey);
   } else {
-    P::SetText(_needLevelText.Get(),
-               CompositeFormat::Format(StringsFace::Text("pictorialUI_sysmsg_03"), {next->skillRequireLv}));
-    P::SetText(_upgradeText.Get(), _isSkillOpen ? StringsFace::Text(kUpgradeKey)
-                                                : CompositeFormat::Format(StringsFace::Text("pictorialUI_skillRequirePictorialLv_2"),
-                                                                          {_pictorialRequireLevel}));
+    UiParts::SetText(_needLevelText.Get(),
+                     CompositeFormat::Format(StringsFace::Text("pictorialUI_sysmsg_03"), {next->skillRequireLv}));
+    UiParts::SetText(_upgradeText.Get(),
+                     _isSkillOpen ? StringsFace::Text(kUpgradeKey)
+                                  : CompositeFormat::Format(StringsFace::Text("pictorialUI_skillRequirePictorialLv_2"),
+                                                            {_pictorialRequireLevel}));
   }
   Show(_redDot, PictorialSkillRows::IsNoticed(skillKey) && !PictorialSkillRows::IsLookedAt(skillKey));
 }
 
 void UIPictorialSkillDetailPanel::SetLastLevel() {
   ShowImage(_pointIcon, false);
-  P::SetText(_pointAmount.Get(), "MAX");
+  UiParts::SetText(_pointAmount.Get(), "MAX");
   ShowImage(_secondIcon, false);
   ShowLabel(_secondAmount, false);
   Show(_secondBg, false);
   Show(_deco, false);
   Show(_nextPanel, false);
-  P::SetText(_needLevelText.Get(), "");
+  UiParts::SetText(_needLevelText.Get(), "");
   Show(_redDot, false);
 }

@@ -10,29 +10,30 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/book/PictorialBookParts.h"
 #include "features/collections/book/PictorialSkillRows.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/ResourcePathExtensions.h"
 
-namespace {
-using P = CollectionUiParts;
-}  // namespace
+namespace {}  // namespace
 
 engine::SceneObject* UIPictorialSkillItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "PanelSkillItem", {420, 90}, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "PanelSkillItem", {420, 90}, {0, 0});
   auto* item = root->AddComponent<UIPictorialSkillItem>();
   engine::Transform* t = root->transform();
-  P::Panel(t, "Background", {420, 90}, {0, 0}, 0.16f);
-  item->_selected = P::Panel(t, "Selected", {420, 90}, {0, 0}, 0.3f)->sceneObject();
+  UiParts::Panel(t, "Background", {420, 90}, {0, 0}, CollectionLook::Panel(0.16f));
+  item->_selected = UiParts::Panel(t, "Selected", {420, 90}, {0, 0}, CollectionLook::Panel(0.3f))->sceneObject();
   item->_selected->SetActive(false);
-  item->_thumbnail = P::Panel(t, "Thumbnail", {70, 70}, {-165, 0}, 0.5f);
-  item->_nameText = P::Label(t, "Name", {240, 30}, {0, 20}, 20);
-  item->_effectText = P::Label(t, "Effect", {240, 30}, {0, -18}, 16);
-  item->_levelText = P::Label(t, "Level", {80, 30}, {165, 0}, 18);
-  item->_button = P::Button(t, "Button", {420, 90}, {0, 0});
-  item->_lockCover = P::Panel(t, "Lock", {420, 90}, {0, 0}, 0.05f)->sceneObject();
-  item->_lockText = P::Label(item->_lockCover->transform(), "LockText", {400, 40}, {0, 0}, 18);
+  item->_thumbnail = UiParts::Panel(t, "Thumbnail", {70, 70}, {-165, 0}, CollectionLook::Panel(0.5f));
+  item->_nameText = UiParts::RichLabel(t, "Name", {240, 30}, {0, 20}, 20);
+  item->_effectText = UiParts::RichLabel(t, "Effect", {240, 30}, {0, -18}, 16);
+  item->_levelText = UiParts::RichLabel(t, "Level", {80, 30}, {165, 0}, 18);
+  item->_button =
+      UiParts::CaptionButton(t, "Button", {420, 90}, {0, 0}, CollectionLook::Panel(CollectionLook::kButtonShade),
+                             "Text", CollectionLook::kLabelFont);
+  item->_lockCover = UiParts::Panel(t, "Lock", {420, 90}, {0, 0}, CollectionLook::Panel(0.05f))->sceneObject();
+  item->_lockText = UiParts::RichLabel(item->_lockCover->transform(), "LockText", {400, 40}, {0, 0}, 18);
   item->_lockCover->SetActive(false);
   item->_redDot = PictorialBookParts::RedDot(t, "RedDot", {18, 18}, {195, 32});
   engine::Ref<UIPictorialSkillItem> self(item);
@@ -49,7 +50,7 @@ void UIPictorialSkillItem::Set(int skillKey, int level) {
   if (skill) {
     PictorialBookParts::LoadSpriteInto(GetInstanceID(), ResourcePathExtensions::GetSkillThumbnailPath(*skill),
                                        _thumbnail);
-    P::Write(_nameText.Get(), skill->skillNameString.str());
+    UiParts::Write(_nameText.Get(), skill->skillNameString.str());
   }
   SetByLevel(skillKey, level);
   SetOpenSkillState(skillKey, level);
@@ -60,8 +61,8 @@ void UIPictorialSkillItem::SetByLevel(int skillKey, int level) {
   if (!skill) return;
   if (level >= 1 && !PictorialSkillRows::Control(skillKey, level)) return;
   if (!PictorialSkillRows::HasEffect(*skill)) return;
-  P::SetText(_effectText.Get(), PictorialSkillRows::EffectText(*skill, skillKey, level));
-  P::SetText(_levelText.Get(), fmt::format("{}/{}", level, GameSkillAEControlData::GetMaxLevel(skillKey)));
+  UiParts::SetText(_effectText.Get(), PictorialSkillRows::EffectText(*skill, skillKey, level));
+  UiParts::SetText(_levelText.Get(), fmt::format("{}/{}", level, GameSkillAEControlData::GetMaxLevel(skillKey)));
 }
 
 void UIPictorialSkillItem::SetOpenSkillState(int skillKey, int level) {
@@ -70,8 +71,8 @@ void UIPictorialSkillItem::SetOpenSkillState(int skillKey, int level) {
   _isOpenSkill = PictorialSkillRows::BookLevel() >= required;
   if (engine::SceneObject* lock = _lockCover.Get()) lock->SetActive(!_isOpenSkill);
   if (!_isOpenSkill) {
-    P::SetText(_lockText.Get(),
-               CompositeFormat::Format(StringsFace::Text("pictorialUI_skillRequirePictorialLv"), {required}));
+    UiParts::SetText(_lockText.Get(),
+                     CompositeFormat::Format(StringsFace::Text("pictorialUI_skillRequirePictorialLv"), {required}));
   }
 }
 

@@ -23,7 +23,7 @@
 #include "features/collections/book/UIPictorialTab.h"
 #include "features/collections/constellation/UIResetContentsPopup.h"
 #include "features/collections/growth/CharacterDevelopmentManager.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "services/ActorsFace.h"
 #include "services/AssetsFace.h"
 #include "services/HudFace.h"
@@ -31,11 +31,11 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
-using P = CollectionUiParts;
 using M = CharacterDevelopmentManager;
 constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
 constexpr const char* kFreeText = "itemName_5_name";
@@ -60,24 +60,28 @@ void Send(const M::SkillChange& change) {
 }  // namespace
 
 UIPictorialSkillListPanel* UIPictorialSkillListPanel::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "PanelSkill", {1200, 560}, {0, -20});
+  engine::SceneObject* root = UiParts::Rect(parent, "PanelSkill", {1200, 560}, {0, -20});
   root->SetActive(false);
   auto* panel = root->AddComponent<UIPictorialSkillListPanel>();
   engine::Transform* t = root->transform();
-  panel->_pictorialLevelText = P::Label(t, "PictorialLevel", {300, 36}, {-400, 250}, 24);
-  panel->_pictorialExpText = P::Label(t, "PictorialExp", {200, 30}, {-150, 250}, 18);
-  panel->_pictorialLevelSlider = P::Rect(t, "PictorialLevelSlider", {420, 12}, {-340, 220})->AddComponent<engine::Slider>();
+  panel->_pictorialLevelText = UiParts::RichLabel(t, "PictorialLevel", {300, 36}, {-400, 250}, 24);
+  panel->_pictorialExpText = UiParts::RichLabel(t, "PictorialExp", {200, 30}, {-150, 250}, 18);
+  panel->_pictorialLevelSlider =
+      UiParts::Rect(t, "PictorialLevelSlider", {420, 12}, {-340, 220})->AddComponent<engine::Slider>();
   engine::Transform* content = nullptr;
-  panel->ScrollRectSkillList = P::ScrollArea(t, "ScrollRectSkillList", {440, 420}, {-370, -20}, false, &content);
+  panel->ScrollRectSkillList = UiParts::ListArea(t, "ScrollRectSkillList", {440, 420}, {-370, -20}, UiParts::Flow::Down,
+                                                 &content, UiParts::ViewportFit::Stretched);
   engine::SceneObject* cell = UIPictorialSkillItem::Build(content);
   cell->SetActive(false);
   panel->_itemObj = cell;
   panel->PanelSkillDetail = UIPictorialSkillDetailPanel::Build(t);
   engine::RichTextLabel* label = nullptr;
-  panel->ButtonReset = P::Button(t, "ButtonReset", {220, 56}, {-470, -255}, &label);
+  panel->ButtonReset = UiParts::CaptionButton(t, "ButtonReset", {220, 56}, {-470, -255},
+                                              CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
+                                              CollectionLook::kLabelFont, &label);
   panel->TextReset = label;
-  panel->SkillResetIcon = P::Panel(t, "SkillResetIcon", {32, 32}, {-320, -255}, 0.5f);
-  panel->SkillResetCount = P::Label(t, "SkillResetCount", {120, 30}, {-240, -255}, 18);
+  panel->SkillResetIcon = UiParts::Panel(t, "SkillResetIcon", {32, 32}, {-320, -255}, CollectionLook::Panel(0.5f));
+  panel->SkillResetCount = UiParts::RichLabel(t, "SkillResetCount", {120, 30}, {-240, -255}, 18);
   return panel;
 }
 
@@ -148,7 +152,7 @@ void UIPictorialSkillListPanel::Show() {
   MakeSkillList();
   if (M* manager = M::Get()) manager->SendSkillListReq(kContentsCollection, false, nullptr, 0, 0);
   WatchInventory(true);
-  P::Write(TextReset.Get(), "pictorialUI_config_15");
+  UiParts::Write(TextReset.Get(), "pictorialUI_config_15");
   PictorialBookParts::LoadSpriteInto(GetInstanceID(), UIPictorialSkillListPanelItemIcon(GameSystemValueData::GetValueById(kResetItemIconId)),
                                      SkillResetIcon);
   DrawBookLevel();
@@ -158,10 +162,11 @@ void UIPictorialSkillListPanel::DrawBookLevel() {
   PictorialManager* manager = PictorialManager::Get();
   if (!manager) return;
   const PictorialLevelInfo& info = manager->GetLevelData();
-  P::SetText(_pictorialLevelText.Get(), CompositeFormat::Format(StringsFace::Text("pictorialUI_pictorialLv"), {info.Level}));
+  UiParts::SetText(_pictorialLevelText.Get(),
+                   CompositeFormat::Format(StringsFace::Text("pictorialUI_pictorialLv"), {info.Level}));
   const bool full = info.Exp == info.MaxExp;
-  P::SetText(_pictorialExpText.Get(), full ? StringsFace::Text("comn_max")
-                                           : CompositeFormat::Format("{0} / {1}", {info.Exp, info.MaxExp}));
+  UiParts::SetText(_pictorialExpText.Get(), full ? StringsFace::Text("comn_max")
+                                                 : CompositeFormat::Format("{0} / {1}", {info.Exp, info.MaxExp}));
   if (engine::Slider* slider = _pictorialLevelSlider.Get()) {
     slider->SetValue(full || info.MaxExp <= 0 ? 1.0f : static_cast<float>(info.Exp) / static_cast<float>(info.MaxExp));
   }
@@ -213,11 +218,11 @@ void UIPictorialSkillListPanel::UpdateResetItem() {
   engine::Button* reset = ButtonReset.Get();
   if (need == 0) {
     if (reset) reset->SetInteractable(true);
-    P::SetText(SkillResetCount.Get(), StringsFace::Text(kFreeText));
+    UiParts::SetText(SkillResetCount.Get(), StringsFace::Text(kFreeText));
     return;
   }
   const char* format = have < need ? "<color=#e9877a>{0}</color>/{1}" : "{0}/{1}";
-  P::SetText(SkillResetCount.Get(), CompositeFormat::Format(format, {have, need}));
+  UiParts::SetText(SkillResetCount.Get(), CompositeFormat::Format(format, {have, need}));
   if (reset) reset->SetInteractable(have >= need && have != 0);
 }
 

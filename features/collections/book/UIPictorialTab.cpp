@@ -7,14 +7,15 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/collections/book/PictorialGroupTabs.h"
-#include "features/collections/ui/CollectionUiParts.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 
 UIPictorialTab* UIPictorialTab::Build(engine::Transform* parent) {
-  engine::SceneObject* root = CollectionUiParts::Rect(parent, "ScrollRectTabList", {1000, 64}, {140, 290});
+  engine::SceneObject* root = UiParts::Rect(parent, "ScrollRectTabList", {1000, 64}, {140, 290});
   auto* strip = root->AddComponent<UIPictorialTab>();
   engine::Transform* content = nullptr;
-  strip->_scrollRect = CollectionUiParts::ScrollArea(root->transform(), "ScrollRect", {1000, 64}, {0, 0}, true, &content);
+  strip->_scrollRect = UiParts::ListArea(root->transform(), "ScrollRect", {1000, 64}, {0, 0}, UiParts::Flow::Right,
+                                         &content, UiParts::ViewportFit::Stretched);
   engine::SceneObject* cell = UIPictorialTabItem::Build(content);
   cell->SetActive(false);
   strip->_itemObj = cell;

@@ -6,13 +6,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/collections/book/PictorialGroupTabs.h"
 #include "features/collections/book/PictorialBookParts.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/book/PictorialGroupTabs.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "services/PlatformFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
-using P = CollectionUiParts;
 constexpr const char* kTabSound = "event:/es2d/ui/select_tab";
 constexpr int kMonsterNotice = PictorialGroupTabs::kMonsterNotice;
 constexpr int kGroupNotice = PictorialGroupTabs::kGroupNotice;
@@ -20,16 +20,20 @@ constexpr int kSkillNotice = PictorialGroupTabs::kSkillNotice;
 }  // namespace
 
 engine::SceneObject* UIPictorialTabItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "PanelTabItem", {200, 60}, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "PanelTabItem", {200, 60}, {0, 0});
   auto* tab = root->AddComponent<UIPictorialTabItem>();
   engine::Transform* t = root->transform();
-  tab->Button = P::Button(t, "Button", {200, 60}, {0, 0});
-  engine::Image* active = P::Panel(t, "PanelActive", {200, 60}, {0, 0}, 0.45f);
+  tab->Button =
+      UiParts::CaptionButton(t, "Button", {200, 60}, {0, 0}, CollectionLook::Panel(CollectionLook::kButtonShade),
+                             "Text", CollectionLook::kLabelFont);
+  engine::Image* active = UiParts::Panel(t, "PanelActive", {200, 60}, {0, 0}, CollectionLook::Panel(0.45f));
   tab->PanelActive = active->sceneObject();
-  tab->TextLabelActive = P::Label(active->sceneObject()->transform(), "TextLabelActive", {190, 50}, {0, 0}, 22);
-  engine::Image* inactive = P::Panel(t, "PanelInactive", {200, 60}, {0, 0}, 0.2f);
+  tab->TextLabelActive =
+      UiParts::RichLabel(active->sceneObject()->transform(), "TextLabelActive", {190, 50}, {0, 0}, 22);
+  engine::Image* inactive = UiParts::Panel(t, "PanelInactive", {200, 60}, {0, 0}, CollectionLook::Panel(0.2f));
   tab->PanelInactive = inactive->sceneObject();
-  tab->TextLabelInactive = P::Label(inactive->sceneObject()->transform(), "TextLabelInactive", {190, 50}, {0, 0}, 22);
+  tab->TextLabelInactive =
+      UiParts::RichLabel(inactive->sceneObject()->transform(), "TextLabelInactive", {190, 50}, {0, 0}, 22);
   tab->_topTapNoti = PictorialBookParts::RedDot(t, "TopTapNoti", {18, 18}, {90, 22});
   engine::Ref<UIPictorialTabItem> self(tab);
   tab->Button->onClick.Add([self] {
@@ -40,8 +44,8 @@ engine::SceneObject* UIPictorialTabItem::Build(engine::Transform* parent) {
 }
 
 void UIPictorialTabItem::SetData(const std::string& label) {
-  P::SetText(TextLabelActive.Get(), label);
-  P::SetText(TextLabelInactive.Get(), label);
+  UiParts::SetText(TextLabelActive.Get(), label);
+  UiParts::SetText(TextLabelInactive.Get(), label);
 }
 
 void UIPictorialTabItem::SetSelected(bool selected) {

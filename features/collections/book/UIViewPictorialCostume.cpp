@@ -10,7 +10,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/book/PictorialPlayerModel.h"
 #include "features/collections/book/UIViewPictorialCostumeSlot.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "services/ActorsFace.h"
 #include "services/InputCameraFace.h"
 #include "services/ItemsFace.h"
@@ -18,12 +18,12 @@
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/ExtensionsElementToggle.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 
 namespace UI::Common::PopupWindow {
 
 namespace {
-using P = CollectionUiParts;
 
 GameCosmeticGroupData::List RowsOf(int groupKey, const char* sort) {
   std::optional<GameCosmeticGroupData::List> rows;
@@ -48,8 +48,8 @@ void UIViewPictorialCostume::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   auto* view = root.AddComponent<UIViewPictorialCostume>();
   engine::Transform* t = root.transform();
-  P::Panel(t, "Background", {900, 560}, {0, 0}, 0.1f);
-  view->_titleText = P::Label(t, "TitleText", {860, 44}, {0, 245}, 28);
+  UiParts::Panel(t, "Background", {900, 560}, {0, 0}, CollectionLook::Panel(0.1f));
+  view->_titleText = UiParts::RichLabel(t, "TitleText", {860, 44}, {0, 245}, 28);
   view->_uiViewModel = PictorialPlayerModel::BuildView(t, {320, 440}, {-260, -10});
   view->_elementToggleChangePose = PictorialPlayerModel::BuildToggle(t, "ToggleChangePose", {-260, -245});
   for (int i = 0; i < kWeaponSlots; ++i) {
@@ -61,7 +61,7 @@ void UIViewPictorialCostume::BuildTemplate(engine::SceneObject& root) {
         t, "UIViewPictorialCostumeSlot_Armor", 70.0f + 120.0f * static_cast<float>(i % 3),
         -50.0f - 120.0f * static_cast<float>(i / 3)));
   }
-  view->_tooltipPosition = P::Rect(t, "TooltipPosition", {10, 10}, {300, 0})->transform();
+  view->_tooltipPosition = UiParts::Rect(t, "TooltipPosition", {10, 10}, {300, 0})->transform();
   root.SetActive(wasActive);
 }
 
@@ -69,7 +69,7 @@ UIViewPictorialCostume::UIViewPictorialCostume() = default;
 UIViewPictorialCostume::~UIViewPictorialCostume() = default;
 
 void UIViewPictorialCostume::Awake() {
-  P::Write(_titleText.Get(), "cashUI_cos_preview");
+  UiParts::Write(_titleText.Get(), "cashUI_cos_preview");
   engine::Ref<UIViewPictorialCostume> self(this);
   Core::UI::ExtensionsElementToggle::AddOnChange(_elementToggleChangePose.Get(), [self](bool isOn) {
     if (UIViewPictorialCostume* view = self.Get()) view->OnChangePose(isOn);

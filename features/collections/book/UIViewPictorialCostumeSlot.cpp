@@ -8,19 +8,19 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "features/collections/book/PictorialBookParts.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "net/connector/records/items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ExchangeFace.h"
 #include "services/HudFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/ElementToggle.h"
+#include "ui/framework/UiParts.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace UI::Common::PopupWindow {
 
 namespace {
-using P = CollectionUiParts;
 using Core::UI::View::Element::ElementToggle;
 constexpr const char* kTag = "UIViewPictorialCostumeSlot";
 constexpr const char* kRedo = "comn_FailMsg_redo";
@@ -28,14 +28,16 @@ constexpr const char* kRedo = "comn_FailMsg_redo";
 
 UIViewPictorialCostumeSlot* UIViewPictorialCostumeSlot::Build(engine::Transform* parent, const char* name, float x,
                                                               float y) {
-  engine::SceneObject* root = P::Rect(parent, name, {96, 96}, {x, y});
+  engine::SceneObject* root = UiParts::Rect(parent, name, {96, 96}, {x, y});
   auto* slot = root->AddComponent<UIViewPictorialCostumeSlot>();
   auto* toggle = root->AddComponent<ElementToggle>();
-  toggle->on = P::Panel(root->transform(), "Selected", {96, 96}, {0, 0}, 0.8f)->sceneObject();
-  toggle->off = P::Panel(root->transform(), "Frame", {96, 96}, {0, 0}, 0.25f)->sceneObject();
+  toggle->on =
+      UiParts::Panel(root->transform(), "Selected", {96, 96}, {0, 0}, CollectionLook::Panel(0.8f))->sceneObject();
+  toggle->off =
+      UiParts::Panel(root->transform(), "Frame", {96, 96}, {0, 0}, CollectionLook::Panel(0.25f))->sceneObject();
   slot->_elementToggleSelect = toggle;
-  slot->_icon = P::Panel(root->transform(), "Icon", {84, 84}, {0, 0}, 0.35f);
-  slot->_lock = P::Panel(root->transform(), "Lock", {40, 40}, {0, 0}, 0.6f)->sceneObject();
+  slot->_icon = UiParts::Panel(root->transform(), "Icon", {84, 84}, {0, 0}, CollectionLook::Panel(0.35f));
+  slot->_lock = UiParts::Panel(root->transform(), "Lock", {40, 40}, {0, 0}, CollectionLook::Panel(0.6f))->sceneObject();
   return slot;
 }
 

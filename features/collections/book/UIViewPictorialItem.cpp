@@ -18,7 +18,7 @@
 #include "features/collections/book/PictorialPlayerModel.h"
 #include "features/collections/book/PictorialRegistActions.h"
 #include "features/collections/book/TargetPictorialItem.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "services/ActorsFace.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
@@ -26,16 +26,16 @@
 #include "ui/framework/ContextPopupItemIcon.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/ElementToggle.h"
-#include "ui/framework/ExtensionsElementToggle.h"
 #include "ui/framework/ExtensionButton.h"
+#include "ui/framework/ExtensionsElementToggle.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace UI::Common::PopupWindow {
 
 namespace {
-using P = CollectionUiParts;
 using Data::PictorialBook::TargetPictorialItem;
 constexpr int kCharInven = 2;
 constexpr int kEmptyListCells = 5;
@@ -47,30 +47,33 @@ void UIViewPictorialItem::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   auto* view = root.AddComponent<UIViewPictorialItem>();
   engine::Transform* t = root.transform();
-  P::Panel(t, "Background", {820, 520}, {0, 0}, 0.1f);
-  view->_nameText = P::Label(t, "NameText", {760, 40}, {0, 230}, 28);
-  view->_equipableText = P::Label(t, "SceneObjectEquipable", {760, 30}, {0, 195}, 20);
+  UiParts::Panel(t, "Background", {820, 520}, {0, 0}, CollectionLook::Panel(0.1f));
+  view->_nameText = UiParts::RichLabel(t, "NameText", {760, 40}, {0, 230}, 28);
+  view->_equipableText = UiParts::RichLabel(t, "SceneObjectEquipable", {760, 30}, {0, 195}, 20);
   view->_sceneObjectEquipable = view->_equipableText->sceneObject();
-  view->_descriptionText = P::Label(t, "DescriptionText", {760, 40}, {0, 160}, 20);
-  view->_pointTitle = P::Label(t, "PointTitle", {760, 30}, {0, 120}, 22);
-  engine::Transform* points = P::Rect(t, "PointList", {760, 96}, {0, 60})->transform();
+  view->_descriptionText = UiParts::RichLabel(t, "DescriptionText", {760, 40}, {0, 160}, 20);
+  view->_pointTitle = UiParts::RichLabel(t, "PointTitle", {760, 30}, {0, 120}, 22);
+  engine::Transform* points = UiParts::Rect(t, "PointList", {760, 96}, {0, 60})->transform();
   for (int i = 0; i < kPointCells; ++i) {
     PictorialCollectionIcon* cell = PictorialCollectionIcon::Build(points, i);
     cell->transform()->SetLocalPosition({-300.0f + 120.0f * static_cast<float>(i), 0, 0});
     view->_pointCells.emplace_back(cell);
   }
-  view->_stateText = P::Label(t, "StateGroup", {760, 110}, {0, -60}, 22);
+  view->_stateText = UiParts::RichLabel(t, "StateGroup", {760, 110}, {0, -60}, 22);
   view->_stateGroup = view->_stateText->sceneObject();
   engine::Transform* content = nullptr;
-  view->_ownedScroll = P::ScrollArea(t, "OwnedItemList", {760, 120}, {0, -60}, true, &content);
+  view->_ownedScroll = UiParts::ListArea(t, "OwnedItemList", {760, 120}, {0, -60}, UiParts::Flow::Right, &content,
+                                         UiParts::ViewportFit::Stretched);
   view->_ownedTemplate = UICollectionRegistItem::Build(content)->GetComponent<UICollectionRegistItem>();
   engine::RichTextLabel* label = nullptr;
-  view->_registButton = P::Button(t, "RegistButton", {240, 60}, {0, -200}, &label);
+  view->_registButton = UiParts::CaptionButton(t, "RegistButton", {240, 60}, {0, -200},
+                                               CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
+                                               CollectionLook::kLabelFont, &label);
   view->_registText = label;
-  view->_effect = P::Panel(t, "Effect", {96, 96}, {0, 0}, 0.9f)->sceneObject();
+  view->_effect = UiParts::Panel(t, "Effect", {96, 96}, {0, 0}, CollectionLook::Panel(0.9f))->sceneObject();
   view->_effect->SetActive(false);
-  view->_tooltipPosition = P::Rect(t, "TooltipPosition", {10, 10}, {430, 0})->transform();
-  P::Panel(t, "ModelBackground", {300, 520}, {-570, 0}, 0.12f);
+  view->_tooltipPosition = UiParts::Rect(t, "TooltipPosition", {10, 10}, {430, 0})->transform();
+  UiParts::Panel(t, "ModelBackground", {300, 520}, {-570, 0}, CollectionLook::Panel(0.12f));
   view->_uiViewModel = PictorialPlayerModel::BuildView(t, {280, 420}, {-570, 30});
   view->_elementToggleOriginalItem = PictorialPlayerModel::BuildToggle(t, "ToggleOriginalItem", {-640, -220});
   view->_elementToggleBattle = PictorialPlayerModel::BuildToggle(t, "ToggleBattle", {-500, -220});
@@ -81,10 +84,10 @@ UIViewPictorialItem::UIViewPictorialItem() = default;
 UIViewPictorialItem::~UIViewPictorialItem() = default;
 
 void UIViewPictorialItem::Awake() {
-  P::Write(_equipableText.Get(), "pictorialUI_no_equip");
-  P::Write(_descriptionText.Get(), "pictorialUI_config_8");
-  P::Write(_registText.Get(), "pictorialUI_config_4");
-  P::Write(_pointTitle.Get(), "pictorialUI_info_01");
+  UiParts::Write(_equipableText.Get(), "pictorialUI_no_equip");
+  UiParts::Write(_descriptionText.Get(), "pictorialUI_config_8");
+  UiParts::Write(_registText.Get(), "pictorialUI_config_4");
+  UiParts::Write(_pointTitle.Get(), "pictorialUI_info_01");
   engine::Ref<UIViewPictorialItem> self(this);
   Core::UI::ExtensionButton::AddOnClick(_registButton.Get(), [self] {
     PlatformFace::PlayIfPresent(kUIViewPictorialItemClick);
@@ -157,7 +160,7 @@ void UIViewPictorialItem::Refresh() {
   }
   SetModel();
   const auto row = GameItemData::Find(_itemKey);
-  if (row) P::SetText(_nameText.Get(), row->GetItemName());
+  if (row) UiParts::SetText(_nameText.Get(), row->GetItemName());
   if (engine::SceneObject* equipable = _sceneObjectEquipable.Get()) {
     const std::string klasses = row ? row->klasses.str() : std::string();
     const std::optional<std::string> klass = ActorsFace::Get().ControlActorKlass();
@@ -200,7 +203,7 @@ void UIViewPictorialItem::MakeOwnedItems() {
   const bool any = !owned.empty();
   if (engine::ScrollRect* list = _ownedScroll.Get()) list->sceneObject()->SetActive(any);
   if (engine::SceneObject* state = _stateGroup.Get()) state->SetActive(!any);
-  if (!any) P::Write(_stateText.Get(), "pictorialUI_no_item");
+  if (!any) UiParts::Write(_stateText.Get(), "pictorialUI_no_item");
   if (engine::Button* regist = _registButton.Get()) regist->sceneObject()->SetActive(any);
   _owned.Set(std::move(owned));
   SetRegistButton();

@@ -18,18 +18,18 @@
 #include "features/collections/book/PictorialOwnedItemRule.h"
 #include "features/collections/book/PictorialRegistActions.h"
 #include "features/collections/book/TargetPictorialItem.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/PrivateLandFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/ExtensionButton.h"
+#include "ui/framework/UiParts.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace UI::Common::PopupWindow {
 
 namespace {
-using P = CollectionUiParts;
 using Data::PictorialBook::TargetPictorialItem;
 constexpr const char* kUIViewPictorialPrivateLandObjectClick = "event:/es2d/ui/UI_common_click";
 }  // namespace
@@ -39,24 +39,28 @@ void UIViewPictorialPrivateLandObject::BuildTemplate(engine::SceneObject& root) 
   root.SetActive(false);
   auto* view = root.AddComponent<UIViewPictorialPrivateLandObject>();
   engine::Transform* t = root.transform();
-  P::Panel(t, "Background", {1120, 520}, {0, 0}, 0.1f);
-  view->_previewRoot = P::Rect(t, "ObjectView", {300, 440}, {-400, 0});
+  UiParts::Panel(t, "Background", {1120, 520}, {0, 0}, CollectionLook::Panel(0.1f));
+  view->_previewRoot = UiParts::Rect(t, "ObjectView", {300, 440}, {-400, 0});
   view->_previewScreen = view->_previewRoot->AddComponent<engine::RawImage>();
-  view->_nameText = P::Label(t, "NameText", {760, 40}, {150, 230}, 28);
-  view->_descriptionText = P::Label(t, "DescriptionText", {760, 40}, {150, 180}, 20);
-  view->_pointTitle = P::Label(t, "PointTitle", {760, 30}, {150, 120}, 22);
-  view->_pointCell = PictorialCollectionIcon::Build(P::Rect(t, "PointList", {760, 96}, {150, 60})->transform(), 0);
-  view->_stateText = P::Label(t, "StateGroup", {760, 110}, {150, -60}, 22);
+  view->_nameText = UiParts::RichLabel(t, "NameText", {760, 40}, {150, 230}, 28);
+  view->_descriptionText = UiParts::RichLabel(t, "DescriptionText", {760, 40}, {150, 180}, 20);
+  view->_pointTitle = UiParts::RichLabel(t, "PointTitle", {760, 30}, {150, 120}, 22);
+  view->_pointCell =
+      PictorialCollectionIcon::Build(UiParts::Rect(t, "PointList", {760, 96}, {150, 60})->transform(), 0);
+  view->_stateText = UiParts::RichLabel(t, "StateGroup", {760, 110}, {150, -60}, 22);
   view->_stateGroup = view->_stateText->sceneObject();
   engine::Transform* content = nullptr;
-  view->_ownedScroll = P::ScrollArea(t, "OwnedItemList", {760, 120}, {150, -60}, true, &content);
+  view->_ownedScroll = UiParts::ListArea(t, "OwnedItemList", {760, 120}, {150, -60}, UiParts::Flow::Right, &content,
+                                         UiParts::ViewportFit::Stretched);
   view->_ownedTemplate = UICollectionRegistItem::Build(content)->GetComponent<UICollectionRegistItem>();
   engine::RichTextLabel* label = nullptr;
-  view->_registButton = P::Button(t, "RegistButton", {240, 60}, {150, -200}, &label);
+  view->_registButton = UiParts::CaptionButton(t, "RegistButton", {240, 60}, {150, -200},
+                                               CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
+                                               CollectionLook::kLabelFont, &label);
   view->_registText = label;
-  view->_effect = P::Panel(t, "Effect", {96, 96}, {0, 0}, 0.9f)->sceneObject();
+  view->_effect = UiParts::Panel(t, "Effect", {96, 96}, {0, 0}, CollectionLook::Panel(0.9f))->sceneObject();
   view->_effect->SetActive(false);
-  view->_tooltipPosition = P::Rect(t, "TooltipPosition", {10, 10}, {430, 0})->transform();
+  view->_tooltipPosition = UiParts::Rect(t, "TooltipPosition", {10, 10}, {430, 0})->transform();
   root.SetActive(wasActive);
 }
 
@@ -67,9 +71,9 @@ void UIViewPictorialPrivateLandObject::Awake() {
   if (engine::SceneObject* place = _previewRoot.Get()) {
     _uiViewModel = PrivateLandFace::Get().AddObjectPreview(place->transform(), _previewScreen.Get());
   }
-  P::Write(_descriptionText.Get(), "pictorialUI_config_10");
-  P::Write(_registText.Get(), "pictorialUI_config_4");
-  P::Write(_pointTitle.Get(), "pictorialUI_info_01");
+  UiParts::Write(_descriptionText.Get(), "pictorialUI_config_10");
+  UiParts::Write(_registText.Get(), "pictorialUI_config_4");
+  UiParts::Write(_pointTitle.Get(), "pictorialUI_info_01");
   engine::Ref<UIViewPictorialPrivateLandObject> self(this);
   Core::UI::ExtensionButton::AddOnClick(_registButton.Get(), [self] {
     PlatformFace::PlayIfPresent(kUIViewPictorialPrivateLandObjectClick);
@@ -115,7 +119,7 @@ void UIViewPictorialPrivateLandObject::Refresh() {
   if (const TargetPictorialItem::ItemList* items = book ? book->GetRegistrableItems(entry.get()) : nullptr) {
     if (!items->empty()) _rarityItem = items->front();
   }
-  if (const auto row = GameItemData::Find(_itemKey)) P::SetText(_nameText.Get(), row->GetItemName());
+  if (const auto row = GameItemData::Find(_itemKey)) UiParts::SetText(_nameText.Get(), row->GetItemName());
   MakeOwnedItems();
   DrawPoint();
 }
@@ -134,9 +138,9 @@ void UIViewPictorialPrivateLandObject::MakeOwnedItems() {
   if (engine::ScrollRect* list = _ownedScroll.Get()) list->sceneObject()->SetActive(any);
   if (engine::SceneObject* state = _stateGroup.Get()) state->SetActive(!any);
   if (_registered > 0) {
-    P::Write(_stateText.Get(), "pictorialUI_complete");
+    UiParts::Write(_stateText.Get(), "pictorialUI_complete");
   } else if (!any) {
-    P::Write(_stateText.Get(), "pictorialUI_no_item");
+    UiParts::Write(_stateText.Get(), "pictorialUI_no_item");
   }
   if (engine::Button* regist = _registButton.Get()) regist->sceneObject()->SetActive(any);
   _owned.Set(std::move(owned));

@@ -16,21 +16,22 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/book/IDataPictorial.h"
 #include "features/collections/book/PictorialBookMain.h"
-#include "features/collections/book/PictorialCollectionIcon.h"
 #include "features/collections/book/PictorialBookParts.h"
+#include "features/collections/book/PictorialCollectionIcon.h"
 #include "features/collections/book/PictorialManager.h"
 #include "features/collections/book/PictorialPlayerModel.h"
 #include "features/collections/book/ReturnPictorialBookAction.h"
 #include "features/collections/book/TargetPictorialServant.h"
 #include "features/collections/book/UIViewServantCollectionEvolution.h"
 #include "features/collections/book/UIViewServantCollectionSkin.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "net/connector/records/collection_book.pb.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/ExtensionsElementToggle.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/modelview/UIActorModelViewContext.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 #include "util/CompositeFormat.h"
@@ -38,7 +39,6 @@
 namespace UI::Common::PopupWindow {
 
 namespace {
-using P = CollectionUiParts;
 using Data::PictorialBook::TargetPictorialServant;
 constexpr int kClaimed = 1;
 constexpr int kReady = 2;
@@ -55,7 +55,7 @@ const engine::Color kRatingColors[] = {{0.55f, 0.55f, 0.55f, 1}, {0.25f, 0.6f, 0
 
 template <class Strip>
 Strip* AddStrip(engine::Transform* parent, const char* name, float y) {
-  engine::SceneObject* root = P::Rect(parent, name, {760, 96}, {-340, y});
+  engine::SceneObject* root = UiParts::Rect(parent, name, {760, 96}, {-340, y});
   return root->AddComponent<Strip>();
 }
 }  // namespace
@@ -65,66 +65,74 @@ void UIViewPictorialServant::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   auto* view = root.AddComponent<UIViewPictorialServant>();
   engine::Transform* t = root.transform();
-  P::Panel(t, "Background", {820, 560}, {0, 0}, 0.1f);
-  view->_elementIcon = P::Panel(t, "ElementIcon", {40, 40}, {-370, 240}, 0.5f);
-  view->_nameText = P::Label(t, "NameText", {500, 44}, {-80, 240}, 28);
-  view->_collectionTitle = P::Label(t, "CollectionTitle", {760, 36}, {0, 60}, 24);
-  view->_evolutionTitle = P::Label(t, "EvolutionTitle", {760, 30}, {0, 20}, 20);
+  UiParts::Panel(t, "Background", {820, 560}, {0, 0}, CollectionLook::Panel(0.1f));
+  view->_elementIcon = UiParts::Panel(t, "ElementIcon", {40, 40}, {-370, 240}, CollectionLook::Panel(0.5f));
+  view->_nameText = UiParts::RichLabel(t, "NameText", {500, 44}, {-80, 240}, 28);
+  view->_collectionTitle = UiParts::RichLabel(t, "CollectionTitle", {760, 36}, {0, 60}, 24);
+  view->_evolutionTitle = UiParts::RichLabel(t, "EvolutionTitle", {760, 30}, {0, 20}, 20);
   view->_evolution = AddStrip<UIViewServantCollectionEvolution>(t, "UIViewServantCollectionEvolution", -40);
-  view->_skinTitle = P::Label(t, "SkinTitle", {760, 30}, {0, -110}, 20);
+  view->_skinTitle = UiParts::RichLabel(t, "SkinTitle", {760, 30}, {0, -110}, 20);
   view->_skin = AddStrip<UIViewServantCollectionSkin>(t, "UIViewServantCollectionSkin", -170);
-  view->_effect = P::Panel(t, "Effect", {96, 96}, {0, 0}, 0.9f)->sceneObject();
+  view->_effect = UiParts::Panel(t, "Effect", {96, 96}, {0, 0}, CollectionLook::Panel(0.9f))->sceneObject();
   view->_effect->SetActive(false);
-  view->_weaponIcon = P::Panel(t, "WeaponIcon", {40, 40}, {220, 240}, 0.5f);
-  view->_servantTypeText = P::Label(t, "ServantTypeText", {150, 36}, {320, 240}, 20);
-  view->_ratingBackground = P::Panel(t, "RatingBackground", {200, 36}, {-270, 190}, 0.5f);
-  view->_ratingText = P::Label(view->_ratingBackground->transform(), "RatingText", {200, 36}, {0, 0}, 20);
+  view->_weaponIcon = UiParts::Panel(t, "WeaponIcon", {40, 40}, {220, 240}, CollectionLook::Panel(0.5f));
+  view->_servantTypeText = UiParts::RichLabel(t, "ServantTypeText", {150, 36}, {320, 240}, 20);
+  view->_ratingBackground = UiParts::Panel(t, "RatingBackground", {200, 36}, {-270, 190}, CollectionLook::Panel(0.5f));
+  view->_ratingText = UiParts::RichLabel(view->_ratingBackground->transform(), "RatingText", {200, 36}, {0, 0}, 20);
   BuildModelSide(*view, t);
   BuildSkillSide(*view, t);
   root.SetActive(wasActive);
 }
 
 void UIViewPictorialServant::BuildModelSide(UIViewPictorialServant& view, engine::Transform* t) {
-  P::Panel(t, "ModelBackground", {300, 560}, {-570, 0}, 0.12f);
+  UiParts::Panel(t, "ModelBackground", {300, 560}, {-570, 0}, CollectionLook::Panel(0.12f));
   view._uiViewModel = PictorialPlayerModel::BuildView(t, {280, 400}, {-570, 60});
-  view._skinListRoot = P::Rect(t, "SkinList", {280, 110}, {-570, -215})->transform();
+  view._skinListRoot = UiParts::Rect(t, "SkinList", {280, 110}, {-570, -215})->transform();
 }
 
 void UIViewPictorialServant::BuildSkillSide(UIViewPictorialServant& view, engine::Transform* t) {
-  engine::Transform* side = P::Panel(t, "SkillSide", {400, 560}, {620, 0}, 0.12f)->transform();
+  engine::Transform* side =
+      UiParts::Panel(t, "SkillSide", {400, 560}, {620, 0}, CollectionLook::Panel(0.12f))->transform();
   for (int i = 0; i < 2; ++i) {
     auto* toggle = PictorialPlayerModel::BuildToggle(side, i == kSkillTab ? "TabSkill" : "TabDescription",
                                                      {-150.0f + 200.0f * static_cast<float>(i), 240});
     view._tabToggles.emplace_back(toggle);
-    view._tabLabels.emplace_back(P::Label(side, "TabLabel", {140, 36}, {-70.0f + 200.0f * static_cast<float>(i), 240}, 20));
+    view._tabLabels.emplace_back(
+        UiParts::RichLabel(side, "TabLabel", {140, 36}, {-70.0f + 200.0f * static_cast<float>(i), 240}, 20));
   }
-  engine::SceneObject* page = P::Rect(side, "SkillPage", {380, 460}, {0, -30});
+  engine::SceneObject* page = UiParts::Rect(side, "SkillPage", {380, 460}, {0, -30});
   view._skillPage = page;
   engine::Transform* p = page->transform();
-  view._skillListRoot = P::Rect(p, "SkillList", {380, 70}, {0, 190})->transform();
-  view._skillElementIcon = P::Panel(p, "SkillElementIcon", {36, 36}, {-160, 120}, 0.5f);
-  view._skillNameText = P::Label(p, "SkillNameText", {300, 36}, {20, 120}, 22);
+  view._skillListRoot = UiParts::Rect(p, "SkillList", {380, 70}, {0, 190})->transform();
+  view._skillElementIcon = UiParts::Panel(p, "SkillElementIcon", {36, 36}, {-160, 120}, CollectionLook::Panel(0.5f));
+  view._skillNameText = UiParts::RichLabel(p, "SkillNameText", {300, 36}, {20, 120}, 22);
   engine::RichTextLabel* unused = nullptr;
-  view._minusButton = P::Button(p, "MinusButton", {48, 48}, {-150, 70}, &unused);
-  view._skillLevelText = P::Label(p, "SkillLevelText", {220, 36}, {0, 70}, 20);
-  view._plusButton = P::Button(p, "PlusButton", {48, 48}, {150, 70}, &unused);
-  view._coolTimeIcon = P::Panel(p, "CoolTimeIcon", {30, 30}, {-160, 25}, 0.5f)->sceneObject();
-  view._coolTimeText = P::Label(p, "CoolTimeText", {120, 30}, {-70, 25}, 20);
-  view._skillTypeText = P::Label(p, "SkillTypeText", {120, 30}, {110, 25}, 20);
-  view._starIcon = P::Panel(p, "StarIcon", {30, 30}, {-160, -15}, 0.8f)->sceneObject();
-  view._acquireText = P::Label(p, "AcquireText", {300, 30}, {20, -15}, 20);
-  view._skillDescriptionText = P::Label(p, "SkillDescriptionText", {360, 180}, {0, -130}, 18);
-  view._descriptionPage = P::Rect(side, "DescriptionPage", {380, 460}, {0, -30});
-  view._descriptionText = P::Label(view._descriptionPage->transform(), "DescriptionText", {360, 420}, {0, 0}, 20);
+  view._minusButton = UiParts::CaptionButton(p, "MinusButton", {48, 48}, {-150, 70},
+                                             CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
+                                             CollectionLook::kLabelFont, &unused);
+  view._skillLevelText = UiParts::RichLabel(p, "SkillLevelText", {220, 36}, {0, 70}, 20);
+  view._plusButton =
+      UiParts::CaptionButton(p, "PlusButton", {48, 48}, {150, 70}, CollectionLook::Panel(CollectionLook::kButtonShade),
+                             "Text", CollectionLook::kLabelFont, &unused);
+  view._coolTimeIcon =
+      UiParts::Panel(p, "CoolTimeIcon", {30, 30}, {-160, 25}, CollectionLook::Panel(0.5f))->sceneObject();
+  view._coolTimeText = UiParts::RichLabel(p, "CoolTimeText", {120, 30}, {-70, 25}, 20);
+  view._skillTypeText = UiParts::RichLabel(p, "SkillTypeText", {120, 30}, {110, 25}, 20);
+  view._starIcon = UiParts::Panel(p, "StarIcon", {30, 30}, {-160, -15}, CollectionLook::Panel(0.8f))->sceneObject();
+  view._acquireText = UiParts::RichLabel(p, "AcquireText", {300, 30}, {20, -15}, 20);
+  view._skillDescriptionText = UiParts::RichLabel(p, "SkillDescriptionText", {360, 180}, {0, -130}, 18);
+  view._descriptionPage = UiParts::Rect(side, "DescriptionPage", {380, 460}, {0, -30});
+  view._descriptionText =
+      UiParts::RichLabel(view._descriptionPage->transform(), "DescriptionText", {360, 420}, {0, 0}, 20);
   view._descriptionPage->SetActive(false);
 }
 
 void UIViewPictorialServant::Awake() {
-  P::Write(_collectionTitle.Get(), "pictorialUI_info_01");
-  P::Write(_evolutionTitle.Get(), "smUI_revolution_text01");
-  P::Write(_skinTitle.Get(), "guardian_skin");
+  UiParts::Write(_collectionTitle.Get(), "pictorialUI_info_01");
+  UiParts::Write(_evolutionTitle.Get(), "smUI_revolution_text01");
+  UiParts::Write(_skinTitle.Get(), "guardian_skin");
   for (std::size_t i = 0; i < _tabLabels.size(); ++i) {
-    P::Write(_tabLabels[i].Get(), i == kSkillTab ? "pictorialUI_info_03" : "smUI_title_info");
+    UiParts::Write(_tabLabels[i].Get(), i == kSkillTab ? "pictorialUI_info_03" : "smUI_title_info");
   }
   engine::Ref<UIViewPictorialServant> self(this);
   for (std::size_t i = 0; i < _tabToggles.size(); ++i) {
@@ -180,7 +188,7 @@ void UIViewPictorialServant::OnSetContext(const std::shared_ptr<ContextPopupPict
   ServantsFace::Get().ShowSkillList(_skillListRoot.Get(), _actorKey, [self](const ServantsFace::SkillInfo& skill) {
     if (UIViewPictorialServant* view = self.Get()) view->SetSkillInformation(skill, view->_level);
   });
-  if (!actor->actor_desc.str().empty()) P::Write(_descriptionText.Get(), actor->actor_desc.str());
+  if (!actor->actor_desc.str().empty()) UiParts::Write(_descriptionText.Get(), actor->actor_desc.str());
   SetSkillOrDescription(_selectedTab);
   RefreshCollection();
 }
@@ -188,20 +196,20 @@ void UIViewPictorialServant::OnSetContext(const std::shared_ptr<ContextPopupPict
 void UIViewPictorialServant::SetServantInformation(const GameActorData& actor) {
   const std::string attribute = actor.Attribute.str();
   if (engine::Image* icon = _elementIcon.Get()) icon->SetSprite(MirelIconCache::GetAttributeSprite(&attribute));
-  P::SetText(_nameText.Get(), actor.Name());
+  UiParts::SetText(_nameText.Get(), actor.Name());
   const std::string weapon = GameSkillWeaponType::GetIconResName(actor.klass);
   PictorialBookParts::LoadSpriteInto(GetInstanceID(), weapon.empty() ? std::string() : kWeaponIconFolder + weapon + ".png",
                                      _weaponIcon);
   const std::string ethnic = ServantsFace::Get().EthnicKey(actor.ethnic.str());
   if (ethnic.empty()) {
-    P::SetText(_servantTypeText.Get(), std::string());
+    UiParts::SetText(_servantTypeText.Get(), std::string());
   } else {
-    P::Write(_servantTypeText.Get(), ethnic);
+    UiParts::Write(_servantTypeText.Get(), ethnic);
   }
   const std::string rarity = actor.rarity.str();
   _ratingColorNumber = std::clamp(MirelHelper::GetSMStoneRarityNum(&rarity), 0, 5);
   if (engine::Image* rating = _ratingBackground.Get()) rating->SetColor(kRatingColors[_ratingColorNumber]);
-  P::SetText(_ratingText.Get(), MirelHelper::ItemRarityToString(MirelHelper::GetRarityNumByRarityStr(&rarity)));
+  UiParts::SetText(_ratingText.Get(), MirelHelper::ItemRarityToString(MirelHelper::GetRarityNumByRarityStr(&rarity)));
 }
 
 void UIViewPictorialServant::ShowSkinModel(int index) {
@@ -237,25 +245,27 @@ void UIViewPictorialServant::SetSkillInformation(const ServantsFace::SkillInfo& 
   if (engine::Button* plus = _plusButton.Get()) plus->SetInteractable(_level < maxLevel);
   if (engine::Button* minus = _minusButton.Get()) minus->SetInteractable(_level > 1);
   if (engine::Image* icon = _skillElementIcon.Get()) icon->SetSprite(MirelIconCache::GetAttributeSprite(&skill.attribute));
-  P::SetText(_skillNameText.Get(), skill.name);
-  P::SetText(_skillLevelText.Get(),
-             CompositeFormat::Format(StringsFace::Text("pictorialUI_info_skillLv"), {_level, maxLevel}));
+  UiParts::SetText(_skillNameText.Get(), skill.name);
+  UiParts::SetText(_skillLevelText.Get(),
+                   CompositeFormat::Format(StringsFace::Text("pictorialUI_info_skillLv"), {_level, maxLevel}));
   const bool passive = skill.usingType == kPassive;
   if (engine::SceneObject* cool = _coolTimeIcon.Get()) cool->SetActive(!passive);
-  P::SetText(_coolTimeText.Get(), passive ? std::string() : CompositeFormat::Format("{0:0.0}s", {skill.coolTime}));
-  P::SetText(_skillTypeText.Get(), skill.usingType);
+  UiParts::SetText(_coolTimeText.Get(),
+                   passive ? std::string() : CompositeFormat::Format("{0:0.0}s", {skill.coolTime}));
+  UiParts::SetText(_skillTypeText.Get(), skill.usingType);
   if (engine::SceneObject* star = _starIcon.Get()) star->SetActive(_level == 1);
   if (_level == 1) {
-    P::SetText(_acquireText.Get(), CompositeFormat::Format("{0} {1}", {GamePMSControlData::GetNeedRank(skill.skillKey),
-                                                                       StringsFace::Text("smUI_skillGetRank")}));
+    UiParts::SetText(_acquireText.Get(),
+                     CompositeFormat::Format("{0} {1}", {GamePMSControlData::GetNeedRank(skill.skillKey),
+                                                         StringsFace::Text("smUI_skillGetRank")}));
   } else {
     const GamePMSControlData::Ptr row = GamePMSControlData::GetByBaseKeyAndLevel(skill.skillKey, _level);
-    P::SetText(_acquireText.Get(), CompositeFormat::Format(StringsFace::Text("skill_RequireLevel"),
-                                                           {row ? row->skillRequireLv : 0}));
+    UiParts::SetText(_acquireText.Get(),
+                     CompositeFormat::Format(StringsFace::Text("skill_RequireLevel"), {row ? row->skillRequireLv : 0}));
   }
-  P::SetText(_skillDescriptionText.Get(),
-             GameStringData::GetSkillTooltipText(skill.skillKey, _level, nullptr, NullableString(skill.toolTipKey.c_str()),
-                                                 true));
+  UiParts::SetText(_skillDescriptionText.Get(),
+                   GameStringData::GetSkillTooltipText(skill.skillKey, _level, nullptr,
+                                                       NullableString(skill.toolTipKey.c_str()), true));
 }
 
 void UIViewPictorialServant::RefreshCollection() {

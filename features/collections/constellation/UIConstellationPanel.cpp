@@ -17,19 +17,19 @@
 #include "features/collections/constellation/UIConstellationTalentSlot.h"
 #include "features/collections/constellation/UIResetContentsPopup.h"
 #include "features/collections/growth/CharacterDevelopmentManager.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
-using P = CollectionUiParts;
 using M = CharacterDevelopmentManager;
 
 constexpr const char* kSelectText = "con_selectBtnText";
@@ -84,39 +84,49 @@ void UIConstellationPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* panel = root.AddComponent<UIConstellationPanel>();
   engine::Transform* t = root.transform();
-  P::Panel(t, "Background", {1280, 720}, {0, 0}, 0.05f);
-  engine::SceneObject* inner = P::Rect(t, "Root", {1280, 640}, {0, -40});
+  UiParts::Panel(t, "Background", {1280, 720}, {0, 0}, CollectionLook::Panel(0.05f));
+  engine::SceneObject* inner = UiParts::Rect(t, "Root", {1280, 640}, {0, -40});
   panel->_root = inner;
   engine::Transform* in = inner->transform();
   for (std::size_t i = 0; i < GameConstellationData::kCacheCapacity; ++i) {
-    engine::Image* bg = P::Panel(in, "ConstellationBg", {600, 600}, {-300, 0}, 0.08f + 0.02f * static_cast<float>(i));
+    engine::Image* bg = UiParts::Panel(in, "ConstellationBg", {600, 600}, {-300, 0},
+                                       CollectionLook::Panel(0.08f + 0.02f * static_cast<float>(i)));
     bg->sceneObject()->SetActive(false);
     panel->_backgrounds.emplace_back(bg->sceneObject());
   }
-  panel->_nameText = P::Label(in, "NameText", {500, 50}, {-300, 270}, 30);
-  panel->_prevPageBg = P::Panel(in, "PrevPageBg", {600, 600}, {300, 0}, 0.12f)->sceneObject();
-  panel->_nextPageBg = P::Panel(in, "NextPageBg", {600, 600}, {300, 0}, 0.14f)->sceneObject();
+  panel->_nameText = UiParts::RichLabel(in, "NameText", {500, 50}, {-300, 270}, 30);
+  panel->_prevPageBg =
+      UiParts::Panel(in, "PrevPageBg", {600, 600}, {300, 0}, CollectionLook::Panel(0.12f))->sceneObject();
+  panel->_nextPageBg =
+      UiParts::Panel(in, "NextPageBg", {600, 600}, {300, 0}, CollectionLook::Panel(0.14f))->sceneObject();
   engine::Transform* preview = nullptr;
-  P::ScrollArea(in, "PreviewScroll", {320, 520}, {-450, -20}, false, &preview);
+  UiParts::ListArea(in, "PreviewScroll", {320, 520}, {-450, -20}, UiParts::Flow::Down, &preview,
+                    UiParts::ViewportFit::Stretched);
   panel->_previewContent = preview;
   panel->_previewListArea = preview->sceneObject()->transform()->parent()->sceneObject();
   engine::Transform* talents = nullptr;
-  P::ScrollArea(in, "TalentScroll", {580, 460}, {300, 20}, false, &talents);
+  UiParts::ListArea(in, "TalentScroll", {580, 460}, {300, 20}, UiParts::Flow::Down, &talents,
+                    UiParts::ViewportFit::Stretched);
   panel->_talentContent = talents;
-  engine::SceneObject* slots = P::Rect(in, "TalentSlotArea", {560, 130}, {-300, -230});
+  engine::SceneObject* slots = UiParts::Rect(in, "TalentSlotArea", {560, 130}, {-300, -230});
   panel->_talentSlotArea = slots;
   for (int i = 0; i < kSlotCount; ++i) {
     panel->_uiConstellationTalentSlots.emplace_back(
         UIConstellationTalentSlot::Build(slots->transform(), {-225.0f + 90.0f * static_cast<float>(i), 0}));
   }
   engine::RichTextLabel* label = nullptr;
-  panel->_selectBtn = P::Button(in, "SelectBtn", {240, 60}, {300, -270}, &label);
+  panel->_selectBtn = UiParts::CaptionButton(in, "SelectBtn", {240, 60}, {300, -270},
+                                             CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
+                                             CollectionLook::kLabelFont, &label);
   panel->_selectBtnText = label;
-  panel->_resetBtn = P::Button(in, "ResetBtn", {240, 60}, {300, -270}, &label);
+  panel->_resetBtn = UiParts::CaptionButton(in, "ResetBtn", {240, 60}, {300, -270},
+                                            CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
+                                            CollectionLook::kLabelFont, &label);
   panel->_resetBtnText = label;
-  panel->_resetCountText = P::Label(panel->_resetBtn->transform(), "ResetCount", {200, 24}, {0, 40}, 18);
-  panel->_loadingImage = P::Panel(t, "Loading", {1280, 720}, {0, 0}, 0.1f)->sceneObject();
-  panel->_fullScreenImage = P::Panel(t, "FullScreenImage", {1280, 720}, {0, 0}, 0.0f)->sceneObject();
+  panel->_resetCountText = UiParts::RichLabel(panel->_resetBtn->transform(), "ResetCount", {200, 24}, {0, 40}, 18);
+  panel->_loadingImage = UiParts::Panel(t, "Loading", {1280, 720}, {0, 0}, CollectionLook::Panel(0.1f))->sceneObject();
+  panel->_fullScreenImage =
+      UiParts::Panel(t, "FullScreenImage", {1280, 720}, {0, 0}, CollectionLook::Panel(0.0f))->sceneObject();
   root.SetActive(wasActive);
 }
 
@@ -128,8 +138,8 @@ UIConstellationPanel::~UIConstellationPanel() = default;
 void UIConstellationPanel::Awake() {
   UIConstellationPanelShow(_loadingImage, true);
   UIConstellationPanelShow(_fullScreenImage, false);
-  P::Write(_resetBtnText.Get(), kResetText);
-  P::Write(_selectBtnText.Get(), kSelectText);
+  UiParts::Write(_resetBtnText.Get(), kResetText);
+  UiParts::Write(_selectBtnText.Get(), kSelectText);
   _constellationDataList = GameConstellationData::GetCache();
   std::sort(_constellationDataList.begin(), _constellationDataList.end(),
             [](const auto& a, const auto& b) { return a->key < b->key; });
@@ -313,7 +323,7 @@ void UIConstellationPanel::OnClickedConstellation(int position) {
 
 void UIConstellationPanel::SetSelectButton(bool usable, const char* textKey) {
   if (engine::Button* b = _selectBtn.Get()) b->SetInteractable(usable);
-  if (textKey) P::Write(_selectBtnText.Get(), textKey);
+  if (textKey) UiParts::Write(_selectBtnText.Get(), textKey);
 }
 
 void UIConstellationPanel::OnClickSelect() {
@@ -343,7 +353,7 @@ void UIConstellationPanel::ShowConstellation(int key) {
     if (_constellationDataList[i]->key != key) continue;
     _constellationData = _constellationDataList[i];
     for (std::size_t b = 0; b < _backgrounds.size(); ++b) UIConstellationPanelShow(_backgrounds[b], b == i);
-    P::Write(_nameText.Get(), _constellationData->name.str());
+    UiParts::Write(_nameText.Get(), _constellationData->name.str());
     return;
   }
 }
@@ -616,7 +626,7 @@ void UIConstellationPanel::OnSkillChangeRes(const KVNF::sc_skill_change_res& msg
   }
   if (msg.bcommit()) {
     PopBackEntry();
-    P::Write(_selectBtnText.Get(), kSelectText);
+    UiParts::Write(_selectBtnText.Get(), kSelectText);
     _isSelectedConstellation = false;
     _selectedConstellationKey = -1;
     _bFirstShowCheck = true;
@@ -674,11 +684,12 @@ void UIConstellationPanel::CountResetItems() {
   engine::Button* reset = _resetBtn.Get();
   if (_curResetItemRequireCount == 0) {
     if (reset) reset->SetInteractable(true);
-    P::SetText(_resetCountText.Get(), StringsFace::Text(kFreeText));
+    UiParts::SetText(_resetCountText.Get(), StringsFace::Text(kFreeText));
     return;
   }
   const bool short_ = _curResetItemCount < _curResetItemRequireCount;
-  P::SetText(_resetCountText.Get(), Fill(short_ ? "<color=#FF697E>{0}</color>/{1}" : "<color=#6da6e1>{0}</color>/{1}",
-                                         {_curResetItemCount, _curResetItemRequireCount}));
+  UiParts::SetText(_resetCountText.Get(),
+                   Fill(short_ ? "<color=#FF697E>{0}</color>/{1}" : "<color=#6da6e1>{0}</color>/{1}",
+                        {_curResetItemCount, _curResetItemRequireCount}));
   if (!short_ && reset) reset->SetInteractable(true);
 }

@@ -5,26 +5,29 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
+#include "ui/framework/UiParts.h"
 
-namespace {
-using P = CollectionUiParts;
-}  // namespace
+namespace {}  // namespace
 
 UIConstellationSlotItem* UIConstellationSlotItem::Build(engine::Transform* parent, float y) {
-  engine::SceneObject* root = P::Rect(parent, "UIConstellationSlotItem", {300, 90}, {0, y});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIConstellationSlotItem", {300, 90}, {0, y});
   auto* cell = root->AddComponent<UIConstellationSlotItem>();
   engine::RichTextLabel* label = nullptr;
-  cell->_nonSelectedButton = P::Button(root->transform(), "NonSelected", {300, 90}, {0, 0}, &label);
+  cell->_nonSelectedButton = UiParts::CaptionButton(root->transform(), "NonSelected", {300, 90}, {0, 0},
+                                                    CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
+                                                    CollectionLook::kLabelFont, &label);
   cell->_TextConstellationArray.emplace_back(label);
-  cell->_selectedButton = P::Button(root->transform(), "Selected", {300, 90}, {0, 0}, &label);
+  cell->_selectedButton = UiParts::CaptionButton(root->transform(), "Selected", {300, 90}, {0, 0},
+                                                 CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
+                                                 CollectionLook::kLabelFont, &label);
   cell->_TextConstellationArray.emplace_back(label);
   for (engine::Button* look : {cell->_nonSelectedButton.Get(), cell->_selectedButton.Get()}) {
     MirelImage icon;
-    icon._image = P::Panel(look->transform(), "Icon", {70, 70}, {-110, 0}, 0.5f);
+    icon._image = UiParts::Panel(look->transform(), "Icon", {70, 70}, {-110, 0}, CollectionLook::Panel(0.5f));
     cell->_IconConstellationArray.push_back(icon);
   }
-  engine::Image* mark = P::Panel(root->transform(), "Equiped", {24, 24}, {130, 30}, 0.8f);
+  engine::Image* mark = UiParts::Panel(root->transform(), "Equiped", {24, 24}, {130, 30}, CollectionLook::Panel(0.8f));
   mark->SetColor(engine::Color(0.95f, 0.8f, 0.3f, 1.0f));
   cell->_EquipedIconImageArray.emplace_back(mark->sceneObject());
   cell->_selectedButton->sceneObject()->SetActive(false);
@@ -45,7 +48,7 @@ void UIConstellationSlotItem::SetSymbol(const GameConstellationData& row, bool s
     NonSelected();
   }
   for (MirelImage& icon : _IconConstellationArray) icon.LoadSpriteAsync(row.GetBigIconPath(), nullptr);
-  for (auto& text : _TextConstellationArray) P::Write(text.Get(), row.name.str());
+  for (auto& text : _TextConstellationArray) UiParts::Write(text.Get(), row.name.str());
   for (auto& mark : _EquipedIconImageArray) {
     if (engine::SceneObject* m = mark.Get()) m->SetActive(chosen);
   }

@@ -12,13 +12,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/constellation/ConstellationEffect.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
-using P = CollectionUiParts;
 
 void UIConstellationTalentListItemShow(const engine::Ref<engine::SceneObject>& object, bool on) {
   if (engine::SceneObject* o = object.Get()) o->SetActive(on);
@@ -34,39 +34,53 @@ std::string Fill(const char* pattern, long long value) {
 }
 
 engine::SceneObject* Part(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Vector2 pos) {
-  return P::Rect(parent, name, size, pos);
+  return UiParts::Rect(parent, name, size, pos);
 }
 }  // namespace
 
 UIConstellationTalentListItem* UIConstellationTalentListItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "UIListItem", {560, 120}, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIListItem", {560, 120}, {0, 0});
   auto* e = root->AddComponent<UIConstellationTalentListItem>();
   engine::Transform* t = root->transform();
-  e->acToggleButton = P::Button(t, "Toggle", {560, 120}, {0, 0});
-  e->acSelectFrame = P::Panel(t, "SelectFrame", {564, 124}, {0, 0}, 0.45f)->sceneObject();
-  e->ThumbnailImage._image = P::Panel(t, "Thumbnail", {90, 90}, {-225, 0}, 0.5f);
-  e->acNameText = P::Label(t, "Name", {300, 32}, {-20, 35});
-  e->acPrevDescText = P::Label(t, "PrevDesc", {300, 60}, {-20, -15}, 16);
-  e->acNextDescText = P::Label(t, "NextDesc", {300, 60}, {-20, -15}, 16);
-  e->acRightLevelText = P::Label(t, "Level", {140, 30}, {200, 35});
+  e->acToggleButton =
+      UiParts::CaptionButton(t, "Toggle", {560, 120}, {0, 0}, CollectionLook::Panel(CollectionLook::kButtonShade),
+                             "Text", CollectionLook::kLabelFont);
+  e->acSelectFrame = UiParts::Panel(t, "SelectFrame", {564, 124}, {0, 0}, CollectionLook::Panel(0.45f))->sceneObject();
+  e->ThumbnailImage._image = UiParts::Panel(t, "Thumbnail", {90, 90}, {-225, 0}, CollectionLook::Panel(0.5f));
+  e->acNameText = UiParts::RichLabel(t, "Name", {300, 32}, {-20, 35}, CollectionLook::kLabelFont);
+  e->acPrevDescText = UiParts::RichLabel(t, "PrevDesc", {300, 60}, {-20, -15}, 16);
+  e->acNextDescText = UiParts::RichLabel(t, "NextDesc", {300, 60}, {-20, -15}, 16);
+  e->acRightLevelText = UiParts::RichLabel(t, "Level", {140, 30}, {200, 35}, CollectionLook::kLabelFont);
   e->acResource = Part(t, "Resource", {140, 30}, {200, 0});
-  e->acSkillUpSrcIcon._image = P::Panel(e->acResource->transform(), "Icon", {26, 26}, {-50, 0}, 0.5f);
-  e->acResourceText = P::Label(e->acResource->transform(), "Count", {90, 30}, {15, 0});
+  e->acSkillUpSrcIcon._image =
+      UiParts::Panel(e->acResource->transform(), "Icon", {26, 26}, {-50, 0}, CollectionLook::Panel(0.5f));
+  e->acResourceText =
+      UiParts::RichLabel(e->acResource->transform(), "Count", {90, 30}, {15, 0}, CollectionLook::kLabelFont);
   e->acRegistButton = Part(t, "Regist", {140, 44}, {200, -35});
   engine::Transform* regist = e->acRegistButton->transform();
   engine::RichTextLabel* label = nullptr;
-  e->acEnableBtn = P::Button(regist, "EnableBtn", {140, 44}, {0, 0}, &label);
+  e->acEnableBtn = UiParts::CaptionButton(regist, "EnableBtn", {140, 44}, {0, 0},
+                                          CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
+                                          CollectionLook::kLabelFont, &label);
   e->acEnableBtnText = label;
-  e->acBtnNotice = P::Panel(e->acEnableBtn->transform(), "Notice", {14, 14}, {62, 16}, 0.9f)->sceneObject();
-  e->acDisableBtn = P::Button(regist, "DisableBtn", {140, 44}, {0, 0}, &label);
+  e->acBtnNotice =
+      UiParts::Panel(e->acEnableBtn->transform(), "Notice", {14, 14}, {62, 16}, CollectionLook::Panel(0.9f))
+          ->sceneObject();
+  e->acDisableBtn = UiParts::CaptionButton(regist, "DisableBtn", {140, 44}, {0, 0},
+                                           CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
+                                           CollectionLook::kLabelFont, &label);
   e->acDisableBtnText = label;
   e->acDisableResource = Part(e->acDisableBtn->transform(), "Resource", {140, 20}, {0, -14});
-  e->acDisableSkillUpSrcIcon._image = P::Panel(e->acDisableResource->transform(), "Icon", {18, 18}, {-40, 0}, 0.5f);
-  e->acDisableResourceText = P::Label(e->acDisableResource->transform(), "Count", {80, 20}, {15, 0}, 14);
-  e->acDisableMaxLevelText = P::Label(e->acDisableBtn->transform(), "MaxLevel", {140, 44}, {0, 0});
-  P::SetText(e->acDisableMaxLevelText.Get(), "MAX");
-  e->effSkillLevelUp = P::Panel(t, "LevelUpEffect", {560, 120}, {0, 0}, 0.9f)->sceneObject();
-  e->acRegistSkillIconObj = P::Panel(t, "RegistMark", {22, 22}, {-260, 40}, 0.9f)->sceneObject();
+  e->acDisableSkillUpSrcIcon._image =
+      UiParts::Panel(e->acDisableResource->transform(), "Icon", {18, 18}, {-40, 0}, CollectionLook::Panel(0.5f));
+  e->acDisableResourceText = UiParts::RichLabel(e->acDisableResource->transform(), "Count", {80, 20}, {15, 0}, 14);
+  e->acDisableMaxLevelText =
+      UiParts::RichLabel(e->acDisableBtn->transform(), "MaxLevel", {140, 44}, {0, 0}, CollectionLook::kLabelFont);
+  UiParts::SetText(e->acDisableMaxLevelText.Get(), "MAX");
+  e->effSkillLevelUp =
+      UiParts::Panel(t, "LevelUpEffect", {560, 120}, {0, 0}, CollectionLook::Panel(0.9f))->sceneObject();
+  e->acRegistSkillIconObj =
+      UiParts::Panel(t, "RegistMark", {22, 22}, {-260, 40}, CollectionLook::Panel(0.9f))->sceneObject();
   for (engine::SceneObject* o : {e->acSelectFrame.Get(), e->effSkillLevelUp.Get(), e->acRegistSkillIconObj.Get()}) {
     o->SetActive(false);
   }
@@ -101,15 +115,15 @@ void UIConstellationTalentListItem::Set(int talentKey, const GameSkillSPControlD
   const auto skill = GameSkillData::Find(talentKey);
   if (!skill) {
     const std::string empty = StringsFace::Text(kEmptySkillKey);
-    for (auto* label : {acNameText.Get(), acPrevDescText.Get(), acNextDescText.Get()}) P::SetText(label, empty);
+    for (auto* label : {acNameText.Get(), acPrevDescText.Get(), acNextDescText.Get()}) UiParts::SetText(label, empty);
     return;
   }
-  P::Write(acNameText.Get(), skill->skillNameString.str());
+  UiParts::Write(acNameText.Get(), skill->skillNameString.str());
   ThumbnailImage.LoadSpriteAsync(ResourcePathExtensions::GetSkillThumbnailPath(*skill), nullptr);
   const int level = currentRow ? currentRow->skillLevel : 1;
   const std::string desc = GameStringData::GetSkillTooltipText(talentKey, level, nullptr, skill->skillToolTip, false);
-  P::SetText(acPrevDescText.Get(), desc);
-  P::SetText(acNextDescText.Get(), desc);
+  UiParts::SetText(acPrevDescText.Get(), desc);
+  UiParts::SetText(acNextDescText.Get(), desc);
 }
 
 void UIConstellationTalentListItem::SetLevel(int talentKey, const GameSkillSPControlData* nextRow,
@@ -123,14 +137,14 @@ void UIConstellationTalentListItem::SetLevel(int talentKey, const GameSkillSPCon
     ShowButton(acDisableBtn, false);
     if (engine::RichTextLabel* max = acDisableMaxLevelText.Get()) max->sceneObject()->SetActive(false);
     UIConstellationTalentListItemShow(acBtnNotice, false);
-    P::Write(acEnableBtnText.Get(), kLevelUpText);
-    P::Write(acDisableBtnText.Get(), kLevelUpText);
+    UiParts::Write(acEnableBtnText.Get(), kLevelUpText);
+    UiParts::Write(acDisableBtnText.Get(), kLevelUpText);
     highest = GameSkillSPControlData::GetCount(nextRow->skillBaseKey);
     const long long cost = nextRow->pointValue01;
     const bool canPay = MirelPlayer::constellationCoin >= cost;
     const std::string costText = Fill(canPay ? "<color=#6da6e1>{0}</color>" : "<color=#FF697E>{0}</color>", cost);
-    P::SetText(acResourceText.Get(), costText);
-    P::SetText(acDisableResourceText.Get(), costText);
+    UiParts::SetText(acResourceText.Get(), costText);
+    UiParts::SetText(acDisableResourceText.Get(), costText);
     _isLevelUp = canPay;
     if (canPay) {
       UIConstellationTalentListItemShow(acBtnNotice, true);
@@ -153,8 +167,8 @@ void UIConstellationTalentListItem::SetLevel(int talentKey, const GameSkillSPCon
     if (engine::RichTextLabel* max = acDisableMaxLevelText.Get()) max->sceneObject()->SetActive(true);
     _isLevelUp = false;
   }
-  P::SetText(acRightLevelText.Get(),
-             Fill("<color=#6da6e1>Lv. {0}</color>", shownLevel) + Fill("<color=#6da6e1>/{0}</color>", highest));
+  UiParts::SetText(acRightLevelText.Get(),
+                   Fill("<color=#6da6e1>Lv. {0}</color>", shownLevel) + Fill("<color=#6da6e1>/{0}</color>", highest));
 }
 
 void UIConstellationTalentListItem::ShowLevelUpEffect() {

@@ -4,10 +4,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "features/collections/constellation/ConstellationEffect.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
-using P = CollectionUiParts;
 
 void UIConstellationTalentSlotShow(const engine::Ref<engine::SceneObject>& object, bool on) {
   if (engine::SceneObject* o = object.Get()) o->SetActive(on);
@@ -22,17 +22,25 @@ constexpr float kEquipEffectSeconds = 1.5f;
 }  // namespace
 
 UIConstellationTalentSlot* UIConstellationTalentSlot::Build(engine::Transform* parent, engine::Vector2 position) {
-  engine::SceneObject* root = P::Rect(parent, "UIConstellationTalentSlot", {110, 110}, position);
+  engine::SceneObject* root = UiParts::Rect(parent, "UIConstellationTalentSlot", {110, 110}, position);
   auto* slot = root->AddComponent<UIConstellationTalentSlot>();
   engine::Transform* t = root->transform();
-  slot->acSelectBtn = P::Button(t, "SelectBtn", {110, 110}, {0, 0});
-  slot->ThumbMaskImage = P::Panel(t, "ThumbMask", {96, 96}, {0, 0}, 0.35f)->sceneObject();
-  slot->ThumbnailImage._image = P::Panel(slot->ThumbMaskImage->transform(), "Thumbnail", {88, 88}, {0, 0}, 0.6f);
-  slot->LockIconImage = P::Panel(t, "Lock", {40, 40}, {0, 0}, 0.9f)->sceneObject();
-  slot->acRemoveBtn = P::Button(t, "RemoveBtn", {32, 32}, {45, 45});
-  slot->effTalentSlotReady = P::Panel(t, "ReadyEffect", {120, 120}, {0, 0}, 0.95f)->sceneObject();
-  slot->SlotEquiptableObj = P::Panel(t, "Equiptable", {20, 20}, {0, -50}, 0.95f)->sceneObject();
-  slot->effTalentSlotEquip = P::Panel(t, "EquipEffect", {120, 120}, {0, 0}, 0.9f)->sceneObject();
+  slot->acSelectBtn =
+      UiParts::CaptionButton(t, "SelectBtn", {110, 110}, {0, 0}, CollectionLook::Panel(CollectionLook::kButtonShade),
+                             "Text", CollectionLook::kLabelFont);
+  slot->ThumbMaskImage = UiParts::Panel(t, "ThumbMask", {96, 96}, {0, 0}, CollectionLook::Panel(0.35f))->sceneObject();
+  slot->ThumbnailImage._image =
+      UiParts::Panel(slot->ThumbMaskImage->transform(), "Thumbnail", {88, 88}, {0, 0}, CollectionLook::Panel(0.6f));
+  slot->LockIconImage = UiParts::Panel(t, "Lock", {40, 40}, {0, 0}, CollectionLook::Panel(0.9f))->sceneObject();
+  slot->acRemoveBtn =
+      UiParts::CaptionButton(t, "RemoveBtn", {32, 32}, {45, 45}, CollectionLook::Panel(CollectionLook::kButtonShade),
+                             "Text", CollectionLook::kLabelFont);
+  slot->effTalentSlotReady =
+      UiParts::Panel(t, "ReadyEffect", {120, 120}, {0, 0}, CollectionLook::Panel(0.95f))->sceneObject();
+  slot->SlotEquiptableObj =
+      UiParts::Panel(t, "Equiptable", {20, 20}, {0, -50}, CollectionLook::Panel(0.95f))->sceneObject();
+  slot->effTalentSlotEquip =
+      UiParts::Panel(t, "EquipEffect", {120, 120}, {0, 0}, CollectionLook::Panel(0.9f))->sceneObject();
   for (auto* o : {slot->ThumbMaskImage.Get(), slot->LockIconImage.Get(), slot->effTalentSlotReady.Get(),
                   slot->SlotEquiptableObj.Get(), slot->effTalentSlotEquip.Get(), slot->acRemoveBtn->sceneObject()}) {
     o->SetActive(false);

@@ -5,13 +5,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
-using P = CollectionUiParts;
 
 engine::Image* Icon(engine::Transform* parent, const char* name, engine::Vector2 position) {
-  return P::Panel(parent, name, {64, 64}, position, 0.5f);
+  return UiParts::Panel(parent, name, {64, 64}, position, CollectionLook::Panel(0.5f));
 }
 }  // namespace
 
@@ -20,22 +20,29 @@ void UIResetContentsPopup::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* popup = root.AddComponent<UIResetContentsPopup>();
-  engine::Transform* t = P::Panel(root.transform(), "Window", {640, 400}, {0, 0}, 0.15f)->transform();
-  popup->_descText = P::Label(t, "DescText", {580, 80}, {0, 130});
-  popup->_pointTitleText = P::Label(t, "PointTitleText", {580, 40}, {0, 60});
+  engine::Transform* t =
+      UiParts::Panel(root.transform(), "Window", {640, 400}, {0, 0}, CollectionLook::Panel(0.15f))->transform();
+  popup->_descText = UiParts::RichLabel(t, "DescText", {580, 80}, {0, 130}, CollectionLook::kLabelFont);
+  popup->_pointTitleText = UiParts::RichLabel(t, "PointTitleText", {580, 40}, {0, 60}, CollectionLook::kLabelFont);
   popup->_itemIconImg0._image = Icon(t, "ItemIcon0", {-80, -20});
-  popup->_itemCountText0 = P::Label(t, "ItemCount0", {120, 40}, {-80, -70});
+  popup->_itemCountText0 = UiParts::RichLabel(t, "ItemCount0", {120, 40}, {-80, -70}, CollectionLook::kLabelFont);
   popup->_itemIconImg1._image = Icon(t, "ItemIcon1", {80, -20});
-  popup->_itemCountText1 = P::Label(t, "ItemCount1", {120, 40}, {80, -70});
+  popup->_itemCountText1 = UiParts::RichLabel(t, "ItemCount1", {120, 40}, {80, -70}, CollectionLook::kLabelFont);
   engine::RichTextLabel* label = nullptr;
-  popup->_positiveBtn = P::Button(t, "PositiveBtn", {240, 60}, {120, -150}, &label);
+  popup->_positiveBtn = UiParts::CaptionButton(t, "PositiveBtn", {240, 60}, {120, -150},
+                                               CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
+                                               CollectionLook::kLabelFont, &label);
   popup->_positiveBtnText = label;
-  engine::SceneObject* price = P::Rect(popup->_positiveBtn->transform(), "ItemCount", {200, 30}, {0, 40});
+  engine::SceneObject* price = UiParts::Rect(popup->_positiveBtn->transform(), "ItemCount", {200, 30}, {0, 40});
   popup->positiveBtnItemCount = price;
-  popup->_positiveBtnItemCountIconImg._image = P::Panel(price->transform(), "Icon", {28, 28}, {-60, 0}, 0.5f);
-  popup->_positiveBtnItemCountText = P::Label(price->transform(), "Count", {120, 30}, {20, 0});
-  popup->_closeBtn = P::Button(t, "CloseBtn", {240, 60}, {-120, -150}, &label);
-  P::Write(label, "popUp_btn_cancel");
+  popup->_positiveBtnItemCountIconImg._image =
+      UiParts::Panel(price->transform(), "Icon", {28, 28}, {-60, 0}, CollectionLook::Panel(0.5f));
+  popup->_positiveBtnItemCountText =
+      UiParts::RichLabel(price->transform(), "Count", {120, 30}, {20, 0}, CollectionLook::kLabelFont);
+  popup->_closeBtn = UiParts::CaptionButton(t, "CloseBtn", {240, 60}, {-120, -150},
+                                            CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
+                                            CollectionLook::kLabelFont, &label);
+  UiParts::Write(label, "popUp_btn_cancel");
   root.SetActive(wasActive);
 }
 
@@ -59,7 +66,7 @@ UIResetContentsPopup* UIResetContentsPopup::SetBtnData(bool isShowCount, const s
                                                        const engine::Color& priceColor, const std::string& btnText,
                                                        const std::string& priceIconPath,
                                                        std::function<void()> positiveAction) {
-  P::SetText(_positiveBtnText.Get(), btnText);
+  UiParts::SetText(_positiveBtnText.Get(), btnText);
   if (engine::SceneObject* price = positiveBtnItemCount.Get()) price->SetActive(isShowCount);
   if (isShowCount) {
     if (engine::RichTextLabel* count = _positiveBtnItemCountText.Get()) {
@@ -77,15 +84,15 @@ UIResetContentsPopup* UIResetContentsPopup::SetContentsData(const std::string& d
                                                             const std::string& iconPath0,
                                                             const std::string& countText1,
                                                             const std::string& iconPath1) {
-  P::SetText(_descText.Get(), desc);
-  P::SetText(_pointTitleText.Get(), pointTitle);
-  P::SetText(_itemCountText0.Get(), countText0);
+  UiParts::SetText(_descText.Get(), desc);
+  UiParts::SetText(_pointTitleText.Get(), pointTitle);
+  UiParts::SetText(_itemCountText0.Get(), countText0);
   if (!iconPath0.empty()) _itemIconImg0.LoadSpriteAsync(iconPath0, nullptr);
   const bool second = !countText1.empty() && !iconPath1.empty();
   if (engine::RichTextLabel* count = _itemCountText1.Get()) count->sceneObject()->SetActive(second);
   if (engine::Image* icon = _itemIconImg1._image.Get()) icon->sceneObject()->SetActive(second);
   if (second) {
-    P::SetText(_itemCountText1.Get(), countText1);
+    UiParts::SetText(_itemCountText1.Get(), countText1);
     _itemIconImg1.LoadSpriteAsync(iconPath1, nullptr);
   }
   return this;

@@ -3,15 +3,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/stamp/UIStampPanel.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
-namespace {
-using P = CollectionUiParts;
-}  // namespace
+namespace {}  // namespace
 
 UILevelColumn* UILevelColumn::Build(engine::Transform* parent, float x) {
-  engine::RichTextLabel* label = P::Label(parent, "PanelLevelItem", {110, 40}, {x, 0}, 20);
+  engine::RichTextLabel* label = UiParts::RichLabel(parent, "PanelLevelItem", {110, 40}, {x, 0}, 20);
   auto* column = label->sceneObject()->AddComponent<UILevelColumn>();
   column->Text = label;
   return column;

@@ -13,15 +13,15 @@
 #include "features/collections/stamp/UIStampPanel.h"
 #include "features/collections/stamp/UIStampScrollItem.h"
 #include "features/collections/stamp/UIStampSkillItem.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
 
 namespace {
-using P = CollectionUiParts;
 using M = CharacterDevelopmentManager;
 
 constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
@@ -34,7 +34,7 @@ void ShowObject(const engine::Ref<engine::SceneObject>& object, bool on) {
 }
 
 engine::SceneObject* Effect(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Vector2 at) {
-  engine::Image* glow = P::Panel(parent, name, size, at, 0.6f);
+  engine::Image* glow = UiParts::Panel(parent, name, size, at, CollectionLook::Panel(0.6f));
   glow->SetColor(engine::Color(1.0f, 0.85f, 0.4f, 0.35f));
   return glow->sceneObject();
 }
@@ -48,42 +48,49 @@ void SetAlpha(engine::Graphic* graphic, float alpha) {
 }  // namespace
 
 UIStampCarvePanel* UIStampCarvePanel::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "UIStampCarvePanel", {1280, 640}, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIStampCarvePanel", {1280, 640}, {0, 0});
   root->SetActive(false);
   auto* tab = root->AddComponent<UIStampCarvePanel>();
   engine::Transform* t = root->transform();
-  tab->acTitleText = P::Label(t, "acTitleText", {500, 40}, {-330, 290}, 24);
-  tab->acNameLvText = P::Label(t, "acNameLvText", {560, 50}, {-330, 240}, 30);
-  engine::Transform* symbols = P::Rect(t, "StampIconArray", {1, 1}, {0, 0})->transform();
+  tab->acTitleText = UiParts::RichLabel(t, "acTitleText", {500, 40}, {-330, 290}, 24);
+  tab->acNameLvText = UiParts::RichLabel(t, "acNameLvText", {560, 50}, {-330, 240}, 30);
+  engine::Transform* symbols = UiParts::Rect(t, "StampIconArray", {1, 1}, {0, 0})->transform();
   symbols->sceneObject()->SetActive(false);
   for (const char* name : kSymbolNames) {
     MirelImage picture;
-    picture._image = P::Panel(symbols, name, {1, 1}, {0, 0});
+    picture._image = UiParts::Panel(symbols, name, {1, 1}, {0, 0}, CollectionLook::Panel());
     tab->StampIconArray.push_back(picture);
   }
   tab->eff_DevelopPanel_StampIconImage_Guard_Backglow = Effect(t, "Guard_Backglow", {300, 300}, {-330, 90});
   tab->eff_DevelopPanel_StampIconImage_Fertility_Backglow = Effect(t, "Fertility_Backglow", {300, 300}, {-330, 90});
   tab->eff_DevelopPanel_StampIconImage_Battle_Backglow = Effect(t, "Battle_Backglow", {300, 300}, {-330, 90});
-  tab->StampIconImage._image = P::Panel(t, "StampIconImage", {240, 240}, {-330, 90}, 0.6f);
+  tab->StampIconImage._image = UiParts::Panel(t, "StampIconImage", {240, 240}, {-330, 90}, CollectionLook::Panel(0.6f));
   tab->eff_DevelopPanel_StampIconImage_NoStamp = Effect(t, "NoStamp", {240, 240}, {-330, 90});
   tab->eff_DevelopPanel_StampIconImage_Guard = Effect(t, "Guard", {260, 260}, {-330, 90});
   tab->eff_DevelopPanel_StampIconImage_Fertility = Effect(t, "Fertility", {260, 260}, {-330, 90});
   tab->eff_DevelopPanel_StampIconImage_Battle = Effect(t, "Battle", {260, 260}, {-330, 90});
   engine::RichTextLabel* label = nullptr;
-  tab->EquipButton = P::Button(t, "EquipButton", {220, 56}, {-450, -70}, &label);
+  tab->EquipButton = UiParts::CaptionButton(t, "EquipButton", {220, 56}, {-450, -70},
+                                            CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
+                                            CollectionLook::kLabelFont, &label);
   tab->TextCarve = label;
   tab->eff_DevelopPanel_StampIconImage_ButtonGlow = Effect(tab->EquipButton->transform(), "ButtonGlow", {240, 70}, {0, 0});
-  tab->StampLevelUpBtn = P::Button(t, "StampLevelUpBtn", {220, 56}, {-210, -70}, &label);
+  tab->StampLevelUpBtn = UiParts::CaptionButton(t, "StampLevelUpBtn", {220, 56}, {-210, -70},
+                                                CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
+                                                CollectionLook::kLabelFont, &label);
   tab->StampLevelUpBtnText = label;
-  engine::Image* dot = P::Panel(tab->StampLevelUpBtn->transform(), "stampLevelupNoti", {16, 16}, {100, 22}, 0.8f);
+  engine::Image* dot = UiParts::Panel(tab->StampLevelUpBtn->transform(), "stampLevelupNoti", {16, 16}, {100, 22},
+                                      CollectionLook::Panel(0.8f));
   dot->SetColor(engine::Color(0.9f, 0.15f, 0.15f, 1.0f));
   tab->stampLevelupNoti = dot->sceneObject();
-  tab->TextSkill = P::Label(t, "TextSkill", {520, 30}, {-330, -120}, 22);
+  tab->TextSkill = UiParts::RichLabel(t, "TextSkill", {520, 30}, {-330, -120}, 22);
   engine::Transform* skillArea = nullptr;
-  P::ScrollArea(t, "ScrollRectSkill", {540, 150}, {-330, -200}, false, &skillArea);
+  UiParts::ListArea(t, "ScrollRectSkill", {540, 150}, {-330, -200}, UiParts::Flow::Down, &skillArea,
+                    UiParts::ViewportFit::Stretched);
   tab->ScrollRectSkillContent = skillArea;
   engine::Transform* list = nullptr;
-  engine::ScrollRect* area = P::ScrollArea(t, "acStampListScrollView", {420, 600}, {380, -10}, false, &list);
+  engine::ScrollRect* area = UiParts::ListArea(t, "acStampListScrollView", {420, 600}, {380, -10}, UiParts::Flow::Down,
+                                               &list, UiParts::ViewportFit::Stretched);
   tab->acStampListContent = list;
   tab->_toggleGroup = area->sceneObject()->AddComponent<engine::ToggleGroup>();
   tab->_toggleGroup->SetAllowSwitchOff(true);
@@ -114,9 +121,9 @@ void UIStampCarvePanel::Awake() {
       if (UIStampCarvePanel* tab = self.Get()) tab->OnClickLevelUpButton();
     });
   }
-  P::Write(TextSkill.Get(), "enhance_status");
-  P::Write(StampLevelUpBtnText.Get(), "stamp_levelup_button_text1");
-  P::Write(acTitleText.Get(), "stamp_levelup_popuptitle");
+  UiParts::Write(TextSkill.Get(), "enhance_status");
+  UiParts::Write(StampLevelUpBtnText.Get(), "stamp_levelup_button_text1");
+  UiParts::Write(acTitleText.Get(), "stamp_levelup_popuptitle");
   if (engine::Image* symbol = StampIconImage._image.Get()) symbol->sceneObject()->SetActive(false);
   // The three symbol pictures the stamp types' icon paths name.
   for (std::size_t i = 0; i < StampIconArray.size() && i < kEffectCount; ++i) {
@@ -148,7 +155,7 @@ void UIStampCarvePanel::Show(const KVNF::StampInfo* equipped) {
     _selectedPageIndex = _equippedIndex;
     SetEquipped(equipped->stampkey());
   }
-  P::Write(TextCarve.Get(), "stamp_equip_text");
+  UiParts::Write(TextCarve.Get(), "stamp_equip_text");
   if (UIStampPanel* window = UIStampPanel::GetDefault()) {
     ShowObject(window->_panelSelectBackGround, true);
     ShowObject(window->_panelDevelopBackGround, false);
@@ -251,8 +258,9 @@ void UIStampCarvePanel::LeftSideUpdate(int stampKey) {
     manager->SendSkillListReq(M::PROTO_SKILL_CONTENTSTYPE_STAMP, true, nullptr, 0, stampKey);
   }
   if (const KVNF::StampInfo* listed = window->ListedStamp(stampKey)) {
-    P::SetText(acNameLvText.Get(), CompositeFormat::Format(kNameLvFormat, {listed->stamplvl(),
-                                                                            StringsFace::Text(listed->stampname())}));
+    UiParts::SetText(
+        acNameLvText.Get(),
+        CompositeFormat::Format(kNameLvFormat, {listed->stamplvl(), StringsFace::Text(listed->stampname())}));
     window->SetSelectStampInfo(*listed);
   } else if (const auto type = GameStampTypeData::Find(stampKey)) {
     KVNF::StampInfo fresh;
@@ -262,7 +270,8 @@ void UIStampCarvePanel::LeftSideUpdate(int stampKey) {
     fresh.set_stampexp(0);
     fresh.set_stampexp_max(0);
     window->SetSelectStampInfo(fresh);
-    P::SetText(acNameLvText.Get(), CompositeFormat::Format(kNameLvFormat, {1, StringsFace::Text(type->Name.str())}));
+    UiParts::SetText(acNameLvText.Get(),
+                     CompositeFormat::Format(kNameLvFormat, {1, StringsFace::Text(type->Name.str())}));
   }
 }
 

@@ -18,15 +18,14 @@
 #include "features/collections/stamp/UIStampInfoPanel.h"
 #include "features/collections/stamp/UIStampLevelUpPopup.h"
 #include "features/collections/stamp/UIStampPanel.h"
-#include "features/collections/ui/CollectionUiParts.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
-using P = CollectionUiParts;
 using M = CharacterDevelopmentManager;
 
 constexpr engine::Vector2 kCellSize{110, 90};
@@ -46,18 +45,21 @@ const KVNF::StampInfo* Selected() {
 }  // namespace
 
 UIStampDevelopPanel* UIStampDevelopPanel::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "UIStampDevelopPanel", {1280, 640}, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIStampDevelopPanel", {1280, 640}, {0, 0});
   root->SetActive(false);
   auto* tab = root->AddComponent<UIStampDevelopPanel>();
   engine::Transform* t = root->transform();
   tab->_uiStampInfoPanel = UIStampInfoPanel::Build(t);
   engine::Transform* content = nullptr;
-  tab->ScrollRectSkillList = P::ScrollArea(t, "ScrollRectSkillList", {300, 460}, {-470, -60}, false, &content);
+  tab->ScrollRectSkillList = UiParts::ListArea(t, "ScrollRectSkillList", {300, 460}, {-470, -60}, UiParts::Flow::Down,
+                                               &content, UiParts::ViewportFit::Stretched);
   tab->_skillContent = content;
-  tab->ScrollRectLevel = P::ScrollArea(t, "ScrollRectLevel", {900, 44}, {160, 195}, true, &content);
+  tab->ScrollRectLevel = UiParts::ListArea(t, "ScrollRectLevel", {900, 44}, {160, 195}, UiParts::Flow::Right, &content,
+                                           UiParts::ViewportFit::Stretched);
   tab->_levelContent = content;
-  tab->ScrollRectStepList = P::ScrollArea(t, "ScrollRectStepList", {900, 460}, {160, -60}, false, &content);
-  engine::SceneObject* grid = P::Rect(content, "GridLayout", {900, 460}, {0, 0});
+  tab->ScrollRectStepList = UiParts::ListArea(t, "ScrollRectStepList", {900, 460}, {160, -60}, UiParts::Flow::Down,
+                                              &content, UiParts::ViewportFit::Stretched);
+  engine::SceneObject* grid = UiParts::Rect(content, "GridLayout", {900, 460}, {0, 0});
   if (engine::RectTransform* rect = engine::RectTransform::Of(grid)) {
     rect->SetAnchorMin({0, 1});
     rect->SetAnchorMax({0, 1});

@@ -8,20 +8,20 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/stamp/StampSkillText.h"
 #include "features/collections/stamp/UIStampPanel.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "services/ActorsFace.h"
+#include "ui/framework/UiParts.h"
 
-namespace {
-using P = CollectionUiParts;
-}  // namespace
+namespace {}  // namespace
 
 UIStampDevelopSkillListItem* UIStampDevelopSkillListItem::Build(engine::Transform* parent, float y) {
-  engine::Image* back = P::Panel(parent, "developPanelSkillItem", {300, 90}, {0, y}, 0.14f);
+  engine::Image* back =
+      UiParts::Panel(parent, "developPanelSkillItem", {300, 90}, {0, y}, CollectionLook::Panel(0.14f));
   auto* item = back->sceneObject()->AddComponent<UIStampDevelopSkillListItem>();
   engine::Transform* t = back->sceneObject()->transform();
-  item->TextSkillDesc = P::Label(t, "TextSkillDesc", {280, 40}, {0, 18}, 18);
-  item->TextSkillValue = P::Label(t, "TextSkillValue", {280, 34}, {0, -22}, 20);
-  engine::Image* dot = P::Panel(t, "skillItemNoti", {16, 16}, {135, 35}, 0.8f);
+  item->TextSkillDesc = UiParts::RichLabel(t, "TextSkillDesc", {280, 40}, {0, 18}, 18);
+  item->TextSkillValue = UiParts::RichLabel(t, "TextSkillValue", {280, 34}, {0, -22}, 20);
+  engine::Image* dot = UiParts::Panel(t, "skillItemNoti", {16, 16}, {135, 35}, CollectionLook::Panel(0.8f));
   dot->SetColor(engine::Color(0.9f, 0.15f, 0.15f, 1.0f));
   dot->sceneObject()->SetActive(false);
   item->skillItemNoti = dot->sceneObject();
@@ -36,9 +36,9 @@ void UIStampDevelopSkillListItem::Set(const GameStampData& row) {
   const UIStampPanel::SkillInfo info = window->GetStampSkillInfo(row.stampSkill);
   const int level = info.control ? info.control->skillLevel : 1;
   const UIStampPanel::SkillInfo next = UIStampPanel::GetStampSkillInfo(row.stampSkill, level + 1);
-  P::SetText(TextSkillDesc.Get(), StampSkillText::Description(row.stampSkill));
+  UiParts::SetText(TextSkillDesc.Get(), StampSkillText::Description(row.stampSkill));
   const float value = info.learnt && info.level ? info.level->spValue01 : 0.0f;
-  P::SetText(TextSkillValue.Get(), StampSkillText::Value(row.stampSkill, value));
+  UiParts::SetText(TextSkillValue.Get(), StampSkillText::Value(row.stampSkill, value));
   if (!ActorsFace::Get().HasControlActor()) return;
   const KVNF::StampInfo* stamp = window->GetSelectStampInfo();
   const auto type = GameStampTypeData::Find(row.stampType);

@@ -10,15 +10,15 @@
 #include "features/collections/growth/CharacterDevelopmentManager.h"
 #include "features/collections/stamp/StampSkillText.h"
 #include "features/collections/stamp/UIStampPanel.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
-using P = CollectionUiParts;
 using M = CharacterDevelopmentManager;
 
 constexpr int kStepLevels = 5;
@@ -33,22 +33,30 @@ std::int64_t Points(const GameStampTypeData& type) {
 }  // namespace
 
 UIStampDevelopUpgradePopup* UIStampDevelopUpgradePopup::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "UIStampDevelopUpgradePopup", {1280, 720}, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIStampDevelopUpgradePopup", {1280, 720}, {0, 0});
   auto* popup = root->AddComponent<UIStampDevelopUpgradePopup>();
   engine::Transform* t = root->transform();
-  popup->ButtonBg = P::Button(t, "ButtonBg", {1280, 720}, {0, 0});
-  engine::Transform* box = P::Panel(t, "Box", {520, 380}, {0, 0}, 0.2f)->sceneObject()->transform();
-  popup->TextTitle = P::Label(box, "TextTitle", {480, 44}, {0, 150}, 26);
-  popup->TextPrevSkill = P::Label(box, "TextPrevSkill", {480, 40}, {0, 80}, 22);
-  engine::SceneObject* next = P::Rect(box, "TextSkill", {480, 40}, {0, 30});
+  popup->ButtonBg =
+      UiParts::CaptionButton(t, "ButtonBg", {1280, 720}, {0, 0}, CollectionLook::Panel(CollectionLook::kButtonShade),
+                             "Text", CollectionLook::kLabelFont);
+  engine::Transform* box =
+      UiParts::Panel(t, "Box", {520, 380}, {0, 0}, CollectionLook::Panel(0.2f))->sceneObject()->transform();
+  popup->TextTitle = UiParts::RichLabel(box, "TextTitle", {480, 44}, {0, 150}, 26);
+  popup->TextPrevSkill = UiParts::RichLabel(box, "TextPrevSkill", {480, 40}, {0, 80}, 22);
+  engine::SceneObject* next = UiParts::Rect(box, "TextSkill", {480, 40}, {0, 30});
   popup->TextSkill = next;
-  popup->TextNextSkill = P::Label(next->transform(), "TextNextSkill", {480, 40}, {0, 0}, 22);
-  popup->LevelUpSrcIcon._image = P::Panel(box, "LevelUpSrcIcon", {36, 36}, {-60, -40}, 0.5f);
-  popup->TextRpAmount = P::Label(box, "TextRpAmount", {200, 36}, {40, -40}, 22);
+  popup->TextNextSkill = UiParts::RichLabel(next->transform(), "TextNextSkill", {480, 40}, {0, 0}, 22);
+  popup->LevelUpSrcIcon._image =
+      UiParts::Panel(box, "LevelUpSrcIcon", {36, 36}, {-60, -40}, CollectionLook::Panel(0.5f));
+  popup->TextRpAmount = UiParts::RichLabel(box, "TextRpAmount", {200, 36}, {40, -40}, 22);
   engine::RichTextLabel* label = nullptr;
-  popup->ButtonOk = P::Button(box, "ButtonOk", {220, 56}, {0, -130}, &label);
+  popup->ButtonOk =
+      UiParts::CaptionButton(box, "ButtonOk", {220, 56}, {0, -130}, CollectionLook::Panel(CollectionLook::kButtonShade),
+                             "Text", CollectionLook::kLabelFont, &label);
   popup->TextOk = label;
-  popup->ButtonClose = P::Button(box, "ButtonClose", {40, 40}, {235, 165});
+  popup->ButtonClose =
+      UiParts::CaptionButton(box, "ButtonClose", {40, 40}, {235, 165},
+                             CollectionLook::Panel(CollectionLook::kButtonShade), "Text", CollectionLook::kLabelFont);
   root->SetActive(false);
   return popup;
 }
@@ -92,9 +100,9 @@ void UIStampDevelopUpgradePopup::Refresh(int level) {
   const int current = info.control ? info.control->skillLevel : 1;
   if (level == -1) level = info.learnt ? current + 1 : current;
   const UIStampPanel::SkillInfo shown = UIStampPanel::GetStampSkillInfo(skill, level);
-  P::SetText(TextTitle.Get(), StampSkillText::Description(skill));
+  UiParts::SetText(TextTitle.Get(), StampSkillText::Description(skill));
   const float now = info.learnt && info.level ? info.level->spValue01 : 0.0f;
-  P::SetText(TextPrevSkill.Get(), StampSkillText::Value(skill, now));
+  UiParts::SetText(TextPrevSkill.Get(), StampSkillText::Value(skill, now));
   const bool maximum = (info.learnt && !shown.level) || !shown.control;
   if (!maximum) {
     const auto type = GameStampTypeData::Find(_stampData->stampType);
@@ -104,13 +112,13 @@ void UIStampDevelopUpgradePopup::Refresh(int level) {
       amount->SetText(std::to_string(cost));
       amount->SetColor(points < cost ? engine::Color(0xE9 / 255.0f, 0x87 / 255.0f, 0x7A / 255.0f, 1) : engine::Color::White());
     }
-    P::SetText(TextNextSkill.Get(), StampSkillText::Value(skill, shown.level ? shown.level->spValue01 : 0.0f));
+    UiParts::SetText(TextNextSkill.Get(), StampSkillText::Value(skill, shown.level ? shown.level->spValue01 : 0.0f));
   }
   ShowObject(TextSkill.Get(), !maximum);
   if (engine::RichTextLabel* next = TextNextSkill.Get()) next->sceneObject()->SetActive(!maximum);
   if (engine::Button* ok = ButtonOk.Get()) ok->SetInteractable(!maximum);
-  if (maximum) P::SetText(TextRpAmount.Get(), "-");
-  P::Write(TextOk.Get(), maximum ? "comn_max" : "stamp_levelup_button2");
+  if (maximum) UiParts::SetText(TextRpAmount.Get(), "-");
+  UiParts::Write(TextOk.Get(), maximum ? "comn_max" : "stamp_levelup_button2");
 }
 
 void UIStampDevelopUpgradePopup::OnClickOkButton() {

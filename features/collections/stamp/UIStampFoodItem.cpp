@@ -7,22 +7,23 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
+#include "ui/framework/UiParts.h"
 #include "util/ResourcePathExtensions.h"
 
-namespace {
-using P = CollectionUiParts;
-}  // namespace
+namespace {}  // namespace
 
 UIStampFoodItem* UIStampFoodItem::Build(engine::Transform* parent, float x) {
   engine::RichTextLabel* label = nullptr;
-  engine::Button* button = P::Button(parent, "PanelItem", {90, 90}, {x, 0}, &label);
+  engine::Button* button =
+      UiParts::CaptionButton(parent, "PanelItem", {90, 90}, {x, 0}, CollectionLook::Panel(CollectionLook::kButtonShade),
+                             "Text", CollectionLook::kLabelFont, &label);
   auto* cell = button->sceneObject()->AddComponent<UIStampFoodItem>();
   engine::Transform* t = button->sceneObject()->transform();
   cell->Button = button;
-  cell->uiInvenItem._image = P::Panel(t, "Icon", {70, 70}, {0, 5}, 0.5f);
-  cell->countText = P::Label(t, "Count", {86, 24}, {0, -32}, 16);
-  engine::Image* check = P::Panel(t, "Check", {24, 24}, {30, 30}, 0.8f);
+  cell->uiInvenItem._image = UiParts::Panel(t, "Icon", {70, 70}, {0, 5}, CollectionLook::Panel(0.5f));
+  cell->countText = UiParts::RichLabel(t, "Count", {86, 24}, {0, -32}, 16);
+  engine::Image* check = UiParts::Panel(t, "Check", {24, 24}, {30, 30}, CollectionLook::Panel(0.8f));
   check->SetColor(engine::Color(0.4f, 0.9f, 0.4f, 1));
   check->sceneObject()->SetActive(false);
   cell->checkIcon = check->sceneObject();
@@ -39,7 +40,7 @@ void UIStampFoodItem::Set(int itemKey, std::int64_t count) {
   if (const auto item = GameItemData::Find(itemKey)) {
     uiInvenItem.LoadSpriteAsync(ResourcePathExtensions::GetItemIconPath(*item), nullptr);
   }
-  P::SetText(countText.Get(), std::to_string(count));
+  UiParts::SetText(countText.Get(), std::to_string(count));
 }
 
 void UIStampFoodItem::SetSelected(bool on) {

@@ -10,15 +10,15 @@
 #include "features/collections/growth/CharacterDevelopmentManager.h"
 #include "features/collections/stamp/UIStampLevelUpPopup.h"
 #include "features/collections/stamp/UIStampPanel.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
-using P = CollectionUiParts;
 using M = CharacterDevelopmentManager;
 
 constexpr int kCharInven = 2;
@@ -26,18 +26,24 @@ constexpr const char* kNameFormat = "<color=#f6c544>Lv.{0}.</color> <size=50>{1}
 }  // namespace
 
 UIStampInfoPanel* UIStampInfoPanel::Build(engine::Transform* parent) {
-  engine::Image* back = P::Panel(parent, "UIStampInfoPanel", {1240, 90}, {0, 265}, 0.12f);
+  engine::Image* back = UiParts::Panel(parent, "UIStampInfoPanel", {1240, 90}, {0, 265}, CollectionLook::Panel(0.12f));
   auto* panel = back->sceneObject()->AddComponent<UIStampInfoPanel>();
   engine::Transform* t = back->sceneObject()->transform();
-  panel->TextStampName = P::Label(t, "TextStampName", {420, 70}, {-380, 0}, 30);
+  panel->TextStampName = UiParts::RichLabel(t, "TextStampName", {420, 70}, {-380, 0}, 30);
   engine::RichTextLabel* label = nullptr;
-  panel->ButtonChange = P::Button(t, "ButtonChange", {150, 56}, {-80, 0}, &label);
+  panel->ButtonChange = UiParts::CaptionButton(t, "ButtonChange", {150, 56}, {-80, 0},
+                                               CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
+                                               CollectionLook::kLabelFont, &label);
   panel->acPrevBtnText = label;
-  panel->ButtonReset = P::Button(t, "ButtonReset", {180, 56}, {140, 0}, &label);
+  panel->ButtonReset =
+      UiParts::CaptionButton(t, "ButtonReset", {180, 56}, {140, 0}, CollectionLook::Panel(CollectionLook::kButtonShade),
+                             "Text", CollectionLook::kLabelFont, &label);
   panel->acResetButtonText = label;
-  panel->StampResetIcon._image = P::Panel(t, "StampResetIcon", {30, 30}, {260, 0}, 0.5f);
-  panel->StampResetItemCount = P::Label(t, "StampResetItemCount", {100, 30}, {320, 0}, 18);
-  panel->StampLevelUpButton = P::Button(t, "StampLevelUpButton", {180, 56}, {500, 0}, &label);
+  panel->StampResetIcon._image = UiParts::Panel(t, "StampResetIcon", {30, 30}, {260, 0}, CollectionLook::Panel(0.5f));
+  panel->StampResetItemCount = UiParts::RichLabel(t, "StampResetItemCount", {100, 30}, {320, 0}, 18);
+  panel->StampLevelUpButton = UiParts::CaptionButton(t, "StampLevelUpButton", {180, 56}, {500, 0},
+                                                     CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
+                                                     CollectionLook::kLabelFont, &label);
   panel->LevelupBtnText = label;
   return panel;
 }
@@ -59,9 +65,9 @@ void UIStampInfoPanel::Awake() {
       if (UIStampInfoPanel* p = self.Get()) p->OnClickLevelUp();
     });
   }
-  P::Write(acResetButtonText.Get(), "stamp_reset_button_text1");
-  P::Write(acPrevBtnText.Get(), "comn_back_ui");
-  P::Write(LevelupBtnText.Get(), "skUI_skPickUpBtnText");
+  UiParts::Write(acResetButtonText.Get(), "stamp_reset_button_text1");
+  UiParts::Write(acPrevBtnText.Get(), "comn_back_ui");
+  UiParts::Write(LevelupBtnText.Get(), "skUI_skPickUpBtnText");
 }
 
 void UIStampInfoPanel::Set() {
@@ -72,7 +78,7 @@ void UIStampInfoPanel::Set() {
   if (const KVNF::StampInfo* stamp = window ? window->GetSelectStampInfo() : nullptr) {
     const auto type = GameStampTypeData::Find(stamp->stampkey());
     const std::string name = type ? StringsFace::Text(type->Name.str()) : std::string();
-    P::SetText(TextStampName.Get(), CompositeFormat::Format(kNameFormat, {stamp->stamplvl(), name}));
+    UiParts::SetText(TextStampName.Get(), CompositeFormat::Format(kNameFormat, {stamp->stamplvl(), name}));
   }
   UpdateResetItemCount();
 }

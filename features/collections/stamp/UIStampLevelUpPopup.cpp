@@ -17,50 +17,64 @@
 #include "features/collections/growth/CharacterDevelopmentManager.h"
 #include "features/collections/stamp/UIStampFoodItem.h"
 #include "features/collections/stamp/UIStampPanel.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UICommonLongPressController.h"
 #include "util/CompositeFormat.h"
 
 namespace {
-using P = CollectionUiParts;
 using M = CharacterDevelopmentManager;
 
 constexpr float kFoodCellWidth = 96.0f;
 
 engine::Slider* MakeSlider(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Vector2 at) {
-  engine::SceneObject* object = P::Panel(parent, name, size, at, 0.1f)->sceneObject();
+  engine::SceneObject* object = UiParts::Panel(parent, name, size, at, CollectionLook::Panel(0.1f))->sceneObject();
   return object->AddComponent<engine::Slider>();
 }
 }  // namespace
 
 UIStampLevelUpPopup* UIStampLevelUpPopup::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "UIStampLevelUpPopup", {1280, 720}, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIStampLevelUpPopup", {1280, 720}, {0, 0});
   auto* popup = root->AddComponent<UIStampLevelUpPopup>();
   engine::Transform* t = root->transform();
-  popup->acBgButton = P::Button(t, "acBgButton", {1280, 720}, {0, 0});
-  engine::Transform* box = P::Panel(t, "Box", {640, 520}, {0, 0}, 0.2f)->sceneObject()->transform();
-  popup->acTitleText = P::Label(box, "acTitleText", {600, 44}, {0, 225}, 26);
-  popup->acLevelUpDesc = P::Label(box, "acLevelUpDesc", {600, 40}, {0, 180}, 20);
-  popup->acLeftLevelText = P::Label(box, "acLeftLevelText", {150, 40}, {-150, 130}, 26);
-  popup->acRightLevelText = P::Label(box, "acRightLevelText", {150, 40}, {150, 130}, 26);
+  popup->acBgButton =
+      UiParts::CaptionButton(t, "acBgButton", {1280, 720}, {0, 0}, CollectionLook::Panel(CollectionLook::kButtonShade),
+                             "Text", CollectionLook::kLabelFont);
+  engine::Transform* box =
+      UiParts::Panel(t, "Box", {640, 520}, {0, 0}, CollectionLook::Panel(0.2f))->sceneObject()->transform();
+  popup->acTitleText = UiParts::RichLabel(box, "acTitleText", {600, 44}, {0, 225}, 26);
+  popup->acLevelUpDesc = UiParts::RichLabel(box, "acLevelUpDesc", {600, 40}, {0, 180}, 20);
+  popup->acLeftLevelText = UiParts::RichLabel(box, "acLeftLevelText", {150, 40}, {-150, 130}, 26);
+  popup->acRightLevelText = UiParts::RichLabel(box, "acRightLevelText", {150, 40}, {150, 130}, 26);
   popup->acLevelExpGauge = MakeSlider(box, "acLevelExpGauge", {500, 16}, {0, 90});
-  popup->TextExpValue = P::Label(box, "TextExpValue", {300, 30}, {0, 65}, 18);
+  popup->TextExpValue = UiParts::RichLabel(box, "TextExpValue", {300, 30}, {0, 65}, 18);
   engine::Transform* list = nullptr;
-  P::ScrollArea(box, "ScrollRectItemList", {600, 100}, {0, -5}, true, &list);
+  UiParts::ListArea(box, "ScrollRectItemList", {600, 100}, {0, -5}, UiParts::Flow::Right, &list,
+                    UiParts::ViewportFit::Stretched);
   popup->ScrollRectItemListContent = list;
-  popup->TextNoFood = P::Label(box, "TextNoFood", {600, 40}, {0, -5}, 20);
-  popup->acMinusButton = P::Button(box, "acMinusButton", {50, 50}, {-200, -90});
-  popup->acPlusButton = P::Button(box, "acPlusButton", {50, 50}, {200, -90});
+  popup->TextNoFood = UiParts::RichLabel(box, "TextNoFood", {600, 40}, {0, -5}, 20);
+  popup->acMinusButton =
+      UiParts::CaptionButton(box, "acMinusButton", {50, 50}, {-200, -90},
+                             CollectionLook::Panel(CollectionLook::kButtonShade), "Text", CollectionLook::kLabelFont);
+  popup->acPlusButton =
+      UiParts::CaptionButton(box, "acPlusButton", {50, 50}, {200, -90},
+                             CollectionLook::Panel(CollectionLook::kButtonShade), "Text", CollectionLook::kLabelFont);
   popup->SliderCount = MakeSlider(box, "SliderCount", {300, 24}, {0, -90});
-  popup->TextEatableCount = P::Label(box, "TextEatableCount", {120, 30}, {0, -125}, 20);
+  popup->TextEatableCount = UiParts::RichLabel(box, "TextEatableCount", {120, 30}, {0, -125}, 20);
   engine::RichTextLabel* label = nullptr;
-  popup->acCancelButton = P::Button(box, "acCancelButton", {200, 56}, {-120, -205}, &label);
+  popup->acCancelButton = UiParts::CaptionButton(box, "acCancelButton", {200, 56}, {-120, -205},
+                                                 CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
+                                                 CollectionLook::kLabelFont, &label);
   popup->acCancelButtonText = label;
-  popup->acConfirmButton = P::Button(box, "acConfirmButton", {200, 56}, {120, -205}, &label);
+  popup->acConfirmButton = UiParts::CaptionButton(box, "acConfirmButton", {200, 56}, {120, -205},
+                                                  CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
+                                                  CollectionLook::kLabelFont, &label);
   popup->acConfirmButtonText = label;
-  popup->acCloseButton = P::Button(box, "acCloseButton", {40, 40}, {295, 235});
+  popup->acCloseButton =
+      UiParts::CaptionButton(box, "acCloseButton", {40, 40}, {295, 235},
+                             CollectionLook::Panel(CollectionLook::kButtonShade), "Text", CollectionLook::kLabelFont);
   root->SetActive(false);
   return popup;
 }
@@ -103,10 +117,10 @@ void UIStampLevelUpPopup::SetUp() {
       if (UIStampLevelUpPopup* p = self.Get()) p->OnSliderChanged(value);
     });
   }
-  P::Write(acTitleText.Get(), "stamp_levelup_popuptitle");
-  P::Write(TextNoFood.Get(), "stamp_levelup_short1");
-  P::Write(acCancelButtonText.Get(), "popUp_btn_cancel");
-  P::Write(acConfirmButtonText.Get(), "popUp_btn_confirm");
+  UiParts::Write(acTitleText.Get(), "stamp_levelup_popuptitle");
+  UiParts::Write(TextNoFood.Get(), "stamp_levelup_short1");
+  UiParts::Write(acCancelButtonText.Get(), "popUp_btn_cancel");
+  UiParts::Write(acConfirmButtonText.Get(), "popUp_btn_confirm");
 }
 
 bool UIStampLevelUpPopup::IsShow() const { return sceneObject()->activeSelf(); }
@@ -125,7 +139,7 @@ void UIStampLevelUpPopup::Show(const KVNF::StampInfo* stamp) {
   _stampExp = stamp->stampexp();
   const auto type = GameStampTypeData::Find(_stampKey);
   const std::string name = type ? StringsFace::Text(type->Name.str()) : std::string();
-  P::SetText(acLevelUpDesc.Get(), CompositeFormat::Format(StringsFace::Text("stamp_levelup_info"), {name}));
+  UiParts::SetText(acLevelUpDesc.Get(), CompositeFormat::Format(StringsFace::Text("stamp_levelup_info"), {name}));
   // The food list comes from the owned common items, which the item
   // subscriptions keep current.
   BuildFoodList();
@@ -297,16 +311,16 @@ void UIStampLevelUpPopup::RefreshInfo() {
   const std::int64_t e = FoodExp(_selectedFoodIndex);
   const std::int64_t added = !_foodList.empty() && e > 0 ? e * _foodStackCount : 0;
   const StampExpTable::Result after = _expTable.After(_stampLevel, _stampExp, added);
-  P::SetText(acLeftLevelText.Get(), CompositeFormat::Format("Lv{0}", {_stampLevel}));
-  P::SetText(acRightLevelText.Get(), CompositeFormat::Format("Lv{0}", {after.level}));
+  UiParts::SetText(acLeftLevelText.Get(), CompositeFormat::Format("Lv{0}", {_stampLevel}));
+  UiParts::SetText(acRightLevelText.Get(), CompositeFormat::Format("Lv{0}", {after.level}));
   engine::Slider* gauge = acLevelExpGauge.Get();
   if (_expTable.IsMax(after.level)) {
-    P::Write(TextExpValue.Get(), "comn_max");
+    UiParts::Write(TextExpValue.Get(), "comn_max");
     if (gauge) gauge->SetValueWithoutNotify(1);
   } else {
     const std::int64_t need = _expTable.Need(after.level);
-    P::SetText(TextExpValue.Get(), CompositeFormat::Format("{0}/{1}", {after.exp, need}));
+    UiParts::SetText(TextExpValue.Get(), CompositeFormat::Format("{0}/{1}", {after.exp, need}));
     if (gauge) gauge->SetValueWithoutNotify(need > 0 ? static_cast<float>(after.exp) / static_cast<float>(need) : 1.0f);
   }
-  P::SetText(TextEatableCount.Get(), CompositeFormat::Format("{0}", {_foodStackCount}));
+  UiParts::SetText(TextEatableCount.Get(), CompositeFormat::Format("{0}", {_foodStackCount}));
 }

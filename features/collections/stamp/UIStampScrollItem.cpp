@@ -6,11 +6,11 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "features/collections/stamp/UIStampPanel.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace {
-using P = CollectionUiParts;
 
 void UIStampScrollItemShow(const engine::Ref<engine::SceneObject>& object, bool on) {
   if (engine::SceneObject* o = object.Get()) o->SetActive(on);
@@ -30,17 +30,17 @@ std::string SmallIconPath(std::string path) {
 }  // namespace
 
 UIStampScrollItem* UIStampScrollItem::Build(engine::Transform* parent, engine::ToggleGroup* group, float y) {
-  engine::Image* back = P::Panel(parent, "StampItem", {400, 110}, {0, y}, 0.15f);
+  engine::Image* back = UiParts::Panel(parent, "StampItem", {400, 110}, {0, y}, CollectionLook::Panel(0.15f));
   auto* cell = back->sceneObject()->AddComponent<UIStampScrollItem>();
   engine::Transform* t = back->sceneObject()->transform();
-  cell->selectImage = P::Panel(t, "SelectImage", {400, 110}, {0, 0}, 0.35f)->sceneObject();
-  cell->ImageStampIcon._image = P::Panel(t, "ImageStampIcon", {80, 80}, {-140, 0}, 0.5f);
-  cell->TextStampTitle = P::Label(t, "TextStampTitle", {240, 40}, {40, 20}, 26);
-  cell->TextStampLevel = P::Label(t, "TextStampLevel", {240, 30}, {40, -25}, 20);
-  engine::Image* equipped = P::Panel(t, "acStampEquipped", {26, 26}, {170, 35}, 0.8f);
+  cell->selectImage = UiParts::Panel(t, "SelectImage", {400, 110}, {0, 0}, CollectionLook::Panel(0.35f))->sceneObject();
+  cell->ImageStampIcon._image = UiParts::Panel(t, "ImageStampIcon", {80, 80}, {-140, 0}, CollectionLook::Panel(0.5f));
+  cell->TextStampTitle = UiParts::RichLabel(t, "TextStampTitle", {240, 40}, {40, 20}, 26);
+  cell->TextStampLevel = UiParts::RichLabel(t, "TextStampLevel", {240, 30}, {40, -25}, 20);
+  engine::Image* equipped = UiParts::Panel(t, "acStampEquipped", {26, 26}, {170, 35}, CollectionLook::Panel(0.8f));
   equipped->SetColor(engine::Color(0.95f, 0.8f, 0.3f, 1.0f));
   cell->acStampEquipped = equipped->sceneObject();
-  engine::Image* dot = P::Panel(t, "ImageRedDot", {16, 16}, {185, 45}, 0.8f);
+  engine::Image* dot = UiParts::Panel(t, "ImageRedDot", {16, 16}, {185, 45}, CollectionLook::Panel(0.8f));
   dot->SetColor(engine::Color(0.9f, 0.15f, 0.15f, 1.0f));
   cell->ImageRedDot = dot->sceneObject();
   for (auto* o : {cell->selectImage.Get(), cell->acStampEquipped.Get(), cell->ImageRedDot.Get()}) o->SetActive(false);
@@ -60,12 +60,12 @@ void UIStampScrollItem::Set(const GameStampTypeData& row, int index) {
   _index = index;
   stampKey = row.stampType;
   ImageStampIcon.LoadSpriteAsync(SmallIconPath(row.iconPath.str()), nullptr);
-  P::Write(TextStampTitle.Get(), row.Name.str());
+  UiParts::Write(TextStampTitle.Get(), row.Name.str());
   int level = 1;
   if (const UIStampPanel* window = UIStampPanel::GetDefault()) {
     if (const KVNF::StampInfo* listed = window->ListedStamp(stampKey)) level = listed->stamplvl();
   }
-  P::SetText(TextStampLevel.Get(), CompositeFormat::Format("Lv. {0}", {level}));
+  UiParts::SetText(TextStampLevel.Get(), CompositeFormat::Format("Lv. {0}", {level}));
 }
 
 void UIStampScrollItem::SetEquipped(bool on) { UIStampScrollItemShow(acStampEquipped, on); }

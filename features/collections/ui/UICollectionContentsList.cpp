@@ -1,7 +1,6 @@
 #include "features/collections/ui/UICollectionContentsList.h"
 
 #include "engine/core/SceneObject.h"
-#include "features/collections/ui/CollectionUiParts.h"
 #include "features/collections/ui/UICollectionInfoBoard.h"
 #include "features/collections/ui/UICollectionRegistPopup.h"
 #include "features/collections/ui/UICollectionStatBoard.h"
@@ -9,13 +8,13 @@
 #include "features/collections/ui/UICollectionTitleMessage.h"
 #include "services/ServantsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "ui/widgets/tabs/UIScrollViewTab.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 
 namespace {
 
-using P = CollectionUiParts;
 constexpr const char* kServantCategory = "sm";
 
 }  // namespace
@@ -25,10 +24,10 @@ void UICollectionContentsList::Build(engine::SceneObject& root, UICollectionCont
   engine::Transform* t = root.transform();
   view->_uiviewTab = UIScrollViewTab::Build(t, {1200, 60}, {0, 300});
   UICollectionStatBoard* stats = nullptr;
-  UICollectionStatBoard::Build(*P::Rect(t, "StatBoard", {320, 600}, {-470, -40}), stats);
+  UICollectionStatBoard::Build(*UiParts::Rect(t, "StatBoard", {320, 600}, {-470, -40}), stats);
   view->_uiviewStatBoard = stats;
   UICollectionInfoBoard* info = nullptr;
-  UICollectionInfoBoard::Build(*P::Rect(t, "InfoBoard", {920, 600}, {170, -40}), info);
+  UICollectionInfoBoard::Build(*UiParts::Rect(t, "InfoBoard", {920, 600}, {170, -40}), info);
   view->_uiviewInfoBoard = info;
 }
 

@@ -9,13 +9,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "features/collections/ui/UICollectionStatFilterPopup.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
-using P = CollectionUiParts;
 constexpr const char* kUICollectionInfoBoardClick = "event:/es2d/ui/UI_common_click";
 constexpr const char* kRegistSound = "event:/se2d/ui/ui_collect_register";
 constexpr double kEffectSeconds = 1.0;
@@ -28,23 +28,33 @@ void UICollectionInfoBoard::Build(engine::SceneObject& root, UICollectionInfoBoa
   for (int i = 0; i < 3; ++i) {
     engine::RichTextLabel* label = nullptr;
     const std::string name = "ConditionToggle" + std::to_string(i);
-    board->_toggleCondition.emplace_back(P::Button(t, name.c_str(), {130, 44}, {-380.0f + 140.0f * i, 250}, &label));
+    board->_toggleCondition.emplace_back(UiParts::CaptionButton(t, name.c_str(), {130, 44}, {-380.0f + 140.0f * i, 250},
+                                                                CollectionLook::Panel(CollectionLook::kButtonShade),
+                                                                "Text", CollectionLook::kLabelFont, &label));
     board->_textCondition.emplace_back(label);
   }
   engine::RichTextLabel* label = nullptr;
-  board->_buttonStatFilter = P::Button(t, "StatFilterButton", {180, 44}, {60, 250}, &label);
+  board->_buttonStatFilter = UiParts::CaptionButton(t, "StatFilterButton", {180, 44}, {60, 250},
+                                                    CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
+                                                    CollectionLook::kLabelFont, &label);
   board->_textStatFilter = label;
-  engine::SceneObject* field = P::Panel(t, "SearchInput", {200, 44}, {260, 250}, 0.1f)->sceneObject();
+  engine::SceneObject* field =
+      UiParts::Panel(t, "SearchInput", {200, 44}, {260, 250}, CollectionLook::Panel(0.1f))->sceneObject();
   board->_inputSearch = field->AddComponent<engine::InputField>();
-  board->_textSearchPlaceholder = P::Label(field->transform(), "Placeholder", {200, 44}, {0, 0}, 18);
-  board->_buttonSearch = P::Button(t, "SearchButton", {60, 44}, {395, 250}, &label);
-  P::SetText(label, "?");
-  board->_buttonSearchReset = P::Button(t, "SearchResetButton", {40, 44}, {450, 250}, &label);
-  P::SetText(label, "x");
+  board->_textSearchPlaceholder = UiParts::RichLabel(field->transform(), "Placeholder", {200, 44}, {0, 0}, 18);
+  board->_buttonSearch = UiParts::CaptionButton(t, "SearchButton", {60, 44}, {395, 250},
+                                                CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
+                                                CollectionLook::kLabelFont, &label);
+  UiParts::SetText(label, "?");
+  board->_buttonSearchReset = UiParts::CaptionButton(t, "SearchResetButton", {40, 44}, {450, 250},
+                                                     CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
+                                                     CollectionLook::kLabelFont, &label);
+  UiParts::SetText(label, "x");
   engine::Transform* content = nullptr;
-  board->_scrollRect = P::ScrollArea(t, "CollectionList", {900, 470}, {0, -20}, false, &content);
+  board->_scrollRect = UiParts::ListArea(t, "CollectionList", {900, 470}, {0, -20}, UiParts::Flow::Down, &content,
+                                         UiParts::ViewportFit::Stretched);
   board->_cardTemplate = UICollectionInfoBoardCollection::Build(content)->GetComponent<UICollectionInfoBoardCollection>();
-  engine::Image* glow = P::Panel(t, "RegistEffect", {104, 104}, {0, 0}, 0.9f);
+  engine::Image* glow = UiParts::Panel(t, "RegistEffect", {104, 104}, {0, 0}, CollectionLook::Panel(0.9f));
   glow->SetColor(engine::Color(1.0f, 0.9f, 0.4f, 0.5f));
   board->_effectTemplate = glow->sceneObject();
 }
@@ -59,7 +69,7 @@ void UICollectionInfoBoard::InitControl() {
   _isInit = true;
   const engine::Ref<UICollectionInfoBoard> self(this);
   for (std::size_t i = 0; i < _toggleCondition.size(); ++i) {
-    P::Write(_textCondition[i].Get(), kConditionKeys[i]);
+    UiParts::Write(_textCondition[i].Get(), kConditionKeys[i]);
     const int index = static_cast<int>(i);
     if (engine::Button* toggle = _toggleCondition[i].Get()) toggle->onClick.Add([self, index] {
       PlatformFace::PlayIfPresent(kUICollectionInfoBoardClick);
@@ -67,9 +77,9 @@ void UICollectionInfoBoard::InitControl() {
     });
   }
   _filterConditionIndex = 0;
-  P::Write(_textStatFilter.Get(), "collection_filter_all_stat");
+  UiParts::Write(_textStatFilter.Get(), "collection_filter_all_stat");
   if (engine::InputField* input = _inputSearch.Get()) input->SetTextWithoutNotify("");
-  P::Write(_textSearchPlaceholder.Get(), "collection_search_default_desc");
+  UiParts::Write(_textSearchPlaceholder.Get(), "collection_search_default_desc");
   const auto wire = [self](engine::Button* button, void (UICollectionInfoBoard::*handler)()) {
     if (button) button->onClick.Add([self, handler] {
       PlatformFace::PlayIfPresent(kUICollectionInfoBoardClick);
@@ -200,7 +210,8 @@ void UICollectionInfoBoard::PlayEffectRegistItem(std::int32_t key, std::int32_t 
     UICollectionInfoBoardCollection* card = _scrollView->Get(static_cast<int>(i));
     UICollectionInfoBoardCollectionItem* cell = card ? card->GetInvenItemTransformByOrder(order) : nullptr;
     if (!cell) return;
-    engine::Image* glow = P::Panel(cell->sceneObject()->transform(), "RegistEffect", {104, 104}, {0, 0}, 0.9f);
+    engine::Image* glow = UiParts::Panel(cell->sceneObject()->transform(), "RegistEffect", {104, 104}, {0, 0},
+                                         CollectionLook::Panel(0.9f));
     glow->SetColor(engine::Color(1.0f, 0.9f, 0.4f, 0.5f));
     PlatformFace::PlayIfPresent(kRegistSound);
     engine::Object::Destroy(glow->sceneObject(), kEffectSeconds);
@@ -221,7 +232,7 @@ void UICollectionInfoBoard::OnClickFilterState() {
   popup->SetStatFilter(_curCategory, &_filterStatOptionList, [self](const std::string& label) {
     UICollectionInfoBoard* b = self.Get();
     if (!b) return;
-    P::SetText(b->_textStatFilter.Get(), label);
+    UiParts::SetText(b->_textStatFilter.Get(), label);
     b->SetCollectionInfo(CONDITION_STAT);
   });
 }

@@ -8,15 +8,15 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/collections/model/CollectionInfo.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "features/collections/ui/UICollectionInfoBoard.h"
 #include "services/PlatformFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
 namespace {
-using P = CollectionUiParts;
 constexpr const char* kUICollectionInfoBoardCollectionClick = "event:/es2d/ui/UI_common_click";
 const engine::Color kCompleteColor[2] = {engine::Color(242 / 255.0f, 241 / 255.0f, 235 / 255.0f, 0.25f),
                                          engine::Color(189 / 255.0f, 215 / 255.0f, 238 / 255.0f, 0.45f)};
@@ -24,25 +24,29 @@ const engine::Color kCompleteColor[2] = {engine::Color(242 / 255.0f, 241 / 255.0
 }  // namespace
 
 engine::SceneObject* UICollectionInfoBoardCollection::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "Collection", {880, 170}, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "Collection", {880, 170}, {0, 0});
   auto* card = root->AddComponent<UICollectionInfoBoardCollection>();
   engine::Transform* t = root->transform();
-  card->_imageBackground = P::Panel(t, "Background", {880, 160}, {0, 0}, 0.25f);
-  card->_textTitle = P::Label(t, "TitleText", {420, 40}, {-210, 55}, 24);
-  card->_textStatTitle = P::Label(t, "StatTitleText", {200, 32}, {-310, 15});
-  card->_textStatValue = P::Label(t, "StatValueText", {160, 32}, {-130, 15});
+  card->_imageBackground = UiParts::Panel(t, "Background", {880, 160}, {0, 0}, CollectionLook::Panel(0.25f));
+  card->_textTitle = UiParts::RichLabel(t, "TitleText", {420, 40}, {-210, 55}, 24);
+  card->_textStatTitle = UiParts::RichLabel(t, "StatTitleText", {200, 32}, {-310, 15}, CollectionLook::kLabelFont);
+  card->_textStatValue = UiParts::RichLabel(t, "StatValueText", {160, 32}, {-130, 15}, CollectionLook::kLabelFont);
   engine::RichTextLabel* fav = nullptr;
-  card->_toggleFavorite = P::Button(t, "FavoriteToggle", {50, 50}, {400, 50}, &fav);
+  card->_toggleFavorite = UiParts::CaptionButton(t, "FavoriteToggle", {50, 50}, {400, 50},
+                                                 CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
+                                                 CollectionLook::kLabelFont, &fav);
   card->_textFavorite = fav;
-  card->_completeGroup = P::Rect(t, "CompleteGroup", {160, 40}, {300, 50});
-  card->_textComplete = P::Label(card->_completeGroup->transform(), "CompleteText", {160, 40}, {0, 0});
-  card->_timerGroup = P::Rect(t, "TimerGroup", {220, 32}, {150, 15});
-  card->_textTimer = P::Label(card->_timerGroup->transform(), "TimerText", {220, 32}, {0, 0}, 18);
+  card->_completeGroup = UiParts::Rect(t, "CompleteGroup", {160, 40}, {300, 50});
+  card->_textComplete = UiParts::RichLabel(card->_completeGroup->transform(), "CompleteText", {160, 40}, {0, 0},
+                                           CollectionLook::kLabelFont);
+  card->_timerGroup = UiParts::Rect(t, "TimerGroup", {220, 32}, {150, 15});
+  card->_textTimer = UiParts::RichLabel(card->_timerGroup->transform(), "TimerText", {220, 32}, {0, 0}, 18);
   engine::Transform* content = nullptr;
-  card->_scrollRect = P::ScrollArea(t, "SlotList", {840, 110}, {0, -30}, true, &content);
+  card->_scrollRect = UiParts::ListArea(t, "SlotList", {840, 110}, {0, -30}, UiParts::Flow::Right, &content,
+                                        UiParts::ViewportFit::Stretched);
   card->_cellTemplate =
       UICollectionInfoBoardCollectionItem::Build(content)->GetComponent<UICollectionInfoBoardCollectionItem>();
-  P::Write(card->_textComplete.Get(), "comn_complete");
+  UiParts::Write(card->_textComplete.Get(), "comn_complete");
   card->_cellTemplate->sceneObject()->SetActive(false);
   card->_scrollView = std::make_unique<UICommonScrollView<UICollectionInfoBoardCollectionItem>>(
       UICommonScrollView<UICollectionInfoBoardCollectionItem>::Direction::HORIZONTAL, card->_scrollRect.Get(),
@@ -81,15 +85,15 @@ void UICollectionInfoBoardCollection::SetCollection(UICollectionInfoBoard* board
   if (!_info) return;
   if (!same) {
     const CollectionItemInfo& info = _info->ItemInfo();
-    P::SetText(_textTitle.Get(), info.TitleString);
-    P::SetText(_textStatTitle.Get(), info.StatTitleString);
-    P::SetText(_textStatValue.Get(), info.StatValueString);
+    UiParts::SetText(_textTitle.Get(), info.TitleString);
+    UiParts::SetText(_textStatTitle.Get(), info.StatTitleString);
+    UiParts::SetText(_textStatValue.Get(), info.StatValueString);
     if (engine::SceneObject* group = _timerGroup.Get()) group->SetActive(info.IsLimited);
     StopEventTimer();
     if (info.IsLimited) SetEventTimer();
   }
   if (_scrollView) _scrollView->MakeList(_info->CollectionItemCount());
-  P::SetText(_textFavorite.Get(), _info->IsFavorite ? "*" : "-");
+  UiParts::SetText(_textFavorite.Get(), _info->IsFavorite ? "*" : "-");
   SetCompletedState();
 }
 
@@ -144,7 +148,7 @@ UICollectionInfoBoardCollectionItem* UICollectionInfoBoardCollection::GetInvenIt
 void UICollectionInfoBoardCollection::OnClickFavorite() {
   if (!_info) return;
   // The mark stays as the model says until the answer comes.
-  P::SetText(_textFavorite.Get(), _info->IsFavorite ? "*" : "-");
+  UiParts::SetText(_textFavorite.Get(), _info->IsFavorite ? "*" : "-");
   if (EventOnClickFavorite) EventOnClickFavorite(_info->Key);
 }
 
@@ -157,11 +161,11 @@ void UICollectionInfoBoardCollection::SetEventTimer() {
   const double duration =
       static_cast<double>(_info->TimeStamp - MirelClock::RealtimeSinceStartup()) + static_cast<double>(_info->RemainTime);
   const engine::Ref<UICollectionInfoBoardCollection> self(this);
-  P::SetText(_textTimer.Get(), RemainText(duration));
+  UiParts::SetText(_textTimer.Get(), RemainText(duration));
   MirelTimerEvent::Play(this, TimerKey(), 0.0f, static_cast<float>(duration),
                         MirelTimerEvent::UpdateEvent([self](float cur, float total) {
                           if (UICollectionInfoBoardCollection* card = self.Get())
-                            P::SetText(card->_textTimer.Get(), RemainText(static_cast<double>(total - cur)));
+                            UiParts::SetText(card->_textTimer.Get(), RemainText(static_cast<double>(total - cur)));
                         }),
                         MirelTimerEvent::FinishEvent([self] {
                           UICollectionInfoBoardCollection* card = self.Get();

@@ -7,13 +7,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/model/CollectionManager.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "features/collections/ui/UICollectionRegistPopup.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
-using P = CollectionUiParts;
 constexpr const char* kUICollectionInfoBoardCollectionItemClick = "event:/es2d/ui/UI_common_click";
 constexpr const char* kUICollectionInfoBoardCollectionItemSelect = "event:/se2d/ui/ui_select";
 
@@ -28,16 +28,18 @@ std::int32_t InvenTypeOf(const KVNFCopyClass::InvenItem& item) {
 }  // namespace
 
 engine::SceneObject* UICollectionInfoBoardCollectionItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "CollectionItem", {104, 104}, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "CollectionItem", {104, 104}, {0, 0});
   auto* cell = root->AddComponent<UICollectionInfoBoardCollectionItem>();
   engine::Transform* t = root->transform();
-  cell->_button = P::Button(t, "ActionButton", {104, 104}, {0, 0});
-  cell->_itemIcon = P::Rect(t, "ItemIcon", {96, 96}, {0, 0});
-  cell->_servantName = P::Label(t, "ServantName", {100, 60}, {0, 0}, 18);
-  cell->_disabled = P::Panel(t, "Disabled", {104, 104}, {0, 0}, 0.02f)->sceneObject();
-  cell->_collected = P::Label(t, "Collected", {40, 30}, {30, -34}, 20)->sceneObject();
+  cell->_button =
+      UiParts::CaptionButton(t, "ActionButton", {104, 104}, {0, 0}, CollectionLook::Panel(CollectionLook::kButtonShade),
+                             "Text", CollectionLook::kLabelFont);
+  cell->_itemIcon = UiParts::Rect(t, "ItemIcon", {96, 96}, {0, 0});
+  cell->_servantName = UiParts::RichLabel(t, "ServantName", {100, 60}, {0, 0}, 18);
+  cell->_disabled = UiParts::Panel(t, "Disabled", {104, 104}, {0, 0}, CollectionLook::Panel(0.02f))->sceneObject();
+  cell->_collected = UiParts::RichLabel(t, "Collected", {40, 30}, {30, -34}, 20)->sceneObject();
   if (auto* mark = cell->_collected->GetComponent<engine::RichTextLabel>()) mark->SetText("v");
-  cell->_redDot = P::Panel(t, "RedDot", {18, 18}, {40, 40}, 0.7f)->sceneObject();
+  cell->_redDot = UiParts::Panel(t, "RedDot", {18, 18}, {40, 40}, CollectionLook::Panel(0.7f))->sceneObject();
   if (auto* dot = cell->_redDot->GetComponent<engine::Image>()) dot->SetColor(engine::Color(0.85f, 0.1f, 0.1f, 1.0f));
   cell->_servantName->sceneObject()->SetActive(false);
   cell->_itemIcon->SetActive(false);

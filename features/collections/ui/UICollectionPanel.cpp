@@ -3,18 +3,17 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "features/collections/model/CollectionManager.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "features/collections/ui/UICollectionContentsList.h"
 #include "features/collections/ui/UICollectionRegistPopup.h"
 #include "features/collections/ui/UICollectionSelect.h"
 #include "features/collections/ui/UICollectionStatFilterPopup.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
-namespace {
-using P = CollectionUiParts;
-}  // namespace
+namespace {}  // namespace
 
 void UICollectionPanel::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
@@ -22,15 +21,16 @@ void UICollectionPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* panel = root.AddComponent<UICollectionPanel>();
   engine::Transform* t = root.transform();
-  P::Panel(t, "Background", {1280, 720}, {0, 0}, 0.06f);
-  engine::SceneObject* inner = P::Rect(t, "Root", {1280, 640}, {0, -40});
+  UiParts::Panel(t, "Background", {1280, 720}, {0, 0}, CollectionLook::Panel(0.06f));
+  engine::SceneObject* inner = UiParts::Rect(t, "Root", {1280, 640}, {0, -40});
   panel->_root = inner;
   UICollectionSelect* select = nullptr;
-  engine::SceneObject* selectRoot = P::Rect(inner->transform(), "UICollectionSelect", {1280, 640}, {0, 0});
+  engine::SceneObject* selectRoot = UiParts::Rect(inner->transform(), "UICollectionSelect", {1280, 640}, {0, 0});
   UICollectionSelect::Build(*selectRoot, select);
   panel->_uiviewUicollectionselect = select;
   UICollectionContentsList* contents = nullptr;
-  engine::SceneObject* contentsRoot = P::Rect(inner->transform(), "UICollectionContentsList", {1280, 640}, {0, 0});
+  engine::SceneObject* contentsRoot =
+      UiParts::Rect(inner->transform(), "UICollectionContentsList", {1280, 640}, {0, 0});
   UICollectionContentsList::Build(*contentsRoot, contents);
   panel->_uiviewUicollectioncontentslist = contents;
   selectRoot->SetActive(false);

@@ -4,19 +4,21 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "services/ItemsFace.h"
+#include "ui/framework/UiParts.h"
 
-namespace {
-using P = CollectionUiParts;
-}  // namespace
+namespace {}  // namespace
 
 engine::SceneObject* UICollectionRegistItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "RegistItem", {110, 110}, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "RegistItem", {110, 110}, {0, 0});
   auto* cell = root->AddComponent<UICollectionRegistItem>();
-  cell->_button = P::Button(root->transform(), "Button", {110, 110}, {0, 0});
-  cell->_icon = P::Rect(root->transform(), "Icon", {100, 100}, {0, 0});
-  engine::Image* mark = P::Panel(root->transform(), "SelectedMark", {110, 8}, {0, -58}, 0.8f);
+  cell->_button =
+      UiParts::CaptionButton(root->transform(), "Button", {110, 110}, {0, 0},
+                             CollectionLook::Panel(CollectionLook::kButtonShade), "Text", CollectionLook::kLabelFont);
+  cell->_icon = UiParts::Rect(root->transform(), "Icon", {100, 100}, {0, 0});
+  engine::Image* mark =
+      UiParts::Panel(root->transform(), "SelectedMark", {110, 8}, {0, -58}, CollectionLook::Panel(0.8f));
   cell->_selectedMark = mark->sceneObject();
   engine::Ref<UICollectionRegistItem> self(cell);
   cell->_button->onClick.Add([self] {

@@ -8,13 +8,13 @@
 #include "engine/ui/ScrollRect.h"
 #include "features/collections/model/CollectionManager.h"
 #include "features/collections/model/CollectionSlotRule.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace {
-using P = CollectionUiParts;
 constexpr const char* kUICollectionRegistPopupClick = "event:/es2d/ui/UI_common_click";
 constexpr const char* kClose = "event:/es2d/ui/UI_window_close";
 constexpr const char* kUICollectionRegistPopupSelect = "event:/se2d/ui/ui_select";
@@ -26,17 +26,24 @@ void UICollectionRegistPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* popup = root.AddComponent<UICollectionRegistPopup>();
   engine::Transform* t = root.transform();
-  popup->_buttonBackground = P::Button(t, "Background", {1280, 720}, {0, 0});
-  P::Panel(t, "Window", {760, 420}, {0, 0}, 0.16f);
-  popup->_textTitle = P::Label(t, "TitleText", {700, 50}, {0, 170}, 30);
-  popup->_textDesc = P::Label(t, "DescText", {700, 60}, {0, 110});
+  popup->_buttonBackground =
+      UiParts::CaptionButton(t, "Background", {1280, 720}, {0, 0}, CollectionLook::Panel(CollectionLook::kButtonShade),
+                             "Text", CollectionLook::kLabelFont);
+  UiParts::Panel(t, "Window", {760, 420}, {0, 0}, CollectionLook::Panel(0.16f));
+  popup->_textTitle = UiParts::RichLabel(t, "TitleText", {700, 50}, {0, 170}, 30);
+  popup->_textDesc = UiParts::RichLabel(t, "DescText", {700, 60}, {0, 110}, CollectionLook::kLabelFont);
   engine::Transform* content = nullptr;
-  popup->_scrollRect = P::ScrollArea(t, "CandidateList", {700, 130}, {0, 0}, true, &content);
+  popup->_scrollRect = UiParts::ListArea(t, "CandidateList", {700, 130}, {0, 0}, UiParts::Flow::Right, &content,
+                                         UiParts::ViewportFit::Stretched);
   popup->_cellTemplate = UICollectionRegistItem::Build(content)->GetComponent<UICollectionRegistItem>();
   engine::RichTextLabel* label = nullptr;
-  popup->_buttonCancel = P::Button(t, "CancelButton", {220, 60}, {-130, -160}, &label);
+  popup->_buttonCancel = UiParts::CaptionButton(t, "CancelButton", {220, 60}, {-130, -160},
+                                                CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
+                                                CollectionLook::kLabelFont, &label);
   popup->_textCancel = label;
-  popup->_buttonConfirm = P::Button(t, "ConfirmButton", {220, 60}, {130, -160}, &label);
+  popup->_buttonConfirm = UiParts::CaptionButton(t, "ConfirmButton", {220, 60}, {130, -160},
+                                                 CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
+                                                 CollectionLook::kLabelFont, &label);
   popup->_textConfirm = label;
   root.SetActive(wasActive);
 }
@@ -47,9 +54,9 @@ UICollectionRegistPopup::~UICollectionRegistPopup() = default;
 void UICollectionRegistPopup::Awake() {
   if (_isInit) return;
   _isInit = true;
-  P::Write(_textTitle.Get(), "pictorialUI_config_2");
-  P::Write(_textConfirm.Get(), "popUp_btn_confirm");
-  P::Write(_textCancel.Get(), "popUp_btn_cancel");
+  UiParts::Write(_textTitle.Get(), "pictorialUI_config_2");
+  UiParts::Write(_textConfirm.Get(), "popUp_btn_confirm");
+  UiParts::Write(_textCancel.Get(), "popUp_btn_cancel");
   engine::Ref<UICollectionRegistPopup> self(this);
   if (engine::Button* confirm = _buttonConfirm.Get()) confirm->onClick.Add([self] {
     PlatformFace::PlayIfPresent(kUICollectionRegistPopupClick);
@@ -89,9 +96,9 @@ void UICollectionRegistPopup::Show(std::int32_t collectionKey, std::int32_t coll
     std::string text;
     const std::string pattern = StringsFace::Text("collection_register_stack_item");
     if (!CompositeFormat::TryFormat(pattern, {_applicableItemList.front().name()}, text)) text = pattern;
-    P::SetText(_textDesc.Get(), text);
+    UiParts::SetText(_textDesc.Get(), text);
   } else {
-    P::Write(_textDesc.Get(), "pictorialUI_config_8");
+    UiParts::Write(_textDesc.Get(), "pictorialUI_config_8");
   }
   RefreshConfirmButtonState();
   SetRegistItems();

@@ -3,17 +3,16 @@
 #include "data/rows/GameCollectionSortData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 
-namespace {
-using P = CollectionUiParts;
-}  // namespace
+namespace {}  // namespace
 
 void UICollectionSelect::Build(engine::SceneObject& root, UICollectionSelect*& view) {
   view = root.AddComponent<UICollectionSelect>();
   engine::Transform* content = nullptr;
-  view->_scrollRect = P::ScrollArea(root.transform(), "CategoryList", {1200, 440}, {0, -20}, true, &content);
+  view->_scrollRect = UiParts::ListArea(root.transform(), "CategoryList", {1200, 440}, {0, -20}, UiParts::Flow::Right,
+                                        &content, UiParts::ViewportFit::Stretched);
   view->_cardTemplate = UICollectionSelectItem::Build(content)->GetComponent<UICollectionSelectItem>();
 }
 

@@ -4,22 +4,24 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "services/PlatformFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
-using P = CollectionUiParts;
 constexpr const char* kUICollectionSelectItemClick = "event:/es2d/ui/UI_common_click";
 }  // namespace
 
 engine::SceneObject* UICollectionSelectItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "CategoryCard", {300, 420}, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "CategoryCard", {300, 420}, {0, 0});
   auto* card = root->AddComponent<UICollectionSelectItem>();
   engine::Transform* t = root->transform();
-  card->_buttonSelect = P::Button(t, "SelectButton", {300, 420}, {0, 0});
-  card->_textTitle = P::Label(t, "TitleText", {280, 50}, {0, 150}, 30);
-  card->_textPoint = P::Label(t, "PointText", {280, 44}, {0, -160}, 26);
-  engine::Image* dot = P::Panel(t, "RedDot", {24, 24}, {130, 190}, 0.7f);
+  card->_buttonSelect =
+      UiParts::CaptionButton(t, "SelectButton", {300, 420}, {0, 0}, CollectionLook::Panel(CollectionLook::kButtonShade),
+                             "Text", CollectionLook::kLabelFont);
+  card->_textTitle = UiParts::RichLabel(t, "TitleText", {280, 50}, {0, 150}, 30);
+  card->_textPoint = UiParts::RichLabel(t, "PointText", {280, 44}, {0, -160}, 26);
+  engine::Image* dot = UiParts::Panel(t, "RedDot", {24, 24}, {130, 190}, CollectionLook::Panel(0.7f));
   dot->SetColor(engine::Color(0.85f, 0.1f, 0.1f, 1.0f));
   card->_redDot = dot->sceneObject();
   engine::Ref<UICollectionSelectItem> self(card);
@@ -37,8 +39,8 @@ void UICollectionSelectItem::SetData(int index, bool isOnRedDot, Row data,
   _data = std::move(data);
   _OnClickEvent = std::move(onClickEvent);
   if (engine::SceneObject* dot = _redDot.Get()) dot->SetActive(isOnRedDot);
-  P::Write(_textTitle.Get(), _data ? _data->category_title.str() : std::string());
-  P::SetText(_textPoint.Get(), std::to_string(progressInfo.Current) + "/" + std::to_string(progressInfo.Max));
+  UiParts::Write(_textTitle.Get(), _data ? _data->category_title.str() : std::string());
+  UiParts::SetText(_textPoint.Get(), std::to_string(progressInfo.Current) + "/" + std::to_string(progressInfo.Max));
 }
 
 void UICollectionSelectItem::OnClick() {

@@ -5,11 +5,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "services/PlatformFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
-using P = CollectionUiParts;
 constexpr const char* kUICollectionStatBoardClick = "event:/es2d/ui/UI_common_click";
 constexpr float kTopTotal = -90.0f;
 constexpr float kTopOwn = -25.0f;
@@ -23,13 +23,17 @@ void UICollectionStatBoard::Build(engine::SceneObject& root, UICollectionStatBoa
   for (int i = 0; i < 2; ++i) {
     engine::RichTextLabel* label = nullptr;
     const std::string name = "StatTab" + std::to_string(i);
-    board->_toggleStatTab[i] = P::Button(t, name.c_str(), {145, 44}, {-75.0f + 150.0f * i, 130}, &label);
+    board->_toggleStatTab[i] = UiParts::CaptionButton(t, name.c_str(), {145, 44}, {-75.0f + 150.0f * i, 130},
+                                                      CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
+                                                      CollectionLook::kLabelFont, &label);
     board->_textStatTab[i] = label;
   }
-  board->_descriptionBlock = P::Rect(t, "DescriptionBlock", {300, 60}, {0, 80});
-  board->_textDescription = P::Label(board->_descriptionBlock->transform(), "DescriptionText", {300, 60}, {0, 0}, 16);
+  board->_descriptionBlock = UiParts::Rect(t, "DescriptionBlock", {300, 60}, {0, 80});
+  board->_textDescription =
+      UiParts::RichLabel(board->_descriptionBlock->transform(), "DescriptionText", {300, 60}, {0, 0}, 16);
   engine::Transform* content = nullptr;
-  board->_scrollRectStatBoard = P::ScrollArea(t, "StatList", {300, 320}, {0, -110}, false, &content);
+  board->_scrollRectStatBoard = UiParts::ListArea(t, "StatList", {300, 320}, {0, -110}, UiParts::Flow::Down, &content,
+                                                  UiParts::ViewportFit::Stretched);
   board->_uiviewStatInfoItem = UICollectionStatBoardInfoItem::Build(content)->GetComponent<UICollectionStatBoardInfoItem>();
 }
 
@@ -41,8 +45,8 @@ void UICollectionStatBoard::Awake() { InitControl(); }
 void UICollectionStatBoard::InitControl() {
   if (_isInit) return;
   _isInit = true;
-  P::Write(_textStatTab[0].Get(), "collection_reward_sum");
-  P::Write(_textStatTab[1].Get(), "collection_reward_entire");
+  UiParts::Write(_textStatTab[0].Get(), "collection_reward_sum");
+  UiParts::Write(_textStatTab[1].Get(), "collection_reward_entire");
   const engine::Ref<UICollectionStatBoard> self(this);
   for (int i = 0; i < 2; ++i) {
     if (engine::Button* tab = _toggleStatTab[i].Get()) tab->onClick.Add([self, i] {
@@ -50,7 +54,7 @@ void UICollectionStatBoard::InitControl() {
       if (UICollectionStatBoard* b = self.Get()) b->OnChangeShowStatType(i, false);
     });
   }
-  P::Write(_textDescription.Get(), "collection_reward_entire_desc");
+  UiParts::Write(_textDescription.Get(), "collection_reward_entire_desc");
   if (_uiviewTotalProcessState) _uiviewTotalProcessState->sceneObject()->SetActive(false);
   if (_uiviewSortProcessState) _uiviewSortProcessState->SetTitleByCategory("equip");
   if (_scrollRectStatBoard && _uiviewStatInfoItem) {

@@ -2,13 +2,11 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/collections/ui/CollectionUiParts.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace {
-
-using P = CollectionUiParts;
 
 // The two formats every row shares, read once.
 const std::string& Single() {
@@ -28,15 +26,15 @@ std::string Fill(const std::string& pattern, const std::vector<CompositeFormat::
 }  // namespace
 
 engine::SceneObject* UICollectionStatBoardInfoItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "StatInfoItem", {300, 36}, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "StatInfoItem", {300, 36}, {0, 0});
   auto* item = root->AddComponent<UICollectionStatBoardInfoItem>();
-  item->_textTitle = P::Label(root->transform(), "TitleText", {150, 36}, {-75, 0}, 20);
-  item->_textValue = P::Label(root->transform(), "ValueText", {150, 36}, {75, 0}, 20);
+  item->_textTitle = UiParts::RichLabel(root->transform(), "TitleText", {150, 36}, {-75, 0}, 20);
+  item->_textValue = UiParts::RichLabel(root->transform(), "ValueText", {150, 36}, {75, 0}, 20);
   return root;
 }
 
 void UICollectionStatBoardInfoItem::SetStat(const std::string& nameKey, const std::string& value,
                                             const std::optional<std::string>& maxValue) {
-  P::Write(_textTitle.Get(), nameKey);
-  P::SetText(_textValue.Get(), maxValue ? Fill(Dual(), {value, *maxValue}) : Fill(Single(), {value}));
+  UiParts::Write(_textTitle.Get(), nameKey);
+  UiParts::SetText(_textValue.Get(), maxValue ? Fill(Dual(), {value, *maxValue}) : Fill(Single(), {value}));
 }

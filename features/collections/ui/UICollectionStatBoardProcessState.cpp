@@ -7,22 +7,22 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 
-namespace {
-using P = CollectionUiParts;
-}  // namespace
+namespace {}  // namespace
 
 UICollectionStatBoardProcessState* UICollectionStatBoardProcessState::Build(engine::Transform* parent,
                                                                             const char* name, float y) {
-  engine::SceneObject* root = P::Rect(parent, name, {300, 110}, {0, y});
+  engine::SceneObject* root = UiParts::Rect(parent, name, {300, 110}, {0, y});
   auto* view = root->AddComponent<UICollectionStatBoardProcessState>();
   engine::Transform* t = root->transform();
-  view->_textTitle = P::Label(t, "TitleText", {300, 36}, {0, 36});
-  view->_textPercent = P::Label(t, "PercentText", {140, 36}, {-80, 0}, 26);
-  view->_textCount = P::Label(t, "CountText", {140, 36}, {80, 0});
-  engine::SceneObject* bar = P::Panel(t, "ProcessSlider", {280, 16}, {0, -36}, 0.4f)->sceneObject();
+  view->_textTitle = UiParts::RichLabel(t, "TitleText", {300, 36}, {0, 36}, CollectionLook::kLabelFont);
+  view->_textPercent = UiParts::RichLabel(t, "PercentText", {140, 36}, {-80, 0}, 26);
+  view->_textCount = UiParts::RichLabel(t, "CountText", {140, 36}, {80, 0}, CollectionLook::kLabelFont);
+  engine::SceneObject* bar =
+      UiParts::Panel(t, "ProcessSlider", {280, 16}, {0, -36}, CollectionLook::Panel(0.4f))->sceneObject();
   view->_sliderSliderProcess = bar->AddComponent<engine::Slider>();
   return view;
 }
@@ -41,8 +41,8 @@ void UICollectionStatBoardProcessState::Init() {
   if (_isInit) return;
   _isInit = true;
   if (engine::Slider* bar = _sliderSliderProcess.Get()) bar->SetValue(0.0f);
-  P::SetText(_textCount.Get(), "0 / 0");
-  P::SetText(_textPercent.Get(), "0%");
+  UiParts::SetText(_textCount.Get(), "0 / 0");
+  UiParts::SetText(_textPercent.Get(), "0%");
 }
 
 void UICollectionStatBoardProcessState::SetData(const CollectionManager::StatProgress& progress) {
@@ -50,13 +50,13 @@ void UICollectionStatBoardProcessState::SetData(const CollectionManager::StatPro
   _statInfo = progress;
   const double ratio =
       progress.MaxProgress == 0 ? 0.0 : static_cast<double>(progress.Progress) / static_cast<double>(progress.MaxProgress);
-  P::SetText(_textPercent.Get(), PercentText(ratio));
-  P::SetText(_textCount.Get(), std::to_string(progress.Progress) + " / " + std::to_string(progress.MaxProgress));
+  UiParts::SetText(_textPercent.Get(), PercentText(ratio));
+  UiParts::SetText(_textCount.Get(), std::to_string(progress.Progress) + " / " + std::to_string(progress.MaxProgress));
   if (engine::Slider* bar = _sliderSliderProcess.Get()) bar->SetValue(static_cast<float>(ratio));
 }
 
 void UICollectionStatBoardProcessState::SetTitleByCategory(const std::string& category) {
-  P::Write(_textTitle.Get(), "collection_" + category + "_rate");
+  UiParts::Write(_textTitle.Get(), "collection_" + category + "_rate");
 }
 
-void UICollectionStatBoardProcessState::SetTitle(const std::string& text) { P::SetText(_textTitle.Get(), text); }
+void UICollectionStatBoardProcessState::SetTitle(const std::string& text) { UiParts::SetText(_textTitle.Get(), text); }

@@ -4,20 +4,21 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 
-namespace {
-using P = CollectionUiParts;
-}  // namespace
+namespace {}  // namespace
 
 engine::SceneObject* UICollectionStatFilterItem::Build(engine::Transform* parent, float y) {
-  engine::SceneObject* root = P::Rect(parent, "StatFilterItem", {420, 50}, {0, y});
+  engine::SceneObject* root = UiParts::Rect(parent, "StatFilterItem", {420, 50}, {0, y});
   auto* item = root->AddComponent<UICollectionStatFilterItem>();
   engine::RichTextLabel* label = nullptr;
-  item->_button = P::Button(root->transform(), "Toggle", {420, 50}, {0, 0}, &label);
+  item->_button = UiParts::CaptionButton(root->transform(), "Toggle", {420, 50}, {0, 0},
+                                         CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
+                                         CollectionLook::kLabelFont, &label);
   item->_textTitle = label;
-  engine::Image* mark = P::Panel(root->transform(), "Mark", {24, 24}, {-185, 0}, 0.8f);
+  engine::Image* mark = UiParts::Panel(root->transform(), "Mark", {24, 24}, {-185, 0}, CollectionLook::Panel(0.8f));
   mark->SetColor(engine::Color(0.4f, 0.8f, 0.4f, 1.0f));
   item->_mark = mark->sceneObject();
   item->_mark->SetActive(false);
@@ -32,7 +33,7 @@ void UICollectionStatFilterItem::SetData(int index, const std::string& titleKey,
   Index = index;
   _title = StringsFace::Text(titleKey);
   _onChange = std::move(onChange);
-  P::SetText(_textTitle.Get(), _title);
+  UiParts::SetText(_textTitle.Get(), _title);
 }
 
 void UICollectionStatFilterItem::SetToggle(bool isOn) {

@@ -5,12 +5,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/model/CollectionManager.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
-using P = CollectionUiParts;
 constexpr const char* kUICollectionStatFilterPopupClick = "event:/es2d/ui/UI_common_click";
 constexpr const char* kClose = "event:/es2d/ui/UI_window_close";
 constexpr const char* kSelect = "event:/se2d/ui/ui_select";
@@ -23,14 +23,20 @@ void UICollectionStatFilterPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* popup = root.AddComponent<UICollectionStatFilterPopup>();
   engine::Transform* t = root.transform();
-  popup->_buttonBackground = P::Button(t, "Background", {1280, 720}, {0, 0});
-  P::Panel(t, "Window", {500, 560}, {0, 0}, 0.16f);
-  popup->_textTitle = P::Label(t, "TitleText", {460, 50}, {0, 240}, 28);
-  popup->_entryRoot = P::Rect(t, "Entries", {440, 380}, {0, 30});
+  popup->_buttonBackground =
+      UiParts::CaptionButton(t, "Background", {1280, 720}, {0, 0}, CollectionLook::Panel(CollectionLook::kButtonShade),
+                             "Text", CollectionLook::kLabelFont);
+  UiParts::Panel(t, "Window", {500, 560}, {0, 0}, CollectionLook::Panel(0.16f));
+  popup->_textTitle = UiParts::RichLabel(t, "TitleText", {460, 50}, {0, 240}, 28);
+  popup->_entryRoot = UiParts::Rect(t, "Entries", {440, 380}, {0, 30});
   engine::RichTextLabel* label = nullptr;
-  popup->_buttonCancel = P::Button(t, "CancelButton", {200, 56}, {-110, -230}, &label);
+  popup->_buttonCancel = UiParts::CaptionButton(t, "CancelButton", {200, 56}, {-110, -230},
+                                                CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
+                                                CollectionLook::kLabelFont, &label);
   popup->_textCancel = label;
-  popup->_buttonConfirm = P::Button(t, "ConfirmButton", {200, 56}, {110, -230}, &label);
+  popup->_buttonConfirm = UiParts::CaptionButton(t, "ConfirmButton", {200, 56}, {110, -230},
+                                                 CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
+                                                 CollectionLook::kLabelFont, &label);
   popup->_textConfirm = label;
   root.SetActive(wasActive);
 }
@@ -38,9 +44,9 @@ void UICollectionStatFilterPopup::BuildTemplate(engine::SceneObject& root) {
 void UICollectionStatFilterPopup::Awake() {
   if (_isInit) return;
   _isInit = true;
-  P::Write(_textTitle.Get(), "collection_filter_stat_title");
-  P::Write(_textConfirm.Get(), "popUp_btn_confirm");
-  P::Write(_textCancel.Get(), "popUp_btn_cancel");
+  UiParts::Write(_textTitle.Get(), "collection_filter_stat_title");
+  UiParts::Write(_textConfirm.Get(), "popUp_btn_confirm");
+  UiParts::Write(_textCancel.Get(), "popUp_btn_cancel");
   const engine::Ref<UICollectionStatFilterPopup> self(this);
   if (engine::Button* confirm = _buttonConfirm.Get()) confirm->onClick.Add([self] {
     PlatformFace::PlayIfPresent(kUICollectionStatFilterPopupClick);

@@ -5,14 +5,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/model/CollectionInfo.h"
-#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/CollectionLook.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/MirelEventSequanceManager.h"
+#include "ui/framework/UiParts.h"
 
-namespace {
-using P = CollectionUiParts;
-}  // namespace
+namespace {}  // namespace
 
 void UICollectionTitleMessage::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
@@ -20,10 +19,10 @@ void UICollectionTitleMessage::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({700, 170});
   auto* message = root.AddComponent<UICollectionTitleMessage>();
   engine::Transform* t = root.transform();
-  P::Panel(t, "Back", {700, 170}, {0, 0}, 0.12f);
-  message->_textHeading = P::Label(t, "HeadingText", {660, 44}, {0, 50}, 30);
-  message->_textTitle = P::Label(t, "TitleText", {660, 40}, {0, 0}, 26);
-  message->_textStat = P::Label(t, "StatText", {660, 36}, {0, -48});
+  UiParts::Panel(t, "Back", {700, 170}, {0, 0}, CollectionLook::Panel(0.12f));
+  message->_textHeading = UiParts::RichLabel(t, "HeadingText", {660, 44}, {0, 50}, 30);
+  message->_textTitle = UiParts::RichLabel(t, "TitleText", {660, 40}, {0, 0}, 26);
+  message->_textStat = UiParts::RichLabel(t, "StatText", {660, 36}, {0, -48}, CollectionLook::kLabelFont);
   root.SetActive(wasActive);
 }
 
@@ -51,9 +50,9 @@ void UICollectionTitleMessage::SetData(float seconds, const std::string& heading
   _shown = true;
   _curTime = 0.0f;
   _maxTime = seconds;
-  P::SetText(_textHeading.Get(), heading);
-  P::SetText(_textTitle.Get(), title);
-  P::SetText(_textStat.Get(), stat);
+  UiParts::SetText(_textHeading.Get(), heading);
+  UiParts::SetText(_textTitle.Get(), title);
+  UiParts::SetText(_textStat.Get(), stat);
   sceneObject()->SetActive(true);
   PlatformFace::PlayIfPresent(kSound);
 }
@@ -65,8 +64,8 @@ void UICollectionTitleMessage::Update() {
 }
 
 void UICollectionTitleMessage::OnFinish() {
-  P::SetText(_textHeading.Get(), "");
-  P::SetText(_textTitle.Get(), "");
-  P::SetText(_textStat.Get(), "");
+  UiParts::SetText(_textHeading.Get(), "");
+  UiParts::SetText(_textTitle.Get(), "");
+  UiParts::SetText(_textStat.Get(), "");
   if (GetDefault() == this) ReleaseDefault();
 }

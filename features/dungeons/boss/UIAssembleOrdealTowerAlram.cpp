@@ -4,24 +4,24 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/WorldMapFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/field/UIHUDLayoutGroup.h"
-
-using P = InstantDungeonParts;
 
 void UIAssembleOrdealTowerAlram::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({420, 90});
   auto* alarm = root.AddComponent<UIAssembleOrdealTowerAlram>();
-  P::Panel(root.transform(), "_background", {420, 90}, {0, 0});
-  alarm->_richTextLabelTitle = P::Label(root.transform(), "_richTextLabelTitle", {260, 40}, {-60, 20});
-  alarm->_buttonAction = P::Button(root.transform(), "_buttonAction", {120, 40}, {130, -20});
-  alarm->_richTextLabelOpen = P::Label(alarm->_buttonAction->transform(), "_richTextLabelOpen", {120, 40}, {0, 0});
-  alarm->_buttonClose = P::Button(root.transform(), "_buttonClose", {30, 30}, {190, 30});
+  UiParts::Panel(root.transform(), "_background", {420, 90}, {0, 0}, DungeonLook::kPanel);
+  alarm->_richTextLabelTitle = UiParts::RichLabel(root.transform(), "_richTextLabelTitle", {260, 40}, {-60, 20}, 24);
+  alarm->_buttonAction = UiParts::Button(root.transform(), "_buttonAction", {120, 40}, {130, -20}, DungeonLook::kPanel);
+  alarm->_richTextLabelOpen =
+      UiParts::RichLabel(alarm->_buttonAction->transform(), "_richTextLabelOpen", {120, 40}, {0, 0}, 24);
+  alarm->_buttonClose = UiParts::Button(root.transform(), "_buttonClose", {30, 30}, {190, 30}, DungeonLook::kPanel);
   root.SetActive(wasActive);
 }
 
@@ -36,8 +36,8 @@ void UIAssembleOrdealTowerAlram::OpenAlarm() {
 void UIAssembleOrdealTowerAlram::Awake() {
   if (_isInit) return;
   _isInit = true;
-  P::Write(_richTextLabelTitle.Get(), "tower_ordeal");
-  P::Write(_richTextLabelOpen.Get(), "comn_open");
+  UiParts::Write(_richTextLabelTitle.Get(), "tower_ordeal");
+  UiParts::Write(_richTextLabelOpen.Get(), "comn_open");
   engine::Ref<UIAssembleOrdealTowerAlram> self(this);
   if (_buttonAction) _buttonAction->onClick.Add([self] {
     PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");

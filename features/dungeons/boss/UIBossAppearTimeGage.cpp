@@ -1,25 +1,23 @@
 #include "features/dungeons/boss/UIBossAppearTimeGage.h"
 
-#include <cmath>
 
+#include <cmath>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/boss/BossHudParts.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "net/connector/records/tower_map.pb.h"
 #include "net/session/MirelNetwork.h"
 #include "services/CombatFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/menu/UIBossAppearTimeMessage.h"
 #include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
-
-using P = InstantDungeonParts;
 
 namespace {
 
@@ -49,44 +47,46 @@ UIBossAppearTimeGage::UIBossAppearTimeGage()
 
 void UIBossAppearTimeGage::Build() {
   engine::Transform* top = transform();
-  _bossIcon = P::Panel(top, "_bossIcon", {36, 36}, {-130, 0});
-  _bossDeathIcon = P::Panel(top, "_bossDeathIcon", {36, 36}, {-130, 0});
+  _bossIcon = UiParts::Panel(top, "_bossIcon", {36, 36}, {-130, 0}, DungeonLook::kPanel);
+  _bossDeathIcon = UiParts::Panel(top, "_bossDeathIcon", {36, 36}, {-130, 0}, DungeonLook::kPanel);
   _bossDeathIcon->SetColor(engine::Color(0.4f, 0.4f, 0.4f, 1.0f));
-  _bossGauge = P::Panel(top, "_bossGauge", {200, 14}, {10, -10});
+  _bossGauge = UiParts::Panel(top, "_bossGauge", {200, 14}, {10, -10}, DungeonLook::kPanel);
   _bossGauge->SetType(engine::Image::Type::Filled);
   _bossGauge->SetFillAmount(0.0f);
-  _titleText = P::Label(top, "_titleText", {160, 24}, {-20, 10}, 18);
-  _timerText = P::Label(top, "_timerText", {90, 24}, {90, 10}, 18);
-  _inactiveObj = P::Panel(top, "_inactiveObj", {300, 40}, {0, 0})->sceneObject();
+  _titleText = UiParts::RichLabel(top, "_titleText", {160, 24}, {-20, 10}, 18);
+  _timerText = UiParts::RichLabel(top, "_timerText", {90, 24}, {90, 10}, 18);
+  _inactiveObj = UiParts::Panel(top, "_inactiveObj", {300, 40}, {0, 0}, DungeonLook::kPanel)->sceneObject();
   _inactiveObj->SetActive(false);
-  _buttonMessage = P::Button(top, "_buttonMessage", {200, 40}, {10, 0});
-  _helpMessageBtn = P::Button(top, "_helpMessageBtn", {30, 30}, {135, 0});
-  engine::SceneObject* help = P::Panel(top, "_helpMessage", {320, 120}, {0, -90})->sceneObject();
-  _helpMessgaeCloseBtn = P::Button(help->transform(), "_helpMessgaeCloseBtn", {30, 30}, {140, 45});
-  _helpMessageText = P::Label(help->transform(), "_helpMessageText", {300, 30}, {0, 30}, 16);
-  _messagePosition = P::Rect(top, "_messagePosition", {300, 40}, {0, 40})->transform();
+  _buttonMessage = UiParts::Button(top, "_buttonMessage", {200, 40}, {10, 0}, DungeonLook::kPanel);
+  _helpMessageBtn = UiParts::Button(top, "_helpMessageBtn", {30, 30}, {135, 0}, DungeonLook::kPanel);
+  engine::SceneObject* help =
+      UiParts::Panel(top, "_helpMessage", {320, 120}, {0, -90}, DungeonLook::kPanel)->sceneObject();
+  _helpMessgaeCloseBtn =
+      UiParts::Button(help->transform(), "_helpMessgaeCloseBtn", {30, 30}, {140, 45}, DungeonLook::kPanel);
+  _helpMessageText = UiParts::RichLabel(help->transform(), "_helpMessageText", {300, 30}, {0, 30}, 16);
+  _messagePosition = UiParts::Rect(top, "_messagePosition", {300, 40}, {0, 40})->transform();
   InitControl();
 }
 
 void UIBossAppearTimeGage::InitControl() {
   if (_isInit) return;
   _isInit = true;
-  P::Write(_titleText.Get(), "tower_bossStart");
+  UiParts::Write(_titleText.Get(), "tower_bossStart");
   if (_timerText) _timerText->SetText("");
   engine::Ref<UIBossAppearTimeGage> self(this);
   if (_helpMessageBtn) _helpMessageBtn->onClick.Add([self] {
     PlatformFace::PlayIfPresent(kClickSound);
     if (UIBossAppearTimeGage* gauge = self.Get()) gauge->OnClickHelpMessage();
   });
-  P::Write(_helpMessageText.Get(), "tower_bossWaitMsg");
-  if (_helpMessageText) BossHudParts::Toggle(_helpMessageText->transform()->parent()->sceneObject(), false);
+  UiParts::Write(_helpMessageText.Get(), "tower_bossWaitMsg");
+  if (_helpMessageText) UiParts::Show(_helpMessageText->transform()->parent()->sceneObject(), false);
   if (_helpMessgaeCloseBtn) _helpMessgaeCloseBtn->onClick.Add([self] {
     PlatformFace::PlayIfPresent(kCloseSound);
     if (UIBossAppearTimeGage* gauge = self.Get()) gauge->OnClickHelpMessageCloseBtn();
   });
   _activatedMessageList.clear();
   if (_helpMessageText) {
-    BossHudParts::Toggle(_helpMessageText, false);
+    UiParts::Show(_helpMessageText, false);
     _messagePool.push_back(_helpMessageText);
   }
   if (_buttonMessage) _buttonMessage->onClick.Add([self] {
@@ -113,15 +113,15 @@ void UIBossAppearTimeGage::Show(int status, int /*ttowerKey*/) {
 void UIBossAppearTimeGage::SetState(int status) {
   SetAlpha(_bossGauge.Get(), 1.0f);
   SetAlpha(_bossIcon.Get(), 1.0f);
-  BossHudParts::Toggle(_bossDeathIcon, status == kStatusDead);
-  BossHudParts::Toggle(_inactiveObj, status == kStatusCoolTime);
+  UiParts::Show(_bossDeathIcon, status == kStatusDead);
+  UiParts::Show(_inactiveObj, status == kStatusCoolTime);
 }
 
 void UIBossAppearTimeGage::SetTitle() {
   if (_curGaugeType == BossGaugeType::Boss_Appear_Gauge) {
-    P::Write(_titleText.Get(), "tower_bossStart");
+    UiParts::Write(_titleText.Get(), "tower_bossStart");
   } else {
-    P::Write(_titleText.Get(), _curStatus == kStatusCoolTime ? "ordeal_bosCoolTime" : "map_ordeal_bosstime");
+    UiParts::Write(_titleText.Get(), _curStatus == kStatusCoolTime ? "ordeal_bosCoolTime" : "map_ordeal_bosstime");
   }
 }
 
@@ -132,9 +132,8 @@ engine::RichTextLabel* UIBossAppearTimeGage::TakeLine() {
     // The pool grows two lines at a time, each a copy of the first line.
     for (int i = 0; i < 2; ++i) {
       engine::RichTextLabel* line =
-          P::Label(model->transform()->parent(), "_helpMessageLine", {300, 30}, {0, -30.0f * static_cast<float>(
-                                                                                          _activatedMessageList.size() + i)},
-                   model->fontSize());
+          UiParts::RichLabel(model->transform()->parent(), "_helpMessageLine", {300, 30},
+                             {0, -30.0f * static_cast<float>(_activatedMessageList.size() + i)}, model->fontSize());
       line->sceneObject()->SetActive(false);
       _messagePool.push_back(line);
     }
@@ -142,21 +141,21 @@ engine::RichTextLabel* UIBossAppearTimeGage::TakeLine() {
   engine::Ref<engine::RichTextLabel> line = _messagePool.back();
   _messagePool.pop_back();
   _activatedMessageList.push_back(line);
-  BossHudParts::Toggle(line, true);
+  UiParts::Show(line, true);
   return line.Get();
 }
 
 void UIBossAppearTimeGage::SetDesc() {
   for (const engine::Ref<engine::RichTextLabel>& line : _activatedMessageList) {
-    BossHudParts::Toggle(line, false);
+    UiParts::Show(line, false);
     _messagePool.push_back(line);
   }
   _activatedMessageList.clear();
   if (_curGaugeType == BossGaugeType::Boss_Appear_Gauge) {
-    P::Write(TakeLine(), "tower_bossWaitMsg");
+    UiParts::Write(TakeLine(), "tower_bossWaitMsg");
     return;
   }
-  for (const char* key : {"ordeal_noti01", "ordeal_noti02", "ordeal_noti03"}) P::Write(TakeLine(), key);
+  for (const char* key : {"ordeal_noti01", "ordeal_noti02", "ordeal_noti03"}) UiParts::Write(TakeLine(), key);
 }
 
 std::vector<std::string> UIBossAppearTimeGage::DescLines() const {
@@ -168,7 +167,7 @@ std::vector<std::string> UIBossAppearTimeGage::DescLines() const {
 }
 
 void UIBossAppearTimeGage::SetTimer(int cur, int max) {
-  BossHudParts::Toggle(_timerText, true);
+  UiParts::Show(_timerText, true);
   _curStartTime = cur;
   _maxTime = max;
   engine::Ref<UIBossAppearTimeGage> self(this);
@@ -237,7 +236,7 @@ bool UIBossAppearTimeGage::IsHelpMessageShown() const {
 void UIBossAppearTimeGage::OnClickHelpMessage() {
   CombatFace::Get().HideRewardBoxHelpMsg();
   if (!_helpMessageText) return;
-  BossHudParts::Toggle(_helpMessageText->transform()->parent()->sceneObject(), true);
+  UiParts::Show(_helpMessageText->transform()->parent()->sceneObject(), true);
   MirelTimerEvent::Stop(_helpMsgTimerHash, false);
   engine::Ref<UIBossAppearTimeGage> self(this);
   MirelTimerEvent::Play(this, _helpMsgTimerHash, 0.0f, kHelpSeconds, nullptr, MirelTimerEvent::FinishEvent([self] {
@@ -246,7 +245,7 @@ void UIBossAppearTimeGage::OnClickHelpMessage() {
 }
 
 void UIBossAppearTimeGage::OnClickHelpMessageCloseBtn() {
-  if (_helpMessageText) BossHudParts::Toggle(_helpMessageText->transform()->parent()->sceneObject(), false);
+  if (_helpMessageText) UiParts::Show(_helpMessageText->transform()->parent()->sceneObject(), false);
   MirelTimerEvent::Stop(_helpMsgTimerHash, false);
 }
 
@@ -257,13 +256,13 @@ std::string UIBossAppearTimeGage::RemainTimeMessage() {
   }
   std::string time;
   if (_day >= 1) {
-    time = P::Format(StringsFace::Text("comn_RemainingTime_Day"), {_day});
+    time = UiParts::Format(StringsFace::Text("comn_RemainingTime_Day"), {_day});
   } else if (_hour >= 1) {
-    time = P::Format(StringsFace::Text("comn_RemainingTime_OnlyHour"), {_hour});
+    time = UiParts::Format(StringsFace::Text("comn_RemainingTime_OnlyHour"), {_hour});
   } else if (_minute >= 1) {
-    time = P::Format(StringsFace::Text("comn_RemainingTime_MinuteOnly"), {_minute});
+    time = UiParts::Format(StringsFace::Text("comn_RemainingTime_MinuteOnly"), {_minute});
   } else {
-    time = P::Format(StringsFace::Text("comn_RemainingTime_Second"), {_second});
+    time = UiParts::Format(StringsFace::Text("comn_RemainingTime_Second"), {_second});
   }
   const std::string& prefix =
       _curStatus == kStatusOpen ? STR_PREFIX_MESSAGE_REMAINTIME_TO_END : STR_PREFIX_MESSAGE_REMAINTIME_TO_START;

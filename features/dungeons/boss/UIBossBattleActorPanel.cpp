@@ -5,14 +5,12 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/control_content.pb.h"
 #include "services/ActorsFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
-
-using P = InstantDungeonParts;
 
 bool IsPlayer(std::int64_t id) {
   const std::optional<MirelActorInfo> info = ActorsFace::Get().GetActor(id);
@@ -25,7 +23,8 @@ UIBossBattleActorPanel* UIBossBattleActorPanel::Of(engine::SceneObject& panel) {
   if (auto* existing = panel.GetComponent<UIBossBattleActorPanel>()) return existing;
   auto* p = panel.AddComponent<UIBossBattleActorPanel>();
   engine::Transform* content = nullptr;
-  p->_scrollRect = P::ScrollArea(panel.transform(), "_scrollRect", {300, 200}, {0, 0}, &content);
+  p->_scrollRect =
+      UiParts::ListArea(panel.transform(), "_scrollRect", {300, 200}, {0, 0}, UiParts::Flow::Down, &content);
   UIBossBattleListItem* row = UIBossBattleListItem::Build(panel.transform(), kRowTemplate);
   row->sceneObject()->SetActive(false);
   p->_rowTemplate = row->sceneObject();

@@ -11,14 +11,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "services/ActorsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UIRichText.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
-
-using P = InstantDungeonParts;
 
 void Shown(engine::Image* image, bool shown) {
   if (image) image->sceneObject()->SetActive(shown);
@@ -27,22 +26,22 @@ void Shown(engine::Image* image, bool shown) {
 }  // namespace
 
 UIBossBattleListItem* UIBossBattleListItem::Build(engine::Transform* parent, const char* name) {
-  engine::SceneObject* object = P::Rect(parent, name, {300, 40}, {0, 0});
+  engine::SceneObject* object = UiParts::Rect(parent, name, {300, 40}, {0, 0});
   auto* row = object->AddComponent<UIBossBattleListItem>();
   engine::Transform* t = object->transform();
-  row->button = P::Button(t, "button", {300, 40}, {0, 0});
-  row->selectedFrame = P::Rect(t, "selectedFrame", {300, 40}, {0, 0});
-  row->orderText = P::Label(t, "orderText", {30, 30}, {-132, 0}, 16);
-  row->bossImage = P::Panel(t, "bossImage", {24, 24}, {-132, 0});
-  row->nameText = P::Label(t, "nameText", {180, 20}, {-10, 9}, 14);
-  engine::SceneObject* hp = P::Rect(t, "hpPanel", {180, 8}, {-10, -10});
+  row->button = UiParts::Button(t, "button", {300, 40}, {0, 0}, DungeonLook::kPanel);
+  row->selectedFrame = UiParts::Rect(t, "selectedFrame", {300, 40}, {0, 0});
+  row->orderText = UiParts::RichLabel(t, "orderText", {30, 30}, {-132, 0}, 16);
+  row->bossImage = UiParts::Panel(t, "bossImage", {24, 24}, {-132, 0}, DungeonLook::kPanel);
+  row->nameText = UiParts::RichLabel(t, "nameText", {180, 20}, {-10, 9}, 14);
+  engine::SceneObject* hp = UiParts::Rect(t, "hpPanel", {180, 8}, {-10, -10});
   row->hpPanel = hp;
-  row->hpBgImage = P::Panel(hp->transform(), "hpBgImage", {180, 8}, {0, 0});
-  row->hpFillImage = P::Panel(hp->transform(), "hpFillImage", {180, 8}, {0, 0});
+  row->hpBgImage = UiParts::Panel(hp->transform(), "hpBgImage", {180, 8}, {0, 0}, DungeonLook::kPanel);
+  row->hpFillImage = UiParts::Panel(hp->transform(), "hpFillImage", {180, 8}, {0, 0}, DungeonLook::kPanel);
   row->hpFillImage->SetType(engine::Image::Type::Filled);
   row->hpFillImage->SetFillMethod(engine::Image::FillMethod::Horizontal);
-  row->attributeImage = P::Panel(t, "attributeImage", {24, 24}, {104, 0});
-  row->weaponImage = P::Panel(t, "weaponImage", {24, 24}, {132, 0});
+  row->attributeImage = UiParts::Panel(t, "attributeImage", {24, 24}, {104, 0}, DungeonLook::kPanel);
+  row->weaponImage = UiParts::Panel(t, "weaponImage", {24, 24}, {132, 0}, DungeonLook::kPanel);
   return row;
 }
 
@@ -74,7 +73,7 @@ void UIBossBattleListItem::SetData(int index, std::int64_t actorId) {
   if (player) {
     SetName(MirelHelper::GetDimensionName(vitals->dimension), vitals->level, vitals->displayName);
   } else {
-    const std::string key = P::Format("{0}_name", {row->stringKey.str()});
+    const std::string key = UiParts::Format("{0}_name", {row->stringKey.str()});
     SetName("", vitals->level, StringsFace::Text(key));
   }
   if (player) {
@@ -105,8 +104,8 @@ void UIBossBattleListItem::SetName(const std::string& prefix, int level, const s
   engine::RichTextLabel* label = nameText.Get();
   if (!label) return;
   const std::string shown = UIRichText::Escape(name);
-  label->SetText(prefix.empty() ? P::Format("[Lv.{0}]{1}", {level, shown})
-                                : P::Format("{0} [Lv.{1}]{2}", {UIRichText::Escape(prefix), level, shown}));
+  label->SetText(prefix.empty() ? UiParts::Format("[Lv.{0}]{1}", {level, shown})
+                                : UiParts::Format("{0} [Lv.{1}]{2}", {UIRichText::Escape(prefix), level, shown}));
 }
 
 void UIBossBattleListItem::SetHp(std::int64_t curHp, std::int64_t maxHp) {

@@ -1,10 +1,10 @@
 #include "features/dungeons/boss/UIBossChallengeHUD.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
-
-#include <fmt/format.h>
 
 #include "core/MirelClock.h"
 #include "core/MirelPlayer.h"
@@ -14,8 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/boss/BossHudParts.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "net/connector/records/control_content.pb.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorsFace.h"
@@ -28,14 +27,13 @@
 #include "ui/framework/UIPopupButtonType.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UIPopupWindow.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/field/UIMinimapNpcTarget.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/ChatSpeakType.h"
 #include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
-
-using P = InstantDungeonParts;
 
 namespace {
 
@@ -80,35 +78,40 @@ void UIBossChallengeHUD::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* hud = root.AddComponent<UIBossChallengeHUD>();
   engine::Transform* top = root.transform();
-  hud->backGroundImg = P::Panel(top, "backGroundImg", {1280, 720}, {0, 0});
+  hud->backGroundImg = UiParts::Panel(top, "backGroundImg", {1280, 720}, {0, 0}, DungeonLook::kPanel);
   hud->backGroundImg->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.6f));
-  hud->exitBtn = P::Button(hud->backGroundImg->transform(), "exitBtn", {200, 60}, {0, -200});
-  P::Write(P::Label(hud->exitBtn->transform(), "exitText", {200, 60}, {0, 0}), "comn_exit");
-  engine::SceneObject* ready = P::Panel(top, "centerReadyMessage", {700, 70}, {0, 150})->sceneObject();
+  hud->exitBtn = UiParts::Button(hud->backGroundImg->transform(), "exitBtn", {200, 60}, {0, -200}, DungeonLook::kPanel);
+  UiParts::Write(UiParts::RichLabel(hud->exitBtn->transform(), "exitText", {200, 60}, {0, 0}, 24), "comn_exit");
+  engine::SceneObject* ready =
+      UiParts::Panel(top, "centerReadyMessage", {700, 70}, {0, 150}, DungeonLook::kPanel)->sceneObject();
   hud->centerReadyMessage = ready;
-  hud->centerReayMessageText = P::Label(ready->transform(), "centerReayMessageText", {700, 70}, {0, 0}, 28);
-  engine::SceneObject* clear = P::Panel(top, "clearMessage", {720, 300}, {0, -40})->sceneObject();
+  hud->centerReayMessageText = UiParts::RichLabel(ready->transform(), "centerReayMessageText", {700, 70}, {0, 0}, 28);
+  engine::SceneObject* clear =
+      UiParts::Panel(top, "clearMessage", {720, 300}, {0, -40}, DungeonLook::kPanel)->sceneObject();
   hud->clearMessage = clear;
-  hud->clearResultMessageText = P::Label(clear->transform(), "clearResultMessageText", {700, 60}, {0, 110}, 28);
-  hud->remainUserCountText = P::Label(clear->transform(), "remainUserCountText", {700, 40}, {0, 60});
-  hud->remainResultTimeText = P::Label(clear->transform(), "remainResultTimeText", {700, 40}, {0, 20});
-  hud->selectNotAllowBtn = P::Button(top, "selectNotAllowBtn", {260, 90}, {-160, -110});
-  hud->selectAllowBtn = P::Button(top, "selectAllowBtn", {260, 90}, {160, -110});
+  hud->clearResultMessageText =
+      UiParts::RichLabel(clear->transform(), "clearResultMessageText", {700, 60}, {0, 110}, 28);
+  hud->remainUserCountText = UiParts::RichLabel(clear->transform(), "remainUserCountText", {700, 40}, {0, 60}, 24);
+  hud->remainResultTimeText = UiParts::RichLabel(clear->transform(), "remainResultTimeText", {700, 40}, {0, 20}, 24);
+  hud->selectNotAllowBtn = UiParts::Button(top, "selectNotAllowBtn", {260, 90}, {-160, -110}, DungeonLook::kPanel);
+  hud->selectAllowBtn = UiParts::Button(top, "selectAllowBtn", {260, 90}, {160, -110}, DungeonLook::kPanel);
   hud->selectNotAllowBtnImg = hud->selectNotAllowBtn->sceneObject()->GetComponent<engine::Image>();
   hud->selectAllowBtnImg = hud->selectAllowBtn->sceneObject()->GetComponent<engine::Image>();
-  hud->selectNotAllowText = P::Label(hud->selectNotAllowBtn->transform(), "selectNotAllowText", {260, 50}, {0, 0});
-  hud->selectAllowText = P::Label(hud->selectAllowBtn->transform(), "selectAllowText", {260, 50}, {0, 0});
-  hud->notAllowBtnEffect = P::Rect(hud->selectNotAllowBtn->transform(), "notAllowBtnEffect", {270, 100}, {0, 0});
-  hud->allowBtnEffect = P::Rect(hud->selectAllowBtn->transform(), "allowBtnEffect", {270, 100}, {0, 0});
-  engine::SceneObject* clock = P::Rect(top, "clearTimeLimit", {420, 60}, {400, 300});
+  hud->selectNotAllowText =
+      UiParts::RichLabel(hud->selectNotAllowBtn->transform(), "selectNotAllowText", {260, 50}, {0, 0}, 24);
+  hud->selectAllowText = UiParts::RichLabel(hud->selectAllowBtn->transform(), "selectAllowText", {260, 50}, {0, 0}, 24);
+  hud->notAllowBtnEffect = UiParts::Rect(hud->selectNotAllowBtn->transform(), "notAllowBtnEffect", {270, 100}, {0, 0});
+  hud->allowBtnEffect = UiParts::Rect(hud->selectAllowBtn->transform(), "allowBtnEffect", {270, 100}, {0, 0});
+  engine::SceneObject* clock = UiParts::Rect(top, "clearTimeLimit", {420, 60}, {400, 300});
   hud->clearTimeLimit = clock;
-  hud->clearTimeBG = P::Panel(clock->transform(), "clearTimeBG", {420, 60}, {0, 0});
-  hud->bossTypeIcon = P::Panel(clock->transform(), "bossTypeIcon", {48, 48}, {-180, 0});
-  hud->clearTimeLimitText = P::Label(clock->transform(), "clearTimeLimitText", {220, 50}, {-50, 0});
-  hud->clearTimeLimitTimeText = P::Label(clock->transform(), "clearTimeLimitTimeText", {120, 50}, {120, 0}, 28);
-  hud->clearTimeBtn = P::Button(clock->transform(), "clearTimeBtn", {40, 50}, {190, 0});
-  hud->openArrow = P::Rect(hud->clearTimeBtn->transform(), "openArrow", {30, 30}, {0, 0});
-  hud->closeArrow = P::Rect(hud->clearTimeBtn->transform(), "closeArrow", {30, 30}, {0, 0});
+  hud->clearTimeBG = UiParts::Panel(clock->transform(), "clearTimeBG", {420, 60}, {0, 0}, DungeonLook::kPanel);
+  hud->bossTypeIcon = UiParts::Panel(clock->transform(), "bossTypeIcon", {48, 48}, {-180, 0}, DungeonLook::kPanel);
+  hud->clearTimeLimitText = UiParts::RichLabel(clock->transform(), "clearTimeLimitText", {220, 50}, {-50, 0}, 24);
+  hud->clearTimeLimitTimeText =
+      UiParts::RichLabel(clock->transform(), "clearTimeLimitTimeText", {120, 50}, {120, 0}, 28);
+  hud->clearTimeBtn = UiParts::Button(clock->transform(), "clearTimeBtn", {40, 50}, {190, 0}, DungeonLook::kPanel);
+  hud->openArrow = UiParts::Rect(hud->clearTimeBtn->transform(), "openArrow", {30, 30}, {0, 0});
+  hud->closeArrow = UiParts::Rect(hud->clearTimeBtn->transform(), "closeArrow", {30, 30}, {0, 0});
   root.SetActive(wasActive);
 }
 
@@ -141,14 +144,14 @@ void UIBossChallengeHUD::InitControl() {
   bind(selectAllowBtn.Get(), &UIBossChallengeHUD::OnClickSelectAllowBtn);
   bind(clearTimeBtn.Get(), &UIBossChallengeHUD::OnClickClearTimeBtn);
   bind(exitBtn.Get(), &UIBossChallengeHUD::ShowBossChallengeResurrection);
-  P::Write(selectNotAllowText.Get(), "bossFight_onlyparty");
-  P::Write(selectAllowText.Get(), "bossFight_usertake");
+  UiParts::Write(selectNotAllowText.Get(), "bossFight_onlyparty");
+  UiParts::Write(selectAllowText.Get(), "bossFight_usertake");
   sceneObject()->SetActive(false);
-  BossHudParts::Toggle(clearTimeLimit, false);
-  BossHudParts::Toggle(clearTimeLimitText, false);
-  BossHudParts::Toggle(openArrow, false);
-  BossHudParts::Toggle(closeArrow, true);
-  P::Write(centerReayMessageText.Get(), "boss_waiting_message00");
+  UiParts::Show(clearTimeLimit, false);
+  UiParts::Show(clearTimeLimitText, false);
+  UiParts::Show(openArrow, false);
+  UiParts::Show(closeArrow, true);
+  UiParts::Write(centerReayMessageText.Get(), "boss_waiting_message00");
 }
 
 void UIBossChallengeHUD::Show() {
@@ -173,7 +176,7 @@ void UIBossChallengeHUD::UpdateStatus(const KVNF::PCControlTTowerDungeon* state)
   if (state->status() != _status) UIContentsTopbar::Hide(true, true);
   _prev_status = _status;
   _status = state->status();
-  BossHudParts::Toggle(clearTimeLimit, false);
+  UiParts::Show(clearTimeLimit, false);
   ApplyStatus(*state);
 }
 
@@ -263,23 +266,23 @@ void UIBossChallengeHUD::ApplyFinish(const KVNF::PCControlTTowerDungeon& state) 
 
 void UIBossChallengeHUD::HideUIAll() {
   ShowSelectButton(false);
-  BossHudParts::Toggle(clearMessage, false);
+  UiParts::Show(clearMessage, false);
   ShowBackground(false);
   if (engine::Image* image = selectNotAllowBtnImg.Get()) image->SetColor(kDimmed);
   if (engine::Image* image = selectAllowBtnImg.Get()) image->SetColor(engine::Color::White());
-  BossHudParts::Toggle(allowBtnEffect, false);
-  BossHudParts::Toggle(notAllowBtnEffect, false);
+  UiParts::Show(allowBtnEffect, false);
+  UiParts::Show(notAllowBtnEffect, false);
 }
 
 void UIBossChallengeHUD::ShowSelectButton(bool active) {
-  BossHudParts::Toggle(selectNotAllowBtn, active);
-  BossHudParts::Toggle(selectAllowBtn, active);
-  BossHudParts::Toggle(clearMessage, active);
+  UiParts::Show(selectNotAllowBtn, active);
+  UiParts::Show(selectAllowBtn, active);
+  UiParts::Show(clearMessage, active);
 }
 
-void UIBossChallengeHUD::ShowBackground(bool active) { BossHudParts::Toggle(backGroundImg, active); }
+void UIBossChallengeHUD::ShowBackground(bool active) { UiParts::Show(backGroundImg, active); }
 
-void UIBossChallengeHUD::ShowCenterMessage(bool active) { BossHudParts::Toggle(centerReadyMessage, active); }
+void UIBossChallengeHUD::ShowCenterMessage(bool active) { UiParts::Show(centerReadyMessage, active); }
 
 UIBossChallengeHUD::BossBattleType UIBossChallengeHUD::GetBossBattleType() {
   const GameTowerStageData::Ptr row = GameTowerStageData::Find_Single(MirelPlayer::currentTowerKey, MirelPlayer::currentFloor);
@@ -307,24 +310,23 @@ void UIBossChallengeHUD::SetClockColour(const engine::Color& colour) {
 
 void UIBossChallengeHUD::PlayClearTimeLimit(float remain) {
   if (remain <= 0.0f) {
-    BossHudParts::Toggle(clearTimeLimit, false);
+    UiParts::Show(clearTimeLimit, false);
     return;
   }
-  BossHudParts::Toggle(clearTimeLimit, true);
+  UiParts::Show(clearTimeLimit, true);
   SetClockColour(engine::Color::White());
   isPlayingTweenColor = false;
   engine::Ref<UIBossChallengeHUD> self(this);
-  MirelTimerEvent::Play(
-      this, _clearTimeLimitHash, 0.0f, remain,
-      MirelTimerEvent::UpdateEvent([self](float cur, float total) {
-        if (UIBossChallengeHUD* hud = self.Get()) hud->PlayClearTimeUpdate(cur, total);
-      }),
-      MirelTimerEvent::FinishEvent([self] {
-        if (UIBossChallengeHUD* hud = self.Get()) BossHudParts::Toggle(hud->clearTimeLimit, false);
-      }));
-  BossHudParts::Toggle(clearTimeLimitText, true);
-  BossHudParts::Toggle(openArrow, true);
-  BossHudParts::Toggle(closeArrow, false);
+  MirelTimerEvent::Play(this, _clearTimeLimitHash, 0.0f, remain,
+                        MirelTimerEvent::UpdateEvent([self](float cur, float total) {
+                          if (UIBossChallengeHUD* hud = self.Get()) hud->PlayClearTimeUpdate(cur, total);
+                        }),
+                        MirelTimerEvent::FinishEvent([self] {
+                          if (UIBossChallengeHUD* hud = self.Get()) UiParts::Show(hud->clearTimeLimit, false);
+                        }));
+  UiParts::Show(clearTimeLimitText, true);
+  UiParts::Show(openArrow, true);
+  UiParts::Show(closeArrow, false);
   FoldDescriptionAfter(20.0f);
 }
 
@@ -350,18 +352,18 @@ void UIBossChallengeHUD::FoldDescriptionAfter(float seconds) {
 }
 
 void UIBossChallengeHUD::OnClearFinish() {
-  BossHudParts::Toggle(clearTimeLimitText, false);
-  BossHudParts::Toggle(openArrow, false);
-  BossHudParts::Toggle(closeArrow, true);
+  UiParts::Show(clearTimeLimitText, false);
+  UiParts::Show(openArrow, false);
+  UiParts::Show(closeArrow, true);
 }
 
 void UIBossChallengeHUD::OnClickClearTimeBtn() {
   engine::RichTextLabel* desc = clearTimeLimitText.Get();
   if (!desc) return;
   const bool wasShown = desc->sceneObject()->activeSelf();
-  BossHudParts::Toggle(desc->sceneObject(), !wasShown);
-  BossHudParts::Toggle(openArrow, !wasShown);
-  BossHudParts::Toggle(closeArrow, wasShown);
+  UiParts::Show(desc->sceneObject(), !wasShown);
+  UiParts::Show(openArrow, !wasShown);
+  UiParts::Show(closeArrow, wasShown);
   if (!wasShown) FoldDescriptionAfter(10.0f);
 }
 
@@ -380,19 +382,20 @@ void UIBossChallengeHUD::SetStatusText(float start, float total, bool active) {
 void UIBossChallengeHUD::PlayBossClear(const KVNF::PCControlTTowerDungeon& state) {
   ShowSelectButton(true);
   if (engine::RichTextLabel* count = remainUserCountText.Get()) {
-    count->SetText(P::Format(StringsFace::Text("party_invite_num"), {state.selected_players_size()}));
+    count->SetText(UiParts::Format(StringsFace::Text("party_invite_num"), {state.selected_players_size()}));
   }
   ActorsFace& actors = ActorsFace::Get();
   if (!actors.HasControlActor()) return;
   const std::optional<MirelTowerFloor> floor = actors.ControlActorTowerFloor();
   if (engine::RichTextLabel* message = clearResultMessageText.Get()) {
-    message->SetText(P::Format(StringsFace::Text("bossFight_clear_info"), {floor ? floor->floor : 0}));
+    message->SetText(UiParts::Format(StringsFace::Text("bossFight_clear_info"), {floor ? floor->floor : 0}));
   }
   const bool allow = state.play_select() == kSelectAllow;
   if (const std::optional<std::string> name = actors.DisplayName(state.play_select_player())) {
     const std::string choice = StringsFace::Text(allow ? "bossFight_usertake" : "bossFight_onlyparty");
-    ChatFace::Get().PushLocalSystemMessage(static_cast<int>(ChatSpeakType::WORLD),
-                                           P::Format(StringsFace::Text("bossFight_choice_chat"), {*name, choice}));
+    ChatFace::Get().PushLocalSystemMessage(
+        static_cast<int>(ChatSpeakType::WORLD),
+        UiParts::Format(StringsFace::Text("bossFight_choice_chat"), {*name, choice}));
   }
   const bool locked = state.play_select_timeout() > 0;
   if (locked) {
@@ -405,9 +408,9 @@ void UIBossChallengeHUD::PlayBossClear(const KVNF::PCControlTTowerDungeon& state
   engine::Image* otherImage = allow ? selectNotAllowBtnImg.Get() : selectAllowBtnImg.Get();
   if (chosen) chosen->SetInteractable(false);
   if (chosenImage) chosenImage->SetColor(engine::Color::White());
-  BossHudParts::Toggle(allow ? allowBtnEffect : notAllowBtnEffect, true);
+  UiParts::Show(allow ? allowBtnEffect : notAllowBtnEffect, true);
   if (other) other->SetInteractable(true);
-  BossHudParts::Toggle(allow ? notAllowBtnEffect : allowBtnEffect, false);
+  UiParts::Show(allow ? notAllowBtnEffect : allowBtnEffect, false);
   if (otherImage && locked) otherImage->SetColor(kDimmed);
 }
 

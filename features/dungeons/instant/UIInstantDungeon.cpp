@@ -11,14 +11,14 @@
 #include "data/rows/GameTowerStageData.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "features/dungeons/ui/popups/UIDungeonStoryPopup.h"
 #include "features/dungeons/ui/popups/UIInstantDungeonRewardInfoPopup.h"
 #include "net/connector/records/player_reports.pb.h"
@@ -32,6 +32,7 @@
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIThrobber.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
@@ -39,7 +40,6 @@
 namespace {
 
 using M = MirelInstantDungeonManager;
-using P = InstantDungeonParts;
 
 constexpr const char* kTag = "instant";
 
@@ -54,19 +54,22 @@ void MessageBox(const std::string& text) {
 // The right column of the detail: missions, monsters and items.
 void BuildDetailLists(UIInstantDungeon& window, engine::Transform* d) {
   engine::Transform* content = nullptr;
-  window.challengeListScrollView = P::ScrollArea(d, "challengeListScrollView", {560, 120}, {150, 190}, &content);
+  window.challengeListScrollView =
+      UiParts::ListArea(d, "challengeListScrollView", {560, 120}, {150, 190}, UiParts::Flow::Down, &content);
   window.challengeItemObj = DungeonDetailCell::BuildMission(content);
-  window.appearMonsterTowerInfoText = P::Label(d, "appearMonsterTowerInfoText", {260, 24}, {300, 110}, 16);
-  window.appearMonsterListScrollView = P::ScrollArea(d, "appearMonsterListScrollView", {300, 96}, {290, 45}, &content);
+  window.appearMonsterTowerInfoText = UiParts::RichLabel(d, "appearMonsterTowerInfoText", {260, 24}, {300, 110}, 16);
+  window.appearMonsterListScrollView =
+      UiParts::ListArea(d, "appearMonsterListScrollView", {300, 96}, {290, 45}, UiParts::Flow::Down, &content);
   window.appearMonsterListScrollView->SetHorizontal(true);
   window.appearMonsterListScrollView->SetVertical(false);
   window.appearMonsterItemObj = DungeonDetailCell::BuildMonster(content);
-  window.gatherItemInfoText = P::Label(d, "gatherItemInfoText", {260, 24}, {300, -15}, 16);
-  window.appearItemScrollView = P::ScrollArea(d, "appearItemScrollView", {300, 80}, {290, -60}, &content);
+  window.gatherItemInfoText = UiParts::RichLabel(d, "gatherItemInfoText", {260, 24}, {300, -15}, 16);
+  window.appearItemScrollView =
+      UiParts::ListArea(d, "appearItemScrollView", {300, 80}, {290, -60}, UiParts::Flow::Down, &content);
   window.appearItemScrollView->SetHorizontal(true);
   window.appearItemScrollView->SetVertical(false);
   window.appearItemObj = DungeonItemCell::Build(content);
-  window.dropItemToolTipTransform = P::Rect(d, "dropItemToolTipTransform", {1, 1}, {100, 0});
+  window.dropItemToolTipTransform = UiParts::Rect(d, "dropItemToolTipTransform", {1, 1}, {100, 0});
 }
 
 // The mission reward track: a point on the gauge and a clear box per step.
@@ -103,57 +106,64 @@ void UIInstantDungeon::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* window = root.AddComponent<UIInstantDungeon>();
   engine::Transform* t = root.transform();
-  P::Panel(t, "_background", {1280, 720}, {0, 0})->SetColor(engine::Color(0.06f, 0.08f, 0.12f, 0.96f));
+  UiParts::Panel(t, "_background", {1280, 720}, {0, 0}, DungeonLook::kPanel)
+      ->SetColor(engine::Color(0.06f, 0.08f, 0.12f, 0.96f));
   engine::Transform* content = nullptr;
-  window->dungeonSelectListScrollView = P::ScrollArea(t, "dungeonSelectListScrollView", {330, 600}, {-460, -20},
-                                                      &content);
+  window->dungeonSelectListScrollView =
+      UiParts::ListArea(t, "dungeonSelectListScrollView", {330, 600}, {-460, -20}, UiParts::Flow::Down, &content);
   window->dungeonSelectItemObj =
       UIInstantDungeonSelectItem::Build(content)->GetComponent<UIInstantDungeonSelectItem>();
   window->_uiInstantDungeonSelect = UIInstantDungeonSelect::Build(t);
   window->_uiInstantDungeonSelect->Hide();
-  engine::SceneObject* tab = P::Rect(t, "dungeonInfoTab", {880, 620}, {170, -20});
+  engine::SceneObject* tab = UiParts::Rect(t, "dungeonInfoTab", {880, 620}, {170, -20});
   window->dungeonInfoTab = tab;
   engine::Transform* d = tab->transform();
-  window->dungeonPanorama = P::Panel(d, "dungeonPanorama", {880, 620}, {0, 0});
+  window->dungeonPanorama = UiParts::Panel(d, "dungeonPanorama", {880, 620}, {0, 0}, DungeonLook::kPanel);
   // Seen once its picture arrives.
   window->dungeonPanorama->SetColor(engine::Color(1, 1, 1, 0.0f));
-  window->difficultyIcon = P::Panel(d, "difficultyIcon", {63, 45}, {-405, 270});
-  window->difficultyText = P::Label(d, "difficultyText", {600, 50}, {-60, 270}, 30);
-  window->summonsCountText = P::Label(d, "summonsCountText", {240, 40}, {300, 270}, 18);
+  window->difficultyIcon = UiParts::Panel(d, "difficultyIcon", {63, 45}, {-405, 270}, DungeonLook::kPanel);
+  window->difficultyText = UiParts::RichLabel(d, "difficultyText", {600, 50}, {-60, 270}, 30);
+  window->summonsCountText = UiParts::RichLabel(d, "summonsCountText", {240, 40}, {300, 270}, 18);
   BuildDetailLists(*window, d);
-  window->recommnadPowerTitle = P::Label(d, "recommnadPowerTitle", {600, 40}, {-100, 220});
-  window->limitTitle = P::Label(d, "limitTitle", {200, 40}, {-300, 170});
-  window->limitTimeText = P::Label(d, "limitTimeText", {200, 40}, {-100, 170});
-  window->needConditionTitle = P::Label(d, "needConditionTitle", {400, 40}, {-200, 110});
+  window->recommnadPowerTitle = UiParts::RichLabel(d, "recommnadPowerTitle", {600, 40}, {-100, 220}, 24);
+  window->limitTitle = UiParts::RichLabel(d, "limitTitle", {200, 40}, {-300, 170}, 24);
+  window->limitTimeText = UiParts::RichLabel(d, "limitTimeText", {200, 40}, {-100, 170}, 24);
+  window->needConditionTitle = UiParts::RichLabel(d, "needConditionTitle", {400, 40}, {-200, 110}, 24);
   for (int i = 0; i < kConditionRows; ++i) {
     const std::string row = "conditionRow" + std::to_string(i);
-    engine::SceneObject* line = P::Rect(d, row.c_str(), {700, 36}, {-50, 70.0f - 40.0f * i});
-    window->_missionTextArray[i] = P::Label(line->transform(), "conditionText", {620, 36}, {20, 0}, 20);
-    window->_completeArray[i] = P::Panel(line->transform(), "completeMark", {24, 24}, {-330, 0})->sceneObject();
+    engine::SceneObject* line = UiParts::Rect(d, row.c_str(), {700, 36}, {-50, 70.0f - 40.0f * i});
+    window->_missionTextArray[i] = UiParts::RichLabel(line->transform(), "conditionText", {620, 36}, {20, 0}, 20);
+    window->_completeArray[i] =
+        UiParts::Panel(line->transform(), "completeMark", {24, 24}, {-330, 0}, DungeonLook::kPanel)->sceneObject();
   }
-  engine::SceneObject* mission = P::Rect(d, "missionPanel", {800, 120}, {0, -150});
+  engine::SceneObject* mission = UiParts::Rect(d, "missionPanel", {800, 120}, {0, -150});
   window->missionPanel = mission;
-  window->misstionTitle = P::Label(mission->transform(), "misstionTitle", {300, 40}, {-250, 40});
-  engine::SceneObject* slider = P::Panel(mission->transform(), "rewardProgressSlider", {600, 20}, {-50, -10})
-                                    ->sceneObject();
+  window->misstionTitle = UiParts::RichLabel(mission->transform(), "misstionTitle", {300, 40}, {-250, 40}, 24);
+  engine::SceneObject* slider =
+      UiParts::Panel(mission->transform(), "rewardProgressSlider", {600, 20}, {-50, -10}, DungeonLook::kPanel)
+          ->sceneObject();
   window->rewardProgressSlider = slider->AddComponent<engine::Slider>();
-  window->progressHead = P::Panel(mission->transform(), "progressHead", {20, 20}, {260, -10})->sceneObject();
-  window->missionProgressText = P::Label(mission->transform(), "missionProgressText", {80, 40}, {300, -10});
+  window->progressHead =
+      UiParts::Panel(mission->transform(), "progressHead", {20, 20}, {260, -10}, DungeonLook::kPanel)->sceneObject();
+  window->missionProgressText =
+      UiParts::RichLabel(mission->transform(), "missionProgressText", {80, 40}, {300, -10}, 24);
   window->missionProgressTotalText =
-      P::Label(mission->transform(), "missionProgressTotalText", {100, 40}, {370, -10});
-  window->rewardInfoBtn = P::Button(mission->transform(), "rewardInfoBtn", {36, 36}, {-120, 40});
+      UiParts::RichLabel(mission->transform(), "missionProgressTotalText", {100, 40}, {370, -10}, 24);
+  window->rewardInfoBtn =
+      UiParts::Button(mission->transform(), "rewardInfoBtn", {36, 36}, {-120, 40}, DungeonLook::kPanel);
   BuildRewardTrack(*window, mission->transform(), slider);
-  window->noMissionPanel = P::Rect(d, "noMissionPanel", {800, 120}, {0, -150});
-  window->detailInfoBtn = P::Button(d, "detailInfoBtn", {40, 40}, {400, 270});
-  engine::SceneObject* enter = P::Panel(d, "playDungeonBtn", {240, 70}, {300, -270})->sceneObject();
+  window->noMissionPanel = UiParts::Rect(d, "noMissionPanel", {800, 120}, {0, -150});
+  window->detailInfoBtn = UiParts::Button(d, "detailInfoBtn", {40, 40}, {400, 270}, DungeonLook::kPanel);
+  engine::SceneObject* enter =
+      UiParts::Panel(d, "playDungeonBtn", {240, 70}, {300, -270}, DungeonLook::kPanel)->sceneObject();
   auto* button = enter->AddComponent<ButtonCustom>();
-  engine::SceneObject* active = P::Rect(enter->transform(), "activeObject", {240, 70}, {0, 0});
-  engine::SceneObject* inactive = P::Rect(enter->transform(), "inactiveObject", {240, 70}, {0, 0});
+  engine::SceneObject* active = UiParts::Rect(enter->transform(), "activeObject", {240, 70}, {0, 0});
+  engine::SceneObject* inactive = UiParts::Rect(enter->transform(), "inactiveObject", {240, 70}, {0, 0});
   button->_activeObject = active;
   button->_inactiveObject = inactive;
   window->playDungeonBtn = button;
-  window->activeEnterText = P::Label(active->transform(), "activeEnterText", {240, 70}, {0, 0});
-  window->inactiveEnterText = P::Label(inactive->transform(), "inactiveEnterText", {240, 70}, {0, 0});
+  window->activeEnterText = UiParts::RichLabel(active->transform(), "activeEnterText", {240, 70}, {0, 0}, 24);
+  window->inactiveEnterText = UiParts::RichLabel(inactive->transform(), "inactiveEnterText", {240, 70}, {0, 0}, 24);
   root.SetActive(wasActive);
 }
 
@@ -175,11 +185,11 @@ void UIInstantDungeon::InitControl() {
   if (_isInit) return;
   _isInit = true;
   MirelNetwork::AssignMethod(this);
-  P::Write(needConditionTitle.Get(), "instant_dungeon_joinCondition");
-  P::Write(activeEnterText.Get(), "instant_dungeon_btn_join");
-  P::Write(inactiveEnterText.Get(), "instant_dungeon_btn_join");
-  P::Write(limitTitle.Get(), "instant_dungeon_info_playtime");
-  P::Write(misstionTitle.Get(), "instant_dungeon_task");
+  UiParts::Write(needConditionTitle.Get(), "instant_dungeon_joinCondition");
+  UiParts::Write(activeEnterText.Get(), "instant_dungeon_btn_join");
+  UiParts::Write(inactiveEnterText.Get(), "instant_dungeon_btn_join");
+  UiParts::Write(limitTitle.Get(), "instant_dungeon_info_playtime");
+  UiParts::Write(misstionTitle.Get(), "instant_dungeon_task");
   engine::Ref<UIInstantDungeon> self(this);
   if (UIInstantDungeonSelect* select = _uiInstantDungeonSelect.Get()) {
     select->SetOnMainSelectedDungeon([self](int groupIndex) {
@@ -226,8 +236,8 @@ void UIInstantDungeon::InitControl() {
           UISoundType::ButtonClick);
     }
   }
-  P::Write(appearMonsterTowerInfoText.Get(), "instant_dungeon_monster_Info_string");
-  P::Write(gatherItemInfoText.Get(), "instant_dungeon_reward_Info_string");
+  UiParts::Write(appearMonsterTowerInfoText.Get(), "instant_dungeon_monster_Info_string");
+  UiParts::Write(gatherItemInfoText.Get(), "instant_dungeon_reward_Info_string");
   MakeDetailLists();
   if (dungeonSelectListScrollView && dungeonSelectItemObj) {
     dungeonSelectItemObj->sceneObject()->SetActive(false);
@@ -496,8 +506,8 @@ void UIInstantDungeon::OnClickPlayDungeonBtn() {
   if (!IsEnterableCondition(*info, fail)) {
     if (fail == 1) {
       const auto item = GameItemData::Find(info->entrance_key());
-      return ShowEnterRefusal(P::Format(StringsFace::Text("instant_dungeon_try_enter_noneticket"),
-                                         {item ? item->GetItemName() : std::string()}));
+      return ShowEnterRefusal(UiParts::Format(StringsFace::Text("instant_dungeon_try_enter_noneticket"),
+                                              {item ? item->GetItemName() : std::string()}));
     }
     return ShowEnterRefusal(StringsFace::Text("instant_dungeon_condition_popupstring"));
   }
@@ -619,8 +629,8 @@ void UIInstantDungeon::UpdateDungeonInfo(const KVNF::InstanceDungeonInfo* dungeo
   const M* manager = Manager();
   const int power = manager && manager->GetDungeonInfo() ? manager->GetDungeonInfo()->fp() : 0;
   if (recommnadPowerTitle) {
-    recommnadPowerTitle->SetText(P::Format(StringsFace::Text("instant_dungeon_condition_warpoint"),
-                                            {row->FightingPower, PowerMark(power, row->FightingPower)}));
+    recommnadPowerTitle->SetText(UiParts::Format(StringsFace::Text("instant_dungeon_condition_warpoint"),
+                                                 {row->FightingPower, PowerMark(power, row->FightingPower)}));
   }
   Draw(_challengeList, info.challenge_list_size());
   UpdateDungeonPanorama(info);
@@ -646,18 +656,19 @@ void UIInstantDungeon::UpdateDungeonConditionPopup(const KVNF::InstanceDungeonIn
     if (!stage) engine::Log::Warning("Dungeons", "Not found GameTowerStageData - key : {}", info.join_ttowerkey());
     const std::string tower = stage ? StringsFace::Text(stage->TTowerName.str()) : std::string();
     WorldMapFace& map = WorldMapFace::Get();
-    _lstDetailInfoStr.push_back(P::Format(StringsFace::Text("instant_dungeon_condition_floor"), {tower, Join_floor}));
+    _lstDetailInfoStr.push_back(
+        UiParts::Format(StringsFace::Text("instant_dungeon_condition_floor"), {tower, Join_floor}));
     _lstDetailInfoCheck.push_back(map.IsEnableFloor(info.join_ttowerkey(), Join_floor, kAreaField) ||
                                   map.IsEnableFloor(info.join_ttowerkey(), Join_floor, kAreaTower));
   }
   if (info.level() > 1) {
     const M* manager = Manager();
-    _lstDetailInfoStr.push_back(P::Format(pattern, {StringsFace::Text(LevelTabName(info.level() - 1))}));
+    _lstDetailInfoStr.push_back(UiParts::Format(pattern, {StringsFace::Text(LevelTabName(info.level() - 1))}));
     _lstDetailInfoCheck.push_back(manager && manager->IsPosibleCurDungeonPlay());
   }
   const std::optional<int> level = ActorsFace::Get().ControlActorLevel();
   if (level && info.min_lv() != -1) {
-    _lstDetailInfoStr.push_back(P::Format(pattern, {info.min_lv()}));
+    _lstDetailInfoStr.push_back(UiParts::Format(pattern, {info.min_lv()}));
     _lstDetailInfoCheck.push_back(*level >= info.min_lv());
   }
   for (int i = 0; i < kConditionRows; ++i) {

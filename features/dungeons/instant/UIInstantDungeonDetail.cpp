@@ -16,15 +16,13 @@
 #include "engine/ui/ScrollRect.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
 #include "features/dungeons/instant/UIInstantDungeon.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "net/session/model/KVNFCopyImplement.h"
 #include "services/AssetsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
-
-using P = InstantDungeonParts;
 
 constexpr engine::Vector2 kDifficultyIconSize{63, 45};
 constexpr engine::Vector2 kDailyIconSize{52.8f, 60};
@@ -123,7 +121,7 @@ void UIInstantDungeon::UpdateDifficultyInfo(const KVNF::InstanceDungeonInfo& inf
     if (const GameInstantGroupData::ConstPtr group = GameInstantGroupData::FindByDungeonID(info.dungeon_id())) {
       SetIcon(difficultyIcon.Get(), MirelIconCache::GetDungeonDailyIcon(group->viewlistGroup), kDailyIconSize);
     }
-    if (difficultyText) difficultyText->SetText(P::Format(StringsFace::Text(info.dungeon_name()), {}));
+    if (difficultyText) difficultyText->SetText(UiParts::Format(StringsFace::Text(info.dungeon_name()), {}));
     if (summonsCountText) summonsCountText->sceneObject()->SetActive(false);
   } else {
     SetIcon(difficultyIcon.Get(), MirelIconCache::GetDungeonDifficultyIcon(info.level()), kDifficultyIconSize);
@@ -131,7 +129,7 @@ void UIInstantDungeon::UpdateDifficultyInfo(const KVNF::InstanceDungeonInfo& inf
   }
   const int summons = GetSummonNum(info.dungeon_id());
   if (!summonsCountText) return;
-  summonsCountText->SetText(P::Format(StringsFace::Text("instant_dungeon_SummonCount_Info"), {summons}));
+  summonsCountText->SetText(UiParts::Format(StringsFace::Text("instant_dungeon_SummonCount_Info"), {summons}));
   summonsCountText->sceneObject()->SetActive(summons > 0);
 }
 
@@ -186,7 +184,7 @@ void UIInstantDungeon::OnUpdateDungeonChallengeItem(int index, DungeonDetailCell
   const KVNF::InstanceDungeonChallenge& challenge = _curInstanceDungeonInfo->challenge_list(index);
   // The mission text is a key the server names: a text that does not
   // format shows as it stands.
-  cell->SetData(P::Format(StringsFace::Text(challenge.name()), {challenge.factor_value()}),
+  cell->SetData(UiParts::Format(StringsFace::Text(challenge.name()), {challenge.factor_value()}),
                 std::to_string(challenge.point()), challenge.clear());
 }
 

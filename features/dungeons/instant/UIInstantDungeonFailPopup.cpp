@@ -7,32 +7,33 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
-
-using P = InstantDungeonParts;
 
 void UIInstantDungeonFailPopup::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({640, 240});
   auto* popup = root.AddComponent<UIInstantDungeonFailPopup>();
-  P::Panel(root.transform(), "_background", {640, 240}, {0, 0})->SetColor(engine::Color(0.2f, 0.05f, 0.05f, 0.9f));
-  engine::SceneObject* title = P::Panel(root.transform(), "_titleGroup", {600, 70}, {0, 60})->sceneObject();
+  UiParts::Panel(root.transform(), "_background", {640, 240}, {0, 0}, DungeonLook::kPanel)
+      ->SetColor(engine::Color(0.2f, 0.05f, 0.05f, 0.9f));
+  engine::SceneObject* title =
+      UiParts::Panel(root.transform(), "_titleGroup", {600, 70}, {0, 60}, DungeonLook::kPanel)->sceneObject();
   popup->_titleGroup = title;
-  popup->_titleText = P::Label(title->transform(), "_titleText", {600, 70}, {0, 0}, 36);
-  popup->_descImage = P::Rect(root.transform(), "_descImage", {600, 60}, {0, -50});
-  popup->_descText = P::Label(root.transform(), "_descText", {600, 60}, {0, -50});
+  popup->_titleText = UiParts::RichLabel(title->transform(), "_titleText", {600, 70}, {0, 0}, 36);
+  popup->_descImage = UiParts::Rect(root.transform(), "_descImage", {600, 60}, {0, -50});
+  popup->_descText = UiParts::RichLabel(root.transform(), "_descText", {600, 60}, {0, -50}, 24);
   root.SetActive(wasActive);
 }
 
 UIInstantDungeonFailPopup::UIInstantDungeonFailPopup() : TIMER_HASH(MirelUtil::GetGuidHashString()) {}
 
-void UIInstantDungeonFailPopup::Awake() { P::Write(_titleText.Get(), "instant_dungeon_timeover"); }
+void UIInstantDungeonFailPopup::Awake() { UiParts::Write(_titleText.Get(), "instant_dungeon_timeover"); }
 
 void UIInstantDungeonFailPopup::Show(DungeonState state, float remainTime) {
   const bool timeOut = state == DungeonState::TimeOut;
@@ -63,7 +64,7 @@ void UIInstantDungeonFailPopup::Show(DungeonState state, float remainTime) {
 
 void UIInstantDungeonFailPopup::WriteRemain(float seconds) {
   if (!_descText) return;
-  _descText->SetText(P::Format(remainTimeFormatStr, {std::round(std::max(0.0, static_cast<double>(seconds)))}));
+  _descText->SetText(UiParts::Format(remainTimeFormatStr, {std::round(std::max(0.0, static_cast<double>(seconds)))}));
 }
 
 void UIInstantDungeonFailPopup::StopTimer() { MirelTimerEvent::Stop(TIMER_HASH, false); }

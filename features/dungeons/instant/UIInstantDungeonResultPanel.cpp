@@ -15,18 +15,17 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/WidgetsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
 namespace {
-
-using P = InstantDungeonParts;
 
 void Write(engine::RichTextLabel* label, const std::string& text) {
   if (label) label->SetText(text);
@@ -70,33 +69,36 @@ void UIInstantDungeonResultPanel::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* panel = root.AddComponent<UIInstantDungeonResultPanel>();
-  P::Panel(root.transform(), "_dim", {2560, 1440}, {0, 0})->SetColor(engine::Color(0, 0, 0, 0.7f));
-  engine::SceneObject* body = P::Panel(root.transform(), "_panelRoot", {900, 620}, {0, 0})->sceneObject();
+  UiParts::Panel(root.transform(), "_dim", {2560, 1440}, {0, 0}, DungeonLook::kPanel)
+      ->SetColor(engine::Color(0, 0, 0, 0.7f));
+  engine::SceneObject* body =
+      UiParts::Panel(root.transform(), "_panelRoot", {900, 620}, {0, 0}, DungeonLook::kPanel)->sceneObject();
   body->GetComponent<engine::Image>()->SetColor(engine::Color(0.08f, 0.1f, 0.16f, 0.96f));
   panel->_panelRoot = body;
   engine::Transform* b = body->transform();
-  panel->_titleText = P::Label(b, "_titleText", {800, 60}, {0, 270}, 36);
-  panel->_subTitleText = P::Label(b, "_subTitleText", {800, 40}, {0, 220});
-  engine::SceneObject* clear = P::Rect(b, "_clearTimeGroup", {400, 40}, {0, 180});
+  panel->_titleText = UiParts::RichLabel(b, "_titleText", {800, 60}, {0, 270}, 36);
+  panel->_subTitleText = UiParts::RichLabel(b, "_subTitleText", {800, 40}, {0, 220}, 24);
+  engine::SceneObject* clear = UiParts::Rect(b, "_clearTimeGroup", {400, 40}, {0, 180});
   panel->_clearTimeGroup = clear;
-  panel->_clearTimeText = P::Label(clear->transform(), "_clearTimeText", {400, 40}, {0, 0});
+  panel->_clearTimeText = UiParts::RichLabel(clear->transform(), "_clearTimeText", {400, 40}, {0, 0}, 24);
   for (int i = 0; i < kRewardRows; ++i) {
     const std::string name = "_rewardCell" + std::to_string(i);
     panel->_rewardCells.emplace_back(
-        P::Label(b, name.c_str(), {200, 32}, {-300.0f + 200.0f * (i % 4), 130.0f - 36.0f * (i / 4)}, 20));
+        UiParts::RichLabel(b, name.c_str(), {200, 32}, {-300.0f + 200.0f * (i % 4), 130.0f - 36.0f * (i / 4)}, 20));
   }
-  engine::SceneObject* status = P::Rect(b, "_statusGroup", {860, 300}, {0, -90});
+  engine::SceneObject* status = UiParts::Rect(b, "_statusGroup", {860, 300}, {0, -90});
   panel->_statusGroup = status;
   engine::Transform* s = status->transform();
   for (int i = 0; i < kChallengeRows; ++i) {
     const std::string name = "_challengeCell" + std::to_string(i);
-    panel->_challengeCells.emplace_back(P::Label(s, name.c_str(), {560, 30}, {-140, 130.0f - 32.0f * i}, 20));
+    panel->_challengeCells.emplace_back(UiParts::RichLabel(s, name.c_str(), {560, 30}, {-140, 130.0f - 32.0f * i}, 20));
   }
-  panel->_progressTitle = P::Label(s, "_progressTitle", {240, 30}, {300, 120});
-  panel->_progressValue = P::Label(s, "_progressValue", {240, 30}, {300, 80});
-  engine::SceneObject* fill = P::Panel(s, "_progressFill", {600, 16}, {-140, -110})->sceneObject();
+  panel->_progressTitle = UiParts::RichLabel(s, "_progressTitle", {240, 30}, {300, 120}, 24);
+  panel->_progressValue = UiParts::RichLabel(s, "_progressValue", {240, 30}, {300, 80}, 24);
+  engine::SceneObject* fill =
+      UiParts::Panel(s, "_progressFill", {600, 16}, {-140, -110}, DungeonLook::kPanel)->sceneObject();
   panel->_progressFill = fill->AddComponent<engine::Slider>();
-  engine::Image* bar = P::Panel(fill->transform(), "_fill", {600, 16}, {0, 0});
+  engine::Image* bar = UiParts::Panel(fill->transform(), "_fill", {600, 16}, {0, 0}, DungeonLook::kPanel);
   bar->SetColor(engine::Color(0.95f, 0.75f, 0.2f, 1.0f));
   // The slider's anchors size the fill.
   engine::RectTransform* barRect = engine::RectTransform::Of(bar->sceneObject());
@@ -104,14 +106,15 @@ void UIInstantDungeonResultPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_progressFill->SetFillRect(barRect);
   for (int i = 0; i < kBoxImages; ++i) {
     const std::string name = "_rewardBoxImage" + std::to_string(i);
-    panel->_rewardBoxImages.emplace_back(P::Panel(s, name.c_str(), {40, 40}, {220, -110})->sceneObject());
+    panel->_rewardBoxImages.emplace_back(
+        UiParts::Panel(s, name.c_str(), {40, 40}, {220, -110}, DungeonLook::kPanel)->sceneObject());
   }
-  panel->_rewardBoxEffect = P::Rect(s, "_rewardBoxEffect", {60, 60}, {220, -110});
-  engine::SceneObject* okTitle = P::Rect(b, "_okTitleGroup", {800, 40}, {0, -250});
+  panel->_rewardBoxEffect = UiParts::Rect(s, "_rewardBoxEffect", {60, 60}, {220, -110});
+  engine::SceneObject* okTitle = UiParts::Rect(b, "_okTitleGroup", {800, 40}, {0, -250});
   panel->_okTitleGroup = okTitle;
-  panel->_remainTimeText = P::Label(okTitle->transform(), "_remainTimeText", {500, 40}, {-150, 0});
-  panel->_okButton = P::Button(b, "_okButton", {220, 60}, {300, -270});
-  panel->_okText = P::Label(panel->_okButton->sceneObject()->transform(), "_okText", {220, 60}, {0, 0});
+  panel->_remainTimeText = UiParts::RichLabel(okTitle->transform(), "_remainTimeText", {500, 40}, {-150, 0}, 24);
+  panel->_okButton = UiParts::Button(b, "_okButton", {220, 60}, {300, -270}, DungeonLook::kPanel);
+  panel->_okText = UiParts::RichLabel(panel->_okButton->sceneObject()->transform(), "_okText", {220, 60}, {0, 0}, 24);
   root.SetActive(wasActive);
 }
 
@@ -125,8 +128,8 @@ void UIInstantDungeonResultPanel::Awake() { InitControl(); }
 void UIInstantDungeonResultPanel::InitControl() {
   if (_isInit) return;
   _isInit = true;
-  P::Write(_subTitleText.Get(), "dungeon_daily_result_title_02");
-  P::Write(_okText.Get(), "instant_move_first");
+  UiParts::Write(_subTitleText.Get(), "dungeon_daily_result_title_02");
+  UiParts::Write(_okText.Get(), "instant_move_first");
   engine::Ref<UIInstantDungeonResultPanel> self(this);
   if (engine::Button* ok = _okButton.Get()) {
     ok->onClick.Add([self] {
@@ -147,7 +150,8 @@ void UIInstantDungeonResultPanel::SetData(const GameInstantTableData::Ptr& table
   SetShown(_clearTimeGroup.Get(), false);
   _curShowType = tableData && tableData->DungeonType == 3 ? ShowType::Day : ShowType::Normal;
   WidgetsFace::Get().SetPlayingRewardWnd(true);
-  P::Write(_titleText.Get(), _curShowType == ShowType::Day ? "dungeon_daily_result_title_01" : "instant_dungeon_end");
+  UiParts::Write(_titleText.Get(),
+                 _curShowType == ShowType::Day ? "dungeon_daily_result_title_01" : "instant_dungeon_end");
   _newClearChallengeList.clear();
   _invenItemDataList.clear();
   _dungeonID = tableData ? tableData->Index : 0;
@@ -172,8 +176,8 @@ void UIInstantDungeonResultPanel::SetData(const std::vector<KVNF::InvenItem>& re
   _curShowType = ShowType::MissionClearReward;
   SetShown(_okTitleGroup.Get(), false);
   SetShown(_clearTimeGroup.Get(), false);
-  P::Write(_titleText.Get(), "itGetUI_dropText_instantClear");
-  P::Write(_subTitleText.Get(), "instant_dungeon_rewardMsg");
+  UiParts::Write(_titleText.Get(), "itGetUI_dropText_instantClear");
+  UiParts::Write(_subTitleText.Get(), "instant_dungeon_rewardMsg");
   _invenItemDataList = rewardList;
 }
 
@@ -247,16 +251,16 @@ std::string UIInstantDungeonResultPanel::GetInstantDungeonChallengeStr(int chall
     case 4: {
       const GameSkillData::Ptr skill = GameSkillData::Find(value0);
       if (!skill) return {};
-      return P::Format(challengeStr, {StringsFace::Text(skill->skillNameString.str())});
+      return UiParts::Format(challengeStr, {StringsFace::Text(skill->skillNameString.str())});
     }
     case 11:
     case 12: {
       if (!GameItemData::Find(value0)) return {};
-      if (challengeFactor == 11) return P::Format(challengeStr, {ItemName(value0), std::to_string(value1)});
-      return P::Format(challengeStr, {ItemName(value0)});
+      if (challengeFactor == 11) return UiParts::Format(challengeStr, {ItemName(value0), std::to_string(value1)});
+      return UiParts::Format(challengeStr, {ItemName(value0)});
     }
     case 1: case 2: case 3: case 5: case 6: case 7: case 8: case 9: case 10:
-      return P::Format(challengeStr, {value0});
+      return UiParts::Format(challengeStr, {value0});
     default:
       return challengeStr;
   }
@@ -277,7 +281,7 @@ void UIInstantDungeonResultPanel::SetProgressData(int curPoint, int gainPoint, i
   const int start = std::max(progressData.startPoint, 0);
   progressData.SetStep(start / step, curPoint / step, static_cast<float>(start % step) / static_cast<float>(step));
   ShowBoxImage(std::min(static_cast<int>(_rewardBoxImages.size()) - 1, progressData.startStep));
-  P::Write(_progressTitle.Get(), "instant_dungeon_mission_clear");
+  UiParts::Write(_progressTitle.Get(), "instant_dungeon_mission_clear");
   SetFill(progressData.GetFillAmount());
   for (int p = curPoint; p > 0; p -= step) {
     progressData.Add(p / step > 0 ? 1.0f : static_cast<float>(p % step) / static_cast<float>(step));
@@ -371,7 +375,7 @@ void UIInstantDungeonResultPanel::PlayHideRemainTime(float remainTime) {
     UIInstantDungeonResultPanel* panel = self.Get();
     if (!panel || !panel->_remainTimeText) return;
     const double left = std::max(0.0, static_cast<double>(remainTime - current));
-    panel->_remainTimeText->SetText(P::Format(panel->remainTimeFormatStr, {std::round(left)}));
+    panel->_remainTimeText->SetText(UiParts::Format(panel->remainTimeFormatStr, {std::round(left)}));
   };
   write(0.0f, remainTime);
   MirelTimerEvent::Play(this, TIMER_GUID, 0.0f, remainTime, MirelTimerEvent::UpdateEvent(write),

@@ -5,27 +5,28 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
+#include "ui/framework/UiParts.h"
 
 engine::SceneObject* UIInstantDungeonSelectItem::Build(engine::Transform* parent) {
-  using P = InstantDungeonParts;
-  engine::SceneObject* cell = P::Rect(parent, "UIInstantDungeonSelectItem", {320, 64}, {0, 0});
+  engine::SceneObject* cell = UiParts::Rect(parent, "UIInstantDungeonSelectItem", {320, 64}, {0, 0});
   auto* item = cell->AddComponent<UIInstantDungeonSelectItem>();
   engine::Transform* t = cell->transform();
-  item->_button = P::Button(t, "_button", {320, 64}, {0, 0});
-  item->_parentObject = P::Rect(t, "_parentObject", {320, 64}, {0, 0});
+  item->_button = UiParts::Button(t, "_button", {320, 64}, {0, 0}, DungeonLook::kPanel);
+  item->_parentObject = UiParts::Rect(t, "_parentObject", {320, 64}, {0, 0});
   engine::Transform* p = item->_parentObject->transform();
-  item->_parentSelect = P::Panel(p, "_parentSelect", {320, 64}, {0, 0})->sceneObject();
-  item->_parentText = P::Label(p, "_parentText", {240, 60}, {10, 0});
-  item->_arrowGroup = P::Rect(p, "_arrowGroup", {30, 30}, {140, 0});
-  item->_arrowOpen = P::Panel(item->_arrowGroup->transform(), "_arrowOpen", {20, 20}, {0, 0})->sceneObject();
-  item->_childObject = P::Rect(t, "_childObject", {320, 64}, {0, 0});
+  item->_parentSelect = UiParts::Panel(p, "_parentSelect", {320, 64}, {0, 0}, DungeonLook::kPanel)->sceneObject();
+  item->_parentText = UiParts::RichLabel(p, "_parentText", {240, 60}, {10, 0}, 24);
+  item->_arrowGroup = UiParts::Rect(p, "_arrowGroup", {30, 30}, {140, 0});
+  item->_arrowOpen = UiParts::Panel(item->_arrowGroup->transform(), "_arrowOpen", {20, 20}, {0, 0}, DungeonLook::kPanel)
+                         ->sceneObject();
+  item->_childObject = UiParts::Rect(t, "_childObject", {320, 64}, {0, 0});
   engine::Transform* c = item->_childObject->transform();
-  item->_childSelect = P::Panel(c, "_childSelect", {320, 4}, {0, -30})->sceneObject();
-  item->_childText = P::Label(c, "_childText", {220, 60}, {30, 0}, 20);
-  item->_icon = P::Panel(t, "_icon", {44, 32}, {-130, 0});
-  item->_lockIcon = P::Panel(t, "_lockIcon", {24, 24}, {120, 0})->sceneObject();
-  item->_noticeIcon = P::Panel(t, "_noticeIcon", {14, 14}, {150, 24})->sceneObject();
+  item->_childSelect = UiParts::Panel(c, "_childSelect", {320, 4}, {0, -30}, DungeonLook::kPanel)->sceneObject();
+  item->_childText = UiParts::RichLabel(c, "_childText", {220, 60}, {30, 0}, 20);
+  item->_icon = UiParts::Panel(t, "_icon", {44, 32}, {-130, 0}, DungeonLook::kPanel);
+  item->_lockIcon = UiParts::Panel(t, "_lockIcon", {24, 24}, {120, 0}, DungeonLook::kPanel)->sceneObject();
+  item->_noticeIcon = UiParts::Panel(t, "_noticeIcon", {14, 14}, {150, 24}, DungeonLook::kPanel)->sceneObject();
   return cell;
 }
 

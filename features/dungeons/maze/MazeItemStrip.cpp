@@ -2,23 +2,23 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
-
-using P = InstantDungeonParts;
+#include "ui/framework/UICommonScrollViewCore.h"
+#include "ui/framework/UiParts.h"
 
 MazeItemStrip* MazeItemStrip::Build(engine::Transform* parent, const char* name, engine::Vector2 size,
                                     engine::Vector2 position) {
-  engine::SceneObject* object = P::Rect(parent, name, size, position);
+  engine::SceneObject* object = UiParts::Rect(parent, name, size, position);
   auto* strip = object->AddComponent<MazeItemStrip>();
   engine::Transform* content = nullptr;
-  engine::ScrollRect* area = P::ScrollArea(object->transform(), "scrollArea", size, {0, 0}, &content);
+  engine::ScrollRect* area =
+      UiParts::ListArea(object->transform(), "scrollArea", size, {0, 0}, UiParts::Flow::Down, &content);
   area->SetHorizontal(true);
   area->SetVertical(false);
   strip->_scrollRect = area;
-  strip->_cellTemplate = P::ListCell(DungeonItemCell::Build(content));
-  strip->_tooltipAnchor = P::Rect(object->transform(), "tooltipAnchor", {1, 1}, {0, size.y * 0.5f + 20.0f});
+  strip->_cellTemplate = UICommonScrollViewCore::PlaceCellAtCorner(DungeonItemCell::Build(content));
+  strip->_tooltipAnchor = UiParts::Rect(object->transform(), "tooltipAnchor", {1, 1}, {0, size.y * 0.5f + 20.0f});
   return strip;
 }
 

@@ -10,23 +10,24 @@
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
 #include "features/dungeons/maze/UIDungeonSelectItem.h"
 #include "features/dungeons/maze/UIDungeonSelectItemLoader.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
 #include "services/HudFace.h"
-
-using P = InstantDungeonParts;
+#include "ui/framework/UICommonScrollViewCore.h"
+#include "ui/framework/UiParts.h"
 
 UIDungeonSelect* UIDungeonSelect::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "dungeonSelect", {1280, 620}, {0, -40});
+  engine::SceneObject* root = UiParts::Rect(parent, "dungeonSelect", {1280, 620}, {0, -40});
   root->SetActive(false);
   auto* screen = root->AddComponent<UIDungeonSelect>();
   engine::Transform* content = nullptr;
-  screen->_scrollRect = P::ScrollArea(root->transform(), "scrollRect", {1240, 480}, {0, 20}, &content);
+  screen->_scrollRect =
+      UiParts::ListArea(root->transform(), "scrollRect", {1240, 480}, {0, 20}, UiParts::Flow::Down, &content);
   screen->_scrollRect->SetHorizontal(true);
   screen->_scrollRect->SetVertical(false);
-  screen->_cardTemplate = P::ListCell(UIDungeonSelectItemLoader::Build(content)->sceneObject());
-  screen->_poolContainer = P::Rect(root->transform(), "pool", {0, 0}, {0, 0});
-  screen->_noticeObject = P::Rect(root->transform(), "notice", {1240, 40}, {0, -270});
-  screen->_infoLabel = P::Label(screen->_noticeObject->transform(), "infoLabel", {1240, 40}, {0, 0}, 18);
+  screen->_cardTemplate =
+      UICommonScrollViewCore::PlaceCellAtCorner(UIDungeonSelectItemLoader::Build(content)->sceneObject());
+  screen->_poolContainer = UiParts::Rect(root->transform(), "pool", {0, 0}, {0, 0});
+  screen->_noticeObject = UiParts::Rect(root->transform(), "notice", {1240, 40}, {0, -270});
+  screen->_infoLabel = UiParts::RichLabel(screen->_noticeObject->transform(), "infoLabel", {1240, 40}, {0, 0}, 18);
   root->SetActive(true);
   return screen;
 }
@@ -43,7 +44,7 @@ void UIDungeonSelect::Init() {
     _poolContainer->SetActive(false);
     _pool.SetContainer(_poolContainer->transform());
   }
-  P::Write(_infoLabel.Get(), "instant_dungeon_noneticket");
+  UiParts::Write(_infoLabel.Get(), "instant_dungeon_noneticket");
   MakeList();
 }
 

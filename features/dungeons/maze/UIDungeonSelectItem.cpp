@@ -7,23 +7,22 @@
 #include "data/rows/GameContentsMapData.h"
 #include "data/rows/GameItemData.h"
 #include "engine/assets/Sprite.h"
-#include "engine/math/Color.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/maze/MazeRemainTimeLabel.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "services/AssetsFace.h"
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
-
-using P = InstantDungeonParts;
 
 namespace {
 constexpr engine::Vector2 kSize{280, 460};
@@ -32,7 +31,7 @@ const engine::Color kTemplateColour(0.18f, 0.24f, 0.40f, 1.0f);
 }  // namespace
 
 UIDungeonSelectItem* UIDungeonSelectItem::Build(engine::Transform* parent, const char* name, engine::Vector2 position) {
-  engine::SceneObject* root = P::Panel(parent, name, kSize, position)->sceneObject();
+  engine::SceneObject* root = UiParts::Panel(parent, name, kSize, position, DungeonLook::kPanel)->sceneObject();
   root->SetActive(false);
   UIDungeonSelectItem* card = Layout(*root);
   root->SetActive(true);
@@ -50,20 +49,23 @@ void UIDungeonSelectItem::BuildTemplate(engine::SceneObject& root) {
 UIDungeonSelectItem* UIDungeonSelectItem::Layout(engine::SceneObject& root) {
   auto* card = root.AddComponent<UIDungeonSelectItem>();
   engine::Transform* top = root.transform();
-  card->_activeObject = P::Rect(top, "active", kSize, {0, 0});
-  card->_inactiveObject = P::Rect(top, "inactive", kSize, {0, 0});
-  card->_titleLabel = P::Label(top, "titleLabel", {260, 50}, {0, 180}, 26);
-  card->_ticketImage = P::Panel(top, "ticketImage", {64, 64}, {0, 110});
-  card->_statusObject = P::Rect(top, "statusObject", {260, 30}, {0, 50});
-  card->_statusLabel = P::Label(card->_statusObject->transform(), "statusLabel", {260, 30}, {0, 0}, 18);
-  card->_remainTimeObject = P::Rect(top, "remainTimeObject", {260, 30}, {0, 15});
-  card->_remainTimeLabel = P::Label(card->_remainTimeObject->transform(), "remainTimeLabel", {260, 30}, {0, 0}, 18);
-  card->_rankingObject = P::Rect(top, "rankingObject", {260, 30}, {0, -20});
-  card->_myRankLabel = P::Label(card->_rankingObject->transform(), "myRankLabel", {260, 30}, {0, 0}, 18);
-  card->_lockStatusLabel = P::Label(card->_inactiveObject->transform(), "lockStatus", {260, 60}, {0, -80}, 18);
-  card->_entranceButton = P::Button(top, "entranceButton", {200, 60}, {0, -180});
-  card->_entranceLabel = P::Label(card->_entranceButton->sceneObject()->transform(), "label", {200, 60}, {0, 0});
-  card->_noticeObject = P::Panel(top, "noticeIcon", {24, 24}, {125, 215})->sceneObject();
+  card->_activeObject = UiParts::Rect(top, "active", kSize, {0, 0});
+  card->_inactiveObject = UiParts::Rect(top, "inactive", kSize, {0, 0});
+  card->_titleLabel = UiParts::RichLabel(top, "titleLabel", {260, 50}, {0, 180}, 26);
+  card->_ticketImage = UiParts::Panel(top, "ticketImage", {64, 64}, {0, 110}, DungeonLook::kPanel);
+  card->_statusObject = UiParts::Rect(top, "statusObject", {260, 30}, {0, 50});
+  card->_statusLabel = UiParts::RichLabel(card->_statusObject->transform(), "statusLabel", {260, 30}, {0, 0}, 18);
+  card->_remainTimeObject = UiParts::Rect(top, "remainTimeObject", {260, 30}, {0, 15});
+  card->_remainTimeLabel =
+      UiParts::RichLabel(card->_remainTimeObject->transform(), "remainTimeLabel", {260, 30}, {0, 0}, 18);
+  card->_rankingObject = UiParts::Rect(top, "rankingObject", {260, 30}, {0, -20});
+  card->_myRankLabel = UiParts::RichLabel(card->_rankingObject->transform(), "myRankLabel", {260, 30}, {0, 0}, 18);
+  card->_lockStatusLabel =
+      UiParts::RichLabel(card->_inactiveObject->transform(), "lockStatus", {260, 60}, {0, -80}, 18);
+  card->_entranceButton = UiParts::Button(top, "entranceButton", {200, 60}, {0, -180}, DungeonLook::kPanel);
+  card->_entranceLabel =
+      UiParts::RichLabel(card->_entranceButton->sceneObject()->transform(), "label", {200, 60}, {0, 0}, 24);
+  card->_noticeObject = UiParts::Panel(top, "noticeIcon", {24, 24}, {125, 215}, DungeonLook::kPanel)->sceneObject();
   return card;
 }
 
@@ -83,7 +85,7 @@ void UIDungeonSelectItem::InitControl() {
   if (_isInit) return;
   _isInit = true;
   if (_titleLabel) _titleLabel->SetText("");
-  P::Write(_entranceLabel.Get(), "instant_dungeon_btn_join");
+  UiParts::Write(_entranceLabel.Get(), "instant_dungeon_btn_join");
   if (!_entranceButton) return;
   engine::Ref<UIDungeonSelectItem> self(this);
   EngineEventExtensions::AddListener(
@@ -175,7 +177,7 @@ void UIDungeonSelectItem::SetTicketIcon(int ticketItemKey) {
 void UIDungeonSelectItem::SetSeason(const SeasonData& season) {
   if (_statusObject && _statusLabel) {
     _statusObject->SetActive(true);
-    P::Write(_statusLabel.Get(), SeasonStatusKey(season.Status));
+    UiParts::Write(_statusLabel.Get(), SeasonStatusKey(season.Status));
   }
   if (season.RemainTime > 0) {
     _remainTimeObject->SetActive(true);
@@ -183,7 +185,8 @@ void UIDungeonSelectItem::SetSeason(const SeasonData& season) {
   }
   if (season.LastRank >= 1) {
     _rankingObject->SetActive(true);
-    if (_myRankLabel) _myRankLabel->SetText(P::Format(StringsFace::Text("unionRanking_ui_11"), {season.LastRank}));
+    if (_myRankLabel)
+      _myRankLabel->SetText(UiParts::Format(StringsFace::Text("unionRanking_ui_11"), {season.LastRank}));
   }
 }
 

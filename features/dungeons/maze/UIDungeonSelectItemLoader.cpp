@@ -4,17 +4,15 @@
 #include "engine/core/Transform.h"
 #include "features/dungeons/maze/DungeonSelectCardPool.h"
 #include "features/dungeons/maze/UIDungeonSelectItem.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
-
-using P = InstantDungeonParts;
 
 namespace {
 constexpr engine::Vector2 kCellSize{280, 460};
 }  // namespace
 
 UIDungeonSelectItemLoader* UIDungeonSelectItemLoader::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "cell", kCellSize, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "cell", kCellSize, {0, 0});
   auto* cell = root->AddComponent<UIDungeonSelectItemLoader>();
   cell->_transformRoot = root->transform();
   return cell;

@@ -11,14 +11,13 @@
 #include "features/dungeons/maze/UIHUDInstantMazeMonsterInfo.h"
 #include "features/dungeons/maze/UIHUDInstantMazeRemainTime.h"
 #include "features/dungeons/maze/UIHUDInstantMazeSummonInfo.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "net/connector/records/control_content.pb.h"
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
-
-using P = InstantDungeonParts;
 
 namespace {
 
@@ -33,13 +32,13 @@ void UIHUDInstantMaze::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* hud = root.AddComponent<UIHUDInstantMaze>();
   engine::Transform* top = root.transform();
-  hud->_buttonExit = P::Button(top, "buttonExit", {120, 50}, {560, 320});
-  P::Write(P::Label(hud->_buttonExit->transform(), "exitText", {120, 50}, {0, 0}), "comn_exit");
+  hud->_buttonExit = UiParts::Button(top, "buttonExit", {120, 50}, {560, 320}, DungeonLook::kPanel);
+  UiParts::Write(UiParts::RichLabel(hud->_buttonExit->transform(), "exitText", {120, 50}, {0, 0}, 24), "comn_exit");
   hud->_uiviewMonsterInfo = UIHUDInstantMazeMonsterInfo::Build(top);
   hud->_uiviewRemainTimer = UIHUDInstantMazeRemainTime::Build(top);
   hud->_uiviewSummonInfo = UIHUDInstantMazeSummonInfo::Build(top);
   hud->_uiviewUifocustarget = UIHUDInstantMazeFocusTarget::Build(top);
-  engine::SceneObject* group = P::Rect(top, "transformMessageGroup", {600, 200}, {0, 160});
+  engine::SceneObject* group = UiParts::Rect(top, "transformMessageGroup", {600, 200}, {0, 160});
   hud->_transformMessageGroup = group;
   hud->_uiviewMessage = UIHUDInstantMazeMessage::Build(group->transform(), "uiviewMessage");
   root.SetActive(wasActive);

@@ -6,20 +6,18 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "ui/framework/UiParts.h"
 #include "util/ExtensionBehaviour.h"
-
-using P = InstantDungeonParts;
 
 void UIHUDInstantMazeBattleStart::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* view = root.AddComponent<UIHUDInstantMazeBattleStart>();
-  engine::SceneObject* animation = P::Rect(root.transform(), "animatorRoot", {600, 200}, {0, 120});
+  engine::SceneObject* animation = UiParts::Rect(root.transform(), "animatorRoot", {600, 200}, {0, 120});
   view->_animatorRoot = animation->AddComponent<engine::Animator>();
-  view->_countText = P::Label(animation->transform(), "countText", {600, 200}, {0, 0}, 72);
-  P::Write(view->_countText.Get(), "infiniteG_battlestart");
+  view->_countText = UiParts::RichLabel(animation->transform(), "countText", {600, 200}, {0, 0}, 72);
+  UiParts::Write(view->_countText.Get(), "infiniteG_battlestart");
   view->_clipLengths = {2.0f};
   root.SetActive(wasActive);
 }

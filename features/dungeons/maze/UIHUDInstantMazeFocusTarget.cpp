@@ -11,14 +11,14 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
 #include "features/dungeons/maze/UIHUDInstantMaze.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "net/connector/records/control_content.pb.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
-using P = InstantDungeonParts;
 using M = MirelInstantDungeonManager;
 
 namespace {
@@ -28,7 +28,7 @@ constexpr int kCoolTime =
     M::PROTO_INSTANCE_DUNGEON_TYPE_CONTROL_STATUS::PROTO_INSTANCE_DUNGEON_TYPE_CONTROL_STATUS_COOLTIME;
 
 engine::Image* Gauge(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Color color) {
-  engine::Image* image = P::Panel(parent, name, size, {0, 0});
+  engine::Image* image = UiParts::Panel(parent, name, size, {0, 0}, DungeonLook::kPanel);
   image->SetType(engine::Image::Type::Filled);
   image->SetColor(color);
   return image;
@@ -37,15 +37,18 @@ engine::Image* Gauge(engine::Transform* parent, const char* name, engine::Vector
 }  // namespace
 
 UIHUDInstantMazeFocusTarget* UIHUDInstantMazeFocusTarget::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "uiviewUifocustarget", {220, 120}, {150, -170});
+  engine::SceneObject* root = UiParts::Rect(parent, "uiviewUifocustarget", {220, 120}, {150, -170});
   auto* widget = root->AddComponent<UIHUDInstantMazeFocusTarget>();
-  widget->_targetFrame = P::Rect(root->transform(), "targetFrame", {200, 40}, {0, 40});
+  widget->_targetFrame = UiParts::Rect(root->transform(), "targetFrame", {200, 40}, {0, 40});
   widget->_imageTargetHp = Gauge(widget->_targetFrame->transform(), "imageTargetHp", {190, 12},
                                  engine::Color(0.9f, 0.25f, 0.2f, 1.0f));
-  widget->_deathMark = P::Label(widget->_targetFrame->transform(), "deathMark", {200, 40}, {0, 0}, 22)->sceneObject();
-  widget->_buttonFocusTarget = P::Button(root->transform(), "buttonFocusTarget", {120, 60}, {0, -20});
-  P::Write(P::Label(widget->_buttonFocusTarget->transform(), "label", {120, 60}, {0, 0}, 18), "infiniteG_target");
-  widget->_coolCover = P::Rect(widget->_buttonFocusTarget->transform(), "coolCover", {120, 60}, {0, 0});
+  widget->_deathMark =
+      UiParts::RichLabel(widget->_targetFrame->transform(), "deathMark", {200, 40}, {0, 0}, 22)->sceneObject();
+  widget->_buttonFocusTarget =
+      UiParts::Button(root->transform(), "buttonFocusTarget", {120, 60}, {0, -20}, DungeonLook::kPanel);
+  UiParts::Write(UiParts::RichLabel(widget->_buttonFocusTarget->transform(), "label", {120, 60}, {0, 0}, 18),
+                 "infiniteG_target");
+  widget->_coolCover = UiParts::Rect(widget->_buttonFocusTarget->transform(), "coolCover", {120, 60}, {0, 0});
   widget->_imageFocusTimer = Gauge(widget->_coolCover->transform(), "imageFocusTimer", {120, 60},
                                    engine::Color(0.0f, 0.0f, 0.0f, 0.5f));
   return widget;

@@ -2,14 +2,12 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "ui/framework/UiParts.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
-using P = InstantDungeonParts;
-
 UIHUDInstantMazeMessage* UIHUDInstantMazeMessage::Build(engine::Transform* parent, const char* name) {
-  engine::RichTextLabel* label = P::Label(parent, name, {600, 36}, {0, 0}, 22);
+  engine::RichTextLabel* label = UiParts::RichLabel(parent, name, {600, 36}, {0, 0}, 22);
   auto* line = label->sceneObject()->AddComponent<UIHUDInstantMazeMessage>();
   line->_message = label;
   return line;
@@ -48,7 +46,7 @@ void UIHUDInstantMazeMessage::SetEventTimer(float startTime, float targetTime, c
 }
 
 void UIHUDInstantMazeMessage::WriteRemain(float seconds) {
-  if (_message) _message->SetText(P::Format(_formatStr, {static_cast<std::int64_t>(seconds)}));
+  if (_message) _message->SetText(UiParts::Format(_formatStr, {static_cast<std::int64_t>(seconds)}));
 }
 
 void UIHUDInstantMazeMessage::StopEventTimer() { MirelTimerEvent::Stop(TIMER_HASH, false); }

@@ -12,10 +12,10 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/maze/InstantMazeMain.h"
 #include "features/dungeons/maze/UIHUDInstantMaze.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "services/HudFace.h"
+#include "ui/framework/UiParts.h"
 
-using P = InstantDungeonParts;
 using Data::InstantMaze::DungeonInfo::SourceDungeonInfo;
 using Data::InstantMaze::DungeonInfo::TargetDungeonInfo;
 using Data::InstantMaze::DungeonInfo::UpdateType;
@@ -33,7 +33,7 @@ bool IsMob(const MirelActor& actor) {
 
 UIHUDInstantMazeMonsterInfo* UIHUDInstantMazeMonsterInfo::Build(engine::Transform* parent) {
   // Right of the field, under the minimap.
-  engine::SceneObject* root = P::Rect(parent, "uiviewMonsterInfo", {300, kRowHeight * kRowCount}, {480, -110});
+  engine::SceneObject* root = UiParts::Rect(parent, "uiviewMonsterInfo", {300, kRowHeight * kRowCount}, {480, -110});
   auto* list = root->AddComponent<UIHUDInstantMazeMonsterInfo>();
   list->_content = root;
   return list;
@@ -44,10 +44,11 @@ UIHUDInstantMazeMonsterInfo::Row& UIHUDInstantMazeMonsterInfo::RowAt(std::size_t
     const float y = (kRowCount * kRowHeight) * 0.5f - kRowHeight * (static_cast<float>(_rows.size()) + 0.5f);
     const std::string name = "monsterRow" + std::to_string(_rows.size());
     Row row;
-    row.button = P::Button(_content->transform(), name.c_str(), {300, kRowHeight - 4}, {0, y});
-    row.frame = P::Panel(row.button->transform(), "selectFrame", {304, kRowHeight}, {0, 0});
+    row.button =
+        UiParts::Button(_content->transform(), name.c_str(), {300, kRowHeight - 4}, {0, y}, DungeonLook::kPanel);
+    row.frame = UiParts::Panel(row.button->transform(), "selectFrame", {304, kRowHeight}, {0, 0}, DungeonLook::kPanel);
     row.frame->SetColor(engine::Color(1.0f, 0.85f, 0.2f, 0.5f));
-    row.label = P::Label(row.button->transform(), "label", {290, kRowHeight - 4}, {0, 0}, 20);
+    row.label = UiParts::RichLabel(row.button->transform(), "label", {290, kRowHeight - 4}, {0, 0}, 20);
     const std::size_t at = _rows.size();
     engine::Ref<UIHUDInstantMazeMonsterInfo> self(this);
     row.button->onClick.Add([self, at] {

@@ -8,14 +8,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CountdownText.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
-
-using P = InstantDungeonParts;
 
 namespace {
 
@@ -28,15 +27,16 @@ int ClockSeconds(float remain) { return (static_cast<int>(remain) + 1) % 3600; }
 }  // namespace
 
 UIHUDInstantMazeRemainTime* UIHUDInstantMazeRemainTime::Build(engine::Transform* parent) {
-  engine::SceneObject* object = P::Rect(parent, "UIHUDInstantMazeRemainTime", {200, 60}, {0, 0});
+  engine::SceneObject* object = UiParts::Rect(parent, "UIHUDInstantMazeRemainTime", {200, 60}, {0, 0});
   // Wired once its widgets are in place.
   object->SetActive(false);
   auto* clock = object->AddComponent<UIHUDInstantMazeRemainTime>();
-  engine::SceneObject* root = P::Panel(object->transform(), "_root", {200, 60}, {0, 0})->sceneObject();
+  engine::SceneObject* root =
+      UiParts::Panel(object->transform(), "_root", {200, 60}, {0, 0}, DungeonLook::kPanel)->sceneObject();
   clock->_root = root;
-  clock->_timeText = P::Label(root->transform(), "_timeText", {160, 50}, {0, 0}, 30);
-  clock->_button = P::Button(root->transform(), "_button", {200, 60}, {0, 0});
-  clock->_descText = P::Label(root->transform(), "_descText", {320, 40}, {0, -50}, 16);
+  clock->_timeText = UiParts::RichLabel(root->transform(), "_timeText", {160, 50}, {0, 0}, 30);
+  clock->_button = UiParts::Button(root->transform(), "_button", {200, 60}, {0, 0}, DungeonLook::kPanel);
+  clock->_descText = UiParts::RichLabel(root->transform(), "_descText", {320, 40}, {0, -50}, 16);
   object->SetActive(true);
   return clock;
 }
@@ -60,7 +60,7 @@ void UIHUDInstantMazeRemainTime::InitControl() {
         },
         UISoundType::ButtonClick);
   }
-  P::Write(_descText.Get(), kDescKey);
+  UiParts::Write(_descText.Get(), kDescKey);
   if (_timeText) _timeText->SetText("-");
 }
 

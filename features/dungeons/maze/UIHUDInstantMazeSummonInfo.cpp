@@ -14,30 +14,30 @@
 #include "features/dungeons/maze/UIHUDInstantMaze.h"
 #include "features/dungeons/maze/UIHUDInstantMazeMessage.h"
 #include "features/dungeons/maze/UIHUDInstantMazeSummonInfoItem.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 
-using P = InstantDungeonParts;
 using Data::InstantMaze::DungeonInfo::SourceDungeonInfo;
 using Data::InstantMaze::DungeonInfo::TargetDungeonInfo;
 using Data::InstantMaze::DungeonInfo::UpdateType;
 
 UIHUDInstantMazeSummonInfo* UIHUDInstantMazeSummonInfo::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "uiviewSummonInfo", {700, 110}, {-200, -290});
+  engine::SceneObject* root = UiParts::Rect(parent, "uiviewSummonInfo", {700, 110}, {-200, -290});
   auto* bar = root->AddComponent<UIHUDInstantMazeSummonInfo>();
   for (int i = 0; i < kSlotCount; ++i) {
     const std::string name = "summonItem" + std::to_string(i);
     bar->_uiviewSummonItems.push_back(
         UIHUDInstantMazeSummonInfoItem::Build(root->transform(), name.c_str(), -270.0f + 160.0f * static_cast<float>(i)));
   }
-  bar->_changeSlotGroup = P::Rect(root->transform(), "changeSlotGroup", {160, 110}, {220, 0});
+  bar->_changeSlotGroup = UiParts::Rect(root->transform(), "changeSlotGroup", {160, 110}, {220, 0});
   bar->_changeSlotItem = UIHUDInstantMazeSummonInfoItem::Build(bar->_changeSlotGroup->transform(), "changeSlot", 0);
-  bar->_changeButton = P::Button(root->transform(), "changeButton", {110, 50}, {330, 0});
-  bar->_changeLabel = P::Label(bar->_changeButton->transform(), "changeLabel", {110, 50}, {0, 0}, 18);
-  bar->_stateInactive = P::Rect(bar->_changeButton->transform(), "stateInactive", {110, 50}, {0, 0});
-  bar->_stateActive = P::Rect(bar->_changeButton->transform(), "stateActive", {110, 50}, {0, 0});
+  bar->_changeButton = UiParts::Button(root->transform(), "changeButton", {110, 50}, {330, 0}, DungeonLook::kPanel);
+  bar->_changeLabel = UiParts::RichLabel(bar->_changeButton->transform(), "changeLabel", {110, 50}, {0, 0}, 18);
+  bar->_stateInactive = UiParts::Rect(bar->_changeButton->transform(), "stateInactive", {110, 50}, {0, 0});
+  bar->_stateActive = UiParts::Rect(bar->_changeButton->transform(), "stateActive", {110, 50}, {0, 0});
   return bar;
 }
 
@@ -129,7 +129,8 @@ void UIHUDInstantMazeSummonInfo::UpdateChangeSummonMode() {
     HideMessage();
     return;
   }
-  if (_changeLabel) P::Write(_changeLabel.Get(), run->IsChangeSummonMode ? "infiniteG_cancel" : "infiniteG_change");
+  if (_changeLabel)
+    UiParts::Write(_changeLabel.Get(), run->IsChangeSummonMode ? "infiniteG_cancel" : "infiniteG_change");
   if (run->IsChangeSummonMode) {
     ShowMessage(StringsFace::Text("infiniteG_summonposition"));
   } else {

@@ -11,28 +11,29 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/maze/SourceDungeonInfo.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
+#include "ui/framework/UiParts.h"
 
-using P = InstantDungeonParts;
 using Data::InstantMaze::DungeonInfo::SourceDungeonInfo;
 
 UIHUDInstantMazeSummonInfoItem* UIHUDInstantMazeSummonInfoItem::Build(engine::Transform* parent, const char* name,
                                                                       float x) {
-  engine::Button* button = P::Button(parent, name, {150, 90}, {x, 0});
+  engine::Button* button = UiParts::Button(parent, name, {150, 90}, {x, 0}, DungeonLook::kPanel);
   auto* item = button->sceneObject()->AddComponent<UIHUDInstantMazeSummonInfoItem>();
   item->_buttonSelect = button;
-  item->_selectFrame = P::Panel(button->transform(), "selectFrame", {156, 96}, {0, 0})->sceneObject();
-  item->_content = P::Rect(button->transform(), "content", {150, 90}, {0, 0});
+  item->_selectFrame =
+      UiParts::Panel(button->transform(), "selectFrame", {156, 96}, {0, 0}, DungeonLook::kPanel)->sceneObject();
+  item->_content = UiParts::Rect(button->transform(), "content", {150, 90}, {0, 0});
   engine::Transform* content = item->_content->transform();
-  item->_nameLabel = P::Label(content, "nameLabel", {146, 30}, {0, 24}, 18);
-  item->_levelLabel = P::Label(content, "levelLabel", {146, 26}, {0, 0}, 16);
-  item->_imageHpGauge = P::Panel(content, "imageHpGauge", {140, 10}, {0, -26});
+  item->_nameLabel = UiParts::RichLabel(content, "nameLabel", {146, 30}, {0, 24}, 18);
+  item->_levelLabel = UiParts::RichLabel(content, "levelLabel", {146, 26}, {0, 0}, 16);
+  item->_imageHpGauge = UiParts::Panel(content, "imageHpGauge", {140, 10}, {0, -26}, DungeonLook::kPanel);
   item->_imageHpGauge->SetType(engine::Image::Type::Filled);
   item->_imageHpGauge->SetColor(engine::Color(0.3f, 0.9f, 0.3f, 1.0f));
-  item->_deathMark = P::Label(content, "deathMark", {146, 30}, {0, 0}, 22)->sceneObject();
+  item->_deathMark = UiParts::RichLabel(content, "deathMark", {146, 30}, {0, 0}, 22)->sceneObject();
   return item;
 }
 

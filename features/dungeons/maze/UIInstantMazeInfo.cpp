@@ -9,8 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
 #include "features/dungeons/maze/InstantMazeMain.h"
 #include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfo.h"
@@ -25,16 +25,17 @@
 #include "features/dungeons/maze/UIInstantMazeRankingRewardPopup.h"
 #include "features/dungeons/maze/UIInstantMazeResult.h"
 #include "features/dungeons/maze/UIInstantMazeSeasonResultPopup.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/UICommonScrollViewCore.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
-using P = InstantDungeonParts;
 using M = MirelInstantDungeonManager;
 using Data::InstantMaze::EntryInfo::TargetEntryInfo;
 
@@ -50,7 +51,7 @@ constexpr int kMazeContentType = 76;
 engine::Ref<UIInstantMazeInfo> UIInstantMazeInfo::_instance;
 
 UIInstantMazeInfo* UIInstantMazeInfo::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "instantMazeInfo", {1280, 620}, {0, -40});
+  engine::SceneObject* root = UiParts::Rect(parent, "instantMazeInfo", {1280, 620}, {0, -40});
   root->SetActive(false);
   BuildInto(*root);
   return root->GetComponent<UIInstantMazeInfo>();
@@ -67,15 +68,17 @@ void UIInstantMazeInfo::BuildTemplate(engine::SceneObject& root) {
 void UIInstantMazeInfo::BuildInto(engine::SceneObject& rootObject) {
   engine::SceneObject* root = &rootObject;
   auto* screen = root->AddComponent<UIInstantMazeInfo>();
-  screen->_backgroundObject = P::Panel(root->transform(), "background", {1280, 620}, {0, 0})->sceneObject();
-  screen->_rootObject = P::Rect(root->transform(), "root", {1280, 620}, {0, 0});
+  screen->_backgroundObject =
+      UiParts::Panel(root->transform(), "background", {1280, 620}, {0, 0}, DungeonLook::kPanel)->sceneObject();
+  screen->_rootObject = UiParts::Rect(root->transform(), "root", {1280, 620}, {0, 0});
   engine::Transform* top = screen->_rootObject->transform();
-  screen->_floorInformation = P::Rect(top, "floorInformation", {240, 580}, {-500, 0});
+  screen->_floorInformation = UiParts::Rect(top, "floorInformation", {240, 580}, {-500, 0});
   engine::Transform* floors = nullptr;
-  screen->_floorScrollRect = P::ScrollArea(screen->_floorInformation->transform(), "floorScrollRect", {240, 580}, {0, 0},
-                                           &floors);
-  screen->_floorItemTemplate = P::ListCell(UIInstantMazeInfoDungeonLevelItem::Build(floors, 0)->sceneObject(), true);
-  screen->_floorDetailLabel = P::Label(top, "floorDetail", {440, 50}, {-150, 275}, 20);
+  screen->_floorScrollRect = UiParts::ListArea(screen->_floorInformation->transform(), "floorScrollRect", {240, 580},
+                                               {0, 0}, UiParts::Flow::Down, &floors);
+  screen->_floorItemTemplate = UICommonScrollViewCore::PlaceCellAtCorner(
+      UIInstantMazeInfoDungeonLevelItem::Build(floors, 0)->sceneObject(), true);
+  screen->_floorDetailLabel = UiParts::RichLabel(top, "floorDetail", {440, 50}, {-150, 275}, 20);
   screen->_uiviewAppearMonsterInfo = UIInstantMazeInfoDungeonAppearMonsterInfo::Build(top, {-150, 175});
   screen->_uiviewConditionInfo = UIInstantMazeInfoDungeonConditionInfo::Build(top, {-150, 75});
   screen->_uiviewChallengeInfo = UIInstantMazeInfoDungeonChallengeInfo::Build(top, {-150, -55});
@@ -83,23 +86,23 @@ void UIInstantMazeInfo::BuildInto(engine::SceneObject& rootObject) {
   screen->_uiviewCombatSummonInfo = UIInstantMazeInfoCombatSummonInfo::Build(top);
   screen->_uiviewSeasonInfo = UIInstantMazeInfoSeasonInfo::Build(top, {215, -160});
   screen->_uiviewRankingInfo = UIInstantMazeInfoRankingInfo::Build(top, {445, -160});
-  screen->_buttonObject = P::Rect(top, "buttonObject", {300, 140}, {330, -262});
+  screen->_buttonObject = UiParts::Rect(top, "buttonObject", {300, 140}, {330, -262});
   engine::Transform* buttons = screen->_buttonObject->transform();
-  screen->_ticketCountLabel = P::Label(buttons, "ticketCount", {200, 30}, {0, 50}, 20);
-  screen->_enterButton = P::Button(buttons, "enterButton", {240, 64}, {0, -10});
+  screen->_ticketCountLabel = UiParts::RichLabel(buttons, "ticketCount", {200, 30}, {0, 50}, 20);
+  screen->_enterButton = UiParts::Button(buttons, "enterButton", {240, 64}, {0, -10}, DungeonLook::kPanel);
   engine::Transform* enter = screen->_enterButton->sceneObject()->transform();
-  screen->_enterInactive = P::Rect(enter, "enterInactive", {240, 64}, {0, 0});
-  screen->_enterActive = P::Panel(enter, "enterActive", {240, 64}, {0, 0})->sceneObject();
-  screen->_enterTitleLabel = P::Label(enter, "enterTitle", {240, 64}, {0, 0});
-  screen->_subContentObject = P::Rect(root->transform(), "subContent", {1280, 620}, {0, 0});
-  screen->_tooltipAnchor = P::Rect(top, "tooltipAnchor", {10, 10}, {100, 0});
+  screen->_enterInactive = UiParts::Rect(enter, "enterInactive", {240, 64}, {0, 0});
+  screen->_enterActive = UiParts::Panel(enter, "enterActive", {240, 64}, {0, 0}, DungeonLook::kPanel)->sceneObject();
+  screen->_enterTitleLabel = UiParts::RichLabel(enter, "enterTitle", {240, 64}, {0, 0}, 24);
+  screen->_subContentObject = UiParts::Rect(root->transform(), "subContent", {1280, 620}, {0, 0});
+  screen->_tooltipAnchor = UiParts::Rect(top, "tooltipAnchor", {10, 10}, {100, 0});
 }
 
 
 void UIInstantMazeInfo::Init() {
   if (_isInit) return;
   _isInit = true;
-  P::Write(_enterTitleLabel.Get(), "instant_dungeon_btn_join");
+  UiParts::Write(_enterTitleLabel.Get(), "instant_dungeon_btn_join");
   engine::Ref<UIInstantMazeInfo> self(this);
   if (_enterButton) {
     _enterButton->onClick.Add([self] {
@@ -330,7 +333,7 @@ void UIInstantMazeInfo::RefreshDungeonInfo() {
   RefreshEnterState();
   if (_floorDetailLabel) {
     std::string text = StringsFace::Text(_cachedDungeonTalbeData->Dungeon_Name.str());
-    text += "\n" + P::Format(StringsFace::Text("UI_floorInfo"), {_cachedDungeonTalbeData->DungeonLevel});
+    text += "\n" + UiParts::Format(StringsFace::Text("UI_floorInfo"), {_cachedDungeonTalbeData->DungeonLevel});
     _floorDetailLabel->SetText(text);
   }
   if (UIInstantMazeInfoDungeonAppearMonsterInfo* monsters = _uiviewAppearMonsterInfo.Get()) {
@@ -396,7 +399,7 @@ void UIInstantMazeInfo::RefreshEnterState() {
   _ticketItemKey = _cachedDungeonTalbeData->GetTicketItemKey();
   _haveTicket = _ticketItemKey > 0 ? ItemsFace::Get().GetHaveInvenItemCount(_ticketItemKey) : 0;
   _needTicket = _cachedDungeonTalbeData->GetNeedTicketCount();
-  _ticketCountLabel->SetText(P::Format("{0}/{1}", {_haveTicket, _needTicket}));
+  _ticketCountLabel->SetText(UiParts::Format("{0}/{1}", {_haveTicket, _needTicket}));
   const TargetEntryInfo* entry = Data::InstantMaze::Main::EntryInfo();
   _isEnterButtonActive = entry && entry->IsConditionAllPass(true) && _haveTicket >= _needTicket &&
                          (CurDungeonLevel.DungeonID == 0 || CurDungeonLevel.IsClosed == 0);

@@ -12,35 +12,37 @@
 #include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfoConditionItem.h"
 #include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfoSummonSlot.h"
 #include "features/dungeons/maze/UIInstantMazePanel.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "services/PlatformFace.h"
 #include "services/ServantsFace.h"
-#include "services/WidgetsFace.h"
 #include "services/StringsFace.h"
+#include "services/WidgetsFace.h"
 #include "ui/framework/UIQuickMessagePopup.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
-using P = InstantDungeonParts;
 using Data::InstantMaze::EntryInfo::SourceEntryInfo;
 using Data::InstantMaze::EntryInfo::TargetEntryInfo;
 
 engine::Ref<UIInstantMazeInfoCombatSummonInfo> UIInstantMazeInfoCombatSummonInfo::_instance;
 
 UIInstantMazeInfoCombatSummonInfo* UIInstantMazeInfoCombatSummonInfo::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "combatSummonInfo", {460, 420}, {330, 95});
+  engine::SceneObject* root = UiParts::Rect(parent, "combatSummonInfo", {460, 420}, {330, 95});
   auto* view = root->AddComponent<UIInstantMazeInfoCombatSummonInfo>();
-  view->_combatConditions = P::Rect(root->transform(), "combatConditions", {460, 240}, {0, 80});
-  view->_conditionTitle = P::Label(view->_combatConditions->transform(), "conditionTitle", {440, 30}, {0, 100}, 20);
-  engine::SceneObject* list = P::Rect(view->_combatConditions->transform(), "conditionList", {440, 200}, {0, 60});
+  view->_combatConditions = UiParts::Rect(root->transform(), "combatConditions", {460, 240}, {0, 80});
+  view->_conditionTitle =
+      UiParts::RichLabel(view->_combatConditions->transform(), "conditionTitle", {440, 30}, {0, 100}, 20);
+  engine::SceneObject* list = UiParts::Rect(view->_combatConditions->transform(), "conditionList", {440, 200}, {0, 60});
   for (int i = 0; i < kConditionRows; ++i) {
     view->_conditionItems.push_back(UIInstantMazeInfoCombatSummonInfoConditionItem::Build(list->transform(), i));
   }
-  view->_selectSummons = P::Rect(root->transform(), "selectSummons", {460, 170}, {0, -120});
+  view->_selectSummons = UiParts::Rect(root->transform(), "selectSummons", {460, 170}, {0, -120});
   engine::Transform* summons = view->_selectSummons->transform();
-  view->_summonInfoTitle = P::Label(summons, "summonInfoTitle", {300, 30}, {-60, 70}, 20);
-  view->_combatSummonInfoButton = P::Button(summons, "combatSummonInfoButton", {40, 40}, {200, 70});
-  view->_combatSummonTitle = P::Label(summons, "combatSummonTitle", {200, 26}, {-110, 44}, 16);
-  view->_changeSummonTitle = P::Label(summons, "changeSummonTitle", {200, 26}, {170, 44}, 16);
+  view->_summonInfoTitle = UiParts::RichLabel(summons, "summonInfoTitle", {300, 30}, {-60, 70}, 20);
+  view->_combatSummonInfoButton =
+      UiParts::Button(summons, "combatSummonInfoButton", {40, 40}, {200, 70}, DungeonLook::kPanel);
+  view->_combatSummonTitle = UiParts::RichLabel(summons, "combatSummonTitle", {200, 26}, {-110, 44}, 16);
+  view->_changeSummonTitle = UiParts::RichLabel(summons, "changeSummonTitle", {200, 26}, {170, 44}, 16);
   for (int i = 0; i < kSlotCount; ++i) {
     view->_summonSlots.push_back(
         UIInstantMazeInfoCombatSummonInfoSummonSlot::Build(summons, i, -170.0f + 115.0f * static_cast<float>(i)));
@@ -54,10 +56,10 @@ void UIInstantMazeInfoCombatSummonInfo::Init() {
   if (_isInit) return;
   _isInit = true;
   _instance = this;
-  P::Write(_conditionTitle.Get(), "infiniteUI_sumcondition");
-  P::Write(_summonInfoTitle.Get(), "infiniteUI_battleSummon");
-  P::Write(_combatSummonTitle.Get(), "infiniteUI_battle");
-  P::Write(_changeSummonTitle.Get(), "infiniteUI_joker");
+  UiParts::Write(_conditionTitle.Get(), "infiniteUI_sumcondition");
+  UiParts::Write(_summonInfoTitle.Get(), "infiniteUI_battleSummon");
+  UiParts::Write(_combatSummonTitle.Get(), "infiniteUI_battle");
+  UiParts::Write(_changeSummonTitle.Get(), "infiniteUI_joker");
   if (_combatSummonInfoButton) {
     _combatSummonInfoButton->onClick.Add([] {
       PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");

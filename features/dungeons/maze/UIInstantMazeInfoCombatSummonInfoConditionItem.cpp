@@ -4,19 +4,19 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
-
-using P = InstantDungeonParts;
+#include "ui/framework/UiParts.h"
 
 UIInstantMazeInfoCombatSummonInfoConditionItem* UIInstantMazeInfoCombatSummonInfoConditionItem::Build(
     engine::Transform* parent, int index) {
   const std::string name = "conditionItem" + std::to_string(index);
-  engine::SceneObject* row = P::Rect(parent, name.c_str(), {420, 30}, {0, -34.0f * static_cast<float>(index)});
+  engine::SceneObject* row = UiParts::Rect(parent, name.c_str(), {420, 30}, {0, -34.0f * static_cast<float>(index)});
   auto* item = row->AddComponent<UIInstantMazeInfoCombatSummonInfoConditionItem>();
-  item->_inactiveObject = P::Rect(row->transform(), "inactive", {420, 30}, {0, 0});
-  item->_activeObject = P::Rect(row->transform(), "active", {420, 30}, {0, 0});
-  item->_conditionLabels.push_back(P::Label(item->_inactiveObject->transform(), "label", {400, 30}, {0, 0}, 18));
-  item->_conditionLabels.push_back(P::Label(item->_activeObject->transform(), "label", {400, 30}, {0, 0}, 18));
+  item->_inactiveObject = UiParts::Rect(row->transform(), "inactive", {420, 30}, {0, 0});
+  item->_activeObject = UiParts::Rect(row->transform(), "active", {420, 30}, {0, 0});
+  item->_conditionLabels.push_back(
+      UiParts::RichLabel(item->_inactiveObject->transform(), "label", {400, 30}, {0, 0}, 18));
+  item->_conditionLabels.push_back(
+      UiParts::RichLabel(item->_activeObject->transform(), "label", {400, 30}, {0, 0}, 18));
   return item;
 }
 

@@ -5,26 +5,25 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "features/servants/ui/slots/UIServantItem.h"
 #include "services/PlatformFace.h"
-
-using P = InstantDungeonParts;
+#include "ui/framework/UiParts.h"
 
 UIInstantMazeInfoCombatSummonInfoSummonSlot* UIInstantMazeInfoCombatSummonInfoSummonSlot::Build(
     engine::Transform* parent, int index, float x) {
   const std::string name = "summonSlot" + std::to_string(index);
-  engine::Button* button = P::Button(parent, name.c_str(), {110, 110}, {x, 0});
+  engine::Button* button = UiParts::Button(parent, name.c_str(), {110, 110}, {x, 0}, DungeonLook::kPanel);
   auto* slot = button->sceneObject()->AddComponent<UIInstantMazeInfoCombatSummonInfoSummonSlot>();
   engine::Transform* root = button->sceneObject()->transform();
   slot->_selectButton = button;
-  slot->_inactiveObject = P::Rect(root, "inactive", {110, 110}, {0, 0});
-  P::Label(slot->_inactiveObject->transform(), "plus", {110, 110}, {0, 0}, 40)->SetText("+");
-  slot->_activeObject = P::Rect(root, "active", {110, 110}, {0, 0});
-  slot->_servantItem = P::Rect(root, "servantItem", {110, 110}, {0, 0});
+  slot->_inactiveObject = UiParts::Rect(root, "inactive", {110, 110}, {0, 0});
+  UiParts::RichLabel(slot->_inactiveObject->transform(), "plus", {110, 110}, {0, 0}, 40)->SetText("+");
+  slot->_activeObject = UiParts::Rect(root, "active", {110, 110}, {0, 0});
+  slot->_servantItem = UiParts::Rect(root, "servantItem", {110, 110}, {0, 0});
   slot->_servantView = UIServantItem::BuildTemplate(*slot->_servantItem);
-  slot->_lockObject = P::Rect(root, "lock", {110, 110}, {0, 0});
-  P::Label(slot->_lockObject->transform(), "lockLabel", {110, 40}, {0, 0}, 18)->SetText("X");
+  slot->_lockObject = UiParts::Rect(root, "lock", {110, 110}, {0, 0});
+  UiParts::RichLabel(slot->_lockObject->transform(), "lockLabel", {110, 40}, {0, 0}, 18)->SetText("X");
   return slot;
 }
 

@@ -4,20 +4,19 @@
 
 #include "data/rows/GameActorData.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/RichTextLabel.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
 #include "features/servants/ui/slots/UIServantItem.h"
-
-using P = InstantDungeonParts;
+#include "ui/framework/UICommonScrollViewCore.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 constexpr engine::Vector2 kSize{440, 130};
 constexpr engine::Vector2 kCellSize{90, 90};
 
 engine::SceneObject* MakeCell(engine::Transform* parent) {
-  engine::SceneObject* object = P::Rect(parent, "UIServantItem", kCellSize, {0, 0});
+  engine::SceneObject* object = UiParts::Rect(parent, "UIServantItem", kCellSize, {0, 0});
   UIServantItem::BuildTemplate(*object);
   return object;
 }
@@ -25,16 +24,17 @@ engine::SceneObject* MakeCell(engine::Transform* parent) {
 
 UIInstantMazeInfoDungeonAppearMonsterInfo* UIInstantMazeInfoDungeonAppearMonsterInfo::Build(
     engine::Transform* parent, engine::Vector2 position) {
-  engine::SceneObject* root = P::Rect(parent, "appearMonsterInfo", kSize, position);
+  engine::SceneObject* root = UiParts::Rect(parent, "appearMonsterInfo", kSize, position);
   // Awake comes once the widgets are in place.
   root->SetActive(false);
   auto* view = root->AddComponent<UIInstantMazeInfoDungeonAppearMonsterInfo>();
-  view->_titleLabel = P::Label(root->transform(), "titleLabel", {kSize.x, 26}, {0, 50}, 18);
+  view->_titleLabel = UiParts::RichLabel(root->transform(), "titleLabel", {kSize.x, 26}, {0, 50}, 18);
   engine::Transform* content = nullptr;
-  view->_scrollRect = P::ScrollArea(root->transform(), "scrollRect", {kSize.x, 96}, {0, -14}, &content);
+  view->_scrollRect =
+      UiParts::ListArea(root->transform(), "scrollRect", {kSize.x, 96}, {0, -14}, UiParts::Flow::Down, &content);
   view->_scrollRect->SetHorizontal(true);
   view->_scrollRect->SetVertical(false);
-  view->_servantItemTemplate = P::ListCell(MakeCell(content));
+  view->_servantItemTemplate = UICommonScrollViewCore::PlaceCellAtCorner(MakeCell(content));
   root->SetActive(true);
   return view;
 }
@@ -47,7 +47,7 @@ void UIInstantMazeInfoDungeonAppearMonsterInfo::Awake() { Init(); }
 void UIInstantMazeInfoDungeonAppearMonsterInfo::Init() {
   if (_isInit) return;
   _isInit = true;
-  P::Write(_titleLabel.Get(), "instant_dungeon_monster_Info_string");
+  UiParts::Write(_titleLabel.Get(), "instant_dungeon_monster_Info_string");
   if (!_scrollRect || !_servantItemTemplate) return;
   _servantItemTemplate->SetActive(false);
   using List = UICommonScrollView<UIServantItem>;

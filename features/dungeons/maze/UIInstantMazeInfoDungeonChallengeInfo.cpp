@@ -4,21 +4,22 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/dungeons/maze/UIInstantMazeInfoDungeonChallengeInfoChallengeItem.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
 #include "services/StringsFace.h"
-
-using P = InstantDungeonParts;
+#include "ui/framework/UICommonScrollViewCore.h"
+#include "ui/framework/UiParts.h"
 
 UIInstantMazeInfoDungeonChallengeInfo* UIInstantMazeInfoDungeonChallengeInfo::Build(engine::Transform* parent,
                                                                                     engine::Vector2 position) {
-  engine::SceneObject* root = P::Rect(parent, "challengeInfo", {440, 180}, position);
+  engine::SceneObject* root = UiParts::Rect(parent, "challengeInfo", {440, 180}, position);
   // Awake comes once the widgets are in place.
   root->SetActive(false);
   auto* view = root->AddComponent<UIInstantMazeInfoDungeonChallengeInfo>();
-  view->_titleLabel = P::Label(root->transform(), "titleLabel", {440, 26}, {0, 76}, 18);
+  view->_titleLabel = UiParts::RichLabel(root->transform(), "titleLabel", {440, 26}, {0, 76}, 18);
   engine::Transform* content = nullptr;
-  view->_scrollRect = P::ScrollArea(root->transform(), "scrollRect", {440, 150}, {0, -14}, &content);
-  view->_challengeItemTemplate = P::ListCell(UIInstantMazeInfoDungeonChallengeInfoChallengeItem::Build(content));
+  view->_scrollRect =
+      UiParts::ListArea(root->transform(), "scrollRect", {440, 150}, {0, -14}, UiParts::Flow::Down, &content);
+  view->_challengeItemTemplate =
+      UICommonScrollViewCore::PlaceCellAtCorner(UIInstantMazeInfoDungeonChallengeInfoChallengeItem::Build(content));
   root->SetActive(true);
   return view;
 }
@@ -31,7 +32,7 @@ void UIInstantMazeInfoDungeonChallengeInfo::Awake() { Init(); }
 void UIInstantMazeInfoDungeonChallengeInfo::Init() {
   if (_isInit) return;
   _isInit = true;
-  P::Write(_titleLabel.Get(), "infiniteUI_challengeTask");
+  UiParts::Write(_titleLabel.Get(), "infiniteUI_challengeTask");
   if (!_scrollRect || !_challengeItemTemplate) return;
   _challengeItemTemplate->SetActive(false);
   using List = UICommonScrollView<UIInstantMazeInfoDungeonChallengeInfoChallengeItem>;
@@ -60,7 +61,8 @@ void UIInstantMazeInfoDungeonChallengeInfo::OnUpdateItem(int index,
                                                          UIInstantMazeInfoDungeonChallengeInfoChallengeItem* cell) {
   if (!cell || index < 0 || index >= static_cast<int>(_challengeInfoList.size())) return;
   const KVNF::InstanceDungeonChallenge& task = _challengeInfoList[static_cast<std::size_t>(index)];
-  cell->SetData(P::Format(StringsFace::Text(task.name()), {task.factor_value()}), task.clear(), task.reward_items());
+  cell->SetData(UiParts::Format(StringsFace::Text(task.name()), {task.factor_value()}), task.clear(),
+                task.reward_items());
 }
 
 UIInstantMazeInfoDungeonChallengeInfoChallengeItem* UIInstantMazeInfoDungeonChallengeInfo::Cell(int index) {

@@ -7,34 +7,41 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/PlatformFace.h"
 #include "services/TooltipsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/ResourcePathExtensions.h"
-
-using P = InstantDungeonParts;
 
 namespace {
 constexpr engine::Vector2 kUIInstantMazeInfoDungeonChallengeInfoChallengeItemSize{420, 44};
 }  // namespace
 
 engine::SceneObject* UIInstantMazeInfoDungeonChallengeInfoChallengeItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "challengeItem", kUIInstantMazeInfoDungeonChallengeInfoChallengeItemSize, {0, 0});
+  engine::SceneObject* root =
+      UiParts::Rect(parent, "challengeItem", kUIInstantMazeInfoDungeonChallengeInfoChallengeItemSize, {0, 0});
   auto* item = root->AddComponent<UIInstantMazeInfoDungeonChallengeInfoChallengeItem>();
   engine::Transform* top = root->transform();
-  item->_uncompletedObject = P::Rect(top, "uncompleted", kUIInstantMazeInfoDungeonChallengeInfoChallengeItemSize, {0, 0});
-  item->_completedObject = P::Panel(top, "completed", kUIInstantMazeInfoDungeonChallengeInfoChallengeItemSize, {0, 0})->sceneObject();
-  item->_completeObject = P::Panel(top, "complete", kUIInstantMazeInfoDungeonChallengeInfoChallengeItemSize, {0, 0})->sceneObject();
+  item->_uncompletedObject =
+      UiParts::Rect(top, "uncompleted", kUIInstantMazeInfoDungeonChallengeInfoChallengeItemSize, {0, 0});
+  item->_completedObject = UiParts::Panel(top, "completed", kUIInstantMazeInfoDungeonChallengeInfoChallengeItemSize,
+                                          {0, 0}, DungeonLook::kPanel)
+                               ->sceneObject();
+  item->_completeObject = UiParts::Panel(top, "complete", kUIInstantMazeInfoDungeonChallengeInfoChallengeItemSize,
+                                         {0, 0}, DungeonLook::kPanel)
+                              ->sceneObject();
   for (engine::SceneObject* state : {item->_uncompletedObject.Get(), item->_completedObject.Get(),
                                      item->_completeObject.Get()}) {
-    item->_titleLabels.push_back(P::Label(state->transform(), "titleLabel", {320, 40}, {-45, 0}, 16));
+    item->_titleLabels.push_back(UiParts::RichLabel(state->transform(), "titleLabel", {320, 40}, {-45, 0}, 16));
   }
-  item->_rewardObject = P::Rect(top, "reward", {44, 44}, {185, 0});
-  item->_rewardIcon = P::Panel(item->_rewardObject->transform(), "rewardIcon", {40, 40}, {0, 0});
-  item->_rewardCountLabel = P::Label(item->_rewardObject->transform(), "rewardCount", {44, 18}, {0, -14}, 12);
-  item->_rewardInfoButton = P::Button(item->_rewardObject->transform(), "rewardInfoButton", {44, 44}, {0, 0});
+  item->_rewardObject = UiParts::Rect(top, "reward", {44, 44}, {185, 0});
+  item->_rewardIcon =
+      UiParts::Panel(item->_rewardObject->transform(), "rewardIcon", {40, 40}, {0, 0}, DungeonLook::kPanel);
+  item->_rewardCountLabel = UiParts::RichLabel(item->_rewardObject->transform(), "rewardCount", {44, 18}, {0, -14}, 12);
+  item->_rewardInfoButton =
+      UiParts::Button(item->_rewardObject->transform(), "rewardInfoButton", {44, 44}, {0, 0}, DungeonLook::kPanel);
   return root;
 }
 

@@ -8,26 +8,25 @@
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
 #include "features/dungeons/instant/UIInstantDungeon.h"
 #include "features/dungeons/maze/UIInstantMazeInfo.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "services/ActorsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CountdownText.h"
-
-using P = InstantDungeonParts;
 
 UIInstantMazeInfoDungeonConditionInfo* UIInstantMazeInfoDungeonConditionInfo::Build(engine::Transform* parent,
                                                                                     engine::Vector2 position) {
-  engine::SceneObject* root = P::Rect(parent, "conditionInfo", {440, 84}, position);
+  engine::SceneObject* root = UiParts::Rect(parent, "conditionInfo", {440, 84}, position);
   // Awake comes once the widgets are in place.
   root->SetActive(false);
   auto* view = root->AddComponent<UIInstantMazeInfoDungeonConditionInfo>();
   engine::Transform* top = root->transform();
-  view->_difficultyIcon = P::Panel(top, "difficultyIcon", {28, 28}, {-205, 28});
-  view->_difficultyLabel = P::Label(top, "difficultyLabel", {400, 26}, {14, 28}, 18);
-  view->_recommendPowerLabel = P::Label(top, "recommendPowerLabel", {440, 26}, {0, 0}, 18);
-  view->_playTimeTitleLabel = P::Label(top, "playTimeTitleLabel", {200, 26}, {-120, -28}, 16);
-  view->_playTimeLabel = P::Label(top, "playTimeLabel", {200, 26}, {100, -28}, 16);
+  view->_difficultyIcon = UiParts::Panel(top, "difficultyIcon", {28, 28}, {-205, 28}, DungeonLook::kPanel);
+  view->_difficultyLabel = UiParts::RichLabel(top, "difficultyLabel", {400, 26}, {14, 28}, 18);
+  view->_recommendPowerLabel = UiParts::RichLabel(top, "recommendPowerLabel", {440, 26}, {0, 0}, 18);
+  view->_playTimeTitleLabel = UiParts::RichLabel(top, "playTimeTitleLabel", {200, 26}, {-120, -28}, 16);
+  view->_playTimeLabel = UiParts::RichLabel(top, "playTimeLabel", {200, 26}, {100, -28}, 16);
   root->SetActive(true);
   return view;
 }
@@ -37,7 +36,7 @@ void UIInstantMazeInfoDungeonConditionInfo::Awake() { Init(); }
 void UIInstantMazeInfoDungeonConditionInfo::Init() {
   if (_isInit) return;
   _isInit = true;
-  P::Write(_playTimeTitleLabel.Get(), "instant_dungeon_info_playtime");
+  UiParts::Write(_playTimeTitleLabel.Get(), "instant_dungeon_info_playtime");
 }
 
 void UIInstantMazeInfoDungeonConditionInfo::SetData(const KVNF::InstanceDungeonInfo& record) {
@@ -50,8 +49,9 @@ void UIInstantMazeInfoDungeonConditionInfo::SetData(const KVNF::InstanceDungeonI
   const MirelInstantDungeonManager* manager = MirelInstantDungeonManager::Get();
   const int power = manager && manager->GetDungeonInfo() ? manager->GetDungeonInfo()->fp() : 0;
   if (_recommendPowerLabel) {
-    _recommendPowerLabel->SetText(P::Format(StringsFace::Text("instant_dungeon_condition_warpoint"),
-                                            {row->FightingPower, UIInstantDungeon::PowerMark(power, row->FightingPower)}));
+    _recommendPowerLabel->SetText(
+        UiParts::Format(StringsFace::Text("instant_dungeon_condition_warpoint"),
+                        {row->FightingPower, UIInstantDungeon::PowerMark(power, row->FightingPower)}));
   }
   const GameSystemValueData::Ptr icon = GameSystemValueData::GetByKeystring(row->DungeonLevel_desc);
   if (icon) _itemImage.Load(_difficultyIcon.Get(), icon->valueString.str() + ".png");

@@ -6,26 +6,26 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
-
-using P = InstantDungeonParts;
+#include "ui/framework/UiParts.h"
 
 UIInstantMazeInfoDungeonLevelItem* UIInstantMazeInfoDungeonLevelItem::Build(engine::Transform* parent, int index) {
   const std::string name = "floorItem" + std::to_string(index);
   // The list runs bottom to top: the first floor is the lowest row.
-  engine::Button* button = P::Button(parent, name.c_str(), {220, 52}, {0, -240.0f + 56.0f * static_cast<float>(index)});
+  engine::Button* button = UiParts::Button(parent, name.c_str(), {220, 52},
+                                           {0, -240.0f + 56.0f * static_cast<float>(index)}, DungeonLook::kPanel);
   auto* item = button->sceneObject()->AddComponent<UIInstantMazeInfoDungeonLevelItem>();
   engine::Transform* root = button->sceneObject()->transform();
   item->_floorButton = button;
-  item->_inactiveObject = P::Rect(root, "inactive", {220, 52}, {0, 0});
-  item->_activeObject = P::Rect(root, "active", {220, 52}, {0, 0});
-  item->_selectObject = P::Panel(root, "select", {8, 52}, {-106, 0})->sceneObject();
-  item->_floorLabel = P::Label(root, "floorLabel", {140, 52}, {-30, 0}, 22);
-  item->_clearTag = P::Rect(root, "clearTag", {70, 52}, {70, 0});
-  item->_clearTitle = P::Label(item->_clearTag->transform(), "clearTitle", {70, 52}, {0, 0}, 16);
-  item->_noticeIcon = P::Rect(root, "noticeIcon", {16, 16}, {100, 18});
+  item->_inactiveObject = UiParts::Rect(root, "inactive", {220, 52}, {0, 0});
+  item->_activeObject = UiParts::Rect(root, "active", {220, 52}, {0, 0});
+  item->_selectObject = UiParts::Panel(root, "select", {8, 52}, {-106, 0}, DungeonLook::kPanel)->sceneObject();
+  item->_floorLabel = UiParts::RichLabel(root, "floorLabel", {140, 52}, {-30, 0}, 22);
+  item->_clearTag = UiParts::Rect(root, "clearTag", {70, 52}, {70, 0});
+  item->_clearTitle = UiParts::RichLabel(item->_clearTag->transform(), "clearTitle", {70, 52}, {0, 0}, 16);
+  item->_noticeIcon = UiParts::Rect(root, "noticeIcon", {16, 16}, {100, 18});
   return item;
 }
 
@@ -54,8 +54,8 @@ void UIInstantMazeInfoDungeonLevelItem::SetData(int selectedDungeonID, const Dun
   _OnClickEvent = std::move(onClick);
   _curLevelData.Copy(levelData);
   SetLevelActiveState(levelData.IsClosed != 1);
-  _floorLabel->SetText(P::Format(StringsFace::Text("UI_floorInfo"), {levelData.DungeonLevel}));
-  P::Write(_clearTitle.Get(), "infiniteUI_clear");
+  _floorLabel->SetText(UiParts::Format(StringsFace::Text("UI_floorInfo"), {levelData.DungeonLevel}));
+  UiParts::Write(_clearTitle.Get(), "infiniteUI_clear");
   _clearTag->SetActive(levelData.IsClear);
   _selectObject->SetActive(levelData.DungeonID == selectedDungeonID);
 }

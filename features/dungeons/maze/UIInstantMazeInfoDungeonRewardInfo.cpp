@@ -3,11 +3,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/maze/MazeItemStrip.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
 #include "net/connector/records/control_content.pb.h"
 #include "net/connector/records/instance_dungeon.pb.h"
-
-using P = InstantDungeonParts;
+#include "ui/framework/UiParts.h"
 
 namespace {
 constexpr int kFirstStep = 1;
@@ -15,11 +13,11 @@ constexpr int kFirstStep = 1;
 
 UIInstantMazeInfoDungeonRewardInfo* UIInstantMazeInfoDungeonRewardInfo::Build(engine::Transform* parent,
                                                                               engine::Vector2 position) {
-  engine::SceneObject* root = P::Rect(parent, "rewardInfo", {440, 120}, position);
+  engine::SceneObject* root = UiParts::Rect(parent, "rewardInfo", {440, 120}, position);
   // Awake comes once the widgets are in place.
   root->SetActive(false);
   auto* view = root->AddComponent<UIInstantMazeInfoDungeonRewardInfo>();
-  view->_titleLabel = P::Label(root->transform(), "titleLabel", {440, 26}, {0, 46}, 18);
+  view->_titleLabel = UiParts::RichLabel(root->transform(), "titleLabel", {440, 26}, {0, 46}, 18);
   view->_rewardStrip = MazeItemStrip::Build(root->transform(), "rewardStrip", {440, 88}, {0, -14});
   root->SetActive(true);
   return view;
@@ -59,5 +57,5 @@ void UIInstantMazeInfoDungeonRewardInfo::ShowItems(const google::protobuf::Repea
       strip->Clear();
     }
   }
-  P::Write(_titleLabel.Get(), _isFirstReward ? "infiniteUI_firstclear" : "infiniteUI_repeatclear");
+  UiParts::Write(_titleLabel.Get(), _isFirstReward ? "infiniteUI_firstclear" : "infiniteUI_repeatclear");
 }

@@ -3,31 +3,33 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
-
-using P = InstantDungeonParts;
 
 UIInstantMazeInfoRankingInfo* UIInstantMazeInfoRankingInfo::Build(engine::Transform* parent,
                                                                   engine::Vector2 position) {
-  engine::SceneObject* root = P::Rect(parent, "rankingInfo", {230, 90}, position);
+  engine::SceneObject* root = UiParts::Rect(parent, "rankingInfo", {230, 90}, position);
   // Awake comes once the widgets are in place.
   root->SetActive(false);
   auto* view = root->AddComponent<UIInstantMazeInfoRankingInfo>();
   engine::Transform* top = root->transform();
-  view->_activeObject = P::Rect(top, "active", {230, 90}, {0, 0});
-  view->_inactiveObject = P::Rect(top, "inactive", {230, 90}, {0, 0});
-  view->_myRankingObject = P::Rect(view->_activeObject->transform(), "myRanking", {230, 50}, {0, 18});
-  view->_myRankingLabel = P::Label(view->_myRankingObject->transform(), "myRankingLabel", {120, 26}, {-50, 10}, 18);
+  view->_activeObject = UiParts::Rect(top, "active", {230, 90}, {0, 0});
+  view->_inactiveObject = UiParts::Rect(top, "inactive", {230, 90}, {0, 0});
+  view->_myRankingObject = UiParts::Rect(view->_activeObject->transform(), "myRanking", {230, 50}, {0, 18});
+  view->_myRankingLabel =
+      UiParts::RichLabel(view->_myRankingObject->transform(), "myRankingLabel", {120, 26}, {-50, 10}, 18);
   view->_myRankingRateLabel =
-      P::Label(view->_myRankingObject->transform(), "myRankingRateLabel", {120, 22}, {-50, -14}, 14);
-  view->_goToRankingButton = P::Button(view->_activeObject->transform(), "goToRankingButton", {90, 40}, {65, 18});
-  P::Label(view->_goToRankingButton->sceneObject()->transform(), "label", {90, 40}, {0, 0}, 14)->SetText(">");
-  view->_rankRewardButton = P::Button(view->_activeObject->transform(), "rankRewardButton", {210, 30}, {0, -28});
+      UiParts::RichLabel(view->_myRankingObject->transform(), "myRankingRateLabel", {120, 22}, {-50, -14}, 14);
+  view->_goToRankingButton =
+      UiParts::Button(view->_activeObject->transform(), "goToRankingButton", {90, 40}, {65, 18}, DungeonLook::kPanel);
+  UiParts::RichLabel(view->_goToRankingButton->sceneObject()->transform(), "label", {90, 40}, {0, 0}, 14)->SetText(">");
+  view->_rankRewardButton =
+      UiParts::Button(view->_activeObject->transform(), "rankRewardButton", {210, 30}, {0, -28}, DungeonLook::kPanel);
   view->_rankRewardLabel =
-      P::Label(view->_rankRewardButton->sceneObject()->transform(), "rankRewardLabel", {210, 30}, {0, 0}, 14);
+      UiParts::RichLabel(view->_rankRewardButton->sceneObject()->transform(), "rankRewardLabel", {210, 30}, {0, 0}, 14);
   root->SetActive(true);
   return view;
 }
@@ -56,7 +58,7 @@ void UIInstantMazeInfoRankingInfo::Init() {
         },
         UISoundType::ButtonClick);
   }
-  P::Write(_rankRewardLabel.Get(), "infiniteUI_rankingreward");
+  UiParts::Write(_rankRewardLabel.Get(), "infiniteUI_rankingreward");
 }
 
 void UIInstantMazeInfoRankingInfo::SetData(const KVNF::InstanceDungeonInfo& record, bool isClose, Event goToRank,
@@ -75,11 +77,11 @@ void UIInstantMazeInfoRankingInfo::SetData(const KVNF::InstanceDungeonInfo& reco
     _myGrade = season.last_grade_separator();
     if (season.last_rank() > 0) {
       if (_myRankingLabel) {
-        _myRankingLabel->SetText(P::Format(StringsFace::Text("unionRanking_ui_11"), {season.last_rank()}));
+        _myRankingLabel->SetText(UiParts::Format(StringsFace::Text("unionRanking_ui_11"), {season.last_rank()}));
       }
       if (_myRankingRateLabel) {
         _myRankingRateLabel->SetText(
-            P::Format(StringsFace::Text("unionRanking_ui_43"), {season.last_grade_value()}));
+            UiParts::Format(StringsFace::Text("unionRanking_ui_43"), {season.last_grade_value()}));
       }
     }
   }

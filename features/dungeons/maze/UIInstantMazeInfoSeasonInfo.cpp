@@ -4,29 +4,29 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/maze/MazeRemainTimeLabel.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/MirelUtil.h"
-
-using P = InstantDungeonParts;
 
 namespace {
 constexpr const char* kNone = "-";
 }  // namespace
 
 UIInstantMazeInfoSeasonInfo* UIInstantMazeInfoSeasonInfo::Build(engine::Transform* parent, engine::Vector2 position) {
-  engine::SceneObject* root = P::Rect(parent, "seasonInfo", {230, 90}, position);
+  engine::SceneObject* root = UiParts::Rect(parent, "seasonInfo", {230, 90}, position);
   // Awake comes once the widgets are in place.
   root->SetActive(false);
   auto* view = root->AddComponent<UIInstantMazeInfoSeasonInfo>();
   engine::Transform* top = root->transform();
-  view->_titleLabel = P::Label(top, "titleLabel", {230, 24}, {0, 32}, 16);
-  view->_seasonStatusLabel = P::Label(top, "seasonStatusLabel", {140, 24}, {-40, 6}, 14);
-  view->_seasonRemainTimeLabel = P::Label(top, "seasonRemainTimeLabel", {140, 24}, {-40, -20}, 14);
-  view->_seasonRewardButton = P::Button(top, "seasonRewardButton", {70, 50}, {75, -8});
-  P::Label(view->_seasonRewardButton->sceneObject()->transform(), "label", {70, 50}, {0, 0}, 14)->SetText("?");
+  view->_titleLabel = UiParts::RichLabel(top, "titleLabel", {230, 24}, {0, 32}, 16);
+  view->_seasonStatusLabel = UiParts::RichLabel(top, "seasonStatusLabel", {140, 24}, {-40, 6}, 14);
+  view->_seasonRemainTimeLabel = UiParts::RichLabel(top, "seasonRemainTimeLabel", {140, 24}, {-40, -20}, 14);
+  view->_seasonRewardButton = UiParts::Button(top, "seasonRewardButton", {70, 50}, {75, -8}, DungeonLook::kPanel);
+  UiParts::RichLabel(view->_seasonRewardButton->sceneObject()->transform(), "label", {70, 50}, {0, 0}, 14)
+      ->SetText("?");
   root->SetActive(true);
   return view;
 }
@@ -38,7 +38,7 @@ void UIInstantMazeInfoSeasonInfo::Awake() { Init(); }
 void UIInstantMazeInfoSeasonInfo::Init() {
   if (_isInit) return;
   _isInit = true;
-  P::Write(_titleLabel.Get(), "unionRanking_ui_47");
+  UiParts::Write(_titleLabel.Get(), "unionRanking_ui_47");
   if (_seasonRemainTimeLabel) _seasonRemainTimeLabel->SetText(kNone);
   if (_seasonStatusLabel) _seasonStatusLabel->SetText(kNone);
   if (!_seasonRewardButton) return;
@@ -75,8 +75,8 @@ void UIInstantMazeInfoSeasonInfo::SetData(const KVNF::InstanceDungeonInfo& recor
 
 void UIInstantMazeInfoSeasonInfo::SetSeasonStatus(int status, std::int64_t /*remainTime*/) {
   if (!_seasonStatusLabel) return;
-  P::Write(_seasonStatusLabel.Get(), status == kStatusOpen && _remainTime > 0 ? "unionRanking_ui_12"
-                                                                              : "unionRanking_ui_13");
+  UiParts::Write(_seasonStatusLabel.Get(),
+                 status == kStatusOpen && _remainTime > 0 ? "unionRanking_ui_12" : "unionRanking_ui_13");
 }
 
 void UIInstantMazeInfoSeasonInfo::PlayTimer(float targetTime) {

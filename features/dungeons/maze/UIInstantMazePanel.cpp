@@ -5,25 +5,24 @@
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
 #include "features/dungeons/maze/UIInstantMazeInfo.h"
 #include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfo.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
-
-using P = InstantDungeonParts;
 
 void UIInstantMazePanel::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* panel = root.AddComponent<UIInstantMazePanel>();
-  panel->_rootObject = P::Rect(root.transform(), "root", {1280, 720}, {0, 0});
-  engine::Transform* content = P::Rect(panel->_rootObject->transform(), "content", {1280, 720}, {0, 0})->transform();
+  panel->_rootObject = UiParts::Rect(root.transform(), "root", {1280, 720}, {0, 0});
+  engine::Transform* content =
+      UiParts::Rect(panel->_rootObject->transform(), "content", {1280, 720}, {0, 0})->transform();
   panel->_uiDungeonSelect = UIDungeonSelect::Build(content);
   panel->_uiInstantMazeInfo = UIInstantMazeInfo::Build(content);
   panel->_uiDungeonSelect->sceneObject()->SetActive(false);
   panel->_uiInstantMazeInfo->sceneObject()->SetActive(false);
-  panel->_subContentObject = P::Rect(root.transform(), "subContent", {1280, 720}, {0, 0});
+  panel->_subContentObject = UiParts::Rect(root.transform(), "subContent", {1280, 720}, {0, 0});
   root.SetActive(wasActive);
 }
 

@@ -4,16 +4,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/maze/MazeItemStrip.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "services/StringsFace.h"
-
-using P = InstantDungeonParts;
+#include "ui/framework/UiParts.h"
 
 engine::SceneObject* UIInstantMazeRankingRewardItem::Build(engine::Transform* parent, const char* name) {
-  engine::SceneObject* root = P::Panel(parent, name, {600, 96}, {0, 0})->sceneObject();
+  engine::SceneObject* root = UiParts::Panel(parent, name, {600, 96}, {0, 0}, DungeonLook::kPanel)->sceneObject();
   auto* row = root->AddComponent<UIInstantMazeRankingRewardItem>();
-  row->_rankLabel = P::Label(root->transform(), "rankLabel", {160, 40}, {-210, 0}, 20);
+  row->_rankLabel = UiParts::RichLabel(root->transform(), "rankLabel", {160, 40}, {-210, 0}, 20);
   row->_uiRewardScrollView = MazeItemStrip::Build(root->transform(), "rewardScrollArea", {400, 88}, {90, 0});
   return root;
 }
@@ -27,10 +26,10 @@ void UIInstantMazeRankingRewardItem::SetData(const KVNF::RewardByRank* reward) {
   }
   if (_rankLabel) {
     if (reward->rank_option01() == "percent") {
-      _rankLabel->SetText(P::Format(StringsFace::Text(reward->rank_option02()),
-                                    {reward->rank_value01(), reward->rank_value02()}));
+      _rankLabel->SetText(UiParts::Format(StringsFace::Text(reward->rank_option02()),
+                                          {reward->rank_value01(), reward->rank_value02()}));
     } else {
-      _rankLabel->SetText(P::Format(StringsFace::Text("unionRanking_ui_11"), {reward->rank()}));
+      _rankLabel->SetText(UiParts::Format(StringsFace::Text("unionRanking_ui_11"), {reward->rank()}));
     }
   }
   if (strip) strip->SetItems(reward->itemlist());

@@ -3,37 +3,39 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/dungeons/maze/UIInstantMazeRankingRewardItem.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "services/PlatformFace.h"
 #include "services/PvpFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/UICommonScrollView.h"
-
-using P = InstantDungeonParts;
+#include "ui/framework/UICommonScrollViewCore.h"
+#include "ui/framework/UiParts.h"
 
 void UIInstantMazeRankingRewardPopup::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({700, 620});
   auto* popup = root.AddComponent<UIInstantMazeRankingRewardPopup>();
-  engine::Transform* top = P::Panel(root.transform(), "frame", {700, 620}, {0, 0})->sceneObject()->transform();
-  popup->_rankTitleLabel = P::Label(top, "rankTitleLabel", {200, 36}, {-210, 270}, 22);
-  popup->_rewardTitleLabel = P::Label(top, "rewardTitleLabel", {400, 36}, {90, 270}, 22);
+  engine::Transform* top =
+      UiParts::Panel(root.transform(), "frame", {700, 620}, {0, 0}, DungeonLook::kPanel)->sceneObject()->transform();
+  popup->_rankTitleLabel = UiParts::RichLabel(top, "rankTitleLabel", {200, 36}, {-210, 270}, 22);
+  popup->_rewardTitleLabel = UiParts::RichLabel(top, "rewardTitleLabel", {400, 36}, {90, 270}, 22);
   popup->_uiviewMyRewardItem =
       UIInstantMazeRankingRewardItem::Build(top, "myRewardItem")->GetComponent<UIInstantMazeRankingRewardItem>();
   popup->_uiviewMyRewardItem->sceneObject()->transform()->SetLocalPosition({0, 200, 0});
   engine::Transform* content = nullptr;
-  popup->_scrollRect = P::ScrollArea(top, "scrollArea", {620, 330}, {0, -20}, &content);
-  popup->_uiviewRewardItem = P::ListCell(UIInstantMazeRankingRewardItem::Build(content, "rewardItem"));
-  popup->_transformTooltipPosition = P::Rect(top, "tooltipPosition", {1, 1}, {0, 120});
-  popup->_buttonClose = P::Button(top, "buttonClose", {200, 56}, {0, -250});
-  P::Label(popup->_buttonClose->sceneObject()->transform(), "label", {200, 56}, {0, 0}, 22)->SetText("OK");
+  popup->_scrollRect = UiParts::ListArea(top, "scrollArea", {620, 330}, {0, -20}, UiParts::Flow::Down, &content);
+  popup->_uiviewRewardItem =
+      UICommonScrollViewCore::PlaceCellAtCorner(UIInstantMazeRankingRewardItem::Build(content, "rewardItem"));
+  popup->_transformTooltipPosition = UiParts::Rect(top, "tooltipPosition", {1, 1}, {0, 120});
+  popup->_buttonClose = UiParts::Button(top, "buttonClose", {200, 56}, {0, -250}, DungeonLook::kPanel);
+  UiParts::RichLabel(popup->_buttonClose->sceneObject()->transform(), "label", {200, 56}, {0, 0}, 22)->SetText("OK");
   root.SetActive(wasActive);
 }
 
@@ -41,8 +43,8 @@ UIInstantMazeRankingRewardPopup::UIInstantMazeRankingRewardPopup() = default;
 UIInstantMazeRankingRewardPopup::~UIInstantMazeRankingRewardPopup() = default;
 
 void UIInstantMazeRankingRewardPopup::Awake() {
-  P::Write(_rankTitleLabel.Get(), "unionRanking_ui_06");
-  P::Write(_rewardTitleLabel.Get(), "pvpUI_reward");
+  UiParts::Write(_rankTitleLabel.Get(), "unionRanking_ui_06");
+  UiParts::Write(_rewardTitleLabel.Get(), "pvpUI_reward");
   engine::Ref<UIInstantMazeRankingRewardPopup> self(this);
   if (_buttonClose) {
     _buttonClose->onClick.Add([self] {

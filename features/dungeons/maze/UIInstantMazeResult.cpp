@@ -12,16 +12,15 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
 #include "features/dungeons/maze/InstantMazeMain.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "net/connector/records/control_content.pb.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
-
-using P = InstantDungeonParts;
 
 namespace {
 
@@ -35,32 +34,35 @@ void UIInstantMazeResult::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* panel = root.AddComponent<UIInstantMazeResult>();
-  engine::Transform* top = P::Panel(root.transform(), "background", {1280, 720}, {0, 0})->transform();
-  panel->_winPage = P::Rect(top, "winPage", {900, 520}, {0, 30});
-  panel->_losePage = P::Rect(top, "losePage", {900, 520}, {0, 30});
-  panel->_titleLabel = P::Label(panel->_winPage->transform(), "titleLabel", {800, 60}, {0, 220}, 36);
-  panel->_loseTitleLabel = P::Label(panel->_losePage->transform(), "loseTitleLabel", {800, 60}, {0, 220}, 36);
+  engine::Transform* top =
+      UiParts::Panel(root.transform(), "background", {1280, 720}, {0, 0}, DungeonLook::kPanel)->transform();
+  panel->_winPage = UiParts::Rect(top, "winPage", {900, 520}, {0, 30});
+  panel->_losePage = UiParts::Rect(top, "losePage", {900, 520}, {0, 30});
+  panel->_titleLabel = UiParts::RichLabel(panel->_winPage->transform(), "titleLabel", {800, 60}, {0, 220}, 36);
+  panel->_loseTitleLabel = UiParts::RichLabel(panel->_losePage->transform(), "loseTitleLabel", {800, 60}, {0, 220}, 36);
   engine::SceneObject* pages[kRankLabelCount] = {panel->_winPage.Get(), panel->_losePage.Get()};
   for (engine::SceneObject* page : pages) {
-    panel->_rankLabels.push_back(P::Label(page->transform(), "rankLabel", {400, 40}, {-150, 150}));
-    panel->_gradeLabels.push_back(P::Label(page->transform(), "gradeLabel", {400, 40}, {-150, 110}));
+    panel->_rankLabels.push_back(UiParts::RichLabel(page->transform(), "rankLabel", {400, 40}, {-150, 150}, 24));
+    panel->_gradeLabels.push_back(UiParts::RichLabel(page->transform(), "gradeLabel", {400, 40}, {-150, 110}, 24));
   }
-  panel->_rankGainMark = P::Rect(top, "rankGainMark", {120, 40}, {150, 180});
-  panel->_rankGainLabel = P::Label(panel->_rankGainMark->transform(), "rankGainLabel", {120, 40}, {0, 0});
-  panel->_challengeGroup = P::Rect(panel->_winPage->transform(), "challengeInfo", {800, 220}, {0, -20});
+  panel->_rankGainMark = UiParts::Rect(top, "rankGainMark", {120, 40}, {150, 180});
+  panel->_rankGainLabel = UiParts::RichLabel(panel->_rankGainMark->transform(), "rankGainLabel", {120, 40}, {0, 0}, 24);
+  panel->_challengeGroup = UiParts::Rect(panel->_winPage->transform(), "challengeInfo", {800, 220}, {0, -20});
   for (std::size_t i = 0; i < kChallengeRows; ++i) {
     const std::string name = "challengeRow" + std::to_string(i);
-    panel->_challengeRows.push_back(P::Label(panel->_challengeGroup->transform(), name.c_str(), {800, 36},
-                                             {0, 90.0f - 40.0f * static_cast<float>(i)}, 20));
+    panel->_challengeRows.push_back(UiParts::RichLabel(panel->_challengeGroup->transform(), name.c_str(), {800, 36},
+                                                       {0, 90.0f - 40.0f * static_cast<float>(i)}, 20));
   }
-  panel->_clearTime = P::Rect(panel->_winPage->transform(), "clearTime", {500, 40}, {0, -170});
-  panel->_clearTimeTitle = P::Label(panel->_clearTime->transform(), "clearTimeTitle", {240, 40}, {-130, 0});
-  panel->_clearTimeLabel = P::Label(panel->_clearTime->transform(), "clearTimeLabel", {240, 40}, {130, 0});
-  panel->_remainTimeLabel = P::Label(top, "remainTimeLabel", {800, 40}, {0, -250});
-  panel->_buttonExit = P::Button(top, "buttonExit", {220, 60}, {-140, -310});
-  panel->_buttonExitLabel = P::Label(panel->_buttonExit->transform(), "label", {220, 60}, {0, 0});
-  panel->_buttonRetry = P::Button(top, "buttonRetry", {220, 60}, {140, -310});
-  panel->_buttonRetryLabel = P::Label(panel->_buttonRetry->transform(), "label", {220, 60}, {0, 0});
+  panel->_clearTime = UiParts::Rect(panel->_winPage->transform(), "clearTime", {500, 40}, {0, -170});
+  panel->_clearTimeTitle =
+      UiParts::RichLabel(panel->_clearTime->transform(), "clearTimeTitle", {240, 40}, {-130, 0}, 24);
+  panel->_clearTimeLabel =
+      UiParts::RichLabel(panel->_clearTime->transform(), "clearTimeLabel", {240, 40}, {130, 0}, 24);
+  panel->_remainTimeLabel = UiParts::RichLabel(top, "remainTimeLabel", {800, 40}, {0, -250}, 24);
+  panel->_buttonExit = UiParts::Button(top, "buttonExit", {220, 60}, {-140, -310}, DungeonLook::kPanel);
+  panel->_buttonExitLabel = UiParts::RichLabel(panel->_buttonExit->transform(), "label", {220, 60}, {0, 0}, 24);
+  panel->_buttonRetry = UiParts::Button(top, "buttonRetry", {220, 60}, {140, -310}, DungeonLook::kPanel);
+  panel->_buttonRetryLabel = UiParts::RichLabel(panel->_buttonRetry->transform(), "label", {220, 60}, {0, 0}, 24);
   root.SetActive(wasActive);
 }
 
@@ -71,10 +73,10 @@ void UIInstantMazeResult::Awake() { Init(); }
 void UIInstantMazeResult::Init() {
   if (_isInit) return;
   _isInit = true;
-  P::Write(_titleLabel.Get(), "itGetUI_dropText_instantClear");
-  P::Write(_loseTitleLabel.Get(), "pvpHUD_lose");
-  P::Write(_buttonExitLabel.Get(), "instant_dungeon_btn_out");
-  P::Write(_clearTimeTitle.Get(), "unionRanking_clear_time");
+  UiParts::Write(_titleLabel.Get(), "itGetUI_dropText_instantClear");
+  UiParts::Write(_loseTitleLabel.Get(), "pvpHUD_lose");
+  UiParts::Write(_buttonExitLabel.Get(), "instant_dungeon_btn_out");
+  UiParts::Write(_clearTimeTitle.Get(), "unionRanking_clear_time");
   engine::Ref<UIInstantMazeResult> self(this);
   if (_buttonExit) {
     _buttonExit->onClick.Add([self] {
@@ -96,8 +98,8 @@ void UIInstantMazeResult::SetLose(const KVNF::PCControlInstanceDungeon_Result& r
   Init();
   _isWin = false;
   _result_info = std::make_shared<KVNF::PCControlInstanceDungeon_Result>(result_info);
-  P::Write(_loseTitleLabel.Get(), "pvpHUD_lose");
-  P::Write(_buttonRetryLabel.Get(), "infiniteUI_retry");
+  UiParts::Write(_loseTitleLabel.Get(), "pvpHUD_lose");
+  UiParts::Write(_buttonRetryLabel.Get(), "infiniteUI_retry");
   SetRankInfo(result_info.has_pc_rank_info() ? &result_info.pc_rank_info() : nullptr);
   if (_buttonRetry) _buttonRetry->SetInteractable(true);
   _losePage->SetActive(true);
@@ -110,7 +112,7 @@ void UIInstantMazeResult::SetWin(const KVNF::PCControlInstanceDungeon_Result& re
   Init();
   _isWin = true;
   _result_info = std::make_shared<KVNF::PCControlInstanceDungeon_Result>(result_info);
-  P::Write(_buttonRetryLabel.Get(), "infiniteUI_nextfloor");
+  UiParts::Write(_buttonRetryLabel.Get(), "infiniteUI_nextfloor");
   SetRankInfo(result_info.has_pc_rank_info() ? &result_info.pc_rank_info() : nullptr);
   SetChallengeInfo();
   SetClearTime();
@@ -134,8 +136,8 @@ void UIInstantMazeResult::SetRankInfo(const KVNF::PCControlInstanceDungeon_PCRna
     _rankLabels[i]->SetText("-");
     _gradeLabels[i]->SetText("");
     if (!rankInfo) continue;
-    _rankLabels[i]->SetText(P::Format(StringsFace::Text("unionRanking_ui_11"), {rankInfo->cur_rank()}));
-    _gradeLabels[i]->SetText(P::Format(StringsFace::Text("unionRanking_ui_43"), {rankInfo->cur_grade_value()}));
+    _rankLabels[i]->SetText(UiParts::Format(StringsFace::Text("unionRanking_ui_11"), {rankInfo->cur_rank()}));
+    _gradeLabels[i]->SetText(UiParts::Format(StringsFace::Text("unionRanking_ui_43"), {rankInfo->cur_grade_value()}));
   }
 }
 
@@ -178,7 +180,7 @@ void UIInstantMazeResult::PlayExitRemainTimer(float remain_time) {
         UIInstantMazeResult* panel = self.Get();
         if (!panel) return;
         const auto left = static_cast<std::int64_t>(std::round(target - current));
-        panel->_remainTimeLabel->SetText(P::Format(panel->remainTimeFormatStr, {left}));
+        panel->_remainTimeLabel->SetText(UiParts::Format(panel->remainTimeFormatStr, {left}));
       }),
       MirelTimerEvent::FinishEvent([self] {
         if (UIInstantMazeResult* panel = self.Get()) panel->OnClickExit();

@@ -1,17 +1,16 @@
 #include "features/dungeons/maze/UIInstantMazeSeasonResultPopup.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/instant/DungeonTypeGroupInfo.h"
 #include "features/dungeons/maze/MazeItemStrip.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
-
-using P = InstantDungeonParts;
+#include "ui/framework/UiParts.h"
 
 namespace {
 constexpr const char* kUIInstantMazeSeasonResultPopupNone = "-";
@@ -22,20 +21,21 @@ void UIInstantMazeSeasonResultPopup::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({640, 460});
   auto* popup = root.AddComponent<UIInstantMazeSeasonResultPopup>();
-  engine::Transform* top = P::Panel(root.transform(), "frame", {640, 460}, {0, 0})->sceneObject()->transform();
-  popup->_dungeonNameLabel = P::Label(top, "dungeonNameLabel", {600, 40}, {0, 190}, 28);
-  popup->_seasonLabel = P::Label(top, "seasonLabel", {600, 32}, {0, 145}, 22);
-  popup->_rankLabel = P::Label(top, "rankLabel", {280, 32}, {-150, 95}, 22);
-  popup->_gradeLabel = P::Label(top, "gradeLabel", {280, 32}, {150, 95}, 22);
+  engine::Transform* top =
+      UiParts::Panel(root.transform(), "frame", {640, 460}, {0, 0}, DungeonLook::kPanel)->sceneObject()->transform();
+  popup->_dungeonNameLabel = UiParts::RichLabel(top, "dungeonNameLabel", {600, 40}, {0, 190}, 28);
+  popup->_seasonLabel = UiParts::RichLabel(top, "seasonLabel", {600, 32}, {0, 145}, 22);
+  popup->_rankLabel = UiParts::RichLabel(top, "rankLabel", {280, 32}, {-150, 95}, 22);
+  popup->_gradeLabel = UiParts::RichLabel(top, "gradeLabel", {280, 32}, {150, 95}, 22);
   popup->_uiRewardScrollView = MazeItemStrip::Build(top, "rewardScrollArea", {580, 100}, {0, -10});
-  popup->_infoLabel = P::Label(top, "infoLabel", {600, 30}, {0, -110}, 18);
-  popup->_buttonClose = P::Button(top, "buttonClose", {200, 56}, {0, -180});
-  P::Label(popup->_buttonClose->sceneObject()->transform(), "label", {200, 56}, {0, 0}, 22)->SetText("OK");
+  popup->_infoLabel = UiParts::RichLabel(top, "infoLabel", {600, 30}, {0, -110}, 18);
+  popup->_buttonClose = UiParts::Button(top, "buttonClose", {200, 56}, {0, -180}, DungeonLook::kPanel);
+  UiParts::RichLabel(popup->_buttonClose->sceneObject()->transform(), "label", {200, 56}, {0, 0}, 22)->SetText("OK");
   root.SetActive(wasActive);
 }
 
 void UIInstantMazeSeasonResultPopup::Awake() {
-  P::Write(_infoLabel.Get(), "pvpUI_seasonReward_postBox");
+  UiParts::Write(_infoLabel.Get(), "pvpUI_seasonReward_postBox");
   engine::Ref<UIInstantMazeSeasonResultPopup> self(this);
   if (_buttonClose) {
     _buttonClose->onClick.Add([self] {
@@ -51,18 +51,21 @@ void UIInstantMazeSeasonResultPopup::SetData(const std::string& mazeName, Dungeo
   if (_rankLabel) _rankLabel->SetText(kUIInstantMazeSeasonResultPopupNone);
   // The grade shows "-" itself: the string table has no key "-".
   if (_gradeLabel) _gradeLabel->SetText(kUIInstantMazeSeasonResultPopupNone);
-  if (_seasonLabel) _seasonLabel->SetText(P::Format(StringsFace::Text("pvpUI_seasonReward_Title"), {kUIInstantMazeSeasonResultPopupNone}));
+  if (_seasonLabel)
+    _seasonLabel->SetText(
+        UiParts::Format(StringsFace::Text("pvpUI_seasonReward_Title"), {kUIInstantMazeSeasonResultPopupNone}));
   MazeItemStrip* strip = _uiRewardScrollView.Get();
   if (!_mySeasonInfo) {
     if (strip) strip->Clear();
     return;
   }
   _curSeason = _mySeasonInfo->season();
-  if (_rankLabel) _rankLabel->SetText(P::Format(StringsFace::Text("unionRanking_ui_11"), {_mySeasonInfo->last_rank()}));
+  if (_rankLabel)
+    _rankLabel->SetText(UiParts::Format(StringsFace::Text("unionRanking_ui_11"), {_mySeasonInfo->last_rank()}));
   if (_gradeLabel) {
-    _gradeLabel->SetText(P::Format(StringsFace::Text("unionRanking_ui_43"), {_mySeasonInfo->last_grade_value()}));
+    _gradeLabel->SetText(UiParts::Format(StringsFace::Text("unionRanking_ui_43"), {_mySeasonInfo->last_grade_value()}));
   }
-  if (_seasonLabel) _seasonLabel->SetText(P::Format(StringsFace::Text("pvpUI_seasonReward_Title"), {_curSeason}));
+  if (_seasonLabel) _seasonLabel->SetText(UiParts::Format(StringsFace::Text("pvpUI_seasonReward_Title"), {_curSeason}));
   if (strip) strip->SetItems(_mySeasonInfo->reward_items());
 }
 

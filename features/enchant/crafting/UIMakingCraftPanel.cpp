@@ -19,6 +19,7 @@
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -68,7 +69,7 @@ void UIMakingCraftPanel::BuildTemplate(engine::SceneObject& root) {
       if (self) (self.Get()->*click)();
     };
   };
-  engine::SceneObject* craft = UIMakingParts::Part(root.transform(), "craftPart");
+  engine::SceneObject* craft = UiParts::Rect(root.transform(), "craftPart");
   engine::Transform* c = craft->transform();
   panel->craftPart_ = craft;
   // The whole part is the touch that reveals the next unit.
@@ -82,9 +83,9 @@ void UIMakingCraftPanel::BuildTemplate(engine::SceneObject& root) {
       ->onClick.Add(on(&UIMakingCraftPanel::OnClickSkip));
   UIMakingParts::Label(c, "levelTitle", 24, StringsFace::Text("create_sysmsg_8"));
   panel->levelLabel_ = UIMakingParts::Label(c, "levelText", 24);
-  engine::SceneObject* expBack = UIMakingParts::Part(c, "expBack");
+  engine::SceneObject* expBack = UiParts::Rect(c, "expBack");
   expBack->AddComponent<engine::Image>()->SetColor(kExpBack);
-  engine::SceneObject* fill = UIMakingParts::Part(expBack->transform(), "expFill");
+  engine::SceneObject* fill = UiParts::Rect(expBack->transform(), "expFill");
   fill->AddComponent<engine::Image>()->SetColor(kExpFill);
   if (engine::RectTransform* rect = engine::RectTransform::Of(fill)) {
     rect->SetAnchors({0, 0}, {0, 1});
@@ -92,12 +93,12 @@ void UIMakingCraftPanel::BuildTemplate(engine::SceneObject& root) {
     rect->SetSizeDelta({0, 0});
   }
   panel->expFillRect_ = fill->transform();
-  engine::SceneObject* result = UIMakingParts::Part(root.transform(), "resultPart");
+  engine::SceneObject* result = UiParts::Rect(root.transform(), "resultPart");
   engine::Transform* r = result->transform();
   panel->resultPart_ = result;
   UIMakingParts::Label(r, "title", 34, StringsFace::Text("create_sysmsg_20"));
   panel->countsLabel_ = UIMakingParts::Label(r, "counts", 26);
-  panel->resultRows_ = UIMakingParts::Part(r, "resultList")->transform();
+  panel->resultRows_ = UiParts::Rect(r, "resultList")->transform();
   UIMakingParts::LabelledButton(r, "confirmButton", kConfirm, StringsFace::Text("create_sysmsg_18"))
       ->onClick.Add(on(&UIMakingCraftPanel::Hide));
   result->SetActive(false);

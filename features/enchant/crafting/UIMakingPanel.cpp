@@ -10,7 +10,6 @@
 #include "features/enchant/crafting/UIMakingCraftPanel.h"
 #include "features/enchant/crafting/UIMakingPanelMaking.h"
 #include "features/enchant/crafting/UIMakingPanelRecipeList.h"
-#include "features/enchant/crafting/UIMakingParts.h"
 #include "features/enchant/crafting/UIMakingRow.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/session/MirelNetworkFieldServer.h"
@@ -18,6 +17,7 @@
 #include "services/PlatformFace.h"
 #include "services/QuestsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
@@ -38,10 +38,10 @@ void UIMakingPanel::BuildTemplate(engine::SceneObject& root) {
   root.AddComponent<engine::Image>()->SetColor(kUIMakingPanelBackdrop);
   auto* panel = root.AddComponent<UIMakingPanel>();
   engine::Transform* t = root.transform();
-  panel->tabsRoot_ = UIMakingParts::Part(t, "tabs")->transform();
-  engine::SceneObject* list = UIMakingParts::Part(t, "recipeList");
+  panel->tabsRoot_ = UiParts::Rect(t, "tabs")->transform();
+  engine::SceneObject* list = UiParts::Rect(t, "recipeList");
   UIMakingPanelRecipeList::BuildTemplate(*list);
-  engine::SceneObject* making = UIMakingParts::Part(t, "making");
+  engine::SceneObject* making = UiParts::Rect(t, "making");
   UIMakingPanelMaking::BuildTemplate(*making);
   panel->SetParts(list->GetComponent<UIMakingPanelRecipeList>(), making->GetComponent<UIMakingPanelMaking>());
 }

@@ -24,6 +24,7 @@
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -48,12 +49,12 @@ std::int64_t Owned(int itemKey) {
 
 void UIMakingPanelMaking::BuildTemplate(engine::SceneObject& root) {
   auto* making = root.AddComponent<UIMakingPanelMaking>();
-  engine::SceneObject* content = UIMakingParts::Part(root.transform(), "content");
+  engine::SceneObject* content = UiParts::Rect(root.transform(), "content");
   engine::Transform* t = content->transform();
   making->content_ = content;
   making->nameLabel_ = UIMakingParts::Label(t, "nameText", 30);
   making->levelLabel_ = UIMakingParts::Label(t, "levelText", 22);
-  making->materialContent_ = UIMakingParts::Part(t, "materialContent")->transform();
+  making->materialContent_ = UiParts::Rect(t, "materialContent")->transform();
   making->countLabel_ = UIMakingParts::Label(t, "countText", 24);
   making->goldLabel_ = UIMakingParts::Label(t, "goldText", 24);
   engine::Ref<UIMakingPanelMaking> self(making);

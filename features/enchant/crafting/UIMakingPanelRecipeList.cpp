@@ -8,10 +8,10 @@
 #include "engine/ui/RectTransform.h"
 #include "features/enchant/crafting/MakingManager.h"
 #include "features/enchant/crafting/UIMakingPanel.h"
-#include "features/enchant/crafting/UIMakingParts.h"
 #include "features/enchant/crafting/UIMakingRow.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -107,8 +107,8 @@ int UIMakingPanelRecipeList::IndexOfKey(int key) const {
 
 void UIMakingPanelRecipeList::BuildTemplate(engine::SceneObject& root) {
   auto* list = root.AddComponent<UIMakingPanelRecipeList>();
-  list->subGroupContent_ = UIMakingParts::Part(root.transform(), "subGroupContent")->transform();
-  list->makingItemContent_ = UIMakingParts::Part(root.transform(), "makingItemContent")->transform();
+  list->subGroupContent_ = UiParts::Rect(root.transform(), "subGroupContent")->transform();
+  list->makingItemContent_ = UiParts::Rect(root.transform(), "makingItemContent")->transform();
 }
 
 void UIMakingPanelRecipeList::MakeList() {

@@ -5,14 +5,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-
-engine::SceneObject* UIMakingParts::Part(engine::Transform* parent, const std::string& name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-}
+#include "ui/framework/UiParts.h"
 
 engine::Text* UIMakingParts::Label(engine::Transform* parent, const std::string& name, float fontSize,
                                    const std::string& text) {
-  auto* label = Part(parent, name)->AddComponent<engine::Text>();
+  auto* label = UiParts::Rect(parent, name)->AddComponent<engine::Text>();
   label->SetFontSize(fontSize);
   label->SetAlignment(engine::TextAnchor::MiddleCenter);
   if (!text.empty()) label->SetText(text);
@@ -21,7 +18,7 @@ engine::Text* UIMakingParts::Label(engine::Transform* parent, const std::string&
 
 engine::Button* UIMakingParts::LabelledButton(engine::Transform* parent, const std::string& name, engine::Color look,
                                               const std::string& text) {
-  engine::SceneObject* object = Part(parent, name);
+  engine::SceneObject* object = UiParts::Rect(parent, name);
   object->AddComponent<engine::Image>()->SetColor(look);
   auto* button = object->AddComponent<engine::Button>();
   engine::Text* label = Label(object->transform(), "label", 26, text);

@@ -11,11 +11,10 @@ class Text;
 class Transform;
 }  // namespace engine
 
-// What the crafting screens' templates are built of: a named rect, a
-// centred label, and a coloured button with its label.
+// The crafting screens' own pieces over the UI framework's parts (UiParts):
+// a centred label, and a coloured button with its label.
 class UIMakingParts {
  public:
-  static engine::SceneObject* Part(engine::Transform* parent, const std::string& name);
   static engine::Text* Label(engine::Transform* parent, const std::string& name, float fontSize,
                              const std::string& text = {});
   // The label, stretched over the button, says `text`.

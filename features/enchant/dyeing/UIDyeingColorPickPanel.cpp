@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "features/enchant/dyeing/UIDyeingColorPickItem.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
 
@@ -18,14 +19,6 @@ namespace {
 
 constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 constexpr int kBoardSize = 16;
-
-engine::SceneObject* Part(engine::Transform* parent, const std::string& name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-}
-
-engine::Text* Label(engine::Transform* parent, const char* name) {
-  return Part(parent, name)->AddComponent<engine::Text>();
-}
 
 // The palette's board: hues from left to right, from dark at the bottom to
 // full at the top.
@@ -52,18 +45,18 @@ UIColorPickWindow::BoardPixels PaletteBoard() {
 void UIDyeingColorPickPanel::BuildTemplate(engine::SceneObject& root) {
   auto* panel = root.AddComponent<UIDyeingColorPickPanel>();
   engine::Transform* t = root.transform();
-  panel->colorPickWindowRoot = Part(t, "colorPickWindowRoot")->transform();
-  panel->colorTitle = Label(t, "colorTitle");
-  panel->costTitle = Label(t, "costTitle");
-  panel->guideText = Label(t, "guideText");
-  panel->colorList = Part(t, "colorList");
-  panel->costList = Part(t, "costList");
-  engine::SceneObject* cancel = Part(t, "cancelButton");
+  panel->colorPickWindowRoot = UiParts::Rect(t, "colorPickWindowRoot")->transform();
+  panel->colorTitle = UiParts::MarkupLabel(t, "colorTitle");
+  panel->costTitle = UiParts::MarkupLabel(t, "costTitle");
+  panel->guideText = UiParts::MarkupLabel(t, "guideText");
+  panel->colorList = UiParts::Rect(t, "colorList");
+  panel->costList = UiParts::Rect(t, "costList");
+  engine::SceneObject* cancel = UiParts::Rect(t, "cancelButton");
   panel->cancelButton = cancel->AddComponent<engine::Button>();
-  panel->cancelLabel = Label(cancel->transform(), "label");
-  engine::SceneObject* dye = Part(t, "dyeButton");
+  panel->cancelLabel = UiParts::MarkupLabel(cancel->transform(), "label");
+  engine::SceneObject* dye = UiParts::Rect(t, "dyeButton");
   panel->dyeButton = dye->AddComponent<engine::Button>();
-  panel->dyeLabel = Label(dye->transform(), "label");
+  panel->dyeLabel = UiParts::MarkupLabel(dye->transform(), "label");
 }
 
 void UIDyeingColorPickPanel::Awake() {
@@ -111,7 +104,8 @@ void UIDyeingColorPickPanel::FillColorCells() {
   if (!list) return;
   while (_colorCells.size() < _colorItems.size()) {
     const int position = static_cast<int>(_colorCells.size());
-    UIDyeingColorPickItem* cell = UIDyeingColorPickItem::Build(*Part(list->transform(), "color" + std::to_string(position)));
+    UIDyeingColorPickItem* cell =
+        UIDyeingColorPickItem::Build(*UiParts::Rect(list->transform(), "color" + std::to_string(position)));
     cell->onClick = [this, position](int) { OnClickColorItem(position); };
     _colorCells.emplace_back(cell);
   }
@@ -148,17 +142,17 @@ void UIDyeingColorPickPanel::OpenPalette(int position) {
   if (_colorPickWindow) return;
   engine::Transform* root = colorPickWindowRoot.Get();
   if (!root) return;
-  engine::SceneObject* object = Part(root, "UIColorPickWindow");
+  engine::SceneObject* object = UiParts::Rect(root, "UIColorPickWindow");
   object->SetActive(false);
-  engine::SceneObject* board = Part(object->transform(), "colorPickBoard");
-  engine::SceneObject* selector = Part(board->transform(), "selector");
+  engine::SceneObject* board = UiParts::Rect(object->transform(), "colorPickBoard");
+  engine::SceneObject* selector = UiParts::Rect(board->transform(), "selector");
   if (auto* frame = engine::RectTransform::Of(board)) frame->SetSizeDelta({256, 256});
-  engine::SceneObject* close = Part(object->transform(), "closeButton");
+  engine::SceneObject* close = UiParts::Rect(object->transform(), "closeButton");
   auto* window = object->AddComponent<UIColorPickWindow>();
   window->_colorPickBoard = board->AddComponent<engine::Image>();
   window->_colorPickSelectorImg = selector->transform();
   window->_closeBtn = close->AddComponent<engine::Button>();
-  window->_descText = Label(object->transform(), "descText");
+  window->_descText = UiParts::MarkupLabel(object->transform(), "descText");
   window->boardTexture = PaletteBoard();
   window->_onPickedColor = [this, position](const engine::Color& color) {
     if (onColorPick) onColorPick(position, color, ColorStatus::PALLETE, false);
@@ -219,7 +213,7 @@ void UIDyeingColorPickPanel::FillCostCells() {
   if (!list) return;
   while (_costCells.size() < _costItems.size()) {
     const std::string name = "cost" + std::to_string(_costCells.size());
-    _costCells.emplace_back(UIDyeingCostItem::Build(*Part(list->transform(), name)));
+    _costCells.emplace_back(UIDyeingCostItem::Build(*UiParts::Rect(list->transform(), name)));
   }
   for (std::size_t i = 0; i < _costCells.size(); ++i) {
     UIDyeingCostItem* cell = _costCells[i].Get();

@@ -10,6 +10,7 @@
 #include "net/session/model/DEZExtensions.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
@@ -21,18 +22,6 @@ constexpr std::int32_t kSubAbility = 2;
 constexpr std::int32_t kDefaultState = 8;
 constexpr int kMainRows = 4;
 constexpr int kSubRows = 4;
-
-engine::SceneObject* Child(engine::Transform* parent, const std::string& name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-}
-
-engine::RichTextLabel* Label(engine::Transform* parent, const char* name) {
-  return Child(parent, name)->AddComponent<engine::RichTextLabel>();
-}
-
-void Show(const engine::Ref<engine::SceneObject>& part, bool shown) {
-  if (engine::SceneObject* object = part.Get()) object->SetActive(shown);
-}
 
 void ShowText(const engine::Ref<engine::RichTextLabel>& label, bool shown, const std::string& text = {}) {
   engine::RichTextLabel* l = label.Get();
@@ -81,24 +70,24 @@ void Compare(UIEnchantAbility& row, std::int32_t stat, double before, double aft
 
 void EnchantValueComparison::BuildTemplate(engine::SceneObject& parent) {
   engine::Transform* t = parent.transform();
-  EnchantLevel_Title = Label(t, "EnchantLevel_Title");
-  EnchantLevel_CurVal = Label(t, "EnchantLevel_CurVal");
-  EnchantLevel_NextVal = Label(t, "EnchantLevel_NextVal");
-  MainArrowIcon = Child(t, "MainArrowIcon");
-  FPLevel_Title = Label(t, "FPLevel_Title");
-  FPLevel_CurVal = Label(t, "FPLevel_CurVal");
-  FPLevel_NextVal = Label(t, "FPLevel_NextVal");
-  MainAbilities = Child(t, "MainAbilities");
-  SubAbilities = Child(t, "SubAbilities");
+  EnchantLevel_Title = UiParts::RichLabel(t, "EnchantLevel_Title");
+  EnchantLevel_CurVal = UiParts::RichLabel(t, "EnchantLevel_CurVal");
+  EnchantLevel_NextVal = UiParts::RichLabel(t, "EnchantLevel_NextVal");
+  MainArrowIcon = UiParts::Rect(t, "MainArrowIcon");
+  FPLevel_Title = UiParts::RichLabel(t, "FPLevel_Title");
+  FPLevel_CurVal = UiParts::RichLabel(t, "FPLevel_CurVal");
+  FPLevel_NextVal = UiParts::RichLabel(t, "FPLevel_NextVal");
+  MainAbilities = UiParts::Rect(t, "MainAbilities");
+  SubAbilities = UiParts::Rect(t, "SubAbilities");
   for (int i = 0; i < kMainRows; ++i) {
-    mainAbils.emplace_back(UIEnchantAbility::BuildTemplate(*Child(MainAbilities->transform(), "mainAbil" + std::to_string(i)), false));
+    mainAbils.emplace_back(UIEnchantAbility::BuildTemplate(*UiParts::Rect(MainAbilities->transform(), "mainAbil" + std::to_string(i)), false));
   }
   for (int i = 0; i < kSubRows; ++i) {
-    subAbils.emplace_back(UIEnchantAbility::BuildTemplate(*Child(SubAbilities->transform(), "subAbil" + std::to_string(i)), true));
+    subAbils.emplace_back(UIEnchantAbility::BuildTemplate(*UiParts::Rect(SubAbilities->transform(), "subAbil" + std::to_string(i)), true));
   }
-  optionDesc = Child(t, "optionDesc");
-  question_mark_icon = Child(optionDesc->transform(), "question_mark_icon");
-  optionDescText = Label(optionDesc->transform(), "optionDescText");
+  optionDesc = UiParts::Rect(t, "optionDesc");
+  question_mark_icon = UiParts::Rect(optionDesc->transform(), "question_mark_icon");
+  optionDescText = UiParts::RichLabel(optionDesc->transform(), "optionDescText");
   optionDesc->SetActive(false);
 }
 
@@ -137,7 +126,7 @@ void EnchantValueComparison::SetUpgradeLevel(const std::string& title, int prev,
   ShowText(EnchantLevel_Title, shown, title);
   ShowText(EnchantLevel_CurVal, shown, std::to_string(prev));
   ShowText(EnchantLevel_NextVal, shown && prev != next, std::to_string(next));
-  Show(MainArrowIcon, shown && prev != next);
+  UiParts::Show(MainArrowIcon, shown && prev != next);
 }
 
 void EnchantValueComparison::SetUpgradeFPLevel(const std::string& title, int prev, int next) {
@@ -151,7 +140,7 @@ void EnchantValueComparison::HideRows() {
   for (auto& row : mainAbils) {
     if (UIEnchantAbility* r = row.Get()) r->SetShown(false);
   }
-  Show(SubAbilities, false);
+  UiParts::Show(SubAbilities, false);
   for (auto& row : subAbils) {
     if (UIEnchantAbility* r = row.Get()) r->SetShown(false);
   }
@@ -187,27 +176,27 @@ void EnchantValueComparison::SetSubAbilitiesBeforeEnchant(const KVNFCopyClass::I
     desc->SetActive(reroll);
     if (reroll) {
       const bool sameCount = before.size() == after.size();
-      Show(question_mark_icon, !sameCount);
+      UiParts::Show(question_mark_icon, !sameCount);
       ShowText(optionDescText, true, StringsFace::Text(sameCount ? "enchantUI_RndEnchant" : "enchantUI_OptionAdd"));
     }
   }
   for (std::size_t i = 0; i < after.size() && i < subAbils.size(); ++i) {
     UIEnchantAbility* row = subAbils[i].Get();
     if (!row) continue;
-    Show(SubAbilities, true);
+    UiParts::Show(SubAbilities, true);
     const std::int32_t stat = after[i]->string_id();
     const int k = IndexOfStat(before, stat);
     row->HideMarks();
     row->SetShown(true);
     if (k < 0) {
       row->SetTexts("", "", "");
-      Show(row->arrowMark, false);
+      UiParts::Show(row->arrowMark, false);
       continue;
     }
     const double was = before[static_cast<std::size_t>(k)]->fvalue();
     const bool changes = !reroll && was != after[i]->fvalue();
     row->SetTexts(StatName(stat), StatValue(stat, was), changes ? StatValue(stat, after[i]->fvalue()) : "");
-    if (!reroll) Show(row->arrowMark, changes);
+    if (!reroll) UiParts::Show(row->arrowMark, changes);
   }
 }
 
@@ -217,22 +206,22 @@ void EnchantValueComparison::UpdateSubAbilitiesSuccession(const KVNFCopyClass::I
   const Entries before = Of(current, {kSubAbility});
   const Entries after = Of(preview, {kSubAbility});
   const bool reroll = preview.elv() % 3 == 0;
-  Show(question_mark_icon, reroll);
+  UiParts::Show(question_mark_icon, reroll);
   for (std::size_t i = 0; i < after.size() && i < subAbils.size(); ++i) {
     UIEnchantAbility* row = subAbils[i].Get();
     if (!row) continue;
-    Show(SubAbilities, true);
+    UiParts::Show(SubAbilities, true);
     row->SetShown(true);
     const std::int32_t stat = after[i]->string_id();
     const KVNF::TextItem* was = FindStat(before, stat);
     if (!was) {
       row->SetTexts("", "", "");
-      Show(row->arrowMark, false);
+      UiParts::Show(row->arrowMark, false);
       continue;
     }
     const bool changes = !reroll && was->fvalue() != after[i]->fvalue();
     row->SetTexts(StatName(stat), StatValue(stat, was->fvalue()), changes ? StatValue(stat, after[i]->fvalue()) : "");
-    if (!reroll) Show(row->arrowMark, changes);
+    if (!reroll) UiParts::Show(row->arrowMark, changes);
   }
 }
 
@@ -244,8 +233,8 @@ void EnchantValueComparison::UpdateSubAbilitiesAfterEnchant(const KVNFCopyClass:
   for (std::size_t i = 0; i < after.size() && i < subAbils.size(); ++i) {
     UIEnchantAbility* row = subAbils[i].Get();
     if (!row) continue;
-    Show(SubAbilities, true);
-    Show(optionDesc, false);
+    UiParts::Show(SubAbilities, true);
+    UiParts::Show(optionDesc, false);
     const std::int32_t stat = after[i]->string_id();
     const int k = IndexOfStat(before, stat);
     const double now = after[i]->fvalue();
@@ -254,12 +243,12 @@ void EnchantValueComparison::UpdateSubAbilitiesAfterEnchant(const KVNFCopyClass:
     row->SetShown(true);
     row->HideMarks();
     if (k < 0) {
-      Show(row->newMark, true);
-      Show(row->glow, true);
+      UiParts::Show(row->newMark, true);
+      UiParts::Show(row->glow, true);
       continue;
     }
     const double was = before[static_cast<std::size_t>(k)]->fvalue();
-    Show(row->arrowMark, was != now);
+    UiParts::Show(row->arrowMark, was != now);
     Compare(*row, stat, was, now);
   }
 }

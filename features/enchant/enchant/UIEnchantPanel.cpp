@@ -5,8 +5,8 @@
 
 #include "core/MirelHelper.h"
 #include "core/MirelPlayer.h"
-#include "data/rows/GameItemData.h"
 #include "data/rows/GameEnchantContents.h"
+#include "data/rows/GameItemData.h"
 #include "data/rows/GameItemEnchantData.h"
 #include "data/rows/GameSystemValueData.h"
 #include "engine/core/Log.h"
@@ -18,17 +18,17 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/enchant/enchant/EnchantContext.h"
-#include "features/enchant/enchant/EnchantUIParts.h"
 #include "net/connector/records/items.pb.h"
 #include "net/session/model/DEZExtensions.h"
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
-#include "services/QuestsFace.h"
 #include "services/PlatformFace.h"
+#include "services/QuestsFace.h"
 #include "services/SettingsFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
@@ -44,17 +44,6 @@ constexpr int kMaterialEffects = 3;
 constexpr float kDimAlpha = 0.764f;
 constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 constexpr const char* kProtectConfirmPref = "protect_confirm_popup_view_enable";
-
-using Parts = EnchantUIParts;
-constexpr auto Part = &EnchantUIParts::Part;
-constexpr auto UIEnchantPanelLabel = &EnchantUIParts::Label;
-constexpr auto ButtonPart = &EnchantUIParts::ButtonPart;
-constexpr auto UIEnchantPanelWrite = &EnchantUIParts::Write;
-
-template <class T>
-void Show(const T& part, bool shown) {
-  Parts::Show(part, shown);
-}
 
 void SetPressable(const engine::Ref<engine::Button>& button, bool pressable) {
   if (engine::Button* b = button.Get()) b->SetInteractable(pressable);
@@ -86,62 +75,64 @@ void UIEnchantPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* p = root.AddComponent<UIEnchantPanel>();
   engine::Transform* t = root.transform();
-  p->contents = Part(t, "contents");
+  p->contents = UiParts::Rect(t, "contents");
   engine::Transform* c = p->contents->transform();
-  p->acItems = Part(c, "acItems");
-  p->acEnchantItemSlot = Part(p->acItems->transform(), "acEnchantItemSlot");
+  p->acItems = UiParts::Rect(c, "acItems");
+  p->acEnchantItemSlot = UiParts::Rect(p->acItems->transform(), "acEnchantItemSlot");
   engine::Transform* slot = p->acEnchantItemSlot->transform();
-  p->enchantItemSlot_Pos = Part(slot, "enchantItemSlot_Pos");
-  p->acEnchantItemSlot_invenItem = Part(slot, "acEnchantItemSlot_invenItem");
-  p->acEnchantItemSlot_removeButton = ButtonPart(slot, "removeButton");
+  p->enchantItemSlot_Pos = UiParts::Rect(slot, "enchantItemSlot_Pos");
+  p->acEnchantItemSlot_invenItem = UiParts::Rect(slot, "acEnchantItemSlot_invenItem");
+  p->acEnchantItemSlot_removeButton = UiParts::Button(slot, "removeButton");
   for (int i = 0; i < kMaterialSlots; ++i) {
-    p->enchantMaterialSlots.emplace_back(
-        UIEnchantMaterialSlot::BuildTemplate(*Part(p->acItems->transform(), "enchantMaterialSlot" + std::to_string(i))));
+    p->enchantMaterialSlots.emplace_back(UIEnchantMaterialSlot::BuildTemplate(
+        *UiParts::Rect(p->acItems->transform(), "enchantMaterialSlot" + std::to_string(i))));
   }
-  p->acUpgradeValues = Part(c, "acUpgradeValues");
+  p->acUpgradeValues = UiParts::Rect(c, "acUpgradeValues");
   engine::Transform* u = p->acUpgradeValues->transform();
-  p->ready = Part(u, "ready");
-  UIEnchantPanelLabel(p->ready->transform(), "readyText");
-  p->value_changes = Part(u, "value_changes");
+  p->ready = UiParts::Rect(u, "ready");
+  UiParts::RichLabel(p->ready->transform(), "readyText");
+  p->value_changes = UiParts::Rect(u, "value_changes");
   p->values.BuildTemplate(*p->value_changes);
-  p->value_changes_btn_ok = ButtonPart(u, "value_changes_btn_ok");
-  UIEnchantPanelLabel(p->value_changes_btn_ok->transform(), "okText");
-  p->EnchantButton = ButtonPart(u, "EnchantButton");
-  p->EnchantButton_TitleText = UIEnchantPanelLabel(p->EnchantButton->transform(), "EnchantButton_TitleText");
-  p->EnchantButton_GoldText = UIEnchantPanelLabel(p->EnchantButton->transform(), "EnchantButton_GoldText");
-  p->ProtectButton = ButtonPart(u, "ProtectButton");
-  p->ProtectButton_Text = UIEnchantPanelLabel(p->ProtectButton->transform(), "ProtectButton_Text");
-  p->ProtectCheck = Part(p->ProtectButton->transform(), "ProtectCheck");
-  p->ProtectButtonDisable = ButtonPart(u, "ProtectButtonDisable");
-  p->ProtectItemCount = UIEnchantPanelLabel(u, "ProtectItemCount");
-  p->successPercent = Part(u, "successPercent");
-  p->successPercentText = UIEnchantPanelLabel(p->successPercent->transform(), "successPercentText");
-  p->result_message = Part(c, "result_message");
+  p->value_changes_btn_ok = UiParts::Button(u, "value_changes_btn_ok");
+  UiParts::RichLabel(p->value_changes_btn_ok->transform(), "okText");
+  p->EnchantButton = UiParts::Button(u, "EnchantButton");
+  p->EnchantButton_TitleText = UiParts::RichLabel(p->EnchantButton->transform(), "EnchantButton_TitleText");
+  p->EnchantButton_GoldText = UiParts::RichLabel(p->EnchantButton->transform(), "EnchantButton_GoldText");
+  p->ProtectButton = UiParts::Button(u, "ProtectButton");
+  p->ProtectButton_Text = UiParts::RichLabel(p->ProtectButton->transform(), "ProtectButton_Text");
+  p->ProtectCheck = UiParts::Rect(p->ProtectButton->transform(), "ProtectCheck");
+  p->ProtectButtonDisable = UiParts::Button(u, "ProtectButtonDisable");
+  p->ProtectItemCount = UiParts::RichLabel(u, "ProtectItemCount");
+  p->successPercent = UiParts::Rect(u, "successPercent");
+  p->successPercentText = UiParts::RichLabel(p->successPercent->transform(), "successPercentText");
+  p->result_message = UiParts::Rect(c, "result_message");
   engine::Transform* m = p->result_message->transform();
-  p->result_success = UIEnchantPanelLabel(m, "result_success");
-  p->result_fail = UIEnchantPanelLabel(m, "result_fail");
-  p->result_none = UIEnchantPanelLabel(m, "result_none");
-  p->result_break = UIEnchantPanelLabel(m, "result_break");
-  p->enchant_animate = Part(t, "enchant_animate");
-  engine::SceneObject* dim = Part(t, "black_dim");
+  p->result_success = UiParts::RichLabel(m, "result_success");
+  p->result_fail = UiParts::RichLabel(m, "result_fail");
+  p->result_none = UiParts::RichLabel(m, "result_none");
+  p->result_break = UiParts::RichLabel(m, "result_break");
+  p->enchant_animate = UiParts::Rect(t, "enchant_animate");
+  engine::SceneObject* dim = UiParts::Rect(t, "black_dim");
   p->black_dim = dim->AddComponent<engine::Image>();
   engine::Transform* fx = p->enchant_animate->transform();
-  p->eff_enchant_2_startact_small_loopglow = Part(fx, "eff_enchant_2_startact_small_loopglow");
-  p->eff_enchant_2_startact_small_glow_collision = Part(fx, "eff_enchant_2_startact_small_glow_collision");
-  p->eff_enchant_4_endact_item_success_front = Part(fx, "eff_enchant_4_endact_item_success_front");
-  p->eff_enchant_4_endact_item_faildown = Part(fx, "eff_enchant_4_endact_item_faildown");
-  p->eff_enchant_4_endact_item_failnone = Part(fx, "eff_enchant_4_endact_item_failnone");
-  p->eff_enchant_4_endact_item_protect_front = Part(fx, "eff_enchant_4_endact_item_protect_front");
-  p->eff_enchant_4_endact_item_protect_back = Part(fx, "eff_enchant_4_endact_item_protect_back");
-  p->eff_itemMake_4_Fail = Part(fx, "eff_itemMake_4_Fail");
+  p->eff_enchant_2_startact_small_loopglow = UiParts::Rect(fx, "eff_enchant_2_startact_small_loopglow");
+  p->eff_enchant_2_startact_small_glow_collision = UiParts::Rect(fx, "eff_enchant_2_startact_small_glow_collision");
+  p->eff_enchant_4_endact_item_success_front = UiParts::Rect(fx, "eff_enchant_4_endact_item_success_front");
+  p->eff_enchant_4_endact_item_faildown = UiParts::Rect(fx, "eff_enchant_4_endact_item_faildown");
+  p->eff_enchant_4_endact_item_failnone = UiParts::Rect(fx, "eff_enchant_4_endact_item_failnone");
+  p->eff_enchant_4_endact_item_protect_front = UiParts::Rect(fx, "eff_enchant_4_endact_item_protect_front");
+  p->eff_enchant_4_endact_item_protect_back = UiParts::Rect(fx, "eff_enchant_4_endact_item_protect_back");
+  p->eff_itemMake_4_Fail = UiParts::Rect(fx, "eff_itemMake_4_Fail");
   for (int i = 0; i < kMaterialEffects; ++i) {
-    p->eff_enchant_1_material_changes.emplace_back(Part(fx, "eff_enchant_1_material_change" + std::to_string(i)));
+    p->eff_enchant_1_material_changes.emplace_back(
+        UiParts::Rect(fx, "eff_enchant_1_material_change" + std::to_string(i)));
   }
-  p->fx_protect_icon = Part(fx, "fx_protect_icon");
-  p->fx_protect_button = Part(p->ProtectButton->transform(), "fx_protect_button");
-  p->eff_skillsetting_skill_enchant_buttonglow = Part(p->EnchantButton->transform(), "eff_skillsetting_skill_enchant_buttonglow");
-  p->skipButton = ButtonPart(t, "skipButton");
-  UIEnchantPanelLabel(p->skipButton->transform(), "skipText");
+  p->fx_protect_icon = UiParts::Rect(fx, "fx_protect_icon");
+  p->fx_protect_button = UiParts::Rect(p->ProtectButton->transform(), "fx_protect_button");
+  p->eff_skillsetting_skill_enchant_buttonglow =
+      UiParts::Rect(p->EnchantButton->transform(), "eff_skillsetting_skill_enchant_buttonglow");
+  p->skipButton = UiParts::Button(t, "skipButton");
+  UiParts::RichLabel(p->skipButton->transform(), "skipText");
 }
 
 // ------------------------------------------------------------- set-up
@@ -160,12 +151,12 @@ void UIEnchantPanel::InitControl() {
     EngineEventExtensions::AddListener(remove->onClick, call(&UIEnchantPanel::OnClickedRemoveEnchantItem), kClickSound);
     remove->sceneObject()->SetActive(false);
   }
-  Show(successPercent, false);
+  UiParts::Show(successPercent, false);
   ENCHANT_HIGH_LEVEL = GameSystemValueData::GetValueByKeystring("enchant_high_level");
   _protectItemKey = GameSystemValueData::GetValueByKeystring("enchant_back_protect");
   const std::shared_ptr<const GameItemData> protect = GameItemData::Find(_protectItemKey);
-  UIEnchantPanelWrite(ProtectButton_Text, CompositeFormat::Format(StringsFace::Text("enchantUI_protect_btn"),
-                                                    {protect ? protect->GetItemName() : std::string()}));
+  UiParts::SetText(ProtectButton_Text, CompositeFormat::Format(StringsFace::Text("enchantUI_protect_btn"),
+                                                               {protect ? protect->GetItemName() : std::string()}));
   if (engine::Button* b = EnchantButton.Get())
     EngineEventExtensions::AddListener(b->onClick, call(&UIEnchantPanel::OnClickedEnchantButton), kClickSound);
   if (engine::Button* b = ProtectButton.Get())
@@ -176,14 +167,14 @@ void UIEnchantPanel::InitControl() {
   if (engine::Button* b = value_changes_btn_ok.Get())
     EngineEventExtensions::AddListener(b->onClick, call(&UIEnchantPanel::OnClickedValueChangesOKButton),
                                        UISoundType::ButtonClick);
-  UIEnchantPanelWrite(EnchantButton_TitleText, StringsFace::Text("enchant_btn_ok"));
-  Show(eff_skillsetting_skill_enchant_buttonglow, false);
-  Show(values.optionDesc, false);
-  Show(skipButton, false);
-  UIEnchantPanelWrite(result_success, StringsFace::Text("enchant_success_title"));
-  UIEnchantPanelWrite(result_fail, StringsFace::Text("enchant_fail_title"));
-  UIEnchantPanelWrite(result_none, StringsFace::Text("enchant_stay"));
-  UIEnchantPanelWrite(result_break, StringsFace::Text("enchantUI_enchantDestroyed_title"));
+  UiParts::SetText(EnchantButton_TitleText, StringsFace::Text("enchant_btn_ok"));
+  UiParts::Show(eff_skillsetting_skill_enchant_buttonglow, false);
+  UiParts::Show(values.optionDesc, false);
+  UiParts::Show(skipButton, false);
+  UiParts::SetText(result_success, StringsFace::Text("enchant_success_title"));
+  UiParts::SetText(result_fail, StringsFace::Text("enchant_fail_title"));
+  UiParts::SetText(result_none, StringsFace::Text("enchant_stay"));
+  UiParts::SetText(result_break, StringsFace::Text("enchantUI_enchantDestroyed_title"));
   ResetMaterialSlots();
 }
 
@@ -196,19 +187,19 @@ void UIEnchantPanel::ResetMaterialSlots() {
 void UIEnchantPanel::Clear() {
   InitControl();
   values.ClearValues();
-  Show(successPercent, false);
+  UiParts::Show(successPercent, false);
   EnchantInvenItem = KVNFCopyClass::InvenItem();
   resultPacket = ItemChangeResCopyData();
-  Show(acEnchantItemSlot_invenItem, false);
-  Show(acEnchantItemSlot_removeButton, false);
+  UiParts::Show(acEnchantItemSlot_invenItem, false);
+  UiParts::Show(acEnchantItemSlot_removeButton, false);
   ResetMaterialSlots();
   InitEffectObjects();
   isEnchantItem = false;
   pendingContext_ = 0;
   if (answerWait_.IsRunning()) StopRoutine(answerWait_);
-  Show(EnchantButton, false);
-  Show(ProtectButton, false);
-  Show(value_changes_btn_ok, false);
+  UiParts::Show(EnchantButton, false);
+  UiParts::Show(ProtectButton, false);
+  UiParts::Show(value_changes_btn_ok, false);
   SetUpgradeValueStage(UpgradeValueStage::READY);
   TooltipsFace::Get().HideTwinTooltip();
 }
@@ -222,19 +213,19 @@ void UIEnchantPanel::SetUpgradeValueStage(UpgradeValueStage stage) {
       EnchantContext::getDefault()->AttachedEnchantItemID2 = 0;
     }
     ResetMaterialSlots();
-    Show(acUpgradeValues, true);
+    UiParts::Show(acUpgradeValues, true);
   }
-  Show(acItems, true);
-  Show(acEnchantItemSlot, true);
-  Show(ready, !view);
-  Show(value_changes, view);
-  Show(result_message, false);
-  Show(value_changes_btn_ok, false);
+  UiParts::Show(acItems, true);
+  UiParts::Show(acEnchantItemSlot, true);
+  UiParts::Show(ready, !view);
+  UiParts::Show(value_changes, view);
+  UiParts::Show(result_message, false);
+  UiParts::Show(value_changes_btn_ok, false);
   if (view) {
-    Show(EnchantButton, true);
-    Show(ProtectButton, true);
+    UiParts::Show(EnchantButton, true);
+    UiParts::Show(ProtectButton, true);
     if (HasItem() && acEnchantItemSlot_removeButton.Get()) {
-      Show(acEnchantItemSlot_removeButton, true);
+      UiParts::Show(acEnchantItemSlot_removeButton, true);
       acEnchantItemSlot_removeButton->transform()->SetAsLastSibling();
     }
   }
@@ -340,10 +331,10 @@ void UIEnchantPanel::UpdateEnchantCondition() {
   if (!step) {
     engine::Log::Info(kUIEnchantPanelTag, "item {} ({} tier {}) has no enchant step past level {}", EnchantInvenItem.Id(),
                       EnchantInvenItem.sort(), EnchantInvenItem.tier(), EnchantInvenItem.elv());
-    Show(acEnchantItemSlot_invenItem, false);
-    Show(acEnchantItemSlot_removeButton, false);
-    Show(EnchantButton, false);
-    Show(ProtectButton, false);
+    UiParts::Show(acEnchantItemSlot_invenItem, false);
+    UiParts::Show(acEnchantItemSlot_removeButton, false);
+    UiParts::Show(EnchantButton, false);
+    UiParts::Show(ProtectButton, false);
     InitEffectObjects();
     SetUpgradeValueStage(UpgradeValueStage::READY);
     return;
@@ -366,9 +357,9 @@ void UIEnchantPanel::UpdateEnchantCondition() {
     isEvent = true;
     break;
   }
-  Show(successPercent, true);
-  UIEnchantPanelWrite(successPercentText, Shortest(successPer / 100.0) + "%");
-  Show(acEnchantItemSlot_invenItem, true);
+  UiParts::Show(successPercent, true);
+  UiParts::SetText(successPercentText, Shortest(successPer / 100.0) + "%");
+  UiParts::Show(acEnchantItemSlot_invenItem, true);
   UpdateGold(price, isEvent);
   const bool goldEnough = MirelPlayer::GoldObserver.Value() >= price;
   curEnchantMaterialSlotList.clear();
@@ -388,15 +379,16 @@ void UIEnchantPanel::UpdateEnchantCondition() {
 }
 
 void UIEnchantPanel::UpdateGold(std::int64_t price, bool isEvent) {
-  UIEnchantPanelWrite(EnchantButton_GoldText, price == 0 && isEvent ? StringsFace::Text("popUp_btn_free") : std::to_string(price));
+  UiParts::SetText(EnchantButton_GoldText,
+                   price == 0 && isEvent ? StringsFace::Text("popUp_btn_free") : std::to_string(price));
 }
 
 void UIEnchantPanel::UpdateProtect(bool canDrop) {
-  Show(ProtectButtonDisable, !canDrop);
+  UiParts::Show(ProtectButtonDisable, !canDrop);
   const std::int64_t owned = ItemsFace::Get().GetHaveInvenItemTotalCount(_protectItemKey);
-  UIEnchantPanelWrite(ProtectItemCount, std::string("<color=") + (owned < 1 ? "red" : "green") + ">" +
-                              CompositeFormat::Format(StringsFace::Text("smUI_info_stone_text02"), {owned, 1}) +
-                              "</color>");
+  UiParts::SetText(ProtectItemCount,
+                   std::string("<color=") + (owned < 1 ? "red" : "green") + ">" +
+                       CompositeFormat::Format(StringsFace::Text("smUI_info_stone_text02"), {owned, 1}) + "</color>");
   SetPressable(ProtectButton, owned > 0);
 }
 
@@ -409,13 +401,13 @@ bool UIEnchantPanel::CanPressEnchant() const {
 
 void UIEnchantPanel::SetProtect(bool value) {
   _isProtect = value;
-  Show(ProtectCheck, value);
+  UiParts::Show(ProtectCheck, value);
   if (value && fx_protect_icon.Get() && enchantItemSlot_Pos.Get()) {
     fx_protect_icon->transform()->SetParent(enchantItemSlot_Pos->transform(), false);
     fx_protect_icon->transform()->SetLocalPosition({0, 0, 0});
   }
-  Show(fx_protect_icon, value);
-  Show(fx_protect_button, value);
+  UiParts::Show(fx_protect_icon, value);
+  UiParts::Show(fx_protect_button, value);
 }
 
 void UIEnchantPanel::OnClickedProtectButton() {
@@ -564,9 +556,9 @@ void UIEnchantPanel::OnProcessReceivedPacket() {
     } else if (!NextStepOf(now)) {
       ShowIcon(now);
       values.ShowAfterEnchant(SaveEnchantItem, now);
-      Show(EnchantButton, false);
-      Show(ProtectButton, false);
-      Show(value_changes_btn_ok, true);
+      UiParts::Show(EnchantButton, false);
+      UiParts::Show(ProtectButton, false);
+      UiParts::Show(value_changes_btn_ok, true);
     } else {
       ShowIcon(now);
       OnClickedValueChangesOKButton();
@@ -607,8 +599,8 @@ engine::Routine UIEnchantPanel::UpdateEnchantProgress() {
 engine::Routine UIEnchantPanel::PrevEnchantEffect() {
   _isTopbarDisable = true;
   SetTopbarEnabled(false);
-  Show(acEnchantItemSlot_removeButton, false);
-  Show(skipButton, true);
+  UiParts::Show(acEnchantItemSlot_removeButton, false);
+  UiParts::Show(skipButton, true);
   co_await engine::Seconds(0.1);
   UIFrameworkFace::Get().StopIndicator();
   SetDimAlpha(0.0f);
@@ -642,7 +634,7 @@ engine::Routine UIEnchantPanel::PrevEnchantEffect() {
   }
   co_await engine::Seconds(0.2);
   PlatformFace::PlayIfPresent("event:/se2d/item/enchant_progress");
-  for (auto& effect : eff_enchant_1_material_changes) Show(effect, true);
+  for (auto& effect : eff_enchant_1_material_changes) UiParts::Show(effect, true);
   co_await engine::Seconds(0.2);
   for (UIEnchantMaterialSlot* slot : curEnchantMaterialSlotList) slot->SetEmptySlot();
   co_await engine::Seconds(0.4);
@@ -651,7 +643,7 @@ engine::Routine UIEnchantPanel::PrevEnchantEffect() {
     loop->transform()->SetLocalPosition({0, 0, 0});
     loop->SetActive(true);
   }
-  Show(eff_enchant_2_startact_small_glow_collision, true);
+  UiParts::Show(eff_enchant_2_startact_small_glow_collision, true);
   co_await engine::Seconds(1.0);
   for (auto& effect : eff_enchant_1_material_changes) {
     if (engine::SceneObject* e = effect.Get()) {
@@ -671,8 +663,8 @@ void UIEnchantPanel::RestoreSlotParts() {
 }
 
 engine::Routine UIEnchantPanel::PostEnchantEffect() {
-  Show(skipButton, false);
-  Show(eff_enchant_2_startact_small_glow_collision, false);
+  UiParts::Show(skipButton, false);
+  UiParts::Show(eff_enchant_2_startact_small_glow_collision, false);
   SetDimAlpha(0.2f);
   co_await engine::NextFrame();
   while (!isReceivedEnchantPacket) co_await engine::NextFrame();
@@ -757,7 +749,7 @@ void UIEnchantPanel::ShowResultEffect(const std::vector<engine::SceneObject*>& e
 }
 
 void UIEnchantPanel::ShowResultMessage(engine::RichTextLabel* shown, const char* sound, const char* textKey) {
-  Show(result_message, true);
+  UiParts::Show(result_message, true);
   for (engine::RichTextLabel* label : {result_success.Get(), result_fail.Get(), result_none.Get(), result_break.Get()}) {
     if (label) label->sceneObject()->SetActive(label == shown);
   }
@@ -766,18 +758,18 @@ void UIEnchantPanel::ShowResultMessage(engine::RichTextLabel* shown, const char*
 }
 
 void UIEnchantPanel::InitEffectObjects() {
-  Show(eff_skillsetting_skill_enchant_buttonglow, false);
+  UiParts::Show(eff_skillsetting_skill_enchant_buttonglow, false);
   if (engine::Image* dim = black_dim.Get()) {
     dim->SetEnabled(false);
     dim->sceneObject()->SetActive(false);
   }
-  Show(eff_enchant_2_startact_small_glow_collision, false);
-  Show(eff_enchant_2_startact_small_loopglow, false);
+  UiParts::Show(eff_enchant_2_startact_small_glow_collision, false);
+  UiParts::Show(eff_enchant_2_startact_small_loopglow, false);
   for (auto* effect : {&eff_enchant_4_endact_item_success_front, &eff_enchant_4_endact_item_faildown,
                        &eff_enchant_4_endact_item_failnone, &eff_enchant_4_endact_item_protect_front,
                        &eff_enchant_4_endact_item_protect_back, &eff_itemMake_4_Fail, &fx_protect_icon,
                        &fx_protect_button}) {
-    Show(*effect, false);
+    UiParts::Show(*effect, false);
   }
   engine::Transform* layer = enchant_animate.Get() ? enchant_animate->transform() : nullptr;
   for (auto& effect : eff_enchant_1_material_changes) {

@@ -12,23 +12,12 @@
 #include "engine/ui/RichTextLabel.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace {
 
 constexpr std::int32_t kPassiveSection = 2;
-
-engine::SceneObject* Child(engine::Transform* parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-}
-
-engine::RichTextLabel* Label(engine::Transform* parent, const char* name) {
-  return Child(parent, name)->AddComponent<engine::RichTextLabel>();
-}
-
-void Write(const engine::Ref<engine::RichTextLabel>& label, const std::string& text) {
-  if (engine::RichTextLabel* l = label.Get()) l->SetText(text);
-}
 
 // 3, not 3.0; 2.5.
 std::string Shortest(double value) {
@@ -49,12 +38,12 @@ std::string OneDecimal(double value) {
 UIEnchantSkill* UIEnchantSkill::BuildTemplate(engine::SceneObject& root) {
   auto* row = root.AddComponent<UIEnchantSkill>();
   engine::Transform* t = root.transform();
-  row->_title = Child(t, "title");
-  row->_skillTitle = Label(row->_title->transform(), "skillTitle");
-  row->_skillCooltime = Label(row->_title->transform(), "skillCooltime");
-  row->_skillIcon = Child(t, "skillIcon")->AddComponent<engine::Image>();
-  row->_skillName = Label(t, "skillName");
-  row->_skillDesc = Label(t, "skillDesc");
+  row->_title = UiParts::Rect(t, "title");
+  row->_skillTitle = UiParts::RichLabel(row->_title->transform(), "skillTitle");
+  row->_skillCooltime = UiParts::RichLabel(row->_title->transform(), "skillCooltime");
+  row->_skillIcon = UiParts::Rect(t, "skillIcon")->AddComponent<engine::Image>();
+  row->_skillName = UiParts::RichLabel(t, "skillName");
+  row->_skillDesc = UiParts::RichLabel(t, "skillDesc");
   return row;
 }
 
@@ -75,15 +64,17 @@ void UIEnchantSkill::SetSkill(const KVNF::TextItem* skill, bool isSameLv, bool i
   const std::string name = StringsFace::Text(skillRow->skillNameString.str());
   const std::int32_t section = skillRow->skillSectionKey;
   const std::int32_t coolTime = skillRow->skillCoolTime;
-  Write(_skillName, CompositeFormat::Format("{0} Lv{1}", {name, std::to_string(level)}));
+  UiParts::SetText(_skillName, CompositeFormat::Format("{0} Lv{1}", {name, std::to_string(level)}));
   TooltipSkill record;
   record.key = key;
   record.level = level;
-  Write(_skillDesc, GameStringData::GetSkillTooltipText(&record, NullableString()));
+  UiParts::SetText(_skillDesc, GameStringData::GetSkillTooltipText(&record, NullableString()));
   if (isShowTitle) {
-    Write(_skillTitle, CompositeFormat::Format("{0} {1}", {StringsFace::Text(section == kPassiveSection ? "skUI_skTabPassive"
-                                                                                                        : "smUI_ActiveSkill"),
-                                                           StringsFace::Text("skUI_skillText")}));
+    UiParts::SetText(
+        _skillTitle,
+        CompositeFormat::Format(
+            "{0} {1}", {StringsFace::Text(section == kPassiveSection ? "skUI_skTabPassive" : "smUI_ActiveSkill"),
+                        StringsFace::Text("skUI_skillText")}));
     if (engine::RichTextLabel* cool = _skillCooltime.Get()) {
       cool->sceneObject()->SetActive(coolTime > 0);
       if (coolTime > 0) cool->SetText(OneDecimal(coolTime / 1000.0) + " s");

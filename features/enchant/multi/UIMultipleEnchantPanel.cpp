@@ -10,17 +10,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/enchant/enchant/EnchantContext.h"
-#include "features/enchant/enchant/EnchantUIParts.h"
 #include "features/enchant/multi/UIMultipleEnchantPanelControl.h"
 #include "features/enchant/multi/UIMultipleEnchantRequiredCurrency.h"
 #include "features/enchant/multi/UIMultipleEnchantTargetLevel.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
-
-using UI = EnchantUIParts;
 
 namespace {
 
@@ -37,27 +35,27 @@ void UIMultipleEnchantPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* p = root.AddComponent<UIMultipleEnchantPanel>();
   engine::Transform* t = root.transform();
-  p->_descriptionText = UI::Label(t, "descriptionText");
-  engine::SceneObject* added = UI::Part(t, "addedEquipItems");
-  p->_addedEquipItems = UI::Part(added->transform(), "items");
-  p->_selectedEquipItemCountText = UI::Label(added->transform(), "selectedEquipItemCountText");
-  p->_resetBtn = UI::ButtonPart(added->transform(), "resetBtn");
-  UI::Write(engine::Ref<engine::RichTextLabel>(UI::Label(p->_resetBtn->transform(), "resetTitleText")),
-            StringsFace::Text("pictorialUI_config_15"));
-  p->_emptyUI = UI::Part(added->transform(), "emptyUI");
-  p->_uiEnchantTargetLevel = UIMultipleEnchantTargetLevel::BuildTemplate(*UI::Part(t, "enchantTargetLevel"));
-  p->_uiRequiredCurrency = UIMultipleEnchantRequiredCurrency::BuildTemplate(*UI::Part(t, "requiredCurrency"));
-  p->_uiSuccessPercent = UI::Part(t, "successPercent");
-  p->_enchantBtn = UI::ButtonPart(t, "enchantBtn");
-  p->_enchantBtnTitleText = UI::Label(p->_enchantBtn->transform(), "enchantBtnTitleText");
+  p->_descriptionText = UiParts::RichLabel(t, "descriptionText");
+  engine::SceneObject* added = UiParts::Rect(t, "addedEquipItems");
+  p->_addedEquipItems = UiParts::Rect(added->transform(), "items");
+  p->_selectedEquipItemCountText = UiParts::RichLabel(added->transform(), "selectedEquipItemCountText");
+  p->_resetBtn = UiParts::Button(added->transform(), "resetBtn");
+  UiParts::SetText(engine::Ref<engine::RichTextLabel>(UiParts::RichLabel(p->_resetBtn->transform(), "resetTitleText")),
+                   StringsFace::Text("pictorialUI_config_15"));
+  p->_emptyUI = UiParts::Rect(added->transform(), "emptyUI");
+  p->_uiEnchantTargetLevel = UIMultipleEnchantTargetLevel::BuildTemplate(*UiParts::Rect(t, "enchantTargetLevel"));
+  p->_uiRequiredCurrency = UIMultipleEnchantRequiredCurrency::BuildTemplate(*UiParts::Rect(t, "requiredCurrency"));
+  p->_uiSuccessPercent = UiParts::Rect(t, "successPercent");
+  p->_enchantBtn = UiParts::Button(t, "enchantBtn");
+  p->_enchantBtnTitleText = UiParts::RichLabel(p->_enchantBtn->transform(), "enchantBtnTitleText");
 }
 
 void UIMultipleEnchantPanel::InitControl() {
   if (isInit_) return;
   isInit_ = true;
   _control = std::make_unique<UIMultipleEnchantPanelControl>(*this);
-  UI::Write(_descriptionText, StringsFace::Text("multi_enchant_desc_guide"));
-  UI::Write(_enchantBtnTitleText, StringsFace::Text("enchant_start"));
+  UiParts::SetText(_descriptionText, StringsFace::Text("multi_enchant_desc_guide"));
+  UiParts::SetText(_enchantBtnTitleText, StringsFace::Text("enchant_start"));
   engine::Ref<UIMultipleEnchantPanel> self(this);
   auto call = [self](void (UIMultipleEnchantPanelControl::*method)()) {
     return [self, method] {
@@ -120,18 +118,19 @@ void UIMultipleEnchantPanel::MakeAddedEquipItems() {
   ClearCells(addedCells_);
   EnchantContext& context = *EnchantContext::getDefault();
   const int count = context.AddMultiEnchantItemCount();
-  UI::Write(_selectedEquipItemCountText,
-            CompositeFormat::Format("{0} {1}", {StringsFace::Text("count_select_equipment"), std::to_string(count)}));
+  UiParts::SetText(
+      _selectedEquipItemCountText,
+      CompositeFormat::Format("{0} {1}", {StringsFace::Text("count_select_equipment"), std::to_string(count)}));
   if (engine::Button* b = _resetBtn.Get()) b->SetInteractable(count > 0);
-  UI::Show(_emptyUI, count < 1);
+  UiParts::Show(_emptyUI, count < 1);
   engine::SceneObject* root = _addedEquipItems.Get();
   if (!root) return;
   ItemsFace& items = ItemsFace::Get();
   for (const EnchantContext::Item& item : context.MultiEnchantItems()) {
     if (!item) continue;
-    engine::SceneObject* cell = UI::Part(root->transform(), "item" + std::to_string(item->Id()));
+    engine::SceneObject* cell = UiParts::Rect(root->transform(), "item" + std::to_string(item->Id()));
     items.SetInvenItemData(*cell, *item, InvenItemIconPreset::InvnetoryEquipment, false, false);
-    engine::Button* remove = UI::ButtonPart(cell->transform(), "closeBtn");
+    engine::Button* remove = UiParts::Button(cell->transform(), "closeBtn");
     engine::Ref<UIMultipleEnchantPanel> self(this);
     const std::int64_t id = item->Id();
     remove->onClick.Add([self, id] {
@@ -161,16 +160,16 @@ void UIMultipleEnchantPanel::MakeRequiredCurrency() {
 
 void UIMultipleEnchantPanel::MakeSuccessPercent(bool shown) {
   ClearCells(successCells_);
-  UI::Show(_uiSuccessPercent, shown);
+  UiParts::Show(_uiSuccessPercent, shown);
   engine::SceneObject* root = _uiSuccessPercent.Get();
   if (!shown || !root) return;
   int index = 0;
   for (const EnchantContext::Item& item : EnchantContext::getDefault()->MultiEnchantItems()) {
     if (!item) continue;
-    engine::SceneObject* cell = UI::Part(root->transform(), "percent" + std::to_string(index++));
-    engine::RichTextLabel* star = UI::Label(cell->transform(), "starLevelText");
-    engine::RichTextLabel* levels = UI::Label(cell->transform(), "nextEnchantText");
-    engine::RichTextLabel* rate = UI::Label(cell->transform(), "successPercentText");
+    engine::SceneObject* cell = UiParts::Rect(root->transform(), "percent" + std::to_string(index++));
+    engine::RichTextLabel* star = UiParts::RichLabel(cell->transform(), "starLevelText");
+    engine::RichTextLabel* levels = UiParts::RichLabel(cell->transform(), "nextEnchantText");
+    engine::RichTextLabel* rate = UiParts::RichLabel(cell->transform(), "successPercentText");
     const int elv = item->elv();
     const std::shared_ptr<GameItemEnchantData> row =
         GameItemEnchantData::FindSingle(NullableString(item->sort()), item->tier(), elv + 1, item->rarity());

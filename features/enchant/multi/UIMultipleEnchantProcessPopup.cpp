@@ -8,14 +8,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/enchant/enchant/EnchantContext.h"
-#include "features/enchant/enchant/EnchantUIParts.h"
 #include "features/enchant/multi/UIMultipleEnchantProcessPopupControl.h"
 #include "features/enchant/multi/UIMultipleEnchantRequiredCurrency.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
-
-using UI = EnchantUIParts;
 
 namespace {
 
@@ -40,23 +38,23 @@ void UIMultipleEnchantProcessPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* p = root.AddComponent<UIMultipleEnchantProcessPopup>();
   engine::Transform* t = root.transform();
-  p->_enchnatItemsScrollView = UI::Part(t, "enchantItems");
-  engine::SceneObject* levels = UI::Part(t, "levelItems");
+  p->_enchnatItemsScrollView = UiParts::Rect(t, "enchantItems");
+  engine::SceneObject* levels = UiParts::Rect(t, "levelItems");
   for (int i = 0; i < kLevelCells; ++i) {
-    engine::SceneObject* cell = UI::Part(levels->transform(), "level" + std::to_string(i));
+    engine::SceneObject* cell = UiParts::Rect(levels->transform(), "level" + std::to_string(i));
     LevelItem item;
     item.root = cell;
-    item._numberText = UI::Label(cell->transform(), "numberText");
-    item._completeImg = UI::Part(cell->transform(), "completeImg")->AddComponent<engine::Image>();
+    item._numberText = UiParts::RichLabel(cell->transform(), "numberText");
+    item._completeImg = UiParts::Rect(cell->transform(), "completeImg")->AddComponent<engine::Image>();
     item._completeImg->SetFillAmount(0.0f);
-    item._selectImg = UI::Part(cell->transform(), "selectImg");
+    item._selectImg = UiParts::Rect(cell->transform(), "selectImg");
     p->_levelItems.push_back(item);
   }
-  p->_uiRequiredCurrency = UIMultipleEnchantRequiredCurrency::BuildTemplate(*UI::Part(t, "requiredCurrency"));
-  p->_progressText = UI::Label(t, "progressText");
-  p->_stopPanel = UI::Part(t, "stopPanel");
-  p->_stopBtn = UI::ButtonPart(p->_stopPanel->transform(), "stopBtn");
-  p->_closeBtn = UI::ButtonPart(t, "closeBtn");
+  p->_uiRequiredCurrency = UIMultipleEnchantRequiredCurrency::BuildTemplate(*UiParts::Rect(t, "requiredCurrency"));
+  p->_progressText = UiParts::RichLabel(t, "progressText");
+  p->_stopPanel = UiParts::Rect(t, "stopPanel");
+  p->_stopBtn = UiParts::Button(p->_stopPanel->transform(), "stopBtn");
+  p->_closeBtn = UiParts::Button(t, "closeBtn");
 }
 
 void UIMultipleEnchantProcessPopup::OnOpen() {
@@ -88,10 +86,10 @@ void UIMultipleEnchantProcessPopup::MakeEnchantItem() {
   ItemsFace& items = ItemsFace::Get();
   for (const EnchantContext::Item& item : context.MultiEnchantItems()) {
     if (!item) continue;
-    engine::SceneObject* cell = UI::Part(root->transform(), "item" + std::to_string(item->Id()));
+    engine::SceneObject* cell = UiParts::Rect(root->transform(), "item" + std::to_string(item->Id()));
     items.SetInvenItemData(*cell, *item, InvenItemIconPreset::InvnetoryEquipment, false, false);
     const std::string mark = MarkOf(context.GetMultiEnchantState(item->Id()));
-    if (!mark.empty()) UI::Part(cell->transform(), mark);
+    if (!mark.empty()) UiParts::Rect(cell->transform(), mark);
     if (mark == "fail") PlatformFace::PlayIfPresent("event:/se2d/item/multi_enchant_fail");
     itemCells_.emplace_back(cell);
   }
@@ -110,7 +108,7 @@ void UIMultipleEnchantProcessPopup::MakeRequiredCurrency() {
   list->Refresh(cells);
 }
 
-void UIMultipleEnchantProcessPopup::SetProgressText(const std::string& text) { UI::Write(_progressText, text); }
+void UIMultipleEnchantProcessPopup::SetProgressText(const std::string& text) { UiParts::SetText(_progressText, text); }
 
 const std::string& UIMultipleEnchantProcessPopup::ProgressText() const {
   static const std::string kNone;
@@ -118,13 +116,13 @@ const std::string& UIMultipleEnchantProcessPopup::ProgressText() const {
   return label ? label->text() : kNone;
 }
 
-void UIMultipleEnchantProcessPopup::ShowStopBtn(bool shown) { UI::Show(_stopPanel, shown); }
+void UIMultipleEnchantProcessPopup::ShowStopBtn(bool shown) { UiParts::Show(_stopPanel, shown); }
 
 void UIMultipleEnchantProcessPopup::SetStopBtnInteraction(bool interactable) {
   if (engine::Button* b = _stopBtn.Get()) b->SetInteractable(interactable);
 }
 
-void UIMultipleEnchantProcessPopup::ShowCloseBtn(bool shown) { UI::Show(_closeBtn, shown); }
+void UIMultipleEnchantProcessPopup::ShowCloseBtn(bool shown) { UiParts::Show(_closeBtn, shown); }
 
 UIMultipleEnchantProcessPopup::LevelItem* UIMultipleEnchantProcessPopup::GetLevelItem(int level) {
   for (LevelItem& cell : _levelItems) {

@@ -3,10 +3,10 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/enchant/enchant/EnchantUIParts.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
@@ -26,13 +26,13 @@ void UIMultipleEnchantRequiredCurrency::Refresh(const std::vector<Cell>& cells) 
   cells_.clear();
   ItemsFace& items = ItemsFace::Get();
   for (const Cell& need : cells) {
-    engine::SceneObject* cell = EnchantUIParts::Part(transform(), "need" + std::to_string(need.itemKey));
+    engine::SceneObject* cell = UiParts::Rect(transform(), "need" + std::to_string(need.itemKey));
     KVNF::InvenItem record;
     record.mutable_item()->set_key(need.itemKey);
     KVNFCopyClass::InvenItem icon;
     icon.CopyEx(record);
     items.SetInvenItemData(*cell, icon, InvenItemIconPreset::InvnetoryEquipment, false, false);
-    engine::RichTextLabel* amount = EnchantUIParts::Label(cell->transform(), "countText");
+    engine::RichTextLabel* amount = UiParts::RichLabel(cell->transform(), "countText");
     amount->SetText(std::to_string(need.amount));
     amount->SetColor(need.enough ? kEnough : kShort);
     cells_.emplace_back(cell);

@@ -5,25 +5,23 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/enchant/enchant/EnchantUIParts.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
-
-using UI = EnchantUIParts;
 
 UIMultipleEnchantTargetLevel* UIMultipleEnchantTargetLevel::BuildTemplate(engine::SceneObject& root) {
   auto* w = root.AddComponent<UIMultipleEnchantTargetLevel>();
   engine::Transform* t = root.transform();
-  w->_enchantPercentBtn = UI::ButtonPart(t, "enchantPercentBtn");
-  w->_enchantPercentBtnTitleText = UI::Label(w->_enchantPercentBtn->transform(), "titleText");
-  w->_targetEnchantLevelTitleText = UI::Label(t, "targetEnchantLevelTitleText");
-  w->_countText = UI::Label(t, "countText");
-  w->_minBtn = UI::ButtonPart(t, "minBtn");
-  w->_maxBtn = UI::ButtonPart(t, "maxBtn");
-  w->_plusBtn = UI::ButtonPart(t, "plusBtn");
-  w->_minusBtn = UI::ButtonPart(t, "minusBtn");
-  UI::Write(w->_enchantPercentBtnTitleText, StringsFace::Text("comn_probability"));
-  UI::Write(w->_targetEnchantLevelTitleText, StringsFace::Text("enchant_target_level"));
+  w->_enchantPercentBtn = UiParts::Button(t, "enchantPercentBtn");
+  w->_enchantPercentBtnTitleText = UiParts::RichLabel(w->_enchantPercentBtn->transform(), "titleText");
+  w->_targetEnchantLevelTitleText = UiParts::RichLabel(t, "targetEnchantLevelTitleText");
+  w->_countText = UiParts::RichLabel(t, "countText");
+  w->_minBtn = UiParts::Button(t, "minBtn");
+  w->_maxBtn = UiParts::Button(t, "maxBtn");
+  w->_plusBtn = UiParts::Button(t, "plusBtn");
+  w->_minusBtn = UiParts::Button(t, "minusBtn");
+  UiParts::SetText(w->_enchantPercentBtnTitleText, StringsFace::Text("comn_probability"));
+  UiParts::SetText(w->_targetEnchantLevelTitleText, StringsFace::Text("enchant_target_level"));
   w->Bind(w->_enchantPercentBtn, &UIMultipleEnchantTargetLevel::OnEnchantPercentBtnEvent);
   w->Bind(w->_minBtn, &UIMultipleEnchantTargetLevel::OnMinBtnEvent);
   w->Bind(w->_maxBtn, &UIMultipleEnchantTargetLevel::OnMaxBtnEvent);
@@ -44,14 +42,14 @@ void UIMultipleEnchantTargetLevel::Bind(const engine::Ref<engine::Button>& butto
 }
 
 void UIMultipleEnchantTargetLevel::Reset() {
-  UI::Write(_countText, "1");
+  UiParts::SetText(_countText, "1");
   for (auto* button : {&_minBtn, &_minusBtn, &_maxBtn, &_plusBtn}) {
     if (engine::Button* b = button->Get()) b->SetInteractable(false);
   }
 }
 
 void UIMultipleEnchantTargetLevel::SetCountText(int level) {
-  UI::Write(_countText, std::to_string(level));
+  UiParts::SetText(_countText, std::to_string(level));
   const bool down = _minEnchantLevel < level;
   const bool up = level < _maxEnchantLevel;
   if (engine::Button* b = _minBtn.Get()) b->SetInteractable(down);

@@ -17,7 +17,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/enchant/enchant/EnchantStatText.h"
-#include "features/enchant/enchant/EnchantUIParts.h"
 #include "features/enchant/enchant/UIEnchantAbility.h"
 #include "features/enchant/enchant/UIEnchantSkill.h"
 #include "features/enchant/result/UISuccessionAbility.h"
@@ -27,9 +26,8 @@
 #include "services/SettingsFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
-
-using UI = EnchantUIParts;
 
 namespace {
 
@@ -80,57 +78,59 @@ void UIEnchantResultPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* p = root.AddComponent<UIEnchantResultPanel>();
   engine::Transform* t = root.transform();
-  engine::SceneObject* controller = UI::Part(t, "enchantAnimatorController");
+  engine::SceneObject* controller = UiParts::Rect(t, "enchantAnimatorController");
   controller->SetActive(false);
   p->_enchantAnimator = root.AddComponent<engine::Animator>();
   p->_enchantAnimator->SetClipSource([](std::string_view state) -> std::optional<engine::Animator::ClipInfo> {
     return engine::Animator::ClipInfo{state == "Ready" ? kReadyLength : kResultLength, false};
   });
   p->_enchantAnimator->SetController(controller);
-  p->_screenTouchButton = UI::ButtonPart(t, "screenTouchButton");
+  p->_screenTouchButton = UiParts::Button(t, "screenTouchButton");
   if (auto* dim = p->_screenTouchButton->sceneObject()->GetComponent<engine::Image>()) dim->SetColor(kDim);
-  p->_screenTouchText = UI::Label(p->_screenTouchButton->transform(), "screenTouchText");
-  p->_titleText = UI::Label(t, "titleText");
-  p->_itemParentObject = UI::Part(t, "itemParentObject");
-  p->_enchantInvenItem = UI::Part(p->_itemParentObject->transform(), "enchantInvenItem");
-  p->_itemPositionTargetTransform = UI::Part(t, "itemPositionTarget");
+  p->_screenTouchText = UiParts::RichLabel(p->_screenTouchButton->transform(), "screenTouchText");
+  p->_titleText = UiParts::RichLabel(t, "titleText");
+  p->_itemParentObject = UiParts::Rect(t, "itemParentObject");
+  p->_enchantInvenItem = UiParts::Rect(p->_itemParentObject->transform(), "enchantInvenItem");
+  p->_itemPositionTargetTransform = UiParts::Rect(t, "itemPositionTarget");
   p->_itemPositionTargetTransform->transform()->SetLocalPosition({0.0f, 160.0f, 0.0f});
-  p->_enchantPanelObject = UI::Part(t, "enchantPanel");
+  p->_enchantPanelObject = UiParts::Rect(t, "enchantPanel");
   engine::Transform* e = p->_enchantPanelObject->transform();
-  p->_enchantLevelTitleText = UI::Label(e, "enchantLevelTitleText");
-  p->_curLevelText = UI::Label(e, "curLevelText");
-  p->_nextLevelText = UI::Label(e, "nextLevelText");
-  engine::SceneObject* mains = UI::Part(e, "mainAbilities");
-  p->_enchantSubAbilityObject = UI::Part(e, "subAbilities");
-  p->_enchantSkillsObject = UI::Part(e, "skills");
+  p->_enchantLevelTitleText = UiParts::RichLabel(e, "enchantLevelTitleText");
+  p->_curLevelText = UiParts::RichLabel(e, "curLevelText");
+  p->_nextLevelText = UiParts::RichLabel(e, "nextLevelText");
+  engine::SceneObject* mains = UiParts::Rect(e, "mainAbilities");
+  p->_enchantSubAbilityObject = UiParts::Rect(e, "subAbilities");
+  p->_enchantSkillsObject = UiParts::Rect(e, "skills");
   for (int i = 0; i < kAbilityRows; ++i) {
     p->_enchantMainAbilityArray.emplace_back(
-        UIEnchantAbility::BuildTemplate(*UI::Part(mains->transform(), "mainAbil" + std::to_string(i)), false));
+        UIEnchantAbility::BuildTemplate(*UiParts::Rect(mains->transform(), "mainAbil" + std::to_string(i)), false));
     p->_enchantSubAbilityArray.emplace_back(UIEnchantAbility::BuildTemplate(
-        *UI::Part(p->_enchantSubAbilityObject->transform(), "subAbil" + std::to_string(i)), true));
+        *UiParts::Rect(p->_enchantSubAbilityObject->transform(), "subAbil" + std::to_string(i)), true));
   }
   for (int i = 0; i < 2; ++i) {
-    p->_enchantSkillArray.emplace_back(
-        UIEnchantSkill::BuildTemplate(*UI::Part(p->_enchantSkillsObject->transform(), "skill" + std::to_string(i))));
+    p->_enchantSkillArray.emplace_back(UIEnchantSkill::BuildTemplate(
+        *UiParts::Rect(p->_enchantSkillsObject->transform(), "skill" + std::to_string(i))));
   }
-  p->_disassemblePanelObject = UI::Part(t, "disassemblePanel");
-  p->_failTitleText = UI::Label(p->_disassemblePanelObject->transform(), "failTitleText");
-  p->_disassembleScrollView = UI::Part(p->_disassemblePanelObject->transform(), "disassembleScrollView");
-  p->_optionSuccessionPanelObject = UI::Part(t, "optionSuccessionPanel");
+  p->_disassemblePanelObject = UiParts::Rect(t, "disassemblePanel");
+  p->_failTitleText = UiParts::RichLabel(p->_disassemblePanelObject->transform(), "failTitleText");
+  p->_disassembleScrollView = UiParts::Rect(p->_disassemblePanelObject->transform(), "disassembleScrollView");
+  p->_optionSuccessionPanelObject = UiParts::Rect(t, "optionSuccessionPanel");
   engine::Transform* o = p->_optionSuccessionPanelObject->transform();
   for (int i = 0; i < kAbilityRows; ++i) {
-    p->_optionMainAbilityArray.emplace_back(UISuccessionAbility::BuildTemplate(*UI::Part(o, "optionMain" + std::to_string(i))));
+    p->_optionMainAbilityArray.emplace_back(
+        UISuccessionAbility::BuildTemplate(*UiParts::Rect(o, "optionMain" + std::to_string(i))));
   }
   for (int i = 0; i < kAbilityRows; ++i) {
-    p->_optionSubAbilityArray.emplace_back(UISuccessionAbility::BuildTemplate(*UI::Part(o, "optionSub" + std::to_string(i))));
+    p->_optionSubAbilityArray.emplace_back(
+        UISuccessionAbility::BuildTemplate(*UiParts::Rect(o, "optionSub" + std::to_string(i))));
   }
-  p->_okButton = UI::ButtonPart(t, "okButton");
+  p->_okButton = UiParts::Button(t, "okButton");
   if (auto* face = p->_okButton->sceneObject()->GetComponent<engine::Image>()) face->SetColor(kButtonFace);
-  p->_okButtonText = UI::Label(p->_okButton->transform(), "okButtonText");
-  p->_closeButton = UI::ButtonPart(t, "closeButton");
-  p->_skipButton = UI::ButtonPart(t, "skipButton");
+  p->_okButtonText = UiParts::RichLabel(p->_okButton->transform(), "okButtonText");
+  p->_closeButton = UiParts::Button(t, "closeButton");
+  p->_skipButton = UiParts::Button(t, "skipButton");
   if (auto* face = p->_skipButton->sceneObject()->GetComponent<engine::Image>()) face->SetColor(kButtonFace);
-  p->_skipText = UI::Label(p->_skipButton->transform(), "skipText");
+  p->_skipText = UiParts::RichLabel(p->_skipButton->transform(), "skipText");
   p->_skipButton->sceneObject()->SetActive(false);
   p->_enchantPanelObject->SetActive(false);
   p->_disassemblePanelObject->SetActive(false);
@@ -142,11 +142,11 @@ void UIEnchantResultPanel::BuildTemplate(engine::SceneObject& root) {
 void UIEnchantResultPanel::InitControl() {
   if (_isInit) return;
   _isInit = true;
-  UI::Write(_failTitleText, StringsFace::Text("enchantUI_enchantDestroyed"));
-  UI::Write(_enchantLevelTitleText, StringsFace::Text("enchant_levelinfo"));
-  UI::Write(_okButtonText, StringsFace::Text("popUp_btn_confirm"));
-  UI::Write(_screenTouchText, StringsFace::Text("create_sysmsg_16"));
-  UI::Write(_skipText, StringsFace::Text("create_sysmsg_26"));
+  UiParts::SetText(_failTitleText, StringsFace::Text("enchantUI_enchantDestroyed"));
+  UiParts::SetText(_enchantLevelTitleText, StringsFace::Text("enchant_levelinfo"));
+  UiParts::SetText(_okButtonText, StringsFace::Text("popUp_btn_confirm"));
+  UiParts::SetText(_screenTouchText, StringsFace::Text("create_sysmsg_16"));
+  UiParts::SetText(_skipText, StringsFace::Text("create_sysmsg_26"));
   engine::Ref<UIEnchantResultPanel> self(this);
   auto call = [self](void (UIEnchantResultPanel::*method)()) {
     return [self, method] {
@@ -260,19 +260,19 @@ void UIEnchantResultPanel::OnDestroy() {
 
 void UIEnchantResultPanel::EnchantProcess(EnchantState state) {
   if (state == _curState) return;
-  UI::Show(_skipButton, true);
+  UiParts::Show(_skipButton, true);
   float startTime = 0.0f;
   if (state == EnchantState::Skip) {
-    UI::Show(_skipButton, false);
+    UiParts::Show(_skipButton, false);
     state = _enchantResult;
     startTime = 1.0f;
   }
   _curState = state;
   // The call to touch belongs to the intro.
-  UI::Show(_screenTouchText, state == EnchantState::Ready);
+  UiParts::Show(_screenTouchText, state == EnchantState::Ready);
   switch (state) {
     case EnchantState::Ready:
-      UI::Show(_skipButton, false);
+      UiParts::Show(_skipButton, false);
       PlayAnimation("Ready", startTime, 1.0f, &UIEnchantResultPanel::StartIntroSound);
       return;
     case EnchantState::Upgrade:
@@ -308,11 +308,11 @@ void UIEnchantResultPanel::EnchantProcess(EnchantState state) {
 void UIEnchantResultPanel::ShowBoard(engine::SceneObject* shown) {
   for (engine::SceneObject* board :
        {_enchantPanelObject.Get(), _disassemblePanelObject.Get(), _optionSuccessionPanelObject.Get()}) {
-    UI::Show(board, board == shown);
+    UiParts::Show(board, board == shown);
   }
 }
 
-void UIEnchantResultPanel::SetTitle(const char* key) { UI::Write(_titleText, StringsFace::Text(key)); }
+void UIEnchantResultPanel::SetTitle(const char* key) { UiParts::SetText(_titleText, StringsFace::Text(key)); }
 
 void UIEnchantResultPanel::PlayAnimation(const std::string& name, float startTime, float callbackTime,
                                          void (UIEnchantResultPanel::*callback)()) {
@@ -434,7 +434,7 @@ void UIEnchantResultPanel::EffectItemEnchantEnd() {
     }
   }
   if (moveRoutine_.IsRunning()) StopRoutine(moveRoutine_);
-  UI::Show(_skipButton, false);
+  UiParts::Show(_skipButton, false);
   if (_curMode == ModeState::Enchant && SettingsFace::Get().IsSkipEnchantCutscene()) return;
   StartAnimationMove(_itemMoveDuration, kItemMoveDelay);
 }
@@ -480,14 +480,14 @@ void UIEnchantResultPanel::SetSkipResultItemPosition() {
 
 void UIEnchantResultPanel::SetEnchantAbilityValues() {
   const KVNFCopyClass::InvenItem* after = NextItem();
-  UI::Write(_curLevelText, std::to_string(_curInvenItem.elv()));
-  UI::Write(_nextLevelText, std::to_string(after ? after->elv() : 0));
-  for (auto& row : _enchantMainAbilityArray) UI::Show(row, false);
-  for (auto& row : _enchantSubAbilityArray) UI::Show(row, false);
+  UiParts::SetText(_curLevelText, std::to_string(_curInvenItem.elv()));
+  UiParts::SetText(_nextLevelText, std::to_string(after ? after->elv() : 0));
+  for (auto& row : _enchantMainAbilityArray) UiParts::Show(row, false);
+  for (auto& row : _enchantSubAbilityArray) UiParts::Show(row, false);
   UpdateMainAbilities(_curInvenItem, after);
   const bool orb = enchantItemDataInfo && enchantItemDataInfo->sort.str() == "orb";
-  UI::Show(_enchantSubAbilityObject, !orb);
-  UI::Show(_enchantSkillsObject, orb);
+  UiParts::Show(_enchantSubAbilityObject, !orb);
+  UiParts::Show(_enchantSkillsObject, orb);
   if (orb) {
     UpdateSkillEnchant(_curInvenItem, after);
   } else {
@@ -505,7 +505,7 @@ void UIEnchantResultPanel::UpdateMainAbilities(const KVNFCopyClass::InvenItem& b
     if (!row) continue;
     row->SetTexts("-", "-", "-");
     row->HideMarks();
-    UI::Show(row->arrowMark, false);
+    UiParts::Show(row->arrowMark, false);
     row->SetShown(i < was.size());
     if (i >= was.size()) continue;
     if (i == 0) {
@@ -519,7 +519,7 @@ void UIEnchantResultPanel::UpdateMainAbilities(const KVNFCopyClass::InvenItem& b
     const double a = was[i]->fvalue();
     const double b = match->fvalue();
     row->SetTexts(EnchantStatText::Name(stat), EnchantStatText::Value(stat, a), EnchantStatText::Value(stat, b));
-    UI::Show(row->arrowMark, true);
+    UiParts::Show(row->arrowMark, true);
     if (a < b) row->ShowUp(EnchantStatText::Value(stat, b - a));
     if (a > b) row->ShowDown(EnchantStatText::Value(stat, a - b));
   }
@@ -544,14 +544,14 @@ void UIEnchantResultPanel::UpdateSubAbilitiesEnchant(const KVNFCopyClass::InvenI
     row->SetTexts(EnchantStatText::Name(stat), match ? EnchantStatText::Value(stat, match->fvalue()) : "-",
                   EnchantStatText::Value(stat, b));
     row->HideMarks();
-    UI::Show(row->arrowMark, false);
+    UiParts::Show(row->arrowMark, false);
     if (!match) {
-      UI::Show(row->newMark, true);
-      UI::Show(row->glow, true);
+      UiParts::Show(row->newMark, true);
+      UiParts::Show(row->glow, true);
       continue;
     }
     const double a = match->fvalue();
-    UI::Show(row->arrowMark, true);
+    UiParts::Show(row->arrowMark, true);
     if (a < b) row->ShowUp(EnchantStatText::Value(stat, b - a));
     if (a > b) row->ShowDown(EnchantStatText::Value(stat, a - b));
   }
@@ -564,7 +564,7 @@ void UIEnchantResultPanel::UpdateSkillEnchant(const KVNFCopyClass::InvenItem& be
   const KVNF::TextItem* a = was.empty() ? nullptr : was.front();
   const KVNF::TextItem* b = now.empty() ? nullptr : now.front();
   const bool both = a && b;
-  UI::Show(_enchantSkillsObject, both);
+  UiParts::Show(_enchantSkillsObject, both);
   const bool sameLevel = both && a->fvalue() == b->fvalue();
   if (_enchantSkillArray.size() < 2) return;
   if (UIEnchantSkill* row = _enchantSkillArray[0].Get()) row->SetSkill(a, false, true);
@@ -575,9 +575,9 @@ void UIEnchantResultPanel::UpdateOptionSuccession(const char* key) {
   if (OnRefreshInventory) OnRefreshInventory();
   SetTitle(key);
   const KVNFCopyClass::InvenItem* item = NextItem();
-  UI::Write(_curLevelText, std::to_string(item ? item->elv() : 0));
-  for (auto& row : _enchantMainAbilityArray) UI::Show(row, false);
-  for (auto& row : _enchantSubAbilityArray) UI::Show(row, false);
+  UiParts::SetText(_curLevelText, std::to_string(item ? item->elv() : 0));
+  for (auto& row : _enchantMainAbilityArray) UiParts::Show(row, false);
+  for (auto& row : _enchantSubAbilityArray) UiParts::Show(row, false);
   Entries mains = item ? Of(*item, {kMainAbility, kDefaultState}) : Entries();
   mains.insert(mains.begin(), nullptr);
   for (std::size_t i = 0; i < _optionMainAbilityArray.size(); ++i) {
@@ -634,7 +634,7 @@ void UIEnchantResultPanel::FillDisassembleList() {
   if (!list) return;
   ItemsFace& items = ItemsFace::Get();
   for (std::size_t i = 0; i < _disassembleItemList.size(); ++i) {
-    engine::SceneObject* cell = UI::Part(list->transform(), "material" + std::to_string(i));
+    engine::SceneObject* cell = UiParts::Rect(list->transform(), "material" + std::to_string(i));
     items.SetInvenItemData(*cell, _disassembleItemList[i], InvenItemIconPreset::InventoryNormal, false, false);
     engine::Ref<UIEnchantResultPanel> self(this);
     auto item = std::make_shared<KVNFCopyClass::InvenItem>(_disassembleItemList[i]);

@@ -22,9 +22,8 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
-
-using UI = EnchantUIParts;
 
 namespace {
 
@@ -68,18 +67,20 @@ UIEnchantSuccessionPanel* UIEnchantSuccessionPanel::BuildTemplate(engine::SceneO
   auto* p = root.AddComponent<UIEnchantSuccessionPanel>();
   engine::Transform* t = root.transform();
   const char* slotNames[] = {"materialSlot", "targetSlot", "resultSlot"};
-  for (int i = 0; i < MAX; ++i) p->_slots[i] = UIEnchantSuccessionSlot::BuildTemplate(*UI::Part(t, slotNames[i]));
-  p->_infoRoot = UI::Part(t, "infoRoot");
-  for (int i = 0; i < 3; ++i) p->_infoTexts.emplace_back(UI::Label(p->_infoRoot->transform(), "infoText" + std::to_string(i)));
-  p->_abilitiesRoot = UI::Part(t, "abilitiesRoot");
+  for (int i = 0; i < MAX; ++i) p->_slots[i] = UIEnchantSuccessionSlot::BuildTemplate(*UiParts::Rect(t, slotNames[i]));
+  p->_infoRoot = UiParts::Rect(t, "infoRoot");
+  for (int i = 0; i < 3; ++i)
+    p->_infoTexts.emplace_back(UiParts::RichLabel(p->_infoRoot->transform(), "infoText" + std::to_string(i)));
+  p->_abilitiesRoot = UiParts::Rect(t, "abilitiesRoot");
   p->values.BuildTemplate(*p->_abilitiesRoot);
-  p->_skillRoot = UI::Part(p->_abilitiesRoot->transform(), "skillRoot");
+  p->_skillRoot = UiParts::Rect(p->_abilitiesRoot->transform(), "skillRoot");
   for (int i = 0; i < 2; ++i)
-    p->_skills.emplace_back(UIEnchantSkill::BuildTemplate(*UI::Part(p->_skillRoot->transform(), "skill" + std::to_string(i))));
-  p->_stepText = UI::Label(t, "stepText");
-  p->_successionButton = UI::ButtonPart(t, "successionButton");
-  p->_successionButtonText = UI::Label(p->_successionButton->transform(), "titleText");
-  p->_successionButtonGlow = UI::Part(p->_successionButton->transform(), "glow");
+    p->_skills.emplace_back(
+        UIEnchantSkill::BuildTemplate(*UiParts::Rect(p->_skillRoot->transform(), "skill" + std::to_string(i))));
+  p->_stepText = UiParts::RichLabel(t, "stepText");
+  p->_successionButton = UiParts::Button(t, "successionButton");
+  p->_successionButtonText = UiParts::RichLabel(p->_successionButton->transform(), "titleText");
+  p->_successionButtonGlow = UiParts::Rect(p->_successionButton->transform(), "glow");
   return p;
 }
 
@@ -89,18 +90,18 @@ void UIEnchantSuccessionPanel::InitControl() {
   SUCCESSION_MIN_LEVEL = GameSystemValueData::GetValueById(kMinLevelValueId);
   const char* steps[] = {"enchantSuccession_desc_step1", "enchantSuccession_desc_step2", "enchantSuccession_desc_step3"};
   for (std::size_t i = 0; i < STEPS_DESC.size(); ++i) STEPS_DESC[i] = StringsFace::Text(steps[i]);
-  UI::Write(_stepText, STEPS_DESC[0]);
+  UiParts::SetText(_stepText, STEPS_DESC[0]);
   const char* infos[] = {"enchantSuccession_desc_1", "enchantSuccession_desc_2", "enchantSuccession_desc_3"};
-  for (std::size_t i = 0; i < _infoTexts.size(); ++i) UI::Write(_infoTexts[i], StringsFace::Text(infos[i]));
+  for (std::size_t i = 0; i < _infoTexts.size(); ++i) UiParts::SetText(_infoTexts[i], StringsFace::Text(infos[i]));
   engine::Ref<UIEnchantSuccessionPanel> self(this);
   if (engine::Button* b = _successionButton.Get()) {
     EngineEventExtensions::AddListener(b->onClick, [self] {
       if (UIEnchantSuccessionPanel* panel = self.Get()) panel->OnClickSuccessionButton();
     }, UISoundType::ButtonClick);
   }
-  UI::Write(_successionButtonText, StringsFace::Text("enchantSuccession_comn"));
-  UI::Show(_successionButtonGlow, false);
-  UI::Show(values.MainAbilities, true);
+  UiParts::SetText(_successionButtonText, StringsFace::Text("enchantSuccession_comn"));
+  UiParts::Show(_successionButtonGlow, false);
+  UiParts::Show(values.MainAbilities, true);
 }
 
 void UIEnchantSuccessionPanel::SetInventoryControl(UIEnchantInventoryControl* list) { list_ = list; }
@@ -132,7 +133,7 @@ void UIEnchantSuccessionPanel::OnDisable() {
 // ------------------------------------------------------------- drawing
 
 void UIEnchantSuccessionPanel::Refresh() {
-  UI::Write(_stepText, STEPS_DESC[static_cast<std::size_t>(_curStep)]);
+  UiParts::SetText(_stepText, STEPS_DESC[static_cast<std::size_t>(_curStep)]);
   engine::Ref<UIEnchantSuccessionPanel> self(this);
   auto onRemove = [self](int slot) {
     if (UIEnchantSuccessionPanel* panel = self.Get()) panel->OnRemoveSlot(slot);
@@ -153,8 +154,8 @@ void UIEnchantSuccessionPanel::Refresh() {
 
 void UIEnchantSuccessionPanel::RefreshStep() {
   const bool ready = _curStep == SuccessionStep::ReadyToSuccession;
-  UI::Show(_infoRoot, !ready);
-  UI::Show(_abilitiesRoot, ready);
+  UiParts::Show(_infoRoot, !ready);
+  UiParts::Show(_abilitiesRoot, ready);
   if (ready) {
     ShowComparison();
   } else {
@@ -186,7 +187,7 @@ void UIEnchantSuccessionPanel::ShowComparison() {
   values.ShowSuccession(current, next);
   const KVNF::TextItem* a = SkillOf(current);
   const KVNF::TextItem* b = hasSlot_[Result] ? SkillOf(next) : nullptr;
-  UI::Show(_skillRoot, a && b);
+  UiParts::Show(_skillRoot, a && b);
   if (_skills.size() < 2) return;
   if (UIEnchantSkill* s = _skills[0].Get()) s->SetSkill(a, false, true);
   if (UIEnchantSkill* s = _skills[1].Get()) s->SetSkill(b, a && b && a->fvalue() == b->fvalue(), false);
@@ -258,7 +259,7 @@ bool UIEnchantSuccessionPanel::CheckVisibleItem(const KVNFCopyClass::InvenItem& 
 bool UIEnchantSuccessionPanel::OnAttachEnchantItem(const KVNFCopyClass::InvenItem& item) {
   _errorType = SuccessionErrorType::None;
   if (!CheckVisibleItem(item)) {
-    if (const char* key = MessageOf(_errorType)) UI::ShowNotice(key);
+    if (const char* key = MessageOf(_errorType)) EnchantUIParts::ShowNotice(key);
     return false;
   }
   if (_curStep == SuccessionStep::SourceSelect) {
@@ -357,7 +358,7 @@ void UIEnchantSuccessionPanel::OnClickSuccessionButton() {
 void UIEnchantSuccessionPanel::SendSuccession() {
   if (!hasSlot_[Target] || !hasSlot_[Material]) return;
   PlatformFace::PlayIfPresent("event:/se2d/item/enchant_progress");
-  UI::Show(_successionButtonGlow, true);
+  UiParts::Show(_successionButtonGlow, true);
   MirelHelper::SetDelayedCommonDisplay();
   KVNF::cs_management_item_change_req req;
   req.set_inven_type(kCharInven);
@@ -373,7 +374,7 @@ void UIEnchantSuccessionPanel::SendSuccession() {
 
 void UIEnchantSuccessionPanel::OnResponseItemChange(const KVNF::sc_management_item_change_res& res) {
   UIFrameworkFace::Get().StopIndicator();
-  UI::Show(_successionButtonGlow, false);
+  UiParts::Show(_successionButtonGlow, false);
   result_packet = ItemChangeResCopyData(res);
   if (result_packet.result != 0) {
     // Nothing changed: the held messages need not wait for a result.

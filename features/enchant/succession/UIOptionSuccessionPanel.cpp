@@ -22,10 +22,9 @@
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
-
-using UI = EnchantUIParts;
 
 namespace {
 
@@ -70,47 +69,48 @@ std::optional<std::int32_t> ElvOf(const KVNFCopyClass::InvenItem* item) {
 UIOptionSuccessionPanel* UIOptionSuccessionPanel::BuildTemplate(engine::SceneObject& root) {
   auto* p = root.AddComponent<UIOptionSuccessionPanel>();
   engine::Transform* t = root.transform();
-  engine::SceneObject* source = UI::Part(t, "sourceSlot");
-  p->sourceCaption = UI::Label(source->transform(), "caption");
-  p->sourceIcon = UI::Part(source->transform(), "icon");
-  p->sourceRemoveButton = UI::ButtonPart(source->transform(), "removeButton");
-  p->sourceGlow = UI::Part(source->transform(), "glow");
-  engine::SceneObject* dest = UI::Part(t, "destSlot");
-  p->destCaption = UI::Label(dest->transform(), "caption");
-  p->destIcon = UI::Part(dest->transform(), "icon");
-  p->destRemoveButton = UI::ButtonPart(dest->transform(), "removeButton");
-  p->destGlow = UI::Part(dest->transform(), "glow");
-  p->guideText = UI::Label(t, "guideText");
-  p->optionArea = UI::Part(t, "optionArea");
+  engine::SceneObject* source = UiParts::Rect(t, "sourceSlot");
+  p->sourceCaption = UiParts::RichLabel(source->transform(), "caption");
+  p->sourceIcon = UiParts::Rect(source->transform(), "icon");
+  p->sourceRemoveButton = UiParts::Button(source->transform(), "removeButton");
+  p->sourceGlow = UiParts::Rect(source->transform(), "glow");
+  engine::SceneObject* dest = UiParts::Rect(t, "destSlot");
+  p->destCaption = UiParts::RichLabel(dest->transform(), "caption");
+  p->destIcon = UiParts::Rect(dest->transform(), "icon");
+  p->destRemoveButton = UiParts::Button(dest->transform(), "removeButton");
+  p->destGlow = UiParts::Rect(dest->transform(), "glow");
+  p->guideText = UiParts::RichLabel(t, "guideText");
+  p->optionArea = UiParts::Rect(t, "optionArea");
   engine::Transform* area = p->optionArea->transform();
-  p->leftTitle = UI::Label(area, "leftTitle");
-  p->rightTitle = UI::Label(area, "rightTitle");
+  p->leftTitle = UiParts::RichLabel(area, "leftTitle");
+  p->rightTitle = UiParts::RichLabel(area, "rightTitle");
   for (int i = 0; i < kOptions; ++i) {
-    p->leftOptions[i] = UISuccessionOption::BuildTemplate(*UI::Part(area, "leftOption" + std::to_string(i)), true);
-    p->rightOptions[i] = UISuccessionOption::BuildTemplate(*UI::Part(area, "rightOption" + std::to_string(i)), true);
+    p->leftOptions[i] = UISuccessionOption::BuildTemplate(*UiParts::Rect(area, "leftOption" + std::to_string(i)), true);
+    p->rightOptions[i] =
+        UISuccessionOption::BuildTemplate(*UiParts::Rect(area, "rightOption" + std::to_string(i)), true);
   }
-  p->openRect = UI::Part(t, "openRect");
-  p->foldRect = UI::Part(t, "foldRect");
-  p->foldToggle = UI::ButtonPart(t, "foldToggle");
-  p->openIcon = UI::Part(p->foldToggle->transform(), "openIcon");
-  p->foldIcon = UI::Part(p->foldToggle->transform(), "foldIcon");
-  p->transferButton = UI::ButtonPart(t, "transferButton");
-  p->transferLabel = UI::Label(p->transferButton->transform(), "label");
-  p->transferPrice = UI::Label(p->transferButton->transform(), "price");
-  p->transferGlow = UI::Part(p->transferButton->transform(), "glow");
-  p->enchant_animate = UI::Part(t, "enchant_animate");
+  p->openRect = UiParts::Rect(t, "openRect");
+  p->foldRect = UiParts::Rect(t, "foldRect");
+  p->foldToggle = UiParts::Button(t, "foldToggle");
+  p->openIcon = UiParts::Rect(p->foldToggle->transform(), "openIcon");
+  p->foldIcon = UiParts::Rect(p->foldToggle->transform(), "foldIcon");
+  p->transferButton = UiParts::Button(t, "transferButton");
+  p->transferLabel = UiParts::RichLabel(p->transferButton->transform(), "label");
+  p->transferPrice = UiParts::RichLabel(p->transferButton->transform(), "price");
+  p->transferGlow = UiParts::Rect(p->transferButton->transform(), "glow");
+  p->enchant_animate = UiParts::Rect(t, "enchant_animate");
   return p;
 }
 
 void UIOptionSuccessionPanel::InitControl() {
   if (isInit) return;
   isInit = true;
-  UI::Write(sourceCaption, StringsFace::Text("enchantUI_enchant_item"));
-  UI::Write(destCaption, StringsFace::Text("enchantUI_enchant_item"));
-  UI::Write(guideText, StringsFace::Text("succeed_guide01"));
-  UI::Write(leftTitle, StringsFace::Text("enchantUI_material_item"));
-  UI::Write(rightTitle, StringsFace::Text("enchantUI_Transfer_item"));
-  UI::Write(transferLabel, StringsFace::Text("succeed_btn_ok"));
+  UiParts::SetText(sourceCaption, StringsFace::Text("enchantUI_enchant_item"));
+  UiParts::SetText(destCaption, StringsFace::Text("enchantUI_enchant_item"));
+  UiParts::SetText(guideText, StringsFace::Text("succeed_guide01"));
+  UiParts::SetText(leftTitle, StringsFace::Text("enchantUI_material_item"));
+  UiParts::SetText(rightTitle, StringsFace::Text("enchantUI_Transfer_item"));
+  UiParts::SetText(transferLabel, StringsFace::Text("succeed_btn_ok"));
   engine::Ref<UIOptionSuccessionPanel> self(this);
   auto bind = [self](const engine::Ref<engine::Button>& button, std::function<void(UIOptionSuccessionPanel&)> call) {
     if (engine::Button* b = button.Get()) {
@@ -169,9 +169,9 @@ void UIOptionSuccessionPanel::RefreshList() {
 
 void UIOptionSuccessionPanel::ShowSlot(bool source, const KVNFCopyClass::InvenItem* item) {
   const engine::Ref<engine::SceneObject>& icon = source ? sourceIcon : destIcon;
-  UI::Show(icon, item != nullptr);
-  UI::Show(source ? sourceRemoveButton : destRemoveButton, item != nullptr);
-  UI::Show(source ? sourceGlow : destGlow, item != nullptr);
+  UiParts::Show(icon, item != nullptr);
+  UiParts::Show(source ? sourceRemoveButton : destRemoveButton, item != nullptr);
+  UiParts::Show(source ? sourceGlow : destGlow, item != nullptr);
   if (item && icon.Get()) ItemsFace::Get().SetInvenItemData(*icon.Get(), *item, InvenItemIconPreset::InventoryTooltip, false, false);
 }
 
@@ -179,17 +179,17 @@ void UIOptionSuccessionPanel::Clear() {
   InitControl();
   ShowSlot(true, nullptr);
   ShowSlot(false, nullptr);
-  UI::Write(guideText, StringsFace::Text("succeed_guide01"));
-  UI::Show(transferButton, false);
+  UiParts::SetText(guideText, StringsFace::Text("succeed_guide01"));
+  UiParts::Show(transferButton, false);
   if (engine::Button* b = transferButton.Get()) b->SetInteractable(false);
-  UI::Write(transferPrice, "0");
+  UiParts::SetText(transferPrice, "0");
   for (auto* column : {&leftOptions, &rightOptions}) {
     for (auto& option : *column) {
       if (UISuccessionOption* o = option.Get()) o->HideButtons();
     }
   }
   _SelectItemMode = SelectItemMode::Source;
-  UI::Show(transferGlow, false);
+  UiParts::Show(transferGlow, false);
   SelectedLeftOptionIndex = SelectedRightOptionIndex = -1;
   LeftOptionCount = RightOptionCount = 0;
   leftMerged_.clear();
@@ -261,7 +261,7 @@ bool UIOptionSuccessionPanel::OnAttachEnchantItem(const KVNFCopyClass::InvenItem
   InitControl();
   _failureType = SuccessionFailureType::None;
   if (!OnCheckVisibleItemIcon(item)) {
-    if (const char* key = MessageOf(_failureType)) UI::ShowNotice(key);
+    if (const char* key = MessageOf(_failureType)) EnchantUIParts::ShowNotice(key);
     return false;
   }
   EnchantContext& context = *EnchantContext::getDefault();
@@ -269,7 +269,7 @@ bool UIOptionSuccessionPanel::OnAttachEnchantItem(const KVNFCopyClass::InvenItem
     sourceItemData = item.itemData();
     sourceItem = item;
     ShowSlot(true, &sourceItem);
-    UI::Write(guideText, StringsFace::Text("succeed_guide04"));
+    UiParts::SetText(guideText, StringsFace::Text("succeed_guide04"));
     context.AttachedEnchantItemID1 = item.Id();
     sourceOptionSuccessionData = RowOf(item);
     _SelectItemMode = SelectItemMode::Dest;
@@ -278,11 +278,11 @@ bool UIOptionSuccessionPanel::OnAttachEnchantItem(const KVNFCopyClass::InvenItem
     destItemData = item.itemData();
     destItem = item;
     ShowSlot(false, &destItem);
-    UI::Write(guideText, StringsFace::Text("optionSuccessionUI_optionSelect"));
+    UiParts::SetText(guideText, StringsFace::Text("optionSuccessionUI_optionSelect"));
     context.AttachedEnchantItemID2 = item.Id();
     destOptionSuccessionData = RowOf(item);
     _SelectItemMode = SelectItemMode::Anim;
-    UI::Show(transferButton, true);
+    UiParts::Show(transferButton, true);
     BuildColumn(false);
     UpdateTransfer();
     UpdateOptionButtons();
@@ -381,7 +381,7 @@ void UIOptionSuccessionPanel::UpdateOptionButtons() {
 void UIOptionSuccessionPanel::UpdateTransfer() {
   if (!destOptionSuccessionData) return;
   const std::int64_t price = destOptionSuccessionData->price;
-  UI::Write(transferPrice, CompositeFormat::ToString(price, "N0"));
+  UiParts::SetText(transferPrice, CompositeFormat::ToString(price, "N0"));
   const bool chosen = SelectedLeftOptionIndex >= 0 && SelectedRightOptionIndex >= 0;
   if (engine::Button* b = transferButton.Get()) b->SetInteractable(chosen && MirelPlayer::GoldObserver.Value() >= price);
 }
@@ -411,7 +411,7 @@ void UIOptionSuccessionPanel::OnClickLeftOption(int position) {
   if (position < 0 || position >= LeftOptionCount) return;
   SelectOnly(leftOptions, position);
   SelectedLeftOptionIndex = position;
-  UI::Write(guideText, StringsFace::Text("optionSuccessionUI_optionSelect2"));
+  UiParts::SetText(guideText, StringsFace::Text("optionSuccessionUI_optionSelect2"));
   const std::int32_t stat = ChosenStat(true);
   OrigSourceProp = EntryOf(sourceItem, stat);
   // A target option of another stat goes when the target has this one.
@@ -427,14 +427,14 @@ void UIOptionSuccessionPanel::OnClickLeftSelected() {
   UpdateOptionButtons();
   DropTarget();
   UpdateOptionButtons();
-  UI::Write(guideText, StringsFace::Text("optionSuccessionUI_optionSelect"));
+  UiParts::SetText(guideText, StringsFace::Text("optionSuccessionUI_optionSelect"));
 }
 
 void UIOptionSuccessionPanel::OnClickRightOption(int position) {
   if (position < 0 || position >= RightOptionCount) return;
   SelectOnly(rightOptions, position);
   SelectedRightOptionIndex = position;
-  UI::Write(guideText, StringsFace::Text("succeed_confirm_desc01"));
+  UiParts::SetText(guideText, StringsFace::Text("succeed_confirm_desc01"));
   OrigDestProp = EntryOf(destItem, ChosenStat(false));
   UpdateTransfer();
   UpdateOptionButtons();
@@ -442,7 +442,7 @@ void UIOptionSuccessionPanel::OnClickRightOption(int position) {
 
 void UIOptionSuccessionPanel::OnClickRightSelected() {
   SelectOnly(rightOptions, -1);
-  UI::Write(guideText, StringsFace::Text("optionSuccessionUI_optionSelect"));
+  UiParts::SetText(guideText, StringsFace::Text("optionSuccessionUI_optionSelect"));
   SelectedRightOptionIndex = -1;
   UpdateTransfer();
   UpdateOptionButtons();
@@ -451,8 +451,8 @@ void UIOptionSuccessionPanel::OnClickRightSelected() {
 // ------------------------------------------------------------ transfer
 
 void UIOptionSuccessionPanel::OnClickTransfer() {
-  UI::Show(transferGlow, false);
-  UI::Show(transferGlow, true);
+  UiParts::Show(transferGlow, false);
+  UiParts::Show(transferGlow, true);
   UIFrameworkFace::MessageBox box;
   box.text = StringsFace::Text("popUp_optionSuccession_confirm");
   engine::Ref<UIOptionSuccessionPanel> self(this);
@@ -511,10 +511,10 @@ void UIOptionSuccessionPanel::OnClickRemoveDest() {
   BuildColumn(true);
   RightOptionCount = 0;
   rightMerged_.clear();
-  UI::Write(transferPrice, "0");
+  UiParts::SetText(transferPrice, "0");
   if (engine::Button* b = transferButton.Get()) b->SetInteractable(false);
   _SelectItemMode = SelectItemMode::Dest;
-  UI::Show(transferButton, false);
+  UiParts::Show(transferButton, false);
   EnchantContext::getDefault()->AttachedEnchantItemID2 = 0;
   RefreshList();
 }
@@ -522,8 +522,8 @@ void UIOptionSuccessionPanel::OnClickRemoveDest() {
 // ---------------------------------------------------------------- view
 
 void UIOptionSuccessionPanel::OnChangedScrollToggle(bool isOn) {
-  UI::Show(openIcon, !isOn);
-  UI::Show(foldIcon, isOn);
+  UiParts::Show(openIcon, !isOn);
+  UiParts::Show(foldIcon, isOn);
   engine::SceneObject* reference = isOn ? openRect.Get() : foldRect.Get();
   engine::RectTransform* area = optionArea.Get() ? engine::RectTransform::Of(optionArea.Get()) : nullptr;
   engine::RectTransform* size = reference ? engine::RectTransform::Of(reference) : nullptr;

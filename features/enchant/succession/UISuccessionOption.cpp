@@ -3,41 +3,39 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/enchant/enchant/EnchantUIParts.h"
-
-using UI = EnchantUIParts;
+#include "ui/framework/UiParts.h"
 
 UISuccessionOption* UISuccessionOption::BuildTemplate(engine::SceneObject& root, bool selectable) {
   auto* option = root.AddComponent<UISuccessionOption>();
   engine::Transform* t = root.transform();
-  option->normalButton = UI::ButtonPart(t, "normalButton");
-  option->normalLabel = UI::Label(option->normalButton->transform(), "label");
-  option->normalNumber = UI::Label(option->normalButton->transform(), "number");
-  option->selectButton = UI::ButtonPart(t, "selectButton");
+  option->normalButton = UiParts::Button(t, "normalButton");
+  option->normalLabel = UiParts::RichLabel(option->normalButton->transform(), "label");
+  option->normalNumber = UiParts::RichLabel(option->normalButton->transform(), "number");
+  option->selectButton = UiParts::Button(t, "selectButton");
   if (selectable) {
-    option->selectLabel = UI::Label(option->selectButton->transform(), "label");
-    option->selectNumber = UI::Label(option->selectButton->transform(), "number");
+    option->selectLabel = UiParts::RichLabel(option->selectButton->transform(), "label");
+    option->selectNumber = UiParts::RichLabel(option->selectButton->transform(), "number");
   }
   return option;
 }
 
 void UISuccessionOption::SetValue(const std::string& title, const std::string& value) {
-  UI::Write(normalLabel, title);
-  UI::Write(normalNumber, value);
+  UiParts::SetText(normalLabel, title);
+  UiParts::SetText(normalNumber, value);
   if (!isSelectable()) return;
-  UI::Write(selectLabel, title);
-  UI::Write(selectNumber, value);
+  UiParts::SetText(selectLabel, title);
+  UiParts::SetText(selectNumber, value);
 }
 
 void UISuccessionOption::SelectButton(bool selected) {
   if (!isSelectable()) return;
-  UI::Show(selectButton, selected);
-  UI::Show(normalButton, !selected);
+  UiParts::Show(selectButton, selected);
+  UiParts::Show(normalButton, !selected);
 }
 
 void UISuccessionOption::HideButtons() {
-  UI::Show(normalButton, false);
-  UI::Show(selectButton, false);
+  UiParts::Show(normalButton, false);
+  UiParts::Show(selectButton, false);
 }
 
 void UISuccessionOption::SetInteractable(bool interactable) {

@@ -2,10 +2,10 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
-#include "features/enchant/enchant/EnchantUIParts.h"
 #include "features/enchant/enchant/UIEnchantPanel.h"
 #include "features/enchant/multi/UIMultipleEnchantPanel.h"
 #include "features/enchant/multi/UIMultipleEnchantPanelControl.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
@@ -17,10 +17,10 @@ constexpr int kMultiResourceBar = 162;
 
 UIEnchantGroupPanel* UIEnchantGroupPanel::BuildTemplate(engine::SceneObject& root) {
   auto* group = root.AddComponent<UIEnchantGroupPanel>();
-  engine::SceneObject* single = EnchantUIParts::Part(root.transform(), "UIEnchantPanel");
+  engine::SceneObject* single = UiParts::Rect(root.transform(), "UIEnchantPanel");
   UIEnchantPanel::BuildTemplate(*single);
   group->_uiEnchantPanel = single->GetComponent<UIEnchantPanel>();
-  engine::SceneObject* multi = EnchantUIParts::Part(root.transform(), "UIMultipleEnchantPanel");
+  engine::SceneObject* multi = UiParts::Rect(root.transform(), "UIMultipleEnchantPanel");
   UIMultipleEnchantPanel::BuildTemplate(*multi);
   group->_uiMultipleEnchantPanel = multi->GetComponent<UIMultipleEnchantPanel>();
   multi->SetActive(false);

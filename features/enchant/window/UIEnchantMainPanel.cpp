@@ -1,7 +1,6 @@
 #include "features/enchant/window/UIEnchantMainPanel.h"
 
 #include "engine/core/SceneObject.h"
-#include "features/enchant/enchant/EnchantUIParts.h"
 #include "features/enchant/enchant/UIEnchantPanel.h"
 #include "features/enchant/list/UIEnchantInventoryControl.h"
 #include "features/enchant/succession/UIEnchantSuccessionPanel.h"
@@ -10,6 +9,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/PlatformFace.h"
 #include "services/TooltipsFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
@@ -22,11 +22,12 @@ constexpr int kSuccession = static_cast<int>(UIEnchantMainPanel::TabAttribute::E
 
 UIEnchantMainPanel* UIEnchantMainPanel::BuildTemplate(engine::SceneObject& root) {
   auto* host = root.AddComponent<UIEnchantMainPanel>();
-  host->_uiEnchantGroupPanel = UIEnchantGroupPanel::BuildTemplate(*EnchantUIParts::Part(root.transform(), "UIEnchantGroupPanel"));
+  host->_uiEnchantGroupPanel =
+      UIEnchantGroupPanel::BuildTemplate(*UiParts::Rect(root.transform(), "UIEnchantGroupPanel"));
   host->uiOptionSuccessionPanel =
-      UIOptionSuccessionPanel::BuildTemplate(*EnchantUIParts::Part(root.transform(), "UIOptionSuccessionPanel"));
+      UIOptionSuccessionPanel::BuildTemplate(*UiParts::Rect(root.transform(), "UIOptionSuccessionPanel"));
   host->uiEnchantSuccessionPanel =
-      UIEnchantSuccessionPanel::BuildTemplate(*EnchantUIParts::Part(root.transform(), "UIEnchantSuccessionPanel"));
+      UIEnchantSuccessionPanel::BuildTemplate(*UiParts::Rect(root.transform(), "UIEnchantSuccessionPanel"));
   host->uiOptionSuccessionPanel->sceneObject()->SetActive(false);
   host->uiEnchantSuccessionPanel->sceneObject()->SetActive(false);
   return host;

@@ -16,9 +16,8 @@
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
-
-using P = ShopUiParts;
 
 namespace {
 
@@ -30,18 +29,18 @@ const engine::Color kWarning{0.8f, 0.0745f, 0.0745f, 1};
 void UIExchangeNumpad::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   auto* pad = root.AddComponent<UIExchangeNumpad>();
-  engine::Transform* t = P::Box("window", root.transform(), {700, 640})->transform();
+  engine::Transform* t = UiParts::Rect(root.transform(), "window", {700, 640})->transform();
   pad->_keypad.Build(root.transform(), t);
-  pad->_icon = P::Box("icon", t, {90, 90});
-  pad->_itemNameText = P::Label("itemName", t, {400, 40});
+  pad->_icon = UiParts::Rect(t, "icon", {90, 90});
+  pad->_itemNameText = UiParts::Label(t, "itemName", {400, 40});
   pad->_itemNameText->SetSupportRichText(true);
-  pad->_eachPriceText = P::Label("eachPrice", t, {200, 40});
-  engine::SceneObject* fee = P::Box("feeBlock", t, {300, 40});
+  pad->_eachPriceText = UiParts::Label(t, "eachPrice", {200, 40});
+  engine::SceneObject* fee = UiParts::Rect(t, "feeBlock", {300, 40});
   pad->_feeBlock = fee;
-  pad->_feeText = P::Label("fee", fee->transform(), {200, 40});
-  pad->_descText1 = P::Label("desc1", t, {600, 30});
-  pad->_descText2 = P::Label("desc2", t, {600, 30});
-  pad->_descText3 = P::Label("desc3", t, {600, 30});
+  pad->_feeText = UiParts::Label(fee->transform(), "fee", {200, 40});
+  pad->_descText1 = UiParts::Label(t, "desc1", {600, 30});
+  pad->_descText2 = UiParts::Label(t, "desc2", {600, 30});
+  pad->_descText3 = UiParts::Label(t, "desc3", {600, 30});
 }
 
 UIExchangeNumpad::UIExchangeNumpad() = default;
@@ -79,14 +78,16 @@ void UIExchangeNumpad::SetUp() {
   keys.cancel = on(&UIExchangeNumpad::OnClickCancelBtn);
   _keypad.Wire(keys);
   for (int i = 0; i < NumpadKeypad::kFieldCount; ++i) _keypad.WriteValue(i, std::to_string(_fields[i].Value()));
-  P::Caption(_keypad.cancelButton.Get(), StringsFace::Text("popUp_btn_cancel"));
-  P::Caption(_keypad.applyButton.Get(), StringsFace::Text("privateStore_ui_60"));
-  P::Write(_keypad.fields[kCountField].title.Get(), StringsFace::Text("privateStore_ui_15"));
-  P::Write(_keypad.fields[kPriceField].title.Get(), StringsFace::Text("exchange_sale_price"));
+  UiParts::SetText(UiParts::CaptionOf(_keypad.cancelButton.Get()), StringsFace::Text("popUp_btn_cancel"));
+  UiParts::SetText(UiParts::CaptionOf(_keypad.applyButton.Get()), StringsFace::Text("privateStore_ui_60"));
+  UiParts::SetText(_keypad.fields[kCountField].title.Get(), StringsFace::Text("privateStore_ui_15"));
+  UiParts::SetText(_keypad.fields[kPriceField].title.Get(), StringsFace::Text("exchange_sale_price"));
   _commissionRate = ShopCommission::Rate();
-  P::Write(_descText1.Get(), CompositeFormat::Format(StringsFace::Text("exchange_sale_fee_percent_desc"), {_commissionRate * 100.0}));
-  P::Write(_descText2.Get(), CompositeFormat::Format(StringsFace::Text("exchange_sale_min_price_desc"), {_minPrice}));
-  P::Write(_descText3.Get(), StringsFace::Text("exchange_sale_ready_time_desc"));
+  UiParts::SetText(_descText1.Get(), CompositeFormat::Format(StringsFace::Text("exchange_sale_fee_percent_desc"),
+                                                             {_commissionRate * 100.0}));
+  UiParts::SetText(_descText2.Get(),
+                   CompositeFormat::Format(StringsFace::Text("exchange_sale_min_price_desc"), {_minPrice}));
+  UiParts::SetText(_descText3.Get(), StringsFace::Text("exchange_sale_ready_time_desc"));
   Select(kCountField);
   sceneObject()->transform()->SetAsLastSibling();
 }
@@ -100,12 +101,12 @@ void UIExchangeNumpad::SetData(Mode mode, std::shared_ptr<KVNFCopyClass::InvenIt
   const bool regist = mode == Mode::Regist;
   const std::int64_t count = _invenItem ? _invenItem->Count() : 0;
   const std::int64_t equipped = _invenItem ? _invenItem->record().equipped_count() : 0;
-  P::Write(_itemNameText.Get(), _invenItem ? ShopItemText::Name(_invenItem->Key()) : std::string());
-  P::Show(_feeBlock.Get(), regist);
+  UiParts::SetText(_itemNameText.Get(), _invenItem ? ShopItemText::Name(_invenItem->Key()) : std::string());
+  UiParts::Show(_feeBlock.Get(), regist);
   NumpadKeypad::FieldParts& countField = _keypad.fields[kCountField];
-  P::Interactable(countField.plus.Get(), regist);
-  P::Interactable(countField.minus.Get(), regist);
-  P::Interactable(countField.button.Get(), regist && count > 1);
+  ShopUiParts::Interactable(countField.plus.Get(), regist);
+  ShopUiParts::Interactable(countField.minus.Get(), regist);
+  ShopUiParts::Interactable(countField.button.Get(), regist && count > 1);
   // At least 1: a field maximum of 0 would mean no limit.
   _fields[kCountField].SetMax(count == 0 ? MAX : std::max<std::int64_t>(count - equipped, 1));
   _selectIndex = -1;
@@ -168,7 +169,9 @@ bool UIExchangeNumpad::IsApplyEnabled() const {
   return apply && apply->interactable();
 }
 
-void UIExchangeNumpad::SetApplyButtonState(bool isActive) { P::Interactable(_keypad.applyButton.Get(), isActive); }
+void UIExchangeNumpad::SetApplyButtonState(bool isActive) {
+  ShopUiParts::Interactable(_keypad.applyButton.Get(), isActive);
+}
 
 void UIExchangeNumpad::Redraw() {
   const std::int64_t count = _fields[kCountField].Value();
@@ -176,8 +179,8 @@ void UIExchangeNumpad::Redraw() {
   for (int i = 0; i < NumpadKeypad::kFieldCount; ++i) _keypad.WriteValue(i, CompositeFormat::Format("{0:n0}", {_fields[i].Value()}));
   if (engine::Text* label = _keypad.fields[kPriceField].value.Get(); label && _selectIndex == kPriceField)
     label->SetColor(price < _minPrice ? kWarning : kNormal);
-  P::Write(_eachPriceText.Get(), ExchangePrices::EachPriceText(price, count, MAX));
-  P::Write(_feeText.Get(), CompositeFormat::Format("{0:N0}", {_registFee}));
+  UiParts::SetText(_eachPriceText.Get(), ExchangePrices::EachPriceText(price, count, MAX));
+  UiParts::SetText(_feeText.Get(), CompositeFormat::Format("{0:N0}", {_registFee}));
   if (_mode == Mode::Edit) return SetApplyButtonState(true);
   const bool goldEnough = MirelPlayer::GetMoney(MoneyType::Gold) >= _registFee;
   if (engine::Text* fee = _feeText.Get()) fee->SetColor(goldEnough ? kNormal : kWarning);

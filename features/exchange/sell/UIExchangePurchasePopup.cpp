@@ -15,8 +15,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
-
-using P = ShopUiParts;
+#include "ui/framework/UiParts.h"
 
 namespace {
 
@@ -34,19 +33,19 @@ void At(const engine::Component* part, float x, float y) {
 void UIExchangePurchasePopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   auto* popup = root.AddComponent<UIExchangePurchasePopup>();
-  popup->_backgroundButton = P::Press("background", root.transform(), {1280, 720});
-  engine::Transform* t = P::Box("window", root.transform(), {560, 480})->transform();
-  popup->_titleText = P::Label("title", t, {500, 50});
-  popup->_closeButton = P::Press("closeButton", t, {60, 60});
-  popup->_icon = P::Box("icon", t, {90, 90});
-  popup->_nameText = P::Label("name", t, {360, 40});
+  popup->_backgroundButton = UiParts::TextButton(root.transform(), "background", {1280, 720});
+  engine::Transform* t = UiParts::Rect(root.transform(), "window", {560, 480})->transform();
+  popup->_titleText = UiParts::Label(t, "title", {500, 50});
+  popup->_closeButton = UiParts::TextButton(t, "closeButton", {60, 60});
+  popup->_icon = UiParts::Rect(t, "icon", {90, 90});
+  popup->_nameText = UiParts::Label(t, "name", {360, 40});
   popup->_nameText->SetSupportRichText(true);
-  popup->_descText = P::Label("desc", t, {500, 40});
-  popup->_priceText = P::Label("price", t, {200, 40});
-  popup->_eachPriceText = P::Label("eachPrice", t, {200, 40});
-  popup->_holdingText = P::Label("holding", t, {200, 40});
-  popup->_buyButton = P::Press("buyButton", t, {200, 60});
-  popup->_cancelButton = P::Press("cancelButton", t, {200, 60});
+  popup->_descText = UiParts::Label(t, "desc", {500, 40});
+  popup->_priceText = UiParts::Label(t, "price", {200, 40});
+  popup->_eachPriceText = UiParts::Label(t, "eachPrice", {200, 40});
+  popup->_holdingText = UiParts::Label(t, "holding", {200, 40});
+  popup->_buyButton = UiParts::TextButton(t, "buyButton", {200, 60});
+  popup->_cancelButton = UiParts::TextButton(t, "cancelButton", {200, 60});
   At(popup->_titleText.Get(), 0, 200);
   At(popup->_closeButton.Get(), 240, 200);
   At(popup->_icon ? popup->_icon->transform() : nullptr, -190, 100);
@@ -82,19 +81,19 @@ void UIExchangePurchasePopup::SetUp() {
   _isSetUp = true;
   const std::int32_t key = GameSystemValueData::GetValueById(ExchangePrices::kCurrencySystemValue);
   USE_ITEM_KEY = key > 0 ? key : 1;
-  P::Write(_titleText.Get(), StringsFace::Text("storeUI_buy"));
-  P::Caption(_buyButton.Get(), StringsFace::Text("storeUI_buy"));
-  P::Caption(_cancelButton.Get(), StringsFace::Text("popUp_btn_cancel"));
-  P::Write(_descText.Get(), StringsFace::Text("exchange_buy_check_desc"));
+  UiParts::SetText(_titleText.Get(), StringsFace::Text("storeUI_buy"));
+  UiParts::SetText(UiParts::CaptionOf(_buyButton.Get()), StringsFace::Text("storeUI_buy"));
+  UiParts::SetText(UiParts::CaptionOf(_cancelButton.Get()), StringsFace::Text("popUp_btn_cancel"));
+  UiParts::SetText(_descText.Get(), StringsFace::Text("exchange_buy_check_desc"));
   const engine::Ref<UIExchangePurchasePopup> self(this);
   auto answer = [self](bool isConfirm) {
     return [self, isConfirm] {
       if (UIExchangePurchasePopup* popup = self.Get()) popup->Hide(isConfirm);
     };
   };
-  P::OnClick(_buyButton.Get(), answer(true), kClickSound);
+  ShopUiParts::OnClick(_buyButton.Get(), answer(true), kClickSound);
   for (engine::Button* no : {_cancelButton.Get(), _closeButton.Get(), _backgroundButton.Get()})
-    P::OnClick(no, answer(false), kCloseSound);
+    ShopUiParts::OnClick(no, answer(false), kCloseSound);
 }
 
 void UIExchangePurchasePopup::SetData(const ExchangeItemInfo& itemInfo, std::shared_ptr<KVNFCopyClass::InvenItem> invenItem,
@@ -109,13 +108,13 @@ void UIExchangePurchasePopup::SetData(const ExchangeItemInfo& itemInfo, std::sha
       ItemsFace::Get().SetInvenItemData(*icon, *invenItem, InvenItemIconPreset::ExchangeItem, false, false);
       ItemsFace::Get().SetInvenItemUseTooltip(*icon, true);
     }
-    P::Write(_nameText.Get(), ShopItemText::ColoredName(*invenItem));
+    UiParts::SetText(_nameText.Get(), ShopItemText::ColoredName(*invenItem));
   }
-  P::Write(_priceText.Get(), detail ? ShopItemText::Amount(_itemPice) : "-");
-  P::Write(_eachPriceText.Get(), detail ? ExchangePrices::EachPriceText(_itemPice, _itemCount) : "-");
+  UiParts::SetText(_priceText.Get(), detail ? ShopItemText::Amount(_itemPice) : "-");
+  UiParts::SetText(_eachPriceText.Get(), detail ? ExchangePrices::EachPriceText(_itemPice, _itemCount) : "-");
   const std::int64_t held = MirelPlayer::GetHaveCommonItem(USE_ITEM_KEY);
-  P::Write(_holdingText.Get(), std::to_string(held));
-  P::Interactable(_buyButton.Get(), _itemPice > 0 && held >= _itemPice);
+  UiParts::SetText(_holdingText.Get(), std::to_string(held));
+  ShopUiParts::Interactable(_buyButton.Get(), _itemPice > 0 && held >= _itemPice);
 }
 
 bool UIExchangePurchasePopup::IsBuyEnabled() const {

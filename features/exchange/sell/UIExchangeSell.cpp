@@ -19,10 +19,10 @@
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "util/CompositeFormat.h"
 
-using P = ShopUiParts;
 using State = SellItemInfo::SellItemState;
 using UI::Exchange::ExchangeManager;
 using Action = ExchangeManager::CS_EXCHANGE_ITEM_ACTION_TYPE;
@@ -38,22 +38,22 @@ void Top(const char* key) { HudFace::Get().OpenTopMessageByKey(key); }
 }  // namespace
 
 engine::SceneObject* UIExchangeSell::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Box("UIExchangeSell", parent, {1200, 620});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIExchangeSell", {1200, 620});
   auto* screen = root->AddComponent<UIExchangeSell>();
   engine::Transform* t = root->transform();
   engine::Transform* content = nullptr;
-  screen->_inventoryScroll = P::Scroll("inventory", t, {420, 560}, &content);
+  screen->_inventoryScroll = UiParts::ClampedScrollArea(t, "inventory", {420, 560}, {0, 0}, &content);
   screen->_inventoryRowTemplate = UIPrivateShopInvenItem::Build(content)->GetComponent<UIPrivateShopInvenItem>();
-  screen->_listScroll = P::Scroll("listings", t, {760, 460}, &content);
+  screen->_listScroll = UiParts::ClampedScrollArea(t, "listings", {760, 460}, {0, 0}, &content);
   screen->_rowTemplate = UIExchangeSellItem::Build(content)->GetComponent<UIExchangeSellItem>();
-  screen->_emptyMark = P::Box("empty", t, {760, 460});
-  screen->_countText = P::Label("count", t, {200, 40});
-  screen->_sumText = P::Label("sum", t, {200, 40});
-  screen->_commissionText = P::Label("commission", t, {300, 40});
-  screen->_cancelAllButton = P::Press("cancelAll", t, {180, 60});
-  screen->_collectAllButton = P::Press("collectAll", t, {180, 60});
-  screen->_reregistAllButton = P::Press("reregistAll", t, {180, 60});
-  screen->_selectAllButton = P::Press("selectAll", t, {60, 60});
+  screen->_emptyMark = UiParts::Rect(t, "empty", {760, 460});
+  screen->_countText = UiParts::Label(t, "count", {200, 40});
+  screen->_sumText = UiParts::Label(t, "sum", {200, 40});
+  screen->_commissionText = UiParts::Label(t, "commission", {300, 40});
+  screen->_cancelAllButton = UiParts::TextButton(t, "cancelAll", {180, 60});
+  screen->_collectAllButton = UiParts::TextButton(t, "collectAll", {180, 60});
+  screen->_reregistAllButton = UiParts::TextButton(t, "reregistAll", {180, 60});
+  screen->_selectAllButton = UiParts::TextButton(t, "selectAll", {60, 60});
   return root;
 }
 
@@ -64,21 +64,22 @@ void UIExchangeSell::InitControl() {
   if (_isInit) return;
   _isInit = true;
   _sellDuration = GameSystemValueData::GetValueById(kSaleSecondsSystemValue);
-  P::Write(_commissionText.Get(), CompositeFormat::Format(StringsFace::Text("exchange_sale_fee_percent"),
-                                                          {CompositeFormat::Format("{0:0.##}", {ExchangePrices::Rate() * 100.0f})}));
+  UiParts::SetText(_commissionText.Get(),
+                   CompositeFormat::Format(StringsFace::Text("exchange_sale_fee_percent"),
+                                           {CompositeFormat::Format("{0:0.##}", {ExchangePrices::Rate() * 100.0f})}));
   const engine::Ref<UIExchangeSell> self(this);
   auto on = [self](void (UIExchangeSell::*call)()) {
     return [self, call] {
       if (UIExchangeSell* screen = self.Get()) (screen->*call)();
     };
   };
-  P::OnClick(_cancelAllButton.Get(), on(&UIExchangeSell::OnClickCancelAll), kUIExchangeSellClickSound);
-  P::OnClick(_collectAllButton.Get(), on(&UIExchangeSell::OnClickCollectAll), kUIExchangeSellClickSound);
-  P::OnClick(_reregistAllButton.Get(), on(&UIExchangeSell::OnClickReregistAll), kUIExchangeSellClickSound);
-  P::OnClick(_selectAllButton.Get(), [self] {
+  ShopUiParts::OnClick(_cancelAllButton.Get(), on(&UIExchangeSell::OnClickCancelAll), kUIExchangeSellClickSound);
+  ShopUiParts::OnClick(_collectAllButton.Get(), on(&UIExchangeSell::OnClickCollectAll), kUIExchangeSellClickSound);
+  ShopUiParts::OnClick(_reregistAllButton.Get(), on(&UIExchangeSell::OnClickReregistAll), kUIExchangeSellClickSound);
+  ShopUiParts::OnClick(_selectAllButton.Get(), [self] {
     if (UIExchangeSell* screen = self.Get()) screen->OnSelectAll(!screen->_selectAll);
   });
-  P::Show(_emptyMark.Get(), false);
+  UiParts::Show(_emptyMark.Get(), false);
   RedrawBottom();
 }
 
@@ -147,33 +148,37 @@ void UIExchangeSell::UpdateSellItemList() {
 }
 
 void UIExchangeSell::UpdateInventory() {
-  _inventoryItems = UIPrivateShop::FilterInPrivateShop(P::CopiesOf(kCharInven));
+  _inventoryItems = UIPrivateShop::FilterInPrivateShop(ShopUiParts::CopiesOf(kCharInven));
   if (_inventoryView) _inventoryView->MakeList(static_cast<int>(_inventoryItems.size()), 0);
 }
 
 void UIExchangeSell::OnListAnswer(const KVNF::sc_management_item_list_res& res) {
   if (!_list.Apply(res, _sellDuration)) return;
-  P::Write(_countText.Get(), CompositeFormat::Format(StringsFace::Text("exchange_sale_register"),
-                                                     {static_cast<int>(_list.Items().size()), _list.SlotCount()}));
-  P::Write(_sumText.Get(), CompositeFormat::Format("{0:N0}", {_list.PriceSum()}));
+  UiParts::SetText(_countText.Get(),
+                   CompositeFormat::Format(StringsFace::Text("exchange_sale_register"),
+                                           {static_cast<int>(_list.Items().size()), _list.SlotCount()}));
+  UiParts::SetText(_sumText.Get(), CompositeFormat::Format("{0:N0}", {_list.PriceSum()}));
   Redraw();
 }
 
 void UIExchangeSell::Redraw() {
   if (_listView) _listView->MakeList(static_cast<int>(_list.Items().size()), 0);
-  P::Show(_emptyMark.Get(), _list.Items().empty());
+  UiParts::Show(_emptyMark.Get(), _list.Items().empty());
   RedrawBottom();
 }
 
 void UIExchangeSell::RedrawBottom() {
   const int onSale = _list.TickedOnSale();
   const int expired = _list.TickedExpired();
-  P::Caption(_cancelAllButton.Get(), CompositeFormat::Format(StringsFace::Text("exchange_multi_cancel"), {onSale}));
-  P::Caption(_collectAllButton.Get(), CompositeFormat::Format(StringsFace::Text("exchange_multi_collect"), {expired}));
-  P::Caption(_reregistAllButton.Get(), CompositeFormat::Format(StringsFace::Text("exchange_multi_re_register"), {expired}));
-  P::Interactable(_cancelAllButton.Get(), onSale > 0);
-  P::Interactable(_collectAllButton.Get(), expired > 0);
-  P::Interactable(_reregistAllButton.Get(), expired > 0);
+  UiParts::SetText(UiParts::CaptionOf(_cancelAllButton.Get()),
+                   CompositeFormat::Format(StringsFace::Text("exchange_multi_cancel"), {onSale}));
+  UiParts::SetText(UiParts::CaptionOf(_collectAllButton.Get()),
+                   CompositeFormat::Format(StringsFace::Text("exchange_multi_collect"), {expired}));
+  UiParts::SetText(UiParts::CaptionOf(_reregistAllButton.Get()),
+                   CompositeFormat::Format(StringsFace::Text("exchange_multi_re_register"), {expired}));
+  ShopUiParts::Interactable(_cancelAllButton.Get(), onSale > 0);
+  ShopUiParts::Interactable(_collectAllButton.Get(), expired > 0);
+  ShopUiParts::Interactable(_reregistAllButton.Get(), expired > 0);
 }
 
 void UIExchangeSell::OnCheck(const InfoPtr& info, bool isOn) {

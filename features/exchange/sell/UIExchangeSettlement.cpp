@@ -16,26 +16,27 @@
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "util/CompositeFormat.h"
 
-using P = ShopUiParts;
 using UI::Exchange::ExchangeManager;
 
 engine::SceneObject* UIExchangeSettlement::Build(engine::Transform* parent, bool isRecord) {
-  engine::SceneObject* root = P::Box(isRecord ? "UIExchangeRecordSettlement" : "UIExchangeSettlement", parent, {1000, 600});
+  engine::SceneObject* root =
+      UiParts::Rect(parent, isRecord ? "UIExchangeRecordSettlement" : "UIExchangeSettlement", {1000, 600});
   auto* screen = root->AddComponent<UIExchangeSettlement>();
   screen->_isRecord = isRecord;
   engine::Transform* t = root->transform();
   engine::Transform* content = nullptr;
-  screen->_scrollRect = P::Scroll("list", t, {960, 460}, &content);
+  screen->_scrollRect = UiParts::ClampedScrollArea(t, "list", {960, 460}, {0, 0}, &content);
   screen->_rowTemplate = UIExchangeSettlementItem::Build(content)->GetComponent<UIExchangeSettlementItem>();
-  screen->_emptyPanel = P::Box("empty", t, {960, 460});
-  screen->_countText = P::Label("count", t, {120, 40});
-  screen->_sumText = P::Label("sum", t, {200, 40});
-  screen->_settleAllButton = P::Press("settleAll", t, {200, 60});
-  screen->_noticeMark = P::Box("notice", t, {20, 20});
-  P::Show(screen->_settleAllButton.Get(), !isRecord);
+  screen->_emptyPanel = UiParts::Rect(t, "empty", {960, 460});
+  screen->_countText = UiParts::Label(t, "count", {120, 40});
+  screen->_sumText = UiParts::Label(t, "sum", {200, 40});
+  screen->_settleAllButton = UiParts::TextButton(t, "settleAll", {200, 60});
+  screen->_noticeMark = UiParts::Rect(t, "notice", {20, 20});
+  UiParts::Show(screen->_settleAllButton.Get(), !isRecord);
   return root;
 }
 
@@ -45,14 +46,14 @@ UIExchangeSettlement::~UIExchangeSettlement() = default;
 void UIExchangeSettlement::InitControl() {
   if (_isInit) return;
   _isInit = true;
-  P::Show(_noticeMark.Get(), false);
-  P::Show(_emptyPanel.Get(), false);
-  P::Write(_countText.Get(), "0");
-  P::Write(_sumText.Get(), "0");
+  UiParts::Show(_noticeMark.Get(), false);
+  UiParts::Show(_emptyPanel.Get(), false);
+  UiParts::SetText(_countText.Get(), "0");
+  UiParts::SetText(_sumText.Get(), "0");
   if (!_isRecord) {
-    P::Caption(_settleAllButton.Get(), StringsFace::Text("exchange_payout_all"));
+    UiParts::SetText(UiParts::CaptionOf(_settleAllButton.Get()), StringsFace::Text("exchange_payout_all"));
     const engine::Ref<UIExchangeSettlement> self(this);
-    P::OnClick(_settleAllButton.Get(), [self] {
+    ShopUiParts::OnClick(_settleAllButton.Get(), [self] {
       if (UIExchangeSettlement* screen = self.Get()) screen->OnSettleAll();
     });
   }
@@ -116,16 +117,16 @@ void UIExchangeSettlement::OnListAnswer(const KVNF::sc_management_item_list_res&
 
 void UIExchangeSettlement::Redraw() {
   if (_scrollView) _scrollView->MakeList(static_cast<int>(_items.size()), 0);
-  P::Show(_emptyPanel.Get(), _items.empty());
+  UiParts::Show(_emptyPanel.Get(), _items.empty());
   std::int64_t sum = 0;
   for (const InfoPtr& sale : _items)
     sum = sale->Settlement_Price > std::numeric_limits<std::int64_t>::max() - sum ? std::numeric_limits<std::int64_t>::max()
                                                                                  : sum + sale->Settlement_Price;
-  P::Write(_countText.Get(), CompositeFormat::Format("{0}", {static_cast<int>(_items.size())}));
-  P::Write(_sumText.Get(), CompositeFormat::Format("{0:N0}", {sum}));
+  UiParts::SetText(_countText.Get(), CompositeFormat::Format("{0}", {static_cast<int>(_items.size())}));
+  UiParts::SetText(_sumText.Get(), CompositeFormat::Format("{0:N0}", {sum}));
   if (_isRecord) return;
-  P::Interactable(_settleAllButton.Get(), !_items.empty());
-  P::Show(_noticeMark.Get(), !_items.empty());
+  ShopUiParts::Interactable(_settleAllButton.Get(), !_items.empty());
+  UiParts::Show(_noticeMark.Get(), !_items.empty());
 }
 
 void UIExchangeSettlement::OnSettleAll() { Settle(_items); }

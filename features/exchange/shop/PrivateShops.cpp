@@ -7,6 +7,7 @@
 #include "features/exchange/shop/UIPrivateShopCashItemPopup.h"
 #include "features/exchange/shop/UIPrivateShopNumpad.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 

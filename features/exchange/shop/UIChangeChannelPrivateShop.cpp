@@ -17,9 +17,8 @@
 #include "services/InputCameraFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
-
-using P = ShopUiParts;
 
 namespace {
 
@@ -36,15 +35,15 @@ const std::map<int, const char*>& ChannelErrorKeys() {
 void UIChangeChannelPrivateShop::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   auto* window = root.AddComponent<UIChangeChannelPrivateShop>();
-  engine::SceneObject* frame = P::Box("windowRect", root.transform(), {440, 520});
+  engine::SceneObject* frame = UiParts::Rect(root.transform(), "windowRect", {440, 520});
   window->_windowRect = engine::RectTransform::Of(frame);
   engine::Transform* t = frame->transform();
-  window->_titleText = P::Label("titleText", t, {400, 60});
-  window->_closeButton = P::Press("closeButton", t, {60, 60});
-  engine::SceneObject* area = P::Box("listArea", t, {400, 420});
+  window->_titleText = UiParts::Label(t, "titleText", {400, 60});
+  window->_closeButton = UiParts::TextButton(t, "closeButton", {60, 60});
+  engine::SceneObject* area = UiParts::Rect(t, "listArea", {400, 420});
   window->_listArea = area;
   engine::Transform* content = nullptr;
-  window->_scrollRect = P::Scroll("scrollView", area->transform(), {400, 420}, &content);
+  window->_scrollRect = UiParts::ClampedScrollArea(area->transform(), "scrollView", {400, 420}, {0, 0}, &content);
   window->_rowTemplate = UIChannelListItem::Build(content)->GetComponent<UIChannelListItem>();
 }
 
@@ -64,9 +63,9 @@ void UIChangeChannelPrivateShop::InitControl() {
   if (_isInit) return;
   _isInit = true;
   MirelNetwork::AssignMethod(this);
-  P::Write(_titleText.Get(), StringsFace::Text("privateStore_ui_55"));
+  UiParts::SetText(_titleText.Get(), StringsFace::Text("privateStore_ui_55"));
   const engine::Ref<UIChangeChannelPrivateShop> self(this);
-  P::OnClick(
+  ShopUiParts::OnClick(
       _closeButton.Get(),
       [self] {
         if (UIChangeChannelPrivateShop* window = self.Get()) window->Show(false);
@@ -121,7 +120,7 @@ void UIChangeChannelPrivateShop::Show(bool bShow) {
   }
   if (_isClosed) return;
   _isClosed = true;
-  if (sceneObject()->activeInHierarchy()) P::Show(_listArea.Get(), false);
+  if (sceneObject()->activeInHierarchy()) UiParts::Show(_listArea.Get(), false);
   sceneObject()->SetActive(false);
   std::function<void()> onClose = std::move(OnCloseEvent);
   OnCloseEvent = nullptr;
@@ -133,7 +132,7 @@ bool UIChangeChannelPrivateShop::IsShow() const { return !_isClosed && sceneObje
 
 void UIChangeChannelPrivateShop::DisplayChannelList(bool isShow) {
   if (!sceneObject()->activeInHierarchy()) return;
-  P::Show(_listArea.Get(), isShow);
+  UiParts::Show(_listArea.Get(), isShow);
   if (isShow && _scrollView) _scrollView->MakeList(static_cast<int>(_channelInfoList.size()), 0);
 }
 

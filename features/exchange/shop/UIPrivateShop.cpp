@@ -25,15 +25,15 @@
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/field/HudViewParts.h"
 #include "ui/hud/field/UILocationNavigation.h"
 #include "ui/hud/field/UIMinimapNpcTarget.h"
+#include "ui/hud/menu/HudMenuParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "world/capsule/MirelCapsuleManager.h"
-
-using P = ShopUiParts;
 
 namespace {
 
@@ -58,17 +58,18 @@ void UIPrivateShop::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   auto* shop = root.AddComponent<UIPrivateShop>();
   engine::Transform* t = root.transform();
-  shop->_catagoryTab = HudViewParts::Tabs("catagoryTab", t, 2, 200);
-  engine::SceneObject* middle = P::Box("middleArea", t, {800, 620});
+  shop->_catagoryTab = HudMenuParts::Tabs("catagoryTab", t, 2, 200);
+  engine::SceneObject* middle = UiParts::Rect(t, "middleArea", {800, 620});
   shop->_middleArea = middle;
   shop->_sellPanel = UIPrivateShopSellPanel::Build(middle->transform())->GetComponent<UIPrivateShopSellPanel>();
   shop->_sellPanel->_uiPrivateShop = shop;
   shop->_calcPanel = UIPrivateShopCalcPanel::Build(middle->transform())->GetComponent<UIPrivateShopCalcPanel>();
-  engine::SceneObject* inventory = P::Box("inventoryPanel", t, {440, 620});
+  engine::SceneObject* inventory = UiParts::Rect(t, "inventoryPanel", {440, 620});
   shop->_inventoryPanel = inventory;
-  shop->_upperInvenTab = HudViewParts::Tabs("upperInvenTab", inventory->transform(), 3, 140);
+  shop->_upperInvenTab = HudMenuParts::Tabs("upperInvenTab", inventory->transform(), 3, 140);
   engine::Transform* content = nullptr;
-  shop->_inventoryScroll = P::Scroll("inventoryList", inventory->transform(), {440, 540}, &content);
+  shop->_inventoryScroll =
+      UiParts::ClampedScrollArea(inventory->transform(), "inventoryList", {440, 540}, {0, 0}, &content);
   shop->_inventoryRowTemplate = UIPrivateShopInvenItem::Build(content)->GetComponent<UIPrivateShopInvenItem>();
 }
 
@@ -98,7 +99,7 @@ void UIPrivateShop::InitControl() {
   if (_isInit) return;
   _isInit = true;
   MirelNetwork::AssignMethod(this);
-  P::Show(_inventoryPanel.Get(), false);
+  UiParts::Show(_inventoryPanel.Get(), false);
   const engine::Ref<UIPrivateShop> self(this);
   if (UICatagoryTab* tabs = _catagoryTab.Get()) {
     tabs->sceneObject()->SetActive(false);
@@ -164,7 +165,7 @@ void UIPrivateShop::OnShow(ShowUIContentsParam* /*param*/, const std::vector<std
   }
   _shopMode = _otherActor != 0 ? ShopMode::Other : ShopMode::My;
   const bool mine = _shopMode == ShopMode::My;
-  P::Show(_inventoryPanel.Get(), mine);
+  UiParts::Show(_inventoryPanel.Get(), mine);
   SetActiveCatagoryTab(1, mine);
   if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->SetTitle(StringsFace::Text("privateStore_ui_01"));
   UICatagoryTab* tabs = _catagoryTab.Get();
@@ -208,7 +209,7 @@ void UIPrivateShop::OnShow(ShowUIContentsParam* /*param*/, const std::vector<std
 
 void UIPrivateShop::OnHide(ShowUIContentsParam* /*param*/) {
   HideNumpad();
-  P::Show(_inventoryPanel.Get(), false);
+  UiParts::Show(_inventoryPanel.Get(), false);
   SendUIInteractionPush(1);
   ReleaseDefault();
 }
@@ -246,12 +247,12 @@ void UIPrivateShop::UpdatePrivateShopItemListUI() {
     return;
   }
   if (_catagoryType == CatagoryType::Calculate) {
-    P::Show(_inventoryPanel.Get(), false);
+    UiParts::Show(_inventoryPanel.Get(), false);
     if (UIPrivateShopCalcPanel* calc = _calcPanel.Get()) calc->SetCalcItems();
     return;
   }
   if (UIPrivateShopSellPanel* sell = _sellPanel.Get()) sell->SetSellItems();
-  P::Show(_inventoryPanel.Get(), true);
+  UiParts::Show(_inventoryPanel.Get(), true);
 }
 
 void UIPrivateShop::SwitchPrivateShopPanel(CatagoryType tabType) {
@@ -290,7 +291,7 @@ std::vector<UIPrivateShop::ItemPtr> UIPrivateShop::FilterInPrivateShop(std::vect
 }
 
 void UIPrivateShop::UpdateInventoryItemListUI() {
-  _inventoryItems = FilterInPrivateShop(P::CopiesOf(_curInvenType));
+  _inventoryItems = FilterInPrivateShop(ShopUiParts::CopiesOf(_curInvenType));
   if (_inventoryList) _inventoryList->MakeList(static_cast<int>(_inventoryItems.size()), 0);
 }
 

@@ -11,22 +11,21 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "util/CompositeFormat.h"
 
-using P = ShopUiParts;
-
 engine::SceneObject* UIPrivateShopCalcPanel::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Box("UIPrivateShopCalcPanel", parent, {800, 600});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIPrivateShopCalcPanel", {800, 600});
   auto* panel = root->AddComponent<UIPrivateShopCalcPanel>();
   engine::Transform* t = root->transform();
-  panel->_soldCountTitle = P::Label("soldCountTitle", t, {200, 40});
-  panel->_soldCountText = P::Label("soldCountText", t, {120, 40});
-  panel->_totalTitle = P::Label("totalTitle", t, {200, 40});
-  panel->_totalText = P::Label("totalText", t, {200, 40});
-  panel->_collectAllButton = P::Press("collectAllButton", t, {200, 60});
+  panel->_soldCountTitle = UiParts::Label(t, "soldCountTitle", {200, 40});
+  panel->_soldCountText = UiParts::Label(t, "soldCountText", {120, 40});
+  panel->_totalTitle = UiParts::Label(t, "totalTitle", {200, 40});
+  panel->_totalText = UiParts::Label(t, "totalText", {200, 40});
+  panel->_collectAllButton = UiParts::TextButton(t, "collectAllButton", {200, 60});
   engine::Transform* content = nullptr;
-  panel->_scrollRect = P::Scroll("scroll", t, {780, 460}, &content);
+  panel->_scrollRect = UiParts::ClampedScrollArea(t, "scroll", {780, 460}, {0, 0}, &content);
   panel->_rowTemplate = UISellListItem::Build(content)->GetComponent<UISellListItem>();
   return root;
 }
@@ -38,15 +37,15 @@ void UIPrivateShopCalcPanel::InitControl() {
   if (_isInit) return;
   _isInit = true;
   const engine::Ref<UIPrivateShopCalcPanel> self(this);
-  P::OnClick(
+  ShopUiParts::OnClick(
       _collectAllButton.Get(),
       [self] {
         if (UIPrivateShopCalcPanel* panel = self.Get()) panel->OnClickCalcTotalActionBtn();
       },
       "event:/se2d/ui/ui_calculate");
-  P::Caption(_collectAllButton.Get(), StringsFace::Text("privateStore_ui_35"));
-  P::Write(_soldCountTitle.Get(), CompositeFormat::Format("{0} :", {StringsFace::Text("privateStore_ui_37")}));
-  P::Write(_totalTitle.Get(), CompositeFormat::Format("{0} :", {StringsFace::Text("privateStore_ui_36")}));
+  UiParts::SetText(UiParts::CaptionOf(_collectAllButton.Get()), StringsFace::Text("privateStore_ui_35"));
+  UiParts::SetText(_soldCountTitle.Get(), CompositeFormat::Format("{0} :", {StringsFace::Text("privateStore_ui_37")}));
+  UiParts::SetText(_totalTitle.Get(), CompositeFormat::Format("{0} :", {StringsFace::Text("privateStore_ui_36")}));
   _commissionRate = ShopCommission::Rate();
 }
 
@@ -59,8 +58,8 @@ void UIPrivateShopCalcPanel::Start() {
 
 void UIPrivateShopCalcPanel::SetCalcItems() {
   InitControl();
-  _lstPrivateCalculateShopItem = P::CopiesOf(kCalcInven);
-  P::Interactable(_collectAllButton.Get(), !_lstPrivateCalculateShopItem.empty());
+  _lstPrivateCalculateShopItem = ShopUiParts::CopiesOf(kCalcInven);
+  ShopUiParts::Interactable(_collectAllButton.Get(), !_lstPrivateCalculateShopItem.empty());
   if (_scrollView) _scrollView->MakeList(static_cast<int>(_lstPrivateCalculateShopItem.size()), 0);
   SetSoldItemText(&_lstPrivateCalculateShopItem);
 }
@@ -78,8 +77,8 @@ void UIPrivateShopCalcPanel::OnUpdateSellListItem(int index, UISellListItem* ite
 
 void UIPrivateShopCalcPanel::SetSoldItemText(const std::vector<ItemPtr>* lstSoldItem) {
   if (!lstSoldItem || lstSoldItem->empty()) {
-    P::Write(_soldCountText.Get(), "0");
-    P::Write(_totalText.Get(), "0");
+    UiParts::SetText(_soldCountText.Get(), "0");
+    UiParts::SetText(_totalText.Get(), "0");
     return;
   }
   std::int64_t total = 0;
@@ -87,8 +86,8 @@ void UIPrivateShopCalcPanel::SetSoldItemText(const std::vector<ItemPtr>* lstSold
     const std::int64_t proceeds = ShopCommission::Proceeds(sold->record().price(), sold->Count(), _commissionRate);
     total = proceeds > INT64_MAX - total ? INT64_MAX : total + proceeds;
   }
-  P::Write(_soldCountText.Get(), CompositeFormat::Format("{0}", {static_cast<int>(lstSoldItem->size())}));
-  P::Write(_totalText.Get(), CompositeFormat::Format("{0:n0}", {total}));
+  UiParts::SetText(_soldCountText.Get(), CompositeFormat::Format("{0}", {static_cast<int>(lstSoldItem->size())}));
+  UiParts::SetText(_totalText.Get(), CompositeFormat::Format("{0:n0}", {total}));
 }
 
 void UIPrivateShopCalcPanel::OnClickCalcTotalActionBtn() {

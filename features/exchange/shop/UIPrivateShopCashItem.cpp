@@ -10,40 +10,39 @@
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
-
-using P = ShopUiParts;
+#include "ui/framework/UiParts.h"
 
 engine::SceneObject* UIPrivateShopCashItem::Build(engine::Transform* parent) {
-  engine::SceneObject* cell = P::Box("UIPrivateShopCashItem", parent, {600, 90});
+  engine::SceneObject* cell = UiParts::Rect(parent, "UIPrivateShopCashItem", {600, 90});
   auto* row = cell->AddComponent<UIPrivateShopCashItem>();
-  engine::SceneObject* active = P::Box("active", cell->transform(), {600, 90});
+  engine::SceneObject* active = UiParts::Rect(cell->transform(), "active", {600, 90});
   row->_activeObject = active;
-  row->_inactiveObject = P::Box("inactive", cell->transform(), {600, 90});
+  row->_inactiveObject = UiParts::Rect(cell->transform(), "inactive", {600, 90});
   engine::Transform* t = active->transform();
-  row->_icon = P::Box("icon", t, {80, 80});
-  row->_nameText = P::Label("name", t, {300, 40});
-  row->_descText = P::Label("desc", t, {300, 40});
-  row->_applyButton = P::Press("applyButton", t, {140, 60});
-  row->_buyButton = P::Press("buyButton", t, {140, 60});
+  row->_icon = UiParts::Rect(t, "icon", {80, 80});
+  row->_nameText = UiParts::Label(t, "name", {300, 40});
+  row->_descText = UiParts::Label(t, "desc", {300, 40});
+  row->_applyButton = UiParts::TextButton(t, "applyButton", {140, 60});
+  row->_buyButton = UiParts::TextButton(t, "buyButton", {140, 60});
   return cell;
 }
 
 void UIPrivateShopCashItem::InitControl() {
   if (_isInit) return;
   _isInit = true;
-  P::Caption(_buyButton.Get(), StringsFace::Text("storeUI_buy"));
-  P::Caption(_applyButton.Get(), StringsFace::Text("privateStore_ui_59"));
+  UiParts::SetText(UiParts::CaptionOf(_buyButton.Get()), StringsFace::Text("storeUI_buy"));
+  UiParts::SetText(UiParts::CaptionOf(_applyButton.Get()), StringsFace::Text("privateStore_ui_59"));
   const engine::Ref<UIPrivateShopCashItem> self(this);
   auto click = [self] {
     if (UIPrivateShopCashItem* row = self.Get()) row->OnClickBtn();
   };
-  P::OnClick(_buyButton.Get(), click);
-  P::OnClick(_applyButton.Get(), click);
+  ShopUiParts::OnClick(_buyButton.Get(), click);
+  ShopUiParts::OnClick(_applyButton.Get(), click);
 }
 
 void UIPrivateShopCashItem::SetEmptySlot(bool isEmpty) {
-  P::Show(_activeObject.Get(), !isEmpty);
-  P::Show(_inactiveObject.Get(), isEmpty);
+  UiParts::Show(_activeObject.Get(), !isEmpty);
+  UiParts::Show(_inactiveObject.Get(), isEmpty);
 }
 
 void UIPrivateShopCashItem::Hide() { sceneObject()->SetActive(false); }
@@ -55,13 +54,13 @@ void UIPrivateShopCashItem::SetData(const PrivateCashItem& cashItem, const std::
   if (engine::SceneObject* icon = _icon.Get(); icon && cashItem.invenItem) {
     ItemsFace::Get().SetInvenItemData(*icon, *cashItem.invenItem, InvenItemIconPreset::PrivateShopCashItem, false, false);
   }
-  P::Write(_nameText.Get(), cashItem.name);
-  P::Write(_descText.Get(), cashItem.desc);
+  UiParts::SetText(_nameText.Get(), cashItem.name);
+  UiParts::SetText(_descText.Get(), cashItem.desc);
   _itemKey = cashItem.invenItem ? cashItem.invenItem->Key() : 0;
   const bool owned = MirelPlayer::GetHaveCommonItem(_itemKey) > 0;
   _state = owned || cashItem.duration > 0.0f ? ButtonState::Apply : ButtonState::Buy;
-  P::Show(_applyButton.Get(), _state == ButtonState::Apply);
-  P::Show(_buyButton.Get(), _state == ButtonState::Buy);
+  UiParts::Show(_applyButton.Get(), _state == ButtonState::Apply);
+  UiParts::Show(_buyButton.Get(), _state == ButtonState::Buy);
 }
 
 void UIPrivateShopCashItem::OnClickBtn() {

@@ -11,22 +11,21 @@
 #include "features/exchange/shop/ShopUiParts.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
 
-using P = ShopUiParts;
-
 void UIPrivateShopCashItemPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   auto* popup = root.AddComponent<UIPrivateShopCashItemPopup>();
-  popup->_backgroundButton = P::Press("background", root.transform(), {1280, 720});
-  engine::SceneObject* frame = P::Box("window", root.transform(), {640, 560});
+  popup->_backgroundButton = UiParts::TextButton(root.transform(), "background", {1280, 720});
+  engine::SceneObject* frame = UiParts::Rect(root.transform(), "window", {640, 560});
   engine::Transform* t = frame->transform();
-  popup->_titleText = P::Label("title", t, {600, 60});
-  popup->_closeButton = P::Press("closeButton", t, {60, 60});
+  popup->_titleText = UiParts::Label(t, "title", {600, 60});
+  popup->_closeButton = UiParts::TextButton(t, "closeButton", {60, 60});
   engine::Transform* content = nullptr;
-  popup->_scrollRect = P::Scroll("list", t, {600, 460}, &content);
+  popup->_scrollRect = UiParts::ClampedScrollArea(t, "list", {600, 460}, {0, 0}, &content);
   popup->_rowTemplate = UIPrivateShopCashItem::Build(content)->GetComponent<UIPrivateShopCashItem>();
 }
 
@@ -36,13 +35,13 @@ UIPrivateShopCashItemPopup::~UIPrivateShopCashItemPopup() = default;
 void UIPrivateShopCashItemPopup::SetUp() {
   if (_isSetUp) return;
   _isSetUp = true;
-  P::Write(_titleText.Get(), StringsFace::Text("privateStore_ui_58"));
+  UiParts::SetText(_titleText.Get(), StringsFace::Text("privateStore_ui_58"));
   const engine::Ref<UIPrivateShopCashItemPopup> self(this);
   auto hide = [self] {
     if (UIPrivateShopCashItemPopup* popup = self.Get()) popup->Hide();
   };
-  P::OnClick(_backgroundButton.Get(), hide, UISoundType::PopupClose);
-  P::OnClick(_closeButton.Get(), hide, UISoundType::PopupClose);
+  ShopUiParts::OnClick(_backgroundButton.Get(), hide, UISoundType::PopupClose);
+  ShopUiParts::OnClick(_closeButton.Get(), hide, UISoundType::PopupClose);
   _scrollView = RecyclingList::Vertical<UIPrivateShopCashItem>(
       _scrollRect.Get(), _rowTemplate.Get(),
       [this](int index, UIPrivateShopCashItem* item) { OnUpdateCashListItem(index, item); });

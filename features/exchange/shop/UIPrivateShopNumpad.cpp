@@ -17,9 +17,8 @@
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
-
-using P = ShopUiParts;
 
 namespace {
 
@@ -31,18 +30,18 @@ const engine::Color kImpossible{0.8f, 0.0745f, 0.0745f, 1};
 void UIPrivateShopNumpad::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   auto* pad = root.AddComponent<UIPrivateShopNumpad>();
-  engine::Transform* t = P::Box("window", root.transform(), {700, 600})->transform();
+  engine::Transform* t = UiParts::Rect(root.transform(), "window", {700, 600})->transform();
   pad->_keypad.Build(root.transform(), t);
-  pad->_icon = P::Box("icon", t, {90, 90});
-  pad->_itemNameText = P::Label("itemName", t, {400, 40});
+  pad->_icon = UiParts::Rect(t, "icon", {90, 90});
+  pad->_itemNameText = UiParts::Label(t, "itemName", {400, 40});
   pad->_itemNameText->SetSupportRichText(true);
-  pad->_commissionText = P::Label("commission", t, {400, 40});
-  pad->_averageTitleText = P::Label("averageTitle", t, {200, 40});
-  pad->_averageText = P::Label("averageText", t, {200, 40});
-  pad->_averageIcon = P::Box("IconImage", pad->_averageText->transform(), {30, 30});
-  pad->_totalTitleText = P::Label("totalTitle", t, {200, 40});
-  pad->_totalText = P::Label("totalText", t, {200, 40});
-  pad->_ownedCountText = P::Label("ownedCount", t, {400, 40});
+  pad->_commissionText = UiParts::Label(t, "commission", {400, 40});
+  pad->_averageTitleText = UiParts::Label(t, "averageTitle", {200, 40});
+  pad->_averageText = UiParts::Label(t, "averageText", {200, 40});
+  pad->_averageIcon = UiParts::Rect(pad->_averageText->transform(), "IconImage", {30, 30});
+  pad->_totalTitleText = UiParts::Label(t, "totalTitle", {200, 40});
+  pad->_totalText = UiParts::Label(t, "totalText", {200, 40});
+  pad->_ownedCountText = UiParts::Label(t, "ownedCount", {400, 40});
 }
 
 UIPrivateShopNumpad::UIPrivateShopNumpad() = default;
@@ -78,8 +77,8 @@ void UIPrivateShopNumpad::SetUp() {
   _keypad.Wire(keys);
   for (int i = 0; i < kFieldCount; ++i) _keypad.WriteValue(i, std::to_string(_fields[i].Value()));
   _commissionRate = ShopCommission::Rate();
-  P::Write(_commissionText.Get(),
-           CompositeFormat::Format(StringsFace::Text("privateStore_ui_charge"), {_commissionRate * 100.0}));
+  UiParts::SetText(_commissionText.Get(),
+                   CompositeFormat::Format(StringsFace::Text("privateStore_ui_charge"), {_commissionRate * 100.0}));
   Select(kCountField);
   sceneObject()->transform()->SetAsLastSibling();
 }
@@ -93,7 +92,7 @@ void UIPrivateShopNumpad::SetData(NumpadMode numpadMode, std::shared_ptr<KVNFCop
   _averageItemPrice = averageItemPrice;
   const std::int64_t count = _invenItem ? _invenItem->Count() : 0;
   const std::int64_t equipped = _invenItem ? _invenItem->record().equipped_count() : 0;
-  P::Write(_itemNameText.Get(), _invenItem ? ShopItemText::Name(_invenItem->Key()) : std::string());
+  UiParts::SetText(_itemNameText.Get(), _invenItem ? ShopItemText::Name(_invenItem->Key()) : std::string());
   // At least 1: a field maximum of 0 would mean no limit.
   _fields[kCountField].SetMax(count == 0 ? MAX : std::max<std::int64_t>(count - equipped, 1));
   _selectIndex = -1;
@@ -110,30 +109,33 @@ void UIPrivateShopNumpad::SetData(NumpadMode numpadMode, std::shared_ptr<KVNFCop
 
 void UIPrivateShopNumpad::ApplyMode() {
   const bool sell = _numpadMode == NumpadMode::Sell;
-  P::Show(_commissionText.Get(), sell);
-  P::Caption(_keypad.cancelButton.Get(), StringsFace::Text("privateStore_ui_12"));
-  P::Caption(_keypad.applyButton.Get(), StringsFace::Text(sell ? "privateStore_ui_60" : "storeUI_buy"));
-  P::Interactable(_keypad.fields[kPriceField].button.Get(), sell);
-  P::Write(_keypad.fields[kCountField].title.Get(), StringsFace::Text(sell ? "privateStore_ui_15" : "privateStore_ui_61"));
-  P::Write(_keypad.fields[kPriceField].title.Get(), StringsFace::Text("privateStore_ui_16"));
-  P::Write(_averageTitleText.Get(), StringsFace::Text("privateStore_ui_28"));
-  P::Write(_totalTitleText.Get(), StringsFace::Text("privateStore_ui_17"));
+  UiParts::Show(_commissionText.Get(), sell);
+  UiParts::SetText(UiParts::CaptionOf(_keypad.cancelButton.Get()), StringsFace::Text("privateStore_ui_12"));
+  UiParts::SetText(UiParts::CaptionOf(_keypad.applyButton.Get()),
+                   StringsFace::Text(sell ? "privateStore_ui_60" : "storeUI_buy"));
+  ShopUiParts::Interactable(_keypad.fields[kPriceField].button.Get(), sell);
+  UiParts::SetText(_keypad.fields[kCountField].title.Get(),
+                   StringsFace::Text(sell ? "privateStore_ui_15" : "privateStore_ui_61"));
+  UiParts::SetText(_keypad.fields[kPriceField].title.Get(), StringsFace::Text("privateStore_ui_16"));
+  UiParts::SetText(_averageTitleText.Get(), StringsFace::Text("privateStore_ui_28"));
+  UiParts::SetText(_totalTitleText.Get(), StringsFace::Text("privateStore_ui_17"));
   const std::shared_ptr<const GameItemData> row = _invenItem ? _invenItem->itemData() : nullptr;
   const bool owned = !sell && row && row->display_inven_storage_count == 1;
-  P::Show(_ownedCountText.Get(), owned);
+  UiParts::Show(_ownedCountText.Get(), owned);
   if (owned) {
     ItemsFace& items = ItemsFace::Get();
     const std::int64_t total = items.GetHaveInvenItemTotalCount(row->Key);
     const std::int64_t outside = items.GetHaveInvenItemCount(row->Key);
-    P::Write(_ownedCountText.Get(), CompositeFormat::Format(StringsFace::Text("display_inven_storage_count"),
-                                                            {total, std::max<std::int64_t>(total - outside, 0)}));
+    UiParts::SetText(_ownedCountText.Get(),
+                     CompositeFormat::Format(StringsFace::Text("display_inven_storage_count"),
+                                             {total, std::max<std::int64_t>(total - outside, 0)}));
   }
   if (_averageItemPrice != 0) {
     _averageItemPriceText = CompositeFormat::Format("{0:n0}", {_averageItemPrice});
   } else {
     _averageItemPriceText = StringsFace::Text("privateStore_ui_30");
   }
-  P::Show(_averageIcon.Get(), _averageItemPrice != 0);
+  UiParts::Show(_averageIcon.Get(), _averageItemPrice != 0);
 }
 
 void UIPrivateShopNumpad::OnClickInputField(int index) {
@@ -184,14 +186,14 @@ void UIPrivateShopNumpad::Redraw() {
   _itemTotalCount = _fields[kCountField].Value();
   _itemEachPrice = _fields[kPriceField].Value();
   const std::int64_t total = NumberPadValue::Total(_itemTotalCount, _itemEachPrice);
-  P::Write(_totalText.Get(), CompositeFormat::Format("{0:n0}", {total}));
-  P::Write(_averageText.Get(), _averageItemPriceText);
+  UiParts::SetText(_totalText.Get(), CompositeFormat::Format("{0:n0}", {total}));
+  UiParts::SetText(_averageText.Get(), _averageItemPriceText);
   if (_numpadMode != NumpadMode::Purchase) return;
   const NumberPadValue& selected = _fields[_selectIndex < 0 ? kCountField : _selectIndex];
   _isPurchasePossible = MirelPlayer::GetMoney(MoneyType::Gold) >= total &&
                         (selected.MaxValue() == 0 || selected.MaxValue() >= _itemTotalCount);
   if (engine::Text* label = _totalText.Get()) label->SetColor(_isPurchasePossible ? kPossible : kImpossible);
-  P::Interactable(_keypad.applyButton.Get(), _isPurchasePossible && _itemTotalCount != 0);
+  ShopUiParts::Interactable(_keypad.applyButton.Get(), _isPurchasePossible && _itemTotalCount != 0);
 }
 
 void UIPrivateShopNumpad::Notice(const char* key) { UIFrameworkFace::Get().ShowNoticePopup(StringsFace::Text(key)); }

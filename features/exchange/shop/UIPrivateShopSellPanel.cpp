@@ -26,12 +26,11 @@
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "util/CompositeFormat.h"
 #include "util/CountdownText.h"
 #include "world/capsule/MirelCapsuleManager.h"
-
-using P = ShopUiParts;
 
 namespace {
 
@@ -45,21 +44,21 @@ void Notice(const char* key) { UIFrameworkFace::Get().ShowNoticePopup(StringsFac
 }  // namespace
 
 engine::SceneObject* UIPrivateShopSellPanel::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Box("UIPrivateShopSellPanel", parent, {800, 600});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIPrivateShopSellPanel", {800, 600});
   auto* panel = root->AddComponent<UIPrivateShopSellPanel>();
   engine::Transform* t = root->transform();
-  panel->_commissionTitle = P::Label("commissionTitle", t, {200, 40});
-  panel->_commissionText = P::Label("commissionText", t, {120, 40});
-  panel->_registCountText = P::Label("registCount", t, {200, 40});
-  panel->_remainTimeTitle = P::Label("remainTimeTitle", t, {200, 40});
-  panel->_remainTimeText = P::Label("remainTimeText", panel->_remainTimeTitle->transform(), {200, 40});
-  panel->_sellActionButton = P::Press("sellActionButton", t, {200, 60});
-  panel->_chattingButton = P::Press("chattingButton", t, {200, 60});
-  panel->_addSlotButton = P::Press("addSlotButton", t, {200, 60});
-  engine::SceneObject* list = P::Box("list", t, {780, 460});
+  panel->_commissionTitle = UiParts::Label(t, "commissionTitle", {200, 40});
+  panel->_commissionText = UiParts::Label(t, "commissionText", {120, 40});
+  panel->_registCountText = UiParts::Label(t, "registCount", {200, 40});
+  panel->_remainTimeTitle = UiParts::Label(t, "remainTimeTitle", {200, 40});
+  panel->_remainTimeText = UiParts::Label(panel->_remainTimeTitle->transform(), "remainTimeText", {200, 40});
+  panel->_sellActionButton = UiParts::TextButton(t, "sellActionButton", {200, 60});
+  panel->_chattingButton = UiParts::TextButton(t, "chattingButton", {200, 60});
+  panel->_addSlotButton = UiParts::TextButton(t, "addSlotButton", {200, 60});
+  engine::SceneObject* list = UiParts::Rect(t, "list", {780, 460});
   panel->_listObject = list;
   engine::Transform* content = nullptr;
-  panel->_scrollRect = P::Scroll("scroll", list->transform(), {780, 460}, &content);
+  panel->_scrollRect = UiParts::ClampedScrollArea(list->transform(), "scroll", {780, 460}, {0, 0}, &content);
   panel->_rowTemplate = UISellListItem::Build(content)->GetComponent<UISellListItem>();
   return root;
 }
@@ -76,13 +75,13 @@ void UIPrivateShopSellPanel::InitControl() {
       if (UIPrivateShopSellPanel* panel = self.Get()) (panel->*call)();
     };
   };
-  P::OnClick(_addSlotButton.Get(), on(&UIPrivateShopSellPanel::OnClickSlotExpend));
-  P::OnClick(_chattingButton.Get(), on(&UIPrivateShopSellPanel::OnClickChattingButton));
-  P::OnClick(_sellActionButton.Get(), on(&UIPrivateShopSellPanel::OnClickSellActionButton), kOpenSound);
-  P::Write(_commissionTitle.Get(), StringsFace::Text("privateStore_ui_09"));
-  P::Write(_remainTimeTitle.Get(), StringsFace::Text("privateStore_ui_08"));
-  P::Caption(_sellActionButton.Get(), StringsFace::Text("privateStore_ui_13"));
-  P::Caption(_chattingButton.Get(), StringsFace::Text("privateStore_ui_29"));
+  ShopUiParts::OnClick(_addSlotButton.Get(), on(&UIPrivateShopSellPanel::OnClickSlotExpend));
+  ShopUiParts::OnClick(_chattingButton.Get(), on(&UIPrivateShopSellPanel::OnClickChattingButton));
+  ShopUiParts::OnClick(_sellActionButton.Get(), on(&UIPrivateShopSellPanel::OnClickSellActionButton), kOpenSound);
+  UiParts::SetText(_commissionTitle.Get(), StringsFace::Text("privateStore_ui_09"));
+  UiParts::SetText(_remainTimeTitle.Get(), StringsFace::Text("privateStore_ui_08"));
+  UiParts::SetText(UiParts::CaptionOf(_sellActionButton.Get()), StringsFace::Text("privateStore_ui_13"));
+  UiParts::SetText(UiParts::CaptionOf(_chattingButton.Get()), StringsFace::Text("privateStore_ui_29"));
   _commitionRate = static_cast<float>(ShopCommission::Rate());
 }
 
@@ -110,33 +109,33 @@ int UIPrivateShopSellPanel::GetNextOpenSlotCount() const { return _nextOpenSlotD
 void UIPrivateShopSellPanel::SetSellItems() {
   InitControl();
   _rowCount = 0;
-  P::Show(_commissionText.Get(), true);
+  UiParts::Show(_commissionText.Get(), true);
   if (IsOtherMode()) {
-    P::Show(_addSlotButton.Get(), false);
-    P::Show(_commissionTitle.Get(), false);
+    UiParts::Show(_addSlotButton.Get(), false);
+    UiParts::Show(_commissionTitle.Get(), false);
     _registItemList = _uiPrivateShop->GetShopItemList();
     std::stable_sort(_registItemList.begin(), _registItemList.end(),
                      [](const ItemPtr& a, const ItemPtr& b) { return a->record().slot() < b->record().slot(); });
-    P::Show(_listObject.Get(), !_registItemList.empty());
+    UiParts::Show(_listObject.Get(), !_registItemList.empty());
     RemakeList(static_cast<int>(_registItemList.size()));
-    P::Show(_registCountText.Get(), false);
+    UiParts::Show(_registCountText.Get(), false);
     return;
   }
   const int capacity = ItemsFace::Get().GetInvenMaxCount(kShopInven);
   _openSlotData = GameStorageSlotData::FindBySlotCount(kShopInven, capacity);
   _nextOpenSlotData = GameStorageSlotData::FindNextBySlotCount(kShopInven, capacity);
   _openSlotCnt = capacity + (_nextOpenSlotData ? 1 : 0);
-  P::Show(_addSlotButton.Get(), _nextOpenSlotData && _sellStatus != SellStatus::Sell);
+  UiParts::Show(_addSlotButton.Get(), _nextOpenSlotData && _sellStatus != SellStatus::Sell);
   RefreshItemList();
 }
 
 void UIPrivateShopSellPanel::RefreshItemList() {
-  _registItemList = P::CopiesOf(kShopInven);
-  P::Write(_commissionText.Get(), CompositeFormat::Format("{0:.##}%", {_commitionRate * 100.0f}));
-  P::Show(_registCountText.Get(), true);
-  P::Write(_registCountText.Get(),
-           CompositeFormat::Format(StringsFace::Text("privateStore_ui_10"),
-                                   {static_cast<int>(_registItemList.size()), GetOpenSlotCount()}));
+  _registItemList = ShopUiParts::CopiesOf(kShopInven);
+  UiParts::SetText(_commissionText.Get(), CompositeFormat::Format("{0:.##}%", {_commitionRate * 100.0f}));
+  UiParts::Show(_registCountText.Get(), true);
+  UiParts::SetText(_registCountText.Get(),
+                   CompositeFormat::Format(StringsFace::Text("privateStore_ui_10"),
+                                           {static_cast<int>(_registItemList.size()), GetOpenSlotCount()}));
   RemakeList(_openSlotCnt);
 }
 
@@ -275,19 +274,20 @@ void UIPrivateShopSellPanel::AskTitleAndOpen() { UIPopupManager::Show(MakeTitleP
 void UIPrivateShopSellPanel::SetSellStatus(int status) {
   InitControl();
   _sellStatus = status != 0 ? SellStatus::Sell : SellStatus::Ready;
-  P::Show(_remainTimeTitle.Get(), false);
-  P::Show(_commissionTitle.Get(), false);
+  UiParts::Show(_remainTimeTitle.Get(), false);
+  UiParts::Show(_commissionTitle.Get(), false);
   if (IsOtherMode()) {
-    P::Show(_sellActionButton.Get(), false);
+    UiParts::Show(_sellActionButton.Get(), false);
     ShowWhisperButton();
     return;
   }
-  P::Show(_sellActionButton.Get(), true);
-  P::Show(_chattingButton.Get(), false);
+  UiParts::Show(_sellActionButton.Get(), true);
+  UiParts::Show(_chattingButton.Get(), false);
   const bool selling = _sellStatus == SellStatus::Sell;
-  P::Show(_commissionTitle.Get(), !selling);
-  P::Show(_addSlotButton.Get(), !selling && _nextOpenSlotData != nullptr);
-  P::Caption(_sellActionButton.Get(), StringsFace::Text(selling ? "privateStore_ui_14" : "privateStore_ui_13"));
+  UiParts::Show(_commissionTitle.Get(), !selling);
+  UiParts::Show(_addSlotButton.Get(), !selling && _nextOpenSlotData != nullptr);
+  UiParts::SetText(UiParts::CaptionOf(_sellActionButton.Get()),
+                   StringsFace::Text(selling ? "privateStore_ui_14" : "privateStore_ui_13"));
   if (_scrollView) _scrollView->Refresh();
 }
 
@@ -301,7 +301,7 @@ std::optional<std::int64_t> UIPrivateShopSellPanel::WhisperTarget() const {
   return std::nullopt;
 }
 
-void UIPrivateShopSellPanel::ShowWhisperButton() { P::Show(_chattingButton.Get(), WhisperTarget().has_value()); }
+void UIPrivateShopSellPanel::ShowWhisperButton() { UiParts::Show(_chattingButton.Get(), WhisperTarget().has_value()); }
 
 void UIPrivateShopSellPanel::OnClickChattingButton() {
   const std::optional<std::int64_t> target = WhisperTarget();
@@ -320,11 +320,11 @@ void UIPrivateShopSellPanel::SetSellRemainTime(double remainTime) {
   InitControl();
   _countdown = false;
   if (remainTime <= 0.0) {
-    P::Show(_remainTimeTitle.Get(), false);
+    UiParts::Show(_remainTimeTitle.Get(), false);
     return;
   }
-  P::Show(_remainTimeTitle.Get(), true);
-  P::Write(_remainTimeText.Get(), CountdownText::Format(remainTime, CountdownText::kRemaining));
+  UiParts::Show(_remainTimeTitle.Get(), true);
+  UiParts::SetText(_remainTimeText.Get(), CountdownText::Format(remainTime, CountdownText::kRemaining));
   _countdownTarget = MirelClock::Now().AddSeconds(remainTime);
   _countdown = true;
 }
@@ -333,11 +333,11 @@ void UIPrivateShopSellPanel::Update() {
   if (!_countdown) return;
   const double left = (_countdownTarget - MirelClock::Now()).TotalSeconds();
   if (left <= 0.0) {
-    P::Write(_remainTimeText.Get(), "-");
+    UiParts::SetText(_remainTimeText.Get(), "-");
     _countdown = false;
     return;
   }
-  P::Write(_remainTimeText.Get(), CountdownText::Format(left, CountdownText::kRemaining));
+  UiParts::SetText(_remainTimeText.Get(), CountdownText::Format(left, CountdownText::kRemaining));
 }
 
-const std::string& UIPrivateShopSellPanel::RemainTimeText() const { return P::TextOf(_remainTimeText.Get()); }
+const std::string& UIPrivateShopSellPanel::RemainTimeText() const { return ShopUiParts::TextOf(_remainTimeText.Get()); }

@@ -14,30 +14,29 @@
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
-using P = ShopUiParts;
-
 engine::SceneObject* UISellListItem::Build(engine::Transform* parent) {
-  engine::SceneObject* cell = P::Box("UISellListItem", parent, {760, 90});
+  engine::SceneObject* cell = UiParts::Rect(parent, "UISellListItem", {760, 90});
   auto* row = cell->AddComponent<UISellListItem>();
-  engine::SceneObject* active = P::Box("active", cell->transform(), {760, 90});
+  engine::SceneObject* active = UiParts::Rect(cell->transform(), "active", {760, 90});
   row->_activePanel = active;
-  engine::SceneObject* inactive = P::Box("inactive", cell->transform(), {760, 90});
+  engine::SceneObject* inactive = UiParts::Rect(cell->transform(), "inactive", {760, 90});
   row->_inactivePanel = inactive;
   engine::Transform* t = active->transform();
-  row->_icon = P::Box("icon", t, {80, 80});
-  row->_nameText = P::Label("name", t, {240, 40});
+  row->_icon = UiParts::Rect(t, "icon", {80, 80});
+  row->_nameText = UiParts::Label(t, "name", {240, 40});
   row->_nameText->SetSupportRichText(true);
-  row->_countText = P::Label("count", t, {80, 40});
-  row->_unitPriceText = P::Label("unitPrice", t, {120, 40});
-  row->_totalPriceText = P::Label("totalPrice", t, {120, 40});
-  row->_actionButton = P::Press("actionButton", t, {120, 60});
-  row->_disabledButton = P::Press("disabledButton", t, {120, 60});
-  row->_cancelButton = P::Press("cancelButton", t, {60, 60});
-  row->_emptySlot = P::Box("emptySlot", inactive->transform(), {760, 90});
-  row->_emptySlotText = P::Label("emptySlotText", row->_emptySlot->transform(), {400, 40});
-  row->_addSlotButton = P::Press("addSlotButton", inactive->transform(), {300, 60});
+  row->_countText = UiParts::Label(t, "count", {80, 40});
+  row->_unitPriceText = UiParts::Label(t, "unitPrice", {120, 40});
+  row->_totalPriceText = UiParts::Label(t, "totalPrice", {120, 40});
+  row->_actionButton = UiParts::TextButton(t, "actionButton", {120, 60});
+  row->_disabledButton = UiParts::TextButton(t, "disabledButton", {120, 60});
+  row->_cancelButton = UiParts::TextButton(t, "cancelButton", {60, 60});
+  row->_emptySlot = UiParts::Rect(inactive->transform(), "emptySlot", {760, 90});
+  row->_emptySlotText = UiParts::Label(row->_emptySlot->transform(), "emptySlotText", {400, 40});
+  row->_addSlotButton = UiParts::TextButton(inactive->transform(), "addSlotButton", {300, 60});
   return cell;
 }
 
@@ -45,23 +44,23 @@ void UISellListItem::InitControl() {
   if (_isInit) return;
   _isInit = true;
   const engine::Ref<UISellListItem> self(this);
-  P::Caption(_addSlotButton.Get(), StringsFace::Text("privateStore_ui_69"));
-  P::OnClick(_addSlotButton.Get(), [self] {
+  UiParts::SetText(UiParts::CaptionOf(_addSlotButton.Get()), StringsFace::Text("privateStore_ui_69"));
+  ShopUiParts::OnClick(_addSlotButton.Get(), [self] {
     if (UISellListItem* row = self.Get(); row && row->onClickSlotExpend) row->onClickSlotExpend();
   });
   auto action = [self] {
     if (UISellListItem* row = self.Get()) row->OnClickActionBtn();
   };
-  P::OnClick(_actionButton.Get(), action);
-  P::OnClick(_disabledButton.Get(), action);
-  P::OnClick(_cancelButton.Get(), action);
+  ShopUiParts::OnClick(_actionButton.Get(), action);
+  ShopUiParts::OnClick(_disabledButton.Get(), action);
+  ShopUiParts::OnClick(_cancelButton.Get(), action);
 }
 
 void UISellListItem::ShowTexts(bool value) {
-  P::Show(_nameText.Get(), value);
-  P::Show(_unitPriceText.Get(), value);
-  P::Show(_totalPriceText.Get(), value);
-  P::Show(_countText.Get(), value);
+  UiParts::Show(_nameText.Get(), value);
+  UiParts::Show(_unitPriceText.Get(), value);
+  UiParts::Show(_totalPriceText.Get(), value);
+  UiParts::Show(_countText.Get(), value);
 }
 
 void UISellListItem::SetData(ShowType showType, ItemPtr invenItem, std::int64_t owner_aid,
@@ -71,44 +70,44 @@ void UISellListItem::SetData(ShowType showType, ItemPtr invenItem, std::int64_t 
   _owner_aid = owner_aid;
   _item = std::move(invenItem);
   SetEnableButton(true);
-  P::Show(_actionButton.Get(), false);
-  P::Show(_disabledButton.Get(), false);
-  P::Show(_cancelButton.Get(), false);
-  P::Show(_icon.Get(), false);
+  UiParts::Show(_actionButton.Get(), false);
+  UiParts::Show(_disabledButton.Get(), false);
+  UiParts::Show(_cancelButton.Get(), false);
+  UiParts::Show(_icon.Get(), false);
   ShowTexts(false);
-  P::Show(_activePanel.Get(), true);
-  P::Show(_inactivePanel.Get(), false);
+  UiParts::Show(_activePanel.Get(), true);
+  UiParts::Show(_inactivePanel.Get(), false);
   if (_item) {
     _itemName = ShopItemText::ColoredName(*_item);
-    P::Write(_nameText.Get(), _itemName);
+    UiParts::SetText(_nameText.Get(), _itemName);
     const std::int64_t price = _item->record().price();
     const std::int64_t gross = ShopCommission::Gross(price, _item->Count());
     const bool calculate = showType == ShowType::Calculate;
-    P::Write(_unitPriceText.Get(), ShopItemText::Amount(calculate ? gross : price));
-    P::Write(_totalPriceText.Get(),
-             ShopItemText::Amount(calculate ? std::max<std::int64_t>(gross - commissionPrice, 0) : gross));
-    P::Write(_countText.Get(), std::to_string(_item->Count()));
+    UiParts::SetText(_unitPriceText.Get(), ShopItemText::Amount(calculate ? gross : price));
+    UiParts::SetText(_totalPriceText.Get(),
+                     ShopItemText::Amount(calculate ? std::max<std::int64_t>(gross - commissionPrice, 0) : gross));
+    UiParts::SetText(_countText.Get(), std::to_string(_item->Count()));
     ShowTexts(true);
   }
   switch (showType) {
     case ShowType::Cancel:
-      P::Show(_cancelButton.Get(), true);
+      UiParts::Show(_cancelButton.Get(), true);
       break;
     case ShowType::Buy:
-      P::Show(_actionButton.Get(), true);
-      P::Caption(_actionButton.Get(), StringsFace::Text("storeUI_buy"));
+      UiParts::Show(_actionButton.Get(), true);
+      UiParts::SetText(UiParts::CaptionOf(_actionButton.Get()), StringsFace::Text("storeUI_buy"));
       break;
     case ShowType::Calculate:
-      P::Show(_actionButton.Get(), true);
-      P::Caption(_actionButton.Get(), StringsFace::Text("privateStore_ui_03"));
+      UiParts::Show(_actionButton.Get(), true);
+      UiParts::SetText(UiParts::CaptionOf(_actionButton.Get()), StringsFace::Text("privateStore_ui_03"));
       break;
     case ShowType::Empty:
     case ShowType::Expend:
-      P::Show(_activePanel.Get(), false);
-      P::Show(_inactivePanel.Get(), true);
-      P::Show(_addSlotButton.Get(), showType == ShowType::Expend);
-      P::Show(_emptySlot.Get(), showType == ShowType::Empty);
-      if (showType == ShowType::Empty) P::Write(_emptySlotText.Get(), StringsFace::Text("privateStore_ui_04"));
+      UiParts::Show(_activePanel.Get(), false);
+      UiParts::Show(_inactivePanel.Get(), true);
+      UiParts::Show(_addSlotButton.Get(), showType == ShowType::Expend);
+      UiParts::Show(_emptySlot.Get(), showType == ShowType::Empty);
+      if (showType == ShowType::Empty) UiParts::SetText(_emptySlotText.Get(), StringsFace::Text("privateStore_ui_04"));
       return;
   }
   if (engine::SceneObject* icon = _icon.Get(); icon && _item) {
@@ -119,10 +118,10 @@ void UISellListItem::SetData(ShowType showType, ItemPtr invenItem, std::int64_t 
 }
 
 void UISellListItem::SetEnableButton(bool value) {
-  P::Interactable(_actionButton.Get(), value);
-  P::Interactable(_disabledButton.Get(), value);
-  P::Interactable(_addSlotButton.Get(), value);
-  P::Show(_cancelButton.Get(), value && _showType == ShowType::Cancel);
+  ShopUiParts::Interactable(_actionButton.Get(), value);
+  ShopUiParts::Interactable(_disabledButton.Get(), value);
+  ShopUiParts::Interactable(_addSlotButton.Get(), value);
+  UiParts::Show(_cancelButton.Get(), value && _showType == ShowType::Cancel);
 }
 
 void UISellListItem::OnClickActionBtn() {

@@ -8,29 +8,30 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/guilds/ui/GuildUiParts.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
-using P = GuildUiParts;
 constexpr float kMarkWidth = 24;
 }  // namespace
 
 GuildDynamicMenuItem* GuildDynamicMenuItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Box("GuildDynamicMenuItem", parent, {560, 220});
+  engine::SceneObject* root = UiParts::Rect(parent, "GuildDynamicMenuItem", {560, 220});
   // Set up while inactive: the parts are in place before the component wakes.
   root->SetActive(false);
   auto* item = root->AddComponent<GuildDynamicMenuItem>();
   engine::Transform* t = root->transform();
-  item->pageButton = P::Press("Page", t, {560, 190}, {0, 15});
-  item->guildMenuText = P::Label("Menu", item->pageButton->sceneObject()->transform(), {520, 36}, {0, 70});
-  item->guildMessageText = P::Label("Message", item->pageButton->sceneObject()->transform(), {520, 130}, {0, -20});
-  item->pagination = P::Box("Pagination", t, {200, 20}, {0, -100});
+  item->pageButton = UiParts::TextButton(t, "Page", {560, 190}, {0, 15});
+  item->guildMenuText = UiParts::Label(item->pageButton->sceneObject()->transform(), "Menu", {520, 36}, {0, 70});
+  item->guildMessageText =
+      UiParts::Label(item->pageButton->sceneObject()->transform(), "Message", {520, 130}, {0, -20});
+  item->pagination = UiParts::Rect(t, "Pagination", {200, 20}, {0, -100});
   root->SetActive(true);
   return item;
 }
 
 void GuildDynamicMenuItem::Awake() {
   engine::Ref<GuildDynamicMenuItem> self(this);
-  P::OnClick(pageButton.Get(), [self] {
+  GuildUiParts::OnClick(pageButton.Get(), [self] {
     if (self) self->Click();
   });
 }
@@ -73,8 +74,8 @@ const std::pair<std::string, std::string>* GuildDynamicMenuItem::Page(int index)
 
 void GuildDynamicMenuItem::ShowPage() {
   const auto* page = Page(_curPage);
-  P::Write(guildMenuText.Get(), page ? page->first : std::string());
-  P::Write(guildMessageText.Get(), page ? page->second : std::string());
+  UiParts::SetText(guildMenuText.Get(), page ? page->first : std::string());
+  UiParts::SetText(guildMessageText.Get(), page ? page->second : std::string());
   for (std::size_t i = 0; i < _marks.size(); ++i) {
     if (auto* image = _marks[i] ? _marks[i]->GetComponent<engine::Image>() : nullptr)
       image->SetColor(static_cast<int>(i) == _curPage ? engine::Color::White() : engine::Color{0.5f, 0.5f, 0.5f, 1});
@@ -88,7 +89,7 @@ void GuildDynamicMenuItem::SyncPagination() {
     _marks.pop_back();
   }
   while (_marks.size() < _pages.size()) {
-    engine::SceneObject* mark = P::Box("Mark", pagination->transform(), {16, 16});
+    engine::SceneObject* mark = UiParts::Rect(pagination->transform(), "Mark", {16, 16});
     mark->AddComponent<engine::Image>();
     _marks.emplace_back(mark);
   }

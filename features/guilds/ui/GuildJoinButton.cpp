@@ -4,11 +4,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "features/guilds/ui/GuildUiParts.h"
 #include "features/guilds/ui/UIGuildCommonPopup.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ExtensionButton.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
 
@@ -42,21 +42,21 @@ void GuildJoinButton::Apply(engine::Button* button, engine::Text* caption,
                             std::function<void()> onClick) {
   for (const engine::Ref<engine::Image>& image : images) {
     if (!image) continue;
-    GuildUiParts::Show(image->sceneObject(), false);
+    UiParts::Show(image->sceneObject(), false);
     image->SetColor(engine::Color::White());
   }
   if (button) Core::UI::ExtensionButton::RemoveAllOnClick(button);
   if (caption) caption->SetColor(engine::Color::White());
   const Look look = LookOf(type);
   if (!look.caption) {
-    GuildUiParts::Write(caption, {});
+    UiParts::SetText(caption, {});
     return;
   }
-  GuildUiParts::Write(caption, StringsFace::Text(look.caption));
+  UiParts::SetText(caption, StringsFace::Text(look.caption));
   if (caption && look.red) caption->SetColor(Red());
   if (look.image >= 0 && look.image < static_cast<int>(images.size())) {
     if (engine::Image* image = images[static_cast<std::size_t>(look.image)].Get()) {
-      GuildUiParts::Show(image->sceneObject(), true);
+      UiParts::Show(image->sceneObject(), true);
       if (button) button->SetTargetGraphic(image);
     }
   }

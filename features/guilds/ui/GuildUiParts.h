@@ -14,28 +14,18 @@ class Text;
 class Transform;
 }  // namespace engine
 
-// The building blocks of the guild screens' code-built templates. Every
-// label is plain text: guild names, messages and member names are what
-// players typed, and markup in them is shown as it stands.
+// The guild screens' own pieces over the UI framework's parts (UiParts):
+// an input field and a bar made of them, the wiring of their buttons and
+// the item tooltip. Every label is plain text: guild names, messages and
+// member names are what players typed, and markup in them is shown as it
+// stands.
 class GuildUiParts {
  public:
-  static engine::SceneObject* Box(const std::string& name, engine::Transform* parent, engine::Vector2 size,
-                                  engine::Vector2 at = {});
-  static engine::Text* Label(const std::string& name, engine::Transform* parent, engine::Vector2 size,
-                             engine::Vector2 at = {});
-  // A button with its image and a caption label as its first child.
-  static engine::Button* Press(const std::string& name, engine::Transform* parent, engine::Vector2 size,
-                               engine::Vector2 at);
   static engine::InputField* Field(const std::string& name, engine::Transform* parent, engine::Vector2 size,
                                    engine::Vector2 at);
   static engine::Slider* Bar(const std::string& name, engine::Transform* parent, engine::Vector2 size,
                              engine::Vector2 at);
 
-  static void Show(engine::SceneObject* object, bool value);
-  static void Show(engine::Button* button, bool value);
-  static void Write(engine::Text* label, const std::string& text);
-  // The caption of a button made by Press.
-  static engine::Text* CaptionOf(engine::Button* button);
   // The button's click listeners replaced by the action, with the click sound.
   static void OnClick(engine::Button* button, std::function<void()> action, const char* sound = kClickSound);
   static void Interactable(engine::Button* button, bool value);

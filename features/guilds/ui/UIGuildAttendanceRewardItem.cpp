@@ -1,22 +1,22 @@
 #include "features/guilds/ui/UIGuildAttendanceRewardItem.h"
 
 #include "assets/MirelAddressables.h"
-#include "engine/core/SceneObject.h"
 #include "engine/assets/Sprite.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "features/guilds/ui/GuildUiParts.h"
 #include "ui/framework/ExtensionButton.h"
+#include "ui/framework/UiParts.h"
 
 UIGuildAttendanceRewardItem* UIGuildAttendanceRewardItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = GuildUiParts::Box("UIGuildAttendanceRewardItem", parent, {100, 120});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIGuildAttendanceRewardItem", {100, 120});
   // Set up while inactive: the parts are in place before the component wakes.
   root->SetActive(false);
   auto* item = root->AddComponent<UIGuildAttendanceRewardItem>();
-  item->_imageRewardIcon = GuildUiParts::Box("Icon", root->transform(), {90, 90}, {0, 12})->AddComponent<engine::Image>();
-  item->_richTextLabelRewardCount = GuildUiParts::Label("Count", root->transform(), {100, 28}, {0, -46});
-  item->_buttonInfo = GuildUiParts::Press("Info", root->transform(), {90, 90}, {0, 12});
+  item->_imageRewardIcon = UiParts::Rect(root->transform(), "Icon", {90, 90}, {0, 12})->AddComponent<engine::Image>();
+  item->_richTextLabelRewardCount = UiParts::Label(root->transform(), "Count", {100, 28}, {0, -46});
+  item->_buttonInfo = UiParts::TextButton(root->transform(), "Info", {90, 90}, {0, 12});
   root->SetActive(true);
   return item;
 }
@@ -40,7 +40,7 @@ void UIGuildAttendanceRewardItem::Set(const GuildAttendanceRewardInfo& info, int
       sceneObject()->GetInstanceID(), info.iconPath, [self, path = info.iconPath](engine::Sprite* sprite) {
         if (!self || !sprite || !self->_imageRewardIcon || self->_info.iconPath != path) return;
         self->_imageRewardIcon->SetSprite(sprite);
-        GuildUiParts::Write(self->_richTextLabelRewardCount.Get(), std::to_string(self->_info.rewardNum));
+        UiParts::SetText(self->_richTextLabelRewardCount.Get(), std::to_string(self->_info.rewardNum));
         self->sceneObject()->SetActive(true);
       });
 }

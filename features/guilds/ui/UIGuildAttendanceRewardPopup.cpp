@@ -11,10 +11,10 @@
 #include "features/guilds/ui/UIGuildAttendanceRewardItem.h"
 #include "net/connector/records/quest.pb.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
-using P = GuildUiParts;
 constexpr float kItemWidth = 110;
 }  // namespace
 
@@ -22,17 +22,17 @@ void UIGuildAttendanceRewardPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   auto* p = root.AddComponent<UIGuildAttendanceRewardPopup>();
   engine::Transform* t = root.transform();
-  p->_buttonBg = P::Press("Background", t, {1280, 720}, {});
-  engine::SceneObject* frame = P::Box("Frame", t, {700, 400});
+  p->_buttonBg = UiParts::TextButton(t, "Background", {1280, 720}, {});
+  engine::SceneObject* frame = UiParts::Rect(t, "Frame", {700, 400});
   frame->AddComponent<engine::Image>();
   engine::Transform* f = frame->transform();
-  p->_richTextLabelTitle = P::Label("Title", f, {600, 40}, {0, 160});
-  p->_buttonClose = P::Press("Close", f, {44, 44}, {320, 170});
-  p->_rewardList = P::Box("Rewards", f, {660, 130}, {0, 40});
-  p->_richTextLabelDesc = P::Label("Desc", f, {620, 60}, {0, -70});
-  p->_buttonOk = P::Press("Ok", f, {200, 56}, {0, -150});
-  p->_richTextLabelOk = P::CaptionOf(p->_buttonOk.Get());
-  p->_transformTooltiptarget = P::Box("TooltipTarget", t, {10, 10}, {400, 0});
+  p->_richTextLabelTitle = UiParts::Label(f, "Title", {600, 40}, {0, 160});
+  p->_buttonClose = UiParts::TextButton(f, "Close", {44, 44}, {320, 170});
+  p->_rewardList = UiParts::Rect(f, "Rewards", {660, 130}, {0, 40});
+  p->_richTextLabelDesc = UiParts::Label(f, "Desc", {620, 60}, {0, -70});
+  p->_buttonOk = UiParts::TextButton(f, "Ok", {200, 56}, {0, -150});
+  p->_richTextLabelOk = UiParts::CaptionOf(p->_buttonOk.Get());
+  p->_transformTooltiptarget = UiParts::Rect(t, "TooltipTarget", {10, 10}, {400, 0});
 }
 
 void UIGuildAttendanceRewardPopup::Awake() {
@@ -44,14 +44,17 @@ void UIGuildAttendanceRewardPopup::Awake() {
 void UIGuildAttendanceRewardPopup::InitOnce() {
   if (_isInit) return;
   _isInit = true;
-  P::Write(_richTextLabelTitle.Get(), StringsFace::Text("guild_config_51"));
-  P::Write(_richTextLabelOk.Get(), StringsFace::Text("guild_config_53"));
-  P::Write(_richTextLabelDesc.Get(), StringsFace::Text("guild_config_attend_desc"));
+  UiParts::SetText(_richTextLabelTitle.Get(), StringsFace::Text("guild_config_51"));
+  UiParts::SetText(_richTextLabelOk.Get(), StringsFace::Text("guild_config_53"));
+  UiParts::SetText(_richTextLabelDesc.Get(), StringsFace::Text("guild_config_attend_desc"));
   engine::Ref<UIGuildAttendanceRewardPopup> self(this);
   for (engine::Button* b : {_buttonOk.Get(), _buttonBg.Get(), _buttonClose.Get()}) {
-    P::OnClick(b, [self] {
-      if (self) self->Hide();
-    }, P::kCloseSound);
+    GuildUiParts::OnClick(
+        b,
+        [self] {
+          if (self) self->Hide();
+        },
+        GuildUiParts::kCloseSound);
   }
 }
 
@@ -96,7 +99,7 @@ void UIGuildAttendanceRewardPopup::Fill(const std::vector<GuildAttendanceRewardI
     engine::Ref<UIGuildAttendanceRewardPopup> self(this);
     const int key = list[i].itemKey;
     item->SetOnClickListener([self, key] {
-      if (self) P::ShowItemTooltip(key, self->_transformTooltiptarget.Get());
+      if (self) GuildUiParts::ShowItemTooltip(key, self->_transformTooltiptarget.Get());
     });
   }
 }

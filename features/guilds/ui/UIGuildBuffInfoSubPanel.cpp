@@ -14,31 +14,30 @@
 #include "features/guilds/ui/UIGuildManagementPanel.h"
 #include "features/guilds/ui/UIGuildSkillListItem.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
-namespace {
-using P = GuildUiParts;
-}  // namespace
+namespace {}  // namespace
 
 void UIGuildBuffInfoSubPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1240, 600});
   auto* p = root.AddComponent<UIGuildBuffInfoSubPanel>();
   engine::Transform* t = root.transform();
-  p->guildLevelText = P::Label("Level", t, {200, 40}, {-500, 270});
-  p->guildContributionName = P::Label("Caption", t, {300, 40}, {-250, 270});
-  p->guildExpText = P::Label("Exp", t, {200, 40}, {0, 270});
-  engine::SceneObject* area = P::Box("SkillList", t, {1200, 540}, {0, -20});
+  p->guildLevelText = UiParts::Label(t, "Level", {200, 40}, {-500, 270});
+  p->guildContributionName = UiParts::Label(t, "Caption", {300, 40}, {-250, 270});
+  p->guildExpText = UiParts::Label(t, "Exp", {200, 40}, {0, 270});
+  engine::SceneObject* area = UiParts::Rect(t, "SkillList", {1200, 540}, {0, -20});
   p->guildSkillListScrollRect = area->AddComponent<engine::ScrollRect>();
-  p->columns = P::Box("Columns", area->transform(), {1200, 540});
+  p->columns = UiParts::Rect(area->transform(), "Columns", {1200, 540});
   p->guildSkillListScrollRect->SetContent(engine::RectTransform::Of(p->columns.Get()));
   p->guildSkillListScrollRect->SetVertical(false);
-  p->guildExpSlider = P::Bar("ExpBar", p->columns->transform(), {1200, 12}, {0, -250});
+  p->guildExpSlider = GuildUiParts::Bar("ExpBar", p->columns->transform(), {1200, 12}, {0, -250});
 }
 
 void UIGuildBuffInfoSubPanel::Awake() {
   _guildDataCount = GameGuildLevelData::Count();
-  P::Write(guildContributionName.Get(), StringsFace::Text("guild_config_65"));
-  if (guildSkillListScrollRect) P::Show(guildSkillListScrollRect->sceneObject(), false);
+  UiParts::SetText(guildContributionName.Get(), StringsFace::Text("guild_config_65"));
+  if (guildSkillListScrollRect) UiParts::Show(guildSkillListScrollRect->sceneObject(), false);
 }
 
 void UIGuildBuffInfoSubPanel::Set(std::int64_t guildID) {
@@ -66,9 +65,10 @@ void UIGuildBuffInfoSubPanel::OnGuildInfoResponse() {
     if (UIGuildManagementPanel* window = UIGuildManagementPanel::GetDefault())
       window->SetTitleText(CompositeFormat::Format(StringsFace::Text("guild_info_look"), {guild->guild_name()}));
   }
-  P::Write(guildLevelText.Get(), CompositeFormat::Format("Lv. {0}", {guild->guild_level()}));
+  UiParts::SetText(guildLevelText.Get(), CompositeFormat::Format("Lv. {0}", {guild->guild_level()}));
   const float f = UIGuildInfoDetailSubPanel::ExpFraction(guild->guild_level(), guild->guild_exp(), _guildDataCount);
-  P::Write(guildExpText.Get(), f == 0.0f ? std::string("Exp 0%") : CompositeFormat::Format("Exp {0:0.##}%", {f * 100}));
+  UiParts::SetText(guildExpText.Get(),
+                   f == 0.0f ? std::string("Exp 0%") : CompositeFormat::Format("Exp {0:0.##}%", {f * 100}));
   if (guildExpSlider)
     guildExpSlider->SetValueWithoutNotify(BarValue(guild->guild_level(), guild->guild_exp(), _guildDataCount));
   engine::Ref<UIGuildBuffInfoSubPanel> self(this);
@@ -81,7 +81,7 @@ void UIGuildBuffInfoSubPanel::OnGuildInfoSkillList(int result) {
   const auto* copy = GameGuildManager::Instance()->GetDicActionData(GuildActionType::SeaechSkillList);
   if (result == 0 && copy) _serverGuildSkillList = copy->benefit_list;
   MakeList();
-  if (guildSkillListScrollRect) P::Show(guildSkillListScrollRect->sceneObject(), true);
+  if (guildSkillListScrollRect) UiParts::Show(guildSkillListScrollRect->sceneObject(), true);
 }
 
 void UIGuildBuffInfoSubPanel::MakeList() {

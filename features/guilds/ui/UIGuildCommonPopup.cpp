@@ -24,12 +24,12 @@
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/ExtensionButton.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
 
-using P = GuildUiParts;
 constexpr const char* kStampSound = "event:/se2d/ui/ui_stamp_levelup";
 
 std::string Text(const char* key) { return StringsFace::Text(key); }
@@ -64,63 +64,65 @@ void UIGuildCommonPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   auto* p = root.AddComponent<UIGuildCommonPopup>();
   engine::Transform* t = root.transform();
-  p->_blackBg = P::Box("BlackBg", t, {1280, 720});
+  p->_blackBg = UiParts::Rect(t, "BlackBg", {1280, 720});
   p->_blackBg->AddComponent<engine::Image>();
 
-  engine::SceneObject* small = P::Box("SmallPopup", t, {560, 320});
+  engine::SceneObject* small = UiParts::Rect(t, "SmallPopup", {560, 320});
   small->AddComponent<engine::Image>();
   engine::Transform* s = small->transform();
   p->acSmallPopup = small;
-  p->acTitle = P::Label("Title", s, {500, 40}, {0, 130});
-  p->acNonTitle = P::Label("NonTitle", s, {500, 40}, {0, 130});
-  p->acMainText = P::Label("MainText", s, {500, 40}, {0, 80});
-  p->acSubText = P::Label("SubText", s, {500, 60}, {0, 20});
-  p->acGuildFieldName = P::Field("NameField", s, {440, 50}, {0, 10});
+  p->acTitle = UiParts::Label(s, "Title", {500, 40}, {0, 130});
+  p->acNonTitle = UiParts::Label(s, "NonTitle", {500, 40}, {0, 130});
+  p->acMainText = UiParts::Label(s, "MainText", {500, 40}, {0, 80});
+  p->acSubText = UiParts::Label(s, "SubText", {500, 60}, {0, 20});
+  p->acGuildFieldName = GuildUiParts::Field("NameField", s, {440, 50}, {0, 10});
   p->acGuildFieldNamePlaceholder = static_cast<engine::Text*>(p->acGuildFieldName->placeholder());
-  p->acMoneyObj = P::Box("Money", s, {300, 36}, {0, -50});
-  p->acMoneyText = P::Label("Text", p->acMoneyObj->transform(), {300, 36});
-  p->acPositiveButton = P::Press("Positive", s, {200, 56}, {110, -120});
-  p->acNegativeButton = P::Press("Negative", s, {200, 56}, {-110, -120});
-  p->acExitButton = P::Press("Exit", s, {44, 44}, {250, 130});
+  p->acMoneyObj = UiParts::Rect(s, "Money", {300, 36}, {0, -50});
+  p->acMoneyText = UiParts::Label(p->acMoneyObj->transform(), "Text", {300, 36});
+  p->acPositiveButton = UiParts::TextButton(s, "Positive", {200, 56}, {110, -120});
+  p->acNegativeButton = UiParts::TextButton(s, "Negative", {200, 56}, {-110, -120});
+  p->acExitButton = UiParts::TextButton(s, "Exit", {44, 44}, {250, 130});
 
-  engine::SceneObject* medium = P::Box("MediumPopup", t, {640, 420});
+  engine::SceneObject* medium = UiParts::Rect(t, "MediumPopup", {640, 420});
   medium->AddComponent<engine::Image>();
   engine::Transform* m = medium->transform();
   p->acMediumPopup = medium;
-  p->acSelectDescText = P::Label("SelectDesc", m, {580, 80}, {0, 120});
-  p->acKickOutDescText = P::Label("KickOutDesc", m, {580, 80}, {0, 120});
-  p->acGrowingDescText = P::Label("GrowingDesc", m, {580, 80}, {0, 120});
-  p->TextLevel = P::Box("TextLevel", m, {580, 40}, {0, 50});
-  p->acCurSkillLevelText = P::Label("Cur", p->TextLevel->transform(), {200, 40}, {-150, 0});
-  p->acNextSkillLevelText = P::Label("Next", p->TextLevel->transform(), {200, 40}, {150, 0});
-  p->ReSelectTextLevel = P::Box("ReSelectTextLevel", m, {580, 40}, {0, 50});
-  p->acReselectCurSkillLevelText = P::Label("Cur", p->ReSelectTextLevel->transform(), {260, 40}, {-150, 0});
-  p->acReselectNextSkillLevelText = P::Label("Next", p->ReSelectTextLevel->transform(), {260, 40}, {150, 0});
-  p->KickOutLevel = P::Box("KickOutLevel", m, {580, 40}, {0, 50});
-  p->acKickOutCurSkillLevelText = P::Label("Cur", p->KickOutLevel->transform(), {200, 40}, {-150, 0});
-  p->acKickOutNextSkillLevelText = P::Label("Next", p->KickOutLevel->transform(), {200, 40}, {150, 0});
-  p->moneyHorzObj = P::Box("Cost", m, {580, 50}, {0, -30});
-  p->resourceLeftItem = P::Box("Left", p->moneyHorzObj->transform(), {260, 50}, {-140, 0});
+  p->acSelectDescText = UiParts::Label(m, "SelectDesc", {580, 80}, {0, 120});
+  p->acKickOutDescText = UiParts::Label(m, "KickOutDesc", {580, 80}, {0, 120});
+  p->acGrowingDescText = UiParts::Label(m, "GrowingDesc", {580, 80}, {0, 120});
+  p->TextLevel = UiParts::Rect(m, "TextLevel", {580, 40}, {0, 50});
+  p->acCurSkillLevelText = UiParts::Label(p->TextLevel->transform(), "Cur", {200, 40}, {-150, 0});
+  p->acNextSkillLevelText = UiParts::Label(p->TextLevel->transform(), "Next", {200, 40}, {150, 0});
+  p->ReSelectTextLevel = UiParts::Rect(m, "ReSelectTextLevel", {580, 40}, {0, 50});
+  p->acReselectCurSkillLevelText = UiParts::Label(p->ReSelectTextLevel->transform(), "Cur", {260, 40}, {-150, 0});
+  p->acReselectNextSkillLevelText = UiParts::Label(p->ReSelectTextLevel->transform(), "Next", {260, 40}, {150, 0});
+  p->KickOutLevel = UiParts::Rect(m, "KickOutLevel", {580, 40}, {0, 50});
+  p->acKickOutCurSkillLevelText = UiParts::Label(p->KickOutLevel->transform(), "Cur", {200, 40}, {-150, 0});
+  p->acKickOutNextSkillLevelText = UiParts::Label(p->KickOutLevel->transform(), "Next", {200, 40}, {150, 0});
+  p->moneyHorzObj = UiParts::Rect(m, "Cost", {580, 50}, {0, -30});
+  p->resourceLeftItem = UiParts::Rect(p->moneyHorzObj->transform(), "Left", {260, 50}, {-140, 0});
   p->resourceLeftItem->AddComponent<engine::Image>();
-  p->resourceLeftItemIcon = P::Box("Icon", p->resourceLeftItem->transform(), {44, 44}, {-100, 0})->AddComponent<engine::Image>();
-  p->resourceLeftItemText = P::Label("Text", p->resourceLeftItem->transform(), {200, 40}, {30, 0});
-  p->resourceRightItem = P::Box("Right", p->moneyHorzObj->transform(), {260, 50}, {140, 0});
+  p->resourceLeftItemIcon =
+      UiParts::Rect(p->resourceLeftItem->transform(), "Icon", {44, 44}, {-100, 0})->AddComponent<engine::Image>();
+  p->resourceLeftItemText = UiParts::Label(p->resourceLeftItem->transform(), "Text", {200, 40}, {30, 0});
+  p->resourceRightItem = UiParts::Rect(p->moneyHorzObj->transform(), "Right", {260, 50}, {140, 0});
   p->resourceRightItem->AddComponent<engine::Image>();
-  p->resourceRightItemIcon = P::Box("Icon", p->resourceRightItem->transform(), {44, 44}, {-100, 0})->AddComponent<engine::Image>();
-  p->resourceRightItemText = P::Label("Text", p->resourceRightItem->transform(), {200, 40}, {30, 0});
-  p->acMediumPositiveButton = P::Press("Positive", m, {200, 56}, {110, -160});
-  p->acMediumNegativeButton = P::Press("Negative", m, {200, 56}, {-110, -160});
-  p->acMediumExitButton = P::Press("Exit", m, {44, 44}, {290, 180});
+  p->resourceRightItemIcon =
+      UiParts::Rect(p->resourceRightItem->transform(), "Icon", {44, 44}, {-100, 0})->AddComponent<engine::Image>();
+  p->resourceRightItemText = UiParts::Label(p->resourceRightItem->transform(), "Text", {200, 40}, {30, 0});
+  p->acMediumPositiveButton = UiParts::TextButton(m, "Positive", {200, 56}, {110, -160});
+  p->acMediumNegativeButton = UiParts::TextButton(m, "Negative", {200, 56}, {-110, -160});
+  p->acMediumExitButton = UiParts::TextButton(m, "Exit", {44, 44}, {290, 180});
 
-  engine::SceneObject* large = P::Box("LargePopup", t, {720, 480});
+  engine::SceneObject* large = UiParts::Rect(t, "LargePopup", {720, 480});
   large->AddComponent<engine::Image>();
   engine::Transform* l = large->transform();
   p->acLargePopup = large;
-  p->acLargeMainText = P::Label("MainText", l, {660, 40}, {0, 200});
-  p->acLargeGuildReqFieldname = P::Field("MessageField", l, {660, 260}, {0, 30});
-  p->acLargePositiveButton = P::Press("Positive", l, {200, 56}, {110, -190});
-  p->acLargeNegativeButton = P::Press("Negative", l, {200, 56}, {-110, -190});
-  p->acLargeExitButton = P::Press("Exit", l, {44, 44}, {330, 210});
+  p->acLargeMainText = UiParts::Label(l, "MainText", {660, 40}, {0, 200});
+  p->acLargeGuildReqFieldname = GuildUiParts::Field("MessageField", l, {660, 260}, {0, 30});
+  p->acLargePositiveButton = UiParts::TextButton(l, "Positive", {200, 56}, {110, -190});
+  p->acLargeNegativeButton = UiParts::TextButton(l, "Negative", {200, 56}, {-110, -190});
+  p->acLargeExitButton = UiParts::TextButton(l, "Exit", {44, 44}, {330, 210});
 }
 
 UIGuildCommonPopup* UIGuildCommonPopup::Open(GuildPopupType type, engine::Transform* parent) {
@@ -144,9 +146,9 @@ void UIGuildCommonPopup::InitControl() {
     Core::UI::ExtensionButton::RemoveAllOnClick(b);
   for (engine::Button* b : {acNegativeButton.Get(), acLargeNegativeButton.Get(), acMediumNegativeButton.Get(),
                             acExitButton.Get(), acMediumExitButton.Get(), acLargeExitButton.Get()})
-    P::OnClick(b, close, P::kCloseSound);
+    GuildUiParts::OnClick(b, close, GuildUiParts::kCloseSound);
   for (engine::Button* b : {acNegativeButton.Get(), acLargeNegativeButton.Get(), acMediumNegativeButton.Get()})
-    P::Interactable(b, true);
+    GuildUiParts::Interactable(b, true);
   if (engine::InputField* field = acGuildFieldName.Get()) field->onValueChanged.Clear();
 }
 
@@ -162,8 +164,8 @@ void UIGuildCommonPopup::Hide() { ReleaseDefault(); }
 bool UIGuildCommonPopup::IsShow() const { return sceneObject()->activeSelf(); }
 
 void UIGuildCommonPopup::ShowTitle(bool isActive) {
-  P::Show(acTitle ? acTitle->sceneObject() : nullptr, isActive);
-  P::Show(acNonTitle ? acNonTitle->sceneObject() : nullptr, !isActive);
+  UiParts::Show(acTitle ? acTitle->sceneObject() : nullptr, isActive);
+  UiParts::Show(acNonTitle ? acNonTitle->sceneObject() : nullptr, !isActive);
 }
 
 void UIGuildCommonPopup::ResetLayout() {
@@ -171,18 +173,18 @@ void UIGuildCommonPopup::ResetLayout() {
                              acSubText.Get(), acCurSkillLevelText.Get(), acNextSkillLevelText.Get(),
                              acReselectCurSkillLevelText.Get(), acReselectNextSkillLevelText.Get(),
                              acKickOutCurSkillLevelText.Get(), acKickOutNextSkillLevelText.Get()})
-    if (text) P::Show(text->sceneObject(), false);
+    if (text) UiParts::Show(text->sceneObject(), false);
   for (engine::SceneObject* o : {TextLevel.Get(), ReSelectTextLevel.Get(), KickOutLevel.Get(), moneyHorzObj.Get(),
                                  resourceLeftItem.Get(), resourceRightItem.Get(), acMoneyObj.Get(),
                                  acSmallPopup.Get(), acMediumPopup.Get(), acLargePopup.Get()})
-    P::Show(o, false);
+    UiParts::Show(o, false);
   ShowTitle(true);
   for (engine::Button* b : {acPositiveButton.Get(), acMediumPositiveButton.Get(), acLargePositiveButton.Get()}) {
     Core::UI::ExtensionButton::RemoveAllOnClick(b);
-    P::Interactable(b, true);
+    GuildUiParts::Interactable(b, true);
   }
   if (acGuildFieldName) acGuildFieldName->onValueChanged.Clear();
-  P::Write(acGuildFieldNamePlaceholder.Get(), {});
+  UiParts::SetText(acGuildFieldNamePlaceholder.Get(), {});
 }
 
 void UIGuildCommonPopup::SetData(GuildPopupType popupType) {
@@ -198,76 +200,78 @@ void UIGuildCommonPopup::SetData(GuildPopupType popupType) {
       LayoutMedium(popupType);
       break;
     default:
-      P::Show(acSmallPopup.Get(), true);
-      P::Write(P::CaptionOf(acPositiveButton.Get()), "ERR");
-      P::Write(P::CaptionOf(acNegativeButton.Get()), "ERR");
-      P::Interactable(acPositiveButton.Get(), false);
+      UiParts::Show(acSmallPopup.Get(), true);
+      UiParts::SetText(UiParts::CaptionOf(acPositiveButton.Get()), "ERR");
+      UiParts::SetText(UiParts::CaptionOf(acNegativeButton.Get()), "ERR");
+      GuildUiParts::Interactable(acPositiveButton.Get(), false);
       break;
   }
 }
 
 void UIGuildCommonPopup::LayoutSmall(Type type) {
-  P::Show(acSmallPopup.Get(), true);
+  UiParts::Show(acSmallPopup.Get(), true);
   engine::Ref<UIGuildCommonPopup> self(this);
   auto positive = [self] {
     if (self) self->OnClickedPositive();
   };
   auto texts = [&](const char* place, const char* pos, const char* neg, const char* main) {
-    if (place) P::Write(acGuildFieldNamePlaceholder.Get(), Text(place));
-    P::Write(P::CaptionOf(acPositiveButton.Get()), Text(pos));
-    P::Write(P::CaptionOf(acNegativeButton.Get()), Text(neg));
-    if (main) P::Write(acMainText.Get(), Text(main));
+    if (place) UiParts::SetText(acGuildFieldNamePlaceholder.Get(), Text(place));
+    UiParts::SetText(UiParts::CaptionOf(acPositiveButton.Get()), Text(pos));
+    UiParts::SetText(UiParts::CaptionOf(acNegativeButton.Get()), Text(neg));
+    if (main) UiParts::SetText(acMainText.Get(), Text(main));
   };
   engine::SceneObject* field = acGuildFieldName ? acGuildFieldName->sceneObject() : nullptr;
   switch (type) {
     case Type::Create:
-      P::Show(field, true);
+      UiParts::Show(field, true);
       acGuildFieldName->onValueChanged.Add([self](const std::string& text) {
         if (self) self->OnNameChanged(text);
       });
-      P::Show(acMoneyObj.Get(), true);
-      P::Write(acMoneyText.Get(), CompositeFormat::Format("{0:N0}", {GameSystemValueData::GetValueByKeystring("guildCreateMoney")}));
+      UiParts::Show(acMoneyObj.Get(), true);
+      UiParts::SetText(
+          acMoneyText.Get(),
+          CompositeFormat::Format("{0:N0}", {GameSystemValueData::GetValueByKeystring("guildCreateMoney")}));
       texts("guild_config_13", "guild_config_10", "guild_config_6", "guild_config_8");
       break;
     case Type::Invite:
-      P::Show(field, true);
+      UiParts::Show(field, true);
       texts("guild_config_14", "guild_config_12", "guild_config_6", "guild_config_9");
       break;
     case Type::Cancel:
       if (_guildData.Empty()) return;
-      P::Show(field, false);
-      P::Show(acSubText ? acSubText->sceneObject() : nullptr, true);
+      UiParts::Show(field, false);
+      UiParts::Show(acSubText ? acSubText->sceneObject() : nullptr, true);
       texts(nullptr, "guild_config_4", "guild_config_5", "guild_config_7");
-      P::Write(acSubText.Get(), CompositeFormat::Format(Text("guild_joing_cancle"), {_guildData.Name}));
+      UiParts::SetText(acSubText.Get(), CompositeFormat::Format(Text("guild_joing_cancle"), {_guildData.Name}));
       break;
     case Type::Join:
       ShowTitle(false);
       if (_guildData.Empty()) return;
-      P::Show(field, false);
-      P::Show(acSubText ? acSubText->sceneObject() : nullptr, true);
+      UiParts::Show(field, false);
+      UiParts::Show(acSubText ? acSubText->sceneObject() : nullptr, true);
       texts(nullptr, "guild_config_11", "guild_config_4", nullptr);
-      P::Write(acSubText.Get(), CompositeFormat::Format(Text("guild_joing_check"), {_guildData.Name}));
+      UiParts::SetText(acSubText.Get(), CompositeFormat::Format(Text("guild_joing_check"), {_guildData.Name}));
       break;
     default:  // SearchGuild
-      P::Show(field, true);
+      UiParts::Show(field, true);
       texts("guild_config_13", "unionRanking_ui_41", "guild_config_6", "unionRanking_ui_40");
       break;
   }
-  P::OnClick(acPositiveButton.Get(), positive);
+  GuildUiParts::OnClick(acPositiveButton.Get(), positive);
 }
 
 void UIGuildCommonPopup::LayoutLarge(Type type) {
-  P::Show(acLargePopup.Get(), true);
+  UiParts::Show(acLargePopup.Get(), true);
   engine::Ref<UIGuildCommonPopup> self(this);
   engine::InputField* field = acLargeGuildReqFieldname.Get();
-  P::Show(field ? field->sceneObject() : nullptr, true);
+  UiParts::Show(field ? field->sceneObject() : nullptr, true);
   if (type == Type::Request) {
     if (field) field->SetReadOnly(false);
-    P::Write(P::CaptionOf(acLargePositiveButton.Get()), Text("guild_config_3"));
-    P::Write(P::CaptionOf(acLargeNegativeButton.Get()), Text("guild_config_1"));
-    P::Write(acLargeMainText.Get(), Text("guild_config_2"));
-    P::Show(acLargeNegativeButton.Get(), true);
-    P::OnClick(acLargePositiveButton.Get(), [self] {
+    UiParts::SetText(UiParts::CaptionOf(acLargePositiveButton.Get()), Text("guild_config_3"));
+    UiParts::SetText(UiParts::CaptionOf(acLargeNegativeButton.Get()), Text("guild_config_1"));
+    UiParts::SetText(acLargeMainText.Get(), Text("guild_config_2"));
+    UiParts::Show(acLargeNegativeButton.Get(), true);
+    GuildUiParts::OnClick(acLargePositiveButton.Get(), [self] {
       if (self) self->OnClickedPositive();
     });
     return;
@@ -276,20 +280,23 @@ void UIGuildCommonPopup::LayoutLarge(Type type) {
     field->SetReadOnly(true);
     field->SetTextWithoutNotify(_message);
   }
-  P::Show(acLargeNegativeButton.Get(), false);
-  P::Write(P::CaptionOf(acLargePositiveButton.Get()), Text("guild_config_53"));
-  P::Write(P::CaptionOf(acLargeNegativeButton.Get()), Text("guild_config_92"));
-  P::Write(acLargeMainText.Get(), Text("guild_config_95"));
-  P::OnClick(acLargePositiveButton.Get(), [self] {
-    if (self) self->OnClickedCloseButton();
-  }, P::kCloseSound);
+  UiParts::Show(acLargeNegativeButton.Get(), false);
+  UiParts::SetText(UiParts::CaptionOf(acLargePositiveButton.Get()), Text("guild_config_53"));
+  UiParts::SetText(UiParts::CaptionOf(acLargeNegativeButton.Get()), Text("guild_config_92"));
+  UiParts::SetText(acLargeMainText.Get(), Text("guild_config_95"));
+  GuildUiParts::OnClick(
+      acLargePositiveButton.Get(),
+      [self] {
+        if (self) self->OnClickedCloseButton();
+      },
+      GuildUiParts::kCloseSound);
 }
 
 void UIGuildCommonPopup::LayoutMedium(Type type) {
-  P::Show(acMediumPopup.Get(), true);
+  UiParts::Show(acMediumPopup.Get(), true);
   auto show = [](engine::Text* text, const std::string& value) {
     if (!text) return;
-    P::Show(text->sceneObject(), true);
+    UiParts::Show(text->sceneObject(), true);
     text->SetText(value);
   };
   const bool skill = type == Type::SkillSelect || type == Type::SkillGrowing || type == Type::SkillChange;
@@ -300,7 +307,7 @@ void UIGuildCommonPopup::LayoutMedium(Type type) {
       break;
     case Type::SkillGrowing:
       if (_guildSkillListData.CurLevel > 0) {
-        P::Show(TextLevel.Get(), true);
+        UiParts::Show(TextLevel.Get(), true);
         show(acCurSkillLevelText.Get(), CompositeFormat::Format("Lv. {0}", {_guildSkillListData.CurLevel}));
         show(acNextSkillLevelText.Get(), CompositeFormat::Format("Lv. {0}", {_guildSkillListData.NextLevel}));
       }
@@ -308,47 +315,50 @@ void UIGuildCommonPopup::LayoutMedium(Type type) {
       SetCostSlots();
       break;
     case Type::SkillChange:
-      P::Show(ReSelectTextLevel.Get(), true);
+      UiParts::Show(ReSelectTextLevel.Get(), true);
       show(acReselectCurSkillLevelText.Get(), _guildSkillListData.ReselectLeftSkillText);
       show(acReselectNextSkillLevelText.Get(), _guildSkillListData.ReselectrightSkillText);
       show(acGrowingDescText.Get(), _message);
       SetCostSlots();
       break;
     default:  // KickOut, Withdraw
-      P::Show(KickOutLevel.Get(), true);
+      UiParts::Show(KickOutLevel.Get(), true);
       show(acKickOutDescText.Get(), _message);
       show(acKickOutCurSkillLevelText.Get(), CompositeFormat::Format("Lv. {0}", {_guildMemberData.GuildLevel}));
       show(acKickOutNextSkillLevelText.Get(), CompositeFormat::Format("Lv. {0}", {_kickOutDiffLevel}));
       break;
   }
   engine::Ref<UIGuildCommonPopup> self(this);
-  P::OnClick(acMediumPositiveButton.Get(), [self] {
-    if (self) self->OnClickedPositive();
-  }, P::kCloseSound);
-  P::Write(P::CaptionOf(acMediumNegativeButton.Get()), Text("popUp_btn_cancel"));
-  P::Write(P::CaptionOf(acMediumPositiveButton.Get()), Text("popUp_btn_confirm"));
+  GuildUiParts::OnClick(
+      acMediumPositiveButton.Get(),
+      [self] {
+        if (self) self->OnClickedPositive();
+      },
+      GuildUiParts::kCloseSound);
+  UiParts::SetText(UiParts::CaptionOf(acMediumNegativeButton.Get()), Text("popUp_btn_cancel"));
+  UiParts::SetText(UiParts::CaptionOf(acMediumPositiveButton.Get()), Text("popUp_btn_confirm"));
 }
 
 void UIGuildCommonPopup::SetCostSlots() {
-  P::Show(moneyHorzObj.Get(), true);
+  UiParts::Show(moneyHorzObj.Get(), true);
   const Define::Guild::GuildSkillListData& d = _guildSkillListData;
   if (d.firstItemKey != 0) {
-    P::Show(resourceLeftItem.Get(), true);
-    P::Show(resourceLeftItemText ? resourceLeftItemText->sceneObject() : nullptr, true);
-    P::Write(resourceLeftItemText.Get(), CompositeFormat::Format("{0:N0}", {d.firstItemCount}));
+    UiParts::Show(resourceLeftItem.Get(), true);
+    UiParts::Show(resourceLeftItemText ? resourceLeftItemText->sceneObject() : nullptr, true);
+    UiParts::SetText(resourceLeftItemText.Get(), CompositeFormat::Format("{0:N0}", {d.firstItemCount}));
     LoadCostIcon(d.firstItemKey, resourceLeftItemIcon.Get());
   }
   if (d.secondItemKey != 0) {
-    P::Show(resourceRightItem.Get(), true);
-    P::Show(resourceRightItemText ? resourceRightItemText->sceneObject() : nullptr, true);
-    P::Write(resourceRightItemText.Get(), CompositeFormat::Format("{0:N0}", {d.secondItemCount}));
+    UiParts::Show(resourceRightItem.Get(), true);
+    UiParts::Show(resourceRightItemText ? resourceRightItemText->sceneObject() : nullptr, true);
+    UiParts::SetText(resourceRightItemText.Get(), CompositeFormat::Format("{0:N0}", {d.secondItemCount}));
     LoadCostIcon(d.secondItemKey, resourceRightItemIcon.Get());
   }
 }
 
 void UIGuildCommonPopup::LoadCostIcon(int itemKey, engine::Image* icon) {
   if (!icon) return;
-  P::Show(icon->sceneObject(), true);
+  UiParts::Show(icon->sceneObject(), true);
   const auto row = GameItemData::Find(itemKey);
   if (!row) return;
   engine::Ref<engine::Image> target(icon);
@@ -447,7 +457,7 @@ void UIGuildCommonPopup::OnClickedacCreateButton() {
   }
   if (refusal) {
     Top(refusal);
-    PlatformFace::PlayIfPresent(P::kClickSound);
+    PlatformFace::PlayIfPresent(GuildUiParts::kClickSound);
     return;
   }
   GameGuildManager* manager = GameGuildManager::Instance();

@@ -29,11 +29,11 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace {
 
-using P = GuildUiParts;
 using JoinKind = Define::Guild::UIGuildJoinButtonType;
 using Tab = UIGuildInfoDetailSubPanel::UIGuildDeatailTabType;
 constexpr const char* kTitleKeys[] = {"guild_config_71", "guild_config_72", "guild_config_78", "guild_config_79",
@@ -52,32 +52,33 @@ void UIGuildInfoDetailSubPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1240, 600});
   auto* p = root.AddComponent<UIGuildInfoDetailSubPanel>();
   engine::Transform* t = root.transform();
-  engine::SceneObject* left = P::Box("Info", t, {600, 560}, {-300, 0});
+  engine::SceneObject* left = UiParts::Rect(t, "Info", {600, 560}, {-300, 0});
   engine::Transform* l = left->transform();
-  p->acGuildLevelText = P::Label("Level", l, {200, 40}, {-180, 250});
-  p->acGuildExpSlider = P::Bar("Exp", l, {300, 20}, {60, 250});
-  p->acGuildExpText = P::Label("ExpText", l, {200, 30}, {60, 220});
+  p->acGuildLevelText = UiParts::Label(l, "Level", {200, 40}, {-180, 250});
+  p->acGuildExpSlider = GuildUiParts::Bar("Exp", l, {300, 20}, {60, 250});
+  p->acGuildExpText = UiParts::Label(l, "ExpText", {200, 30}, {60, 220});
   for (int i = 0; i < 6; ++i) {
     const float y = 170.0f - 50 * static_cast<float>(i);
-    p->_uiTitleText.emplace_back(P::Label("Title" + std::to_string(i), l, {220, 40}, {-170, y}));
-    if (i >= 1) p->_uiInfoText.emplace_back(P::Label("Value" + std::to_string(i - 1), l, {320, 40}, {110, y}));
+    p->_uiTitleText.emplace_back(UiParts::Label(l, "Title" + std::to_string(i), {220, 40}, {-170, y}));
+    if (i >= 1) p->_uiInfoText.emplace_back(UiParts::Label(l, "Value" + std::to_string(i - 1), {320, 40}, {110, y}));
   }
-  p->acSettingButton = P::Press("Setting", l, {140, 50}, {-200, -200});
-  p->acContentsButton = P::Press("Contents", l, {140, 50}, {-50, -200});
-  p->acGuildInviteButton = P::Press("Invite", l, {140, 50}, {100, -200});
-  p->acGuildInviteButtonText = P::CaptionOf(p->acGuildInviteButton.Get());
-  p->acAtdButton = P::Press("Attendance", l, {200, 56}, {0, -260});
-  p->acAtdButtonText = P::CaptionOf(p->acAtdButton.Get());
-  p->acAtdNoticeImage = P::Box("Notice", p->acAtdButton->sceneObject()->transform(), {16, 16}, {90, 20});
+  p->acSettingButton = UiParts::TextButton(l, "Setting", {140, 50}, {-200, -200});
+  p->acContentsButton = UiParts::TextButton(l, "Contents", {140, 50}, {-50, -200});
+  p->acGuildInviteButton = UiParts::TextButton(l, "Invite", {140, 50}, {100, -200});
+  p->acGuildInviteButtonText = UiParts::CaptionOf(p->acGuildInviteButton.Get());
+  p->acAtdButton = UiParts::TextButton(l, "Attendance", {200, 56}, {0, -260});
+  p->acAtdButtonText = UiParts::CaptionOf(p->acAtdButton.Get());
+  p->acAtdNoticeImage = UiParts::Rect(p->acAtdButton->sceneObject()->transform(), "Notice", {16, 16}, {90, 20});
   p->acAtdNoticeImage->AddComponent<engine::Image>();
-  p->acJoinButton = P::Press("Join", l, {200, 56}, {200, -260});
-  p->_uiJoinButtonText = P::CaptionOf(p->acJoinButton.Get());
+  p->acJoinButton = UiParts::TextButton(l, "Join", {200, 56}, {200, -260});
+  p->_uiJoinButtonText = UiParts::CaptionOf(p->acJoinButton.Get());
   for (int i = 0; i < 3; ++i)
     p->_uiJoinButtonImages.emplace_back(
-        P::Box("Look" + std::to_string(i), p->acJoinButton->sceneObject()->transform(), {200, 56})->AddComponent<engine::Image>());
+        UiParts::Rect(p->acJoinButton->sceneObject()->transform(), "Look" + std::to_string(i), {200, 56})
+            ->AddComponent<engine::Image>());
   p->_uiJoinButtonText->sceneObject()->transform()->SetAsLastSibling();
-  engine::SceneObject* right = P::Box("Right", t, {600, 560}, {310, 0});
-  p->rightTitleText = P::Label("RightTitle", right->transform(), {560, 40}, {0, 250});
+  engine::SceneObject* right = UiParts::Rect(t, "Right", {600, 560}, {310, 0});
+  p->rightTitleText = UiParts::Label(right->transform(), "RightTitle", {560, 40}, {0, 250});
   p->acMenuTabScrollBar = GuildDynamicMenuItem::Build(right->transform());
   engine::RectTransform::Of(p->acMenuTabScrollBar->sceneObject())->SetAnchoredPosition({0, 100});
   p->acAlianceInfoItem = UIGuildInfoDetailSubPanelAllianceInfoItem::Build(right->transform());
@@ -87,7 +88,7 @@ void UIGuildInfoDetailSubPanel::BuildTemplate(engine::SceneObject& root) {
 void UIGuildInfoDetailSubPanel::Awake() {
   Initialise();
   engine::Ref<UIGuildInfoDetailSubPanel> self(this);
-  P::OnClick(acSettingButton.Get(), [self] {
+  GuildUiParts::OnClick(acSettingButton.Get(), [self] {
     UIGuildManagementPanel* window = UIGuildManagementPanel::GetDefault();
     if (self && window && self->guild) window->ShowGuildSettingPopup(*self->guild);
   });
@@ -98,11 +99,11 @@ bool UIGuildInfoDetailSubPanel::Initialise() {
   if (!UIGuildManagementPanel::GetDefault()) return false;
   _bIsAwakeInIt = true;
   for (std::size_t i = 0; i < _uiTitleText.size() && i < std::size(kTitleKeys); ++i)
-    P::Write(_uiTitleText[i].Get(), UIGuildInfoDetailSubPanelText(kTitleKeys[i]));
-  P::Write(rightTitleText.Get(), UIGuildInfoDetailSubPanelText("guild_config_76"));
-  P::Write(_uiJoinButtonText.Get(), UIGuildInfoDetailSubPanelText("guild_invite_button_00"));
-  P::Write(acGuildInviteButtonText.Get(), UIGuildInfoDetailSubPanelText("guild_config_9"));
-  P::Write(acAtdButtonText.Get(), UIGuildInfoDetailSubPanelText("guild_config_77"));
+    UiParts::SetText(_uiTitleText[i].Get(), UIGuildInfoDetailSubPanelText(kTitleKeys[i]));
+  UiParts::SetText(rightTitleText.Get(), UIGuildInfoDetailSubPanelText("guild_config_76"));
+  UiParts::SetText(_uiJoinButtonText.Get(), UIGuildInfoDetailSubPanelText("guild_invite_button_00"));
+  UiParts::SetText(acGuildInviteButtonText.Get(), UIGuildInfoDetailSubPanelText("guild_config_9"));
+  UiParts::SetText(acAtdButtonText.Get(), UIGuildInfoDetailSubPanelText("guild_config_77"));
   _guildMaxLevel = GameGuildLevelData::Count();
   return true;
 }
@@ -124,22 +125,22 @@ void UIGuildInfoDetailSubPanel::Set(std::int64_t guildID) {
   if (_isMyGuild) {
     _myGrade = static_cast<GuildGradeType>(joined->member_grade());
     const bool captain = _myGrade == GuildGradeType::Captain;
-    P::Show(acJoinButton.Get(), false);
-    P::Show(acSettingButton.Get(), captain);
-    P::Interactable(acContentsButton.Get(), captain);
-    P::Show(acAtdButton.Get(), true);
-    P::Interactable(acAtdButton.Get(), false);
-    P::Show(acAtdNoticeImage.Get(), false);
-    P::Show(acGuildInviteButton.Get(), captain);
+    UiParts::Show(acJoinButton.Get(), false);
+    UiParts::Show(acSettingButton.Get(), captain);
+    GuildUiParts::Interactable(acContentsButton.Get(), captain);
+    UiParts::Show(acAtdButton.Get(), true);
+    GuildUiParts::Interactable(acAtdButton.Get(), false);
+    UiParts::Show(acAtdNoticeImage.Get(), false);
+    UiParts::Show(acGuildInviteButton.Get(), captain);
     if (acAlianceInfoItem) acAlianceInfoItem->SetAllianceInfo(true);
   } else {
     _myGrade = GuildGradeType::None;
-    P::Show(acSettingButton.Get(), false);
-    P::Interactable(acContentsButton.Get(), false);
-    P::Show(acAtdButton.Get(), false);
-    P::Show(acAtdNoticeImage.Get(), false);
-    P::Show(acGuildInviteButton.Get(), false);
-    P::Show(acJoinButton.Get(), true);
+    UiParts::Show(acSettingButton.Get(), false);
+    GuildUiParts::Interactable(acContentsButton.Get(), false);
+    UiParts::Show(acAtdButton.Get(), false);
+    UiParts::Show(acAtdNoticeImage.Get(), false);
+    UiParts::Show(acGuildInviteButton.Get(), false);
+    UiParts::Show(acJoinButton.Get(), true);
     if (acAlianceInfoItem) acAlianceInfoItem->SetAllianceInfo(false);
   }
 }
@@ -169,19 +170,22 @@ void UIGuildInfoDetailSubPanel::OnGuildInfoResponse(int result) {
   std::string name = g.guild_name();
   if (GameDimensionData::ConstPtr dimension = GameDimensionData::Find(g.dimension()))
     name = StringsFace::Text(dimension->abbreviation) + " " + g.guild_name();
-  if (!_uiInfoText.empty() && !_uiTitleText.empty()) P::Write(_uiTitleText[0].Get(), name);
+  if (!_uiInfoText.empty() && !_uiTitleText.empty()) UiParts::SetText(_uiTitleText[0].Get(), name);
   SetCarousel();
-  P::Write(acGuildLevelText.Get(), CompositeFormat::Format("Lv. {0}", {g.guild_level()}));
+  UiParts::SetText(acGuildLevelText.Get(), CompositeFormat::Format("Lv. {0}", {g.guild_level()}));
   const float p = ExpFraction(g.guild_level(), g.guild_exp(), _guildMaxLevel);
   if (acGuildExpSlider) acGuildExpSlider->SetValueWithoutNotify(p);
-  P::Write(acGuildExpText.Get(), p == 0.0f ? std::string("Exp 0%") : CompositeFormat::Format("Exp {0:0.##}%", {p * 100}));
+  UiParts::SetText(acGuildExpText.Get(),
+                   p == 0.0f ? std::string("Exp 0%") : CompositeFormat::Format("Exp {0:0.##}%", {p * 100}));
   if (_uiInfoText.size() >= kInfoTexts) {
-    P::Write(_uiInfoText[0].Get(), std::to_string(g.cur_member()) + "/" + std::to_string(g.max_member()));
-    P::Write(_uiInfoText[1].Get(), UIGuildInfoDetailSubPanelText(g.open() ? "guild_config_21" : "guild_config_22"));
-    P::Write(_uiInfoText[2].Get(), UIGuildInfoDetailSubPanelText(g.join_type() ? "guild_config_11" : "guild_config_23"));
-    P::Write(_uiInfoText[3].Get(), GameLanguageAppData::GetLanguageOptionByString(
-                                       GameLanguageData::GetLanguageAppKeyByContentLanguage(g.language())));
-    P::Write(_uiInfoText[4].Get(), CompositeFormat::Format("{0}", {g.last_season_attendance_count()}));
+    UiParts::SetText(_uiInfoText[0].Get(), std::to_string(g.cur_member()) + "/" + std::to_string(g.max_member()));
+    UiParts::SetText(_uiInfoText[1].Get(),
+                     UIGuildInfoDetailSubPanelText(g.open() ? "guild_config_21" : "guild_config_22"));
+    UiParts::SetText(_uiInfoText[2].Get(),
+                     UIGuildInfoDetailSubPanelText(g.join_type() ? "guild_config_11" : "guild_config_23"));
+    UiParts::SetText(_uiInfoText[3].Get(), GameLanguageAppData::GetLanguageOptionByString(
+                                               GameLanguageData::GetLanguageAppKeyByContentLanguage(g.language())));
+    UiParts::SetText(_uiInfoText[4].Get(), CompositeFormat::Format("{0}", {g.last_season_attendance_count()}));
   }
 }
 
@@ -259,7 +263,7 @@ void UIGuildInfoDetailSubPanel::OnGuildRemainingTime() {
     manager->SendGuildMemberListRequest(id, [self](GuildActionType, int) {
       if (self) self->OnJoinedGuildMemberListResponse();
     });
-    P::Interactable(acAtdButton.Get(), true);
+    GuildUiParts::Interactable(acAtdButton.Get(), true);
     SetInviteButton(data.CurMemberCount == data.MaxMemberCount);
     return;
   }
@@ -305,7 +309,7 @@ void UIGuildInfoDetailSubPanel::SetInviteButton(bool full) {
   engine::ColorBlock colors = invite->colors();
   colors.normalColor = full ? engine::Color{0.784f, 0.784f, 0.784f, 0.502f} : engine::Color::White();
   invite->SetColors(colors);
-  P::OnClick(invite, [full] {
+  GuildUiParts::OnClick(invite, [full] {
     if (full) {
       HudFace::Get().OpenTopMessageByKey("guild_joing_err_msg_17");
     } else {
@@ -326,17 +330,18 @@ void UIGuildInfoDetailSubPanel::OnJoinedGuildMemberListResponse() {
   }
   if (!me) return;
   const bool obtainable = me->attendance_check_obtainable();
-  P::Show(acAtdNoticeImage.Get(), obtainable);
-  P::Interactable(acAtdButton.Get(), obtainable);
-  P::Write(acAtdButtonText.Get(), UIGuildInfoDetailSubPanelText(obtainable ? "guild_config_77" : "guild_config_attend_complete"));
+  UiParts::Show(acAtdNoticeImage.Get(), obtainable);
+  GuildUiParts::Interactable(acAtdButton.Get(), obtainable);
+  UiParts::SetText(acAtdButtonText.Get(),
+                   UIGuildInfoDetailSubPanelText(obtainable ? "guild_config_77" : "guild_config_attend_complete"));
   engine::Ref<UIGuildInfoDetailSubPanel> self(this);
-  P::OnClick(acAtdButton.Get(), [self, obtainable] {
+  GuildUiParts::OnClick(acAtdButton.Get(), [self, obtainable] {
     if (!self) return;
     if (obtainable) {
       Manager()->SendAttendanceRequest([self](GuildActionType, int result) {
         if (self) self->OnGuildAttendanceResponse(result);
       });
-      P::Show(self->acAtdNoticeImage.Get(), false);
+      UiParts::Show(self->acAtdNoticeImage.Get(), false);
     } else {
       self->SendRewardInfo(kTodayRewardsContext);
     }
@@ -345,12 +350,12 @@ void UIGuildInfoDetailSubPanel::OnJoinedGuildMemberListResponse() {
 
 void UIGuildInfoDetailSubPanel::OnGuildAttendanceResponse(int result) {
   if (result != 0) return;
-  P::Interactable(acAtdButton.Get(), false);
-  P::Write(acAtdButtonText.Get(), UIGuildInfoDetailSubPanelText("guild_config_attend_complete"));
+  GuildUiParts::Interactable(acAtdButton.Get(), false);
+  UiParts::SetText(acAtdButtonText.Get(), UIGuildInfoDetailSubPanelText("guild_config_attend_complete"));
   const auto* reply = Manager()->GetDicActionData(GuildActionType::Attendance);
   const int count = reply ? reply->last_season_attendance_count : 0;
   if (guild) guild->set_last_season_attendance_count(count);
-  if (_uiInfoText.size() >= kInfoTexts) P::Write(_uiInfoText[4].Get(), CompositeFormat::Format("{0}", {count}));
+  if (_uiInfoText.size() >= kInfoTexts) UiParts::SetText(_uiInfoText[4].Get(), CompositeFormat::Format("{0}", {count}));
   if (acAlianceInfoItem && guild) acAlianceInfoItem->SetAttendanceCountNotice(_isMyGuild, count);
   const KVNF::JoinedGuildInfo* joined = Manager()->JoinedGuildInfo();
   if (!joined) return;

@@ -14,6 +14,7 @@
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
 #include "services/WorldMapFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
 #include "util/CountdownText.h"
@@ -21,29 +22,28 @@
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
-namespace {
-using P = GuildUiParts;
-}  // namespace
+namespace {}  // namespace
 
 UIGuildInfoDetailSubPanelAllianceInfoItem* UIGuildInfoDetailSubPanelAllianceInfoItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Box("AllianceInfoItem", parent, {560, 200});
+  engine::SceneObject* root = UiParts::Rect(parent, "AllianceInfoItem", {560, 200});
   // Set up while inactive: the parts are in place before the component wakes.
   root->SetActive(false);
   root->AddComponent<engine::Image>();
   auto* box = root->AddComponent<UIGuildInfoDetailSubPanelAllianceInfoItem>();
   engine::Transform* t = root->transform();
-  box->titleText = P::Label("Title", t, {520, 36}, {0, 80});
-  box->remainTimeText = P::Label("RemainTime", t, {520, 30}, {0, 45});
-  box->enabledGroup = P::Box("Enabled", t, {560, 60}, {0, 0});
-  box->disabledGroup = P::Box("Disabled", t, {560, 60}, {0, 0});
-  P::Label("Text", box->disabledGroup->transform(), {520, 40});
-  box->moveButton = P::Press("Move", t, {160, 50}, {-180, -60});
-  box->rankingButton = P::Press("Ranking", t, {160, 50}, {0, -60});
-  box->rallyButton = P::Press("Rally", t, {160, 50}, {180, -60});
-  box->coolGauge = P::Box("Gauge", box->rallyButton->sceneObject()->transform(), {160, 50})->AddComponent<engine::Image>();
-  box->conditionNotice = P::Box("Condition", t, {520, 30}, {0, 15});
-  box->conditionText = P::Label("Text", box->conditionNotice->transform(), {520, 30});
-  box->contentLockButton = P::Press("Lock", t, {560, 200}, {});
+  box->titleText = UiParts::Label(t, "Title", {520, 36}, {0, 80});
+  box->remainTimeText = UiParts::Label(t, "RemainTime", {520, 30}, {0, 45});
+  box->enabledGroup = UiParts::Rect(t, "Enabled", {560, 60}, {0, 0});
+  box->disabledGroup = UiParts::Rect(t, "Disabled", {560, 60}, {0, 0});
+  UiParts::Label(box->disabledGroup->transform(), "Text", {520, 40});
+  box->moveButton = UiParts::TextButton(t, "Move", {160, 50}, {-180, -60});
+  box->rankingButton = UiParts::TextButton(t, "Ranking", {160, 50}, {0, -60});
+  box->rallyButton = UiParts::TextButton(t, "Rally", {160, 50}, {180, -60});
+  box->coolGauge =
+      UiParts::Rect(box->rallyButton->sceneObject()->transform(), "Gauge", {160, 50})->AddComponent<engine::Image>();
+  box->conditionNotice = UiParts::Rect(t, "Condition", {520, 30}, {0, 15});
+  box->conditionText = UiParts::Label(box->conditionNotice->transform(), "Text", {520, 30});
+  box->contentLockButton = UiParts::TextButton(t, "Lock", {560, 200}, {});
   root->SetActive(true);
   return box;
 }
@@ -60,41 +60,41 @@ void UIGuildInfoDetailSubPanelAllianceInfoItem::InitOnce() {
   COOLTIME = static_cast<float>(GameSystemValueData::GetValueByKeystring("ordeal_rally_cooltime"));
   GUILD_ATTENDANCE_COUNT = GameSystemValueData::GetValueByKeystring("ordeal_condition_guild_checkin");
   engine::Ref<UIGuildInfoDetailSubPanelAllianceInfoItem> self(this);
-  P::OnClick(moveButton.Get(), [self] {
+  GuildUiParts::OnClick(moveButton.Get(), [self] {
     if (self) self->OnClickMoveToOrdeal();
   });
-  P::OnClick(rankingButton.Get(), [self] {
+  GuildUiParts::OnClick(rankingButton.Get(), [self] {
     if (self) self->OnClickOpenRanking();
   });
-  P::OnClick(rallyButton.Get(), [self] {
+  GuildUiParts::OnClick(rallyButton.Get(), [self] {
     if (self) self->OnClickPushAssemble();
   });
-  P::OnClick(contentLockButton.Get(), [self] {
+  GuildUiParts::OnClick(contentLockButton.Get(), [self] {
     if (self) self->OnClickContentLock();
   });
-  P::Show(contentLockButton.Get(), false);
-  P::Write(titleText.Get(), StringsFace::Text("tower_ordeal"));
-  P::Write(P::CaptionOf(rallyButton.Get()), StringsFace::Text("ordeal_UI_rally_request"));
+  UiParts::Show(contentLockButton.Get(), false);
+  UiParts::SetText(titleText.Get(), StringsFace::Text("tower_ordeal"));
+  UiParts::SetText(UiParts::CaptionOf(rallyButton.Get()), StringsFace::Text("ordeal_UI_rally_request"));
   if (coolGauge) {
     coolGauge->SetType(engine::Image::Type::Filled);
     coolGauge->SetFillAmount(0);
-    P::Show(coolGauge->sceneObject(), false);
+    UiParts::Show(coolGauge->sceneObject(), false);
   }
-  P::Write(conditionText.Get(),
-           CompositeFormat::Format(StringsFace::Text("guild_checkin_ordeal_condition"), {GUILD_ATTENDANCE_COUNT}));
+  UiParts::SetText(conditionText.Get(), CompositeFormat::Format(StringsFace::Text("guild_checkin_ordeal_condition"),
+                                                                {GUILD_ATTENDANCE_COUNT}));
   ShowDisabled();
 }
 
 void UIGuildInfoDetailSubPanelAllianceInfoItem::ShowDisabled() {
-  P::Show(enabledGroup.Get(), false);
-  P::Show(moveButton.Get(), false);
-  P::Show(rankingButton.Get(), false);
-  P::Show(disabledGroup.Get(), true);
+  UiParts::Show(enabledGroup.Get(), false);
+  UiParts::Show(moveButton.Get(), false);
+  UiParts::Show(rankingButton.Get(), false);
+  UiParts::Show(disabledGroup.Get(), true);
 }
 
 void UIGuildInfoDetailSubPanelAllianceInfoItem::SetAttendanceCountNotice(bool isMyGuild,
                                                                          std::int64_t guildAttendanceCount) {
-  P::Show(conditionNotice.Get(), isMyGuild && guildAttendanceCount < GUILD_ATTENDANCE_COUNT);
+  UiParts::Show(conditionNotice.Get(), isMyGuild && guildAttendanceCount < GUILD_ATTENDANCE_COUNT);
 }
 
 void UIGuildInfoDetailSubPanelAllianceInfoItem::SetAllianceInfo(bool isMyGuild) {
@@ -102,7 +102,7 @@ void UIGuildInfoDetailSubPanelAllianceInfoItem::SetAllianceInfo(bool isMyGuild) 
   InitOnce();
   timerHeaderStr.clear();
   MirelTimerEvent::Stop(TIMER_HASH, false);
-  P::Write(remainTimeText.Get(), "-");
+  UiParts::SetText(remainTimeText.Get(), "-");
   ShowDisabled();
   // The ranking system tells no season state here yet: the season counts
   // as not running, with no time left.
@@ -113,14 +113,14 @@ void UIGuildInfoDetailSubPanelAllianceInfoItem::SetAllianceInfo(bool isMyGuild) 
     StartCountdown(header, remaining);
     CheckContentLock();
   } else {
-    P::Show(rallyButton.Get(), false);
-    P::Show(contentLockButton.Get(), false);
+    UiParts::Show(rallyButton.Get(), false);
+    UiParts::Show(contentLockButton.Get(), false);
     StartCountdown(header, remaining);
   }
   GameGuildManager* manager = GameGuildManager::Instance();
   const KVNF::JoinedGuildInfo* joined = manager ? manager->JoinedGuildInfo() : nullptr;
   const bool captain = joined && isMyGuild && joined->member_grade() == static_cast<int>(GuildGradeType::Captain);
-  P::Show(rallyButton.Get(), captain);
+  UiParts::Show(rallyButton.Get(), captain);
   if (captain) StartCooldown(_cooldownEndUtc - NowUtc());
 }
 
@@ -134,14 +134,15 @@ void UIGuildInfoDetailSubPanelAllianceInfoItem::StartCountdown(const std::string
   timerHeaderStr = header;
   if (seconds == 0) return;
   engine::Ref<UIGuildInfoDetailSubPanelAllianceInfoItem> self(this);
-  MirelTimerEvent::Play(
-      this, TIMER_HASH, 0.0f, static_cast<float>(seconds),
-      MirelTimerEvent::UpdateEvent([self](float current, float target) {
-        if (self) P::Write(self->remainTimeText.Get(), CountdownText(self->timerHeaderStr, target - current));
-      }),
-      MirelTimerEvent::FinishEvent([self] {
-        if (self) P::Write(self->remainTimeText.Get(), "-");
-      }));
+  MirelTimerEvent::Play(this, TIMER_HASH, 0.0f, static_cast<float>(seconds),
+                        MirelTimerEvent::UpdateEvent([self](float current, float target) {
+                          if (self)
+                            UiParts::SetText(self->remainTimeText.Get(),
+                                             CountdownText(self->timerHeaderStr, target - current));
+                        }),
+                        MirelTimerEvent::FinishEvent([self] {
+                          if (self) UiParts::SetText(self->remainTimeText.Get(), "-");
+                        }));
 }
 
 void UIGuildInfoDetailSubPanelAllianceInfoItem::CheckContentLock() {
@@ -152,7 +153,7 @@ void UIGuildInfoDetailSubPanelAllianceInfoItem::CheckContentLock() {
     if (row) _contentsMapDesc = tutorials.GetOpeningConditionString(row.get());
   }
   _isContentsMapOpen = row && !tutorials.IsOpenContentsMapData(row.get());
-  P::Show(contentLockButton.Get(), _isContentsMapOpen);
+  UiParts::Show(contentLockButton.Get(), _isContentsMapOpen);
 }
 
 void UIGuildInfoDetailSubPanelAllianceInfoItem::OnClickMoveToOrdeal() {
@@ -181,12 +182,12 @@ void UIGuildInfoDetailSubPanelAllianceInfoItem::OnClickContentLock() {
 void UIGuildInfoDetailSubPanelAllianceInfoItem::OnClickPushAssemble() {
   GameGuildManager* manager = GameGuildManager::Instance();
   if (!manager) return;
-  P::Interactable(rallyButton.Get(), false);
+  GuildUiParts::Interactable(rallyButton.Get(), false);
   engine::Ref<UIGuildInfoDetailSubPanelAllianceInfoItem> self(this);
   manager->SendGuildRequestPushAssembleOrdealTower([self](GuildActionType, int result) {
     if (!self) return;
     if (result != 0) {
-      P::Interactable(self->rallyButton.Get(), true);
+      GuildUiParts::Interactable(self->rallyButton.Get(), true);
       return;
     }
     const double now = NowUtc();
@@ -196,9 +197,9 @@ void UIGuildInfoDetailSubPanelAllianceInfoItem::OnClickPushAssemble() {
 }
 
 void UIGuildInfoDetailSubPanelAllianceInfoItem::StartCooldown(double remain) {
-  P::Interactable(rallyButton.Get(), false);
+  GuildUiParts::Interactable(rallyButton.Get(), false);
   if (coolGauge) {
-    P::Show(coolGauge->sceneObject(), true);
+    UiParts::Show(coolGauge->sceneObject(), true);
     coolGauge->SetFillAmount(1);
   }
   if (remain <= 0) {
@@ -222,9 +223,9 @@ void UIGuildInfoDetailSubPanelAllianceInfoItem::StartCooldown(double remain) {
 void UIGuildInfoDetailSubPanelAllianceInfoItem::EndCooldown() {
   if (coolGauge) {
     coolGauge->SetFillAmount(0);
-    P::Show(coolGauge->sceneObject(), false);
+    UiParts::Show(coolGauge->sceneObject(), false);
   }
-  P::Interactable(rallyButton.Get(), true);
+  GuildUiParts::Interactable(rallyButton.Get(), true);
 }
 
 void UIGuildInfoDetailSubPanelAllianceInfoItem::OnDisable() { MirelTimerEvent::Stop(COOL_HASH, false); }

@@ -2,15 +2,15 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "features/guilds/ui/GuildUiParts.h"
+#include "ui/framework/UiParts.h"
 
 UIGuildLevelDotListItem* UIGuildLevelDotListItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = GuildUiParts::Box("UIGuildLevelDotListItem", parent, {110, 20});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIGuildLevelDotListItem", {110, 20});
   // Set up while inactive: the parts are in place before the component wakes.
   root->SetActive(false);
   auto* item = root->AddComponent<UIGuildLevelDotListItem>();
   for (auto* part : {&item->_levelNormalDot, &item->_levelActiveDot, &item->_levelActiveArrow}) {
-    *part = GuildUiParts::Box("Dot", root->transform(), {16, 16});
+    *part = UiParts::Rect(root->transform(), "Dot", {16, 16});
     (*part)->AddComponent<engine::Image>();
   }
   root->SetActive(true);
@@ -22,7 +22,7 @@ void UIGuildLevelDotListItem::SetData(const KVNF::GuildBenefit* guildBenefit, in
 }
 
 void UIGuildLevelDotListItem::SetUIActive(bool active) {
-  GuildUiParts::Show(_levelActiveDot.Get(), active);
-  GuildUiParts::Show(_levelActiveArrow.Get(), active);
-  GuildUiParts::Show(_levelNormalDot.Get(), !active);
+  UiParts::Show(_levelActiveDot.Get(), active);
+  UiParts::Show(_levelActiveArrow.Get(), active);
+  UiParts::Show(_levelNormalDot.Get(), !active);
 }

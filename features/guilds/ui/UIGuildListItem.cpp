@@ -10,31 +10,32 @@
 #include "features/guilds/ui/UIGuildManagementPanel.h"
 #include "services/ActorsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace {
-using P = GuildUiParts;
 using JoinType = Define::Guild::UIGuildJoinButtonType;
 }  // namespace
 
 UIGuildListItem* UIGuildListItem::Build(engine::Transform* parent) {
-  engine::SceneObject* row = P::Box("UIGuildListItem", parent, {1180, 80});
+  engine::SceneObject* row = UiParts::Rect(parent, "UIGuildListItem", {1180, 80});
   // Set up while inactive: the parts are in place before the component wakes.
   row->SetActive(false);
   row->AddComponent<engine::Image>();
   auto* item = row->AddComponent<UIGuildListItem>();
   engine::Transform* t = row->transform();
-  item->acGuildNameText = P::Label("Name", t, {260, 40}, {-440, 0});
-  item->acIsOpenText = P::Label("Intro", t, {420, 60}, {-80, 0});
-  item->acMemberCountText = P::Label("Members", t, {120, 40}, {200, 0});
-  item->acAllianceIcon = P::Box("Alliance", t, {30, 30}, {-580, 0});
+  item->acGuildNameText = UiParts::Label(t, "Name", {260, 40}, {-440, 0});
+  item->acIsOpenText = UiParts::Label(t, "Intro", {420, 60}, {-80, 0});
+  item->acMemberCountText = UiParts::Label(t, "Members", {120, 40}, {200, 0});
+  item->acAllianceIcon = UiParts::Rect(t, "Alliance", {30, 30}, {-580, 0});
   item->acAllianceIcon->AddComponent<engine::Image>();
-  item->acInfoButton = P::Press("Info", t, {120, 56}, {330, 0});
-  item->acJoinButton = P::Press("Join", t, {160, 56}, {490, 0});
-  item->acJoinButtonText = P::CaptionOf(item->acJoinButton.Get());
+  item->acInfoButton = UiParts::TextButton(t, "Info", {120, 56}, {330, 0});
+  item->acJoinButton = UiParts::TextButton(t, "Join", {160, 56}, {490, 0});
+  item->acJoinButtonText = UiParts::CaptionOf(item->acJoinButton.Get());
   engine::Transform* j = item->acJoinButton->sceneObject()->transform();
   for (int i = 0; i < 3; ++i)
-    item->_buttonImages.emplace_back(P::Box("Look" + std::to_string(i), j, {160, 56})->AddComponent<engine::Image>());
+    item->_buttonImages.emplace_back(
+        UiParts::Rect(j, "Look" + std::to_string(i), {160, 56})->AddComponent<engine::Image>());
   item->acJoinButtonText->sceneObject()->transform()->SetAsLastSibling();
   row->SetActive(true);
   return item;
@@ -44,16 +45,17 @@ void UIGuildListItem::SetData(const Data& data) {
   if (!_isInit) {
     _isInit = true;
     engine::Ref<UIGuildListItem> self(this);
-    P::OnClick(acInfoButton.Get(), [self] {
+    GuildUiParts::OnClick(acInfoButton.Get(), [self] {
       if (self) self->OnClickedInfoButton();
     });
-    P::Write(acJoinButtonText.Get(), StringsFace::Text("party_board_config_22"));
+    UiParts::SetText(acJoinButtonText.Get(), StringsFace::Text("party_board_config_22"));
   }
   _data = data;
-  P::Write(acGuildNameText.Get(), data.Name);
-  P::Write(acIsOpenText.Get(), data.IntroMessage);
-  P::Write(acMemberCountText.Get(), CompositeFormat::Format("{0}/{1}", {data.CurMemberCount, data.MaxMemberCount}));
-  P::Show(acAllianceIcon.Get(), data.alliance_group_id != 0);
+  UiParts::SetText(acGuildNameText.Get(), data.Name);
+  UiParts::SetText(acIsOpenText.Get(), data.IntroMessage);
+  UiParts::SetText(acMemberCountText.Get(),
+                   CompositeFormat::Format("{0}/{1}", {data.CurMemberCount, data.MaxMemberCount}));
+  UiParts::Show(acAllianceIcon.Get(), data.alliance_group_id != 0);
   engine::Ref<UIGuildListItem> self(this);
   std::function<void()> click;
   switch (data.JoinButtonType) {

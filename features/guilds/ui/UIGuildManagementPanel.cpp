@@ -1,9 +1,9 @@
 #include "features/guilds/ui/UIGuildManagementPanel.h"
 
+#include "engine/assets/Texture2D.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/assets/Texture2D.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
@@ -21,6 +21,7 @@
 #include "services/InputCameraFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-using P = GuildUiParts;
 using PanelType = UIGuildManagementPanel::UIGuildPanelType;
 using SubType = UIGuildManagementPanel::UIGuildSubPanelType;
 constexpr int kTabSlots = 3;
@@ -44,14 +44,14 @@ void UIGuildManagementPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   auto* panel = root.AddComponent<UIGuildManagementPanel>();
   engine::Transform* t = root.transform();
-  panel->MainCamBackGndRawImage = P::Box("BackGround", t, {1280, 720})->AddComponent<engine::RawImage>();
-  panel->acWindow = P::Box("Window", t, {1280, 720});
+  panel->MainCamBackGndRawImage = UiParts::Rect(t, "BackGround", {1280, 720})->AddComponent<engine::RawImage>();
+  panel->acWindow = UiParts::Rect(t, "Window", {1280, 720});
   panel->acWindow->AddComponent<engine::Image>()->SetColor({0.1f, 0.12f, 0.16f, 0.92f});
   engine::Transform* w = panel->acWindow->transform();
-  engine::SceneObject* tabs = P::Box("Tabs", w, {900, 60}, {-100, 310});
+  engine::SceneObject* tabs = UiParts::Rect(w, "Tabs", {900, 60}, {-100, 310});
   auto* group = tabs->AddComponent<engine::ToggleGroup>();
   for (int i = 0; i < kTabSlots; ++i) {
-    engine::SceneObject* item = P::Box("Tab", tabs->transform(), {260, 56}, {-280.0f + 280 * i, 0});
+    engine::SceneObject* item = UiParts::Rect(tabs->transform(), "Tab", {260, 56}, {-280.0f + 280 * i, 0});
     UICatagoryTabItem::BuildTemplate(*item);
     // The tab item builds at its own size: the menu's tabs are wider, on a
     // dark back.
@@ -62,8 +62,8 @@ void UIGuildManagementPanel::BuildTemplate(engine::SceneObject& root) {
     if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
   }
   panel->acMenuTabGroup = tabs->AddComponent<UICatagoryTab>();
-  panel->acContentsPanel = P::Box("Contents", w, {1240, 600}, {0, -60});
-  panel->acBackButton = P::Press("Back", w, {60, 60}, {-600, 330});
+  panel->acContentsPanel = UiParts::Rect(w, "Contents", {1240, 600}, {0, -60});
+  panel->acBackButton = UiParts::TextButton(w, "Back", {60, 60}, {-600, 330});
 }
 
 void UIGuildManagementPanel::Open() { UIContentsTopbar::PushContents<UIGuildManagementPanel>(); }
@@ -93,9 +93,12 @@ void UIGuildManagementPanel::InitOnce() {
   backgroundTexture = nullptr;
   titleStr = StringsFace::Text("guild_config_29");
   engine::Ref<UIGuildManagementPanel> self(this);
-  P::OnClick(acBackButton.Get(), [self] {
-    if (self) self->OnClickBack();
-  }, kBackSound);
+  GuildUiParts::OnClick(
+      acBackButton.Get(),
+      [self] {
+        if (self) self->OnClickBack();
+      },
+      kBackSound);
   _lstSubMenuPanelTypeData.clear();
   _dicSubPanel.clear();
 }
@@ -119,7 +122,7 @@ void UIGuildManagementPanel::OnShow(ShowUIContentsParam* /*param*/, const std::v
   if (MainCamBackGndRawImage) {
     MainCamBackGndRawImage->SetTexture(backgroundTexture);
     // Without a picture of the game the plain window is the background.
-    P::Show(MainCamBackGndRawImage->sceneObject(), backgroundTexture != nullptr);
+    UiParts::Show(MainCamBackGndRawImage->sceneObject(), backgroundTexture != nullptr);
   }
 }
 
@@ -140,7 +143,7 @@ void UIGuildManagementPanel::OnDisable() { _isInitNotice = false; }
 // ------------------------------------------------------------ layout
 
 void UIGuildManagementPanel::Show() {
-  P::Show(acWindow.Get(), true);
+  UiParts::Show(acWindow.Get(), true);
   UIFrameworkFace::Get().Hide(_guildmemberPopupGuid);
   Enter();
 }
@@ -148,7 +151,7 @@ void UIGuildManagementPanel::Show() {
 void UIGuildManagementPanel::ShowForDetailInfo(std::int64_t guid, std::function<void()> OnClose) {
   EventClosePanel = std::move(OnClose);
   isOnlyDetailInfo = true;
-  P::Show(acWindow.Get(), true);
+  UiParts::Show(acWindow.Get(), true);
   infoTargetGuildID = guid;
   Enter();
 }
@@ -361,7 +364,7 @@ void UIGuildManagementPanel::OnClickBack() {
 }
 
 void UIGuildManagementPanel::Hide() {
-  P::Show(acWindow.Get(), false);
+  UiParts::Show(acWindow.Get(), false);
   if (UIGuildCommonPopup* popup = UIGuildCommonPopup::GetDefault(); popup && popup->IsShow()) popup->Hide();
   if (UIGuildSettingPopup* popup = UIGuildSettingPopup::GetDefault()) popup->Hide();
   UIContentsTopbar::PopContent<UIGuildManagementPanel>();

@@ -18,13 +18,13 @@
 #include "services/ActorsFace.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "util/CompositeFormat.h"
 
 namespace {
 
-using P = GuildUiParts;
 using Sub = UIGuildMemberInfoListSubPanel::SubMenuType;
 constexpr float kRowHeight = 72;
 
@@ -36,23 +36,24 @@ void UIGuildMemberInfoListSubPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1240, 600});
   auto* panel = root.AddComponent<UIGuildMemberInfoListSubPanel>();
   engine::Transform* t = root.transform();
-  engine::SceneObject* tabs = P::Box("Tabs", t, {600, 50}, {-300, 270});
+  engine::SceneObject* tabs = UiParts::Rect(t, "Tabs", {600, 50}, {-300, 270});
   auto* group = tabs->AddComponent<engine::ToggleGroup>();
   for (int i = 0; i < 2; ++i) {
-    engine::SceneObject* item = P::Box("Tab", tabs->transform(), {240, 46}, {-130.0f + 260 * i, 0});
+    engine::SceneObject* item = UiParts::Rect(tabs->transform(), "Tab", {240, 46}, {-130.0f + 260 * i, 0});
     UICatagoryTabItem::BuildTemplate(*item);
     // A caption tab: no icon over its label.
     if (auto* tab = item->GetComponent<UICatagoryTabItem>(); tab && tab->acTabIcon) tab->acTabIcon->SetColor({1, 1, 1, 0});
     if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
   }
   panel->_acCatagoryTab = tabs->AddComponent<UICatagoryTab>();
-  panel->acSortFilterDropDown = P::Box("SortFilter", t, {200, 46}, {380, 270})->AddComponent<engine::Dropdown>();
-  panel->acSortOptionButton = P::Press("SortOption", t, {140, 46}, {560, 270});
-  panel->acSortOptionArrowImage = P::Box("Arrow", panel->acSortOptionButton->sceneObject()->transform(), {20, 20}, {55, 0});
+  panel->acSortFilterDropDown = UiParts::Rect(t, "SortFilter", {200, 46}, {380, 270})->AddComponent<engine::Dropdown>();
+  panel->acSortOptionButton = UiParts::TextButton(t, "SortOption", {140, 46}, {560, 270});
+  panel->acSortOptionArrowImage =
+      UiParts::Rect(panel->acSortOptionButton->sceneObject()->transform(), "Arrow", {20, 20}, {55, 0});
   panel->acSortOptionArrowImage->AddComponent<engine::Image>();
-  panel->acMemberListContent = P::Box("MemberList", t, {1200, 520}, {0, -30});
-  panel->acEmptyPanel = P::Box("Empty", t, {1200, 520}, {0, -30});
-  panel->acEmptyText = P::Label("Text", panel->acEmptyPanel->transform(), {800, 60});
+  panel->acMemberListContent = UiParts::Rect(t, "MemberList", {1200, 520}, {0, -30});
+  panel->acEmptyPanel = UiParts::Rect(t, "Empty", {1200, 520}, {0, -30});
+  panel->acEmptyText = UiParts::Label(panel->acEmptyPanel->transform(), "Text", {800, 60});
 }
 
 void UIGuildMemberInfoListSubPanel::Awake() {
@@ -64,12 +65,12 @@ void UIGuildMemberInfoListSubPanel::Awake() {
       if (self) self->OnValueChangedSortFilter(index);
     });
   }
-  P::OnClick(acSortOptionButton.Get(), [self] {
+  GuildUiParts::OnClick(acSortOptionButton.Get(), [self] {
     if (self) self->OnClickChangeSortFilter();
   });
-  P::Write(P::CaptionOf(acSortOptionButton.Get()), StringsFace::Text("guild_config_41"));
-  P::Show(acEmptyPanel.Get(), false);
-  P::Write(acEmptyText.Get(), StringsFace::Text("guild_apply_null_desc"));
+  UiParts::SetText(UiParts::CaptionOf(acSortOptionButton.Get()), StringsFace::Text("guild_config_41"));
+  UiParts::Show(acEmptyPanel.Get(), false);
+  UiParts::SetText(acEmptyText.Get(), StringsFace::Text("guild_apply_null_desc"));
 }
 
 void UIGuildMemberInfoListSubPanel::OnEnable() { NoticeUpdate(); }
@@ -175,7 +176,7 @@ void UIGuildMemberInfoListSubPanel::OnGuildMemberListResponse(int result) {
 }
 
 void UIGuildMemberInfoListSubPanel::OnGetGuildInfo(int /*result*/) {
-  P::Show(acEmptyPanel.Get(), false);
+  UiParts::Show(acEmptyPanel.Get(), false);
   const auto* copy = Manager()->GetDicActionData(GuildActionType::GetGuildInfo);
   if (!copy || copy->guild_list.empty()) return;
   _guild = copy->guild_list.front();
@@ -187,7 +188,7 @@ void UIGuildMemberInfoListSubPanel::OnGuildWattingMemberList(int /*result*/) {
   if (const auto* copy = Manager()->GetDicActionData(GuildActionType::WattingMemberList))
     _lstGuildMembers = copy->guild_member_list;
   SortAndShow();
-  P::Show(acEmptyPanel.Get(), _lstGuildMembers.empty());
+  UiParts::Show(acEmptyPanel.Get(), _lstGuildMembers.empty());
 }
 
 void UIGuildMemberInfoListSubPanel::Sort(std::vector<KVNF::GuildMember>& members, SortType type, bool option) {
@@ -219,7 +220,8 @@ void UIGuildMemberInfoListSubPanel::OnValueChangedSortFilter(int index) {
 
 void UIGuildMemberInfoListSubPanel::OnClickChangeSortFilter() {
   _sortOption = !_sortOption;
-  P::Write(P::CaptionOf(acSortOptionButton.Get()), StringsFace::Text(_sortOption ? "guild_config_41" : "guild_config_40"));
+  UiParts::SetText(UiParts::CaptionOf(acSortOptionButton.Get()),
+                   StringsFace::Text(_sortOption ? "guild_config_41" : "guild_config_40"));
   if (engine::SceneObject* arrow = acSortOptionArrowImage.Get())
     arrow->transform()->SetLocalScale({1, _sortOption ? 1.0f : -1.0f, 1});
   SortAndShow();

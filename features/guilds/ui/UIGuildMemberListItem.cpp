@@ -21,6 +21,7 @@
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/ExtensionButton.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/DateTime.h"
 #include "util/MirelUtil.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-using P = GuildUiParts;
 using Grade = GuildGradeType;
 constexpr std::int64_t kHour = 60 * 60;
 constexpr int kWarningHoursValueId = 216;
@@ -40,71 +40,74 @@ engine::Color Rgba(std::uint32_t v) { return MirelUtil::ToColor(v); }
 }  // namespace
 
 UIGuildMemberListItem* UIGuildMemberListItem::Build(engine::Transform* parent) {
-  engine::SceneObject* row = P::Box("UIGuildMemberListItem", parent, {1180, 70});
+  engine::SceneObject* row = UiParts::Rect(parent, "UIGuildMemberListItem", {1180, 70});
   // Set up while inactive: the parts are in place before the component wakes.
   row->SetActive(false);
   row->AddComponent<engine::Image>();
   auto* item = row->AddComponent<UIGuildMemberListItem>();
   engine::Transform* t = row->transform();
-  item->acSelectFrame = P::Box("SelectFrame", t, {1180, 70});
-  item->acKingIcon = P::Box("KingIcon", t, {30, 30}, {-570, 0});
-  item->acGradeText = P::Label("Grade", t, {120, 40}, {-490, 0});
-  item->acGuildGradeDropDown = P::Box("GradeDropDown", t, {140, 40}, {-490, 0})->AddComponent<engine::Dropdown>();
-  item->acGuildGradeText = P::Label("Caption", item->acGuildGradeDropDown->sceneObject()->transform(), {140, 40});
-  item->acCharLevel = P::Label("Level", t, {80, 40}, {-380, 0});
-  item->acCharName = P::Label("Name", t, {220, 40}, {-230, 0});
-  item->acFPText = P::Label("ItemLevel", t, {180, 40}, {-20, 0});
-  item->acAttendanceTimeText = P::Label("LastLogin", t, {180, 40}, {160, 0});
-  item->acWarningButton = P::Press("Warning", t, {30, 30}, {260, 0});
-  item->acAttendanceLabel = P::Box("Attendance", t, {100, 40}, {320, 0});
-  item->acCheckLabel = P::Label("Check", item->acAttendanceLabel->transform(), {100, 40})->sceneObject();
-  item->acUnCheckLabel = P::Label("UnCheck", item->acAttendanceLabel->transform(), {100, 40})->sceneObject();
-  item->acMissionCountText = P::Label("Missions", t, {100, 40}, {410, 0});
-  item->acContributionText = P::Label("Contribution", t, {100, 40}, {480, 0});
-  item->acManageButtons = P::Box("Manage", t, {120, 60}, {540, 0});
-  item->acManageButton = P::Press("ManageButton", item->acManageButtons->transform(), {120, 50}, {});
-  item->acKickOrApprove = P::Box("KickOrApprove", t, {250, 60}, {480, 0});
-  item->acAproveButton = P::Press("Approve", item->acKickOrApprove->transform(), {120, 50}, {-65, 0});
-  item->acKickOutButton = P::Press("KickOut", item->acKickOrApprove->transform(), {120, 50}, {65, 0});
-  item->acSubScriptionButton = P::Press("Message", t, {120, 50}, {300, 0});
-  item->acDetailStatusButton = P::Press("Summary", t, {220, 40}, {-230, 0});
-  item->acWaitingDetailStatusButton = P::Press("ApplicantSummary", t, {220, 40}, {-230, 0});
+  item->acSelectFrame = UiParts::Rect(t, "SelectFrame", {1180, 70});
+  item->acKingIcon = UiParts::Rect(t, "KingIcon", {30, 30}, {-570, 0});
+  item->acGradeText = UiParts::Label(t, "Grade", {120, 40}, {-490, 0});
+  item->acGuildGradeDropDown =
+      UiParts::Rect(t, "GradeDropDown", {140, 40}, {-490, 0})->AddComponent<engine::Dropdown>();
+  item->acGuildGradeText = UiParts::Label(item->acGuildGradeDropDown->sceneObject()->transform(), "Caption", {140, 40});
+  item->acCharLevel = UiParts::Label(t, "Level", {80, 40}, {-380, 0});
+  item->acCharName = UiParts::Label(t, "Name", {220, 40}, {-230, 0});
+  item->acFPText = UiParts::Label(t, "ItemLevel", {180, 40}, {-20, 0});
+  item->acAttendanceTimeText = UiParts::Label(t, "LastLogin", {180, 40}, {160, 0});
+  item->acWarningButton = UiParts::TextButton(t, "Warning", {30, 30}, {260, 0});
+  item->acAttendanceLabel = UiParts::Rect(t, "Attendance", {100, 40}, {320, 0});
+  item->acCheckLabel = UiParts::Label(item->acAttendanceLabel->transform(), "Check", {100, 40})->sceneObject();
+  item->acUnCheckLabel = UiParts::Label(item->acAttendanceLabel->transform(), "UnCheck", {100, 40})->sceneObject();
+  item->acMissionCountText = UiParts::Label(t, "Missions", {100, 40}, {410, 0});
+  item->acContributionText = UiParts::Label(t, "Contribution", {100, 40}, {480, 0});
+  item->acManageButtons = UiParts::Rect(t, "Manage", {120, 60}, {540, 0});
+  item->acManageButton = UiParts::TextButton(item->acManageButtons->transform(), "ManageButton", {120, 50}, {});
+  item->acKickOrApprove = UiParts::Rect(t, "KickOrApprove", {250, 60}, {480, 0});
+  item->acAproveButton = UiParts::TextButton(item->acKickOrApprove->transform(), "Approve", {120, 50}, {-65, 0});
+  item->acKickOutButton = UiParts::TextButton(item->acKickOrApprove->transform(), "KickOut", {120, 50}, {65, 0});
+  item->acSubScriptionButton = UiParts::TextButton(t, "Message", {120, 50}, {300, 0});
+  item->acDetailStatusButton = UiParts::TextButton(t, "Summary", {220, 40}, {-230, 0});
+  item->acWaitingDetailStatusButton = UiParts::TextButton(t, "ApplicantSummary", {220, 40}, {-230, 0});
   // The summary buttons lie over the name: seen through.
   for (engine::Button* summary : {item->acDetailStatusButton.Get(), item->acWaitingDetailStatusButton.Get()})
     summary->sceneObject()->GetComponent<engine::Image>()->SetColor({1, 1, 1, 0});
-  item->acHousingButton = P::Press("Housing", item->acManageButtons->transform(), {120, 50}, {-130, 0});
+  item->acHousingButton = UiParts::TextButton(item->acManageButtons->transform(), "Housing", {120, 50}, {-130, 0});
   for (int i = 0; i < 3; ++i) {
-    engine::SceneObject* icon = P::Box("HousingIcon" + std::to_string(i), item->acHousingButton->sceneObject()->transform(), {30, 30}, {-40, 0});
+    engine::SceneObject* icon = UiParts::Rect(item->acHousingButton->sceneObject()->transform(),
+                                              "HousingIcon" + std::to_string(i), {30, 30}, {-40, 0});
     icon->AddComponent<engine::Image>();
     item->acHousingIconArray.emplace_back(icon);
   }
-  item->acHousingLockIconImage = P::Box("HousingLock", item->acHousingButton->sceneObject()->transform(), {30, 30}, {40, 0});
+  item->acHousingLockIconImage =
+      UiParts::Rect(item->acHousingButton->sceneObject()->transform(), "HousingLock", {30, 30}, {40, 0});
   item->acHousingLockIconImage->AddComponent<engine::Image>();
   row->SetActive(true);
   return item;
 }
 
 void UIGuildMemberListItem::Awake() {
-  P::Write(static_cast<engine::Text*>(acCheckLabel ? acCheckLabel->GetComponent<engine::Text>() : nullptr),
-           Text("guild_config_81"));
-  P::Write(static_cast<engine::Text*>(acUnCheckLabel ? acUnCheckLabel->GetComponent<engine::Text>() : nullptr),
-           Text("guild_config_81"));
-  P::Write(P::CaptionOf(acAproveButton.Get()), Text("guild_config_93"));
-  P::Write(P::CaptionOf(acKickOutButton.Get()), Text("guild_config_92"));
-  P::Write(P::CaptionOf(acHousingButton.Get()), Text("btn_action_housing_visit"));
+  UiParts::SetText(static_cast<engine::Text*>(acCheckLabel ? acCheckLabel->GetComponent<engine::Text>() : nullptr),
+                   Text("guild_config_81"));
+  UiParts::SetText(static_cast<engine::Text*>(acUnCheckLabel ? acUnCheckLabel->GetComponent<engine::Text>() : nullptr),
+                   Text("guild_config_81"));
+  UiParts::SetText(UiParts::CaptionOf(acAproveButton.Get()), Text("guild_config_93"));
+  UiParts::SetText(UiParts::CaptionOf(acKickOutButton.Get()), Text("guild_config_92"));
+  UiParts::SetText(UiParts::CaptionOf(acHousingButton.Get()), Text("btn_action_housing_visit"));
   engine::Ref<UIGuildMemberListItem> self(this);
-  P::OnClick(acHousingButton.Get(), [self] {
+  GuildUiParts::OnClick(acHousingButton.Get(), [self] {
     if (self) self->OnClickMoveHousing();
   });
   for (engine::Button* summary : {acDetailStatusButton.Get(), acWaitingDetailStatusButton.Get()}) {
-    P::OnClick(summary, [self] {
+    GuildUiParts::OnClick(summary, [self] {
       if (self) self->OpenSummary();
     });
   }
-  P::OnClick(acAproveButton.Get(), [self] {
+  GuildUiParts::OnClick(acAproveButton.Get(), [self] {
     if (self) self->Approve();
   });
-  P::OnClick(acKickOutButton.Get(), [self] {
+  GuildUiParts::OnClick(acKickOutButton.Get(), [self] {
     if (self) self->KickOut();
   });
   if (engine::Dropdown* grades = acGuildGradeDropDown.Get()) {
@@ -152,11 +155,11 @@ void UIGuildMemberListItem::SetData(const UIGuildMemberListItemData& data, bool 
   _data = data;
   _isWattingListItem = isWattingListItem;
   _isDetail = isDetail;
-  P::Show(acSubScriptionButton.Get(), isWattingListItem);
-  P::Show(acWaitingDetailStatusButton.Get(), isWattingListItem);
-  P::Show(acDetailStatusButton.Get(), !isWattingListItem);
+  UiParts::Show(acSubScriptionButton.Get(), isWattingListItem);
+  UiParts::Show(acWaitingDetailStatusButton.Get(), isWattingListItem);
+  UiParts::Show(acDetailStatusButton.Get(), !isWattingListItem);
   engine::Ref<UIGuildMemberListItem> self(this);
-  P::OnClick(acSubScriptionButton.Get(), [self] {
+  GuildUiParts::OnClick(acSubScriptionButton.Get(), [self] {
     if (!self) return;
     UIGuildCommonPopup* popup = UIGuildCommonPopup::CreateOrGetDefault();
     if (!popup) return;
@@ -172,31 +175,33 @@ void UIGuildMemberListItem::SetData(const UIGuildMemberListItemData& data, bool 
     grades->SetValueWithoutNotify(0);
     const bool change = data.myGuildID == data.GuildID && data.MyGrade == Grade::Captain &&
                         (data.Grade == Grade::Crew || data.Grade == Grade::Staff);
-    P::Show(grades->sceneObject(), change);
-    P::Show(acGradeText ? acGradeText->sceneObject() : nullptr, !change);
-    P::Write(acGuildGradeText.Get(), data.Grade == Grade::Crew ? Text("guild_config_31") : Text("guild_config_44"));
+    UiParts::Show(grades->sceneObject(), change);
+    UiParts::Show(acGradeText ? acGradeText->sceneObject() : nullptr, !change);
+    UiParts::SetText(acGuildGradeText.Get(),
+                     data.Grade == Grade::Crew ? Text("guild_config_31") : Text("guild_config_44"));
   }
   const bool ownGuildMember = data.myGuildID == data.GuildID && data.Grade > Grade::Wait;
-  P::Show(acMissionCountText ? acMissionCountText->sceneObject() : nullptr, ownGuildMember);
-  P::Show(acContributionText ? acContributionText->sceneObject() : nullptr, ownGuildMember);
-  P::Write(acMissionCountText.Get(), CompositeFormat::Format(Text("guild_config_63"), {data.CompleteMissionCount}));
-  P::Write(acContributionText.Get(),
-           CompositeFormat::Format(Text("guild_config_62"), {data.GuildExp == 0 ? 0 : data.Contribution}));
+  UiParts::Show(acMissionCountText ? acMissionCountText->sceneObject() : nullptr, ownGuildMember);
+  UiParts::Show(acContributionText ? acContributionText->sceneObject() : nullptr, ownGuildMember);
+  UiParts::SetText(acMissionCountText.Get(),
+                   CompositeFormat::Format(Text("guild_config_63"), {data.CompleteMissionCount}));
+  UiParts::SetText(acContributionText.Get(),
+                   CompositeFormat::Format(Text("guild_config_62"), {data.GuildExp == 0 ? 0 : data.Contribution}));
   Refresh();
 }
 
 void UIGuildMemberListItem::Refresh() {
-  P::Write(acCharName.Get(), _data.Name);
-  P::Write(acCharLevel.Get(), "Lv." + std::to_string(_data.Level));
-  P::Show(acKingIcon.Get(), false);
-  P::Show(acWarningButton.Get(), false);
-  P::Show(acAttendanceLabel.Get(), false);
-  P::Show(acKickOrApprove.Get(), false);
-  P::Show(acManageButtons.Get(), false);
-  P::Show(acManageButton.Get(), false);
-  P::Show(acHousingButton.Get(), false);
+  UiParts::SetText(acCharName.Get(), _data.Name);
+  UiParts::SetText(acCharLevel.Get(), "Lv." + std::to_string(_data.Level));
+  UiParts::Show(acKingIcon.Get(), false);
+  UiParts::Show(acWarningButton.Get(), false);
+  UiParts::Show(acAttendanceLabel.Get(), false);
+  UiParts::Show(acKickOrApprove.Get(), false);
+  UiParts::Show(acManageButtons.Get(), false);
+  UiParts::Show(acManageButton.Get(), false);
+  UiParts::Show(acHousingButton.Get(), false);
   Core::UI::ExtensionButton::RemoveAllOnClick(acManageButton.Get());
-  P::Write(acFPText.Get(), Text("equip_itemlv") + " : " + std::to_string(_data.Power));
+  UiParts::SetText(acFPText.Get(), Text("equip_itemlv") + " : " + std::to_string(_data.Power));
   RefreshHousing();
   RefreshLogin();
   if (!_isDetail) RefreshManage();
@@ -206,9 +211,9 @@ void UIGuildMemberListItem::RefreshHousing() {
   _isHousingOpen = _data.HousingOpen == kHousingVisitable;
   _isRestrictedHousing = DungeonsFace::Get().IsAreaInstantDungeon() || PvpFace::Get().IsPvpMap();
   const bool open = _isHousingOpen && !_isRestrictedHousing;
-  P::Show(acHousingLockIconImage.Get(), !_isHousingOpen && !_isRestrictedHousing);
+  UiParts::Show(acHousingLockIconImage.Get(), !_isHousingOpen && !_isRestrictedHousing);
   for (std::size_t i = 0; i < acHousingIconArray.size(); ++i)
-    P::Show(acHousingIconArray[i].Get(), i == 2 ? open : !open);
+    UiParts::Show(acHousingIconArray[i].Get(), i == 2 ? open : !open);
 }
 
 void UIGuildMemberListItem::OpenSummary() {
@@ -243,8 +248,8 @@ void UIGuildMemberListItem::RefreshLogin() {
   time->SetText(LastLoginText(NowUtcSeconds() - _data.LastLoginDate, &longAway));
   if (!longAway || _data.Grade != Grade::Captain) return;
   time->SetColor(Rgba(0xF1543FFF));
-  P::Show(acKingIcon.Get(), true);
-  P::Show(acWarningButton.Get(), true);
+  UiParts::Show(acKingIcon.Get(), true);
+  UiParts::Show(acWarningButton.Get(), true);
   const int hours = GameSystemValueData::GetValueById(kWarningHoursValueId);
   std::string warning;
   if (hours > 1) {
@@ -252,7 +257,7 @@ void UIGuildMemberListItem::RefreshLogin() {
   } else if (hours > 0) {
     warning = CompositeFormat::Format(Text("guild_config_60"), {_data.Name, hours});
   }
-  P::OnClick(acWarningButton.Get(), [warning] {
+  GuildUiParts::OnClick(acWarningButton.Get(), [warning] {
     UIFrameworkFace::MessageBox box;
     box.text = warning;
     UIFrameworkFace::Get().Show(std::move(box));
@@ -265,40 +270,40 @@ void UIGuildMemberListItem::RefreshManage() {
     const std::optional<std::string> me = ActorsFace::Get().ControlActorDisplayName();
     if (!me || me->empty()) return;
     if (_data.MyGrade != Grade::None) {
-      P::Show(acAttendanceLabel.Get(), true);
+      UiParts::Show(acAttendanceLabel.Get(), true);
       const bool ticked = AttendedToday(_data.LastAttendanceDate, NowUtcSeconds());
-      P::Show(acCheckLabel.Get(), ticked);
-      P::Show(acUnCheckLabel.Get(), !ticked);
+      UiParts::Show(acCheckLabel.Get(), ticked);
+      UiParts::Show(acUnCheckLabel.Get(), !ticked);
     }
     const bool own = _data.MyAccountID == _data.AccountID && _data.Name == *me;
     if (own) {
-      P::Show(acManageButtons.Get(), true);
-      P::Show(acManageButton.Get(), true);
-      P::Write(P::CaptionOf(acManageButton.Get()), Text("guild_config_36"));
-      P::OnClick(acManageButton.Get(), [self] {
+      UiParts::Show(acManageButtons.Get(), true);
+      UiParts::Show(acManageButton.Get(), true);
+      UiParts::SetText(UiParts::CaptionOf(acManageButton.Get()), Text("guild_config_36"));
+      GuildUiParts::OnClick(acManageButton.Get(), [self] {
         if (self) self->OpenLeaveOrExpel(true);
       });
     } else {
-      P::Show(acManageButtons.Get(), true);
-      P::Show(acHousingButton.Get(), true);
+      UiParts::Show(acManageButtons.Get(), true);
+      UiParts::Show(acHousingButton.Get(), true);
     }
     if (_data.MyGrade == Grade::Captain && !own) {
-      P::Show(acManageButton.Get(), true);
-      P::Write(P::CaptionOf(acManageButton.Get()), Text("guild_config_35"));
-      P::OnClick(acManageButton.Get(), [self] {
+      UiParts::Show(acManageButton.Get(), true);
+      UiParts::SetText(UiParts::CaptionOf(acManageButton.Get()), Text("guild_config_35"));
+      GuildUiParts::OnClick(acManageButton.Get(), [self] {
         if (self) self->OpenLeaveOrExpel(false);
       });
     }
   } else if (_data.MyGrade == Grade::Captain) {
-    P::Show(acKickOrApprove.Get(), true);
-    P::Show(acAproveButton.Get(), true);
-    P::Show(acKickOutButton.Get(), true);
+    UiParts::Show(acKickOrApprove.Get(), true);
+    UiParts::Show(acAproveButton.Get(), true);
+    UiParts::Show(acKickOutButton.Get(), true);
   }
   if (static_cast<int>(_data.Grade) < 0) return;
-  if (_data.Grade <= Grade::Captain) P::Write(acGradeText.Get(), GradeCaption(_data.Grade));
+  if (_data.Grade <= Grade::Captain) UiParts::SetText(acGradeText.Get(), GradeCaption(_data.Grade));
 }
 
-void UIGuildMemberListItem::OnSelectFrame(bool active) { P::Show(acSelectFrame.Get(), active); }
+void UIGuildMemberListItem::OnSelectFrame(bool active) { UiParts::Show(acSelectFrame.Get(), active); }
 
 void UIGuildMemberListItem::OpenLeaveOrExpel(bool leave) {
   const int diffLevel = GameGuildLevelData::GetGuildLevelByExp(_data.GuildExp - _data.Contribution);

@@ -11,40 +11,42 @@
 #include "features/guilds/ui/UIGuildManagementPanel.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ExtensionButton.h"
+#include "ui/framework/UiParts.h"
 
-namespace {
-using P = GuildUiParts;
-}  // namespace
+namespace {}  // namespace
 
 void UIGuildMessagePopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({720, 480});
   root.AddComponent<engine::Image>();
   auto* p = root.AddComponent<UIGuildMessagePopup>();
   engine::Transform* t = root.transform();
-  p->acMessagePopupSubText = P::Label("Title", t, {660, 40}, {0, 200});
-  p->acMessageInputField = P::Field("Input", t, {660, 280}, {0, 20});
+  p->acMessagePopupSubText = UiParts::Label(t, "Title", {660, 40}, {0, 200});
+  p->acMessageInputField = GuildUiParts::Field("Input", t, {660, 280}, {0, 20});
   p->acMessageInputField->SetLineType(engine::InputField::LineType::MultiLineNewline);
-  p->acMessageConfirmButton = P::Press("Confirm", t, {200, 56}, {110, -190});
-  p->acMessageConfirmButtonText = P::CaptionOf(p->acMessageConfirmButton.Get());
-  p->acMessageCancelButton = P::Press("Cancel", t, {200, 56}, {-110, -190});
-  p->acMessageCancelButtonText = P::CaptionOf(p->acMessageCancelButton.Get());
+  p->acMessageConfirmButton = UiParts::TextButton(t, "Confirm", {200, 56}, {110, -190});
+  p->acMessageConfirmButtonText = UiParts::CaptionOf(p->acMessageConfirmButton.Get());
+  p->acMessageCancelButton = UiParts::TextButton(t, "Cancel", {200, 56}, {-110, -190});
+  p->acMessageCancelButtonText = UiParts::CaptionOf(p->acMessageCancelButton.Get());
 }
 
 void UIGuildMessagePopup::InitOnce() {
   if (_isInit) return;
   _isInit = true;
-  P::Write(acMessageConfirmButtonText.Get(), StringsFace::Text("popUp_btn_confirm"));
-  P::Write(acMessageCancelButtonText.Get(), StringsFace::Text("popUp_btn_cancel"));
+  UiParts::SetText(acMessageConfirmButtonText.Get(), StringsFace::Text("popUp_btn_confirm"));
+  UiParts::SetText(acMessageCancelButtonText.Get(), StringsFace::Text("popUp_btn_cancel"));
   engine::Ref<UIGuildMessagePopup> self(this);
-  P::OnClick(acMessageCancelButton.Get(), [self] {
-    if (self) self->Hide();
-  }, P::kCloseSound);
+  GuildUiParts::OnClick(
+      acMessageCancelButton.Get(),
+      [self] {
+        if (self) self->Hide();
+      },
+      GuildUiParts::kCloseSound);
 }
 
 void UIGuildMessagePopup::ShowMessage(GuildActionType actionType, const std::string& title,
                                       const std::string& message) {
   InitOnce();
-  P::Write(acMessagePopupSubText.Get(), title);
+  UiParts::SetText(acMessagePopupSubText.Get(), title);
   if (acMessageInputField) acMessageInputField->SetTextWithoutNotify(message);
   Core::UI::ExtensionButton::RemoveAllOnClick(acMessageConfirmButton.Get());
   engine::Ref<UIGuildMessagePopup> self(this);
@@ -53,7 +55,7 @@ void UIGuildMessagePopup::ShowMessage(GuildActionType actionType, const std::str
   };
   if (actionType == GuildActionType::NoticeMsg || actionType == GuildActionType::IntroMessage) {
     const bool notice = actionType == GuildActionType::NoticeMsg;
-    P::OnClick(acMessageConfirmButton.Get(), [self, notice, reply] {
+    GuildUiParts::OnClick(acMessageConfirmButton.Get(), [self, notice, reply] {
       GameGuildManager* manager = GameGuildManager::Instance();
       if (!self || !manager || !self->acMessageInputField) return;
       const std::string text = self->acMessageInputField->text();

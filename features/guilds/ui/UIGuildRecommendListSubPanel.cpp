@@ -14,10 +14,10 @@
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace {
-using P = GuildUiParts;
 using JoinType = Define::Guild::UIGuildJoinButtonType;
 constexpr float kRowHeight = 82;
 }  // namespace
@@ -26,29 +26,29 @@ void UIGuildRecommendListSubPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1240, 600});
   auto* panel = root.AddComponent<UIGuildRecommendListSubPanel>();
   engine::Transform* t = root.transform();
-  panel->acSearchGuildInputField = P::Field("Search", t, {400, 50}, {-380, 270});
+  panel->acSearchGuildInputField = GuildUiParts::Field("Search", t, {400, 50}, {-380, 270});
   panel->acSearchPlaceholder = static_cast<engine::Text*>(panel->acSearchGuildInputField->placeholder());
-  panel->acSearchGuildButton = P::Press("SearchButton", t, {120, 50}, {-100, 270});
-  panel->acCountLabelTitleText = P::Label("CountTitle", t, {240, 40}, {360, 270});
-  panel->acCountLabelText = P::Label("Count", t, {100, 40}, {540, 270});
-  panel->acGuildNameText = P::Label("NameHeader", t, {260, 36}, {-440, 220});
-  panel->acGuildDetailText = P::Label("DetailHeader", t, {420, 36}, {-80, 220});
-  panel->acPersonelText = P::Label("MembersHeader", t, {120, 36}, {200, 220});
-  panel->acGuildPublicStateText = P::Label("PublicHeader", t, {120, 36}, {330, 220});
-  panel->acMySubScribeText = P::Label("RequestHeader", t, {160, 36}, {490, 220});
-  panel->acGuildListContent = P::Box("GuildList", t, {1200, 480}, {0, -50});
+  panel->acSearchGuildButton = UiParts::TextButton(t, "SearchButton", {120, 50}, {-100, 270});
+  panel->acCountLabelTitleText = UiParts::Label(t, "CountTitle", {240, 40}, {360, 270});
+  panel->acCountLabelText = UiParts::Label(t, "Count", {100, 40}, {540, 270});
+  panel->acGuildNameText = UiParts::Label(t, "NameHeader", {260, 36}, {-440, 220});
+  panel->acGuildDetailText = UiParts::Label(t, "DetailHeader", {420, 36}, {-80, 220});
+  panel->acPersonelText = UiParts::Label(t, "MembersHeader", {120, 36}, {200, 220});
+  panel->acGuildPublicStateText = UiParts::Label(t, "PublicHeader", {120, 36}, {330, 220});
+  panel->acMySubScribeText = UiParts::Label(t, "RequestHeader", {160, 36}, {490, 220});
+  panel->acGuildListContent = UiParts::Rect(t, "GuildList", {1200, 480}, {0, -50});
 }
 
 void UIGuildRecommendListSubPanel::Awake() {
-  P::Write(acSearchPlaceholder.Get(), StringsFace::Text("guild_config_70"));
-  P::Write(acCountLabelTitleText.Get(), StringsFace::Text("guild_config_69"));
-  P::Write(acGuildNameText.Get(), StringsFace::Text("guild_config_71"));
-  P::Write(acPersonelText.Get(), StringsFace::Text("guild_config_72"));
-  P::Write(acGuildPublicStateText.Get(), StringsFace::Text("guild_config_73"));
-  P::Write(acGuildDetailText.Get(), StringsFace::Text("guild_config_74"));
-  P::Write(acMySubScribeText.Get(), StringsFace::Text("guild_config_75"));
+  UiParts::SetText(acSearchPlaceholder.Get(), StringsFace::Text("guild_config_70"));
+  UiParts::SetText(acCountLabelTitleText.Get(), StringsFace::Text("guild_config_69"));
+  UiParts::SetText(acGuildNameText.Get(), StringsFace::Text("guild_config_71"));
+  UiParts::SetText(acPersonelText.Get(), StringsFace::Text("guild_config_72"));
+  UiParts::SetText(acGuildPublicStateText.Get(), StringsFace::Text("guild_config_73"));
+  UiParts::SetText(acGuildDetailText.Get(), StringsFace::Text("guild_config_74"));
+  UiParts::SetText(acMySubScribeText.Get(), StringsFace::Text("guild_config_75"));
   engine::Ref<UIGuildRecommendListSubPanel> self(this);
-  P::OnClick(acSearchGuildButton.Get(), [self] {
+  GuildUiParts::OnClick(acSearchGuildButton.Get(), [self] {
     if (self) self->OnClickedGuildSearchButton();
   });
 }
@@ -98,8 +98,9 @@ void UIGuildRecommendListSubPanel::OnGuildListResponse(GuildActionType action) {
       if (self) self->OnGuildRemainingTime();
     });
   }
-  P::Write(acCountLabelText.Get(), CompositeFormat::Format("{0}/{1}", {manager->WattingGuildCount(),
-                                                                        GameSystemValueData::GetValueByKeystring("guild_joing_max")}));
+  UiParts::SetText(acCountLabelText.Get(),
+                   CompositeFormat::Format("{0}/{1}", {manager->WattingGuildCount(),
+                                                       GameSystemValueData::GetValueByKeystring("guild_joing_max")}));
   Rebuild();
 }
 

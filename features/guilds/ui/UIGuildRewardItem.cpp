@@ -7,29 +7,27 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "features/guilds/ui/GuildUiParts.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ExtensionButton.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
-namespace {
-using P = GuildUiParts;
-}  // namespace
+namespace {}  // namespace
 
 UIGuildRewardItem* UIGuildRewardItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Box("UIGuildRewardItem", parent, {190, 220});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIGuildRewardItem", {190, 220});
   // Set up while inactive: the parts are in place before the component wakes.
   root->SetActive(false);
   auto* item = root->AddComponent<UIGuildRewardItem>();
   engine::Transform* t = root->transform();
-  item->chestImage = P::Box("Chest", t, {150, 130}, {0, 30})->AddComponent<engine::Image>();
-  item->reachedMark = P::Box("Reached", t, {40, 40}, {60, 80});
+  item->chestImage = UiParts::Rect(t, "Chest", {150, 130}, {0, 30})->AddComponent<engine::Image>();
+  item->reachedMark = UiParts::Rect(t, "Reached", {40, 40}, {60, 80});
   item->reachedMark->AddComponent<engine::Image>();
-  item->amountText = P::Label("Amount", t, {180, 30}, {0, -50});
-  item->personText = P::Label("Persons", t, {180, 30}, {0, -85});
-  item->personReachedMark = P::Box("PersonReached", t, {30, 30}, {-80, -85});
+  item->amountText = UiParts::Label(t, "Amount", {180, 30}, {0, -50});
+  item->personText = UiParts::Label(t, "Persons", {180, 30}, {0, -85});
+  item->personReachedMark = UiParts::Rect(t, "PersonReached", {30, 30}, {-80, -85});
   item->personReachedMark->AddComponent<engine::Image>();
-  item->button = P::Press("Button", t, {190, 220}, {});
+  item->button = UiParts::TextButton(t, "Button", {190, 220}, {});
   return item;
 }
 
@@ -43,14 +41,14 @@ void UIGuildRewardItem::Set(const GuildRwdResource& info, int attandantCount) {
   }
   sceneObject()->SetActive(false);
   const bool reached = attandantCount >= info.attendantCount;
-  P::Show(reachedMark.Get(), reached);
-  P::Show(personReachedMark.Get(), reached);
+  UiParts::Show(reachedMark.Get(), reached);
+  UiParts::Show(personReachedMark.Get(), reached);
   engine::Ref<UIGuildRewardItem> self(this);
   MirelAddressables::LoadAssetAsync<engine::Sprite>(
       sceneObject()->GetInstanceID(), info.iconPath, [self, info, reached](engine::Sprite* sprite) {
         if (!self || !sprite || !self->chestImage) return;
         self->chestImage->SetSprite(sprite);
-        P::Write(self->amountText.Get(), std::to_string(info.rewardNum));
+        UiParts::SetText(self->amountText.Get(), std::to_string(info.rewardNum));
         if (engine::Text* persons = self->personText.Get()) {
           persons->SetText(CompositeFormat::Format(StringsFace::Text("guild_config_84"), {info.attendantCount}));
           persons->SetColor(reached ? engine::Color{89 / 255.0f, 89 / 255.0f, 92 / 255.0f, 1} : engine::Color::White());

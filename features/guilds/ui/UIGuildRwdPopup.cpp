@@ -12,12 +12,12 @@
 #include "net/connector/records/guild.pb.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/DateTime.h"
 #include "util/TimeSpan.h"
 
 namespace {
-using P = GuildUiParts;
 constexpr std::int64_t kDaySeconds = 24 * 60 * 60;
 }  // namespace
 
@@ -25,28 +25,31 @@ void UIGuildRwdPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   auto* p = root.AddComponent<UIGuildRwdPopup>();
   engine::Transform* t = root.transform();
-  p->darkBackground = P::Press("Background", t, {1280, 720}, {});
-  engine::SceneObject* frame = P::Box("Frame", t, {900, 520});
+  p->darkBackground = UiParts::TextButton(t, "Background", {1280, 720}, {});
+  engine::SceneObject* frame = UiParts::Rect(t, "Frame", {900, 520});
   frame->AddComponent<engine::Image>();
   engine::Transform* f = frame->transform();
-  p->mainText = P::Label("Main", f, {800, 40}, {0, 220});
-  p->subText = P::Label("Sub", f, {800, 36}, {0, 180});
-  p->attendanceCountText = P::Label("Count", f, {300, 36}, {-250, 140});
-  p->remainTimeIcon = P::Box("RemainIcon", f, {30, 30}, {150, 140});
+  p->mainText = UiParts::Label(f, "Main", {800, 40}, {0, 220});
+  p->subText = UiParts::Label(f, "Sub", {800, 36}, {0, 180});
+  p->attendanceCountText = UiParts::Label(f, "Count", {300, 36}, {-250, 140});
+  p->remainTimeIcon = UiParts::Rect(f, "RemainIcon", {30, 30}, {150, 140});
   p->remainTimeIcon->AddComponent<engine::Image>();
-  p->remainTimeText = P::Label("Remain", f, {260, 36}, {300, 140});
-  p->boxes = P::Box("Boxes", f, {840, 230}, {-315, -10});
-  p->positiveButton = P::Press("Positive", f, {200, 56}, {0, -210});
-  p->closeButton = P::Press("Close", f, {44, 44}, {420, 230});
-  p->tooltipAnchor = P::Box("TooltipAnchor", t, {10, 10}, {460, 0});
+  p->remainTimeText = UiParts::Label(f, "Remain", {260, 36}, {300, 140});
+  p->boxes = UiParts::Rect(f, "Boxes", {840, 230}, {-315, -10});
+  p->positiveButton = UiParts::TextButton(f, "Positive", {200, 56}, {0, -210});
+  p->closeButton = UiParts::TextButton(f, "Close", {44, 44}, {420, 230});
+  p->tooltipAnchor = UiParts::Rect(t, "TooltipAnchor", {10, 10}, {460, 0});
 }
 
 void UIGuildRwdPopup::Awake() {
   engine::Ref<UIGuildRwdPopup> self(this);
   for (engine::Button* b : {closeButton.Get(), darkBackground.Get()}) {
-    P::OnClick(b, [self] {
-      if (self) self->Hide();
-    }, P::kCloseSound);
+    GuildUiParts::OnClick(
+        b,
+        [self] {
+          if (self) self->Hide();
+        },
+        GuildUiParts::kCloseSound);
   }
   for (int i = 0; i < _maxItemCount && boxes; ++i) _pool.emplace_back(UIGuildRewardItem::Build(boxes->transform()));
   for (auto& box : _pool) box->sceneObject()->SetActive(false);
@@ -79,7 +82,7 @@ void UIGuildRwdPopup::Fill(const std::vector<GuildRwdResource>& list, int count)
     engine::Ref<UIGuildRwdPopup> self(this);
     const int key = list[i].itemKey;
     box->SetOnClickListener([self, key] {
-      if (self) P::ShowItemTooltip(key, self->tooltipAnchor.Get());
+      if (self) GuildUiParts::ShowItemTooltip(key, self->tooltipAnchor.Get());
     });
   }
 }
@@ -87,33 +90,38 @@ void UIGuildRwdPopup::Fill(const std::vector<GuildRwdResource>& list, int count)
 void UIGuildRwdPopup::SetLastAttendance(const std::vector<GuildRwdResource>& list, const KVNF::Guild& guild,
                                         std::int64_t yesterDayTime) {
   _yesterDayTime = yesterDayTime;
-  P::Write(subText.Get(), DateText("guild_attend_notice2", yesterDayTime));
-  P::Write(attendanceCountText.Get(),
-           CompositeFormat::Format("{0}/{1}", {guild.attendance_reward_count(), guild.max_member()}));
-  P::Show(remainTimeIcon.Get(), false);
-  P::Write(mainText.Get(), StringsFace::Text("guild_config_51"));
-  P::Write(P::CaptionOf(positiveButton.Get()), StringsFace::Text("guild_config_53"));
+  UiParts::SetText(subText.Get(), DateText("guild_attend_notice2", yesterDayTime));
+  UiParts::SetText(attendanceCountText.Get(),
+                   CompositeFormat::Format("{0}/{1}", {guild.attendance_reward_count(), guild.max_member()}));
+  UiParts::Show(remainTimeIcon.Get(), false);
+  UiParts::SetText(mainText.Get(), StringsFace::Text("guild_config_51"));
+  UiParts::SetText(UiParts::CaptionOf(positiveButton.Get()), StringsFace::Text("guild_config_53"));
   engine::Ref<UIGuildRwdPopup> self(this);
-  P::OnClick(positiveButton.Get(), [self] {
-    if (self) self->Hide();
-  }, P::kCloseSound);
+  GuildUiParts::OnClick(
+      positiveButton.Get(),
+      [self] {
+        if (self) self->Hide();
+      },
+      GuildUiParts::kCloseSound);
   Fill(list, guild.attendance_reward_count());
 }
 
 void UIGuildRwdPopup::SetTodayAttendance(const std::vector<GuildRwdResource>& list, const KVNF::Guild& guild,
                                          std::int64_t /*remainTimeByTmrw*/) {
-  P::Write(attendanceCountText.Get(), CompositeFormat::Format("{0}/{1}", {guild.attendance_count(), guild.max_member()}));
-  P::Show(remainTimeIcon.Get(), true);
-  P::Write(mainText.Get(), StringsFace::Text("guild_config_52"));
-  P::Write(P::CaptionOf(positiveButton.Get()), StringsFace::Text("guild_config_53"));
-  P::Write(subText.Get(), StringsFace::Text("guild_config_86"));
+  UiParts::SetText(attendanceCountText.Get(),
+                   CompositeFormat::Format("{0}/{1}", {guild.attendance_count(), guild.max_member()}));
+  UiParts::Show(remainTimeIcon.Get(), true);
+  UiParts::SetText(mainText.Get(), StringsFace::Text("guild_config_52"));
+  UiParts::SetText(UiParts::CaptionOf(positiveButton.Get()), StringsFace::Text("guild_config_53"));
+  UiParts::SetText(subText.Get(), StringsFace::Text("guild_config_86"));
   const DateTime now = DateTime::UtcNow();
   int hours = 0;
   int minutes = 0;
   TimeLeftInDay((now - DateTime::UnixEpoch()).Ticks() / TimeSpan::TicksPerSecond, &hours, &minutes);
-  P::Write(remainTimeText.Get(), CompositeFormat::Format(StringsFace::Text("guild_config_85"), {hours, minutes}));
+  UiParts::SetText(remainTimeText.Get(),
+                   CompositeFormat::Format(StringsFace::Text("guild_config_85"), {hours, minutes}));
   engine::Ref<UIGuildRwdPopup> self(this);
-  P::OnClick(positiveButton.Get(), [self] {
+  GuildUiParts::OnClick(positiveButton.Get(), [self] {
     if (self) self->Hide();
   });
   Fill(list, guild.attendance_count());

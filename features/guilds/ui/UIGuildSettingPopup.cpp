@@ -15,22 +15,22 @@
 #include "features/guilds/ui/GuildUiParts.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
-using P = GuildUiParts;
-
 std::vector<engine::Ref<engine::Toggle>> TogglePair(const std::string& name, engine::Transform* parent, float y,
                                                     std::vector<engine::Ref<engine::Text>>& captions) {
-  engine::SceneObject* group = P::Box(name, parent, {560, 50}, {0, y});
+  engine::SceneObject* group = UiParts::Rect(parent, name, {560, 50}, {0, y});
   auto* toggles = group->AddComponent<engine::ToggleGroup>();
   std::vector<engine::Ref<engine::Toggle>> out;
   for (int i = 0; i < 2; ++i) {
-    engine::SceneObject* box = P::Box("Toggle" + std::to_string(i), group->transform(), {200, 44}, {-60.0f + 230 * i, 0});
+    engine::SceneObject* box =
+        UiParts::Rect(group->transform(), "Toggle" + std::to_string(i), {200, 44}, {-60.0f + 230 * i, 0});
     box->AddComponent<engine::Image>();
     auto* toggle = box->AddComponent<engine::Toggle>();
     toggle->SetGroup(toggles);
-    captions.emplace_back(P::Label("Label", box->transform(), {200, 44}));
+    captions.emplace_back(UiParts::Label(box->transform(), "Label", {200, 44}));
     out.emplace_back(toggle);
   }
   return out;
@@ -43,26 +43,26 @@ void UIGuildSettingPopup::BuildTemplate(engine::SceneObject& root) {
   root.AddComponent<engine::Image>();
   auto* p = root.AddComponent<UIGuildSettingPopup>();
   engine::Transform* t = root.transform();
-  p->titleText = P::Label("Title", t, {580, 40}, {0, 190});
-  p->backButton = P::Press("Back", t, {44, 44}, {290, 200});
+  p->titleText = UiParts::Label(t, "Title", {580, 40}, {0, 190});
+  p->backButton = UiParts::TextButton(t, "Back", {44, 44}, {290, 200});
   std::vector<engine::Ref<engine::Text>> captions;
-  p->openTitleText = P::Label("OpenTitle", t, {200, 40}, {-200, 120});
+  p->openTitleText = UiParts::Label(t, "OpenTitle", {200, 40}, {-200, 120});
   p->openToggles = TogglePair("OpenGroup", t, 80, captions);
-  p->joinTitleText = P::Label("JoinTitle", t, {200, 40}, {-200, 30});
+  p->joinTitleText = UiParts::Label(t, "JoinTitle", {200, 40}, {-200, 30});
   p->joinToggles = TogglePair("JoinGroup", t, -10, captions);
-  p->languageTitleText = P::Label("LanguageTitle", t, {200, 40}, {-200, -60});
-  p->languageDropdown = P::Box("Language", t, {300, 44}, {60, -100})->AddComponent<engine::Dropdown>();
-  p->confirmButton = P::Press("Confirm", t, {200, 56}, {110, -180});
-  p->cancelButton = P::Press("Cancel", t, {200, 56}, {-110, -180});
+  p->languageTitleText = UiParts::Label(t, "LanguageTitle", {200, 40}, {-200, -60});
+  p->languageDropdown = UiParts::Rect(t, "Language", {300, 44}, {60, -100})->AddComponent<engine::Dropdown>();
+  p->confirmButton = UiParts::TextButton(t, "Confirm", {200, 56}, {110, -180});
+  p->cancelButton = UiParts::TextButton(t, "Cancel", {200, 56}, {-110, -180});
 }
 
 void UIGuildSettingPopup::InitControl() {
   if (_isInit) return;
   _isInit = true;
-  P::Write(titleText.Get(), StringsFace::Text("guild_config_28"));
-  P::Write(joinTitleText.Get(), StringsFace::Text("guild_config_82"));
-  P::Write(openTitleText.Get(), StringsFace::Text("guild_config_83"));
-  P::Write(languageTitleText.Get(), StringsFace::Text("guild_config_100"));
+  UiParts::SetText(titleText.Get(), StringsFace::Text("guild_config_28"));
+  UiParts::SetText(joinTitleText.Get(), StringsFace::Text("guild_config_82"));
+  UiParts::SetText(openTitleText.Get(), StringsFace::Text("guild_config_83"));
+  UiParts::SetText(languageTitleText.Get(), StringsFace::Text("guild_config_100"));
   const char* toggleKeys[2][2] = {{"guild_config_21", "guild_config_22"}, {"guild_config_11", "guild_config_23"}};
   std::vector<engine::Ref<engine::Toggle>>* lists[2] = {&openToggles, &joinToggles};
   for (int l = 0; l < 2; ++l) {
@@ -72,19 +72,22 @@ void UIGuildSettingPopup::InitControl() {
       if (auto* label = toggle->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<engine::Text>())
         label->SetText(StringsFace::Text(toggleKeys[l][i]));
       toggle->onValueChanged.Add([](bool on) {
-        if (on) PlatformFace::PlayIfPresent(P::kClickSound);
+        if (on) PlatformFace::PlayIfPresent(GuildUiParts::kClickSound);
       });
     }
   }
-  P::Write(P::CaptionOf(confirmButton.Get()), StringsFace::Text("popUp_btn_confirm"));
-  P::Write(P::CaptionOf(cancelButton.Get()), StringsFace::Text("popUp_btn_cancel"));
+  UiParts::SetText(UiParts::CaptionOf(confirmButton.Get()), StringsFace::Text("popUp_btn_confirm"));
+  UiParts::SetText(UiParts::CaptionOf(cancelButton.Get()), StringsFace::Text("popUp_btn_cancel"));
   engine::Ref<UIGuildSettingPopup> self(this);
   for (engine::Button* b : {cancelButton.Get(), backButton.Get()}) {
-    P::OnClick(b, [self] {
-      if (self) self->Hide();
-    }, P::kCloseSound);
+    GuildUiParts::OnClick(
+        b,
+        [self] {
+          if (self) self->Hide();
+        },
+        GuildUiParts::kCloseSound);
   }
-  P::OnClick(confirmButton.Get(), [self] {
+  GuildUiParts::OnClick(confirmButton.Get(), [self] {
     if (self) self->OnClickConfirmButton();
   });
 }

@@ -16,11 +16,10 @@
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace {
-
-using P = GuildUiParts;
 
 std::string SkillText(int skillKey, int level) {
   GameSkillData::Ptr skill = GameSkillData::Find_Single(skillKey);
@@ -33,24 +32,24 @@ std::string SkillText(int skillKey, int level) {
 }  // namespace
 
 UIGuildSkillListItem* UIGuildSkillListItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Box("UIGuildSkillListItem", parent, {110, 520});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIGuildSkillListItem", {110, 520});
   // Set up while inactive: the parts are in place before the component wakes.
   root->SetActive(false);
   root->AddComponent<engine::Image>();
   auto* row = root->AddComponent<UIGuildSkillListItem>();
   engine::Transform* t = root->transform();
-  row->nameText = P::Label("Name", t, {110, 40}, {0, 230});
+  row->nameText = UiParts::Label(t, "Name", {110, 40}, {0, 230});
   for (int i = 0; i < kSlots; ++i) {
     const float y = 150.0f - 80 * static_cast<float>(i);
-    row->selectedBackgrounds.emplace_back(P::Box("SelectedBg" + std::to_string(i), t, {100, 80}, {0, y}));
-    row->deactivationSymbols.emplace_back(P::Box("Deactivation" + std::to_string(i), t, {100, 80}, {0, y}));
+    row->selectedBackgrounds.emplace_back(UiParts::Rect(t, "SelectedBg" + std::to_string(i), {100, 80}, {0, y}));
+    row->deactivationSymbols.emplace_back(UiParts::Rect(t, "Deactivation" + std::to_string(i), {100, 80}, {0, y}));
     UIGuildSkillListSlotItem* slot = UIGuildSkillListSlotItem::Build(t);
     slot->sceneObject()->transform()->SetLocalPosition({0, y, 0});
     row->slots.emplace_back(slot);
   }
-  row->growButton = P::Press("Grow", t, {100, 50}, {0, -230});
+  row->growButton = UiParts::TextButton(t, "Grow", {100, 50}, {0, -230});
   engine::Ref<UIGuildSkillListItem> self(row);
-  P::OnClick(row->growButton.Get(), [self] {
+  GuildUiParts::OnClick(row->growButton.Get(), [self] {
     if (self) self->OnClickGrowLevelUp();
   });
   root->SetActive(true);
@@ -74,24 +73,24 @@ void UIGuildSkillListItem::SetData(int index, const KVNF::GuildBenefit* info, co
     selectionChanged = _serverInfo && info->select_value() - 1 != _selectedSlotIndex;
     _selectedSlotIndex = info->select_value() - 1;
     _levelDownDeactivated = info->active() && info->guild_level() < level;
-    P::Write(P::CaptionOf(growButton.Get()), StringsFace::Text("guild_config_68"));
+    UiParts::SetText(UiParts::CaptionOf(growButton.Get()), StringsFace::Text("guild_config_68"));
   } else {
     // A level the guild has not reached: nothing of an earlier binding stays.
     _groupLevel = 0;
     _active = false;
     _selectedSlotIndex = -1;
     _levelDownDeactivated = false;
-    P::Write(P::CaptionOf(growButton.Get()), StringsFace::Text("guild_config_96"));
+    UiParts::SetText(UiParts::CaptionOf(growButton.Get()), StringsFace::Text("guild_config_96"));
   }
-  P::Interactable(growButton.Get(), guild && guild->guild_level() >= level && _isGuildMaster);
+  GuildUiParts::Interactable(growButton.Get(), guild && guild->guild_level() >= level && _isGuildMaster);
   const GameGuildAbilityGroup::Ptr group = GameGuildAbilityGroup::Find(level, std::max(g, 1));
   const int count = GameGuildAbilityGroup::GetCount(level);
   const std::string groupName = group ? StringsFace::Text(group->key_name.str()) : std::string();
   if (g == count) {
-    P::Write(nameText.Get(), CompositeFormat::Format(StringsFace::Text("guild_config_97"), {groupName}));
-    P::Interactable(growButton.Get(), false);
+    UiParts::SetText(nameText.Get(), CompositeFormat::Format(StringsFace::Text("guild_config_97"), {groupName}));
+    GuildUiParts::Interactable(growButton.Get(), false);
   } else {
-    P::Write(nameText.Get(), "Lv. " + std::to_string(g) + " " + groupName);
+    UiParts::SetText(nameText.Get(), "Lv. " + std::to_string(g) + " " + groupName);
   }
   engine::Ref<UIGuildSkillListItem> self(this);
   for (std::size_t i = 0; i < slots.size(); ++i) {
@@ -114,10 +113,10 @@ void UIGuildSkillListItem::SetData(int index, const KVNF::GuildBenefit* info, co
 void UIGuildSkillListItem::ShowDecorations(bool levelDown) {
   for (std::size_t i = 0; i < selectedBackgrounds.size(); ++i) {
     const bool at = static_cast<int>(i) == _selectedSlotIndex;
-    P::Show(selectedBackgrounds[i].Get(), at && _active && !levelDown);
+    UiParts::Show(selectedBackgrounds[i].Get(), at && _active && !levelDown);
   }
   for (std::size_t i = 0; i < deactivationSymbols.size(); ++i) {
-    P::Show(deactivationSymbols[i].Get(), levelDown && static_cast<int>(i) == _selectedSlotIndex);
+    UiParts::Show(deactivationSymbols[i].Get(), levelDown && static_cast<int>(i) == _selectedSlotIndex);
   }
 }
 

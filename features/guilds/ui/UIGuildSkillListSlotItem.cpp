@@ -1,7 +1,6 @@
 #include "features/guilds/ui/UIGuildSkillListSlotItem.h"
 
 #include "assets/MirelAddressables.h"
-#include "util/MirelUtil.h"
 #include "data/rows/GameGuildAbilityGroup.h"
 #include "data/rows/GameSkillData.h"
 #include "data/rows/GameSkillGuildSpControlLevelData.h"
@@ -12,29 +11,29 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/guilds/ui/GuildUiParts.h"
+#include "ui/framework/UiParts.h"
+#include "util/MirelUtil.h"
 #include "util/ResourcePathExtensions.h"
 
-namespace {
-using P = GuildUiParts;
-}  // namespace
+namespace {}  // namespace
 
 UIGuildSkillListSlotItem* UIGuildSkillListSlotItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Box("Slot", parent, {90, 110});
+  engine::SceneObject* root = UiParts::Rect(parent, "Slot", {90, 110});
   // Set up while inactive: the parts are in place before the component wakes.
   root->SetActive(false);
   auto* slot = root->AddComponent<UIGuildSkillListSlotItem>();
-  slot->skillIcon = P::Box("Icon", root->transform(), {70, 70}, {0, 15})->AddComponent<engine::Image>();
-  slot->valueText = P::Label("Value", root->transform(), {90, 28}, {0, -40});
-  slot->selectButton = P::Press("Select", root->transform(), {70, 70}, {0, 15});
-  slot->deactivatedRing = P::Box("Deactivated", root->transform(), {80, 80}, {0, 15});
-  slot->selectedRing = P::Box("Selected", root->transform(), {80, 80}, {0, 15});
+  slot->skillIcon = UiParts::Rect(root->transform(), "Icon", {70, 70}, {0, 15})->AddComponent<engine::Image>();
+  slot->valueText = UiParts::Label(root->transform(), "Value", {90, 28}, {0, -40});
+  slot->selectButton = UiParts::TextButton(root->transform(), "Select", {70, 70}, {0, 15});
+  slot->deactivatedRing = UiParts::Rect(root->transform(), "Deactivated", {80, 80}, {0, 15});
+  slot->selectedRing = UiParts::Rect(root->transform(), "Selected", {80, 80}, {0, 15});
   root->SetActive(true);
   return slot;
 }
 
 void UIGuildSkillListSlotItem::Awake() {
   engine::Ref<UIGuildSkillListSlotItem> self(this);
-  P::OnClick(selectButton.Get(), [self] {
+  GuildUiParts::OnClick(selectButton.Get(), [self] {
     if (self) self->OnClickItemEvent();
   });
 }
@@ -53,26 +52,27 @@ void UIGuildSkillListSlotItem::SetData(int guildLevel, int skillIndex, bool isGu
   _index = skillIndex;
   _selected = false;
   _onClick = nullptr;
-  P::Show(selectedRing.Get(), false);
-  P::Show(deactivatedRing.Get(), false);
+  UiParts::Show(selectedRing.Get(), false);
+  UiParts::Show(deactivatedRing.Get(), false);
   int level = 1;
   if (info) {
-    P::Interactable(selectButton.Get(), isGuildMaster);
+    GuildUiParts::Interactable(selectButton.Get(), isGuildMaster);
     level = info->grow_level();
     if (info->select_value() == skillIndex + 1) {
       _selected = info->active();
-      P::Show(selectedRing.Get(), info->active());
-      P::Show(deactivatedRing.Get(), !info->active());
+      UiParts::Show(selectedRing.Get(), info->active());
+      UiParts::Show(deactivatedRing.Get(), !info->active());
     }
   } else {
-    P::Interactable(selectButton.Get(), false);
+    GuildUiParts::Interactable(selectButton.Get(), false);
   }
   _skillKey = GameGuildAbilityGroup::GetSkillKey(guildLevel, skillIndex, level);
   GameSkillData::Ptr skill = _skillKey >= 0 ? GameSkillData::Find_Single(_skillKey) : nullptr;
   if (!skill) return;
   GameSkillGuildSpControlLevelData::Ptr value = GameSkillGuildSpControlLevelData::Find(_skillKey, level);
-  P::Write(valueText.Get(), value ? GameStringData::GetSkillControlTooltip(skill->spLevelStringValue01, value->spValue01)
-                                  : std::string());
+  UiParts::SetText(
+      valueText.Get(),
+      value ? GameStringData::GetSkillControlTooltip(skill->spLevelStringValue01, value->spValue01) : std::string());
   const std::string path = ResourcePathExtensions::GetGuildSkillThumbnailPath(*skill);
   const engine::Color tint = MirelUtil::ToColor(std::string_view(_selected ? GetActiveColorGuildSkill(skillIndex) : "#FFFFFF"));
   engine::Ref<UIGuildSkillListSlotItem> self(this);

@@ -18,6 +18,7 @@
 #include "engine/ui/Slider.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/InputCameraFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UICommonLongPressController.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
@@ -27,51 +28,31 @@ namespace {
 
 constexpr float kHoldThreshold = 0.2f;
 
-engine::SceneObject* Part(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Vector2 position) {
-  engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-  engine::RectTransform* rect = engine::RectTransform::Of(object);
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(position);
-  return object;
-}
-
-engine::RichTextLabel* Label(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Vector2 position) {
-  auto* label = Part(parent, name, size, position)->AddComponent<engine::RichTextLabel>();
-  label->SetFontSize(26);
-  return label;
-}
-
-engine::Button* ButtonPart(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Vector2 position) {
-  engine::SceneObject* object = Part(parent, name, size, position);
-  object->AddComponent<engine::Image>();
-  return object->AddComponent<engine::Button>();
-}
-
 }  // namespace
 
 void UIBoxOpenPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* panel = root.AddComponent<UIBoxOpenPanel>();
-  panel->_MainCamBackGndRawImage = Part(root.transform(), "_MainCamBackGndRawImage", {1280, 720}, {0, 0})
-                                       ->AddComponent<engine::RawImage>();
-  engine::SceneObject* body = Part(root.transform(), "_Root", {640, 420}, {0, 0});
+  panel->_MainCamBackGndRawImage =
+      UiParts::Rect(root.transform(), "_MainCamBackGndRawImage", {1280, 720}, {0, 0})->AddComponent<engine::RawImage>();
+  engine::SceneObject* body = UiParts::Rect(root.transform(), "_Root", {640, 420}, {0, 0});
   body->AddComponent<engine::Image>();
   panel->_Root = body;
   engine::Transform* t = body->transform();
-  panel->_boxImage._image = Part(t, "_boxImage", {100, 100}, {0, 120})->AddComponent<engine::Image>();
-  panel->_infomationText = Label(t, "_infomationText", {580, 80}, {0, 30});
-  engine::SceneObject* slider = Part(t, "_SliderCount", {360, 30}, {0, -40});
+  panel->_boxImage._image = UiParts::Rect(t, "_boxImage", {100, 100}, {0, 120})->AddComponent<engine::Image>();
+  panel->_infomationText = UiParts::RichLabel(t, "_infomationText", {580, 80}, {0, 30}, 26);
+  engine::SceneObject* slider = UiParts::Rect(t, "_SliderCount", {360, 30}, {0, -40});
   slider->AddComponent<engine::Image>();
   panel->_SliderCount = slider->AddComponent<engine::Slider>();
-  panel->_ButtonMinus = ButtonPart(t, "_ButtonMinus", {48, 48}, {-220, -40});
-  panel->_ButtonPlus = ButtonPart(t, "_ButtonPlus", {48, 48}, {220, -40});
-  panel->_countText = Label(t, "_countText", {200, 36}, {0, -80});
-  panel->_useText = Label(t, "_useText", {580, 36}, {0, -120});
-  panel->_ButtonCancel = ButtonPart(t, "_ButtonCancel", {200, 60}, {-120, -175});
-  panel->_TextCancel = Label(panel->_ButtonCancel->transform(), "_TextCancel", {200, 60}, {0, 0});
-  panel->_ButtonConfirm = ButtonPart(t, "_ButtonConfirm", {200, 60}, {120, -175});
-  panel->_TextConfirm = Label(panel->_ButtonConfirm->transform(), "_TextConfirm", {200, 60}, {0, 0});
-  panel->_closeButton = ButtonPart(t, "_closeButton", {48, 48}, {290, 180});
+  panel->_ButtonMinus = UiParts::Button(t, "_ButtonMinus", {48, 48}, {-220, -40});
+  panel->_ButtonPlus = UiParts::Button(t, "_ButtonPlus", {48, 48}, {220, -40});
+  panel->_countText = UiParts::RichLabel(t, "_countText", {200, 36}, {0, -80}, 26);
+  panel->_useText = UiParts::RichLabel(t, "_useText", {580, 36}, {0, -120}, 26);
+  panel->_ButtonCancel = UiParts::Button(t, "_ButtonCancel", {200, 60}, {-120, -175});
+  panel->_TextCancel = UiParts::RichLabel(panel->_ButtonCancel->transform(), "_TextCancel", {200, 60}, {0, 0}, 26);
+  panel->_ButtonConfirm = UiParts::Button(t, "_ButtonConfirm", {200, 60}, {120, -175});
+  panel->_TextConfirm = UiParts::RichLabel(panel->_ButtonConfirm->transform(), "_TextConfirm", {200, 60}, {0, 0}, 26);
+  panel->_closeButton = UiParts::Button(t, "_closeButton", {48, 48}, {290, 180});
 }
 
 void UIBoxOpenPanel::Init() {

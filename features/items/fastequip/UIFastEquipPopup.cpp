@@ -14,7 +14,6 @@
 #include "engine/ui/RichTextLabel.h"
 #include "ui/widgets/itemicon/UIInvenItemTemplate.h"
 #include "features/items/model/MirelItemChangeControl.h"
-#include "features/items/use/ItemsTemplateParts.h"
 #include "net/session/model/DEZExtensions.h"
 #include "services/ClientCoreFace.h"
 #include "services/EquipmentMode.h"
@@ -22,6 +21,7 @@
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
@@ -202,10 +202,6 @@ namespace {
 
 using engine::Vector2;
 
-engine::RichTextLabel* Label(const std::string& name, engine::Transform* parent, Vector2 centre, float width) {
-  return ItemsTemplateParts::Label(name, parent, centre, {width, 26});
-}
-
 }  // namespace
 
 // A card at the right of the screen: icon and texts, the apply button
@@ -217,25 +213,28 @@ void UIFastEquipPopup::BuildTemplate(engine::SceneObject& root) {
   frame->SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
   frame->SetAnchoredPosition({-200, 0});
   auto* view = root.AddComponent<UIFastEquipPopup>();
-  engine::RectTransform* card = ItemsTemplateParts::Frame("Root", root.transform(), {}, {360, 200});
-  ItemsTemplateParts::Picture("Back", card, {}, {360, 200})->SetColor({0.1f, 0.1f, 0.15f, 0.85f});
+  engine::RectTransform* card = engine::RectTransform::Of(UiParts::Rect(root.transform(), "Root", {360, 200}, {}));
+  UiParts::WithoutTouches(UiParts::Image(card, "Back", {360, 200}, {}))->SetColor({0.1f, 0.1f, 0.15f, 0.85f});
   view->_root = card;
-  engine::RectTransform* iconFrame = ItemsTemplateParts::Frame("UIInvenItem", card, {-120, 30}, {96, 96});
+  engine::RectTransform* iconFrame =
+      engine::RectTransform::Of(UiParts::Rect(card, "UIInvenItem", {96, 96}, {-120, 30}));
   view->_uiInvenItem = UIInvenItemTemplate::BuildTemplate(*iconFrame->sceneObject());
-  view->_nameText = Label("Name", card, {50, 60}, 220);
-  view->_attributeImage = ItemsTemplateParts::Picture("Attribute", card, {150, 60}, {24, 24});
-  view->_levelText = Label("ItemLevel", card, {50, 25}, 220);
-  view->_descText = Label("Desc", card, {50, -5}, 220);
-  view->_applyBtn = ItemsTemplateParts::ButtonAt("ApplyBtn", card, {50, -55}, {160, 44});
-  view->_applyBtnTitleText = Label("Title", view->_applyBtn->transform(), {}, 150);
-  view->_applyBtnIconImg = ItemsTemplateParts::Picture("ApplyMark", view->_applyBtn->transform(), {70, 18}, {20, 20});
+  view->_nameText = UiParts::WithoutTouches(UiParts::RichLabel(card, "Name", {220, 26}, {50, 60}));
+  view->_attributeImage = UiParts::WithoutTouches(UiParts::Image(card, "Attribute", {24, 24}, {150, 60}));
+  view->_levelText = UiParts::WithoutTouches(UiParts::RichLabel(card, "ItemLevel", {220, 26}, {50, 25}));
+  view->_descText = UiParts::WithoutTouches(UiParts::RichLabel(card, "Desc", {220, 26}, {50, -5}));
+  view->_applyBtn = UiParts::Button(card, "ApplyBtn", {160, 44}, {50, -55});
+  view->_applyBtnTitleText =
+      UiParts::WithoutTouches(UiParts::RichLabel(view->_applyBtn->transform(), "Title", {150, 26}, {}));
+  view->_applyBtnIconImg =
+      UiParts::WithoutTouches(UiParts::Image(view->_applyBtn->transform(), "ApplyMark", {20, 20}, {70, 18}));
   view->_applyBtnIconImg->sceneObject()->SetActive(false);
-  view->_closeBtn = ItemsTemplateParts::ButtonAt("CloseBtn", card, {160, 80}, {32, 32});
-  engine::RectTransform* timer = ItemsTemplateParts::Frame("CloseTimer", card, {0, -90}, {340, 12});
+  view->_closeBtn = UiParts::Button(card, "CloseBtn", {32, 32}, {160, 80});
+  engine::RectTransform* timer = engine::RectTransform::Of(UiParts::Rect(card, "CloseTimer", {340, 12}, {0, -90}));
   view->_closeTimer = timer->sceneObject();
-  engine::Image* gauge = ItemsTemplateParts::Picture("Gauge", timer, {}, {340, 8});
+  engine::Image* gauge = UiParts::WithoutTouches(UiParts::Image(timer, "Gauge", {340, 8}, {}));
   gauge->SetType(engine::Image::Type::Filled);
   view->_closeTimerGaugeImage = gauge;
-  view->_closeTimerText = Label("Seconds", timer, {150, 14}, 40);
-  view->_tooltipParent = ItemsTemplateParts::Frame("TooltipParent", root.transform(), {-380, 0}, {1, 1});
+  view->_closeTimerText = UiParts::WithoutTouches(UiParts::RichLabel(timer, "Seconds", {40, 26}, {150, 14}));
+  view->_tooltipParent = engine::RectTransform::Of(UiParts::Rect(root.transform(), "TooltipParent", {1, 1}, {-380, 0}));
 }

@@ -12,6 +12,7 @@
 #include "net/connector/records/shared_commands.pb.h"
 #include "services/ActorsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
@@ -19,33 +20,21 @@ const engine::Color kInvenButtonColour{0.16f, 0.36f, 0.62f, 0.95f};
 constexpr float kInvenButtonCaptionSize = 24.0f;
 }  // namespace
 
-engine::SceneObject* InventoryPopupParts::Child(const char* name, engine::Transform* parent) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-}
-
-engine::RichTextLabel* InventoryPopupParts::Label(const char* name, engine::Transform* parent) {
-  return Child(name, parent)->AddComponent<engine::RichTextLabel>();
-}
-
 engine::Button* InventoryPopupParts::MakeButton(const char* name, engine::Transform* parent,
                                                 engine::Ref<engine::RichTextLabel>* label) {
-  engine::SceneObject* object = Child(name, parent);
+  engine::SceneObject* object = UiParts::Rect(parent, name);
   object->AddComponent<engine::Image>()->SetColor(kInvenButtonColour);
   engine::Button* button = object->AddComponent<engine::Button>();
   if (label) {
     // The caption covers the button, centred, in a size a button's word
     // or two fit.
-    engine::RichTextLabel* caption = Label("Text", object->transform());
+    engine::RichTextLabel* caption = UiParts::RichLabel(object->transform(), "Text");
     engine::RectTransform::Of(caption->sceneObject())->SetStretch();
     caption->SetFontSize(kInvenButtonCaptionSize);
     caption->SetAlignment(engine::TextAnchor::MiddleCenter);
     *label = caption;
   }
   return button;
-}
-
-void InventoryPopupParts::SetText(const engine::Ref<engine::RichTextLabel>& label, const char* key) {
-  if (engine::RichTextLabel* l = label.Get()) l->SetText(StringsFace::Text(key));
 }
 
 void InventoryPopupParts::WireButtons(engine::Button* apply, engine::Button* close, engine::Button* cancel,

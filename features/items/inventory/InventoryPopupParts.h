@@ -16,17 +16,15 @@ namespace KVNF {
 class Param;
 }
 
-// What the inventory's option popups share: the parts their templates are
-// built of, their apply, close and cancel buttons, the read of two stored
-// option types before they draw, and their showing in front.
+// What the inventory's option popups share beside the UI framework's parts
+// (UiParts) their templates are built of: their button look, their apply,
+// close and cancel buttons, the read of two stored option types before they
+// draw, and their showing in front.
 class InventoryPopupParts {
  public:
-  static engine::SceneObject* Child(const char* name, engine::Transform* parent);
-  static engine::RichTextLabel* Label(const char* name, engine::Transform* parent);
   // A button; with `label`, a text under it.
   static engine::Button* MakeButton(const char* name, engine::Transform* parent,
                                     engine::Ref<engine::RichTextLabel>* label);
-  static void SetText(const engine::Ref<engine::RichTextLabel>& label, const char* key);
   // Apply with the click sound, close and cancel with theirs.
   static void WireButtons(engine::Button* apply, engine::Button* close, engine::Button* cancel,
                           std::function<void()> onApply, std::function<void()> onHide);

@@ -5,9 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "features/items/inventory/InventoryPopupParts.h"
 #include "features/items/model/MirelItemQueryManager.h"
 #include "ui/framework/UISortOption.h"
+#include "ui/framework/UiParts.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -18,19 +18,18 @@ constexpr const char* kTag = "inventory";
 InventorySortOptionControl::InventorySortOptionControl() : _timerHash(MirelUtil::GetGuidHashString()) {}
 
 InventorySortOptionControl* InventorySortOptionControl::BuildTemplate(engine::Transform* parent) {
-  using Parts = InventoryPopupParts;
-  engine::SceneObject* holder = Parts::Child("SortOptionControl", parent);
+  engine::SceneObject* holder = UiParts::Rect(parent, "SortOptionControl");
   auto* control = holder->AddComponent<InventorySortOptionControl>();
-  engine::SceneObject* menu = Parts::Child("SortOption", holder->transform());
+  engine::SceneObject* menu = UiParts::Rect(holder->transform(), "SortOption");
   auto* options = menu->AddComponent<UISortOption>();
   options->_itemFactory = [](engine::Transform* list) {
-    engine::SceneObject* object = Parts::Child("SortOptionItem", list);
+    engine::SceneObject* object = UiParts::Rect(list, "SortOptionItem");
     auto* item = object->AddComponent<UISortOptionItem>();
     item->_sortBtn = object->AddComponent<engine::Button>();
-    item->_titleText = Parts::Label("Title", object->transform());
-    item->_arrowUpImg = Parts::Child("ArrowUp", object->transform());
-    item->_arrowDownImg = Parts::Child("ArrowDown", object->transform());
-    item->_selectedImg = Parts::Child("Selected", object->transform());
+    item->_titleText = UiParts::RichLabel(object->transform(), "Title");
+    item->_arrowUpImg = UiParts::Rect(object->transform(), "ArrowUp");
+    item->_arrowDownImg = UiParts::Rect(object->transform(), "ArrowDown");
+    item->_selectedImg = UiParts::Rect(object->transform(), "Selected");
     return item;
   };
   menu->SetActive(false);

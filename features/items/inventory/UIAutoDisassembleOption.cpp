@@ -8,24 +8,24 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/items/inventory/InventoryPopupParts.h"
 #include "net/connector/records/shared_commands.pb.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 
 UIAutoDisassembleOption* UIAutoDisassembleOption::Build(engine::Transform* parent) {
-  engine::SceneObject* root = InventoryPopupParts::Child("UIAutoDisassembleOption", parent);
+  engine::SceneObject* root = UiParts::Rect(parent, "UIAutoDisassembleOption");
   auto* row = root->AddComponent<UIAutoDisassembleOption>();
-  row->_rarityText = InventoryPopupParts::Child("RarityText", root->transform())->AddComponent<engine::RichTextLabel>();
+  row->_rarityText = UiParts::Rect(root->transform(), "RarityText")->AddComponent<engine::RichTextLabel>();
   for (int k = 0; k < kStarCount; ++k) {
-    engine::SceneObject* star = InventoryPopupParts::Child("Star", root->transform());
+    engine::SceneObject* star = UiParts::Rect(root->transform(), "Star");
     star->AddComponent<engine::Image>();
     engine::Button* button = star->AddComponent<engine::Button>();
     row->_tierButtons.emplace_back(button);
-    engine::SceneObject* lit = InventoryPopupParts::Child("On", star->transform());
+    engine::SceneObject* lit = UiParts::Rect(star->transform(), "On");
     lit->AddComponent<engine::Image>();
     row->_starsActive.emplace_back(lit);
-    engine::SceneObject* unlit = InventoryPopupParts::Child("Off", star->transform());
+    engine::SceneObject* unlit = UiParts::Rect(star->transform(), "Off");
     unlit->AddComponent<engine::Image>();
     row->_starsInactive.emplace_back(unlit);
     engine::Ref<UIAutoDisassembleOption> self(row);

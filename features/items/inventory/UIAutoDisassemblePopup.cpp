@@ -14,15 +14,15 @@
 #include "features/items/inventory/UIAutoDisassembleOption.h"
 #include "services/ActorsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
 
 constexpr const char* kTag = "inventory";
-using Parts = InventoryPopupParts;
 
 engine::Toggle* Switch(const char* name, engine::Transform* parent) {
-  engine::SceneObject* object = Parts::Child(name, parent);
+  engine::SceneObject* object = UiParts::Rect(parent, name);
   object->AddComponent<engine::Image>();
   return object->AddComponent<engine::Toggle>();
 }
@@ -32,25 +32,25 @@ engine::Toggle* Switch(const char* name, engine::Transform* parent) {
 void UIAutoDisassemblePopup::BuildTemplate(engine::SceneObject& root) {
   auto* popup = root.AddComponent<UIAutoDisassemblePopup>();
   engine::Transform* t = root.transform();
-  popup->_titleText = Parts::Label("TitleText", t);
-  popup->_noticeText = Parts::Label("NoticeText", t);
-  popup->_applyButton = Parts::MakeButton("ApplyButton", t, &popup->_applyText);
-  popup->_cancelButton = Parts::MakeButton("CancelButton", t, &popup->_cancelText);
-  popup->_closeButton = Parts::MakeButton("CloseButton", t, nullptr);
-  popup->_excludeTitleText = Parts::Label("ExcludeTitleText", t);
-  engine::Transform* rows = Parts::Child("Rows", t)->transform();
+  popup->_titleText = UiParts::RichLabel(t, "TitleText");
+  popup->_noticeText = UiParts::RichLabel(t, "NoticeText");
+  popup->_applyButton = InventoryPopupParts::MakeButton("ApplyButton", t, &popup->_applyText);
+  popup->_cancelButton = InventoryPopupParts::MakeButton("CancelButton", t, &popup->_cancelText);
+  popup->_closeButton = InventoryPopupParts::MakeButton("CloseButton", t, nullptr);
+  popup->_excludeTitleText = UiParts::RichLabel(t, "ExcludeTitleText");
+  engine::Transform* rows = UiParts::Rect(t, "Rows")->transform();
   for (int i = 0; i < kRarityRows; ++i) {
-    engine::Transform* line = Parts::Child("Row", rows)->transform();
+    engine::Transform* line = UiParts::Rect(rows, "Row")->transform();
     popup->_enableCheckBoxs.emplace_back(Switch("Enable", line));
     popup->_autoDisassembleOptions.emplace_back(UIAutoDisassembleOption::Build(line));
   }
-  engine::Transform* excludes = Parts::Child("Excludes", t)->transform();
+  engine::Transform* excludes = UiParts::Rect(t, "Excludes")->transform();
   for (int j = 0; j < kExcludeCount; ++j) {
     engine::Toggle* box = Switch("Exclude", excludes);
     popup->_excludeCheckBoxs.emplace_back(box);
-    popup->_excludeCheckBoxTitleTexts.emplace_back(Parts::Label("Text", box->sceneObject()->transform()));
+    popup->_excludeCheckBoxTitleTexts.emplace_back(UiParts::RichLabel(box->sceneObject()->transform(), "Text"));
   }
-  engine::Transform* tabs = Parts::Child("Tabs", t)->transform();
+  engine::Transform* tabs = UiParts::Rect(t, "Tabs")->transform();
   for (int k = 0; k < 2; ++k) popup->_disassembleTabs.emplace_back(Switch("Tab", tabs));
   popup->OnCreate();
 }
@@ -60,27 +60,32 @@ void UIAutoDisassemblePopup::OnCreate() {
   _isWired = true;
   SetTexts();
   engine::Ref<UIAutoDisassemblePopup> self(this);
-  Parts::WireButtons(
-      _applyButton.Get(), _closeButton.Get(), _cancelButton.Get(), [self] { if (self) self->OnClickApply(); },
-      [self] { if (self) self->Hide(); });
+  InventoryPopupParts::WireButtons(
+      _applyButton.Get(), _closeButton.Get(), _cancelButton.Get(),
+      [self] {
+        if (self) self->OnClickApply();
+      },
+      [self] {
+        if (self) self->Hide();
+      });
 }
 
 void UIAutoDisassemblePopup::SetTexts() {
-  Parts::SetText(_titleText, "ui_decomposition_msg_03");
-  Parts::SetText(_noticeText, "ui_decomposition_msg_05");
-  Parts::SetText(_applyText, "ui_decomposition_msg_07");
-  Parts::SetText(_cancelText, "privateStore_ui_12");
+  UiParts::Write(_titleText, "ui_decomposition_msg_03");
+  UiParts::Write(_noticeText, "ui_decomposition_msg_05");
+  UiParts::Write(_applyText, "ui_decomposition_msg_07");
+  UiParts::Write(_cancelText, "privateStore_ui_12");
   static constexpr const char* kExcludeKeys[kExcludeCount] = {"disassemble_exclude01", "disassemble_exclude02",
                                                               "disassemble_exclude03"};
   for (std::size_t j = 0; j < _excludeCheckBoxTitleTexts.size() && j < kExcludeCount; ++j) {
-    Parts::SetText(_excludeCheckBoxTitleTexts[j], kExcludeKeys[j]);
+    UiParts::Write(_excludeCheckBoxTitleTexts[j], kExcludeKeys[j]);
   }
-  Parts::SetText(_excludeTitleText, "ui_decomposition_msg_08");
+  UiParts::Write(_excludeTitleText, "ui_decomposition_msg_08");
 }
 
 void UIAutoDisassemblePopup::Show() {
   engine::Ref<UIAutoDisassemblePopup> self(this);
-  Parts::ReadAndShow(*this, kDisassembleSetting, kOrbDisassemble, [self] {
+  InventoryPopupParts::ReadAndShow(*this, kDisassembleSetting, kOrbDisassemble, [self] {
     if (UIAutoDisassemblePopup* popup = self.Get()) popup->LoadOptionList();
   });
 }
@@ -96,8 +101,8 @@ std::vector<KVNF::Param>* UIAutoDisassemblePopup::OptionArray(int optionType) {
 }
 
 void UIAutoDisassemblePopup::LoadOptionList() {
-  _equipment_option_array = Parts::SortedOptions(kDisassembleSetting);
-  _orb_option_array = Parts::SortedOptions(kOrbDisassemble);
+  _equipment_option_array = InventoryPopupParts::SortedOptions(kDisassembleSetting);
+  _orb_option_array = InventoryPopupParts::SortedOptions(kOrbDisassemble);
   RefreshUI();
 }
 

@@ -14,47 +14,52 @@
 #include "features/items/inventory/UIAutoDisassembleOption.h"
 #include "services/ActorsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
 
 constexpr const char* kUIItemExcludeFilterPopupTag = "inventory";
 constexpr const char* kTabKeys[2] = {"invenUI_equipment", "invenUI_artifect"};
-using Parts = InventoryPopupParts;
 
 }  // namespace
 
 void UIItemExcludeFilterPopup::BuildTemplate(engine::SceneObject& root) {
   auto* popup = root.AddComponent<UIItemExcludeFilterPopup>();
   engine::Transform* t = root.transform();
-  popup->_titleText = Parts::Label("TitleText", t);
-  popup->_noticeText = Parts::Label("NoticeText", t);
-  popup->_applyButton = Parts::MakeButton("ApplyButton", t, &popup->_applyText);
-  popup->_cancelButton = Parts::MakeButton("CancelButton", t, &popup->_cancelText);
-  popup->_closeButton = Parts::MakeButton("CloseButton", t, nullptr);
-  engine::Transform* rows = Parts::Child("Rows", t)->transform();
+  popup->_titleText = UiParts::RichLabel(t, "TitleText");
+  popup->_noticeText = UiParts::RichLabel(t, "NoticeText");
+  popup->_applyButton = InventoryPopupParts::MakeButton("ApplyButton", t, &popup->_applyText);
+  popup->_cancelButton = InventoryPopupParts::MakeButton("CancelButton", t, &popup->_cancelText);
+  popup->_closeButton = InventoryPopupParts::MakeButton("CloseButton", t, nullptr);
+  engine::Transform* rows = UiParts::Rect(t, "Rows")->transform();
   for (int i = 0; i < kRarityRows; ++i) popup->_autoDisassembleOptions.emplace_back(UIAutoDisassembleOption::Build(rows));
-  engine::Transform* tabs = Parts::Child("Tabs", t)->transform();
+  engine::Transform* tabs = UiParts::Rect(t, "Tabs")->transform();
   for (int k = 0; k < 2; ++k) {
-    engine::SceneObject* tab = Parts::Child("Tab", tabs);
+    engine::SceneObject* tab = UiParts::Rect(tabs, "Tab");
     tab->AddComponent<engine::Image>();
     popup->_disassembleTabs.emplace_back(tab->AddComponent<engine::Toggle>());
-    popup->_disassembleTabTexts.emplace_back(Parts::Label("Text", tab->transform()));
+    popup->_disassembleTabTexts.emplace_back(UiParts::RichLabel(tab->transform(), "Text"));
   }
   popup->OnCreate();
 }
 
 void UIItemExcludeFilterPopup::OnCreate() {
-  Parts::SetText(_titleText, "ui_auto_breakdown_1");
-  Parts::SetText(_noticeText, "ui_auto_breakdown_2");
-  Parts::SetText(_applyText, "ui_auto_breakdown_3");
-  Parts::SetText(_cancelText, "privateStore_ui_12");
+  UiParts::Write(_titleText, "ui_auto_breakdown_1");
+  UiParts::Write(_noticeText, "ui_auto_breakdown_2");
+  UiParts::Write(_applyText, "ui_auto_breakdown_3");
+  UiParts::Write(_cancelText, "privateStore_ui_12");
   engine::Ref<UIItemExcludeFilterPopup> self(this);
-  Parts::WireButtons(
-      _applyButton.Get(), _closeButton.Get(), _cancelButton.Get(), [self] { if (self) self->OnClickApply(); },
-      [self] { if (self) self->Hide(); });
+  InventoryPopupParts::WireButtons(
+      _applyButton.Get(), _closeButton.Get(), _cancelButton.Get(),
+      [self] {
+        if (self) self->OnClickApply();
+      },
+      [self] {
+        if (self) self->Hide();
+      });
   for (std::size_t k = 0; k < _disassembleTabs.size() && k < 2; ++k) {
-    if (k < _disassembleTabTexts.size()) Parts::SetText(_disassembleTabTexts[k], kTabKeys[k]);
+    if (k < _disassembleTabTexts.size()) UiParts::Write(_disassembleTabTexts[k], kTabKeys[k]);
     engine::Toggle* tab = _disassembleTabs[k].Get();
     if (!tab) continue;
     const int index = static_cast<int>(k);
@@ -66,7 +71,7 @@ void UIItemExcludeFilterPopup::OnCreate() {
 
 void UIItemExcludeFilterPopup::Show() {
   engine::Ref<UIItemExcludeFilterPopup> self(this);
-  Parts::ReadAndShow(*this, kDropItemSetting, kOrbDisassemble, [self] {
+  InventoryPopupParts::ReadAndShow(*this, kDropItemSetting, kOrbDisassemble, [self] {
     if (UIItemExcludeFilterPopup* popup = self.Get()) popup->LoadOptionList();
   });
 }
@@ -89,7 +94,7 @@ std::vector<int>& UIItemExcludeFilterPopup::DeleteList(int optionType) {
 
 void UIItemExcludeFilterPopup::LoadOptionList() {
   for (int type : {kDropItemSetting, kOrbDisassemble}) {
-    OptionArray(type) = Parts::SortedOptions(type);
+    OptionArray(type) = InventoryPopupParts::SortedOptions(type);
     UpdateList(type).clear();
     DeleteList(type).clear();
   }

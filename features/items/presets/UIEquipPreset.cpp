@@ -12,11 +12,11 @@
 #include "engine/ui/ToggleGroup.h"
 #include "features/items/equipment/MirelItemUtil.h"
 #include "ui/widgets/itemicon/UIInvenItemTemplate.h"
-#include "features/items/use/ItemsTemplateParts.h"
 #include "net/session/model/DEZExtensions.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 
 namespace {
@@ -55,22 +55,26 @@ constexpr float kGap = 6.0f;
 }  // namespace
 
 UIEquipPreset* UIEquipPreset::BuildTemplate(const std::string& name, engine::Transform* parent, float x) {
-  engine::RectTransform* frame = ItemsTemplateParts::Frame(name, parent, {x, 0}, {3 * (kSlot + kGap), 3 * (kSlot + kGap) + 40});
+  engine::RectTransform* frame =
+      engine::RectTransform::Of(UiParts::Rect(parent, name, {3 * (kSlot + kGap), 3 * (kSlot + kGap) + 40}, {x, 0}));
   engine::SceneObject* o = frame->sceneObject();
   auto* group = o->AddComponent<engine::ToggleGroup>();
   auto* view = o->AddComponent<UIEquipPreset>();
   view->_equipSlotGroup = group;
-  engine::Image* selected = ItemsTemplateParts::Picture("Selected", frame, {}, {3 * (kSlot + kGap), 3 * (kSlot + kGap) + 40});
+  engine::Image* selected =
+      UiParts::WithoutTouches(UiParts::Image(frame, "Selected", {3 * (kSlot + kGap), 3 * (kSlot + kGap) + 40}, {}));
   selected->SetColor({1.0f, 0.85f, 0.3f, 0.35f});
   selected->sceneObject()->SetActive(false);
   view->_selectedImage = selected;
-  engine::RectTransform* title = ItemsTemplateParts::Frame("Title", frame, {0, 1.5f * (kSlot + kGap) + 8}, {240, 30});
+  engine::RectTransform* title =
+      engine::RectTransform::Of(UiParts::Rect(frame, "Title", {240, 30}, {0, 1.5f * (kSlot + kGap) + 8}));
   view->_presetTitleObj = title->sceneObject();
-  view->_presetTitleText = ItemsTemplateParts::Label("Text", title, {}, {240, 30});
+  view->_presetTitleText = UiParts::WithoutTouches(UiParts::RichLabel(title, "Text", {240, 30}, {}));
   for (int i = 0; i < kSlotCount; ++i) {
     const float sx = (static_cast<float>(i % 3) - 1.0f) * (kSlot + kGap);
     const float sy = (1.0f - static_cast<float>(i / 3)) * (kSlot + kGap) - 10.0f;
-    engine::RectTransform* slot = ItemsTemplateParts::Frame("Slot" + std::to_string(i), frame, {sx, sy}, {kSlot, kSlot});
+    engine::RectTransform* slot =
+        engine::RectTransform::Of(UiParts::Rect(frame, "Slot" + std::to_string(i), {kSlot, kSlot}, {sx, sy}));
     UIInvenItem* icon = UIInvenItemTemplate::BuildTemplate(*slot->sceneObject());
     if (engine::Toggle* toggle = icon->Toggle()) toggle->SetGroup(group);
   }

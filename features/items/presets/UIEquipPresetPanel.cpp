@@ -11,12 +11,12 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "features/items/use/ItemsTemplateParts.h"
 #include "services/CombatFace.h"
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "services/TooltipsFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 
 namespace {
@@ -278,7 +278,7 @@ void UIEquipPresetPanel::BuildTemplate(engine::SceneObject& root) {
   panel->uiEquipPresetArray[0] = UIEquipPreset::BuildTemplate("NormalPreset", root.transform(), -150);
   panel->uiEquipPresetArray[1] = UIEquipPreset::BuildTemplate("LookPreset", root.transform(), 150);
   panel->_eventTrigger = root.AddComponent<engine::EventTrigger>();
-  panel->_tutorialEquipPreset1Btn = ItemsTemplateParts::ButtonAt("TutorialPreset1", root.transform(), {150, -150}, {60, 24});
-  panel->_contentsLockButton = ItemsTemplateParts::ButtonAt("ContentsLock", root.transform(), {150, 0}, {280, 300});
+  panel->_tutorialEquipPreset1Btn = UiParts::Button(root.transform(), "TutorialPreset1", {60, 24}, {150, -150});
+  panel->_contentsLockButton = UiParts::Button(root.transform(), "ContentsLock", {280, 300}, {150, 0});
   panel->_contentsLockButton->sceneObject()->SetActive(false);
 }

@@ -26,6 +26,7 @@
 #include "services/TooltipsFace.h"
 #include "ui/framework/ContextPopupItemIcon.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "util/EngineEventExtensions.h"
@@ -33,7 +34,6 @@
 namespace {
 
 constexpr const char* kTag = "storage";
-using Parts = InventoryPopupParts;
 using Define::Inventory::InvenType;
 using QueryType = MirelItemQueryManager::ItemSubscribeQueryType;
 
@@ -48,20 +48,20 @@ UIItemStorageControl::~UIItemStorageControl() { LeaveChangeEvent(); }
 UIItemStorageControl* UIItemStorageControl::BuildTemplate(engine::SceneObject& root) {
   auto* control = root.AddComponent<UIItemStorageControl>();
   engine::Transform* t = root.transform();
-  engine::SceneObject* tabs = Parts::Child("InventoryTabGroup", t);
+  engine::SceneObject* tabs = UiParts::Rect(t, "InventoryTabGroup");
   auto* group = tabs->AddComponent<engine::ToggleGroup>();
   for (std::size_t i = 0; i < control->inventorySubTabTypes.size(); ++i) {
-    engine::SceneObject* item = Parts::Child("Tab", tabs->transform());
+    engine::SceneObject* item = UiParts::Rect(tabs->transform(), "Tab");
     UICatagoryTabItem::BuildTemplate(*item);
     if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
   }
   control->acInventoryTabGroup = tabs->AddComponent<UICatagoryTab>();
-  control->uiCommonInvenItemPanel = UICommonInvenItemPanel::BuildTemplate(*Parts::Child("CommonInvenItemPanel", t));
-  engine::SceneObject* bar = Parts::Child("WeightLimitBar", t);
+  control->uiCommonInvenItemPanel = UICommonInvenItemPanel::BuildTemplate(*UiParts::Rect(t, "CommonInvenItemPanel"));
+  engine::SceneObject* bar = UiParts::Rect(t, "WeightLimitBar");
   control->acWeightLimtBar = bar;
-  control->acTitleText = Parts::Label("TitleText", bar->transform());
-  control->acPlusButton = Parts::MakeButton("PlusButton", bar->transform(), nullptr);
-  control->acFilterDropDown = Parts::MakeButton("FilterDropDown", t, &control->acFilterDropDownText);
+  control->acTitleText = UiParts::RichLabel(bar->transform(), "TitleText");
+  control->acPlusButton = InventoryPopupParts::MakeButton("PlusButton", bar->transform(), nullptr);
+  control->acFilterDropDown = InventoryPopupParts::MakeButton("FilterDropDown", t, &control->acFilterDropDownText);
   control->_inventorySortOptionControl = InventorySortOptionControl::BuildTemplate(t);
   return control;
 }
@@ -104,7 +104,7 @@ void UIItemStorageControl::InitControl(engine::ToggleGroup* group) {
                                          UISoundType::ButtonClick);
     }
   }
-  Parts::SetText(acFilterDropDownText, "invenUI_lineupBtn");
+  UiParts::Write(acFilterDropDownText, "invenUI_lineupBtn");
   InitTabGroup();
 }
 

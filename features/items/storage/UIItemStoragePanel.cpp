@@ -6,7 +6,6 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "features/items/inventory/InventoryItemControlFactory.h"
-#include "features/items/inventory/InventoryPopupParts.h"
 #include "features/items/inventory/StorageItemControl.h"
 #include "features/items/inventory/screen/UIInventoryControl.h"
 #include "features/items/inventory/screen/UIInventoryPanel.h"
@@ -17,12 +16,12 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/TooltipsFace.h"
 #include "services/WorldFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 
 namespace {
 
-using Parts = InventoryPopupParts;
 using Define::Inventory::InvenType;
 constexpr int kQuestLock = 2;
 
@@ -31,9 +30,9 @@ MirelItemQueryManager* ItemModel() { return UIInventoryPanel::ItemModel(); }
 MirelItemChangeControl* ChangeControl() { return UIInventoryPanel::ChangeControl(); }
 
 UICatagoryTab* HeaderTab(const char* name, engine::Transform* parent) {
-  engine::SceneObject* tabs = Parts::Child(name, parent);
+  engine::SceneObject* tabs = UiParts::Rect(parent, name);
   auto* group = tabs->AddComponent<engine::ToggleGroup>();
-  engine::SceneObject* item = Parts::Child("Tab", tabs->transform());
+  engine::SceneObject* item = UiParts::Rect(tabs->transform(), "Tab");
   UICatagoryTabItem::BuildTemplate(*item);
   if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
   return tabs->AddComponent<UICatagoryTab>();
@@ -61,9 +60,9 @@ UIItemStoragePanel* UIItemStoragePanel::BuildTemplate(engine::SceneObject& root)
   panel->invenItemControlToggleGroup->SetAllowSwitchOff(true);
   panel->uiBagTab = HeaderTab("BagTab", t);
   panel->uiStorageTab = HeaderTab("StorageTab", t);
-  panel->uiInventoryControl = UIInventoryControl::BuildTemplate(*Parts::Child("UIInventoryControl", t));
-  panel->uiItemStorageControl = UIItemStorageControl::BuildTemplate(*Parts::Child("UIItemStorageControl", t));
-  panel->acSingleTooltipShow = engine::RectTransform::Of(Parts::Child("SingleTooltipShow", t));
+  panel->uiInventoryControl = UIInventoryControl::BuildTemplate(*UiParts::Rect(t, "UIInventoryControl"));
+  panel->uiItemStorageControl = UIItemStorageControl::BuildTemplate(*UiParts::Rect(t, "UIItemStorageControl"));
+  panel->acSingleTooltipShow = engine::RectTransform::Of(UiParts::Rect(t, "SingleTooltipShow"));
   return panel;
 }
 

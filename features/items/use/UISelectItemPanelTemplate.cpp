@@ -9,11 +9,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/items/use/ItemsTemplateParts.h"
 #include "features/items/use/UISelectEquipItem.h"
 #include "features/items/use/UISelectEquipItemPanel.h"
 #include "features/items/use/UISelectUseItemPanel.h"
 #include "ui/framework/ElementLongPressButton.h"
+#include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
 
 namespace {
@@ -29,7 +29,7 @@ engine::Button* Backdrop(engine::SceneObject& root) {
   engine::RectTransform* rt = engine::RectTransform::Of(&root);
   rt->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
   rt->SetSizeDelta({0.0f, 0.0f});
-  engine::RectTransform* back = ItemsTemplateParts::Frame("BackImage", root.transform(), {}, {});
+  engine::RectTransform* back = engine::RectTransform::Of(UiParts::Rect(root.transform(), "BackImage", {}, {}));
   back->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
   engine::Image* image = back->sceneObject()->AddComponent<engine::Image>();
   image->SetColor({0.0f, 0.0f, 0.0f, 0.5f});
@@ -41,18 +41,20 @@ ElementLongPressButton* Holdable(engine::Button* button) {
 }
 
 UISelectEquipItem* Cell(engine::Transform* row, int index) {
-  engine::RectTransform* frame = ItemsTemplateParts::Frame("SelectEquipItem" + std::to_string(index + 1), row, {}, {kSize, kSize + 40});
+  engine::RectTransform* frame = engine::RectTransform::Of(
+      UiParts::Rect(row, "SelectEquipItem" + std::to_string(index + 1), {kSize, kSize + 40}, {}));
   frame->SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
   frame->SetAnchoredPosition({kStep * (static_cast<float>(index) + 0.5f), 0.0f});
   auto* cell = frame->sceneObject()->AddComponent<UISelectEquipItem>();
-  cell->button = ItemsTemplateParts::ButtonAt("Button", frame, {0, 20}, {kSize, kSize});
-  cell->iconImage = ItemsTemplateParts::Picture("Icon", frame, {0, 20}, {kSize - 8, kSize - 8});
-  cell->countText = ItemsTemplateParts::Label("Count", frame, {0, -8}, {kSize, 24});
-  cell->minusButton = ItemsTemplateParts::ButtonAt("Minus", frame, {-24, -36}, {28, 28});
-  cell->plusButton = ItemsTemplateParts::ButtonAt("Plus", frame, {24, -36}, {28, 28});
+  cell->button = UiParts::Button(frame, "Button", {kSize, kSize}, {0, 20});
+  cell->iconImage = UiParts::WithoutTouches(UiParts::Image(frame, "Icon", {kSize - 8, kSize - 8}, {0, 20}));
+  cell->countText = UiParts::WithoutTouches(UiParts::RichLabel(frame, "Count", {kSize, 24}, {0, -8}));
+  cell->minusButton = UiParts::Button(frame, "Minus", {28, 28}, {-24, -36});
+  cell->plusButton = UiParts::Button(frame, "Plus", {28, 28}, {24, -36});
   cell->minusHold = Holdable(cell->minusButton.Get());
   cell->plusHold = Holdable(cell->plusButton.Get());
-  engine::SceneObject* effect = ItemsTemplateParts::Frame("eff_ui_usepotion_equip", frame, {0, 20}, {kSize, kSize})->sceneObject();
+  engine::SceneObject* effect =
+      engine::RectTransform::Of(UiParts::Rect(frame, "eff_ui_usepotion_equip", {kSize, kSize}, {0, 20}))->sceneObject();
   engine::SceneObject::CreateWith<engine::RectTransform>("fx", effect->transform())
       ->AddComponent<engine::ParticleSystem>();
   cell->_eff_ui_usepotion_equip = effect;
@@ -61,9 +63,9 @@ UISelectEquipItem* Cell(engine::Transform* row, int index) {
 
 // The moving root with the row of cells, the first page in view.
 engine::RectTransform* Row(engine::SceneObject& root, engine::RectTransform*& moving) {
-  moving = ItemsTemplateParts::Frame("Root", root.transform(), {0, -300}, {kPageWidth, kSize + 40});
-  engine::RectTransform* row = ItemsTemplateParts::Frame("ItemSlot", moving, {-kPageWidth / 2, 0},
-                                     {kPageWidth * UISelectItemPanelTemplate::kPages, kSize + 40});
+  moving = engine::RectTransform::Of(UiParts::Rect(root.transform(), "Root", {kPageWidth, kSize + 40}, {0, -300}));
+  engine::RectTransform* row = engine::RectTransform::Of(UiParts::Rect(
+      moving, "ItemSlot", {kPageWidth * UISelectItemPanelTemplate::kPages, kSize + 40}, {-kPageWidth / 2, 0}));
   row->SetPivot({0.0f, 0.5f});
   return row;
 }
@@ -89,8 +91,8 @@ void UISelectItemPanelTemplate::BuildEquipItemPanel(engine::SceneObject& root) {
   engine::RectTransform* row = Row(root, moving);
   auto* panel = root.AddComponent<UISelectEquipItemPanel>();
   for (int i = 0; i < kSlotsPerPage; ++i) panel->uiSelectEquipItemArray.emplace_back(Cell(row, i));
-  panel->okBtn = ItemsTemplateParts::ButtonAt("OkBtn", moving, {kPageWidth / 2 - 60, -90}, {110, 44});
-  panel->cancelBtn = ItemsTemplateParts::ButtonAt("CancelBtn", moving, {-kPageWidth / 2 + 60, -90}, {110, 44});
+  panel->okBtn = UiParts::Button(moving, "OkBtn", {110, 44}, {kPageWidth / 2 - 60, -90});
+  panel->cancelBtn = UiParts::Button(moving, "CancelBtn", {110, 44}, {-kPageWidth / 2 + 60, -90});
 }
 
 void UISelectItemPanelTemplate::Register() {

@@ -7,12 +7,12 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenHandle.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -24,6 +24,7 @@
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UICanvasType.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
@@ -39,10 +40,6 @@ void Write(engine::RichTextLabel* label, std::string_view key, const std::vector
   if (label) label->SetText(CompositeFormat::Format(StringsFace::Text(key), args));
 }
 
-void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-  if (engine::SceneObject* o = object.Get()) o->SetActive(shown);
-}
-
 void SetCanvas(UICanvasType type, bool shown) {
   UIFrameworkFace& ui = UIFrameworkFace::Get();
   if (ui.HasUIManager()) ui.SetViewCanvas(static_cast<int>(type), shown, 0);
@@ -51,7 +48,7 @@ void SetCanvas(UICanvasType type, bool shown) {
 }  // namespace
 
 void UIRouletteHUD::Awake() {
-  Show(_rouletteMode, false);
+  UiParts::Show(_rouletteMode, false);
   if (engine::Button* exit = _exitBtn.Get()) {
     EngineEventExtensions::AddListener(exit->onClick, [this] { OnClickExitBtn(); }, UISoundType::PopupClose);
   }
@@ -160,7 +157,7 @@ void UIRouletteHUD::SetStatusUI(MirelRoulette::Status status, float curDuation, 
   switch (status) {
     case MirelRoulette::Status::BETTING: {
       ShowBetBtnsAnimation(true);
-      Show(_resultNumberRoot, false);
+      UiParts::Show(_resultNumberRoot, false);
       engine::Ref<UIRouletteHUD> self(this);
       MirelTimerEvent::PlayOneShot(this, 0.0f, curTotalDuration - curDuation,
                                    MirelTimerEvent::UpdateEvent([self](float cur, float target) {
@@ -172,7 +169,7 @@ void UIRouletteHUD::SetStatusUI(MirelRoulette::Status status, float curDuation, 
     }
     case MirelRoulette::Status::ROULETTE_LAUNCH:
       ShowBetBtnsAnimation(false);
-      Show(_resultNumberRoot, false);
+      UiParts::Show(_resultNumberRoot, false);
       SetMainMessageText(StringsFace::Text("roulette_game_msg03"));
       break;
     case MirelRoulette::Status::RESULT:
@@ -200,10 +197,10 @@ void UIRouletteHUD::UpdateBettingTimer(float cur, float target) {
 }
 
 void UIRouletteHUD::SetResult(int resultNumber, const std::string& color, std::int64_t gainAmount) {
-  Show(_resultNumberRoot, true);
+  UiParts::Show(_resultNumberRoot, true);
   if (engine::RichTextLabel* text = _resultNumberText.Get()) text->SetText(std::to_string(resultNumber));
-  Show(_resultNumberBackBlackImg, color == "black");
-  Show(_resultNumberBackRedImg, color == "red");
+  UiParts::Show(_resultNumberBackBlackImg, color == "black");
+  UiParts::Show(_resultNumberBackRedImg, color == "red");
   engine::RichTextLabel* win = _resultWinText.Get();
   if (gainAmount < 1) {
     if (win) win->sceneObject()->SetActive(false);
@@ -237,83 +234,57 @@ void UIRouletteHUD::SetMainMessageText(const std::string& msg) {
   if (engine::RichTextLabel* text = _mainMessageBoxText.Get()) text->SetText(msg);
 }
 
-void UIRouletteHUD::ShowRouletteMode(bool value) { Show(_rouletteMode, value); }
+void UIRouletteHUD::ShowRouletteMode(bool value) { UiParts::Show(_rouletteMode, value); }
 
 void UIRouletteHUD::SetChangeSelectBetChipEvent(std::function<void(std::int64_t)> callback) {
   _changeSelectBetChipEvent = std::move(callback);
 }
-
-namespace {
-
-engine::SceneObject* HudRect(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Vector2 at) {
-  engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-  if (engine::RectTransform* rect = engine::RectTransform::Of(object)) {
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(at);
-  }
-  return object;
-}
-
-engine::RichTextLabel* HudLabel(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Vector2 at,
-                                float fontSize) {
-  auto* label = HudRect(parent, name, size, at)->AddComponent<engine::RichTextLabel>();
-  label->SetFontSize(fontSize);
-  return label;
-}
-
-engine::Image* HudPanel(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Vector2 at,
-                        engine::Color color) {
-  auto* image = HudRect(parent, name, size, at)->AddComponent<engine::Image>();
-  image->SetColor(color);
-  return image;
-}
-
-}  // namespace
 
 void UIRouletteHUD::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   auto* hud = root.AddComponent<UIRouletteHUD>();
   engine::Transform* t = root.transform();
-  engine::SceneObject* mode = HudRect(t, "_rouletteMode", {1280, 720}, {0, 0});
+  engine::SceneObject* mode = UiParts::Rect(t, "_rouletteMode", {1280, 720}, {0, 0});
   hud->_rouletteMode = mode;
   engine::Transform* m = mode->transform();
-  auto* exit = HudPanel(m, "_exitBtn", {140, 60}, {560, 300}, {0.45f, 0.2f, 0.25f, 1.0f});
+  auto* exit = UiParts::Panel(m, "_exitBtn", {140, 60}, {560, 300}, {0.45f, 0.2f, 0.25f, 1.0f});
   hud->_exitBtn = exit->sceneObject()->AddComponent<engine::Button>();
-  HudLabel(exit->transform(), "_exitBtnLabel", {140, 60}, {0, 0}, 24)->SetText("X");
-  HudPanel(m, "_mainMessageBox", {640, 60}, {0, 300}, {0.0f, 0.0f, 0.0f, 0.6f});
-  hud->_mainMessageBoxText = HudLabel(m, "_mainMessageBoxText", {640, 60}, {0, 300}, 30);
-  hud->_userChipCountText = HudLabel(m, "_userChipCountText", {360, 44}, {-440, 240}, 24);
-  hud->_totalBetText = HudLabel(m, "_totalBetText", {360, 44}, {-440, 196}, 24);
-  hud->_maxBetText = HudLabel(m, "_maxBetText", {360, 44}, {-440, 152}, 24);
-  engine::SceneObject* start = HudRect(m, "_betChipTypeBtnsOffsetStart", {10, 10}, {0, -460});
-  engine::SceneObject* target = HudRect(m, "_betChipTypeBtnsOffsetTarget", {10, 10}, {0, -300});
+  UiParts::RichLabel(exit->transform(), "_exitBtnLabel", {140, 60}, {0, 0}, 24)->SetText("X");
+  UiParts::Panel(m, "_mainMessageBox", {640, 60}, {0, 300}, {0.0f, 0.0f, 0.0f, 0.6f});
+  hud->_mainMessageBoxText = UiParts::RichLabel(m, "_mainMessageBoxText", {640, 60}, {0, 300}, 30);
+  hud->_userChipCountText = UiParts::RichLabel(m, "_userChipCountText", {360, 44}, {-440, 240}, 24);
+  hud->_totalBetText = UiParts::RichLabel(m, "_totalBetText", {360, 44}, {-440, 196}, 24);
+  hud->_maxBetText = UiParts::RichLabel(m, "_maxBetText", {360, 44}, {-440, 152}, 24);
+  engine::SceneObject* start = UiParts::Rect(m, "_betChipTypeBtnsOffsetStart", {10, 10}, {0, -460});
+  engine::SceneObject* target = UiParts::Rect(m, "_betChipTypeBtnsOffsetTarget", {10, 10}, {0, -300});
   hud->_betChipTypeBtnsOffsetStart = start->transform();
   hud->_betChipTypeBtnsOffsetTarget = target->transform();
-  engine::SceneObject* buttons = HudRect(m, "_betChipTypeBtns", {880, 100}, {0, -300});
+  engine::SceneObject* buttons = UiParts::Rect(m, "_betChipTypeBtns", {880, 100}, {0, -300});
   hud->_betChipTypeBtns = buttons;
   hud->_betToggleGroup = buttons->AddComponent<engine::ToggleGroup>();
   for (int i = 0; i < MirelChipTypes::kCount; ++i) {
     const std::string value = std::to_string(MirelChipTypes::Value(MirelChipTypes::kAscending[i]));
-    auto* face = HudPanel(buttons->transform(), value.c_str(), {100, 100},
-                          {-385.0f + 110.0f * static_cast<float>(i), 0}, {0.15f, 0.35f, 0.2f, 1.0f});
+    auto* face = UiParts::Panel(buttons->transform(), value.c_str(), {100, 100},
+                                {-385.0f + 110.0f * static_cast<float>(i), 0}, {0.15f, 0.35f, 0.2f, 1.0f});
     auto* toggle = face->sceneObject()->AddComponent<engine::Toggle>();
     toggle->SetGroup(hud->_betToggleGroup.Get());
-    auto* mark = HudPanel(face->transform(), "checkmark", {90, 90}, {0, 0}, {0.9f, 0.75f, 0.2f, 0.6f});
+    auto* mark = UiParts::Panel(face->transform(), "checkmark", {90, 90}, {0, 0}, {0.9f, 0.75f, 0.2f, 0.6f});
     toggle->SetGraphic(mark);
-    HudLabel(face->transform(), "label", {100, 100}, {0, 0}, 28)->SetText(value);
+    UiParts::RichLabel(face->transform(), "label", {100, 100}, {0, 0}, 28)->SetText(value);
   }
-  engine::SceneObject* result = HudRect(m, "_resultNumberRoot", {200, 200}, {0, 120});
+  engine::SceneObject* result = UiParts::Rect(m, "_resultNumberRoot", {200, 200}, {0, 120});
   hud->_resultNumberRoot = result;
   hud->_resultNumberBackBlackImg =
-      HudPanel(result->transform(), "_resultNumberBackBlackImg", {200, 200}, {0, 0}, {0.05f, 0.05f, 0.05f, 1.0f})
+      UiParts::Panel(result->transform(), "_resultNumberBackBlackImg", {200, 200}, {0, 0}, {0.05f, 0.05f, 0.05f, 1.0f})
           ->sceneObject();
   hud->_resultNumberBackRedImg =
-      HudPanel(result->transform(), "_resultNumberBackRedImg", {200, 200}, {0, 0}, {0.75f, 0.1f, 0.1f, 1.0f})
+      UiParts::Panel(result->transform(), "_resultNumberBackRedImg", {200, 200}, {0, 0}, {0.75f, 0.1f, 0.1f, 1.0f})
           ->sceneObject();
-  hud->_resultNumberText = HudLabel(result->transform(), "_resultNumberText", {200, 200}, {0, 0}, 96);
-  hud->_resultWinText = HudLabel(result->transform(), "_resultWinText", {600, 60}, {0, -140}, 40);
-  HudRect(hud->_resultWinText->transform(), "winParticle", {10, 10}, {0, 0})->AddComponent<engine::ParticleSystem>();
+  hud->_resultNumberText = UiParts::RichLabel(result->transform(), "_resultNumberText", {200, 200}, {0, 0}, 96);
+  hud->_resultWinText = UiParts::RichLabel(result->transform(), "_resultWinText", {600, 60}, {0, -140}, 40);
+  UiParts::Rect(hud->_resultWinText->transform(), "winParticle", {10, 10}, {0, 0})
+      ->AddComponent<engine::ParticleSystem>();
   hud->_resultWinText->sceneObject()->SetActive(false);
   result->SetActive(false);
   root.SetActive(wasActive);

@@ -15,6 +15,7 @@
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
@@ -49,27 +50,30 @@ void UIPartyBoard::BuildTemplate(engine::SceneObject& root) {
   auto* board = root.AddComponent<UIPartyBoard>();
   engine::Transform* t = root.transform();
   engine::Transform* content = nullptr;
-  engine::SceneObject* contents = PartyUiParts::Rect(t, "_contentsTabs", kContentsArea, {0, 280});
-  board->_contentsTabScrollRect = PartyUiParts::ScrollArea(contents->transform(), "_contentsTabScroll", kContentsArea,
-                                                           &content);
+  engine::SceneObject* contents = UiParts::Rect(t, "_contentsTabs", kContentsArea, {0, 280});
+  board->_contentsTabScrollRect =
+      UiParts::ClampedScrollArea(contents->transform(), "_contentsTabScroll", kContentsArea, {0, 0}, &content);
   board->_contentsTabTemplate = UIPartyContentsTabItem::Build(content)->GetComponent<UIPartyContentsTabItem>();
-  engine::SceneObject* left = PartyUiParts::Rect(t, "_selectTabs", kLeftArea, {-460, -50});
-  board->_selectTabScrollRect = PartyUiParts::ScrollArea(left->transform(), "_selectTabScroll", kLeftArea, &content);
+  engine::SceneObject* left = UiParts::Rect(t, "_selectTabs", kLeftArea, {-460, -50});
+  board->_selectTabScrollRect =
+      UiParts::ClampedScrollArea(left->transform(), "_selectTabScroll", kLeftArea, {0, 0}, &content);
   TopAnchored(content);
   board->_selectTabTemplate = UIPartyBoardLeftTabItem::Build(content)->GetComponent<UIPartyBoardLeftTabItem>();
-  engine::Transform* headers = PartyUiParts::Rect(t, "_headers", {860, 50}, {170, 220})->transform();
-  board->_levelHeader = PartyUiParts::Label(headers, "_levelHeader", {100, 50}, {-370, 0}, 20);
-  board->_memberHeader = PartyUiParts::Label(headers, "_memberHeader", {200, 50}, {-200, 0}, 20);
-  board->_introHeader = PartyUiParts::Label(headers, "_introHeader", {360, 50}, {40, 0}, 20);
-  board->_joinHeader = PartyUiParts::Label(headers, "_joinHeader", {160, 50}, {340, 0}, 20);
-  engine::SceneObject* list = PartyUiParts::Rect(t, "_boardObject", kBoardArea, {170, -60});
+  engine::Transform* headers = UiParts::Rect(t, "_headers", {860, 50}, {170, 220})->transform();
+  board->_levelHeader = UiParts::RichLabel(headers, "_levelHeader", {100, 50}, {-370, 0}, 20);
+  board->_memberHeader = UiParts::RichLabel(headers, "_memberHeader", {200, 50}, {-200, 0}, 20);
+  board->_introHeader = UiParts::RichLabel(headers, "_introHeader", {360, 50}, {40, 0}, 20);
+  board->_joinHeader = UiParts::RichLabel(headers, "_joinHeader", {160, 50}, {340, 0}, 20);
+  engine::SceneObject* list = UiParts::Rect(t, "_boardObject", kBoardArea, {170, -60});
   board->_boardObject = list;
-  board->_boardItemScrollRect = PartyUiParts::ScrollArea(list->transform(), "_boardItemScroll", kBoardArea, &content);
+  board->_boardItemScrollRect =
+      UiParts::ClampedScrollArea(list->transform(), "_boardItemScroll", kBoardArea, {0, 0}, &content);
   TopAnchored(content);
   board->_boardItemTemplate = UIPartyBoardItem::Build(content)->GetComponent<UIPartyBoardItem>();
-  engine::SceneObject* empty = PartyUiParts::Rect(t, "_emptyBoardObject", kBoardArea, {170, -60});
+  engine::SceneObject* empty = UiParts::Rect(t, "_emptyBoardObject", kBoardArea, {170, -60});
   board->_emptyBoardObject = empty;
-  board->_emptyBoardText = PartyUiParts::Label(empty->transform(), "_emptyBoardText", {800, 60}, {0, 0});
+  board->_emptyBoardText =
+      UiParts::RichLabel(empty->transform(), "_emptyBoardText", {800, 60}, {0, 0}, PartyUiParts::kLabelFont);
   root.SetActive(wasActive);
 }
 
@@ -81,10 +85,10 @@ void UIPartyBoard::Awake() { InitControl(); }
 void UIPartyBoard::InitControl() {
   if (_isInit) return;
   _isInit = true;
-  PartyUiParts::SetTextByKey(_levelHeader, "housing_config_5");
-  PartyUiParts::SetTextByKey(_memberHeader, "party_board_config_20");
-  PartyUiParts::SetTextByKey(_introHeader, "party_board_config_21");
-  PartyUiParts::SetTextByKey(_joinHeader, "party_board_config_22");
+  UiParts::Write(_levelHeader, "housing_config_5");
+  UiParts::Write(_memberHeader, "party_board_config_20");
+  UiParts::Write(_introHeader, "party_board_config_21");
+  UiParts::Write(_joinHeader, "party_board_config_22");
   using Direction = UICommonScrollViewCore::Direction;
   if (_contentsTabScrollRect && _contentsTabTemplate) {
     _contentsTabScrollRect->SetHorizontal(true);
@@ -337,7 +341,7 @@ void UIPartyBoard::ResponsePartyBoardList(const KVNF::sc_partyboard_list_res& re
 void UIPartyBoard::ShowEmptyBoard(bool isLocked) {
   if (_boardObject) _boardObject->SetActive(false);
   if (_emptyBoardObject) _emptyBoardObject->SetActive(true);
-  PartyUiParts::SetTextByKey(_emptyBoardText, isLocked ? "comn_FailMsg_lock" : "party_board_msg_09");
+  UiParts::Write(_emptyBoardText, isLocked ? "comn_FailMsg_lock" : "party_board_msg_09");
   if (_uiBoardItemScroll) _uiBoardItemScroll->Clear();
 }
 

@@ -16,35 +16,41 @@
 #include "services/StringsFace.h"
 #include "ui/framework/ButtonCustom.h"
 #include "ui/framework/UIRichText.h"
+#include "ui/framework/UiParts.h"
 
 engine::SceneObject* UIPartyBoardItem::Build(engine::Transform* parent) {
-  engine::SceneObject* cell = PartyUiParts::Panel(parent, "UIPartyBoardItem", {860, 80}, {0, 0})->sceneObject();
+  engine::SceneObject* cell =
+      UiParts::Panel(parent, "UIPartyBoardItem", {860, 80}, {0, 0}, PartyUiParts::kControl)->sceneObject();
   auto* item = cell->AddComponent<UIPartyBoardItem>();
   engine::Transform* t = cell->transform();
-  item->_levelText = PartyUiParts::Label(t, "_levelText", {100, 60}, {-370, 0});
-  item->_redLevelText = PartyUiParts::Label(t, "_redLevelText", {100, 60}, {-370, 0});
+  item->_levelText = UiParts::RichLabel(t, "_levelText", {100, 60}, {-370, 0}, PartyUiParts::kLabelFont);
+  item->_redLevelText = UiParts::RichLabel(t, "_redLevelText", {100, 60}, {-370, 0}, PartyUiParts::kLabelFont);
   item->_redLevelText->SetColor(engine::Color(1, 0, 0, 1));
-  item->_noLevelObject = PartyUiParts::Label(t, "_noLevelObject", {100, 60}, {-370, 0})->sceneObject();
+  item->_noLevelObject =
+      UiParts::RichLabel(t, "_noLevelObject", {100, 60}, {-370, 0}, PartyUiParts::kLabelFont)->sceneObject();
   for (int i = 0; i < kMemberSlotCount; ++i) {
     const std::string name = "_memberSlot" + std::to_string(i);
-    engine::SceneObject* slot = PartyUiParts::Rect(t, name.c_str(), {50, 50}, {-260.0f + 60.0f * i, 0});
+    engine::SceneObject* slot = UiParts::Rect(t, name.c_str(), {50, 50}, {-260.0f + 60.0f * i, 0});
     item->_memberSlots[i].slot = slot;
-    item->_memberSlots[i].weaponIcon = PartyUiParts::Panel(slot->transform(), "_weaponIcon", {46, 46}, {0, 0});
+    item->_memberSlots[i].weaponIcon =
+        UiParts::Panel(slot->transform(), "_weaponIcon", {46, 46}, {0, 0}, PartyUiParts::kControl);
     item->_memberSlots[i].leaderIcon =
-        PartyUiParts::Panel(slot->transform(), "_leaderIcon", {16, 16}, {18, 18})->sceneObject();
+        UiParts::Panel(slot->transform(), "_leaderIcon", {16, 16}, {18, 18}, PartyUiParts::kControl)->sceneObject();
   }
-  item->_introText = PartyUiParts::Label(t, "_introText", {360, 60}, {40, 0}, 20);
-  engine::SceneObject* join = PartyUiParts::Rect(t, "_joinButton", {160, 60}, {340, 0});
+  item->_introText = UiParts::RichLabel(t, "_introText", {360, 60}, {40, 0}, 20);
+  engine::SceneObject* join = UiParts::Rect(t, "_joinButton", {160, 60}, {340, 0});
   join->AddComponent<engine::Image>()->SetColor(engine::Color(0.25f, 0.4f, 0.6f, 1));
   item->_joinButtonObject = join;
   auto* button = join->AddComponent<ButtonCustom>();
-  engine::SceneObject* active = PartyUiParts::Rect(join->transform(), "_activeObject", {160, 60}, {0, 0});
-  engine::SceneObject* inactive = PartyUiParts::Panel(join->transform(), "_inactiveObject", {160, 60}, {0, 0})
-                                      ->sceneObject();
+  engine::SceneObject* active = UiParts::Rect(join->transform(), "_activeObject", {160, 60}, {0, 0});
+  engine::SceneObject* inactive =
+      UiParts::Panel(join->transform(), "_inactiveObject", {160, 60}, {0, 0}, PartyUiParts::kControl)->sceneObject();
   button->_activeObject = active;
   button->_inactiveObject = inactive;
-  item->_activeJoinText = PartyUiParts::Label(active->transform(), "_activeJoinText", {160, 60}, {0, 0});
-  item->_inactiveJoinText = PartyUiParts::Label(inactive->transform(), "_inactiveJoinText", {160, 60}, {0, 0});
+  item->_activeJoinText =
+      UiParts::RichLabel(active->transform(), "_activeJoinText", {160, 60}, {0, 0}, PartyUiParts::kLabelFont);
+  item->_inactiveJoinText =
+      UiParts::RichLabel(inactive->transform(), "_inactiveJoinText", {160, 60}, {0, 0}, PartyUiParts::kLabelFont);
   return cell;
 }
 
@@ -56,8 +62,8 @@ void UIPartyBoardItem::Awake() {
   if (ButtonCustom* button = _joinButton.Get()) button->onClick.Add([self] {
     if (UIPartyBoardItem* item = self.Get()) item->OnClickJoinButton();
   });
-  PartyUiParts::SetTextByKey(_activeJoinText, "party_board_config_22");
-  PartyUiParts::SetTextByKey(_inactiveJoinText, "party_board_config_22");
+  UiParts::Write(_activeJoinText, "party_board_config_22");
+  UiParts::Write(_inactiveJoinText, "party_board_config_22");
 }
 
 void UIPartyBoardItem::SetData(const KVNFCopyClass::PartyBoardInfo& info) {

@@ -5,16 +5,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/party/ui/PartyUiParts.h"
+#include "ui/framework/UiParts.h"
 
 engine::SceneObject* UIPartyContentsTabItem::Build(engine::Transform* parent) {
-  engine::SceneObject* cell = PartyUiParts::Rect(parent, "UIPartyContentsTabItem", {200, 60}, {0, 0});
+  engine::SceneObject* cell = UiParts::Rect(parent, "UIPartyContentsTabItem", {200, 60}, {0, 0});
   auto* item = cell->AddComponent<UIPartyContentsTabItem>();
   engine::Transform* t = cell->transform();
-  item->_button = PartyUiParts::Button(t, "_button", {200, 60}, {0, 0});
-  item->_activeObject = PartyUiParts::Panel(t, "_activeObject", {200, 60}, {0, 0})->sceneObject();
-  item->_activeText = PartyUiParts::Label(item->_activeObject->transform(), "_activeText", {200, 60}, {0, 0});
-  item->_inactiveObject = PartyUiParts::Rect(t, "_inactiveObject", {200, 60}, {0, 0});
-  item->_inactiveText = PartyUiParts::Label(item->_inactiveObject->transform(), "_inactiveText", {200, 60}, {0, 0});
+  item->_button = UiParts::Button(t, "_button", {200, 60}, {0, 0}, PartyUiParts::kControl);
+  item->_activeObject = UiParts::Panel(t, "_activeObject", {200, 60}, {0, 0}, PartyUiParts::kControl)->sceneObject();
+  item->_activeText =
+      UiParts::RichLabel(item->_activeObject->transform(), "_activeText", {200, 60}, {0, 0}, PartyUiParts::kLabelFont);
+  item->_inactiveObject = UiParts::Rect(t, "_inactiveObject", {200, 60}, {0, 0});
+  item->_inactiveText = UiParts::RichLabel(item->_inactiveObject->transform(), "_inactiveText", {200, 60}, {0, 0},
+                                           PartyUiParts::kLabelFont);
   return cell;
 }
 

@@ -10,6 +10,7 @@
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -26,14 +27,15 @@ PartyContentsSelector::PartyContentsSelector(Parts parts, std::int32_t* mainInde
 
 PartyContentsSelector::Parts PartyContentsSelector::Build(engine::Transform* t, float top) {
   Parts parts;
-  parts.contentsLabel = PartyUiParts::Label(t, "_contentsLabel", {200, 44}, {-220, top});
+  parts.contentsLabel = UiParts::RichLabel(t, "_contentsLabel", {200, 44}, {-220, top}, PartyUiParts::kLabelFont);
   parts.contents = PartyUiParts::Dropdown(t, "_contentsDropdown", {300, 44}, {100, top});
-  parts.targetLabel = PartyUiParts::Label(t, "_targetLabel", {200, 44}, {-220, top - 70});
+  parts.targetLabel = UiParts::RichLabel(t, "_targetLabel", {200, 44}, {-220, top - 70}, PartyUiParts::kLabelFont);
   parts.dungeon = PartyUiParts::Dropdown(t, "_dungeonDropdown", {300, 44}, {100, top - 70});
   engine::RichTextLabel* floor = nullptr;
-  parts.floorButton = PartyUiParts::LabelledButton(t, "_floorButton", {300, 44}, {100, top - 70}, &floor);
+  parts.floorButton = UiParts::CaptionButton(t, "_floorButton", {300, 44}, {100, top - 70}, PartyUiParts::kControl,
+                                             "_floorButtonText", PartyUiParts::kLabelFont, &floor);
   parts.floorText = floor;
-  parts.goalLabel = PartyUiParts::Label(t, "_goalLabel", {200, 44}, {-220, top - 140});
+  parts.goalLabel = UiParts::RichLabel(t, "_goalLabel", {200, 44}, {-220, top - 140}, PartyUiParts::kLabelFont);
   parts.goal = PartyUiParts::Dropdown(t, "_goalDropdown", {300, 44}, {100, top - 140});
   return parts;
 }
@@ -51,8 +53,8 @@ std::unique_ptr<PartyContentsSelector> PartyContentsSelector::Make(Parts parts, 
 }
 
 void PartyContentsSelector::Init() {
-  PartyUiParts::SetTextByKey(_parts.contentsLabel, "party_board_config_02");
-  PartyUiParts::SetTextByKey(_parts.goalLabel, "party_board_config_09");
+  UiParts::Write(_parts.contentsLabel, "party_board_config_02");
+  UiParts::Write(_parts.goalLabel, "party_board_config_09");
   _contentsNames = GamePartyBoardData::Type1Texts();
   if (engine::Dropdown* contents = _parts.contents.Get()) {
     contents->ClearOptions();

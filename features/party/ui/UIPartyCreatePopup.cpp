@@ -2,7 +2,6 @@
 
 #include <optional>
 
-
 #include "engine/core/SceneObject.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Button.h"
@@ -20,6 +19,7 @@
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 
 void UIPartyCreatePopup::BuildTemplate(engine::SceneObject& root) {
   // Awake finds its parts: the panel wakes once they are in place.
@@ -29,8 +29,8 @@ void UIPartyCreatePopup::BuildTemplate(engine::SceneObject& root) {
   PartyUiParts::Backdrop(root);
   auto* popup = root.AddComponent<UIPartyCreatePopup>();
   engine::Transform* t = root.transform();
-  popup->_titleText = PartyUiParts::Label(t, "_titleText", {600, 44}, {0, 260}, 30);
-  popup->_closeButton = PartyUiParts::Button(t, "_closeButton", {44, 44}, {320, 260});
+  popup->_titleText = UiParts::RichLabel(t, "_titleText", {600, 44}, {0, 260}, 30);
+  popup->_closeButton = UiParts::Button(t, "_closeButton", {44, 44}, {320, 260}, PartyUiParts::kControl);
   const PartyContentsSelector::Parts parts = PartyContentsSelector::Build(t, 180);
   popup->_contentsLabel = parts.contentsLabel;
   popup->_contentsDropdown = parts.contents;
@@ -40,17 +40,21 @@ void UIPartyCreatePopup::BuildTemplate(engine::SceneObject& root) {
   popup->_floorText = parts.floorText;
   popup->_goalLabel = parts.goalLabel;
   popup->_goalDropdown = parts.goal;
-  popup->_levelLabel = PartyUiParts::Label(t, "_levelLabel", {200, 44}, {-220, -30});
+  popup->_levelLabel = UiParts::RichLabel(t, "_levelLabel", {200, 44}, {-220, -30}, PartyUiParts::kLabelFont);
   engine::RichTextLabel* level = nullptr;
-  popup->_levelButton = PartyUiParts::LabelledButton(t, "_levelButton", {300, 44}, {100, -30}, &level);
+  popup->_levelButton = UiParts::CaptionButton(t, "_levelButton", {300, 44}, {100, -30}, PartyUiParts::kControl,
+                                               "_levelButtonText", PartyUiParts::kLabelFont, &level);
   popup->_levelText = level;
-  engine::SceneObject* input = PartyUiParts::Panel(t, "_messageInput", {620, 90}, {0, -120})->sceneObject();
+  engine::SceneObject* input =
+      UiParts::Panel(t, "_messageInput", {620, 90}, {0, -120}, PartyUiParts::kControl)->sceneObject();
   popup->_messageInput = input->AddComponent<engine::InputField>();
-  popup->_messagePlaceholder = PartyUiParts::Label(input->transform(), "_messagePlaceholder", {600, 90}, {0, 0}, 20);
+  popup->_messagePlaceholder = UiParts::RichLabel(input->transform(), "_messagePlaceholder", {600, 90}, {0, 0}, 20);
   engine::RichTextLabel* cancel = nullptr;
   engine::RichTextLabel* create = nullptr;
-  popup->_cancelButton = PartyUiParts::LabelledButton(t, "_cancelButton", {220, 60}, {-130, -240}, &cancel);
-  popup->_createButton = PartyUiParts::LabelledButton(t, "_createButton", {220, 60}, {130, -240}, &create);
+  popup->_cancelButton = UiParts::CaptionButton(t, "_cancelButton", {220, 60}, {-130, -240}, PartyUiParts::kControl,
+                                                "_cancelButtonText", PartyUiParts::kLabelFont, &cancel);
+  popup->_createButton = UiParts::CaptionButton(t, "_createButton", {220, 60}, {130, -240}, PartyUiParts::kControl,
+                                                "_createButtonText", PartyUiParts::kLabelFont, &create);
   popup->_cancelText = cancel;
   popup->_createText = create;
   root.SetActive(wasActive);
@@ -71,11 +75,11 @@ void UIPartyCreatePopup::Awake() {
   _isInit = true;
   MirelNetwork::AssignMethod(this);
   if (_messageInput) _messageInput->SetCharacterLimit(kMessageLimit);
-  PartyUiParts::SetTextByKey(_titleText, "party_board_config_00");
-  PartyUiParts::SetTextByKey(_levelLabel, "party_board_config_08");
-  PartyUiParts::SetTextByKey(_messagePlaceholder, "party_board_msg_04");
-  PartyUiParts::SetTextByKey(_createText, "party_board_config_16");
-  PartyUiParts::SetTextByKey(_cancelText, "guild_config_1");
+  UiParts::Write(_titleText, "party_board_config_00");
+  UiParts::Write(_levelLabel, "party_board_config_08");
+  UiParts::Write(_messagePlaceholder, "party_board_msg_04");
+  UiParts::Write(_createText, "party_board_config_16");
+  UiParts::Write(_cancelText, "guild_config_1");
   _selector = PartyContentsSelector::Make(
       {_contentsDropdown, _dungeonDropdown, _goalDropdown, _floorButton, _floorText, _targetLabel, _contentsLabel,
        _goalLabel},

@@ -21,6 +21,7 @@
 #include "services/AssetsFace.h"
 #include "services/ChatFace.h"
 #include "services/PlatformFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UICountryLangueageIcon.h"
 
 namespace {
@@ -44,21 +45,22 @@ std::string ShownNickname(const std::string& name) {
 }  // namespace
 
 engine::SceneObject* UIPartyInvitationItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = PartyUiParts::Rect(parent, "UIPartyInvitationItem", {600, 90}, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIPartyInvitationItem", {600, 90}, {0, 0});
   auto* item = root->AddComponent<UIPartyInvitationItem>();
   engine::Transform* t = root->transform();
-  item->_emptyObject = PartyUiParts::Rect(t, "_emptyObject", {600, 90}, {0, 0});
-  engine::SceneObject* active = PartyUiParts::Rect(t, "_activeObject", {600, 90}, {0, 0});
+  item->_emptyObject = UiParts::Rect(t, "_emptyObject", {600, 90}, {0, 0});
+  engine::SceneObject* active = UiParts::Rect(t, "_activeObject", {600, 90}, {0, 0});
   item->_activeObject = active;
   engine::Transform* a = active->transform();
-  item->_weaponIcon = PartyUiParts::Panel(a, "_weaponIcon", {50, 50}, {-260, 0});
-  item->_languageIcon = UICountryLangueageIcon::On(*PartyUiParts::Rect(a, "_languageIcon", {40, 30}, {-210, 0}));
-  item->_levelText = PartyUiParts::Label(a, "_levelText", {90, 30}, {-140, 15});
-  item->_dimensionText = PartyUiParts::Label(a, "_dimensionText", {90, 30}, {-140, -15});
-  item->_nicknameText = PartyUiParts::Label(a, "_nicknameText", {200, 60}, {10, 0});
-  item->_detailButton = PartyUiParts::Button(a, "_detailButton", {60, 60}, {150, 0});
+  item->_weaponIcon = UiParts::Panel(a, "_weaponIcon", {50, 50}, {-260, 0}, PartyUiParts::kControl);
+  item->_languageIcon = UICountryLangueageIcon::On(*UiParts::Rect(a, "_languageIcon", {40, 30}, {-210, 0}));
+  item->_levelText = UiParts::RichLabel(a, "_levelText", {90, 30}, {-140, 15}, PartyUiParts::kLabelFont);
+  item->_dimensionText = UiParts::RichLabel(a, "_dimensionText", {90, 30}, {-140, -15}, PartyUiParts::kLabelFont);
+  item->_nicknameText = UiParts::RichLabel(a, "_nicknameText", {200, 60}, {10, 0}, PartyUiParts::kLabelFont);
+  item->_detailButton = UiParts::Button(a, "_detailButton", {60, 60}, {150, 0}, PartyUiParts::kControl);
   engine::RichTextLabel* label = nullptr;
-  engine::Button* request = PartyUiParts::LabelledButton(a, "_requestButton", {110, 60}, {240, 0}, &label);
+  engine::Button* request = UiParts::CaptionButton(a, "_requestButton", {110, 60}, {240, 0}, PartyUiParts::kControl,
+                                                   "_requestButtonText", PartyUiParts::kLabelFont, &label);
   item->_requestText = label;
   item->_requestButton = UIPartyRequestBtn::Build(*request->sceneObject());
   if (item->_requestButton) item->_requestButton->SetPartyReqBtn(request);
@@ -78,7 +80,7 @@ void UIPartyInvitationItem::Awake() {
       if (UIPartyInvitationItem* item = self.Get()) item->OnClickInvitationButton();
     });
   }
-  PartyUiParts::SetTextByKey(_requestText, "guild_config_12");
+  UiParts::Write(_requestText, "guild_config_12");
 }
 
 std::string UIPartyInvitationItem::WeaponTypeOf(const MirelActor& actor) {

@@ -22,6 +22,7 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
@@ -43,20 +44,21 @@ void UIPartyInvitationPanel::BuildTemplate(engine::SceneObject& root) {
   PartyUiParts::Backdrop(root);
   auto* panel = root.AddComponent<UIPartyInvitationPanel>();
   engine::Transform* t = root.transform();
-  panel->_titleText = PartyUiParts::Label(t, "_titleText", {500, 50}, {0, 270});
-  panel->_closeButton = PartyUiParts::Button(t, "_closeButton", {50, 50}, {300, 270});
-  engine::SceneObject* input = PartyUiParts::Panel(t, "_nicknameInput", {440, 60}, {-80, 200})->sceneObject();
+  panel->_titleText = UiParts::RichLabel(t, "_titleText", {500, 50}, {0, 270}, PartyUiParts::kLabelFont);
+  panel->_closeButton = UiParts::Button(t, "_closeButton", {50, 50}, {300, 270}, PartyUiParts::kControl);
+  engine::SceneObject* input =
+      UiParts::Panel(t, "_nicknameInput", {440, 60}, {-80, 200}, PartyUiParts::kControl)->sceneObject();
   panel->_nicknameInput = input->AddComponent<engine::InputField>();
-  panel->_placeholderText = PartyUiParts::Label(input->transform(), "_placeholderText", {420, 60}, {0, 0}, 20);
+  panel->_placeholderText = UiParts::RichLabel(input->transform(), "_placeholderText", {420, 60}, {0, 0}, 20);
   panel->_nicknameInput->SetPlaceholder(panel->_placeholderText.Get());
-  panel->_searchButton = PartyUiParts::Button(t, "_searchButton", {160, 60}, {230, 200});
-  engine::SceneObject* empty = PartyUiParts::Rect(t, "_emptyObject", {600, 440}, {0, -60});
+  panel->_searchButton = UiParts::Button(t, "_searchButton", {160, 60}, {230, 200}, PartyUiParts::kControl);
+  engine::SceneObject* empty = UiParts::Rect(t, "_emptyObject", {600, 440}, {0, -60});
   panel->_emptyObject = empty;
-  panel->_emptyText = PartyUiParts::Label(empty->transform(), "_emptyText", {600, 60}, {0, 0});
-  engine::SceneObject* users = PartyUiParts::Rect(t, "_userListObject", {600, 440}, {0, -60});
+  panel->_emptyText = UiParts::RichLabel(empty->transform(), "_emptyText", {600, 60}, {0, 0}, PartyUiParts::kLabelFont);
+  engine::SceneObject* users = UiParts::Rect(t, "_userListObject", {600, 440}, {0, -60});
   panel->_userListObject = users;
   engine::Transform* content = nullptr;
-  panel->_scrollRect = PartyUiParts::ScrollArea(users->transform(), "_scrollRect", {600, 440}, &content);
+  panel->_scrollRect = UiParts::ClampedScrollArea(users->transform(), "_scrollRect", {600, 440}, {0, 0}, &content);
   panel->_itemTemplate = UIPartyInvitationItem::Build(content)->GetComponent<UIPartyInvitationItem>();
   root.SetActive(wasActive);
 }
@@ -84,9 +86,9 @@ void UIPartyInvitationPanel::InitControl() {
   if (_searchButton) _searchButton->onClick.Add([self] {
     if (UIPartyInvitationPanel* panel = self.Get()) panel->OnClickSearchButton();
   });
-  PartyUiParts::SetTextByKey(_titleText, "party_board_config_23");
-  PartyUiParts::SetTextByKey(_placeholderText, "party_system_config_07");
-  PartyUiParts::SetTextByKey(_emptyText, "systemMsg_chasearch_no");
+  UiParts::Write(_titleText, "party_board_config_23");
+  UiParts::Write(_placeholderText, "party_system_config_07");
+  UiParts::Write(_emptyText, "systemMsg_chasearch_no");
 }
 
 void UIPartyInvitationPanel::OnEnable() {

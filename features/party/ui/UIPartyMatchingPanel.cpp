@@ -19,6 +19,7 @@
 #include "services/HudFace.h"
 #include "services/PvpFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelTimerEvent.h"
 
@@ -44,14 +45,16 @@ void UIPartyMatchingPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({360, 120});
   auto* panel = root.AddComponent<UIPartyMatchingPanel>();
   engine::Transform* t = root.transform();
-  engine::SceneObject* open = PartyUiParts::Backdrop(*PartyUiParts::Rect(t, "_openPanel", {360, 120}, {0, 0}))
-                                  ->sceneObject();
+  engine::SceneObject* open =
+      PartyUiParts::Backdrop(*UiParts::Rect(t, "_openPanel", {360, 120}, {0, 0}))->sceneObject();
   panel->_openPanel = open;
-  panel->_titleText = PartyUiParts::Label(open->transform(), "_titleText", {300, 36}, {0, 30});
-  panel->_timeTexts.emplace_back(PartyUiParts::Label(open->transform(), "_timeText", {200, 36}, {-50, -20}));
-  panel->_foldButton = PartyUiParts::Button(open->transform(), "_foldButton", {40, 40}, {160, 40});
-  panel->_cancelButton = PartyUiParts::Button(open->transform(), "_cancelButton", {100, 40}, {110, -20});
-  panel->_foldedButton = PartyUiParts::Button(t, "_foldedButton", {60, 60}, {150, 0});
+  panel->_titleText = UiParts::RichLabel(open->transform(), "_titleText", {300, 36}, {0, 30}, PartyUiParts::kLabelFont);
+  panel->_timeTexts.emplace_back(
+      UiParts::RichLabel(open->transform(), "_timeText", {200, 36}, {-50, -20}, PartyUiParts::kLabelFont));
+  panel->_foldButton = UiParts::Button(open->transform(), "_foldButton", {40, 40}, {160, 40}, PartyUiParts::kControl);
+  panel->_cancelButton =
+      UiParts::Button(open->transform(), "_cancelButton", {100, 40}, {110, -20}, PartyUiParts::kControl);
+  panel->_foldedButton = UiParts::Button(t, "_foldedButton", {60, 60}, {150, 0}, PartyUiParts::kControl);
   root.SetActive(wasActive);
 }
 

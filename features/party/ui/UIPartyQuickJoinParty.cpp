@@ -14,6 +14,7 @@
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
@@ -32,9 +33,9 @@ void UIPartyQuickJoinParty::BuildTemplate(engine::SceneObject& root) {
   PartyUiParts::Backdrop(root);
   auto* popup = root.AddComponent<UIPartyQuickJoinParty>();
   engine::Transform* t = root.transform();
-  popup->_titleText = PartyUiParts::Label(t, "_titleText", {600, 44}, {0, 220}, 30);
-  popup->_closeButton = PartyUiParts::Button(t, "_closeButton", {44, 44}, {320, 220});
-  popup->_talkText = PartyUiParts::Label(t, "_talkText", {620, 40}, {0, 165}, 20);
+  popup->_titleText = UiParts::RichLabel(t, "_titleText", {600, 44}, {0, 220}, 30);
+  popup->_closeButton = UiParts::Button(t, "_closeButton", {44, 44}, {320, 220}, PartyUiParts::kControl);
+  popup->_talkText = UiParts::RichLabel(t, "_talkText", {620, 40}, {0, 165}, 20);
   const PartyContentsSelector::Parts parts = PartyContentsSelector::Build(t, 100);
   popup->_contentsLabel = parts.contentsLabel;
   popup->_contentsDropdown = parts.contents;
@@ -46,8 +47,10 @@ void UIPartyQuickJoinParty::BuildTemplate(engine::SceneObject& root) {
   popup->_goalDropdown = parts.goal;
   engine::RichTextLabel* cancel = nullptr;
   engine::RichTextLabel* join = nullptr;
-  popup->_cancelButton = PartyUiParts::LabelledButton(t, "_cancelButton", {220, 60}, {-130, -190}, &cancel);
-  popup->_joinButton = PartyUiParts::LabelledButton(t, "_joinButton", {220, 60}, {130, -190}, &join);
+  popup->_cancelButton = UiParts::CaptionButton(t, "_cancelButton", {220, 60}, {-130, -190}, PartyUiParts::kControl,
+                                                "_cancelButtonText", PartyUiParts::kLabelFont, &cancel);
+  popup->_joinButton = UiParts::CaptionButton(t, "_joinButton", {220, 60}, {130, -190}, PartyUiParts::kControl,
+                                              "_joinButtonText", PartyUiParts::kLabelFont, &join);
   popup->_cancelText = cancel;
   popup->_joinText = join;
   root.SetActive(wasActive);
@@ -64,10 +67,10 @@ void UIPartyQuickJoinParty::Awake() {
   if (_isInit) return;
   _isInit = true;
   MirelNetwork::AssignMethod(this);
-  PartyUiParts::SetTextByKey(_titleText, "party_board_config_24");
-  PartyUiParts::SetTextByKey(_joinText, "party_board_config_25");
-  PartyUiParts::SetTextByKey(_cancelText, "guild_config_1");
-  PartyUiParts::SetTextByKey(_talkText, "party_board_config_30");
+  UiParts::Write(_titleText, "party_board_config_24");
+  UiParts::Write(_joinText, "party_board_config_25");
+  UiParts::Write(_cancelText, "guild_config_1");
+  UiParts::Write(_talkText, "party_board_config_30");
   _selector = PartyContentsSelector::Make(
       {_contentsDropdown, _dungeonDropdown, _goalDropdown, _floorButton, _floorText, _targetLabel, _contentsLabel,
        _goalLabel},

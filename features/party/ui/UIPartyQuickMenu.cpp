@@ -18,6 +18,7 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/WidgetsFace.h"
+#include "ui/framework/UiParts.h"
 
 void UIPartyQuickMenu::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
@@ -26,15 +27,19 @@ void UIPartyQuickMenu::BuildTemplate(engine::SceneObject& root) {
   PartyUiParts::Backdrop(root);
   auto* menu = root.AddComponent<UIPartyQuickMenu>();
   engine::Transform* t = root.transform();
-  menu->_closeButton = PartyUiParts::Button(t, "_closeButton", {40, 40}, {130, 145});
+  menu->_closeButton = UiParts::Button(t, "_closeButton", {40, 40}, {130, 145}, PartyUiParts::kControl);
   engine::RichTextLabel* label = nullptr;
-  menu->_createButton = PartyUiParts::LabelledButton(t, "_createButton", {260, 60}, {0, 95}, &label);
+  menu->_createButton = UiParts::CaptionButton(t, "_createButton", {260, 60}, {0, 95}, PartyUiParts::kControl,
+                                               "_createButtonText", PartyUiParts::kLabelFont, &label);
   menu->_createText = label;
-  menu->_searchButton = PartyUiParts::LabelledButton(t, "_searchButton", {260, 60}, {0, 25}, &label);
+  menu->_searchButton = UiParts::CaptionButton(t, "_searchButton", {260, 60}, {0, 25}, PartyUiParts::kControl,
+                                               "_searchButtonText", PartyUiParts::kLabelFont, &label);
   menu->_searchText = label;
-  menu->_areaButton = PartyUiParts::LabelledButton(t, "_areaButton", {260, 60}, {0, -45}, &label);
+  menu->_areaButton = UiParts::CaptionButton(t, "_areaButton", {260, 60}, {0, -45}, PartyUiParts::kControl,
+                                             "_areaButtonText", PartyUiParts::kLabelFont, &label);
   menu->_areaText = label;
-  menu->_quickJoinButton = PartyUiParts::LabelledButton(t, "_quickJoinButton", {260, 60}, {0, -115}, &label);
+  menu->_quickJoinButton = UiParts::CaptionButton(t, "_quickJoinButton", {260, 60}, {0, -115}, PartyUiParts::kControl,
+                                                  "_quickJoinButtonText", PartyUiParts::kLabelFont, &label);
   menu->_quickJoinText = label;
   root.SetActive(wasActive);
 }
@@ -42,10 +47,10 @@ void UIPartyQuickMenu::BuildTemplate(engine::SceneObject& root) {
 void UIPartyQuickMenu::Awake() {
   if (_isInit) return;
   _isInit = true;
-  PartyUiParts::SetTextByKey(_createText, "party_board_config_00");
-  PartyUiParts::SetTextByKey(_searchText, "party_board_config_17");
-  PartyUiParts::SetTextByKey(_areaText, "party_board_config_23");
-  PartyUiParts::SetTextByKey(_quickJoinText, "party_board_config_24");
+  UiParts::Write(_createText, "party_board_config_00");
+  UiParts::Write(_searchText, "party_board_config_17");
+  UiParts::Write(_areaText, "party_board_config_23");
+  UiParts::Write(_quickJoinText, "party_board_config_24");
   engine::Ref<UIPartyQuickMenu> self(this);
   if (_searchButton) _searchButton->onClick.Add([self] {
     PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab");

@@ -7,6 +7,7 @@
 #include "features/party/ui/PartyRequestCountdown.h"
 #include "features/party/ui/PartyUiParts.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -16,12 +17,15 @@ UIPartyRequestBtn* UIPartyRequestBtn::Build(engine::SceneObject& root) {
   auto* button = root.AddComponent<UIPartyRequestBtn>();
   engine::Transform* t = root.transform();
   engine::RichTextLabel* join = nullptr;
-  button->partyReqBtn = PartyUiParts::LabelledButton(t, "partyReqBtn", {160, 50}, {0, 0}, &join);
+  button->partyReqBtn = UiParts::CaptionButton(t, "partyReqBtn", {160, 50}, {0, 0}, PartyUiParts::kControl,
+                                               "partyReqBtnText", PartyUiParts::kLabelFont, &join);
   button->acJoinText = join;
-  button->acDescText = PartyUiParts::Label(t, "acDescText", {160, 30}, {0, 35}, 18);
-  button->acTimeBar = PartyUiParts::Rect(t, "acTimeBar", {160, 12}, {0, -32});
-  button->acTimeLimitImage = PartyUiParts::Panel(button->acTimeBar->transform(), "acTimeLimitImage", {160, 12}, {0, 0});
-  button->acTimeLimitText = PartyUiParts::Label(button->acTimeBar->transform(), "acTimeLimitText", {60, 20}, {100, 0}, 16);
+  button->acDescText = UiParts::RichLabel(t, "acDescText", {160, 30}, {0, 35}, 18);
+  button->acTimeBar = UiParts::Rect(t, "acTimeBar", {160, 12}, {0, -32});
+  button->acTimeLimitImage =
+      UiParts::Panel(button->acTimeBar->transform(), "acTimeLimitImage", {160, 12}, {0, 0}, PartyUiParts::kControl);
+  button->acTimeLimitText =
+      UiParts::RichLabel(button->acTimeBar->transform(), "acTimeLimitText", {60, 20}, {100, 0}, 16);
   button->acTimeBar->SetActive(false);
   return button;
 }

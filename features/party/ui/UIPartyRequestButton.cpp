@@ -9,6 +9,7 @@
 #include "features/party/ui/PartyRequestCountdown.h"
 #include "features/party/ui/PartyUiParts.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -17,17 +18,18 @@ UIPartyRequestButton::UIPartyRequestButton() : TimerHash(MirelUtil::GetGuidHashS
 UIPartyRequestButton* UIPartyRequestButton::Build(engine::SceneObject& root) {
   auto* button = root.AddComponent<UIPartyRequestButton>();
   engine::Transform* t = root.transform();
-  button->_button = PartyUiParts::Button(t, "_button", {160, 50}, {0, 0});
-  button->_stateIconObject = PartyUiParts::Rect(t, "_stateIconObject", {40, 40}, {-60, 0});
+  button->_button = UiParts::Button(t, "_button", {160, 50}, {0, 0}, PartyUiParts::kControl);
+  button->_stateIconObject = UiParts::Rect(t, "_stateIconObject", {40, 40}, {-60, 0});
   for (int i = 0; i < 4; ++i) {
     const std::string name = "_stateIcon" + std::to_string(i);
     button->_stateIcons.emplace_back(
-        PartyUiParts::Panel(button->_stateIconObject->transform(), name.c_str(), {40, 40}, {0, 0}));
+        UiParts::Panel(button->_stateIconObject->transform(), name.c_str(), {40, 40}, {0, 0}, PartyUiParts::kControl));
   }
-  button->_descText = PartyUiParts::Label(t, "_descText", {120, 40}, {20, 0}, 18);
-  button->_timerBar = PartyUiParts::Rect(t, "_timerBar", {160, 12}, {0, -32});
-  button->_timerGauge = PartyUiParts::Panel(button->_timerBar->transform(), "_timerGauge", {160, 12}, {0, 0});
-  button->_timerText = PartyUiParts::Label(button->_timerBar->transform(), "_timerText", {60, 20}, {100, 0}, 16);
+  button->_descText = UiParts::RichLabel(t, "_descText", {120, 40}, {20, 0}, 18);
+  button->_timerBar = UiParts::Rect(t, "_timerBar", {160, 12}, {0, -32});
+  button->_timerGauge =
+      UiParts::Panel(button->_timerBar->transform(), "_timerGauge", {160, 12}, {0, 0}, PartyUiParts::kControl);
+  button->_timerText = UiParts::RichLabel(button->_timerBar->transform(), "_timerText", {60, 20}, {100, 0}, 16);
   button->_timerBar->SetActive(false);
   return button;
 }

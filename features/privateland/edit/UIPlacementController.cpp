@@ -30,20 +30,21 @@
 #include "ui/framework/ElementFollow3dObject.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::PrivateLand::Editing {
 
 namespace {
 
-using P = UI::PrivateLand::PrivateLandUiParts;
 using Data::PrivateLand::Main;
 using ::PrivateLand::ObjectView;
 using ::PrivateLand::View;
+using UI::PrivateLand::PrivateLandUiParts;
 
 constexpr const char* kUIPlacementControllerClick = "event:/se2d/housing/click";
 
 void Show(engine::Component* component, bool shown) {
-  if (component) P::Visible(component->sceneObject(), shown);
+  if (component) UiParts::Show(component->sceneObject(), shown);
 }
 
 void Interactable(engine::Button* button, bool interactable) {
@@ -61,34 +62,36 @@ engine::RectTransform* CanvasOf(engine::Transform* transform) {
 }  // namespace
 
 void UIPlacementController::Build(engine::Transform* parent, UIPlacementController*& controller) {
-  engine::SceneObject* root = P::Node(parent, "_uiViewPlacementController", {1280, 720}, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "_uiViewPlacementController", {1280, 720}, {0, 0});
   controller = root->AddComponent<UIPlacementController>();
-  engine::SceneObject* order = P::Node(root->transform(), "_placementOrderRoot", {420, 300}, {0, 40});
+  engine::SceneObject* order = UiParts::Rect(root->transform(), "_placementOrderRoot", {420, 300}, {0, 40});
   controller->_placementOrderRoot = order;
   controller->_elementFollow3dObject = order->AddComponent<Core::UI::View::Element::ElementFollow3dObject>();
   engine::Transform* t = order->transform();
-  controller->_buttonLeft = P::Press(t, "_buttonLeft", {60, 60}, {-170, 0});
-  controller->_buttonRight = P::Press(t, "_buttonRight", {60, 60}, {170, 0});
-  controller->_buttonForward = P::Press(t, "_buttonForward", {60, 60}, {0, 120});
-  controller->_buttonBack = P::Press(t, "_buttonBack", {60, 60}, {0, -120});
-  controller->_buttonUp = P::Press(t, "_buttonUp", {60, 60}, {-170, 120});
-  controller->_buttonDown = P::Press(t, "_buttonDown", {60, 60}, {-170, -120});
-  controller->_buttonRotation = P::Press(t, "_buttonRotation", {60, 60}, {170, 120});
+  controller->_buttonLeft = PrivateLandUiParts::Press(t, "_buttonLeft", {60, 60}, {-170, 0});
+  controller->_buttonRight = PrivateLandUiParts::Press(t, "_buttonRight", {60, 60}, {170, 0});
+  controller->_buttonForward = PrivateLandUiParts::Press(t, "_buttonForward", {60, 60}, {0, 120});
+  controller->_buttonBack = PrivateLandUiParts::Press(t, "_buttonBack", {60, 60}, {0, -120});
+  controller->_buttonUp = PrivateLandUiParts::Press(t, "_buttonUp", {60, 60}, {-170, 120});
+  controller->_buttonDown = PrivateLandUiParts::Press(t, "_buttonDown", {60, 60}, {-170, -120});
+  controller->_buttonRotation = PrivateLandUiParts::Press(t, "_buttonRotation", {60, 60}, {170, 120});
   engine::RichTextLabel* caption = nullptr;
-  controller->_buttonApply = P::Press(t, "_buttonApply", {110, 50}, {100, -190}, &caption);
+  controller->_buttonApply = PrivateLandUiParts::Press(t, "_buttonApply", {110, 50}, {100, -190}, &caption);
   controller->_labelApply = caption;
-  controller->_buttonCancel = P::Press(t, "_buttonCancel", {110, 50}, {-20, -190}, &caption);
+  controller->_buttonCancel = PrivateLandUiParts::Press(t, "_buttonCancel", {110, 50}, {-20, -190}, &caption);
   controller->_labelCancel = caption;
-  controller->_buttonInEdit = P::Press(t, "_buttonInEdit", {110, 50}, {-140, -190}, &caption);
+  controller->_buttonInEdit = PrivateLandUiParts::Press(t, "_buttonInEdit", {110, 50}, {-140, -190}, &caption);
   controller->_labelInEdit = caption;
-  controller->_buttonGameMachine = P::Press(t, "_buttonGameMachine", {60, 60}, {170, -120});
-  controller->_elementToggleGameLockUnlock = P::Switch(t, "_elementToggleGameLockUnlock", {60, 40}, {100, -120});
-  controller->_progress = P::Node(t, "_progress", {60, 20}, {100, -90});
-  controller->_labelCoin = P::Text(t, "_labelCoin", {160, 30}, {100, 170});
-  controller->_elementToggleControllerMode = P::Switch(t, "_elementToggleControllerMode", {120, 50}, {0, 190});
-  controller->_labelMode = P::Text(t, "_labelMode", {160, 30}, {0, 230});
-  controller->_imageModeRing = P::Fill(t, "_imageModeRing", {40, 40}, {0, 0});
-  controller->_labelDescription = P::Text(root->transform(), "_labelDescription", {600, 30}, {0, 300});
+  controller->_buttonGameMachine = PrivateLandUiParts::Press(t, "_buttonGameMachine", {60, 60}, {170, -120});
+  controller->_elementToggleGameLockUnlock =
+      PrivateLandUiParts::Switch(t, "_elementToggleGameLockUnlock", {60, 40}, {100, -120});
+  controller->_progress = UiParts::Rect(t, "_progress", {60, 20}, {100, -90});
+  controller->_labelCoin = PrivateLandUiParts::Text(t, "_labelCoin", {160, 30}, {100, 170});
+  controller->_elementToggleControllerMode =
+      PrivateLandUiParts::Switch(t, "_elementToggleControllerMode", {120, 50}, {0, 190});
+  controller->_labelMode = PrivateLandUiParts::Text(t, "_labelMode", {160, 30}, {0, 230});
+  controller->_imageModeRing = PrivateLandUiParts::Fill(t, "_imageModeRing", {40, 40}, {0, 0});
+  controller->_labelDescription = PrivateLandUiParts::Text(root->transform(), "_labelDescription", {600, 30}, {0, 300});
 }
 
 bool UIPlacementController::IsMove() const {
@@ -96,9 +99,9 @@ bool UIPlacementController::IsMove() const {
 }
 
 void UIPlacementController::Awake() {
-  P::PutKey(_labelCancel.Get(), "housing_config_57");
-  P::PutKey(_labelInEdit.Get(), "housing_config_59");
-  P::PutKey(_labelApply.Get(), "housing_config_54");
+  UiParts::Write(_labelCancel.Get(), "housing_config_57");
+  UiParts::Write(_labelInEdit.Get(), "housing_config_59");
+  UiParts::Write(_labelApply.Get(), "housing_config_54");
   Bind();
   if (_elementToggleControllerMode) _elementToggleControllerMode->SetToggle(true, false);
   RefreshButtonModeChange();
@@ -108,7 +111,7 @@ void UIPlacementController::Bind() {
   engine::Ref<UIPlacementController> self(this);
   const auto bind = [self](engine::Ref<engine::Button>& button, const char* sound,
                            void (UIPlacementController::*action)()) {
-    P::OnClick(button.Get(), sound, [self, action] {
+    PrivateLandUiParts::OnClick(button.Get(), sound, [self, action] {
       if (UIPlacementController* controller = self.Get()) (controller->*action)();
     });
   };
@@ -119,7 +122,7 @@ void UIPlacementController::Bind() {
     });
   }
   bind(_buttonApply, kUIPlacementControllerClick, &UIPlacementController::OnClickApply);
-  P::OnClick(_buttonCancel.Get(), "event:/se2d/housing/ui_cancel", [] { Main::SelectDissolve(); });
+  PrivateLandUiParts::OnClick(_buttonCancel.Get(), "event:/se2d/housing/ui_cancel", [] { Main::SelectDissolve(); });
   bind(_buttonInEdit, kUIPlacementControllerClick, &UIPlacementController::OnClickInEdit);
   bind(_buttonRotation, "event:/se2d/housing/ui_change_direction", &UIPlacementController::OnClickRotation);
   bind(_buttonGameMachine, kUIPlacementControllerClick, &UIPlacementController::OnClickGameMachine);
@@ -141,7 +144,7 @@ void UIPlacementController::Bind() {
 
 void UIPlacementController::BindDirection(engine::Button* button, const engine::Vector3Int& direction) {
   engine::Ref<UIPlacementController> self(this);
-  P::OnClick(button, "event:/se2d/housing/move", [self, direction] {
+  PrivateLandUiParts::OnClick(button, "event:/se2d/housing/move", [self, direction] {
     UIPlacementController* controller = self.Get();
     if (!controller) return;
     if (controller->IsMove()) {
@@ -182,8 +185,8 @@ void UIPlacementController::OnDisable() {
 
 void UIPlacementController::RefreshButtonModeChange() {
   const bool move = IsMove();
-  P::PutKey(_labelMode.Get(), move ? "housing_edit_succession" : "housing_config_55");
-  P::PutKey(_labelDescription.Get(), move ? "housing_edit_state_move" : "housing_edit_state_succession");
+  UiParts::Write(_labelMode.Get(), move ? "housing_edit_succession" : "housing_config_55");
+  UiParts::Write(_labelDescription.Get(), move ? "housing_edit_state_move" : "housing_edit_state_succession");
   if (_imageModeRing) {
     _imageModeRing->SetColor(move ? engine::Color(0.25f, 0.55f, 0.95f, 1.0f) : engine::Color(0.95f, 0.6f, 0.2f, 1.0f));
   }
@@ -201,7 +204,7 @@ bool UIPlacementController::SetSelectObject() {
     _selectObjectData = selected;
     _selectObjectView = selectedView;
   }
-  P::Visible(_placementOrderRoot.Get(), result);
+  UiParts::Show(_placementOrderRoot.Get(), result);
   Show(_elementFollow3dObject.Get(), result);
   Show(_labelDescription.Get(), result);
   Show(_buttonGameMachine.Get(), result && _selectObjectData && _selectObjectData->IsGameMachine());
@@ -236,15 +239,16 @@ void UIPlacementController::RefreshPlacementControl() {
       _elementToggleGameLockUnlock->SetToggle(state == kMachineClosed, false);
       _elementToggleGameLockUnlock->Interactable = state != kMachineInGame;
     }
-    P::Visible(_progress.Get(), state == kMachineInGame);
+    UiParts::Show(_progress.Get(), state == kMachineInGame);
     const std::int64_t coins = _selectObjectData->ViewGameMachineCurrentCoin;
-    P::Put(_labelCoin.Get(), std::to_string(coins) + "/" + std::to_string(_selectObjectData->GameMachineDefaultCoin()));
+    UiParts::SetText(_labelCoin.Get(),
+                     std::to_string(coins) + "/" + std::to_string(_selectObjectData->GameMachineDefaultCoin()));
     if (_labelCoin) {
       _labelCoin->SetColor(coins < _selectObjectData->GameMachineMinCoin() ? engine::Color(1, 0, 0, 1)
                                                                             : engine::Color(0, 1, 0, 1));
     }
   } else {
-    P::Visible(_progress.Get(), false);
+    UiParts::Show(_progress.Get(), false);
   }
   Show(_labelCoin.Get(), machine);
   ApplyButtonState();

@@ -19,40 +19,41 @@
 #include "net/session/model/DEZExtensions.h"
 #include "ui/framework/UIIcon.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::PrivateLand::Editing {
 
 namespace {
 
-using P = UI::PrivateLand::PrivateLandUiParts;
 using Data::PrivateLand::Main;
+using UI::PrivateLand::PrivateLandUiParts;
 
 constexpr const char* kUIPlacementObjectClick = "event:/es2d/ui/UI_common_click";
 
 }  // namespace
 
 UIPlacementObject* UIPlacementObject::Build(engine::Transform* parent) {
-  engine::Image* frame = P::Fill(parent, "_uiviewPlacementObject", {340, 60}, {0, 0});
+  engine::Image* frame = PrivateLandUiParts::Fill(parent, "_uiviewPlacementObject", {340, 60}, {0, 0});
   engine::SceneObject* object = frame->sceneObject();
   object->SetActive(false);
   auto* row = object->AddComponent<UIPlacementObject>();
   engine::Transform* t = object->transform();
-  row->_buttonSelect = P::Press(t, "_buttonSelect", {200, 56}, {-60, 0});
-  row->_imageIcon = P::Fill(t, "_imageIcon", {40, 40}, {-145, 0});
-  row->_labelName = P::Text(t, "_labelName", {140, 24}, {-50, 12});
-  row->_imagePlacementCost = P::Fill(t, "_imagePlacementCost", {20, 20}, {-110, -14});
-  row->_labelCost = P::Text(t, "_labelCost", {60, 24}, {-70, -14});
-  row->_labelStat = P::Text(t, "_labelStat", {120, 24}, {10, -14});
+  row->_buttonSelect = PrivateLandUiParts::Press(t, "_buttonSelect", {200, 56}, {-60, 0});
+  row->_imageIcon = PrivateLandUiParts::Fill(t, "_imageIcon", {40, 40}, {-145, 0});
+  row->_labelName = PrivateLandUiParts::Text(t, "_labelName", {140, 24}, {-50, 12});
+  row->_imagePlacementCost = PrivateLandUiParts::Fill(t, "_imagePlacementCost", {20, 20}, {-110, -14});
+  row->_labelCost = PrivateLandUiParts::Text(t, "_labelCost", {60, 24}, {-70, -14});
+  row->_labelStat = PrivateLandUiParts::Text(t, "_labelStat", {120, 24}, {10, -14});
   row->_gameMachineBlock = UI::PrivateLand::UIViewGameMachineItem::Build(t);
-  row->_buttonGameMachineOption = P::Press(t, "_buttonGameMachineOption", {40, 40}, {100, 0});
-  row->_buttonObjectRecall = P::Press(t, "_buttonObjectRecall", {40, 40}, {150, 0});
+  row->_buttonGameMachineOption = PrivateLandUiParts::Press(t, "_buttonGameMachineOption", {40, 40}, {100, 0});
+  row->_buttonObjectRecall = PrivateLandUiParts::Press(t, "_buttonObjectRecall", {40, 40}, {150, 0});
   object->SetActive(true);
   return row;
 }
 
 void UIPlacementObject::Awake() {
   engine::Ref<UIPlacementObject> self(this);
-  P::OnClick(_buttonGameMachineOption.Get(), kUIPlacementObjectClick, [self] {
+  PrivateLandUiParts::OnClick(_buttonGameMachineOption.Get(), kUIPlacementObjectClick, [self] {
     UIPlacementObject* row = self.Get();
     if (!row || !row->_objectData) return;
     auto node = Shortcut::Popup::UIPopupOpen::Get();
@@ -60,10 +61,11 @@ void UIPlacementObject::Awake() {
     node->AddContens<UI::Common::PopupWindow::ContextPopupMachineSetting>()->Set(row->_objectData);
     node->Execute();
   });
-  P::OnClick(_buttonSelect.Get(), kUIPlacementObjectClick, [self] {
-    if (UIPlacementObject* row = self.Get()) Data::PrivateLand::SourcePrivateLandObjectSelect::Get().Set(row->ObjectId()).Update();
+  PrivateLandUiParts::OnClick(_buttonSelect.Get(), kUIPlacementObjectClick, [self] {
+    if (UIPlacementObject* row = self.Get())
+      Data::PrivateLand::SourcePrivateLandObjectSelect::Get().Set(row->ObjectId()).Update();
   });
-  P::OnClick(_buttonObjectRecall.Get(), "", [self] {
+  PrivateLandUiParts::OnClick(_buttonObjectRecall.Get(), "", [self] {
     UIPlacementObject* row = self.Get();
     if (!row || row->ObjectId() == 0) return;
     const std::vector<std::int32_t> ids{row->ObjectId()};
@@ -82,25 +84,25 @@ UIPlacementObject* UIPlacementObject::Set(std::int32_t objectId) {
 void UIPlacementObject::Refresh() {
   const auto& record = _objectData;
   if (!record) return;
-  P::Put(_labelName.Get(), record->ObjectName());
+  UiParts::SetText(_labelName.Get(), record->ObjectName());
   if (_imageIcon) _imageIcon->SetSprite(UIIcon::GetItem(record->IconPath()));
   if (_imagePlacementCost) {
     const auto type = GamePlacementCostTypeData::GetByType(NullableString(record->CostType()));
     if (type) _imagePlacementCost->SetSprite(UIIcon::GetPrivateLandObjectFilter(type->icon.str() + ".png"));
   }
-  P::Put(_labelCost.Get(), UIViewOwnedObject::CostText(record->Cost()));
+  UiParts::SetText(_labelCost.Get(), UIViewOwnedObject::CostText(record->Cost()));
   const bool machine = record->IsGameMachine();
-  if (_buttonGameMachineOption) P::Visible(_buttonGameMachineOption->sceneObject(), machine);
+  if (_buttonGameMachineOption) UiParts::Show(_buttonGameMachineOption->sceneObject(), machine);
   if (_gameMachineBlock) {
-    P::Visible(_gameMachineBlock->sceneObject(), machine);
+    UiParts::Show(_gameMachineBlock->sceneObject(), machine);
     if (machine) SetGauge(record->GameMachineMinCoin(), record->GameMachineDefaultCoin(), record->ViewGameMachineCurrentCoin);
   }
   std::vector<const KVNF::TextItem*> entries;
   if (record->InvenItem) entries = DEZExtensions::FindAll(&record->InvenItem->property(), {UIViewObjectInformation::kMainAbility});
   std::string stat = " - ";
   if (!entries.empty()) stat = UIViewObjectInformation::GetStat({entries.back()});
-  P::Put(_labelStat.Get(), stat);
-  if (_labelStat) P::Visible(_labelStat->sceneObject(), !machine);
+  UiParts::SetText(_labelStat.Get(), stat);
+  if (_labelStat) UiParts::Show(_labelStat->sceneObject(), !machine);
 }
 
 void UIPlacementObject::SetGauge(std::int64_t minimum, std::int64_t defaultCoins, std::int64_t current) {

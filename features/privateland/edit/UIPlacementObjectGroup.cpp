@@ -2,9 +2,9 @@
 
 #include "data/rows/GamePlacementCostTypeData.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/privateland/data/DataPrivateLandOwnedObjectItem.h"
 #include "features/privateland/data/PrivateLandMain.h"
@@ -16,13 +16,14 @@
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/DEZExtensions.h"
 #include "ui/framework/UIIcon.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::PrivateLand::Editing {
 
 namespace {
 
-using P = UI::PrivateLand::PrivateLandUiParts;
 using Data::PrivateLand::SourcePrivateLandObjectSelect;
+using UI::PrivateLand::PrivateLandUiParts;
 
 constexpr const char* kUIPlacementObjectGroupClick = "event:/es2d/ui/UI_common_click";
 constexpr float kUIPlacementObjectGroupWidth = 360.0f;
@@ -30,7 +31,7 @@ constexpr float kUIPlacementObjectGroupWidth = 360.0f;
 // A node held at its parent's top edge, so that it stays put when the
 // parent grows downwards.
 engine::Transform* PlacementGroupNodeAtTop(engine::Transform* parent, const char* name, engine::Vector2 size, float y) {
-  engine::SceneObject* node = P::Node(parent, name, size, {0, 0});
+  engine::SceneObject* node = UiParts::Rect(parent, name, size, {0, 0});
   engine::RectTransform* rect = engine::RectTransform::Of(node);
   rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
   rect->SetPivot({0.5f, 1.0f});
@@ -41,20 +42,22 @@ engine::Transform* PlacementGroupNodeAtTop(engine::Transform* parent, const char
 }  // namespace
 
 UIPlacementObjectGroup* UIPlacementObjectGroup::Build(engine::Transform* parent) {
-  engine::Image* frame = P::Fill(parent, "_uiviewPlacementObjectGroup", {kUIPlacementObjectGroupWidth, kHeaderHeight}, {0, 0});
+  engine::Image* frame = PrivateLandUiParts::Fill(parent, "_uiviewPlacementObjectGroup",
+                                                  {kUIPlacementObjectGroupWidth, kHeaderHeight}, {0, 0});
   engine::SceneObject* object = frame->sceneObject();
   object->SetActive(false);
   auto* group = object->AddComponent<UIPlacementObjectGroup>();
   engine::Transform* t = PlacementGroupNodeAtTop(object->transform(), "_header", {kUIPlacementObjectGroupWidth, kHeaderHeight}, 0);
-  group->_buttonIcon = P::Press(t, "_buttonIcon", {56, 56}, {-145, 0});
-  group->_imageIcon = P::Fill(group->_buttonIcon->sceneObject()->transform(), "_imageIcon", {48, 48}, {0, 0});
-  group->_labelCount = P::Text(t, "_labelCount", {40, 24}, {-95, 18});
-  group->_labelName = P::Text(t, "_labelName", {150, 24}, {-10, 18});
-  group->_imagePlacementCost = P::Fill(t, "_imagePlacementCost", {20, 20}, {-100, -16});
-  group->_labelCost = P::Text(t, "_labelCost", {70, 24}, {-55, -16});
-  group->_labelStat = P::Text(t, "_labelStat", {120, 24}, {40, -16});
-  group->_buttonObjectRecall = P::Press(t, "_buttonObjectRecall", {40, 40}, {115, 0});
-  group->_buttonExpand = P::Press(t, "_buttonExpand", {40, 40}, {160, 0});
+  group->_buttonIcon = PrivateLandUiParts::Press(t, "_buttonIcon", {56, 56}, {-145, 0});
+  group->_imageIcon =
+      PrivateLandUiParts::Fill(group->_buttonIcon->sceneObject()->transform(), "_imageIcon", {48, 48}, {0, 0});
+  group->_labelCount = PrivateLandUiParts::Text(t, "_labelCount", {40, 24}, {-95, 18});
+  group->_labelName = PrivateLandUiParts::Text(t, "_labelName", {150, 24}, {-10, 18});
+  group->_imagePlacementCost = PrivateLandUiParts::Fill(t, "_imagePlacementCost", {20, 20}, {-100, -16});
+  group->_labelCost = PrivateLandUiParts::Text(t, "_labelCost", {70, 24}, {-55, -16});
+  group->_labelStat = PrivateLandUiParts::Text(t, "_labelStat", {120, 24}, {40, -16});
+  group->_buttonObjectRecall = PrivateLandUiParts::Press(t, "_buttonObjectRecall", {40, 40}, {115, 0});
+  group->_buttonExpand = PrivateLandUiParts::Press(t, "_buttonExpand", {40, 40}, {160, 0});
   group->_rowRoot = PlacementGroupNodeAtTop(object->transform(), "_rows", {kUIPlacementObjectGroupWidth - 20, 0}, -kHeaderHeight);
   object->SetActive(true);
   return group;
@@ -63,7 +66,7 @@ UIPlacementObjectGroup* UIPlacementObjectGroup::Build(engine::Transform* parent)
 void UIPlacementObjectGroup::Awake() {
   engine::Ref<UIPlacementObjectGroup> self(this);
   const auto bind = [self](engine::Ref<engine::Button>& button, void (UIPlacementObjectGroup::*action)()) {
-    P::OnClick(button.Get(), kUIPlacementObjectGroupClick, [self, action] {
+    PrivateLandUiParts::OnClick(button.Get(), kUIPlacementObjectGroupClick, [self, action] {
       if (UIPlacementObjectGroup* group = self.Get()) (group->*action)();
     });
   };
@@ -98,14 +101,14 @@ void UIPlacementObjectGroup::Refresh(bool isChanged) {
   if (!item) return;
   const auto& ids = item->PlacementObjectsId();
   if (!isChanged && _rows.size() == ids.size() && _isExpand) return;
-  P::Put(_labelCount.Get(), std::to_string(item->PlacementCount()));
-  P::Put(_labelName.Get(), item->Name());
+  UiParts::SetText(_labelCount.Get(), std::to_string(item->PlacementCount()));
+  UiParts::SetText(_labelName.Get(), item->Name());
   if (_imageIcon) _imageIcon->SetSprite(UIIcon::GetItem(item->IconName()));
   if (_imagePlacementCost) {
     const auto type = GamePlacementCostTypeData::GetByType(NullableString(item->CostType()));
     if (type) _imagePlacementCost->SetSprite(UIIcon::GetPrivateLandObjectFilter(type->icon.str() + ".png"));
   }
-  P::Put(_labelCost.Get(), TotalCostText(item->Cost(), item->PlacementCount()));
+  UiParts::SetText(_labelCost.Get(), TotalCostText(item->Cost(), item->PlacementCount()));
   std::string stat = " - ";
   if (item->InventoryItem) {
     // Each entry writes over the last.
@@ -117,7 +120,7 @@ void UIPlacementObjectGroup::Refresh(bool isChanged) {
       if (!text.empty()) stat = text;
     }
   }
-  P::Put(_labelStat.Get(), stat);
+  UiParts::SetText(_labelStat.Get(), stat);
   if (_isExpand) FitRows();
 }
 

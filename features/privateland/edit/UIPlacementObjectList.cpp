@@ -8,9 +8,9 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/privateland/data/DataPrivateLandOwnedObjectItem.h"
@@ -19,40 +19,42 @@
 #include "features/privateland/edit/UIViewObjectViewMode.h"
 #include "features/privateland/ui/PrivateLandUiParts.h"
 #include "ui/framework/ElementProductionEdgeClose.h"
+#include "ui/framework/UiParts.h"
 #include "util/ExtensionBehaviour.h"
 
 namespace UI::PrivateLand::Editing {
 
 namespace {
 
-using P = UI::PrivateLand::PrivateLandUiParts;
 using Core::UI::View::Element::ElementProductionEdgeClose;
 using Core::UI::View::Element::PlayType;
 using Data::PrivateLand::Main;
+using UI::PrivateLand::PrivateLandUiParts;
 
 }  // namespace
 
 UIPlacementObjectList* UIPlacementObjectList::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Node(parent, "_uiViewPlacementObjectList", {380, 520}, {-440, 20});
+  engine::SceneObject* root = UiParts::Rect(parent, "_uiViewPlacementObjectList", {380, 520}, {-440, 20});
   root->SetActive(false);
   auto* list = root->AddComponent<UIPlacementObjectList>();
-  engine::SceneObject* edge = P::Fill(root->transform(), "_elementEdgeCloseRoot", {380, 520}, {0, 0})->sceneObject();
+  engine::SceneObject* edge =
+      PrivateLandUiParts::Fill(root->transform(), "_elementEdgeCloseRoot", {380, 520}, {0, 0})->sceneObject();
   auto* slide = edge->AddComponent<ElementProductionEdgeClose>();
   slide->SetCloseDirection(Core::UI::View::Element::CloseDirection::Left);
   // It wakes closed at once; its later slides take their time.
   slide->playTypeOnWake = PlayType::Close;
   slide->SetDuration(0.0f);
   list->_elementEdgeCloseRoot = slide;
-  list->_tabRoot = P::Node(edge->transform(), "_elementToggleGroupViewMode", {380, 50}, {0, 230});
-  engine::SceneObject* area = P::Node(edge->transform(), "_listViewPlacementObjectList", {360, 440}, {0, -15});
-  engine::SceneObject* content = P::Node(area->transform(), "Content", {360, 440}, {0, 0});
+  list->_tabRoot = UiParts::Rect(edge->transform(), "_elementToggleGroupViewMode", {380, 50}, {0, 230});
+  engine::SceneObject* area = UiParts::Rect(edge->transform(), "_listViewPlacementObjectList", {360, 440}, {0, -15});
+  engine::SceneObject* content = UiParts::Rect(area->transform(), "Content", {360, 440}, {0, 0});
   auto* scroll = area->AddComponent<engine::ScrollRect>();
   scroll->SetContent(engine::RectTransform::Of(content));
   scroll->SetViewport(engine::RectTransform::Of(area));
   scroll->SetHorizontal(false);
   scroll->SetVertical(true);
   list->_listViewPlacementObjectList = area->AddComponent<engine::RecyclingListView>();
-  list->_emptyList = P::Text(edge->transform(), "_emptyList", {300, 40}, {0, 0})->sceneObject();
+  list->_emptyList = PrivateLandUiParts::Text(edge->transform(), "_emptyList", {300, 40}, {0, 0})->sceneObject();
   root->SetActive(true);
   return list;
 }
@@ -76,7 +78,7 @@ void UIPlacementObjectList::Awake() {
     tab->Set(rows[i]);
     _tabs.emplace_back(tab);
     const int index = static_cast<int>(i);
-    P::OnClick(tab->_button.Get(), "event:/es2d/ui/select_tab", [self, index] {
+    PrivateLandUiParts::OnClick(tab->_button.Get(), "event:/es2d/ui/select_tab", [self, index] {
       if (UIPlacementObjectList* list = self.Get()) list->SetSelectFiter(index);
     });
   }
@@ -123,7 +125,7 @@ void UIPlacementObjectList::Refresh() {
     _viewObjects = _selectViewMode->IsBookMark() ? Main::GetOwnedObjectsByBookmark(std::nullopt)
                                                  : Main::GetOwnedObjectsByType(true, types);
   }
-  P::Visible(_emptyList.Get(), _viewObjects.empty());
+  UiParts::Show(_emptyList.Get(), _viewObjects.empty());
   engine::RecyclingListView* view = _listViewPlacementObjectList.Get();
   if (view == nullptr) return;
   if (!view->isInitialized()) {

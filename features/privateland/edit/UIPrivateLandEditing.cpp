@@ -24,16 +24,17 @@
 #include "ui/framework/ContextPopupButton.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::PrivateLand::Editing {
 
 namespace {
 
-using P = UI::PrivateLand::PrivateLandUiParts;
 using Data::PrivateLand::Main;
 using Data::PrivateLand::TargetInformation;
 using ::PrivateLand::ObjectView;
 using ::PrivateLand::View;
+using UI::PrivateLand::PrivateLandUiParts;
 
 constexpr const char* kUIPrivateLandEditingClick = "event:/se2d/housing/click";
 constexpr const char* kCancel = "event:/se2d/housing/ui_cancel";
@@ -61,13 +62,14 @@ void UIPrivateLandEditing::BuildTemplate(engine::SceneObject& root) {
   view->_uiViewCameraController = UIViewCameraController::Build(top);
   view->_uiViewOwnedObjectList->_uiViewCameraController = view->_uiViewCameraController;
   engine::RichTextLabel* caption = nullptr;
-  view->_buttonExit = P::Press(top, "_buttonExit", {150, 60}, {540, 320}, &caption);
+  view->_buttonExit = PrivateLandUiParts::Press(top, "_buttonExit", {150, 60}, {540, 320}, &caption);
   view->_labelExit = caption;
-  view->_buttonRemoveMode = P::Press(top, "_buttonRemoveMode", {150, 60}, {380, 320}, &caption);
+  view->_buttonRemoveMode = PrivateLandUiParts::Press(top, "_buttonRemoveMode", {150, 60}, {380, 320}, &caption);
   view->_labelRemoveMode = caption;
-  view->_buttonRemoveAll = P::Press(top, "_buttonRemoveAll", {150, 60}, {220, 320}, &caption);
+  view->_buttonRemoveAll = PrivateLandUiParts::Press(top, "_buttonRemoveAll", {150, 60}, {220, 320}, &caption);
   view->_labelRemoveAll = caption;
-  view->_buttonPlacementInformation = P::Press(top, "_buttonPlacementInformation", {150, 60}, {-540, 320}, &caption);
+  view->_buttonPlacementInformation =
+      PrivateLandUiParts::Press(top, "_buttonPlacementInformation", {150, 60}, {-540, 320}, &caption);
   view->_labelPlacementInformation = caption;
   root.SetActive(wasActive);
 }
@@ -84,10 +86,10 @@ void UIPrivateLandEditing::Awake() {
     });
   }
   SetEraserMode(false);
-  P::PutKey(_labelExit.Get(), "housing_config_25");
-  P::PutKey(_labelRemoveAll.Get(), "housing_config_52");
-  P::PutKey(_labelRemoveMode.Get(), "housing_config_56");
-  P::PutKey(_labelPlacementInformation.Get(), "housing_config_63");
+  UiParts::Write(_labelExit.Get(), "housing_config_25");
+  UiParts::Write(_labelRemoveAll.Get(), "housing_config_52");
+  UiParts::Write(_labelRemoveMode.Get(), "housing_config_56");
+  UiParts::Write(_labelPlacementInformation.Get(), "housing_config_63");
   Bind();
 }
 
@@ -95,7 +97,7 @@ void UIPrivateLandEditing::Bind() {
   engine::Ref<UIPrivateLandEditing> self(this);
   const auto bind = [self](engine::Ref<engine::Button>& button, const char* sound,
                            void (UIPrivateLandEditing::*action)()) {
-    P::OnClick(button.Get(), sound, [self, action] {
+    PrivateLandUiParts::OnClick(button.Get(), sound, [self, action] {
       if (UIPrivateLandEditing* panel = self.Get()) (panel->*action)();
     });
   };
@@ -138,7 +140,7 @@ void UIPrivateLandEditing::OnDisable() {
 void UIPrivateLandEditing::SetEraserMode(bool on) {
   if (_isApplicationQuit) return;
   _isEraserMode = on;
-  if (_buttonRemoveAll) P::Visible(_buttonRemoveAll->sceneObject(), on);
+  if (_buttonRemoveAll) UiParts::Show(_buttonRemoveAll->sceneObject(), on);
   if (on) Main::SelectDissolve();
 }
 
@@ -153,7 +155,7 @@ void UIPrivateLandEditing::SetIncreaseOrDecreaseAbility(bool isIncrease, const s
 
 void UIPrivateLandEditing::UpdateInformation(TargetInformation& /*information*/) {
   if (View::EditingObject() != nullptr)
-    P::PutKey(_labelExit.Get(), IsEditingHouse() ? "housing_config_29" : "housing_config_25");
+    UiParts::Write(_labelExit.Get(), IsEditingHouse() ? "housing_config_29" : "housing_config_25");
   View* view = View::Existing();
   if (view != nullptr && view->CurrentSelectObject() != nullptr) SetEraserMode(false);
   if (_uiViewOwnedObjectList) _uiViewOwnedObjectList->Refresh();

@@ -6,16 +6,15 @@
 #include "engine/core/Transform.h"
 #include "features/privateland/data/PrivateLandMain.h"
 #include "features/privateland/edit/UIViewAbilityItem.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/DEZExtensions.h"
 #include "services/ItemsFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::PrivateLand::Editing {
 
 UIViewAbility* UIViewAbility::Build(engine::Transform* parent) {
-  using P = UI::PrivateLand::PrivateLandUiParts;
-  engine::SceneObject* root = P::Node(parent, "_uiViewIncreaseOrDecreaseAbility", {320, 200}, {440, 120});
+  engine::SceneObject* root = UiParts::Rect(parent, "_uiViewIncreaseOrDecreaseAbility", {320, 200}, {440, 120});
   return root->AddComponent<UIViewAbility>();
 }
 

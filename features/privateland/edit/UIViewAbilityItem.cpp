@@ -15,23 +15,25 @@
 #include "features/privateland/ui/PrivateLandUiParts.h"
 #include "net/connector/records/shared_texts.pb.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace UI::PrivateLand::Editing {
 
 namespace {
 
-using P = UI::PrivateLand::PrivateLandUiParts;
+using UI::PrivateLand::PrivateLandUiParts;
 
 }  // namespace
 
 UIViewAbilityItem* UIViewAbilityItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Node(parent, "_uiViewAbilityItem", {320, 36}, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "_uiViewAbilityItem", {320, 36}, {0, 0});
   auto* row = root->AddComponent<UIViewAbilityItem>();
   row->_canvasGroupAbilityItem = root->AddComponent<engine::CanvasGroup>();
-  row->_textTitle = P::Text(root->transform(), "_textTitle", {150, 32}, {-70, 0});
-  row->_textValue = P::Text(root->transform(), "_textValue", {130, 32}, {70, 0});
-  row->_imageIncreaseOrDecrease = P::Fill(root->transform(), "_imageIncreaseOrDecrease", {24, 24}, {148, 0});
+  row->_textTitle = PrivateLandUiParts::Text(root->transform(), "_textTitle", {150, 32}, {-70, 0});
+  row->_textValue = PrivateLandUiParts::Text(root->transform(), "_textValue", {130, 32}, {70, 0});
+  row->_imageIncreaseOrDecrease =
+      PrivateLandUiParts::Fill(root->transform(), "_imageIncreaseOrDecrease", {24, 24}, {148, 0});
   return row;
 }
 
@@ -48,16 +50,16 @@ std::string UIViewAbilityItem::ValueText(const KVNF::TextItem& entry) {
 
 UIViewAbilityItem* UIViewAbilityItem::Set(const KVNF::TextItem& entry, bool isIncrease) {
   const auto view = GameStateViewData::Find_Single(entry.string_id());
-  P::Put(_textTitle.Get(), view ? StringsFace::Text(view->stateNameString.str()) : std::string());
-  P::Put(_textValue.Get(), ValueText(entry));
+  UiParts::SetText(_textTitle.Get(), view ? StringsFace::Text(view->stateNameString.str()) : std::string());
+  UiParts::SetText(_textValue.Get(), ValueText(entry));
   SetArrow(isIncrease ? kUpIcon : kDownIcon);
   StartFade();
   return this;
 }
 
 UIViewAbilityItem* UIViewAbilityItem::Set(const std::string& titleKey, float value, bool isIncrease) {
-  P::PutKey(_textTitle.Get(), titleKey);
-  P::Put(_textValue.Get(), CompositeFormat::Format("{0}", {static_cast<double>(value)}));
+  UiParts::Write(_textTitle.Get(), titleKey);
+  UiParts::SetText(_textValue.Get(), CompositeFormat::Format("{0}", {static_cast<double>(value)}));
   SetArrow(isIncrease ? kUpIconByTitle : kDownIconByTitle);
   StartFade();
   return this;

@@ -9,24 +9,26 @@
 #include "features/privateland/scene/view/View.h"
 #include "features/privateland/ui/PrivateLandUiParts.h"
 #include "services/PlatformFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::PrivateLand::Editing {
 
 namespace {
 
-using P = UI::PrivateLand::PrivateLandUiParts;
 using ::PrivateLand::View;
+using UI::PrivateLand::PrivateLandUiParts;
 
 }  // namespace
 
 UIViewCameraController* UIViewCameraController::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Node(parent, "_uiViewCameraController", {80, 330}, {590, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "_uiViewCameraController", {80, 330}, {590, 0});
   auto* controller = root->AddComponent<UIViewCameraController>();
   engine::Transform* t = root->transform();
-  controller->_buttonCameraZoomin = P::Press(t, "_buttonCameraZoomin", {70, 70}, {0, 120});
-  controller->_buttonCameraZoomout = P::Press(t, "_buttonCameraZoomout", {70, 70}, {0, 40});
-  controller->_buttonCameraRotationLeft = P::Press(t, "_buttonCameraRotationLeft", {70, 70}, {0, -40});
-  controller->_buttonCameraRotationRight = P::Press(t, "_buttonCameraRotationRight", {70, 70}, {0, -120});
+  controller->_buttonCameraZoomin = PrivateLandUiParts::Press(t, "_buttonCameraZoomin", {70, 70}, {0, 120});
+  controller->_buttonCameraZoomout = PrivateLandUiParts::Press(t, "_buttonCameraZoomout", {70, 70}, {0, 40});
+  controller->_buttonCameraRotationLeft = PrivateLandUiParts::Press(t, "_buttonCameraRotationLeft", {70, 70}, {0, -40});
+  controller->_buttonCameraRotationRight =
+      PrivateLandUiParts::Press(t, "_buttonCameraRotationRight", {70, 70}, {0, -120});
   return controller;
 }
 
@@ -61,8 +63,8 @@ void UIViewCameraController::Awake() {
       if (UIViewCameraController* controller = self.Get()) controller->OnClickRotation(yaw);
     };
   };
-  P::OnClick(_buttonCameraRotationLeft.Get(), "event:/se2d/housing/camera_rotate", turn(-90.0f));
-  P::OnClick(_buttonCameraRotationRight.Get(), "event:/se2d/housing/camera_rotate", turn(90.0f));
+  PrivateLandUiParts::OnClick(_buttonCameraRotationLeft.Get(), "event:/se2d/housing/camera_rotate", turn(-90.0f));
+  PrivateLandUiParts::OnClick(_buttonCameraRotationRight.Get(), "event:/se2d/housing/camera_rotate", turn(90.0f));
 }
 
 void UIViewCameraController::StartCameraZoom(float step) {

@@ -17,37 +17,38 @@
 #include "net/session/model/DEZExtensions.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UIIcon.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace UI::PrivateLand::Editing {
 
 namespace {
 
-using P = UI::PrivateLand::PrivateLandUiParts;
+using UI::PrivateLand::PrivateLandUiParts;
 
 }  // namespace
 
 UIViewObjectInformation* UIViewObjectInformation::Build(engine::Transform* parent) {
-  engine::Image* frame = P::Fill(parent, "_uiViewObjectInformation", {360, 220}, {-440, 120});
+  engine::Image* frame = PrivateLandUiParts::Fill(parent, "_uiViewObjectInformation", {360, 220}, {-440, 120});
   frame->SetColor(engine::Color(0.1f, 0.1f, 0.12f, 0.85f));
   auto* box = frame->sceneObject()->AddComponent<UIViewObjectInformation>();
   engine::Transform* t = frame->sceneObject()->transform();
-  box->_labelName = P::Text(t, "_labelName", {300, 30}, {-10, 85});
-  box->_buttonClose = P::Press(t, "_buttonClose", {30, 30}, {160, 90});
-  box->_imagePlacementCost = P::Fill(t, "_imagePlacementCost", {24, 24}, {-160, 50});
-  box->_labelCost = P::Text(t, "_labelCost", {120, 30}, {-80, 50});
-  box->_labelStat = P::Text(t, "_labelStat", {320, 30}, {0, 15});
-  box->_labelDescriptionTitle = P::Text(t, "_labelDescriptionTitle", {320, 30}, {0, -20});
-  box->_labelDescription = P::Text(t, "_labelDescription", {320, 60}, {0, -65});
+  box->_labelName = PrivateLandUiParts::Text(t, "_labelName", {300, 30}, {-10, 85});
+  box->_buttonClose = PrivateLandUiParts::Press(t, "_buttonClose", {30, 30}, {160, 90});
+  box->_imagePlacementCost = PrivateLandUiParts::Fill(t, "_imagePlacementCost", {24, 24}, {-160, 50});
+  box->_labelCost = PrivateLandUiParts::Text(t, "_labelCost", {120, 30}, {-80, 50});
+  box->_labelStat = PrivateLandUiParts::Text(t, "_labelStat", {320, 30}, {0, 15});
+  box->_labelDescriptionTitle = PrivateLandUiParts::Text(t, "_labelDescriptionTitle", {320, 30}, {0, -20});
+  box->_labelDescription = PrivateLandUiParts::Text(t, "_labelDescription", {320, 60}, {0, -65});
   return box;
 }
 
 void UIViewObjectInformation::Awake() {
   engine::Ref<UIViewObjectInformation> self(this);
-  P::OnClick(_buttonClose.Get(), "event:/es2d/ui/UI_common_click", [self] {
+  PrivateLandUiParts::OnClick(_buttonClose.Get(), "event:/es2d/ui/UI_common_click", [self] {
     if (UIViewObjectInformation* box = self.Get()) box->Hide();
   });
-  P::PutKey(_labelDescriptionTitle.Get(), "create_sysmsg_24");
+  UiParts::Write(_labelDescriptionTitle.Get(), "create_sysmsg_24");
 }
 
 void UIViewObjectInformation::ShowIfHidden() {
@@ -73,14 +74,14 @@ void UIViewObjectInformation::Set(const std::shared_ptr<Data::PrivateLand::DataP
 
 void UIViewObjectInformation::Set(const std::string& nameKey, const std::string& costType, std::int32_t cost,
                                   const std::string& stat, const std::string& descriptionKey) {
-  P::PutKey(_labelName.Get(), nameKey);
+  UiParts::Write(_labelName.Get(), nameKey);
   if (_imagePlacementCost) {
     const auto type = GamePlacementCostTypeData::GetByType(NullableString(costType));
     if (type) _imagePlacementCost->SetSprite(UIIcon::GetPrivateLandObjectFilter(type->icon.str() + ".png"));
   }
-  P::Put(_labelCost.Get(), cost < 1 ? " - " : CompositeFormat::Format("{0:N0}", {static_cast<double>(cost)}));
-  P::Put(_labelStat.Get(), stat);
-  P::PutKey(_labelDescription.Get(), descriptionKey);
+  UiParts::SetText(_labelCost.Get(), cost < 1 ? " - " : CompositeFormat::Format("{0:N0}", {static_cast<double>(cost)}));
+  UiParts::SetText(_labelStat.Get(), stat);
+  UiParts::Write(_labelDescription.Get(), descriptionKey);
 }
 
 std::string UIViewObjectInformation::StatText(std::int32_t statKey, double value) {

@@ -6,15 +6,17 @@
 #include "engine/ui/Image.h"
 #include "features/privateland/ui/PrivateLandUiParts.h"
 #include "ui/framework/UIIcon.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::PrivateLand::Editing {
 
 UIViewObjectViewMode* UIViewObjectViewMode::Build(engine::Transform* parent, int index) {
-  using P = UI::PrivateLand::PrivateLandUiParts;
-  engine::Button* button = P::Press(parent, "_uiViewFilterItem", {70, 50}, {-560.0f + index * 80.0f, 0});
+  using UI::PrivateLand::PrivateLandUiParts;
+  engine::Button* button =
+      PrivateLandUiParts::Press(parent, "_uiViewFilterItem", {70, 50}, {-560.0f + index * 80.0f, 0});
   auto* tab = button->sceneObject()->AddComponent<UIViewObjectViewMode>();
   tab->_button = button;
-  tab->_imageIcon = P::Fill(button->sceneObject()->transform(), "_imageIcon", {40, 40}, {0, 0});
+  tab->_imageIcon = PrivateLandUiParts::Fill(button->sceneObject()->transform(), "_imageIcon", {40, 40}, {0, 0});
   return tab;
 }
 

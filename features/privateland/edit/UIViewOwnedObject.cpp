@@ -38,18 +38,19 @@
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/UIIcon.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace UI::PrivateLand::Editing {
 
 namespace {
 
-using P = UI::PrivateLand::PrivateLandUiParts;
 using Data::PrivateLand::Main;
 using ::PrivateLand::ObjectView;
 using ::PrivateLand::TilePanel;
 using ::PrivateLand::TileRounding;
 using ::PrivateLand::View;
+using UI::PrivateLand::PrivateLandUiParts;
 
 constexpr std::int32_t kNotTradeable = 6;
 
@@ -109,23 +110,23 @@ std::optional<CentreTarget> PickCentre(const ObjectView& editing, const engine::
 
 UIViewOwnedObject* UIViewOwnedObject::Build(engine::Transform* parent, int index) {
   const float x = -520.0f + static_cast<float>(index % 8) * 130.0f;
-  engine::Button* button = P::Press(parent, "_uiViewOwnedObject", {120, 150}, {x, 0});
+  engine::Button* button = PrivateLandUiParts::Press(parent, "_uiViewOwnedObject", {120, 150}, {x, 0});
   // It wakes once its parts are set.
   button->sceneObject()->SetActive(false);
   auto* slot = button->sceneObject()->AddComponent<UIViewOwnedObject>();
   engine::Transform* t = button->sceneObject()->transform();
   slot->_buttonSelect = button;
-  slot->_imageIcon = P::Fill(t, "_imageIcon", {64, 64}, {0, 25});
-  slot->_labelName = P::Text(t, "_labelName", {116, 24}, {0, -25});
-  slot->_labelCount = P::Text(t, "_labelCount", {60, 22}, {-28, 62});
-  slot->_imageAttachPosition = P::Fill(t, "_imageAttachPosition", {22, 22}, {45, 62});
-  slot->_labelSize = P::Text(t, "_labelSize", {60, 22}, {30, -50});
-  slot->_imagePlacementPoint = P::Fill(t, "_imagePlacementPoint", {22, 22}, {-45, -50});
-  slot->_labelCost = P::Text(t, "_labelCost", {50, 22}, {-15, -50});
-  slot->_buttonInformation = P::Press(t, "_buttonInformation", {26, 26}, {45, 25});
-  slot->_tradeable = P::Node(t, "_tradeable", {20, 20}, {-45, 25});
-  slot->_elementToggleBookmark = P::Switch(t, "_elementToggleBookmark", {26, 26}, {-45, 0});
-  engine::Image* cover = P::Fill(t, "_cover", {120, 150}, {0, 0});
+  slot->_imageIcon = PrivateLandUiParts::Fill(t, "_imageIcon", {64, 64}, {0, 25});
+  slot->_labelName = PrivateLandUiParts::Text(t, "_labelName", {116, 24}, {0, -25});
+  slot->_labelCount = PrivateLandUiParts::Text(t, "_labelCount", {60, 22}, {-28, 62});
+  slot->_imageAttachPosition = PrivateLandUiParts::Fill(t, "_imageAttachPosition", {22, 22}, {45, 62});
+  slot->_labelSize = PrivateLandUiParts::Text(t, "_labelSize", {60, 22}, {30, -50});
+  slot->_imagePlacementPoint = PrivateLandUiParts::Fill(t, "_imagePlacementPoint", {22, 22}, {-45, -50});
+  slot->_labelCost = PrivateLandUiParts::Text(t, "_labelCost", {50, 22}, {-15, -50});
+  slot->_buttonInformation = PrivateLandUiParts::Press(t, "_buttonInformation", {26, 26}, {45, 25});
+  slot->_tradeable = UiParts::Rect(t, "_tradeable", {20, 20}, {-45, 25});
+  slot->_elementToggleBookmark = PrivateLandUiParts::Switch(t, "_elementToggleBookmark", {26, 26}, {-45, 0});
+  engine::Image* cover = PrivateLandUiParts::Fill(t, "_cover", {120, 150}, {0, 0});
   cover->SetColor(engine::Color(0, 0, 0, 0.5f));
   slot->_cover = cover->sceneObject();
   button->sceneObject()->SetActive(true);
@@ -134,10 +135,10 @@ UIViewOwnedObject* UIViewOwnedObject::Build(engine::Transform* parent, int index
 
 void UIViewOwnedObject::Awake() {
   engine::Ref<UIViewOwnedObject> self(this);
-  P::OnClick(_buttonSelect.Get(), "", [self] {
+  PrivateLandUiParts::OnClick(_buttonSelect.Get(), "", [self] {
     if (UIViewOwnedObject* slot = self.Get()) slot->OnClickSelect();
   });
-  P::OnClick(_buttonInformation.Get(), "event:/es2d/ui/UI_common_click", [self] {
+  PrivateLandUiParts::OnClick(_buttonInformation.Get(), "event:/es2d/ui/UI_common_click", [self] {
     UIViewOwnedObject* slot = self.Get();
     if (slot && slot->_onClickInformation) slot->_onClickInformation(slot->_ownedObject);
   });
@@ -178,19 +179,19 @@ void UIViewOwnedObject::Refresh() {
   const auto& item = _ownedObject;
   if (!item) return;
   const bool editingHouse = IsEditingHouse();
-  P::Visible(_cover.Get(), editingHouse != item->IsInHouseObject());
+  UiParts::Show(_cover.Get(), editingHouse != item->IsInHouseObject());
   if (_imageIcon) _imageIcon->SetSprite(UIIcon::GetItem(item->IconName()));
-  P::Put(_labelName.Get(), item->Name());
-  P::Put(_labelCount.Get(), std::to_string(item->PlacementCount()) + "/" + std::to_string(item->ItemCount()));
+  UiParts::SetText(_labelName.Get(), item->Name());
+  UiParts::SetText(_labelCount.Get(), std::to_string(item->PlacementCount()) + "/" + std::to_string(item->ItemCount()));
   if (_imageAttachPosition) _imageAttachPosition->SetSprite(UIIcon::GetPrivateLandObjectAttach(item->ItemType()));
-  P::Put(_labelSize.Get(), SizeText(*item));
+  UiParts::SetText(_labelSize.Get(), SizeText(*item));
   if (_imagePlacementPoint) {
     const auto type = GamePlacementCostTypeData::GetByType(NullableString(item->CostType()));
     if (type) _imagePlacementPoint->SetSprite(UIIcon::GetPrivateLandObjectFilter(type->icon.str() + ".png"));
   }
-  P::Put(_labelCost.Get(), CostText(item->Cost()));
+  UiParts::SetText(_labelCost.Get(), CostText(item->Cost()));
   if (_elementToggleBookmark) _elementToggleBookmark->SetToggle(item->IsBookmark, false);
-  P::Visible(_tradeable.Get(), IsTradeable());
+  UiParts::Show(_tradeable.Get(), IsTradeable());
 }
 
 void UIViewOwnedObject::OnClickSelect() {

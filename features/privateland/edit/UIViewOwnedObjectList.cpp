@@ -23,15 +23,16 @@
 #include "services/TutorialsFace.h"
 #include "ui/framework/ElementProductionEdgeClose.h"
 #include "ui/framework/UICommonScrollView.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::PrivateLand::Editing {
 
 namespace {
 
-using P = UI::PrivateLand::PrivateLandUiParts;
 using Core::UI::View::Element::ElementProductionEdgeClose;
 using Core::UI::View::Element::PlayType;
 using Data::PrivateLand::Main;
+using UI::PrivateLand::PrivateLandUiParts;
 using OwnedStrip = UICommonScrollView<UIViewOwnedObject>;
 
 engine::SceneObject* MakeOwnedSlot(engine::Transform* parent) {
@@ -45,23 +46,24 @@ UIViewOwnedObjectList::UIViewOwnedObjectList() = default;
 UIViewOwnedObjectList::~UIViewOwnedObjectList() = default;
 
 UIViewOwnedObjectList* UIViewOwnedObjectList::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Node(parent, "_uiViewOwnedObjectList", {1280, 240}, {0, -240});
+  engine::SceneObject* root = UiParts::Rect(parent, "_uiViewOwnedObjectList", {1280, 240}, {0, -240});
   auto* list = root->AddComponent<UIViewOwnedObjectList>();
-  engine::SceneObject* edge = P::Fill(root->transform(), "_elementEdgeCloseRoot", {1280, 240}, {0, 0})->sceneObject();
+  engine::SceneObject* edge =
+      PrivateLandUiParts::Fill(root->transform(), "_elementEdgeCloseRoot", {1280, 240}, {0, 0})->sceneObject();
   auto* slide = edge->AddComponent<ElementProductionEdgeClose>();
   slide->SetCloseDirection(Core::UI::View::Element::CloseDirection::Bottom);
   list->_elementEdgeCloseRoot = slide;
-  list->_tabRoot = P::Node(edge->transform(), "_elementToggleGroupViewMode", {1280, 50}, {0, 90});
-  engine::SceneObject* area = P::Node(edge->transform(), "_scrollRect", {1280, 160}, {0, -25});
-  engine::SceneObject* content = P::Node(area->transform(), "Content", {1280, 160}, {0, 0});
+  list->_tabRoot = UiParts::Rect(edge->transform(), "_elementToggleGroupViewMode", {1280, 50}, {0, 90});
+  engine::SceneObject* area = UiParts::Rect(edge->transform(), "_scrollRect", {1280, 160}, {0, -25});
+  engine::SceneObject* content = UiParts::Rect(area->transform(), "Content", {1280, 160}, {0, 0});
   auto* scroll = area->AddComponent<engine::ScrollRect>();
   scroll->SetContent(engine::RectTransform::Of(content));
   scroll->SetViewport(engine::RectTransform::Of(area));
   list->_scrollRect = scroll;
   list->_uiViewOwnedObject = UIViewOwnedObject::Build(content->transform(), 0);
   UICommonScrollViewCore::PlaceCellAtCorner(list->_uiViewOwnedObject->sceneObject());
-  list->_emptyList = P::Text(edge->transform(), "_emptyList", {400, 40}, {0, -25})->sceneObject();
-  list->_buttonFilter = P::Press(list->_tabRoot->transform(), "_buttonFilter", {70, 50}, {560, 0});
+  list->_emptyList = PrivateLandUiParts::Text(edge->transform(), "_emptyList", {400, 40}, {0, -25})->sceneObject();
+  list->_buttonFilter = PrivateLandUiParts::Press(list->_tabRoot->transform(), "_buttonFilter", {70, 50}, {560, 0});
   return list;
 }
 
@@ -69,7 +71,7 @@ void UIViewOwnedObjectList::Awake() {
   BuildTabs();
   BuildStrip();
   engine::Ref<UIViewOwnedObjectList> self(this);
-  P::OnClick(_buttonFilter.Get(), "event:/es2d/ui/UI_common_click", [self] {
+  PrivateLandUiParts::OnClick(_buttonFilter.Get(), "event:/es2d/ui/UI_common_click", [self] {
     if (UIViewOwnedObjectList* list = self.Get()) list->OpenFilter();
   });
   if (ElementProductionEdgeClose* slide = _elementEdgeCloseRoot.Get()) {
@@ -109,7 +111,7 @@ void UIViewOwnedObjectList::BuildTabs() {
     tab->Set(rows[i]);
     _tabs.emplace_back(tab);
     const int index = static_cast<int>(i);
-    P::OnClick(tab->_button.Get(), "event:/es2d/ui/select_tab", [self, index] {
+    PrivateLandUiParts::OnClick(tab->_button.Get(), "event:/es2d/ui/select_tab", [self, index] {
       if (UIViewOwnedObjectList* list = self.Get()) list->SetViewMode(index);
     });
   }
@@ -219,7 +221,7 @@ void UIViewOwnedObjectList::Refresh() {
       return std::find(_filterList.begin(), _filterList.end(), theme) == _filterList.end();
     });
   }
-  P::Visible(_emptyList.Get(), _viewObjects.empty());
+  UiParts::Show(_emptyList.Get(), _viewObjects.empty());
   BuildStrip();  // the panel may ask before this list woke
   if (!_scrollView) return;
   _scrollView->MakeList(static_cast<int>(_viewObjects.size()), StartIndex());

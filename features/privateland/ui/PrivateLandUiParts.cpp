@@ -3,36 +3,28 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ElementToggle.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 
 namespace UI::PrivateLand {
 
-engine::SceneObject* PrivateLandUiParts::Node(engine::Transform* parent, const std::string& name, engine::Vector2 size,
-                                              engine::Vector2 centre) {
-  engine::SceneObject* node = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-  engine::RectTransform* rect = engine::RectTransform::Of(node);
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(centre);
-  return node;
-}
-
 engine::Image* PrivateLandUiParts::Fill(engine::Transform* parent, const std::string& name, engine::Vector2 size,
                                         engine::Vector2 centre) {
-  auto* image = Node(parent, name, size, centre)->AddComponent<engine::Image>();
+  auto* image = UiParts::Rect(parent, name, size, centre)->AddComponent<engine::Image>();
   image->SetColor(engine::Color(0.16f, 0.22f, 0.14f, 0.85f));
   return image;
 }
 
 engine::RichTextLabel* PrivateLandUiParts::Text(engine::Transform* parent, const std::string& name,
                                                 engine::Vector2 size, engine::Vector2 centre) {
-  auto* label = Node(parent, name, size, centre)->AddComponent<engine::RichTextLabel>();
+  auto* label = UiParts::Rect(parent, name, size, centre)->AddComponent<engine::RichTextLabel>();
   label->SetFontSize(size.y > 30 ? 22.0f : 18.0f);
   return label;
 }
@@ -60,7 +52,7 @@ Core::UI::View::Element::ElementToggle* PrivateLandUiParts::Switch(engine::Trans
   engine::Image* on = Fill(box->transform(), "on", size * 0.6f, {0, 0});
   on->SetColor(engine::Color(0.95f, 0.78f, 0.27f, 1.0f));
   toggle->on = on->sceneObject();
-  toggle->off = Node(box->transform(), "off", size * 0.6f, {0, 0});
+  toggle->off = UiParts::Rect(box->transform(), "off", size * 0.6f, {0, 0});
   return toggle;
 }
 
@@ -77,29 +69,6 @@ void PrivateLandUiParts::PlaceX(engine::RectTransform* rect, float x, float widt
   if (!rect) return;
   rect->SetAnchoredPosition({x, rect->anchoredPosition().y});
   if (width >= 0) rect->SetSizeDelta({width, rect->sizeDelta().y});
-}
-
-void PrivateLandUiParts::Put(engine::RichTextLabel* label, const std::string& text) {
-  if (label) label->SetText(text);
-}
-
-void PrivateLandUiParts::PutKey(engine::RichTextLabel* label, std::string_view key) {
-  Put(label, StringsFace::Text(key));
-}
-
-std::string PrivateLandUiParts::KeyFormat(std::string_view key, const std::vector<CompositeFormat::Arg>& args) {
-  const std::string pattern = StringsFace::Text(key);
-  std::string out;
-  return CompositeFormat::TryFormat(pattern, args, out) ? out : pattern;
-}
-
-void PrivateLandUiParts::PutKeyFormat(engine::RichTextLabel* label, std::string_view key,
-                                      const std::vector<CompositeFormat::Arg>& args) {
-  Put(label, KeyFormat(key, args));
-}
-
-void PrivateLandUiParts::Visible(engine::SceneObject* object, bool visible) {
-  if (object) object->SetActive(visible);
 }
 
 bool PrivateLandUiParts::IsVisible(const engine::SceneObject* object) { return object && object->activeSelf(); }

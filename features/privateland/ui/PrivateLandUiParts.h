@@ -29,13 +29,12 @@ class ElementToggle;
 
 namespace UI::PrivateLand {
 
-// The pieces the private land's built-in templates are made of, placed
-// under a parent at a centre with a size, and the writing of localised
-// texts (names and numbers only ever as format arguments).
+// The private land's own pieces over the UI framework's parts (UiParts),
+// placed under a parent at a centre with a size: its coloured fills, labels
+// sized by their height, captioned buttons, bars, switches and recycling
+// lists.
 class PrivateLandUiParts {
  public:
-  static engine::SceneObject* Node(engine::Transform* parent, const std::string& name, engine::Vector2 size,
-                                   engine::Vector2 centre);
   static engine::Image* Fill(engine::Transform* parent, const std::string& name, engine::Vector2 size,
                              engine::Vector2 centre);
   static engine::RichTextLabel* Text(engine::Transform* parent, const std::string& name, engine::Vector2 size,
@@ -64,12 +63,6 @@ class PrivateLandUiParts {
   static engine::RectTransform* LeftPiece(engine::Transform* parent, const std::string& name, engine::Vector2 size);
   static void PlaceX(engine::RectTransform* rect, float x, float width);
 
-  static void Put(engine::RichTextLabel* label, const std::string& text);
-  static void PutKey(engine::RichTextLabel* label, std::string_view key);
-  static std::string KeyFormat(std::string_view key, const std::vector<CompositeFormat::Arg>& args);
-  static void PutKeyFormat(engine::RichTextLabel* label, std::string_view key,
-                           const std::vector<CompositeFormat::Arg>& args);
-  static void Visible(engine::SceneObject* object, bool visible);
   static bool IsVisible(const engine::SceneObject* object);
   // Adds a click handler that first plays the sound (none for an empty path).
   static void OnClick(engine::Button* button, std::string sound, std::function<void()> action);

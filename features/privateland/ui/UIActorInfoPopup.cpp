@@ -10,17 +10,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "features/items/model/EquipmentMode.h"
+#include "features/items/presets/UIEquipPreset.h"
 #include "features/privateland/ui/PrivateLandUiParts.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ActorsFace.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 
 namespace UI::PrivateLand {
-
-using P = PrivateLandUiParts;
 
 void UIActorInfoPopup::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
@@ -28,27 +29,28 @@ void UIActorInfoPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* view = root.AddComponent<UIActorInfoPopup>();
   engine::Transform* top = root.transform();
-  view->_backgroundBtn = P::Press(top, "_backgroundBtn", {1280, 720}, {0, 0});
-  engine::Transform* panel = P::Fill(top, "_Root", {640, 520}, {0, 0})->sceneObject()->transform();
-  view->_titleText = P::Text(panel, "_titleText", {500, 40}, {0, 230});
-  view->_closeBtn = P::Press(panel, "_closeBtn", {50, 50}, {290, 230});
-  engine::SceneObject* model = P::Node(panel, "_uiActorModelViewPanel", {260, 360}, {-160, 10});
+  view->_backgroundBtn = PrivateLandUiParts::Press(top, "_backgroundBtn", {1280, 720}, {0, 0});
+  engine::Transform* panel = PrivateLandUiParts::Fill(top, "_Root", {640, 520}, {0, 0})->sceneObject()->transform();
+  view->_titleText = PrivateLandUiParts::Text(panel, "_titleText", {500, 40}, {0, 230});
+  view->_closeBtn = PrivateLandUiParts::Press(panel, "_closeBtn", {50, 50}, {290, 230});
+  engine::SceneObject* model = UiParts::Rect(panel, "_uiActorModelViewPanel", {260, 360}, {-160, 10});
   UIActorModelViewPanel::BuildTemplate(*model);
   view->_uiActorModelViewPanel = model->GetComponent<UIActorModelViewPanel>();
   view->_uiEquipGroupItemPreset = ItemsFace::Get().BuildEquipPreset("_uiEquipGroupItemPreset", panel, 150);
   engine::RichTextLabel* caption = nullptr;
-  view->_changeEquipItemBtn = P::Press(panel, "_changeEquipItemBtn", {220, 60}, {-130, -220}, &caption);
+  view->_changeEquipItemBtn =
+      PrivateLandUiParts::Press(panel, "_changeEquipItemBtn", {220, 60}, {-130, -220}, &caption);
   view->_changeEquipItemBtnText = caption;
-  view->_detachAllItemBtn = P::Press(panel, "_detachAllItemBtn", {220, 60}, {130, -220}, &caption);
+  view->_detachAllItemBtn = PrivateLandUiParts::Press(panel, "_detachAllItemBtn", {220, 60}, {130, -220}, &caption);
   view->_detachAllItemBtnText = caption;
-  view->_toolTipPosTransform = P::Node(panel, "_toolTipPosTransform", {10, 10}, {160, 0});
+  view->_toolTipPosTransform = UiParts::Rect(panel, "_toolTipPosTransform", {10, 10}, {160, 0});
   root.SetActive(wasActive);
 }
 
 void UIActorInfoPopup::Awake() {
-  P::PutKey(_titleText.Get(), "mannequin_ui_title");
-  P::PutKey(_changeEquipItemBtnText.Get(), "mannequin_change_equip");
-  P::PutKey(_detachAllItemBtnText.Get(), "mannequin_all_unequip");
+  UiParts::Write(_titleText.Get(), "mannequin_ui_title");
+  UiParts::Write(_changeEquipItemBtnText.Get(), "mannequin_change_equip");
+  UiParts::Write(_detachAllItemBtnText.Get(), "mannequin_all_unequip");
   for (int i = 0; i < kSlotCount; ++i) {
     auto empty = std::make_shared<KVNFCopyClass::InvenItem>();
     empty->set_equipped(false);
@@ -59,13 +61,13 @@ void UIActorInfoPopup::Awake() {
   const auto close = [self] {
     if (UIActorInfoPopup* view = self.Get()) view->Hide(false);
   };
-  P::OnClick(_closeBtn.Get(), kCloseSound, close);
-  P::OnClick(_backgroundBtn.Get(), kCloseSound, close);
-  P::OnClick(_changeEquipItemBtn.Get(), kClickSound, [self] {
+  PrivateLandUiParts::OnClick(_closeBtn.Get(), kCloseSound, close);
+  PrivateLandUiParts::OnClick(_backgroundBtn.Get(), kCloseSound, close);
+  PrivateLandUiParts::OnClick(_changeEquipItemBtn.Get(), kClickSound, [self] {
     UIActorInfoPopup* view = self.Get();
     if (view && view->_onChange) view->_onChange();
   });
-  P::OnClick(_detachAllItemBtn.Get(), kClickSound, [self] {
+  PrivateLandUiParts::OnClick(_detachAllItemBtn.Get(), kClickSound, [self] {
     UIActorInfoPopup* view = self.Get();
     if (view && view->_onDetachAll) view->_onDetachAll();
   });

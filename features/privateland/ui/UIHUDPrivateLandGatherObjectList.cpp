@@ -22,6 +22,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/ElementSaveLayout.h"
 #include "ui/framework/ElementToggle.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 
@@ -29,7 +30,6 @@ namespace UI::PrivateLand {
 
 using Data::PrivateLand::Main;
 using Data::PrivateLand::TargetPrivateLandCapsules;
-using P = PrivateLandUiParts;
 
 void UIHUDPrivateLandGatherObjectList::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
@@ -37,8 +37,8 @@ void UIHUDPrivateLandGatherObjectList::BuildTemplate(engine::SceneObject& root) 
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({320, 420});
   auto* view = root.AddComponent<UIHUDPrivateLandGatherObjectList>();
   engine::Transform* top = root.transform();
-  view->_elementToggleFold = P::Switch(top, "_elementToggleFold", {40, 40}, {-140, 190});
-  view->_buttonSort = P::Press(top, "_buttonSort", {60, 40}, {120, 190});
+  view->_elementToggleFold = PrivateLandUiParts::Switch(top, "_elementToggleFold", {40, 40}, {-140, 190});
+  view->_buttonSort = PrivateLandUiParts::Press(top, "_buttonSort", {60, 40}, {120, 190});
   UICommonLoopListView* list =
       RecyclingList::Make(*P::Node(top, "_listViewGatherObjectList", {300, 360}, {0, -20}),
                           UIViewGatherObjectItem::kTemplateName,
@@ -71,7 +71,7 @@ void UIHUDPrivateLandGatherObjectList::SaveLayouts(UIHUDPrivateLandGatherObjectL
 
 void UIHUDPrivateLandGatherObjectList::Awake() {
   engine::Ref<UIHUDPrivateLandGatherObjectList> self(this);
-  P::OnClick(_buttonSort.Get(), UIViewGatherObjectItem::kClickSound, [self] {
+  PrivateLandUiParts::OnClick(_buttonSort.Get(), UIViewGatherObjectItem::kClickSound, [self] {
     if (UIHUDPrivateLandGatherObjectList* view = self.Get()) {
       view->Sort();
       view->RefreshList();
@@ -82,8 +82,8 @@ void UIHUDPrivateLandGatherObjectList::Awake() {
       UIHUDPrivateLandGatherObjectList* view = self.Get();
       if (!view) return;
       PlatformFace::PlayIfPresent(UIViewGatherObjectItem::kClickSound);
-      if (view->_listViewGatherObjectList) P::Visible(view->_listViewGatherObjectList->sceneObject(), unfolded);
-      if (view->_buttonSort) P::Visible(view->_buttonSort->sceneObject(), unfolded);
+      if (view->_listViewGatherObjectList) UiParts::Show(view->_listViewGatherObjectList->sceneObject(), unfolded);
+      if (view->_buttonSort) UiParts::Show(view->_buttonSort->sceneObject(), unfolded);
     });
     _elementToggleFold->SetToggle(true, true);
   }
@@ -166,7 +166,7 @@ void UIHUDPrivateLandGatherObjectList::RefreshGatherObjectListItem(engine::Recyc
 }
 
 std::vector<engine::Ref<UIViewGatherObjectItem>> UIHUDPrivateLandGatherObjectList::Rows() const {
-  return P::ShownRows<UIViewGatherObjectItem>(_listViewGatherObjectList.Get());
+  return PrivateLandUiParts::ShownRows<UIViewGatherObjectItem>(_listViewGatherObjectList.Get());
 }
 
 }  // namespace UI::PrivateLand

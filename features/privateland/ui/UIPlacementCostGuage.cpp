@@ -12,24 +12,23 @@
 #include "ui/framework/ElementAlphaAnimation.h"
 #include "ui/framework/ElementSaveColor.h"
 #include "ui/framework/UIIcon.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace UI::PrivateLand {
 
-using P = PrivateLandUiParts;
-
 UIPlacementCostGuage* UIPlacementCostGuage::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Node(parent, "UIPlacementCostGuage", {260, 40}, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIPlacementCostGuage", {260, 40}, {0, 0});
   auto* gauge = root->AddComponent<UIPlacementCostGuage>();
-  gauge->_sliderRealTime = P::Bar(root->transform(), "_sliderRealTime", {200, 16}, {20, -8});
-  gauge->_sliderConfirm = P::Bar(root->transform(), "_sliderConfirm", {200, 16}, {20, -8});
+  gauge->_sliderRealTime = PrivateLandUiParts::Bar(root->transform(), "_sliderRealTime", {200, 16}, {20, -8});
+  gauge->_sliderConfirm = PrivateLandUiParts::Bar(root->transform(), "_sliderConfirm", {200, 16}, {20, -8});
   engine::SceneObject* fill = gauge->_sliderConfirm->sceneObject();
   gauge->_fillColor = fill->AddComponent<Core::UI::View::Element::ElementSaveColor>();
   gauge->_fillColor->colors = {engine::Color(0.4f, 0.8f, 0.3f, 1), engine::Color(0.3f, 0.6f, 0.9f, 1),
                                engine::Color(0.9f, 0.6f, 0.2f, 1), engine::Color(0.8f, 0.3f, 0.6f, 1)};
   gauge->_fillAlpha = fill->AddComponent<Core::UI::View::Element::ElementAlphaAnimation>();
-  gauge->_icon = P::Fill(root->transform(), "_icon", {32, 32}, {-115, 0});
-  gauge->_value = P::Text(root->transform(), "_value", {200, 20}, {20, 10});
+  gauge->_icon = PrivateLandUiParts::Fill(root->transform(), "_icon", {32, 32}, {-115, 0});
+  gauge->_value = PrivateLandUiParts::Text(root->transform(), "_value", {200, 20}, {20, 10});
   root->SetActive(false);
   return gauge;
 }
@@ -58,7 +57,7 @@ UIPlacementCostGuage* UIPlacementCostGuage::Set(const Data::PrivateLand::DataPla
   if (_sliderRealTime) _sliderRealTime->SetValueWithoutNotify(static_cast<float>(realTime));
   if (_icon && !cost->IconPath.empty()) _icon->SetSprite(UIIcon::GetPrivateLandObjectFilter(cost->IconPath));
   if (_fillColor) _fillColor->Set(cost->Sort);
-  P::Put(_value.Get(), ValueText(cost->Value, realTime, cost->Max));
+  UiParts::SetText(_value.Get(), ValueText(cost->Value, realTime, cost->Max));
   if (_fillAlpha) {
     if (realTime == cost->Value) {
       _fillAlpha->Stop();

@@ -26,14 +26,14 @@
 #include "services/UIFrameworkFace.h"
 #include "services/WorldFace.h"
 #include "ui/framework/ElementToggle.h"
-#include "util/CompositeFormat.h"
 #include "ui/framework/UIRichText.h"
+#include "ui/framework/UiParts.h"
+#include "util/CompositeFormat.h"
 
 namespace UI::PrivateLand {
 
 namespace {
 
-using P = PrivateLandUiParts;
 using Data::PrivateLand::Main;
 using Data::PrivateLand::PrivateLandAction;
 using Data::PrivateLand::TargetInformation;
@@ -47,7 +47,7 @@ constexpr int kTopMessageLayer = 100;
 
 engine::SceneObject* ObjectOf(engine::Component* component) { return component ? component->sceneObject() : nullptr; }
 
-void Show(engine::Component* component, bool shown) { P::Visible(ObjectOf(component), shown); }
+void Show(engine::Component* component, bool shown) { UiParts::Show(ObjectOf(component), shown); }
 
 bool OnNpcHousing() {
   const std::optional<MirelCapsuleRecord> capsule =
@@ -68,53 +68,57 @@ void UIPrivateLandDefault::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* view = root.AddComponent<UIPrivateLandDefault>();
   engine::Transform* top = root.transform();
-  engine::Transform* profile = P::Fill(top, "_profile", {300, 90}, {-480, 300})->sceneObject()->transform();
-  view->_ownerLevel = P::Text(profile, "_ownerLevel", {280, 30}, {0, 25});
-  view->_nickname = P::Text(profile, "_nickname", {280, 30}, {0, -5});
-  engine::SceneObject* other = P::Node(profile, "_otherProfile", {280, 30}, {0, -35});
+  engine::Transform* profile =
+      PrivateLandUiParts::Fill(top, "_profile", {300, 90}, {-480, 300})->sceneObject()->transform();
+  view->_ownerLevel = PrivateLandUiParts::Text(profile, "_ownerLevel", {280, 30}, {0, 25});
+  view->_nickname = PrivateLandUiParts::Text(profile, "_nickname", {280, 30}, {0, -5});
+  engine::SceneObject* other = UiParts::Rect(profile, "_otherProfile", {280, 30}, {0, -35});
   view->_otherProfile = other;
-  view->_otherNickname = P::Text(other->transform(), "_otherNickname", {280, 30}, {0, 0});
-  view->_buttonCostInformation = P::Press(top, "_buttonCostInformation", {40, 40}, {-310, 300});
-  view->_costArrow = P::Fill(view->_buttonCostInformation->sceneObject()->transform(), "_costArrow", {20, 20}, {0, 0});
-  view->_placementPoint = P::Node(top, "_placementPoint", {280, 200}, {-480, 150});
-  engine::Transform* wealth = P::Fill(top, "_wealth", {360, 40}, {420, 320})->sceneObject()->transform();
-  view->_chipCount = P::Text(wealth, "_chipCount", {170, 36}, {-90, 0});
-  view->_cropHelpCoin = P::Text(wealth, "_cropHelpCoin", {170, 36}, {90, 0});
-  engine::Transform* helps = P::Fill(top, "_helps", {360, 40}, {420, 270})->sceneObject()->transform();
-  view->_cropHelpable = P::Text(helps, "_cropHelpable", {170, 36}, {-90, 0});
-  view->_createHelpable = P::Text(helps, "_createHelpable", {170, 36}, {90, 0});
-  view->_elementToggleBookmark = P::Switch(top, "_elementToggleBookmark", {50, 50}, {-310, 250});
-  engine::SceneObject* lower = P::Node(top, "_lowerBlock", {1200, 90}, {0, -300});
+  view->_otherNickname = PrivateLandUiParts::Text(other->transform(), "_otherNickname", {280, 30}, {0, 0});
+  view->_buttonCostInformation = PrivateLandUiParts::Press(top, "_buttonCostInformation", {40, 40}, {-310, 300});
+  view->_costArrow = PrivateLandUiParts::Fill(view->_buttonCostInformation->sceneObject()->transform(), "_costArrow",
+                                              {20, 20}, {0, 0});
+  view->_placementPoint = UiParts::Rect(top, "_placementPoint", {280, 200}, {-480, 150});
+  engine::Transform* wealth =
+      PrivateLandUiParts::Fill(top, "_wealth", {360, 40}, {420, 320})->sceneObject()->transform();
+  view->_chipCount = PrivateLandUiParts::Text(wealth, "_chipCount", {170, 36}, {-90, 0});
+  view->_cropHelpCoin = PrivateLandUiParts::Text(wealth, "_cropHelpCoin", {170, 36}, {90, 0});
+  engine::Transform* helps = PrivateLandUiParts::Fill(top, "_helps", {360, 40}, {420, 270})->sceneObject()->transform();
+  view->_cropHelpable = PrivateLandUiParts::Text(helps, "_cropHelpable", {170, 36}, {-90, 0});
+  view->_createHelpable = PrivateLandUiParts::Text(helps, "_createHelpable", {170, 36}, {90, 0});
+  view->_elementToggleBookmark = PrivateLandUiParts::Switch(top, "_elementToggleBookmark", {50, 50}, {-310, 250});
+  engine::SceneObject* lower = UiParts::Rect(top, "_lowerBlock", {1200, 90}, {0, -300});
   view->_lowerBlock = lower;
-  view->_chatOffsetTarget = P::Node(top, "_chatOffsetTarget", {10, 10}, {0, -140});
+  view->_chatOffsetTarget = UiParts::Rect(top, "_chatOffsetTarget", {10, 10}, {0, -140});
   engine::Transform* low = lower->transform();
   engine::RichTextLabel* caption = nullptr;
-  view->_buttonEdit = P::Press(low, "_buttonEdit", {140, 70}, {480, 0}, &caption);
+  view->_buttonEdit = PrivateLandUiParts::Press(low, "_buttonEdit", {140, 70}, {480, 0}, &caption);
   view->_labelEdit = caption;
-  view->_buttonEditorLock = P::Press(low, "_buttonEditorLock", {140, 70}, {480, 0});
-  view->_buttonMyHome = P::Press(low, "_buttonMyHome", {140, 70}, {320, 0}, &caption);
+  view->_buttonEditorLock = PrivateLandUiParts::Press(low, "_buttonEditorLock", {140, 70}, {480, 0});
+  view->_buttonMyHome = PrivateLandUiParts::Press(low, "_buttonMyHome", {140, 70}, {320, 0}, &caption);
   view->_labelMyHome = caption;
-  view->_buttonRandomHome = P::Press(low, "_buttonRandomHome", {140, 70}, {160, 0}, &caption);
+  view->_buttonRandomHome = PrivateLandUiParts::Press(low, "_buttonRandomHome", {140, 70}, {160, 0}, &caption);
   view->_labelRandomHome = caption;
-  view->_buttonPreviousHome = P::Press(low, "_buttonPreviousHome", {140, 70}, {0, 0}, &caption);
+  view->_buttonPreviousHome = PrivateLandUiParts::Press(low, "_buttonPreviousHome", {140, 70}, {0, 0}, &caption);
   view->_labelPreviousHome = caption;
-  view->_buttonExit = P::Press(low, "_buttonExit", {140, 70}, {-160, 0}, &caption);
+  view->_buttonExit = PrivateLandUiParts::Press(low, "_buttonExit", {140, 70}, {-160, 0}, &caption);
   view->_labelExit = caption;
-  view->_buttonAuto = P::Press(low, "_buttonAuto", {140, 70}, {-480, 0}, &caption);
+  view->_buttonAuto = PrivateLandUiParts::Press(low, "_buttonAuto", {140, 70}, {-480, 0}, &caption);
   view->_labelAuto = caption;
-  view->_autoIcon = P::Fill(view->_buttonAuto->sceneObject()->transform(), "_autoIcon", {30, 30}, {-45, 0});
-  view->_autoActive = P::Node(view->_buttonAuto->sceneObject()->transform(), "_autoActive", {140, 70}, {0, 0});
+  view->_autoIcon =
+      PrivateLandUiParts::Fill(view->_buttonAuto->sceneObject()->transform(), "_autoIcon", {30, 30}, {-45, 0});
+  view->_autoActive = UiParts::Rect(view->_buttonAuto->sceneObject()->transform(), "_autoActive", {140, 70}, {0, 0});
   root.SetActive(wasActive);
 }
 
 TargetInformation* UIPrivateLandDefault::LandInformation() { return Main::Information(); }
 
 void UIPrivateLandDefault::Awake() {
-  P::PutKey(_labelEdit.Get(), "Edit");
-  P::PutKey(_labelMyHome.Get(), "My");
-  P::PutKey(_labelRandomHome.Get(), "Random");
-  P::PutKey(_labelPreviousHome.Get(), "Previous");
-  P::PutKey(_labelExit.Get(), "Exit");
+  UiParts::Write(_labelEdit.Get(), "Edit");
+  UiParts::Write(_labelMyHome.Get(), "My");
+  UiParts::Write(_labelRandomHome.Get(), "Random");
+  UiParts::Write(_labelPreviousHome.Get(), "Previous");
+  UiParts::Write(_labelExit.Get(), "Exit");
   if (_lowerBlock) _lowerRest = _lowerBlock->transform()->localPosition();
   if (_chatOffsetTarget) _lowerTarget = _chatOffsetTarget->transform()->localPosition();
   BindControls();
@@ -124,7 +128,7 @@ void UIPrivateLandDefault::BindControls() {
   engine::Ref<UIPrivateLandDefault> self(this);
   const auto bind = [self](engine::Ref<engine::Button>& button, const char* sound,
                            void (UIPrivateLandDefault::*action)()) {
-    P::OnClick(button.Get(), sound, [self, action] {
+    PrivateLandUiParts::OnClick(button.Get(), sound, [self, action] {
       if (UIPrivateLandDefault* view = self.Get()) (view->*action)();
     });
   };
@@ -185,10 +189,12 @@ void UIPrivateLandDefault::UpdateInformation(TargetInformation& /*information*/)
 void UIPrivateLandDefault::UpdateUserChipText(std::int64_t chip_count) {
   std::string text;
   CompositeFormat::TryFormat("{0:#,0}", {chip_count}, text);
-  P::Put(_chipCount.Get(), text);
+  UiParts::SetText(_chipCount.Get(), text);
 }
 
-void UIPrivateLandDefault::UpdateCropHelpCount(std::int64_t count) { P::Put(_cropHelpCoin.Get(), std::to_string(count)); }
+void UIPrivateLandDefault::UpdateCropHelpCount(std::int64_t count) {
+  UiParts::SetText(_cropHelpCoin.Get(), std::to_string(count));
+}
 
 UIPlacementCostGuage* UIPrivateLandDefault::TakeGauge(std::size_t index) {
   while (_gauges.size() <= index) {
@@ -213,11 +219,11 @@ void UIPrivateLandDefault::Refresh() {
   TargetInformation* information = LandInformation();
   if (!information) return;
   const TargetInformation& I = *information;
-  P::PutKeyFormat(_ownerLevel.Get(), "HUD_housing_level", {I.MyLevel});
+  UiParts::WriteFormat(_ownerLevel.Get(), "HUD_housing_level", {I.MyLevel});
   ActorsFace& actors = ActorsFace::Get();
-  P::Put(_nickname.Get(),
-         UIRichText::Escape(actors.HasControlActor() ? actors.ControlActorDisplayName().value_or("") : ""));
-  P::Put(_otherNickname.Get(), UIRichText::Escape(Main::OwnerNickname()));
+  UiParts::SetText(_nickname.Get(),
+                   UIRichText::Escape(actors.HasControlActor() ? actors.ControlActorDisplayName().value_or("") : ""));
+  UiParts::SetText(_otherNickname.Get(), UIRichText::Escape(Main::OwnerNickname()));
   for (engine::Ref<UIPlacementCostGuage>& gauge : _gauges) {
     if (gauge) gauge->sceneObject()->SetActive(false);
   }
@@ -236,13 +242,13 @@ void UIPrivateLandDefault::Refresh() {
     Show(_buttonRandomHome.Get(), false);
     Show(_buttonExit.Get(), false);
   }
-  P::Visible(_otherProfile.Get(), !I.IsMinePrivateLand);
-  if (I.IsPrivateLandEnter) P::Visible(_placementPoint.Get(), I.IsMinePrivateLand);
-  SetArrowFlip(!P::IsVisible(_placementPoint.Get()));
+  UiParts::Show(_otherProfile.Get(), !I.IsMinePrivateLand);
+  if (I.IsPrivateLandEnter) UiParts::Show(_placementPoint.Get(), I.IsMinePrivateLand);
+  SetArrowFlip(!PrivateLandUiParts::IsVisible(_placementPoint.Get()));
   Show(_buttonCostInformation.Get(), I.IsMinePrivateLand);
   RefreshButtonByContentOpen();
-  P::Put(_cropHelpable.Get(), HelpableText(I, "m_seed"));
-  P::Put(_createHelpable.Get(), HelpableText(I, "f_seed"));
+  UiParts::SetText(_cropHelpable.Get(), HelpableText(I, "m_seed"));
+  UiParts::SetText(_createHelpable.Get(), HelpableText(I, "f_seed"));
 }
 
 void UIPrivateLandDefault::RefreshButtonByContentOpen() {
@@ -261,16 +267,16 @@ void UIPrivateLandDefault::RefreshAutoButton() {
   TargetInformation* information = LandInformation();
   if (!information) return;
   const bool mine = information->IsMinePrivateLand;
-  P::PutKey(_labelAuto.Get(), mine ? "map_info_gather" : "housing_config_64");
+  UiParts::Write(_labelAuto.Get(), mine ? "map_info_gather" : "housing_config_64");
   _autoIconIndex = mine ? 0 : 1;
   if (_autoIcon) _autoIcon->SetColor(mine ? engine::Color(0.5f, 0.9f, 0.4f, 1) : engine::Color(0.4f, 0.6f, 0.9f, 1));
   Show(_buttonAuto.Get(), !information->IsEditing);
-  P::Visible(_autoActive.Get(), !TutorialsFace::Get().IsAIModeState(TutorialsFace::AI_NONE));
+  UiParts::Show(_autoActive.Get(), !TutorialsFace::Get().IsAIModeState(TutorialsFace::AI_NONE));
 }
 
 void UIPrivateLandDefault::OnClickCostInformation() {
-  P::Visible(_placementPoint.Get(), !P::IsVisible(_placementPoint.Get()));
-  SetArrowFlip(!P::IsVisible(_placementPoint.Get()));
+  UiParts::Show(_placementPoint.Get(), !PrivateLandUiParts::IsVisible(_placementPoint.Get()));
+  SetArrowFlip(!PrivateLandUiParts::IsVisible(_placementPoint.Get()));
 }
 
 void UIPrivateLandDefault::OnClickEdit() {
@@ -333,7 +339,7 @@ void UIPrivateLandDefault::OnChangeBookmark(bool is_toggle) {
       if (view && view->_elementToggleBookmark) view->_elementToggleBookmark->SetToggle(!is_toggle, false);
       return;
     }
-    HudFace::Get().OpenTopMessage(P::KeyFormat(is_toggle ? "housing_sysmsg_32" : "housing_sysmsg_34", {nickname}),
+    HudFace::Get().OpenTopMessage(UiParts::FormatKey(is_toggle ? "housing_sysmsg_32" : "housing_sysmsg_34", {nickname}),
                                   kTopMessageSeconds, kTopMessageLayer);
   });
 }

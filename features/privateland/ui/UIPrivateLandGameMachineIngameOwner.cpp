@@ -15,12 +15,12 @@
 #include "features/privateland/ui/PrivateLandUiParts.h"
 #include "features/privateland/ui/UIViewGameMachineCoinStat.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::PrivateLand {
 
 using Data::PrivateLand::DataPlacementObject;
 using Data::PrivateLand::Main;
-using P = PrivateLandUiParts;
 
 void UIPrivateLandGameMachineIngameOwner::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
@@ -28,16 +28,18 @@ void UIPrivateLandGameMachineIngameOwner::BuildTemplate(engine::SceneObject& roo
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({420, 120});
   auto* view = root.AddComponent<UIPrivateLandGameMachineIngameOwner>();
   engine::Transform* top = root.transform();
-  engine::SceneObject* stat = P::Node(top, "_coinStat", {320, 60}, {-40, 0});
+  engine::SceneObject* stat = UiParts::Rect(top, "_coinStat", {320, 60}, {-40, 0});
   view->_coinStat = UIViewGameMachineCoinStat::Build(stat->transform());
-  view->_buttonSetting = P::Press(top, "_buttonSetting", {70, 70}, {170, 0});
-  view->_reddot = P::Fill(view->_buttonSetting->sceneObject()->transform(), "_reddot", {16, 16}, {30, 30})->sceneObject();
+  view->_buttonSetting = PrivateLandUiParts::Press(top, "_buttonSetting", {70, 70}, {170, 0});
+  view->_reddot =
+      PrivateLandUiParts::Fill(view->_buttonSetting->sceneObject()->transform(), "_reddot", {16, 16}, {30, 30})
+          ->sceneObject();
   root.SetActive(wasActive);
 }
 
 void UIPrivateLandGameMachineIngameOwner::Awake() {
   engine::Ref<UIPrivateLandGameMachineIngameOwner> self(this);
-  P::OnClick(_buttonSetting.Get(), kClickSound, [self] {
+  PrivateLandUiParts::OnClick(_buttonSetting.Get(), kClickSound, [self] {
     if (UIPrivateLandGameMachineIngameOwner* view = self.Get()) view->OnClickSetting();
   });
 }
@@ -67,7 +69,7 @@ void UIPrivateLandGameMachineIngameOwner::Set(std::shared_ptr<DataPlacementObjec
   if (!placementObject) return;
   _placementObject = std::move(placementObject);
   if (_coinStat) _coinStat->Set(_placementObject.get());
-  P::Visible(_reddot.Get(), _placementObject->ViewGameMachineCurrentCoin < _placementObject->GameMachineMinCoin());
+  UiParts::Show(_reddot.Get(), _placementObject->ViewGameMachineCurrentCoin < _placementObject->GameMachineMinCoin());
 }
 
 void UIPrivateLandGameMachineIngameOwner::OnClickSetting() {

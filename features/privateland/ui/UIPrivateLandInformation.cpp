@@ -10,6 +10,7 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ElementToggle.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
@@ -17,7 +18,6 @@ namespace UI::PrivateLand {
 
 namespace {
 
-using P = PrivateLandUiParts;
 using Network::PrivateLand::ReturnPrivateLandInformation;
 
 }  // namespace
@@ -28,11 +28,13 @@ void UIPrivateLandInformation::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* window = root.AddComponent<UIPrivateLandInformation>();
   engine::Transform* top = root.transform();
-  P::Fill(top, "_background", {1280, 720}, {0, 0});
-  window->_tabInformation = P::Switch(top, "_tabInformation", {200, 50}, {-520, 300});
-  window->_labelInformation = P::Text(window->_tabInformation->sceneObject()->transform(), "_label", {200, 46}, {0, 0});
-  window->_tabAbility = P::Switch(top, "_tabAbility", {200, 50}, {-310, 300});
-  window->_labelAbility = P::Text(window->_tabAbility->sceneObject()->transform(), "_label", {200, 46}, {0, 0});
+  PrivateLandUiParts::Fill(top, "_background", {1280, 720}, {0, 0});
+  window->_tabInformation = PrivateLandUiParts::Switch(top, "_tabInformation", {200, 50}, {-520, 300});
+  window->_labelInformation =
+      PrivateLandUiParts::Text(window->_tabInformation->sceneObject()->transform(), "_label", {200, 46}, {0, 0});
+  window->_tabAbility = PrivateLandUiParts::Switch(top, "_tabAbility", {200, 50}, {-310, 300});
+  window->_labelAbility =
+      PrivateLandUiParts::Text(window->_tabAbility->sceneObject()->transform(), "_label", {200, 46}, {0, 0});
   window->_viewInformation = UIViewInformation::Build(top);
   window->_viewAbility = UIViewAbility::Build(top);
   root.SetActive(wasActive);
@@ -47,8 +49,8 @@ void UIPrivateLandInformation::Toggle() {
 }
 
 void UIPrivateLandInformation::Awake() {
-  P::PutKey(_labelInformation.Get(), "housing_config_33");
-  P::PutKey(_labelAbility.Get(), "housing_config_34");
+  UiParts::Write(_labelInformation.Get(), "housing_config_33");
+  UiParts::Write(_labelAbility.Get(), "housing_config_34");
   if (_viewInformation) _viewInformation->SetOnClose([] { UIContentsTopbar::Hide(true, true); });
   engine::Ref<UIPrivateLandInformation> self(this);
   const auto tab = [self](engine::Ref<Core::UI::View::Element::ElementToggle>& toggle, int index) {
@@ -73,8 +75,8 @@ void UIPrivateLandInformation::OnSelectTab(int index) {
   _selectTab = index;
   if (_tabInformation) _tabInformation->SetToggle(index == kTabInformation, false);
   if (_tabAbility) _tabAbility->SetToggle(index == kTabAbility, false);
-  P::Visible(_viewInformation ? _viewInformation->sceneObject() : nullptr, index == kTabInformation);
-  P::Visible(_viewAbility ? _viewAbility->sceneObject() : nullptr, index == kTabAbility);
+  UiParts::Show(_viewInformation ? _viewInformation->sceneObject() : nullptr, index == kTabInformation);
+  UiParts::Show(_viewAbility ? _viewAbility->sceneObject() : nullptr, index == kTabAbility);
   Request(index == kTabAbility ? kInfoAbility : kInfoInformation);
 }
 

@@ -8,19 +8,18 @@
 #include "features/privateland/ui/UIViewObjectFilterItem.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/ElementToggle.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::PrivateLand {
-
-using P = PrivateLandUiParts;
 
 void UIPrivateLandObjectFilter::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({360, 520});
   auto* view = root.AddComponent<UIPrivateLandObjectFilter>();
-  P::Fill(root.transform(), "_background", {360, 520}, {0, 0});
-  view->_closeButtons.emplace_back(P::Press(root.transform(), "_closeButton", {40, 40}, {160, 240}));
-  view->_toggleGroup = P::Node(root.transform(), "_toggleGroup", {320, 440}, {0, -20});
+  PrivateLandUiParts::Fill(root.transform(), "_background", {360, 520}, {0, 0});
+  view->_closeButtons.emplace_back(PrivateLandUiParts::Press(root.transform(), "_closeButton", {40, 40}, {160, 240}));
+  view->_toggleGroup = UiParts::Rect(root.transform(), "_toggleGroup", {320, 440}, {0, -20});
   root.SetActive(wasActive);
 }
 
@@ -43,7 +42,7 @@ void UIPrivateLandObjectFilter::Awake() {
     _items.emplace_back(item);
   }
   for (engine::Ref<engine::Button>& button : _closeButtons) {
-    P::OnClick(button.Get(), "event:/es2d/ui/UI_window_close", [self] {
+    PrivateLandUiParts::OnClick(button.Get(), "event:/es2d/ui/UI_window_close", [self] {
       if (UIPrivateLandObjectFilter* view = self.Get()) view->Close();
     });
   }

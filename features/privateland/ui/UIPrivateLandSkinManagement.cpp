@@ -12,13 +12,13 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ElementToggle.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace UI::PrivateLand {
 
 namespace {
-using P = PrivateLandUiParts;
 using Network::PrivateLand::ReturnPrivateLandInformation;
 }  // namespace
 
@@ -28,19 +28,21 @@ void UIPrivateLandSkinManagement::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* panel = root.AddComponent<UIPrivateLandSkinManagement>();
   engine::Transform* top = root.transform();
-  P::Fill(top, "_background", {1280, 720}, {0, 0});
-  panel->_tabHeight = P::Switch(top, "_tabHeight", {200, 50}, {-520, 300});
-  panel->_labelHeight = P::Text(panel->_tabHeight->sceneObject()->transform(), "_label", {200, 46}, {0, 0});
-  panel->_tabSkin = P::Switch(top, "_tabSkin", {200, 50}, {-310, 300});
-  panel->_labelSkin = P::Text(panel->_tabSkin->sceneObject()->transform(), "_label", {200, 46}, {0, 0});
+  PrivateLandUiParts::Fill(top, "_background", {1280, 720}, {0, 0});
+  panel->_tabHeight = PrivateLandUiParts::Switch(top, "_tabHeight", {200, 50}, {-520, 300});
+  panel->_labelHeight =
+      PrivateLandUiParts::Text(panel->_tabHeight->sceneObject()->transform(), "_label", {200, 46}, {0, 0});
+  panel->_tabSkin = PrivateLandUiParts::Switch(top, "_tabSkin", {200, 50}, {-310, 300});
+  panel->_labelSkin =
+      PrivateLandUiParts::Text(panel->_tabSkin->sceneObject()->transform(), "_label", {200, 46}, {0, 0});
   panel->_viewHigh = UIViewPrivateLandHigh::Build(top);
   panel->_viewSkin = UIViewPrivateLandSkin::Build(top);
   root.SetActive(wasActive);
 }
 
 void UIPrivateLandSkinManagement::Awake() {
-  P::PutKey(_labelHeight.Get(), "housing_config_23");
-  P::PutKey(_labelSkin.Get(), "housing_config_24");
+  UiParts::Write(_labelHeight.Get(), "housing_config_23");
+  UiParts::Write(_labelSkin.Get(), "housing_config_24");
   engine::Ref<UIPrivateLandSkinManagement> self(this);
   const auto tab = [self](engine::Ref<Core::UI::View::Element::ElementToggle>& toggle, int index) {
     if (!toggle) return;
@@ -60,8 +62,8 @@ void UIPrivateLandSkinManagement::OnSelectTab(int index) {
   _selectTab = index;
   if (_tabHeight) _tabHeight->SetToggle(index == kTabHeight, false);
   if (_tabSkin) _tabSkin->SetToggle(index == kTabSkin, false);
-  P::Visible(_viewHigh ? _viewHigh->sceneObject() : nullptr, index == kTabHeight);
-  P::Visible(_viewSkin ? _viewSkin->sceneObject() : nullptr, index == kTabSkin);
+  UiParts::Show(_viewHigh ? _viewHigh->sceneObject() : nullptr, index == kTabHeight);
+  UiParts::Show(_viewSkin ? _viewSkin->sceneObject() : nullptr, index == kTabSkin);
   engine::Ref<UIViewPrivateLandHigh> high = _viewHigh;
   engine::Ref<UIViewPrivateLandSkin> skin = _viewSkin;
   if (index == kTabHeight) {

@@ -12,21 +12,20 @@
 #include "features/privateland/ui/PrivateLandUiParts.h"
 #include "features/privateland/ui/UIViewAbilityItem.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/target/UIDetailStatusListItem.h"
 
 namespace UI::PrivateLand {
 
 namespace {
 
-using P = PrivateLandUiParts;
-
 constexpr int kStatDesign = 3;
 
 engine::ScrollRect* Scroll(engine::Transform* parent, const char* name, engine::Vector2 centre,
                            engine::SceneObject** content) {
-  engine::SceneObject* area = P::Node(parent, name, {560, 480}, centre);
+  engine::SceneObject* area = UiParts::Rect(parent, name, {560, 480}, centre);
   auto* scroll = area->AddComponent<engine::ScrollRect>();
-  *content = P::Node(area->transform(), "Content", {560, 480}, {0, 0});
+  *content = UiParts::Rect(area->transform(), "Content", {560, 480}, {0, 0});
   scroll->SetContent(engine::RectTransform::Of(*content));
   return scroll;
 }
@@ -34,9 +33,9 @@ engine::ScrollRect* Scroll(engine::Transform* parent, const char* name, engine::
 }  // namespace
 
 UIViewAbility* UIViewAbility::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Node(parent, "UIViewAbility", {1200, 600}, {0, -20});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIViewAbility", {1200, 600}, {0, -20});
   auto* view = root->AddComponent<UIViewAbility>();
-  view->_description = P::Text(root->transform(), "_description", {1100, 40}, {0, 270});
+  view->_description = PrivateLandUiParts::Text(root->transform(), "_description", {1100, 40}, {0, 270});
   engine::SceneObject* content = nullptr;
   view->_statScroll = Scroll(root->transform(), "_statScroll", {-300, -20}, &content);
   view->_statTemplate = UIDetailStatusListItem::Build(content->transform());
@@ -46,9 +45,9 @@ UIViewAbility* UIViewAbility::Build(engine::Transform* parent) {
 }
 
 void UIViewAbility::Awake() {
-  P::Visible(_statTemplate.Get(), false);
-  P::Visible(_objectTemplate.Get(), false);
-  P::PutKey(_description.Get(), "housing_config_61");
+  UiParts::Show(_statTemplate.Get(), false);
+  UiParts::Show(_objectTemplate.Get(), false);
+  UiParts::Write(_description.Get(), "housing_config_61");
 }
 
 void UIViewAbility::OnDestroy() {

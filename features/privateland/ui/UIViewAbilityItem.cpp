@@ -10,19 +10,18 @@
 #include "net/connector/records/housing_exchange.pb.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UIIcon.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace UI::PrivateLand {
 
-using P = PrivateLandUiParts;
-
 engine::SceneObject* UIViewAbilityItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Node(parent, "UIViewAbilityItem", {540, 56}, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIViewAbilityItem", {540, 56}, {0, 0});
   auto* row = root->AddComponent<UIViewAbilityItem>();
-  row->_icon = P::Fill(root->transform(), "_icon", {48, 48}, {-240, 0});
-  row->_name = P::Text(root->transform(), "_name", {200, 40}, {-100, 0});
-  row->_count = P::Text(root->transform(), "_count", {80, 40}, {40, 0});
-  row->_ability = P::Text(root->transform(), "_ability", {180, 40}, {170, 0});
+  row->_icon = PrivateLandUiParts::Fill(root->transform(), "_icon", {48, 48}, {-240, 0});
+  row->_name = PrivateLandUiParts::Text(root->transform(), "_name", {200, 40}, {-100, 0});
+  row->_count = PrivateLandUiParts::Text(root->transform(), "_count", {80, 40}, {40, 0});
+  row->_ability = PrivateLandUiParts::Text(root->transform(), "_ability", {180, 40}, {170, 0});
   return root;
 }
 
@@ -40,17 +39,17 @@ std::string UIViewAbilityItem::AbilityText(const KVNF::Housing_info_items_stat& 
 void UIViewAbilityItem::SetData(const KVNF::Housing_info_items_stat& stat) {
   const auto item = GameItemData::Find(stat.item_key());
   if (!item) {
-    P::Put(_name.Get(), "");
-    P::Put(_count.Get(), "");
-    P::Put(_ability.Get(), "");
+    UiParts::SetText(_name.Get(), "");
+    UiParts::SetText(_count.Get(), "");
+    UiParts::SetText(_ability.Get(), "");
     return;
   }
-  P::PutKey(_name.Get(), item->stringIdx.str() + "_name");
+  UiParts::Write(_name.Get(), item->stringIdx.str() + "_name");
   if (_icon) _icon->SetSprite(UIIcon::GetItem(item->GetItemIconName()));
   std::string count;
   CompositeFormat::TryFormat("x{0:N0}", {stat.item_use_count()}, count);
-  P::Put(_count.Get(), count);
-  P::Put(_ability.Get(), AbilityText(stat));
+  UiParts::SetText(_count.Get(), count);
+  UiParts::SetText(_ability.Get(), AbilityText(stat));
 }
 
 }  // namespace UI::PrivateLand

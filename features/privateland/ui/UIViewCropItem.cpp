@@ -6,18 +6,17 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/privateland/ui/PrivateLandUiParts.h"
 #include "net/connector/records/housing_exchange.pb.h"
+#include "ui/framework/UiParts.h"
 #include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 
 namespace UI::PrivateLand {
 
-using P = PrivateLandUiParts;
-
 UIViewCropItem* UIViewCropItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Node(parent, "UIViewCropItem", {180, 40}, {-8, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIViewCropItem", {180, 40}, {-8, 0});
   auto* widget = root->AddComponent<UIViewCropItem>();
-  widget->_remainTime = P::Text(root->transform(), "_remainTime", {170, 36}, {0, 0});
-  widget->_redDot = P::Fill(root->transform(), "_redDot", {14, 14}, {84, 14})->sceneObject();
+  widget->_remainTime = PrivateLandUiParts::Text(root->transform(), "_remainTime", {170, 36}, {0, 0});
+  widget->_redDot = PrivateLandUiParts::Fill(root->transform(), "_redDot", {14, 14}, {84, 14})->sceneObject();
   return widget;
 }
 
@@ -34,8 +33,8 @@ void UIViewCropItem::Set(const KVNF::Housing_info_seeds& crop) {
   _onTick = TimerDelegate<float, float>::MakeHandle([self](float elapsed, float target) {
     UIViewCropItem* widget = self.Get();
     if (!widget) return;
-    P::Put(widget->_remainTime.Get(), CountdownText::Format(target - elapsed, CountdownText::kRemaining));
-    P::Visible(widget->_redDot.Get(), false);
+    UiParts::SetText(widget->_remainTime.Get(), CountdownText::Format(target - elapsed, CountdownText::kRemaining));
+    UiParts::Show(widget->_redDot.Get(), false);
   });
   if (!MirelTimerEvent::IsPlaying(_timerKey) || !MirelTimerEvent::Subscribe(_timerKey, _onTick)) {
     _onTick = nullptr;
@@ -46,8 +45,8 @@ void UIViewCropItem::Set(const KVNF::Housing_info_seeds& crop) {
 bool UIViewCropItem::IsReady() const { return _redDot && _redDot->activeSelf(); }
 
 void UIViewCropItem::ShowReady() {
-  P::Visible(_redDot.Get(), true);
-  P::PutKey(_remainTime.Get(), "create_sysmsg_19");
+  UiParts::Show(_redDot.Get(), true);
+  UiParts::Write(_remainTime.Get(), "create_sysmsg_19");
 }
 
 void UIViewCropItem::Update() {

@@ -9,30 +9,33 @@
 #include "features/privateland/data/DataPlacementObject.h"
 #include "features/privateland/ui/PrivateLandUiParts.h"
 #include "features/privateland/ui/UIViewGameMachineItem.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::PrivateLand {
 
 namespace {
 
-using P = PrivateLandUiParts;
 constexpr float kBarWidth = 300.0f;
 
 }  // namespace
 
 UIViewGameMachineCoinStat* UIViewGameMachineCoinStat::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Node(parent, "UIViewGameMachineCoinStat", {340, 80}, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIViewGameMachineCoinStat", {340, 80}, {0, 0});
   auto* stat = root->AddComponent<UIViewGameMachineCoinStat>();
-  engine::SceneObject* bar = P::Node(root->transform(), "_bar", {kBarWidth, 16}, {0, 0});
+  engine::SceneObject* bar = UiParts::Rect(root->transform(), "_bar", {kBarWidth, 16}, {0, 0});
   stat->_bar = engine::RectTransform::Of(bar);
-  stat->_offZone = P::LeftPiece(bar->transform(), "_offZone", {0, 16});
-  stat->_safeZone = P::LeftPiece(bar->transform(), "_safeZone", {0, 16});
-  stat->_revenueZone = P::LeftPiece(bar->transform(), "_revenueZone", {0, 16});
-  stat->_minPoint = P::LeftPiece(bar->transform(), "_minPoint", {3, 24});
-  stat->_defaultPoint = P::LeftPiece(bar->transform(), "_defaultPoint", {3, 24});
-  stat->_currentPoint = P::LeftPiece(bar->transform(), "_currentPoint", {3, 28});
-  stat->_minLabel = P::Text(stat->_minPoint->sceneObject()->transform(), "_minLabel", {80, 20}, {0, -22});
-  stat->_defaultLabel = P::Text(stat->_defaultPoint->sceneObject()->transform(), "_defaultLabel", {80, 20}, {0, -22});
-  stat->_currentLabel = P::Text(stat->_currentPoint->sceneObject()->transform(), "_currentLabel", {80, 20}, {0, 24});
+  stat->_offZone = PrivateLandUiParts::LeftPiece(bar->transform(), "_offZone", {0, 16});
+  stat->_safeZone = PrivateLandUiParts::LeftPiece(bar->transform(), "_safeZone", {0, 16});
+  stat->_revenueZone = PrivateLandUiParts::LeftPiece(bar->transform(), "_revenueZone", {0, 16});
+  stat->_minPoint = PrivateLandUiParts::LeftPiece(bar->transform(), "_minPoint", {3, 24});
+  stat->_defaultPoint = PrivateLandUiParts::LeftPiece(bar->transform(), "_defaultPoint", {3, 24});
+  stat->_currentPoint = PrivateLandUiParts::LeftPiece(bar->transform(), "_currentPoint", {3, 28});
+  stat->_minLabel =
+      PrivateLandUiParts::Text(stat->_minPoint->sceneObject()->transform(), "_minLabel", {80, 20}, {0, -22});
+  stat->_defaultLabel =
+      PrivateLandUiParts::Text(stat->_defaultPoint->sceneObject()->transform(), "_defaultLabel", {80, 20}, {0, -22});
+  stat->_currentLabel =
+      PrivateLandUiParts::Text(stat->_currentPoint->sceneObject()->transform(), "_currentLabel", {80, 20}, {0, 24});
   return stat;
 }
 
@@ -45,15 +48,15 @@ void UIViewGameMachineCoinStat::Set(const Data::PrivateLand::DataPlacementObject
 void UIViewGameMachineCoinStat::Set(std::int64_t min_coin, std::int64_t default_coin, std::int64_t current_coin) {
   const float width = _bar ? _bar->sizeDelta().x : kBarWidth;
   const UIViewGameMachineItem::Zones z = UIViewGameMachineItem::Layout(min_coin, default_coin, current_coin, width);
-  P::PlaceX(_offZone.Get(), z.offX, z.offWidth);
-  P::PlaceX(_safeZone.Get(), z.safeX, z.safeWidth);
-  P::PlaceX(_revenueZone.Get(), z.revenueX, z.revenueWidth);
-  P::PlaceX(_currentPoint.Get(), z.currentX, -1);
-  P::PlaceX(_minPoint.Get(), z.offX + z.offWidth, -1);
-  P::PlaceX(_defaultPoint.Get(), z.safeX + z.safeWidth, -1);
-  P::Put(_minLabel.Get(), std::to_string(min_coin));
-  P::Put(_defaultLabel.Get(), std::to_string(default_coin));
-  P::Put(_currentLabel.Get(), std::to_string(current_coin));
+  PrivateLandUiParts::PlaceX(_offZone.Get(), z.offX, z.offWidth);
+  PrivateLandUiParts::PlaceX(_safeZone.Get(), z.safeX, z.safeWidth);
+  PrivateLandUiParts::PlaceX(_revenueZone.Get(), z.revenueX, z.revenueWidth);
+  PrivateLandUiParts::PlaceX(_currentPoint.Get(), z.currentX, -1);
+  PrivateLandUiParts::PlaceX(_minPoint.Get(), z.offX + z.offWidth, -1);
+  PrivateLandUiParts::PlaceX(_defaultPoint.Get(), z.safeX + z.safeWidth, -1);
+  UiParts::SetText(_minLabel.Get(), std::to_string(min_coin));
+  UiParts::SetText(_defaultLabel.Get(), std::to_string(default_coin));
+  UiParts::SetText(_currentLabel.Get(), std::to_string(current_coin));
 }
 
 }  // namespace UI::PrivateLand

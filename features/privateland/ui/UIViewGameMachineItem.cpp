@@ -8,12 +8,11 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/privateland/ui/PrivateLandUiParts.h"
 #include "net/connector/records/housing_exchange.pb.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::PrivateLand {
 
 namespace {
-
-using P = PrivateLandUiParts;
 
 constexpr int kClosed = 1;
 constexpr int kRunning = 0;
@@ -38,37 +37,37 @@ UIViewGameMachineItem::Zones UIViewGameMachineItem::Layout(std::int64_t min_coin
 }
 
 UIViewGameMachineItem* UIViewGameMachineItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Node(parent, "UIViewGameMachineItem", {200, 40}, {-8, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIViewGameMachineItem", {200, 40}, {-8, 0});
   auto* gauge = root->AddComponent<UIViewGameMachineItem>();
-  engine::SceneObject* bar = P::Node(root->transform(), "_bar", {kUIViewGameMachineItemBarWidth, 12}, {0, -6});
+  engine::SceneObject* bar = UiParts::Rect(root->transform(), "_bar", {kUIViewGameMachineItemBarWidth, 12}, {0, -6});
   gauge->_bar = engine::RectTransform::Of(bar);
-  gauge->_offZone = P::LeftPiece(bar->transform(), "_offZone", {0, 12});
-  gauge->_safeZone = P::LeftPiece(bar->transform(), "_safeZone", {0, 12});
-  gauge->_revenueZone = P::LeftPiece(bar->transform(), "_revenueZone", {0, 12});
-  gauge->_currentPoint = P::LeftPiece(bar->transform(), "_currentPoint", {3, 18});
-  gauge->_currentCoin = P::Text(root->transform(), "_currentCoin", {120, 20}, {0, 12});
-  gauge->_offMark = P::Node(root->transform(), "_offMark", {20, 20}, {90, 12});
-  gauge->_onMark = P::Node(root->transform(), "_onMark", {20, 20}, {90, 12});
-  gauge->_redDot = P::Fill(root->transform(), "_redDot", {14, 14}, {96, 16})->sceneObject();
+  gauge->_offZone = PrivateLandUiParts::LeftPiece(bar->transform(), "_offZone", {0, 12});
+  gauge->_safeZone = PrivateLandUiParts::LeftPiece(bar->transform(), "_safeZone", {0, 12});
+  gauge->_revenueZone = PrivateLandUiParts::LeftPiece(bar->transform(), "_revenueZone", {0, 12});
+  gauge->_currentPoint = PrivateLandUiParts::LeftPiece(bar->transform(), "_currentPoint", {3, 18});
+  gauge->_currentCoin = PrivateLandUiParts::Text(root->transform(), "_currentCoin", {120, 20}, {0, 12});
+  gauge->_offMark = UiParts::Rect(root->transform(), "_offMark", {20, 20}, {90, 12});
+  gauge->_onMark = UiParts::Rect(root->transform(), "_onMark", {20, 20}, {90, 12});
+  gauge->_redDot = PrivateLandUiParts::Fill(root->transform(), "_redDot", {14, 14}, {96, 16})->sceneObject();
   return gauge;
 }
 
 void UIViewGameMachineItem::Set(const KVNF::Housing_info_games& game_machine) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(sceneObject())) rect->SetAnchoredPosition({-8, 0});
-  P::Visible(_redDot.Get(), game_machine.status() == kClosed);
-  P::Visible(_offMark.Get(), game_machine.status() == kClosed);
-  P::Visible(_onMark.Get(), game_machine.status() == kRunning);
+  UiParts::Show(_redDot.Get(), game_machine.status() == kClosed);
+  UiParts::Show(_offMark.Get(), game_machine.status() == kClosed);
+  UiParts::Show(_onMark.Get(), game_machine.status() == kRunning);
   Set(game_machine.default_value(), game_machine.total_value(), game_machine.value());
 }
 
 void UIViewGameMachineItem::Set(std::int64_t min_coin, std::int64_t default_coin, std::int64_t current_coin) {
   const float width = _bar ? _bar->sizeDelta().x : kUIViewGameMachineItemBarWidth;
   const Zones z = Layout(min_coin, default_coin, current_coin, width);
-  P::PlaceX(_offZone.Get(), z.offX, z.offWidth);
-  P::PlaceX(_safeZone.Get(), z.safeX, z.safeWidth);
-  P::PlaceX(_revenueZone.Get(), z.revenueX, z.revenueWidth);
-  P::PlaceX(_currentPoint.Get(), z.currentX, -1);
-  P::Put(_currentCoin.Get(), std::to_string(current_coin));
+  PrivateLandUiParts::PlaceX(_offZone.Get(), z.offX, z.offWidth);
+  PrivateLandUiParts::PlaceX(_safeZone.Get(), z.safeX, z.safeWidth);
+  PrivateLandUiParts::PlaceX(_revenueZone.Get(), z.revenueX, z.revenueWidth);
+  PrivateLandUiParts::PlaceX(_currentPoint.Get(), z.currentX, -1);
+  UiParts::SetText(_currentCoin.Get(), std::to_string(current_coin));
 }
 
 }  // namespace UI::PrivateLand

@@ -14,24 +14,23 @@
 #include "features/privateland/ui/PrivateLandUiParts.h"
 #include "services/ActorsFace.h"
 #include "ui/framework/UIIcon.h"
+#include "ui/framework/UiParts.h"
 #include "util/CountdownText.h"
 
 namespace UI::PrivateLand {
 
-using P = PrivateLandUiParts;
-
 engine::SceneObject* UIViewGatherObjectItem::Build(engine::Transform* parent) {
-  engine::SceneObject* row = P::Node(parent, kTemplateName, {300, 64}, {0, 0});
+  engine::SceneObject* row = UiParts::Rect(parent, kTemplateName, {300, 64}, {0, 0});
   auto* item = row->AddComponent<UIViewGatherObjectItem>();
   engine::Transform* t = row->transform();
-  item->_button = P::Press(t, "_button", {300, 60}, {0, 0});
-  item->_uiViewItemIcon = P::Fill(t, "_uiViewItemIcon", {44, 44}, {-124, 0});
-  item->_richTextLabelName = P::Text(t, "_richTextLabelName", {150, 26}, {-20, 14});
-  item->_richTextLabelRemainTime = P::Text(t, "_richTextLabelRemainTime", {100, 26}, {95, 14});
-  item->_sliderRemainTime = P::Bar(t, "_sliderRemainTime", {280, 12}, {0, -14});
-  item->_sceneObjectReddot = P::Fill(t, "_sceneObjectReddot", {14, 14}, {140, 22})->sceneObject();
+  item->_button = PrivateLandUiParts::Press(t, "_button", {300, 60}, {0, 0});
+  item->_uiViewItemIcon = PrivateLandUiParts::Fill(t, "_uiViewItemIcon", {44, 44}, {-124, 0});
+  item->_richTextLabelName = PrivateLandUiParts::Text(t, "_richTextLabelName", {150, 26}, {-20, 14});
+  item->_richTextLabelRemainTime = PrivateLandUiParts::Text(t, "_richTextLabelRemainTime", {100, 26}, {95, 14});
+  item->_sliderRemainTime = PrivateLandUiParts::Bar(t, "_sliderRemainTime", {280, 12}, {0, -14});
+  item->_sceneObjectReddot = PrivateLandUiParts::Fill(t, "_sceneObjectReddot", {14, 14}, {140, 22})->sceneObject();
   engine::Ref<UIViewGatherObjectItem> self(item);
-  P::OnClick(item->_button.Get(), kClickSound, [self] {
+  PrivateLandUiParts::OnClick(item->_button.Get(), kClickSound, [self] {
     if (UIViewGatherObjectItem* view = self.Get()) view->OnClick();
   });
   return row;
@@ -43,7 +42,7 @@ UIViewGatherObjectItem* UIViewGatherObjectItem::Set(const GatherObjectOrder::Cro
   _rules = rules;
   if (!gatherObject) return nullptr;
   const auto object = Data::PrivateLand::Main::GetCurrentCapsuleObject(gatherObject->ObjectId);
-  P::Put(_richTextLabelName.Get(), object ? object->ObjectName() : std::string());
+  UiParts::SetText(_richTextLabelName.Get(), object ? object->ObjectName() : std::string());
   if (_uiViewItemIcon) {
     const std::string icon = object ? object->IconPath() : std::string();
     _uiViewItemIcon->SetSprite(icon.empty() ? nullptr : UIIcon::GetItem(icon));
@@ -57,7 +56,7 @@ void UIViewGatherObjectItem::Update() {
   _remainTime = static_cast<float>(_gatherObject->RemainGatherDuration()) * 0.001f;
   const std::int64_t max = _gatherObject->MaxGatherDuration;
   if (_remainTime > 0.0f) {
-    P::Put(_richTextLabelRemainTime.Get(), CountdownText::Format(_remainTime, CountdownText::kRemaining));
+    UiParts::SetText(_richTextLabelRemainTime.Get(), CountdownText::Format(_remainTime, CountdownText::kRemaining));
     const float done = max > 0 ? static_cast<float>(max - _gatherObject->RemainGatherDuration()) / static_cast<float>(max) : 1.0f;
     if (_sliderRemainTime) _sliderRemainTime->SetValueWithoutNotify(done);
   }
@@ -71,10 +70,10 @@ void UIViewGatherObjectItem::RefreshClickable() {
   } else {
     _clickable = crop.IsOpenToHelp(_rules.helpLimit, _rules.myActorId) && _remainTime > 0.0f;
   }
-  P::Visible(_sceneObjectReddot.Get(), _clickable);
+  UiParts::Show(_sceneObjectReddot.Get(), _clickable);
   if (_button) _button->SetInteractable(_clickable);
   if (_remainTime > 0.0f) return;
-  P::PutKey(_richTextLabelRemainTime.Get(), kRipeKey);
+  UiParts::Write(_richTextLabelRemainTime.Get(), kRipeKey);
   if (_sliderRemainTime) _sliderRemainTime->SetValueWithoutNotify(1.0f);
 }
 

@@ -7,25 +7,26 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/privateland/ui/PrivateLandUiParts.h"
 #include "features/privateland/ui/UIViewHelper.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::Common::PopupWindow {
 
-using P = UI::PrivateLand::PrivateLandUiParts;
+using UI::PrivateLand::PrivateLandUiParts;
 
 namespace {
 constexpr float kLineHeight = 30.0f;
 }
 
 engine::SceneObject* UIViewHelpedItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Node(parent, kTemplateName, {640, 40}, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, kTemplateName, {640, 40}, {0, 0});
   auto* row = root->AddComponent<UIViewHelpedItem>();
-  row->_day = P::Text(root->transform(), "_day", {640, 30}, {0, 0});
-  row->_separator = P::Fill(root->transform(), "_separator", {620, 2}, {0, -20})->sceneObject();
+  row->_day = PrivateLandUiParts::Text(root->transform(), "_day", {640, 30}, {0, 0});
+  row->_separator = PrivateLandUiParts::Fill(root->transform(), "_separator", {620, 2}, {0, -20})->sceneObject();
   return root;
 }
 
 void UIViewHelpedItem::Set(const UIViewPrivateLandHelped::HelpedData& data) {
-  P::Put(_day.Get(), data.DateTimes);
+  UiParts::SetText(_day.Get(), data.DateTimes);
   for (engine::Ref<UIViewHelper>& line : _lines) {
     if (line) engine::Object::Destroy(line->sceneObject());
   }

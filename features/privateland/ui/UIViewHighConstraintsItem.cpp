@@ -3,23 +3,22 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/privateland/ui/PrivateLandUiParts.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::PrivateLand {
 
-using P = PrivateLandUiParts;
-
 UIViewHighConstraintsItem* UIViewHighConstraintsItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Node(parent, "UIViewHighConstraintsItem", {400, 30}, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIViewHighConstraintsItem", {400, 30}, {0, 0});
   auto* row = root->AddComponent<UIViewHighConstraintsItem>();
-  row->_label = P::Text(root->transform(), "_label", {400, 28}, {0, 0});
+  row->_label = PrivateLandUiParts::Text(root->transform(), "_label", {400, 28}, {0, 0});
   return row;
 }
 
-void UIViewHighConstraintsItem::SetTextByKey(std::string_view key) { P::PutKey(_label.Get(), key); }
+void UIViewHighConstraintsItem::SetTextByKey(std::string_view key) { UiParts::Write(_label.Get(), key); }
 
 void UIViewHighConstraintsItem::SetTextFormatByKey(std::string_view key,
                                                    const std::vector<CompositeFormat::Arg>& args) {
-  P::PutKeyFormat(_label.Get(), key, args);
+  UiParts::WriteFormat(_label.Get(), key, args);
 }
 
 void UIViewHighConstraintsItem::SetColor(engine::Color color) {

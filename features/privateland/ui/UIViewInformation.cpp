@@ -35,6 +35,7 @@
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/UIIcon.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/MirelTimerEvent.h"
 
@@ -42,7 +43,6 @@ namespace UI::PrivateLand {
 
 namespace {
 
-using P = PrivateLandUiParts;
 using Element = Core::UI::View::Element::ElementToggle;
 
 constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
@@ -68,65 +68,73 @@ void SetSlider(engine::Slider* slider, double value, double max) {
 }  // namespace
 
 UIViewInformation* UIViewInformation::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Node(parent, "UIViewInformation", {1200, 600}, {0, -20});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIViewInformation", {1200, 600}, {0, -20});
   auto* view = root->AddComponent<UIViewInformation>();
-  engine::Transform* left = P::Fill(root->transform(), "_left", {560, 580}, {-310, 0})->sceneObject()->transform();
-  view->_levelLabel = P::Text(left, "_levelLabel", {120, 36}, {-210, 260});
-  view->_expSlider = P::Bar(left, "_expSlider", {260, 16}, {0, 260});
-  view->_expLabel = P::Text(left, "_expLabel", {120, 30}, {200, 260});
-  view->_helpTitle = P::Text(left, "_helpTitle", {160, 30}, {-190, 220});
-  view->_helpSlider = P::Bar(left, "_helpSlider", {260, 16}, {0, 220});
-  view->_helpLabel = P::Text(left, "_helpLabel", {120, 30}, {200, 220});
-  view->_skinIcon = P::Fill(left, "_skinIcon", {64, 64}, {-230, 150});
-  view->_skinName = P::Text(left, "_skinName", {240, 30}, {-60, 170});
-  view->_heightLabel = P::Text(left, "_heightLabel", {240, 26}, {-60, 140});
-  view->_spaceLabel = P::Text(left, "_spaceLabel", {240, 26}, {-60, 112});
+  engine::Transform* left =
+      PrivateLandUiParts::Fill(root->transform(), "_left", {560, 580}, {-310, 0})->sceneObject()->transform();
+  view->_levelLabel = PrivateLandUiParts::Text(left, "_levelLabel", {120, 36}, {-210, 260});
+  view->_expSlider = PrivateLandUiParts::Bar(left, "_expSlider", {260, 16}, {0, 260});
+  view->_expLabel = PrivateLandUiParts::Text(left, "_expLabel", {120, 30}, {200, 260});
+  view->_helpTitle = PrivateLandUiParts::Text(left, "_helpTitle", {160, 30}, {-190, 220});
+  view->_helpSlider = PrivateLandUiParts::Bar(left, "_helpSlider", {260, 16}, {0, 220});
+  view->_helpLabel = PrivateLandUiParts::Text(left, "_helpLabel", {120, 30}, {200, 220});
+  view->_skinIcon = PrivateLandUiParts::Fill(left, "_skinIcon", {64, 64}, {-230, 150});
+  view->_skinName = PrivateLandUiParts::Text(left, "_skinName", {240, 30}, {-60, 170});
+  view->_heightLabel = PrivateLandUiParts::Text(left, "_heightLabel", {240, 26}, {-60, 140});
+  view->_spaceLabel = PrivateLandUiParts::Text(left, "_spaceLabel", {240, 26}, {-60, 112});
   engine::RichTextLabel* caption = nullptr;
-  view->_buttonManagement = P::Press(left, "_buttonManagement", {140, 50}, {190, 150}, &caption);
+  view->_buttonManagement = PrivateLandUiParts::Press(left, "_buttonManagement", {140, 50}, {190, 150}, &caption);
   view->_managementLabel = caption;
-  view->_costGroup = P::Node(left, "_costGroup", {520, 120}, {0, 30});
-  view->_levelGroup = P::Node(left, "_levelGroup", {520, 200}, {0, -130});
-  view->_buttonMyLand = P::Press(left, "_buttonMyLand", {170, 50}, {-180, -260}, &caption);
+  view->_costGroup = UiParts::Rect(left, "_costGroup", {520, 120}, {0, 30});
+  view->_levelGroup = UiParts::Rect(left, "_levelGroup", {520, 200}, {0, -130});
+  view->_buttonMyLand = PrivateLandUiParts::Press(left, "_buttonMyLand", {170, 50}, {-180, -260}, &caption);
   view->_myLandLabel = caption;
-  view->_myLandRedDot = P::Fill(view->_buttonMyLand->sceneObject()->transform(), "_redDot", {14, 14}, {80, 20})
-                            ->sceneObject();
-  view->_buttonHelped = P::Press(left, "_buttonHelped", {170, 50}, {0, -260}, &caption);
+  view->_myLandRedDot =
+      PrivateLandUiParts::Fill(view->_buttonMyLand->sceneObject()->transform(), "_redDot", {14, 14}, {80, 20})
+          ->sceneObject();
+  view->_buttonHelped = PrivateLandUiParts::Press(left, "_buttonHelped", {170, 50}, {0, -260}, &caption);
   view->_helpedLabel = caption;
-  view->_buttonNeighbor = P::Press(left, "_buttonNeighbor", {170, 50}, {180, -260}, &caption);
+  view->_buttonNeighbor = PrivateLandUiParts::Press(left, "_buttonNeighbor", {170, 50}, {180, -260}, &caption);
   view->_neighborLabel = caption;
-  engine::Transform* right = P::Fill(root->transform(), "_right", {600, 580}, {290, 0})->sceneObject()->transform();
-  view->_togglePublic = P::Switch(right, "_togglePublic", {60, 40}, {0, 260});
-  view->_publicLabel = P::Text(right, "_publicLabel", {120, 30}, {100, 260});
-  view->_privateLabel = P::Text(right, "_privateLabel", {120, 30}, {-100, 260});
-  view->_tabCrops = P::Switch(right, "_tabCrops", {200, 44}, {-110, 200});
-  view->_cropTitle = P::Text(view->_tabCrops->sceneObject()->transform(), "_cropTitle", {200, 40}, {0, 0});
-  view->_cropRedDot = P::Fill(view->_tabCrops->sceneObject()->transform(), "_redDot", {14, 14}, {90, 16})->sceneObject();
-  view->_tabMachines = P::Switch(right, "_tabMachines", {200, 44}, {110, 200});
-  view->_machineTitle = P::Text(view->_tabMachines->sceneObject()->transform(), "_machineTitle", {200, 40}, {0, 0});
+  engine::Transform* right =
+      PrivateLandUiParts::Fill(root->transform(), "_right", {600, 580}, {290, 0})->sceneObject()->transform();
+  view->_togglePublic = PrivateLandUiParts::Switch(right, "_togglePublic", {60, 40}, {0, 260});
+  view->_publicLabel = PrivateLandUiParts::Text(right, "_publicLabel", {120, 30}, {100, 260});
+  view->_privateLabel = PrivateLandUiParts::Text(right, "_privateLabel", {120, 30}, {-100, 260});
+  view->_tabCrops = PrivateLandUiParts::Switch(right, "_tabCrops", {200, 44}, {-110, 200});
+  view->_cropTitle =
+      PrivateLandUiParts::Text(view->_tabCrops->sceneObject()->transform(), "_cropTitle", {200, 40}, {0, 0});
+  view->_cropRedDot =
+      PrivateLandUiParts::Fill(view->_tabCrops->sceneObject()->transform(), "_redDot", {14, 14}, {90, 16})
+          ->sceneObject();
+  view->_tabMachines = PrivateLandUiParts::Switch(right, "_tabMachines", {200, 44}, {110, 200});
+  view->_machineTitle =
+      PrivateLandUiParts::Text(view->_tabMachines->sceneObject()->transform(), "_machineTitle", {200, 40}, {0, 0});
   view->_machineRedDot =
-      P::Fill(view->_tabMachines->sceneObject()->transform(), "_redDot", {14, 14}, {90, 16})->sceneObject();
-  engine::SceneObject* scroll = P::Node(right, "_scrollRect", {560, 420}, {0, -40});
+      PrivateLandUiParts::Fill(view->_tabMachines->sceneObject()->transform(), "_redDot", {14, 14}, {90, 16})
+          ->sceneObject();
+  engine::SceneObject* scroll = UiParts::Rect(right, "_scrollRect", {560, 420}, {0, -40});
   view->_scrollRect = scroll->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* content = P::Node(scroll->transform(), "Content", {560, 420}, {0, 0});
+  engine::SceneObject* content = UiParts::Rect(scroll->transform(), "Content", {560, 420}, {0, 0});
   view->_scrollRect->SetContent(engine::RectTransform::Of(content));
   engine::SceneObject* row = UIViewInformationListItem::Build(content->transform());
   row->SetActive(false);
   view->_rowTemplate = row;
-  view->_emptyMarker = P::Node(right, "_emptyMarker", {560, 60}, {0, -40});
-  view->_emptyLabel = P::Text(view->_emptyMarker->transform(), "_emptyLabel", {560, 40}, {0, 0});
+  view->_emptyMarker = UiParts::Rect(right, "_emptyMarker", {560, 60}, {0, -40});
+  view->_emptyLabel = PrivateLandUiParts::Text(view->_emptyMarker->transform(), "_emptyLabel", {560, 40}, {0, 0});
   return view;
 }
 
 void UIViewInformation::Awake() {
-  P::PutKey(_helpTitle.Get(), "housing_info_help_count");
-  P::PutKey(_managementLabel.Get(), "popUp_btn_change");
-  P::PutKey(_myLandLabel.Get(), "housing_config_51");
-  P::PutKey(_helpedLabel.Get(), "housing_config_4");
-  P::PutKey(_neighborLabel.Get(), "housing_info_neighbor");
-  P::PutKey(_publicLabel.Get(), "housing_config_11");
-  P::PutKey(_privateLabel.Get(), "housing_config_12");
-  P::PutKey(_cropTitle.Get(), "housing_info_gather");
-  P::PutKey(_machineTitle.Get(), "housing_info_minigame");
+  UiParts::Write(_helpTitle.Get(), "housing_info_help_count");
+  UiParts::Write(_managementLabel.Get(), "popUp_btn_change");
+  UiParts::Write(_myLandLabel.Get(), "housing_config_51");
+  UiParts::Write(_helpedLabel.Get(), "housing_config_4");
+  UiParts::Write(_neighborLabel.Get(), "housing_info_neighbor");
+  UiParts::Write(_publicLabel.Get(), "housing_config_11");
+  UiParts::Write(_privateLabel.Get(), "housing_config_12");
+  UiParts::Write(_cropTitle.Get(), "housing_info_gather");
+  UiParts::Write(_machineTitle.Get(), "housing_info_minigame");
   SetSlider(_expSlider.Get(), 0, 0);
   SetSlider(_helpSlider.Get(), 0, 0);
   auto* capsules = Data::PrivateLand::Main::Capsules();
@@ -138,7 +146,7 @@ void UIViewInformation::Awake() {
 void UIViewInformation::BindControls() {
   engine::Ref<UIViewInformation> self(this);
   const auto bind = [self](engine::Ref<engine::Button>& button, void (UIViewInformation::*action)()) {
-    P::OnClick(button.Get(), kClick, [self, action] {
+    PrivateLandUiParts::OnClick(button.Get(), kClick, [self, action] {
       if (UIViewInformation* view = self.Get()) (view->*action)();
     });
   };
@@ -187,7 +195,7 @@ void UIViewInformation::SetCrops(const KVNF::sc_housing_info_res& info) {
     PlatformFace::Get().ReservePushNotification(kGatherPushId, seconds + kGatherPushExtraSeconds,
                                                 StringsFace::Text("housing_gather_push_alert"), 0);
   }
-  P::Visible(_cropRedDot.Get(), ready);
+  UiParts::Show(_cropRedDot.Get(), ready);
 }
 
 void UIViewInformation::Set(const KVNF::sc_housing_info_res& info) {
@@ -196,8 +204,8 @@ void UIViewInformation::Set(const KVNF::sc_housing_info_res& info) {
   _machines = ListOf(info.games_tab());
   const bool closed = std::any_of(_machines.begin(), _machines.end(),
                                   [](const auto& m) { return m.status() == kMachineClosed; });
-  P::Visible(_machineRedDot.Get(), closed);
-  P::Visible(_myLandRedDot.Get(), closed || P::IsVisible(_cropRedDot.Get()));
+  UiParts::Show(_machineRedDot.Get(), closed);
+  UiParts::Show(_myLandRedDot.Get(), closed || PrivateLandUiParts::IsVisible(_cropRedDot.Get()));
   if (!info.has_info_tab()) return;
   _helpedUsers = ListOf(info.info_tab().helped_user());
   _neighbors = ListOf(info.info_tab().favorite_user());
@@ -206,7 +214,7 @@ void UIViewInformation::Set(const KVNF::sc_housing_info_res& info) {
   const double medals = static_cast<double>(info.info_tab().sng_help_medal_cnt());
   const double maxMedals = static_cast<double>(info.info_tab().max_sng_help_medal_cnt());
   SetSlider(_helpSlider.Get(), medals, maxMedals);
-  P::PutKeyFormat(_helpLabel.Get(), "comn_max_rate", {medals, maxMedals});
+  UiParts::WriteFormat(_helpLabel.Get(), "comn_max_rate", {medals, maxMedals});
   for (engine::Ref<UIViewPlacementCostItem>& row : _costRows) {
     if (row) row->sceneObject()->SetActive(false);
   }
@@ -222,11 +230,11 @@ void UIViewInformation::SetLevel(const KVNF::PrivateStage_Default_Info& d) {
   const auto L = GameHousingLevelData::GetByLevel(d.level());
   const auto N = GameHousingLevelData::GetByLevel(d.level() + 1);
   const bool belowMax = d.level() < GameHousingLevelData::MaxLevel();
-  P::Put(_levelLabel.Get(), "Lv" + std::to_string(d.level()));
+  UiParts::SetText(_levelLabel.Get(), "Lv" + std::to_string(d.level()));
   const double max = belowMax && N ? N->need_SNG_Exp : 0;
   const double exp = belowMax ? static_cast<double>(d.exp()) : 0;
   SetSlider(_expSlider.Get(), exp, max);
-  P::PutKeyFormat(_expLabel.Get(), "comn_max_rate", {exp, max});
+  UiParts::WriteFormat(_expLabel.Get(), "comn_max_rate", {exp, max});
   for (engine::Ref<UIViewLevelAbilityItem>& row : _levelRows) {
     if (row) row->sceneObject()->SetActive(false);
   }
@@ -248,16 +256,17 @@ void UIViewInformation::SetLevel(const KVNF::PrivateStage_Default_Info& d) {
 
 void UIViewInformation::SetSkin(const KVNF::sc_housing_info_res& info) {
   const auto item = GameItemData::Find(info.equipped_skin_item_key());
-  P::Put(_skinName.Get(), item ? item->GetItemName() : std::string());
+  UiParts::SetText(_skinName.Get(), item ? item->GetItemName() : std::string());
   if (_skinIcon) _skinIcon->SetSprite(item ? UIIcon::GetItem(item->GetItemIconName()) : nullptr);
-  P::Put(_heightLabel.Get(), StringsFace::Text("housing_config_7") + " " + std::to_string(info.default_info().land_high()));
+  UiParts::SetText(_heightLabel.Get(),
+                   StringsFace::Text("housing_config_7") + " " + std::to_string(info.default_info().land_high()));
   const auto settings = item ? Data::PrivateLand::ObjectToolDataCache::Get(item->model_mon.str()) : nullptr;
   if (settings && !settings->TilePanels.empty()) {
     const auto& size = settings->TilePanels.front().Size;
-    P::Put(_spaceLabel.Get(), StringsFace::Text("housing_config_8") + " " + std::to_string(size.x) + " X " +
-                                  std::to_string(size.y));
+    UiParts::SetText(_spaceLabel.Get(), StringsFace::Text("housing_config_8") + " " + std::to_string(size.x) + " X " +
+                                            std::to_string(size.y));
   } else {
-    P::PutKey(_spaceLabel.Get(), "housing_config_16");
+    UiParts::Write(_spaceLabel.Get(), "housing_config_16");
   }
 }
 
@@ -283,10 +292,10 @@ void UIViewInformation::OnSelectTab(int index) {
   _selectListTab = index;
   if (index == kTabMachines) {
     _listCount = static_cast<int>(_machines.size());
-    P::PutKey(_emptyLabel.Get(), "housing_info_minigame_null_desc");
+    UiParts::Write(_emptyLabel.Get(), "housing_info_minigame_null_desc");
   } else if (index == kTabCrops) {
     _listCount = static_cast<int>(_crops.size());
-    P::PutKey(_emptyLabel.Get(), "housing_info_seed_null_desc");
+    UiParts::Write(_emptyLabel.Get(), "housing_info_seed_null_desc");
   } else {
     _listCount = 0;
   }
@@ -301,7 +310,7 @@ void UIViewInformation::OnSelectTab(int index) {
         [](engine::Transform* parent) { return UIViewInformationListItem::Build(parent); });
   }
   if (_list) _list->MakeList(_listCount, 0);
-  P::Visible(_emptyMarker.Get(), _listCount == 0);
+  UiParts::Show(_emptyMarker.Get(), _listCount == 0);
 }
 
 UIViewInformationListItem* UIViewInformation::ListRow(int index) { return _list ? _list->Get(index) : nullptr; }

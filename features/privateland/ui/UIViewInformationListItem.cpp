@@ -13,17 +13,16 @@
 #include "net/connector/records/shared_items.pb.h"
 #include "services/ItemsFace.h"
 #include "ui/framework/UIIcon.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::PrivateLand {
 
-using P = PrivateLandUiParts;
-
 engine::SceneObject* UIViewInformationListItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Node(parent, "UIViewInformationListItem", {520, 56}, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIViewInformationListItem", {520, 56}, {0, 0});
   auto* row = root->AddComponent<UIViewInformationListItem>();
-  row->_icon = P::Fill(root->transform(), "_icon", {48, 48}, {-230, 0});
-  row->_name = P::Text(root->transform(), "_name", {220, 40}, {-70, 0});
-  engine::Transform* slot = P::Node(root->transform(), "_slot", {220, 50}, {150, 0})->transform();
+  row->_icon = PrivateLandUiParts::Fill(root->transform(), "_icon", {48, 48}, {-230, 0});
+  row->_name = PrivateLandUiParts::Text(root->transform(), "_name", {220, 40}, {-70, 0});
+  engine::Transform* slot = UiParts::Rect(root->transform(), "_slot", {220, 50}, {150, 0})->transform();
   row->_crop = UIViewCropItem::Build(slot);
   row->_machine = UIViewGameMachineItem::Build(slot);
   return root;
@@ -32,7 +31,7 @@ engine::SceneObject* UIViewInformationListItem::Build(engine::Transform* parent)
 void UIViewInformationListItem::ShowItem(std::int64_t itemId) {
   const std::shared_ptr<KVNF::InvenItem> item = ItemsFace::Get().GetItem(kInventoryHousing, itemId);
   const auto row = item ? GameItemData::Find(item->item().key()) : nullptr;
-  P::Put(_name.Get(), row ? row->GetItemName() : std::string());
+  UiParts::SetText(_name.Get(), row ? row->GetItemName() : std::string());
   if (_icon) _icon->SetSprite(row ? UIIcon::GetItem(row->GetItemIconName()) : nullptr);
 }
 

@@ -15,14 +15,15 @@
 #include "features/privateland/ui/UIViewGameMachineCoinStat.h"
 #include "net/session/model/DataObserver.h"
 #include "ui/framework/UIIcon.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace UI::Common::PopupWindow {
 
 namespace {
 
-using P = UI::PrivateLand::PrivateLandUiParts;
 using Data::PrivateLand::TargetPrivateLandCapsules;
+using UI::PrivateLand::PrivateLandUiParts;
 constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
 constexpr const char* kChip = "UI/Mirel/Item_Icon/goods/i_iGM_chip01.png";
 constexpr int kRunning = 0;
@@ -51,42 +52,45 @@ void UIViewMachineSetting::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({640, 420});
   auto* view = root.AddComponent<UIViewMachineSetting>();
   engine::Transform* t = root.transform();
-  view->_icon = P::Fill(t, "_icon", {64, 64}, {-260, 160});
-  view->_name = P::Text(t, "_name", {300, 36}, {-60, 170});
+  view->_icon = PrivateLandUiParts::Fill(t, "_icon", {64, 64}, {-260, 160});
+  view->_name = PrivateLandUiParts::Text(t, "_name", {300, 36}, {-60, 170});
   engine::RichTextLabel* caption = nullptr;
-  view->_buttonOnOff = P::Press(t, "_buttonOnOff", {120, 50}, {240, 160});
-  view->_onMark = P::Node(view->_buttonOnOff->sceneObject()->transform(), "_onMark", {20, 20}, {-40, 0});
-  view->_offMark = P::Node(view->_buttonOnOff->sceneObject()->transform(), "_offMark", {20, 20}, {-40, 0});
-  view->_progressMark = P::Node(view->_buttonOnOff->sceneObject()->transform(), "_progressMark", {20, 20}, {-40, 0});
-  view->_machineTitle = P::Text(t, "_machineTitle", {300, 30}, {-150, 110});
+  view->_buttonOnOff = PrivateLandUiParts::Press(t, "_buttonOnOff", {120, 50}, {240, 160});
+  view->_onMark = UiParts::Rect(view->_buttonOnOff->sceneObject()->transform(), "_onMark", {20, 20}, {-40, 0});
+  view->_offMark = UiParts::Rect(view->_buttonOnOff->sceneObject()->transform(), "_offMark", {20, 20}, {-40, 0});
+  view->_progressMark =
+      UiParts::Rect(view->_buttonOnOff->sceneObject()->transform(), "_progressMark", {20, 20}, {-40, 0});
+  view->_machineTitle = PrivateLandUiParts::Text(t, "_machineTitle", {300, 30}, {-150, 110});
   view->_coinStat = UI::PrivateLand::UIViewGameMachineCoinStat::Build(t);
   engine::RectTransform::Of(view->_coinStat->sceneObject())->SetAnchoredPosition({0, 50});
-  view->_userTitle = P::Text(t, "_userTitle", {300, 30}, {-150, -20});
-  view->_ownedTitle = P::Text(t, "_ownedTitle", {200, 30}, {-200, -60});
-  view->_ownedChips = P::Text(t, "_ownedChips", {200, 30}, {0, -60});
-  view->_buttonFill = P::Press(t, "_buttonFill", {180, 60}, {-200, -150}, &caption);
+  view->_userTitle = PrivateLandUiParts::Text(t, "_userTitle", {300, 30}, {-150, -20});
+  view->_ownedTitle = PrivateLandUiParts::Text(t, "_ownedTitle", {200, 30}, {-200, -60});
+  view->_ownedChips = PrivateLandUiParts::Text(t, "_ownedChips", {200, 30}, {0, -60});
+  view->_buttonFill = PrivateLandUiParts::Press(t, "_buttonFill", {180, 60}, {-200, -150}, &caption);
   view->_fillLabel = caption;
-  view->_fillAmount = P::Text(view->_buttonFill->sceneObject()->transform(), "_fillAmount", {180, 24}, {0, -20});
-  view->_buttonCollect = P::Press(t, "_buttonCollect", {180, 60}, {0, -150}, &caption);
+  view->_fillAmount =
+      PrivateLandUiParts::Text(view->_buttonFill->sceneObject()->transform(), "_fillAmount", {180, 24}, {0, -20});
+  view->_buttonCollect = PrivateLandUiParts::Press(t, "_buttonCollect", {180, 60}, {0, -150}, &caption);
   view->_collectLabel = caption;
-  view->_collectAmount = P::Text(view->_buttonCollect->sceneObject()->transform(), "_collectAmount", {180, 24}, {0, -20});
-  view->_buttonCollectAll = P::Press(t, "_buttonCollectAll", {180, 60}, {200, -150}, &caption);
+  view->_collectAmount =
+      PrivateLandUiParts::Text(view->_buttonCollect->sceneObject()->transform(), "_collectAmount", {180, 24}, {0, -20});
+  view->_buttonCollectAll = PrivateLandUiParts::Press(t, "_buttonCollectAll", {180, 60}, {200, -150}, &caption);
   view->_collectAllLabel = caption;
-  view->_collectAllAmount =
-      P::Text(view->_buttonCollectAll->sceneObject()->transform(), "_collectAllAmount", {180, 24}, {0, -20});
+  view->_collectAllAmount = PrivateLandUiParts::Text(view->_buttonCollectAll->sceneObject()->transform(),
+                                                     "_collectAllAmount", {180, 24}, {0, -20});
   root.SetActive(wasActive);
 }
 
 void UIViewMachineSetting::Awake() {
-  P::PutKey(_machineTitle.Get(), "roulette_ui_msg07");
-  P::PutKey(_userTitle.Get(), "roulette_ui_msg15");
-  P::PutKey(_ownedTitle.Get(), "roulette_ui_msg19");
-  P::PutKey(_fillLabel.Get(), "roulette_ui_msg16");
-  P::PutKey(_collectLabel.Get(), "roulette_ui_msg17");
-  P::PutKey(_collectAllLabel.Get(), "roulette_ui_msg18");
+  UiParts::Write(_machineTitle.Get(), "roulette_ui_msg07");
+  UiParts::Write(_userTitle.Get(), "roulette_ui_msg15");
+  UiParts::Write(_ownedTitle.Get(), "roulette_ui_msg19");
+  UiParts::Write(_fillLabel.Get(), "roulette_ui_msg16");
+  UiParts::Write(_collectLabel.Get(), "roulette_ui_msg17");
+  UiParts::Write(_collectAllLabel.Get(), "roulette_ui_msg18");
   engine::Ref<UIViewMachineSetting> self(this);
   const auto bind = [self](engine::Ref<engine::Button>& button, void (UIViewMachineSetting::*action)()) {
-    P::OnClick(button.Get(), kClick, [self, action] {
+    PrivateLandUiParts::OnClick(button.Get(), kClick, [self, action] {
       if (UIViewMachineSetting* view = self.Get()) (view->*action)();
     });
   };
@@ -117,7 +121,7 @@ void UIViewMachineSetting::OnSetContext(const std::shared_ptr<ContextPopupMachin
   _object = context ? context->PlacementObject : nullptr;
   if (!_object || !_object->IsGameMachine()) return;
   if (_icon) _icon->SetSprite(UIIcon::GetItem(_object->IconPath()));
-  P::Put(_name.Get(), _object->ObjectName());
+  UiParts::SetText(_name.Get(), _object->ObjectName());
   Refresh();
 }
 
@@ -144,14 +148,14 @@ void UIViewMachineSetting::Refresh() {
   if (_buttonCollect) _buttonCollect->SetInteractable(cur > def);
   if (_buttonCollectAll) _buttonCollectAll->SetInteractable(_object->ViewGameMachineState == kClosed);
   if (_coinStat) _coinStat->Set(_object.get());
-  P::Put(_ownedChips.Get(), std::to_string(pc));
+  UiParts::SetText(_ownedChips.Get(), std::to_string(pc));
   const Amounts a = AmountTexts(cur, def, pc);
-  P::Put(_fillAmount.Get(), a.fill);
-  P::Put(_collectAmount.Get(), a.collect);
-  P::Put(_collectAllAmount.Get(), a.collectAll);
-  P::Visible(_onMark.Get(), _object->ViewGameMachineState == kRunning);
-  P::Visible(_offMark.Get(), _object->ViewGameMachineState == kClosed);
-  P::Visible(_progressMark.Get(), _object->ViewGameMachineState == kInProgress);
+  UiParts::SetText(_fillAmount.Get(), a.fill);
+  UiParts::SetText(_collectAmount.Get(), a.collect);
+  UiParts::SetText(_collectAllAmount.Get(), a.collectAll);
+  UiParts::Show(_onMark.Get(), _object->ViewGameMachineState == kRunning);
+  UiParts::Show(_offMark.Get(), _object->ViewGameMachineState == kClosed);
+  UiParts::Show(_progressMark.Get(), _object->ViewGameMachineState == kInProgress);
 }
 
 void UIViewMachineSetting::SendGameMachineCoinAdd(std::int64_t delta_coin) {

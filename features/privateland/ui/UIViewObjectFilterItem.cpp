@@ -6,24 +6,24 @@
 #include "features/privateland/ui/PrivateLandUiParts.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/UIIcon.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::PrivateLand {
 
-using P = PrivateLandUiParts;
-
 UIViewObjectFilterItem* UIViewObjectFilterItem::Build(engine::Transform* parent) {
-  Core::UI::View::Element::ElementToggle* toggle = P::Switch(parent, "UIViewObjectFilterItem", {300, 56}, {0, 0});
+  Core::UI::View::Element::ElementToggle* toggle =
+      PrivateLandUiParts::Switch(parent, "UIViewObjectFilterItem", {300, 56}, {0, 0});
   auto* item = toggle->sceneObject()->AddComponent<UIViewObjectFilterItem>();
   item->_toggle = toggle;
-  item->_icon = P::Fill(toggle->sceneObject()->transform(), "_icon", {44, 44}, {-120, 0});
-  item->_name = P::Text(toggle->sceneObject()->transform(), "_name", {220, 40}, {30, 0});
+  item->_icon = PrivateLandUiParts::Fill(toggle->sceneObject()->transform(), "_icon", {44, 44}, {-120, 0});
+  item->_name = PrivateLandUiParts::Text(toggle->sceneObject()->transform(), "_name", {220, 40}, {30, 0});
   return item;
 }
 
 void UIViewObjectFilterItem::SetData(const GameHousingThemeData& data) {
   _themeKey = data.key;
   if (_icon) _icon->SetSprite(UIIcon::GetItem(data.theme_icon.str()));
-  P::PutKey(_name.Get(), data.theme_string_key.str());
+  UiParts::Write(_name.Get(), data.theme_string_key.str());
 }
 
 }  // namespace UI::PrivateLand

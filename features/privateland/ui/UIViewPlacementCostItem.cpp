@@ -8,18 +8,17 @@
 #include "features/privateland/ui/PrivateLandUiParts.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "ui/framework/UIIcon.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::PrivateLand {
 
-using P = PrivateLandUiParts;
-
 UIViewPlacementCostItem* UIViewPlacementCostItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Node(parent, "UIViewPlacementCostItem", {420, 36}, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIViewPlacementCostItem", {420, 36}, {0, 0});
   auto* row = root->AddComponent<UIViewPlacementCostItem>();
-  row->_icon = P::Fill(root->transform(), "_icon", {30, 30}, {-190, 0});
-  row->_name = P::Text(root->transform(), "_name", {120, 30}, {-110, 0});
-  row->_slider = P::Bar(root->transform(), "_slider", {160, 14}, {40, 0});
-  row->_value = P::Text(root->transform(), "_value", {90, 30}, {165, 0});
+  row->_icon = PrivateLandUiParts::Fill(root->transform(), "_icon", {30, 30}, {-190, 0});
+  row->_name = PrivateLandUiParts::Text(root->transform(), "_name", {120, 30}, {-110, 0});
+  row->_slider = PrivateLandUiParts::Bar(root->transform(), "_slider", {160, 14}, {40, 0});
+  row->_value = PrivateLandUiParts::Text(root->transform(), "_value", {90, 30}, {165, 0});
   return row;
 }
 
@@ -27,7 +26,7 @@ void UIViewPlacementCostItem::Set(const KVNF::PrivateStage_Default_Info_Cost& co
   // The static data holds a row for every cost type the server sends.
   const auto type = GamePlacementCostTypeData::GetByType(NullableString(cost.point_type()));
   if (type) {
-    P::PutKey(_name.Get(), type->name.str());
+    UiParts::Write(_name.Get(), type->name.str());
     _fillColorIndex = type->sort;
     if (_icon) _icon->SetSprite(UIIcon::GetPrivateLandObjectFilter(type->icon.str() + ".png"));
   }
@@ -36,8 +35,8 @@ void UIViewPlacementCostItem::Set(const KVNF::PrivateStage_Default_Info_Cost& co
     _slider->SetMaxValue(static_cast<float>(cost.max()));
     _slider->SetValueWithoutNotify(static_cast<float>(cost.current()));
   }
-  P::PutKeyFormat(_value.Get(), "comn_max_rate",
-                  {static_cast<double>(cost.current()), static_cast<double>(cost.max())});
+  UiParts::WriteFormat(_value.Get(), "comn_max_rate",
+                       {static_cast<double>(cost.current()), static_cast<double>(cost.max())});
 }
 
 }  // namespace UI::PrivateLand

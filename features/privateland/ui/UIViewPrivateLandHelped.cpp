@@ -11,6 +11,7 @@
 #include "features/privateland/ui/PrivateLandUiParts.h"
 #include "features/privateland/ui/UIViewHelpedItem.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 #include "util/CountdownText.h"
@@ -19,7 +20,7 @@ namespace UI::Common::PopupWindow {
 
 namespace {
 
-using P = UI::PrivateLand::PrivateLandUiParts;
+using UI::PrivateLand::PrivateLandUiParts;
 using namespace std::chrono;
 
 sys_days DayOf(std::int64_t seconds) { return floor<days>(sys_seconds{std::chrono::seconds{seconds}}); }
@@ -48,21 +49,21 @@ void UIViewPrivateLandHelped::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({680, 440});
   auto* view = root.AddComponent<UIViewPrivateLandHelped>();
   engine::Transform* top = root.transform();
-  view->_titleDate = P::Text(top, "_titleDate", {200, 30}, {-200, 200});
-  view->_titleNickname = P::Text(top, "_titleNickname", {200, 30}, {0, 200});
-  view->_titleCrop = P::Text(top, "_titleCrop", {200, 30}, {200, 200});
-  view->_content = RecyclingList::Make(*P::Node(top, "_content", {660, 380}, {0, -20}), UIViewHelpedItem::kTemplateName,
+  view->_titleDate = PrivateLandUiParts::Text(top, "_titleDate", {200, 30}, {-200, 200});
+  view->_titleNickname = PrivateLandUiParts::Text(top, "_titleNickname", {200, 30}, {0, 200});
+  view->_titleCrop = PrivateLandUiParts::Text(top, "_titleCrop", {200, 30}, {200, 200});
+  view->_content = RecyclingList::Make(*UiParts::Rect(top, "_content", {660, 380}, {0, -20}), UIViewHelpedItem::kTemplateName,
                                       [](engine::Transform* parent) { return UIViewHelpedItem::Build(parent); });
-  view->_emptyMarker = P::Node(top, "_emptyMarker", {660, 60}, {0, 0});
-  view->_emptyLabel = P::Text(view->_emptyMarker->transform(), "_emptyLabel", {660, 40}, {0, 0});
+  view->_emptyMarker = UiParts::Rect(top, "_emptyMarker", {660, 60}, {0, 0});
+  view->_emptyLabel = PrivateLandUiParts::Text(view->_emptyMarker->transform(), "_emptyLabel", {660, 40}, {0, 0});
   root.SetActive(wasActive);
 }
 
 void UIViewPrivateLandHelped::Awake() {
-  P::PutKey(_titleDate.Get(), "housing_config_37");
-  P::PutKey(_titleNickname.Get(), "housing_config_38");
-  P::PutKey(_titleCrop.Get(), "housing_config_39");
-  P::PutKey(_emptyLabel.Get(), "housing_info_help_null_desc");
+  UiParts::Write(_titleDate.Get(), "housing_config_37");
+  UiParts::Write(_titleNickname.Get(), "housing_config_38");
+  UiParts::Write(_titleCrop.Get(), "housing_config_39");
+  UiParts::Write(_emptyLabel.Get(), "housing_info_help_null_desc");
 }
 
 std::vector<UIViewPrivateLandHelped::HelpedData> UIViewPrivateLandHelped::Group(
@@ -89,7 +90,7 @@ void UIViewPrivateLandHelped::OnSetContext(const std::shared_ptr<ContextPopupPri
   RecyclingList::Show(_content.Get(), static_cast<int>(_groups.size()), [self](engine::RecyclingListItem* item, int index) {
     if (UIViewPrivateLandHelped* view = self.Get()) view->RefreshHelpedItem(item, index);
   });
-  P::Visible(_emptyMarker.Get(), _groups.empty());
+  UiParts::Show(_emptyMarker.Get(), _groups.empty());
 }
 
 void UIViewPrivateLandHelped::RefreshHelpedItem(engine::RecyclingListItem* item, int index) {
@@ -98,7 +99,7 @@ void UIViewPrivateLandHelped::RefreshHelpedItem(engine::RecyclingListItem* item,
 }
 
 std::vector<engine::Ref<UIViewHelpedItem>> UIViewPrivateLandHelped::Rows() const {
-  return P::ShownRows<UIViewHelpedItem>(_content.Get());
+  return PrivateLandUiParts::ShownRows<UIViewHelpedItem>(_content.Get());
 }
 
 }  // namespace UI::Common::PopupWindow

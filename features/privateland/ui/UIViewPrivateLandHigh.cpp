@@ -25,12 +25,12 @@
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIIcon.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::PrivateLand {
 
 namespace {
 
-using P = PrivateLandUiParts;
 const engine::Color kUnmet(1, 0, 0, 1);
 const engine::Color kMet(0, 0, 0, 1);
 
@@ -39,34 +39,34 @@ std::string Metres(int high) { return std::to_string(high) + "m"; }
 }  // namespace
 
 UIViewPrivateLandHigh* UIViewPrivateLandHigh::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Node(parent, "UIViewPrivateLandHigh", {1200, 600}, {0, -20});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIViewPrivateLandHigh", {1200, 600}, {0, -20});
   auto* view = root->AddComponent<UIViewPrivateLandHigh>();
   engine::Transform* t = root->transform();
-  engine::SceneObject* scroll = P::Node(t, "_scrollRect", {320, 520}, {-400, 0});
+  engine::SceneObject* scroll = UiParts::Rect(t, "_scrollRect", {320, 520}, {-400, 0});
   view->_scrollRect = scroll->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* content = P::Node(scroll->transform(), "Content", {320, 520}, {0, 0});
+  engine::SceneObject* content = UiParts::Rect(scroll->transform(), "Content", {320, 520}, {0, 0});
   view->_scrollRect->SetContent(engine::RectTransform::Of(content));
   engine::SceneObject* row = UIViewPrivateLandHighItem::Build(content->transform());
   row->SetActive(false);
   view->_rowTemplate = row;
-  view->_equippedTitle = P::Text(t, "_equippedTitle", {200, 30}, {0, 240});
-  view->_equippedHigh = P::Text(t, "_equippedHigh", {120, 30}, {160, 240});
-  view->_selectedHigh = P::Text(t, "_selectedHigh", {120, 40}, {0, 180});
-  view->_nextHigh = P::Text(t, "_nextHigh", {120, 40}, {160, 180});
-  view->_constraintsGroup = P::Node(t, "_constraintsGroup", {400, 160}, {80, 40});
-  view->_costIcon = P::Fill(t, "_costIcon", {40, 40}, {0, -140});
-  view->_costCount = P::Text(t, "_costCount", {140, 30}, {100, -140});
+  view->_equippedTitle = PrivateLandUiParts::Text(t, "_equippedTitle", {200, 30}, {0, 240});
+  view->_equippedHigh = PrivateLandUiParts::Text(t, "_equippedHigh", {120, 30}, {160, 240});
+  view->_selectedHigh = PrivateLandUiParts::Text(t, "_selectedHigh", {120, 40}, {0, 180});
+  view->_nextHigh = PrivateLandUiParts::Text(t, "_nextHigh", {120, 40}, {160, 180});
+  view->_constraintsGroup = UiParts::Rect(t, "_constraintsGroup", {400, 160}, {80, 40});
+  view->_costIcon = PrivateLandUiParts::Fill(t, "_costIcon", {40, 40}, {0, -140});
+  view->_costCount = PrivateLandUiParts::Text(t, "_costCount", {140, 30}, {100, -140});
   engine::RichTextLabel* caption = nullptr;
-  view->_buttonApply = P::Press(t, "_buttonApply", {220, 60}, {80, -240}, &caption);
+  view->_buttonApply = PrivateLandUiParts::Press(t, "_buttonApply", {220, 60}, {80, -240}, &caption);
   view->_applyLabel = caption;
   return view;
 }
 
 void UIViewPrivateLandHigh::Awake() {
-  P::PutKey(_equippedTitle.Get(), "housing_config_28");
-  P::PutKey(_applyLabel.Get(), "housing_config_23");
+  UiParts::Write(_equippedTitle.Get(), "housing_config_28");
+  UiParts::Write(_applyLabel.Get(), "housing_config_23");
   engine::Ref<UIViewPrivateLandHigh> self(this);
-  P::OnClick(_buttonApply.Get(), "event:/es2d/ui/UI_common_click", [self] {
+  PrivateLandUiParts::OnClick(_buttonApply.Get(), "event:/es2d/ui/UI_common_click", [self] {
     if (UIViewPrivateLandHigh* view = self.Get()) view->OnClickApply();
   });
 }
@@ -143,14 +143,14 @@ void UIViewPrivateLandHigh::RefreshSelectHighInformation() {
   if (!s) return;
   const KVNF::Housing_info_StageHigh_Slot_Info* equipped = Slot(_equipped);
   // Without an equipped height in the answer the label stays empty.
-  P::Put(_equippedHigh.Get(), equipped ? Metres(equipped->land_high()) : std::string());
-  P::Put(_selectedHigh.Get(), Metres(s->land_high()));
-  P::Put(_nextHigh.Get(), Metres(s->land_high()));
+  UiParts::SetText(_equippedHigh.Get(), equipped ? Metres(equipped->land_high()) : std::string());
+  UiParts::SetText(_selectedHigh.Get(), Metres(s->land_high()));
+  UiParts::SetText(_nextHigh.Get(), Metres(s->land_high()));
   const auto item = GameItemData::Find(s->need_high_item_key());
   if (_costIcon) _costIcon->SetSprite(item ? UIIcon::GetItem(item->GetItemIconName()) : nullptr);
   std::string count;
   CompositeFormat::TryFormat("{0:n0}", {s->total_need_high_item_count()}, count);
-  P::Put(_costCount.Get(), count);
+  UiParts::SetText(_costCount.Get(), count);
   const std::int64_t owned = ItemsFace::Get().GetHaveInvenItemCount(s->need_high_item_key());
   for (engine::Ref<UIViewHighConstraintsItem>& row : _constraints) {
     if (row) row->sceneObject()->SetActive(false);
@@ -190,7 +190,7 @@ void UIViewPrivateLandHigh::OnClickApply() {
   const KVNF::Housing_info_StageHigh_Slot_Info* equipped = Slot(_equipped);
   auto node = Shortcut::Popup::UIPopupOpen::Get();
   node->AddContens<UI::Common::PopupWindow::ContextPopupText>()->SetMiddleSize(
-      P::KeyFormat("housing_sysmsg_21", {equipped ? equipped->land_high() : 0, s->land_high()}));
+      UiParts::FormatKey("housing_sysmsg_21", {equipped ? equipped->land_high() : 0, s->land_high()}));
   node->AddButton(UI::Common::PopupWindow::UIPopupButtonType::Cancel)->SetTextByKey("party_btn_no");
   engine::Ref<UIViewPrivateLandHigh> self(this);
   node->AddButton(UI::Common::PopupWindow::UIPopupButtonType::Confirm)->SetOnClick([self] {

@@ -11,11 +11,12 @@
 #include "features/privateland/ui/PrivateLandUiParts.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/UIRichText.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::Common::PopupWindow {
 
 namespace {
-using P = UI::PrivateLand::PrivateLandUiParts;
+using UI::PrivateLand::PrivateLandUiParts;
 constexpr float kRowHeight = 56.0f;
 }  // namespace
 
@@ -24,19 +25,19 @@ void UIViewPrivateLandNeighbor::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({600, 440});
   auto* view = root.AddComponent<UIViewPrivateLandNeighbor>();
-  view->_emptyMarker = P::Node(root.transform(), "_emptyMarker", {580, 60}, {0, 0});
-  view->_emptyLabel = P::Text(view->_emptyMarker->transform(), "_emptyLabel", {580, 40}, {0, 0});
+  view->_emptyMarker = UiParts::Rect(root.transform(), "_emptyMarker", {580, 60}, {0, 0});
+  view->_emptyLabel = PrivateLandUiParts::Text(view->_emptyMarker->transform(), "_emptyLabel", {580, 40}, {0, 0});
   root.SetActive(wasActive);
 }
 
-void UIViewPrivateLandNeighbor::Awake() { P::PutKey(_emptyLabel.Get(), "housing_info_neighbor_null_desc"); }
+void UIViewPrivateLandNeighbor::Awake() { UiParts::Write(_emptyLabel.Get(), "housing_info_neighbor_null_desc"); }
 
 UIViewPrivateLandNeighbor::Slot& UIViewPrivateLandNeighbor::Take(std::size_t index) {
   while (_slots.size() <= index) {
     const float y = 190.0f - kRowHeight * static_cast<float>(_slots.size());
     Slot slot;
-    slot.toggle = P::Switch(sceneObject()->transform(), "_neighbor", {560, 50}, {0, y});
-    slot.name = P::Text(slot.toggle->sceneObject()->transform(), "_name", {400, 40}, {-60, 0});
+    slot.toggle = PrivateLandUiParts::Switch(sceneObject()->transform(), "_neighbor", {560, 50}, {0, y});
+    slot.name = PrivateLandUiParts::Text(slot.toggle->sceneObject()->transform(), "_name", {400, 40}, {-60, 0});
     _slots.push_back(std::move(slot));
   }
   Slot& slot = _slots[index];
@@ -67,7 +68,7 @@ void UIViewPrivateLandNeighbor::OnSetContext(const std::shared_ptr<ContextPopupP
     slot.token = slot.toggle->OnToggleChange.Add([self, i, guid](bool on) {
       if (UIViewPrivateLandNeighbor* view = self.Get(); view && !on) view->OnRemove(i, guid);
     });
-    P::Put(slot.name.Get(), UIRichText::Escape(neighbor.name()));
+    UiParts::SetText(slot.name.Get(), UIRichText::Escape(neighbor.name()));
   }
   RefreshEmpty();
 }
@@ -89,7 +90,7 @@ void UIViewPrivateLandNeighbor::OnRemove(std::size_t index, const std::string& f
 void UIViewPrivateLandNeighbor::RefreshEmpty() {
   bool any = false;
   for (const Slot& slot : _slots) any = any || slot.inUse;
-  P::Visible(_emptyMarker.Get(), !any);
+  UiParts::Show(_emptyMarker.Get(), !any);
 }
 
 std::vector<Core::UI::View::Element::ElementToggle*> UIViewPrivateLandNeighbor::ToggleInUse() const {

@@ -17,12 +17,12 @@
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UIPopupWindow.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::PrivateLand {
 
 namespace {
 
-using P = PrivateLandUiParts;
 using Shortcut::Popup::UIPopupOpen;
 using UI::Common::PopupWindow::ContextPopupText;
 using UI::Common::PopupWindow::UIPopupButtonType;
@@ -36,30 +36,30 @@ std::string NameOf(const KVNF::InvenItem& skin) {
 }  // namespace
 
 UIViewPrivateLandSkin* UIViewPrivateLandSkin::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Node(parent, "UIViewPrivateLandSkin", {1200, 600}, {0, -20});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIViewPrivateLandSkin", {1200, 600}, {0, -20});
   auto* view = root->AddComponent<UIViewPrivateLandSkin>();
-  view->_title = P::Text(root->transform(), "_title", {500, 40}, {300, 270});
-  engine::SceneObject* scroll = P::Node(root->transform(), "_scrollRect", {540, 460}, {300, 10});
+  view->_title = PrivateLandUiParts::Text(root->transform(), "_title", {500, 40}, {300, 270});
+  engine::SceneObject* scroll = UiParts::Rect(root->transform(), "_scrollRect", {540, 460}, {300, 10});
   view->_scrollRect = scroll->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* content = P::Node(scroll->transform(), "Content", {540, 460}, {0, 0});
+  engine::SceneObject* content = UiParts::Rect(scroll->transform(), "Content", {540, 460}, {0, 0});
   view->_scrollRect->SetContent(engine::RectTransform::Of(content));
   engine::SceneObject* row = UIViewPrivateLandSkinItem::Build(content->transform());
   row->SetActive(false);
   view->_rowTemplate = row;
   engine::RichTextLabel* caption = nullptr;
-  view->_buttonApply = P::Press(root->transform(), "_buttonApply", {220, 60}, {300, -260}, &caption);
+  view->_buttonApply = PrivateLandUiParts::Press(root->transform(), "_buttonApply", {220, 60}, {300, -260}, &caption);
   view->_applyLabel = caption;
-  engine::SceneObject* preview = P::Node(root->transform(), "_preview", {540, 540}, {-300, 0});
+  engine::SceneObject* preview = UiParts::Rect(root->transform(), "_preview", {540, 540}, {-300, 0});
   view->_preview = UIViewPrivateLandObjectView::Build(preview->transform());
   return view;
 }
 
 void UIViewPrivateLandSkin::Awake() {
   _destroyed = false;
-  P::PutKey(_title.Get(), "housing_config_32");
-  P::PutKey(_applyLabel.Get(), "UI_auto_breakdown_3");
+  UiParts::Write(_title.Get(), "housing_config_32");
+  UiParts::Write(_applyLabel.Get(), "UI_auto_breakdown_3");
   engine::Ref<UIViewPrivateLandSkin> self(this);
-  P::OnClick(_buttonApply.Get(), "event:/es2d/ui/UI_common_click", [self] {
+  PrivateLandUiParts::OnClick(_buttonApply.Get(), "event:/es2d/ui/UI_common_click", [self] {
     if (UIViewPrivateLandSkin* view = self.Get()) view->OnClickApply();
   });
 }
@@ -124,7 +124,7 @@ void UIViewPrivateLandSkin::OnClickApply() {
   const std::string equipped = _equipped >= 0 ? NameOf(_skins[static_cast<std::size_t>(_equipped)]) : std::string();
   const std::string selected = NameOf(_skins[static_cast<std::size_t>(_selected)]);
   auto node = UIPopupOpen::Get();
-  node->AddContens<ContextPopupText>()->SetMiddleSize(P::KeyFormat("housing_sysmsg_20", {equipped, selected}));
+  node->AddContens<ContextPopupText>()->SetMiddleSize(UiParts::FormatKey("housing_sysmsg_20", {equipped, selected}));
   node->AddButton(UIPopupButtonType::Cancel)->SetTextByKey("party_btn_no");
   engine::Ref<UIViewPrivateLandSkin> self(this);
   node->AddButton(UIPopupButtonType::Confirm)

@@ -16,24 +16,23 @@
 #include "features/privateland/ui/PrivateLandUiParts.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UIIcon.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::PrivateLand {
 
-using P = PrivateLandUiParts;
-
 engine::SceneObject* UIViewPrivateLandSkinItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Node(parent, "UIViewPrivateLandSkinItem", {520, 80}, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIViewPrivateLandSkinItem", {520, 80}, {0, 0});
   root->SetActive(false);  // wakes once its parts are set
   auto* row = root->AddComponent<UIViewPrivateLandSkinItem>();
   row->_button = root->AddComponent<engine::Button>();
-  P::Fill(root->transform(), "_face", {520, 76}, {0, 0});
-  row->_selected = P::Node(root->transform(), "_selected", {520, 80}, {0, 0});
-  row->_icon = P::Fill(root->transform(), "_icon", {64, 64}, {-220, 0});
-  row->_equipped = P::Node(root->transform(), "_equipped", {30, 30}, {-190, 24});
-  row->_name = P::Text(root->transform(), "_name", {220, 30}, {-60, 18});
-  row->_size = P::Text(root->transform(), "_size", {100, 26}, {-110, -18});
-  row->_level = P::Text(root->transform(), "_level", {140, 26}, {60, -18});
-  row->_tower = P::Text(root->transform(), "_tower", {200, 26}, {170, 18});
+  PrivateLandUiParts::Fill(root->transform(), "_face", {520, 76}, {0, 0});
+  row->_selected = UiParts::Rect(root->transform(), "_selected", {520, 80}, {0, 0});
+  row->_icon = PrivateLandUiParts::Fill(root->transform(), "_icon", {64, 64}, {-220, 0});
+  row->_equipped = UiParts::Rect(root->transform(), "_equipped", {30, 30}, {-190, 24});
+  row->_name = PrivateLandUiParts::Text(root->transform(), "_name", {220, 30}, {-60, 18});
+  row->_size = PrivateLandUiParts::Text(root->transform(), "_size", {100, 26}, {-110, -18});
+  row->_level = PrivateLandUiParts::Text(root->transform(), "_level", {140, 26}, {60, -18});
+  row->_tower = PrivateLandUiParts::Text(root->transform(), "_tower", {200, 26}, {170, 18});
   root->SetActive(true);
   return root;
 }
@@ -47,7 +46,7 @@ engine::Vector2Int UIViewPrivateLandSkinItem::SkinSize(std::int32_t itemKey) {
 
 void UIViewPrivateLandSkinItem::Awake() {
   engine::Ref<UIViewPrivateLandSkinItem> self(this);
-  P::OnClick(_button.Get(), "event:/es2d/ui/UI_common_click", [self] {
+  PrivateLandUiParts::OnClick(_button.Get(), "event:/es2d/ui/UI_common_click", [self] {
     if (UIViewPrivateLandSkinItem* row = self.Get(); row && row->_onSelect) row->_onSelect();
   });
 }
@@ -58,9 +57,9 @@ void UIViewPrivateLandSkinItem::Set(const KVNF::InvenItem& inven_item, std::func
   const auto item = GameItemData::Find(_itemKey);
   if (_icon) _icon->SetSprite(item ? UIIcon::GetItem(item->GetItemIconName()) : nullptr);
   SetEquip(inven_item.equipped());
-  P::Put(_name.Get(), item ? item->GetItemName() : std::string());
+  UiParts::SetText(_name.Get(), item ? item->GetItemName() : std::string());
   const engine::Vector2Int size = SkinSize(_itemKey);
-  P::Put(_size.Get(), std::to_string(size.x) + "x" + std::to_string(size.y));
+  UiParts::SetText(_size.Get(), std::to_string(size.x) + "x" + std::to_string(size.y));
   SetConditions(_itemKey);
 }
 
@@ -71,18 +70,18 @@ void UIViewPrivateLandSkinItem::SetConditions(std::int32_t itemKey) {
   const auto size = GameHousingSizeData::FindSingle(structure->Housing_Size_key);
   if (!size) return;
   const int level = size->level;
-  P::PutKeyFormat(_level.Get(), "housing_config_44", {level});
+  UiParts::WriteFormat(_level.Get(), "housing_config_44", {level});
   const auto levelRow = GameHousingLevelData::GetByLevel_Single(level);
   if (!levelRow) return;
   const int floor = levelRow->need_arrived_floor;
   const auto waypoint = GameWayPointData::GetByTowerKey(levelRow->need_arrived_tower);
   const std::string tower = waypoint ? StringsFace::Text(waypoint->TTowerName.str()) : std::string();
-  P::PutKeyFormat(_tower.Get(), "itGetUI_titleString_field", {tower, floor});
+  UiParts::WriteFormat(_tower.Get(), "itGetUI_titleString_field", {tower, floor});
 }
 
-void UIViewPrivateLandSkinItem::SetEquip(bool equipped) { P::Visible(_equipped.Get(), equipped); }
+void UIViewPrivateLandSkinItem::SetEquip(bool equipped) { UiParts::Show(_equipped.Get(), equipped); }
 
-void UIViewPrivateLandSkinItem::SetSelect(bool selected) { P::Visible(_selected.Get(), selected); }
+void UIViewPrivateLandSkinItem::SetSelect(bool selected) { UiParts::Show(_selected.Get(), selected); }
 
 int UIViewPrivateLandSkinItem::GetTutorialDynamicItemValue(int valueType, const std::string& /*tag_id*/) const {
   return valueType == kValueKeyInt ? _itemKey : -1;

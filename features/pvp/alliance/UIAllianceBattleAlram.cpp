@@ -7,8 +7,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/pvp/alliance/UIAllianceBattlePanel.h"
-#include "features/pvp/hud/PvpUiParts.h"
+#include "features/pvp/hud/PvpLook.h"
 #include "services/PlatformFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UICommonEnterProcess.h"
 #include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
@@ -16,29 +17,31 @@
 
 namespace {
 
-using P = PvpUiParts;
 using Matching = MirelAllianceBattleMatchingControl;
 
 void BuildSide(engine::Transform* body, UIAllianceBattleAlram& view, bool red) {
   const float x = red ? 90.0f : -90.0f;
-  auto* count = P::Label(body, red ? "_redTeamUserCountText" : "_blueTeamUserCountText", {170, 24}, {x, -10}, 18);
-  auto* name = P::Label(body, red ? "_redTeamNameText" : "_blueTeamNameText", {170, 24}, {x, -34}, 18);
-  auto* relation = P::Label(body, red ? "_redTeamEnemyNameText" : "_blueTeamEnemyNameText", {170, 24}, {x, -58}, 16);
+  auto* count =
+      UiParts::RichLabel(body, red ? "_redTeamUserCountText" : "_blueTeamUserCountText", {170, 24}, {x, -10}, 18);
+  auto* name = UiParts::RichLabel(body, red ? "_redTeamNameText" : "_blueTeamNameText", {170, 24}, {x, -34}, 18);
+  auto* relation =
+      UiParts::RichLabel(body, red ? "_redTeamEnemyNameText" : "_blueTeamEnemyNameText", {170, 24}, {x, -58}, 16);
   (red ? view._redTeamUserCountText : view._blueTeamUserCountText) = count;
   (red ? view._redTeamNameText : view._blueTeamNameText) = name;
   (red ? view._redTeamEnemyNameText : view._blueTeamEnemyNameText) = relation;
 }
 
 void BuildEnterProcess(engine::Transform* body, UIAllianceBattleAlram& view) {
-  engine::SceneObject* strip = P::Rect(body, "_enterProcess", {360, 40}, {0, -100});
+  engine::SceneObject* strip = UiParts::Rect(body, "_enterProcess", {360, 40}, {0, -100});
   auto* process = strip->AddComponent<UICommonEnterProcess>();
-  engine::SceneObject* entering = P::Rect(strip->transform(), "_entering", {240, 40}, {-50, 0});
-  process->_enteringText = P::Label(entering->transform(), "_enteringText", {240, 40}, {0, 0}, 20);
+  engine::SceneObject* entering = UiParts::Rect(strip->transform(), "_entering", {240, 40}, {-50, 0});
+  process->_enteringText = UiParts::RichLabel(entering->transform(), "_enteringText", {240, 40}, {0, 0}, 20);
   process->_entering = entering;
-  engine::SceneObject* searching = P::Rect(strip->transform(), "_searching", {240, 40}, {-50, 0});
-  process->_searchingText = P::Label(searching->transform(), "_searchingText", {240, 40}, {0, 0}, 20);
+  engine::SceneObject* searching = UiParts::Rect(strip->transform(), "_searching", {240, 40}, {-50, 0});
+  process->_searchingText = UiParts::RichLabel(searching->transform(), "_searchingText", {240, 40}, {0, 0}, 20);
   process->_searching = searching;
-  process->_cancelBtn = P::Button(strip->transform(), "_cancelBtn", {100, 36}, {125, 0});
+  process->_cancelBtn = UiParts::CaptionButton(strip->transform(), "_cancelBtn", {100, 36}, {125, 0}, PvpLook::kButton,
+                                               "_cancelBtnLabel", PvpLook::kCaptionFont);
   strip->SetActive(false);
   view._enterProcess = process;
 }
@@ -50,14 +53,15 @@ void UIAllianceBattleAlram::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({380, 240});
   auto* view = root.AddComponent<UIAllianceBattleAlram>();
-  engine::Image* panel = P::Panel(root.transform(), "_root", {380, 240}, {0, 0}, 0.8f);
+  engine::Image* panel = UiParts::Panel(root.transform(), "_root", {380, 240}, {0, 0}, PvpLook::Panel(0.8f));
   view->_root = panel->sceneObject();
   engine::Transform* body = panel->sceneObject()->transform();
-  engine::Button* button = P::Button(body, "_button", {380, 80}, {0, 80});
+  engine::Button* button = UiParts::CaptionButton(body, "_button", {380, 80}, {0, 80}, PvpLook::kButton, "_buttonLabel",
+                                                  PvpLook::kCaptionFont);
   view->_button = button;
   engine::Transform* face = button->sceneObject()->transform();
-  view->_descriptionText = P::Label(face, "_descriptionText", {360, 30}, {0, 15}, 20);
-  view->_remainTimeText = P::Label(face, "_remainTimeText", {360, 30}, {0, -18}, 24);
+  view->_descriptionText = UiParts::RichLabel(face, "_descriptionText", {360, 30}, {0, 15}, 20);
+  view->_remainTimeText = UiParts::RichLabel(face, "_remainTimeText", {360, 30}, {0, -18}, 24);
   BuildSide(body, *view, false);
   BuildSide(body, *view, true);
   BuildEnterProcess(body, *view);
@@ -73,7 +77,7 @@ UIAllianceBattleAlram* UIAllianceBattleAlram::OpenUnderHud(int remainSec) {
 }
 
 void UIAllianceBattleAlram::Start() {
-  P::Write(_descriptionText.Get(), "alli_war_alaram_title");
+  UiParts::Write(_descriptionText.Get(), "alli_war_alaram_title");
   engine::Ref<UIAllianceBattleAlram> self(this);
   if (engine::Button* button = _button.Get()) {
     button->onClick.Add([self] {
@@ -98,23 +102,25 @@ void UIAllianceBattleAlram::OnDestroy() {
 
 void UIAllianceBattleAlram::SetBlueTeamInfo(const std::string& userCountText, const std::string& allianceNameText,
                                             const std::string& allianceOrNotText) {
-  P::SetText(_blueTeamUserCountText.Get(), userCountText);
-  P::SetText(_blueTeamNameText.Get(), allianceNameText);
-  P::SetText(_blueTeamEnemyNameText.Get(), allianceOrNotText);
+  UiParts::SetText(_blueTeamUserCountText.Get(), userCountText);
+  UiParts::SetText(_blueTeamNameText.Get(), allianceNameText);
+  UiParts::SetText(_blueTeamEnemyNameText.Get(), allianceOrNotText);
 }
 
 void UIAllianceBattleAlram::SetRedTeamInfo(const std::string& userCountText, const std::string& allianceNameText,
                                            const std::string& allianceOrNotText) {
-  P::SetText(_redTeamUserCountText.Get(), userCountText);
-  P::SetText(_redTeamNameText.Get(), allianceNameText);
-  P::SetText(_redTeamEnemyNameText.Get(), allianceOrNotText);
+  UiParts::SetText(_redTeamUserCountText.Get(), userCountText);
+  UiParts::SetText(_redTeamNameText.Get(), allianceNameText);
+  UiParts::SetText(_redTeamEnemyNameText.Get(), allianceOrNotText);
 }
 
-void UIAllianceBattleAlram::SetRemainTimeText(const std::string& text) { P::SetText(_remainTimeText.Get(), text); }
+void UIAllianceBattleAlram::SetRemainTimeText(const std::string& text) {
+  UiParts::SetText(_remainTimeText.Get(), text);
+}
 
-void UIAllianceBattleAlram::SetDescText(const std::string& text) { P::SetText(_descriptionText.Get(), text); }
+void UIAllianceBattleAlram::SetDescText(const std::string& text) { UiParts::SetText(_descriptionText.Get(), text); }
 
-void UIAllianceBattleAlram::SetOnlyHide(bool hide) { P::Show(_root.Get(), !hide); }
+void UIAllianceBattleAlram::SetOnlyHide(bool hide) { UiParts::Show(_root.Get(), !hide); }
 
 std::string UIAllianceBattleAlram::RemainText(double seconds) {
   return CountdownText::Format(seconds, CountdownText::kMinutesOrHours);

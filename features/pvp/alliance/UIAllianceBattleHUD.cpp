@@ -5,25 +5,24 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/pvp/alliance/UIAllianceBattleTopInfo.h"
-#include "features/pvp/hud/PvpUiParts.h"
+#include "features/pvp/hud/PvpLook.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
-
-using P = PvpUiParts;
 
 // One side's block: flag with its count, players and points.
 void BuildSide(engine::Transform* parent, UIAllianceBattleTopInfo& info, bool red) {
   const float x = red ? 230.0f : -230.0f;
-  engine::SceneObject* flag = P::Rect(parent, red ? "redFlagRoot" : "blueFlagRoot", {60, 60}, {x, 20});
-  engine::Image* mark = P::Panel(flag->transform(), "flag", {60, 60}, {0, 0}, 1.0f);
+  engine::SceneObject* flag = UiParts::Rect(parent, red ? "redFlagRoot" : "blueFlagRoot", {60, 60}, {x, 20});
+  engine::Image* mark = UiParts::Panel(flag->transform(), "flag", {60, 60}, {0, 0}, PvpLook::Panel(1.0f));
   mark->SetColor(red ? engine::Color(1, 0, 0, 1) : engine::Color(0, 0, 1, 1));
-  engine::RichTextLabel* flags = P::Label(flag->transform(), red ? "redTeamFlagCountText" : "blueTeamFlagCountText",
-                                          {60, 40}, {0, 0}, 26);
-  engine::RichTextLabel* users = P::Label(parent, red ? "redTeamUserRemainText" : "blueTeamUserRemainText",
-                                          {160, 30}, {x, -30}, 20);
-  engine::RichTextLabel* points = P::Label(parent, red ? "redTeamPointText" : "blueTeamPointText", {160, 30},
-                                           {red ? x - 120 : x + 120, 20}, 24);
-  engine::SceneObject* effect = P::Rect(parent, red ? "redGetEffect" : "blueGetEffect", {80, 80}, {x, 20});
+  engine::RichTextLabel* flags = UiParts::RichLabel(
+      flag->transform(), red ? "redTeamFlagCountText" : "blueTeamFlagCountText", {60, 40}, {0, 0}, 26);
+  engine::RichTextLabel* users =
+      UiParts::RichLabel(parent, red ? "redTeamUserRemainText" : "blueTeamUserRemainText", {160, 30}, {x, -30}, 20);
+  engine::RichTextLabel* points = UiParts::RichLabel(parent, red ? "redTeamPointText" : "blueTeamPointText", {160, 30},
+                                                     {red ? x - 120 : x + 120, 20}, 24);
+  engine::SceneObject* effect = UiParts::Rect(parent, red ? "redGetEffect" : "blueGetEffect", {80, 80}, {x, 20});
   effect->SetActive(false);
   if (red) {
     info.redFlagRoot = flag;
@@ -47,17 +46,18 @@ void UIAllianceBattleHUD::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({640, 140});
   auto* view = root.AddComponent<UIAllianceBattleHUD>();
-  engine::Image* panel = P::Panel(root.transform(), "uiAllianceWarTopInfo", {640, 140}, {0, 0}, 0.6f);
+  engine::Image* panel =
+      UiParts::Panel(root.transform(), "uiAllianceWarTopInfo", {640, 140}, {0, 0}, PvpLook::Panel(0.6f));
   auto* info = panel->sceneObject()->AddComponent<UIAllianceBattleTopInfo>();
   view->uiAllianceWarTopInfo = info;
   engine::Transform* body = panel->sceneObject()->transform();
   BuildSide(body, *info, false);
   BuildSide(body, *info, true);
-  engine::SceneObject* status = P::Rect(body, "statusDesc", {300, 30}, {0, -45});
-  info->statusDescText = P::Label(status->transform(), "statusDescText", {300, 30}, {0, 0}, 18);
+  engine::SceneObject* status = UiParts::Rect(body, "statusDesc", {300, 30}, {0, -45});
+  info->statusDescText = UiParts::RichLabel(status->transform(), "statusDescText", {300, 30}, {0, 0}, 18);
   status->SetActive(false);
-  engine::SceneObject* remain = P::Rect(body, "remainTime", {160, 40}, {0, 20});
-  info->remainTimeText = P::Label(remain->transform(), "remainTimeText", {160, 40}, {0, 0}, 30);
+  engine::SceneObject* remain = UiParts::Rect(body, "remainTime", {160, 40}, {0, 20});
+  info->remainTimeText = UiParts::RichLabel(remain->transform(), "remainTimeText", {160, 40}, {0, 0}, 30);
   remain->SetActive(false);
   root.SetActive(wasActive);
 }

@@ -7,24 +7,24 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/pvp/alliance/AllianceRewardText.h"
 #include "features/pvp/alliance/MirelAllianceBattle.h"
-#include "features/pvp/hud/PvpUiParts.h"
+#include "features/pvp/hud/PvpLook.h"
 #include "net/connector/records/guild.pb.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace {
 
-using P = PvpUiParts;
 using Matching = MirelAllianceBattleMatchingControl;
 
 constexpr const char* kMapTitleKeys[] = {"alli_war_gamelist1", "alli_war_gamelist2", "alli_war_gamelist3"};
 
 engine::RichTextLabel* RewardBlock(engine::Transform* body, const char* name, float x, const char* titleKey) {
-  P::Write(P::Label(body, "rewardTitle", {200, 28}, {x, -60}, 20), titleKey);
-  return P::Label(body, name, {200, 120}, {x, -130}, 18);
+  UiParts::Write(UiParts::RichLabel(body, "rewardTitle", {200, 28}, {x, -60}, 20), titleKey);
+  return UiParts::RichLabel(body, name, {200, 120}, {x, -130}, 18);
 }
 
 }  // namespace
@@ -34,26 +34,29 @@ void UIAllianceBattlePanel::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1000, 620});
   auto* view = root.AddComponent<UIAllianceBattlePanel>();
-  engine::Image* panel = P::Panel(root.transform(), "root", {1000, 620}, {0, 0}, 0.95f);
+  engine::Image* panel = UiParts::Panel(root.transform(), "root", {1000, 620}, {0, 0}, PvpLook::Panel(0.95f));
   view->root = panel->sceneObject();
   engine::Transform* body = panel->sceneObject()->transform();
-  view->allianceTitleText = P::Label(body, "allianceTitleText", {300, 36}, {-320, 270}, 26);
+  view->allianceTitleText = UiParts::RichLabel(body, "allianceTitleText", {300, 36}, {-320, 270}, 26);
   for (int i = 0; i < kMapCount; ++i) {
     engine::RichTextLabel* title = nullptr;
     const float y = 210.0f - 60.0f * static_cast<float>(i);
-    view->mapButtons.emplace_back(P::Button(body, "_clickBtn", {280, 50}, {-320, y}, &title));
+    view->mapButtons.emplace_back(UiParts::CaptionButton(body, "_clickBtn", {280, 50}, {-320, y}, PvpLook::kButton,
+                                                         "_clickBtnLabel", PvpLook::kCaptionFont, &title));
     view->mapTitles.emplace_back(title);
-    view->mapLockButtons.emplace_back(P::Button(body, "_lockButton", {40, 40}, {-150, y}));
+    view->mapLockButtons.emplace_back(UiParts::CaptionButton(body, "_lockButton", {40, 40}, {-150, y}, PvpLook::kButton,
+                                                             "_lockButtonLabel", PvpLook::kCaptionFont));
   }
-  view->playDescTitleText = P::Label(body, "playDescTitleText", {560, 30}, {160, 270}, 22);
-  view->playDescText = P::Label(body, "playDescText", {560, 120}, {160, 190}, 18);
-  view->playStatusText = P::Label(body, "playStatusText", {560, 100}, {160, 70}, 18);
-  view->rewardItemTitleText = P::Label(body, "rewardItemTitleText", {560, 30}, {160, -20}, 22);
+  view->playDescTitleText = UiParts::RichLabel(body, "playDescTitleText", {560, 30}, {160, 270}, 22);
+  view->playDescText = UiParts::RichLabel(body, "playDescText", {560, 120}, {160, 190}, 18);
+  view->playStatusText = UiParts::RichLabel(body, "playStatusText", {560, 100}, {160, 70}, 18);
+  view->rewardItemTitleText = UiParts::RichLabel(body, "rewardItemTitleText", {560, 30}, {160, -20}, 22);
   view->winRewardText = RewardBlock(body, "winRewardText", -40, "alli_war_result_desc13");
   view->drawRewardText = RewardBlock(body, "drawRewardText", 160, "alli_war_result_desc14");
   view->loseRewardText = RewardBlock(body, "loseRewardText", 360, "alli_war_result_desc15");
   engine::RichTextLabel* caption = nullptr;
-  view->playBtn = P::Button(body, "playBtn", {300, 60}, {160, -250}, &caption);
+  view->playBtn = UiParts::CaptionButton(body, "playBtn", {300, 60}, {160, -250}, PvpLook::kButton, "playBtnLabel",
+                                         PvpLook::kCaptionFont, &caption);
   view->playBtnTitleText = caption;
   root.SetActive(wasActive);
 }
@@ -65,11 +68,11 @@ bool UIAllianceBattlePanel::IsPlayable() {
 }
 
 void UIAllianceBattlePanel::Start() {
-  P::Write(rewardItemTitleText.Get(), "alli_war_result_desc10");
-  P::Write(playDescTitleText.Get(), "alli_war_play_desc1");
-  P::Write(playDescText.Get(), "alli_war_play_desc");
-  P::Write(allianceTitleText.Get(), "alli_war_map_title");
-  P::Write(playBtnTitleText.Get(), "alli_war_enterance");
+  UiParts::Write(rewardItemTitleText.Get(), "alli_war_result_desc10");
+  UiParts::Write(playDescTitleText.Get(), "alli_war_play_desc1");
+  UiParts::Write(playDescText.Get(), "alli_war_play_desc");
+  UiParts::Write(allianceTitleText.Get(), "alli_war_map_title");
+  UiParts::Write(playBtnTitleText.Get(), "alli_war_enterance");
   engine::Ref<UIAllianceBattlePanel> self(this);
   if (engine::Button* play = playBtn.Get()) {
     play->onClick.Add([self] {
@@ -99,7 +102,7 @@ void UIAllianceBattlePanel::OnEnable() {
 void UIAllianceBattlePanel::OnDestroy() { _matching.Stop(); }
 
 void UIAllianceBattlePanel::Show() {
-  P::Show(root.Get(), true);
+  UiParts::Show(root.Get(), true);
   MakeMapList();
   MirelAllianceBattle& battle = MirelAllianceBattle::Instance();
   if (const KVNF::sc_alliance_battle_info_res* info = battle.Info_Res()) {
@@ -117,25 +120,27 @@ void UIAllianceBattlePanel::MakeMapList() {
   for (int i = 0; i < static_cast<int>(mapButtons.size()); ++i) {
     const auto index = static_cast<std::size_t>(i);
     const bool locked = i != 0;
-    if (engine::Button* lock = mapLockButtons[index].Get()) P::Show(lock->sceneObject(), locked);
+    if (engine::Button* lock = mapLockButtons[index].Get()) UiParts::Show(lock->sceneObject(), locked);
     if (engine::Button* button = mapButtons[index].Get()) button->SetInteractable(!locked);
     const std::string title = i < kMapCount ? StringsFace::Text(kMapTitleKeys[i])
                                             : CompositeFormat::Format("Map {0}", {i + 1});
-    P::SetText(mapTitles[index].Get(), title);
+    UiParts::SetText(mapTitles[index].Get(), title);
   }
 }
 
 void UIAllianceBattlePanel::SetRewardItems(const google::protobuf::RepeatedPtrField<KVNF::InvenItem>& win,
                                            const google::protobuf::RepeatedPtrField<KVNF::InvenItem>& draw,
                                            const google::protobuf::RepeatedPtrField<KVNF::InvenItem>& lose) {
-  P::SetText(winRewardText.Get(), AllianceRewardText::Lines(win));
-  P::SetText(drawRewardText.Get(), AllianceRewardText::Lines(draw));
-  P::SetText(loseRewardText.Get(), AllianceRewardText::Lines(lose));
+  UiParts::SetText(winRewardText.Get(), AllianceRewardText::Lines(win));
+  UiParts::SetText(drawRewardText.Get(), AllianceRewardText::Lines(draw));
+  UiParts::SetText(loseRewardText.Get(), AllianceRewardText::Lines(lose));
 }
 
-void UIAllianceBattlePanel::SetPlayBtnTitleText(const std::string& text) { P::SetText(playBtnTitleText.Get(), text); }
+void UIAllianceBattlePanel::SetPlayBtnTitleText(const std::string& text) {
+  UiParts::SetText(playBtnTitleText.Get(), text);
+}
 
-void UIAllianceBattlePanel::SetTimeStatusText(const std::string& text) { P::SetText(playStatusText.Get(), text); }
+void UIAllianceBattlePanel::SetTimeStatusText(const std::string& text) { UiParts::SetText(playStatusText.Get(), text); }
 
 void UIAllianceBattlePanel::OnClickPlayBtn() {
   Matching* matching = Matching::getDefault();
@@ -145,9 +150,9 @@ void UIAllianceBattlePanel::OnClickPlayBtn() {
 
 void UIAllianceBattlePanel::RefreshMatching(int status) {
   if (status == 1) return;
-  P::Write(playBtnTitleText.Get(), status == 0 ? "alli_war_matching_btn_cancel" : "alli_war_enterance");
+  UiParts::Write(playBtnTitleText.Get(), status == 0 ? "alli_war_matching_btn_cancel" : "alli_war_enterance");
 }
 
 void UIAllianceBattlePanel::OnUpdateEnteringText(int seconds) {
-  P::WriteFormat(playBtnTitleText.Get(), "alli_war_matching_entering", {seconds});
+  UiParts::WriteFormat(playBtnTitleText.Get(), "alli_war_matching_entering", {seconds});
 }

@@ -13,21 +13,20 @@
 #include "features/pvp/alliance/AllianceRewardText.h"
 #include "features/pvp/alliance/MirelAllianceBattle.h"
 #include "features/pvp/alliance/PCControlAlliBattleControl.h"
-#include "features/pvp/hud/PvpUiParts.h"
+#include "features/pvp/hud/PvpLook.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UIRichText.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
 namespace {
 
-using P = PvpUiParts;
-
 engine::SceneObject* Mark(engine::Transform* parent, const char* name, const char* key) {
-  engine::RichTextLabel* label = P::Label(parent, name, {300, 60}, {0, 180}, 48);
-  P::Write(label, key);
+  engine::RichTextLabel* label = UiParts::RichLabel(parent, name, {300, 60}, {0, 180}, 48);
+  UiParts::Write(label, key);
   engine::SceneObject* mark = label->sceneObject();
   mark->SetActive(false);
   return mark;
@@ -46,24 +45,25 @@ void UIAllianceBattleResult::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({900, 560});
   auto* view = root.AddComponent<UIAllianceBattleResult>();
-  engine::Image* result = P::Panel(root.transform(), "resultPanel", {900, 560}, {0, 0}, 0.9f);
+  engine::Image* result = UiParts::Panel(root.transform(), "resultPanel", {900, 560}, {0, 0}, PvpLook::Panel(0.9f));
   view->resultPanel = result->sceneObject();
   engine::Transform* body = result->sceneObject()->transform();
   view->win = Mark(body, "win", "alli_war_result_desc13");
   view->draw = Mark(body, "draw", "alli_war_result_desc14");
   view->lose = Mark(body, "lose", "alli_war_result_desc15");
-  view->titleText = P::Label(body, "titleText", {800, 40}, {0, 110}, 30);
-  view->gatherItemInfoText = P::Label(body, "gatherItemInfoText", {800, 30}, {0, 40}, 22);
-  view->rewardText = P::Label(body, "rewardText", {800, 200}, {0, -80}, 20);
-  engine::Image* points = P::Panel(root.transform(), "pointPanel", {900, 560}, {0, 0}, 0.9f);
+  view->titleText = UiParts::RichLabel(body, "titleText", {800, 40}, {0, 110}, 30);
+  view->gatherItemInfoText = UiParts::RichLabel(body, "gatherItemInfoText", {800, 30}, {0, 40}, 22);
+  view->rewardText = UiParts::RichLabel(body, "rewardText", {800, 200}, {0, -80}, 20);
+  engine::Image* points = UiParts::Panel(root.transform(), "pointPanel", {900, 560}, {0, 0}, PvpLook::Panel(0.9f));
   view->pointPanel = points->sceneObject();
   engine::Transform* list = points->sceneObject()->transform();
-  view->captionText = P::Label(list, "descTitleTexts", {860, 30}, {0, 240}, 18);
-  view->userRankText = P::Label(list, "userRankScrollRect", {860, 380}, {0, 30}, 18);
+  view->captionText = UiParts::RichLabel(list, "descTitleTexts", {860, 30}, {0, 240}, 18);
+  view->userRankText = UiParts::RichLabel(list, "userRankScrollRect", {860, 380}, {0, 30}, 18);
   engine::RichTextLabel* caption = nullptr;
-  view->outbutton = P::Button(list, "outbutton", {240, 56}, {0, -220}, &caption);
+  view->outbutton = UiParts::CaptionButton(list, "outbutton", {240, 56}, {0, -220}, PvpLook::kButton, "outbuttonLabel",
+                                           PvpLook::kCaptionFont, &caption);
   view->outBtnTitleText = caption;
-  view->outRemainTimeText = P::Label(list, "outRemainTimeText", {400, 30}, {0, -170}, 20);
+  view->outRemainTimeText = UiParts::RichLabel(list, "outRemainTimeText", {400, 30}, {0, -170}, 20);
   points->sceneObject()->SetActive(false);
   root.SetActive(wasActive);
 }
@@ -74,9 +74,9 @@ void UIAllianceBattleResult::Start() {
     if (!captions.empty()) captions += " | ";
     captions += StringsFace::Text("alli_war_result_desc" + std::to_string(i));
   }
-  P::SetText(captionText.Get(), captions);
-  P::Write(gatherItemInfoText.Get(), "alli_war_result_desc10");
-  P::Write(outBtnTitleText.Get(), "alli_war_result_desc11");
+  UiParts::SetText(captionText.Get(), captions);
+  UiParts::Write(gatherItemInfoText.Get(), "alli_war_result_desc10");
+  UiParts::Write(outBtnTitleText.Get(), "alli_war_result_desc11");
   if (engine::Button* out = outbutton.Get()) {
     out->onClick.Add([] {
       PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
@@ -92,28 +92,29 @@ void UIAllianceBattleResult::OnDestroy() {
 
 void UIAllianceBattleResult::SetData(const KVNF::PCControlAllianceBattle& record,
                                      const PCControlAlliBattleControl& score) {
-  P::Show(win.Get(), false);
-  P::Show(lose.Get(), false);
-  P::Show(draw.Get(), false);
+  UiParts::Show(win.Get(), false);
+  UiParts::Show(lose.Get(), false);
+  UiParts::Show(draw.Get(), false);
   if (!MirelControlActor::Get()) return;
   const int outcome = record.result().result();
   std::string named;
   if (outcome == 1) {
-    P::Show(win.Get(), true);
+    UiParts::Show(win.Get(), true);
     named = score.myTeam_group_str();
   } else if (outcome == 2) {
-    P::Show(lose.Get(), true);
+    UiParts::Show(lose.Get(), true);
     named = score.enemy_group_str();
   }
   if (outcome == 3) {
-    P::Show(draw.Get(), true);
+    UiParts::Show(draw.Get(), true);
     SetTitle(titleText.Get(), engine::Color::White(), StringsFace::Text("alli_war_result_desc14"));
   } else {
     if (IsWinnerBlue(outcome, score.myTeamType()))
-      SetTitle(titleText.Get(), engine::Color(0, 0, 1, 1), P::Format("alli_war_result_desc0", {named}));
-    else SetTitle(titleText.Get(), engine::Color(1, 0, 0, 1), P::Format("alli_war_result_desc1", {named}));
+      SetTitle(titleText.Get(), engine::Color(0, 0, 1, 1), UiParts::FormatKey("alli_war_result_desc0", {named}));
+    else
+      SetTitle(titleText.Get(), engine::Color(1, 0, 0, 1), UiParts::FormatKey("alli_war_result_desc1", {named}));
   }
-  P::SetText(rewardText.Get(), AllianceRewardText::Lines(record.result().reward_list()));
+  UiParts::SetText(rewardText.Get(), AllianceRewardText::Lines(record.result().reward_list()));
   _playerResultPackets.assign(record.result().player_list().begin(), record.result().player_list().end());
   std::sort(_playerResultPackets.begin(), _playerResultPackets.end(),
             [](const auto& x, const auto& y) { return x.total_point() > y.total_point(); });
@@ -142,21 +143,21 @@ void UIAllianceBattleResult::RefreshUserRankScrollView() {
     if (!lines.empty()) lines += "\n";
     lines += UserLine(player);
   }
-  P::SetText(userRankText.Get(), lines);
+  UiParts::SetText(userRankText.Get(), lines);
 }
 
 void UIAllianceBattleResult::ShowWinOrLose() {
-  P::Show(resultPanel.Get(), true);
-  P::Show(pointPanel.Get(), false);
+  UiParts::Show(resultPanel.Get(), true);
+  UiParts::Show(pointPanel.Get(), false);
 }
 
 void UIAllianceBattleResult::ShowPointPanel() {
-  P::Show(resultPanel.Get(), false);
-  P::Show(pointPanel.Get(), true);
+  UiParts::Show(resultPanel.Get(), false);
+  UiParts::Show(pointPanel.Get(), true);
 }
 
 void UIAllianceBattleResult::PlayRemainTimer(float remainTime) {
-  P::Show(outRemainTimeText.Get() ? outRemainTimeText->sceneObject() : nullptr, true);
+  UiParts::Show(outRemainTimeText.Get() ? outRemainTimeText->sceneObject() : nullptr, true);
   if (_remainTimerGuid.empty()) _remainTimerGuid = MirelUtil::GetGuidHashString();
   if (remainTime <= 0) return;
   engine::Ref<UIAllianceBattleResult> self(this);
@@ -164,9 +165,9 @@ void UIAllianceBattleResult::PlayRemainTimer(float remainTime) {
                         MirelTimerEvent::UpdateEvent([self](float cur, float target) {
                           UIAllianceBattleResult* view = self.Get();
                           if (!view || !view->sceneObject()->activeInHierarchy()) return;
-                          P::SetText(view->outRemainTimeText.Get(),
-                                     CompositeFormat::Format(view->_remainTimeParamStr,
-                                                             {static_cast<int>(target - cur) + 1}));
+                          UiParts::SetText(
+                              view->outRemainTimeText.Get(),
+                              CompositeFormat::Format(view->_remainTimeParamStr, {static_cast<int>(target - cur) + 1}));
                         }),
                         nullptr);
 }

@@ -7,14 +7,13 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/pvp/alliance/AllianceBattleTypes.h"
-#include "features/pvp/hud/PvpUiParts.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
 namespace {
 
-using P = PvpUiParts;
 using Stage = PROTO_ALLIANCE_BATTLE_STAGE_STATUS;
 
 engine::SceneObject* ParentOf(engine::RichTextLabel* label) {
@@ -30,7 +29,7 @@ void ScaleTo(engine::SceneObject* root, float scale) {
 
 void UIAllianceBattleTopInfo::Start() {
   if (_statusTimerHash.empty()) _statusTimerHash = MirelUtil::GetGuidHashString();
-  P::WriteFormat(statusDescText.Get(), "alli_war_ready_condition", {MinPlayerUser()});
+  UiParts::WriteFormat(statusDescText.Get(), "alli_war_ready_condition", {MinPlayerUser()});
 }
 
 void UIAllianceBattleTopInfo::OnDestroy() {
@@ -50,7 +49,7 @@ int UIAllianceBattleTopInfo::MinPlayerUser() {
 void UIAllianceBattleTopInfo::SetReadyRemainUser(int teamType, int teamUserCount) {
   engine::RichTextLabel* label = teamType != 0 ? redTeamUserRemainText.Get() : blueTeamUserRemainText.Get();
   const char* format = teamUserCount < MinPlayerUser() ? "(<color=red>{0}</color>/{1})" : "({0}/{1})";
-  P::SetText(label, CompositeFormat::Format(format, {teamUserCount, MaxPlayerUser()}));
+  UiParts::SetText(label, CompositeFormat::Format(format, {teamUserCount, MaxPlayerUser()}));
 }
 
 void UIAllianceBattleTopInfo::SetTeamPoint(int teamType, std::int64_t cur, std::int64_t max) {
@@ -58,7 +57,7 @@ void UIAllianceBattleTopInfo::SetTeamPoint(int teamType, std::int64_t cur, std::
   // label keeps what it shows rather than a count against -1.
   if (max < 0) return;
   engine::RichTextLabel* label = teamType != 0 ? redTeamPointText.Get() : blueTeamPointText.Get();
-  P::SetText(label, CompositeFormat::Format("{0}/{1}", {cur, max}));
+  UiParts::SetText(label, CompositeFormat::Format("{0}/{1}", {cur, max}));
 }
 
 void UIAllianceBattleTopInfo::SetActiveFlags(int teamType, int count) {
@@ -77,7 +76,7 @@ void UIAllianceBattleTopInfo::SetActiveFlags(int teamType, int count) {
           if (engine::Transform* done = ref.Get()) done->SetLocalScale({1, 1, 1});
         });
   }
-  P::SetText(label, std::to_string(count));
+  UiParts::SetText(label, std::to_string(count));
   shown = count;
 }
 
@@ -128,7 +127,7 @@ void UIAllianceBattleTopInfo::OnStatusTime(float cur, float target) {
   const double left = static_cast<double>(target - cur);
   int hour = 0, minute = 0, second = 0;
   MirelUtil::GetHourMinuteSecond(left, hour, minute, second);
-  P::SetText(remainTimeText.Get(), CompositeFormat::Format("{0:D2}:{1:D2}", {minute, second}));
+  UiParts::SetText(remainTimeText.Get(), CompositeFormat::Format("{0:D2}:{1:D2}", {minute, second}));
   if (left < 60 && !applyRemainTimeTextRedColor) {
     if (engine::RichTextLabel* label = remainTimeText.Get()) label->SetColor(engine::Color(1, 0, 0, 1));
     applyRemainTimeTextRedColor = true;
@@ -136,6 +135,6 @@ void UIAllianceBattleTopInfo::OnStatusTime(float cur, float target) {
 }
 
 void UIAllianceBattleTopInfo::SetInitUI(int status) {
-  P::Show(ParentOf(statusDescText.Get()), status == Stage::PROTO_ALLIANCE_BATTLE_STAGE_STATUS_WAIT);
-  P::Show(ParentOf(remainTimeText.Get()), status == Stage::PROTO_ALLIANCE_BATTLE_STAGE_STATUS_PLAY);
+  UiParts::Show(ParentOf(statusDescText.Get()), status == Stage::PROTO_ALLIANCE_BATTLE_STAGE_STATUS_WAIT);
+  UiParts::Show(ParentOf(remainTimeText.Get()), status == Stage::PROTO_ALLIANCE_BATTLE_STAGE_STATUS_PLAY);
 }

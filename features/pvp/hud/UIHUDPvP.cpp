@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
-#include "features/pvp/hud/PvpUiParts.h"
+#include "features/pvp/hud/PvpLook.h"
 #include "features/pvp/hud/UIHUDPvPCharacterInformation.h"
 #include "features/pvp/hud/UIHUDPvPMatch.h"
 #include "features/pvp/hud/UIHUDPvPResult.h"
@@ -29,12 +29,12 @@
 #include "services/PlatformFace.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "ui/framework/UiParts.h"
 #include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 
 namespace UI::HUD::Pvp {
 
-using P = PvpUiParts;
 using UI::PVP::ControlType;
 using UI::PVP::MatchType;
 using UI::PVP::PvpState;
@@ -72,20 +72,23 @@ void UIHUDPvP::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1920, 1080});
   auto* view = root.AddComponent<UIHUDPvP>();
   engine::RichTextLabel* caption = nullptr;
-  view->_exitButton = P::Button(root.transform(), "_exitButton", {180, 60}, {820, 440}, &caption);
+  view->_exitButton = UiParts::CaptionButton(root.transform(), "_exitButton", {180, 60}, {820, 440}, PvpLook::kButton,
+                                             "_exitButtonLabel", PvpLook::kCaptionFont, &caption);
   view->_exitLabel = caption;
-  view->_retryButton = P::Button(root.transform(), "_retryButton", {180, 60}, {620, 440}, &caption);
+  view->_retryButton = UiParts::CaptionButton(root.transform(), "_retryButton", {180, 60}, {620, 440}, PvpLook::kButton,
+                                              "_retryButtonLabel", PvpLook::kCaptionFont, &caption);
   view->_retryLabel = caption;
-  engine::SceneObject* progress = P::Panel(root.transform(), "_exitProgress", {240, 16}, {0, -300}, 1.0f)->sceneObject();
+  engine::SceneObject* progress =
+      UiParts::Panel(root.transform(), "_exitProgress", {240, 16}, {0, -300}, PvpLook::Panel(1.0f))->sceneObject();
   view->_exitProgress = progress->AddComponent<engine::Slider>();
-  view->_exitCountLabel = P::Label(root.transform(), "_exitCountLabel", {240, 40}, {0, -340}, 26);
+  view->_exitCountLabel = UiParts::RichLabel(root.transform(), "_exitCountLabel", {240, 40}, {0, -340}, 26);
   root.SetActive(wasActive);
 }
 
 void UIHUDPvP::Awake() {
   _ticketKey = RaidTicketKey();
-  P::Write(_retryLabel.Get(), "pvpHUD_retry");
-  P::Write(_exitLabel.Get(), "Exit");
+  UiParts::Write(_retryLabel.Get(), "pvpHUD_retry");
+  UiParts::Write(_exitLabel.Get(), "Exit");
   engine::Ref<UIHUDPvP> self(this);
   if (engine::Button* exit = _exitButton.Get()) {
     exit->onClick.Add([self] {
@@ -225,9 +228,9 @@ void UIHUDPvP::RefreshPvpState(PvpState state) {
   }
   if (state != PvpState::PvpFinish || IsGivenUp(record)) StopExitCountdown();
   const bool retry = _currentPvpType && _currentPvpType->isRetry() && state == PvpState::PvpFinish && !IsGivenUp(record);
-  P::Show(_retryButton.Get() ? _retryButton->sceneObject() : nullptr, retry);
-  P::Show(_exitButton.Get() ? _exitButton->sceneObject() : nullptr,
-          state == PvpState::PvpStart || state == PvpState::PvpFinish);
+  UiParts::Show(_retryButton.Get() ? _retryButton->sceneObject() : nullptr, retry);
+  UiParts::Show(_exitButton.Get() ? _exitButton->sceneObject() : nullptr,
+                state == PvpState::PvpStart || state == PvpState::PvpFinish);
 }
 
 void UIHUDPvP::ShowArenaHud(PvpState state) {
@@ -310,7 +313,7 @@ void UIHUDPvP::Update() {
     _exitRemain = 0;
     _exitCounting = false;
   }
-  P::SetText(_exitCountLabel.Get(), CountdownText::Format(static_cast<double>(static_cast<int>(_exitRemain)),
+  UiParts::SetText(_exitCountLabel.Get(), CountdownText::Format(static_cast<double>(static_cast<int>(_exitRemain)),
                                                           CountdownText::kRemaining));
   if (engine::Slider* circle = _exitProgress.Get()) circle->SetValue(_exitRemain);
 }

@@ -4,14 +4,12 @@
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/pvp/hud/PvpUiParts.h"
 #include "features/pvp/hud/UIViewCharacterInformation.h"
 #include "features/pvp/model/MirelPvpManager.h"
+#include "ui/framework/UiParts.h"
 #include "util/CountdownText.h"
 
 namespace UI::HUD::Pvp {
-
-using P = PvpUiParts;
 
 void UIHUDPvPCharacterInformation::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
@@ -20,7 +18,7 @@ void UIHUDPvPCharacterInformation::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIHUDPvPCharacterInformation>();
   view->_mine = UIViewCharacterInformation::Build(root.transform(), "_mine", -280);
   view->_enemy = UIViewCharacterInformation::Build(root.transform(), "_enemy", 280);
-  view->_timeLabel = P::Label(root.transform(), "_timeLabel", {120, 50}, {0, 0}, 30);
+  view->_timeLabel = UiParts::RichLabel(root.transform(), "_timeLabel", {120, 50}, {0, 0}, 30);
   root.SetActive(wasActive);
 }
 
@@ -37,7 +35,7 @@ void UIHUDPvPCharacterInformation::Update() {
   if (!_counting) return;
   _remain -= engine::Time::deltaTime();
   if (_remain < 0) _remain = 0;
-  P::SetText(_timeLabel.Get(), CountdownText::Format(static_cast<double>(static_cast<int>(_remain)),
+  UiParts::SetText(_timeLabel.Get(), CountdownText::Format(static_cast<double>(static_cast<int>(_remain)),
                                                      CountdownText::kRemaining));
 }
 

@@ -6,17 +6,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/pvp/hud/PvpUiParts.h"
+#include "features/pvp/hud/PvpLook.h"
 #include "features/pvp/hud/UIHUDPvP.h"
 #include "features/pvp/model/MirelPvpManager.h"
 #include "features/pvp/model/ReturnPVPAction.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CountdownText.h"
 
 namespace UI::HUD::Pvp {
 
-using P = PvpUiParts;
 using UI::PVP::ControlType;
 using UI::PVP::MatchType;
 using UI::PVP::PvpState;
@@ -26,20 +26,23 @@ void UIHUDPvPMatch::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({420, 260});
   auto* view = root.AddComponent<UIHUDPvPMatch>();
-  engine::Transform* body = P::Panel(root.transform(), "_panel", {420, 260}, {0, 0})->sceneObject()->transform();
-  view->_ratingCaption = P::Label(body, "_ratingCaption", {380, 30}, {0, 100}, 20);
-  view->_gradeText = P::Label(body, "_gradeText", {380, 40}, {0, 60}, 28);
-  view->_ratingText = P::Label(body, "_ratingText", {380, 30}, {0, 22}, 22);
+  engine::Transform* body =
+      UiParts::Panel(root.transform(), "_panel", {420, 260}, {0, 0}, PvpLook::Panel())->sceneObject()->transform();
+  view->_ratingCaption = UiParts::RichLabel(body, "_ratingCaption", {380, 30}, {0, 100}, 20);
+  view->_gradeText = UiParts::RichLabel(body, "_gradeText", {380, 40}, {0, 60}, 28);
+  view->_ratingText = UiParts::RichLabel(body, "_ratingText", {380, 30}, {0, 22}, 22);
   engine::RichTextLabel* caption = nullptr;
-  view->_rankButton = P::Button(body, "_rankButton", {380, 56}, {0, -36}, &caption);
+  view->_rankButton = UiParts::CaptionButton(body, "_rankButton", {380, 56}, {0, -36}, PvpLook::kButton,
+                                             "_rankButtonLabel", PvpLook::kCaptionFont, &caption);
   view->_rankLabel = caption;
-  view->_friendlyButton = P::Button(body, "_friendlyButton", {380, 56}, {0, -100}, &caption);
+  view->_friendlyButton = UiParts::CaptionButton(body, "_friendlyButton", {380, 56}, {0, -100}, PvpLook::kButton,
+                                                 "_friendlyButtonLabel", PvpLook::kCaptionFont, &caption);
   view->_friendlyLabel = caption;
   root.SetActive(wasActive);
 }
 
 void UIHUDPvPMatch::Awake() {
-  P::Write(_ratingCaption.Get(), "pvpUI_pvpRating");
+  UiParts::Write(_ratingCaption.Get(), "pvpUI_pvpRating");
   engine::Ref<UIHUDPvPMatch> self(this);
   if (engine::Button* rank = _rankButton.Get()) {
     rank->onClick.Add([self] {
@@ -72,7 +75,7 @@ void UIHUDPvPMatch::OnDisable() {
 
 UIHUDPvPMatch* UIHUDPvPMatch::Set(const GamePvpTypeData::ConstPtr& type) {
   _currentPvpType = type;
-  if (type) P::Show(_friendlyButton.Get() ? _friendlyButton->sceneObject() : nullptr, type->friendlyMatch == 1);
+  if (type) UiParts::Show(_friendlyButton.Get() ? _friendlyButton->sceneObject() : nullptr, type->friendlyMatch == 1);
   return this;
 }
 
@@ -82,16 +85,18 @@ void UIHUDPvPMatch::SetMatchableRank(RankState state) {
   const RankState& s = _rankState;
   const bool rankOpen = s.IsProgressSeason && s.IsOwnedTicket && !s.IsMatchingFriendly && !s.IsMatchableRankTimeEnd;
   if (engine::Button* rank = _rankButton.Get(); rank && rank->interactable() != rankOpen) rank->SetInteractable(rankOpen);
-  if (!s.IsProgressSeason) P::Write(_rankLabel.Get(), "pvpUI_seasonEnd_Btn");
-  else if (s.IsMatchableRankEnd) P::Write(_rankLabel.Get(), "pvpUI_rank_end");
+  if (!s.IsProgressSeason)
+    UiParts::Write(_rankLabel.Get(), "pvpUI_seasonEnd_Btn");
+  else if (s.IsMatchableRankEnd)
+    UiParts::Write(_rankLabel.Get(), "pvpUI_rank_end");
   else if (s.IsMatchableRankTimeEnd)
-    P::WriteFormat(_rankLabel.Get(), "pvpUI_rank_ing",
+    UiParts::WriteFormat(_rankLabel.Get(), "pvpUI_rank_ing",
                    {CountdownText::Format(static_cast<double>(s.MatchableRankRemainTime), CountdownText::kRemaining)});
-  else if (!s.IsOwnedTicket) P::Write(_rankLabel.Get(), "pvpUI_ticket_empty");
-  else if (s.IsMatchingRank) P::Write(_rankLabel.Get(), "pvpHUD_ranking_cancel");
-  else P::Write(_rankLabel.Get(), "pvpHUD_ranking");
+  else if (!s.IsOwnedTicket) UiParts::Write(_rankLabel.Get(), "pvpUI_ticket_empty");
+  else if (s.IsMatchingRank) UiParts::Write(_rankLabel.Get(), "pvpHUD_ranking_cancel");
+  else UiParts::Write(_rankLabel.Get(), "pvpHUD_ranking");
   if (engine::Button* friendly = _friendlyButton.Get()) friendly->SetInteractable(!s.IsMatchingRank);
-  P::Write(_friendlyLabel.Get(), s.IsMatchingFriendly ? "pvpHUD_friendly_cancel" : "pvpHUD_friendly");
+  UiParts::Write(_friendlyLabel.Get(), s.IsMatchingFriendly ? "pvpHUD_friendly_cancel" : "pvpHUD_friendly");
 }
 
 void UIHUDPvPMatch::RefreshPvpState(PvpState state) {
@@ -101,9 +106,9 @@ void UIHUDPvPMatch::RefreshPvpState(PvpState state) {
     return;
   }
   const GamePvpData::Ptr row = GamePvpData::Find(MirelPvpManager::Rank());
-  P::SetText(_gradeText.Get(), row ? StringsFace::Text(row->name) : "-");
+  UiParts::SetText(_gradeText.Get(), row ? StringsFace::Text(row->name) : "-");
   const KVNF::PCControlPvp* record = MirelPvpManager::PCControlPvp();
-  P::WriteFormat(_ratingText.Get(), "pvpUI_pvpLP", {record ? record->point() : 0.0f});
+  UiParts::WriteFormat(_ratingText.Get(), "pvpUI_pvpLP", {record ? record->point() : 0.0f});
 }
 
 bool UIHUDPvPMatch::IsMatching() const {

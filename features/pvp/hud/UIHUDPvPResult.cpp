@@ -12,16 +12,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/pvp/hud/PvpUiParts.h"
+#include "features/pvp/hud/PvpLook.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace UI::HUD::Pvp {
-
-using P = PvpUiParts;
 
 namespace {
 
@@ -41,34 +40,37 @@ void UIHUDPvPResult::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* view = root.AddComponent<UIHUDPvPResult>();
-  view->_dimButton = P::Panel(root.transform(), "_dim", {2560, 1440}, {0, 0}, 0.6f)
+  view->_dimButton = UiParts::Panel(root.transform(), "_dim", {2560, 1440}, {0, 0}, PvpLook::Panel(0.6f))
                          ->sceneObject()
                          ->AddComponent<engine::Button>();
-  engine::Transform* body = P::Panel(root.transform(), "_panel", {800, 560}, {0, 0}, 0.95f)->sceneObject()->transform();
-  view->_resultLabel = P::Label(body, "_resultLabel", {700, 80}, {0, 220}, 56);
-  view->_beforeRank = P::Label(body, "_beforeRank", {220, 40}, {-200, 140}, 26);
-  view->_arrow = P::Label(body, "_arrow", {80, 40}, {0, 140}, 26);
-  view->_currentRank = P::Label(body, "_currentRank", {220, 40}, {200, 140}, 26);
-  view->_totalLabel = P::Label(body, "_totalLabel", {500, 40}, {-60, 80}, 28);
-  view->_addLabel = P::Label(body, "_addLabel", {160, 40}, {280, 80}, 28);
-  engine::SceneObject* pvp = P::Rect(body, "_pvpRewardGroup", {360, 260}, {-190, -120});
+  engine::Transform* body =
+      UiParts::Panel(root.transform(), "_panel", {800, 560}, {0, 0}, PvpLook::Panel(0.95f))->sceneObject()->transform();
+  view->_resultLabel = UiParts::RichLabel(body, "_resultLabel", {700, 80}, {0, 220}, 56);
+  view->_beforeRank = UiParts::RichLabel(body, "_beforeRank", {220, 40}, {-200, 140}, 26);
+  view->_arrow = UiParts::RichLabel(body, "_arrow", {80, 40}, {0, 140}, 26);
+  view->_currentRank = UiParts::RichLabel(body, "_currentRank", {220, 40}, {200, 140}, 26);
+  view->_totalLabel = UiParts::RichLabel(body, "_totalLabel", {500, 40}, {-60, 80}, 28);
+  view->_addLabel = UiParts::RichLabel(body, "_addLabel", {160, 40}, {280, 80}, 28);
+  engine::SceneObject* pvp = UiParts::Rect(body, "_pvpRewardGroup", {360, 260}, {-190, -120});
   view->_pvpRewardGroup = pvp;
-  view->_pvpRewardCaption = P::Label(pvp->transform(), "_pvpRewardCaption", {360, 36}, {0, 110}, 22);
-  engine::SceneObject* rankUp = P::Rect(body, "_rankUpGroup", {360, 260}, {190, -120});
+  view->_pvpRewardCaption = UiParts::RichLabel(pvp->transform(), "_pvpRewardCaption", {360, 36}, {0, 110}, 22);
+  engine::SceneObject* rankUp = UiParts::Rect(body, "_rankUpGroup", {360, 260}, {190, -120});
   view->_rankUpGroup = rankUp;
-  view->_rankUpCaption = P::Label(rankUp->transform(), "_rankUpCaption", {360, 36}, {0, 110}, 22);
+  view->_rankUpCaption = UiParts::RichLabel(rankUp->transform(), "_rankUpCaption", {360, 36}, {0, 110}, 22);
   for (int i = 0; i < kRewardLines; ++i) {
     const std::string pvpName = "_pvpReward" + std::to_string(i);
     const std::string rankName = "_rankUpReward" + std::to_string(i);
-    view->_pvpRewardLines.emplace_back(P::Label(pvp->transform(), pvpName.c_str(), {360, 30}, {0, 70.0f - 32 * i}, 20));
-    view->_rankUpLines.emplace_back(P::Label(rankUp->transform(), rankName.c_str(), {360, 30}, {0, 70.0f - 32 * i}, 20));
+    view->_pvpRewardLines.emplace_back(
+        UiParts::RichLabel(pvp->transform(), pvpName.c_str(), {360, 30}, {0, 70.0f - 32 * i}, 20));
+    view->_rankUpLines.emplace_back(
+        UiParts::RichLabel(rankUp->transform(), rankName.c_str(), {360, 30}, {0, 70.0f - 32 * i}, 20));
   }
   root.SetActive(wasActive);
 }
 
 void UIHUDPvPResult::Awake() {
-  P::Write(_rankUpCaption.Get(), "pvpHUD_reward_rankup");
-  P::Write(_pvpRewardCaption.Get(), "pvpHUD_reward_pvp");
+  UiParts::Write(_rankUpCaption.Get(), "pvpHUD_reward_rankup");
+  UiParts::Write(_pvpRewardCaption.Get(), "pvpHUD_reward_pvp");
   engine::Ref<UIHUDPvPResult> self(this);
   if (engine::Button* dim = _dimButton.Get()) {
     dim->onClick.Add([self] {
@@ -94,34 +96,36 @@ UIHUDPvPResult* UIHUDPvPResult::Set(const KVNF::PCControlPvp_Result& result,
   switch (result.result()) {
     case 1:
       PlatformFace::PlayIfPresent("event:/se2d/pvp/win");
-      P::Write(_resultLabel.Get(), "pvpHUD_win");
+      UiParts::Write(_resultLabel.Get(), "pvpHUD_win");
       break;
     case 2:
       PlatformFace::PlayIfPresent("event:/se2d/pvp/lose");
-      P::Write(_resultLabel.Get(), "pvpHUD_lose");
+      UiParts::Write(_resultLabel.Get(), "pvpHUD_lose");
       break;
-    case 3: P::Write(_resultLabel.Get(), "pvpHUD_draw"); break;
+    case 3:
+      UiParts::Write(_resultLabel.Get(), "pvpHUD_draw");
+      break;
     default: break;
   }
   _rankChangeViewCount = 0;
   _isRankChange = result.rank_change() != 0;
-  P::Show(_arrow.Get() ? _arrow->sceneObject() : nullptr, _isRankChange);
-  P::Show(_beforeRank.Get() ? _beforeRank->sceneObject() : nullptr, _isRankChange);
-  P::SetText(_arrow.Get(), "->");
-  P::SetText(_beforeRank.Get(), GradeName(result.rank() - result.rank_change()));
-  P::SetText(_currentRank.Get(), GradeName(result.rank()));
+  UiParts::Show(_arrow.Get() ? _arrow->sceneObject() : nullptr, _isRankChange);
+  UiParts::Show(_beforeRank.Get() ? _beforeRank->sceneObject() : nullptr, _isRankChange);
+  UiParts::SetText(_arrow.Get(), "->");
+  UiParts::SetText(_beforeRank.Get(), GradeName(result.rank() - result.rank_change()));
+  UiParts::SetText(_currentRank.Get(), GradeName(result.rank()));
   ShowPoints(result.add_point(), result.total_point());
 
   std::vector<const KVNF::InvenItem*> rewards;
   for (const KVNF::InvenItem& item : result.add_list()) rewards.push_back(&item);
   _rewaldCount = static_cast<int>(rewards.size());
-  P::Show(_pvpRewardGroup.Get(), _rewaldCount > 0);
+  UiParts::Show(_pvpRewardGroup.Get(), _rewaldCount > 0);
   FillLines(_pvpRewardLines, rewards);
   std::vector<const KVNF::InvenItem*> rankUp;
   for (const KVNF::PvpFirstRewardInfo& entry : first_rank_up_reward) {
     for (const KVNF::InvenItem& item : entry.first_reward_list()) rankUp.push_back(&item);
   }
-  P::Show(_rankUpGroup.Get(), !first_rank_up_reward.empty());
+  UiParts::Show(_rankUpGroup.Get(), !first_rank_up_reward.empty());
   FillLines(_rankUpLines, rankUp);
 
   KVNF::cs_ui_interaction_push report;
@@ -138,7 +142,7 @@ void UIHUDPvPResult::FillLines(std::vector<engine::Ref<engine::RichTextLabel>>& 
   for (std::size_t i = 0; i < lines.size(); ++i) {
     engine::RichTextLabel* line = lines[i].Get();
     if (!line) continue;
-    P::Show(line->sceneObject(), i < items.size());
+    UiParts::Show(line->sceneObject(), i < items.size());
     if (i >= items.size()) continue;
     const auto row = GameItemData::Find(items[i]->item().key());
     const std::string name = row ? row->GetItemName() : std::to_string(items[i]->item().key());
@@ -149,9 +153,9 @@ void UIHUDPvPResult::FillLines(std::vector<engine::Ref<engine::RichTextLabel>>& 
 void UIHUDPvPResult::ShowPoints(float add, float total) {
   _shownAdd = add;
   _shownTotal = total;
-  P::Show(_addLabel.Get() ? _addLabel->sceneObject() : nullptr, _pcControlPvpResult.add_point() != 0);
-  P::SetText(_addLabel.Get(), AdditionText(add));
-  P::SetText(_totalLabel.Get(), CompositeFormat::Format(TotalFormat(_pcControlPvpResult.rank()), {total}));
+  UiParts::Show(_addLabel.Get() ? _addLabel->sceneObject() : nullptr, _pcControlPvpResult.add_point() != 0);
+  UiParts::SetText(_addLabel.Get(), AdditionText(add));
+  UiParts::SetText(_totalLabel.Get(), CompositeFormat::Format(TotalFormat(_pcControlPvpResult.rank()), {total}));
 }
 
 void UIHUDPvPResult::OnPointAnimation(float duration) {

@@ -9,26 +9,25 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
-#include "features/pvp/hud/PvpUiParts.h"
+#include "features/pvp/hud/PvpLook.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::HUD::Pvp {
 
-using P = PvpUiParts;
-
 UIViewCharacterInformation* UIViewCharacterInformation::Build(engine::Transform* parent, const char* name, float x) {
-  engine::SceneObject* block = P::Panel(parent, name, {420, 120}, {x, 0})->sceneObject();
+  engine::SceneObject* block = UiParts::Panel(parent, name, {420, 120}, {x, 0}, PvpLook::Panel())->sceneObject();
   auto* view = block->AddComponent<UIViewCharacterInformation>();
   engine::Transform* b = block->transform();
-  view->_nameLabel = P::Label(b, "_nameLabel", {300, 36}, {-40, 34}, 26);
-  view->_levelLabel = P::Label(b, "_levelLabel", {100, 36}, {150, 34}, 22);
-  engine::SceneObject* gauge = P::Panel(b, "_hpGauge", {380, 22}, {0, -10}, 1.0f)->sceneObject();
+  view->_nameLabel = UiParts::RichLabel(b, "_nameLabel", {300, 36}, {-40, 34}, 26);
+  view->_levelLabel = UiParts::RichLabel(b, "_levelLabel", {100, 36}, {150, 34}, 22);
+  engine::SceneObject* gauge = UiParts::Panel(b, "_hpGauge", {380, 22}, {0, -10}, PvpLook::Panel(1.0f))->sceneObject();
   view->_hpGauge = gauge->AddComponent<engine::Slider>();
-  engine::Image* fill = P::Panel(gauge->transform(), "_fill", {380, 22}, {0, 0}, 1.0f);
+  engine::Image* fill = UiParts::Panel(gauge->transform(), "_fill", {380, 22}, {0, 0}, PvpLook::Panel(1.0f));
   fill->SetColor(engine::Color(0.85f, 0.15f, 0.15f, 1.0f));
   engine::RectTransform* fillRect = engine::RectTransform::Of(fill->sceneObject());
   fillRect->SetSizeDelta({0, 0});
   view->_hpGauge->SetFillRect(fillRect);
-  view->_hpLabel = P::Label(b, "_hpLabel", {380, 28}, {0, -42}, 20);
+  view->_hpLabel = UiParts::RichLabel(b, "_hpLabel", {380, 28}, {0, -42}, 20);
   return view;
 }
 
@@ -46,8 +45,8 @@ UIViewCharacterInformation* UIViewCharacterInformation::SetActor(MirelActor* act
   _actorId = actor ? actor->InstanceID() : 0;
   if (!actor) return this;
   const MirelPlayerData& data = actor->PlayerData();
-  P::SetText(_nameLabel.Get(), data.displayName.empty() ? data.nickName : data.displayName);
-  P::SetText(_levelLabel.Get(), "Lv." + std::to_string(data.Level()));
+  UiParts::SetText(_nameLabel.Get(), data.displayName.empty() ? data.nickName : data.displayName);
+  UiParts::SetText(_levelLabel.Get(), "Lv." + std::to_string(data.Level()));
   ShowHp(data.CurHP(), data.MaxHP());
   return this;
 }
@@ -59,7 +58,7 @@ void UIViewCharacterInformation::ShowHp(std::int64_t hp, std::int64_t maxHp) {
     gauge->SetMaxValue(static_cast<float>(maxHp > 0 ? maxHp : 1));
     gauge->SetValue(static_cast<float>(hp));
   }
-  P::SetText(_hpLabel.Get(), std::to_string(hp) + " / " + std::to_string(maxHp));
+  UiParts::SetText(_hpLabel.Get(), std::to_string(hp) + " / " + std::to_string(maxHp));
 }
 
 void UIViewCharacterInformation::Update() {

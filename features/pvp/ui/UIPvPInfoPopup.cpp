@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
-#include "features/pvp/hud/PvpUiParts.h"
+#include "features/pvp/hud/PvpLook.h"
 #include "features/pvp/model/MirelPvpDataContext.h"
 #include "features/pvp/model/MirelPvpManager.h"
 #include "features/pvp/model/PvpOpenTime.h"
@@ -18,11 +18,11 @@
 #include "features/pvp/ui/UIViewPvpRewardInformation.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
 
 using namespace UI::PVP;
-using P = PvpUiParts;
 
 namespace {
 
@@ -40,28 +40,34 @@ void UIPvPInfoPopup::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({900, 640});
   auto* popup = root.AddComponent<UIPvPInfoPopup>();
-  engine::Transform* t = P::Panel(root.transform(), "_body", {900, 640}, {0, 0}, 0.97f)->sceneObject()->transform();
-  popup->_title = P::Label(t, "_title", {600, 50}, {0, 280}, 30);
-  popup->_closeButton = P::Button(t, "_closeButton", {60, 50}, {410, 280});
+  engine::Transform* t =
+      UiParts::Panel(root.transform(), "_body", {900, 640}, {0, 0}, PvpLook::Panel(0.97f))->sceneObject()->transform();
+  popup->_title = UiParts::RichLabel(t, "_title", {600, 50}, {0, 280}, 30);
+  popup->_closeButton = UiParts::CaptionButton(t, "_closeButton", {60, 50}, {410, 280}, PvpLook::kButton,
+                                               "_closeButtonLabel", PvpLook::kCaptionFont);
   for (int i = 0; i < 3; ++i) {
     const std::string name = "_tab" + std::to_string(i);
-    popup->_tabs.emplace_back(P::Button(t, name.c_str(), {220, 50}, {-240.0f + 240 * i, 220}));
+    popup->_tabs.emplace_back(UiParts::CaptionButton(t, name.c_str(), {220, 50}, {-240.0f + 240 * i, 220},
+                                                     PvpLook::kButton, name + "Label", PvpLook::kCaptionFont));
   }
-  engine::SceneObject* mine = P::Rect(t, "_myInfo", {800, 360}, {0, -20});
-  popup->_current = P::Label(mine->transform(), "_current", {760, 60}, {0, 100}, 26);
-  popup->_best = P::Label(mine->transform(), "_best", {760, 60}, {0, 20}, 26);
-  popup->_previous = P::Label(mine->transform(), "_previous", {760, 60}, {0, -60}, 26);
+  engine::SceneObject* mine = UiParts::Rect(t, "_myInfo", {800, 360}, {0, -20});
+  popup->_current = UiParts::RichLabel(mine->transform(), "_current", {760, 60}, {0, 100}, 26);
+  popup->_best = UiParts::RichLabel(mine->transform(), "_best", {760, 60}, {0, 20}, 26);
+  popup->_previous = UiParts::RichLabel(mine->transform(), "_previous", {760, 60}, {0, -60}, 26);
   popup->_rewards = UIViewPvpRewardInformation::Build(t, "_rewards");
-  engine::SceneObject* season = P::Rect(t, "_seasonInfo", {800, 360}, {0, -20});
-  popup->_seasonLabel = P::Label(season->transform(), "_seasonLabel", {760, 50}, {0, 120}, 28);
+  engine::SceneObject* season = UiParts::Rect(t, "_seasonInfo", {800, 360}, {0, -20});
+  popup->_seasonLabel = UiParts::RichLabel(season->transform(), "_seasonLabel", {760, 50}, {0, 120}, 28);
   for (int i = 0; i < kOpenTimeSlots; ++i) {
     const std::string name = "_openTime" + std::to_string(i);
-    popup->_openTimes.emplace_back(P::Label(season->transform(), name.c_str(), {760, 44}, {0, 50.0f - 50 * i}, 22));
+    popup->_openTimes.emplace_back(
+        UiParts::RichLabel(season->transform(), name.c_str(), {760, 44}, {0, 50.0f - 50 * i}, 22));
   }
   popup->_pages = {mine, popup->_rewards->sceneObject(), season};
-  popup->_seasonRemain = P::Label(t, "_seasonRemain", {300, 36}, {-250, -270}, 22);
-  popup->_gaugeText = P::Label(t, "_gaugeText", {300, 36}, {200, -270}, 22);
-  popup->_gauge = P::Panel(t, "_gauge", {700, 14}, {0, -240}, 1.0f)->sceneObject()->AddComponent<engine::Slider>();
+  popup->_seasonRemain = UiParts::RichLabel(t, "_seasonRemain", {300, 36}, {-250, -270}, 22);
+  popup->_gaugeText = UiParts::RichLabel(t, "_gaugeText", {300, 36}, {200, -270}, 22);
+  popup->_gauge = UiParts::Panel(t, "_gauge", {700, 14}, {0, -240}, PvpLook::Panel(1.0f))
+                      ->sceneObject()
+                      ->AddComponent<engine::Slider>();
   root.SetActive(wasActive);
 }
 
@@ -97,8 +103,8 @@ void UIPvPInfoPopup::Awake() {
   for (int i = 0; i < static_cast<int>(_tabs.size()); ++i) {
     engine::Button* tab = _tabs[i].Get();
     if (!tab) continue;
-    P::Write(tab->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<engine::RichTextLabel>(),
-             kTabKeys[i]);
+    UiParts::Write(tab->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<engine::RichTextLabel>(),
+                   kTabKeys[i]);
     engine::Ref<UIPvPInfoPopup> self(this);
     tab->onClick.Add([self, i] {
       if (UIPvPInfoPopup* popup = self.Get()) popup->ShowPage(i);
@@ -109,8 +115,8 @@ void UIPvPInfoPopup::Awake() {
 
 void UIPvPInfoPopup::ShowPage(int index) {
   _page = index;
-  P::Write(_title.Get(), kTabKeys[index < 0 || index > 2 ? 0 : index]);
-  for (int i = 0; i < static_cast<int>(_pages.size()); ++i) P::Show(_pages[i].Get(), i == index);
+  UiParts::Write(_title.Get(), kTabKeys[index < 0 || index > 2 ? 0 : index]);
+  for (int i = 0; i < static_cast<int>(_pages.size()); ++i) UiParts::Show(_pages[i].Get(), i == index);
   const UIPvPPanel* window = UIPvPPanel::GetDefault();
   const GamePvpTypeData::ConstPtr type = window ? window->SelectPvpType() : nullptr;
   if (index == 0) {
@@ -136,18 +142,18 @@ std::string UIPvPInfoPopup::GradeLine(const char* captionKey, float points, int 
 
 void UIPvPInfoPopup::ShowMyInfo(const KVNF::sc_pvp_best_rank_res* reply) {
   const MirelPvpDataContext& context = MirelPvpDataContext::Instance();
-  P::SetText(_current.Get(), GradeLine("pvpUI_current_ranking", context.pvpData.point, context.pvpData.rank));
+  UiParts::SetText(_current.Get(), GradeLine("pvpUI_current_ranking", context.pvpData.point, context.pvpData.rank));
   if (!reply) return;
   const MirelPvpDataContext::PvPBestRecord& best = context.bestRecord;
-  P::SetText(_best.Get(), GradeLine("pvpUI_current_highscore", best.curBestPoint, best.curBestRank));
-  P::SetText(_previous.Get(), GradeLine("pvpUI_last_highscore", best.prevBestPoint, best.prevBestRank));
+  UiParts::SetText(_best.Get(), GradeLine("pvpUI_current_highscore", best.curBestPoint, best.curBestRank));
+  UiParts::SetText(_previous.Get(), GradeLine("pvpUI_last_highscore", best.prevBestPoint, best.prevBestRank));
 }
 
 void UIPvPInfoPopup::SetSeasonInfo() {
   const MirelPvpDataContext& context = MirelPvpDataContext::Instance();
-  P::SetText(_seasonLabel.Get(), context.ranking.status == 2
-                                     ? CompositeFormat::Format("S{0}", {context.ranking.season})
-                                     : std::string("-"));
+  UiParts::SetText(_seasonLabel.Get(), context.ranking.status == 2
+                                           ? CompositeFormat::Format("S{0}", {context.ranking.season})
+                                           : std::string("-"));
   if (engine::Slider* gauge = _gauge.Get()) {
     gauge->SetValue(static_cast<float>(context.pvpData.remain_sec) / static_cast<float>(kWeekSeconds));
   }
@@ -158,7 +164,7 @@ void UIPvPInfoPopup::SetOpenTimes(const std::vector<KVNF::PvpStageOpenTime>& tim
   for (std::size_t i = 0; i < _openTimes.size(); ++i) {
     engine::RichTextLabel* slot = _openTimes[i].Get();
     if (!slot) continue;
-    P::Show(slot->sceneObject(), i < times.size());
+    UiParts::Show(slot->sceneObject(), i < times.size());
     if (i >= times.size()) continue;
     const PvpOpenTime open = PvpOpenTime::From(times[i]);
     slot->SetText((open.IsOpenAt(now) ? "> " : "  ") + open.Text("pvpUI_openTime"));
@@ -168,15 +174,15 @@ void UIPvPInfoPopup::SetOpenTimes(const std::vector<KVNF::PvpStageOpenTime>& tim
 void UIPvPInfoPopup::Update() {
   const int status = MirelPvpDataContext::Instance().pvpData.pvp_status;
   if (status == 2) {
-    P::Write(_seasonRemain.Get(), "comn_checking");
-    P::SetText(_gaugeText.Get(), "-");
+    UiParts::Write(_seasonRemain.Get(), "comn_checking");
+    UiParts::SetText(_gaugeText.Get(), "-");
     return;
   }
   if (status != 1 && status != 3) return;
-  P::Write(_seasonRemain.Get(), status == 1 ? "pvpUI_seasontime_text" : "pvpUI_calculation");
+  UiParts::Write(_seasonRemain.Get(), status == 1 ? "pvpUI_seasontime_text" : "pvpUI_calculation");
   const auto elapsed = static_cast<std::int64_t>(MirelClock::RealtimeSinceStartup() - _startup);
   const std::int64_t left = _remainSec - elapsed;
   if (left <= 0) return;
-  P::WriteFormat(_gaugeText.Get(), "pvpUI_rank_next", {MirelUtil::GetTimeString(left)});
+  UiParts::WriteFormat(_gaugeText.Get(), "pvpUI_rank_next", {MirelUtil::GetTimeString(left)});
   if (engine::Slider* gauge = _gauge.Get()) gauge->SetValue(GaugeFill(left));
 }

@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/pvp/hud/PvpUiParts.h"
+#include "features/pvp/hud/PvpLook.h"
 #include "features/pvp/model/MirelPvpDataContext.h"
 #include "features/pvp/model/MirelPvpManager.h"
 #include "features/pvp/model/ReturnPVPAction.h"
@@ -31,12 +31,12 @@
 #include "services/StringsFace.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
 
 using namespace UI::PVP;
-using P = PvpUiParts;
 using UI::PVP::ControlType;
 using UI::PVP::MatchType;
 
@@ -57,31 +57,41 @@ void UIPvPPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* panel = root.AddComponent<UIPvPPanel>();
   engine::Transform* t = root.transform();
-  P::Panel(t, "_background", {1280, 720}, {0, 0}, 0.96f);
-  engine::Transform* player = P::Panel(t, "_player", {520, 560}, {-350, 20}, 0.8f)->sceneObject()->transform();
-  panel->_nameLabel = P::Label(player, "_nameLabel", {480, 44}, {0, 240}, 30);
-  panel->_levelLabel = P::Label(player, "_levelLabel", {480, 36}, {0, 200}, 24);
-  panel->_gradeLabel = P::Label(player, "_gradeLabel", {480, 50}, {0, 120}, 34);
-  panel->_ratingLabel = P::Label(player, "_ratingLabel", {480, 36}, {0, 76}, 24);
-  panel->_seasonCaption = P::Label(player, "_seasonCaption", {480, 32}, {0, 10}, 22);
-  panel->_seasonValue = P::Label(player, "_seasonValue", {480, 32}, {0, -24}, 22);
-  engine::SceneObject* block = P::Rect(player, "_rankMatchBlock", {480, 80}, {0, -90});
+  UiParts::Panel(t, "_background", {1280, 720}, {0, 0}, PvpLook::Panel(0.96f));
+  engine::Transform* player =
+      UiParts::Panel(t, "_player", {520, 560}, {-350, 20}, PvpLook::Panel(0.8f))->sceneObject()->transform();
+  panel->_nameLabel = UiParts::RichLabel(player, "_nameLabel", {480, 44}, {0, 240}, 30);
+  panel->_levelLabel = UiParts::RichLabel(player, "_levelLabel", {480, 36}, {0, 200}, 24);
+  panel->_gradeLabel = UiParts::RichLabel(player, "_gradeLabel", {480, 50}, {0, 120}, 34);
+  panel->_ratingLabel = UiParts::RichLabel(player, "_ratingLabel", {480, 36}, {0, 76}, 24);
+  panel->_seasonCaption = UiParts::RichLabel(player, "_seasonCaption", {480, 32}, {0, 10}, 22);
+  panel->_seasonValue = UiParts::RichLabel(player, "_seasonValue", {480, 32}, {0, -24}, 22);
+  engine::SceneObject* block = UiParts::Rect(player, "_rankMatchBlock", {480, 80}, {0, -90});
   panel->_rankMatchBlock = block;
-  panel->_rankMatchCaption = P::Label(block->transform(), "_rankMatchCaption", {480, 32}, {0, 18}, 22);
-  panel->_rankMatchValue = P::Label(block->transform(), "_rankMatchValue", {480, 32}, {0, -16}, 22);
-  panel->_myInfoButton = P::Button(player, "_myInfoButton", {150, 50}, {-165, -190});
-  panel->_rewardButton = P::Button(player, "_rewardButton", {150, 50}, {0, -190});
-  panel->_seasonInfoButton = P::Button(player, "_seasonInfoButton", {150, 50}, {165, -190});
-  panel->_shopButton = P::Button(player, "_shopButton", {230, 50}, {-122, -250});
-  panel->_stadiumButton = P::Button(player, "_stadiumButton", {230, 50}, {122, -250});
-  engine::Transform* ranking = P::Rect(t, "_ranking", {660, 600}, {290, 0})->transform();
+  panel->_rankMatchCaption = UiParts::RichLabel(block->transform(), "_rankMatchCaption", {480, 32}, {0, 18}, 22);
+  panel->_rankMatchValue = UiParts::RichLabel(block->transform(), "_rankMatchValue", {480, 32}, {0, -16}, 22);
+  panel->_myInfoButton = UiParts::CaptionButton(player, "_myInfoButton", {150, 50}, {-165, -190}, PvpLook::kButton,
+                                                "_myInfoButtonLabel", PvpLook::kCaptionFont);
+  panel->_rewardButton = UiParts::CaptionButton(player, "_rewardButton", {150, 50}, {0, -190}, PvpLook::kButton,
+                                                "_rewardButtonLabel", PvpLook::kCaptionFont);
+  panel->_seasonInfoButton = UiParts::CaptionButton(player, "_seasonInfoButton", {150, 50}, {165, -190},
+                                                    PvpLook::kButton, "_seasonInfoButtonLabel", PvpLook::kCaptionFont);
+  panel->_shopButton = UiParts::CaptionButton(player, "_shopButton", {230, 50}, {-122, -250}, PvpLook::kButton,
+                                              "_shopButtonLabel", PvpLook::kCaptionFont);
+  panel->_stadiumButton = UiParts::CaptionButton(player, "_stadiumButton", {230, 50}, {122, -250}, PvpLook::kButton,
+                                                 "_stadiumButtonLabel", PvpLook::kCaptionFont);
+  engine::Transform* ranking = UiParts::Rect(t, "_ranking", {660, 600}, {290, 0})->transform();
   for (int i = 0; i < 3; ++i) {
     const std::string name = "_tab" + std::to_string(i);
-    panel->_tabButtons.emplace_back(P::Button(ranking, name.c_str(), {200, 50}, {-210.0f + 210 * i, 270}));
+    panel->_tabButtons.emplace_back(UiParts::CaptionButton(ranking, name.c_str(), {200, 50}, {-210.0f + 210 * i, 270},
+                                                           PvpLook::kButton, name + "Label", PvpLook::kCaptionFont));
   }
-  panel->_gradePicker = P::Picker(ranking, "_gradePicker", {200, 44}, {-210, 210});
-  panel->_allRankingButton = P::Button(ranking, "_allRankingButton", {200, 44}, {210, 210});
-  panel->_channelPicker = P::Picker(ranking, "_channelPicker", {200, 44}, {0, 210});
+  panel->_gradePicker = UiParts::Dropdown(ranking, "_gradePicker", {200, 44}, {-210, 210}, PvpLook::Panel(1.0f),
+                                          "_gradePickerLabel", {200, 44}, PvpLook::kPickerFont);
+  panel->_allRankingButton = UiParts::CaptionButton(ranking, "_allRankingButton", {200, 44}, {210, 210},
+                                                    PvpLook::kButton, "_allRankingButtonLabel", PvpLook::kCaptionFont);
+  panel->_channelPicker = UiParts::Dropdown(ranking, "_channelPicker", {200, 44}, {0, 210}, PvpLook::Panel(1.0f),
+                                            "_channelPickerLabel", {200, 44}, PvpLook::kPickerFont);
   panel->_rankList = UIViewPvpRankList::Build(ranking, "_rankList", 0, -40);
   root.SetActive(wasActive);
 }
@@ -115,7 +125,8 @@ void UIPvPPanel::InitControl() {
       {&_shopButton, "pvpUI_moveShop"}, {&_stadiumButton, "pvpUI_movePVPstadium"}};
   for (const auto& [button, key] : captions) {
     if (engine::Button* b = button->Get()) {
-      P::Write(b->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<engine::RichTextLabel>(), key);
+      UiParts::Write(b->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<engine::RichTextLabel>(),
+                     key);
     }
   }
   engine::Ref<UIPvPPanel> self(this);
@@ -138,8 +149,8 @@ void UIPvPPanel::InitControl() {
   });
   for (int i = 0; i < static_cast<int>(_tabButtons.size()); ++i) {
     if (engine::Button* b = _tabButtons[i].Get()) {
-      P::Write(b->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<engine::RichTextLabel>(),
-               kUIPvPPanelTabKeys[i]);
+      UiParts::Write(b->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<engine::RichTextLabel>(),
+                     kUIPvPPanelTabKeys[i]);
     }
     hook(_tabButtons[i], [self, i] {
       PlayTab();
@@ -215,7 +226,7 @@ void UIPvPPanel::RefreshPlayer() {
   ActorsFace& actors = ActorsFace::Get();
   const std::optional<int> level = actors.ControlActorLevel();
   if (!level) return;
-  P::SetText(_levelLabel.Get(), "Lv" + std::to_string(*level));
+  UiParts::SetText(_levelLabel.Get(), "Lv" + std::to_string(*level));
   if (engine::RichTextLabel* name = _nameLabel.Get()) {
     name->SetSupportRichText(false);
     name->SetText(MirelControlActor::GetNickName());
@@ -231,15 +242,15 @@ void UIPvPPanel::OnAfterShow() {
 void UIPvPPanel::OnPVPInformation(const KVNF::sc_pvp_stage_info_res& reply) {
   const std::string type = _selectPvpType ? _selectPvpType->pvpType.str() : std::string();
   const GamePvpData::Ptr rating = GamePvpData::Find(NullableString(type), reply.rank());
-  P::Write(_gradeLabel.Get(), rating ? std::string(rating->name) : std::string("pvpUI_unknownRanking"));
-  P::SetText(_ratingLabel.Get(), CompositeFormat::Format("{0} / {1}", {reply.point(), reply.point_max()}));
+  UiParts::Write(_gradeLabel.Get(), rating ? std::string(rating->name) : std::string("pvpUI_unknownRanking"));
+  UiParts::SetText(_ratingLabel.Get(), CompositeFormat::Format("{0} / {1}", {reply.point(), reply.point_max()}));
   if (reply.ticket_counts_size() > 0) {
     const KVNF::PvpStageTicketCount& ticket = reply.ticket_counts(0);
     _remainRankTime = ticket.remained_sec();
     _isNextStart = ticket.next_is_open();
-    P::Show(_rankMatchBlock.Get(), ticket.open_time_size() > 0);
+    UiParts::Show(_rankMatchBlock.Get(), ticket.open_time_size() > 0);
   } else {
-    P::Show(_rankMatchBlock.Get(), false);
+    UiParts::Show(_rankMatchBlock.Get(), false);
   }
   _remainLeagueTimestartup = MirelClock::RealtimeSinceStartup();
   _remainLeagueTime = reply.remain_sec();
@@ -274,9 +285,9 @@ bool UIPvPPanel::IsChannelInUse(int grade) const {
 }
 
 void UIPvPPanel::ShowPickers() {
-  P::Show(_gradePicker.Get() ? _gradePicker->sceneObject() : nullptr, _selectRankTab == 0);
-  P::Show(_channelPicker.Get() ? _channelPicker->sceneObject() : nullptr,
-          _selectRankTab == 0 && IsChannelInUse(_selectRankGrade));
+  UiParts::Show(_gradePicker.Get() ? _gradePicker->sceneObject() : nullptr, _selectRankTab == 0);
+  UiParts::Show(_channelPicker.Get() ? _channelPicker->sceneObject() : nullptr,
+                _selectRankTab == 0 && IsChannelInUse(_selectRankGrade));
 }
 
 void UIPvPPanel::SetSelectRankRating(int grade) {
@@ -391,19 +402,19 @@ void UIPvPPanel::Update() {
   const std::int64_t league = _remainLeagueTime - elapsed;
   const std::int64_t rank = _remainRankTime - elapsed;
   if (status == 1 || status == 3) {
-    P::Write(_seasonCaption.Get(), status == 1 ? "pvpUI_seasontime_text" : "pvpUI_calculation");
-    if (league > 0) P::WriteFormat(_seasonValue.Get(), "pvpUI_rank_next", {MirelUtil::GetTimeString(league)});
+    UiParts::Write(_seasonCaption.Get(), status == 1 ? "pvpUI_seasontime_text" : "pvpUI_calculation");
+    if (league > 0) UiParts::WriteFormat(_seasonValue.Get(), "pvpUI_rank_next", {MirelUtil::GetTimeString(league)});
   } else if (status == 2) {
-    P::Write(_seasonCaption.Get(), "comn_checking");
-    P::SetText(_seasonValue.Get(), "-");
+    UiParts::Write(_seasonCaption.Get(), "comn_checking");
+    UiParts::SetText(_seasonValue.Get(), "-");
   }
   if (_remainLeagueTime < _remainRankTime || status != 1) {
-    P::Write(_rankMatchCaption.Get(), "pvpUI_rank_end");
-    P::SetText(_rankMatchValue.Get(), "-");
+    UiParts::Write(_rankMatchCaption.Get(), "pvpUI_rank_end");
+    UiParts::SetText(_rankMatchValue.Get(), "-");
   } else {
-    P::Write(_rankMatchCaption.Get(), _isNextStart ? "pvpUI_rank_nextstr" : "pvpUI_rank_ingstr");
-    P::WriteFormat(_rankMatchValue.Get(), _isNextStart ? "pvpUI_rank_next" : "pvpUI_rank_ing",
-                   {MirelUtil::GetTimeString(rank)});
+    UiParts::Write(_rankMatchCaption.Get(), _isNextStart ? "pvpUI_rank_nextstr" : "pvpUI_rank_ingstr");
+    UiParts::WriteFormat(_rankMatchValue.Get(), _isNextStart ? "pvpUI_rank_next" : "pvpUI_rank_ing",
+                         {MirelUtil::GetTimeString(rank)});
   }
   if (_isInformationSend || !_selectPvpType) return;
   if ((league < 0 && status != 2) || (rank < 0 && status == 1)) RequestInformation();
@@ -429,7 +440,7 @@ void UIPvPPanel::OnClickShop() {
   using UI::Common::PopupWindow::ContextPopupText;
   std::shared_ptr<Shortcut::Popup::UIPopupOpen> node = Shortcut::Popup::UIPopupOpen::Get();
   if (free) {
-    node->AddContens<ContextPopupText>()->SetMiddleSize(P::Format("pvpUI_shopNPCscroll_free_lv", {freeLevel}));
+    node->AddContens<ContextPopupText>()->SetMiddleSize(UiParts::FormatKey("pvpUI_shopNPCscroll_free_lv", {freeLevel}));
   } else {
     node->AddContens<ContextPopupText>()->SetMiddleSizeByKey("pvpUI_shopNPCscroll");
   }

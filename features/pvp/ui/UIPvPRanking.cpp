@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/pvp/hud/PvpUiParts.h"
+#include "features/pvp/hud/PvpLook.h"
 #include "features/pvp/model/MirelPvpDataContext.h"
 #include "features/pvp/model/MirelPvpManager.h"
 #include "features/pvp/ui/UIPvPPanel.h"
@@ -16,9 +16,8 @@
 #include "net/session/MirelNetwork.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UIThrobber.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
-
-using P = PvpUiParts;
 
 namespace {
 
@@ -29,18 +28,18 @@ bool ByPlace(const KVNF::RankingInfo& a, const KVNF::RankingInfo& b) { return a.
 }  // namespace
 
 UIPvPRanking* UIPvPRanking::Build(engine::Transform* parent, const char* name, float x) {
-  engine::SceneObject* root = P::Panel(parent, name, {560, 420}, {x, -30}, 0.7f)->sceneObject();
+  engine::SceneObject* root = UiParts::Panel(parent, name, {560, 420}, {x, -30}, PvpLook::Panel(0.7f))->sceneObject();
   auto* view = root->AddComponent<UIPvPRanking>();
-  engine::SceneObject* list = P::Rect(root->transform(), "_listBlock", {540, 400}, {0, 0});
+  engine::SceneObject* list = UiParts::Rect(root->transform(), "_listBlock", {540, 400}, {0, 0});
   view->_listBlock = list;
-  view->_myRanking = P::Label(list->transform(), "_myRanking", {540, 40}, {0, 170}, 20);
+  view->_myRanking = UiParts::RichLabel(list->transform(), "_myRanking", {540, 40}, {0, 170}, 20);
   for (int i = 0; i < kRows; ++i) {
     const std::string row = "_row" + std::to_string(i);
-    view->_rows.emplace_back(P::Label(list->transform(), row.c_str(), {540, 44}, {0, 120.0f - 52 * i}, 20));
+    view->_rows.emplace_back(UiParts::RichLabel(list->transform(), row.c_str(), {540, 44}, {0, 120.0f - 52 * i}, 20));
   }
-  engine::SceneObject* empty = P::Rect(root->transform(), "_emptyBlock", {540, 80}, {0, 0});
+  engine::SceneObject* empty = UiParts::Rect(root->transform(), "_emptyBlock", {540, 80}, {0, 0});
   view->_emptyBlock = empty;
-  view->_emptyLabel = P::Label(empty->transform(), "_emptyLabel", {540, 80}, {0, 0}, 22);
+  view->_emptyLabel = UiParts::RichLabel(empty->transform(), "_emptyLabel", {540, 80}, {0, 0}, 22);
   return view;
 }
 
@@ -52,7 +51,7 @@ const MirelNetworkMethodTable<UIPvPRanking>& UIPvPRanking::NetworkMethods() {
   return table;
 }
 
-void UIPvPRanking::Awake() { P::Write(_emptyLabel.Get(), "unionRanking_ui_26"); }
+void UIPvPRanking::Awake() { UiParts::Write(_emptyLabel.Get(), "unionRanking_ui_26"); }
 
 void UIPvPRanking::OnEnable() {
   if (_listening) return;
@@ -80,7 +79,7 @@ void UIPvPRanking::LoadRankList(RankingState state, int dimension, int grade, in
 
 void UIPvPRanking::SetRankingType(RankingType type, int dimension, int grade) {
   _rankingType = type;
-  if (type != RankingType::Common) P::Show(_myRanking.Get() ? _myRanking->sceneObject() : nullptr, false);
+  if (type != RankingType::Common) UiParts::Show(_myRanking.Get() ? _myRanking->sceneObject() : nullptr, false);
   LoadRankList(RankingState::None, dimension, grade, 1);
 }
 
@@ -182,21 +181,22 @@ std::string UIPvPRanking::EntryText(const KVNF::RankingInfo& info, int grade) {
 
 void UIPvPRanking::Draw() {
   const bool any = !_rankingInfoList.empty();
-  P::Show(_listBlock.Get(), any);
-  P::Show(_emptyBlock.Get(), !any);
+  UiParts::Show(_listBlock.Get(), any);
+  UiParts::Show(_emptyBlock.Get(), !any);
   if (!any) {
-    if (const char* key = UI::PVP::UIViewPvpRankList::SeasonStateKey(_seasonState)) P::Write(_emptyLabel.Get(), key);
+    if (const char* key = UI::PVP::UIViewPvpRankList::SeasonStateKey(_seasonState))
+      UiParts::Write(_emptyLabel.Get(), key);
   }
   for (std::size_t i = 0; i < _rows.size(); ++i) {
     engine::RichTextLabel* row = _rows[i].Get();
     if (!row) continue;
     // Entries without a player are not bound: the row keeps what it had.
     if (i >= _rankingInfoList.size()) {
-      P::Show(row->sceneObject(), false);
+      UiParts::Show(row->sceneObject(), false);
       continue;
     }
     if (!_rankingInfoList[i].has_user_info()) continue;
-    P::Show(row->sceneObject(), true);
+    UiParts::Show(row->sceneObject(), true);
     row->SetSupportRichText(false);
     row->SetText(EntryText(_rankingInfoList[i], _showGrade));
   }
@@ -209,7 +209,7 @@ void UIPvPRanking::UpdateMyRanking() {
   const MirelPvpDataContext::PVPRanking& record = MirelPvpDataContext::Instance().ranking;
   const bool applies = _isAlwaysShowMyRanking && _rankingType == RankingType::Common && record.myRankingInfo;
   if (!applies || _rankingInfoList.empty()) {
-    P::Show(pinned->sceneObject(), false);
+    UiParts::Show(pinned->sceneObject(), false);
     return;
   }
   const std::int64_t mine = record.myRankingInfo->rank();
@@ -218,7 +218,7 @@ void UIPvPRanking::UpdateMyRanking() {
   const std::int64_t last = _rankingInfoList[shown - 1].rank();
   if (mine >= first && mine <= last) {
     // Among the rows shown: not pinned.
-    P::Show(pinned->sceneObject(), false);
+    UiParts::Show(pinned->sceneObject(), false);
     return;
   }
   _myOnTop = mine < first;
@@ -227,7 +227,7 @@ void UIPvPRanking::UpdateMyRanking() {
   }
   pinned->SetSupportRichText(false);
   pinned->SetText(EntryText(*record.myRankingInfo, _showGrade));
-  P::Show(pinned->sceneObject(), true);
+  UiParts::Show(pinned->sceneObject(), true);
 }
 
 bool UIPvPRanking::IsMyRankingPinned() const {

@@ -11,14 +11,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/pvp/hud/PvpUiParts.h"
+#include "features/pvp/hud/PvpLook.h"
 #include "features/pvp/ui/UIPvPPanel.h"
 #include "features/pvp/ui/UIPvPRanking.h"
 #include "services/ActorsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
-
-using P = PvpUiParts;
+#include "ui/framework/UiParts.h"
 
 namespace {
 
@@ -31,12 +30,17 @@ void UIPvPRankingPopup::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1240, 640});
   auto* popup = root.AddComponent<UIPvPRankingPopup>();
-  engine::Transform* t = P::Panel(root.transform(), "_body", {1240, 640}, {0, 0}, 0.97f)->sceneObject()->transform();
-  popup->_title = P::Label(t, "_title", {600, 50}, {0, 280}, 30);
-  popup->_closeButton = P::Button(t, "_closeButton", {60, 50}, {580, 280});
-  popup->_dimensionPicker = P::Picker(t, "_dimensionPicker", {220, 44}, {-300, 220});
-  popup->_gradePicker = P::Picker(t, "_gradePicker", {220, 44}, {180, 220});
-  popup->_channelPicker = P::Picker(t, "_channelPicker", {220, 44}, {420, 220});
+  engine::Transform* t =
+      UiParts::Panel(root.transform(), "_body", {1240, 640}, {0, 0}, PvpLook::Panel(0.97f))->sceneObject()->transform();
+  popup->_title = UiParts::RichLabel(t, "_title", {600, 50}, {0, 280}, 30);
+  popup->_closeButton = UiParts::CaptionButton(t, "_closeButton", {60, 50}, {580, 280}, PvpLook::kButton,
+                                               "_closeButtonLabel", PvpLook::kCaptionFont);
+  popup->_dimensionPicker = UiParts::Dropdown(t, "_dimensionPicker", {220, 44}, {-300, 220}, PvpLook::Panel(1.0f),
+                                              "_dimensionPickerLabel", {220, 44}, PvpLook::kPickerFont);
+  popup->_gradePicker = UiParts::Dropdown(t, "_gradePicker", {220, 44}, {180, 220}, PvpLook::Panel(1.0f),
+                                          "_gradePickerLabel", {220, 44}, PvpLook::kPickerFont);
+  popup->_channelPicker = UiParts::Dropdown(t, "_channelPicker", {220, 44}, {420, 220}, PvpLook::Panel(1.0f),
+                                            "_channelPickerLabel", {220, 44}, PvpLook::kPickerFont);
   popup->_dimensionView = UIPvPRanking::Build(t, "_dimensionView", -300);
   popup->_gradeView = UIPvPRanking::Build(t, "_gradeView", 300);
   root.SetActive(wasActive);
@@ -65,7 +69,7 @@ bool UIPvPRankingPopup::IsShow() {
 }
 
 void UIPvPRankingPopup::Awake() {
-  P::Write(_title.Get(), "pvpUI_allRanking");
+  UiParts::Write(_title.Get(), "pvpUI_allRanking");
   if (UIPvPRanking* view = _dimensionView.Get()) {
     view->SetRankingPlaceID(UIPvPRanking::RankingPlace::DimentionRanking);
     view->SetDropdownType(UIPvPRanking::DropdownType::Dimension);
@@ -159,7 +163,7 @@ void UIPvPRankingPopup::OnDimensionChange(int index) {
 
 void UIPvPRankingPopup::OnGradeChange(int index) {
   const GamePvpData::Ptr row = GamePvpData::Find(index + 1);
-  P::Show(_channelPicker.Get() ? _channelPicker->sceneObject() : nullptr, row && row->channelUse == 0);
+  UiParts::Show(_channelPicker.Get() ? _channelPicker->sceneObject() : nullptr, row && row->channelUse == 0);
   if (UIPvPRanking* view = _gradeView.Get()) {
     view->LoadRankList(UIPvPRanking::RankingState::ChangeGrade, SelectedDimension(), index + 1, 1);
   }

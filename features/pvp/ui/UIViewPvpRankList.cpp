@@ -6,13 +6,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/pvp/hud/PvpUiParts.h"
+#include "features/pvp/hud/PvpLook.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace UI::PVP {
-
-using P = PvpUiParts;
 
 namespace {
 
@@ -39,31 +38,31 @@ std::string GradeName(int grade) {
 }  // namespace
 
 UIViewPvpRankList* UIViewPvpRankList::Build(engine::Transform* parent, const char* name, float x, float y) {
-  engine::SceneObject* list = P::Panel(parent, name, {620, 420}, {x, y}, 0.7f)->sceneObject();
+  engine::SceneObject* list = UiParts::Panel(parent, name, {620, 420}, {x, y}, PvpLook::Panel(0.7f))->sceneObject();
   auto* view = list->AddComponent<UIViewPvpRankList>();
-  engine::SceneObject* state = P::Rect(list->transform(), "_stateBlock", {600, 60}, {0, 0});
+  engine::SceneObject* state = UiParts::Rect(list->transform(), "_stateBlock", {600, 60}, {0, 0});
   view->_stateBlock = state;
-  view->_stateLabel = P::Label(state->transform(), "_stateLabel", {600, 60}, {0, 0}, 24);
+  view->_stateLabel = UiParts::RichLabel(state->transform(), "_stateLabel", {600, 60}, {0, 0}, 24);
   for (int i = 0; i < kRows; ++i) {
     const std::string row = "_row" + std::to_string(i);
-    view->_rows.emplace_back(P::Label(list->transform(), row.c_str(), {600, 44}, {0, 180.0f - 50 * i}, 22));
+    view->_rows.emplace_back(UiParts::RichLabel(list->transform(), row.c_str(), {600, 44}, {0, 180.0f - 50 * i}, 22));
   }
   return view;
 }
 
 std::string UIViewPvpRankList::PlaceText(std::int64_t place) {
   if (place < 1) return "-";
-  return P::Format("unionRanking_ui_11", {place});
+  return UiParts::FormatKey("unionRanking_ui_11", {place});
 }
 
 void UIViewPvpRankList::Set(int status, std::vector<KVNF::RankingInfo> list, int defaultGrade) {
   _list = std::move(list);
-  P::Show(_stateBlock.Get(), _list.empty());
-  if (const char* key = SeasonStateKey(status)) P::Write(_stateLabel.Get(), key);
+  UiParts::Show(_stateBlock.Get(), _list.empty());
+  if (const char* key = SeasonStateKey(status)) UiParts::Write(_stateLabel.Get(), key);
   for (std::size_t i = 0; i < _rows.size(); ++i) {
     engine::RichTextLabel* row = _rows[i].Get();
     if (!row) continue;
-    P::Show(row->sceneObject(), i < _list.size());
+    UiParts::Show(row->sceneObject(), i < _list.size());
     if (i >= _list.size()) continue;
     const KVNF::RankingInfo& info = _list[i];
     const int grade = info.user_pvp().rank_grade() != 0 ? info.user_pvp().rank_grade() : defaultGrade;
@@ -71,7 +70,7 @@ void UIViewPvpRankList::Set(int status, std::vector<KVNF::RankingInfo> list, int
     if (info.has_user_info()) text += "  Lv." + std::to_string(info.user_info().level());
     text += "  " + GradeName(grade) + "  " + CompositeFormat::Format("{0:N0}", {info.score()});
     if (info.user_pvp().repeat_win_count() > 0) {
-      text += "  " + P::Format("pvpUI_winningStreak", {info.user_pvp().repeat_win_count()});
+      text += "  " + UiParts::FormatKey("pvpUI_winningStreak", {info.user_pvp().repeat_win_count()});
     }
     // Player names are plain text, never markup.
     row->SetSupportRichText(false);

@@ -6,14 +6,12 @@
 #include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/pvp/hud/PvpUiParts.h"
 #include "features/pvp/model/MirelPvpManager.h"
 #include "features/pvp/model/ReturnPVPRankReward.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::PVP {
-
-using P = PvpUiParts;
 
 namespace {
 
@@ -42,20 +40,20 @@ UIViewPvpRewardInformation::RewardData Row(const KVNF::sc_pvp_rank_reward_res& r
 }  // namespace
 
 UIViewPvpRewardInformation* UIViewPvpRewardInformation::Build(engine::Transform* parent, const char* name) {
-  engine::SceneObject* page = P::Rect(parent, name, {760, 400}, {0, -20});
+  engine::SceneObject* page = UiParts::Rect(parent, name, {760, 400}, {0, -20});
   auto* view = page->AddComponent<UIViewPvpRewardInformation>();
-  view->_header = P::Label(page->transform(), "_header", {740, 36}, {0, 180}, 20);
+  view->_header = UiParts::RichLabel(page->transform(), "_header", {740, 36}, {0, 180}, 20);
   for (int i = 0; i < kRows; ++i) {
     const std::string line = "_line" + std::to_string(i);
-    view->_lines.emplace_back(P::Label(page->transform(), line.c_str(), {740, 50}, {0, 120.0f - 56 * i}, 18));
+    view->_lines.emplace_back(UiParts::RichLabel(page->transform(), line.c_str(), {740, 50}, {0, 120.0f - 56 * i}, 18));
   }
   return view;
 }
 
 void UIViewPvpRewardInformation::SetPvpType(const GamePvpTypeData::ConstPtr& type) {
-  P::SetText(_header.Get(), StringsFace::Text("pvpHUD_ranking") + " | " + StringsFace::Text("pvpUI_reward_condition") +
-                                " | " + StringsFace::Text("pvpUI_reward_first") + " | " +
-                                StringsFace::Text("pvpUI_reward_season"));
+  UiParts::SetText(_header.Get(),
+                   StringsFace::Text("pvpHUD_ranking") + " | " + StringsFace::Text("pvpUI_reward_condition") + " | " +
+                       StringsFace::Text("pvpUI_reward_first") + " | " + StringsFace::Text("pvpUI_reward_season"));
   if (!type) return;
   engine::Ref<UIViewPvpRewardInformation> self(this);
   Network::PVP::ReturnPVPRankReward::Send(type->key, [self](const KVNF::sc_pvp_rank_reward_res& reply) {
@@ -87,10 +85,12 @@ std::vector<UIViewPvpRewardInformation::RewardData> UIViewPvpRewardInformation::
 }
 
 std::string UIViewPvpRewardInformation::ConditionText(const RewardData& row) {
-  if (row.Ranking >= 1) return P::Format("unionRanking_ui_11", {row.Ranking});
+  if (row.Ranking >= 1) return UiParts::FormatKey("unionRanking_ui_11", {row.Ranking});
   if (!row.pvpData) return {};
-  if (row.pvpData->rankCondition == "ranking") return P::Format("unionRanking_ui_11", {std::string(row.pvpData->conditionValue)});
-  if (row.pvpData->rankCondition == "rating") return P::Format("pvpUI_rating", {std::string(row.pvpData->conditionValue)});
+  if (row.pvpData->rankCondition == "ranking")
+    return UiParts::FormatKey("unionRanking_ui_11", {std::string(row.pvpData->conditionValue)});
+  if (row.pvpData->rankCondition == "rating")
+    return UiParts::FormatKey("pvpUI_rating", {std::string(row.pvpData->conditionValue)});
   return {};
 }
 
@@ -108,7 +108,7 @@ void UIViewPvpRewardInformation::Draw() {
     engine::RichTextLabel* line = _lines[i].Get();
     if (!line) continue;
     const std::size_t index = static_cast<std::size_t>(_first) + i;
-    P::Show(line->sceneObject(), index < _rows.size());
+    UiParts::Show(line->sceneObject(), index < _rows.size());
     if (index >= _rows.size()) continue;
     const RewardData& row = _rows[index];
     const std::string grade = row.pvpData ? StringsFace::Text(row.pvpData->name) : std::to_string(row.Rank);

@@ -15,7 +15,6 @@
 #include "features/quests/board/UIQuestBoardPanelFloorListItem.h"
 #include "features/quests/board/UIQuestBoardPanelPrivateQuest.h"
 #include "features/quests/board/UIQuestBoardPanelPublicQuest.h"
-#include "features/quests/hud/QuestHudParts.h"
 #include "features/quests/journal/QuestPanelParts.h"
 #include "features/quests/journal/UIQuestInfoPanelQuestListItem.h"
 #include "features/quests/journal/UIQuestInfoPanelRowItem.h"
@@ -32,6 +31,7 @@
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
@@ -49,16 +49,16 @@ constexpr int kEventOpen = 0, kEventClose = 1;
 
 void BuildPublicView(UIQuestBoardPanel& panel, engine::Transform* view) {
   engine::Transform* floorContent = nullptr;
-  panel._floorScrollRect = QuestPanelParts::ScrollArea("FloorList", view, {300, 560}, {-470, -40}, &floorContent);
+  panel._floorScrollRect = UiParts::ClampedScrollArea(view, "FloorList", {300, 560}, {-470, -40}, &floorContent);
   panel._floorItem = UIQuestBoardPanelFloorListItem::Build(floorContent);
 }
 
 void BuildPrivateView(UIQuestBoardPanel& panel, engine::Transform* view) {
-  panel._gradeText = QuestHudParts::Caption("Floor", view, {300, 40}, {-470, 250}, false);
+  panel._gradeText = UiParts::Label(view, "Floor", {300, 40}, {-470, 250});
   engine::Transform* gradeContent = nullptr;
-  panel._gradeScrollRect = QuestPanelParts::ScrollArea("GradeList", view, {300, 420}, {-470, -10}, &gradeContent);
+  panel._gradeScrollRect = UiParts::ClampedScrollArea(view, "GradeList", {300, 420}, {-470, -10}, &gradeContent);
   panel._gradeItem = UIQuestInfoPanelTabFulfillGradeListItem::Build(gradeContent);
-  engine::SceneObject* medal = QuestHudParts::Box("Medal", view, {300, 100}, {-470, -280});
+  engine::SceneObject* medal = UiParts::Rect(view, "Medal", {300, 100}, {-470, -280});
   panel._medalPanel = UIQuestInfoPanelTabFulfillMedalPanel::Build(medal->transform());
 }
 
@@ -79,22 +79,22 @@ UIQuestBoardPanel* UIQuestBoardPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   auto* panel = root.AddComponent<UIQuestBoardPanel>();
   engine::Transform* t = root.transform();
-  panel->_blurBackGroundImage = QuestHudParts::Box("BackGround", t, {1280, 720})->AddComponent<engine::RawImage>();
-  engine::SceneObject* tabs = QuestHudParts::Box("Tabs", t, {1200, 60}, {0, 300});
+  panel->_blurBackGroundImage = UiParts::Rect(t, "BackGround", {1280, 720})->AddComponent<engine::RawImage>();
+  engine::SceneObject* tabs = UiParts::Rect(t, "Tabs", {1200, 60}, {0, 300});
   panel->_CatagoryTab = QuestPanelParts::TabStrip(*tabs, 2);
-  engine::SceneObject* lock = QuestHudParts::Box("Lock", tabs->transform(), {28, 28}, {-150, 0});
+  engine::SceneObject* lock = UiParts::Rect(tabs->transform(), "Lock", {28, 28}, {-150, 0});
   panel->_lockIconImage = lock->AddComponent<engine::Image>();
-  panel->_contentConditionButton = QuestHudParts::Press("Condition", tabs->transform(), {200, 56}, {-240, 0});
-  panel->_publicQuestView = QuestHudParts::Box("PublicQuest", t, {1280, 640}, {0, -40});
+  panel->_contentConditionButton = UiParts::Button(tabs->transform(), "Condition", {200, 56}, {-240, 0});
+  panel->_publicQuestView = UiParts::Rect(t, "PublicQuest", {1280, 640}, {0, -40});
   BuildPublicView(*panel, panel->_publicQuestView->transform());
-  panel->_privateQuestView = QuestHudParts::Box("PrivateQuest", t, {1280, 640}, {0, -40});
+  panel->_privateQuestView = UiParts::Rect(t, "PrivateQuest", {1280, 640}, {0, -40});
   BuildPrivateView(*panel, panel->_privateQuestView->transform());
   engine::Transform* questContent = nullptr;
-  panel->_questScrollRect = QuestPanelParts::ScrollArea("QuestList", t, {900, 560}, {160, -40}, &questContent);
+  panel->_questScrollRect = UiParts::ClampedScrollArea(t, "QuestList", {900, 560}, {160, -40}, &questContent);
   panel->_rowItem = UIQuestInfoPanelRowItem::Build(questContent);
-  panel->_emptyPanel = QuestHudParts::Box("Empty", t, {900, 560}, {160, -40});
-  panel->_emptyText = QuestHudParts::Caption("Text", panel->_emptyPanel->transform(), {600, 60}, {}, false);
-  panel->_tooltipAnchor = QuestHudParts::Box("TooltipAnchor", t, {10, 10}, {-300, 0});
+  panel->_emptyPanel = UiParts::Rect(t, "Empty", {900, 560}, {160, -40});
+  panel->_emptyText = UiParts::Label(panel->_emptyPanel->transform(), "Text", {600, 60}, {});
+  panel->_tooltipAnchor = UiParts::Rect(t, "TooltipAnchor", {10, 10}, {-300, 0});
   return panel;
 }
 
@@ -109,14 +109,14 @@ void UIQuestBoardPanel::InitControl() {
   if (_isInit || !_manager) return;
   _isInit = true;
   _curTabIndex = -1;
-  QuestHudParts::Show(_emptyPanel.Get(), false);
-  QuestHudParts::Write(_emptyText.Get(), StringsFace::Text("Quest_Nothing"));
+  UiParts::Show(_emptyPanel.Get(), false);
+  UiParts::SetText(_emptyText.Get(), StringsFace::Text("Quest_Nothing"));
   BuildQuestList();
   _publicQuest = std::make_unique<UIQuestBoardPanelPublicQuest>(*this, *_manager, _publicQuestView.Get());
   _privateQuest =
       std::make_unique<UIQuestBoardPanelPrivateQuest>(*this, *_manager, _autoQuest, _privateQuestView.Get());
-  QuestHudParts::Show(_publicQuestView.Get(), false);
-  QuestHudParts::Show(_privateQuestView.Get(), false);
+  UiParts::Show(_publicQuestView.Get(), false);
+  UiParts::Show(_privateQuestView.Get(), false);
   const engine::Ref<UIQuestBoardPanel> self(this);
   if (UICatagoryTab* tabs = _CatagoryTab.Get()) {
     tabs->SetTabNamesKey({"Quest_openboardTab", "Quest_privateboardTab"})
@@ -168,7 +168,7 @@ void UIQuestBoardPanel::OnShow(ShowUIContentsParam* param, const std::vector<std
     });
   }
   if (engine::RawImage* back = _blurBackGroundImage.Get()) {
-    QuestHudParts::Show(back->sceneObject(), true);
+    UiParts::Show(back->sceneObject(), true);
     if (engine::Texture2D* blur = InputCameraFace::Get().CaptureBlurBackGroundImage()) back->SetTexture(blur);
   }
   SetOpenContent();
@@ -213,7 +213,7 @@ void UIQuestBoardPanel::OnClickContentConditionButton() {
 
 void UIQuestBoardPanel::MakeQuestList(int count) {
   _questListCount = count;
-  QuestHudParts::Show(_emptyPanel.Get(), count < 1);
+  UiParts::Show(_emptyPanel.Get(), count < 1);
   if (_uiQuestScrollView) {
     _uiQuestScrollView->MakeList(count, 0);
     _uiQuestScrollView->Refresh();

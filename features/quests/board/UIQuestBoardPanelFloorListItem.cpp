@@ -5,18 +5,18 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "features/quests/hud/QuestHudParts.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
 
 UIQuestBoardPanelFloorListItem* UIQuestBoardPanelFloorListItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = QuestHudParts::Box("UIQuestBoardPanelFloorListItem", parent, {300, 56});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIQuestBoardPanelFloorListItem", {300, 56});
   root->SetActive(false);
   auto* cell = root->AddComponent<UIQuestBoardPanelFloorListItem>();
   root->AddComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 0));
   cell->_button = root->AddComponent<engine::Button>();
-  cell->_floorText = QuestHudParts::Caption("Floor", root->transform(), {280, 40}, {}, false);
+  cell->_floorText = UiParts::Label(root->transform(), "Floor", {280, 40}, {});
   root->SetActive(true);
   return cell;
 }
@@ -31,7 +31,7 @@ void UIQuestBoardPanelFloorListItem::Awake() {
 }
 
 void UIQuestBoardPanelFloorListItem::SetFloor(const std::string& questSubTabTitle) {
-  QuestHudParts::Write(_floorText.Get(), StringsFace::Text(questSubTabTitle));
+  UiParts::SetText(_floorText.Get(), StringsFace::Text(questSubTabTitle));
 }
 
 void UIQuestBoardPanelFloorListItem::OnClick() {

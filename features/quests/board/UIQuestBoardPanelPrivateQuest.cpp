@@ -9,7 +9,6 @@
 #include "features/quests/board/QuestBoardRows.h"
 #include "features/quests/board/UIQuestBoardPanel.h"
 #include "features/quests/flow/QuestAutoQuest.h"
-#include "features/quests/hud/QuestHudParts.h"
 #include "features/quests/journal/QuestInfoMode.h"
 #include "features/quests/journal/UIQuestInfoPanelRowItem.h"
 #include "features/quests/journal/UIQuestInfoPanelTabFulfillGradeListItem.h"
@@ -17,6 +16,7 @@
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/model/QuestStat.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
@@ -65,7 +65,7 @@ void UIQuestBoardPanelPrivateQuest::Show(const std::string& tabID) {
   board_.SetUpdateQuestListEvent(
       Guarded(life_, [this](int index, UIQuestInfoPanelRowItem* target) { UpdateQuestListItem(index, target); }));
   BuildGradeList();
-  if (board_._gradeScrollRect) QuestHudParts::Show(board_._gradeScrollRect->sceneObject(), false);
+  if (board_._gradeScrollRect) UiParts::Show(board_._gradeScrollRect->sceneObject(), false);
   if (engine::SceneObject* view = view_.Get()) view->SetActive(true);
   Enable();
   SendQuestSubTabList();
@@ -160,8 +160,8 @@ void UIQuestBoardPanelPrivateQuest::MakeQuestList() {
 }
 
 void UIQuestBoardPanelPrivateQuest::ShowGradeScrollView() {
-  if (board_._gradeScrollRect) QuestHudParts::Show(board_._gradeScrollRect->sceneObject(), true);
-  QuestHudParts::Write(board_._gradeText.Get(), _floorTitle);
+  if (board_._gradeScrollRect) UiParts::Show(board_._gradeScrollRect->sceneObject(), true);
+  UiParts::SetText(board_._gradeText.Get(), _floorTitle);
   if (_uiGradeScrollView) _uiGradeScrollView->MakeList(static_cast<int>(_allSubTabList.size()), 0);
 }
 

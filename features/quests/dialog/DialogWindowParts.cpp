@@ -13,10 +13,10 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/quests/dialog/MirelDialogAutoNext.h"
-#include "features/quests/dialog/QuestUiParts.h"
 #include "services/ClientCoreFace.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
@@ -29,35 +29,37 @@ bool IsShown(const engine::Component* part) { return part && part->sceneObject()
 }  // namespace
 
 void DialogWindowParts::Build(engine::SceneObject& root) {
-  using P = QuestUiParts;
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1920, 1080});
   _window = &root;
-  engine::SceneObject* body = P::Part(root.transform(), "_dialogRoot", {1400, 300}, {0, -360});
+  engine::SceneObject* body = UiParts::Rect(root.transform(), "_dialogRoot", {1400, 300}, {0, -360});
   body->AddComponent<engine::Image>()->SetColor({0.08f, 0.1f, 0.16f, 0.88f});
   _dialogRoot = body;
   engine::Transform* t = body->transform();
-  _dialogShowPos = P::Part(root.transform(), "_dialogShowPos", {1, 1}, {0, -360});
-  _nickNameText = P::Label(t, "_nickNameText", {600, 48}, {-360, 110}, 32);
-  engine::SceneObject* scroll = P::Part(t, "_dialogScrollRect", {1200, 150}, {0, 0});
+  _dialogShowPos = UiParts::Rect(root.transform(), "_dialogShowPos", {1, 1}, {0, -360});
+  _nickNameText = UiParts::RichLabel(t, "_nickNameText", {600, 48}, {-360, 110}, 32);
+  engine::SceneObject* scroll = UiParts::Rect(t, "_dialogScrollRect", {1200, 150}, {0, 0});
   auto* scrollRect = scroll->AddComponent<engine::ScrollRect>();
   scrollRect->SetVertical(true);
   _dialogScrollRect = scrollRect;
-  _dialogText = P::Label(scroll->transform(), "_dialogText", {1200, 150}, {0, 0}, 28);
-  _buttonNext = P::ButtonPart(t, "_buttonNext", {160, 60}, {600, -110});
-  _buttonSkip = P::ButtonPart(t, "_buttonSkip", {160, 60}, {420, -110});
-  _buttonImmediatelyShowText = P::ButtonPart(t, "_buttonImmediatelyShowText", {1400, 300}, {0, 0});
-  _questAcceptBtn = P::ButtonPart(t, "_questAcceptBtn", {240, 70}, {560, -110});
-  _questAcceptBtnTitleText = P::Label(_questAcceptBtn->transform(), "_questAcceptBtnTitleText", {240, 70}, {0, 0}, 28);
-  _questFinishBtn = P::ButtonPart(t, "_questFinishBtn", {240, 70}, {560, -110});
-  _questFinishBtnTitleText = P::Label(_questFinishBtn->transform(), "_questFinishBtnTitleText", {240, 70}, {0, 0}, 28);
-  _buttonStop = P::ButtonPart(t, "_buttonStop", {60, 60}, {660, 110});
-  _autoNextSetButton = P::ButtonPart(t, "_autoNextSetButton", {200, 50}, {560, 110});
-  _autoNextToggleTitleText = P::Label(_autoNextSetButton->transform(), "_autoNextToggleTitleText", {160, 50}, {20, 0}, 22);
-  _autoNextOn = P::Part(_autoNextSetButton->transform(), "_autoNextOn", {30, 30}, {-80, 0});
+  _dialogText = UiParts::RichLabel(scroll->transform(), "_dialogText", {1200, 150}, {0, 0}, 28);
+  _buttonNext = UiParts::Button(t, "_buttonNext", {160, 60}, {600, -110});
+  _buttonSkip = UiParts::Button(t, "_buttonSkip", {160, 60}, {420, -110});
+  _buttonImmediatelyShowText = UiParts::Button(t, "_buttonImmediatelyShowText", {1400, 300}, {0, 0});
+  _questAcceptBtn = UiParts::Button(t, "_questAcceptBtn", {240, 70}, {560, -110});
+  _questAcceptBtnTitleText =
+      UiParts::RichLabel(_questAcceptBtn->transform(), "_questAcceptBtnTitleText", {240, 70}, {0, 0}, 28);
+  _questFinishBtn = UiParts::Button(t, "_questFinishBtn", {240, 70}, {560, -110});
+  _questFinishBtnTitleText =
+      UiParts::RichLabel(_questFinishBtn->transform(), "_questFinishBtnTitleText", {240, 70}, {0, 0}, 28);
+  _buttonStop = UiParts::Button(t, "_buttonStop", {60, 60}, {660, 110});
+  _autoNextSetButton = UiParts::Button(t, "_autoNextSetButton", {200, 50}, {560, 110});
+  _autoNextToggleTitleText =
+      UiParts::RichLabel(_autoNextSetButton->transform(), "_autoNextToggleTitleText", {160, 50}, {20, 0}, 22);
+  _autoNextOn = UiParts::Rect(_autoNextSetButton->transform(), "_autoNextOn", {30, 30}, {-80, 0});
   _autoNextOn->AddComponent<engine::Image>();
-  _autoNextOff = P::Part(_autoNextSetButton->transform(), "_autoNextOff", {30, 30}, {-80, 0});
+  _autoNextOff = UiParts::Rect(_autoNextSetButton->transform(), "_autoNextOff", {30, 30}, {-80, 0});
   _autoNextOff->AddComponent<engine::Image>();
-  _uiQuestRewardPanel = P::Part(root.transform(), "_uiQuestRewardPanel", {600, 160}, {0, -100});
+  _uiQuestRewardPanel = UiParts::Rect(root.transform(), "_uiQuestRewardPanel", {600, 160}, {0, -100});
   // Light text on the dark box; the buttons in the quest colours.
   for (engine::TextBase* label : {_nickNameText.Get(), _dialogText.Get()}) label->SetColor({1, 1, 1, 1});
   _nickNameText->SetColor({1.0f, 0.85f, 0.4f, 1});

@@ -13,26 +13,26 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/quests/dialog/DialogRichText.h"
-#include "features/quests/dialog/QuestUiParts.h"
 #include "features/quests/text/QuestTextFormatter.h"
 #include "services/PlatformFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
 UIDialogBoxSmall* UIDialogBoxSmall::Build(engine::SceneObject& root) {
-  using P = QuestUiParts;
   engine::Transform* t = root.transform();
   auto* box = root.AddComponent<UIDialogBoxSmall>();
-  box->_imageProfilePhoto = P::Part(t, "_imageProfilePhoto", {120, 120}, {-300, 0})->AddComponent<engine::Image>();
-  box->_textNickName = P::Label(t, "_textNickName", {400, 40}, {0, 60}, 26);
-  engine::SceneObject* scroll = P::Part(t, "_scrollRectDialogue", {520, 90}, {40, -10});
+  box->_imageProfilePhoto =
+      UiParts::Rect(t, "_imageProfilePhoto", {120, 120}, {-300, 0})->AddComponent<engine::Image>();
+  box->_textNickName = UiParts::RichLabel(t, "_textNickName", {400, 40}, {0, 60}, 26);
+  engine::SceneObject* scroll = UiParts::Rect(t, "_scrollRectDialogue", {520, 90}, {40, -10});
   auto* scrollRect = scroll->AddComponent<engine::ScrollRect>();
   scrollRect->SetVertical(true);
   box->_scrollRectDialogue = scrollRect;
-  box->_textDialogue = P::Label(scroll->transform(), "_textDialogue", {520, 90}, {0, 0}, 22);
-  box->_buttonSkip = P::ButtonPart(t, "_buttonSkip", {120, 44}, {260, 60});
-  box->_textSkip = P::Label(box->_buttonSkip->transform(), "_textSkip", {120, 44}, {0, 0}, 20);
-  box->_buttonNext = P::ButtonPart(t, "_buttonNext", {120, 44}, {260, -60});
+  box->_textDialogue = UiParts::RichLabel(scroll->transform(), "_textDialogue", {520, 90}, {0, 0}, 22);
+  box->_buttonSkip = UiParts::Button(t, "_buttonSkip", {120, 44}, {260, 60});
+  box->_textSkip = UiParts::RichLabel(box->_buttonSkip->transform(), "_textSkip", {120, 44}, {0, 0}, 20);
+  box->_buttonNext = UiParts::Button(t, "_buttonNext", {120, 44}, {260, -60});
   return box;
 }
 

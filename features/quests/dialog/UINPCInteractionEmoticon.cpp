@@ -5,13 +5,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "features/quests/dialog/QuestUiParts.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace {
 
 engine::SceneObject* Frame(engine::Transform* parent, const char* name, engine::Vector2 size) {
-  return QuestUiParts::Part(parent, name, size, {0, 0});
+  return UiParts::Rect(parent, name, size, {0, 0});
 }
 
 }  // namespace

@@ -3,20 +3,20 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/quests/dialog/QuestUiParts.h"
+#include "ui/framework/UiParts.h"
 
 UIQuestDialogMessage* UIQuestDialogMessage::Build(engine::SceneObject& root) {
-  using P = QuestUiParts;
   engine::Transform* t = root.transform();
   auto* line = root.AddComponent<UIQuestDialogMessage>();
-  engine::SceneObject* background = P::Part(t, "_portraitBackground", {90, 90}, {-330, 0});
+  engine::SceneObject* background = UiParts::Rect(t, "_portraitBackground", {90, 90}, {-330, 0});
   background->AddComponent<engine::Image>();
   line->_portraitBackground = background;
-  line->_portrait._image = P::Part(background->transform(), "_portrait", {80, 80}, {0, 0})->AddComponent<engine::Image>();
-  engine::SceneObject* holder = P::Part(t, "_nameHolder", {400, 30}, {0, 30});
+  line->_portrait._image =
+      UiParts::Rect(background->transform(), "_portrait", {80, 80}, {0, 0})->AddComponent<engine::Image>();
+  engine::SceneObject* holder = UiParts::Rect(t, "_nameHolder", {400, 30}, {0, 30});
   line->_nameHolder = holder;
-  line->_nameLabel = P::Label(holder->transform(), "_nameLabel", {400, 30}, {0, 0}, 22);
-  line->_messageLabel = P::Label(t, "_messageLabel", {560, 60}, {40, -10}, 22);
+  line->_nameLabel = UiParts::RichLabel(holder->transform(), "_nameLabel", {400, 30}, {0, 0}, 22);
+  line->_messageLabel = UiParts::RichLabel(t, "_messageLabel", {560, 60}, {40, -10}, 22);
   return line;
 }
 

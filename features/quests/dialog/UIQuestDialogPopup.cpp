@@ -10,11 +10,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/quests/dialog/MirelDialogManager.h"
-#include "features/quests/dialog/QuestUiParts.h"
 #include "features/quests/model/QuestStat.h"
 #include "features/quests/text/QuestTextFormatter.h"
 #include "services/ActorsFace.h"
 #include "services/PlatformFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
@@ -24,14 +24,13 @@ constexpr float kLineHeight = 100.0f;
 }  // namespace
 
 void UIQuestDialogPopup::BuildTemplate(engine::SceneObject& root) {
-  using P = QuestUiParts;
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1920, 1080});
   auto* popup = root.AddComponent<UIQuestDialogPopup>();
-  popup->_buttonBackground = P::ButtonPart(root.transform(), "_buttonBackground", {1920, 1080}, {0, 0});
-  engine::SceneObject* body = P::Part(root.transform(), "Body", {900, 800}, {0, 0});
-  popup->_title = P::Label(body->transform(), "_title", {800, 50}, {0, 360}, 30);
-  popup->_buttonClose = P::ButtonPart(body->transform(), "_buttonClose", {60, 60}, {420, 360});
-  popup->_content = P::Part(body->transform(), "_scrollRectDialog", {860, 680}, {0, -30});
+  popup->_buttonBackground = UiParts::Button(root.transform(), "_buttonBackground", {1920, 1080}, {0, 0});
+  engine::SceneObject* body = UiParts::Rect(root.transform(), "Body", {900, 800}, {0, 0});
+  popup->_title = UiParts::RichLabel(body->transform(), "_title", {800, 50}, {0, 360}, 30);
+  popup->_buttonClose = UiParts::Button(body->transform(), "_buttonClose", {60, 60}, {420, 360});
+  popup->_content = UiParts::Rect(body->transform(), "_scrollRectDialog", {860, 680}, {0, -30});
 }
 
 void UIQuestDialogPopup::Awake() {
@@ -122,7 +121,7 @@ void UIQuestDialogPopup::MakeDialogMessage() {
   float y = 0.0f;
   for (const DialogInfo& info : _dialogInfoList) {
     engine::SceneObject* object =
-        QuestUiParts::Part(content->transform(), "UIQuestDialogMessage", {860, kLineHeight}, {0, y});
+        UiParts::Rect(content->transform(), "UIQuestDialogMessage", {860, kLineHeight}, {0, y});
     UIQuestDialogMessage* line = UIQuestDialogMessage::Build(*object);
     line->SetDialogMessage(info);
     _lines.emplace_back(line);

@@ -4,8 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
-#include "features/quests/dialog/QuestUiParts.h"
 #include "features/quests/dialog/UIDialogBoxSmall.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ void UIScenarioSimpleDialog::GetDialogBoxLoadAsync(int type, const std::function
   }
   UIDialogBoxSmall* box = CachedBox(type);
   if (!box) {
-    engine::SceneObject* object = QuestUiParts::Part(sceneObject()->transform(), "UIDialogBoxSmall", {700, 200},
-                                                     kBoxPlaces[type]);
+    engine::SceneObject* object =
+        UiParts::Rect(sceneObject()->transform(), "UIDialogBoxSmall", {700, 200}, kBoxPlaces[type]);
     box = UIDialogBoxSmall::Build(*object);
     _cachedDialogBoxDic[type] = box;
   }

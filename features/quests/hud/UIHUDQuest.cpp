@@ -6,10 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "features/quests/hud/QuestHudParts.h"
 #include "features/quests/hud/UIHUDQuestDungeon.h"
 #include "features/quests/hud/UIHUDQuestMission.h"
 #include "features/quests/hud/UIHUDQuestSettle.h"
@@ -20,6 +19,7 @@
 #include "services/InputCameraFace.h"
 #include "services/SettingsFace.h"
 #include "ui/framework/MirelEventSequanceManager.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 constexpr float kWidth = 300.0f;
@@ -30,19 +30,19 @@ constexpr float kCollapsedX = -260.0f;
 void UIHUDQuest::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({kWidth, kHeight});
   auto* view = root.AddComponent<UIHUDQuest>();
-  engine::SceneObject* content = QuestHudParts::Box("Content", root.transform(), {kWidth, kHeight});
+  engine::SceneObject* content = UiParts::Rect(root.transform(), "Content", {kWidth, kHeight});
   view->_content = content;
-  engine::SceneObject* story = QuestHudParts::Box("UIHUDQuestStory", content->transform(), {kWidth, kHeight});
+  engine::SceneObject* story = UiParts::Rect(content->transform(), "UIHUDQuestStory", {kWidth, kHeight});
   view->_uiHUDQuestStory = story->AddComponent<UIHUDQuestStory>();
   UIHUDQuestSection::BuildParts(*view->_uiHUDQuestStory, *story);
-  engine::SceneObject* dungeon = QuestHudParts::Box("UIHUDQuestDungeon", content->transform(), {kWidth, kHeight});
+  engine::SceneObject* dungeon = UiParts::Rect(content->transform(), "UIHUDQuestDungeon", {kWidth, kHeight});
   view->_uiHUDQuestDungeon = dungeon->AddComponent<UIHUDQuestDungeon>();
   UIHUDQuestSection::BuildParts(*view->_uiHUDQuestDungeon, *dungeon);
   view->_uiHUDQuestDungeon->_countLabel =
-      QuestHudParts::Caption("QuestCount", view->_uiHUDQuestDungeon->_titleBar->transform(), {70, 30}, {110, 0}, false);
+      UiParts::Label(view->_uiHUDQuestDungeon->_titleBar->transform(), "QuestCount", {70, 30}, {110, 0});
   dungeon->SetActive(false);
-  view->_minShowModeTarget = QuestHudParts::Box("MinShowModeTarget", root.transform(), {1, 1}, {kCollapsedX, 0});
-  engine::SceneObject* lock = QuestHudParts::Box("QuestTouchLock", root.transform(), {kWidth, kHeight});
+  view->_minShowModeTarget = UiParts::Rect(root.transform(), "MinShowModeTarget", {1, 1}, {kCollapsedX, 0});
+  engine::SceneObject* lock = UiParts::Rect(root.transform(), "QuestTouchLock", {kWidth, kHeight});
   lock->AddComponent<engine::Image>();
   view->_questTouchLock = lock;
 }
@@ -155,7 +155,7 @@ bool UIHUDQuest::IsPossibleTouch() const {
 
 void UIHUDQuest::SetShortTimeTouchDisable() { _shortTimeTouchDisableStartupTime = MirelClock::RealtimeSinceStartup(); }
 
-void UIHUDQuest::SetQuestTouchLock(bool isLock) { QuestHudParts::Show(_questTouchLock.Get(), isLock); }
+void UIHUDQuest::SetQuestTouchLock(bool isLock) { UiParts::Show(_questTouchLock.Get(), isLock); }
 
 // ---- layout and sizes ----
 

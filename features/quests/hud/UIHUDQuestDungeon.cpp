@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/ui/Text.h"
-#include "features/quests/hud/QuestHudParts.h"
 #include "features/quests/hud/UIHUDQuest.h"
 #include "features/quests/model/QuestManager.h"
 #include "ui/framework/EventSquanceParam.h"
 #include "ui/framework/EventSquanceType.h"
 #include "ui/framework/MirelEventSequanceManager.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 int UIHUDQuestDungeon::SortWeight(int status, const std::string& tab) {
@@ -50,14 +50,14 @@ void UIHUDQuestDungeon::OnUpdateQuests() {
   }
   std::sort(lstTotalQuest.begin(), lstTotalQuest.end(),
             [](const QuestState* a, const QuestState* b) { return a->sortValue < b->sortValue; });
-  QuestHudParts::Write(_countLabel.Get(), CompositeFormat::Format("{0}/{1}", {finished, n}));
+  UiParts::SetText(_countLabel.Get(), CompositeFormat::Format("{0}/{1}", {finished, n}));
   MakeQuestList();
   DefferedCompletedReward();
 }
 
 void UIHUDQuestDungeon::SetDungeonMode(bool isDungeon) {
   IsTowerDungeon = isDungeon;
-  QuestHudParts::Show(sceneObject(), isDungeon);
+  UiParts::Show(sceneObject(), isDungeon);
   if (isDungeon) {
     MakeQuestList();
   } else {

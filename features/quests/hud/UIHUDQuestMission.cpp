@@ -16,7 +16,6 @@
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/Text.h"
 #include "features/quests/flow/QuestAutoQuest.h"
-#include "features/quests/hud/QuestHudParts.h"
 #include "features/quests/hud/UIHUDQuest.h"
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/text/QuestTextFormatter.h"
@@ -27,6 +26,7 @@
 #include "services/TutorialsFace.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/ExtensionButton.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
@@ -56,19 +56,19 @@ std::string ById(const std::string& questId, const std::string& format, const Ga
 }  // namespace
 
 engine::SceneObject* UIHUDQuestMission::Build(engine::Transform* parent) {
-  engine::SceneObject* row = QuestHudParts::Box(kTemplateName, parent, {300, 90});
+  engine::SceneObject* row = UiParts::Rect(parent, kTemplateName, {300, 90});
   row->SetActive(false);
   row->AddComponent<engine::RecyclingListItem>();
   auto* item = row->AddComponent<UIHUDQuestMission>();
-  item->_buttonClickbtn = QuestHudParts::Press("buttonClickbtn", row->transform(), {300, 90}, {});
+  item->_buttonClickbtn = UiParts::Button(row->transform(), "buttonClickbtn", {300, 90}, {});
   // The row's button is the tutorial target; the row answers its index.
   TutorialsFace::Get().RegisterDynamicTarget(*item->_buttonClickbtn->sceneObject(), *item, *item, kTutorialTag);
   engine::Transform* at = row->transform();
-  item->_autoMark = QuestHudParts::Box("AutoMark", at, {20, 20}, {-140, 30});
+  item->_autoMark = UiParts::Rect(at, "AutoMark", {20, 20}, {-140, 30});
   item->_autoMark->AddComponent<engine::Image>();
-  item->_title = QuestHudParts::Caption("QuestTitle", at, {240, 28}, {0, 30}, true);
-  item->_extraInfo = QuestHudParts::Box("ExtraInfo", at, {120, 28}, {90, 30});
-  item->_buttonMoveImmediately = QuestHudParts::Press("buttonMoveImmediately", at, {36, 36}, {130, 0});
+  item->_title = UiParts::MarkupLabel(at, "QuestTitle", {240, 28}, {0, 30});
+  item->_extraInfo = UiParts::Rect(at, "ExtraInfo", {120, 28}, {90, 30});
+  item->_buttonMoveImmediately = UiParts::Button(at, "buttonMoveImmediately", {36, 36}, {130, 0});
   // Drawn in the HUD's colours: a dark row the light captions stand on.
   item->_buttonClickbtn->sceneObject()->GetComponent<engine::Image>()->SetColor({0.08f, 0.1f, 0.16f, 0.7f});
   item->_autoMark->GetComponent<engine::Image>()->SetColor({0.9f, 0.65f, 0.15f, 1.0f});
@@ -76,20 +76,19 @@ engine::SceneObject* UIHUDQuestMission::Build(engine::Transform* parent) {
   for (int i = 0; i < 2; ++i) {
     const float y = -2.0f - 26.0f * static_cast<float>(i);
     item->_missionScrollTexts.emplace_back(
-        QuestHudParts::Caption("Mission0" + std::to_string(i + 1), at, {200, 24}, {-30, y}, true));
-    item->_missionCounts.emplace_back(
-        QuestHudParts::Caption("MissionCount0" + std::to_string(i + 1), at, {60, 24}, {100, y}, false));
+        UiParts::MarkupLabel(at, "Mission0" + std::to_string(i + 1), {200, 24}, {-30, y}));
+    item->_missionCounts.emplace_back(UiParts::Label(at, "MissionCount0" + std::to_string(i + 1), {60, 24}, {100, y}));
   }
-  item->_updateEffect = QuestHudParts::Box("UpdateEffect", at, {300, 90});
-  engine::SceneObject* helping = QuestHudParts::Box("ToggleHelping", at, {80, 24}, {-100, -40});
+  item->_updateEffect = UiParts::Rect(at, "UpdateEffect", {300, 90});
+  engine::SceneObject* helping = UiParts::Rect(at, "ToggleHelping", {80, 24}, {-100, -40});
   item->_elementToggleHelping = helping->AddComponent<ElementToggle>();
-  item->_helpingLabel = QuestHudParts::Caption("HelpingLabel", helping->transform(), {80, 24}, {}, false);
-  item->_timer = QuestHudParts::Box("Timer", item->_extraInfo->transform(), {110, 28});
-  item->_timerIcon = QuestHudParts::Box("TimerIcon", item->_timer->transform(), {24, 24}, {-40, 0})
-                         ->AddComponent<engine::Image>();
-  item->_timeLabel = QuestHudParts::Caption("TimeLabel", item->_timer->transform(), {80, 24}, {14, 0}, false);
-  item->_dungeonActive = QuestHudParts::Box("active", at, {20, 20}, {140, 30});
-  item->_dungeonCompleted = QuestHudParts::Box("completed", at, {20, 20}, {140, 30});
+  item->_helpingLabel = UiParts::Label(helping->transform(), "HelpingLabel", {80, 24}, {});
+  item->_timer = UiParts::Rect(item->_extraInfo->transform(), "Timer", {110, 28});
+  item->_timerIcon =
+      UiParts::Rect(item->_timer->transform(), "TimerIcon", {24, 24}, {-40, 0})->AddComponent<engine::Image>();
+  item->_timeLabel = UiParts::Label(item->_timer->transform(), "TimeLabel", {80, 24}, {14, 0});
+  item->_dungeonActive = UiParts::Rect(at, "active", {20, 20}, {140, 30});
+  item->_dungeonCompleted = UiParts::Rect(at, "completed", {20, 20}, {140, 30});
   row->SetActive(true);
   return row;
 }
@@ -97,7 +96,7 @@ engine::SceneObject* UIHUDQuestMission::Build(engine::Transform* parent) {
 void UIHUDQuestMission::Awake() {
   if (TIMER_HASH.empty()) TIMER_HASH = MirelUtil::GetGuidHashString();
   if (ElementToggle* toggle = _elementToggleHelping.Get()) toggle->sceneObject()->SetActive(true);
-  QuestHudParts::Write(_helpingLabel.Get(), StringsFace::Text("QuestUI_quest_in_progress"));
+  UiParts::SetText(_helpingLabel.Get(), StringsFace::Text("QuestUI_quest_in_progress"));
   Init();
   engine::Ref<UIHUDQuestMission> self(this);
   Core::UI::ExtensionButton::AddOnClick(
@@ -130,23 +129,23 @@ void UIHUDQuestMission::Init() {
   if (_isInit) return;
   _isInit = true;
   if (TIMER_HASH.empty()) TIMER_HASH = MirelUtil::GetGuidHashString();
-  QuestHudParts::Show(_updateEffect.Get(), false);
-  QuestHudParts::Show(_autoMark.Get(), false);
-  QuestHudParts::Write(_title.Get(), {});
-  for (auto& line : _missionScrollTexts) QuestHudParts::Write(line.Get(), {});
+  UiParts::Show(_updateEffect.Get(), false);
+  UiParts::Show(_autoMark.Get(), false);
+  UiParts::SetText(_title.Get(), {});
+  for (auto& line : _missionScrollTexts) UiParts::SetText(line.Get(), {});
   SetMissionCountHide();
-  QuestHudParts::Show(_timer.Get(), false);
+  UiParts::Show(_timer.Get(), false);
   StopTimerAnimation();
 }
 
 void UIHUDQuestMission::ShowLine(std::size_t line, bool value) {
   if (line < _missionScrollTexts.size()) {
-    if (engine::Text* text = _missionScrollTexts[line].Get()) QuestHudParts::Show(text->sceneObject(), value);
+    if (engine::Text* text = _missionScrollTexts[line].Get()) UiParts::Show(text->sceneObject(), value);
   }
 }
 
 void UIHUDQuestMission::WriteLine(std::size_t line, const std::string& text) {
-  if (line < _missionScrollTexts.size()) QuestHudParts::Write(_missionScrollTexts[line].Get(), text);
+  if (line < _missionScrollTexts.size()) UiParts::SetText(_missionScrollTexts[line].Get(), text);
 }
 
 bool UIHUDQuestMission::IsTimed() const {
@@ -161,12 +160,12 @@ void UIHUDQuestMission::SetQuest(int index, QuestState* quest, bool isDungeonMis
   Init();
   if (quest) {
     const bool wasShown = _autoMark && _autoMark->activeSelf();
-    QuestHudParts::Show(_autoMark.Get(), quest->isAuto);
+    UiParts::Show(_autoMark.Get(), quest->isAuto);
     if (quest->isAuto && !wasShown) UpdateQuestEffect();
     SetMoveButton(*quest);
   }
   SetMissionCountHide();
-  QuestHudParts::Write(_title.Get(), {});
+  UiParts::SetText(_title.Get(), {});
   for (std::size_t i = 0; i < _missionScrollTexts.size(); ++i) WriteLine(i, {});
   questId.clear();
   if (!quest) return;
@@ -179,7 +178,7 @@ void UIHUDQuestMission::SetQuest(int index, QuestState* quest, bool isDungeonMis
   }
   if (engine::SceneObject* timer = _timer.Get()) {
     const bool timed = IsTimed();
-    QuestHudParts::Show(timer, timed);
+    UiParts::Show(timer, timed);
     if (timed) SetTimeText(row->quest_timeLimit);
   }
   // The closing part runs for a quest without missions too: a recycled row
@@ -313,8 +312,8 @@ void UIHUDQuestMission::CompletableLines() {
 void UIHUDQuestMission::DungeonDisplay() {
   const int status = _quest->status();
   if (_dungeonActive && _dungeonCompleted) {
-    QuestHudParts::Show(_dungeonCompleted.Get(), status == QuestStat::COMPLETED);
-    QuestHudParts::Show(_dungeonActive.Get(), status != QuestStat::COMPLETED);
+    UiParts::Show(_dungeonCompleted.Get(), status == QuestStat::COMPLETED);
+    UiParts::Show(_dungeonActive.Get(), status != QuestStat::COMPLETED);
   }
   MissionLines();
   switch (status) {
@@ -414,7 +413,7 @@ std::string UIHUDQuestMission::TimeText(double seconds) {
   return CountdownText::Format(seconds, CountdownText::kDaysOrClock);
 }
 
-void UIHUDQuestMission::SetTimeText(double seconds) { QuestHudParts::Write(_timeLabel.Get(), TimeText(seconds)); }
+void UIHUDQuestMission::SetTimeText(double seconds) { UiParts::SetText(_timeLabel.Get(), TimeText(seconds)); }
 
 void UIHUDQuestMission::StartTimerAnimation() {
   if (!_timerIcon) return;
@@ -444,12 +443,12 @@ void UIHUDQuestMission::SetMoveButton(QuestState& quest) {
   if (!button) return;
   QuestAutoQuest* autoQuest = UIHUDQuest::AutoQuest();
   auto show = [&](bool value, int status) {
-    QuestHudParts::Show(button->sceneObject(), value);
+    UiParts::Show(button->sceneObject(), value);
     if (autoQuest) autoQuest->SetFastBtnStatus(status);
   };
   const GameQuestData::Ptr& row = quest.questData();
   if (!quest.isAuto) {
-    QuestHudParts::Show(button->sceneObject(), false);
+    UiParts::Show(button->sceneObject(), false);
     QuestManager* manager = UIHUDQuest::Manager();
     if (autoQuest && manager && manager->SelectedQuestId() == quest.quest_id()) autoQuest->SetFastBtnStatus(0);
     return;

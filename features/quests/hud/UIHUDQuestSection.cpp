@@ -1,16 +1,16 @@
 #include "features/quests/hud/UIHUDQuestSection.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "features/quests/hud/QuestHudParts.h"
 #include "features/quests/hud/UIHUDQuest.h"
 #include "features/quests/hud/UIHUDQuestMission.h"
 #include "features/quests/model/QuestState.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 constexpr float kTitleHeight = 30.0f;
@@ -18,12 +18,12 @@ constexpr float kRowHeight = 90.0f;
 }  // namespace
 
 void UIHUDQuestSection::BuildParts(UIHUDQuestSection& section, engine::SceneObject& root) {
-  engine::SceneObject* bar = QuestHudParts::Box("TitleBar", root.transform(), {300, kTitleHeight});
+  engine::SceneObject* bar = UiParts::Rect(root.transform(), "TitleBar", {300, kTitleHeight});
   section._titleBar = bar;
-  section._title = QuestHudParts::Caption("Title", bar->transform(), {220, kTitleHeight}, {-40, 0}, false);
-  engine::SceneObject* area = QuestHudParts::Box("QuestScrollView", root.transform(), {300, 300});
+  section._title = UiParts::Label(bar->transform(), "Title", {220, kTitleHeight}, {-40, 0});
+  engine::SceneObject* area = UiParts::Rect(root.transform(), "QuestScrollView", {300, 300});
   auto* scroll = area->AddComponent<engine::ScrollRect>();
-  scroll->SetContent(engine::RectTransform::Of(QuestHudParts::Box("Content", area->transform(), {300, 300})));
+  scroll->SetContent(engine::RectTransform::Of(UiParts::Rect(area->transform(), "Content", {300, 300})));
   scroll->SetHorizontal(false);
   section._questScrollView = area;
   section._missionScrollView = area->AddComponent<engine::RecyclingListView>();
@@ -33,7 +33,7 @@ void UIHUDQuestSection::Init() {
   if (_isInit) return;
   _isInit = true;
   UIHUDQuestMission::_uiHUDQuest = _uiHUDQuest;
-  QuestHudParts::Write(_title.Get(), StringsFace::Text(TitleKey()));
+  UiParts::SetText(_title.Get(), StringsFace::Text(TitleKey()));
   engine::RecyclingListView* list = _missionScrollView.Get();
   if (!list) return;
   list->SetArrangement(engine::RecyclingListView::Arrangement::TopToBottom);

@@ -8,13 +8,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "features/quests/hud/QuestHudParts.h"
 #include "features/quests/hud/UIHUDQuest.h"
 #include "features/quests/model/QuestManager.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/ExtensionButton.h"
+#include "ui/framework/UiParts.h"
 
 using Core::UI::View::Element::ElementToggle;
 
@@ -25,13 +25,13 @@ constexpr const char* kTag = "UIHUDQuestSettle";
 void UIHUDQuestSettle::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({200, 60});
   auto* view = root.AddComponent<UIHUDQuestSettle>();
-  view->_buttonAction = QuestHudParts::Press("buttonAction", root.transform(), {200, 60}, {});
+  view->_buttonAction = UiParts::Button(root.transform(), "buttonAction", {200, 60}, {});
   view->_labels.emplace_back(
-      QuestHudParts::Caption("Label", view->_buttonAction->sceneObject()->transform(), {150, 40}, {20, 0}, false));
-  engine::SceneObject* toggle = QuestHudParts::Box("ToggleReward", root.transform(), {30, 30}, {-80, 0});
+      UiParts::Label(view->_buttonAction->sceneObject()->transform(), "Label", {150, 40}, {20, 0}));
+  engine::SceneObject* toggle = UiParts::Rect(root.transform(), "ToggleReward", {30, 30}, {-80, 0});
   view->_elementToggleReward = toggle->AddComponent<ElementToggle>();
-  view->_elementToggleReward->on = QuestHudParts::Box("On", toggle->transform(), {30, 30});
-  view->_elementToggleReward->off = QuestHudParts::Box("Off", toggle->transform(), {30, 30});
+  view->_elementToggleReward->on = UiParts::Rect(toggle->transform(), "On", {30, 30});
+  view->_elementToggleReward->off = UiParts::Rect(toggle->transform(), "Off", {30, 30});
 }
 
 void UIHUDQuestSettle::Awake() { Init(); }
@@ -39,7 +39,7 @@ void UIHUDQuestSettle::Awake() { Init(); }
 void UIHUDQuestSettle::Init() {
   if (_isInit) return;
   _isInit = true;
-  for (auto& label : _labels) QuestHudParts::Write(label.Get(), StringsFace::Text("comn_get_reward_button"));
+  for (auto& label : _labels) UiParts::SetText(label.Get(), StringsFace::Text("comn_get_reward_button"));
   engine::Ref<UIHUDQuestSettle> self(this);
   Core::UI::ExtensionButton::AddOnClick(
       _buttonAction.Get(),

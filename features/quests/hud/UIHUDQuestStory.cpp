@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "features/quests/hud/QuestHudParts.h"
 #include "features/quests/hud/UIHUDQuest.h"
 #include "features/quests/model/QuestManager.h"
 #include "services/ActorsFace.h"
+#include "ui/framework/UiParts.h"
 
 int UIHUDQuestStory::TabWeight(const std::string& tab) {
   if (tab == "main") return 30;
@@ -61,12 +61,12 @@ void UIHUDQuestStory::OnUpdateQuests() {
 
 void UIHUDQuestStory::SetDungeonMode(bool isDungeon) {
   IsTowerDungeon = isDungeon;
-  QuestHudParts::Show(_titleBar.Get(), isDungeon);
+  UiParts::Show(_titleBar.Get(), isDungeon);
 }
 
 void UIHUDQuestStory::SetQuestRectSize(float height) {
   if (height < 0) height = _curRectHeight;
-  QuestHudParts::Show(_titleBar.Get(), IsTowerDungeon && height != 0);
+  UiParts::Show(_titleBar.Get(), IsTowerDungeon && height != 0);
   if (IsTowerDungeon && GetQuestCount() >= 2) height -= GetHeightPadding();
   ApplyHeight(height);
 }

@@ -10,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "features/quests/hud/QuestHudParts.h"
 #include "features/quests/hud/QuestRewardWindow.h"
 #include "features/quests/hud/UIHUDQuest.h"
 #include "features/quests/hud/UIRewardItem.h"
@@ -22,11 +21,12 @@
 #include "services/TooltipsFace.h"
 #include "services/WidgetsFace.h"
 #include "ui/framework/ExtensionButton.h"
+#include "ui/framework/UiParts.h"
 #include "util/MirelTimerEvent.h"
 
 namespace {
 
-constexpr const char* kTag = "Quests";
+constexpr const char* kRewardPanelTag = "Quests";
 
 std::string TitleKey(const GameQuestData* row) {
   return row && QuestManager::CheckMissionTab(row) ? "Mission_missionEnd" : "Quest_questEnd";
@@ -44,13 +44,12 @@ void UIQuestRewardPanel::BuildTemplate(engine::SceneObject& root) {
   root.AddComponent<engine::Image>();
   auto* view = root.AddComponent<UIQuestRewardPanel>();
   engine::Transform* at = root.transform();
-  view->_title = QuestHudParts::Caption("Title", at, {480, 40}, {0, 150}, false);
-  view->_subTitleBack = QuestHudParts::Box("SubTitleBack", at, {480, 34}, {0, 110});
-  view->_subTitle = QuestHudParts::Caption("SubTitle", view->_subTitleBack->transform(), {480, 34}, {}, true);
-  view->_rewardScrollView = QuestHudParts::Box("RewardScrollView", at, {480, 180}, {0, 0});
-  view->_buttonOk = QuestHudParts::Press("buttonOk", at, {160, 50}, {0, -140});
-  QuestHudParts::Caption("Label", view->_buttonOk->sceneObject()->transform(), {160, 50}, {}, false)
-      ->SetText("OK");
+  view->_title = UiParts::Label(at, "Title", {480, 40}, {0, 150});
+  view->_subTitleBack = UiParts::Rect(at, "SubTitleBack", {480, 34}, {0, 110});
+  view->_subTitle = UiParts::MarkupLabel(view->_subTitleBack->transform(), "SubTitle", {480, 34}, {});
+  view->_rewardScrollView = UiParts::Rect(at, "RewardScrollView", {480, 180}, {0, 0});
+  view->_buttonOk = UiParts::Button(at, "buttonOk", {160, 50}, {0, -140});
+  UiParts::Label(view->_buttonOk->sceneObject()->transform(), "Label", {160, 50}, {})->SetText("OK");
   // Light text on a dark window; the OK button in the quest colour.
   root.GetComponent<engine::Image>()->SetColor({0.08f, 0.1f, 0.16f, 0.92f});
   view->_buttonOk->sceneObject()->GetComponent<engine::Image>()->SetColor({0.9f, 0.65f, 0.15f, 1});
@@ -74,10 +73,10 @@ void UIQuestRewardPanel::Init() {
 void UIQuestRewardPanel::SetData(const GameQuestData::Ptr& questData,
                                  const std::vector<KVNF::RewardSelectResult>* rewardSelectResult) {
   if (!questData) {
-    engine::Log::Error(kTag, "Quest is Null");
+    engine::Log::Error(kRewardPanelTag, "Quest is Null");
     return;
   }
-  QuestHudParts::Write(_title.Get(), StringsFace::Text(TitleKey(questData.get())));
+  UiParts::SetText(_title.Get(), StringsFace::Text(TitleKey(questData.get())));
   const KVNF::RewardInfo* reward = CachedReward(questData->quest_id.str());
   if (!reward || reward->item_size() == 0) return;
   const std::string questId = questData->quest_id.str();
@@ -86,8 +85,8 @@ void UIQuestRewardPanel::SetData(const GameQuestData::Ptr& questData,
   const std::string subtitle =
       QuestTextFormatter::GetFormattedQuestParameters(questData.get(), StringsFace::Text(questData->quest_title.str()));
   if (!subtitle.empty()) {
-    QuestHudParts::Show(_subTitleBack.Get(), true);
-    QuestHudParts::Write(_subTitle.Get(), subtitle);
+    UiParts::Show(_subTitleBack.Get(), true);
+    UiParts::SetText(_subTitle.Get(), subtitle);
   }
   _invenItemDataList.clear();
   for (const KVNF::InvenItem& record : reward->item()) {
@@ -107,14 +106,14 @@ void UIQuestRewardPanel::SetData(const GameQuestData::Ptr& questData,
 
 void UIQuestRewardPanel::SetData(const std::vector<GameQuestData::Ptr>& questDataList) {
   if (questDataList.empty()) {
-    engine::Log::Error(kTag, "QDATAS IS NULLLLLLLLLLLLLLLLLLLLL OR Count == 0");
+    engine::Log::Error(kRewardPanelTag, "QDATAS IS NULLLLLLLLLLLLLLLLLLLLL OR Count == 0");
     return;
   }
   QuestRewardWindow::Begin(nullptr);
   _currentQuestData = nullptr;
   _invenItemDataList.clear();
-  QuestHudParts::Show(_subTitleBack.Get(), false);
-  QuestHudParts::Write(_title.Get(), StringsFace::Text(TitleKey(questDataList.front().get())));
+  UiParts::Show(_subTitleBack.Get(), false);
+  UiParts::SetText(_title.Get(), StringsFace::Text(TitleKey(questDataList.front().get())));
   for (const GameQuestData::Ptr& row : questDataList) {
     const KVNF::RewardInfo* reward = row ? CachedReward(row->quest_id.str()) : nullptr;
     if (!reward) continue;  // a quest without cached rewards adds nothing; the others still do

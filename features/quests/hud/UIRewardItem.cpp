@@ -1,15 +1,15 @@
 #include "features/quests/hud/UIRewardItem.h"
 
 #include "engine/core/SceneObject.h"
-#include "features/quests/hud/QuestHudParts.h"
+#include "ui/framework/UiParts.h"
 
 void UIRewardItem::AddParts(UIRewardItem& item, engine::SceneObject& cell) {
-  item._icon = QuestHudParts::Box("UIInvenItem", cell.transform(), {kSize, kSize});
-  item._effect = QuestHudParts::Box("EFF_ui_questcomplete_item", cell.transform(), {kSize, kSize});
+  item._icon = UiParts::Rect(cell.transform(), "UIInvenItem", {kSize, kSize});
+  item._effect = UiParts::Rect(cell.transform(), "EFF_ui_questcomplete_item", {kSize, kSize});
 }
 
 UIRewardItem* UIRewardItem::Build(engine::Transform* parent) {
-  engine::SceneObject* cell = QuestHudParts::Box(kTemplateName, parent, {kSize, kSize});
+  engine::SceneObject* cell = UiParts::Rect(parent, kTemplateName, {kSize, kSize});
   auto* item = cell->AddComponent<UIRewardItem>();
   AddParts(*item, *cell);
   return item;
@@ -31,18 +31,18 @@ void UIRewardItem::SetItem(const KVNFCopyClass::InvenItem& item, InvenItemIconPr
 
 void UIRewardItem::ShowComponent() {
   isInit = true;
-  QuestHudParts::Show(_icon.Get(), true);
-  QuestHudParts::Show(_effect.Get(), true);
+  UiParts::Show(_icon.Get(), true);
+  UiParts::Show(_effect.Get(), true);
 }
 
 void UIRewardItem::Show(bool hideComponent) {
   isInit = true;
-  QuestHudParts::Show(_icon.Get(), !hideComponent);
-  QuestHudParts::Show(_effect.Get(), !hideComponent);
+  UiParts::Show(_icon.Get(), !hideComponent);
+  UiParts::Show(_effect.Get(), !hideComponent);
   sceneObject()->SetActive(true);
 }
 
 void UIRewardItem::Hide() {
   sceneObject()->SetActive(false);
-  QuestHudParts::Show(_icon.Get(), false);
+  UiParts::Show(_icon.Get(), false);
 }

@@ -5,18 +5,18 @@
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "features/quests/hud/QuestHudParts.h"
 #include "features/quests/hud/QuestRewardWindow.h"
 #include "features/quests/hud/UIHUDQuest.h"
 #include "features/quests/model/QuestManager.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/WidgetsFace.h"
+#include "ui/framework/UiParts.h"
 
 void UISimpleQuestRewardPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({480, 80});
   auto* view = root.AddComponent<UISimpleQuestRewardPanel>();
-  view->_title = QuestHudParts::Caption("Title", root.transform(), {480, 60}, {}, false);
+  view->_title = UiParts::Label(root.transform(), "Title", {480, 60}, {});
 }
 
 void UISimpleQuestRewardPanel::Awake() { Init(); }
@@ -24,7 +24,7 @@ void UISimpleQuestRewardPanel::Awake() { Init(); }
 void UISimpleQuestRewardPanel::Init() {
   if (_isInit) return;
   _isInit = true;
-  QuestHudParts::Write(_title.Get(), StringsFace::Text("Quest_questEnd"));
+  UiParts::SetText(_title.Get(), StringsFace::Text("Quest_questEnd"));
 }
 
 void UISimpleQuestRewardPanel::SetData(const GameQuestData::Ptr& questData, const std::string& title) {
@@ -36,7 +36,7 @@ void UISimpleQuestRewardPanel::SetData(const GameQuestData::Ptr& questData, cons
   const std::string questId = questData->quest_id.str();
   QuestRewardWindow::Begin(&questId);
   _currentQuestData = questData;
-  QuestHudParts::Write(_title.Get(), StringsFace::Text(title.empty() ? "Quest_questEnd" : title));
+  UiParts::SetText(_title.Get(), StringsFace::Text(title.empty() ? "Quest_questEnd" : title));
   _useEffectTrail = false;
   QuestManager* manager = UIHUDQuest::Manager();
   if (const KVNF::RewardInfo* reward = manager ? manager->GetQuestReward(questId) : nullptr) {

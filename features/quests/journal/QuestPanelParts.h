@@ -16,10 +16,6 @@ class UICatagoryTab;
 // The parts the quest journal and the quest board build alike.
 class QuestPanelParts {
  public:
-  // A vertical scroll area with its viewport; `content` receives the
-  // transform the cells go under.
-  static engine::ScrollRect* ScrollArea(const char* name, engine::Transform* parent, engine::Vector2 size,
-                                        engine::Vector2 at, engine::Transform** content);
   // A strip of `count` toggled tab items in one group, under `tabs`.
   static UICatagoryTab* TabStrip(engine::SceneObject& tabs, int count);
   // Whether the repeat-quest content is open (open without its content-map

@@ -11,7 +11,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "features/quests/hud/QuestHudParts.h"
 #include "features/quests/journal/QuestPanelParts.h"
 #include "features/quests/journal/UIQuestInfoPanelFloorListItem.h"
 #include "features/quests/journal/UIQuestInfoPanelQuestListItem.h"
@@ -22,6 +21,7 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
@@ -45,19 +45,19 @@ UIQuestInfoPanel* UIQuestInfoPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   auto* panel = root.AddComponent<UIQuestInfoPanel>();
   engine::Transform* t = root.transform();
-  panel->_mainCamBackGndRawImage = QuestHudParts::Box("BackGround", t, {1280, 720})->AddComponent<engine::RawImage>();
-  engine::SceneObject* tabs = QuestHudParts::Box("Tabs", t, {1200, 60}, {0, 300});
+  panel->_mainCamBackGndRawImage = UiParts::Rect(t, "BackGround", {1280, 720})->AddComponent<engine::RawImage>();
+  engine::SceneObject* tabs = UiParts::Rect(t, "Tabs", {1200, 60}, {0, 300});
   panel->_CatagoryTab = QuestPanelParts::TabStrip(*tabs, 4);
-  panel->_lockIconImage = QuestHudParts::Box("Lock", tabs->transform(), {28, 28}, {270, 0})->AddComponent<engine::Image>();
-  panel->_contentConditionButton = QuestHudParts::Press("Condition", tabs->transform(), {200, 56}, {180, 0});
+  panel->_lockIconImage = UiParts::Rect(tabs->transform(), "Lock", {28, 28}, {270, 0})->AddComponent<engine::Image>();
+  panel->_contentConditionButton = UiParts::Button(tabs->transform(), "Condition", {200, 56}, {180, 0});
   engine::Transform* floorContent = nullptr;
-  panel->_floorScrollRect = QuestPanelParts::ScrollArea("FloorList", t, {300, 560}, {-470, -40}, &floorContent);
+  panel->_floorScrollRect = UiParts::ClampedScrollArea(t, "FloorList", {300, 560}, {-470, -40}, &floorContent);
   panel->_floorItem = UIQuestInfoPanelFloorListItem::Build(floorContent);
   engine::Transform* questContent = nullptr;
-  panel->_questScrollRect = QuestPanelParts::ScrollArea("QuestList", t, {900, 560}, {160, -40}, &questContent);
+  panel->_questScrollRect = UiParts::ClampedScrollArea(t, "QuestList", {900, 560}, {160, -40}, &questContent);
   panel->_rowItem = UIQuestInfoPanelRowItem::Build(questContent);
-  panel->_emptyPanel = QuestHudParts::Box("Empty", t, {900, 560}, {160, -40});
-  panel->_emptyText = QuestHudParts::Caption("Text", panel->_emptyPanel->transform(), {600, 60}, {}, false);
+  panel->_emptyPanel = UiParts::Rect(t, "Empty", {900, 560}, {160, -40});
+  panel->_emptyText = UiParts::Label(panel->_emptyPanel->transform(), "Text", {600, 60}, {});
   return panel;
 }
 
@@ -141,7 +141,7 @@ void UIQuestInfoPanel::OnShow(ShowUIContentsParam* param, const std::vector<std:
   sceneObject()->SetActive(true);
   InitControl();
   if (!_uiMainTabPanel) return;
-  if (engine::RawImage* back = _mainCamBackGndRawImage.Get()) QuestHudParts::Show(back->sceneObject(), true);
+  if (engine::RawImage* back = _mainCamBackGndRawImage.Get()) UiParts::Show(back->sceneObject(), true);
   SetOpenContent();
   if (param) param->TitleStr = StringsFace::Text("Quest_title");
   int index = GetFirstQuestTabIndex();
@@ -215,8 +215,8 @@ void UIQuestInfoPanel::RefreshLists() {
   UIQuestInfoPanelTabMain* tab = _uiMainTabPanel.get();
   if (!tab) return;
   if (_uiFloorScrollView) _uiFloorScrollView->MakeList(static_cast<int>(tab->ShownFloors().size()), 0);
-  QuestHudParts::Show(_emptyPanel.Get(), tab->IsEmptyListShown());
-  QuestHudParts::Write(_emptyText.Get(), StringsFace::Text(tab->EmptyListTextKey()));
+  UiParts::Show(_emptyPanel.Get(), tab->IsEmptyListShown());
+  UiParts::SetText(_emptyText.Get(), StringsFace::Text(tab->EmptyListTextKey()));
   if (_uiQuestScrollView) {
     _uiQuestScrollView->MakeList(static_cast<int>(tab->Rows().size()), 0);
     _uiQuestScrollView->SetContentsPosition(tab->ActiveQuestRowIndex());

@@ -4,11 +4,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "features/quests/flow/QuestAutoQuest.h"
-#include "features/quests/hud/QuestHudParts.h"
 #include "features/quests/model/QuestManager.h"
 #include "services/HudFace.h"
 #include "services/QuestsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
 
@@ -19,13 +19,13 @@ bool IsGiveUpStatus(int status) { return status == QuestStat::ACCEPTED || status
 }  // namespace
 
 UIQuestInfoPanelMissionListItem* UIQuestInfoPanelMissionListItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = QuestHudParts::Box("UIQuestInfoPanelMissionListItem", parent, {900, 120});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIQuestInfoPanelMissionListItem", {900, 120});
   root->SetActive(false);
   auto* row = root->AddComponent<UIQuestInfoPanelMissionListItem>();
   engine::Transform* t = root->transform();
-  row->_TextDesc = QuestHudParts::Caption("Desc", t, {700, 110}, {-90, 0}, true);
-  row->_giveUpButton = QuestHudParts::Press("GiveUp", t, {140, 50}, {370, 0});
-  row->_giveUpButtonText = QuestHudParts::Caption("Text", row->_giveUpButton->transform(), {140, 50}, {}, false);
+  row->_TextDesc = UiParts::MarkupLabel(t, "Desc", {700, 110}, {-90, 0});
+  row->_giveUpButton = UiParts::Button(t, "GiveUp", {140, 50}, {370, 0});
+  row->_giveUpButtonText = UiParts::Label(row->_giveUpButton->transform(), "Text", {140, 50}, {});
   root->SetActive(true);
   return row;
 }
@@ -88,15 +88,15 @@ void UIQuestInfoPanelMissionListItem::Set(QuestInfoMode questInfoMode, const Gam
   QuestState* state = manager_ && quest ? manager_->GetQuest(id) : nullptr;
   std::string desc;
   if (quest) desc = QuestsFace::Get().GetFormattedQuestParameters(id, StringsFace::Text(quest->quest_desc.str()));
-  QuestHudParts::Write(_TextDesc.Get(), desc);
+  UiParts::SetText(_TextDesc.Get(), desc);
   engine::SceneObject* button = _giveUpButton ? _giveUpButton->sceneObject() : nullptr;
-  QuestHudParts::Show(button, false);
+  UiParts::Show(button, false);
   if (!state || quest->cancel_allow != 0) return;
   const std::optional<Caption> caption = ButtonOf(state->quest_tab(), state->status(), quest->Quest_ActiveType,
                                                   questInfoMode);
   if (!caption) return;
-  QuestHudParts::Show(button, true);
-  QuestHudParts::Write(_giveUpButtonText.Get(), CaptionText(*caption));
+  UiParts::Show(button, true);
+  UiParts::SetText(_giveUpButtonText.Get(), CaptionText(*caption));
 }
 
 void UIQuestInfoPanelMissionListItem::OnClickGiveUp() {

@@ -4,21 +4,21 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/quests/journal/UIQuestInfoPanelRowItemReward.h"
-#include "net/connector/records/quest.pb.h"
 #include "engine/ui/Text.h"
-#include "features/quests/flow/QuestAutoQuest.h"
 #include "features/quests/dialog/UIQuestDialogPopup.h"
-#include "features/quests/hud/QuestHudParts.h"
+#include "features/quests/flow/QuestAutoQuest.h"
+#include "features/quests/journal/UIQuestInfoPanelRowItemReward.h"
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/npc/UINPCInteractionSimple.h"
+#include "net/connector/records/quest.pb.h"
 #include "services/ActorsFace.h"
 #include "services/QuestsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
@@ -72,37 +72,38 @@ const std::array<engine::Color, 4> UIQuestInfoPanelQuestListItem::COLOR_ICON_BG_
     MirelUtil::ToColor("FF6A4FFF")};
 
 UIQuestInfoPanelQuestListItem* UIQuestInfoPanelQuestListItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = QuestHudParts::Box("UIQuestInfoPanelQuestListItem", parent, {900, 150});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIQuestInfoPanelQuestListItem", {900, 150});
   root->SetActive(false);
   auto* row = root->AddComponent<UIQuestInfoPanelQuestListItem>();
   engine::Transform* t = root->transform();
-  row->_selectButton = QuestHudParts::Press("Select", t, {900, 150}, {});
+  row->_selectButton = UiParts::Button(t, "Select", {900, 150}, {});
   for (int i = 0; i < 2; ++i) {
     row->_iconBgArrayImage.push_back(
-        QuestHudParts::Box("IconBg", t, {64.0f - 12 * i, 64.0f - 12 * i}, {-400, 20})->AddComponent<engine::Image>());
+        UiParts::Rect(t, "IconBg", {64.0f - 12 * i, 64.0f - 12 * i}, {-400, 20})->AddComponent<engine::Image>());
   }
   for (int i = 0; i < 5; ++i) {
-    row->_iconArrayImage.push_back(QuestHudParts::Box("Icon", t, {36, 36}, {-400, 20})->AddComponent<engine::Image>());
+    row->_iconArrayImage.push_back(UiParts::Rect(t, "Icon", {36, 36}, {-400, 20})->AddComponent<engine::Image>());
   }
-  row->_titleText = QuestHudParts::Caption("Title", t, {520, 40}, {-90, 50}, true);
+  row->_titleText = UiParts::MarkupLabel(t, "Title", {520, 40}, {-90, 50});
   for (int i = 0; i < kMissionSlots; ++i) {
     const float y = 10.0f - 32 * i;
-    row->_descArrayText.push_back(QuestHudParts::Caption("Desc", t, {440, 30}, {-130, y}, true));
-    row->_countArrayText.push_back(QuestHudParts::Caption("Count", t, {100, 30}, {140, y}, false));
+    row->_descArrayText.push_back(UiParts::MarkupLabel(t, "Desc", {440, 30}, {-130, y}));
+    row->_countArrayText.push_back(UiParts::Label(t, "Count", {100, 30}, {140, y}));
   }
   auto button = [t](const char* name, float y, engine::Ref<engine::Button>& target, engine::Ref<engine::Text>* text) {
-    target = QuestHudParts::Press(name, t, {150, 44}, {360, y});
-    if (text) *text = QuestHudParts::Caption("Text", target->transform(), {150, 44}, {}, false);
+    target = UiParts::Button(t, name, {150, 44}, {360, y});
+    if (text) *text = UiParts::Label(target->transform(), "Text", {150, 44}, {});
   };
   button("Action", 40, row->_actionButton, &row->_actionButtonText);
   button("Quick", 40, row->_quickQuestButton, &row->_quickQuestButtonText);
   button("Party", -10, row->_partyButton, &row->_partyButtonText);
   button("Dialog", -55, row->_dialogButton, nullptr);
-  engine::SceneObject* strip = QuestHudParts::Box("RewardStrip", t, {360, 76}, {90, -36});
+  engine::SceneObject* strip = UiParts::Rect(t, "RewardStrip", {360, 76}, {90, -36});
   row->_rewardScrollRect = strip->AddComponent<engine::ScrollRect>();
-  row->_rewardScrollRect->SetContent(engine::RectTransform::Of(QuestHudParts::Box("Content", strip->transform(), {360, 76})));
+  row->_rewardScrollRect->SetContent(
+      engine::RectTransform::Of(UiParts::Rect(strip->transform(), "Content", {360, 76})));
   row->_rewardScrollRect->SetVertical(false);
-  row->_dimmedImage = QuestHudParts::Box("Dimmed", t, {900, 150})->AddComponent<engine::Image>();
+  row->_dimmedImage = UiParts::Rect(t, "Dimmed", {900, 150})->AddComponent<engine::Image>();
   row->_dimmedImage->SetColor(engine::Color(0, 0, 0, 0.45f));
   root->SetActive(true);
   return row;
@@ -114,9 +115,9 @@ void UIQuestInfoPanelQuestListItem::SetQuestModel(QuestManager* manager, QuestAu
 }
 
 void UIQuestInfoPanelQuestListItem::Awake() {
-  QuestHudParts::Write(_actionButtonText.Get(), StringsFace::Text("QuestUI_btnperform"));
-  QuestHudParts::Write(_quickQuestButtonText.Get(), StringsFace::Text("QuestUI_btnaccept"));
-  QuestHudParts::Write(_partyButtonText.Get(), StringsFace::Text("QuestUI_btnparty"));
+  UiParts::SetText(_actionButtonText.Get(), StringsFace::Text("QuestUI_btnperform"));
+  UiParts::SetText(_quickQuestButtonText.Get(), StringsFace::Text("QuestUI_btnaccept"));
+  UiParts::SetText(_partyButtonText.Get(), StringsFace::Text("QuestUI_btnparty"));
   const engine::Ref<UIQuestInfoPanelQuestListItem> self(this);
   if (engine::Button* select = _selectButton.Get()) {
     EngineEventExtensions::AddListener(select->onClick, [self] {
@@ -132,7 +133,7 @@ void UIQuestInfoPanelQuestListItem::Awake() {
   Listen(_dialogButton.Get(), [self] {
     if (self) self->OnClickDialog();
   });
-  QuestHudParts::Show(ObjectOf(_partyButton.Get()), false);
+  UiParts::Show(ObjectOf(_partyButton.Get()), false);
   InitRewardStrip();
 }
 
@@ -190,14 +191,14 @@ QuestState* UIQuestInfoPanelQuestListItem::State() const {
 void UIQuestInfoPanelQuestListItem::Set(const GameQuestData::Ptr& quest, bool isCompletedQuest, int subTabStatus) {
   _questData = quest;
   _subTabStatus = subTabStatus;
-  for (auto& text : _descArrayText) QuestHudParts::Show(ObjectOf(text.Get()), false);
-  for (auto& text : _countArrayText) QuestHudParts::Show(ObjectOf(text.Get()), false);
+  for (auto& text : _descArrayText) UiParts::Show(ObjectOf(text.Get()), false);
+  for (auto& text : _countArrayText) UiParts::Show(ObjectOf(text.Get()), false);
   if (!quest) return;
   const std::string id = quest->quest_id.str();
   _missions = GameMissionInfo::FindAll_Array(id);
   const std::string& tab = quest->quest_tab.str();
   const bool storyTab = tab == "main" || (tab == "sub" && id.find(QuestManager::kDungeonMarker) == std::string::npos);
-  QuestHudParts::Show(ObjectOf(_dialogButton.Get()), storyTab && isCompletedQuest);
+  UiParts::Show(ObjectOf(_dialogButton.Get()), storyTab && isCompletedQuest);
   if (engine::Text* title = _titleText.Get()) {
     title->SetText(QuestsFace::Get().GetFormattedQuestParameters(id, StringsFace::Text(quest->quest_title.str())));
     title->SetColor(MirelUtil::ToColor("1A1A1AFF"));
@@ -214,7 +215,7 @@ void UIQuestInfoPanelQuestListItem::Set(const GameQuestData::Ptr& quest, bool is
   const int s = state->status();
   SetPartyState(s);
   if (storyTab && (s == QuestStat::ACCEPTED || s == QuestStat::COMPLETABLE || s == QuestStat::FAILED)) {
-    QuestHudParts::Show(ObjectOf(_dialogButton.Get()), true);
+    UiParts::Show(ObjectOf(_dialogButton.Get()), true);
   }
   const bool counted = s == QuestStat::ACTIVE || s == QuestStat::ACCEPTED || s == QuestStat::COMPLETABLE ||
                        (IsBoardTab(tab) && s == QuestStat::DEACTIVE);
@@ -235,14 +236,14 @@ void UIQuestInfoPanelQuestListItem::Set(const GameQuestData::Ptr& quest, bool is
 
 void UIQuestInfoPanelQuestListItem::SetPartyState(int /*questStatus*/) {
   // Without a party matching service there is no matching to offer.
-  QuestHudParts::Show(ObjectOf(_partyButton.Get()), false);
+  UiParts::Show(ObjectOf(_partyButton.Get()), false);
 }
 
 void UIQuestInfoPanelQuestListItem::SetSlider(int index, int cur, int max) {
   if (index < 0 || index >= static_cast<int>(_countArrayText.size())) return;
   engine::Text* text = _countArrayText[static_cast<std::size_t>(index)].Get();
-  QuestHudParts::Show(ObjectOf(text), true);
-  QuestHudParts::Write(text, CompositeFormat::Format("{0} / {1}", {cur, max}));
+  UiParts::Show(ObjectOf(text), true);
+  UiParts::SetText(text, CompositeFormat::Format("{0} / {1}", {cur, max}));
 }
 
 void UIQuestInfoPanelQuestListItem::SetStandardMissionCount() {
@@ -256,8 +257,8 @@ void UIQuestInfoPanelQuestListItem::SetStandardMissionCount() {
 void UIQuestInfoPanelQuestListItem::SetDescription(int index, const std::string& text) {
   if (index < 0 || index >= static_cast<int>(_descArrayText.size())) return;
   engine::Text* label = _descArrayText[static_cast<std::size_t>(index)].Get();
-  QuestHudParts::Show(ObjectOf(label), true);
-  QuestHudParts::Write(label, text);
+  UiParts::Show(ObjectOf(label), true);
+  UiParts::SetText(label, text);
 }
 
 void UIQuestInfoPanelQuestListItem::SetMissionTexts(const GameQuestData& qdata) {
@@ -273,9 +274,9 @@ std::string UIQuestInfoPanelQuestListItem::GetFormattedMissionString(const GameQ
 }
 
 void UIQuestInfoPanelQuestListItem::SetState(const GameQuestData& qdata, bool isCompleted) {
-  QuestHudParts::Show(ObjectOf(_actionButton.Get()), false);
-  QuestHudParts::Show(ObjectOf(_quickQuestButton.Get()), false);
-  QuestHudParts::Show(ObjectOf(_dimmedImage.Get()), isCompleted);
+  UiParts::Show(ObjectOf(_actionButton.Get()), false);
+  UiParts::Show(ObjectOf(_quickQuestButton.Get()), false);
+  UiParts::Show(ObjectOf(_dimmedImage.Get()), isCompleted);
   pressable_ = true;
   int status = QuestStat::COMPLETED;
   if (!isCompleted) {
@@ -319,7 +320,7 @@ int UIQuestInfoPanelQuestListItem::ColorIndexOf(int status) {
 void UIQuestInfoPanelQuestListItem::SetQuestStatus(int status) {
   shownIcon_ = IconOf(status);
   for (std::size_t i = 0; i < _iconArrayImage.size(); ++i) {
-    QuestHudParts::Show(ObjectOf(_iconArrayImage[i].Get()), static_cast<int>(i) == shownIcon_);
+    UiParts::Show(ObjectOf(_iconArrayImage[i].Get()), static_cast<int>(i) == shownIcon_);
   }
   const auto index = static_cast<std::size_t>(ColorIndexOf(status));
   if (_iconBgArrayImage.size() > 0 && _iconBgArrayImage[0]) _iconBgArrayImage[0]->SetColor(COLOR_ICON_BG_OUTSIDE[index]);
@@ -328,21 +329,21 @@ void UIQuestInfoPanelQuestListItem::SetQuestStatus(int status) {
 }
 
 void UIQuestInfoPanelQuestListItem::SetQuestButtonStatus(int status) {
-  QuestHudParts::Show(ObjectOf(_actionButton.Get()), false);
-  QuestHudParts::Show(ObjectOf(_quickQuestButton.Get()), false);
+  UiParts::Show(ObjectOf(_actionButton.Get()), false);
+  UiParts::Show(ObjectOf(_quickQuestButton.Get()), false);
   if (status == QuestStat::DEACTIVE) {
-    QuestHudParts::Show(ObjectOf(_actionButton.Get()), true);
+    UiParts::Show(ObjectOf(_actionButton.Get()), true);
     return;
   }
   QuestState* state = State();
   const GameQuestData::Ptr row = state ? state->questData() : nullptr;
   if (!row) return;
   if (status == QuestStat::ACTIVE && IsUi(row->occur_type)) {
-    QuestHudParts::Show(ObjectOf(_quickQuestButton.Get()), true);
-    QuestHudParts::Write(_quickQuestButtonText.Get(), StringsFace::Text("QuestUI_btnaccept"));
+    UiParts::Show(ObjectOf(_quickQuestButton.Get()), true);
+    UiParts::SetText(_quickQuestButtonText.Get(), StringsFace::Text("QuestUI_btnaccept"));
   } else if (status == QuestStat::COMPLETABLE && IsUi(row->finish_type)) {
-    QuestHudParts::Show(ObjectOf(_quickQuestButton.Get()), true);
-    QuestHudParts::Write(_quickQuestButtonText.Get(), StringsFace::Text("QuestUI_btncomplete"));
+    UiParts::Show(ObjectOf(_quickQuestButton.Get()), true);
+    UiParts::SetText(_quickQuestButtonText.Get(), StringsFace::Text("QuestUI_btncomplete"));
   }
 }
 

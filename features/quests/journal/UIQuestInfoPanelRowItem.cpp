@@ -1,12 +1,12 @@
 #include "features/quests/journal/UIQuestInfoPanelRowItem.h"
 
 #include "engine/core/SceneObject.h"
-#include "features/quests/hud/QuestHudParts.h"
 #include "features/quests/journal/UIQuestInfoPanelMissionListItem.h"
 #include "features/quests/journal/UIQuestInfoPanelQuestListItem.h"
+#include "ui/framework/UiParts.h"
 
 UIQuestInfoPanelRowItem* UIQuestInfoPanelRowItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = QuestHudParts::Box("UIQuestInfoPanelRowItem", parent, {900, 150});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIQuestInfoPanelRowItem", {900, 150});
   auto* cell = root->AddComponent<UIQuestInfoPanelRowItem>();
   cell->_uiQuestItem = UIQuestInfoPanelQuestListItem::Build(root->transform());
   cell->_uiMissionItem = UIQuestInfoPanelMissionListItem::Build(root->transform());
@@ -19,8 +19,8 @@ void UIQuestInfoPanelRowItem::SetQuestModel(QuestManager* manager, QuestAutoQues
 }
 
 void UIQuestInfoPanelRowItem::ShowOnly(bool quest) {
-  QuestHudParts::Show(_uiQuestItem ? _uiQuestItem->sceneObject() : nullptr, quest);
-  QuestHudParts::Show(_uiMissionItem ? _uiMissionItem->sceneObject() : nullptr, !quest);
+  UiParts::Show(_uiQuestItem ? _uiQuestItem->sceneObject() : nullptr, quest);
+  UiParts::Show(_uiMissionItem ? _uiMissionItem->sceneObject() : nullptr, !quest);
 }
 
 void UIQuestInfoPanelRowItem::SetQuest(const GameQuestData::Ptr& quest, bool isCompletedQuest, int subTabStatus,

@@ -2,14 +2,14 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RecyclingListItem.h"
-#include "features/quests/hud/QuestHudParts.h"
 #include "services/ItemsFace.h"
+#include "ui/framework/UiParts.h"
 
 engine::SceneObject* UIQuestInfoPanelRowItemReward::Build(engine::Transform* parent) {
-  engine::SceneObject* root = QuestHudParts::Box(kTemplateName, parent, {72, 72});
+  engine::SceneObject* root = UiParts::Rect(parent, kTemplateName, {72, 72});
   root->AddComponent<engine::RecyclingListItem>();
   auto* cell = root->AddComponent<UIQuestInfoPanelRowItemReward>();
-  cell->_uiInvenItem = QuestHudParts::Box("UIInvenItem", root->transform(), {72, 72});
+  cell->_uiInvenItem = UiParts::Rect(root->transform(), "UIInvenItem", {72, 72});
   return root;
 }
 

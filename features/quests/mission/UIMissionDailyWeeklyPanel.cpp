@@ -7,7 +7,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "features/quests/hud/QuestHudParts.h"
 #include "features/quests/hud/UIHUDQuest.h"
 #include "features/quests/mission/UIMissionItem.h"
 #include "features/quests/mission/UIMissionPanel.h"
@@ -15,6 +14,7 @@
 #include "features/quests/model/QuestManager.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ExtensionButton.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/CountdownText.h"
 
@@ -31,17 +31,17 @@ const char* TitleKey(UIMissionPanel::Tab tab) {
 }  // namespace
 
 UIMissionDailyWeeklyPanel* UIMissionDailyWeeklyPanel::Build(engine::Transform* parent) {
-  engine::SceneObject* root = QuestHudParts::Box("UIMissionDailyWeeklyPanel", parent, {860, 120});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIMissionDailyWeeklyPanel", {860, 120});
   root->SetActive(false);
   auto* view = root->AddComponent<UIMissionDailyWeeklyPanel>();
   engine::Transform* at = root->transform();
-  view->_title = QuestHudParts::Caption("Title", at, {200, 30}, {-320, 40}, false);
-  view->_totalCount = QuestHudParts::Caption("TotalCount", at, {120, 30}, {-320, 0}, true);
-  view->_remainTime = QuestHudParts::Caption("RemainTime", at, {200, 30}, {-320, -40}, false);
-  view->_gaugeCount = QuestHudParts::Caption("GaugeCount", at, {120, 30}, {40, -40}, false);
-  view->_layout = QuestHudParts::Box("RewardSlotLayout", at, {kLayoutWidth, 80}, {40, 10});
-  view->_buttonAllTake = QuestHudParts::Press("ButtonAllTake", at, {120, 50}, {370, 0});
-  QuestHudParts::Caption("Label", view->_buttonAllTake->sceneObject()->transform(), {110, 40}, {}, false);
+  view->_title = UiParts::Label(at, "Title", {200, 30}, {-320, 40});
+  view->_totalCount = UiParts::MarkupLabel(at, "TotalCount", {120, 30}, {-320, 0});
+  view->_remainTime = UiParts::Label(at, "RemainTime", {200, 30}, {-320, -40});
+  view->_gaugeCount = UiParts::Label(at, "GaugeCount", {120, 30}, {40, -40});
+  view->_layout = UiParts::Rect(at, "RewardSlotLayout", {kLayoutWidth, 80}, {40, 10});
+  view->_buttonAllTake = UiParts::Button(at, "ButtonAllTake", {120, 50}, {370, 0});
+  UiParts::Label(view->_buttonAllTake->sceneObject()->transform(), "Label", {110, 40}, {});
   return view;
 }
 
@@ -77,8 +77,8 @@ void UIMissionDailyWeeklyPanel::Show(UIMissionPanel& panel) {
     }
   }
   if (engine::Button* button = _buttonAllTake.Get()) button->SetInteractable(anyCompletable);
-  QuestHudParts::Write(_title.Get(), StringsFace::Text(TitleKey(panel.SelectedTab())));
-  QuestHudParts::Write(_totalCount.Get(), CompositeFormat::Format("<color=#F6C544>{0}</color>/{1}", {done, missions}));
+  UiParts::SetText(_title.Get(), StringsFace::Text(TitleKey(panel.SelectedTab())));
+  UiParts::SetText(_totalCount.Get(), CompositeFormat::Format("<color=#F6C544>{0}</color>/{1}", {done, missions}));
   const std::vector<MissionRewardSlotInfo>& chain = panel.GetRewardInfoList();
   if (_rewardList.empty()) {
     SetSlider(0, 0);
@@ -90,11 +90,11 @@ void UIMissionDailyWeeklyPanel::Show(UIMissionPanel& panel) {
     SetSlider(progress, chain.back().totalCount);
   }
   SetRewardSlots(panel);
-  QuestHudParts::Write(_remainTime.Get(), "-");
+  UiParts::SetText(_remainTime.Get(), "-");
 }
 
 void UIMissionDailyWeeklyPanel::SetSlider(int cur, int max) {
-  QuestHudParts::Write(_gaugeCount.Get(), CompositeFormat::Format("{0} / {1}", {cur, max}));
+  UiParts::SetText(_gaugeCount.Get(), CompositeFormat::Format("{0} / {1}", {cur, max}));
   _gaugeValue = max == 0 ? 0.0f : std::clamp(static_cast<float>(cur) / static_cast<float>(max), 0.0f, 1.0f);
 }
 
@@ -167,7 +167,7 @@ void UIMissionDailyWeeklyPanel::Update() {
       static_cast<double>(_timeout) - (MirelClock::RealtimeSinceStartup() - panel->GetQuestRecvStartUpTime());
   if (remaining < 0) return;
   const std::string time = CountdownText::Format(remaining, CountdownText::kDaysOrHours);
-  QuestHudParts::Write(_remainTime.Get(), CompositeFormat::Format(StringsFace::Text("mission_refresh_timer"), {time}));
+  UiParts::SetText(_remainTime.Get(), CompositeFormat::Format(StringsFace::Text("mission_refresh_timer"), {time}));
 }
 
 void UIMissionDailyWeeklyPanel::Hide() { sceneObject()->SetActive(false); }

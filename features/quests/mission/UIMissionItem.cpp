@@ -8,7 +8,6 @@
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/Text.h"
 #include "features/quests/flow/QuestAutoQuest.h"
-#include "features/quests/hud/QuestHudParts.h"
 #include "features/quests/hud/UIHUDQuest.h"
 #include "features/quests/mission/UIMissionPanel.h"
 #include "features/quests/model/QuestManager.h"
@@ -18,6 +17,7 @@
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
 #include "ui/framework/ExtensionButton.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -37,26 +37,26 @@ std::string LocalTime(std::int64_t seconds) {
 }  // namespace
 
 engine::SceneObject* UIMissionItem::Build(engine::Transform* parent) {
-  engine::SceneObject* row = QuestHudParts::Box(kTemplateName, parent, {840, 100});
+  engine::SceneObject* row = UiParts::Rect(parent, kTemplateName, {840, 100});
   row->SetActive(false);
   row->AddComponent<engine::RecyclingListItem>();
   row->AddComponent<engine::Image>();
   auto* item = row->AddComponent<UIMissionItem>();
   engine::Transform* at = row->transform();
-  item->_title = QuestHudParts::Caption("Title", at, {500, 30}, {-150, 28}, false);
-  item->_desc = QuestHudParts::Caption("Desc", at, {500, 30}, {-150, -4}, true);
-  item->_count = QuestHudParts::Caption("GaugeCount", at, {120, 26}, {-330, -34}, false);
-  item->_completeTime = QuestHudParts::Caption("CompleteTime", at, {240, 26}, {-80, -34}, false);
-  item->_button = QuestHudParts::Press("ButtonGet", at, {160, 56}, {320, 0});
-  item->_buttonLabel = QuestHudParts::Caption("Label", item->_button->sceneObject()->transform(), {150, 40}, {}, false);
-  item->_buttonNoti = QuestHudParts::Box("ButtonGetNoti", item->_button->sceneObject()->transform(), {16, 16}, {70, 22});
-  item->_lockIcon = QuestHudParts::Box("LockIcon", item->_button->sceneObject()->transform(), {24, 24}, {-60, 0});
+  item->_title = UiParts::Label(at, "Title", {500, 30}, {-150, 28});
+  item->_desc = UiParts::MarkupLabel(at, "Desc", {500, 30}, {-150, -4});
+  item->_count = UiParts::Label(at, "GaugeCount", {120, 26}, {-330, -34});
+  item->_completeTime = UiParts::Label(at, "CompleteTime", {240, 26}, {-80, -34});
+  item->_button = UiParts::Button(at, "ButtonGet", {160, 56}, {320, 0});
+  item->_buttonLabel = UiParts::Label(item->_button->sceneObject()->transform(), "Label", {150, 40}, {});
+  item->_buttonNoti = UiParts::Rect(item->_button->sceneObject()->transform(), "ButtonGetNoti", {16, 16}, {70, 22});
+  item->_lockIcon = UiParts::Rect(item->_button->sceneObject()->transform(), "LockIcon", {24, 24}, {-60, 0});
   row->SetActive(true);
   return row;
 }
 
 void UIMissionItem::Awake() {
-  QuestHudParts::Show(_lockIcon.Get(), false);
+  UiParts::Show(_lockIcon.Get(), false);
   engine::Ref<UIMissionItem> self(this);
   Core::UI::ExtensionButton::AddOnClick(
       _button.Get(),
@@ -86,21 +86,21 @@ void UIMissionItem::Set(QuestState* state) {
   _questId = state ? state->quest_id() : std::string();
   if (!state) return;
   const GameQuestData::Ptr& row = state->questData();
-  QuestHudParts::Write(_title.Get(), row ? StringsFace::Text(row->quest_title.str()) : std::string());
-  QuestHudParts::Write(_desc.Get(), row ? QuestTextFormatter::GetFormattedQuestParameters(
-                                              _questId, StringsFace::Text(row->quest_desc.str()), row.get())
-                                        : std::string());
+  UiParts::SetText(_title.Get(), row ? StringsFace::Text(row->quest_title.str()) : std::string());
+  UiParts::SetText(_desc.Get(), row ? QuestTextFormatter::GetFormattedQuestParameters(
+                                          _questId, StringsFace::Text(row->quest_desc.str()), row.get())
+                                    : std::string());
   const GameMissionInfo* first = state->missionInfoData.empty() ? nullptr : state->missionInfoData.front().get();
   const int target = first ? first->count : (row ? row->mission_count : 0);
   const int progress = state->missions.empty() ? 0 : state->missions.front().progress;
-  QuestHudParts::Write(_count.Get(), CompositeFormat::Format("{0}/{1}", {progress, target}));
-  QuestHudParts::Show(_completeTime ? _completeTime->sceneObject() : nullptr, false);
+  UiParts::SetText(_count.Get(), CompositeFormat::Format("{0}/{1}", {progress, target}));
+  UiParts::Show(_completeTime ? _completeTime->sceneObject() : nullptr, false);
   SetButtonState();
 }
 
 void UIMissionItem::SetButtonState() {
   _curState = StateOf(*_questState, _contentMapMsg);
-  QuestHudParts::Show(_lockIcon.Get(), _curState == MissionState::Auto_Mission_Content_Lock);
+  UiParts::Show(_lockIcon.Get(), _curState == MissionState::Auto_Mission_Content_Lock);
   const char* label = "comn_progress";
   bool interactable = false;
   switch (_curState) {
@@ -110,11 +110,11 @@ void UIMissionItem::SetButtonState() {
     case MissionState::Completed: label = "QuestUI_repeat_end"; break;
     case MissionState::None: break;
   }
-  QuestHudParts::Write(_buttonLabel.Get(), StringsFace::Text(label));
+  UiParts::SetText(_buttonLabel.Get(), StringsFace::Text(label));
   if (engine::Button* button = _button.Get()) button->SetInteractable(interactable);
-  QuestHudParts::Show(_buttonNoti.Get(), _curState == MissionState::Completable);
+  UiParts::Show(_buttonNoti.Get(), _curState == MissionState::Completable);
   if (_curState == MissionState::Completed && _completeTime) {
-    QuestHudParts::Show(_completeTime->sceneObject(), true);
+    UiParts::Show(_completeTime->sceneObject(), true);
     _completeTime->SetText(LocalTime(_questState->finishTime));
   }
 }

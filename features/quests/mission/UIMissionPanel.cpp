@@ -3,18 +3,18 @@
 #include <algorithm>
 
 #include "core/MirelClock.h"
+#include "core/MirelHelper.h"
+#include "data/rows/GameMissionInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "features/quests/hud/QuestHudParts.h"
 #include "features/quests/hud/UIHUDQuest.h"
-#include "data/rows/GameMissionInfo.h"
 #include "features/quests/mission/UIMissionDailyWeeklyPanel.h"
 #include "features/quests/mission/UIMissionItem.h"
 #include "features/quests/mission/UIMissionRecordPanel.h"
@@ -24,6 +24,7 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ExtensionButton.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
@@ -61,14 +62,14 @@ void UIMissionPanel::BuildTemplate(engine::SceneObject& root) {
   root.AddComponent<engine::Image>();
   auto* view = root.AddComponent<UIMissionPanel>();
   engine::Transform* at = root.transform();
-  view->_title = QuestHudParts::Caption("Title", at, {600, 40}, {0, 250}, false);
-  view->_closeButton = QuestHudParts::Press("CloseButton", at, {50, 50}, {420, 250});
+  view->_title = UiParts::Label(at, "Title", {600, 40}, {0, 250});
+  view->_closeButton = UiParts::Button(at, "CloseButton", {50, 50}, {420, 250});
   for (int i = 0; i < kTabCount; ++i) {
-    engine::Button* tab = QuestHudParts::Press(std::string("Tab_") + kTabs[i].name, at, {200, 50},
-                                               {-330.0f + 220.0f * static_cast<float>(i), 190});
-    QuestHudParts::Caption("Label", tab->sceneObject()->transform(), {180, 40}, {}, false);
+    engine::Button* tab = UiParts::Button(at, std::string("Tab_") + kTabs[i].name, {200, 50},
+                                          {-330.0f + 220.0f * static_cast<float>(i), 190});
+    UiParts::Label(tab->sceneObject()->transform(), "Label", {180, 40}, {});
     view->_tabButtons.emplace_back(tab);
-    engine::SceneObject* noti = QuestHudParts::Box("Noti", tab->sceneObject()->transform(), {16, 16}, {90, 20});
+    engine::SceneObject* noti = UiParts::Rect(tab->sceneObject()->transform(), "Noti", {16, 16}, {90, 20});
     noti->AddComponent<engine::Image>();
     noti->SetActive(false);
     view->_tabNotis.emplace_back(noti);
@@ -77,9 +78,9 @@ void UIMissionPanel::BuildTemplate(engine::SceneObject& root) {
   engine::RectTransform::Of(view->_uiDailyWeeklyPanel->sceneObject())->SetAnchoredPosition({0, 100});
   view->_uiRecordPanel = UIMissionRecordPanel::Build(at);
   engine::RectTransform::Of(view->_uiRecordPanel->sceneObject())->SetAnchoredPosition({0, 100});
-  engine::SceneObject* area = QuestHudParts::Box("MissionList", at, {860, 300}, {0, -110});
+  engine::SceneObject* area = UiParts::Rect(at, "MissionList", {860, 300}, {0, -110});
   auto* scroll = area->AddComponent<engine::ScrollRect>();
-  scroll->SetContent(engine::RectTransform::Of(QuestHudParts::Box("Content", area->transform(), {860, 420})));
+  scroll->SetContent(engine::RectTransform::Of(UiParts::Rect(area->transform(), "Content", {860, 420})));
   scroll->SetHorizontal(false);
   view->_listView = area->AddComponent<engine::RecyclingListView>();
 }
@@ -124,7 +125,7 @@ std::string UIMissionPanel::GetQuestTab(Tab tab) {
 
 void UIMissionPanel::OnShow(const std::string& tabName) {
   sceneObject()->SetActive(true);
-  QuestHudParts::Write(_title.Get(), StringsFace::Text("mission_ui_title"));
+  UiParts::SetText(_title.Get(), StringsFace::Text("mission_ui_title"));
   for (int i = 0; i < kTabCount; ++i) {
     if (tabName != kTabs[i].name) continue;
     if (static_cast<Tab>(i) != Tab::guild || InGuild()) _selectedTab = static_cast<Tab>(i);
@@ -174,7 +175,7 @@ QuestState* UIMissionPanel::Find(States& list, const std::string& id) {
 
 void UIMissionPanel::SetTabNoti(Tab tab, bool on) {
   const std::size_t i = static_cast<std::size_t>(tab);
-  if (i < _tabNotis.size()) QuestHudParts::Show(_tabNotis[i].Get(), on);
+  if (i < _tabNotis.size()) UiParts::Show(_tabNotis[i].Get(), on);
 }
 
 void UIMissionPanel::OnEventQuestTabList(const KVNF::sc_quest_tab_list_res& res) {

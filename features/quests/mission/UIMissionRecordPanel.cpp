@@ -5,13 +5,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "features/quests/hud/QuestHudParts.h"
 #include "features/quests/hud/UIHUDQuest.h"
 #include "features/quests/mission/UIMissionItem.h"
 #include "features/quests/mission/UIMissionPanel.h"
 #include "features/quests/model/QuestManager.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ExtensionButton.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -19,8 +19,8 @@ namespace {
 constexpr const char* kRecordTab = "record";
 
 engine::Button* LabelledButton(const char* name, engine::Transform* at, engine::Vector2 pos) {
-  engine::Button* button = QuestHudParts::Press(name, at, {140, 44}, pos);
-  QuestHudParts::Caption("Label", button->sceneObject()->transform(), {130, 40}, {}, false);
+  engine::Button* button = UiParts::Button(at, name, {140, 44}, pos);
+  UiParts::Label(button->sceneObject()->transform(), "Label", {130, 40}, {});
   return button;
 }
 
@@ -41,15 +41,16 @@ int TopLevel() {
 }  // namespace
 
 UIMissionRecordPanel* UIMissionRecordPanel::Build(engine::Transform* parent) {
-  engine::SceneObject* root = QuestHudParts::Box("UIMissionRecordPanel", parent, {860, 120});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIMissionRecordPanel", {860, 120});
   root->SetActive(false);
   auto* view = root->AddComponent<UIMissionRecordPanel>();
   engine::Transform* at = root->transform();
-  view->_level = QuestHudParts::Caption("Level", at, {200, 30}, {-320, 30}, false);
-  view->_nextLevel = QuestHudParts::Caption("NextLevel", at, {120, 30}, {260, 30}, false);
-  view->_gaugeCount = QuestHudParts::Caption("GaugeCount", at, {120, 30}, {0, -30}, false);
-  view->_buttonGetReward = QuestHudParts::Press("ButtonGetReward", at, {70, 70}, {-200, 0});
-  view->_rewardSlotNoti = QuestHudParts::Box("RewardSlotNoti", view->_buttonGetReward->sceneObject()->transform(), {14, 14}, {30, 30});
+  view->_level = UiParts::Label(at, "Level", {200, 30}, {-320, 30});
+  view->_nextLevel = UiParts::Label(at, "NextLevel", {120, 30}, {260, 30});
+  view->_gaugeCount = UiParts::Label(at, "GaugeCount", {120, 30}, {0, -30});
+  view->_buttonGetReward = UiParts::Button(at, "ButtonGetReward", {70, 70}, {-200, 0});
+  view->_rewardSlotNoti =
+      UiParts::Rect(view->_buttonGetReward->sceneObject()->transform(), "RewardSlotNoti", {14, 14}, {30, 30});
   view->_buttonCompleteList = LabelledButton("ButtonCompleteList", at, {220, -30});
   view->_buttonPrev = LabelledButton("ButtonPrev", at, {220, -30});
   view->_buttonAllTake = LabelledButton("ButtonAllTake", at, {370, -30});
@@ -96,25 +97,25 @@ void UIMissionRecordPanel::Show(UIMissionPanel& panel) {
     }
   }
   if (engine::Button* button = _buttonAllTake.Get()) button->SetInteractable(anyCompletable);
-  QuestHudParts::Write(_gaugeCount.Get(), _curReward ? CompositeFormat::Format("{0} / {1}", {done, _curRewardMaxCount})
-                                                     : std::string("0 / 0"));
+  UiParts::SetText(_gaugeCount.Get(), _curReward ? CompositeFormat::Format("{0} / {1}", {done, _curRewardMaxCount})
+                                                 : std::string("0 / 0"));
   if (_curReward) {
     const GameQuestData::Ptr& row = _curReward->questData();
     const int level = row ? row->quest_order : 0;
-    QuestHudParts::Write(_level.Get(), StringsFace::Text("mission_ui_level") + " " + std::to_string(level));
-    QuestHudParts::Write(_nextLevel.Get(), NextLevelText(level, TopLevel()));
+    UiParts::SetText(_level.Get(), StringsFace::Text("mission_ui_level") + " " + std::to_string(level));
+    UiParts::SetText(_nextLevel.Get(), NextLevelText(level, TopLevel()));
   }
-  QuestHudParts::Show(_buttonCompleteList ? _buttonCompleteList->sceneObject() : nullptr, _ViewMode == ViewMode::InProgress);
-  QuestHudParts::Show(_buttonPrev ? _buttonPrev->sceneObject() : nullptr, _ViewMode == ViewMode::Completed);
-  QuestHudParts::Show(_rewardSlotNoti.Get(), _curReward && _curReward->status() == QuestStat::COMPLETABLE);
+  UiParts::Show(_buttonCompleteList ? _buttonCompleteList->sceneObject() : nullptr, _ViewMode == ViewMode::InProgress);
+  UiParts::Show(_buttonPrev ? _buttonPrev->sceneObject() : nullptr, _ViewMode == ViewMode::Completed);
+  UiParts::Show(_rewardSlotNoti.Get(), _curReward && _curReward->status() == QuestStat::COMPLETABLE);
 }
 
 void UIMissionRecordPanel::Hide() { sceneObject()->SetActive(false); }
 
 void UIMissionRecordPanel::SetViewMode(ViewMode mode) {
   _ViewMode = mode;
-  QuestHudParts::Show(_buttonCompleteList ? _buttonCompleteList->sceneObject() : nullptr, mode == ViewMode::InProgress);
-  QuestHudParts::Show(_buttonPrev ? _buttonPrev->sceneObject() : nullptr, mode == ViewMode::Completed);
+  UiParts::Show(_buttonCompleteList ? _buttonCompleteList->sceneObject() : nullptr, mode == ViewMode::InProgress);
+  UiParts::Show(_buttonPrev ? _buttonPrev->sceneObject() : nullptr, mode == ViewMode::Completed);
   if (_onChangedViewModeListner) _onChangedViewModeListner(mode);
 }
 

@@ -5,31 +5,31 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "features/quests/hud/QuestHudParts.h"
 #include "features/quests/hud/UIHUDQuest.h"
 #include "features/quests/model/QuestManager.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
 #include "ui/framework/ExtensionButton.h"
+#include "ui/framework/UiParts.h"
 
 engine::SceneObject* UIMissionRewardSlot::Build(engine::Transform* parent) {
-  engine::SceneObject* slot = QuestHudParts::Box("PanelRewardSlot", parent, {60, 80});
+  engine::SceneObject* slot = UiParts::Rect(parent, "PanelRewardSlot", {60, 80});
   slot->SetActive(false);
   auto* view = slot->AddComponent<UIMissionRewardSlot>();
   engine::Transform* at = slot->transform();
-  view->_itemIcon = QuestHudParts::Box("UIInvenItem", at, {50, 50}, {0, 10});
-  view->_buttonReward = QuestHudParts::Press("ButtonReward", at, {60, 60}, {0, 10});
-  view->_imageComplete = QuestHudParts::Box("ImageComplete", at, {40, 40}, {0, 10});
-  view->_dotImage = QuestHudParts::Box("DotImage", at, {12, 12}, {0, -20});
-  view->_rewardSlotNoti = QuestHudParts::Box("RewardSlotNoti", at, {14, 14}, {24, 34});
-  view->_effRewardActive = QuestHudParts::Box("EffRewardActive", at, {60, 60}, {0, 10});
-  view->_count = QuestHudParts::Caption("Count", at, {60, 24}, {0, -34}, false);
+  view->_itemIcon = UiParts::Rect(at, "UIInvenItem", {50, 50}, {0, 10});
+  view->_buttonReward = UiParts::Button(at, "ButtonReward", {60, 60}, {0, 10});
+  view->_imageComplete = UiParts::Rect(at, "ImageComplete", {40, 40}, {0, 10});
+  view->_dotImage = UiParts::Rect(at, "DotImage", {12, 12}, {0, -20});
+  view->_rewardSlotNoti = UiParts::Rect(at, "RewardSlotNoti", {14, 14}, {24, 34});
+  view->_effRewardActive = UiParts::Rect(at, "EffRewardActive", {60, 60}, {0, 10});
+  view->_count = UiParts::Label(at, "Count", {60, 24}, {0, -34});
   slot->SetActive(true);
   return slot;
 }
 
 void UIMissionRewardSlot::Awake() {
-  QuestHudParts::Show(_itemIcon.Get(), false);
+  UiParts::Show(_itemIcon.Get(), false);
   engine::Ref<UIMissionRewardSlot> self(this);
   Core::UI::ExtensionButton::AddOnClick(_buttonReward.Get(), [self] {
     if (self && self->_onClickListener) self->_onClickListener();
@@ -47,13 +47,13 @@ void UIMissionRewardSlot::Set(const MissionRewardSlotInfo& info, const QuestStat
     ItemsFace::Get().SetInvenItemData(*_itemIcon, item, InvenItemIconPreset::QuestRewardItem, false, false);
     ItemsFace::Get().SetInvenItemUseTooltip(*_itemIcon, true);
   }
-  QuestHudParts::Show(_buttonReward ? _buttonReward->sceneObject() : nullptr, false);
-  QuestHudParts::Write(_count.Get(), std::to_string(info.totalCount));
+  UiParts::Show(_buttonReward ? _buttonReward->sceneObject() : nullptr, false);
+  UiParts::SetText(_count.Get(), std::to_string(info.totalCount));
   const bool completable = quest && quest->status() == QuestStat::COMPLETABLE;
-  QuestHudParts::Show(_effRewardActive.Get(), completable);
-  QuestHudParts::Show(_rewardSlotNoti.Get(), completable);
-  if (completable) QuestHudParts::Show(_buttonReward->sceneObject(), true);
+  UiParts::Show(_effRewardActive.Get(), completable);
+  UiParts::Show(_rewardSlotNoti.Get(), completable);
+  if (completable) UiParts::Show(_buttonReward->sceneObject(), true);
   const bool completed = quest && quest->status() == QuestStat::COMPLETED;
-  QuestHudParts::Show(_imageComplete.Get(), completed);
-  QuestHudParts::Show(_dotImage.Get(), quest && !completed);
+  UiParts::Show(_imageComplete.Get(), completed);
+  UiParts::Show(_dotImage.Get(), quest && !completed);
 }

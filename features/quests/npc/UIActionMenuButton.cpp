@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/quests/dialog/QuestUiParts.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
@@ -29,12 +29,12 @@ constexpr TypeLook kLooks[] = {
 }  // namespace
 
 UIActionMenuButton* UIActionMenuButton::Build(engine::SceneObject& root) {
-  using P = QuestUiParts;
   root.AddComponent<engine::Image>();
   auto* button = root.AddComponent<UIActionMenuButton>();
   button->_button = root.AddComponent<engine::Button>();
-  button->_IconImage._image = P::Part(root.transform(), "_IconImage", {64, 64}, {0, 10})->AddComponent<engine::Image>();
-  button->_label = P::Label(root.transform(), "Label", {120, 30}, {0, -45}, 20);
+  button->_IconImage._image =
+      UiParts::Rect(root.transform(), "_IconImage", {64, 64}, {0, 10})->AddComponent<engine::Image>();
+  button->_label = UiParts::RichLabel(root.transform(), "Label", {120, 30}, {0, -45}, 20);
   return button;
 }
 

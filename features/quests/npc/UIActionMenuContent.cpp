@@ -5,27 +5,27 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/quests/dialog/QuestUiParts.h"
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 UIActionMenuContent* UIActionMenuContent::Build(engine::SceneObject& root) {
-  using P = QuestUiParts;
   engine::Transform* t = root.transform();
   root.AddComponent<engine::Image>();
   auto* content = root.AddComponent<UIActionMenuContent>();
   content->_imageBg = root.GetComponent<engine::Image>();
   content->_buttonMenu = root.AddComponent<engine::Button>();
-  content->_imageIcon._image = P::Part(t, "_imageIcon", {60, 60}, {-150, 0})->AddComponent<engine::Image>();
-  content->_richTextLabelTitle = P::Label(t, "_richTextLabelTitle", {260, 60}, {30, 0}, 26);
-  engine::SceneObject* cost = P::Part(t, "_sceneObjectUseItem", {160, 30}, {60, -30});
+  content->_imageIcon._image = UiParts::Rect(t, "_imageIcon", {60, 60}, {-150, 0})->AddComponent<engine::Image>();
+  content->_richTextLabelTitle = UiParts::RichLabel(t, "_richTextLabelTitle", {260, 60}, {30, 0}, 26);
+  engine::SceneObject* cost = UiParts::Rect(t, "_sceneObjectUseItem", {160, 30}, {60, -30});
   content->_sceneObjectUseItem = cost;
-  content->_imageUseItemIcon._image = P::Part(cost->transform(), "_imageUseItemIcon", {28, 28}, {-60, 0})
-                                          ->AddComponent<engine::Image>();
-  content->_richTextLabelUseItemCount = P::Label(cost->transform(), "_richTextLabelUseItemCount", {120, 30}, {20, 0}, 20);
-  content->_sceneObjectLock = P::Part(t, "_sceneObjectLock", {40, 40}, {150, 0});
+  content->_imageUseItemIcon._image =
+      UiParts::Rect(cost->transform(), "_imageUseItemIcon", {28, 28}, {-60, 0})->AddComponent<engine::Image>();
+  content->_richTextLabelUseItemCount =
+      UiParts::RichLabel(cost->transform(), "_richTextLabelUseItemCount", {120, 30}, {20, 0}, 20);
+  content->_sceneObjectLock = UiParts::Rect(t, "_sceneObjectLock", {40, 40}, {150, 0});
   content->_sceneObjectLock->AddComponent<engine::Image>();
   cost->SetActive(false);
   content->_sceneObjectLock->SetActive(false);

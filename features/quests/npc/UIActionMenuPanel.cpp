@@ -8,7 +8,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "features/quests/dialog/QuestUiParts.h"
 #include "features/quests/npc/UIActionMenuButton.h"
 #include "net/connector/records/freefight.pb.h"
 #include "net/connector/records/friend_postbox.pb.h"
@@ -17,6 +16,7 @@
 #include "services/ChatFace.h"
 #include "services/GuildsPartiesFace.h"
 #include "services/PlatformFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
 
@@ -33,11 +33,10 @@ void PushMain(const std::string& type, const std::vector<std::any>& args) {
 }  // namespace
 
 void UIActionMenuPanel::BuildTemplate(engine::SceneObject& root) {
-  using P = QuestUiParts;
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({900, 160});
   auto* panel = root.AddComponent<UIActionMenuPanel>();
-  panel->_actionMenuLayer = P::Part(root.transform(), "_actionMenuLayer", {800, 120}, {0, 0});
-  panel->_closeBtn = P::ButtonPart(root.transform(), "_closeBtn", {48, 48}, {430, 60});
+  panel->_actionMenuLayer = UiParts::Rect(root.transform(), "_actionMenuLayer", {800, 120}, {0, 0});
+  panel->_closeBtn = UiParts::Button(root.transform(), "_closeBtn", {48, 48}, {430, 60});
 }
 
 void UIActionMenuPanel::Awake() {
@@ -80,7 +79,7 @@ UIActionMenuButton* UIActionMenuPanel::TakeButton() {
     _pool.pop_back();
   }
   if (!button) {
-    engine::SceneObject* object = QuestUiParts::Part(layer->transform(), "UIActionMenuButton", {120, 120}, {0, 0});
+    engine::SceneObject* object = UiParts::Rect(layer->transform(), "UIActionMenuButton", {120, 120}, {0, 0});
     button = UIActionMenuButton::Build(*object);
   }
   button->sceneObject()->SetActive(true);

@@ -1,7 +1,5 @@
 #include "features/quests/npc/UINPCInteractionMenu.h"
 
-#include "services/PrivateLandFace.h"
-
 #include <utility>
 
 #include "core/playfx/MirelIconCache.h"
@@ -11,16 +9,16 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "features/quests/dialog/MirelDialogManager.h"
-#include "features/quests/dialog/QuestUiParts.h"
 #include "features/quests/dialog/UINPCGameDialog.h"
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/npc/MirelNPCInteractionMenu.h"
 #include "features/quests/npc/UIActionMenuContent.h"
 #include "features/quests/text/QuestTextFormatter.h"
 #include "net/session/MirelNetwork.h"
-#include "services/PrivateLandFace.h"
 #include "services/ActorsFace.h"
 #include "services/HudFace.h"
+#include "services/PrivateLandFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelTimerEvent.h"
@@ -36,12 +34,11 @@ void SetActive(const engine::Ref<engine::SceneObject>& object, bool value) {
 }  // namespace
 
 void UINPCInteractionMenu::BuildTemplate(engine::SceneObject& root) {
-  using P = QuestUiParts;
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1920, 1080});
   auto* view = root.AddComponent<UINPCInteractionMenu>();
-  view->_npcContentPanel = P::Part(root.transform(), "_npcContentPanel", {360, 0}, {700, -300});
-  view->_questList = P::Part(root.transform(), "_qeustScrollRect", {360, 400}, {700, 0});
-  view->_btns = P::Part(root.transform(), "_btns", {360, 60}, {700, -480});
+  view->_npcContentPanel = UiParts::Rect(root.transform(), "_npcContentPanel", {360, 0}, {700, -300});
+  view->_questList = UiParts::Rect(root.transform(), "_qeustScrollRect", {360, 400}, {700, 0});
+  view->_btns = UiParts::Rect(root.transform(), "_btns", {360, 60}, {700, -480});
 }
 
 const MirelNetworkMethodTable<UINPCInteractionMenu>& UINPCInteractionMenu::NetworkMethods() {
@@ -113,7 +110,8 @@ UIActionMenuContent* UINPCInteractionMenu::TakeButton(engine::SceneObject* paren
       return button;
     }
   }
-  engine::SceneObject* object = QuestUiParts::Part(parent->transform(), "MenuObject", {360, UIActionMenuContent::kButtonHeight}, {0, 0});
+  engine::SceneObject* object =
+      UiParts::Rect(parent->transform(), "MenuObject", {360, UIActionMenuContent::kButtonHeight}, {0, 0});
   return UIActionMenuContent::Build(*object);
 }
 
@@ -199,7 +197,7 @@ void UINPCInteractionMenu::FillQuestList() {
   const std::size_t count = _npcInteractionMenuParam.lstQuest ? _npcInteractionMenuParam.lstQuest->size() : 0;
   while (_questEntries.size() < count) {
     engine::SceneObject* object =
-        QuestUiParts::Part(parent->transform(), "MenuObject", {360, UIActionMenuContent::kButtonHeight}, {0, 0});
+        UiParts::Rect(parent->transform(), "MenuObject", {360, UIActionMenuContent::kButtonHeight}, {0, 0});
     _questEntries.emplace_back(UIActionMenuContent::Build(*object));
   }
   for (std::size_t i = 0; i < _questEntries.size(); ++i) {

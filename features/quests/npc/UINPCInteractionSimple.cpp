@@ -13,13 +13,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/quests/dialog/MirelDialogManager.h"
-#include "features/quests/dialog/QuestUiParts.h"
 #include "features/quests/dialog/UIDialogBoxSmall.h"
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/text/QuestTextFormatter.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
@@ -34,20 +34,20 @@ void UINPCInteractionSimpleSetActive(const engine::Ref<engine::SceneObject>& obj
 }  // namespace
 
 void UINPCInteractionSimple::BuildTemplate(engine::SceneObject& root) {
-  using P = QuestUiParts;
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1920, 1080});
   auto* window = root.AddComponent<UINPCInteractionSimple>();
-  engine::SceneObject* box = P::Part(root.transform(), "_uiviewDialogBox", {700, 200}, {0, -300});
+  engine::SceneObject* box = UiParts::Rect(root.transform(), "_uiviewDialogBox", {700, 200}, {0, -300});
   window->_uiviewDialogBox = UIDialogBoxSmall::Build(*box);
-  engine::SceneObject* info = P::Part(root.transform(), "_sceneObjectQuestInformation", {700, 420}, {0, 80});
+  engine::SceneObject* info = UiParts::Rect(root.transform(), "_sceneObjectQuestInformation", {700, 420}, {0, 80});
   window->_sceneObjectQuestInformation = info;
   engine::Transform* t = info->transform();
-  window->_richTextLabelTitle = P::Label(t, "_richTextLabelTitle", {640, 50}, {0, 170}, 30);
-  window->_richTextLabelDescription = P::Label(t, "_richTextLabelDescription", {640, 120}, {0, 70}, 24);
-  window->_scrollRectRewardItems = P::Part(t, "_scrollRectRewardItems", {640, 110}, {0, -60});
-  window->_button = P::ButtonPart(t, "_button", {240, 70}, {0, -170});
-  window->_richTextLabelButton = P::Label(window->_button->transform(), "_richTextLabelButton", {240, 70}, {0, 0}, 26);
-  window->_buttonClose = P::ButtonPart(t, "_buttonClose", {60, 60}, {320, 190});
+  window->_richTextLabelTitle = UiParts::RichLabel(t, "_richTextLabelTitle", {640, 50}, {0, 170}, 30);
+  window->_richTextLabelDescription = UiParts::RichLabel(t, "_richTextLabelDescription", {640, 120}, {0, 70}, 24);
+  window->_scrollRectRewardItems = UiParts::Rect(t, "_scrollRectRewardItems", {640, 110}, {0, -60});
+  window->_button = UiParts::Button(t, "_button", {240, 70}, {0, -170});
+  window->_richTextLabelButton =
+      UiParts::RichLabel(window->_button->transform(), "_richTextLabelButton", {240, 70}, {0, 0}, 26);
+  window->_buttonClose = UiParts::Button(t, "_buttonClose", {60, 60}, {320, 190});
 }
 
 void UINPCInteractionSimple::Awake() {
@@ -140,7 +140,7 @@ void UINPCInteractionSimple::FillRewards() {
     auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
     copy->CopyEx(item);
     lstInvenItems.push_back(copy);
-    engine::SceneObject* cell = QuestUiParts::Part(area->transform(), "RewardItem", {100, 100}, {x, 0});
+    engine::SceneObject* cell = UiParts::Rect(area->transform(), "RewardItem", {100, 100}, {x, 0});
     ItemsFace& items = ItemsFace::Get();
     items.SetInvenItemData(*cell, *copy, InvenItemIconPreset::QuestRewardItem, false, false);
     items.SetInvenItemUseTooltip(*cell, true);

@@ -2,22 +2,20 @@
 
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "features/pvp/hud/PvpUiParts.h"
 #include "features/rankings/model/RankingManager.h"
-
-using P = PvpUiParts;
+#include "ui/framework/UiParts.h"
 
 engine::SceneObject* OrdealRankingClearRewardPanel::MakeRoot(engine::Transform* parent, const char* name) {
-  return P::Rect(parent, name, {880, 480}, {0, -40});
+  return UiParts::Rect(parent, name, {880, 480}, {0, -40});
 }
 
 void OrdealRankingClearRewardPanel::Assemble(UIOrdealRankingRewardPanel* host) {
   SetHost(host);
   engine::Transform* t = sceneObject()->transform();
-  _floorTitle = P::Label(t, "_floorTitle", {70, 36}, {-380, 220}, 18);
-  _dimensionTitle = P::Label(t, "_dimensionTitle", {180, 36}, {-250, 220}, 18);
-  _rewardTitle = P::Label(t, "_rewardTitle", {300, 36}, {200, 220}, 18);
-  engine::SceneObject* content = P::Rect(t, "_content", {860, 420}, {0, -20});
+  _floorTitle = UiParts::RichLabel(t, "_floorTitle", {70, 36}, {-380, 220}, 18);
+  _dimensionTitle = UiParts::RichLabel(t, "_dimensionTitle", {180, 36}, {-250, 220}, 18);
+  _rewardTitle = UiParts::RichLabel(t, "_rewardTitle", {300, 36}, {200, 220}, 18);
+  engine::SceneObject* content = UiParts::Rect(t, "_content", {860, 420}, {0, -20});
   _content = content;
   if (auto* layout = content->AddComponent<engine::VerticalLayoutGroup>()) {
     layout->SetSpacing(4);
@@ -31,9 +29,9 @@ void OrdealRankingClearRewardPanel::Assemble(UIOrdealRankingRewardPanel* host) {
 }
 
 void OrdealRankingClearRewardPanel::SetTitles() {
-  P::Write(_floorTitle.Get(), "commonUI_floor");
-  P::Write(_dimensionTitle.Get(), "unionRanking_ui_38");
-  P::Write(_rewardTitle.Get(), "pvpUI_reward");
+  UiParts::Write(_floorTitle.Get(), "commonUI_floor");
+  UiParts::Write(_dimensionTitle.Get(), "unionRanking_ui_38");
+  UiParts::Write(_rewardTitle.Get(), "pvpUI_reward");
 }
 
 void OrdealRankingClearRewardPanel::Show(int season) {

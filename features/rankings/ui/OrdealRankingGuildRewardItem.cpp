@@ -2,21 +2,19 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/pvp/hud/PvpUiParts.h"
 #include "net/connector/records/shared_content.pb.h"
-
-using P = PvpUiParts;
+#include "ui/framework/UiParts.h"
 
 void OrdealRankingGuildRewardItem::Assemble() {
   OrdealRankingDimensionRewardItem::Assemble();
-  _contributionLabel = P::Label(sceneObject()->transform(), "_contributionLabel", {90, 60}, {-110, 0}, 18);
+  _contributionLabel = UiParts::RichLabel(sceneObject()->transform(), "_contributionLabel", {90, 60}, {-110, 0}, 18);
 }
 
 void OrdealRankingGuildRewardItem::Set(const KVNF::RewardByRank& reward, const KVNF::RankingInfo* rankInfo,
                                        UIRankingRewardItemIcon::ClickListener OnClickItem,
                                        UIRankingRewardItemIcon::ClickListener OnClickBuff) {
   OrdealRankingDimensionRewardItem::Set(reward, rankInfo, std::move(OnClickItem), std::move(OnClickBuff));
-  P::SetText(_contributionLabel.Get(), std::to_string(reward.guild_point()));
+  UiParts::SetText(_contributionLabel.Get(), std::to_string(reward.guild_point()));
 }
 
 std::string OrdealRankingGuildRewardItem::ContributionText() const {

@@ -1,11 +1,9 @@
 #include "features/rankings/ui/OrdealRankingGuildRewardPanel.h"
 
 #include "engine/ui/RichTextLabel.h"
-#include "features/pvp/hud/PvpUiParts.h"
 #include "features/rankings/model/RankingManager.h"
 #include "features/rankings/ui/OrdealRankingGuildRewardItem.h"
-
-using P = PvpUiParts;
+#include "ui/framework/UiParts.h"
 
 int OrdealRankingGuildRewardPanel::RewardType() const { return RankingManager::Ordeal_Clear_Guild; }
 
@@ -16,7 +14,8 @@ OrdealRankingDimensionRewardItem* OrdealRankingGuildRewardPanel::BuildRow(engine
 void OrdealRankingGuildRewardPanel::SetTitles() {
   OrdealRankingClearRewardPanel::SetTitles();
   if (!_contributionTitle) {
-    _contributionTitle = P::Label(sceneObject()->transform(), "_contributionTitle", {90, 36}, {-110, 220}, 18);
+    _contributionTitle =
+        UiParts::RichLabel(sceneObject()->transform(), "_contributionTitle", {90, 36}, {-110, 220}, 18);
   }
-  P::Write(_contributionTitle.Get(), "unionRanking_ui_39");
+  UiParts::Write(_contributionTitle.Get(), "unionRanking_ui_39");
 }

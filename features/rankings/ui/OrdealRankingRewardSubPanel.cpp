@@ -2,11 +2,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/pvp/hud/PvpUiParts.h"
 #include "features/rankings/ui/UIOrdealRankingRewardPanel.h"
 #include "features/rankings/ui/UIRankingRewardIconStrip.h"
-
-using P = PvpUiParts;
+#include "ui/framework/UiParts.h"
 
 void OrdealRankingRewardSubPanel::SetHost(UIOrdealRankingRewardPanel* host) { _host = host; }
 
@@ -27,7 +25,7 @@ void OrdealRankingRewardSubPanel::ShowBottomMessages(const std::array<const char
   if (!host) return;
   host->BottomMessageClear();
   for (const char* key : keys) {
-    if (engine::RichTextLabel* label = host->BottomMessagePop()) P::Write(label, key);
+    if (engine::RichTextLabel* label = host->BottomMessagePop()) UiParts::Write(label, key);
   }
 }
 

@@ -1,15 +1,13 @@
 #include "features/rankings/ui/OrdealRankingSeasonRewardPanel.h"
 
 #include "engine/core/SceneObject.h"
-#include "features/pvp/hud/PvpUiParts.h"
 #include "features/rankings/model/RankingManager.h"
 #include "net/connector/records/shared_content.pb.h"
-
-using P = PvpUiParts;
+#include "ui/framework/UiParts.h"
 
 OrdealRankingSeasonRewardPanel* OrdealRankingSeasonRewardPanel::Build(engine::Transform* parent,
                                                                       UIOrdealRankingRewardPanel* host) {
-  engine::SceneObject* root = P::Rect(parent, "_seasonRewardPanel", {880, 480}, {0, -40});
+  engine::SceneObject* root = UiParts::Rect(parent, "_seasonRewardPanel", {880, 480}, {0, -40});
   auto* panel = root->AddComponent<OrdealRankingSeasonRewardPanel>();
   panel->SetHost(host);
   panel->_strip = std::make_shared<UIRankingRewardIconStrip>(root->transform(), "_strip", 0, 100);

@@ -5,21 +5,20 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/pvp/hud/PvpUiParts.h"
+#include "features/rankings/ui/RankingLook.h"
 #include "net/connector/records/pvp_ranking.pb.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CountdownText.h"
 
-using P = PvpUiParts;
-
 UIClearRankingItem* UIClearRankingItem::Build(engine::Transform* parent, const char* name, float x, float y) {
-  engine::SceneObject* row = P::Panel(parent, name, {860, 46}, {x, y}, 0.6f)->sceneObject();
+  engine::SceneObject* row = UiParts::Panel(parent, name, {860, 46}, {x, y}, RankingLook::Panel(0.6f))->sceneObject();
   auto* item = row->AddComponent<UIClearRankingItem>();
   engine::Transform* t = row->transform();
   item->BuildPlace(t, {90, 40}, -380);
-  item->_dimensionLabel = P::Label(t, "_dimensionLabel", {200, 40}, {-210, 0}, 18);
-  item->_guildLabel = P::Label(t, "_guildLabel", {260, 40}, {30, 0}, 20);
-  item->_clearTimeLabel = P::Label(t, "_clearTimeLabel", {160, 40}, {300, 0}, 20);
+  item->_dimensionLabel = UiParts::RichLabel(t, "_dimensionLabel", {200, 40}, {-210, 0}, 18);
+  item->_guildLabel = UiParts::RichLabel(t, "_guildLabel", {260, 40}, {30, 0}, 20);
+  item->_clearTimeLabel = UiParts::RichLabel(t, "_clearTimeLabel", {160, 40}, {300, 0}, 20);
   if (engine::RichTextLabel* guild = item->_guildLabel.Get()) guild->SetSupportRichText(false);
   return item;
 }
@@ -27,7 +26,7 @@ UIClearRankingItem* UIClearRankingItem::Build(engine::Transform* parent, const c
 void UIClearRankingItem::Init() {
   for (engine::RichTextLabel* label : {_guildLabel.Get(), _dimensionLabel.Get(), _clearTimeLabel.Get(),
                                        _rankLabel.Get()}) {
-    P::SetText(label, "-");
+    UiParts::SetText(label, "-");
   }
   SetGradeBackground(99);
 }
@@ -46,9 +45,9 @@ void UIClearRankingItem::SetClearRank(const KVNF::RankingInfo* info) {
     label->SetText(info->name());
   }
   if (const GameDimensionData::ConstPtr row = GameDimensionData::Find(info->guild_info().dimension())) {
-    P::SetText(_dimensionLabel.Get(), StringsFace::Text(row->rankName));
+    UiParts::SetText(_dimensionLabel.Get(), StringsFace::Text(row->rankName));
   }
-  P::SetText(_clearTimeLabel.Get(), CountdownText::Format(info->score(), CountdownText::kHours));
+  UiParts::SetText(_clearTimeLabel.Get(), CountdownText::Format(info->score(), CountdownText::kHours));
 }
 
 std::string UIClearRankingItem::Text() const {

@@ -7,15 +7,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/pvp/hud/PvpUiParts.h"
 #include "features/rankings/model/RankingManager.h"
 #include "features/rankings/ui/OrdealRankingDimensionRewardPanel.h"
 #include "features/rankings/ui/OrdealRankingGuildRewardPanel.h"
 #include "features/rankings/ui/OrdealRankingSeasonRewardPanel.h"
+#include "features/rankings/ui/RankingLook.h"
 #include "features/rankings/ui/UIRankingBuffTooltipPopup.h"
 #include "services/PlatformFace.h"
-
-using P = PvpUiParts;
+#include "ui/framework/UiParts.h"
 
 namespace {
 constexpr const char* mainTabNames[] = {"commonUI_cleartime", "unionRanking_ui_35"};
@@ -27,8 +26,10 @@ std::vector<engine::Ref<engine::Button>> TabRow(engine::Transform* parent, const
   for (int i = 0; i < 2; ++i) {
     const std::string name = std::string(prefix) + std::to_string(i);
     engine::RichTextLabel* caption = nullptr;
-    tabs.emplace_back(P::Button(parent, name.c_str(), {220, 48}, {-240.0f + 240 * i, y}, &caption));
-    P::Write(caption, keys[i]);
+    tabs.emplace_back(UiParts::CaptionButton(parent, name.c_str(), {220, 48}, {-240.0f + 240 * i, y},
+                                             RankingLook::kButton, name + "Label", RankingLook::kCaptionFont,
+                                             &caption));
+    UiParts::Write(caption, keys[i]);
   }
   return tabs;
 }
@@ -40,10 +41,11 @@ void UIOrdealRankingRewardPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({960, 680});
   auto* panel = root.AddComponent<UIOrdealRankingRewardPanel>();
   engine::Transform* t = root.transform();
-  P::Panel(t, "_background", {960, 680}, {0, 0}, 0.96f);
-  panel->_closeButton = P::Button(t, "_closeButton", {50, 50}, {440, 300});
+  UiParts::Panel(t, "_background", {960, 680}, {0, 0}, RankingLook::Panel(0.96f));
+  panel->_closeButton = UiParts::CaptionButton(t, "_closeButton", {50, 50}, {440, 300}, RankingLook::kButton,
+                                               "_closeButtonLabel", RankingLook::kCaptionFont);
   panel->_mainTabs = TabRow(t, "_mainTab", mainTabNames, 300);
-  engine::SceneObject* subTabs = P::Rect(t, "_subTabGroup", {520, 50}, {0, 245});
+  engine::SceneObject* subTabs = UiParts::Rect(t, "_subTabGroup", {520, 50}, {0, 245});
   panel->_subTabGroup = subTabs;
   panel->_subTabs = TabRow(subTabs->transform(), "_subTab", subTabNames, 0);
   panel->_seasonPanel = OrdealRankingSeasonRewardPanel::Build(t, panel);
@@ -51,7 +53,7 @@ void UIOrdealRankingRewardPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_guildPanel = OrdealRankingGuildRewardPanel::Build(t, panel);
   for (int i = 0; i < kBottomMessages; ++i) {
     const std::string name = "_bottomMessage" + std::to_string(i);
-    panel->_bottomMessages.emplace_back(P::Label(t, name.c_str(), {880, 26}, {0, -290.0f - 24 * i}, 16));
+    panel->_bottomMessages.emplace_back(UiParts::RichLabel(t, name.c_str(), {880, 26}, {0, -290.0f - 24 * i}, 16));
   }
   panel->_buffTooltip = UIRankingBuffTooltipPopup::Build(t);
   root.SetActive(wasActive);
@@ -129,7 +131,7 @@ void UIOrdealRankingRewardPanel::OnChangeCategorySubTab(int type) {
 bool UIOrdealRankingRewardPanel::IsSubTabShown() const { return _subTabGroup.Get() && _subTabGroup->activeSelf(); }
 
 void UIOrdealRankingRewardPanel::ShowRewardPanel(RewardPanelType panelType) {
-  P::Show(_subTabGroup.Get(), panelType != RewardPanelType::Season);
+  UiParts::Show(_subTabGroup.Get(), panelType != RewardPanelType::Season);
   if (OrdealRankingSeasonRewardPanel* season = _seasonPanel.Get()) season->Hide();
   if (OrdealRankingDimensionRewardPanel* dimension = _dimensionPanel.Get()) dimension->Hide();
   if (OrdealRankingGuildRewardPanel* guild = _guildPanel.Get()) guild->Hide();
@@ -157,17 +159,17 @@ void UIOrdealRankingRewardPanel::ShowBuffTooltipPopup(int buffKey, engine::Vecto
 
 void UIOrdealRankingRewardPanel::BottomMessageClear() {
   for (engine::Ref<engine::RichTextLabel>& label : _bottomMessages) {
-    if (label) P::Show(label->sceneObject(), false);
+    if (label) UiParts::Show(label->sceneObject(), false);
   }
 }
 
 engine::RichTextLabel* UIOrdealRankingRewardPanel::BottomMessagePop() {
   for (engine::Ref<engine::RichTextLabel>& label : _bottomMessages) {
     if (!label || label->sceneObject()->activeSelf()) continue;
-    P::Show(label->sceneObject(), true);
+    UiParts::Show(label->sceneObject(), true);
     return label.Get();
   }
   return nullptr;
 }
 
-void UIOrdealRankingRewardPanel::BottomMessagePush(engine::SceneObject* message) { P::Show(message, false); }
+void UIOrdealRankingRewardPanel::BottomMessagePush(engine::SceneObject* message) { UiParts::Show(message, false); }

@@ -6,13 +6,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/pvp/hud/PvpUiParts.h"
 #include "features/pvp/alliance/MirelAllianceContext.h"
 #include "features/rankings/model/RankingManager.h"
+#include "features/rankings/ui/RankingLook.h"
 #include "features/rankings/ui/UIRankingAllianceItem.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
-
-using P = PvpUiParts;
 
 namespace {
 
@@ -26,21 +25,22 @@ std::int64_t TeamOf(const KVNF::RankingInfo& info) {
 }  // namespace
 
 UIRankingAlliance* UIRankingAlliance::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "_rankingAlliance", {900, 500}, {0, -90});
+  engine::SceneObject* root = UiParts::Rect(parent, "_rankingAlliance", {900, 500}, {0, -90});
   root->SetActive(false);
   auto* view = root->AddComponent<UIRankingAlliance>();
   engine::Transform* t = root->transform();
   for (int side = 0; side < 2; ++side) {
     const float x = side == 0 ? -225.0f : 225.0f;
     const std::string suffix = std::to_string(side);
-    engine::RichTextLabel* title = P::Label(t, ("_title" + suffix).c_str(), {300, 36}, {x - 60, 230}, 22);
+    engine::RichTextLabel* title = UiParts::RichLabel(t, ("_title" + suffix).c_str(), {300, 36}, {x - 60, 230}, 22);
     (side == 0 ? view->_blueTitle : view->_redTitle) = title;
     view->_totalScores[static_cast<std::size_t>(side)] =
-        P::Label(t, ("_totalScore" + suffix).c_str(), {140, 36}, {x + 150, 230}, 22);
+        UiParts::RichLabel(t, ("_totalScore" + suffix).c_str(), {140, 36}, {x + 150, 230}, 22);
     // The column's frame fills the column; its bottom rises to make room
     // for the own entry, and its rows hang from its top.
-    engine::SceneObject* column = P::Rect(t, ("_column" + suffix).c_str(), {440, 440}, {x, -20});
-    engine::Image* frame = P::Panel(column->transform(), ("_frame" + suffix).c_str(), {440, 440}, {0, 0}, 0.5f);
+    engine::SceneObject* column = UiParts::Rect(t, ("_column" + suffix).c_str(), {440, 440}, {x, -20});
+    engine::Image* frame =
+        UiParts::Panel(column->transform(), ("_frame" + suffix).c_str(), {440, 440}, {0, 0}, RankingLook::Panel(0.5f));
     frame->SetColor(side == 0 ? engine::Color{0.2f, 0.3f, 0.6f, 0.5f} : engine::Color{0.6f, 0.2f, 0.2f, 0.5f});
     if (engine::RectTransform* rect = engine::RectTransform::Of(frame->sceneObject())) rect->SetStretch();
     view->_frames[static_cast<std::size_t>(side)] = frame->sceneObject();
@@ -63,11 +63,11 @@ UIRankingAlliance* UIRankingAlliance::Build(engine::Transform* parent) {
 void UIRankingAlliance::InitControl() {
   if (_isInit) return;
   _isInit = true;
-  P::Write(_blueTitle.Get(), "ordeal_UI_blue");
-  P::Write(_redTitle.Get(), "ordeal_UI_red");
-  for (auto& score : _totalScores) P::SetText(score.Get(), "0");
+  UiParts::Write(_blueTitle.Get(), "ordeal_UI_blue");
+  UiParts::Write(_redTitle.Get(), "ordeal_UI_red");
+  for (auto& score : _totalScores) UiParts::SetText(score.Get(), "0");
   for (auto& mine : _myEntries) {
-    if (mine) P::Show(mine->sceneObject(), false);
+    if (mine) UiParts::Show(mine->sceneObject(), false);
   }
   InitControlExtra();
 }
@@ -129,10 +129,10 @@ void UIRankingAlliance::SetData() {
   const bool mineIsBlue = _myAllyTeamID < _otherAllyTeamID;
   const std::int64_t blueTeam = mineIsBlue ? _myAllyTeamID : _otherAllyTeamID;
   const std::int64_t redTeam = mineIsBlue ? _otherAllyTeamID : _myAllyTeamID;
-  P::WriteFormat(_blueTitle.Get(), "alli_war_blue_title",
-                 {MirelAllianceContext::GetAllianceName(static_cast<std::int32_t>(blueTeam))});
-  P::WriteFormat(_redTitle.Get(), "alli_war_red_title",
-                 {MirelAllianceContext::GetAllianceName(static_cast<std::int32_t>(redTeam))});
+  UiParts::WriteFormat(_blueTitle.Get(), "alli_war_blue_title",
+                       {MirelAllianceContext::GetAllianceName(static_cast<std::int32_t>(blueTeam))});
+  UiParts::WriteFormat(_redTitle.Get(), "alli_war_red_title",
+                       {MirelAllianceContext::GetAllianceName(static_cast<std::int32_t>(redTeam))});
   for (auto& side : _allianceRankingInfoList) side.clear();
   if (const auto* entries = manager->GetRankingDataList(header.rankKey)) {
     for (const KVNF::RankingInfo& info : *entries) {
@@ -140,10 +140,10 @@ void UIRankingAlliance::SetData() {
       _allianceRankingInfoList[static_cast<std::size_t>(mine ? _myAllyIndex : _otherAllyIndex)].push_back(info);
     }
   }
-  P::SetText(_totalScores[static_cast<std::size_t>(_myAllyIndex)].Get(),
-             CompositeFormat::Format("{0:N0}", {header.myAllianceTeamScore}));
-  P::SetText(_totalScores[static_cast<std::size_t>(_otherAllyIndex)].Get(),
-             CompositeFormat::Format("{0:N0}", {header.otherAllianceTeamScore}));
+  UiParts::SetText(_totalScores[static_cast<std::size_t>(_myAllyIndex)].Get(),
+                   CompositeFormat::Format("{0:N0}", {header.myAllianceTeamScore}));
+  UiParts::SetText(_totalScores[static_cast<std::size_t>(_otherAllyIndex)].Get(),
+                   CompositeFormat::Format("{0:N0}", {header.otherAllianceTeamScore}));
   for (int side : {_otherAllyIndex, _myAllyIndex}) {
     engine::RectTransform* frame = engine::RectTransform::Of(_frames[static_cast<std::size_t>(side)].Get());
     if (frame) frame->SetOffsetMin({frame->offsetMin().x, side == _myAllyIndex ? kMyEntryRoom : 0.0f});
@@ -156,10 +156,10 @@ void UIRankingAlliance::SetMyRankItem() {
   const RankingManager* manager = RankingManager::Get();
   const KVNF::RankingInfo* mine = manager ? manager->GetMyRankingData(_curRankKey) : nullptr;
   for (auto& entry : _myEntries) {
-    if (entry) P::Show(entry->sceneObject(), false);
+    if (entry) UiParts::Show(entry->sceneObject(), false);
   }
   if (UIRankingAllianceItem* entry = _myEntries[static_cast<std::size_t>(_myAllyIndex)].Get()) {
-    P::Show(entry->sceneObject(), true);
+    UiParts::Show(entry->sceneObject(), true);
     entry->SetData(mine);
   }
 }
@@ -179,7 +179,7 @@ void UIRankingAlliance::ScrollTo(int allyIndex, int firstEntry) {
     UIRankingAllianceItem* row = _rows[side][static_cast<std::size_t>(i)].Get();
     if (!row) continue;
     const int entry = _firstShown[side] + i;
-    P::Show(row->sceneObject(), entry < count);
+    UiParts::Show(row->sceneObject(), entry < count);
     if (entry < count) UpdateAllianceItem(allyIndex, entry, *row);
   }
   OnValueChangedAllianceRankingScrollRect(_firstShown[side] + kRows >= count, allyIndex);

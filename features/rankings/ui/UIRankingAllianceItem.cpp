@@ -4,28 +4,27 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/pvp/hud/PvpUiParts.h"
+#include "features/rankings/ui/RankingLook.h"
 #include "net/connector/records/pvp_ranking.pb.h"
-
-using P = PvpUiParts;
+#include "ui/framework/UiParts.h"
 
 UIRankingAllianceItem* UIRankingAllianceItem::Build(engine::Transform* parent, const char* name, float x, float y) {
-  engine::SceneObject* row = P::Panel(parent, name, {430, 44}, {x, y}, 0.6f)->sceneObject();
+  engine::SceneObject* row = UiParts::Panel(parent, name, {430, 44}, {x, y}, RankingLook::Panel(0.6f))->sceneObject();
   auto* item = row->AddComponent<UIRankingAllianceItem>();
   engine::Transform* t = row->transform();
   item->BuildPlace(t, {70, 38}, -170);
-  item->_guildLabel = P::Label(t, "_guildLabel", {200, 38}, {-20, 0}, 18);
-  item->_contributionLabel = P::Label(t, "_contributionLabel", {120, 38}, {150, 0}, 18);
+  item->_guildLabel = UiParts::RichLabel(t, "_guildLabel", {200, 38}, {-20, 0}, 18);
+  item->_contributionLabel = UiParts::RichLabel(t, "_contributionLabel", {120, 38}, {150, 0}, 18);
   if (engine::RichTextLabel* guild = item->_guildLabel.Get()) guild->SetSupportRichText(false);
   return item;
 }
 
 void UIRankingAllianceItem::InitControl() {
   _gradePanels.Show(-1);
-  P::SetText(_rankLabel.Get(), "-");
-  P::SetText(_guildLabel.Get(), "-");
+  UiParts::SetText(_rankLabel.Get(), "-");
+  UiParts::SetText(_guildLabel.Get(), "-");
   SetGradeBackground(99);
-  P::SetText(_contributionLabel.Get(), "-");
+  UiParts::SetText(_contributionLabel.Get(), "-");
   _onClickDetail = nullptr;
   if (engine::RichTextLabel* label = _rankLabel.Get()) label->SetColor(NumTextRankColors[0]);
   if (engine::RichTextLabel* label = _guildLabel.Get()) label->SetColor(GuildTextRankColors[0]);
@@ -42,12 +41,12 @@ void UIRankingAllianceItem::SetData(const KVNF::RankingInfo* info) {
   if (info->rank() < 0) {
     // -1 is "not ranked"; other places below 0 are refused the same way.
     if (info->rank() != -1) engine::Log::Warning("ranking", "an alliance entry's place {} is refused", info->rank());
-    P::SetText(_contributionLabel.Get(), "0");
+    UiParts::SetText(_contributionLabel.Get(), "0");
     return;
   }
   const std::size_t index = ShowPlace(info->rank());
   if (guild) guild->SetColor(GuildTextRankColors[index]);
-  P::SetText(_contributionLabel.Get(), std::to_string(info->score()));
+  UiParts::SetText(_contributionLabel.Get(), std::to_string(info->score()));
 }
 
 void UIRankingAllianceItem::OnClickDetailButton() {

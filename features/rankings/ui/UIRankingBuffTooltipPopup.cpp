@@ -11,20 +11,21 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/pvp/hud/PvpUiParts.h"
-
-using P = PvpUiParts;
+#include "features/rankings/ui/RankingLook.h"
+#include "ui/framework/UiParts.h"
 
 UIRankingBuffTooltipPopup* UIRankingBuffTooltipPopup::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Panel(parent, "_buffTooltip", {420, 220}, {0, 0}, 0.97f)->sceneObject();
+  engine::SceneObject* root =
+      UiParts::Panel(parent, "_buffTooltip", {420, 220}, {0, 0}, RankingLook::Panel(0.97f))->sceneObject();
   root->SetActive(false);
   auto* tooltip = root->AddComponent<UIRankingBuffTooltipPopup>();
   engine::Transform* t = root->transform();
-  tooltip->_buffIcon = P::Panel(t, "_buffIcon", {64, 64}, {-160, 60}, 1.0f);
-  tooltip->_buffNameLabel = P::Label(t, "_buffNameLabel", {300, 40}, {40, 70}, 22);
-  tooltip->_buffDescLabel = P::Label(t, "_buffDescLabel", {400, 90}, {0, -10}, 18);
+  tooltip->_buffIcon = UiParts::Panel(t, "_buffIcon", {64, 64}, {-160, 60}, RankingLook::Panel(1.0f));
+  tooltip->_buffNameLabel = UiParts::RichLabel(t, "_buffNameLabel", {300, 40}, {40, 70}, 22);
+  tooltip->_buffDescLabel = UiParts::RichLabel(t, "_buffDescLabel", {400, 90}, {0, -10}, 18);
   engine::RichTextLabel* caption = nullptr;
-  tooltip->_confirmButton = P::Button(t, "_confirmButton", {160, 44}, {0, -80}, &caption);
+  tooltip->_confirmButton = UiParts::CaptionButton(t, "_confirmButton", {160, 44}, {0, -80}, RankingLook::kButton,
+                                                   "_confirmButtonLabel", RankingLook::kCaptionFont, &caption);
   tooltip->_confirmLabel = caption;
   return tooltip;
 }
@@ -37,7 +38,7 @@ void UIRankingBuffTooltipPopup::Awake() {
       if (UIRankingBuffTooltipPopup* tooltip = self.Get()) tooltip->Hide();
     });
   }
-  P::Write(_confirmLabel.Get(), "popUp_btn_confirm");
+  UiParts::Write(_confirmLabel.Get(), "popUp_btn_confirm");
 }
 
 void UIRankingBuffTooltipPopup::OnDestroy() {
@@ -61,7 +62,7 @@ void UIRankingBuffTooltipPopup::Show(int buffKey) {
   }
   std::string path;
   if (act->GetIconPath(path) && icon) {
-    P::Show(icon->sceneObject(), true);
+    UiParts::Show(icon->sceneObject(), true);
     const engine::Ref<engine::Image> target(icon);
     MirelAddressables::LoadAssetAsync<engine::Sprite>(sceneObject()->GetInstanceID(), path,
                                                       [target](engine::Sprite* sprite) {
@@ -70,10 +71,10 @@ void UIRankingBuffTooltipPopup::Show(int buffKey) {
                                                         }
                                                       });
   } else if (icon) {
-    P::Show(icon->sceneObject(), false);
+    UiParts::Show(icon->sceneObject(), false);
   }
-  P::Write(_buffNameLabel.Get(), act->abnormalName.str());
-  P::SetText(_buffDescLabel.Get(), GameStringData::GetBuffTooltipText(buffKey, nullptr, 1));
+  UiParts::Write(_buffNameLabel.Get(), act->abnormalName.str());
+  UiParts::SetText(_buffDescLabel.Get(), GameStringData::GetBuffTooltipText(buffKey, nullptr, 1));
 }
 
 void UIRankingBuffTooltipPopup::SetPosition(engine::Transform* refTr, engine::Vector2 offset) {

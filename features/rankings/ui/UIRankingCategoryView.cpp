@@ -6,25 +6,23 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/pvp/hud/PvpUiParts.h"
 #include "features/rankings/model/RankingManager.h"
 #include "features/rankings/ui/UIRankingItem.h"
 #include "features/rankings/ui/UIRankingList.h"
 #include "services/ChatFace.h"
-
-using P = PvpUiParts;
+#include "ui/framework/UiParts.h"
 
 engine::SceneObject* UIRankingCategoryView::MakeFrame(engine::Transform* parent, const char* name,
                                                       const std::vector<const char*>& titles) {
-  engine::SceneObject* frame = P::Rect(parent, name, {900, 620}, {0, -60});
+  engine::SceneObject* frame = UiParts::Rect(parent, name, {900, 620}, {0, -60});
   engine::Transform* t = frame->transform();
   for (std::size_t i = 0; i < titles.size(); ++i) {
     const std::string title = "_title" + std::to_string(i);
     engine::RichTextLabel* label =
-        P::Label(t, title.c_str(), {160, 30}, {-380.0f + 170 * static_cast<float>(i), 235}, 18);
-    P::Write(label, titles[i]);
+        UiParts::RichLabel(t, title.c_str(), {160, 30}, {-380.0f + 170 * static_cast<float>(i), 235}, 18);
+    UiParts::Write(label, titles[i]);
   }
-  P::Rect(t, "_viewport", {900, 380}, {0, 20});
+  UiParts::Rect(t, "_viewport", {900, 380}, {0, 20});
   return frame;
 }
 
@@ -40,7 +38,7 @@ void UIRankingCategoryView::SetRankingInfo(int rankKey, const std::vector<KVNF::
   _selectedRankKey = rankKey;
   const RankingManager* manager = RankingManager::Get();
   if (UIRankingItem* mine = _myRow.Get()) SetRankingItem(manager ? manager->GetMyRankingData(rankKey) : nullptr, *mine);
-  P::Show(_viewport.Get(), true);
+  UiParts::Show(_viewport.Get(), true);
   _list.clear();
   if (rankData) _list = *rankData;
   FillRows();
@@ -56,7 +54,7 @@ void UIRankingCategoryView::FillRows() {
     UIRankingItem* row = _rows[static_cast<std::size_t>(i)].Get();
     if (!row) continue;
     const std::size_t entry = static_cast<std::size_t>(_firstShown + i);
-    P::Show(row->sceneObject(), entry < _list.size());
+    UiParts::Show(row->sceneObject(), entry < _list.size());
     if (entry < _list.size()) SetRankingItem(&_list[entry], *row);
   }
 }

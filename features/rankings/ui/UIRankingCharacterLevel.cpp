@@ -1,8 +1,8 @@
 #include "features/rankings/ui/UIRankingCharacterLevel.h"
 
-#include "features/pvp/hud/PvpUiParts.h"
 #include "features/rankings/model/RankingManager.h"
 #include "features/rankings/ui/UIRankingCharacterLevelItem.h"
+#include "ui/framework/UiParts.h"
 
 UIRankingCharacterLevel* UIRankingCharacterLevel::Build(engine::Transform* parent) {
   return BuildView<UIRankingCharacterLevel, UIRankingCharacterLevelItem>(
@@ -12,7 +12,7 @@ UIRankingCharacterLevel* UIRankingCharacterLevel::Build(engine::Transform* paren
 void UIRankingCharacterLevel::SetRankingItem(const KVNF::RankingInfo* info, UIRankingItem& target) {
   target.SetCategoryBase(info);
   if (SelectedRankKey() != RankingManager::Character_Level_Individual) return;
-  PvpUiParts::Write(_nameCaption.Get(), "unionRanking_ui_07");
+  UiParts::Write(_nameCaption.Get(), "unionRanking_ui_07");
   if (!info || !info->has_user_info()) return;
   const RankingManager* manager = RankingManager::Get();
   const std::optional<std::int64_t> previous = manager ? manager->GetPreLevelRanking(info->name()) : std::nullopt;

@@ -4,9 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/pvp/hud/PvpUiParts.h"
-
-using P = PvpUiParts;
+#include "ui/framework/UiParts.h"
 
 UIRankingCharacterLevelItem* UIRankingCharacterLevelItem::Build(engine::Transform* parent, const char* name, float x,
                                                                 float y) {
@@ -16,10 +14,10 @@ UIRankingCharacterLevelItem* UIRankingCharacterLevelItem::Build(engine::Transfor
 void UIRankingCharacterLevelItem::SetLevelVariation(std::optional<std::int64_t> preRank, std::int64_t curRank) {
   engine::RichTextLabel* change = _changeLabel.Get();
   const bool moved = preRank && *preRank != curRank;
-  P::Show(change ? change->sceneObject() : nullptr, moved);
-  P::Show(_upArrow.Get(), moved && curRank < *preRank);
-  P::Show(_downArrow.Get(), moved && curRank > *preRank);
-  if (moved) P::SetText(change, std::to_string(curRank < *preRank ? *preRank - curRank : curRank - *preRank));
+  UiParts::Show(change ? change->sceneObject() : nullptr, moved);
+  UiParts::Show(_upArrow.Get(), moved && curRank < *preRank);
+  UiParts::Show(_downArrow.Get(), moved && curRank > *preRank);
+  if (moved) UiParts::SetText(change, std::to_string(curRank < *preRank ? *preRank - curRank : curRank - *preRank));
 }
 
-void UIRankingCharacterLevelItem::SetLevel() { P::SetText(_scoreLabel.Get(), "-"); }
+void UIRankingCharacterLevelItem::SetLevel() { UiParts::SetText(_scoreLabel.Get(), "-"); }

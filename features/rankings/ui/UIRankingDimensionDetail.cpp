@@ -11,15 +11,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/pvp/hud/PvpUiParts.h"
+#include "features/rankings/ui/RankingLook.h"
 #include "net/connector/records/pvp_ranking.pb.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UIPopupManager.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
-
-using P = PvpUiParts;
 
 void UIRankingDimensionDetail::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
@@ -27,26 +26,28 @@ void UIRankingDimensionDetail::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({760, 640});
   auto* panel = root.AddComponent<UIRankingDimensionDetail>();
   engine::Transform* t = root.transform();
-  P::Panel(t, "_background", {760, 640}, {0, 0}, 0.97f);
-  panel->_closeButton = P::Button(t, "_closeButton", {50, 50}, {340, 280});
-  panel->_titleLabel = P::Label(t, "_titleLabel", {500, 44}, {0, 280}, 26);
-  panel->_dimensionLabel = P::Label(t, "_dimensionLabel", {500, 40}, {0, 220}, 24);
-  panel->_rankLabel = P::Label(t, "_rankLabel", {300, 40}, {-180, 170}, 22);
+  UiParts::Panel(t, "_background", {760, 640}, {0, 0}, RankingLook::Panel(0.97f));
+  panel->_closeButton = UiParts::CaptionButton(t, "_closeButton", {50, 50}, {340, 280}, RankingLook::kButton,
+                                               "_closeButtonLabel", RankingLook::kCaptionFont);
+  panel->_titleLabel = UiParts::RichLabel(t, "_titleLabel", {500, 44}, {0, 280}, 26);
+  panel->_dimensionLabel = UiParts::RichLabel(t, "_dimensionLabel", {500, 40}, {0, 220}, 24);
+  panel->_rankLabel = UiParts::RichLabel(t, "_rankLabel", {300, 40}, {-180, 170}, 22);
   for (int i = 0; i < 3; ++i) {
     const std::string name = "_medal" + std::to_string(i);
-    panel->_medals.emplace_back(P::Panel(t, name.c_str(), {40, 40}, {-340, 170})->sceneObject());
+    panel->_medals.emplace_back(
+        UiParts::Panel(t, name.c_str(), {40, 40}, {-340, 170}, RankingLook::Panel())->sceneObject());
   }
-  panel->_contributionLabel = P::Label(t, "_contributionLabel", {300, 40}, {180, 170}, 22);
-  panel->_dateLabel = P::Label(t, "_dateLabel", {300, 40}, {-180, 120}, 20);
-  panel->_ratioLabel = P::Label(t, "_ratioLabel", {300, 40}, {180, 120}, 20);
+  panel->_contributionLabel = UiParts::RichLabel(t, "_contributionLabel", {300, 40}, {180, 170}, 22);
+  panel->_dateLabel = UiParts::RichLabel(t, "_dateLabel", {300, 40}, {-180, 120}, 20);
+  panel->_ratioLabel = UiParts::RichLabel(t, "_ratioLabel", {300, 40}, {180, 120}, 20);
   for (int i = 0; i < MaxBuffCount; ++i) {
     const std::string name = "_buff" + std::to_string(i);
-    panel->_buffRows.emplace_back(P::Label(t, name.c_str(), {700, 40}, {0, 60.0f - 44 * i}, 20));
+    panel->_buffRows.emplace_back(UiParts::RichLabel(t, name.c_str(), {700, 40}, {0, 60.0f - 44 * i}, 20));
   }
   for (int i = 0; i < kPopulationRows; ++i) {
     const std::string name = "_population" + std::to_string(i);
     panel->_populationRows.emplace_back(
-        P::Label(t, name.c_str(), {330, 36}, {i % 2 == 0 ? -180.0f : 180.0f, -110.0f - 40 * (i / 2)}, 18));
+        UiParts::RichLabel(t, name.c_str(), {330, 36}, {i % 2 == 0 ? -180.0f : 180.0f, -110.0f - 40 * (i / 2)}, 18));
   }
   root.SetActive(wasActive);
 }
@@ -68,19 +69,19 @@ void UIRankingDimensionDetail::Show(int season, const KVNF::RankExtraInfo_Union&
   EventClosePanel = std::move(onClose);
   _selectSeason = season;
   if (sceneObject()) sceneObject()->SetActive(true);
-  P::SetText(_contributionLabel.Get(), "-");
-  P::SetText(_rankLabel.Get(), "-");
-  P::SetText(_dateLabel.Get(), "-");
-  P::SetText(_ratioLabel.Get(), "-");
-  for (auto& medal : _medals) P::Show(medal.Get(), false);
-  for (auto& row : _populationRows) P::Show(row.Get() ? row->sceneObject() : nullptr, false);
+  UiParts::SetText(_contributionLabel.Get(), "-");
+  UiParts::SetText(_rankLabel.Get(), "-");
+  UiParts::SetText(_dateLabel.Get(), "-");
+  UiParts::SetText(_ratioLabel.Get(), "-");
+  for (auto& medal : _medals) UiParts::Show(medal.Get(), false);
+  for (auto& row : _populationRows) UiParts::Show(row.Get() ? row->sceneObject() : nullptr, false);
   SetBuffs({});
   _dimensionKey = static_cast<int>(info.key());
   _accumContribution = score;
   const GameDimensionData::ConstPtr row = GameDimensionData::Find(_dimensionKey);
   if (!row) return;
-  P::Write(_titleLabel.Get(), "unionRanking_ui_30");
-  P::SetText(_dimensionLabel.Get(), StringsFace::Text(row->desc));
+  UiParts::Write(_titleLabel.Get(), "unionRanking_ui_30");
+  UiParts::SetText(_dimensionLabel.Get(), StringsFace::Text(row->desc));
   MirelDimensionManager* dimensions = MirelDimensionManager::Instance();
   if (!dimensions) return;
   engine::Ref<UIRankingDimensionDetail> self(this);
@@ -128,23 +129,24 @@ void UIRankingDimensionDetail::OnCompletedRefreshDimension(const KVNF::sc_dimens
     }, nullptr, true);
     return;
   }
-  P::SetText(_contributionLabel.Get(), MirelUtil::GetShortScore(_accumContribution));
+  UiParts::SetText(_contributionLabel.Get(), MirelUtil::GetShortScore(_accumContribution));
   if (res.bpopulation()) {
-    P::SetText(_dateLabel.Get(), DateText(info.create_date()));
-    P::SetText(_ratioLabel.Get(), CompositeFormat::Format("{0:0.##}%", {static_cast<double>(info.ratio())}));
+    UiParts::SetText(_dateLabel.Get(), DateText(info.create_date()));
+    UiParts::SetText(_ratioLabel.Get(), CompositeFormat::Format("{0:0.##}%", {static_cast<double>(info.ratio())}));
     for (int i = 0; i < static_cast<int>(_populationRows.size()); ++i) {
       engine::RichTextLabel* row = _populationRows[static_cast<std::size_t>(i)].Get();
-      P::Show(row ? row->sceneObject() : nullptr, i < info.culture_size());
+      UiParts::Show(row ? row->sceneObject() : nullptr, i < info.culture_size());
       if (i >= info.culture_size()) continue;
       const KVNF::DimensionInfo_Culture& culture = info.culture(i);
-      P::SetText(row, culture.culture().language() + " / " + culture.culture().continent() + "  " +
-                          CompositeFormat::Format("{0:0.##}%", {static_cast<double>(culture.ratio())}));
+      UiParts::SetText(row, culture.culture().language() + " / " + culture.culture().continent() + "  " +
+                                CompositeFormat::Format("{0:0.##}%", {static_cast<double>(culture.ratio())}));
     }
   }
   if (res.bunion() && info.has_union_info()) {
     const std::int64_t rank = info.union_info().unionranking();
-    P::SetText(_rankLabel.Get(), P::Format("unionRanking_ui_11", {rank}));
-    for (std::size_t i = 0; i < _medals.size(); ++i) P::Show(_medals[i].Get(), rank == static_cast<std::int64_t>(i) + 1);
+    UiParts::SetText(_rankLabel.Get(), UiParts::FormatKey("unionRanking_ui_11", {rank}));
+    for (std::size_t i = 0; i < _medals.size(); ++i)
+      UiParts::Show(_medals[i].Get(), rank == static_cast<std::int64_t>(i) + 1);
     SetBuffs(BuffsOf(info.union_info().has_rank_reward() ? &info.union_info().rank_reward() : nullptr));
   }
 }
@@ -167,10 +169,10 @@ void UIRankingDimensionDetail::SetBuffs(const std::vector<int>& buffs) {
     const GameBuffData::Ptr buff = key != 0 ? GameBuffData::Find(key) : nullptr;
     const GamebuffActData::Ptr act = buff ? GamebuffActData::Find(buff->buffActKey) : nullptr;
     if (!act) {
-      P::SetText(row, StringsFace::Text("unionRanking_ui_28") + "  " + StringsFace::Text("unionRanking_ui_29"));
+      UiParts::SetText(row, StringsFace::Text("unionRanking_ui_28") + "  " + StringsFace::Text("unionRanking_ui_29"));
       continue;
     }
-    P::SetText(row, StringsFace::Text(act->abnormalName));
+    UiParts::SetText(row, StringsFace::Text(act->abnormalName));
   }
 }
 

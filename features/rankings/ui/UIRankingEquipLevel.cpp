@@ -1,8 +1,8 @@
 #include "features/rankings/ui/UIRankingEquipLevel.h"
 
-#include "features/pvp/hud/PvpUiParts.h"
 #include "features/rankings/model/RankingManager.h"
 #include "features/rankings/ui/UIRankingEquipLevelItem.h"
+#include "ui/framework/UiParts.h"
 
 UIRankingEquipLevel* UIRankingEquipLevel::Build(engine::Transform* parent) {
   return BuildView<UIRankingEquipLevel, UIRankingEquipLevelItem>(
@@ -13,10 +13,10 @@ void UIRankingEquipLevel::SetRankingItem(const KVNF::RankingInfo* info, UIRankin
   target.SetCategoryBase(info);
   if (!info) return;
   if (SelectedRankKey() == RankingManager::Equip_Item_Level_Guild) {
-    PvpUiParts::Write(_nameCaption.Get(), "unionRanking_ui_04");
+    UiParts::Write(_nameCaption.Get(), "unionRanking_ui_04");
     if (info->has_guild_info()) target.SetGuild(*info);
   } else if (SelectedRankKey() == RankingManager::Equip_Item_Level_Individual) {
-    PvpUiParts::Write(_nameCaption.Get(), "unionRanking_ui_07");
+    UiParts::Write(_nameCaption.Get(), "unionRanking_ui_07");
     if (info->has_user_info()) {
       target.SetPerson(*info);
       const KVNF::RankingInfo entry = *info;

@@ -5,13 +5,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/pvp/hud/PvpUiParts.h"
+#include "features/rankings/ui/RankingLook.h"
 #include "net/connector/records/pvp_ranking.pb.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
-
-using P = PvpUiParts;
 
 namespace {
 
@@ -27,7 +26,7 @@ void Plain(engine::RichTextLabel* label, const std::string& text) {
 }  // namespace
 
 engine::SceneObject* UIRankingItem::MakeRow(engine::Transform* parent, const char* name, float x, float y) {
-  return P::Panel(parent, name, {860, 46}, {x, y}, 0.6f)->sceneObject();
+  return UiParts::Panel(parent, name, {860, 46}, {x, y}, RankingLook::Panel(0.6f))->sceneObject();
 }
 
 void UIRankingItem::Assemble(UIRankingItem& item) {
@@ -37,18 +36,19 @@ void UIRankingItem::Assemble(UIRankingItem& item) {
                                                  {0.25f, 0.25f, 0.3f}};
   for (int i = 0; i < kMedals; ++i) {
     const std::string medal = "_medal" + std::to_string(i);
-    engine::Image* image = P::Panel(t, medal.c_str(), {90, 40}, {-380, 0});
+    engine::Image* image = UiParts::Panel(t, medal.c_str(), {90, 40}, {-380, 0}, RankingLook::Panel());
     image->SetColor({kColours[i][0], kColours[i][1], kColours[i][2], 0.9f});
     item._medals[i] = image->sceneObject();
   }
-  item._rankLabel = P::Label(t, "_rankLabel", {90, 40}, {-380, 0}, 20);
-  item._nameLabel = P::Label(t, "_nameLabel", {240, 40}, {-200, 0}, 20);
-  item._dimensionLabel = P::Label(t, "_dimensionLabel", {180, 40}, {20, 0}, 18);
-  item._changeLabel = P::Label(t, "_changeLabel", {110, 40}, {170, 0}, 18);
-  item._upArrow = P::Rect(t, "_upArrow", {14, 14}, {112, 0});
-  item._downArrow = P::Rect(t, "_downArrow", {14, 14}, {112, 0});
-  item._scoreLabel = P::Label(t, "_scoreLabel", {140, 40}, {300, 0}, 20);
-  engine::Button* detail = P::Button(t, "_detailButton", {50, 36}, {400, 0});
+  item._rankLabel = UiParts::RichLabel(t, "_rankLabel", {90, 40}, {-380, 0}, 20);
+  item._nameLabel = UiParts::RichLabel(t, "_nameLabel", {240, 40}, {-200, 0}, 20);
+  item._dimensionLabel = UiParts::RichLabel(t, "_dimensionLabel", {180, 40}, {20, 0}, 18);
+  item._changeLabel = UiParts::RichLabel(t, "_changeLabel", {110, 40}, {170, 0}, 18);
+  item._upArrow = UiParts::Rect(t, "_upArrow", {14, 14}, {112, 0});
+  item._downArrow = UiParts::Rect(t, "_downArrow", {14, 14}, {112, 0});
+  item._scoreLabel = UiParts::RichLabel(t, "_scoreLabel", {140, 40}, {300, 0}, 20);
+  engine::Button* detail = UiParts::CaptionButton(t, "_detailButton", {50, 36}, {400, 0}, RankingLook::kButton,
+                                                  "_detailButtonLabel", RankingLook::kCaptionFont);
   item._detailButton = detail;
   engine::Ref<UIRankingItem> self(&item);
   detail->onClick.Add([self] {
@@ -57,82 +57,82 @@ void UIRankingItem::Assemble(UIRankingItem& item) {
 }
 
 void UIRankingItem::Init() {
-  for (auto& medal : _medals) P::Show(medal.Get(), false);
-  P::Show(_upArrow.Get(), false);
-  P::Show(_downArrow.Get(), false);
-  if (engine::Button* button = _detailButton.Get()) P::Show(button->sceneObject(), false);
-  P::SetText(_rankLabel.Get(), "-");
-  P::SetText(_nameLabel.Get(), "-");
-  P::Show(ObjectOf(_nameLabel.Get()), true);
-  P::SetText(_dimensionLabel.Get(), "-");
+  for (auto& medal : _medals) UiParts::Show(medal.Get(), false);
+  UiParts::Show(_upArrow.Get(), false);
+  UiParts::Show(_downArrow.Get(), false);
+  if (engine::Button* button = _detailButton.Get()) UiParts::Show(button->sceneObject(), false);
+  UiParts::SetText(_rankLabel.Get(), "-");
+  UiParts::SetText(_nameLabel.Get(), "-");
+  UiParts::Show(ObjectOf(_nameLabel.Get()), true);
+  UiParts::SetText(_dimensionLabel.Get(), "-");
   SetGradeBackground(99);
-  P::SetText(_changeLabel.Get(), "-");
-  P::Show(ObjectOf(_changeLabel.Get()), true);
-  P::SetText(_scoreLabel.Get(), "-");
+  UiParts::SetText(_changeLabel.Get(), "-");
+  UiParts::Show(ObjectOf(_changeLabel.Get()), true);
+  UiParts::SetText(_scoreLabel.Get(), "-");
   _onClickDetailButtonListener = nullptr;
 }
 
 void UIRankingItem::SetGradeBackground(long long rank) {
   const int shown = rank >= 0 && rank < 3 ? static_cast<int>(rank) : 3;
-  for (int i = 0; i < kMedals; ++i) P::Show(_medals[i].Get(), i == shown);
+  for (int i = 0; i < kMedals; ++i) UiParts::Show(_medals[i].Get(), i == shown);
 }
 
 void UIRankingItem::SetBase(const KVNF::RankingInfo* info) {
   Init();
   if (!info) return;
   SetGradeBackground(info->rank());
-  P::SetText(_rankLabel.Get(), P::Format("unionRanking_ui_11", {info->rank() + 1}));
+  UiParts::SetText(_rankLabel.Get(), UiParts::FormatKey("unionRanking_ui_11", {info->rank() + 1}));
   Plain(_nameLabel.Get(), info->name());
   if (info->gap_rank_type() == 1) {
-    P::Write(_changeLabel.Get(), "unionRanking_ui_prev_season_null");
+    UiParts::Write(_changeLabel.Get(), "unionRanking_ui_prev_season_null");
   } else if (info->gap_rank() == 0) {
-    P::SetText(_changeLabel.Get(), "-");
+    UiParts::SetText(_changeLabel.Get(), "-");
   } else {
-    P::SetText(_changeLabel.Get(), std::to_string(info->gap_rank()));
-    P::Show(_upArrow.Get(), info->gap_rank() > 0);
-    P::Show(_downArrow.Get(), info->gap_rank() < 0);
+    UiParts::SetText(_changeLabel.Get(), std::to_string(info->gap_rank()));
+    UiParts::Show(_upArrow.Get(), info->gap_rank() > 0);
+    UiParts::Show(_downArrow.Get(), info->gap_rank() < 0);
   }
-  P::SetText(_scoreLabel.Get(), CompositeFormat::Format("{0}", {info->score()}));
-  P::Show(ObjectOf(_dimensionLabel.Get()), false);
+  UiParts::SetText(_scoreLabel.Get(), CompositeFormat::Format("{0}", {info->score()}));
+  UiParts::Show(ObjectOf(_dimensionLabel.Get()), false);
 }
 
 void UIRankingItem::SetCategoryBase(const KVNF::RankingInfo* info) {
   Init();
-  for (auto& label : _extraLabels) P::SetText(label.Get(), "-");
-  P::Show(ObjectOf(_changeLabel.Get()), false);
+  for (auto& label : _extraLabels) UiParts::SetText(label.Get(), "-");
+  UiParts::Show(ObjectOf(_changeLabel.Get()), false);
   if (!info) return;
   SetGradeBackground(info->rank());
-  P::SetText(_rankLabel.Get(), P::Format("unionRanking_ui_11", {info->rank() + 1}));
-  P::SetText(_scoreLabel.Get(), CompositeFormat::Format("{0:N0}", {info->score()}));
+  UiParts::SetText(_rankLabel.Get(), UiParts::FormatKey("unionRanking_ui_11", {info->rank() + 1}));
+  UiParts::SetText(_scoreLabel.Get(), CompositeFormat::Format("{0:N0}", {info->score()}));
   Plain(_nameLabel.Get(), info->name());
 }
 
 void UIRankingItem::ShowDimensionOf(int dimension) {
   if (const GameDimensionData::ConstPtr row = GameDimensionData::Find(dimension)) {
     Plain(_dimensionLabel.Get(), StringsFace::Text(row->desc));
-    P::Show(ObjectOf(_dimensionLabel.Get()), true);
+    UiParts::Show(ObjectOf(_dimensionLabel.Get()), true);
   }
 }
 
 void UIRankingItem::SetPerson(const KVNF::RankingInfo& info) {
   ShowDimensionOf(info.user_info().dimension());
-  if (engine::Button* button = _detailButton.Get()) P::Show(button->sceneObject(), true);
+  if (engine::Button* button = _detailButton.Get()) UiParts::Show(button->sceneObject(), true);
 }
 
 void UIRankingItem::SetGuild(const KVNF::RankingInfo& info) {
   const int dimension = info.guild_info().dimension();
   ShowDimensionOf(dimension == 0 ? 1 : dimension);
-  if (engine::Button* button = _detailButton.Get()) P::Show(button->sceneObject(), true);
+  if (engine::Button* button = _detailButton.Get()) UiParts::Show(button->sceneObject(), true);
 }
 
 void UIRankingItem::SetDimension(const KVNF::RankingInfo& info, long long trophyScore) {
   const GameDimensionData::ConstPtr row = GameDimensionData::Find(static_cast<int>(info.union_info().key()));
   if (!row) return;
   Plain(_dimensionLabel.Get(), StringsFace::Text(row->desc));
-  P::Show(ObjectOf(_dimensionLabel.Get()), true);
-  P::SetText(_scoreLabel.Get(), MirelUtil::GetShortScore(static_cast<double>(trophyScore)));
-  if (engine::Button* button = _detailButton.Get()) P::Show(button->sceneObject(), true);
-  P::Show(ObjectOf(_nameLabel.Get()), false);
+  UiParts::Show(ObjectOf(_dimensionLabel.Get()), true);
+  UiParts::SetText(_scoreLabel.Get(), MirelUtil::GetShortScore(static_cast<double>(trophyScore)));
+  if (engine::Button* button = _detailButton.Get()) UiParts::Show(button->sceneObject(), true);
+  UiParts::Show(ObjectOf(_nameLabel.Get()), false);
 }
 
 void UIRankingItem::SetDimensionText(const std::string& text) {

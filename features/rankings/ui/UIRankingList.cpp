@@ -10,8 +10,8 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/pvp/hud/PvpUiParts.h"
 #include "features/rankings/model/RankingManager.h"
+#include "features/rankings/ui/RankingLook.h"
 #include "features/rankings/ui/UIClearRankingItem.h"
 #include "features/rankings/ui/UIRankingAlliance.h"
 #include "features/rankings/ui/UIRankingCharacterLevel.h"
@@ -28,9 +28,8 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CountdownText.h"
-
-using P = PvpUiParts;
 
 namespace {
 
@@ -53,29 +52,31 @@ std::size_t Utf16Length(const std::string& text) {
 }  // namespace
 
 UIRankingList* UIRankingList::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "_rankingList", {960, 640}, {130, -20});
+  engine::SceneObject* root = UiParts::Rect(parent, "_rankingList", {960, 640}, {130, -20});
   auto* list = root->AddComponent<UIRankingList>();
   engine::Transform* t = root->transform();
-  list->_tabStrip = P::Rect(t, "_tabStrip", {900, 56}, {0, 280});
-  list->_seasonDropdown = P::Picker(t, "_seasonDropdown", {220, 44}, {-340, 220});
-  engine::SceneObject* remain = P::Rect(t, "_remainBox", {420, 44}, {200, 220});
+  list->_tabStrip = UiParts::Rect(t, "_tabStrip", {900, 56}, {0, 280});
+  list->_seasonDropdown = UiParts::Dropdown(t, "_seasonDropdown", {220, 44}, {-340, 220}, RankingLook::Panel(1.0f),
+                                            "_seasonDropdownLabel", {220, 44}, RankingLook::kPickerFont);
+  engine::SceneObject* remain = UiParts::Rect(t, "_remainBox", {420, 44}, {200, 220});
   list->_remainBox = remain;
-  list->_remainCaption = P::Label(remain->transform(), "_remainCaption", {200, 44}, {-110, 0}, 20);
-  list->_remainLabel = P::Label(remain->transform(), "_remainLabel", {200, 44}, {110, 0}, 20);
+  list->_remainCaption = UiParts::RichLabel(remain->transform(), "_remainCaption", {200, 44}, {-110, 0}, 20);
+  list->_remainLabel = UiParts::RichLabel(remain->transform(), "_remainLabel", {200, 44}, {110, 0}, 20);
   engine::RichTextLabel* rewardCaption = nullptr;
-  list->_rewardButton = P::Button(t, "_rewardButton", {160, 44}, {-110, 220}, &rewardCaption);
-  P::Write(rewardCaption, "unionRanking_ui_25");
-  list->_nameCaption = P::Label(t, "_nameCaption", {240, 30}, {-200, 175}, 18);
-  list->_scoreCaption = P::Label(t, "_scoreCaption", {140, 30}, {300, 175}, 18);
+  list->_rewardButton = UiParts::CaptionButton(t, "_rewardButton", {160, 44}, {-110, 220}, RankingLook::kButton,
+                                               "_rewardButtonLabel", RankingLook::kCaptionFont, &rewardCaption);
+  UiParts::Write(rewardCaption, "unionRanking_ui_25");
+  list->_nameCaption = UiParts::RichLabel(t, "_nameCaption", {240, 30}, {-200, 175}, 18);
+  list->_scoreCaption = UiParts::RichLabel(t, "_scoreCaption", {140, 30}, {300, 175}, 18);
   list->_myRow = UIRankingItem::Build(t, "_myRow", 0, 130);
-  engine::SceneObject* viewport = P::Rect(t, "_listViewport", {900, 420}, {0, -130});
+  engine::SceneObject* viewport = UiParts::Rect(t, "_listViewport", {900, 420}, {0, -130});
   list->_listViewport = viewport;
   for (int i = 0; i < kRows; ++i) {
     const std::string row = "_row" + std::to_string(i);
     list->_rows.emplace_back(UIRankingItem::Build(viewport->transform(), row.c_str(), 0, 180.0f - 52 * i));
   }
   list->_myClearRow = UIClearRankingItem::Build(t, "_myClearRow", 0, 130);
-  engine::SceneObject* clears = P::Rect(t, "_clearViewport", {900, 420}, {0, -130});
+  engine::SceneObject* clears = UiParts::Rect(t, "_clearViewport", {900, 420}, {0, -130});
   list->_clearViewport = clears;
   for (int i = 0; i < kRows; ++i) {
     const std::string row = "_clearRow" + std::to_string(i);
@@ -85,9 +86,10 @@ UIRankingList* UIRankingList::Build(engine::Transform* parent) {
   list->_equipLevel = UIRankingEquipLevel::Build(t);
   list->_characterLevel = UIRankingCharacterLevel::Build(t);
   list->_alliance = UIRankingAlliance::Build(t);
-  engine::SceneObject* status = P::Panel(t, "_statusPage", {900, 480}, {0, -100}, 0.85f)->sceneObject();
+  engine::SceneObject* status =
+      UiParts::Panel(t, "_statusPage", {900, 480}, {0, -100}, RankingLook::Panel(0.85f))->sceneObject();
   list->_statusPage = status;
-  list->_statusLabel = P::Label(status->transform(), "_statusLabel", {860, 60}, {0, 0}, 26);
+  list->_statusLabel = UiParts::RichLabel(status->transform(), "_statusLabel", {860, 60}, {0, 0}, 26);
   return list;
 }
 
@@ -140,10 +142,10 @@ void UIRankingList::Show(std::shared_ptr<const GameRankingCategoryData> category
   _category = std::move(category);
   _initRankKeyType = initRankKey;
   if (sceneObject()) sceneObject()->SetActive(true);
-  P::Write(_nameCaption.Get(), "unionRanking_ui_07");
-  P::Write(_scoreCaption.Get(), "unionRanking_ui_09");
-  P::Write(_remainCaption.Get(), "unionRanking_ui_12");
-  P::SetText(_remainLabel.Get(), "-");
+  UiParts::Write(_nameCaption.Get(), "unionRanking_ui_07");
+  UiParts::Write(_scoreCaption.Get(), "unionRanking_ui_09");
+  UiParts::Write(_remainCaption.Get(), "unionRanking_ui_12");
+  UiParts::SetText(_remainLabel.Get(), "-");
   SetSeasonDropdown(0, 0);
   _rankingInfoList.clear();
   _myRankingInfo.reset();
@@ -253,8 +255,8 @@ void UIRankingList::SwitchRankingPanel() {
   if (!manager || gInstance != this) return;
   SetEmptyPage(false, {});
   const bool seasonal = IsHaveSeason();
-  P::Show(_seasonDropdown.Get() ? _seasonDropdown->sceneObject() : nullptr, seasonal);
-  P::Show(_remainBox.Get(), seasonal);
+  UiParts::Show(_seasonDropdown.Get() ? _seasonDropdown->sceneObject() : nullptr, seasonal);
+  UiParts::Show(_remainBox.Get(), seasonal);
   if (!SetRankingStatus()) {
     if (seasonal) return;
     ShowSeasonStatus(false, std::nullopt);
@@ -308,10 +310,10 @@ void UIRankingList::SetRankPanel(RankPanelType type) {
   _panel = type;
   const bool normal = type == RankPanelType::Normal || type == RankPanelType::Clear;
   ShowListRows(type, true);
-  P::Show(_nameCaption.Get() ? _nameCaption->sceneObject() : nullptr, normal);
-  P::Show(_scoreCaption.Get() ? _scoreCaption->sceneObject() : nullptr, normal);
+  UiParts::Show(_nameCaption.Get() ? _nameCaption->sceneObject() : nullptr, normal);
+  UiParts::Show(_scoreCaption.Get() ? _scoreCaption->sceneObject() : nullptr, normal);
   for (RankPanelType view : {RankPanelType::InstantMaze, RankPanelType::EquipLevel, RankPanelType::CharacterLevel}) {
-    if (UIRankingCategoryView* shown = CategoryView(view)) P::Show(shown->sceneObject(), view == type);
+    if (UIRankingCategoryView* shown = CategoryView(view)) UiParts::Show(shown->sceneObject(), view == type);
   }
 }
 
@@ -319,11 +321,11 @@ void UIRankingList::SetRankPanel(RankPanelType type) {
 // `type` shown or hidden, the others hidden.
 void UIRankingList::ShowListRows(RankPanelType type, bool isShow) {
   const bool clear = type == RankPanelType::Clear;
-  P::Show(_listViewport.Get(), isShow && type == RankPanelType::Normal);
-  P::Show(_alliance.Get() ? _alliance->sceneObject() : nullptr, isShow && type == RankPanelType::Alliance);
-  if (UIRankingItem* mine = _myRow.Get()) P::Show(mine->sceneObject(), isShow && type == RankPanelType::Normal);
-  P::Show(_clearViewport.Get(), isShow && clear);
-  if (UIClearRankingItem* mine = _myClearRow.Get()) P::Show(mine->sceneObject(), isShow && clear);
+  UiParts::Show(_listViewport.Get(), isShow && type == RankPanelType::Normal);
+  UiParts::Show(_alliance.Get() ? _alliance->sceneObject() : nullptr, isShow && type == RankPanelType::Alliance);
+  if (UIRankingItem* mine = _myRow.Get()) UiParts::Show(mine->sceneObject(), isShow && type == RankPanelType::Normal);
+  UiParts::Show(_clearViewport.Get(), isShow && clear);
+  if (UIClearRankingItem* mine = _myClearRow.Get()) UiParts::Show(mine->sceneObject(), isShow && clear);
 }
 
 void UIRankingList::ShowEntries(const std::vector<KVNF::RankingInfo>* list) {
@@ -347,14 +349,14 @@ void UIRankingList::FillRows() {
     UIRankingItem* row = _rows[static_cast<std::size_t>(i)].Get();
     if (!row) continue;
     const std::size_t entry = static_cast<std::size_t>(_firstShown + i);
-    P::Show(row->sceneObject(), entry < _rankingInfoList.size());
+    UiParts::Show(row->sceneObject(), entry < _rankingInfoList.size());
     if (entry < _rankingInfoList.size()) SetRankingItem(&_rankingInfoList[entry], *row);
   }
   for (int i = 0; i < static_cast<int>(_clearRows.size()); ++i) {
     UIClearRankingItem* row = _clearRows[static_cast<std::size_t>(i)].Get();
     if (!row) continue;
     const std::size_t entry = static_cast<std::size_t>(_firstShown + i);
-    P::Show(row->sceneObject(), entry < _rankingInfoList.size());
+    UiParts::Show(row->sceneObject(), entry < _rankingInfoList.size());
     if (entry < _rankingInfoList.size()) row->SetClearRank(&_rankingInfoList[entry]);
   }
 }
@@ -373,9 +375,9 @@ bool UIRankingList::SetRankingStatus() {
   SetSeasonDropdown(_selectedSeason, _lastSeason);
   _listRecvTimestartup = MirelClock::RealtimeSinceStartup();
   _remainTime = static_cast<float>(manager->GetSeasonRemainTime());
-  if (_remainTime <= 0) P::SetText(_remainLabel.Get(), "-");
-  P::Write(_remainCaption.Get(),
-           _remainTime > 0 && _selectedSeasonStatus == 2 ? "unionRanking_ui_12" : "unionRanking_ui_13");
+  if (_remainTime <= 0) UiParts::SetText(_remainLabel.Get(), "-");
+  UiParts::Write(_remainCaption.Get(),
+                 _remainTime > 0 && _selectedSeasonStatus == 2 ? "unionRanking_ui_12" : "unionRanking_ui_13");
   if (_selectedSeason != 0 && _selectedSeason != _lastSeason) {
     ShowSeasonStatus(false, std::nullopt);
     return true;
@@ -399,7 +401,7 @@ void UIRankingList::SetSeasonDropdown(int selectedSeason, int lastSeason) {
   if (lastSeason < 1) return;
   std::vector<std::string> texts;
   for (int season = lastSeason; season >= 1; --season) {
-    texts.push_back(P::Format("unionRanking_ui_02", {season}));
+    texts.push_back(UiParts::FormatKey("unionRanking_ui_02", {season}));
     _lstSeasons.push_back(season);
   }
   dropdown->AddOptions(texts);
@@ -412,7 +414,7 @@ void UIRankingList::SetSeasonDropdown(int selectedSeason, int lastSeason) {
 
 void UIRankingList::ShowSeasonStatus(bool isShow, std::optional<SeasonStatus> status) {
   if (UIRankingCategoryView* view = CategoryView(_panel)) {
-    P::Show(view->sceneObject(), !isShow);
+    UiParts::Show(view->sceneObject(), !isShow);
   } else {
     ShowListRows(_panel, !isShow);
   }
@@ -428,8 +430,8 @@ void UIRankingList::ShowSeasonStatus(bool isShow, std::optional<SeasonStatus> st
 }
 
 void UIRankingList::SetEmptyPage(bool isShow, const std::string& title) {
-  P::Show(_statusPage.Get(), isShow);
-  P::SetText(_statusLabel.Get(), isShow ? title : std::string());
+  UiParts::Show(_statusPage.Get(), isShow);
+  UiParts::SetText(_statusLabel.Get(), isShow ? title : std::string());
 }
 
 bool UIRankingList::IsStatusPageShown() const { return _statusPage.Get() && _statusPage->activeSelf(); }
@@ -449,14 +451,14 @@ UIRankingItem* UIRankingList::Row(int i) const {
 
 void UIRankingList::SetRankingItem(const KVNF::RankingInfo* info, UIRankingItem& target) {
   target.SetBase(info);
-  P::Show(_nameCaption.Get() ? _nameCaption->sceneObject() : nullptr, true);
+  UiParts::Show(_nameCaption.Get() ? _nameCaption->sceneObject() : nullptr, true);
   if (!info) return;
   switch (_selectedRankKey) {
     case RankingManager::Season_Individual:
     case RankingManager::Ordeal_Season_Individual:
     case RankingManager::Instant_Maze_Season_Individual:
       if (!info->has_user_info()) return;
-      P::Write(_scoreCaption.Get(), "unionRanking_ui_09");
+      UiParts::Write(_scoreCaption.Get(), "unionRanking_ui_09");
       target.SetPerson(*info);
       if (IsRunningLastSeason()) {
         const std::string guid =
@@ -470,24 +472,24 @@ void UIRankingList::SetRankingItem(const KVNF::RankingInfo* info, UIRankingItem&
       break;
     case RankingManager::Season_Guild:
       if (!info->has_guild_info()) return;
-      P::Write(_scoreCaption.Get(), "unionRanking_ui_09");
+      UiParts::Write(_scoreCaption.Get(), "unionRanking_ui_09");
       target.SetGuild(*info);
       break;
     case RankingManager::Season_Dimension:
       if (!info->has_union_info()) return;
-      P::Show(_nameCaption.Get() ? _nameCaption->sceneObject() : nullptr, false);
-      P::Write(_scoreCaption.Get(), "unionRanking_ui_37");
+      UiParts::Show(_nameCaption.Get() ? _nameCaption->sceneObject() : nullptr, false);
+      UiParts::Write(_scoreCaption.Get(), "unionRanking_ui_37");
       target.SetDimension(*info, info->score());
       SetDimensionDetail(*info, target);
       break;
     case RankingManager::Ordeal_Season_Guild_New:
       if (info->has_union_info()) {
-        P::Write(_scoreCaption.Get(), "unionRanking_ui_37");
+        UiParts::Write(_scoreCaption.Get(), "unionRanking_ui_37");
         target.SetDimension(*info, info->score());
         SetDimensionDetail(*info, target);
       }
       if (info->has_guild_info()) {
-        P::Write(_scoreCaption.Get(), "unionRanking_ui_09");
+        UiParts::Write(_scoreCaption.Get(), "unionRanking_ui_09");
         target.SetGuild(*info);
       }
       break;
@@ -525,7 +527,7 @@ void UIRankingList::OnScrolled(bool atEnd) {
 
 void UIRankingList::Update() {
   const float t = _remainTime - (MirelClock::RealtimeSinceStartup() - _listRecvTimestartup);
-  if (_remainTime > 0 && t >= 0) P::SetText(_remainLabel.Get(), CountdownText::Format(t, CountdownText::kRemaining));
+  if (_remainTime > 0 && t >= 0) UiParts::SetText(_remainLabel.Get(), CountdownText::Format(t, CountdownText::kRemaining));
 }
 
 // ---- the guild search ----

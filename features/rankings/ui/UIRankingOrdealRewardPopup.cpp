@@ -8,12 +8,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/pvp/hud/PvpUiParts.h"
 #include "features/rankings/model/RankingManager.h"
+#include "features/rankings/ui/RankingLook.h"
 #include "features/rankings/ui/UIRankingOrdealRewardItem.h"
 #include "services/PlatformFace.h"
-
-using P = PvpUiParts;
+#include "ui/framework/UiParts.h"
 
 namespace {
 constexpr const char* kTabKeys[] = {"ordeal_UI_rewardInfo_boss", "ordeal_UI_rewardInfo_guild"};
@@ -25,15 +24,18 @@ void UIRankingOrdealRewardPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({800, 620});
   auto* popup = root.AddComponent<UIRankingOrdealRewardPopup>();
   engine::Transform* t = root.transform();
-  P::Panel(t, "_background", {800, 620}, {0, 0}, 0.95f);
-  P::Write(P::Label(t, "_rankHeading", {200, 36}, {-250, 200}, 20), "unionRanking_ui_06");
-  P::Write(P::Label(t, "_rewardHeading", {300, 36}, {100, 200}, 20), "pvpUI_reward");
-  popup->_closeButton = P::Button(t, "_closeButton", {50, 50}, {360, 270});
+  UiParts::Panel(t, "_background", {800, 620}, {0, 0}, RankingLook::Panel(0.95f));
+  UiParts::Write(UiParts::RichLabel(t, "_rankHeading", {200, 36}, {-250, 200}, 20), "unionRanking_ui_06");
+  UiParts::Write(UiParts::RichLabel(t, "_rewardHeading", {300, 36}, {100, 200}, 20), "pvpUI_reward");
+  popup->_closeButton = UiParts::CaptionButton(t, "_closeButton", {50, 50}, {360, 270}, RankingLook::kButton,
+                                               "_closeButtonLabel", RankingLook::kCaptionFont);
   for (int i = 0; i < 2; ++i) {
     const std::string name = "_tab" + std::to_string(i);
     engine::RichTextLabel* caption = nullptr;
-    popup->_tabs.emplace_back(P::Button(t, name.c_str(), {240, 50}, {-130.0f + 260 * i, 260}, &caption));
-    P::Write(caption, kTabKeys[i]);
+    popup->_tabs.emplace_back(UiParts::CaptionButton(t, name.c_str(), {240, 50}, {-130.0f + 260 * i, 260},
+                                                     RankingLook::kButton, name + "Label", RankingLook::kCaptionFont,
+                                                     &caption));
+    UiParts::Write(caption, kTabKeys[i]);
   }
   for (int i = 0; i < kRows; ++i) {
     const std::string name = "_row" + std::to_string(i);
@@ -107,7 +109,7 @@ void UIRankingOrdealRewardPopup::RefreshRewradInfo() {
   for (std::size_t i = 0; i < _rows.size(); ++i) {
     UIRankingOrdealRewardItem* row = _rows[i].Get();
     if (!row) continue;
-    P::Show(row->sceneObject(), i < _rewardList.size());
+    UiParts::Show(row->sceneObject(), i < _rewardList.size());
     if (i < _rewardList.size()) row->SetData(&_rewardList[i]);
   }
 }

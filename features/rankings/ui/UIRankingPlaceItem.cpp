@@ -3,20 +3,18 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/pvp/hud/PvpUiParts.h"
-
-using P = PvpUiParts;
+#include "ui/framework/UiParts.h"
 
 void UIRankingPlaceItem::BuildPlace(engine::Transform* row, engine::Vector2 size, float x) {
   _gradePanels.Build(row, size, {x, 0});
-  _rankLabel = P::Label(row, "_rankLabel", size, {x, 0}, 18);
+  _rankLabel = UiParts::RichLabel(row, "_rankLabel", size, {x, 0}, 18);
 }
 
 std::size_t UIRankingPlaceItem::ShowPlace(long long rank) {
   SetGradeBackground(rank);
   const std::size_t index = rank < 3 ? 0 : 1;
   if (engine::RichTextLabel* label = _rankLabel.Get()) {
-    P::WriteFormat(label, "unionRanking_ui_11", {rank + 1});
+    UiParts::WriteFormat(label, "unionRanking_ui_11", {rank + 1});
     label->SetColor(NumTextRankColors[index]);
   }
   return index;

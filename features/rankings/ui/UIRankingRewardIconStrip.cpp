@@ -4,15 +4,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
-#include "features/pvp/hud/PvpUiParts.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "services/TooltipsFace.h"
-
-using P = PvpUiParts;
+#include "ui/framework/UiParts.h"
 
 UIRankingRewardIconStrip::UIRankingRewardIconStrip(engine::Transform* parent, const char* name, float x, float y) {
-  engine::SceneObject* root = P::Rect(parent, name, {460, 64}, {x, y});
+  engine::SceneObject* root = UiParts::Rect(parent, name, {460, 64}, {x, y});
   _root = root;
   if (auto* layout = root->AddComponent<engine::HorizontalLayoutGroup>()) {
     layout->SetSpacing(6);

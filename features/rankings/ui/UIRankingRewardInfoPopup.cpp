@@ -9,14 +9,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "features/pvp/hud/PvpUiParts.h"
 #include "features/rankings/model/RankingManager.h"
+#include "features/rankings/ui/RankingLook.h"
 #include "features/rankings/ui/UIRankingList.h"
 #include "features/rankings/ui/UIRankingPanel.h"
 #include "features/rankings/ui/UIRankingRewardItem.h"
 #include "services/PlatformFace.h"
-
-using P = PvpUiParts;
+#include "ui/framework/UiParts.h"
 
 namespace {
 const engine::Vector2 kItemTooltipOffset{580, 2};
@@ -24,14 +23,16 @@ const engine::Vector2 kBuffTooltipOffset{715, 290};
 }  // namespace
 
 UIRankingRewardInfoPopup* UIRankingRewardInfoPopup::Build(engine::Transform* parent, UIRankingPanel* panel) {
-  engine::SceneObject* root = P::Panel(parent, "_rewardInfoPopup", {760, 620}, {0, -20}, 0.97f)->sceneObject();
+  engine::SceneObject* root =
+      UiParts::Panel(parent, "_rewardInfoPopup", {760, 620}, {0, -20}, RankingLook::Panel(0.97f))->sceneObject();
   root->SetActive(false);
   auto* popup = root->AddComponent<UIRankingRewardInfoPopup>();
   popup->_panel = panel;
   engine::Transform* t = root->transform();
-  popup->_titleLabel = P::Label(t, "_titleLabel", {500, 44}, {0, 280}, 24);
-  popup->_closeButton = P::Button(t, "_closeButton", {50, 50}, {350, 280});
-  engine::SceneObject* content = P::Rect(t, "_content", {720, 540}, {0, -20});
+  popup->_titleLabel = UiParts::RichLabel(t, "_titleLabel", {500, 44}, {0, 280}, 24);
+  popup->_closeButton = UiParts::CaptionButton(t, "_closeButton", {50, 50}, {350, 280}, RankingLook::kButton,
+                                               "_closeButtonLabel", RankingLook::kCaptionFont);
+  engine::SceneObject* content = UiParts::Rect(t, "_content", {720, 540}, {0, -20});
   popup->_content = content;
   if (auto* layout = content->AddComponent<engine::VerticalLayoutGroup>()) {
     layout->SetSpacing(4);
@@ -52,7 +53,7 @@ void UIRankingRewardInfoPopup::Awake() {
       if (UIRankingRewardInfoPopup* popup = self.Get()) popup->Hide();
     });
   }
-  P::Write(_titleLabel.Get(), "unionRanking_ui_25");
+  UiParts::Write(_titleLabel.Get(), "unionRanking_ui_25");
 }
 
 bool UIRankingRewardInfoPopup::IsShow() const { return sceneObject() && sceneObject()->activeSelf(); }

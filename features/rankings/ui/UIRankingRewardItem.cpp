@@ -3,19 +3,18 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/pvp/hud/PvpUiParts.h"
+#include "features/rankings/ui/RankingLook.h"
 #include "net/connector/records/shared_content.pb.h"
-
-using P = PvpUiParts;
+#include "ui/framework/UiParts.h"
 
 engine::SceneObject* UIRankingRewardItem::MakeRow(engine::Transform* parent, const char* name) {
-  return P::Panel(parent, name, {700, 70}, {0, 0}, 0.6f)->sceneObject();
+  return UiParts::Panel(parent, name, {700, 70}, {0, 0}, RankingLook::Panel(0.6f))->sceneObject();
 }
 
 void UIRankingRewardItem::Assemble() {
   engine::Transform* t = sceneObject()->transform();
   _rankPanels.Build(t, {120, 60}, {-280, 0});
-  _rankText = P::Label(t, "_rankText", {120, 60}, {-280, 0}, 20);
+  _rankText = UiParts::RichLabel(t, "_rankText", {120, 60}, {-280, 0}, 20);
   _icons = std::make_shared<UIRankingRewardIconStrip>(t, "_icons", 80, 0);
 }
 
@@ -24,7 +23,7 @@ void UIRankingRewardItem::Set(const KVNF::RewardByRank& reward, UIRankingRewardI
   const int rank = reward.rank();
   _rankPanels.Show(rank <= 0 ? -1 : rank <= 3 ? rank - 1 : RankingGradePanels::kOther);
   if (engine::RichTextLabel* label = _rankText.Get()) {
-    P::WriteFormat(label, "unionRanking_ui_11", {rank});
+    UiParts::WriteFormat(label, "unionRanking_ui_11", {rank});
     label->SetColor(RankColour(rank));
   }
   _icons->Set(reward, std::move(OnClickItem), std::move(OnClickBuff));

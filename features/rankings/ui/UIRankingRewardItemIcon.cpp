@@ -9,20 +9,20 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/pvp/hud/PvpUiParts.h"
+#include "features/rankings/ui/RankingLook.h"
+#include "ui/framework/UiParts.h"
 #include "util/ResourcePathExtensions.h"
 
-using P = PvpUiParts;
-
 UIRankingRewardItemIcon* UIRankingRewardItemIcon::Build(engine::Transform* parent, const char* name) {
-  engine::SceneObject* root = P::Rect(parent, name, {64, 64}, {0, 0});
+  engine::SceneObject* root = UiParts::Rect(parent, name, {64, 64}, {0, 0});
   auto* icon = root->AddComponent<UIRankingRewardItemIcon>();
   // The picture and the amount lie on the button, so that pressing either
   // presses it.
-  engine::Button* button = P::Button(root->transform(), "_button", {64, 64}, {0, 0});
+  engine::Button* button = UiParts::CaptionButton(root->transform(), "_button", {64, 64}, {0, 0}, RankingLook::kButton,
+                                                  "_buttonLabel", RankingLook::kCaptionFont);
   icon->_button = button;
-  icon->_icon = P::Panel(button->transform(), "_icon", {60, 60}, {0, 0}, 1.0f);
-  icon->_amountLabel = P::Label(button->transform(), "_amountLabel", {60, 22}, {10, -22}, 16);
+  icon->_icon = UiParts::Panel(button->transform(), "_icon", {60, 60}, {0, 0}, RankingLook::Panel(1.0f));
+  icon->_amountLabel = UiParts::RichLabel(button->transform(), "_amountLabel", {60, 22}, {10, -22}, 16);
   return icon;
 }
 
@@ -49,7 +49,7 @@ void UIRankingRewardItemIcon::LoadIcon(const std::string& path) {
   if (!image) return;
   MirelAddressables::ReleaseAsset(image->sprite());
   image->SetSprite(nullptr);
-  P::Show(image->sceneObject(), !path.empty());
+  UiParts::Show(image->sceneObject(), !path.empty());
   if (path.empty()) return;
   const engine::Ref<engine::Image> target(image);
   MirelAddressables::LoadAssetAsync<engine::Sprite>(sceneObject()->GetInstanceID(), path,
@@ -76,7 +76,7 @@ void UIRankingRewardItemIcon::Set(int buffKey, ClickListener onClickEvent) {
   _isBuff = true;
   std::string path;
   LoadIcon(act->GetIconPath(path) ? path : std::string());
-  P::SetText(_amountLabel.Get(), "x1");
+  UiParts::SetText(_amountLabel.Get(), "x1");
 }
 
 void UIRankingRewardItemIcon::Set(int itemKey, int count, ClickListener onClickItem) {
@@ -86,7 +86,7 @@ void UIRankingRewardItemIcon::Set(int itemKey, int count, ClickListener onClickI
   _key = itemKey;
   _isBuff = false;
   LoadIcon(ResourcePathExtensions::GetItemIconPath(*row));
-  P::SetText(_amountLabel.Get(), "x" + std::to_string(count));
+  UiParts::SetText(_amountLabel.Get(), "x" + std::to_string(count));
 }
 
 std::string UIRankingRewardItemIcon::AmountText() const {

@@ -4,21 +4,22 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/pvp/hud/PvpUiParts.h"
+#include "features/rankings/ui/RankingLook.h"
 #include "services/PlatformFace.h"
-
-using P = PvpUiParts;
+#include "ui/framework/UiParts.h"
 
 UIRankingTabItem* UIRankingTabItem::Build(engine::Transform* parent, const std::string& name, float x, float y) {
-  engine::SceneObject* root = P::Rect(parent, name.c_str(), {200, 50}, {x, y});
+  engine::SceneObject* root = UiParts::Rect(parent, name.c_str(), {200, 50}, {x, y});
   auto* tab = root->AddComponent<UIRankingTabItem>();
-  engine::Image* look = P::Panel(root->transform(), "_activeLook", {204, 54}, {0, 0});
+  engine::Image* look = UiParts::Panel(root->transform(), "_activeLook", {204, 54}, {0, 0}, RankingLook::Panel());
   look->SetColor({0.9f, 0.75f, 0.3f, 0.9f});
   tab->_activeLook = look->sceneObject();
   engine::RichTextLabel* caption = nullptr;
-  tab->_button = P::Button(root->transform(), "_button", {196, 46}, {0, 0}, &caption);
+  tab->_button = UiParts::CaptionButton(root->transform(), "_button", {196, 46}, {0, 0}, RankingLook::kButton,
+                                        "_buttonLabel", RankingLook::kCaptionFont, &caption);
   tab->_label = caption;
-  tab->_searchButton = P::Button(root->transform(), "_searchButton", {36, 36}, {80, 0});
+  tab->_searchButton = UiParts::CaptionButton(root->transform(), "_searchButton", {36, 36}, {80, 0},
+                                              RankingLook::kButton, "_searchButtonLabel", RankingLook::kCaptionFont);
   return tab;
 }
 
@@ -53,12 +54,12 @@ std::string UIRankingTabItem::Label() const { return _label.Get() ? _label->text
 
 void UIRankingTabItem::SetSelected(bool selected) {
   _selected = selected;
-  P::Show(_activeLook.Get(), selected);
+  UiParts::Show(_activeLook.Get(), selected);
 }
 
 void UIRankingTabItem::SetSearchClickButton(bool isActive, std::function<void()> listener) {
   _onSearch = std::move(listener);
-  if (engine::Button* button = _searchButton.Get()) P::Show(button->sceneObject(), isActive);
+  if (engine::Button* button = _searchButton.Get()) UiParts::Show(button->sceneObject(), isActive);
 }
 
 void UIRankingTabItem::SetTabClickListener(std::function<void()> listener) { _onTab = std::move(listener); }

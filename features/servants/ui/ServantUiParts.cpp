@@ -8,14 +8,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/PlatformFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 constexpr float kFontSize = 22.0f;
-}
-
-engine::SceneObject* ServantUiParts::Part(engine::SceneObject& parent, const std::string& name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
 }
 
 void ServantUiParts::Paint(engine::SceneObject& object, Face face) {
@@ -30,39 +27,23 @@ void ServantUiParts::Paint(engine::SceneObject& object, Face face) {
 }
 
 engine::SceneObject* ServantUiParts::Panel(engine::SceneObject& parent, const std::string& name, Face face) {
-  engine::SceneObject* object = Part(parent, name);
+  engine::SceneObject* object = UiParts::Rect(parent.transform(), name);
   Paint(*object, face);
   return object;
 }
 
 engine::Text* ServantUiParts::Label(engine::SceneObject& parent, const std::string& name) {
-  engine::Text* label = Part(parent, name)->AddComponent<engine::Text>();
+  engine::Text* label = UiParts::Rect(parent.transform(), name)->AddComponent<engine::Text>();
   label->SetFontSize(kFontSize);
   return label;
 }
 
 engine::Button* ServantUiParts::ButtonWithCaption(engine::SceneObject& parent, const std::string& name) {
-  engine::SceneObject* object = Part(parent, name);
+  engine::SceneObject* object = UiParts::Rect(parent.transform(), name);
   object->AddComponent<engine::Image>()->SetColor(engine::Color(0.2f, 0.4f, 0.76f, 1.0f));
   engine::Button* button = object->AddComponent<engine::Button>();
   Label(*object, "Text");
   return button;
-}
-
-engine::Text* ServantUiParts::Caption(engine::Button* button) {
-  if (!button) return nullptr;
-  engine::Transform* child = button->sceneObject()->transform()->Find("Text");
-  return child ? child->sceneObject()->GetComponent<engine::Text>() : nullptr;
-}
-
-void ServantUiParts::SetText(engine::Text* label, const std::string& text) {
-  if (label) label->SetText(text);
-}
-
-void ServantUiParts::SetPlainText(engine::Text* label, const std::string& text) {
-  if (!label) return;
-  label->SetSupportRichText(false);
-  label->SetText(text);
 }
 
 void ServantUiParts::OnClick(engine::Button* button, std::function<void()> action) {

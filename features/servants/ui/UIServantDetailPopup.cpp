@@ -9,8 +9,11 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "features/servants/model/DataInformation.h"
-#include "features/servants/model/ServantResultCheck.h"
+#include "features/servants/model/DataSkillBasic.h"
 #include "features/servants/model/ServantMain.h"
+#include "features/servants/model/ServantResultCheck.h"
+#include "features/servants/model/SourceServantSkillSelect.h"
+#include "features/servants/model/TargetSkill.h"
 #include "features/servants/ui/ServantUiParts.h"
 #include "features/servants/ui/UIViewDetailEvolution.h"
 #include "features/servants/ui/UIViewDetailInformation.h"
@@ -20,13 +23,11 @@
 #include "features/servants/ui/detail/UIViewEquipItems.h"
 #include "features/servants/ui/detail/UIViewServantEvolution.h"
 #include "features/servants/ui/detail/UIViewServantServantExperience.h"
-#include "features/servants/model/DataSkillBasic.h"
-#include "features/servants/model/SourceServantSkillSelect.h"
-#include "features/servants/model/TargetSkill.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -40,7 +41,7 @@ void LayOutTab(engine::Button& tab, int index) {
   const float left = static_cast<float>(index) / UIServantDetailPopup::kTabs;
   const float right = static_cast<float>(index + 1) / UIServantDetailPopup::kTabs;
   engine::RectLayout{{left, 0}, {right, 1}, {0.5f, 0.5f}, {0, 0}, {-6, 0}, std::nullopt}.Place(tab.sceneObject());
-  engine::RectLayout::Fill().Place(ServantUiParts::Caption(&tab));
+  engine::RectLayout::Fill().Place(UiParts::CaptionOf(&tab));
 }
 
 // A small dot on the tab's top right corner.
@@ -56,7 +57,7 @@ UIServantDetailPopup* UIServantDetailPopup::BuildTemplate(engine::SceneObject& r
   engine::Ref<UIServantDetailPopup> self(host);
   for (int i = 0; i < kTabs; ++i) {
     engine::Button* tab = ServantUiParts::ButtonWithCaption(tabStrip, kTabNames[static_cast<std::size_t>(i)]);
-    ServantUiParts::SetText(ServantUiParts::Caption(tab), StringsFace::Text(kTabCaptions[static_cast<std::size_t>(i)]));
+    UiParts::SetText(UiParts::CaptionOf(tab), StringsFace::Text(kTabCaptions[static_cast<std::size_t>(i)]));
     tab->onClick.Add([self, i] {
       PlatformFace::PlayIfPresent(kTabSound);
       if (UIServantDetailPopup* h = self.Get()) h->OnSelectTab(i);
@@ -68,14 +69,14 @@ UIServantDetailPopup* UIServantDetailPopup::BuildTemplate(engine::SceneObject& r
   host->_evolveReddot = Reddot(*host->_tabs[kEvolveTab]);
   engine::Button* lock = ServantUiParts::ButtonWithCaption(*host->_tabs[kItemTab]->sceneObject(), "LockButton");
   engine::RectLayout::Fill().Place(lock);
-  ServantUiParts::SetText(ServantUiParts::Caption(lock), "X");
+  UiParts::SetText(UiParts::CaptionOf(lock), "X");
   host->_buttonLockItem = lock;
   ServantUiParts::OnClick(lock, [] {
     TutorialsFace& tutorials = TutorialsFace::Get();
     const auto row = tutorials.FindFirstContentsMapData(kGuardianEquip);
     Data::Servant::ServantResultCheck::ShowTop(tutorials.GetOpeningConditionString(row.get()));
   });
-  engine::SceneObject* gauges = ServantUiParts::Part(root, "GaugeObject");
+  engine::SceneObject* gauges = UiParts::Rect(root.transform(), "GaugeObject");
   host->_gaugeObject = gauges;
   host->_uiViewServantRank =
       UIViewServantEvolution::BuildTemplate(*ServantUiParts::Panel(*gauges, "UIViewServantEvolution", ServantUiParts::Face::Field));
@@ -84,7 +85,7 @@ UIServantDetailPopup* UIServantDetailPopup::BuildTemplate(engine::SceneObject& r
   UIViewDetailItem* items = UIViewDetailItem::BuildTemplate(*ServantUiParts::Panel(root, "UIViewDetailItem", ServantUiParts::Face::Field));
   items->sceneObject()->SetActive(false);
   host->_uiViewItems = items;
-  UIViewEquipItems* worn = UIViewEquipItems::BuildTemplate(*ServantUiParts::Part(root, "UIViewEquipItems"));
+  UIViewEquipItems* worn = UIViewEquipItems::BuildTemplate(*UiParts::Rect(root.transform(), "UIViewEquipItems"));
   worn->sceneObject()->SetActive(false);
   host->_uiViewEquipItems = worn;
   return host;

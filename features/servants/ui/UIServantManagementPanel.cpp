@@ -14,11 +14,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/servants/model/DataInformation.h"
+#include "features/servants/model/DataSkill.h"
+#include "features/servants/model/DataSkillBasic.h"
 #include "features/servants/model/DataSkin.h"
 #include "features/servants/model/DataStatView.h"
 #include "features/servants/model/ReturnServantSkinPurchase.h"
 #include "features/servants/model/ServantMain.h"
+#include "features/servants/model/SourceServantSkillSelect.h"
 #include "features/servants/model/TargetInformation.h"
+#include "features/servants/model/TargetSkill.h"
 #include "features/servants/ui/ServantUiParts.h"
 #include "features/servants/ui/UIServantDetailPopup.h"
 #include "features/servants/ui/UIViewDetailEvolution.h"
@@ -28,10 +32,6 @@
 #include "features/servants/ui/UIViewServantList.h"
 #include "features/servants/ui/UIViewSkillIcon.h"
 #include "features/servants/ui/UIViewSkillList.h"
-#include "features/servants/model/DataSkill.h"
-#include "features/servants/model/DataSkillBasic.h"
-#include "features/servants/model/SourceServantSkillSelect.h"
-#include "features/servants/model/TargetSkill.h"
 #include "features/servants/ui/skin/UIViewSkinList.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/connector/records/servant.pb.h"
@@ -48,6 +48,7 @@
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UIRichText.h"
 #include "ui/framework/UIStatDetails.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 #include "ui/widgets/topbar/UITopBar.h"
 #include "util/CompositeFormat.h"
@@ -78,7 +79,7 @@ constexpr std::array<const char*, 4> kEffectPaths{
     "Effect/UI/Servant/fx_ui_servant_skill_up", "Effect/UI/Servant/fx_ui_servant_skin_unlock"};
 
 UI::Util::Particle::ParticleAsync* Effect(engine::SceneObject& root, const char* name, const char* path) {
-  auto* effect = ServantUiParts::Part(root, name)->AddComponent<UI::Util::Particle::ParticleAsync>();
+  auto* effect = UiParts::Rect(root.transform(), name)->AddComponent<UI::Util::Particle::ParticleAsync>();
   effect->_paths = {path};
   return effect;
 }
@@ -121,12 +122,12 @@ void UIServantManagementPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_deadText = ServantUiParts::Label(*header, "DeadText");
   panel->_battlePowerTitle = ServantUiParts::Label(*header, "BattlePowerTitle");
   panel->_battlePowerText = ServantUiParts::Label(*header, "BattlePowerText");
-  panel->_attributeIcon = ServantUiParts::Part(*header, "AttributeIcon")->AddComponent<engine::Image>();
-  panel->_weaponTypeIcon = ServantUiParts::Part(*header, "WeaponTypeIcon")->AddComponent<engine::Image>();
+  panel->_attributeIcon = UiParts::Rect(header->transform(), "AttributeIcon")->AddComponent<engine::Image>();
+  panel->_weaponTypeIcon = UiParts::Rect(header->transform(), "WeaponTypeIcon")->AddComponent<engine::Image>();
   panel->_ethnicText = ServantUiParts::Label(*header, "EthnicText");
-  panel->_rarityBackground = ServantUiParts::Part(*header, "RarityBackground")->AddComponent<engine::Image>();
-  panel->_rarityIcon = ServantUiParts::Part(*header, "RarityIcon")->AddComponent<engine::Image>();
-  panel->_soulStoneIcon = ServantUiParts::Part(*header, "SoulStoneIcon");
+  panel->_rarityBackground = UiParts::Rect(header->transform(), "RarityBackground")->AddComponent<engine::Image>();
+  panel->_rarityIcon = UiParts::Rect(header->transform(), "RarityIcon")->AddComponent<engine::Image>();
+  panel->_soulStoneIcon = UiParts::Rect(header->transform(), "SoulStoneIcon");
   panel->_foodUseEffect = Effect(root, "FoodUseEffect", kEffectPaths[0]);
   panel->_levelUpEffect = Effect(root, "LevelUpEffect", kEffectPaths[1]);
   panel->_skillUpEffect = Effect(root, "SkillUpEffect", kEffectPaths[2]);
@@ -140,8 +141,9 @@ void UIServantManagementPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_uiViewEvolution =
       UIViewDetailEvolution::BuildTemplate(*ServantUiParts::Panel(root, "UIViewDetailEvolution", Face::Field));
   panel->_uiViewSkill = UIViewDetailSkill::BuildTemplate(*ServantUiParts::Panel(root, "UIViewDetailSkill", Face::Field));
-  engine::SceneObject* detail = ServantUiParts::Part(root, "UIServantDetailPopup");
-  UIServantDetailPopup* host = UIServantDetailPopup::BuildTemplate(*detail, *ServantUiParts::Part(*detail, "TabStrip"));
+  engine::SceneObject* detail = UiParts::Rect(root.transform(), "UIServantDetailPopup");
+  UIServantDetailPopup* host =
+      UIServantDetailPopup::BuildTemplate(*detail, *UiParts::Rect(detail->transform(), "TabStrip"));
   host->_uiViewDetailInformation = panel->_uiViewInformation;
   host->_uiViewEvolution = panel->_uiViewEvolution;
   host->_uiViewDetailSkill = panel->_uiViewSkill;
@@ -150,20 +152,20 @@ void UIServantManagementPanel::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* model = ServantUiParts::Panel(root, "UIActorModelViewPanel", Face::Field);
   UIActorModelViewPanel::BuildTemplate(*model);
   panel->_modelView = model->GetComponent<UIActorModelViewPanel>();
-  panel->_uiViewSkin = UI::Servant::UIViewSkinList::BuildTemplate(*ServantUiParts::Part(root, "UIViewSkinList"));
-  panel->_uiViewSkillList = UIViewSkillList::BuildTemplate(*ServantUiParts::Part(root, "UIViewSkillList"));
+  panel->_uiViewSkin = UI::Servant::UIViewSkinList::BuildTemplate(*UiParts::Rect(root.transform(), "UIViewSkinList"));
+  panel->_uiViewSkillList = UIViewSkillList::BuildTemplate(*UiParts::Rect(root.transform(), "UIViewSkillList"));
   engine::SceneObject* purchase = ServantUiParts::Panel(root, "SkinPurchaseGroup", Face::Field);
   panel->_skinPurchaseGroup = purchase;
   panel->_skinPriceDescText = ServantUiParts::Label(*purchase, "PriceDescText");
   panel->_skinBuyButton = ServantUiParts::ButtonWithCaption(*purchase, "BuyButton");
   panel->_skinPriceCountText = ServantUiParts::Label(*purchase, "PriceCountText");
-  panel->_skinPriceIcon = ServantUiParts::Part(*purchase, "PriceIcon")->AddComponent<engine::Image>();
+  panel->_skinPriceIcon = UiParts::Rect(purchase->transform(), "PriceIcon")->AddComponent<engine::Image>();
   engine::SceneObject* abilities = ServantUiParts::Panel(root, "AbilitiesGroup", Face::Field);
   panel->_abilitiesGroup = abilities;
   for (int i = 0; i < kAbilities; ++i) {
     panel->_abilityTexts[static_cast<std::size_t>(i)] = ServantUiParts::Label(*abilities, kAbilityNames[static_cast<std::size_t>(i)]);
   }
-  panel->_statDetailsParent = ServantUiParts::Part(root, "StatDetailsParent");
+  panel->_statDetailsParent = UiParts::Rect(root.transform(), "StatDetailsParent");
   engine::SceneObject* empty = ServantUiParts::Panel(root, "EmptyGroup", Face::Ground);
   panel->_emptyGroup = empty;
   panel->_emptyText = ServantUiParts::Label(*empty, "EmptyText");
@@ -172,11 +174,11 @@ void UIServantManagementPanel::BuildTemplate(engine::SceneObject& root) {
 const std::string& UIServantManagementPanel::Id() { return _id; }
 
 void UIServantManagementPanel::Awake() {
-  ServantUiParts::SetText(_titleText.Get(), StringsFace::Text("smUI_title"));
-  ServantUiParts::SetText(_deadText.Get(), StringsFace::Text("smUI_info_DEAD"));
-  ServantUiParts::SetText(_emptyText.Get(), StringsFace::Text("smUI_noGuardian"));
-  ServantUiParts::SetText(_battlePowerTitle.Get(), StringsFace::Text("combat_Power"));
-  ServantUiParts::SetText(ServantUiParts::Caption(_closeButton.Get()), "X");
+  UiParts::SetText(_titleText.Get(), StringsFace::Text("smUI_title"));
+  UiParts::SetText(_deadText.Get(), StringsFace::Text("smUI_info_DEAD"));
+  UiParts::SetText(_emptyText.Get(), StringsFace::Text("smUI_noGuardian"));
+  UiParts::SetText(_battlePowerTitle.Get(), StringsFace::Text("combat_Power"));
+  UiParts::SetText(UiParts::CaptionOf(_closeButton.Get()), "X");
   engine::Ref<UIServantManagementPanel> self(this);
   ServantUiParts::OnClick(_closeButton.Get(), [self] {
     if (UIServantManagementPanel* panel = self.Get()) panel->Close();
@@ -189,7 +191,7 @@ void UIServantManagementPanel::Awake() {
     };
     list->_onSummon = [] { CloseAll(false); };
   }
-  ServantUiParts::SetText(ServantUiParts::Caption(_skinBuyButton.Get()), StringsFace::Text("storeUI_buy"));
+  UiParts::SetText(UiParts::CaptionOf(_skinBuyButton.Get()), StringsFace::Text("storeUI_buy"));
   ServantUiParts::OnClick(_skinBuyButton.Get(), [self] {
     PlatformFace::PlayIfPresent(kUIServantManagementPanelClickSound);
     UIServantManagementPanel* panel = self.Get();
@@ -290,18 +292,18 @@ void UIServantManagementPanel::Redraw() {
 }
 
 void UIServantManagementPanel::DrawAbilities(DataInformation& servant) {
-  for (const auto& label : _abilityTexts) ServantUiParts::SetText(label.Get(), "0");
-  ServantUiParts::SetText(_equipLevelText.Get(), EquipLevel(0));
+  for (const auto& label : _abilityTexts) UiParts::SetText(label.Get(), "0");
+  UiParts::SetText(_equipLevelText.Get(), EquipLevel(0));
   for (const auto& stat : servant.CurrentStatText()) {
     if (stat.Id() != kUIServantManagementPanelCharacterAbility) continue;
     const std::string value = std::to_string(GetAbilitiesValue(stat));
     if (stat.StringId() == kItemLevel) {
-      ServantUiParts::SetText(_equipLevelText.Get(), EquipLevel(GetAbilitiesValue(stat)));
+      UiParts::SetText(_equipLevelText.Get(), EquipLevel(GetAbilitiesValue(stat)));
       continue;
     }
     const auto at = std::find(kAbilityIds.begin(), kAbilityIds.end(), stat.StringId());
     if (at != kAbilityIds.end()) {
-      ServantUiParts::SetText(_abilityTexts[static_cast<std::size_t>(at - kAbilityIds.begin())].Get(), value);
+      UiParts::SetText(_abilityTexts[static_cast<std::size_t>(at - kAbilityIds.begin())].Get(), value);
     }
   }
 }
@@ -390,17 +392,17 @@ void UIServantManagementPanel::DrawSkinPurchase() {
   const bool shown = !_selectSkin->IsDefault() && !_selectSkin->IsOwned();
   group->SetActive(shown);
   if (!shown) return;
-  ServantUiParts::SetText(_skinPriceDescText.Get(), StringsFace::Text(_selectSkin->PriceDesc));
+  UiParts::SetText(_skinPriceDescText.Get(), StringsFace::Text(_selectSkin->PriceDesc));
   engine::Button* buy = _skinBuyButton.Get();
   const bool purchasable = _selectSkin->IsPurchasable();
   if (buy) buy->sceneObject()->SetActive(purchasable);
   if (!purchasable) return;
   const std::int64_t owned = ItemsFace::Get().GetHaveInvenItemCount(_selectSkin->PriceItemKey);
   const bool enough = owned >= _selectSkin->Price;
-  ServantUiParts::SetText(_skinPriceCountText.Get(),
-                          CompositeFormat::Format(StringsFace::Text("comn_count"),
-                                                  {CompositeFormat::Format("<color={0}>{1}</color>",
-                                                                           {enough ? "green" : "red", _selectSkin->Price})}));
+  UiParts::SetText(_skinPriceCountText.Get(),
+                   CompositeFormat::Format(StringsFace::Text("comn_count"),
+                                           {CompositeFormat::Format("<color={0}>{1}</color>",
+                                                                    {enough ? "green" : "red", _selectSkin->Price})}));
   if (buy) buy->SetInteractable(enough);
   if (engine::Image* icon = _skinPriceIcon.Get()) {
     const auto row = GameItemData::Find(_selectSkin->PriceItemKey);
@@ -443,14 +445,14 @@ void UIServantManagementPanel::OnSkinPurchaseAnswer(const KVNF::sc_purchase_summ
 }
 
 void UIServantManagementPanel::DrawHeader(DataInformation& servant) {
-  ServantUiParts::SetText(_levelText.Get(), CompositeFormat::Format("Lv{0}", {servant.Level}));
+  UiParts::SetText(_levelText.Get(), CompositeFormat::Format("Lv{0}", {servant.Level}));
   // The nickname is the player's text: never markup.
   const std::string name =
       servant.Nickname.empty() ? servant.OriginName() : servant.Nickname + " (" + servant.OriginName() + ")";
-  ServantUiParts::SetPlainText(_nameText.Get(), name);
-  ServantUiParts::SetText(_rarityText.Get(), StringsFace::Text(servant.Rarity()));
+  UiParts::SetText(UiParts::WithoutMarkup(_nameText.Get()), name);
+  UiParts::SetText(_rarityText.Get(), StringsFace::Text(servant.Rarity()));
   if (engine::Text* dead = _deadText.Get()) dead->sceneObject()->SetActive(servant.IsDead());
-  ServantUiParts::SetText(_battlePowerText.Get(), CompositeFormat::Format("{0:N0}", {servant.BattlePower}));
+  UiParts::SetText(_battlePowerText.Get(), CompositeFormat::Format("{0:N0}", {servant.BattlePower}));
 }
 
 void UIServantManagementPanel::DrawHeaderIcons(DataInformation& servant) {
@@ -460,7 +462,7 @@ void UIServantManagementPanel::DrawHeaderIcons(DataInformation& servant) {
     if (sprite) element->SetSprite(sprite);
   }
   SetSprite(_weaponTypeIcon.Get(), servant.WeaponTypeIcon());
-  ServantUiParts::SetText(_ethnicText.Get(), StringsFace::Text(Data::Servant::Main::GetEthnicKey(servant.Ethnic())));
+  UiParts::SetText(_ethnicText.Get(), StringsFace::Text(Data::Servant::Main::GetEthnicKey(servant.Ethnic())));
   if (engine::Image* ground = _rarityBackground.Get()) {
     const std::size_t index = static_cast<std::size_t>(std::clamp(servant.RarityIndex(), 0, 4));
     ground->SetColor(kRarityGrounds[index]);

@@ -16,6 +16,7 @@
 #include "ui/framework/StatTextValue.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UIRichText.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 using Data::Servant::DataInformation;
@@ -43,29 +44,29 @@ std::string StatValue(const Data::StatText& stat) {
 
 UIViewDetailEvolution* UIViewDetailEvolution::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIViewDetailEvolution>();
-  engine::SceneObject* current = ServantUiParts::Part(root, "CurrentColumn");
-  engine::SceneObject* next = ServantUiParts::Part(root, "NextColumn");
+  engine::SceneObject* current = UiParts::Rect(root.transform(), "CurrentColumn");
+  engine::SceneObject* next = UiParts::Rect(root.transform(), "NextColumn");
   view->_nextColumn = next;
   for (int i = 0; i < kMainStats; ++i) {
     const std::string name = "Stat" + std::to_string(i);
-    ServantUiParts::SetText(ServantUiParts::Label(root, name + "Title"), StringsFace::Text(kMainStatNames[i]));
+    UiParts::SetText(ServantUiParts::Label(root, name + "Title"), StringsFace::Text(kMainStatNames[i]));
     view->_currentTexts[i] = ServantUiParts::Label(*current, name);
     view->_nextTexts[i] = ServantUiParts::Label(*next, name);
   }
-  engine::SceneObject* resources = ServantUiParts::Part(root, "ResourceGroup");
+  engine::SceneObject* resources = UiParts::Rect(root.transform(), "ResourceGroup");
   view->_resourceGroup = resources;
-  ServantUiParts::SetText(ServantUiParts::Label(*resources, "SoulStoneTitle"), StringsFace::Text("smUI_info_stone_text01"));
+  UiParts::SetText(ServantUiParts::Label(*resources, "SoulStoneTitle"), StringsFace::Text("smUI_info_stone_text01"));
   view->_soulStoneNeedText = ServantUiParts::Label(*resources, "SoulStoneNeedText");
   view->_attributeStoneNeedText = ServantUiParts::Label(*resources, "AttributeStoneNeedText");
-  engine::SceneObject* level = ServantUiParts::Part(root, "RequireLevelGroup");
+  engine::SceneObject* level = UiParts::Rect(root.transform(), "RequireLevelGroup");
   view->_requireLevelGroup = level;
   view->_requireLevelText = ServantUiParts::Label(*level, "RequireLevelText");
   view->_maxRankText = ServantUiParts::Label(root, "MaxRankText");
   view->_rankUpButton = ServantUiParts::ButtonWithCaption(root, "RankUpButton");
   view->_reddot = ServantUiParts::Panel(*view->_rankUpButton->sceneObject(), "Reddot", ServantUiParts::Face::Frame);
 
-  ServantUiParts::SetText(view->_maxRankText.Get(), StringsFace::Text("smUI_revolution_text02"));
-  ServantUiParts::SetText(ServantUiParts::Caption(view->_rankUpButton.Get()), StringsFace::Text("smUI_revolution_text01"));
+  UiParts::SetText(view->_maxRankText.Get(), StringsFace::Text("smUI_revolution_text02"));
+  UiParts::SetText(UiParts::CaptionOf(view->_rankUpButton.Get()), StringsFace::Text("smUI_revolution_text01"));
   engine::Ref<UIViewDetailEvolution> self(view);
   // The rank-up button has no click sound of its own: the question plays one.
   view->_rankUpButton->onClick.Add([self] {
@@ -118,23 +119,22 @@ void UIViewDetailEvolution::Set(const std::shared_ptr<DataInformation>& servant)
 
 void UIViewDetailEvolution::DrawStats(std::span<const Data::StatText> stats,
                                       std::array<engine::Ref<engine::Text>, kMainStats>& labels) {
-  for (auto& label : labels) ServantUiParts::SetText(label.Get(), "");
+  for (auto& label : labels) UiParts::SetText(label.Get(), "");
   for (const Data::StatText& stat : stats) {
     const int line = MainStatLine(stat);
-    if (line >= 0) ServantUiParts::SetText(labels[static_cast<std::size_t>(line)].Get(), StatValue(stat));
+    if (line >= 0) UiParts::SetText(labels[static_cast<std::size_t>(line)].Get(), StatValue(stat));
   }
 }
 
 void UIViewDetailEvolution::DrawCosts(DataInformation& servant) {
   const int needLevel = servant.MaxLevelByRank;
   if (engine::SceneObject* group = _requireLevelGroup.Get()) group->SetActive(needLevel > 0);
-  ServantUiParts::SetText(_requireLevelText.Get(), NeedText(needLevel, servant.Level < needLevel));
+  UiParts::SetText(_requireLevelText.Get(), NeedText(needLevel, servant.Level < needLevel));
   const std::int64_t soul = servant.NeedEvolutionSoulStone.Value();
-  ServantUiParts::SetText(_soulStoneNeedText.Get(), NeedText(soul, servant.OwnedSoulStone.Value() < soul));
+  UiParts::SetText(_soulStoneNeedText.Get(), NeedText(soul, servant.OwnedSoulStone.Value() < soul));
   const std::int64_t element = servant.NeedEvolutionAttributeStone.Value();
   if (engine::Text* label = _attributeStoneNeedText.Get()) label->sceneObject()->SetActive(element > 0);
-  ServantUiParts::SetText(_attributeStoneNeedText.Get(),
-                          NeedText(element, servant.OwnedAttributeStone.Value() < element));
+  UiParts::SetText(_attributeStoneNeedText.Get(), NeedText(element, servant.OwnedAttributeStone.Value() < element));
 }
 
 void UIViewDetailEvolution::RefreshReddot() {

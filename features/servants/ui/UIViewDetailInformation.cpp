@@ -21,13 +21,14 @@
 #include "features/servants/model/TargetInformation.h"
 #include "features/servants/ui/ServantUiParts.h"
 #include "features/servants/ui/UIServantManagementPanel.h"
-#include "ui/framework/ParticleAsync.h"
 #include "services/ActorsFace.h"
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/ParticleAsync.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UICommonLongPressController.h"
 #include "util/CompositeFormat.h"
 
@@ -79,11 +80,11 @@ UIViewDetailInformation* UIViewDetailInformation::BuildTemplate(engine::SceneObj
   auto* view = root.AddComponent<UIViewDetailInformation>();
   view->_levelText = ServantUiParts::Label(root, "LevelText");
   view->_expText = ServantUiParts::Label(root, "ExpText");
-  engine::SceneObject* stats = ServantUiParts::Part(root, "StatList");
+  engine::SceneObject* stats = UiParts::Rect(root.transform(), "StatList");
   view->_statRoot = stats;
   if (engine::RectTransform* frame = engine::RectTransform::Of(stats)) frame->SetSizeDelta(kStatListSize);
   view->_statScrollRect = stats->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* content = ServantUiParts::Part(*stats, "Content");
+  engine::SceneObject* content = UiParts::Rect(stats->transform(), "Content");
   if (engine::RectTransform* frame = engine::RectTransform::Of(content)) {
     frame->SetAnchors({0, 1}, {0, 1});
     frame->SetPivot({0, 1});
@@ -92,14 +93,14 @@ UIViewDetailInformation* UIViewDetailInformation::BuildTemplate(engine::SceneObj
   view->_statScrollRect->SetContent(engine::RectTransform::Of(content));
   view->_statRowTemplate = MakeStatRow(content->transform());
   view->_expButton = ServantUiParts::ButtonWithCaption(root, "ExpButton");
-  engine::SceneObject* food = ServantUiParts::Part(root, "FoodGroup");
+  engine::SceneObject* food = UiParts::Rect(root.transform(), "FoodGroup");
   view->_foodGroup = food;
   view->_foodTitleText = ServantUiParts::Label(*food, "FoodTitle");
-  engine::SceneObject* foods = ServantUiParts::Part(*food, "FoodList");
+  engine::SceneObject* foods = UiParts::Rect(food->transform(), "FoodList");
   view->_foodRoot = foods;
   if (engine::RectTransform* frame = engine::RectTransform::Of(foods)) frame->SetSizeDelta(kFoodListSize);
   view->_foodScrollRect = foods->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* foodContent = ServantUiParts::Part(*foods, "Content");
+  engine::SceneObject* foodContent = UiParts::Rect(foods->transform(), "Content");
   if (engine::RectTransform* frame = engine::RectTransform::Of(foodContent)) {
     frame->SetAnchors({0, 1}, {0, 1});
     frame->SetPivot({0, 1});
@@ -115,19 +116,19 @@ UIViewDetailInformation* UIViewDetailInformation::BuildTemplate(engine::SceneObj
   view->_countText = ServantUiParts::Label(*food, "CountText");
   view->_minusButton = ServantUiParts::ButtonWithCaption(*food, "MinusButton");
   view->_plusButton = ServantUiParts::ButtonWithCaption(*food, "PlusButton");
-  engine::SceneObject* confirm = ServantUiParts::Part(root, "ConfirmGroup");
+  engine::SceneObject* confirm = UiParts::Rect(root.transform(), "ConfirmGroup");
   view->_confirmGroup = confirm;
   view->_confirmButton = ServantUiParts::ButtonWithCaption(*confirm, "ConfirmButton");
   view->_cancelButton = ServantUiParts::ButtonWithCaption(*confirm, "CancelButton");
   view->_movingItemButton = ServantUiParts::ButtonWithCaption(root, "MovingItemButton");
   view->_levelUpLockButton = ServantUiParts::ButtonWithCaption(root, "LevelUpLockButton");
 
-  ServantUiParts::SetText(ServantUiParts::Caption(view->_confirmButton.Get()), StringsFace::Text("smUI_Guardian_msg_4"));
-  ServantUiParts::SetText(ServantUiParts::Caption(view->_cancelButton.Get()), StringsFace::Text("popUp_btn_cancel"));
-  ServantUiParts::SetText(ServantUiParts::Caption(view->_minusButton.Get()), "-");
-  ServantUiParts::SetText(ServantUiParts::Caption(view->_plusButton.Get()), "+");
-  ServantUiParts::SetText(view->_noFoodText.Get(), StringsFace::Text("smUI_Guardian_msg_3"));
-  ServantUiParts::SetText(view->_foodTitleText.Get(), StringsFace::Text("smUI_info_foodTitle"));
+  UiParts::SetText(UiParts::CaptionOf(view->_confirmButton.Get()), StringsFace::Text("smUI_Guardian_msg_4"));
+  UiParts::SetText(UiParts::CaptionOf(view->_cancelButton.Get()), StringsFace::Text("popUp_btn_cancel"));
+  UiParts::SetText(UiParts::CaptionOf(view->_minusButton.Get()), "-");
+  UiParts::SetText(UiParts::CaptionOf(view->_plusButton.Get()), "+");
+  UiParts::SetText(view->_noFoodText.Get(), StringsFace::Text("smUI_Guardian_msg_3"));
+  UiParts::SetText(view->_foodTitleText.Get(), StringsFace::Text("smUI_info_foodTitle"));
   view->_countSlider->SetWholeNumbers(true);
   view->_countSlider->SetMinValue(0);
 
@@ -160,7 +161,7 @@ UIViewDetailInformation* UIViewDetailInformation::BuildTemplate(engine::SceneObj
   ServantUiParts::OnClick(view->_movingItemButton.Get(), with([](UIViewDetailInformation& v) {
     if (v.OnMovingItemClick) v.OnMovingItemClick(v.MovingItemClickActionType);
   }));
-  ServantUiParts::SetText(ServantUiParts::Caption(view->_levelUpLockButton.Get()), "X");
+  UiParts::SetText(UiParts::CaptionOf(view->_levelUpLockButton.Get()), "X");
   view->_levelUpLockButton->sceneObject()->SetActive(false);
   ServantUiParts::OnClick(view->_levelUpLockButton.Get(), [] {
     TutorialsFace& tutorials = TutorialsFace::Get();
@@ -210,7 +211,7 @@ void UIViewDetailInformation::SetIsHideButtonUsingMovingItem(bool hide) {
 }
 
 void UIViewDetailInformation::SetMovingButtonItemTitleText(const std::string& title) {
-  ServantUiParts::SetText(ServantUiParts::Caption(_movingItemButton.Get()), title);
+  UiParts::SetText(UiParts::CaptionOf(_movingItemButton.Get()), title);
 }
 
 void UIViewDetailInformation::SetViewUsingFoodItem(bool on) {
@@ -225,16 +226,16 @@ void UIViewDetailInformation::SetViewUsingFoodItem(bool on) {
 void UIViewDetailInformation::Refresh() {
   const std::shared_ptr<DataInformation> servant = Main::SelectServant();
   if (!servant) return;
-  ServantUiParts::SetText(_levelText.Get(), CompositeFormat::Format("Lv{0}", {servant->Level}));
-  ServantUiParts::SetText(_expText.Get(),
-                          CompositeFormat::Format("{0} / {1}", {servant->CurrentExperience, servant->MaxExperience}));
+  UiParts::SetText(_levelText.Get(), CompositeFormat::Format("Lv{0}", {servant->Level}));
+  UiParts::SetText(_expText.Get(),
+                   CompositeFormat::Format("{0} / {1}", {servant->CurrentExperience, servant->MaxExperience}));
   DrawStats();
   const std::optional<int> player = ActorsFace::Get().ControlActorLevel();
   if (!player) return;
   const bool below = servant->Level < *player;
   if (engine::Button* exp = _expButton.Get()) {
-    ServantUiParts::SetText(ServantUiParts::Caption(exp),
-                            StringsFace::Text(below ? "smUI_info_level_text01" : "smUI_info_level_max_toast_02"));
+    UiParts::SetText(UiParts::CaptionOf(exp),
+                     StringsFace::Text(below ? "smUI_info_level_text01" : "smUI_info_level_max_toast_02"));
     exp->SetInteractable(below);
   }
   DrawFoods();
@@ -375,7 +376,7 @@ void UIViewDetailInformation::RefreshFoodMaxValue() {
 }
 
 void UIViewDetailInformation::OnCountChanged(float value) {
-  ServantUiParts::SetText(_countText.Get(), CompositeFormat::Format("{0:d}", {static_cast<int>(std::lround(value))}));
+  UiParts::SetText(_countText.Get(), CompositeFormat::Format("{0:d}", {static_cast<int>(std::lround(value))}));
 }
 
 void UIViewDetailInformation::OnClickConfirm() {

@@ -13,16 +13,17 @@
 #include "features/servants/model/TargetInformation.h"
 #include "features/servants/model/TargetSkill.h"
 #include "features/servants/ui/ServantUiParts.h"
-#include "ui/framework/DestroyOnParticlesComplete.h"
 #include "features/servants/ui/UIServantManagementPanel.h"
-#include "features/servants/ui/UIViewSkillIcon.h"
-#include "ui/framework/ParticleAsync.h"
 #include "features/servants/ui/UIViewDetailEvolution.h"
+#include "features/servants/ui/UIViewSkillIcon.h"
 #include "services/AssetsFace.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/DestroyOnParticlesComplete.h"
+#include "ui/framework/ParticleAsync.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 using Data::Servant::DataInformation;
@@ -49,16 +50,16 @@ UIViewDetailSkill* UIViewDetailSkill::BuildTemplate(engine::SceneObject& root) {
   }
   view->_currentLevelText = ServantUiParts::Label(root, "CurrentLevelText");
   view->_descriptionText = ServantUiParts::Label(root, "DescriptionText");
-  engine::SceneObject* next = ServantUiParts::Part(root, "NextGroup");
+  engine::SceneObject* next = UiParts::Rect(root.transform(), "NextGroup");
   view->_nextGroup = next;
   view->_nextLevelText = ServantUiParts::Label(*next, "NextLevelText");
   view->_nextDescriptionText = ServantUiParts::Label(*next, "NextDescriptionText");
-  engine::SceneObject* costs = ServantUiParts::Part(root, "LevelUpGroup");
+  engine::SceneObject* costs = UiParts::Rect(root.transform(), "LevelUpGroup");
   view->_levelUpGroup = costs;
   view->_soulStoneNeedText = ServantUiParts::Label(*costs, "SoulStoneNeedText");
   view->_attributeStoneNeedText = ServantUiParts::Label(*costs, "AttributeStoneNeedText");
   view->_requireLevelText = ServantUiParts::Label(*costs, "RequireLevelText");
-  engine::SceneObject* rank = ServantUiParts::Part(root, "RankNeedGroup");
+  engine::SceneObject* rank = UiParts::Rect(root.transform(), "RankNeedGroup");
   view->_rankNeedGroup = rank;
   view->_rankNeedText = ServantUiParts::Label(*rank, "RankNeedText");
   view->_maxLevelText = ServantUiParts::Label(root, "MaxLevelText");
@@ -66,8 +67,8 @@ UIViewDetailSkill* UIViewDetailSkill::BuildTemplate(engine::SceneObject& root) {
   view->_reddot = ServantUiParts::Panel(*view->_levelUpButton->sceneObject(), "Reddot", ServantUiParts::Face::Frame);
   view->_lockButton = ServantUiParts::ButtonWithCaption(root, "LockButton");
 
-  ServantUiParts::SetText(view->_maxLevelText.Get(), StringsFace::Text("skUI_cpLvBtnText_Max"));
-  ServantUiParts::SetText(ServantUiParts::Caption(view->_levelUpButton.Get()), StringsFace::Text("enchant_btn_ok"));
+  UiParts::SetText(view->_maxLevelText.Get(), StringsFace::Text("skUI_cpLvBtnText_Max"));
+  UiParts::SetText(UiParts::CaptionOf(view->_levelUpButton.Get()), StringsFace::Text("enchant_btn_ok"));
   engine::Ref<UIViewDetailSkill> self(view);
   ServantUiParts::OnClick(view->_levelUpButton.Get(), [self] {
     if (UIViewDetailSkill* v = self.Get()) v->OnClickLevelUp();
@@ -117,13 +118,13 @@ void UIViewDetailSkill::Refresh(TargetSkill& target) {
   if (!skill || !servant) return;
   _skill = skill;
   _actorKey = skill->ActorKey;
-  ServantUiParts::SetText(_nameText.Get(), skill->Name());
-  ServantUiParts::SetText(_elementText.Get(), skill->Attribute());
-  ServantUiParts::SetText(_useTypeText.Get(), skill->UseType);
-  ServantUiParts::SetText(_levelText.Get(), CompositeFormat::Format("<color=#FFDA00>Lv{0}/</color><size=30>Lv{1}</size>",
-                                                                    {skill->Level, skill->MaxLevel()}));
+  UiParts::SetText(_nameText.Get(), skill->Name());
+  UiParts::SetText(_elementText.Get(), skill->Attribute());
+  UiParts::SetText(_useTypeText.Get(), skill->UseType);
+  UiParts::SetText(_levelText.Get(), CompositeFormat::Format("<color=#FFDA00>Lv{0}/</color><size=30>Lv{1}</size>",
+                                                             {skill->Level, skill->MaxLevel()}));
   for (auto& label : _coolTimeTexts) {
-    ServantUiParts::SetText(label.Get(), skill->HasState ? CoolTimeText(skill->State.CoolTime) : "");
+    UiParts::SetText(label.Get(), skill->HasState ? CoolTimeText(skill->State.CoolTime) : "");
   }
   DrawLevels(*skill);
   const bool can = skill->IsCanLevelUp();
@@ -135,31 +136,33 @@ void UIViewDetailSkill::Refresh(TargetSkill& target) {
 }
 
 void UIViewDetailSkill::DrawLevels(const DataSkill& skill) {
-  ServantUiParts::SetText(_currentLevelText.Get(), CompositeFormat::Format("Lv{0}", {skill.Level == 0 ? 1 : skill.Level}));
-  ServantUiParts::SetText(_descriptionText.Get(), skill.Description);
+  UiParts::SetText(_currentLevelText.Get(), CompositeFormat::Format("Lv{0}", {skill.Level == 0 ? 1 : skill.Level}));
+  UiParts::SetText(_descriptionText.Get(), skill.Description);
   const bool growing = skill.IsLearned() && !skill.IsMaxLevel();
   if (engine::SceneObject* next = _nextGroup.Get()) next->SetActive(growing);
   if (growing) {
-    ServantUiParts::SetText(_nextLevelText.Get(), CompositeFormat::Format("Lv{0}", {skill.Level + 1}));
-    ServantUiParts::SetText(_nextDescriptionText.Get(), skill.DescriptionNext);
+    UiParts::SetText(_nextLevelText.Get(), CompositeFormat::Format("Lv{0}", {skill.Level + 1}));
+    UiParts::SetText(_nextDescriptionText.Get(), skill.DescriptionNext);
   }
   if (engine::SceneObject* costs = _levelUpGroup.Get()) costs->SetActive(growing);
   if (engine::Text* max = _maxLevelText.Get()) max->sceneObject()->SetActive(skill.IsMaxLevel());
   if (engine::SceneObject* rank = _rankNeedGroup.Get()) rank->SetActive(!skill.IsLearned());
   if (!skill.IsLearned()) {
-    ServantUiParts::SetText(_rankNeedText.Get(), CompositeFormat::Format("{0} {1}", {GamePMSControlData::GetNeedRank(skill.SkillKey()),
-                                                                                     StringsFace::Text("smUI_skillGetRank")}));
+    UiParts::SetText(_rankNeedText.Get(),
+                     CompositeFormat::Format("{0} {1}", {GamePMSControlData::GetNeedRank(skill.SkillKey()),
+                                                         StringsFace::Text("smUI_skillGetRank")}));
   }
 }
 
 void UIViewDetailSkill::DrawCosts(const DataSkill& skill, const DataInformation& servant) {
-  ServantUiParts::SetText(_requireLevelText.Get(),
-                          UIViewDetailEvolution::NeedText(skill.RequireActorLevel, servant.Level < skill.RequireActorLevel));
+  UiParts::SetText(_requireLevelText.Get(),
+                   UIViewDetailEvolution::NeedText(skill.RequireActorLevel, servant.Level < skill.RequireActorLevel));
   const std::int64_t soul = skill.NeedSoulStone.Value();
-  ServantUiParts::SetText(_soulStoneNeedText.Get(), UIViewDetailEvolution::NeedText(soul, skill.OwnedSoulStone.Value() < soul));
+  UiParts::SetText(_soulStoneNeedText.Get(),
+                   UIViewDetailEvolution::NeedText(soul, skill.OwnedSoulStone.Value() < soul));
   const std::int64_t element = skill.NeedAttributeStone.Value();
-  ServantUiParts::SetText(_attributeStoneNeedText.Get(),
-                          UIViewDetailEvolution::NeedText(element, skill.OwnedAttributeStone.Value() < element));
+  UiParts::SetText(_attributeStoneNeedText.Get(),
+                   UIViewDetailEvolution::NeedText(element, skill.OwnedAttributeStone.Value() < element));
 }
 
 void UIViewDetailSkill::UpdateContentsOpenState() {

@@ -3,14 +3,15 @@
 #include <utility>
 
 #include "data/rows/GameItemData.h"
-#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/servants/ui/ServantUiParts.h"
 #include "services/ItemsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -30,7 +31,7 @@ engine::SceneObject* UIViewFoodListItem::Build(engine::Transform* parent) {
   ServantUiParts::Paint(*root, ServantUiParts::Face::Card);
   auto* cell = root->AddComponent<UIViewFoodListItem>();
   cell->_selectButton = root->AddComponent<engine::Button>();
-  cell->_icon = ServantUiParts::Part(*root, "UIInvenItem");
+  cell->_icon = UiParts::Rect(root->transform(), "UIInvenItem");
   cell->_nameText = ServantUiParts::Label(*root, "NameText");
   engine::SceneObject* check = ServantUiParts::Panel(*root, "CheckMark", ServantUiParts::Face::Frame);
   check->SetActive(false);
@@ -56,7 +57,7 @@ UIViewFoodListItem* UIViewFoodListItem::Set(std::shared_ptr<const GameItemData> 
     items.SetInvenItemByKey(*icon, ItemData->Key, 0, 0, 0, 0);
     items.SetInvenItemCountText(*icon, CompositeFormat::Format("{0}", {owned}));
   }
-  ServantUiParts::SetText(_nameText.Get(), CompositeFormat::Format("{0} x{1}", {ItemData->GetItemName(), owned}));
+  UiParts::SetText(_nameText.Get(), CompositeFormat::Format("{0} x{1}", {ItemData->GetItemName(), owned}));
   return this;
 }
 

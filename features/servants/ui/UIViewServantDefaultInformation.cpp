@@ -16,6 +16,7 @@
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UIRichText.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 using Data::Servant::DataInformation;
@@ -44,8 +45,8 @@ UIViewServantDefaultInformation* UIViewServantDefaultInformation::BuildTemplate(
   view->_nicknameInput = input;
   view->_changeButton = ServantUiParts::ButtonWithCaption(root, "ChangeButton");
   view->_defaultButton = ServantUiParts::ButtonWithCaption(root, "DefaultButton");
-  ServantUiParts::SetText(ServantUiParts::Caption(view->_changeButton.Get()), StringsFace::Text("popUp_btn_change"));
-  ServantUiParts::SetText(ServantUiParts::Caption(view->_defaultButton.Get()), StringsFace::Text("smUI_naming_default"));
+  UiParts::SetText(UiParts::CaptionOf(view->_changeButton.Get()), StringsFace::Text("popUp_btn_change"));
+  UiParts::SetText(UiParts::CaptionOf(view->_defaultButton.Get()), StringsFace::Text("smUI_naming_default"));
   engine::Ref<UIViewServantDefaultInformation> self(view);
   input->onValueChanged.Add([self](const std::string& text) {
     if (UIViewServantDefaultInformation* v = self.Get()) v->OnInputChanged(text);
@@ -62,8 +63,8 @@ UIViewServantDefaultInformation* UIViewServantDefaultInformation::BuildTemplate(
 void UIViewServantDefaultInformation::Refresh() {
   const std::shared_ptr<DataInformation> servant = Main::SelectServant();
   if (!servant) return;
-  ServantUiParts::SetPlainText(_nameText.Get(), servant->ViewName());
-  ServantUiParts::SetText(_ethnicText.Get(), StringsFace::Text(Main::GetEthnicKey(servant->Ethnic())));
+  UiParts::SetText(UiParts::WithoutMarkup(_nameText.Get()), servant->ViewName());
+  UiParts::SetText(_ethnicText.Get(), StringsFace::Text(Main::GetEthnicKey(servant->Ethnic())));
   // The field starts at the servant shown, never at another one's typing.
   _inputText = servant->ViewName();
   if (engine::InputField* input = _nicknameInput.Get()) input->SetTextWithoutNotify(_inputText);

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "data/rows/GameActorData.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
@@ -16,6 +16,7 @@
 #include "services/ClientCoreFace.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -57,10 +58,11 @@ UIViewServantIcon* UIViewServantIcon::BuildTemplate(engine::SceneObject& root) {
   auto* icon = root.AddComponent<UIViewServantIcon>();
   icon->_button = root.AddComponent<engine::Button>();
   for (std::size_t i = 0; i < icon->_imageRarity.size(); ++i) {
-    icon->_imageRarity[i] = ServantUiParts::Part(root, i == 0 ? "RarityGround" : "RarityLine")->AddComponent<engine::Image>();
+    icon->_imageRarity[i] =
+        UiParts::Rect(root.transform(), i == 0 ? "RarityGround" : "RarityLine")->AddComponent<engine::Image>();
   }
-  icon->_imagePortrait = ServantUiParts::Part(root, "Portrait")->AddComponent<engine::Image>();
-  engine::SceneObject* grade = ServantUiParts::Part(root, "GradeImage");
+  icon->_imagePortrait = UiParts::Rect(root.transform(), "Portrait")->AddComponent<engine::Image>();
+  engine::SceneObject* grade = UiParts::Rect(root.transform(), "GradeImage");
   icon->_gradeImage = grade->AddComponent<engine::Image>();
   grade->SetActive(false);
   icon->_nameText = ServantUiParts::Label(root, "NameText");
@@ -68,18 +70,18 @@ UIViewServantIcon* UIViewServantIcon::BuildTemplate(engine::SceneObject& root) {
   icon->_rarityText = ServantUiParts::Label(root, "RarityText");
   engine::SceneObject* frame = ServantUiParts::Panel(root, "SelectFrame", ServantUiParts::Face::Frame);
   icon->_selectFrame = frame;
-  engine::SceneObject* dead = ServantUiParts::Part(root, "DeadMark");
-  ServantUiParts::SetText(dead->AddComponent<engine::Text>(), StringsFace::Text("smUI_info_DEAD"));
+  engine::SceneObject* dead = UiParts::Rect(root.transform(), "DeadMark");
+  UiParts::SetText(dead->AddComponent<engine::Text>(), StringsFace::Text("smUI_info_DEAD"));
   icon->_deadMark = dead;
   icon->_rankText = ServantUiParts::Label(root, "RankText");
-  icon->_imageAttribute = ServantUiParts::Part(root, "AttributeIcon")->AddComponent<engine::Image>();
+  icon->_imageAttribute = UiParts::Rect(root.transform(), "AttributeIcon")->AddComponent<engine::Image>();
   const auto mark = [&root](const char* name, ServantUiParts::Face face) {
     engine::SceneObject* object = ServantUiParts::Panel(root, name, face);
     object->SetActive(false);
     return object;
   };
   icon->_equipMark = mark("EquipMark", ServantUiParts::Face::Field);
-  ServantUiParts::SetText(ServantUiParts::Label(*icon->_equipMark.Get(), "Text"), "E");
+  UiParts::SetText(ServantUiParts::Label(*icon->_equipMark.Get(), "Text"), "E");
   icon->_redDot = mark("Reddot", ServantUiParts::Face::Frame);
   icon->_checkMark = mark("CheckMark", ServantUiParts::Face::Frame);
   icon->_disableCover = mark("DisableCover", ServantUiParts::Face::Ground);
@@ -98,7 +100,7 @@ void UIViewServantIcon::SetData(const std::shared_ptr<Data::Servant::DataInforma
   if (engine::SceneObject* empty = _emptyMarker.Get()) empty->SetActive(servant == nullptr);
   sceneObject()->SetActive(servant != nullptr);
   if (!servant) return;
-  ServantUiParts::SetPlainText(_nameText.Get(), servant->ViewName());
+  UiParts::SetText(UiParts::WithoutMarkup(_nameText.Get()), servant->ViewName());
   Fill(servant->Rarity(), servant->Portrait(), servant->Rank, servant->Level, servant->IsOwned, servant->IsDead(), servant->Attribute(),
        ActorsFace::Get().IsEquippedSummonStoneActor(servant->ActorKey));
 }
@@ -108,7 +110,7 @@ void UIViewServantIcon::SetData(std::int32_t actorKey) {
   const auto row = GameActorData::Find(actorKey);
   if (!row) return;
   sceneObject()->SetActive(true);
-  ServantUiParts::SetText(_nameText.Get(), StringsFace::Text(row->stringKey.str() + "_name"));
+  UiParts::SetText(_nameText.Get(), StringsFace::Text(row->stringKey.str() + "_name"));
   if (engine::SceneObject* empty = _emptyMarker.Get()) empty->SetActive(false);
   const std::string portrait = row->portraitIcon.str().empty() ? std::string() : row->portraitIcon.str() + ".png";
   Fill(row->rarity.str(), portrait, 0, 0, false, false, row->Attribute.str(), false);
@@ -119,13 +121,13 @@ void UIViewServantIcon::Fill(const std::string& rarity, const std::string& portr
   SetSprite(_imageRarity[0].Get(), RarityGroundPath(rarity));
   SetSprite(_imageRarity[1].Get(), RarityLinePath(rarity));
   SetSprite(_imagePortrait.Get(), portrait);
-  ServantUiParts::SetText(_rarityText.Get(), StringsFace::Text(rarity));
+  UiParts::SetText(_rarityText.Get(), StringsFace::Text(rarity));
   if (engine::SceneObject* mark = _deadMark.Get()) mark->SetActive(dead);
   SetRank(rank);
   if (engine::Text* label = _levelText.Get()) {
     label->sceneObject()->SetActive(level != 0);
-    ServantUiParts::SetText(label, owned ? CompositeFormat::Format(StringsFace::Text("smUI_info_level_text02"), {level})
-                                         : std::string("-"));
+    UiParts::SetText(label, owned ? CompositeFormat::Format(StringsFace::Text("smUI_info_level_text02"), {level})
+                                  : std::string("-"));
   }
   if (engine::Image* element = _imageAttribute.Get()) {
     engine::Sprite* sprite = ClientCoreFace::Get().GetAttributeSprite(attribute);
@@ -139,7 +141,7 @@ void UIViewServantIcon::SetRank(int rank) {
   _rank = rank;
   if (engine::Text* label = _rankText.Get()) {
     label->sceneObject()->SetActive(rank != 0);
-    ServantUiParts::SetText(label, std::to_string(rank));
+    UiParts::SetText(label, std::to_string(rank));
   }
 }
 

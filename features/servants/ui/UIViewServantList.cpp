@@ -10,8 +10,8 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/Toggle.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/model/TargetInformation.h"
@@ -25,6 +25,7 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 using Data::Servant::DataInformation;
@@ -53,11 +54,11 @@ UIViewServantList* UIViewServantList::BuildTemplate(engine::SceneObject& root) {
   auto* list = root.AddComponent<UIViewServantList>();
   list->_countText = ServantUiParts::Label(root, "CountText");
   list->_emptyText = ServantUiParts::Label(root, "EmptyText");
-  engine::SceneObject* area = ServantUiParts::Part(root, "ListRoot");
+  engine::SceneObject* area = UiParts::Rect(root.transform(), "ListRoot");
   list->_listRoot = area;
   if (engine::RectTransform* frame = engine::RectTransform::Of(area)) frame->SetSizeDelta(kListSize);
   list->_scrollRect = area->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* content = ServantUiParts::Part(*area, "Content");
+  engine::SceneObject* content = UiParts::Rect(area->transform(), "Content");
   if (engine::RectTransform* frame = engine::RectTransform::Of(content)) {
     frame->SetAnchors({0, 1}, {0, 1});
     frame->SetPivot({0, 1});
@@ -71,7 +72,7 @@ UIViewServantList* UIViewServantList::BuildTemplate(engine::SceneObject& root) {
   list->_reviveButton = ServantUiParts::ButtonWithCaption(root, "ReviveButton");
   list->_reviveCostText = ServantUiParts::Label(*list->_reviveButton->sceneObject(), "CostText");
   list->_filterButton = ServantUiParts::ButtonWithCaption(root, "FilterButton");
-  ServantUiParts::SetText(ServantUiParts::Caption(list->_filterButton.Get()), StringsFace::Text("smUI_filter"));
+  UiParts::SetText(UiParts::CaptionOf(list->_filterButton.Get()), StringsFace::Text("smUI_filter"));
   engine::SceneObject* sort = ServantUiParts::Panel(root, "SortDropdown", ServantUiParts::Face::Card);
   list->_sortDropdown = sort->AddComponent<engine::Dropdown>();
   list->_sortDropdown->SetCaptionText(ServantUiParts::Label(*sort, "Label"));
@@ -80,10 +81,10 @@ UIViewServantList* UIViewServantList::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* order = ServantUiParts::Panel(root, "OrderToggle", ServantUiParts::Face::Card);
   list->_orderToggle = order->AddComponent<engine::Toggle>();
   list->_orderText = ServantUiParts::Label(*order, "OrderText");
-  ServantUiParts::SetText(list->_orderText.Get(), StringsFace::Text("comn_descending"));
-  ServantUiParts::SetText(ServantUiParts::Caption(list->_summonButton.Get()), StringsFace::Text("smUI_take"));
-  ServantUiParts::SetText(ServantUiParts::Caption(list->_reviveButton.Get()), StringsFace::Text("smUI_revive_button"));
-  ServantUiParts::SetText(list->_emptyText.Get(), StringsFace::Text("smUI_take_state"));
+  UiParts::SetText(list->_orderText.Get(), StringsFace::Text("comn_descending"));
+  UiParts::SetText(UiParts::CaptionOf(list->_summonButton.Get()), StringsFace::Text("smUI_take"));
+  UiParts::SetText(UiParts::CaptionOf(list->_reviveButton.Get()), StringsFace::Text("smUI_revive_button"));
+  UiParts::SetText(list->_emptyText.Get(), StringsFace::Text("smUI_take_state"));
   engine::Ref<UIViewServantList> self(list);
   ServantUiParts::OnClick(list->_summonButton.Get(), [self] {
     if (UIViewServantList* view = self.Get()) view->OnClickSummonButton();
@@ -120,9 +121,9 @@ void UIViewServantList::OnEnable() {
     if (info->IsOwned) _owndServantList.push_back(info);
   }
   if (_onIsEmpty) _onIsEmpty(IsEmpty());
-  ServantUiParts::SetText(_countText.Get(),
-                          CompositeFormat::Format(StringsFace::Text("smUI_list_havecount"),
-                                                  {static_cast<int>(_owndServantList.size()), GameSmStoneData::GetCount()}));
+  UiParts::SetText(_countText.Get(),
+                   CompositeFormat::Format(StringsFace::Text("smUI_list_havecount"),
+                                           {static_cast<int>(_owndServantList.size()), GameSmStoneData::GetCount()}));
   RefreshViewList();
   if (!_viewServantList.empty()) {
     const std::array<std::int32_t, 1> first{_viewServantList.front()->ActorKey};
@@ -250,7 +251,7 @@ void UIViewServantList::RefreshServant(TargetInformation& target) {
     revive->SetInteractable(ItemsFace::Get().GetHaveInvenItemCount(selected->ReviveNeedMana.Key()) >=
                             selected->ReviveNeedMana.Value());
   }
-  ServantUiParts::SetText(_reviveCostText.Get(), CompositeFormat::Format("{0}", {selected->ReviveNeedMana.Value()}));
+  UiParts::SetText(_reviveCostText.Get(), CompositeFormat::Format("{0}", {selected->ReviveNeedMana.Value()}));
   // The list follows the model: names, levels and the selection.
   RefreshViewList();
 }
@@ -302,6 +303,6 @@ void UIViewServantList::OnChangeSort(int sortTypeNumber) {
 
 void UIViewServantList::OnChangeOrder(bool ascending) {
   _ascendingDescending = ascending ? 1 : -1;
-  ServantUiParts::SetText(_orderText.Get(), StringsFace::Text(ascending ? "comn_ascending" : "comn_descending"));
+  UiParts::SetText(_orderText.Get(), StringsFace::Text(ascending ? "comn_ascending" : "comn_descending"));
   RefreshViewList();
 }

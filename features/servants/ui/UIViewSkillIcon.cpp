@@ -8,14 +8,15 @@
 #include "services/AssetsFace.h"
 #include "services/ClientCoreFace.h"
 #include "services/HudFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 UIViewSkillIcon* UIViewSkillIcon::BuildTemplate(engine::SceneObject& root) {
   ServantUiParts::Paint(root, ServantUiParts::Face::Card);
   auto* icon = root.AddComponent<UIViewSkillIcon>();
   icon->_buttonClick = root.AddComponent<engine::Button>();
-  icon->_imageIcon = ServantUiParts::Part(root, "Icon")->AddComponent<engine::Image>();
-  icon->_imageAttribute = ServantUiParts::Part(root, "AttributeIcon")->AddComponent<engine::Image>();
+  icon->_imageIcon = UiParts::Rect(root.transform(), "Icon")->AddComponent<engine::Image>();
+  icon->_imageAttribute = UiParts::Rect(root.transform(), "AttributeIcon")->AddComponent<engine::Image>();
   icon->_lockMark = ServantUiParts::Panel(root, "LockMark", ServantUiParts::Face::Ground);
   icon->_selectFrame = ServantUiParts::Panel(root, "SelectFrame", ServantUiParts::Face::Frame);
   icon->_redDot = ServantUiParts::Panel(root, "Reddot", ServantUiParts::Face::Frame);

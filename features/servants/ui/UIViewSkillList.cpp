@@ -7,8 +7,8 @@
 #include "engine/ui/RectLayout.h"
 #include "features/servants/model/DataSkillBasic.h"
 #include "features/servants/model/ServantMain.h"
-#include "features/servants/ui/ServantUiParts.h"
 #include "features/servants/ui/UIViewSkillIcon.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 constexpr float kIconSize = 80.0f, kIconGap = 10.0f;
@@ -16,7 +16,7 @@ constexpr float kIconSize = 80.0f, kIconGap = 10.0f;
 
 UIViewSkillList* UIViewSkillList::BuildTemplate(engine::SceneObject& root) {
   auto* list = root.AddComponent<UIViewSkillList>();
-  list->_cellRoot = ServantUiParts::Part(root, "CellRoot");
+  list->_cellRoot = UiParts::Rect(root.transform(), "CellRoot");
   engine::RectLayout::Fill().Place(list->_cellRoot.Get());
   return list;
 }
@@ -54,7 +54,7 @@ UIViewSkillList* UIViewSkillList::Set(std::int32_t actorKey, std::function<void(
 UIViewSkillIcon* UIViewSkillList::Icon(std::size_t index) {
   while (_icons.size() <= index) {
     engine::SceneObject* parent = _cellRoot.Get() ? _cellRoot.Get() : sceneObject();
-    engine::SceneObject* object = ServantUiParts::Part(*parent, "UIViewSkillIcon" + std::to_string(_icons.size()));
+    engine::SceneObject* object = UiParts::Rect(parent->transform(), "UIViewSkillIcon" + std::to_string(_icons.size()));
     const float x = static_cast<float>(_icons.size()) * (kIconSize + kIconGap);
     engine::RectLayout::At({0.0f, 0.5f}, {x + kIconSize / 2, 0}, {kIconSize, kIconSize}).Place(object);
     _icons.emplace_back(UIViewSkillIcon::BuildTemplate(*object));

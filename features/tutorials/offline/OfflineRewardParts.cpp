@@ -11,6 +11,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 void OfflineRewardParts::PerMinute(engine::RichTextLabel* label, const std::string& key, std::int64_t amount) {
@@ -43,7 +44,7 @@ void OfflineRewardParts::Icons(engine::Transform* grid,
   float x = 0.0f;
   for (const std::shared_ptr<KVNFCopyClass::InvenItem>& item : items) {
     if (!item) continue;
-    engine::SceneObject* icon = Child(*grid->sceneObject(), "UIInvenItem");
+    engine::SceneObject* icon = UiParts::Rect(grid, "UIInvenItem");
     engine::RectTransform::Of(icon)->SetSizeDelta({80, 80});
     icon->transform()->SetLocalPosition({x, 0, 0});
     x += 90.0f;
@@ -52,23 +53,15 @@ void OfflineRewardParts::Icons(engine::Transform* grid,
   }
 }
 
-engine::SceneObject* OfflineRewardParts::Child(engine::SceneObject& parent, const std::string& name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
-
-engine::RichTextLabel* OfflineRewardParts::Label(engine::SceneObject& parent, const std::string& name) {
-  return Child(parent, name)->AddComponent<engine::RichTextLabel>();
-}
-
 engine::Button* OfflineRewardParts::Button(engine::SceneObject& parent, const std::string& name) {
-  engine::SceneObject* object = Child(parent, name);
+  engine::SceneObject* object = UiParts::Rect(parent.transform(), name);
   object->AddComponent<engine::Image>()->SetColor(engine::Color(0.25f, 0.35f, 0.55f, 1.0f));
   return object->AddComponent<engine::Button>();
 }
 
 engine::Image* OfflineRewardParts::Panel(engine::SceneObject& parent, const std::string& name, float r, float g,
                                          float b, float a) {
-  auto* image = Child(parent, name)->AddComponent<engine::Image>();
+  auto* image = UiParts::Rect(parent.transform(), name)->AddComponent<engine::Image>();
   image->SetColor(engine::Color(r, g, b, a));
   image->SetRaycastTarget(false);
   return image;

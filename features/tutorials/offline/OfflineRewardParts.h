@@ -21,9 +21,9 @@ namespace Data::OfflineReward {
 class DataOfflineReward;
 }
 
-// What the offline-reward views draw alike: text labels, the three
-// per-minute amounts, and a row of item icons (with their tooltips), and
-// the template parts they are made of.
+// What the offline-reward views draw alike: the three per-minute amounts,
+// a row of item icons (with their tooltips), and their buttons and panels
+// over the UI framework's parts (UiParts).
 class OfflineRewardParts {
  public:
   static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
@@ -36,9 +36,6 @@ class OfflineRewardParts {
   static void Icons(engine::Transform* grid, const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items);
   static void Clear(engine::Transform* grid);
 
-  // Template parts under `parent`.
-  static engine::SceneObject* Child(engine::SceneObject& parent, const std::string& name);
-  static engine::RichTextLabel* Label(engine::SceneObject& parent, const std::string& name);
   static engine::Button* Button(engine::SceneObject& parent, const std::string& name);
   static engine::Image* Panel(engine::SceneObject& parent, const std::string& name, float r, float g, float b, float a);
 };

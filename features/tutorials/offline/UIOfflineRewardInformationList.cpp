@@ -12,25 +12,26 @@
 #include "features/tutorials/offline/UIViewOfflineReward.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/ExtensionRichTextLabel.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::OfflineReward {
 
 void UIOfflineRewardInformationList::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIOfflineRewardInformationList>();
-  engine::SceneObject* dim = OfflineRewardParts::Child(root, "buttonDim");
+  engine::SceneObject* dim = UiParts::Rect(root.transform(), "buttonDim");
   engine::RectTransform::Of(dim)->SetStretch();
   OfflineRewardParts::Panel(*dim, "shade", 0, 0, 0, 0.6f);
   view->_buttonsClose.emplace_back(dim->AddComponent<engine::Button>());
-  engine::SceneObject* window = OfflineRewardParts::Child(root, "window");
+  engine::SceneObject* window = UiParts::Rect(root.transform(), "window");
   OfflineRewardParts::Panel(*window, "background", 0.1f, 0.12f, 0.18f, 0.97f);
-  view->_richTextLabelTitle = OfflineRewardParts::Label(*window, "title");
+  view->_richTextLabelTitle = UiParts::RichLabel(window->transform(), "title");
   view->_buttonsClose.emplace_back(OfflineRewardParts::Button(*window, "buttonClose"));
-  OfflineRewardParts::Label(*view->_buttonsClose.back()->sceneObject(), "caption")->SetText("X");
-  view->_richTextLabelLevel = OfflineRewardParts::Label(*window, "levelHeader");
-  view->_richTextLabelReward = OfflineRewardParts::Label(*window, "rewardHeader");
-  engine::SceneObject* viewport = OfflineRewardParts::Child(*window, "viewport");
+  UiParts::RichLabel(view->_buttonsClose.back()->sceneObject()->transform(), "caption")->SetText("X");
+  view->_richTextLabelLevel = UiParts::RichLabel(window->transform(), "levelHeader");
+  view->_richTextLabelReward = UiParts::RichLabel(window->transform(), "rewardHeader");
+  engine::SceneObject* viewport = UiParts::Rect(window->transform(), "viewport");
   viewport->AddComponent<engine::RectMask2D>();
-  view->_content = OfflineRewardParts::Child(*viewport, "content")->transform();
+  view->_content = UiParts::Rect(viewport->transform(), "content")->transform();
   view->_rowTemplate = UIViewOfflineReward::Build(*view->_content->sceneObject())->sceneObject();
 }
 

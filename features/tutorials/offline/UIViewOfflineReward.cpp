@@ -10,6 +10,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/tutorials/offline/DataOfflineReward.h"
 #include "features/tutorials/offline/OfflineRewardParts.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::OfflineReward {
 
@@ -28,15 +29,15 @@ void Place(engine::SceneObject& object, engine::Vector2 at, engine::Vector2 size
 }  // namespace
 
 UIViewOfflineReward* UIViewOfflineReward::Build(engine::SceneObject& parent) {
-  engine::SceneObject* root = OfflineRewardParts::Child(parent, "UIViewOfflineReward");
+  engine::SceneObject* root = UiParts::Rect(parent.transform(), "UIViewOfflineReward");
   auto* row = root->AddComponent<UIViewOfflineReward>();
   row->_colorElements.emplace_back(OfflineRewardParts::Panel(*root, "background", 0, 0, 0, 0));
-  row->_richTextLabelLevel = OfflineRewardParts::Label(*root, "level");
-  row->_richTextLabelExp = OfflineRewardParts::Label(*root, "exp");
-  row->_richTextLabelGold = OfflineRewardParts::Label(*root, "gold");
-  row->_richTextLabelMana = OfflineRewardParts::Label(*root, "mana");
-  row->_gridRewardItems = OfflineRewardParts::Child(*root, "gridRewardItems")->transform();
-  engine::SceneObject* current = OfflineRewardParts::Child(*root, "current");
+  row->_richTextLabelLevel = UiParts::RichLabel(root->transform(), "level");
+  row->_richTextLabelExp = UiParts::RichLabel(root->transform(), "exp");
+  row->_richTextLabelGold = UiParts::RichLabel(root->transform(), "gold");
+  row->_richTextLabelMana = UiParts::RichLabel(root->transform(), "mana");
+  row->_gridRewardItems = UiParts::Rect(root->transform(), "gridRewardItems")->transform();
+  engine::SceneObject* current = UiParts::Rect(root->transform(), "current");
   engine::RectTransform::Of(OfflineRewardParts::Panel(*current, "tag", 0.9f, 0.7f, 0.1f, 1.0f)->sceneObject())
       ->SetStretch();
   current->SetActive(false);

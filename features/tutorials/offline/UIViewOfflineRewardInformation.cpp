@@ -10,23 +10,24 @@
 #include "services/StringsFace.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/ExtensionRichTextLabel.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace UI::OfflineReward {
 
 UIViewOfflineRewardInformation* UIViewOfflineRewardInformation::Build(engine::SceneObject& parent) {
-  engine::SceneObject* root = OfflineRewardParts::Child(parent, "currentReward");
+  engine::SceneObject* root = UiParts::Rect(parent.transform(), "currentReward");
   OfflineRewardParts::Panel(*root, "background", 0.08f, 0.1f, 0.16f, 0.9f);
   auto* view = root->AddComponent<UIViewOfflineRewardInformation>();
-  view->_richTextLabelRewardTitle = OfflineRewardParts::Label(*root, "rewardTitle");
-  view->_richTextLabelExp = OfflineRewardParts::Label(*root, "exp");
-  view->_richTextLabelGold = OfflineRewardParts::Label(*root, "gold");
-  view->_richTextLabelMana = OfflineRewardParts::Label(*root, "mana");
-  view->_gridRewardItems = OfflineRewardParts::Child(*root, "gridRewardItems")->transform();
-  view->_richTextLabelDesc = OfflineRewardParts::Label(*root, "desc");
-  view->_richTextLabelGuardianDesc = OfflineRewardParts::Label(*root, "guardianDesc");
+  view->_richTextLabelRewardTitle = UiParts::RichLabel(root->transform(), "rewardTitle");
+  view->_richTextLabelExp = UiParts::RichLabel(root->transform(), "exp");
+  view->_richTextLabelGold = UiParts::RichLabel(root->transform(), "gold");
+  view->_richTextLabelMana = UiParts::RichLabel(root->transform(), "mana");
+  view->_gridRewardItems = UiParts::Rect(root->transform(), "gridRewardItems")->transform();
+  view->_richTextLabelDesc = UiParts::RichLabel(root->transform(), "desc");
+  view->_richTextLabelGuardianDesc = UiParts::RichLabel(root->transform(), "guardianDesc");
   view->_buttonInformation = OfflineRewardParts::Button(*root, "buttonInformation");
-  OfflineRewardParts::Label(*view->_buttonInformation->sceneObject(), "caption")->SetText("?");
+  UiParts::RichLabel(view->_buttonInformation->sceneObject()->transform(), "caption")->SetText("?");
   return view;
 }
 

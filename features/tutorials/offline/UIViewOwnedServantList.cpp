@@ -12,6 +12,7 @@
 #include "features/tutorials/offline/OfflineRewardParts.h"
 #include "features/tutorials/offline/TargetOfflineReward.h"
 #include "ui/framework/ExtensionRichTextLabel.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::OfflineReward {
 
@@ -25,12 +26,12 @@ int RarityOf(int actorKey) {
 }  // namespace
 
 UIViewOwnedServantList* UIViewOwnedServantList::Build(engine::SceneObject& parent) {
-  engine::SceneObject* root = OfflineRewardParts::Child(parent, "ownedServants");
+  engine::SceneObject* root = UiParts::Rect(parent.transform(), "ownedServants");
   OfflineRewardParts::Panel(*root, "background", 0.08f, 0.12f, 0.1f, 0.9f);
   auto* view = root->AddComponent<UIViewOwnedServantList>();
-  view->_richTextLabelTitle = OfflineRewardParts::Label(*root, "title");
-  view->_richTextLabelValue = OfflineRewardParts::Label(*root, "value");
-  view->_gridServants = OfflineRewardParts::Child(*root, "gridServants")->transform();
+  view->_richTextLabelTitle = UiParts::RichLabel(root->transform(), "title");
+  view->_richTextLabelValue = UiParts::RichLabel(root->transform(), "value");
+  view->_gridServants = UiParts::Rect(root->transform(), "gridServants")->transform();
   return view;
 }
 
@@ -68,12 +69,12 @@ void UIViewOwnedServantList::Refresh(Data::OfflineReward::TargetOfflineReward& t
   OfflineRewardParts::Clear(grid);
   float x = 0.0f;
   for (const KVNF::ThumbnailMonster& servant : _viewServantList) {
-    engine::SceneObject* icon = OfflineRewardParts::Child(*grid->sceneObject(), "UIServantIcon");
+    engine::SceneObject* icon = UiParts::Rect(grid->sceneObject()->transform(), "UIServantIcon");
     engine::RectTransform::Of(icon)->SetSizeDelta({80, 80});
     icon->transform()->SetLocalPosition({x, 0, 0});
     x += 90.0f;
     OfflineRewardParts::Panel(*icon, "frame", 0.3f, 0.25f, 0.45f, 1.0f);
-    OfflineRewardParts::Label(*icon, "level")->SetText("Lv." + std::to_string(servant.level()));
+    UiParts::RichLabel(icon->transform(), "level")->SetText("Lv." + std::to_string(servant.level()));
   }
 }
 

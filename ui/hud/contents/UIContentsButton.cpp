@@ -1,12 +1,12 @@
 #include "ui/hud/contents/UIContentsButton.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <string_view>
 #include <utility>
-
-#include <fmt/format.h>
 
 #include "assets/MirelAddressables.h"
 #include "engine/core/SceneObject.h"
@@ -17,8 +17,8 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ExtensionButton.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/contents/UIContentsMenuPanel.h"
-#include "ui/hud/menu/HudMenuParts.h"
 #include "ui/hud/menu/UIHUDQuickMenu.h"
 
 namespace {
@@ -52,13 +52,13 @@ constexpr Title kTitles[] = {
 };
 
 engine::Image* ImagePart(const char* name, engine::Transform* parent, engine::Vector2 size) {
-  return HudMenuParts::Rect(name, parent, size)->AddComponent<engine::Image>();
+  return UiParts::Rect(parent, name, size)->AddComponent<engine::Image>();
 }
 
 }  // namespace
 
 UIContentsButton* UIContentsButton::Build(const std::string& name, engine::Transform* parent) {
-  engine::SceneObject* root = HudMenuParts::Rect(name, parent, {120, 120});
+  engine::SceneObject* root = UiParts::Rect(parent, name, {120, 120});
   root->SetActive(false);  // wakes with its parts in place
   auto* button = root->AddComponent<UIContentsButton>();
   engine::Transform* t = root->transform();
@@ -68,7 +68,7 @@ UIContentsButton* UIContentsButton::Build(const std::string& name, engine::Trans
   button->_iconDisableImage = ImagePart("iconDisableImage", t, {64, 64});
   button->_lockIconImage = ImagePart("lockIconImage", t, {32, 32});
   button->_noticeIconImage = ImagePart("noticeIconImage", t, {20, 20});
-  engine::Text* title = HudMenuParts::Rect("titleText", t, {120, 30})->AddComponent<engine::Text>();
+  engine::Text* title = UiParts::Rect(t, "titleText", {120, 30})->AddComponent<engine::Text>();
   title->SetSupportRichText(false);
   button->_titleText = title;
   button->_noticeIconImage->sceneObject()->SetActive(false);

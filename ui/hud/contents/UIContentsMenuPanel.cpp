@@ -19,10 +19,9 @@
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
 #include "ui/framework/ExtensionButton.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/contents/UIContentsButton.h"
 #include "ui/hud/menu/ContentOpen.h"
-#include "ui/hud/menu/HudMenuParts.h"
-#include "ui/hud/target/HudPointer.h"
 #include "ui/hud/menu/NoticeKeys.h"
 #include "ui/hud/menu/TopOpen.h"
 #include "ui/hud/menu/UIHUDMenu.h"
@@ -30,6 +29,7 @@
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "ui/hud/notice/MirelSkillNotice.h"
 #include "ui/hud/notice/PanelAlarmControl.h"
+#include "ui/hud/target/HudPointer.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
@@ -108,9 +108,9 @@ void UIContentsMenuPanel::BuildTemplate(engine::SceneObject& root) {
     rect->SetSizeDelta({560, 640});
   }
   auto* view = root.AddComponent<UIContentsMenuPanel>();
-  engine::SceneObject* move = HudMenuParts::Rect("moveRoot", root.transform(), {560, 640});
+  engine::SceneObject* move = UiParts::Rect(root.transform(), "moveRoot", {560, 640});
   view->_moveRoot = move->transform();
-  engine::SceneObject* buttons = HudMenuParts::Rect("rootObject", move->transform(), {540, 560});
+  engine::SceneObject* buttons = UiParts::Rect(move->transform(), "rootObject", {540, 560});
   buttons->AddComponent<engine::Image>();
   view->_rootObject = buttons;
   for (std::size_t i = 0; i < _commonContensMenuList.size(); ++i) {
@@ -120,11 +120,11 @@ void UIContentsMenuPanel::BuildTemplate(engine::SceneObject& root) {
     engine::RectTransform::Of(button->sceneObject())
         ->SetAnchoredPosition({(static_cast<float>(column) - 1.5f) * kCell, 200.0f - static_cast<float>(row) * kCell});
   }
-  engine::SceneObject* option = HudMenuParts::Rect("optionBtn", buttons->transform(), {160, 50});
+  engine::SceneObject* option = UiParts::Rect(buttons->transform(), "optionBtn", {160, 50});
   option->AddComponent<engine::Image>();
   engine::RectTransform::Of(option)->SetAnchoredPosition({170, -250});
   view->_optionBtn = option->AddComponent<engine::Button>();
-  engine::Text* label = HudMenuParts::Rect("optionLabel", option->transform(), {160, 50})->AddComponent<engine::Text>();
+  engine::Text* label = UiParts::Rect(option->transform(), "optionLabel", {160, 50})->AddComponent<engine::Text>();
   label->SetSupportRichText(false);
   view->_optionLabel = label;
   root.SetActive(wasActive);

@@ -18,7 +18,7 @@
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/UITypeInformation.h"
-#include "ui/hud/field/HudViewParts.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
@@ -29,9 +29,9 @@ bool InInstantDungeon() { return DungeonsFace::Get().IsAreaInstantDungeon(); }
 void UICharacterInfoHUDPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   UICharacterInfoHUDPanel* panel = root.AddComponent<UICharacterInfoHUDPanel>();
-  engine::SceneObject* button = HudViewParts::Rect("giveUpBtn", root.transform(), {200, 60});
+  engine::SceneObject* button = UiParts::Rect(root.transform(), "giveUpBtn", {200, 60});
   panel->_giveUpBtn = button->AddComponent<engine::Button>();
-  panel->_giveUpBtnText = HudViewParts::Label("giveUpBtnText", button->transform(), {200, 60});
+  panel->_giveUpBtnText = UiParts::Label(button->transform(), "giveUpBtnText", {200, 60});
   button->SetActive(false);
 }
 

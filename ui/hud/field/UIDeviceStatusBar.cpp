@@ -6,20 +6,20 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/field/DeviceStatusText.h"
-#include "ui/hud/field/HudViewParts.h"
 
 UIDeviceStatusBar* UIDeviceStatusBar::Build(engine::Transform* parent) {
-  engine::SceneObject* root = HudViewParts::Rect("UIDeviceStatusBar", parent, {300, 30});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIDeviceStatusBar", {300, 30});
   UIDeviceStatusBar* bar = root->AddComponent<UIDeviceStatusBar>();
   engine::Transform* t = root->transform();
-  bar->NetwrokImage = HudViewParts::Rect("NetwrokImage", t, {30, 30})->AddComponent<engine::Image>();
-  bar->NetworkText = HudViewParts::Label("NetworkText", t, {60, 30});
-  bar->BatteryImage = HudViewParts::Rect("BatteryImage", t, {30, 30})->AddComponent<engine::Image>();
+  bar->NetwrokImage = UiParts::Rect(t, "NetwrokImage", {30, 30})->AddComponent<engine::Image>();
+  bar->NetworkText = UiParts::Label(t, "NetworkText", {60, 30});
+  bar->BatteryImage = UiParts::Rect(t, "BatteryImage", {30, 30})->AddComponent<engine::Image>();
   bar->BatteryImage->SetType(engine::Image::Type::Filled);
-  bar->BatteryText = HudViewParts::Label("BatteryText", t, {60, 30});
-  bar->ExpText = HudViewParts::Label("ExpText", t, {80, 30});
-  bar->HousingExpText = HudViewParts::Label("HousingExpText", t, {80, 30});
+  bar->BatteryText = UiParts::Label(t, "BatteryText", {60, 30});
+  bar->ExpText = UiParts::Label(t, "ExpText", {80, 30});
+  bar->HousingExpText = UiParts::Label(t, "HousingExpText", {80, 30});
   return bar;
 }
 

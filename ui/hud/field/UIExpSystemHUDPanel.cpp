@@ -11,34 +11,34 @@
 #include "engine/ui/Text.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ElementSaveColor.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/field/DeviceStatusText.h"
-#include "ui/hud/field/HudViewParts.h"
 #include "util/CompositeFormat.h"
 
 void UIExpSystemHUDPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 40});
   UIExpSystemHUDPanel* panel = root.AddComponent<UIExpSystemHUDPanel>();
   engine::Transform* t = root.transform();
-  engine::SceneObject* bar = HudViewParts::Rect("sliderExpBar", t, {1280, 8});
+  engine::SceneObject* bar = UiParts::Rect(t, "sliderExpBar", {1280, 8});
   panel->_sliderExpBar = bar->AddComponent<engine::Slider>();
-  engine::SceneObject* fill = HudViewParts::Rect("expBarGauge", bar->transform(), {1280, 8});
+  engine::SceneObject* fill = UiParts::Rect(bar->transform(), "expBarGauge", {1280, 8});
   fill->AddComponent<engine::Image>();
   auto* colours = fill->AddComponent<Core::UI::View::Element::ElementSaveColor>();
   colours->colors = {engine::Color(0.98f, 0.84f, 0.25f, 1.0f), engine::Color(0.45f, 0.85f, 0.35f, 1.0f)};
   panel->_elementSaveColorExpBarGauge = colours;
-  panel->_richTextLabelExperience = HudViewParts::Label("experience", t, {200, 30});
-  panel->_imageNetwork = HudViewParts::Rect("network", t, {30, 30})->AddComponent<engine::Image>();
-  panel->_richTextLabelNetwork = HudViewParts::Label("networkText", t, {80, 30});
-  panel->_imageBattery = HudViewParts::Rect("battery", t, {30, 30})->AddComponent<engine::Image>();
-  panel->_richTextLabelBattery = HudViewParts::Label("batteryText", t, {80, 30});
-  engine::SceneObject* power = HudViewParts::Rect("battlePower", t, {400, 30});
+  panel->_richTextLabelExperience = UiParts::Label(t, "experience", {200, 30});
+  panel->_imageNetwork = UiParts::Rect(t, "network", {30, 30})->AddComponent<engine::Image>();
+  panel->_richTextLabelNetwork = UiParts::Label(t, "networkText", {80, 30});
+  panel->_imageBattery = UiParts::Rect(t, "battery", {30, 30})->AddComponent<engine::Image>();
+  panel->_richTextLabelBattery = UiParts::Label(t, "batteryText", {80, 30});
+  engine::SceneObject* power = UiParts::Rect(t, "battlePower", {400, 30});
   panel->_sceneObjectBattlePower = power;
-  panel->_richTextLabelBattlePowerTitle = HudViewParts::Label("battlePowerTitle", power->transform(), {100, 30});
-  panel->_richTextLabelBattlePowerValue = HudViewParts::Label("battlePowerValue", power->transform(), {100, 30});
+  panel->_richTextLabelBattlePowerTitle = UiParts::Label(power->transform(), "battlePowerTitle", {100, 30});
+  panel->_richTextLabelBattlePowerValue = UiParts::Label(power->transform(), "battlePowerValue", {100, 30});
   panel->_richTextLabelServantBattlePowerTitle =
-      HudViewParts::Label("servantBattlePowerTitle", power->transform(), {100, 30});
+      UiParts::Label(power->transform(), "servantBattlePowerTitle", {100, 30});
   panel->_richTextLabelServantBattlePowerValue =
-      HudViewParts::Label("servantBattlePowerValue", power->transform(), {100, 30});
+      UiParts::Label(power->transform(), "servantBattlePowerValue", {100, 30});
 }
 
 void UIExpSystemHUDPanel::Awake() {

@@ -10,20 +10,21 @@
 #include "engine/math/Quaternion.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/field/HudViewParts.h"
 
 namespace {
 
 engine::Image* IconImage(const char* name, engine::Transform* parent) {
-  return HudViewParts::Rect(name, parent, {24, 24})->AddComponent<engine::Image>();
+  return UiParts::Rect(parent, name, {24, 24})->AddComponent<engine::Image>();
 }
 
 }  // namespace
 
 UILocationItem* UILocationItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = HudViewParts::Rect("UILocationItem", parent, {24, 24});
+  engine::SceneObject* root = UiParts::Rect(parent, "UILocationItem", {24, 24});
   UILocationItem* item = root->AddComponent<UILocationItem>();
-  engine::SceneObject* icon = HudViewParts::Rect("Icon", root->transform(), {24, 24});
+  engine::SceneObject* icon = UiParts::Rect(root->transform(), "Icon", {24, 24});
   item->Icon = icon->transform();
   engine::Transform* t = icon->transform();
   item->Tower_Enterance = IconImage("Tower_Enterance", t);

@@ -10,9 +10,9 @@
 #include "core/MirelHelper.h"
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameContentsMapData.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/camera/Camera.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
 #include "engine/ui/Button.h"
@@ -29,7 +29,7 @@
 #include "services/TutorialsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "services/WorldMapFace.h"
-#include "ui/hud/field/HudViewParts.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/field/UIChangeChannelDimension.h"
 #include "ui/hud/field/UILocationItem.h"
 #include "util/EngineEventExtensions.h"
@@ -70,17 +70,17 @@ UILocationNavigation* UILocationNavigation::Build(engine::SceneObject& root) {
   root.AddComponent<engine::Canvas>();
   UILocationNavigation* compass = root.AddComponent<UILocationNavigation>();
   engine::Transform* t = root.transform();
-  compass->_buttonBg = HudViewParts::Button("buttonBg", t, {240, 240});
-  compass->_markerParent = HudViewParts::Rect("markerParent", t, {240, 240})->transform();
-  compass->_centerImage = HudViewParts::Rect("centerImage", t, {40, 40})->transform();
-  engine::SceneObject* north = HudViewParts::Rect("northPoint", t, {20, 20});
+  compass->_buttonBg = UiParts::Button(t, "buttonBg", {240, 240});
+  compass->_markerParent = UiParts::Rect(t, "markerParent", {240, 240})->transform();
+  compass->_centerImage = UiParts::Rect(t, "centerImage", {40, 40})->transform();
+  engine::SceneObject* north = UiParts::Rect(t, "northPoint", {20, 20});
   engine::RectTransform::Of(north)->SetAnchoredPosition({0, 118});
   compass->_northPoint = north->transform();
-  compass->_floorRewardAlarm = HudViewParts::Rect("floorRewardAlarm", t, {20, 20});
-  compass->_buttonChannelchange = HudViewParts::Button("buttonChannelchange", t, {80, 40}, {80, -130});
-  compass->_richTextLabelChannelnumber = HudViewParts::Label("richTextLabelChannelnumber", t, {80, 40});
-  compass->_richTextLabelCapsuleName = HudViewParts::Label("richTextLabelCapsuleName", t, {200, 30});
-  engine::SceneObject* pool = HudViewParts::Rect("markerPool", t, {1, 1});
+  compass->_floorRewardAlarm = UiParts::Rect(t, "floorRewardAlarm", {20, 20});
+  compass->_buttonChannelchange = UiParts::Button(t, "buttonChannelchange", {80, 40}, {80, -130});
+  compass->_richTextLabelChannelnumber = UiParts::Label(t, "richTextLabelChannelnumber", {80, 40});
+  compass->_richTextLabelCapsuleName = UiParts::Label(t, "richTextLabelCapsuleName", {200, 30});
+  engine::SceneObject* pool = UiParts::Rect(t, "markerPool", {1, 1});
   pool->SetActive(false);
   compass->_poolRoot = pool->transform();
   return compass;

@@ -8,12 +8,14 @@
 #include "engine/ui/Text.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "services/DungeonsFace.h"
-#include "services/TutorialsFace.h"
 #include "services/PrivateLandFace.h"
+#include "services/TutorialsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/field/HudViewParts.h"
 #include "ui/hud/field/UILocationNavigation.h"
 #include "ui/hud/field/UINearTargetListPanel.h"
 #include "ui/hud/field/UINpcLocationPanel.h"
+#include "ui/hud/menu/HudMenuParts.h"
 #include "ui/hud/notice/UIWeatherForecastPanel.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "util/CompositeFormat.h"
@@ -24,7 +26,7 @@ namespace {
 constexpr int kTabCount = 3;
 
 engine::SceneObject* Panel(const char* name, engine::Transform* parent) {
-  return HudViewParts::Rect(name, parent, {320, 320});
+  return UiParts::Rect(parent, name, {320, 320});
 }
 
 }  // namespace
@@ -38,20 +40,20 @@ void UIMinimapNpcTarget::BuildTemplate(engine::SceneObject& root) {
     rect->SetSizeDelta({360, 460});
   }
   UIMinimapNpcTarget* view = root.AddComponent<UIMinimapNpcTarget>();
-  engine::SceneObject* area = HudViewParts::Rect("root", root.transform(), {360, 460});
+  engine::SceneObject* area = UiParts::Rect(root.transform(), "root", {360, 460});
   view->_root = area;
-  engine::SceneObject* move = HudViewParts::Rect("moveContent", area->transform(), {360, 460});
+  engine::SceneObject* move = UiParts::Rect(area->transform(), "moveContent", {360, 460});
   view->_moveContent = move->transform();
-  engine::SceneObject* narrow = HudViewParts::Rect("minShowModeTarget", area->transform(), {10, 10});
+  engine::SceneObject* narrow = UiParts::Rect(area->transform(), "minShowModeTarget", {10, 10});
   narrow->transform()->SetLocalPosition({240, 0, 0});
   view->_minShowModeTarget = narrow->transform();
   engine::Transform* t = move->transform();
-  view->_changeCatagoryTab = HudViewParts::Tabs("changeCatagoryTab", t, kTabCount, 80.0f);
+  view->_changeCatagoryTab = HudMenuParts::Tabs("changeCatagoryTab", t, kTabCount, 80.0f);
   engine::RectTransform::Of(view->_changeCatagoryTab->sceneObject())->SetAnchoredPosition({0, 200});
-  view->_minimapTabUnionArray.emplace_back(HudViewParts::Rect("minimapTabUnion", t, {40, 40}));
-  view->_minimapTabTowerArray.emplace_back(HudViewParts::Rect("minimapTabTower", t, {40, 40}));
-  view->_activeFloorText = HudViewParts::Label("activeFloorText", t, {60, 30});
-  view->_inactiveFloorText = HudViewParts::Label("inactiveFloorText", t, {60, 30});
+  view->_minimapTabUnionArray.emplace_back(UiParts::Rect(t, "minimapTabUnion", {40, 40}));
+  view->_minimapTabTowerArray.emplace_back(UiParts::Rect(t, "minimapTabTower", {40, 40}));
+  view->_activeFloorText = UiParts::Label(t, "activeFloorText", {60, 30});
+  view->_inactiveFloorText = UiParts::Label(t, "inactiveFloorText", {60, 30});
   view->_uiLocationNavigation = UILocationNavigation::Build(*Panel("uiLocationNavigation", t));
   engine::SceneObject* targets = Panel("targetActorPanel", t);
   view->_targetActorPanel = targets;

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "services/QuestsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/field/HudViewParts.h"
 #include "ui/hud/field/UINpcIcon.h"
 #include "util/CompositeFormat.h"
@@ -26,7 +27,7 @@ namespace {
 
 constexpr int kWeaponNone = 4;  // WeaponItemType.None
 
-engine::SceneObject* Mark(const char* name, engine::Transform* parent) { return HudViewParts::Rect(name, parent, {32, 32}); }
+engine::SceneObject* Mark(const char* name, engine::Transform* parent) { return UiParts::Rect(parent, name, {32, 32}); }
 
 engine::Image* MarkImage(const char* name, engine::Transform* parent) {
   return Mark(name, parent)->AddComponent<engine::Image>();
@@ -39,13 +40,13 @@ bool IsTab(const std::shared_ptr<GameNpcType>& npcType, std::string_view tab) {
 }  // namespace
 
 engine::SceneObject* UINearTargetListItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = HudViewParts::Rect(kTemplateName, parent, {300, 56});
+  engine::SceneObject* root = UiParts::Rect(parent, kTemplateName, {300, 56});
   UINearTargetListItem* row = root->AddComponent<UINearTargetListItem>();
   engine::Transform* t = root->transform();
-  row->button = HudViewParts::Button("button", t, {300, 56});
+  row->button = UiParts::Button(t, "button", {300, 56});
   row->buttonImage = row->button->sceneObject()->GetComponent<engine::Image>();
-  row->orderText = HudViewParts::Label("orderText", t, {32, 32});
-  row->nameText = HudViewParts::Label("nameText", t, {200, 28});
+  row->orderText = UiParts::Label(t, "orderText", {32, 32});
+  row->nameText = UiParts::Label(t, "nameText", {200, 28});
   row->hpPanel = Mark("hpPanel", t);
   row->hpFillImage = MarkImage("hpFillImage", row->hpPanel->transform());
   row->hpFillImage->SetType(engine::Image::Type::Filled);

@@ -25,9 +25,11 @@
 #include "services/CombatFace.h"
 #include "services/PvpFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/field/HudViewParts.h"
 #include "ui/hud/field/NpcQuestRanking.h"
 #include "ui/hud/field/UINearTargetListItem.h"
+#include "ui/hud/menu/HudMenuParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "util/CompositeFormat.h"
@@ -54,10 +56,10 @@ int CutDistance(const MirelActor& actor, const MirelActor& self) {
 UINearTargetListPanel* UINearTargetListPanel::Build(engine::SceneObject& root) {
   UINearTargetListPanel* panel = root.AddComponent<UINearTargetListPanel>();
   engine::Transform* t = root.transform();
-  panel->_sortCatagoryTab = HudViewParts::Tabs("sortCatagoryTab", t, kUINearTargetListPanelTabCount, 80.0f);
+  panel->_sortCatagoryTab = HudMenuParts::Tabs("sortCatagoryTab", t, kUINearTargetListPanelTabCount, 80.0f);
   engine::RectTransform::Of(panel->_sortCatagoryTab->sceneObject())->SetAnchoredPosition({0, 150});
-  engine::SceneObject* scroll = HudViewParts::Rect("scrollListView", t, {320, 260});
-  engine::SceneObject* content = HudViewParts::Rect("Content", scroll->transform(), {320, 260});
+  engine::SceneObject* scroll = UiParts::Rect(t, "scrollListView", {320, 260});
+  engine::SceneObject* content = UiParts::Rect(scroll->transform(), "Content", {320, 260});
   auto* scrollRect = scroll->AddComponent<engine::ScrollRect>();
   scrollRect->SetContent(engine::RectTransform::Of(content));
   scrollRect->SetViewport(engine::RectTransform::Of(scroll));

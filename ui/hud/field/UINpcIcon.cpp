@@ -4,12 +4,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "services/AssetsFace.h"
-#include "ui/hud/field/HudViewParts.h"
+#include "ui/framework/UiParts.h"
 
 UINpcIcon* UINpcIcon::Build(const std::string& name, engine::Transform* parent) {
-  engine::SceneObject* back = HudViewParts::Rect(name, parent, {40, 40});
+  engine::SceneObject* back = UiParts::Rect(parent, name, {40, 40});
   UINpcIcon* icon = back->AddComponent<UINpcIcon>();
-  icon->_image = HudViewParts::Rect("icon", back->transform(), {40, 40})->AddComponent<engine::Image>();
+  icon->_image = UiParts::Rect(back->transform(), "icon", {40, 40})->AddComponent<engine::Image>();
   return icon;
 }
 

@@ -4,21 +4,22 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/field/HudViewParts.h"
 #include "ui/hud/field/UINpcIcon.h"
 #include "util/EngineEventExtensions.h"
 
 engine::SceneObject* UINpcListItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = HudViewParts::Rect(kTemplateName, parent, {300, 56});
+  engine::SceneObject* root = UiParts::Rect(parent, kTemplateName, {300, 56});
   UINpcListItem* row = root->AddComponent<UINpcListItem>();
   engine::Transform* t = root->transform();
-  row->itemBtn = HudViewParts::Button("itemBtn", t, {300, 56});
-  row->orderText = HudViewParts::Label("orderText", t, {32, 32});
-  row->nameText = HudViewParts::Label("nameText", t, {220, 28});
+  row->itemBtn = UiParts::Button(t, "itemBtn", {300, 56});
+  row->orderText = UiParts::Label(t, "orderText", {32, 32});
+  row->nameText = UiParts::Label(t, "nameText", {220, 28});
   row->npcIcon = UINpcIcon::Build("npcIconBg", t);
-  row->questIconBg = HudViewParts::Rect("questIconBg", t, {32, 32});
-  row->questIcon = HudViewParts::Rect("questIcon", row->questIconBg->transform(), {32, 32})->AddComponent<engine::Image>();
-  row->selectedFrame = HudViewParts::Rect("selectedFrame", t, {300, 56});
+  row->questIconBg = UiParts::Rect(t, "questIconBg", {32, 32});
+  row->questIcon = UiParts::Rect(row->questIconBg->transform(), "questIcon", {32, 32})->AddComponent<engine::Image>();
+  row->selectedFrame = UiParts::Rect(t, "selectedFrame", {300, 56});
   HudViewParts::TouchOnlyButtons(*root);
   row->InitControl();
   return root;

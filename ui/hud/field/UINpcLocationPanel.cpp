@@ -23,6 +23,7 @@
 #include "services/QuestsFace.h"
 #include "services/StringsFace.h"
 #include "services/WorldMapFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/field/HudViewParts.h"
 #include "ui/hud/field/NpcQuestRanking.h"
 #include "ui/hud/field/UINpcListItem.h"
@@ -54,18 +55,18 @@ std::string RowName(const GameActorData& row) { return StringsFace::Text(row.str
 UINpcLocationPanel* UINpcLocationPanel::Build(engine::SceneObject& root) {
   UINpcLocationPanel* panel = root.AddComponent<UINpcLocationPanel>();
   engine::Transform* t = root.transform();
-  engine::SceneObject* scroll = HudViewParts::Rect("scrollListView", t, {320, 260});
-  engine::SceneObject* content = HudViewParts::Rect("Content", scroll->transform(), {320, 260});
+  engine::SceneObject* scroll = UiParts::Rect(t, "scrollListView", {320, 260});
+  engine::SceneObject* content = UiParts::Rect(scroll->transform(), "Content", {320, 260});
   auto* scrollRect = scroll->AddComponent<engine::ScrollRect>();
   scrollRect->SetContent(engine::RectTransform::Of(content));
   scrollRect->SetViewport(engine::RectTransform::Of(scroll));
   scrollRect->SetHorizontal(false);
   panel->_scrollListView = scroll->AddComponent<engine::RecyclingListView>();
-  engine::SceneObject* fastMove = HudViewParts::Rect("acFastMoveObj", t, {160, 48});
+  engine::SceneObject* fastMove = UiParts::Rect(t, "acFastMoveObj", {160, 48});
   engine::RectTransform::Of(fastMove)->SetAnchoredPosition({0, -160});
   panel->acFastMoveObj = fastMove;
-  panel->_fastMoveUnionBtn = HudViewParts::Button("fastMoveUnionBtn", fastMove->transform(), {160, 48});
-  panel->_fastMoveUnionBtnText = HudViewParts::Label("fastMoveUnionBtnText", fastMove->transform(), {160, 48});
+  panel->_fastMoveUnionBtn = UiParts::Button(fastMove->transform(), "fastMoveUnionBtn", {160, 48});
+  panel->_fastMoveUnionBtnText = UiParts::Label(fastMove->transform(), "fastMoveUnionBtnText", {160, 48});
   return panel;
 }
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "services/TutorialsFace.h"
 #include "ui/framework/ExtensionButton.h"
-#include "ui/hud/field/HudViewParts.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ constexpr int kContentsTypeGuardian = 66;  // ContentsType.guardian
 constexpr const char* kUIPartyMemberEmptySlotClickSound = "event:/es2d/ui/UI_common_click";
 
 engine::SceneObject* Icon(const char* name, engine::Transform* parent) {
-  engine::SceneObject* icon = HudViewParts::Rect(name, parent, {48, 48});
+  engine::SceneObject* icon = UiParts::Rect(parent, name, {48, 48});
   icon->AddComponent<engine::Image>();
   return icon;
 }
@@ -21,14 +21,14 @@ engine::SceneObject* Icon(const char* name, engine::Transform* parent) {
 }  // namespace
 
 UIPartyMemberEmptySlot* UIPartyMemberEmptySlot::Build(engine::Transform* parent) {
-  engine::SceneObject* root = HudViewParts::Rect("UIPartyMemberEmptySlot", parent, {240, 72});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIPartyMemberEmptySlot", {240, 72});
   UIPartyMemberEmptySlot* slot = root->AddComponent<UIPartyMemberEmptySlot>();
   engine::Transform* t = root->transform();
-  slot->_plusButton = HudViewParts::Button("plusButton", t, {240, 72});
+  slot->_plusButton = UiParts::Button(t, "plusButton", {240, 72});
   slot->_userIcon = Icon("userIcon", t);
   slot->_servantIcon = Icon("servantIcon", t);
   slot->_servantLockIcon = Icon("servantLockIcon", t);
-  slot->_readyEffect = HudViewParts::Rect("readyEffect", t, {240, 72});
+  slot->_readyEffect = UiParts::Rect(t, "readyEffect", {240, 72});
   return slot;
 }
 

@@ -30,7 +30,7 @@
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/ExtensionButton.h"
-#include "ui/hud/field/HudViewParts.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/field/UIPartyMemberEmptySlot.h"
 #include "ui/hud/target/MirelSelectActorInfo.h"
 #include "ui/hud/target/UIBuffState.h"
@@ -47,16 +47,14 @@ constexpr const char* kUIPartyMemberListItemClickSound = "event:/es2d/ui/UI_comm
 constexpr int kStateDead = 1;
 constexpr int kOnlineDisconnected = 3;
 
-engine::SceneObject* Part(const char* name, engine::Transform* parent) {
-  return HudViewParts::Rect(name, parent, {48, 48});
-}
+engine::SceneObject* Part(const char* name, engine::Transform* parent) { return UiParts::Rect(parent, name, {48, 48}); }
 
 engine::Image* ImageOn(const char* name, engine::Transform* parent) {
   return Part(name, parent)->AddComponent<engine::Image>();
 }
 
 engine::Button* ButtonOn(const char* name, engine::Transform* parent, engine::Vector2 at) {
-  return HudViewParts::Button(name, parent, {48, 48}, at);
+  return UiParts::Button(parent, name, {48, 48}, at);
 }
 
 // The floor field of a tower capsule id; a capsule id from the server that
@@ -81,17 +79,17 @@ engine::Image* Gauge(const char* name, engine::Transform* parent) {
 // ---- the template ----
 
 UIPartyMemberListItem* UIPartyMemberListItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = HudViewParts::Rect("UIPartyMemberListItem", parent, {240, 72});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIPartyMemberListItem", {240, 72});
   UIPartyMemberListItem* slot = root->AddComponent<UIPartyMemberListItem>();
   engine::Transform* t = root->transform();
   slot->_emptySlotContainer = Part("emptySlotContainer", t);
   slot->_emptySlot = UIPartyMemberEmptySlot::Build(slot->_emptySlotContainer->transform());
-  engine::SceneObject* party = HudViewParts::Rect("partySlotContainer", t, {240, 72});
+  engine::SceneObject* party = UiParts::Rect(t, "partySlotContainer", {240, 72});
   slot->_partySlotContainer = party;
   engine::Transform* p = party->transform();
-  slot->_memberButton = HudViewParts::Button("memberButton", p, {240, 72});
-  slot->_nameLabel = HudViewParts::Label("nameLabel", p, {160, 24});
-  slot->_levelLabel = HudViewParts::Label("levelLabel", p, {60, 24});
+  slot->_memberButton = UiParts::Button(p, "memberButton", {240, 72});
+  slot->_nameLabel = UiParts::Label(p, "nameLabel", {160, 24});
+  slot->_levelLabel = UiParts::Label(p, "levelLabel", {60, 24});
   slot->_hpGauge = Gauge("hpGauge", p);
   slot->_elementIcon = ImageOn("elementIcon", p);
   slot->_weaponIcon = ImageOn("weaponIcon", p);
@@ -107,18 +105,18 @@ UIPartyMemberListItem* UIPartyMemberListItem::Build(engine::Transform* parent) {
   engine::Transform* info = slot->_additionalInfoGroup->transform();
   slot->_areaGroup = Part("areaGroup", info);
   slot->_areaIcon = ImageOn("areaIcon", slot->_areaGroup->transform());
-  slot->_areaLabel = HudViewParts::Label("areaLabel", slot->_areaGroup->transform(), {160, 24});
+  slot->_areaLabel = UiParts::Label(slot->_areaGroup->transform(), "areaLabel", {160, 24});
   slot->_summonInfoLayer = Part("summonInfoLayer", info);
   slot->_summonIcon = ImageOn("summonIcon", info);
-  engine::SceneObject* buffs = HudViewParts::Rect("buffState", info, {200, 24});
+  engine::SceneObject* buffs = UiParts::Rect(info, "buffState", {200, 24});
   slot->_uiBuffState = UIBuffState::BuildTemplate(*buffs);
   slot->_boardSearchLayer = Part("boardSearchLayer", p);
-  slot->_searchingLabel = HudViewParts::Label("searchingLabel", slot->_boardSearchLayer->transform(), {160, 24});
+  slot->_searchingLabel = UiParts::Label(slot->_boardSearchLayer->transform(), "searchingLabel", {160, 24});
   slot->_rescueLayer = Part("rescueLayer", p);
   slot->_rescueGauge = Gauge("rescueGauge", slot->_rescueLayer->transform());
   slot->_rescueButton = ButtonOn("rescueButton", slot->_rescueLayer->transform(), {90, 0});
   slot->_waitLayer = Part("waitLayer", p);
-  slot->_waitLabel = HudViewParts::Label("waitLabel", slot->_waitLayer->transform(), {160, 24});
+  slot->_waitLabel = UiParts::Label(slot->_waitLayer->transform(), "waitLabel", {160, 24});
   slot->_waitCancelButton = ButtonOn("waitCancelButton", slot->_waitLayer->transform(), {90, 0});
   return slot;
 }

@@ -18,6 +18,7 @@
 #include "services/ServantsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ExtensionButton.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/field/HudViewParts.h"
 
 namespace {
@@ -32,7 +33,7 @@ constexpr int kDungeonGuild = 3;
 void UIPartyMemberListPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({260, 320});
   UIPartyMemberListPanel* panel = root.AddComponent<UIPartyMemberListPanel>();
-  engine::SceneObject* layout = HudViewParts::Rect("partySlotLayoutGroup", root.transform(), {240, 240});
+  engine::SceneObject* layout = UiParts::Rect(root.transform(), "partySlotLayoutGroup", {240, 240});
   engine::RectTransform::Of(layout)->SetAnchoredPosition({0, 40});
   panel->_partySlotLayoutGroup = layout;
   for (int i = 0; i < kSlotCount; ++i) {
@@ -41,9 +42,9 @@ void UIPartyMemberListPanel::BuildTemplate(engine::SceneObject& root) {
       rect->SetAnchoredPosition({0.0f, -80.0f * static_cast<float>(i)});
     panel->_uiviewPartyMemberItems.emplace_back(slot);
   }
-  panel->_buttonPartyexit = HudViewParts::Button("buttonPartyexit", root.transform(), {160, 48}, {0, 130});
+  panel->_buttonPartyexit = UiParts::Button(root.transform(), "buttonPartyexit", {160, 48}, {0, 130});
   panel->_richTextLabelPartyExit =
-      HudViewParts::Label("richTextLabelPartyExit", panel->_buttonPartyexit->sceneObject()->transform(), {160, 48});
+      UiParts::Label(panel->_buttonPartyexit->sceneObject()->transform(), "richTextLabelPartyExit", {160, 48});
   HudViewParts::TouchOnlyButtons(root);
 }
 

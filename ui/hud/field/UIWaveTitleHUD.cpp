@@ -5,16 +5,16 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/hud/field/HudViewParts.h"
+#include "ui/framework/UiParts.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
 void UIWaveTitleHUD::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 200});
   UIWaveTitleHUD* view = root.AddComponent<UIWaveTitleHUD>();
-  engine::SceneObject* slide = HudViewParts::Rect("root", root.transform(), {800, 120});
+  engine::SceneObject* slide = UiParts::Rect(root.transform(), "root", {800, 120});
   view->_root = slide;
-  view->_title = HudViewParts::Label("title", slide->transform(), {800, 120});
+  view->_title = UiParts::Label(slide->transform(), "title", {800, 120});
 }
 
 UIWaveTitleHUD::UIWaveTitleHUD() : _timerHash(MirelUtil::GetGuidHashString()) {}

@@ -7,18 +7,18 @@
 #include "assets/MirelAddressables.h"
 #include "core/playfx/MirelIconCache.h"
 #include "engine/core/SceneObject.h"
-#include "net/connector/AgentTypes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "net/connector/AgentTypes.h"
 #include "net/connector/records/items.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "services/CombatFace.h"
 #include "services/ConnectorFace.h"
 #include "services/SettingsFace.h"
 #include "ui/framework/ExtensionButton.h"
-#include "ui/hud/menu/HudMenuParts.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/menu/UIHudSettingPk.h"
 #include "ui/hud/target/UIActorStatusInfoPopup.h"
 #include "ui/hud/target/UIBuffState.h"
@@ -44,30 +44,30 @@ void ShowPart(const engine::Ref<engine::SceneObject>& part, bool value) {
 void UIHUDCharacterInformation::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({420, 160});
   auto* view = root.AddComponent<UIHUDCharacterInformation>();
-  engine::SceneObject* block = HudMenuParts::Rect("Root", root.transform(), {420, 160});
+  engine::SceneObject* block = UiParts::Rect(root.transform(), "Root", {420, 160});
   view->_root = block;
   view->_edgeSlide = block->AddComponent<Core::UI::View::Element::ElementProductionEdgeClose>();
   view->_edgeSlide->SetCloseDirection(Core::UI::View::Element::CloseDirection::Left);
   // The portrait slides in from the left edge as the view opens.
   view->_edgeSlide->playTypeOnWake = Core::UI::View::Element::PlayType::CloseToOpen;
-  view->_statusButton = HudMenuParts::Button("StatusBtn", block->transform(), {120, 120}, {-150, 0});
-  view->_nameText = HudMenuParts::Label("Name", block->transform(), {200, 30});
-  view->_levelText = HudMenuParts::Label("Level", block->transform(), {80, 30});
-  view->_hpGauge = UIHPGauge::BuildTemplate(*HudMenuParts::Rect("HPGauge", block->transform(), {260, 24}));
-  view->_buffState = UIBuffState::BuildTemplate(*HudMenuParts::Rect("BuffState", block->transform(), {260, 30}));
+  view->_statusButton = UiParts::Button(block->transform(), "StatusBtn", {120, 120}, {-150, 0});
+  view->_nameText = UiParts::Label(block->transform(), "Name", {200, 30});
+  view->_levelText = UiParts::Label(block->transform(), "Level", {80, 30});
+  view->_hpGauge = UIHPGauge::BuildTemplate(*UiParts::Rect(block->transform(), "HPGauge", {260, 24}));
+  view->_buffState = UIBuffState::BuildTemplate(*UiParts::Rect(block->transform(), "BuffState", {260, 30}));
   view->_buffStateHighLight =
-      UIBuffState::BuildTemplate(*HudMenuParts::Rect("BuffStateHighLight", block->transform(), {260, 30}));
-  view->_attributeImage = HudMenuParts::Rect("Attribute", block->transform(), {30, 30})->AddComponent<engine::Image>();
-  view->_weaponTypeImage = HudMenuParts::Rect("WeaponType", block->transform(), {30, 30})->AddComponent<engine::Image>();
-  view->_partyLeaderImage = HudMenuParts::Rect("PartyLeader", block->transform(), {30, 30});
+      UIBuffState::BuildTemplate(*UiParts::Rect(block->transform(), "BuffStateHighLight", {260, 30}));
+  view->_attributeImage = UiParts::Rect(block->transform(), "Attribute", {30, 30})->AddComponent<engine::Image>();
+  view->_weaponTypeImage = UiParts::Rect(block->transform(), "WeaponType", {30, 30})->AddComponent<engine::Image>();
+  view->_partyLeaderImage = UiParts::Rect(block->transform(), "PartyLeader", {30, 30});
   view->_partyLeaderImage->AddComponent<engine::Image>();
-  view->_partyIcon = HudMenuParts::Rect("PartyIcon", block->transform(), {40, 30});
-  view->_partyIconText = HudMenuParts::Label("PartyNum", view->_partyIcon->transform(), {40, 30});
-  view->_lawful = Hidden(HudMenuParts::Rect("Lawful", block->transform(), {30, 30}));
-  view->_chaotic = Hidden(HudMenuParts::Rect("Chaotic", block->transform(), {30, 30}));
-  view->_neutral = Hidden(HudMenuParts::Rect("Neutral", block->transform(), {30, 30}));
-  view->_statusSummaryTemplate = HudMenuParts::Rect("StatusSummary", root.transform(), {300, 200});
-  view->_statusPopupTemplate = HudMenuParts::Rect("StatusPopup", root.transform(), {300, 400});
+  view->_partyIcon = UiParts::Rect(block->transform(), "PartyIcon", {40, 30});
+  view->_partyIconText = UiParts::Label(view->_partyIcon->transform(), "PartyNum", {40, 30});
+  view->_lawful = Hidden(UiParts::Rect(block->transform(), "Lawful", {30, 30}));
+  view->_chaotic = Hidden(UiParts::Rect(block->transform(), "Chaotic", {30, 30}));
+  view->_neutral = Hidden(UiParts::Rect(block->transform(), "Neutral", {30, 30}));
+  view->_statusSummaryTemplate = UiParts::Rect(root.transform(), "StatusSummary", {300, 200});
+  view->_statusPopupTemplate = UiParts::Rect(root.transform(), "StatusPopup", {300, 400});
 }
 
 void UIHUDCharacterInformation::Awake() {

@@ -2,17 +2,17 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
-#include "ui/hud/menu/HudMenuParts.h"
-#include "ui/hud/target/HudPointer.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/menu/ReturnQuestCompletableList.h"
 #include "ui/hud/menu/UIViewGuideWebViewQuestItem.h"
+#include "ui/hud/target/HudPointer.h"
 
 namespace UI::HUD::Menu {
 
@@ -22,13 +22,13 @@ void UIHUDGuideWebViewQuest::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({380, 300});
   root.AddComponent<engine::Image>();
   auto* view = root.AddComponent<UIHUDGuideWebViewQuest>();
-  view->_title = HudMenuParts::Rect("Title", root.transform(), {360, 40})->AddComponent<engine::Text>();
+  view->_title = UiParts::Rect(root.transform(), "Title", {360, 40})->AddComponent<engine::Text>();
   view->_title->SetSupportRichText(false);
   engine::RectTransform::Of(view->_title->sceneObject())->SetAnchoredPosition({0, 125});
-  engine::SceneObject* area = HudMenuParts::Rect("List", root.transform(), {360, 240});
+  engine::SceneObject* area = UiParts::Rect(root.transform(), "List", {360, 240});
   engine::RectTransform::Of(area)->SetAnchoredPosition({0, -20});
   auto* scroll = area->AddComponent<engine::ScrollRect>();
-  scroll->SetContent(engine::RectTransform::Of(HudMenuParts::Rect("Content", area->transform(), {360, 240})));
+  scroll->SetContent(engine::RectTransform::Of(UiParts::Rect(area->transform(), "Content", {360, 240})));
   scroll->SetHorizontal(false);
   view->_listView = area->AddComponent<engine::RecyclingListView>();
 }

@@ -33,10 +33,10 @@
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/UIViewState.h"
-#include "ui/hud/menu/HudMenuParts.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/menu/NoticeMain.h"
-#include "ui/hud/menu/UIHUDGuideWebViewQuest.h"
 #include "ui/hud/menu/TopOpen.h"
+#include "ui/hud/menu/UIHUDGuideWebViewQuest.h"
 #include "ui/hud/menu/UIHUDQuickMenu.h"
 #include "ui/hud/menu/UITopButtonTemplate.h"
 #include "ui/hud/menu/UIViewQuickMenuButton.h"
@@ -85,7 +85,7 @@ void Place(engine::Component* part, float x, float y) {
 }
 
 engine::Button* ExitButton(const std::string& name, engine::Transform* parent, float x) {
-  engine::SceneObject* part = HudMenuParts::Rect(name, parent, {100, 100});
+  engine::SceneObject* part = UiParts::Rect(parent, name, {100, 100});
   engine::RectTransform::Of(part)->SetAnchoredPosition({x, 0});
   part->AddComponent<engine::Image>();
   part->SetActive(false);
@@ -117,13 +117,13 @@ UIHUDMenu::UIHUDMenu()
 void UIHUDMenu::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   auto* view = root.AddComponent<UIHUDMenu>();
-  engine::SceneObject* menuRoot = HudMenuParts::Rect("Root", root.transform(), {1280, 720});
+  engine::SceneObject* menuRoot = UiParts::Rect(root.transform(), "Root", {1280, 720});
   view->_sceneObjectRoot = menuRoot;
   view->_edgeSlide = menuRoot->AddComponent<Core::UI::View::Element::ElementProductionEdgeClose>();
   view->_edgeSlide->SetCloseDirection(Core::UI::View::Element::CloseDirection::Top);
   // The menu slides in from the top edge as the view opens.
   view->_edgeSlide->playTypeOnWake = Core::UI::View::Element::PlayType::CloseToOpen;
-  engine::SceneObject* row = HudMenuParts::Rect("MainRow", menuRoot->transform(), {800, 100});
+  engine::SceneObject* row = UiParts::Rect(menuRoot->transform(), "MainRow", {800, 100});
   engine::RectTransform::Of(row)->SetAnchoredPosition({0, 250});
   view->_gridLayout = row->AddComponent<engine::GridLayoutGroup>();
   view->_gridLayout->SetCellSize({100, 100});
@@ -154,14 +154,15 @@ void UIHUDMenu::BuildTemplate(engine::SceneObject& root) {
     *button = UITopButtonTemplate::Build("ExtraBtn", menuRoot->transform());
     (*button)->sceneObject()->SetActive(false);
   }
-  engine::SceneObject* sub = HudMenuParts::Rect("SubButton Layer", menuRoot->transform(), {300, 100});
+  engine::SceneObject* sub = UiParts::Rect(menuRoot->transform(), "SubButton Layer", {300, 100});
   engine::RectTransform::Of(sub)->SetAnchoredPosition({0, -200});
   view->_pvpExitBtn = ExitButton("PvpExitBtn", sub->transform(), -110);
   view->_dungeonExitBtn = ExitButton("DungeonExitBtn", sub->transform(), 0);
   view->_allianceExitBtn = ExitButton("AllianceExitBtn", sub->transform(), 110);
   view->_surprisePackageBtn = UITopButtonTemplate::Build("SurprisePackageBtn", menuRoot->transform());
   Place(view->_surprisePackageBtn.Get(), 400, 100);
-  view->_surprisePackageTime = HudMenuParts::Rect("Time", view->_surprisePackageBtn->transform(), {100, 30})->AddComponent<engine::Text>();
+  view->_surprisePackageTime =
+      UiParts::Rect(view->_surprisePackageBtn->transform(), "Time", {100, 30})->AddComponent<engine::Text>();
   view->_surprisePackageTime->SetSupportRichText(false);
   view->_surprisePackageBtn->sceneObject()->SetActive(false);
 }

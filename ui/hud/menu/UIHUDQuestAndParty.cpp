@@ -9,8 +9,8 @@
 #include "services/SettingsFace.h"
 #include "ui/framework/ElementCopyLayout.h"
 #include "ui/framework/ExtensionButton.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/tween/TweenerMoveUI.h"
-#include "ui/hud/menu/HudMenuParts.h"
 
 namespace UI::HUD::QuestAndParty {
 
@@ -18,10 +18,10 @@ namespace {
 
 engine::Button* Tab(const std::string& name, engine::Transform* parent, engine::Ref<engine::SceneObject>& on,
                     engine::Ref<engine::SceneObject>& off) {
-  engine::SceneObject* tab = HudMenuParts::Rect(name, parent, {120, 50});
+  engine::SceneObject* tab = UiParts::Rect(parent, name, {120, 50});
   tab->AddComponent<engine::Image>();
-  on = HudMenuParts::Rect("On", tab->transform(), {120, 50});
-  off = HudMenuParts::Rect("Off", tab->transform(), {120, 50});
+  on = UiParts::Rect(tab->transform(), "On", {120, 50});
+  off = UiParts::Rect(tab->transform(), "Off", {120, 50});
   return tab->AddComponent<engine::Button>();
 }
 
@@ -44,14 +44,14 @@ void UIHUDQuestAndParty::BuildTemplate(engine::SceneObject& root) {
   engine::RectTransform* rect = engine::RectTransform::Of(&root);
   if (rect) rect->SetSizeDelta({320, 400});
   auto* view = root.AddComponent<UIHUDQuestAndParty>();
-  engine::SceneObject* tabs = HudMenuParts::Rect("TabRoot", root.transform(), {300, 50});
+  engine::SceneObject* tabs = UiParts::Rect(root.transform(), "TabRoot", {300, 50});
   view->_tabRoot = tabs;
   view->_questTabButton = Tab("QuestTab", tabs->transform(), view->_questTabOn, view->_questTabOff);
   view->_partyTabButton = Tab("PartyTab", tabs->transform(), view->_partyTabOn, view->_partyTabOff);
   engine::RectTransform::Of(view->_questTabButton->sceneObject())->SetAnchoredPosition({-70, 0});
   engine::RectTransform::Of(view->_partyTabButton->sceneObject())->SetAnchoredPosition({70, 0});
   engine::RectTransform::Of(tabs)->SetAnchoredPosition({0, 175});
-  view->_arrows.emplace_back(engine::RectTransform::Of(HudMenuParts::Rect("Arrow", root.transform(), {30, 30})));
+  view->_arrows.emplace_back(engine::RectTransform::Of(UiParts::Rect(root.transform(), "Arrow", {30, 30})));
   view->_tweenMove = root.AddComponent<TweenerMoveUI>();
   view->_tweenMove->isAutoPlay_ = false;
   view->_tweenMove->repeat_ = 1;

@@ -6,9 +6,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "net/session/MirelNetworkFieldServer.h"
@@ -18,10 +18,10 @@
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/ElementProductionEdgeClose.h"
 #include "ui/framework/ExtensionButton.h"
-#include "ui/hud/menu/HudMenuParts.h"
-#include "ui/hud/target/HudPointer.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/menu/UIHUDMenu.h"
 #include "ui/hud/menu/UIViewQuickMenuLine.h"
+#include "ui/hud/target/HudPointer.h"
 
 namespace UI::HUD::Menu {
 
@@ -34,9 +34,9 @@ constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 constexpr const char* kCloseSound = "event:/es2d/ui/UI_window_close";
 
 engine::Button* LabelledButton(const std::string& name, engine::Transform* parent, engine::Ref<engine::Text>& label) {
-  engine::SceneObject* part = HudMenuParts::Rect(name, parent, {140, 60});
+  engine::SceneObject* part = UiParts::Rect(parent, name, {140, 60});
   part->AddComponent<engine::Image>();
-  engine::Text* text = HudMenuParts::Rect("Label", part->transform(), {140, 60})->AddComponent<engine::Text>();
+  engine::Text* text = UiParts::Rect(part->transform(), "Label", {140, 60})->AddComponent<engine::Text>();
   text->SetSupportRichText(false);
   label = text;
   return part->AddComponent<engine::Button>();
@@ -56,14 +56,14 @@ void UIHUDQuickMenu::BuildTemplate(engine::SceneObject& root) {
   view->_edgeSlide->SetCloseDirection(Core::UI::View::Element::CloseDirection::Right);
   view->_edgeSlide->SetDuration(0.2f);
   view->_edgeSlide->playTypeOnWake = PlayType::CloseToOpen;
-  engine::SceneObject* area = HudMenuParts::Rect("LineList", root.transform(), {300, 440});
+  engine::SceneObject* area = UiParts::Rect(root.transform(), "LineList", {300, 440});
   auto* scroll = area->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* content = HudMenuParts::Rect("Content", area->transform(), {300, 440});
+  engine::SceneObject* content = UiParts::Rect(area->transform(), "Content", {300, 440});
   scroll->SetContent(engine::RectTransform::Of(content));
   scroll->SetHorizontal(false);
   view->_listView = area->AddComponent<engine::RecyclingListView>();
   engine::RectTransform::Of(area)->SetAnchoredPosition({0, 40});
-  engine::SceneObject* close = HudMenuParts::Rect("CloseBtn", root.transform(), {40, 40});
+  engine::SceneObject* close = UiParts::Rect(root.transform(), "CloseBtn", {40, 40});
   engine::RectTransform::Of(close)->SetAnchoredPosition({140, 270});
   close->AddComponent<engine::Image>();
   view->_closeButton = close->AddComponent<engine::Button>();

@@ -11,7 +11,7 @@
 #include "services/ActorsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ElementOutsideClick.h"
-#include "ui/hud/menu/HudMenuParts.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/menu/UIViewSettingAutoToggleOptionItem.h"
 
 namespace UI::HUD::Setting {
@@ -20,10 +20,10 @@ void UIHudSettingAuto::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({400, 300});
   root.AddComponent<engine::Image>();
   auto* view = root.AddComponent<UIHudSettingAuto>();
-  view->_title = HudMenuParts::Rect("Title", root.transform(), {300, 50})->AddComponent<engine::Text>();
+  view->_title = UiParts::Rect(root.transform(), "Title", {300, 50})->AddComponent<engine::Text>();
   view->_title->SetSupportRichText(false);
-  view->_closeButton = HudMenuParts::Rect("CloseBtn", root.transform(), {40, 40})->AddComponent<engine::Button>();
-  view->_content = HudMenuParts::Rect("Content", root.transform(), {380, 200});
+  view->_closeButton = UiParts::Rect(root.transform(), "CloseBtn", {40, 40})->AddComponent<engine::Button>();
+  view->_content = UiParts::Rect(root.transform(), "Content", {380, 200});
   view->_outsideClick = root.AddComponent<Core::UI::View::Element::ElementOutsideClick>();
 }
 

@@ -12,6 +12,7 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ExtensionButton.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/menu/HudMenuParts.h"
 #include "ui/hud/menu/TopOpen.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
@@ -55,11 +56,11 @@ struct OptionParts {
 };
 
 OptionParts BuildOption(const std::string& name, engine::Transform* parent, float x) {
-  engine::Button* button = HudMenuParts::Button(name + "Btn", parent, {240, 200}, {x, 0});
-  OptionParts parts{button, HudMenuParts::Rect("Selected", button->transform(), {240, 200}),
-                    HudMenuParts::Rect("Disabled", button->transform(), {240, 200}),
-                    HudMenuParts::Label("Status", button->transform(), {220, 40}),
-                    HudMenuParts::Label("Desc", button->transform(), {220, 100})};
+  engine::Button* button = UiParts::Button(parent, name + "Btn", {240, 200}, {x, 0});
+  OptionParts parts{button, UiParts::Rect(button->transform(), "Selected", {240, 200}),
+                    UiParts::Rect(button->transform(), "Disabled", {240, 200}),
+                    UiParts::Label(button->transform(), "Status", {220, 40}),
+                    UiParts::Label(button->transform(), "Desc", {220, 100})};
   parts.selected->AddComponent<engine::Image>();
   parts.disabled->AddComponent<engine::Image>();
   parts.selected->SetActive(false);
@@ -91,16 +92,16 @@ void UIHudSettingPk::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({640, 480});
   root.AddComponent<engine::Image>();
   auto* view = root.AddComponent<UIHudSettingPk>();
-  view->_titleText = HudMenuParts::Label("Title", root.transform(), {400, 50});
-  view->_closeButton = HudMenuParts::Button("CloseBtn", root.transform(), {40, 40}, {290, 210});
-  view->_confirmButton = HudMenuParts::Button("ConfirmBtn", root.transform(), {200, 60}, {0, -200});
-  view->_confirmText = HudMenuParts::Label("ConfirmText", view->_confirmButton->transform(), {200, 60});
+  view->_titleText = UiParts::Label(root.transform(), "Title", {400, 50});
+  view->_closeButton = UiParts::Button(root.transform(), "CloseBtn", {40, 40}, {290, 210});
+  view->_confirmButton = UiParts::Button(root.transform(), "ConfirmBtn", {200, 60}, {0, -200});
+  view->_confirmText = UiParts::Label(view->_confirmButton->transform(), "ConfirmText", {200, 60});
   view->_tabs = HudMenuParts::Tabs("Tabs", root.transform(), 2, 160);
-  engine::SceneObject* setting = HudMenuParts::Rect("SettingPanel", root.transform(), {600, 320});
-  engine::SceneObject* description = HudMenuParts::Rect("DescriptionPanel", root.transform(), {600, 320});
+  engine::SceneObject* setting = UiParts::Rect(root.transform(), "SettingPanel", {600, 320});
+  engine::SceneObject* description = UiParts::Rect(root.transform(), "DescriptionPanel", {600, 320});
   view->_settingPanel = setting;
   view->_descriptionPanel = description;
-  view->_descriptionText = HudMenuParts::Label("DescriptionText", description->transform(), {580, 300});
+  view->_descriptionText = UiParts::Label(description->transform(), "DescriptionText", {580, 300});
   const OptionParts peace = BuildOption("Peace", setting->transform(), -140);
   const OptionParts attack = BuildOption("Attack", setting->transform(), 140);
   view->_peaceButton = peace.button;
@@ -116,9 +117,9 @@ void UIHudSettingPk::BuildTemplate(engine::SceneObject& root) {
   view->_attackDescText = attack.description;
   view->_attackGraphics = {attack.button->sceneObject()->GetComponent<engine::Image>(), attack.status,
                            attack.description};
-  view->_areaDescText = HudMenuParts::Label("AreaDesc", setting->transform(), {580, 30});
-  view->_tendencyDescText = HudMenuParts::Label("TendencyDesc", setting->transform(), {580, 30});
-  view->_tendencyValueText = HudMenuParts::Label("TendencyValue", setting->transform(), {580, 30});
+  view->_areaDescText = UiParts::Label(setting->transform(), "AreaDesc", {580, 30});
+  view->_tendencyDescText = UiParts::Label(setting->transform(), "TendencyDesc", {580, 30});
+  view->_tendencyValueText = UiParts::Label(setting->transform(), "TendencyValue", {580, 30});
   // The value line carries its own colour tag.
   view->_tendencyValueText->SetSupportRichText(true);
 }

@@ -18,7 +18,7 @@
 #include "services/StringsFace.h"
 #include "services/WorldMapFace.h"
 #include "ui/framework/ExtensionButton.h"
-#include "ui/hud/menu/HudMenuParts.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/menu/UIMessageTweens.h"
 #include "ui/widgets/tween/TweenerScale.h"
 #include "util/CompositeFormat.h"
@@ -32,9 +32,9 @@ void UIMessageBottom::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIMessageBottom>();
   view->_canvasGroup = root.AddComponent<engine::CanvasGroup>();
   view->_tweenScale = UIMessageTweens::AddScale(root, {0.8f, 0.8f, 1.0f}, 0.2f);
-  view->_messageText = HudMenuParts::Label("Message", root.transform(), {400, 60});
-  view->_quickMoveButton = HudMenuParts::Button("QuickMoveBtn", root.transform(), {140, 50}, {230, 0});
-  view->_quickMoveText = HudMenuParts::Label("QuickMoveText", view->_quickMoveButton->transform(), {140, 50});
+  view->_messageText = UiParts::Label(root.transform(), "Message", {400, 60});
+  view->_quickMoveButton = UiParts::Button(root.transform(), "QuickMoveBtn", {140, 50}, {230, 0});
+  view->_quickMoveText = UiParts::Label(view->_quickMoveButton->transform(), "QuickMoveText", {140, 50});
   root.SetActive(wasActive);
 }
 

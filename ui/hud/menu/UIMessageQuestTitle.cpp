@@ -9,7 +9,7 @@
 #include "services/PlatformFace.h"
 #include "services/QuestsFace.h"
 #include "services/StringsFace.h"
-#include "ui/hud/menu/HudMenuParts.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::Message {
 
@@ -17,7 +17,7 @@ void UIMessageQuestTitle::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({800, 80});
   auto* view = root.AddComponent<UIMessageQuestTitle>();
   // The title can carry the player's name: shown as plain text.
-  view->_titleText = HudMenuParts::Label("Title", root.transform(), {800, 80});
+  view->_titleText = UiParts::Label(root.transform(), "Title", {800, 80});
 }
 
 UIMessageQuestTitle* UIMessageQuestTitle::Set(const std::string& quest_id, std::function<void()> onClose) {

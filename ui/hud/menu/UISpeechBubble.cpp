@@ -16,7 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/InputCameraFace.h"
-#include "ui/hud/menu/HudMenuParts.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::HUD {
 
@@ -47,10 +47,10 @@ const engine::Camera* PlayCamera() {
 void UISpeechBubble::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({300, 80});
   auto* view = root.AddComponent<UISpeechBubble>();
-  engine::SceneObject* bubble = HudMenuParts::Rect("Bubble", root.transform(), {300, 80});
+  engine::SceneObject* bubble = UiParts::Rect(root.transform(), "Bubble", {300, 80});
   view->_canvasGroup = bubble->AddComponent<engine::CanvasGroup>();
   view->_layoutElement = bubble->AddComponent<engine::LayoutElement>();
-  view->_contents = HudMenuParts::Rect("Contents", bubble->transform(), {280, 70})->AddComponent<engine::Text>();
+  view->_contents = UiParts::Rect(bubble->transform(), "Contents", {280, 70})->AddComponent<engine::Text>();
   view->_contents->SetSupportRichText(false);
 }
 

@@ -8,31 +8,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/ExtensionButton.h"
-#include "ui/hud/menu/HudMenuParts.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/menu/UIHUDQuickMenu.h"
 
-namespace {
-
-engine::Button* ButtonPart(const std::string& name, engine::Transform* parent, engine::Vector2 size) {
-  engine::SceneObject* part = HudMenuParts::Rect(name, parent, size);
-  part->AddComponent<engine::Image>();
-  return part->AddComponent<engine::Button>();
-}
-
-engine::Text* LabelPart(const std::string& name, engine::Transform* parent, engine::Vector2 size) {
-  engine::Text* text = HudMenuParts::Rect(name, parent, size)->AddComponent<engine::Text>();
-  text->SetSupportRichText(false);
-  return text;
-}
-
-void Show(const engine::Ref<engine::SceneObject>& object, bool value) {
-  if (engine::SceneObject* o = object.Get()) o->SetActive(value);
-}
-
-}  // namespace
-
 UITopButtonTemplate* UITopButtonTemplate::Build(const std::string& name, engine::Transform* parent) {
-  engine::SceneObject* root = HudMenuParts::Rect(name, parent, {100, 100});
+  engine::SceneObject* root = UiParts::Rect(parent, name, {100, 100});
   root->SetActive(false);  // wakes with its parts in place
   auto* button = root->AddComponent<UITopButtonTemplate>();
   const engine::Vector2 size{100, 100};
@@ -41,27 +21,27 @@ UITopButtonTemplate* UITopButtonTemplate::Build(const std::string& name, engine:
   // while its overlay shows.
   root->AddComponent<engine::Image>();
   button->_actionBtn = root->AddComponent<engine::Button>();
-  engine::SceneObject* active = HudMenuParts::Rect("Active", root->transform(), size);
+  engine::SceneObject* active = UiParts::Rect(root->transform(), "Active", size);
   button->_active = active;
-  button->_activeIcon = HudMenuParts::Rect("ActiveIcon", active->transform(), {80, 80})->AddComponent<engine::Image>();
-  engine::SceneObject* inactive = HudMenuParts::Rect("Inactive", root->transform(), size);
+  button->_activeIcon = UiParts::Rect(active->transform(), "ActiveIcon", {80, 80})->AddComponent<engine::Image>();
+  engine::SceneObject* inactive = UiParts::Rect(root->transform(), "Inactive", size);
   button->_inative = inactive;
-  button->_lockButton = ButtonPart("LockBtn", inactive->transform(), size);
+  button->_lockButton = UiParts::Button(inactive->transform(), "LockBtn", size);
   inactive->SetActive(false);
-  engine::SceneObject* selected = HudMenuParts::Rect("Selected", root->transform(), size);
+  engine::SceneObject* selected = UiParts::Rect(root->transform(), "Selected", size);
   selected->AddComponent<engine::Image>();
   selected->SetActive(false);
   button->_selectedImage = selected;
-  engine::SceneObject* notice = HudMenuParts::Rect("Notice", root->transform(), {20, 20});
+  engine::SceneObject* notice = UiParts::Rect(root->transform(), "Notice", {20, 20});
   notice->AddComponent<engine::Image>();
   notice->SetActive(false);
   button->_noticeImage = notice;
-  engine::SceneObject* badge = HudMenuParts::Rect("Count", root->transform(), {30, 30});
-  button->_countText = LabelPart("CountText", badge->transform(), {30, 30});
-  engine::SceneObject* help = HudMenuParts::Rect("HelpMessage", root->transform(), {240, 60});
+  engine::SceneObject* badge = UiParts::Rect(root->transform(), "Count", {30, 30});
+  button->_countText = UiParts::Label(badge->transform(), "CountText", {30, 30});
+  engine::SceneObject* help = UiParts::Rect(root->transform(), "HelpMessage", {240, 60});
   button->_helpMessage = help;
-  button->_helpMessageText = LabelPart("HelpMessageText", help->transform(), {200, 60});
-  button->_helpMessgaeCloseBtn = ButtonPart("HelpMessageCloseBtn", help->transform(), {40, 40});
+  button->_helpMessageText = UiParts::Label(help->transform(), "HelpMessageText", {200, 60});
+  button->_helpMessgaeCloseBtn = UiParts::Button(help->transform(), "HelpMessageCloseBtn", {40, 40});
   help->SetActive(false);
   root->SetActive(true);
   return button;
@@ -107,9 +87,9 @@ UITopButtonTemplate* UITopButtonTemplate::SetOnClickLock(std::function<void(cons
   return this;
 }
 
-void UITopButtonTemplate::ShowSelected(bool value) { Show(_selectedImage, value); }
+void UITopButtonTemplate::ShowSelected(bool value) { UiParts::Show(_selectedImage, value); }
 
-void UITopButtonTemplate::ShowNoticeIcon(bool value) { Show(_noticeImage, value); }
+void UITopButtonTemplate::ShowNoticeIcon(bool value) { UiParts::Show(_noticeImage, value); }
 
 void UITopButtonTemplate::ShowBadge(bool value) {
   if (engine::Text* label = _countText.Get())
@@ -131,14 +111,14 @@ void UITopButtonTemplate::SetIntegratedAlarmCountText(int count) {
 }
 
 void UITopButtonTemplate::ShowBubbleText(bool value, const std::string& message) {
-  Show(_helpMessage, value);
+  UiParts::Show(_helpMessage, value);
   if (!value) return;
   if (engine::Text* label = _helpMessageText.Get()) label->SetText(message);
 }
 
 void UITopButtonTemplate::SetLockButtonActive(bool isActive) {
-  Show(_inative, isActive);
-  Show(_active, !isActive);
+  UiParts::Show(_inative, isActive);
+  UiParts::Show(_active, !isActive);
 }
 
 UITopButtonTemplate* UITopButtonTemplate::SetDisable(bool isDisabel, std::function<void()> onClick) {

@@ -7,13 +7,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/Text.h"
 #include "services/AssetsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ExtensionButton.h"
-#include "ui/hud/menu/HudMenuParts.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/menu/ReturnQuestAction.h"
 #include "util/CompositeFormat.h"
 #include "util/ResourcePathExtensions.h"
@@ -21,16 +21,16 @@
 namespace UI::HUD::AlertTutorial {
 
 engine::SceneObject* UIViewGuideWebViewQuestItem::Build(engine::Transform* parent) {
-  engine::SceneObject* row = HudMenuParts::Rect(kTemplateName, parent, {360, 80});
+  engine::SceneObject* row = UiParts::Rect(parent, kTemplateName, {360, 80});
   row->SetActive(false);  // wakes with its parts in place
   row->AddComponent<engine::RecyclingListItem>();
   row->AddComponent<engine::Image>();
   auto* item = row->AddComponent<UIViewGuideWebViewQuestItem>();
   item->_button = row->AddComponent<engine::Button>();
-  item->_title = HudMenuParts::Rect("Title", row->transform(), {220, 40})->AddComponent<engine::Text>();
+  item->_title = UiParts::Rect(row->transform(), "Title", {220, 40})->AddComponent<engine::Text>();
   item->_title->SetSupportRichText(false);
-  item->_rewardIcon = HudMenuParts::Rect("RewardIcon", row->transform(), {60, 60})->AddComponent<engine::Image>();
-  item->_rewardCount = HudMenuParts::Rect("RewardCount", row->transform(), {80, 30})->AddComponent<engine::Text>();
+  item->_rewardIcon = UiParts::Rect(row->transform(), "RewardIcon", {60, 60})->AddComponent<engine::Image>();
+  item->_rewardCount = UiParts::Rect(row->transform(), "RewardCount", {80, 30})->AddComponent<engine::Text>();
   item->_rewardCount->SetSupportRichText(false);
   row->SetActive(true);
   return row;

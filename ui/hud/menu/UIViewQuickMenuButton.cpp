@@ -16,9 +16,9 @@
 #include "ui/framework/ElementSaveColor.h"
 #include "ui/framework/ElementSaveSprite.h"
 #include "ui/framework/ExtensionButton.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/menu/ContentOpen.h"
 #include "ui/hud/menu/ContentsButtonType.h"
-#include "ui/hud/menu/HudMenuParts.h"
 #include "ui/hud/menu/TargetNoticeInfo.h"
 #include "ui/hud/menu/TopOpen.h"
 #include "ui/hud/menu/UIHUDQuickMenu.h"
@@ -48,24 +48,24 @@ bool IsContentsMenuNew(ContentsButtonType type) {
 }  // namespace
 
 UIViewQuickMenuButton* UIViewQuickMenuButton::Build(const std::string& name, engine::Transform* parent) {
-  engine::SceneObject* root = HudMenuParts::Rect(name, parent, {100, 100});
+  engine::SceneObject* root = UiParts::Rect(parent, name, {100, 100});
   root->SetActive(false);  // wakes with its parts in place
   auto* button = root->AddComponent<UIViewQuickMenuButton>();
   root->AddComponent<engine::Image>();
   button->_background = root->AddComponent<ElementSaveSprite>();
   button->_button = root->AddComponent<engine::Button>();
-  engine::SceneObject* icon = HudMenuParts::Rect("Icon", root->transform(), {60, 60});
+  engine::SceneObject* icon = UiParts::Rect(root->transform(), "Icon", {60, 60});
   button->_icon = icon->AddComponent<engine::Image>();
   button->_iconColor = SaveColor(icon);
-  engine::SceneObject* name_ = HudMenuParts::Rect("Name", root->transform(), {100, 30});
+  engine::SceneObject* name_ = UiParts::Rect(root->transform(), "Name", {100, 30});
   button->_name = name_->AddComponent<engine::Text>();
   button->_name->SetSupportRichText(false);
   button->_nameColor = SaveColor(name_);
-  engine::SceneObject* lock = HudMenuParts::Rect("LockBtn", root->transform(), {100, 100});
+  engine::SceneObject* lock = UiParts::Rect(root->transform(), "LockBtn", {100, 100});
   lock->AddComponent<engine::Image>();
   button->_lockButton = lock->AddComponent<engine::Button>();
   lock->SetActive(false);
-  engine::SceneObject* reddot = HudMenuParts::Rect("Reddot", root->transform(), {20, 20});
+  engine::SceneObject* reddot = UiParts::Rect(root->transform(), "Reddot", {20, 20});
   reddot->AddComponent<engine::Image>();
   reddot->SetActive(false);
   button->_reddot = reddot;

@@ -9,21 +9,21 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ElementToggle.h"
-#include "ui/hud/menu/HudMenuParts.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::HUD::Setting {
 
 UIViewSettingAutoToggleOptionItem* UIViewSettingAutoToggleOptionItem::Build(engine::Transform* parent) {
-  engine::SceneObject* row = HudMenuParts::Rect("UIViewSettingAutoToggleOptionItem", parent, {360, 60});
+  engine::SceneObject* row = UiParts::Rect(parent, "UIViewSettingAutoToggleOptionItem", {360, 60});
   row->SetActive(false);  // wakes with its parts in place
   auto* item = row->AddComponent<UIViewSettingAutoToggleOptionItem>();
-  item->_name = HudMenuParts::Rect("Name", row->transform(), {240, 60})->AddComponent<engine::Text>();
+  item->_name = UiParts::Rect(row->transform(), "Name", {240, 60})->AddComponent<engine::Text>();
   item->_name->SetSupportRichText(false);
-  engine::SceneObject* toggle = HudMenuParts::Rect("Toggle", row->transform(), {100, 50});
+  engine::SceneObject* toggle = UiParts::Rect(row->transform(), "Toggle", {100, 50});
   toggle->AddComponent<engine::Image>();
   auto* element = toggle->AddComponent<Core::UI::View::Element::ElementToggle>();
-  element->on = HudMenuParts::Rect("On", toggle->transform(), {100, 50});
-  element->off = HudMenuParts::Rect("Off", toggle->transform(), {100, 50});
+  element->on = UiParts::Rect(toggle->transform(), "On", {100, 50});
+  element->off = UiParts::Rect(toggle->transform(), "Off", {100, 50});
   item->_toggle = element;
   row->SetActive(true);
   return item;

@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "services/PlatformFace.h"
 #include "services/WidgetsFace.h"
-#include "ui/hud/menu/HudMenuParts.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/menu/UIWealthInfoItem.h"
 #include "ui/hud/menu/UIWealthInfoPopup.h"
 #include "ui/hud/target/MirelSelectActorInfo.h"
@@ -37,9 +37,9 @@ bool IsBossTargetShown() {
 void UIWealthInfoHUD::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({700, 50});
   auto* view = root.AddComponent<UIWealthInfoHUD>();
-  engine::SceneObject* bar = HudMenuParts::Rect("Root", root.transform(), {700, 50});
+  engine::SceneObject* bar = UiParts::Rect(root.transform(), "Root", {700, 50});
   view->_root = bar;
-  view->_itemRoot = HudMenuParts::Rect("ItemRoot", bar->transform(), {640, 50});
+  view->_itemRoot = UiParts::Rect(bar->transform(), "ItemRoot", {640, 50});
   // The items side by side.
   auto* row = view->_itemRoot->AddComponent<engine::HorizontalLayoutGroup>();
   row->SetSpacing(24.0f);
@@ -49,7 +49,7 @@ void UIWealthInfoHUD::BuildTemplate(engine::SceneObject& root) {
   row->SetChildControlWidth(false);
   row->SetChildControlHeight(false);
   view->_itemTemplate = UIWealthInfoItem::Build(bar->transform(), true);
-  view->_infoButton = HudMenuParts::Button("InfoBtn", bar->transform(), {40, 40}, {330, 0});
+  view->_infoButton = UiParts::Button(bar->transform(), "InfoBtn", {40, 40}, {330, 0});
 }
 
 void UIWealthInfoHUD::Awake() { Init(); }

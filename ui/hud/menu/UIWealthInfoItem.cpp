@@ -7,14 +7,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
-#include "engine/ui/TextStyle.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextStyle.h"
 #include "services/AssetsFace.h"
 #include "services/ItemsFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/ExtensionButton.h"
-#include "ui/hud/menu/HudMenuParts.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/ResourcePathExtensions.h"
 
@@ -27,7 +27,7 @@ constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 }  // namespace
 
 UIWealthInfoItem* UIWealthInfoItem::Build(engine::Transform* parent, bool active) {
-  engine::SceneObject* root = HudMenuParts::Rect("UIWealthInfoItem", parent, {200, 40});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIWealthInfoItem", {200, 40});
   root->SetActive(false);
   auto* item = root->AddComponent<UIWealthInfoItem>();
   AddParts(*item, root->transform());
@@ -39,12 +39,14 @@ void UIWealthInfoItem::AddParts(UIWealthInfoItem& item, engine::Transform* root)
   // The icon at the left, the name beside it, the count at the right; the
   // tooltip button (showing nothing) over the whole item.
   using engine::RectLayout;
-  item._icon = RectLayout::At({0, 0.5f}, {}, {36, 36}).Place(HudMenuParts::Rect("Icon", root, {36, 36}))->AddComponent<engine::Image>();
+  item._icon = RectLayout::At({0, 0.5f}, {}, {36, 36})
+                   .Place(UiParts::Rect(root, "Icon", {36, 36}))
+                   ->AddComponent<engine::Image>();
   item._nameText = engine::TextStyle{22, engine::TextAnchor::MiddleLeft}.Apply(
-      RectLayout::At({0, 0.5f}, {42, 0}, {80, 36}).Place(HudMenuParts::Label("Name", root, {80, 36})));
+      RectLayout::At({0, 0.5f}, {42, 0}, {80, 36}).Place(UiParts::Label(root, "Name", {80, 36})));
   item._countText = engine::TextStyle{22, engine::TextAnchor::MiddleRight}.Apply(
-      RectLayout::At({1, 0.5f}, {}, {76, 36}).Place(HudMenuParts::Label("Count", root, {76, 36})));
-  item._tooltipButton = RectLayout::Fill().Place(HudMenuParts::Button("TooltipBtn", root, {36, 36}, {0, 0}));
+      RectLayout::At({1, 0.5f}, {}, {76, 36}).Place(UiParts::Label(root, "Count", {76, 36})));
+  item._tooltipButton = RectLayout::Fill().Place(UiParts::Button(root, "TooltipBtn", {36, 36}, {0, 0}));
   if (auto* hit = item._tooltipButton->sceneObject()->GetComponent<engine::Image>()) hit->SetColor(engine::Color(0, 0, 0, 0));
 }
 

@@ -6,16 +6,16 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
-#include "ui/hud/menu/HudMenuParts.h"
-#include "ui/hud/target/HudPointer.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/menu/UIWealthInfoItem.h"
+#include "ui/hud/target/HudPointer.h"
 
 namespace UI::HUD::WealthInfo {
 
@@ -35,13 +35,13 @@ bool TestsOutside(const engine::SceneObject* object, bool pressed, engine::Vecto
 void UIWealthInfoPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({400, 500});
   auto* view = root.AddComponent<UIWealthInfoPopup>();
-  engine::SceneObject* touch = HudMenuParts::Rect("TouchArea", root.transform(), {400, 500});
+  engine::SceneObject* touch = UiParts::Rect(root.transform(), "TouchArea", {400, 500});
   touch->AddComponent<engine::Image>();
   view->_touchArea = touch;
-  view->_titleText = HudMenuParts::Label("Title", touch->transform(), {300, 50});
-  view->_closeButton = HudMenuParts::Button("CloseBtn", touch->transform(), {40, 40}, {180, 230});
-  engine::SceneObject* scroll = HudMenuParts::Rect("Scroll", touch->transform(), {380, 400});
-  engine::SceneObject* content = HudMenuParts::Rect("Content", scroll->transform(), {380, 400});
+  view->_titleText = UiParts::Label(touch->transform(), "Title", {300, 50});
+  view->_closeButton = UiParts::Button(touch->transform(), "CloseBtn", {40, 40}, {180, 230});
+  engine::SceneObject* scroll = UiParts::Rect(touch->transform(), "Scroll", {380, 400});
+  engine::SceneObject* content = UiParts::Rect(scroll->transform(), "Content", {380, 400});
   view->_scrollRect = scroll->AddComponent<engine::ScrollRect>();
   view->_scrollRect->SetContent(engine::RectTransform::Of(content));
   view->_scrollRect->SetViewport(engine::RectTransform::Of(scroll));

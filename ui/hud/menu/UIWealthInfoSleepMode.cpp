@@ -2,16 +2,16 @@
 
 #include "data/rows/GameUIResourceBarSleepModeData.h"
 #include "engine/core/SceneObject.h"
-#include "ui/hud/menu/HudMenuParts.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/menu/UIWealthInfoSleepModeItem.h"
 
 namespace UI::HUD::WealthInfo {
 
 UIWealthInfoSleepMode* UIWealthInfoSleepMode::Build(engine::Transform* parent) {
-  engine::SceneObject* root = HudMenuParts::Rect("WealthInfoSleepMode", parent, {700, 60});
+  engine::SceneObject* root = UiParts::Rect(parent, "WealthInfoSleepMode", {700, 60});
   root->SetActive(false);
   auto* list = root->AddComponent<UIWealthInfoSleepMode>();
-  list->_itemRoot = HudMenuParts::Rect("ItemRoot", root->transform(), {700, 60});
+  list->_itemRoot = UiParts::Rect(root->transform(), "ItemRoot", {700, 60});
   list->_itemTemplate = UIWealthInfoSleepModeItem::Build(root->transform(), true);
   root->SetActive(true);
   return list;

@@ -3,17 +3,17 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "services/ItemsFace.h"
-#include "ui/hud/menu/HudMenuParts.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace UI::HUD::WealthInfo {
 
 UIWealthInfoSleepModeItem* UIWealthInfoSleepModeItem::Build(engine::Transform* parent, bool active) {
-  engine::SceneObject* root = HudMenuParts::Rect("UIWealthInfoSleepModeItem", parent, {260, 40});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIWealthInfoSleepModeItem", {260, 40});
   root->SetActive(false);
   auto* item = root->AddComponent<UIWealthInfoSleepModeItem>();
   AddParts(*item, root->transform());
-  item->_earnText = HudMenuParts::Label("Earn", root->transform(), {100, 36});
+  item->_earnText = UiParts::Label(root->transform(), "Earn", {100, 36});
   root->SetActive(active);
   return item;
 }

@@ -5,26 +5,15 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-
-namespace {
-
-engine::Text* Label(const char* name, engine::Transform* parent, float x) {
-  engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-  engine::RectTransform* rect = engine::RectTransform::Of(object);
-  rect->SetSizeDelta({160.0f, 36.0f});
-  rect->SetAnchoredPosition({x, 0.0f});
-  return object->AddComponent<engine::Text>();
-}
-
-}  // namespace
+#include "ui/framework/UiParts.h"
 
 UILevelUpStatInfo* UILevelUpStatInfo::Build(engine::Transform* parent) {
   engine::SceneObject* line = engine::SceneObject::CreateWith<engine::RectTransform>("UILevelUpStatInfo", parent);
   engine::RectTransform::Of(line)->SetSizeDelta({480.0f, 36.0f});
   auto* info = line->AddComponent<UILevelUpStatInfo>();
-  info->_titleText = Label("Title", line->transform(), -160.0f);
-  info->_valueText = Label("Value", line->transform(), 0.0f);
-  info->_increaseText = Label("Increase", line->transform(), 160.0f);
+  info->_titleText = UiParts::MarkupLabel(line->transform(), "Title", {160.0f, 36.0f}, {-160.0f, 0.0f});
+  info->_valueText = UiParts::MarkupLabel(line->transform(), "Value", {160.0f, 36.0f}, {0.0f, 0.0f});
+  info->_increaseText = UiParts::MarkupLabel(line->transform(), "Increase", {160.0f, 36.0f}, {160.0f, 0.0f});
   return info;
 }
 

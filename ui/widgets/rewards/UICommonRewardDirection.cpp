@@ -10,19 +10,13 @@
 #include "engine/ui/RichTextLabel.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ExtensionButton.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace {
 
 engine::SceneObject* UICommonRewardDirectionChild(engine::SceneObject& parent, const char* name) {
   return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
-
-// Labels and pictures let touches through to the background button.
-engine::RichTextLabel* Label(engine::SceneObject& parent, const char* name) {
-  auto* label = UICommonRewardDirectionChild(parent, name)->AddComponent<engine::RichTextLabel>();
-  label->SetRaycastTarget(false);
-  return label;
 }
 
 // Every descendant (inactive ones included) of that name becomes active.
@@ -68,9 +62,9 @@ void UICommonRewardDirection::BuildTemplate(engine::SceneObject& root) {
   view->_cameraAnchor = UICommonRewardDirectionChild(*content, "_cameraAnchor")->transform();
   engine::SceneObject* prompt = UICommonRewardDirectionChild(root, "_touchPrompt");
   view->_touchPrompt = prompt;
-  view->_labelTouch = Label(*prompt, "_labelTouch");
-  view->_labelOpen = Label(*prompt, "_labelOpen");
-  view->_labelSkip = Label(root, "_labelSkip");
+  view->_labelTouch = UiParts::WithoutTouches(UiParts::RichLabel(prompt->transform(), "_labelTouch"));
+  view->_labelOpen = UiParts::WithoutTouches(UiParts::RichLabel(prompt->transform(), "_labelOpen"));
+  view->_labelSkip = UiParts::WithoutTouches(UiParts::RichLabel(root.transform(), "_labelSkip"));
 }
 
 void UICommonRewardDirection::InitControl() {

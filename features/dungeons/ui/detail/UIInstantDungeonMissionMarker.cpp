@@ -3,14 +3,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
-
-using P = InstantDungeonParts;
+#include "features/dungeons/ui/parts/DungeonLook.h"
+#include "ui/framework/UiParts.h"
 
 UIInstantDungeonMissionMarker* UIInstantDungeonMissionMarker::Build(engine::Transform* parent, const char* name,
                                                                     engine::Vector2 position, Kind kind) {
   const engine::Vector2 size = kind == Kind::ClearBox ? engine::Vector2{56, 56} : engine::Vector2{14, 14};
-  engine::SceneObject* object = P::Rect(parent, name, size, position);
+  engine::SceneObject* object = UiParts::Rect(parent, name, size, position);
   auto* marker = object->AddComponent<UIInstantDungeonMissionMarker>();
   marker->kind = kind;
   static const engine::Color kLooks[kStates] = {engine::Color(0.35f, 0.35f, 0.4f, 1.0f),
@@ -18,14 +17,14 @@ UIInstantDungeonMissionMarker* UIInstantDungeonMissionMarker::Build(engine::Tran
                                                 engine::Color(0.3f, 0.6f, 0.35f, 1.0f)};
   static const char* const kNames[kStates] = {"nonclear", "clear", "taken"};
   for (int i = 0; i < kStates; ++i) {
-    engine::Image* look = P::Panel(object->transform(), kNames[i], size, {0, 0});
+    engine::Image* look = UiParts::Panel(object->transform(), kNames[i], size, {0, 0}, DungeonLook::kPanel);
     look->SetColor(kLooks[i]);
     marker->_conditions[static_cast<std::size_t>(i)] = look->sceneObject();
   }
   if (kind == Kind::ClearBox) {
-    marker->_takeButton = P::Button(object->transform(), "_takeButton", size, {0, 0});
+    marker->_takeButton = UiParts::Button(object->transform(), "_takeButton", size, {0, 0}, DungeonLook::kPanel);
     marker->_takeButton->GetComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 0));
-    marker->_infoButton = P::Button(object->transform(), "_infoButton", {20, 20}, {24, 24});
+    marker->_infoButton = UiParts::Button(object->transform(), "_infoButton", {20, 20}, {24, 24}, DungeonLook::kPanel);
   }
   marker->Init();
   return marker;

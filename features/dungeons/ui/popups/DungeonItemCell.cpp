@@ -1,12 +1,12 @@
 #include "features/dungeons/ui/popups/DungeonItemCell.h"
 
 #include "engine/core/SceneObject.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/TooltipsFace.h"
+#include "ui/framework/UiParts.h"
 
 engine::SceneObject* DungeonItemCell::Build(engine::Transform* parent) {
-  engine::SceneObject* object = InstantDungeonParts::Rect(parent, "itemCell", {80, 80}, {0, 0});
+  engine::SceneObject* object = UiParts::Rect(parent, "itemCell", {80, 80}, {0, 0});
   object->AddComponent<DungeonItemCell>();
   return object;
 }

@@ -7,29 +7,28 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/RichTextLabel.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "features/dungeons/ui/parts/DungeonPanorama.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "services/AssetsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
-
-using P = InstantDungeonParts;
 
 void UIDungeonStoryPopup::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* popup = root.AddComponent<UIDungeonStoryPopup>();
-  engine::Image* frame = P::Panel(root.transform(), "_popup", {760, 520}, {0, 0});
+  engine::Image* frame = UiParts::Panel(root.transform(), "_popup", {760, 520}, {0, 0}, DungeonLook::kPanel);
   frame->SetColor(engine::Color(0.08f, 0.1f, 0.16f, 0.98f));
   popup->_popup = frame->sceneObject();
   engine::Transform* t = frame->transform();
-  popup->_thumbnail = P::Panel(t, "_thumbnail", {720, 260}, {0, 110});
+  popup->_thumbnail = UiParts::Panel(t, "_thumbnail", {720, 260}, {0, 110}, DungeonLook::kPanel);
   popup->_thumbnail->SetColor(engine::Color(1, 1, 1, 1));
-  popup->_dungeonName = P::Label(t, "_dungeonName", {700, 50}, {0, -50}, 30);
-  popup->dungeonDesc = P::Label(t, "dungeonDesc", {700, 150}, {0, -160}, 20);
-  popup->_closeButton = P::Button(t, "_closeButton", {40, 40}, {360, 240});
+  popup->_dungeonName = UiParts::RichLabel(t, "_dungeonName", {700, 50}, {0, -50}, 30);
+  popup->dungeonDesc = UiParts::RichLabel(t, "dungeonDesc", {700, 150}, {0, -160}, 20);
+  popup->_closeButton = UiParts::Button(t, "_closeButton", {40, 40}, {360, 240}, DungeonLook::kPanel);
   root.SetActive(wasActive);
 }
 
@@ -47,8 +46,8 @@ void UIDungeonStoryPopup::Awake() {
 
 void UIDungeonStoryPopup::Show(const KVNF::InstanceDungeonInfo& info) {
   // The keys come from the server: a key that does not format shows as it is.
-  if (_dungeonName) _dungeonName->SetText(P::Format(StringsFace::Text(info.dungeon_name()), {}));
-  if (dungeonDesc) dungeonDesc->SetText(P::Format(StringsFace::Text(info.dungeon_desc()), {}));
+  if (_dungeonName) _dungeonName->SetText(UiParts::Format(StringsFace::Text(info.dungeon_name()), {}));
+  if (dungeonDesc) dungeonDesc->SetText(UiParts::Format(StringsFace::Text(info.dungeon_desc()), {}));
   SetDungeonPanorama(info.dungeon_id());
 }
 

@@ -1,15 +1,14 @@
 #include "features/dungeons/ui/popups/UIInstantDungeonRewardInfoPopup.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "features/dungeons/ui/popups/UIInstantDungeonRewardItem.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
-
-using P = InstantDungeonParts;
 
 void UIInstantDungeonRewardInfoPopup::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
@@ -17,16 +16,18 @@ void UIInstantDungeonRewardInfoPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({680, 480});
   auto* popup = root.AddComponent<UIInstantDungeonRewardInfoPopup>();
   engine::Transform* t = root.transform();
-  P::Panel(t, "_background", {680, 480}, {0, 0})->SetColor(engine::Color(0.08f, 0.1f, 0.16f, 0.98f));
-  popup->titleText = P::Label(t, "titleText", {600, 50}, {0, 200}, 28);
-  popup->_closeButton = P::Button(t, "_closeButton", {40, 40}, {310, 210});
+  UiParts::Panel(t, "_background", {680, 480}, {0, 0}, DungeonLook::kPanel)
+      ->SetColor(engine::Color(0.08f, 0.1f, 0.16f, 0.98f));
+  popup->titleText = UiParts::RichLabel(t, "titleText", {600, 50}, {0, 200}, 28);
+  popup->_closeButton = UiParts::Button(t, "_closeButton", {40, 40}, {310, 210}, DungeonLook::kPanel);
   for (int i = 0; i < kRows; ++i) {
     const std::string name = "uiInstantDungeonRewardItem" + std::to_string(i);
     popup->uiInstantDungeonRewardItems[static_cast<std::size_t>(i)] =
         UIInstantDungeonRewardItem::Build(t, name.c_str(), 110.0f - 105.0f * static_cast<float>(i));
   }
-  popup->_confirmButton = P::Button(t, "_confirmButton", {200, 56}, {0, -200});
-  popup->confirmBtnText = P::Label(popup->_confirmButton->transform(), "confirmBtnText", {200, 56}, {0, 0});
+  popup->_confirmButton = UiParts::Button(t, "_confirmButton", {200, 56}, {0, -200}, DungeonLook::kPanel);
+  popup->confirmBtnText =
+      UiParts::RichLabel(popup->_confirmButton->transform(), "confirmBtnText", {200, 56}, {0, 0}, 24);
   root.SetActive(wasActive);
 }
 
@@ -41,8 +42,8 @@ void UIInstantDungeonRewardInfoPopup::InitControl() {
   };
   if (_closeButton) EngineEventExtensions::AddListener(_closeButton->onClick, hide, UISoundType::PopupClose);
   if (_confirmButton) EngineEventExtensions::AddListener(_confirmButton->onClick, hide, UISoundType::ButtonClick);
-  P::Write(titleText.Get(), "instant_daily_popup_desc_02");
-  P::Write(confirmBtnText.Get(), "popUp_btn_confirm");
+  UiParts::Write(titleText.Get(), "instant_daily_popup_desc_02");
+  UiParts::Write(confirmBtnText.Get(), "popUp_btn_confirm");
 }
 
 void UIInstantDungeonRewardInfoPopup::Show() {

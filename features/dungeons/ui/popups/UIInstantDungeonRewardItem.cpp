@@ -3,23 +3,23 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "features/dungeons/ui/popups/DungeonItemCell.h"
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
-
-using P = InstantDungeonParts;
+#include "ui/framework/UiParts.h"
 
 UIInstantDungeonRewardItem* UIInstantDungeonRewardItem::Build(engine::Transform* parent, const char* name, float y) {
-  engine::SceneObject* object = P::Panel(parent, name, {620, 96}, {0, y})->sceneObject();
+  engine::SceneObject* object = UiParts::Panel(parent, name, {620, 96}, {0, y}, DungeonLook::kPanel)->sceneObject();
   auto* row = object->AddComponent<UIInstantDungeonRewardItem>();
   engine::Transform* content = nullptr;
-  engine::ScrollRect* strip = P::ScrollArea(object->transform(), "_uiBoxRewardScrollview", {600, 88}, {0, 0}, &content);
+  engine::ScrollRect* strip = UiParts::ListArea(object->transform(), "_uiBoxRewardScrollview", {600, 88}, {0, 0},
+                                                UiParts::Flow::Down, &content);
   strip->SetHorizontal(true);
   strip->SetVertical(false);
   row->_uiBoxRewardScrollview = strip;
   row->_rewardItemObj = DungeonItemCell::Build(content);
-  row->dropItemToolTipTransform = P::Rect(object->transform(), "dropItemToolTipTransform", {1, 1}, {0, 60});
+  row->dropItemToolTipTransform = UiParts::Rect(object->transform(), "dropItemToolTipTransform", {1, 1}, {0, 60});
   return row;
 }
 

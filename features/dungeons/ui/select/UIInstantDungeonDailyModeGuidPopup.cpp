@@ -4,10 +4,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
-
-using P = InstantDungeonParts;
 
 namespace {
 
@@ -20,23 +19,24 @@ constexpr const char* kKeys[UIInstantDungeonDailyModeGuidPopup::kLabels] = {
 }  // namespace
 
 UIInstantDungeonDailyModeGuidPopup* UIInstantDungeonDailyModeGuidPopup::Build(engine::Transform* parent) {
-  engine::Image* frame = P::Panel(parent, "_dailyModeGuidPopup", {700, 480}, {0, 0});
+  engine::Image* frame = UiParts::Panel(parent, "_dailyModeGuidPopup", {700, 480}, {0, 0}, DungeonLook::kPanel);
   frame->SetColor(engine::Color(0.1f, 0.12f, 0.18f, 0.98f));
   auto* popup = frame->sceneObject()->AddComponent<UIInstantDungeonDailyModeGuidPopup>();
   engine::Transform* t = frame->transform();
-  popup->_texts[0] = P::Label(t, "titleText", {640, 50}, {0, 200}, 30);
+  popup->_texts[0] = UiParts::RichLabel(t, "titleText", {640, 50}, {0, 200}, 30);
   for (int i = 1; i < kLabels; ++i) {
     const bool heading = i % 2 == 1;
     const float y = 130.0f - 60.0f * static_cast<float>(i - 1);
     const std::string name = (heading ? "headText" : "bodyText") + std::to_string((i + 1) / 2);
-    popup->_texts[i] = P::Label(t, name.c_str(), {640, heading ? 34.0f : 50.0f}, {0, y}, heading ? 24.0f : 18.0f);
+    popup->_texts[i] =
+        UiParts::RichLabel(t, name.c_str(), {640, heading ? 34.0f : 50.0f}, {0, y}, heading ? 24.0f : 18.0f);
   }
-  popup->_closeBtn = P::Button(t, "_closeBtn", {40, 40}, {320, 210});
+  popup->_closeBtn = UiParts::Button(t, "_closeBtn", {40, 40}, {320, 210}, DungeonLook::kPanel);
   return popup;
 }
 
 void UIInstantDungeonDailyModeGuidPopup::Start() {
-  for (int i = 0; i < kLabels; ++i) P::Write(_texts[i].Get(), kKeys[i]);
+  for (int i = 0; i < kLabels; ++i) UiParts::Write(_texts[i].Get(), kKeys[i]);
   engine::Ref<UIInstantDungeonDailyModeGuidPopup> self(this);
   if (engine::Button* close = _closeBtn.Get()) {
     EngineEventExtensions::AddListener(

@@ -8,14 +8,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "features/dungeons/ui/select/UIInstantDungeonDailyModeGuidPopup.h"
 #include "features/dungeons/ui/select/UIInstantDungeonSelectTogleItem.h"
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
-
-using P = InstantDungeonParts;
 
 namespace {
 
@@ -27,9 +26,10 @@ constexpr const char* kContents[UIInstantDungeonSelect::kKeyedEntries] = {"insta
 }  // namespace
 
 UIInstantDungeonSelect* UIInstantDungeonSelect::Build(engine::Transform* parent) {
-  engine::SceneObject* background = P::Panel(parent, "_backgroundSelect", {1280, 720}, {0, 0})->sceneObject();
+  engine::SceneObject* background =
+      UiParts::Panel(parent, "_backgroundSelect", {1280, 720}, {0, 0}, DungeonLook::kPanel)->sceneObject();
   background->GetComponent<engine::Image>()->SetColor(engine::Color(0.05f, 0.07f, 0.1f, 1.0f));
-  engine::SceneObject* root = P::Rect(parent, "_uiInstantDungeonSelect", {1200, 620}, {0, -20});
+  engine::SceneObject* root = UiParts::Rect(parent, "_uiInstantDungeonSelect", {1200, 620}, {0, -20});
   auto* select = root->AddComponent<UIInstantDungeonSelect>();
   select->_backgroundSelect = background;
   for (int i = 0; i < kEntries; ++i) {
@@ -37,7 +37,7 @@ UIInstantDungeonSelect* UIInstantDungeonSelect::Build(engine::Transform* parent)
     select->_dungeonToggleItem[static_cast<std::size_t>(i)] = UIInstantDungeonSelectTogleItem::Build(
         root->transform(), name.c_str(), {-435.0f + 290.0f * static_cast<float>(i), 30});
   }
-  select->_infoText = P::Label(root->transform(), "_infoText", {1100, 40}, {0, -260}, 20);
+  select->_infoText = UiParts::RichLabel(root->transform(), "_infoText", {1100, 40}, {0, -260}, 20);
   UIInstantDungeonDailyModeGuidPopup* guide = UIInstantDungeonDailyModeGuidPopup::Build(root->transform());
   guide->sceneObject()->SetActive(false);
   select->_dailyModeGuidPopup = guide->sceneObject();
@@ -67,7 +67,7 @@ void UIInstantDungeonSelect::Start() {
   for (std::size_t i = 0; i < keys.size() && i < static_cast<std::size_t>(kKeyedEntries); ++i) {
     if (UIInstantDungeonSelectTogleItem* entry = _dungeonToggleItem[i].Get()) entry->SetDungeonGroupKey(keys[i]);
   }
-  P::Write(_infoText.Get(), "instant_dungeon_noneticket");
+  UiParts::Write(_infoText.Get(), "instant_dungeon_noneticket");
 }
 
 void UIInstantDungeonSelect::SetData(const KVNF::sc_instance_dungeon_list_res& result) {
@@ -128,9 +128,10 @@ void UIInstantDungeonSelect::UpdateDungeonLock() {
     entry->SetLock(!open[i]);
     const GameContentsMapData::Ptr row = GameContentsMapData::FindByContenttype(kContents[i]);
     if (!row) continue;
-    entry->SetNeedOptionText(P::Format(StringsFace::Text("instant_dungeon_condition_floor"),
-                                       {StringsFace::Text(row->conditionValue02_s.str()), row->conditionValue02_i}),
-                             true);
+    entry->SetNeedOptionText(
+        UiParts::Format(StringsFace::Text("instant_dungeon_condition_floor"),
+                        {StringsFace::Text(row->conditionValue02_s.str()), row->conditionValue02_i}),
+        true);
   }
   if (UIInstantDungeonSelectTogleItem* guild = Entry(DungeonType::Guild)) {
     guild->SetLock(true);

@@ -4,30 +4,30 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
-
-using P = InstantDungeonParts;
 
 UIInstantDungeonSelectTogleItem* UIInstantDungeonSelectTogleItem::Build(engine::Transform* parent, const char* name,
                                                                         engine::Vector2 position) {
-  engine::SceneObject* object = P::Panel(parent, name, {260, 420}, position)->sceneObject();
+  engine::SceneObject* object = UiParts::Panel(parent, name, {260, 420}, position, DungeonLook::kPanel)->sceneObject();
   auto* item = object->AddComponent<UIInstantDungeonSelectTogleItem>();
   engine::Transform* t = object->transform();
-  item->_titleText = P::Label(t, "_titleText", {240, 50}, {0, 170}, 28);
-  item->_infoBtn = P::Button(t, "_infoBtn", {36, 36}, {105, 170});
-  item->_notiIconImg = P::Panel(t, "_notiIconImg", {20, 20}, {120, 200})->sceneObject();
-  item->_entranceBtn = P::Button(t, "_entranceBtn", {200, 60}, {0, -160});
-  item->_entranceBtnText = P::Label(item->_entranceBtn->transform(), "_entranceBtnText", {200, 60}, {0, 0});
-  engine::Image* cover = P::Panel(t, "_lockStatus", {260, 420}, {0, 0});
+  item->_titleText = UiParts::RichLabel(t, "_titleText", {240, 50}, {0, 170}, 28);
+  item->_infoBtn = UiParts::Button(t, "_infoBtn", {36, 36}, {105, 170}, DungeonLook::kPanel);
+  item->_notiIconImg = UiParts::Panel(t, "_notiIconImg", {20, 20}, {120, 200}, DungeonLook::kPanel)->sceneObject();
+  item->_entranceBtn = UiParts::Button(t, "_entranceBtn", {200, 60}, {0, -160}, DungeonLook::kPanel);
+  item->_entranceBtnText =
+      UiParts::RichLabel(item->_entranceBtn->transform(), "_entranceBtnText", {200, 60}, {0, 0}, 24);
+  engine::Image* cover = UiParts::Panel(t, "_lockStatus", {260, 420}, {0, 0}, DungeonLook::kPanel);
   cover->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.75f));
   item->_lockStatus = cover->sceneObject();
-  item->_needOpenText = P::Label(cover->transform(), "_needOpenText", {240, 80}, {0, 0}, 20);
+  item->_needOpenText = UiParts::RichLabel(cover->transform(), "_needOpenText", {240, 80}, {0, 0}, 20);
   return item;
 }
 
 void UIInstantDungeonSelectTogleItem::Start() {
-  P::Write(_entranceBtnText.Get(), "instant_dungeon_btn_join");
+  UiParts::Write(_entranceBtnText.Get(), "instant_dungeon_btn_join");
   engine::Ref<UIInstantDungeonSelectTogleItem> self(this);
   if (engine::Button* button = _entranceBtn.Get()) {
     EngineEventExtensions::AddListener(

@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "net/session/model/KVNFCopyImplement.h"
@@ -22,12 +22,11 @@
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/rewards/TargetRewardItem.h"
 #include "util/MirelTimerEvent.h"
 
 namespace {
-
-using P = InstantDungeonParts;
 
 constexpr float kTouchMessageDelay = 0.5f;
 constexpr float kImmediateOpenDelay = 1.0f;
@@ -56,41 +55,42 @@ void UITowerClearPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* panel = root.AddComponent<UITowerClearPanel>();
   engine::Transform* t = root.transform();
-  panel->backImage0 = P::Panel(t, "backImage0", {1280, 720}, {0, 0});
+  panel->backImage0 = UiParts::Panel(t, "backImage0", {1280, 720}, {0, 0}, DungeonLook::kPanel);
   panel->backImage0->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
-  P::Panel(panel->backImage0->transform(), "backGlow", {900, 500}, {0, 0})
+  UiParts::Panel(panel->backImage0->transform(), "backGlow", {900, 500}, {0, 0}, DungeonLook::kPanel)
       ->SetColor(engine::Color(0.25f, 0.2f, 0.1f, 0.5f));
-  panel->backTouchBtn = P::Button(t, "backTouchBtn", {1280, 720}, {0, 0});
+  panel->backTouchBtn = UiParts::Button(t, "backTouchBtn", {1280, 720}, {0, 0}, DungeonLook::kPanel);
   panel->backTouchBtn->GetComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 0));
-  engine::SceneObject* rootPanel = P::Rect(t, "rootPanel", {1280, 720}, {0, 0});
+  engine::SceneObject* rootPanel = UiParts::Rect(t, "rootPanel", {1280, 720}, {0, 0});
   panel->rootPanel = rootPanel;
   engine::Transform* r = rootPanel->transform();
-  panel->titleText = P::Label(r, "titleText", {800, 70}, {0, 290}, 44);
-  panel->subTitlePanel = P::Rect(r, "subTitlePanel", {800, 40}, {0, 235});
-  panel->subTitleText = P::Label(panel->subTitlePanel->transform(), "subTitleText", {800, 40}, {0, 0}, 22);
-  engine::SceneObject* rewards = P::Rect(r, "rewardPanel", {700, 260}, {0, 60});
+  panel->titleText = UiParts::RichLabel(r, "titleText", {800, 70}, {0, 290}, 44);
+  panel->subTitlePanel = UiParts::Rect(r, "subTitlePanel", {800, 40}, {0, 235});
+  panel->subTitleText = UiParts::RichLabel(panel->subTitlePanel->transform(), "subTitleText", {800, 40}, {0, 0}, 22);
+  engine::SceneObject* rewards = UiParts::Rect(r, "rewardPanel", {700, 260}, {0, 60});
   panel->rewardPanel = rewards;
-  panel->rewardGroupItems = P::Rect(rewards->transform(), "rewardGroupItems", {700, 260}, {0, 0});
+  panel->rewardGroupItems = UiParts::Rect(rewards->transform(), "rewardGroupItems", {700, 260}, {0, 0});
   BuildGrid(panel->rewardGroupItems->transform(), kRewardSlots, "rewardSlot");
   engine::Transform* content = nullptr;
-  panel->rewardItemListScrollView = P::ScrollArea(rewards->transform(), "rewardItemListScrollView", {700, 260}, {0, 0},
-                                                  &content);
+  panel->rewardItemListScrollView = UiParts::ListArea(rewards->transform(), "rewardItemListScrollView", {700, 260},
+                                                      {0, 0}, UiParts::Flow::Down, &content);
   panel->rewardPanelItem = UITowerRewardGoods::Build(content, "rewardPanelItem")->sceneObject();
-  engine::SceneObject* jackpot = P::Rect(r, "jackpotObj", {700, 170}, {0, -170});
+  engine::SceneObject* jackpot = UiParts::Rect(r, "jackpotObj", {700, 170}, {0, -170});
   panel->jackpotObj = jackpot;
-  panel->jackpotTitleText = P::Label(jackpot->transform(), "jackpotTitleText", {600, 40}, {0, 70}, 26);
-  panel->jackpotRewardGroupItems = P::Rect(jackpot->transform(), "jackpotRewardGroupItems", {700, 120}, {0, -30});
+  panel->jackpotTitleText = UiParts::RichLabel(jackpot->transform(), "jackpotTitleText", {600, 40}, {0, 70}, 26);
+  panel->jackpotRewardGroupItems = UiParts::Rect(jackpot->transform(), "jackpotRewardGroupItems", {700, 120}, {0, -30});
   BuildGrid(panel->jackpotRewardGroupItems->transform(), kJackpotSlots, "jackpotSlot");
-  panel->jackpotRewardItemListScrollView = P::ScrollArea(jackpot->transform(), "jackpotRewardItemListScrollView",
-                                                         {700, 120}, {0, -30}, &content);
+  panel->jackpotRewardItemListScrollView = UiParts::ListArea(jackpot->transform(), "jackpotRewardItemListScrollView",
+                                                             {700, 120}, {0, -30}, UiParts::Flow::Down, &content);
   panel->jackpotRewardPanelItem = UITowerRewardGoods::Build(content, "jackpotRewardPanelItem")->sceneObject();
-  panel->touchMsgRoot = P::Rect(r, "touchMsgRoot", {600, 40}, {0, -320});
-  panel->touchMsgText = P::Label(panel->touchMsgRoot->transform(), "touchMsgText", {600, 40}, {0, 0}, 22);
+  panel->touchMsgRoot = UiParts::Rect(r, "touchMsgRoot", {600, 40}, {0, -320});
+  panel->touchMsgText = UiParts::RichLabel(panel->touchMsgRoot->transform(), "touchMsgText", {600, 40}, {0, 0}, 22);
   panel->touchMsgRoot->SetActive(false);
-  panel->tooltipPosition = P::Rect(t, "tooltipPosition", {1, 1}, {300, 0});
-  engine::SceneObject* box = P::Rect(t, "dungeonRewardBoxPanel", {240, 240}, {0, 0});
+  panel->tooltipPosition = UiParts::Rect(t, "tooltipPosition", {1, 1}, {300, 0});
+  engine::SceneObject* box = UiParts::Rect(t, "dungeonRewardBoxPanel", {240, 240}, {0, 0});
   panel->dungeonRewardBoxPanel = box;
-  panel->dungeonRewardBoxIconImage = P::Panel(box->transform(), "dungeonRewardBoxIconImage", {200, 200}, {0, 0});
+  panel->dungeonRewardBoxIconImage =
+      UiParts::Panel(box->transform(), "dungeonRewardBoxIconImage", {200, 200}, {0, 0}, DungeonLook::kPanel);
   panel->dungeonRewardBoxIconImage->SetColor(engine::Color(1, 1, 1, 1));
   root.SetActive(wasActive);
 }
@@ -152,18 +152,18 @@ void UITowerClearPanel::ReadRewardTarget(bool append) {
 void UITowerClearPanel::SetBossClearReward(int prev_reward_grade, int jackpot_value) {
   _jackpotValue = jackpot_value;
   if (dungeonRewardBoxIconImage) dungeonRewardBoxIconImage->SetSprite(MirelIconCache::GetChestSprite(prev_reward_grade));
-  P::Write(titleText.Get(), "comn_bossclear");
-  P::Write(touchMsgText.Get(), "map_arrive_reward");
-  P::Write(subTitleText.Get(), "instant_dungeon_rewardMsg");
+  UiParts::Write(titleText.Get(), "comn_bossclear");
+  UiParts::Write(touchMsgText.Get(), "map_arrive_reward");
+  UiParts::Write(subTitleText.Get(), "instant_dungeon_rewardMsg");
   ReadRewardTarget(false);
   // The block follows the reward data; its title names the jackpot asked for.
   if (_jackpotValue >= 1 && jackpotTitleText) jackpotTitleText->SetText(GetJackpotTitleByValue(jackpot_value));
 }
 
 void UITowerClearPanel::SetOrdealBossClearReward() {
-  P::Write(titleText.Get(), "comn_bossclear");
-  P::Write(touchMsgText.Get(), "map_arrive_reward");
-  P::Write(subTitleText.Get(), "instant_dungeon_rewardMsg");
+  UiParts::Write(titleText.Get(), "comn_bossclear");
+  UiParts::Write(touchMsgText.Get(), "map_arrive_reward");
+  UiParts::Write(subTitleText.Get(), "instant_dungeon_rewardMsg");
   ReadRewardTarget(true);
 }
 
@@ -356,7 +356,7 @@ void UITowerClearPanel::PlayItemOpenAnimation() {
   PlatformFace::PlayIfPresent("event:/se2d/ui/ui_item_reward");
   if (_showType != ShowType::BossClear) return;
   _touchEnabled = true;
-  P::Write(touchMsgText.Get(), "QuestUI_repeat_itemGet");
+  UiParts::Write(touchMsgText.Get(), "QuestUI_repeat_itemGet");
   SetShown(rootPanel.Get(), true);
   SetShown(rewardPanel.Get(), true);
   RevealRewardSlots();

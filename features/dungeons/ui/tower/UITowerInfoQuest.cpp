@@ -5,12 +5,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
 #include "services/QuestsFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
-
-using P = InstantDungeonParts;
 
 // QuestStat values.
 constexpr int kActive = 0, kAccepted = 2, kCompletable = 3, kCompleted = 5, kLocked = 6;
@@ -21,18 +19,20 @@ UITowerInfoQuest::UITowerInfoQuest() = default;
 UITowerInfoQuest::~UITowerInfoQuest() = default;
 
 UITowerInfoQuest* UITowerInfoQuest::Build(engine::Transform* parent) {
-  engine::SceneObject* object = P::Rect(parent, "uiviewQuestInfo", {400, 560}, {-420, -20});
+  engine::SceneObject* object = UiParts::Rect(parent, "uiviewQuestInfo", {400, 560}, {-420, -20});
   auto* view = object->AddComponent<UITowerInfoQuest>();
   engine::Transform* t = object->transform();
-  view->richTextLabelQuestTabTitle = P::Label(t, "richTextLabelQuestTabTitle", {380, 30}, {0, 260}, 20);
+  view->richTextLabelQuestTabTitle = UiParts::RichLabel(t, "richTextLabelQuestTabTitle", {380, 30}, {0, 260}, 20);
   engine::Transform* content = nullptr;
-  view->scrollRectQuestScrollView = P::ScrollArea(t, "scrollRectQuestScrollView", {380, 500}, {0, -20}, &content);
-  engine::SceneObject* row = P::Rect(t, "sceneObjectUiquestinfopanelrowitem", {380, 80}, {0, 0});
+  view->scrollRectQuestScrollView =
+      UiParts::ListArea(t, "scrollRectQuestScrollView", {380, 500}, {0, -20}, UiParts::Flow::Down, &content);
+  engine::SceneObject* row = UiParts::Rect(t, "sceneObjectUiquestinfopanelrowitem", {380, 80}, {0, 0});
   row->SetActive(false);
   view->sceneObjectUiquestinfopanelrowitem = row;
-  engine::SceneObject* empty = P::Rect(t, "sceneObjectEmptyquest", {380, 60}, {0, 0});
+  engine::SceneObject* empty = UiParts::Rect(t, "sceneObjectEmptyquest", {380, 60}, {0, 0});
   view->sceneObjectEmptyquest = empty;
-  view->richTextLabelQuestEmpty = P::Label(empty->transform(), "richTextLabelQuestEmpty", {380, 40}, {0, 0}, 16);
+  view->richTextLabelQuestEmpty =
+      UiParts::RichLabel(empty->transform(), "richTextLabelQuestEmpty", {380, 40}, {0, 0}, 16);
   return view;
 }
 
@@ -48,8 +48,8 @@ int UITowerInfoQuest::StatusWeight(int status) {
 }
 
 void UITowerInfoQuest::Awake() {
-  P::Write(richTextLabelQuestTabTitle.Get(), "QuestUI_towermission_tab_title2");
-  P::Write(richTextLabelQuestEmpty.Get(), "Quest_Nothing");
+  UiParts::Write(richTextLabelQuestTabTitle.Get(), "QuestUI_towermission_tab_title2");
+  UiParts::Write(richTextLabelQuestEmpty.Get(), "Quest_Nothing");
 }
 
 void UITowerInfoQuest::Start() {
@@ -64,7 +64,9 @@ void UITowerInfoQuest::Start() {
       [self](int index, UITowerInfoQuestCell* row) {
         if (UITowerInfoQuest* view = self.Get()) view->FillRow(index, row);
       },
-      [](engine::Transform* parent) { return P::Rect(parent, "UIQuestInfoPanelRowItem", {380, 80}, {0, 0}); });
+      [](engine::Transform* parent) {
+        return UiParts::Rect(parent, "UIQuestInfoPanelRowItem", {380, 80}, {0, 0});
+      });
   _list->MakeList(kFirstRows);
   RefreshQuestList();
 }

@@ -7,17 +7,16 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "features/dungeons/ui/tower/UITowerInfoRewardLevelItem.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "services/ActorsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
 namespace {
-
-using P = InstantDungeonParts;
 
 void Shown(engine::SceneObject* object, bool shown) {
   if (object) object->SetActive(shown);
@@ -34,28 +33,30 @@ UITowerInfoRewardLevel::UITowerInfoRewardLevel() = default;
 UITowerInfoRewardLevel::~UITowerInfoRewardLevel() = default;
 
 UITowerInfoRewardLevel* UITowerInfoRewardLevel::Build(engine::Transform* parent) {
-  engine::SceneObject* object = P::Rect(parent, "uiviewRewardLevelInfo", {520, 300}, {60, 60});
+  engine::SceneObject* object = UiParts::Rect(parent, "uiviewRewardLevelInfo", {520, 300}, {60, 60});
   auto* view = object->AddComponent<UITowerInfoRewardLevel>();
   engine::Transform* t = object->transform();
-  view->richTextLabelRewardTabTitle = P::Label(t, "richTextLabelRewardTabTitle", {500, 30}, {0, 130}, 20);
-  view->imageCurrentRewardShadow = P::Panel(t, "imageCurrentRewardShadow", {84, 84}, {-200, 50});
-  view->imageCurrentRewardIcon = P::Panel(t, "imageCurrentRewardIcon", {80, 80}, {-200, 52});
-  view->sceneObjectExpEffUiDungeongaugeRingglow = P::Rect(t, "sceneObjectExpEffUiDungeongaugeRingglow", {100, 100}, {-200, 52});
+  view->richTextLabelRewardTabTitle = UiParts::RichLabel(t, "richTextLabelRewardTabTitle", {500, 30}, {0, 130}, 20);
+  view->imageCurrentRewardShadow =
+      UiParts::Panel(t, "imageCurrentRewardShadow", {84, 84}, {-200, 50}, DungeonLook::kPanel);
+  view->imageCurrentRewardIcon = UiParts::Panel(t, "imageCurrentRewardIcon", {80, 80}, {-200, 52}, DungeonLook::kPanel);
+  view->sceneObjectExpEffUiDungeongaugeRingglow =
+      UiParts::Rect(t, "sceneObjectExpEffUiDungeongaugeRingglow", {100, 100}, {-200, 52});
   view->sceneObjectExpEffUiDungeongaugeRingglowBoss =
-      P::Rect(t, "sceneObjectExpEffUiDungeongaugeRingglowBoss", {100, 100}, {-200, 52});
-  view->richTextLabelCurrentLevel = P::Label(t, "richTextLabelCurrentLevel", {200, 26}, {0, 70}, 18);
-  view->imageCurrentExp = P::Panel(t, "imageCurrentExp", {300, 16}, {40, 40});
+      UiParts::Rect(t, "sceneObjectExpEffUiDungeongaugeRingglowBoss", {100, 100}, {-200, 52});
+  view->richTextLabelCurrentLevel = UiParts::RichLabel(t, "richTextLabelCurrentLevel", {200, 26}, {0, 70}, 18);
+  view->imageCurrentExp = UiParts::Panel(t, "imageCurrentExp", {300, 16}, {40, 40}, DungeonLook::kPanel);
   view->imageCurrentExp->SetType(engine::Image::Type::Filled);
   view->imageCurrentExp->SetFillMethod(engine::Image::FillMethod::Horizontal);
   view->imageCurrentExp->SetFillAmount(0.0f);
-  view->richTextLabelLevelExp = P::Label(t, "richTextLabelLevelExp", {300, 22}, {40, 16}, 14);
-  engine::SceneObject* list = P::Rect(t, "verticalLayoutGroupRewardList", {500, 120}, {0, -70});
+  view->richTextLabelLevelExp = UiParts::RichLabel(t, "richTextLabelLevelExp", {300, 22}, {40, 16}, 14);
+  engine::SceneObject* list = UiParts::Rect(t, "verticalLayoutGroupRewardList", {500, 120}, {0, -70});
   for (int g = 0; g < kGrades; ++g) {
     const std::string name = "uiviewRewardLevel" + std::to_string(g);
     view->uiviewRewardLevel.emplace_back(UITowerInfoRewardLevelItem::Build(
         list->transform(), name.c_str(), -200.0f + 100.0f * static_cast<float>(g)));
   }
-  engine::SceneObject* frame = P::Rect(t, "rectFrameCanvas", {96, 116}, {0, 0});
+  engine::SceneObject* frame = UiParts::Rect(t, "rectFrameCanvas", {96, 116}, {0, 0});
   frame->SetActive(false);
   view->rectFrameCanvas = frame->transform();
   return view;
@@ -63,8 +64,8 @@ UITowerInfoRewardLevel* UITowerInfoRewardLevel::Build(engine::Transform* parent)
 
 std::string UITowerInfoRewardLevel::LevelText(int grade) {
   const std::string pattern = StringsFace::Text("tower_bossgaugeLv");
-  if (grade == kMaxGrade) return P::Format(pattern, {StringsFace::Text("comn_max")});
-  return P::Format(pattern, {grade + 1});
+  if (grade == kMaxGrade) return UiParts::Format(pattern, {StringsFace::Text("comn_max")});
+  return UiParts::Format(pattern, {grade + 1});
 }
 
 void UITowerInfoRewardLevel::Awake() {
@@ -72,7 +73,7 @@ void UITowerInfoRewardLevel::Awake() {
   isInit = true;
   ShowGlows(false, false);
   expGaugeAniHash = MirelUtil::GetGuidHashString();
-  P::Write(richTextLabelRewardTabTitle.Get(), "QuestUI_towermission_tab_title1");
+  UiParts::Write(richTextLabelRewardTabTitle.Get(), "QuestUI_towermission_tab_title1");
   for (int g = 0; g < static_cast<int>(uiviewRewardLevel.size()); ++g) {
     UITowerInfoRewardLevelItem* item = uiviewRewardLevel[static_cast<std::size_t>(g)].Get();
     if (!item) continue;

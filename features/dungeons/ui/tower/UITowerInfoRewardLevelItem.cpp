@@ -3,11 +3,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
-
-using P = InstantDungeonParts;
 
 void Paint(engine::Image* image, const engine::Color& color) {
   if (image) image->SetColor(color);
@@ -16,15 +15,15 @@ void Paint(engine::Image* image, const engine::Color& color) {
 }  // namespace
 
 UITowerInfoRewardLevelItem* UITowerInfoRewardLevelItem::Build(engine::Transform* parent, const char* name, float x) {
-  engine::SceneObject* object = P::Rect(parent, name, {90, 110}, {x, 0});
+  engine::SceneObject* object = UiParts::Rect(parent, name, {90, 110}, {x, 0});
   auto* item = object->AddComponent<UITowerInfoRewardLevelItem>();
   engine::Transform* t = object->transform();
-  item->imageBackground = P::Panel(t, "imageBackground", {90, 110}, {0, 0});
-  item->imageOutline = P::Panel(t, "imageOutline", {94, 114}, {0, 0});
-  item->imageRewardIconShadow = P::Panel(t, "imageRewardIconShadow", {64, 64}, {0, 12});
-  item->imageRewardIcon = P::Panel(t, "imageRewardIcon", {60, 60}, {0, 14});
-  item->imageLevel = P::Panel(t, "imageLevel", {80, 22}, {0, -40});
-  item->richTextLabelLevel = P::Label(t, "richTextLabelLevel", {80, 22}, {0, -40}, 14);
+  item->imageBackground = UiParts::Panel(t, "imageBackground", {90, 110}, {0, 0}, DungeonLook::kPanel);
+  item->imageOutline = UiParts::Panel(t, "imageOutline", {94, 114}, {0, 0}, DungeonLook::kPanel);
+  item->imageRewardIconShadow = UiParts::Panel(t, "imageRewardIconShadow", {64, 64}, {0, 12}, DungeonLook::kPanel);
+  item->imageRewardIcon = UiParts::Panel(t, "imageRewardIcon", {60, 60}, {0, 14}, DungeonLook::kPanel);
+  item->imageLevel = UiParts::Panel(t, "imageLevel", {80, 22}, {0, -40}, DungeonLook::kPanel);
+  item->richTextLabelLevel = UiParts::RichLabel(t, "richTextLabelLevel", {80, 22}, {0, -40}, 14);
   item->SetState(false);
   return item;
 }

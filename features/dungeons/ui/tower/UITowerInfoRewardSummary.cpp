@@ -4,14 +4,13 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
 #include "features/dungeons/ui/tower/UITowerRewardSummaryItem.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "services/ActorsFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
-using P = InstantDungeonParts;
 
 }  // namespace
 
@@ -19,10 +18,11 @@ UITowerInfoRewardSummary::UITowerInfoRewardSummary() = default;
 UITowerInfoRewardSummary::~UITowerInfoRewardSummary() = default;
 
 UITowerInfoRewardSummary* UITowerInfoRewardSummary::Build(engine::Transform* parent) {
-  engine::SceneObject* object = P::Rect(parent, "uiviewRewardSummaryInfo", {520, 120}, {0, -200});
+  engine::SceneObject* object = UiParts::Rect(parent, "uiviewRewardSummaryInfo", {520, 120}, {0, -200});
   auto* view = object->AddComponent<UITowerInfoRewardSummary>();
   engine::Transform* t = object->transform();
-  view->richTextLabelRewardSummaryTitle = P::Label(t, "richTextLabelRewardSummaryTitle", {500, 26}, {0, 44}, 18);
+  view->richTextLabelRewardSummaryTitle =
+      UiParts::RichLabel(t, "richTextLabelRewardSummaryTitle", {500, 26}, {0, 44}, 18);
   for (int i = 0; i < kItems; ++i) {
     const std::string name = "uiviewSummary" + std::to_string(i);
     view->uiviewSummary.emplace_back(
@@ -32,7 +32,7 @@ UITowerInfoRewardSummary* UITowerInfoRewardSummary::Build(engine::Transform* par
 }
 
 void UITowerInfoRewardSummary::Awake() {
-  P::Write(richTextLabelRewardSummaryTitle.Get(), "QuestUI_towermission_box");
+  UiParts::Write(richTextLabelRewardSummaryTitle.Get(), "QuestUI_towermission_box");
 }
 
 void UITowerInfoRewardSummary::OnEnable() {

@@ -7,8 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Toggle.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
 #include "features/dungeons/ui/tower/UITowerOfTrialRewardContext.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 
 void UITowerOfTrialReward::BuildTemplate(engine::SceneObject& root) {
@@ -16,7 +16,7 @@ void UITowerOfTrialReward::BuildTemplate(engine::SceneObject& root) {
   for (int i = 0; i < kSlots; ++i) {
     const std::string name = "uiInvenItem" + std::to_string(i);
     engine::SceneObject* slot =
-        InstantDungeonParts::Rect(root.transform(), name.c_str(), {100, 100}, {-165.0f + 110.0f * static_cast<float>(i), 0});
+        UiParts::Rect(root.transform(), name.c_str(), {100, 100}, {-165.0f + 110.0f * static_cast<float>(i), 0});
     view->uiInvenItems.emplace_back(UIInvenItem::GetOrBuild(*slot));
   }
 }

@@ -2,16 +2,16 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
-
-using P = InstantDungeonParts;
+#include "ui/framework/UiParts.h"
 
 UITowerRewardGoods* UITowerRewardGoods::Build(engine::Transform* parent, const char* name) {
-  engine::SceneObject* object = P::Rect(parent, name, {96, 96}, {0, 0});
+  engine::SceneObject* object = UiParts::Rect(parent, name, {96, 96}, {0, 0});
   auto* slot = object->AddComponent<UITowerRewardGoods>();
-  slot->_effect = P::Panel(object->transform(), "_effect", {110, 110}, {0, 0})->sceneObject();
-  slot->_icon = P::Rect(object->transform(), "_icon", {88, 88}, {0, 0});
+  slot->_effect =
+      UiParts::Panel(object->transform(), "_effect", {110, 110}, {0, 0}, DungeonLook::kPanel)->sceneObject();
+  slot->_icon = UiParts::Rect(object->transform(), "_icon", {88, 88}, {0, 0});
   return slot;
 }
 

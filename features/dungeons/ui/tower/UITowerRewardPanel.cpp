@@ -9,18 +9,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "features/dungeons/ui/tower/UITowerRewardSummaryItem.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
 namespace {
-
-using P = InstantDungeonParts;
 
 constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 constexpr const char* kPopupCloseSound = "event:/es2d/ui/UI_popup_close";
@@ -36,22 +35,22 @@ UITowerRewardPanel* UITowerRewardPanel::Of(engine::SceneObject& panel) {
   if (auto* existing = panel.GetComponent<UITowerRewardPanel>()) return existing;
   auto* p = panel.AddComponent<UITowerRewardPanel>();
   engine::Transform* t = panel.transform();
-  p->GaugeImage = P::Panel(t, "GaugeImage", {120, 12}, {20, -22});
+  p->GaugeImage = UiParts::Panel(t, "GaugeImage", {120, 12}, {20, -22}, DungeonLook::kPanel);
   p->GaugeImage->SetType(engine::Image::Type::Filled);
   p->GaugeImage->SetFillMethod(engine::Image::FillMethod::Horizontal);
   p->GaugeImage->SetFillAmount(0.0f);
-  p->IconImage = P::Panel(t, "IconImage", {48, 48}, {-56, 0});
-  p->_RewardCountText = P::Label(t, "_RewardCountText", {100, 20}, {20, 14}, 16);
-  p->DescText = P::Label(t, "DescText", {160, 20}, {20, -6}, 12);
-  p->eff_ui_dungeongauge_ringglow = P::Rect(t, "eff_ui_dungeongauge_ringglow", {60, 60}, {-56, 0});
-  p->eff_ui_dungeongauge_ringglow_boss = P::Rect(t, "eff_ui_dungeongauge_ringglow_boss", {60, 60}, {-56, 0});
-  p->NoticeBtn = P::Button(t, "NoticeBtn", {24, 24}, {70, 14});
-  p->TowerInfoBtn = P::Button(t, "TowerInfoBtn", {24, 24}, {70, -14});
-  engine::SceneObject* bubble = P::Panel(t, "MsgBubble", {240, 60}, {0, 64})->sceneObject();
+  p->IconImage = UiParts::Panel(t, "IconImage", {48, 48}, {-56, 0}, DungeonLook::kPanel);
+  p->_RewardCountText = UiParts::RichLabel(t, "_RewardCountText", {100, 20}, {20, 14}, 16);
+  p->DescText = UiParts::RichLabel(t, "DescText", {160, 20}, {20, -6}, 12);
+  p->eff_ui_dungeongauge_ringglow = UiParts::Rect(t, "eff_ui_dungeongauge_ringglow", {60, 60}, {-56, 0});
+  p->eff_ui_dungeongauge_ringglow_boss = UiParts::Rect(t, "eff_ui_dungeongauge_ringglow_boss", {60, 60}, {-56, 0});
+  p->NoticeBtn = UiParts::Button(t, "NoticeBtn", {24, 24}, {70, 14}, DungeonLook::kPanel);
+  p->TowerInfoBtn = UiParts::Button(t, "TowerInfoBtn", {24, 24}, {70, -14}, DungeonLook::kPanel);
+  engine::SceneObject* bubble = UiParts::Panel(t, "MsgBubble", {240, 60}, {0, 64}, DungeonLook::kPanel)->sceneObject();
   p->MsgBubble = bubble;
-  P::Write(P::Label(bubble->transform(), "MsgText", {220, 50}, {0, 0}, 12), "tower_rewardGauge_help");
-  p->MsgCloseBtn = P::Button(bubble->transform(), "MsgCloseBtn", {20, 20}, {110, 20});
-  engine::SceneObject* summary = P::Rect(t, "_rewardSummaryObj", {200, 48}, {0, -56});
+  UiParts::Write(UiParts::RichLabel(bubble->transform(), "MsgText", {220, 50}, {0, 0}, 12), "tower_rewardGauge_help");
+  p->MsgCloseBtn = UiParts::Button(bubble->transform(), "MsgCloseBtn", {20, 20}, {110, 20}, DungeonLook::kPanel);
+  engine::SceneObject* summary = UiParts::Rect(t, "_rewardSummaryObj", {200, 48}, {0, -56});
   p->_rewardSummaryObj = summary;
   for (int i = 0; i < kSummaryItems; ++i) {
     const std::string name = "summaryItem" + std::to_string(i);
@@ -168,8 +167,7 @@ engine::Vector3 UITowerRewardPanel::GetWorldPosition() const { return transform(
 
 void UITowerRewardPanel::SetInfo(const KVNF::PCTtowerGauge& info) {
   if (TowerInfoBtn) TowerInfoBtn->sceneObject()->SetActive(info.gauge_type() == kGaugeTower);
-  const std::string levelText =
-      P::Format(StringsFace::Text("tower_bossgaugeLv"), {info.reward_grade() + 1});
+  const std::string levelText = UiParts::Format(StringsFace::Text("tower_bossgaugeLv"), {info.reward_grade() + 1});
   std::string descKey;
   if (info.gauge_type() == kGaugeDailyTower) {
     if (_RewardCountText) {
@@ -199,13 +197,14 @@ void UITowerRewardPanel::SetInfo(const KVNF::PCTtowerGauge& info) {
       SetIcon(4);
       descKey = "tower_rewardGauge04";
       if (_RewardCountText) {
-        _RewardCountText->SetText(P::Format(StringsFace::Text("tower_bossgaugeLv"), {StringsFace::Text("comn_max")}));
+        _RewardCountText->SetText(
+            UiParts::Format(StringsFace::Text("tower_bossgaugeLv"), {StringsFace::Text("comn_max")}));
       }
       SetGauge(1.0f);
     }
   }
   if (!descKey.empty() && DescText) {
-    DescText->SetText(P::Format("<size=12><sprite=0 color=#95AACC></size> {0}", {StringsFace::Text(descKey)}));
+    DescText->SetText(UiParts::Format("<size=12><sprite=0 color=#95AACC></size> {0}", {StringsFace::Text(descKey)}));
   }
   ShowRewardSummary(info, info.gauge_type() == kGaugeTower);
 }

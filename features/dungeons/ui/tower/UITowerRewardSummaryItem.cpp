@@ -4,18 +4,18 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "services/AssetsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/MirelUtil.h"
 #include "util/ResourcePathExtensions.h"
 
-using P = InstantDungeonParts;
-
 UITowerRewardSummaryItem* UITowerRewardSummaryItem::Build(engine::Transform* parent, const char* name, float x) {
-  engine::SceneObject* object = P::Rect(parent, name, {40, 48}, {x, 0});
+  engine::SceneObject* object = UiParts::Rect(parent, name, {40, 48}, {x, 0});
   auto* item = object->AddComponent<UITowerRewardSummaryItem>();
-  item->_imageIcon = P::Panel(object->transform(), "_imageIcon", {32, 32}, {0, 8});
-  item->_richTextLabelRewardCount = P::Label(object->transform(), "_richTextLabelRewardCount", {40, 16}, {0, -18}, 12);
+  item->_imageIcon = UiParts::Panel(object->transform(), "_imageIcon", {32, 32}, {0, 8}, DungeonLook::kPanel);
+  item->_richTextLabelRewardCount =
+      UiParts::RichLabel(object->transform(), "_richTextLabelRewardCount", {40, 16}, {0, -18}, 12);
   return item;
 }
 

@@ -21,6 +21,7 @@
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UIScrollRectTabItem.h"
 #include "ui/widgets/tabs/UIScrollViewTab.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
@@ -29,17 +30,16 @@
 
 namespace {
 
-using P = ExchangeUiParts;
 constexpr const char* kSellContent = "exchange_sell";
 constexpr float kTopMessageSeconds = 3.0f;
 constexpr int kTopMessageLayer = 100;
 constexpr int kEventOpen = 0, kEventClose = 1;
 
 UIScrollViewTab* BuildTabStrip(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "TabStrip", {1200, 60}, {0, 300});
+  engine::SceneObject* root = UiParts::Rect(parent, "TabStrip", {1200, 60}, {0, 300});
   root->SetActive(false);
   auto* scroll = root->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* content = P::Rect(root->transform(), "Content", {1200, 60}, {0, 0});
+  engine::SceneObject* content = UiParts::Rect(root->transform(), "Content", {1200, 60}, {0, 0});
   engine::RectTransform* rect = engine::RectTransform::Of(content);
   rect->SetAnchorMin({0, 0.5f});
   rect->SetAnchorMax({0, 0.5f});
@@ -59,7 +59,7 @@ UIScrollViewTab* BuildTabStrip(engine::Transform* parent) {
 
 UIExchangePanel* UIExchangePanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
-  P::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, 0.08f);
+  UiParts::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, ExchangeUiParts::Shade(0.08f));
   auto* panel = root.AddComponent<UIExchangePanel>();
   panel->_uiviewTab = BuildTabStrip(root.transform());
   UIExchangeContentBase* contents[] = {
@@ -72,8 +72,8 @@ UIExchangePanel* UIExchangePanel::BuildTemplate(engine::SceneObject& root) {
     content->_UIExchangePanel = panel;
     panel->_uiviewContents.push_back(content);
   }
-  panel->_buttonBanner = P::Button(root.transform(), "BannerButton", {200, 50}, {520, -330});
-  panel->_toolTipTarget = P::Rect(root.transform(), "ToolTipTarget", {10, 10}, {-300, 0});
+  panel->_buttonBanner = ExchangeUiParts::Button(root.transform(), "BannerButton", {200, 50}, {520, -330});
+  panel->_toolTipTarget = UiParts::Rect(root.transform(), "ToolTipTarget", {10, 10}, {-300, 0});
   for (UIExchangeContentBase* content : contents) content->_toolTipTarget = panel->_toolTipTarget;
   return panel;
 }

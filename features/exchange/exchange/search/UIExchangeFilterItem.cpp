@@ -6,19 +6,22 @@
 #include "engine/ui/Toggle.h"
 #include "features/exchange/exchange/content/ExchangeUiParts.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::Exchange {
 
-namespace {
-using P = ExchangeUiParts;
-}  // namespace
+namespace {}  // namespace
 
 UIExchangeFilterItem* UIExchangeFilterItem::Build(engine::Transform* parent, int index) {
-  engine::Image* back = P::Panel(parent, "UIExchangeFilterItem", {200, 48}, {-300.0f + 210.0f * (index % 4), -60.0f * (index / 4)}, 0.25f);
+  engine::Image* back =
+      UiParts::Panel(parent, "UIExchangeFilterItem", {200, 48}, {-300.0f + 210.0f * (index % 4), -60.0f * (index / 4)},
+                     ExchangeUiParts::Shade(0.25f));
   auto* item = back->sceneObject()->AddComponent<UIExchangeFilterItem>();
   item->_toggle = back->sceneObject()->AddComponent<engine::Toggle>();
-  item->_toggle->SetGraphic(P::Panel(back->transform(), "Mark", {16, 16}, {-85, 0}, 0.95f));
-  item->_textTitle = P::Label(back->transform(), "Title", {160, 44}, {16, 0});
+  item->_toggle->SetGraphic(
+      UiParts::Panel(back->transform(), "Mark", {16, 16}, {-85, 0}, ExchangeUiParts::Shade(0.95f)));
+  item->_textTitle = UiParts::WithoutMarkup(
+      UiParts::RichLabel(back->transform(), "Title", {160, 44}, {16, 0}, ExchangeUiParts::kLabelFont));
   item->_index = index;
   const engine::Ref<UIExchangeFilterItem> self(item);
   item->_toggle->onValueChanged.Add([self](bool on) {
@@ -29,7 +32,7 @@ UIExchangeFilterItem* UIExchangeFilterItem::Build(engine::Transform* parent, int
 
 void UIExchangeFilterItem::SetData(int index, const std::string& titleKey) {
   _index = index;
-  P::Write(_textTitle.Get(), StringsFace::TextByCache(titleKey));
+  UiParts::SetText(_textTitle.Get(), std::string(StringsFace::TextByCache(titleKey)));
 }
 
 void UIExchangeFilterItem::SetToggle(bool isOn) {

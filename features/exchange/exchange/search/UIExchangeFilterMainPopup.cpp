@@ -8,12 +8,12 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/exchange/exchange/content/ExchangeUiParts.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::Exchange {
 
 namespace {
 
-using P = ExchangeUiParts;
 constexpr float kGroupHeight = 140.0f;
 
 }  // namespace
@@ -21,12 +21,12 @@ constexpr float kGroupHeight = 140.0f;
 void UIExchangeFilterMainPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   auto* popup = root.AddComponent<UIExchangeFilterMainPopup>();
-  const P::PopupButtons buttons = P::PopupFrame(root.transform(), "exchange_search_filter");
+  const ExchangeUiParts::PopupButtons buttons = ExchangeUiParts::PopupFrame(root.transform(), "exchange_search_filter");
   popup->_buttonBackground = buttons.background;
   popup->_buttonReset = buttons.reset;
   popup->_buttonCancel = buttons.cancel;
   popup->_buttonConfirm = buttons.confirm;
-  popup->_groupRoot = P::Rect(root.transform(), "Groups", {860, 440}, {0, 20});
+  popup->_groupRoot = UiParts::Rect(root.transform(), "Groups", {860, 440}, {0, 20});
 }
 
 std::string UIExchangeFilterMainPopup::GetGroupTitle(const std::string& groupType) {
@@ -42,9 +42,17 @@ void UIExchangeFilterMainPopup::InitControl() {
   if (_isInit) return;
   _isInit = true;
   const engine::Ref<UIExchangeFilterMainPopup> self(this);
-  P::WirePopup({_buttonBackground.Get(), _buttonReset.Get(), _buttonCancel.Get(), _buttonConfirm.Get()},
-               [self] { if (self) self->Hide(true); }, [self] { if (self) self->OnClickReset(); },
-               [self] { if (self) self->Hide(false); });
+  ExchangeUiParts::WirePopup(
+      {_buttonBackground.Get(), _buttonReset.Get(), _buttonCancel.Get(), _buttonConfirm.Get()},
+      [self] {
+        if (self) self->Hide(true);
+      },
+      [self] {
+        if (self) self->OnClickReset();
+      },
+      [self] {
+        if (self) self->Hide(false);
+      });
 }
 
 void UIExchangeFilterMainPopup::SetFilterData(const std::vector<FilterGroupMainOption>& filterList,
@@ -55,9 +63,11 @@ void UIExchangeFilterMainPopup::SetFilterData(const std::vector<FilterGroupMainO
   _groups.clear();
   for (int i = 0; i < static_cast<int>(_working.size()); ++i) {
     const FilterGroupMainOption& group = _working[i];
-    engine::SceneObject* area = P::Rect(_groupRoot ? _groupRoot->transform() : transform(), "UIExchangeFilterGroupItem",
-                                        {860, kGroupHeight}, {0, 150.0f - kGroupHeight * i});
-    P::Label(area->transform(), "GroupTitle", {200, 40}, {-320, 50})
+    engine::SceneObject* area =
+        UiParts::Rect(_groupRoot ? _groupRoot->transform() : transform(), "UIExchangeFilterGroupItem",
+                      {860, kGroupHeight}, {0, 150.0f - kGroupHeight * i});
+    UiParts::WithoutMarkup(
+        UiParts::RichLabel(area->transform(), "GroupTitle", {200, 40}, {-320, 50}, ExchangeUiParts::kLabelFont))
         ->SetText(StringsFace::TextByCache(GetGroupTitle(group._filterType)));
     std::vector<bool> chosen;
     for (std::int32_t option : group._optionList) {

@@ -8,31 +8,39 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/exchange/exchange/content/ExchangeUiParts.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::Exchange {
 
-namespace {
-using P = ExchangeUiParts;
-}  // namespace
+namespace {}  // namespace
 
 void UIExchangeFilterSubStatPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   auto* popup = root.AddComponent<UIExchangeFilterSubStatPopup>();
-  const P::PopupButtons buttons = P::PopupFrame(root.transform(), "exchange_sub_option_filter");
+  const ExchangeUiParts::PopupButtons buttons =
+      ExchangeUiParts::PopupFrame(root.transform(), "exchange_sub_option_filter");
   popup->_buttonBackground = buttons.background;
   popup->_buttonReset = buttons.reset;
   popup->_buttonCancel = buttons.cancel;
   popup->_buttonConfirm = buttons.confirm;
-  popup->_listRoot = P::Rect(root.transform(), "Options", {860, 440}, {0, 150});
+  popup->_listRoot = UiParts::Rect(root.transform(), "Options", {860, 440}, {0, 150});
 }
 
 void UIExchangeFilterSubStatPopup::InitControl() {
   if (_isInit) return;
   _isInit = true;
   const engine::Ref<UIExchangeFilterSubStatPopup> self(this);
-  P::WirePopup({_buttonBackground.Get(), _buttonReset.Get(), _buttonCancel.Get(), _buttonConfirm.Get()},
-               [self] { if (self) self->Hide(true); }, [self] { if (self) self->OnClickReset(); },
-               [self] { if (self) self->Hide(false); });
+  ExchangeUiParts::WirePopup(
+      {_buttonBackground.Get(), _buttonReset.Get(), _buttonCancel.Get(), _buttonConfirm.Get()},
+      [self] {
+        if (self) self->Hide(true);
+      },
+      [self] {
+        if (self) self->OnClickReset();
+      },
+      [self] {
+        if (self) self->Hide(false);
+      });
 }
 
 void UIExchangeFilterSubStatPopup::SetFilterData(const std::vector<FilterSubOption>& filter, CloseCallback closeCallback) {

@@ -26,6 +26,7 @@
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIThrobber.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
@@ -34,7 +35,6 @@ namespace UI::Exchange {
 
 namespace {
 
-using P = ExchangeUiParts;
 constexpr const char* kTag = "Exchange";
 constexpr int kCurrencyValue = 326;
 constexpr int kPurchase = static_cast<int>(ExchangeManager::CS_EXCHANGE_ITEM_ACTION_TYPE::Purchase);
@@ -46,7 +46,7 @@ std::vector<NullableString> Nullable(const std::vector<std::string>& texts) {
   return std::vector<NullableString>(texts.begin(), texts.end());
 }
 
-void Show(engine::Button* button, bool active) { P::Show(button ? button->sceneObject() : nullptr, active); }
+void Show(engine::Button* button, bool active) { UiParts::Show(button ? button->sceneObject() : nullptr, active); }
 
 // A purchase confirmed in the common message box.
 void ConfirmInMessageBox(const ExchangeItemInfo& entry, const KVNFCopyClass::InvenItem* /*item*/,
@@ -62,39 +62,47 @@ void ConfirmInMessageBox(const ExchangeItemInfo& entry, const KVNFCopyClass::Inv
 }  // namespace
 
 UIExchangeSearch* UIExchangeSearch::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "UIExchangeSearch", {1280, 600}, {0, -40});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIExchangeSearch", {1280, 600}, {0, -40});
   auto* search = root->AddComponent<UIExchangeSearch>();
   engine::Transform* t = root->transform();
   engine::Transform* categories = nullptr;
-  search->_categoryScrollRect = P::ScrollArea(t, "CategoryList", {250, 560}, {-500, -10}, &categories);
+  search->_categoryScrollRect = UiParts::ClampedScrollArea(t, "CategoryList", {250, 560}, {-500, -10}, &categories);
   search->_categoryRow = UIExchangeSearchCategory::Build(categories);
-  search->_inputKeyword = P::Input(t, "KeywordInput", {300, 50}, {-200, 265});
-  search->_buttonSearch = P::Button(t, "SearchButton", {100, 50}, {10, 265});
-  search->_buttonReset = P::Button(t, "ResetButton", {100, 50}, {120, 265});
+  search->_inputKeyword = ExchangeUiParts::Input(t, "KeywordInput", {300, 50}, {-200, 265});
+  search->_buttonSearch = ExchangeUiParts::Button(t, "SearchButton", {100, 50}, {10, 265});
+  search->_buttonReset = ExchangeUiParts::Button(t, "ResetButton", {100, 50}, {120, 265});
   engine::RichTextLabel* label = nullptr;
-  search->_buttonMainFilter = P::Button(t, "MainFilterButton", {140, 50}, {260, 265}, &label);
-  P::Write(label, StringsFace::TextByCache("exchange_search_filter"));
-  search->_buttonSubFilter = P::Button(t, "SubFilterButton", {140, 50}, {410, 265}, &label);
-  P::Write(label, StringsFace::TextByCache("exchange_sub_option_filter"));
-  search->_markMainFilter = P::Panel(t, "MainFilterMark", {12, 12}, {200, 285}, 0.9f)->sceneObject();
-  search->_markSubFilter = P::Panel(t, "SubFilterMark", {12, 12}, {330, 285}, 0.9f)->sceneObject();
-  search->_textFavoriteCount = P::Label(t, "FavoriteCountText", {160, 40}, {500, 265});
-  search->_textRemainTimeTitle = P::Label(t, "RemainTimeTitle", {140, 36}, {10, 215});
-  search->_buttonSortTotal = P::Button(t, "SortTotalButton", {150, 36}, {160, 215}, &label);
+  search->_buttonMainFilter = ExchangeUiParts::Button(t, "MainFilterButton", {140, 50}, {260, 265}, &label);
+  UiParts::SetText(label, std::string(StringsFace::TextByCache("exchange_search_filter")));
+  search->_buttonSubFilter = ExchangeUiParts::Button(t, "SubFilterButton", {140, 50}, {410, 265}, &label);
+  UiParts::SetText(label, std::string(StringsFace::TextByCache("exchange_sub_option_filter")));
+  search->_markMainFilter =
+      UiParts::Panel(t, "MainFilterMark", {12, 12}, {200, 285}, ExchangeUiParts::Shade(0.9f))->sceneObject();
+  search->_markSubFilter =
+      UiParts::Panel(t, "SubFilterMark", {12, 12}, {330, 285}, ExchangeUiParts::Shade(0.9f))->sceneObject();
+  search->_textFavoriteCount = UiParts::WithoutMarkup(
+      UiParts::RichLabel(t, "FavoriteCountText", {160, 40}, {500, 265}, ExchangeUiParts::kLabelFont));
+  search->_textRemainTimeTitle = UiParts::WithoutMarkup(
+      UiParts::RichLabel(t, "RemainTimeTitle", {140, 36}, {10, 215}, ExchangeUiParts::kLabelFont));
+  search->_buttonSortTotal = ExchangeUiParts::Button(t, "SortTotalButton", {150, 36}, {160, 215}, &label);
   search->_textTotalTitle = label;
-  search->_markSortTotal = P::Panel(t, "SortTotalMark", {10, 10}, {230, 215}, 0.9f)->sceneObject();
-  search->_buttonSortEach = P::Button(t, "SortEachButton", {150, 36}, {320, 215}, &label);
+  search->_markSortTotal =
+      UiParts::Panel(t, "SortTotalMark", {10, 10}, {230, 215}, ExchangeUiParts::Shade(0.9f))->sceneObject();
+  search->_buttonSortEach = ExchangeUiParts::Button(t, "SortEachButton", {150, 36}, {320, 215}, &label);
   search->_textEachTitle = label;
-  search->_markSortEach = P::Panel(t, "SortEachMark", {10, 10}, {390, 215}, 0.9f)->sceneObject();
+  search->_markSortEach =
+      UiParts::Panel(t, "SortEachMark", {10, 10}, {390, 215}, ExchangeUiParts::Shade(0.9f))->sceneObject();
   engine::Transform* rows = nullptr;
-  search->_searchScrollRect = P::ScrollArea(t, "SearchList", {880, 440}, {110, -20}, &rows);
+  search->_searchScrollRect = UiParts::ClampedScrollArea(t, "SearchList", {880, 440}, {110, -20}, &rows);
   search->_searchRow = UIExchangeSearchItem::Build(rows);
-  search->_emptyPanel = P::Rect(t, "EmptyPanel", {880, 440}, {110, -20});
-  search->_emptyText = P::Label(search->_emptyPanel->transform(), "EmptyText", {600, 60}, {0, 0});
-  search->_buttonPrevDepth = P::Button(t, "PrevDepthButton", {160, 50}, {-250, -270}, &label);
-  P::Write(label, "<");
-  search->_buttonRefresh = P::Button(t, "RefreshButton", {160, 50}, {-80, -270}, &label);
-  search->_textMoney = P::Label(t, "MoneyText", {260, 40}, {420, -270});
+  search->_emptyPanel = UiParts::Rect(t, "EmptyPanel", {880, 440}, {110, -20});
+  search->_emptyText = UiParts::WithoutMarkup(UiParts::RichLabel(search->_emptyPanel->transform(), "EmptyText",
+                                                                 {600, 60}, {0, 0}, ExchangeUiParts::kLabelFont));
+  search->_buttonPrevDepth = ExchangeUiParts::Button(t, "PrevDepthButton", {160, 50}, {-250, -270}, &label);
+  UiParts::SetText(label, std::string("<"));
+  search->_buttonRefresh = ExchangeUiParts::Button(t, "RefreshButton", {160, 50}, {-80, -270}, &label);
+  search->_textMoney =
+      UiParts::WithoutMarkup(UiParts::RichLabel(t, "MoneyText", {260, 40}, {420, -270}, ExchangeUiParts::kLabelFont));
   return search;
 }
 
@@ -104,7 +112,7 @@ void UIExchangeSearch::InitControl() {
   USE_ITEM_KEY = std::max(GameSystemValueData::GetValueById(kCurrencyValue), 1);
   STR_FORMAT_FAVORITE_COUNT = StringsFace::TextByCache("exchange_favorites_count");
   if (!purchaseConfirm_) purchaseConfirm_ = ConfirmInMessageBox;
-  P::Show(_emptyPanel.Get(), false);
+  UiParts::Show(_emptyPanel.Get(), false);
   const engine::Ref<UIExchangeSearch> self(this);
   auto on = [self](engine::Button* button, std::function<void(UIExchangeSearch&)> action) {
     if (!button) return;
@@ -123,7 +131,8 @@ void UIExchangeSearch::InitControl() {
   on(_buttonSortEach.Get(), [](UIExchangeSearch& s) { s.OnClickSortPriceOrder(0, false); });
   if (engine::Button* b = _buttonRefresh.Get()) {
     if (auto* text = b->transform()->Find("RefreshButtonText")) {
-      P::Write(text->sceneObject()->GetComponent<engine::RichTextLabel>(), StringsFace::TextByCache("comn_refresh"));
+      UiParts::SetText(text->sceneObject()->GetComponent<engine::RichTextLabel>(),
+                       std::string(StringsFace::TextByCache("comn_refresh")));
     }
   }
   BuildLists();
@@ -187,16 +196,18 @@ void UIExchangeSearch::ChangeSearchDepth(ExchangeDepth depth) {
   if (depth == _curDepth && _curDepth != ExchangeDepth::None) return;
   _curDepth = depth;
   const bool listings = depth == ExchangeDepth::Depth3;
-  P::Show(_textFavoriteCount ? _textFavoriteCount->sceneObject() : nullptr, depth == ExchangeDepth::Depth1);
+  UiParts::Show(_textFavoriteCount ? _textFavoriteCount->sceneObject() : nullptr, depth == ExchangeDepth::Depth1);
   Show(_buttonSubFilter.Get(), depth != ExchangeDepth::Depth1);
-  P::Show(_textRemainTimeTitle ? _textRemainTimeTitle->sceneObject() : nullptr, listings);
+  UiParts::Show(_textRemainTimeTitle ? _textRemainTimeTitle->sceneObject() : nullptr, listings);
   Show(_buttonPrevDepth.Get(), depth != ExchangeDepth::Depth1);
   _sortPriceOrder = 0;
-  P::Show(_markSortEach.Get(), listings);
-  P::Show(_markSortTotal.Get(), false);
-  P::Write(_textRemainTimeTitle.Get(), StringsFace::TextByCache("comn_remaining_time"));
-  P::Write(_textTotalTitle.Get(), StringsFace::TextByCache(listings ? "exchange_sale_price" : "exchange_cheapest_price"));
-  P::Write(_textEachTitle.Get(), StringsFace::TextByCache(listings ? "exchange_sale_ea_price" : "exchange_sale_info"));
+  UiParts::Show(_markSortEach.Get(), listings);
+  UiParts::Show(_markSortTotal.Get(), false);
+  UiParts::SetText(_textRemainTimeTitle.Get(), std::string(StringsFace::TextByCache("comn_remaining_time")));
+  UiParts::SetText(_textTotalTitle.Get(),
+                   std::string(StringsFace::TextByCache(listings ? "exchange_sale_price" : "exchange_cheapest_price")));
+  UiParts::SetText(_textEachTitle.Get(),
+                   std::string(StringsFace::TextByCache(listings ? "exchange_sale_ea_price" : "exchange_sale_info")));
   if (_buttonSortTotal) _buttonSortTotal->SetInteractable(listings);
   if (_buttonSortEach) _buttonSortEach->SetInteractable(listings);
 }
@@ -406,11 +417,12 @@ void UIExchangeSearch::SetLocalDataForDepth2() {
 
 void UIExchangeSearch::RefreshScrollViewSearchItem(bool useResetData) {
   const int count = static_cast<int>(CurExchangeItemList().size());
-  P::Show(_emptyPanel.Get(), count == 0);
+  UiParts::Show(_emptyPanel.Get(), count == 0);
   const bool favoriteDefault = _curCategoryData && _curCategoryData->_categoryType == CategoryType::Favorite &&
                                !_isSearchKeywordMode && !_isFilteredMainOptions && !_isFilteredSubOptions;
-  P::Write(_emptyText.Get(),
-           StringsFace::TextByCache(favoriteDefault ? "exchange_favorites_default_desc" : "exchange_search_list_null_desc"));
+  UiParts::SetText(_emptyText.Get(),
+                   std::string(StringsFace::TextByCache(favoriteDefault ? "exchange_favorites_default_desc"
+                                                                        : "exchange_search_list_null_desc")));
   if (!_scrollViewSearchItem) return;
   _scrollViewSearchItem->MakeList(count, 0);
   _scrollViewSearchItem->Refresh();
@@ -475,8 +487,8 @@ void UIExchangeSearch::OnClickPrevDepth() {
 
 void UIExchangeSearch::OnClickSortPriceOrder(int sortType, bool /*isFirst*/) {
   _sortPriceOrder = sortType == 1 ? 1 : 0;
-  P::Show(_markSortTotal.Get(), _sortPriceOrder == 1);
-  P::Show(_markSortEach.Get(), _sortPriceOrder == 0);
+  UiParts::Show(_markSortTotal.Get(), _sortPriceOrder == 1);
+  UiParts::Show(_markSortEach.Get(), _sortPriceOrder == 0);
   SetSearchItemData(true, true);
 }
 
@@ -562,7 +574,7 @@ void UIExchangeSearch::OnChangeItemInven(const KVNF::sc_management_item_info_res
 }
 
 void UIExchangeSearch::UpdateHaveMoney(std::int64_t count) {
-  P::Write(_textMoney.Get(), CompositeFormat::Format("{0:N0}", {count}));
+  UiParts::SetText(_textMoney.Get(), std::string(CompositeFormat::Format("{0:N0}", {count})));
 }
 
 }  // namespace UI::Exchange

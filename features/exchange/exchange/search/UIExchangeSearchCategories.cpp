@@ -8,21 +8,19 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/exchange/exchange/content/ExchangeUiParts.h"
 #include "features/exchange/exchange/model/ExchangeManager.h"
-#include "features/exchange/exchange/search/UIExchangeSearch.h"
-#include "features/exchange/exchange/search/UIExchangeSearchCategory.h"
 #include "features/exchange/exchange/search/UIExchangeFilterMainPopup.h"
 #include "features/exchange/exchange/search/UIExchangeFilterSubStatPopup.h"
+#include "features/exchange/exchange/search/UIExchangeSearch.h"
+#include "features/exchange/exchange/search/UIExchangeSearchCategory.h"
 #include "services/ActorsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace UI::Exchange {
 
 namespace {
-
-using P = ExchangeUiParts;
 
 CategoryData Category(CategoryType type, bool selected, std::string name) {
   CategoryData c;
@@ -150,8 +148,8 @@ void UIExchangeSearch::RefreshFilterButtonState() {
                                        [](const FilterGroupMainOption& g) { return !g._optionValues.empty(); });
   _isFilteredSubOptions = std::any_of(_filterSubOptionInfo.begin(), _filterSubOptionInfo.end(),
                                       [](const FilterSubOption& o) { return o._value; });
-  P::Show(_markMainFilter.Get(), _isFilteredMainOptions);
-  P::Show(_markSubFilter.Get(), _isFilteredSubOptions);
+  UiParts::Show(_markMainFilter.Get(), _isFilteredMainOptions);
+  UiParts::Show(_markSubFilter.Get(), _isFilteredSubOptions);
   if (_buttonSubFilter) _buttonSubFilter->SetInteractable(!_filterSubOptionInfo.empty());
 }
 
@@ -235,9 +233,9 @@ void UIExchangeSearch::UpdateFavoriteList() {
   if (const std::vector<KVNF::Param>* options = ActorsFace::Get().GetOptionList(kExchangeBookmark)) {
     for (const KVNF::Param& option : *options) _favoriteItemKeyList.push_back(static_cast<std::int32_t>(option.id()));
   }
-  P::Write(_textFavoriteCount.Get(), CompositeFormat::Format(STR_FORMAT_FAVORITE_COUNT,
-                                                             {static_cast<int>(_favoriteItemKeyList.size()),
-                                                              FAVORITE_COUNT_MAX}));
+  UiParts::SetText(_textFavoriteCount.Get(), std::string(CompositeFormat::Format(
+                                                 STR_FORMAT_FAVORITE_COUNT,
+                                                 {static_cast<int>(_favoriteItemKeyList.size()), FAVORITE_COUNT_MAX})));
   // The latest removal leaves the shown favourites at once, and only once:
   // a later answer (say, of adding the same item back) keeps it.
   const std::int32_t removed = tempFavoriteRemove.empty() ? 0 : tempFavoriteRemove.front();

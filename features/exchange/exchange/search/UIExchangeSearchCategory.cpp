@@ -6,24 +6,26 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/exchange/exchange/content/ExchangeUiParts.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
 
 namespace UI::Exchange {
 
-namespace {
-using P = ExchangeUiParts;
-}  // namespace
+namespace {}  // namespace
 
 UIExchangeSearchCategory* UIExchangeSearchCategory::Build(engine::Transform* parent) {
   engine::RichTextLabel* title = nullptr;
-  engine::Button* button = P::Button(parent, "UIExchangeSearchCategory", {240, 52}, {0, 0}, &title);
+  engine::Button* button = ExchangeUiParts::Button(parent, "UIExchangeSearchCategory", {240, 52}, {0, 0}, &title);
   auto* row = button->sceneObject()->AddComponent<UIExchangeSearchCategory>();
   row->_button = button;
   row->_mainTitle = title;
-  row->_arrow = P::Label(button->transform(), "Arrow", {30, 40}, {100, 0});
-  row->_subTitle = P::Label(button->transform(), "SubTitle", {200, 40}, {16, 0}, 20);
-  row->_selectedMark = P::Panel(button->transform(), "SelectedMark", {8, 44}, {-114, 0}, 0.9f)->sceneObject();
+  row->_arrow = UiParts::WithoutMarkup(
+      UiParts::RichLabel(button->transform(), "Arrow", {30, 40}, {100, 0}, ExchangeUiParts::kLabelFont));
+  row->_subTitle = UiParts::WithoutMarkup(UiParts::RichLabel(button->transform(), "SubTitle", {200, 40}, {16, 0}, 20));
+  row->_selectedMark =
+      UiParts::Panel(button->transform(), "SelectedMark", {8, 44}, {-114, 0}, ExchangeUiParts::Shade(0.9f))
+          ->sceneObject();
   return row;
 }
 
@@ -39,11 +41,11 @@ void UIExchangeSearchCategory::SetCatetory(const CategoryData& data, std::functi
   _eventOnClick = std::move(callback);
   const bool isSub = data._categoryType == CategoryType::Sub;
   const std::string title = StringsFace::TextByCache(data._name);
-  P::Write(isSub ? _mainTitle.Get() : _subTitle.Get(), "");
-  P::Write(isSub ? _subTitle.Get() : _mainTitle.Get(), title);
-  P::Show(_arrow ? _arrow->sceneObject() : nullptr, data._categoryType == CategoryType::Main);
-  P::Write(_arrow.Get(), data._isSelected ? "v" : ">");
-  P::Show(_selectedMark.Get(), data._categoryType != CategoryType::Main && data._isSelected);
+  UiParts::SetText(isSub ? _mainTitle.Get() : _subTitle.Get(), std::string(""));
+  UiParts::SetText(isSub ? _subTitle.Get() : _mainTitle.Get(), std::string(title));
+  UiParts::Show(_arrow ? _arrow->sceneObject() : nullptr, data._categoryType == CategoryType::Main);
+  UiParts::SetText(_arrow.Get(), std::string(data._isSelected ? "v" : ">"));
+  UiParts::Show(_selectedMark.Get(), data._categoryType != CategoryType::Main && data._isSelected);
 }
 
 void UIExchangeSearchCategory::OnClickAction() {

@@ -18,6 +18,7 @@
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/CountdownText.h"
 #include "util/EngineEventExtensions.h"
@@ -27,30 +28,34 @@ namespace UI::Exchange {
 
 namespace {
 
-using P = ExchangeUiParts;
-
 constexpr int kCountShownMax = 99;
 constexpr const char* kUIExchangeSearchItemTag = "Exchange";
 
 }  // namespace
 
 UIExchangeSearchItem* UIExchangeSearchItem::Build(engine::Transform* parent) {
-  engine::SceneObject* row = P::Panel(parent, "UIExchangeSearchItem", {860, 64}, {0, 0}, 0.16f)->sceneObject();
+  engine::SceneObject* row =
+      UiParts::Panel(parent, "UIExchangeSearchItem", {860, 64}, {0, 0}, ExchangeUiParts::Shade(0.16f))->sceneObject();
   auto* item = row->AddComponent<UIExchangeSearchItem>();
   engine::Transform* t = row->transform();
-  item->_buttonFavorite = P::Button(t, "FavoriteButton", {44, 44}, {-400, 0});
-  item->_favoriteIcon = P::Label(t, "FavoriteIcon", {44, 44}, {-400, 0}, 26)->sceneObject();
+  item->_buttonFavorite = ExchangeUiParts::Button(t, "FavoriteButton", {44, 44}, {-400, 0});
+  item->_favoriteIcon =
+      UiParts::WithoutMarkup(UiParts::RichLabel(t, "FavoriteIcon", {44, 44}, {-400, 0}, 26))->sceneObject();
   // The item icon's parts are drawn for 88 pixels: scaled to the row.
-  item->_itemIcon = P::Rect(t, "ItemIcon", {88, 88}, {-345, 0});
+  item->_itemIcon = UiParts::Rect(t, "ItemIcon", {88, 88}, {-345, 0});
   item->_itemIcon->transform()->SetLocalScale({0.64f, 0.64f, 1.0f});
-  item->_textName = P::Label(t, "NameText", {260, 50}, {-180, 0});
-  item->_textRemainTime = P::Label(t, "RemainTimeText", {140, 50}, {10, 0});
-  item->_textTotalPrice = P::Label(t, "TotalPriceText", {150, 50}, {160, 0});
-  item->_textEachPrice = P::Label(t, "EachPriceText", {120, 50}, {300, 0});
+  item->_textName =
+      UiParts::WithoutMarkup(UiParts::RichLabel(t, "NameText", {260, 50}, {-180, 0}, ExchangeUiParts::kLabelFont));
+  item->_textRemainTime =
+      UiParts::WithoutMarkup(UiParts::RichLabel(t, "RemainTimeText", {140, 50}, {10, 0}, ExchangeUiParts::kLabelFont));
+  item->_textTotalPrice =
+      UiParts::WithoutMarkup(UiParts::RichLabel(t, "TotalPriceText", {150, 50}, {160, 0}, ExchangeUiParts::kLabelFont));
+  item->_textEachPrice =
+      UiParts::WithoutMarkup(UiParts::RichLabel(t, "EachPriceText", {120, 50}, {300, 0}, ExchangeUiParts::kLabelFont));
   engine::RichTextLabel* detail = nullptr;
-  item->_buttonDetail = P::Button(t, "DetailButton", {120, 50}, {360, 0}, &detail);
+  item->_buttonDetail = ExchangeUiParts::Button(t, "DetailButton", {120, 50}, {360, 0}, &detail);
   item->_textDetail = detail;
-  item->_buttonTooltip = P::Button(t, "BuyButton", {120, 50}, {360, 0});
+  item->_buttonTooltip = ExchangeUiParts::Button(t, "BuyButton", {120, 50}, {360, 0});
   return item;
 }
 
@@ -67,8 +72,8 @@ void UIExchangeSearchItem::InitControl() {
   if (engine::Button* b = _buttonTooltip.Get()) {
     EngineEventExtensions::AddListener(b->onClick, [self] { if (self) self->OnClickBuy(); }, UISoundType::ButtonClick);
   }
-  P::Write(_favoriteIcon ? _favoriteIcon->GetComponent<engine::RichTextLabel>() : nullptr, "*");
-  P::Show(_favoriteIcon.Get(), false);
+  UiParts::SetText(_favoriteIcon ? _favoriteIcon->GetComponent<engine::RichTextLabel>() : nullptr, std::string("*"));
+  UiParts::Show(_favoriteIcon.Get(), false);
   FORMAT_SELL_COUNT = StringsFace::TextByCache("exchange_sale_list");
   if (engine::SceneObject* icon = _itemIcon.Get()) {
     ItemsFace::Get().SetInvenItemClickListener(*icon, [self](bool isOn) {
@@ -82,16 +87,16 @@ void UIExchangeSearchItem::Clear() {
   _onClickFavoriteEvent = nullptr;
   _onClickItemBuy = nullptr;
   _onChangeItemInvenEvent = nullptr;
-  P::Write(_textDetail.Get(), CompositeFormat::Format(FORMAT_SELL_COUNT, {0}));
-  P::Write(_textTotalPrice.Get(), "0");
-  P::Write(_textEachPrice.Get(), "0");
-  P::Write(_textName.Get(), "");
-  P::Write(_textRemainTime.Get(), "");
-  P::Show(_buttonDetail ? _buttonDetail->sceneObject() : nullptr, false);
-  P::Show(_buttonFavorite ? _buttonFavorite->sceneObject() : nullptr, false);
-  P::Show(_favoriteIcon.Get(), false);
-  P::Show(_textRemainTime ? _textRemainTime->sceneObject() : nullptr, false);
-  P::Show(_buttonTooltip ? _buttonTooltip->sceneObject() : nullptr, false);
+  UiParts::SetText(_textDetail.Get(), std::string(CompositeFormat::Format(FORMAT_SELL_COUNT, {0})));
+  UiParts::SetText(_textTotalPrice.Get(), std::string("0"));
+  UiParts::SetText(_textEachPrice.Get(), std::string("0"));
+  UiParts::SetText(_textName.Get(), std::string(""));
+  UiParts::SetText(_textRemainTime.Get(), std::string(""));
+  UiParts::Show(_buttonDetail ? _buttonDetail->sceneObject() : nullptr, false);
+  UiParts::Show(_buttonFavorite ? _buttonFavorite->sceneObject() : nullptr, false);
+  UiParts::Show(_favoriteIcon.Get(), false);
+  UiParts::Show(_textRemainTime ? _textRemainTime->sceneObject() : nullptr, false);
+  UiParts::Show(_buttonTooltip ? _buttonTooltip->sceneObject() : nullptr, false);
 }
 
 void UIExchangeSearchItem::Bind(int depth, const ExchangeItemInfo& info) {
@@ -121,9 +126,9 @@ void UIExchangeSearchItem::SetDataSearchDepth1(const ExchangeItemInfo& info, boo
   Bind(1, info);
   _onClickFavoriteEvent = std::move(onClickFavoriteEvent);
   _onClickDetailEvent = std::move(onClickDetailEvent);
-  P::Show(_buttonFavorite ? _buttonFavorite->sceneObject() : nullptr, true);
-  P::Show(_buttonDetail ? _buttonDetail->sceneObject() : nullptr, true);
-  P::Show(_favoriteIcon.Get(), isFavoriteCheck);
+  UiParts::Show(_buttonFavorite ? _buttonFavorite->sceneObject() : nullptr, true);
+  UiParts::Show(_buttonDetail ? _buttonDetail->sceneObject() : nullptr, true);
+  UiParts::Show(_favoriteIcon.Get(), isFavoriteCheck);
   SetInvenItem(info._itemKey, info._itemData.tier, 0, 0, 0, 0);
   SetExchangeInfoData(info);
 }
@@ -131,7 +136,7 @@ void UIExchangeSearchItem::SetDataSearchDepth1(const ExchangeItemInfo& info, boo
 void UIExchangeSearchItem::SetDataSearchDepth2(const ExchangeItemInfo& info, EntryAction onClickDetailEvent) {
   Bind(2, info);
   _onClickDetailEvent = std::move(onClickDetailEvent);
-  P::Show(_buttonDetail ? _buttonDetail->sceneObject() : nullptr, true);
+  UiParts::Show(_buttonDetail ? _buttonDetail->sceneObject() : nullptr, true);
   SetInvenItem(info._itemKey, info._itemData.tier, info._rarity, info._enchantLv, 0, 0);
   SetExchangeInfoData(info);
 }
@@ -139,26 +144,27 @@ void UIExchangeSearchItem::SetDataSearchDepth2(const ExchangeItemInfo& info, Ent
 void UIExchangeSearchItem::SetDataSearchDepth3(const ExchangeItemInfo& info, BuyAction onClickItemBuy) {
   Bind(3, info);
   _onClickItemBuy = std::move(onClickItemBuy);
-  P::Show(_buttonTooltip ? _buttonTooltip->sceneObject() : nullptr, true);
+  UiParts::Show(_buttonTooltip ? _buttonTooltip->sceneObject() : nullptr, true);
   const std::int64_t price = info._detailInfo ? info._detailInfo->_price : 0;
   const std::int64_t count = info._detailInfo ? info._detailInfo->_count : 0;
   SetInvenItem(info._itemKey, info._itemData.tier, info._rarity, info._enchantLv, count, info._attribute);
   SetExchangeInfoData(info);
-  P::Write(_textEachPrice.Get(), ExchangeEachPrice::Text(price, count));
-  P::Write(_textTotalPrice.Get(), CompositeFormat::Format("{0:N0}", {price}));
-  P::Show(_textRemainTime ? _textRemainTime->sceneObject() : nullptr, true);
-  P::Write(_textRemainTime.Get(), RemainTimeText(info._detailInfo ? info._detailInfo->_remainTime : 0));
+  UiParts::SetText(_textEachPrice.Get(), std::string(ExchangeEachPrice::Text(price, count)));
+  UiParts::SetText(_textTotalPrice.Get(), std::string(CompositeFormat::Format("{0:N0}", {price})));
+  UiParts::Show(_textRemainTime ? _textRemainTime->sceneObject() : nullptr, true);
+  UiParts::SetText(_textRemainTime.Get(),
+                   std::string(RemainTimeText(info._detailInfo ? info._detailInfo->_remainTime : 0)));
 }
 
 void UIExchangeSearchItem::SetExchangeInfoData(const ExchangeItemInfo& info) {
-  P::Write(_textTotalPrice.Get(), CompositeFormat::Format("{0:N0}", {info._minPrice}));
+  UiParts::SetText(_textTotalPrice.Get(), std::string(CompositeFormat::Format("{0:N0}", {info._minPrice})));
   if (info._sellCount > kCountShownMax) {
-    P::Write(_textDetail.Get(), CompositeFormat::Format(FORMAT_SELL_COUNT, {"99+"}));
+    UiParts::SetText(_textDetail.Get(), std::string(CompositeFormat::Format(FORMAT_SELL_COUNT, {"99+"})));
   } else {
-    P::Write(_textDetail.Get(), CompositeFormat::Format(FORMAT_SELL_COUNT, {info._sellCount}));
+    UiParts::SetText(_textDetail.Get(), std::string(CompositeFormat::Format(FORMAT_SELL_COUNT, {info._sellCount})));
   }
   if (engine::Button* detail = _buttonDetail.Get()) detail->SetInteractable(info._sellCount > 0);
-  P::Write(_textName.Get(), info._itemData.name);
+  UiParts::SetText(_textName.Get(), std::string(info._itemData.name));
 }
 
 std::string UIExchangeSearchItem::RemainTimeText(std::int64_t minutes) {

@@ -21,14 +21,13 @@
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
 
 namespace UI::Exchange {
 
 namespace {
-
-using P = ExchangeUiParts;
 
 // The character inventory, where the worn items are.
 constexpr std::int32_t kCharInven = 2;
@@ -41,14 +40,15 @@ void UIExchangeTooltip::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1160, 700});
   auto* view = root.AddComponent<UIExchangeTooltip>();
   engine::Transform* t = root.transform();
-  view->_rootPanel = P::Panel(t, "RootPanel", {560, 700}, {290, 0}, 0.1f)->sceneObject();
-  view->_secondRootPanel = P::Panel(t, "SecondRootPanel", {560, 700}, {-290, 0}, 0.1f)->sceneObject();
+  view->_rootPanel = UiParts::Panel(t, "RootPanel", {560, 700}, {290, 0}, ExchangeUiParts::Shade(0.1f))->sceneObject();
+  view->_secondRootPanel =
+      UiParts::Panel(t, "SecondRootPanel", {560, 700}, {-290, 0}, ExchangeUiParts::Shade(0.1f))->sceneObject();
   engine::Transform* main = view->_rootPanel->transform();
-  view->_detailPanel = P::Rect(main, "DetailPanel", {560, 620}, {0, 40});
-  view->_singleTooltip = P::Rect(main, "SingleTooltip", {440, 620}, {0, 40});
-  view->_equippedPanel = P::Rect(view->_secondRootPanel->transform(), "EquippedPanel", {560, 620}, {0, 40});
+  view->_detailPanel = UiParts::Rect(main, "DetailPanel", {560, 620}, {0, 40});
+  view->_singleTooltip = UiParts::Rect(main, "SingleTooltip", {440, 620}, {0, 40});
+  view->_equippedPanel = UiParts::Rect(view->_secondRootPanel->transform(), "EquippedPanel", {560, 620}, {0, 40});
   engine::RichTextLabel* title = nullptr;
-  view->_buyButton = P::Button(main, "BuyButton", {240, 60}, {0, -310}, &title);
+  view->_buyButton = ExchangeUiParts::Button(main, "BuyButton", {240, 60}, {0, -310}, &title);
   view->_buyTitle = title;
 }
 
@@ -60,12 +60,12 @@ void UIExchangeTooltip::SetUp() {
     const engine::Ref<UIExchangeTooltip> self(this);
     EngineEventExtensions::AddListener(buy->onClick, [self] { if (self) self->Hide(true); }, UISoundType::ButtonClick);
   }
-  P::Write(_buyTitle.Get(), StringsFace::TextByCache("storeUI_buy"));
+  UiParts::SetText(_buyTitle.Get(), std::string(StringsFace::TextByCache("storeUI_buy")));
 }
 
 UIExchangeTooltip* UIExchangeTooltip::SetData(const ExchangeItemInfo& exchangeItemInfo, Item invenItem) {
   SetUp();
-  P::Show(_secondRootPanel.Get(), false);
+  UiParts::Show(_secondRootPanel.Get(), false);
   if (!invenItem) {
     Hide(false);
     return this;
@@ -74,8 +74,8 @@ UIExchangeTooltip* UIExchangeTooltip::SetData(const ExchangeItemInfo& exchangeIt
   _invenItem = std::move(invenItem);
   _equippedItem.reset();
   _isDetailForm = DEZExtensions::IsEquipMent(_invenItem.get()) || DEZExtensions::IsHousingItem(_invenItem->record());
-  P::Show(_detailPanel.Get(), _isDetailForm);
-  P::Show(_singleTooltip.Get(), !_isDetailForm);
+  UiParts::Show(_detailPanel.Get(), _isDetailForm);
+  UiParts::Show(_singleTooltip.Get(), !_isDetailForm);
   if (_isDetailForm) {
     ShowDetailForm();
   } else if (engine::SceneObject* single = _singleTooltip.Get()) {
@@ -88,7 +88,7 @@ UIExchangeTooltip* UIExchangeTooltip::SetData(const ExchangeItemInfo& exchangeIt
 void UIExchangeTooltip::ShowDetailForm() {
   TooltipsFace& tooltips = TooltipsFace::Get();
   _equippedItem = FindEquippedItem();
-  P::Show(_secondRootPanel.Get(), _equippedItem != nullptr);
+  UiParts::Show(_secondRootPanel.Get(), _equippedItem != nullptr);
   if (_equippedItem) {
     if (engine::SceneObject* equipped = _equippedPanel.Get()) {
       ItemDetailPanelRequest worn{.item = _equippedItem, .diffItem = nullptr, .lockItemInvenType = kLockInvenType,

@@ -9,17 +9,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "features/items/grid/UICommonInvenItemPanel.h"
 #include "features/items/inventory/InventoryPopupParts.h"
-#include "features/items/inventory/MultiSelectItemInformation.h"
 #include "features/items/inventory/InventorySlotPurchase.h"
 #include "features/items/inventory/InventorySortOptionControl.h"
+#include "features/items/inventory/MultiSelectItemInformation.h"
 #include "features/items/inventory/UIAutoDisassemblePopup.h"
 #include "features/items/inventory/UIItemExcludeFilterPopup.h"
 #include "features/items/model/MirelItemChangeControl.h"
@@ -35,6 +35,7 @@
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UISortOption.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "util/EngineEventExtensions.h"
@@ -42,7 +43,6 @@
 namespace {
 
 constexpr const char* kTag = "inventory";
-using Parts = InventoryPopupParts;
 // The back of an inventory tab.
 const engine::Color kInvenTabColour{0.16f, 0.18f, 0.24f, 1.0f};
 using Define::Inventory::InvenType;
@@ -64,7 +64,7 @@ std::vector<MultiSelectItemInformation> TickedItems(const UICommonInvenItemPanel
 }
 
 engine::Button* Button(const char* name, engine::Transform* parent, engine::Ref<engine::RichTextLabel>* label) {
-  return Parts::MakeButton(name, parent, label);
+  return InventoryPopupParts::MakeButton(name, parent, label);
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ void UIInventoryControl::BuildTabStrip(engine::SceneObject& strip, const char* t
   row->SetChildForceExpandWidth(true);
   row->SetChildForceExpandHeight(true);
   for (int i = 0; i < count; ++i) {
-    engine::SceneObject* item = Parts::Child(tabName, strip.transform());
+    engine::SceneObject* item = UiParts::Rect(strip.transform(), tabName);
     UICatagoryTabItem::BuildTemplate(*item);
     if (auto* back = item->GetComponent<engine::Image>()) back->SetColor(kInvenTabColour);
     if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
@@ -92,19 +92,19 @@ UIInventoryControl::~UIInventoryControl() = default;
 UIInventoryControl* UIInventoryControl::BuildTemplate(engine::SceneObject& root) {
   auto* control = root.AddComponent<UIInventoryControl>();
   engine::Transform* t = root.transform();
-  engine::SceneObject* tabs = Parts::Child("InventoryTabGroup", t);
+  engine::SceneObject* tabs = UiParts::Rect(t, "InventoryTabGroup");
   BuildTabStrip(*tabs, "Tab", 6);
   control->acInventoryTabGroup = tabs->AddComponent<UICatagoryTab>();
-  engine::SceneObject* grid = Parts::Child("CommonInvenItemPanel", t);
+  engine::SceneObject* grid = UiParts::Rect(t, "CommonInvenItemPanel");
   control->uiCommonInvenItemPanel = UICommonInvenItemPanel::BuildTemplate(*grid);
-  engine::SceneObject* bar = Parts::Child("WeightLimitBar", t);
+  engine::SceneObject* bar = UiParts::Rect(t, "WeightLimitBar");
   control->acWeightLimtBar = bar;
   control->acPlusButton = Button("PlusButton", bar->transform(), nullptr);
-  control->_uiCapacityText = Parts::Label("CapacityText", bar->transform());
-  control->acInfinity = Parts::Child("Infinity", bar->transform());
-  engine::SceneObject* normal = Parts::Child("ButtonNormal", t);
+  control->_uiCapacityText = UiParts::RichLabel(bar->transform(), "CapacityText");
+  control->acInfinity = UiParts::Rect(bar->transform(), "Infinity");
+  engine::SceneObject* normal = UiParts::Rect(t, "ButtonNormal");
   control->_buttonNormal = normal;
-  engine::SceneObject* sort = Parts::Child("ItemSort", normal->transform());
+  engine::SceneObject* sort = UiParts::Rect(normal->transform(), "ItemSort");
   control->itemSort = sort;
   control->acFilterDropDown = Button("FilterDropDown", sort->transform(), &control->acFilterDropDownText);
   control->_inventorySortOptionControl = InventorySortOptionControl::BuildTemplate(sort->transform());
@@ -112,12 +112,12 @@ UIInventoryControl* UIInventoryControl::BuildTemplate(engine::SceneObject& root)
   control->acItemDiassembleLockButton = Button("DisassembleLockButton", normal->transform(), nullptr);
   control->acItemExcludeButton = Button("ExcludeButton", normal->transform(), &control->excludeBtnText);
   control->acItemDisassemChoiceButton = Button("ChoiceButton", t, &control->disassembleChoiceBtnText);
-  control->textPositionHalf = engine::RectTransform::Of(Parts::Child("TextPositionHalf", t));
-  control->textPositionFull = engine::RectTransform::Of(Parts::Child("TextPositionFull", t));
+  control->textPositionHalf = engine::RectTransform::Of(UiParts::Rect(t, "TextPositionHalf"));
+  control->textPositionFull = engine::RectTransform::Of(UiParts::Rect(t, "TextPositionFull"));
   control->autoDisassembleButton = Button("AutoDisassembleButton", t, &control->autoDisassembleButtonText);
   control->acItemDisassembleCancelButton =
       Button("DisassembleCancelButton", t, &control->disassembleCancelBtnText);
-  control->acDisassembleDimPanel = Parts::Child("DisassembleDimPanel", t);
+  control->acDisassembleDimPanel = UiParts::Rect(t, "DisassembleDimPanel");
   for (engine::SceneObject* hidden :
        {control->acItemDisassemChoiceButton->sceneObject(), control->autoDisassembleButton->sceneObject(),
         control->acItemDisassembleCancelButton->sceneObject(), control->acDisassembleDimPanel.Get(),

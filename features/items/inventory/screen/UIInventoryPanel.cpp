@@ -22,6 +22,7 @@
 #include "services/TooltipsFace.h"
 #include "services/TutorialsFace.h"
 #include "ui/framework/UIViewState.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-using Parts = InventoryPopupParts;
 using Define::Inventory::InvenType;
 
 struct ItemModelSlot {
@@ -60,18 +60,18 @@ UIInventoryPanel* UIInventoryPanel::BuildTemplate(engine::SceneObject& root) {
   engine::Transform* t = root.transform();
   panel->invenItemControlToggleGroup = root.AddComponent<engine::ToggleGroup>();
   panel->invenItemControlToggleGroup->SetAllowSwitchOff(true);
-  panel->closeButton = Parts::MakeButton("CloseButton", t, nullptr);
-  engine::SceneObject* bagTabs = Parts::Child("BagTabGroup", t);
+  panel->closeButton = InventoryPopupParts::MakeButton("CloseButton", t, nullptr);
+  engine::SceneObject* bagTabs = UiParts::Rect(t, "BagTabGroup");
   UIInventoryControl::BuildTabStrip(*bagTabs, "BagTab", 4);
   panel->acBagTabGroup = bagTabs->AddComponent<UICatagoryTab>();
-  engine::SceneObject* right = Parts::Child("RightDivision", t);
+  engine::SceneObject* right = UiParts::Rect(t, "RightDivision");
   panel->acRightDivision = right;
-  engine::SceneObject* list = Parts::Child("UIInventoryControl", right->transform());
+  engine::SceneObject* list = UiParts::Rect(right->transform(), "UIInventoryControl");
   panel->_UIInventoryControl = UIInventoryControl::BuildTemplate(*list);
-  panel->acRightDivisionShow = Parts::Child("RightDivisionShow", t)->transform();
-  panel->acRightDivisionHide = Parts::Child("RightDivisionHide", t)->transform();
-  panel->acSingleTooltipShow = engine::RectTransform::Of(Parts::Child("SingleTooltipShow", t));
-  panel->_sceneObjectRedDotSoulStone = Parts::Child("RedDotSoulStone", t);
+  panel->acRightDivisionShow = UiParts::Rect(t, "RightDivisionShow")->transform();
+  panel->acRightDivisionHide = UiParts::Rect(t, "RightDivisionHide")->transform();
+  panel->acSingleTooltipShow = engine::RectTransform::Of(UiParts::Rect(t, "SingleTooltipShow"));
+  panel->_sceneObjectRedDotSoulStone = UiParts::Rect(t, "RedDotSoulStone");
   return panel;
 }
 

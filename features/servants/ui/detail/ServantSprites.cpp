@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "features/servants/ui/ServantUiParts.h"
+#include "ui/framework/UiParts.h"
 
 void ServantSprites::Show(engine::Image* image, const std::string& address) {
   if (!image) return;

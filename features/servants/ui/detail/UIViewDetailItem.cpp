@@ -4,10 +4,10 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RecyclingGridView.h"
-#include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingGridView.h"
+#include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "features/servants/model/DataInformation.h"
@@ -20,6 +20,7 @@
 #include "services/TooltipsFace.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
@@ -43,15 +44,15 @@ engine::RecyclingGridView* Grid(engine::SceneObject& root) {
 
 UIViewDetailItem* UIViewDetailItem::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIViewDetailItem>();
-  engine::SceneObject* strip = ServantUiParts::Part(root, "CategoryTab");
+  engine::SceneObject* strip = UiParts::Rect(root.transform(), "CategoryTab");
   engine::Ref<UIViewDetailItem> self(view);
   for (int i = 0; i < ServantEquipment::kTabs; ++i) {
     engine::Button* tab = ServantUiParts::ButtonWithCaption(*strip, std::string("Tab_") + _inventoryTabNames[i]);
     const float left = static_cast<float>(i) / ServantEquipment::kTabs;
     engine::RectLayout{{left, 0}, {left + 1.0f / ServantEquipment::kTabs, 1}, {0.5f, 0.5f}, {0, 0}, {-4, 0},
         std::nullopt}.Place(tab);
-    engine::RectLayout::Fill().Place(ServantUiParts::Caption(tab));
-    ServantUiParts::SetText(ServantUiParts::Caption(tab), StringsFace::Text(_inventoryTabNames[i]));
+    engine::RectLayout::Fill().Place(UiParts::CaptionOf(tab));
+    UiParts::SetText(UiParts::CaptionOf(tab), StringsFace::Text(_inventoryTabNames[i]));
     ServantUiParts::OnClick(tab, [self, i] {
       if (UIViewDetailItem* v = self.Get()) v->OnSelectTab(i);
     });
@@ -64,7 +65,7 @@ UIViewDetailItem* UIViewDetailItem::BuildTemplate(engine::SceneObject& root) {
     engine::RectTransform::Of(cell)->SetSizeDelta({kCell, kCell});
     return cell;
   });
-  view->_tooltipPosition = engine::RectTransform::Of(ServantUiParts::Part(root, "TooltipPosition"));
+  view->_tooltipPosition = engine::RectTransform::Of(UiParts::Rect(root.transform(), "TooltipPosition"));
   return view;
 }
 

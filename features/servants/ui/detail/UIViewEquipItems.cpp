@@ -12,6 +12,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
 #include "services/TooltipsFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 constexpr int kActionUnequip = 4;
@@ -28,7 +29,7 @@ UIViewEquipItems* UIViewEquipItems::BuildTemplate(engine::SceneObject& root) {
         std::nullopt}.Place(slot);
     view->_uiViewItem[static_cast<std::size_t>(i)] = slot;
   }
-  view->_tooltipPosition = engine::RectTransform::Of(ServantUiParts::Part(root, "TooltipPosition"));
+  view->_tooltipPosition = engine::RectTransform::Of(UiParts::Rect(root.transform(), "TooltipPosition"));
   engine::Ref<UIViewEquipItems> self(view);
   for (int i = 0; i < kSlots; ++i) {
     ItemsFace::Get().SetInvenItemClickListener(*view->_uiViewItem[static_cast<std::size_t>(i)], [self, i](bool isOn) {

@@ -13,25 +13,26 @@
 #include "features/servants/ui/ServantUiParts.h"
 #include "features/servants/ui/detail/ServantSprites.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 UIViewServantEvolution* UIViewServantEvolution::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIViewServantEvolution>();
   view->_portrait = ServantUiParts::Panel(root, "Portrait", ServantUiParts::Face::Card)->GetComponent<engine::Image>();
-  view->_soulStoneIcon = ServantUiParts::Part(root, "SoulStoneIcon")->AddComponent<engine::Image>();
+  view->_soulStoneIcon = UiParts::Rect(root.transform(), "SoulStoneIcon")->AddComponent<engine::Image>();
   view->_soulStoneValueText = ServantUiParts::Label(root, "SoulStoneValueText");
   view->_gauge = ServantSprites::Gauge(root, "Gauge");
   view->_maxMarker = ServantUiParts::Label(root, "MaxMarker")->sceneObject();
-  ServantUiParts::SetText(view->_maxMarker->GetComponent<engine::Text>(), "MAX");
-  engine::SceneObject* information = ServantUiParts::Part(root, "RankUpInformation");
+  UiParts::SetText(view->_maxMarker->GetComponent<engine::Text>(), "MAX");
+  engine::SceneObject* information = UiParts::Rect(root.transform(), "RankUpInformation");
   view->_rankUpInformation = information;
-  engine::SceneObject* number = ServantUiParts::Part(*information, "RankUpNumber");
+  engine::SceneObject* number = UiParts::Rect(information->transform(), "RankUpNumber");
   view->_rankUpNumber = number;
   view->_currentRankText = ServantUiParts::Label(*number, "CurrentRankText");
-  ServantUiParts::SetText(ServantUiParts::Label(*number, "Arrow"), ">");
+  UiParts::SetText(ServantUiParts::Label(*number, "Arrow"), ">");
   view->_nextRankText = ServantUiParts::Label(*number, "NextRankText");
   view->_maxRankText = ServantUiParts::Label(*information, "MaxRankText");
-  engine::SceneObject* stars = ServantUiParts::Part(root, "Stars");
+  engine::SceneObject* stars = UiParts::Rect(root.transform(), "Stars");
   for (int i = 0; i < kStars; ++i) {
     engine::SceneObject* star = ServantUiParts::Panel(*stars, "Star" + std::to_string(i), ServantUiParts::Face::Frame);
     const float left = static_cast<float>(i) / kStars;
@@ -39,7 +40,7 @@ UIViewServantEvolution* UIViewServantEvolution::BuildTemplate(engine::SceneObjec
     view->_stars.emplace_back(star);
   }
   view->_gauge->SetMaxValue(0);
-  ServantUiParts::SetText(view->_maxRankText.Get(), StringsFace::Text("smUI_revolution_text02"));
+  UiParts::SetText(view->_maxRankText.Get(), StringsFace::Text("smUI_revolution_text02"));
   return view;
 }
 
@@ -64,7 +65,7 @@ void UIViewServantEvolution::Refesh() {
     max = static_cast<float>(servant->NeedEvolutionSoulStone.Value());
     current = static_cast<float>(servant->OwnedSoulStone.Value());
   }
-  ServantUiParts::SetText(_soulStoneValueText.Get(), value);
+  UiParts::SetText(_soulStoneValueText.Get(), value);
   if (gauge) {
     gauge->SetMaxValue(max);
     gauge->SetValueWithoutNotify(current);
@@ -74,8 +75,8 @@ void UIViewServantEvolution::Refesh() {
   const bool isMax = servant->IsMaxRank();
   if (engine::SceneObject* number = _rankUpNumber.Get()) number->SetActive(!isMax);
   if (engine::Text* label = _maxRankText.Get()) label->sceneObject()->SetActive(isMax);
-  ServantUiParts::SetText(_currentRankText.Get(), std::to_string(servant->Rank));
-  ServantUiParts::SetText(_nextRankText.Get(), std::to_string(servant->Rank + 1));
+  UiParts::SetText(_currentRankText.Get(), std::to_string(servant->Rank));
+  UiParts::SetText(_nextRankText.Get(), std::to_string(servant->Rank + 1));
   for (std::size_t i = 0; i < _stars.size(); ++i) {
     if (engine::SceneObject* star = _stars[i].Get()) star->SetActive(static_cast<int>(i) < servant->Rank);
   }

@@ -13,6 +13,7 @@
 #include "features/servants/ui/detail/ServantSprites.h"
 #include "services/ActorsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -27,13 +28,13 @@ UIViewServantServantExperience* UIViewServantServantExperience::BuildTemplate(en
   view->_valueText = ServantUiParts::Label(root, "ValueText");
   view->_gauge = ServantSprites::Gauge(root, "Gauge");
   view->_maxObject = ServantUiParts::Label(root, "MaxObject")->sceneObject();
-  ServantUiParts::SetText(view->_maxObject->GetComponent<engine::Text>(), "MAX");
+  UiParts::SetText(view->_maxObject->GetComponent<engine::Text>(), "MAX");
   view->_currentLevelText = ServantUiParts::Label(root, "CurrentLevelText");
   view->_arrow = ServantUiParts::Label(root, "Arrow")->sceneObject();
-  ServantUiParts::SetText(view->_arrow->GetComponent<engine::Text>(), ">");
+  UiParts::SetText(view->_arrow->GetComponent<engine::Text>(), ">");
   view->_nextLevelText = ServantUiParts::Label(root, "NextLevelText");
   view->_levelInformationText = ServantUiParts::Label(root, "LevelInformationText");
-  ServantUiParts::SetText(view->_titleText.Get(), StringsFace::Text("smUI_info_exp_text01"));
+  UiParts::SetText(view->_titleText.Get(), StringsFace::Text("smUI_info_exp_text01"));
   view->_gauge->SetMinValue(0);
   view->OnLevelupMode(false);
   return view;
@@ -44,16 +45,16 @@ void UIViewServantServantExperience::Set(std::int64_t currentExperience, std::in
     gauge->SetMaxValue(static_cast<float>(needExperience));
     gauge->SetValueWithoutNotify(static_cast<float>(currentExperience));
   }
-  ServantUiParts::SetText(_valueText.Get(), CompositeFormat::Format(StringsFace::Text("smUI_info_exp_text02"),
-                                                                    {currentExperience, needExperience}));
+  UiParts::SetText(_valueText.Get(), CompositeFormat::Format(StringsFace::Text("smUI_info_exp_text02"),
+                                                             {currentExperience, needExperience}));
 }
 
 void UIViewServantServantExperience::Refresh() {
   const auto servant = Data::Servant::Main::SelectServant();
   if (!servant) return;
   Set(servant->CurrentExperience, servant->MaxExperience);
-  ServantUiParts::SetText(_currentLevelText.Get(), LevelText(servant->Level));
-  ServantUiParts::SetText(_nextLevelText.Get(), LevelText(servant->Level));
+  UiParts::SetText(_currentLevelText.Get(), LevelText(servant->Level));
+  UiParts::SetText(_nextLevelText.Get(), LevelText(servant->Level));
   ActorsFace& actors = ActorsFace::Get();
   const std::optional<int> player = actors.HasControlActor() ? actors.ControlActorLevel() : std::nullopt;
   const bool atPlayerLevel = player && servant->Level == *player;
@@ -93,5 +94,5 @@ void UIViewServantServantExperience::OnChangeFoodCount(int foodExpDataKey, int f
     experience -= need;
     ++level;
   }
-  ServantUiParts::SetText(_nextLevelText.Get(), LevelText(level));
+  UiParts::SetText(_nextLevelText.Get(), LevelText(level));
 }

@@ -14,21 +14,24 @@
 #include "features/servants/model/DataSkin.h"
 #include "features/servants/ui/ServantUiParts.h"
 #include "features/servants/ui/skin/UIViewSkinListContext.h"
+#include "ui/framework/UiParts.h"
 
 UIViewSkinItem* UIViewSkinItem::BuildTemplate(engine::SceneObject& root) {
   auto* cell = root.AddComponent<UIViewSkinItem>();
-  engine::SceneObject* frame = ServantUiParts::Part(root, "Root");
+  engine::SceneObject* frame = UiParts::Rect(root.transform(), "Root");
   engine::RectLayout::At({0.5f, 0.5f}, {0, 0}, {120, 150}).Place(frame);
   cell->_root = engine::RectTransform::Of(frame);
   cell->_off = engine::RectLayout::Fill().Place(ServantUiParts::Panel(*frame, "Off", ServantUiParts::Face::Card));
   cell->_on = engine::RectLayout::Fill(-4).Place(ServantUiParts::Panel(*frame, "On", ServantUiParts::Face::Frame));
-  engine::SceneObject* icon = engine::RectLayout::Fill(8).Place(ServantUiParts::Part(*frame, "Icon"));
+  engine::SceneObject* icon = engine::RectLayout::Fill(8).Place(UiParts::Rect(frame->transform(), "Icon"));
   cell->_icons.emplace_back(icon->AddComponent<engine::Image>());
   cell->_locks.emplace_back(engine::RectLayout::At({0.5f, 0.5f}, {0, 0}, {40, 40})
                                 .Place(ServantUiParts::Panel(*frame, "Lock", ServantUiParts::Face::Ground)));
-  cell->_unlockEffect = ServantUiParts::Part(*frame, "UnlockEffect");
+  cell->_unlockEffect = UiParts::Rect(frame->transform(), "UnlockEffect");
   cell->_unlockEffect->SetActive(false);
-  engine::Button* select = engine::RectLayout::Fill().Place(ServantUiParts::Part(*frame, "SelectButton"))->AddComponent<engine::Button>();
+  engine::Button* select = engine::RectLayout::Fill()
+                               .Place(UiParts::Rect(frame->transform(), "SelectButton"))
+                               ->AddComponent<engine::Button>();
   cell->_selectButton = select;
   engine::Ref<UIViewSkinItem> self(cell);
   // No click sound of its own: the carousel's move plays one.

@@ -9,9 +9,9 @@
 #include "features/servants/model/DataSkin.h"
 #include "features/servants/model/ReturnServantItem.h"
 #include "features/servants/model/ServantMain.h"
-#include "features/servants/ui/ServantUiParts.h"
 #include "features/servants/ui/skin/UIViewSkinItem.h"
 #include "services/PlatformFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::Servant {
 
@@ -22,9 +22,9 @@ constexpr int kActionChange = 2, kActionUnequip = 4;
 
 UIViewSkinList* UIViewSkinList::BuildTemplate(engine::SceneObject& root) {
   auto* list = root.AddComponent<UIViewSkinList>();
-  engine::SceneObject* cells = engine::RectLayout::Fill().Place(ServantUiParts::Part(root, "Cells"));
+  engine::SceneObject* cells = engine::RectLayout::Fill().Place(UiParts::Rect(root.transform(), "Cells"));
   list->_cellRoot = cells;
-  engine::SceneObject* cell = ServantUiParts::Part(root, "UIViewSkinItem");
+  engine::SceneObject* cell = UiParts::Rect(root.transform(), "UIViewSkinItem");
   list->_uiViewSkinItem = UIViewSkinItem::BuildTemplate(*cell);
   cell->SetActive(false);
   list->Initialize();
@@ -107,7 +107,7 @@ void UIViewSkinList::OnSelectionChanged(int index) {
 UIViewSkinItem* UIViewSkinList::Cell(int index) {
   if (index < static_cast<int>(_cells.size())) return _cells[static_cast<std::size_t>(index)].Get();
   engine::SceneObject* parent = _cellRoot.Get() ? _cellRoot.Get() : sceneObject();
-  engine::SceneObject* object = ServantUiParts::Part(*parent, "UIViewSkinItem" + std::to_string(index));
+  engine::SceneObject* object = UiParts::Rect(parent->transform(), "UIViewSkinItem" + std::to_string(index));
   engine::RectLayout::At({0.5f, 0.5f}, {0, 0}, {120, 150}).Place(object);
   UIViewSkinItem* cell = UIViewSkinItem::BuildTemplate(*object);
   _cells.emplace_back(cell);

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectLayout.h"
 #include "features/servants/ui/ServantUiParts.h"
+#include "ui/framework/UiParts.h"
 
 using UI::Servant::UIViewFilterGroup;
 
@@ -45,11 +46,11 @@ const UIServantFilter::Table& UIServantFilter::_filterTable() {
 void UIServantFilter::BuildTemplate(engine::SceneObject& root) {
   ServantUiParts::Paint(root, ServantUiParts::Face::Ground);
   auto* view = root.AddComponent<UIServantFilter>();
-  view->_root = ServantUiParts::Part(root, "Root");
+  view->_root = UiParts::Rect(root.transform(), "Root");
   engine::RectLayout::Fill(10).Place(view->_root.Get());
   view->_closeButton = ServantUiParts::ButtonWithCaption(root, "CloseButton");
   engine::RectLayout::At({1, 1}, {-6, -6}, {50, 50}).Place(view->_closeButton.Get());
-  ServantUiParts::SetText(ServantUiParts::Caption(view->_closeButton.Get()), "X");
+  UiParts::SetText(UiParts::CaptionOf(view->_closeButton.Get()), "X");
 }
 
 void UIServantFilter::Awake() {

@@ -17,6 +17,7 @@
 #include "features/servants/ui/ServantUiParts.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/ResourcePathExtensions.h"
 
@@ -55,7 +56,7 @@ UIServantItem* UIServantItem::BuildTemplate(engine::SceneObject& root) {
   slot->_rarityLine = ImagePart(root, "RarityLine", ServantUiParts::Face::Frame);
   slot->_gradeFrame = ImagePart(root, "GradeFrame", ServantUiParts::Face::Frame);
   slot->_attribute = engine::RectLayout::At({0, 1}, {4, -4}, {28, 28})
-                         .Place(ServantUiParts::Part(root, "Attribute"))
+                         .Place(UiParts::Rect(root.transform(), "Attribute"))
                          ->AddComponent<engine::Image>();
   engine::SceneObject* label = engine::RectLayout{{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 28}, std::nullopt}.Place(
       ServantUiParts::Panel(root, "LabelBackground", ServantUiParts::Face::Ground));

@@ -6,15 +6,16 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
-#include "features/servants/ui/ServantUiParts.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
+#include "ui/framework/UiParts.h"
 
 UIServantStoneInvenItem* UIServantStoneInvenItem::BuildTemplate(engine::SceneObject& root) {
   auto* slot = root.AddComponent<UIServantStoneInvenItem>();
-  engine::SceneObject* icon = engine::RectLayout::Fill().Place(ServantUiParts::Part(root, "UIInvenItem"));
+  engine::SceneObject* icon = engine::RectLayout::Fill().Place(UiParts::Rect(root.transform(), "UIInvenItem"));
   slot->_icon = icon;
-  slot->_cover = engine::RectLayout::Fill().Place(ServantUiParts::Part(root, "RarityCover"))->AddComponent<engine::Image>();
+  slot->_cover =
+      engine::RectLayout::Fill().Place(UiParts::Rect(root.transform(), "RarityCover"))->AddComponent<engine::Image>();
   return slot;
 }
 

@@ -10,6 +10,7 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ElementToggle.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::Servant {
 
@@ -26,9 +27,9 @@ UIViewFilterGroup* UIViewFilterGroup::BuildTemplate(engine::SceneObject& root) {
   engine::RectLayout{{0, 1}, {0.6f, 1}, {0, 1}, {10, 0}, {-10, 30}, std::nullopt}.Place(group->_titleText.Get());
   engine::SceneObject* all = ServantUiParts::Panel(root, "AllToggle", ServantUiParts::Face::Card);
   engine::RectLayout{{0.6f, 1}, {1, 1}, {1, 1}, {-10, 0}, {-10, 30}, std::nullopt}.Place(all);
-  ServantUiParts::SetText(ServantUiParts::Label(*all, "Text"), "ALL");
+  UiParts::SetText(ServantUiParts::Label(*all, "Text"), "ALL");
   group->_allToggle = all->AddComponent<ElementToggle>();
-  engine::SceneObject* toggles = ServantUiParts::Part(root, "ToggleGroup");
+  engine::SceneObject* toggles = UiParts::Rect(root.transform(), "ToggleGroup");
   engine::RectLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -18}, {-20, -40}, std::nullopt}.Place(toggles);
   group->_toggleGroup = toggles;
   engine::Ref<UIViewFilterGroup> self(group);
@@ -47,7 +48,7 @@ UIViewFilterItem* UIViewFilterGroup::TakeItem(int index) {
     }
   }
   engine::SceneObject* parent = _toggleGroup.Get() ? _toggleGroup.Get() : sceneObject();
-  engine::SceneObject* object = ServantUiParts::Part(*parent, "UIViewFilterItem" + std::to_string(index));
+  engine::SceneObject* object = UiParts::Rect(parent->transform(), "UIViewFilterItem" + std::to_string(index));
   engine::RectLayout::At({0, 0.5f}, {index * (kItemSize + 6), 0}, {kItemSize, kItemSize}).Place(object);
   UIViewFilterItem* item = UIViewFilterItem::BuildTemplate(*object);
   engine::Ref<UIViewFilterGroup> self(this);
@@ -64,7 +65,7 @@ UIViewFilterGroup* UIViewFilterGroup::Set(const std::string& filterType, const F
   _filterType = filterType;
   _filters = filters;
   _OnChange = std::move(onChange);
-  ServantUiParts::SetText(_titleText.Get(), StringsFace::Text(filters.first));
+  UiParts::SetText(_titleText.Get(), StringsFace::Text(filters.first));
   for (const auto& pooled : _poolStorage) {
     if (UIViewFilterItem* item = pooled.Get()) item->sceneObject()->SetActive(false);
   }

@@ -7,6 +7,7 @@
 #include "features/servants/ui/ServantUiParts.h"
 #include "ui/framework/ElementSaveColor.h"
 #include "ui/framework/ElementToggle.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::Servant {
 
@@ -17,7 +18,7 @@ UIViewFilterItem* UIViewFilterItem::BuildTemplate(engine::SceneObject& root) {
   ServantUiParts::Paint(root, ServantUiParts::Face::Card);
   auto* item = root.AddComponent<UIViewFilterItem>();
   item->_toggle = root.AddComponent<ElementToggle>();
-  engine::SceneObject* icon = ServantUiParts::Part(root, "Icon");
+  engine::SceneObject* icon = UiParts::Rect(root.transform(), "Icon");
   item->_icon = icon->AddComponent<engine::Image>();
   item->_iconColor = icon->AddComponent<ElementSaveColor>();
   engine::Ref<UIViewFilterItem> self(item);

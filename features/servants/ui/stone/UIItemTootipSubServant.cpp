@@ -26,6 +26,7 @@
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/ElementSaveSprite.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
 
@@ -59,7 +60,7 @@ void UIItemTootipSubServant::BuildTemplate(engine::SceneObject& root) {
   view->_magicStoneSlider = GaugeSlider(root, "MagicStoneSlider");
   view->_magicStoneText = ServantUiParts::Label(root, "MagicStoneText");
   view->_summonButton = ServantUiParts::ButtonWithCaption(root, "SummonButton");
-  view->_buttonText = ServantUiParts::Caption(view->_summonButton.Get());
+  view->_buttonText = UiParts::CaptionOf(view->_summonButton.Get());
   view->_reddot = ServantUiParts::Panel(*view->_summonButton->sceneObject(), "Reddot", ServantUiParts::Face::Frame);
 }
 
@@ -78,9 +79,9 @@ engine::SceneObject* UIItemTootipSubServant::OpenFor(const KVNFCopyClass::InvenI
 
 void UIItemTootipSubServant::Awake() {
   BaseUIView::Awake();
-  ServantUiParts::SetText(_titleText.Get(), StringsFace::Text("smStone_extra_tooltip_title"));
-  ServantUiParts::SetText(_descText.Get(), StringsFace::Text("smStone_extra_tooltip_desc"));
-  ServantUiParts::SetText(_buttonText.Get(), StringsFace::Text("smStone_extra_tooltip_move_button_text"));
+  UiParts::SetText(_titleText.Get(), StringsFace::Text("smStone_extra_tooltip_title"));
+  UiParts::SetText(_descText.Get(), StringsFace::Text("smStone_extra_tooltip_desc"));
+  UiParts::SetText(_buttonText.Get(), StringsFace::Text("smStone_extra_tooltip_move_button_text"));
   _isOpenContents = TutorialsFace::Get().IsOpenContentsByName(kContent);
   SetBackground(_isOpenContents ? 0 : 1);
   engine::Ref<UIItemTootipSubServant> self(this);
@@ -97,10 +98,10 @@ void UIItemTootipSubServant::SetBackground(int index) {
 UIItemTootipSubServant* UIItemTootipSubServant::Set(const KVNFCopyClass::InvenItem& item, const GameSmStoneData& row) {
   const std::int64_t pieces = item.Count();
   const std::int64_t magicStones = MirelPlayer::StoneMagic.Value();
-  ServantUiParts::SetText(_soulStoneText.Get(), CompositeFormat::Format(StringsFace::Text("smStone_extra_tooltip_piece"),
-                                                                        {pieces, row.smRequirePieceNum}));
-  ServantUiParts::SetText(_magicStoneText.Get(), CompositeFormat::Format(StringsFace::Text("smStone_extra_tooltip_money"),
-                                                                         {magicStones, row.smSummonItemValue}));
+  UiParts::SetText(_soulStoneText.Get(), CompositeFormat::Format(StringsFace::Text("smStone_extra_tooltip_piece"),
+                                                                 {pieces, row.smRequirePieceNum}));
+  UiParts::SetText(_magicStoneText.Get(), CompositeFormat::Format(StringsFace::Text("smStone_extra_tooltip_money"),
+                                                                  {magicStones, row.smSummonItemValue}));
   Fill(_soulStoneSlider.Get(), row.smRequirePieceNum, pieces);
   Fill(_magicStoneSlider.Get(), row.smSummonItemValue, magicStones);
   _isSummonable = pieces >= row.smRequirePieceNum && magicStones >= row.smSummonItemValue;

@@ -6,11 +6,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
-#include "features/servants/ui/ServantUiParts.h"
 #include "features/servants/ui/slots/UIServantItem.h"
 #include "features/servants/ui/slots/UIServantStoneInvenItem.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 constexpr float kSwitchDelay = 1.0f;
@@ -20,7 +20,9 @@ UISummonRewardItem* UISummonRewardItem::Build(engine::SceneObject& cell, float w
   if (engine::RectTransform* frame = engine::RectTransform::Of(&cell)) frame->SetSizeDelta({width, height});
   auto* item = cell.AddComponent<UISummonRewardItem>();
   item->_animator = cell.AddComponent<engine::Animator>();
-  const auto filled = [&cell](const char* name) { return engine::RectLayout::Fill(0).Place(ServantUiParts::Part(cell, name)); };
+  const auto filled = [&cell](const char* name) {
+    return engine::RectLayout::Fill(0).Place(UiParts::Rect(cell.transform(), name));
+  };
   item->_invenItem = filled("UIInvenItem");
   UIServantItem* servant = UIServantItem::BuildTemplate(*filled("UIServantItem"));
   item->_servantItem = servant;

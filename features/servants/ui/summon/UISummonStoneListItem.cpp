@@ -26,6 +26,7 @@
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UIRichText.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/ResourcePathExtensions.h"
 
@@ -59,24 +60,25 @@ UISummonStoneListItem* UISummonStoneListItem::BuildTemplate(engine::SceneObject&
   ServantUiParts::Paint(root, ServantUiParts::Face::Card);
   auto* row = root.AddComponent<UISummonStoneListItem>();
   row->_servantItem = UIServantItem::BuildTemplate(
-      *RectLayout::At({0, 0.5f}, {10, 0}, {90, 90}).Place(ServantUiParts::Part(root, "UIServantItem")));
+      *RectLayout::At({0, 0.5f}, {10, 0}, {90, 90}).Place(UiParts::Rect(root.transform(), "UIServantItem")));
   row->_nameText = RectLayout{{0, 0.5f}, {0.62f, 1}, {0, 0.5f}, {110, 0}, {-110, 0}, std::nullopt}.Place(
       ServantUiParts::Label(root, "NameText"));
-  row->_stoneIcon = RectLayout::At({0, 0}, {110, 12}, {32, 32}).Place(
-      ServantUiParts::Part(root, "StoneIcon")->AddComponent<engine::Image>());
+  row->_stoneIcon = RectLayout::At({0, 0}, {110, 12}, {32, 32})
+                        .Place(UiParts::Rect(root.transform(), "StoneIcon")->AddComponent<engine::Image>());
   row->_stoneValueText = RectLayout{{0, 0}, {0.62f, 0.5f}, {0, 0.5f}, {150, 0}, {-150, 0}, std::nullopt}.Place(
       ServantUiParts::Label(root, "StoneValueText"));
   row->_infoButton = RectLayout::At({0.62f, 0.5f}, {0, 0}, {44, 44}).Place(
       ServantUiParts::ButtonWithCaption(root, "InfoButton"));
-  RectLayout::Fill(0).Place(ServantUiParts::Caption(row->_infoButton.Get()));
-  ServantUiParts::SetText(ServantUiParts::Caption(row->_infoButton.Get()), "?");
-  engine::SceneObject* price = RectLayout::At({1, 0.5f}, {-10, 0}, {170, 80}).Place(ServantUiParts::Part(root, "PriceObject"));
+  RectLayout::Fill(0).Place(UiParts::CaptionOf(row->_infoButton.Get()));
+  UiParts::SetText(UiParts::CaptionOf(row->_infoButton.Get()), "?");
+  engine::SceneObject* price =
+      RectLayout::At({1, 0.5f}, {-10, 0}, {170, 80}).Place(UiParts::Rect(root.transform(), "PriceObject"));
   row->_priceObject = price;
   row->_confirmButton = RectLayout::Fill(0).Place(ServantUiParts::ButtonWithCaption(*price, "ConfirmButton"));
   engine::SceneObject* confirm = row->_confirmButton->sceneObject();
-  RectLayout::Fill(0).Place(ServantUiParts::Caption(row->_confirmButton.Get()));
-  row->_priceIcon = RectLayout::At({0, 0.5f}, {12, 0}, {32, 32}).Place(
-      ServantUiParts::Part(*confirm, "PriceIcon")->AddComponent<engine::Image>());
+  RectLayout::Fill(0).Place(UiParts::CaptionOf(row->_confirmButton.Get()));
+  row->_priceIcon = RectLayout::At({0, 0.5f}, {12, 0}, {32, 32})
+                        .Place(UiParts::Rect(confirm->transform(), "PriceIcon")->AddComponent<engine::Image>());
   row->_priceText = RectLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {20, 0}, {-50, 0}, std::nullopt}.Place(
       ServantUiParts::Label(*confirm, "PriceText"));
   engine::Ref<UISummonStoneListItem> self(row);
@@ -144,7 +146,7 @@ void UISummonStoneListItem::SetData(const std::shared_ptr<DataInformation>& serv
   ++_fill;
   _monster = servant;
   _actorKey = servant->ActorKey;
-  ServantUiParts::SetPlainText(_nameText.Get(), servant->ViewName());
+  UiParts::SetText(UiParts::WithoutMarkup(_nameText.Get()), servant->ViewName());
   FillSlot(_servantItem.Get(), servant->ActorData());
   UISummonStoneListItemSetShown(_infoButton.Get(), false);
   if (engine::SceneObject* price = _priceObject.Get()) price->SetActive(false);
@@ -152,8 +154,7 @@ void UISummonStoneListItem::SetData(const std::shared_ptr<DataInformation>& serv
   const std::int64_t price = GameSmReviveData::GetValueByRank(*revive, servant->Rank);
   // Held amounts are compared whole: large holdings do not wrap.
   const bool covered = MirelPlayer::GetHaveCommonItem(priceItem) >= price;
-  ServantUiParts::SetText(_priceText.Get(),
-                          CompositeFormat::Format(covered ? "{0}" : "<color=#BE4545>{0}</color>", {price}));
+  UiParts::SetText(_priceText.Get(), CompositeFormat::Format(covered ? "{0}" : "<color=#BE4545>{0}</color>", {price}));
   engine::Ref<UISummonStoneListItem> self(this);
   const std::string name = servant->ViewName();
   SetConfirm(covered, [self, priceItem, price, name] {
@@ -186,7 +187,7 @@ void UISummonStoneListItem::SetData(const std::shared_ptr<DataInformation>& serv
   const auto stone = GameSmStoneData::FindByActorKey(_actorKey);
   const GameActorData* actor = servant->ActorData();
   ItemData = stone ? GameItemData::Find(stone->stonePieceKey) : nullptr;
-  ServantUiParts::SetText(_nameText.Get(), actor ? StringsFace::Text(actor->stringKey.str() + "_name") : std::string());
+  UiParts::SetText(_nameText.Get(), actor ? StringsFace::Text(actor->stringKey.str() + "_name") : std::string());
   UISummonStoneListItemSetShown(_infoButton.Get(), true);
   if (engine::SceneObject* price = _priceObject.Get()) price->SetActive(true);
   FillSlot(_servantItem.Get(), actor);
@@ -195,8 +196,8 @@ void UISummonStoneListItem::SetData(const std::shared_ptr<DataInformation>& serv
   LoadIcon(_priceIcon.Get(), priceRow ? ResourcePathExtensions::GetItemIconPath(*priceRow) : std::string());
   if (!stone) {
     // Without its stone row the servant cannot be made here.
-    ServantUiParts::SetText(_stoneValueText.Get(), "");
-    ServantUiParts::SetText(_priceText.Get(), "");
+    UiParts::SetText(_stoneValueText.Get(), "");
+    UiParts::SetText(_priceText.Get(), "");
     SetConfirm(false, nullptr);
     return;
   }
@@ -207,10 +208,10 @@ void UISummonStoneListItem::SetData(const std::shared_ptr<DataInformation>& serv
   const auto quest = GetQuestContents(kQuestContents);
   if (quest && quest->actorKey == _actorKey) {
     const std::int64_t questPrice = quest->smRequireValue;
-    ServantUiParts::SetText(_stoneValueText.Get(), CompositeFormat::Format(StringsFace::Text("smUI_create_stone_text03"),
-                                                                           {servant->OwndSommonStone, 0}));
-    ServantUiParts::SetText(_priceText.Get(), questPrice == 0 ? StringsFace::Text("popUp_btn_free")
-                                                              : CompositeFormat::Format("{0}", {questPrice}));
+    UiParts::SetText(_stoneValueText.Get(), CompositeFormat::Format(StringsFace::Text("smUI_create_stone_text03"),
+                                                                    {servant->OwndSommonStone, 0}));
+    UiParts::SetText(_priceText.Get(), questPrice == 0 ? StringsFace::Text("popUp_btn_free")
+                                                       : CompositeFormat::Format("{0}", {questPrice}));
     engine::Ref<UISummonStoneListItem> self(this);
     SetConfirm(true, [self, madeKey, priceItem, questPrice, made] {
       if (UISummonStoneListItem* row = self.Get()) row->Make(madeKey, priceItem, questPrice, made, "smUI_create_msg01");
@@ -220,15 +221,15 @@ void UISummonStoneListItem::SetData(const std::shared_ptr<DataInformation>& serv
   const std::int64_t price = stone->smSummonItemValue;
   const std::vector<CompositeFormat::Arg> pieces{servant->OwndSommonStone, servant->SummonableStoneAmount};
   if (servant->OwndSommonStone < servant->SummonableStoneAmount || held < price) {
-    ServantUiParts::SetText(_stoneValueText.Get(),
-                            CompositeFormat::Format(StringsFace::Text("smUI_create_stone_text02"), pieces));
-    ServantUiParts::SetText(_priceText.Get(), CompositeFormat::Format("<color=#e9877a>{0}</color>", {price}));
+    UiParts::SetText(_stoneValueText.Get(),
+                     CompositeFormat::Format(StringsFace::Text("smUI_create_stone_text02"), pieces));
+    UiParts::SetText(_priceText.Get(), CompositeFormat::Format("<color=#e9877a>{0}</color>", {price}));
     SetConfirm(false, nullptr);
     return;
   }
-  ServantUiParts::SetText(_stoneValueText.Get(),
-                          CompositeFormat::Format(StringsFace::Text("smUI_create_stone_text01"), pieces));
-  ServantUiParts::SetText(_priceText.Get(), CompositeFormat::Format("{0}", {price}));
+  UiParts::SetText(_stoneValueText.Get(),
+                   CompositeFormat::Format(StringsFace::Text("smUI_create_stone_text01"), pieces));
+  UiParts::SetText(_priceText.Get(), CompositeFormat::Format("{0}", {price}));
   engine::Ref<UISummonStoneListItem> self(this);
   SetConfirm(true, [self, madeKey, priceItem, price, made] {
     if (UISummonStoneListItem* row = self.Get()) row->Make(madeKey, priceItem, price, made, "");

@@ -17,8 +17,9 @@
 #include "features/servants/ui/summon/UISummonRewardPanel.h"
 #include "features/servants/ui/summon/UISummonStoneListItem.h"
 #include "services/StringsFace.h"
-#include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/UiParts.h"
+#include "ui/widgets/topbar/ShowUIContentsParam.h"
 
 using Data::Servant::DataInformation;
 using Data::Servant::Main;
@@ -67,17 +68,17 @@ UISummonStoneNpcPanel* UISummonStoneNpcPanel::BuildTemplate(engine::SceneObject&
   engine::SceneObject* scroll =
       size(ServantUiParts::Panel(*body, "ScrollArea", ServantUiParts::Face::Field), {780, 500});
   panel->_scrollRect = scroll->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* content = size(ServantUiParts::Part(*scroll, "Content"), {780, 500});
+  engine::SceneObject* content = size(UiParts::Rect(scroll->transform(), "Content"), {780, 500});
   panel->_scrollRect->SetContent(engine::RectTransform::Of(content));
-  engine::SceneObject* row = ServantUiParts::Part(*content, "UISummonStoneListItem");
+  engine::SceneObject* row = UiParts::Rect(content->transform(), "UISummonStoneListItem");
   UISummonStoneListItem::BuildTemplate(*row);
   row->SetActive(false);
   panel->_rowTemplate = row;
-  engine::SceneObject* filter = size(ServantUiParts::Part(root, "UIServantFilter"), {600, 500});
+  engine::SceneObject* filter = size(UiParts::Rect(root.transform(), "UIServantFilter"), {600, 500});
   UIServantFilter::BuildTemplate(*filter);
   panel->_filter = filter->GetComponent<UIServantFilter>();
-  panel->_targetFrame = engine::RectTransform::Of(ServantUiParts::Part(root, "TargetFrame"));
-  panel->_startFrame = engine::RectTransform::Of(ServantUiParts::Part(root, "StartFrame"));
+  panel->_targetFrame = engine::RectTransform::Of(UiParts::Rect(root.transform(), "TargetFrame"));
+  panel->_startFrame = engine::RectTransform::Of(UiParts::Rect(root.transform(), "StartFrame"));
   return panel;
 }
 
@@ -145,8 +146,8 @@ void UISummonStoneNpcPanel::Hide() {
 
 void UISummonStoneNpcPanel::Refresh(TargetInformation& /*target*/) {
   const bool make = smStoneMode == Mode::MAKE_SMSTONE;
-  ServantUiParts::SetText(_titleText.Get(), StringsFace::Text(make ? "smUI_create_title" : "smUI_revive_title"));
-  ServantUiParts::SetText(_emptyText.Get(), StringsFace::Text(make ? "smUI_noneSummon" : "smUI_noneRivive"));
+  UiParts::SetText(_titleText.Get(), StringsFace::Text(make ? "smUI_create_title" : "smUI_revive_title"));
+  UiParts::SetText(_emptyText.Get(), StringsFace::Text(make ? "smUI_noneSummon" : "smUI_noneRivive"));
   _servantList.clear();
   for (const auto& servant : Main::Informations()) {
     const bool qualifies = make ? servant->OwndSommonStone != 0 && !servant->IsOwned

@@ -1,0 +1,248 @@
+#include "ui/framework/UiParts.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "services/StringsFace.h"
+
+engine::SceneObject* UiParts::Placed(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                     std::optional<engine::Vector2> position) {
+  engine::SceneObject* object = Rect(parent, name);
+  if (engine::RectTransform* rect = engine::RectTransform::Of(object)) {
+    rect->SetSizeDelta(size);
+    if (position) rect->SetAnchoredPosition(*position);
+  }
+  return object;
+}
+
+engine::SceneObject* UiParts::Rect(engine::Transform* parent, const std::string& name) {
+  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+}
+
+engine::SceneObject* UiParts::Rect(engine::Transform* parent, const std::string& name, engine::Vector2 size) {
+  return Placed(parent, name, size, std::nullopt);
+}
+
+engine::SceneObject* UiParts::Rect(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                   engine::Vector2 position) {
+  return Placed(parent, name, size, position);
+}
+
+engine::Image* UiParts::Image(engine::Transform* parent, const std::string& name) {
+  return Rect(parent, name)->AddComponent<engine::Image>();
+}
+
+engine::Image* UiParts::Image(engine::Transform* parent, const std::string& name, engine::Vector2 size) {
+  return Rect(parent, name, size)->AddComponent<engine::Image>();
+}
+
+engine::Image* UiParts::Image(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                              engine::Vector2 position) {
+  return Rect(parent, name, size, position)->AddComponent<engine::Image>();
+}
+
+engine::Image* UiParts::Panel(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                              engine::Vector2 position, engine::Color color) {
+  engine::Image* image = Image(parent, name, size, position);
+  image->SetColor(color);
+  return image;
+}
+
+engine::Text* UiParts::Label(engine::Transform* parent, const std::string& name, engine::Vector2 size) {
+  engine::Text* text = Rect(parent, name, size)->AddComponent<engine::Text>();
+  text->SetSupportRichText(false);
+  return text;
+}
+
+engine::Text* UiParts::Label(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                             engine::Vector2 position) {
+  engine::Text* text = Rect(parent, name, size, position)->AddComponent<engine::Text>();
+  text->SetSupportRichText(false);
+  return text;
+}
+
+engine::Text* UiParts::MarkupLabel(engine::Transform* parent, const std::string& name) {
+  engine::Text* text = Rect(parent, name)->AddComponent<engine::Text>();
+  text->SetSupportRichText(true);
+  return text;
+}
+
+engine::Text* UiParts::MarkupLabel(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                   engine::Vector2 position) {
+  engine::Text* text = Rect(parent, name, size, position)->AddComponent<engine::Text>();
+  text->SetSupportRichText(true);
+  return text;
+}
+
+engine::RichTextLabel* UiParts::RichLabel(engine::Transform* parent, const std::string& name) {
+  return Rect(parent, name)->AddComponent<engine::RichTextLabel>();
+}
+
+engine::RichTextLabel* UiParts::RichLabel(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                          engine::Vector2 position) {
+  return Rect(parent, name, size, position)->AddComponent<engine::RichTextLabel>();
+}
+
+engine::RichTextLabel* UiParts::RichLabel(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                          engine::Vector2 position, float fontSize) {
+  engine::RichTextLabel* label = RichLabel(parent, name, size, position);
+  label->SetFontSize(fontSize);
+  return label;
+}
+
+engine::Button* UiParts::Button(engine::Transform* parent, const std::string& name) {
+  engine::SceneObject* object = Rect(parent, name);
+  object->AddComponent<engine::Image>();
+  return object->AddComponent<engine::Button>();
+}
+
+engine::Button* UiParts::Button(engine::Transform* parent, const std::string& name, engine::Vector2 size) {
+  engine::SceneObject* object = Rect(parent, name, size);
+  object->AddComponent<engine::Image>();
+  return object->AddComponent<engine::Button>();
+}
+
+engine::Button* UiParts::Button(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                engine::Vector2 position) {
+  engine::SceneObject* object = Rect(parent, name, size, position);
+  object->AddComponent<engine::Image>();
+  return object->AddComponent<engine::Button>();
+}
+
+engine::Button* UiParts::Button(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                engine::Vector2 position, engine::Color color) {
+  return Panel(parent, name, size, position, color)->sceneObject()->AddComponent<engine::Button>();
+}
+
+engine::Button* UiParts::CaptionButton(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                       engine::Vector2 position, engine::Color color, const std::string& captionName,
+                                       float fontSize, engine::RichTextLabel** caption) {
+  engine::Button* button = Button(parent, name, size, position, color);
+  engine::RichTextLabel* label = RichLabel(button->transform(), captionName, size, {0, 0}, fontSize);
+  if (caption) *caption = label;
+  return button;
+}
+
+engine::Button* UiParts::TextButton(engine::Transform* parent, const std::string& name, engine::Vector2 size) {
+  engine::Button* button = Button(parent, name, size);
+  Label(button->transform(), "Text", size);
+  return button;
+}
+
+engine::Button* UiParts::TextButton(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                    engine::Vector2 position) {
+  engine::Button* button = Button(parent, name, size, position);
+  Label(button->transform(), "Text", size);
+  return button;
+}
+
+engine::Text* UiParts::CaptionOf(const engine::Button* button) {
+  if (!button) return nullptr;
+  engine::Transform* child = button->transform()->Find("Text");
+  return child ? child->sceneObject()->GetComponent<engine::Text>() : nullptr;
+}
+
+engine::Dropdown* UiParts::Dropdown(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                    engine::Vector2 position, engine::Color color, const std::string& captionName,
+                                    engine::Vector2 captionSize, float fontSize) {
+  engine::SceneObject* object = Panel(parent, name, size, position, color)->sceneObject();
+  auto* dropdown = object->AddComponent<engine::Dropdown>();
+  dropdown->SetCaptionText(RichLabel(object->transform(), captionName, captionSize, {0, 0}, fontSize));
+  return dropdown;
+}
+
+engine::ScrollRect* UiParts::MakeScrollArea(engine::SceneObject* area, engine::Vector2 size) {
+  auto* scroll = area->AddComponent<engine::ScrollRect>();
+  engine::SceneObject* viewport = Rect(area->transform(), "Viewport", size, {0, 0});
+  engine::SceneObject* content = Rect(viewport->transform(), "Content", size, {0, 0});
+  scroll->SetViewport(engine::RectTransform::Of(viewport));
+  scroll->SetContent(engine::RectTransform::Of(content));
+  return scroll;
+}
+
+engine::ScrollRect* UiParts::ScrollArea(engine::Transform* parent, const std::string& name, engine::Vector2 size) {
+  return MakeScrollArea(Rect(parent, name, size), size);
+}
+
+engine::ScrollRect* UiParts::ScrollArea(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                        engine::Vector2 position) {
+  return MakeScrollArea(Rect(parent, name, size, position), size);
+}
+
+engine::ScrollRect* UiParts::ClampedScrollArea(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                               engine::Vector2 position, engine::Transform** content) {
+  engine::ScrollRect* scroll = ScrollArea(parent, name, size, position);
+  scroll->SetMovementType(engine::ScrollRect::MovementType::Clamped);
+  scroll->SetInertia(false);
+  if (content) *content = scroll->content();
+  return scroll;
+}
+
+engine::ScrollRect* UiParts::ListArea(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                      engine::Vector2 position, Flow flow, engine::Transform** content,
+                                      ViewportFit fit) {
+  engine::SceneObject* area = Rect(parent, name, size, position);
+  engine::SceneObject* viewport = Rect(area->transform(), "Viewport", size, {0, 0});
+  if (fit == ViewportFit::Stretched) {
+    engine::RectTransform* rect = engine::RectTransform::Of(viewport);
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
+  }
+  engine::SceneObject* inner = Rect(viewport->transform(), "Content", size, {0, 0});
+  const bool right = flow == Flow::Right;
+  const engine::Vector2 edge = right ? engine::Vector2{0.0f, 0.5f} : engine::Vector2{0.5f, 1.0f};
+  engine::RectTransform* rect = engine::RectTransform::Of(inner);
+  rect->SetAnchorMin(edge);
+  rect->SetAnchorMax(edge);
+  rect->SetPivot(edge);
+  rect->SetAnchoredPosition({0, 0});
+  auto* scroll = area->AddComponent<engine::ScrollRect>();
+  scroll->SetViewport(engine::RectTransform::Of(viewport));
+  scroll->SetContent(rect);
+  scroll->SetMovementType(engine::ScrollRect::MovementType::Clamped);
+  scroll->SetHorizontal(right);
+  scroll->SetVertical(!right);
+  if (content) *content = inner->transform();
+  return scroll;
+}
+
+engine::Transform* UiParts::ContentOf(const engine::ScrollRect* scroll) {
+  return scroll ? scroll->content() : nullptr;
+}
+
+void UiParts::Show(engine::SceneObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+void UiParts::Show(engine::Component* component, bool shown) {
+  if (component) Show(component->sceneObject(), shown);
+}
+
+void UiParts::SetText(engine::TextBase* label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+
+std::string UiParts::Format(std::string_view pattern, const std::vector<CompositeFormat::Arg>& args) {
+  std::string out;
+  return CompositeFormat::TryFormat(pattern, args, out) ? out : std::string(pattern);
+}
+
+std::string UiParts::FormatKey(std::string_view key, const std::vector<CompositeFormat::Arg>& args) {
+  return Format(StringsFace::Text(key), args);
+}
+
+void UiParts::Write(engine::TextBase* label, std::string_view key) {
+  if (label) label->SetText(StringsFace::Text(key));
+}
+
+void UiParts::WriteFormat(engine::TextBase* label, std::string_view key,
+                          const std::vector<CompositeFormat::Arg>& args) {
+  if (label) label->SetText(FormatKey(key, args));
+}

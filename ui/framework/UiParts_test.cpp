@@ -1,0 +1,254 @@
+#include "ui/framework/UiParts.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "services/FaceSlot.h"
+#include "services/StringsFace.h"
+#include "services/testing/RecordingStrings.h"
+
+namespace ui_parts_test {
+
+using engine::Vector2;
+
+class UiPartsTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    root = engine::testing::UiTestScene::MakeCanvas("Canvas")->transform();
+  }
+  engine::Transform* root = nullptr;
+};
+
+// What one way of building makes: the part's object, its size and place.
+struct BuildCase {
+  const char* what;
+  std::function<engine::SceneObject*(engine::Transform*)> build;
+  Vector2 size;
+  Vector2 position;
+  std::function<void(engine::SceneObject&)> check;
+};
+
+const Vector2 kSize{120, 40};
+const Vector2 kAt{15, -30};
+const Vector2 kUntouched{100, 100};
+const engine::Color kTeal(0.1f, 0.5f, 0.5f, 0.8f);
+
+template <class T>
+T* Has(engine::SceneObject& object) {
+  T* component = object.GetComponent<T>();
+  EXPECT_NE(component, nullptr) << object.name();
+  return component;
+}
+
+const BuildCase kCases[] = {
+    {"rect without geometry",
+     [](engine::Transform* p) { return UiParts::Rect(p, "Part"); },
+     kUntouched,
+     {0, 0},
+     [](engine::SceneObject& o) { EXPECT_EQ(o.GetComponent<engine::Image>(), nullptr); }},
+    {"rect of a size", [](engine::Transform* p) { return UiParts::Rect(p, "Part", kSize); }, kSize, {0, 0}, {}},
+    {"rect at a place", [](engine::Transform* p) { return UiParts::Rect(p, "Part", kSize, kAt); }, kSize, kAt, {}},
+    {"image", [](engine::Transform* p) { return UiParts::Image(p, "Part", kSize, kAt)->sceneObject(); }, kSize, kAt,
+     [](engine::SceneObject& o) { EXPECT_EQ(Has<engine::Image>(o)->color(), engine::Color::White()); }},
+    {"panel", [](engine::Transform* p) { return UiParts::Panel(p, "Part", kSize, kAt, kTeal)->sceneObject(); }, kSize,
+     kAt, [](engine::SceneObject& o) { EXPECT_EQ(Has<engine::Image>(o)->color(), kTeal); }},
+    {"plain label", [](engine::Transform* p) { return UiParts::Label(p, "Part", kSize, kAt)->sceneObject(); }, kSize,
+     kAt, [](engine::SceneObject& o) { EXPECT_FALSE(Has<engine::Text>(o)->supportRichText()); }},
+    {"plain label of a size",
+     [](engine::Transform* p) { return UiParts::Label(p, "Part", kSize)->sceneObject(); },
+     kSize,
+     {0, 0},
+     [](engine::SceneObject& o) { EXPECT_FALSE(Has<engine::Text>(o)->supportRichText()); }},
+    {"markup label", [](engine::Transform* p) { return UiParts::MarkupLabel(p, "Part", kSize, kAt)->sceneObject(); },
+     kSize, kAt, [](engine::SceneObject& o) { EXPECT_TRUE(Has<engine::Text>(o)->supportRichText()); }},
+    {"markup label without geometry",
+     [](engine::Transform* p) { return UiParts::MarkupLabel(p, "Part")->sceneObject(); },
+     kUntouched,
+     {0, 0},
+     [](engine::SceneObject& o) { EXPECT_TRUE(Has<engine::Text>(o)->supportRichText()); }},
+    {"rich label", [](engine::Transform* p) { return UiParts::RichLabel(p, "Part", kSize, kAt, 26)->sceneObject(); },
+     kSize, kAt, [](engine::SceneObject& o) { EXPECT_FLOAT_EQ(Has<engine::RichTextLabel>(o)->fontSize(), 26); }},
+    {"rich label without markup",
+     [](engine::Transform* p) {
+       return UiParts::WithoutMarkup(UiParts::RichLabel(p, "Part", kSize, kAt, 22))->sceneObject();
+     },
+     kSize, kAt, [](engine::SceneObject& o) { EXPECT_FALSE(Has<engine::RichTextLabel>(o)->supportRichText()); }},
+    {"image without touches",
+     [](engine::Transform* p) { return UiParts::WithoutTouches(UiParts::Image(p, "Part", kSize, kAt))->sceneObject(); },
+     kSize, kAt, [](engine::SceneObject& o) { EXPECT_FALSE(Has<engine::Image>(o)->raycastTarget()); }},
+    {"button", [](engine::Transform* p) { return UiParts::Button(p, "Part", kSize, kAt)->sceneObject(); }, kSize, kAt,
+     [](engine::SceneObject& o) {
+       Has<engine::Image>(o);
+       Has<engine::Button>(o);
+       EXPECT_EQ(o.transform()->childCount(), 0);
+     }},
+    {"button with a plain caption",
+     [](engine::Transform* p) { return UiParts::TextButton(p, "Part", kSize, kAt)->sceneObject(); }, kSize, kAt,
+     [](engine::SceneObject& o) {
+       engine::Text* caption = UiParts::CaptionOf(Has<engine::Button>(o));
+       ASSERT_NE(caption, nullptr);
+       EXPECT_EQ(caption->sceneObject()->name(), "Text");
+       EXPECT_FALSE(caption->supportRichText());
+       EXPECT_EQ(engine::RectTransform::Of(caption->sceneObject())->sizeDelta(), kSize);
+     }},
+    {"coloured button",
+     [](engine::Transform* p) { return UiParts::Button(p, "Part", kSize, kAt, kTeal)->sceneObject(); }, kSize, kAt,
+     [](engine::SceneObject& o) { EXPECT_EQ(Has<engine::Image>(o)->color(), kTeal); }},
+    {"captioned button",
+     [](engine::Transform* p) {
+       return UiParts::CaptionButton(p, "Part", kSize, kAt, kTeal, "PartCaption", 18)->sceneObject();
+     },
+     kSize, kAt,
+     [](engine::SceneObject& o) {
+       Has<engine::Button>(o);
+       engine::Transform* caption = o.transform()->Find("PartCaption");
+       ASSERT_NE(caption, nullptr);
+       EXPECT_EQ(engine::RectTransform::Of(caption->sceneObject())->sizeDelta(), kSize);
+       EXPECT_FLOAT_EQ(Has<engine::RichTextLabel>(*caption->sceneObject())->fontSize(), 18);
+     }},
+    {"dropdown",
+     [](engine::Transform* p) {
+       return UiParts::Dropdown(p, "Part", kSize, kAt, kTeal, "Label", {100, 40}, 20)->sceneObject();
+     },
+     kSize, kAt,
+     [](engine::SceneObject& o) {
+       auto* dropdown = Has<engine::Dropdown>(o);
+       EXPECT_EQ(Has<engine::Image>(o)->color(), kTeal);
+       engine::Transform* caption = o.transform()->Find("Label");
+       ASSERT_NE(caption, nullptr);
+       EXPECT_EQ(engine::RectTransform::Of(caption->sceneObject())->sizeDelta(), Vector2(100, 40));
+       EXPECT_EQ(static_cast<engine::TextBase*>(caption->sceneObject()->GetComponent<engine::RichTextLabel>()),
+                 dropdown->captionText());
+     }},
+    {"scroll area", [](engine::Transform* p) { return UiParts::ScrollArea(p, "Part", kSize, kAt)->sceneObject(); },
+     kSize, kAt,
+     [](engine::SceneObject& o) {
+       auto* scroll = Has<engine::ScrollRect>(o);
+       ASSERT_NE(scroll->content(), nullptr);
+       EXPECT_EQ(scroll->viewport()->sceneObject()->name(), "Viewport");
+       EXPECT_EQ(scroll->content()->sceneObject()->name(), "Content");
+       EXPECT_EQ(scroll->content()->parent(), scroll->viewport());
+       EXPECT_EQ(scroll->content()->sizeDelta(), kSize);
+       EXPECT_EQ(UiParts::ContentOf(scroll), scroll->content());
+     }},
+    {"clamped scroll area",
+     [](engine::Transform* p) {
+       engine::Transform* content = nullptr;
+       engine::ScrollRect* scroll = UiParts::ClampedScrollArea(p, "Part", kSize, kAt, &content);
+       EXPECT_EQ(content, scroll->content());
+       return scroll->sceneObject();
+     },
+     kSize, kAt,
+     [](engine::SceneObject& o) {
+       auto* scroll = Has<engine::ScrollRect>(o);
+       EXPECT_EQ(scroll->movementType(), engine::ScrollRect::MovementType::Clamped);
+       EXPECT_FALSE(scroll->inertia());
+     }},
+    {"list growing down",
+     [](engine::Transform* p) { return UiParts::ListArea(p, "Part", kSize, kAt, UiParts::Flow::Down)->sceneObject(); },
+     kSize, kAt,
+     [](engine::SceneObject& o) {
+       auto* scroll = Has<engine::ScrollRect>(o);
+       EXPECT_TRUE(scroll->vertical());
+       EXPECT_FALSE(scroll->horizontal());
+       EXPECT_EQ(scroll->content()->pivot(), Vector2(0.5f, 1.0f));
+       EXPECT_EQ(scroll->content()->anchorMin(), Vector2(0.5f, 1.0f));
+       EXPECT_EQ(scroll->viewport()->anchorMax(), Vector2(0.5f, 0.5f));
+     }},
+    {"list growing right in a stretched viewport",
+     [](engine::Transform* p) {
+       return UiParts::ListArea(p, "Part", kSize, kAt, UiParts::Flow::Right, nullptr, UiParts::ViewportFit::Stretched)
+           ->sceneObject();
+     },
+     kSize, kAt,
+     [](engine::SceneObject& o) {
+       auto* scroll = Has<engine::ScrollRect>(o);
+       EXPECT_TRUE(scroll->horizontal());
+       EXPECT_FALSE(scroll->vertical());
+       EXPECT_EQ(scroll->content()->pivot(), Vector2(0.0f, 0.5f));
+       EXPECT_EQ(scroll->viewport()->anchorMax(), Vector2(1, 1));
+       EXPECT_EQ(scroll->viewport()->rect().width, kSize.x);
+     }},
+};
+
+TEST_F(UiPartsTest, EachPartIsANamedChildOfItsSizeAndPlace) {
+  for (const BuildCase& c : kCases) {
+    SCOPED_TRACE(c.what);
+    engine::SceneObject* part = c.build(root);
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->name(), "Part");
+    EXPECT_EQ(part->transform()->parent(), root);
+    EXPECT_TRUE(part->activeSelf());
+    engine::RectTransform* rect = engine::RectTransform::Of(part);
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->sizeDelta(), c.size);
+    EXPECT_EQ(rect->anchoredPosition(), c.position);
+    if (c.check) c.check(*part);
+    engine::Object::DestroyImmediate(part);
+  }
+}
+
+TEST_F(UiPartsTest, ShowAndSetTextSkipWhatIsMissing) {
+  engine::Text* label = UiParts::Label(root, "Label", kSize);
+  UiParts::SetText(label, "a <b>name</b>");
+  EXPECT_EQ(label->text(), "a <b>name</b>");
+  UiParts::Show(label, false);
+  EXPECT_FALSE(label->sceneObject()->activeSelf());
+  UiParts::Show(label->sceneObject(), true);
+  EXPECT_TRUE(label->sceneObject()->activeSelf());
+  UiParts::SetText(nullptr, "none");
+  EXPECT_EQ(UiParts::CaptionOf(UiParts::Button(root, "Bare", kSize)), nullptr);
+  EXPECT_EQ(UiParts::CaptionOf(nullptr), nullptr);
+  UiParts::Show(static_cast<engine::SceneObject*>(nullptr), true);
+  UiParts::Show(static_cast<engine::Component*>(nullptr), true);
+}
+
+struct FormatCase {
+  const char* pattern;
+  std::vector<CompositeFormat::Arg> args;
+  const char* expected;
+};
+
+TEST(UiPartsFormat, FillsThePatternOrKeepsItAsItIs) {
+  const FormatCase cases[] = {
+      {"{0} of {1}", {3, 10}, "3 of 10"},
+      {"no arguments", {}, "no arguments"},
+      {"{1} is missing", {7}, "{1} is missing"},
+      {"{broken", {1}, "{broken"},
+  };
+  for (const FormatCase& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    EXPECT_EQ(UiParts::Format(c.pattern, c.args), c.expected);
+  }
+}
+
+TEST_F(UiPartsTest, WritesTheKeysTextFormattedWithItsArguments) {
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  strings.texts["ui_title"] = "Arena";
+  strings.texts["ui_score"] = "{0} won {1}";
+  engine::RichTextLabel* label = UiParts::RichLabel(root, "Label", kSize, kAt, 20);
+  UiParts::Write(label, "ui_title");
+  EXPECT_EQ(label->text(), "Arena");
+  UiParts::WriteFormat(label, "ui_score", {"<b>Kim</b>", 3});
+  EXPECT_EQ(label->text(), "<b>Kim</b> won 3");
+  EXPECT_EQ(UiParts::FormatKey("ui_missing", {1}), "W!ui_missing");
+  UiParts::Write(nullptr, "ui_title");
+}
+
+}  // namespace ui_parts_test
