@@ -153,10 +153,6 @@ std::vector<ServantsFace::OwnedServant> MirelServants::OwnedServants() {
   return owned;
 }
 
-bool MirelServants::RemoveServant(int actorKey) {
-  TargetInformation* target = Main::Information();
-  return target && target->RemoveByActorKey(actorKey);
-}
 
 engine::SceneObject* MirelServants::OpenSoulStoneTooltipSection(const KVNFCopyClass::InvenItem& item,
                                                                 engine::Transform* parent) {
