@@ -28,7 +28,7 @@ std::vector<LadderStage> SampleStages() {
 
 int ShownObjects(const CGAME& game) {
   int n = 0;
-  for (int v = 1; v < _QV_GLOBAL_DEFINE_::MAX_VIEW; ++v)
+  for (int v = 1; v < QvGlobalDefine::MAX_VIEW; ++v)
     for (const CSPR_OBJECT_BASE* o = game.ViewHead(v); o; o = o->m_pNextL) ++n;
   return n;
 }

@@ -479,9 +479,6 @@ void MirelCombat::OnSelectedInvenItem(int invenControlType, bool value, std::int
 void MirelCombat::SendReqRegistQuickSlot(int slotIndex, std::int64_t registId) {
   if (MirelUseItemSlot* bar = MirelUseItemSlot::Default()) bar->SendReqRegistQuickSlot(slotIndex, registId);
 }
-void MirelCombat::SetUseItemGestures(bool value) {
-  if (MirelUseItemSlot* bar = MirelUseItemSlot::Default()) bar->SetGestures(value);
-}
 void MirelCombat::PlayUseItemSlotAnimation(bool show, float duration, int easeType) {
   MirelUseItemSlot* bar = MirelUseItemSlot::Default();
   if (!bar) return;

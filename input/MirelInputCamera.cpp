@@ -339,11 +339,6 @@ void MirelInputCamera::SetInstantMazeSelectActor(std::optional<std::int64_t> act
   }
 }
 
-std::optional<std::int64_t> MirelInputCamera::InstantMazeSelectActor() {
-  MirelCameraManager* manager = MirelCameraManager::GetDefault();
-  MirelInstantMazeCameraState* maze = manager ? manager->InstantMazeCameraState() : nullptr;
-  return maze ? maze->SelectActor : std::nullopt;
-}
 
 bool MirelInputCamera::IsCameraState(int mode) {
   MirelCameraManager* manager = MirelCameraManager::GetDefault();

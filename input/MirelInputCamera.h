@@ -67,7 +67,6 @@ class MirelInputCamera final : public InputCameraFace {
                                bool isPlayRoulette) override;
   void SetHousingCamera(bool isOn) override;
   void SetInstantMazeSelectActor(std::optional<std::int64_t> actorId) override;
-  std::optional<std::int64_t> InstantMazeSelectActor() override;
   void Play(const std::string& path, CutSceneMode mode, std::function<void()> onStarted,
             std::function<void()> onStopped) override;
   void Play(const std::string& path, const std::string& targetCuid, int optionType, CutSceneMode mode,

@@ -281,8 +281,6 @@ class CombatFace {
                                    int equippedType) = 0;
   // Registers an inventory item in a slot through the server.
   virtual void SendReqRegistQuickSlot(int slotIndex, std::int64_t registId) = 0;
-  // Swipe paging on or off.
-  virtual void SetUseItemGestures(bool value) = 0;
   // ShowAnimationPlay / HideAnimationPlay: the bar slides and fades in or out.
   virtual void PlayUseItemSlotAnimation(bool show, float duration, int easeType) = 0;
 

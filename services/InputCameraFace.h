@@ -192,7 +192,6 @@ class InputCameraFace {
   // MirelInstantMazeCameraState.SelectActor: the actor the maze camera
   // follows (none: the rig stays where it was dragged).
   virtual void SetInstantMazeSelectActor(std::optional<std::int64_t> actorId) = 0;
-  virtual std::optional<std::int64_t> InstantMazeSelectActor() = 0;
   // IsCameraState(CameraMode): a state is current and it is that mode's.
   virtual bool IsCameraState(int mode) = 0;
   // CameraMode.NPC_INTERACTION: the close-up on an NPC the player talks to.

@@ -76,9 +76,6 @@ class ServantsFace {
   virtual void SendServantListOwned(std::function<void()> onAnswer) = 0;
   // The character's own servants the model knows, in the order first seen.
   virtual std::vector<OwnedServant> OwnedServants() = 0;
-  // TargetInformation.RemoveByActorKey: a servant used up elsewhere (the
-  // fusion) leaves the model; false when it was not there.
-  virtual bool RemoveServant(int actorKey) = 0;
   // UIItemTootipSubServant: the single tooltip of a soul-stone piece opened
   // from the inventory asks for the summon section under `parent`. It opens
   // and is filled when the piece has a summon-stone row and its servant is

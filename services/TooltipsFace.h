@@ -176,7 +176,6 @@ class TooltipsFace {
   virtual void ShowMonsterTooltip(int actorKey, const std::string& monsterSuid, const std::string& levelText,
                                   bool isAttributeIcon) = 0;
   virtual void HideMonsterTooltip() = 0;
-  virtual bool IsMonsterTooltipShow() = 0;
   // Where the tooltip's popup opens (a world position).
   virtual void SetMonsterTooltipPosition(const engine::Vector3& position) = 0;
   virtual void ReleaseMonsterTooltip() = 0;

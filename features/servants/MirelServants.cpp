@@ -161,10 +161,6 @@ std::vector<ServantsFace::OwnedServant> MirelServants::OwnedServants() {
   return owned;
 }
 
-bool MirelServants::RemoveServant(int actorKey) {
-  TargetInformation* target = Main::Information();
-  return target && target->RemoveByActorKey(actorKey);
-}
 
 engine::SceneObject* MirelServants::OpenSoulStoneTooltipSection(const KVNFCopyClass::InvenItem& item,
                                                                 engine::Transform* parent) {

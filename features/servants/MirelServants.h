@@ -34,7 +34,6 @@ class MirelServants final : public ServantsFace {
   void CloseServantManagement() override;
   void SendServantListOwned(std::function<void()> onAnswer) override;
   std::vector<OwnedServant> OwnedServants() override;
-  bool RemoveServant(int actorKey) override;
   engine::SceneObject* OpenSoulStoneTooltipSection(const KVNFCopyClass::InvenItem& item,
                                                    engine::Transform* parent) override;
   bool SendServantDetails(int actorKey, std::function<void()> onAnswer) override;

@@ -52,10 +52,6 @@ void MirelTooltips::HideMonsterTooltip() {
   if (UIMonsterTooltipPanel* tooltip = UIMonsterTooltipPanel::GetDefault()) tooltip->Hide();
 }
 
-bool MirelTooltips::IsMonsterTooltipShow() {
-  UIMonsterTooltipPanel* tooltip = UIMonsterTooltipPanel::GetDefault();
-  return tooltip && tooltip->IsShow();
-}
 
 void MirelTooltips::SetMonsterTooltipPosition(const engine::Vector3& position) {
   if (UIMonsterTooltipPanel* tooltip = UIMonsterTooltipPanel::CreateOrGetDefault()) tooltip->SetPosition(position);

@@ -43,7 +43,6 @@ class MirelTooltips final : public TooltipsFace {
   void ShowMonsterTooltip(int actorKey, const std::string& monsterSuid, const std::string& levelText,
                           bool isAttributeIcon) override;
   void HideMonsterTooltip() override;
-  bool IsMonsterTooltipShow() override;
   void SetMonsterTooltipPosition(const engine::Vector3& position) override;
   void ReleaseMonsterTooltip() override;
 

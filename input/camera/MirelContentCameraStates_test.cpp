@@ -691,9 +691,11 @@ TEST_F(ContentCameraTest, TheInputFaceReachesTheNpcHousingRouletteAndMazeCameras
   face.SetCasinoRouletteCamera("", false, false, false);
   EXPECT_TRUE(face.IsCameraState(CameraMode::NORMAL));
   face.SetInstantMazeSelectActor(8);
-  EXPECT_EQ(face.InstantMazeSelectActor(), std::optional<std::int64_t>(8));
+  MirelInstantMazeCameraState* maze = MirelCameraManager::GetDefault()->InstantMazeCameraState();
+  ASSERT_NE(maze, nullptr);
+  EXPECT_EQ(maze->SelectActor, std::optional<std::int64_t>(8));
   face.SetInstantMazeSelectActor(std::nullopt);
-  EXPECT_FALSE(face.InstantMazeSelectActor().has_value());
+  EXPECT_FALSE(maze->SelectActor.has_value());
 }
 
 // The world map opens from behind the player towards the map point of its

@@ -248,7 +248,6 @@ void RecordingCombat::SendReqRegistQuickSlot(int slotIndex, std::int64_t registI
   Note("SendReqRegistQuickSlot", slotIndex, registId);
 }
 
-void RecordingCombat::SetUseItemGestures(bool value) { Note("SetUseItemGestures", value); }
 
 void RecordingCombat::PlayUseItemSlotAnimation(bool show, float duration, int easeType) {
   Note("PlayUseItemSlotAnimation", show, duration, easeType);

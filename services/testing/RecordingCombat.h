@@ -119,7 +119,6 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
   void OnSelectedInvenItem(int invenControlType, bool value, std::int64_t itemId, const std::string& sort,
                            int equippedType) override;
   void SendReqRegistQuickSlot(int slotIndex, std::int64_t registId) override;
-  void SetUseItemGestures(bool value) override;
   void PlayUseItemSlotAnimation(bool show, float duration, int easeType) override;
   void SetMovieUseGIF(bool useGif) override;
 

@@ -181,7 +181,6 @@ void RecordingInputCamera::SetInstantMazeSelectActor(std::optional<std::int64_t>
   instantMazeSelectActor = actorId;
 }
 
-std::optional<std::int64_t> RecordingInputCamera::InstantMazeSelectActor() { return instantMazeSelectActor; }
 
 void RecordingInputCamera::Play(const std::string& path, CutSceneMode mode, std::function<void()> onStarted,
                                 std::function<void()> stopped) {

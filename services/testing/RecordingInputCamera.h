@@ -121,7 +121,6 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   void SetHousingCamera(bool isOn) override;
   std::optional<std::int64_t> instantMazeSelectActor;
   void SetInstantMazeSelectActor(std::optional<std::int64_t> actorId) override;
-  std::optional<std::int64_t> InstantMazeSelectActor() override;
   void Play(const std::string& path, CutSceneMode mode, std::function<void()> onStarted,
             std::function<void()> stopped) override;
   void Play(const std::string& path, const std::string& targetCuid, int optionType, CutSceneMode mode,

@@ -40,11 +40,6 @@ void RecordingServants::SendServantListOwned(std::function<void()> onAnswer) {
   if (onAnswer) onAnswer();
 }
 
-bool RecordingServants::RemoveServant(int actorKey) {
-  Note("RemoveServant", actorKey);
-  return std::erase_if(ownedServants, [&](const OwnedServant& s) { return s.actorKey == actorKey; }) > 0;
-}
-
 engine::SceneObject* RecordingServants::OpenSoulStoneTooltipSection(const KVNFCopyClass::InvenItem& item,
                                                                     engine::Transform*) {
   Note("OpenSoulStoneTooltipSection", item.GetKey());

@@ -26,7 +26,6 @@ class RecordingServants : public ServantsFace, public RecordingDouble {
   void CloseServantManagement() override;
   void SendServantListOwned(std::function<void()> onAnswer) override;
   std::vector<OwnedServant> OwnedServants() override { return ownedServants; }
-  bool RemoveServant(int actorKey) override;
   engine::SceneObject* OpenSoulStoneTooltipSection(const KVNFCopyClass::InvenItem& item,
                                                    engine::Transform* parent) override;
   // The details asked for wait in `detailAnswers` for the test to run them.

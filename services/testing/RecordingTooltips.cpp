@@ -123,15 +123,11 @@ void RecordingTooltips::ShowServantItemTwinTooltip(const ServantItemTooltipReque
 void RecordingTooltips::ShowMonsterTooltip(int actorKey, const std::string& monsterSuid, const std::string& levelText,
                                            bool isAttributeIcon) {
   Note("ShowMonsterTooltip", actorKey, monsterSuid, levelText, isAttributeIcon);
-  monsterTooltipShown = true;
 }
 
 void RecordingTooltips::HideMonsterTooltip() {
   Note("HideMonsterTooltip");
-  monsterTooltipShown = false;
 }
-
-bool RecordingTooltips::IsMonsterTooltipShow() { return monsterTooltipShown; }
 
 void RecordingTooltips::SetMonsterTooltipPosition(const engine::Vector3& /*position*/) {
   Note("SetMonsterTooltipPosition");
@@ -139,5 +135,4 @@ void RecordingTooltips::SetMonsterTooltipPosition(const engine::Vector3& /*posit
 
 void RecordingTooltips::ReleaseMonsterTooltip() {
   Note("ReleaseMonsterTooltip");
-  monsterTooltipShown = false;
 }

@@ -77,8 +77,6 @@ class RecordingTooltips : public TooltipsFace, public RecordingDouble {
   void ShowMonsterTooltip(int actorKey, const std::string& monsterSuid, const std::string& levelText,
                           bool isAttributeIcon) override;
   void HideMonsterTooltip() override;
-  bool IsMonsterTooltipShow() override;
   void SetMonsterTooltipPosition(const engine::Vector3& position) override;
   void ReleaseMonsterTooltip() override;
-  bool monsterTooltipShown = false;
 };

@@ -24,7 +24,7 @@
 
 namespace {
 
-using Def = _GAMEDEFINE_BRINDLE_;
+using Def = GameDefineBrindle;
 
 // A folder of its own under the process's temp folder, removed at the end.
 class Scratch {

@@ -9,7 +9,7 @@
 namespace gamepack {
 namespace {
 
-using Def = _GAMEDEFINE_BRINDLE_;
+using Def = GameDefineBrindle;
 using nlohmann::json;
 
 std::uint8_t Cell(char c) {

@@ -296,9 +296,6 @@ void MirelUseItemSlot::GoToPage(int page) {
 
 int MirelUseItemSlot::GetSlotIndex() const { return _pager ? _pager->CurrentPage() : 0; }
 
-void MirelUseItemSlot::SetGestures(bool value) {
-  if (UIScrollSnapPager* pager = _pager.Get()) pager->SetGestures(value);
-}
 
 bool MirelUseItemSlot::IsDragging() const { return _pager && _pager->IsDragging(); }
 

@@ -70,7 +70,6 @@ class MirelUseItemSlot : public engine::Behaviour {
   // ---- paging, animations ----
   void GoToPage(int page);
   int GetSlotIndex() const;
-  void SetGestures(bool value);
   bool IsDragging() const;
   UIUseItemSlotItem* GetUseItemSlot(int index) const;
   int SlotCount() const { return static_cast<int>(_slots.size()); }

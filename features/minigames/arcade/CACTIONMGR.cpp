@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "features/minigames/arcade/ArcadeByteCursor.h"
 #include "features/minigames/arcade/ArcadeResources.h"
-#include "features/minigames/arcade/_QV_GLOBAL_DEFINE_.h"
+#include "features/minigames/arcade/QvGlobalDefine.h"
 
 namespace {
 constexpr const char* kTag = "arcade";
@@ -34,7 +34,7 @@ CACTIONMGR::CACTIONMGR() = default;
 CACTIONMGR::~CACTIONMGR() { Reset(); }
 
 bool CACTIONMGR::Init(ArcadeResources& resources, const std::string& packId) {
-  const std::string path = packId + _QV_GLOBAL_DEFINE_::RESOURCEPATH_GAMEDATA + "action_bin";
+  const std::string path = packId + QvGlobalDefine::RESOURCEPATH_GAMEDATA + "action_bin";
   auto bytes = resources.LoadBytes(path);
   if (!bytes) {
     engine::Log::Error(kTag, "action_bin not found : {0}", path);
@@ -91,7 +91,7 @@ bool CACTIONMGR::ReadAction(ArcadeByteCursor& cursor, ReadState& state) {
   cursor.I16(frames);
   state.frame = nullptr;
   state.action = nullptr;
-  if (id < 0 || id >= _QV_GLOBAL_DEFINE_::MAX_ACTION) {
+  if (id < 0 || id >= QvGlobalDefine::MAX_ACTION) {
     engine::Log::Warning(kTag, "action_bin action id {0} out of range, skipped", id);
     return true;
   }
@@ -124,7 +124,7 @@ bool CACTIONMGR::ReadFrame(ArcadeByteCursor& cursor, ReadState& state) {
     return true;
   }
   head.mLayerCnt = static_cast<std::int16_t>(
-      std::clamp<int>(head.mLayerCnt, 0, _QV_GLOBAL_DEFINE_::MAX_LAYER_IN_FRAME));
+      std::clamp<int>(head.mLayerCnt, 0, QvGlobalDefine::MAX_LAYER_IN_FRAME));
   auto frame = std::make_unique<DAT_FRAME>(head);
   frame->Init();
   state.frame = frame.get();
@@ -200,7 +200,7 @@ void CACTIONMGR::FillEmptyFrames() {
 }
 
 DAT_ACTION* CACTIONMGR::GetAction(int index) const {
-  if (index < 0 || index >= _QV_GLOBAL_DEFINE_::MAX_ACTION) return nullptr;
+  if (index < 0 || index >= QvGlobalDefine::MAX_ACTION) return nullptr;
   return mActionList[index].get();
 }
 

@@ -35,7 +35,7 @@ bool Unlink(CSPR_OBJECT_BASE*& head, CSPR_OBJECT_BASE*& tail, CSPR_OBJECT_BASE* 
   return true;
 }
 
-bool ValidView(int view) { return view >= 0 && view < _QV_GLOBAL_DEFINE_::MAX_VIEW; }
+bool ValidView(int view) { return view >= 0 && view < QvGlobalDefine::MAX_VIEW; }
 
 std::uint8_t Blend(std::uint8_t dst, float src, float a) {
   return static_cast<std::uint8_t>(std::lround(src * a + dst * (1.0f - a)));
@@ -158,7 +158,7 @@ void CGAME::SetView(CSPR_OBJECT_BASE* obj, int view) {
 }
 
 void CGAME::GivePictures(CSPR_OBJECT_BASE* obj) {
-  const auto& palette = _QV_GLOBAL_DEFINE_::_COLOR32_PALLET();
+  const auto& palette = QvGlobalDefine::_COLOR32_PALLET();
   for (auto& action : obj->m_Act) {
     if (!action) continue;
     for (auto& frame : action->mDatFrame) {
@@ -170,7 +170,7 @@ void CGAME::GivePictures(CSPR_OBJECT_BASE* obj) {
           else m_imageMgr->LoadBitMapOnlyIncRef(img->iImageIndex);
         }
         if (auto* shape = layer->datShape.get(); shape && !shape->sprite && m_imageMgr) {
-          const ArcadeColor32 fill = shape->bNoFill ? _QV_GLOBAL_DEFINE_::_COLOR32_TRANS : palette[shape->bFillColor];
+          const ArcadeColor32 fill = shape->bNoFill ? QvGlobalDefine::_COLOR32_TRANS : palette[shape->bFillColor];
           shape->sprite = m_imageMgr->NewBox(shape->iSizeX, shape->iSizeY, fill, palette[shape->bLineColor]);
         }
         if (auto* text = layer->datText.get(); text && !text->sprite) {
@@ -228,7 +228,7 @@ void CGAME::EndGameEngine() {
 void CGAME::ProcessGameEngine() {
   --m_iNeedUpdateCnt;
   DisplayProcess();
-  for (int v = 0; v < _QV_GLOBAL_DEFINE_::MAX_VIEW; ++v) {
+  for (int v = 0; v < QvGlobalDefine::MAX_VIEW; ++v) {
     for (CSPR_OBJECT_BASE* o = m_pCSprLH[v]; o; o = o->m_pNextL) {
       if (!o->m_bDontRunFunc && o->m_FuncMainProcessAfter) o->m_FuncMainProcessAfter.Call(m_pCM, o);
     }
@@ -238,7 +238,7 @@ void CGAME::ProcessGameEngine() {
 void CGAME::DisplayProcess() {
   inPass_ = true;
   for (CSPR_OBJECT_BASE* o = m_pCSprLH[0]; o; o = o->m_pNextL) o->ProcessDrawFirstFunctions(m_pCM);
-  for (int v = 1; v < _QV_GLOBAL_DEFINE_::MAX_VIEW; ++v) {
+  for (int v = 1; v < QvGlobalDefine::MAX_VIEW; ++v) {
     for (CSPR_OBJECT_BASE* o = m_pCSprLH[v]; o; o = o->m_pNextL) {
       o->ProcessDrawFirstFunctions(m_pCM);
       if (CSPR_OBJECT_BASE* lock = o->m_pCLockSprite) {
@@ -312,7 +312,7 @@ bool CGAME::SetLayerSprite(ArcadeSpriteRenderer* renderer, const DAT_SHAPE* item
 
 bool CGAME::SetLayerSprite(ArcadeSpriteRenderer* renderer, const DAT_TEXT* item) {
   if (!SetLayerSpriteBase(renderer, item)) return false;
-  const ArcadeColor32 c = _QV_GLOBAL_DEFINE_::_COLOR32_PALLET()[item->bFontColor];
+  const ArcadeColor32 c = QvGlobalDefine::_COLOR32_PALLET()[item->bFontColor];
   renderer->color = {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
   return true;
 }
@@ -507,7 +507,7 @@ void CGAME::Compose(ArcadeTexture& screen) const {
     const CSPR_OBJECT_BASE* o;
   };
   std::vector<Item> items;
-  for (int v = 1; v < _QV_GLOBAL_DEFINE_::MAX_VIEW; ++v) {
+  for (int v = 1; v < QvGlobalDefine::MAX_VIEW; ++v) {
     for (const CSPR_OBJECT_BASE* o = m_pCSprLH[v]; o; o = o->m_pNextL) {
       if (!o->activeSelf()) continue;
       for (int k = 0; k < CSPR_OBJECT_BASE::kSlots; ++k) {

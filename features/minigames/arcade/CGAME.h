@@ -13,7 +13,7 @@
 #include "features/minigames/arcade/ArcadeTextCamera.h"
 #include "features/minigames/arcade/CBITFONT.h"
 #include "features/minigames/arcade/CSPR_OBJECT_BASE.h"
-#include "features/minigames/arcade/_QV_GLOBAL_DEFINE_.h"
+#include "features/minigames/arcade/QvGlobalDefine.h"
 
 class ArcadeResources;
 class CACTIONMGR;
@@ -125,8 +125,8 @@ class CGAME {
   std::uint32_t m_iNeedUpdateCnt = 0;
   CSPR_OBJECT_BASE* m_pCSprH = nullptr;
   CSPR_OBJECT_BASE* m_pCSprT = nullptr;
-  std::array<CSPR_OBJECT_BASE*, _QV_GLOBAL_DEFINE_::MAX_VIEW> m_pCSprLH{};
-  std::array<CSPR_OBJECT_BASE*, _QV_GLOBAL_DEFINE_::MAX_VIEW> m_pCSprLT{};
+  std::array<CSPR_OBJECT_BASE*, QvGlobalDefine::MAX_VIEW> m_pCSprLH{};
+  std::array<CSPR_OBJECT_BASE*, QvGlobalDefine::MAX_VIEW> m_pCSprLT{};
   CSPR_OBJECT_BASE* m_pCSprChViewH = nullptr;
   CSPR_OBJECT_BASE* m_pCSprChViewT = nullptr;
   CSPR_OBJECT_BASE* m_pCSprRemoveH = nullptr;

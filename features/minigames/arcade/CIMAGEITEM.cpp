@@ -2,14 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "features/minigames/arcade/ArcadeResources.h"
-#include "features/minigames/arcade/_QV_GLOBAL_DEFINE_.h"
+#include "features/minigames/arcade/QvGlobalDefine.h"
 
 CIMAGEITEM::CIMAGEITEM(int index, ArcadeResources* resources, std::string gameId)
     : mIndex(index), resources_(resources), _gameId(std::move(gameId)) {}
 
 std::shared_ptr<ArcadeSprite> CIMAGEITEM::LoadBitmap() {
   if (mLoadCnt == 0 && !mBitmap && resources_) {
-    mBitmap = resources_->LoadPicture(_gameId + _QV_GLOBAL_DEFINE_::RESOURCEPATH_SPRITE + std::to_string(mIndex));
+    mBitmap = resources_->LoadPicture(_gameId + QvGlobalDefine::RESOURCEPATH_SPRITE + std::to_string(mIndex));
   }
   ++mLoadCnt;
   return mBitmap;

@@ -1,9 +1,9 @@
 #include "features/minigames/arcade/CINPUT.h"
 
-#include "features/minigames/arcade/_QV_GLOBAL_DEFINE_.h"
+#include "features/minigames/arcade/QvGlobalDefine.h"
 
 BitKeyFlag CINPUT::GetKeyCode2BitKeyFlag(QvHostKey key) {
-  const auto& map = _QV_GLOBAL_DEFINE_::KeyCodeConverter();
+  const auto& map = QvGlobalDefine::KeyCodeConverter();
   auto it = map.find(key);
   return it == map.end() ? BitKeyFlag::None : it->second;
 }
@@ -31,7 +31,7 @@ std::pair<bool, bool> CINPUT::ChangeCurrentKeyState(BitKeyFlag bit) {
 std::vector<MESSAGE> CINPUT::ProcessChangedKeyState() {
   if (_newKeyState.StateUintValue() == _prevKeyState.StateUintValue()) return {};
   _tempForProcessChangeKeyState.clear();
-  for (BitKeyFlag b : _QV_GLOBAL_DEFINE_::BitKeyFlagValues()) {
+  for (BitKeyFlag b : QvGlobalDefine::BitKeyFlagValues()) {
     const auto [changed, pressed] = ChangeCurrentKeyState(b);
     if (!changed) continue;
     const bool touch = b == BitKeyFlag::TOUCH;
@@ -40,7 +40,7 @@ std::vector<MESSAGE> CINPUT::ProcessChangedKeyState() {
     std::optional<std::pair<float, float>> where;
     if (touch) where = _curKeyState._touchXY;
     _tempForProcessChangeKeyState.push_back(
-        _QV_GLOBAL_DEFINE_::MAKEMESSAGE(type, static_cast<std::uint32_t>(b), where));
+        QvGlobalDefine::MAKEMESSAGE(type, static_cast<std::uint32_t>(b), where));
   }
   _prevKeyState.SetStateUintValue(_newKeyState.StateUintValue());
   return _tempForProcessChangeKeyState;
@@ -54,9 +54,9 @@ void CINPUT::ReadDefaultKeyState() {
 
 std::vector<MESSAGE> CINPUT::MakeCurrentKeyStateMessageEvent() const {
   std::vector<MESSAGE> out;
-  for (BitKeyFlag b : _QV_GLOBAL_DEFINE_::BitKeyFlagValues()) {
+  for (BitKeyFlag b : QvGlobalDefine::BitKeyFlagValues()) {
     if (Any(b) && IsCurrentPressed(b)) {
-      out.push_back(_QV_GLOBAL_DEFINE_::MAKEMESSAGE(eMessageType::WM_KEYDOWN, static_cast<std::uint32_t>(b)));
+      out.push_back(QvGlobalDefine::MAKEMESSAGE(eMessageType::WM_KEYDOWN, static_cast<std::uint32_t>(b)));
     }
   }
   return out;

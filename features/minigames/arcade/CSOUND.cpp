@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "features/minigames/arcade/ArcadeResources.h"
-#include "features/minigames/arcade/_QV_GLOBAL_DEFINE_.h"
+#include "features/minigames/arcade/QvGlobalDefine.h"
 
 CSOUND::CSOUND(Clock clock) : clock_(std::move(clock)) {
   if (!clock_) {
@@ -16,7 +16,7 @@ CSOUND::CSOUND(Clock clock) : clock_(std::move(clock)) {
 void CSOUND::Init(const void* soundPosition, ArcadeResources& resources, const std::string& packId) {
   _goSoundPosition = soundPosition;
   for (int n = 0; n < kClips; ++n) {
-    clips_[n] = ClipEx{n, resources.LoadClip(packId + _QV_GLOBAL_DEFINE_::RESOURCEPATH_SOUND + std::to_string(n)), 0};
+    clips_[n] = ClipEx{n, resources.LoadClip(packId + QvGlobalDefine::RESOURCEPATH_SOUND + std::to_string(n)), 0};
   }
   clips_[10].interval = 120;
 }
@@ -26,7 +26,7 @@ int CSOUND::GetFreeChannel() {
   for (std::size_t i = 0; i < audios_.size(); ++i) {
     if (!audios_[i].IsPlaying(now)) return static_cast<int>(i);
   }
-  if (static_cast<int>(audios_.size()) >= _QV_GLOBAL_DEFINE_::MAX_SOUND_CHANNEL) return -1;
+  if (static_cast<int>(audios_.size()) >= QvGlobalDefine::MAX_SOUND_CHANNEL) return -1;
   audios_.push_back(ArcadeAudioChannel{});
   timeStamp_.push_back(0.0);
   return static_cast<int>(audios_.size()) - 1;

@@ -10,7 +10,7 @@
 #include "features/minigames/arcade/DAT_ACTION.h"
 #include "features/minigames/arcade/FixedSizeQueue.h"
 #include "features/minigames/arcade/TFUNC_CALLBACK.h"
-#include "features/minigames/arcade/_QV_GLOBAL_DEFINE_.h"
+#include "features/minigames/arcade/QvGlobalDefine.h"
 
 class CGAME;
 class CIMAGEMGR;
@@ -21,7 +21,7 @@ class CIMAGEMGR;
 // lists. Games derive their own kinds from it.
 class CSPR_OBJECT_BASE {
  public:
-  static constexpr int kSlots = _QV_GLOBAL_DEFINE_::MAX_LAYER_IN_FRAME;
+  static constexpr int kSlots = QvGlobalDefine::MAX_LAYER_IN_FRAME;
   static constexpr int kNoView = 255;
 
   CSPR_OBJECT_BASE();

@@ -1,10 +1,10 @@
-#include "features/minigames/arcade/_QV_GLOBAL_DEFINE_.h"
+#include "features/minigames/arcade/QvGlobalDefine.h"
 
 #include <algorithm>
 #include <chrono>
 #include <random>
 
-const std::array<BitKeyFlag, 16>& _QV_GLOBAL_DEFINE_::BitKeyFlagValues() {
+const std::array<BitKeyFlag, 16>& QvGlobalDefine::BitKeyFlagValues() {
   static const std::array<BitKeyFlag, 16> values = {
       BitKeyFlag::None, BitKeyFlag::A,     BitKeyFlag::B,    BitKeyFlag::X,     BitKeyFlag::Y,      BitKeyFlag::L,
       BitKeyFlag::R,    BitKeyFlag::LEFT,  BitKeyFlag::RIGHT, BitKeyFlag::UP,   BitKeyFlag::DOWN,   BitKeyFlag::START,
@@ -12,7 +12,7 @@ const std::array<BitKeyFlag, 16>& _QV_GLOBAL_DEFINE_::BitKeyFlagValues() {
   return values;
 }
 
-const std::map<QvHostKey, BitKeyFlag>& _QV_GLOBAL_DEFINE_::KeyCodeConverter() {
+const std::map<QvHostKey, BitKeyFlag>& QvGlobalDefine::KeyCodeConverter() {
   static const std::map<QvHostKey, BitKeyFlag> map = {
       {QvHostKey::UpArrow, BitKeyFlag::UP},       {QvHostKey::DownArrow, BitKeyFlag::DOWN},
       {QvHostKey::LeftArrow, BitKeyFlag::LEFT},   {QvHostKey::RightArrow, BitKeyFlag::RIGHT},
@@ -23,7 +23,7 @@ const std::map<QvHostKey, BitKeyFlag>& _QV_GLOBAL_DEFINE_::KeyCodeConverter() {
   return map;
 }
 
-const std::array<ArcadeColor32, 256>& _QV_GLOBAL_DEFINE_::_COLOR32_PALLET() {
+const std::array<ArcadeColor32, 256>& QvGlobalDefine::_COLOR32_PALLET() {
   static const std::array<ArcadeColor32, 256> palette = [] {
     static constexpr std::uint8_t kRed[4] = {0x00, 0x55, 0xAB, 0xFF};
     static constexpr std::uint8_t kLevel[8] = {0x00, 0x24, 0x49, 0x6D, 0x92, 0xB6, 0xDB, 0xFF};
@@ -34,18 +34,18 @@ const std::array<ArcadeColor32, 256>& _QV_GLOBAL_DEFINE_::_COLOR32_PALLET() {
   return palette;
 }
 
-MESSAGE _QV_GLOBAL_DEFINE_::MAKEMESSAGE(eMessageType type, std::uint32_t param1,
+MESSAGE QvGlobalDefine::MAKEMESSAGE(eMessageType type, std::uint32_t param1,
                                         std::optional<std::pair<float, float>> param2) {
   return MESSAGE{static_cast<std::uint32_t>(type), param1, param2};
 }
 
-int _QV_GLOBAL_DEFINE_::rand() {
+int QvGlobalDefine::rand() {
   static std::mt19937 random(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   std::uniform_int_distribution<int> d(0, 2147483646);
   return d(random);
 }
 
-void _QV_GLOBAL_DEFINE_::DrawBitmapDestBitmapPart256c_Texture(ArcadeTexture& dest, int iX, int iY,
+void QvGlobalDefine::DrawBitmapDestBitmapPart256c_Texture(ArcadeTexture& dest, int iX, int iY,
                                                               const ArcadeTexture& source, bool apply) {
   const int sw = source.width(), sh = source.height(), dw = dest.width(), dh = dest.height();
   const int w = std::min(iX + sw, dw) - std::max(iX, 0);
@@ -62,11 +62,11 @@ void _QV_GLOBAL_DEFINE_::DrawBitmapDestBitmapPart256c_Texture(ArcadeTexture& des
   if (apply) dest.Apply();
 }
 
-_QV_GLOBAL_DEFINE_::Vector3 _QV_GLOBAL_DEFINE_::GetPixelToVector3(float pixelPerUnits, float x, float y, float z) {
+QvGlobalDefine::Vector3 QvGlobalDefine::GetPixelToVector3(float pixelPerUnits, float x, float y, float z) {
   return {x / pixelPerUnits, -y / pixelPerUnits, z};
 }
 
-_QV_GLOBAL_DEFINE_::Vector3 _QV_GLOBAL_DEFINE_::ResizeSpriteToPixelDimensions(float pixelsPerUnit, int sourceWidth,
+QvGlobalDefine::Vector3 QvGlobalDefine::ResizeSpriteToPixelDimensions(float pixelsPerUnit, int sourceWidth,
                                                                               int sourceHeight, int targetWidth,
                                                                               int targetHeight) {
   const float a = 1.0f / pixelsPerUnit;

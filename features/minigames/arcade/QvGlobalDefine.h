@@ -14,7 +14,7 @@
 
 // What the arcade engine's modules share: resource path pieces, size limits,
 // the pad keys and the host-key map, the palette and a few drawing routines.
-class _QV_GLOBAL_DEFINE_ {
+class QvGlobalDefine {
  public:
   static constexpr const char* RESOURCEPATH_GAMEDATA = "/game/";
   static constexpr const char* RESOURCEPATH_SPRITE = "/sprite/";

@@ -1,4 +1,4 @@
-#include "features/minigames/arcade/_QV_GLOBAL_DEFINE_.h"
+#include "features/minigames/arcade/QvGlobalDefine.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 namespace {
 
 TEST(ArcadeDefinitions, PaletteReadsRRGGGBBB) {
-  const auto& p = _QV_GLOBAL_DEFINE_::_COLOR32_PALLET();
+  const auto& p = QvGlobalDefine::_COLOR32_PALLET();
   EXPECT_EQ(p[0], (ArcadeColor32{0, 0, 0, 255}));
   EXPECT_EQ(p[7], (ArcadeColor32{0, 0, 0xFF, 255}));
   EXPECT_EQ(p[56], (ArcadeColor32{0, 0xFF, 0, 255}));
@@ -20,11 +20,11 @@ TEST(ArcadeDefinitions, PaletteReadsRRGGGBBB) {
 }
 
 TEST(ArcadeDefinitions, KeyOrderAndHostKeyMap) {
-  const auto& v = _QV_GLOBAL_DEFINE_::BitKeyFlagValues();
+  const auto& v = QvGlobalDefine::BitKeyFlagValues();
   EXPECT_EQ(v.front(), BitKeyFlag::None);
   EXPECT_EQ(v.back(), BitKeyFlag::TOUCH_R);
   EXPECT_TRUE(std::is_sorted(v.begin(), v.end()));
-  const auto& map = _QV_GLOBAL_DEFINE_::KeyCodeConverter();
+  const auto& map = QvGlobalDefine::KeyCodeConverter();
   EXPECT_EQ(map.size(), 11u);
   EXPECT_EQ(map.at(QvHostKey::Space), BitKeyFlag::A);
   EXPECT_EQ(map.at(QvHostKey::Escape), BitKeyFlag::SELECT);
@@ -101,14 +101,14 @@ TEST(ArcadeDefinitions, BlitClipsBothAxesCountingFromTheTop) {
     for (int x = 0; x < 16; ++x) src.SetPixel(x, 15 - y, {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 0, 255});
   }
   ArcadeTexture dest(32, 32);
-  _QV_GLOBAL_DEFINE_::DrawBitmapDestBitmapPart256c_Texture(dest, -4, -4, src, true);
+  QvGlobalDefine::DrawBitmapDestBitmapPart256c_Texture(dest, -4, -4, src, true);
   EXPECT_EQ(dest.GetPixelTop(0, 0), (ArcadeColor32{4, 4, 0, 255}));
   EXPECT_EQ(dest.GetPixelTop(11, 11), (ArcadeColor32{15, 15, 0, 255}));
   EXPECT_EQ(dest.GetPixelTop(12, 0), ArcadeColor32{});
   EXPECT_EQ(dest.GetPixelTop(0, 12), ArcadeColor32{});
   EXPECT_EQ(dest.GetAppliedPixelTop(11, 11), (ArcadeColor32{15, 15, 0, 255}));
   ArcadeTexture other(32, 32);
-  _QV_GLOBAL_DEFINE_::DrawBitmapDestBitmapPart256c_Texture(other, 40, 0, src, false);
+  QvGlobalDefine::DrawBitmapDestBitmapPart256c_Texture(other, 40, 0, src, false);
   for (auto p : other.pixels()) EXPECT_EQ(p, ArcadeColor32{});
 }
 
@@ -116,20 +116,20 @@ TEST(ArcadeDefinitions, BlitReplacesPixelsWithTransparentOnes) {
   ArcadeTexture src(2, 2);
   ArcadeTexture dest(4, 4);
   dest.Fill({1, 2, 3, 255});
-  _QV_GLOBAL_DEFINE_::DrawBitmapDestBitmapPart256c_Texture(dest, 1, 1, src, false);
+  QvGlobalDefine::DrawBitmapDestBitmapPart256c_Texture(dest, 1, 1, src, false);
   EXPECT_EQ(dest.GetPixelTop(1, 1), ArcadeColor32{});
   EXPECT_EQ(dest.GetPixelTop(0, 0), (ArcadeColor32{1, 2, 3, 255}));
   EXPECT_EQ(dest.applyCount(), 0);
 }
 
 TEST(ArcadeDefinitions, PixelHelpers) {
-  auto v = _QV_GLOBAL_DEFINE_::GetPixelToVector3(100.0f, 50.0f, 20.0f, 1.0f);
+  auto v = QvGlobalDefine::GetPixelToVector3(100.0f, 50.0f, 20.0f, 1.0f);
   EXPECT_FLOAT_EQ(v.x, 0.5f);
   EXPECT_FLOAT_EQ(v.y, -0.2f);
-  auto s = _QV_GLOBAL_DEFINE_::ResizeSpriteToPixelDimensions(100.0f, 16, 16, 40, 32);
+  auto s = QvGlobalDefine::ResizeSpriteToPixelDimensions(100.0f, 16, 16, 40, 32);
   EXPECT_FLOAT_EQ(s.x, 0.02f);
   EXPECT_FLOAT_EQ(s.y, 0.02f);
-  const int r = _QV_GLOBAL_DEFINE_::rand();
+  const int r = QvGlobalDefine::rand();
   EXPECT_GE(r, 0);
   EXPECT_LT(r, 2147483647);
 }

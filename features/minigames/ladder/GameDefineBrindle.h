@@ -6,7 +6,7 @@
 
 // The ladder game's definitions: screen geometry, map cell codes, the
 // action, picture and sound numbers of its pack, and its records.
-class _GAMEDEFINE_BRINDLE_ {
+class GameDefineBrindle {
  public:
   static constexpr int GAME_AREA_BLOCK_WIDTH_COUNT = 31;
   static constexpr int GAME_AREA_BLOCK_HEIGHT_COUNT = 11;

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "features/minigames/ladder/_GAMEDEFINE_BRINDLE_.h"
+#include "features/minigames/ladder/GameDefineBrindle.h"
 
 // One stage of the ladder game as its stage file holds it: the head and
 // map, its item records and its enemy records.
 struct LadderStage {
-  _GAMEDEFINE_BRINDLE_::STAGE_DATA data;
-  std::vector<_GAMEDEFINE_BRINDLE_::EAT> eats;
-  std::vector<_GAMEDEFINE_BRINDLE_::ENEMY> enemies;
+  GameDefineBrindle::STAGE_DATA data;
+  std::vector<GameDefineBrindle::EAT> eats;
+  std::vector<GameDefineBrindle::ENEMY> enemies;
 };

@@ -6,7 +6,7 @@
 
 namespace {
 
-using Def = _GAMEDEFINE_BRINDLE_;
+using Def = GameDefineBrindle;
 
 bool Fail(std::string* error, std::string reason) {
   if (error) *error = std::move(reason);

@@ -14,7 +14,7 @@
 
 namespace {
 
-using Def = _GAMEDEFINE_BRINDLE_;
+using Def = GameDefineBrindle;
 
 LadderStage Stage(int number, int items, int enemies) {
   LadderStage s;

@@ -168,7 +168,7 @@ std::shared_ptr<ArcadeSprite> Main_brindle::MakeMap() {
     for (int r = 0; r < Def::GAME_AREA_BLOCK_HEIGHT_COUNT; ++r) {
       for (int c = 0; c < Def::GAME_AREA_BLOCK_WIDTH_COUNT; ++c) {
         if (Cell(r, c) != p.cell) continue;
-        _QV_GLOBAL_DEFINE_::DrawBitmapDestBitmapPart256c_Texture(*texture, Def::BLOCK_WIDTH * c,
+        QvGlobalDefine::DrawBitmapDestBitmapPart256c_Texture(*texture, Def::BLOCK_WIDTH * c,
                                                                  Def::BLOCK_HEIGHT * r + p.alignY, *picture, false);
       }
     }

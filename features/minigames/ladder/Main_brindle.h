@@ -11,7 +11,7 @@
 #include "features/minigames/arcade/CMainCore.h"
 #include "features/minigames/ladder/CSPR_OBJECT.h"
 #include "features/minigames/ladder/LadderStage.h"
-#include "features/minigames/ladder/_GAMEDEFINE_BRINDLE_.h"
+#include "features/minigames/ladder/GameDefineBrindle.h"
 
 namespace google::protobuf {
 class Message;
@@ -22,7 +22,7 @@ class Message;
 // stage's items before the time runs out and leaves through the door.
 class Main_brindle : public CMainCore {
  public:
-  using Def = _GAMEDEFINE_BRINDLE_;
+  using Def = GameDefineBrindle;
   using Digits = std::array<CSPR_OBJECT*, Def::MAX_NUMBER_LENGTH>;
 
   static constexpr int kStartLives = 3;

@@ -9,11 +9,11 @@
 namespace {
 
 constexpr const char* kMainbrindlePlayTag = "ladder";
-constexpr int kBottom = _GAMEDEFINE_BRINDLE_::PLAYER_START_POS_Y;
+constexpr int kBottom = GameDefineBrindle::PLAYER_START_POS_Y;
 
 int Toggled(int frame) { return frame == 0 ? 1 : 0; }
-int RowOf(int y) { return (y - _GAMEDEFINE_BRINDLE_::GAME_AREA_START_Y) / _GAMEDEFINE_BRINDLE_::BLOCK_HEIGHT; }
-int FloorY(int r) { return _GAMEDEFINE_BRINDLE_::BLOCK_HEIGHT * r + _GAMEDEFINE_BRINDLE_::GAME_AREA_START_Y; }
+int RowOf(int y) { return (y - GameDefineBrindle::GAME_AREA_START_Y) / GameDefineBrindle::BLOCK_HEIGHT; }
+int FloorY(int r) { return GameDefineBrindle::BLOCK_HEIGHT * r + GameDefineBrindle::GAME_AREA_START_Y; }
 
 // One move of a side jump: the jump step, the move to the right, the move
 // down, the frame shown (-1 keeps it).

@@ -9,7 +9,7 @@
 
 namespace {
 
-using Def = _GAMEDEFINE_BRINDLE_;
+using Def = GameDefineBrindle;
 
 class LadderScreensTest : public ::testing::Test {
  protected:

@@ -10,7 +10,7 @@
 
 namespace {
 
-using Def = _GAMEDEFINE_BRINDLE_;
+using Def = GameDefineBrindle;
 
 Def::EAT Item(int kind, int column, int row, int counted, int score) {
   Def::EAT e;

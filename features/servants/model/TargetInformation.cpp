@@ -29,12 +29,6 @@ DataInformation& TargetInformation::GetOrCreateByActorKey(std::int32_t actorKey)
   return *_informations.back();
 }
 
-bool TargetInformation::RemoveByActorKey(std::int32_t actorKey) {
-  const auto before = _informations.size();
-  std::erase_if(_informations, [&](const auto& info) { return info->ActorKey == actorKey; });
-  if (SelectServant && SelectServant->ActorKey == actorKey) SelectServant.reset();
-  return _informations.size() != before;
-}
 
 void TargetInformation::SetStorageSize(std::size_t count) {
   if (count > _informations.capacity()) _informations.reserve(count);

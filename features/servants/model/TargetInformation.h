@@ -36,7 +36,6 @@ class TargetInformation
   DataInformation* GetByActorKey(std::int32_t actorKey) const;
   bool IsOwnedByActorKey(std::int32_t actorKey) const;
   DataInformation& GetOrCreateByActorKey(std::int32_t actorKey);
-  bool RemoveByActorKey(std::int32_t actorKey);
   void SetStorageSize(std::size_t count);
 
   void OnUpdate(SourceServantList& source) override;

@@ -7,7 +7,7 @@
 #include "engine/testing/FuzzCheck.h"
 #include "features/minigames/arcade/ArcadeMemoryResources.h"
 #include "features/minigames/arcade/CMainCore.h"
-#include "features/minigames/arcade/_QV_GLOBAL_DEFINE_.h"
+#include "features/minigames/arcade/QvGlobalDefine.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ void CheckBounds(const DAT_ACTION& a) {
   FuzzCheck(static_cast<int>(a.mDatFrame.size()) == a.mFrameCount, "an action has a slot per frame");
   for (const auto& f : a.mDatFrame) {
     FuzzCheck(f != nullptr, "every frame slot is filled");
-    FuzzCheck(f->mLayerCnt >= 0 && f->mLayerCnt <= _QV_GLOBAL_DEFINE_::MAX_LAYER_IN_FRAME, "layer counts stay bounded");
+    FuzzCheck(f->mLayerCnt >= 0 && f->mLayerCnt <= QvGlobalDefine::MAX_LAYER_IN_FRAME, "layer counts stay bounded");
     FuzzCheck(f->mDatLayer.empty() || static_cast<int>(f->mDatLayer.size()) == f->mLayerCnt,
               "a frame has a layer per slot");
   }
@@ -59,11 +59,11 @@ std::size_t ArcadeActionFileFuzzOne(const std::uint8_t* data, std::size_t size) 
   const std::vector<std::uint8_t> bytes(data, data + size);
   CACTIONMGR mgr;
   if (!mgr.Read(bytes)) {
-    for (int id = 0; id < _QV_GLOBAL_DEFINE_::MAX_ACTION; ++id) FuzzCheck(!mgr.GetAction(id), "a refused file keeps nothing");
+    for (int id = 0; id < QvGlobalDefine::MAX_ACTION; ++id) FuzzCheck(!mgr.GetAction(id), "a refused file keeps nothing");
     return 0;
   }
   std::vector<int> ids;
-  for (int id = 0; id < _QV_GLOBAL_DEFINE_::MAX_ACTION; ++id) {
+  for (int id = 0; id < QvGlobalDefine::MAX_ACTION; ++id) {
     const DAT_ACTION* a = mgr.GetAction(id);
     if (!a) continue;
     FuzzCheck(a->mActID == id, "an action sits at its id");

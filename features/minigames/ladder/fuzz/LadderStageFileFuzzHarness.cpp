@@ -10,7 +10,7 @@
 namespace {
 
 using engine::testing::FuzzCheck;
-using Def = _GAMEDEFINE_BRINDLE_;
+using Def = GameDefineBrindle;
 
 void CheckStage(const LadderStage& s) {
   FuzzCheck(s.eats.size() == s.data.eat_count && s.eats.size() <= Def::MAX_STAGE_EAT, "items fit the slots");

@@ -6,7 +6,7 @@
 
 namespace {
 
-using Def = _GAMEDEFINE_BRINDLE_;
+using Def = GameDefineBrindle;
 
 // Action id, frame count, picture of its frames.
 struct ActionSpec {
