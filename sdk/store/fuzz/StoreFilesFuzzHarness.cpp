@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <string_view>
 #include <vector>
 
@@ -89,9 +90,13 @@ std::size_t StoreFilesFuzzOne(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const engine::ScopedLogLevel quiet(engine::LogLevel::Off);
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
+  std::size_t accepted = 0;
   switch (data[0] % 3) {
-    case 0: return Script(text);
-    case 1: return State(text);
+    case 0: accepted = Script(text); break;
+    case 1: accepted = State(text); break;
     default: return Receipt(text);
   }
+  std::error_code ec;
+  std::filesystem::remove(File(), ec);
+  return accepted;
 }
