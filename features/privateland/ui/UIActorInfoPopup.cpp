@@ -10,8 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/items/model/EquipmentMode.h"
-#include "features/items/presets/UIEquipPreset.h"
 #include "features/privateland/ui/PrivateLandUiParts.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ActorsFace.h"
