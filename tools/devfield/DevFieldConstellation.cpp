@@ -1,10 +1,14 @@
 #include "tools/devfield/DevFieldConstellation.h"
 
+#include <vector>
+
 #include "net/connector/records/collection_book.pb.h"
 #include "net/connector/records/skill.pb.h"
 #include "tools/devfield/DevFieldCall.h"
+#include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldScenario.h"
+#include "tools/devfield/DevItemCatalog.h"
 
 namespace devfield {
 
@@ -145,7 +149,8 @@ void DevFieldConstellation::FillList(KVNF::sc_skill_list_res& res) const {
   }
 }
 
-void DevFieldConstellation::Change(const KVNF::cs_skill_change_req& req, KVNF::sc_skill_change_res& res) {
+void DevFieldConstellation::Change(DevFieldCall& call, const KVNF::cs_skill_change_req& req,
+                                   KVNF::sc_skill_change_res& res) {
   res.set_context(req.context());
   res.set_action(req.action());
   res.set_key(req.key());
@@ -153,17 +158,25 @@ void DevFieldConstellation::Change(const KVNF::cs_skill_change_req& req, KVNF::s
   res.set_constellation_key(req.constellation_key());
   res.set_bcommit(req.bcommit());
   res.set_result(0);
-  if (req.action() == kSPLevelUp) LevelUp(req, res);
+  if (req.action() == kSPLevelUp) LevelUp(call, req, res);
   if (req.action() == kSlotSave) SlotSave(req, res);
-  if (req.action() == kReset) Reset(req, res);
+  if (req.action() == kReset) Reset(call, req, res);
   FillSlots(res);
 }
 
-void DevFieldConstellation::LevelUp(const KVNF::cs_skill_change_req& req, KVNF::sc_skill_change_res& res) {
+void DevFieldConstellation::LevelUp(DevFieldCall& call, const KVNF::cs_skill_change_req& req,
+                                    KVNF::sc_skill_change_res& res) {
   const int current = levels_.count(req.key()) ? levels_.at(req.key()) : 0;
   const Json* row = Row(chosen_);
   const int highest = row ? IntOf(*row, "maxLevel", 1) : 0;
   if (!IsTalent(req.key()) || req.value() != current + 1 || req.value() > highest) {
+    res.set_result(kRefused);
+    return;
+  }
+  const int price = IntOf(scenario_, "resetReturn", 0);
+  std::vector<DevItemCatalog::Count> taken;
+  if (price > 0) taken.push_back({IntOf(scenario_, "resetItem", 0), price});
+  if (DevFieldItems::Exchange(call, taken, {}, [](const std::vector<KVNF::InvenItem>&) {}) != 0) {
     res.set_result(kRefused);
     return;
   }
@@ -191,7 +204,8 @@ void DevFieldConstellation::SlotSave(const KVNF::cs_skill_change_req& req, KVNF:
   Keep();
 }
 
-void DevFieldConstellation::Reset(const KVNF::cs_skill_change_req& req, KVNF::sc_skill_change_res& res) {
+void DevFieldConstellation::Reset(DevFieldCall& call, const KVNF::cs_skill_change_req& req,
+                                  KVNF::sc_skill_change_res& res) {
   if (chosen_ == 0 || req.constellation_key() != chosen_) {
     res.set_result(kRefused);
     return;
@@ -199,12 +213,20 @@ void DevFieldConstellation::Reset(const KVNF::cs_skill_change_req& req, KVNF::sc
   int spent = 0;
   for (const auto& [talent, level] : levels_) spent += level;
   const int returned = spent * IntOf(scenario_, "resetReturn", 0);
+  const int back = IntOf(scenario_, "resetItem", 0);
   if (returned > 0) {
     KVNF::Item& item = *res.add_items()->mutable_item();
-    item.set_key(IntOf(scenario_, "resetItem", 0));
+    item.set_key(back);
     item.set_count(returned);
   }
   if (!req.bcommit()) return;
+  std::vector<DevItemCatalog::Count> made;
+  if (returned > 0) made.push_back({back, returned});
+  if (DevFieldItems::Exchange(call, {}, made, [](const std::vector<KVNF::InvenItem>&) {}) != 0) {
+    res.set_result(kRefused);
+    res.clear_items();
+    return;
+  }
   chosen_ = 0;
   levels_.clear();
   slots_.clear();

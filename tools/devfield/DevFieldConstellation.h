@@ -52,7 +52,9 @@ class DevFieldConstellation {
   // constellation, or a change of a talent of the chosen one.
   bool Owns(const KVNF::cs_skill_change_req& req) const;
   void FillList(KVNF::sc_skill_list_res& res) const;
-  void Change(const KVNF::cs_skill_change_req& req, KVNF::sc_skill_change_res& res);
+  // A level of a talent takes the scenario's "resetReturn" of its
+  // "resetItem", which a committed reset gives back.
+  void Change(DevFieldCall& call, const KVNF::cs_skill_change_req& req, KVNF::sc_skill_change_res& res);
   int Chosen() const { return chosen_; }
 
  private:
@@ -61,9 +63,9 @@ class DevFieldConstellation {
   const nlohmann::json* Row(int key) const;
   std::vector<int> Talents() const;
   bool IsTalent(int key) const;
-  void LevelUp(const KVNF::cs_skill_change_req& req, KVNF::sc_skill_change_res& res);
+  void LevelUp(DevFieldCall& call, const KVNF::cs_skill_change_req& req, KVNF::sc_skill_change_res& res);
   void SlotSave(const KVNF::cs_skill_change_req& req, KVNF::sc_skill_change_res& res);
-  void Reset(const KVNF::cs_skill_change_req& req, KVNF::sc_skill_change_res& res);
+  void Reset(DevFieldCall& call, const KVNF::cs_skill_change_req& req, KVNF::sc_skill_change_res& res);
   void FillSlots(KVNF::sc_skill_change_res& res) const;
   void Keep();
 

@@ -14,7 +14,8 @@ using devfield::DevFieldConstellation;
 using devfield::DevFieldScenario;
 using Player = devfield::testing::DevFieldPlayer;
 
-// The main road's constellations: the wolf (10, talents 3001 and 3002) and the bear (20), two slots.
+// The main road's constellations: the wolf (10, talents 3001 and 3002) and the bear (20), two slots;
+// a talent's level takes one constellation coin (112), of which the character holds five.
 class DevFieldConstellationTest : public devfield::testing::DevFieldRoadTest {
  protected:
   void SetUp() override {
@@ -103,11 +104,28 @@ TEST_F(DevFieldConstellationTest, TalentsAreLearntRaisedInStepAndPutIntoOpenSlot
   EXPECT_EQ(list.constellation(0).level(), 2);
 }
 
+TEST_F(DevFieldConstellationTest, EachLevelIsPaidForAndALevelNotPaidForIsRefused) {
+  Choose(10);
+  constexpr int kCoin = 112;
+  const std::int64_t held = player->Held(1, kCoin);
+  ASSERT_EQ(held, 5);
+  for (int level = 1; level <= 3; ++level) EXPECT_EQ(Change(1, 3001, level).result(), 0) << "level " << level;
+  EXPECT_EQ(player->Held(1, kCoin), held - 3);
+  EXPECT_EQ(Change(1, 3002, 1).result(), 0);
+  EXPECT_EQ(Change(1, 3002, 2).result(), 0);
+  EXPECT_EQ(player->Held(1, kCoin), 0);
+  const auto unpaid = Change(1, 3002, 3);
+  EXPECT_EQ(unpaid.result(), DevFieldConstellation::kRefused) << "no coin left";
+  EXPECT_EQ(unpaid.update_list_size(), 0);
+  EXPECT_EQ(List().constellation(1).level(), 2);
+}
+
 TEST_F(DevFieldConstellationTest, AResetFirstTellsWhatItGivesBackAndThenForgetsTheChoice) {
   Choose(10);
   Change(1, 3001, 1);
   Change(1, 3002, 1);
   Change(3, 3002, 1);
+  const std::int64_t paid = player->Held(1, 112);
   EXPECT_EQ(Change(5, 0, 0, 20).result(), DevFieldConstellation::kRefused) << "not the chosen constellation";
   const auto ask = Change(5, 0, 0, 10, false);
   ASSERT_EQ(ask.items_size(), 1);
@@ -118,6 +136,7 @@ TEST_F(DevFieldConstellationTest, AResetFirstTellsWhatItGivesBackAndThenForgetsT
   EXPECT_TRUE(done.bcommit());
   EXPECT_EQ(done.slots_size(), 0);
   EXPECT_EQ(Info(), 0);
+  EXPECT_EQ(player->Held(1, 112), paid + 2) << "the reset gives back what the levels took";
   EXPECT_EQ(Choose(20).result(), 0) << "after a reset the player may choose again";
 }
 

@@ -7,7 +7,9 @@
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/login.pb.h"
 #include "tools/devfield/DevFieldCall.h"
+#include "tools/devfield/DevFieldCharacter.h"
 #include "tools/devfield/DevFieldRegistry.h"
+#include "tools/devfield/DevFieldSession.h"
 #include "tools/devfield/DevFieldWorld.h"
 
 namespace devfield {
@@ -70,6 +72,21 @@ void EnterThroughPortal(const DevFieldCall& call, const KVNF::cs_channel_enter_r
       return;
     }
   }
+}
+
+// The capsule the character stands in: the one its last entry named, else
+// where it last stood, else the scenario's first field (the answer's own).
+const std::string& StandsIn(const DevFieldSession& session, const DevFieldCharacter& state,
+                            const KVNF::sc_channel_enter_res& first) {
+  if (!session.capsule.empty()) return session.capsule;
+  return state.Placed() ? state.capsule : first.field().guid();
+}
+
+void Refuse(DevFieldCall& call, const KVNF::cs_channel_enter_req& req) {
+  KVNF::sc_channel_enter_res res;
+  res.set_context(req.context());
+  res.set_result(kRefused);
+  call.Answer(res);
 }
 
 }  // namespace
@@ -170,22 +187,21 @@ void DevFieldEntry::OnSelect(DevFieldCall& call) {
 void DevFieldEntry::OnChannelEnter(DevFieldCall& call) {
   const auto& req = call.Request<KVNF::cs_channel_enter_req>();
   DevFieldSession& session = call.Session();
+  if (!session.Selected()) return Refuse(call, req);
   KVNF::sc_channel_enter_res res;
-  if (!session.Selected()) {
-    res.set_context(req.context());
-    res.set_result(kRefused);
-    call.Answer(res);
-    return;
-  }
   call.Fill(res);
+  DevFieldCharacter& state = *call.State();
+  const bool throughPortal = req.portalidx() != 0 && req.has_current_cuid();
+  // A portal is taken from the capsule the character stands in, whatever
+  // capsule the client names.
+  if (throughPortal && req.current_cuid() != StandsIn(session, state, res)) return Refuse(call, req);
   res.set_context(req.context());
   res.set_result(0);
   res.set_seq(++session.seq);
   call.World().Leave(session, DevFieldWorld::kLeftCapsule);
   session.relayStarted = false;
   session.arrivalIsPlace = false;
-  DevFieldCharacter& state = *call.State();
-  if (req.portalidx() != 0 && req.has_current_cuid()) {
+  if (throughPortal) {
     EnterThroughPortal(call, req, res);
     session.arrivalIsPlace = res.field().guid() != session.capsule;
   } else if (state.Placed()) {

@@ -89,7 +89,7 @@ TEST_F(DevFieldItemsTest, TheRelayStartListsTheStartItemsPerSubscription) {
   EXPECT_EQ(ByKey(bag->item(), kBox)->item().count(), 2);
   EXPECT_FALSE(ByKey(bag->item(), kBlade)->equipped());
   ASSERT_TRUE(Result(res, kUser));
-  ASSERT_EQ(Result(res, kUser)->item_size(), 3) << "the gold, the guard stamp's points and the casino chips";
+  ASSERT_EQ(Result(res, kUser)->item_size(), 4) << "the gold, the guard stamp's points, the casino chips and the constellation coins";
   ASSERT_TRUE(ByKey(Result(res, kUser)->item(), kDevFieldItemsTestGold));
   EXPECT_EQ(ByKey(Result(res, kUser)->item(), kDevFieldItemsTestGold)->item().count(), 500);
   ASSERT_TRUE(Result(res, kCommon));

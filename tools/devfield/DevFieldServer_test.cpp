@@ -157,6 +157,33 @@ TEST_F(DevFieldTest, MapDataListsTheAskedCapsulesAndAPortalLeadsToItsDestination
   EXPECT_EQ(entered->portal_index(), 1);
 }
 
+TEST_F(DevFieldTest, APortalIsTakenOnlyFromTheCapsuleTheCharacterStandsIn) {
+  LoginAndSelect();
+  const auto enterThrough = [&](const std::string& claimed, std::int64_t context) {
+    KVNF::cs_channel_enter_req enter;
+    enter.set_context(context);
+    enter.set_portalidx(1);
+    enter.set_current_cuid(claimed);
+    DEZConnector::Send(AGENTTYPE::FIELD, enter);
+    return Next<KVNF::sc_channel_enter_res>();
+  };
+  struct Case {
+    const char* claimed;
+    bool entered;
+    const char* arrival;
+  };
+  // The character starts in cap1; cap1's portal leads to cap2.
+  const Case cases[] = {{"cap2", false, ""}, {"cap9", false, ""}, {"cap1", true, "cap2"}, {"cap1", false, ""}};
+  std::int64_t context = 0;
+  for (const Case& c : cases) {
+    const auto res = enterThrough(c.claimed, ++context);
+    ASSERT_TRUE(res) << c.claimed;
+    EXPECT_EQ(res->context(), context);
+    EXPECT_EQ(res->result() == 0, c.entered) << "claimed " << c.claimed;
+    EXPECT_EQ(res->field().guid(), c.arrival) << "claimed " << c.claimed;
+  }
+}
+
 TEST_F(DevFieldTest, TheDimensionAnswerEchoesTheRequestAndListsTheScenariosDimensions) {
   KVNF::cs_dimension_info_req req;
   req.set_context(42);

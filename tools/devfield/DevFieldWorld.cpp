@@ -132,6 +132,8 @@ void DevFieldWorld::Unselect(DevFieldSession& session) {
   if (session.Selected()) CancelTimers(session.characterId);
   session.characterId = 0;
   session.relayStarted = false;
+  session.capsule.clear();  // the next character stands where it stood
+  session.room.clear();
 }
 
 void DevFieldWorld::Enter(DevFieldSession& session) {

@@ -80,7 +80,7 @@ void DevSkillBook::OnChange(DevFieldCall& call) {
   DevFieldConstellation constellation(call.Scenario().constellations, &call.Part(DevFieldConstellation::kFeature));
   if (constellation.Owns(req)) {
     KVNF::sc_skill_change_res res;
-    constellation.Change(req, res);
+    constellation.Change(call, req, res);
     call.Answer(res);
     return;
   }
