@@ -40,7 +40,7 @@ void UIHUDPrivateLandGatherObjectList::BuildTemplate(engine::SceneObject& root) 
   view->_elementToggleFold = PrivateLandUiParts::Switch(top, "_elementToggleFold", {40, 40}, {-140, 190});
   view->_buttonSort = PrivateLandUiParts::Press(top, "_buttonSort", {60, 40}, {120, 190});
   UICommonLoopListView* list =
-      RecyclingList::Make(*P::Node(top, "_listViewGatherObjectList", {300, 360}, {0, -20}),
+      RecyclingList::Make(*UiParts::Rect(top, "_listViewGatherObjectList", {300, 360}, {0, -20}),
                           UIViewGatherObjectItem::kTemplateName,
                           [](engine::Transform* parent) { return UIViewGatherObjectItem::Build(parent); });
   view->_listViewGatherObjectList = list;
