@@ -2,13 +2,35 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "services/StringsFace.h"
+
+namespace {
+
+// Buttons read as buttons before a template gives them a sprite.
+constexpr engine::Color kButtonShade{0.2f, 0.3f, 0.45f, 1.0f};
+
+// A layout group that places its children at their own sizes.
+template <class Group>
+void AddGroup(engine::SceneObject* object, float spacing, engine::TextAnchor alignment) {
+  auto* group = object->AddComponent<Group>();
+  group->SetSpacing(spacing);
+  group->SetChildAlignment(alignment);
+  group->SetChildControlWidth(false);
+  group->SetChildControlHeight(false);
+  group->SetChildForceExpandWidth(false);
+  group->SetChildForceExpandHeight(false);
+}
+
+}  // namespace
 
 engine::SceneObject* UiParts::Placed(engine::Transform* parent, const std::string& name, engine::Vector2 size,
                                      std::optional<engine::Vector2> position) {
@@ -79,6 +101,12 @@ engine::Text* UiParts::MarkupLabel(engine::Transform* parent, const std::string&
   return text;
 }
 
+engine::Text* UiParts::MarkupLabel(engine::Transform* parent, const std::string& name, engine::Vector2 size) {
+  engine::Text* text = Rect(parent, name, size)->AddComponent<engine::Text>();
+  text->SetSupportRichText(true);
+  return text;
+}
+
 engine::RichTextLabel* UiParts::RichLabel(engine::Transform* parent, const std::string& name) {
   return Rect(parent, name)->AddComponent<engine::RichTextLabel>();
 }
@@ -117,6 +145,17 @@ engine::Button* UiParts::Button(engine::Transform* parent, const std::string& na
 engine::Button* UiParts::Button(engine::Transform* parent, const std::string& name, engine::Vector2 size,
                                 engine::Vector2 position, engine::Color color) {
   return Panel(parent, name, size, position, color)->sceneObject()->AddComponent<engine::Button>();
+}
+
+engine::Button* UiParts::ShadedButton(engine::Transform* parent, const std::string& name, engine::Vector2 size) {
+  return ShadedButton(parent, name, size, {0, 0});
+}
+
+engine::Button* UiParts::ShadedButton(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                      engine::Vector2 position) {
+  engine::Button* button = Button(parent, name, size, position, kButtonShade);
+  button->SetTargetGraphic(button->sceneObject()->GetComponent<engine::Image>());
+  return button;
 }
 
 engine::Button* UiParts::CaptionButton(engine::Transform* parent, const std::string& name, engine::Vector2 size,
@@ -217,6 +256,15 @@ engine::Transform* UiParts::ContentOf(const engine::ScrollRect* scroll) {
   return scroll ? scroll->content() : nullptr;
 }
 
+void UiParts::Column(engine::SceneObject* object, float spacing) {
+  AddGroup<engine::VerticalLayoutGroup>(object, spacing, engine::TextAnchor::UpperCenter);
+  object->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+}
+
+void UiParts::Row(engine::SceneObject* object, float spacing) {
+  AddGroup<engine::HorizontalLayoutGroup>(object, spacing, engine::TextAnchor::MiddleCenter);
+}
+
 void UiParts::Show(engine::SceneObject* object, bool shown) {
   if (object) object->SetActive(shown);
 }
@@ -227,6 +275,10 @@ void UiParts::Show(engine::Component* component, bool shown) {
 
 void UiParts::SetText(engine::TextBase* label, const std::string& text) {
   if (label) label->SetText(text);
+}
+
+bool UiParts::IsShown(const engine::Component* component) {
+  return component && component->sceneObject()->activeInHierarchy();
 }
 
 std::string UiParts::Format(std::string_view pattern, const std::vector<CompositeFormat::Arg>& args) {

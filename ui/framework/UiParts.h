@@ -50,6 +50,7 @@ class UiParts {
                              engine::Vector2 position);
   // A text label that reads markup (colour tags of the string tables).
   static engine::Text* MarkupLabel(engine::Transform* parent, const std::string& name);
+  static engine::Text* MarkupLabel(engine::Transform* parent, const std::string& name, engine::Vector2 size);
   static engine::Text* MarkupLabel(engine::Transform* parent, const std::string& name, engine::Vector2 size,
                                    engine::Vector2 position);
   // A rich text label; with a font size, of that size.
@@ -67,6 +68,11 @@ class UiParts {
   // The same on an image of one flat colour.
   static engine::Button* Button(engine::Transform* parent, const std::string& name, engine::Vector2 size,
                                 engine::Vector2 position, engine::Color color);
+  // A button on an image of the shade that reads as a button before a
+  // template gives it a sprite.
+  static engine::Button* ShadedButton(engine::Transform* parent, const std::string& name, engine::Vector2 size);
+  static engine::Button* ShadedButton(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                      engine::Vector2 position);
   // A button on an image of one flat colour with a rich caption label of
   // the button's size over it, named `captionName` (returned through
   // `caption` when asked for).
@@ -120,10 +126,17 @@ class UiParts {
     return graphic;
   }
 
+  // The object's children stacked top down (a column that fits its height
+  // to them) or side by side, inactive ones leaving no gap.
+  static void Column(engine::SceneObject* object, float spacing);
+  static void Row(engine::SceneObject* object, float spacing);
+
   // Each does nothing without its object, component or label.
   static void Show(engine::SceneObject* object, bool shown);
   static void Show(engine::Component* component, bool shown);
   static void SetText(engine::TextBase* label, const std::string& text);
+  // The component's object is active in the hierarchy; false without one.
+  static bool IsShown(const engine::Component* component);
 
   // The localised text of the key on the label.
   static void Write(engine::TextBase* label, std::string_view key);

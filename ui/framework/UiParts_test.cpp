@@ -11,12 +11,15 @@
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "services/FaceSlot.h"
 #include "services/StringsFace.h"
 #include "services/testing/RecordingStrings.h"
@@ -81,6 +84,11 @@ const BuildCase kCases[] = {
      kUntouched,
      {0, 0},
      [](engine::SceneObject& o) { EXPECT_TRUE(Has<engine::Text>(o)->supportRichText()); }},
+    {"markup label of a size",
+     [](engine::Transform* p) { return UiParts::MarkupLabel(p, "Part", kSize)->sceneObject(); },
+     kSize,
+     {0, 0},
+     [](engine::SceneObject& o) { EXPECT_TRUE(Has<engine::Text>(o)->supportRichText()); }},
     {"rich label", [](engine::Transform* p) { return UiParts::RichLabel(p, "Part", kSize, kAt, 26)->sceneObject(); },
      kSize, kAt, [](engine::SceneObject& o) { EXPECT_FLOAT_EQ(Has<engine::RichTextLabel>(o)->fontSize(), 26); }},
     {"rich label without markup",
@@ -109,6 +117,49 @@ const BuildCase kCases[] = {
     {"coloured button",
      [](engine::Transform* p) { return UiParts::Button(p, "Part", kSize, kAt, kTeal)->sceneObject(); }, kSize, kAt,
      [](engine::SceneObject& o) { EXPECT_EQ(Has<engine::Image>(o)->color(), kTeal); }},
+    {"shaded button",
+     [](engine::Transform* p) { return UiParts::ShadedButton(p, "Part", kSize, kAt)->sceneObject(); }, kSize, kAt,
+     [](engine::SceneObject& o) {
+       engine::Image* image = Has<engine::Image>(o);
+       EXPECT_EQ(image->color(), engine::Color(0.2f, 0.3f, 0.45f, 1.0f));
+       EXPECT_EQ(Has<engine::Button>(o)->targetGraphic(), image);
+       EXPECT_EQ(o.transform()->childCount(), 0);
+     }},
+    {"shaded button of a size",
+     [](engine::Transform* p) { return UiParts::ShadedButton(p, "Part", kSize)->sceneObject(); },
+     kSize,
+     {0, 0},
+     [](engine::SceneObject& o) { EXPECT_NE(Has<engine::Button>(o)->targetGraphic(), nullptr); }},
+    {"column",
+     [](engine::Transform* p) {
+       engine::SceneObject* column = UiParts::Rect(p, "Part", kSize, kAt);
+       UiParts::Column(column, 6);
+       return column;
+     },
+     kSize, kAt,
+     [](engine::SceneObject& o) {
+       auto* group = Has<engine::VerticalLayoutGroup>(o);
+       EXPECT_FLOAT_EQ(group->spacing(), 6);
+       EXPECT_EQ(group->childAlignment(), engine::TextAnchor::UpperCenter);
+       EXPECT_FALSE(group->childControlWidth() || group->childControlHeight());
+       EXPECT_FALSE(group->childForceExpandWidth() || group->childForceExpandHeight());
+       EXPECT_EQ(Has<engine::ContentSizeFitter>(o)->verticalFit(), engine::ContentSizeFitter::FitMode::PreferredSize);
+     }},
+    {"row",
+     [](engine::Transform* p) {
+       engine::SceneObject* row = UiParts::Rect(p, "Part", kSize, kAt);
+       UiParts::Row(row, 4);
+       return row;
+     },
+     kSize, kAt,
+     [](engine::SceneObject& o) {
+       auto* group = Has<engine::HorizontalLayoutGroup>(o);
+       EXPECT_FLOAT_EQ(group->spacing(), 4);
+       EXPECT_EQ(group->childAlignment(), engine::TextAnchor::MiddleCenter);
+       EXPECT_FALSE(group->childControlWidth() || group->childControlHeight());
+       EXPECT_FALSE(group->childForceExpandWidth() || group->childForceExpandHeight());
+       EXPECT_EQ(o.GetComponent<engine::ContentSizeFitter>(), nullptr);
+     }},
     {"captioned button",
      [](engine::Transform* p) {
        return UiParts::CaptionButton(p, "Part", kSize, kAt, kTeal, "PartCaption", 18)->sceneObject();
@@ -209,8 +260,14 @@ TEST_F(UiPartsTest, ShowAndSetTextSkipWhatIsMissing) {
   EXPECT_EQ(label->text(), "a <b>name</b>");
   UiParts::Show(label, false);
   EXPECT_FALSE(label->sceneObject()->activeSelf());
+  EXPECT_FALSE(UiParts::IsShown(label));
   UiParts::Show(label->sceneObject(), true);
   EXPECT_TRUE(label->sceneObject()->activeSelf());
+  EXPECT_TRUE(UiParts::IsShown(label));
+  root->sceneObject()->SetActive(false);
+  EXPECT_FALSE(UiParts::IsShown(label));
+  root->sceneObject()->SetActive(true);
+  EXPECT_FALSE(UiParts::IsShown(nullptr));
   UiParts::SetText(nullptr, "none");
   EXPECT_EQ(UiParts::CaptionOf(UiParts::Button(root, "Bare", kSize)), nullptr);
   EXPECT_EQ(UiParts::CaptionOf(nullptr), nullptr);

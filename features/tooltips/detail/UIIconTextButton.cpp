@@ -6,14 +6,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/widgets/frames/TooltipFrames.h"
+#include "ui/framework/UiParts.h"
 
 UIIconTextButton* UIIconTextButton::Build(const char* name, engine::Transform* parent, engine::Vector2 at) {
-  engine::Button* button = TooltipFrames::Press(name, parent, {150, 56}, at);
+  engine::Button* button = UiParts::ShadedButton(parent, name, {150, 56}, at);
   auto* item = button->sceneObject()->AddComponent<UIIconTextButton>();
   item->_button = button;
-  item->_image1 = TooltipFrames::Picture("_image1", button->transform(), {32, 32}, {-50, 0});
-  item->_text1 = TooltipFrames::Label("_text1", button->transform(), {100, 40}, {15, 0});
+  item->_image1 = UiParts::Image(button->transform(), "_image1", {32, 32}, {-50, 0});
+  item->_text1 = UiParts::MarkupLabel(button->transform(), "_text1", {100, 40}, {15, 0});
   item->_image1->sceneObject()->SetActive(false);
   return item;
 }
@@ -30,7 +30,7 @@ void UIIconTextButton::SetSprite(engine::Sprite* sprite) {
 void UIIconTextButton::SetButton(engine::Sprite* sprite, const std::string& text) {
   isInit = true;
   SetSprite(sprite);
-  TooltipFrames::SetText(_text1, text);
+  UiParts::SetText(_text1, text);
 }
 
 void UIIconTextButton::SetButtonOnlyIcon(engine::Sprite* sprite) { SetButton(sprite, std::string()); }
@@ -38,7 +38,7 @@ void UIIconTextButton::SetButtonOnlyText(const std::string& text) { SetButton(nu
 
 void UIIconTextButton::SetButtonText(const std::string& text) {
   isInit = true;
-  TooltipFrames::SetText(_text1, text);
+  UiParts::SetText(_text1, text);
 }
 
 void UIIconTextButton::Clear() { SetButton(nullptr, std::string()); }

@@ -9,7 +9,7 @@
 #include "features/tooltips/detail/UIItemTooltipAbilityItem.h"
 #include "net/session/model/DEZExtensions.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
-#include "ui/widgets/frames/TooltipFrames.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void UIItemDetailTooltipAbilities::ClearRows() {
     for (const auto& ref : *rows)
       if (UIItemTooltipAbilityItem* row = ref.Get()) {
         row->Clear();
-        TooltipFrames::Show(row, false);
+        UiParts::Show(row, false);
       }
   _diffInvenItem = nullptr;
 }
@@ -169,8 +169,8 @@ void UIItemDetailTooltipAbilities::SetSubOption(const KVNFCopyClass::InvenItem& 
 
 void UIItemDetailTooltipAbilities::SetGameMachine(const KVNFCopyClass::InvenItem& item) {
   const std::vector<int> keys = SubKeys(item, Id(TextItemIDType::GameMachine));
-  TooltipFrames::Show(_sceneObjectGameMachine, !keys.empty());
-  for (const auto& row : _uiViewAbilityText) TooltipFrames::Show(row.Get(), false);
+  UiParts::Show(_sceneObjectGameMachine, !keys.empty());
+  for (const auto& row : _uiViewAbilityText) UiParts::Show(row.Get(), false);
   if (keys.empty()) return;
   if (UIItemTooltipAbilityItem* heading = RowAt(_uiViewAbilityText, 0)) {
     heading->StatName = "minigame_statview";

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "features/tooltips/detail/UIItemTooltipAbilityItem.h"
 #include "features/tooltips/testing/TooltipTestBed.h"
-#include "ui/widgets/frames/TooltipFrames.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ class DetailTooltipAbilitiesTest : public TooltipTestBed {
   }
 
   engine::SceneObject* Container(const char* name, int rows) {
-    engine::SceneObject* c = TooltipFrames::Rect(name, canvas->transform(), {520, 200});
+    engine::SceneObject* c = UiParts::Rect(canvas->transform(), name, {520, 200});
     for (int i = 0; i < rows; ++i) UIItemTooltipAbilityItem::Build(c->transform());
     return c;
   }

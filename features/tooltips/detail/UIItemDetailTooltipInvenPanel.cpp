@@ -48,7 +48,7 @@
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/ContextPopupToggle.h"
 #include "ui/framework/UIPopupOpen.h"
-#include "ui/widgets/frames/TooltipFrames.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
@@ -93,47 +93,47 @@ void Listen(engine::Button* button, engine::Ref<T> self, void (T::*action)(), UI
 // ---- the template ----
 
 void UIItemDetailTooltipInvenPanel::BuildTemplate(engine::SceneObject& root) {
-  using F = TooltipFrames;
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   engine::RectTransform::Of(&root)->SetSizeDelta({560, 980});
   auto* p = root.AddComponent<UIItemDetailTooltipInvenPanel>();
   engine::Transform* t = root.transform();
   root.AddComponent<engine::Image>()->SetColor({0.08f, 0.09f, 0.12f, 0.94f});
-  p->_acTitleGradeBg = F::Picture("_acTitleGradeBg", t, {560, 120}, {0, 430});
+  p->_acTitleGradeBg = UiParts::Image(t, "_acTitleGradeBg", {560, 120}, {0, 430});
   p->_acTitleGradeBg->SetColor({0.3f, 0.24f, 0.12f, 1.0f});
-  engine::SceneObject* icon = F::Rect("_uiViewItemIcon", t, {96, 96}, {-210, 420});
+  engine::SceneObject* icon = UiParts::Rect(t, "_uiViewItemIcon", {96, 96}, {-210, 420});
   p->_uiViewItemIcon = UIInvenItem::GetOrBuild(*icon);
-  p->acItemNameText = F::Label("acItemNameText", t, {340, 40}, {40, 450});
-  p->acTitle = F::Label("acTitle", t, {120, 30}, {200, 400});
-  p->acAttribute = F::Picture("acAttribute", t, {36, 36}, {-130, 400});
-  engine::SceneObject* symbols = F::Rect("acItemPanel", t, {340, 50}, {40, 395});
+  p->acItemNameText = UiParts::MarkupLabel(t, "acItemNameText", {340, 40}, {40, 450});
+  p->acTitle = UiParts::MarkupLabel(t, "acTitle", {120, 30}, {200, 400});
+  p->acAttribute = UiParts::Image(t, "acAttribute", {36, 36}, {-130, 400});
+  engine::SceneObject* symbols = UiParts::Rect(t, "acItemPanel", {340, 50}, {40, 395});
   p->acItemPanel = symbols;
   for (int i = 0; i < 4; ++i) UIItemTooltipSymbolItem::Build(symbols->transform(), {-150.0f + 56.0f * i, 0});
-  p->acCloseButton = F::Press("acCloseButton", t, {48, 48}, {250, 460});
-  p->_foldButton = F::Press("_foldButton", t, {160, 40}, {-180, 360});
-  p->_foldButtonText = F::Label("_foldButtonText", p->_foldButton->transform(), {120, 36});
-  p->_openArrow = F::Picture("_openArrow", p->_foldButton->transform(), {24, 24}, {65, 0})->sceneObject();
-  p->_closeArrow = F::Picture("_closeArrow", p->_foldButton->transform(), {24, 24}, {65, 0})->sceneObject();
-  p->acItemLockButton = F::Press("acItemLockButton", F::Rect("acItemLock", t, {48, 48}, {250, 400})->transform(), {48, 48});
-  p->acLockImg = F::Picture("acLockImg", p->acItemLockButton->transform(), {40, 40});
+  p->acCloseButton = UiParts::ShadedButton(t, "acCloseButton", {48, 48}, {250, 460});
+  p->_foldButton = UiParts::ShadedButton(t, "_foldButton", {160, 40}, {-180, 360});
+  p->_foldButtonText = UiParts::MarkupLabel(p->_foldButton->transform(), "_foldButtonText", {120, 36});
+  p->_openArrow = UiParts::Image(p->_foldButton->transform(), "_openArrow", {24, 24}, {65, 0})->sceneObject();
+  p->_closeArrow = UiParts::Image(p->_foldButton->transform(), "_closeArrow", {24, 24}, {65, 0})->sceneObject();
+  p->acItemLockButton = UiParts::ShadedButton(UiParts::Rect(t, "acItemLock", {48, 48}, {250, 400})->transform(),
+                                              "acItemLockButton", {48, 48});
+  p->acLockImg = UiParts::Image(p->acItemLockButton->transform(), "acLockImg", {40, 40});
   p->acDropItemButton = UIIconTextButton::Build("acDropItemButton", t, {170, 360});
-  engine::SceneObject* body = F::Rect("content", t, {540, 620}, {0, 330});
+  engine::SceneObject* body = UiParts::Rect(t, "content", {540, 620}, {0, 330});
   engine::RectTransform::Of(body)->SetPivot({0.5f, 1.0f});
-  F::Column(body, 6);
+  UiParts::Column(body, 6);
   p->content = body;
   engine::Transform* b = body->transform();
-  p->_abilities.acLevelItems = F::Rect("acLevelItems", b, {520, 80}, {0, 280});
-  F::Column(p->_abilities.acLevelItems.Get(), 2);
+  p->_abilities.acLevelItems = UiParts::Rect(b, "acLevelItems", {520, 80}, {0, 280});
+  UiParts::Column(p->_abilities.acLevelItems.Get(), 2);
   UIItemTooltipAbilityItem::Build(p->_abilities.acLevelItems->transform());
-  p->_abilities.acOptionItems = F::Rect("acOptionItems", b, {520, 140}, {0, 180});
-  F::Column(p->_abilities.acOptionItems.Get(), 2);
+  p->_abilities.acOptionItems = UiParts::Rect(b, "acOptionItems", {520, 140}, {0, 180});
+  UiParts::Column(p->_abilities.acOptionItems.Get(), 2);
   for (int i = 0; i < 4; ++i) UIItemTooltipAbilityItem::Build(p->_abilities.acOptionItems->transform());
-  p->_abilities.acSubOptionItems = F::Rect("acSubOptionItems", b, {520, 140}, {0, 40});
-  F::Column(p->_abilities.acSubOptionItems.Get(), 2);
+  p->_abilities.acSubOptionItems = UiParts::Rect(b, "acSubOptionItems", {520, 140}, {0, 40});
+  UiParts::Column(p->_abilities.acSubOptionItems.Get(), 2);
   for (int i = 0; i < 4; ++i) UIItemTooltipAbilityItem::Build(p->_abilities.acSubOptionItems->transform());
-  p->_abilities._sceneObjectGameMachine = F::Rect("_sceneObjectGameMachine", b, {520, 110}, {0, -60});
-  F::Column(p->_abilities._sceneObjectGameMachine.Get(), 2);
+  p->_abilities._sceneObjectGameMachine = UiParts::Rect(b, "_sceneObjectGameMachine", {520, 110}, {0, -60});
+  UiParts::Column(p->_abilities._sceneObjectGameMachine.Get(), 2);
   for (int i = 0; i < 3; ++i) {
     engine::SceneObject* row = UIItemTooltipAbilityItem::Build(p->_abilities._sceneObjectGameMachine->transform());
     p->_abilities._uiViewAbilityText.emplace_back(row->GetComponent<UIItemTooltipAbilityItem>());
@@ -143,17 +143,18 @@ void UIItemDetailTooltipInvenPanel::BuildTemplate(engine::SceneObject& root) {
   p->acCollectionItem = UIItemTooltipCollectionItem::Build(b)->GetComponent<UIItemTooltipBaseItem>();
   p->acCosmeticItem = UIItemTooltipCosmeticItem::Build(b)->GetComponent<UIItemTooltipBaseItem>();
   p->acEquipSetEffectItem = UIItemTooltipEquipSetEffect::Build(b)->GetComponent<UIItemTooltipBaseItem>();
-  engine::SceneObject* area = F::Rect("acButtonArea", t, {540, 70}, {0, -410});
-  F::Row(area, 8);
+  engine::SceneObject* area = UiParts::Rect(t, "acButtonArea", {540, 70}, {0, -410});
+  UiParts::Row(area, 8);
   p->acButtonArea = area;
   const char* names[] = {"acDisassembleButton", "acEquipButton", "acUnequipButton", "acUseButton", "acCancelButton",
                          "acMoveButton"};
   engine::Ref<UIIconTextButton>* buttons[] = {&p->acDisassembleButton, &p->acEquipButton, &p->acUnequipButton,
                                               &p->acUseButton, &p->acCancelButton, &p->acMoveButton};
   for (int i = 0; i < 6; ++i) *buttons[i] = UIIconTextButton::Build(names[i], area->transform(), {-200.0f + 80.0f * i, 0});
-  p->acDisassembleLockObj = F::Picture("acDisassembleLockObj", p->acDisassembleButton->transform(), {28, 28}, {60, 20})->sceneObject();
-  engine::SceneObject* shortcuts = F::Rect("acShortCutButtonLayout", t, {540, 60}, {0, -340});
-  F::Row(shortcuts, 6);
+  p->acDisassembleLockObj = UiParts::Image(p->acDisassembleButton->transform(), "acDisassembleLockObj", {28, 28},
+                                           {60, 20})->sceneObject();
+  engine::SceneObject* shortcuts = UiParts::Rect(t, "acShortCutButtonLayout", {540, 60}, {0, -340});
+  UiParts::Row(shortcuts, 6);
   p->acShortCutButtonLayout = shortcuts;
   struct Shortcut {
     const char* name;
@@ -165,17 +166,17 @@ void UIItemDetailTooltipInvenPanel::BuildTemplate(engine::SceneObject& root) {
               {"acShortCutCollection", &p->acShortCutCollection, &p->acShortCutCollectionText, &p->acShortCutCollectionContentLock},
               {"acShortCutEnchant", &p->acShortCutEnchant, &p->acShortCutEnchantText, &p->acShortCutEnchantContentLock}};
   for (int i = 0; i < 4; ++i) {
-    *cuts[i].button = F::Press(cuts[i].name, shortcuts->transform(), {124, 52}, {-195.0f + 130.0f * i, 0});
-    *cuts[i].text = F::Label("Text", (*cuts[i].button)->transform(), {120, 40});
-    engine::Image* lock = F::Picture("ContentLock", (*cuts[i].button)->transform(), {124, 52});
+    *cuts[i].button = UiParts::ShadedButton(shortcuts->transform(), cuts[i].name, {124, 52}, {-195.0f + 130.0f * i, 0});
+    *cuts[i].text = UiParts::MarkupLabel((*cuts[i].button)->transform(), "Text", {120, 40});
+    engine::Image* lock = UiParts::Image((*cuts[i].button)->transform(), "ContentLock", {124, 52});
     lock->SetColor({0, 0, 0, 0.6f});
     *cuts[i].lock = lock->sceneObject();
   }
-  engine::SceneObject* batch = F::Rect("BatchPoint", t, {300, 40}, {0, 360});
+  engine::SceneObject* batch = UiParts::Rect(t, "BatchPoint", {300, 40}, {0, 360});
   p->BatchPoint = batch;
-  p->BatchPointTitleText = F::Label("BatchPointTitleText", batch->transform(), {160, 36}, {-70, 0});
-  p->BatchPointText = F::Label("BatchPointText", batch->transform(), {120, 36}, {80, 0});
-  p->HousingStructureIcon = F::Picture("HousingStructureIcon", t, {96, 96}, {-210, 420})->sceneObject();
+  p->BatchPointTitleText = UiParts::MarkupLabel(batch->transform(), "BatchPointTitleText", {160, 36}, {-70, 0});
+  p->BatchPointText = UiParts::MarkupLabel(batch->transform(), "BatchPointText", {120, 36}, {80, 0});
+  p->HousingStructureIcon = UiParts::Image(t, "HousingStructureIcon", {96, 96}, {-210, 420})->sceneObject();
   root.SetActive(wasActive);
 }
 
@@ -185,7 +186,7 @@ UIItemDetailTooltipInvenPanel::~UIItemDetailTooltipInvenPanel() = default;
 // ---- set-up ----
 
 void UIItemDetailTooltipInvenPanel::Awake() {
-  TooltipFrames::Show(_abilities._sceneObjectGameMachine, false);
+  UiParts::Show(_abilities._sceneObjectGameMachine, false);
   InitControl();
 }
 
@@ -201,21 +202,21 @@ void UIItemDetailTooltipInvenPanel::InitControl() {
   engine::Ref<UIItemDetailTooltipInvenPanel> self(this);
   Listen(acCloseButton.Get(), self, &UIItemDetailTooltipInvenPanel::Close, UISoundType::PopupClose);
   if (engine::Button* fold = _foldButton.Get()) {
-    TooltipFrames::SetText(_foldButtonText, StringsFace::Text("pictorialUI_equip_compare"));
+    UiParts::SetText(_foldButtonText, StringsFace::Text("pictorialUI_equip_compare"));
     Listen(fold, self, &UIItemDetailTooltipInvenPanel::OnClickFoldButton, UISoundType::ButtonClick);
   }
   LoadSprites(classes, kClassIcons, nullptr);
   if (_acTitleGradeBg) LoadSprites(gradeBgs, GradeBandPaths(), nullptr);
-  TooltipFrames::SetText(acTitle, StringsFace::Text("invenUI_equip"));
-  TooltipFrames::Show(acUnequipButton.Get(), false);
+  UiParts::SetText(acTitle, StringsFace::Text("invenUI_equip"));
+  UiParts::Show(acUnequipButton.Get(), false);
   if (UIIconTextButton* drop = acDropItemButton.Get()) {
     drop->SetButtonText(StringsFace::Text("itGetUI_Text_1"));
     Listen(drop->button(), self, &UIItemDetailTooltipInvenPanel::OnClickDropItemBtn, UISoundType::ButtonClick);
   }
-  TooltipFrames::SetText(BatchPointTitleText, StringsFace::Text("invenUI_beautyPoint"));
-  TooltipFrames::SetText(BatchPointText, "0");
-  TooltipFrames::Show(BatchPoint, false);
-  TooltipFrames::Show(HousingStructureIcon, false);
+  UiParts::SetText(BatchPointTitleText, StringsFace::Text("invenUI_beautyPoint"));
+  UiParts::SetText(BatchPointText, "0");
+  UiParts::Show(BatchPoint, false);
+  UiParts::Show(HousingStructureIcon, false);
 }
 
 bool UIItemDetailTooltipInvenPanel::IsLoaded(const SpriteSet& set, std::size_t size) {
@@ -247,12 +248,12 @@ void UIItemDetailTooltipInvenPanel::LoadSprites(SpriteSet& set, const std::vecto
 // ---- showing ----
 
 void UIItemDetailTooltipInvenPanel::SetFoldArrows(bool shown) {
-  TooltipFrames::Show(_openArrow, !shown);
-  TooltipFrames::Show(_closeArrow, shown);
+  UiParts::Show(_openArrow, !shown);
+  UiParts::Show(_closeArrow, shown);
 }
 
 void UIItemDetailTooltipInvenPanel::Show(Item item, Item diffItem) {
-  TooltipFrames::Show(_foldButton.Get(), bAutoFolding);
+  UiParts::Show(_foldButton.Get(), bAutoFolding);
   SetFoldArrows(!bAutoFolding);
   sceneObject()->SetActive(true);
   Set(std::move(item), std::move(diffItem));
@@ -277,7 +278,7 @@ void UIItemDetailTooltipInvenPanel::HideAllContents() {
   InitControl();
   _abilities.ClearRows();
   for (const auto* section : {&acDescItem, &acCosmeticItem, &acEquipSetEffectItem, &acSkillItem, &acCollectionItem})
-    TooltipFrames::Show(section->Get(), false);
+    UiParts::Show(section->Get(), false);
 }
 
 void UIItemDetailTooltipInvenPanel::Set(Item item, Item diffItem) {
@@ -302,13 +303,13 @@ void UIItemDetailTooltipInvenPanel::Set(Item item, Item diffItem) {
 
 void UIItemDetailTooltipInvenPanel::FillHeader(const KVNFCopyClass::InvenItem& item) {
   std::shared_ptr<const GameItemData> row = item.itemData();
-  TooltipFrames::SetText(acItemNameText, StringsFace::Text(fmt::format("{}_name", row ? row->stringIdx.str() : "")));
+  UiParts::SetText(acItemNameText, StringsFace::Text(fmt::format("{}_name", row ? row->stringIdx.str() : "")));
   SetGradeBand(item.rarity());
-  TooltipFrames::Show(acTitle.Get(), item.equipped());
+  UiParts::Show(acTitle.Get(), item.equipped());
   const bool equipment = DEZExtensions::IsEquipMent(&item);
   if (engine::Image* attribute = acAttribute.Get()) {
     if (equipment) attribute->SetSprite(ClientCoreFace::Get().GetAttributeSprite(item.attributeText()));
-    TooltipFrames::Show(attribute, equipment);
+    UiParts::Show(attribute, equipment);
   }
   SetSymbols(item);
 }
@@ -356,7 +357,7 @@ void UIItemDetailTooltipInvenPanel::SetDiffItem(Item diffItem, const KVNFCopyCla
 
 void UIItemDetailTooltipInvenPanel::ShowForCollection(Item item) {
   transform()->SetAsLastSibling();
-  TooltipFrames::Show(_foldButton.Get(), bAutoFolding);
+  UiParts::Show(_foldButton.Get(), bAutoFolding);
   SetFoldArrows(!bAutoFolding);
   sceneObject()->SetActive(true);
   SetForCollection(std::move(item));
@@ -392,7 +393,7 @@ void UIItemDetailTooltipInvenPanel::ShowFusionCostumeResult(Item item) {
   Set(std::move(item), nullptr);
   for (const auto* button : {&acDisassembleButton, &acEquipButton, &acUnequipButton, &acUseButton, &acMoveButton,
                              &acCancelButton})
-    TooltipFrames::Show(button->Get(), false);
+    UiParts::Show(button->Get(), false);
 }
 
 // ---- the dye section ----
@@ -400,13 +401,13 @@ void UIItemDetailTooltipInvenPanel::ShowFusionCostumeResult(Item item) {
 void UIItemDetailTooltipInvenPanel::SetDyeColor(const KVNFCopyClass::InvenItem& item, bool hasModel, int dyeCount) {
   UIItemTooltipDyeColor* dye = _uiTooltipDyeColor.Get();
   if (!hasModel) {
-    TooltipFrames::Show(dye, false);
+    UiParts::Show(dye, false);
     return;
   }
   const std::vector<std::uint32_t> colours(item.record().item().color().begin(), item.record().item().color().end());
   if (dye) {
     dye->SetData(colours, dyeCount);
-    TooltipFrames::Show(dye, true);
+    UiParts::Show(dye, true);
     return;
   }
   engine::Ref<UIItemDetailTooltipInvenPanel> self(this);
@@ -442,7 +443,7 @@ void UIItemDetailTooltipInvenPanel::SetItemLockBtn(const KVNFCopyClass::InvenIte
   if (lock) {
     engine::Transform* parent = lock->transform()->parent();
     if (bShowLockImg && parent && !parent->sceneObject()->activeSelf()) parent->sceneObject()->SetActive(true);
-    TooltipFrames::Show(lock, bShowLockImg);
+    UiParts::Show(lock, bShowLockImg);
   }
   if (!item || !lock || !bShowLockImg) {
     if (lock) lock->SetInteractable(false);
@@ -481,10 +482,10 @@ bool UIItemDetailTooltipInvenPanel::IsAnyButtonShow() const {
 
 void UIItemDetailTooltipInvenPanel::AlignButtons() {
   const bool any = IsAnyButtonShow();
-  TooltipFrames::Show(acButtonArea, any);
-  if (any && TooltipFrames::IsShown(acUnequipButton.Get())) {
-    TooltipFrames::Show(acDisassembleButton.Get(), false);
-    TooltipFrames::Show(acEquipButton.Get(), false);
+  UiParts::Show(acButtonArea, any);
+  if (any && UiParts::IsShown(acUnequipButton.Get())) {
+    UiParts::Show(acDisassembleButton.Get(), false);
+    UiParts::Show(acEquipButton.Get(), false);
   }
 }
 
@@ -493,32 +494,32 @@ void UIItemDetailTooltipInvenPanel::HideAllButtons() {
   InitControl();
   for (const auto* button : {&acEquipButton, &acUnequipButton, &acUseButton, &acMoveButton, &acCancelButton,
                              &acDisassembleButton})
-    TooltipFrames::Show(button->Get(), false);
-  TooltipFrames::Show(acItemLockButton.Get(), false);
-  TooltipFrames::Show(acDisassembleLockObj, false);
+    UiParts::Show(button->Get(), false);
+  UiParts::Show(acItemLockButton.Get(), false);
+  UiParts::Show(acDisassembleLockObj, false);
 }
 
 void UIItemDetailTooltipInvenPanel::HideAllShortCutButtons() {
-  TooltipFrames::Show(acShortCutButtonLayout, false);
+  UiParts::Show(acShortCutButtonLayout, false);
   ShortCutCallback = nullptr;
 }
 
 void UIItemDetailTooltipInvenPanel::SetHousingTooltipMode(bool on) {
-  TooltipFrames::Show(BatchPoint, on);
-  TooltipFrames::Show(HousingStructureIcon, on);
-  TooltipFrames::Show(_uiViewItemIcon.Get(), !on);
-  TooltipFrames::Show(acButtonArea, !on);
+  UiParts::Show(BatchPoint, on);
+  UiParts::Show(HousingStructureIcon, on);
+  UiParts::Show(_uiViewItemIcon.Get(), !on);
+  UiParts::Show(acButtonArea, !on);
   if (on) {
     for (const auto* button : {&acEquipButton, &acUnequipButton, &acDropItemButton})
-      TooltipFrames::Show(button->Get(), false);
+      UiParts::Show(button->Get(), false);
   }
   if (_showType == UIItemTooltipShowType::OnlyInfo) {
-    TooltipFrames::Show(acButtonArea, false);
-    TooltipFrames::Show(acShortCutButtonLayout, false);
+    UiParts::Show(acButtonArea, false);
+    UiParts::Show(acShortCutButtonLayout, false);
   }
 }
 
-void UIItemDetailTooltipInvenPanel::HideLeftPanelCloseButton() { TooltipFrames::Show(acCloseButton.Get(), false); }
+void UIItemDetailTooltipInvenPanel::HideLeftPanelCloseButton() { UiParts::Show(acCloseButton.Get(), false); }
 
 bool UIItemDetailTooltipInvenPanel::IsShow() const { return sceneObject()->activeSelf(); }
 
@@ -591,8 +592,8 @@ void UIItemDetailTooltipInvenPanel::Clear() {
   _eventCallBack = nullptr;
   _OnUpdateDisassembleLockState = nullptr;
   _diffTooltipFoldCallback = nullptr;
-  TooltipFrames::Show(acTitle.Get(), true);
-  TooltipFrames::Show(_foldButton.Get(), false);
+  UiParts::Show(acTitle.Get(), true);
+  UiParts::Show(_foldButton.Get(), false);
   HideAllButtons();
   HideAllShortCutButtons();
 }
@@ -687,7 +688,7 @@ void UIItemDetailTooltipInvenPanel::SetEquipButton_new() {
   const bool interactable =
       IsPossibleEquipWeapon(*_curItem) && (!bShowRequireLv || TargetLevel() >= _itemRequireLevel);
   if (engine::Button* b = button->button()) b->SetInteractable(interactable);
-  TooltipFrames::Show(button, !bForceDisableBtn);
+  UiParts::Show(button, !bForceDisableBtn);
 }
 
 void UIItemDetailTooltipInvenPanel::SetUnEquipButton_new() {
@@ -696,7 +697,7 @@ void UIItemDetailTooltipInvenPanel::SetUnEquipButton_new() {
   if (!button) return;
   AddClick(button, [this] { OnClickUnEquipButton(); }, 0, "event:/es2d/ui/cancel");
   if (engine::Button* b = button->button()) b->SetInteractable(true);
-  TooltipFrames::Show(button, true);
+  UiParts::Show(button, true);
   engine::Ref<UIIconTextButton> target(button);
   MirelAddressables::LoadAssetAsync<engine::Sprite>(GetInstanceID(), kUnequipIcon, [target](engine::Sprite* sprite) {
     if (UIIconTextButton* b = target.Get()) b->SetButton(sprite, StringsFace::Text("invenUI_btn_removal"));
@@ -709,7 +710,7 @@ void UIItemDetailTooltipInvenPanel::SetChoiceButton_new(bool isInteractable) {
   AddClick(button, [this] { ReportAndClose(UIItemTooltipEventType::Use); }, static_cast<int>(UISoundType::ItemSelect));
   button->SetButtonOnlyText(StringsFace::Text("System_choice"));
   if (engine::Button* b = button->button()) b->SetInteractable(isInteractable);
-  TooltipFrames::Show(button, true);
+  UiParts::Show(button, true);
 }
 
 void UIItemDetailTooltipInvenPanel::SetCancelButton() {
@@ -719,7 +720,7 @@ void UIItemDetailTooltipInvenPanel::SetCancelButton() {
            static_cast<int>(UISoundType::ItemSelect));
   button->SetButtonOnlyText(StringsFace::Text("invenUI_btn_removal"));
   if (engine::Button* b = button->button()) b->SetInteractable(true);
-  TooltipFrames::Show(button, true);
+  UiParts::Show(button, true);
 }
 
 void UIItemDetailTooltipInvenPanel::SetOKButton_new() {
@@ -728,7 +729,7 @@ void UIItemDetailTooltipInvenPanel::SetOKButton_new() {
   AddClick(button, [this] { Close(); }, static_cast<int>(UISoundType::PopupClose));
   button->SetButtonOnlyText(StringsFace::Text("popUp_btn_confirm"));
   if (engine::Button* b = button->button()) b->SetInteractable(true);
-  TooltipFrames::Show(button, true);
+  UiParts::Show(button, true);
 }
 
 void UIItemDetailTooltipInvenPanel::SetDisassembleButton(bool isLock) {
@@ -737,10 +738,10 @@ void UIItemDetailTooltipInvenPanel::SetDisassembleButton(bool isLock) {
   if (!button) return;
   _disassembleLocked = DEZExtensions::GetLockState(_curItem->record()) > 0;
   const bool mark = !DEZExtensions::IsEnable(_curItem->record(), kEnableDisassemble) || isLock || _disassembleLocked;
-  TooltipFrames::Show(acDisassembleLockObj, mark);
+  UiParts::Show(acDisassembleLockObj, mark);
   AddClick(button, [this] { OnClickDisassemble(); }, 0, "event:/es2d/ui/disassemble");
   button->SetButtonOnlyText(StringsFace::Text("invenUI_disassemble"));
-  TooltipFrames::Show(button, true);
+  UiParts::Show(button, true);
 }
 
 void UIItemDetailTooltipInvenPanel::OnClickDisassemble() {
@@ -756,7 +757,7 @@ void UIItemDetailTooltipInvenPanel::SetMoveButton() {
   if (!button) return;
   AddClick(button, [this] { ReportAndClose(UIItemTooltipEventType::Move); }, static_cast<int>(UISoundType::ButtonClick));
   button->SetButtonOnlyText(StringsFace::Text("comn_move"));
-  TooltipFrames::Show(button, true);
+  UiParts::Show(button, true);
 }
 
 namespace {
@@ -900,10 +901,10 @@ void UIItemDetailTooltipInvenPanel::SetShortCutButtons(ToolTipShortCutFlags::FLA
   ShortCutCallback = std::move(clickEvent);
   const KVNFCopyClass::InvenItem& item = *_curItem;
   for (engine::Button* b : {acShortCutExchange.Get(), acShortCutPictorial.Get(), acShortCutCollection.Get()})
-    TooltipFrames::Show(b, true);
+    UiParts::Show(b, true);
   const bool enchant = InvenItemExtension::GetInvenTypeToInt(&item) != kCostumeInven &&
                        DEZExtensions::IsEquipMent(&item);
-  TooltipFrames::Show(acShortCutEnchant.Get(), enchant);
+  UiParts::Show(acShortCutEnchant.Get(), enchant);
   SetShortCut(acShortCutExchange.Get(), acShortCutExchangeText.Get(), acShortCutExchangeContentLock.Get(), "exchange",
               StringsFace::Text("btn_action_exchange_reg"), item.isTradeable() && (flag & EXCHANGE),
               &UIItemDetailTooltipInvenPanel::ShortCutToExchange);

@@ -9,24 +9,24 @@
 #include "engine/ui/Text.h"
 #include "fmt/format.h"
 #include "services/StringsFace.h"
-#include "ui/widgets/frames/TooltipFrames.h"
+#include "ui/framework/UiParts.h"
 
 const engine::Color UIItemTooltipAbilityItem::kHigherColor{0xA8 / 255.0f, 0xF5 / 255.0f, 0x44 / 255.0f, 1.0f};
 const engine::Color UIItemTooltipAbilityItem::kLowerColor{0xF7 / 255.0f, 0x28 / 255.0f, 0x27 / 255.0f, 1.0f};
 
 engine::SceneObject* UIItemTooltipAbilityItem::Build(engine::Transform* parent) {
-  engine::SceneObject* row = TooltipFrames::Rect("UIAbilityTableRowItem", parent, {520, 36});
+  engine::SceneObject* row = UiParts::Rect(parent, "UIAbilityTableRowItem", {520, 36});
   const bool wasActive = row->activeSelf();
   row->SetActive(false);
   auto* item = row->AddComponent<UIItemTooltipAbilityItem>();
   engine::Transform* t = row->transform();
-  item->AbilityIcon = TooltipFrames::Picture("AbilityIcon", t, {28, 28}, {-240, 0});
-  item->AbilityName = TooltipFrames::Label("AbilityName", t, {220, 32}, {-110, 0});
-  item->LeftValue = TooltipFrames::Label("LeftValue", t, {160, 32}, {80, 0});
-  item->RightValue = TooltipFrames::Label("RightValue", t, {100, 32}, {210, 0});
-  engine::SceneObject* diff = TooltipFrames::Rect("DiffValueRoot", t, {60, 32}, {150, 0});
-  item->DiffValue = TooltipFrames::Label("DiffValue", diff->transform(), {60, 32});
-  item->DiffArrow = TooltipFrames::Picture("DiffArrow", t, {20, 20}, {250, 0});
+  item->AbilityIcon = UiParts::Image(t, "AbilityIcon", {28, 28}, {-240, 0});
+  item->AbilityName = UiParts::MarkupLabel(t, "AbilityName", {220, 32}, {-110, 0});
+  item->LeftValue = UiParts::MarkupLabel(t, "LeftValue", {160, 32}, {80, 0});
+  item->RightValue = UiParts::MarkupLabel(t, "RightValue", {100, 32}, {210, 0});
+  engine::SceneObject* diff = UiParts::Rect(t, "DiffValueRoot", {60, 32}, {150, 0});
+  item->DiffValue = UiParts::MarkupLabel(diff->transform(), "DiffValue", {60, 32});
+  item->DiffArrow = UiParts::Image(t, "DiffArrow", {20, 20}, {250, 0});
   row->SetActive(wasActive);
   return row;
 }
@@ -36,9 +36,9 @@ std::string UIItemTooltipAbilityItem::Pattern(const std::string& numberFormat, d
 }
 
 void UIItemTooltipAbilityItem::Awake() {
-  if (engine::Image* icon = AbilityIcon.Get(); icon && icon->sceneObject()->activeSelf()) TooltipFrames::Show(icon, false);
+  if (engine::Image* icon = AbilityIcon.Get(); icon && icon->sceneObject()->activeSelf()) UiParts::Show(icon, false);
   if (engine::Text* right = RightValue.Get(); right && right->sceneObject()->activeSelf())
-    TooltipFrames::Show(right, false);
+    UiParts::Show(right, false);
   if (engine::Text* name = AbilityName.Get()) textDefaultColor = name->color();
 }
 
@@ -66,8 +66,8 @@ bool UIItemTooltipAbilityItem::SetStat(int statKey) {
 }
 
 void UIItemTooltipAbilityItem::ShowValue(const std::string& text) {
-  TooltipFrames::SetText(AbilityName, StringsFace::Text(StatName));
-  TooltipFrames::SetText(LeftValue, text);
+  UiParts::SetText(AbilityName, StringsFace::Text(StatName));
+  UiParts::SetText(LeftValue, text);
   if (engine::Text* right = RightValue.Get()) right->SetEnabled(false);
   if (engine::Image* arrow = DiffArrow.Get()) arrow->SetEnabled(false);
   ShowSelf(true);
@@ -97,7 +97,7 @@ void UIItemTooltipAbilityItem::SetDiffValue() {
   if (right) {
     right->SetText(Pattern(NumberFormat, d));
     right->SetEnabled(d != 0);
-    if (d != 0) TooltipFrames::Show(right, true);
+    if (d != 0) UiParts::Show(right, true);
   }
   if (arrow) arrow->SetEnabled(d != 0);
   if (engine::Text* diff = DiffValue.Get()) {

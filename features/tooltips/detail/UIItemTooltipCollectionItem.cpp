@@ -9,7 +9,7 @@
 #include "fmt/format.h"
 #include "net/session/model/DEZExtensions.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
-#include "ui/widgets/frames/TooltipFrames.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
@@ -24,13 +24,13 @@ UIItemTooltipAbilityItem* NewRow(engine::Transform* parent) {
 }  // namespace
 
 engine::SceneObject* UIItemTooltipCollectionItem::Build(engine::Transform* parent) {
-  engine::SceneObject* section = TooltipFrames::Rect("acCollectionItem", parent, {520, 260});
+  engine::SceneObject* section = UiParts::Rect(parent, "acCollectionItem", {520, 260});
   section->SetActive(false);
   auto* item = section->AddComponent<UIItemTooltipCollectionItem>();
-  engine::SceneObject* rows = TooltipFrames::Rect("Rows", section->transform(), {520, 200}, {0, 30});
+  engine::SceneObject* rows = UiParts::Rect(section->transform(), "Rows", {520, 200}, {0, 30});
   item->UIAbilityTableRowItemMain = NewRow(rows->transform())->sceneObject();
-  item->PanelSubItem = TooltipFrames::Picture("PanelSubItem", section->transform(), {520, 40}, {0, -110});
-  item->TextSubDesc = TooltipFrames::Label("TextSubDesc", item->PanelSubItem->transform(), {500, 36});
+  item->PanelSubItem = UiParts::Image(section->transform(), "PanelSubItem", {520, 40}, {0, -110});
+  item->TextSubDesc = UiParts::MarkupLabel(item->PanelSubItem->transform(), "TextSubDesc", {500, 36});
   return section;
 }
 
@@ -57,7 +57,7 @@ void UIItemTooltipCollectionItem::SetData(const KVNFCopyClass::InvenItem* item) 
   ShowSelf(true);
   for (const auto& row : _activeRows) {
     if (!row) continue;
-    TooltipFrames::Show(row.Get(), false);
+    UiParts::Show(row.Get(), false);
     _uiAbilltyPool.push_back(row);
   }
   _activeRows.clear();
@@ -70,7 +70,7 @@ void UIItemTooltipCollectionItem::SetData(const KVNFCopyClass::InvenItem* item) 
     if (!row) break;
     _activeRows.emplace_back(row);
     row->transform()->SetAsFirstSibling();
-    TooltipFrames::Show(row, true);
+    UiParts::Show(row, true);
     if (auto* background = row->sceneObject()->GetComponent<engine::Image>()) background->SetEnabled(i % 2 == 0);
     const KVNF::TextItem& entry = *entries[i];
     if (!row->SetStat(entry.string_id())) continue;
@@ -79,8 +79,7 @@ void UIItemTooltipCollectionItem::SetData(const KVNFCopyClass::InvenItem* item) 
   }
   if (engine::Image* panel = PanelSubItem.Get()) panel->SetEnabled(entries.size() % 2 == 0);
   const int rarity = item->rarity();
-  TooltipFrames::SetText(TextSubDesc, rarity < 1 ? std::string("아이템을 등록하세요")
-                                                 : fmt::format("무작위 서브옵션 {}개 생성", rarity - 1));
+  UiParts::SetText(TextSubDesc, rarity < 1 ? std::string("아이템을 등록하세요") : fmt::format("무작위 서브옵션 {}개 생성", rarity - 1));
 }
 
 std::vector<UIItemTooltipAbilityItem*> UIItemTooltipCollectionItem::ActiveRows() const {

@@ -5,33 +5,33 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "services/StringsFace.h"
-#include "ui/widgets/frames/TooltipFrames.h"
+#include "ui/framework/UiParts.h"
 
 void UIItemTooltipDyeColor::BuildTemplate(engine::SceneObject& root) {
   auto* dye = root.AddComponent<UIItemTooltipDyeColor>();
   engine::Transform* t = root.transform();
-  dye->_titleText = TooltipFrames::Label("_titleText", t, {500, 30}, {0, 20});
+  dye->_titleText = UiParts::MarkupLabel(t, "_titleText", {500, 30}, {0, 20});
   for (int i = 0; i < kMaxColours; ++i)
-    dye->_dyeColorImageArray.emplace_back(TooltipFrames::Picture("_dyeColorImage", t, {40, 40}, {-60.0f + 60.0f * i, -20}));
-  dye->_impossibleText = TooltipFrames::Label("_impossibleText", t, {500, 30}, {0, -20});
+    dye->_dyeColorImageArray.emplace_back(UiParts::Image(t, "_dyeColorImage", {40, 40}, {-60.0f + 60.0f * i, -20}));
+  dye->_impossibleText = UiParts::MarkupLabel(t, "_impossibleText", {500, 30}, {0, -20});
 }
 
-void UIItemTooltipDyeColor::Start() { TooltipFrames::SetText(_titleText, StringsFace::Text("dye_tooltip_info")); }
+void UIItemTooltipDyeColor::Start() { UiParts::SetText(_titleText, StringsFace::Text("dye_tooltip_info")); }
 
 void UIItemTooltipDyeColor::SetData(const std::vector<std::uint32_t>& lstUColor, int dye_max_count) {
-  for (const auto& image : _dyeColorImageArray) TooltipFrames::Show(image.Get(), false);
+  for (const auto& image : _dyeColorImageArray) UiParts::Show(image.Get(), false);
   if (lstUColor.empty()) {
-    TooltipFrames::SetText(_impossibleText, StringsFace::Text(dye_max_count < 1 ? "dye_tooltip_null" : "dye_tooltip_none"));
-    TooltipFrames::Show(_impossibleText.Get(), true);
+    UiParts::SetText(_impossibleText, StringsFace::Text(dye_max_count < 1 ? "dye_tooltip_null" : "dye_tooltip_none"));
+    UiParts::Show(_impossibleText.Get(), true);
     return;
   }
-  TooltipFrames::Show(_impossibleText.Get(), false);
+  UiParts::Show(_impossibleText.Get(), false);
   for (std::size_t i = 0; i < lstUColor.size() && i < _dyeColorImageArray.size() && i < kMaxColours; ++i) {
     engine::Image* image = _dyeColorImageArray[i].Get();
     if (!image) continue;
     engine::Color colour = MirelHelper::UInt32ToColor(lstUColor[i]);
     colour.a = 1.0f;
     image->SetColor(colour);
-    TooltipFrames::Show(image, true);
+    UiParts::Show(image, true);
   }
 }

@@ -10,14 +10,14 @@
 #include "features/tooltips/detail/UIItemTooltipEquipSetEffectSlot.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/StringsFace.h"
-#include "ui/widgets/frames/TooltipFrames.h"
+#include "ui/framework/UiParts.h"
 
 engine::SceneObject* UIItemTooltipEquipSetEffect::Build(engine::Transform* parent) {
-  engine::SceneObject* section = TooltipFrames::Rect("acEquipSetEffectItem", parent, {520, 560});
+  engine::SceneObject* section = UiParts::Rect(parent, "acEquipSetEffectItem", {520, 560});
   section->SetActive(false);
   auto* set = section->AddComponent<UIItemTooltipEquipSetEffect>();
   engine::Transform* t = section->transform();
-  set->_richTextLabelTitle = TooltipFrames::Label("_richTextLabelTitle", t, {500, 30}, {0, 265});
+  set->_richTextLabelTitle = UiParts::MarkupLabel(t, "_richTextLabelTitle", {500, 30}, {0, 265});
   engine::SceneObject* slot = UIItemTooltipEquipSetEffectSlot::Build(t);
   engine::RectTransform::Of(slot)->SetAnchoredPosition({0, 195});
   set->_uiviewEquipseteffectslot = slot->GetComponent<UIItemTooltipEquipSetEffectSlot>();
@@ -33,10 +33,10 @@ engine::SceneObject* UIItemTooltipEquipSetEffect::Build(engine::Transform* paren
 void UIItemTooltipEquipSetEffect::SetData(const KVNFCopyClass::InvenItem* item) {
   UIItemTooltipBaseItem* parts[] = {_uiviewEquipseteffectslot.Get(), _uiviewEquipseteffectability.Get(),
                                     _uiviewEquipseteffectskill.Get()};
-  for (UIItemTooltipBaseItem* part : parts) TooltipFrames::Show(part, false);
+  for (UIItemTooltipBaseItem* part : parts) UiParts::Show(part, false);
   const bool hasSet = item && ItemSetEffectParts::SetKey(item->record()) != 0;
   if (hasSet) {
-    TooltipFrames::SetText(_richTextLabelTitle, StringsFace::Text("comn_cosmetic_set"));
+    UiParts::SetText(_richTextLabelTitle, StringsFace::Text("comn_cosmetic_set"));
     for (UIItemTooltipBaseItem* part : parts)
       if (part) part->SetData(item);
   }

@@ -10,7 +10,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ElementSaveColor.h"
-#include "ui/widgets/frames/TooltipFrames.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 using Core::UI::View::Element::ElementSaveColor;
@@ -34,17 +34,17 @@ ElementSaveColor* Colours(engine::SceneObject* object, engine::Color reached) {
 }  // namespace
 
 engine::SceneObject* UIItemTooltipEquipSetEffectAbility::Build(engine::Transform* parent) {
-  engine::SceneObject* section = TooltipFrames::Rect("_uiviewEquipseteffectability", parent, {520, 30.0f * kRows});
+  engine::SceneObject* section = UiParts::Rect(parent, "_uiviewEquipseteffectability", {520, 30.0f * kRows});
   section->SetActive(false);
   auto* ability = section->AddComponent<UIItemTooltipEquipSetEffectAbility>();
   for (int i = 0; i < kRows; ++i) {
     engine::SceneObject* row =
-        TooltipFrames::Rect("_sceneObjectAbility", section->transform(), {500, 30}, {0, 45.0f - 30.0f * i});
+        UiParts::Rect(section->transform(), "_sceneObjectAbility", {500, 30}, {0, 45.0f - 30.0f * i});
     ability->_sceneObjectAbility.emplace_back(row);
-    engine::Text* title = TooltipFrames::Label("_richTextLabelTitle", row->transform(), {120, 30}, {-190, 0});
+    engine::Text* title = UiParts::MarkupLabel(row->transform(), "_richTextLabelTitle", {120, 30}, {-190, 0});
     ability->_richTextLabelTitle.emplace_back(title);
     ability->_elementSaveColorTitle.emplace_back(Colours(title->sceneObject(), engine::Color::White()));
-    engine::Text* value = TooltipFrames::Label("_richTextLabelValue", row->transform(), {360, 30}, {60, 0});
+    engine::Text* value = UiParts::MarkupLabel(row->transform(), "_richTextLabelValue", {360, 30}, {60, 0});
     ability->_richTextLabelValue.emplace_back(value);
     ability->_elementSaveColorValue.emplace_back(Colours(value->sceneObject(), engine::Color::White()));
   }
@@ -52,7 +52,7 @@ engine::SceneObject* UIItemTooltipEquipSetEffectAbility::Build(engine::Transform
 }
 
 void UIItemTooltipEquipSetEffectAbility::SetData(const KVNFCopyClass::InvenItem* item) {
-  for (const auto& row : _sceneObjectAbility) TooltipFrames::Show(row, false);
+  for (const auto& row : _sceneObjectAbility) UiParts::Show(row, false);
   _setEffectEquippedItemList.clear();
   const std::int32_t setKey = item ? ItemSetEffectParts::SetKey(item->record()) : 0;
   if (setKey == 0) return;
@@ -88,9 +88,9 @@ void UIItemTooltipEquipSetEffectAbility::SetData(const KVNFCopyClass::InvenItem*
 
 void UIItemTooltipEquipSetEffectAbility::ShowBonus(std::size_t i, const std::string& title, int colour,
                                                    const std::string& value) {
-  TooltipFrames::Show(_sceneObjectAbility[i], true);
-  if (i < _richTextLabelTitle.size()) TooltipFrames::SetText(_richTextLabelTitle[i], title);
-  if (i < _richTextLabelValue.size()) TooltipFrames::SetText(_richTextLabelValue[i], value);
+  UiParts::Show(_sceneObjectAbility[i], true);
+  if (i < _richTextLabelTitle.size()) UiParts::SetText(_richTextLabelTitle[i], title);
+  if (i < _richTextLabelValue.size()) UiParts::SetText(_richTextLabelValue[i], value);
   if (i < _elementSaveColorTitle.size())
     if (ElementSaveColor* c = _elementSaveColorTitle[i].Get()) c->Set(colour);
   if (i < _elementSaveColorValue.size())

@@ -8,10 +8,10 @@
 #include "features/tooltips/detail/ItemSetEffectParts.h"
 #include "features/tooltips/detail/UIItemTooltipSkillItem.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
-#include "ui/widgets/frames/TooltipFrames.h"
+#include "ui/framework/UiParts.h"
 
 engine::SceneObject* UIItemTooltipEquipSetEffectSkill::Build(engine::Transform* parent) {
-  engine::SceneObject* section = TooltipFrames::Rect("_uiviewEquipseteffectskill", parent, {520, 150.0f * kRows});
+  engine::SceneObject* section = UiParts::Rect(parent, "_uiviewEquipseteffectskill", {520, 150.0f * kRows});
   section->SetActive(false);
   auto* skills = section->AddComponent<UIItemTooltipEquipSetEffectSkill>();
   for (int i = 0; i < kRows; ++i) {
@@ -23,7 +23,7 @@ engine::SceneObject* UIItemTooltipEquipSetEffectSkill::Build(engine::Transform* 
 }
 
 void UIItemTooltipEquipSetEffectSkill::SetData(const KVNFCopyClass::InvenItem* item) {
-  for (const auto& row : _uiviewSkill) TooltipFrames::Show(row.Get(), false);
+  for (const auto& row : _uiviewSkill) UiParts::Show(row.Get(), false);
   const std::int32_t setKey = item ? ItemSetEffectParts::SetKey(item->record()) : 0;
   std::shared_ptr<GameEquipSetEffect> found = setKey ? GameEquipSetEffect::FindSingle(setKey) : nullptr;
   if (!found) return;

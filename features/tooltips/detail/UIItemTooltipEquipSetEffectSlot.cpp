@@ -12,20 +12,20 @@
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ElementToggle.h"
-#include "ui/widgets/frames/TooltipFrames.h"
+#include "ui/framework/UiParts.h"
 
 using Core::UI::View::Element::ElementToggle;
 
 engine::SceneObject* UIItemTooltipEquipSetEffectSlot::Build(engine::Transform* parent) {
-  engine::SceneObject* section = TooltipFrames::Rect("_uiviewEquipseteffectslot", parent, {520, 90});
+  engine::SceneObject* section = UiParts::Rect(parent, "_uiviewEquipseteffectslot", {520, 90});
   section->SetActive(false);
   auto* slot = section->AddComponent<UIItemTooltipEquipSetEffectSlot>();
   slot->_richTextLabelSetEffectTitle =
-      TooltipFrames::Label("_richTextLabelSetEffectTitle", section->transform(), {500, 30}, {0, 25});
+      UiParts::MarkupLabel(section->transform(), "_richTextLabelSetEffectTitle", {500, 30}, {0, 25});
   for (int i = 0; i < kSlots; ++i) {
-    engine::SceneObject* mark = TooltipFrames::Rect("_elementToggleSlot", section->transform(), {44, 44},
-                                                    {-224.0f + 56.0f * i, -20});
-    TooltipFrames::Picture("On", mark->transform(), {40, 40})->sceneObject()->SetActive(false);
+    engine::SceneObject* mark = UiParts::Rect(section->transform(), "_elementToggleSlot", {44, 44},
+                                              {-224.0f + 56.0f * i, -20});
+    UiParts::Image(mark->transform(), "On", {40, 40})->sceneObject()->SetActive(false);
     slot->_elementToggleSlot.emplace_back(mark->AddComponent<ElementToggle>());
   }
   return section;
@@ -56,7 +56,7 @@ void UIItemTooltipEquipSetEffectSlot::SetData(const KVNFCopyClass::InvenItem* it
     if (index < 0 || index >= static_cast<int>(_elementToggleSlot.size())) continue;
     if (ElementToggle* toggle = _elementToggleSlot[index].Get()) toggle->SetToggle(true, true);
   }
-  TooltipFrames::SetText(_richTextLabelSetEffectTitle,
-                         fmt::format("{} ({} / {})", name, _equipSetItemCount, row.setEffectMaxCount));
+  UiParts::SetText(_richTextLabelSetEffectTitle,
+                   fmt::format("{} ({} / {})", name, _equipSetItemCount, row.setEffectMaxCount));
   ShowSelf(true);
 }

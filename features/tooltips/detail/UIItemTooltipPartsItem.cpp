@@ -1,8 +1,8 @@
 #include "features/tooltips/detail/UIItemTooltipPartsItem.h"
 
-#include "ui/widgets/frames/TooltipFrames.h"
+#include "ui/framework/UiParts.h"
 
 void UIItemTooltipPartsItem::Active(bool value) {
-  TooltipFrames::Show(_active, value);
-  TooltipFrames::Show(_inactive, !value);
+  UiParts::Show(_active, value);
+  UiParts::Show(_inactive, !value);
 }

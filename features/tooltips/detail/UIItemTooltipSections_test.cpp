@@ -18,7 +18,7 @@
 #include "features/tooltips/testing/TooltipTestBed.h"
 #include "ui/framework/ElementSaveColor.h"
 #include "ui/framework/ElementToggle.h"
-#include "ui/widgets/frames/TooltipFrames.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
@@ -146,7 +146,7 @@ TEST_F(TooltipSectionsTest, TheSkillSectionShowsKindLevelAndCoolTime) {
 }
 
 TEST_F(TooltipSectionsTest, DyeColoursShowAtMostThreeOrSayWhyThereAreNone) {
-  engine::SceneObject* root = TooltipFrames::Rect("Dye", canvas->transform(), {520, 80});
+  engine::SceneObject* root = UiParts::Rect(canvas->transform(), "Dye", {520, 80});
   UIItemTooltipDyeColor::BuildTemplate(*root);
   frames.Step();
   auto* dye = root->GetComponent<UIItemTooltipDyeColor>();

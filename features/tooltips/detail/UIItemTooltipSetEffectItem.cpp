@@ -5,12 +5,12 @@
 #include "engine/ui/Text.h"
 #include "features/tooltips/detail/UIItemTooltipPartsItem.h"
 #include "services/StringsFace.h"
-#include "ui/widgets/frames/TooltipFrames.h"
+#include "ui/framework/UiParts.h"
 
 void UIItemTooltipSetEffectItem::Awake() {
   _partsIcons.clear();
   if (engine::SceneObject* parent = acPartsIconParent.Get())
     for (UIItemTooltipPartsItem* part : parent->GetComponentsInChildren<UIItemTooltipPartsItem>(true))
       _partsIcons.emplace_back(part);
-  TooltipFrames::SetText(acSetTitle, StringsFace::Text("itemUI_config_00"));
+  UiParts::SetText(acSetTitle, StringsFace::Text("itemUI_config_00"));
 }

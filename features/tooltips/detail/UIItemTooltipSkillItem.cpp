@@ -16,7 +16,7 @@
 #include "net/session/model/DEZExtensions.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/StringsFace.h"
-#include "ui/widgets/frames/TooltipFrames.h"
+#include "ui/framework/UiParts.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
@@ -26,17 +26,17 @@ constexpr int kPassiveSection = 2;
 }  // namespace
 
 engine::SceneObject* UIItemTooltipSkillItem::Build(engine::Transform* parent, const char* name) {
-  engine::SceneObject* section = TooltipFrames::Rect(name, parent, {520, 150});
+  engine::SceneObject* section = UiParts::Rect(parent, name, {520, 150});
   section->SetActive(false);
   auto* item = section->AddComponent<UIItemTooltipSkillItem>();
   engine::Transform* t = section->transform();
-  item->SkillTitle = TooltipFrames::Label("SkillTitle", t, {500, 30}, {0, 55});
-  item->SkillIcon = TooltipFrames::Picture("SkillIcon", t, {64, 64}, {-220, 0});
-  item->SkillName = TooltipFrames::Label("SkillName", t, {300, 30}, {0, 20});
-  item->SkillDesc = TooltipFrames::Label("SkillDesc", t, {420, 60}, {40, -30});
-  engine::SceneObject* cool = TooltipFrames::Rect("SkillCooltimeObj", t, {160, 30}, {170, 20});
+  item->SkillTitle = UiParts::MarkupLabel(t, "SkillTitle", {500, 30}, {0, 55});
+  item->SkillIcon = UiParts::Image(t, "SkillIcon", {64, 64}, {-220, 0});
+  item->SkillName = UiParts::MarkupLabel(t, "SkillName", {300, 30}, {0, 20});
+  item->SkillDesc = UiParts::MarkupLabel(t, "SkillDesc", {420, 60}, {40, -30});
+  engine::SceneObject* cool = UiParts::Rect(t, "SkillCooltimeObj", {160, 30}, {170, 20});
   item->SkillCooltimeObj = cool;
-  item->SkillCooltime = TooltipFrames::Label("SkillCooltime", cool->transform(), {160, 30});
+  item->SkillCooltime = UiParts::MarkupLabel(cool->transform(), "SkillCooltime", {160, 30});
   return section;
 }
 
@@ -58,22 +58,22 @@ void UIItemTooltipSkillItem::Fill(int skillKey, const std::string& orbKey) {
   const int orbLevel = orb->skillLevel;
   const std::string kind =
       StringsFace::Text(row.skillSectionKey == kPassiveSection ? "skUI_skTabPassive" : "smUI_ActiveSkill");
-  TooltipFrames::SetText(SkillTitle, fmt::format("{} {}", kind, StringsFace::Text("skUI_skillText")));
-  TooltipFrames::SetText(SkillName, fmt::format("{} Lv{}", StringsFace::Text(row.skillNameString.str()), orbLevel));
+  UiParts::SetText(SkillTitle, fmt::format("{} {}", kind, StringsFace::Text("skUI_skillText")));
+  UiParts::SetText(SkillName, fmt::format("{} Lv{}", StringsFace::Text(row.skillNameString.str()), orbLevel));
   LoadIcon(row);
   TooltipSkill record{skillKey, orbLevel, {}};
-  TooltipFrames::SetText(SkillDesc, GameStringData::GetSkillTooltipText(&record, row.skillToolTip));
+  UiParts::SetText(SkillDesc, GameStringData::GetSkillTooltipText(&record, row.skillToolTip));
   const bool hasCoolTime = row.skillCoolTime > 0;
-  if (hasCoolTime) TooltipFrames::SetText(SkillCooltime, fmt::format("{:.1f} s", row.skillCoolTime * 0.001f));
-  TooltipFrames::Show(SkillCooltime.Get(), hasCoolTime);
-  TooltipFrames::Show(SkillCooltimeObj, hasCoolTime);
+  if (hasCoolTime) UiParts::SetText(SkillCooltime, fmt::format("{:.1f} s", row.skillCoolTime * 0.001f));
+  UiParts::Show(SkillCooltime.Get(), hasCoolTime);
+  UiParts::Show(SkillCooltimeObj, hasCoolTime);
   ShowSelf(true);
 }
 
 void UIItemTooltipSkillItem::Set(const GameSkillData& skillData) {
   LoadIcon(skillData);
-  TooltipFrames::SetText(SkillName, StringsFace::Text(skillData.skillNameString.str()));
-  TooltipFrames::SetText(SkillDesc, StringsFace::Text(skillData.skillToolTip.str()));
+  UiParts::SetText(SkillName, StringsFace::Text(skillData.skillNameString.str()));
+  UiParts::SetText(SkillDesc, StringsFace::Text(skillData.skillToolTip.str()));
 }
 
 void UIItemTooltipSkillItem::LoadIcon(const GameSkillData& skillData) {

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "services/ActorsFace.h"
-#include "ui/widgets/frames/TooltipFrames.h"
+#include "ui/framework/UiParts.h"
 #include "util/ResourcePathExtensions.h"
 #include "util/TransformExtensions.h"
 
@@ -24,12 +24,12 @@ bool Has(const std::string& text, const char* part) { return text.find(part) != 
 }  // namespace
 
 engine::SceneObject* UIItemTooltipSymbolItem::Build(engine::Transform* parent, engine::Vector2 at) {
-  engine::SceneObject* symbol = TooltipFrames::Rect("UIItemTooltipSymbolItem", parent, {48, 48}, at);
-  TooltipFrames::Picture("acIconImg", symbol->transform(), {44, 44});
-  engine::SceneObject* ban = TooltipFrames::Rect("acBanImg", symbol->transform(), {48, 48});
+  engine::SceneObject* symbol = UiParts::Rect(parent, "UIItemTooltipSymbolItem", {48, 48}, at);
+  UiParts::Image(symbol->transform(), "acIconImg", {44, 44});
+  engine::SceneObject* ban = UiParts::Rect(symbol->transform(), "acBanImg", {48, 48});
   auto* item = symbol->AddComponent<UIItemTooltipSymbolItem>();
   ban->AddComponent<engine::Image>()->SetColor({0.6f, 0.1f, 0.1f, 0.5f});
-  item->acBanIconImg = TooltipFrames::Picture("acBanIconImg", ban->transform(), {44, 44});
+  item->acBanIconImg = UiParts::Image(ban->transform(), "acBanIconImg", {44, 44});
   return symbol;
 }
 
@@ -42,7 +42,7 @@ void UIItemTooltipSymbolItem::InitControl() {
 }
 
 void UIItemTooltipSymbolItem::Able(bool value) {
-  TooltipFrames::Show(acBanImg, !value);
+  UiParts::Show(acBanImg, !value);
   if (!sceneObject()->activeInHierarchy()) sceneObject()->SetActive(true);
 }
 
@@ -88,7 +88,7 @@ void UIItemTooltipSymbolItem::SetItemTypeIcon(const GameItemData& itemData) {
 void UIItemTooltipSymbolItem::ShowSprite(engine::Sprite* sprite) {
   for (engine::Image* image : {acIconImg.Get(), acBanIconImg.Get()}) {
     if (!image) continue;
-    TooltipFrames::Show(image, sprite != nullptr);
+    UiParts::Show(image, sprite != nullptr);
     image->SetSprite(sprite);
   }
 }

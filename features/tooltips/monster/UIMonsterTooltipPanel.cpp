@@ -24,7 +24,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
-#include "ui/widgets/frames/TooltipFrames.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 #include "util/EngineEventExtensions.h"
 
@@ -43,29 +43,29 @@ const MirelNetworkMethodTable<UIMonsterTooltipPanel>& UIMonsterTooltipPanel::Net
 }
 
 void UIMonsterTooltipPanel::BuildTemplate(engine::SceneObject& root) {
-  using Fr = TooltipFrames;
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   engine::RectTransform::Of(&root)->SetSizeDelta({1920, 1080});
   auto* panel = root.AddComponent<UIMonsterTooltipPanel>();
-  engine::SceneObject* popup = Fr::Rect("PanelPopup", root.transform(), {620, 640});
+  engine::SceneObject* popup = UiParts::Rect(root.transform(), "PanelPopup", {620, 640});
   popup->AddComponent<engine::Image>()->SetColor({0.09f, 0.1f, 0.13f, 0.96f});
   panel->PanelPopup = engine::RectTransform::Of(popup);
   engine::Transform* t = popup->transform();
-  panel->TextTitle = Fr::Label("TextTitle", t, {500, 44}, {0, 290});
-  panel->ButtonClose = Fr::Press("ButtonClose", t, {44, 44}, {280, 290});
-  panel->UIServantItem = Fr::Picture("UIServantItem", t, {120, 120}, {-220, 190});
-  panel->TextName = Fr::Label("TextName", t, {360, 40}, {60, 230});
-  panel->TextLevel = Fr::Label("TextLevel", t, {180, 34}, {-30, 190});
-  panel->GradeTag = Fr::Picture("GradeTag", t, {40, 34}, {80, 190});
-  panel->TextGrade = Fr::Label("TextGrade", t, {120, 34}, {160, 190});
-  panel->acMonsterText = Fr::Label("acMonsterText", t, {180, 34}, {-30, 150});
-  panel->MonsterTypeIcon = Fr::Picture("MonsterTypeIcon", t, {40, 40}, {80, 150});
-  panel->StoryItemText = Fr::Label("StoryItemText", t, {560, 34}, {0, 95});
-  panel->TextDesc = Fr::Label("TextDesc", t, {560, 110}, {0, 25});
-  panel->DropItemText = Fr::Label("DropItemText", t, {560, 34}, {0, -60});
-  panel->dropItemScrollView = Fr::Rect("dropItemScrollView", t, {580, 200}, {0, -180});
-  panel->itemToolTipRect = engine::RectTransform::Of(Fr::Rect("itemToolTipRect", root.transform(), {10, 10}, {-500, 0}));
+  panel->TextTitle = UiParts::MarkupLabel(t, "TextTitle", {500, 44}, {0, 290});
+  panel->ButtonClose = UiParts::ShadedButton(t, "ButtonClose", {44, 44}, {280, 290});
+  panel->UIServantItem = UiParts::Image(t, "UIServantItem", {120, 120}, {-220, 190});
+  panel->TextName = UiParts::MarkupLabel(t, "TextName", {360, 40}, {60, 230});
+  panel->TextLevel = UiParts::MarkupLabel(t, "TextLevel", {180, 34}, {-30, 190});
+  panel->GradeTag = UiParts::Image(t, "GradeTag", {40, 34}, {80, 190});
+  panel->TextGrade = UiParts::MarkupLabel(t, "TextGrade", {120, 34}, {160, 190});
+  panel->acMonsterText = UiParts::MarkupLabel(t, "acMonsterText", {180, 34}, {-30, 150});
+  panel->MonsterTypeIcon = UiParts::Image(t, "MonsterTypeIcon", {40, 40}, {80, 150});
+  panel->StoryItemText = UiParts::MarkupLabel(t, "StoryItemText", {560, 34}, {0, 95});
+  panel->TextDesc = UiParts::MarkupLabel(t, "TextDesc", {560, 110}, {0, 25});
+  panel->DropItemText = UiParts::MarkupLabel(t, "DropItemText", {560, 34}, {0, -60});
+  panel->dropItemScrollView = UiParts::Rect(t, "dropItemScrollView", {580, 200}, {0, -180});
+  panel->itemToolTipRect = engine::RectTransform::Of(UiParts::Rect(root.transform(), "itemToolTipRect", {10, 10},
+                                                                   {-500, 0}));
   root.SetActive(wasActive);
 }
 
@@ -92,12 +92,12 @@ void UIMonsterTooltipPanel::Show(int actorKey, const std::string& monsterSuid, c
   Show();
   SendDropItemInfo(actorKey, monsterSuid);
   SetWeaponTypeIcon(actor->klass.str());
-  TooltipFrames::SetText(DropItemText, StringsFace::Text("pictorialUI_config_13"));
-  TooltipFrames::SetText(StoryItemText, StringsFace::Text("pictorialUI_config_14"));
-  TooltipFrames::SetText(TextLevel, levelRangeStr);
-  TooltipFrames::SetText(TextGrade, MirelHelper::GetMonsterGradeStr(actor->grade));
-  TooltipFrames::SetText(TextName, StringsFace::Text(fmt::format("{}_name", actor->stringKey.str())));
-  if (!actor->actor_desc.str().empty()) TooltipFrames::SetText(TextDesc, StringsFace::Text(actor->actor_desc.str()));
+  UiParts::SetText(DropItemText, StringsFace::Text("pictorialUI_config_13"));
+  UiParts::SetText(StoryItemText, StringsFace::Text("pictorialUI_config_14"));
+  UiParts::SetText(TextLevel, levelRangeStr);
+  UiParts::SetText(TextGrade, MirelHelper::GetMonsterGradeStr(actor->grade));
+  UiParts::SetText(TextName, StringsFace::Text(fmt::format("{}_name", actor->stringKey.str())));
+  if (!actor->actor_desc.str().empty()) UiParts::SetText(TextDesc, StringsFace::Text(actor->actor_desc.str()));
 }
 
 void UIMonsterTooltipPanel::Show() {
@@ -174,7 +174,7 @@ void UIMonsterTooltipPanel::RebuildDropList() {
   for (int i = 0; i < static_cast<int>(_lstDropItem.size()); ++i) {
     const float x = -240.0f + kCellSize * static_cast<float>(i % 6);
     const float y = 50.0f - kCellSize * static_cast<float>(i / 6);
-    engine::SceneObject* cell = TooltipFrames::Rect("acInvenItem", area->transform(), {88, 88}, {x, y});
+    engine::SceneObject* cell = UiParts::Rect(area->transform(), "acInvenItem", {88, 88}, {x, y});
     _dropCells.emplace_back(cell);
     OnUpdateDropListItem(i, *UIInvenItem::GetOrBuild(*cell));
   }

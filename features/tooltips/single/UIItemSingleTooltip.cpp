@@ -31,7 +31,7 @@
 #include "services/TutorialsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "services/WidgetsFace.h"
-#include "ui/widgets/frames/TooltipFrames.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 #include "util/EngineEventExtensions.h"
 
@@ -43,14 +43,14 @@ constexpr int kLevelRowCount = 2;
 constexpr int kGradeCount = 5;
 const engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool on) { TooltipFrames::Show(object, on); }
+void SetShown(const engine::Ref<engine::SceneObject>& object, bool on) { UiParts::Show(object, on); }
 
 template <class C>
 void SetShown(const engine::Ref<C>& component, bool on) {
-  TooltipFrames::Show(component.Get(), on);
+  UiParts::Show(component.Get(), on);
 }
 
-void SetLabel(const engine::Ref<engine::Text>& label, std::string text) { TooltipFrames::SetText(label, std::move(text)); }
+void SetLabel(const engine::Ref<engine::Text>& label, std::string text) { UiParts::SetText(label, std::move(text)); }
 
 }  // namespace
 
@@ -59,34 +59,34 @@ void UIItemSingleTooltip::BuildTemplate(engine::SceneObject& root) {
   root.AddComponent<engine::Image>();
   auto* view = root.AddComponent<UIItemSingleTooltip>();
   engine::Transform* at = root.transform();
-  view->_acTitleGradeBg = TooltipFrames::Picture("TitleGradeBg", at, {440, 90}, {0, 265});
-  view->acUIInvenItem = TooltipFrames::Rect("UIInvenItem", at, {80, 80}, {-160, 240});
-  view->acNameText = TooltipFrames::Label("NameText", at, {300, 40}, {50, 260});
-  view->CloseBtn = TooltipFrames::Press("CloseBtn", at, {40, 40}, {195, 285});
-  view->acItemPanel = TooltipFrames::Rect("ItemPanel", at, {300, 50}, {50, 215});
+  view->_acTitleGradeBg = UiParts::Image(at, "TitleGradeBg", {440, 90}, {0, 265});
+  view->acUIInvenItem = UiParts::Rect(at, "UIInvenItem", {80, 80}, {-160, 240});
+  view->acNameText = UiParts::MarkupLabel(at, "NameText", {300, 40}, {50, 260});
+  view->CloseBtn = UiParts::ShadedButton(at, "CloseBtn", {40, 40}, {195, 285});
+  view->acItemPanel = UiParts::Rect(at, "ItemPanel", {300, 50}, {50, 215});
   for (int i = 0; i < kSymbolCount; ++i) {
     UIItemTooltipSymbolItem::Build(view->acItemPanel->transform(), {-110.0f + 70.0f * static_cast<float>(i), 0});
   }
-  view->_lock = TooltipFrames::Rect("Lock", at, {80, 30}, {-160, 185});
-  view->acItemLock = TooltipFrames::Rect("ItemLock", at, {48, 48}, {170, 215});
-  view->acItemLockButton = TooltipFrames::Press("ItemLockButton", view->acItemLock->transform(), {48, 48});
-  view->acLockImg = TooltipFrames::Picture("LockImg", view->acItemLockButton->transform(), {40, 40});
-  view->acLevelItems = TooltipFrames::Rect("LevelItems", at, {400, 80}, {0, 140});
+  view->_lock = UiParts::Rect(at, "Lock", {80, 30}, {-160, 185});
+  view->acItemLock = UiParts::Rect(at, "ItemLock", {48, 48}, {170, 215});
+  view->acItemLockButton = UiParts::ShadedButton(view->acItemLock->transform(), "ItemLockButton", {48, 48});
+  view->acLockImg = UiParts::Image(view->acItemLockButton->transform(), "LockImg", {40, 40});
+  view->acLevelItems = UiParts::Rect(at, "LevelItems", {400, 80}, {0, 140});
   for (int i = 0; i < kLevelRowCount; ++i) {
     engine::SceneObject* row = UIItemTooltipAbilityItem::Build(view->acLevelItems->transform());
     engine::RectTransform::Of(row)->SetAnchoredPosition({0, 20.0f - 40.0f * static_cast<float>(i)});
   }
-  view->acItemInfoText = TooltipFrames::Label("ItemInfoText", at, {400, 30}, {0, 85});
-  view->acTextBox = TooltipFrames::Rect("TextBox", at, {400, 150}, {0, 0});
-  view->acDescText = TooltipFrames::Label("DescText", view->acTextBox->transform(), {400, 150});
-  view->acDropItemButton = TooltipFrames::Press("DropItemButton", at, {160, 40}, {-110, -100});
-  view->acShortCutButtonLayout = TooltipFrames::Rect("ShortCutButtonLayout", at, {420, 50}, {0, -160});
+  view->acItemInfoText = UiParts::MarkupLabel(at, "ItemInfoText", {400, 30}, {0, 85});
+  view->acTextBox = UiParts::Rect(at, "TextBox", {400, 150}, {0, 0});
+  view->acDescText = UiParts::MarkupLabel(view->acTextBox->transform(), "DescText", {400, 150});
+  view->acDropItemButton = UiParts::ShadedButton(at, "DropItemButton", {160, 40}, {-110, -100});
+  view->acShortCutButtonLayout = UiParts::Rect(at, "ShortCutButtonLayout", {420, 50}, {0, -160});
   engine::Transform* shortCuts = view->acShortCutButtonLayout->transform();
   const auto shortCut = [shortCuts](const char* name, float x, engine::Ref<engine::Button>& button,
                                     engine::Ref<engine::Text>& label, engine::Ref<engine::SceneObject>& lock) {
-    button = TooltipFrames::Press(name, shortCuts, {130, 44}, {x, 0});
-    label = TooltipFrames::Label("Text", button->transform(), {126, 40});
-    lock = TooltipFrames::Rect("ContentLock", button->transform(), {130, 44});
+    button = UiParts::ShadedButton(shortCuts, name, {130, 44}, {x, 0});
+    label = UiParts::MarkupLabel(button->transform(), "Text", {126, 40});
+    lock = UiParts::Rect(button->transform(), "ContentLock", {130, 44});
   };
   shortCut("ShortCutExchange", -140, view->acShortCutExchange, view->acShortCutExchangeText,
            view->acShortCutExchangeContentLock);
@@ -94,10 +94,10 @@ void UIItemSingleTooltip::BuildTemplate(engine::SceneObject& root) {
            view->acShortCutPictorialContentLock);
   shortCut("ShortCutCollection", 140, view->acShortCutCollection, view->acShortCutCollectionText,
            view->acShortCutCollectionContentLock);
-  view->acButtonArea = TooltipFrames::Rect("ButtonArea", at, {420, 60}, {0, -250});
+  view->acButtonArea = UiParts::Rect(at, "ButtonArea", {420, 60}, {0, -250});
   engine::Transform* buttons = view->acButtonArea->transform();
   view->acDisassembleButton = UIIconTextButton::Build("DisassembleButton", buttons, {-150, 0});
-  view->acDisassembleLockObj = TooltipFrames::Rect("DisassembleLock", view->acDisassembleButton->transform(), {30, 30});
+  view->acDisassembleLockObj = UiParts::Rect(view->acDisassembleButton->transform(), "DisassembleLock", {30, 30});
   view->acUseButton = UIIconTextButton::Build("UseButton", buttons, {-50, 0});
   view->acEquipButton = UIIconTextButton::Build("EquipButton", buttons, {50, 0});
   view->acMoveButton = UIIconTextButton::Build("MoveButton", buttons, {150, 0});

@@ -38,7 +38,7 @@
 #include "services/WorldMapFace.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
-#include "ui/widgets/frames/TooltipFrames.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
@@ -86,19 +86,18 @@ const MirelNetworkMethodTable<UIItemDropInfomationPanel>& UIItemDropInfomationPa
 }
 
 void UIItemDropInfomationPanel::BuildTemplate(engine::SceneObject& root) {
-  using Fr = TooltipFrames;
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   engine::RectTransform::Of(&root)->SetSizeDelta({900, 700});
   auto* panel = root.AddComponent<UIItemDropInfomationPanel>();
   engine::Transform* t = root.transform();
-  panel->_backImageButton = Fr::Press("_backImageButton", t, {1920, 1080});
+  panel->_backImageButton = UiParts::ShadedButton(t, "_backImageButton", {1920, 1080});
   panel->_backImageButton->targetGraphic()->SetColor({0, 0, 0, 0.5f});
-  Fr::Picture("Frame", t, {880, 680})->SetColor({0.09f, 0.1f, 0.13f, 0.96f});
-  panel->_titleText = Fr::Label("_titleText", t, {600, 48}, {0, 300});
-  panel->_closeButton = Fr::Press("_closeButton", t, {48, 48}, {410, 300});
-  panel->_tabRoot = Fr::Rect("_tabScrollRect", t, {200, 560}, {-330, -30});
-  panel->_rowRoot = Fr::Rect("_DropInfoScrollRect", t, {640, 560}, {100, -30});
+  UiParts::Image(t, "Frame", {880, 680})->SetColor({0.09f, 0.1f, 0.13f, 0.96f});
+  panel->_titleText = UiParts::MarkupLabel(t, "_titleText", {600, 48}, {0, 300});
+  panel->_closeButton = UiParts::ShadedButton(t, "_closeButton", {48, 48}, {410, 300});
+  panel->_tabRoot = UiParts::Rect(t, "_tabScrollRect", {200, 560}, {-330, -30});
+  panel->_rowRoot = UiParts::Rect(t, "_DropInfoScrollRect", {640, 560}, {100, -30});
   root.SetActive(wasActive);
 }
 
@@ -127,7 +126,7 @@ void UIItemDropInfomationPanel::InitControl() {
             if (self) self->Hide();
           },
           UISoundType::PopupClose);
-  TooltipFrames::SetText(_titleText, StringsFace::Text("itGetUI_Text_1"));
+  UiParts::SetText(_titleText, StringsFace::Text("itGetUI_Text_1"));
 }
 
 // ---- showing ----

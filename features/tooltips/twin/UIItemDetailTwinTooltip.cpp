@@ -11,15 +11,15 @@
 #include "services/TutorialsFace.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/UITemplateBehaviourManager.h"
-#include "ui/widgets/frames/TooltipFrames.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 
 void UIItemDetailTwinTooltip::BuildTemplate(engine::SceneObject& root) {
   engine::RectTransform::Of(&root)->SetSizeDelta({1200.0f, 760.0f});
   auto* view = root.AddComponent<UIItemDetailTwinTooltip>();
-  view->panelInside = TooltipFrames::Rect("PanelInside", root.transform(), {1160, 740});
-  view->LeftDivision = TooltipFrames::Rect("LeftDivision", root.transform(), {560, 740}, {-290, 0});
-  view->RightDivision = TooltipFrames::Rect("RightDivision", root.transform(), {560, 740}, {290, 0});
+  view->panelInside = UiParts::Rect(root.transform(), "PanelInside", {1160, 740});
+  view->LeftDivision = UiParts::Rect(root.transform(), "LeftDivision", {560, 740}, {-290, 0});
+  view->RightDivision = UiParts::Rect(root.transform(), "RightDivision", {560, 740}, {290, 0});
 }
 
 void UIItemDetailTwinTooltip::Awake() { InitControl(); }

@@ -2,14 +2,14 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "ui/widgets/frames/TooltipFrames.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 
 UIFloorIconItem* UIFloorIconItem::Build(const char* name, engine::Transform* parent, FloorIconType type) {
-  engine::SceneObject* root = TooltipFrames::Rect(name, parent, {32, 32});
+  engine::SceneObject* root = UiParts::Rect(parent, name, {32, 32});
   auto* icon = root->AddComponent<UIFloorIconItem>();
   icon->floorType = type;
-  icon->button = TooltipFrames::Press("button", root->transform(), {32, 32});
+  icon->button = UiParts::ShadedButton(root->transform(), "button", {32, 32});
   EngineEventExtensions::AddListener(icon->button->onClick, [] {}, UISoundType::ButtonClick);
   root->SetActive(false);
   return icon;

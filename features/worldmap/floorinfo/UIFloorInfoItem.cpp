@@ -11,28 +11,27 @@
 #include "services/GuildsPartiesFace.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "ui/hud/target/UIPartyIcon.h"
-#include "ui/widgets/frames/TooltipFrames.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
 
-using Fr = TooltipFrames;
 using IconType = UIFloorIconItem::FloorIconType;
 
 UIFloorInfoItem* UIFloorInfoItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = Fr::Rect("UIFloorInfoItem", parent, {220, 56});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIFloorInfoItem", {220, 56});
   auto* row = root->AddComponent<UIFloorInfoItem>();
   engine::Transform* t = root->transform();
-  row->backImg = Fr::Rect("backImg", t, {220, 56});
-  row->selectImg = Fr::Picture("selectImg", t, {220, 56});
-  row->button = Fr::Press("button", t, {220, 56});
-  row->floorText = Fr::Label("floorText", t, {140, 40});
-  row->floorItemNotiImg = Fr::Picture("floorItemNotiImg", t, {16, 16}, {100, 20});
-  row->myIconImg = Fr::Rect("myIconImg", t, {28, 28}, {-90, 0});
-  row->lockIconImg = Fr::Rect("lockIconImg", t, {28, 28}, {90, 0});
-  row->disableIconImg = Fr::Rect("disableIconImg", t, {220, 56});
+  row->backImg = UiParts::Rect(t, "backImg", {220, 56});
+  row->selectImg = UiParts::Image(t, "selectImg", {220, 56});
+  row->button = UiParts::ShadedButton(t, "button", {220, 56});
+  row->floorText = UiParts::MarkupLabel(t, "floorText", {140, 40});
+  row->floorItemNotiImg = UiParts::Image(t, "floorItemNotiImg", {16, 16}, {100, 20});
+  row->myIconImg = UiParts::Rect(t, "myIconImg", {28, 28}, {-90, 0});
+  row->lockIconImg = UiParts::Rect(t, "lockIconImg", {28, 28}, {90, 0});
+  row->disableIconImg = UiParts::Rect(t, "disableIconImg", {220, 56});
   row->lockIconImg->SetActive(false);
   row->disableIconImg->SetActive(false);
   row->myIconImg->SetActive(false);
@@ -64,21 +63,21 @@ void UIFloorInfoItem::SetIndex(int rowIndex) {
 void UIFloorInfoItem::SetFloorText(int floor) {
   itemFloor = floor;
   const bool filler = floor < 1;
-  if (engine::Text* text = floorText.Get(); text && Fr::IsShown(text) == filler) Fr::Show(text, !filler);
-  Fr::Show(backImg, !filler);
-  Fr::Show(selectImg.Get(), filler);
+  if (engine::Text* text = floorText.Get(); text && UiParts::IsShown(text) == filler) UiParts::Show(text, !filler);
+  UiParts::Show(backImg, !filler);
+  UiParts::Show(selectImg.Get(), filler);
   if (filler) {
-    Fr::SetText(floorText, "");
-    Fr::Show(floorItemNotiImg.Get(), false);
+    UiParts::SetText(floorText, "");
+    UiParts::Show(floorItemNotiImg.Get(), false);
   } else {
-    Fr::SetText(floorText, CompositeFormat::Format(StringsFace::Text("UI_floorInfo"), {floor}));
+    UiParts::SetText(floorText, CompositeFormat::Format(StringsFace::Text("UI_floorInfo"), {floor}));
   }
   NoticeUpdate();
 }
 
 bool UIFloorInfoItem::UpdateFloorSelectImg(int currentFloor) {
   const bool selected = currentFloor == itemFloor;
-  Fr::Show(selectImg.Get(), selected);
+  UiParts::Show(selectImg.Get(), selected);
   return selected;
 }
 
@@ -91,8 +90,8 @@ void UIFloorInfoItem::ShowIcon(IconType type) {
   }
 }
 
-void UIFloorInfoItem::ShowDisableIcon(bool value) { Fr::Show(disableIconImg, value); }
-void UIFloorInfoItem::ShowMyIcon(bool value) { Fr::Show(myIconImg, value); }
+void UIFloorInfoItem::ShowDisableIcon(bool value) { UiParts::Show(disableIconImg, value); }
+void UIFloorInfoItem::ShowMyIcon(bool value) { UiParts::Show(myIconImg, value); }
 void UIFloorInfoItem::ShowFloor(bool value) { sceneObject()->SetActive(value); }
 
 void UIFloorInfoItem::RefreshPartyIcons() {
@@ -115,7 +114,7 @@ void UIFloorInfoItem::NoticeUpdate() {
     const std::string key = MirelNoticeManager::GetWorldMapNoticeKey(area.towerKey, itemFloor);
     on = HudFace::Get().GetNoticeValue(key) == 1;
   }
-  Fr::Show(floorItemNotiImg.Get(), on);
+  UiParts::Show(floorItemNotiImg.Get(), on);
 }
 
 void UIFloorInfoItem::OnEnable() {

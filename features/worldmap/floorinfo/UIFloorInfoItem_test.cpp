@@ -15,8 +15,8 @@
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingStrings.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/target/UIPartyIcon.h"
-#include "ui/widgets/frames/TooltipFrames.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {

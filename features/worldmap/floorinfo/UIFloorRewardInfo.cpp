@@ -11,24 +11,22 @@
 #include "features/worldmap/net/WorldmapManager.h"
 #include "net/connector/records/tower_map.pb.h"
 #include "services/StringsFace.h"
-#include "ui/widgets/frames/TooltipFrames.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
-
-using Fr = TooltipFrames;
 
 UIFloorRewardInfo::UIFloorRewardInfo() : _slots(kSlotsPerLine, kSlotSize) {}
 
 UIFloorRewardInfo* UIFloorRewardInfo::Build(engine::Transform* parent) {
-  engine::SceneObject* root = Fr::Rect("UIFloorRewardInfo", parent, {340, 520});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIFloorRewardInfo", {340, 520});
   auto* tab = root->AddComponent<UIFloorRewardInfo>();
   engine::Transform* t = root->transform();
-  tab->_rewardTitleText = Fr::Label("_rewardTitleText", t, {320, 40}, {0, 230});
-  tab->_descText = Fr::Label("_descText", t, {320, 40}, {0, 190});
-  tab->_clearRewardIconScrollView = Fr::Rect("_clearRewardIconScrollView", t, {320, 320}, {0, 10});
-  tab->_toolTipRectItem = Fr::Rect("_toolTipRectItem", t, {10, 10}, {-200, 0});
-  tab->_receiveBtn = Fr::Press("_receiveBtn", t, {200, 56}, {0, -220});
-  tab->_receiveBtnText = Fr::Label("_receiveBtnText", tab->_receiveBtn->transform(), {200, 56});
-  tab->_receiveBtnNotice = Fr::Rect("_receiveBtnNotice", tab->_receiveBtn->transform(), {16, 16}, {90, 20});
+  tab->_rewardTitleText = UiParts::MarkupLabel(t, "_rewardTitleText", {320, 40}, {0, 230});
+  tab->_descText = UiParts::MarkupLabel(t, "_descText", {320, 40}, {0, 190});
+  tab->_clearRewardIconScrollView = UiParts::Rect(t, "_clearRewardIconScrollView", {320, 320}, {0, 10});
+  tab->_toolTipRectItem = UiParts::Rect(t, "_toolTipRectItem", {10, 10}, {-200, 0});
+  tab->_receiveBtn = UiParts::ShadedButton(t, "_receiveBtn", {200, 56}, {0, -220});
+  tab->_receiveBtnText = UiParts::MarkupLabel(tab->_receiveBtn->transform(), "_receiveBtnText", {200, 56});
+  tab->_receiveBtnNotice = UiParts::Rect(tab->_receiveBtn->transform(), "_receiveBtnNotice", {16, 16}, {90, 20});
   tab->InitControl();
   return tab;
 }
@@ -36,9 +34,9 @@ UIFloorRewardInfo* UIFloorRewardInfo::Build(engine::Transform* parent) {
 void UIFloorRewardInfo::InitControl() {
   if (_isInit) return;
   _isInit = true;
-  Fr::SetText(_descText, StringsFace::Text("map_reward_text"));
-  Fr::SetText(_rewardTitleText, StringsFace::Text("map_reward"));
-  Fr::SetText(_receiveBtnText, StringsFace::Text("map_arrive_reward"));
+  UiParts::SetText(_descText, StringsFace::Text("map_reward_text"));
+  UiParts::SetText(_rewardTitleText, StringsFace::Text("map_reward"));
+  UiParts::SetText(_receiveBtnText, StringsFace::Text("map_arrive_reward"));
   if (engine::Button* btn = _receiveBtn.Get()) {
     engine::Ref<UIFloorRewardInfo> self(this);
     EngineEventExtensions::AddListener(
@@ -77,7 +75,7 @@ void UIFloorRewardInfo::Hide() { sceneObject()->SetActive(false); }
 bool UIFloorRewardInfo::IsShow() const { return sceneObject()->activeInHierarchy(); }
 
 void UIFloorRewardInfo::SetReceiveBtnEnable(bool value) {
-  Fr::Show(_receiveBtnNotice, value);
+  UiParts::Show(_receiveBtnNotice, value);
   if (engine::Button* btn = _receiveBtn.Get()) btn->SetInteractable(value);
 }
 

@@ -18,11 +18,9 @@
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "services/WorldMapFace.h"
-#include "ui/widgets/frames/TooltipFrames.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
-
-using Fr = TooltipFrames;
 
 namespace {
 constexpr float kIndicatorSeconds = 30.0f;
@@ -42,30 +40,32 @@ const MirelNetworkMethodTable<UIMonsterDropInfo>& UIMonsterDropInfo::NetworkMeth
 UIMonsterDropInfo::UIMonsterDropInfo() : _dropSlots(kDropSlotsPerLine, kDropSlotSize) {}
 
 UIMonsterDropInfo* UIMonsterDropInfo::Build(engine::Transform* parent) {
-  engine::SceneObject* root = Fr::Rect("UIMonsterDropInfo", parent, {760, 560});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIMonsterDropInfo", {760, 560});
   auto* view = root->AddComponent<UIMonsterDropInfo>();
   engine::Transform* t = root->transform();
-  view->_leftObject = Fr::Rect("_leftObject", t, {320, 560}, {-210, 0});
-  view->_monsterListScrollView = Fr::Rect("_monsterListScrollView", view->_leftObject->transform(), {320, 560});
-  view->_rightObject = Fr::Rect("_rightObject", t, {420, 560}, {170, 0});
+  view->_leftObject = UiParts::Rect(t, "_leftObject", {320, 560}, {-210, 0});
+  view->_monsterListScrollView = UiParts::Rect(view->_leftObject->transform(), "_monsterListScrollView", {320, 560});
+  view->_rightObject = UiParts::Rect(t, "_rightObject", {420, 560}, {170, 0});
   engine::Transform* right = view->_rightObject->transform();
-  view->_rightActivePanel = Fr::Rect("_rightActivePanel", right, {420, 560});
-  view->_rightInactivePanel = Fr::Rect("_rightInactivePanel", right, {420, 560});
-  view->_rightInactiveMessageText = Fr::Label("_rightInactiveMessageText", view->_rightInactivePanel->transform(),
-                                              {400, 60});
+  view->_rightActivePanel = UiParts::Rect(right, "_rightActivePanel", {420, 560});
+  view->_rightInactivePanel = UiParts::Rect(right, "_rightInactivePanel", {420, 560});
+  view->_rightInactiveMessageText = UiParts::MarkupLabel(view->_rightInactivePanel->transform(),
+                                                         "_rightInactiveMessageText", {400, 60});
   engine::Transform* active = view->_rightActivePanel->transform();
   for (int i = 0; i < 2; ++i) {
-    engine::Button* tab = Fr::Press(kTabNames[i], active, {200, 48}, {-105.0f + 210.0f * static_cast<float>(i), 250});
-    Fr::Label("label", tab->transform(), {200, 48});
+    engine::Button* tab = UiParts::ShadedButton(active, kTabNames[i], {200, 48},
+                                                {-105.0f + 210.0f * static_cast<float>(i), 250});
+    UiParts::MarkupLabel(tab->transform(), "label", {200, 48});
     view->_tabButtons.emplace_back(tab);
-    view->_tabOutlines.emplace_back(Fr::Rect("outline", tab->transform(), {204, 52}));
+    view->_tabOutlines.emplace_back(UiParts::Rect(tab->transform(), "outline", {204, 52}));
   }
-  view->_dropItemScrollView = Fr::Rect("_dropItemScrollView", active, {420, 400}, {0, 180});
-  view->_monsterStoryScrollView = Fr::Rect("_monsterStoryScrollView", active, {420, 400}, {0, 20});
-  view->_monsterStoryText = Fr::Label("_monsterStoryText", view->_monsterStoryScrollView->transform(), {400, 380});
-  view->_toolTipRectItem = Fr::Rect("_toolTipRectItem", t, {10, 10}, {-420, 0});
-  view->_moveBtn = Fr::Press("_moveBtn", active, {200, 56}, {0, -240});
-  view->_moveText = Fr::Label("_moveText", view->_moveBtn->transform(), {200, 56});
+  view->_dropItemScrollView = UiParts::Rect(active, "_dropItemScrollView", {420, 400}, {0, 180});
+  view->_monsterStoryScrollView = UiParts::Rect(active, "_monsterStoryScrollView", {420, 400}, {0, 20});
+  view->_monsterStoryText = UiParts::MarkupLabel(view->_monsterStoryScrollView->transform(), "_monsterStoryText",
+                                                 {400, 380});
+  view->_toolTipRectItem = UiParts::Rect(t, "_toolTipRectItem", {10, 10}, {-420, 0});
+  view->_moveBtn = UiParts::ShadedButton(active, "_moveBtn", {200, 56}, {0, -240});
+  view->_moveText = UiParts::MarkupLabel(view->_moveBtn->transform(), "_moveText", {200, 56});
   view->InitControl();
   return view;
 }
@@ -101,8 +101,8 @@ void UIMonsterDropInfo::InitControl() {
         },
         UISoundType::ButtonClick);
   }
-  Fr::SetText(_moveText, StringsFace::Text("comn_move"));
-  Fr::SetText(_rightInactiveMessageText, StringsFace::Text("map_info_notVisit"));
+  UiParts::SetText(_moveText, StringsFace::Text("comn_move"));
+  UiParts::SetText(_rightInactiveMessageText, StringsFace::Text("map_info_notVisit"));
 }
 
 void UIMonsterDropInfo::OnDestroy() { MirelNetwork::RemoveMethod(this); }
@@ -151,18 +151,21 @@ void UIMonsterDropInfo::OnChangeCatagoryTab(int index) {
 
 void UIMonsterDropInfo::SetTab(TabType tab) {
   const bool story = tab == TabType::Story;
-  Fr::Show(_monsterStoryScrollView, story);
-  Fr::Show(_dropItemScrollView, !story);
+  UiParts::Show(_monsterStoryScrollView, story);
+  UiParts::Show(_dropItemScrollView, !story);
   if (story) SetStoryText();
-  for (std::size_t i = 0; i < _tabOutlines.size(); ++i) Fr::Show(_tabOutlines[i], static_cast<int>(i) == _tabIndex);
+  for (std::size_t i = 0; i < _tabOutlines.size(); ++i) {
+    UiParts::Show(_tabOutlines[i], static_cast<int>(i) == _tabIndex);
+  }
 }
 
 void UIMonsterDropInfo::SetStoryText() {
   const bool inList = _selectIndex >= 0 && _selectIndex < static_cast<int>(_lstAppearMonster.size());
   const int key = inList ? _lstAppearMonster[static_cast<std::size_t>(_selectIndex)].monster_key : 0;
   const GameActorData::Ptr actor = key > 0 ? GameActorData::Find(key) : nullptr;
-  Fr::SetText(_monsterStoryText, actor && !actor->actor_desc.str().empty() ? StringsFace::Text(actor->actor_desc.str())
-                                                                           : std::string());
+  UiParts::SetText(
+      _monsterStoryText,
+      actor && !actor->actor_desc.str().empty() ? StringsFace::Text(actor->actor_desc.str()) : std::string());
 }
 
 void UIMonsterDropInfo::SelectMonster(int index, bool isActive) {
@@ -259,8 +262,8 @@ void UIMonsterDropInfo::UpdateMonsterSlot(int index, UIMonsterDropInfoSlotItem& 
     if (self) self->SelectMonster(at, active);
   });
   if (!isSelected) return;
-  Fr::Show(_rightActivePanel, isActive);
-  Fr::Show(_rightInactivePanel, !isActive);
+  UiParts::Show(_rightActivePanel, isActive);
+  UiParts::Show(_rightInactivePanel, !isActive);
 }
 
 void UIMonsterDropInfo::OnClickMove() {

@@ -12,11 +12,9 @@
 #include "engine/ui/Text.h"
 #include "services/ServantsFace.h"
 #include "services/StringsFace.h"
-#include "ui/widgets/frames/TooltipFrames.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
-
-using Fr = TooltipFrames;
 
 namespace {
 constexpr int kNotFoundActorKey = 999999;
@@ -25,24 +23,24 @@ constexpr int kAttributeIconGrade = 3;
 }  // namespace
 
 UIMonsterDropInfoSlotItem* UIMonsterDropInfoSlotItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = Fr::Rect("UIMonsterDropInfoSlotItem", parent, {300, 90});
+  engine::SceneObject* root = UiParts::Rect(parent, "UIMonsterDropInfoSlotItem", {300, 90});
   auto* slot = root->AddComponent<UIMonsterDropInfoSlotItem>();
   engine::Transform* t = root->transform();
-  slot->_normalBackgroundImage = Fr::Picture("_normalBackgroundImage", t, {300, 90});
-  slot->_selectBackgroundImage = Fr::Picture("_selectBackgroundImage", t, {300, 90});
-  slot->_selectButton = Fr::Press("_selectButton", t, {300, 90});
-  slot->_uiServantItem = Fr::Picture("_uiServantItem", t, {72, 72}, {-105, 0});
-  slot->_uiServantAttributeIcon = Fr::Picture("_uiServantAttributeIcon", slot->_uiServantItem->transform(), {20, 20},
-                                              {26, 26});
-  slot->_nameText = Fr::Label("_nameText", t, {180, 30}, {40, 22});
-  slot->_levelText = Fr::Label("_levelText", t, {120, 26}, {10, -12});
-  slot->_monsterGradeLabelImage = Fr::Picture("_monsterGradeLabelImage", t, {60, 24}, {110, -12});
-  slot->_monsterGradeLabelText = Fr::Label("_monsterGradeLabelText", slot->_monsterGradeLabelImage->transform(),
-                                           {60, 24});
-  slot->MonsterTypeIcon = Fr::Picture("MonsterTypeIcon", t, {24, 24}, {-40, -36});
-  slot->acMonsterText = Fr::Label("acMonsterText", t, {120, 24}, {40, -36});
-  slot->_lockObject = Fr::Rect("_lockObject", t, {300, 90});
-  slot->_lockText = Fr::Label("_lockText", slot->_lockObject->transform(), {280, 40});
+  slot->_normalBackgroundImage = UiParts::Image(t, "_normalBackgroundImage", {300, 90});
+  slot->_selectBackgroundImage = UiParts::Image(t, "_selectBackgroundImage", {300, 90});
+  slot->_selectButton = UiParts::ShadedButton(t, "_selectButton", {300, 90});
+  slot->_uiServantItem = UiParts::Image(t, "_uiServantItem", {72, 72}, {-105, 0});
+  slot->_uiServantAttributeIcon = UiParts::Image(slot->_uiServantItem->transform(), "_uiServantAttributeIcon", {20, 20},
+                                                 {26, 26});
+  slot->_nameText = UiParts::MarkupLabel(t, "_nameText", {180, 30}, {40, 22});
+  slot->_levelText = UiParts::MarkupLabel(t, "_levelText", {120, 26}, {10, -12});
+  slot->_monsterGradeLabelImage = UiParts::Image(t, "_monsterGradeLabelImage", {60, 24}, {110, -12});
+  slot->_monsterGradeLabelText = UiParts::MarkupLabel(slot->_monsterGradeLabelImage->transform(),
+                                                      "_monsterGradeLabelText", {60, 24});
+  slot->MonsterTypeIcon = UiParts::Image(t, "MonsterTypeIcon", {24, 24}, {-40, -36});
+  slot->acMonsterText = UiParts::MarkupLabel(t, "acMonsterText", {120, 24}, {40, -36});
+  slot->_lockObject = UiParts::Rect(t, "_lockObject", {300, 90});
+  slot->_lockText = UiParts::MarkupLabel(slot->_lockObject->transform(), "_lockText", {280, 40});
   slot->InitControl();
   return slot;
 }
@@ -59,12 +57,12 @@ void UIMonsterDropInfoSlotItem::InitControl() {
         },
         UISoundType::ButtonClick);
   }
-  Fr::SetText(_lockText, StringsFace::Text("map_info_notVisit"));
+  UiParts::SetText(_lockText, StringsFace::Text("map_info_notVisit"));
 }
 
 void UIMonsterDropInfoSlotItem::SetData(const TTowerAppearMonsterData& data) {
   SetData(true, -1, data, true, nullptr);
-  Fr::Show(_uiServantAttributeIcon.Get(), false);
+  UiParts::Show(_uiServantAttributeIcon.Get(), false);
 }
 
 void UIMonsterDropInfoSlotItem::SetData(bool isActive, int index, const TTowerAppearMonsterData& data,
@@ -79,38 +77,38 @@ void UIMonsterDropInfoSlotItem::SetData(bool isActive, int index, const TTowerAp
   if (!_actorData) return;
   SetSlotState(isActive, isSelected);
   if (isActive) {
-    Fr::SetText(_levelText, data.min_lvl == data.max_lvl
-                                ? CompositeFormat::Format("Lv{0}", {data.min_lvl})
-                                : CompositeFormat::Format("Lv{0} ~ {1}", {data.min_lvl, data.max_lvl}));
-    Fr::SetText(_nameText, _actorData->Name());
+    UiParts::SetText(_levelText, data.min_lvl == data.max_lvl
+                                     ? CompositeFormat::Format("Lv{0}", {data.min_lvl})
+                                     : CompositeFormat::Format("Lv{0} ~ {1}", {data.min_lvl, data.max_lvl}));
+    UiParts::SetText(_nameText, _actorData->Name());
   }
-  Fr::SetText(_monsterGradeLabelText, MirelHelper::GetMonsterGradeStr(_actorData->grade));
-  Fr::Show(_uiServantAttributeIcon.Get(), _actorData->grade < kAttributeIconGrade);
+  UiParts::SetText(_monsterGradeLabelText, MirelHelper::GetMonsterGradeStr(_actorData->grade));
+  UiParts::Show(_uiServantAttributeIcon.Get(), _actorData->grade < kAttributeIconGrade);
   SetWeaponTypeIcon(_actorData->klass.str());
   const std::string ethnicKey = ServantsFace::Get().EthnicKey(_actorData->ethnic.str());
-  Fr::SetText(acMonsterText, ethnicKey.empty() ? std::string() : StringsFace::Text(ethnicKey));
+  UiParts::SetText(acMonsterText, ethnicKey.empty() ? std::string() : StringsFace::Text(ethnicKey));
 }
 
 void UIMonsterDropInfoSlotItem::SetEmptySlot(bool isEmpty) {
-  Fr::Show(_normalBackgroundImage.Get(), true);
-  Fr::Show(_selectBackgroundImage.Get(), !isEmpty);
-  Fr::Show(_levelText.Get(), !isEmpty);
-  Fr::Show(_nameText.Get(), !isEmpty);
-  Fr::Show(_lockObject, !isEmpty);
-  Fr::Show(_uiServantItem.Get(), !isEmpty);
-  Fr::Show(_monsterGradeLabelImage.Get(), !isEmpty);
+  UiParts::Show(_normalBackgroundImage.Get(), true);
+  UiParts::Show(_selectBackgroundImage.Get(), !isEmpty);
+  UiParts::Show(_levelText.Get(), !isEmpty);
+  UiParts::Show(_nameText.Get(), !isEmpty);
+  UiParts::Show(_lockObject, !isEmpty);
+  UiParts::Show(_uiServantItem.Get(), !isEmpty);
+  UiParts::Show(_monsterGradeLabelImage.Get(), !isEmpty);
   if (engine::Button* button = _selectButton.Get()) button->SetInteractable(!isEmpty);
 }
 
 void UIMonsterDropInfoSlotItem::SetSlotState(bool isActive, bool isSelected) {
-  Fr::Show(_normalBackgroundImage.Get(), !isSelected);
-  Fr::Show(_selectBackgroundImage.Get(), isSelected);
+  UiParts::Show(_normalBackgroundImage.Get(), !isSelected);
+  UiParts::Show(_selectBackgroundImage.Get(), isSelected);
   if (engine::Button* button = _selectButton.Get()) button->SetInteractable(!isSelected);
-  Fr::Show(_uiServantItem.Get(), isActive);
-  Fr::Show(_levelText.Get(), isActive);
-  Fr::Show(_nameText.Get(), isActive);
-  Fr::Show(_monsterGradeLabelImage.Get(), isActive);
-  Fr::Show(_lockObject, !isActive);
+  UiParts::Show(_uiServantItem.Get(), isActive);
+  UiParts::Show(_levelText.Get(), isActive);
+  UiParts::Show(_nameText.Get(), isActive);
+  UiParts::Show(_monsterGradeLabelImage.Get(), isActive);
+  UiParts::Show(_lockObject, !isActive);
 }
 
 void UIMonsterDropInfoSlotItem::OnDisable() { MirelAddressables::OnDestroySceneObject(sceneObject()); }

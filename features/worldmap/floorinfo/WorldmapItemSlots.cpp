@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/TooltipsFace.h"
-#include "ui/widgets/frames/TooltipFrames.h"
+#include "ui/framework/UiParts.h"
 
 void WorldmapItemSlots::Rebuild(engine::SceneObject* area, const Items& items, InvenItemIconPreset preset,
                                 const engine::Ref<engine::SceneObject>& tooltipAnchor) {
@@ -17,7 +17,7 @@ void WorldmapItemSlots::Rebuild(engine::SceneObject* area, const Items& items, I
   for (int i = 0; i < static_cast<int>(items.size()); ++i) {
     const float x = left + _slotSize * static_cast<float>(i % _slotsPerLine);
     const float y = -_slotSize * static_cast<float>(i / _slotsPerLine);
-    engine::SceneObject* slot = TooltipFrames::Rect("slot", area->transform(), {_slotSize - 4, _slotSize - 4}, {x, y});
+    engine::SceneObject* slot = UiParts::Rect(area->transform(), "slot", {_slotSize - 4, _slotSize - 4}, {x, y});
     _slots.emplace_back(slot);
     if (const auto& item = items[static_cast<std::size_t>(i)]) Fill(*slot, *item, preset, tooltipAnchor);
   }
@@ -25,7 +25,7 @@ void WorldmapItemSlots::Rebuild(engine::SceneObject* area, const Items& items, I
 
 void WorldmapItemSlots::Fill(engine::SceneObject& slot, const KVNFCopyClass::InvenItem& item,
                              InvenItemIconPreset preset, const engine::Ref<engine::SceneObject>& tooltipAnchor) const {
-  engine::SceneObject* icon = TooltipFrames::Rect("icon", slot.transform(), {_slotSize - 4, _slotSize - 4});
+  engine::SceneObject* icon = UiParts::Rect(slot.transform(), "icon", {_slotSize - 4, _slotSize - 4});
   ItemsFace& items = ItemsFace::Get();
   items.SetInvenItemData(*icon, item, preset, false, false);
   engine::Ref<engine::SceneObject> anchor = tooltipAnchor;

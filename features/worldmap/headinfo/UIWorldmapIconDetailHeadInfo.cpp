@@ -21,14 +21,13 @@
 #include "services/QuestsFace.h"
 #include "services/StringsFace.h"
 #include "services/WorldMapFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
-#include "ui/widgets/frames/TooltipFrames.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 
 namespace {
 
-using Fr = TooltipFrames;
 using Row = UIWorldmapIconDetailHeadInfo::DetailHeadInfoItemData;
 
 constexpr engine::Vector2 kPopupSize{500, 420};
@@ -61,22 +60,22 @@ UIWorldmapIconDetailHeadInfo* UIWorldmapIconDetailHeadInfo::BuildTemplate(engine
   auto* popup = root.AddComponent<UIWorldmapIconDetailHeadInfo>();
   popup->_touchAreaTransform = area;
   engine::Transform* t = root.transform();
-  engine::SceneObject* tabs = Fr::Rect("_iconCatagoryTab", t, {kPopupSize.x, 56}, {0, 170});
+  engine::SceneObject* tabs = UiParts::Rect(t, "_iconCatagoryTab", {kPopupSize.x, 56}, {0, 170});
   auto* group = tabs->AddComponent<engine::ToggleGroup>();
   for (int i = 0; i < kTabSlots; ++i) {
-    engine::SceneObject* item = Fr::Rect("Tab", tabs->transform(), {100, 52}, {-180.0f + 120 * i, 0});
+    engine::SceneObject* item = UiParts::Rect(tabs->transform(), "Tab", {100, 52}, {-180.0f + 120 * i, 0});
     UICatagoryTabItem::BuildTemplate(*item);
     if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
   }
   popup->_iconCatagoryTab = tabs->AddComponent<UICatagoryTab>();
-  engine::SceneObject* list = Fr::Rect("_iconListScrollView", t, {kPopupSize.x, 320}, {0, -40});
+  engine::SceneObject* list = UiParts::Rect(t, "_iconListScrollView", {kPopupSize.x, 320}, {0, -40});
   auto* scroll = list->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* viewport = Fr::Rect("Viewport", list->transform(), {kPopupSize.x, 320});
-  engine::SceneObject* content = Fr::Rect("Content", viewport->transform(), {kPopupSize.x, 320});
+  engine::SceneObject* viewport = UiParts::Rect(list->transform(), "Viewport", {kPopupSize.x, 320});
+  engine::SceneObject* content = UiParts::Rect(viewport->transform(), "Content", {kPopupSize.x, 320});
   scroll->SetViewport(engine::RectTransform::Of(viewport));
   scroll->SetContent(engine::RectTransform::Of(content));
   popup->_iconListScrollView = scroll;
-  engine::SceneObject* row = Fr::Rect("_iconInfoItem", content->transform(), kRowSize);
+  engine::SceneObject* row = UiParts::Rect(content->transform(), "_iconInfoItem", kRowSize);
   UIWorldmapIconDetailHeadInfoItem::Build(*row);
   row->SetActive(false);
   popup->_iconInfoItem = row;
@@ -242,7 +241,7 @@ void UIWorldmapIconDetailHeadInfo::Refresh() {
           if (UIWorldmapIconDetailHeadInfo* live = self.Get()) live->DetailListUpdateItem(index, item);
         },
         [](engine::Transform* parent) {
-          engine::SceneObject* cell = Fr::Rect("_iconInfoItem", parent, kRowSize);
+          engine::SceneObject* cell = UiParts::Rect(parent, "_iconInfoItem", kRowSize);
           UIWorldmapIconDetailHeadInfoItem::Build(*cell);
           return cell;
         });

@@ -8,13 +8,11 @@
 #include "engine/ui/Text.h"
 #include "features/worldmap/panel/UIQuestIcon.h"
 #include "services/AssetsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/target/UIPartyIcon.h"
-#include "ui/widgets/frames/TooltipFrames.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
-
-using Fr = TooltipFrames;
 
 constexpr engine::Vector2 kUIWorldmapIconDetailHeadInfoItemRowSize{460, 56};
 constexpr engine::Vector2 kUIWorldmapIconDetailHeadInfoItemIconSize{40, 40};
@@ -26,15 +24,15 @@ UIWorldmapIconDetailHeadInfoItem* UIWorldmapIconDetailHeadInfoItem::Build(engine
   engine::RectTransform::Of(&root)->SetSizeDelta(kUIWorldmapIconDetailHeadInfoItemRowSize);
   auto* row = root.AddComponent<UIWorldmapIconDetailHeadInfoItem>();
   engine::Transform* t = root.transform();
-  row->_iconImage = Fr::Picture("_iconImage", t, kUIWorldmapIconDetailHeadInfoItemIconSize, {-200, 0});
+  row->_iconImage = UiParts::Image(t, "_iconImage", kUIWorldmapIconDetailHeadInfoItemIconSize, {-200, 0});
   row->_uiQuestIcon = UIQuestIcon::Build("_uiQuestIcon", t, kUIWorldmapIconDetailHeadInfoItemIconSize);
   row->_uiQuestIcon->sceneObject()->transform()->SetLocalPosition({-200, 0, 0});
   row->_uiPartyIcon = UIPartyIcon::Build("_uiPartyIcon", t, kUIWorldmapIconDetailHeadInfoItemIconSize);
   row->_uiPartyIcon->sceneObject()->transform()->SetLocalPosition({-200, 0, 0});
-  row->_titleText = Fr::Label("_titleText", t, {260, 48}, {-30, 0});
-  row->_infoBtn = Fr::Press("_infoBtn", t, {100, 44}, {170, 0});
-  row->_controlBtn = Fr::Press("_controlBtn", t, {100, 44}, {170, 0});
-  row->_infoBtnTitleText = Fr::Label("_infoBtnTitleText", t, {100, 44}, {170, 0});
+  row->_titleText = UiParts::MarkupLabel(t, "_titleText", {260, 48}, {-30, 0});
+  row->_infoBtn = UiParts::ShadedButton(t, "_infoBtn", {100, 44}, {170, 0});
+  row->_controlBtn = UiParts::ShadedButton(t, "_controlBtn", {100, 44}, {170, 0});
+  row->_infoBtnTitleText = UiParts::MarkupLabel(t, "_infoBtnTitleText", {100, 44}, {170, 0});
   return row;
 }
 
@@ -71,12 +69,12 @@ void UIWorldmapIconDetailHeadInfoItem::OnClickControl() {
 void UIWorldmapIconDetailHeadInfoItem::SetTexts(const std::string& titleText, const std::string& btnTitleText,
                                                 std::function<void()> infoBtnEvent,
                                                 std::function<void()> controlBtnEvent) {
-  Fr::SetText(_titleText, titleText);
+  UiParts::SetText(_titleText, titleText);
   _infoBtnEvent = std::move(infoBtnEvent);
   _controlBtnEvent = std::move(controlBtnEvent);
-  Fr::Show(_infoBtn.Get(), static_cast<bool>(_infoBtnEvent));
-  Fr::Show(_controlBtn.Get(), static_cast<bool>(_controlBtnEvent));
-  Fr::SetText(_infoBtnTitleText, btnTitleText);
+  UiParts::Show(_infoBtn.Get(), static_cast<bool>(_infoBtnEvent));
+  UiParts::Show(_controlBtn.Get(), static_cast<bool>(_controlBtnEvent));
+  UiParts::SetText(_infoBtnTitleText, btnTitleText);
 }
 
 void UIWorldmapIconDetailHeadInfoItem::SetData(WorldmapIconType iconType, const std::string& iconPath,
@@ -84,10 +82,10 @@ void UIWorldmapIconDetailHeadInfoItem::SetData(WorldmapIconType iconType, const 
                                                std::function<void()> infoBtnEvent,
                                                std::function<void()> controlBtnEvent) {
   SetTexts(titleText, btnTitleText, std::move(infoBtnEvent), std::move(controlBtnEvent));
-  Fr::Show(_uiQuestIcon.Get(), false);
+  UiParts::Show(_uiQuestIcon.Get(), false);
   if (UIPartyIcon* party = _uiPartyIcon.Get()) party->ShowPartyIcon(false, 0);
   const std::string path = iconPath.empty() ? GetIconPath(iconType) : iconPath;
-  Fr::Show(_iconImage.Get(), false);
+  UiParts::Show(_iconImage.Get(), false);
   if (path.empty()) return;
   LoadIcon(path);
 }
@@ -119,8 +117,8 @@ void UIWorldmapIconDetailHeadInfoItem::LoadIcon(const std::string& path) {
 void UIWorldmapIconDetailHeadInfoItem::SetPartyData(const std::string& titleText, const std::string& btnTitleText,
                                                     int partyNumber, std::function<void()> infoBtnEvent,
                                                     std::function<void()> controlBtnEvent) {
-  Fr::Show(_iconImage.Get(), false);
-  Fr::Show(_uiQuestIcon.Get(), false);
+  UiParts::Show(_iconImage.Get(), false);
+  UiParts::Show(_uiQuestIcon.Get(), false);
   _iconImagePath.clear();
   SetTexts(titleText, btnTitleText, std::move(infoBtnEvent), std::move(controlBtnEvent));
   if (UIPartyIcon* party = _uiPartyIcon.Get()) party->ShowPartyIcon(true, partyNumber);
@@ -129,7 +127,7 @@ void UIWorldmapIconDetailHeadInfoItem::SetPartyData(const std::string& titleText
 void UIWorldmapIconDetailHeadInfoItem::SetQuestData(const std::string& titleText, const std::string& btnTitleText,
                                                     const std::string& quest_id, std::function<void()> infoBtnEvent,
                                                     std::function<void()> controlBtnEvent) {
-  Fr::Show(_iconImage.Get(), false);
+  UiParts::Show(_iconImage.Get(), false);
   _iconImagePath.clear();
   if (UIPartyIcon* party = _uiPartyIcon.Get()) party->ShowPartyIcon(false, 0);
   SetTexts(titleText, btnTitleText, std::move(infoBtnEvent), std::move(controlBtnEvent));

@@ -13,13 +13,11 @@
 #include "net/connector/records/party.pb.h"
 #include "services/GuildsPartiesFace.h"
 #include "services/QuestsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/target/UIPartyIcon.h"
-#include "ui/widgets/frames/TooltipFrames.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
-
-using Fr = TooltipFrames;
 
 constexpr engine::Vector2 kUIWorldmapIconHeadInfoIconSize{28, 28};
 constexpr const char* kIconNames[] = {"MY", "FRIEND", "PARTY", "QUEST_ACTIVE", "QUEST_COMPLETABLE", "NPC"};
@@ -31,16 +29,18 @@ UIWorldmapIconHeadInfo* UIWorldmapIconHeadInfo::Build(engine::SceneObject& root)
   engine::RectTransform::Of(&root)->SetSizeDelta({kUIWorldmapIconHeadInfoIconSize.x * kIconCount, kUIWorldmapIconHeadInfoIconSize.y});
   auto* marker = root.AddComponent<UIWorldmapIconHeadInfo>();
   engine::Transform* t = root.transform();
-  engine::SceneObject* icons = Fr::Rect("icons", t, {kUIWorldmapIconHeadInfoIconSize.x * kIconCount, kUIWorldmapIconHeadInfoIconSize.y});
-  Fr::Row(icons, 0);
+  engine::SceneObject* icons = UiParts::Rect(
+      t, "icons", {kUIWorldmapIconHeadInfoIconSize.x * kIconCount, kUIWorldmapIconHeadInfoIconSize.y});
+  UiParts::Row(icons, 0);
   for (std::size_t k = 0; k < kIconCount; ++k) {
-    marker->_iconArray[k] = Fr::Rect(kIconNames[k], icons->transform(), kUIWorldmapIconHeadInfoIconSize);
-    Fr::Picture("icon", marker->_iconArray[k]->transform(), kUIWorldmapIconHeadInfoIconSize);
+    marker->_iconArray[k] = UiParts::Rect(icons->transform(), kIconNames[k], kUIWorldmapIconHeadInfoIconSize);
+    UiParts::Image(marker->_iconArray[k]->transform(), "icon", kUIWorldmapIconHeadInfoIconSize);
     marker->_iconArray[k]->SetActive(false);
   }
   UIPartyIcon::Build("_uiPartyIcon", marker->_iconArray[kPartyIcon]->transform(), kUIWorldmapIconHeadInfoIconSize);
   UIQuestIcon::Build("_uiQuestIcon", marker->_iconArray[kQuestIcon]->transform(), kUIWorldmapIconHeadInfoIconSize);
-  marker->_detailInfoBtn = Fr::Press("_detailInfoBtn", t, {kUIWorldmapIconHeadInfoIconSize.x * kIconCount, kUIWorldmapIconHeadInfoIconSize.y});
+  marker->_detailInfoBtn = UiParts::ShadedButton(
+      t, "_detailInfoBtn", {kUIWorldmapIconHeadInfoIconSize.x * kIconCount, kUIWorldmapIconHeadInfoIconSize.y});
   return marker;
 }
 
@@ -65,7 +65,7 @@ void UIWorldmapIconHeadInfo::UpdateIcon(const std::string& target_cuid, Worldmap
   _cuid = target_cuid;
   _iconFlag = flag;
   for (std::size_t k = 0; k < kIconCount; ++k)
-    Fr::Show(_iconArray[k], (static_cast<int>(flag) & (4 << k)) != 0);
+    UiParts::Show(_iconArray[k], (static_cast<int>(flag) & (4 << k)) != 0);
   if (_iconArray[kQuestIcon] && _iconArray[kQuestIcon]->activeSelf()) UpdateQuestIcon();
   if (_iconArray[kPartyIcon] && _iconArray[kPartyIcon]->activeSelf()) UpdatePartyIcon();
 }

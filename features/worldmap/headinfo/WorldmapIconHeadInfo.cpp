@@ -8,10 +8,10 @@
 #include "features/worldmap/panel/UIWorldmapPanel.h"
 #include "services/AssetsFace.h"
 #include "services/WorldMapFace.h"
-#include "ui/widgets/frames/TooltipFrames.h"
+#include "ui/framework/UiParts.h"
 
 WorldmapIconHeadInfo* WorldmapIconHeadInfo::Build(engine::Transform& panelRoot) {
-  engine::SceneObject* container = TooltipFrames::Rect("_headInfoTransform", &panelRoot, {1920, 1080});
+  engine::SceneObject* container = UiParts::Rect(&panelRoot, "_headInfoTransform", {1920, 1080});
   auto* heads = container->AddComponent<WorldmapIconHeadInfo>();
   engine::Ref<engine::SceneObject> at(container);
   heads->headInfoContainer = [at]() -> engine::Transform* {

@@ -8,7 +8,7 @@
 #include "features/worldmap/icons/UIWorldmapCommunityIconItem.h"
 #include "services/AssetsFace.h"
 #include "services/WorldMapFace.h"
-#include "ui/widgets/frames/TooltipFrames.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
@@ -20,10 +20,10 @@ constexpr engine::Vector2 kScreen{1920, 1080};
 }  // namespace
 
 UIWorldmapCommunityIcon* UIWorldmapCommunityIcon::Build(engine::Transform& parent) {
-  engine::SceneObject* root = TooltipFrames::Rect("uiWorldmapCommunityIcon", &parent, kScreen);
+  engine::SceneObject* root = UiParts::Rect(&parent, "uiWorldmapCommunityIcon", kScreen);
   auto* layer = root->AddComponent<UIWorldmapCommunityIcon>();
   for (std::size_t i = 0; i < kTypeCount; ++i)
-    layer->_parentArray[i] = TooltipFrames::Rect(kParentNames[i], root->transform(), kScreen)->transform();
+    layer->_parentArray[i] = UiParts::Rect(root->transform(), kParentNames[i], kScreen)->transform();
   return layer;
 }
 

@@ -8,12 +8,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/AssetsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/target/UIPartyIcon.h"
-#include "ui/widgets/frames/TooltipFrames.h"
 
 namespace {
-
-using Fr = TooltipFrames;
 
 constexpr engine::Vector2 kIconSize{48, 48};
 // The builders of the three icon templates (the common one, the party's
@@ -35,11 +33,11 @@ UIWorldmapCommunityIconItem* UIWorldmapCommunityIconItem::Build(engine::SceneObj
   engine::RectTransform::Of(&root)->SetSizeDelta(kIconSize);
   auto* item = root.AddComponent<UIWorldmapCommunityIconItem>();
   engine::Transform* t = root.transform();
-  item->_myLocationEffect = Fr::Rect("_myLocationEffect", t, {64, 64});
-  item->_iconImage = Fr::Picture("_iconImage", t, kIconSize);
-  item->_iconButton = Fr::Press("_iconButton", t, kIconSize);
-  item->_numberText = Fr::Label("_numberText", t, {32, 32}, {16, 16});
-  item->_questIcon = Fr::Rect("_questIcon", t, kIconSize);
+  item->_myLocationEffect = UiParts::Rect(t, "_myLocationEffect", {64, 64});
+  item->_iconImage = UiParts::Image(t, "_iconImage", kIconSize);
+  item->_iconButton = UiParts::ShadedButton(t, "_iconButton", kIconSize);
+  item->_numberText = UiParts::MarkupLabel(t, "_numberText", {32, 32}, {16, 16});
+  item->_questIcon = UiParts::Rect(t, "_questIcon", kIconSize);
   item->_partyIcon = UIPartyIcon::Build("_partyIcon", t, kIconSize);
   item->_myLocationEffect->SetActive(false);
   item->_numberText->sceneObject()->SetActive(false);
@@ -67,12 +65,12 @@ void UIWorldmapCommunityIconItem::SetData(WorldmapIconType type, const std::stri
   _iconType = type;
   _onClickListener = type == WorldmapIconType::NPC ? std::move(callback) : nullptr;
   SetButtonEnable(type == WorldmapIconType::NPC);
-  Fr::Show(_questIcon, false);
+  UiParts::Show(_questIcon, false);
   ResetSubIconObject();
-  Fr::Show(_myLocationEffect, false);
+  UiParts::Show(_myLocationEffect, false);
   switch (type) {
     case WorldmapIconType::MY:
-      Fr::Show(_myLocationEffect, true);
+      UiParts::Show(_myLocationEffect, true);
       LoadSprite(kMySprite);
       break;
     case WorldmapIconType::FRIEND:
@@ -83,9 +81,9 @@ void UIWorldmapCommunityIconItem::SetData(WorldmapIconType type, const std::stri
       LoadSprite(std::string());
       break;
     case WorldmapIconType::QUEST_ACTIVE:
-      Fr::SetText(_numberText, std::to_string(ExtraAt<int>(extra, 0, 0)));
-      Fr::Show(_numberText.Get(), true);
-      Fr::Show(_questIcon, true);
+      UiParts::SetText(_numberText, std::to_string(ExtraAt<int>(extra, 0, 0)));
+      UiParts::Show(_numberText.Get(), true);
+      UiParts::Show(_questIcon, true);
       _quest_id = ExtraAt<std::string>(extra, 2, std::string());
       _cuid = ExtraAt<std::string>(extra, 3, std::string());
       SetButtonEnable(true);
@@ -107,21 +105,21 @@ void UIWorldmapCommunityIconItem::SetButtonEnable(bool enable) {
   if (engine::Button* button = _iconButton.Get()) button->SetEnabled(enable);
 }
 
-void UIWorldmapCommunityIconItem::ResetSubIconObject() { Fr::Show(_iconSubImage.Get(), false); }
+void UIWorldmapCommunityIconItem::ResetSubIconObject() { UiParts::Show(_iconSubImage.Get(), false); }
 
 void UIWorldmapCommunityIconItem::LoadSprite(const std::string& path) {
-  Fr::Show(_iconImage.Get(), false);
+  UiParts::Show(_iconImage.Get(), false);
   LoadInto(_iconImage, path, false);
 }
 
 void UIWorldmapCommunityIconItem::SetSubIconObject(const std::string& path) {
   if (path.empty()) return;
   if (!_iconSubImage) {
-    engine::Image* sub = Fr::Picture("subIconImage", sceneObject()->transform(), kIconSize);
+    engine::Image* sub = UiParts::Image(sceneObject()->transform(), "subIconImage", kIconSize);
     sub->sceneObject()->transform()->SetLocalPosition(engine::Vector3());
     _iconSubImage = sub;
   }
-  Fr::Show(_iconSubImage.Get(), false);
+  UiParts::Show(_iconSubImage.Get(), false);
   LoadInto(_iconSubImage, path, true);
 }
 

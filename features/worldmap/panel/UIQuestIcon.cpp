@@ -6,22 +6,21 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "services/QuestsFace.h"
-#include "ui/widgets/frames/TooltipFrames.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
-using Fr = TooltipFrames;
 }
 
 UIQuestIcon* UIQuestIcon::Build(const char* name, engine::Transform* parent, engine::Vector2 size) {
-  engine::SceneObject* root = Fr::Rect(name, parent, size);
+  engine::SceneObject* root = UiParts::Rect(parent, name, size);
   auto* icon = root->AddComponent<UIQuestIcon>();
   engine::Transform* t = root->transform();
-  icon->activeObject = Fr::Rect("activeObject", t, size);
-  icon->activeParticle = Fr::Rect("activeParticle", t, size);
-  icon->compatableImg = Fr::Rect("compatableImg", t, {size.x / 2, size.y / 2}, {size.x / 2, size.y / 2});
-  icon->numberText = Fr::Label("numberText", t, size);
-  Fr::Show(icon->activeParticle, false);
-  Fr::Show(icon->compatableImg, false);
+  icon->activeObject = UiParts::Rect(t, "activeObject", size);
+  icon->activeParticle = UiParts::Rect(t, "activeParticle", size);
+  icon->compatableImg = UiParts::Rect(t, "compatableImg", {size.x / 2, size.y / 2}, {size.x / 2, size.y / 2});
+  icon->numberText = UiParts::MarkupLabel(t, "numberText", size);
+  UiParts::Show(icon->activeParticle, false);
+  UiParts::Show(icon->compatableImg, false);
   return icon;
 }
 
@@ -54,6 +53,6 @@ void UIQuestIcon::SetQuestType(const std::string& quest_tab) {
     questTypeColor = kColorOther;
 }
 
-void UIQuestIcon::ShowAutoParticle(bool show) { Fr::Show(activeParticle, show); }
-void UIQuestIcon::ShowCompatableImg(bool show) { Fr::Show(compatableImg, show); }
-void UIQuestIcon::NumberText(const std::string& text) { Fr::SetText(numberText, text); }
+void UIQuestIcon::ShowAutoParticle(bool show) { UiParts::Show(activeParticle, show); }
+void UIQuestIcon::ShowCompatableImg(bool show) { UiParts::Show(compatableImg, show); }
+void UIQuestIcon::NumberText(const std::string& text) { UiParts::SetText(numberText, text); }

@@ -16,9 +16,9 @@
 #include "features/worldmap/panel/UIWorldmapPanel.h"
 #include "net/connector/records/tower_map.pb.h"
 #include "services/HudFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
-#include "ui/widgets/frames/TooltipFrames.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -26,7 +26,6 @@
 
 namespace {
 
-using Fr = TooltipFrames;
 constexpr engine::Vector2 kPopupSize{820, 720};
 constexpr int kTabCount = 3;
 
@@ -55,22 +54,23 @@ UIWorldMapInfoPopup* UIWorldMapInfoPopup::BuildTemplate(engine::SceneObject& roo
   engine::RectTransform::Of(&root)->SetSizeDelta({1920, 1080});
   auto* popup = root.AddComponent<UIWorldMapInfoPopup>();
   engine::Transform* t = root.transform();
-  popup->_backgroundButton = Fr::Press("_backgroundButton", t, {1920, 1080});
-  engine::SceneObject* frame = Fr::Rect("Frame", t, kPopupSize);
+  popup->_backgroundButton = UiParts::ShadedButton(t, "_backgroundButton", {1920, 1080});
+  engine::SceneObject* frame = UiParts::Rect(t, "Frame", kPopupSize);
   engine::Transform* f = frame->transform();
-  popup->_titleParent = Fr::Rect("_titleParent", f, {600, 56}, {0, 320});
-  popup->_titleText = Fr::Label("_titleText", popup->_titleParent->transform(), {600, 56});
-  popup->_closeButton = Fr::Press("_closeButton", f, {56, 56}, {370, 320});
-  Fr::Label("label", popup->_closeButton->transform(), {56, 56})->SetText("X");
-  engine::SceneObject* tabs = Fr::Rect("_uiCategoryTab", f, {kPopupSize.x, 56}, {0, 250});
+  popup->_titleParent = UiParts::Rect(f, "_titleParent", {600, 56}, {0, 320});
+  popup->_titleText = UiParts::MarkupLabel(popup->_titleParent->transform(), "_titleText", {600, 56});
+  popup->_closeButton = UiParts::ShadedButton(f, "_closeButton", {56, 56}, {370, 320});
+  UiParts::MarkupLabel(popup->_closeButton->transform(), "label", {56, 56})->SetText("X");
+  engine::SceneObject* tabs = UiParts::Rect(f, "_uiCategoryTab", {kPopupSize.x, 56}, {0, 250});
   auto* group = tabs->AddComponent<engine::ToggleGroup>();
   for (int i = 0; i < kTabCount; ++i) {
-    engine::SceneObject* item = Fr::Rect("Tab", tabs->transform(), {240, 52}, {-250.0f + 250.0f * static_cast<float>(i), 0});
+    engine::SceneObject* item = UiParts::Rect(tabs->transform(), "Tab", {240, 52},
+                                              {-250.0f + 250.0f * static_cast<float>(i), 0});
     UICatagoryTabItem::BuildTemplate(*item);
     if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
   }
   popup->_uiCategoryTab = tabs->AddComponent<UICatagoryTab>();
-  engine::SceneObject* body = Fr::Rect("Body", f, {kPopupSize.x, 580}, {0, -60});
+  engine::SceneObject* body = UiParts::Rect(f, "Body", {kPopupSize.x, 580}, {0, -60});
   popup->_uiMonsterDropInfo = UIMonsterDropInfo::Build(body->transform());
   popup->_uiFloorRewardInfo = UIFloorRewardInfo::Build(body->transform());
   popup->_uiMonsterDropInfo->sceneObject()->SetActive(false);
@@ -177,7 +177,7 @@ void UIWorldMapInfoPopup::Hide() {
 }
 
 void UIWorldMapInfoPopup::SetTitle(const std::string& title) {
-  Fr::SetText(_titleText, title);
+  UiParts::SetText(_titleText, title);
   engine::Transform* above = _titleParent ? _titleParent->transform()->parent() : nullptr;
   if (above && !above->sceneObject()->activeSelf()) above->sceneObject()->SetActive(true);
 }

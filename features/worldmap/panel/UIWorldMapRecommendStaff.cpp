@@ -5,15 +5,16 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Text.h"
 #include "services/StringsFace.h"
-#include "ui/widgets/frames/TooltipFrames.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 UIWorldMapRecommendStaff* UIWorldMapRecommendStaff::Build(engine::SceneObject& object) {
   const bool wasActive = object.activeSelf();
   object.SetActive(false);
   auto* staff = object.AddComponent<UIWorldMapRecommendStaff>();
-  staff->_recommendStaffTitleText = TooltipFrames::Label("_recommendStaffTitleText", object.transform(), {200, 28}, {-100, 0});
-  staff->_recommendStaffText = TooltipFrames::Label("_recommendStaffText", object.transform(), {120, 28}, {80, 0});
+  staff->_recommendStaffTitleText = UiParts::MarkupLabel(object.transform(), "_recommendStaffTitleText", {200, 28},
+                                                         {-100, 0});
+  staff->_recommendStaffText = UiParts::MarkupLabel(object.transform(), "_recommendStaffText", {120, 28}, {80, 0});
   staff->_recommendStaffText->sceneObject()->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
       engine::ContentSizeFitter::FitMode::PreferredSize);
   object.SetActive(wasActive);
@@ -23,7 +24,7 @@ UIWorldMapRecommendStaff* UIWorldMapRecommendStaff::Build(engine::SceneObject& o
 void UIWorldMapRecommendStaff::InitControl() {
   if (_isInit) return;
   _isInit = true;
-  TooltipFrames::SetText(_recommendStaffTitleText, StringsFace::Text("map_boss_recomstaff"));
+  UiParts::SetText(_recommendStaffTitleText, StringsFace::Text("map_boss_recomstaff"));
 }
 
 void UIWorldMapRecommendStaff::Start() { StartRoutine(Relayout()); }
@@ -48,8 +49,8 @@ void UIWorldMapRecommendStaff::Show(int ttowerKey, int floor) {
     return;
   }
   sceneObject()->SetActive(true);
-  TooltipFrames::SetText(_recommendStaffText,
-                         CompositeFormat::Format(StringsFace::Text("map_boss_recomstaff_num"), {row->recomstaff}));
+  UiParts::SetText(_recommendStaffText,
+                   CompositeFormat::Format(StringsFace::Text("map_boss_recomstaff_num"), {row->recomstaff}));
 }
 
 void UIWorldMapRecommendStaff::Hide() { sceneObject()->SetActive(false); }

@@ -55,11 +55,11 @@
 #include "ui/framework/ContextPopupButton.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
 #include "ui/hud/field/UINpcLocationPanel.h"
 #include "ui/hud/notice/UIWeatherForecastPanel.h"
 #include "ui/hud/target/UIPartyIcon.h"
-#include "ui/widgets/frames/TooltipFrames.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -69,7 +69,6 @@
 
 namespace {
 
-using Fr = TooltipFrames;
 constexpr const char* kLogTag = "UIWorldmapPanel";
 constexpr int kCameraModeWorldmap = 7;
 // IsPossibleTeleportArea: not possible, the player's own place, possible.
@@ -99,30 +98,31 @@ UIWorldmapPanel* UIWorldmapPanel::BuildTemplate(engine::SceneObject& root) {
   engine::RectTransform::Of(&root)->SetSizeDelta({1920, 1080});
   auto* panel = root.AddComponent<UIWorldmapPanel>();
   engine::Transform* t = root.transform();
-  panel->_root = Fr::Rect("_root", t, {1920, 1080});
+  panel->_root = UiParts::Rect(t, "_root", {1920, 1080});
   engine::Transform* r = panel->_root->transform();
-  panel->_worldmapTitleText = Fr::Label("_worldmapTitleText", Fr::Rect("TitleBar", r, {800, 60}, {0, 480})->transform(),
-                                        {800, 60});
-  panel->_worldmapUI = Fr::Rect("_worldmapUI", r, {1920, 900});
-  panel->_villagemapUI = Fr::Rect("_villagemapUI", r, {1920, 900});
-  panel->_towermapUI = Fr::Rect("_towermapUI", r, {1920, 900});
-  panel->_tresureboxCount = Fr::Rect("_tresureboxCount", r, {200, 48}, {760, 420});
-  panel->_tresureboxCountText = Fr::Label("_tresureboxCountText", panel->_tresureboxCount->transform(), {200, 48});
-  panel->_worldMapBtn = Fr::Press("_worldMapBtn", r, {180, 64}, {-820, -470});
-  panel->_myLocationMapBtn = Fr::Press("_myLocationMapBtn", r, {180, 64}, {-620, -470});
-  panel->_moveWalkBtn = Fr::Press("_moveWalkBtn", r, {180, 64}, {620, -470});
-  panel->_moveTeleportBtn = Fr::Press("_moveTeleportBtn", r, {180, 64}, {820, -470});
-  panel->_buyTeleportBtn = Fr::Press("_buyTeleportBtn", r, {180, 64}, {820, -390});
-  panel->_fastMoveBtns = Fr::Rect("_fastMoveBtns", r, {200, 220}, {600, 0});
+  panel->_worldmapTitleText = UiParts::MarkupLabel(UiParts::Rect(r, "TitleBar", {800, 60}, {0, 480})->transform(),
+                                                   "_worldmapTitleText", {800, 60});
+  panel->_worldmapUI = UiParts::Rect(r, "_worldmapUI", {1920, 900});
+  panel->_villagemapUI = UiParts::Rect(r, "_villagemapUI", {1920, 900});
+  panel->_towermapUI = UiParts::Rect(r, "_towermapUI", {1920, 900});
+  panel->_tresureboxCount = UiParts::Rect(r, "_tresureboxCount", {200, 48}, {760, 420});
+  panel->_tresureboxCountText = UiParts::MarkupLabel(panel->_tresureboxCount->transform(), "_tresureboxCountText",
+                                                     {200, 48});
+  panel->_worldMapBtn = UiParts::ShadedButton(r, "_worldMapBtn", {180, 64}, {-820, -470});
+  panel->_myLocationMapBtn = UiParts::ShadedButton(r, "_myLocationMapBtn", {180, 64}, {-620, -470});
+  panel->_moveWalkBtn = UiParts::ShadedButton(r, "_moveWalkBtn", {180, 64}, {620, -470});
+  panel->_moveTeleportBtn = UiParts::ShadedButton(r, "_moveTeleportBtn", {180, 64}, {820, -470});
+  panel->_buyTeleportBtn = UiParts::ShadedButton(r, "_buyTeleportBtn", {180, 64}, {820, -390});
+  panel->_fastMoveBtns = UiParts::Rect(r, "_fastMoveBtns", {200, 220}, {600, 0});
   engine::Transform* fast = panel->_fastMoveBtns->transform();
-  panel->_fastMoveUnionBtn = Fr::Press("_fastMoveUnionBtn", fast, {200, 64}, {0, 76});
-  panel->_fastMoveFieldBtn = Fr::Press("_fastMoveFieldBtn", fast, {200, 64}, {0, 0});
-  panel->_fastMoveFieldBtnLockImg = Fr::Picture("_fastMoveFieldBtnLockImg", panel->_fastMoveFieldBtn->sceneObject()->transform(),
-                                                {32, 32})->sceneObject();
-  panel->_fastMoveTowerBtn = Fr::Press("_fastMoveTowerBtn", fast, {200, 64}, {0, -76});
-  panel->_fastMoveTowerBtnLockImg = Fr::Picture("_fastMoveTowerBtnLockImg", panel->_fastMoveTowerBtn->sceneObject()->transform(),
-                                                {32, 32})->sceneObject();
-  panel->_touchMovePanel = WorldmapTouchMovePanel::Build(*Fr::Rect("_touchMovePanel", r, {200, 110}));
+  panel->_fastMoveUnionBtn = UiParts::ShadedButton(fast, "_fastMoveUnionBtn", {200, 64}, {0, 76});
+  panel->_fastMoveFieldBtn = UiParts::ShadedButton(fast, "_fastMoveFieldBtn", {200, 64}, {0, 0});
+  panel->_fastMoveFieldBtnLockImg = UiParts::Image(panel->_fastMoveFieldBtn->sceneObject()->transform(),
+                                                   "_fastMoveFieldBtnLockImg", {32, 32})->sceneObject();
+  panel->_fastMoveTowerBtn = UiParts::ShadedButton(fast, "_fastMoveTowerBtn", {200, 64}, {0, -76});
+  panel->_fastMoveTowerBtnLockImg = UiParts::Image(panel->_fastMoveTowerBtn->sceneObject()->transform(),
+                                                   "_fastMoveTowerBtnLockImg", {32, 32})->sceneObject();
+  panel->_touchMovePanel = WorldmapTouchMovePanel::Build(*UiParts::Rect(r, "_touchMovePanel", {200, 110}));
   BuildAreaNavigation(*panel, r);
   BuildRightMenu(*panel, r);
   BuildFootMenuMarks(*panel);
@@ -158,13 +158,13 @@ void UIWorldmapPanel::EventWeatherForecastResListener(const KVNF::sc_weather_for
 }
 
 void UIWorldmapPanel::SetCaptions() {
-  Fr::SetText(_worldMapBtnText, StringsFace::Text("map_move_worldmap"));
-  Fr::SetText(_myLocationMapBtnText, StringsFace::Text("map_move_myPIN"));
-  Fr::SetText(_gotoFieldBtnText, StringsFace::Text("map_move_field"));
-  Fr::SetText(_gotoTowerBtnText, StringsFace::Text("map_move_tower"));
-  Fr::SetText(_fastMoveFieldBtnText, StringsFace::Text("map_move_field_name"));
-  Fr::SetText(_fastMoveTowerBtnText, StringsFace::Text("map_move_tower_name"));
-  Fr::SetText(_fastMoveUnionBtnText, StringsFace::Text("union_name"));
+  UiParts::SetText(_worldMapBtnText, StringsFace::Text("map_move_worldmap"));
+  UiParts::SetText(_myLocationMapBtnText, StringsFace::Text("map_move_myPIN"));
+  UiParts::SetText(_gotoFieldBtnText, StringsFace::Text("map_move_field"));
+  UiParts::SetText(_gotoTowerBtnText, StringsFace::Text("map_move_tower"));
+  UiParts::SetText(_fastMoveFieldBtnText, StringsFace::Text("map_move_field_name"));
+  UiParts::SetText(_fastMoveTowerBtnText, StringsFace::Text("map_move_tower_name"));
+  UiParts::SetText(_fastMoveUnionBtnText, StringsFace::Text("union_name"));
 }
 
 void UIWorldmapPanel::AddClicks() {
@@ -237,12 +237,12 @@ void UIWorldmapPanel::UIInteractionPushFromWorldMap(int event_type) {
 void UIWorldmapPanel::SetAreaType(MirelAreaType area) {
   for (engine::SceneObject* object : {_worldmapUI.Get(), _villagemapUI.Get(), _towermapUI.Get(), _footMenu.Get()})
     if (object) object->SetActive(false);
-  Fr::Show(_gotoFieldBtn.Get(), false);
-  Fr::Show(_gotoTowerBtn.Get(), false);
-  Fr::Show(_worldMapInfoBtn.Get(), false);
+  UiParts::Show(_gotoFieldBtn.Get(), false);
+  UiParts::Show(_gotoTowerBtn.Get(), false);
+  UiParts::Show(_worldMapInfoBtn.Get(), false);
   if (_uiRecommendStaff) _uiRecommendStaff->Hide();
   if (_worldMapBtn) _worldMapBtn->SetInteractable(false);
-  Fr::Show(_rightMenu, true);
+  UiParts::Show(_rightMenu, true);
   UICatagoryTab* tabs = _rightMenuCatagoryTab.Get();
   if (tabs) tabs->SetAllToggleInteractable(true);
   _prevAreaType = _curAreaType;
@@ -260,8 +260,8 @@ void UIWorldmapPanel::SetAreaType(MirelAreaType area) {
         tabs->SetToggleOn(1, false);
       }
       if (_worldMapBtn) _worldMapBtn->SetInteractable(true);
-      Fr::Show(_villagemapUI, true);
-      Fr::Show(_footMenu, true);
+      UiParts::Show(_villagemapUI, true);
+      UiParts::Show(_footMenu, true);
       SetMainTitle(StringsFace::Text("union_name"), 0);
       if (_uiNpcLocationPanel) _uiNpcLocationPanel->SetShowFastMoveToUnion(true);
       ShowWeatherForecast(true);
@@ -269,21 +269,21 @@ void UIWorldmapPanel::SetAreaType(MirelAreaType area) {
     case MirelAreaType::Field:
     case MirelAreaType::Tower:
       if (tabs && _prevAreaType == MirelAreaType::Union) tabs->SetToggleOn(0, false);
-      Fr::Show(_worldMapInfoBtn.Get(), true);
-      Fr::Show(_footMenu, true);
-      Fr::Show(area == MirelAreaType::Field ? _gotoTowerBtn.Get() : _gotoFieldBtn.Get(), true);
+      UiParts::Show(_worldMapInfoBtn.Get(), true);
+      UiParts::Show(_footMenu, true);
+      UiParts::Show(area == MirelAreaType::Field ? _gotoTowerBtn.Get() : _gotoFieldBtn.Get(), true);
       if (_uiRecommendStaff) _uiRecommendStaff->Show(MirelWorldmap::CurrentAreaParam().towerKey, _cur_floor);
       if (_worldMapBtn) _worldMapBtn->SetInteractable(true);
-      if (area == MirelAreaType::Tower) Fr::Show(_towermapUI, true);
+      if (area == MirelAreaType::Tower) UiParts::Show(_towermapUI, true);
       SetFootMenuButtonQUestIcon(area == MirelAreaType::Field ? StageType::DUNGEON : StageType::FIELD);
       ShowWeatherForecast(true);
       break;
     case MirelAreaType::World:
-      Fr::Show(_worldmapUI, true);
-      Fr::Show(_footMenu, true);
-      Fr::Show(_worldMapBtn ? engine::Ref<engine::SceneObject>(_worldMapBtn->sceneObject()) : nullptr, false);
+      UiParts::Show(_worldmapUI, true);
+      UiParts::Show(_footMenu, true);
+      UiParts::Show(_worldMapBtn ? engine::Ref<engine::SceneObject>(_worldMapBtn->sceneObject()) : nullptr, false);
       if (tabs) tabs->SetToggleOn(0, false);
-      Fr::Show(_rightMenu, false);
+      UiParts::Show(_rightMenu, false);
       ShowWeatherForecast(false);
       break;
     default:
@@ -320,11 +320,11 @@ void UIWorldmapPanel::UpdateCurrentFloorStatus(const TTowerInfoData& info) {
 
 void UIWorldmapPanel::SetTresureBoxCount(bool isActive, int myCount, int totalCount) {
   if (myCount == -1) {
-    Fr::SetText(_tresureboxCountText, std::string());
+    UiParts::SetText(_tresureboxCountText, std::string());
     return;
   }
-  Fr::SetText(_tresureboxCountText, CompositeFormat::Format("{0} / {1}", {myCount, totalCount}));
-  Fr::Show(_tresureboxCount, isActive);
+  UiParts::SetText(_tresureboxCountText, CompositeFormat::Format("{0} / {1}", {myCount, totalCount}));
+  UiParts::Show(_tresureboxCount, isActive);
 }
 
 bool UIWorldmapPanel::IgnoreOverGuiComponent(const engine::Vector3& screenPos) const {
@@ -335,7 +335,7 @@ bool UIWorldmapPanel::IgnoreOverGuiComponent(const engine::Vector3& screenPos) c
 }
 
 void UIWorldmapPanel::ShowFieldMapUI(bool value) {
-  if (_curAreaType == MirelAreaType::Field) Fr::Show(_rightMenu, value);
+  if (_curAreaType == MirelAreaType::Field) UiParts::Show(_rightMenu, value);
 }
 
 // ---- moves ----
@@ -466,30 +466,34 @@ bool IsUnionStage(const std::string& stageKey) {
 
 void UIWorldmapPanel::BuildAreaNavigation(UIWorldmapPanel& panel, engine::Transform* root) {
   panel._worldMapBtnNotiImg =
-      Fr::Picture("_worldMapBtnNotiImg", panel._worldMapBtn->sceneObject()->transform(), {20, 20}, {80, 24})->sceneObject();
+      UiParts::Image(panel._worldMapBtn->sceneObject()->transform(), "_worldMapBtnNotiImg", {20, 20},
+                     {80, 24})->sceneObject();
   engine::Transform* world = panel._worldmapUI->transform();
-  engine::SceneObject* towers = Fr::Rect("TowerButtons", world, {1600, 420});
-  Fr::Row(towers, 40);
+  engine::SceneObject* towers = UiParts::Rect(world, "TowerButtons", {1600, 420});
+  UiParts::Row(towers, 40);
   for (int i = 0; i < kWorldMapButtonCount; ++i) {
-    engine::SceneObject* slot = Fr::Rect("WorldMapButton", towers->transform(), {340, 420});
+    engine::SceneObject* slot = UiParts::Rect(towers->transform(), "WorldMapButton", {340, 420});
     panel._worldMapButtons.emplace_back(WorldMapButton::Build(*slot, {340, 420}));
   }
-  engine::SceneObject* drop = Fr::Rect("_areaDropdown", root, {360, 60}, {-760, 400});
+  engine::SceneObject* drop = UiParts::Rect(root, "_areaDropdown", {360, 60}, {-760, 400});
   auto* dropdown = drop->AddComponent<WaypointDropDown>();
-  dropdown->captionButton = Fr::Press("captionButton", drop->transform(), {360, 60});
-  dropdown->captionText = Fr::Label("captionText", drop->transform(), {340, 60});
-  dropdown->dropDownScrollRect = Fr::Rect("dropDownScrollRect", drop->transform(), {360, 300}, {0, -180});
-  Fr::Column(dropdown->dropDownScrollRect.Get(), 0);
+  dropdown->captionButton = UiParts::ShadedButton(drop->transform(), "captionButton", {360, 60});
+  dropdown->captionText = UiParts::MarkupLabel(drop->transform(), "captionText", {340, 60});
+  dropdown->dropDownScrollRect = UiParts::Rect(drop->transform(), "dropDownScrollRect", {360, 300}, {0, -180});
+  UiParts::Column(dropdown->dropDownScrollRect.Get(), 0);
   dropdown->dropdownLayoutGroupContent = dropdown->dropDownScrollRect->transform();
   if (const engine::Template* item = DropDownItemTemplate()) dropdown->dropdownItems = {item};
   panel._areaDropdown = dropdown;
-  panel._footMenu = Fr::Rect("_footMenu", root, {420, 72}, {0, -470});
-  panel._gotoFieldBtn = Fr::Press("_gotoFieldBtn", panel._footMenu->transform(), {200, 64}, {-105, 0});
-  panel._gotoFieldBtnText = Fr::Label("_gotoFieldBtnText", panel._gotoFieldBtn->sceneObject()->transform(), {200, 64});
-  panel._gotoTowerBtn = Fr::Press("_gotoTowerBtn", panel._footMenu->transform(), {200, 64}, {105, 0});
-  panel._gotoTowerBtnText = Fr::Label("_gotoTowerBtnText", panel._gotoTowerBtn->sceneObject()->transform(), {200, 64});
+  panel._footMenu = UiParts::Rect(root, "_footMenu", {420, 72}, {0, -470});
+  panel._gotoFieldBtn = UiParts::ShadedButton(panel._footMenu->transform(), "_gotoFieldBtn", {200, 64}, {-105, 0});
+  panel._gotoFieldBtnText = UiParts::MarkupLabel(panel._gotoFieldBtn->sceneObject()->transform(), "_gotoFieldBtnText",
+                                                 {200, 64});
+  panel._gotoTowerBtn = UiParts::ShadedButton(panel._footMenu->transform(), "_gotoTowerBtn", {200, 64}, {105, 0});
+  panel._gotoTowerBtnText = UiParts::MarkupLabel(panel._gotoTowerBtn->sceneObject()->transform(), "_gotoTowerBtnText",
+                                                 {200, 64});
   const auto caption = [](const engine::Ref<engine::Button>& button, const char* name) {
-    return Fr::Label(name, button->sceneObject()->transform(), button->sceneObject()->GetComponent<engine::RectTransform>()->sizeDelta());
+    return UiParts::MarkupLabel(button->sceneObject()->transform(), name,
+                                button->sceneObject()->GetComponent<engine::RectTransform>()->sizeDelta());
   };
   panel._worldMapBtnText = caption(panel._worldMapBtn, "_worldMapBtnText");
   panel._myLocationMapBtnText = caption(panel._myLocationMapBtn, "_myLocationMapBtnText");
@@ -497,12 +501,13 @@ void UIWorldmapPanel::BuildAreaNavigation(UIWorldmapPanel& panel, engine::Transf
   panel._fastMoveTowerBtnText = caption(panel._fastMoveTowerBtn, "_fastMoveTowerBtnText");
   panel._fastMoveUnionBtnText = caption(panel._fastMoveUnionBtn, "_fastMoveUnionBtnText");
   panel._uiRecommendStaff =
-      UIWorldMapRecommendStaff::Build(*Fr::Rect("_uiRecommendStaff", root, {320, 40}, {-760, 340}));
+      UIWorldMapRecommendStaff::Build(*UiParts::Rect(root, "_uiRecommendStaff", {320, 40}, {-760, 340}));
   panel._uiRecommendStaff->sceneObject()->SetActive(false);
   panel._uiWeatherForecastPanel =
-      UIWeatherForecastPanel::BuildTemplate(*Fr::Rect("_uiWeatherForecastPanel", root, {320, 80}, {-760, 270}));
+      UIWeatherForecastPanel::BuildTemplate(*UiParts::Rect(root, "_uiWeatherForecastPanel", {320, 80}, {-760, 270}));
   panel._uiWeatherForecastPanel->_weatherDataType = UIWeatherForecastPanel::WeatherDataType::Worldmap;
-  engine::SceneObject* cloud = Fr::Picture("_worldmapChangeAnimator", panel.sceneObject()->transform(), {1920, 1080})->sceneObject();
+  engine::SceneObject* cloud = UiParts::Image(panel.sceneObject()->transform(), "_worldmapChangeAnimator",
+                                              {1920, 1080})->sceneObject();
   auto* animator = cloud->AddComponent<engine::Animator>();
   animator->SetClipSource([](std::string_view) -> std::optional<engine::Animator::ClipInfo> {
     return engine::Animator::ClipInfo{kCloudSeconds, false};
@@ -513,7 +518,7 @@ void UIWorldmapPanel::BuildAreaNavigation(UIWorldmapPanel& panel, engine::Transf
 }
 
 void UIWorldmapPanel::OnClickWorldMapBtn() {
-  Fr::Show(_worldMapBtnNotiImg, false);
+  UiParts::Show(_worldMapBtnNotiImg, false);
   SetMainTitle(StringsFace::Text("hollin"), 0);
   ChangeArea(MirelAreaType::World, 0, 1);
 }
@@ -775,31 +780,33 @@ FloorInfoItemData* FloorMarks(std::vector<FloorInfoItemData>& list, int floor) {
 }  // namespace
 
 void UIWorldmapPanel::BuildRightMenu(UIWorldmapPanel& panel, engine::Transform* root) {
-  panel._worldMapInfoBtn = Fr::Press("_worldMapInfoBtn", root, {64, 64}, {460, 480});
-  Fr::Label("label", panel._worldMapInfoBtn->sceneObject()->transform(), {64, 64})->SetText("i");
-  panel._rightMenu = Fr::Rect("_rightMenu", root, {240, 470}, {820, 40});
+  panel._worldMapInfoBtn = UiParts::ShadedButton(root, "_worldMapInfoBtn", {64, 64}, {460, 480});
+  UiParts::MarkupLabel(panel._worldMapInfoBtn->sceneObject()->transform(), "label", {64, 64})->SetText("i");
+  panel._rightMenu = UiParts::Rect(root, "_rightMenu", {240, 470}, {820, 40});
   engine::Transform* menu = panel._rightMenu->transform();
-  engine::SceneObject* tabs = Fr::Rect("_rightMenuCatagoryTab", menu, {240, 56}, {0, 207});
+  engine::SceneObject* tabs = UiParts::Rect(menu, "_rightMenuCatagoryTab", {240, 56}, {0, 207});
   auto* group = tabs->AddComponent<engine::ToggleGroup>();
   for (int i = 0; i < 2; ++i) {
-    engine::SceneObject* item = Fr::Rect("Tab", tabs->transform(), {116, 52}, {-60.0f + 120.0f * static_cast<float>(i), 0});
+    engine::SceneObject* item = UiParts::Rect(tabs->transform(), "Tab", {116, 52},
+                                              {-60.0f + 120.0f * static_cast<float>(i), 0});
     UICatagoryTabItem::BuildTemplate(*item);
     if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
   }
   panel._rightMenuCatagoryTab = tabs->AddComponent<UICatagoryTab>();
   const float listHeight = kFloorRowSize.y * static_cast<float>(kFloorListVisibleRows);
-  panel._floorInfoUI = Fr::Rect("_floorInfoUI", menu, {kFloorRowSize.x, listHeight}, {0, -30});
-  engine::SceneObject* list = Fr::Rect("_floorInfoScrollView", panel._floorInfoUI->transform(), {kFloorRowSize.x, listHeight});
+  panel._floorInfoUI = UiParts::Rect(menu, "_floorInfoUI", {kFloorRowSize.x, listHeight}, {0, -30});
+  engine::SceneObject* list = UiParts::Rect(panel._floorInfoUI->transform(), "_floorInfoScrollView",
+                                            {kFloorRowSize.x, listHeight});
   auto* scroll = list->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* viewport = Fr::Rect("Viewport", list->transform(), {kFloorRowSize.x, listHeight});
-  engine::SceneObject* content = Fr::Rect("Content", viewport->transform(), {kFloorRowSize.x, listHeight});
+  engine::SceneObject* viewport = UiParts::Rect(list->transform(), "Viewport", {kFloorRowSize.x, listHeight});
+  engine::SceneObject* content = UiParts::Rect(viewport->transform(), "Content", {kFloorRowSize.x, listHeight});
   scroll->SetViewport(engine::RectTransform::Of(viewport));
   scroll->SetContent(engine::RectTransform::Of(content));
   panel._floorInfoScrollView = scroll;
   UIFloorInfoItem* row = UIFloorInfoItem::Build(content->transform());
   row->sceneObject()->SetActive(false);
   panel._floorInfoItem = row->sceneObject();
-  engine::SceneObject* npcs = Fr::Rect("_uiNpcLocationPanel", menu, {240, 410}, {0, -30});
+  engine::SceneObject* npcs = UiParts::Rect(menu, "_uiNpcLocationPanel", {240, 410}, {0, -30});
   panel._uiNpcLocationPanel = UINpcLocationPanel::Build(*npcs);
   npcs->SetActive(false);
 }
@@ -974,11 +981,11 @@ void UIWorldmapPanel::RefreshWaypointData() {
 
 void UIWorldmapPanel::OnChangeRightMenuCatagoryTab(int index) {
   if (index == 0) {
-    Fr::Show(_floorInfoUI, true);
+    UiParts::Show(_floorInfoUI, true);
     if (_uiNpcLocationPanel) _uiNpcLocationPanel->Hide();
     return;
   }
-  Fr::Show(_floorInfoUI, false);
+  UiParts::Show(_floorInfoUI, false);
   if (UINpcLocationPanel* npcs = _uiNpcLocationPanel.Get()) {
     npcs->Show(UINpcLocationPanel::QuestHUDShowType::Worldmap);
     npcs->OnClickedSelectedBar();

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "services/PvpFace.h"
 #include "services/StringsFace.h"
-#include "ui/widgets/frames/TooltipFrames.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
@@ -14,8 +14,8 @@
 UIWorldmapSeasonAlaram* UIWorldmapSeasonAlaram::Build(engine::SceneObject& object) {
   auto* alarm = object.AddComponent<UIWorldmapSeasonAlaram>();
   alarm->_timerHash = MirelUtil::GetGuidHashString();
-  alarm->seasonStatusText = TooltipFrames::Label("seasonStatusText", object.transform(), {200, 24}, {0, 12});
-  alarm->seasonRemainTimeText = TooltipFrames::Label("seasonRemainTimeText", object.transform(), {200, 24}, {0, -12});
+  alarm->seasonStatusText = UiParts::MarkupLabel(object.transform(), "seasonStatusText", {200, 24}, {0, 12});
+  alarm->seasonRemainTimeText = UiParts::MarkupLabel(object.transform(), "seasonRemainTimeText", {200, 24}, {0, -12});
   object.SetActive(false);
   return alarm;
 }
@@ -30,7 +30,7 @@ void UIWorldmapSeasonAlaram::Show(int towerKey) {
   PvpFace::RankingStatus status;
   PvpFace::Get().TryGetRankingStatus(kSeasonRankingType, status);
   sceneObject()->SetActive(!status.statusText.empty());
-  TooltipFrames::SetText(seasonStatusText, std::string());
+  UiParts::SetText(seasonStatusText, std::string());
   _seasonRemainTime = static_cast<float>(status.remainSeconds);
   PlayRemainTime();
 }
@@ -50,8 +50,8 @@ void UIWorldmapSeasonAlaram::PlayRemainTime() {
 
 void UIWorldmapSeasonAlaram::OnUpdateRemainTime(float cur, float target) {
   const std::int64_t left = static_cast<std::int64_t>(target) - static_cast<std::int64_t>(cur);
-  TooltipFrames::SetText(seasonRemainTimeText,
-                         CompositeFormat::Format(StringsFace::Text("ordeal_opentime"), {MirelUtil::GetTimeString(left)}));
+  UiParts::SetText(seasonRemainTimeText,
+                   CompositeFormat::Format(StringsFace::Text("ordeal_opentime"), {MirelUtil::GetTimeString(left)}));
 }
 
-void UIWorldmapSeasonAlaram::OnFinishRemainTime() { TooltipFrames::SetText(seasonRemainTimeText, std::string()); }
+void UIWorldmapSeasonAlaram::OnFinishRemainTime() { UiParts::SetText(seasonRemainTimeText, std::string()); }

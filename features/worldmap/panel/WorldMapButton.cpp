@@ -15,15 +15,14 @@
 #include "services/GuildsPartiesFace.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/target/UIPartyIcon.h"
-#include "ui/widgets/frames/TooltipFrames.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
 
 namespace {
 
-using Fr = TooltipFrames;
 constexpr const char* kMarkNames[] = {"MY", "FRIEND", "PARTY", "QUEST_ACTIVE", "QUEST_COMPLETABLE", "NPC", "MOVE_POINT"};
 
 }  // namespace
@@ -33,26 +32,31 @@ WorldMapButton* WorldMapButton::Build(engine::SceneObject& object, engine::Vecto
   object.SetActive(false);
   auto* button = object.AddComponent<WorldMapButton>();
   engine::Transform* t = object.transform();
-  button->_mapButton = Fr::Press("_mapButton", t, size);
-  button->_mapState[0] = Fr::Rect("OpenState", t, size);
-  button->_mapState[1] = Fr::Picture("LockState", t, size)->sceneObject();
-  button->_mapIcon = Fr::Picture("_mapIcon", button->_mapState[0]->transform(), {size.x - 40, size.y - 100}, {0, 20});
-  button->_titleText = Fr::Label("_titleText", t, {size.x, 40}, {0, -size.y / 2 + 60});
+  button->_mapButton = UiParts::ShadedButton(t, "_mapButton", size);
+  button->_mapState[0] = UiParts::Rect(t, "OpenState", size);
+  button->_mapState[1] = UiParts::Image(t, "LockState", size)->sceneObject();
+  button->_mapIcon = UiParts::Image(button->_mapState[0]->transform(), "_mapIcon", {size.x - 40, size.y - 100},
+                                    {0, 20});
+  button->_titleText = UiParts::MarkupLabel(t, "_titleText", {size.x, 40}, {0, -size.y / 2 + 60});
   for (int i = 0; i < 2; ++i) {
-    engine::SceneObject* holder = Fr::Rect(i == 0 ? "LevelNormal" : "LevelLock", t, {size.x, 32}, {0, -size.y / 2 + 24});
-    button->_levelTexts[static_cast<std::size_t>(i)] = Fr::Label("_levelText", holder->transform(), {size.x, 32});
+    engine::SceneObject* holder = UiParts::Rect(t, i == 0 ? "LevelNormal" : "LevelLock", {size.x, 32},
+                                                {0, -size.y / 2 + 24});
+    button->_levelTexts[static_cast<std::size_t>(i)] = UiParts::MarkupLabel(holder->transform(), "_levelText",
+                                                                            {size.x, 32});
   }
-  button->_communityBackground = Fr::Picture("_communityBackground", t, {size.x, 36}, {0, size.y / 2 - 18});
+  button->_communityBackground = UiParts::Image(t, "_communityBackground", {size.x, 36}, {0, size.y / 2 - 18});
   engine::Transform* marks = button->_communityBackground->sceneObject()->transform();
-  Fr::Row(marks->sceneObject(), 4);
+  UiParts::Row(marks->sceneObject(), 4);
   for (int i = 0; i < static_cast<int>(WorldmapIconType::MAX); ++i) {
-    engine::SceneObject* mark = Fr::Picture(kMarkNames[i], marks, {32, 32})->sceneObject();
+    engine::SceneObject* mark = UiParts::Image(marks, kMarkNames[i], {32, 32})->sceneObject();
     if (i == static_cast<int>(WorldmapIconType::PARTY))
       for (int j = 0; j < kPartyIconCount; ++j) UIPartyIcon::Build("PartyIcon", mark->transform(), {24, 24});
     button->_communityIcons[static_cast<std::size_t>(i)] = mark;
   }
-  button->_noticeIconObj = Fr::Picture("_noticeIconObj", t, {24, 24}, {size.x / 2 - 16, size.y / 2 - 16})->sceneObject();
-  button->_uiSeasonStatus = UIWorldmapSeasonAlaram::Build(*Fr::Rect("_uiSeasonStatus", t, {size.x, 48}, {0, -size.y / 2 - 28}));
+  button->_noticeIconObj = UiParts::Image(t, "_noticeIconObj", {24, 24},
+                                          {size.x / 2 - 16, size.y / 2 - 16})->sceneObject();
+  button->_uiSeasonStatus = UIWorldmapSeasonAlaram::Build(*UiParts::Rect(t, "_uiSeasonStatus", {size.x, 48},
+                                                                         {0, -size.y / 2 - 28}));
   object.SetActive(wasActive);
   return button;
 }
@@ -91,11 +95,11 @@ void WorldMapButton::SetData(const WorldMapButtonData& data) {
   _towerKey = data._towerKey;
   if (_towerKey == -1) {
     SetLevel("??? ~ ???");
-    Fr::SetText(_titleText, StringsFace::Text("Lock_UI_lockon"));
+    UiParts::SetText(_titleText, StringsFace::Text("Lock_UI_lockon"));
     SetLock(true, false);
   } else {
     if (!data._towerIcon.empty()) SetLoadIcon(data._towerIcon);
-    Fr::SetText(_titleText, StringsFace::Text(data._towerName));
+    UiParts::SetText(_titleText, StringsFace::Text(data._towerName));
     SetLevel("Lv." + std::to_string(data._ad_LvMin) + " ~ " + std::to_string(data._ad_LvMax));
   }
   NoticeUpdate();
@@ -103,8 +107,8 @@ void WorldMapButton::SetData(const WorldMapButtonData& data) {
 
 void WorldMapButton::SetLock(bool isLock, bool useIcon) {
   _isLock = isLock;
-  Fr::Show(_mapState[0], !isLock || useIcon);
-  Fr::Show(_mapState[1], isLock);
+  UiParts::Show(_mapState[0], !isLock || useIcon);
+  UiParts::Show(_mapState[1], isLock);
   SetShowLevelState(isLock ? LevelState::Lock : LevelState::Normal);
 }
 
@@ -118,7 +122,7 @@ void WorldMapButton::SetShowLevelState(LevelState state) {
 }
 
 void WorldMapButton::SetLevel(const std::string& text) {
-  for (const engine::Ref<engine::Text>& label : _levelTexts) Fr::SetText(label, text);
+  for (const engine::Ref<engine::Text>& label : _levelTexts) UiParts::SetText(label, text);
   if (text.empty()) SetShowLevelState(LevelState::Hide);
 }
 
@@ -157,7 +161,7 @@ void WorldMapButton::SetCommunityIcon(WorldmapIconType type, bool value) {
   if (_communityBackground) _communityBackground->SetEnabled(true);
   const auto index = static_cast<std::size_t>(type);
   if (index < _communityIcons.size()) {
-    Fr::Show(_communityIcons[index], value);
+    UiParts::Show(_communityIcons[index], value);
     if (type == WorldmapIconType::PARTY && value) FillPartyIcons();
   }
   bool any = false;
@@ -171,10 +175,10 @@ bool WorldMapButton::IsCommunityIconShown(WorldmapIconType type) const {
 }
 
 void WorldMapButton::ResetCommunityIcon() {
-  for (const engine::Ref<engine::SceneObject>& mark : _communityIcons) Fr::Show(mark, false);
+  for (const engine::Ref<engine::SceneObject>& mark : _communityIcons) UiParts::Show(mark, false);
   if (_communityBackground) _communityBackground->SetEnabled(false);
 }
 
 void WorldMapButton::NoticeUpdate() {
-  Fr::Show(_noticeIconObj, HudFace::Get().NoticeContainsDetail(kTowerNoticeKey, _towerKey));
+  UiParts::Show(_noticeIconObj, HudFace::Get().NoticeContainsDetail(kTowerNoticeKey, _towerKey));
 }

@@ -8,16 +8,16 @@
 #include "engine/ui/Text.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
-#include "ui/widgets/frames/TooltipFrames.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 
 WorldmapTouchMovePanel* WorldmapTouchMovePanel::Build(engine::SceneObject& object) {
   const bool wasActive = object.activeSelf();
   object.SetActive(false);
   auto* panel = object.AddComponent<WorldmapTouchMovePanel>();
-  panel->_buttonMove = TooltipFrames::Press("_buttonMove", object.transform(), {200, 64});
-  panel->_moveText = TooltipFrames::Label("_moveText", panel->_buttonMove->sceneObject()->transform(), {200, 64});
-  panel->_shareText = TooltipFrames::Label("_shareText", object.transform(), {200, 28}, {0, 46});
+  panel->_buttonMove = UiParts::ShadedButton(object.transform(), "_buttonMove", {200, 64});
+  panel->_moveText = UiParts::MarkupLabel(panel->_buttonMove->sceneObject()->transform(), "_moveText", {200, 64});
+  panel->_shareText = UiParts::MarkupLabel(object.transform(), "_shareText", {200, 28}, {0, 46});
   engine::Ref<WorldmapTouchMovePanel> self(panel);
   EngineEventExtensions::AddListener(
       panel->_buttonMove->onClick,
@@ -25,8 +25,8 @@ WorldmapTouchMovePanel* WorldmapTouchMovePanel::Build(engine::SceneObject& objec
         if (self) self->OnClickButton();
       },
       UISoundType::ButtonClick);
-  TooltipFrames::SetText(panel->_moveText, StringsFace::Text("UI_floormove_walking"));
-  TooltipFrames::SetText(panel->_shareText, StringsFace::Text("instant_dungeon_update_string"));
+  UiParts::SetText(panel->_moveText, StringsFace::Text("UI_floormove_walking"));
+  UiParts::SetText(panel->_shareText, StringsFace::Text("instant_dungeon_update_string"));
   object.SetActive(wasActive);
   return panel;
 }

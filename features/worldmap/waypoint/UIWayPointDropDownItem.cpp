@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/worldmap/waypoint/WaypointDropDownData.h"
-#include "ui/widgets/frames/TooltipFrames.h"
+#include "ui/framework/UiParts.h"
 
 void UIWayPointDropDownItem::RegisterTemplate() {
   engine::TemplateRegistry::Register(kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
@@ -17,14 +17,13 @@ void UIWayPointDropDownItem::RegisterTemplate() {
 }
 
 UIWayPointDropDownItem* UIWayPointDropDownItem::Build(engine::SceneObject& root) {
-  using Fr = TooltipFrames;
   engine::RectTransform::Of(&root)->SetSizeDelta({300, 56});
   auto* item = root.AddComponent<UIWayPointDropDownItem>();
-  item->clickButton = Fr::Press("clickButton", root.transform(), {300, 56});
-  item->activeObject = Fr::Rect("activeObject", root.transform(), {300, 56});
-  item->inactiveObject = Fr::Rect("inactiveObject", root.transform(), {300, 56});
-  item->selectedObject = Fr::Rect("selectedObject", root.transform(), {300, 56});
-  item->titleText = Fr::Label("titleText", root.transform(), {280, 56});
+  item->clickButton = UiParts::ShadedButton(root.transform(), "clickButton", {300, 56});
+  item->activeObject = UiParts::Rect(root.transform(), "activeObject", {300, 56});
+  item->inactiveObject = UiParts::Rect(root.transform(), "inactiveObject", {300, 56});
+  item->selectedObject = UiParts::Rect(root.transform(), "selectedObject", {300, 56});
+  item->titleText = UiParts::MarkupLabel(root.transform(), "titleText", {280, 56});
   return item;
 }
 
@@ -37,7 +36,7 @@ void UIWayPointDropDownItem::Start() {
 }
 
 void UIWayPointDropDownItem::SetItemData(const WaypointDropDownData& data, bool isSelected) {
-  TooltipFrames::SetText(titleText, data.title);
+  UiParts::SetText(titleText, data.title);
   index = data.index;
   isOpen = data.isOpen;
   SetActive(isOpen);
@@ -45,11 +44,11 @@ void UIWayPointDropDownItem::SetItemData(const WaypointDropDownData& data, bool 
 }
 
 void UIWayPointDropDownItem::SetActive(bool isActive) {
-  TooltipFrames::Show(activeObject, isActive);
-  TooltipFrames::Show(inactiveObject, !isActive);
+  UiParts::Show(activeObject, isActive);
+  UiParts::Show(inactiveObject, !isActive);
 }
 
-void UIWayPointDropDownItem::SetSelected(bool isSelected) { TooltipFrames::Show(selectedObject, isSelected); }
+void UIWayPointDropDownItem::SetSelected(bool isSelected) { UiParts::Show(selectedObject, isSelected); }
 
 void UIWayPointDropDownItem::ClearClickEvent() {
   engine::Log::Info("UI", "[TEST_WAYPOINT] CLEAR CLICK EVENT");

@@ -20,14 +20,13 @@
 #include "ui/framework/ContextPopupButton.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
-#include "ui/widgets/frames/TooltipFrames.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
 
-using Fr = TooltipFrames;
 constexpr int kUnion = 1, kField = 2, kTower = 3;
 constexpr int kTeleportPossible = 2, kTeleportNotPossible = 0;
 constexpr float kMessageSeconds = 3.0f;
@@ -55,28 +54,34 @@ UIWaypoint* UIWaypoint::BuildTemplate(engine::SceneObject& root) {
   engine::RectTransform::Of(&root)->SetSizeDelta({900, 800});
   auto* panel = root.AddComponent<UIWaypoint>();
   engine::Transform* t = root.transform();
-  panel->titleText = Fr::Label("titleText", t, {600, 60}, {0, 360});
-  panel->closeButton = Fr::Press("closeButton", t, {60, 60}, {410, 360});
-  engine::SceneObject* drop = Fr::Rect("towerDropdown", t, {400, 60}, {-200, 280});
+  panel->titleText = UiParts::MarkupLabel(t, "titleText", {600, 60}, {0, 360});
+  panel->closeButton = UiParts::ShadedButton(t, "closeButton", {60, 60}, {410, 360});
+  engine::SceneObject* drop = UiParts::Rect(t, "towerDropdown", {400, 60}, {-200, 280});
   panel->towerDropdown = drop->AddComponent<WaypointDropDown>();
-  panel->towerDropdown->captionButton = Fr::Press("captionButton", drop->transform(), {400, 60});
-  panel->towerDropdown->captionText = Fr::Label("captionText", drop->transform(), {380, 60});
-  panel->towerDropdown->dropDownScrollRect = Fr::Rect("dropDownScrollRect", drop->transform(), {400, 300}, {0, -180});
+  panel->towerDropdown->captionButton = UiParts::ShadedButton(drop->transform(), "captionButton", {400, 60});
+  panel->towerDropdown->captionText = UiParts::MarkupLabel(drop->transform(), "captionText", {380, 60});
+  panel->towerDropdown->dropDownScrollRect = UiParts::Rect(drop->transform(), "dropDownScrollRect", {400, 300},
+                                                           {0, -180});
   panel->towerDropdown->dropdownLayoutGroupContent = panel->towerDropdown->dropDownScrollRect->transform();
-  engine::SceneObject* list = Fr::Rect("FloorListScrollView", t, {400, 560}, {-200, -60});
-  Fr::Column(list, 0);
+  engine::SceneObject* list = UiParts::Rect(t, "FloorListScrollView", {400, 560}, {-200, -60});
+  UiParts::Column(list, 0);
   panel->floorListContent = list->transform();
-  panel->bottomButtons = Fr::Rect("bottomButtons", t, {900, 80}, {0, -360});
-  panel->unionButton = Fr::Press("unionButton", panel->bottomButtons->transform(), {300, 64});
-  panel->unionNameText = Fr::Label("unionNameText", panel->unionButton->sceneObject()->transform(), {300, 64});
-  panel->fastMoveBtns = Fr::Rect("fastMoveBtns", t, {300, 150}, {200, 0});
+  panel->bottomButtons = UiParts::Rect(t, "bottomButtons", {900, 80}, {0, -360});
+  panel->unionButton = UiParts::ShadedButton(panel->bottomButtons->transform(), "unionButton", {300, 64});
+  panel->unionNameText = UiParts::MarkupLabel(panel->unionButton->sceneObject()->transform(), "unionNameText",
+                                              {300, 64});
+  panel->fastMoveBtns = UiParts::Rect(t, "fastMoveBtns", {300, 150}, {200, 0});
   engine::Transform* fast = panel->fastMoveBtns->transform();
-  panel->fieldButton = Fr::Press("fieldButton", fast, {300, 64}, {0, 38});
-  panel->fieldMoveBtnText = Fr::Label("fieldMoveBtnText", panel->fieldButton->sceneObject()->transform(), {300, 64});
-  panel->fieldmapLockImage = Fr::Rect("fieldmapLockImage", panel->fieldButton->sceneObject()->transform(), {40, 40});
-  panel->towerButton = Fr::Press("towerButton", fast, {300, 64}, {0, -38});
-  panel->towerMoveBtnText = Fr::Label("towerMoveBtnText", panel->towerButton->sceneObject()->transform(), {300, 64});
-  panel->towermapLockImage = Fr::Rect("towermapLockImage", panel->towerButton->sceneObject()->transform(), {40, 40});
+  panel->fieldButton = UiParts::ShadedButton(fast, "fieldButton", {300, 64}, {0, 38});
+  panel->fieldMoveBtnText = UiParts::MarkupLabel(panel->fieldButton->sceneObject()->transform(), "fieldMoveBtnText",
+                                                 {300, 64});
+  panel->fieldmapLockImage = UiParts::Rect(panel->fieldButton->sceneObject()->transform(), "fieldmapLockImage",
+                                           {40, 40});
+  panel->towerButton = UiParts::ShadedButton(fast, "towerButton", {300, 64}, {0, -38});
+  panel->towerMoveBtnText = UiParts::MarkupLabel(panel->towerButton->sceneObject()->transform(), "towerMoveBtnText",
+                                                 {300, 64});
+  panel->towermapLockImage = UiParts::Rect(panel->towerButton->sceneObject()->transform(), "towermapLockImage",
+                                           {40, 40});
   root.SetActive(wasActive);
   return panel;
 }
@@ -121,17 +126,17 @@ void UIWaypoint::InitControl() {
   Listen(fieldButton, self, &UIWaypoint::OnClickField);
   Listen(towerButton, self, &UIWaypoint::OnClickTower);
   Listen(unionButton, self, &UIWaypoint::OnClickUnion);
-  Fr::SetText(unionNameText, StringsFace::Text("union_name"));
-  Fr::SetText(titleText, StringsFace::Text("waypointUI_titleText"));
-  Fr::SetText(fieldMoveBtnText, StringsFace::Text("map_move_field_name"));
-  Fr::SetText(towerMoveBtnText, StringsFace::Text("map_move_tower_name"));
+  UiParts::SetText(unionNameText, StringsFace::Text("union_name"));
+  UiParts::SetText(titleText, StringsFace::Text("waypointUI_titleText"));
+  UiParts::SetText(fieldMoveBtnText, StringsFace::Text("map_move_field_name"));
+  UiParts::SetText(towerMoveBtnText, StringsFace::Text("map_move_tower_name"));
 }
 
 void UIWaypoint::Show(std::int64_t actorId) {
   InitControl();
   curSelectedAid = actorId;
   sceneObject()->SetActive(true);
-  Fr::Show(bottomButtons, false);
+  UiParts::Show(bottomButtons, false);
   MakeList();
   OnSelectFloorListItem(MirelPlayer::currentFloor < 2 ? 0 : MirelPlayer::currentFloor - 1, true);
 }
@@ -140,7 +145,7 @@ bool UIWaypoint::IsShow() const { return sceneObject()->activeSelf(); }
 
 void UIWaypoint::Hide() {
   UIInteractionPushFromWaypoint(1);
-  Fr::Show(fastMoveBtns, false);
+  UiParts::Show(fastMoveBtns, false);
   sceneObject()->SetActive(false);
 }
 
@@ -196,10 +201,10 @@ void UIWaypoint::OnSelectFloorListItem(int index, bool value) {
 
 void UIWaypoint::UpdateBtns() {
   if (curSelectedFloorListIndex < 0) return;
-  Fr::Show(bottomButtons, true);
+  UiParts::Show(bottomButtons, true);
   ActorsFace& actors = ActorsFace::Get();
   if (!actors.HasControlActor()) return;
-  Fr::Show(fastMoveBtns, true);
+  UiParts::Show(fastMoveBtns, true);
   const int floor = SelectedFloor();
   const struct {
     engine::Button* button;

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "features/worldmap/waypoint/UIWayPointDropDownItem.h"
 #include "services/testing/RecordingHud.h"
-#include "ui/widgets/frames/TooltipFrames.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -25,9 +25,9 @@ class WaypointDropDownTest : public widgets_test::WidgetsTestBed {
     engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("WaypointDropDown");
     root->SetActive(false);
     drop = root->AddComponent<WaypointDropDown>();
-    drop->captionButton = TooltipFrames::Press("captionButton", root->transform(), {300, 56});
-    drop->captionText = TooltipFrames::Label("captionText", root->transform(), {300, 56});
-    drop->dropDownScrollRect = TooltipFrames::Rect("list", root->transform(), {300, 400});
+    drop->captionButton = UiParts::ShadedButton(root->transform(), "captionButton", {300, 56});
+    drop->captionText = UiParts::MarkupLabel(root->transform(), "captionText", {300, 56});
+    drop->dropDownScrollRect = UiParts::Rect(root->transform(), "list", {300, 400});
     drop->dropdownLayoutGroupContent = drop->dropDownScrollRect->transform();
     drop->dropdownItems = {&itemTemplate};
     root->SetActive(true);

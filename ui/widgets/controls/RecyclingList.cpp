@@ -4,8 +4,8 @@
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
-#include "ui/widgets/frames/TooltipFrames.h"
 
 namespace {
 constexpr int kFirstRows = 10;
@@ -13,7 +13,8 @@ constexpr int kFirstRows = 10;
 
 UICommonLoopListView* RecyclingList::Make(engine::SceneObject& area, std::string rowName, MakeRow makeRow) {
   engine::RectTransform* frame = engine::RectTransform::Of(&area);
-  engine::SceneObject* content = TooltipFrames::Rect("Content", area.transform(), frame ? frame->sizeDelta() : engine::Vector2{});
+  engine::SceneObject* content = UiParts::Rect(area.transform(), "Content",
+                                               frame ? frame->sizeDelta() : engine::Vector2{});
   auto* scroll = area.AddComponent<engine::ScrollRect>();
   scroll->SetContent(engine::RectTransform::Of(content));
   scroll->SetViewport(frame);
