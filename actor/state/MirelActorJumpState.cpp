@@ -73,8 +73,8 @@ void MirelActorJumpState::EnterState() {
     _jumpStartAnimTime = AnimationLength(GetJumpAnimName(JumpStateType::JumpStart));
     _jumpLandingAnimTime = AnimationLength(GetJumpAnimName(JumpStateType::JumpLanding));
     _jumpChangeWeaponAnimTime = AnimationLength(GetJumpAnimName(JumpStateType::JumpChangeWeapon));
-    MirelActor* actor = _actor;
-    PlayJumpTrailEffect([actor] { return actor->Context().IsJumpState; });
+    const engine::Ref<MirelActor> actor(_actor);
+    PlayJumpTrailEffect([actor] { return actor && actor->Context().IsJumpState; });
     _bRealArriveAction = true;
     const float fix = _jumpLandingAnimTime > 0.0f ? kJumpEndFixPlayTime : 0.0f;
     _LandingAnimStartRemainTime = _flyMove->TotalMoveTime() - fix;
