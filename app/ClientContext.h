@@ -6,10 +6,9 @@
 
 // Puts the client together, once per run: registers the scene chain and
 // each screen's scene, owns the implementation of every subsystem that is
-// built and provides it behind that subsystem's face (services/). Faces
-// whose subsystem is not built keep their null implementation; the
-// start-up check logs them. Destroying the context puts every face and
-// seam back as it was.
+// built and provides it behind that subsystem's face (services/); the
+// start-up check logs a face left unprovided. Destroying the context puts
+// every face and seam back as it was.
 class ClientContext {
  public:
   explicit ClientContext(const ClientScenes::Settings& settings);

@@ -16,9 +16,9 @@ class PilotRoad;
 // order, each once (accept the launcher's download, sign in with the
 // configured account id, start, game start, walk and fight in the field,
 // walk into the capsule's portal, back to the character select, where the
-// road ends). The settings may name the steps to walk ("developer.road");
-// a step whose subsystem is not built yet is passed by. Only made with the
-// developer option and an account id in the settings. With `screenshots`,
+// road ends). The settings may name the steps to walk ("developer.road").
+// Only made with the developer option and an account id in the settings.
+// With `screenshots`,
 // each step also leaves a screen capture in the data folder's "screenshots"
 // folder, named by a counter and the step ("pilot_05_playstart.png"), its
 // path in the log.

@@ -32,10 +32,8 @@ class DataObserverRegistry;
 // page or on a page asked for; its templates register when the face is
 // made.
 //
-// Not built yet, answering as a client without them: the rewarded ads (SendAdInfo times out at once, ShowAds plays nothing,
-// IsHaveAdUnitID is false; SendAdCompleted and SendAdCancelled send
-// nothing), and the season pass's missions and pass purchase popups. The
-// season pass screen opens from the HUD menu.
+// The rewarded ads go through the manager's ad service; the season pass
+// screen, with its missions and purchase popups, opens from the HUD menu.
 // The in-game shop (the NPC shop panel with its rows and numpad, and the
 // resource bars' exchange popup) registers its templates here too.
 // Store purchases go through the device store's stand-in (the App Store's
@@ -86,7 +84,7 @@ class MirelCashShop final : public CashShopFace {
   }
   bool IsHaveAdUnitID() override { return manager_.IsHaveAdUnitID(); }
 
-  // ---- not built yet: the shop's screens ----
+  // ---- the shop's screens ----
   void ShowCashShopPage(int pageKey) override;
   void ShowInGameShopExchangePopup(int shopKey) override;
   void CloseInGameShopExchangePopup() override;

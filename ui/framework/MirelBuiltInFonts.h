@@ -14,7 +14,7 @@ class FontAsset;
 class MirelBuiltInFonts {
  public:
   MirelBuiltInFonts() = delete;
-  // The built-in font of that name, loaded when needed; null for a name
-  // that is not built in.
+  // The built-in font of that name, loaded when needed; null for any other
+  // name.
   static engine::FontAsset* Load(std::string_view name);
 };

@@ -44,8 +44,7 @@ class GoogleRewardAdsService;
 //
 // Tag icons are loaded once per tag and kept until Clear.
 //
-// Not built yet: the pages' ProductData and PageInfo records. Main thread
-// only.
+// Main thread only.
 class MirelCashShopManager : public SessionManager<MirelCashShopManager> {
  public:
   static constexpr int kShopType = 1;
