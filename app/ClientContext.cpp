@@ -194,7 +194,7 @@ ClientContext::ClientContext(const ClientScenes::Settings& settings) : parts_(st
   UILobbyMain::RegisterContentBuilder();
   MirelPlayScene::RegisterSceneBuilder();
 
-  LogAbsentFaces();
+  LogUnprovidedFaces();
 }
 
 ClientContext::~ClientContext() {
@@ -204,18 +204,10 @@ ClientContext::~ClientContext() {
   MirelSelectCharacterScene::ClearContentBuilders();
 }
 
-void ClientContext::LogAbsentFaces() {
-  for (const FaceState& face : FaceRegistry::Unprovided()) {
+void ClientContext::LogUnprovidedFaces() {
+  const std::vector<FaceState> unprovided = FaceRegistry::Unprovided();
+  for (const FaceState& face : unprovided) {
     engine::Log::Error("Services", "{} ({}) is built but the context does not provide it", face.name, face.subsystem);
   }
-  std::string names;
-  for (const FaceState& face : FaceRegistry::Absent()) {
-    if (!names.empty()) names += ", ";
-    names += std::string(face.name) + " (" + std::to_string(face.subsystem) + ")";
-  }
-  if (names.empty()) {
-    engine::Log::Info("Services", "every face is filled by its subsystem");
-  } else {
-    engine::Log::Info("Services", "faces at their null implementation: {}", names);
-  }
+  if (unprovided.empty()) engine::Log::Info("Services", "every face is filled by its subsystem");
 }

@@ -16,10 +16,8 @@ class ClientContext {
   ClientContext(const ClientContext&) = delete;
   ClientContext& operator=(const ClientContext&) = delete;
 
-  // Logs the faces that still answer through their null implementation; a
-  // face of a built subsystem (no null implementation) left unprovided is
-  // logged as an error.
-  static void LogAbsentFaces();
+  // Logs each face left unprovided as an error.
+  static void LogUnprovidedFaces();
 
  private:
   struct Parts;

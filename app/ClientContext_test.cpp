@@ -32,57 +32,21 @@
 
 namespace {
 
-// The subsystems built so far: the client core up to the UI framework,
-// the actors and their presentation, player input and the cameras, the
-// world, combat and skills, the common widgets, the HUD, quests, dialogs
-// and NPC interaction, items and inventory, the item tooltips, chat, friends
-// and mail, the settings and the platform services; and, with parts still to
-// come that answer as absent, enchanting and crafting, guilds and parties,
-// the world map, and the exchange.
-constexpr int kLastBuiltSubsystem = 17;
-constexpr int kBuiltLater[] = {18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 34, 35, 36};
-
-bool IsBuilt(int subsystem) {
-  if (subsystem <= kLastBuiltSubsystem) return true;
-  for (int built : kBuiltLater) {
-    if (built == subsystem) return true;
-  }
-  return false;
-}
-
-TEST(ClientContextTest, FillsEveryFaceOfTheBuiltSubsystemsAndPutsThemBack) {
+TEST(ClientContextTest, FillsEveryFaceAndPutsThemBack) {
   // Before: only the test program's own client core is provided.
   const std::vector<FaceState> before = FaceRegistry::States();
   {
     ClientContext context(ClientScenes::Settings{});
     for (const FaceState& face : FaceRegistry::States()) {
-      if (IsBuilt(face.subsystem)) {
-        EXPECT_TRUE(face.provided) << face.name << " (" << face.subsystem << ") is still null";
-      }
+      EXPECT_TRUE(face.provided) << face.name << " (" << face.subsystem << ") is not provided";
     }
+    EXPECT_TRUE(FaceRegistry::Unprovided().empty());
   }
   const std::vector<FaceState> after = FaceRegistry::States();
   ASSERT_EQ(after.size(), before.size());
   for (std::size_t i = 0; i < after.size(); ++i) {
     EXPECT_EQ(after[i].provided, before[i].provided) << after[i].name << " was not put back after the context ended";
   }
-}
-
-TEST(ClientContextTest, EveryBuiltSubsystemsFaceHasNoNullAndIsProvided) {
-  ClientContext context(ClientScenes::Settings{});
-  for (const FaceState& face : FaceRegistry::States()) {
-    // A built face that kept its null would answer through it unnoticed
-    // when nothing provides it, and the start-up check could not see it.
-    if (IsBuilt(face.subsystem)) {
-      EXPECT_FALSE(face.hasNull) << face.name << " (" << face.subsystem << ") is built but keeps its null";
-    } else {
-      EXPECT_TRUE(face.hasNull) << face.name << " (" << face.subsystem << ") lost its null before it was built";
-    }
-    if (!face.hasNull) {
-      EXPECT_TRUE(face.provided) << face.name << " (" << face.subsystem << ") has no null and is not provided";
-    }
-  }
-  EXPECT_TRUE(FaceRegistry::Unprovided().empty());
 }
 
 // Whether the start-up check logs the face as an error when nothing
@@ -92,7 +56,7 @@ bool ReportedWhenUnprovided() {
   engine::testing::LogCapture log;
   {
     ScopedFace<Face> none(nullptr);
-    ClientContext::LogAbsentFaces();
+    ClientContext::LogUnprovidedFaces();
   }
   return log.Count(engine::LogLevel::Error, fmt::format("{} ({}) is built but the context does not provide it",
                                                         Face::kFaceName, Face::kSubsystem)) == 1;
@@ -100,7 +64,6 @@ bool ReportedWhenUnprovided() {
 
 TEST(ClientContextTest, TheStartUpCheckNamesABuiltFaceLeftUnprovided) {
   ClientContext context(ClientScenes::Settings{});
-  // The faces that kept a null longest after their subsystem was built.
   EXPECT_TRUE(ReportedWhenUnprovided<InputCameraFace>());
   EXPECT_TRUE(ReportedWhenUnprovided<CombatFace>());
   EXPECT_TRUE(ReportedWhenUnprovided<WidgetsFace>());
@@ -113,9 +76,8 @@ TEST(ClientContextTest, TheFieldEntryFindsNoControlActorYet) {
   EXPECT_FALSE(ActorsFace::Get().HasControlActor());
 }
 
-// The faces of the subsystems built with parts still to come answer with
-// what is built.
-TEST(ClientContextTest, TheFacesOfSubsystemsBuiltInPartAnswerWithWhatIsBuilt) {
+// The faces answer from their subsystems' own models.
+TEST(ClientContextTest, TheFacesAnswerFromTheirSubsystems) {
   ClientContext context(ClientScenes::Settings{});
   // Items and inventory: the item model answers.
   EXPECT_TRUE(ItemsFace::Get().HasItemQueryManager());

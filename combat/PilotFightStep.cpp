@@ -12,7 +12,7 @@
 #include "services/ActorsFace.h"
 #include "services/CombatFace.h"
 
-PilotFightStep::PilotFightStep() : PilotStep("fight", {ActorsFace::kFaceName, CombatFace::kFaceName}) {}
+PilotFightStep::PilotFightStep() : PilotStep("fight") {}
 
 std::int64_t PilotFightStep::NearestMonster() {
   ActorsFace& actors = ActorsFace::Get();

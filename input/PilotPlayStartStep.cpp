@@ -10,11 +10,10 @@
 #include "input/MirelTouchDpadControl.h"
 #include "input/UITouchDPad.h"
 #include "platform/web/UIEventWebview.h"
-#include "services/InputCameraFace.h"
 #include "ui/framework/LayerCanvas.h"
 #include "ui/framework/Manager.h"
 
-PilotPlayStartStep::PilotPlayStartStep() : PilotStep("playstart", {InputCameraFace::kFaceName}) {}
+PilotPlayStartStep::PilotPlayStartStep() : PilotStep("playstart") {}
 
 bool PilotPlayStartStep::FieldReady() {
   if (!PilotField::InPlay() || UITouchDPad::Current() == nullptr) return false;

@@ -8,14 +8,13 @@
 #include "input/UITouchDPad.h"
 #include "platform/web/UIEventWebview.h"
 #include "services/ActorsFace.h"
-#include "services/InputCameraFace.h"
 
 namespace {
 constexpr const char* kTag = "AutoPilot";
 constexpr int kFinger = 9;
 }  // namespace
 
-PilotWalkStep::PilotWalkStep() : PilotStep("walked", {InputCameraFace::kFaceName}) {}
+PilotWalkStep::PilotWalkStep() : PilotStep("walked") {}
 
 PilotWalkStep::~PilotWalkStep() {
   if (phase_ != Phase::WaitingForTheField) engine::Input::manualSource().EndTouch(kFinger);

@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kPilotDownloadStepTag = "AutoPilot";
 }
 
-PilotDownloadStep::PilotDownloadStep() : PilotStep("download", {}) {}
+PilotDownloadStep::PilotDownloadStep() : PilotStep("download") {}
 
 UIAlramPanel* PilotDownloadStep::ConfirmationBox() {
   if (MirelLauncher* first = MirelLauncher::Current(); first && first->IsConfirmingDownload()) {

@@ -38,7 +38,7 @@ namespace {
 
 template <class Face>
 FaceState StateOf() {
-  return {Face::kFaceName, Face::kSubsystem, FaceSlot<Face>::IsProvided(), HasNullFace<Face>};
+  return {Face::kFaceName, Face::kSubsystem, FaceSlot<Face>::IsProvided()};
 }
 
 }  // namespace
@@ -80,18 +80,10 @@ std::vector<FaceState> FaceRegistry::States() {
   };
 }
 
-std::vector<FaceState> FaceRegistry::Absent() {
-  std::vector<FaceState> absent;
-  for (const FaceState& s : States()) {
-    if (!s.provided && s.hasNull) absent.push_back(s);
-  }
-  return absent;
-}
-
 std::vector<FaceState> FaceRegistry::Unprovided() {
   std::vector<FaceState> unprovided;
   for (const FaceState& s : States()) {
-    if (!s.provided && !s.hasNull) unprovided.push_back(s);
+    if (!s.provided) unprovided.push_back(s);
   }
   return unprovided;
 }

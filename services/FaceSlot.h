@@ -1,15 +1,6 @@
 #pragma once
 
-#include <concepts>
 #include <string_view>
-
-// A face keeps a null implementation (`static Face& Null()`) while its
-// subsystem is not built: it behaves as if the subsystem were absent. A
-// built subsystem's face has none.
-template <class Face>
-concept HasNullFace = requires {
-  { Face::Null() } -> std::same_as<Face&>;
-};
 
 // Logs that the face was asked for while nothing provides it, then aborts:
 // the client's context provides every built subsystem, and a test provides
@@ -17,21 +8,16 @@ concept HasNullFace = requires {
 [[noreturn]] void ReportUnprovidedFace(std::string_view faceName);
 
 // Where the client's context puts the implementation of one subsystem's
-// face. Until one is provided, Get answers with the face's null
-// implementation; a face without one must be provided before its first use.
-// Main thread only; the provider keeps the object alive while provided.
+// face. A face must be provided before its first use. Main thread only; the
+// provider keeps the object alive while provided.
 template <class Face>
 class FaceSlot {
  public:
   static Face& Get() {
     if (provided_) return *provided_;
-    if constexpr (HasNullFace<Face>) {
-      return Face::Null();
-    } else {
-      ReportUnprovidedFace(Face::kFaceName);
-    }
+    ReportUnprovidedFace(Face::kFaceName);
   }
-  // Null puts the null implementation back (or leaves the face unprovided).
+  // Null leaves the face unprovided.
   static void Provide(Face* impl) { provided_ = impl; }
   static bool IsProvided() { return provided_ != nullptr; }
   static Face* Provided() { return provided_; }

@@ -6,20 +6,7 @@
 
 namespace {
 
-// A face whose subsystem is not built: it keeps a null implementation.
-class AbsentTestFace {
- public:
-  static constexpr std::string_view kFaceName = "absent test face";
-  static constexpr int kSubsystem = 0;
-  virtual ~AbsentTestFace() = default;
-  static AbsentTestFace& Null() {
-    static AbsentTestFace instance;
-    return instance;
-  }
-  virtual int Answer() { return 0; }
-};
-
-// A face whose subsystem is built: no null implementation.
+// A face and its implementation.
 class BuiltTestFace {
  public:
   static constexpr std::string_view kFaceName = "built test face";
@@ -32,14 +19,6 @@ class BuiltTestImpl final : public BuiltTestFace {
  public:
   int Answer() override { return 7; }
 };
-
-static_assert(HasNullFace<AbsentTestFace>);
-static_assert(!HasNullFace<BuiltTestFace>);
-
-TEST(FaceSlotTest, AFaceWithANullAnswersThroughItUntilProvided) {
-  EXPECT_FALSE(FaceSlot<AbsentTestFace>::IsProvided());
-  EXPECT_EQ(&FaceSlot<AbsentTestFace>::Get(), &AbsentTestFace::Null());
-}
 
 TEST(FaceSlotTest, AProvidedFaceAnswersThroughItsImplementationAndIsPutBack) {
   BuiltTestImpl impl;

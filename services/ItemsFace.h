@@ -306,6 +306,8 @@ class ItemsFace {
                                        std::function<void()> onFinish) = 0;
   // UIInventoryPanel.IsShow of the default panel.
   virtual bool IsInventoryPanelShown() = 0;
+  // MirelInventoryPreset.GetNumPresetItem: the presets the player has stored.
+  virtual int GetNumPresetItem() = 0;
 
   // ---- MirelDropItem's static events ----
   // EventDoTrail(dropType, worldPosition, target): a reward drop landed

@@ -3,15 +3,11 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // One step of the developer pilot's road (app/DeveloperAutoPilot): sign in,
 // start, walk, fight... Each subsystem puts the step that drives it beside
 // its own code; the pilot walks the steps in order, one at a time, and
-// captures the screen at the end of each (named by the step). A step names
-// the faces of the subsystems it drives: while one of them still answers
-// through its null implementation (its subsystem is not built), the step
-// cannot run and the pilot passes it by.
+// captures the screen at the end of each (named by the step).
 class PilotStep {
  public:
   enum class Progress {
@@ -28,19 +24,13 @@ class PilotStep {
   // Where the step's captures go, by step name.
   using CaptureSink = std::function<void(std::string_view step)>;
 
-  // `name` names the step in the settings and in its captures; `faces` are
-  // the names of the faces it drives (`XFace::kFaceName`).
-  PilotStep(std::string name, std::vector<std::string_view> faces);
+  // `name` names the step in the settings and in its captures.
+  explicit PilotStep(std::string name);
   virtual ~PilotStep();
   PilotStep(const PilotStep&) = delete;
   PilotStep& operator=(const PilotStep&) = delete;
 
   const std::string& Name() const { return name_; }
-  // The first face the step drives that is at its null implementation;
-  // empty when the step can run.
-  std::string_view FaceAtItsNull() const;
-  bool CanRun() const { return FaceAtItsNull().empty(); }
-
   // Once a frame while the step is the road's current one.
   virtual Progress Advance() = 0;
   // On the frame after the step's capture. A step whose work is a press
@@ -56,6 +46,5 @@ class PilotStep {
 
  private:
   std::string name_;
-  std::vector<std::string_view> faces_;
   CaptureSink capture_;
 };

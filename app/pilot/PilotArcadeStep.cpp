@@ -42,7 +42,7 @@ int Key(QvHostKey key) { return static_cast<int>(key); }
 }  // namespace
 
 PilotArcadeStep::PilotArcadeStep()
-    : PilotStep("arcade", {MiniGamesFace::kFaceName, ActorsFace::kFaceName, WorldFace::kFaceName}) {
+    : PilotStep("arcade") {
   using G = const Main_brindle&;
   // Left along the bottom floor, a long jump over the pit, up the ladder at
   // column 6 and right to the door.

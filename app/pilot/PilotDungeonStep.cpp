@@ -7,7 +7,6 @@
 #include "features/party/board/UIPartyBoard.h"
 #include "services/ActorsFace.h"
 #include "services/DungeonsFace.h"
-#include "services/GuildsPartiesFace.h"
 #include "services/WidgetsFace.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
@@ -21,7 +20,7 @@ constexpr int kPilotDungeonStepSettleFrames = 60;
 }  // namespace
 
 PilotDungeonStep::PilotDungeonStep()
-    : PilotStep("dungeon", {DungeonsFace::kFaceName, GuildsPartiesFace::kFaceName, ActorsFace::kFaceName}) {}
+    : PilotStep("dungeon") {}
 
 PilotStep::Progress PilotDungeonStep::Wait(const char* what) {
   if (++framesWaited_ <= kPilotDungeonStepWaitFrames) return Progress::Going;

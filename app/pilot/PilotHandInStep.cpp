@@ -7,7 +7,6 @@
 #include "features/quests/dialog/MirelDialogManager.h"
 #include "features/items/fastequip/UIFastEquipPopup.h"
 #include "features/quests/hud/UIQuestRewardPanel.h"
-#include "services/ActorsFace.h"
 #include "services/QuestsFace.h"
 
 namespace {
@@ -16,7 +15,7 @@ constexpr double kRewardSeconds = 30.0;
 }  // namespace
 
 PilotHandInStep::PilotHandInStep(MirelQuests* quests)
-    : PilotStep("handin", {ActorsFace::kFaceName, QuestsFace::kFaceName}),
+    : PilotStep("handin"),
       quests_(quests),
       talk_(MirelFastBtnQuest::COMPLETABLE, &DialogWindowParts::_questFinishBtn) {}
 

@@ -16,7 +16,6 @@
 #include "features/dungeons/instant/UIInstantDungeonResultPanel.h"
 #include "features/dungeons/ui/tower/UITowerClearPanel.h"
 #include "services/ActorsFace.h"
-#include "services/CombatFace.h"
 #include "services/DungeonsFace.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
@@ -31,7 +30,7 @@ constexpr auto kGiveUpAfter = std::chrono::minutes(2);
 }  // namespace
 
 PilotInstantDungeonStep::PilotInstantDungeonStep()
-    : PilotStep("instantdungeon", {DungeonsFace::kFaceName, ActorsFace::kFaceName, CombatFace::kFaceName}) {}
+    : PilotStep("instantdungeon") {}
 
 PilotInstantDungeonStep::~PilotInstantDungeonStep() = default;
 

@@ -20,7 +20,6 @@
 #include "engine/ui/RectTransform.h"
 #include "services/ActorsFace.h"
 #include "services/CombatFace.h"
-#include "services/HudFace.h"
 #include "ui/hud/field/MirelHudField.h"
 #include "ui/hud/field/ShowDamageData.h"
 #include "ui/hud/field/UICharacterShowDamage.h"
@@ -30,7 +29,7 @@ constexpr const char* kPilotKillStepTag = "AutoPilot";
 constexpr int kFinger = 8;
 }  // namespace
 
-PilotKillStep::PilotKillStep() : PilotStep("kill", {ActorsFace::kFaceName, CombatFace::kFaceName, HudFace::kFaceName}) {}
+PilotKillStep::PilotKillStep() : PilotStep("kill") {}
 
 PilotKillStep::~PilotKillStep() {
   if (tapFrame_ >= 0) engine::Input::manualSource().EndTouch(kFinger);

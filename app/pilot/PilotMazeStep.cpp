@@ -34,7 +34,7 @@ constexpr int kPilotMazeStepSettleFrames = 60;
 }  // namespace
 
 PilotMazeStep::PilotMazeStep()
-    : PilotStep("maze", {DungeonsFace::kFaceName, ServantsFace::kFaceName, ActorsFace::kFaceName}) {}
+    : PilotStep("maze") {}
 
 PilotStep::Progress PilotMazeStep::Wait(const char* what, int frames) {
   if (++framesWaited_ <= frames) return Progress::Going;

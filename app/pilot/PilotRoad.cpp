@@ -29,23 +29,7 @@ bool PilotRoad::Choose(Steps& steps, const std::vector<std::string>& names, std:
   return true;
 }
 
-void PilotRoad::Next() {
-  ++at_;
-  checked_ = false;
-}
-
-bool PilotRoad::ComeToARunnableStep() {
-  while (!checked_ && at_ < steps_.size()) {
-    const PilotStep& step = *steps_[at_];
-    if (const std::string_view face = step.FaceAtItsNull(); !face.empty()) {
-      engine::Log::Info(kPilotRoadTag, "step {} skipped: the {} face is at its null implementation", step.Name(), face);
-      Next();
-      continue;
-    }
-    checked_ = true;
-  }
-  return at_ < steps_.size();
-}
+void PilotRoad::Next() { ++at_; }
 
 void PilotRoad::Frame() {
   if (stopped_) return;
@@ -55,7 +39,7 @@ void PilotRoad::Frame() {
     Next();
     return;
   }
-  if (!ComeToARunnableStep()) {
+  if (Ended()) {
     if (!endLogged_) engine::Log::Info(kPilotRoadTag, "the road ends");
     endLogged_ = true;
     return;

@@ -7,8 +7,7 @@
 #include "services/PilotStep.h"
 
 // The developer pilot's road: its steps, walked in order, one at a time,
-// once a frame. A step that cannot run (a face it drives is at its null
-// implementation) is passed by with one log line; a step that is done has
+// once a frame. A step that is done has
 // its capture taken at the end of that frame (named by the step) and is
 // left on the next; a step that gives up stops the road there.
 class PilotRoad {
@@ -25,21 +24,17 @@ class PilotRoad {
 
   // Once a frame.
   void Frame();
-  // Every step walked (or passed by).
+  // Every step walked.
   bool Ended() const { return at_ >= steps_.size(); }
   // A step gave up; the road goes no further.
   bool Stopped() const { return stopped_; }
 
  private:
-  // Passes by the steps that cannot run; false at the road's end.
-  bool ComeToARunnableStep();
   void Next();
 
   Steps steps_;
   PilotStep::CaptureSink capture_;
   std::size_t at_ = 0;
-  // The current step was checked and can run.
-  bool checked_ = false;
   // The current step is done and is left on the next frame.
   bool leaving_ = false;
   bool stopped_ = false;

@@ -7,10 +7,6 @@
 
 #include "app/pilot/PilotMainRoad.h"
 #include "engine/testing/LogCapture.h"
-#include "services/FaceSlot.h"
-#include "services/MiniGamesFace.h"
-#include "services/QuestsFace.h"
-#include "services/testing/RecordingQuests.h"
 
 namespace {
 
@@ -20,9 +16,8 @@ using Progress = PilotStep::Progress;
 // writes what the road asks of it to a shared log.
 class ScriptedStep : public PilotStep {
  public:
-  ScriptedStep(std::string name, std::vector<Progress> script, std::vector<std::string>& log,
-               std::vector<std::string_view> faces = {})
-      : PilotStep(std::move(name), std::move(faces)), script_(std::move(script)), log_(log) {}
+  ScriptedStep(std::string name, std::vector<Progress> script, std::vector<std::string>& log)
+      : PilotStep(std::move(name)), script_(std::move(script)), log_(log) {}
 
   Progress Advance() override {
     log_.push_back(Name() + " advances");
@@ -43,8 +38,8 @@ class ScriptedStep : public PilotStep {
 
 class PilotRoadTest : public ::testing::Test {
  protected:
-  ScriptedStep& Add(std::string name, std::vector<Progress> script, std::vector<std::string_view> faces = {}) {
-    auto step = std::make_unique<ScriptedStep>(std::move(name), std::move(script), log_, std::move(faces));
+  ScriptedStep& Add(std::string name, std::vector<Progress> script) {
+    auto step = std::make_unique<ScriptedStep>(std::move(name), std::move(script), log_);
     ScriptedStep& added = *step;
     steps_.push_back(std::move(step));
     return added;
@@ -104,29 +99,6 @@ TEST_F(PilotRoadTest, AStepThatGivesUpStopsTheRoadThere) {
   EXPECT_EQ(log.lines()[0].text, "the road stops at step fight");
 }
 
-// Every subsystem is built: no face answers through a null any more, so a
-// step that names a face is never passed by for it.
-TEST_F(PilotRoadTest, AStepWhoseFaceHasNoNullIsNeverPassedBy) {
-  Add("shop", {Progress::Done}, {MiniGamesFace::kFaceName});
-  Add("select", {Progress::Done});
-  ASSERT_TRUE(steps_[0]->CanRun());
-  EXPECT_TRUE(steps_[0]->FaceAtItsNull().empty());
-  PilotRoad road = Road();
-  engine::testing::LogCapture log;
-  Run(road, 3);
-  EXPECT_EQ(log_, (std::vector<std::string>{"frame", "shop advances", "capture shop", "frame", "shop leaves", "frame",
-                                            "select advances", "capture select"}));
-  for (const auto& line : log.lines()) EXPECT_EQ(line.text.find("skipped"), std::string::npos) << line.text;
-}
-
-TEST_F(PilotRoadTest, AStepWhoseFaceIsProvidedRuns) {
-  RecordingQuests quests;
-  ScopedFace<QuestsFace> provided(&quests);
-  Add("quest", {Progress::Done}, {QuestsFace::kFaceName});
-  PilotRoad road = Road();
-  Run(road, 2);
-  EXPECT_EQ(log_, (std::vector<std::string>{"frame", "quest advances", "capture quest", "frame", "quest leaves"}));
-}
 
 TEST_F(PilotRoadTest, ChoosingKeepsTheNamedStepsInTheRoadsOrder) {
   Add("signin", {});

@@ -24,7 +24,6 @@
 #include "features/minigames/roulette/UIRouletteHUD.h"
 #include "services/ActorsFace.h"
 #include "services/InputCameraFace.h"
-#include "services/MiniGamesFace.h"
 #include "services/WorldFace.h"
 
 namespace {
@@ -56,7 +55,7 @@ UIActionMenuContent* RouletteButton() {
 }  // namespace
 
 PilotRouletteStep::PilotRouletteStep()
-    : PilotStep("roulette", {ActorsFace::kFaceName, WorldFace::kFaceName, MiniGamesFace::kFaceName}) {}
+    : PilotStep("roulette") {}
 
 PilotStep::Progress PilotRouletteStep::Advance() {
   if (!PilotField::InPlay()) return Progress::Going;

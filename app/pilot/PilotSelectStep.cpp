@@ -6,7 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "net/session/MirelNetworkFieldServer.h"
 
-PilotSelectStep::PilotSelectStep() : PilotStep("select", {}) {}
+PilotSelectStep::PilotSelectStep() : PilotStep("select") {}
 
 PilotStep::Progress PilotSelectStep::Advance() {
   if (!asked_) {

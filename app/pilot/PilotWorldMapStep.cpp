@@ -29,7 +29,7 @@ constexpr int kGuideFrames = 45;
 }  // namespace
 
 PilotWorldMapStep::PilotWorldMapStep()
-    : PilotStep("worldmap", {WorldMapFace::kFaceName, ActorsFace::kFaceName, WorldFace::kFaceName}) {}
+    : PilotStep("worldmap") {}
 
 PilotStep::Progress PilotWorldMapStep::Wait(const char* what) {
   if (++framesWaited_ <= kPilotWorldMapStepWaitFrames) return Progress::Going;

@@ -2,9 +2,8 @@
 
 #include "core/lobby/UILobbyMain.h"
 #include "engine/core/Log.h"
-#include "services/ActorsFace.h"
 
-PilotGameStartStep::PilotGameStartStep() : PilotStep("gamestart", {ActorsFace::kFaceName}) {}
+PilotGameStartStep::PilotGameStartStep() : PilotStep("gamestart") {}
 
 PilotStep::Progress PilotGameStartStep::Advance() {
   if (!preview_.Shows()) return Progress::Going;

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 
 PilotSignInStep::PilotSignInStep(std::string accountId)
-    : PilotStep("signin", {}), accountId_(std::move(accountId)) {}
+    : PilotStep("signin"), accountId_(std::move(accountId)) {}
 
 PilotStep::Progress PilotSignInStep::Advance() {
   constexpr int kTunnelOpened = 2;

@@ -3,7 +3,7 @@
 #include "core/login/MirelLoginScene.h"
 #include "engine/core/Log.h"
 
-PilotStartStep::PilotStartStep() : PilotStep("start", {}) {}
+PilotStartStep::PilotStartStep() : PilotStep("start") {}
 
 PilotStep::Progress PilotStartStep::Advance() {
   MirelLoginScene* login = MirelLoginScene::Current();

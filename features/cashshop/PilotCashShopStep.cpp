@@ -42,7 +42,7 @@ bool TagsPending() {
 }
 }  // namespace
 
-PilotCashShopStep::PilotCashShopStep() : PilotStep("cashshop", {CashShopFace::kFaceName, ActorsFace::kFaceName}) {}
+PilotCashShopStep::PilotCashShopStep() : PilotStep("cashshop") {}
 
 PilotStep::Progress PilotCashShopStep::Advance() {
   if (framesWaited_ < 0) {

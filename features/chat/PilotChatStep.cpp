@@ -10,7 +10,7 @@ constexpr const char* kTag = "AutoPilot";
 constexpr auto kAnswerWait = std::chrono::seconds(10);
 }  // namespace
 
-PilotChatStep::PilotChatStep() : PilotStep("chat", {ChatFace::kFaceName, ActorsFace::kFaceName}) {}
+PilotChatStep::PilotChatStep() : PilotStep("chat") {}
 
 PilotStep::Progress PilotChatStep::Advance() {
   auto* chat = dynamic_cast<MirelChat*>(&ChatFace::Get());

@@ -45,7 +45,7 @@ UICollectionInfoBoardCollectionItem* FittingPlace(UICollectionInfoBoard& board) 
 }  // namespace
 
 PilotCollectionStep::PilotCollectionStep()
-    : PilotStep("collection", {CollectionsFace::kFaceName, ActorsFace::kFaceName}) {}
+    : PilotStep("collection") {}
 
 PilotStep::Progress PilotCollectionStep::Wait(const char* what) {
   if (++framesWaited_ <= kWaitFrames) return Progress::Going;

@@ -4,7 +4,6 @@
 #include "features/enchant/crafting/UIMakingPanel.h"
 #include "features/enchant/crafting/UIMakingPanelMaking.h"
 #include "services/CraftingFace.h"
-#include "services/ItemsFace.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
@@ -14,7 +13,7 @@ constexpr auto kPilotCraftStepWait = std::chrono::seconds(30);
 
 }  // namespace
 
-PilotCraftStep::PilotCraftStep() : PilotStep("craft", {CraftingFace::kFaceName, ItemsFace::kFaceName}) {}
+PilotCraftStep::PilotCraftStep() : PilotStep("craft") {}
 
 PilotStep::Progress PilotCraftStep::Advance() {
   if (!opened_) {

@@ -27,7 +27,7 @@ constexpr int kMostEnchants = 15;
 
 }  // namespace
 
-PilotEnchantStep::PilotEnchantStep() : PilotStep("enchant", {CraftingFace::kFaceName, ItemsFace::kFaceName}) {}
+PilotEnchantStep::PilotEnchantStep() : PilotStep("enchant") {}
 
 std::int64_t PilotEnchantStep::WornWeapon() {
   const auto* bag = ItemsFace::Get().GetInvenItemList(kCharInven);

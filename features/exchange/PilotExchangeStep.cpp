@@ -21,7 +21,7 @@ UI::Exchange::UIExchangeSearch* ShownSearch() {
 }
 }  // namespace
 
-PilotExchangeStep::PilotExchangeStep() : PilotStep("exchange", {ExchangeFace::kFaceName, ActorsFace::kFaceName}) {}
+PilotExchangeStep::PilotExchangeStep() : PilotStep("exchange") {}
 
 PilotStep::Progress PilotExchangeStep::Advance() {
   if (framesWaited_ < 0) {

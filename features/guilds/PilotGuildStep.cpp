@@ -10,7 +10,7 @@ constexpr const char* kTag = "AutoPilot";
 constexpr int kWaitFrames = 180;
 }  // namespace
 
-PilotGuildStep::PilotGuildStep() : PilotStep("guild", {GuildsPartiesFace::kFaceName, ActorsFace::kFaceName}) {}
+PilotGuildStep::PilotGuildStep() : PilotStep("guild") {}
 
 PilotStep::Progress PilotGuildStep::Advance() {
   if (framesWaited_ < 0) {

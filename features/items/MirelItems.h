@@ -144,6 +144,7 @@ class MirelItems final : public ItemsFace {
   // ---- the inventory screen ----
   void OpenInventory() override;
   bool IsInventoryPanelShown() override;
+  int GetNumPresetItem() override { return preset_.GetNumPresetItem(); }
   bool HasInventoryPanel() override;
   void SetInventoryActiveToggle() override;
   void NetSendUseItem(const KVNFCopyClass::InvenItem& item, std::function<void(bool success)> callback) override;

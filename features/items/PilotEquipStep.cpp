@@ -21,7 +21,7 @@ bool IsEquipment(const KVNFCopyClass::InvenItem& item) {
 }
 }  // namespace
 
-PilotEquipStep::PilotEquipStep() : PilotStep("equip", {ItemsFace::kFaceName, ActorsFace::kFaceName}) {}
+PilotEquipStep::PilotEquipStep() : PilotStep("equip") {}
 
 std::int64_t PilotEquipStep::NewestUnwornEquipment(MirelItems& items) {
   std::int64_t newest = -1;

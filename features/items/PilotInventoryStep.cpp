@@ -9,7 +9,7 @@ constexpr const char* kPilotInventoryStepTag = "AutoPilot";
 constexpr int kWaitFrames = 30;
 }  // namespace
 
-PilotInventoryStep::PilotInventoryStep() : PilotStep("inventory", {ItemsFace::kFaceName, ActorsFace::kFaceName}) {}
+PilotInventoryStep::PilotInventoryStep() : PilotStep("inventory") {}
 
 PilotStep::Progress PilotInventoryStep::Advance() {
   ItemsFace& items = ItemsFace::Get();

@@ -12,7 +12,7 @@ constexpr const char* kPotionSort = "potionUse";
 constexpr auto kPilotPotionStepAnswerWait = std::chrono::seconds(10);
 }  // namespace
 
-PilotPotionStep::PilotPotionStep() : PilotStep("potion", {ItemsFace::kFaceName, ActorsFace::kFaceName}) {}
+PilotPotionStep::PilotPotionStep() : PilotStep("potion") {}
 
 PilotStep::Progress PilotPotionStep::Advance() {
   auto* items = dynamic_cast<MirelItems*>(&ItemsFace::Get());

@@ -15,7 +15,7 @@ constexpr const char* kTag = "AutoPilot";
 constexpr int kWaitFrames = 150;
 }  // namespace
 
-PilotPartyStep::PilotPartyStep() : PilotStep("party", {GuildsPartiesFace::kFaceName, ActorsFace::kFaceName}) {}
+PilotPartyStep::PilotPartyStep() : PilotStep("party") {}
 
 PilotStep::Progress PilotPartyStep::Wait(const char* what) {
   if (++framesWaited_ <= kWaitFrames) return Progress::Going;

@@ -37,7 +37,7 @@ std::string PlayersCapsule() {
 }  // namespace
 
 PilotPrivateLandStep::PilotPrivateLandStep()
-    : PilotStep("privateland", {ActorsFace::kFaceName, WorldFace::kFaceName, PrivateLandFace::kFaceName}) {}
+    : PilotStep("privateland") {}
 
 PilotStep::Progress PilotPrivateLandStep::Advance() {
   if (from_.empty()) return WalkIn();

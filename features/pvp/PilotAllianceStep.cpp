@@ -4,7 +4,6 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/pvp/alliance/UIAllianceBattlePanel.h"
 #include "services/ActorsFace.h"
-#include "services/PvpFace.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
@@ -12,7 +11,7 @@ constexpr const char* kTag = "AutoPilot";
 constexpr int kPilotAllianceStepWaitFrames = 240;
 }  // namespace
 
-PilotAllianceStep::PilotAllianceStep() : PilotStep("alliance", {PvpFace::kFaceName, ActorsFace::kFaceName}) {}
+PilotAllianceStep::PilotAllianceStep() : PilotStep("alliance") {}
 
 PilotStep::Progress PilotAllianceStep::Advance() {
   if (framesWaited_ < 0) {

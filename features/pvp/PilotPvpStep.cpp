@@ -13,7 +13,7 @@ constexpr int kPilotPvpStepWaitFrames = 240;
 constexpr const char* kArena = "pvp_raid_ai";
 }  // namespace
 
-PilotPvpStep::PilotPvpStep() : PilotStep("pvp", {PvpFace::kFaceName, ActorsFace::kFaceName}) {}
+PilotPvpStep::PilotPvpStep() : PilotStep("pvp") {}
 
 PilotStep::Progress PilotPvpStep::Advance() {
   if (framesWaited_ < 0) {

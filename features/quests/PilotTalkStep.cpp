@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "features/quests/MirelQuests.h"
 #include "features/quests/dialog/MirelDialogManager.h"
-#include "services/ActorsFace.h"
 #include "services/QuestsFace.h"
 
 namespace {
@@ -14,7 +13,7 @@ constexpr const char* kPilotTalkStepTag = "AutoPilot";
 }  // namespace
 
 PilotTalkStep::PilotTalkStep(MirelQuests* quests)
-    : PilotStep("talk", {ActorsFace::kFaceName, QuestsFace::kFaceName}),
+    : PilotStep("talk"),
       quests_(quests),
       talk_(MirelFastBtnQuest::ACTIVE, &DialogWindowParts::_questAcceptBtn) {}
 

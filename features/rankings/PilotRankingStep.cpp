@@ -12,7 +12,7 @@ constexpr const char* kTag = "AutoPilot";
 constexpr int kWaitFrames = 240;
 }  // namespace
 
-PilotRankingStep::PilotRankingStep() : PilotStep("ranking", {PvpFace::kFaceName, ActorsFace::kFaceName}) {}
+PilotRankingStep::PilotRankingStep() : PilotStep("ranking") {}
 
 PilotStep::Progress PilotRankingStep::Advance() {
   if (framesWaited_ < 0) {

@@ -22,7 +22,7 @@ constexpr int kRankUpTab = 3;
 constexpr float kBesideMetres = 2.5f;
 }  // namespace
 
-PilotServantStep::PilotServantStep() : PilotStep("servant", {ServantsFace::kFaceName, ActorsFace::kFaceName}) {}
+PilotServantStep::PilotServantStep() : PilotStep("servant") {}
 
 PilotServantStep::~PilotServantStep() = default;
 

@@ -11,7 +11,6 @@
 #include "features/servants/ui/summon/UISummonStoneListItem.h"
 #include "features/servants/ui/summon/UISummonStoneNpcPanel.h"
 #include "services/ActorsFace.h"
-#include "services/ServantsFace.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
@@ -38,7 +37,7 @@ UISummonStoneListItem* MakeableRow() {
 }  // namespace
 
 PilotSummonStoneStep::PilotSummonStoneStep()
-    : PilotStep("summonstone", {ServantsFace::kFaceName, ActorsFace::kFaceName}) {}
+    : PilotStep("summonstone") {}
 
 void PilotSummonStoneStep::Close() {
   if (UISummonRewardPanel::IsOpened()) UISummonRewardPanel::Get()->Hide();

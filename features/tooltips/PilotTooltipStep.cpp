@@ -20,7 +20,7 @@ std::shared_ptr<KVNFCopyClass::InvenItem> CopyOf(const KVNF::InvenItem& record) 
 
 }  // namespace
 
-PilotTooltipStep::PilotTooltipStep() : PilotStep("tooltip", {ItemsFace::kFaceName, TooltipsFace::kFaceName}) {}
+PilotTooltipStep::PilotTooltipStep() : PilotStep("tooltip") {}
 
 void PilotTooltipStep::UnwornEquipment(std::set<std::int64_t>& ids) {
   const auto* list = ItemsFace::Get().GetInvenItemList(kBag);

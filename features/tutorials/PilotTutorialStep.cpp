@@ -10,7 +10,6 @@
 #include "engine/ui/Button.h"
 #include "features/tutorials/overlay/UITutorial.h"
 #include "features/tutorials/play/MirelTutorialManager.h"
-#include "services/TutorialsFace.h"
 
 namespace {
 
@@ -18,7 +17,7 @@ constexpr int kFinger = 7;
 
 }  // namespace
 
-PilotTutorialStep::PilotTutorialStep() : PilotStep("tutorial", {TutorialsFace::kFaceName}) {}
+PilotTutorialStep::PilotTutorialStep() : PilotStep("tutorial") {}
 
 PilotStep::Progress PilotTutorialStep::Advance() {
   if (!PilotField::InPlay()) return Progress::Going;

@@ -170,6 +170,8 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
                                std::function<void()> onFinish) override;
   bool inventoryPanelShown = false;
   bool IsInventoryPanelShown() override;
+  int numPresetItems = 0;
+  int GetNumPresetItem() override { return numPresetItems; }
   int AddDropItemTrailEvent(
       std::function<void(int dropType, const engine::Vector3& worldPosition, engine::Transform* target)> onTrail) override;
   int AddSkipDropItemEvent(std::function<void(int dropType, std::int64_t dropActorId)> onSkip) override;

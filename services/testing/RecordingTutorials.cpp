@@ -1,5 +1,7 @@
 #include "services/testing/RecordingTutorials.h"
 
+#include "data/rows/GameContentsMapData.h"
+
 #include "engine/core/SceneObject.h"
 
 RecordingTutorials::RecordingTutorials() = default;
@@ -114,7 +116,7 @@ std::shared_ptr<GameContentsMapData> RecordingTutorials::FindFirstContentMapData
 }
 
 bool RecordingTutorials::IsOpenContentsMapData(const GameContentsMapData* row) {
-  return row && openRows.count(row) > 0;
+  return row && (openRows.count(row) > 0 || openRowKeys.count(row->key) > 0);
 }
 
 bool RecordingTutorials::IsOpenContentsByName(const std::string& contentsType) {

@@ -90,6 +90,8 @@ class RecordingTutorials : public TutorialsFace, public RecordingDouble {
   std::map<int, std::shared_ptr<GameContentsMapData>> firstRows;
   std::map<std::string, std::shared_ptr<GameContentsMapData>> firstRowsByName;
   std::set<const GameContentsMapData*> openRows;
+  // Rows open by key (the row lookups hand out new rows).
+  std::set<int> openRowKeys;
   std::map<const GameContentsMapData*, std::string> conditionTexts;
   std::set<int> openedContents;
   std::map<int, std::function<void()>> conditionListeners;

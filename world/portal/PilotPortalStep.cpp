@@ -19,7 +19,7 @@ std::string PlayersCapsule() {
 }
 }  // namespace
 
-PilotPortalStep::PilotPortalStep() : PilotStep("portal", {ActorsFace::kFaceName, WorldFace::kFaceName}) {}
+PilotPortalStep::PilotPortalStep() : PilotStep("portal") {}
 
 PilotStep::Progress PilotPortalStep::Advance() {
   if (from_.empty()) return WalkIn();

@@ -7,7 +7,6 @@
 #include "features/cashshop/ingame/UIInGameShopPanel.h"
 #include "features/cashshop/ingame/UIShopProductListItem.h"
 #include "services/ActorsFace.h"
-#include "services/CashShopFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
@@ -24,7 +23,7 @@ UIShopProductListItem* FirstRow() {
 }  // namespace
 
 PilotInGameShopStep::PilotInGameShopStep()
-    : PilotStep("ingameshop", {CashShopFace::kFaceName, ActorsFace::kFaceName}) {}
+    : PilotStep("ingameshop") {}
 
 PilotStep::Progress PilotInGameShopStep::Advance() {
   if (framesWaited_ < 0) {

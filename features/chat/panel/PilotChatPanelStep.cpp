@@ -17,7 +17,7 @@ constexpr const char* kTag = "AutoPilot";
 constexpr auto kAnswerWait = std::chrono::seconds(10);
 }  // namespace
 
-PilotChatPanelStep::PilotChatPanelStep() : PilotStep("chatpanel", {ChatFace::kFaceName, ActorsFace::kFaceName}) {}
+PilotChatPanelStep::PilotChatPanelStep() : PilotStep("chatpanel") {}
 
 bool PilotChatPanelStep::PanelShows(const std::string& text) {
   UIChattingPanel* panel = UIChattingPanel::Get();

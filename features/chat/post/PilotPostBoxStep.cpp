@@ -14,7 +14,7 @@ constexpr int kListWaitFrames = 300;
 constexpr int kSettleFrames = 30;
 }  // namespace
 
-PilotPostBoxStep::PilotPostBoxStep() : PilotStep("postbox", {ChatFace::kFaceName, ActorsFace::kFaceName}) {}
+PilotPostBoxStep::PilotPostBoxStep() : PilotStep("postbox") {}
 
 PilotStep::Progress PilotPostBoxStep::Advance() {
   ChatFace& chat = ChatFace::Get();

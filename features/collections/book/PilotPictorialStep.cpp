@@ -44,7 +44,7 @@ UIPictorialItemSlot* HousingSlot(UIPictorialSelectPanel& select) {
 }  // namespace
 
 PilotPictorialStep::PilotPictorialStep()
-    : PilotStep("pictorial", {CollectionsFace::kFaceName, ActorsFace::kFaceName}) {}
+    : PilotStep("pictorial") {}
 
 PilotStep::Progress PilotPictorialStep::Wait(const char* what) {
   if (++framesWaited_ <= kWaitFrames) return Progress::Going;

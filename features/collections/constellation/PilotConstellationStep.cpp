@@ -32,7 +32,7 @@ int FirstLevel(const UIConstellationPanel& panel) {
 }  // namespace
 
 PilotConstellationStep::PilotConstellationStep()
-    : PilotStep("constellation", {CollectionsFace::kFaceName, ActorsFace::kFaceName}) {}
+    : PilotStep("constellation") {}
 
 PilotStep::Progress PilotConstellationStep::Wait(const char* what) {
   if (++framesWaited_ <= kWaitFrames) return Progress::Going;

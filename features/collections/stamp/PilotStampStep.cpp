@@ -25,7 +25,7 @@ UIStampCarvePanel* ShownCarveTab() {
 
 }  // namespace
 
-PilotStampStep::PilotStampStep() : PilotStep("stamp", {CollectionsFace::kFaceName, ActorsFace::kFaceName}) {}
+PilotStampStep::PilotStampStep() : PilotStep("stamp") {}
 
 PilotStep::Progress PilotStampStep::Wait(const char* what) {
   if (++framesWaited_ <= kWaitFrames) return Progress::Going;

@@ -16,7 +16,7 @@ using UI::HUD::PhotoShoot::UIHudPhotoShoot;
 }  // namespace
 
 PilotPhotoStep::PilotPhotoStep()
-    : PilotStep("photo", {MiniGamesFace::kFaceName, HudFace::kFaceName, ActorsFace::kFaceName, PlatformFace::kFaceName}) {}
+    : PilotStep("photo") {}
 
 PilotStep::Progress PilotPhotoStep::Advance() {
   if (framesWaited_ < 0) {

@@ -137,6 +137,7 @@ const std::map<std::string, MirelNPCInteractionMenu::Handler>& MirelNPCInteracti
       {"call_UI_exchange", &M::call_UI_exchange},
       {"call_smRecover", &M::call_smRecover},
       {"call_deathpenalty", &M::call_deathpenalty},
+      {"call_preset", &M::call_preset},
   };
   return table;
 }
@@ -533,6 +534,22 @@ void MirelNPCInteractionMenu::call_UI_bag(const Params&) { ItemsFace::Get().Open
 void MirelNPCInteractionMenu::call_instance_out(const Params&) {
   DungeonsFace& dungeons = DungeonsFace::Get();
   if (dungeons.HasInstantDungeonManager()) dungeons.SendDungeonExitReq();
+}
+
+// The presets live in the inventory: while at most one is stored and their
+// content is still locked by level, the button says the level they open at;
+// otherwise it makes room for an inventory that is not shown.
+void MirelNPCInteractionMenu::call_preset(const Params&) {
+  ItemsFace& items = ItemsFace::Get();
+  if (ActorsFace::Get().HasControlActor() && items.GetNumPresetItem() <= 1) {
+    const GameContentsMapData::Ptr row = GameContentsMapData::GetPresetByContentsType(1);
+    if (row && row->conditionType.str() == "level" && !TutorialsFace::Get().IsOpenContentsMapData(row.get())) {
+      HudFace::Get().ShowLeftMessage(
+          CompositeFormat::Format(GameStringData::Find2("popUp_preset_needlv"), {row->conditionValue01_i}), 0, 0);
+      return;
+    }
+  }
+  if (items.HasInventoryPanel() && !items.IsInventoryPanelShown()) SetActiveMainUI(false);
 }
 
 void MirelNPCInteractionMenu::call_UI_exchange(const Params& p) {

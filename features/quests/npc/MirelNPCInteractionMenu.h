@@ -92,6 +92,7 @@ class MirelNPCInteractionMenu {
   void call_UI_maze(const Params& p);
   void call_towerIn(const Params& p);
   void call_UI_bag(const Params& p);
+  void call_preset(const Params& p);
   void call_UI_guardian(const Params& p);
   void call_UI_fusion(const Params& p);
   void call_UI_dungeon(const Params& p);

@@ -50,7 +50,9 @@ const QuestRowTables::Sources kRows{
                   {"key": 5002, "stringKey": "actor_stranger", "type": "npc", "klass": "stranger",
                    "Free_Talk": 9},
                   {"key": 5003, "stringKey": "actor_healer", "type": "npc", "klass": "healer"}])",
-    .contents = R"([{"key": 3, "contentsType": "travel"}])",
+    .contents = R"([{"key": 3, "contentsType": "travel"},
+                    {"key": 4, "contentsType": "preset", "contentsLv": 1, "conditionType": "level",
+                     "conditionValue01_i": 15}])",
     .scenes = R"([{"UniqueID": "a1", "Quest_id": "m1", "Quest_Stat": "Accept", "talk_Actor": 1,
                    "NPC_key01": 5001, "stringidx": "line_1"}])",
     .freeTalks = R"([{"Key": "talk_1", "Group": 9}])",
@@ -66,7 +68,8 @@ const QuestRowTables::Sources kRows{
                    {"key": "t_s1", "text": "Sub"}, {"key": "t_b1", "text": "Board"},
                    {"key": "t_lv", "text": "Later"}, {"key": "line_1", "text": "Hello"},
                    {"key": "talk_1", "text": "Fine weather"},
-                   {"key": "actor_stranger_name", "text": "Stranger"}])"};
+                   {"key": "actor_stranger_name", "text": "Stranger"},
+                   {"key": "popUp_preset_needlv", "text": "Presets open at level {0}"}])"};
 
 class NpcMenu : public quests_test::NpcMenuTestBed {
  protected:
@@ -213,6 +216,48 @@ TEST_F(NpcMenu, TheDeathPenaltyCurePaysWithItsItemOrAnAdvertisement) {
   shop.adInfoResult(failed);
   ASSERT_NE(UIPopupWindow::Get(), nullptr);
   EXPECT_EQ(UIPopupWindow::Get()->Buttons().size(), 2u);
+}
+
+// The preset button: while presets are locked by level and at most one is
+// stored, it names the level; else it makes room for a hidden inventory.
+TEST_F(NpcMenu, ThePresetButtonNamesTheLevelWhileLockedAndElseMakesRoomForTheInventory) {
+  Login({QuestRecords::Quest("m1", QuestStat::ACTIVE)});
+  dialog.hooks.showMenuUI = [this](std::optional<std::int64_t> actor, bool) { return menu.ShowUI(actor, false); };
+  npcs.ShowNPCActionMenu(kElder);
+  ASSERT_NE(View(), nullptr);
+  engine::SceneObject* main = View()->_npcContentPanel.Get();
+  ASSERT_NE(main, nullptr);
+  faces.actors.controlActorId = kStranger;
+  items.inventoryPanel = true;
+  const std::string locked = "ShowLeftMessage(Presets open at level 15,0,0)";
+
+  struct Case {
+    const char* what;
+    int presets;
+    bool open;
+    bool inventoryShown;
+    bool message;
+    bool mainHidden;
+  };
+  for (const Case& c : {Case{"locked, none stored", 0, false, false, true, false},
+                        Case{"locked, one stored", 1, false, false, true, false},
+                        Case{"locked, two stored", 2, false, false, false, true},
+                        Case{"open", 0, true, false, false, true},
+                        Case{"open, inventory shown", 0, true, true, false, false}}) {
+    View()->SetActiveMainUI(true);
+    faces.hud.calls.clear();
+    items.numPresetItems = c.presets;
+    items.inventoryPanelShown = c.inventoryShown;
+    if (c.open) {
+      tutorials.openRowKeys.insert(4);
+    } else {
+      tutorials.openRowKeys.clear();
+    }
+    EXPECT_TRUE(menu.Invoke("call_preset", {})) << c.what;
+    EXPECT_EQ(faces.hud.Has(locked), c.message) << c.what;
+    EXPECT_EQ(!main->activeSelf(), c.mainHidden) << c.what;
+  }
+  EXPECT_EQ(items.Count("OpenInventory"), 0) << "it opens no panel itself";
 }
 
 // The roulette button seats the player at the NPC's table: the mode is
