@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
-#include "features/pvp/hud/PvpLook.h"
+#include "ui/widgets/display/ContestLook.h"
 #include "features/pvp/model/MirelPvpDataContext.h"
 #include "features/pvp/model/MirelPvpManager.h"
 #include "features/pvp/model/PvpOpenTime.h"
@@ -41,14 +41,14 @@ void UIPvPInfoPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({900, 640});
   auto* popup = root.AddComponent<UIPvPInfoPopup>();
   engine::Transform* t =
-      UiParts::Panel(root.transform(), "_body", {900, 640}, {0, 0}, PvpLook::Panel(0.97f))->sceneObject()->transform();
+      UiParts::Panel(root.transform(), "_body", {900, 640}, {0, 0}, ContestLook::Panel(0.97f))->sceneObject()->transform();
   popup->_title = UiParts::RichLabel(t, "_title", {600, 50}, {0, 280}, 30);
-  popup->_closeButton = UiParts::CaptionButton(t, "_closeButton", {60, 50}, {410, 280}, PvpLook::kButton,
-                                               "_closeButtonLabel", PvpLook::kCaptionFont);
+  popup->_closeButton = UiParts::CaptionButton(t, "_closeButton", {60, 50}, {410, 280}, ContestLook::kButton,
+                                               "_closeButtonLabel", ContestLook::kCaptionFont);
   for (int i = 0; i < 3; ++i) {
     const std::string name = "_tab" + std::to_string(i);
     popup->_tabs.emplace_back(UiParts::CaptionButton(t, name.c_str(), {220, 50}, {-240.0f + 240 * i, 220},
-                                                     PvpLook::kButton, name + "Label", PvpLook::kCaptionFont));
+                                                     ContestLook::kButton, name + "Label", ContestLook::kCaptionFont));
   }
   engine::SceneObject* mine = UiParts::Rect(t, "_myInfo", {800, 360}, {0, -20});
   popup->_current = UiParts::RichLabel(mine->transform(), "_current", {760, 60}, {0, 100}, 26);
@@ -65,7 +65,7 @@ void UIPvPInfoPopup::BuildTemplate(engine::SceneObject& root) {
   popup->_pages = {mine, popup->_rewards->sceneObject(), season};
   popup->_seasonRemain = UiParts::RichLabel(t, "_seasonRemain", {300, 36}, {-250, -270}, 22);
   popup->_gaugeText = UiParts::RichLabel(t, "_gaugeText", {300, 36}, {200, -270}, 22);
-  popup->_gauge = UiParts::Panel(t, "_gauge", {700, 14}, {0, -240}, PvpLook::Panel(1.0f))
+  popup->_gauge = UiParts::Panel(t, "_gauge", {700, 14}, {0, -240}, ContestLook::Panel(1.0f))
                       ->sceneObject()
                       ->AddComponent<engine::Slider>();
   root.SetActive(wasActive);

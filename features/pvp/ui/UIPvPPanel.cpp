@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/pvp/hud/PvpLook.h"
+#include "ui/widgets/display/ContestLook.h"
 #include "features/pvp/model/MirelPvpDataContext.h"
 #include "features/pvp/model/MirelPvpManager.h"
 #include "features/pvp/model/ReturnPVPAction.h"
@@ -57,9 +57,9 @@ void UIPvPPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* panel = root.AddComponent<UIPvPPanel>();
   engine::Transform* t = root.transform();
-  UiParts::Panel(t, "_background", {1280, 720}, {0, 0}, PvpLook::Panel(0.96f));
+  UiParts::Panel(t, "_background", {1280, 720}, {0, 0}, ContestLook::Panel(0.96f));
   engine::Transform* player =
-      UiParts::Panel(t, "_player", {520, 560}, {-350, 20}, PvpLook::Panel(0.8f))->sceneObject()->transform();
+      UiParts::Panel(t, "_player", {520, 560}, {-350, 20}, ContestLook::Panel(0.8f))->sceneObject()->transform();
   panel->_nameLabel = UiParts::RichLabel(player, "_nameLabel", {480, 44}, {0, 240}, 30);
   panel->_levelLabel = UiParts::RichLabel(player, "_levelLabel", {480, 36}, {0, 200}, 24);
   panel->_gradeLabel = UiParts::RichLabel(player, "_gradeLabel", {480, 50}, {0, 120}, 34);
@@ -70,28 +70,28 @@ void UIPvPPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_rankMatchBlock = block;
   panel->_rankMatchCaption = UiParts::RichLabel(block->transform(), "_rankMatchCaption", {480, 32}, {0, 18}, 22);
   panel->_rankMatchValue = UiParts::RichLabel(block->transform(), "_rankMatchValue", {480, 32}, {0, -16}, 22);
-  panel->_myInfoButton = UiParts::CaptionButton(player, "_myInfoButton", {150, 50}, {-165, -190}, PvpLook::kButton,
-                                                "_myInfoButtonLabel", PvpLook::kCaptionFont);
-  panel->_rewardButton = UiParts::CaptionButton(player, "_rewardButton", {150, 50}, {0, -190}, PvpLook::kButton,
-                                                "_rewardButtonLabel", PvpLook::kCaptionFont);
+  panel->_myInfoButton = UiParts::CaptionButton(player, "_myInfoButton", {150, 50}, {-165, -190}, ContestLook::kButton,
+                                                "_myInfoButtonLabel", ContestLook::kCaptionFont);
+  panel->_rewardButton = UiParts::CaptionButton(player, "_rewardButton", {150, 50}, {0, -190}, ContestLook::kButton,
+                                                "_rewardButtonLabel", ContestLook::kCaptionFont);
   panel->_seasonInfoButton = UiParts::CaptionButton(player, "_seasonInfoButton", {150, 50}, {165, -190},
-                                                    PvpLook::kButton, "_seasonInfoButtonLabel", PvpLook::kCaptionFont);
-  panel->_shopButton = UiParts::CaptionButton(player, "_shopButton", {230, 50}, {-122, -250}, PvpLook::kButton,
-                                              "_shopButtonLabel", PvpLook::kCaptionFont);
-  panel->_stadiumButton = UiParts::CaptionButton(player, "_stadiumButton", {230, 50}, {122, -250}, PvpLook::kButton,
-                                                 "_stadiumButtonLabel", PvpLook::kCaptionFont);
+                                                    ContestLook::kButton, "_seasonInfoButtonLabel", ContestLook::kCaptionFont);
+  panel->_shopButton = UiParts::CaptionButton(player, "_shopButton", {230, 50}, {-122, -250}, ContestLook::kButton,
+                                              "_shopButtonLabel", ContestLook::kCaptionFont);
+  panel->_stadiumButton = UiParts::CaptionButton(player, "_stadiumButton", {230, 50}, {122, -250}, ContestLook::kButton,
+                                                 "_stadiumButtonLabel", ContestLook::kCaptionFont);
   engine::Transform* ranking = UiParts::Rect(t, "_ranking", {660, 600}, {290, 0})->transform();
   for (int i = 0; i < 3; ++i) {
     const std::string name = "_tab" + std::to_string(i);
     panel->_tabButtons.emplace_back(UiParts::CaptionButton(ranking, name.c_str(), {200, 50}, {-210.0f + 210 * i, 270},
-                                                           PvpLook::kButton, name + "Label", PvpLook::kCaptionFont));
+                                                           ContestLook::kButton, name + "Label", ContestLook::kCaptionFont));
   }
-  panel->_gradePicker = UiParts::Dropdown(ranking, "_gradePicker", {200, 44}, {-210, 210}, PvpLook::Panel(1.0f),
-                                          "_gradePickerLabel", {200, 44}, PvpLook::kPickerFont);
+  panel->_gradePicker = UiParts::Dropdown(ranking, "_gradePicker", {200, 44}, {-210, 210}, ContestLook::Panel(1.0f),
+                                          "_gradePickerLabel", {200, 44}, ContestLook::kPickerFont);
   panel->_allRankingButton = UiParts::CaptionButton(ranking, "_allRankingButton", {200, 44}, {210, 210},
-                                                    PvpLook::kButton, "_allRankingButtonLabel", PvpLook::kCaptionFont);
-  panel->_channelPicker = UiParts::Dropdown(ranking, "_channelPicker", {200, 44}, {0, 210}, PvpLook::Panel(1.0f),
-                                            "_channelPickerLabel", {200, 44}, PvpLook::kPickerFont);
+                                                    ContestLook::kButton, "_allRankingButtonLabel", ContestLook::kCaptionFont);
+  panel->_channelPicker = UiParts::Dropdown(ranking, "_channelPicker", {200, 44}, {0, 210}, ContestLook::Panel(1.0f),
+                                            "_channelPickerLabel", {200, 44}, ContestLook::kPickerFont);
   panel->_rankList = UIViewPvpRankList::Build(ranking, "_rankList", 0, -40);
   root.SetActive(wasActive);
 }

@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/pvp/hud/PvpLook.h"
+#include "ui/widgets/display/ContestLook.h"
 #include "features/pvp/ui/UIPvPPanel.h"
 #include "features/pvp/ui/UIPvPRanking.h"
 #include "services/ActorsFace.h"
@@ -31,16 +31,16 @@ void UIPvPRankingPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1240, 640});
   auto* popup = root.AddComponent<UIPvPRankingPopup>();
   engine::Transform* t =
-      UiParts::Panel(root.transform(), "_body", {1240, 640}, {0, 0}, PvpLook::Panel(0.97f))->sceneObject()->transform();
+      UiParts::Panel(root.transform(), "_body", {1240, 640}, {0, 0}, ContestLook::Panel(0.97f))->sceneObject()->transform();
   popup->_title = UiParts::RichLabel(t, "_title", {600, 50}, {0, 280}, 30);
-  popup->_closeButton = UiParts::CaptionButton(t, "_closeButton", {60, 50}, {580, 280}, PvpLook::kButton,
-                                               "_closeButtonLabel", PvpLook::kCaptionFont);
-  popup->_dimensionPicker = UiParts::Dropdown(t, "_dimensionPicker", {220, 44}, {-300, 220}, PvpLook::Panel(1.0f),
-                                              "_dimensionPickerLabel", {220, 44}, PvpLook::kPickerFont);
-  popup->_gradePicker = UiParts::Dropdown(t, "_gradePicker", {220, 44}, {180, 220}, PvpLook::Panel(1.0f),
-                                          "_gradePickerLabel", {220, 44}, PvpLook::kPickerFont);
-  popup->_channelPicker = UiParts::Dropdown(t, "_channelPicker", {220, 44}, {420, 220}, PvpLook::Panel(1.0f),
-                                            "_channelPickerLabel", {220, 44}, PvpLook::kPickerFont);
+  popup->_closeButton = UiParts::CaptionButton(t, "_closeButton", {60, 50}, {580, 280}, ContestLook::kButton,
+                                               "_closeButtonLabel", ContestLook::kCaptionFont);
+  popup->_dimensionPicker = UiParts::Dropdown(t, "_dimensionPicker", {220, 44}, {-300, 220}, ContestLook::Panel(1.0f),
+                                              "_dimensionPickerLabel", {220, 44}, ContestLook::kPickerFont);
+  popup->_gradePicker = UiParts::Dropdown(t, "_gradePicker", {220, 44}, {180, 220}, ContestLook::Panel(1.0f),
+                                          "_gradePickerLabel", {220, 44}, ContestLook::kPickerFont);
+  popup->_channelPicker = UiParts::Dropdown(t, "_channelPicker", {220, 44}, {420, 220}, ContestLook::Panel(1.0f),
+                                            "_channelPickerLabel", {220, 44}, ContestLook::kPickerFont);
   popup->_dimensionView = UIPvPRanking::Build(t, "_dimensionView", -300);
   popup->_gradeView = UIPvPRanking::Build(t, "_gradeView", 300);
   root.SetActive(wasActive);

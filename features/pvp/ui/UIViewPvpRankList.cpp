@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/pvp/hud/PvpLook.h"
+#include "ui/widgets/display/ContestLook.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
@@ -38,7 +38,7 @@ std::string GradeName(int grade) {
 }  // namespace
 
 UIViewPvpRankList* UIViewPvpRankList::Build(engine::Transform* parent, const char* name, float x, float y) {
-  engine::SceneObject* list = UiParts::Panel(parent, name, {620, 420}, {x, y}, PvpLook::Panel(0.7f))->sceneObject();
+  engine::SceneObject* list = UiParts::Panel(parent, name, {620, 420}, {x, y}, ContestLook::Panel(0.7f))->sceneObject();
   auto* view = list->AddComponent<UIViewPvpRankList>();
   engine::SceneObject* state = UiParts::Rect(list->transform(), "_stateBlock", {600, 60}, {0, 0});
   view->_stateBlock = state;

@@ -4,7 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "features/rankings/ui/RankingLook.h"
+#include "ui/widgets/display/ContestLook.h"
 #include "ui/framework/UiParts.h"
 
 void RankingGradePanels::Build(engine::Transform* parent, engine::Vector2 size, engine::Vector2 position) {
@@ -12,7 +12,7 @@ void RankingGradePanels::Build(engine::Transform* parent, engine::Vector2 size, 
                                                 {0.25f, 0.25f, 0.3f}};
   for (int i = 0; i < kCount; ++i) {
     const std::string name = "_grade" + std::to_string(i);
-    engine::Image* image = UiParts::Panel(parent, name.c_str(), size, position, RankingLook::Panel());
+    engine::Image* image = UiParts::Panel(parent, name.c_str(), size, position, ContestLook::Panel());
     image->SetColor({kColours[i][0], kColours[i][1], kColours[i][2], 0.9f});
     _panels[static_cast<std::size_t>(i)] = image->sceneObject();
   }
