@@ -5,11 +5,16 @@
 #include <string>
 
 #include "core/MirelClock.h"
+#include "core/playfx/MirelIconCache.h"
+#include "data/rows/GameDimensionData.h"
 #include "data/rows/GamePvpTypeData.h"
 #include "engine/ui/RichTextLabel.h"
 #include "data/rows/GameStadiumData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/PointerEventData.h"
 #include "features/pvp/model/MirelPvpDataContext.h"
 #include "features/pvp/model/MirelPvpManager.h"
 #include "features/pvp/model/ReturnPVPInformation.h"
@@ -21,12 +26,20 @@
 #include "features/pvp/ui/UIViewPvpRankList.h"
 #include "features/pvp/ui/UIViewPvpRewardInformation.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingWorld.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
+#include "net/session/MirelEnterPacketContext.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/controls/UICountryLangueageIcon.h"
+#include "ui/widgets/controls/UIGradeIcon.h"
+#include "ui/widgets/modelview/UIActorModelViewPanel.h"
+#include "ui/widgets/modelview/UIModelView.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -48,6 +61,7 @@ class PvpScreensTest : public widgets_test::WidgetsTestBed {
     tables
         .Add("GamePvpTypeData", R"([{"key": 1, "pvpType": "pvp_raid_ai", "friendlyMatch": 1, "contentType": 2}])")
         .Add("GameStadiumData", R"([{"key": 9, "pvpType": "pvp_raid_ai"}])")
+        .Add("GameDimensionData", R"([{"key": 4, "desc": "dim_4"}])")
         .Add("GamePvpData", R"([{"key": 1, "pvpType": "pvp_raid_ai", "rank": 1, "name": "g1", "channelUse": 1},
                                 {"key": 2, "pvpType": "pvp_raid_ai", "rank": 2, "name": "g2", "channelUse": 0},
                                 {"key": 3, "pvpType": "pvp_raid_ai", "rank": 3, "name": "g3", "channelUse": 1,
@@ -55,6 +69,7 @@ class PvpScreensTest : public widgets_test::WidgetsTestBed {
         .Open();
     GamePvpTypeData::ReadAll();
     GameStadiumData::ReadAll();
+    GameDimensionData::ReadAllCaches();
     strings.texts = {{"g1", "Bronze"}, {"g2", "Silver"}, {"g3", "Gold"}, {"unionRanking_ui_11", "#{0}"},
                      {"pvpUI_rating", "{0} points"}};
     M::ResetState();
@@ -114,6 +129,8 @@ class PvpScreensTest : public widgets_test::WidgetsTestBed {
   ScopedFace<ConnectorFace> connectorFace{&connector};
   RecordingActors actors;
   ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
   RecordingUIFramework framework;
   ScopedFace<UIFrameworkFace> frameworkFace{&framework};
   M manager;
@@ -135,6 +152,71 @@ TEST_F(PvpScreensTest, AGradeOfZeroSelectsTheHighestAndItsPageIsAskedFor) {
   EXPECT_EQ(sent[0]->content_grade(), 3);
   panel->SetRankList(0, 3, 0);  // what is shown already
   EXPECT_EQ(RankRequests().size(), 1u);
+}
+
+// The player block shows the local player's model (unloaded when the
+// window hides), level, dimension and language; the grade shows its icon
+// in the information and in the picker's options; the red dot follows the
+// arena's notice; the pickers play their sound when they open.
+TEST_F(PvpScreensTest, ThePlayerBlockGradeIconsRedDotAndPickerSounds) {
+  strings.texts["dim_4"] = "Dawn";
+  actors.SetControlActor(50);
+  actors.controlActorLevel = 31;
+  actors.dimension = 4;
+  actors.looks[50] = MirelDummyActor{};
+  actors.controlActorCulture = MirelCulture{"asia", "ko"};
+  hud.noticeStates["pvp_notice"] = true;
+  UIPvPPanel* panel = OpenWindow();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->_levelLabel->text(), "Lv31");
+  EXPECT_EQ(panel->_dimensionLabel->text(), "Dawn");
+  ASSERT_NE(panel->_languageIcon.Get(), nullptr);
+  ASSERT_NE(panel->_modelView.Get(), nullptr);
+  EXPECT_TRUE(panel->_modelView->HasModel());
+  const std::int64_t model = panel->_modelView->Panel()->Actor();
+  EXPECT_NE(model, 0) << "the shown window loads the player's model";
+  EXPECT_TRUE(panel->_redDot->activeSelf());
+  hud.noticeStates["pvp_notice"] = false;
+  hud.NotifyNotices();
+  EXPECT_FALSE(panel->_redDot->activeSelf());
+
+  Answer(Info(2));
+  EXPECT_EQ(panel->_gradeIcon->Grade(), 2);
+  const auto& options = panel->_gradePicker->options();
+  ASSERT_EQ(options.size(), 3u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(options[i].image.Get(), MirelIconCache::GetRankSprite(i + 1)) << i;
+  EXPECT_EQ(options[1].text, "Silver");
+
+  platform.played.clear();
+  for (engine::Dropdown* picker : {panel->_gradePicker.Get(), panel->_channelPicker.Get()}) {
+    auto* trigger = picker->sceneObject()->GetComponentInChildren<engine::EventTrigger>(true);
+    ASSERT_NE(trigger, nullptr);
+    engine::PointerEventData click;
+    trigger->OnPointerClick(click);
+  }
+  EXPECT_EQ(platform.played, (std::vector<std::string>{"event:/es2d/ui/ui_menu_spread", "event:/es2d/ui/ui_menu_spread"}));
+
+  panel->OnHide(nullptr);
+  EXPECT_TRUE(actors.Has("RemoveDummyActor(" + std::to_string(model) + ")")) << "a hidden window unloads the model";
+}
+
+// Opened on a PvP map the window's friendly button takes no touch.
+TEST_F(PvpScreensTest, TheFriendlyButtonIsUntouchableOnAPvpMapOnly) {
+  UIPvPPanel* panel = OpenWindow();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->_friendlyButton->interactable());
+  UIPvPPanel::ReleaseDefault();
+  frames.Step(2);
+  RecordingWorld world;
+  ScopedFace<WorldFace> worldFace{&world};
+  world.capsuleRecords["wait"].capsuleExType = static_cast<int>(CapsuleExType::PVP_WATING);
+  world.capsuleTable = {"wait"};
+  MirelEnterPacketContext::getDefault()->SetloadedCapsuleGUID("wait");
+  M::OnRelayStartRes();
+  ASSERT_TRUE(M::IsPvpMap());
+  panel = OpenWindow();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->_friendlyButton->interactable());
 }
 
 TEST_F(PvpScreensTest, TheListShowsItsReplyAndIgnoresAnotherPlacesReply) {

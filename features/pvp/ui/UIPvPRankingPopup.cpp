@@ -8,6 +8,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "features/pvp/ui/PvpGradeOptions.h"
+#include "ui/framework/ExtensionDropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
@@ -83,6 +85,8 @@ void UIPvPRankingPopup::Awake() {
       if (UIPvPRankingPopup* popup = self.Get()) popup->RebuildChannels(count);
     });
   }
+  for (engine::Ref<engine::Dropdown>* picker : {&_dimensionPicker, &_gradePicker, &_channelPicker})
+    Core::UI::ExtensionDropdown::SetDropDownSound(picker->Get());
   if (engine::Dropdown* d = _dimensionPicker.Get()) {
     d->onValueChanged.Add([self](int index) {
       if (UIPvPRankingPopup* popup = self.Get()) popup->OnDimensionChange(index);
@@ -118,10 +122,7 @@ void UIPvPRankingPopup::Fill() {
     d->ClearOptions();
     d->AddOptions(names);
   }
-  std::vector<std::string> grades;
-  for (const GamePvpData::ConstPtr& row : GamePvpData::GetRatingsByType(NullableString("pvp_raid"))) {
-    grades.push_back(StringsFace::Text(row->name));
-  }
+  const std::vector<engine::Dropdown::OptionData> grades = PvpGradeOptions::Of("pvp_raid");
   if (engine::Dropdown* g = _gradePicker.Get()) {
     g->ClearOptions();
     g->AddOptions(grades);
