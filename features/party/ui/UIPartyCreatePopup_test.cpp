@@ -19,6 +19,8 @@
 #include "features/party/ui/PartyCreateDataCodec.h"
 #include "features/party/ui/UIPartyQuickJoinParty.h"
 #include "features/party/ui/UIPartyQuickMenu.h"
+#include "services/testing/RecordingSettings.h"
+#include "ui/framework/ElementSaveLayout.h"
 #include "core/MirelPlayer.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingDungeons.h"
@@ -88,6 +90,8 @@ class PartyCreatePopupTest : public engine::testing::EngineTest {
   ScopedFace<ActorsFace> actorsFace{&actors};
   RecordingConnector connector;
   ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingSettings settings;
+  ScopedFace<SettingsFace> settingsFace{&settings};
   RecordingHud hud;
   ScopedFace<HudFace> hudFace{&hud};
   RecordingInputCamera camera;
@@ -206,6 +210,22 @@ TEST_F(PartyCreatePopupTest, TheQuickMenuOpensThePopupOnlyForWhoMayCreate) {
   UIPartyQuickMenu::BuildTemplate(*object);
   UIPartyQuickMenu* menu = object->GetComponent<UIPartyQuickMenu>();
   ASSERT_NE(menu, nullptr);
+  // The menu starts on the player's layout: none saved on this template.
+  object->SetActive(true);
+  frames.Step();
+  // A saved layout moves the buttons; one the template does not keep
+  // changes nothing.
+  engine::RectTransform* create = engine::RectTransform::Of(menu->_createButton.Get());
+  auto* layout = object->AddComponent<Core::UI::View::Element::ElementSaveLayout>();
+  Core::UI::View::Element::DataChildRectFrame frame;
+  frame.target = create;
+  frame.offsetMin = {10, 20};
+  frame.offsetMax = {110, 70};
+  layout->groups = {{"left", {}}, {"right", {frame}}};
+  menu->SetLayout(1);
+  EXPECT_EQ(create->offsetMin(), (engine::Vector2{10, 20}));
+  menu->SetLayout(5);
+  EXPECT_EQ(create->offsetMin(), (engine::Vector2{10, 20}));
 
   KVNF::Party led;
   led.set_id(5);
