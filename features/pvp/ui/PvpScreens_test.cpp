@@ -25,6 +25,9 @@
 #include "features/pvp/ui/UIPvPRankingPopup.h"
 #include "features/pvp/ui/UIViewPvpRankList.h"
 #include "features/pvp/ui/UIViewPvpRewardInformation.h"
+#include "features/pvp/ui/UIViewPvpRewardInformationItem.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingConnector.h"
@@ -33,6 +36,7 @@
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingWorld.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -62,6 +66,7 @@ class PvpScreensTest : public widgets_test::WidgetsTestBed {
         .Add("GamePvpTypeData", R"([{"key": 1, "pvpType": "pvp_raid_ai", "friendlyMatch": 1, "contentType": 2}])")
         .Add("GameStadiumData", R"([{"key": 9, "pvpType": "pvp_raid_ai"}])")
         .Add("GameDimensionData", R"([{"key": 4, "desc": "dim_4"}])")
+        .Add("GameItemData", R"([{"Key": 7001, "sort": "etc"}])")
         .Add("GamePvpData", R"([{"key": 1, "pvpType": "pvp_raid_ai", "rank": 1, "name": "g1", "channelUse": 1},
                                 {"key": 2, "pvpType": "pvp_raid_ai", "rank": 2, "name": "g2", "channelUse": 0},
                                 {"key": 3, "pvpType": "pvp_raid_ai", "rank": 3, "name": "g3", "channelUse": 1,
@@ -131,6 +136,8 @@ class PvpScreensTest : public widgets_test::WidgetsTestBed {
   ScopedFace<ActorsFace> actorsFace{&actors};
   RecordingAssets assets;
   ScopedFace<AssetsFace> assetsFace{&assets};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   RecordingUIFramework framework;
   ScopedFace<UIFrameworkFace> frameworkFace{&framework};
   M manager;
@@ -326,6 +333,33 @@ TEST_F(PvpScreensTest, TheRewardPageShowsTheWindowsTypeGradeByGrade) {
   M::SetRank(3);
   popup->_rewards->OnReward(reply);
   EXPECT_EQ(popup->_rewards->FirstShown(), 3);
+
+  // Each row shows its grade and condition and its rewards as icons that
+  // open their tooltips; a received first-time reward carries its mark.
+  auto& first = *bronze.add_first_reward_items();
+  first.mutable_item()->set_key(7001);
+  first.mutable_item()->set_count(2);
+  *bronze.add_reward_items() = first;
+  M::SetRank(1);
+  popup->_rewards->OnReward(reply);
+  frames.Step(2);
+  UIViewPvpRewardInformationItem* place = popup->_rewards->Row(0);
+  ASSERT_NE(place, nullptr);
+  EXPECT_EQ(place->_conditionLabel->text(), "#1");
+  EXPECT_EQ(place->_gradeLabel->text(), "Bronze");
+  EXPECT_EQ(place->_gradeIcon->Grade(), 1);
+  EXPECT_FALSE(place->_firstSlots[0]->activeSelf()) << "a place has no first-time rewards";
+  UIViewPvpRewardInformationItem* own = popup->_rewards->Row(2);
+  ASSERT_NE(own, nullptr);
+  ASSERT_TRUE(own->_firstSlots[0]->activeSelf());
+  EXPECT_FALSE(own->_firstSlots[1]->activeSelf());
+  EXPECT_TRUE(own->_firstChecks[0]->activeSelf());
+  EXPECT_TRUE(own->_seasonSlots[0]->activeSelf());
+  UIInvenItem* icon = own->_seasonSlots[0]->GetComponentInChildren<UIInvenItem>(true);
+  ASSERT_NE(icon, nullptr);
+  icon->SetisOn(true);
+  ASSERT_TRUE(tooltips.lastIconTooltip.has_value());
+  EXPECT_EQ(tooltips.lastIconTooltip->item->record().item().key(), 7001);
 }
 
 // A page of a rank-list reply for a place.

@@ -13,17 +13,18 @@ namespace engine {
 class RichTextLabel;
 class Transform;
 }  // namespace engine
+class UICommonLoopListView;
 
 namespace UI::PVP {
 
+class UIViewPvpRewardInformationItem;
+
 // The reward table of a PvP type, grade by grade: what the first reaching
 // of a grade gives (with a check mark once received) and what the season's
-// end gives by grade and by place. Rows beyond the view's lines are not
-// shown; a reply for a view that has gone is dropped.
+// end gives by grade and by place, in a scrolling list of rows that opens
+// at the player's grade. A reply for a view that has gone is dropped.
 class UIViewPvpRewardInformation : public engine::Behaviour {
  public:
-  static constexpr int kRows = 6;
-
   // One row: a grade's own rewards (Ranking 0) or those of a place in it.
   struct RewardData {
     GamePvpData::Ptr pvpData;
@@ -46,10 +47,11 @@ class UIViewPvpRewardInformation : public engine::Behaviour {
   const std::vector<RewardData>& Data() const { return _rows; }
   // The first row shown: the player's grade's row, else the start.
   int FirstShown() const { return _first; }
-  std::string RowText(int index) const;
+  // The shown row of entry i; null while it is out of view.
+  UIViewPvpRewardInformationItem* Row(int index) const;
 
-  std::vector<engine::Ref<engine::RichTextLabel>> _lines;
-  engine::Ref<engine::RichTextLabel> _header;
+  engine::Ref<engine::RichTextLabel> _gradeHeader, _conditionHeader, _firstHeader, _seasonHeader;
+  engine::Ref<UICommonLoopListView> _list;
 
  private:
   void Draw();
