@@ -24,6 +24,8 @@
 #include "features/pvp/ui/UIPvPRanking.h"
 #include "features/pvp/ui/UIPvPRankingPopup.h"
 #include "features/pvp/ui/UIViewPvpRankList.h"
+#include "features/pvp/ui/UIViewPvpRankListItem.h"
+#include "services/testing/RecordingChat.h"
 #include "features/pvp/ui/UIViewPvpRewardInformation.h"
 #include "features/pvp/ui/UIViewPvpRewardInformationItem.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
@@ -227,6 +229,7 @@ TEST_F(PvpScreensTest, TheFriendlyButtonIsUntouchableOnAPvpMapOnly) {
 }
 
 TEST_F(PvpScreensTest, TheListShowsItsReplyAndIgnoresAnotherPlacesReply) {
+  strings.texts["dim_4"] = "Dawn";
   UIPvPPanel* panel = OpenWindow();
   ASSERT_NE(panel, nullptr);
   Answer(Info(1));
@@ -237,6 +240,12 @@ TEST_F(PvpScreensTest, TheListShowsItsReplyAndIgnoresAnotherPlacesReply) {
   second.set_rank(1);
   second.set_name("<b>Peer</b>");
   second.set_score(990);
+  second.mutable_user_info()->set_char_id(7);
+  second.mutable_user_info()->set_aid(9);
+  second.mutable_user_info()->set_level(12);
+  second.mutable_user_info()->set_dimension(4);
+  second.mutable_user_pvp()->set_repeat_win_count(3);
+  second.mutable_user_pvp()->set_rank_grade(2);
   auto& first = *reply.mutable_range_result()->add_range_info();
   first.set_rank(0);
   first.set_name("Tester");
@@ -246,11 +255,21 @@ TEST_F(PvpScreensTest, TheListShowsItsReplyAndIgnoresAnotherPlacesReply) {
   reply.set_context(UIPvPPanel::kMainRanking);
   panel->On_sc_rank_list_res(AGENTTYPE::FIELD, 0, reply);
   ASSERT_EQ(panel->RankList()->List().size(), 2u);
+  frames.Step(2);
   EXPECT_EQ(panel->RankList()->RowText(0), "#1  Tester  Bronze  1,020");
-  EXPECT_EQ(panel->RankList()->RowText(1), "#2  <b>Peer</b>  Bronze  990");
+  EXPECT_EQ(panel->RankList()->RowText(1), "#2  <b>Peer</b>  Lv.12  Silver  990  x3");
   EXPECT_EQ(panel->RankList()->RowText(2), "");
   // A player's name is shown as it is, never read as markup.
-  EXPECT_FALSE(panel->RankList()->_rows[1]->supportRichText());
+  UIViewPvpRankListItem* peer = panel->RankList()->Row(1);
+  ASSERT_NE(peer, nullptr);
+  EXPECT_FALSE(peer->_nickname->supportRichText());
+  EXPECT_EQ(peer->_dimensionLabel->text(), "Dawn");
+  EXPECT_EQ(peer->_gradeIcon->Grade(), 2);
+  EXPECT_TRUE(peer->_places[1]->activeSelf()) << "the second place's medal";
+  EXPECT_FALSE(peer->_places[3]->activeSelf());
+  // A tap opens the player's short profile.
+  peer->_clickButton->onClick.Invoke();
+  EXPECT_TRUE(chat.Has("ShowUserInfoPopup(7@9,<b>Peer</b>)")) << (chat.calls.empty() ? "" : chat.calls.back());
 }
 
 TEST_F(PvpScreensTest, AnEndedSeasonIsAskedForAgainAfterTheRankingsAnswered) {
