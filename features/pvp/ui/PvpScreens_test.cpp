@@ -463,6 +463,21 @@ TEST_F(PvpScreensTest, ThePlayersOwnEntryIsPinnedAboveOrBelowTheRowsShown) {
   EXPECT_FALSE(grades->IsMyRankingPinned());
 }
 
+// The my-info page shows each record's grade with its icon.
+TEST_F(PvpScreensTest, TheMyInfoPageShowsTheGradesIcons) {
+  ASSERT_NE(OpenWindow(), nullptr);
+  MirelPvpDataContext::Instance().pvpData.rank = 2;
+  MirelPvpDataContext::Instance().bestRecord.curBestRank = 3;
+  MirelPvpDataContext::Instance().bestRecord.prevBestRank = 1;
+  UIPvPInfoPopup* popup = UIPvPInfoPopup::Show(0);
+  ASSERT_NE(popup, nullptr);
+  KVNF::sc_pvp_best_rank_res reply;
+  popup->ShowMyInfo(&reply);
+  EXPECT_EQ(popup->_currentIcon->Grade(), 2);
+  EXPECT_EQ(popup->_bestIcon->Grade(), 3);
+  EXPECT_EQ(popup->_previousIcon->Grade(), 1);
+}
+
 TEST(PvpInfoPopupGauge, FillsFromATenthToNearlyFullOverAWeek) {
   EXPECT_NEAR(UIPvPInfoPopup::GaugeFill(1), 0.1f, 1e-5f);
   EXPECT_GT(UIPvPInfoPopup::GaugeFill(1), 0.1f);

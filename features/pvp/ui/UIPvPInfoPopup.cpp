@@ -19,6 +19,7 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/UIGradeIcon.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
 
@@ -54,6 +55,9 @@ void UIPvPInfoPopup::BuildTemplate(engine::SceneObject& root) {
   popup->_current = UiParts::RichLabel(mine->transform(), "_current", {760, 60}, {0, 100}, 26);
   popup->_best = UiParts::RichLabel(mine->transform(), "_best", {760, 60}, {0, 20}, 26);
   popup->_previous = UiParts::RichLabel(mine->transform(), "_previous", {760, 60}, {0, -60}, 26);
+  popup->_currentIcon = UIGradeIcon::On(*UiParts::Rect(mine->transform(), "_currentIcon", {56, 56}, {-360, 100}));
+  popup->_bestIcon = UIGradeIcon::On(*UiParts::Rect(mine->transform(), "_bestIcon", {56, 56}, {-360, 20}));
+  popup->_previousIcon = UIGradeIcon::On(*UiParts::Rect(mine->transform(), "_previousIcon", {56, 56}, {-360, -60}));
   popup->_rewards = UIViewPvpRewardInformation::Build(t, "_rewards");
   engine::SceneObject* season = UiParts::Rect(t, "_seasonInfo", {800, 360}, {0, -20});
   popup->_seasonLabel = UiParts::RichLabel(season->transform(), "_seasonLabel", {760, 50}, {0, 120}, 28);
@@ -143,10 +147,13 @@ std::string UIPvPInfoPopup::GradeLine(const char* captionKey, float points, int 
 void UIPvPInfoPopup::ShowMyInfo(const KVNF::sc_pvp_best_rank_res* reply) {
   const MirelPvpDataContext& context = MirelPvpDataContext::Instance();
   UiParts::SetText(_current.Get(), GradeLine("pvpUI_current_ranking", context.pvpData.point, context.pvpData.rank));
+  if (UIGradeIcon* icon = _currentIcon.Get()) icon->SetGrade(context.pvpData.rank);
   if (!reply) return;
   const MirelPvpDataContext::PvPBestRecord& best = context.bestRecord;
   UiParts::SetText(_best.Get(), GradeLine("pvpUI_current_highscore", best.curBestPoint, best.curBestRank));
   UiParts::SetText(_previous.Get(), GradeLine("pvpUI_last_highscore", best.prevBestPoint, best.prevBestRank));
+  if (UIGradeIcon* icon = _bestIcon.Get()) icon->SetGrade(best.curBestRank);
+  if (UIGradeIcon* icon = _previousIcon.Get()) icon->SetGrade(best.prevBestRank);
 }
 
 void UIPvPInfoPopup::SetSeasonInfo() {
