@@ -24,6 +24,7 @@
 #include "features/pvp/ui/UIPvPInfoPopup.h"
 #include "features/pvp/ui/UIPvPPanel.h"
 #include "features/pvp/ui/UIPvPRankingPopup.h"
+#include "features/pvp/ui/UIViewPvpRewardInformation.h"
 #include "features/pvp/model/ReturnPVPAction.h"
 #include "features/pvp/model/ReturnPVPInformation.h"
 #include "features/pvp/model/ReturnPVPRankReward.h"
@@ -76,6 +77,7 @@ MirelPvp::MirelPvp() {
   ViewTemplates::RegisterView<UIAllianceBattlePanel>();
   ViewTemplates::RegisterView<UIHUDAllianceBattleWorldmap>();
   ViewTemplates::RegisterPanel<UIHUDAllianceIndicator>();
+  ViewTemplates::RegisterView<UI::PVP::UIViewPvpRewardInformation>();
   ViewTemplates::RegisterPanel<UIPvPPanel>();
   ViewTemplates::RegisterPanel<UIPvPInfoPopup>();
   ViewTemplates::RegisterPanel<UIPvPRankingPopup>();

@@ -42,6 +42,9 @@
 #include "services/testing/RecordingUIFramework.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/framework/Manager.h"
+#include "ui/framework/UIPopupWindow.h"
+#include "ui/framework/testing/PopupWindowTemplates.h"
 #include "ui/widgets/controls/UICountryLangueageIcon.h"
 #include "ui/widgets/controls/UIGradeIcon.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
@@ -63,6 +66,11 @@ class PvpScreensTest : public widgets_test::WidgetsTestBed {
                 [](engine::SceneObject& r) { UIPvPInfoPopup::BuildTemplate(r); });
     AddTemplate(std::string(UIPvPRankingPopup::kTemplatePath) + ".template", "UIPvPRankingPopup",
                 [](engine::SceneObject& r) { UIPvPRankingPopup::BuildTemplate(r); });
+    AddTemplate(std::string(UIViewPvpRewardInformation::ViewOption().Path) + ".template",
+                UIViewPvpRewardInformation::kBuilder,
+                [](engine::SceneObject& r) { UIViewPvpRewardInformation::BuildTemplate(r); });
+    ui_test::AddPopupWindowTemplates(*this);
+    Core::UI::Manager::Register<UIViewPvpRewardInformation>();
     Pack();
     tables
         .Add("GamePvpTypeData", R"([{"key": 1, "pvpType": "pvp_raid_ai", "friendlyMatch": 1, "contentType": 2}])")
@@ -461,6 +469,25 @@ TEST_F(PvpScreensTest, ThePlayersOwnEntryIsPinnedAboveOrBelowTheRowsShown) {
   reply.mutable_single_result()->mutable_single_info()->set_rank(12);  // among the rows
   grades->On_sc_rank_list_res(AGENTTYPE::FIELD, 0, reply);
   EXPECT_FALSE(grades->IsMyRankingPinned());
+}
+
+// The window's reward button opens a popup window titled with the reward
+// caption whose section is the reward table of the selected type.
+TEST_F(PvpScreensTest, TheRewardButtonOpensThePopupWindowWithTheTypesRewardTable) {
+  UIPvPPanel* panel = OpenWindow();
+  ASSERT_NE(panel, nullptr);
+  panel->_rewardButton->onClick.Invoke();
+  frames.Step();
+  UI::Common::PopupWindow::UIPopupWindow* window = UI::Common::PopupWindow::UIPopupWindow::Get();
+  ASSERT_NE(window, nullptr);
+  UIViewPvpRewardInformation* table = nullptr;
+  for (const auto& content : window->Contents())
+    if (auto* view = dynamic_cast<UIViewPvpRewardInformation*>(content.Get())) table = view;
+  ASSERT_NE(table, nullptr);
+  const auto asked = connector.SentOf<KVNF::cs_pvp_rank_reward_req>();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0]->pvp_type(), 1);
+  EXPECT_EQ(UIPvPInfoPopup::GetDefault(), nullptr) << "the information popup stays closed";
 }
 
 // The my-info page shows each record's grade with its icon.

@@ -19,6 +19,7 @@
 #include "features/pvp/model/MirelPvpManager.h"
 #include "features/pvp/model/ReturnPVPAction.h"
 #include "features/pvp/model/ReturnPVPInformation.h"
+#include "features/pvp/ui/ContextPopupPvpRewardInformation.h"
 #include "features/pvp/ui/PvpGradeOptions.h"
 #include "features/pvp/ui/UIPvPInfoPopup.h"
 #include "features/pvp/ui/UIPvPRankingPopup.h"
@@ -154,7 +155,9 @@ void UIPvPPanel::InitControl() {
     if (engine::Button* b = button.Get()) b->onClick.Add(std::move(action));
   };
   hook(_myInfoButton, [] { UIPvPInfoPopup::Show(0); });
-  hook(_rewardButton, [] { UIPvPInfoPopup::Show(1); });
+  hook(_rewardButton, [self] {
+    if (UIPvPPanel* panel = self.Get()) panel->OnClickReward();
+  });
   hook(_seasonInfoButton, [] { UIPvPInfoPopup::Show(2); });
   hook(_allRankingButton, [] {
     UIPvPRankingPopup::Show();
@@ -485,6 +488,13 @@ void UIPvPPanel::OnClickStadium() {
   const GameStadiumData::ConstPtr stadium = GameStadiumData::Get(_selectPvpType->pvpType);
   if (!stadium) return;
   Network::PVP::ReturnPVPAction::Send(stadium->key, ControlType::GoToWaitRoom, MatchType::Friendly);
+}
+
+void UIPvPPanel::OnClickReward() {
+  std::shared_ptr<Shortcut::Popup::UIPopupOpen> node = Shortcut::Popup::UIPopupOpen::Get();
+  node->SetTitleTextByKey("pvpUI_reward");
+  node->AddContens<ContextPopupPvpRewardInformation>()->Set(_selectPvpType);
+  node->Execute();
 }
 
 void UIPvPPanel::OnClickShop() {

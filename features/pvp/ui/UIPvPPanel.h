@@ -68,6 +68,8 @@ class UIPvPPanel : public KVUI::UITemplateBehaviour<UIPvPPanel>, public IMainLay
   void OnAfterShow();
   void OnClickStadium();
   void OnClickShop();
+  // A popup window with the reward table of the selected type.
+  void OnClickReward();
   // The first and last places of a grade's page: grade 1 from 0, grade 2
   // from 150, grade 3 from 300, any other from 0; one page each.
   static std::int64_t StartRankOf(int grade);

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/pvp/model/MirelPvpManager.h"
 #include "features/pvp/model/ReturnPVPRankReward.h"
@@ -35,8 +36,19 @@ UIViewPvpRewardInformation::RewardData MakeRow(const KVNF::sc_pvp_rank_reward_re
 
 UIViewPvpRewardInformation* UIViewPvpRewardInformation::Build(engine::Transform* parent, const char* name) {
   engine::SceneObject* page = UiParts::Rect(parent, name, {760, 400}, {0, -20});
-  auto* view = page->AddComponent<UIViewPvpRewardInformation>();
-  engine::Transform* t = page->transform();
+  BuildTemplate(*page);
+  return page->GetComponent<UIViewPvpRewardInformation>();
+}
+
+void UIViewPvpRewardInformation::OnSetContext(const std::shared_ptr<ContextPopupPvpRewardInformation>& context) {
+  if (context) SetPvpType(context->PvpType);
+}
+
+void UIViewPvpRewardInformation::BuildTemplate(engine::SceneObject& root) {
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root); frame && frame->sizeDelta().x <= 0)
+    frame->SetSizeDelta({760, 400});
+  auto* view = root.AddComponent<UIViewPvpRewardInformation>();
+  engine::Transform* t = root.transform();
   view->_gradeHeader = UiParts::RichLabel(t, "_gradeHeader", {200, 36}, {-280, 180}, 18);
   view->_conditionHeader = UiParts::RichLabel(t, "_conditionHeader", {120, 36}, {-140, 180}, 18);
   view->_firstHeader = UiParts::RichLabel(t, "_firstHeader", {210, 36}, {30, 180}, 18);
@@ -44,7 +56,6 @@ UIViewPvpRewardInformation* UIViewPvpRewardInformation::Build(engine::Transform*
   engine::SceneObject* area = UiParts::Rect(t, "_rewardList", {760, 340}, {0, -20});
   view->_list = RecyclingList::Make(*area, UIViewPvpRewardInformationItem::kTemplateName,
                                     &UIViewPvpRewardInformationItem::Build);
-  return view;
 }
 
 void UIViewPvpRewardInformation::SetPvpType(const GamePvpTypeData::ConstPtr& type) {
