@@ -370,10 +370,11 @@ TEST_F(GuildViews, TheOrdealBoxFollowsTheOrdealRankingsStatus) {
     bool enabled;
     std::string textStart;
   };
-  for (const Case& c : {Case{"no status yet", std::nullopt, true, false, "-"},
-                        Case{"a running season", PvpFace::RankingStatus{2, "", 90}, true, true, "Ends in 00:"},
-                        Case{"a season being settled", PvpFace::RankingStatus{3, "", 90}, true, false, "Season over 00:"},
-                        Case{"another guild's box", PvpFace::RankingStatus{2, "", 90}, false, false, "Ends in 00:"}}) {
+  for (const Case& c :
+       {Case{"no status yet", std::nullopt, true, false, "-"},
+        Case{"a running season", PvpFace::RankingStatus{2, "", 90}, true, true, "Ends in 00:"},
+        Case{"a season being settled", PvpFace::RankingStatus{3, "", 90}, true, false, "Season over 00:"},
+        Case{"another guild's box", PvpFace::RankingStatus{2, "", 90}, false, false, "Ends in 00:"}}) {
     pvp.rankingStatuses.clear();
     if (c.status) pvp.rankingStatuses[UIGuildInfoDetailSubPanelAllianceInfoItem::kOrdealRankType] = *c.status;
     box->SetAllianceInfo(c.isMyGuild);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "core/MirelPlayer.h"
 #include "data/rows/GameDungeonListData.h"
 #include "data/rows/GameInstantGroupData.h"
 #include "data/rows/GamePartyBoardData.h"
@@ -19,20 +20,19 @@
 #include "features/party/ui/PartyCreateDataCodec.h"
 #include "features/party/ui/UIPartyQuickJoinParty.h"
 #include "features/party/ui/UIPartyQuickMenu.h"
-#include "services/testing/RecordingSettings.h"
-#include "ui/framework/ElementSaveLayout.h"
-#include "core/MirelPlayer.h"
 #include "services/testing/RecordingActorPresentation.h"
-#include "services/testing/RecordingDungeons.h"
-#include "services/testing/RecordingWidgets.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTutorials.h"
+#include "services/testing/RecordingWidgets.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/framework/ElementSaveLayout.h"
 #include "ui/framework/ViewTemplates.h"
 
 namespace {

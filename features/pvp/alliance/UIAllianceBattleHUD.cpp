@@ -5,8 +5,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/pvp/alliance/UIAllianceBattleTopInfo.h"
-#include "ui/widgets/display/ContestLook.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/ContestLook.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/pvp/alliance/AllianceRewardText.h"
 #include "features/pvp/alliance/MirelAllianceBattle.h"
-#include "ui/widgets/display/ContestLook.h"
 #include "net/connector/records/guild.pb.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/ContestLook.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -44,8 +44,8 @@ void UIAllianceBattlePanel::BuildTemplate(engine::SceneObject& root) {
     view->mapButtons.emplace_back(UiParts::CaptionButton(body, "_clickBtn", {280, 50}, {-320, y}, ContestLook::kButton,
                                                          "_clickBtnLabel", ContestLook::kCaptionFont, &title));
     view->mapTitles.emplace_back(title);
-    view->mapLockButtons.emplace_back(UiParts::CaptionButton(body, "_lockButton", {40, 40}, {-150, y}, ContestLook::kButton,
-                                                             "_lockButtonLabel", ContestLook::kCaptionFont));
+    view->mapLockButtons.emplace_back(UiParts::CaptionButton(
+        body, "_lockButton", {40, 40}, {-150, y}, ContestLook::kButton, "_lockButtonLabel", ContestLook::kCaptionFont));
   }
   view->playDescTitleText = UiParts::RichLabel(body, "playDescTitleText", {560, 30}, {160, 270}, 22);
   view->playDescText = UiParts::RichLabel(body, "playDescText", {560, 120}, {160, 190}, 18);

@@ -13,11 +13,11 @@
 #include "features/pvp/alliance/AllianceRewardText.h"
 #include "features/pvp/alliance/MirelAllianceBattle.h"
 #include "features/pvp/alliance/PCControlAlliBattleControl.h"
-#include "ui/widgets/display/ContestLook.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UIRichText.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/ContestLook.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
@@ -60,8 +60,8 @@ void UIAllianceBattleResult::BuildTemplate(engine::SceneObject& root) {
   view->captionText = UiParts::RichLabel(list, "descTitleTexts", {860, 30}, {0, 240}, 18);
   view->userRankText = UiParts::RichLabel(list, "userRankScrollRect", {860, 380}, {0, 30}, 18);
   engine::RichTextLabel* caption = nullptr;
-  view->outbutton = UiParts::CaptionButton(list, "outbutton", {240, 56}, {0, -220}, ContestLook::kButton, "outbuttonLabel",
-                                           ContestLook::kCaptionFont, &caption);
+  view->outbutton = UiParts::CaptionButton(list, "outbutton", {240, 56}, {0, -220}, ContestLook::kButton,
+                                           "outbuttonLabel", ContestLook::kCaptionFont, &caption);
   view->outBtnTitleText = caption;
   view->outRemainTimeText = UiParts::RichLabel(list, "outRemainTimeText", {400, 30}, {0, -170}, 20);
   points->sceneObject()->SetActive(false);

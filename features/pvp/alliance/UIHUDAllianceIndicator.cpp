@@ -8,8 +8,8 @@
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/widgets/display/ContestLook.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/ContestLook.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ void UIHUDAllianceIndicator::BuildTemplate(engine::SceneObject& root) {
 engine::Ref<engine::SceneObject> UIHUDAllianceIndicator::NewMark() {
   const engine::SceneObject* source = enemyIndicator.Get();
   const engine::Image* look = source ? source->GetComponent<engine::Image>() : nullptr;
-  engine::Image* made = UiParts::Panel(transform(), "enemyIndicator(Clone)", {20, 20}, {0, 0}, ContestLook::Panel(1.0f));
+  engine::Image* made =
+      UiParts::Panel(transform(), "enemyIndicator(Clone)", {20, 20}, {0, 0}, ContestLook::Panel(1.0f));
   if (look) made->SetColor(look->color());
   engine::SceneObject* mark = made->sceneObject();
   mark->SetActive(false);

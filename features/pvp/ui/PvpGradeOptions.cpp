@@ -8,7 +8,8 @@ std::vector<engine::Dropdown::OptionData> PvpGradeOptions::Of(const std::string&
   std::vector<engine::Dropdown::OptionData> options;
   for (const GamePvpData::ConstPtr& row : GamePvpData::GetRatingsByType(NullableString(pvpType))) {
     const int grade = static_cast<int>(options.size()) + 1;
-    options.push_back({StringsFace::Text(row->name), engine::Ref<engine::Sprite>(MirelIconCache::GetRankSprite(grade))});
+    options.push_back(
+        {StringsFace::Text(row->name), engine::Ref<engine::Sprite>(MirelIconCache::GetRankSprite(grade))});
   }
   return options;
 }

@@ -8,13 +8,13 @@
 #include "core/playfx/MirelIconCache.h"
 #include "data/rows/GameDimensionData.h"
 #include "data/rows/GamePvpTypeData.h"
-#include "engine/ui/RichTextLabel.h"
 #include "data/rows/GameStadiumData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RichTextLabel.h"
 #include "features/pvp/model/MirelPvpDataContext.h"
 #include "features/pvp/model/MirelPvpManager.h"
 #include "features/pvp/model/ReturnPVPInformation.h"
@@ -25,28 +25,28 @@
 #include "features/pvp/ui/UIPvPRankingPopup.h"
 #include "features/pvp/ui/UIViewPvpRankList.h"
 #include "features/pvp/ui/UIViewPvpRankListItem.h"
-#include "services/testing/RecordingChat.h"
 #include "features/pvp/ui/UIViewPvpRewardInformation.h"
 #include "features/pvp/ui/UIViewPvpRewardInformationItem.h"
+#include "net/session/MirelEnterPacketContext.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
-#include "ui/widgets/itemicon/UIInvenItem.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingPlatform.h"
-#include "services/testing/RecordingWorld.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingUIFramework.h"
-#include "net/session/MirelEnterPacketContext.h"
+#include "services/testing/RecordingWorld.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/UIPopupWindow.h"
 #include "ui/framework/testing/PopupWindowTemplates.h"
 #include "ui/widgets/controls/UICountryLangueageIcon.h"
 #include "ui/widgets/controls/UIGradeIcon.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 #include "ui/widgets/modelview/UIModelView.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
@@ -72,8 +72,7 @@ class PvpScreensTest : public widgets_test::WidgetsTestBed {
     ui_test::AddPopupWindowTemplates(*this);
     Core::UI::Manager::Register<UIViewPvpRewardInformation>();
     Pack();
-    tables
-        .Add("GamePvpTypeData", R"([{"key": 1, "pvpType": "pvp_raid_ai", "friendlyMatch": 1, "contentType": 2}])")
+    tables.Add("GamePvpTypeData", R"([{"key": 1, "pvpType": "pvp_raid_ai", "friendlyMatch": 1, "contentType": 2}])")
         .Add("GameStadiumData", R"([{"key": 9, "pvpType": "pvp_raid_ai"}])")
         .Add("GameDimensionData", R"([{"key": 4, "desc": "dim_4"}])")
         .Add("GameItemData", R"([{"Key": 7001, "sort": "etc"}])")
@@ -211,7 +210,8 @@ TEST_F(PvpScreensTest, ThePlayerBlockGradeIconsRedDotAndPickerSounds) {
     engine::PointerEventData click;
     trigger->OnPointerClick(click);
   }
-  EXPECT_EQ(platform.played, (std::vector<std::string>{"event:/es2d/ui/ui_menu_spread", "event:/es2d/ui/ui_menu_spread"}));
+  EXPECT_EQ(platform.played,
+            (std::vector<std::string>{"event:/es2d/ui/ui_menu_spread", "event:/es2d/ui/ui_menu_spread"}));
 
   panel->OnHide(nullptr);
   EXPECT_TRUE(actors.Has("RemoveDummyActor(" + std::to_string(model) + ")")) << "a hidden window unloads the model";

@@ -10,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
-#include "ui/widgets/display/ContestLook.h"
 #include "features/pvp/model/MirelPvpDataContext.h"
 #include "features/pvp/model/MirelPvpManager.h"
 #include "features/pvp/model/PvpOpenTime.h"
@@ -20,6 +19,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UIGradeIcon.h"
+#include "ui/widgets/display/ContestLook.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
 
@@ -41,8 +41,9 @@ void UIPvPInfoPopup::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({900, 640});
   auto* popup = root.AddComponent<UIPvPInfoPopup>();
-  engine::Transform* t =
-      UiParts::Panel(root.transform(), "_body", {900, 640}, {0, 0}, ContestLook::Panel(0.97f))->sceneObject()->transform();
+  engine::Transform* t = UiParts::Panel(root.transform(), "_body", {900, 640}, {0, 0}, ContestLook::Panel(0.97f))
+                             ->sceneObject()
+                             ->transform();
   popup->_title = UiParts::RichLabel(t, "_title", {600, 50}, {0, 280}, 30);
   popup->_closeButton = UiParts::CaptionButton(t, "_closeButton", {60, 50}, {410, 280}, ContestLook::kButton,
                                                "_closeButtonLabel", ContestLook::kCaptionFont);

@@ -14,7 +14,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "ui/widgets/display/ContestLook.h"
 #include "features/pvp/model/MirelPvpDataContext.h"
 #include "features/pvp/model/MirelPvpManager.h"
 #include "features/pvp/model/ReturnPVPAction.h"
@@ -38,6 +37,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UICountryLangueageIcon.h"
 #include "ui/widgets/controls/UIGradeIcon.h"
+#include "ui/widgets/display/ContestLook.h"
 #include "ui/widgets/modelview/UIActorModelViewContext.h"
 #include "ui/widgets/modelview/UIModelView.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -87,8 +87,9 @@ void UIPvPPanel::BuildTemplate(engine::SceneObject& root) {
                                                 "_myInfoButtonLabel", ContestLook::kCaptionFont);
   panel->_rewardButton = UiParts::CaptionButton(player, "_rewardButton", {150, 50}, {0, -190}, ContestLook::kButton,
                                                 "_rewardButtonLabel", ContestLook::kCaptionFont);
-  panel->_seasonInfoButton = UiParts::CaptionButton(player, "_seasonInfoButton", {150, 50}, {165, -190},
-                                                    ContestLook::kButton, "_seasonInfoButtonLabel", ContestLook::kCaptionFont);
+  panel->_seasonInfoButton =
+      UiParts::CaptionButton(player, "_seasonInfoButton", {150, 50}, {165, -190}, ContestLook::kButton,
+                             "_seasonInfoButtonLabel", ContestLook::kCaptionFont);
   panel->_shopButton = UiParts::CaptionButton(player, "_shopButton", {230, 50}, {-122, -250}, ContestLook::kButton,
                                               "_shopButtonLabel", ContestLook::kCaptionFont);
   panel->_stadiumButton = UiParts::CaptionButton(player, "_stadiumButton", {230, 50}, {122, -250}, ContestLook::kButton,
@@ -100,12 +101,14 @@ void UIPvPPanel::BuildTemplate(engine::SceneObject& root) {
   for (int i = 0; i < 3; ++i) {
     const std::string name = "_tab" + std::to_string(i);
     panel->_tabButtons.emplace_back(UiParts::CaptionButton(ranking, name.c_str(), {200, 50}, {-210.0f + 210 * i, 270},
-                                                           ContestLook::kButton, name + "Label", ContestLook::kCaptionFont));
+                                                           ContestLook::kButton, name + "Label",
+                                                           ContestLook::kCaptionFont));
   }
   panel->_gradePicker = UiParts::Dropdown(ranking, "_gradePicker", {200, 44}, {-210, 210}, ContestLook::Panel(1.0f),
                                           "_gradePickerLabel", {200, 44}, ContestLook::kPickerFont);
-  panel->_allRankingButton = UiParts::CaptionButton(ranking, "_allRankingButton", {200, 44}, {210, 210},
-                                                    ContestLook::kButton, "_allRankingButtonLabel", ContestLook::kCaptionFont);
+  panel->_allRankingButton =
+      UiParts::CaptionButton(ranking, "_allRankingButton", {200, 44}, {210, 210}, ContestLook::kButton,
+                             "_allRankingButtonLabel", ContestLook::kCaptionFont);
   panel->_channelPicker = UiParts::Dropdown(ranking, "_channelPicker", {200, 44}, {0, 210}, ContestLook::Panel(1.0f),
                                             "_channelPickerLabel", {200, 44}, ContestLook::kPickerFont);
   panel->_rankList = UIViewPvpRankList::Build(ranking, "_rankList", 0, -40);

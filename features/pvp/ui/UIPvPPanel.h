@@ -26,7 +26,6 @@ class UICountryLangueageIcon;
 class UIGradeIcon;
 class UIModelView;
 
-
 // The arena's window, a content of the contents top bar: the player (3D
 // model, name, level, dimension, language), the grade and rating in the
 // selected PvP type, the time left in

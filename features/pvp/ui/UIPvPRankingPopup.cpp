@@ -8,18 +8,18 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
-#include "features/pvp/ui/PvpGradeOptions.h"
-#include "ui/framework/ExtensionDropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "features/pvp/ui/PvpGradeOptions.h"
 #include "features/pvp/ui/UIPvPPanel.h"
 #include "features/pvp/ui/UIPvPRanking.h"
 #include "services/ActorsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/ExtensionDropdown.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/ContestLook.h"
 
 namespace {
 
@@ -32,8 +32,9 @@ void UIPvPRankingPopup::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1240, 640});
   auto* popup = root.AddComponent<UIPvPRankingPopup>();
-  engine::Transform* t =
-      UiParts::Panel(root.transform(), "_body", {1240, 640}, {0, 0}, ContestLook::Panel(0.97f))->sceneObject()->transform();
+  engine::Transform* t = UiParts::Panel(root.transform(), "_body", {1240, 640}, {0, 0}, ContestLook::Panel(0.97f))
+                             ->sceneObject()
+                             ->transform();
   popup->_title = UiParts::RichLabel(t, "_title", {600, 50}, {0, 280}, 30);
   popup->_closeButton = UiParts::CaptionButton(t, "_closeButton", {60, 50}, {580, 280}, ContestLook::kButton,
                                                "_closeButtonLabel", ContestLook::kCaptionFont);

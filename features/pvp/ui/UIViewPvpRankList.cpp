@@ -48,20 +48,20 @@ void UIViewPvpRankList::Set(int status, std::vector<KVNF::RankingInfo> list, int
   UiParts::Show(_stateBlock.Get(), _list.empty());
   if (const char* key = SeasonStateKey(status)) UiParts::Write(_stateLabel.Get(), key);
   engine::Ref<UIViewPvpRankList> self(this);
-  RecyclingList::Show(_rankList.Get(), static_cast<int>(_list.size()), [self](engine::RecyclingListItem* item, int index) {
-    UIViewPvpRankList* view = self.Get();
-    auto* row = item ? item->sceneObject()->GetComponent<UIViewPvpRankListItem>() : nullptr;
-    if (!view || !row || index < 0 || index >= static_cast<int>(view->_list.size())) return;
-    row->Set(view->_list[static_cast<std::size_t>(index)], view->_defaultGrade);
-  });
+  RecyclingList::Show(_rankList.Get(), static_cast<int>(_list.size()),
+                      [self](engine::RecyclingListItem* item, int index) {
+                        UIViewPvpRankList* view = self.Get();
+                        auto* row = item ? item->sceneObject()->GetComponent<UIViewPvpRankListItem>() : nullptr;
+                        if (!view || !row || index < 0 || index >= static_cast<int>(view->_list.size())) return;
+                        row->Set(view->_list[static_cast<std::size_t>(index)], view->_defaultGrade);
+                      });
 }
 
 UIViewPvpRankListItem* UIViewPvpRankList::Row(int index) const {
   const UICommonLoopListView* list = _rankList.Get();
   const engine::RecyclingListView* view = list ? list->ListView() : nullptr;
-  engine::RecyclingListItem* row = view && index >= 0 && index < static_cast<int>(_list.size())
-                                       ? view->GetShownItemByItemIndex(index)
-                                       : nullptr;
+  engine::RecyclingListItem* row =
+      view && index >= 0 && index < static_cast<int>(_list.size()) ? view->GetShownItemByItemIndex(index) : nullptr;
   return row ? row->sceneObject()->GetComponent<UIViewPvpRankListItem>() : nullptr;
 }
 

@@ -100,7 +100,8 @@ void UIViewPvpRankListItem::SetRankingNumber(std::int64_t number) {
   UiParts::Show(_rankedLabel.Get() ? _rankedLabel->sceneObject() : nullptr, ranked && number <= 3);
   UiParts::Show(_unrankedLabel.Get() ? _unrankedLabel->sceneObject() : nullptr, !ranked || number > 3);
   for (std::size_t i = 0; i < _places.size(); ++i) {
-    const bool shown = number >= 1 && number <= 3 ? static_cast<std::int64_t>(i) == number - 1 : i == _places.size() - 1;
+    const bool shown =
+        number >= 1 && number <= 3 ? static_cast<std::int64_t>(i) == number - 1 : i == _places.size() - 1;
     UiParts::Show(_places[i].Get(), shown);
   }
 }

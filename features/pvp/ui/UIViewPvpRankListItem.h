@@ -38,8 +38,8 @@ class UIViewPvpRankListItem : public engine::Behaviour {
   std::string Text() const;
 
   engine::Ref<engine::Button> _clickButton;
-  engine::Ref<engine::RichTextLabel> _rankedLabel, _unrankedLabel, _dimensionLabel, _levelLabel, _nickname,
-      _gradeName, _ratingLabel, _winStreakLabel;
+  engine::Ref<engine::RichTextLabel> _rankedLabel, _unrankedLabel, _dimensionLabel, _levelLabel, _nickname, _gradeName,
+      _ratingLabel, _winStreakLabel;
   std::vector<engine::Ref<engine::SceneObject>> _places;
   engine::Ref<engine::SceneObject> _winStreakBlock;
   engine::Ref<UICountryLangueageIcon> _languageIcon;

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/pvp/model/MirelPvpManager.h"
 #include "features/pvp/model/ReturnPVPRankReward.h"
@@ -20,8 +20,8 @@ namespace UI::PVP {
 
 namespace {
 
-UIViewPvpRewardInformation::RewardData MakeRow(const KVNF::sc_pvp_rank_reward_res& reply, const KVNF::PvpRankReward& grade,
-                                           int ranking) {
+UIViewPvpRewardInformation::RewardData MakeRow(const KVNF::sc_pvp_rank_reward_res& reply,
+                                               const KVNF::PvpRankReward& grade, int ranking) {
   UIViewPvpRewardInformation::RewardData row;
   if (const GamePvpTypeData::ConstPtr type = GamePvpTypeData::Get(reply.pvp_type())) {
     row.pvpData = GamePvpData::Find(type->pvpType, grade.rank());
@@ -54,8 +54,8 @@ void UIViewPvpRewardInformation::BuildTemplate(engine::SceneObject& root) {
   view->_firstHeader = UiParts::RichLabel(t, "_firstHeader", {210, 36}, {30, 180}, 18);
   view->_seasonHeader = UiParts::RichLabel(t, "_seasonHeader", {210, 36}, {250, 180}, 18);
   engine::SceneObject* area = UiParts::Rect(t, "_rewardList", {760, 340}, {0, -20});
-  view->_list = RecyclingList::Make(*area, UIViewPvpRewardInformationItem::kTemplateName,
-                                    &UIViewPvpRewardInformationItem::Build);
+  view->_list =
+      RecyclingList::Make(*area, UIViewPvpRewardInformationItem::kTemplateName, &UIViewPvpRewardInformationItem::Build);
 }
 
 void UIViewPvpRewardInformation::SetPvpType(const GamePvpTypeData::ConstPtr& type) {

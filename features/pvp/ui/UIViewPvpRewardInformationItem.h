@@ -35,7 +35,8 @@ class UIViewPvpRewardInformationItem : public engine::Behaviour {
   std::vector<engine::Ref<engine::SceneObject>> _firstSlots, _firstChecks, _seasonSlots;
 
  private:
-  static void ShowSlots(std::vector<engine::Ref<engine::SceneObject>>& slots, const std::vector<KVNF::InvenItem>& items);
+  static void ShowSlots(std::vector<engine::Ref<engine::SceneObject>>& slots,
+                        const std::vector<KVNF::InvenItem>& items);
 };
 
 }  // namespace UI::PVP

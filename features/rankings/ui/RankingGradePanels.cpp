@@ -4,8 +4,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "ui/widgets/display/ContestLook.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/ContestLook.h"
 
 void RankingGradePanels::Build(engine::Transform* parent, engine::Vector2 size, engine::Vector2 position) {
   static constexpr float kColours[kCount][3] = {{0.85f, 0.7f, 0.2f}, {0.7f, 0.7f, 0.75f}, {0.7f, 0.45f, 0.25f},

@@ -11,9 +11,11 @@
 #include "data/rows/GameBuffData.h"
 #include "data/rows/GameDimensionData.h"
 #include "data/rows/GameRankingCategoryData.h"
+#include "data/strings/GameStringData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
 #include "features/rankings/model/RankingManager.h"
@@ -39,13 +41,11 @@
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/UiParts.h"
-#include "data/strings/GameStringData.h"
-#include "util/MirelUtil.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 #include "ui/widgets/controls/UICountryLangueageIcon.h"
-#include "engine/ui/Image.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
+#include "util/MirelUtil.h"
 
 namespace {
 
@@ -67,8 +67,7 @@ class RankingWindowTest : public widgets_test::WidgetsTestBed {
     AddTemplate(std::string(UIRankingDimensionDetail::kTemplatePath) + ".template", "UIRankingDimensionDetail",
                 [](engine::SceneObject& r) { UIRankingDimensionDetail::BuildTemplate(r); });
     Pack();
-    tables
-        .Add("GameRankingCategoryData", Categories())
+    tables.Add("GameRankingCategoryData", Categories())
         .Add("GameDimensionData", R"([{"key": 1, "desc": "dim_1"}, {"key": 2, "desc": "dim_2"}])")
         .Add("GameItemData", R"([{"Key": 7, "sort": "etc"}])")
         .Add("GameBuffData", R"([{"key": 11, "buffActKey": 61}, {"key": 12, "buffActKey": 61},
@@ -445,11 +444,17 @@ TEST_F(RankingWindowTest, TheDimensionDetailTitlesItsPartsAndListsEveryBuffAndLa
   ScopedFace<AssetsFace> assetsFace{&assets};
   RecordingSkillRows skillRows;
   ScopedFace<SkillRowsFace> skillRowsFace{&skillRows};
-  strings.texts.insert({{"unionRanking_ui_03", "Dimension"}, {"unionRanking_ui_15", "Founded"},
-                        {"unionRanking_ui_17", "Share"}, {"unionRanking_ui_18", "World rank"},
-                        {"unionRanking_ui_19", "Buffs"}, {"unionRanking_ui_20", "Population"},
-                        {"unionRanking_ui_37", "Contribution"}, {"unionRanking_ui_28", "Empty"},
-                        {"unionRanking_ui_29", "No buff"}, {"buff_might", "Might"}, {"buff_calm", "Calm"}});
+  strings.texts.insert({{"unionRanking_ui_03", "Dimension"},
+                        {"unionRanking_ui_15", "Founded"},
+                        {"unionRanking_ui_17", "Share"},
+                        {"unionRanking_ui_18", "World rank"},
+                        {"unionRanking_ui_19", "Buffs"},
+                        {"unionRanking_ui_20", "Population"},
+                        {"unionRanking_ui_37", "Contribution"},
+                        {"unionRanking_ui_28", "Empty"},
+                        {"unionRanking_ui_29", "No buff"},
+                        {"buff_might", "Might"},
+                        {"buff_calm", "Calm"}});
   UIRankingDimensionDetail* detail = UIRankingDimensionDetail::CreateOrGetDefault();
   ASSERT_NE(detail, nullptr);
   KVNF::RankExtraInfo_Union dimension;

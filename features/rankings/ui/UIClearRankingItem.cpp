@@ -5,10 +5,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "ui/widgets/display/ContestLook.h"
 #include "net/connector/records/pvp_ranking.pb.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/ContestLook.h"
 #include "util/CountdownText.h"
 
 UIClearRankingItem* UIClearRankingItem::Build(engine::Transform* parent, const char* name, float x, float y) {

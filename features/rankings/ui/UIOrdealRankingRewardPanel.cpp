@@ -11,10 +11,10 @@
 #include "features/rankings/ui/OrdealRankingDimensionRewardPanel.h"
 #include "features/rankings/ui/OrdealRankingGuildRewardPanel.h"
 #include "features/rankings/ui/OrdealRankingSeasonRewardPanel.h"
-#include "ui/widgets/display/ContestLook.h"
 #include "features/rankings/ui/UIRankingBuffTooltipPopup.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/ContestLook.h"
 
 namespace {
 constexpr const char* mainTabNames[] = {"commonUI_cleartime", "unionRanking_ui_35"};

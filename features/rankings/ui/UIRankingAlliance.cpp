@@ -8,9 +8,9 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/pvp/alliance/MirelAllianceContext.h"
 #include "features/rankings/model/RankingManager.h"
-#include "ui/widgets/display/ContestLook.h"
 #include "features/rankings/ui/UIRankingAllianceItem.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/ContestLook.h"
 #include "util/CompositeFormat.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/rankings/ui/RankingBuffIcon.h"
-#include "ui/widgets/display/ContestLook.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/ContestLook.h"
 
 UIRankingBuffTooltipPopup* UIRankingBuffTooltipPopup::Build(engine::Transform* parent) {
   engine::SceneObject* root =

@@ -57,4 +57,3 @@ void UIRankingDimensionBuffItem::OnDestroy() {
   MirelAddressables::OnDestroySceneObject(sceneObject());
   RankingBuffIcon::Release(_buffIcon.Get());
 }
-

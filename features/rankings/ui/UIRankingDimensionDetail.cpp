@@ -12,13 +12,13 @@
 #include "engine/ui/ScrollRect.h"
 #include "features/rankings/ui/UIRankingDimensionBuffItem.h"
 #include "features/rankings/ui/UIRankingDimensionPopulationItem.h"
-#include "ui/widgets/display/ContestLook.h"
 #include "net/connector/records/pvp_ranking.pb.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
+#include "ui/widgets/display/ContestLook.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
 
@@ -61,7 +61,8 @@ void UIRankingDimensionDetail::BuildTemplate(engine::SceneObject& root) {
   panel->_buffItemTemplate = UIRankingDimensionBuffItem::Build(buffs->transform());
   panel->_populationTitle = Title(t, "_populationTitle", {-260, -165});
   engine::Transform* content = nullptr;
-  panel->_populationScrollRect = UiParts::ClampedScrollArea(t, "_populationScrollRect", {700, 130}, {0, -260}, &content);
+  panel->_populationScrollRect =
+      UiParts::ClampedScrollArea(t, "_populationScrollRect", {700, 130}, {0, -260}, &content);
   if (content) UIRankingDimensionPopulationItem::Build(content);
   root.SetActive(wasActive);
 }
@@ -240,7 +241,8 @@ void UIRankingDimensionDetail::SetBuffs(const std::vector<int>& buffs) {
   std::vector<int> keys = buffs;
   while (keys.size() < static_cast<std::size_t>(MaxBuffCount)) keys.push_back(0);
   for (int key : keys) {
-    if (UIRankingDimensionBuffItem* row = _buffPool->Pop(UICommonPoolManager<UIRankingDimensionBuffItem>::Sibling::Last))
+    if (UIRankingDimensionBuffItem* row =
+            _buffPool->Pop(UICommonPoolManager<UIRankingDimensionBuffItem>::Sibling::Last))
       row->Show(key);
   }
 }

@@ -10,7 +10,8 @@
 engine::SceneObject* UIRankingDimensionPopulationItem::Build(engine::Transform* parent) {
   engine::SceneObject* row = UiParts::Rect(parent, kTemplateName, {330, 40});
   auto* item = row->AddComponent<UIRankingDimensionPopulationItem>();
-  item->_languageIcon = UICountryLangueageIcon::On(*UiParts::Rect(row->transform(), "_languageIcon", {160, 36}, {-80, 0}));
+  item->_languageIcon =
+      UICountryLangueageIcon::On(*UiParts::Rect(row->transform(), "_languageIcon", {160, 36}, {-80, 0}));
   item->_rateLabel = UiParts::RichLabel(row->transform(), "_rateLabel", {140, 36}, {90, 0}, 18);
   return row;
 }

@@ -1,9 +1,9 @@
 #include "features/rankings/ui/UIRankingOrdealRewardItem.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "net/connector/records/shared_content.pb.h"
@@ -28,7 +28,8 @@ engine::SceneObject* MakeIcon(engine::Transform* parent) {
 }  // namespace
 
 engine::SceneObject* UIRankingOrdealRewardItem::Build(engine::Transform* parent) {
-  engine::SceneObject* row = UiParts::Panel(parent, kTemplateName, {720, 90}, {0, 0}, ContestLook::Panel(0.6f))->sceneObject();
+  engine::SceneObject* row =
+      UiParts::Panel(parent, kTemplateName, {720, 90}, {0, 0}, ContestLook::Panel(0.6f))->sceneObject();
   row->AddComponent<engine::RecyclingListItem>();
   auto* item = row->AddComponent<UIRankingOrdealRewardItem>();
   item->_rankLabel = UiParts::RichLabel(row->transform(), "_rankLabel", {200, 80}, {-250, 0}, 20);

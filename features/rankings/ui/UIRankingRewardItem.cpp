@@ -3,9 +3,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "ui/widgets/display/ContestLook.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/ContestLook.h"
 
 engine::SceneObject* UIRankingRewardItem::MakeRow(engine::Transform* parent, const char* name) {
   return UiParts::Panel(parent, name, {700, 70}, {0, 0}, ContestLook::Panel(0.6f))->sceneObject();

@@ -4,9 +4,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "ui/widgets/display/ContestLook.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/ContestLook.h"
 
 UIRankingTabItem* UIRankingTabItem::Build(engine::Transform* parent, const std::string& name, float x, float y) {
   engine::SceneObject* root = UiParts::Rect(parent, name.c_str(), {200, 50}, {x, y});
