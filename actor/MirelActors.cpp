@@ -262,6 +262,11 @@ std::optional<int> MirelActors::ControlActorLevel() {
   if (!self) return std::nullopt;
   return self->PlayerData().Level();
 }
+std::optional<MirelCulture> MirelActors::ControlActorCulture() {
+  MirelControlActor* self = Self();
+  if (!self || !self->PlayerData().HasCulture()) return std::nullopt;
+  return MirelCulture{self->PlayerData().CultureContinent(), self->PlayerData().CultureLanguage()};
+}
 void MirelActors::SetAfterServerActorStateActionReady(std::int64_t durationMs) {
   if (MirelControlActor* self = Self()) self->SetAfterServerActorStateActionReady(durationMs);
 }

@@ -73,6 +73,9 @@ void MirelPlayerData::SetPlayerData(const KVNF::PC& pc) {
   ownerType_ = pc.owner_type();
   attackRange_ = static_cast<float>(pc.attackrange()) * 0.01f;
   SetDimension(pc.dimension());
+  hasCulture_ = pc.has_culture();
+  cultureContinent_ = pc.culture().continent();
+  cultureLanguage_ = pc.culture().language();
   attackerOpposition_ = pc.opposition_attacker();
   defenderOpposition_ = pc.opposition_defender();
   AllianceGroupID = pc.alliance_group_id();

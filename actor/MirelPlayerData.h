@@ -132,6 +132,10 @@ class MirelPlayerData {
 
   int Dimension() const { return dimension_; }
   void SetDimension(int dimension);
+  // The player's language and region, as the full record gives them.
+  bool HasCulture() const { return hasCulture_; }
+  const std::string& CultureContinent() const { return cultureContinent_; }
+  const std::string& CultureLanguage() const { return cultureLanguage_; }
   int LevelRanking() const { return levelRanking_; }
   int PreLevelRanking() const { return preLevelRanking_; }
   void SetLevelRanking(int ranking);
@@ -201,6 +205,9 @@ class MirelPlayerData {
   int serverActorState_;
   int prevServerActorState_;
   int dimension_ = 0;
+  bool hasCulture_ = false;
+  std::string cultureContinent_;
+  std::string cultureLanguage_;
   int preLevelRanking_ = 0;
   int levelRanking_ = 0;
   std::vector<std::string> displayInfo_;

@@ -94,6 +94,12 @@ struct MirelActorVitals {
 // Hears an actor's HP change: id, previous, current and maximum HP.
 using MirelHpListener = std::function<void(std::int64_t, std::int64_t, std::int64_t, std::int64_t)>;
 
+// A player's language and region, as its record gives them.
+struct MirelCulture {
+  std::string continent;
+  std::string language;
+};
+
 // A preview actor of the lobby and of creation
 // (MirelActorSpawnManager.SpawnDummyActor), with what its model shows.
 struct MirelDummyActor {
@@ -291,6 +297,9 @@ class ActorsFace {
   virtual bool IsInExcludeCollectibleItemOption() = 0;
   // The local player's level (gamePlayerData); none without one.
   virtual std::optional<int> ControlActorLevel() = 0;
+  // The local player's language and region (its player data's culture);
+  // none without the player or without a culture in its record.
+  virtual std::optional<MirelCulture> ControlActorCulture() = 0;
   virtual void SetAfterServerActorStateActionReady(std::int64_t durationMs) = 0;
   virtual void PlayJumpActionAfterEvent() = 0;
   // MirelActor.DoJumpPortal: once the destination portal's capsule has

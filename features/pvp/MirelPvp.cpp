@@ -21,12 +21,13 @@
 #include "features/pvp/hud/UIHUDPvPResult.h"
 #include "features/pvp/hud/UIHUDPvPStart.h"
 #include "features/pvp/model/MirelPK.h"
-#include "features/pvp/ui/UIPvPInfoPopup.h"
-#include "features/pvp/ui/UIPvPPanel.h"
-#include "features/pvp/ui/UIPvPRankingPopup.h"
 #include "features/pvp/model/ReturnPVPAction.h"
 #include "features/pvp/model/ReturnPVPInformation.h"
 #include "features/pvp/model/ReturnPVPRankReward.h"
+#include "features/pvp/ui/UIPvPInfoPopup.h"
+#include "features/pvp/ui/UIPvPPanel.h"
+#include "features/pvp/ui/UIPvPRankingPopup.h"
+#include "features/pvp/ui/UIViewPvpRewardInformation.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/NetworkMain.h"
 #include "ui/framework/Manager.h"
@@ -76,6 +77,7 @@ MirelPvp::MirelPvp() {
   ViewTemplates::RegisterView<UIAllianceBattlePanel>();
   ViewTemplates::RegisterView<UIHUDAllianceBattleWorldmap>();
   ViewTemplates::RegisterPanel<UIHUDAllianceIndicator>();
+  ViewTemplates::RegisterView<UI::PVP::UIViewPvpRewardInformation>();
   ViewTemplates::RegisterPanel<UIPvPPanel>();
   ViewTemplates::RegisterPanel<UIPvPInfoPopup>();
   ViewTemplates::RegisterPanel<UIPvPRankingPopup>();

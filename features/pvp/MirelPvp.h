@@ -20,8 +20,7 @@
 // all-ranking popup.
 //
 // The alliance battle (its controller made on first use, updated on each
-// play-scene frame) with its views. Not built yet, answering as a client
-// without it: the alliance ranking.
+// play-scene frame) with its views, and the rankings with their window.
 // Main thread only.
 class MirelPvp final : public PvpFace {
  public:

@@ -489,6 +489,11 @@ std::optional<int> RecordingActors::ControlActorLevel() {
   return controlActorLevel;
 }
 
+std::optional<MirelCulture> RecordingActors::ControlActorCulture() {
+  if (!HasControlActor()) return std::nullopt;
+  return controlActorCulture;
+}
+
 void RecordingActors::SetAfterServerActorStateActionReady(std::int64_t durationMs) {
   Note("SetAfterServerActorStateActionReady", durationMs);
 }

@@ -176,6 +176,9 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   bool IsInExcludeCollectibleItemOption() override;
   int controlActorLevel = 1;
   std::optional<int> ControlActorLevel() override;
+  // The control actor's culture, none by default.
+  std::optional<MirelCulture> controlActorCulture;
+  std::optional<MirelCulture> ControlActorCulture() override;
   // Answers the oldest change waiting: the server stores its updates and
   // deletions (when `taken`) and the listener hears of it.
   bool AnswerOptionChange(bool taken = true);

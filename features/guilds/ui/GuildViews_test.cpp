@@ -3,6 +3,8 @@
 // the attendance rewards popup and the ordeal tower box.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -349,6 +351,39 @@ TEST_F(GuildViews, TheCaptainsRallyWaitsForItsCooldownAcrossPanels) {
   EXPECT_EQ(UIGuildInfoDetailSubPanelAllianceInfoItem::CountdownText("Left", 90), "Left 00:01:30");
   box->SetAllianceInfo(false);
   EXPECT_FALSE(box->rallyButton->sceneObject()->activeSelf());
+}
+
+// The box reads the ordeal ranking's pushed status: a running season
+// opens the own guild's box with its time left; any other status, or none
+// yet, leaves it disabled under the ended season's header.
+TEST_F(GuildViews, TheOrdealBoxFollowsTheOrdealRankingsStatus) {
+  Joined(5001, "Wolves", 3);
+  strings.texts["unionRanking_ui_12"] = "Ends in {0}";
+  strings.texts["unionRanking_ui_13"] = "Season over";
+  ASSERT_NE(OpenWindow(), nullptr);
+  auto* box = UIGuildInfoDetailSubPanelAllianceInfoItem::Build(canvas->transform());
+  Step();
+  struct Case {
+    const char* name;
+    std::optional<PvpFace::RankingStatus> status;
+    bool isMyGuild;
+    bool enabled;
+    std::string textStart;
+  };
+  for (const Case& c :
+       {Case{"no status yet", std::nullopt, true, false, "-"},
+        Case{"a running season", PvpFace::RankingStatus{2, "", 90}, true, true, "Ends in 00:"},
+        Case{"a season being settled", PvpFace::RankingStatus{3, "", 90}, true, false, "Season over 00:"},
+        Case{"another guild's box", PvpFace::RankingStatus{2, "", 90}, false, false, "Ends in 00:"}}) {
+    pvp.rankingStatuses.clear();
+    if (c.status) pvp.rankingStatuses[UIGuildInfoDetailSubPanelAllianceInfoItem::kOrdealRankType] = *c.status;
+    box->SetAllianceInfo(c.isMyGuild);
+    Step();
+    EXPECT_EQ(box->enabledGroup->activeSelf(), c.enabled) << c.name;
+    EXPECT_EQ(box->moveButton->sceneObject()->activeSelf(), c.enabled) << c.name;
+    EXPECT_EQ(box->disabledGroup->activeSelf(), !c.enabled) << c.name;
+    EXPECT_EQ(box->remainTimeText->text().substr(0, c.textStart.size()), c.textStart) << c.name;
+  }
 }
 
 TEST_F(GuildViews, TheBackButtonClosesTheWindowAndTheWindowForgetsItsCallbacks) {

@@ -11,6 +11,7 @@
 #include "features/guilds/model/GameGuildManager.h"
 #include "features/guilds/ui/GuildUiParts.h"
 #include "services/HudFace.h"
+#include "services/PvpFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
 #include "services/WorldMapFace.h"
@@ -92,6 +93,13 @@ void UIGuildInfoDetailSubPanelAllianceInfoItem::ShowDisabled() {
   UiParts::Show(disabledGroup.Get(), true);
 }
 
+void UIGuildInfoDetailSubPanelAllianceInfoItem::ShowEnabled() {
+  UiParts::Show(enabledGroup.Get(), true);
+  UiParts::Show(moveButton.Get(), true);
+  UiParts::Show(rankingButton.Get(), true);
+  UiParts::Show(disabledGroup.Get(), false);
+}
+
 void UIGuildInfoDetailSubPanelAllianceInfoItem::SetAttendanceCountNotice(bool isMyGuild,
                                                                          std::int64_t guildAttendanceCount) {
   UiParts::Show(conditionNotice.Get(), isMyGuild && guildAttendanceCount < GUILD_ATTENDANCE_COUNT);
@@ -104,13 +112,16 @@ void UIGuildInfoDetailSubPanelAllianceInfoItem::SetAllianceInfo(bool isMyGuild) 
   MirelTimerEvent::Stop(TIMER_HASH, false);
   UiParts::SetText(remainTimeText.Get(), "-");
   ShowDisabled();
-  // The ranking system tells no season state here yet: the season counts
-  // as not running, with no time left.
-  const int status = 0;
-  const double remaining = 0;
-  const std::string header = StringsFace::Text(status == 2 ? "unionRanking_ui_12" : "unionRanking_ui_13");
+  // Without a pushed status the season counts as not running, with no
+  // time left.
+  PvpFace::RankingStatus ranking;
+  if (!PvpFace::Get().TryGetRankingStatus(kOrdealRankType, ranking)) ranking = {};
+  const bool ongoing = ranking.status == kStatusOngoing;
+  const double remaining = static_cast<double>(ranking.remainSeconds);
+  const std::string header = StringsFace::Text(ongoing ? "unionRanking_ui_12" : "unionRanking_ui_13");
   if (isMyGuild) {
     StartCountdown(header, remaining);
+    if (ongoing) ShowEnabled();
     CheckContentLock();
   } else {
     UiParts::Show(rallyButton.Get(), false);

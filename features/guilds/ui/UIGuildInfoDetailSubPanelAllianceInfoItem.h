@@ -27,6 +27,10 @@ class UIGuildInfoDetailSubPanelAllianceInfoItem : public engine::Behaviour {
   static constexpr int kOrdealRankingKey = 4004;
   static constexpr int kOrdealContentType = 123;
   static constexpr int kDimensionContentType = 129;
+  // The ordeal ranking's status: its rank type, and the status of a running
+  // season.
+  static constexpr int kOrdealRankType = 5;
+  static constexpr int kStatusOngoing = 2;
 
   void SetAllianceInfo(bool isMyGuild);
   void SetAttendanceCountNotice(bool isMyGuild, std::int64_t guildAttendanceCount);
@@ -60,6 +64,7 @@ class UIGuildInfoDetailSubPanelAllianceInfoItem : public engine::Behaviour {
  private:
   void InitOnce();
   void ShowDisabled();
+  void ShowEnabled();
   void StartCountdown(const std::string& header, double seconds);
   void CheckContentLock();
   void StartCooldown(double remain);

@@ -138,7 +138,11 @@ void UIGuildManagementPanel::OnHide(ShowUIContentsParam* /*param*/) {
   ReleaseDefault();
 }
 
-void UIGuildManagementPanel::OnDisable() { _isInitNotice = false; }
+void UIGuildManagementPanel::OnDisable() {
+  _isInitNotice = false;
+  if (_noticeToken != 0) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
+  _noticeToken = 0;
+}
 
 // ------------------------------------------------------------ layout
 
@@ -229,7 +233,15 @@ void UIGuildManagementPanel::Init(UIGuildPanelType initType, std::int64_t guildI
     // The strip's start tab raises no change while it is being set up.
     if (_currentSubPanelType == SubType::None) OnGuildMenuItemValueChanged(0, true);
   }
-  if (initType == PanelType::JoinAfter && !_isInitNotice) _isInitNotice = true;
+  if (initType == PanelType::JoinAfter && !_isInitNotice) {
+    _isInitNotice = true;
+    engine::Ref<UIGuildManagementPanel> self(this);
+    _noticeToken = HudFace::Get().SubscribeNoticeInfo(
+        [self] {
+          if (UIGuildManagementPanel* panel = self.Get()) panel->NoticeUpdate();
+        },
+        true);
+  }
   NoticeUpdate();
 }
 

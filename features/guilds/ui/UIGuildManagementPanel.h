@@ -114,5 +114,6 @@ class UIGuildManagementPanel : public KVUI::UITemplateBehaviour<UIGuildManagemen
   std::string _title;
   engine::Texture2D* backgroundTexture = nullptr;
   bool _isInitNotice = false;
+  int _noticeToken = 0;
   std::function<void()> EventClosePanel;
 };

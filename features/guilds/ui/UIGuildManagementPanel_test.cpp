@@ -19,6 +19,8 @@
 #include "features/guilds/ui/testing/GuildWindow.h"
 #include "net/connector/records/friend_postbox.pb.h"
 #include "services/testing/RecordingHud.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
 
 namespace {
 
@@ -102,6 +104,34 @@ TEST_F(GuildWindow, TheNameFilterDropsSpacesWhileTyping) {
   EXPECT_EQ(UIGuildCommonPopup::CleanName("  A\xEF\xBF\xBD" "B  "), "AB");
 }
 
+// The tabs' red dots follow the notice tree while the window is open: the
+// information tab for the attendance and its reward, the member tab (and
+// the member list's applicants tab) for waiting applicants.
+TEST_F(GuildWindow, TheTabsRedDotsFollowTheNoticesWhileShown) {
+  Joined(5001, "Wolves", 3);
+  hud.noticeValues = {{"guild_attendance", 1}};
+  UIGuildManagementPanel* w = OpenWindow();
+  ASSERT_EQ(w->CurrentPanelType(), Layout::JoinAfter);
+  const auto dot = [](UICatagoryTab* tabs, int index) { return tabs->TabItem(index)->acNotice->activeSelf(); };
+  EXPECT_TRUE(dot(w->TabStrip(), 0));
+  EXPECT_FALSE(dot(w->TabStrip(), 1));
+  hud.noticeValues = {{"guild_waitting_member", 2}};
+  hud.NotifyNotices();
+  EXPECT_FALSE(dot(w->TabStrip(), 0));
+  EXPECT_TRUE(dot(w->TabStrip(), 1));
+
+  w->SelectTab(1);
+  UIGuildMemberInfoListSubPanel* list = MemberList(w);
+  ASSERT_NE(list, nullptr);
+  AnswerInfo(Guild(5001, "Wolves"));
+  ASSERT_NE(list->SubMenuTabs(), nullptr);
+  EXPECT_TRUE(dot(list->SubMenuTabs(), 1));
+  hud.noticeValues.clear();
+  hud.NotifyNotices();
+  EXPECT_FALSE(dot(list->SubMenuTabs(), 1));
+  EXPECT_FALSE(dot(w->TabStrip(), 1));
+}
+
 TEST_F(GuildWindow, TheMemberListShowsApplicantsToTheCaptainWhoAcceptsThem) {
   Joined(5001, "Wolves", 3);
   UIGuildManagementPanel* w = OpenWindow();
@@ -160,14 +190,10 @@ TEST_F(GuildWindow, AnotherGuildsMembersOfferOnlyTheirHousing) {
     row->OnClickMoveHousing();
   }
   EXPECT_EQ(hud.Count("OpenTopMessage("), 1);  // the closed housing says so
+  // The summary opens the user summary popup, which asks for the details.
   list->Rows()[0]->acDetailStatusButton->onClick.Invoke();
-  const auto asked = connector.SentOf<KVNF::cs_detail_pc_info_req>();
-  ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(asked[0]->nickname(), "Peer");
-  KVNF::sc_detail_pc_info_res detail;
-  detail.set_nickname("Peer");
-  Manager().On_sc_detail_pc_info_res(AGENTTYPE::FIELD, 0, detail);
-  EXPECT_EQ(chat.Count("ShowFriendSummary"), 1);
+  EXPECT_EQ(chat.Count("ShowUserInfoPopup"), 1);
+  EXPECT_EQ(chat.Count("ShowUserInfoPopup(" + list->Rows()[0]->Data().Guid + ","), 1);
   const auto visits = connector.SentOf<KVNF::cs_friend_action_req>();
   ASSERT_EQ(visits.size(), 1u);
   EXPECT_EQ(visits[0]->guid(), "pc-1003");

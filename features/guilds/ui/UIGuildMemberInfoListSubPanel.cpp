@@ -73,9 +73,18 @@ void UIGuildMemberInfoListSubPanel::Awake() {
   UiParts::SetText(acEmptyText.Get(), StringsFace::Text("guild_apply_null_desc"));
 }
 
-void UIGuildMemberInfoListSubPanel::OnEnable() { NoticeUpdate(); }
+void UIGuildMemberInfoListSubPanel::OnEnable() {
+  engine::Ref<UIGuildMemberInfoListSubPanel> self(this);
+  _noticeToken = HudFace::Get().SubscribeNoticeInfo(
+      [self] {
+        if (UIGuildMemberInfoListSubPanel* panel = self.Get()) panel->NoticeUpdate();
+      },
+      true);
+}
 
 void UIGuildMemberInfoListSubPanel::OnDisable() {
+  if (_noticeToken != 0) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
+  _noticeToken = 0;
   _curSubmenuType = Sub::None;
   _lstGuildMembers.clear();
   Rebuild();

@@ -41,6 +41,7 @@ class UIGuildMemberInfoListSubPanel : public KVUI::UITemplateBehaviour<UIGuildMe
 
   SubMenuType CurSubmenuType() const { return _curSubmenuType; }
   const std::vector<SubMenuType>& SubMenus() const { return _lstSubMenuTypes; }
+  UICatagoryTab* SubMenuTabs() const { return _acCatagoryTab.Get(); }
   const std::vector<KVNF::GuildMember>& Members() const { return _lstGuildMembers; }
   // The shown rows, in list order.
   std::vector<UIGuildMemberListItem*> Rows() const;
@@ -78,5 +79,6 @@ class UIGuildMemberInfoListSubPanel : public KVUI::UITemplateBehaviour<UIGuildMe
   bool _sortOption = true;
   std::int64_t targetGuildID = 0;
   bool _isCloseIntegratedAlarm = false;
+  int _noticeToken = 0;
   std::vector<engine::Ref<UIGuildMemberListItem>> _rows;
 };

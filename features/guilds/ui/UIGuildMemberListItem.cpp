@@ -216,14 +216,7 @@ void UIGuildMemberListItem::RefreshHousing() {
     UiParts::Show(acHousingIconArray[i].Get(), i == 2 ? open : !open);
 }
 
-void UIGuildMemberListItem::OpenSummary() {
-  GameGuildManager* manager = GameGuildManager::Instance();
-  if (!manager) return;
-  manager->SendPCDetailInfoRequest(_data.Guid, _data.Name, [](const KVNF::sc_detail_pc_info_res& res) {
-    UIFrameworkFace::Get().StopIndicator();
-    if (res.result() == 0) ChatFace::Get().ShowFriendSummary(res);
-  });
-}
+void UIGuildMemberListItem::OpenSummary() { ChatFace::Get().ShowUserInfoPopup(_data.Guid, _data.Name); }
 
 void UIGuildMemberListItem::OnClickMoveHousing() {
   if (!_isHousingOpen) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "core/MirelPlayer.h"
 #include "data/rows/GameDungeonListData.h"
 #include "data/rows/GameInstantGroupData.h"
 #include "data/rows/GamePartyBoardData.h"
@@ -19,18 +20,19 @@
 #include "features/party/ui/PartyCreateDataCodec.h"
 #include "features/party/ui/UIPartyQuickJoinParty.h"
 #include "features/party/ui/UIPartyQuickMenu.h"
-#include "core/MirelPlayer.h"
 #include "services/testing/RecordingActorPresentation.h"
-#include "services/testing/RecordingDungeons.h"
-#include "services/testing/RecordingWidgets.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTutorials.h"
+#include "services/testing/RecordingWidgets.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/framework/ElementSaveLayout.h"
 #include "ui/framework/ViewTemplates.h"
 
 namespace {
@@ -88,6 +90,8 @@ class PartyCreatePopupTest : public engine::testing::EngineTest {
   ScopedFace<ActorsFace> actorsFace{&actors};
   RecordingConnector connector;
   ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingSettings settings;
+  ScopedFace<SettingsFace> settingsFace{&settings};
   RecordingHud hud;
   ScopedFace<HudFace> hudFace{&hud};
   RecordingInputCamera camera;
@@ -206,6 +210,22 @@ TEST_F(PartyCreatePopupTest, TheQuickMenuOpensThePopupOnlyForWhoMayCreate) {
   UIPartyQuickMenu::BuildTemplate(*object);
   UIPartyQuickMenu* menu = object->GetComponent<UIPartyQuickMenu>();
   ASSERT_NE(menu, nullptr);
+  // The menu starts on the player's layout: none saved on this template.
+  object->SetActive(true);
+  frames.Step();
+  // A saved layout moves the buttons; one the template does not keep
+  // changes nothing.
+  engine::RectTransform* create = engine::RectTransform::Of(menu->_createButton.Get());
+  auto* layout = object->AddComponent<Core::UI::View::Element::ElementSaveLayout>();
+  Core::UI::View::Element::DataChildRectFrame frame;
+  frame.target = create;
+  frame.offsetMin = {10, 20};
+  frame.offsetMax = {110, 70};
+  layout->groups = {{"left", {}}, {"right", {frame}}};
+  menu->SetLayout(1);
+  EXPECT_EQ(create->offsetMin(), (engine::Vector2{10, 20}));
+  menu->SetLayout(5);
+  EXPECT_EQ(create->offsetMin(), (engine::Vector2{10, 20}));
 
   KVNF::Party led;
   led.set_id(5);

@@ -16,8 +16,10 @@
 #include "services/DungeonsFace.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
+#include "services/SettingsFace.h"
 #include "services/StringsFace.h"
 #include "services/WidgetsFace.h"
+#include "ui/framework/ElementSaveLayout.h"
 #include "ui/framework/UiParts.h"
 
 void UIPartyQuickMenu::BuildTemplate(engine::SceneObject& root) {
@@ -71,6 +73,12 @@ void UIPartyQuickMenu::Awake() {
   if (_closeButton) _closeButton->onClick.Add([self] {
     if (UIPartyQuickMenu* menu = self.Get()) menu->Close();
   });
+}
+
+void UIPartyQuickMenu::Start() { SetLayout(SettingsFace::Get().Layout()); }
+
+void UIPartyQuickMenu::SetLayout(int index) {
+  if (auto* layout = sceneObject()->GetComponent<Core::UI::View::Element::ElementSaveLayout>()) layout->Set(index);
 }
 
 void UIPartyQuickMenu::Update() {

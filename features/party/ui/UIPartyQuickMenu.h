@@ -15,7 +15,8 @@ class SceneObject;
 // no party, a party with room, not in a solo dungeon), its quick join
 // button the quick-join popup for a player without a party, its area
 // button the invitation window with the players around, its board button
-// the party board. A press outside the menu closes it.
+// the party board. A press outside the menu closes it. Its buttons follow
+// the HUD layout chosen in the settings when its template saves layouts.
 class UIPartyQuickMenu : public Core::UI::BaseUIView<UIPartyQuickMenu> {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Party/UIPartyQuickMenu";
@@ -39,10 +40,12 @@ class UIPartyQuickMenu : public Core::UI::BaseUIView<UIPartyQuickMenu> {
   void OnClickQuickJoinParty();
   void OnClickSearchParty();
   void OnClickPartyInArea();
-  void SetLayout(int /*index*/) {}
+  // Applies saved layout `index`; nothing without saved layouts.
+  void SetLayout(int index);
 
  protected:
   void Awake() override;
+  void Start() override;
   void Update() override;
 
  private:

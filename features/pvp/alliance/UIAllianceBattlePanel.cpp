@@ -7,13 +7,13 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/pvp/alliance/AllianceRewardText.h"
 #include "features/pvp/alliance/MirelAllianceBattle.h"
-#include "features/pvp/hud/PvpLook.h"
 #include "net/connector/records/guild.pb.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/ContestLook.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -34,18 +34,18 @@ void UIAllianceBattlePanel::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1000, 620});
   auto* view = root.AddComponent<UIAllianceBattlePanel>();
-  engine::Image* panel = UiParts::Panel(root.transform(), "root", {1000, 620}, {0, 0}, PvpLook::Panel(0.95f));
+  engine::Image* panel = UiParts::Panel(root.transform(), "root", {1000, 620}, {0, 0}, ContestLook::Panel(0.95f));
   view->root = panel->sceneObject();
   engine::Transform* body = panel->sceneObject()->transform();
   view->allianceTitleText = UiParts::RichLabel(body, "allianceTitleText", {300, 36}, {-320, 270}, 26);
   for (int i = 0; i < kMapCount; ++i) {
     engine::RichTextLabel* title = nullptr;
     const float y = 210.0f - 60.0f * static_cast<float>(i);
-    view->mapButtons.emplace_back(UiParts::CaptionButton(body, "_clickBtn", {280, 50}, {-320, y}, PvpLook::kButton,
-                                                         "_clickBtnLabel", PvpLook::kCaptionFont, &title));
+    view->mapButtons.emplace_back(UiParts::CaptionButton(body, "_clickBtn", {280, 50}, {-320, y}, ContestLook::kButton,
+                                                         "_clickBtnLabel", ContestLook::kCaptionFont, &title));
     view->mapTitles.emplace_back(title);
-    view->mapLockButtons.emplace_back(UiParts::CaptionButton(body, "_lockButton", {40, 40}, {-150, y}, PvpLook::kButton,
-                                                             "_lockButtonLabel", PvpLook::kCaptionFont));
+    view->mapLockButtons.emplace_back(UiParts::CaptionButton(
+        body, "_lockButton", {40, 40}, {-150, y}, ContestLook::kButton, "_lockButtonLabel", ContestLook::kCaptionFont));
   }
   view->playDescTitleText = UiParts::RichLabel(body, "playDescTitleText", {560, 30}, {160, 270}, 22);
   view->playDescText = UiParts::RichLabel(body, "playDescText", {560, 120}, {160, 190}, 18);
@@ -55,8 +55,8 @@ void UIAllianceBattlePanel::BuildTemplate(engine::SceneObject& root) {
   view->drawRewardText = RewardBlock(body, "drawRewardText", 160, "alli_war_result_desc14");
   view->loseRewardText = RewardBlock(body, "loseRewardText", 360, "alli_war_result_desc15");
   engine::RichTextLabel* caption = nullptr;
-  view->playBtn = UiParts::CaptionButton(body, "playBtn", {300, 60}, {160, -250}, PvpLook::kButton, "playBtnLabel",
-                                         PvpLook::kCaptionFont, &caption);
+  view->playBtn = UiParts::CaptionButton(body, "playBtn", {300, 60}, {160, -250}, ContestLook::kButton, "playBtnLabel",
+                                         ContestLook::kCaptionFont, &caption);
   view->playBtnTitleText = caption;
   root.SetActive(wasActive);
 }

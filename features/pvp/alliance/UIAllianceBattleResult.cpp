@@ -13,11 +13,11 @@
 #include "features/pvp/alliance/AllianceRewardText.h"
 #include "features/pvp/alliance/MirelAllianceBattle.h"
 #include "features/pvp/alliance/PCControlAlliBattleControl.h"
-#include "features/pvp/hud/PvpLook.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UIRichText.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/ContestLook.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
@@ -45,7 +45,7 @@ void UIAllianceBattleResult::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({900, 560});
   auto* view = root.AddComponent<UIAllianceBattleResult>();
-  engine::Image* result = UiParts::Panel(root.transform(), "resultPanel", {900, 560}, {0, 0}, PvpLook::Panel(0.9f));
+  engine::Image* result = UiParts::Panel(root.transform(), "resultPanel", {900, 560}, {0, 0}, ContestLook::Panel(0.9f));
   view->resultPanel = result->sceneObject();
   engine::Transform* body = result->sceneObject()->transform();
   view->win = Mark(body, "win", "alli_war_result_desc13");
@@ -54,14 +54,14 @@ void UIAllianceBattleResult::BuildTemplate(engine::SceneObject& root) {
   view->titleText = UiParts::RichLabel(body, "titleText", {800, 40}, {0, 110}, 30);
   view->gatherItemInfoText = UiParts::RichLabel(body, "gatherItemInfoText", {800, 30}, {0, 40}, 22);
   view->rewardText = UiParts::RichLabel(body, "rewardText", {800, 200}, {0, -80}, 20);
-  engine::Image* points = UiParts::Panel(root.transform(), "pointPanel", {900, 560}, {0, 0}, PvpLook::Panel(0.9f));
+  engine::Image* points = UiParts::Panel(root.transform(), "pointPanel", {900, 560}, {0, 0}, ContestLook::Panel(0.9f));
   view->pointPanel = points->sceneObject();
   engine::Transform* list = points->sceneObject()->transform();
   view->captionText = UiParts::RichLabel(list, "descTitleTexts", {860, 30}, {0, 240}, 18);
   view->userRankText = UiParts::RichLabel(list, "userRankScrollRect", {860, 380}, {0, 30}, 18);
   engine::RichTextLabel* caption = nullptr;
-  view->outbutton = UiParts::CaptionButton(list, "outbutton", {240, 56}, {0, -220}, PvpLook::kButton, "outbuttonLabel",
-                                           PvpLook::kCaptionFont, &caption);
+  view->outbutton = UiParts::CaptionButton(list, "outbutton", {240, 56}, {0, -220}, ContestLook::kButton,
+                                           "outbuttonLabel", ContestLook::kCaptionFont, &caption);
   view->outBtnTitleText = caption;
   view->outRemainTimeText = UiParts::RichLabel(list, "outRemainTimeText", {400, 30}, {0, -170}, 20);
   points->sceneObject()->SetActive(false);

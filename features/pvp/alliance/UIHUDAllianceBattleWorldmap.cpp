@@ -8,8 +8,8 @@
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "features/pvp/hud/PvpLook.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/ContestLook.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -25,18 +25,18 @@ void UIHUDAllianceBattleWorldmap::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({240, 240});
   auto* view = root.AddComponent<UIHUDAllianceBattleWorldmap>();
-  engine::Image* map = UiParts::Panel(root.transform(), "map", {240, 240}, {0, 0}, PvpLook::Panel(0.5f));
+  engine::Image* map = UiParts::Panel(root.transform(), "map", {240, 240}, {0, 0}, ContestLook::Panel(0.5f));
   engine::Transform* body = map->sceneObject()->transform();
   for (int i = 0; i < kOcupancyIconCount; ++i) {
     const std::string name = "ocupancyIcon" + std::to_string(i);
-    engine::Image* icon = UiParts::Panel(body, name.c_str(), {16, 16}, {0, 0}, PvpLook::Panel(1.0f));
+    engine::Image* icon = UiParts::Panel(body, name.c_str(), {16, 16}, {0, 0}, ContestLook::Panel(1.0f));
     icon->SetColor(Yellow());
     view->_ocupancyIcons.emplace_back(icon);
     engine::SceneObject* fx = UiParts::Rect(icon->sceneObject()->transform(), "fx", {24, 24}, {0, 0});
     fx->SetActive(false);
     view->_ocupancyIconFXs.emplace_back(fx);
   }
-  engine::Image* arrow = UiParts::Panel(body, "_myIcon", {12, 18}, {0, 0}, PvpLook::Panel(1.0f));
+  engine::Image* arrow = UiParts::Panel(body, "_myIcon", {12, 18}, {0, 0}, ContestLook::Panel(1.0f));
   arrow->SetColor(engine::Color(0, 1, 0, 1));
   view->_myIcon = arrow->sceneObject()->transform();
   root.SetActive(wasActive);

@@ -8,8 +8,8 @@
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "features/pvp/hud/PvpLook.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/ContestLook.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ void UIHUDAllianceIndicator::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   auto* view = root.AddComponent<UIHUDAllianceIndicator>();
-  engine::Image* mark = UiParts::Panel(root.transform(), "enemyIndicator", {20, 20}, {0, 0}, PvpLook::Panel(1.0f));
+  engine::Image* mark = UiParts::Panel(root.transform(), "enemyIndicator", {20, 20}, {0, 0}, ContestLook::Panel(1.0f));
   mark->SetColor(engine::Color(1, 0, 0, 1));
   mark->sceneObject()->SetActive(false);
   view->enemyIndicator = mark->sceneObject();
@@ -31,7 +31,8 @@ void UIHUDAllianceIndicator::BuildTemplate(engine::SceneObject& root) {
 engine::Ref<engine::SceneObject> UIHUDAllianceIndicator::NewMark() {
   const engine::SceneObject* source = enemyIndicator.Get();
   const engine::Image* look = source ? source->GetComponent<engine::Image>() : nullptr;
-  engine::Image* made = UiParts::Panel(transform(), "enemyIndicator(Clone)", {20, 20}, {0, 0}, PvpLook::Panel(1.0f));
+  engine::Image* made =
+      UiParts::Panel(transform(), "enemyIndicator(Clone)", {20, 20}, {0, 0}, ContestLook::Panel(1.0f));
   if (look) made->SetColor(look->color());
   engine::SceneObject* mark = made->sceneObject();
   mark->SetActive(false);

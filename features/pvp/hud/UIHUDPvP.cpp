@@ -14,7 +14,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
-#include "features/pvp/hud/PvpLook.h"
 #include "features/pvp/hud/UIHUDPvPCharacterInformation.h"
 #include "features/pvp/hud/UIHUDPvPMatch.h"
 #include "features/pvp/hud/UIHUDPvPResult.h"
@@ -30,6 +29,7 @@
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/ContestLook.h"
 #include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 
@@ -72,14 +72,16 @@ void UIHUDPvP::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1920, 1080});
   auto* view = root.AddComponent<UIHUDPvP>();
   engine::RichTextLabel* caption = nullptr;
-  view->_exitButton = UiParts::CaptionButton(root.transform(), "_exitButton", {180, 60}, {820, 440}, PvpLook::kButton,
-                                             "_exitButtonLabel", PvpLook::kCaptionFont, &caption);
+  view->_exitButton =
+      UiParts::CaptionButton(root.transform(), "_exitButton", {180, 60}, {820, 440}, ContestLook::kButton,
+                             "_exitButtonLabel", ContestLook::kCaptionFont, &caption);
   view->_exitLabel = caption;
-  view->_retryButton = UiParts::CaptionButton(root.transform(), "_retryButton", {180, 60}, {620, 440}, PvpLook::kButton,
-                                              "_retryButtonLabel", PvpLook::kCaptionFont, &caption);
+  view->_retryButton =
+      UiParts::CaptionButton(root.transform(), "_retryButton", {180, 60}, {620, 440}, ContestLook::kButton,
+                             "_retryButtonLabel", ContestLook::kCaptionFont, &caption);
   view->_retryLabel = caption;
   engine::SceneObject* progress =
-      UiParts::Panel(root.transform(), "_exitProgress", {240, 16}, {0, -300}, PvpLook::Panel(1.0f))->sceneObject();
+      UiParts::Panel(root.transform(), "_exitProgress", {240, 16}, {0, -300}, ContestLook::Panel(1.0f))->sceneObject();
   view->_exitProgress = progress->AddComponent<engine::Slider>();
   view->_exitCountLabel = UiParts::RichLabel(root.transform(), "_exitCountLabel", {240, 40}, {0, -340}, 26);
   root.SetActive(wasActive);

@@ -6,13 +6,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/pvp/hud/PvpLook.h"
 #include "features/pvp/hud/UIHUDPvP.h"
 #include "features/pvp/model/MirelPvpManager.h"
 #include "features/pvp/model/ReturnPVPAction.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/ContestLook.h"
 #include "util/CountdownText.h"
 
 namespace UI::HUD::Pvp {
@@ -27,16 +27,16 @@ void UIHUDPvPMatch::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({420, 260});
   auto* view = root.AddComponent<UIHUDPvPMatch>();
   engine::Transform* body =
-      UiParts::Panel(root.transform(), "_panel", {420, 260}, {0, 0}, PvpLook::Panel())->sceneObject()->transform();
+      UiParts::Panel(root.transform(), "_panel", {420, 260}, {0, 0}, ContestLook::Panel())->sceneObject()->transform();
   view->_ratingCaption = UiParts::RichLabel(body, "_ratingCaption", {380, 30}, {0, 100}, 20);
   view->_gradeText = UiParts::RichLabel(body, "_gradeText", {380, 40}, {0, 60}, 28);
   view->_ratingText = UiParts::RichLabel(body, "_ratingText", {380, 30}, {0, 22}, 22);
   engine::RichTextLabel* caption = nullptr;
-  view->_rankButton = UiParts::CaptionButton(body, "_rankButton", {380, 56}, {0, -36}, PvpLook::kButton,
-                                             "_rankButtonLabel", PvpLook::kCaptionFont, &caption);
+  view->_rankButton = UiParts::CaptionButton(body, "_rankButton", {380, 56}, {0, -36}, ContestLook::kButton,
+                                             "_rankButtonLabel", ContestLook::kCaptionFont, &caption);
   view->_rankLabel = caption;
-  view->_friendlyButton = UiParts::CaptionButton(body, "_friendlyButton", {380, 56}, {0, -100}, PvpLook::kButton,
-                                                 "_friendlyButtonLabel", PvpLook::kCaptionFont, &caption);
+  view->_friendlyButton = UiParts::CaptionButton(body, "_friendlyButton", {380, 56}, {0, -100}, ContestLook::kButton,
+                                                 "_friendlyButtonLabel", ContestLook::kCaptionFont, &caption);
   view->_friendlyLabel = caption;
   root.SetActive(wasActive);
 }

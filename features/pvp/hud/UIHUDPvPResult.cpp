@@ -12,12 +12,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/pvp/hud/PvpLook.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/ContestLook.h"
 #include "util/CompositeFormat.h"
 
 namespace UI::HUD::Pvp {
@@ -40,11 +40,12 @@ void UIHUDPvPResult::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* view = root.AddComponent<UIHUDPvPResult>();
-  view->_dimButton = UiParts::Panel(root.transform(), "_dim", {2560, 1440}, {0, 0}, PvpLook::Panel(0.6f))
+  view->_dimButton = UiParts::Panel(root.transform(), "_dim", {2560, 1440}, {0, 0}, ContestLook::Panel(0.6f))
                          ->sceneObject()
                          ->AddComponent<engine::Button>();
-  engine::Transform* body =
-      UiParts::Panel(root.transform(), "_panel", {800, 560}, {0, 0}, PvpLook::Panel(0.95f))->sceneObject()->transform();
+  engine::Transform* body = UiParts::Panel(root.transform(), "_panel", {800, 560}, {0, 0}, ContestLook::Panel(0.95f))
+                                ->sceneObject()
+                                ->transform();
   view->_resultLabel = UiParts::RichLabel(body, "_resultLabel", {700, 80}, {0, 220}, 56);
   view->_beforeRank = UiParts::RichLabel(body, "_beforeRank", {220, 40}, {-200, 140}, 26);
   view->_arrow = UiParts::RichLabel(body, "_arrow", {80, 40}, {0, 140}, 26);

@@ -9,20 +9,21 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
-#include "features/pvp/hud/PvpLook.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/ContestLook.h"
 
 namespace UI::HUD::Pvp {
 
 UIViewCharacterInformation* UIViewCharacterInformation::Build(engine::Transform* parent, const char* name, float x) {
-  engine::SceneObject* block = UiParts::Panel(parent, name, {420, 120}, {x, 0}, PvpLook::Panel())->sceneObject();
+  engine::SceneObject* block = UiParts::Panel(parent, name, {420, 120}, {x, 0}, ContestLook::Panel())->sceneObject();
   auto* view = block->AddComponent<UIViewCharacterInformation>();
   engine::Transform* b = block->transform();
   view->_nameLabel = UiParts::RichLabel(b, "_nameLabel", {300, 36}, {-40, 34}, 26);
   view->_levelLabel = UiParts::RichLabel(b, "_levelLabel", {100, 36}, {150, 34}, 22);
-  engine::SceneObject* gauge = UiParts::Panel(b, "_hpGauge", {380, 22}, {0, -10}, PvpLook::Panel(1.0f))->sceneObject();
+  engine::SceneObject* gauge =
+      UiParts::Panel(b, "_hpGauge", {380, 22}, {0, -10}, ContestLook::Panel(1.0f))->sceneObject();
   view->_hpGauge = gauge->AddComponent<engine::Slider>();
-  engine::Image* fill = UiParts::Panel(gauge->transform(), "_fill", {380, 22}, {0, 0}, PvpLook::Panel(1.0f));
+  engine::Image* fill = UiParts::Panel(gauge->transform(), "_fill", {380, 22}, {0, 0}, ContestLook::Panel(1.0f));
   fill->SetColor(engine::Color(0.85f, 0.15f, 0.15f, 1.0f));
   engine::RectTransform* fillRect = engine::RectTransform::Of(fill->sceneObject());
   fillRect->SetSizeDelta({0, 0});

@@ -5,11 +5,16 @@
 #include <string>
 
 #include "core/MirelClock.h"
+#include "core/playfx/MirelIconCache.h"
+#include "data/rows/GameDimensionData.h"
 #include "data/rows/GamePvpTypeData.h"
-#include "engine/ui/RichTextLabel.h"
 #include "data/rows/GameStadiumData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RichTextLabel.h"
 #include "features/pvp/model/MirelPvpDataContext.h"
 #include "features/pvp/model/MirelPvpManager.h"
 #include "features/pvp/model/ReturnPVPInformation.h"
@@ -19,14 +24,31 @@
 #include "features/pvp/ui/UIPvPRanking.h"
 #include "features/pvp/ui/UIPvPRankingPopup.h"
 #include "features/pvp/ui/UIViewPvpRankList.h"
+#include "features/pvp/ui/UIViewPvpRankListItem.h"
 #include "features/pvp/ui/UIViewPvpRewardInformation.h"
+#include "features/pvp/ui/UIViewPvpRewardInformationItem.h"
+#include "net/session/MirelEnterPacketContext.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingUIFramework.h"
+#include "services/testing/RecordingWorld.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/framework/Manager.h"
+#include "ui/framework/UIPopupWindow.h"
+#include "ui/framework/testing/PopupWindowTemplates.h"
+#include "ui/widgets/controls/UICountryLangueageIcon.h"
+#include "ui/widgets/controls/UIGradeIcon.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
+#include "ui/widgets/modelview/UIActorModelViewPanel.h"
+#include "ui/widgets/modelview/UIModelView.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -44,10 +66,16 @@ class PvpScreensTest : public widgets_test::WidgetsTestBed {
                 [](engine::SceneObject& r) { UIPvPInfoPopup::BuildTemplate(r); });
     AddTemplate(std::string(UIPvPRankingPopup::kTemplatePath) + ".template", "UIPvPRankingPopup",
                 [](engine::SceneObject& r) { UIPvPRankingPopup::BuildTemplate(r); });
+    AddTemplate(std::string(UIViewPvpRewardInformation::ViewOption().Path) + ".template",
+                UIViewPvpRewardInformation::kBuilder,
+                [](engine::SceneObject& r) { UIViewPvpRewardInformation::BuildTemplate(r); });
+    ui_test::AddPopupWindowTemplates(*this);
+    Core::UI::Manager::Register<UIViewPvpRewardInformation>();
     Pack();
-    tables
-        .Add("GamePvpTypeData", R"([{"key": 1, "pvpType": "pvp_raid_ai", "friendlyMatch": 1, "contentType": 2}])")
+    tables.Add("GamePvpTypeData", R"([{"key": 1, "pvpType": "pvp_raid_ai", "friendlyMatch": 1, "contentType": 2}])")
         .Add("GameStadiumData", R"([{"key": 9, "pvpType": "pvp_raid_ai"}])")
+        .Add("GameDimensionData", R"([{"key": 4, "desc": "dim_4"}])")
+        .Add("GameItemData", R"([{"Key": 7001, "sort": "etc"}])")
         .Add("GamePvpData", R"([{"key": 1, "pvpType": "pvp_raid_ai", "rank": 1, "name": "g1", "channelUse": 1},
                                 {"key": 2, "pvpType": "pvp_raid_ai", "rank": 2, "name": "g2", "channelUse": 0},
                                 {"key": 3, "pvpType": "pvp_raid_ai", "rank": 3, "name": "g3", "channelUse": 1,
@@ -55,6 +83,7 @@ class PvpScreensTest : public widgets_test::WidgetsTestBed {
         .Open();
     GamePvpTypeData::ReadAll();
     GameStadiumData::ReadAll();
+    GameDimensionData::ReadAllCaches();
     strings.texts = {{"g1", "Bronze"}, {"g2", "Silver"}, {"g3", "Gold"}, {"unionRanking_ui_11", "#{0}"},
                      {"pvpUI_rating", "{0} points"}};
     M::ResetState();
@@ -114,6 +143,10 @@ class PvpScreensTest : public widgets_test::WidgetsTestBed {
   ScopedFace<ConnectorFace> connectorFace{&connector};
   RecordingActors actors;
   ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   RecordingUIFramework framework;
   ScopedFace<UIFrameworkFace> frameworkFace{&framework};
   M manager;
@@ -137,7 +170,74 @@ TEST_F(PvpScreensTest, AGradeOfZeroSelectsTheHighestAndItsPageIsAskedFor) {
   EXPECT_EQ(RankRequests().size(), 1u);
 }
 
+// The player block shows the local player's model (unloaded when the
+// window hides), level, dimension and language; the grade shows its icon
+// in the information and in the picker's options; the red dot follows the
+// arena's notice; the pickers play their sound when they open.
+TEST_F(PvpScreensTest, ThePlayerBlockGradeIconsRedDotAndPickerSounds) {
+  strings.texts["dim_4"] = "Dawn";
+  actors.SetControlActor(50);
+  actors.controlActorLevel = 31;
+  actors.dimension = 4;
+  actors.looks[50] = MirelDummyActor{};
+  actors.controlActorCulture = MirelCulture{"asia", "ko"};
+  hud.noticeStates["pvp_notice"] = true;
+  UIPvPPanel* panel = OpenWindow();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->_levelLabel->text(), "Lv31");
+  EXPECT_EQ(panel->_dimensionLabel->text(), "Dawn");
+  ASSERT_NE(panel->_languageIcon.Get(), nullptr);
+  ASSERT_NE(panel->_modelView.Get(), nullptr);
+  EXPECT_TRUE(panel->_modelView->HasModel());
+  const std::int64_t model = panel->_modelView->Panel()->Actor();
+  EXPECT_NE(model, 0) << "the shown window loads the player's model";
+  EXPECT_TRUE(panel->_redDot->activeSelf());
+  hud.noticeStates["pvp_notice"] = false;
+  hud.NotifyNotices();
+  EXPECT_FALSE(panel->_redDot->activeSelf());
+
+  Answer(Info(2));
+  EXPECT_EQ(panel->_gradeIcon->Grade(), 2);
+  const auto& options = panel->_gradePicker->options();
+  ASSERT_EQ(options.size(), 3u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(options[i].image.Get(), MirelIconCache::GetRankSprite(i + 1)) << i;
+  EXPECT_EQ(options[1].text, "Silver");
+
+  platform.played.clear();
+  for (engine::Dropdown* picker : {panel->_gradePicker.Get(), panel->_channelPicker.Get()}) {
+    auto* trigger = picker->sceneObject()->GetComponentInChildren<engine::EventTrigger>(true);
+    ASSERT_NE(trigger, nullptr);
+    engine::PointerEventData click;
+    trigger->OnPointerClick(click);
+  }
+  EXPECT_EQ(platform.played,
+            (std::vector<std::string>{"event:/es2d/ui/ui_menu_spread", "event:/es2d/ui/ui_menu_spread"}));
+
+  panel->OnHide(nullptr);
+  EXPECT_TRUE(actors.Has("RemoveDummyActor(" + std::to_string(model) + ")")) << "a hidden window unloads the model";
+}
+
+// Opened on a PvP map the window's friendly button takes no touch.
+TEST_F(PvpScreensTest, TheFriendlyButtonIsUntouchableOnAPvpMapOnly) {
+  UIPvPPanel* panel = OpenWindow();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->_friendlyButton->interactable());
+  UIPvPPanel::ReleaseDefault();
+  frames.Step(2);
+  RecordingWorld world;
+  ScopedFace<WorldFace> worldFace{&world};
+  world.capsuleRecords["wait"].capsuleExType = static_cast<int>(CapsuleExType::PVP_WATING);
+  world.capsuleTable = {"wait"};
+  MirelEnterPacketContext::getDefault()->SetloadedCapsuleGUID("wait");
+  M::OnRelayStartRes();
+  ASSERT_TRUE(M::IsPvpMap());
+  panel = OpenWindow();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->_friendlyButton->interactable());
+}
+
 TEST_F(PvpScreensTest, TheListShowsItsReplyAndIgnoresAnotherPlacesReply) {
+  strings.texts["dim_4"] = "Dawn";
   UIPvPPanel* panel = OpenWindow();
   ASSERT_NE(panel, nullptr);
   Answer(Info(1));
@@ -148,6 +248,12 @@ TEST_F(PvpScreensTest, TheListShowsItsReplyAndIgnoresAnotherPlacesReply) {
   second.set_rank(1);
   second.set_name("<b>Peer</b>");
   second.set_score(990);
+  second.mutable_user_info()->set_char_id(7);
+  second.mutable_user_info()->set_aid(9);
+  second.mutable_user_info()->set_level(12);
+  second.mutable_user_info()->set_dimension(4);
+  second.mutable_user_pvp()->set_repeat_win_count(3);
+  second.mutable_user_pvp()->set_rank_grade(2);
   auto& first = *reply.mutable_range_result()->add_range_info();
   first.set_rank(0);
   first.set_name("Tester");
@@ -157,11 +263,21 @@ TEST_F(PvpScreensTest, TheListShowsItsReplyAndIgnoresAnotherPlacesReply) {
   reply.set_context(UIPvPPanel::kMainRanking);
   panel->On_sc_rank_list_res(AGENTTYPE::FIELD, 0, reply);
   ASSERT_EQ(panel->RankList()->List().size(), 2u);
+  frames.Step(2);
   EXPECT_EQ(panel->RankList()->RowText(0), "#1  Tester  Bronze  1,020");
-  EXPECT_EQ(panel->RankList()->RowText(1), "#2  <b>Peer</b>  Bronze  990");
+  EXPECT_EQ(panel->RankList()->RowText(1), "#2  <b>Peer</b>  Lv.12  Silver  990  x3");
   EXPECT_EQ(panel->RankList()->RowText(2), "");
   // A player's name is shown as it is, never read as markup.
-  EXPECT_FALSE(panel->RankList()->_rows[1]->supportRichText());
+  UIViewPvpRankListItem* peer = panel->RankList()->Row(1);
+  ASSERT_NE(peer, nullptr);
+  EXPECT_FALSE(peer->_nickname->supportRichText());
+  EXPECT_EQ(peer->_dimensionLabel->text(), "Dawn");
+  EXPECT_EQ(peer->_gradeIcon->Grade(), 2);
+  EXPECT_TRUE(peer->_places[1]->activeSelf()) << "the second place's medal";
+  EXPECT_FALSE(peer->_places[3]->activeSelf());
+  // A tap opens the player's short profile.
+  peer->_clickButton->onClick.Invoke();
+  EXPECT_TRUE(chat.Has("ShowUserInfoPopup(7@9,<b>Peer</b>)")) << (chat.calls.empty() ? "" : chat.calls.back());
 }
 
 TEST_F(PvpScreensTest, AnEndedSeasonIsAskedForAgainAfterTheRankingsAnswered) {
@@ -244,6 +360,33 @@ TEST_F(PvpScreensTest, TheRewardPageShowsTheWindowsTypeGradeByGrade) {
   M::SetRank(3);
   popup->_rewards->OnReward(reply);
   EXPECT_EQ(popup->_rewards->FirstShown(), 3);
+
+  // Each row shows its grade and condition and its rewards as icons that
+  // open their tooltips; a received first-time reward carries its mark.
+  auto& first = *bronze.add_first_reward_items();
+  first.mutable_item()->set_key(7001);
+  first.mutable_item()->set_count(2);
+  *bronze.add_reward_items() = first;
+  M::SetRank(1);
+  popup->_rewards->OnReward(reply);
+  frames.Step(2);
+  UIViewPvpRewardInformationItem* place = popup->_rewards->Row(0);
+  ASSERT_NE(place, nullptr);
+  EXPECT_EQ(place->_conditionLabel->text(), "#1");
+  EXPECT_EQ(place->_gradeLabel->text(), "Bronze");
+  EXPECT_EQ(place->_gradeIcon->Grade(), 1);
+  EXPECT_FALSE(place->_firstSlots[0]->activeSelf()) << "a place has no first-time rewards";
+  UIViewPvpRewardInformationItem* own = popup->_rewards->Row(2);
+  ASSERT_NE(own, nullptr);
+  ASSERT_TRUE(own->_firstSlots[0]->activeSelf());
+  EXPECT_FALSE(own->_firstSlots[1]->activeSelf());
+  EXPECT_TRUE(own->_firstChecks[0]->activeSelf());
+  EXPECT_TRUE(own->_seasonSlots[0]->activeSelf());
+  UIInvenItem* icon = own->_seasonSlots[0]->GetComponentInChildren<UIInvenItem>(true);
+  ASSERT_NE(icon, nullptr);
+  icon->SetisOn(true);
+  ASSERT_TRUE(tooltips.lastIconTooltip.has_value());
+  EXPECT_EQ(tooltips.lastIconTooltip->item->record().item().key(), 7001);
 }
 
 // A page of a rank-list reply for a place.
@@ -326,6 +469,40 @@ TEST_F(PvpScreensTest, ThePlayersOwnEntryIsPinnedAboveOrBelowTheRowsShown) {
   reply.mutable_single_result()->mutable_single_info()->set_rank(12);  // among the rows
   grades->On_sc_rank_list_res(AGENTTYPE::FIELD, 0, reply);
   EXPECT_FALSE(grades->IsMyRankingPinned());
+}
+
+// The window's reward button opens a popup window titled with the reward
+// caption whose section is the reward table of the selected type.
+TEST_F(PvpScreensTest, TheRewardButtonOpensThePopupWindowWithTheTypesRewardTable) {
+  UIPvPPanel* panel = OpenWindow();
+  ASSERT_NE(panel, nullptr);
+  panel->_rewardButton->onClick.Invoke();
+  frames.Step();
+  UI::Common::PopupWindow::UIPopupWindow* window = UI::Common::PopupWindow::UIPopupWindow::Get();
+  ASSERT_NE(window, nullptr);
+  UIViewPvpRewardInformation* table = nullptr;
+  for (const auto& content : window->Contents())
+    if (auto* view = dynamic_cast<UIViewPvpRewardInformation*>(content.Get())) table = view;
+  ASSERT_NE(table, nullptr);
+  const auto asked = connector.SentOf<KVNF::cs_pvp_rank_reward_req>();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0]->pvp_type(), 1);
+  EXPECT_EQ(UIPvPInfoPopup::GetDefault(), nullptr) << "the information popup stays closed";
+}
+
+// The my-info page shows each record's grade with its icon.
+TEST_F(PvpScreensTest, TheMyInfoPageShowsTheGradesIcons) {
+  ASSERT_NE(OpenWindow(), nullptr);
+  MirelPvpDataContext::Instance().pvpData.rank = 2;
+  MirelPvpDataContext::Instance().bestRecord.curBestRank = 3;
+  MirelPvpDataContext::Instance().bestRecord.prevBestRank = 1;
+  UIPvPInfoPopup* popup = UIPvPInfoPopup::Show(0);
+  ASSERT_NE(popup, nullptr);
+  KVNF::sc_pvp_best_rank_res reply;
+  popup->ShowMyInfo(&reply);
+  EXPECT_EQ(popup->_currentIcon->Grade(), 2);
+  EXPECT_EQ(popup->_bestIcon->Grade(), 3);
+  EXPECT_EQ(popup->_previousIcon->Grade(), 1);
 }
 
 TEST(PvpInfoPopupGauge, FillsFromATenthToNearlyFullOverAWeek) {

@@ -10,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
-#include "features/pvp/hud/PvpLook.h"
 #include "features/pvp/model/MirelPvpDataContext.h"
 #include "features/pvp/model/MirelPvpManager.h"
 #include "features/pvp/model/PvpOpenTime.h"
@@ -19,6 +18,8 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/UIGradeIcon.h"
+#include "ui/widgets/display/ContestLook.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
 
@@ -40,20 +41,24 @@ void UIPvPInfoPopup::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({900, 640});
   auto* popup = root.AddComponent<UIPvPInfoPopup>();
-  engine::Transform* t =
-      UiParts::Panel(root.transform(), "_body", {900, 640}, {0, 0}, PvpLook::Panel(0.97f))->sceneObject()->transform();
+  engine::Transform* t = UiParts::Panel(root.transform(), "_body", {900, 640}, {0, 0}, ContestLook::Panel(0.97f))
+                             ->sceneObject()
+                             ->transform();
   popup->_title = UiParts::RichLabel(t, "_title", {600, 50}, {0, 280}, 30);
-  popup->_closeButton = UiParts::CaptionButton(t, "_closeButton", {60, 50}, {410, 280}, PvpLook::kButton,
-                                               "_closeButtonLabel", PvpLook::kCaptionFont);
+  popup->_closeButton = UiParts::CaptionButton(t, "_closeButton", {60, 50}, {410, 280}, ContestLook::kButton,
+                                               "_closeButtonLabel", ContestLook::kCaptionFont);
   for (int i = 0; i < 3; ++i) {
     const std::string name = "_tab" + std::to_string(i);
     popup->_tabs.emplace_back(UiParts::CaptionButton(t, name.c_str(), {220, 50}, {-240.0f + 240 * i, 220},
-                                                     PvpLook::kButton, name + "Label", PvpLook::kCaptionFont));
+                                                     ContestLook::kButton, name + "Label", ContestLook::kCaptionFont));
   }
   engine::SceneObject* mine = UiParts::Rect(t, "_myInfo", {800, 360}, {0, -20});
   popup->_current = UiParts::RichLabel(mine->transform(), "_current", {760, 60}, {0, 100}, 26);
   popup->_best = UiParts::RichLabel(mine->transform(), "_best", {760, 60}, {0, 20}, 26);
   popup->_previous = UiParts::RichLabel(mine->transform(), "_previous", {760, 60}, {0, -60}, 26);
+  popup->_currentIcon = UIGradeIcon::On(*UiParts::Rect(mine->transform(), "_currentIcon", {56, 56}, {-360, 100}));
+  popup->_bestIcon = UIGradeIcon::On(*UiParts::Rect(mine->transform(), "_bestIcon", {56, 56}, {-360, 20}));
+  popup->_previousIcon = UIGradeIcon::On(*UiParts::Rect(mine->transform(), "_previousIcon", {56, 56}, {-360, -60}));
   popup->_rewards = UIViewPvpRewardInformation::Build(t, "_rewards");
   engine::SceneObject* season = UiParts::Rect(t, "_seasonInfo", {800, 360}, {0, -20});
   popup->_seasonLabel = UiParts::RichLabel(season->transform(), "_seasonLabel", {760, 50}, {0, 120}, 28);
@@ -65,7 +70,7 @@ void UIPvPInfoPopup::BuildTemplate(engine::SceneObject& root) {
   popup->_pages = {mine, popup->_rewards->sceneObject(), season};
   popup->_seasonRemain = UiParts::RichLabel(t, "_seasonRemain", {300, 36}, {-250, -270}, 22);
   popup->_gaugeText = UiParts::RichLabel(t, "_gaugeText", {300, 36}, {200, -270}, 22);
-  popup->_gauge = UiParts::Panel(t, "_gauge", {700, 14}, {0, -240}, PvpLook::Panel(1.0f))
+  popup->_gauge = UiParts::Panel(t, "_gauge", {700, 14}, {0, -240}, ContestLook::Panel(1.0f))
                       ->sceneObject()
                       ->AddComponent<engine::Slider>();
   root.SetActive(wasActive);
@@ -143,10 +148,13 @@ std::string UIPvPInfoPopup::GradeLine(const char* captionKey, float points, int 
 void UIPvPInfoPopup::ShowMyInfo(const KVNF::sc_pvp_best_rank_res* reply) {
   const MirelPvpDataContext& context = MirelPvpDataContext::Instance();
   UiParts::SetText(_current.Get(), GradeLine("pvpUI_current_ranking", context.pvpData.point, context.pvpData.rank));
+  if (UIGradeIcon* icon = _currentIcon.Get()) icon->SetGrade(context.pvpData.rank);
   if (!reply) return;
   const MirelPvpDataContext::PvPBestRecord& best = context.bestRecord;
   UiParts::SetText(_best.Get(), GradeLine("pvpUI_current_highscore", best.curBestPoint, best.curBestRank));
   UiParts::SetText(_previous.Get(), GradeLine("pvpUI_last_highscore", best.prevBestPoint, best.prevBestRank));
+  if (UIGradeIcon* icon = _bestIcon.Get()) icon->SetGrade(best.curBestRank);
+  if (UIGradeIcon* icon = _previousIcon.Get()) icon->SetGrade(best.prevBestRank);
 }
 
 void UIPvPInfoPopup::SetSeasonInfo() {

@@ -18,7 +18,7 @@ class Slider;
 namespace UI::PVP {
 class UIViewPvpRewardInformation;
 }  // namespace UI::PVP
-
+class UIGradeIcon;
 
 // The arena's information popup over the PvP window, on three pages: the
 // player's records (current grade and points, this and the previous
@@ -59,6 +59,7 @@ class UIPvPInfoPopup : public KVUI::UITemplateBehaviour<UIPvPInfoPopup> {
   std::vector<engine::Ref<engine::Button>> _tabs;
   std::vector<engine::Ref<engine::SceneObject>> _pages;
   engine::Ref<engine::RichTextLabel> _current, _best, _previous;
+  engine::Ref<UIGradeIcon> _currentIcon, _bestIcon, _previousIcon;
   engine::Ref<engine::RichTextLabel> _seasonLabel;
   std::vector<engine::Ref<engine::RichTextLabel>> _openTimes;
   engine::Ref<UI::PVP::UIViewPvpRewardInformation> _rewards;

@@ -5,6 +5,7 @@
 
 #include "actor/MirelControlActor.h"
 #include "core/MirelClock.h"
+#include "data/rows/GameDimensionData.h"
 #include "data/rows/GameStadiumData.h"
 #include "data/rows/GameSystemValueData.h"
 #include "engine/core/SceneObject.h"
@@ -13,11 +14,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/pvp/hud/PvpLook.h"
 #include "features/pvp/model/MirelPvpDataContext.h"
 #include "features/pvp/model/MirelPvpManager.h"
 #include "features/pvp/model/ReturnPVPAction.h"
 #include "features/pvp/model/ReturnPVPInformation.h"
+#include "features/pvp/ui/ContextPopupPvpRewardInformation.h"
+#include "features/pvp/ui/PvpGradeOptions.h"
 #include "features/pvp/ui/UIPvPInfoPopup.h"
 #include "features/pvp/ui/UIPvPRankingPopup.h"
 #include "features/pvp/ui/UIViewPvpRankList.h"
@@ -30,8 +32,14 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ContextPopupText.h"
+#include "ui/framework/ExtensionDropdown.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/UICountryLangueageIcon.h"
+#include "ui/widgets/controls/UIGradeIcon.h"
+#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/modelview/UIActorModelViewContext.h"
+#include "ui/widgets/modelview/UIModelView.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
@@ -44,6 +52,7 @@ namespace {
 
 constexpr const char* kUIPvPPanelTabKeys[] = {"pvpUI_all", "friendUI_title", "chatUI_guild"};
 constexpr int kFastMoveItem = 7000;
+constexpr engine::Color kRedDot{0.9f, 0.1f, 0.1f, 1.0f};
 
 void PlayTab() { PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab"); }
 
@@ -57,11 +66,15 @@ void UIPvPPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* panel = root.AddComponent<UIPvPPanel>();
   engine::Transform* t = root.transform();
-  UiParts::Panel(t, "_background", {1280, 720}, {0, 0}, PvpLook::Panel(0.96f));
+  UiParts::Panel(t, "_background", {1280, 720}, {0, 0}, ContestLook::Panel(0.96f));
   engine::Transform* player =
-      UiParts::Panel(t, "_player", {520, 560}, {-350, 20}, PvpLook::Panel(0.8f))->sceneObject()->transform();
+      UiParts::Panel(t, "_player", {520, 560}, {-350, 20}, ContestLook::Panel(0.8f))->sceneObject()->transform();
   panel->_nameLabel = UiParts::RichLabel(player, "_nameLabel", {480, 44}, {0, 240}, 30);
-  panel->_levelLabel = UiParts::RichLabel(player, "_levelLabel", {480, 36}, {0, 200}, 24);
+  panel->_levelLabel = UiParts::RichLabel(player, "_levelLabel", {230, 36}, {-125, 200}, 24);
+  panel->_dimensionLabel = UiParts::RichLabel(player, "_dimensionLabel", {160, 36}, {80, 200}, 20);
+  panel->_languageIcon = UICountryLangueageIcon::On(*UiParts::Rect(player, "_languageIcon", {80, 36}, {205, 200}));
+  panel->_modelView = UIModelView::Build(*UiParts::Rect(t, "_modelArea", {300, 420}, {-350, 60}));
+  panel->_gradeIcon = UIGradeIcon::On(*UiParts::Rect(player, "_gradeIcon", {56, 56}, {-200, 120}));
   panel->_gradeLabel = UiParts::RichLabel(player, "_gradeLabel", {480, 50}, {0, 120}, 34);
   panel->_ratingLabel = UiParts::RichLabel(player, "_ratingLabel", {480, 36}, {0, 76}, 24);
   panel->_seasonCaption = UiParts::RichLabel(player, "_seasonCaption", {480, 32}, {0, 10}, 22);
@@ -70,28 +83,34 @@ void UIPvPPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_rankMatchBlock = block;
   panel->_rankMatchCaption = UiParts::RichLabel(block->transform(), "_rankMatchCaption", {480, 32}, {0, 18}, 22);
   panel->_rankMatchValue = UiParts::RichLabel(block->transform(), "_rankMatchValue", {480, 32}, {0, -16}, 22);
-  panel->_myInfoButton = UiParts::CaptionButton(player, "_myInfoButton", {150, 50}, {-165, -190}, PvpLook::kButton,
-                                                "_myInfoButtonLabel", PvpLook::kCaptionFont);
-  panel->_rewardButton = UiParts::CaptionButton(player, "_rewardButton", {150, 50}, {0, -190}, PvpLook::kButton,
-                                                "_rewardButtonLabel", PvpLook::kCaptionFont);
-  panel->_seasonInfoButton = UiParts::CaptionButton(player, "_seasonInfoButton", {150, 50}, {165, -190},
-                                                    PvpLook::kButton, "_seasonInfoButtonLabel", PvpLook::kCaptionFont);
-  panel->_shopButton = UiParts::CaptionButton(player, "_shopButton", {230, 50}, {-122, -250}, PvpLook::kButton,
-                                              "_shopButtonLabel", PvpLook::kCaptionFont);
-  panel->_stadiumButton = UiParts::CaptionButton(player, "_stadiumButton", {230, 50}, {122, -250}, PvpLook::kButton,
-                                                 "_stadiumButtonLabel", PvpLook::kCaptionFont);
+  panel->_myInfoButton = UiParts::CaptionButton(player, "_myInfoButton", {150, 50}, {-165, -190}, ContestLook::kButton,
+                                                "_myInfoButtonLabel", ContestLook::kCaptionFont);
+  panel->_rewardButton = UiParts::CaptionButton(player, "_rewardButton", {150, 50}, {0, -190}, ContestLook::kButton,
+                                                "_rewardButtonLabel", ContestLook::kCaptionFont);
+  panel->_seasonInfoButton =
+      UiParts::CaptionButton(player, "_seasonInfoButton", {150, 50}, {165, -190}, ContestLook::kButton,
+                             "_seasonInfoButtonLabel", ContestLook::kCaptionFont);
+  panel->_shopButton = UiParts::CaptionButton(player, "_shopButton", {230, 50}, {-122, -250}, ContestLook::kButton,
+                                              "_shopButtonLabel", ContestLook::kCaptionFont);
+  panel->_stadiumButton = UiParts::CaptionButton(player, "_stadiumButton", {230, 50}, {122, -250}, ContestLook::kButton,
+                                                 "_stadiumButtonLabel", ContestLook::kCaptionFont);
+  panel->_friendlyButton = UiParts::CaptionButton(player, "_friendlyButton", {230, 50}, {0, -310}, ContestLook::kButton,
+                                                  "_friendlyButtonLabel", ContestLook::kCaptionFont);
+  panel->_redDot = UiParts::Panel(player, "_redDot", {20, 20}, {240, 270}, kRedDot)->sceneObject();
   engine::Transform* ranking = UiParts::Rect(t, "_ranking", {660, 600}, {290, 0})->transform();
   for (int i = 0; i < 3; ++i) {
     const std::string name = "_tab" + std::to_string(i);
     panel->_tabButtons.emplace_back(UiParts::CaptionButton(ranking, name.c_str(), {200, 50}, {-210.0f + 210 * i, 270},
-                                                           PvpLook::kButton, name + "Label", PvpLook::kCaptionFont));
+                                                           ContestLook::kButton, name + "Label",
+                                                           ContestLook::kCaptionFont));
   }
-  panel->_gradePicker = UiParts::Dropdown(ranking, "_gradePicker", {200, 44}, {-210, 210}, PvpLook::Panel(1.0f),
-                                          "_gradePickerLabel", {200, 44}, PvpLook::kPickerFont);
-  panel->_allRankingButton = UiParts::CaptionButton(ranking, "_allRankingButton", {200, 44}, {210, 210},
-                                                    PvpLook::kButton, "_allRankingButtonLabel", PvpLook::kCaptionFont);
-  panel->_channelPicker = UiParts::Dropdown(ranking, "_channelPicker", {200, 44}, {0, 210}, PvpLook::Panel(1.0f),
-                                            "_channelPickerLabel", {200, 44}, PvpLook::kPickerFont);
+  panel->_gradePicker = UiParts::Dropdown(ranking, "_gradePicker", {200, 44}, {-210, 210}, ContestLook::Panel(1.0f),
+                                          "_gradePickerLabel", {200, 44}, ContestLook::kPickerFont);
+  panel->_allRankingButton =
+      UiParts::CaptionButton(ranking, "_allRankingButton", {200, 44}, {210, 210}, ContestLook::kButton,
+                             "_allRankingButtonLabel", ContestLook::kCaptionFont);
+  panel->_channelPicker = UiParts::Dropdown(ranking, "_channelPicker", {200, 44}, {0, 210}, ContestLook::Panel(1.0f),
+                                            "_channelPickerLabel", {200, 44}, ContestLook::kPickerFont);
   panel->_rankList = UIViewPvpRankList::Build(ranking, "_rankList", 0, -40);
   root.SetActive(wasActive);
 }
@@ -129,12 +148,19 @@ void UIPvPPanel::InitControl() {
                      key);
     }
   }
+  // Decided once: a window opened on a PvP map keeps its friendly button
+  // untouchable.
+  if (engine::Button* friendly = _friendlyButton.Get()) friendly->SetInteractable(!MirelPvpManager::IsPvpMap());
+  Core::UI::ExtensionDropdown::SetDropDownSound(_gradePicker.Get());
+  Core::UI::ExtensionDropdown::SetDropDownSound(_channelPicker.Get());
   engine::Ref<UIPvPPanel> self(this);
   auto hook = [](engine::Ref<engine::Button>& button, std::function<void()> action) {
     if (engine::Button* b = button.Get()) b->onClick.Add(std::move(action));
   };
   hook(_myInfoButton, [] { UIPvPInfoPopup::Show(0); });
-  hook(_rewardButton, [] { UIPvPInfoPopup::Show(1); });
+  hook(_rewardButton, [self] {
+    if (UIPvPPanel* panel = self.Get()) panel->OnClickReward();
+  });
   hook(_seasonInfoButton, [] { UIPvPInfoPopup::Show(2); });
   hook(_allRankingButton, [] {
     UIPvPRankingPopup::Show();
@@ -173,6 +199,22 @@ void UIPvPPanel::InitControl() {
   }
 }
 
+void UIPvPPanel::OnEnable() {
+  engine::Ref<UIPvPPanel> self(this);
+  _noticeToken = HudFace::Get().SubscribeNoticeInfo(
+      [self] {
+        if (UIPvPPanel* panel = self.Get()) panel->RefreshReddot();
+      },
+      true);
+}
+
+void UIPvPPanel::OnDisable() {
+  if (_noticeToken != 0) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
+  _noticeToken = 0;
+}
+
+void UIPvPPanel::RefreshReddot() { UiParts::Show(_redDot.Get(), HudFace::Get().GetNoticeState(kNoticeKey)); }
+
 bool UIPvPPanel::IsShow() const { return sceneObject() && sceneObject()->activeSelf(); }
 
 // ---- the top bar ----
@@ -185,6 +227,7 @@ void UIPvPPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vector<std::a
 void UIPvPPanel::OnHide(ShowUIContentsParam* /*param*/) {
   UIPvPInfoPopup::Hide();
   UIPvPRankingPopup::Hide();
+  if (UIModelView* model = _modelView.Get()) model->Clear();
   if (sceneObject()) sceneObject()->SetActive(false);
   if (GetDefault() == this) ReleaseDefault();
 }
@@ -226,15 +269,34 @@ void UIPvPPanel::RefreshPlayer() {
   ActorsFace& actors = ActorsFace::Get();
   const std::optional<int> level = actors.ControlActorLevel();
   if (!level) return;
+  ShowPlayerModel();
   UiParts::SetText(_levelLabel.Get(), "Lv" + std::to_string(*level));
   if (engine::RichTextLabel* name = _nameLabel.Get()) {
     name->SetSupportRichText(false);
     name->SetText(MirelControlActor::GetNickName());
   }
+  if (const GameDimensionData::ConstPtr dimension = GameDimensionData::Find(actors.Dimension())) {
+    UiParts::Write(_dimensionLabel.Get(), dimension->desc.str());
+  }
+  if (UICountryLangueageIcon* icon = _languageIcon.Get()) {
+    const std::optional<MirelCulture> culture = actors.ControlActorCulture();
+    icon->SetData(culture.has_value(), culture ? culture->continent : "", culture ? culture->language : "");
+  }
+}
+
+void UIPvPPanel::ShowPlayerModel() {
+  UIModelView* view = _modelView.Get();
+  if (!view) return;
+  UIActorModelViewContext context;
+  if (context.SetActor(ActorsFace::Get().ControlActorId())) view->Show(context);
 }
 
 void UIPvPPanel::OnAfterShow() {
-  RefreshPlayer();
+  const std::optional<int> level = ActorsFace::Get().ControlActorLevel();
+  if (!level) return;
+  ShowPlayerModel();
+  UiParts::SetText(_levelLabel.Get(), "Lv" + std::to_string(*level));
+  if (engine::RichTextLabel* name = _nameLabel.Get()) name->SetText(MirelControlActor::GetNickName());
   // The stage information came first and its list request replaced this
   // one's answer: its grades are filled there.
 }
@@ -242,6 +304,7 @@ void UIPvPPanel::OnAfterShow() {
 void UIPvPPanel::OnPVPInformation(const KVNF::sc_pvp_stage_info_res& reply) {
   const std::string type = _selectPvpType ? _selectPvpType->pvpType.str() : std::string();
   const GamePvpData::Ptr rating = GamePvpData::Find(NullableString(type), reply.rank());
+  if (UIGradeIcon* icon = _gradeIcon.Get()) icon->SetGrade(reply.rank());
   UiParts::Write(_gradeLabel.Get(), rating ? std::string(rating->name) : std::string("pvpUI_unknownRanking"));
   UiParts::SetText(_ratingLabel.Get(), CompositeFormat::Format("{0} / {1}", {reply.point(), reply.point_max()}));
   if (reply.ticket_counts_size() > 0) {
@@ -263,13 +326,10 @@ void UIPvPPanel::FillGradePicker(int replyGrade) {
   engine::Dropdown* picker = _gradePicker.Get();
   if (!picker || !_selectPvpType) return;
   picker->ClearOptions();
-  const GamePvpData::Ratings& ratings = GamePvpData::GetRatingsByType(_selectPvpType->pvpType);
-  std::vector<std::string> names;
   int highest = 0;
-  for (const GamePvpData::ConstPtr& row : ratings) {
-    names.push_back(StringsFace::Text(row->name));
+  for (const GamePvpData::ConstPtr& row : GamePvpData::GetRatingsByType(_selectPvpType->pvpType))
     highest = std::max(highest, static_cast<int>(row->rank));
-  }
+  const std::vector<engine::Dropdown::OptionData> names = PvpGradeOptions::Of(_selectPvpType->pvpType.str());
   picker->AddOptions(names);
   if (names.empty()) return;
   const int selected = std::clamp((replyGrade < 1 ? highest : replyGrade) - 1, 0, static_cast<int>(names.size()) - 1);
@@ -431,6 +491,13 @@ void UIPvPPanel::OnClickStadium() {
   const GameStadiumData::ConstPtr stadium = GameStadiumData::Get(_selectPvpType->pvpType);
   if (!stadium) return;
   Network::PVP::ReturnPVPAction::Send(stadium->key, ControlType::GoToWaitRoom, MatchType::Friendly);
+}
+
+void UIPvPPanel::OnClickReward() {
+  std::shared_ptr<Shortcut::Popup::UIPopupOpen> node = Shortcut::Popup::UIPopupOpen::Get();
+  node->SetTitleTextByKey("pvpUI_reward");
+  node->AddContens<ContextPopupPvpRewardInformation>()->Set(_selectPvpType);
+  node->Execute();
 }
 
 void UIPvPPanel::OnClickShop() {

@@ -22,15 +22,20 @@ class SceneObject;
 namespace UI::PVP {
 class UIViewPvpRankList;
 }  // namespace UI::PVP
+class UICountryLangueageIcon;
+class UIGradeIcon;
+class UIModelView;
 
-
-// The arena's window, a content of the contents top bar: the player (name,
-// level), the grade and rating in the selected PvP type, the time left in
+// The arena's window, a content of the contents top bar: the player (3D
+// model, name, level, dimension, language), the grade and rating in the
+// selected PvP type, the time left in
 // the season and in the ranked-match window, and a ranking list with its
 // tabs (all, friends, guild) and its grade and channel pickers; buttons to
 // the information popup (my info, rewards, season), the all-ranking popup,
-// the PvP shop and the stadium. Every value comes from the server's replies; a reply for a
-// window that has gone is dropped. Main thread only.
+// the PvP shop and the stadium, and the arena's red dot. The friendly
+// button stays untouchable when the window opens on a PvP map. Every value
+// comes from the server's replies; a reply for a window that has gone is
+// dropped. Main thread only.
 class UIPvPPanel : public KVUI::UITemplateBehaviour<UIPvPPanel>, public IMainLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/PVP/UIPvPPanel";
@@ -38,6 +43,7 @@ class UIPvPPanel : public KVUI::UITemplateBehaviour<UIPvPPanel>, public IMainLay
   // The rank-list replies of this window carry its ranking place.
   static constexpr int kMainRanking = 1;
   static constexpr int kPageSize = 150;
+  static constexpr const char* kNoticeKey = "pvp_notice";
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
     return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
   }
@@ -61,6 +67,8 @@ class UIPvPPanel : public KVUI::UITemplateBehaviour<UIPvPPanel>, public IMainLay
   void OnAfterShow();
   void OnClickStadium();
   void OnClickShop();
+  // A popup window with the reward table of the selected type.
+  void OnClickReward();
   // The first and last places of a grade's page: grade 1 from 0, grade 2
   // from 150, grade 3 from 300, any other from 0; one page each.
   static std::int64_t StartRankOf(int grade);
@@ -77,11 +85,15 @@ class UIPvPPanel : public KVUI::UITemplateBehaviour<UIPvPPanel>, public IMainLay
   void OnHide(ShowUIContentsParam* param) override;
 
   // ---- template elements ----
-  engine::Ref<engine::RichTextLabel> _nameLabel, _levelLabel, _gradeLabel, _ratingLabel;
+  engine::Ref<engine::RichTextLabel> _nameLabel, _levelLabel, _dimensionLabel, _gradeLabel, _ratingLabel;
+  engine::Ref<UIModelView> _modelView;
+  engine::Ref<UICountryLangueageIcon> _languageIcon;
+  engine::Ref<UIGradeIcon> _gradeIcon;
+  engine::Ref<engine::SceneObject> _redDot;
   engine::Ref<engine::RichTextLabel> _seasonCaption, _seasonValue, _rankMatchCaption, _rankMatchValue;
   engine::Ref<engine::SceneObject> _rankMatchBlock;
   engine::Ref<engine::Button> _myInfoButton, _rewardButton, _seasonInfoButton, _allRankingButton, _shopButton,
-      _stadiumButton;
+      _stadiumButton, _friendlyButton;
   std::vector<engine::Ref<engine::Button>> _tabButtons;
   engine::Ref<engine::Dropdown> _gradePicker, _channelPicker;
   engine::Ref<UI::PVP::UIViewPvpRankList> _rankList;
@@ -89,6 +101,8 @@ class UIPvPPanel : public KVUI::UITemplateBehaviour<UIPvPPanel>, public IMainLay
  protected:
   void Awake() override;
   void OnDestroy() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
  private:
@@ -97,6 +111,8 @@ class UIPvPPanel : public KVUI::UITemplateBehaviour<UIPvPPanel>, public IMainLay
   bool IsChannelInUse(int grade) const;
   void ShowPickers();
   void RefreshPlayer();
+  void ShowPlayerModel();
+  void RefreshReddot();
   void RequestInformation();
   void FillChannels(const KVNF::sc_rank_list_res& reply);
   static std::vector<KVNF::RankingInfo> Sorted(const google::protobuf::RepeatedPtrField<KVNF::RankingInfo>* list);
@@ -112,4 +128,5 @@ class UIPvPPanel : public KVUI::UITemplateBehaviour<UIPvPPanel>, public IMainLay
   bool _isNextStart = false;
   bool _isInformationSend = true;
   bool _isInit = false;
+  int _noticeToken = 0;
 };

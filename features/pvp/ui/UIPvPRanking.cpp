@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/pvp/hud/PvpLook.h"
 #include "features/pvp/model/MirelPvpDataContext.h"
 #include "features/pvp/model/MirelPvpManager.h"
 #include "features/pvp/ui/UIPvPPanel.h"
@@ -17,6 +16,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/UIThrobber.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/ContestLook.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -28,7 +28,8 @@ bool ByPlace(const KVNF::RankingInfo& a, const KVNF::RankingInfo& b) { return a.
 }  // namespace
 
 UIPvPRanking* UIPvPRanking::Build(engine::Transform* parent, const char* name, float x) {
-  engine::SceneObject* root = UiParts::Panel(parent, name, {560, 420}, {x, -30}, PvpLook::Panel(0.7f))->sceneObject();
+  engine::SceneObject* root =
+      UiParts::Panel(parent, name, {560, 420}, {x, -30}, ContestLook::Panel(0.7f))->sceneObject();
   auto* view = root->AddComponent<UIPvPRanking>();
   engine::SceneObject* list = UiParts::Rect(root->transform(), "_listBlock", {540, 400}, {0, 0});
   view->_listBlock = list;

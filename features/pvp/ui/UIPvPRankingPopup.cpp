@@ -11,13 +11,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/pvp/hud/PvpLook.h"
+#include "features/pvp/ui/PvpGradeOptions.h"
 #include "features/pvp/ui/UIPvPPanel.h"
 #include "features/pvp/ui/UIPvPRanking.h"
 #include "services/ActorsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/ExtensionDropdown.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/ContestLook.h"
 
 namespace {
 
@@ -30,17 +32,18 @@ void UIPvPRankingPopup::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1240, 640});
   auto* popup = root.AddComponent<UIPvPRankingPopup>();
-  engine::Transform* t =
-      UiParts::Panel(root.transform(), "_body", {1240, 640}, {0, 0}, PvpLook::Panel(0.97f))->sceneObject()->transform();
+  engine::Transform* t = UiParts::Panel(root.transform(), "_body", {1240, 640}, {0, 0}, ContestLook::Panel(0.97f))
+                             ->sceneObject()
+                             ->transform();
   popup->_title = UiParts::RichLabel(t, "_title", {600, 50}, {0, 280}, 30);
-  popup->_closeButton = UiParts::CaptionButton(t, "_closeButton", {60, 50}, {580, 280}, PvpLook::kButton,
-                                               "_closeButtonLabel", PvpLook::kCaptionFont);
-  popup->_dimensionPicker = UiParts::Dropdown(t, "_dimensionPicker", {220, 44}, {-300, 220}, PvpLook::Panel(1.0f),
-                                              "_dimensionPickerLabel", {220, 44}, PvpLook::kPickerFont);
-  popup->_gradePicker = UiParts::Dropdown(t, "_gradePicker", {220, 44}, {180, 220}, PvpLook::Panel(1.0f),
-                                          "_gradePickerLabel", {220, 44}, PvpLook::kPickerFont);
-  popup->_channelPicker = UiParts::Dropdown(t, "_channelPicker", {220, 44}, {420, 220}, PvpLook::Panel(1.0f),
-                                            "_channelPickerLabel", {220, 44}, PvpLook::kPickerFont);
+  popup->_closeButton = UiParts::CaptionButton(t, "_closeButton", {60, 50}, {580, 280}, ContestLook::kButton,
+                                               "_closeButtonLabel", ContestLook::kCaptionFont);
+  popup->_dimensionPicker = UiParts::Dropdown(t, "_dimensionPicker", {220, 44}, {-300, 220}, ContestLook::Panel(1.0f),
+                                              "_dimensionPickerLabel", {220, 44}, ContestLook::kPickerFont);
+  popup->_gradePicker = UiParts::Dropdown(t, "_gradePicker", {220, 44}, {180, 220}, ContestLook::Panel(1.0f),
+                                          "_gradePickerLabel", {220, 44}, ContestLook::kPickerFont);
+  popup->_channelPicker = UiParts::Dropdown(t, "_channelPicker", {220, 44}, {420, 220}, ContestLook::Panel(1.0f),
+                                            "_channelPickerLabel", {220, 44}, ContestLook::kPickerFont);
   popup->_dimensionView = UIPvPRanking::Build(t, "_dimensionView", -300);
   popup->_gradeView = UIPvPRanking::Build(t, "_gradeView", 300);
   root.SetActive(wasActive);
@@ -83,6 +86,8 @@ void UIPvPRankingPopup::Awake() {
       if (UIPvPRankingPopup* popup = self.Get()) popup->RebuildChannels(count);
     });
   }
+  for (engine::Ref<engine::Dropdown>* picker : {&_dimensionPicker, &_gradePicker, &_channelPicker})
+    Core::UI::ExtensionDropdown::SetDropDownSound(picker->Get());
   if (engine::Dropdown* d = _dimensionPicker.Get()) {
     d->onValueChanged.Add([self](int index) {
       if (UIPvPRankingPopup* popup = self.Get()) popup->OnDimensionChange(index);
@@ -118,10 +123,7 @@ void UIPvPRankingPopup::Fill() {
     d->ClearOptions();
     d->AddOptions(names);
   }
-  std::vector<std::string> grades;
-  for (const GamePvpData::ConstPtr& row : GamePvpData::GetRatingsByType(NullableString("pvp_raid"))) {
-    grades.push_back(StringsFace::Text(row->name));
-  }
+  const std::vector<engine::Dropdown::OptionData> grades = PvpGradeOptions::Of("pvp_raid");
   if (engine::Dropdown* g = _gradePicker.Get()) {
     g->ClearOptions();
     g->AddOptions(grades);

@@ -13,21 +13,24 @@ class SceneObject;
 class Transform;
 }  // namespace engine
 
+class UICommonLoopListView;
+
 namespace UI::PVP {
 
-// The PvP window's flat ranking list: one row per entry (place, name,
-// level, grade, rating and wins in a row), or the season's state when the
-// list is empty. Entries beyond the rows are not shown. Player names are
-// shown as plain text.
+class UIViewPvpRankListItem;
+
+// The PvP window's flat ranking list: a scrolling list of entries (see
+// UIViewPvpRankListItem), or the season's state when the list is empty.
 class UIViewPvpRankList : public engine::Behaviour {
  public:
-  static constexpr int kRows = 8;
   static UIViewPvpRankList* Build(engine::Transform* parent, const char* name, float x, float y);
 
   // The grade shown for an entry without its own.
   void Set(int status, std::vector<KVNF::RankingInfo> list, int defaultGrade);
   const std::vector<KVNF::RankingInfo>& List() const { return _list; }
-  // The row's text (empty for a hidden row).
+  // The shown row of entry i; null while it is out of view.
+  UIViewPvpRankListItem* Row(int index) const;
+  // The shown row's text (empty for a row out of view).
   std::string RowText(int index) const;
   // The notice key of an empty list by the season's state; none for a
   // state without one.
@@ -37,10 +40,11 @@ class UIViewPvpRankList : public engine::Behaviour {
 
   engine::Ref<engine::SceneObject> _stateBlock;
   engine::Ref<engine::RichTextLabel> _stateLabel;
-  std::vector<engine::Ref<engine::RichTextLabel>> _rows;
+  engine::Ref<UICommonLoopListView> _rankList;
 
  private:
   std::vector<KVNF::RankingInfo> _list;
+  int _defaultGrade = 0;
 };
 
 }  // namespace UI::PVP

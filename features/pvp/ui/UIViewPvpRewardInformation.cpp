@@ -3,30 +3,25 @@
 #include <algorithm>
 #include <string>
 
-#include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/pvp/model/MirelPvpManager.h"
 #include "features/pvp/model/ReturnPVPRankReward.h"
+#include "features/pvp/ui/UIViewPvpRewardInformationItem.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/widgets/controls/UICommonLoopListView.h"
 
 namespace UI::PVP {
 
 namespace {
 
-std::string ItemsText(const std::vector<KVNF::InvenItem>& items) {
-  std::string text;
-  for (const KVNF::InvenItem& item : items) {
-    const auto row = GameItemData::Find(item.item().key());
-    if (!text.empty()) text += ", ";
-    text += (row ? row->GetItemName() : std::to_string(item.item().key())) + " x" + std::to_string(item.item().count());
-  }
-  return text.empty() ? "-" : text;
-}
-
-UIViewPvpRewardInformation::RewardData Row(const KVNF::sc_pvp_rank_reward_res& reply, const KVNF::PvpRankReward& grade,
-                                           int ranking) {
+UIViewPvpRewardInformation::RewardData MakeRow(const KVNF::sc_pvp_rank_reward_res& reply,
+                                               const KVNF::PvpRankReward& grade, int ranking) {
   UIViewPvpRewardInformation::RewardData row;
   if (const GamePvpTypeData::ConstPtr type = GamePvpTypeData::Get(reply.pvp_type())) {
     row.pvpData = GamePvpData::Find(type->pvpType, grade.rank());
@@ -41,19 +36,33 @@ UIViewPvpRewardInformation::RewardData Row(const KVNF::sc_pvp_rank_reward_res& r
 
 UIViewPvpRewardInformation* UIViewPvpRewardInformation::Build(engine::Transform* parent, const char* name) {
   engine::SceneObject* page = UiParts::Rect(parent, name, {760, 400}, {0, -20});
-  auto* view = page->AddComponent<UIViewPvpRewardInformation>();
-  view->_header = UiParts::RichLabel(page->transform(), "_header", {740, 36}, {0, 180}, 20);
-  for (int i = 0; i < kRows; ++i) {
-    const std::string line = "_line" + std::to_string(i);
-    view->_lines.emplace_back(UiParts::RichLabel(page->transform(), line.c_str(), {740, 50}, {0, 120.0f - 56 * i}, 18));
-  }
-  return view;
+  BuildTemplate(*page);
+  return page->GetComponent<UIViewPvpRewardInformation>();
+}
+
+void UIViewPvpRewardInformation::OnSetContext(const std::shared_ptr<ContextPopupPvpRewardInformation>& context) {
+  if (context) SetPvpType(context->PvpType);
+}
+
+void UIViewPvpRewardInformation::BuildTemplate(engine::SceneObject& root) {
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root); frame && frame->sizeDelta().x <= 0)
+    frame->SetSizeDelta({760, 400});
+  auto* view = root.AddComponent<UIViewPvpRewardInformation>();
+  engine::Transform* t = root.transform();
+  view->_gradeHeader = UiParts::RichLabel(t, "_gradeHeader", {200, 36}, {-280, 180}, 18);
+  view->_conditionHeader = UiParts::RichLabel(t, "_conditionHeader", {120, 36}, {-140, 180}, 18);
+  view->_firstHeader = UiParts::RichLabel(t, "_firstHeader", {210, 36}, {30, 180}, 18);
+  view->_seasonHeader = UiParts::RichLabel(t, "_seasonHeader", {210, 36}, {250, 180}, 18);
+  engine::SceneObject* area = UiParts::Rect(t, "_rewardList", {760, 340}, {0, -20});
+  view->_list =
+      RecyclingList::Make(*area, UIViewPvpRewardInformationItem::kTemplateName, &UIViewPvpRewardInformationItem::Build);
 }
 
 void UIViewPvpRewardInformation::SetPvpType(const GamePvpTypeData::ConstPtr& type) {
-  UiParts::SetText(_header.Get(),
-                   StringsFace::Text("pvpHUD_ranking") + " | " + StringsFace::Text("pvpUI_reward_condition") + " | " +
-                       StringsFace::Text("pvpUI_reward_first") + " | " + StringsFace::Text("pvpUI_reward_season"));
+  UiParts::Write(_gradeHeader.Get(), "pvpHUD_ranking");
+  UiParts::Write(_conditionHeader.Get(), "pvpUI_reward_condition");
+  UiParts::Write(_firstHeader.Get(), "pvpUI_reward_first");
+  UiParts::Write(_seasonHeader.Get(), "pvpUI_reward_season");
   if (!type) return;
   engine::Ref<UIViewPvpRewardInformation> self(this);
   Network::PVP::ReturnPVPRankReward::Send(type->key, [self](const KVNF::sc_pvp_rank_reward_res& reply) {
@@ -66,11 +75,11 @@ std::vector<UIViewPvpRewardInformation::RewardData> UIViewPvpRewardInformation::
   std::vector<RewardData> rows;
   for (const KVNF::PvpRankReward& grade : reply.rewards()) {
     for (const KVNF::PvpRankReward_Ranking& place : grade.ranking_rewards()) {
-      RewardData row = Row(reply, grade, place.ranking());
+      RewardData row = MakeRow(reply, grade, place.ranking());
       row.SeasonRewards.assign(place.reward_items().begin(), place.reward_items().end());
       rows.push_back(std::move(row));
     }
-    RewardData own = Row(reply, grade, 0);
+    RewardData own = MakeRow(reply, grade, 0);
     own.FirstTimeAchievementRewards.assign(grade.first_reward_items().begin(), grade.first_reward_items().end());
     own.SeasonRewards.assign(grade.reward_items().begin(), grade.reward_items().end());
     rows.push_back(std::move(own));
@@ -104,26 +113,22 @@ void UIViewPvpRewardInformation::OnReward(const KVNF::sc_pvp_rank_reward_res& re
 }
 
 void UIViewPvpRewardInformation::Draw() {
-  for (std::size_t i = 0; i < _lines.size(); ++i) {
-    engine::RichTextLabel* line = _lines[i].Get();
-    if (!line) continue;
-    const std::size_t index = static_cast<std::size_t>(_first) + i;
-    UiParts::Show(line->sceneObject(), index < _rows.size());
-    if (index >= _rows.size()) continue;
-    const RewardData& row = _rows[index];
-    const std::string grade = row.pvpData ? StringsFace::Text(row.pvpData->name) : std::to_string(row.Rank);
-    std::string first = ItemsText(row.FirstTimeAchievementRewards);
-    if (row.Ranking == 0 && row.IsFirstTimeAchievementRewardReceived && !row.FirstTimeAchievementRewards.empty()) {
-      first += " (v)";
-    }
-    line->SetText(grade + " | " + ConditionText(row) + " | " + first + " | " + ItemsText(row.SeasonRewards));
-  }
+  engine::Ref<UIViewPvpRewardInformation> self(this);
+  RecyclingList::Show(_list.Get(), static_cast<int>(_rows.size()), [self](engine::RecyclingListItem* item, int index) {
+    UIViewPvpRewardInformation* view = self.Get();
+    auto* row = item ? item->sceneObject()->GetComponent<UIViewPvpRewardInformationItem>() : nullptr;
+    if (!view || !row || index < 0 || index >= static_cast<int>(view->_rows.size())) return;
+    row->Set(view->_rows[static_cast<std::size_t>(index)]);
+  });
+  UICommonLoopListView* list = _list.Get();
+  if (engine::RecyclingListView* shown = list ? list->ListView() : nullptr) shown->MovePanelToItemIndex(_first);
 }
 
-std::string UIViewPvpRewardInformation::RowText(int index) const {
-  if (index < 0 || index >= static_cast<int>(_lines.size())) return {};
-  const engine::RichTextLabel* line = _lines[index].Get();
-  return line && line->sceneObject()->activeSelf() ? line->text() : std::string();
+UIViewPvpRewardInformationItem* UIViewPvpRewardInformation::Row(int index) const {
+  const UICommonLoopListView* list = _list.Get();
+  const engine::RecyclingListView* view = list ? list->ListView() : nullptr;
+  engine::RecyclingListItem* row = view ? view->GetShownItemByItemIndex(index) : nullptr;
+  return row ? row->sceneObject()->GetComponent<UIViewPvpRewardInformationItem>() : nullptr;
 }
 
 }  // namespace UI::PVP

@@ -4,14 +4,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/rankings/ui/RankingLook.h"
 #include "net/connector/records/pvp_ranking.pb.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/ContestLook.h"
 
 engine::SceneObject* OrdealRankingDimensionRewardItem::MakeRow(engine::Transform* parent, const char* name) {
-  return UiParts::Panel(parent, name, {860, 70}, {0, 0}, RankingLook::Panel(0.6f))->sceneObject();
+  return UiParts::Panel(parent, name, {860, 70}, {0, 0}, ContestLook::Panel(0.6f))->sceneObject();
 }
 
 void OrdealRankingDimensionRewardItem::Assemble() {

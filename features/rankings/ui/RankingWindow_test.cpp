@@ -8,29 +8,44 @@
 #include <string>
 
 #include "core/MirelClock.h"
+#include "data/rows/GameBuffData.h"
 #include "data/rows/GameDimensionData.h"
 #include "data/rows/GameRankingCategoryData.h"
+#include "data/strings/GameStringData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RecyclingListView.h"
 #include "features/rankings/model/RankingManager.h"
 #include "features/rankings/ui/UIRankingCategoryView.h"
+#include "features/rankings/ui/UIRankingDimensionBuffItem.h"
 #include "features/rankings/ui/UIRankingDimensionDetail.h"
+#include "features/rankings/ui/UIRankingDimensionPopulationItem.h"
 #include "features/rankings/ui/UIRankingItem.h"
 #include "features/rankings/ui/UIRankingList.h"
 #include "features/rankings/ui/UIRankingOrdealRewardItem.h"
 #include "features/rankings/ui/UIRankingOrdealRewardPopup.h"
 #include "features/rankings/ui/UIRankingPanel.h"
 #include "features/rankings/ui/UIRankingTabItem.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingDungeons.h"
+#include "services/testing/RecordingSkillRows.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/Manager.h"
-#include "util/MirelUtil.h"
+#include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/UICommonLoopListView.h"
+#include "ui/widgets/controls/UICountryLangueageIcon.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
+#include "util/MirelUtil.h"
 
 namespace {
 
@@ -52,10 +67,15 @@ class RankingWindowTest : public widgets_test::WidgetsTestBed {
     AddTemplate(std::string(UIRankingDimensionDetail::kTemplatePath) + ".template", "UIRankingDimensionDetail",
                 [](engine::SceneObject& r) { UIRankingDimensionDetail::BuildTemplate(r); });
     Pack();
-    tables
-        .Add("GameRankingCategoryData", Categories())
+    tables.Add("GameRankingCategoryData", Categories())
         .Add("GameDimensionData", R"([{"key": 1, "desc": "dim_1"}, {"key": 2, "desc": "dim_2"}])")
+        .Add("GameItemData", R"([{"Key": 7, "sort": "etc"}])")
+        .Add("GameBuffData", R"([{"key": 11, "buffActKey": 61}, {"key": 12, "buffActKey": 61},
+                                 {"key": 13, "buffActKey": 62}, {"key": 14, "buffActKey": 99}])")
+        .Add("GamebuffActData", R"([{"key": 61, "abnormalName": "buff_might", "abnormalIcon": "icon_might"},
+                                    {"key": 62, "abnormalName": "buff_calm", "abnormalIcon": ""}])")
         .Open();
+    GameBuffData::ClearCaches();
     GameRankingCategoryData::Clear();
     GameDimensionData::ReadAllCaches();
     strings.texts = {{"unionRanking_ui_11", "#{0}"}, {"dim_1", "Dawn"}, {"dim_2", "Dusk"}, {"k100", "Players"},
@@ -72,6 +92,7 @@ class RankingWindowTest : public widgets_test::WidgetsTestBed {
     manager.Shutdown();
     RankingManager::RefreshRankInformation({});
     GameRankingCategoryData::Clear();
+    GameBuffData::ClearCaches();
     WidgetsTestBed::TearDown();
   }
   UIRankingList* Open(std::vector<std::any> arguments = {}) {
@@ -117,6 +138,8 @@ class RankingWindowTest : public widgets_test::WidgetsTestBed {
   ScopedFace<ChatFace> chatFace{&chat};
   RecordingUIFramework framework;
   ScopedFace<UIFrameworkFace> frameworkFace{&framework};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   RankingManager manager;
 };
 
@@ -315,16 +338,49 @@ TEST_F(RankingWindowTest, TheOrdealRewardsOpenFromTheRewardButtonAndAreOrderedBy
   percent.set_rank_value02(20);
   percent.add_itemlist()->mutable_item()->set_key(7);
   percent.mutable_itemlist(0)->mutable_item()->set_count(3);
+  // Twelve rewards more than a screen holds: the list scrolls to every one.
+  for (int rank = 3; rank < 15; ++rank) {
+    KVNF::RewardByRank& reward = *res.mutable_rewardinfo()->add_rankreward();
+    reward.set_content_grade(1);
+    reward.set_rank(rank);
+  }
   manager.On_sc_ranking_rewardinfo_res(AGENTTYPE::FIELD, 0, res);
+  frames.Step(2);
+  ASSERT_EQ(popup->Rewards().size(), 17u);
   std::vector<std::string> shown;
-  for (int i = 0; i < 5; ++i) shown.push_back(popup->Row(i)->RankText());
+  for (const KVNF::RewardByRank& reward : popup->Rewards()) {
+    shown.push_back(std::to_string(reward.content_grade()) + ":" + std::to_string(reward.rank()));
+  }
   // Grade 1 in place order (150 stays with its grade), then grades 2 and 3.
-  EXPECT_EQ(shown, (std::vector<std::string>{"#1", "#2", "#150", "#1", "top 10% to 20%"}));
-  EXPECT_EQ(popup->Row(4)->ItemsText(), "7 x3");
-  EXPECT_FALSE(popup->Row(5)->sceneObject()->activeSelf());
+  EXPECT_EQ(shown, (std::vector<std::string>{"1:1", "1:2", "1:3", "1:4", "1:5", "1:6", "1:7", "1:8", "1:9", "1:10",
+                                             "1:11", "1:12", "1:13", "1:14", "1:150", "2:1", "3:1"}));
+  ASSERT_NE(popup->Row(0), nullptr);
+  EXPECT_EQ(popup->Row(0)->RankText(), "#1");
+  engine::RecyclingListView* rows = popup->_uiRewardScrollView->ListView();
+  ASSERT_NE(rows, nullptr);
+  rows->MovePanelToItemIndex(16);
+  frames.Step();
+  UIRankingOrdealRewardItem* last = popup->Row(16);
+  ASSERT_NE(last, nullptr) << "the rows past the first screen show when scrolled to";
+  EXPECT_EQ(last->RankText(), "top 10% to 20%");
+  ASSERT_EQ(last->Items().size(), 1u);
+  EXPECT_EQ(last->Items()[0]->Key(), 7);
+  EXPECT_EQ(last->Items()[0]->Count(), 3);
+  // The item shows as an icon that opens its tooltip where the popup says.
+  ASSERT_NE(last->ItemStrip(), nullptr);
+  engine::RecyclingListItem* icon = last->ItemStrip()->GetShownItemByItemIndex(0);
+  ASSERT_NE(icon, nullptr);
+  UIInvenItem* invenItem = icon->sceneObject()->GetComponentInChildren<UIInvenItem>(true);
+  ASSERT_NE(invenItem, nullptr);
+  EXPECT_TRUE(tooltips.position.has_value()) << "the popup placed the shared tooltip position";
+  invenItem->SetisOn(true);
+  ASSERT_TRUE(tooltips.lastIconTooltip.has_value());
+  EXPECT_EQ(tooltips.lastIconTooltip->item->record().item().key(), 7);
+  EXPECT_EQ(popup->Row(17), nullptr);
   popup->Hide();
   frames.Step(2);
   EXPECT_EQ(UIRankingOrdealRewardPopup::Get(), nullptr);
+  EXPECT_FALSE(tooltips.position.has_value()) << "a closed popup gives the tooltip position back";
 }
 
 // The maze ranking's reward button opens the maze's ranking rewards for the
@@ -377,6 +433,93 @@ TEST_F(RankingWindowTest, TheDimensionDetailShowsItsPlaceBuffsAndPopulationOrIts
   detail->Hide();
   detail->Hide();
   EXPECT_EQ(closed, 1);
+}
+
+// The detail's titles name its parts, its place takes the colour of the
+// first three or of the rest, every buff of the place has its row with
+// icon, name and tooltip text (empty slots up to three), and the players
+// per language scroll in a list of their own.
+TEST_F(RankingWindowTest, TheDimensionDetailTitlesItsPartsAndListsEveryBuffAndLanguage) {
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
+  RecordingSkillRows skillRows;
+  ScopedFace<SkillRowsFace> skillRowsFace{&skillRows};
+  strings.texts.insert({{"unionRanking_ui_03", "Dimension"},
+                        {"unionRanking_ui_15", "Founded"},
+                        {"unionRanking_ui_17", "Share"},
+                        {"unionRanking_ui_18", "World rank"},
+                        {"unionRanking_ui_19", "Buffs"},
+                        {"unionRanking_ui_20", "Population"},
+                        {"unionRanking_ui_37", "Contribution"},
+                        {"unionRanking_ui_28", "Empty"},
+                        {"unionRanking_ui_29", "No buff"},
+                        {"buff_might", "Might"},
+                        {"buff_calm", "Calm"}});
+  UIRankingDimensionDetail* detail = UIRankingDimensionDetail::CreateOrGetDefault();
+  ASSERT_NE(detail, nullptr);
+  KVNF::RankExtraInfo_Union dimension;
+  dimension.set_key(1);
+  detail->Show(1, dimension, 999, nullptr);
+  frames.Step(2);
+  const auto text = [](const engine::Ref<engine::RichTextLabel>& label) { return label->text(); };
+  EXPECT_EQ(text(detail->_dimensionTitle), "Dimension");
+  EXPECT_EQ(text(detail->_dimensionLabel), "Dawn");
+  EXPECT_EQ(text(detail->_contributionTitle), "Contribution");
+  EXPECT_EQ(text(detail->_buffTitle), "Buffs");
+  EXPECT_EQ(text(detail->_populationTitle), "Population");
+
+  const auto answer = [&](std::int64_t rank, const std::vector<int>& buffs, int cultures) {
+    KVNF::sc_dimension_info_res res;
+    res.set_bunion(true);
+    res.set_bpopulation(true);
+    KVNF::DimensionInfo& info = *res.add_dimension_info();
+    info.mutable_union_info()->set_unionranking(rank);
+    for (int buff : buffs) info.mutable_union_info()->mutable_rank_reward()->add_skills()->add_bufflist(buff);
+    for (int i = 0; i < cultures; ++i) {
+      KVNF::DimensionInfo_Culture& culture = *info.add_culture();
+      culture.set_ratio(10.0f + static_cast<float>(i));
+      if (i > 0) culture.mutable_culture()->set_language("lang" + std::to_string(i));
+    }
+    detail->OnCompletedRefreshDimension(res);
+    frames.Step();
+  };
+  answer(3, {11, 13, 12, 14}, 12);
+  EXPECT_EQ(text(detail->_rankTitle), "World rank");
+  EXPECT_EQ(text(detail->_dateTitle), "Founded");
+  EXPECT_EQ(text(detail->_ratioTitle), "Share");
+  EXPECT_EQ(detail->_rankLabel->color(), detail->_rankTextColors[0]);
+  std::vector<UIRankingDimensionBuffItem*> rows = detail->BuffRows();
+  ASSERT_EQ(rows.size(), 4u) << "a fourth buff is not cut";
+  EXPECT_EQ(rows[0]->NameText(), "Might");
+  EXPECT_EQ(rows[0]->DescriptionText(), GameStringData::GetBuffTooltipText(11, nullptr, 1));
+  EXPECT_TRUE(UiParts::IsShown(rows[0]->_buffIcon.Get()));
+  EXPECT_FALSE(rows[0]->IsEmptySlot());
+  EXPECT_EQ(rows[1]->NameText(), "Calm");
+  EXPECT_FALSE(UiParts::IsShown(rows[1]->_buffIcon.Get())) << "an action row without an icon hides it";
+  EXPECT_TRUE(rows[3]->IsEmptySlot()) << "a buff without its row is an empty slot";
+  // Rows follow the buffs' order among their siblings.
+  EXPECT_LT(rows[0]->transform()->GetSiblingIndex(), rows[3]->transform()->GetSiblingIndex());
+
+  ASSERT_EQ(detail->Population().size(), 12u);
+  UIRankingDimensionPopulationItem* first = detail->PopulationRow(0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->_rateLabel->text(), "10%");
+  ASSERT_NE(first->_languageIcon.Get(), nullptr);
+  EXPECT_EQ(first->_languageIcon->_iconImage->sprite(), first->_languageIcon->UnknownIcon())
+      << "a row without a culture shows the unknown flag";
+  EXPECT_LT(detail->PopulationRowCount(), 12) << "only the rows in view are made";
+
+  answer(4, {}, 0);
+  EXPECT_EQ(detail->_rankLabel->color(), detail->_rankTextColors[1]);
+  rows = detail->BuffRows();
+  ASSERT_EQ(rows.size(), 3u);
+  for (UIRankingDimensionBuffItem* row : rows) {
+    EXPECT_TRUE(row->IsEmptySlot());
+    EXPECT_EQ(row->NameText(), "Empty");
+    EXPECT_EQ(row->DescriptionText(), "No buff");
+  }
+  EXPECT_TRUE(detail->Population().empty());
+  detail->Hide();
 }
 
 using Panel = UIRankingList::RankPanelType;

@@ -11,21 +11,22 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/rankings/ui/RankingLook.h"
+#include "features/rankings/ui/RankingBuffIcon.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/ContestLook.h"
 
 UIRankingBuffTooltipPopup* UIRankingBuffTooltipPopup::Build(engine::Transform* parent) {
   engine::SceneObject* root =
-      UiParts::Panel(parent, "_buffTooltip", {420, 220}, {0, 0}, RankingLook::Panel(0.97f))->sceneObject();
+      UiParts::Panel(parent, "_buffTooltip", {420, 220}, {0, 0}, ContestLook::Panel(0.97f))->sceneObject();
   root->SetActive(false);
   auto* tooltip = root->AddComponent<UIRankingBuffTooltipPopup>();
   engine::Transform* t = root->transform();
-  tooltip->_buffIcon = UiParts::Panel(t, "_buffIcon", {64, 64}, {-160, 60}, RankingLook::Panel(1.0f));
+  tooltip->_buffIcon = UiParts::Panel(t, "_buffIcon", {64, 64}, {-160, 60}, ContestLook::Panel(1.0f));
   tooltip->_buffNameLabel = UiParts::RichLabel(t, "_buffNameLabel", {300, 40}, {40, 70}, 22);
   tooltip->_buffDescLabel = UiParts::RichLabel(t, "_buffDescLabel", {400, 90}, {0, -10}, 18);
   engine::RichTextLabel* caption = nullptr;
-  tooltip->_confirmButton = UiParts::CaptionButton(t, "_confirmButton", {160, 44}, {0, -80}, RankingLook::kButton,
-                                                   "_confirmButtonLabel", RankingLook::kCaptionFont, &caption);
+  tooltip->_confirmButton = UiParts::CaptionButton(t, "_confirmButton", {160, 44}, {0, -80}, ContestLook::kButton,
+                                                   "_confirmButtonLabel", ContestLook::kCaptionFont, &caption);
   tooltip->_confirmLabel = caption;
   return tooltip;
 }
@@ -43,7 +44,7 @@ void UIRankingBuffTooltipPopup::Awake() {
 
 void UIRankingBuffTooltipPopup::OnDestroy() {
   MirelAddressables::OnDestroySceneObject(sceneObject());
-  if (engine::Image* icon = _buffIcon.Get()) icon->SetSprite(nullptr);
+  RankingBuffIcon::Release(_buffIcon.Get());
 }
 
 bool UIRankingBuffTooltipPopup::IsShow() const { return sceneObject() && sceneObject()->activeSelf(); }
@@ -55,24 +56,7 @@ void UIRankingBuffTooltipPopup::Show(int buffKey) {
   const GamebuffActData::Ptr act = GamebuffActData::Find(buff->buffActKey);
   if (!act) return;
   _buffKey = buffKey;
-  engine::Image* icon = _buffIcon.Get();
-  if (icon) {
-    MirelAddressables::ReleaseAsset(icon->sprite());
-    icon->SetSprite(nullptr);
-  }
-  std::string path;
-  if (act->GetIconPath(path) && icon) {
-    UiParts::Show(icon->sceneObject(), true);
-    const engine::Ref<engine::Image> target(icon);
-    MirelAddressables::LoadAssetAsync<engine::Sprite>(sceneObject()->GetInstanceID(), path,
-                                                      [target](engine::Sprite* sprite) {
-                                                        if (engine::Image* shown = target.Get(); shown && sprite) {
-                                                          shown->SetSprite(sprite);
-                                                        }
-                                                      });
-  } else if (icon) {
-    UiParts::Show(icon->sceneObject(), false);
-  }
+  RankingBuffIcon::Show(_buffIcon.Get(), sceneObject()->GetInstanceID(), *act);
   UiParts::Write(_buffNameLabel.Get(), act->abnormalName.str());
   UiParts::SetText(_buffDescLabel.Get(), GameStringData::GetBuffTooltipText(buffKey, nullptr, 1));
 }

@@ -3,56 +3,78 @@
 #include <ctime>
 
 #include "core/MirelDimensionManager.h"
-#include "data/rows/GameBuffData.h"
 #include "data/rows/GameDimensionData.h"
-#include "data/rows/GamebuffActData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/rankings/ui/RankingLook.h"
+#include "engine/ui/ScrollRect.h"
+#include "features/rankings/ui/UIRankingDimensionBuffItem.h"
+#include "features/rankings/ui/UIRankingDimensionPopulationItem.h"
 #include "net/connector/records/pvp_ranking.pb.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/widgets/display/ContestLook.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
+
+namespace {
+
+engine::RichTextLabel* Title(engine::Transform* t, const char* name, engine::Vector2 position) {
+  return UiParts::RichLabel(t, name, {160, 30}, position, 16);
+}
+
+}  // namespace
 
 void UIRankingDimensionDetail::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
-  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({760, 640});
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({760, 680});
   auto* panel = root.AddComponent<UIRankingDimensionDetail>();
   engine::Transform* t = root.transform();
-  UiParts::Panel(t, "_background", {760, 640}, {0, 0}, RankingLook::Panel(0.97f));
-  panel->_closeButton = UiParts::CaptionButton(t, "_closeButton", {50, 50}, {340, 280}, RankingLook::kButton,
-                                               "_closeButtonLabel", RankingLook::kCaptionFont);
-  panel->_titleLabel = UiParts::RichLabel(t, "_titleLabel", {500, 44}, {0, 280}, 26);
-  panel->_dimensionLabel = UiParts::RichLabel(t, "_dimensionLabel", {500, 40}, {0, 220}, 24);
-  panel->_rankLabel = UiParts::RichLabel(t, "_rankLabel", {300, 40}, {-180, 170}, 22);
+  UiParts::Panel(t, "_background", {760, 680}, {0, 0}, ContestLook::Panel(0.97f));
+  panel->_closeButton = UiParts::CaptionButton(t, "_closeButton", {50, 50}, {340, 300}, ContestLook::kButton,
+                                               "_closeButtonLabel", ContestLook::kCaptionFont);
+  panel->_titleLabel = UiParts::RichLabel(t, "_titleLabel", {500, 44}, {0, 300}, 26);
+  panel->_dimensionTitle = Title(t, "_dimensionTitle", {-260, 250});
+  panel->_dimensionLabel = UiParts::RichLabel(t, "_dimensionLabel", {440, 40}, {60, 250}, 24);
+  panel->_rankTitle = Title(t, "_rankTitle", {-260, 205});
+  panel->_rankLabel = UiParts::RichLabel(t, "_rankLabel", {200, 40}, {-100, 205}, 22);
   for (int i = 0; i < 3; ++i) {
     const std::string name = "_medal" + std::to_string(i);
     panel->_medals.emplace_back(
-        UiParts::Panel(t, name.c_str(), {40, 40}, {-340, 170}, RankingLook::Panel())->sceneObject());
+        UiParts::Panel(t, name.c_str(), {40, 40}, {-340, 205}, ContestLook::Panel())->sceneObject());
   }
-  panel->_contributionLabel = UiParts::RichLabel(t, "_contributionLabel", {300, 40}, {180, 170}, 22);
-  panel->_dateLabel = UiParts::RichLabel(t, "_dateLabel", {300, 40}, {-180, 120}, 20);
-  panel->_ratioLabel = UiParts::RichLabel(t, "_ratioLabel", {300, 40}, {180, 120}, 20);
-  for (int i = 0; i < MaxBuffCount; ++i) {
-    const std::string name = "_buff" + std::to_string(i);
-    panel->_buffRows.emplace_back(UiParts::RichLabel(t, name.c_str(), {700, 40}, {0, 60.0f - 44 * i}, 20));
-  }
-  for (int i = 0; i < kPopulationRows; ++i) {
-    const std::string name = "_population" + std::to_string(i);
-    panel->_populationRows.emplace_back(
-        UiParts::RichLabel(t, name.c_str(), {330, 36}, {i % 2 == 0 ? -180.0f : 180.0f, -110.0f - 40 * (i / 2)}, 18));
-  }
+  panel->_contributionTitle = Title(t, "_contributionTitle", {80, 205});
+  panel->_contributionLabel = UiParts::RichLabel(t, "_contributionLabel", {200, 40}, {250, 205}, 22);
+  panel->_dateTitle = Title(t, "_dateTitle", {-260, 160});
+  panel->_dateLabel = UiParts::RichLabel(t, "_dateLabel", {200, 40}, {-100, 160}, 20);
+  panel->_ratioTitle = Title(t, "_ratioTitle", {80, 160});
+  panel->_ratioLabel = UiParts::RichLabel(t, "_ratioLabel", {200, 40}, {250, 160}, 20);
+  panel->_buffTitle = Title(t, "_buffTitle", {-260, 115});
+  engine::SceneObject* buffs = UiParts::Rect(t, "_buffList", {700, 240}, {0, -20});
+  UiParts::Column(buffs, 4);
+  panel->_buffItemTemplate = UIRankingDimensionBuffItem::Build(buffs->transform());
+  panel->_populationTitle = Title(t, "_populationTitle", {-260, -165});
+  engine::Transform* content = nullptr;
+  panel->_populationScrollRect =
+      UiParts::ClampedScrollArea(t, "_populationScrollRect", {700, 130}, {0, -260}, &content);
+  if (content) UIRankingDimensionPopulationItem::Build(content);
   root.SetActive(wasActive);
 }
 
-void UIRankingDimensionDetail::Awake() {
+UIRankingDimensionDetail::UIRankingDimensionDetail() = default;
+UIRankingDimensionDetail::~UIRankingDimensionDetail() = default;
+
+void UIRankingDimensionDetail::Awake() { InitControl(); }
+
+void UIRankingDimensionDetail::InitControl() {
+  if (_isInit) return;
+  _isInit = true;
   engine::Ref<UIRankingDimensionDetail> self(this);
   if (engine::Button* close = _closeButton.Get()) {
     close->onClick.Add([self] {
@@ -60,33 +82,77 @@ void UIRankingDimensionDetail::Awake() {
       if (UIRankingDimensionDetail* panel = self.Get()) panel->Hide();
     });
   }
+  if (UIRankingDimensionBuffItem* row = _buffItemTemplate.Get()) {
+    _buffPool = std::make_unique<UICommonPoolManager<UIRankingDimensionBuffItem>>(
+        row, kPreparedBuffRows, [](engine::Transform* under) { return UIRankingDimensionBuffItem::Build(under); });
+  }
+  UiParts::Write(_contributionTitle.Get(), "unionRanking_ui_37");
+  UiParts::Write(_buffTitle.Get(), "unionRanking_ui_19");
+  UiParts::Write(_populationTitle.Get(), "unionRanking_ui_20");
+}
+
+void UIRankingDimensionDetail::Start() { StartRoutine(StartAfterFirstFrame()); }
+
+engine::Routine UIRankingDimensionDetail::StartAfterFirstFrame() {
+  co_await engine::EndOfFrame();
+  MakePopulationList();
+}
+
+void UIRankingDimensionDetail::MakePopulationList() {
+  engine::ScrollRect* scroll = _populationScrollRect.Get();
+  engine::Transform* content = UiParts::ContentOf(scroll);
+  engine::Transform* cell = content ? content->Find(UIRankingDimensionPopulationItem::kTemplateName) : nullptr;
+  if (!cell) return;
+  engine::Ref<UIRankingDimensionDetail> self(this);
+  _populationList = RecyclingList::Vertical<UIRankingDimensionPopulationItem>(
+      scroll, cell->sceneObject()->GetComponent<UIRankingDimensionPopulationItem>(),
+      [self](int index, UIRankingDimensionPopulationItem* target) {
+        if (UIRankingDimensionDetail* panel = self.Get()) panel->UpdatePopulationItem(index, target);
+      });
+  if (_populationList) _populationList->MakeList(static_cast<int>(_cultureList.size()));
+}
+
+void UIRankingDimensionDetail::UpdatePopulationItem(int index, UIRankingDimensionPopulationItem* target) {
+  if (!target || index < 0 || index >= static_cast<int>(_cultureList.size())) return;
+  target->SetData(_cultureList[static_cast<std::size_t>(index)]);
+}
+
+UIRankingDimensionPopulationItem* UIRankingDimensionDetail::PopulationRow(int index) {
+  return _populationList ? _populationList->Get(index) : nullptr;
+}
+
+int UIRankingDimensionDetail::PopulationRowCount() const {
+  return _populationList ? static_cast<int>(_populationList->GetPhysicsArray().size()) : 0;
 }
 
 bool UIRankingDimensionDetail::IsShow() const { return sceneObject() && sceneObject()->activeSelf(); }
 
 void UIRankingDimensionDetail::Show(int season, const KVNF::RankExtraInfo_Union& info, double score,
                                     std::function<void()> onClose) {
+  InitControl();
   EventClosePanel = std::move(onClose);
   _selectSeason = season;
   if (sceneObject()) sceneObject()->SetActive(true);
-  UiParts::SetText(_contributionLabel.Get(), "-");
-  UiParts::SetText(_rankLabel.Get(), "-");
-  UiParts::SetText(_dateLabel.Get(), "-");
-  UiParts::SetText(_ratioLabel.Get(), "-");
-  for (auto& medal : _medals) UiParts::Show(medal.Get(), false);
-  for (auto& row : _populationRows) UiParts::Show(row.Get() ? row->sceneObject() : nullptr, false);
-  SetBuffs({});
-  _dimensionKey = static_cast<int>(info.key());
+  SetDimensionInfo(static_cast<int>(info.key()), score);
+}
+
+void UIRankingDimensionDetail::SetDimensionInfo(int dimensionKey, double score) {
+  _dimensionKey = dimensionKey;
   _accumContribution = score;
   const GameDimensionData::ConstPtr row = GameDimensionData::Find(_dimensionKey);
   if (!row) return;
   UiParts::Write(_titleLabel.Get(), "unionRanking_ui_30");
   UiParts::SetText(_dimensionLabel.Get(), StringsFace::Text(row->desc));
+  UiParts::Write(_dimensionTitle.Get(), "unionRanking_ui_03");
+  SendDemension();
+}
+
+void UIRankingDimensionDetail::SendDemension() {
   MirelDimensionManager* dimensions = MirelDimensionManager::Instance();
   if (!dimensions) return;
   engine::Ref<UIRankingDimensionDetail> self(this);
   dimensions->SendDimensionDetailData(
-      season, _dimensionKey,
+      _selectSeason, _dimensionKey,
       [self](const KVNF::sc_dimension_info_res& res) {
         if (UIRankingDimensionDetail* panel = self.Get()) panel->OnCompletedRefreshDimension(res);
       },
@@ -95,6 +161,11 @@ void UIRankingDimensionDetail::Show(int season, const KVNF::RankExtraInfo_Union&
 
 void UIRankingDimensionDetail::Hide() {
   if (sceneObject()) sceneObject()->SetActive(false);
+  _dimensionInfo.reset();
+  _unionInfo.reset();
+  _rankReward.reset();
+  _rankPvpList.clear();
+  _cultureList.clear();
   std::function<void()> close = std::move(EventClosePanel);
   EventClosePanel = nullptr;
   if (close) close();
@@ -122,6 +193,7 @@ std::string UIRankingDimensionDetail::DateText(std::int64_t unixSeconds) {
 void UIRankingDimensionDetail::OnCompletedRefreshDimension(const KVNF::sc_dimension_info_res& res) {
   if (res.dimension_info_size() == 0 || !IsShow()) return;
   const KVNF::DimensionInfo& info = res.dimension_info(0);
+  _dimensionInfo = info;
   if (const std::optional<std::string> error = ErrorText(info.pvp_result(), info.union_result())) {
     engine::Ref<UIRankingDimensionDetail> self(this);
     UIPopupManager::Show(*error, [self] {
@@ -131,24 +203,25 @@ void UIRankingDimensionDetail::OnCompletedRefreshDimension(const KVNF::sc_dimens
   }
   UiParts::SetText(_contributionLabel.Get(), MirelUtil::GetShortScore(_accumContribution));
   if (res.bpopulation()) {
+    UiParts::Write(_dateTitle.Get(), "unionRanking_ui_15");
     UiParts::SetText(_dateLabel.Get(), DateText(info.create_date()));
+    UiParts::Write(_ratioTitle.Get(), "unionRanking_ui_17");
     UiParts::SetText(_ratioLabel.Get(), CompositeFormat::Format("{0:0.##}%", {static_cast<double>(info.ratio())}));
-    for (int i = 0; i < static_cast<int>(_populationRows.size()); ++i) {
-      engine::RichTextLabel* row = _populationRows[static_cast<std::size_t>(i)].Get();
-      UiParts::Show(row ? row->sceneObject() : nullptr, i < info.culture_size());
-      if (i >= info.culture_size()) continue;
-      const KVNF::DimensionInfo_Culture& culture = info.culture(i);
-      UiParts::SetText(row, culture.culture().language() + " / " + culture.culture().continent() + "  " +
-                                CompositeFormat::Format("{0:0.##}%", {static_cast<double>(culture.ratio())}));
-    }
+    _cultureList.assign(info.culture().begin(), info.culture().end());
+    if (_populationList) _populationList->MakeList(static_cast<int>(_cultureList.size()));
   }
   if (res.bunion() && info.has_union_info()) {
+    _unionInfo = info.union_info();
+    _rankReward = info.union_info().rank_reward();
     const std::int64_t rank = info.union_info().unionranking();
-    UiParts::SetText(_rankLabel.Get(), UiParts::FormatKey("unionRanking_ui_11", {rank}));
+    UiParts::Write(_rankTitle.Get(), "unionRanking_ui_18");
+    UiParts::WriteFormat(_rankLabel.Get(), "unionRanking_ui_11", {rank});
+    if (engine::RichTextLabel* label = _rankLabel.Get()) label->SetColor(_rankTextColors[rank < 4 ? 0 : 1]);
     for (std::size_t i = 0; i < _medals.size(); ++i)
       UiParts::Show(_medals[i].Get(), rank == static_cast<std::int64_t>(i) + 1);
     SetBuffs(BuffsOf(info.union_info().has_rank_reward() ? &info.union_info().rank_reward() : nullptr));
   }
+  if (res.bpvp()) _rankPvpList.assign(info.rank_pvp().begin(), info.rank_pvp().end());
 }
 
 std::vector<int> UIRankingDimensionDetail::BuffsOf(const KVNF::RewardByRank* reward) {
@@ -163,17 +236,23 @@ std::vector<int> UIRankingDimensionDetail::BuffsOf(const KVNF::RewardByRank* rew
 }
 
 void UIRankingDimensionDetail::SetBuffs(const std::vector<int>& buffs) {
-  for (std::size_t i = 0; i < _buffRows.size(); ++i) {
-    engine::RichTextLabel* row = _buffRows[i].Get();
-    const int key = i < buffs.size() ? buffs[i] : 0;
-    const GameBuffData::Ptr buff = key != 0 ? GameBuffData::Find(key) : nullptr;
-    const GamebuffActData::Ptr act = buff ? GamebuffActData::Find(buff->buffActKey) : nullptr;
-    if (!act) {
-      UiParts::SetText(row, StringsFace::Text("unionRanking_ui_28") + "  " + StringsFace::Text("unionRanking_ui_29"));
-      continue;
-    }
-    UiParts::SetText(row, StringsFace::Text(act->abnormalName));
+  if (!_buffPool) return;
+  _buffPool->ClearActivatedList();
+  std::vector<int> keys = buffs;
+  while (keys.size() < static_cast<std::size_t>(MaxBuffCount)) keys.push_back(0);
+  for (int key : keys) {
+    if (UIRankingDimensionBuffItem* row =
+            _buffPool->Pop(UICommonPoolManager<UIRankingDimensionBuffItem>::Sibling::Last))
+      row->Show(key);
   }
+}
+
+std::vector<UIRankingDimensionBuffItem*> UIRankingDimensionDetail::BuffRows() {
+  std::vector<UIRankingDimensionBuffItem*> rows;
+  if (!_buffPool) return rows;
+  for (const engine::Ref<UIRankingDimensionBuffItem>& row : _buffPool->GetActivatedList())
+    if (row.Get()) rows.push_back(row.Get());
+  return rows;
 }
 
 std::string UIRankingDimensionDetail::Text() const {

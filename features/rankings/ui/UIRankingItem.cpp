@@ -5,10 +5,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/rankings/ui/RankingLook.h"
 #include "net/connector/records/pvp_ranking.pb.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/ContestLook.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
 
@@ -26,7 +26,7 @@ void Plain(engine::RichTextLabel* label, const std::string& text) {
 }  // namespace
 
 engine::SceneObject* UIRankingItem::MakeRow(engine::Transform* parent, const char* name, float x, float y) {
-  return UiParts::Panel(parent, name, {860, 46}, {x, y}, RankingLook::Panel(0.6f))->sceneObject();
+  return UiParts::Panel(parent, name, {860, 46}, {x, y}, ContestLook::Panel(0.6f))->sceneObject();
 }
 
 void UIRankingItem::Assemble(UIRankingItem& item) {
@@ -36,7 +36,7 @@ void UIRankingItem::Assemble(UIRankingItem& item) {
                                                  {0.25f, 0.25f, 0.3f}};
   for (int i = 0; i < kMedals; ++i) {
     const std::string medal = "_medal" + std::to_string(i);
-    engine::Image* image = UiParts::Panel(t, medal.c_str(), {90, 40}, {-380, 0}, RankingLook::Panel());
+    engine::Image* image = UiParts::Panel(t, medal.c_str(), {90, 40}, {-380, 0}, ContestLook::Panel());
     image->SetColor({kColours[i][0], kColours[i][1], kColours[i][2], 0.9f});
     item._medals[i] = image->sceneObject();
   }
@@ -47,8 +47,8 @@ void UIRankingItem::Assemble(UIRankingItem& item) {
   item._upArrow = UiParts::Rect(t, "_upArrow", {14, 14}, {112, 0});
   item._downArrow = UiParts::Rect(t, "_downArrow", {14, 14}, {112, 0});
   item._scoreLabel = UiParts::RichLabel(t, "_scoreLabel", {140, 40}, {300, 0}, 20);
-  engine::Button* detail = UiParts::CaptionButton(t, "_detailButton", {50, 36}, {400, 0}, RankingLook::kButton,
-                                                  "_detailButtonLabel", RankingLook::kCaptionFont);
+  engine::Button* detail = UiParts::CaptionButton(t, "_detailButton", {50, 36}, {400, 0}, ContestLook::kButton,
+                                                  "_detailButtonLabel", ContestLook::kCaptionFont);
   item._detailButton = detail;
   engine::Ref<UIRankingItem> self(&item);
   detail->onClick.Add([self] {

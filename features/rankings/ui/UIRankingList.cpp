@@ -11,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/rankings/model/RankingManager.h"
-#include "features/rankings/ui/RankingLook.h"
 #include "features/rankings/ui/UIClearRankingItem.h"
 #include "features/rankings/ui/UIRankingAlliance.h"
 #include "features/rankings/ui/UIRankingCharacterLevel.h"
@@ -29,6 +28,7 @@
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/ContestLook.h"
 #include "util/CountdownText.h"
 
 namespace {
@@ -56,15 +56,15 @@ UIRankingList* UIRankingList::Build(engine::Transform* parent) {
   auto* list = root->AddComponent<UIRankingList>();
   engine::Transform* t = root->transform();
   list->_tabStrip = UiParts::Rect(t, "_tabStrip", {900, 56}, {0, 280});
-  list->_seasonDropdown = UiParts::Dropdown(t, "_seasonDropdown", {220, 44}, {-340, 220}, RankingLook::Panel(1.0f),
-                                            "_seasonDropdownLabel", {220, 44}, RankingLook::kPickerFont);
+  list->_seasonDropdown = UiParts::Dropdown(t, "_seasonDropdown", {220, 44}, {-340, 220}, ContestLook::Panel(1.0f),
+                                            "_seasonDropdownLabel", {220, 44}, ContestLook::kPickerFont);
   engine::SceneObject* remain = UiParts::Rect(t, "_remainBox", {420, 44}, {200, 220});
   list->_remainBox = remain;
   list->_remainCaption = UiParts::RichLabel(remain->transform(), "_remainCaption", {200, 44}, {-110, 0}, 20);
   list->_remainLabel = UiParts::RichLabel(remain->transform(), "_remainLabel", {200, 44}, {110, 0}, 20);
   engine::RichTextLabel* rewardCaption = nullptr;
-  list->_rewardButton = UiParts::CaptionButton(t, "_rewardButton", {160, 44}, {-110, 220}, RankingLook::kButton,
-                                               "_rewardButtonLabel", RankingLook::kCaptionFont, &rewardCaption);
+  list->_rewardButton = UiParts::CaptionButton(t, "_rewardButton", {160, 44}, {-110, 220}, ContestLook::kButton,
+                                               "_rewardButtonLabel", ContestLook::kCaptionFont, &rewardCaption);
   UiParts::Write(rewardCaption, "unionRanking_ui_25");
   list->_nameCaption = UiParts::RichLabel(t, "_nameCaption", {240, 30}, {-200, 175}, 18);
   list->_scoreCaption = UiParts::RichLabel(t, "_scoreCaption", {140, 30}, {300, 175}, 18);
@@ -87,7 +87,7 @@ UIRankingList* UIRankingList::Build(engine::Transform* parent) {
   list->_characterLevel = UIRankingCharacterLevel::Build(t);
   list->_alliance = UIRankingAlliance::Build(t);
   engine::SceneObject* status =
-      UiParts::Panel(t, "_statusPage", {900, 480}, {0, -100}, RankingLook::Panel(0.85f))->sceneObject();
+      UiParts::Panel(t, "_statusPage", {900, 480}, {0, -100}, ContestLook::Panel(0.85f))->sceneObject();
   list->_statusPage = status;
   list->_statusLabel = UiParts::RichLabel(status->transform(), "_statusLabel", {860, 60}, {0, 0}, 26);
   return list;

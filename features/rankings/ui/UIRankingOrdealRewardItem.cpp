@@ -1,48 +1,77 @@
 #include "features/rankings/ui/UIRankingOrdealRewardItem.h"
 
-#include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/rankings/ui/RankingLook.h"
+#include "engine/ui/ScrollRect.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "net/connector/records/shared_items.pb.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/itemicon/ItemIconCell.h"
 
-UIRankingOrdealRewardItem* UIRankingOrdealRewardItem::Build(engine::Transform* parent, const char* name, float x,
-                                                            float y) {
-  engine::SceneObject* row = UiParts::Panel(parent, name, {720, 56}, {x, y}, RankingLook::Panel(0.6f))->sceneObject();
+namespace {
+
+constexpr engine::Vector2 kStripSize{500, 80};
+constexpr engine::Vector2 kIconSize{80, 80};
+
+engine::SceneObject* MakeIcon(engine::Transform* parent) {
+  engine::SceneObject* icon = UiParts::Rect(parent, UIRankingOrdealRewardItem::kIconName, kIconSize);
+  icon->AddComponent<engine::RecyclingListItem>();
+  return icon;
+}
+
+}  // namespace
+
+engine::SceneObject* UIRankingOrdealRewardItem::Build(engine::Transform* parent) {
+  engine::SceneObject* row =
+      UiParts::Panel(parent, kTemplateName, {720, 90}, {0, 0}, ContestLook::Panel(0.6f))->sceneObject();
+  row->AddComponent<engine::RecyclingListItem>();
   auto* item = row->AddComponent<UIRankingOrdealRewardItem>();
-  item->_rankLabel = UiParts::RichLabel(row->transform(), "_rankLabel", {200, 50}, {-250, 0}, 20);
-  item->_itemsLabel = UiParts::RichLabel(row->transform(), "_itemsLabel", {500, 50}, {100, 0}, 18);
-  return item;
+  item->_rankLabel = UiParts::RichLabel(row->transform(), "_rankLabel", {200, 80}, {-250, 0}, 20);
+  engine::SceneObject* area = UiParts::Rect(row->transform(), "_rewardScrollRect", kStripSize, {100, 0});
+  engine::SceneObject* content = UiParts::Rect(area->transform(), "Content", kStripSize);
+  auto* scroll = area->AddComponent<engine::ScrollRect>();
+  scroll->SetContent(engine::RectTransform::Of(content));
+  scroll->SetViewport(engine::RectTransform::Of(area));
+  scroll->SetVertical(false);
+  auto* strip = area->AddComponent<engine::RecyclingListView>();
+  strip->SetArrangement(engine::RecyclingListView::Arrangement::LeftToRight);
+  item->_uiRewardScrollView = strip;
+  return row;
 }
 
 void UIRankingOrdealRewardItem::SetData(const KVNF::RewardByRank* reward) {
-  UiParts::SetText(_itemsLabel.Get(), "");
+  _itemList.clear();
   if (!reward) {
     UiParts::SetText(_rankLabel.Get(), "-");
-    return;
-  }
-  if (reward->rank_option01() == "percent") {
-    UiParts::SetText(_rankLabel.Get(),
-                     UiParts::FormatKey(reward->rank_option02(), {reward->rank_value01(), reward->rank_value02()}));
+  } else if (reward->rank_option01() == "percent") {
+    UiParts::WriteFormat(_rankLabel.Get(), reward->rank_option02(), {reward->rank_value01(), reward->rank_value02()});
   } else {
-    UiParts::SetText(_rankLabel.Get(), UiParts::FormatKey("unionRanking_ui_11", {reward->rank()}));
+    UiParts::WriteFormat(_rankLabel.Get(), "unionRanking_ui_11", {reward->rank()});
   }
-  std::string items;
-  for (const KVNF::InvenItem& entry : reward->itemlist()) {
-    const auto row = GameItemData::Find(entry.item().key());
-    if (!items.empty()) items += "  ";
-    items += (row ? row->GetItemName() : std::to_string(entry.item().key())) + " x" +
-             std::to_string(entry.item().count());
+  if (reward) {
+    for (const KVNF::InvenItem& entry : reward->itemlist()) {
+      auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+      copy->CopyEx(entry);
+      _itemList.push_back(std::move(copy));
+    }
   }
-  if (engine::RichTextLabel* label = _itemsLabel.Get()) {
-    label->SetSupportRichText(false);
-    label->SetText(items);
-  }
+  RefreshItemList();
+}
+
+void UIRankingOrdealRewardItem::RefreshItemList() {
+  engine::Ref<UIRankingOrdealRewardItem> self(this);
+  RecyclingList::Show(_uiRewardScrollView.Get(), kIconName, &MakeIcon, static_cast<int>(_itemList.size()),
+                      [self](engine::RecyclingListItem* icon, int index) {
+                        UIRankingOrdealRewardItem* row = self.Get();
+                        if (!row || index < 0 || index >= static_cast<int>(row->_itemList.size())) return;
+                        ItemIconCell(*icon->sceneObject()).Show(row->_itemList[static_cast<std::size_t>(index)]);
+                      });
 }
 
 std::string UIRankingOrdealRewardItem::RankText() const { return _rankLabel.Get() ? _rankLabel->text() : ""; }
-
-std::string UIRankingOrdealRewardItem::ItemsText() const { return _itemsLabel.Get() ? _itemsLabel->text() : ""; }

@@ -7,12 +7,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/rankings/model/RankingManager.h"
-#include "features/rankings/ui/RankingLook.h"
 #include "features/rankings/ui/UIRankingOrdealRewardItem.h"
 #include "services/PlatformFace.h"
+#include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/widgets/controls/UICommonLoopListView.h"
+#include "ui/widgets/display/ContestLook.h"
 
 namespace {
 constexpr const char* kTabKeys[] = {"ordeal_UI_rewardInfo_boss", "ordeal_UI_rewardInfo_guild"};
@@ -24,23 +29,23 @@ void UIRankingOrdealRewardPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({800, 620});
   auto* popup = root.AddComponent<UIRankingOrdealRewardPopup>();
   engine::Transform* t = root.transform();
-  UiParts::Panel(t, "_background", {800, 620}, {0, 0}, RankingLook::Panel(0.95f));
+  UiParts::Panel(t, "_background", {800, 620}, {0, 0}, ContestLook::Panel(0.95f));
   UiParts::Write(UiParts::RichLabel(t, "_rankHeading", {200, 36}, {-250, 200}, 20), "unionRanking_ui_06");
   UiParts::Write(UiParts::RichLabel(t, "_rewardHeading", {300, 36}, {100, 200}, 20), "pvpUI_reward");
-  popup->_closeButton = UiParts::CaptionButton(t, "_closeButton", {50, 50}, {360, 270}, RankingLook::kButton,
-                                               "_closeButtonLabel", RankingLook::kCaptionFont);
+  popup->_closeButton = UiParts::CaptionButton(t, "_closeButton", {50, 50}, {360, 270}, ContestLook::kButton,
+                                               "_closeButtonLabel", ContestLook::kCaptionFont);
   for (int i = 0; i < 2; ++i) {
     const std::string name = "_tab" + std::to_string(i);
     engine::RichTextLabel* caption = nullptr;
     popup->_tabs.emplace_back(UiParts::CaptionButton(t, name.c_str(), {240, 50}, {-130.0f + 260 * i, 260},
-                                                     RankingLook::kButton, name + "Label", RankingLook::kCaptionFont,
+                                                     ContestLook::kButton, name + "Label", ContestLook::kCaptionFont,
                                                      &caption));
     UiParts::Write(caption, kTabKeys[i]);
   }
-  for (int i = 0; i < kRows; ++i) {
-    const std::string name = "_row" + std::to_string(i);
-    popup->_rows.emplace_back(UIRankingOrdealRewardItem::Build(t, name.c_str(), 0, 150.0f - 60 * i));
-  }
+  engine::SceneObject* area = UiParts::Rect(t, "_rewardScrollRect", {740, 440}, {0, -60});
+  popup->_uiRewardScrollView =
+      RecyclingList::Make(*area, UIRankingOrdealRewardItem::kTemplateName, &UIRankingOrdealRewardItem::Build);
+  popup->_tooltipPos = UiParts::Rect(t, "_tooltipPos", {10, 10}, {-200, 0})->transform();
   root.SetActive(wasActive);
 }
 
@@ -58,6 +63,15 @@ void UIRankingOrdealRewardPopup::Awake() {
       });
     }
   }
+}
+
+void UIRankingOrdealRewardPopup::Start() {
+  if (engine::Transform* marker = _tooltipPos.Get()) TooltipsFace::Get().SetTooltipPosition(marker->position());
+}
+
+void UIRankingOrdealRewardPopup::OnDestroy() {
+  TooltipsFace::Get().ClearTooltipPosition();
+  BaseUIView::OnDestroy();
 }
 
 void UIRankingOrdealRewardPopup::Show() {
@@ -106,15 +120,20 @@ void UIRankingOrdealRewardPopup::SendRewardInfoReq(int contentType) {
 }
 
 void UIRankingOrdealRewardPopup::RefreshRewradInfo() {
-  for (std::size_t i = 0; i < _rows.size(); ++i) {
-    UIRankingOrdealRewardItem* row = _rows[i].Get();
-    if (!row) continue;
-    UiParts::Show(row->sceneObject(), i < _rewardList.size());
-    if (i < _rewardList.size()) row->SetData(&_rewardList[i]);
-  }
+  engine::Ref<UIRankingOrdealRewardPopup> self(this);
+  RecyclingList::Show(_uiRewardScrollView.Get(), static_cast<int>(_rewardList.size()),
+                      [self](engine::RecyclingListItem* row, int index) {
+                        UIRankingOrdealRewardPopup* popup = self.Get();
+                        auto* item = row ? row->sceneObject()->GetComponent<UIRankingOrdealRewardItem>() : nullptr;
+                        if (!popup || !item) return;
+                        const bool has = index >= 0 && index < static_cast<int>(popup->_rewardList.size());
+                        item->SetData(has ? &popup->_rewardList[static_cast<std::size_t>(index)] : nullptr);
+                      });
 }
 
 UIRankingOrdealRewardItem* UIRankingOrdealRewardPopup::Row(int i) const {
-  if (i < 0 || i >= static_cast<int>(_rows.size())) return nullptr;
-  return _rows[static_cast<std::size_t>(i)].Get();
+  const UICommonLoopListView* list = _uiRewardScrollView.Get();
+  const engine::RecyclingListView* view = list ? list->ListView() : nullptr;
+  engine::RecyclingListItem* row = view ? view->GetShownItemByItemIndex(i) : nullptr;
+  return row ? row->sceneObject()->GetComponent<UIRankingOrdealRewardItem>() : nullptr;
 }

@@ -8,12 +8,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/rankings/model/RankingManager.h"
-#include "features/rankings/ui/RankingLook.h"
 #include "features/rankings/ui/UIRankingBuffTooltipPopup.h"
 #include "features/rankings/ui/UIRankingList.h"
 #include "features/rankings/ui/UIRankingRewardInfoPopup.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/ContestLook.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
@@ -36,9 +36,9 @@ void UIRankingPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* panel = root.AddComponent<UIRankingPanel>();
   engine::Transform* t = root.transform();
-  UiParts::Panel(t, "_background", {1280, 720}, {0, 0}, RankingLook::Panel(0.96f));
+  UiParts::Panel(t, "_background", {1280, 720}, {0, 0}, ContestLook::Panel(0.96f));
   panel->_categoryStrip =
-      UiParts::Panel(t, "_categoryStrip", {220, 620}, {-520, -20}, RankingLook::Panel(0.8f))->sceneObject();
+      UiParts::Panel(t, "_categoryStrip", {220, 620}, {-520, -20}, ContestLook::Panel(0.8f))->sceneObject();
   panel->_body = UIRankingList::Build(t);
   panel->_rewardInfoPopup = UIRankingRewardInfoPopup::Build(t, panel);
   panel->_buffTooltip = UIRankingBuffTooltipPopup::Build(t);
@@ -56,8 +56,8 @@ void UIRankingPanel::InitCategories() {
     const std::string name = "_category" + std::to_string(i);
     engine::RichTextLabel* caption = nullptr;
     engine::Button* button = UiParts::CaptionButton(_categoryStrip->transform(), name.c_str(), {200, 56},
-                                                    {0, 270.0f - 66 * static_cast<float>(i)}, RankingLook::kButton,
-                                                    name + "Label", RankingLook::kCaptionFont, &caption);
+                                                    {0, 270.0f - 66 * static_cast<float>(i)}, ContestLook::kButton,
+                                                    name + "Label", ContestLook::kCaptionFont, &caption);
     if (caption) UiParts::Write(caption, categories[i]->categoryNameKey.str());
     const int index = static_cast<int>(i);
     button->onClick.Add([self, index] {

@@ -10,12 +10,12 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "features/rankings/model/RankingManager.h"
-#include "features/rankings/ui/RankingLook.h"
 #include "features/rankings/ui/UIRankingList.h"
 #include "features/rankings/ui/UIRankingPanel.h"
 #include "features/rankings/ui/UIRankingRewardItem.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/ContestLook.h"
 
 namespace {
 const engine::Vector2 kItemTooltipOffset{580, 2};
@@ -24,14 +24,14 @@ const engine::Vector2 kBuffTooltipOffset{715, 290};
 
 UIRankingRewardInfoPopup* UIRankingRewardInfoPopup::Build(engine::Transform* parent, UIRankingPanel* panel) {
   engine::SceneObject* root =
-      UiParts::Panel(parent, "_rewardInfoPopup", {760, 620}, {0, -20}, RankingLook::Panel(0.97f))->sceneObject();
+      UiParts::Panel(parent, "_rewardInfoPopup", {760, 620}, {0, -20}, ContestLook::Panel(0.97f))->sceneObject();
   root->SetActive(false);
   auto* popup = root->AddComponent<UIRankingRewardInfoPopup>();
   popup->_panel = panel;
   engine::Transform* t = root->transform();
   popup->_titleLabel = UiParts::RichLabel(t, "_titleLabel", {500, 44}, {0, 280}, 24);
-  popup->_closeButton = UiParts::CaptionButton(t, "_closeButton", {50, 50}, {350, 280}, RankingLook::kButton,
-                                               "_closeButtonLabel", RankingLook::kCaptionFont);
+  popup->_closeButton = UiParts::CaptionButton(t, "_closeButton", {50, 50}, {350, 280}, ContestLook::kButton,
+                                               "_closeButtonLabel", ContestLook::kCaptionFont);
   engine::SceneObject* content = UiParts::Rect(t, "_content", {720, 540}, {0, -20});
   popup->_content = content;
   if (auto* layout = content->AddComponent<engine::VerticalLayoutGroup>()) {

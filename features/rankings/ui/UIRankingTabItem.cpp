@@ -4,22 +4,22 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/rankings/ui/RankingLook.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/ContestLook.h"
 
 UIRankingTabItem* UIRankingTabItem::Build(engine::Transform* parent, const std::string& name, float x, float y) {
   engine::SceneObject* root = UiParts::Rect(parent, name.c_str(), {200, 50}, {x, y});
   auto* tab = root->AddComponent<UIRankingTabItem>();
-  engine::Image* look = UiParts::Panel(root->transform(), "_activeLook", {204, 54}, {0, 0}, RankingLook::Panel());
+  engine::Image* look = UiParts::Panel(root->transform(), "_activeLook", {204, 54}, {0, 0}, ContestLook::Panel());
   look->SetColor({0.9f, 0.75f, 0.3f, 0.9f});
   tab->_activeLook = look->sceneObject();
   engine::RichTextLabel* caption = nullptr;
-  tab->_button = UiParts::CaptionButton(root->transform(), "_button", {196, 46}, {0, 0}, RankingLook::kButton,
-                                        "_buttonLabel", RankingLook::kCaptionFont, &caption);
+  tab->_button = UiParts::CaptionButton(root->transform(), "_button", {196, 46}, {0, 0}, ContestLook::kButton,
+                                        "_buttonLabel", ContestLook::kCaptionFont, &caption);
   tab->_label = caption;
   tab->_searchButton = UiParts::CaptionButton(root->transform(), "_searchButton", {36, 36}, {80, 0},
-                                              RankingLook::kButton, "_searchButtonLabel", RankingLook::kCaptionFont);
+                                              ContestLook::kButton, "_searchButtonLabel", ContestLook::kCaptionFont);
   return tab;
 }
 
