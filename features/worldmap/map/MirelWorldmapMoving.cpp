@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "features/worldmap/data/MirelWorldmapData.h"
+#include "features/worldmap/effects/WorldmapModelDissolveAnimation.h"
 #include "features/worldmap/map/CurrentAreaParamData.h"
 #include "features/worldmap/map/MirelWorldmapDetailInfo.h"
 #include "util/MirelUtil.h"
@@ -36,6 +37,8 @@ MirelWorldmapMoving::MirelWorldmapMoving(engine::Transform* worldmapTransform, e
       _towermap_model_root(towermapModelRoot) {
   if (fieldmapModelRoot) _scale = fieldmapModelRoot->localScale().y;
   _heightPerFieldFoor = HEIGHT_PER_FIELD_FLOOR * _scale;
+  if (towermapModelRoot)
+    _towerDissolveAnimation = towermapModelRoot->sceneObject()->GetComponent<WorldmapModelDissolveAnimation>();
 }
 
 MirelAreaType MirelWorldmapMoving::Area() { return CurrentAreaParamData::Current().areaType; }
@@ -358,7 +361,10 @@ void MirelWorldmapMoving::OnSetCurrentFloor() {
 void MirelWorldmapMoving::SetChangeCurrentFloor() {
   OnSeDeActiveCurrentFloor();
   SetChangeFloor();
-  if (Area() == MirelAreaType::Field) PlayFieldDissolveEffect();
+  if (Area() == MirelAreaType::Tower)
+    PlayTowerDissolveEffect();
+  else if (Area() == MirelAreaType::Field)
+    PlayFieldDissolveEffect();
   if (_onActiveCurrentFloor) _onActiveCurrentFloor(_curFloor);
 }
 
@@ -383,6 +389,12 @@ void MirelWorldmapMoving::SetChangeFloor() {
   }
   if (_onLoadFloorCapsule)
     _onLoadFloorCapsule(kept, static_cast<float>(_curFloor), CurrentAreaParamData::Current().clearFloor < _curFloor);
+}
+
+void MirelWorldmapMoving::PlayTowerDissolveEffect() {
+  WorldmapModelDissolveAnimation* dissolve = _towerDissolveAnimation.Get();
+  engine::Transform* root = _towermap_model_root.Get();
+  if (dissolve && root) dissolve->PlayDissolveEffect(true, root, root->sceneObject(), nullptr);
 }
 
 void MirelWorldmapMoving::PlayFieldDissolveEffect() {

@@ -17,6 +17,7 @@ class Transform;
 }  // namespace engine
 
 class MirelWorldmapDetailInfo;
+class WorldmapModelDissolveAnimation;
 
 // Turns touches into movement of the world map: the tower scrolls through
 // its floors with elastic ends and inertia and snaps to whole floors, the
@@ -135,6 +136,8 @@ class MirelWorldmapMoving {
   void SetChangeCurrentFloor();
   void SetChangeFloor();
   void PlayFieldDissolveEffect();
+  // The tower model root dissolves in as a whole on a floor switch.
+  void PlayTowerDissolveEffect();
 
   Hooks hooks_;
   std::function<void(int)> _onActiveCurrentFloor;
@@ -145,6 +148,7 @@ class MirelWorldmapMoving {
   engine::Ref<engine::Transform> _worldmapTransform;
   engine::Ref<engine::Transform> _fieldmap_model_root;
   engine::Ref<engine::Transform> _towermap_model_root;
+  engine::Ref<WorldmapModelDissolveAnimation> _towerDissolveAnimation;
   std::vector<MirelWorldmapDetailInfo*> _lstWorldmapDetailInfo;
   float _scale = 1.0f;
   float _floorScrollViewItemRatio = 0.0f;
