@@ -147,6 +147,8 @@ void UIWaypoint::Hide() {
   UIInteractionPushFromWaypoint(1);
   UiParts::Show(fastMoveBtns, false);
   sceneObject()->SetActive(false);
+  // The next touch of a waypoint builds a fresh panel.
+  if (GetDefault() == this) ReleaseDefault();
 }
 
 void UIWaypoint::UIInteractionPushFromWaypoint(int event_type) {
