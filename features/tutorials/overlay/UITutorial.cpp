@@ -74,7 +74,7 @@ void UITutorial::BuildTemplate(engine::SceneObject& root) {
   overlay->_bubbleText = text->AddComponent<engine::RichTextLabel>();
   // Two lines of a guide's sentence fit the bubble.
   overlay->_bubbleText->SetFontSize(28.0f);
-  overlay->_focus3dObjectRectFrame = engine::RectTransform::Of(Child(root, "focus3dObject"));
+  overlay->_object3dRectFrame = engine::RectTransform::Of(Child(root, "focus3dObject"));
   engine::SceneObject* video = Child(root, "tutorialVideoPlayer");
   engine::RectTransform::Of(video)->SetStretch();
   auto* player = video->AddComponent<TutorialVideoPlayer>();
@@ -311,7 +311,7 @@ void UITutorial::ShowActiveMask(engine::RectTransform* target, bool isDeActiveMa
 }
 
 engine::RectTransform* UITutorial::Set3dObjectFocusRectFrame(engine::SceneObject* target, float manualScale) {
-  engine::RectTransform* frame = _focus3dObjectRectFrame.Get();
+  engine::RectTransform* frame = _object3dRectFrame.Get();
   if (!target) return frame;
   _focus3dTarget = target;
   const engine::Vector3 p = target->transform()->position();
@@ -335,7 +335,7 @@ engine::Vector2 UITutorial::OverlayPointOf(const engine::Vector3& world) const {
 
 // The frame follows its object; its size stays as it was set.
 void UITutorial::Place3dFocus() {
-  engine::RectTransform* frame = _focus3dObjectRectFrame.Get();
+  engine::RectTransform* frame = _object3dRectFrame.Get();
   engine::SceneObject* target = _focus3dTarget.Get();
   if (!frame || !target) return;
   frame->SetAnchoredPosition(OverlayPointOf(target->transform()->position()));

@@ -59,7 +59,7 @@ class UITutorial : public engine::Behaviour {
   engine::Ref<engine::SceneObject> _eff_tutorial_swipe_arrow;
   engine::Ref<engine::RectTransform> _bubble;
   engine::Ref<engine::RichTextLabel> _bubbleText;
-  engine::Ref<engine::RectTransform> _focus3dObjectRectFrame;
+  engine::Ref<engine::RectTransform> _object3dRectFrame;
   engine::Ref<TutorialVideoPlayer> _tutorialVideoPlayer;
   // The focus area's size per unit of an attached object's size.
   float sizeOffset = 35.0f;
@@ -116,6 +116,7 @@ class UITutorial : public engine::Behaviour {
 
   // Read-outs.
   engine::RectTransform* FocusAreaRectFrame() const { return _focusAreaRectFrame.Get(); }
+  engine::RectTransform* Object3dRectFrame() const { return _object3dRectFrame.Get(); }
   engine::RectTransform* TargetTransform() const { return _targetTransform.Get(); }
   bool IsMaskShown() const;
   bool IsUntouchableScreen() const;

@@ -118,7 +118,7 @@ class TutorialPlayItem {
   bool _isHelping = false;
   std::shared_ptr<TutorialTargetItem> _reversCheckTempData;
   bool _isTestMode = false;
-  MirelTutorialArrow _arrow;
+  MirelTutorialArrow _tutorialArrow;
 
  private:
   GroupCallback _onStartEvent;

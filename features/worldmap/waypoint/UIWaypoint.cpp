@@ -82,6 +82,8 @@ UIWaypoint* UIWaypoint::BuildTemplate(engine::SceneObject& root) {
                                                  {300, 64});
   panel->towermapLockImage = UiParts::Rect(panel->towerButton->sceneObject()->transform(), "towermapLockImage",
                                            {40, 40});
+  panel->maxPosition = UiParts::Rect(t, "maxPosition", {10, 10}, {200, 200})->transform();
+  panel->minPosition = UiParts::Rect(t, "minPosition", {10, 10}, {200, -280})->transform();
   root.SetActive(wasActive);
   return panel;
 }
@@ -184,6 +186,7 @@ void UIWaypoint::MakeList() {
     };
     row->SetSelected(index == curSelectedFloorListIndex);
     rows_.emplace_back(row);
+    if (index == 0) floorItemHeight = engine::RectTransform::Of(row)->offsetMax().y;
   }
   if (!isMyTower) OnSelectFloorListItem(0, true);
   UpdateBtns();
@@ -207,6 +210,7 @@ void UIWaypoint::UpdateBtns() {
   ActorsFace& actors = ActorsFace::Get();
   if (!actors.HasControlActor()) return;
   UiParts::Show(fastMoveBtns, true);
+  PlaceMoveButtons();
   const int floor = SelectedFloor();
   const struct {
     engine::Button* button;
@@ -218,6 +222,21 @@ void UIWaypoint::UpdateBtns() {
     if (side.lock) side.lock->SetActive(!possible);
     if (side.button) side.button->SetInteractable(possible);
   }
+}
+
+void UIWaypoint::PlaceMoveButtons() {
+  engine::SceneObject* buttons = fastMoveBtns.Get();
+  if (!buttons || curSelectedFloorListIndex >= static_cast<int>(rows_.size())) return;
+  UIWaypointFloorListItem* row = rows_[static_cast<std::size_t>(curSelectedFloorListIndex)].Get();
+  if (!row) return;
+  float y = row->transform()->position().y + floorItemHeight * 0.5f;
+  if (maxPosition && minPosition) {
+    const float low = minPosition->position().y, high = maxPosition->position().y;
+    y = std::clamp(y, std::min(low, high), std::max(low, high));
+  }
+  engine::Vector3 at = buttons->transform()->position();
+  at.y = y;
+  buttons->transform()->SetPosition(at);
 }
 
 bool UIWaypoint::IsCheckPossibleMove(int areaType) const {

@@ -70,11 +70,16 @@ class UIWaypoint : public KVUI::UITemplateBehaviour<UIWaypoint> {
   engine::Ref<engine::SceneObject> fieldmapLockImage;
   engine::Ref<engine::SceneObject> towermapLockImage;
   engine::Ref<WaypointDropDown> towerDropdown;
+  // The height range the move buttons keep to beside the selected floor.
+  engine::Ref<engine::Transform> maxPosition;
+  engine::Ref<engine::Transform> minPosition;
 
  private:
   void InitControl();
   int MaxFloor(int towerKey) const;
   void UpdateBtns();
+  // The move buttons at the selected row's height, within their range.
+  void PlaceMoveButtons();
   bool IsCheckPossibleMove(int areaType) const;
   void ConfirmMove(const std::string& text, int towerKey, int floor, int areaType);
 
@@ -86,6 +91,8 @@ class UIWaypoint : public KVUI::UITemplateBehaviour<UIWaypoint> {
   int curSelectedFloorListIndex = -1;
   std::int64_t curSelectedAid = 0;
   int maxFloor = -1;
+  // The row template's top offset.
+  float floorItemHeight = 0.0f;
   bool isMyTower = false;
   bool isInit = false;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/MirelPlayer.h"
@@ -106,6 +107,18 @@ TEST_F(UIWaypointTest, AnotherTowerListsItsFloorsFromTheFirst) {
   EXPECT_EQ(panel->Rows().size(), 3u);
   EXPECT_EQ(panel->SelectedFloor(), 1);
   EXPECT_FALSE(panel->Rows()[0]->myIconImg->activeSelf());
+}
+
+TEST_F(UIWaypointTest, TheMoveButtonsStandBesideTheSelectedFloorWithinTheirRange) {
+  panel->Show(77);
+  frames.Step();
+  const float low = panel->minPosition->position().y, high = panel->maxPosition->position().y;
+  for (int index : {0, 2, 4}) {
+    panel->OnSelectFloorListItem(index, true);
+    const float rowY = panel->Rows()[static_cast<std::size_t>(index)]->transform()->position().y;
+    const float expected = std::clamp(rowY + 15.0f, std::min(low, high), std::max(low, high));
+    EXPECT_FLOAT_EQ(panel->fastMoveBtns->transform()->position().y, expected) << index;
+  }
 }
 
 TEST_F(UIWaypointTest, AMoveTheActorCannotMakeSaysSoInsteadOfAsking) {
