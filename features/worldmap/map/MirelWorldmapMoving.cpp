@@ -101,19 +101,19 @@ void MirelWorldmapMoving::Reset() {
 }
 
 void MirelWorldmapMoving::ManualFixedUpdate() {
-  const float upper = WorldmapHeight() + kViewLimit * _scale;
-  const float lower = WorldmapHeight() - kViewLimit * _scale;
+  MAX_WORLDMAP_LIMIT_POS = WorldmapHeight() + kViewLimit * _scale;
+  MIN_WORLDMAP_LIMIT_POS = WorldmapHeight() - kViewLimit * _scale;
   auto& list = _lstWorldmapDetailInfo;
   for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i) {
     MirelWorldmapDetailInfo* segment = list[i];
     const float height = segment->sceneObject()->transform()->position().y;
-    if (height > upper) {
+    if (height > MAX_WORLDMAP_LIMIT_POS) {
       PlaceSegment(*segment, list.front()->sceneObject()->transform()->localPosition().y - HEIGHT_PER_FIELD_MODEL);
       list.erase(list.begin() + i);
       list.insert(list.begin(), segment);
       return;
     }
-    if (height < lower) {
+    if (height < MIN_WORLDMAP_LIMIT_POS) {
       PlaceSegment(*segment, list.back()->sceneObject()->transform()->localPosition().y + HEIGHT_PER_FIELD_MODEL);
       list.erase(list.begin() + i);
       list.push_back(segment);
@@ -244,10 +244,10 @@ void MirelWorldmapMoving::TouchMoveUp(const engine::Vector3& position, float /*d
   _offsetRatio = 0.0f;
   const bool overPanel = hooks_.ignoreOverGuiComponent && hooks_.ignoreOverGuiComponent(position);
   if (!_bTouchingMoveDown && HasPanel() && !overPanel) {
-    const int count = engine::Physics::SphereCastNonAlloc(touchRay, kTapRadius, _hits.data(), kHitBuffer, kTapDistance,
+    const int count = engine::Physics::SphereCastNonAlloc(touchRay, kTapRadius, RaycastClickMove_SphereCastHit_Results.data(), kHitBuffer, kTapDistance,
                                                           1 << engine::Layers::NameToLayer("Default"));
     for (int i = 0; i < count; ++i)
-      if (_onClickMove) _onClickMove(_hits[i]);
+      if (_onClickMove) _onClickMove(RaycastClickMove_SphereCastHit_Results[i]);
   }
   _bTouching = false;
   _controlType = ControlType::None;
@@ -271,10 +271,10 @@ void MirelWorldmapMoving::RotationModel(float value) {
 
 void MirelWorldmapMoving::MoveTowerPosition(float value) {
   float y = RootHeight() + value;
-  const float bottom = kFloorScrollValue * static_cast<float>(RoofFloor());
-  if (y > kScrollStart) {
+  const float bottom = _floorScrollValue * static_cast<float>(RoofFloor());
+  if (y > _scrollStart) {
     _offsetRatio += value;
-    y = kScrollStart + MirelUtil::RubberDelta(_offsetRatio, 1.0f);
+    y = _scrollStart + MirelUtil::RubberDelta(_offsetRatio, 1.0f);
   } else if (y < bottom) {
     _offsetRatio += value;
     y = bottom - MirelUtil::RubberDelta(std::fabs(_offsetRatio), 1.0f);

@@ -117,8 +117,6 @@ class MirelWorldmapMoving {
 
  private:
   static constexpr float kDecelerationRate = 0.135f;
-  static constexpr float kScrollStart = -4.0f;
-  static constexpr float kFloorScrollValue = -4.0f;
   static constexpr float kDragThreshold = 20.0f;
 
   static MirelAreaType Area();
@@ -177,5 +175,13 @@ class MirelWorldmapMoving {
   engine::SceneObject* _disappearFieldDummyModel = nullptr;
   MirelWorldmapDetailInfo* _appearFieldModel = nullptr;
   engine::SceneObject* _appearFieldDummyModel = nullptr;
-  std::array<engine::RaycastHit, kHitBuffer> _hits{};
+  // The shared buffer of the tap's sphere cast.
+  std::array<engine::RaycastHit, kHitBuffer> RaycastClickMove_SphereCastHit_Results{};
+  // The heights beyond which a segment goes to the other end, from the
+  // world map's height at each physics step.
+  float MAX_WORLDMAP_LIMIT_POS = 0.0f;
+  float MIN_WORLDMAP_LIMIT_POS = 0.0f;
+  // The root height of the top end (floor 1), and per floor for the bottom end.
+  float _scrollStart = -4.0f;
+  float _floorScrollValue = -4.0f;
 };

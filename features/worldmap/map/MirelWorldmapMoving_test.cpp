@@ -198,6 +198,7 @@ TEST_F(MirelWorldmapMovingTest, TheTowerIsLaidOutAroundThePlayersFloorAndRecycle
 
 TEST_F(MirelWorldmapMovingTest, InATowerAFloorSwitchDissolvesTheWholeTowerModelIn) {
   area().areaType = MirelAreaType::Tower;
+  area().towerRoofFloor = 100;
   AddDissolve(*tower);
   engine::MeshRenderer* piece = ClippedPiece(*tower);
   mover = std::make_unique<MirelWorldmapMoving>(world->transform(), root->transform(), tower->transform());
