@@ -16,6 +16,7 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorsFace.h"
 #include "services/HudFace.h"
+#include "services/InputCameraFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ContextPopupButton.h"
 #include "ui/framework/ContextPopupText.h"
@@ -103,8 +104,10 @@ void UIWaypoint::InitControl() {
   dropDownDataList.clear();
   int selected = 0;
   for (std::size_t i = 0; i < towerKeyArray.size() && i < names.size(); ++i) {
+    std::string lockReason;
+    const bool isOpen = MirelWaypoint::CheckOpenTower(names[i].str(), lockReason);
     WaypointDropDownData entry;
-    entry.SetData(static_cast<int>(i), 0, towerKeyArray[i], StringsFace::Text(names[i].str()), std::string(), true);
+    entry.SetData(static_cast<int>(i), 0, towerKeyArray[i], StringsFace::Text(names[i].str()), lockReason, isOpen);
     dropDownDataList.push_back(entry);
     if (towerKeyArray[i] == MirelPlayer::currentTowerKey) {
       curSelectedTowerKey = towerKeyArray[i];
@@ -142,6 +145,10 @@ void UIWaypoint::Show(std::int64_t actorId) {
   MakeList();
   OnSelectFloorListItem(MirelPlayer::currentFloor < 2 ? 0 : MirelPlayer::currentFloor - 1, true);
 }
+
+void UIWaypoint::OnEnable() { InputCameraFace::Get().AddHideObject(sceneObject()); }
+
+void UIWaypoint::OnDisable() { InputCameraFace::Get().RemoveHideObject(sceneObject()); }
 
 bool UIWaypoint::IsShow() const { return sceneObject()->activeSelf(); }
 

@@ -21,6 +21,7 @@
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingWidgets.h"
@@ -39,7 +40,8 @@ class UIWaypointTest : public widgets_test::WidgetsTestBed {
                                      {"key": 2, "TTowerKey": 102, "TTowerName": "tower_b", "maxFloor": 3}])")
         .Add("GameWorldmapInfoData", R"([
             {"index": 1, "name": "tower_a", "showType": "ttower", "showTypeValue01_int": 101, "isOpen": 1},
-            {"index": 2, "name": "tower_b", "showType": "ttower", "showTypeValue01_int": 102, "isOpen": 1}])")
+            {"index": 2, "name": "tower_b", "showType": "ttower", "showTypeValue01_int": 102, "isOpen": 1,
+             "contentsType": "tower_b_content"}])")
         .Open({}, true);
     AddTemplate(std::string(UIWaypoint::kTemplatePath) + ".template", "UIWaypoint",
                 [](engine::SceneObject& root) { UIWaypoint::BuildTemplate(root); });
@@ -119,6 +121,22 @@ TEST_F(UIWaypointTest, TheMoveButtonsStandBesideTheSelectedFloorWithinTheirRange
     const float expected = std::clamp(rowY + 15.0f, std::min(low, high), std::max(low, high));
     EXPECT_FLOAT_EQ(panel->fastMoveBtns->transform()->position().y, expected) << index;
   }
+}
+
+TEST_F(UIWaypointTest, ATowerWhoseContentIsLockedIsLockedInTheDropDownWithItsReason) {
+  auto row = std::make_shared<GameContentsMapData>();
+  widgetsTutorials.firstRowsByName["tower_b_content"] = row;
+  widgetsTutorials.conditionTexts[row.get()] = "Clear floor 10";
+  panel->Show(77);
+  const std::vector<WaypointDropDownData>& options = panel->towerDropdown->Options();
+  ASSERT_EQ(options.size(), 2u);
+  EXPECT_TRUE(options[0].isOpen);
+  EXPECT_FALSE(options[1].isOpen);
+  EXPECT_EQ(options[1].lockReason, "Clear floor 10");
+  // While open, the d-pad hides the panel as it moves the player.
+  EXPECT_NE(std::find(camera.hideObjects.begin(), camera.hideObjects.end(), panel->sceneObject()), camera.hideObjects.end());
+  panel->Hide();
+  EXPECT_EQ(std::find(camera.hideObjects.begin(), camera.hideObjects.end(), panel->sceneObject()), camera.hideObjects.end());
 }
 
 TEST_F(UIWaypointTest, AMoveTheActorCannotMakeSaysSoInsteadOfAsking) {
