@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "features/tutorials/overlay/DescriptionBubblePlacement.h"
 #include "features/tutorials/overlay/TutorialVideoPlayer.h"
+#include "services/ActorPresentationFace.h"
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
 #include "services/UIFrameworkFace.h"
@@ -181,12 +182,22 @@ void UITutorial::Reset(int resetType) {
   _targetTransform = nullptr;
   _focus3dTarget = nullptr;
   _isDragEvent = false;
+  RevertOutline();
   if (engine::RectTransform* back = _focusTouchBackImg.Get()) {
     back->SetAnchoredPosition3D({kParked, kParked, kParked});
   }
   SetActiveTouchTarget(true);
   CloseBubble();
   if (isPlayVideo) ClearWebview();
+}
+
+void UITutorial::RevertOutline() {
+  if (!_outLinedEffect && !_isRevertOutline) return;
+  ActorPresentationFace& presentation = ActorPresentationFace::Get();
+  if (engine::SceneObject* outlined = _outLinedEffect.Get()) presentation.SetOutlinedEnabled(outlined, false);
+  _outLinedEffect = nullptr;
+  if (_isRevertOutline) presentation.EnableOutlineFeatures(false);
+  _isRevertOutline = false;
 }
 
 // ---------------------------------------------------------------- video
@@ -248,6 +259,12 @@ UITutorial::FocusFlags UITutorial::SetFocusArea(int eventType, int actionType, e
   if (eventType == kEventUI) {
     if (!CopyTriggerEntries(*target, actionType == kActionSwipe, flags)) CaptureUITarget(*target, frame, flags);
   } else if (eventType == kEvent3D) {
+    ActorPresentationFace& presentation = ActorPresentationFace::Get();
+    if (presentation.IsOutlineFeaturesOff()) {
+      presentation.EnableOutlineFeatures(true);
+      _isRevertOutline = true;
+    }
+    if (presentation.SetOutlinedEnabled(target, true)) _outLinedEffect = target;
     _targetButtonAction = std::move(onClickEvent);
     SetActiveTouchAreaBtn(true);
     flags.isClickEvent = true;

@@ -130,6 +130,9 @@ class UITutorial : public engine::Behaviour {
  private:
   void Init();
   void SetMask(bool shown);
+  // The 3D target's outline off again, and the outline render features
+  // when the focus switched them on.
+  void RevertOutline();
   // The target's pointer-event entries of the step's kind, taken over by the
   // touch area; false when none was copied.
   bool CopyTriggerEntries(engine::SceneObject& target, bool isSwipe, FocusFlags& flags);
@@ -158,4 +161,8 @@ class UITutorial : public engine::Behaviour {
   engine::Ref<engine::SceneObject> _focus3dTarget;
   bool isPlayVideo = false;
   engine::Ref<engine::SceneObject> _uiWebView;
+  // The 3D target whose outline the focus switched on, and whether the
+  // focus switched the outline render features on.
+  engine::Ref<engine::SceneObject> _outLinedEffect;
+  bool _isRevertOutline = false;
 };

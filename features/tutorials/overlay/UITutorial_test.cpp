@@ -16,6 +16,7 @@
 #include "engine/ui/Toggle.h"
 #include "features/tutorials/overlay/DescriptionBubblePlacement.h"
 #include "services/FaceSlot.h"
+#include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingUIFramework.h"
@@ -251,6 +252,31 @@ TEST_F(UITutorialVideoTest, AWebViewThatNeverOpensLeavesNothingRemembered) {
   overlay->StopVideo();
   EXPECT_FALSE(overlay->IsPlayingVideo());
   EXPECT_TRUE(window->activeSelf()) << "no window was handed back";
+}
+
+TEST_F(UITutorialTest, AFocusedWorldObjectIsOutlinedUntilTheReset) {
+  RecordingActorPresentation presentation;
+  ScopedFace<ActorPresentationFace> presentationFace{&presentation};
+  engine::SceneObject* rock = target->sceneObject();
+  presentation.outlinedObjects[rock] = false;
+  int tapped = 0;
+  const UITutorial::FocusFlags flags =
+      overlay->SetFocusArea(UITutorial::kEvent3D, 0, rock, TargetRect(), [&] { ++tapped; }, false);
+  EXPECT_TRUE(flags.isClickEvent);
+  EXPECT_TRUE(presentation.outlineFeaturesOn) << "the features were off, so the focus switches them on";
+  EXPECT_TRUE(presentation.outlinedObjects[rock]);
+  overlay->PlayTargetUIClickEvent();
+  EXPECT_EQ(tapped, 1);
+  overlay->Reset(1);
+  EXPECT_FALSE(presentation.outlinedObjects[rock]);
+  EXPECT_FALSE(presentation.outlineFeaturesOn) << "switched off again by the focus that switched them on";
+
+  // Features already on stay on after the reset.
+  presentation.EnableOutlineFeatures(true);
+  overlay->SetFocusArea(UITutorial::kEvent3D, 0, rock, TargetRect(), nullptr, false);
+  overlay->Reset(1);
+  EXPECT_TRUE(presentation.outlineFeaturesOn);
+  EXPECT_FALSE(presentation.outlinedObjects[rock]);
 }
 
 TEST_F(UITutorialTest, AnAttachedObjectCentresTheFocusAtItsSizeTimesTheOffset) {
