@@ -304,6 +304,16 @@ void UIPrivateShop::SwitchPrivateShopPanel(CatagoryType tabType) {
   if (UIPrivateShopSellPanel* sell = _sellPanel.Get()) sell->sceneObject()->SetActive(tabType == CatagoryType::Sell);
   if (UIPrivateShopCalcPanel* calc = _calcPanel.Get())
     calc->sceneObject()->SetActive(tabType == CatagoryType::Calculate);
+  engine::Component* active = tabType == CatagoryType::Sell ? static_cast<engine::Component*>(_sellPanel.Get())
+                                                            : static_cast<engine::Component*>(_calcPanel.Get());
+  engine::RectTransform* middle = engine::RectTransform::Of(_middleArea.Get());
+  const engine::RectTransform* panel = engine::RectTransform::Of(active);
+  if (!middle || !panel) return;
+  float width = panel->sizeDelta().x;
+  const engine::RectTransform* inventory = engine::RectTransform::Of(_inventoryPanel.Get());
+  if (tabType == CatagoryType::Sell && _shopMode == ShopMode::My && inventory)
+    width = width - inventory->sizeDelta().x + MiddleSizeOffset[0];
+  middle->SetSizeDelta({width, middle->sizeDelta().y});
 }
 
 void UIPrivateShop::OnChangeprivateShopCatagoryTab(int index) {
@@ -329,9 +339,14 @@ std::vector<UIPrivateShop::ItemPtr> UIPrivateShop::FilterInPrivateShop(std::vect
     const KVNF::InvenItem& r = item->record();
     if (r.owner_actorkey() != 0) return true;
     if (DEZExtensions::IsBadge(r, kBadgeNotTradeable) || DEZExtensions::IsBadge(r, kBadgeLock)) return true;
-    return item->equipped() && (r.equipped_count() == 0 || r.equipped_count() >= item->Count());
+    return IsEquippedInPrivateShop(*item);
   });
   return filteredList;
+}
+
+bool UIPrivateShop::IsEquippedInPrivateShop(const KVNFCopyClass::InvenItem& item) {
+  const std::int64_t equippedCount = item.record().equipped_count();
+  return item.equipped() && (equippedCount == 0 || equippedCount >= item.Count());
 }
 
 void UIPrivateShop::UpdateInventoryItemListUI() {

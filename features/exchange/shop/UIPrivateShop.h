@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -100,6 +101,8 @@ class UIPrivateShop : public KVUI::UITemplateBehaviour<UIPrivateShop>,
   // What may go into the shop: items of no actor, tradeable, unlocked and
   // not wholly equipped.
   static std::vector<ItemPtr> FilterInPrivateShop(std::vector<ItemPtr> filteredList);
+  // Equipped, with no equipped count or the whole stack equipped.
+  static bool IsEquippedInPrivateShop(const KVNFCopyClass::InvenItem& item);
 
   void On_sc_privateshop_item_action_res(AGENTTYPE agent, std::int64_t context,
                                          const KVNF::sc_privateshop_item_action_res& msg);
@@ -121,6 +124,8 @@ class UIPrivateShop : public KVUI::UITemplateBehaviour<UIPrivateShop>,
   UIPrivateShopNumpad* Numpad() const { return _uiPrivateShopNumpad.Get(); }
 
   std::string SellTitleText;
+  // Layout widths; the first widens the middle area beside the inventory.
+  std::array<float, 2> MiddleSizeOffset{440.0f, 0.0f};
 
   engine::Ref<engine::SceneObject> _inventoryPanel;
   engine::Ref<engine::ScrollRect> _inventoryScroll;

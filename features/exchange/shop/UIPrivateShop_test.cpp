@@ -244,6 +244,17 @@ TEST_F(PrivateShopTest, TheScreenShowsTheBlurredGameAndItsTooltipsOpenAtItsAncho
   EXPECT_TRUE(tooltips.Has("HideTwinTooltip()"));
 }
 
+TEST_F(PrivateShopTest, TheMiddleAreaNarrowsBesideTheInventoryOnlyForTheOwnShopsSellTab) {
+  UIPrivateShop* shop = Open();
+  ASSERT_NE(shop, nullptr);
+  shop->MiddleSizeOffset[0] = 100.0f;
+  const auto width = [shop] { return engine::RectTransform::Of(shop->_middleArea.Get())->sizeDelta().x; };
+  shop->OnChangeprivateShopCatagoryTab(0);
+  EXPECT_FLOAT_EQ(width(), 800.0f - 440.0f + 100.0f);
+  shop->OnChangeprivateShopCatagoryTab(1);
+  EXPECT_FLOAT_EQ(width(), 800.0f) << "the calculation panel's own width";
+}
+
 TEST_F(PrivateShopTest, WithoutAGameCameraTheBackgroundShowsNoCapture) {
   engine::Texture2D blurred("blurred", 4, 4);
   camera.gameCamera.reset();
