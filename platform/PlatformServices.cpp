@@ -446,6 +446,22 @@ void PlatformServices::OpenWebviewPopup(const std::string& url) {
   Shortcut::Webview::WebviewOpen::Get()->SetUrl(url).SetPaddingDefaultPopup().Execute();
 }
 
+void PlatformServices::OpenWebviewUnder(const std::string& url, engine::SceneObject* parent,
+                                        std::function<void(engine::SceneObject* view)> onOpened) {
+  Shortcut::Webview::WebviewOpen::Get()
+      ->SetUrl(url)
+      .SetPaddingDefault()
+      .SetParent(parent)
+      .SetOnEnd([onOpened = std::move(onOpened)](Core::Shortcut::INode&) {
+        UI::Webview::UIWebview* view = nullptr;
+        const bool opened = UI::Webview::UIWebview::TryGetLastOpened(view) && view;
+        if (onOpened) onOpened(opened ? view->sceneObject() : nullptr);
+      })
+      .Execute();
+}
+
+void PlatformServices::CloseAllWebviews() { UI::Webview::UIWebview::CloseAll(false); }
+
 bool PlatformServices::IsWebviewOpened() { return UI::Webview::UIWebview::IsOpened(); }
 
 void PlatformServices::ReservePushNotification(int pushId, std::int64_t delaySeconds, const std::string& message,

@@ -259,6 +259,11 @@ class ActorPresentationFace {
   virtual void ClearLoadEffect() = 0;
   // OutlineFeature.EnableOutlineFeatures.
   virtual void EnableOutlineFeatures(bool on) = 0;
+  // OutlineFeature.IsOffAll: no outline render feature is on.
+  virtual bool IsOutlineFeaturesOff() = 0;
+  // The object's own outline component (Outlined) on or off; false when
+  // it has none.
+  virtual bool SetOutlinedEnabled(engine::SceneObject* object, bool enabled) = 0;
   // OutlineSystem.Clear: every outlined object forgotten.
   virtual void ClearOutlineTargets() = 0;
   // The farthest from the local player, in world units, at which name

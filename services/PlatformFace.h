@@ -13,6 +13,7 @@
 #include "services/SocialLoginTypes.h"
 
 namespace engine {
+class SceneObject;
 class Texture2D;
 struct Vector3;
 }
@@ -139,6 +140,13 @@ class PlatformFace {
   // Shortcut.Webview.WebviewOpen at the address with the default popup
   // padding: the in-game web view over the screen.
   virtual void OpenWebviewPopup(const std::string& url) = 0;
+  // Shortcut.Webview.WebviewOpen full screen, without close buttons, under
+  // `parent`: when the node ends `onOpened` gets the newest web view
+  // window's object (none when no window opened).
+  virtual void OpenWebviewUnder(const std::string& url, engine::SceneObject* parent,
+                                std::function<void(engine::SceneObject* view)> onOpened) = 0;
+  // UIWebview.CloseAll: every web view window closes with its animation.
+  virtual void CloseAllWebviews() = 0;
 
   // ---- notices and the event web view ----
   virtual bool CanPlayPopupNotices() = 0;

@@ -201,8 +201,28 @@ class QuestsFace {
     (void)cuid;
     return {};
   }
-  // MirelQuestIconManager.ApplyStatus of a quest-id marker widget: the
-  // first marked quest among the ids, with its number, its completable mark,
+  // What a marker widget (UIQuestIcon) shows: its ShowCoditionType, its
+  // quest ids, tower key and floor, and the world map's current tower key.
+  // A quest matches by its position data of its current status: QUESTID
+  // when the ids hold it (whatever its positions); UNION with a union unit;
+  // FIELD_OR_TOWER with a field or dungeon unit in the widget's tower;
+  // FIELD_AND_FLOOR, TOWER_AND_FLOOR and FIELD_OR_TOWER_AND_FLOOR with a
+  // unit of that kind on the widget's floor of the map's tower;
+  // OTHER_TOWER_KEY with units and a tower other than the map's (or none,
+  // floor 0, while the map shows a tower). Other types never match.
+  struct QuestMarkerCondition {
+    enum Type : int {
+      QUESTID = 0, UNION = 1, FIELD_OR_TOWER = 2, FIELD_AND_FLOOR = 3, TOWER_AND_FLOOR = 4,
+      FIELD_OR_TOWER_AND_FLOOR = 5, OTHER_TOWER_KEY = 6,
+    };
+    int type = QUESTID;
+    std::vector<std::string> questIds;
+    int conditionTowerKey = 0;
+    int floor = 0;
+    int worldmapTowerKey = 0;
+  };
+  // MirelQuestIconManager.ApplyStatus of a marker widget: the first marked
+  // quest that matches the widget, with its number, its completable mark,
   // its tab and whether auto-play runs it; none hides the widget.
   struct QuestMarkerLook {
     std::string quest_id;
@@ -211,8 +231,8 @@ class QuestsFace {
     std::string quest_tab;
     bool autoPlaying = false;
   };
-  virtual std::optional<QuestMarkerLook> FindQuestMarker(const std::vector<std::string>& questIds) {
-    (void)questIds;
+  virtual std::optional<QuestMarkerLook> FindQuestMarker(const QuestMarkerCondition& condition) {
+    (void)condition;
     return std::nullopt;
   }
   // QuestManager's quest community location list: the quest NPC places a

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -87,6 +88,9 @@ class WorldMapFace {
   virtual void SendAutoMove(const std::string& cuid, const std::string& actorUid, std::function<void()> onAnswer) = 0;
   virtual void SendImmediatelyMove(const std::string& cuid, const std::string& actorUid,
                                    std::function<void()> onAnswer) = 0;
+  // MirelWaypoint.OnClick: the NPC action menu hands over a touched
+  // waypoint actor (its instance id).
+  virtual void OnWaypointClick(std::int64_t actorId) = 0;
   // MirelWaypoint.OnMoveReqWayPoint: the jump to a tower floor's waypoint.
   virtual void OnMoveReqWayPoint(int ttowerKey, int floor, int areaType, int fixItem) = 0;
   // WorldmapManager.SetItemDropInfoActionData: what to do on arriving at an

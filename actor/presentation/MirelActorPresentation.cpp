@@ -19,6 +19,7 @@
 #include "actor/presentation/MirelModelSocket.h"
 #include "actor/presentation/look/MirelActorWeaponEnchantEffect.h"
 #include "actor/presentation/render/OutlineFeature.h"
+#include "actor/presentation/render/Outlined.h"
 #include "actor/presentation/render/OutlineSystem.h"
 #include "actor/presentation/look/ActorFlagLookEffect.h"
 #include "actor/presentation/look/MirelActorLookEffect.h"
@@ -530,6 +531,19 @@ void MirelActorPresentation::ClearLoadEffect() {
   if (MirelEffect::IsCheckInstance()) MirelEffect::Instance()->ClearLoadEffect();
 }
 void MirelActorPresentation::EnableOutlineFeatures(bool on) { OutlineFeature::EnableOutlineFeatures(on); }
+
+bool MirelActorPresentation::IsOutlineFeaturesOff() {
+  for (const auto& [name, feature] : OutlineFeature::OutlineFeatures())
+    if (feature && feature->isActive()) return false;
+  return true;
+}
+
+bool MirelActorPresentation::SetOutlinedEnabled(engine::SceneObject* object, bool enabled) {
+  Outlined* outlined = object ? object->GetComponent<Outlined>() : nullptr;
+  if (!outlined) return false;
+  outlined->SetEnabled(enabled);
+  return true;
+}
 void MirelActorPresentation::ClearOutlineTargets() {
   if (OutlineSystem::CheckInstance()) OutlineSystem::instance().Clear();
 }

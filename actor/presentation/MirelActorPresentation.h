@@ -99,6 +99,8 @@ class MirelActorPresentation final : public ActorPresentationFace {
   bool IsCheckIgnoreMaxCnt(const MirelActor* actor) override;
   void ClearLoadEffect() override;
   void EnableOutlineFeatures(bool on) override;
+  bool IsOutlineFeaturesOff() override;
+  bool SetOutlinedEnabled(engine::SceneObject* object, bool enabled) override;
   void ClearOutlineTargets() override;
   void SetTopInfoViewDistance(float distance) override;
 

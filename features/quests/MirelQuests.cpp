@@ -379,11 +379,11 @@ std::vector<QuestsFace::CapsuleQuest> MirelQuests::GetQuestsByCUID(const std::st
   return out;
 }
 
-// The first stored and active entry among the ids, in the manager's order.
-std::optional<QuestsFace::QuestMarkerLook> MirelQuests::FindQuestMarker(const std::vector<std::string>& questIds) {
-  for (const QuestInfoData& entry : questIcons_.QuestInfos()) {
-    if (!entry.isInit || !entry.isActived) continue;
-    if (std::find(questIds.begin(), questIds.end(), entry.quest_id) == questIds.end()) continue;
+// The first stored and active entry that matches the widget, in the
+// manager's order.
+std::optional<QuestsFace::QuestMarkerLook> MirelQuests::FindQuestMarker(const QuestMarkerCondition& condition) {
+  if (const QuestInfoData* found = questIcons_.GetQuestIconState(condition)) {
+    const QuestInfoData& entry = *found;
     QuestMarkerLook look{entry.quest_id, entry.quest_number, false, std::string(), false};
     if (QuestState* state = manager_.GetQuestState(entry.quest_id)) {
       look.completable = state->status() == QuestStat::COMPLETABLE;

@@ -82,7 +82,7 @@ class MirelQuests final : public QuestsFace {
   // The stored quest's status and the completion of its missions.
   std::optional<QuestProgress> GetQuestState(const std::string& questId) override;
   std::vector<CapsuleQuest> GetQuestsByCUID(const std::string& cuid) override;
-  std::optional<QuestMarkerLook> FindQuestMarker(const std::vector<std::string>& questIds) override;
+  std::optional<QuestMarkerLook> FindQuestMarker(const QuestMarkerCondition& condition) override;
   void SetAutoQuest(const std::string& questId) override { autoQuest_.SetAutoQuest(questId, nullptr); }
   void CancelAutoQuest() override { autoQuest_.CancelAutoQuest(); }
   void ShowTeleportMovePopup() override;

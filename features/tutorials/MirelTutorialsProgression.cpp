@@ -82,8 +82,8 @@ void MirelTutorials::OfflineRewardAddItems(const google::protobuf::RepeatedPtrFi
 
 void MirelTutorials::OfflineRewardExecute() { progression_.OfflineRewardExecute(); }
 
-// The model-driven directing views are not built: none opens (handle 0,
-// its close callback never runs).
+// The directing view of the data's kind opens under the parent; handle 0
+// when none opened (its close callback then never runs).
 int MirelTutorials::ShowDirectUI(const DirectingData& data, engine::SceneObject* parent) {
   return progression_.Directings().Show(data, parent);
 }

@@ -66,6 +66,7 @@ class MirelWorldMap final : public WorldMapFace {
                           const google::protobuf::RepeatedPtrField<KVNF::WaypointInfo>& list) override {
     waypoint_.UpdateWaypointData(isTotalInfo, list);
   }
+  void OnWaypointClick(std::int64_t actorId) override { waypoint_.OnClick(actorId); }
   // The last value is the waypoint actor the player stands at.
   void OnMoveReqWayPoint(int ttowerKey, int floor, int areaType, int fixItem) override {
     waypoint_.OnMoveReqWayPoint(ttowerKey, floor, areaType, fixItem);

@@ -220,7 +220,19 @@ void RecordingActorPresentation::PlayAsync(const std::string& path, const engine
 
 void RecordingActorPresentation::ClearLoadEffect() { Note("ClearLoadEffect"); }
 
-void RecordingActorPresentation::EnableOutlineFeatures(bool on) { Note("EnableOutlineFeatures", on); }
+void RecordingActorPresentation::EnableOutlineFeatures(bool on) {
+  Note("EnableOutlineFeatures", on);
+  outlineFeaturesOn = on;
+}
+
+bool RecordingActorPresentation::IsOutlineFeaturesOff() { return !outlineFeaturesOn; }
+
+bool RecordingActorPresentation::SetOutlinedEnabled(engine::SceneObject* object, bool enabled) {
+  auto it = outlinedObjects.find(object);
+  if (it == outlinedObjects.end()) return false;
+  it->second = enabled;
+  return true;
+}
 void RecordingActorPresentation::ClearOutlineTargets() { Note("ClearOutlineTargets"); }
 
 void RecordingActorPresentation::SetTopInfoViewDistance(float distance) { Note("SetTopInfoViewDistance", distance); }

@@ -114,6 +114,12 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
   void PlayAsync(const std::string& path, const engine::Vector3& p, float seconds) override;
   void ClearLoadEffect() override;
   void EnableOutlineFeatures(bool on) override;
+  // Off until EnableOutlineFeatures(true); the objects in `outlinedObjects`
+  // carry an outline component, whose state is kept there.
+  bool IsOutlineFeaturesOff() override;
+  bool SetOutlinedEnabled(engine::SceneObject* object, bool enabled) override;
+  bool outlineFeaturesOn = false;
+  std::map<engine::SceneObject*, bool> outlinedObjects;
   void ClearOutlineTargets() override;
   void SetTopInfoViewDistance(float distance) override;
 };

@@ -133,6 +133,15 @@ void RecordingPlatform::SetClipboardText(const std::string& text) { clipboardTex
 
 void RecordingPlatform::OpenWebviewPopup(const std::string& url) { webviewPopupUrls.push_back(url); }
 
+void RecordingPlatform::OpenWebviewUnder(const std::string& url, engine::SceneObject* parent,
+                                         std::function<void(engine::SceneObject* view)> onOpened) {
+  webviewUnderUrls.push_back(url);
+  webviewUnderParent = parent;
+  if (onOpened) onOpened(webviewUnderWindow);
+}
+
+void RecordingPlatform::CloseAllWebviews() { Note("CloseAllWebviews"); }
+
 bool RecordingPlatform::CanPlayPopupNotices() { return canPlayPopupNotices; }
 
 void RecordingPlatform::PlayPopupNotices() { Note("PlayPopupNotices"); }

@@ -70,6 +70,11 @@ class RecordingPlatform : public PlatformFace, public RecordingDouble {
   std::string ApplicationIdentifier() override;
   void SetClipboardText(const std::string& text) override;
   void OpenWebviewPopup(const std::string& url) override;
+  // Records the address and parent; the window handed back is
+  // `webviewUnderWindow` (none unless a test sets it).
+  void OpenWebviewUnder(const std::string& url, engine::SceneObject* parent,
+                        std::function<void(engine::SceneObject* view)> onOpened) override;
+  void CloseAllWebviews() override;
 
   // ---- notices and the web view ----
   bool CanPlayPopupNotices() override;
@@ -156,6 +161,9 @@ class RecordingPlatform : public PlatformFace, public RecordingDouble {
   std::vector<std::string> openedUrls;  // in order
   std::string clipboardText;
   std::vector<std::string> webviewPopupUrls;  // in order
+  std::vector<std::string> webviewUnderUrls;  // in order
+  engine::SceneObject* webviewUnderParent = nullptr;
+  engine::SceneObject* webviewUnderWindow = nullptr;
   int quitCount = 0;
   // The play layers' permission words (MainBGM, MainSE, CutScene).
   int audioLayerWords[3] = {12, 12, 12};

@@ -120,9 +120,12 @@ std::vector<QuestsFace::CapsuleQuest> RecordingQuests::GetQuestsByCUID(const std
   return found == capsuleQuests.end() ? std::vector<CapsuleQuest>() : found->second;
 }
 
-std::optional<QuestsFace::QuestMarkerLook> RecordingQuests::FindQuestMarker(const std::vector<std::string>& questIds) {
+std::optional<QuestsFace::QuestMarkerLook> RecordingQuests::FindQuestMarker(const QuestMarkerCondition& condition) {
+  markerConditions.push_back(condition);
+  const std::vector<std::string>& ids = condition.questIds;
   for (const QuestMarkerLook& look : markedQuests)
-    if (std::find(questIds.begin(), questIds.end(), look.quest_id) != questIds.end()) return look;
+    if (condition.type != QuestMarkerCondition::QUESTID || std::find(ids.begin(), ids.end(), look.quest_id) != ids.end())
+      return look;
   return std::nullopt;
 }
 

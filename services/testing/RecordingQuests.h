@@ -62,7 +62,10 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
   std::map<std::string, std::vector<CapsuleQuest>> capsuleQuests;
   std::vector<QuestMarkerLook> markedQuests;
   std::vector<CapsuleQuest> GetQuestsByCUID(const std::string& cuid) override;
-  std::optional<QuestMarkerLook> FindQuestMarker(const std::vector<std::string>& questIds) override;
+  // A quest-id widget finds the first of `markedQuests` it lists; any other
+  // widget the first of them; the conditions asked are kept.
+  std::optional<QuestMarkerLook> FindQuestMarker(const QuestMarkerCondition& condition) override;
+  std::vector<QuestMarkerCondition> markerConditions;
   void SetAutoQuest(const std::string& questId) override;
   void CancelAutoQuest() override;
   void SetData(const KVNF::LoginResult_PCControl_Quests& /*quests*/) override;

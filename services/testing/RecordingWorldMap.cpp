@@ -55,6 +55,8 @@ void RecordingWorldMap::SendImmediatelyMove(const std::string& cuid, const std::
   if (onAnswer) moveAnswers.push_back(std::move(onAnswer));
 }
 
+void RecordingWorldMap::OnWaypointClick(std::int64_t actorId) { Note("OnWaypointClick", actorId); }
+
 void RecordingWorldMap::OnMoveReqWayPoint(int ttowerKey, int floor, int areaType, int /*fixItem*/) {
   Note("OnMoveReqWayPoint", std::to_string(ttowerKey) + "/" + std::to_string(floor) + "/" + std::to_string(areaType));
 }

@@ -84,6 +84,7 @@ class RecordingWorldMap : public WorldMapFace, public RecordingDouble {
   // callbacks wait in `moveAnswers` for the test to run.
   void SendAutoMove(const std::string& cuid, const std::string& actorUid, std::function<void()> onAnswer) override;
   void SendImmediatelyMove(const std::string& cuid, const std::string& actorUid, std::function<void()> onAnswer) override;
+  void OnWaypointClick(std::int64_t actorId) override;
   void OnMoveReqWayPoint(int ttowerKey, int floor, int areaType, int fixItem) override;
   void SetItemDropInfoActionData(const std::string& linkType, int linkValue01, int linkValue02) override;
   std::vector<std::function<void()>> moveAnswers;

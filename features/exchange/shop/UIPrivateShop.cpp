@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "actor/MirelControlActor.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/exchange/shop/ShopUiParts.h"
@@ -22,8 +25,10 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ActorsFace.h"
 #include "services/HudFace.h"
+#include "services/InputCameraFace.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/field/HudViewParts.h"
@@ -58,6 +63,10 @@ void UIPrivateShop::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   auto* shop = root.AddComponent<UIPrivateShop>();
   engine::Transform* t = root.transform();
+  engine::SceneObject* blur = UiParts::Rect(t, "blurBackground", {1280, 720});
+  shop->_blurBackground = blur->AddComponent<engine::RawImage>();
+  shop->_blurBackground->SetRaycastTarget(false);
+  blur->SetActive(false);
   shop->_catagoryTab = HudMenuParts::Tabs("catagoryTab", t, 2, 200);
   engine::SceneObject* middle = UiParts::Rect(t, "middleArea", {800, 620});
   shop->_middleArea = middle;
@@ -71,6 +80,7 @@ void UIPrivateShop::BuildTemplate(engine::SceneObject& root) {
   shop->_inventoryScroll =
       UiParts::ClampedScrollArea(inventory->transform(), "inventoryList", {440, 540}, {0, 0}, &content);
   shop->_inventoryRowTemplate = UIPrivateShopInvenItem::Build(content)->GetComponent<UIPrivateShopInvenItem>();
+  shop->_tooltipAnchor = engine::RectTransform::Of(UiParts::Rect(t, "tooltipAnchor", {10, 10}, {-200, 0}));
 }
 
 const MirelNetworkMethodTable<UIPrivateShop>& UIPrivateShop::NetworkMethods() {
@@ -98,6 +108,11 @@ UIPrivateShop::~UIPrivateShop() = default;
 void UIPrivateShop::InitControl() {
   if (_isInit) return;
   _isInit = true;
+  if (engine::RawImage* blur = _blurBackground.Get()) {
+    blur->sceneObject()->SetActive(true);
+    InputCameraFace& camera = InputCameraFace::Get();
+    if (camera.GameCameraPosition()) blur->SetTexture(camera.CaptureBlurBackGroundImage());
+  }
   MirelNetwork::AssignMethod(this);
   UiParts::Show(_inventoryPanel.Get(), false);
   const engine::Ref<UIPrivateShop> self(this);
@@ -125,7 +140,34 @@ void UIPrivateShop::Start() {
   _inventoryList = RecyclingList::Vertical<UIPrivateShopInvenItem>(
       _inventoryScroll.Get(), _inventoryRowTemplate.Get(),
       [this](int index, UIPrivateShopInvenItem* row) { OnUpdateInventoryRow(index, row); });
-  UpdateInventoryItemListUI();
+  const engine::Ref<UIPrivateShop> self(this);
+  WaitForEndOfFrameCallback([self] {
+    if (UIPrivateShop* shop = self.Get()) {
+      shop->UpdateInventoryItemListUI();
+      TooltipsFace::Get().SetTooltipPosition(shop->TooltipAnchorPosition());
+    }
+  });
+}
+
+void UIPrivateShop::WaitForEndOfFrameCallback(std::function<void()> callback) {
+  StartRoutine(EndOfFrame(std::move(callback)));
+}
+
+engine::Routine UIPrivateShop::EndOfFrame(std::function<void()> callback) {
+  co_await engine::EndOfFrame();
+  if (callback) callback();
+}
+
+engine::Vector3 UIPrivateShop::TooltipAnchorPosition() const {
+  const engine::RectTransform* anchor = _tooltipAnchor.Get();
+  return anchor ? anchor->position() : engine::Vector3(0, 0, 0);
+}
+
+void UIPrivateShop::OnClickRegisterItemInfoButton() {
+  if (!_curRegisterInvenItem) return;
+  ItemIconTooltipRequest request;
+  request.item = _curRegisterInvenItem;
+  TooltipsFace::Get().ShowTwinTooltipAt(request, TooltipAnchorPosition(), {});
 }
 
 void UIPrivateShop::OnEnable() {
@@ -204,6 +246,7 @@ void UIPrivateShop::OnShow(ShowUIContentsParam* /*param*/, const std::vector<std
   }
   _catagoryType = CatagoryType::Sell;
   UpdatePrivateShopItemListUI();
+  TooltipsFace::Get().SetTooltipPosition(TooltipAnchorPosition());
   SendUIInteractionPush(0);
 }
 
@@ -211,6 +254,7 @@ void UIPrivateShop::OnHide(ShowUIContentsParam* /*param*/) {
   HideNumpad();
   UiParts::Show(_inventoryPanel.Get(), false);
   SendUIInteractionPush(1);
+  TooltipsFace::Get().HideTwinTooltip();
   ReleaseDefault();
 }
 
@@ -260,6 +304,16 @@ void UIPrivateShop::SwitchPrivateShopPanel(CatagoryType tabType) {
   if (UIPrivateShopSellPanel* sell = _sellPanel.Get()) sell->sceneObject()->SetActive(tabType == CatagoryType::Sell);
   if (UIPrivateShopCalcPanel* calc = _calcPanel.Get())
     calc->sceneObject()->SetActive(tabType == CatagoryType::Calculate);
+  engine::Component* active = tabType == CatagoryType::Sell ? static_cast<engine::Component*>(_sellPanel.Get())
+                                                            : static_cast<engine::Component*>(_calcPanel.Get());
+  engine::RectTransform* middle = engine::RectTransform::Of(_middleArea.Get());
+  const engine::RectTransform* panel = engine::RectTransform::Of(active);
+  if (!middle || !panel) return;
+  float width = panel->sizeDelta().x;
+  const engine::RectTransform* inventory = engine::RectTransform::Of(_inventoryPanel.Get());
+  if (tabType == CatagoryType::Sell && _shopMode == ShopMode::My && inventory)
+    width = width - inventory->sizeDelta().x + MiddleSizeOffset[0];
+  middle->SetSizeDelta({width, middle->sizeDelta().y});
 }
 
 void UIPrivateShop::OnChangeprivateShopCatagoryTab(int index) {
@@ -285,9 +339,14 @@ std::vector<UIPrivateShop::ItemPtr> UIPrivateShop::FilterInPrivateShop(std::vect
     const KVNF::InvenItem& r = item->record();
     if (r.owner_actorkey() != 0) return true;
     if (DEZExtensions::IsBadge(r, kBadgeNotTradeable) || DEZExtensions::IsBadge(r, kBadgeLock)) return true;
-    return item->equipped() && (r.equipped_count() == 0 || r.equipped_count() >= item->Count());
+    return IsEquippedInPrivateShop(*item);
   });
   return filteredList;
+}
+
+bool UIPrivateShop::IsEquippedInPrivateShop(const KVNFCopyClass::InvenItem& item) {
+  const std::int64_t equippedCount = item.record().equipped_count();
+  return item.equipped() && (equippedCount == 0 || equippedCount >= item.Count());
 }
 
 void UIPrivateShop::UpdateInventoryItemListUI() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Vector3.h"
 #include "features/exchange/shop/UIPrivateShopNumpad.h"
 #include "features/exchange/shop/UIPrivateShopSellPanel.h"
 #include "net/connector/AgentTypes.h"
@@ -31,6 +34,8 @@ namespace KVNFCopyClass {
 class InvenItem;
 }
 namespace engine {
+class RawImage;
+class RectTransform;
 class ScrollRect;
 class SceneObject;
 }  // namespace engine
@@ -86,11 +91,18 @@ class UIPrivateShop : public KVUI::UITemplateBehaviour<UIPrivateShop>,
   void ClosedPrivateShop();
   void SetActiveCatagoryTab(int index, bool isActive);
   void OnChangeChannelButton(bool show);
+  // The twin tooltip of the item being registered, that item on its right
+  // side, at the tooltip anchor.
+  void OnClickRegisterItemInfoButton();
+  // Runs the callback (when set) at the end of the frame.
+  void WaitForEndOfFrameCallback(std::function<void()> callback);
   void OnChangeprivateShopCatagoryTab(int index);
   void OnValueChangedUpperCategoryTab(int index);
   // What may go into the shop: items of no actor, tradeable, unlocked and
   // not wholly equipped.
   static std::vector<ItemPtr> FilterInPrivateShop(std::vector<ItemPtr> filteredList);
+  // Equipped, with no equipped count or the whole stack equipped.
+  static bool IsEquippedInPrivateShop(const KVNFCopyClass::InvenItem& item);
 
   void On_sc_privateshop_item_action_res(AGENTTYPE agent, std::int64_t context,
                                          const KVNF::sc_privateshop_item_action_res& msg);
@@ -112,6 +124,8 @@ class UIPrivateShop : public KVUI::UITemplateBehaviour<UIPrivateShop>,
   UIPrivateShopNumpad* Numpad() const { return _uiPrivateShopNumpad.Get(); }
 
   std::string SellTitleText;
+  // Layout widths; the first widens the middle area beside the inventory.
+  std::array<float, 2> MiddleSizeOffset{440.0f, 0.0f};
 
   engine::Ref<engine::SceneObject> _inventoryPanel;
   engine::Ref<engine::ScrollRect> _inventoryScroll;
@@ -121,6 +135,9 @@ class UIPrivateShop : public KVUI::UITemplateBehaviour<UIPrivateShop>,
   engine::Ref<engine::SceneObject> _middleArea;
   engine::Ref<UIPrivateShopSellPanel> _sellPanel;
   engine::Ref<UIPrivateShopCalcPanel> _calcPanel;
+  // The game behind the screen, blurred; the point the tooltips open at.
+  engine::Ref<engine::RawImage> _blurBackground;
+  engine::Ref<engine::RectTransform> _tooltipAnchor;
 
  protected:
   void Awake() override { InitControl(); }
@@ -141,6 +158,8 @@ class UIPrivateShop : public KVUI::UITemplateBehaviour<UIPrivateShop>,
   bool IsAboutShownShop(const KVNF::sc_privateshop_item_update_push& msg) const;
   void OnUpdateInventoryRow(int index, UIPrivateShopInvenItem* row);
   void OnPickInventoryItem(const ItemPtr& item);
+  engine::Routine EndOfFrame(std::function<void()> callback);
+  engine::Vector3 TooltipAnchorPosition() const;
   static float RemainSeconds(const google::protobuf::RepeatedPtrField<KVNF::PayPrivateStoreItem>& list);
 
   bool _isInit = false;

@@ -4,6 +4,7 @@
 // popup and the channel window.
 #include "features/exchange/shop/UIPrivateShop.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/MirelPlayer.h"
@@ -23,11 +24,15 @@
 #include "net/connector/records/player_reports.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/ui/RawImage.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
@@ -138,6 +143,8 @@ class PrivateShopTest : public widgets_test::WidgetsTestBed {
   ScopedFace<ActorsFace> actorsFace{&actors};
   RecordingUIFramework ui;
   ScopedFace<UIFrameworkFace> uiFace{&ui};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   tablebuilder::FixtureTables tables;
 };
 
@@ -211,6 +218,51 @@ TEST_F(PrivateShopTest, RegisteringAsksForTheItemThenMovesItIntoAFreeSlotAtThePr
   EXPECT_EQ(move.itemidamounts(0).amount(), 5);
   EXPECT_EQ(move.itemidamounts(0).price(), 250);
   EXPECT_EQ(move.itemidamounts(0).slot(), 1);
+}
+
+TEST_F(PrivateShopTest, TheScreenShowsTheBlurredGameAndItsTooltipsOpenAtItsAnchor) {
+  engine::Texture2D blurred("blurred", 4, 4);
+  camera.gameCamera = engine::Vector3(0, 0, 0);
+  camera.blurBackTexture = &blurred;
+  Hold(UIPrivateShop::kCharInven, Record(21, 500, 5));
+  UIPrivateShop* shop = Open();
+  ASSERT_NE(shop, nullptr);
+  ASSERT_NE(shop->_blurBackground.Get(), nullptr);
+  EXPECT_TRUE(shop->_blurBackground->sceneObject()->activeSelf());
+  EXPECT_EQ(shop->_blurBackground->texture(), &blurred);
+  const engine::Vector3 anchor = shop->_tooltipAnchor->position();
+  const std::string at = fmt::format("{}", anchor.x);
+  EXPECT_GE(tooltips.Count("SetTooltipPosition(" + at), 1) << "the shared tooltips open at the anchor";
+
+  shop->OnClickRegisterItemInfoButton();
+  EXPECT_EQ(tooltips.Count("ShowTwinTooltipAt"), 0) << "no item being registered";
+  shop->ShowRegisterWnd(shop->InventoryItems()[0], Mode::Sell, nullptr);
+  shop->OnClickRegisterItemInfoButton();
+  EXPECT_EQ(tooltips.Count("ShowTwinTooltipAt(21," + at), 1) << "the item on the right, at the anchor";
+
+  shop->OnHide(nullptr);
+  EXPECT_TRUE(tooltips.Has("HideTwinTooltip()"));
+}
+
+TEST_F(PrivateShopTest, TheMiddleAreaNarrowsBesideTheInventoryOnlyForTheOwnShopsSellTab) {
+  UIPrivateShop* shop = Open();
+  ASSERT_NE(shop, nullptr);
+  shop->MiddleSizeOffset[0] = 100.0f;
+  const auto width = [shop] { return engine::RectTransform::Of(shop->_middleArea.Get())->sizeDelta().x; };
+  shop->OnChangeprivateShopCatagoryTab(0);
+  EXPECT_FLOAT_EQ(width(), 800.0f - 440.0f + 100.0f);
+  shop->OnChangeprivateShopCatagoryTab(1);
+  EXPECT_FLOAT_EQ(width(), 800.0f) << "the calculation panel's own width";
+}
+
+TEST_F(PrivateShopTest, WithoutAGameCameraTheBackgroundShowsNoCapture) {
+  engine::Texture2D blurred("blurred", 4, 4);
+  camera.gameCamera.reset();
+  camera.blurBackTexture = &blurred;
+  UIPrivateShop* shop = Open();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_TRUE(shop->_blurBackground->sceneObject()->activeSelf());
+  EXPECT_EQ(shop->_blurBackground->texture(), nullptr);
 }
 
 TEST_F(PrivateShopTest, AStackWhoseEveryPieceIsWornStillHasACountLimit) {

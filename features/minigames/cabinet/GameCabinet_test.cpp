@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "engine/assets/Sprite.h"
 #include "engine/camera/Camera.h"
@@ -17,6 +18,7 @@
 #include "engine/render/RenderPipelineAsset.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/ui/RectTransform.h"
 #include "features/minigames/cabinet/GameCenter_button.h"
 #include "features/minigames/cabinet/GameCenter_stick.h"
 #include "features/minigames/cabinet/GamePackInstance.h"
@@ -82,12 +84,16 @@ class GameCabinetTest : public engine::testing::EngineTest {
     cabinet = MakeCabinet();
   }
 
-  GameCabinet* MakeCabinet() {
+  // A monitor laid out as a UI rectangle carries its own size.
+  GameCabinet* MakeCabinet(std::optional<engine::Vector2> monitorRect = std::nullopt) {
     engine::SceneObject* root = engine::SceneObject::Create("cabinet");
     GameCabinet* c = root->AddComponent<GameCabinet>();
     c->_gamePackID = ArcadeTestPack::kPackId;
     c->_cabinetID = "cab-1";
-    engine::SceneObject* monitor = engine::SceneObject::Create("monitor", root->transform());
+    engine::SceneObject* monitor =
+        monitorRect ? engine::SceneObject::CreateWith<engine::RectTransform>("monitor", root->transform())
+                    : engine::SceneObject::Create("monitor", root->transform());
+    if (monitorRect) engine::RectTransform::Of(monitor)->SetSizeDelta(*monitorRect);
     monitor->AddComponent<engine::MeshRenderer>();
     monitor->AddComponent<engine::BoxCollider>()->size = engine::Vector3(1, 0.01f, 1);
     monitor->AddComponent<MonitorRemoteRaycast>();
@@ -240,6 +246,24 @@ TEST_F(GameCabinetTest, AMonitorMaterialWithoutTheTexturePropertyLeavesThePackDa
     said = said || line.text == "Material main texture name not found (GameCenter/screen_unlit) / (_NoSuchMap)";
   }
   EXPECT_TRUE(said);
+}
+
+TEST_F(GameCabinetTest, AMonitorWithAUiRectangleGivesThePictureItsSize) {
+  cabinet->sceneObject()->SetActive(false);
+  cabinet = MakeCabinet(engine::Vector2(320, 200));
+  Enter(playerCollider);
+  frames.Step();
+  ASSERT_NE(cabinet->gamePack(), nullptr);
+  GamePackInstance& loaded = *cabinet->gamePack();
+  ASSERT_TRUE(loaded.started());
+  EXPECT_FLOAT_EQ(loaded.core()._gameResolutionWidth, 320.0f);
+  EXPECT_FLOAT_EQ(loaded.core()._gameResolutionHeight, 200.0f);
+  ASSERT_NE(loaded.picture(), nullptr);
+  EXPECT_EQ(loaded.picture()->width(), 320);
+  EXPECT_EQ(loaded.picture()->height(), 200);
+  // The relay and the camera follow the same resolution.
+  EXPECT_EQ(cabinet->_monitorRaycast->portalPixelHeight, 200);
+  EXPECT_EQ(loaded.gameCamera()->sceneObject()->GetComponent<PixelCameraLite>()->_desiredVerticalResolution, 200);
 }
 
 TEST_F(GameCabinetTest, FocusHidesTheHudBlocksInputSetsTheRenderScaleAndEscapeOnThePadLeavesIt) {

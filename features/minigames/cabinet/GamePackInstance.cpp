@@ -13,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "features/minigames/cabinet/GameCabinet.h"
 #include "features/minigames/cabinet/GameCenterMaterials.h"
 #include "features/minigames/cabinet/PixelCameraLite.h"
@@ -86,6 +87,11 @@ bool GamePackInstance::SwitchToRenderTextureMode(GameCabinet* cabinet, engine::M
   _gameCabinet = cabinet;
   const std::string& materialName = cabinet->_screenMaterialName;
   const std::string& textureName = cabinet->_mainTextureName;
+  // A monitor laid out as a UI rectangle gives the picture its own size.
+  if (const engine::RectTransform* frame = monitor ? engine::RectTransform::Of(monitor) : nullptr) {
+    core_._gameResolutionWidth = frame->sizeDelta().x;
+    core_._gameResolutionHeight = frame->sizeDelta().y;
+  }
   std::shared_ptr<engine::Material> material = GameCenterMaterials::Create(materialName);
   if (!material) {
     engine::Log::Error(kTag, "Material create failed ({0}) / ({1})", materialName, textureName);

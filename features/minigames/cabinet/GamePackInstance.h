@@ -41,7 +41,8 @@ class GamePackInstance : public engine::Behaviour {
   void Adopt(std::shared_ptr<const GamePackSource> source, const std::string& packId);
 
   // The monitor shows the game: a copy of the cabinet's screen material
-  // with a picture of the pack's resolution in its texture property; false
+  // with a picture of the pack's resolution in its texture property (a
+  // monitor with a UI rectangle sets that resolution to its size); false
   // (logged) when the cabinet, the material or its property is missing.
   bool SwitchToRenderTextureMode(GameCabinet* cabinet, engine::MeshRenderer* monitor);
   // The main program runs on this pack's files; its sounds play at

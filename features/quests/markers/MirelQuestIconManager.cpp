@@ -1,6 +1,7 @@
 #include "features/quests/markers/MirelQuestIconManager.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "engine/core/Log.h"
 #include "features/quests/model/QuestManager.h"
@@ -179,6 +180,48 @@ bool MirelQuestIconManager::HasUnitIn(const QuestInfoData& entry, const std::str
   if (!data) return false;
   return std::any_of(data->lstPositionUnitData.begin(), data->lstPositionUnitData.end(),
                      [&](const QuestPositionUnitData& unit) { return unit.cuid == cuid; });
+}
+
+const QuestInfoData* MirelQuestIconManager::GetQuestIconState(const QuestsFace::QuestMarkerCondition& condition) const {
+  for (const QuestInfoData& entry : lstQuestWorldmapInfoData) {
+    if (!entry.isInit || !entry.isActived) continue;
+    if (MatchesCondition(entry, entry.GetCurrentData(quests_), condition)) return &entry;
+  }
+  return nullptr;
+}
+
+bool MirelQuestIconManager::MatchesCondition(const QuestInfoData& entry, const QuestPositionData* current,
+                                             const QuestsFace::QuestMarkerCondition& condition) {
+  using Condition = QuestsFace::QuestMarkerCondition;
+  constexpr int kField = 0, kDungeon = 1, kUnion = 4;
+  if (condition.type == Condition::QUESTID)
+    return std::find(condition.questIds.begin(), condition.questIds.end(), entry.quest_id) != condition.questIds.end();
+  if (!current) return false;
+  const auto hasUnit = [current](std::initializer_list<int> stageTypes) {
+    return std::any_of(current->lstPositionUnitData.begin(), current->lstPositionUnitData.end(),
+                       [stageTypes](const QuestPositionUnitData& unit) {
+                         return std::find(stageTypes.begin(), stageTypes.end(), unit.stage_type) != stageTypes.end();
+                       });
+  };
+  const bool onShownFloor = current->floor == condition.floor && current->towerKey == condition.worldmapTowerKey;
+  switch (condition.type) {
+    case Condition::UNION:
+      return hasUnit({kUnion});
+    case Condition::FIELD_OR_TOWER:
+      return hasUnit({kField, kDungeon}) && current->towerKey == condition.conditionTowerKey;
+    case Condition::FIELD_AND_FLOOR:
+      return hasUnit({kField}) && onShownFloor;
+    case Condition::TOWER_AND_FLOOR:
+      return hasUnit({kDungeon}) && onShownFloor;
+    case Condition::FIELD_OR_TOWER_AND_FLOOR:
+      return hasUnit({kField, kDungeon}) && onShownFloor;
+    case Condition::OTHER_TOWER_KEY:
+      if (current->lstPositionUnitData.empty()) return false;
+      return (current->towerKey == 0 && current->floor == 0 && condition.worldmapTowerKey != 0) ||
+             (current->towerKey != 0 && current->towerKey != condition.worldmapTowerKey);
+    default:
+      return false;
+  }
 }
 
 const std::vector<QuestState*>& MirelQuestIconManager::GetQuestStateByCUID(const std::string& cuid) {

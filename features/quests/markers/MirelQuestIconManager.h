@@ -10,6 +10,7 @@
 #include "net/connector/records/quest.pb.h"
 #include "net/session/MirelNetworkMethod.h"
 #include "net/session/MirelNetworkTarget.h"
+#include "services/QuestsFace.h"
 
 class QuestManager;
 class QuestState;
@@ -54,6 +55,14 @@ class MirelQuestIconManager : public MirelNetworkLifetime {
   // next call.
   const std::vector<QuestState*>& GetQuestStateByCUID(const std::string& cuid);
   const std::vector<QuestInfoData>& GetQuestIconStateByCUID(const std::string& cuid);
+
+  // The first stored and active entry whose current positions match the
+  // widget's condition; none when no entry does.
+  const QuestInfoData* GetQuestIconState(const QuestsFace::QuestMarkerCondition& condition) const;
+  // Whether an entry with those current positions (none without a record
+  // for its status) shows on the widget.
+  static bool MatchesCondition(const QuestInfoData& entry, const QuestPositionData* current,
+                               const QuestsFace::QuestMarkerCondition& condition);
 
   const std::vector<QuestInfoData>& QuestInfos() const { return lstQuestWorldmapInfoData; }
   const std::vector<int>& FreeNumbers() const { return lstQuestNumber; }

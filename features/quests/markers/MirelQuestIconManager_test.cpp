@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
+
 #include "engine/testing/EngineTest.h"
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/testing/QuestRecords.h"
@@ -120,6 +123,88 @@ TEST_F(QuestMarkers, AQuestThatLeavesGivesItsNumberBackAndOneThatReturnsTakesThe
   markers.Clear();
   EXPECT_TRUE(markers.QuestInfos().empty());
   EXPECT_FALSE(markers.IsStarted());
+}
+
+using Condition = QuestsFace::QuestMarkerCondition;
+
+// Positions in tower 3, floor 5, with one unit of each given stage type
+// (FIELD 0, DUNGEON 1, UNION 4).
+QuestPositionData At(int tower, int floor, std::initializer_list<int> stageTypes) {
+  QuestPositionData data;
+  data.towerKey = tower;
+  data.floor = floor;
+  for (int stage : stageTypes) data.lstPositionUnitData.push_back({"cap", stage, {}, {}, {}});
+  return data;
+}
+
+Condition Widget(int type, int floor = 0, int conditionTower = 0, int mapTower = 0, Ids ids = {}) {
+  Condition c;
+  c.type = type;
+  c.floor = floor;
+  c.conditionTowerKey = conditionTower;
+  c.worldmapTowerKey = mapTower;
+  c.questIds = std::move(ids);
+  return c;
+}
+
+TEST(QuestMarkerConditions, EachWidgetConditionPicksTheQuestsOfItsPlace) {
+  QuestInfoData entry;
+  entry.quest_id = "m1";
+  const QuestPositionData field = At(3, 5, {0});
+  const QuestPositionData dungeon = At(3, 5, {1});
+  const QuestPositionData unionTown = At(0, 0, {4});
+  const QuestPositionData noUnits = At(7, 2, {});
+  struct Case {
+    const char* what;
+    const QuestPositionData* current;
+    Condition widget;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"listed id", nullptr, Widget(Condition::QUESTID, 0, 0, 0, {"x", "m1"}), true},
+      {"unlisted id", &field, Widget(Condition::QUESTID, 0, 0, 0, {"x"}), false},
+      {"union unit", &unionTown, Widget(Condition::UNION), true},
+      {"field is no union", &field, Widget(Condition::UNION), false},
+      {"no positions, union", nullptr, Widget(Condition::UNION), false},
+      {"field in the widget's tower", &field, Widget(Condition::FIELD_OR_TOWER, 0, 3), true},
+      {"dungeon in the widget's tower", &dungeon, Widget(Condition::FIELD_OR_TOWER, 0, 3), true},
+      {"another tower", &field, Widget(Condition::FIELD_OR_TOWER, 0, 4), false},
+      {"field floor of the map's tower", &field, Widget(Condition::FIELD_AND_FLOOR, 5, 0, 3), true},
+      {"field floor, map on another tower", &field, Widget(Condition::FIELD_AND_FLOOR, 5, 0, 4), false},
+      {"field, another floor", &field, Widget(Condition::FIELD_AND_FLOOR, 6, 0, 3), false},
+      {"dungeon is no field", &dungeon, Widget(Condition::FIELD_AND_FLOOR, 5, 0, 3), false},
+      {"dungeon floor", &dungeon, Widget(Condition::TOWER_AND_FLOOR, 5, 0, 3), true},
+      {"field is no dungeon", &field, Widget(Condition::TOWER_AND_FLOOR, 5, 0, 3), false},
+      {"either on the floor", &dungeon, Widget(Condition::FIELD_OR_TOWER_AND_FLOOR, 5, 0, 3), true},
+      {"union on the floor", &unionTown, Widget(Condition::FIELD_OR_TOWER_AND_FLOOR, 0, 0, 0), false},
+      {"other tower", &field, Widget(Condition::OTHER_TOWER_KEY, 0, 0, 4), true},
+      {"the map's own tower", &field, Widget(Condition::OTHER_TOWER_KEY, 0, 0, 3), false},
+      {"the union while the map shows a tower", &unionTown, Widget(Condition::OTHER_TOWER_KEY, 0, 0, 3), true},
+      {"the union while the map shows the union", &unionTown, Widget(Condition::OTHER_TOWER_KEY), false},
+      {"no units", &noUnits, Widget(Condition::OTHER_TOWER_KEY, 0, 0, 3), false},
+      {"unknown type", &field, Widget(9, 5, 3, 3), false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(MirelQuestIconManager::MatchesCondition(entry, c.current, c.widget), c.shown) << c.what;
+}
+
+TEST_F(QuestMarkers, AQuestWithoutPositionsForItsStatusShowsOnlyWhereItsIdIsListed) {
+  Login({QuestRecords::Quest("m1", QuestStat::ACCEPTED), QuestRecords::Quest("s1", QuestStat::ACCEPTED)});
+  markers.Start();
+  Answer({"m1", "s1"}, "cap1", QuestStat::ACCEPTED, 1);  // tower 1, floor 2, a field unit
+  const Condition floorTwo = Widget(Condition::FIELD_AND_FLOOR, 2, 0, 1);
+  ASSERT_NE(markers.GetQuestIconState(floorTwo), nullptr);
+  EXPECT_EQ(markers.GetQuestIconState(floorTwo)->quest_id, "m1") << "the first entry that matches";
+  EXPECT_EQ(markers.GetQuestIconState(Widget(Condition::FIELD_AND_FLOOR, 2, 0, 9)), nullptr);
+
+  KVNF::sc_quest_update_push push;
+  *push.add_update_quest() = QuestRecords::Quest("m1", QuestStat::COMPLETABLE);
+  *push.add_update_quest() = QuestRecords::Quest("s1", QuestStat::COMPLETABLE);
+  manager.On_sc_quest_update_push(AGENTTYPE::FIELD, 0, push);
+  EXPECT_EQ(markers.GetQuestIconState(floorTwo), nullptr);
+  const QuestInfoData* listed = markers.GetQuestIconState(Widget(Condition::QUESTID, 0, 0, 0, {"s1"}));
+  ASSERT_NE(listed, nullptr);
+  EXPECT_EQ(listed->quest_id, "s1");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "features/quests/dialog/UINPCGameDialog.h"
 #include "features/quests/model/QuestStat.h"
 #include "features/quests/npc/NPCInteractionManager.h"
+#include "services/testing/RecordingWorldMap.h"
 #include "features/quests/npc/UIActionMenuContent.h"
 #include "features/quests/npc/UINPCInteractionMenu.h"
 #include "features/quests/npc/testing/NpcMenuMoveRequests.h"
@@ -348,6 +349,23 @@ TEST_F(NpcMenu, ANpcWithOnlyAFreeTalkSaysItsLineAndOneWithNothingIsNotTalkedTo) 
   EXPECT_FALSE(npcs.CheckNPCNotiCondition(600));
   npcs.ShowNPCActionMenu(600);
   EXPECT_FALSE(menu.IsShow());
+}
+
+TEST_F(NpcMenu, AWaypointGoesToTheWaypointManagerAndNeverToTheDialog) {
+  RecordingWorldMap worldMap;
+  ScopedFace<WorldMapFace> worldMapFace{&worldMap};
+  MirelActorInfo& waypoint = faces.actors.AddActor(700).info;
+  waypoint.gameActorDataKey = 5002;
+  waypoint.actorTypeValue = 19;
+  faces.actors.pickActors[700].interactionNpcType = 1;
+  EXPECT_TRUE(npcs.CheckNPCNotiCondition(700));
+  npcs.ShowNPCActionMenu(700);
+  EXPECT_EQ(worldMap.Count("OnWaypointClick"), 0) << "no waypoint manager outside the play scene";
+  worldMap.hasWaypointManager = true;
+  npcs.ShowNPCActionMenu(700);
+  EXPECT_TRUE(worldMap.Has("OnWaypointClick(700)"));
+  EXPECT_FALSE(menu.IsShow());
+  EXPECT_EQ(UINPCGameDialog::GetDefault(), nullptr);
 }
 
 TEST_F(NpcMenu, TheDeathPenaltyButtonWaitsForTheDebuffAnswerAndOpensOnlyWhileTheDebuffIsOn) {

@@ -14,6 +14,7 @@
 #include "services/ActorsFace.h"
 #include "services/DungeonsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "services/WorldMapFace.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -63,6 +64,8 @@ void NPCInteractionManager::ShowNPCActionMenu(std::int64_t actor) {
     const std::optional<MirelActorInfo> info = actors.GetActor(actor);
     if (info->actorTypeValue == kWaypoint) {
       // The waypoint manager takes the tap; it is not part of the dialog.
+      WorldMapFace& worldMap = WorldMapFace::Get();
+      if (worldMap.HasWaypointManager()) worldMap.OnWaypointClick(actor);
     } else if (info->actorTypeValue == kInstantDungeonIndoorNpc) {
       DungeonsFace& dungeons = DungeonsFace::Get();
       if (dungeons.IsAreaInstantDungeon()) {

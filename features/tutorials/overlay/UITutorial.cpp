@@ -10,16 +10,24 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/video/VideoPlayer.h"
+#include "core/MirelHelper.h"
+#include "engine/core/Log.h"
 #include "features/tutorials/overlay/DescriptionBubblePlacement.h"
+#include "features/tutorials/overlay/TutorialVideoPlayer.h"
+#include "services/ActorPresentationFace.h"
 #include "services/InputCameraFace.h"
+#include "services/PlatformFace.h"
 #include "services/UIFrameworkFace.h"
 
 namespace {
 
+constexpr const char* kTag = "UITutorial";
 constexpr int kCanvasTutorial = 512;
 // The step's action type of a swipe (SWIPE_TAG_ID): the focus expects a drag.
 constexpr int kActionSwipe = 2;
@@ -67,7 +75,18 @@ void UITutorial::BuildTemplate(engine::SceneObject& root) {
   overlay->_bubbleText = text->AddComponent<engine::RichTextLabel>();
   // Two lines of a guide's sentence fit the bubble.
   overlay->_bubbleText->SetFontSize(28.0f);
-  overlay->_focus3dObjectRectFrame = engine::RectTransform::Of(Child(root, "focus3dObject"));
+  overlay->_object3dRectFrame = engine::RectTransform::Of(Child(root, "focus3dObject"));
+  engine::SceneObject* video = Child(root, "tutorialVideoPlayer");
+  engine::RectTransform::Of(video)->SetStretch();
+  auto* player = video->AddComponent<TutorialVideoPlayer>();
+  engine::SceneObject* viewer = Child(*video, "viewerRoot");
+  engine::RectTransform::Of(viewer)->SetStretch();
+  player->_sceneObjectViewerRoot = viewer;
+  player->_rawImageViewer = viewer->AddComponent<engine::RawImage>();
+  player->_rawImageViewer->SetRaycastTarget(false);
+  player->_videoPlayer = video->AddComponent<engine::VideoPlayer>();
+  player->_videoPlayer->playOnAwake = false;
+  overlay->_tutorialVideoPlayer = player;
 }
 
 // ------------------------------------------------------------ lifecycle
@@ -133,6 +152,7 @@ void UITutorial::Show() {
 }
 
 void UITutorial::Hide() {
+  StopVideo();
   sceneObject()->SetActive(false);
   UIFrameworkFace::Get().SetViewCanvas(kCanvasTutorial, false, 0);
 }
@@ -149,7 +169,9 @@ bool UITutorial::IsUntouchableScreen() const {
   return screen && screen->sceneObject()->activeSelf() && screen->raycastTarget();
 }
 
-void UITutorial::Reset(int /*resetType*/) {
+void UITutorial::Reset(int resetType) {
+  if (resetType == 0)
+    if (TutorialVideoPlayer* video = _tutorialVideoPlayer.Get()) video->Stop();
   if (engine::EventTrigger* own = _eventTrigger.Get()) own->triggers.clear();
   SetMask(false);
   _buttonEvent = nullptr;
@@ -160,11 +182,61 @@ void UITutorial::Reset(int /*resetType*/) {
   _targetTransform = nullptr;
   _focus3dTarget = nullptr;
   _isDragEvent = false;
+  RevertOutline();
   if (engine::RectTransform* back = _focusTouchBackImg.Get()) {
     back->SetAnchoredPosition3D({kParked, kParked, kParked});
   }
   SetActiveTouchTarget(true);
   CloseBubble();
+  if (isPlayVideo) ClearWebview();
+}
+
+void UITutorial::RevertOutline() {
+  if (!_outLinedEffect && !_isRevertOutline) return;
+  ActorPresentationFace& presentation = ActorPresentationFace::Get();
+  if (engine::SceneObject* outlined = _outLinedEffect.Get()) presentation.SetOutlinedEnabled(outlined, false);
+  _outLinedEffect = nullptr;
+  if (_isRevertOutline) presentation.EnableOutlineFeatures(false);
+  _isRevertOutline = false;
+}
+
+// ---------------------------------------------------------------- video
+
+void UITutorial::PlayVideo(const std::string& url, engine::SceneObject* target_object) {
+  if (isPlayVideo) return;
+  isPlayVideo = true;
+  std::string address = MirelHelper::NetworkSetting.MovieServerAddr;
+  if (address.empty() || address.back() != '/') address += '/';
+  address += url;
+  engine::Log::Info(kTag, "PlayVideo : {}", address);
+  if (engine::SceneObject* view = _uiWebView.Get()) view->SetActive(true);
+  engine::Ref<UITutorial> self(this);
+  engine::Ref<engine::SceneObject> target(target_object);
+  PlatformFace::Get().OpenWebviewUnder(address, target_object, [self, target](engine::SceneObject* view) {
+    if (!self || !view) return;
+    self->_uiWebView = view;
+    if (engine::SceneObject* parent = target.Get()) view->transform()->SetParent(parent->transform(), false);
+  });
+}
+
+void UITutorial::StopVideo() {
+  if (!isPlayVideo) return;
+  isPlayVideo = false;
+  if (engine::SceneObject* view = _uiWebView.Get()) view->SetActive(false);
+}
+
+void UITutorial::ClearWebview() {
+  PlatformFace::Get().CloseAllWebviews();
+  _uiWebView = nullptr;
+}
+
+void UITutorial::SetAttechObjectTargetPosition(const engine::Vector3& postion, const engine::Vector2& size) {
+  engine::RectTransform* focus = _focusAreaRectFrame.Get();
+  if (!focus) return;
+  focus->SetPivot({0.5f, 0.5f});
+  focus->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  focus->SetSizeDelta(size * sizeOffset);
+  focus->SetPosition(postion);
 }
 
 void UITutorial::SetMask(bool shown) {
@@ -187,6 +259,12 @@ UITutorial::FocusFlags UITutorial::SetFocusArea(int eventType, int actionType, e
   if (eventType == kEventUI) {
     if (!CopyTriggerEntries(*target, actionType == kActionSwipe, flags)) CaptureUITarget(*target, frame, flags);
   } else if (eventType == kEvent3D) {
+    ActorPresentationFace& presentation = ActorPresentationFace::Get();
+    if (presentation.IsOutlineFeaturesOff()) {
+      presentation.EnableOutlineFeatures(true);
+      _isRevertOutline = true;
+    }
+    if (presentation.SetOutlinedEnabled(target, true)) _outLinedEffect = target;
     _targetButtonAction = std::move(onClickEvent);
     SetActiveTouchAreaBtn(true);
     flags.isClickEvent = true;
@@ -250,7 +328,7 @@ void UITutorial::ShowActiveMask(engine::RectTransform* target, bool isDeActiveMa
 }
 
 engine::RectTransform* UITutorial::Set3dObjectFocusRectFrame(engine::SceneObject* target, float manualScale) {
-  engine::RectTransform* frame = _focus3dObjectRectFrame.Get();
+  engine::RectTransform* frame = _object3dRectFrame.Get();
   if (!target) return frame;
   _focus3dTarget = target;
   const engine::Vector3 p = target->transform()->position();
@@ -274,7 +352,7 @@ engine::Vector2 UITutorial::OverlayPointOf(const engine::Vector3& world) const {
 
 // The frame follows its object; its size stays as it was set.
 void UITutorial::Place3dFocus() {
-  engine::RectTransform* frame = _focus3dObjectRectFrame.Get();
+  engine::RectTransform* frame = _object3dRectFrame.Get();
   engine::SceneObject* target = _focus3dTarget.Get();
   if (!frame || !target) return;
   frame->SetAnchoredPosition(OverlayPointOf(target->transform()->position()));

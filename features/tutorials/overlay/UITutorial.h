@@ -22,13 +22,16 @@ class Slider;
 class Toggle;
 }  // namespace engine
 
+class TutorialVideoPlayer;
+
 // The one overlay of the tutorial canvas. While a step waits for input it
 // blocks the whole screen with an invisible blocker, frames the step's
 // target with a focus area (20 units of margin on each side) that follows
 // the target every frame, and forwards a tap on the focus's touch area to
 // what it captured of the target (its click, its toggle); the step's
 // bubble text shows beside the focus. Touches outside the focus never
-// reach the screen below. Main thread only.
+// reach the screen below. A step's video plays in a full-screen web view
+// under the step's target. Main thread only.
 class UITutorial : public engine::Behaviour {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Tutorial/UITutorial.template";
@@ -56,7 +59,10 @@ class UITutorial : public engine::Behaviour {
   engine::Ref<engine::SceneObject> _eff_tutorial_swipe_arrow;
   engine::Ref<engine::RectTransform> _bubble;
   engine::Ref<engine::RichTextLabel> _bubbleText;
-  engine::Ref<engine::RectTransform> _focus3dObjectRectFrame;
+  engine::Ref<engine::RectTransform> _object3dRectFrame;
+  engine::Ref<TutorialVideoPlayer> _tutorialVideoPlayer;
+  // The focus area's size per unit of an attached object's size.
+  float sizeOffset = 35.0f;
 
   // The object tree with its named children.
   static void BuildTemplate(engine::SceneObject& root);
@@ -66,8 +72,21 @@ class UITutorial : public engine::Behaviour {
   void Show();
   void Hide();
   bool IsShow() const;
-  // Clears every step effect; type 0 also stops the video.
+  // Clears every step effect; type 0 also stops the video component, and a
+  // playing web view video is cleared.
   void Reset(int resetType);
+
+  // The video at the movie server's address joined with `url` in a web
+  // view under `target_object`; nothing while one plays.
+  void PlayVideo(const std::string& url, engine::SceneObject* target_object);
+  // Hides the video's web view (it stays for the next video).
+  void StopVideo();
+  bool IsPlayingVideo() const { return isPlayVideo; }
+  // Closes every web view window; the video counts as playing until
+  // StopVideo.
+  void ClearWebview();
+  // Centres the focus area on a world point, `size` times sizeOffset wide.
+  void SetAttechObjectTargetPosition(const engine::Vector3& postion, const engine::Vector2& size);
 
   // Frames the target and captures what a tap forwards. Without a target
   // object or rectangle nothing changes and neither flag is set.
@@ -97,6 +116,7 @@ class UITutorial : public engine::Behaviour {
 
   // Read-outs.
   engine::RectTransform* FocusAreaRectFrame() const { return _focusAreaRectFrame.Get(); }
+  engine::RectTransform* Object3dRectFrame() const { return _object3dRectFrame.Get(); }
   engine::RectTransform* TargetTransform() const { return _targetTransform.Get(); }
   bool IsMaskShown() const;
   bool IsUntouchableScreen() const;
@@ -110,6 +130,9 @@ class UITutorial : public engine::Behaviour {
  private:
   void Init();
   void SetMask(bool shown);
+  // The 3D target's outline off again, and the outline render features
+  // when the focus switched them on.
+  void RevertOutline();
   // The target's pointer-event entries of the step's kind, taken over by the
   // touch area; false when none was copied.
   bool CopyTriggerEntries(engine::SceneObject& target, bool isSwipe, FocusFlags& flags);
@@ -136,4 +159,10 @@ class UITutorial : public engine::Behaviour {
   std::string bubbleSort_;
   bool bubbleShown_ = false;
   engine::Ref<engine::SceneObject> _focus3dTarget;
+  bool isPlayVideo = false;
+  engine::Ref<engine::SceneObject> _uiWebView;
+  // The 3D target whose outline the focus switched on, and whether the
+  // focus switched the outline render features on.
+  engine::Ref<engine::SceneObject> _outLinedEffect;
+  bool _isRevertOutline = false;
 };

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/MirelHelper.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/UiTestInput.h"
 #include "engine/testing/UiTestScene.h"
@@ -14,7 +16,9 @@
 #include "engine/ui/Toggle.h"
 #include "features/tutorials/overlay/DescriptionBubblePlacement.h"
 #include "services/FaceSlot.h"
+#include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingUIFramework.h"
 
 namespace {
@@ -187,6 +191,102 @@ TEST(DescriptionBubblePlacementTest, SortsAndRatios) {
   EXPECT_EQ(DescriptionBubblePlacement::Ratio(10, 500, 500), 0.0f);
   EXPECT_EQ(DescriptionBubblePlacement::Ratio(0, 500, 100), 0.0f);
   EXPECT_FLOAT_EQ(DescriptionBubblePlacement::Ratio(100, 500, 100), 0.25f);
+}
+
+// The movie server of the network settings, and the platform's web view.
+class UITutorialVideoTest : public UITutorialTest {
+ protected:
+  void SetUp() override {
+    UITutorialTest::SetUp();
+    saved = MirelHelper::NetworkSetting.MovieServerAddr;
+    window = engine::SceneObject::Create("UIWebview");
+    platform.webviewUnderWindow = window;
+    step = engine::SceneObject::Create("stepTarget");
+  }
+  void TearDown() override {
+    MirelHelper::NetworkSetting.MovieServerAddr = saved;
+    UITutorialTest::TearDown();
+  }
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
+  std::string saved;
+  engine::SceneObject* window = nullptr;
+  engine::SceneObject* step = nullptr;
+};
+
+TEST_F(UITutorialVideoTest, TheVideoAddressHasExactlyOneSlashAfterTheMovieServer) {
+  for (const char* server : {"https://movie.example", "https://movie.example/"}) {
+    MirelHelper::NetworkSetting.MovieServerAddr = server;
+    overlay->PlayVideo("tutorial/01.mp4", step);
+    overlay->StopVideo();
+  }
+  EXPECT_EQ(platform.webviewUnderUrls, (std::vector<std::string>{"https://movie.example/tutorial/01.mp4",
+                                                                  "https://movie.example/tutorial/01.mp4"}));
+  EXPECT_EQ(platform.webviewUnderParent, step);
+}
+
+TEST_F(UITutorialVideoTest, OneVideoAtATimeHiddenOnStopAndClosedByAReset) {
+  MirelHelper::NetworkSetting.MovieServerAddr = "https://movie.example/";
+  overlay->PlayVideo("a.mp4", step);
+  EXPECT_TRUE(overlay->IsPlayingVideo());
+  EXPECT_EQ(window->transform()->parent(), step->transform()) << "the web view goes under the step's target";
+  overlay->PlayVideo("b.mp4", step);
+  EXPECT_EQ(platform.webviewUnderUrls.size(), 1u) << "a second video while one plays is ignored";
+
+  overlay->StopVideo();
+  EXPECT_FALSE(overlay->IsPlayingVideo());
+  EXPECT_FALSE(window->activeSelf());
+  overlay->PlayVideo("b.mp4", step);
+  EXPECT_TRUE(window->activeSelf()) << "the remembered web view shows again";
+
+  overlay->Reset(1);
+  EXPECT_EQ(platform.Count("CloseAllWebviews"), 1);
+  EXPECT_TRUE(overlay->IsPlayingVideo()) << "cleared, the video still counts as playing until stopped";
+  overlay->Hide();
+  EXPECT_FALSE(overlay->IsPlayingVideo());
+}
+
+TEST_F(UITutorialVideoTest, AWebViewThatNeverOpensLeavesNothingRemembered) {
+  platform.webviewUnderWindow = nullptr;
+  overlay->PlayVideo("a.mp4", step);
+  overlay->StopVideo();
+  EXPECT_FALSE(overlay->IsPlayingVideo());
+  EXPECT_TRUE(window->activeSelf()) << "no window was handed back";
+}
+
+TEST_F(UITutorialTest, AFocusedWorldObjectIsOutlinedUntilTheReset) {
+  RecordingActorPresentation presentation;
+  ScopedFace<ActorPresentationFace> presentationFace{&presentation};
+  engine::SceneObject* rock = target->sceneObject();
+  presentation.outlinedObjects[rock] = false;
+  int tapped = 0;
+  const UITutorial::FocusFlags flags =
+      overlay->SetFocusArea(UITutorial::kEvent3D, 0, rock, TargetRect(), [&] { ++tapped; }, false);
+  EXPECT_TRUE(flags.isClickEvent);
+  EXPECT_TRUE(presentation.outlineFeaturesOn) << "the features were off, so the focus switches them on";
+  EXPECT_TRUE(presentation.outlinedObjects[rock]);
+  overlay->PlayTargetUIClickEvent();
+  EXPECT_EQ(tapped, 1);
+  overlay->Reset(1);
+  EXPECT_FALSE(presentation.outlinedObjects[rock]);
+  EXPECT_FALSE(presentation.outlineFeaturesOn) << "switched off again by the focus that switched them on";
+
+  // Features already on stay on after the reset.
+  presentation.EnableOutlineFeatures(true);
+  overlay->SetFocusArea(UITutorial::kEvent3D, 0, rock, TargetRect(), nullptr, false);
+  overlay->Reset(1);
+  EXPECT_TRUE(presentation.outlineFeaturesOn);
+  EXPECT_FALSE(presentation.outlinedObjects[rock]);
+}
+
+TEST_F(UITutorialTest, AnAttachedObjectCentresTheFocusAtItsSizeTimesTheOffset) {
+  overlay->SetAttechObjectTargetPosition(engine::Vector3(400, 250, 0), engine::Vector2(2, 3));
+  engine::RectTransform* focus = overlay->FocusAreaRectFrame();
+  EXPECT_EQ(focus->pivot(), engine::Vector2(0.5f, 0.5f));
+  EXPECT_EQ(focus->anchorMin(), engine::Vector2(0.5f, 0.5f));
+  EXPECT_EQ(focus->anchorMax(), engine::Vector2(0.5f, 0.5f));
+  EXPECT_EQ(focus->sizeDelta(), engine::Vector2(70, 105));
+  EXPECT_EQ(focus->position(), engine::Vector3(400, 250, 0));
 }
 
 }  // namespace

@@ -6,17 +6,13 @@
 
 class TutorialTargetItem;
 
-namespace Data::Tutorial {
-class DataAction;
-}
-
 namespace engine {
 class SceneObject;
 }
 
 // What the play items ask of the tutorial's views: the single overlay
 // (focus mask, untouchable screen, bubble, video, the target's taken-over
-// events), the pointer arrow, the guide's highlight and bubble views and the
+// events), the guide's highlight and bubble views and the
 // click-screen-wait node. The views plug their operations in; an operation
 // left empty answers as without the view (no overlay exists, nothing is
 // taken over, nothing plays).
@@ -54,11 +50,6 @@ class TutorialOverlayHooks {
   std::function<bool()> isPlayingVideo;
   std::function<void()> clearWebview;
 
-  // ---- the arrow (MirelTutorialArrow) ----
-  std::function<void(const Data::Tutorial::DataAction& action)> showArrow;
-  std::function<void()> hideArrow;
-  std::function<void()> updateArrowPosition;
-
   // ---- the guide's views (UIHighlight, UIDescriptionBubble) ----
   std::function<void()> closeAllHighlights;
   std::function<void()> closeBubble;
@@ -92,9 +83,6 @@ class TutorialOverlayHooks {
   void StopVideo() const { if (stopVideo) stopVideo(); }
   bool IsPlayingVideo() const { return isPlayingVideo && isPlayingVideo(); }
   void ClearWebview() const { if (clearWebview) clearWebview(); }
-  void ShowArrow(const Data::Tutorial::DataAction& action) const { if (showArrow) showArrow(action); }
-  void HideArrow() const { if (hideArrow) hideArrow(); }
-  void UpdateArrowPosition() const { if (updateArrowPosition) updateArrowPosition(); }
   void CloseAllHighlights() const { if (closeAllHighlights) closeAllHighlights(); }
   void CloseBubble() const { if (closeBubble) closeBubble(); }
   int OpenHighlightCount() const { return openHighlightCount ? openHighlightCount() : 0; }

@@ -195,7 +195,7 @@ void TutorialPlayItem::ResetPresentation() {
   _manager.SetForceTargetActorKey(-1);
   const TutorialOverlayHooks& overlay = _manager.Overlay();
   overlay.Reset(0);
-  overlay.HideArrow();
+  _tutorialArrow.Hide();
   overlay.CloseAllHighlights();
   overlay.CloseBubble();
 }

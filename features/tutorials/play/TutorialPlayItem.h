@@ -6,6 +6,7 @@
 #include <string>
 
 #include "features/tutorials/data/DataActionGroup.h"
+#include "features/tutorials/play/MirelTutorialArrow.h"
 #include "features/tutorials/play/TutorialCheckConditionStateParam.h"
 #include "features/tutorials/play/TutorialCheckInputStateParam.h"
 #include "features/tutorials/play/TutorialState.h"
@@ -117,6 +118,7 @@ class TutorialPlayItem {
   bool _isHelping = false;
   std::shared_ptr<TutorialTargetItem> _reversCheckTempData;
   bool _isTestMode = false;
+  MirelTutorialArrow _tutorialArrow;
 
  private:
   GroupCallback _onStartEvent;

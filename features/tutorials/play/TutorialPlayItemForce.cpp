@@ -95,8 +95,8 @@ void TutorialPlayItemForce::OnExcuteStep(float deltaTime) {
   const TutorialOverlayHooks& overlay = _manager.Overlay();
   if (!action->BubbleText.empty() && action->ActionTypeInt != ActionTypeEnumInt::MESSAGE_TOP)
     overlay.ShowBubbleText(action->BubbleText, action->BubblePosition);
-  overlay.ShowArrow(*action);
-  overlay.UpdateArrowPosition();
+  _tutorialArrow.Show(*action);
+  _tutorialArrow.UpdateArrowPosition();
   if (!action->FailInputDescStr.empty())
     _checkInputStateParam.WaitInputDescStrText = StringsFace::Text(action->FailInputDescStr);
   ChangeState(TutorialState::CHECK_INPUT);
@@ -242,8 +242,8 @@ void TutorialPlayItemForce::OnCheckInput(float deltaTime) {
     Stop();
     return;
   }
+  _tutorialArrow.UpdateArrowPosition();
   const TutorialOverlayHooks& overlay = _manager.Overlay();
-  overlay.UpdateArrowPosition();
   if (_isAutoPlay) {
     _autoPlayTime -= deltaTime;
     if (_autoPlayTime <= 0.0f) {

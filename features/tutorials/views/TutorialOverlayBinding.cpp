@@ -79,5 +79,18 @@ void TutorialOverlayBinding::Bind() {
   hooks_.playTargetUIClickEvent = [this] {
     if (UITutorial* o = Overlay()) o->PlayTargetUIClickEvent();
   };
+  hooks_.playVideo = [this](const std::string& video, engine::SceneObject* target) {
+    if (UITutorial* o = Overlay()) o->PlayVideo(video, target);
+  };
+  hooks_.stopVideo = [this] {
+    if (UITutorial* o = Overlay()) o->StopVideo();
+  };
+  hooks_.isPlayingVideo = [this] {
+    UITutorial* o = Overlay();
+    return o && o->IsPlayingVideo();
+  };
+  hooks_.clearWebview = [this] {
+    if (UITutorial* o = Overlay()) o->ClearWebview();
+  };
   hooks_.startClickScreenWait = [this](std::function<void()> onEnd) { clickScreenWait_.Start(std::move(onEnd)); };
 }

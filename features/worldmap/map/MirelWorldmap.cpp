@@ -8,6 +8,7 @@
 #include "data/rows/GameTowerStageData.h"
 #include "data/rows/GameWayPointData.h"
 #include "data/rows/GameWorldmapInfoData.h"
+#include "engine/anim/AnimationCurve.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -17,6 +18,7 @@
 #include "features/worldmap/data/MirelWorldmapData.h"
 #include "features/worldmap/data/TTowerInfoData.h"
 #include "features/worldmap/data/TTowerWorldMapdata.h"
+#include "features/worldmap/effects/WorldmapModelDissolveAnimation.h"
 #include "features/worldmap/map/MirelWorldmapDetailInfo.h"
 #include "features/worldmap/map/MirelWorldmapFrame.h"
 #include "features/worldmap/map/MirelWorldmapModelLoader.h"
@@ -60,6 +62,18 @@ void Call(const F& f) {
   if (f) f();
 }
 
+// The dissolve of a model as its floor comes and goes: the clip value runs
+// across a quarter second while the pieces grow from or shrink to 90%.
+WorldmapModelDissolveAnimation* AddDissolve(engine::SceneObject& object) {
+  auto* dissolve = object.AddComponent<WorldmapModelDissolveAnimation>();
+  dissolve->_dissolveTime = 0.25f;
+  dissolve->_appearAlphaCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 0.25f, 1.0f);
+  dissolve->_disappearAlphaCurve = engine::AnimationCurve::Linear(0.0f, 1.0f, 0.25f, 0.0f);
+  dissolve->_appearScaleCurve = engine::AnimationCurve::Linear(0.0f, 0.9f, 0.25f, 1.0f);
+  dissolve->_disappearScaleCurve = engine::AnimationCurve::Linear(0.0f, 1.0f, 0.25f, 0.9f);
+  return dissolve;
+}
+
 bool ReadsNull(const std::string& name) {
   std::string lower(name);
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -99,6 +113,7 @@ void MirelWorldmap::EnsureScene() {
   outside_model_root = engine::SceneObject::Create("outside_model_root", root->transform());
   outside_model_root->transform()->SetLocalScale(engine::Vector3(kFieldRootScale, kFieldRootScale, kFieldRootScale));
   towerMapObject = engine::SceneObject::Create("towerMapObject", root->transform());
+  AddDissolve(*towerMapObject);
   auto* frame = root->AddComponent<MirelWorldmapFrame>();
   frame->onLateUpdate = [this] {
     const MirelAreaType area = GetAreaType();
@@ -152,6 +167,7 @@ void MirelWorldmap::BuildTower(engine::SceneObject& fieldRoot) {
       segment->floorObjectArray[k] = placeholder;
     }
     segment->dummyObject = engine::SceneObject::Create("dummyObject", object->transform());
+    segment->_dissolveAnimation = AddDissolve(*object);
     segment->InitControl();
   }
 }

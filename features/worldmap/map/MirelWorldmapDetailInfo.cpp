@@ -1,9 +1,11 @@
 #include "features/worldmap/map/MirelWorldmapDetailInfo.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "features/worldmap/effects/WorldmapModelDissolveAnimation.h"
 
 namespace {
 
@@ -99,9 +101,21 @@ std::vector<engine::Transform*> MirelWorldmapDetailInfo::GetChildren(engine::Sce
   return children;
 }
 
+void MirelWorldmapDetailInfo::StopDissolveEffect() {
+  if (WorldmapModelDissolveAnimation* dissolve = _dissolveAnimation.Get()) dissolve->StopDissolveEffect();
+}
+
 void MirelWorldmapDetailInfo::SetDissolveEffect(bool isAppear, engine::SceneObject* target,
                                                 const std::function<void()>& endEvent) {
   if (!sceneObject()->activeInHierarchy() || !target) return;
-  if (endEvent) endEvent();
-  target->SetActive(isAppear);
+  WorldmapModelDissolveAnimation* dissolve = _dissolveAnimation.Get();
+  if (!dissolve) {
+    if (endEvent) endEvent();
+    target->SetActive(isAppear);
+    return;
+  }
+  engine::Transform* pieces = target->transform();
+  if (target->name().find(WorldmapModelDissolveAnimation::kDummyName) != std::string::npos)
+    pieces = pieces->childCount() > 0 ? pieces->GetChild(0) : nullptr;
+  dissolve->PlayDissolveEffect(isAppear, pieces, target, endEvent);
 }

@@ -12,6 +12,8 @@ class SceneObject;
 class Transform;
 }  // namespace engine
 
+class WorldmapModelDissolveAnimation;
+
 // One segment of the world map's tower: four floor placeholders, the floor
 // number each shows, an empty "modelObject" per placeholder that receives
 // that floor's capsule models and markers, and a simplified dummy model per
@@ -43,14 +45,16 @@ class MirelWorldmapDetailInfo : public engine::Behaviour {
   engine::SceneObject* GetDummyObjectByFloor(int floor) const;
   engine::SceneObject* GetModelObjectByFloor(int floor) const;
   static std::vector<engine::Transform*> GetChildren(engine::SceneObject* parent);
-  // The swap of dummy and real models: only while the segment is active,
-  // the target ends shown (appear) or hidden (disappear) and the callback
-  // runs.
-  void StopDissolveEffect() {}
+  // The swap of dummy and real models, only while the segment is active:
+  // the target's materials dissolve in or out and its pieces scale (a
+  // dummy's pieces are the children of its first child); the callback runs
+  // at the end. Without the segment's dissolve the target switches at once.
+  void StopDissolveEffect();
   void SetDissolveEffect(bool isAppear, engine::SceneObject* target, const std::function<void()>& endEvent);
 
   std::array<engine::Ref<engine::SceneObject>, kFloorCount> floorObjectArray;
   engine::Ref<engine::SceneObject> dummyObject;
+  engine::Ref<WorldmapModelDissolveAnimation> _dissolveAnimation;
 
  private:
   int IndexAt(float worldHeight, bool last) const;

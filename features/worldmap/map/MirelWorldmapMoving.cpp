@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "features/worldmap/data/MirelWorldmapData.h"
+#include "features/worldmap/effects/WorldmapModelDissolveAnimation.h"
 #include "features/worldmap/map/CurrentAreaParamData.h"
 #include "features/worldmap/map/MirelWorldmapDetailInfo.h"
 #include "util/MirelUtil.h"
@@ -36,6 +37,8 @@ MirelWorldmapMoving::MirelWorldmapMoving(engine::Transform* worldmapTransform, e
       _towermap_model_root(towermapModelRoot) {
   if (fieldmapModelRoot) _scale = fieldmapModelRoot->localScale().y;
   _heightPerFieldFoor = HEIGHT_PER_FIELD_FLOOR * _scale;
+  if (towermapModelRoot)
+    _towerDissolveAnimation = towermapModelRoot->sceneObject()->GetComponent<WorldmapModelDissolveAnimation>();
 }
 
 MirelAreaType MirelWorldmapMoving::Area() { return CurrentAreaParamData::Current().areaType; }
@@ -98,19 +101,19 @@ void MirelWorldmapMoving::Reset() {
 }
 
 void MirelWorldmapMoving::ManualFixedUpdate() {
-  const float upper = WorldmapHeight() + kViewLimit * _scale;
-  const float lower = WorldmapHeight() - kViewLimit * _scale;
+  MAX_WORLDMAP_LIMIT_POS = WorldmapHeight() + kViewLimit * _scale;
+  MIN_WORLDMAP_LIMIT_POS = WorldmapHeight() - kViewLimit * _scale;
   auto& list = _lstWorldmapDetailInfo;
   for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i) {
     MirelWorldmapDetailInfo* segment = list[i];
     const float height = segment->sceneObject()->transform()->position().y;
-    if (height > upper) {
+    if (height > MAX_WORLDMAP_LIMIT_POS) {
       PlaceSegment(*segment, list.front()->sceneObject()->transform()->localPosition().y - HEIGHT_PER_FIELD_MODEL);
       list.erase(list.begin() + i);
       list.insert(list.begin(), segment);
       return;
     }
-    if (height < lower) {
+    if (height < MIN_WORLDMAP_LIMIT_POS) {
       PlaceSegment(*segment, list.back()->sceneObject()->transform()->localPosition().y + HEIGHT_PER_FIELD_MODEL);
       list.erase(list.begin() + i);
       list.push_back(segment);
@@ -241,10 +244,10 @@ void MirelWorldmapMoving::TouchMoveUp(const engine::Vector3& position, float /*d
   _offsetRatio = 0.0f;
   const bool overPanel = hooks_.ignoreOverGuiComponent && hooks_.ignoreOverGuiComponent(position);
   if (!_bTouchingMoveDown && HasPanel() && !overPanel) {
-    const int count = engine::Physics::SphereCastNonAlloc(touchRay, kTapRadius, _hits.data(), kHitBuffer, kTapDistance,
+    const int count = engine::Physics::SphereCastNonAlloc(touchRay, kTapRadius, RaycastClickMove_SphereCastHit_Results.data(), kHitBuffer, kTapDistance,
                                                           1 << engine::Layers::NameToLayer("Default"));
     for (int i = 0; i < count; ++i)
-      if (_onClickMove) _onClickMove(_hits[i]);
+      if (_onClickMove) _onClickMove(RaycastClickMove_SphereCastHit_Results[i]);
   }
   _bTouching = false;
   _controlType = ControlType::None;
@@ -268,10 +271,10 @@ void MirelWorldmapMoving::RotationModel(float value) {
 
 void MirelWorldmapMoving::MoveTowerPosition(float value) {
   float y = RootHeight() + value;
-  const float bottom = kFloorScrollValue * static_cast<float>(RoofFloor());
-  if (y > kScrollStart) {
+  const float bottom = _floorScrollValue * static_cast<float>(RoofFloor());
+  if (y > _scrollStart) {
     _offsetRatio += value;
-    y = kScrollStart + MirelUtil::RubberDelta(_offsetRatio, 1.0f);
+    y = _scrollStart + MirelUtil::RubberDelta(_offsetRatio, 1.0f);
   } else if (y < bottom) {
     _offsetRatio += value;
     y = bottom - MirelUtil::RubberDelta(std::fabs(_offsetRatio), 1.0f);
@@ -358,7 +361,10 @@ void MirelWorldmapMoving::OnSetCurrentFloor() {
 void MirelWorldmapMoving::SetChangeCurrentFloor() {
   OnSeDeActiveCurrentFloor();
   SetChangeFloor();
-  if (Area() == MirelAreaType::Field) PlayFieldDissolveEffect();
+  if (Area() == MirelAreaType::Tower)
+    PlayTowerDissolveEffect();
+  else if (Area() == MirelAreaType::Field)
+    PlayFieldDissolveEffect();
   if (_onActiveCurrentFloor) _onActiveCurrentFloor(_curFloor);
 }
 
@@ -383,6 +389,12 @@ void MirelWorldmapMoving::SetChangeFloor() {
   }
   if (_onLoadFloorCapsule)
     _onLoadFloorCapsule(kept, static_cast<float>(_curFloor), CurrentAreaParamData::Current().clearFloor < _curFloor);
+}
+
+void MirelWorldmapMoving::PlayTowerDissolveEffect() {
+  WorldmapModelDissolveAnimation* dissolve = _towerDissolveAnimation.Get();
+  engine::Transform* root = _towermap_model_root.Get();
+  if (dissolve && root) dissolve->PlayDissolveEffect(true, root, root->sceneObject(), nullptr);
 }
 
 void MirelWorldmapMoving::PlayFieldDissolveEffect() {

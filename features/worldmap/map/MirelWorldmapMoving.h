@@ -17,6 +17,7 @@ class Transform;
 }  // namespace engine
 
 class MirelWorldmapDetailInfo;
+class WorldmapModelDissolveAnimation;
 
 // Turns touches into movement of the world map: the tower scrolls through
 // its floors with elastic ends and inertia and snaps to whole floors, the
@@ -116,8 +117,6 @@ class MirelWorldmapMoving {
 
  private:
   static constexpr float kDecelerationRate = 0.135f;
-  static constexpr float kScrollStart = -4.0f;
-  static constexpr float kFloorScrollValue = -4.0f;
   static constexpr float kDragThreshold = 20.0f;
 
   static MirelAreaType Area();
@@ -135,6 +134,8 @@ class MirelWorldmapMoving {
   void SetChangeCurrentFloor();
   void SetChangeFloor();
   void PlayFieldDissolveEffect();
+  // The tower model root dissolves in as a whole on a floor switch.
+  void PlayTowerDissolveEffect();
 
   Hooks hooks_;
   std::function<void(int)> _onActiveCurrentFloor;
@@ -145,6 +146,7 @@ class MirelWorldmapMoving {
   engine::Ref<engine::Transform> _worldmapTransform;
   engine::Ref<engine::Transform> _fieldmap_model_root;
   engine::Ref<engine::Transform> _towermap_model_root;
+  engine::Ref<WorldmapModelDissolveAnimation> _towerDissolveAnimation;
   std::vector<MirelWorldmapDetailInfo*> _lstWorldmapDetailInfo;
   float _scale = 1.0f;
   float _floorScrollViewItemRatio = 0.0f;
@@ -173,5 +175,13 @@ class MirelWorldmapMoving {
   engine::SceneObject* _disappearFieldDummyModel = nullptr;
   MirelWorldmapDetailInfo* _appearFieldModel = nullptr;
   engine::SceneObject* _appearFieldDummyModel = nullptr;
-  std::array<engine::RaycastHit, kHitBuffer> _hits{};
+  // The shared buffer of the tap's sphere cast.
+  std::array<engine::RaycastHit, kHitBuffer> RaycastClickMove_SphereCastHit_Results{};
+  // The heights beyond which a segment goes to the other end, from the
+  // world map's height at each physics step.
+  float MAX_WORLDMAP_LIMIT_POS = 0.0f;
+  float MIN_WORLDMAP_LIMIT_POS = 0.0f;
+  // The root height of the top end (floor 1), and per floor for the bottom end.
+  float _scrollStart = -4.0f;
+  float _floorScrollValue = -4.0f;
 };

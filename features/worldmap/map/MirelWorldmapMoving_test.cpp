@@ -8,7 +8,10 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/testing/EngineTest.h"
+#include "features/worldmap/effects/WorldmapModelDissolveAnimation.h"
 #include "features/worldmap/map/CurrentAreaParamData.h"
 #include "features/worldmap/map/MirelWorldmapDetailInfo.h"
 
@@ -49,6 +52,28 @@ class MirelWorldmapMovingTest : public engine::testing::EngineTest {
     segment->InitControl();
     (void)s;
     return segment;
+  }
+  // A dissolve of one second on the object, its clip running 0 to 1 (in)
+  // or 1 to 0 (out).
+  static WorldmapModelDissolveAnimation* AddDissolve(engine::SceneObject& object) {
+    auto* dissolve = object.AddComponent<WorldmapModelDissolveAnimation>();
+    dissolve->_appearAlphaCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+    dissolve->_disappearAlphaCurve = engine::AnimationCurve::Linear(0, 1, 1, 0);
+    dissolve->_appearScaleCurve = engine::AnimationCurve::Linear(0, 1, 1, 1);
+    dissolve->_disappearScaleCurve = engine::AnimationCurve::Linear(0, 1, 1, 1);
+    return dissolve;
+  }
+  // A model piece whose material carries the clip value.
+  static engine::MeshRenderer* ClippedPiece(engine::SceneObject& parent) {
+    engine::SceneObject* piece = engine::SceneObject::Create("piece", parent.transform());
+    auto* renderer = piece->AddComponent<engine::MeshRenderer>();
+    auto material = std::make_shared<engine::Material>(nullptr, "clipped");
+    material->SetFloat(WorldmapModelDissolveAnimation::kClipControl, 1.0f);
+    renderer->SetSharedMaterials({material});
+    return renderer;
+  }
+  static float Clip(engine::MeshRenderer* renderer) {
+    return renderer->materials()[0]->GetFloat(WorldmapModelDissolveAnimation::kClipControl);
   }
   void Drag(engine::Vector3 from, engine::Vector3 to, float dx, float dy) {
     mover->TouchMoveBegin(from);
@@ -169,6 +194,54 @@ TEST_F(MirelWorldmapMovingTest, TheTowerIsLaidOutAroundThePlayersFloorAndRecycle
   mover->GoToFloor(25, false);
   EXPECT_EQ(mover->CurFloor(), 25);
   EXPECT_EQ(active, 25);
+}
+
+TEST_F(MirelWorldmapMovingTest, InATowerAFloorSwitchDissolvesTheWholeTowerModelIn) {
+  area().areaType = MirelAreaType::Tower;
+  area().towerRoofFloor = 100;
+  AddDissolve(*tower);
+  engine::MeshRenderer* piece = ClippedPiece(*tower);
+  mover = std::make_unique<MirelWorldmapMoving>(world->transform(), root->transform(), tower->transform());
+  MirelWorldmapMoving::Hooks hooks;
+  hooks.stageFloor = [] { return 25; };
+  mover->SetHooks(hooks);
+  mover->InitModel(root, nullptr);
+  frames.SetFrameDelta(0.25);
+  mover->GoToFloor(26, false);
+  ASSERT_EQ(mover->CurFloor(), 26);
+  EXPECT_FLOAT_EQ(Clip(piece), 0.0f) << "the tower starts dissolved";
+  frames.Step(2);
+  EXPECT_NEAR(Clip(piece), 0.5f, 1e-4f);
+  frames.Step(3);
+  EXPECT_FLOAT_EQ(Clip(piece), 1.0f);
+  EXPECT_TRUE(tower->activeSelf());
+}
+
+TEST_F(MirelWorldmapMovingTest, InAFieldTheOldFloorsModelDissolvesOutAndTheNewOneIn) {
+  MirelWorldmapMoving::Hooks hooks;
+  hooks.stageFloor = [] { return 25; };
+  mover->SetHooks(hooks);
+  mover->InitModel(root, nullptr);
+  for (MirelWorldmapDetailInfo* segment : mover->Segments()) segment->_dissolveAnimation = AddDissolve(*segment->sceneObject());
+  mover->GoToFloor(25, false);
+  MirelWorldmapDetailInfo* owner = nullptr;
+  for (MirelWorldmapDetailInfo* segment : mover->Segments())
+    if (segment->GetModelObjectByFloor(26)) owner = segment;
+  ASSERT_NE(owner, nullptr);
+  engine::MeshRenderer* oldPiece = ClippedPiece(*owner->GetModelObjectByFloor(25));
+  engine::MeshRenderer* newPiece = ClippedPiece(*owner->GetModelObjectByFloor(26));
+  frames.SetFrameDelta(0.25);
+  mover->GoToFloor(26, false);
+  EXPECT_FLOAT_EQ(Clip(oldPiece), 1.0f);
+  EXPECT_FLOAT_EQ(Clip(newPiece), 0.0f);
+  frames.Step(2);
+  EXPECT_NEAR(Clip(oldPiece), 0.5f, 1e-4f);
+  EXPECT_NEAR(Clip(newPiece), 0.5f, 1e-4f);
+  frames.Step(3);
+  EXPECT_FALSE(owner->GetModelObjectByFloor(25)->activeSelf()) << "the old floor's model ends hidden";
+  EXPECT_FLOAT_EQ(Clip(oldPiece), 1.0f) << "and restored for its next appearance";
+  EXPECT_TRUE(owner->GetModelObjectByFloor(26)->activeSelf());
+  EXPECT_FLOAT_EQ(Clip(newPiece), 1.0f);
 }
 
 TEST_F(MirelWorldmapMovingTest, ASegmentShowsItsFloorsAndFindsThemByHeight) {

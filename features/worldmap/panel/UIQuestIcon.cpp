@@ -5,11 +5,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "features/worldmap/map/CurrentAreaParamData.h"
 #include "services/QuestsFace.h"
 #include "ui/framework/UiParts.h"
-
-namespace {
-}
 
 UIQuestIcon* UIQuestIcon::Build(const char* name, engine::Transform* parent, engine::Vector2 size) {
   engine::SceneObject* root = UiParts::Rect(parent, name, size);
@@ -34,8 +32,15 @@ bool UIQuestIcon::ConatinQuestID(const std::string& questID) const {
 }
 
 void UIQuestIcon::ApplyStatus() {
+  QuestsFace::QuestMarkerCondition condition;
+  condition.type = conditionType;
+  condition.questIds = lstQuestID;
+  condition.conditionTowerKey = conditionTowerKey;
+  condition.floor = floor;
+  condition.worldmapTowerKey = CurrentAreaParamData::Current().towerKey;
+  const bool byIds = conditionType == ShowCoditionType::QUESTID;
   const std::optional<QuestsFace::QuestMarkerLook> look =
-      lstQuestID.empty() ? std::nullopt : QuestsFace::Get().FindQuestMarker(lstQuestID);
+      byIds && lstQuestID.empty() ? std::nullopt : QuestsFace::Get().FindQuestMarker(condition);
   sceneObject()->SetActive(look.has_value());
   if (!look) return;
   NumberText(std::to_string(look->quest_number));

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
+#include "services/QuestsFace.h"
 
 namespace engine {
 class SceneObject;
@@ -14,11 +15,15 @@ class Transform;
 }  // namespace engine
 
 // The numbered quest marker of a world map widget: shows the first marked
-// quest among its quest ids (its number, a completable mark, the colour of
-// the quest's tab and a highlight while auto-play runs it) and hides itself
-// when none of them is marked. The floor names the floor it stands for.
+// quest that its show condition picks (its number, a completable mark, the
+// colour of the quest's tab and a highlight while auto-play runs it) and
+// hides itself when none matches. By condition it stands for its quest ids,
+// the union, a tower (ConditionTowerKey), a floor of the tower the world
+// map shows (Floor), or the other towers.
 class UIQuestIcon : public engine::Behaviour {
  public:
+  using ShowCoditionType = QuestsFace::QuestMarkerCondition::Type;
+
   // The tab colours: main, board and repeat, the other tabs.
   static constexpr int kColorMain = 0;
   static constexpr int kColorBoardRepeat = 1;
@@ -38,6 +43,10 @@ class UIQuestIcon : public engine::Behaviour {
 
   int Floor() const { return floor; }
   void SetFloor(int value) { floor = value; }
+  ShowCoditionType TypeShowCondition() const { return conditionType; }
+  void SetTypeShowCondition(ShowCoditionType type) { conditionType = type; }
+  int ConditionTowerKey() const { return conditionTowerKey; }
+  void SetConditionTowerKey(int towerKey) { conditionTowerKey = towerKey; }
   int QuestTypeColor() const { return questTypeColor; }
   const std::vector<std::string>& QuestIds() const { return lstQuestID; }
 
@@ -48,6 +57,8 @@ class UIQuestIcon : public engine::Behaviour {
 
  private:
   int questTypeColor = kColorOther;
+  ShowCoditionType conditionType = ShowCoditionType::QUESTID;
+  int conditionTowerKey = 0;
   int floor = 0;
   std::vector<std::string> lstQuestID;
 };

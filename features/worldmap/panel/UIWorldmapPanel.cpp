@@ -812,8 +812,10 @@ void UIWorldmapPanel::BuildRightMenu(UIWorldmapPanel& panel, engine::Transform* 
 }
 
 void UIWorldmapPanel::BuildFootMenuMarks(UIWorldmapPanel& panel) {
+  // Each button's marker shows the quests of the shown floor's field or
+  // tower interior.
   const auto marks = [](engine::Button* button, std::vector<engine::Ref<UIPartyIcon>>& icons,
-                        engine::Ref<UIQuestIcon>& quest) {
+                        engine::Ref<UIQuestIcon>& quest, UIQuestIcon::ShowCoditionType condition) {
     engine::Transform* t = button->sceneObject()->transform();
     for (int i = 0; i < kFootMenuPartyIcons; ++i) {
       UIPartyIcon* icon = UIPartyIcon::Build("PartyIcon", t, {20, 20});
@@ -823,9 +825,12 @@ void UIWorldmapPanel::BuildFootMenuMarks(UIWorldmapPanel& panel) {
     }
     quest = UIQuestIcon::Build("UIQuestIcon", t, {28, 28});
     quest->sceneObject()->transform()->SetLocalPosition(engine::Vector3(86, 24, 0));
+    quest->SetTypeShowCondition(condition);
   };
-  marks(panel._gotoFieldBtn.Get(), panel._gotoFieldBtnPartyIcons, panel._gotoFieldBtnUIQuestIcon);
-  marks(panel._gotoTowerBtn.Get(), panel._gotoTowerBtnPartyIcons, panel._gotoTowerBtnUIQuestIcon);
+  marks(panel._gotoFieldBtn.Get(), panel._gotoFieldBtnPartyIcons, panel._gotoFieldBtnUIQuestIcon,
+        UIQuestIcon::ShowCoditionType::FIELD_AND_FLOOR);
+  marks(panel._gotoTowerBtn.Get(), panel._gotoTowerBtnPartyIcons, panel._gotoTowerBtnUIQuestIcon,
+        UIQuestIcon::ShowCoditionType::TOWER_AND_FLOOR);
 }
 
 void UIWorldmapPanel::Start() {

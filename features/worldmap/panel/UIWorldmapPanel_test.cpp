@@ -26,6 +26,7 @@
 #include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingQuests.h"
+#include "features/worldmap/panel/UIQuestIcon.h"
 #include "ui/hud/target/UIPartyIcon.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingStrings.h"
@@ -294,6 +295,25 @@ TEST_F(UIWorldmapPanelTest, TheFootButtonShowsOnlyPartyMembersOnTheOtherSideOfTh
   panel->SetAreaType(MirelAreaType::World);
   for (const auto& icon : panel->_gotoFieldBtnPartyIcons) EXPECT_FALSE(icon->sceneObject()->activeSelf());
   for (const auto& icon : panel->_gotoTowerBtnPartyIcons) EXPECT_FALSE(icon->sceneObject()->activeSelf());
+}
+
+TEST_F(UIWorldmapPanelTest, TheFootButtonsQuestMarkerAsksForTheShownFloorOfTheMapsTower) {
+  quests.markedQuests = {{"q1", 7, false, "main", false}};
+  OpenOnField(40);
+  // On the field the tower button leads in: its marker shows the quests of
+  // the floor's tower interior.
+  ASSERT_FALSE(quests.markerConditions.empty());
+  const QuestsFace::QuestMarkerCondition& asked = quests.markerConditions.back();
+  EXPECT_EQ(asked.type, QuestsFace::QuestMarkerCondition::TOWER_AND_FLOOR);
+  EXPECT_EQ(asked.floor, 3);
+  EXPECT_EQ(asked.worldmapTowerKey, 101);
+  EXPECT_TRUE(panel->_gotoTowerBtnUIQuestIcon->sceneObject()->activeSelf());
+  panel->SetAreaType(MirelAreaType::Tower);
+  EXPECT_EQ(quests.markerConditions.back().type, QuestsFace::QuestMarkerCondition::FIELD_AND_FLOOR);
+  EXPECT_TRUE(panel->_gotoFieldBtnUIQuestIcon->sceneObject()->activeSelf());
+  quests.markedQuests.clear();
+  panel->SetAreaType(MirelAreaType::Field);
+  EXPECT_FALSE(panel->_gotoTowerBtnUIQuestIcon->sceneObject()->activeSelf());
 }
 
 TEST_F(UIWorldmapPanelTest, TheWeatherForecastShowsForEveryAreaButTheWorldView) {

@@ -1,16 +1,21 @@
 #include "features/worldmap/waypoint/MirelWaypoint.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "data/rows/GameContentsMapData.h"
 #include "data/rows/GameWorldmapInfoData.h"
 #include "features/worldmap/net/WorldmapStageType.h"
+#include "features/worldmap/waypoint/UIWaypoint.h"
 #include "net/session/MirelNetwork.h"
+#include "net/session/MirelNetworkFieldServer.h"
+#include "services/ActorsFace.h"
 #include "services/HudFace.h"
 #include "services/PvpFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
+#include "services/WidgetsFace.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
 
@@ -41,15 +46,37 @@ void MirelWaypoint::SendWayPointAddReq(std::int64_t aid) {
   MirelNetwork::Send(AGENTTYPE::FIELD, req);
 }
 
-void MirelWaypoint::OnMoveReqWayPoint(int ttowerKey, int floor, int typeOption, std::int64_t aid) {
+bool MirelWaypoint::IsWaypointContentOpen() {
   TutorialsFace& tutorials = TutorialsFace::Get();
   std::shared_ptr<GameContentsMapData> row = tutorials.FindFirstContentMapDataByContentType(kWaypointContent);
-  if (!row) return;
-  if (!tutorials.IsOpenContentsMapData(row.get())) {
-    HudFace::Get().OpenTopMessage(tutorials.GetOpeningConditionString(row.get()), kTopMessageSeconds,
-                                  kTopMessageLayer);
-    return;
+  if (!row) return false;
+  if (tutorials.IsOpenContentsMapData(row.get())) return true;
+  HudFace::Get().OpenTopMessage(tutorials.GetOpeningConditionString(row.get()), kTopMessageSeconds, kTopMessageLayer);
+  return false;
+}
+
+void MirelWaypoint::OnClick(std::int64_t actorId) {
+  if (!IsWaypointContentOpen()) return;
+  UIWaypoint::UIInteractionPushFromWaypoint(0);
+  ActorsFace& actors = ActorsFace::Get();
+  const std::optional<MirelPickActor> actor = actors.PickActor(actorId);
+  if (actor && actor->serverActorState == kActiveWaypoint) {
+    WidgetsFace::Get().HideContentsTopbar();
+    if (UIWaypoint* panel = UIWaypoint::CreateOrGetDefault()) {
+      panel->Bind(this);
+      panel->Show(actorId);
+    }
+    SendWayPointListReq(0, nullptr);
+    const std::optional<MirelActorInfo> info = actors.GetActor(actorId);
+    MirelNetworkFieldServer::SendNpcInteraction(info ? info->gameActorDataKey : 0);
+  } else {
+    SendWayPointAddReq(actorId);
   }
+  wayPointActor = actorId;
+}
+
+void MirelWaypoint::OnMoveReqWayPoint(int ttowerKey, int floor, int typeOption, std::int64_t aid) {
+  if (!IsWaypointContentOpen()) return;
   KVNF::cs_waypoint_move_req req;
   req.set_current_aid(aid);
   KVNF::WaypointInfo& target = *req.mutable_target();
@@ -108,10 +135,12 @@ bool MirelWaypoint::IsEnableLeastOneFloor(int ttowerKey, int floor) const {
 void MirelWaypoint::Clear() {
   dicWaypointData.clear();
   onWayPointListRes.clear();
+  wayPointActor = 0;
 }
 
 void MirelWaypoint::On_sc_waypoint_list_res(AGENTTYPE, std::int64_t, const KVNF::sc_waypoint_list_res& res) {
   UpdateWaypointData(res.context() == 0, res.waypoint());
+  if (UIWaypoint* panel = UIWaypoint::GetDefault()) panel->MakeList();
   auto it = onWayPointListRes.find(res.context());
   if (it == onWayPointListRes.end()) return;
   std::function<void()> callback = std::move(it->second);

@@ -23,6 +23,8 @@ class RepeatedPtrField;
 // Main thread only.
 class MirelWaypoint : public MirelNetworkLifetime {
  public:
+  // ServerActorState.ActiveWaypoint: the waypoint actor is registered.
+  static constexpr int kActiveWaypoint = 9;
   // The waypoint content's type name in the content-unlock rows.
   static constexpr const char* kWaypointContent = "waypoint";
   // The ordeal tower's region, its ranking and the ranking's running status.
@@ -46,6 +48,12 @@ class MirelWaypoint : public MirelNetworkLifetime {
   void SendWayPointListReq(int towerKey, std::function<void()> onWayPointListRes);
   // Registers the waypoint actor touched.
   static void SendWayPointAddReq(std::int64_t aid);
+  // A waypoint actor touched, handed over by the NPC action menu: with the
+  // waypoint content open, a registered waypoint opens the waypoint panel
+  // (and asks for every tower's list), an unregistered one is registered;
+  // a locked content shows its opening condition instead.
+  void OnClick(std::int64_t actorId);
+  std::int64_t WayPointActor() const { return wayPointActor; }
   // The move to a registered waypoint, when the waypoint content is open;
   // otherwise its opening condition shows as a top message.
   void OnMoveReqWayPoint(int ttowerKey, int floor, int typeOption, std::int64_t aid);
@@ -68,5 +76,9 @@ class MirelWaypoint : public MirelNetworkLifetime {
 
  private:
   std::map<int, std::vector<WaypointData>> dicWaypointData;
+  // True with the waypoint content open; a locked one says why.
+  static bool IsWaypointContentOpen();
+
   std::map<std::int64_t, std::function<void()>> onWayPointListRes;
+  std::int64_t wayPointActor = 0;
 };

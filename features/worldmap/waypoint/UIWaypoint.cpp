@@ -16,6 +16,7 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorsFace.h"
 #include "services/HudFace.h"
+#include "services/InputCameraFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ContextPopupButton.h"
 #include "ui/framework/ContextPopupText.h"
@@ -82,6 +83,8 @@ UIWaypoint* UIWaypoint::BuildTemplate(engine::SceneObject& root) {
                                                  {300, 64});
   panel->towermapLockImage = UiParts::Rect(panel->towerButton->sceneObject()->transform(), "towermapLockImage",
                                            {40, 40});
+  panel->maxPosition = UiParts::Rect(t, "maxPosition", {10, 10}, {200, 200})->transform();
+  panel->minPosition = UiParts::Rect(t, "minPosition", {10, 10}, {200, -280})->transform();
   root.SetActive(wasActive);
   return panel;
 }
@@ -101,8 +104,10 @@ void UIWaypoint::InitControl() {
   dropDownDataList.clear();
   int selected = 0;
   for (std::size_t i = 0; i < towerKeyArray.size() && i < names.size(); ++i) {
+    std::string lockReason;
+    const bool isOpen = MirelWaypoint::CheckOpenTower(names[i].str(), lockReason);
     WaypointDropDownData entry;
-    entry.SetData(static_cast<int>(i), 0, towerKeyArray[i], StringsFace::Text(names[i].str()), std::string(), true);
+    entry.SetData(static_cast<int>(i), 0, towerKeyArray[i], StringsFace::Text(names[i].str()), lockReason, isOpen);
     dropDownDataList.push_back(entry);
     if (towerKeyArray[i] == MirelPlayer::currentTowerKey) {
       curSelectedTowerKey = towerKeyArray[i];
@@ -141,12 +146,18 @@ void UIWaypoint::Show(std::int64_t actorId) {
   OnSelectFloorListItem(MirelPlayer::currentFloor < 2 ? 0 : MirelPlayer::currentFloor - 1, true);
 }
 
+void UIWaypoint::OnEnable() { InputCameraFace::Get().AddHideObject(sceneObject()); }
+
+void UIWaypoint::OnDisable() { InputCameraFace::Get().RemoveHideObject(sceneObject()); }
+
 bool UIWaypoint::IsShow() const { return sceneObject()->activeSelf(); }
 
 void UIWaypoint::Hide() {
   UIInteractionPushFromWaypoint(1);
   UiParts::Show(fastMoveBtns, false);
   sceneObject()->SetActive(false);
+  // The next touch of a waypoint builds a fresh panel.
+  if (GetDefault() == this) ReleaseDefault();
 }
 
 void UIWaypoint::UIInteractionPushFromWaypoint(int event_type) {
@@ -182,6 +193,7 @@ void UIWaypoint::MakeList() {
     };
     row->SetSelected(index == curSelectedFloorListIndex);
     rows_.emplace_back(row);
+    if (index == 0) floorItemHeight = engine::RectTransform::Of(row)->offsetMax().y;
   }
   if (!isMyTower) OnSelectFloorListItem(0, true);
   UpdateBtns();
@@ -205,6 +217,7 @@ void UIWaypoint::UpdateBtns() {
   ActorsFace& actors = ActorsFace::Get();
   if (!actors.HasControlActor()) return;
   UiParts::Show(fastMoveBtns, true);
+  PlaceMoveButtons();
   const int floor = SelectedFloor();
   const struct {
     engine::Button* button;
@@ -216,6 +229,21 @@ void UIWaypoint::UpdateBtns() {
     if (side.lock) side.lock->SetActive(!possible);
     if (side.button) side.button->SetInteractable(possible);
   }
+}
+
+void UIWaypoint::PlaceMoveButtons() {
+  engine::SceneObject* buttons = fastMoveBtns.Get();
+  if (!buttons || curSelectedFloorListIndex >= static_cast<int>(rows_.size())) return;
+  UIWaypointFloorListItem* row = rows_[static_cast<std::size_t>(curSelectedFloorListIndex)].Get();
+  if (!row) return;
+  float y = row->transform()->position().y + floorItemHeight * 0.5f;
+  if (maxPosition && minPosition) {
+    const float low = minPosition->position().y, high = maxPosition->position().y;
+    y = std::clamp(y, std::min(low, high), std::max(low, high));
+  }
+  engine::Vector3 at = buttons->transform()->position();
+  at.y = y;
+  buttons->transform()->SetPosition(at);
 }
 
 bool UIWaypoint::IsCheckPossibleMove(int areaType) const {

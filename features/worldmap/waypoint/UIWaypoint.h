@@ -21,7 +21,8 @@ class MirelWaypoint;
 class UIWaypointFloorListItem;
 class WaypointDropDown;
 
-// The panel a touched waypoint opens: a tower picked in a drop-down, its
+// The panel a touched waypoint opens: a tower picked in a drop-down (the
+// towers not open yet locked there with their reason), its
 // floors in a list (a ban mark on floors without a registered waypoint),
 // and beside the selected floor the moves to its field and tower
 // waypoints, plus a move to the union town; each move is confirmed, then
@@ -40,6 +41,7 @@ class UIWaypoint : public KVUI::UITemplateBehaviour<UIWaypoint> {
   void Bind(MirelWaypoint* waypoint) { _waypoint = waypoint; }
   // Opens for the waypoint actor touched.
   void Show(std::int64_t actorId);
+  // Closes; the default instance is released.
   void Hide();
   bool IsShow() const;
   void MakeList();
@@ -70,11 +72,21 @@ class UIWaypoint : public KVUI::UITemplateBehaviour<UIWaypoint> {
   engine::Ref<engine::SceneObject> fieldmapLockImage;
   engine::Ref<engine::SceneObject> towermapLockImage;
   engine::Ref<WaypointDropDown> towerDropdown;
+  // The height range the move buttons keep to beside the selected floor.
+  engine::Ref<engine::Transform> maxPosition;
+  engine::Ref<engine::Transform> minPosition;
+
+ protected:
+  // While open the panel hides as the d-pad moves the player.
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void InitControl();
   int MaxFloor(int towerKey) const;
   void UpdateBtns();
+  // The move buttons at the selected row's height, within their range.
+  void PlaceMoveButtons();
   bool IsCheckPossibleMove(int areaType) const;
   void ConfirmMove(const std::string& text, int towerKey, int floor, int areaType);
 
@@ -86,6 +98,8 @@ class UIWaypoint : public KVUI::UITemplateBehaviour<UIWaypoint> {
   int curSelectedFloorListIndex = -1;
   std::int64_t curSelectedAid = 0;
   int maxFloor = -1;
+  // The row template's top offset.
+  float floorItemHeight = 0.0f;
   bool isMyTower = false;
   bool isInit = false;
 };

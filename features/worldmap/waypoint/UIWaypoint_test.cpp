@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/MirelPlayer.h"
+#include "data/rows/GameContentsMapData.h"
 #include "data/rows/GameWayPointData.h"
 #include "data/rows/GameWorldmapInfoData.h"
 #include "engine/core/ScopedLogLevel.h"
@@ -14,10 +16,15 @@
 #include "features/worldmap/waypoint/MirelWaypoint.h"
 #include "features/worldmap/waypoint/UIWaypointFloorListItem.h"
 #include "features/worldmap/waypoint/WaypointDropDown.h"
+#include "net/connector/records/player_reports.pb.h"
+#include "net/connector/records/quest.pb.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTutorials.h"
+#include "services/testing/RecordingWidgets.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
@@ -33,8 +40,11 @@ class UIWaypointTest : public widgets_test::WidgetsTestBed {
                                      {"key": 2, "TTowerKey": 102, "TTowerName": "tower_b", "maxFloor": 3}])")
         .Add("GameWorldmapInfoData", R"([
             {"index": 1, "name": "tower_a", "showType": "ttower", "showTypeValue01_int": 101, "isOpen": 1},
-            {"index": 2, "name": "tower_b", "showType": "ttower", "showTypeValue01_int": 102, "isOpen": 1}])")
+            {"index": 2, "name": "tower_b", "showType": "ttower", "showTypeValue01_int": 102, "isOpen": 1,
+             "contentsType": "tower_b_content"}])")
         .Open({}, true);
+    AddTemplate(std::string(UIWaypoint::kTemplatePath) + ".template", "UIWaypoint",
+                [](engine::SceneObject& root) { UIWaypoint::BuildTemplate(root); });
     Pack();
     savedTower = MirelPlayer::currentTowerKey;
     savedFloor = MirelPlayer::currentFloor;
@@ -54,6 +64,7 @@ class UIWaypointTest : public widgets_test::WidgetsTestBed {
     frames.Step();
   }
   void TearDown() override {
+    UIWaypoint::ReleaseDefault();
     MirelPlayer::currentTowerKey = savedTower;
     MirelPlayer::currentFloor = savedFloor;
     GameWayPointData::Clear();
@@ -68,6 +79,8 @@ class UIWaypointTest : public widgets_test::WidgetsTestBed {
   ScopedFace<ConnectorFace> connectorFace{&connector};
   RecordingActors actors;
   ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingWidgets widgets;
+  ScopedFace<WidgetsFace> widgetsFace{&widgets};
   MirelWaypoint waypoint;
   UIWaypoint* panel = nullptr;
   int savedTower = 0;
@@ -98,12 +111,125 @@ TEST_F(UIWaypointTest, AnotherTowerListsItsFloorsFromTheFirst) {
   EXPECT_FALSE(panel->Rows()[0]->myIconImg->activeSelf());
 }
 
+TEST_F(UIWaypointTest, TheMoveButtonsStandBesideTheSelectedFloorWithinTheirRange) {
+  panel->Show(77);
+  frames.Step();
+  const float low = panel->minPosition->position().y, high = panel->maxPosition->position().y;
+  for (int index : {0, 2, 4}) {
+    panel->OnSelectFloorListItem(index, true);
+    const float rowY = panel->Rows()[static_cast<std::size_t>(index)]->transform()->position().y;
+    const float expected = std::clamp(rowY + 15.0f, std::min(low, high), std::max(low, high));
+    EXPECT_FLOAT_EQ(panel->fastMoveBtns->transform()->position().y, expected) << index;
+  }
+}
+
+TEST_F(UIWaypointTest, ATowerWhoseContentIsLockedIsLockedInTheDropDownWithItsReason) {
+  auto row = std::make_shared<GameContentsMapData>();
+  widgetsTutorials.firstRowsByName["tower_b_content"] = row;
+  widgetsTutorials.conditionTexts[row.get()] = "Clear floor 10";
+  panel->Show(77);
+  const std::vector<WaypointDropDownData>& options = panel->towerDropdown->Options();
+  ASSERT_EQ(options.size(), 2u);
+  EXPECT_TRUE(options[0].isOpen);
+  EXPECT_FALSE(options[1].isOpen);
+  EXPECT_EQ(options[1].lockReason, "Clear floor 10");
+  // While open, the d-pad hides the panel as it moves the player.
+  EXPECT_NE(std::find(camera.hideObjects.begin(), camera.hideObjects.end(), panel->sceneObject()), camera.hideObjects.end());
+  panel->Hide();
+  EXPECT_EQ(std::find(camera.hideObjects.begin(), camera.hideObjects.end(), panel->sceneObject()), camera.hideObjects.end());
+}
+
 TEST_F(UIWaypointTest, AMoveTheActorCannotMakeSaysSoInsteadOfAsking) {
   panel->Show(77);
   actors.possibleTeleportArea = 1;
   panel->OnClickField();
   ASSERT_FALSE(hud.topTexts.empty());
   EXPECT_TRUE(connector.SentOf<KVNF::cs_waypoint_move_req>().empty());
+}
+
+// The waypoint actor 5 (row 900), registered or not, with the waypoint
+// content open or locked.
+class WaypointTouchTest : public UIWaypointTest {
+ protected:
+  void SetUp() override {
+    UIWaypointTest::SetUp();
+    widgetsTutorials.firstRowsByName[MirelWaypoint::kWaypointContent] = row;
+    widgetsTutorials.conditionTexts[row.get()] = "Reach level 5";
+    widgetsTutorials.openRows.insert(row.get());
+    actors.spawned[5].info.gameActorDataKey = 900;
+    actors.pickActors[5].instanceId = 5;
+  }
+  std::vector<int> InteractionEvents() {
+    std::vector<int> events;
+    for (const auto* push : connector.SentOf<KVNF::cs_ui_interaction_push>())
+      if (push->ui_tagid() == "waypoint") events.push_back(push->event_type());
+    return events;
+  }
+  std::shared_ptr<GameContentsMapData> row = std::make_shared<GameContentsMapData>();
+};
+
+TEST_F(WaypointTouchTest, ARegisteredWaypointOpensThePanelAndAsksForEveryTower) {
+  actors.pickActors[5].serverActorState = MirelWaypoint::kActiveWaypoint;
+  waypoint.OnClick(5);
+  EXPECT_EQ(InteractionEvents(), std::vector<int>{0});
+  EXPECT_EQ(widgets.Count("HideContentsTopbar"), 1);
+  UIWaypoint* opened = UIWaypoint::GetDefault();
+  ASSERT_NE(opened, nullptr);
+  EXPECT_TRUE(opened->IsShow());
+  const auto lists = connector.SentOf<KVNF::cs_waypoint_list_req>();
+  ASSERT_EQ(lists.size(), 1u);
+  EXPECT_EQ(lists[0]->ttowerkey(), 0);
+  const auto talks = connector.SentOf<KVNF::cs_npc_interaction_req>();
+  ASSERT_EQ(talks.size(), 1u);
+  EXPECT_EQ(talks[0]->npcid(), 900);
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_waypoint_add_req>().empty());
+  EXPECT_EQ(waypoint.WayPointActor(), 5);
+
+  // The answer rebuilds the open panel's list; the move asks for actor 5.
+  KVNF::sc_waypoint_list_res res;
+  KVNF::WaypointInfo& info = *res.add_waypoint();
+  info.set_ttowerkey(101);
+  info.set_floor(1);
+  info.set_typeoption(2);
+  waypoint.On_sc_waypoint_list_res(AGENTTYPE::FIELD, 0, res);
+  ASSERT_EQ(opened->Rows().size(), 5u);
+  EXPECT_FALSE(opened->Rows()[0]->banIcon->activeSelf());
+  EXPECT_TRUE(opened->Rows()[1]->banIcon->activeSelf()) << "the total list dropped floor 2";
+
+  opened->Hide();
+  EXPECT_EQ(InteractionEvents(), (std::vector<int>{0, 1}));
+  EXPECT_EQ(UIWaypoint::GetDefault(), nullptr) << "hiding releases the panel";
+}
+
+TEST_F(WaypointTouchTest, AnUnregisteredWaypointIsRegisteredAndStillTellsTheTouch) {
+  const std::int64_t aid = (std::int64_t{1} << 40) + 5;
+  actors.pickActors[aid].instanceId = aid;
+  waypoint.OnClick(aid);
+  EXPECT_EQ(InteractionEvents(), std::vector<int>{0});
+  const auto adds = connector.SentOf<KVNF::cs_waypoint_add_req>();
+  ASSERT_EQ(adds.size(), 1u);
+  EXPECT_EQ(adds[0]->aid(), aid);
+  EXPECT_EQ(UIWaypoint::GetDefault(), nullptr);
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_waypoint_list_req>().empty());
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_npc_interaction_req>().empty());
+}
+
+TEST_F(WaypointTouchTest, ALockedWaypointContentOnlyShowsItsOpeningCondition) {
+  actors.pickActors[5].serverActorState = MirelWaypoint::kActiveWaypoint;
+  widgetsTutorials.openRows.clear();
+  waypoint.OnClick(5);
+  ASSERT_EQ(hud.topTexts.size(), 1u);
+  EXPECT_EQ(hud.topTexts[0], "Reach level 5");
+  EXPECT_TRUE(InteractionEvents().empty());
+  EXPECT_EQ(UIWaypoint::GetDefault(), nullptr);
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_waypoint_add_req>().empty());
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_npc_interaction_req>().empty());
+
+  // Without the content row a touch does nothing at all.
+  widgetsTutorials.firstRowsByName.clear();
+  waypoint.OnClick(5);
+  EXPECT_EQ(hud.topTexts.size(), 1u);
+  EXPECT_TRUE(InteractionEvents().empty());
 }
 
 }  // namespace
