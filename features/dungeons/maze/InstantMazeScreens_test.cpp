@@ -227,4 +227,24 @@ TEST_F(InstantMazeScreensTest, CellsTakeTheirCardsFromThePoolOfTheirRowsTemplate
   EXPECT_EQ(cell->Card(), nullptr) << "the cleared pool's cards are gone";
 }
 
+// A tutorial finds a card, and the list cell holding it, by the group
+// type for a string key and by the index for any other kind.
+TEST_F(InstantMazeScreensTest, ACardAndItsCellAnswerTheTutorialByGroupTypeOrIndex) {
+  engine::SceneObject* container = engine::SceneObject::Create("pool", canvas->transform());
+  DungeonSelectCardPool pool;
+  pool.SetContainer(container->transform());
+  DungeonGroupPageInfo entry = Row(kCardA);
+  std::const_pointer_cast<GameInstantPageGroupData>(entry.row)->groupType = NullableString("infinite");
+  UIDungeonSelectItemLoader* cell = UIDungeonSelectItemLoader::Build(canvas->transform());
+  cell->SetData(3, false, entry, nullptr, pool);
+  ASSERT_NE(cell->Card(), nullptr);
+  const std::pair<int, TutorialDynamicValue> cases[] = {{ITutorialDynamicItem::kKeyString, std::string("infinite")},
+                                                        {ITutorialDynamicItem::kIndex, 3},
+                                                        {ITutorialDynamicItem::kKeyInt, 3}};
+  for (const auto& [type, expected] : cases) {
+    EXPECT_EQ(cell->GetTutorialDynamicItemValue(type, "tag"), expected) << type;
+    EXPECT_EQ(cell->Card()->GetTutorialDynamicItemValue(type, "tag"), expected) << type;
+  }
+}
+
 }  // namespace
