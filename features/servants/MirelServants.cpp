@@ -15,6 +15,7 @@
 #include "features/servants/model/SourceServantList.h"
 #include "features/servants/model/TargetInformation.h"
 #include "features/servants/ui/UIServantManagementOpen.h"
+#include "features/servants/ui/UIPopupRankUpEffect.h"
 #include "features/servants/ui/UIServantManagementPanel.h"
 #include "features/servants/ui/UIViewSkillIcon.h"
 #include "features/servants/ui/UIViewSkillList.h"
@@ -35,6 +36,7 @@ MirelServants::MirelServants() {
   ServantClasses::RegisterModules();
   Core::UI::ViewTemplates::RegisterView<UIServantManagementPanel>();
   Core::UI::ViewTemplates::RegisterView<UISummonRewardPanel>();
+  Core::UI::ViewTemplates::RegisterView<UIPopupRankUpEffect>();
   Core::UI::ViewTemplates::RegisterPanel<UISummonStoneNpcPanel>();
   Core::UI::ViewTemplates::RegisterView<UIItemTootipSubServant>();
   Core::UI::ViewTemplates::RegisterView<UIServantFilter>();
