@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/rows/GameActorData.h"
 #include "data/rows/GameFoodExpData.h"
 #include "features/servants/model/DataSkillBasic.h"
 #include "data/rows/GameSmRankData.h"
@@ -152,6 +153,19 @@ engine::SceneObject* MirelServants::ShowSkillList(engine::Transform* parent, int
 }
 
 std::string MirelServants::EthnicKey(const std::string& ethnicCode) { return Main::GetEthnicKey(ethnicCode); }
+
+void MirelServants::BuildServantSlot(engine::SceneObject& root) { UIServantItem::BuildTemplate(root); }
+
+void MirelServants::ShowServantSlot(engine::SceneObject& slot, const ServantRecord& servant) {
+  if (UIServantItem* view = slot.GetComponent<UIServantItem>()) view->SetData(servant.info);
+}
+
+void MirelServants::ShowServantSlotOfActor(engine::SceneObject& slot, int actorKey) {
+  UIServantItem* view = slot.GetComponent<UIServantItem>();
+  if (!view) return;
+  const GameActorData::Ptr row = GameActorData::Find(actorKey);
+  view->SetByActorData(row.get(), true, true, false);
+}
 
 std::vector<ServantsFace::OwnedServant> MirelServants::OwnedServants() {
   std::vector<OwnedServant> owned;

@@ -14,8 +14,8 @@
 #include "features/dungeons/maze/UIInstantMazeInfo.h"
 #include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfoSummonSlot.h"
 #include "features/dungeons/maze/UIInstantMazeInfoDungeonLevelItem.h"
-#include "features/servants/model/DataInformation.h"
 #include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingStrings.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
@@ -84,6 +84,8 @@ class InstantMazeScreensTest : public widgets_test::WidgetsTestBed {
   }
   RecordingStrings strings;
   ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingServants servants;
+  ScopedFace<ServantsFace> servantsFace{&servants};
 };
 
 TEST_F(InstantMazeScreensTest, ASlotShowsItsServantAndALockedSlotCannotBeTouched) {
@@ -98,8 +100,10 @@ TEST_F(InstantMazeScreensTest, ASlotShowsItsServantAndALockedSlotCannotBeTouched
   slot->_selectButton->onClick.Invoke();
   EXPECT_EQ(touched, std::vector<int>{2});
 
-  const Data::InstantMaze::DataSummonInfo chosen(2, std::make_shared<Data::Servant::DataInformation>(40001));
+  EXPECT_TRUE(servants.Has("BuildServantSlot(servantItem)")) << "the servants build the slot";
+  const Data::InstantMaze::DataSummonInfo chosen(2, ServantRecord{nullptr, 40001, 1, 1});
   slot->SetData(2, &chosen, onClick);
+  EXPECT_TRUE(servants.Has("ShowServantSlot(servantItem,40001)")) << "and draw the chosen servant";
   slot->SetLock(false);
   EXPECT_TRUE(slot->_servantItem->activeSelf());
   EXPECT_TRUE(slot->_activeObject->activeSelf());
