@@ -1,5 +1,7 @@
 #include "features/dungeons/instant/UIInstantDungeon.h"
 
+#include "features/dungeons/instant/InstantDungeonBossModel.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -121,6 +123,7 @@ void UIInstantDungeon::BuildTemplate(engine::SceneObject& root) {
   window->dungeonPanorama = UiParts::Panel(d, "dungeonPanorama", {880, 620}, {0, 0}, DungeonLook::kPanel);
   // Seen once its picture arrives.
   window->dungeonPanorama->SetColor(engine::Color(1, 1, 1, 0.0f));
+  window->bossModel = InstantDungeonBossModel::Build(*UiParts::Rect(d, "InstantDungeonBossModel", {512, 512}, {200, 0}));
   window->difficultyIcon = UiParts::Panel(d, "difficultyIcon", {63, 45}, {-405, 270}, DungeonLook::kPanel);
   window->difficultyText = UiParts::RichLabel(d, "difficultyText", {600, 50}, {-60, 270}, 30);
   window->summonsCountText = UiParts::RichLabel(d, "summonsCountText", {240, 40}, {300, 270}, 18);
