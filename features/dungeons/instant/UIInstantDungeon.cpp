@@ -1,6 +1,7 @@
 #include "features/dungeons/instant/UIInstantDungeon.h"
 
 #include "features/dungeons/instant/InstantDungeonBossModel.h"
+#include "features/dungeons/instant/UIInstantDungeonResultPanel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -586,15 +587,22 @@ void UIInstantDungeon::RecvDungeonControl(const KVNF::sc_instance_dungeon_contro
   if (reply.control_type() != M::PROTO_INSTANCE_DUNGEON_CONTROL_TYPE_CHALLENGE_REWARD || !_requireSendedChallengeReward) {
     return;
   }
+  const KVNF::InstanceDungeonChallengeReward taken = *_requireSendedChallengeReward;
+  _requireSendedChallengeReward.reset();
+  // A refused step stays to be taken and shows no rewards.
+  if (reply.result() != 0) return;
+  if (UIInstantDungeonResultPanel* panel = UIInstantDungeonResultPanel::OpenAndGet()) {
+    panel->SetData(std::vector<KVNF::InvenItem>(taken.reward_items().begin(), taken.reward_items().end()));
+    panel->Show(nullptr);
+  }
   // The step is taken: its box shows so without a new info request.
   if (_curInstanceDungeonInfo) {
     for (KVNF::InstanceDungeonChallengeReward& step : *_curInstanceDungeonInfo->mutable_reward_list()) {
-      if (step.reward_step() == _requireSendedChallengeReward->reward_step()) step.set_is_received(1);
+      if (step.reward_step() == taken.reward_step()) step.set_is_received(1);
     }
     UpdateProgressUI(*_curInstanceDungeonInfo);
     UpdateRewardBoxBtnUI(*_curInstanceDungeonInfo);
   }
-  _requireSendedChallengeReward.reset();
 }
 
 void UIInstantDungeon::On_sc_waitting_action_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,
