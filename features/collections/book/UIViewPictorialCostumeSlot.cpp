@@ -6,6 +6,7 @@
 #include "data/rows/GameItemData.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "features/collections/ui/CollectionLook.h"
 #include "net/connector/records/items.pb.h"
 #include "services/ExchangeFace.h"
@@ -34,8 +35,10 @@ UIViewPictorialCostumeSlot* UIViewPictorialCostumeSlot::Build(engine::Transform*
       UiParts::Panel(root->transform(), "Frame", {96, 96}, {0, 0}, CollectionLook::Panel(0.25f))->sceneObject();
   slot->_elementToggleSelect = toggle;
   // The slot's toggle takes the touches; the icon only draws and holds the
-  // piece.
-  UIInvenItem* icon = UIInvenItem::GetOrBuild(*UiParts::Rect(root->transform(), "UIInvenItem", {84, 84}, {0, 0}));
+  // piece, and lets touches through to the slot.
+  engine::SceneObject* iconObject = UiParts::Rect(root->transform(), "UIInvenItem", {84, 84}, {0, 0});
+  iconObject->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+  UIInvenItem* icon = UIInvenItem::GetOrBuild(*iconObject);
   icon->SetOnlyViewIcon(true);
   slot->_uiViewUiInvenItem = icon;
   return slot;

@@ -9,6 +9,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "features/collections/book/ContextPopupPictorialCostume.h"
 #include "features/collections/book/UIViewPictorialCostumeSlot.h"
@@ -220,6 +221,9 @@ TEST_F(UIViewPictorialCostumeTest, APieceIsDrawnAsItsItemIconAndAnEmptySlotShows
   EXPECT_EQ(sword->gameItemData()->Key, kSword);
   EXPECT_EQ(view->_uiviewWeaponSlots[0]->ItemRarityNum(), 3) << "unique";
   EXPECT_FALSE(sword->lockedSlotIcon->activeSelf());
+  ASSERT_NE(sword->sceneObject()->GetComponent<engine::CanvasGroup>(), nullptr);
+  EXPECT_FALSE(sword->sceneObject()->GetComponent<engine::CanvasGroup>()->blocksRaycasts())
+      << "touches on the icon reach the slot's toggle";
   UIInvenItem* empty = view->_uiviewWeaponSlots[2]->_uiViewUiInvenItem.Get();
   ASSERT_NE(empty, nullptr);
   EXPECT_TRUE(empty->lockedSlotIcon->activeSelf()) << "no third weapon in the set";
