@@ -9,14 +9,11 @@
 
 #include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
+#include "services/ServantRecord.h"
 
 namespace engine {
 class SceneObject;
 }  // namespace engine
-
-namespace Data::Servant {
-class DataInformation;
-}  // namespace Data::Servant
 
 namespace KVNF {
 class PCControlFixActor;
@@ -110,7 +107,7 @@ class DungeonsFace {
   // chosen for it (IsSelectedSummon); a servant meeting the floor's
   // conditions (CheckSelectFilterByCondition); the servant chosen for the
   // slot (SourceEntryInfo.Set with SelectSummon, pushed).
-  using MazeServant = std::shared_ptr<Data::Servant::DataInformation>;
+  using MazeServant = ServantRecord;
   virtual bool IsInstantMazeSelectSummonMode() = 0;
   virtual bool IsInstantMazeSelectedSummon(const MazeServant& servant) = 0;
   virtual bool CheckInstantMazeSummonCondition(const MazeServant& servant) = 0;

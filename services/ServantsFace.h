@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "services/FaceSlot.h"
+#include "services/ServantRecord.h"
 
 struct ItemChangeStruct;
 
@@ -120,4 +121,12 @@ class ServantsFace {
                                              std::function<void(const SkillInfo& skill)> onSelect) = 0;
   // Data.Servant.Main.GetEthnicKey: the text key of an ethnic code.
   virtual std::string EthnicKey(const std::string& ethnicCode) = 0;
+
+  // The servant slot (UIServantItem) as other screens show it: built on
+  // `root`; then drawn from a servant's record (an empty record draws an
+  // empty slot), or from an actor row with its element and outline and no
+  // rarity ground (a key without a row draws an empty slot).
+  virtual void BuildServantSlot(engine::SceneObject& root) = 0;
+  virtual void ShowServantSlot(engine::SceneObject& slot, const ServantRecord& servant) = 0;
+  virtual void ShowServantSlotOfActor(engine::SceneObject& slot, int actorKey) = 0;
 };

@@ -127,7 +127,10 @@ PilotStep::Progress PilotMazeStep::ChooseServant() {
   const auto& listed = list->ViewServantList();
   DungeonsFace& maze = DungeonsFace::Get();
   const auto fit = std::find_if(listed.begin(), listed.end(),
-                                [&maze](const auto& servant) { return maze.CheckInstantMazeSummonCondition(servant); });
+                                [&maze](const auto& servant) {
+                                  return maze.CheckInstantMazeSummonCondition(
+                                      Data::Servant::DataInformation::ToRecord(servant));
+                                });
   if (fit == listed.end()) return Wait("no servant meets the floor's conditions", kWaitFrames);
   const std::shared_ptr<Data::Servant::DataInformation> selected = Data::Servant::Main::SelectServant();
   if (!selected || selected->ActorKey != (*fit)->ActorKey) {

@@ -39,17 +39,11 @@
 // The manager is made with the face and registers its reply handlers when
 // the play scene first starts; from then on it exists.
 //
-// The window carries its menu of dungeon kinds, the detail panel's picture,
-// missions, monsters, items and mission reward track, and the story and
-// reward information popups.
-//
-// Not built yet, answering as a client without them: the detail panel's
-// quest condition and its waypoint refresh of a tower condition, the
-// monsters' servant cells (monsters are listed by name and level), the
-// boss model preview, the daily result emotion
-// (a daily result shows at once), the reward grid's icons and the daily
-// package-opening presentation (rewards are listed by name and count), the
-// instant-dungeon notices.
+// The window carries its menu of dungeon kinds, the detail panel's picture
+// with the boss preview, missions, monsters, items and mission reward
+// track, and the story and reward information popups. The result panel
+// draws its rewards as item icons from the shared reward data; a daily
+// result first plays its chest's package opening.
 // OpenInstantMazePanel pushes the instant maze's panel. The instant maze's runs drive its HUD, countdown and result
 // (MirelInstantMazePlay) and its run state answers the pick and summon
 // questions.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/rows/GameActorData.h"
 #include "data/rows/GameFoodExpData.h"
 #include "features/servants/model/DataSkillBasic.h"
 #include "data/rows/GameSmRankData.h"
@@ -15,6 +16,7 @@
 #include "features/servants/model/SourceServantList.h"
 #include "features/servants/model/TargetInformation.h"
 #include "features/servants/ui/UIServantManagementOpen.h"
+#include "features/servants/ui/UIPopupRankUpEffect.h"
 #include "features/servants/ui/UIServantManagementPanel.h"
 #include "features/servants/ui/UIViewSkillIcon.h"
 #include "features/servants/ui/UIViewSkillList.h"
@@ -35,6 +37,7 @@ MirelServants::MirelServants() {
   ServantClasses::RegisterModules();
   Core::UI::ViewTemplates::RegisterView<UIServantManagementPanel>();
   Core::UI::ViewTemplates::RegisterView<UISummonRewardPanel>();
+  Core::UI::ViewTemplates::RegisterView<UIPopupRankUpEffect>();
   Core::UI::ViewTemplates::RegisterPanel<UISummonStoneNpcPanel>();
   Core::UI::ViewTemplates::RegisterView<UIItemTootipSubServant>();
   Core::UI::ViewTemplates::RegisterView<UIServantFilter>();
@@ -150,6 +153,19 @@ engine::SceneObject* MirelServants::ShowSkillList(engine::Transform* parent, int
 }
 
 std::string MirelServants::EthnicKey(const std::string& ethnicCode) { return Main::GetEthnicKey(ethnicCode); }
+
+void MirelServants::BuildServantSlot(engine::SceneObject& root) { UIServantItem::BuildTemplate(root); }
+
+void MirelServants::ShowServantSlot(engine::SceneObject& slot, const ServantRecord& servant) {
+  if (UIServantItem* view = slot.GetComponent<UIServantItem>()) view->SetData(servant.info);
+}
+
+void MirelServants::ShowServantSlotOfActor(engine::SceneObject& slot, int actorKey) {
+  UIServantItem* view = slot.GetComponent<UIServantItem>();
+  if (!view) return;
+  const GameActorData::Ptr row = GameActorData::Find(actorKey);
+  view->SetByActorData(row.get(), true, true, false);
+}
 
 std::vector<ServantsFace::OwnedServant> MirelServants::OwnedServants() {
   std::vector<OwnedServant> owned;

@@ -44,6 +44,9 @@ class MirelServants final : public ServantsFace {
   engine::SceneObject* ShowSkillList(engine::Transform* parent, int actorKey,
                                      std::function<void(const SkillInfo& skill)> onSelect) override;
   std::string EthnicKey(const std::string& ethnicCode) override;
+  void BuildServantSlot(engine::SceneObject& root) override;
+  void ShowServantSlot(engine::SceneObject& slot, const ServantRecord& servant) override;
+  void ShowServantSlotOfActor(engine::SceneObject& slot, int actorKey) override;
 
  private:
   SceneLifecycle::Subscription mainScene_;

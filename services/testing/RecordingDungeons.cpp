@@ -77,12 +77,22 @@ bool RecordingDungeons::HasJokerSummonSlot() { return jokerSummonSlot; }
 
 bool RecordingDungeons::IsInstantMazeSelectSummonMode() { return mazeSelectSummonMode; }
 
+namespace {
+
+// A servant is listed by its actor key, whatever its rank and level now.
+bool Lists(const std::vector<ServantRecord>& list, const ServantRecord& servant) {
+  return std::any_of(list.begin(), list.end(),
+                     [&servant](const ServantRecord& listed) { return listed.actorKey == servant.actorKey; });
+}
+
+}  // namespace
+
 bool RecordingDungeons::IsInstantMazeSelectedSummon(const MazeServant& servant) {
-  return servant && std::find(mazeSelected.begin(), mazeSelected.end(), servant) != mazeSelected.end();
+  return servant && Lists(mazeSelected, servant);
 }
 
 bool RecordingDungeons::CheckInstantMazeSummonCondition(const MazeServant& servant) {
-  return servant && std::find(mazeFailing.begin(), mazeFailing.end(), servant) == mazeFailing.end();
+  return servant && !Lists(mazeFailing, servant);
 }
 
 void RecordingDungeons::SelectInstantMazeSummon(const MazeServant& servant) {

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/SceneObject.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 
@@ -80,3 +81,13 @@ engine::SceneObject* RecordingServants::ShowSkillList(engine::Transform* parent,
 }
 
 std::string RecordingServants::EthnicKey(const std::string& ethnicCode) { return "ethnic_" + ethnicCode; }
+
+void RecordingServants::BuildServantSlot(engine::SceneObject& root) { Note("BuildServantSlot", root.name()); }
+
+void RecordingServants::ShowServantSlot(engine::SceneObject& slot, const ServantRecord& servant) {
+  Note("ShowServantSlot", slot.name(), servant.actorKey);
+}
+
+void RecordingServants::ShowServantSlotOfActor(engine::SceneObject& slot, int actorKey) {
+  Note("ShowServantSlotOfActor", slot.name(), actorKey);
+}

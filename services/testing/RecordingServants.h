@@ -40,6 +40,11 @@ class RecordingServants : public ServantsFace, public RecordingDouble {
   engine::SceneObject* ShowSkillList(engine::Transform* parent, int actorKey,
                                      std::function<void(const SkillInfo& skill)> onSelect) override;
   std::string EthnicKey(const std::string& ethnicCode) override;
+  // Noted as BuildServantSlot(name), ShowServantSlot(name,actorKey) and
+  // ShowServantSlotOfActor(name,actorKey), with the slot object's name.
+  void BuildServantSlot(engine::SceneObject& root) override;
+  void ShowServantSlot(engine::SceneObject& slot, const ServantRecord& servant) override;
+  void ShowServantSlotOfActor(engine::SceneObject& slot, int actorKey) override;
   // The skin models and skills of servants by actor key, and the last
   // selection callbacks given, for the test to choose with (the skill list
   // chooses the first skill at once, as the real one does).

@@ -22,6 +22,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/instant/UIInstantDungeon.h"
 #include "features/dungeons/instant/UIInstantDungeonResultPanel.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "features/dungeons/ui/select/UIInstantDungeonSelect.h"
 #include "features/dungeons/ui/select/UIInstantDungeonSelectTogleItem.h"
 #include "features/party/board/UIPartyBoard.h"
@@ -76,7 +77,7 @@ TEST_F(DungeonsRoadTest, TheInstantDungeonWindowShowsTheGroupAndAsksToEnter) {
   UIInstantDungeonResultPanel* panel = UIInstantDungeonResultPanel::Get();
   EXPECT_EQ(panel->_clearTimeText->text(), "00:05:12");
   ASSERT_EQ(panel->RewardItems().size(), 1u);
-  EXPECT_EQ(panel->RewardItems()[0].item().key(), 1001);
+  EXPECT_EQ(panel->RewardItems()[0]->GetKey(), 1001);
   EXPECT_EQ(servers_.FieldCount("cs_instance_dungeon_control_req"), 1) << "nobody asked to leave yet";
   ASSERT_TRUE(Pump([] { return !UIInstantDungeonResultPanel::IsOpened(); }, 2000))
       << "the countdown did not close the result";

@@ -19,6 +19,7 @@
 #include "features/dungeons/boss/UIBossAppearTimeGage.h"
 #include "features/dungeons/instant/UIInstantDungeonFailPopup.h"
 #include "features/dungeons/instant/UIInstantDungeonResultPanel.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "features/dungeons/ui/tower/UITowerClearPanel.h"
 #include "services/ActorsFace.h"
 #include "services/DungeonsFace.h"
@@ -90,7 +91,7 @@ TEST_F(DungeonsRoadTest, TheWolfDenIsRunThroughItsWavesAndItsBossToTheResultAndT
   ASSERT_TRUE(Pump([] { return UIInstantDungeonResultPanel::Get() != nullptr; }, 6000)) << "no result panel";
   UIInstantDungeonResultPanel* panel = UIInstantDungeonResultPanel::Get();
   ASSERT_EQ(panel->RewardItems().size(), 1u);
-  EXPECT_EQ(panel->RewardItems()[0].item().key(), 1001);
+  EXPECT_EQ(panel->RewardItems()[0]->GetKey(), 1001);
   ASSERT_TRUE(Pump([&] { return ItemsFace::Get().GetHaveInvenItemTotalCount(1001) == heldBefore + 3; }, 600))
       << "the reward is not in the bag";
 

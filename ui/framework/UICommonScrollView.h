@@ -3,6 +3,7 @@
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/assets/Template.h"
@@ -109,11 +110,12 @@ class UICommonScrollView {
   int ArrayPivot() const { return core_->ArrayPivot(); }
 
  private:
-  // The cell's T, added when the object has none and T can be made.
+  // The cell's T, added when the object has none and T can be made (a
+  // transform is never added: every object has its own).
   static T* EnsureCell(engine::SceneObject* cell) {
     if (!cell) return nullptr;
     T* component = cell->GetComponent<T>();
-    if constexpr (std::default_initializable<T>) {
+    if constexpr (std::default_initializable<T> && !std::is_base_of_v<engine::Transform, T>) {
       if (!component) component = cell->AddComponent<T>();
     }
     return component;

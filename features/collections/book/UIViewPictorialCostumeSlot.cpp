@@ -6,17 +6,15 @@
 #include "data/rows/GameItemData.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Image.h"
-#include "features/collections/book/PictorialBookParts.h"
+#include "engine/ui/CanvasGroup.h"
 #include "features/collections/ui/CollectionLook.h"
 #include "net/connector/records/items.pb.h"
-#include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ExchangeFace.h"
 #include "services/HudFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/UiParts.h"
-#include "util/ResourcePathExtensions.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 
 namespace UI::Common::PopupWindow {
 
@@ -36,8 +34,13 @@ UIViewPictorialCostumeSlot* UIViewPictorialCostumeSlot::Build(engine::Transform*
   toggle->off =
       UiParts::Panel(root->transform(), "Frame", {96, 96}, {0, 0}, CollectionLook::Panel(0.25f))->sceneObject();
   slot->_elementToggleSelect = toggle;
-  slot->_icon = UiParts::Panel(root->transform(), "Icon", {84, 84}, {0, 0}, CollectionLook::Panel(0.35f));
-  slot->_lock = UiParts::Panel(root->transform(), "Lock", {40, 40}, {0, 0}, CollectionLook::Panel(0.6f))->sceneObject();
+  // The slot's toggle takes the touches; the icon only draws and holds the
+  // piece, and lets touches through to the slot.
+  engine::SceneObject* iconObject = UiParts::Rect(root->transform(), "UIInvenItem", {84, 84}, {0, 0});
+  iconObject->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+  UIInvenItem* icon = UIInvenItem::GetOrBuild(*iconObject);
+  icon->SetOnlyViewIcon(true);
+  slot->_uiViewUiInvenItem = icon;
   return slot;
 }
 
@@ -51,6 +54,11 @@ void UIViewPictorialCostumeSlot::Awake() {
 
 int UIViewPictorialCostumeSlot::ItemKey() const { return _itemData ? _itemData->Key : 0; }
 
+bool UIViewPictorialCostumeSlot::HasInvenItem() const {
+  const UIInvenItem* icon = _uiViewUiInvenItem.Get();
+  return icon && icon->InvenItem() != nullptr;
+}
+
 void UIViewPictorialCostumeSlot::SetSlot(int itemKey) {
   if (itemKey < 1) {
     SetEmpty();
@@ -62,23 +70,23 @@ void UIViewPictorialCostumeSlot::SetSlot(int itemKey) {
     SetEmpty();
     return;
   }
-  if (_itemData != row) _invenItem = nullptr;
-  _itemData = row;
   const std::string rarity = row->rarity.str();
-  _itemRarityNum = MirelHelper::GetRarityNumByRarityStr(&rarity);
-  if (engine::SceneObject* lock = _lock.Get()) lock->SetActive(false);
-  if (engine::Image* icon = _icon.Get()) icon->sceneObject()->SetActive(true);
-  PictorialBookParts::LoadSpriteInto(GetInstanceID(), ResourcePathExtensions::GetItemIconPath(*row), _icon);
+  const int rarityNum = MirelHelper::GetRarityNumByRarityStr(&rarity);
+  if (UIInvenItem* icon = _uiViewUiInvenItem.Get()) {
+    // Another piece drops the record fetched for the one before.
+    if (_itemData != row) icon->InitSlot(false);
+    icon->SetItemData(itemKey, row->tier, rarityNum);
+  }
+  _itemData = row;
+  _itemRarityNum = rarityNum;
   if (ElementToggle* toggle = _elementToggleSelect.Get()) toggle->Interactable = true;
 }
 
 void UIViewPictorialCostumeSlot::SetEmpty() {
   _itemData = nullptr;
-  _invenItem = nullptr;
   _itemRarityNum = 0;
   _isSelected = false;
-  if (engine::Image* icon = _icon.Get()) icon->sceneObject()->SetActive(false);
-  if (engine::SceneObject* lock = _lock.Get()) lock->SetActive(true);
+  if (UIInvenItem* icon = _uiViewUiInvenItem.Get()) icon->InitSlot(true);
   if (ElementToggle* toggle = _elementToggleSelect.Get()) {
     toggle->SetToggle(false, false);
     toggle->Interactable = false;
@@ -104,11 +112,9 @@ void UIViewPictorialCostumeSlot::OnChangeToggle(bool isOn) {
 }
 
 void UIViewPictorialCostumeSlot::OpenTooltip() {
-  if (_invenItem) {
-    ItemIconTooltipRequest request;
-    request.item = _invenItem;
-    request.parent = transform();
-    TooltipsFace::Get().ShowItemIconSingleTooltip(request);
+  if (UIInvenItem* icon = _uiViewUiInvenItem.Get(); icon && icon->InvenItem()) {
+    icon->SetIsOnWithoutNotify(true);
+    OpenIconTooltip();
     return;
   }
   engine::Ref<UIViewPictorialCostumeSlot> self(this);
@@ -117,6 +123,17 @@ void UIViewPictorialCostumeSlot::OpenTooltip() {
                                                        if (UIViewPictorialCostumeSlot* slot = self.Get())
                                                          slot->OnItemInfo(res);
                                                      });
+}
+
+void UIViewPictorialCostumeSlot::OpenIconTooltip() {
+  UIInvenItem* icon = _uiViewUiInvenItem.Get();
+  if (!icon) return;
+  if (!icon->InvenItem()) {
+    engine::Log::Error(kTag, "[OpenTooltip] InvenItem is Null");
+    icon->SetIsOnWithoutNotify(false);
+    return;
+  }
+  icon->OpenTooltip(true);
 }
 
 void UIViewPictorialCostumeSlot::OnItemInfo(const KVNF::sc_management_item_info_res& res) {
@@ -129,13 +146,12 @@ void UIViewPictorialCostumeSlot::OnItemInfo(const KVNF::sc_management_item_info_
   if (!anyItem) {
     engine::Log::Error(kTag, "[SetInvenItem] InvenItem List is Empty / request item key: {}", key);
     HudFace::Get().OpenTopMessageByKey(kRedo);
+    if (UIInvenItem* icon = _uiViewUiInvenItem.Get()) icon->SetIsOnWithoutNotify(false);
     return;
   }
   for (const KVNF::InvenItem& record : res.result(0).item()) {
     if (record.item().key() != key) continue;
-    auto item = std::make_shared<KVNFCopyClass::InvenItem>();
-    item->CopyEx(record);
-    _invenItem = std::move(item);
+    if (UIInvenItem* icon = _uiViewUiInvenItem.Get()) icon->SetInvenitemData(record);
     OpenTooltip();
     return;
   }

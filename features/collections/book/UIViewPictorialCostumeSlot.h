@@ -8,36 +8,32 @@
 #include "engine/core/Ref.h"
 
 class GameItemData;
+class UIInvenItem;
 namespace Core::UI::View::Element {
 class ElementToggle;
 }
 namespace KVNF {
 class sc_management_item_info_res;
 }
-namespace KVNFCopyClass {
-class InvenItem;
-}
 namespace engine {
-class Image;
-class SceneObject;
 class Transform;
 }  // namespace engine
 
 namespace UI::Common::PopupWindow {
 
-// One icon slot of the costume page: a piece of the set with its select
-// toggle. Turning it on hands the piece to the page; turning the selected
-// weapon off turns it on again. Either way the piece's item tooltip opens,
-// from the full record the server gave once for it (asked for on the first
-// touch).
+// One icon slot of the costume page: a piece of the set as an item icon
+// with its tier and rarity (an empty slot shows the icon's lock), and its
+// select toggle. Turning it on hands the piece to the page; turning the
+// selected weapon off turns it on again. Either way the piece's item
+// tooltip opens, from the full record the server gave once for it (asked
+// for on the first touch and kept by the icon).
 class UIViewPictorialCostumeSlot : public engine::Behaviour {
  public:
   using ToggleEvent = std::function<void(int itemKey, const std::string& itemType)>;
 
   static UIViewPictorialCostumeSlot* Build(engine::Transform* parent, const char* name, float x, float y);
 
-  engine::Ref<engine::Image> _icon;
-  engine::Ref<engine::SceneObject> _lock;
+  engine::Ref<UIInvenItem> _uiViewUiInvenItem;
   engine::Ref<Core::UI::View::Element::ElementToggle> _elementToggleSelect;
 
   // A key below 1, or one without an item row, empties the slot.
@@ -49,7 +45,7 @@ class UIViewPictorialCostumeSlot : public engine::Behaviour {
   int ItemRarityNum() const { return _itemRarityNum; }
   bool IsSelected() const { return _isSelected; }
   bool IsEmpty() const { return !_itemData; }
-  bool HasInvenItem() const { return _invenItem != nullptr; }
+  bool HasInvenItem() const;
 
   // The toggle's change, as a touch makes it.
   void OnChangeToggle(bool isOn);
@@ -60,10 +56,12 @@ class UIViewPictorialCostumeSlot : public engine::Behaviour {
  private:
   void SetEmpty();
   void OpenTooltip();
+  // The icon's tooltip of the record it holds; without one its toggle goes
+  // off.
+  void OpenIconTooltip();
   void OnItemInfo(const KVNF::sc_management_item_info_res& res);
 
   std::shared_ptr<const GameItemData> _itemData;
-  std::shared_ptr<KVNFCopyClass::InvenItem> _invenItem;
   int _itemRarityNum = 0;
   ToggleEvent _toggleEvent;
   bool _isSelected = false;

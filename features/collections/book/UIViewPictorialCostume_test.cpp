@@ -9,6 +9,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "features/collections/book/ContextPopupPictorialCostume.h"
 #include "features/collections/book/UIViewPictorialCostumeSlot.h"
@@ -24,6 +25,7 @@
 #include "services/testing/RecordingTooltips.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/ElementToggle.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
@@ -184,6 +186,8 @@ TEST_F(UIViewPictorialCostumeTest, APieceAsksForItsRecordOnceAndThenOpensItsTool
   ASSERT_TRUE(tooltips.lastIconTooltip.has_value());
   EXPECT_EQ(tooltips.lastIconTooltip->item->Key(), kHat) << "the record of the slot's own key";
   EXPECT_TRUE(hat->HasInvenItem());
+  EXPECT_EQ(hat->_uiViewUiInvenItem->InvenItem()->Key(), kHat) << "the icon holds the record";
+  EXPECT_TRUE(hat->_uiViewUiInvenItem->isOn()) << "its icon shows the open tooltip";
 
   exchange.calls.clear();
   tooltips.lastIconTooltip.reset();
@@ -206,6 +210,24 @@ TEST_F(UIViewPictorialCostumeTest, AFailedOrEmptyAnswerShowsTheRetryMessageAndOp
   EXPECT_TRUE(hud.Has("OpenTopMessageByKey(comn_FailMsg_redo)"));
   EXPECT_FALSE(tooltips.lastIconTooltip.has_value());
   EXPECT_FALSE(robe->HasInvenItem());
+  EXPECT_FALSE(robe->_uiViewUiInvenItem->isOn()) << "an empty answer turns the icon off";
+}
+
+TEST_F(UIViewPictorialCostumeTest, APieceIsDrawnAsItsItemIconAndAnEmptySlotShowsTheIconsLock) {
+  UIViewPictorialCostume* view = Open(kSet);
+  UIInvenItem* sword = view->_uiviewWeaponSlots[0]->_uiViewUiInvenItem.Get();
+  ASSERT_NE(sword, nullptr);
+  ASSERT_NE(sword->gameItemData(), nullptr);
+  EXPECT_EQ(sword->gameItemData()->Key, kSword);
+  EXPECT_EQ(view->_uiviewWeaponSlots[0]->ItemRarityNum(), 3) << "unique";
+  EXPECT_FALSE(sword->lockedSlotIcon->activeSelf());
+  ASSERT_NE(sword->sceneObject()->GetComponent<engine::CanvasGroup>(), nullptr);
+  EXPECT_FALSE(sword->sceneObject()->GetComponent<engine::CanvasGroup>()->blocksRaycasts())
+      << "touches on the icon reach the slot's toggle";
+  UIInvenItem* empty = view->_uiviewWeaponSlots[2]->_uiViewUiInvenItem.Get();
+  ASSERT_NE(empty, nullptr);
+  EXPECT_TRUE(empty->lockedSlotIcon->activeSelf()) << "no third weapon in the set";
+  EXPECT_FALSE(view->_uiviewWeaponSlots[2]->_elementToggleSelect->Interactable);
 }
 
 }  // namespace

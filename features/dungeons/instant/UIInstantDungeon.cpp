@@ -1,5 +1,8 @@
 #include "features/dungeons/instant/UIInstantDungeon.h"
 
+#include "features/dungeons/instant/InstantDungeonBossModel.h"
+#include "features/dungeons/instant/UIInstantDungeonResultPanel.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -121,6 +124,7 @@ void UIInstantDungeon::BuildTemplate(engine::SceneObject& root) {
   window->dungeonPanorama = UiParts::Panel(d, "dungeonPanorama", {880, 620}, {0, 0}, DungeonLook::kPanel);
   // Seen once its picture arrives.
   window->dungeonPanorama->SetColor(engine::Color(1, 1, 1, 0.0f));
+  window->bossModel = InstantDungeonBossModel::Build(*UiParts::Rect(d, "InstantDungeonBossModel", {512, 512}, {200, 0}));
   window->difficultyIcon = UiParts::Panel(d, "difficultyIcon", {63, 45}, {-405, 270}, DungeonLook::kPanel);
   window->difficultyText = UiParts::RichLabel(d, "difficultyText", {600, 50}, {-60, 270}, 30);
   window->summonsCountText = UiParts::RichLabel(d, "summonsCountText", {240, 40}, {300, 270}, 18);
@@ -583,15 +587,22 @@ void UIInstantDungeon::RecvDungeonControl(const KVNF::sc_instance_dungeon_contro
   if (reply.control_type() != M::PROTO_INSTANCE_DUNGEON_CONTROL_TYPE_CHALLENGE_REWARD || !_requireSendedChallengeReward) {
     return;
   }
+  const KVNF::InstanceDungeonChallengeReward taken = *_requireSendedChallengeReward;
+  _requireSendedChallengeReward.reset();
+  // A refused step stays to be taken and shows no rewards.
+  if (reply.result() != 0) return;
+  if (UIInstantDungeonResultPanel* panel = UIInstantDungeonResultPanel::OpenAndGet()) {
+    panel->SetData(std::vector<KVNF::InvenItem>(taken.reward_items().begin(), taken.reward_items().end()));
+    panel->Show(nullptr);
+  }
   // The step is taken: its box shows so without a new info request.
   if (_curInstanceDungeonInfo) {
     for (KVNF::InstanceDungeonChallengeReward& step : *_curInstanceDungeonInfo->mutable_reward_list()) {
-      if (step.reward_step() == _requireSendedChallengeReward->reward_step()) step.set_is_received(1);
+      if (step.reward_step() == taken.reward_step()) step.set_is_received(1);
     }
     UpdateProgressUI(*_curInstanceDungeonInfo);
     UpdateRewardBoxBtnUI(*_curInstanceDungeonInfo);
   }
-  _requireSendedChallengeReward.reset();
 }
 
 void UIInstantDungeon::On_sc_waitting_action_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,

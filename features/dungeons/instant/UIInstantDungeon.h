@@ -23,6 +23,7 @@
 #include "ui/widgets/topbar/IMainLayerUIContents.h"
 
 class ButtonCustom;
+class InstantDungeonBossModel;
 namespace KVNFCopyClass {
 class InvenItem;
 }  // namespace KVNFCopyClass
@@ -106,6 +107,8 @@ class UIInstantDungeon : public KVUI::UITemplateBehaviour<UIInstantDungeon>, pub
   engine::Ref<engine::SceneObject> challengeItemObj, appearMonsterItemObj, appearItemObj;
   engine::Ref<engine::SceneObject> dropItemToolTipTransform, layoutProgressRect;
   std::array<engine::Ref<UIInstantDungeonMissionMarker>, kRewardSteps> rewardPoint, clearBoxs;
+  // The boss preview over the picture, for the template to drive.
+  engine::Ref<InstantDungeonBossModel> bossModel;
 
   // ---- the contents top bar ----
   void OnShow(ShowUIContentsParam* param, const std::vector<std::any>& paramArray) override;

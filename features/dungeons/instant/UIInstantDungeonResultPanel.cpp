@@ -8,19 +8,31 @@
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameSkillData.h"
 #include "data/rows/GameSystemValueData.h"
+#include "data/rows/GameTowerContentsDailyData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
 #include "features/dungeons/ui/parts/DungeonLook.h"
+#include "core/playfx/MirelIconCache.h"
+#include "services/ActorsFace.h"
+#include "services/HudFace.h"
+#include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
+#include "services/TutorialsFace.h"
 #include "services/WidgetsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/rewards/RewardGridLayout.h"
+#include "ui/widgets/rewards/RewardGridTemplate.h"
+#include "ui/widgets/rewards/TargetRewardItem.h"
+#include "ui/widgets/rewards/UIRewardItemCell.h"
 #include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
@@ -39,6 +51,21 @@ std::string ItemName(int key) {
   const auto row = GameItemData::Find(key);
   return row ? row->GetItemName() : std::string();
 }
+
+void Place(engine::SceneObject* object, engine::Vector2 size, engine::Vector2 position) {
+  if (engine::RectTransform* rect = engine::RectTransform::Of(object)) {
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+  }
+}
+
+void BuildRewardCell(engine::SceneObject& cell) {
+  UIRewardItemCell::Build(cell, UIInstantDungeonResultPanel::kRewardCellSize,
+                          UIInstantDungeonResultPanel::kRewardCellSize);
+}
+
+using Data::RewardItem::TargetRewardItem;
+using Data::RewardItem::UpdateType;
 
 }  // namespace
 
@@ -76,16 +103,19 @@ void UIInstantDungeonResultPanel::BuildTemplate(engine::SceneObject& root) {
   body->GetComponent<engine::Image>()->SetColor(engine::Color(0.08f, 0.1f, 0.16f, 0.96f));
   panel->_panelRoot = body;
   engine::Transform* b = body->transform();
-  panel->_titleText = UiParts::RichLabel(b, "_titleText", {800, 60}, {0, 270}, 36);
-  panel->_subTitleText = UiParts::RichLabel(b, "_subTitleText", {800, 40}, {0, 220}, 24);
+  // The reward grid carries the title and the subtitle.
+  engine::SceneObject* rewards = UiParts::Rect(b, "_rewardGrid", {900, 620}, {0, 0});
+  const RewardGridTemplate grid = RewardGridTemplate::Build(*rewards, BuildRewardCell);
+  panel->TakeGrid(grid);
+  panel->_titleText = grid.labelTitle;
+  panel->_subTitleText = grid.labelSubTitle;
+  Place(grid.labelTitle->sceneObject(), {800, 60}, {0, 270});
+  Place(grid.sceneObjectSubTitle, {800, 40}, {0, 220});
+  Place(grid.labelSubTitle->sceneObject(), {800, 40}, {0, 0});
+  Place(grid.scrollViewFrame->sceneObject(), {524, 112}, {0, 100});
   engine::SceneObject* clear = UiParts::Rect(b, "_clearTimeGroup", {400, 40}, {0, 180});
   panel->_clearTimeGroup = clear;
   panel->_clearTimeText = UiParts::RichLabel(clear->transform(), "_clearTimeText", {400, 40}, {0, 0}, 24);
-  for (int i = 0; i < kRewardRows; ++i) {
-    const std::string name = "_rewardCell" + std::to_string(i);
-    panel->_rewardCells.emplace_back(
-        UiParts::RichLabel(b, name.c_str(), {200, 32}, {-300.0f + 200.0f * (i % 4), 130.0f - 36.0f * (i / 4)}, 20));
-  }
   engine::SceneObject* status = UiParts::Rect(b, "_statusGroup", {860, 300}, {0, -90});
   panel->_statusGroup = status;
   engine::Transform* s = status->transform();
@@ -114,6 +144,7 @@ void UIInstantDungeonResultPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_okTitleGroup = okTitle;
   panel->_remainTimeText = UiParts::RichLabel(okTitle->transform(), "_remainTimeText", {500, 40}, {-150, 0}, 24);
   panel->_okButton = UiParts::Button(b, "_okButton", {220, 60}, {300, -270}, DungeonLook::kPanel);
+  panel->_tooltipAnchor = UiParts::Rect(b, "_tooltipAnchor", {10, 10}, {300, 100})->transform();
   panel->_okText = UiParts::RichLabel(panel->_okButton->sceneObject()->transform(), "_okText", {220, 60}, {0, 0}, 24);
   root.SetActive(wasActive);
 }
@@ -124,6 +155,17 @@ UIInstantDungeonResultPanel::UIInstantDungeonResultPanel()
 UIInstantDungeonResultPanel::~UIInstantDungeonResultPanel() = default;
 
 void UIInstantDungeonResultPanel::Awake() { InitControl(); }
+
+void UIInstantDungeonResultPanel::Start() {
+  InputCameraFace::Get().SetBlockAllInput(true);
+  InitControl();
+  StartRoutine(SetTooltipPositionAtEndOfFrame());
+}
+
+engine::Routine UIInstantDungeonResultPanel::SetTooltipPositionAtEndOfFrame() {
+  co_await engine::EndOfFrame();
+  if (engine::Transform* anchor = _tooltipAnchor.Get()) TooltipsFace::Get().SetTooltipPosition(anchor->position());
+}
 
 void UIInstantDungeonResultPanel::InitControl() {
   if (_isInit) return;
@@ -149,6 +191,7 @@ void UIInstantDungeonResultPanel::SetData(const GameInstantTableData::Ptr& table
   SetShown(_panelRoot.Get(), false);
   SetShown(_clearTimeGroup.Get(), false);
   _curShowType = tableData && tableData->DungeonType == 3 ? ShowType::Day : ShowType::Normal;
+  HudFace::Get().SetLeftMessageStop(true);
   WidgetsFace::Get().SetPlayingRewardWnd(true);
   UiParts::Write(_titleText.Get(),
                  _curShowType == ShowType::Day ? "dungeon_daily_result_title_01" : "instant_dungeon_end");
@@ -156,6 +199,7 @@ void UIInstantDungeonResultPanel::SetData(const GameInstantTableData::Ptr& table
   _invenItemDataList.clear();
   _dungeonID = tableData ? tableData->Index : 0;
   if (!dungeonResult) return;
+  const std::string packagePath = _curShowType == ShowType::Day ? DailyPackagePath(_dungeonID) : std::string();
   if (_curShowType == ShowType::Normal) {
     SetProgressData(dungeonResult->total_challenge_point(), dungeonResult->gain_challenge_point(),
                     dungeonResult->max_challenge_point());
@@ -168,7 +212,17 @@ void UIInstantDungeonResultPanel::SetData(const GameInstantTableData::Ptr& table
     Write(_clearTimeText.Get(), CountdownText::Format(dungeonResult->clear_time(), CountdownText::kHours));
   }
   PlayHideRemainTime(static_cast<float>(dungeonResult->exit_duration()) * 0.001f);
-  _invenItemDataList.assign(dungeonResult->add_list().begin(), dungeonResult->add_list().end());
+  const std::vector<KVNF::InvenItem> rewards(dungeonResult->add_list().begin(), dungeonResult->add_list().end());
+  Data::RewardItem::SourceRewardItem::Get().Set(UpdateType::CommonRewardItemListWithPackageOpenFx, rewards, 0, nullptr,
+                                                packagePath, "", false, false, true, 0);
+}
+
+std::string UIInstantDungeonResultPanel::DailyPackagePath(int dungeonId) {
+  ActorsFace& actors = ActorsFace::Get();
+  const KVNF::PCTtowerGauge* info = actors.HasControlActor() ? actors.ControlActorTowerRewardInfo() : nullptr;
+  const int grade = info ? info->reward_grade() : 0;
+  const auto row = GameTowerContentsDailyData::Find_Single(dungeonId, grade);
+  return row ? MirelIconCache::GetChestModelPathByIconName(row->rewardIcon.str()) : std::string();
 }
 
 void UIInstantDungeonResultPanel::SetData(const std::vector<KVNF::InvenItem>& rewardList) {
@@ -178,7 +232,8 @@ void UIInstantDungeonResultPanel::SetData(const std::vector<KVNF::InvenItem>& re
   SetShown(_clearTimeGroup.Get(), false);
   UiParts::Write(_titleText.Get(), "itGetUI_dropText_instantClear");
   UiParts::Write(_subTitleText.Get(), "instant_dungeon_rewardMsg");
-  _invenItemDataList = rewardList;
+  Data::RewardItem::SourceRewardItem::Get().Set(UpdateType::CommonRewardItemListWithPackageOpenFx, rewardList, 0,
+                                                nullptr, "", "", false, false, true, 0);
 }
 
 // ---- the presentation ----
@@ -187,17 +242,114 @@ void UIInstantDungeonResultPanel::Show(std::function<void()> closeEvent) {
   _OnCloseEvent = std::move(closeEvent);
   _hidden = false;
   sceneObject()->SetActive(true);
-  InitControl();
-  ShowRewards();
-  const bool normal = _curShowType == ShowType::Normal;
-  PlatformFace::PlayIfPresent(_curShowType == ShowType::Day ? "event:/se2d/ui/ui_item_reward"
-                                                            : "event:/se2d/quest/quest_complete");
-  if (engine::RectTransform* rect = engine::RectTransform::Of(_panelRoot.Get())) {
-    rect->SetAnchoredPosition({0, normal ? -70.0f : 0.0f});
+  Data::RewardItem::SourceRewardItem::Get().Update();
+}
+
+void UIInstantDungeonResultPanel::OnEnable() {
+  if (_subscribed) return;
+  TargetRewardItem::Subscribe(this, &UIInstantDungeonResultPanel::UpdateRewardItemResult, false);
+  _subscribed = true;
+}
+
+void UIInstantDungeonResultPanel::UpdateRewardItemResult(TargetRewardItem& targetData) {
+  if (targetData.UpdateReason == UpdateType::None || targetData.UpdateReason == UpdateType::RewardFxPathData) return;
+  _invenItemDataList = targetData.RewardItemList;
+  SetScrollViewRect();
+  switch (_curShowType) {
+    case ShowType::MissionClearReward:
+      return ShowMissionClearRewardResult();
+    case ShowType::Day:
+      return ShowDayDungeonResult(targetData.HighestRarity, targetData.FxPath, targetData.UseTouchEvent);
+    default:
+      return ShowNormalDungeonResult();
   }
-  SetShown(_okTitleGroup.Get(), _curShowType != ShowType::MissionClearReward);
+}
+
+// ---- the reward grid ----
+
+void UIInstantDungeonResultPanel::SetScrollViewRect() {
+  using List = RewardResultList<UIRewardItemCell>;
+  if (_curShowType == ShowType::Normal) MAX_ROW = 1;
+  _rewardList.Show(
+      static_cast<int>(_invenItemDataList.size()), *this, MAX_COLUMN, MAX_ROW,
+      [](engine::LayoutElement& layout, const RewardGridLayout& grid) {
+        layout.SetMinHeight(grid.height);
+        layout.SetMinWidth(grid.width);
+      },
+      List::BoundTo(this, &UIInstantDungeonResultPanel::UpdateRewardCell),
+      List::BuiltBy("UIRewardItemCell", &BuildRewardCell));
+}
+
+void UIInstantDungeonResultPanel::UpdateRewardCell(int index, UIRewardItemCell* cell) {
+  if (!cell || index < 0 || index >= static_cast<int>(_invenItemDataList.size())) return;
+  if (const auto& item = _invenItemDataList[static_cast<std::size_t>(index)]) cell->ShowClearReward(*item);
+}
+
+// ---- the presentation of each kind ----
+
+void UIInstantDungeonResultPanel::ShowPanelRoot(float y, bool okTitle) {
+  if (engine::RectTransform* rect = engine::RectTransform::Of(_panelRoot.Get())) rect->SetAnchoredPosition({0, y});
+  if (okTitle) SetShown(_okTitleGroup.Get(), true);
   SetShown(_panelRoot.Get(), true);
+}
+
+void UIInstantDungeonResultPanel::ShowNormalDungeonResult() {
+  InitControl();
+  PlatformFace::PlayIfPresent("event:/se2d/quest/quest_complete");
+  ShowPanelRoot(-70.0f, true);
   UnlockOk();
+  PlayAnimation();
+}
+
+void UIInstantDungeonResultPanel::ShowMissionClearRewardResult() {
+  InitControl();
+  PlatformFace::PlayIfPresent("event:/se2d/quest/quest_complete");
+  ShowPanelRoot(0.0f, false);
+  UnlockOk();
+  PlayAnimation();
+}
+
+void UIInstantDungeonResultPanel::ShowDayDungeonResult(int rarity, const std::string& modelPath, bool useTouchOpen) {
+  InitControl();
+  EndPackageOpen();
+  const int serial = ++_directingSerial;
+  engine::Ref<UIInstantDungeonResultPanel> self(this);
+  DirectingData data;
+  data.view = DirectingView::PackageOpen;
+  data.path = modelPath;
+  data.useSkip = useTouchOpen;
+  data.intParam = rarity;
+  data.intParam2 = 0;
+  data.isShowSkipText = true;
+  data.closeEvent = [self, serial](const std::string& /*context*/) {
+    UIInstantDungeonResultPanel* panel = self.Get();
+    if (!panel || panel->_directingSerial != serial) return;
+    panel->_directingHandle = 0;
+    panel->FinishedPackageOpen();
+  };
+  _directingHandle = TutorialsFace::Get().ShowDirectUI(data, nullptr);
+  // A presentation that cannot open never calls back: the rewards show at once.
+  if (_directingHandle == 0 && _directingSerial == serial) FinishedPackageOpen();
+}
+
+void UIInstantDungeonResultPanel::FinishedPackageOpen() {
+  MirelHelper::PopDelayedItemMessage();
+  ShowPanelRoot(0.0f, true);
+  PlatformFace::PlayIfPresent("event:/se2d/ui/ui_item_reward");
+  UnlockOk();
+  PlayAnimation();
+}
+
+// A presentation still running when the panel goes ends without showing it.
+void UIInstantDungeonResultPanel::EndPackageOpen() {
+  const int handle = _directingHandle;
+  _directingHandle = 0;
+  ++_directingSerial;
+  if (handle != 0) TutorialsFace::Get().HideDirectUI(handle);
+}
+
+void UIInstantDungeonResultPanel::PlayAnimation() {
+  const bool normal = _curShowType == ShowType::Normal;
   SetShown(_statusGroup.Get(), normal);
   if (!normal) return;
   ShowChallenges();
@@ -205,18 +357,6 @@ void UIInstantDungeonResultPanel::Show(std::function<void()> closeEvent) {
   _progressTime = 0;
   _playingProgress = progressData.startStep < progressData.targetStep;
   if (_playingProgress) SetShown(_rewardBoxEffect.Get(), false);
-}
-
-void UIInstantDungeonResultPanel::ShowRewards() {
-  const std::size_t shown = std::min(_invenItemDataList.size(), _rewardCells.size());
-  for (std::size_t i = 0; i < _rewardCells.size(); ++i) {
-    engine::RichTextLabel* cell = _rewardCells[i].Get();
-    if (!cell) continue;
-    cell->sceneObject()->SetActive(i < shown);
-    if (i >= shown) continue;
-    const KVNF::Item& item = _invenItemDataList[i].item();
-    cell->SetText(ItemName(item.key()) + " x" + std::to_string(item.count()));
-  }
 }
 
 void UIInstantDungeonResultPanel::ShowChallenges() {
@@ -411,17 +551,26 @@ void UIInstantDungeonResultPanel::Hide() {
   if (MirelHelper::isApplicationQuit || MirelHelper::isRestartApp() || MirelHelper::isClosingApp()) return;
   _hidden = true;
   _invenItemDataList.clear();
+  HudFace::Get().SetLeftMessageStop(false);
   StopTimers();
+  TooltipsFace::Get().HideAllTooltip();
   if (engine::Button* ok = _okButton.Get()) ok->SetInteractable(false);
   if (_OnCloseEvent) {
     std::function<void()> once = std::move(_OnCloseEvent);
     _OnCloseEvent = nullptr;
     once();
   }
+  TooltipsFace::Get().ClearTooltipPosition();
   Close();
 }
 
 void UIInstantDungeonResultPanel::OnDisable() {
   StopTimers();
+  EndPackageOpen();
+  InputCameraFace::Get().SetBlockAllInput(false);
   WidgetsFace::Get().SetPlayingRewardWnd(false);
+  if (_subscribed) {
+    TargetRewardItem::Unsubscribe(this, &UIInstantDungeonResultPanel::UpdateRewardItemResult);
+    _subscribed = false;
+  }
 }

@@ -8,10 +8,14 @@
 
 #include "data/rows/GameInstantTableData.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "net/connector/records/control_content.pb.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
+#include "ui/widgets/rewards/RewardGridFields.h"
+#include "ui/widgets/rewards/RewardResultList.h"
+#include "ui/widgets/rewards/SourceRewardItem.h"
 
 namespace engine {
 class Button;
@@ -21,21 +25,30 @@ class Slider;
 class Transform;
 }  // namespace engine
 
+namespace Data::RewardItem {
+class TargetRewardItem;
+}
+
+class UIRewardItemCell;
+
 // The full-screen result of an instant dungeon: a solo or party run (the
 // clear time, the rewards, the challenges newly cleared in the run marked
 // one after another, and a three-step mission point track filling from the
 // points held before the run to those after it), a daily run (the rewards
-// only), or the rewards of one mission point step taken in the dungeon
-// window. A run's result counts down to the moment the server takes the
+// only, after their package-opening presentation), or the rewards of one
+// mission point step taken in the dungeon window. The rewards go through
+// the shared reward data: the panel fills the reward source, pushes it when
+// shown, and draws the reward grid's icons when the reward target reports
+// the update. A run's result counts down to the moment the server takes the
 // player out and then asks to leave the dungeon itself; the OK button
 // closes the panel once the touch delay has passed. Closing runs the close
 // callback once. Each opening makes a new panel. Main thread only.
-class UIInstantDungeonResultPanel : public Core::UI::BaseUIView<UIInstantDungeonResultPanel> {
+class UIInstantDungeonResultPanel : public Core::UI::BaseUIView<UIInstantDungeonResultPanel>, public RewardGridFields {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/InstantDungeon/UIInstantDungeonResultPanel";
   static constexpr const char* kBuilder = "UIInstantDungeonResultPanel";
   static constexpr int kTouchDelayValueId = 334;
-  static constexpr int kRewardRows = 8;
+  static constexpr float kRewardCellSize = 100.0f;
   static constexpr int kChallengeRows = 6;
   static constexpr int kBoxImages = 3;
   static constexpr float kChallengeWaitComplete = 0.6f;
@@ -72,8 +85,13 @@ class UIInstantDungeonResultPanel : public Core::UI::BaseUIView<UIInstantDungeon
   engine::Ref<engine::RichTextLabel> _progressTitle, _progressValue;
   engine::Ref<engine::Slider> _progressFill;
   std::vector<engine::Ref<engine::SceneObject>> _rewardBoxImages;
-  std::vector<engine::Ref<engine::RichTextLabel>> _rewardCells;
+  engine::Ref<engine::Transform> _tooltipAnchor;
   std::vector<engine::Ref<engine::RichTextLabel>> _challengeCells;
+
+  // Reward cells per grid row, and grid rows shown before it scrolls (a
+  // run's result shows one).
+  int MAX_COLUMN = 5;
+  int MAX_ROW = 2;
 
   UIInstantDungeonResultPanel();
   ~UIInstantDungeonResultPanel() override;
@@ -85,13 +103,23 @@ class UIInstantDungeonResultPanel : public Core::UI::BaseUIView<UIInstantDungeon
   void Show(std::function<void()> closeEvent);
   void Hide();
   void OnClickedOKButton();
+  // The reward target's update: the grid, then the presentation of the
+  // result's kind.
+  void UpdateRewardItemResult(Data::RewardItem::TargetRewardItem& targetData);
+  // The package-opening model of a daily dungeon's result: the chest of the
+  // daily row of the player's tower reward grade; empty (the reward data's
+  // default package) without one.
+  static std::string DailyPackagePath(int dungeonId);
 
   static std::string GetInstantDungeonChallengeStr(int challengeFactor, const std::string& challengeStr, int value0,
                                                    int value1);
   bool IsChangeRewardBoxImage(float targetAmount, int index) const;
 
   ShowType CurShowType() const { return _curShowType; }
-  const std::vector<KVNF::InvenItem>& RewardItems() const { return _invenItemDataList; }
+  const std::vector<Data::RewardItem::RewardItemCopy>& RewardItems() const { return _invenItemDataList; }
+  UICommonScrollView<UIRewardItemCell>* RewardList() const { return _rewardList.View(); }
+  // The daily result's package-opening presentation while it runs, else 0.
+  int DirectingHandle() const { return _directingHandle; }
   const std::vector<NewClearChallengeData>& NewClearChallenges() const { return _newClearChallengeList; }
   const ProgressData& Progress() const { return progressData; }
   // The challenge cell's text (empty for a hidden cell).
@@ -99,14 +127,25 @@ class UIInstantDungeonResultPanel : public Core::UI::BaseUIView<UIInstantDungeon
 
  protected:
   void Awake() override;
+  void Start() override;
   void Update() override;
+  void OnEnable() override;
   void OnDisable() override;
 
  private:
   void InitControl();
+  engine::Routine SetTooltipPositionAtEndOfFrame();
   void SetProgressData(int curPoint, int gainPoint, int maxPoint);
   void SetFill(float amount);
-  void ShowRewards();
+  void SetScrollViewRect();
+  void UpdateRewardCell(int index, UIRewardItemCell* cell);
+  void ShowNormalDungeonResult();
+  void ShowMissionClearRewardResult();
+  void ShowDayDungeonResult(int rarity, const std::string& modelPath, bool useTouchOpen);
+  void FinishedPackageOpen();
+  void EndPackageOpen();
+  void ShowPanelRoot(float y, bool okTitle);
+  void PlayAnimation();
   void ShowChallenges();
   void UnlockOk();
   void PlayHideRemainTime(float remainTime);
@@ -118,7 +157,12 @@ class UIInstantDungeonResultPanel : public Core::UI::BaseUIView<UIInstantDungeon
 
   ShowType _curShowType = ShowType::None;
   int _dungeonID = 0;
-  std::vector<KVNF::InvenItem> _invenItemDataList;
+  std::vector<Data::RewardItem::RewardItemCopy> _invenItemDataList;
+  RewardResultList<UIRewardItemCell> _rewardList;
+  int _directingHandle = 0;
+  // Counts the presentations: only the one still awaited shows the result.
+  int _directingSerial = 0;
+  bool _subscribed = false;
   std::vector<NewClearChallengeData> _newClearChallengeList;
   ProgressData progressData;
   std::function<void()> _OnCloseEvent;

@@ -1,5 +1,6 @@
 #include "features/dungeons/instant/UIInstantDungeonResultPanel.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,13 +11,20 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
 #include "features/dungeons/instant/UIInstantDungeonFailPopup.h"
+#include "services/ItemsFace.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTooltips.h"
+#include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingWidgets.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/Manager.h"
+#include "ui/widgets/rewards/UIRewardItemCell.h"
+#include "ui/widgets/testing/RewardRecords.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -41,7 +49,11 @@ class InstantDungeonResultTest : public widgets_test::WidgetsTestBed {
           {"name": "kill_fast", "Challenge_Factor": 1, "Challenge_Factor_Value": 60, "Reward_Point": 10},
           {"name": "no_potion", "Challenge_Factor": 20, "Challenge_Factor_Value": 0, "Reward_Point": 5}])")
         .Add("GameSystemValueData", R"([{"id": 334, "keyString": "touch_delay", "value": 500}])")
+        .Add("GameTowerContentsDailyData",
+             R"([{"key": 1, "towerAtkkeyDaily": 3001, "rewardLv": 0, "rewardIcon": "i_box_pack03"}])")
+        .Add("GameItemData", R"([{"Key": 5001, "stringIdx": "ore", "itemtype": "material", "rarity": "hero"}])")
         .Open();
+    observer = std::make_unique<widgets_test::RewardObserver>();
     strings.texts = {{"kill_fast", "Clear within {0} s"},
                      {"no_potion", "No potion {0}"},
                      {"instant_dungeon_outmsg", "Leaving in {0} s"}};
@@ -49,6 +61,8 @@ class InstantDungeonResultTest : public widgets_test::WidgetsTestBed {
   }
   void TearDown() override {
     Core::UI::Manager::CloseAll(true);
+    frames.Step();
+    observer.reset();
     WidgetsTestBed::TearDown();
   }
   template <class T>
@@ -101,6 +115,11 @@ class InstantDungeonResultTest : public widgets_test::WidgetsTestBed {
   ScopedFace<StringsFace> stringsFace{&strings};
   RecordingWidgets widgets;
   ScopedFace<WidgetsFace> widgetsFace{&widgets};
+  RecordingQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  std::unique_ptr<widgets_test::RewardObserver> observer;
   M manager;
 };
 
@@ -115,6 +134,13 @@ TEST_F(InstantDungeonResultTest, AWinShowsTheRunAndTheCountdownAsksToLeaveOnce) 
   EXPECT_EQ(panel->ChallengeText(0), "Clear within 60 s  10");
   EXPECT_EQ(panel->ChallengeText(1), "No potion {0}  5") << "a factor outside the table stays unformatted";
   EXPECT_FALSE(panel->_okButton->interactable()) << "the touch delay has not passed";
+  EXPECT_TRUE(panel->_panelRoot->activeSelf()) << "a run's result shows at once";
+  ASSERT_EQ(panel->RewardItems().size(), 1u);
+  ASSERT_NE(panel->RewardList(), nullptr);
+  EXPECT_EQ(panel->MAX_ROW, 1) << "a run's result shows one row of rewards";
+  EXPECT_TRUE(quests.Has(fmt::format("SetRewardItem(5001,{})", static_cast<int>(InvenItemIconPreset::ClearReward))))
+      << "the reward cell draws the item icon";
+  EXPECT_TRUE(widgetsTutorials.directings.empty()) << "no package opening for a run";
 
   frames.StepSeconds(1.0);
   EXPECT_TRUE(panel->_okButton->interactable());
@@ -172,14 +198,49 @@ TEST_F(InstantDungeonResultTest, TinyMaximumsBuildNoTrack) {
   frames.StepSeconds(2.0);
 }
 
-TEST_F(InstantDungeonResultTest, ADailyResultShowsRewardsWithoutTheTrack) {
+// A daily result opens the package-opening presentation of the daily row's
+// chest with the rewards' highest rarity; the rewards show when it closes.
+TEST_F(InstantDungeonResultTest, ADailyResultOpensItsPackageFirstAndShowsTheRewardsWithoutTheTrack) {
   manager.SetPCControl(Ended(3001, M::PROTO_INSTANCE_DUNGEON_RESULT_WIN, 0));
   Panel* panel = Panel::Get();
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->CurShowType(), Panel::ShowType::Day);
-  EXPECT_FALSE(panel->_statusGroup->activeSelf());
   ASSERT_EQ(panel->RewardItems().size(), 1u);
-  EXPECT_EQ(panel->RewardItems()[0].item().count(), 3);
+  EXPECT_EQ(panel->RewardItems()[0]->Count(), 3);
+  EXPECT_EQ(panel->MAX_ROW, 2);
+  ASSERT_NE(panel->DirectingHandle(), 0);
+  const DirectingData& opening = widgetsTutorials.directings.at(panel->DirectingHandle());
+  EXPECT_EQ(opening.view, DirectingView::PackageOpen);
+  EXPECT_EQ(opening.path, "FX/ui00/ui_rewardbox/i_box_pack03.template");
+  EXPECT_EQ(opening.intParam, 4) << "hero is the highest rarity";
+  EXPECT_FALSE(opening.useSkip);
+  EXPECT_TRUE(opening.isShowSkipText);
+  EXPECT_FALSE(panel->_panelRoot->activeSelf()) << "the rewards wait for the package";
+
+  widgetsTutorials.Finish(panel->DirectingHandle());
+  EXPECT_EQ(panel->DirectingHandle(), 0);
+  EXPECT_TRUE(panel->_panelRoot->activeSelf());
+  EXPECT_TRUE(panel->_okTitleGroup->activeSelf());
+  EXPECT_FALSE(panel->_statusGroup->activeSelf());
+  EXPECT_TRUE(platform.Played("event:/se2d/ui/ui_item_reward"));
+}
+
+TEST_F(InstantDungeonResultTest, ADailyDungeonWithoutItsRowOpensTheDefaultPackage) {
+  EXPECT_EQ(Panel::DailyPackagePath(3002), "") << "no daily row";
+  manager.SetPCControl(Ended(3001, M::PROTO_INSTANCE_DUNGEON_RESULT_WIN, 0));
+  EXPECT_EQ(Panel::DailyPackagePath(3001), "FX/ui00/ui_rewardbox/i_box_pack03.template");
+}
+
+TEST_F(InstantDungeonResultTest, ClosingDuringThePackageOpeningEndsItWithoutShowingTheRewards) {
+  manager.SetPCControl(Ended(3001, M::PROTO_INSTANCE_DUNGEON_RESULT_WIN, 0));
+  Panel* panel = Panel::Get();
+  ASSERT_NE(panel, nullptr);
+  const int handle = panel->DirectingHandle();
+  ASSERT_NE(handle, 0);
+  panel->Hide();
+  frames.Step();
+  EXPECT_FALSE(Panel::IsOpened());
+  EXPECT_EQ(widgetsTutorials.directings.count(handle), 0u) << "the presentation was ended";
 }
 
 TEST_F(InstantDungeonResultTest, ADefeatCountsDownInTheFailPopupAndClosesIt) {

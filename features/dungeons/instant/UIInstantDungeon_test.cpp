@@ -12,6 +12,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Button.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
+#include "features/dungeons/instant/UIInstantDungeonResultPanel.h"
 #include "features/dungeons/ui/popups/UIInstantDungeonRewardInfoPopup.h"
 #include "features/dungeons/ui/popups/UIInstantDungeonRewardItem.h"
 #include "features/dungeons/ui/select/UIInstantDungeonSelectTogleItem.h"
@@ -21,9 +22,14 @@
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTooltips.h"
+#include "services/testing/RecordingWidgets.h"
 #include "services/testing/RecordingWorldMap.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/framework/Manager.h"
+#include "ui/widgets/testing/RewardRecords.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 #include "ui/framework/UIPopupManager.h"
 
@@ -38,10 +44,14 @@ class InstantDungeonWindowTest : public widgets_test::WidgetsTestBed {
     AddTemplate(std::string(UIInstantDungeon::kTemplatePath) + ".template", "UIInstantDungeon",
                 [](engine::SceneObject& root) { UIInstantDungeon::BuildTemplate(root); });
     UIInstantDungeonRewardInfoPopup::Register();
+    AddTemplate(std::string(UIInstantDungeonResultPanel::kTemplatePath) + ".template", "UIInstantDungeonResultPanel",
+                [](engine::SceneObject& root) { UIInstantDungeonResultPanel::BuildTemplate(root); });
+    Core::UI::Manager::Register<UIInstantDungeonResultPanel>();
     AddTemplate(std::string(UIInstantDungeonRewardInfoPopup::kTemplatePath) + ".template",
                 "UIInstantDungeonRewardInfoPopup",
                 [](engine::SceneObject& root) { UIInstantDungeonRewardInfoPopup::BuildTemplate(root); });
     Pack();
+    ASSERT_NE(Core::UI::Manager::instance(), nullptr);
     tables.Add("GameInstantGroupData", R"([
           {"key": 1, "Index": 101, "groupType": "one", "viewlistGroup": 1, "DungeonID": 1011},
           {"key": 2, "Index": 101, "groupType": "one", "viewlistGroup": 1, "DungeonID": 1012},
@@ -79,6 +89,8 @@ class InstantDungeonWindowTest : public widgets_test::WidgetsTestBed {
   }
   void TearDown() override {
     if (UIInstantDungeon::GetDefault()) UIInstantDungeon::ReleaseDefault();
+    UIInstantDungeonResultPanel::CloseAll(true);
+    frames.Step();
     GameInstantGroupData::Clear();
     WidgetsTestBed::TearDown();
   }
@@ -124,6 +136,13 @@ class InstantDungeonWindowTest : public widgets_test::WidgetsTestBed {
   ScopedFace<ConnectorFace> connectorFace{&connector};
   RecordingStrings strings;
   ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  RecordingWidgets widgets;
+  ScopedFace<WidgetsFace> widgetsFace{&widgets};
+  widgets_test::RewardObserver observer;
   M manager;
   UIInstantDungeon* window = nullptr;
 };
@@ -214,9 +233,27 @@ TEST_F(InstantDungeonWindowTest, ATakenRewardStepIsMarkedWithoutANewInfoRequest)
   reply.set_control_type(M::PROTO_INSTANCE_DUNGEON_CONTROL_TYPE_CHALLENGE_REWARD);
   manager.On_sc_instance_dungeon_control_res(AGENTTYPE::FIELD, 0, reply);
   EXPECT_EQ(window->CurInstanceDungeonInfo()->reward_list(0).is_received(), 1);
+  UIInstantDungeonResultPanel* result = UIInstantDungeonResultPanel::Get();
+  ASSERT_NE(result, nullptr) << "the step's rewards are shown";
+  EXPECT_EQ(result->CurShowType(), UIInstantDungeonResultPanel::ShowType::MissionClearReward);
+  EXPECT_TRUE(result->_panelRoot->activeSelf());
+  EXPECT_FALSE(result->_okTitleGroup->activeSelf());
   EXPECT_EQ(connector.SentOf<KVNF::cs_instance_dungeon_info_req>().size(), infos);
   // An empty gauge: no division by zero.
   EXPECT_EQ(window->missionProgressTotalText->text(), "/0");
+}
+
+TEST_F(InstantDungeonWindowTest, ARefusedRewardStepStaysToTakeAndShowsNoRewards) {
+  OpenOnGroup(1);
+  window->OnClickRewardTakeBtn(0);
+  ASSERT_EQ(Controls().size(), 1u);
+  KVNF::sc_instance_dungeon_control_res reply;
+  reply.set_context(Controls()[0]->context());
+  reply.set_control_type(M::PROTO_INSTANCE_DUNGEON_CONTROL_TYPE_CHALLENGE_REWARD);
+  reply.set_result(7);
+  manager.On_sc_instance_dungeon_control_res(AGENTTYPE::FIELD, 0, reply);
+  EXPECT_EQ(window->CurInstanceDungeonInfo()->reward_list(0).is_received(), 0);
+  EXPECT_FALSE(UIInstantDungeonResultPanel::IsOpened());
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
+#include <utility>
 
-#include "features/servants/model/DataInformation.h"
+#include "services/ServantRecord.h"
 
 namespace Data::InstantMaze {
 
@@ -10,7 +10,7 @@ namespace Data::InstantMaze {
 // the servant placed in it, if any.
 class DataSummonInfo {
  public:
-  using Servant = std::shared_ptr<Data::Servant::DataInformation>;
+  using Servant = ServantRecord;
 
   DataSummonInfo(int index, Servant summonData) : Index(index), SummonData(std::move(summonData)) {}
 
@@ -20,7 +20,7 @@ class DataSummonInfo {
   }
   void SetSummonData(Servant summonData) { SummonData = std::move(summonData); }
   // 0 for an empty slot.
-  int ActorKey() const { return SummonData ? SummonData->ActorKey : 0; }
+  int ActorKey() const { return SummonData.actorKey; }
 
   int Index = 0;
   Servant SummonData;

@@ -59,10 +59,7 @@ class InstantMazeDataTest : public engine::testing::EngineTest {
     EngineTest::TearDown();
   }
   static DataSummonInfo::Servant Servant(int actorKey, int rank = 1, int level = 1) {
-    auto servant = std::make_shared<Data::Servant::DataInformation>(actorKey);
-    servant->Rank = rank;
-    servant->Level = level;
-    return servant;
+    return ServantRecord{nullptr, actorKey, rank, level};
   }
   static void Conditions(const std::vector<int>& keys) {
     SourceEntryInfo::ConditionList list;

@@ -24,6 +24,7 @@
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "services/testing/RecordingPvp.h"
+#include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
@@ -69,6 +70,8 @@ class InstantMazeDetailViewsTest : public widgets_test::WidgetsTestBed {
   ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   RecordingPvp pvp;
   ScopedFace<PvpFace> pvpFace{&pvp};
+  RecordingServants servants;
+  ScopedFace<ServantsFace> servantsFace{&servants};
 };
 
 TEST_F(InstantMazeDetailViewsTest, TheAppearingMonstersAreShownHighestGradeFirstAndNoListKeepsThem) {
@@ -83,6 +86,7 @@ TEST_F(InstantMazeDetailViewsTest, TheAppearingMonstersAreShownHighestGradeFirst
   std::vector<int> grades;
   for (const KVNF::NPCStat& monster : view->AppearMonsterList()) grades.push_back(monster.grade());
   EXPECT_EQ(grades, (std::vector<int>{3, 2, 1}));
+  EXPECT_TRUE(servants.Has("ShowServantSlotOfActor(UIServantItem,3103)")) << "the highest grade's row drawn first";
   view->SetData(nullptr);
   EXPECT_EQ(view->AppearMonsterList().size(), 3u) << "no list keeps the monsters shown";
 }

@@ -21,6 +21,10 @@
 #include "features/dungeons/maze/UIHUDInstantMazeSummonInfo.h"
 #include "features/dungeons/maze/UIHUDInstantMazeSummonInfoItem.h"
 #include "engine/ui/Image.h"
+#include "features/dungeons/maze/MazeItemStrip.h"
+#include "features/dungeons/maze/UIInstantMazeInfoDungeonChallengeInfo.h"
+#include "features/dungeons/maze/UIInstantMazeInfoDungeonChallengeInfoChallengeItem.h"
+#include "features/dungeons/maze/UIInstantMazeInfoDungeonRewardInfo.h"
 #include "features/dungeons/maze/UIInstantMazeResult.h"
 #include "net/session/model/DataObserver.h"
 #include "net/session/model/DataObserverRegistry.h"
@@ -59,8 +63,10 @@ class InstantMazePlayTest : public widgets_test::WidgetsTestBed {
     tables.Add("GameInstantTableData", R"([
           {"Index": 4001, "Dungeon_Name": "maze", "DungeonType": 4, "DungeonLevel": 1, "dungeonGroup": 401}])")
         .Add("GameChallengeFactorData", R"([{"name": "no_death", "Challenge_Factor": 1}])")
+        .Add("GameItemData", R"([{"Key": 9001, "stringIdx": "gem", "itemtype": "material", "rarity": "normal"}])")
         .Open();
     strings.texts = {{"no_death", "Nobody falls"},
+                     {"infiniteUI_challengeTask", "Tasks"},
                      {"instant_dungeon_outmsg", "Leaving in {0} s"},
                      {"unionRanking_ui_11", "Rank {0}"},
                      {"unionRanking_ui_43", "Grade {0}"},
@@ -95,8 +101,15 @@ class InstantMazePlayTest : public widgets_test::WidgetsTestBed {
     r.set_result(result);
     r.set_exit_duration(3000);
     r.set_clear_time(75);
-    r.add_clear_challenge()->set_name("no_death");
+    KVNF::PCControlInstanceDungeon_Challenge* cleared = r.add_clear_challenge();
+    cleared->set_name("no_death");
+    KVNF::Item* gem = cleared->add_reward_items()->mutable_item();
+    gem->set_key(9001);
+    gem->set_count(3);
     r.add_clear_challenge()->set_name("unknown_challenge");
+    KVNF::PCControlInstanceDungeon_ChallengeReward* step = r.add_clear_challenge_reward();
+    step->set_reward_step(1);
+    step->add_reward_items()->mutable_item()->set_key(9001);
     r.mutable_pc_rank_info()->set_prev_rank(prevRank);
     r.mutable_pc_rank_info()->set_cur_rank(curRank);
     return state;
@@ -196,7 +209,20 @@ TEST_F(InstantMazePlayTest, AWinShowsTheRankGainedTheChallengesAndLeavesWhenTheC
   EXPECT_TRUE(panel->_rankGainMark->activeSelf()) << "from rank 12 to rank 10 is two places up";
   EXPECT_EQ(panel->_rankGainLabel->text(), "+2");
   EXPECT_EQ(panel->_rankLabels[0]->text(), "Rank 10");
-  EXPECT_EQ(panel->_challengeRows[0]->text(), "Nobody falls");
+  UIInstantMazeInfoDungeonChallengeInfo* challenges = panel->_uiviewDungeonChallengeInfo.Get();
+  ASSERT_NE(challenges, nullptr);
+  EXPECT_EQ(challenges->_titleLabel->text(), "Tasks");
+  ASSERT_NE(challenges->Cell(0), nullptr);
+  EXPECT_EQ(challenges->Cell(0)->_titleLabels[0]->text(), "Nobody falls");
+  EXPECT_TRUE(challenges->Cell(0)->_completedObject->activeSelf()) << "a cleared challenge";
+  EXPECT_FALSE(challenges->Cell(0)->_uncompletedObject->activeSelf());
+  EXPECT_EQ(challenges->Cell(0)->ItemCount(), 3) << "its reward's count";
+  ASSERT_NE(challenges->Cell(1), nullptr);
+  EXPECT_EQ(challenges->Cell(1)->_titleLabels[0]->text(), "") << "an unknown challenge leaves its row as it was";
+  UIInstantMazeInfoDungeonRewardInfo* steps = panel->_uiviewDungeonRewardInfo.Get();
+  ASSERT_NE(steps, nullptr);
+  EXPECT_TRUE(steps->IsFirstReward());
+  EXPECT_EQ(steps->_rewardStrip->Items().size(), 1u) << "the challenge step's rewards";
   EXPECT_EQ(panel->_clearTimeLabel->text(), "00:01:15");
   EXPECT_FALSE(panel->_buttonRetry->interactable()) << "no next floor";
   frames.Step();

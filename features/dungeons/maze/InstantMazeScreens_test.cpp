@@ -14,8 +14,8 @@
 #include "features/dungeons/maze/UIInstantMazeInfo.h"
 #include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfoSummonSlot.h"
 #include "features/dungeons/maze/UIInstantMazeInfoDungeonLevelItem.h"
-#include "features/servants/model/DataInformation.h"
 #include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingStrings.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
@@ -84,6 +84,8 @@ class InstantMazeScreensTest : public widgets_test::WidgetsTestBed {
   }
   RecordingStrings strings;
   ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingServants servants;
+  ScopedFace<ServantsFace> servantsFace{&servants};
 };
 
 TEST_F(InstantMazeScreensTest, ASlotShowsItsServantAndALockedSlotCannotBeTouched) {
@@ -98,8 +100,10 @@ TEST_F(InstantMazeScreensTest, ASlotShowsItsServantAndALockedSlotCannotBeTouched
   slot->_selectButton->onClick.Invoke();
   EXPECT_EQ(touched, std::vector<int>{2});
 
-  const Data::InstantMaze::DataSummonInfo chosen(2, std::make_shared<Data::Servant::DataInformation>(40001));
+  EXPECT_TRUE(servants.Has("BuildServantSlot(servantItem)")) << "the servants build the slot";
+  const Data::InstantMaze::DataSummonInfo chosen(2, ServantRecord{nullptr, 40001, 1, 1});
   slot->SetData(2, &chosen, onClick);
+  EXPECT_TRUE(servants.Has("ShowServantSlot(servantItem,40001)")) << "and draw the chosen servant";
   slot->SetLock(false);
   EXPECT_TRUE(slot->_servantItem->activeSelf());
   EXPECT_TRUE(slot->_activeObject->activeSelf());
@@ -225,6 +229,26 @@ TEST_F(InstantMazeScreensTest, CellsTakeTheirCardsFromThePoolOfTheirRowsTemplate
   EXPECT_EQ(pool.Count(kCardA), 0);
   frames.Step();
   EXPECT_EQ(cell->Card(), nullptr) << "the cleared pool's cards are gone";
+}
+
+// A tutorial finds a card, and the list cell holding it, by the group
+// type for a string key and by the index for any other kind.
+TEST_F(InstantMazeScreensTest, ACardAndItsCellAnswerTheTutorialByGroupTypeOrIndex) {
+  engine::SceneObject* container = engine::SceneObject::Create("pool", canvas->transform());
+  DungeonSelectCardPool pool;
+  pool.SetContainer(container->transform());
+  DungeonGroupPageInfo entry = Row(kCardA);
+  std::const_pointer_cast<GameInstantPageGroupData>(entry.row)->groupType = NullableString("infinite");
+  UIDungeonSelectItemLoader* cell = UIDungeonSelectItemLoader::Build(canvas->transform());
+  cell->SetData(3, false, entry, nullptr, pool);
+  ASSERT_NE(cell->Card(), nullptr);
+  const std::pair<int, TutorialDynamicValue> cases[] = {{ITutorialDynamicItem::kKeyString, std::string("infinite")},
+                                                        {ITutorialDynamicItem::kIndex, 3},
+                                                        {ITutorialDynamicItem::kKeyInt, 3}};
+  for (const auto& [type, expected] : cases) {
+    EXPECT_EQ(cell->GetTutorialDynamicItemValue(type, "tag"), expected) << type;
+    EXPECT_EQ(cell->Card()->GetTutorialDynamicItemValue(type, "tag"), expected) << type;
+  }
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ SourceEntryInfo& SourceEntryInfo::Set(DataSummonInfo::Servant summonData) {
 
 void SourceEntryInfo::OnReset() {
   _curSlotIndex = 0;
-  _selectSummonData.reset();
+  _selectSummonData = {};
   _conditionDataList.reset();
 }
 

@@ -2,18 +2,28 @@
 
 #include <array>
 
+#include "data/rows/GameActorData.h"
 #include "data/rows/GameSkillWeaponType.h"
 
 namespace Data::InstantMaze::EntryInfo {
 
 namespace {
 
-// The item type of the servant's weapon class; none without a row.
-std::optional<std::string> WeaponItemType(Data::Servant::DataInformation& servant) {
-  const GameSkillWeaponType::Ptr row = GameSkillWeaponType::FindByKlass(servant.Class());
-  if (!row) return std::nullopt;
-  return row->itemType.str();
-}
+// The servant's element, ethnic and class are those of its actor row
+// (empty without one).
+struct ServantActor {
+  explicit ServantActor(int actorKey) : row(GameActorData::Find(actorKey)) {}
+  std::string Attribute() const { return row ? row->Attribute.str() : std::string(); }
+  std::string Ethnic() const { return row ? row->ethnic.str() : std::string(); }
+  // The item type of the servant's weapon class; none without a row.
+  std::optional<std::string> WeaponItemType() const {
+    const GameSkillWeaponType::Ptr weapon =
+        GameSkillWeaponType::FindByKlass(row ? row->klass.str() : std::string());
+    if (!weapon) return std::nullopt;
+    return weapon->itemType.str();
+  }
+  GameActorData::Ptr row;
+};
 
 int Bits(ConditionFlag flag) { return static_cast<int>(flag); }
 
@@ -23,7 +33,7 @@ TargetEntryInfo::TargetEntryInfo() { Init(); }
 
 void TargetEntryInfo::Init() {
   if (SummonDataList.empty()) {
-    for (int i = 0; i < SLOT_COUNT; ++i) SummonDataList.emplace_back(i, nullptr);
+    for (int i = 0; i < SLOT_COUNT; ++i) SummonDataList.emplace_back(i, ServantRecord());
     SelectActorKeyList.assign(SLOT_COUNT, 0);
   }
   ConditionDataList.reset();
@@ -32,7 +42,7 @@ void TargetEntryInfo::Init() {
 }
 
 void TargetEntryInfo::Clear() {
-  for (DataSummonInfo& slot : SummonDataList) slot.SetSummonData(nullptr);
+  for (DataSummonInfo& slot : SummonDataList) slot.SetSummonData({});
   SelectActorKeyList.assign(SLOT_COUNT, 0);
   ConditionDataList.reset();
   CurSlotIndex = -1;
@@ -63,7 +73,7 @@ void TargetEntryInfo::SelectSummon(const Servant& servant) {
   DataSummonInfo& current = SummonDataList[static_cast<std::size_t>(CurSlotIndex)];
   if (servant) {
     for (DataSummonInfo& slot : SummonDataList) {
-      if (slot.ActorKey() != 0 && slot.ActorKey() == servant->ActorKey) {
+      if (slot.ActorKey() != 0 && slot.ActorKey() == servant.actorKey) {
         slot.SetSummonData(current.SummonData);
         break;
       }
@@ -101,14 +111,14 @@ bool TargetEntryInfo::GetConditionPassState(const Condition& data) const {
 bool TargetEntryInfo::IsConditionAllPass(bool includeSelectMinimumCount) const {
   if (includeSelectMinimumCount) {
     bool any = false;
-    for (int i = 0; i < SLOT_COUNT - 1; ++i) any = any || SummonDataList[static_cast<std::size_t>(i)].SummonData;
+    for (int i = 0; i < SLOT_COUNT - 1; ++i) any = any || SummonDataList[static_cast<std::size_t>(i)].ActorKey() != 0;
     if (!any) return false;
   }
   return EntryConditionFailFlag == ConditionFlag::none;
 }
 
 bool TargetEntryInfo::IsSelectedSummon(const Servant& summonInfo) const {
-  const int key = summonInfo ? summonInfo->ActorKey : 0;
+  const int key = summonInfo.actorKey;
   for (const DataSummonInfo& slot : SummonDataList) {
     if (slot.ActorKey() == key) return true;
   }
@@ -146,19 +156,21 @@ bool TargetEntryInfo::CheckConditionBanType(const Condition& condition) const {
 bool TargetEntryInfo::CheckConditionBanType(const Condition& condition, const Servant& servant) {
   if (!condition || !servant) return false;
   const std::string type = condition->conditionType.str();
-  if (type == "weapon_diff") return WeaponItemType(*servant) != condition->conditionStr01.str();
-  if (type == "element_diff") return condition->conditionStr01.str() != servant->Attribute();
-  if (type == "ethnic_diff") return std::to_string(condition->conditionValue02) != servant->Ethnic();
-  if (type == "smev_high") return servant->Rank >= condition->conditionValue01;
-  if (type == "smLv_high") return servant->Level >= condition->conditionValue01;
+  const ServantActor actor(servant.actorKey);
+  if (type == "weapon_diff") return actor.WeaponItemType() != condition->conditionStr01.str();
+  if (type == "element_diff") return condition->conditionStr01.str() != actor.Attribute();
+  if (type == "ethnic_diff") return std::to_string(condition->conditionValue02) != actor.Ethnic();
+  if (type == "smev_high") return servant.rank >= condition->conditionValue01;
+  if (type == "smLv_high") return servant.level >= condition->conditionValue01;
   return false;
 }
 
 bool TargetEntryInfo::Matches(const Condition& condition, const Servant& servant) {
   const std::string type = condition->conditionType.str();
-  if (type == "weapon") return WeaponItemType(*servant) == condition->conditionStr01.str();
-  if (type == "element") return servant->Attribute() == condition->conditionStr01.str();
-  if (type == "ethnic") return servant->Ethnic() == std::to_string(condition->conditionValue02);
+  const ServantActor actor(servant.actorKey);
+  if (type == "weapon") return actor.WeaponItemType() == condition->conditionStr01.str();
+  if (type == "element") return actor.Attribute() == condition->conditionStr01.str();
+  if (type == "ethnic") return actor.Ethnic() == std::to_string(condition->conditionValue02);
   return false;
 }
 

@@ -196,6 +196,15 @@ void UIDungeonSelectItem::PlayTimer(float targetTime) {
 
 void UIDungeonSelectItem::StopTimer() { MazeRemainTimeLabel::Stop(TIMER_HASH, _remainTimeLabel.Get()); }
 
+TutorialDynamicValue UIDungeonSelectItem::TutorialValue(int valueType, int index, const std::string& groupType) {
+  if (valueType == kKeyString) return groupType;
+  return index;
+}
+
+TutorialDynamicValue UIDungeonSelectItem::GetTutorialDynamicItemValue(int valueType, const std::string& /*tagId*/) {
+  return TutorialValue(valueType, _index, _groupType);
+}
+
 void UIDungeonSelectItem::OnClickButton() {
   if (_isContentsMapLock) {
     HudFace::Get().OpenTopMessage(contentMapLockMessage, 3.0f, 100);

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "features/dungeons/maze/DungeonGroupPageInfo.h"
+#include "services/ITutorialDynamicItem.h"
 
 namespace engine {
 class Button;
@@ -20,8 +21,9 @@ class Transform;
 // icon, open or locked (a closed content says why, on the card and on a
 // touch), a red dot when the maze notice is lit and a ticket is owned,
 // and for a seasonal group the season's status, its time left and the
-// player's last rank. The entrance raises the card's click.
-class UIDungeonSelectItem : public engine::Behaviour {
+// player's last rank. The entrance raises the card's click. A tutorial
+// finds the card by its index or its group type.
+class UIDungeonSelectItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
   using ClickEvent = std::function<void()>;
 
@@ -45,6 +47,10 @@ class UIDungeonSelectItem : public engine::Behaviour {
   void SetData(int index, bool isReddot, const DungeonGroupPageInfo& data, int ticketItemKey, ClickEvent onClick);
   void SetNotice(bool isReddot);
   void OnClickButton();
+  // The group type for KEY_STRING, the index for any other kind.
+  TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string& tagId) override;
+  // The answer of a card or of its list cell.
+  static TutorialDynamicValue TutorialValue(int valueType, int index, const std::string& groupType);
   bool IsContentsMapLock() const { return _isContentsMapLock; }
   const std::string& IconPath() const { return _iconPath; }
   int Index() const { return _index; }

@@ -45,6 +45,11 @@ void UIDungeonSelectItemLoader::SetNotice(bool isReddot) {
   if (UIDungeonSelectItem* card = _uiDungeonSelectItem.Get()) card->SetNotice(isReddot);
 }
 
+TutorialDynamicValue UIDungeonSelectItemLoader::GetTutorialDynamicItemValue(int valueType,
+                                                                        const std::string& /*tagId*/) {
+  return UIDungeonSelectItem::TutorialValue(valueType, _index, _groupType);
+}
+
 void UIDungeonSelectItemLoader::OnClickDungeon() {
   if (_OnClickEvent) _OnClickEvent(_dungeonInfo);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "features/dungeons/maze/DungeonGroupPageInfo.h"
+#include "services/ITutorialDynamicItem.h"
 
 namespace engine {
 class Transform;
@@ -18,7 +19,8 @@ class UIDungeonSelectItem;
 // template its entry's row names (its background), taken from the
 // screen's pool, and keeps it while the next entry names the same
 // template; another template puts the card back and takes one of that.
-class UIDungeonSelectItemLoader : public engine::Behaviour {
+// A tutorial finds the cell by its index or its entry's group type.
+class UIDungeonSelectItemLoader : public engine::Behaviour, public ITutorialDynamicItem {
  public:
   using ClickEvent = std::function<void(const DungeonGroupPageInfo&)>;
 
@@ -30,6 +32,8 @@ class UIDungeonSelectItemLoader : public engine::Behaviour {
                DungeonSelectCardPool& pool);
   void SetNotice(bool isReddot);
   void OnClickDungeon();
+  // The group type for KEY_STRING, the index for any other kind.
+  TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string& tagId) override;
   UIDungeonSelectItem* Card() const { return _uiDungeonSelectItem.Get(); }
   const std::string& ItemPath() const { return _itemPath; }
   int Index() const { return _index; }

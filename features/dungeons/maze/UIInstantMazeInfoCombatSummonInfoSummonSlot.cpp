@@ -6,8 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/ui/parts/DungeonLook.h"
-#include "features/servants/ui/slots/UIServantItem.h"
 #include "services/PlatformFace.h"
+#include "services/ServantsFace.h"
 #include "ui/framework/UiParts.h"
 
 UIInstantMazeInfoCombatSummonInfoSummonSlot* UIInstantMazeInfoCombatSummonInfoSummonSlot::Build(
@@ -21,7 +21,7 @@ UIInstantMazeInfoCombatSummonInfoSummonSlot* UIInstantMazeInfoCombatSummonInfoSu
   UiParts::RichLabel(slot->_inactiveObject->transform(), "plus", {110, 110}, {0, 0}, 40)->SetText("+");
   slot->_activeObject = UiParts::Rect(root, "active", {110, 110}, {0, 0});
   slot->_servantItem = UiParts::Rect(root, "servantItem", {110, 110}, {0, 0});
-  slot->_servantView = UIServantItem::BuildTemplate(*slot->_servantItem);
+  ServantsFace::Get().BuildServantSlot(*slot->_servantItem);
   slot->_lockObject = UiParts::Rect(root, "lock", {110, 110}, {0, 0});
   UiParts::RichLabel(slot->_lockObject->transform(), "lockLabel", {110, 40}, {0, 0}, 18)->SetText("X");
   return slot;
@@ -45,13 +45,13 @@ void UIInstantMazeInfoCombatSummonInfoSummonSlot::SetData(int slotIndex,
   _lockObject->SetActive(false);
   _inactiveObject->SetActive(false);
   _activeObject->SetActive(false);
-  if (!info || !info->SummonData) {
+  if (!info || info->ActorKey() == 0) {
     _inactiveObject->SetActive(true);
     return;
   }
   _activeObject->SetActive(true);
   _servantItem->SetActive(true);
-  if (UIServantItem* view = _servantView.Get()) view->SetData(info->SummonData);
+  ServantsFace::Get().ShowServantSlot(*_servantItem, info->SummonData);
 }
 
 void UIInstantMazeInfoCombatSummonInfoSummonSlot::SetLock(bool isLock) {

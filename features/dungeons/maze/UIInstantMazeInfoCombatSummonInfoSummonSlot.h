@@ -6,7 +6,6 @@
 #include "engine/core/Ref.h"
 #include "features/dungeons/maze/DataSummonInfo.h"
 
-class UIServantItem;
 
 namespace engine {
 class Button;
@@ -26,7 +25,6 @@ class UIInstantMazeInfoCombatSummonInfoSummonSlot : public engine::Behaviour {
   static UIInstantMazeInfoCombatSummonInfoSummonSlot* Build(engine::Transform* parent, int index, float x);
 
   engine::Ref<engine::SceneObject> _servantItem;
-  engine::Ref<UIServantItem> _servantView;
   engine::Ref<engine::SceneObject> _inactiveObject, _activeObject, _lockObject;
   engine::Ref<engine::Button> _selectButton;
 

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "data/rows/GameActorData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/servants/ui/slots/UIServantItem.h"
+#include "services/ServantsFace.h"
 #include "ui/framework/UICommonScrollViewCore.h"
 #include "ui/framework/UiParts.h"
 
@@ -17,7 +16,7 @@ constexpr engine::Vector2 kCellSize{90, 90};
 
 engine::SceneObject* MakeCell(engine::Transform* parent) {
   engine::SceneObject* object = UiParts::Rect(parent, "UIServantItem", kCellSize, {0, 0});
-  UIServantItem::BuildTemplate(*object);
+  ServantsFace::Get().BuildServantSlot(*object);
   return object;
 }
 }  // namespace
@@ -50,11 +49,11 @@ void UIInstantMazeInfoDungeonAppearMonsterInfo::Init() {
   UiParts::Write(_titleLabel.Get(), "instant_dungeon_monster_Info_string");
   if (!_scrollRect || !_servantItemTemplate) return;
   _servantItemTemplate->SetActive(false);
-  using List = UICommonScrollView<UIServantItem>;
+  using List = UICommonScrollView<engine::RectTransform>;
   engine::Ref<UIInstantMazeInfoDungeonAppearMonsterInfo> self(this);
   _uiAppearMonsterScrollView = std::make_unique<List>(
       List::Direction::HORIZONTAL, _scrollRect.Get(), _servantItemTemplate.Get(),
-      [self](int index, UIServantItem* cell) {
+      [self](int index, engine::RectTransform* cell) {
         if (UIInstantMazeInfoDungeonAppearMonsterInfo* view = self.Get()) view->OnUpdateItem(index, cell);
       },
       [](engine::Transform* parent) { return MakeCell(parent); });
@@ -73,12 +72,12 @@ void UIInstantMazeInfoDungeonAppearMonsterInfo::SetData(const google::protobuf::
   _uiAppearMonsterScrollView->MakeList(static_cast<int>(_appearMonsterList.size()));
 }
 
-void UIInstantMazeInfoDungeonAppearMonsterInfo::OnUpdateItem(int index, UIServantItem* cell) {
+void UIInstantMazeInfoDungeonAppearMonsterInfo::OnUpdateItem(int index, engine::RectTransform* cell) {
   if (!cell || index < 0 || index >= static_cast<int>(_appearMonsterList.size())) return;
-  const GameActorData::Ptr row = GameActorData::Find(_appearMonsterList[static_cast<std::size_t>(index)].key());
-  cell->SetByActorData(row.get(), true, true, false);
+  ServantsFace::Get().ShowServantSlotOfActor(*cell->sceneObject(),
+                                             _appearMonsterList[static_cast<std::size_t>(index)].key());
 }
 
-UIServantItem* UIInstantMazeInfoDungeonAppearMonsterInfo::Cell(int index) {
+engine::RectTransform* UIInstantMazeInfoDungeonAppearMonsterInfo::Cell(int index) {
   return _uiAppearMonsterScrollView ? _uiAppearMonsterScrollView->Get(index) : nullptr;
 }

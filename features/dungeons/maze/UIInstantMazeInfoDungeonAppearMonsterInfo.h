@@ -13,13 +13,12 @@ template <typename Element>
 class RepeatedPtrField;
 }  // namespace google::protobuf
 namespace engine {
+class RectTransform;
 class RichTextLabel;
 class ScrollRect;
 class SceneObject;
 class Transform;
 }  // namespace engine
-
-class UIServantItem;
 
 // The maze floor's appearing monsters: one servant-style portrait per
 // monster (its actor row, with attribute and outline), highest grade
@@ -37,16 +36,16 @@ class UIInstantMazeInfoDungeonAppearMonsterInfo : public engine::Behaviour {
 
   void SetData(const google::protobuf::RepeatedPtrField<KVNF::NPCStat>* list);
   const std::vector<KVNF::NPCStat>& AppearMonsterList() const { return _appearMonsterList; }
-  UIServantItem* Cell(int index);
+  engine::RectTransform* Cell(int index);
 
  protected:
   void Awake() override;
 
  private:
   void Init();
-  void OnUpdateItem(int index, UIServantItem* cell);
+  void OnUpdateItem(int index, engine::RectTransform* cell);
 
   bool _isInit = false;
-  std::unique_ptr<UICommonScrollView<UIServantItem>> _uiAppearMonsterScrollView;
+  std::unique_ptr<UICommonScrollView<engine::RectTransform>> _uiAppearMonsterScrollView;
   std::vector<KVNF::NPCStat> _appearMonsterList;
 };

@@ -1,5 +1,6 @@
 #include "features/dungeons/maze/UIInstantMazeInfoDungeonChallengeInfo.h"
 
+#include "data/rows/GameChallengeFactorData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
@@ -50,19 +51,43 @@ void UIInstantMazeInfoDungeonChallengeInfo::Init() {
 void UIInstantMazeInfoDungeonChallengeInfo::SetData(
     const google::protobuf::RepeatedPtrField<KVNF::InstanceDungeonChallenge>* list) {
   Init();
+  _isResult = false;
   _challengeInfoList.clear();
   if (list) _challengeInfoList.assign(list->begin(), list->end());
+  MakeList(_challengeInfoList.size());
+}
+
+void UIInstantMazeInfoDungeonChallengeInfo::SetData(
+    const google::protobuf::RepeatedPtrField<KVNF::PCControlInstanceDungeon_Challenge>* list) {
+  Init();
+  _isResult = true;
+  _clearChallengeList.clear();
+  if (list) _clearChallengeList.assign(list->begin(), list->end());
+  MakeList(_clearChallengeList.size());
+}
+
+void UIInstantMazeInfoDungeonChallengeInfo::MakeList(std::size_t count) {
   if (!_challengeScrollView) return;
-  if (_challengeInfoList.empty()) return _challengeScrollView->Clear();
-  _challengeScrollView->MakeList(static_cast<int>(_challengeInfoList.size()));
+  if (count == 0) return _challengeScrollView->Clear();
+  _challengeScrollView->MakeList(static_cast<int>(count));
 }
 
 void UIInstantMazeInfoDungeonChallengeInfo::OnUpdateItem(int index,
                                                          UIInstantMazeInfoDungeonChallengeInfoChallengeItem* cell) {
+  if (_isResult) return OnUpdateClearedItem(index, cell);
   if (!cell || index < 0 || index >= static_cast<int>(_challengeInfoList.size())) return;
   const KVNF::InstanceDungeonChallenge& task = _challengeInfoList[static_cast<std::size_t>(index)];
   cell->SetData(UiParts::Format(StringsFace::Text(task.name()), {task.factor_value()}), task.clear(),
                 task.reward_items());
+}
+
+void UIInstantMazeInfoDungeonChallengeInfo::OnUpdateClearedItem(
+    int index, UIInstantMazeInfoDungeonChallengeInfoChallengeItem* cell) {
+  if (!cell || index < 0 || index >= static_cast<int>(_clearChallengeList.size())) return;
+  const KVNF::PCControlInstanceDungeon_Challenge& task = _clearChallengeList[static_cast<std::size_t>(index)];
+  const GameChallengeFactorData::Ptr factor = GameChallengeFactorData::FindSingle(task.name());
+  if (!factor) return;
+  cell->SetData(StringsFace::Text(factor->name.str()), true, task.reward_items());
 }
 
 UIInstantMazeInfoDungeonChallengeInfoChallengeItem* UIInstantMazeInfoDungeonChallengeInfo::Cell(int index) {

@@ -3,7 +3,6 @@
 #include <any>
 #include <cmath>
 
-#include "data/rows/GameChallengeFactorData.h"
 #include "data/rows/GameInstantTableData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -12,6 +11,8 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
 #include "features/dungeons/maze/InstantMazeMain.h"
+#include "features/dungeons/maze/UIInstantMazeInfoDungeonChallengeInfo.h"
+#include "features/dungeons/maze/UIInstantMazeInfoDungeonRewardInfo.h"
 #include "features/dungeons/ui/parts/DungeonLook.h"
 #include "net/connector/records/control_content.pb.h"
 #include "services/PlatformFace.h"
@@ -25,7 +26,6 @@
 namespace {
 
 constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
-constexpr std::size_t kChallengeRows = 5;
 
 }  // namespace
 
@@ -47,12 +47,8 @@ void UIInstantMazeResult::BuildTemplate(engine::SceneObject& root) {
   }
   panel->_rankGainMark = UiParts::Rect(top, "rankGainMark", {120, 40}, {150, 180});
   panel->_rankGainLabel = UiParts::RichLabel(panel->_rankGainMark->transform(), "rankGainLabel", {120, 40}, {0, 0}, 24);
-  panel->_challengeGroup = UiParts::Rect(panel->_winPage->transform(), "challengeInfo", {800, 220}, {0, -20});
-  for (std::size_t i = 0; i < kChallengeRows; ++i) {
-    const std::string name = "challengeRow" + std::to_string(i);
-    panel->_challengeRows.push_back(UiParts::RichLabel(panel->_challengeGroup->transform(), name.c_str(), {800, 36},
-                                                       {0, 90.0f - 40.0f * static_cast<float>(i)}, 20));
-  }
+  panel->_uiviewDungeonChallengeInfo = UIInstantMazeInfoDungeonChallengeInfo::Build(panel->_winPage->transform(), {-220, -20});
+  panel->_uiviewDungeonRewardInfo = UIInstantMazeInfoDungeonRewardInfo::Build(panel->_winPage->transform(), {230, -20});
   panel->_clearTime = UiParts::Rect(panel->_winPage->transform(), "clearTime", {500, 40}, {0, -170});
   panel->_clearTimeTitle =
       UiParts::RichLabel(panel->_clearTime->transform(), "clearTimeTitle", {240, 40}, {-130, 0}, 24);
@@ -115,6 +111,7 @@ void UIInstantMazeResult::SetWin(const KVNF::PCControlInstanceDungeon_Result& re
   UiParts::Write(_buttonRetryLabel.Get(), "infiniteUI_nextfloor");
   SetRankInfo(result_info.has_pc_rank_info() ? &result_info.pc_rank_info() : nullptr);
   SetChallengeInfo();
+  SetRewardInfo();
   SetClearTime();
   if (_buttonRetry) _buttonRetry->SetInteractable(result_info.open_next_dungeon_id() != 0);
   _winPage->SetActive(true);
@@ -142,22 +139,13 @@ void UIInstantMazeResult::SetRankInfo(const KVNF::PCControlInstanceDungeon_PCRna
 }
 
 void UIInstantMazeResult::SetChallengeInfo() {
-  std::size_t row = 0;
-  if (_result_info) {
-    for (const KVNF::PCControlInstanceDungeon_Challenge& challenge : _result_info->clear_challenge()) {
-      const GameChallengeFactorData::Ptr factor = GameChallengeFactorData::FindSingle(challenge.name());
-      // A challenge the tables do not know leaves its row as it was.
-      if (factor) ChallengeRow(row, StringsFace::Text(factor->name.str()));
-      ++row;
-    }
-  }
-  for (std::size_t i = row; i < _challengeRows.size(); ++i) _challengeRows[i]->sceneObject()->SetActive(false);
+  UIInstantMazeInfoDungeonChallengeInfo* view = _uiviewDungeonChallengeInfo.Get();
+  if (view) view->SetData(_result_info ? &_result_info->clear_challenge() : nullptr);
 }
 
-void UIInstantMazeResult::ChallengeRow(std::size_t index, const std::string& text) {
-  if (index >= _challengeRows.size()) return;
-  _challengeRows[index]->sceneObject()->SetActive(true);
-  _challengeRows[index]->SetText(text);
+void UIInstantMazeResult::SetRewardInfo() {
+  UIInstantMazeInfoDungeonRewardInfo* view = _uiviewDungeonRewardInfo.Get();
+  if (view && _result_info) view->SetData(_result_info->clear_challenge_reward());
 }
 
 void UIInstantMazeResult::SetClearTime() {

@@ -15,13 +15,16 @@ class RichTextLabel;
 class SceneObject;
 }  // namespace engine
 
+class UIInstantMazeInfoDungeonChallengeInfo;
+class UIInstantMazeInfoDungeonRewardInfo;
+
 namespace KVNF {
 class PCControlInstanceDungeon_PCRnakInfo;
 class PCControlInstanceDungeon_Result;
 }  // namespace KVNF
 
-// The end of a maze room: the win page (the challenges cleared, the clear
-// time) or the lose page, the player's maze rank with its grade value and
+// The end of a maze room: the win page (the challenges cleared with their
+// rewards, the challenge step's rewards, the clear time) or the lose page, the player's maze rank with its grade value and
 // how many places were gained, and a countdown after which the player
 // leaves the dungeon. Exit leaves at once; retry (next floor on a win)
 // goes back to the maze information screen. A smaller rank number is a
@@ -42,8 +45,8 @@ class UIInstantMazeResult : public Core::UI::BaseUIView<UIInstantMazeResult> {
   std::vector<engine::Ref<engine::RichTextLabel>> _rankLabels, _gradeLabels;
   engine::Ref<engine::SceneObject> _rankGainMark;
   engine::Ref<engine::RichTextLabel> _rankGainLabel;
-  engine::Ref<engine::SceneObject> _challengeGroup;
-  std::vector<engine::Ref<engine::RichTextLabel>> _challengeRows;
+  engine::Ref<UIInstantMazeInfoDungeonChallengeInfo> _uiviewDungeonChallengeInfo;
+  engine::Ref<UIInstantMazeInfoDungeonRewardInfo> _uiviewDungeonRewardInfo;
   engine::Ref<engine::SceneObject> _clearTime;
   engine::Ref<engine::RichTextLabel> _clearTimeTitle, _clearTimeLabel;
   engine::Ref<engine::RichTextLabel> _remainTimeLabel;
@@ -56,6 +59,7 @@ class UIInstantMazeResult : public Core::UI::BaseUIView<UIInstantMazeResult> {
   void SetLose(const KVNF::PCControlInstanceDungeon_Result& result_info);
   void SetRankInfo(const KVNF::PCControlInstanceDungeon_PCRnakInfo* rankInfo);
   void SetChallengeInfo();
+  void SetRewardInfo();
   void SetClearTime();
   void PlayExitRemainTimer(float remain_time);
   void StopExitRemainTimer();
@@ -73,7 +77,6 @@ class UIInstantMazeResult : public Core::UI::BaseUIView<UIInstantMazeResult> {
 
  private:
   void Init();
-  void ChallengeRow(std::size_t index, const std::string& text);
 
   bool _isWin = false;
   bool _isInit = false;

@@ -205,6 +205,11 @@ const GameActorData* DataInformation::ActorData() {
   return _actorData.get();
 }
 
+ServantRecord DataInformation::ToRecord(const std::shared_ptr<DataInformation>& servant) {
+  if (!servant) return {};
+  return {servant, servant->ActorKey, servant->Rank, servant->Level};
+}
+
 std::string DataInformation::Attribute() { return Text(ActorData() ? &ActorData()->Attribute : nullptr); }
 std::string DataInformation::Ethnic() { return Text(ActorData() ? &ActorData()->ethnic : nullptr); }
 std::string DataInformation::Rarity() { return Text(ActorData() ? &ActorData()->rarity : nullptr); }

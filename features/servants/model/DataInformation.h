@@ -12,6 +12,7 @@
 #include "net/session/model/DataItemValue.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "net/session/model/StatText.h"
+#include "services/ServantRecord.h"
 
 class GameActorData;
 class GameItemData;
@@ -43,6 +44,9 @@ class DataInformation {
   }
 
   explicit DataInformation(std::int32_t actorKey);
+  // The servant as other subsystems hold it: its key, rank and level with
+  // the record itself; none gives the empty record.
+  static ServantRecord ToRecord(const std::shared_ptr<DataInformation>& servant);
 
   std::int32_t ActorKey = 0;
   std::string Nickname;

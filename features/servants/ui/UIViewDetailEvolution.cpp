@@ -1,12 +1,16 @@
 #include "features/servants/ui/UIViewDetailEvolution.h"
 
+#include "data/rows/GameItemData.h"
 #include "data/rows/GameStateViewData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/ui/ServantUiParts.h"
+#include "features/servants/ui/UIPopupRankUpEffect.h"
+#include "features/servants/ui/detail/ServantSprites.h"
 #include "features/servants/ui/rankup/ContextPopupRankup.h"
 #include "net/session/model/StatText.h"
 #include "services/HudFace.h"
@@ -18,6 +22,7 @@
 #include "ui/framework/UIRichText.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
+#include "util/ResourcePathExtensions.h"
 
 using Data::Servant::DataInformation;
 
@@ -40,6 +45,22 @@ std::string StatValue(const Data::StatText& stat) {
   return ExtensionRichTextLabel::StatText(&value);
 }
 
+// The icon path of a cost's item; empty without its row.
+std::string CostIconPath(const Data::DataItemValue& cost) {
+  const auto row = GameItemData::Find(cost.Key());
+  return row ? ResourcePathExtensions::GetItemIconPath(*row) : std::string();
+}
+
+// An image shows the sprite at a path that is not empty; an empty path
+// leaves it as it was.
+void ShowIfPath(engine::Image* image, const std::string& path) {
+  if (!path.empty()) ServantSprites::Show(image, path);
+}
+
+engine::Image* IconPart(engine::SceneObject& parent, const std::string& name) {
+  return ServantUiParts::Panel(parent, name, ServantUiParts::Face::Frame)->AddComponent<engine::Image>();
+}
+
 }  // namespace
 
 UIViewDetailEvolution* UIViewDetailEvolution::BuildTemplate(engine::SceneObject& root) {
@@ -49,14 +70,17 @@ UIViewDetailEvolution* UIViewDetailEvolution::BuildTemplate(engine::SceneObject&
   view->_nextColumn = next;
   for (int i = 0; i < kMainStats; ++i) {
     const std::string name = "Stat" + std::to_string(i);
-    UiParts::SetText(ServantUiParts::Label(root, name + "Title"), StringsFace::Text(kMainStatNames[i]));
+    UiParts::SetText(ServantUiParts::Label(root, name + "Title"), StringsFace::Text(MainStatTitleKey(i)));
     view->_currentTexts[i] = ServantUiParts::Label(*current, name);
     view->_nextTexts[i] = ServantUiParts::Label(*next, name);
   }
   engine::SceneObject* resources = UiParts::Rect(root.transform(), "ResourceGroup");
   view->_resourceGroup = resources;
   UiParts::SetText(ServantUiParts::Label(*resources, "SoulStoneTitle"), StringsFace::Text("smUI_info_stone_text01"));
+  view->_portrait = IconPart(root, "Portrait");
+  view->_soulStoneIcon = IconPart(*resources, "SoulStoneIcon");
   view->_soulStoneNeedText = ServantUiParts::Label(*resources, "SoulStoneNeedText");
+  view->_attributeStoneIcon = IconPart(*resources, "AttributeStoneIcon");
   view->_attributeStoneNeedText = ServantUiParts::Label(*resources, "AttributeStoneNeedText");
   engine::SceneObject* level = UiParts::Rect(root.transform(), "RequireLevelGroup");
   view->_requireLevelGroup = level;
@@ -81,6 +105,11 @@ int UIViewDetailEvolution::MainStatLine(const Data::StatText& stat) {
     if (kMainStatIds[static_cast<std::size_t>(i)] == stat.StringId()) return i;
   }
   return -1;
+}
+
+const char* UIViewDetailEvolution::MainStatTitleKey(int line) {
+  if (line < 0 || line >= kMainStats) return "";
+  return kMainStatNames[static_cast<std::size_t>(line)];
 }
 
 std::string UIViewDetailEvolution::NeedText(std::int64_t need, bool isShort) {
@@ -108,8 +137,8 @@ void UIViewDetailEvolution::Set(const std::shared_ptr<DataInformation>& servant)
   if (engine::Text* max = _maxRankText.Get()) max->sceneObject()->SetActive(isMax);
   if (engine::SceneObject* next = _nextColumn.Get()) next->SetActive(!isMax);
   if (engine::SceneObject* resources = _resourceGroup.Get()) resources->SetActive(!isMax);
-  DrawStats(servant->CurrentStatText(), _currentTexts);
-  DrawStats(servant->RankupStatText(), _nextTexts);
+  DrawMainStats(servant->CurrentStatText(), _currentTexts);
+  DrawMainStats(servant->RankupStatText(), _nextTexts);
   const bool can = servant->IsCanRankUp();
   if (engine::Button* button = _rankUpButton.Get()) button->SetInteractable(can);
   if (!can) HudFace::Get().SetNotice(EvolvableNotice(servant->ActorKey), false);
@@ -117,8 +146,8 @@ void UIViewDetailEvolution::Set(const std::shared_ptr<DataInformation>& servant)
   RefreshReddot();
 }
 
-void UIViewDetailEvolution::DrawStats(std::span<const Data::StatText> stats,
-                                      std::array<engine::Ref<engine::Text>, kMainStats>& labels) {
+void UIViewDetailEvolution::DrawMainStats(std::span<const Data::StatText> stats,
+                                          std::array<engine::Ref<engine::Text>, kMainStats>& labels) {
   for (auto& label : labels) UiParts::SetText(label.Get(), "");
   for (const Data::StatText& stat : stats) {
     const int line = MainStatLine(stat);
@@ -135,6 +164,9 @@ void UIViewDetailEvolution::DrawCosts(DataInformation& servant) {
   const std::int64_t element = servant.NeedEvolutionAttributeStone.Value();
   if (engine::Text* label = _attributeStoneNeedText.Get()) label->sceneObject()->SetActive(element > 0);
   UiParts::SetText(_attributeStoneNeedText.Get(), NeedText(element, servant.OwnedAttributeStone.Value() < element));
+  ShowIfPath(_portrait.Get(), servant.Portrait());
+  ShowIfPath(_soulStoneIcon.Get(), CostIconPath(servant.NeedEvolutionSoulStone));
+  ShowIfPath(_attributeStoneIcon.Get(), servant.AttributeStoneItemIconPath);
 }
 
 void UIViewDetailEvolution::RefreshReddot() {
@@ -174,5 +206,6 @@ void UIViewDetailEvolution::SendRankUp() {
 void UIViewDetailEvolution::OnRankUpAnswer(const KVNF::sc_evolve_summoned_monster_res& reply) {
   if (reply.result() != 0) return;
   Set(_servant);
+  if (UIPopupRankUpEffect* effect = UIPopupRankUpEffect::OpenAndGet()) effect->Set(_servant);
   if (OnReceiveRankUp) OnReceiveRankUp();
 }

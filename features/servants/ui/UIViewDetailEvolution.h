@@ -15,6 +15,7 @@ class StatText;
 
 namespace engine {
 class Button;
+class Image;
 class SceneObject;
 class Text;
 }  // namespace engine
@@ -34,7 +35,8 @@ class UIPopupOpen;
 // The servant window's rank-up tab: the servant's five main stats now and
 // after the next rank, the soul stones and element stones the rank-up costs
 // against those held, the level the servant must reach first, and the
-// rank-up button, which asks before it sends. A servant at the highest rank
+// rank-up button, which asks before it sends; a rank-up done opens the
+// rank-up presentation (UIPopupRankUpEffect). A servant at the highest rank
 // shows that instead of the next column and the costs.
 class UIViewDetailEvolution : public engine::Behaviour {
  public:
@@ -45,11 +47,18 @@ class UIViewDetailEvolution : public engine::Behaviour {
   static int MainStatLine(const Data::StatText& stat);
   // "<color=#bc1212>{0}</color>" when the owned amount is short, else "{0}".
   static std::string NeedText(std::int64_t need, bool isShort);
+  // The title key of a main stat line.
+  static const char* MainStatTitleKey(int line);
+  // Each main stat of `stats` into the label of its line; the other labels
+  // are emptied.
+  static void DrawMainStats(std::span<const Data::StatText> stats,
+                            std::array<engine::Ref<engine::Text>, kMainStats>& labels);
 
   std::array<engine::Ref<engine::Text>, kMainStats> _currentTexts, _nextTexts;
   engine::Ref<engine::SceneObject> _nextColumn, _resourceGroup, _requireLevelGroup, _reddot;
   engine::Ref<engine::Text> _soulStoneNeedText, _attributeStoneNeedText, _requireLevelText, _maxRankText;
   engine::Ref<engine::Button> _rankUpButton;
+  engine::Ref<engine::Image> _portrait, _soulStoneIcon, _attributeStoneIcon;
   // Run after a successful rank-up (the owner refreshes what it lists).
   std::function<void()> OnReceiveRankUp;
 
@@ -70,7 +79,6 @@ class UIViewDetailEvolution : public engine::Behaviour {
   void OnDisable() override;
 
  private:
-  void DrawStats(std::span<const Data::StatText> stats, std::array<engine::Ref<engine::Text>, kMainStats>& labels);
   void DrawCosts(Data::Servant::DataInformation& servant);
   void OnRankUpAnswer(const KVNF::sc_evolve_summoned_monster_res& reply);
 

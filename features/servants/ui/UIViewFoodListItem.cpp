@@ -16,9 +16,8 @@
 
 namespace {
 
-constexpr int kKeyInt = 1;
-constexpr engine::Vector2 kCellSize{120, 140};
-constexpr const char* kLayout =
+constexpr engine::Vector2 kFoodCellSize{120, 140};
+constexpr const char* kFoodLayout =
     "UIInvenItem: 0.5 1 0.5 1 0.5 1 0 -8 80 80\n"
     "NameText: 0 0 1 0 0.5 0 0 4 -8 40\n"
     "CheckMark: 1 1 1 1 1 1 -4 -4 24 24\n";
@@ -27,7 +26,7 @@ constexpr const char* kLayout =
 
 engine::SceneObject* UIViewFoodListItem::Build(engine::Transform* parent) {
   engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UIViewFoodListItem", parent);
-  if (engine::RectTransform* frame = engine::RectTransform::Of(root)) frame->SetSizeDelta(kCellSize);
+  if (engine::RectTransform* frame = engine::RectTransform::Of(root)) frame->SetSizeDelta(kFoodCellSize);
   ServantUiParts::Paint(*root, ServantUiParts::Face::Card);
   auto* cell = root->AddComponent<UIViewFoodListItem>();
   cell->_selectButton = root->AddComponent<engine::Button>();
@@ -43,7 +42,7 @@ engine::SceneObject* UIViewFoodListItem::Build(engine::Transform* parent) {
     if (item && item->_onClickItem) item->_onClickItem(item->Index);
   });
   std::string error;
-  if (!engine::RectLayout::ApplyAll(*root->transform(), kLayout, &error)) engine::Log::Warning("Servant", "{}", error);
+  if (!engine::RectLayout::ApplyAll(*root->transform(), kFoodLayout, &error)) engine::Log::Warning("Servant", "{}", error);
   return root;
 }
 

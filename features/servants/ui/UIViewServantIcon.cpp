@@ -21,10 +21,9 @@
 
 namespace {
 
-constexpr int kKeyInt = 1;
 // Where the card's parts stand (a template's layout may move them): the
 // rarity's ground and line under the whole card, the portrait at the left.
-constexpr const char* kLayout =
+constexpr const char* kServantIconLayout =
     "RarityGround: 0 0 1 1 0.5 0.5 0 0 0 0\n"
     "RarityLine: 0 0 1 1 0.5 0.5 0 0 0 0\n"
     "Portrait: 0 0.5 0 0.5 0 0.5 8 0 64 64\n"
@@ -91,7 +90,7 @@ UIViewServantIcon* UIViewServantIcon::BuildTemplate(engine::SceneObject& root) {
     if (UIViewServantIcon* cell = self.Get()) cell->Click();
   });
   std::string error;
-  if (!engine::RectLayout::ApplyAll(*root.transform(), kLayout, &error)) engine::Log::Warning("Servant", "{}", error);
+  if (!engine::RectLayout::ApplyAll(*root.transform(), kServantIconLayout, &error)) engine::Log::Warning("Servant", "{}", error);
   return icon;
 }
 

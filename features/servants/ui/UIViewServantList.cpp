@@ -111,7 +111,7 @@ void UIViewServantList::Awake() { _isInstantMazeSelectMode = DungeonsFace::Get()
 
 bool UIViewServantList::IsPicked(const std::shared_ptr<DataInformation>& servant) const {
   if (!servant) return false;
-  return _isInstantMazeSelectMode ? DungeonsFace::Get().IsInstantMazeSelectedSummon(servant)
+  return _isInstantMazeSelectMode ? DungeonsFace::Get().IsInstantMazeSelectedSummon(DataInformation::ToRecord(servant))
                                   : IsSummoned(servant->ActorKey);
 }
 
@@ -220,7 +220,7 @@ void UIViewServantList::OnUpdateCell(int index, UIViewServantIcon* cell) {
   cell->SetData(servant);
   if (_isInstantMazeSelectMode) {
     cell->SetEquip(IsPicked(servant));
-    cell->SetDisable(!servant || !DungeonsFace::Get().CheckInstantMazeSummonCondition(servant));
+    cell->SetDisable(!servant || !DungeonsFace::Get().CheckInstantMazeSummonCondition(DataInformation::ToRecord(servant)));
   }
   const std::int32_t selected = SelectedActorKey();
   cell->SetSelect(cell->ActorKey() != 0 && cell->ActorKey() == selected);
@@ -268,11 +268,11 @@ void UIViewServantList::OnClickSummonButton() {
   if (!selected) return;
   if (_isInstantMazeSelectMode) {
     DungeonsFace& maze = DungeonsFace::Get();
-    if (!maze.CheckInstantMazeSummonCondition(selected)) {
+    if (!maze.CheckInstantMazeSummonCondition(DataInformation::ToRecord(selected))) {
       HudFace::Get().OpenTopMessageByKey(kMazeConditionMessage);
       return;
     }
-    maze.SelectInstantMazeSummon(selected);
+    maze.SelectInstantMazeSummon(DataInformation::ToRecord(selected));
   } else {
     Main::SendSummon(Data::Servant::SommonType::Equipment, selected->ActorKey, 0);
   }

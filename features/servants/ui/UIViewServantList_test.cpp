@@ -134,9 +134,9 @@ TEST_F(UIViewServantListTest, WhileTheMazeWaitsTheSummonButtonChoosesTheServantF
   EXPECT_FALSE(list->IsInstantMazeSelectMode()) << "decided when each list is made";
   const auto servant = [](int key) {
     for (const auto& info : Data::Servant::Main::Informations()) {
-      if (info->ActorKey == key) return info;
+      if (info->ActorKey == key) return Data::Servant::DataInformation::ToRecord(info);
     }
-    return std::shared_ptr<Data::Servant::DataInformation>();
+    return ServantRecord();
   };
   bed->dungeons.mazeSelected = {servant(40003)};
   bed->dungeons.mazeFailing = {servant(40004)};
@@ -168,7 +168,7 @@ TEST_F(UIViewServantListTest, WhileTheMazeWaitsTheSummonButtonChoosesTheServantF
   select(40001);
   maze->OnClickSummonButton();
   ASSERT_EQ(bed->dungeons.mazeChosen.size(), 1u);
-  EXPECT_EQ(bed->dungeons.mazeChosen[0]->ActorKey, 40001);
+  EXPECT_EQ(bed->dungeons.mazeChosen[0].actorKey, 40001);
   EXPECT_EQ(closed, 1);
   EXPECT_TRUE(bed->connector.SentOf<KVNF::cs_equip_summoned_monster_req>().empty()) << "nothing is summoned";
 }

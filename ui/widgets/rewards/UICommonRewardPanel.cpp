@@ -20,9 +20,7 @@
 #include "services/ContentRowsFace.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
-#include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
-#include "services/QuestsFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "services/TutorialsFace.h"
@@ -333,15 +331,7 @@ void UICommonRewardPanel::SetScrollViewRect(int count) {
 
 void UICommonRewardPanel::UpdateRewardItem(int index, UIRewardItemCell* cell) {
   if (!cell || index < 0 || index >= static_cast<int>(_invenItemList.size())) return;
-  const RewardItemCopy& item = _invenItemList[static_cast<std::size_t>(index)];
-  engine::SceneObject* reward = cell->rewardObject.Get();
-  if (!reward || !item) return;
-  QuestsFace::Get().SetRewardItem(*reward, *item, static_cast<int>(InvenItemIconPreset::ClearReward));
-  QuestsFace::Get().ShowRewardItemComponent(*reward);
-  if (engine::SceneObject* icon = cell->iconObject.Get()) {
-    ItemsFace::Get().SetInvenItemUseTooltip(*icon, true);
-    ItemsFace::Get().SetInvenItemToggle(*icon, false);
-  }
+  if (const RewardItemCopy& item = _invenItemList[static_cast<std::size_t>(index)]) cell->ShowClearReward(*item);
 }
 
 void UICommonRewardPanel::StopConfirmDelay() {

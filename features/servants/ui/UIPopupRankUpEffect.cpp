@@ -1,0 +1,94 @@
+#include "features/servants/ui/UIPopupRankUpEffect.h"
+
+#include <string>
+
+#include "data/rows/GameActorData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "features/servants/model/DataInformation.h"
+#include "features/servants/ui/ServantUiParts.h"
+#include "services/ClientCoreFace.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
+#include "ui/widgets/modelview/UIActorModelViewContext.h"
+#include "ui/widgets/modelview/UIActorModelViewPanel.h"
+#include "ui/widgets/modelview/UIModelView.h"
+
+using Data::Servant::DataInformation;
+
+void UIPopupRankUpEffect::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  auto* popup = root.AddComponent<UIPopupRankUpEffect>();
+  ServantUiParts::Panel(root, "Background", ServantUiParts::Face::Ground);
+  popup->_modelView = UIModelView::Build(*UiParts::Rect(root.transform(), "ModelView"));
+  popup->_elementIcon = ServantUiParts::Panel(root, "ElementIcon", ServantUiParts::Face::Frame)
+                            ->AddComponent<engine::Image>();
+  popup->_nameLabel = ServantUiParts::Label(root, "NameText");
+  popup->_successLabel = ServantUiParts::Label(root, "SuccessText");
+  engine::SceneObject* stars = UiParts::Rect(root.transform(), "RankStars");
+  for (int k = 0; k < kRankStars; ++k) {
+    popup->_rankStars.emplace_back(
+        ServantUiParts::Panel(*stars, "Star" + std::to_string(k), ServantUiParts::Face::Card));
+  }
+  engine::SceneObject* statsGroup = UiParts::Rect(root.transform(), "Stats");
+  for (int i = 0; i < UIViewDetailEvolution::kMainStats; ++i) {
+    engine::SceneObject* line = UiParts::Rect(statsGroup->transform(), "Stat" + std::to_string(i));
+    popup->_statTitles[i] = ServantUiParts::Label(*line, "Title");
+    popup->_beforeLabels[i] = ServantUiParts::Label(*line, "Before");
+    popup->_currentLabels[i] = ServantUiParts::Label(*line, "Current");
+  }
+  popup->_closeButton = ServantUiParts::ButtonWithCaption(root, "CloseButton");
+  root.SetActive(wasActive);
+}
+
+void UIPopupRankUpEffect::Awake() {
+  UiParts::SetText(_successLabel.Get(), StringsFace::Text("smUI_revolution_text03"));
+  for (int i = 0; i < UIViewDetailEvolution::kMainStats; ++i) {
+    UiParts::SetText(_statTitles[i].Get(), StringsFace::Text(UIViewDetailEvolution::MainStatTitleKey(i)));
+  }
+  engine::Ref<UIPopupRankUpEffect> self(this);
+  if (engine::Button* close = _closeButton.Get()) {
+    close->onClick.Add([self] {
+      PlatformFace::PlayIfPresent(kCloseSound);
+      if (UIPopupRankUpEffect* popup = self.Get()) popup->Close();
+    });
+  }
+}
+
+void UIPopupRankUpEffect::Start() { PlatformFace::PlayIfPresent(kEffectSound); }
+
+UIPopupRankUpEffect* UIPopupRankUpEffect::Set(const std::shared_ptr<DataInformation>& servant) {
+  if (!servant) return this;
+  if (engine::Image* element = _elementIcon.Get()) {
+    engine::Sprite* sprite = ClientCoreFace::Get().GetAttributeSprite(servant->Attribute());
+    element->SetSprite(sprite);
+    element->sceneObject()->SetActive(sprite != nullptr);
+  }
+  UiParts::SetText(_nameLabel.Get(), servant->ViewName());
+  for (std::size_t k = 0; k < _rankStars.size(); ++k) {
+    if (engine::SceneObject* star = _rankStars[k].Get()) star->SetActive(static_cast<int>(k) < servant->Rank);
+  }
+  ShowModel(*servant);
+  UIViewDetailEvolution::DrawMainStats(servant->BeforeStatText(), _beforeLabels);
+  UIViewDetailEvolution::DrawMainStats(servant->CurrentStatText(), _currentLabels);
+  return this;
+}
+
+void UIPopupRankUpEffect::ShowModel(DataInformation& servant) {
+  UIModelView* view = _modelView.Get();
+  if (!view) return;
+  UIActorModelViewContext context;
+  context.SetItemKeys(std::vector<int>(servant.EquippedItemKeys().begin(), servant.EquippedItemKeys().end()));
+  context.ActorData = GameActorData::Find(servant.ActorKey);
+  if (servant.CurrentSkin) context.ModelTemplate = servant.CurrentSkin->Model();
+  view->Show(context);
+}
+
+void UIPopupRankUpEffect::OnEmotion(EmotionType emotion) {
+  UIModelView* view = _modelView.Get();
+  if (UIActorModelViewPanel* panel = view ? view->Panel() : nullptr) panel->SetDoEmotion(static_cast<int>(emotion));
+}
