@@ -10,6 +10,7 @@
 #include "features/quests/dialog/UIQuestDialogPopup.h"
 #include "features/quests/dialog/UINPCGameDialog.h"
 #include "features/quests/dialog/UINPCInteractionEmoticon.h"
+#include "features/quests/dialog/UIQuestPreviewRewardPanel.h"
 #include "features/quests/dialog/UIScenarioGameDialog.h"
 #include "features/quests/dialog/UIScenarioSimpleDialog.h"
 #include "features/quests/npc/UIActionMenuPanel.h"
@@ -139,6 +140,7 @@ void MirelQuests::RegisterTemplates() {
   add("UIScenarioGameDialog", UIScenarioGameDialog::BuildTemplate);
   add("UINPCInteractionMenu", UINPCInteractionMenu::BuildTemplate);
   add("UINPCInteractionEmoticon", UINPCInteractionEmoticon::BuildTemplate);
+  add(UIQuestPreviewRewardPanel::kLabelBuilder, UIQuestPreviewRewardPanel::BuildGroupLabelTemplate);
   add(UIScenarioSimpleDialog::kBuilder, UIScenarioSimpleDialog::BuildTemplate);
   add(UIQuestDialogPopup::kBuilder, UIQuestDialogPopup::BuildTemplate);
   add("UINPCInteractionSimple", UINPCInteractionSimple::BuildTemplate);
