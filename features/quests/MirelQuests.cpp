@@ -85,6 +85,7 @@ void MirelQuests::WireHooks() {
     return QuestTextFormatter::GetFormattedQuestParameters(&row, format);
   };
   hooks.updateQuestIcons = [this] { marks_.UpdateQuestIcons(); };
+  hooks.missionIcon = [this](int missionType, int iconType) { return marks_.GetMissionIcon(missionType, iconType); };
   hooks.deferredAddMessage = [this] { directing_.DefferedAddMessage(); };
   hooks.acceptDirecting = [this](const KVNF::sc_quest_action_res& res, const GameQuestData::Ptr& row) {
     directing_.AcceptDirecting(res, row);

@@ -25,6 +25,7 @@
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingTooltips.h"
+#include "services/testing/RecordingWorldMap.h"
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/hud/testing/QuestHudTest.h"
 #include "features/quests/testing/QuestRecords.h"
@@ -70,6 +71,21 @@ TEST_F(QuestHudTest, ARowShowsItsMissionCountsAndAPushMovesThem) {
   EXPECT_TRUE(row->_updateEffect->activeSelf());
   frames.StepSeconds(2.5);
   EXPECT_FALSE(row->_updateEffect->activeSelf());
+}
+
+TEST_F(QuestHudTest, EachRowSetResetsTheWorldMapsNpcQuestTargetAndWritesItsQuestInTheField) {
+  Login({QuestRecords::Quest("main_1", QuestStat::ACCEPTED, {{1, false}, {2, true}})});
+  UIHUDQuest* view = Open();
+  UIHUDQuestMission* row = Row(*view->_uiHUDQuestStory, 0);
+  ASSERT_NE(row, nullptr);
+  EXPECT_FALSE(worldMap.Has("ResetNpcQuestData()")) << "no play scene, no world map target";
+  core_.playScene = true;
+  worldMap.calls.clear();
+  row->SetQuest(0, manager.GetQuest("main_1"), false);
+  EXPECT_EQ(worldMap.calls, (std::vector<std::string>{"ResetNpcQuestData()", "SetNpcQuestId(main_1)"}));
+  worldMap.calls.clear();
+  row->SetQuest(0, nullptr, false);
+  EXPECT_EQ(worldMap.calls, std::vector<std::string>{"ResetNpcQuestData()"}) << "an empty row only resets it";
 }
 
 TEST_F(QuestHudTest, OfferedQuestsShowTheirStartTextOrWhatTheyWaitFor) {

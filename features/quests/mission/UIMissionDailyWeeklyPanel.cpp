@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/quests/hud/UIHUDQuest.h"
+#include "features/quests/mission/MissionGauge.h"
 #include "features/quests/mission/UIMissionItem.h"
 #include "features/quests/mission/UIMissionPanel.h"
 #include "features/quests/mission/UIMissionRewardSlot.h"
@@ -94,8 +95,8 @@ void UIMissionDailyWeeklyPanel::Show(UIMissionPanel& panel) {
 }
 
 void UIMissionDailyWeeklyPanel::SetSlider(int cur, int max) {
-  UiParts::SetText(_gaugeCount.Get(), CompositeFormat::Format("{0} / {1}", {cur, max}));
-  _gaugeValue = max == 0 ? 0.0f : std::clamp(static_cast<float>(cur) / static_cast<float>(max), 0.0f, 1.0f);
+  MissionGauge::Set(_gaugeCount.Get(), nullptr, cur, max);
+  _gaugeValue = MissionGauge::Fill(cur, max);
 }
 
 void UIMissionDailyWeeklyPanel::SetRewardSlots(UIMissionPanel& panel) {

@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "features/quests/mission/MissionRewardSlotInfo.h"
+#include "features/quests/mission/UIMissionTabPanel.h"
 #include "net/connector/records/quest.pb.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
@@ -30,11 +31,10 @@ class Text;
 // missions, completable ones first.
 class UIMissionPanel : public Core::UI::BaseUIView<UIMissionPanel> {
  public:
-  enum class Tab : int { daily = 0, guild = 1, weekly = 2, record = 3, MAX = 4 };
+  using Tab = UIMissionTabPanel::Tab;
   static constexpr const char* kTemplatePath = "GUI/Templates/Mission/UIMissionPanel";
   static constexpr const char* kBuilder = "UIMissionPanel";
   static constexpr const char* kOpenSound = "event:/es2d/ui/UI_window_open";
-  static constexpr const char* kTabSound = "event:/es2d/ui/select_tab";
   static constexpr int kMissionSubTab = 1;
   static constexpr int kRewardSubTab = 99;
   static constexpr int MAX_MISSION_REWARD_SLOT = 110;
@@ -46,14 +46,16 @@ class UIMissionPanel : public Core::UI::BaseUIView<UIMissionPanel> {
   // Opens on the tab the name gives ("daily", "guild", "weekly", "record";
   // the guild tab only for a guild member), else on the selected one.
   void OnShow(const std::string& tabName);
-  static std::string GetQuestTab(Tab tab);
-  std::string GetCurSelectTabString() const { return GetQuestTab(_selectedTab); }
-  Tab SelectedTab() const { return _selectedTab; }
+  static std::string GetQuestTab(Tab tab) { return UIMissionTabPanel::GetQuestTab(tab); }
+  std::string GetCurSelectTabString() const { return GetQuestTab(SelectedTab()); }
+  Tab SelectedTab() const;
   void SendQuestListReq(const std::string& questTab);
   void SendQuestTabNotiReq();
   void OnClickTab(Tab tab);
   void OnEventQuestTabList(const KVNF::sc_quest_tab_list_res& res);
   void EventQuestUpdatePushListener(const KVNF::sc_quest_update_push& push);
+  // A change of the notice tree: the tabs' red dots.
+  void NoticeUpdate();
   std::vector<QuestState*> GetQuestList();
   // The missions of the selected tab in display order.
   const std::vector<QuestState*>& MissionList() const { return _missionList; }
@@ -63,9 +65,11 @@ class UIMissionPanel : public Core::UI::BaseUIView<UIMissionPanel> {
   void SetRewardSlotInfo();
   const std::vector<MissionRewardSlotInfo>& GetRewardInfoList() const { return _slotInfoList; }
   float GetQuestRecvStartUpTime() const { return _questRecvStartupTime; }
+  // The selected tab's missions listed again and its progress area redrawn.
+  void MakeMissionList();
 
-  std::vector<engine::Ref<engine::Button>> _tabButtons;
-  std::vector<engine::Ref<engine::SceneObject>> _tabNotis;
+  engine::Ref<UIMissionTabPanel> _uiTabPanel;
+  UIMissionTabPanel* GetUITabPanel() const { return _uiTabPanel.Get(); }
   engine::Ref<engine::Text> _title;
   engine::Ref<engine::Button> _closeButton;
   engine::Ref<engine::RecyclingListView> _listView;
@@ -78,14 +82,13 @@ class UIMissionPanel : public Core::UI::BaseUIView<UIMissionPanel> {
 
  private:
   using States = std::vector<std::unique_ptr<QuestState>>;
-  void MakeMissionList();
-  void SetTabNoti(Tab tab, bool on);
   QuestState* Find(States& list, const std::string& id);
-  Tab _selectedTab = Tab::daily;
   std::map<Tab, States> _dicQuestList;
   std::vector<QuestState*> _missionList;
   std::vector<MissionRewardSlotInfo> _slotInfoList;
   float _questRecvStartupTime = 0;
   engine::EventToken _pushToken;
+  bool _isNoticeSubscribe = false;
+  int _noticeToken = 0;
   bool _listInit = false;
 };
