@@ -24,6 +24,7 @@
 #include "features/quests/hud/UIHUDQuestSettle.h"
 #include "features/quests/hud/UIQuestRewardPanel.h"
 #include "features/quests/mission/UIMissionItem.h"
+#include "features/quests/mission/UIMissionListPanel.h"
 #include "features/quests/mission/UIMissionPanel.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ActorsFace.h"
@@ -129,7 +130,7 @@ TEST_F(ClientMainRoadTest, TheMissionWindowListsTheDailyMissionAndClaimsItOnceTh
   ASSERT_TRUE(Pump(completable, 3000)) << "the kill did not reach the mission window";
   UIMissionItem* item = nullptr;
   ASSERT_TRUE(Pump([&] {
-    engine::RecyclingListItem* shown = panel->_listView->GetShownItemByItemIndex(0);
+    engine::RecyclingListItem* shown = panel->_uiMissionList->ListView()->GetShownItemByItemIndex(0);
     item = shown ? shown->sceneObject()->GetComponent<UIMissionItem>() : nullptr;
     return item && item->_curState == UIMissionItem::MissionState::Completable;
   }, 600));

@@ -10,19 +10,19 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RecyclingListItem.h"
-#include "engine/ui/RecyclingListView.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "features/quests/hud/UIHUDQuest.h"
 #include "features/quests/mission/UIMissionDailyWeeklyPanel.h"
 #include "features/quests/mission/UIMissionItem.h"
+#include "features/quests/mission/UIMissionListPanel.h"
 #include "features/quests/mission/UIMissionRecordPanel.h"
+#include "features/quests/mission/UIMissionRewardBubble.h"
 #include "features/quests/model/QuestManager.h"
 #include "services/GuildsPartiesFace.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
 
@@ -58,11 +58,10 @@ void UIMissionPanel::BuildTemplate(engine::SceneObject& root) {
   engine::RectTransform::Of(view->_uiDailyWeeklyPanel->sceneObject())->SetAnchoredPosition({0, 100});
   view->_uiRecordPanel = UIMissionRecordPanel::Build(at);
   engine::RectTransform::Of(view->_uiRecordPanel->sceneObject())->SetAnchoredPosition({0, 100});
-  engine::SceneObject* area = UiParts::Rect(at, "MissionList", {860, 300}, {0, -110});
-  auto* scroll = area->AddComponent<engine::ScrollRect>();
-  scroll->SetContent(engine::RectTransform::Of(UiParts::Rect(area->transform(), "Content", {860, 420})));
-  scroll->SetHorizontal(false);
-  view->_listView = area->AddComponent<engine::RecyclingListView>();
+  view->_uiMissionList = UIMissionListPanel::Build(at);
+  view->_tooltipAnchor = UiParts::Rect(at, "TooltipAnchor", {1, 1}, {-200, 0})->transform();
+  // Over the list and the progress area.
+  view->_uiRewardBubble = UIMissionRewardBubble::Build(at);
 }
 
 void UIMissionPanel::Awake() {
@@ -88,6 +87,22 @@ void UIMissionPanel::OnDestroy() {
   _isNoticeSubscribe = false;
 }
 
+// The item tooltips open at the window's anchor while it is up.
+void UIMissionPanel::Start() {
+  if (engine::Transform* anchor = _tooltipAnchor.Get()) TooltipsFace::Get().SetTooltipPosition(anchor->position());
+  RefreshMissionItems();
+}
+
+void UIMissionPanel::OnDisable() { TooltipsFace::Get().ClearTooltipPosition(); }
+
+void UIMissionPanel::RefreshMissionItems() {
+  if (SelectedTab() == Tab::record) {
+    if (UIMissionRecordPanel* record = _uiRecordPanel.Get(); record && record->sceneObject()->activeSelf()) record->Show(*this);
+  } else if (UIMissionDailyWeeklyPanel* progress = _uiDailyWeeklyPanel.Get()) {
+    progress->SetRewardSlots(*this);
+  }
+}
+
 UIMissionPanel::Tab UIMissionPanel::SelectedTab() const {
   UIMissionTabPanel* tabs = _uiTabPanel.Get();
   return tabs ? tabs->SelectedTab() : Tab::daily;
@@ -99,7 +114,7 @@ void UIMissionPanel::NoticeUpdate() {
 
 void UIMissionPanel::OnShow(const std::string& tabName) {
   sceneObject()->SetActive(true);
-  UiParts::SetText(_title.Get(), StringsFace::Text("mission_ui_title"));
+  UiParts::SetText(_title.Get(), _titleStr.empty() ? StringsFace::Text("mission_ui_title") : _titleStr);
   UIMissionTabPanel* tabs = _uiTabPanel.Get();
   const Tab named = UIMissionTabPanel::TabOfName(tabName);
   if (tabs && named != Tab::MAX && (named != Tab::guild || InGuild())) tabs->SetSelectedTab(named);
@@ -109,8 +124,9 @@ void UIMissionPanel::OnShow(const std::string& tabName) {
       if (self) self->OnClickTab(tab);
     });
   }
-  _missionList.clear();
+  if (UIMissionListPanel* list = _uiMissionList.Get()) list->Init();
   MakeMissionList();
+  if (UIMissionRewardBubble* bubble = _uiRewardBubble.Get()) bubble->Hide();
   SendQuestTabNotiReq();
   PlatformFace::PlayIfPresent(kOpenSound);
 }
@@ -236,28 +252,16 @@ std::vector<QuestState*> UIMissionPanel::GetQuestList() {
   return out;
 }
 
-void UIMissionPanel::SortMissions(std::vector<QuestState*>& list, bool useSortOrder) {
-  auto key = [useSortOrder](QuestState* s) {
-    const int weight = s->status() == QuestStat::COMPLETABLE ? -200 : s->status() == QuestStat::COMPLETED ? 0 : -50;
-    const GameQuestData::Ptr& row = s->questData();
-    return weight + (useSortOrder && row ? row->quest_order : 0);
-  };
-  std::stable_sort(list.begin(), list.end(), [&](QuestState* a, QuestState* b) { return key(a) < key(b); });
-}
-
 void UIMissionPanel::MakeMissionList() {
   // The record tab lists its missions in progress or its completed ones,
   // as its view mode says, without the missions' own order.
   const bool record = SelectedTab() == Tab::record;
   UIMissionRecordPanel* recordView = _uiRecordPanel.Get();
   const bool completedOnly = record && recordView && recordView->GetViewMode() == UIMissionRecordPanel::ViewMode::Completed;
-  _missionList.clear();
+  std::vector<QuestState*> viewList;
   for (QuestState* state : GetQuestList()) {
-    if (state->subtab() != kMissionSubTab) continue;
-    if (record && (state->status() == QuestStat::COMPLETED) != completedOnly) continue;
-    _missionList.push_back(state);
+    if (!record || (state->status() == QuestStat::COMPLETED) == completedOnly) viewList.push_back(state);
   }
-  SortMissions(_missionList, !record);
   if (UIMissionDailyWeeklyPanel* progress = _uiDailyWeeklyPanel.Get()) {
     if (record) {
       progress->Hide();
@@ -272,27 +276,13 @@ void UIMissionPanel::MakeMissionList() {
       recordView->Hide();
     }
   }
-  engine::RecyclingListView* list = _listView.Get();
-  if (!list) return;
-  if (!_listInit) {
-    _listInit = true;
-    list->ClearTemplates();
-    list->AddTemplate(UIMissionItem::kTemplateName, [](engine::Transform* parent) { return UIMissionItem::Build(parent); });
-    engine::Ref<UIMissionPanel> self(this);
-    list->Initialize(0, [self](engine::RecyclingListView& view, int index) -> engine::RecyclingListItem* {
-      return self ? self->UpdateMissionItem(view, index) : nullptr;
-    });
-  }
-  list->SetListItemCount(static_cast<int>(_missionList.size()), false);
-  list->RefreshAllShownItems();
+  if (UIMissionListPanel* list = _uiMissionList.Get()) list->MakeMissionList(viewList, !record);
 }
 
-engine::RecyclingListItem* UIMissionPanel::UpdateMissionItem(engine::RecyclingListView& view, int index) {
-  if (index < 0 || index >= static_cast<int>(_missionList.size())) return nullptr;
-  engine::RecyclingListItem* row = view.NewListItem(UIMissionItem::kTemplateName);
-  if (!row) return nullptr;
-  if (auto* item = row->sceneObject()->GetComponent<UIMissionItem>()) item->Set(_missionList[static_cast<std::size_t>(index)]);
-  return row;
+const std::vector<QuestState*>& UIMissionPanel::MissionList() const {
+  static const std::vector<QuestState*> kNone;
+  UIMissionListPanel* list = _uiMissionList.Get();
+  return list ? list->MissionList() : kNone;
 }
 
 // The chain starts at the first reward quest's id ending in "1" and runs

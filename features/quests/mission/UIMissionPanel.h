@@ -15,14 +15,15 @@
 
 class QuestState;
 class UIMissionItem;
+class UIMissionListPanel;
 class UIMissionDailyWeeklyPanel;
 class UIMissionRecordPanel;
+class UIMissionRewardBubble;
 namespace engine {
 class Button;
-class RecyclingListItem;
-class RecyclingListView;
 class SceneObject;
 class Text;
+class Transform;
 }  // namespace engine
 
 // The mission window: the daily, guild daily, weekly and record missions,
@@ -58,37 +59,43 @@ class UIMissionPanel : public Core::UI::BaseUIView<UIMissionPanel> {
   void NoticeUpdate();
   std::vector<QuestState*> GetQuestList();
   // The missions of the selected tab in display order.
-  const std::vector<QuestState*>& MissionList() const { return _missionList; }
-  static void SortMissions(std::vector<QuestState*>& list, bool useSortOrder);
-  engine::RecyclingListItem* UpdateMissionItem(engine::RecyclingListView& view, int index);
+  const std::vector<QuestState*>& MissionList() const;
   // The reward chain of the selected tab, from its first reward quest.
   void SetRewardSlotInfo();
   const std::vector<MissionRewardSlotInfo>& GetRewardInfoList() const { return _slotInfoList; }
   float GetQuestRecvStartUpTime() const { return _questRecvStartupTime; }
   // The selected tab's missions listed again and its progress area redrawn.
   void MakeMissionList();
+  // The chain's chests of the daily, guild and weekly tabs, or the record view.
+  void RefreshMissionItems();
 
   engine::Ref<UIMissionTabPanel> _uiTabPanel;
   UIMissionTabPanel* GetUITabPanel() const { return _uiTabPanel.Get(); }
   engine::Ref<engine::Text> _title;
   engine::Ref<engine::Button> _closeButton;
-  engine::Ref<engine::RecyclingListView> _listView;
+  engine::Ref<UIMissionListPanel> _uiMissionList;
+  UIMissionListPanel* GetUIMissionListPanel() const { return _uiMissionList.Get(); }
   engine::Ref<UIMissionDailyWeeklyPanel> _uiDailyWeeklyPanel;
   engine::Ref<UIMissionRecordPanel> _uiRecordPanel;
+  engine::Ref<UIMissionRewardBubble> _uiRewardBubble;
+  engine::Ref<engine::Transform> _tooltipAnchor;
+  // A title of the template's own; the text of "mission_ui_title" when empty.
+  std::string _titleStr;
+  UIMissionRewardBubble* GetUIRewardBubblePanel() const { return _uiRewardBubble.Get(); }
 
  protected:
   void Awake() override;
+  void Start() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
   using States = std::vector<std::unique_ptr<QuestState>>;
   QuestState* Find(States& list, const std::string& id);
   std::map<Tab, States> _dicQuestList;
-  std::vector<QuestState*> _missionList;
   std::vector<MissionRewardSlotInfo> _slotInfoList;
   float _questRecvStartupTime = 0;
   engine::EventToken _pushToken;
   bool _isNoticeSubscribe = false;
   int _noticeToken = 0;
-  bool _listInit = false;
 };

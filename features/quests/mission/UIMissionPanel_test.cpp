@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
+#include "core/MirelClock.h"
 #include "engine/assets/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -15,7 +16,10 @@
 #include "engine/ui/RectTransform.h"
 #include "features/quests/mission/UIMissionDailyWeeklyPanel.h"
 #include "features/quests/mission/UIMissionItem.h"
+#include "features/quests/mission/UIMissionListPanel.h"
 #include "features/quests/mission/UIMissionRecordPanel.h"
+#include "features/quests/mission/MissionChestShake.h"
+#include "features/quests/mission/UIMissionRewardBubble.h"
 #include "features/quests/mission/UIMissionRewardSlot.h"
 #include "features/quests/mission/UIMissionTabItem.h"
 #include "features/quests/mission/UIMissionTabPanel.h"
@@ -27,6 +31,7 @@
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingTutorials.h"
 #include "ui/framework/Manager.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
@@ -76,11 +81,13 @@ class MissionPanelTest : public widgets_test::WidgetsTestBed {
     return ids;
   }
   UIMissionItem* Item(UIMissionPanel& panel, int index) {
-    engine::RecyclingListItem* item = panel._listView->GetShownItemByItemIndex(index);
+    engine::RecyclingListItem* item = panel._uiMissionList->ListView()->GetShownItemByItemIndex(index);
     return item ? item->sceneObject()->GetComponent<UIMissionItem>() : nullptr;
   }
 
   QuestViewFaces faces;
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   RecordingConnector& connector = faces.connector;
   QuestRowTables rows{{.quests = R"([
       {"quest_id": "d_1", "quest_tab": "daily_m", "subtab": 1, "quest_title": "t_d_1", "quest_order": 5, "mission_count": 1},
@@ -349,6 +356,79 @@ TEST_F(MissionPanelTest, TheRecordTabShowsItsLevelAndSwitchesBetweenMissionsInPr
   record->SetViewMode(UIMissionRecordPanel::ViewMode::Completed);
   EXPECT_EQ(Listed(*panel), std::vector<std::string>{"r_1"});
   EXPECT_EQ(UIMissionRecordPanel::NextLevelText(1, 2), "Lv2");
+}
+
+TEST_F(MissionPanelTest, TheRecordChestShowsWhatItHoldsInABubbleUntilAPressOutside) {
+  KVNF::sc_reward_info_res rewards;
+  KVNF::RewardInfo* reward = rewards.add_reward();
+  reward->set_quest_id("rr_2");
+  for (int key : {41, 42}) reward->add_item()->mutable_item()->set_key(key);
+  manager.OnRewardInfoRes(rewards);
+  UIMissionPanel* panel = UIMissionPanel::OpenAndGet();
+  panel->OnShow("record");
+  Answer("record", {{"r_1", QuestStat::ACCEPTED}}, {{"rr_1", QuestStat::COMPLETED}, {"rr_2", QuestStat::ACCEPTED}});
+  frames.Step();
+  UIMissionRecordPanel* record = panel->_uiRecordPanel.Get();
+  ASSERT_NE(record->_curReward, nullptr);
+  EXPECT_FALSE(record->IsAppealing()) << "nothing to claim yet";
+  const std::size_t sent = connector.SentOf<KVNF::cs_quest_action_req>().size();
+  record->OnClickButton();
+  EXPECT_EQ(connector.SentOf<KVNF::cs_quest_action_req>().size(), sent);
+  UIMissionRewardBubble* bubble = panel->GetUIRewardBubblePanel();
+  ASSERT_NE(bubble, nullptr);
+  ASSERT_TRUE(bubble->IsShow());
+  ASSERT_EQ(bubble->ActiveIcons().size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    const RecordingItems::Icon& icon = items_.icons[bubble->ActiveIcons()[static_cast<std::size_t>(i)].Get()];
+    EXPECT_EQ(icon.key, 41 + i);
+    EXPECT_EQ(icon.preset, static_cast<int>(InvenItemIconPreset::QuestRewardCountable));
+  }
+  // A press on an icon opens its item's single tooltip.
+  RecordingItems::Icon& first = items_.icons[bubble->ActiveIcons()[0].Get()];
+  ASSERT_TRUE(first.listener);
+  EXPECT_FALSE(first.listener(true)) << "the bubble opens the tooltip itself";
+  EXPECT_EQ(tooltips.Count("ShowItemIconSingleTooltip"), 1);
+  EXPECT_TRUE(first.toggle);
+  // A press inside keeps the bubble, one outside closes it.
+  input.SetUseMouse(true);
+  const engine::Vector3 inside = bubble->transform()->position();
+  input.Tap({inside.x, inside.y});
+  EXPECT_TRUE(bubble->IsShow());
+  input.Tap({inside.x + 2000, inside.y + 2000});
+  EXPECT_FALSE(bubble->IsShow());
+  EXPECT_TRUE(bubble->ActiveIcons().empty());
+}
+
+TEST_F(MissionPanelTest, AWaitingRecordRewardShakesItsChestAndThePressClaimsIt) {
+  UIMissionPanel* panel = UIMissionPanel::OpenAndGet();
+  panel->OnShow("record");
+  Answer("record", {{"r_1", QuestStat::COMPLETED}}, {{"rr_1", QuestStat::COMPLETABLE}});
+  frames.Step();
+  UIMissionRecordPanel* record = panel->_uiRecordPanel.Get();
+  EXPECT_TRUE(record->IsAppealing());
+  MirelClock::SetRealtimeSinceStartup(MirelClock::RealtimeSinceStartup() + 0.5f);
+  frames.Step();
+  EXPECT_NE(record->ImageChest->transform()->localRotation(), engine::Quaternion::Identity());
+  record->OnClickButton();
+  const auto sent = connector.SentOf<KVNF::cs_quest_action_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->quest_id(), "rr_1");
+  EXPECT_FALSE(panel->GetUIRewardBubblePanel()->IsShow());
+  record->sceneObject()->SetActive(false);
+  EXPECT_FALSE(record->IsAppealing());
+}
+
+TEST_F(MissionPanelTest, TheChestShakeTurnsThroughItsKeysThenRestsAndStartsAgain) {
+  engine::Quaternion rotation;
+  ASSERT_TRUE(MissionChestShake::RotationAt(1.0f, engine::Quaternion::Identity(), rotation));
+  // b = 7.5: halfway from the current rotation toward key 2 (-15 degrees).
+  const engine::Quaternion halfway =
+      engine::Quaternion::LerpUnclamped(engine::Quaternion::Identity(), engine::Quaternion::Euler(0, 0, -15), 0.5f);
+  EXPECT_NEAR(rotation.z, halfway.z, 1e-5f);
+  EXPECT_NEAR(rotation.w, halfway.w, 1e-5f);
+  ASSERT_TRUE(MissionChestShake::RotationAt(2.2f, halfway, rotation));
+  EXPECT_EQ(rotation, engine::Quaternion::Identity()) << "at rest";
+  EXPECT_FALSE(MissionChestShake::RotationAt(2.5f, halfway, rotation)) << "a new cycle";
 }
 
 }  // namespace
