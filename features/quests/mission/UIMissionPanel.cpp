@@ -93,7 +93,9 @@ void UIMissionPanel::Start() {
   RefreshMissionItems();
 }
 
-void UIMissionPanel::OnDisable() { TooltipsFace::Get().ClearTooltipPosition(); }
+void UIMissionPanel::OnDisable() {
+  if (FaceSlot<TooltipsFace>::IsProvided()) TooltipsFace::Get().ClearTooltipPosition();
+}
 
 void UIMissionPanel::RefreshMissionItems() {
   if (SelectedTab() == Tab::record) {
