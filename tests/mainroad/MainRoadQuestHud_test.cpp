@@ -19,6 +19,7 @@
 #include "features/items/storage/UIItemStoragePanel.h"
 #include "features/quests/MirelQuests.h"
 #include "features/quests/dialog/UINPCGameDialog.h"
+#include "features/quests/dialog/UIQuestPreviewRewardPanel.h"
 #include "features/quests/hud/UIHUDQuest.h"
 #include "features/quests/hud/UIHUDQuestMission.h"
 #include "features/quests/hud/UIHUDQuestSettle.h"
@@ -183,6 +184,12 @@ TEST_F(ClientMainRoadTest, TheElderIsTalkedToAndHisDialogsTakeAndHandInTheQuest)
   EXPECT_EQ(window->parts._nickNameText->text(), "Tester");
   EXPECT_EQ(window->parts.Text(), "Leave it to me.");
   ASSERT_TRUE(window->parts._questAcceptBtn->sceneObject()->activeInHierarchy());
+  // The last accept page shows the quest's rewards in the window's strip.
+  UIQuestPreviewRewardPanel* preview = window->GetQuestRewardPanel();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_TRUE(preview->IsShow());
+  EXPECT_EQ(preview->CurrentQuestId(), kQuest);
+  EXPECT_FALSE(preview->Rewards().empty());
   window->parts._questAcceptBtn->onClick.Invoke();
 
   ASSERT_TRUE(Pump([&] { return manager.CheckQuestState(kQuest, QuestStat::ACCEPTED); }))
