@@ -106,8 +106,9 @@ class MissionPanelTest : public widgets_test::WidgetsTestBed {
                                       {"quest_id": "d_3", "type": 4, "count": 1}, {"quest_id": "d_time", "type": 17, "count": 90},
                                       {"quest_id": "w_1", "type": 4, "count": 1},
                                       {"quest_id": "dr_1", "type": 4, "count": 5}, {"quest_id": "dr_2", "type": 4, "count": 10},
-                                      {"quest_id": "dr_3", "type": 4, "count": 20}, {"quest_id": "rr_1", "type": 4, "count": 1},
-                                      {"quest_id": "rr_2", "type": 4, "count": 2}])"}};
+                                      {"quest_id": "dr_3", "type": 4, "count": 20, "value01": [5001]}, {"quest_id": "rr_1", "type": 4, "count": 1},
+                                      {"quest_id": "rr_2", "type": 4, "count": 2}])",
+                       .items = R"([{"Key": 5001, "icon": "UI/Items/mission_box"}])"}};
   QuestManager manager;
   QuestAutoQuest autoQuest{manager};
 };
@@ -334,6 +335,8 @@ TEST_F(MissionPanelTest, TheGaugeRunsTheRewardChainFromItsFirstStepWithAChestAtE
   // Only ordinary missions count for the claim-all button: none is completable.
   EXPECT_FALSE(progress->_buttonAllTake->interactable());
   EXPECT_TRUE(progress->_rewardSlotList[0]->_rewardSlotNoti->activeSelf());
+  // The last step's item gives the mission item icon.
+  EXPECT_EQ(progress->_missionItemIconPath, "UI/Items/mission_box.png");
 }
 
 TEST_F(MissionPanelTest, TheRecordTabShowsItsLevelAndSwitchesBetweenMissionsInProgressAndCompleted) {
