@@ -182,6 +182,10 @@ void UIMissionItem::SetRewardItems() {
 void UIMissionItem::OnEnable() {
   if (QuestManager* manager = UIHUDQuest::Manager(); manager && !_pushToken)
     _pushToken = manager->_EventQuestUpdatePush.Add(this, &UIMissionItem::EventQuestUpdatePushListener);
+  // A recycled item may hold a mission the window has dropped since: it
+  // finds its mission again by id.
+  UIMissionPanel* panel = UIMissionPanel::Get();
+  _questState = panel && !_questId.empty() ? panel->FindMission(_questId) : nullptr;
   if (IsTimedMission()) StartTimeCount();
 }
 

@@ -248,6 +248,10 @@ void UIMissionPanel::EventQuestUpdatePushListener(const KVNF::sc_quest_update_pu
   if (changed) MakeMissionList();
 }
 
+QuestState* UIMissionPanel::FindMission(const std::string& questId) {
+  return Find(_dicQuestList[SelectedTab()], questId);
+}
+
 std::vector<QuestState*> UIMissionPanel::GetQuestList() {
   std::vector<QuestState*> out;
   for (auto& state : _dicQuestList[SelectedTab()]) out.push_back(state.get());

@@ -58,6 +58,8 @@ class UIMissionPanel : public Core::UI::BaseUIView<UIMissionPanel> {
   // A change of the notice tree: the tabs' red dots.
   void NoticeUpdate();
   std::vector<QuestState*> GetQuestList();
+  // The selected tab's copy of a quest; none when the tab does not list it.
+  QuestState* FindMission(const std::string& questId);
   // The missions of the selected tab in display order.
   const std::vector<QuestState*>& MissionList() const;
   // The reward chain of the selected tab, from its first reward quest.

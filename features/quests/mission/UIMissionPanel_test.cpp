@@ -274,6 +274,26 @@ TEST_F(MissionPanelTest, TheGuildMissionsCountdownReadsHoursAndMinutesOrAtLeastO
   }
 }
 
+TEST_F(MissionPanelTest, ARecycledItemOfADroppedMissionBindsTheMissionThatTakesItsPlace) {
+  UIMissionPanel* panel = UIMissionPanel::OpenAndGet();
+  panel->OnShow("");
+  Answer("daily_m", {{"d_1", QuestStat::ACCEPTED}, {"d_time", QuestStat::ACCEPTED}});
+  frames.Step();
+  KVNF::sc_quest_update_push del;
+  del.add_del_quest("d_time");
+  manager.On_sc_quest_update_push(AGENTTYPE::FIELD, 0, del);
+  frames.Step();
+  KVNF::sc_quest_update_push add;
+  *add.add_add_quest() = QuestRecords::Quest("d_2", QuestStat::ACCEPTED, {{0, false}});
+  manager.On_sc_quest_update_push(AGENTTYPE::FIELD, 0, add);
+  frames.Step();
+  EXPECT_EQ(Listed(*panel), (std::vector<std::string>{"d_1", "d_2"}));
+  UIMissionItem* item = Item(*panel, 1);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->_questId, "d_2");
+  EXPECT_FALSE(item->IsTimeCounting());
+}
+
 TEST_F(MissionPanelTest, AClaimHandsTheMissionInAndAsksForTheTabAgain) {
   UIMissionPanel* panel = UIMissionPanel::OpenAndGet();
   panel->OnShow("");
