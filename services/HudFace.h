@@ -25,6 +25,7 @@ class ISource;
 namespace KVNF {
 class LoginResult_PCControl_Notice;
 class Notice;
+class Quest;
 class LoginResult_PCControl_PopupNotice;
 class LoginResult_PCControl_RollingNotice;
 class PCControlAllianceInfo;
@@ -108,6 +109,10 @@ class HudFace {
   // MirelNoticeManager.GetNoticeState: the notice of a key is lit;
   // GetPostBoxNoticeKey names the notice of a post box tab.
   virtual bool GetNoticeState(const std::string& key) = 0;
+  // MirelNoticeManager.SetMissionTabState: the mission tab's notice lit
+  // while one of its quests is completable; GetMissionNoticeKey names it.
+  virtual void SetMissionTabState(const std::string& questTab, const std::vector<const KVNF::Quest*>& quests) = 0;
+  virtual std::string GetMissionNoticeKey(const std::string& questTab) = 0;
   // MirelNoticeManager.GetNoticeInfo(key).ContainsDetailInfoList(value):
   // the notice of a key lists the value among its details (false without
   // the notice).

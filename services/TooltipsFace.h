@@ -11,6 +11,7 @@
 #include "services/FaceSlot.h"
 
 namespace engine {
+class RectTransform;
 class Transform;
 }
 namespace engine {
@@ -125,6 +126,9 @@ class TooltipsFace {
   // ItemSingleTooltip.IsShow, and the equip-button action of its context
   // (EquipButtonAction; none when the tooltip has no equip button).
   virtual bool IsSingleTooltipShow() = 0;
+  // The rectangle of the single tooltip's view while it is shown; none
+  // otherwise (a view that opens beside its icon moves it).
+  virtual engine::RectTransform* SingleTooltipViewRect() = 0;
   virtual std::function<void()> SingleTooltipEquipButtonAction() = 0;
   // ItemDetailTwinTooltip.IsShow, and InputEquipButton: the right panel's
   // unequip button when its item can be unequipped, else its equip button

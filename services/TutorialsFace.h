@@ -85,6 +85,11 @@ class TutorialsFace {
   virtual bool HasAIModeManager() = 0;
   virtual void ClearAIMode() = 0;
   virtual void SetAIModeState(const KVNF::PCAIMode& state) = 0;
+  // AIModeManager's change event: `onChanged` runs with the auto-played
+  // quest's id (empty without one) after every state the server reports;
+  // the handle removes it again.
+  virtual int AddAIModeChangedListener(std::function<void(const std::string& questId)> onChanged) = 0;
+  virtual void RemoveAIModeChangedListener(int handle) = 0;
 
   // MirelTutorialManager.SetCheckInputConditionFlag(value, CLICK).
   virtual void SetCheckInputConditionClick(bool value) = 0;

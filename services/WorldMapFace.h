@@ -74,6 +74,10 @@ class WorldMapFace {
   // The world map's NPC quest data (its capsule id and floor stay).
   virtual void SetNpcQuestData(int actorKey, const engine::Vector3& actorPos, const std::string& actorUid,
                                const engine::Vector3& capsulePos, const std::string& questId) = 0;
+  // WorldmapNpcQuestData.Reset of the world map's NPC quest target, and
+  // its quest id alone (the quest HUD's rows write the quest they show).
+  virtual void ResetNpcQuestData() = 0;
+  virtual void SetNpcQuestId(const std::string& questId) = 0;
   // MirelWorldmap.GetCurAreaNPCInfoData and its position icons' ResetNPCIcon.
   virtual std::vector<WorldmapNpcInfo> GetCurAreaNPCInfoData() = 0;
   virtual void ResetNPCIcon() = 0;

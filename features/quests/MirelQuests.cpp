@@ -10,6 +10,7 @@
 #include "features/quests/dialog/UIQuestDialogPopup.h"
 #include "features/quests/dialog/UINPCGameDialog.h"
 #include "features/quests/dialog/UINPCInteractionEmoticon.h"
+#include "features/quests/dialog/UIQuestPreviewRewardPanel.h"
 #include "features/quests/dialog/UIScenarioGameDialog.h"
 #include "features/quests/dialog/UIScenarioSimpleDialog.h"
 #include "features/quests/npc/UIActionMenuPanel.h"
@@ -84,6 +85,7 @@ void MirelQuests::WireHooks() {
     return QuestTextFormatter::GetFormattedQuestParameters(&row, format);
   };
   hooks.updateQuestIcons = [this] { marks_.UpdateQuestIcons(); };
+  hooks.missionIcon = [this](int missionType, int iconType) { return marks_.GetMissionIcon(missionType, iconType); };
   hooks.deferredAddMessage = [this] { directing_.DefferedAddMessage(); };
   hooks.acceptDirecting = [this](const KVNF::sc_quest_action_res& res, const GameQuestData::Ptr& row) {
     directing_.AcceptDirecting(res, row);
@@ -139,6 +141,7 @@ void MirelQuests::RegisterTemplates() {
   add("UIScenarioGameDialog", UIScenarioGameDialog::BuildTemplate);
   add("UINPCInteractionMenu", UINPCInteractionMenu::BuildTemplate);
   add("UINPCInteractionEmoticon", UINPCInteractionEmoticon::BuildTemplate);
+  add(UIQuestPreviewRewardPanel::kLabelBuilder, UIQuestPreviewRewardPanel::BuildGroupLabelTemplate);
   add(UIScenarioSimpleDialog::kBuilder, UIScenarioSimpleDialog::BuildTemplate);
   add(UIQuestDialogPopup::kBuilder, UIQuestDialogPopup::BuildTemplate);
   add("UINPCInteractionSimple", UINPCInteractionSimple::BuildTemplate);

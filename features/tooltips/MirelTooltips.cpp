@@ -71,6 +71,11 @@ void MirelTooltips::ShowItemSummary(int itemKey) {
 
 bool MirelTooltips::IsSingleTooltipShow() { return shortCut_.ItemSingleTooltip.IsShow(); }
 
+engine::RectTransform* MirelTooltips::SingleTooltipViewRect() {
+  UIItemSingleTooltip* view = shortCut_.ItemSingleTooltip.View();
+  return view && shortCut_.ItemSingleTooltip.IsShow() ? engine::RectTransform::Of(view->sceneObject()) : nullptr;
+}
+
 std::function<void()> MirelTooltips::SingleTooltipEquipButtonAction() {
   return shortCut_.ItemSingleTooltip.Context().EquipButtonAction;
 }

@@ -28,6 +28,7 @@ class MirelTooltips final : public TooltipsFace {
   void ShowItemSummary(int itemKey) override;
 
   bool IsSingleTooltipShow() override;
+  engine::RectTransform* SingleTooltipViewRect() override;
   std::function<void()> SingleTooltipEquipButtonAction() override;
   bool IsTwinTooltipShow() override;
   void InputTwinTooltipEquipButton() override;

@@ -60,6 +60,8 @@ class MirelTutorials final : public TutorialsFace {
   bool HasAIModeManager() override;
   void ClearAIMode() override;
   void SetAIModeState(const KVNF::PCAIMode& state) override;
+  int AddAIModeChangedListener(std::function<void(const std::string& questId)> onChanged) override;
+  void RemoveAIModeChangedListener(int handle) override;
   void OfflineRewardSet(const KVNF::PCControlOfflineReward& reward) override;
   void OfflineRewardAddItems(const google::protobuf::RepeatedPtrField<KVNF::InvenItem>& items) override;
   void OfflineRewardExecute() override;

@@ -66,6 +66,15 @@ void MirelTutorials::ClearAIMode() { progression_.AIMode().Clear(); }
 
 void MirelTutorials::SetAIModeState(const KVNF::PCAIMode& state) { progression_.AIMode().SetState(state); }
 
+int MirelTutorials::AddAIModeChangedListener(std::function<void(const std::string& questId)> onChanged) {
+  return progression_.AIMode().AddChangedListener(
+      [onChanged = std::move(onChanged)](const AIModeManager::StateInfo& info) {
+        if (onChanged) onChanged(info._quest_id);
+      });
+}
+
+void MirelTutorials::RemoveAIModeChangedListener(int handle) { progression_.AIMode().RemoveChangedListener(handle); }
+
 bool MirelTutorials::IsAIModeState(int state) {
   return progression_.AIMode().IsState(static_cast<AIModeManager::AIState>(state));
 }

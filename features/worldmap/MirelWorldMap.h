@@ -129,6 +129,8 @@ class MirelWorldMap final : public WorldMapFace {
   // floor stay.
   void SetNpcQuestData(int actorKey, const engine::Vector3& actorPos, const std::string& actorUid,
                        const engine::Vector3& capsulePos, const std::string& questId) override;
+  void ResetNpcQuestData() override { npcQuestData_.Reset(); }
+  void SetNpcQuestId(const std::string& questId) override { npcQuestData_.quest_id = questId; }
   const WorldmapNpcQuestData& NpcQuestData() const { return npcQuestData_; }
   // The minimap view type of the capsule the player stands in (0 without
   // one): a view type other than 0 keeps the map from opening.

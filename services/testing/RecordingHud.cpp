@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fmt/ranges.h>
 
+#include "net/connector/records/quest.pb.h"
 #include "net/connector/records/shared_texts.pb.h"
 
 RecordingHud::RecordingHud() = default;
@@ -387,6 +388,15 @@ void RecordingHud::SetMultiPostNoticeState(const google::protobuf::RepeatedPtrFi
   Note("SetMultiPostNoticeState", notices.size());
   postNoticesTold += notices.size();
 }
+
+void RecordingHud::SetMissionTabState(const std::string& questTab, const std::vector<const KVNF::Quest*>& quests) {
+  Note("SetMissionTabState", questTab, quests.size());
+  constexpr int kCompletable = 3;
+  noticeStates[GetMissionNoticeKey(questTab)] =
+      std::any_of(quests.begin(), quests.end(), [](const KVNF::Quest* q) { return q && q->status() == kCompletable; });
+}
+
+std::string RecordingHud::GetMissionNoticeKey(const std::string& questTab) { return "mission_notice_" + questTab; }
 
 bool RecordingHud::GetNoticeState(const std::string& key) {
   auto it = noticeStates.find(key);

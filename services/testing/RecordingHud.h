@@ -34,6 +34,10 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void ClearPopupNotifications() override;
   void SetMultiPostNoticeState(const google::protobuf::RepeatedPtrField<KVNF::Notice>& notices) override;
   bool GetNoticeState(const std::string& key) override;
+  // Notes the tab and the count, and lights the tab's notice as the
+  // notice manager does (a completable quest among them).
+  void SetMissionTabState(const std::string& questTab, const std::vector<const KVNF::Quest*>& quests) override;
+  std::string GetMissionNoticeKey(const std::string& questTab) override;
   // The details of each notice key NoticeContainsDetail answers from.
   std::map<std::string, std::vector<int>> noticeDetails;
   bool NoticeContainsDetail(const std::string& key, int value) override;

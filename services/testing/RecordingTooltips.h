@@ -23,6 +23,9 @@ class RecordingTooltips : public TooltipsFace, public RecordingDouble {
   std::optional<engine::Vector3> position;
 
   bool IsSingleTooltipShow() override;
+  // The view rectangle answered (none unless a test sets one).
+  engine::RectTransform* SingleTooltipViewRect() override { return singleTooltipRect; }
+  engine::RectTransform* singleTooltipRect = nullptr;
   std::function<void()> SingleTooltipEquipButtonAction() override;
   bool IsTwinTooltipShow() override;
   void InputTwinTooltipEquipButton() override;

@@ -31,6 +31,20 @@ void RecordingTutorials::ClearAIMode() { Note("ClearAIMode"); }
 
 void RecordingTutorials::SetAIModeState(const KVNF::PCAIMode& /*state*/) { Note("SetAIModeState"); }
 
+int RecordingTutorials::AddAIModeChangedListener(std::function<void(const std::string& questId)> onChanged) {
+  const int handle = ++lastAIModeHandle;
+  aiModeListeners[handle] = std::move(onChanged);
+  return handle;
+}
+
+void RecordingTutorials::RemoveAIModeChangedListener(int handle) { aiModeListeners.erase(handle); }
+
+void RecordingTutorials::NotifyAIMode(const std::string& questId) {
+  const auto listeners = aiModeListeners;
+  for (const auto& [handle, listener] : listeners)
+    if (listener) listener(questId);
+}
+
 void RecordingTutorials::SetCheckInputConditionClick(bool value) { Note("SetCheckInputConditionClick", value); }
 
 void RecordingTutorials::SetCheckInputConditionDrag(bool value) { Note("SetCheckInputConditionDrag", value); }

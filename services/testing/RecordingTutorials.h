@@ -26,6 +26,12 @@ class RecordingTutorials : public TutorialsFace, public RecordingDouble {
   bool HasAIModeManager() override;
   void ClearAIMode() override;
   void SetAIModeState(const KVNF::PCAIMode& /*state*/) override;
+  // The change listeners by handle; NotifyAIMode runs them.
+  int AddAIModeChangedListener(std::function<void(const std::string& questId)> onChanged) override;
+  void RemoveAIModeChangedListener(int handle) override;
+  void NotifyAIMode(const std::string& questId);
+  std::map<int, std::function<void(const std::string&)>> aiModeListeners;
+  int lastAIModeHandle = 0;
   void SetCheckInputConditionClick(bool value) override;
   void SetCheckInputConditionDrag(bool value) override;
   void OfflineRewardSet(const KVNF::PCControlOfflineReward& /*reward*/) override;

@@ -32,6 +32,10 @@ void RecordingWorldMap::SetNpcQuestData(int actorKey, const engine::Vector3& act
        capsulePos.z, questId);
 }
 
+void RecordingWorldMap::ResetNpcQuestData() { Note("ResetNpcQuestData"); }
+
+void RecordingWorldMap::SetNpcQuestId(const std::string& questId) { Note("SetNpcQuestId", questId); }
+
 std::vector<WorldmapNpcInfo> RecordingWorldMap::GetCurAreaNPCInfoData() { return areaNpcs; }
 
 void RecordingWorldMap::ResetNPCIcon() { Note("ResetNPCIcon"); }

@@ -30,6 +30,8 @@ class RecordingWorldMap : public WorldMapFace, public RecordingDouble {
   void SendCurrentAreaWeatherForecast() override;
   void SetNpcQuestData(int actorKey, const engine::Vector3& actorPos, const std::string& actorUid,
                        const engine::Vector3& capsulePos, const std::string& questId) override;
+  void ResetNpcQuestData() override;
+  void SetNpcQuestId(const std::string& questId) override;
 
   std::vector<WorldmapNpcInfo> GetCurAreaNPCInfoData() override;
   void ResetNPCIcon() override;

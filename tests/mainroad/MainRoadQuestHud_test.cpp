@@ -19,11 +19,13 @@
 #include "features/items/storage/UIItemStoragePanel.h"
 #include "features/quests/MirelQuests.h"
 #include "features/quests/dialog/UINPCGameDialog.h"
+#include "features/quests/dialog/UIQuestPreviewRewardPanel.h"
 #include "features/quests/hud/UIHUDQuest.h"
 #include "features/quests/hud/UIHUDQuestMission.h"
 #include "features/quests/hud/UIHUDQuestSettle.h"
 #include "features/quests/hud/UIQuestRewardPanel.h"
 #include "features/quests/mission/UIMissionItem.h"
+#include "features/quests/mission/UIMissionListPanel.h"
 #include "features/quests/mission/UIMissionPanel.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ActorsFace.h"
@@ -129,7 +131,7 @@ TEST_F(ClientMainRoadTest, TheMissionWindowListsTheDailyMissionAndClaimsItOnceTh
   ASSERT_TRUE(Pump(completable, 3000)) << "the kill did not reach the mission window";
   UIMissionItem* item = nullptr;
   ASSERT_TRUE(Pump([&] {
-    engine::RecyclingListItem* shown = panel->_listView->GetShownItemByItemIndex(0);
+    engine::RecyclingListItem* shown = panel->_uiMissionList->ListView()->GetShownItemByItemIndex(0);
     item = shown ? shown->sceneObject()->GetComponent<UIMissionItem>() : nullptr;
     return item && item->_curState == UIMissionItem::MissionState::Completable;
   }, 600));
@@ -182,6 +184,12 @@ TEST_F(ClientMainRoadTest, TheElderIsTalkedToAndHisDialogsTakeAndHandInTheQuest)
   EXPECT_EQ(window->parts._nickNameText->text(), "Tester");
   EXPECT_EQ(window->parts.Text(), "Leave it to me.");
   ASSERT_TRUE(window->parts._questAcceptBtn->sceneObject()->activeInHierarchy());
+  // The last accept page shows the quest's rewards in the window's strip.
+  UIQuestPreviewRewardPanel* preview = window->GetQuestRewardPanel();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_TRUE(preview->IsShow());
+  EXPECT_EQ(preview->CurrentQuestId(), kQuest);
+  EXPECT_FALSE(preview->Rewards().empty());
   window->parts._questAcceptBtn->onClick.Invoke();
 
   ASSERT_TRUE(Pump([&] { return manager.CheckQuestState(kQuest, QuestStat::ACCEPTED); }))

@@ -94,6 +94,12 @@ void MirelHud::SetMultiPostNoticeState(const google::protobuf::RepeatedPtrField<
   notice_->SetMultiPostNoticeState(notices);
 }
 bool MirelHud::GetNoticeState(const std::string& key) { return notice_->GetNoticeState(key); }
+void MirelHud::SetMissionTabState(const std::string& questTab, const std::vector<const KVNF::Quest*>& quests) {
+  if (MirelNoticeManager* notices = MirelNoticeManager::getDefault()) notices->SetMissionTabState(questTab, quests);
+}
+std::string MirelHud::GetMissionNoticeKey(const std::string& questTab) {
+  return MirelNoticeManager::GetMissionNoticeKey(questTab);
+}
 bool MirelHud::IsMazeDungeonNotice(int dungeonType) {
   MirelMazeNotice* maze = MirelNoticeManager::GetCustum<MirelMazeNotice>();
   return maze && maze->IsDungeonNoticeDungeonType(dungeonType);

@@ -31,6 +31,8 @@ class MirelHud final : public HudFace {
   int GetNoticeValue(const std::string& key) override;
   void SetMultiPostNoticeState(const google::protobuf::RepeatedPtrField<KVNF::Notice>& notices) override;
   bool GetNoticeState(const std::string& key) override;
+  void SetMissionTabState(const std::string& questTab, const std::vector<const KVNF::Quest*>& quests) override;
+  std::string GetMissionNoticeKey(const std::string& questTab) override;
   bool NoticeContainsDetail(const std::string& key, int value) override;
   bool IsMazeDungeonNotice(int dungeonType) override;
   std::string GetPostBoxNoticeKey(int postIndex) override;

@@ -13,6 +13,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/quests/dialog/MirelDialogAutoNext.h"
+#include "features/quests/dialog/UIQuestPreviewRewardPanel.h"
 #include "services/ClientCoreFace.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UIManager.h"
@@ -59,7 +60,7 @@ void DialogWindowParts::Build(engine::SceneObject& root) {
   _autoNextOn->AddComponent<engine::Image>();
   _autoNextOff = UiParts::Rect(_autoNextSetButton->transform(), "_autoNextOff", {30, 30}, {-80, 0});
   _autoNextOff->AddComponent<engine::Image>();
-  _uiQuestRewardPanel = UiParts::Rect(root.transform(), "_uiQuestRewardPanel", {600, 160}, {0, -100});
+  _uiQuestRewardPanel = UIQuestPreviewRewardPanel::Build(root.transform(), {600, 160}, {0, -100});
   // Light text on the dark box; the buttons in the quest colours.
   for (engine::TextBase* label : {_nickNameText.Get(), _dialogText.Get()}) label->SetColor({1, 1, 1, 1});
   _nickNameText->SetColor({1.0f, 0.85f, 0.4f, 1});
@@ -136,7 +137,7 @@ void DialogWindowParts::Reset() {
   SetShown(_buttonImmediatelyShowText.Get(), false);
   if (engine::Button* accept = _questAcceptBtn.Get()) accept->SetInteractable(true);
   if (engine::Button* finish = _questFinishBtn.Get()) finish->SetInteractable(true);
-  if (engine::SceneObject* reward = _uiQuestRewardPanel.Get()) reward->SetActive(false);
+  if (UIQuestPreviewRewardPanel* reward = _uiQuestRewardPanel.Get()) reward->Hide();
   if (engine::TextBase* text = _dialogText.Get()) text->SetText("");
   if (engine::TextBase* name = _nickNameText.Get()) name->SetText("");
 }

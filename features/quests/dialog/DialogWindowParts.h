@@ -12,6 +12,7 @@ class ScrollRect;
 class SceneObject;
 class TextBase;
 }  // namespace engine
+class UIQuestPreviewRewardPanel;
 
 // The parts of a dialog window and what the window does with them; both
 // dialog windows keep one and forward their operations to it. Presses of
@@ -40,7 +41,7 @@ class DialogWindowParts {
   engine::Ref<engine::Button> _questFinishBtn;
   engine::Ref<engine::TextBase> _questAcceptBtnTitleText;
   engine::Ref<engine::TextBase> _questFinishBtnTitleText;
-  engine::Ref<engine::SceneObject> _uiQuestRewardPanel;
+  engine::Ref<UIQuestPreviewRewardPanel> _uiQuestRewardPanel;
   engine::Ref<engine::Button> _buttonStop;
   engine::Ref<engine::Button> _autoNextSetButton;
   engine::Ref<engine::TextBase> _autoNextToggleTitleText;

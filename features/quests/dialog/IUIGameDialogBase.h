@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+class UIQuestPreviewRewardPanel;
 namespace engine {
 class SceneObject;
 }
@@ -29,7 +30,7 @@ class IUIGameDialogBase {
   virtual void SetDialogText(const std::string& str, bool verticalNormalizedPosZero) = 0;
   virtual void SetVerticalNormalizedPosition(float value) = 0;
   // The quest reward preview panel (none in a window without one).
-  virtual engine::SceneObject* GetQuestRewardPanel() = 0;
+  virtual UIQuestPreviewRewardPanel* GetQuestRewardPanel() = 0;
   virtual void DoClickSpaceKey() = 0;
   virtual void SetAutoNextToggle(bool isShow) = 0;
   // The scene object of the window.

@@ -17,6 +17,7 @@
 #include "features/quests/dialog/DialogRichText.h"
 #include "features/quests/dialog/IUIGameDialogBase.h"
 #include "features/quests/dialog/MirelDialogAutoNext.h"
+#include "features/quests/dialog/UIQuestPreviewRewardPanel.h"
 #include "features/quests/dialog/UINPCGameDialog.h"
 #include "features/quests/dialog/UIScenarioGameDialog.h"
 #include "features/quests/flow/QuestAutoQuest.h"
@@ -273,6 +274,10 @@ void MirelDialogManager::_StartQuest() {
 // ---- pages ----
 
 void MirelDialogManager::ExcuteNPCSceneData(bool isLast) {
+  if (IUIGameDialogBase* window = DialogWindow()) {
+    UIQuestPreviewRewardPanel* preview = window->GetQuestRewardPanel();
+    if (preview && preview->IsShow()) preview->HideTooltip();
+  }
   if (_lstNPCSceneCurrentData.empty()) {
     _currentNPCSceneData = nullptr;
     StopQuestDialog();
@@ -471,10 +476,9 @@ void MirelDialogManager::EnableAcceptPanel() {
     return;
   }
   IUIGameDialogBase* window = DialogWindow();
-  engine::SceneObject* panel = window ? window->GetQuestRewardPanel() : nullptr;
-  if (!panel || panel->activeSelf()) return;
-  panel->SetActive(true);
-  if (hooks.showRewardPreview) hooks.showRewardPreview(*panel, _currentQuestId);
+  UIQuestPreviewRewardPanel* panel = window ? window->GetQuestRewardPanel() : nullptr;
+  if (!panel || panel->IsShow()) return;
+  panel->Show(_currentQuestId, manager_);
 }
 
 bool MirelDialogManager::CheckSelectItem() const {

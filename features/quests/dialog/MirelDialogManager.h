@@ -63,9 +63,6 @@ class MirelDialogManager {
     std::function<std::optional<bool>(const std::string& questId)> showSimpleWindow;
     // The small scenario box with the post-accept rows of a quest and stat.
     std::function<void(const std::string& questId, const std::string& questStat)> showPostAccept;
-    // The quest reward preview of the window, shown for a quest (18.121);
-    // without it the window's panel object is shown.
-    std::function<void(engine::SceneObject& panel, const std::string& questId)> showRewardPreview;
     // UINPCInteractionMenu.IsOpenQuestDialog.
     std::function<void(bool)> setOpenQuestDialog;
   };

@@ -10,6 +10,7 @@
 #include "features/quests/dialog/DialogRichText.h"
 #include "features/quests/dialog/MirelDialogAutoNext.h"
 #include "features/quests/dialog/UINPCGameDialog.h"
+#include "features/quests/dialog/UIQuestPreviewRewardPanel.h"
 #include "features/quests/dialog/UIScenarioGameDialog.h"
 #include "features/quests/flow/QuestAutoQuest.h"
 #include "features/quests/model/QuestManager.h"
@@ -17,6 +18,7 @@
 #include "features/quests/testing/QuestRowTables.h"
 #include "features/quests/testing/QuestsTestFaces.h"
 #include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingTooltips.h"
 #include "ui/framework/UITemplateBehaviourManager.h"
 #include "ui/framework/testing/UITestBed.h"
 #include "util/MirelTimerEvent.h"
@@ -35,6 +37,8 @@ class DialogPlayer : public ui_test::UITestBed {
                 UINPCGameDialog::BuildTemplate);
     AddTemplate(std::string(UIScenarioGameDialog::kTemplatePath) + ".template", "UIScenarioGameDialog",
                 UIScenarioGameDialog::BuildTemplate);
+    AddTemplate(UIQuestPreviewRewardPanel::kLabelTemplatePath, UIQuestPreviewRewardPanel::kLabelBuilder,
+                UIQuestPreviewRewardPanel::BuildGroupLabelTemplate);
     Pack();
     faces.SpawnPlayer(10, "Hero");
     RecordingActors::Actor& elder = faces.actors.AddActor(kElder);
@@ -83,6 +87,8 @@ class DialogPlayer : public ui_test::UITestBed {
   std::vector<const KVNF::cs_quest_action_req*> Sent() { return faces.connector.SentOf<KVNF::cs_quest_action_req>(); }
 
   QuestsTestFaces faces;
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   RecordingInputCamera camera;
   ScopedFace<InputCameraFace> cameraFace{&camera};
   QuestRowTables rows{{.quests = R"([
@@ -152,6 +158,29 @@ TEST_F(DialogPlayer, TheAcceptDialogPlaysItsPagesAndTheAcceptButtonSendsTheAccep
   EXPECT_FALSE(menuShown) << "the dialog ends";
   EXPECT_EQ(dialog.CurrentQuestId(), "");
   EXPECT_FALSE(Window()->IsShow());
+}
+
+TEST_F(DialogPlayer, TheLastAcceptPageShowsTheQuestsRewardPreviewAndTheNextDialogResetsIt) {
+  KVNF::sc_reward_info_res rewards;
+  KVNF::RewardInfo* reward = rewards.add_reward();
+  reward->set_quest_id("q1");
+  reward->add_item()->mutable_item()->set_key(100);
+  manager.OnRewardInfoRes(rewards);
+  Login("q1", QuestStat::ACTIVE);
+  dialog.PlayDialogByQuestID("q1", kElder);
+  TypeOut();
+  UIQuestPreviewRewardPanel* preview = Window()->GetQuestRewardPanel();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_FALSE(preview->IsShow()) << "not before the last page";
+  Frames(10);
+  Window()->parts._buttonNext->onClick.Invoke();
+  TypeOut();
+  ASSERT_TRUE(preview->IsShow());
+  EXPECT_EQ(preview->CurrentQuestId(), "q1");
+  EXPECT_EQ(preview->Rewards().size(), 1u);
+  Window()->Reset();
+  EXPECT_FALSE(preview->IsShow());
+  EXPECT_EQ(preview->CurrentQuestId(), "");
 }
 
 TEST_F(DialogPlayer, SkipShowsTheLastPageAndTheSameQuestIsNotOpenedTwice) {

@@ -38,7 +38,7 @@ class UIDialogBase : public KVUI::UITemplateBehaviour<T>, public IUIGameDialogBa
     parts.SetDialogText(str, verticalNormalizedPosZero);
   }
   void SetVerticalNormalizedPosition(float value) override { parts.SetVerticalNormalizedPosition(value); }
-  engine::SceneObject* GetQuestRewardPanel() override { return parts._uiQuestRewardPanel.Get(); }
+  UIQuestPreviewRewardPanel* GetQuestRewardPanel() override { return parts._uiQuestRewardPanel.Get(); }
   void DoClickSpaceKey() override { parts.DoClickSpaceKey(); }
   void SetAutoNextToggle(bool isShow) override { parts.SetAutoNextToggle(isShow); }
   engine::SceneObject* WindowObject() override { return this->sceneObject(); }

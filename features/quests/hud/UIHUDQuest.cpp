@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "core/MirelClock.h"
+#include "core/play/MirelPlayScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -18,7 +20,9 @@
 #include "features/quests/model/QuestManager.h"
 #include "services/InputCameraFace.h"
 #include "services/SettingsFace.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/MirelEventSequanceManager.h"
+#include "ui/framework/UIManager.h"
 #include "ui/framework/UiParts.h"
 
 namespace {
@@ -67,6 +71,40 @@ void UIHUDQuest::Init() {
   if (_uiHUDQuestStory) _uiHUDQuestStory->sceneObject()->SetActive(true);
   if (_manager) _updateToken = _manager->onUpdateQuests.Add(this, &UIHUDQuest::OnUpdateQuests);
   SetQuestTouchLock(false);
+}
+
+void UIHUDQuest::OnEnable() {
+  engine::Ref<UIHUDQuest> self(this);
+  if (_aiModeHandle == 0) {
+    _aiModeHandle = TutorialsFace::Get().AddAIModeChangedListener([self](const std::string& questId) {
+      if (self) self->OnChagedAIModeListener(questId);
+    });
+  }
+  if (!_playStartToken) _playStartToken = MirelPlayScene::EventPlayStartRes().Add(this, &UIHUDQuest::OnPlayStartResListener);
+}
+
+void UIHUDQuest::OnDisable() {
+  if (_aiModeHandle != 0 && FaceSlot<TutorialsFace>::IsProvided())
+    TutorialsFace::Get().RemoveAIModeChangedListener(_aiModeHandle);
+  _aiModeHandle = 0;
+  if (_playStartToken) MirelPlayScene::EventPlayStartRes().Remove(_playStartToken);
+  _playStartToken = {};
+}
+
+void UIHUDQuest::OnChagedAIModeListener(const std::string& autoQuestId) {
+  if (_uiHUDQuestStory) _uiHUDQuestStory->OnChagedAIMode(autoQuestId);
+  if (_uiHUDQuestDungeon) _uiHUDQuestDungeon->OnChagedAIMode(autoQuestId);
+}
+
+// Only a HUD that is shown builds its lists again, and only those listing
+// a quest; the dungeon section in a tower dungeon.
+void UIHUDQuest::OnPlayStartResListener(const KVNF::sc_channel_playstart_res& /*res*/) {
+  engine::Canvas* hud = UIManager::_HUDCanvas.Get();
+  if (!hud || !hud->enabled()) return;
+  if (UIHUDQuestStory* story = _uiHUDQuestStory.Get(); story && story->GetQuestCount() > 0) story->MakeQuestList();
+  if (UIHUDQuestDungeon* dungeon = _uiHUDQuestDungeon.Get();
+      _isTowerDungeon && dungeon && dungeon->GetQuestCount() > 0)
+    dungeon->MakeQuestList();
 }
 
 void UIHUDQuest::OnDestroy() {

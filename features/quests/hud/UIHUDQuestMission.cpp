@@ -20,10 +20,12 @@
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/text/QuestTextFormatter.h"
 #include "services/ActorsFace.h"
+#include "services/ClientCoreFace.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
+#include "services/WorldMapFace.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
@@ -164,6 +166,7 @@ void UIHUDQuestMission::SetQuest(int index, QuestState* quest, bool isDungeonMis
     if (quest->isAuto && !wasShown) UpdateQuestEffect();
     SetMoveButton(*quest);
   }
+  if (ClientCoreFace::Get().HasPlayScene()) WorldMapFace::Get().ResetNpcQuestData();
   SetMissionCountHide();
   UiParts::SetText(_title.Get(), {});
   for (std::size_t i = 0; i < _missionScrollTexts.size(); ++i) WriteLine(i, {});
@@ -181,6 +184,8 @@ void UIHUDQuestMission::SetQuest(int index, QuestState* quest, bool isDungeonMis
     UiParts::Show(timer, timed);
     if (timed) SetTimeText(row->quest_timeLimit);
   }
+  // The world map's NPC quest target follows the last row set.
+  if (ClientCoreFace::Get().HasPlayScene()) WorldMapFace::Get().SetNpcQuestId(questId);
   // The closing part runs for a quest without missions too: a recycled row
   // must not keep the title and helping state of the quest it showed before.
   if (isDungeonMission) {

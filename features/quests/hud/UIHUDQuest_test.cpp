@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/play/MirelPlayScene.h"
+#include "engine/ui/Canvas.h"
+#include "net/connector/records/channel.pb.h"
+#include "ui/framework/UIManager.h"
+
 #include <map>
 #include <tuple>
 
@@ -25,6 +30,8 @@
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingTooltips.h"
+#include "services/testing/RecordingTutorials.h"
+#include "services/testing/RecordingWorldMap.h"
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/hud/testing/QuestHudTest.h"
 #include "features/quests/testing/QuestRecords.h"
@@ -70,6 +77,55 @@ TEST_F(QuestHudTest, ARowShowsItsMissionCountsAndAPushMovesThem) {
   EXPECT_TRUE(row->_updateEffect->activeSelf());
   frames.StepSeconds(2.5);
   EXPECT_FALSE(row->_updateEffect->activeSelf());
+}
+
+TEST_F(QuestHudTest, EachRowSetResetsTheWorldMapsNpcQuestTargetAndWritesItsQuestInTheField) {
+  Login({QuestRecords::Quest("main_1", QuestStat::ACCEPTED, {{1, false}, {2, true}})});
+  UIHUDQuest* view = Open();
+  UIHUDQuestMission* row = Row(*view->_uiHUDQuestStory, 0);
+  ASSERT_NE(row, nullptr);
+  EXPECT_FALSE(worldMap.Has("ResetNpcQuestData()")) << "no play scene, no world map target";
+  core_.playScene = true;
+  worldMap.calls.clear();
+  row->SetQuest(0, manager.GetQuest("main_1"), false);
+  EXPECT_EQ(worldMap.calls, (std::vector<std::string>{"ResetNpcQuestData()", "SetNpcQuestId(main_1)"}));
+  worldMap.calls.clear();
+  row->SetQuest(0, nullptr, false);
+  EXPECT_EQ(worldMap.calls, std::vector<std::string>{"ResetNpcQuestData()"}) << "an empty row only resets it";
+}
+
+TEST_F(QuestHudTest, TheAutoMarkFollowsTheAutoPlayedQuestWhileTheHudIsEnabled) {
+  Login({QuestRecords::Quest("main_1", QuestStat::ACCEPTED, {{1, false}, {2, true}})});
+  UIHUDQuest* view = Open();
+  UIHUDQuestMission* row = Row(*view->_uiHUDQuestStory, 0);
+  ASSERT_NE(row, nullptr);
+  EXPECT_FALSE(row->_autoMark->activeSelf());
+  ASSERT_EQ(widgetsTutorials.aiModeListeners.size(), 1u);
+  widgetsTutorials.NotifyAIMode("main_1");
+  row = Row(*view->_uiHUDQuestStory, 0);
+  EXPECT_TRUE(manager.GetQuest("main_1")->isAuto);
+  EXPECT_TRUE(row->_autoMark->activeSelf());
+  widgetsTutorials.NotifyAIMode("");
+  EXPECT_FALSE(Row(*view->_uiHUDQuestStory, 0)->_autoMark->activeSelf());
+  view->sceneObject()->SetActive(false);
+  EXPECT_TRUE(widgetsTutorials.aiModeListeners.empty());
+}
+
+TEST_F(QuestHudTest, ThePlayStartsAnswerRebuildsTheListedSectionsOnlyOnAShownHud) {
+  Login({QuestRecords::Quest("main_1", QuestStat::ACCEPTED, {{1, false}, {2, true}})});
+  UIHUDQuest* view = Open();
+  view->SetShowMode(UIHUDQuest::ShowMode::MinShow);
+  frames.StepSeconds(1.0);  // the slide ends
+  // The quest changed without an update event: only a rebuild sees it.
+  manager.GetQuest("main_1")->Setstatus(QuestStat::COMPLETABLE);
+  KVNF::sc_channel_playstart_res res;
+  MirelPlayScene::EventPlayStartRes().Invoke(res);
+  EXPECT_TRUE(view->IsShowMode(UIHUDQuest::ShowMode::MinShow)) << "no HUD canvas";
+  engine::SceneObject* canvasObject = engine::SceneObject::Create("HUDCanvas");
+  UIManager::_HUDCanvas = canvasObject->AddComponent<engine::Canvas>();
+  MirelPlayScene::EventPlayStartRes().Invoke(res);
+  EXPECT_TRUE(view->IsShowMode(UIHUDQuest::ShowMode::MaxShow)) << "the rebuilt list changed and expands the view";
+  UIManager::_HUDCanvas = nullptr;
 }
 
 TEST_F(QuestHudTest, OfferedQuestsShowTheirStartTextOrWhatTheyWaitFor) {

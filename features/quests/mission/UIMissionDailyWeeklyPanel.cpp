@@ -4,10 +4,13 @@
 
 #include "core/MirelClock.h"
 #include "engine/core/SceneObject.h"
+#include "data/rows/GameItemData.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/quests/hud/UIHUDQuest.h"
+#include "features/quests/mission/MissionGauge.h"
 #include "features/quests/mission/UIMissionItem.h"
 #include "features/quests/mission/UIMissionPanel.h"
 #include "features/quests/mission/UIMissionRewardSlot.h"
@@ -17,6 +20,7 @@
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/CountdownText.h"
+#include "util/ResourcePathExtensions.h"
 
 namespace {
 constexpr int kRewardSubTab = 99;
@@ -41,11 +45,36 @@ UIMissionDailyWeeklyPanel* UIMissionDailyWeeklyPanel::Build(engine::Transform* p
   view->_gaugeCount = UiParts::Label(at, "GaugeCount", {120, 30}, {40, -40});
   view->_layout = UiParts::Rect(at, "RewardSlotLayout", {kLayoutWidth, 80}, {40, 10});
   view->_buttonAllTake = UiParts::Button(at, "ButtonAllTake", {120, 50}, {370, 0});
+  view->_missionItemIcon._image = UiParts::Image(at, "MissionItemIcon", {56, 56}, {370, 45});
   UiParts::Label(view->_buttonAllTake->sceneObject()->transform(), "Label", {110, 40}, {});
   return view;
 }
 
+// The icon of the chain's last item, loaded on the side; a load that a
+// newer one replaced is dropped by the image slot.
+void UIMissionDailyWeeklyPanel::ShowMissionItemIcon(int itemKey) {
+  const std::shared_ptr<const GameItemData> row = GameItemData::Find(itemKey);
+  const std::string path = row ? ResourcePathExtensions::GetItemIconPath(*row) : std::string();
+  engine::Image* image = _missionItemIcon._image.Get();
+  if (path.empty()) {
+    _missionItemIconPath.clear();
+    UiParts::Show(image ? image->sceneObject() : nullptr, false);
+    return;
+  }
+  if (path == _missionItemIconPath && !_missionItemIcon.IsEmptySprite()) return;
+  _missionItemIconPath = path;
+  engine::Ref<UIMissionDailyWeeklyPanel> self(this);
+  _missionItemIcon.LoadSpriteAsync(path, [self](bool loaded) {
+    if (!self) return;
+    engine::Image* shown = self->_missionItemIcon._image.Get();
+    if (!shown) return;
+    shown->SetEnabled(loaded);
+    if (loaded) UiParts::Show(shown->sceneObject(), true);
+  });
+}
+
 void UIMissionDailyWeeklyPanel::Awake() {
+  if (engine::Image* icon = _missionItemIcon._image.Get()) icon->sceneObject()->SetActive(false);
   if (engine::Button* button = _buttonAllTake.Get()) {
     if (auto* label = button->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<engine::Text>())
       label->SetText(StringsFace::Text("mailboxUI_btn_AllTake"));
@@ -94,14 +123,15 @@ void UIMissionDailyWeeklyPanel::Show(UIMissionPanel& panel) {
 }
 
 void UIMissionDailyWeeklyPanel::SetSlider(int cur, int max) {
-  UiParts::SetText(_gaugeCount.Get(), CompositeFormat::Format("{0} / {1}", {cur, max}));
-  _gaugeValue = max == 0 ? 0.0f : std::clamp(static_cast<float>(cur) / static_cast<float>(max), 0.0f, 1.0f);
+  MissionGauge::Set(_gaugeCount.Get(), nullptr, cur, max);
+  _gaugeValue = MissionGauge::Fill(cur, max);
 }
 
 void UIMissionDailyWeeklyPanel::SetRewardSlots(UIMissionPanel& panel) {
   const std::vector<MissionRewardSlotInfo>& chain = panel.GetRewardInfoList();
   engine::SceneObject* layout = _layout.Get();
   if (chain.empty() || !layout) return;
+  ShowMissionItemIcon(chain.back().missionItemKey);
   const float last = static_cast<float>(std::max(1, chain.back().totalCount));
   for (std::size_t i = 0; i < chain.size(); ++i) {
     if (i >= _rewardSlotList.size()) {

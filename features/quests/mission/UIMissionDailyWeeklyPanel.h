@@ -1,10 +1,12 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "features/quests/mission/MissionRewardSlotInfo.h"
+#include "ui/framework/MirelImage.h"
 
 class QuestState;
 class UIMissionPanel;
@@ -44,6 +46,9 @@ class UIMissionDailyWeeklyPanel : public engine::Behaviour {
   std::vector<QuestState*> _rewardList;
   float _gaugeValue = 0;
   long long _timeout = 0;
+  // The icon of the chain's last step's item.
+  MirelImage _missionItemIcon;
+  std::string _missionItemIconPath;
 
  protected:
   void Awake() override;
@@ -51,4 +56,5 @@ class UIMissionDailyWeeklyPanel : public engine::Behaviour {
 
  private:
   void OnGainRewardListener();
+  void ShowMissionItemIcon(int itemKey);
 };

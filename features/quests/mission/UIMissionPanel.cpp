@@ -10,34 +10,23 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RecyclingListItem.h"
-#include "engine/ui/RecyclingListView.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "features/quests/hud/UIHUDQuest.h"
 #include "features/quests/mission/UIMissionDailyWeeklyPanel.h"
 #include "features/quests/mission/UIMissionItem.h"
+#include "features/quests/mission/UIMissionListPanel.h"
 #include "features/quests/mission/UIMissionRecordPanel.h"
+#include "features/quests/mission/UIMissionRewardBubble.h"
 #include "features/quests/model/QuestManager.h"
 #include "services/GuildsPartiesFace.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
 
 namespace {
-
-struct TabInfo {
-  const char* name;
-  const char* questTab;
-  const char* label;
-};
-constexpr TabInfo kTabs[] = {{"daily", "daily_m", "mission_ui_dailytitle"},
-                             {"guild", "g_daily_m", "guild_config_61"},
-                             {"weekly", "week_m", "mission_ui_weeklytitle"},
-                             {"record", "record", "mission_ui_recordtitle"}};
-constexpr int kTabCount = 4;
 
 bool InGuild() { return GuildsPartiesFace::Get().HasJoinedGuild(); }
 
@@ -64,41 +53,19 @@ void UIMissionPanel::BuildTemplate(engine::SceneObject& root) {
   engine::Transform* at = root.transform();
   view->_title = UiParts::Label(at, "Title", {600, 40}, {0, 250});
   view->_closeButton = UiParts::Button(at, "CloseButton", {50, 50}, {420, 250});
-  for (int i = 0; i < kTabCount; ++i) {
-    engine::Button* tab = UiParts::Button(at, std::string("Tab_") + kTabs[i].name, {200, 50},
-                                          {-330.0f + 220.0f * static_cast<float>(i), 190});
-    UiParts::Label(tab->sceneObject()->transform(), "Label", {180, 40}, {});
-    view->_tabButtons.emplace_back(tab);
-    engine::SceneObject* noti = UiParts::Rect(tab->sceneObject()->transform(), "Noti", {16, 16}, {90, 20});
-    noti->AddComponent<engine::Image>();
-    noti->SetActive(false);
-    view->_tabNotis.emplace_back(noti);
-  }
+  view->_uiTabPanel = UIMissionTabPanel::Build(at);
   view->_uiDailyWeeklyPanel = UIMissionDailyWeeklyPanel::Build(at);
   engine::RectTransform::Of(view->_uiDailyWeeklyPanel->sceneObject())->SetAnchoredPosition({0, 100});
   view->_uiRecordPanel = UIMissionRecordPanel::Build(at);
   engine::RectTransform::Of(view->_uiRecordPanel->sceneObject())->SetAnchoredPosition({0, 100});
-  engine::SceneObject* area = UiParts::Rect(at, "MissionList", {860, 300}, {0, -110});
-  auto* scroll = area->AddComponent<engine::ScrollRect>();
-  scroll->SetContent(engine::RectTransform::Of(UiParts::Rect(area->transform(), "Content", {860, 420})));
-  scroll->SetHorizontal(false);
-  view->_listView = area->AddComponent<engine::RecyclingListView>();
+  view->_uiMissionList = UIMissionListPanel::Build(at);
+  view->_tooltipAnchor = UiParts::Rect(at, "TooltipAnchor", {1, 1}, {-200, 0})->transform();
+  // Over the list and the progress area.
+  view->_uiRewardBubble = UIMissionRewardBubble::Build(at);
 }
 
 void UIMissionPanel::Awake() {
   engine::Ref<UIMissionPanel> self(this);
-  for (int i = 0; i < kTabCount && i < static_cast<int>(_tabButtons.size()); ++i) {
-    if (engine::Button* tab = _tabButtons[static_cast<std::size_t>(i)].Get()) {
-      if (auto* label = tab->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<engine::Text>())
-        label->SetText(StringsFace::Text(kTabs[i].label));
-    }
-    Core::UI::ExtensionButton::AddOnClick(
-        _tabButtons[static_cast<std::size_t>(i)].Get(),
-        [self, i] {
-          if (self) self->OnClickTab(static_cast<Tab>(i));
-        },
-        {kTabSound});
-  }
   Core::UI::ExtensionButton::AddOnClick(
       _closeButton.Get(),
       [self] {
@@ -116,22 +83,52 @@ void UIMissionPanel::Awake() {
 
 void UIMissionPanel::OnDestroy() {
   if (QuestManager* manager = UIHUDQuest::Manager(); manager && _pushToken) manager->_EventQuestUpdatePush.Remove(_pushToken);
+  if (_isNoticeSubscribe) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
+  _isNoticeSubscribe = false;
 }
 
-std::string UIMissionPanel::GetQuestTab(Tab tab) {
-  const int i = static_cast<int>(tab);
-  return i >= 0 && i < kTabCount ? kTabs[i].questTab : "";
+// The item tooltips open at the window's anchor while it is up.
+void UIMissionPanel::Start() {
+  if (engine::Transform* anchor = _tooltipAnchor.Get()) TooltipsFace::Get().SetTooltipPosition(anchor->position());
+  RefreshMissionItems();
+}
+
+void UIMissionPanel::OnDisable() {
+  if (FaceSlot<TooltipsFace>::IsProvided()) TooltipsFace::Get().ClearTooltipPosition();
+}
+
+void UIMissionPanel::RefreshMissionItems() {
+  if (SelectedTab() == Tab::record) {
+    if (UIMissionRecordPanel* record = _uiRecordPanel.Get(); record && record->sceneObject()->activeSelf()) record->Show(*this);
+  } else if (UIMissionDailyWeeklyPanel* progress = _uiDailyWeeklyPanel.Get()) {
+    progress->SetRewardSlots(*this);
+  }
+}
+
+UIMissionPanel::Tab UIMissionPanel::SelectedTab() const {
+  UIMissionTabPanel* tabs = _uiTabPanel.Get();
+  return tabs ? tabs->SelectedTab() : Tab::daily;
+}
+
+void UIMissionPanel::NoticeUpdate() {
+  if (UIMissionTabPanel* tabs = _uiTabPanel.Get()) tabs->SetNotice();
 }
 
 void UIMissionPanel::OnShow(const std::string& tabName) {
   sceneObject()->SetActive(true);
-  UiParts::SetText(_title.Get(), StringsFace::Text("mission_ui_title"));
-  for (int i = 0; i < kTabCount; ++i) {
-    if (tabName != kTabs[i].name) continue;
-    if (static_cast<Tab>(i) != Tab::guild || InGuild()) _selectedTab = static_cast<Tab>(i);
+  UiParts::SetText(_title.Get(), _titleStr.empty() ? StringsFace::Text("mission_ui_title") : _titleStr);
+  UIMissionTabPanel* tabs = _uiTabPanel.Get();
+  const Tab named = UIMissionTabPanel::TabOfName(tabName);
+  if (tabs && named != Tab::MAX && (named != Tab::guild || InGuild())) tabs->SetSelectedTab(named);
+  engine::Ref<UIMissionPanel> self(this);
+  if (tabs) {
+    tabs->Set([self](Tab tab) {
+      if (self) self->OnClickTab(tab);
+    });
   }
-  _missionList.clear();
+  if (UIMissionListPanel* list = _uiMissionList.Get()) list->Init();
   MakeMissionList();
+  if (UIMissionRewardBubble* bubble = _uiRewardBubble.Get()) bubble->Hide();
   SendQuestTabNotiReq();
   PlatformFace::PlayIfPresent(kOpenSound);
 }
@@ -152,16 +149,12 @@ void UIMissionPanel::SendQuestListReq(const std::string& questTab) {
 }
 
 void UIMissionPanel::SendQuestTabNotiReq() {
-  for (int i = 0; i < kTabCount; ++i) SendQuestListReq(kTabs[i].questTab);
+  for (int i = 0; i < UIMissionTabPanel::kTabCount; ++i) SendQuestListReq(GetQuestTab(static_cast<Tab>(i)));
 }
 
+// The strip has selected the tab (a locked guild tab answers with its lock).
 void UIMissionPanel::OnClickTab(Tab tab) {
-  if (tab == _selectedTab) return;
-  if (tab == Tab::guild && !InGuild()) {
-    HudFace::Get().OpenTopMessageByKey("guild_sysmsg_1");
-    return;
-  }
-  _selectedTab = tab;
+  if (UIMissionTabPanel* tabs = _uiTabPanel.Get()) tabs->SetSelectedTab(tab);
   MakeMissionList();
   SendQuestListReq(GetQuestTab(tab));
 }
@@ -173,23 +166,30 @@ QuestState* UIMissionPanel::Find(States& list, const std::string& id) {
   return nullptr;
 }
 
-void UIMissionPanel::SetTabNoti(Tab tab, bool on) {
-  const std::size_t i = static_cast<std::size_t>(tab);
-  if (i < _tabNotis.size()) UiParts::Show(_tabNotis[i].Get(), on);
-}
-
 void UIMissionPanel::OnEventQuestTabList(const KVNF::sc_quest_tab_list_res& res) {
   QuestManager* manager = UIHUDQuest::Manager();
-  if (!manager || res.sub_tab() == 1) return;
-  bool completable = false;
+  if (!manager) return;
+  if (res.expend_result_size() > 0) {
+    if (UIMissionTabPanel* tabs = _uiTabPanel.Get()) tabs->RefreshGuildTabLock();
+  }
+  if (res.sub_tab() == 1) return;
+  HudFace& hud = HudFace::Get();
+  if (!_isNoticeSubscribe) {
+    _isNoticeSubscribe = true;
+    engine::Ref<UIMissionPanel> self(this);
+    _noticeToken = hud.SubscribeNoticeInfo(
+        [self] {
+          if (self) self->NoticeUpdate();
+        },
+        true);
+  }
+  std::vector<const KVNF::Quest*> answered;
   for (const KVNF::Quest_Subtab& group : res.quests()) {
-    for (const KVNF::Quest& quest : group.quest()) completable |= quest.status() == QuestStat::COMPLETABLE;
+    for (const KVNF::Quest& quest : group.quest()) answered.push_back(&quest);
   }
-  for (int i = 0; i < kTabCount; ++i) {
-    if (res.quest_tab() == kTabs[i].questTab) SetTabNoti(static_cast<Tab>(i), completable);
-  }
+  hud.SetMissionTabState(res.quest_tab(), answered);
   if (res.quest_tab() != GetCurSelectTabString()) return;
-  States& list = _dicQuestList[_selectedTab];
+  States& list = _dicQuestList[SelectedTab()];
   std::vector<std::string> needRewards;
   for (const KVNF::Quest_Subtab& group : res.quests()) {
     for (const KVNF::Quest& quest : group.quest()) {
@@ -219,7 +219,7 @@ void UIMissionPanel::EventQuestUpdatePushListener(const KVNF::sc_quest_update_pu
   if (!sceneObject()->activeInHierarchy()) return;
   QuestManager* manager = UIHUDQuest::Manager();
   if (!manager) return;
-  States& list = _dicQuestList[_selectedTab];
+  States& list = _dicQuestList[SelectedTab()];
   bool changed = false;
   for (const std::string& id : push.del_quest()) {
     const auto before = list.size();
@@ -248,34 +248,26 @@ void UIMissionPanel::EventQuestUpdatePushListener(const KVNF::sc_quest_update_pu
   if (changed) MakeMissionList();
 }
 
-std::vector<QuestState*> UIMissionPanel::GetQuestList() {
-  std::vector<QuestState*> out;
-  for (auto& state : _dicQuestList[_selectedTab]) out.push_back(state.get());
-  return out;
+QuestState* UIMissionPanel::FindMission(const std::string& questId) {
+  return Find(_dicQuestList[SelectedTab()], questId);
 }
 
-void UIMissionPanel::SortMissions(std::vector<QuestState*>& list, bool useSortOrder) {
-  auto key = [useSortOrder](QuestState* s) {
-    const int weight = s->status() == QuestStat::COMPLETABLE ? -200 : s->status() == QuestStat::COMPLETED ? 0 : -50;
-    const GameQuestData::Ptr& row = s->questData();
-    return weight + (useSortOrder && row ? row->quest_order : 0);
-  };
-  std::stable_sort(list.begin(), list.end(), [&](QuestState* a, QuestState* b) { return key(a) < key(b); });
+std::vector<QuestState*> UIMissionPanel::GetQuestList() {
+  std::vector<QuestState*> out;
+  for (auto& state : _dicQuestList[SelectedTab()]) out.push_back(state.get());
+  return out;
 }
 
 void UIMissionPanel::MakeMissionList() {
   // The record tab lists its missions in progress or its completed ones,
   // as its view mode says, without the missions' own order.
-  const bool record = _selectedTab == Tab::record;
+  const bool record = SelectedTab() == Tab::record;
   UIMissionRecordPanel* recordView = _uiRecordPanel.Get();
   const bool completedOnly = record && recordView && recordView->GetViewMode() == UIMissionRecordPanel::ViewMode::Completed;
-  _missionList.clear();
+  std::vector<QuestState*> viewList;
   for (QuestState* state : GetQuestList()) {
-    if (state->subtab() != kMissionSubTab) continue;
-    if (record && (state->status() == QuestStat::COMPLETED) != completedOnly) continue;
-    _missionList.push_back(state);
+    if (!record || (state->status() == QuestStat::COMPLETED) == completedOnly) viewList.push_back(state);
   }
-  SortMissions(_missionList, !record);
   if (UIMissionDailyWeeklyPanel* progress = _uiDailyWeeklyPanel.Get()) {
     if (record) {
       progress->Hide();
@@ -290,27 +282,13 @@ void UIMissionPanel::MakeMissionList() {
       recordView->Hide();
     }
   }
-  engine::RecyclingListView* list = _listView.Get();
-  if (!list) return;
-  if (!_listInit) {
-    _listInit = true;
-    list->ClearTemplates();
-    list->AddTemplate(UIMissionItem::kTemplateName, [](engine::Transform* parent) { return UIMissionItem::Build(parent); });
-    engine::Ref<UIMissionPanel> self(this);
-    list->Initialize(0, [self](engine::RecyclingListView& view, int index) -> engine::RecyclingListItem* {
-      return self ? self->UpdateMissionItem(view, index) : nullptr;
-    });
-  }
-  list->SetListItemCount(static_cast<int>(_missionList.size()), false);
-  list->RefreshAllShownItems();
+  if (UIMissionListPanel* list = _uiMissionList.Get()) list->MakeMissionList(viewList, !record);
 }
 
-engine::RecyclingListItem* UIMissionPanel::UpdateMissionItem(engine::RecyclingListView& view, int index) {
-  if (index < 0 || index >= static_cast<int>(_missionList.size())) return nullptr;
-  engine::RecyclingListItem* row = view.NewListItem(UIMissionItem::kTemplateName);
-  if (!row) return nullptr;
-  if (auto* item = row->sceneObject()->GetComponent<UIMissionItem>()) item->Set(_missionList[static_cast<std::size_t>(index)]);
-  return row;
+const std::vector<QuestState*>& UIMissionPanel::MissionList() const {
+  static const std::vector<QuestState*> kNone;
+  UIMissionListPanel* list = _uiMissionList.Get();
+  return list ? list->MissionList() : kNone;
 }
 
 // The chain starts at the first reward quest's id ending in "1" and runs
@@ -321,7 +299,7 @@ void UIMissionPanel::SetRewardSlotInfo() {
   for (QuestState* state : GetQuestList()) {
     if (state->subtab() == kRewardSubTab) rewards.push_back(state);
   }
-  if (_selectedTab == Tab::record) {
+  if (SelectedTab() == Tab::record) {
     _slotInfoList.clear();
     return;
   }

@@ -5,6 +5,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
+#include "core/MirelClock.h"
+#include "engine/assets/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "features/quests/flow/QuestAutoQuest.h"
 #include "features/quests/hud/UIHUDQuest.h"
@@ -12,12 +16,23 @@
 #include "engine/ui/RectTransform.h"
 #include "features/quests/mission/UIMissionDailyWeeklyPanel.h"
 #include "features/quests/mission/UIMissionItem.h"
+#include "features/quests/mission/UIMissionListPanel.h"
 #include "features/quests/mission/UIMissionRecordPanel.h"
+#include "features/quests/mission/MissionChestShake.h"
+#include "features/quests/mission/UIMissionRewardBubble.h"
 #include "features/quests/mission/UIMissionRewardSlot.h"
+#include "features/quests/mission/UIMissionTabItem.h"
+#include "features/quests/mission/UIMissionTabPanel.h"
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/testing/QuestRecords.h"
 #include "features/quests/testing/QuestRowTables.h"
 #include "features/quests/testing/QuestViewFaces.h"
+#include "data/rows/GameContentsMapData.h"
+#include "services/testing/RecordingGuildsParties.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingTooltips.h"
+#include "services/testing/RecordingTutorials.h"
 #include "ui/framework/Manager.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
@@ -66,17 +81,20 @@ class MissionPanelTest : public widgets_test::WidgetsTestBed {
     return ids;
   }
   UIMissionItem* Item(UIMissionPanel& panel, int index) {
-    engine::RecyclingListItem* item = panel._listView->GetShownItemByItemIndex(index);
+    engine::RecyclingListItem* item = panel._uiMissionList->ListView()->GetShownItemByItemIndex(index);
     return item ? item->sceneObject()->GetComponent<UIMissionItem>() : nullptr;
   }
 
   QuestViewFaces faces;
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   RecordingConnector& connector = faces.connector;
   QuestRowTables rows{{.quests = R"([
       {"quest_id": "d_1", "quest_tab": "daily_m", "subtab": 1, "quest_title": "t_d_1", "quest_order": 5, "mission_count": 1},
       {"quest_id": "d_2", "quest_tab": "daily_m", "subtab": 1, "quest_title": "t_d_2", "quest_order": 10, "mission_count": 1},
       {"quest_id": "d_3", "quest_tab": "daily_m", "subtab": 1, "quest_title": "t_d_3", "quest_order": 1, "mission_count": 1},
       {"quest_id": "w_1", "quest_tab": "week_m", "subtab": 1, "mission_count": 1},
+      {"quest_id": "d_time", "quest_tab": "daily_m", "subtab": 1, "mission_count": 1},
       {"quest_id": "dr_1", "quest_tab": "daily_m", "subtab": 99, "mission_count": 1},
       {"quest_id": "dr_2", "quest_tab": "daily_m", "subtab": 99, "mission_count": 1, "prequest_id": "dr_1"},
       {"quest_id": "dr_3", "quest_tab": "daily_m", "subtab": 99, "mission_count": 1, "prequest_id": "dr_2"},
@@ -85,10 +103,12 @@ class MissionPanelTest : public widgets_test::WidgetsTestBed {
       {"quest_id": "rr_1", "quest_tab": "record", "subtab": 99, "quest_order": 1, "mission_count": 1},
       {"quest_id": "rr_2", "quest_tab": "record", "subtab": 99, "quest_order": 2, "mission_count": 1}])",
                        .missions = R"([{"quest_id": "d_1", "type": 4, "count": 3}, {"quest_id": "d_2", "type": 4, "count": 1},
-                                      {"quest_id": "d_3", "type": 4, "count": 1}, {"quest_id": "w_1", "type": 4, "count": 1},
+                                      {"quest_id": "d_3", "type": 4, "count": 1}, {"quest_id": "d_time", "type": 17, "count": 90},
+                                      {"quest_id": "w_1", "type": 4, "count": 1},
                                       {"quest_id": "dr_1", "type": 4, "count": 5}, {"quest_id": "dr_2", "type": 4, "count": 10},
-                                      {"quest_id": "dr_3", "type": 4, "count": 20}, {"quest_id": "rr_1", "type": 4, "count": 1},
-                                      {"quest_id": "rr_2", "type": 4, "count": 2}])"}};
+                                      {"quest_id": "dr_3", "type": 4, "count": 20, "value01": [5001]}, {"quest_id": "rr_1", "type": 4, "count": 1},
+                                      {"quest_id": "rr_2", "type": 4, "count": 2}])",
+                       .items = R"([{"Key": 5001, "icon": "UI/Items/mission_box"}])"}};
   QuestManager manager;
   QuestAutoQuest autoQuest{manager};
 };
@@ -100,7 +120,8 @@ TEST_F(MissionPanelTest, TheWindowAsksForEveryTabAndListsTheSelectedOnesMissions
   EXPECT_EQ(panel->SelectedTab(), Tab::daily);
   EXPECT_EQ(TabRequests(), (std::vector<std::string>{"daily_m", "g_daily_m", "week_m", "record"}));
   Answer("week_m", {{"w_1", QuestStat::COMPLETABLE}});  // another tab: only its dot
-  EXPECT_TRUE(panel->_tabNotis[2]->activeSelf());
+  hud.NotifyNotices();
+  EXPECT_TRUE(panel->_uiTabPanel->Item(Tab::weekly)->_noti->activeSelf());
   EXPECT_TRUE(Listed(*panel).empty());
   Answer("daily_m", {{"d_3", QuestStat::COMPLETED}, {"d_1", QuestStat::ACCEPTED}, {"d_2", QuestStat::COMPLETABLE}});
   frames.Step();
@@ -112,9 +133,165 @@ TEST_F(MissionPanelTest, TheWindowAsksForEveryTabAndListsTheSelectedOnesMissions
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(first->_curState, UIMissionItem::MissionState::Completable);
   EXPECT_EQ(first->_buttonLabel->text(), "W!QuestUI_repeat_itemGet");
-  EXPECT_EQ(second->_count->text(), "1/3");
+  EXPECT_EQ(second->_count->text(), "1 / 3");
   EXPECT_EQ(second->_buttonLabel->text(), "W!comn_progress");
   EXPECT_EQ(Item(*panel, 2)->_buttonLabel->text(), "W!QuestUI_repeat_end");
+}
+
+TEST_F(MissionPanelTest, ATimedMissionCountsItsSecondsOnTheGaugeUpToItsTarget) {
+  UIMissionPanel* panel = UIMissionPanel::OpenAndGet();
+  panel->OnShow("");
+  Answer("daily_m", {{"d_time", QuestStat::ACCEPTED}});
+  frames.Step();
+  UIMissionItem* item = Item(*panel, 0);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->_count->text(), "0:01") << "the played seconds the record gave";
+  QuestState* state = panel->MissionList().front();
+  state->missionTimes.reset();
+  item->Set(state);
+  EXPECT_EQ(item->_count->text(), "0:00") << "no mission times";
+  EXPECT_FALSE(item->IsTimeCounting());
+  state->missionTimes = std::vector<double>{75.6};
+  item->Set(state);
+  frames.Step();
+  EXPECT_EQ(item->_count->text(), "1:15");
+  EXPECT_FLOAT_EQ(item->_gauge->value(), 75.0f / 90.0f);
+  EXPECT_TRUE(item->IsTimeCounting());
+  state->missionTimes = std::vector<double>{95.0};
+  frames.Step();
+  EXPECT_EQ(item->_count->text(), "1:30") << "the target, then the count stops";
+  EXPECT_FALSE(item->IsTimeCounting());
+  // Disabled and enabled again, the count restarts.
+  state->missionTimes = std::vector<double>{30.0};
+  item->sceneObject()->SetActive(false);
+  item->sceneObject()->SetActive(true);
+  EXPECT_TRUE(item->IsTimeCounting());
+  EXPECT_EQ(item->_count->text(), "0:30");
+}
+
+TEST_F(MissionPanelTest, AnItemShowsItsMissionIconItsRewardsAndFollowsItsUpdates) {
+  engine::Sprite icon("mission_4", 8, 8);
+  std::vector<std::pair<int, int>> asked;
+  manager.hooks.missionIcon = [&](int type, int iconType) {
+    asked.emplace_back(type, iconType);
+    return &icon;
+  };
+  KVNF::sc_reward_info_res rewards;
+  KVNF::RewardInfo* reward = rewards.add_reward();
+  reward->set_quest_id("d_1");
+  for (int key : {31, 32, 33, 34}) reward->add_item()->mutable_item()->set_key(key);
+  manager.OnRewardInfoRes(rewards);
+  UIMissionPanel* panel = UIMissionPanel::OpenAndGet();
+  panel->OnShow("");
+  Answer("daily_m", {{"d_1", QuestStat::ACCEPTED}});
+  frames.Step();
+  UIMissionItem* item = Item(*panel, 0);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->_icon->sprite(), &icon);
+  EXPECT_EQ(asked.back(), (std::pair<int, int>{4, 0}));
+  // As many rewards as there are icons, counted, with their tooltips.
+  ASSERT_EQ(item->_uiRewardItemSlotArray.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    engine::SceneObject* slot = item->_uiRewardItemSlotArray[static_cast<std::size_t>(i)].Get();
+    EXPECT_TRUE(slot->activeSelf());
+    EXPECT_EQ(items_.icons[slot].key, 31 + i);
+    EXPECT_EQ(items_.icons[slot].preset, static_cast<int>(InvenItemIconPreset::QuestRewardCountable));
+  }
+  EXPECT_EQ(item->_gauge->value(), 1.0f / 3.0f);
+  KVNF::sc_quest_update_push push;
+  *push.add_update_quest() = QuestRecords::Quest("d_1", QuestStat::COMPLETED, {{3, true}});
+  manager.On_sc_quest_update_push(AGENTTYPE::FIELD, 0, push);
+  item = Item(*panel, 0);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->_count->text(), "3 / 3");
+  EXPECT_EQ(item->_curState, UIMissionItem::MissionState::Completed);
+  for (const auto& slot : item->_uiRewardItemSlotArray) EXPECT_FALSE(slot->activeSelf()) << "a done mission shows no rewards";
+  // A push that deletes the mission it also updates only drops it.
+  KVNF::sc_quest_update_push del;
+  del.add_del_quest("d_1");
+  *del.add_update_quest() = QuestRecords::Quest("d_1", QuestStat::COMPLETED, {{3, true}});
+  manager.On_sc_quest_update_push(AGENTTYPE::FIELD, 0, del);
+  EXPECT_TRUE(Listed(*panel).empty());
+}
+
+TEST_F(MissionPanelTest, WithoutAGuildTheGuildTabIsLockedAndItsLockTellsWhy) {
+  UIMissionPanel* panel = UIMissionPanel::OpenAndGet();
+  panel->OnShow("");
+  UIMissionTabItem* guild = panel->_uiTabPanel->Item(Tab::guild);
+  ASSERT_NE(guild, nullptr);
+  EXPECT_TRUE(guild->IsLocked());
+  EXPECT_TRUE(guild->itemTabLock->sceneObject()->activeSelf());
+  const std::size_t requests = TabRequests().size();
+  guild->_button->onClick.Invoke();
+  EXPECT_EQ(panel->SelectedTab(), Tab::daily);
+  EXPECT_EQ(TabRequests().size(), requests) << "a locked tab asks for nothing";
+  EXPECT_TRUE(hud.Has("OpenTopMessage(W!guild_sysmsg_1,3,100)"));
+  // Once the guild content is open, the lock invites the player to join.
+  auto row = std::make_shared<GameContentsMapData>();
+  widgetsTutorials.firstRows[UIMissionTabItem::kGuildContentsType] = row;
+  widgetsTutorials.openRows.insert(row.get());
+  guild->itemTabLock->onClick.Invoke();
+  EXPECT_TRUE(hud.Has("OpenTopMessage(W!guild_sysmsg_2,3,100)"));
+  // The guild tab's dot stays off for a player without a guild.
+  hud.noticeStates["mission_notice_g_daily_m"] = true;
+  hud.noticeStates["mission_notice_daily_m"] = true;
+  panel->NoticeUpdate();
+  EXPECT_FALSE(guild->_noti->activeSelf());
+  EXPECT_TRUE(panel->_uiTabPanel->Item(Tab::daily)->_noti->activeSelf());
+}
+
+TEST_F(MissionPanelTest, AGuildMembersTabWaitsForTheRefreshTimeTheServerGives) {
+  guildsParties.hasJoinedGuild = true;
+  UIMissionPanel* panel = UIMissionPanel::OpenAndGet();
+  panel->OnShow("guild");
+  EXPECT_EQ(panel->SelectedTab(), Tab::guild);
+  UIMissionTabItem* guild = panel->_uiTabPanel->Item(Tab::guild);
+  EXPECT_FALSE(guild->IsLocked());
+  const auto requests = connector.SentOf<KVNF::cs_quest_tab_list_req>();
+  ASSERT_EQ(requests.size(), 4u);
+  ASSERT_EQ(requests[1]->req_expend_size(), 1) << "the guild tab asks for its refresh time";
+  KVNF::sc_quest_tab_list_res res;
+  res.set_quest_tab("g_daily_m");
+  KVNF::ExpendResult* refresh = res.add_expend_result();
+  refresh->set_expend_type(1);
+  refresh->set_result(3600);
+  manager.On_sc_quest_tab_list_res(AGENTTYPE::FIELD, 0, res);
+  EXPECT_TRUE(guild->IsLocked());
+  guild->OnClickItemLock();
+  EXPECT_TRUE(hud.Count("OpenTopMessage(W!guild_mission_nextday_msg_hours_minutes") == 1);
+}
+
+TEST_F(MissionPanelTest, TheGuildMissionsCountdownReadsHoursAndMinutesOrAtLeastOneMinute) {
+  struct Case {
+    float remain;
+    const char* text;
+  };
+  faces.strings.texts["guild_mission_nextday_msg_hours_minutes"] = "{0}h {1}m";
+  faces.strings.texts["guild_mission_nextday_msg_minutes"] = "{0}m";
+  for (const Case& c : {Case{59.5f, "1m"}, Case{30.0f, "1m"}, Case{150.0f, "2m"}, Case{3600.0f, "1h 0m"},
+                        Case{7199.0f, "1h 59m"}}) {
+    EXPECT_EQ(UIMissionTabItem::GuildMissionNextDayText(c.remain), c.text) << c.remain;
+  }
+}
+
+TEST_F(MissionPanelTest, ARecycledItemOfADroppedMissionBindsTheMissionThatTakesItsPlace) {
+  UIMissionPanel* panel = UIMissionPanel::OpenAndGet();
+  panel->OnShow("");
+  Answer("daily_m", {{"d_1", QuestStat::ACCEPTED}, {"d_time", QuestStat::ACCEPTED}});
+  frames.Step();
+  KVNF::sc_quest_update_push del;
+  del.add_del_quest("d_time");
+  manager.On_sc_quest_update_push(AGENTTYPE::FIELD, 0, del);
+  frames.Step();
+  KVNF::sc_quest_update_push add;
+  *add.add_add_quest() = QuestRecords::Quest("d_2", QuestStat::ACCEPTED, {{0, false}});
+  manager.On_sc_quest_update_push(AGENTTYPE::FIELD, 0, add);
+  frames.Step();
+  EXPECT_EQ(Listed(*panel), (std::vector<std::string>{"d_1", "d_2"}));
+  UIMissionItem* item = Item(*panel, 1);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->_questId, "d_2");
+  EXPECT_FALSE(item->IsTimeCounting());
 }
 
 TEST_F(MissionPanelTest, AClaimHandsTheMissionInAndAsksForTheTabAgain) {
@@ -178,6 +355,8 @@ TEST_F(MissionPanelTest, TheGaugeRunsTheRewardChainFromItsFirstStepWithAChestAtE
   // Only ordinary missions count for the claim-all button: none is completable.
   EXPECT_FALSE(progress->_buttonAllTake->interactable());
   EXPECT_TRUE(progress->_rewardSlotList[0]->_rewardSlotNoti->activeSelf());
+  // The last step's item gives the mission item icon.
+  EXPECT_EQ(progress->_missionItemIconPath, "UI/Items/mission_box.png");
 }
 
 TEST_F(MissionPanelTest, TheRecordTabShowsItsLevelAndSwitchesBetweenMissionsInProgressAndCompleted) {
@@ -200,6 +379,79 @@ TEST_F(MissionPanelTest, TheRecordTabShowsItsLevelAndSwitchesBetweenMissionsInPr
   record->SetViewMode(UIMissionRecordPanel::ViewMode::Completed);
   EXPECT_EQ(Listed(*panel), std::vector<std::string>{"r_1"});
   EXPECT_EQ(UIMissionRecordPanel::NextLevelText(1, 2), "Lv2");
+}
+
+TEST_F(MissionPanelTest, TheRecordChestShowsWhatItHoldsInABubbleUntilAPressOutside) {
+  KVNF::sc_reward_info_res rewards;
+  KVNF::RewardInfo* reward = rewards.add_reward();
+  reward->set_quest_id("rr_2");
+  for (int key : {41, 42}) reward->add_item()->mutable_item()->set_key(key);
+  manager.OnRewardInfoRes(rewards);
+  UIMissionPanel* panel = UIMissionPanel::OpenAndGet();
+  panel->OnShow("record");
+  Answer("record", {{"r_1", QuestStat::ACCEPTED}}, {{"rr_1", QuestStat::COMPLETED}, {"rr_2", QuestStat::ACCEPTED}});
+  frames.Step();
+  UIMissionRecordPanel* record = panel->_uiRecordPanel.Get();
+  ASSERT_NE(record->_curReward, nullptr);
+  EXPECT_FALSE(record->IsAppealing()) << "nothing to claim yet";
+  const std::size_t sent = connector.SentOf<KVNF::cs_quest_action_req>().size();
+  record->OnClickButton();
+  EXPECT_EQ(connector.SentOf<KVNF::cs_quest_action_req>().size(), sent);
+  UIMissionRewardBubble* bubble = panel->GetUIRewardBubblePanel();
+  ASSERT_NE(bubble, nullptr);
+  ASSERT_TRUE(bubble->IsShow());
+  ASSERT_EQ(bubble->ActiveIcons().size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    const RecordingItems::Icon& icon = items_.icons[bubble->ActiveIcons()[static_cast<std::size_t>(i)].Get()];
+    EXPECT_EQ(icon.key, 41 + i);
+    EXPECT_EQ(icon.preset, static_cast<int>(InvenItemIconPreset::QuestRewardCountable));
+  }
+  // A press on an icon opens its item's single tooltip.
+  RecordingItems::Icon& first = items_.icons[bubble->ActiveIcons()[0].Get()];
+  ASSERT_TRUE(first.listener);
+  EXPECT_FALSE(first.listener(true)) << "the bubble opens the tooltip itself";
+  EXPECT_EQ(tooltips.Count("ShowItemIconSingleTooltip"), 1);
+  EXPECT_TRUE(first.toggle);
+  // A press inside keeps the bubble, one outside closes it.
+  input.SetUseMouse(true);
+  const engine::Vector3 inside = bubble->transform()->position();
+  input.Tap({inside.x, inside.y});
+  EXPECT_TRUE(bubble->IsShow());
+  input.Tap({inside.x + 2000, inside.y + 2000});
+  EXPECT_FALSE(bubble->IsShow());
+  EXPECT_TRUE(bubble->ActiveIcons().empty());
+}
+
+TEST_F(MissionPanelTest, AWaitingRecordRewardShakesItsChestAndThePressClaimsIt) {
+  UIMissionPanel* panel = UIMissionPanel::OpenAndGet();
+  panel->OnShow("record");
+  Answer("record", {{"r_1", QuestStat::COMPLETED}}, {{"rr_1", QuestStat::COMPLETABLE}});
+  frames.Step();
+  UIMissionRecordPanel* record = panel->_uiRecordPanel.Get();
+  EXPECT_TRUE(record->IsAppealing());
+  MirelClock::SetRealtimeSinceStartup(MirelClock::RealtimeSinceStartup() + 0.5f);
+  frames.Step();
+  EXPECT_NE(record->ImageChest->transform()->localRotation(), engine::Quaternion::Identity());
+  record->OnClickButton();
+  const auto sent = connector.SentOf<KVNF::cs_quest_action_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->quest_id(), "rr_1");
+  EXPECT_FALSE(panel->GetUIRewardBubblePanel()->IsShow());
+  record->sceneObject()->SetActive(false);
+  EXPECT_FALSE(record->IsAppealing());
+}
+
+TEST_F(MissionPanelTest, TheChestShakeTurnsThroughItsKeysThenRestsAndStartsAgain) {
+  engine::Quaternion rotation;
+  ASSERT_TRUE(MissionChestShake::RotationAt(1.0f, engine::Quaternion::Identity(), rotation));
+  // b = 7.5: halfway from the current rotation toward key 2 (-15 degrees).
+  const engine::Quaternion halfway =
+      engine::Quaternion::LerpUnclamped(engine::Quaternion::Identity(), engine::Quaternion::Euler(0, 0, -15), 0.5f);
+  EXPECT_NEAR(rotation.z, halfway.z, 1e-5f);
+  EXPECT_NEAR(rotation.w, halfway.w, 1e-5f);
+  ASSERT_TRUE(MissionChestShake::RotationAt(2.2f, halfway, rotation));
+  EXPECT_EQ(rotation, engine::Quaternion::Identity()) << "at rest";
+  EXPECT_FALSE(MissionChestShake::RotationAt(2.5f, halfway, rotation)) << "a new cycle";
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/quests/hud/UIHUDQuest.h"
 #include "features/quests/mission/UIMissionItem.h"
 #include "features/quests/mission/UIMissionPanel.h"
+#include "features/quests/mission/UIMissionRewardBubble.h"
 #include "features/quests/model/QuestManager.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ExtensionButton.h"
@@ -49,6 +51,7 @@ UIMissionRecordPanel* UIMissionRecordPanel::Build(engine::Transform* parent) {
   view->_nextLevel = UiParts::Label(at, "NextLevel", {120, 30}, {260, 30});
   view->_gaugeCount = UiParts::Label(at, "GaugeCount", {120, 30}, {0, -30});
   view->_buttonGetReward = UiParts::Button(at, "ButtonGetReward", {70, 70}, {-200, 0});
+  view->ImageChest = UiParts::Image(view->_buttonGetReward->sceneObject()->transform(), "ImageChest", {64, 64}, {});
   view->_rewardSlotNoti =
       UiParts::Rect(view->_buttonGetReward->sceneObject()->transform(), "RewardSlotNoti", {14, 14}, {30, 30});
   view->_buttonCompleteList = LabelledButton("ButtonCompleteList", at, {220, -30});
@@ -71,8 +74,8 @@ void UIMissionRecordPanel::Awake() {
         {UIMissionItem::kClickSound});
   };
   bind(_buttonGetReward.Get(), [](UIMissionRecordPanel& v) { v.OnClickButton(); });
-  bind(_buttonCompleteList.Get(), [](UIMissionRecordPanel& v) { v.SetViewMode(ViewMode::Completed); });
-  bind(_buttonPrev.Get(), [](UIMissionRecordPanel& v) { v.SetViewMode(ViewMode::InProgress); });
+  bind(_buttonCompleteList.Get(), [](UIMissionRecordPanel& v) { v.OnClickCompleteListButton(); });
+  bind(_buttonPrev.Get(), [](UIMissionRecordPanel& v) { v.OnClickPrevButton(); });
   bind(_buttonAllTake.Get(), [](UIMissionRecordPanel& v) { v.GainAllReward(); });
 }
 
@@ -107,8 +110,36 @@ void UIMissionRecordPanel::Show(UIMissionPanel& panel) {
   }
   UiParts::Show(_buttonCompleteList ? _buttonCompleteList->sceneObject() : nullptr, _ViewMode == ViewMode::InProgress);
   UiParts::Show(_buttonPrev ? _buttonPrev->sceneObject() : nullptr, _ViewMode == ViewMode::Completed);
-  UiParts::Show(_rewardSlotNoti.Get(), _curReward && _curReward->status() == QuestStat::COMPLETABLE);
+  const bool completable = _curReward && _curReward->status() == QuestStat::COMPLETABLE;
+  UiParts::Show(_rewardSlotNoti.Get(), completable);
+  SetAppeal(completable);
 }
+
+// The chest shakes while its reward waits; otherwise it stands straight.
+void UIMissionRecordPanel::SetAppeal(bool on) {
+  _appealAniRoutine.Stop();
+  engine::Image* chest = ImageChest.Get();
+  if (!chest) return;
+  if (on) {
+    _appealAniRoutine.Start(chest->transform());
+  } else {
+    chest->transform()->SetLocalRotation(engine::Quaternion::Identity());
+  }
+}
+
+void UIMissionRecordPanel::Update() { _appealAniRoutine.Step(); }
+
+void UIMissionRecordPanel::OnEnable() {
+  if (_curReward && _curReward->status() == QuestStat::COMPLETABLE) SetAppeal(true);
+}
+
+void UIMissionRecordPanel::OnDisable() { _appealAniRoutine.Stop(); }
+
+void UIMissionRecordPanel::OnDestroy() { _isDestroy = true; }
+
+void UIMissionRecordPanel::OnClickCompleteListButton() { SetViewMode(ViewMode::Completed); }
+
+void UIMissionRecordPanel::OnClickPrevButton() { SetViewMode(ViewMode::InProgress); }
 
 void UIMissionRecordPanel::Hide() { sceneObject()->SetActive(false); }
 
@@ -119,9 +150,17 @@ void UIMissionRecordPanel::SetViewMode(ViewMode mode) {
   if (_onChangedViewModeListner) _onChangedViewModeListner(mode);
 }
 
+// A waiting reward is claimed; any other shows what the chest holds.
 void UIMissionRecordPanel::OnClickButton() {
   QuestManager* manager = UIHUDQuest::Manager();
-  if (!manager || !_curReward || _curReward->status() != QuestStat::COMPLETABLE) return;
+  if (!manager || !_curReward) return;
+  if (_curReward->status() != QuestStat::COMPLETABLE) {
+    UIMissionPanel* panel = UIMissionPanel::Get();
+    UIMissionRewardBubble* bubble = panel ? panel->GetUIRewardBubblePanel() : nullptr;
+    engine::Image* chest = ImageChest.Get();
+    if (bubble) bubble->Show(_curReward->quest_id(), chest ? chest->transform() : transform(), true);
+    return;
+  }
   engine::Ref<UIMissionRecordPanel> self(this);
   manager->SendQuestAction(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_COMPLETE, _curReward->quest_id(),
                            sceneObject()->GetInstanceID(), [self](int, int) {
@@ -141,7 +180,8 @@ void UIMissionRecordPanel::GainAllReward() {
 
 void UIMissionRecordPanel::OnGainRewardListener() {
   UIMissionPanel* panel = UIMissionPanel::Get();
-  if (!panel || !sceneObject()->activeInHierarchy()) return;
+  if (_isDestroy || !panel || !sceneObject()->activeInHierarchy()) return;
   Show(*panel);
   panel->SendQuestListReq(panel->GetCurSelectTabString());
+  panel->MakeMissionList();
 }

@@ -5,11 +5,13 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "features/quests/mission/MissionChestShake.h"
 
 class QuestState;
 class UIMissionPanel;
 namespace engine {
 class Button;
+class Image;
 class SceneObject;
 class Text;
 class Transform;
@@ -31,6 +33,9 @@ class UIMissionRecordPanel : public engine::Behaviour {
   void SetViewMode(ViewMode mode);
   void SetOnChangedViewModeListener(std::function<void(ViewMode)> listener) { _onChangedViewModeListner = std::move(listener); }
   void OnClickButton();
+  void OnClickCompleteListButton();
+  void OnClickPrevButton();
+  bool IsAppealing() const { return _appealAniRoutine.IsRunning(); }
   void GainAllReward();
   // The level text and the next level's ("Max" at the top).
   static std::string NextLevelText(int level, int topLevel);
@@ -39,6 +44,7 @@ class UIMissionRecordPanel : public engine::Behaviour {
   engine::Ref<engine::Text> _nextLevel;
   engine::Ref<engine::Text> _gaugeCount;
   engine::Ref<engine::Button> _buttonGetReward;
+  engine::Ref<engine::Image> ImageChest;
   engine::Ref<engine::SceneObject> _rewardSlotNoti;
   engine::Ref<engine::Button> _buttonCompleteList;
   engine::Ref<engine::Button> _buttonPrev;
@@ -48,9 +54,16 @@ class UIMissionRecordPanel : public engine::Behaviour {
 
  protected:
   void Awake() override;
+  void Update() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void OnGainRewardListener();
+  void SetAppeal(bool on);
+  MissionChestShake _appealAniRoutine;
+  bool _isDestroy = false;
   ViewMode _ViewMode = ViewMode::InProgress;
   std::function<void(ViewMode)> _onChangedViewModeListner;
 

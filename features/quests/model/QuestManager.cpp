@@ -376,6 +376,10 @@ bool QuestManager::HasQuestReward(const std::string& questId) const {
   return !questId.empty() && dicQuestRewards.count(questId) > 0;
 }
 
+engine::Sprite* QuestManager::GetMissionIcon(int missionType, int iconType) const {
+  return hooks.missionIcon ? hooks.missionIcon(missionType, iconType) : nullptr;
+}
+
 const KVNF::RewardInfo* QuestManager::GetQuestReward(const std::string& questId) const {
   if (questId.empty()) return nullptr;
   auto it = dicQuestRewards.find(questId);

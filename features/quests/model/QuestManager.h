@@ -27,6 +27,10 @@
 #include "net/session/MirelNetworkMethod.h"
 #include "net/session/MirelNetworkTarget.h"
 
+namespace engine {
+class Sprite;
+}
+
 // The client's one owner of quest state, for the run: every quest the
 // field server told about (a master list, an id map and a list per tab),
 // the reward-info cache, the completed quests, the quest-board sub-tabs,
@@ -108,6 +112,9 @@ class QuestManager : public MirelNetworkLifetime {
   bool IsCompletedQuestList(const std::string& questId) const { return dicCompletedQuests.count(questId) > 0; }
   bool HasQuestReward(const std::string& questId) const;
   const KVNF::RewardInfo* GetQuestReward(const std::string& questId) const;
+  // The icon of a mission number (icon type 0 the mission icon, 1 the
+  // quest icon); none before the marks are plugged in.
+  engine::Sprite* GetMissionIcon(int missionType, int iconType) const;
   static MissionType GetCallUIMissionType(QuestState& qstate);
   static bool IsCountableMission(const GameMissionInfo& info);
   static bool CheckMissionTab(const GameQuestData* qdata);
@@ -195,6 +202,9 @@ class QuestManager : public MirelNetworkLifetime {
     std::function<void(const std::vector<std::string>& questIds)> allCompleteDirecting;
     // The cut scenes of quests that became completable in a pass.
     std::function<void(const std::vector<CutSceneInfo>& infos)> playCompletableCutScenes;
+    // GetMissionIcon: the quest (icon type 1) or mission (0) icon of a
+    // mission number, from the quest marks.
+    std::function<engine::Sprite*(int missionType, int iconType)> missionIcon;
   };
   Hooks hooks;
 

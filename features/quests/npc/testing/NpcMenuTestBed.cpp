@@ -7,6 +7,7 @@
 #include "features/quests/dialog/MirelDialogAutoNext.h"
 #include "features/quests/dialog/MirelDialogManager.h"
 #include "features/quests/dialog/UINPCGameDialog.h"
+#include "features/quests/dialog/UIQuestPreviewRewardPanel.h"
 #include "features/quests/dialog/UIScenarioGameDialog.h"
 #include "features/quests/flow/QuestAutoQuest.h"
 #include "features/quests/model/QuestManager.h"
@@ -17,6 +18,7 @@
 #include "features/quests/testing/QuestsTestFaces.h"
 #include "services/testing/RecordingPrivateLand.h"
 #include "services/testing/RecordingServants.h"
+#include "services/testing/RecordingTooltips.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/testing/PopupWindowTemplates.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
@@ -32,6 +34,8 @@ struct NpcMenuTestBed::Doubles {
   ScopedFace<ServantsFace> servantsFace{&servants};
   RecordingPrivateLand privateLand;
   ScopedFace<PrivateLandFace> privateLandFace{&privateLand};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   QuestRowTables rows;
   QuestManager manager;
   QuestAutoQuest autoQuest{manager};
@@ -65,6 +69,8 @@ void NpcMenuTestBed::SetUp() {
               UINPCGameDialog::BuildTemplate);
   AddTemplate(std::string(UIScenarioGameDialog::kTemplatePath) + ".template", "UIScenarioGameDialog",
               UIScenarioGameDialog::BuildTemplate);
+  AddTemplate(UIQuestPreviewRewardPanel::kLabelTemplatePath, UIQuestPreviewRewardPanel::kLabelBuilder,
+              UIQuestPreviewRewardPanel::BuildGroupLabelTemplate);
   // The sectioned popups of the NPC services.
   ui_test::AddPopupWindowTemplates(*this);
   Pack();

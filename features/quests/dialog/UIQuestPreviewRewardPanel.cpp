@@ -1,0 +1,219 @@
+#include "features/quests/dialog/UIQuestPreviewRewardPanel.h"
+
+#include "assets/MirelAddressables.h"
+#include "data/rows/GameItemData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "features/quests/model/QuestManager.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
+#include "ui/framework/UiParts.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
+#include "ui/widgets/itemicon/UISelectRewardItemGroupLabel.h"
+
+namespace {
+
+// Equipment and housing compare in the twin tooltip; the rest shows alone.
+bool UsesTwinTooltip(const KVNFCopyClass::InvenItem& item) {
+  const std::shared_ptr<const GameItemData> row = item.itemData();
+  return row && (row->IsArmorSort() || row->IsWeaponSort() || row->IsShapeSort() || row->IsAccessorySort() ||
+                 row->IsHousingSort());
+}
+
+engine::SceneObject* NewCell(engine::Transform* parent) {
+  engine::SceneObject* cell = UiParts::Rect(parent, "UIInvenItem", {UIQuestPreviewRewardPanel::kCellSize,
+                                                                   UIQuestPreviewRewardPanel::kCellSize});
+  UIInvenItem::GetOrBuild(*cell);
+  return cell;
+}
+
+}  // namespace
+
+UIQuestPreviewRewardPanel* UIQuestPreviewRewardPanel::Build(engine::Transform* parent, engine::Vector2 size,
+                                                            engine::Vector2 position) {
+  engine::SceneObject* root = UiParts::Rect(parent, "_uiQuestRewardPanel", size, position);
+  root->SetActive(false);
+  auto* panel = root->AddComponent<UIQuestPreviewRewardPanel>();
+  engine::Transform* at = root->transform();
+  panel->acTitle = UiParts::RichLabel(at, "acTitle", {size.x, 30}, {0, size.y / 2 - 15}, 22);
+  engine::Transform* content = nullptr;
+  engine::ScrollRect* strip = UiParts::ListArea(at, "acRewardItemScrollView", {size.x, kCellSize}, {0, -15},
+                                                UiParts::Flow::Right, &content);
+  strip->sceneObject()->AddComponent<engine::ToggleGroup>()->SetAllowSwitchOff(true);
+  panel->acRewardItemScrollView = strip;
+  engine::SceneObject* cellTemplate = NewCell(content);
+  cellTemplate->SetActive(false);
+  panel->acUIInventoryListItemObj = cellTemplate;
+  panel->tooltipParent = parent;
+  panel->tooltipTargetPosition = UiParts::Rect(at, "tooltipTargetPosition", {1, 1}, {0, size.y / 2 + 200})->transform();
+  return panel;
+}
+
+void UIQuestPreviewRewardPanel::BuildGroupLabelTemplate(engine::SceneObject& root) {
+  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({kCellSize, 24});
+  auto* label = root.AddComponent<UISelectRewardItemGroupLabel>();
+  label->_selectText = UiParts::RichLabel(root.transform(), "SelectText", {kCellSize, 24}, {}, 18);
+}
+
+UIQuestPreviewRewardPanel::~UIQuestPreviewRewardPanel() = default;
+
+void UIQuestPreviewRewardPanel::Awake() { Init(); }
+
+void UIQuestPreviewRewardPanel::Init() {
+  if (_isInit) return;
+  _isInit = true;
+  engine::ScrollRect* strip = acRewardItemScrollView.Get();
+  if (strip) _uiItemListToggleGroup = strip->sceneObject()->GetComponent<engine::ToggleGroup>();
+  if (strip && acUIInventoryListItemObj) {
+    engine::Ref<UIQuestPreviewRewardPanel> self(this);
+    _uiInventoryList = std::make_unique<Cells>(
+        Cells::Direction::HORIZONTAL, strip, acUIInventoryListItemObj.Get(),
+        [self](int index, UIInvenItem* cell) {
+          if (self) self->OnUpdateRewardItems(index, cell);
+        },
+        NewCell);
+  }
+  AllTogglesOff();
+  UiParts::SetText(acTitle.Get(), StringsFace::Text(kTitleKey));
+  engine::Ref<UIQuestPreviewRewardPanel> self(this);
+  _selectableLabelPool = std::make_unique<MirelObjectPool<engine::Ref<UISelectRewardItemGroupLabel>>>(
+      kLabelBatch, [self] { return self ? self->NewLabel() : engine::Ref<UISelectRewardItemGroupLabel>(); });
+}
+
+// The first label loads the template, kept hidden; each label after it is
+// a hidden copy, the last child of the strip's content.
+engine::Ref<UISelectRewardItemGroupLabel> UIQuestPreviewRewardPanel::NewLabel() {
+  engine::Transform* content = UiParts::ContentOf(acRewardItemScrollView.Get());
+  if (!content) return {};
+  auto make = [content]() -> UISelectRewardItemGroupLabel* {
+    engine::SceneObject* object = MirelAddressables::Instantiate(kLabelTemplatePath, content);
+    if (!object) return nullptr;
+    object->transform()->SetLocalScale(engine::Vector3::One());
+    object->transform()->SetLocalRotation(engine::Quaternion::Identity());
+    object->transform()->SetAsLastSibling();
+    object->SetActive(false);
+    return object->GetComponent<UISelectRewardItemGroupLabel>();
+  };
+  if (!_selectableLabelObj) _selectableLabelObj = make();
+  if (!_selectableLabelObj) return {};
+  return make();
+}
+
+void UIQuestPreviewRewardPanel::AllTogglesOff() {
+  if (engine::ToggleGroup* group = _uiItemListToggleGroup.Get()) group->SetAllTogglesOff(false);
+}
+
+bool UIQuestPreviewRewardPanel::IsShow() const { return sceneObject()->activeSelf(); }
+
+void UIQuestPreviewRewardPanel::Show(const std::string& questId, const QuestManager& manager) {
+  Init();
+  sceneObject()->SetActive(true);
+  currentQuestId = questId;
+  const KVNF::RewardInfo* reward = manager.GetQuestReward(questId);
+  if (!reward || reward->item_size() == 0) {
+    sceneObject()->SetActive(false);
+    return;
+  }
+  lstInvenItems.clear();
+  for (const KVNF::InvenItem& record : reward->item()) {
+    auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+    copy->CopyEx(record);
+    lstInvenItems.push_back(std::move(copy));
+  }
+  if (Cells* list = _uiInventoryList.get()) {
+    list->Clear();
+    list->MakeList(static_cast<int>(lstInvenItems.size()));
+  }
+  AllTogglesOff();
+  SetSelectableItems(lstInvenItems);
+}
+
+void UIQuestPreviewRewardPanel::OnUpdateRewardItems(int index, UIInvenItem* cell) {
+  if (!cell || index < 0 || index >= static_cast<int>(lstInvenItems.size())) return;
+  cell->Index = index;
+  cell->SetData(lstInvenItems[static_cast<std::size_t>(index)], InvenItemIconPreset::QuestRewardItem, false, false);
+  if (engine::Toggle* toggle = cell->Toggle(); toggle && _uiItemListToggleGroup) toggle->SetGroup(_uiItemListToggleGroup.Get());
+  engine::Ref<UIQuestPreviewRewardPanel> self(this);
+  cell->AddToggleListener([self](UIInvenItem* changed, bool value) {
+    if (self) self->OnValueChangedInventoryItemList(changed, value);
+  });
+}
+
+// A label over each group's first cell, as wide as the group's cells.
+void UIQuestPreviewRewardPanel::SetSelectableItems(const std::vector<Reward>& rewards) {
+  _selectableItemGroupDic.clear();
+  for (std::size_t i = 0; i < rewards.size(); ++i) {
+    if (!rewards[i] || !rewards[i]->isSelectableItem) continue;
+    KVNFCopyClass::InvenItem copy = *rewards[i];
+    copy.selectableIndex = static_cast<std::int32_t>(i);
+    _selectableItemGroupDic[rewards[i]->selectableItemGroup].push_back(std::move(copy));
+  }
+  Cells* list = _uiInventoryList.get();
+  if (!list || !_selectableLabelPool) return;
+  for (const auto& [group, items] : _selectableItemGroupDic) {
+    if (items.empty()) continue;
+    const engine::Vector2 at = list->GetItemLocalPosition(items.front().selectableIndex);
+    engine::Ref<UISelectRewardItemGroupLabel> label = _selectableLabelPool->pop();
+    UISelectRewardItemGroupLabel* shown = label.Get();
+    if (!shown) continue;
+    shown->transform()->SetLocalScale(engine::Vector3::One());
+    _activeSelectableLebelList.push_back(label);
+    shown->transform()->SetAsLastSibling();
+    shown->Show({at.x, at.y, 0.0f}, list->GetItemSize(), static_cast<int>(items.size()));
+  }
+}
+
+void UIQuestPreviewRewardPanel::OnValueChangedInventoryItemList(UIInvenItem* cell, bool /*value*/) {
+  if (!cell || cell->Index < 0 || cell->Index >= static_cast<int>(lstInvenItems.size())) return;
+  const Reward& item = lstInvenItems[static_cast<std::size_t>(cell->Index)];
+  if (!item) return;
+  TooltipsFace& tooltips = TooltipsFace::Get();
+  ItemIconTooltipRequest request;
+  request.item = item;
+  request.parent = tooltipParent.Get();
+  engine::Ref<UIInvenItem> closing(cell);
+  request.onClose = [closing] {
+    if (!closing) return;
+    if (engine::Toggle* toggle = closing->Toggle()) toggle->SetIsOnWithoutNotify(false);
+  };
+  if (UsesTwinTooltip(*item)) {
+    engine::Transform* anchor = tooltipTargetPosition.Get();
+    tooltips.ShowTwinTooltipAt(request, anchor ? anchor->position() : engine::Vector3::Zero(), {});
+    tooltips.HideSingleTooltip();
+  } else {
+    tooltips.ShowItemIconSingleTooltip(request);
+    tooltips.HideTwinTooltip();
+  }
+}
+
+void UIQuestPreviewRewardPanel::HideTooltip() {
+  TooltipsFace& tooltips = TooltipsFace::Get();
+  tooltips.HideSingleTooltip();
+  tooltips.HideTwinTooltip();
+}
+
+void UIQuestPreviewRewardPanel::Hide() {
+  Init();
+  lstInvenItems.clear();
+  HideTooltip();
+  if (Cells* list = _uiInventoryList.get()) list->MakeList(0);
+  currentQuestId.clear();
+  for (engine::Ref<UISelectRewardItemGroupLabel>& label : _activeSelectableLebelList) {
+    if (UISelectRewardItemGroupLabel* shown = label.Get()) shown->SetActive(false);
+    if (_selectableLabelPool) _selectableLabelPool->push(label);
+  }
+  _activeSelectableLebelList.clear();
+  sceneObject()->SetActive(false);
+}
+
+void UIQuestPreviewRewardPanel::OnDestroy() {
+  _uiInventoryList.reset();
+  _uiItemListToggleGroup = nullptr;
+  lstInvenItems.clear();
+}
