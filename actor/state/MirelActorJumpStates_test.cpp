@@ -18,6 +18,7 @@
 #include "actor/testing/AnimatorClips.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "world/capsule/MirelCapsuleIdentifier.h"
 #include "world/portal/MirelCapsuleFlyMoveControl.h"
 #include "world/portal/MirelPortalIdentifier.h"
 #include "services/testing/RecordingConnector.h"
@@ -163,6 +164,24 @@ TEST_F(JumpStatesTest, ThePlayersJumpHidesItsNameRidesTheJumpCameraTrailsAndSoun
   trail.loaded(late);
   Frame();
   EXPECT_EQ(centre->transform()->childCount(), 0);
+}
+
+// The flight's whoosh: near and loud for the player, faint for others; the
+// player's flight heads for the capsule that holds the portal.
+TEST_F(JumpStatesTest, AFlightSoundsItsWhooshAndThePlayersHeadsForThePortalsCapsule) {
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  engine::SceneObject* capsule = engine::SceneObject::Create("field02@cap2");
+  capsule->AddComponent<MirelCapsuleIdentifier>();
+  MirelPortalIdentifier* portal = Portal({6, 0, 0});
+  portal->transform()->SetParent(capsule->transform(), true);
+  monster->DoJump(engine::Ref<engine::Component>(Portal({6, 0, 0})), {6, 0, 1}, nullptr);
+  EXPECT_EQ(fieldPlatform.Count("Play3dShot(event:/se3d/effect/portal_moving,3,0,0,1,20)"), 1);
+  EXPECT_EQ(camera.Count("SetNextCapsuleInstance("), 0);
+  self->DoJump(engine::Ref<engine::Component>(portal), {6, 0, 1}, nullptr);
+  ASSERT_EQ(fieldPlatform.Count("Play3dShot(event:/se3d/effect/portal_moving,"), 2);
+  EXPECT_TRUE(fieldPlatform.calls.back().ends_with(",20,40)")) << fieldPlatform.calls.back();
+  EXPECT_TRUE(camera.Has("SetNextCapsuleInstance(" + std::to_string(capsule->GetInstanceID()) + ")"));
 }
 
 TEST_F(JumpStatesTest, AFarPortalTakesTheLongJumpThroughItsPhases) {
