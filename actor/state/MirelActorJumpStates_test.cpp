@@ -19,6 +19,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "world/capsule/MirelCapsuleIdentifier.h"
+#include "world/capsule/MirelEntryCapsule.h"
 #include "world/portal/MirelCapsuleFlyMoveControl.h"
 #include "world/portal/MirelPortalIdentifier.h"
 #include "services/testing/RecordingConnector.h"
@@ -219,7 +220,17 @@ TEST_F(JumpStatesTest, APortalJumpWaitsForItsCapsule) {
   EXPECT_TRUE(monster->DoJumpPortal(engine::Ref<engine::Component>(portal), {6, 0, 0}, nullptr));
   Frame(2);
   EXPECT_FALSE(monster->ActorStateMachine().IsState(T::Jump));
+  EXPECT_EQ(MirelEntryCapsule::EnterLogState, "MirelCapsuleManager.IsCheckInstance() is Null");
   EXPECT_FALSE(monster->DoJumpPortal(engine::Ref<engine::Component>(), {}, nullptr));
+}
+
+TEST_F(JumpStatesTest, AJumpTracesItsStartInTheEntrysLogState) {
+  monster->DoJump(engine::Ref<engine::Component>(Portal({6, 0, 0})), {6, 0, 1}, nullptr);
+  EXPECT_EQ(MirelEntryCapsule::EnterLogState, "START DOJUMP 1");
+  MirelActor* unloaded = SpawnOther(9, kMonsterKey, kUncullType, {3, 0, 0});  // its model waits
+  unloaded->DoJump(engine::Ref<engine::Component>(Portal({6, 0, 0})), {6, 0, 1}, nullptr);
+  EXPECT_EQ(MirelEntryCapsule::EnterLogState, "START DOJUMP");
+  EXPECT_FALSE(unloaded->IsJumpState());
 }
 
 TEST_F(JumpStatesTest, ACutLinkHopsToTheNextPointAndWalksTheRest) {
