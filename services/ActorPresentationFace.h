@@ -135,6 +135,9 @@ class ActorPresentationFace {
   virtual void PlaySkillCast(std::int64_t actorId, float curTime, float totalTime) = 0;
   virtual void ShowSkillCancelHPSlider(std::int64_t actorId, std::int64_t curHP, std::int64_t maxHP, float remainTime,
                                        float maxRemainTime) = 0;
+  // The cast bar and the cancel-HP slider taken off the plate.
+  virtual void HideCastingUI(std::int64_t actorId) = 0;
+  virtual void HideSkillCancelHPSlider(std::int64_t actorId) = 0;
   // The plate's private-shop sign with its text, and its reset.
   virtual void ShowPrivateShop(std::int64_t actorId, const std::string& desc) = 0;
   virtual void HidePrivateShop(std::int64_t actorId) = 0;

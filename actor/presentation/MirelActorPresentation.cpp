@@ -257,6 +257,14 @@ void MirelActorPresentation::ShowSkillCancelHPSlider(std::int64_t actorId, std::
   if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->ShowSkillCancelHPSlider(curHP, maxHP, remainTime, maxRemainTime);
 }
 
+void MirelActorPresentation::HideCastingUI(std::int64_t actorId) {
+  if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->HideCastingUI();
+}
+
+void MirelActorPresentation::HideSkillCancelHPSlider(std::int64_t actorId) {
+  if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->HideSkillCancelHPSlider();
+}
+
 void MirelActorPresentation::ShowPrivateShop(std::int64_t actorId, const std::string& desc) {
   if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->ShowPrivateShop(desc);
 }

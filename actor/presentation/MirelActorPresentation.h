@@ -63,6 +63,8 @@ class MirelActorPresentation final : public ActorPresentationFace {
   void PlaySkillCast(std::int64_t actorId, float curTime, float totalTime) override;
   void ShowSkillCancelHPSlider(std::int64_t actorId, std::int64_t curHP, std::int64_t maxHP, float remainTime,
                                float maxRemainTime) override;
+  void HideCastingUI(std::int64_t actorId) override;
+  void HideSkillCancelHPSlider(std::int64_t actorId) override;
   void ShowPrivateShop(std::int64_t actorId, const std::string& desc) override;
   void HidePrivateShop(std::int64_t actorId) override;
   void SetQuestIcon(std::int64_t actorId, const std::string& fileName, int order) override;

@@ -384,6 +384,45 @@ TEST_F(ActorStatesTest, AReceiverDestroyedLeavesTheModelWithoutEvents) {
   EXPECT_NE(model->Animator()->lastRequest(0).state, "dead");
 }
 
+// The player's cast that is broken off takes its ready glow with it; every
+// cast's bars leave the plate.
+TEST_F(ActorStatesTest, ALeftCastStopsItsEffectsAndTakesItsBarsOffThePlate) {
+  auto& data = GameAnimatorData::Caches[LegacyStringHash::Get("Characters/Players00/pc_humanM_0000/body")];
+  const std::shared_ptr<GameAnimatorClipData>& ready = (*data->clipDatas)[LegacyStringHash::Get("cast_ready")];
+  ASSERT_TRUE(ready);
+  auto glow = std::make_shared<GameAnimatorClipEventData>();
+  glow->eventType = MirelAnimationEventType::BEGIN_EFFECT;
+  glow->effectInfoData = std::make_shared<GameAnimatorClipEffectData>();
+  glow->effectInfoData->socketName = std::string("FIRE");
+  glow->effectInfoData->effectName = std::string("ready_glow");
+  glow->effectInfoData->skillEffectTargetType = 2;
+  auto sound = std::make_shared<GameAnimatorClipEventData>();
+  sound->eventType = MirelAnimationEventType::SOUND;
+  ready->clipEventDatas.emplace();
+  ready->clipEventDatas->push_back(sound);
+  ready->clipEventDatas->push_back(glow);
+  MirelControlActor* self = SpawnSelf();
+  ASSERT_NE(self, nullptr);
+  Frame(3);
+  const std::string id = std::to_string(self->InstanceID());
+  const auto cast = [&] {
+    auto event = SkillEvent(92, 902, 0);
+    event->subId = 1000;
+    self->ActorStateMachine().ChangeState(T::Skill_Casting, event);
+    ASSERT_TRUE(self->ActorStateMachine().IsState(T::Skill_Casting));
+  };
+  cast();
+  self->DoIdle(IdleStatePlayType::None, false);
+  EXPECT_EQ(fieldCombat.calls, (std::vector<std::string>{"StopSkillEffect(2,FIRE,ready_glow,0)"}));
+  EXPECT_TRUE(fieldPresentation.Has("HideCastingUI(" + id + ")"));
+  EXPECT_TRUE(fieldPresentation.Has("HideSkillCancelHPSlider(" + id + ")"));
+  // The skill that follows its cast keeps the cast's effects.
+  cast();
+  fieldCombat.calls.clear();
+  self->ActorStateMachine().ChangeState(T::Skill, SkillEvent(92, 902, 0));
+  EXPECT_EQ(fieldCombat.Count("StopSkillEffect("), 0);
+}
+
 }  // namespace
 
 TEST_F(ActorStatesTest, AnEmotionNamingASeatTakesTheActorOntoItAndBackWhenItEnds) {

@@ -92,6 +92,12 @@ void RecordingActorPresentation::ShowSkillCancelHPSlider(std::int64_t actorId, s
   Note("ShowSkillCancelHPSlider", actorId, curHP, maxHP, remainTime, maxRemainTime);
 }
 
+void RecordingActorPresentation::HideCastingUI(std::int64_t actorId) { Note("HideCastingUI", actorId); }
+
+void RecordingActorPresentation::HideSkillCancelHPSlider(std::int64_t actorId) {
+  Note("HideSkillCancelHPSlider", actorId);
+}
+
 void RecordingActorPresentation::ShowPrivateShop(std::int64_t actorId, const std::string& desc) {
   Note("ShowPrivateShop", actorId, desc);
 }
