@@ -13,6 +13,15 @@
 #include "data/rows/GameSkillData.h"
 #include "engine/core/Time.h"
 #include "net/connector/records/shared_commands.pb.h"
+#include "services/CombatFace.h"
+#include "services/HudFace.h"
+#include "services/InputCameraFace.h"
+
+namespace {
+
+constexpr float kSlotParticleSeconds = 3.0f;
+
+}  // namespace
 
 void MirelActorSkillState::EnterState() {
   MirelActorState::EnterState();
@@ -47,7 +56,18 @@ void MirelActorSkillState::EnterState() {
   _skillUse.changeEffect = _actorEvent->change_effect;
   _target = MirelActorManager::GetActor(_actorEvent->targetInstanceId);
   _skillUse.act = MirelActorAttackState::FindActData(*_actorEvent, "MirelActorSkillState", _actor->InstanceID());
-  if (!_skillUse.act) _actor->DoIdle(IdleStatePlayType::None, false);
+  if (!_skillUse.act) {
+    _actor->DoIdle(IdleStatePlayType::None, false);
+    return;
+  }
+  if (_actor->IsControlActor()) ShowPlayersSkillStart();
+}
+
+// The player's skill flashes its slot and shows the target it aims at.
+void MirelActorSkillState::ShowPlayersSkillStart() {
+  InputCameraFace::Get().HideMoveCursor();
+  CombatFace::Get().ShowSkillSlotParticle(_skillUse.key, CombatFace::kSkillSlotParticleUse, kSlotParticleSeconds);
+  if (_target && _target != _actor) HudFace::Get().ShowSelectActorInfo(_target->InstanceID());
 }
 
 float MirelActorSkillState::GetTotalSkillTime() const {

@@ -44,6 +44,7 @@ class MirelActorSkillState final : public MirelActorState {
   bool IsExecuted() const { return _bSkill_Excute; }
 
  private:
+  void ShowPlayersSkillStart();
   void StartMove();
 
   MirelActor* _target = nullptr;

@@ -289,6 +289,22 @@ TEST_F(ActorStatesTest, ASkillRunsItsPlanAfterItsDelayAndEndsOnce) {
   EXPECT_EQ(ModelOf(self)->CurAnimName(), "skill01_end");
 }
 
+TEST_F(ActorStatesTest, ThePlayersSkillFlashesItsSlotAndShowsItsTarget) {
+  MirelActor* monster = Monster();
+  MirelControlActor* self = MirelControlActor::Get();
+  ASSERT_NE(self, nullptr);
+  self->ActorStateMachine().ChangeState(T::Skill, SkillEvent(91, 901, monster->InstanceID()));
+  EXPECT_TRUE(fieldCombat.Has("ShowSkillSlotParticle(91,1,3)"));
+  EXPECT_TRUE(fieldHud.Has("ShowSelectActorInfo(" + std::to_string(monster->InstanceID()) + ")"));
+  EXPECT_TRUE(camera.Has("HideMoveCursor()"));
+  // Another actor's skill shows nothing of the player's.
+  fieldCombat.calls.clear();
+  fieldHud.calls.clear();
+  monster->ActorStateMachine().ChangeState(T::Skill, SkillEvent(92, 902, self->InstanceID()));
+  EXPECT_EQ(fieldCombat.Count("ShowSkillSlotParticle("), 0);
+  EXPECT_EQ(fieldHud.Count("ShowSelectActorInfo("), 0);
+}
+
 TEST_F(ActorStatesTest, ALeapRisesHalfItsLengthWithinTheActLimits) {
   MirelActor* monster = Monster();
   struct Case {
