@@ -272,13 +272,16 @@ TEST_F(ActorStatesTest, ATeleportArrivalHidesShowsAndStands) {
   for (int i = 0; i < 60; ++i) step();
   EXPECT_NE(ModelOf(monster)->CurAnimName(), "teleportself_end");
   EXPECT_EQ(camera.Count("SetTeleportCamera"), 0);  // a monster's teleport leaves the camera alone
+  EXPECT_EQ(fieldWidgets.Count("HideContentsTopbar"), 0);
 }
 
 TEST_F(ActorStatesTest, TheLocalPlayersTeleportDrivesTheTeleportCamera) {
   MirelControlActor* self = SpawnSelf();
   ASSERT_NE(self, nullptr);
+  fieldWidgets.contentsShown = true;
   self->DoTeleport(MirelActor::TeleportStatus::Start, nullptr);
   EXPECT_TRUE(camera.Has("SetTeleportCamera(0)"));
+  EXPECT_TRUE(fieldWidgets.Has("HideContentsTopbar()")) << "the player's leave closes the content panels";
   self->DoTeleport(MirelActor::TeleportStatus::Arrive, nullptr);
   EXPECT_TRUE(camera.Has("SetTeleportCamera(1)"));
   // Leaving the teleport hands the camera back.

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "services/ClientCoreFace.h"
 #include "services/InputCameraFace.h"
+#include "services/WidgetsFace.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -40,8 +41,11 @@ void MirelActorTeleportState::EnterState() {
                           MirelTimerEvent::FinishEvent(std::function<void()>([owner, self] {
                             if (owner) self->OnTeleportEndTimer();
                           })));
-  } else if (_status == static_cast<int>(TeleportStatus::Start)) {
-    if (_actor->IsControlActor()) InputCameraFace::Get().SetBlockImage(true);
+  } else if (_status == static_cast<int>(TeleportStatus::Start) && _actor->IsControlActor()) {
+    // The player leaves: the content panels close and the input waits.
+    WidgetsFace& widgets = WidgetsFace::Get();
+    if (widgets.IsContentsShow()) widgets.HideContentsTopbar();
+    InputCameraFace::Get().SetBlockImage(true);
   }
   // The teleport camera moves towards the local player: only its own
   // teleport drives it.

@@ -28,6 +28,7 @@
 #include "services/testing/RecordingWorld.h"
 #include "services/testing/RecordingPvp.h"
 #include "services/testing/RecordingQuests.h"
+#include "services/testing/RecordingWidgets.h"
 #include "tools/tablebuilder/FixtureTables.h"
 
 class MirelActor;
@@ -127,6 +128,9 @@ class ActorTest : public ::testing::Test {
   // Whether an NPC dialog shows (a test may provide another).
   RecordingQuests fieldQuests;
   ScopedFace<QuestsFace> fieldQuestsFace{&fieldQuests};
+  // The content panels of the top bar.
+  RecordingWidgets fieldWidgets;
+  ScopedFace<WidgetsFace> fieldWidgetsFace{&fieldWidgets};
 
  private:
   engine::LogLevel previousLevel_ = engine::Log::Level();
