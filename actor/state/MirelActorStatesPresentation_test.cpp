@@ -100,6 +100,20 @@ TEST_F(ActorStatesTest, TheIdleAlternatesWithAnIdleActAfterADrawnWait) {
   EXPECT_EQ(ModelOf(monster)->CurAnimName(), "idle01_town");
 }
 
+TEST_F(ActorStatesTest, NoIdleActPlaysWhileAnNpcDialogShows) {
+  RecordingContentRows rows;
+  rows.values[MirelActorIdleState::kIdleActWaitSystemValue] = 1000;
+  ScopedFace<ContentRowsFace> rowsFace{&rows};
+  MirelActor* monster = Monster();
+  fieldQuests.isDialogShow = true;
+  monster->DoIdle(IdleStatePlayType::None, false);
+  Frame(120);
+  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "idle01");
+  fieldQuests.isDialogShow = false;
+  for (int i = 0; i < 120 && ModelOf(monster)->CurAnimName() != "idleact01"; ++i) Frame();
+  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "idleact01");
+}
+
 TEST_F(ActorStatesTest, TheModelChoosesItsCrossFadesAndKeepsARepeatedIdle) {
   MirelActor* monster = Monster();
   MirelModel* model = ModelOf(monster);
