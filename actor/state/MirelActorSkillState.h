@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "actor/state/MirelActorState.h"
@@ -45,6 +46,10 @@ class MirelActorSkillState final : public MirelActorState {
 
  private:
   void ShowPlayersSkillStart();
+  // A rush clip of the act row on the model, and its length at the
+  // animator's speed ("null" or empty: none, 0).
+  void PlayRushClip(std::string_view clip);
+  float RushClipLength(std::string_view clip) const;
   void StartMove();
 
   MirelActor* _target = nullptr;

@@ -332,6 +332,35 @@ TEST_F(ActorStatesTest, ALeapRisesHalfItsLengthWithinTheActLimits) {
   }
 }
 
+// A rush of 1 s: its start clip (0.2 s), its loop, and its end clip
+// (0.3 s) timed to close the move; a rush too short for both goes from its
+// start straight to its end.
+TEST_F(ActorStatesTest, ARushPlaysItsStartLoopAndEndClips) {
+  MirelActor* monster = Monster();
+  const auto rush = [&](int movetimeMs) {
+    auto event = SkillEvent(94, 904, 0);
+    KVNF::SkillMoveCommand move;
+    move.set_movetime(movetimeMs);
+    const engine::Vector3 at = monster->Position();
+    move.mutable_target_pos()->set_x(at.x + 3.0f);
+    move.mutable_target_pos()->set_y(at.y);
+    move.mutable_target_pos()->set_z(at.z);
+    event->skill_move_list.push_back(move);
+    monster->ActorStateMachine().ChangeState(T::Skill, event);
+  };
+  rush(1000);
+  Frame();
+  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "rush_start");
+  Frame(9);  // past 0.2 s
+  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "rush_loop");
+  Frame(13);  // past 0.7 s
+  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "rush_end");
+  // 0.4 s: the end clip follows the start clip in the same step.
+  rush(400);
+  Frame();
+  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "rush_end");
+}
+
 TEST_F(ActorStatesTest, ACastPlaysReadyCastAndCastEnd) {
   MirelActor* monster = Monster();
   auto event = SkillEvent(92, 902, 0);
