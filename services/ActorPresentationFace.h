@@ -102,6 +102,8 @@ class ActorPresentationFace {
   virtual void PlayDissolve(const MirelActor& actor, float life, int type) = 0;
   // PlayTwincle with linear easing and no clearing at the end.
   virtual void PlayTwincle(const MirelActor& actor, float seconds, float startValue, float endValue) = 0;
+  // ClearTwincle: the twinkle stopped and its colour taken off.
+  virtual void ClearTwincle(const MirelActor& actor) = 0;
   // SetDynamicOccusion: occlusion of the shown parts' renderers; cut scenes
   // switch it off for the actors their timelines move.
   virtual void SetDynamicOccusion(const MirelActor& actor, bool value) = 0;

@@ -474,6 +474,10 @@ void MirelActorPresentation::PlayTwincle(const MirelActor& actor, float seconds,
   if (MirelModelLooks* looks = LooksOf(actor)) looks->PlayTwincle(seconds, startValue, endValue, engine::Ease::Linear, false);
 }
 
+void MirelActorPresentation::ClearTwincle(const MirelActor& actor) {
+  if (MirelModelLooks* looks = LooksOf(actor)) looks->ClearTwincle();
+}
+
 void MirelActorPresentation::SetDynamicOccusion(const MirelActor& actor, bool value) {
   if (MirelModelLooks* looks = LooksOf(actor)) looks->SetDynamicOccusion(value);
 }

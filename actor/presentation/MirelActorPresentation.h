@@ -45,6 +45,7 @@ class MirelActorPresentation final : public ActorPresentationFace {
   void SetFacial(const MirelActor& actor, int emotionType) override;
   void PlayDissolve(const MirelActor& actor, float life, int type) override;
   void PlayTwincle(const MirelActor& actor, float seconds, float startValue, float endValue) override;
+  void ClearTwincle(const MirelActor& actor) override;
   void SetDynamicOccusion(const MirelActor& actor, bool value) override;
   engine::Transform* MovingAnimatorTransform(const MirelActor& actor) override;
   bool IsCanLimit(int limitType) override;

@@ -298,9 +298,11 @@ TEST_F(ActorStatesTest, TheLocalPlayersTeleportDrivesTheTeleportCamera) {
   EXPECT_TRUE(fieldWidgets.Has("HideContentsTopbar()")) << "the player's leave closes the content panels";
   self->DoTeleport(MirelActor::TeleportStatus::Arrive, nullptr);
   EXPECT_TRUE(camera.Has("SetTeleportCamera(1)"));
-  // Leaving the teleport hands the camera back.
+  // Leaving the teleport hands the camera back and takes the twinkle off.
+  fieldPresentation.calls.clear();
   self->DoIdle(IdleStatePlayType::None, false);
   EXPECT_EQ(camera.calls.back(), "SetTeleportCamera(2)");
+  EXPECT_TRUE(fieldPresentation.Has("ClearTwincle()"));
 }
 
 // An effect event of a clip, as the clip rows hold it.

@@ -6,6 +6,7 @@
 #include "actor/state/MirelModel.h"
 #include "core/MirelClock.h"
 #include "engine/core/Ref.h"
+#include "services/ActorPresentationFace.h"
 #include "services/ClientCoreFace.h"
 #include "services/InputCameraFace.h"
 #include "services/WidgetsFace.h"
@@ -85,5 +86,6 @@ void MirelActorTeleportState::LeaveState() {
     InputCameraFace::Get().SetTeleportCamera(static_cast<int>(TeleportStatus::End));
   }
   _actor->SetRender(true, ModelRenderType::SKILL);
+  ActorPresentationFace::Get().ClearTwincle(*_actor);
   MirelTimerEvent::Stop(teleportEndTimerHash, false);
 }

@@ -43,6 +43,8 @@ void RecordingActorPresentation::PlayDissolve(const MirelActor&, float life, int
   Note("PlayDissolve", life, type);
 }
 
+void RecordingActorPresentation::ClearTwincle(const MirelActor&) { Note("ClearTwincle"); }
+
 void RecordingActorPresentation::PlayTwincle(const MirelActor&, float seconds, float startValue, float endValue) {
   Note("PlayTwincle", seconds, startValue, endValue);
 }

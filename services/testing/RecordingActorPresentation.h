@@ -51,6 +51,7 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
   void SetFacial(const MirelActor&, int emotionType) override;
   void PlayDissolve(const MirelActor&, float life, int type) override;
   void PlayTwincle(const MirelActor&, float seconds, float startValue, float endValue) override;
+  void ClearTwincle(const MirelActor& actor) override;
   void SetDynamicOccusion(const MirelActor&, bool value) override;
   engine::Transform* MovingAnimatorTransform(const MirelActor&) override;
   engine::Transform* movingAnimator = nullptr;
