@@ -9,6 +9,7 @@
 #include "actor/event/MirelActorEventWork.h"
 #include "actor/MirelActorManager.h"
 #include "actor/MirelActorTransform.h"
+#include "actor/MirelCheckCondition.h"
 #include "actor/MirelControlActor.h"
 #include "core/MirelClock.h"
 #include "core/MirelHelper.h"
@@ -1023,8 +1024,7 @@ void MirelActor::UpdateDPadMove(const std::vector<PathGuiderData>* lstWayPoint, 
 }
 
 void MirelActor::DoFixMovePos(const engine::Vector3& dest, float minFixDist) {
-  if (!actorTransform_ || stateMachine_.IsState(MirelActorStateType::Emotion)) return;
-  if (InputCameraFace::Get().IsPlaying()) return;
+  if (!actorTransform_ || !MirelCheckCondition::IsCheckFixMove(this)) return;
   if (dest.Magnitude() <= 0.01f) return;
   const engine::Vector3 p = Position();
   const float flat = engine::Vector3::Distance(engine::Vector3(p.x, 0, p.z), engine::Vector3(dest.x, 0, dest.z));

@@ -234,4 +234,19 @@ TEST_F(ActorUnitTest, RowAnswersAndTheSocketsAttachmentsGo) {
   EXPECT_EQ(socket->transform()->childCount(), 0);
 }
 
+// A server position fix waits out a shown NPC dialog.
+TEST_F(ActorUnitTest, APositionFixDoesNotMoveTheActorWhileADialogShows) {
+  MirelActor* wolf = LoadedMonster(5);
+  ASSERT_NE(wolf, nullptr);
+  const engine::Vector3 start = wolf->Position();
+  fieldQuests.isDialogShow = true;
+  wolf->DoFixMovePos(start + engine::Vector3(3, 0, 0), 0.0f);
+  Frame(3);
+  EXPECT_EQ(wolf->Position(), start);
+  fieldQuests.isDialogShow = false;
+  wolf->DoFixMovePos(start + engine::Vector3(3, 0, 0), 0.0f);
+  Frame(3);
+  EXPECT_GT(wolf->Position().x, start.x);
+}
+
 }  // namespace

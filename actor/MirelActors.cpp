@@ -40,6 +40,17 @@ namespace {
 
 MirelControlActor* Self() { return MirelControlActor::Get(); }
 
+constexpr const char* kMarketSellerRowType = "marketSeller";
+
+// Whether the private-shop board option touches this actor's sign: the
+// player's own shop, and a market seller the player owns, keep theirs.
+bool FollowsShopBoardOption(const MirelActor& actor) {
+  const bool isMarketSeller = actor.ActorData() && actor.ActorData()->type.str() == kMarketSellerRowType;
+  if (!isMarketSeller) return !actor.IsControlActor() && !actor.CurCUID().empty();
+  MirelActor* owner = nullptr;
+  return !actor.TryGetOwnerActor(owner) || !owner->IsControlActor();
+}
+
 std::vector<PathGuiderData> WayPointsOf(const std::vector<engine::Vector3>& points) {
   std::vector<PathGuiderData> out;
   out.reserve(points.size());
@@ -445,7 +456,11 @@ void MirelActors::UpdateShowHelmetOption() {
     if (actor && actor->IsActorType(ActorType::PC)) actor->LoadAsyncModelParts(true, false);
   }
 }
-void MirelActors::UpdatePrivateShopOnOff() { UpdateNicknameOnOff(); }
+void MirelActors::UpdatePrivateShopOnOff() {
+  for (MirelActor* actor : MirelActorManager::GetActorValueList()) {
+    if (actor && FollowsShopBoardOption(*actor)) ActorPresentationFace::Get().UpdateActiveStatus(actor->InstanceID());
+  }
+}
 // Every actor with `isClearAll` (the play scene's unload), else every actor
 // but the local player's (a capsule entry).
 void MirelActors::Clear(bool isClearAll) {

@@ -21,6 +21,7 @@
 #include "actor/MirelActorManager.h"
 #include "actor/MirelControlActor.h"
 #include "actor/MirelControlActorOption.h"
+#include "data/rows/GameActorData.h"
 #include "core/MirelHelper.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/shared_character.pb.h"
@@ -329,6 +330,30 @@ TEST_F(ActorsFaceTest, StoppingAnHpListenOfAGoneActorLeavesTheNextActorOfThatIdA
   hit.add_hp_diff(-1);
   next->PlayerData().SetPlayerData(hit, 0);
   EXPECT_EQ(heard, 1);
+}
+
+// The private-shop board option leaves the player's own shop signs alone:
+// its own, and a market seller it owns.
+TEST_F(ActorsFaceTest, TheShopBoardOptionRefreshesEveryShopSignButThePlayersOwn) {
+  MirelControlActor* self = SpawnSelf();
+  MirelActor* other = SpawnOther(5, kPlayerKey, kPlayerType);
+  MirelActor* mine = SpawnOther(6, kNpcKey, kNpcType, {}, self->InstanceID());
+  MirelActor* theirs = SpawnOther(7, kNpcKey, kNpcType, {}, other->InstanceID());
+  MirelActor* unowned = SpawnOther(8, kNpcKey, kNpcType);
+  ASSERT_TRUE(other && mine && theirs && unowned);
+  mine->ActorData()->type = "marketSeller";
+  theirs->ActorData()->type = "marketSeller";
+  unowned->ActorData()->type = "marketSeller";
+  fieldPresentation.calls.clear();
+  ActorsFace::Get().UpdatePrivateShopOnOff();
+  auto refreshed = [&](const MirelActor* a) {
+    return fieldPresentation.Has("UpdateActiveStatus(" + std::to_string(a->InstanceID()) + ")");
+  };
+  EXPECT_TRUE(refreshed(other));
+  EXPECT_TRUE(refreshed(theirs));
+  EXPECT_TRUE(refreshed(unowned));
+  EXPECT_FALSE(refreshed(self));
+  EXPECT_FALSE(refreshed(mine));
 }
 
 }  // namespace

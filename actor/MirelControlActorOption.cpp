@@ -34,15 +34,16 @@ void MirelControlActorOption::UpdateOptionList(int optionType,
 
 void MirelControlActorOption::RebuildDisassembleCache(const std::vector<KVNF::Param>& list) {
   received_ = true;
-  excludeTradeable_ = IsOn(list, 201);
-  excludeAppraisable_ = IsOn(list, 202);
-  excludeCollectible_ = IsOn(list, 203);
+  using D = DisassembleOptionType;
+  _excludeTradeableEnabled = IsOn(list, D::TRADEABLE_ITEM);
+  _excludeAppraisableEnabled = IsOn(list, D::APPRAISABLE_ITEM);
+  _excludeCollectibleEnabled = IsOn(list, D::COLLECTIBLE_ITEM);
   maxTierByRarity_.fill(0);
   maxTierByRarityToggle_.fill(false);
   for (int r = 1; r < kRarityCount; ++r) {
-    const KVNF::Param* tier = FindId(list, r);
+    const KVNF::Param* tier = FindId(list, D::RARITY_1 + r - 1);
     maxTierByRarity_[static_cast<std::size_t>(r)] = tier ? static_cast<int>(tier->value()) : 0;
-    maxTierByRarityToggle_[static_cast<std::size_t>(r)] = IsOn(list, 100 + r);
+    maxTierByRarityToggle_[static_cast<std::size_t>(r)] = IsOn(list, D::RARITY_1_TOGGLE + r - 1);
   }
 }
 

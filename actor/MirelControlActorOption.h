@@ -25,6 +25,17 @@ class MirelControlActorOption {
                          HousingStructerBookmark = 5, DropItemSetting = 6, DisassembleSetting = 7,
                          AutoBattleSetting = 8, ExchangeBookmark = 9, CreatorSupportInfo = 10;
   };
+  // The parameter ids of the DisassembleSetting list: per rarity the highest
+  // tier to disassemble and whether that rarity is on (value 1), and the
+  // kinds left out (value 1).
+  struct DisassembleOptionType {
+    static constexpr int RARITY_1 = 1, RARITY_2 = 2, RARITY_3 = 3, RARITY_4 = 4, RARITY_5 = 5, RARITY_6 = 6,
+                         RARITY_7 = 7, RARITY_8 = 8, RARITY_9 = 9, RARITY_10 = 10;
+    static constexpr int RARITY_1_TOGGLE = 101, RARITY_2_TOGGLE = 102, RARITY_3_TOGGLE = 103, RARITY_4_TOGGLE = 104,
+                         RARITY_5_TOGGLE = 105, RARITY_6_TOGGLE = 106, RARITY_7_TOGGLE = 107, RARITY_8_TOGGLE = 108,
+                         RARITY_9_TOGGLE = 109, RARITY_10_TOGGLE = 110;
+    static constexpr int TRADEABLE_ITEM = 201, APPRAISABLE_ITEM = 202, COLLECTIBLE_ITEM = 203;
+  };
   static constexpr int kRarityCount = 11;
   // Changes waiting for their answer at most; an older one is forgotten.
   static constexpr std::size_t kMaxPendingChanges = 16;
@@ -41,9 +52,9 @@ class MirelControlActorOption {
   const std::vector<KVNF::Param>* GetOptionList(int optionType) const;
   const KVNF::Param* GetOption(int optionType, int id) const;
   bool IsInDisassembleOption(int rarity, int tier) const;
-  bool IsInExcludeTradeableItemOption() const { return received_ && excludeTradeable_; }
-  bool IsInExcludeAppraisableItemOption() const { return received_ && excludeAppraisable_; }
-  bool IsInExcludeCollectibleItemOption() const { return received_ && excludeCollectible_; }
+  bool IsInExcludeTradeableItemOption() const { return received_ && _excludeTradeableEnabled; }
+  bool IsInExcludeAppraisableItemOption() const { return received_ && _excludeAppraisableEnabled; }
+  bool IsInExcludeCollectibleItemOption() const { return received_ && _excludeCollectibleEnabled; }
   // Sends a change under a context of its own; the listener hears that
   // change's answer once.
   void SendOptionChange(int type, const std::vector<KVNF::Param>& updateList, const std::vector<int>& deleteList,
@@ -61,7 +72,7 @@ class MirelControlActorOption {
   std::map<int, std::vector<KVNF::Param>> options_;
   std::map<std::int64_t, Listener> pending_;
   bool received_ = false;
-  bool excludeTradeable_ = false, excludeAppraisable_ = false, excludeCollectible_ = false;
+  bool _excludeTradeableEnabled = false, _excludeAppraisableEnabled = false, _excludeCollectibleEnabled = false;
   std::array<int, kRarityCount> maxTierByRarity_{};
   std::array<bool, kRarityCount> maxTierByRarityToggle_{};
 };

@@ -212,6 +212,12 @@ void MirelCombat::ResetSkillSlotReserveServerStatus() {
 void MirelCombat::ResetSkillSlotReserveStatus() {
   if (slots_) slots_->ResetSkillSlotReserveStatus();
 }
+void MirelCombat::ShowSkillSlotParticle(int skillKey, int particleType, float playTime) {
+  if (slots_) {
+    slots_->ShowSkillSlotParticle(MirelControlActorSkillSlot::GetSlotByKey(skillKey),
+                                  static_cast<SkillSlotParticleType>(particleType), playTime);
+  }
+}
 void MirelCombat::SetChatOffset(bool value) {
   if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->SetChatOffset(value);
 }

@@ -48,6 +48,7 @@ class MirelCombat final : public CombatFace {
   void ResetActiveSkillSlotUI(int slot) override;
   void ResetSkillSlotReserveServerStatus() override;
   void ResetSkillSlotReserveStatus() override;
+  void ShowSkillSlotParticle(int skillKey, int particleType, float playTime) override;
   bool IsSkillSlotClickStateReserve() override;
   void SetChatOffset(bool value) override;
   void ActiveSummonMonsterSlotIcon(bool active, int slot, int actorKey) override;

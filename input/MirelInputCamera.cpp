@@ -209,6 +209,9 @@ void MirelInputCamera::ClearReadyPortal() {
 void MirelInputCamera::SetBattleMode(bool value) {
   if (MirelPlay::IsInatance()) MirelPlay::Instance()->SetIsBattleMode(value);
 }
+void MirelInputCamera::SetNextCapsuleInstance(std::int32_t instanceId) {
+  if (MirelPlay::IsInatance()) MirelPlay::Instance()->SetNextCapsuleInstance(instanceId);
+}
 
 // ---- MirelCamera ----
 

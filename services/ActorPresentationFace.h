@@ -102,6 +102,8 @@ class ActorPresentationFace {
   virtual void PlayDissolve(const MirelActor& actor, float life, int type) = 0;
   // PlayTwincle with linear easing and no clearing at the end.
   virtual void PlayTwincle(const MirelActor& actor, float seconds, float startValue, float endValue) = 0;
+  // ClearTwincle: the twinkle stopped and its colour taken off.
+  virtual void ClearTwincle(const MirelActor& actor) = 0;
   // SetDynamicOccusion: occlusion of the shown parts' renderers; cut scenes
   // switch it off for the actors their timelines move.
   virtual void SetDynamicOccusion(const MirelActor& actor, bool value) = 0;
@@ -135,6 +137,9 @@ class ActorPresentationFace {
   virtual void PlaySkillCast(std::int64_t actorId, float curTime, float totalTime) = 0;
   virtual void ShowSkillCancelHPSlider(std::int64_t actorId, std::int64_t curHP, std::int64_t maxHP, float remainTime,
                                        float maxRemainTime) = 0;
+  // The cast bar and the cancel-HP slider taken off the plate.
+  virtual void HideCastingUI(std::int64_t actorId) = 0;
+  virtual void HideSkillCancelHPSlider(std::int64_t actorId) = 0;
   // The plate's private-shop sign with its text, and its reset.
   virtual void ShowPrivateShop(std::int64_t actorId, const std::string& desc) = 0;
   virtual void HidePrivateShop(std::int64_t actorId) = 0;

@@ -112,6 +112,11 @@ class CombatFace {
   virtual void ResetActiveSkillSlotUI(int slot) = 0;
   virtual void ResetSkillSlotReserveServerStatus() = 0;
   virtual void ResetSkillSlotReserveStatus() = 0;
+  // MirelSkillSlotManager.ShowSkillSlotParticle on the slot of the skill key
+  // (SkillSlotParticleType: Use 1), for `playTime` seconds; nothing without
+  // such a slot or an open skill HUD.
+  static constexpr int kSkillSlotParticleUse = 1;
+  virtual void ShowSkillSlotParticle(int skillKey, int particleType, float playTime) = 0;
   // Any slot in a client or server reserve click state.
   virtual bool IsSkillSlotClickStateReserve() = 0;
   // UISkillHUDPanel.SetChatOffset of the open skill HUD: its skill rows move

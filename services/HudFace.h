@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 #include "services/CharacterTopInfoPlate.h"
 #include "services/FaceSlot.h"
 
@@ -184,6 +185,9 @@ class HudFace {
   // UILocationNavigation.AddSOSItem / RemoveSOSItem: the compass marker of a
   // downed player who may be rescued (only while the view is open).
   virtual void AddSOSItem(std::int64_t actorId) = 0;
+  // UILocationNavigation.AddQuestItem(Quest_Accept): the compass marker of
+  // an NPC that gives a quest, at `pos` (only while the view is open).
+  virtual void AddQuestAcceptNaviItem(int actorKey, const engine::Vector3& pos) = 0;
   virtual void RemoveSOSItem(std::int64_t actorId) = 0;
   // UILocationNavigation.StartChangeChannelExpireTime: the channel-change
   // countdown of the navigation bar (only while the view is open).

@@ -105,6 +105,9 @@ class InputCameraFace {
   // MirelPlay.attackPauseTime: seconds an attack's hit holds the local
   // player's swing; 0 without the play object.
   virtual float AttackPauseTime() = 0;
+  // MirelPlay.NextCapsuleInstance: the instance id of the capsule object a
+  // flying move heads for, 0 when none.
+  virtual void SetNextCapsuleInstance(std::int32_t instanceId) = 0;
 
   // ---- MirelCamera ----
   // TryGetGameCamera: its position when it exists.

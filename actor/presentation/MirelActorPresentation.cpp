@@ -258,6 +258,14 @@ void MirelActorPresentation::ShowSkillCancelHPSlider(std::int64_t actorId, std::
   if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->ShowSkillCancelHPSlider(curHP, maxHP, remainTime, maxRemainTime);
 }
 
+void MirelActorPresentation::HideCastingUI(std::int64_t actorId) {
+  if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->HideCastingUI();
+}
+
+void MirelActorPresentation::HideSkillCancelHPSlider(std::int64_t actorId) {
+  if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->HideSkillCancelHPSlider();
+}
+
 void MirelActorPresentation::ShowPrivateShop(std::int64_t actorId, const std::string& desc) {
   if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->ShowPrivateShop(desc);
 }
@@ -465,6 +473,10 @@ void MirelActorPresentation::PlayDissolve(const MirelActor& actor, float life, i
 
 void MirelActorPresentation::PlayTwincle(const MirelActor& actor, float seconds, float startValue, float endValue) {
   if (MirelModelLooks* looks = LooksOf(actor)) looks->PlayTwincle(seconds, startValue, endValue, engine::Ease::Linear, false);
+}
+
+void MirelActorPresentation::ClearTwincle(const MirelActor& actor) {
+  if (MirelModelLooks* looks = LooksOf(actor)) looks->ClearTwincle();
 }
 
 void MirelActorPresentation::SetDynamicOccusion(const MirelActor& actor, bool value) {

@@ -45,6 +45,7 @@ class MirelActorPresentation final : public ActorPresentationFace {
   void SetFacial(const MirelActor& actor, int emotionType) override;
   void PlayDissolve(const MirelActor& actor, float life, int type) override;
   void PlayTwincle(const MirelActor& actor, float seconds, float startValue, float endValue) override;
+  void ClearTwincle(const MirelActor& actor) override;
   void SetDynamicOccusion(const MirelActor& actor, bool value) override;
   engine::Transform* MovingAnimatorTransform(const MirelActor& actor) override;
   bool IsCanLimit(int limitType) override;
@@ -63,6 +64,8 @@ class MirelActorPresentation final : public ActorPresentationFace {
   void PlaySkillCast(std::int64_t actorId, float curTime, float totalTime) override;
   void ShowSkillCancelHPSlider(std::int64_t actorId, std::int64_t curHP, std::int64_t maxHP, float remainTime,
                                float maxRemainTime) override;
+  void HideCastingUI(std::int64_t actorId) override;
+  void HideSkillCancelHPSlider(std::int64_t actorId) override;
   void ShowPrivateShop(std::int64_t actorId, const std::string& desc) override;
   void HidePrivateShop(std::int64_t actorId) override;
   void SetQuestIcon(std::int64_t actorId, const std::string& fileName, int order) override;

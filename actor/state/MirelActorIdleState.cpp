@@ -9,6 +9,7 @@
 #include "core/SceneLoader.h"
 #include "data/rows/GameNpcType.h"
 #include "engine/math/Random.h"
+#include "services/QuestsFace.h"
 #include "services/ContentRowsFace.h"
 
 bool MirelActorIdleState::IsTownNpc() const {
@@ -32,10 +33,9 @@ int MirelActorIdleState::GetIdleActAnimState() const {
 }
 
 bool MirelActorIdleState::IsCanPlayIdleAct() const {
-  if (!Model() || _toPlayIdleTime < 0.5f) return false;
+  if (!Model() || _actor->IsTestActor() || _toPlayIdleTime < 0.5f) return false;
   if (_actor->IsActorType(ActorType::DUMMY_INVENTORY) || _actor->IsActorType(ActorType::DUMMY_LOBBY)) return false;
-  // An NPC dialog belongs to the quests; without them none is shown.
-  return true;
+  return !QuestsFace::Get().IsDialogShow();
 }
 
 float MirelActorIdleState::ToPlayIdleActTime() {

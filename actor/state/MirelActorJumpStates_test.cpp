@@ -18,6 +18,8 @@
 #include "actor/testing/AnimatorClips.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "world/capsule/MirelCapsuleIdentifier.h"
+#include "world/capsule/MirelEntryCapsule.h"
 #include "world/portal/MirelCapsuleFlyMoveControl.h"
 #include "world/portal/MirelPortalIdentifier.h"
 #include "services/testing/RecordingConnector.h"
@@ -165,6 +167,24 @@ TEST_F(JumpStatesTest, ThePlayersJumpHidesItsNameRidesTheJumpCameraTrailsAndSoun
   EXPECT_EQ(centre->transform()->childCount(), 0);
 }
 
+// The flight's whoosh: near and loud for the player, faint for others; the
+// player's flight heads for the capsule that holds the portal.
+TEST_F(JumpStatesTest, AFlightSoundsItsWhooshAndThePlayersHeadsForThePortalsCapsule) {
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  engine::SceneObject* capsule = engine::SceneObject::Create("field02@cap2");
+  capsule->AddComponent<MirelCapsuleIdentifier>();
+  MirelPortalIdentifier* portal = Portal({6, 0, 0});
+  portal->transform()->SetParent(capsule->transform(), true);
+  monster->DoJump(engine::Ref<engine::Component>(Portal({6, 0, 0})), {6, 0, 1}, nullptr);
+  EXPECT_EQ(fieldPlatform.Count("Play3dShot(event:/se3d/effect/portal_moving,3,0,0,1,20)"), 1);
+  EXPECT_EQ(camera.Count("SetNextCapsuleInstance("), 0);
+  self->DoJump(engine::Ref<engine::Component>(portal), {6, 0, 1}, nullptr);
+  ASSERT_EQ(fieldPlatform.Count("Play3dShot(event:/se3d/effect/portal_moving,"), 2);
+  EXPECT_TRUE(fieldPlatform.calls.back().ends_with(",20,40)")) << fieldPlatform.calls.back();
+  EXPECT_TRUE(camera.Has("SetNextCapsuleInstance(" + std::to_string(capsule->GetInstanceID()) + ")"));
+}
+
 TEST_F(JumpStatesTest, AFarPortalTakesTheLongJumpThroughItsPhases) {
   MirelPortalIdentifier* portal = Portal({43, 0, 0});
   const engine::Vector3 dest(43, 0, 0);
@@ -200,7 +220,17 @@ TEST_F(JumpStatesTest, APortalJumpWaitsForItsCapsule) {
   EXPECT_TRUE(monster->DoJumpPortal(engine::Ref<engine::Component>(portal), {6, 0, 0}, nullptr));
   Frame(2);
   EXPECT_FALSE(monster->ActorStateMachine().IsState(T::Jump));
+  EXPECT_EQ(MirelEntryCapsule::EnterLogState, "MirelCapsuleManager.IsCheckInstance() is Null");
   EXPECT_FALSE(monster->DoJumpPortal(engine::Ref<engine::Component>(), {}, nullptr));
+}
+
+TEST_F(JumpStatesTest, AJumpTracesItsStartInTheEntrysLogState) {
+  monster->DoJump(engine::Ref<engine::Component>(Portal({6, 0, 0})), {6, 0, 1}, nullptr);
+  EXPECT_EQ(MirelEntryCapsule::EnterLogState, "START DOJUMP 1");
+  MirelActor* unloaded = SpawnOther(9, kMonsterKey, kUncullType, {3, 0, 0});  // its model waits
+  unloaded->DoJump(engine::Ref<engine::Component>(Portal({6, 0, 0})), {6, 0, 1}, nullptr);
+  EXPECT_EQ(MirelEntryCapsule::EnterLogState, "START DOJUMP");
+  EXPECT_FALSE(unloaded->IsJumpState());
 }
 
 TEST_F(JumpStatesTest, ACutLinkHopsToTheNextPointAndWalksTheRest) {

@@ -7,7 +7,13 @@
 #include "actor/state/MirelAnimationEventReceiver.h"
 #include "actor/state/MirelModel.h"
 #include "core/playfx/MirelActorEvent.h"
+#include "actor/MirelAnimationEventType.h"
+#include "data/rows/GameAnimatorClipData.h"
+#include "data/rows/GameAnimatorClipEffectData.h"
+#include "data/rows/GameSkillActData.h"
 #include "data/rows/GameSkillData.h"
+#include "services/ActorPresentationFace.h"
+#include "services/CombatFace.h"
 
 void MirelActorSkillCastingState::EnterState() {
   MirelActorState::EnterState();
@@ -35,10 +41,31 @@ void MirelActorSkillCastingState::EnterState() {
 }
 
 void MirelActorSkillCastingState::LeaveState() {
+  // The cast's effects go unless the skill itself follows.
+  if (_actor->IsControlActor() && _skillUse.act && !_actor->ActorStateMachine().IsNextState(MirelActorStateType::Skill)) {
+    StopCastEffect(std::string(_skillUse.act->skillReadyRes.str()));
+    StopCastEffect(std::string(_skillUse.act->skillCastRes.str()));
+  }
   if (MirelModel* model = Model()) {
     if (MirelAnimationEventReceiver* receiver = model->Context().ValidReceiver()) {
       receiver->OnStopSound(MirelAnimationEventReceiver::OnStopSoundType::SKILL_CASTING_END);
     }
   }
+  ActorPresentationFace& presentation = ActorPresentationFace::Get();
+  presentation.HideCastingUI(_actor->InstanceID());
+  presentation.HideSkillCancelHPSlider(_actor->InstanceID());
   MirelActorState::LeaveState();
+}
+
+void MirelActorSkillCastingState::StopCastEffect(const std::string& clipName) {
+  if (clipName.empty() || clipName == "null") return;
+  MirelModel* model = Model();
+  const std::shared_ptr<GameAnimatorClipData> clip = model ? model->GetAnimationClipInfo(clipName) : nullptr;
+  if (!clip || clip->IsEmptyEvent()) return;
+  for (const auto& event : *clip->clipEventDatas) {
+    if (!event || event->eventType != MirelAnimationEventType::BEGIN_EFFECT || !event->effectInfoData) continue;
+    const GameAnimatorClipEffectData& effect = *event->effectInfoData;
+    CombatFace::Get().StopSkillEffect(effect.skillEffectTargetType, *_actor, std::string(effect.socketName.str()),
+                                      std::string(effect.effectName.str()), 0.0f);
+  }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "actor/state/MirelActorState.h"
 
 // The cast phase of a skill with a casting time: the cast plan (ready,
@@ -11,4 +13,6 @@ class MirelActorSkillCastingState final : public MirelActorState {
 
   void EnterState() override;
   void LeaveState() override;
+  // Stops the effects the clip's begin-effect events started on the actor.
+  void StopCastEffect(const std::string& clipName);
 };

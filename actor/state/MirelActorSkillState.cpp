@@ -3,16 +3,27 @@
 #include <algorithm>
 
 #include "actor/ActorCodes.h"
+#include "actor/AnimationState.h"
 #include "actor/MirelActor.h"
 #include "actor/MirelActorManager.h"
 #include "actor/MirelActorTransform.h"
 #include "actor/state/MirelActorAttackState.h"
+#include "actor/state/MirelModel.h"
 #include "core/MirelClock.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "data/rows/GameSkillActData.h"
 #include "data/rows/GameSkillData.h"
 #include "engine/core/Time.h"
 #include "net/connector/records/shared_commands.pb.h"
+#include "services/CombatFace.h"
+#include "services/HudFace.h"
+#include "services/InputCameraFace.h"
+
+namespace {
+
+constexpr float kSlotParticleSeconds = 3.0f;
+
+}  // namespace
 
 void MirelActorSkillState::EnterState() {
   MirelActorState::EnterState();
@@ -47,7 +58,18 @@ void MirelActorSkillState::EnterState() {
   _skillUse.changeEffect = _actorEvent->change_effect;
   _target = MirelActorManager::GetActor(_actorEvent->targetInstanceId);
   _skillUse.act = MirelActorAttackState::FindActData(*_actorEvent, "MirelActorSkillState", _actor->InstanceID());
-  if (!_skillUse.act) _actor->DoIdle(IdleStatePlayType::None, false);
+  if (!_skillUse.act) {
+    _actor->DoIdle(IdleStatePlayType::None, false);
+    return;
+  }
+  if (_actor->IsControlActor()) ShowPlayersSkillStart();
+}
+
+// The player's skill flashes its slot and shows the target it aims at.
+void MirelActorSkillState::ShowPlayersSkillStart() {
+  InputCameraFace::Get().HideMoveCursor();
+  CombatFace::Get().ShowSkillSlotParticle(_skillUse.key, CombatFace::kSkillSlotParticleUse, kSlotParticleSeconds);
+  if (_target && _target != _actor) HudFace::Get().ShowSelectActorInfo(_target->InstanceID());
 }
 
 float MirelActorSkillState::GetTotalSkillTime() const {
@@ -96,9 +118,30 @@ void MirelActorSkillState::StartMove() {
     _skillMove._highHeight = _skillMove._startHeight + std::max(std::min(half, maxRise), minRise);
   }
   SetRotation(_target);
-  // The rush animations are the skill presentation's; without it the
-  // movement runs without them.
-  _skillMove._endAnimTime = _skillMove._moveTime;
+  // The rush: its start clip now, its loop after the start, its end so that
+  // it closes the move; a move too short for both skips the loop.
+  PlayRushClip(_skillUse.act->skillRushStartRes.str());
+  const float startLength = RushClipLength(_skillUse.act->skillRushStartRes.str());
+  const float endLength = RushClipLength(_skillUse.act->skillRushEndRes.str());
+  if (_skillMove._moveTime < startLength + endLength) {
+    _skillMove._loopAnimTime = -1.0f;
+    _skillMove._endAnimTime = std::max(0.0f, std::min(_skillMove._moveTime - endLength, 0.0f));
+  } else {
+    _skillMove._loopAnimTime = startLength;
+    _skillMove._endAnimTime = _skillMove._moveTime - endLength;
+  }
+}
+
+void MirelActorSkillState::PlayRushClip(std::string_view clip) {
+  MirelModel* model = Model();
+  if (!model || clip.empty() || clip == "null") return;
+  model->SetAnimation(std::string(clip), AnimationState::SKILL, 1.0f, 0.0f, false, false, false);
+}
+
+float MirelActorSkillState::RushClipLength(std::string_view clip) const {
+  MirelModel* model = Model();
+  if (!model || clip.empty() || clip == "null") return 0.0f;
+  return model->GetAnimationLength(std::string(clip), 0.0f);
 }
 
 void MirelActorSkillState::UpdateMove() {
@@ -107,9 +150,19 @@ void MirelActorSkillState::UpdateMove() {
   const float frame = static_cast<float>(engine::Time::deltaTime());
   move._remainMoveTime = std::max(0.0f, move._remainMoveTime - frame);
   move._prevMoveTime = MirelClock::RealtimeSinceStartup();
+  if (move._loopAnimTime >= 0.0f) {
+    move._loopAnimTime -= frame;
+    if (move._loopAnimTime <= 0.0f) {
+      move._loopAnimTime = -1.0f;
+      PlayRushClip(_skillUse.act->skillRushRes.str());
+    }
+  }
   if (move._endAnimTime >= 0.0f) {
     move._endAnimTime -= frame;
-    if (move._endAnimTime <= 0.0f) move._endAnimTime = move._loopAnimTime = -1.0f;
+    if (move._endAnimTime <= 0.0f) {
+      move._endAnimTime = move._loopAnimTime = -1.0f;
+      PlayRushClip(_skillUse.act->skillRushEndRes.str());
+    }
   }
   bool done = move._remainMoveTime <= 0.0f;
   if (!done) {

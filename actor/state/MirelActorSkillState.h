@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "actor/state/MirelActorState.h"
@@ -44,6 +45,11 @@ class MirelActorSkillState final : public MirelActorState {
   bool IsExecuted() const { return _bSkill_Excute; }
 
  private:
+  void ShowPlayersSkillStart();
+  // A rush clip of the act row on the model, and its length at the
+  // animator's speed ("null" or empty: none, 0).
+  void PlayRushClip(std::string_view clip);
+  float RushClipLength(std::string_view clip) const;
   void StartMove();
 
   MirelActor* _target = nullptr;

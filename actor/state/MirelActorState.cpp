@@ -19,15 +19,29 @@
 #include "engine/core/Transform.h"
 #include "net/session/MirelPacketRelayStart.h"
 #include "world/capsule/MirelCapsule.h"
+#include "world/capsule/MirelCapsuleIdentifier.h"
 #include "world/capsule/MirelCapsuleManager.h"
 #include "world/portal/MirelCapsuleFlyMoveControl.h"
 #include "world/portal/MirelPortalIdentifier.h"
 #include "engine/core/Time.h"
 #include "services/CombatFace.h"
+#include "services/InputCameraFace.h"
+#include "services/PlatformFace.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
 namespace {
+
+constexpr const char* kPortalMovingSound = "event:/se3d/effect/portal_moving";
+
+// The capsule that holds a portal: the identifier among its parents.
+const MirelCapsuleIdentifier* CapsuleOfPortal(const MirelPortalIdentifier* portal) {
+  if (!portal) return nullptr;
+  for (engine::Transform* t = portal->transform(); t; t = t->parent()) {
+    if (const auto* ident = t->sceneObject()->GetComponent<MirelCapsuleIdentifier>()) return ident;
+  }
+  return nullptr;
+}
 
 engine::Vector3 Normalised(const engine::Vector3& v) {
   const float length = v.Magnitude();
@@ -255,7 +269,16 @@ void MirelActorState::SetCapsuleFlyMove(MoveCtrlType moveCtrlType, const engine:
   const auto* onResult = Param<std::function<void(bool, const std::string&)>>(paramObj3);
   _flyMove->SetFlyInfo(body, start, dest ? *dest : targetPosition, portal, MoveCtrlType::NORMAL, kJumpSpeed,
                        onResult ? *onResult : nullptr);
-  if (_actor->IsControlActor()) MirelPacketRelayStart::getDefault()->SendRelayStartReq(-1);
+  const bool isLocal = _actor->IsControlActor();
+  PlatformFace& platform = PlatformFace::Get();
+  if (platform.HasAudioManager()) {
+    platform.Play3dShot(kPortalMovingSound, _actor->Position(), isLocal ? 20.0f : 1.0f, isLocal ? 40.0f : 20.0f);
+  }
+  if (!isLocal) return;
+  if (const MirelCapsuleIdentifier* capsule = CapsuleOfPortal(portal)) {
+    InputCameraFace::Get().SetNextCapsuleInstance(capsule->sceneObject()->GetInstanceID());
+  }
+  MirelPacketRelayStart::getDefault()->SendRelayStartReq(-1);
 }
 
 void MirelActorState::UpdateFlyMove(float fDelta) {

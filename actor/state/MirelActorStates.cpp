@@ -30,6 +30,7 @@
 #include "engine/core/SceneObject.h"
 #include "services/WorldFace.h"
 #include "world/capsule/MirelCapsuleManager.h"
+#include "world/capsule/MirelEntryCapsule.h"
 #include "world/portal/MirelCapsuleFlyMoveControl.h"
 #include "world/portal/MirelPortalIdentifier.h"
 
@@ -50,18 +51,25 @@ namespace {
 
 constexpr const char* kTag = "actor";
 
+// A step of the portal jump that stops it: in the entry's trace and the log.
+void Trace(const char* text) {
+  MirelEntryCapsule::EnterLogState = text;
+  engine::Log::Warning(kTag, "{}", text);
+}
+
 engine::Routine WaitForDoJumpPortal(MirelActor* actor, engine::Ref<engine::Component> destPortalIdent,
                                     engine::Vector3 offset, MirelActor::StateCommands::OnCompleted onCompleted) {
+  MirelEntryCapsule::EnterLogState = "START WaitForDoJumpPortal";
   for (;;) {
     auto* portal = dynamic_cast<MirelPortalIdentifier*>(destPortalIdent.Get());
     if (!portal) co_return;
     if (!MirelCapsuleManager::IsCheckInstance()) {
-      engine::Log::Warning(kTag, "MirelCapsuleManager.IsCheckInstance() is Null");
+      Trace("MirelCapsuleManager.IsCheckInstance() is Null");
       co_return;
     }
     if (WorldFace::Get().IsLoadedCapsuleState(portal->capsuleUid) == 1) {
       if (!actor->Model().IsLoadedBaseModel()) {
-        engine::Log::Warning(kTag, "DoJumpPortal : MirelModel isloadedmodel is false");
+        Trace("DoJumpPortal : MirelModel isloadedmodel is false");
         co_return;
       }
       actor->SetEnablePhysics(false);
@@ -86,7 +94,9 @@ bool MirelActorStates::DoJumpPortal(MirelActor& actor, engine::Ref<engine::Compo
 
 void MirelActorStates::DoJump(MirelActor& actor, engine::Ref<engine::Component> destPortalIdent,
                               const engine::Vector3& target_pos, OnCompleted onCompletedMoveToCapsule) {
+  MirelEntryCapsule::EnterLogState = "START DOJUMP";
   if (!actor.Model().IsLoadedBaseModel()) return;
+  MirelEntryCapsule::EnterLogState = "START DOJUMP 1";
   auto* portal = dynamic_cast<MirelPortalIdentifier*>(destPortalIdent.Get());
   const engine::Vector3 destination = target_pos.SqrMagnitude() < 1e-6f && portal ? portal->Position() : target_pos;
   const int key = MirelActorJumpLongState::CanJumpLong(actor, destination) ? MirelActorStateType::JumpLong

@@ -100,6 +100,20 @@ TEST_F(ActorStatesTest, TheIdleAlternatesWithAnIdleActAfterADrawnWait) {
   EXPECT_EQ(ModelOf(monster)->CurAnimName(), "idle01_town");
 }
 
+TEST_F(ActorStatesTest, NoIdleActPlaysWhileAnNpcDialogShows) {
+  RecordingContentRows rows;
+  rows.values[MirelActorIdleState::kIdleActWaitSystemValue] = 1000;
+  ScopedFace<ContentRowsFace> rowsFace{&rows};
+  MirelActor* monster = Monster();
+  fieldQuests.isDialogShow = true;
+  monster->DoIdle(IdleStatePlayType::None, false);
+  Frame(120);
+  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "idle01");
+  fieldQuests.isDialogShow = false;
+  for (int i = 0; i < 120 && ModelOf(monster)->CurAnimName() != "idleact01"; ++i) Frame();
+  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "idleact01");
+}
+
 TEST_F(ActorStatesTest, TheModelChoosesItsCrossFadesAndKeepsARepeatedIdle) {
   MirelActor* monster = Monster();
   MirelModel* model = ModelOf(monster);
@@ -272,18 +286,23 @@ TEST_F(ActorStatesTest, ATeleportArrivalHidesShowsAndStands) {
   for (int i = 0; i < 60; ++i) step();
   EXPECT_NE(ModelOf(monster)->CurAnimName(), "teleportself_end");
   EXPECT_EQ(camera.Count("SetTeleportCamera"), 0);  // a monster's teleport leaves the camera alone
+  EXPECT_EQ(fieldWidgets.Count("HideContentsTopbar"), 0);
 }
 
 TEST_F(ActorStatesTest, TheLocalPlayersTeleportDrivesTheTeleportCamera) {
   MirelControlActor* self = SpawnSelf();
   ASSERT_NE(self, nullptr);
+  fieldWidgets.contentsShown = true;
   self->DoTeleport(MirelActor::TeleportStatus::Start, nullptr);
   EXPECT_TRUE(camera.Has("SetTeleportCamera(0)"));
+  EXPECT_TRUE(fieldWidgets.Has("HideContentsTopbar()")) << "the player's leave closes the content panels";
   self->DoTeleport(MirelActor::TeleportStatus::Arrive, nullptr);
   EXPECT_TRUE(camera.Has("SetTeleportCamera(1)"));
-  // Leaving the teleport hands the camera back.
+  // Leaving the teleport hands the camera back and takes the twinkle off.
+  fieldPresentation.calls.clear();
   self->DoIdle(IdleStatePlayType::None, false);
   EXPECT_EQ(camera.calls.back(), "SetTeleportCamera(2)");
+  EXPECT_TRUE(fieldPresentation.Has("ClearTwincle()"));
 }
 
 // An effect event of a clip, as the clip rows hold it.
@@ -382,6 +401,45 @@ TEST_F(ActorStatesTest, AReceiverDestroyedLeavesTheModelWithoutEvents) {
   model->SetAnimation(AnimationState::DEAD, 1.0f, 0.0f, true, false);
   EXPECT_EQ(model->CurAnimName(), "dead");
   EXPECT_NE(model->Animator()->lastRequest(0).state, "dead");
+}
+
+// The player's cast that is broken off takes its ready glow with it; every
+// cast's bars leave the plate.
+TEST_F(ActorStatesTest, ALeftCastStopsItsEffectsAndTakesItsBarsOffThePlate) {
+  auto& data = GameAnimatorData::Caches[LegacyStringHash::Get("Characters/Players00/pc_humanM_0000/body")];
+  const std::shared_ptr<GameAnimatorClipData>& ready = (*data->clipDatas)[LegacyStringHash::Get("cast_ready")];
+  ASSERT_TRUE(ready);
+  auto glow = std::make_shared<GameAnimatorClipEventData>();
+  glow->eventType = MirelAnimationEventType::BEGIN_EFFECT;
+  glow->effectInfoData = std::make_shared<GameAnimatorClipEffectData>();
+  glow->effectInfoData->socketName = std::string("FIRE");
+  glow->effectInfoData->effectName = std::string("ready_glow");
+  glow->effectInfoData->skillEffectTargetType = 2;
+  auto sound = std::make_shared<GameAnimatorClipEventData>();
+  sound->eventType = MirelAnimationEventType::SOUND;
+  ready->clipEventDatas.emplace();
+  ready->clipEventDatas->push_back(sound);
+  ready->clipEventDatas->push_back(glow);
+  MirelControlActor* self = SpawnSelf();
+  ASSERT_NE(self, nullptr);
+  Frame(3);
+  const std::string id = std::to_string(self->InstanceID());
+  const auto cast = [&] {
+    auto event = SkillEvent(92, 902, 0);
+    event->subId = 1000;
+    self->ActorStateMachine().ChangeState(T::Skill_Casting, event);
+    ASSERT_TRUE(self->ActorStateMachine().IsState(T::Skill_Casting));
+  };
+  cast();
+  self->DoIdle(IdleStatePlayType::None, false);
+  EXPECT_EQ(fieldCombat.calls, (std::vector<std::string>{"StopSkillEffect(2,FIRE,ready_glow,0)"}));
+  EXPECT_TRUE(fieldPresentation.Has("HideCastingUI(" + id + ")"));
+  EXPECT_TRUE(fieldPresentation.Has("HideSkillCancelHPSlider(" + id + ")"));
+  // The skill that follows its cast keeps the cast's effects.
+  cast();
+  fieldCombat.calls.clear();
+  self->ActorStateMachine().ChangeState(T::Skill, SkillEvent(92, 902, 0));
+  EXPECT_EQ(fieldCombat.Count("StopSkillEffect("), 0);
 }
 
 }  // namespace

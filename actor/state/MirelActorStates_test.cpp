@@ -289,6 +289,22 @@ TEST_F(ActorStatesTest, ASkillRunsItsPlanAfterItsDelayAndEndsOnce) {
   EXPECT_EQ(ModelOf(self)->CurAnimName(), "skill01_end");
 }
 
+TEST_F(ActorStatesTest, ThePlayersSkillFlashesItsSlotAndShowsItsTarget) {
+  MirelActor* monster = Monster();
+  MirelControlActor* self = MirelControlActor::Get();
+  ASSERT_NE(self, nullptr);
+  self->ActorStateMachine().ChangeState(T::Skill, SkillEvent(91, 901, monster->InstanceID()));
+  EXPECT_TRUE(fieldCombat.Has("ShowSkillSlotParticle(91,1,3)"));
+  EXPECT_TRUE(fieldHud.Has("ShowSelectActorInfo(" + std::to_string(monster->InstanceID()) + ")"));
+  EXPECT_TRUE(camera.Has("HideMoveCursor()"));
+  // Another actor's skill shows nothing of the player's.
+  fieldCombat.calls.clear();
+  fieldHud.calls.clear();
+  monster->ActorStateMachine().ChangeState(T::Skill, SkillEvent(92, 902, self->InstanceID()));
+  EXPECT_EQ(fieldCombat.Count("ShowSkillSlotParticle("), 0);
+  EXPECT_EQ(fieldHud.Count("ShowSelectActorInfo("), 0);
+}
+
 TEST_F(ActorStatesTest, ALeapRisesHalfItsLengthWithinTheActLimits) {
   MirelActor* monster = Monster();
   struct Case {
@@ -314,6 +330,35 @@ TEST_F(ActorStatesTest, ALeapRisesHalfItsLengthWithinTheActLimits) {
     EXPECT_FALSE(skill->Move()._isMoving);
     EXPECT_NEAR(monster->Position().x, at.x + c.length, 0.01f);
   }
+}
+
+// A rush of 1 s: its start clip (0.2 s), its loop, and its end clip
+// (0.3 s) timed to close the move; a rush too short for both goes from its
+// start straight to its end.
+TEST_F(ActorStatesTest, ARushPlaysItsStartLoopAndEndClips) {
+  MirelActor* monster = Monster();
+  const auto rush = [&](int movetimeMs) {
+    auto event = SkillEvent(94, 904, 0);
+    KVNF::SkillMoveCommand move;
+    move.set_movetime(movetimeMs);
+    const engine::Vector3 at = monster->Position();
+    move.mutable_target_pos()->set_x(at.x + 3.0f);
+    move.mutable_target_pos()->set_y(at.y);
+    move.mutable_target_pos()->set_z(at.z);
+    event->skill_move_list.push_back(move);
+    monster->ActorStateMachine().ChangeState(T::Skill, event);
+  };
+  rush(1000);
+  Frame();
+  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "rush_start");
+  Frame(9);  // past 0.2 s
+  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "rush_loop");
+  Frame(13);  // past 0.7 s
+  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "rush_end");
+  // 0.4 s: the end clip follows the start clip in the same step.
+  rush(400);
+  Frame();
+  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "rush_end");
 }
 
 TEST_F(ActorStatesTest, ACastPlaysReadyCastAndCastEnd) {

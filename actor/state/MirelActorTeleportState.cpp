@@ -6,8 +6,10 @@
 #include "actor/state/MirelModel.h"
 #include "core/MirelClock.h"
 #include "engine/core/Ref.h"
+#include "services/ActorPresentationFace.h"
 #include "services/ClientCoreFace.h"
 #include "services/InputCameraFace.h"
+#include "services/WidgetsFace.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -40,8 +42,11 @@ void MirelActorTeleportState::EnterState() {
                           MirelTimerEvent::FinishEvent(std::function<void()>([owner, self] {
                             if (owner) self->OnTeleportEndTimer();
                           })));
-  } else if (_status == static_cast<int>(TeleportStatus::Start)) {
-    if (_actor->IsControlActor()) InputCameraFace::Get().SetBlockImage(true);
+  } else if (_status == static_cast<int>(TeleportStatus::Start) && _actor->IsControlActor()) {
+    // The player leaves: the content panels close and the input waits.
+    WidgetsFace& widgets = WidgetsFace::Get();
+    if (widgets.IsContentsShow()) widgets.HideContentsTopbar();
+    InputCameraFace::Get().SetBlockImage(true);
   }
   // The teleport camera moves towards the local player: only its own
   // teleport drives it.
@@ -81,5 +86,6 @@ void MirelActorTeleportState::LeaveState() {
     InputCameraFace::Get().SetTeleportCamera(static_cast<int>(TeleportStatus::End));
   }
   _actor->SetRender(true, ModelRenderType::SKILL);
+  ActorPresentationFace::Get().ClearTwincle(*_actor);
   MirelTimerEvent::Stop(teleportEndTimerHash, false);
 }

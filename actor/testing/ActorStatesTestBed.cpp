@@ -19,6 +19,7 @@ const std::vector<ActorStatesTest::Clip> ActorStatesTest::kClips = {
     {"teleportself_end", 0.5f, false}, {"emotion_custom", 3.0f, false}, {"skill01", 0.8f, false},
     {"cast_ready", 0.4f, false},   {"cast_loop", 1.0f, true},     {"cast_end", 0.3f, false},
     {"encounter", 0.8f, false},    {"searching", 1.1f, false},    {"returnend", 0.7f, false},
+    {"rush_start", 0.2f, false},   {"rush_loop", 0.5f, true},     {"rush_end", 0.3f, false},
 };
 
 void ActorStatesTest::AddClipData(const std::string& controller, const std::vector<Clip>& clips) {
@@ -47,11 +48,15 @@ void ActorStatesTest::AddTables(tablebuilder::FixtureTables& t) {
                                 {"key": 905, "skillKey": 95, "deathPhysicsNatk": 7},
                                 {"key": 903, "skillKey": 93, "skillFireRes": "attack02"},
                                 {"key": 901, "skillKey": 91, "skillFireRes": "skill01"},
+                                {"key": 904, "skillKey": 94, "skillFireRes": "skill01",
+                                 "skillRushStartRes": "rush_start", "skillRushRes": "rush_loop",
+                                 "skillRushEndRes": "rush_end"},
                                 {"key": 902, "skillKey": 92, "skillFireRes": "skill01", "skillReadyRes": "cast_ready",
                                  "skillCastRes": "cast_loop", "skillCastEndRes": "cast_end",
                                  "jumpHeightMin": 200, "jumpHeightMax": 400}])")
       .Add("GameSkillData", R"([{"key": 91, "skillSectionKey": 4, "characterRotate": "targetDirection"},
                                 {"key": 92, "skillSectionKey": 1, "characterRotate": "positionDirection"},
+                                {"key": 94, "skillSectionKey": 1, "characterRotate": "positionDirection"},
                                 {"key": 95, "skillSectionKey": 1, "skillActKey": "905, 906"}])")
       .Add("GameDeathPhysicsData", R"([{"key": 7, "PhysicsValue_Min": 10, "PhysicsValue_Max": 10,
                                       "PhsicsValue_angle": 30}])");

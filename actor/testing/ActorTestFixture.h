@@ -27,6 +27,8 @@
 #include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingWorld.h"
 #include "services/testing/RecordingPvp.h"
+#include "services/testing/RecordingQuests.h"
+#include "services/testing/RecordingWidgets.h"
 #include "tools/tablebuilder/FixtureTables.h"
 
 class MirelActor;
@@ -123,6 +125,12 @@ class ActorTest : public ::testing::Test {
   ScopedFace<PvpFace> fieldPvpFace{&fieldPvp};
   RecordingMiniGames fieldMiniGames;
   ScopedFace<MiniGamesFace> fieldMiniGamesFace{&fieldMiniGames};
+  // Whether an NPC dialog shows (a test may provide another).
+  RecordingQuests fieldQuests;
+  ScopedFace<QuestsFace> fieldQuestsFace{&fieldQuests};
+  // The content panels of the top bar.
+  RecordingWidgets fieldWidgets;
+  ScopedFace<WidgetsFace> fieldWidgetsFace{&fieldWidgets};
 
  private:
   engine::LogLevel previousLevel_ = engine::Log::Level();

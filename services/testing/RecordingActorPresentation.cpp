@@ -43,6 +43,8 @@ void RecordingActorPresentation::PlayDissolve(const MirelActor&, float life, int
   Note("PlayDissolve", life, type);
 }
 
+void RecordingActorPresentation::ClearTwincle(const MirelActor&) { Note("ClearTwincle"); }
+
 void RecordingActorPresentation::PlayTwincle(const MirelActor&, float seconds, float startValue, float endValue) {
   Note("PlayTwincle", seconds, startValue, endValue);
 }
@@ -90,6 +92,12 @@ void RecordingActorPresentation::PlaySkillCast(std::int64_t actorId, float curTi
 void RecordingActorPresentation::ShowSkillCancelHPSlider(std::int64_t actorId, std::int64_t curHP, std::int64_t maxHP,
                                                          float remainTime, float maxRemainTime) {
   Note("ShowSkillCancelHPSlider", actorId, curHP, maxHP, remainTime, maxRemainTime);
+}
+
+void RecordingActorPresentation::HideCastingUI(std::int64_t actorId) { Note("HideCastingUI", actorId); }
+
+void RecordingActorPresentation::HideSkillCancelHPSlider(std::int64_t actorId) {
+  Note("HideSkillCancelHPSlider", actorId);
 }
 
 void RecordingActorPresentation::ShowPrivateShop(std::int64_t actorId, const std::string& desc) {

@@ -51,6 +51,7 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
   void SetFacial(const MirelActor&, int emotionType) override;
   void PlayDissolve(const MirelActor&, float life, int type) override;
   void PlayTwincle(const MirelActor&, float seconds, float startValue, float endValue) override;
+  void ClearTwincle(const MirelActor& actor) override;
   void SetDynamicOccusion(const MirelActor&, bool value) override;
   engine::Transform* MovingAnimatorTransform(const MirelActor&) override;
   engine::Transform* movingAnimator = nullptr;
@@ -69,6 +70,8 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
   void PlaySkillCast(std::int64_t actorId, float curTime, float totalTime) override;
   void ShowSkillCancelHPSlider(std::int64_t actorId, std::int64_t curHP, std::int64_t maxHP, float remainTime,
                                float maxRemainTime) override;
+  void HideCastingUI(std::int64_t actorId) override;
+  void HideSkillCancelHPSlider(std::int64_t actorId) override;
   void ShowPrivateShop(std::int64_t actorId, const std::string& desc) override;
   void HidePrivateShop(std::int64_t actorId) override;
   void SetQuestIcon(std::int64_t actorId, const std::string& fileName, int order) override;

@@ -24,6 +24,9 @@ void RecordingCombat::ResetActiveSkillSlotUI(int slot) { Note("ResetActiveSkillS
 void RecordingCombat::ResetSkillSlotReserveServerStatus() { Note("ResetSkillSlotReserveServerStatus"); }
 
 void RecordingCombat::ResetSkillSlotReserveStatus() { Note("ResetSkillSlotReserveStatus"); }
+void RecordingCombat::ShowSkillSlotParticle(int skillKey, int particleType, float playTime) {
+  Note("ShowSkillSlotParticle", skillKey, particleType, playTime);
+}
 
 bool RecordingCombat::IsSkillSlotClickStateReserve() { return slotClickStateReserve; }
 void RecordingCombat::SetChatOffset(bool value) { Note("SetChatOffset", value); }

@@ -31,6 +31,7 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
   void ResetActiveSkillSlotUI(int slot) override;
   void ResetSkillSlotReserveServerStatus() override;
   void ResetSkillSlotReserveStatus() override;
+  void ShowSkillSlotParticle(int skillKey, int particleType, float playTime) override;
   bool IsSkillSlotClickStateReserve() override;
   void SetChatOffset(bool value) override;
   std::optional<MirelControlSkillSlot> GetReviveSlot() override;

@@ -100,6 +100,9 @@ void RecordingHud::FindNearMinimapTarget() { Note("FindNearMinimapTarget"); }
 void RecordingHud::RemoveAllSOSItem() { Note("RemoveAllSOSItem"); }
 
 void RecordingHud::AddSOSItem(std::int64_t actorId) { Note("AddSOSItem", actorId); }
+void RecordingHud::AddQuestAcceptNaviItem(int actorKey, const engine::Vector3& pos) {
+  Note("AddQuestAcceptNaviItem", actorKey, pos.x, pos.y, pos.z);
+}
 
 void RecordingHud::RemoveSOSItem(std::int64_t actorId) { Note("RemoveSOSItem", actorId); }
 

@@ -85,6 +85,7 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void FindNearMinimapTarget() override;
   void RemoveAllSOSItem() override;
   void AddSOSItem(std::int64_t actorId) override;
+  void AddQuestAcceptNaviItem(int actorKey, const engine::Vector3& pos) override;
   void RemoveSOSItem(std::int64_t actorId) override;
   void StartChangeChannelExpireTime(double expireSeconds) override;
   void ShowGiveUpButton(bool value) override;

@@ -102,6 +102,10 @@ float RecordingInputCamera::AttackPauseTime() { return attackPauseTime; }
 
 void RecordingInputCamera::ClearReadyPortal() { Note("ClearReadyPortal"); }
 
+void RecordingInputCamera::SetNextCapsuleInstance(std::int32_t instanceId) {
+  Note("SetNextCapsuleInstance", instanceId);
+}
+
 void RecordingInputCamera::SetBattleMode(bool value) {
   Note("SetBattleMode", value);
   battleMode = value;

@@ -89,6 +89,7 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   float AttackPauseTime() override;
   void ClearReadyPortal() override;
   void SetBattleMode(bool value) override;
+  void SetNextCapsuleInstance(std::int32_t instanceId) override;
   std::optional<engine::Vector3> GameCameraPosition() override;
   void SetGameCameraClipPlanes(float nearPlane, float farPlane) override;
   bool SetGameCameraFarClipPlane(float farPlane) override;

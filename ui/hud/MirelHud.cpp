@@ -318,6 +318,9 @@ void MirelHud::FindNearMinimapTarget() { field_.FindNearMinimapTarget(); }
 void MirelHud::RemoveAllSOSItem() { field_.RemoveAllSOSItem(); }
 
 void MirelHud::AddSOSItem(std::int64_t actorId) { field_.AddSOSItem(actorId); }
+void MirelHud::AddQuestAcceptNaviItem(int actorKey, const engine::Vector3& pos) {
+  field_.AddQuestAcceptNaviItem(actorKey, pos);
+}
 
 void MirelHud::RemoveSOSItem(std::int64_t actorId) { field_.RemoveSOSItem(actorId); }
 

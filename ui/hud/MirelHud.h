@@ -112,6 +112,7 @@ class MirelHud final : public HudFace {
   void FindNearMinimapTarget() override;
   void RemoveAllSOSItem() override;
   void AddSOSItem(std::int64_t actorId) override;
+  void AddQuestAcceptNaviItem(int actorKey, const engine::Vector3& pos) override;
   void RemoveSOSItem(std::int64_t actorId) override;
   void StartChangeChannelExpireTime(double expireSeconds) override;
   void SetEnableWorldmap(bool value) override;

@@ -3,7 +3,10 @@
 #include <sstream>
 #include <string>
 
+#include "assets/MirelAddressables.h"
+#include "data/store/LegacyStringHash.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/MaterialAsset.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -34,6 +37,12 @@ constexpr const char* kCapsuleTemplatesTag = "CapsuleTemplates";
 std::string ParamOf(const engine::TemplateParams& params, std::string_view key) {
   const auto it = params.find(key);
   return it == params.end() ? std::string() : it->second;
+}
+
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
 std::optional<Sphere> SphereOf(const std::string& text) {
@@ -134,6 +143,26 @@ void AddWater(engine::SceneObject& root, const std::string& text) {
   }
 }
 
+// "material address,shader family" per swappable material, apart by ';'
+// (the family as MirelCapsuleMaterials lists it, "Cartoon Fluid").
+void AddChangeAbleShaderMaterials(MirelCapsuleIdentifier& ident, const std::string& text) {
+  std::istringstream list(text);
+  std::string one;
+  while (std::getline(list, one, ';')) {
+    const std::size_t comma = one.find(',');
+    const std::string address = Trimmed(one.substr(0, comma));
+    if (address.empty()) continue;
+    const auto* asset = MirelAddressables::LoadAsset<engine::MaterialAsset>(address);
+    if (comma == std::string::npos || !asset || !asset->material()) {
+      engine::Log::Error(kCapsuleTemplatesTag, "capsule {} has a swappable material that does not load: {}",
+                         ident.sceneObject()->name(), one);
+      continue;
+    }
+    ident.capsuleChangeAbleShaderMaterials.push_back(asset->material());
+    ident.capsuleChangeAbleShaderHashKey.push_back(LegacyStringHash::Get(Trimmed(one.substr(comma + 1))));
+  }
+}
+
 void BuildProp(engine::SceneObject& root, const engine::TemplateParams&) { root.AddComponent<engine::MeshRenderer>(); }
 
 void BuildCapsule(engine::SceneObject& root, const engine::TemplateParams& params) {
@@ -159,6 +188,7 @@ void BuildCapsule(engine::SceneObject& root, const engine::TemplateParams& param
     root.AddComponent<MirelCapsuleLOD>()->SetInstancedGrass(grass);
   }
   AddWater(root, ParamOf(params, "water"));
+  AddChangeAbleShaderMaterials(*ident, ParamOf(params, "changeAbleShaders"));
   root.AddComponent<MirelCapsule>()->blends = std::move(blends);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,13 +15,15 @@
 
 namespace engine {
 class Collider;
+class Material;
 class SceneObject;
 }  // namespace engine
 
 // The data of a capsule on its root object: ids, kinds, rules and sounds
 // (the loading routine copies them from the capsule record), and what the
 // template brings: the bounding spheres, the navigation-mesh display object
-// and the colliders that walkable-ground casts ignore.
+// and the colliders that walkable-ground casts ignore, and the shared
+// materials whose shader follows the graphics level.
 class MirelCapsuleIdentifier : public engine::Behaviour {
  public:
   const std::string& UniqueID() const { return uid; }
@@ -70,6 +73,10 @@ class MirelCapsuleIdentifier : public engine::Behaviour {
   std::optional<std::vector<Sphere>> detailSphere;
   std::vector<engine::Ref<engine::SceneObject>> walkableGroundObjects;
   std::vector<engine::Ref<engine::Collider>> cameraObstacles;
+  // The materials whose shader follows the graphics level and, at the same
+  // positions, the hash of each one's shader family.
+  std::vector<std::shared_ptr<engine::Material>> capsuleChangeAbleShaderMaterials;
+  std::vector<std::int32_t> capsuleChangeAbleShaderHashKey;
 
  private:
   void OnDestroy() override;

@@ -10,6 +10,8 @@
 #include "core/UILoadingScreen.h"
 #include "data/rows/GameStageData.h"
 #include "data/store/LegacyStringHash.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -20,11 +22,13 @@
 #include "services/ActorsFace.h"
 #include "services/FaceSlot.h"
 #include "services/PrivateLandFace.h"
+#include "services/SettingsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "util/MirelLocation.h"
 #include "world/capsule/AsyncLoadNavMeshRequest.h"
 #include "world/capsule/MirelCapsule.h"
 #include "world/capsule/MirelCapsuleIdentifier.h"
+#include "world/capsule/MirelCapsuleMaterials.h"
 #include "world/nav/MirelNavMesh.h"
 #include "world/nav/PathGuider.h"
 
@@ -612,6 +616,7 @@ void MirelCapsuleManager::_FillCapsuleData(engine::SceneObject* go, CapsuleData&
   ident->arriveFloorCutsceneName = data.arriveFloorCutsceneName;
   ident->minimap_ui = data.minimap_ui;
   data.capsuleIdent = ident;
+  _SetMaterialShaderByGraphicLevel(*ident);
   data.mirelCapsule = go->GetComponent<MirelCapsule>();
 }
 
@@ -768,9 +773,46 @@ void MirelCapsuleManager::UnloadAll() {
   UnloadNavMesh();
 }
 
+void MirelCapsuleManager::ClearVariables() {
+  isRunningUpdateCapsule = false;
+  graphicsLevel_.reset();
+  MirelCapsuleMaterials::ReleaseDefault();
+}
+
+GraphicsLevel MirelCapsuleManager::CurrentGraphicsLevel() {
+  if (graphicsLevel_) return *graphicsLevel_;
+  if (FaceSlot<SettingsFace>::IsProvided()) {
+    if (std::optional<int> stored = SettingsFace::Get().GraphicsLevel()) return static_cast<GraphicsLevel>(*stored);
+  }
+  return GraphicsLevel::HIGH;
+}
+
 void MirelCapsuleManager::OnCheckGraphicsLevel(GraphicsLevel level) {
   graphicsLevel_ = level;
   for (const CapsuleData& d : lstCapsuleTable) {
     if (MirelCapsule* capsule = d.mirelCapsule.Get()) capsule->SetEnableCapsuleDeco(ShowsDecoration());
+  }
+  ChangeAbleMaterialShader();
+}
+
+void MirelCapsuleManager::ChangeAbleMaterialShader() {
+  for (const CapsuleData& d : lstCapsuleTable) {
+    if (MirelCapsuleIdentifier* ident = d.capsuleIdent.Get()) _SetMaterialShaderByGraphicLevel(*ident);
+  }
+}
+
+// The materials are the template's shared assets: every object drawn with
+// one changes with it.
+void MirelCapsuleManager::_SetMaterialShaderByGraphicLevel(MirelCapsuleIdentifier& capsuleIdent) {
+  const auto& materials = capsuleIdent.capsuleChangeAbleShaderMaterials;
+  const auto& hashKeys = capsuleIdent.capsuleChangeAbleShaderHashKey;
+  if (materials.empty() || materials.size() != hashKeys.size()) return;
+  const GraphicsLevel level = CurrentGraphicsLevel();
+  for (std::size_t i = 0; i < materials.size(); ++i) {
+    engine::Material* material = materials[i].get();
+    if (!material) continue;
+    const std::string current = material->shader() ? material->shader()->name() : std::string();
+    engine::Shader* shader = MirelCapsuleMaterials::getDefault()->GetShader(hashKeys[i], level, current);
+    if (shader && shader != material->shader()) material->SetShader(shader);
   }
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ class SceneObject;
 
 class AsyncLoadNavMeshRequest;
 class MirelCapsule;
+class MirelCapsuleIdentifier;
 
 // The capsules of the field. Keeps what the server said of stages and
 // capsules (the stage and capsule tables, filled by the map data answer),
@@ -86,10 +88,18 @@ class MirelCapsuleManager : public Singleton<MirelCapsuleManager> {
   // Releases every capsule, both tables, the must-have and wait lists and
   // every navigation mesh loaded through the manager.
   void UnloadAll();
-  // The decoration of every capsule follows the graphics level.
+  // The decoration and the level-bound material shaders of every capsule
+  // follow the graphics level.
   void OnCheckGraphicsLevel(GraphicsLevel level);
-  static bool ShowsDecoration() { return graphicsLevel_ != GraphicsLevel::LOWEST && graphicsLevel_ != GraphicsLevel::LOW; }
-  static void ClearVariables() { isRunningUpdateCapsule = false; }
+  void ChangeAbleMaterialShader();
+  // The level last given to OnCheckGraphicsLevel, else the stored setting's
+  // (HIGH without settings).
+  static GraphicsLevel CurrentGraphicsLevel();
+  static bool ShowsDecoration() {
+    const GraphicsLevel level = CurrentGraphicsLevel();
+    return level != GraphicsLevel::LOWEST && level != GraphicsLevel::LOW;
+  }
+  static void ClearVariables();
 
   std::vector<CapsuleData> lstCapsuleTable;
   std::vector<StageData> lstStageTable;
@@ -115,6 +125,7 @@ class MirelCapsuleManager : public Singleton<MirelCapsuleManager> {
   engine::Routine UpdateCapsuleByTable();
   engine::Routine LoadCapsuleAt(std::size_t index);
   void _FillCapsuleData(engine::SceneObject* go, CapsuleData& data);
+  static void _SetMaterialShaderByGraphicLevel(MirelCapsuleIdentifier& capsuleIdent);
   void _LoadPortalPass(const CapsuleData& data);
   engine::Routine _LoadNavMeshPass(CapsuleData data);
   engine::Routine _LoadNavMeshFile(std::string fullName);
@@ -127,5 +138,5 @@ class MirelCapsuleManager : public Singleton<MirelCapsuleManager> {
   std::deque<std::vector<std::uint8_t>> NavMeshQueue;
   engine::Ref<engine::SceneObject> rootCapsule;
   engine::RoutineHandle updateRoutine;
-  static inline GraphicsLevel graphicsLevel_ = GraphicsLevel::HIGH;
+  static inline std::optional<GraphicsLevel> graphicsLevel_;
 };

@@ -10,7 +10,11 @@
 #include "world/nav/MirelNavMesh.h"
 #include "world/nav/PathGuider.h"
 #include "world/portal/MirelPortalIdentifier.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "services/FaceSlot.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingSettings.h"
 #include "world/testing/WorldTestBed.h"
 
 namespace world_test {
@@ -359,6 +363,59 @@ TEST_F(MirelCapsuleManagerTest, TheGraphicsLevelSwitchesTheDecoration) {
   EXPECT_FALSE(deco->EnableCapsuleDeco());
   Manager().OnCheckGraphicsLevel(GraphicsLevel::ULTRA);
   EXPECT_TRUE(deco->EnableCapsuleDeco());
+}
+
+TEST_F(MirelCapsuleManagerTest, AStoredLowGraphicsLevelHidesTheDecorationFromTheStart) {
+  RecordingSettings settings;
+  settings.graphicsLevel = static_cast<int>(GraphicsLevel::LOW);
+  ScopedFace<SettingsFace> settingsFace{&settings};
+  Deliver(SampleMapData());
+  Manager().SetMustHasCapsules({"deco"});
+  ASSERT_TRUE(StepUntilLoaded("deco"));
+  frames.Step();
+  EXPECT_FALSE(Manager().FindLoadedCapsule("deco")->EnableCapsuleDeco());
+}
+
+// field01's ground material belongs to the auto-blend ground family.
+TEST_F(MirelCapsuleManagerTest, TheGroundMaterialsShaderFollowsTheGraphicsLevel) {
+  RecordingSettings settings;
+  settings.graphicsLevel = static_cast<int>(GraphicsLevel::LOWEST);
+  ScopedFace<SettingsFace> settingsFace{&settings};
+  LoadFields();
+  const MirelCapsuleIdentifier* ident = Manager().FindCapsuleDataByCUID("cap1").capsuleIdent.Get();
+  ASSERT_NE(ident, nullptr);
+  ASSERT_EQ(ident->capsuleChangeAbleShaderMaterials.size(), 1u);
+  ASSERT_EQ(ident->capsuleChangeAbleShaderHashKey,
+            (std::vector<std::int32_t>{LegacyStringHash::Get("MirelGround_autoBlend")}));
+  const engine::Material& ground = *ident->capsuleChangeAbleShaderMaterials[0];
+  // Loaded at the stored level.
+  EXPECT_EQ(ground.shader()->name(), "Shader/Background/MirelGround_autoBlend_low.nodeshader");
+  const std::pair<GraphicsLevel, const char*> cases[] = {
+      {GraphicsLevel::MIDDLE, "Shader/Background/MirelGround_autoBlend_medium.nodeshader"},
+      {GraphicsLevel::HIGH, "Shader/Background/MirelGround_autoBlend.nodeshader"},
+      {GraphicsLevel::ULTRA, "Shader/Background/MirelGround_autoBlend_ultra.nodeshader"},
+      {GraphicsLevel::MAX, "Shader/Background/MirelGround_autoBlend_ultra.nodeshader"},
+      {GraphicsLevel::LOW, "Shader/Background/MirelGround_autoBlend_low.nodeshader"},
+  };
+  for (const auto& [level, shader] : cases) {
+    Manager().OnCheckGraphicsLevel(level);
+    EXPECT_EQ(ground.shader()->name(), shader) << static_cast<int>(level);
+  }
+}
+
+TEST_F(MirelCapsuleManagerTest, AShaderFamilyNotListedKeepsTheMaterialsShader) {
+  engine::testing::LogCapture log;
+  LoadFields();
+  MirelCapsuleIdentifier* ident = Manager().FindCapsuleDataByCUID("cap1").capsuleIdent.Get();
+  ASSERT_NE(ident, nullptr);
+  auto odd = std::make_shared<engine::Material>(engine::Shader::Find("Shader/Odd/Rock"), "rock");
+  ident->capsuleChangeAbleShaderMaterials.push_back(odd);
+  ident->capsuleChangeAbleShaderHashKey.push_back(LegacyStringHash::Get("Rock Family"));
+  Manager().OnCheckGraphicsLevel(GraphicsLevel::ULTRA);
+  EXPECT_EQ(odd->shader()->name(), "Shader/Odd/Rock");
+  EXPECT_TRUE(log.Contains("MirelCapsuleMaterials.GetShader - not found shader name : Shader/Odd/Rock"));
+  EXPECT_EQ(ident->capsuleChangeAbleShaderMaterials[0]->shader()->name(),
+            "Shader/Background/MirelGround_autoBlend_ultra.nodeshader");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "services/ActorsFace.h"
 #include "services/ClientCoreFace.h"
 #include "services/HudFace.h"
+#include "services/InputCameraFace.h"
 #include "services/WidgetsFace.h"
 #include "ui/framework/UIViewState.h"
 #include "util/MirelTimerEvent.h"
@@ -178,6 +179,7 @@ void MirelEntryCapsule::JumpPortal(const MirelEntryCapsuleParam& param) {
   const engine::Vector3 offset(param.jumpDestPos[0], param.jumpDestPos[1], param.jumpDestPos[2]);
   const bool started = actors.DoJumpPortal(actors.ControlActorId(), param.destPortalIdent, offset,
                                            [self, param](bool, const std::string&) {
+                                             InputCameraFace::Get().SetNextCapsuleInstance(0);
                                              if (MirelEntryCapsule* entry = self.Get()) entry->Finish(param);
                                            });
   if (!started) {

@@ -9,6 +9,7 @@
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingClientCore.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "world/WorldServices.h"
 #include "world/capsule/MirelCapsule.h"
 #include "world/testing/WorldTestBed.h"
@@ -167,6 +168,7 @@ TEST_F(MirelEntryCapsuleTest, APortalJumpOfALoadedPlayerJumpsAndFinishesWithoutR
   EXPECT_TRUE(MirelEntryCapsule::Instance()->IsPrevCapsuleControlActorPK()) << "the player left in PK status";
   ASSERT_EQ(actors.jumpCompletions.size(), 1u);
   actors.jumpCompletions[0](true, "cap2");
+  EXPECT_TRUE(services.inputCamera.Has("SetNextCapsuleInstance(0)")) << "the flight is over";
   frames.Step(3);
   EXPECT_EQ(Sent("cs_channel_relaystart_req"), 0);
   EXPECT_EQ(world.PrevEntryType(), MirelCapsuleEntryType::PortalToPortal);

@@ -158,6 +158,22 @@ constexpr const char* kMarkA = "FX/common00_mirel/eff_levelup.template";
 constexpr const char* kMarkB = "FX/common00_mirel/eff_fxspawn_common.template";
 constexpr const char* kMarkC = "FX/common00/com_land_move/com_land_move.template";
 
+// A quest-giving NPC is marked on the open minimap's compass where it stands.
+TEST_F(MirelActorHeadInfosTest, AQuestMarkOfAnNpcAddsItsCompassItemWhileTheMinimapIsOpen) {
+  SpawnSelf();
+  MirelActor* npc = SpawnOther(41, actortest::kPlayerKey, actortest::kPlayerType, {1.0f, 0.0f, 3.0f});
+  MirelActorHeadInfo* plate = MirelActorHeadInfo::Find(*npc);
+  ASSERT_TRUE(plate);
+  QuestActorTopIconData data;
+  data.actorKey = 77;
+  data.templateName = kMarkA;
+  plate->SetQuestIcon(data, 0);
+  EXPECT_EQ(fieldHud.Count("AddQuestAcceptNaviItem("), 0) << "no minimap open";
+  fieldHud.hasMinimapNavigation = true;
+  plate->SetQuestIcon(data, 0);
+  EXPECT_TRUE(fieldHud.Has("AddQuestAcceptNaviItem(77,1,0,3)"));
+}
+
 TEST_F(MirelActorHeadInfosTest, AQuestIconYieldsOnlyToAnEqualOrLowerOrderAndSitsAtTheHead) {
   SpawnSelf();  // the loader serves the neighbours nearest the player first
   MirelActor* npc = SpawnOther(41, actortest::kPlayerKey, actortest::kPlayerType, {1.0f, 0.0f, 3.0f});

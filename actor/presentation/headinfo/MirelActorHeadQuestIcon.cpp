@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "services/ActorPresentationFace.h"
+#include "services/HudFace.h"
 #include "services/QuestsFace.h"
 
 namespace {
@@ -25,8 +26,10 @@ MirelActorHeadQuestIcon::MirelActorHeadQuestIcon(MirelActor* actor, MirelActorAt
     : _actor(actor), _attached(attached) {}
 
 void MirelActorHeadQuestIcon::SetQuestIcon(const QuestActorTopIconData& data, int quest_tab_order) {
-  // The minimap's quest navigation item belongs to the HUD, which does not
-  // take one yet.
+  // The open minimap's compass marks the NPC that gives the quest.
+  MirelActor* actor = _actor.Get();
+  HudFace& hud = HudFace::Get();
+  if (actor && hud.HasMinimapNavigation()) hud.AddQuestAcceptNaviItem(data.actorKey, actor->Position());
   SetQuestIcon(data.templateName, quest_tab_order);
 }
 

@@ -123,6 +123,10 @@ void MirelHudField::AddSOSItem(std::int64_t actorId) {
   if (UILocationNavigation* compass = Compass()) compass->AddSOSItem(actorId);
 }
 
+void MirelHudField::AddQuestAcceptNaviItem(int actorKey, const engine::Vector3& pos) {
+  if (UILocationNavigation* compass = Compass()) compass->AddQuestItem(LocationNaviItemType::Quest_Accept, actorKey, pos);
+}
+
 void MirelHudField::RemoveSOSItem(std::int64_t actorId) {
   if (UILocationNavigation* compass = Compass()) compass->RemoveSOSItem(actorId);
 }

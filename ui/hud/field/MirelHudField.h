@@ -71,6 +71,7 @@ class MirelHudField {
   void ShowMinimapHudPanel();
   void RemoveAllSOSItem();
   void AddSOSItem(std::int64_t actorId);
+  void AddQuestAcceptNaviItem(int actorKey, const engine::Vector3& pos);
   void RemoveSOSItem(std::int64_t actorId);
   void StartChangeChannelExpireTime(double expireSeconds);
   void SetEnableWorldmap(bool value);

@@ -1,0 +1,13 @@
+#include "actor/MirelCheckCondition.h"
+
+#include "actor/MirelActor.h"
+#include "actor/MirelActorStateMachine.h"
+#include "services/InputCameraFace.h"
+#include "services/QuestsFace.h"
+
+bool MirelCheckCondition::IsCheckFixMove(const MirelActor* actor) {
+  if (!actor) return false;
+  if (InputCameraFace::Get().IsPlaying()) return false;
+  if (QuestsFace::Get().IsDialogShow()) return false;
+  return !actor->ActorStateMachine().IsState(MirelActorStateType::Emotion);
+}
