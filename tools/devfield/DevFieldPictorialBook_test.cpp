@@ -2,10 +2,12 @@
 // the kills that count, claiming their ranks, registering an item (a
 // housing object from the housing bag, not while it stands on the land)
 // and what the server refuses.
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/collection_book.pb.h"
@@ -13,6 +15,7 @@
 #include "net/connector/records/skill.pb.h"
 #include "net/connector/records/items.pb.h"
 #include "tools/devfield/DevFieldPictorialBook.h"
+#include "tools/devfield/DevFieldScenario.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
 #include "tools/devfield/testing/DevFieldRoadTest.h"
 
@@ -30,6 +33,13 @@ constexpr std::int64_t kDevFieldPictorialBookTestWolf = 3001;
 
 class DevFieldPictorialBookTest : public devfield::testing::DevFieldRoadTest {
  protected:
+  // The main road's land with its table alone: the chair stays in the housing bag.
+  void Adjust(devfield::DevFieldScenario& s) override {
+    nlohmann::json& objects = s.privateLand["objects"];
+    objects.erase(std::remove_if(objects.begin(), objects.end(),
+                                 [](const nlohmann::json& o) { return o.value("key", 0) == 803; }),
+                  objects.end());
+  }
   void SetUp() override {
     DevFieldRoadTest::SetUp();
     if (HasFatalFailure()) return;
