@@ -698,6 +698,16 @@ int DevFieldItems::HeldKeyIn(const DevFieldCall& call, std::int64_t id, int inve
   return held && held->inven == inven && !held->InUse() && !held->locked ? held->key : 0;
 }
 
+std::vector<DevItemCatalog::Count> DevFieldItems::Price(const nlohmann::json& price) {
+  const auto number = [&price](const char* name) {
+    return price.is_object() && price.contains(name) && price.at(name).is_number_integer()
+               ? price.at(name).get<std::int64_t>()
+               : std::int64_t{0};
+  };
+  if (number("count") < 1) return {};
+  return {{static_cast<int>(number("key")), number("count")}};
+}
+
 std::int64_t DevFieldItems::Holding(const DevFieldCall& call, int key) {
   if (!call.State()) return 0;
   const DevFieldItems items(call);
