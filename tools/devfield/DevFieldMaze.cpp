@@ -24,7 +24,7 @@ constexpr const char* kFeature = "maze";
 constexpr const char* kBattleTimer = "maze.battle";
 constexpr const char* kFallTimer = "maze.fall";
 constexpr const char* kClearTimer = "maze.clear";
-constexpr const char* kRunTimers[] = {kBattleTimer, kFallTimer, kClearTimer};
+constexpr const char* kMazeRunTimers[] = {kBattleTimer, kFallTimer, kClearTimer};
 constexpr int kCommandDead = 1;
 constexpr int kStateDead = 1;
 constexpr int kClearAfterMs = 500;
@@ -206,7 +206,7 @@ bool DevFieldMaze::Leave(DevFieldCall& call) {
 }
 
 void DevFieldMaze::CancelRunTimers(const DevFieldCall& call) {
-  for (const char* name : kRunTimers) call.World().CancelTimer(call.Session().characterId, name);
+  for (const char* name : kMazeRunTimers) call.World().CancelTimer(call.Session().characterId, name);
 }
 
 }  // namespace devfield
