@@ -2,12 +2,10 @@
 // the kills that count, claiming their ranks, registering an item (a
 // housing object from the housing bag, not while it stands on the land)
 // and what the server refuses.
-#include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/collection_book.pb.h"
@@ -15,7 +13,6 @@
 #include "net/connector/records/skill.pb.h"
 #include "net/connector/records/items.pb.h"
 #include "tools/devfield/DevFieldPictorialBook.h"
-#include "tools/devfield/DevFieldScenario.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
 #include "tools/devfield/testing/DevFieldRoadTest.h"
 
@@ -33,13 +30,6 @@ constexpr std::int64_t kDevFieldPictorialBookTestWolf = 3001;
 
 class DevFieldPictorialBookTest : public devfield::testing::DevFieldRoadTest {
  protected:
-  // The main road's land with its table alone: the chair stays in the housing bag.
-  void Adjust(devfield::DevFieldScenario& s) override {
-    nlohmann::json& objects = s.privateLand["objects"];
-    objects.erase(std::remove_if(objects.begin(), objects.end(),
-                                 [](const nlohmann::json& o) { return o.value("key", 0) == 803; }),
-                  objects.end());
-  }
   void SetUp() override {
     DevFieldRoadTest::SetUp();
     if (HasFatalFailure()) return;
@@ -173,11 +163,13 @@ TEST_F(DevFieldPictorialBookTest, RegisteringAnItemTakesItFromTheBagAndSetsItsRa
 
 TEST_F(DevFieldPictorialBookTest, AHousingObjectGoesInFromTheHousingBagButNotWhileItStandsOnTheLand) {
   constexpr int kHousingGroup = 302, kChair = 8103, kHousingBag = 8;
-  const std::vector<std::int64_t> chairs = Held(kChair, kHousingBag);
-  ASSERT_EQ(chairs.size(), 1u);
+  // Of the two chairs the first stands on the land's table.
+  const std::vector<std::int64_t> held = Held(kChair, kHousingBag);
+  ASSERT_EQ(held.size(), 2u);
+  const std::vector<std::int64_t> chairs = {held[1]};
   KVNF::sc_collection_book_list_res group = List(0, 0, 0, kHousingGroup);
   ASSERT_EQ(group.collections().registstate_units_size(), 1);
-  ASSERT_EQ(group.collections().registstate_units(0).item_list_size(), 1);
+  ASSERT_EQ(group.collections().registstate_units(0).item_list_size(), 1) << "only the chair in the bag";
   EXPECT_EQ(group.collections().registstate_units(0).item_list(0).item().id(), chairs[0]);
 
   // The chair is put on the land in edit mode.
@@ -209,7 +201,7 @@ TEST_F(DevFieldPictorialBookTest, AHousingObjectGoesInFromTheHousingBagButNotWhi
   const KVNF::sc_collection_book_action_res done = Act(req);
   EXPECT_EQ(done.result(), 0);
   EXPECT_EQ(done.pp_diff(), 5);
-  EXPECT_TRUE(Held(kChair, kHousingBag).empty());
+  EXPECT_EQ(Held(kChair, kHousingBag), std::vector<std::int64_t>{held[0]}) << "the chair on the table stays";
   EXPECT_EQ(Points(List(0, 0, 0, kHousingGroup), 4), 5);
 }
 
