@@ -62,6 +62,7 @@ Json ScenarioObjects(const DevFieldCall& call) {
     placed["item"] = item->id;
     objects.push_back(std::move(placed));
   }
+  DevFieldItems::SetPlaced(call, uses);
   return objects;
 }
 
@@ -93,7 +94,11 @@ int CheckItems(const DevFieldCall& call, const KVNF::cs_housing_action_req& req,
   }
   const std::map<std::int64_t, std::int64_t> uses = UsesOf(after);
   for (const auto& add : req.add_housing_data()) {
-    if (uses.at(add.item_id()) > find(add.item_id())->count) return DevFieldPrivateLand::kResultItemUseCountOver;
+    // An object added and removed by the same save stands nowhere.
+    const auto placed = uses.find(add.item_id());
+    if (placed != uses.end() && placed->second > find(add.item_id())->count) {
+      return DevFieldPrivateLand::kResultItemUseCountOver;
+    }
   }
   return 0;
 }
@@ -344,7 +349,10 @@ void DevFieldPrivateLand::OnAction(DevFieldCall& call) {
   res.set_result(result);
   if (result == 0) call.World().MarkChanged();
   call.Answer(res);
-  if (result == 0) PushChange(call, changed, removed);
+  if (result == 0) {
+    PushChange(call, changed, removed);
+    DevFieldItems::SetPlaced(call, UsesOf(LandObjects(call)));
+  }
   // The land's edit tutorial follows the owner into edit mode until it is finished.
   const Json& land = Land(call);
   const bool withTutorial = land.contains("editTutorials") && land.at("editTutorials") == true;

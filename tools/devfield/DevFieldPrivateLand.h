@@ -25,8 +25,10 @@ class DevFieldRegistry;
 // Every object stands placed from one of the character's housing items
 // (inventory 8, by its id): a scenario object from the first item of its
 // "itemKey" with a copy left, and is not placed when the character holds
-// none. An item stays in the inventory while it is placed; it has as many
-// copies to place as its count, and a removed object frees its copy. A
+// none. An item stays in the inventory while it is placed, its record
+// telling how many of its copies stand (equipped, with that count); it has
+// as many copies to place as its count, and a removed object frees its
+// copy. A
 // channel entry into the land is answered as a private-land room with the
 // land's skin and structures, and a relay start there carries the owner's
 // private-stage state. The housing action requests edit the land: edit start

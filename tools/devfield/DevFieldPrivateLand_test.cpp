@@ -218,6 +218,14 @@ class DevFieldLandItemsTest : public DevFieldPrivateLandTest {
     nlohmann::json kept;
     return KeptCount(id, &kept) == 1 ? kept.value("item", std::int64_t{0}) : 0;
   }
+  // How many copies of the item its record tells standing on the land.
+  std::int64_t PlacedOf(std::int64_t item) const {
+    const auto state = field->CharacterState(kCharacter);
+    for (const nlohmann::json& i : state->features.at("items").at("items")) {
+      if (i.value("id", std::int64_t{0}) == item) return i.value("placed", std::int64_t{0});
+    }
+    return -1;
+  }
   std::int64_t BagItem() const {
     const auto state = field->CharacterState(kCharacter);
     for (const nlohmann::json& item : state->features.at("items").at("items")) {
@@ -235,6 +243,8 @@ TEST_F(DevFieldLandItemsTest, ANewObjectComesFromAHeldItemWithACopyLeft) {
   EXPECT_EQ(ItemOf(5), tables[0]);
   EXPECT_EQ(ItemOf(6), tables[1]);
   EXPECT_EQ(KeptCount(7), 0) << "no third table is held";
+  EXPECT_EQ(PlacedOf(tables[0]), 1);
+  EXPECT_EQ(PlacedOf(lamps), 0);
   ASSERT_NE(BagItem(), 0);
 
   KVNF::cs_housing_action_req moved = Action(4);
@@ -254,10 +264,18 @@ TEST_F(DevFieldLandItemsTest, ANewObjectComesFromAHeldItemWithACopyLeft) {
       {Placing(std::move(moved), 9, 802, tables[1]), 0, "table 6 taken back frees its copy for table 9"},
       {Placing(Action(4), 10, 802, tables[1]), DevFieldPrivateLand::kResultItemUseCountOver, "table 9 holds it now"},
       {Placing(Placing(Action(4), 10, 803, lamps), 11, 803, lamps), 0, "two lamps of a stack of eleven"},
+      {[&] {
+         KVNF::cs_housing_action_req both = Placing(Action(4), 12, 802, tables[1]);
+         both.add_del_housing_data(12);
+         return both;
+       }(),
+       0, "a table added and taken back by one save"},
   });
   EXPECT_EQ(ItemOf(9), tables[1]);
   EXPECT_EQ(KeptCount(6), 0);
   EXPECT_EQ(ItemOf(11), lamps);
+  EXPECT_EQ(PlacedOf(tables[1]), 1) << "table 9's";
+  EXPECT_EQ(PlacedOf(lamps), 2) << "two of its eleven copies stand";
   EXPECT_EQ(Housing(8102), tables) << "placed items stay in the housing inventory";
 }
 
