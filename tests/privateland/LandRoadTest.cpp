@@ -22,6 +22,7 @@
 #include "services/ActorsFace.h"
 #include "services/InputCameraFace.h"
 #include "services/PrivateLandFace.h"
+#include "tools/devfield/DevFieldCharacter.h"
 #include "tools/devfield/DevFieldScenario.h"
 #include "tools/devfield/DevFieldServer.h"
 
@@ -76,6 +77,18 @@ bool LandRoadTest::WalkIntoTheLand() {
   ActorsFace::Get().SetNaviPosition(ActorsFace::Get().ControlActorId(), {114, 1, 5}, true);
   ActorsFace::Get().ReCalculatePortalOuted();
   return WalkTo({126, 1, 5}, "cap3");
+}
+
+std::int64_t LandRoadTest::HeldHousingItem(int key) const {
+  const std::optional<devfield::DevFieldCharacter> state =
+      servers_.field().CharacterState(ActorsFace::Get().ControlActorId());
+  if (!state || !state->features.contains("items")) return 0;
+  for (const nlohmann::json& item : state->features.at("items").value("items", nlohmann::json::array())) {
+    if (item.value("key", 0) == key && item.value("inven", 0) == devfield::DevItemCatalog::kHousing) {
+      return item.value("id", std::int64_t{0});
+    }
+  }
+  return 0;
 }
 
 void LandRoadTest::TapTheScreenOver(const engine::Vector3& world) {

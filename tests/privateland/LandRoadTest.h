@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/math/Vector3.h"
@@ -29,6 +30,9 @@ class LandRoadTest : public LocalRoadTest {
   // item `item`) on `tile` of the land's floor and saves; the first step
   // missed, or null.
   const char* PlaceOnTheFloorAndSave(int objectId, std::int64_t item, int key, const engine::Vector3Int& tile);
+  // The id of the player's first housing item of `key` as the server keeps
+  // it; 0 without one.
+  std::int64_t HeldHousingItem(int key) const;
   // One frame of a finger on the screen over a world point, lifted after.
   void TapTheScreenOver(const engine::Vector3& world);
 

@@ -53,7 +53,8 @@ TEST_F(PrivateLandCropRoadTest, APlantedCropRipensOnTheServersClockAndATouchGath
   ASSERT_TRUE(Pump([] { return PrivateLandFace::Get().IsPrivateLandEnter(); })) << "the land was not entered";
 
   // Planted on tile (4, 0, 6) of the land's floor in edit mode, and saved.
-  missed = PlaceOnTheFloorAndSave(kPrivateLandCropRoadTestCropObject, 105, 805, engine::Vector3Int(4, 0, 6));
+  missed = PlaceOnTheFloorAndSave(kPrivateLandCropRoadTestCropObject, HeldHousingItem(8105), 805,
+                                  engine::Vector3Int(4, 0, 6));
   ASSERT_EQ(missed, nullptr) << missed;
   ASSERT_TRUE(Pump([] { return Crop() != nullptr; })) << "the crop's actor did not come";
   EXPECT_EQ(Crop()->ActorId, kCropActor);

@@ -47,8 +47,8 @@ constexpr const char* kLand = R"({
   "skins": [{"id": 500, "item": 8101}, {"id": 501, "item": 8104}], "skinId": 500,
   "stats": [{"stat": 1, "value": 3, "limit": 10}],
   "itemStats": [{"item": 8102, "count": 2, "stat": 1, "value": 1}, {"item": 8103, "count": 5}],
-  "objects": [{"id": 5, "key": 802, "item": 100, "tile": [2, 0, 3], "rotate": 90},
-              {"id": 6, "key": 803, "item": 101, "parent": 5}]})";
+  "objects": [{"id": 5, "key": 802, "itemKey": 8102, "tile": [2, 0, 3], "rotate": 90},
+              {"id": 6, "key": 803, "itemKey": 8103, "parent": 5}]})";
 
 // The character's land is set on the server before the client signs in.
 class PrivateLandRoadTest : public LandRoadTest {
@@ -95,7 +95,8 @@ TEST_F(PrivateLandRoadTest, TheLandShowsTheServersObjectsAndKeepsAnEditedTile) {
   EXPECT_EQ(land->GetObjectByObjectId(6)->ParentObjectId, 5);
   EXPECT_EQ(Main::CurrentCapsule(), land);
   EXPECT_TRUE(Main::Information()->IsMinePrivateLand);
-  EXPECT_EQ(table->ItemId, 100) << "the owner's state names the item of each object";
+  EXPECT_NE(table->ItemId, 0);
+  EXPECT_EQ(table->ItemId, HeldHousingItem(8102)) << "the owner's state names the item of each object";
 
   Main::SendEditStart();
   ASSERT_TRUE(Pump([] { return PrivateLandFace::Get().IsEditing(); })) << "no edit mode";

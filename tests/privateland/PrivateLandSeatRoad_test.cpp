@@ -37,7 +37,7 @@ using PrivateLand::ComponentCrop;
 constexpr const char* kLandWithAChair = R"({
   "capsule": "cap3", "skin": 801, "level": 3, "grid": [20, 20], "sizes": {"803": [2, 2]},
   "costs": [{"type": "bp", "max": 30}],
-  "objects": [{"id": 6, "key": 803, "item": 101, "panel": 1, "tile": [8, 0, 8]}]})";
+  "objects": [{"id": 6, "key": 803, "itemKey": 8103, "panel": 1, "tile": [8, 0, 8]}]})";
 
 // A land in cap2 where a crop grows in 600 milliseconds.
 constexpr const char* kLandForACrop = R"({
@@ -125,7 +125,8 @@ TEST_F(PrivateLandCropMarkerRoadTest, ACropShowsItsGrowthOverItsActorAndTheHarve
   actors.SetNaviPosition(actors.ControlActorId(), {18, 0, 10}, true);
   ASSERT_TRUE(Pump([] { return PrivateLandFace::Get().IsPrivateLandEnter(); })) << "the land was not entered";
 
-  missed = PlaceOnTheFloorAndSave(kPrivateLandSeatRoadTestCropObject, 105, 805, engine::Vector3Int(4, 0, 6));
+  missed = PlaceOnTheFloorAndSave(kPrivateLandSeatRoadTestCropObject, HeldHousingItem(8105), 805,
+                                  engine::Vector3Int(4, 0, 6));
   ASSERT_EQ(missed, nullptr) << missed;
 
   // While it grows the owner sees the gauge over the crop's actor.

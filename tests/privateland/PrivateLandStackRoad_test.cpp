@@ -46,7 +46,7 @@ constexpr std::int32_t kChairKey = 803;
 constexpr const char* kLand = R"({"capsule": "cap3", "skin": 801, "level": 3, "grid": [20, 20],
     "sizes": {"802": [4, 2, 2], "803": [2, 2, 2]}, "tops": {"802": [{"id": 1, "tile": [0, 2, 0], "size": [4, 2]}]},
     "heightLimits": {"801": 4, "802": 4}, "costs": [{"type": "bp", "max": 30}],
-    "objects": [{"id": 5, "key": 802, "item": 100, "panel": 1, "tile": [8, 0, 8], "rotate": 90}]})";
+    "objects": [{"id": 5, "key": 802, "itemKey": 8102, "panel": 1, "tile": [8, 0, 8], "rotate": 90}]})";
 
 class PrivateLandStackRoadTest : public LandEditRoadTest {
  protected:

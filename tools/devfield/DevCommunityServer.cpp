@@ -1,12 +1,13 @@
 #include "tools/devfield/DevCommunityServer.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "net/connector/records/community.pb.h"
 #include "tools/devfield/DevFieldChat.h"
-#include "tools/devfield/DevFieldGuild.h"
-#include "tools/devfield/DevFieldParty.h"
+#include "tools/devfield/DevFieldChatCircles.h"
 #include "tools/devfield/DevFieldServer.h"
 #include "tools/devgateway/DevGateway.h"
 
@@ -29,12 +30,13 @@ void DevCommunityServer::Handle(const devgateway::TunnelCall& call) {
     // request names.
     res.mutable_info()->set_id(pc ? pc->id : 0);
     res.set_result(pc ? 0 : 1);
-    if (pc) session.community.insert(call.layer);
+    if (pc) session.community[call.layer] = req.info().serverkey();
     field_.Answer(call, "cs_community_login_req", res);
   } else if (request->GetDescriptor() == KVNC::cs_community_message_req::descriptor()) {
     if (!pc) return;
     const auto& req = static_cast<const KVNC::cs_community_message_req&>(*request);
-    const std::optional<std::vector<std::int64_t>> members = Members(world, call.layer, pc->id);
+    const int category = DevFieldChatCircles::CategoryOfLayer(call.layer);
+    const std::optional<std::vector<std::int64_t>> members = DevFieldChatCircles::Members(world, category, pc->id);
     if (members && members->empty()) return Refuse(world, session, call.layer);
     KVNC::sc_community_message_push push;
     const std::int64_t now = DevFieldWorld::NowMs();  // lines carry unix seconds
@@ -55,21 +57,16 @@ void DevCommunityServer::Handle(const devgateway::TunnelCall& call) {
   }
 }
 
-std::optional<std::vector<std::int64_t>> DevCommunityServer::Members(DevFieldWorld& world, std::uint8_t layer,
-                                                                     std::int64_t character) {
-  if (layer == kPartyCircle) return DevFieldParty::MembersOf(world, character);
-  if (layer == kGuildCircle) return DevFieldGuild::CrewOf(world, character);
-  return std::nullopt;
-}
-
 void DevCommunityServer::Refuse(DevFieldWorld& world, const DevFieldSession& session, std::uint8_t layer) {
-  const bool party = layer == kPartyCircle;
-  const char* text = party ? DevFieldChat::kTextNoParty : DevFieldChat::kTextNoGuild;
-  engine::Log::Info("devfield", "a line of character {} to circle {} is refused: {}", session.characterId, layer, text);
+  const int category = DevFieldChatCircles::CategoryOfLayer(layer);
+  const char* text = DevFieldChatCircles::RefusalText(world, category, session.characterId);
+  engine::Log::Info("devfield", "a line of character {} to circle {} is refused: {}", session.characterId, layer,
+                    text ? text : "no circle");
+  if (!text) return;
   KVNC::sc_community_message_push push;
   KVNC::ChattingMessage& line = *push.add_messages();
   line.set_type(DevFieldChat::kTypeSystem);
-  line.set_category(party ? DevFieldChat::kCategoryParty : DevFieldChat::kCategoryGuild);
+  line.set_category(category);
   line.set_timestamp(DevFieldWorld::NowMs() / 1000);
   line.mutable_message()->set_stringkey(text);
   world.Send(session.id, push, 0, layer);

@@ -42,7 +42,7 @@ nlohmann::json& DevFieldCharacter::Feature(const std::string& name) {
 }
 
 nlohmann::json DevFieldCharacter::ToJson() const {
-  nlohmann::json out = {{"id", id}, {"hp", hp}, {"hpMax", hpMax}, {"features", features}};
+  nlohmann::json out = {{"id", id}, {"hp", hp}, {"hpMax", hpMax}, {"level", level}, {"features", features}};
   if (Placed()) {
     out["capsule"] = capsule;
     out["pos"] = {pos[0], pos[1], pos[2], degree};
@@ -52,7 +52,7 @@ nlohmann::json DevFieldCharacter::ToJson() const {
 
 DevFieldCharacter DevFieldCharacter::FromJson(const nlohmann::json& json) {
   if (!json.is_object()) throw std::runtime_error("a character is not an object");
-  static const std::set<std::string> kKnown = {"id", "capsule", "pos", "hp", "hpMax", "features"};
+  static const std::set<std::string> kKnown = {"id", "capsule", "pos", "hp", "hpMax", "level", "features"};
   for (const auto& [key, value] : json.items()) {
     if (!kKnown.contains(key)) throw std::runtime_error("unknown member \"" + key + "\"");
   }
@@ -63,6 +63,11 @@ DevFieldCharacter DevFieldCharacter::FromJson(const nlohmann::json& json) {
     c.hp = Integer(json, "hp");
     c.hpMax = Integer(json, "hpMax");
     if (c.hp < 0 || c.hpMax <= 0 || c.hp > c.hpMax) throw std::runtime_error("hit points out of range");
+    if (json.contains("level")) {
+      const std::int64_t level = Integer(json, "level");
+      if (level < 1 || level > kMaxLevel) throw std::runtime_error("level out of range");
+      c.level = static_cast<int>(level);
+    }
     c.features = Member<nlohmann::json>(json, "features", &nlohmann::json::is_object);
     for (const auto& [name, part] : c.features.items()) {
       if (!part.is_object()) throw std::runtime_error("feature \"" + name + "\" is not an object");

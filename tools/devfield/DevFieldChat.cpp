@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/io/Json.h"
 #include "net/connector/records/chat.pb.h"
 #include "tools/devfield/DevFieldCall.h"
+#include "tools/devfield/DevFieldChatCircles.h"
 #include "tools/devfield/DevFieldEmotions.h"
-#include "tools/devfield/DevFieldGuild.h"
 #include "tools/devfield/DevFieldItems.h"
-#include "tools/devfield/DevFieldParty.h"
 #include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldWorld.h"
 
@@ -74,19 +75,20 @@ void DevFieldChat::Deliver(DevFieldCall& call, KVNF::ChattingMessage line) {
   KVNF::sc_chatting_message_push push;
   *push.add_messages() = std::move(line);
   // An emotion's category is its kind (an emoticon, a motion, an effect), no channel.
-  if (push.messages(0).type() != kTypeEmotion && (category == kCategoryParty || category == kCategoryGuild)) {
-    const bool party = category == kCategoryParty;
-    const std::vector<std::int64_t> members =
-        party ? DevFieldParty::MembersOf(world, self) : DevFieldGuild::CrewOf(world, self);
-    if (members.empty()) return Refuse(call, category, party ? kTextNoParty : kTextNoGuild);
-    DevFieldEmotions::Play(call, push.messages(0));
-    world.SendToAll(SessionsOf(world, members), push);
-    return;
+  const bool emotion = push.messages(0).type() == kTypeEmotion;
+  const std::optional<std::vector<std::int64_t>> members =
+      emotion ? std::nullopt : DevFieldChatCircles::Members(world, category, self);
+  if (members && members->empty()) {
+    return Refuse(call, category, DevFieldChatCircles::RefusalText(world, category, self));
   }
   if ((category == kCategoryWorld || category == kCategoryDimension) && !SpendFreeLine(call, category)) {
     return Refuse(call, category, kTextCannotPay);
   }
   DevFieldEmotions::Play(call, push.messages(0));
+  if (members) {
+    world.SendToAll(SessionsOf(world, *members), push);
+    return;
+  }
   if (category == kCategoryCommon && !call.Session().capsule.empty()) {
     world.SendToCapsule(call.Session().Place(), push);
     return;
@@ -110,7 +112,8 @@ std::vector<DevFieldSession*> DevFieldChat::SessionsOf(DevFieldWorld& world, con
 
 void DevFieldChat::Refuse(DevFieldCall& call, int category, const char* textKey) {
   engine::Log::Info(kDevFieldChatTag, "a line of character {} in category {} is refused: {}", call.Session().characterId,
-                    category, textKey);
+                    category, textKey ? textKey : "no circle");
+  if (!textKey) return;
   KVNF::sc_chatting_message_push push;
   KVNF::ChattingMessage& line = *push.add_messages();
   line.set_type(kTypeSystem);

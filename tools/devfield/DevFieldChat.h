@@ -20,9 +20,10 @@ struct DevFieldSession;
 // Field chat: each line of a chat request is stamped with the sender's
 // character (id, name; whatever the client wrote there) and the time in
 // seconds, then pushed: a nearby line to everyone in the sender's capsule,
-// a party or guild line to the members of the sender's own party or guild,
-// a whisper (a target name given) to the addressee and back to the sender
-// with the addressee's id and name, other channels to every player. A
+// a party, guild, channel, dimension or alliance line to the sender's own
+// circle of it (DevFieldChatCircles), a whisper (a target name given) to
+// the addressee and back to the sender with the addressee's id and name,
+// other channels to every player. A
 // whisper to a name no character has comes back to the sender alone with
 // target status 1, to a character whose player is away with status 2.
 // Each world or dimension line spends one of the character's free lines of
@@ -32,18 +33,21 @@ struct DevFieldSession;
 // {"key": 101, "count": 10}}}), taken from the character's items. The
 // free-count question answers what is left.
 //
-// A refused line reaches no one: a party or guild line of a character in
-// none, a world or dimension line it cannot pay for, which come back to
+// A refused line reaches no one: a line of a circle the character is in
+// none of, a world or dimension line it cannot pay for, which come back to
 // the sender alone as a system line of the category with the client's text
-// (kTextNoParty, kTextNoGuild, kTextCannotPay); and a system or notice line
-// a player writes, which is dropped.
+// (kTextNoParty, kTextNoGuild, DevFieldChatCircles' texts, kTextCannotPay;
+// a channel line of a character in no channel is dropped, the client has
+// no text for it); and a system or notice line a player writes, which is
+// dropped.
 class DevFieldChat {
  public:
   static constexpr const char* kFeature = "chat";
   static constexpr int kFreeLines = 5;
   static constexpr std::int64_t kDayMs = 24LL * 60 * 60 * 1000;
   static constexpr int kCategoryCommon = 1, kCategoryParty = 2, kCategoryGuild = 3, kCategoryWorld = 4,
-                       kCategoryDimension = 6, kCategorySystem = 8, kCategoryNotice = 9, kCategoryWhisper = 10;
+                       kCategoryChannel = 5, kCategoryDimension = 6, kCategoryAlliance = 7, kCategorySystem = 8,
+                       kCategoryNotice = 9, kCategoryWhisper = 10;
   static constexpr int kTypeSystem = 2, kTypeEmotion = 4;
   static constexpr const char* kTextNoParty = "chat_ui_party_alone";
   static constexpr const char* kTextNoGuild = "comn_guild_entry";

@@ -1,9 +1,12 @@
 // Field chat in the field server: nearby lines to the capsule, whispers to
 // the addressee and back, whispers that find no one, the sender stamped by
 // the server, the free world lines kept per character and the paid ones
-// after them, and party and guild lines read only by their members.
+// after them, and party, guild, dimension, alliance and channel lines read
+// only by their circles.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -17,6 +20,7 @@
 #include "net/connector/records/party.pb.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "tools/devfield/DevFieldChat.h"
+#include "tools/devfield/DevFieldChatCircles.h"
 #include "tools/devfield/DevFieldGuild.h"
 #include "tools/devfield/DevFieldScenario.h"
 #include "tools/devfield/DevFieldServer.h"
@@ -36,9 +40,15 @@ constexpr std::int64_t kDevFieldChatTestLinePrice = 10;
 
 class DevFieldChatTest : public devfield::testing::DevFieldRoadTest {
  protected:
-  // A dimension line past the free ones costs more than anyone holds.
+  // A dimension line past the free ones costs more than anyone holds. The
+  // tester and the peer play in dimension 1 (their player records').
   void Adjust(devfield::DevFieldScenario& scenario) override {
     scenario.chat["prices"]["6"] = {{"key", kDevFieldChatTestGold}, {"count", 1000000}};
+    nlohmann::json& players = scenario.answers["sc_channel_relaystart_res"]["pc"];
+    for (nlohmann::json& pc : players) {
+      if (pc.value("id", std::int64_t{0}) == kTester) pc["dimension"] = 1;
+    }
+    players.push_back({{"id", kPeer}, {"name", "Peer"}, {"key", 10001}, {"scale", 1}, {"dimension", 1}});
   }
   void SetUp() override {
     DevFieldRoadTest::SetUp();
@@ -122,6 +132,15 @@ class DevFieldChatTest : public devfield::testing::DevFieldRoadTest {
     approve.set_dst_id(kPeer);
     approve.set_dst_member_grade(1);
     ASSERT_EQ(act(*tester, approve), 0);
+  }
+
+  // The player logs into a community circle with that room key.
+  static void LogInto(Player& player, std::uint8_t layer, std::int64_t room) {
+    ASSERT_TRUE(player.OpenTunnel(layer, 0x0002000100020000ULL));
+    KVNC::cs_community_login_req login;
+    login.mutable_info()->set_serverkey(room);
+    player.Send(login, layer);
+    ASSERT_TRUE(player.Next<KVNC::sc_community_login_res>());
   }
 
   Player* tester = nullptr;
@@ -388,6 +407,98 @@ TEST_F(DevFieldChatStateTest, TheFreeLinesOfAnotherDayAreFreeAgain) {
   }
   field.Detach();
   gw.Stop();
+}
+
+// The circles of the dimension, the alliance and the channel: each line
+// reaches the sender's own circle, decided by the server's records.
+TEST_F(DevFieldChatOfThreeTest, ADimensionLineReachesTheSendersDimensionAlone) {
+  tester->Send(Say(DevFieldChat::kCategoryDimension, "dimension one"));
+  for (Player* p : {tester, peer}) {
+    const auto heard = p->Next<KVNF::sc_chatting_message_push>();
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->messages(0).message().context(), "dimension one");
+  }
+  EXPECT_FALSE(third->Next<KVNF::sc_chatting_message_push>(300)) << "a player of no dimension read it";
+
+  third->Send(Say(DevFieldChat::kCategoryDimension, "anyone?"));
+  const auto refused = Refusal(*third);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->message().stringkey(), devfield::DevFieldChatCircles::kTextNoDimension);
+  EXPECT_FALSE(tester->Next<KVNF::sc_chatting_message_push>(200));
+  KVNF::cs_chat_remained_count_req ask;
+  ask.add_category(DevFieldChat::kCategoryDimension);
+  third->Send(ask);
+  const auto left = third->Next<KVNF::sc_chat_remained_count_res>();
+  ASSERT_TRUE(left);
+  EXPECT_EQ(left->info(0).count(), DevFieldChat::kFreeLines) << "a refused line spends no free line";
+}
+
+// The Owls (the tester's and the peer's guild) and the Crows are allied.
+class DevFieldChatAllianceTest : public DevFieldChatOfThreeTest {
+ protected:
+  void Adjust(devfield::DevFieldScenario& scenario) override {
+    DevFieldChatOfThreeTest::Adjust(scenario);
+    scenario.alliance["guildGroups"] = {{"Owls", 7}, {"Crows", 7}};
+  }
+};
+
+TEST_F(DevFieldChatAllianceTest, AnAllianceLineReachesTheGuildsOfTheSendersAllianceGroup) {
+  third->Send(Say(DevFieldChat::kCategoryAlliance, "no guild"));
+  const auto alone = Refusal(*third);
+  ASSERT_TRUE(alone);
+  EXPECT_EQ(alone->category(), DevFieldChat::kCategoryAlliance);
+  EXPECT_EQ(alone->message().stringkey(), DevFieldChat::kTextNoGuild);
+
+  ASSERT_NO_FATAL_FAILURE(GuildOfTwo());
+  tester->Send(Say(DevFieldChat::kCategoryAlliance, "owls only"));
+  ASSERT_TRUE(peer->Next<KVNF::sc_chatting_message_push>());
+  EXPECT_FALSE(third->Next<KVNF::sc_chatting_message_push>(300)) << "a player of no guild read it";
+
+  KVNF::cs_guild_action_req found;
+  found.set_action(1);
+  found.set_guild_name("Crows");
+  third->Send(found);
+  const auto founded = third->NextWhere<KVNF::sc_guild_action_res>(
+      [](const KVNF::sc_guild_action_res& r) { return r.action() == 1; });
+  ASSERT_TRUE(founded);
+  ASSERT_EQ(founded->result(), 0);
+  ASSERT_EQ(founded->guild_list_size(), 1);
+  EXPECT_EQ(founded->guild_list(0).alliance_group_id(), 7);
+  tester->Send(Say(DevFieldChat::kCategoryAlliance, "allies"));
+  for (Player* p : {peer, third}) {
+    const auto heard = p->Next<KVNF::sc_chatting_message_push>();
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->messages(0).message().context(), "allies");
+  }
+}
+
+TEST_F(DevFieldChatOfThreeTest, ACommunityCircleReachesTheSendersChannelOrDimension) {
+  constexpr std::uint8_t kChannel = devfield::DevFieldChatCircles::kChannelLayer;
+  constexpr std::uint8_t kDimension = devfield::DevFieldChatCircles::kDimensionLayer;
+  ASSERT_NO_FATAL_FAILURE(LogInto(*tester, kChannel, 3));
+  ASSERT_NO_FATAL_FAILURE(LogInto(*peer, kChannel, 3));
+  ASSERT_NO_FATAL_FAILURE(LogInto(*third, kChannel, 4));
+  KVNC::cs_community_message_req line;
+  line.add_messages()->mutable_message()->set_context("channel three");
+  tester->Send(line, kChannel);
+  for (Player* p : {tester, peer}) ASSERT_TRUE(p->Next<KVNC::sc_community_message_push>());
+  EXPECT_FALSE(third->Next<KVNC::sc_community_message_push>(300)) << "a player of channel 4 read it";
+  third->Send(line, kChannel);
+  ASSERT_TRUE(third->Next<KVNC::sc_community_message_push>()) << "its own channel holds the sender";
+  EXPECT_FALSE(tester->Next<KVNC::sc_community_message_push>(200));
+
+  // A field line of the channel's category goes the same way.
+  tester->Send(Say(DevFieldChat::kCategoryChannel, "field channel"));
+  ASSERT_TRUE(peer->Next<KVNF::sc_chatting_message_push>());
+  EXPECT_FALSE(third->Next<KVNF::sc_chatting_message_push>(300));
+
+  for (Player* p : {tester, third}) ASSERT_NO_FATAL_FAILURE(LogInto(*p, kDimension, 1));
+  third->Send(line, kDimension);
+  const auto back = third->Next<KVNC::sc_community_message_push>();
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->messages(0).type(), DevFieldChat::kTypeSystem) << "the login's dimension is not taken";
+  EXPECT_EQ(back->messages(0).message().stringkey(), devfield::DevFieldChatCircles::kTextNoDimension);
+  EXPECT_FALSE(tester->Next<KVNC::sc_community_message_push>(200));
 }
 
 }  // namespace

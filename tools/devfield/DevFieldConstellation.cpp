@@ -220,9 +220,12 @@ void DevFieldConstellation::Reset(DevFieldCall& call, const KVNF::cs_skill_chang
     item.set_count(returned);
   }
   if (!req.bcommit()) return;
+  // The reset's price is paid before the talent currency comes back.
+  const std::vector<DevItemCatalog::Count> taken =
+      DevFieldItems::Price(scenario_.is_object() ? scenario_.value("reset", Json::object()) : Json::object());
   std::vector<DevItemCatalog::Count> made;
   if (returned > 0) made.push_back({back, returned});
-  if (DevFieldItems::Exchange(call, {}, made, [](const std::vector<KVNF::InvenItem>&) {}) != 0) {
+  if (DevFieldItems::Exchange(call, taken, made, [](const std::vector<KVNF::InvenItem>&) {}) != 0) {
     res.set_result(kRefused);
     res.clear_items();
     return;

@@ -22,15 +22,19 @@ class DevFieldRegistry;
 // talent slots (the character's "constellation" part,
 // {"chosen": 10, "levels": {"3001": 1}, "slots": {"1": 3001}}).
 //
-//   "constellations": {"slots": 2, "resetItem": 112, "resetReturn": 1,
+//   "constellations": {"slots": 2, "resetItem": 112, "resetReturn": 1, "reset": {"key": 112, "count": 1},
 //                      "list": [{"key": 10, "talents": [3001, 3002], "maxLevel": 3}]}
 //
 // A character chooses one constellation once; its talents start unlearnt
 // and a level-up to the next level (up to "maxLevel") learns or raises
 // one (answered as an update, and the first also as learnt). A talent learnt goes into one of the opened slots (value 0 takes it
 // out). A reset asked without commit answers what it gives back (a
-// "resetReturn" of "resetItem" per talent level); committed, it forgets
-// the choice, the levels and the slots. Refused, changing nothing: a
+// "resetReturn" of "resetItem" per talent level); committed, it takes the
+// reset's price ("reset": the item and count, as the static data's
+// constellationResetItemKey and constellationResetItemNum give it; none is
+// free), gives that back and forgets the choice, the levels and the slots.
+// Refused, changing nothing: a reset whose price the character does not
+// hold (kRefused, its items cleared), a
 // second choice or an unknown constellation (kRefused), a change of a
 // talent not of the chosen constellation, a level out of step, a slot
 // outside the opened ones or a talent not learnt.

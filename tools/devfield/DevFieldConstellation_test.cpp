@@ -15,7 +15,8 @@ using devfield::DevFieldScenario;
 using Player = devfield::testing::DevFieldPlayer;
 
 // The main road's constellations: the wolf (10, talents 3001 and 3002) and the bear (20), two slots;
-// a talent's level takes one constellation coin (112), of which the character holds five.
+// a talent's level takes one constellation coin (112), of which the character holds five, and a
+// reset costs one.
 class DevFieldConstellationTest : public devfield::testing::DevFieldRoadTest {
  protected:
   void SetUp() override {
@@ -136,8 +137,25 @@ TEST_F(DevFieldConstellationTest, AResetFirstTellsWhatItGivesBackAndThenForgetsT
   EXPECT_TRUE(done.bcommit());
   EXPECT_EQ(done.slots_size(), 0);
   EXPECT_EQ(Info(), 0);
-  EXPECT_EQ(player->Held(1, 112), paid + 2) << "the reset gives back what the levels took";
+  EXPECT_EQ(player->Held(1, 112), paid - 1 + 2) << "the reset takes its price and gives back what the levels took";
   EXPECT_EQ(Choose(20).result(), 0) << "after a reset the player may choose again";
+}
+
+TEST_F(DevFieldConstellationTest, AResetWhosePriceIsNotHeldIsRefusedAndChangesNothing) {
+  Choose(10);
+  for (int level = 1; level <= 3; ++level) ASSERT_EQ(Change(1, 3001, level).result(), 0);
+  ASSERT_EQ(Change(1, 3002, 1).result(), 0);
+  ASSERT_EQ(Change(1, 3002, 2).result(), 0);
+  ASSERT_EQ(player->Held(1, 112), 0);
+  const auto ask = Change(5, 0, 0, 10, false);
+  EXPECT_EQ(ask.result(), 0) << "asking costs nothing";
+  ASSERT_EQ(ask.items_size(), 1);
+  const auto refused = Change(5, 0, 0, 10, true);
+  EXPECT_EQ(refused.result(), DevFieldConstellation::kRefused);
+  EXPECT_EQ(refused.items_size(), 0);
+  EXPECT_EQ(Info(), 10) << "the choice stays";
+  EXPECT_EQ(List().constellation(0).level(), 3) << "the levels stay";
+  EXPECT_EQ(player->Held(1, 112), 0) << "nothing is given back";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "tools/devfield/DevFieldCall.h"
+#include "tools/devfield/DevFieldCharacter.h"
 #include "tools/devfield/DevFieldInstantRun.h"
 #include "tools/devfield/DevFieldMaze.h"
 #include "tools/devfield/DevFieldRegistry.h"
@@ -195,6 +196,11 @@ void DevFieldDungeon::OnInfo(DevFieldCall& call) {
   call.Answer(res);
 }
 
+bool DevFieldDungeon::BelowMinLevel(const DevFieldCall& call, const nlohmann::json& dungeon) {
+  const int level = call.State() ? call.State()->level : 0;
+  return level < dungeon.value("minLv", -1);
+}
+
 void DevFieldDungeon::OnControl(DevFieldCall& call) {
   const auto& req = call.Request<KVNF::cs_instance_dungeon_control_req>();
   KVNF::sc_instance_dungeon_control_res res;
@@ -209,6 +215,8 @@ void DevFieldDungeon::OnControl(DevFieldCall& call) {
     const int level = dungeon ? dungeon->value("level", 1) : 1;
     if (!group || DevFieldInstantRun::InRun(call)) {
       res.set_result(kInvalidState);
+    } else if (BelowMinLevel(call, *dungeon)) {
+      res.set_result(kLevelMin);
     } else if (!IsOpen(call, *group, level)) {
       res.set_result(kClearLowDungeon);
     } else {

@@ -30,8 +30,10 @@ class DevFieldRegistry;
 // listed dungeons (with the player's combat power of the relay start), the recommended group of a group type and which
 // dungeons of a group type are closed (beyond one more than the group's
 // cleared dungeons). A control request is answered with its context; an
-// entry to a dungeon that is closed to the character, or to one the world
-// has not, is refused with the dungeons' result codes. A dungeon whose
+// entry to a dungeon that is closed to the character (kClearLowDungeon),
+// below its "minLv" by the character's level as the server keeps it
+// (kLevelMin, the client's low-level message), or to one the world has not
+// (kInvalidState), is refused and starts nothing. A dungeon whose
 // entry carries a "run" is played in its own capsule (DevFieldInstantRun);
 // one whose entry carries a "result" ends as soon as it is entered, pushed
 // as the player's dungeon state after the answer,
@@ -46,6 +48,7 @@ class DevFieldDungeon {
  public:
   static constexpr const char* kFeature = "dungeons";
   static constexpr int kInvalidState = 0xF000;
+  static constexpr int kLevelMin = 0xF00A;
   static constexpr int kClearLowDungeon = 0xF00C;
   static constexpr int kEnter = 1;
   static constexpr int kExit = 4;
@@ -80,6 +83,8 @@ class DevFieldDungeon {
   static void OnLockedInfo(DevFieldCall& call);
   static const nlohmann::json& Groups(const DevFieldCall& call);
   static int ClearedIn(const DevFieldCall& call, const nlohmann::json& group);
+  // Whether the character's level (the server's) is below the dungeon's "minLv".
+  static bool BelowMinLevel(const DevFieldCall& call, const nlohmann::json& dungeon);
 };
 
 }  // namespace devfield

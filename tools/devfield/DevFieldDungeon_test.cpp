@@ -6,8 +6,11 @@
 
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/instance_dungeon.pb.h"
+#include "tools/devfield/DevFieldCharacter.h"
 #include "tools/devfield/DevFieldDungeon.h"
 #include "tools/devfield/DevFieldServer.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
@@ -26,6 +29,7 @@ class DevFieldDungeonTest : public ::testing::Test {
     std::string error;
     std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
     ASSERT_TRUE(s) << error;
+    Adjust(*s);
     ASSERT_TRUE(gw.Start());
     field = std::make_unique<DevFieldServer>(std::move(*s));
     field->Attach(gw);
@@ -33,6 +37,8 @@ class DevFieldDungeonTest : public ::testing::Test {
     ASSERT_TRUE(dev->Open());
     dev->Enter("dev");
   }
+  // The scenario as the test wants it, before the field starts.
+  virtual void Adjust(DevFieldScenario& scenario) { (void)scenario; }
   void TearDown() override {
     dev.reset();
     field->Detach();
@@ -153,6 +159,36 @@ TEST_F(DevFieldDungeonTest, ADungeonWithAResultEndsWhenEnteredAndLeavingEndsTheD
   ASSERT_TRUE(left);
   EXPECT_EQ(left->controlupdate(0).update_instance_dungeon().dungeon_id(), 0);
   EXPECT_FALSE(left->controlupdate(0).update_instance_dungeon().has_result());
+}
+
+// The wolf den's second level asks for level 9 of the road's character
+// (level 8), its first for level 8.
+class DevFieldDungeonLevelTest : public DevFieldDungeonTest {
+ protected:
+  void Adjust(DevFieldScenario& scenario) override {
+    nlohmann::json& den = scenario.dungeons["groups"][0]["dungeons"];
+    den[0]["minLv"] = 8;
+    den[1]["minLv"] = 9;
+  }
+};
+
+TEST_F(DevFieldDungeonLevelTest, AnEntryBelowTheDungeonsLevelIsRefusedByTheServersLevel) {
+  const auto state = field->CharacterState(1001);
+  ASSERT_TRUE(state);
+  EXPECT_EQ(state->level, 8) << "the scenario's level, kept with the character";
+  const auto low = Enter(1012, 4);
+  ASSERT_TRUE(low);
+  EXPECT_EQ(low->result(), DevFieldDungeon::kLevelMin);
+  EXPECT_EQ(low->context(), 4);
+  EXPECT_FALSE(dev->NextWhere<KVNF::sc_channel_update_push>(
+      [](const KVNF::sc_channel_update_push& p) {
+        return p.controlupdate_size() > 0 && p.controlupdate(0).has_update_instance_dungeon();
+      },
+      300))
+      << "a refused entry starts nothing";
+  const auto even = Enter(1011, 5);
+  ASSERT_TRUE(even);
+  EXPECT_EQ(even->result(), 0) << "the level asked for is enough";
 }
 
 }  // namespace

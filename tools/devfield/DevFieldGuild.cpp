@@ -134,6 +134,21 @@ std::vector<std::int64_t> DevFieldGuild::CrewOf(DevFieldWorld& world, std::int64
   return crew;
 }
 
+std::int64_t DevFieldGuild::AllianceGroupOf(DevFieldWorld& world, std::int64_t character) {
+  const Member self = Find(world, character);
+  if (!self.state || GradeOf(*self.part) <= kWait) return 0;
+  const Json* g = Guild(world, GuildOf(*self.part));
+  return g ? AllianceGroup(world, *g) : 0;
+}
+
+std::int64_t DevFieldGuild::AllianceGroup(const DevFieldWorld& world, const Json& g) {
+  const Json& alliance = world.Scenario().alliance;
+  const Json groups = alliance.is_object() ? alliance.value("guildGroups", Json::object()) : Json::object();
+  const std::string name = g.value("name", std::string());
+  if (!groups.is_object() || !groups.contains(name) || !groups.at(name).is_number_integer()) return 0;
+  return groups.at(name).get<std::int64_t>();
+}
+
 KVNF::Guild DevFieldGuild::Record(DevFieldWorld& world, const Json& g) {
   KVNF::Guild r;
   r.set_guild_id(g["id"].get<std::int64_t>());
@@ -147,6 +162,7 @@ KVNF::Guild DevFieldGuild::Record(DevFieldWorld& world, const Json& g) {
   r.set_language(g.value("language", std::string()));
   r.set_create_date(g.value("created", std::int64_t{0}));
   r.set_dimension(g.value("dimension", 0));
+  r.set_alliance_group_id(AllianceGroup(world, g));
   r.set_cur_member(static_cast<int>(Members(world, r.guild_id(), false).size()));
   r.set_max_member(kMaxMembers);
   const bool today = g.value("attendance_day", std::int64_t{-1}) == Today();

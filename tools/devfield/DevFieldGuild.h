@@ -78,6 +78,10 @@ class DevFieldGuild {
   // The members of the character's guild, itself among them; none when it
   // is no member of one (an applicant is not).
   static std::vector<std::int64_t> CrewOf(DevFieldWorld& world, std::int64_t character);
+  // The alliance group of the character's guild (0 when it is in no guild
+  // or its guild in no alliance): the scenario's alliance part names the
+  // guilds of each group by name, "guildGroups": {"Wolves": 7}.
+  static std::int64_t AllianceGroupOf(DevFieldWorld& world, std::int64_t character);
 
  private:
   struct Member {
@@ -110,6 +114,8 @@ class DevFieldGuild {
   // Members of the guild (grade above 0) or, with `applicants`, those who applied.
   static std::vector<Member> Members(DevFieldWorld& world, std::int64_t guildId, bool applicants);
   static Member Find(DevFieldWorld& world, std::int64_t characterId);
+  // The alliance group of a guild record by its name; 0 for none.
+  static std::int64_t AllianceGroup(const DevFieldWorld& world, const nlohmann::json& guild);
   static nlohmann::json& PartOf(DevFieldCharacter& state);
   static std::int64_t GuildOf(const nlohmann::json& part);
   static int GradeOf(const nlohmann::json& part);

@@ -15,7 +15,7 @@ void Need(bool ok, const std::string& what) {
 }
 
 DevFieldInventory::Item ItemFromJson(const nlohmann::json& j) {
-  static const std::set<std::string> kKnown = {"id", "key", "count", "inven", "equipped", "quickSlot", "locked", "elv", "colors", "price", "slot"};
+  static const std::set<std::string> kKnown = {"id", "key", "count", "inven", "equipped", "quickSlot", "locked", "elv", "colors", "price", "slot", "placed"};
   Need(j.is_object(), "an item is not an object");
   for (const auto& [name, value] : j.items()) Need(kKnown.contains(name), "an item has the unknown member \"" + name + "\"");
   for (const char* name : {"id", "key", "count", "inven", "quickSlot"}) {
@@ -37,6 +37,8 @@ DevFieldInventory::Item ItemFromJson(const nlohmann::json& j) {
     Need(!j.contains(name) || j.at(name).is_number_integer(), std::string("an item's \"") + name + "\" is not a whole number");
   item.price = j.value("price", std::int64_t{0});
   item.slot = j.value("slot", 0);
+  Need(!j.contains("placed") || j.at("placed").is_number_integer(), "an item's \"placed\" is not a whole number");
+  item.placed = j.value("placed", std::int64_t{0});
   if (j.contains("colors")) {
     const nlohmann::json& colors = j.at("colors");
     Need(colors.is_array() && colors.size() <= 3, "an item's \"colors\" is not a list of up to three colours");
@@ -56,6 +58,8 @@ DevFieldInventory::Item ItemFromJson(const nlohmann::json& j) {
   Need(item.quickSlot >= DevItemCatalog::kNoSlot && item.quickSlot <= 7, who + ": no such quick slot");
   Need(!(item.equipped && item.quickSlot != DevItemCatalog::kNoSlot), who + ": worn and on a quick slot");
   Need(!item.InUse() || item.inven == DevItemCatalog::kCharInven, who + ": in use outside the bag");
+  Need(item.placed >= 0 && item.placed <= item.count && (item.placed == 0 || item.inven == DevItemCatalog::kHousing),
+       who + ": more placed on the land than held, or placed from outside the housing items");
   return item;
 }
 
@@ -67,6 +71,7 @@ nlohmann::json ItemToJson(const DevFieldInventory::Item& item) {
   if (!item.colors.empty()) j["colors"] = item.colors;
   if (item.price != 0) j["price"] = item.price;
   if (item.slot != 0) j["slot"] = item.slot;
+  if (item.placed != 0) j["placed"] = item.placed;
   return j;
 }
 

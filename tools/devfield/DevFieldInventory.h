@@ -20,7 +20,8 @@ namespace devfield {
 // the part is
 //
 //   {"next": 7, "items": [{"id": 1, "key": 2001, "count": 1, "inven": 2,
-//                          "equipped": true, "quickSlot": -1}, ...],
+//                          "equipped": true, "quickSlot": -1},
+//                         {"id": 2, "key": 8102, "count": 1, "inven": 8, "placed": 1}, ...],
 //    "cooling": {"5001": 1766800003000}, "keyValues": [...]}
 //
 // with cool times ending at wall-clock milliseconds and the key-value pairs
@@ -44,6 +45,8 @@ class DevFieldInventory {
     // The unit price and the slot of a private shop's good (0: none).
     std::int64_t price = 0;
     int slot = 0;
+    // The copies of a housing item standing on the private land.
+    std::int64_t placed = 0;
 
     // Worn or on a quick slot: it does not move, nor is it taken apart.
     bool InUse() const { return equipped || quickSlot != DevItemCatalog::kNoSlot; }

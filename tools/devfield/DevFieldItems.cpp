@@ -73,6 +73,11 @@ KVNF::InvenItem Record(const DevItemCatalog& catalog, const Item& item) {
     r.set_equipped(true);
     r.set_equipped_type(kNormalEquipment);
   }
+  // A housing item's copies standing on the land are in use there.
+  if (item.placed > 0) {
+    r.set_equipped(true);
+    r.set_equipped_count(item.placed);
+  }
   for (std::uint32_t color : item.colors) r.mutable_item()->add_color(color);
   if (item.price != 0) r.set_price(item.price);
   if (item.slot != 0) r.set_slot(item.slot);
@@ -696,6 +701,32 @@ int DevFieldItems::HeldKeyIn(const DevFieldCall& call, std::int64_t id, int inve
   const DevFieldItems items(call);
   const Item* held = items.inventory_.Find(id);
   return held && held->inven == inven && !held->InUse() && !held->locked ? held->key : 0;
+}
+
+void DevFieldItems::SetPlaced(const DevFieldCall& call, const std::map<std::int64_t, std::int64_t>& placed) {
+  if (!call.State()) return;
+  DevFieldItems items(call);
+  bool changed = false;
+  for (const Item* held : items.inventory_.In(DevItemCatalog::kHousing)) {
+    Item* item = items.inventory_.Find(held->id);
+    const auto it = placed.find(item->id);
+    const std::int64_t copies = it != placed.end() ? std::min(it->second, item->count) : 0;
+    if (item->placed == copies) continue;
+    item->placed = copies;
+    items.inventory_.Touch(*item, items.changes_);
+    changed = true;
+  }
+  if (changed) items.Commit();
+}
+
+std::vector<DevItemCatalog::Count> DevFieldItems::Price(const nlohmann::json& price) {
+  const auto number = [&price](const char* name) {
+    return price.is_object() && price.contains(name) && price.at(name).is_number_integer()
+               ? price.at(name).get<std::int64_t>()
+               : std::int64_t{0};
+  };
+  if (number("count") < 1) return {};
+  return {{static_cast<int>(number("key")), number("count")}};
 }
 
 std::int64_t DevFieldItems::Holding(const DevFieldCall& call, int key) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,13 @@ class DevFieldItems {
   static int Exchange(DevFieldCall& call, const std::vector<std::int64_t>& takenIds,
                       const std::vector<DevItemCatalog::Count>& taken, const std::vector<DevItemCatalog::Count>& made,
                       const std::function<void(const std::vector<KVNF::InvenItem>& made)>& answer);
+  // Marks how many copies of each of the character's housing items stand
+  // on its land (by item id; the others none), pushing the records that
+  // change.
+  static void SetPlaced(const DevFieldCall& call, const std::map<std::int64_t, std::int64_t>& placed);
+  // A price as a scenario gives it ({"key": 112, "count": 1}) as what an
+  // exchange takes: nothing for none or a count below 1.
+  static std::vector<DevItemCatalog::Count> Price(const nlohmann::json& price);
   // The key of the item of that id the character holds unused and
   // unlocked in that inventory; 0 for none.
   static int HeldKeyIn(const DevFieldCall& call, std::int64_t id, int inven);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <google/protobuf/util/json_util.h>
 
@@ -23,7 +24,7 @@ constexpr const char* kFeature = "maze";
 constexpr const char* kBattleTimer = "maze.battle";
 constexpr const char* kFallTimer = "maze.fall";
 constexpr const char* kClearTimer = "maze.clear";
-constexpr const char* kRunTimers[] = {kBattleTimer, kFallTimer, kClearTimer};
+constexpr const char* kMazeRunTimers[] = {kBattleTimer, kFallTimer, kClearTimer};
 constexpr int kCommandDead = 1;
 constexpr int kStateDead = 1;
 constexpr int kClearAfterMs = 500;
@@ -104,9 +105,22 @@ bool DevFieldMaze::Owns(const DevFieldCall& call, int actorKey) {
                      [&](const nlohmann::json& s) { return s.is_object() && s.value("actorKey", 0) == actorKey; });
 }
 
-// One to four distinct servants of the character's own.
+int DevFieldMaze::PreviousFloor(const DevFieldCall& call, int dungeonId) {
+  for (const nlohmann::json& floor : call.Scenario().dungeons.value("maze", nlohmann::json::object())
+                                          .value("floors", nlohmann::json::array())) {
+    if (floor.is_object() && floor.value("next", 0) == dungeonId) return floor.value("id", 0);
+  }
+  return 0;
+}
+
+// The floor before cleared, and one to four distinct servants of the character's own.
 int DevFieldMaze::EntryRefusal(const DevFieldCall& call, const KVNF::cs_instance_dungeon_control_req& req) {
   if (!Floor(call, req.dungeon_id())) return 0;
+  const int previous = PreviousFloor(call, req.dungeon_id());
+  const std::vector<int> cleared = DevFieldDungeon::Cleared(call);
+  if (previous != 0 && std::find(cleared.begin(), cleared.end(), previous) == cleared.end()) {
+    return DevFieldDungeon::kClearLowDungeon;
+  }
   std::set<int> chosen;
   for (const int key : req.select_stones()) {
     if (key == 0) continue;
@@ -176,7 +190,11 @@ void DevFieldMaze::FallNext(DevFieldCall& call) {
 void DevFieldMaze::Clear(DevFieldCall& call) {
   const int dungeonId = call.LinkPart(kFeature).value("dungeon", 0);
   call.LinkPart(kFeature) = nlohmann::json::object();
-  if (const nlohmann::json* floor = Floor(call, dungeonId)) PushState(call, Cleared(dungeonId, *floor), 0);
+  const nlohmann::json* floor = Floor(call, dungeonId);
+  if (!floor) return;
+  DevFieldDungeon::MarkCleared(call, dungeonId);
+  call.World().MarkChanged();
+  PushState(call, Cleared(dungeonId, *floor), 0);
 }
 
 bool DevFieldMaze::Leave(DevFieldCall& call) {
@@ -188,7 +206,7 @@ bool DevFieldMaze::Leave(DevFieldCall& call) {
 }
 
 void DevFieldMaze::CancelRunTimers(const DevFieldCall& call) {
-  for (const char* name : kRunTimers) call.World().CancelTimer(call.Session().characterId, name);
+  for (const char* name : kMazeRunTimers) call.World().CancelTimer(call.Session().characterId, name);
 }
 
 }  // namespace devfield

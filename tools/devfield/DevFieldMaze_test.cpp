@@ -5,11 +5,16 @@
 // clears the floor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/instance_dungeon.pb.h"
+#include "tools/devfield/DevFieldDungeon.h"
 #include "tools/devfield/DevFieldMaze.h"
+#include "tools/devfield/DevFieldServer.h"
 #include "tools/devfield/DevFieldScenario.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
 #include "tools/devfield/testing/DevFieldRoadTest.h"
@@ -33,16 +38,17 @@ class DevFieldMazeTest : public devfield::testing::DevFieldRoadTest {
     scenario.dungeons["maze"]["floors"][0]["countdownSec"] = 1;
     scenario.dungeons["maze"]["floors"][0]["fallEveryMs"] = 200;
   }
-  void Control(int controlType, const std::vector<int>& stones, std::int64_t context) {
+  void Control(int controlType, const std::vector<int>& stones, std::int64_t context, int floor = kFloor) {
     KVNF::cs_instance_dungeon_control_req req;
     req.set_context(context);
     req.set_control_type(controlType);
-    req.set_dungeon_id(kFloor);
+    req.set_dungeon_id(floor);
     for (int stone : stones) req.add_select_stones(stone);
     dev->Send(req);
   }
-  std::optional<KVNF::sc_instance_dungeon_control_res> Enter(std::vector<int> stones, std::int64_t context) {
-    Control(1, stones, context);
+  std::optional<KVNF::sc_instance_dungeon_control_res> Enter(std::vector<int> stones, std::int64_t context,
+                                                             int floor = kFloor) {
+    Control(1, stones, context, floor);
     return dev->Next<KVNF::sc_instance_dungeon_control_res>();
   }
   std::optional<KVNF::PCControlInstanceDungeon> NextState(int ms = 2000) {
@@ -129,6 +135,53 @@ TEST_F(DevFieldMazeTest, LeavingTheFloorEarlyCancelsTheRunsPushesStillToCome) {
   const auto cleared = NextState(3000);
   ASSERT_TRUE(cleared);
   EXPECT_TRUE(cleared->has_result());
+}
+
+// Two floors: the sample's floor leads to floor 4002, a group of its own
+// (open by its level alone). Floor 4002 is entered only once the
+// character has cleared the floor before it, and the clear is kept.
+class DevFieldMazeFloorsTest : public DevFieldMazeTest {
+ protected:
+  static constexpr int kSecondFloor = 4002;
+  void Adjust(DevFieldScenario& scenario) override {
+    DevFieldMazeTest::Adjust(scenario);
+    nlohmann::json& floors = scenario.dungeons["maze"]["floors"];
+    nlohmann::json second = floors[0];
+    floors[0]["next"] = kSecondFloor;
+    second["id"] = kSecondFloor;
+    floors.push_back(second);
+    scenario.dungeons["groups"].push_back(
+        {{"index", 402}, {"type", 4}, {"page", 2}, {"dungeons", {{{"id", kSecondFloor}, {"level", 1}}}}});
+  }
+  bool KeptCleared(int floor) const {
+    const auto state = field->CharacterState(1001);
+    if (!state || !state->features.contains("dungeons")) return false;
+    const nlohmann::json cleared = state->features.at("dungeons").value("cleared", nlohmann::json::array());
+    return std::find(cleared.begin(), cleared.end(), floor) != cleared.end();
+  }
+};
+
+TEST_F(DevFieldMazeFloorsTest, TheNextFloorOpensOnlyOnceTheFloorBeforeIsCleared) {
+  const auto early = Enter({40001}, 3, kSecondFloor);
+  ASSERT_TRUE(early);
+  EXPECT_EQ(early->result(), devfield::DevFieldDungeon::kClearLowDungeon);
+  EXPECT_EQ(early->context(), 3);
+  EXPECT_FALSE(NextState(300)) << "a refused entry starts no run";
+  EXPECT_FALSE(KeptCleared(kFloor));
+
+  ASSERT_TRUE(EnterTheWaitingRoom(4));
+  std::optional<KVNF::PCControlInstanceDungeon> state;
+  do {
+    state = NextState(3000);
+  } while (state && !state->has_result());
+  ASSERT_TRUE(state) << "the first floor was not cleared";
+  EXPECT_TRUE(KeptCleared(kFloor));
+  Exit();
+  ASSERT_TRUE(dev->Next<KVNF::sc_instance_dungeon_control_res>());
+
+  const auto entered = Enter({40001}, 5, kSecondFloor);
+  ASSERT_TRUE(entered);
+  EXPECT_EQ(entered->result(), 0);
 }
 
 }  // namespace

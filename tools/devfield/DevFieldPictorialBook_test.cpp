@@ -163,11 +163,13 @@ TEST_F(DevFieldPictorialBookTest, RegisteringAnItemTakesItFromTheBagAndSetsItsRa
 
 TEST_F(DevFieldPictorialBookTest, AHousingObjectGoesInFromTheHousingBagButNotWhileItStandsOnTheLand) {
   constexpr int kHousingGroup = 302, kChair = 8103, kHousingBag = 8;
-  const std::vector<std::int64_t> chairs = Held(kChair, kHousingBag);
-  ASSERT_EQ(chairs.size(), 1u);
+  // Of the two chairs the first stands on the land's table.
+  const std::vector<std::int64_t> held = Held(kChair, kHousingBag);
+  ASSERT_EQ(held.size(), 2u);
+  const std::vector<std::int64_t> chairs = {held[1]};
   KVNF::sc_collection_book_list_res group = List(0, 0, 0, kHousingGroup);
   ASSERT_EQ(group.collections().registstate_units_size(), 1);
-  ASSERT_EQ(group.collections().registstate_units(0).item_list_size(), 1);
+  ASSERT_EQ(group.collections().registstate_units(0).item_list_size(), 1) << "only the chair in the bag";
   EXPECT_EQ(group.collections().registstate_units(0).item_list(0).item().id(), chairs[0]);
 
   // The chair is put on the land in edit mode.
@@ -199,7 +201,7 @@ TEST_F(DevFieldPictorialBookTest, AHousingObjectGoesInFromTheHousingBagButNotWhi
   const KVNF::sc_collection_book_action_res done = Act(req);
   EXPECT_EQ(done.result(), 0);
   EXPECT_EQ(done.pp_diff(), 5);
-  EXPECT_TRUE(Held(kChair, kHousingBag).empty());
+  EXPECT_EQ(Held(kChair, kHousingBag), std::vector<std::int64_t>{held[0]}) << "the chair on the table stays";
   EXPECT_EQ(Points(List(0, 0, 0, kHousingGroup), 4), 5);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <string>
 #include <set>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/housing_exchange.pb.h"
 #include "tools/devfield/DevFieldCall.h"
+#include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevFieldPrivateLandInfo.h"
 #include "tools/devfield/DevFieldPrivateLandPlaces.h"
 #include "tools/devfield/DevFieldRegistry.h"
@@ -32,12 +35,72 @@ const Json& DevFieldPrivateLandLand(const DevFieldCall& call) { return DevFieldP
 
 bool HasLand(const DevFieldCall& call) { return !DevFieldPrivateLandLand(call).value("capsule", std::string()).empty(); }
 
+// How many of the land's objects stand placed from each item.
+std::map<std::int64_t, std::int64_t> UsesOf(const Json& objects) {
+  std::map<std::int64_t, std::int64_t> uses;
+  for (const Json& o : objects) ++uses[o.value("item", std::int64_t{0})];
+  return uses;
+}
+
+// The scenario's objects as the character's own: each stands placed from
+// the first of the character's housing items of its "itemKey" that has a
+// copy left; one whose item the character does not hold is not placed.
+Json ScenarioObjects(const DevFieldCall& call) {
+  const std::vector<DevFieldInventory::Item> held = DevFieldItems::ItemsIn(call, DevItemCatalog::kHousing);
+  Json objects = Json::array();
+  std::map<std::int64_t, std::int64_t> uses;
+  for (const Json& o : DevFieldPrivateLandLand(call).value("objects", Json::array())) {
+    if (!o.is_object()) continue;
+    const int key = o.value("itemKey", 0);
+    const auto item = std::find_if(held.begin(), held.end(), [&](const DevFieldInventory::Item& i) {
+      return i.key == key && uses[i.id] < i.count;
+    });
+    if (item == held.end()) continue;
+    ++uses[item->id];
+    Json placed = o;
+    placed.erase("itemKey");
+    placed["item"] = item->id;
+    objects.push_back(std::move(placed));
+  }
+  DevFieldItems::SetPlaced(call, uses);
+  return objects;
+}
+
 // The character's objects: its own once it changed them, else the scenario's.
-Json& Objects(const DevFieldCall& call) {
+Json& LandObjects(const DevFieldCall& call) {
   Json& part = call.Part(DevFieldPrivateLand::kFeature);
   if (!part.is_object()) part = Json::object();
-  if (!part.contains("objects")) part["objects"] = DevFieldPrivateLandLand(call).value("objects", Json::array());
+  if (!part.contains("objects")) part["objects"] = ScenarioObjects(call);
   return part["objects"];
+}
+
+// Whether every object `after` holds stands placed from a housing item the
+// character holds, of the structure's own item key where the land names it
+// ("structureItems"), and no item is placed more often than its count.
+int CheckItems(const DevFieldCall& call, const KVNF::cs_housing_action_req& req, const Json& after) {
+  const std::vector<DevFieldInventory::Item> held = DevFieldItems::ItemsIn(call, DevItemCatalog::kHousing);
+  const auto find = [&held](std::int64_t id) -> const DevFieldInventory::Item* {
+    const auto item = std::find_if(held.begin(), held.end(), [id](const DevFieldInventory::Item& i) { return i.id == id; });
+    return item != held.end() ? &*item : nullptr;
+  };
+  const Json structureItems = DevFieldPrivateLandLand(call).value("structureItems", Json::object());
+  for (const auto& add : req.add_housing_data()) {
+    const DevFieldInventory::Item* item = find(add.item_id());
+    if (item == nullptr) return DevFieldPrivateLand::kResultItemNotFound;
+    const std::string structure = std::to_string(add.data().structure());
+    if (structureItems.contains(structure) && structureItems.at(structure) != item->key) {
+      return DevFieldPrivateLand::kResultItemKeyNotFound;
+    }
+  }
+  const std::map<std::int64_t, std::int64_t> uses = UsesOf(after);
+  for (const auto& add : req.add_housing_data()) {
+    // An object added and removed by the same save stands nowhere.
+    const auto placed = uses.find(add.item_id());
+    if (placed != uses.end() && placed->second > find(add.item_id())->count) {
+      return DevFieldPrivateLand::kResultItemUseCountOver;
+    }
+  }
+  return 0;
 }
 
 bool IsEditing(const DevFieldCall& call) {
@@ -111,7 +174,7 @@ void OnChannelEnterAnswer(const DevFieldCall& call, google::protobuf::Message& a
   KVNF::Field& field = *res.mutable_field();
   field.set_housing_skin_structure_key(DevFieldPrivateLandLand(call).value("skin", 0));
   field.clear_housing_structures();
-  for (const Json& o : Objects(call)) *field.add_housing_structures() = StructureOf(o);
+  for (const Json& o : LandObjects(call)) *field.add_housing_structures() = StructureOf(o);
 }
 
 void OnRelayStartAnswer(const DevFieldCall& call, google::protobuf::Message& answer) {
@@ -121,7 +184,7 @@ void OnRelayStartAnswer(const DevFieldCall& call, google::protobuf::Message& ans
   FillDefaultInfo(call, *state.mutable_default_info());
   state.set_state(IsEditing(call) ? 1 : 0);
   state.set_temp_edit_count(0);
-  AddItems(Objects(call), *state.mutable_items());
+  AddItems(LandObjects(call), *state.mutable_items());
 }
 
 // The channel update after an accepted action: the changed and removed
@@ -146,7 +209,7 @@ void PushChange(const DevFieldCall& call, const Json& changed, const std::vector
 // after the save, and `removed` each removed object once.
 int TemporarySave(const DevFieldCall& call, const KVNF::cs_housing_action_req& req, Json& changed,
                   std::vector<int>& removed) {
-  Json& objects = Objects(call);
+  Json& objects = LandObjects(call);
   std::set<int> ids;
   for (const Json& o : objects) ids.insert(o.value("id", 0));
   const std::set<int> before = ids;
@@ -180,6 +243,8 @@ int TemporarySave(const DevFieldCall& call, const KVNF::cs_housing_action_req& r
                 after.end());
     if (before.contains(id) && std::find(gone.begin(), gone.end(), id) == gone.end()) gone.push_back(id);
   }
+  // What the save places comes from the character's items.
+  if (const int refused = CheckItems(call, req, after)) return refused;
   // What the save places or moves must stand where the client lets it.
   const std::set<int> placed(touched.begin(), touched.end());
   if (!DevFieldPrivateLandPlaces::AreValid(DevFieldPrivateLandLand(call), after, placed)) return DevFieldPrivateLand::kResultTileRefused;
@@ -200,6 +265,8 @@ void DevFieldPrivateLand::Register(DevFieldRegistry& registry) {
   registry.AddState(kFeature, CheckState);
 }
 
+const Json& DevFieldPrivateLand::Objects(const DevFieldCall& call) { return LandObjects(call); }
+
 const Json& DevFieldPrivateLand::Land(const DevFieldCall& call) {
   static const Json kNone = Json::object();
   const Json& land = call.Scenario().privateLand;
@@ -207,11 +274,10 @@ const Json& DevFieldPrivateLand::Land(const DevFieldCall& call) {
 }
 
 std::set<std::int64_t> DevFieldPrivateLand::PlacedItemIds(const DevFieldCall& call) {
-  Json& part = call.Part(kFeature);
-  if (!part.is_object()) part = Json::object();
-  const bool own = part.contains("objects") && part.at("objects").is_array();
+  const Json& objects = LandObjects(call);
   std::set<std::int64_t> ids;
-  for (const Json& o : own ? part.at("objects") : DevFieldPrivateLandLand(call).value("objects", Json::array())) {
+  if (!objects.is_array()) return ids;
+  for (const Json& o : objects) {
     if (o.is_object()) ids.insert(o.value("item", std::int64_t{0}));
   }
   ids.erase(0);
@@ -235,7 +301,7 @@ void DevFieldPrivateLand::OnAction(DevFieldCall& call) {
   Json changed = Json::array();
   std::vector<int> removed;
   int result = 0;
-  Json& objects = Objects(call);
+  Json& objects = LandObjects(call);
   const bool editing = IsEditing(call);
   switch (req.action()) {
     case kActionEditStart:
@@ -283,7 +349,10 @@ void DevFieldPrivateLand::OnAction(DevFieldCall& call) {
   res.set_result(result);
   if (result == 0) call.World().MarkChanged();
   call.Answer(res);
-  if (result == 0) PushChange(call, changed, removed);
+  if (result == 0) {
+    PushChange(call, changed, removed);
+    DevFieldItems::SetPlaced(call, UsesOf(LandObjects(call)));
+  }
   // The land's edit tutorial follows the owner into edit mode until it is finished.
   const Json& land = Land(call);
   const bool withTutorial = land.contains("editTutorials") && land.at("editTutorials") == true;

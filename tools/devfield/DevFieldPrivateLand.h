@@ -16,17 +16,29 @@ class DevFieldRegistry;
 //   "privateLand": {"capsule": "cap2", "skin": 801, "level": 3, "grid": [20, 20], "sizes": {"802": [2, 2, 2]},
 //                   "tops": {"802": [{"id": 1, "tile": [0, 2, 0], "size": [2, 2]}]},
 //                   "heightLimits": {"801": 4, "802": 4},
-//                   "objects": [{"id": 5, "key": 802, "item": 100, "parent": 0, "panel": 0,
+//                   "structureItems": {"802": 8102},
+//                   "objects": [{"id": 5, "key": 802, "itemKey": 8102, "parent": 0, "panel": 0,
 //                                "tile": [2, 0, 3], "rotate": 90}]}
 //
 // The land is the capsule named there; the character's part ("privateland")
-// keeps its own objects once it has changed them, and whether it edits. A
+// keeps its own objects once it has changed them, and whether it edits.
+// Every object stands placed from one of the character's housing items
+// (inventory 8, by its id): a scenario object from the first item of its
+// "itemKey" with a copy left, and is not placed when the character holds
+// none. An item stays in the inventory while it is placed, its record
+// telling how many of its copies stand (equipped, with that count); it has
+// as many copies to place as its count, and a removed object frees its
+// copy. A
 // channel entry into the land is answered as a private-land room with the
 // land's skin and structures, and a relay start there carries the owner's
 // private-stage state. The housing action requests edit the land: edit start
 // (1) keeps the objects as they are, a temporary save (4) adds, moves and
 // removes objects (an id of 0, 1 or one in use for a new object, or an
-// unknown id to move or remove, refuses the whole save), save and exit (2)
+// unknown id to move or remove, refuses the whole save, and so does a new
+// object from an item the character does not hold in its housing inventory
+// (7), from an item of another key than the structure's where the land's
+// "structureItems" names it (8), or from an item all of whose copies stand
+// placed (10)), save and exit (2)
 // keeps the edits, exit (3) brings the kept objects back, and removing all
 // (6) empties the land. On a land with a "grid" a save is refused too (17)
 // when it places or moves an object where the client would not let it
@@ -44,6 +56,9 @@ class DevFieldPrivateLand {
   static constexpr int kResultStatus = 1;
   static constexpr int kResultActionType = 5;
   static constexpr int kResultIdUsed = 6;
+  static constexpr int kResultItemNotFound = 7;
+  static constexpr int kResultItemKeyNotFound = 8;
+  static constexpr int kResultItemUseCountOver = 10;
   static constexpr int kResultInvalidId = 19;
   static constexpr int kResultTileRefused = 17;
 
@@ -51,6 +66,9 @@ class DevFieldPrivateLand {
   static bool CheckState(const nlohmann::json& part, std::string* why);
   // The scenario's land (an empty object without one).
   static const nlohmann::json& Land(const DevFieldCall& call);
+  // The objects standing on the character's land (its own once it changed
+  // them, else the scenario's as placed from its items).
+  static const nlohmann::json& Objects(const DevFieldCall& call);
   // The item ids of the housing objects standing on the character's land
   // (its own objects once it changed them, else the scenario's).
   static std::set<std::int64_t> PlacedItemIds(const DevFieldCall& call);

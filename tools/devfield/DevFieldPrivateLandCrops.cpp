@@ -23,12 +23,7 @@ constexpr float kTileSize = 0.5f;
 
 const Json& DevFieldPrivateLandCropsLand(const DevFieldCall& call) { return DevFieldPrivateLand::Land(call); }
 
-// The land's objects as the character keeps them, else the scenario's.
-Json DevFieldPrivateLandCropsObjects(const DevFieldCall& call) {
-  const Json& part = call.Part(DevFieldPrivateLand::kFeature);
-  if (part.is_object() && part.contains("objects")) return part.at("objects");
-  return DevFieldPrivateLandCropsLand(call).value("objects", Json::array());
-}
+Json DevFieldPrivateLandCropsObjects(const DevFieldCall& call) { return DevFieldPrivateLand::Objects(call); }
 
 // Object id (as text) to the wall-clock millisecond it was planted.
 Json& Planted(const DevFieldCall& call) {

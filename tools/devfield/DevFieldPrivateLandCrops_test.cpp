@@ -43,7 +43,7 @@ class DevFieldPrivateLandCropsTest : public devfield::testing::DevFieldRoadTest 
       add->mutable_data()->set_structure(805);
       add->mutable_data()->mutable_localtileindex()->set_x(4);
       add->mutable_data()->mutable_localtileindex()->set_z(6);
-      add->set_item_id(105);
+      add->set_item_id(Seed());
     }
     dev->Send(req);
     const auto res = dev->Next<KVNF::sc_housing_action_res>();
@@ -56,6 +56,15 @@ class DevFieldPrivateLandCropsTest : public devfield::testing::DevFieldRoadTest 
     req.mutable_command()->set_target_id(kCropActor);
     dev->Send(req);
     ASSERT_TRUE(dev->Next<KVNF::sc_channel_action_res>());
+  }
+  // The character's seed (805 grows from item 8105), 0 without one.
+  std::int64_t Seed() const {
+    const auto state = field->CharacterState(1001);
+    if (!state) return 0;
+    for (const auto& item : state->features.at("items").at("items")) {
+      if (item.value("key", 0) == 8105) return item.value("id", std::int64_t{0});
+    }
+    return 0;
   }
   std::int64_t Harvested() const {
     const auto state = field->CharacterState(1001);

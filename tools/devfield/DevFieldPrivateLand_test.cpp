@@ -31,13 +31,15 @@ class DevFieldPrivateLandTest : public devfield::testing::DevFieldRoadTest {
  protected:
   void Adjust(DevFieldScenario& s) override {
     s.privateLand = devfield::testing::DevFieldJson::Parsed(
-        R"({"capsule": "cap2", "skin": 801, "objects": [{"id": 5, "key": 802, "item": 100, "tile": [2, 0, 3]}]})");
+        R"({"capsule": "cap2", "skin": 801, "objects": [{"id": 5, "key": 802, "itemKey": 8102, "tile": [2, 0, 3]}]})");
+    HoldLamps(s);
   }
-  void SetUp() override {
-    DevFieldRoadTest::SetUp();
-    if (HasFatalFailure()) return;
-    dev = &Join("dev");
-  }
+  // The character holds a stack of eleven lamps (803 stands placed from
+  // item 8103), and a shelf (806) and a box (807) for the panels' lands.
+  static void HoldLamps(DevFieldScenario& s);
+  void SetUp() override;
+  // The ids of the character's housing items of `key`, in the order it holds them.
+  std::vector<std::int64_t> Housing(int key) const;
 
   int Act(KVNF::cs_housing_action_req req) {
     dev->Send(req);
@@ -49,12 +51,14 @@ class DevFieldPrivateLandTest : public devfield::testing::DevFieldRoadTest {
     req.set_action(action);
     return req;
   }
-  static KVNF::cs_housing_action_req Adding(int id) {
-    KVNF::cs_housing_action_req req = Action(4);
+  // A lamp added from the character's lamps.
+  KVNF::cs_housing_action_req Adding(int id) const { return Placing(Action(4), id, 803, lamps); }
+  // The save with one more object of `structure` placed from `item`.
+  static KVNF::cs_housing_action_req Placing(KVNF::cs_housing_action_req req, int id, int structure, std::int64_t item) {
     auto* add = req.add_add_housing_data();
     add->mutable_data()->set_uniqueid(id);
-    add->mutable_data()->set_structure(803);
-    add->set_item_id(101);
+    add->mutable_data()->set_structure(structure);
+    add->set_item_id(item);
     return req;
   }
 
@@ -89,7 +93,43 @@ class DevFieldPrivateLandTest : public devfield::testing::DevFieldRoadTest {
 
   static constexpr std::int64_t kCharacter = 1001;
   Player* dev = nullptr;
+  std::int64_t lamps = 0;
 };
+
+void DevFieldPrivateLandTest::HoldLamps(DevFieldScenario& s) {
+  for (devfield::DevItemCatalog::Kind& kind : s.items.kinds) {
+    if (kind.key == 8103) kind.stackMax = 20;
+  }
+  for (int key : {8106, 8107}) {
+    devfield::DevItemCatalog::Kind kind;
+    kind.key = key;
+    kind.inven = devfield::DevItemCatalog::kHousing;
+    s.items.kinds.push_back(kind);
+    s.items.start.push_back({key, 1, devfield::DevItemCatalog::kHousing});
+  }
+  s.items.start.push_back({8103, 11, devfield::DevItemCatalog::kHousing});
+}
+
+void DevFieldPrivateLandTest::SetUp() {
+  DevFieldRoadTest::SetUp();
+  if (HasFatalFailure()) return;
+  dev = &Join("dev");
+  const std::vector<std::int64_t> held = Housing(8103);
+  ASSERT_FALSE(held.empty());
+  lamps = held.back();
+}
+
+std::vector<std::int64_t> DevFieldPrivateLandTest::Housing(int key) const {
+  std::vector<std::int64_t> ids;
+  const auto state = field->CharacterState(kCharacter);
+  if (!state || !state->features.contains("items")) return ids;
+  for (const nlohmann::json& item : state->features.at("items").value("items", nlohmann::json::array())) {
+    if (item.value("key", 0) == key && item.value("inven", 0) == devfield::DevItemCatalog::kHousing) {
+      ids.push_back(item.value("id", std::int64_t{0}));
+    }
+  }
+  return ids;
+}
 
 TEST_F(DevFieldPrivateLandTest, SavesAreCheckedWholeAndAnExitBringsTheKeptObjectsBack) {
   EXPECT_EQ(Act(Adding(9)), DevFieldPrivateLand::kResultStatus) << "not in edit mode";
@@ -151,13 +191,92 @@ TEST_F(DevFieldPrivateLandTest, ASaveChangesWhatItNamesOnce) {
   const auto& state = push->controlupdate(0).update_private_stage_state();
   ASSERT_EQ(state.update_items_size(), 1);
   EXPECT_EQ(state.update_items(0).data_id(), 5);
-  EXPECT_EQ(state.update_items(0).item_id(), 100) << "the table keeps its item";
+  EXPECT_EQ(state.update_items(0).item_id(), Housing(8102).front()) << "the table keeps its item";
   ASSERT_EQ(state.del_items_size(), 1);
 
   nlohmann::json table;
   EXPECT_EQ(KeptCount(5, &table), 1);
   EXPECT_EQ(table.at("tile"), nlohmann::json::array({6, 0, 0}));
   EXPECT_EQ(KeptCount(9), 0);
+}
+
+// A land of three tables where the character holds two: each standing
+// table takes one, the third is not placed. A new object must come from a
+// housing item the character holds, of the structure's own key, with a copy
+// that stands nowhere; a removed object frees its copy.
+class DevFieldLandItemsTest : public DevFieldPrivateLandTest {
+ protected:
+  void Adjust(DevFieldScenario& s) override {
+    s.privateLand = devfield::testing::DevFieldJson::Parsed(R"({"capsule": "cap2", "skin": 801,
+        "structureItems": {"802": 8102, "803": 8103},
+        "objects": [{"id": 5, "key": 802, "itemKey": 8102, "tile": [2, 0, 3]},
+                    {"id": 6, "key": 802, "itemKey": 8102, "tile": [6, 0, 3]},
+                    {"id": 7, "key": 802, "itemKey": 8102, "tile": [2, 0, 8]}]})");
+    HoldLamps(s);
+  }
+  std::int64_t ItemOf(int id) const {
+    nlohmann::json kept;
+    return KeptCount(id, &kept) == 1 ? kept.value("item", std::int64_t{0}) : 0;
+  }
+  // How many copies of the item its record tells standing on the land.
+  std::int64_t PlacedOf(std::int64_t item) const {
+    const auto state = field->CharacterState(kCharacter);
+    for (const nlohmann::json& i : state->features.at("items").at("items")) {
+      if (i.value("id", std::int64_t{0}) == item) return i.value("placed", std::int64_t{0});
+    }
+    return -1;
+  }
+  std::int64_t BagItem() const {
+    const auto state = field->CharacterState(kCharacter);
+    for (const nlohmann::json& item : state->features.at("items").at("items")) {
+      if (item.value("inven", 0) == devfield::DevItemCatalog::kCharInven) return item.value("id", std::int64_t{0});
+    }
+    return 0;
+  }
+};
+
+TEST_F(DevFieldLandItemsTest, ANewObjectComesFromAHeldItemWithACopyLeft) {
+  ASSERT_EQ(Act(Action(1)), 0);
+  ASSERT_TRUE(dev->Next<KVNF::sc_channel_update_push>());
+  const std::vector<std::int64_t> tables = Housing(8102);
+  ASSERT_EQ(tables.size(), 2u);
+  EXPECT_EQ(ItemOf(5), tables[0]);
+  EXPECT_EQ(ItemOf(6), tables[1]);
+  EXPECT_EQ(KeptCount(7), 0) << "no third table is held";
+  EXPECT_EQ(PlacedOf(tables[0]), 1);
+  EXPECT_EQ(PlacedOf(lamps), 0);
+  ASSERT_NE(BagItem(), 0);
+
+  KVNF::cs_housing_action_req moved = Action(4);
+  moved.add_del_housing_data(6);
+  ExpectResults({
+      {Placing(Action(4), 9, 802, 404404), DevFieldPrivateLand::kResultItemNotFound, "an item the character lacks"},
+      {Placing(Action(4), 9, 802, BagItem()), DevFieldPrivateLand::kResultItemNotFound, "an item of the bag"},
+      {Placing(Action(4), 9, 803, tables[0]), DevFieldPrivateLand::kResultItemKeyNotFound, "a lamp from a table"},
+      {Placing(Action(4), 9, 802, tables[1]), DevFieldPrivateLand::kResultItemUseCountOver, "its one copy stands"},
+      {Placing(Placing(Action(4), 9, 803, lamps), 10, 802, tables[0]), DevFieldPrivateLand::kResultItemUseCountOver,
+       "a whole save is refused for one object"},
+  });
+  EXPECT_EQ(KeptCount(9), 0) << "nothing of a refused save is kept";
+  EXPECT_EQ(ItemOf(6), tables[1]);
+
+  ExpectResults({
+      {Placing(std::move(moved), 9, 802, tables[1]), 0, "table 6 taken back frees its copy for table 9"},
+      {Placing(Action(4), 10, 802, tables[1]), DevFieldPrivateLand::kResultItemUseCountOver, "table 9 holds it now"},
+      {Placing(Placing(Action(4), 10, 803, lamps), 11, 803, lamps), 0, "two lamps of a stack of eleven"},
+      {[&] {
+         KVNF::cs_housing_action_req both = Placing(Action(4), 12, 802, tables[1]);
+         both.add_del_housing_data(12);
+         return both;
+       }(),
+       0, "a table added and taken back by one save"},
+  });
+  EXPECT_EQ(ItemOf(9), tables[1]);
+  EXPECT_EQ(KeptCount(6), 0);
+  EXPECT_EQ(ItemOf(11), lamps);
+  EXPECT_EQ(PlacedOf(tables[1]), 1) << "table 9's";
+  EXPECT_EQ(PlacedOf(lamps), 2) << "two of its eleven copies stand";
+  EXPECT_EQ(Housing(8102), tables) << "placed items stay in the housing inventory";
 }
 
 // A land that asks for its edit tutorial: the owner's edit start sends the
@@ -197,9 +316,10 @@ class DevFieldLandTilesTest : public DevFieldPrivateLandTest {
  protected:
   void Adjust(DevFieldScenario& s) override {
     s.privateLand = devfield::testing::DevFieldJson::Parsed(R"({"capsule": "cap2", "skin": 801, "grid": [10, 10],
-        "sizes": {"802": [2, 2], "803": [1, 1]}, "objects": [{"id": 5, "key": 802, "item": 100, "tile": [2, 0, 3]}]})");
+        "sizes": {"802": [2, 2], "803": [1, 1]}, "objects": [{"id": 5, "key": 802, "itemKey": 8102, "tile": [2, 0, 3]}]})");
+    HoldLamps(s);
   }
-  static KVNF::cs_housing_action_req AddingAt(int id, int x, int z) {
+  KVNF::cs_housing_action_req AddingAt(int id, int x, int z) const {
     KVNF::cs_housing_action_req req = Adding(id);
     req.mutable_add_housing_data(0)->mutable_data()->mutable_localtileindex()->set_x(x);
     req.mutable_add_housing_data(0)->mutable_data()->mutable_localtileindex()->set_z(z);
@@ -243,9 +363,10 @@ class DevFieldLandTopsTest : public DevFieldLandTilesTest {
         "sizes": {"802": [2, 2, 2], "803": [1, 1, 1]},
         "tops": {"802": [{"id": 1, "tile": [0, 2, 0], "size": [2, 2]}]},
         "heightLimits": {"801": 3, "802": 3},
-        "objects": [{"id": 5, "key": 802, "item": 100, "tile": [2, 0, 3]}]})");
+        "objects": [{"id": 5, "key": 802, "itemKey": 8102, "tile": [2, 0, 3]}]})");
+    HoldLamps(s);
   }
-  static KVNF::cs_housing_action_req AddingAt(int id, int key, int x, int y, int z, int parent = 0) {
+  KVNF::cs_housing_action_req AddingAt(int id, int key, int x, int y, int z, int parent = 0) const {
     KVNF::cs_housing_action_req req = Adding(id);
     auto* data = req.mutable_add_housing_data(0)->mutable_data();
     data->set_structure(key);
@@ -291,13 +412,14 @@ class DevFieldLandPanelsTest : public DevFieldLandTopsTest {
                  "806": [{"id": 1, "tile": [0, 1, 0], "size": [4, 4]}],
                  "807": [{"id": 1, "tile": [0, 1, 0], "size": [2, 2]}]},
         "heightLimits": {"801": 5, "802": 4, "806": 4},
-        "objects": [{"id": 5, "key": 802, "item": 100, "tile": [2, 0, 3], "rotate": 90},
-                    {"id": 8, "key": 803, "item": 101, "parent": 5, "panel": 1, "tile": [0, 0, 0]},
-                    {"id": 6, "key": 806, "item": 102, "tile": [6, 0, 5]},
-                    {"id": 7, "key": 807, "item": 103, "parent": 6, "panel": 1, "tile": [0, 0, 0]}]})");
+        "objects": [{"id": 5, "key": 802, "itemKey": 8102, "tile": [2, 0, 3], "rotate": 90},
+                    {"id": 8, "key": 803, "itemKey": 8103, "parent": 5, "panel": 1, "tile": [0, 0, 0]},
+                    {"id": 6, "key": 806, "itemKey": 8106, "tile": [6, 0, 5]},
+                    {"id": 7, "key": 807, "itemKey": 8107, "parent": 6, "panel": 1, "tile": [0, 0, 0]}]})");
+    HoldLamps(s);
   }
   // A lamp added at `tile` on panel 1 of `parent` (0: on the land).
-  static KVNF::cs_housing_action_req Lamp(int id, int parent, int x, int y, int z) {
+  KVNF::cs_housing_action_req Lamp(int id, int parent, int x, int y, int z) const {
     return AddingAt(id, 803, x, y, z, parent);
   }
   // The box moved onto panel 1 of `parent`.

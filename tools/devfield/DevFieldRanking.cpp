@@ -16,7 +16,7 @@ namespace devfield {
 
 namespace {
 
-struct Entry {
+struct RankingEntry {
   std::int64_t id;
   std::string name;
   long long score;
@@ -49,19 +49,19 @@ long long ScoreOf(DevFieldWorld& world, std::int64_t character, int rankKey, lon
   return scores.contains(key) && scores.at(key).is_number_integer() ? scores.at(key).get<long long>() : fallback;
 }
 
-std::vector<Entry> Ranking(DevFieldWorld& world, int rankKey) {
-  std::vector<Entry> list;
+std::vector<RankingEntry> Ranking(DevFieldWorld& world, int rankKey) {
+  std::vector<RankingEntry> list;
   const auto& characters = world.Scenario().characters;
   for (std::size_t i = 0; i < characters.size(); ++i) {
     const long long fallback = 100LL * static_cast<long long>(characters.size() - i);
     list.push_back(
         {characters[i].id, characters[i].name, ScoreOf(world, characters[i].id, rankKey, fallback), TeamAt(i)});
   }
-  std::stable_sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) { return a.score > b.score; });
+  std::stable_sort(list.begin(), list.end(), [](const RankingEntry& a, const RankingEntry& b) { return a.score > b.score; });
   return list;
 }
 
-KVNF::RankingInfo InfoOf(const Entry& entry, int rankKey, std::int64_t rank) {
+KVNF::RankingInfo InfoOf(const RankingEntry& entry, int rankKey, std::int64_t rank) {
   KVNF::RankingInfo info;
   info.set_rank(rank);
   info.set_name(IsGuildRanking(rankKey) ? entry.name + "'s guild" : entry.name);
@@ -82,11 +82,11 @@ KVNF::RankingInfo InfoOf(const Entry& entry, int rankKey, std::int64_t rank) {
 }
 
 // The alliance ranking's teams: the asker's and each team's total.
-void AddAllianceTeams(KVNF::sc_rank_list_res& res, const std::vector<Entry>& ranking, std::int64_t myTeam) {
+void AddAllianceTeams(KVNF::sc_rank_list_res& res, const std::vector<RankingEntry>& ranking, std::int64_t myTeam) {
   res.set_my_alliance_team(myTeam);
   for (std::int64_t team : {1, 2}) {
     long long total = 0;
-    for (const Entry& entry : ranking) total += entry.team == team ? entry.score : 0;
+    for (const RankingEntry& entry : ranking) total += entry.team == team ? entry.score : 0;
     KVNF::RankingTeamTotal& teamTotal = *res.add_team_total();
     teamTotal.set_team_id(team);
     teamTotal.set_score(total);
@@ -153,7 +153,7 @@ void DevFieldRanking::OnRankList(DevFieldCall& call) {
   res.set_status(known ? 2 : 1);
   res.set_remain_time(known ? kSeasonSec : 0);
   if (known && (req.season() == 0 || req.season() == kSeason)) {
-    const std::vector<Entry> ranking = Ranking(call.World(), req.rankkey());
+    const std::vector<RankingEntry> ranking = Ranking(call.World(), req.rankkey());
     KVNF::Ranking_GetRankRangeResult& page = *res.mutable_range_result();
     for (std::size_t i = 0; i < ranking.size(); ++i) {
       const auto rank = static_cast<std::int64_t>(i);
@@ -188,7 +188,7 @@ void DevFieldRanking::OnGuildNameSearch(DevFieldCall& call) {
   res.set_season(req.season());
   res.set_search_name(req.search_name());
   KVNF::Ranking_GetRankRangeResult& found = *res.mutable_range_result();
-  const std::vector<Entry> ranking = Ranking(call.World(), 101);
+  const std::vector<RankingEntry> ranking = Ranking(call.World(), 101);
   for (std::size_t i = 0; i < ranking.size(); ++i) {
     const KVNF::RankingInfo info = InfoOf(ranking[i], 101, static_cast<std::int64_t>(i));
     if (info.name().find(req.search_name()) != std::string::npos) *found.add_range_info() = info;

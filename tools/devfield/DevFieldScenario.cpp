@@ -4,6 +4,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
+#include "tools/devfield/DevFieldCharacter.h"
 
 namespace devfield {
 
@@ -34,6 +35,10 @@ DevFieldScenario::Character ParseCharacter(const nlohmann::json& c) {
   pc.key = Whole(c, "key", pc.key);
   pc.hp = Whole(c, "hp", pc.hp);
   if (pc.hp <= 0) throw std::runtime_error("character " + std::to_string(pc.id) + " has no hit points");
+  pc.level = Whole(c, "level", pc.level);
+  if (pc.level < 1 || pc.level > DevFieldCharacter::kMaxLevel) {
+    throw std::runtime_error("character " + std::to_string(pc.id) + " has a level out of range");
+  }
   return pc;
 }
 

@@ -20,7 +20,7 @@ namespace devfield {
 //     "developAccounts": ["dev"],              accounts of the developer login
 //     "developSessionKey": "1",                the placeholder it must carry
 //     "socialLogins": [{"type": 8, "user": "u", "token": "t"}],
-//     "character": {"id": 1001, "guid": "pc-1001", "name": "Tester", "slot": 0},
+//     "character": {"id": 1001, "guid": "pc-1001", "name": "Tester", "slot": 0, "level": 8},
 //     "characters": [{"id": 1002, "guid": "pc-1002", "name": "Peer", "slot": 1,
 //                     "account": "peer", "key": 10001, "hp": 100}],
 //                                              more characters; one with an
@@ -76,6 +76,7 @@ class DevFieldScenario {
     std::string account;  // empty: of every account without characters of its own
     int key = 10001;      // the actor's static data key
     std::int64_t hp = 100;  // hit points when full
+    int level = 1;          // its level when it is made
   };
   struct Push {
     std::string record;

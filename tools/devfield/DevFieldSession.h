@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
+#include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -28,7 +28,8 @@ struct DevFieldSession {
   std::string room;
   float arrival[3] = {0, 0, 0};  // and its arrival point, in that capsule's frame
   bool arrivalIsPlace = false;   // the arrival is where the character stands (a portal, its stored place)
-  std::set<std::uint8_t> community;  // the community layers it logged into
+  // The community layers it logged into, with the room key each login named.
+  std::map<std::uint8_t, std::int64_t> community;
   // The features' parts while no character is selected (see DevFieldCall::Part).
   nlohmann::json features = nlohmann::json::object();
   // What the features keep for this connection alone, never saved (the

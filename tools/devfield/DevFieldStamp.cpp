@@ -279,8 +279,7 @@ void DevFieldStamp::Reset(DevFieldCall& call, const KVNF::cs_skill_change_req& r
   }
   if (!req.bcommit()) return;
   const Json& price = scenario_.is_object() && scenario_.contains("reset") ? scenario_.at("reset") : Json::object();
-  std::vector<DevItemCatalog::Count> taken;
-  if (IntOf(price, "count", 0) > 0) taken.push_back({IntOf(price, "key", 0), IntOf(price, "count", 0)});
+  const std::vector<DevItemCatalog::Count> taken = DevFieldItems::Price(price);
   std::vector<DevItemCatalog::Count> made;
   if (returned > 0) made.push_back({point, returned});
   if (DevFieldItems::Exchange(call, taken, made, [](const std::vector<KVNF::InvenItem>&) {}) != 0) {

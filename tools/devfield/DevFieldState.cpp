@@ -10,6 +10,7 @@ DevFieldCharacter& DevFieldState::Of(const DevFieldScenario::Character& pc) {
   if (fresh) {
     it->second.id = pc.id;
     it->second.hp = it->second.hpMax = pc.hp;
+    it->second.level = pc.level;
   }
   return it->second;
 }

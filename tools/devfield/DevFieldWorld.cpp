@@ -205,6 +205,7 @@ KVNF::PC DevFieldWorld::PlayerRecord(const DevFieldSession& session) {
     if (registry_) registry_->FillPlayer(*state, record);
     record.set_hp(state->hp);
     record.set_hp_max(state->hpMax);
+    record.set_level(state->level);
     if (state->Placed() && state->capsule == session.capsule) {
       KVNF::Position& at = *record.mutable_pos()->mutable_current_pos();
       at.set_x(state->pos[0]);
