@@ -2,8 +2,10 @@
 // a plain std::vector of the same records:
 //   BM_ItemsRelayStartList/Model: the relay start's character inventory list
 //     applied by the item query manager (records copied into client records
-//     that cache their row values, the bag fill recomputed);
-//   BM_ItemsRelayStartList/Vector: the list's records copied into a vector;
+//     that hold their row's values, the bag fill recomputed);
+//   BM_ItemsRelayStartList/Vector: the list's records copied into a vector,
+//     each beside its item's row looked up, and indexed by instance id (as
+//     the model finds its records);
 //   BM_ItemsPushedChange/...: one pushed change of one record's count,
 //     applied to the held inventory (found by instance id);
 //   BM_ItemsSortAll/...: the whole list ordered by item key, count and slot
@@ -16,8 +18,10 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "data/rows/GameItemData.h"
 #include "engine/core/Log.h"
 #include "features/items/model/MirelItemQueryManager.h"
 #include "features/items/testing/ItemsTestFaces.h"
@@ -101,11 +105,21 @@ BENCHMARK(BM_ItemsRelayStartList_Model)->Name("BM_ItemsRelayStartList/Model")->U
 void BM_ItemsRelayStartList_Vector(benchmark::State& state) {
   ItemsBed& bed = ItemsBed::Get();
   std::vector<KVNF::InvenItem> held;
+  std::vector<std::shared_ptr<const GameItemData>> rows;
+  std::unordered_map<std::int64_t, std::size_t> byId;
   for (auto _ : state) {
     held.clear();
-    held.assign(bed.list.item().begin(), bed.list.item().end());
+    rows.clear();
+    byId.clear();
+    for (const KVNF::InvenItem& record : bed.list.item()) {
+      byId.emplace(record.item().id(), held.size());
+      held.push_back(record);
+      rows.push_back(GameItemData::Find(record.item().key()));
+    }
     benchmark::DoNotOptimize(held.data());
+    benchmark::DoNotOptimize(rows.data());
   }
+  if (rows.size() != static_cast<std::size_t>(kItems) || !rows.front()) state.SkipWithError("a row was not found");
 }
 BENCHMARK(BM_ItemsRelayStartList_Vector)->Name("BM_ItemsRelayStartList/Vector")->Unit(benchmark::kMicrosecond);
 

@@ -4,9 +4,10 @@
 //     display), the scripted player pressing as the tests do.
 //   BM_SkimletFrame/bare: the same engine frame over the same built pack,
 //     its own behaviours (physics, the bird, obstacles, floor and game)
-//     switched off, with their moves and box tests done by a plain loop:
-//     the bird falls and flaps, the obstacle pairs and floor tiles scroll,
-//     and the bird's box is tested against every other box.
+//     switched off, with their moves and box tests done by a plain loop at
+//     the same fixed steps: the bird falls and flaps, the obstacle pairs
+//     and floor tiles scroll, and the bird's box is tested against every
+//     other box.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -17,6 +18,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/testing/FrameDriver.h"
 #include "features/minigames/skimlet/BlockMove.h"
@@ -87,7 +89,10 @@ void BM_SkimletFrameBare(benchmark::State& state) {
   SwitchOff<BlockScore>(root);
   SwitchOff<FloorMove>(root);
   SwitchOff<GameManager>(root);
-  const float dt = 1.0f / 30.0f;
+  // The frame's time in fixed steps, as the pack's physics moves.
+  const float frame = 1.0f / 30.0f;
+  const float dt = engine::Time::fixedDeltaTime();
+  float due = 0.0f;
   Box bird{-0.46f, 1.0f, s.birdWidth, s.birdHeight};
   float vy = 0.0f;
   std::vector<Box> boxes;
@@ -102,14 +107,16 @@ void BM_SkimletFrameBare(benchmark::State& state) {
   boxes.push_back({12.0f, s.floorY, 12.0f, s.floorHeight});
   int touching = 0;
   for (auto _ : state) {
-    vy -= s.gravity * dt;
-    if (bird.y < 0.5f && vy <= 0.0f) vy = s.jumpPower;
-    bird.y += vy * dt;
-    for (Box& b : boxes) {
-      b.x -= s.moveSpeed * dt;
-      if (b.x <= -4.0f) b.x += 6.0f * s.moveSpeed;
+    for (due += frame; due >= dt; due -= dt) {
+      vy -= s.gravity * dt;
+      if (bird.y < 0.5f && vy <= 0.0f) vy = s.jumpPower;
+      bird.y += vy * dt;
+      for (Box& b : boxes) {
+        b.x -= s.moveSpeed * dt;
+        if (b.x <= -4.0f) b.x += 6.0f * s.moveSpeed;
+      }
+      for (const Box& b : boxes) touching += Overlap(bird, b) ? 1 : 0;
     }
-    for (const Box& b : boxes) touching += Overlap(bird, b) ? 1 : 0;
     benchmark::DoNotOptimize(touching);
     frames.Step();
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/gamedatastorage/FindCache.h"
 #include "data/gamedatastorage/GameDataStorage.h"
 #include "data/gamedatastorage/StorageFile.h"
 #include "data/gamedatastorage/StorageQuery.h"
@@ -21,6 +22,8 @@ struct Connection {
   std::string path;
   std::vector<sqlite3_stmt*> statements;  // by QuerySpec::id
   std::vector<bool> failed;               // prepared once without success
+  // The answers of the single-row queries, by QuerySpec::id.
+  std::vector<std::unique_ptr<FindCache>> finds;
 
   ~Connection() {
     for (sqlite3_stmt* s : statements) sqlite3_finalize(s);
@@ -107,6 +110,42 @@ void Finish(sqlite3_stmt* stmt) {
   sqlite3_clear_bindings(stmt);  // bound texts point at the caller's memory
 }
 
+// The rows of a query's table (0 when they cannot be counted). The table
+// names are the generated queries' own.
+std::size_t TableRows(Connection& c, const QuerySpec& query) {
+  const std::string table = query.table;
+  if (table.find('"') != std::string::npos) return 0;
+  const std::string sql = "SELECT count(*) FROM \"" + table + "\"";
+  sqlite3_stmt* stmt = nullptr;
+  std::size_t rows = 0;
+  if (sqlite3_prepare_v2(c.db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+    const sqlite3_int64 n = sqlite3_column_int64(stmt, 0);
+    rows = n > 0 ? static_cast<std::size_t>(n) : 0;
+  }
+  sqlite3_finalize(stmt);
+  return rows;
+}
+
+// The answer cache of a single-row query on the connection, sized from its
+// table when first asked for.
+FindCache& FindsOf(Connection& c, const QuerySpec& query) {
+  const auto id = static_cast<std::size_t>(query.id);
+  if (id >= c.finds.size()) c.finds.resize(id + 1);
+  if (!c.finds[id]) c.finds[id] = std::make_unique<FindCache>(TableRows(c, query));
+  return *c.finds[id];
+}
+
+std::int32_t CopyOut(const QuerySpec& query, const std::vector<std::uint8_t>& record, std::uint8_t* out,
+                     std::int64_t max) {
+  if (record.empty()) return 0;
+  if (static_cast<std::int64_t>(record.size()) > max) {
+    engine::Log::Error(kTag, "a {} record of {} bytes does not fit the buffer of {}", query.table, record.size(), max);
+    return 0;
+  }
+  std::memcpy(out, record.data(), record.size());
+  return static_cast<std::int32_t>(record.size());
+}
+
 }  // namespace
 
 std::int32_t Storage::Initialize() {
@@ -142,29 +181,36 @@ std::int32_t Storage::Cleanup() {
 }
 
 std::int32_t Storage::UsingMemory() {
-  const sqlite3_int64 used = sqlite3_memory_used() + static_cast<sqlite3_int64>(S().cursor.bytes.capacity());
+  sqlite3_int64 used = sqlite3_memory_used() + static_cast<sqlite3_int64>(S().cursor.bytes.capacity());
+  for (const auto& c : S().connections) {
+    if (!c) continue;
+    for (const auto& finds : c->finds) used += finds ? static_cast<sqlite3_int64>(finds->Bytes()) : 0;
+  }
   return used > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max()
                                                          : static_cast<std::int32_t>(used);
 }
 
+// Answered from the connection's cache when the same values were asked
+// before; else from the file, and the answer kept.
 std::int32_t Storage::Find(std::int64_t handle, QuerySpec& query, const Params& params, std::uint8_t* out,
                            std::int64_t max) {
-  if (!out || max <= 0) return 0;
+  if (!out || max <= 0 || params.Refused()) return 0;
+  Connection* c = Lookup(handle);
+  if (!c || !Statement(*c, query)) return 0;
+  FindCache& finds = FindsOf(*c, query);
+  std::string key = FindCache::KeyOf(params);
+  if (const std::vector<std::uint8_t>* kept = finds.Get(key)) return CopyOut(query, *kept, out, max);
   sqlite3_stmt* stmt = Prepare(handle, query, params);
   if (!stmt) return 0;
-  std::int32_t length = 0;
+  std::vector<std::uint8_t> record;
   if (sqlite3_step(stmt) == SQLITE_ROW) {
-    const void* blob = sqlite3_column_blob(stmt, 0);
+    const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt, 0));
     const int size = sqlite3_column_bytes(stmt, 0);
-    if (size > max) {
-      engine::Log::Error(kTag, "a {} record of {} bytes does not fit the buffer of {}", query.table, size, max);
-    } else if (size > 0) {
-      std::memcpy(out, blob, static_cast<std::size_t>(size));
-      length = size;
-    }
+    if (size > 0) record.assign(blob, blob + size);
   }
   Finish(stmt);
-  return length;
+  finds.Put(std::move(key), record);
+  return CopyOut(query, record, out, max);
 }
 
 std::int32_t Storage::Begin(std::int64_t handle, QuerySpec& query, const Params& params) {

@@ -42,9 +42,8 @@ Params::Value& Params::Add() {
 }
 
 const char* Params::Own(std::string text) {
-  std::string& slot = owned_[ownedCount_++];
-  slot = std::move(text);
-  return slot.c_str();
+  owned_.push_back(std::move(text));
+  return owned_.back().c_str();
 }
 
 void Params::Int(std::int64_t v) {

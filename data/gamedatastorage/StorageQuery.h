@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <list>
 #include <string>
 
 namespace gds {
@@ -56,9 +57,10 @@ class Params {
   const char* Own(std::string text);
 
   std::array<Value, kMax> values_{};
-  std::array<std::string, kMax> owned_{};
+  // The texts made here (searches, lists); most queries make none, and a
+  // list costs nothing until one is made.
+  std::list<std::string> owned_;
   int size_ = 0;
-  int ownedCount_ = 0;
   bool refused_ = false;
 };
 

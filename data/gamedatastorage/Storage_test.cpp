@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -64,6 +65,45 @@ TEST_F(Storage, FindWritesTheRecordAndReturnsItsLength) {
   EXPECT_EQ(buffer[0], 10);  // the member count of an emotion row
   EXPECT_EQ(buffer[static_cast<std::size_t>(n)], 0xAB);
   EXPECT_EQ(Find_GameEmotionData(emotion, 99, buffer.data(), 8192), 0);
+}
+
+// A single-row query asked again is answered from the connection's kept
+// answers: the same record, no row again for a key without one, a kept
+// record that does not fit the buffer still refused, texts and numbers of
+// the same bytes told apart, and nothing kept past the connection.
+TEST_F(Storage, AQueryAskedAgainGivesTheSameAnswer) {
+  std::array<std::uint8_t, 8192> first{};
+  const std::int32_t n = Find_GameEmotionData(emotion, 2, first.data(), 8192);
+  ASSERT_GT(n, 1);
+  for (int round = 0; round < 2; ++round) {
+    buffer.fill(0xAB);
+    ASSERT_EQ(Find_GameEmotionData(emotion, 2, buffer.data(), 8192), n);
+    EXPECT_TRUE(std::equal(first.begin(), first.begin() + n, buffer.begin()));
+    EXPECT_EQ(buffer[static_cast<std::size_t>(n)], 0xAB);
+    EXPECT_EQ(Find_GameEmotionData(emotion, 99, buffer.data(), 8192), 0);
+  }
+  std::array<std::uint8_t, 8> small{};
+  small.fill(0xCD);
+  EXPECT_EQ(Find_GameEmotionData(emotion, 2, small.data(), 7), 0);
+  for (std::uint8_t b : small) EXPECT_EQ(b, 0xCD);
+  EXPECT_GT(Find_TypeStr_GameEmotionData(emotion, "npc_b", buffer.data(), 8192), 1);
+  EXPECT_EQ(Find_TypeStr_GameEmotionData(emotion, "npc_x", buffer.data(), 8192), 0);
+  EXPECT_EQ(Find_TypeStr_GameEmotionData(emotion, nullptr, buffer.data(), 8192), 0);
+  CloseDataStorage(emotion);
+  EXPECT_EQ(Find_GameEmotionData(emotion, 2, buffer.data(), 8192), 0);
+  const std::int64_t again = Open("emotionData2.db");
+  EXPECT_EQ(Find_GameEmotionData(again, 2, buffer.data(), 8192), n);
+}
+
+// More keys than the table has rows: every answer is still right (the
+// cache keeps no more answers than rows).
+TEST_F(Storage, MoreKeysThanRowsAreAllAnsweredRight) {
+  for (int round = 0; round < 2; ++round) {
+    for (std::int32_t key = 0; key <= 10; ++key) {
+      const bool row = key >= 1 && key <= 3;
+      EXPECT_EQ(Find_GameEmotionData(emotion, key, buffer.data(), 8192) > 0, row) << key;
+    }
+  }
 }
 
 // The files stay unchanged while open: the store keeps its read lock from

@@ -158,7 +158,10 @@ TEST(ItemsFaceModel, TheInventoryModelFollowsTheControlActorAtEachInit) {
   EXPECT_EQ(items.GetDefaultItemKeysExcludingTypeOf(7), std::vector<int>{7});
 
   faces.actors.SetControlActor(40);
-  faces.actors.looks[40] = MirelDummyActor{.itemKeys = {30, 11}, .actorDataKey = 1};
+  MirelDummyActor look;
+  look.itemKeys = {30, 11};
+  look.actorDataKey = 1;
+  faces.actors.looks[40] = look;
   items.InitInventoryModel();
   EXPECT_EQ(items.GetDefaultItemKeysExcludingTypeOf(7), (std::vector<int>{11, 21, 7}));
   EXPECT_EQ(items.GetDefaultItemKeysExcludingTypeOf(30), (std::vector<int>{11, 30}));

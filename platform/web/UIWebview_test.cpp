@@ -116,7 +116,9 @@ TEST_F(WebviewTest, FailedStatusesShowTheErrorPageWhoseRefreshLoadsTheAddressAga
     if (!c.error) continue;
     const bool missing = c.path == std::string("/event/missing.php");
     EXPECT_NE(page.find(missing ? "404" : "300"), std::string::npos);
-    if (missing) EXPECT_NE(page.find("Not Found"), std::string::npos);
+    if (missing) {
+      EXPECT_NE(page.find("Not Found"), std::string::npos);
+    }
     ASSERT_TRUE(view->GetWebView()->ClickElement("refreshButton"));
     ASSERT_TRUE(Await([&] { return web_.Hits(c.path).count >= before + 3; })) << c.path;
   }

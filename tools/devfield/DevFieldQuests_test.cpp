@@ -172,8 +172,6 @@ TEST_F(DevFieldQuestsTest, ATabListAnswersTheTabsQuestsBySubTabWithoutTheLeftOut
   EXPECT_EQ(res->quests_size(), 0);
 }
 
-}  // namespace
-
 // The boards answer their sub-tabs from the scenario; a grade of the
 // private board is taken up and given up, and what its status does not
 // allow is refused.
@@ -239,3 +237,5 @@ TEST_F(DevFieldQuestsTest, TheWorldMapPositionsOfTheAskedQuestsAreAnswered) {
   ASSERT_EQ(position.unit(0).pos_size(), 1);
   EXPECT_FLOAT_EQ(position.unit(0).pos(0).x(), 12.0f);
 }
+
+}  // namespace

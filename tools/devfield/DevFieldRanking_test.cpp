@@ -56,7 +56,9 @@ TEST_F(DevFieldRankingTest, PagesListTheScenarioCharactersByScoreWithinTheAskedP
   ASSERT_GE(all.range_result().range_info_size(), 1);
   for (int i = 0; i < all.range_result().range_info_size(); ++i) {
     EXPECT_EQ(all.range_result().range_info(i).rank(), i);
-    if (i > 0) EXPECT_LE(all.range_result().range_info(i).score(), all.range_result().range_info(i - 1).score());
+    if (i > 0) {
+      EXPECT_LE(all.range_result().range_info(i).score(), all.range_result().range_info(i - 1).score());
+    }
   }
   // The asker's own entry comes beside the page.
   EXPECT_TRUE(all.single_result().has_single_info());

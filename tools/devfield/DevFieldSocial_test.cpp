@@ -47,7 +47,9 @@ class DevFieldSocialTest : public devfield::testing::DevFieldRoadTest {
     p.Send(req);
     auto res = p.Next<KVNF::sc_friend_action_res>();
     EXPECT_TRUE(res);
-    if (res) EXPECT_EQ(res->action(), action);
+    if (res) {
+      EXPECT_EQ(res->action(), action);
+    }
     return res ? res->result() : -1;
   }
   static KVNF::sc_postboxlist_res Posts(Player& p, int target) {

@@ -86,7 +86,9 @@ TEST_F(UISkillListItemTest, TheDataShowsTheLevelTheLockAndWhetherTheSkillCanStil
     EXPECT_EQ(item->acSkLvl_Text->text(), c.level) << c.what;
     const bool state = std::string(c.state) != "";
     EXPECT_EQ(Shown(item->acSkillLvlUpStateTextBack.Get()), state) << c.what;
-    if (state) EXPECT_EQ(item->acSkillLvlUpStateText->text(), c.state) << c.what;
+    if (state) {
+      EXPECT_EQ(item->acSkillLvlUpStateText->text(), c.state) << c.what;
+    }
     EXPECT_EQ(item->GetlearnSkill(), !state) << c.what;
     EXPECT_EQ(item->acRSkillName->text(), "Slash") << c.what;
     EXPECT_TRUE(Shown(item->acNotice.Get())) << c.what;

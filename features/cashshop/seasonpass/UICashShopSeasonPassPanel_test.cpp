@@ -63,7 +63,9 @@ TEST_F(UICashShopSeasonPassPanelTest, ThePassButtonFollowsWhatIsBoughtAndOnSale)
     List(c.standard, c.premium1, c.premium2, kUICashShopSeasonPassPanelTestOnSale);
     SCOPED_TRACE(c.caption);
     EXPECT_EQ(Shown(panel->buyPassButton.Get()), c.shown);
-    if (c.shown) EXPECT_EQ(panel->buyPassCaption->text(), c.caption);
+    if (c.shown) {
+      EXPECT_EQ(panel->buyPassCaption->text(), c.caption);
+    }
     EXPECT_EQ(panel->timeOverMark->activeSelf(), c.timeOver);
   }
 }

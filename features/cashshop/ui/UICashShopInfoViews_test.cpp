@@ -91,7 +91,9 @@ TEST_F(UICashShopInfoViewsTest, TheInformationRowShowsOutlineLimitWithWhatIsLeft
     ASSERT_TRUE(data);
     row->SetData(Product(c.uid, c.statusCount), *data);
     EXPECT_EQ(Shown(row->limitObject.Get()), c.limitShown) << c.uid;
-    if (c.limitShown) EXPECT_EQ(Text(row->limitLabel), c.limit) << c.uid;
+    if (c.limitShown) {
+      EXPECT_EQ(Text(row->limitLabel), c.limit) << c.uid;
+    }
     EXPECT_EQ(Text(row->outlineLabel), c.outline) << c.uid;
     EXPECT_EQ(Shown(row->efficiencyObject.Get()), c.discountShown) << c.uid;
   }

@@ -156,7 +156,9 @@ TEST_F(GuildManager, ARefusalReachesTheCallbackFirstAndTheClosingCodeOpensAPopup
   int closed = 0;
   manager->hooks.closeGuildWindow = [&] { ++closed; };
   manager->SendCreateGuildRequest("Name", [this](Action, int result) {
-    if (result == 0x20004) EXPECT_FALSE(faces.hud.Has("OpenTopMessageByKey(guild_config_16)"));
+    if (result == 0x20004) {
+      EXPECT_FALSE(faces.hud.Has("OpenTopMessageByKey(guild_config_16)"));
+    }
     calls.push_back({"create", 1, result});
   });
   Receive(Reply(Action::Create, 0x20004));

@@ -136,7 +136,9 @@ TEST_F(GuildViews, TheJoinExplanationSaysWhyNot) {
     g.IsOpen = c.open;
     std::int64_t minutes = -1;
     EXPECT_EQ(GuildJoinButton::ExplanationKey(g, c.dimension, c.remained, &minutes), c.key);
-    if (c.remained == 59999) EXPECT_EQ(minutes, 0);
+    if (c.remained == 59999) {
+      EXPECT_EQ(minutes, 0);
+    }
   }
   g.CurMemberCount = 29;
   EXPECT_EQ(GuildJoinButton::ExplanationKey(g, kDimension, 999, nullptr), "");

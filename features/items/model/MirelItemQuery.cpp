@@ -60,6 +60,7 @@ void MirelItemQuery::SetData(const Records& items, int size, int sort, int sortT
 }
 
 void MirelItemQuery::RemoveNotExistItem(const std::vector<const KVNF::InvenItem*>& kept) {
+  if (itemList_.GetList().empty()) return;
   std::unordered_set<std::int64_t> ids;
   for (const KVNF::InvenItem* r : kept) ids.insert(r->item().id());
   const std::vector<Item> held = itemList_.ToCopyList();
@@ -82,16 +83,18 @@ void MirelItemQuery::Forget(const Item& item) {
 }
 
 // A refilled record keeps its place and its protocol record; only a new
-// one joins the protocol list.
+// one joins the protocol list. Records of one key share their row's values.
 void MirelItemQuery::Apply(const std::vector<const KVNF::InvenItem*>& items) {
+  KVNFCopyClass::InvenItemRowCache rows;
   for (const KVNF::InvenItem* r : items) {
     if (Item held = itemList_.Get(r->item().id())) {
       const bool before = TakesSlot(*held);
-      held->CopyEx(*r);  // in place: holders of the record see the new values
+      held->CopyEx(*r, rows);  // in place: holders of the record see the new values
       usedSlots_ += (TakesSlot(*held) ? 1 : 0) - (before ? 1 : 0);
     } else {
-      itemList_.Add(*r);
-      Item added = itemList_.Get(r->item().id());
+      Item added = std::make_shared<KVNFCopyClass::InvenItem>();
+      added->CopyEx(*r, rows);
+      itemList_.Add(added);
       usedSlots_ += TakesSlot(*added) ? 1 : 0;
       records_.emplace_back(added, &added->record());
     }

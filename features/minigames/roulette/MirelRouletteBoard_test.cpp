@@ -67,7 +67,9 @@ TEST_F(RouletteBoard, ThereAre151CellsAndZeroIsOnlyAStraightNumber) {
   for (const auto& name : all) {
     EXPECT_TRUE(MirelRouletteBoard::GetBetEffetType(name).has_value()) << name;
     EXPECT_NE(board->GetBetCollider(name), nullptr) << name;
-    if (name != "00") EXPECT_FALSE(name.starts_with("00")) << name;
+    if (name != "00") {
+      EXPECT_FALSE(name.starts_with("00")) << name;
+    }
   }
   EXPECT_EQ(MirelRouletteBoard::GetBetEffetType("red")->effectType, EffectType::Bet_Red);
   EXPECT_EQ(MirelRouletteBoard::GetBetEffetType("1to12")->effectType, EffectType::Bet_1to12);

@@ -1,8 +1,11 @@
 #include "features/minigames/skimlet/BoxCollider2D.h"
 
 #include "engine/core/Transform.h"
+#include "features/minigames/skimlet/Physics2DScene.h"
 
 engine::Vector2 BoxCollider2D::Centre() const {
   const engine::Vector3 p = transform()->position();
   return {p.x + offset.x, p.y + offset.y};
 }
+
+void BoxCollider2D::Awake() { Physics2DScene::Join(*this); }

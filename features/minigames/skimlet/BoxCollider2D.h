@@ -13,4 +13,8 @@ class BoxCollider2D : public engine::Behaviour {
   bool isTrigger = false;
 
   engine::Vector2 Centre() const;
+
+ protected:
+  // Joins the 2D physics of the pack it wakes in.
+  void Awake() override;
 };

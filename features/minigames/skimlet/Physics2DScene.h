@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 class BoxCollider2D;
 class Rigidbody2D;
@@ -14,6 +15,13 @@ class Rigidbody2D;
 // boxes are then tested against every other box under the root. A solid
 // box pushes the body out along the shorter overlap and stops it on that
 // axis; contacts and trigger entries are reported once when they begin.
+// Bodies and boxes on objects that are not active (boxes also when
+// disabled) take no part.
+//
+// The scene keeps its bodies and boxes, in the root's tree order: those
+// under the root when it first steps, and each that wakes under it later
+// (they join through Join); destroyed ones drop out. At each step it checks
+// that each is still under the root.
 class Physics2DScene : public engine::Behaviour {
  public:
   float gravity = 9.81f;
@@ -21,11 +29,27 @@ class Physics2DScene : public engine::Behaviour {
   // One step of `dt` seconds (what FixedUpdate runs).
   void Step(float dt);
 
+  // A body or box that woke joins the scene above it, if any.
+  static void Join(Rigidbody2D& body);
+  static void Join(BoxCollider2D& box);
+
  private:
   using Pair = std::pair<int, int>;
 
   void FixedUpdate() override;
-  void Touch(Rigidbody2D& body, BoxCollider2D& mine, BoxCollider2D& other, std::set<Pair>& touching);
+  void FindMembers();
+  void Order();
+  bool Holds(const engine::Component& member) const;
+  void Touch(Rigidbody2D& body, BoxCollider2D& mine, BoxCollider2D& other, std::vector<Pair>& touching);
 
-  std::set<Pair> touching_;
+  // The pairs of boxes touching after the last step.
+  std::vector<Pair> touching_;
+  bool searched_ = false;
+  bool unordered_ = false;
+  std::vector<engine::Ref<Rigidbody2D>> bodies_;
+  std::vector<engine::Ref<BoxCollider2D>> boxes_;
+  // What a step works on, kept from step to step.
+  std::vector<BoxCollider2D*> stepBoxes_;
+  std::vector<Rigidbody2D*> stepBodies_;
+  std::vector<Pair> stepTouching_;
 };

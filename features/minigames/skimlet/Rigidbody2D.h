@@ -9,4 +9,8 @@ class Rigidbody2D : public engine::Component {
  public:
   engine::Vector2 velocity;
   float gravityScale = 0.0f;
+
+ protected:
+  // Joins the 2D physics of the pack it wakes in.
+  void Awake() override;
 };

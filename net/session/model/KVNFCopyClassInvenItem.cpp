@@ -78,10 +78,15 @@ std::shared_ptr<const GameItemEquipSlotData> SlotRow(const NullableString& itemT
 
 }  // namespace
 
-void InvenItem::CopyEx(const KVNF::InvenItem& src) {
-  // Everything derived goes, so nothing of the previous record survives.
-  derived_ = Derived{};
-  row_ = RowValues{};
+void InvenItem::CopyEx(const KVNF::InvenItem& src) { Copy(src, nullptr); }
+
+void InvenItem::CopyEx(const KVNF::InvenItem& src, InvenItemRowCache& rows) { Copy(src, &rows); }
+
+void InvenItem::Copy(const KVNF::InvenItem& src, InvenItemRowCache* rows) {
+  // Everything derived goes, so nothing of the previous record survives
+  // (a copy never filled holds nothing derived yet).
+  if (initPropertyFlag_) derived_ = Derived{};
+  row_.reset();
   overFlowItem_ = false;
   isSelectableItem = false;
   selectableItemGroup = 0;
@@ -91,7 +96,7 @@ void InvenItem::CopyEx(const KVNF::InvenItem& src) {
   initPropertyFlag_ = false;
   initMasterDataFlag_ = false;
   CachingProperty();
-  CachingMasterData();
+  CachingMasterData(rows);
   if (OnValueChangeEvent) OnValueChangeEvent();
 }
 
@@ -180,25 +185,23 @@ const InvenItem::Derived& InvenItem::property() const { return derived_; }
 
 // ---- the static row ----
 
-void InvenItem::CachingMasterData() {
+// A record without an item keeps the row of the last item it held, so
+// only a record with one has its values from the pass's cache.
+void InvenItem::CachingMasterData(InvenItemRowCache* rows) {
   if (initMasterDataFlag_) return;
   initMasterDataFlag_ = true;
-  if (const auto data = itemData()) {
-    row_.tier = data->tier;
-    row_.sort = data->sort.str();
-    row_.itemType = data->itemtype.str();
-    row_.tutoSort = data->tutoSort;
-    row_.name = data->GetItemName();
-    row_.icon = data->icon.str() + ".png";
-    row_.model_mon = data->model_mon.str();
-    row_.requireLevel = data->requireLv;
-  }
-  if (const auto tab = GameStorageUIData::FindByItemType(NullableString(row_.itemType))) {
-    row_.orderByType = tab->sorting;
+  if (rows && record().has_item()) {
+    row_ = rows->Of(record().item().key());
+    itemData_ = row_->itemData;
+  } else {
+    row_ = InvenItemRowCache::Derive(itemData());
   }
 }
 
-const InvenItem::RowValues& InvenItem::row() const { return row_; }
+const InvenItemRowCache::Row& InvenItem::row() const {
+  static const InvenItemRowCache::Row kNoRow;
+  return row_ ? *row_ : kNoRow;
+}
 
 const std::string& InvenItem::sort() const { return row().sort; }
 const std::string& InvenItem::itemType() const { return row().itemType; }
@@ -256,12 +259,12 @@ bool InvenItem::IsLowGrade(std::int32_t otherRarity, std::int32_t otherTier) con
 }
 
 std::string InvenItem::GetSecondTabName() const {
-  const auto tab = GameStorageUIData::FindByItemType(NullableString(row_.itemType));
+  const auto tab = GameStorageUIData::FindByItemType(NullableString(row().itemType));
   return tab ? tab->TabSecond.str() : std::string("all");
 }
 
 std::int32_t InvenItem::GetItemTabTop() const {
-  const auto tab = GameStorageUIData::FindByItemType(NullableString(row_.itemType));
+  const auto tab = GameStorageUIData::FindByItemType(NullableString(row().itemType));
   return tab ? tab->TabTop : 0;
 }
 

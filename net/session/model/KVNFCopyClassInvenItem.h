@@ -10,6 +10,7 @@
 
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/IMyCopyListItem.h"
+#include "net/session/model/InvenItemRowCache.h"
 #include "net/session/model/RecordCopy.h"
 
 namespace KVNFCopyClass {
@@ -37,6 +38,9 @@ class InvenItem : public RecordCopy<KVNF::InvenItem>, public IMyCopyListItem<KVN
   void CopyEx(const KVNF::InvenItem& src) override;
   // The same with the position in a reward list.
   void CopyEx(const KVNF::InvenItem& src, std::int32_t index);
+  // The same in a pass over many records: the static row's values come
+  // from the pass's cache (shared with the records of the same key).
+  void CopyEx(const KVNF::InvenItem& src, InvenItemRowCache& rows);
   InvenItem& CopyBySrc(const KVNF::InvenItem& src);
   bool EqualsEx(const KVNF::InvenItem& src) const override { return GetID() == src.item().id(); }
   bool IsEqualKey(const InvenItem& other) const { return Key() == other.Key(); }
@@ -159,30 +163,20 @@ class InvenItem : public RecordCopy<KVNF::InvenItem>, public IMyCopyListItem<KVN
     std::int32_t collectableMaxCount = 0;
     std::int32_t collectableSortKey = 0;
   };
-  struct RowValues {
-    std::string sort;
-    std::string itemType;
-    std::int32_t tutoSort = 0;
-    std::int32_t tier = 0;
-    std::string name;
-    std::string icon;
-    std::string model_mon;
-    std::int32_t requireLevel = 0;
-    std::int32_t orderByType = 0;
-  };
-
   void CachingProperty();
-  void CachingMasterData();
+  void Copy(const KVNF::InvenItem& src, InvenItemRowCache* rows);
+  void CachingMasterData(InvenItemRowCache* rows);
   void ReadProperty(const KVNF::TextItem& property);
   void AppendDropInfo(const KVNF::TextItem& property);
   void AppendCosmeticOption(const KVNF::TextItem& property);
   const Derived& property() const;
-  const RowValues& row() const;
+  const InvenItemRowCache::Row& row() const;
 
   bool initPropertyFlag_ = false;
   bool initMasterDataFlag_ = false;
   Derived derived_;
-  RowValues row_;
+  // Null until the first copy.
+  std::shared_ptr<const InvenItemRowCache::Row> row_;
   mutable std::shared_ptr<const GameItemData> itemData_;
   bool overFlowItem_ = false;
 };

@@ -187,4 +187,40 @@ TEST_F(InvenItemRecord, UseAndEquipUseNeedTheirEnableEntries) {
   EXPECT_FALSE(InvenItem::IsTradeAble(item));
 }
 
+// Copies of one pass share their key's row values; each reads as a copy
+// made alone would, and a record without an item keeps its last row.
+TEST_F(InvenItemRecord, CopiesOfOnePassReadTheirRowAsACopyMadeAlone) {
+  InvenItem alone;
+  alone.CopyEx(Record(1, 500));
+  KVNFCopyClass::InvenItemRowCache rows;
+  InvenItem first;
+  InvenItem second;
+  InvenItem other;
+  InvenItem unknown;
+  first.CopyEx(Record(2, 500), rows);
+  second.CopyEx(Record(3, 500), rows);
+  other.CopyEx(Record(4, 501), rows);
+  unknown.CopyEx(Record(5, 999), rows);
+  for (const InvenItem* item : {&first, &second}) {
+    EXPECT_EQ(item->name(), alone.name());
+    EXPECT_EQ(item->icon(), alone.icon());
+    EXPECT_EQ(item->tier(), alone.tier());
+    EXPECT_EQ(item->sort(), alone.sort());
+    EXPECT_EQ(item->itemType(), alone.itemType());
+    EXPECT_EQ(item->requireLevel(), alone.requireLevel());
+    EXPECT_EQ(item->orderByType(), alone.orderByType());
+    EXPECT_EQ(item->itemData(), alone.itemData());
+  }
+  EXPECT_EQ(&first.name(), &second.name());  // one set of values for the key
+  EXPECT_EQ(other.tier(), 2);
+  EXPECT_EQ(other.orderByType(), 0);
+  EXPECT_EQ(unknown.itemData(), nullptr);
+  EXPECT_EQ(unknown.name(), "");
+
+  KVNF::InvenItem noItem;
+  first.CopyEx(noItem, rows);
+  EXPECT_EQ(first.tier(), 3);  // the row of the item it held
+  EXPECT_EQ(first.name(), "Iron Sword");
+}
+
 }  // namespace

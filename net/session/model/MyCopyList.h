@@ -51,6 +51,10 @@ class MyCopyList {
   void Add(const SRC& src) {
     auto made = std::make_shared<DST>();
     made->CopyEx(src);
+    Add(std::move(made));
+  }
+  // Stores a copy the caller made and filled, refused as Add refuses.
+  void Add(Item made) {
     const KEY key = made->GetID();
     if (_dic.count(key)) throw std::invalid_argument("MyCopyList.Add: the key is already stored");
     _list.push_back(made);

@@ -83,7 +83,9 @@ TEST_F(ItemIcon, CountsShowTheRangeBelowTheCeilingAndNothingForZero) {
     item->record().mutable_item()->set_count_max(c.countMax);
     icon->SetData(item, InvenItemIconPreset::InventoryNormal, false, false);
     EXPECT_EQ(Shown(icon->countText.Get()), c.shown) << c.count << "/" << c.countMax;
-    if (c.shown) EXPECT_EQ(icon->countText->text(), c.text);
+    if (c.shown) {
+      EXPECT_EQ(icon->countText->text(), c.text);
+    }
     EXPECT_TRUE(Shown(icon->bottomInfo.Get()));
   }
 }

@@ -103,6 +103,8 @@ void UIActorModelViewPanel::Awake() {
 
 UIActorModelViewPanel::~UIActorModelViewPanel() = default;
 
+void UIActorModelViewPanel::OnBeforeDestroy(engine::SceneObject& /*root*/) { UnloadActorModel(); }
+
 void UIActorModelViewPanel::OnDestroy() {
   UnloadActorModel();
   UITemplateBehaviour<UIActorModelViewPanel>::OnDestroy();
@@ -183,6 +185,8 @@ void UIActorModelViewPanel::OnLoadedFinishModel() {
   _isCreatedModel = true;
   engine::SceneObject* model = actors.ModelObject(_dummyActor);
   if (engine::SceneObject* parent = root.Get()) {
+    _actorHome = actorObject->transform()->parent();
+    _actorMoved = true;
     actorObject->transform()->SetParent(parent->transform(), true);
     actorObject->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
   } else if (model) {
@@ -251,7 +255,12 @@ void UIActorModelViewPanel::UnloadActorModel() {
   if (engine::SceneObject* actorObject = actors.ActorObject(id)) {
     SetLayerRecursively(*actorObject, MirelHelper::CharacterLayer, -1);
     actorObject->SetActive(false);
+    // Back where the actors' subsystem keeps it, which pools it by the
+    // object it stands under.
+    if (_actorMoved) actorObject->transform()->SetParent(_actorHome.Get(), false);
   }
+  _actorMoved = false;
+  _actorHome = nullptr;
   if (UIModelController* controller = _modelController.Get()) controller->SetModel(nullptr);
   actors.RemoveDummyActor(id);
 }

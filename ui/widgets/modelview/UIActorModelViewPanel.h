@@ -14,6 +14,7 @@ class Camera;
 class RawImage;
 class RenderTexture;
 class SceneObject;
+class Transform;
 }  // namespace engine
 
 class GameEmotionData;
@@ -74,6 +75,9 @@ class UIActorModelViewPanel : public KVUI::UITemplateBehaviour<UIActorModelViewP
 
  protected:
   void Awake() override;
+  // The shown actor leaves before the panel goes, so that it is not
+  // destroyed with the model root it stands under.
+  void OnBeforeDestroy(engine::SceneObject& root) override;
   void OnDestroy() override;
 
  private:
@@ -87,6 +91,10 @@ class UIActorModelViewPanel : public KVUI::UITemplateBehaviour<UIActorModelViewP
   std::unique_ptr<engine::RenderTexture> _renderTexture;
   engine::Ref<UIModelController> _modelController;
   std::int64_t _dummyActor = 0;
+  // Where the shown actor's object stood before it moved under the model
+  // root (null: a root of its scene); it goes back there when unloaded.
+  engine::Ref<engine::Transform> _actorHome;
+  bool _actorMoved = false;
   // A parts load reported while the spawn itself runs.
   bool _spawning = false;
   std::int64_t _loadedDuringSpawn = 0;

@@ -181,6 +181,41 @@ TEST_F(UIActorModelViewPanelTest, UnloadingGivesTheDummyBackAndTheContextClearsT
   EXPECT_EQ(c.ActorData, nullptr);
 }
 
+// The actors' subsystem keeps each actor's object under a root object of
+// its own, and pools the actor by it: an unloaded actor goes back there,
+// and one shown when the panel is destroyed leaves before it, so neither
+// the model root nor the actor goes with the other.
+TEST_F(UIActorModelViewPanelTest, TheShownActorGoesBackUnderItsOwnRootObject) {
+  engine::SceneObject* home = engine::SceneObject::Create("actorRootObj");
+  for (bool destroyPanel : {false, true}) {
+    SCOPED_TRACE(destroyPanel ? "panel destroyed" : "model unloaded");
+    panel->ApplyModel(Wolf());
+    const std::int64_t id = panel->Actor();
+    engine::Ref<engine::SceneObject> object = actors.ActorObject(id);
+    object->transform()->SetParent(home->transform(), false);
+    FinishLoad(id);
+    ASSERT_EQ(object->transform()->parent(), panel->root->transform());
+    engine::Ref<engine::SceneObject> modelRoot = panel->root;
+    engine::SceneObject* panelObject = panel->sceneObject();
+    const int warned = quiet.Count(engine::LogLevel::Warning, "SetParent");
+    if (destroyPanel) {
+      engine::Object::Destroy(panelObject);
+    } else {
+      panel->UnloadActorModel();
+    }
+    frames.Step();
+    ASSERT_TRUE(object);
+    EXPECT_EQ(object->transform()->parent(), home->transform());
+    EXPECT_TRUE(actors.Has("RemoveDummyActor(" + std::to_string(id) + ")"));
+    EXPECT_EQ(quiet.Count(engine::LogLevel::Warning, "SetParent"), warned);
+    if (destroyPanel) {
+      EXPECT_FALSE(modelRoot);
+    } else {
+      EXPECT_EQ(modelRoot->transform()->parent(), panelObject->transform());
+    }
+  }
+}
+
 TEST_F(UIActorModelViewPanelTest, AContextCopiesALiveActorsLookAndTheCaptionReachesTheSpawn) {
   MirelDummyActor look;
   look.itemKeys = {1001, 1002};

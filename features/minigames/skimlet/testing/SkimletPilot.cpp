@@ -27,9 +27,16 @@ void SkimletPilot::Start() {
   Tap();
 }
 
+GameManager* SkimletPilot::Manager() const {
+  if (!manager_) {
+    engine::Transform* t = root_->transform()->FindDeep("GameManager");
+    manager_ = t ? t->sceneObject()->GetComponent<GameManager>() : nullptr;
+  }
+  return manager_.Get();
+}
+
 engine::SceneObject* SkimletPilot::Bird() const {
-  engine::Transform* t = root_->transform()->FindDeep("GameManager");
-  auto* gm = t ? t->sceneObject()->GetComponent<GameManager>() : nullptr;
+  GameManager* gm = Manager();
   return gm ? gm->player.Get() : nullptr;
 }
 
@@ -37,12 +44,24 @@ float SkimletPilot::BirdY() const { return Bird()->transform()->position().y; }
 
 int SkimletPilot::Blocks() const { return static_cast<int>(root_->GetComponentsInChildren<BlockMove>().size()); }
 
+// The obstacles are made as children of the game object, each named
+// "Block".
 engine::SceneObject* SkimletPilot::NextBlock() const {
+  GameManager* gm = Manager();
+  engine::SceneObject* game = gm ? gm->gameMainObject.Get() : nullptr;
+  if (!game) return nullptr;
   engine::SceneObject* next = nullptr;
+  float nextX = 0.0f;
   const float birdX = Bird()->transform()->position().x;
-  for (BlockMove* b : root_->GetComponentsInChildren<BlockMove>()) {
-    const float x = b->transform()->position().x;
-    if (x > birdX - 0.3f && (!next || x < next->transform()->position().x)) next = b->sceneObject();
+  engine::Transform* t = game->transform();
+  for (int i = 0; i < t->childCount(); ++i) {
+    engine::SceneObject* block = t->GetChild(i)->sceneObject();
+    if (block->name() != "Block" || !block->activeInHierarchy() || !block->GetComponent<BlockMove>()) continue;
+    const float x = block->transform()->position().x;
+    if (x > birdX - 0.3f && (!next || x < nextX)) {
+      next = block;
+      nextX = x;
+    }
   }
   return next;
 }
@@ -51,8 +70,9 @@ void SkimletPilot::FlyFor(int frameCount) {
   for (int i = 0; i < frameCount && DataManager::Instance() && !DataManager::Instance()->isGameOver; ++i) {
     engine::SceneObject* next = NextBlock();
     const float target = next ? next->transform()->position().y - 0.5f : 1.0f;
-    auto* body = Bird()->GetComponent<Rigidbody2D>();
-    const bool press = body && BirdY() < target && body->velocity.y <= 0.0f;
+    engine::SceneObject* bird = Bird();
+    auto* body = bird->GetComponent<Rigidbody2D>();
+    const bool press = body && bird->transform()->position().y < target && body->velocity.y <= 0.0f;
     if (press) engine::Input::manualSource().PressMouseButton(0);
     frames_.Step();
     if (press) engine::Input::manualSource().ReleaseMouseButton(0);

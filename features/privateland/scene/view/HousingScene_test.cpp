@@ -314,18 +314,12 @@ TEST_F(HousingSceneTest, TheCurrentCapsuleIsTheLandThePlayerIsIn) {
   EXPECT_EQ(view->CurrentSelectObject(), nullptr) << "no edit mode";
 }
 
-}  // namespace
-
-namespace {
-
 void StartEditing() {
   KVNF::PCControlPrivateStage_State start;
   start.mutable_default_info()->set_friend_guid(Bed::kPlayerGuid);
   start.set_state(1);
   Data::PrivateLand::SourcePrivateLandInformation::Get().Set(&start).Update();
 }
-
-}  // namespace
 
 TEST_F(HousingSceneTest, ASelectedObjectKnowsItsStepsCopiesAndWhetherItsPlaceIsFree) {
   CapsuleView* capsule = Enter({OnTile(5, Bed::kTable, 1, 2, 3), OnTile(7, Bed::kTable, 1, 6, 3),
@@ -395,8 +389,6 @@ TEST_F(HousingSceneTest, ADragSnapsToWholeTilesAndATurnMovesTheCorner) {
   EXPECT_EQ(tile, engine::Vector3Int(19, 0, 18)) << "one tile over the far edge at most";
 }
 
-namespace {
-
 void Select(std::int32_t id) { Data::PrivateLand::SourcePrivateLandObjectSelect::Get().Set(id).Update(); }
 
 void ShowAt(std::int32_t id, const engine::Vector3Int& tile) {
@@ -408,8 +400,6 @@ void ShowAt(std::int32_t id, const engine::Vector3Int& tile) {
 engine::Vector3 FloorMove(const engine::Vector3Int& from, const engine::Vector3Int& to) {
   return {static_cast<float>(to.x - from.x) * 0.5f, 0, static_cast<float>(to.z - from.z) * 0.5f};
 }
-
-}  // namespace
 
 // A drag over a table lands on its top: the object stays on the floor's
 // panel, its tile carrying the height, and its box above the table's does
@@ -603,3 +593,5 @@ TEST_F(HousingSceneTest, TheServerKeepsTheCornerTileOnTheLandsFirstPanelAndTheTu
   EXPECT_EQ(onTop.x, static_cast<int>(std::lround((corner.x - floor.x + 5) * 2)));
   EXPECT_EQ(onTop.z, static_cast<int>(std::lround((corner.z - floor.z + 5) * 2)));
 }
+
+}  // namespace
