@@ -147,6 +147,7 @@ void UIPvPRankingPopup::LoadDimension() {
   const int mine = ActorsFace::Get().Dimension();
   const auto at = std::find(_dimensions.begin(), _dimensions.end(), mine);
   const int option = at == _dimensions.end() ? 0 : static_cast<int>(at - _dimensions.begin());
+  if (UIPvPRanking* view = _dimensionView.Get()) view->Show();
   engine::Dropdown* d = _dimensionPicker.Get();
   if (d && d->value() != option) {
     d->SetValue(option);  // runs the change
