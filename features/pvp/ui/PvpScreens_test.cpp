@@ -17,6 +17,7 @@
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "features/pvp/model/MirelPvpDataContext.h"
 #include "features/pvp/model/MirelPvpManager.h"
 #include "features/pvp/model/ReturnPVPInformation.h"
@@ -29,6 +30,7 @@
 #include "features/pvp/ui/PvpRankingNumber.h"
 #include "features/pvp/ui/UIViewPvpRankList.h"
 #include "features/pvp/ui/UIViewPvpRankListItem.h"
+#include "features/pvp/ui/UIViewPvpRankTabItem.h"
 #include "features/pvp/ui/UIViewPvpRewardInformation.h"
 #include "features/pvp/ui/UIViewPvpRewardInformationItem.h"
 #include "net/session/MirelEnterPacketContext.h"
@@ -313,6 +315,46 @@ TEST_F(PvpScreensTest, AChannelGradeWithoutChannelsShowsChannelOne) {
   EXPECT_EQ(panel->_channelPicker->options()[0].text, "Ch - 001");
   EXPECT_TRUE(panel->_channelPicker->sceneObject()->activeSelf());
   EXPECT_EQ(UIPvPPanel::ChannelText(12), "Ch - 012");
+}
+
+// The ranking tabs come from the tab pool under the group, one per caption;
+// the friends and guild tabs ask for their extra list and hide the
+// pickers, the all tab shows the grade picker again.
+TEST_F(PvpScreensTest, TheRankingTabsAskForTheirListsAndShowThePickersOnlyOnAll) {
+  strings.texts["pvpUI_all"] = "All";
+  strings.texts["friendUI_title"] = "Friends";
+  strings.texts["chatUI_guild"] = "Guild";
+  UIPvPPanel* panel = OpenWindow();
+  ASSERT_NE(panel, nullptr);
+  Answer(Info(2));  // grade 2 uses channels
+  ASSERT_EQ(panel->_rankTabs.size(), 3u);
+  const char* captions[] = {"All", "Friends", "Guild"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    ASSERT_NE(panel->_rankTabs[i].Get(), nullptr);
+    EXPECT_EQ(panel->_rankTabs[i]->Text(), captions[i]);
+    EXPECT_EQ(panel->_rankTabs[i]->sceneObject()->transform()->parent(), panel->_tabGroup->transform());
+  }
+  EXPECT_TRUE(panel->_rankTabs[0]->_toggle->isOn());
+  EXPECT_TRUE(panel->_channelPicker->sceneObject()->activeSelf());
+  struct Case {
+    int tab;
+    bool pickers;
+  };
+  for (const Case& c : {Case{2, false}, Case{1, false}, Case{0, true}}) {
+    SCOPED_TRACE(c.tab);
+    const std::size_t extra = connector.SentOf<KVNF::cs_pvp_extra_rank_list_req>().size();
+    panel->_rankTabs[static_cast<std::size_t>(c.tab)]->_toggle->SetIsOn(true);
+    EXPECT_EQ(panel->SelectRankTab(), c.tab);
+    EXPECT_EQ(panel->_gradePicker->sceneObject()->activeSelf(), c.pickers);
+    EXPECT_EQ(panel->_channelPicker->sceneObject()->activeSelf(), c.pickers);
+    const auto sent = connector.SentOf<KVNF::cs_pvp_extra_rank_list_req>();
+    if (c.tab == 0) {
+      EXPECT_EQ(sent.size(), extra);
+    } else {
+      ASSERT_EQ(sent.size(), extra + 1);
+      EXPECT_EQ(sent.back()->rank_type(), c.tab);
+    }
+  }
 }
 
 TEST_F(PvpScreensTest, TheStadiumWithAPartyOnlyTellsAndAloneGoesToTheWaitingRoom) {

@@ -7,6 +7,7 @@
 #include "data/rows/GamePvpData.h"
 #include "data/rows/GamePvpTypeData.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/RecyclingItemPool.h"
 #include "net/connector/records/pvp_ranking.pb.h"
 #include "net/session/MirelNetworkMethod.h"
 #include "ui/framework/UITemplateBehaviour.h"
@@ -17,10 +18,12 @@ class Button;
 class Dropdown;
 class RichTextLabel;
 class SceneObject;
+class ToggleGroup;
 }  // namespace engine
 
 namespace UI::PVP {
 class UIViewPvpRankList;
+class UIViewPvpRankTabItem;
 }  // namespace UI::PVP
 class UICountryLangueageIcon;
 class UIGradeIcon;
@@ -94,7 +97,8 @@ class UIPvPPanel : public KVUI::UITemplateBehaviour<UIPvPPanel>, public IMainLay
   engine::Ref<engine::SceneObject> _rankMatchBlock;
   engine::Ref<engine::Button> _myInfoButton, _rewardButton, _seasonInfoButton, _allRankingButton, _shopButton,
       _stadiumButton, _friendlyButton;
-  std::vector<engine::Ref<engine::Button>> _tabButtons;
+  engine::Ref<engine::ToggleGroup> _tabGroup;
+  std::vector<engine::Ref<UI::PVP::UIViewPvpRankTabItem>> _rankTabs;
   engine::Ref<engine::Dropdown> _gradePicker, _channelPicker;
   engine::Ref<UI::PVP::UIViewPvpRankList> _rankList;
 
@@ -108,7 +112,10 @@ class UIPvPPanel : public KVUI::UITemplateBehaviour<UIPvPPanel>, public IMainLay
  private:
   void InitControl();
   void FillGradePicker(int replyGrade);
-  bool IsChannelInUse(int grade) const;
+  void InitRankTabs();
+  // The rating row of the selected type and grade, found on first use.
+  const GamePvpData* RatingData() const;
+  bool IsChannelInUse() const;
   void ShowPickers();
   void RefreshPlayer();
   void ShowPlayerModel();
@@ -120,6 +127,8 @@ class UIPvPPanel : public KVUI::UITemplateBehaviour<UIPvPPanel>, public IMainLay
 
   GamePvpTypeData::ConstPtr _selectPvpType;
   int _selectRankTab = 0;
+  mutable GamePvpData::Ptr _ratingData;
+  engine::RecyclingItemPool _tabPool;
   int _selectRankGrade = 0;
   int _selectRankChanel = 0;
   std::int64_t _remainLeagueTime = 0;
