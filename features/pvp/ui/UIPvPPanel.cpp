@@ -54,7 +54,6 @@ using UI::PVP::MatchType;
 
 namespace {
 
-constexpr const char* kUIPvPPanelTabKeys[] = {"pvpUI_all", "friendUI_title", "chatUI_guild"};
 constexpr int kFastMoveItem = 7000;
 constexpr engine::Color kRedDot{0.9f, 0.1f, 0.1f, 1.0f};
 
@@ -332,7 +331,7 @@ void UIPvPPanel::InitRankTabs() {
   if (!group) return;
   _tabPool.Add({.name = UI::PVP::UIViewPvpRankTabItem::kTemplateName, .build = &UI::PVP::UIViewPvpRankTabItem::Build});
   engine::Ref<UIPvPPanel> self(this);
-  const int count = static_cast<int>(std::size(kUIPvPPanelTabKeys));
+  const int count = static_cast<int>(std::size(_rankTab));
   for (int i = 0; i < count; ++i) {
     engine::RecyclingListItem* taken = _tabPool.Take(UI::PVP::UIViewPvpRankTabItem::kTemplateName, group->transform());
     auto* tab = taken ? taken->sceneObject()->GetComponent<UI::PVP::UIViewPvpRankTabItem>() : nullptr;
@@ -340,7 +339,7 @@ void UIPvPPanel::InitRankTabs() {
     if (engine::RectTransform* rect = engine::RectTransform::Of(tab->sceneObject())) {
       rect->SetAnchoredPosition({-210.0f + 210.0f * static_cast<float>(i), 0});
     }
-    tab->SetByKey(kUIPvPPanelTabKeys[i]);
+    tab->SetByKey(_rankTab[i]);
     engine::Toggle* toggle = tab->_toggle.Get();
     if (!toggle) continue;
     toggle->SetGroup(group);
@@ -429,16 +428,16 @@ void UIPvPPanel::SetRankList(int tab, int grade, int channel) {
   MirelNetwork::Send(AGENTTYPE::FIELD, req);
 }
 
-std::vector<KVNF::RankingInfo> UIPvPPanel::Sorted(const google::protobuf::RepeatedPtrField<KVNF::RankingInfo>* list) {
-  std::vector<KVNF::RankingInfo> out;
-  if (!list) return out;
-  out.assign(list->begin(), list->end());
-  const bool ranked = std::any_of(out.begin(), out.end(), [](const KVNF::RankingInfo& i) { return i.rank() != 0; });
+void UIPvPPanel::SetRankings(const google::protobuf::RepeatedPtrField<KVNF::RankingInfo>* list) {
+  _rankings.clear();
+  if (!list) return;
+  _rankings.assign(list->begin(), list->end());
+  const bool ranked =
+      std::any_of(_rankings.begin(), _rankings.end(), [](const KVNF::RankingInfo& i) { return i.rank() != 0; });
   if (ranked) {
-    std::stable_sort(out.begin(), out.end(),
+    std::stable_sort(_rankings.begin(), _rankings.end(),
                      [](const KVNF::RankingInfo& a, const KVNF::RankingInfo& b) { return a.rank() < b.rank(); });
   }
-  return out;
 }
 
 void UIPvPPanel::On_sc_rank_list_res(AGENTTYPE /*agent*/, std::int64_t /*context*/, const KVNF::sc_rank_list_res& reply) {
@@ -446,8 +445,8 @@ void UIPvPPanel::On_sc_rank_list_res(AGENTTYPE /*agent*/, std::int64_t /*context
   if (reply.context() != kMainRanking) return;
   MirelPvpDataContext::Instance().ranking.SetRankingList(reply);
   if (UIViewPvpRankList* list = _rankList.Get()) {
-    list->Set(reply.status(), Sorted(reply.has_range_result() ? &reply.range_result().range_info() : nullptr),
-              _selectRankGrade);
+    SetRankings(reply.has_range_result() ? &reply.range_result().range_info() : nullptr);
+    list->Set(reply.status(), _rankings, _selectRankGrade);
   }
   FillChannels(reply);
 }
@@ -478,8 +477,8 @@ void UIPvPPanel::On_sc_pvp_extra_rank_list_res(AGENTTYPE /*agent*/, std::int64_t
   if (reply.rank_type() != _selectRankTab || _selectRankTab == 0) return;
   MirelPvpDataContext::Instance().extraRanking.SetExtraRankingList(reply);
   if (UIViewPvpRankList* list = _rankList.Get()) {
-    list->Set(reply.rank_status(), Sorted(reply.has_result_info() ? &reply.result_info().range_info() : nullptr),
-              _selectRankGrade);
+    SetRankings(reply.has_result_info() ? &reply.result_info().range_info() : nullptr);
+    list->Set(reply.rank_status(), _rankings, _selectRankGrade);
   }
 }
 

@@ -122,11 +122,15 @@ class UIPvPPanel : public KVUI::UITemplateBehaviour<UIPvPPanel>, public IMainLay
   void RefreshReddot();
   void RequestInformation();
   void FillChannels(const KVNF::sc_rank_list_res& reply);
-  static std::vector<KVNF::RankingInfo> Sorted(const google::protobuf::RepeatedPtrField<KVNF::RankingInfo>* list);
+  // The list shown: a copy of the reply's, by place when any is placed.
+  void SetRankings(const google::protobuf::RepeatedPtrField<KVNF::RankingInfo>* list);
   void Move(int moveType);
 
   GamePvpTypeData::ConstPtr _selectPvpType;
+  // The ranking tabs' caption keys: all, friends, guild.
+  static constexpr const char* _rankTab[] = {"pvpUI_all", "friendUI_title", "chatUI_guild"};
   int _selectRankTab = 0;
+  std::vector<KVNF::RankingInfo> _rankings;
   mutable GamePvpData::Ptr _ratingData;
   engine::RecyclingItemPool _tabPool;
   int _selectRankGrade = 0;

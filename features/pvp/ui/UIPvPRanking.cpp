@@ -138,6 +138,7 @@ void UIPvPRanking::SendRankListReq(int dimension, int grade, bool clear) {
   if (!window || !window->SelectPvpType()) return;
   const KVNF::RankingSystemInfo* entry = manager->GetRankingSystemInfo(window->SelectPvpType()->contentType, grade);
   if (!entry) return;
+  _curRankingSystemInfo = *entry;
   KVNF::cs_rank_list_req req;
   req.set_rankkey(entry->key());
   req.set_season(0);

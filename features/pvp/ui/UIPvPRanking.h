@@ -55,7 +55,7 @@ class UIPvPRanking : public engine::Behaviour {
   void OnScrollChanged(engine::Vector2 position);
   void SetDragging(bool dragging) { _refreshBlock = dragging; }
   int GetCurShowGrade() const { return _showGrade; }
-  void SetShowGrade(int grade) { _showGrade = grade; }
+  void ShowGrade(int grade) { _showGrade = grade; }
   void Show();
   void Hide();
   bool IsShow() const { return _isShow; }
@@ -94,6 +94,8 @@ class UIPvPRanking : public engine::Behaviour {
 
   bool _isAlwaysShowMyRanking = false;
   std::vector<KVNF::RankingInfo> _rankingInfoList;
+  // The ranking-system entry of the last request.
+  std::optional<KVNF::RankingSystemInfo> _curRankingSystemInfo;
   int _showDimensionKey = 0, _showGrade = 0, _showChannel = 0;
   RankingPlace uniqueID = RankingPlace::None;
   RankingState _stateType = RankingState::None;
