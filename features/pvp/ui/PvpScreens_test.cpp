@@ -572,6 +572,25 @@ TEST_F(PvpScreensTest, TheRankingViewShowsEveryEntryAndATapOpensTheProfile) {
   EXPECT_FALSE(last->_toggle->isOn()) << "ready for the next tap";
 }
 
+// The open grade list marks the player's grade, and only it.
+TEST_F(PvpScreensTest, TheOpenGradeListMarksThePlayersGrade) {
+  UIPvPRankingPopup* popup = OpenRankingPopup();
+  ASSERT_NE(popup, nullptr);
+  engine::Dropdown* picker = popup->_gradePicker.Get();
+  picker->ClearOptions();
+  picker->AddOptions(std::vector<std::string>{"Bronze", "Silver", "Gold"});
+  MirelPvpDataContext::Instance().pvpData.rank = 2;
+  picker->Show();
+  popup->ShowMeIconGrade();
+  const std::vector<engine::Toggle*> items = picker->items();
+  ASSERT_EQ(items.size(), 3u);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const engine::Transform* mark = items[i]->sceneObject()->transform()->Find("meIcon");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->sceneObject()->activeSelf(), i == 1) << i;
+  }
+}
+
 // The window's reward button opens a popup window titled with the reward
 // caption whose section is the reward table of the selected type.
 TEST_F(PvpScreensTest, TheRewardButtonOpensThePopupWindowWithTheTypesRewardTable) {
