@@ -14,7 +14,10 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "features/pvp/model/MirelPvpDataContext.h"
 #include "features/pvp/model/MirelPvpManager.h"
 #include "features/pvp/model/ReturnPVPInformation.h"
@@ -22,9 +25,12 @@
 #include "features/pvp/ui/UIPvPInfoPopup.h"
 #include "features/pvp/ui/UIPvPPanel.h"
 #include "features/pvp/ui/UIPvPRanking.h"
+#include "features/pvp/ui/UIPvPRankingItem.h"
 #include "features/pvp/ui/UIPvPRankingPopup.h"
+#include "features/pvp/ui/PvpRankingNumber.h"
 #include "features/pvp/ui/UIViewPvpRankList.h"
 #include "features/pvp/ui/UIViewPvpRankListItem.h"
+#include "features/pvp/ui/UIViewPvpRankTabItem.h"
 #include "features/pvp/ui/UIViewPvpRewardInformation.h"
 #include "features/pvp/ui/UIViewPvpRewardInformationItem.h"
 #include "net/session/MirelEnterPacketContext.h"
@@ -44,6 +50,7 @@
 #include "ui/framework/Manager.h"
 #include "ui/framework/UIPopupWindow.h"
 #include "ui/framework/testing/PopupWindowTemplates.h"
+#include "ui/widgets/controls/UICommonLoopListView.h"
 #include "ui/widgets/controls/UICountryLangueageIcon.h"
 #include "ui/widgets/controls/UIGradeIcon.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
@@ -273,8 +280,8 @@ TEST_F(PvpScreensTest, TheListShowsItsReplyAndIgnoresAnotherPlacesReply) {
   EXPECT_FALSE(peer->_nickname->supportRichText());
   EXPECT_EQ(peer->_dimensionLabel->text(), "Dawn");
   EXPECT_EQ(peer->_gradeIcon->Grade(), 2);
-  EXPECT_TRUE(peer->_places[1]->activeSelf()) << "the second place's medal";
-  EXPECT_FALSE(peer->_places[3]->activeSelf());
+  EXPECT_TRUE(peer->_rankingNumber._places[1]->activeSelf()) << "the second place's medal";
+  EXPECT_FALSE(peer->_rankingNumber._places[3]->activeSelf());
   // A tap opens the player's short profile.
   peer->_clickButton->onClick.Invoke();
   EXPECT_TRUE(chat.Has("ShowUserInfoPopup(7@9,<b>Peer</b>)")) << (chat.calls.empty() ? "" : chat.calls.back());
@@ -308,6 +315,46 @@ TEST_F(PvpScreensTest, AChannelGradeWithoutChannelsShowsChannelOne) {
   EXPECT_EQ(panel->_channelPicker->options()[0].text, "Ch - 001");
   EXPECT_TRUE(panel->_channelPicker->sceneObject()->activeSelf());
   EXPECT_EQ(UIPvPPanel::ChannelText(12), "Ch - 012");
+}
+
+// The ranking tabs come from the tab pool under the group, one per caption;
+// the friends and guild tabs ask for their extra list and hide the
+// pickers, the all tab shows the grade picker again.
+TEST_F(PvpScreensTest, TheRankingTabsAskForTheirListsAndShowThePickersOnlyOnAll) {
+  strings.texts["pvpUI_all"] = "All";
+  strings.texts["friendUI_title"] = "Friends";
+  strings.texts["chatUI_guild"] = "Guild";
+  UIPvPPanel* panel = OpenWindow();
+  ASSERT_NE(panel, nullptr);
+  Answer(Info(2));  // grade 2 uses channels
+  ASSERT_EQ(panel->_rankTabs.size(), 3u);
+  const char* captions[] = {"All", "Friends", "Guild"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    ASSERT_NE(panel->_rankTabs[i].Get(), nullptr);
+    EXPECT_EQ(panel->_rankTabs[i]->Text(), captions[i]);
+    EXPECT_EQ(panel->_rankTabs[i]->sceneObject()->transform()->parent(), panel->_tabGroup->transform());
+  }
+  EXPECT_TRUE(panel->_rankTabs[0]->_toggle->isOn());
+  EXPECT_TRUE(panel->_channelPicker->sceneObject()->activeSelf());
+  struct Case {
+    int tab;
+    bool pickers;
+  };
+  for (const Case& c : {Case{2, false}, Case{1, false}, Case{0, true}}) {
+    SCOPED_TRACE(c.tab);
+    const std::size_t extra = connector.SentOf<KVNF::cs_pvp_extra_rank_list_req>().size();
+    panel->_rankTabs[static_cast<std::size_t>(c.tab)]->_toggle->SetIsOn(true);
+    EXPECT_EQ(panel->SelectRankTab(), c.tab);
+    EXPECT_EQ(panel->_gradePicker->sceneObject()->activeSelf(), c.pickers);
+    EXPECT_EQ(panel->_channelPicker->sceneObject()->activeSelf(), c.pickers);
+    const auto sent = connector.SentOf<KVNF::cs_pvp_extra_rank_list_req>();
+    if (c.tab == 0) {
+      EXPECT_EQ(sent.size(), extra);
+    } else {
+      ASSERT_EQ(sent.size(), extra + 1);
+      EXPECT_EQ(sent.back()->rank_type(), c.tab);
+    }
+  }
 }
 
 TEST_F(PvpScreensTest, TheStadiumWithAPartyOnlyTellsAndAloneGoesToTheWaitingRoom) {
@@ -420,6 +467,7 @@ TEST_F(PvpScreensTest, TheGradeRankingMergesPagesAndTakesOnlyItsPlacesReplies) {
   ASSERT_EQ(grades->List().size(), 2u);
   EXPECT_EQ(grades->List()[0].name(), "First");
   EXPECT_EQ(grades->List()[1].name(), "Newer");
+  frames.Step(2);
   EXPECT_EQ(grades->RowText(1), "#2  Newer  Lv.0  Bronze  0");
 }
 
@@ -435,10 +483,12 @@ TEST_F(PvpScreensTest, AnEmptyRankingShowsTheSeasonsNoticeAndPagingWaitsForADrag
   grades->PAGE_COUNT = 2;
   grades->On_sc_rank_list_res(AGENTTYPE::FIELD, 0, Page(place, {{0, "A"}, {1, "B"}}));
   const std::size_t before = RankRequests().size();
-  grades->OnScrolledToEnd();  // no drag has ended yet
+  grades->OnScrollChanged({0, 0});  // no drag has ended yet
   EXPECT_EQ(RankRequests().size(), before);
   grades->SetDragging(false);
-  grades->OnScrolledToEnd();
+  grades->OnScrollChanged({0, 0.5f});  // not at the end
+  EXPECT_EQ(RankRequests().size(), before);
+  grades->OnScrollChanged({0, 0});
   EXPECT_EQ(RankRequests().size(), before + 1);
 }
 
@@ -452,23 +502,93 @@ TEST_F(PvpScreensTest, TheGradeStyleAsksForGradeZeroAsAllGrades) {
   EXPECT_EQ(popup->_gradeView->GetCurShowGrade(), UIPvPRanking::kAllGrades);
 }
 
-TEST_F(PvpScreensTest, ThePlayersOwnEntryIsPinnedAboveOrBelowTheRowsShown) {
+TEST_F(PvpScreensTest, ThePlayersOwnEntryIsPinnedAboveOrBelowTheFirstRows) {
   UIPvPRankingPopup* popup = OpenRankingPopup();
   ASSERT_NE(popup, nullptr);
   UIPvPRanking* grades = popup->_gradeView.Get();
   const int place = static_cast<int>(UIPvPRanking::RankingPlace::GradeRanking);
   auto reply = Page(place, {{10, "K"}, {11, "L"}, {12, "M"}, {13, "N"}, {14, "O"}, {15, "P"}});
-  reply.mutable_single_result()->mutable_single_info()->set_rank(40);
-  reply.mutable_single_result()->mutable_single_info()->set_name("Me");
-  grades->On_sc_rank_list_res(AGENTTYPE::FIELD, 0, reply);
+  KVNF::RankingInfo& me = *reply.mutable_single_result()->mutable_single_info();
+  me.set_name("Me");
+  me.mutable_user_info()->set_char_id(1);
+  const auto answer = [&](int rank) {
+    me.set_rank(rank);
+    grades->On_sc_rank_list_res(AGENTTYPE::FIELD, 0, reply);
+    frames.Step(2);
+  };
+  answer(40);  // below the fifth entry's place
   EXPECT_TRUE(grades->IsMyRankingPinned());
   EXPECT_FALSE(grades->IsMyRankingOnTop());
-  reply.mutable_single_result()->mutable_single_info()->set_rank(3);
-  grades->On_sc_rank_list_res(AGENTTYPE::FIELD, 0, reply);
+  EXPECT_EQ(grades->_uiMyRankingItem->sceneObject()->transform()->GetSiblingIndex(),
+            grades->_uiMyRankingItem->sceneObject()->transform()->parent()->childCount() - 1);
+  answer(3);  // above the first entry's place
   EXPECT_TRUE(grades->IsMyRankingOnTop());
-  reply.mutable_single_result()->mutable_single_info()->set_rank(12);  // among the rows
-  grades->On_sc_rank_list_res(AGENTTYPE::FIELD, 0, reply);
+  EXPECT_EQ(grades->_uiMyRankingItem->sceneObject()->transform()->GetSiblingIndex(), 0);
+  EXPECT_EQ(grades->_uiMyRankingItem->RankIndex(), 3);
+  answer(12);  // between them, still away from the list
+  EXPECT_TRUE(grades->IsMyRankingPinned());
+  // The own entry bound last in the list hides the pinned one.
+  me.mutable_user_info()->set_char_id(115);
+  answer(15);
   EXPECT_FALSE(grades->IsMyRankingPinned());
+  UIPvPRankingItem* own = grades->Row(5);
+  ASSERT_NE(own, nullptr);
+  EXPECT_TRUE(own->_myBackground->activeSelf());
+  EXPECT_TRUE(own->_selectMark->activeSelf());
+  EXPECT_FALSE(own->_normalBackground->activeSelf());
+}
+
+// Every entry gets a cell as the list scrolls, not only the first rows; a
+// tap on a cell opens the player's short profile.
+TEST_F(PvpScreensTest, TheRankingViewShowsEveryEntryAndATapOpensTheProfile) {
+  UIPvPRankingPopup* popup = OpenRankingPopup();
+  ASSERT_NE(popup, nullptr);
+  UIPvPRanking* grades = popup->_gradeView.Get();
+  const int place = static_cast<int>(UIPvPRanking::RankingPlace::GradeRanking);
+  auto reply = Page(place, {});
+  for (int rank = 0; rank < 30; ++rank) {
+    auto& e = *reply.mutable_range_result()->add_range_info();
+    e.set_rank(rank);
+    e.set_name("P" + std::to_string(rank));
+    e.set_score(1000 + rank);
+    e.mutable_user_info()->set_char_id(rank + 100);
+    e.mutable_user_info()->set_aid(5);
+  }
+  auto& streak = *reply.mutable_range_result()->mutable_range_info(29);
+  streak.mutable_user_pvp()->set_repeat_win_count(4);
+  streak.mutable_user_pvp()->set_rank_grade(3);
+  strings.texts["pvpUI_winningStreak"] = "{0} wins";
+  grades->On_sc_rank_list_res(AGENTTYPE::FIELD, 0, reply);
+  frames.Step(2);
+  EXPECT_EQ(grades->Row(29), nullptr) << "out of view";
+  grades->_uiRankingScrollView->ListView()->MovePanelToItemIndex(29);
+  frames.Step(2);
+  UIPvPRankingItem* last = grades->Row(29);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->Text(), "#30  P29  Lv.0  Gold  1,029  4 wins");
+  EXPECT_EQ(last->_gradeIcon->Grade(), 3);
+  last->_toggle->SetIsOn(true);
+  EXPECT_TRUE(chat.Has("ShowUserInfoPopup(129@5,P29)"));
+  EXPECT_FALSE(last->_toggle->isOn()) << "ready for the next tap";
+}
+
+// The open grade list marks the player's grade, and only it.
+TEST_F(PvpScreensTest, TheOpenGradeListMarksThePlayersGrade) {
+  UIPvPRankingPopup* popup = OpenRankingPopup();
+  ASSERT_NE(popup, nullptr);
+  engine::Dropdown* picker = popup->_gradePicker.Get();
+  picker->ClearOptions();
+  picker->AddOptions(std::vector<std::string>{"Bronze", "Silver", "Gold"});
+  MirelPvpDataContext::Instance().pvpData.rank = 2;
+  picker->Show();
+  popup->ShowMeIconGrade();
+  const std::vector<engine::Toggle*> items = picker->items();
+  ASSERT_EQ(items.size(), 3u);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const engine::Transform* mark = items[i]->sceneObject()->transform()->Find("meIcon");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->sceneObject()->activeSelf(), i == 1) << i;
+  }
 }
 
 // The window's reward button opens a popup window titled with the reward
@@ -509,6 +629,35 @@ TEST(PvpInfoPopupGauge, FillsFromATenthToNearlyFullOverAWeek) {
   EXPECT_NEAR(UIPvPInfoPopup::GaugeFill(1), 0.1f, 1e-5f);
   EXPECT_GT(UIPvPInfoPopup::GaugeFill(1), 0.1f);
   EXPECT_NEAR(UIPvPInfoPopup::GaugeFill(UIPvPInfoPopup::kWeekSeconds), 0.991f, 1e-5f);
+}
+
+// The place of an entry, on both kinds of ranking row.
+TEST_F(PvpScreensTest, ARankingNumberShowsAMedalForTheFirstThreeAndTheFourthIconOtherwise) {
+  struct Case {
+    std::int64_t number;
+    const char* shown;  // the one label shown
+    bool ranked;        // the ranked label, else the unranked one
+    int icon;
+  };
+  const Case cases[] = {{0, "-", false, 3}, {1, "#1", true, 0}, {3, "#3", true, 2}, {4, "#4", false, 3},
+                        {120, "#120", false, 3}};
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("Row");
+  PvpRankingNumber number;
+  number.Build(root->transform(), 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    number.Set(c.number);
+    const engine::RichTextLabel* label = c.ranked ? number._rankedLabel.Get() : number._unrankedLabel.Get();
+    EXPECT_EQ(label->text(), c.shown);
+    EXPECT_EQ(number._rankedLabel->sceneObject()->activeSelf(), c.ranked);
+    EXPECT_EQ(number._unrankedLabel->sceneObject()->activeSelf(), !c.ranked);
+    for (int i = 0; i < PvpRankingNumber::kPlaceIcons; ++i) EXPECT_EQ(number._places[i]->activeSelf(), i == c.icon);
+  }
+  // A hidden block is left as it was.
+  number._block->SetActive(false);
+  number.Set(2);
+  EXPECT_EQ(number._unrankedLabel->text(), "#120");
+  engine::SceneObject::Destroy(root);
 }
 
 }  // namespace

@@ -13,7 +13,10 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "features/pvp/model/MirelPvpDataContext.h"
 #include "features/pvp/model/MirelPvpManager.h"
 #include "features/pvp/model/ReturnPVPAction.h"
@@ -23,6 +26,7 @@
 #include "features/pvp/ui/UIPvPInfoPopup.h"
 #include "features/pvp/ui/UIPvPRankingPopup.h"
 #include "features/pvp/ui/UIViewPvpRankList.h"
+#include "features/pvp/ui/UIViewPvpRankTabItem.h"
 #include "net/connector/records/movement.pb.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/NetworkCommonReturnMoveToActor.h"
@@ -50,7 +54,6 @@ using UI::PVP::MatchType;
 
 namespace {
 
-constexpr const char* kUIPvPPanelTabKeys[] = {"pvpUI_all", "friendUI_title", "chatUI_guild"};
 constexpr int kFastMoveItem = 7000;
 constexpr engine::Color kRedDot{0.9f, 0.1f, 0.1f, 1.0f};
 
@@ -98,12 +101,8 @@ void UIPvPPanel::BuildTemplate(engine::SceneObject& root) {
                                                   "_friendlyButtonLabel", ContestLook::kCaptionFont);
   panel->_redDot = UiParts::Panel(player, "_redDot", {20, 20}, {240, 270}, kRedDot)->sceneObject();
   engine::Transform* ranking = UiParts::Rect(t, "_ranking", {660, 600}, {290, 0})->transform();
-  for (int i = 0; i < 3; ++i) {
-    const std::string name = "_tab" + std::to_string(i);
-    panel->_tabButtons.emplace_back(UiParts::CaptionButton(ranking, name.c_str(), {200, 50}, {-210.0f + 210 * i, 270},
-                                                           ContestLook::kButton, name + "Label",
-                                                           ContestLook::kCaptionFont));
-  }
+  engine::SceneObject* tabs = UiParts::Rect(ranking, "_tabGroup", {630, 50}, {0, 270});
+  panel->_tabGroup = tabs->AddComponent<engine::ToggleGroup>();
   panel->_gradePicker = UiParts::Dropdown(ranking, "_gradePicker", {200, 44}, {-210, 210}, ContestLook::Panel(1.0f),
                                           "_gradePickerLabel", {200, 44}, ContestLook::kPickerFont);
   panel->_allRankingButton =
@@ -173,19 +172,7 @@ void UIPvPPanel::InitControl() {
     PlatformFace::PlayIfPresent("event:/es2d/ui/ui_enter");
     if (UIPvPPanel* panel = self.Get()) panel->OnClickStadium();
   });
-  for (int i = 0; i < static_cast<int>(_tabButtons.size()); ++i) {
-    if (engine::Button* b = _tabButtons[i].Get()) {
-      UiParts::Write(b->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<engine::RichTextLabel>(),
-                     kUIPvPPanelTabKeys[i]);
-    }
-    hook(_tabButtons[i], [self, i] {
-      PlayTab();
-      UIPvPPanel* panel = self.Get();
-      if (!panel) return;
-      panel->SetRankList(i, panel->_selectRankGrade, panel->_selectRankChanel);
-      panel->ShowPickers();
-    });
-  }
+  InitRankTabs();
   if (engine::Dropdown* grade = _gradePicker.Get()) {
     grade->onValueChanged.Add([self](int index) {
       PlayTab();
@@ -236,6 +223,7 @@ void UIPvPPanel::OnHide(ShowUIContentsParam* /*param*/) {
 
 void UIPvPPanel::Set(const GamePvpTypeData::ConstPtr& type) {
   _selectPvpType = type;
+  _ratingData = nullptr;
   if (!type) return;
   RequestInformation();
   engine::Ref<UIPvPPanel> self(this);
@@ -338,20 +326,60 @@ void UIPvPPanel::FillGradePicker(int replyGrade) {
   SetSelectRankRating(selected + 1);
 }
 
-bool UIPvPPanel::IsChannelInUse(int grade) const {
-  if (!_selectPvpType) return false;
-  const GamePvpData::Ptr row = GamePvpData::Find(NullableString(std::string(_selectPvpType->pvpType)), grade);
+void UIPvPPanel::InitRankTabs() {
+  engine::ToggleGroup* group = _tabGroup.Get();
+  if (!group) return;
+  _tabPool.Add({.name = UI::PVP::UIViewPvpRankTabItem::kTemplateName, .build = &UI::PVP::UIViewPvpRankTabItem::Build});
+  engine::Ref<UIPvPPanel> self(this);
+  const int count = static_cast<int>(std::size(_rankTab));
+  for (int i = 0; i < count; ++i) {
+    engine::RecyclingListItem* taken = _tabPool.Take(UI::PVP::UIViewPvpRankTabItem::kTemplateName, group->transform());
+    auto* tab = taken ? taken->sceneObject()->GetComponent<UI::PVP::UIViewPvpRankTabItem>() : nullptr;
+    if (!tab) continue;
+    if (engine::RectTransform* rect = engine::RectTransform::Of(tab->sceneObject())) {
+      rect->SetAnchoredPosition({-210.0f + 210.0f * static_cast<float>(i), 0});
+    }
+    tab->SetByKey(_rankTab[i]);
+    engine::Toggle* toggle = tab->_toggle.Get();
+    if (!toggle) continue;
+    toggle->SetGroup(group);
+    toggle->onValueChanged.Add([self, i](bool on) {
+      UIPvPPanel* panel = self.Get();
+      if (!panel || !on) return;
+      panel->SetRankList(i, panel->_selectRankGrade, panel->_selectRankChanel);
+      panel->ShowPickers();
+      PlayTab();
+    });
+    _rankTabs.emplace_back(tab);
+  }
+  // The group applies its selection once.
+  const auto selected = static_cast<std::size_t>(_selectRankTab);
+  if (selected < _rankTabs.size() && _rankTabs[selected] && _rankTabs[selected]->_toggle) {
+    _rankTabs[selected]->_toggle->SetIsOn(true);
+  }
+}
+
+const GamePvpData* UIPvPPanel::RatingData() const {
+  if (!_ratingData && _selectPvpType) {
+    _ratingData = GamePvpData::Find(NullableString(std::string(_selectPvpType->pvpType)), _selectRankGrade);
+  }
+  return _ratingData.get();
+}
+
+bool UIPvPPanel::IsChannelInUse() const {
+  const GamePvpData* row = RatingData();
   return row && row->channelUse == 0;
 }
 
 void UIPvPPanel::ShowPickers() {
   UiParts::Show(_gradePicker.Get() ? _gradePicker->sceneObject() : nullptr, _selectRankTab == 0);
   UiParts::Show(_channelPicker.Get() ? _channelPicker->sceneObject() : nullptr,
-                _selectRankTab == 0 && IsChannelInUse(_selectRankGrade));
+                _selectRankTab == 0 && IsChannelInUse());
 }
 
 void UIPvPPanel::SetSelectRankRating(int grade) {
   SetRankList(_selectRankTab, grade, _selectRankChanel);
+  _ratingData = nullptr;  // looked up again for the type and grade
   ShowPickers();
 }
 
@@ -400,16 +428,16 @@ void UIPvPPanel::SetRankList(int tab, int grade, int channel) {
   MirelNetwork::Send(AGENTTYPE::FIELD, req);
 }
 
-std::vector<KVNF::RankingInfo> UIPvPPanel::Sorted(const google::protobuf::RepeatedPtrField<KVNF::RankingInfo>* list) {
-  std::vector<KVNF::RankingInfo> out;
-  if (!list) return out;
-  out.assign(list->begin(), list->end());
-  const bool ranked = std::any_of(out.begin(), out.end(), [](const KVNF::RankingInfo& i) { return i.rank() != 0; });
+void UIPvPPanel::SetRankings(const google::protobuf::RepeatedPtrField<KVNF::RankingInfo>* list) {
+  _rankings.clear();
+  if (!list) return;
+  _rankings.assign(list->begin(), list->end());
+  const bool ranked =
+      std::any_of(_rankings.begin(), _rankings.end(), [](const KVNF::RankingInfo& i) { return i.rank() != 0; });
   if (ranked) {
-    std::stable_sort(out.begin(), out.end(),
+    std::stable_sort(_rankings.begin(), _rankings.end(),
                      [](const KVNF::RankingInfo& a, const KVNF::RankingInfo& b) { return a.rank() < b.rank(); });
   }
-  return out;
 }
 
 void UIPvPPanel::On_sc_rank_list_res(AGENTTYPE /*agent*/, std::int64_t /*context*/, const KVNF::sc_rank_list_res& reply) {
@@ -417,8 +445,8 @@ void UIPvPPanel::On_sc_rank_list_res(AGENTTYPE /*agent*/, std::int64_t /*context
   if (reply.context() != kMainRanking) return;
   MirelPvpDataContext::Instance().ranking.SetRankingList(reply);
   if (UIViewPvpRankList* list = _rankList.Get()) {
-    list->Set(reply.status(), Sorted(reply.has_range_result() ? &reply.range_result().range_info() : nullptr),
-              _selectRankGrade);
+    SetRankings(reply.has_range_result() ? &reply.range_result().range_info() : nullptr);
+    list->Set(reply.status(), _rankings, _selectRankGrade);
   }
   FillChannels(reply);
 }
@@ -427,7 +455,7 @@ void UIPvPPanel::FillChannels(const KVNF::sc_rank_list_res& reply) {
   engine::Dropdown* picker = _channelPicker.Get();
   if (!picker) return;
   picker->ClearOptions();
-  if (!IsChannelInUse(_selectRankGrade)) return;
+  if (!IsChannelInUse()) return;
   std::vector<int> channels(reply.separator_list().begin(), reply.separator_list().end());
   int shown = reply.separator();
   if (channels.empty()) {
@@ -449,8 +477,8 @@ void UIPvPPanel::On_sc_pvp_extra_rank_list_res(AGENTTYPE /*agent*/, std::int64_t
   if (reply.rank_type() != _selectRankTab || _selectRankTab == 0) return;
   MirelPvpDataContext::Instance().extraRanking.SetExtraRankingList(reply);
   if (UIViewPvpRankList* list = _rankList.Get()) {
-    list->Set(reply.rank_status(), Sorted(reply.has_result_info() ? &reply.result_info().range_info() : nullptr),
-              _selectRankGrade);
+    SetRankings(reply.has_result_info() ? &reply.result_info().range_info() : nullptr);
+    list->Set(reply.rank_status(), _rankings, _selectRankGrade);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "data/rows/GamePvpData.h"
 #include "data/rows/GamePvpTypeData.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/RecyclingItemPool.h"
 #include "net/connector/records/pvp_ranking.pb.h"
 #include "net/session/MirelNetworkMethod.h"
 #include "ui/framework/UITemplateBehaviour.h"
@@ -17,10 +18,12 @@ class Button;
 class Dropdown;
 class RichTextLabel;
 class SceneObject;
+class ToggleGroup;
 }  // namespace engine
 
 namespace UI::PVP {
 class UIViewPvpRankList;
+class UIViewPvpRankTabItem;
 }  // namespace UI::PVP
 class UICountryLangueageIcon;
 class UIGradeIcon;
@@ -94,7 +97,8 @@ class UIPvPPanel : public KVUI::UITemplateBehaviour<UIPvPPanel>, public IMainLay
   engine::Ref<engine::SceneObject> _rankMatchBlock;
   engine::Ref<engine::Button> _myInfoButton, _rewardButton, _seasonInfoButton, _allRankingButton, _shopButton,
       _stadiumButton, _friendlyButton;
-  std::vector<engine::Ref<engine::Button>> _tabButtons;
+  engine::Ref<engine::ToggleGroup> _tabGroup;
+  std::vector<engine::Ref<UI::PVP::UIViewPvpRankTabItem>> _rankTabs;
   engine::Ref<engine::Dropdown> _gradePicker, _channelPicker;
   engine::Ref<UI::PVP::UIViewPvpRankList> _rankList;
 
@@ -108,18 +112,27 @@ class UIPvPPanel : public KVUI::UITemplateBehaviour<UIPvPPanel>, public IMainLay
  private:
   void InitControl();
   void FillGradePicker(int replyGrade);
-  bool IsChannelInUse(int grade) const;
+  void InitRankTabs();
+  // The rating row of the selected type and grade, found on first use.
+  const GamePvpData* RatingData() const;
+  bool IsChannelInUse() const;
   void ShowPickers();
   void RefreshPlayer();
   void ShowPlayerModel();
   void RefreshReddot();
   void RequestInformation();
   void FillChannels(const KVNF::sc_rank_list_res& reply);
-  static std::vector<KVNF::RankingInfo> Sorted(const google::protobuf::RepeatedPtrField<KVNF::RankingInfo>* list);
+  // The list shown: a copy of the reply's, by place when any is placed.
+  void SetRankings(const google::protobuf::RepeatedPtrField<KVNF::RankingInfo>* list);
   void Move(int moveType);
 
   GamePvpTypeData::ConstPtr _selectPvpType;
+  // The ranking tabs' caption keys: all, friends, guild.
+  static constexpr const char* _rankTab[] = {"pvpUI_all", "friendUI_title", "chatUI_guild"};
   int _selectRankTab = 0;
+  std::vector<KVNF::RankingInfo> _rankings;
+  mutable GamePvpData::Ptr _ratingData;
+  engine::RecyclingItemPool _tabPool;
   int _selectRankGrade = 0;
   int _selectRankChanel = 0;
   std::int64_t _remainLeagueTime = 0;

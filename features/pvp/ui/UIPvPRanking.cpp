@@ -3,19 +3,25 @@
 #include <algorithm>
 #include <string>
 
-#include "data/rows/GamePvpData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
 #include "features/pvp/model/MirelPvpDataContext.h"
 #include "features/pvp/model/MirelPvpManager.h"
 #include "features/pvp/ui/UIPvPPanel.h"
+#include "features/pvp/ui/UIPvPRankingItem.h"
 #include "features/pvp/ui/UIViewPvpRankList.h"
 #include "net/session/MirelNetwork.h"
-#include "services/StringsFace.h"
+#include "services/ChatFace.h"
 #include "ui/framework/UIThrobber.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/widgets/controls/UICommonLoopListView.h"
 #include "ui/widgets/display/ContestLook.h"
 #include "util/CompositeFormat.h"
 
@@ -33,11 +39,14 @@ UIPvPRanking* UIPvPRanking::Build(engine::Transform* parent, const char* name, f
   auto* view = root->AddComponent<UIPvPRanking>();
   engine::SceneObject* list = UiParts::Rect(root->transform(), "_listBlock", {540, 400}, {0, 0});
   view->_listBlock = list;
-  view->_myRanking = UiParts::RichLabel(list->transform(), "_myRanking", {540, 40}, {0, 170}, 20);
-  for (int i = 0; i < kRows; ++i) {
-    const std::string row = "_row" + std::to_string(i);
-    view->_rows.emplace_back(UiParts::RichLabel(list->transform(), row.c_str(), {540, 44}, {0, 120.0f - 52 * i}, 20));
-  }
+  engine::SceneObject* area = UiParts::Rect(list->transform(), "_rankingScroll", {540, 300}, {0, 0});
+  view->_uiRankingScrollView = RecyclingList::Make(*area, UIPvPRankingItem::kTemplateName, [](engine::Transform* p) {
+    engine::SceneObject* cell = UIPvPRankingItem::Build(p);
+    cell->AddComponent<engine::RecyclingListItem>();
+    return cell;
+  });
+  view->_uiMyRankingItem = UIPvPRankingItem::Build(list->transform())->GetComponent<UIPvPRankingItem>();
+  view->_uiMyRankingItem->sceneObject()->SetActive(false);
   engine::SceneObject* empty = UiParts::Rect(root->transform(), "_emptyBlock", {540, 80}, {0, 0});
   view->_emptyBlock = empty;
   view->_emptyLabel = UiParts::RichLabel(empty->transform(), "_emptyLabel", {540, 80}, {0, 0}, 22);
@@ -52,7 +61,37 @@ const MirelNetworkMethodTable<UIPvPRanking>& UIPvPRanking::NetworkMethods() {
   return table;
 }
 
-void UIPvPRanking::Awake() { UiParts::Write(_emptyLabel.Get(), "unionRanking_ui_26"); }
+void UIPvPRanking::Awake() {
+  UiParts::Write(_emptyLabel.Get(), "unionRanking_ui_26");
+  UICommonLoopListView* list = _uiRankingScrollView.Get();
+  engine::ScrollRect* scroll = list ? list->_scrollRect.Get() : nullptr;
+  if (!scroll) return;
+  engine::Ref<UIPvPRanking> self(this);
+  scroll->onValueChanged.Add([self](engine::Vector2 position) {
+    if (UIPvPRanking* view = self.Get()) view->OnScrollChanged(position);
+  });
+  // The drag detector: no paging while the list is held.
+  auto* trigger = scroll->sceneObject()->AddComponent<engine::EventTrigger>();
+  trigger->Add(engine::EventTriggerType::BeginDrag).Add([self](engine::BaseEventData&) {
+    if (UIPvPRanking* view = self.Get()) view->SetDragging(true);
+  });
+  trigger->Add(engine::EventTriggerType::EndDrag).Add([self](engine::BaseEventData&) {
+    if (UIPvPRanking* view = self.Get()) view->SetDragging(false);
+  });
+}
+
+void UIPvPRanking::Show() {
+  sceneObject()->SetActive(true);
+  _isShow = true;
+  if (_rankingInfoList.empty()) return;
+  Draw();
+  UiParts::Show(_uiMyRankingItem.Get(), false);
+}
+
+void UIPvPRanking::Hide() {
+  sceneObject()->SetActive(false);
+  _isShow = false;
+}
 
 void UIPvPRanking::OnEnable() {
   if (_listening) return;
@@ -80,7 +119,7 @@ void UIPvPRanking::LoadRankList(RankingState state, int dimension, int grade, in
 
 void UIPvPRanking::SetRankingType(RankingType type, int dimension, int grade) {
   _rankingType = type;
-  if (type != RankingType::Common) UiParts::Show(_myRanking.Get() ? _myRanking->sceneObject() : nullptr, false);
+  if (type != RankingType::Common) UiParts::Show(_uiMyRankingItem.Get(), false);
   LoadRankList(RankingState::None, dimension, grade, 1);
 }
 
@@ -99,6 +138,7 @@ void UIPvPRanking::SendRankListReq(int dimension, int grade, bool clear) {
   if (!window || !window->SelectPvpType()) return;
   const KVNF::RankingSystemInfo* entry = manager->GetRankingSystemInfo(window->SelectPvpType()->contentType, grade);
   if (!entry) return;
+  _curRankingSystemInfo = *entry;
   KVNF::cs_rank_list_req req;
   req.set_rankkey(entry->key());
   req.set_season(0);
@@ -127,8 +167,14 @@ void UIPvPRanking::RequestExtraRankList(RankingType type, int season) {
   MirelNetwork::Send(AGENTTYPE::FIELD, req);
 }
 
-void UIPvPRanking::OnScrolledToEnd() {
-  if (static_cast<int>(_rankingInfoList.size()) < PAGE_COUNT || _refreshBlock) return;
+void UIPvPRanking::OnScrollChanged(engine::Vector2 position) {
+  if (static_cast<int>(_rankingInfoList.size()) < PAGE_COUNT || position.y > 0 || _refreshBlock) return;
+  if (UICommonLoopListView* list = _uiRankingScrollView.Get()) {
+    if (engine::ScrollRect* scroll = list->_scrollRect.Get()) {
+      scroll->SetNormalizedPosition({0, 0});
+      scroll->StopMovement();
+    }
+  }
   // A reload of the extra list asks for the running season, as loading does.
   if (_rankingType != RankingType::Common) RequestExtraRankList(_rankingType, 0);
   else SendRankListReq(_showDimensionKey, _showGrade, false);
@@ -171,73 +217,91 @@ void UIPvPRanking::Merge(const google::protobuf::RepeatedPtrField<KVNF::RankingI
 
 // ---- drawing ----
 
-std::string UIPvPRanking::EntryText(const KVNF::RankingInfo& info, int grade) {
-  const int shown = info.user_pvp().rank_grade() != 0 ? info.user_pvp().rank_grade() : grade;
-  const GamePvpData::Ptr row = GamePvpData::Find(shown);
-  std::string text = UI::PVP::UIViewPvpRankList::PlaceText(info.rank() + 1) + "  " + info.name();
-  if (info.has_user_info()) text += "  Lv." + std::to_string(info.user_info().level());
-  text += "  " + (row ? StringsFace::Text(row->name) : std::string("-"));
-  return text + "  " + CompositeFormat::Format("{0:N0}", {info.score()});
-}
-
 void UIPvPRanking::Draw() {
-  const bool any = !_rankingInfoList.empty();
-  UiParts::Show(_listBlock.Get(), any);
-  UiParts::Show(_emptyBlock.Get(), !any);
-  if (!any) {
+  const int count = static_cast<int>(_rankingInfoList.size());
+  UiParts::Show(_listBlock.Get(), count > 0);
+  UiParts::Show(_emptyBlock.Get(), count < 1);
+  if (count < 1) {
     if (const char* key = UI::PVP::UIViewPvpRankList::SeasonStateKey(_seasonState))
       UiParts::Write(_emptyLabel.Get(), key);
   }
-  for (std::size_t i = 0; i < _rows.size(); ++i) {
-    engine::RichTextLabel* row = _rows[i].Get();
-    if (!row) continue;
-    // Entries without a player are not bound: the row keeps what it had.
-    if (i >= _rankingInfoList.size()) {
-      UiParts::Show(row->sceneObject(), false);
-      continue;
+  engine::Ref<UIPvPRanking> self(this);
+  RecyclingList::Show(_uiRankingScrollView.Get(), count, [self](engine::RecyclingListItem* row, int index) {
+    UIPvPRanking* view = self.Get();
+    auto* item = row ? row->sceneObject()->GetComponent<UIPvPRankingItem>() : nullptr;
+    if (view && item) view->UpdateRankingItem(*item, index);
+  });
+}
+
+void UIPvPRanking::UpdateRankingItem(UIPvPRankingItem& item, int index) {
+  if (index >= 0 && index < static_cast<int>(_rankingInfoList.size())) {
+    const KVNF::RankingInfo& info = _rankingInfoList[static_cast<std::size_t>(index)];
+    // Entries without a player are not bound: the cell keeps what it had.
+    if (info.has_user_info()) {
+      engine::Ref<UIPvPRanking> self(this);
+      item.SetMyRankingEvent([self](bool own) {
+        if (UIPvPRanking* view = self.Get()) view->_isShowingMyRanking = own;
+      });
+      item.SetBase(&info, _showGrade);
+      const std::string id = CompositeFormat::Format("{0}@{1}", {info.user_info().char_id(), info.user_info().aid()});
+      const std::string name = info.name();
+      item.SetOnClickDetailButtonListener([id, name] { ChatFace::Get().ShowUserInfoPopup(id, name); });
     }
-    if (!_rankingInfoList[i].has_user_info()) continue;
-    UiParts::Show(row->sceneObject(), true);
-    row->SetSupportRichText(false);
-    row->SetText(EntryText(_rankingInfoList[i], _showGrade));
   }
   UpdateMyRanking();
 }
 
+std::int64_t UIPvPRanking::RankIndexOf(int element) const {
+  const UIPvPRankingItem* item = Row(element);
+  return item ? item->RankIndex() : 0;
+}
+
 void UIPvPRanking::UpdateMyRanking() {
-  engine::RichTextLabel* pinned = _myRanking.Get();
+  UIPvPRankingItem* pinned = _uiMyRankingItem.Get();
   if (!pinned) return;
   const MirelPvpDataContext::PVPRanking& record = MirelPvpDataContext::Instance().ranking;
-  const bool applies = _isAlwaysShowMyRanking && _rankingType == RankingType::Common && record.myRankingInfo;
-  if (!applies || _rankingInfoList.empty()) {
-    UiParts::Show(pinned->sceneObject(), false);
+  if (!_isAlwaysShowMyRanking || _rankingType != RankingType::Common || !record.myRankingInfo) {
+    UiParts::Show(pinned, false);
+    return;
+  }
+  if (_isShowingMyRanking) {
+    if (pinned->sceneObject()->activeSelf()) UiParts::Show(pinned, false);
     return;
   }
   const std::int64_t mine = record.myRankingInfo->rank();
-  const std::size_t shown = std::min<std::size_t>(_rows.size(), _rankingInfoList.size());
-  const std::int64_t first = _rankingInfoList.front().rank();
-  const std::int64_t last = _rankingInfoList[shown - 1].rank();
-  if (mine >= first && mine <= last) {
-    // Among the rows shown: not pinned.
-    UiParts::Show(pinned->sceneObject(), false);
-    return;
-  }
-  _myOnTop = mine < first;
+  if (mine < RankIndexOf(kFirstPinElement)) PinMyRanking(true, *record.myRankingInfo);
+  else if (mine > RankIndexOf(kLastPinElement)) PinMyRanking(false, *record.myRankingInfo);
+}
+
+void UIPvPRanking::PinMyRanking(bool top, const KVNF::RankingInfo& mine) {
+  UIPvPRankingItem* pinned = _uiMyRankingItem.Get();
+  _myOnTop = top;
+  engine::Transform* t = pinned->sceneObject()->transform();
+  if (top) t->SetAsFirstSibling();
+  else t->SetAsLastSibling();
   if (engine::RectTransform* rect = engine::RectTransform::Of(pinned->sceneObject())) {
-    rect->SetAnchoredPosition({0, _myOnTop ? 170.0f : -150.0f});
+    rect->SetAnchoredPosition({0, top ? 176.0f : -176.0f});
   }
-  pinned->SetSupportRichText(false);
-  pinned->SetText(EntryText(*record.myRankingInfo, _showGrade));
-  UiParts::Show(pinned->sceneObject(), true);
+  // The pinned entry reports to nobody: it is not a cell of the list.
+  pinned->SetMyRankingEvent(nullptr);
+  pinned->SetBase(&mine, _showGrade);
 }
 
 bool UIPvPRanking::IsMyRankingPinned() const {
-  const engine::RichTextLabel* pinned = _myRanking.Get();
+  const UIPvPRankingItem* pinned = _uiMyRankingItem.Get();
   return pinned && pinned->sceneObject()->activeSelf();
 }
 
+UIPvPRankingItem* UIPvPRanking::Row(int index) const {
+  const UICommonLoopListView* list = _uiRankingScrollView.Get();
+  const engine::RecyclingListView* view = list ? list->ListView() : nullptr;
+  engine::RecyclingListItem* row =
+      view && index >= 0 && index < static_cast<int>(_rankingInfoList.size()) ? view->GetShownItemByItemIndex(index)
+                                                                              : nullptr;
+  return row ? row->sceneObject()->GetComponent<UIPvPRankingItem>() : nullptr;
+}
+
 std::string UIPvPRanking::RowText(int index) const {
-  if (index < 0 || index >= static_cast<int>(_rows.size())) return {};
-  const engine::RichTextLabel* row = _rows[index].Get();
-  return row && row->sceneObject()->activeSelf() ? row->text() : std::string();
+  const UIPvPRankingItem* row = Row(index);
+  return row ? row->Text() : std::string();
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
 #include "net/connector/records/pvp_ranking.pb.h"
 #include "net/session/MirelNetworkMethod.h"
 
@@ -17,20 +18,25 @@ class SceneObject;
 class Transform;
 }  // namespace engine
 
+class UICommonLoopListView;
+class UIPvPRankingItem;
+
 // A ranking view of the arena: it asks for the ranking of a dimension or of
 // a grade (or the friends' or guild's list), merges the replies page by
 // page into one list sorted by place (a newer entry of a place replaces the
-// older), shows the first rows and pins the player's own entry at the top
-// or bottom while it lies outside them. Only replies to its own place are
-// taken, and an extra list only while it asked for one; it listens only
-// while enabled. Main thread only.
+// older), shows it in a recycling list and pins the player's own entry at
+// the top or bottom while it lies above or below the first rows. Scrolling
+// to the end of a full page asks for the next. Only replies to its own
+// place are taken, and an extra list only while it asked for one; it
+// listens only while enabled. Main thread only.
 class UIPvPRanking : public engine::Behaviour {
  public:
   enum class DropdownType : int { Grade = 0, Dimension = 1 };
   enum class RankingType : int { Common = 0, Friend = 1, Guild = 2 };
   enum class RankingPlace : int { None = 0, MainRanking = 1, DimentionRanking = 2, GradeRanking = 3 };
   enum class RankingState : int { None = 0, ChangeDimension = 1, ChangeGrade = 2, ChangeChannel = 3 };
-  static constexpr int kRows = 5;
+  // The list elements whose places decide where the own entry is pinned.
+  static constexpr int kFirstPinElement = 0, kLastPinElement = 4;
   static constexpr int kAllGrades = 15;
 
   static UIPvPRanking* Build(engine::Transform* parent, const char* name, float x);
@@ -44,14 +50,20 @@ class UIPvPRanking : public engine::Behaviour {
   void SetRankingType(RankingType type, int dimension, int grade);
   void SendRankListReq(int dimension, int grade, bool clear);
   void RequestExtraRankList(RankingType type, int season);
-  // The list's end was reached by scrolling (no drag under way): the next
-  // page is asked for.
-  void OnScrolledToEnd();
+  // A scroll change: at the end of a full list, no drag under way, the
+  // next page is asked for.
+  void OnScrollChanged(engine::Vector2 position);
   void SetDragging(bool dragging) { _refreshBlock = dragging; }
   int GetCurShowGrade() const { return _showGrade; }
+  void ShowGrade(int grade) { _showGrade = grade; }
+  void Show();
+  void Hide();
+  bool IsShow() const { return _isShow; }
 
   const std::vector<KVNF::RankingInfo>& List() const { return _rankingInfoList; }
   int SeasonState() const { return _seasonState; }
+  // The shown entry of element i; null while it is out of view.
+  UIPvPRankingItem* Row(int index) const;
   std::string RowText(int index) const;
   // The pinned own entry: shown, and above (true) or below the rows.
   bool IsMyRankingPinned() const;
@@ -62,8 +74,9 @@ class UIPvPRanking : public engine::Behaviour {
                                      const KVNF::sc_pvp_extra_rank_list_res& reply);
 
   engine::Ref<engine::SceneObject> _listBlock, _emptyBlock;
-  engine::Ref<engine::RichTextLabel> _emptyLabel, _myRanking;
-  std::vector<engine::Ref<engine::RichTextLabel>> _rows;
+  engine::Ref<engine::RichTextLabel> _emptyLabel;
+  engine::Ref<UICommonLoopListView> _uiRankingScrollView;
+  engine::Ref<UIPvPRankingItem> _uiMyRankingItem;
   int PAGE_COUNT = 100;
 
  protected:
@@ -74,11 +87,15 @@ class UIPvPRanking : public engine::Behaviour {
  private:
   void Merge(const google::protobuf::RepeatedPtrField<KVNF::RankingInfo>& entries);
   void Draw();
+  void UpdateRankingItem(UIPvPRankingItem& item, int index);
   void UpdateMyRanking();
-  static std::string EntryText(const KVNF::RankingInfo& info, int grade);
+  void PinMyRanking(bool top, const KVNF::RankingInfo& mine);
+  std::int64_t RankIndexOf(int element) const;
 
   bool _isAlwaysShowMyRanking = false;
   std::vector<KVNF::RankingInfo> _rankingInfoList;
+  // The ranking-system entry of the last request.
+  std::optional<KVNF::RankingSystemInfo> _curRankingSystemInfo;
   int _showDimensionKey = 0, _showGrade = 0, _showChannel = 0;
   RankingPlace uniqueID = RankingPlace::None;
   RankingState _stateType = RankingState::None;
@@ -88,6 +105,8 @@ class UIPvPRanking : public engine::Behaviour {
   bool _refreshBlock = true;
   bool _extraAsked = false;
   bool _myOnTop = false;
+  bool _isShowingMyRanking = false;
+  bool _isShow = true;
   bool _listening = false;
   std::function<void(int)> _onSetChannelDropdown;
 };

@@ -1,6 +1,7 @@
 #include "features/pvp/ui/UIPvPRankingPopup.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "data/rows/GameDimensionData.h"
@@ -8,9 +9,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "features/pvp/model/MirelPvpDataContext.h"
 #include "features/pvp/ui/PvpGradeOptions.h"
 #include "features/pvp/ui/UIPvPPanel.h"
 #include "features/pvp/ui/UIPvPRanking.h"
@@ -24,6 +29,42 @@
 namespace {
 
 int ValueOf(const engine::Ref<engine::Dropdown>& picker) { return picker.Get() ? picker->value() : 0; }
+
+constexpr const char* kMeIcon = "meIcon";
+
+// A picker entry with its own "me" mark, hidden until the list is told
+// which entry is the player's.
+engine::Toggle* ItemWithMeIcon(engine::Dropdown& picker, engine::Transform* content, int index,
+                               const engine::Dropdown::OptionData& option) {
+  const float height = picker.itemHeight();
+  engine::SceneObject* item = UiParts::Rect(content, "Item " + std::to_string(index) + ": " + option.text,
+                                            {220, height}, {0, -height * static_cast<float>(index)});
+  auto* background = item->AddComponent<engine::Image>();
+  auto* toggle = item->AddComponent<engine::Toggle>();
+  toggle->SetTargetGraphic(background);
+  UiParts::SetText(UiParts::Label(item->transform(), "Item Label", {180, height}), option.text);
+  UiParts::Show(UiParts::Panel(item->transform(), kMeIcon, {24, 24}, {95, 0}, ContestLook::kButton), false);
+  return toggle;
+}
+
+// Shows the "me" mark of exactly the entries `mine` accepts in an open list.
+void ShowMeIcon(const engine::Dropdown* picker, const std::function<bool(int)>& mine) {
+  if (!picker) return;
+  const std::vector<engine::Toggle*> items = picker->items();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (!items[i]) continue;
+    engine::Transform* icon = items[i]->sceneObject()->transform()->Find(kMeIcon);
+    if (icon) UiParts::Show(icon->sceneObject(), mine(static_cast<int>(i)));
+  }
+}
+
+// After the list opens (the picker hears the tap first), marks the entry.
+void OnOpen(engine::Dropdown* picker, std::function<void()> mark) {
+  auto* trigger = picker ? picker->sceneObject()->GetComponentInChildren<engine::EventTrigger>(true) : nullptr;
+  if (trigger) trigger->Add(engine::EventTriggerType::PointerClick).Add([mark = std::move(mark)](engine::BaseEventData&) {
+    mark();
+  });
+}
 
 }  // namespace
 
@@ -88,6 +129,14 @@ void UIPvPRankingPopup::Awake() {
   }
   for (engine::Ref<engine::Dropdown>* picker : {&_dimensionPicker, &_gradePicker, &_channelPicker})
     Core::UI::ExtensionDropdown::SetDropDownSound(picker->Get());
+  for (engine::Ref<engine::Dropdown>* picker : {&_dimensionPicker, &_gradePicker})
+    if (engine::Dropdown* d = picker->Get()) d->itemBuilder = &ItemWithMeIcon;
+  OnOpen(_gradePicker.Get(), [self] {
+    if (UIPvPRankingPopup* popup = self.Get()) popup->ShowMeIconGrade();
+  });
+  OnOpen(_dimensionPicker.Get(), [self] {
+    if (UIPvPRankingPopup* popup = self.Get()) popup->ShowMeIconDimension();
+  });
   if (engine::Dropdown* d = _dimensionPicker.Get()) {
     d->onValueChanged.Add([self](int index) {
       if (UIPvPRankingPopup* popup = self.Get()) popup->OnDimensionChange(index);
@@ -147,6 +196,7 @@ void UIPvPRankingPopup::LoadDimension() {
   const int mine = ActorsFace::Get().Dimension();
   const auto at = std::find(_dimensions.begin(), _dimensions.end(), mine);
   const int option = at == _dimensions.end() ? 0 : static_cast<int>(at - _dimensions.begin());
+  if (UIPvPRanking* view = _dimensionView.Get()) view->Show();
   engine::Dropdown* d = _dimensionPicker.Get();
   if (d && d->value() != option) {
     d->SetValue(option);  // runs the change
@@ -175,6 +225,21 @@ void UIPvPRankingPopup::OnChannelChange(int index) {
   UIPvPRanking* view = _gradeView.Get();
   if (!view || !view->sceneObject()->activeInHierarchy()) return;
   view->LoadRankList(UIPvPRanking::RankingState::ChangeChannel, SelectedDimension(), SelectedGrade(), index + 1);
+}
+
+void UIPvPRankingPopup::ShowMeIconGrade() const {
+  const int mine = MirelPvpDataContext::Instance().pvpData.rank;
+  ShowMeIcon(_gradePicker.Get(), [mine](int i) { return mine == i + 1; });
+}
+
+void UIPvPRankingPopup::ShowMeIconDimension() const {
+  const engine::Dropdown* picker = _dimensionPicker.Get();
+  const GameDimensionData::ConstPtr row = GameDimensionData::Find(ActorsFace::Get().Dimension());
+  const std::string name = row ? StringsFace::Text(row->desc) : std::string();
+  ShowMeIcon(picker, [picker, &name](int i) {
+    return !name.empty() && i < static_cast<int>(picker->options().size()) &&
+           picker->options()[static_cast<std::size_t>(i)].text == name;
+  });
 }
 
 void UIPvPRankingPopup::RebuildChannels(int count) {

@@ -37,6 +37,9 @@ class UIPvPRankingPopup : public KVUI::UITemplateBehaviour<UIPvPRankingPopup> {
   void OnGradeChange(int index);
   void OnChannelChange(int index);
   void RebuildChannels(int count);
+  // In the open grade (dimension) list, the "me" mark on the player's entry.
+  void ShowMeIconGrade() const;
+  void ShowMeIconDimension() const;
   // The dimension of a picker option; 0 without one.
   int DimensionOf(int option) const;
 

@@ -19,8 +19,6 @@ namespace UI::PVP {
 
 namespace {
 
-constexpr int kPlaceIcons = 4;
-
 engine::RichTextLabel* Plain(engine::RichTextLabel* label) { return UiParts::WithoutMarkup(label); }
 
 }  // namespace
@@ -32,12 +30,7 @@ engine::SceneObject* UIViewPvpRankListItem::Build(engine::Transform* parent) {
   auto* row = root->AddComponent<UIViewPvpRankListItem>();
   row->_clickButton = button;
   engine::Transform* t = root->transform();
-  for (int i = 0; i < kPlaceIcons; ++i) {
-    row->_places.emplace_back(
-        UiParts::Panel(t, "_place" + std::to_string(i), {36, 36}, {-275, 0}, ContestLook::kButton)->sceneObject());
-  }
-  row->_rankedLabel = UiParts::RichLabel(t, "_rankedLabel", {50, 40}, {-275, 0}, 18);
-  row->_unrankedLabel = UiParts::RichLabel(t, "_unrankedLabel", {50, 40}, {-275, 0}, 18);
+  row->_rankingNumber.Build(t, -275);
   row->_dimensionLabel = UiParts::RichLabel(t, "_dimensionLabel", {80, 40}, {-205, 0}, 14);
   row->_languageIcon = UICountryLangueageIcon::On(*UiParts::Rect(t, "_languageIcon", {50, 30}, {-140, 0}));
   row->_levelLabel = UiParts::RichLabel(t, "_levelLabel", {60, 40}, {-85, 0}, 16);
@@ -86,24 +79,7 @@ void UIViewPvpRankListItem::Set(const KVNF::RankingInfo& info, int defaultGrade)
   const int streak = info.user_pvp().repeat_win_count();
   UiParts::Show(_winStreakBlock.Get(), streak > 0);
   if (streak > 0) UiParts::SetText(_winStreakLabel.Get(), std::to_string(streak));
-  SetRankingNumber(info.rank() + 1);
-}
-
-void UIViewPvpRankListItem::SetRankingNumber(std::int64_t number) {
-  const bool ranked = number >= 1;
-  if (!ranked) {
-    UiParts::SetText(_unrankedLabel.Get(), "-");
-  } else {
-    UiParts::WriteFormat(_rankedLabel.Get(), "unionRanking_ui_11", {number});
-    UiParts::WriteFormat(_unrankedLabel.Get(), "unionRanking_ui_11", {number});
-  }
-  UiParts::Show(_rankedLabel.Get() ? _rankedLabel->sceneObject() : nullptr, ranked && number <= 3);
-  UiParts::Show(_unrankedLabel.Get() ? _unrankedLabel->sceneObject() : nullptr, !ranked || number > 3);
-  for (std::size_t i = 0; i < _places.size(); ++i) {
-    const bool shown =
-        number >= 1 && number <= 3 ? static_cast<std::int64_t>(i) == number - 1 : i == _places.size() - 1;
-    UiParts::Show(_places[i].Get(), shown);
-  }
+  _rankingNumber.Set(info.rank() + 1);
 }
 
 void UIViewPvpRankListItem::OpenProfile() const {
@@ -115,7 +91,7 @@ std::string UIViewPvpRankListItem::Text() const {
   const auto shown = [](const engine::Ref<engine::RichTextLabel>& label) {
     return label.Get() && label->sceneObject()->activeSelf() ? label->text() : std::string();
   };
-  std::string text = shown(_rankedLabel) + shown(_unrankedLabel) + "  " + shown(_nickname);
+  std::string text = shown(_rankingNumber._rankedLabel) + shown(_rankingNumber._unrankedLabel) + "  " + shown(_nickname);
   if (!shown(_levelLabel).empty()) text += "  " + shown(_levelLabel);
   text += "  " + shown(_gradeName) + "  " + shown(_ratingLabel);
   if (_winStreakBlock.Get() && _winStreakBlock->activeSelf()) text += "  x" + shown(_winStreakLabel);

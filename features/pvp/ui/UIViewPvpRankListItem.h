@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "features/pvp/ui/PvpRankingNumber.h"
 
 namespace KVNF {
 class RankingInfo;
@@ -38,16 +39,15 @@ class UIViewPvpRankListItem : public engine::Behaviour {
   std::string Text() const;
 
   engine::Ref<engine::Button> _clickButton;
-  engine::Ref<engine::RichTextLabel> _rankedLabel, _unrankedLabel, _dimensionLabel, _levelLabel, _nickname, _gradeName,
+  PvpRankingNumber _rankingNumber;
+  engine::Ref<engine::RichTextLabel> _dimensionLabel, _levelLabel, _nickname, _gradeName,
       _ratingLabel, _winStreakLabel;
-  std::vector<engine::Ref<engine::SceneObject>> _places;
   engine::Ref<engine::SceneObject> _winStreakBlock;
   engine::Ref<UICountryLangueageIcon> _languageIcon;
   engine::Ref<UIGradeIcon> _gradeIcon;
 
  private:
   void InitControl();
-  void SetRankingNumber(std::int64_t number);
   void OpenProfile() const;
 
   std::string _profileId;

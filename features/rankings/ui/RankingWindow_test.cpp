@@ -27,6 +27,10 @@
 #include "features/rankings/ui/UIRankingList.h"
 #include "features/rankings/ui/UIRankingOrdealRewardItem.h"
 #include "features/rankings/ui/UIRankingOrdealRewardPopup.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/TextBase.h"
 #include "features/rankings/ui/UIRankingPanel.h"
 #include "features/rankings/ui/UIRankingTabItem.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
@@ -301,6 +305,38 @@ TEST_F(RankingWindowTest, RowsShowTheChangeOfPlaceAndAGuildPartWinsOverAUnionPar
 }
 
 
+// The reward popup's category tabs: white captions while unselected, a
+// tap on the other tab asks for its rewards, a second opening asks again.
+TEST_F(RankingWindowTest, TheOrdealRewardTabsAskForTheirRewardsAndShowWhiteCaptionsUnselected) {
+  UIRankingList* body = Open();
+  Answer(0, 0);
+  body->OnClickTabItem(3, true);
+  ASSERT_NE(Core::UI::Manager::instance(), nullptr);
+  body->OnClickRewardInfo();
+  UIRankingOrdealRewardPopup* popup = UIRankingOrdealRewardPopup::Get();
+  ASSERT_NE(popup, nullptr);
+  frames.Step();
+  UICatagoryTab* tabs = popup->_tabs.Get();
+  ASSERT_NE(tabs, nullptr);
+  ASSERT_EQ(tabs->GetTabCount(), 2);
+  EXPECT_EQ(tabs->GetSelectedToggleOn(), 0);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_ranking_rewardinfo_req>().size(), 1u);
+  UICatagoryTabItem* other = tabs->TabItem(1);
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(other->CaptionLabel()->text(), StringsFace::Text("ordeal_UI_rewardInfo_guild"));
+  EXPECT_EQ(other->CaptionLabel()->color(), engine::Color::White());
+  other->toggle->SetIsOn(true);
+  EXPECT_EQ(popup->CurTabIndex(), 1);
+  auto asked = connector.SentOf<KVNF::cs_ranking_rewardinfo_req>();
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked.back()->contentype(), 5);
+  popup->Show();  // shown again while open: the first tab, asked again
+  asked = connector.SentOf<KVNF::cs_ranking_rewardinfo_req>();
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_EQ(asked.back()->contentype(), 4);
+  EXPECT_EQ(popup->CurTabIndex(), 0);
+}
+
 TEST_F(RankingWindowTest, TheOrdealRewardsOpenFromTheRewardButtonAndAreOrderedByGradeThenPlace) {
   UIRankingList* body = Open();
   Answer(0, 0);
@@ -313,6 +349,7 @@ TEST_F(RankingWindowTest, TheOrdealRewardsOpenFromTheRewardButtonAndAreOrderedBy
   body->OnClickRewardInfo();
   UIRankingOrdealRewardPopup* popup = UIRankingOrdealRewardPopup::Get();
   ASSERT_NE(popup, nullptr);
+  frames.Step();  // the tabs are built on the popup's first frame
   const auto asked = connector.SentOf<KVNF::cs_ranking_rewardinfo_req>();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0]->contentype(), 4);

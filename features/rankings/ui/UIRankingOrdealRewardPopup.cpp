@@ -10,6 +10,8 @@
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "features/rankings/model/RankingManager.h"
 #include "features/rankings/ui/UIRankingOrdealRewardItem.h"
 #include "services/PlatformFace.h"
@@ -18,6 +20,8 @@
 #include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 #include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
 
 namespace {
 constexpr const char* kTabKeys[] = {"ordeal_UI_rewardInfo_boss", "ordeal_UI_rewardInfo_guild"};
@@ -34,14 +38,15 @@ void UIRankingOrdealRewardPopup::BuildTemplate(engine::SceneObject& root) {
   UiParts::Write(UiParts::RichLabel(t, "_rewardHeading", {300, 36}, {100, 200}, 20), "pvpUI_reward");
   popup->_closeButton = UiParts::CaptionButton(t, "_closeButton", {50, 50}, {360, 270}, ContestLook::kButton,
                                                "_closeButtonLabel", ContestLook::kCaptionFont);
+  engine::SceneObject* tabs = UiParts::Rect(t, "_tabs", {520, 50}, {0, 260});
+  auto* group = tabs->AddComponent<engine::ToggleGroup>();
   for (int i = 0; i < 2; ++i) {
-    const std::string name = "_tab" + std::to_string(i);
-    engine::RichTextLabel* caption = nullptr;
-    popup->_tabs.emplace_back(UiParts::CaptionButton(t, name.c_str(), {240, 50}, {-130.0f + 260 * i, 260},
-                                                     ContestLook::kButton, name + "Label", ContestLook::kCaptionFont,
-                                                     &caption));
-    UiParts::Write(caption, kTabKeys[i]);
+    engine::SceneObject* tab = UiParts::Rect(tabs->transform(), "_tab" + std::to_string(i), {240, 50},
+                                             {-130.0f + 260 * i, 0});
+    UICatagoryTabItem::BuildTemplate(*tab);
+    if (auto* toggle = tab->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
   }
+  popup->_tabs = tabs->AddComponent<UICatagoryTab>();
   engine::SceneObject* area = UiParts::Rect(t, "_rewardScrollRect", {740, 440}, {0, -60});
   popup->_uiRewardScrollView =
       RecyclingList::Make(*area, UIRankingOrdealRewardItem::kTemplateName, &UIRankingOrdealRewardItem::Build);
@@ -56,16 +61,19 @@ void UIRankingOrdealRewardPopup::Awake() {
       if (UIRankingOrdealRewardPopup* popup = self.Get()) popup->Hide();
     });
   }
-  for (int i = 0; i < static_cast<int>(_tabs.size()); ++i) {
-    if (engine::Button* tab = _tabs[static_cast<std::size_t>(i)].Get()) {
-      tab->onClick.Add([self, i] {
-        if (UIRankingOrdealRewardPopup* popup = self.Get()) popup->OnChangeCatagoryTab(i);
-      });
-    }
-  }
 }
 
 void UIRankingOrdealRewardPopup::Start() {
+  if (UICatagoryTab* tabs = _tabs.Get()) {
+    engine::Ref<UIRankingOrdealRewardPopup> self(this);
+    // Building the tabs switches the first on, which asks for its rewards.
+    tabs->SetTabNamesKey({kTabKeys[0], kTabKeys[1]})
+        ->SetValueChangedEvent([self](int index) {
+          if (UIRankingOrdealRewardPopup* popup = self.Get()) popup->OnChangeCatagoryTab(index);
+        })
+        ->SetUnCheckTextColor(engine::Color::White())
+        ->Apply();
+  }
   if (engine::Transform* marker = _tooltipPos.Get()) TooltipsFace::Get().SetTooltipPosition(marker->position());
 }
 
@@ -79,7 +87,7 @@ void UIRankingOrdealRewardPopup::Show() {
   _curSeason = manager ? manager->GetCurRankingSeason() : 0;
   PlatformFace::PlayIfPresent("event:/es2d/ui/ui_menu_spread");
   _curTabIndex = -1;
-  OnChangeCatagoryTab(0);
+  if (UICatagoryTab* tabs = _tabs.Get()) tabs->SetToggleOn(0, true);
 }
 
 void UIRankingOrdealRewardPopup::Hide() {

@@ -8,6 +8,7 @@
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
 
+class UICatagoryTab;
 class UICommonLoopListView;
 class UIRankingOrdealRewardItem;
 
@@ -46,7 +47,7 @@ class UIRankingOrdealRewardPopup : public Core::UI::BaseUIView<UIRankingOrdealRe
   UIRankingOrdealRewardItem* Row(int i) const;
 
   engine::Ref<engine::Button> _closeButton;
-  std::vector<engine::Ref<engine::Button>> _tabs;
+  engine::Ref<UICatagoryTab> _tabs;
   engine::Ref<UICommonLoopListView> _uiRewardScrollView;
   engine::Ref<engine::Transform> _tooltipPos;
 
