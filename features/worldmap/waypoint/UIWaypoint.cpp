@@ -114,8 +114,9 @@ void UIWaypoint::InitControl() {
       selected = static_cast<int>(i);
     }
   }
-  // Opened on the player's own tower, the list keeps the player's floor.
-  isMyTower = curSelectedTowerKey == MirelPlayer::currentTowerKey;
+  // Only picking the player's own tower in the drop-down keeps the
+  // selected floor across list answers and marks the player's floor.
+  isMyTower = false;
   if (WaypointDropDown* drop = towerDropdown.Get()) {
     drop->SetDropDownList(dropDownDataList);
     engine::Ref<UIWaypoint> self(this);
@@ -140,10 +141,20 @@ void UIWaypoint::InitControl() {
 void UIWaypoint::Show(std::int64_t actorId) {
   InitControl();
   curSelectedAid = actorId;
-  sceneObject()->SetActive(true);
-  UiParts::Show(bottomButtons, false);
   MakeList();
   OnSelectFloorListItem(MirelPlayer::currentFloor < 2 ? 0 : MirelPlayer::currentFloor - 1, true);
+  SelectControlActorTower();
+  UiParts::Show(bottomButtons, false);
+  if (towerDropdown) towerDropdown->Refresh();
+  sceneObject()->SetActive(true);
+}
+
+// The drop-down marks the tower the player stands in; the shown tower stays.
+void UIWaypoint::SelectControlActorTower() {
+  const std::optional<MirelTowerFloor> at = ActorsFace::Get().ControlActorTowerFloor();
+  if (!at || !towerDropdown) return;
+  const auto it = std::find(towerKeyArray.begin(), towerKeyArray.end(), at->towerKey);
+  if (it != towerKeyArray.end()) towerDropdown->SetSelectedIndex(static_cast<int>(it - towerKeyArray.begin()));
 }
 
 void UIWaypoint::OnEnable() { InputCameraFace::Get().AddHideObject(sceneObject()); }

@@ -83,6 +83,7 @@ class UIWaypoint : public KVUI::UITemplateBehaviour<UIWaypoint> {
 
  private:
   void InitControl();
+  void SelectControlActorTower();
   int MaxFloor(int towerKey) const;
   void UpdateBtns();
   // The move buttons at the selected row's height, within their range.

@@ -87,18 +87,53 @@ class UIWaypointTest : public widgets_test::WidgetsTestBed {
   int savedFloor = 0;
 };
 
-TEST_F(UIWaypointTest, OpenedOnThePlayersTowerItKeepsThePlayersFloorAcrossListAnswers) {
+TEST_F(UIWaypointTest, OpenedOnThePlayersTowerTheFirstListAnswerSelectsTheFirstFloor) {
   panel->Show(77);
   EXPECT_EQ(panel->GetCurSelectedTowerKey(), 101);
-  EXPECT_TRUE(panel->IsMyTower());
+  EXPECT_FALSE(panel->IsMyTower()) << "opening is not picking the player's tower";
   ASSERT_EQ(panel->Rows().size(), 5u);
   EXPECT_EQ(panel->SelectedFloor(), 4);
+  EXPECT_FALSE(panel->Rows()[3]->myIconImg->activeSelf());
   panel->MakeList();
-  EXPECT_EQ(panel->SelectedFloor(), 4) << "a list answer keeps the player's floor";
-  EXPECT_TRUE(panel->Rows()[3]->myIconImg->activeSelf());
+  EXPECT_EQ(panel->SelectedFloor(), 1);
   // Only floor 2 has a registered waypoint (a tower one).
   EXPECT_FALSE(panel->Rows()[1]->banIcon->activeSelf());
   EXPECT_TRUE(panel->Rows()[0]->banIcon->activeSelf());
+}
+
+TEST_F(UIWaypointTest, PickingThePlayersOwnTowerKeepsTheSelectedFloorAndMarksThePlayersFloor) {
+  panel->Show(77);
+  panel->OnChangeValueTower(0);
+  EXPECT_TRUE(panel->IsMyTower());
+  panel->OnSelectFloorListItem(2, true);
+  panel->MakeList();
+  EXPECT_EQ(panel->SelectedFloor(), 3) << "a list answer keeps the selected floor";
+  EXPECT_TRUE(panel->Rows()[3]->myIconImg->activeSelf());
+  EXPECT_FALSE(panel->Rows()[2]->myIconImg->activeSelf());
+}
+
+TEST_F(UIWaypointTest, ShowingSelectsThePlayersFloorOrTheFirstBelowTheSecond) {
+  const struct {
+    int currentFloor;
+    int selected;
+  } cases[] = {{0, 1}, {1, 1}, {2, 2}, {5, 5}};
+  for (const auto& c : cases) {
+    MirelPlayer::currentFloor = c.currentFloor;
+    engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UIWaypoint");
+    UIWaypoint* fresh = UIWaypoint::BuildTemplate(*root);
+    fresh->Bind(&waypoint);
+    fresh->Show(77);
+    EXPECT_EQ(fresh->SelectedFloor(), c.selected) << c.currentFloor;
+    engine::Object::DestroyImmediate(root);
+  }
+}
+
+TEST_F(UIWaypointTest, TheDropDownMarksTheTowerThePlayerStandsInWithoutChangingTheShownTower) {
+  actors.towerFloor = MirelTowerFloor{102, 1};
+  panel->Show(77);
+  EXPECT_EQ(panel->towerDropdown->SelectedIndex(), 1);
+  EXPECT_EQ(panel->GetCurSelectedTowerKey(), 101);
+  EXPECT_EQ(panel->Rows().size(), 5u);
 }
 
 TEST_F(UIWaypointTest, AnotherTowerListsItsFloorsFromTheFirst) {
