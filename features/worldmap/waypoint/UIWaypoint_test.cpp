@@ -11,6 +11,8 @@
 #include "data/rows/GameWorldmapInfoData.h"
 #include "engine/core/ScopedLogLevel.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/input/ManualInputSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "features/worldmap/waypoint/MirelWaypoint.h"
@@ -172,6 +174,56 @@ TEST_F(UIWaypointTest, ATowerWhoseContentIsLockedIsLockedInTheDropDownWithItsRea
   EXPECT_NE(std::find(camera.hideObjects.begin(), camera.hideObjects.end(), panel->sceneObject()), camera.hideObjects.end());
   panel->Hide();
   EXPECT_EQ(std::find(camera.hideObjects.begin(), camera.hideObjects.end(), panel->sceneObject()), camera.hideObjects.end());
+}
+
+TEST_F(UIWaypointTest, ThePlayerStartingToMoveClosesThePanel) {
+  panel->Show(77);
+  ASSERT_EQ(actors.moveEnterListeners.size(), 1u);
+  actors.EnterMove();
+  EXPECT_FALSE(panel->IsShow());
+  EXPECT_TRUE(actors.moveEnterListeners.empty()) << "hiding stops listening";
+  // Closed another way, the panel stops listening too.
+  panel->Show(77);
+  panel->Hide();
+  EXPECT_TRUE(actors.moveEnterListeners.empty());
+}
+
+TEST_F(UIWaypointTest, APressOutsideClosesThePanelAndOneBesideTheMoveButtonsHidesThem) {
+  enum class At { FarOutside, InFrameBesideButtons, OnButtons };
+  const struct {
+    At at;
+    bool tutorial;
+    bool panelShown;
+    bool buttonsShown;
+  } cases[] = {
+      {At::FarOutside, false, false, false},
+      {At::FarOutside, true, true, true},
+      {At::InFrameBesideButtons, false, true, false},
+      {At::InFrameBesideButtons, true, true, true},
+      {At::OnButtons, false, true, true},
+  };
+  engine::ManualInputSource& input = engine::Input::manualSource();
+  for (const auto& c : cases) {
+    const int row = static_cast<int>(&c - cases);
+    panel->Show(77);
+    frames.Step();
+    ASSERT_TRUE(panel->fastMoveBtns->activeSelf()) << row;
+    widgetsTutorials.isPlayingNormal = c.tutorial;
+    const engine::Vector3 buttons = panel->fastMoveBtns->transform()->position();
+    const engine::Vector3 frame = panel->transform()->position();
+    const engine::Vector2 pointer = c.at == At::FarOutside            ? engine::Vector2(5000, 5000)
+                                    : c.at == At::InFrameBesideButtons ? engine::Vector2(frame.x - 400, frame.y - 390)
+                                                                       : engine::Vector2(buttons.x, buttons.y);
+    input.SetMousePosition(pointer);
+    input.PressMouseButton(0);
+    frames.Step();
+    input.ReleaseMouseButton(0);
+    frames.Step();
+    EXPECT_EQ(panel->IsShow(), c.panelShown) << row;
+    EXPECT_EQ(panel->fastMoveBtns->activeSelf(), c.buttonsShown) << row;
+    widgetsTutorials.isPlayingNormal = false;
+    panel->Hide();
+  }
 }
 
 TEST_F(UIWaypointTest, AMoveTheActorCannotMakeSaysSoInsteadOfAsking) {
