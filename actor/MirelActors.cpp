@@ -13,6 +13,7 @@
 #include "actor/MirelControlActor.h"
 #include "actor/event/MirelAbnormalEffectType.h"
 #include "actor/event/MirelActorEventWork.h"
+#include "actor/state/MirelActorState.h"
 #include "core/MirelClock.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "data/rows/GameActorData.h"
@@ -1026,4 +1027,32 @@ std::uint64_t MirelActors::ListenTowerReward(std::function<void(const KVNF::PCTt
 
 void MirelActors::StopListenTowerReward(std::uint64_t listenId) {
   if (listenId != 0) MirelControlActor::EventChangedTowerRewaredInfo().Remove(engine::EventToken{listenId});
+}
+
+// ---- the local player's Move state ----
+
+namespace {
+
+MirelActorState* MoveStateOf(MirelActor& actor) {
+  return dynamic_cast<MirelActorState*>(actor.ActorStateMachine().GetState(MirelActorStateType::Move));
+}
+
+}  // namespace
+
+std::uint64_t MirelActors::ListenMoveEnter(std::function<void()> listener) {
+  MirelControlActor* self = Self();
+  MirelActorState* move = self ? MoveStateOf(*self) : nullptr;
+  if (!move || !listener) return 0;
+  const engine::EventToken token = move->OnEnterState.Add(std::move(listener));
+  moveEnterListens_[++nextHpListen_] = HpListen{engine::Ref<MirelActor>(self), token};
+  return nextHpListen_;
+}
+
+// A listen whose local player is gone ends with it.
+void MirelActors::StopListenMoveEnter(std::uint64_t listenId) {
+  const auto it = moveEnterListens_.find(listenId);
+  if (it == moveEnterListens_.end()) return;
+  if (MirelActor* actor = it->second.actor.Get())
+    if (MirelActorState* move = MoveStateOf(*actor)) move->OnEnterState.Remove(it->second.token);
+  moveEnterListens_.erase(it);
 }

@@ -196,6 +196,8 @@ class MirelActors final : public ActorsFace {
   const KVNF::PCTtowerGauge* ControlActorTowerRewardInfo() override;
   std::uint64_t ListenTowerReward(std::function<void(const KVNF::PCTtowerGauge*, bool)> listener) override;
   void StopListenTowerReward(std::uint64_t listenId) override;
+  std::uint64_t ListenMoveEnter(std::function<void()> listener) override;
+  void StopListenMoveEnter(std::uint64_t listenId) override;
 
 
   MirelActors();
@@ -210,6 +212,9 @@ class MirelActors final : public ActorsFace {
   };
   std::map<std::uint64_t, HpListen> hpListens_;
   std::uint64_t nextHpListen_ = 0;
+  // The Move-state enter listens of ListenMoveEnter, on the local player
+  // they were made on (kept with the HP listens' shape).
+  std::map<std::uint64_t, HpListen> moveEnterListens_;
   static MirelActor* Find(std::int64_t id);
 
   SceneLifecycle::Subscription main_;

@@ -21,6 +21,7 @@
 #include "actor/MirelActorManager.h"
 #include "actor/MirelControlActor.h"
 #include "actor/MirelControlActorOption.h"
+#include "actor/state/MirelActorState.h"
 #include "data/rows/GameActorData.h"
 #include "core/MirelHelper.h"
 #include "net/connector/records/channel.pb.h"
@@ -354,6 +355,31 @@ TEST_F(ActorsFaceTest, TheShopBoardOptionRefreshesEveryShopSignButThePlayersOwn)
   EXPECT_TRUE(refreshed(unowned));
   EXPECT_FALSE(refreshed(self));
   EXPECT_FALSE(refreshed(mine));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ActorsFaceTest, TheLocalPlayerStartingToMoveIsHeardUntilTheListenStops) {
+  EXPECT_EQ(actors.ListenMoveEnter([] {}), 0u) << "no local player";
+  SpawnSelf();
+  MirelControlActor& self = *MirelControlActor::Get();
+  std::vector<std::unique_ptr<MirelState>> states;
+  for (int key : {MirelActorStateType::Move, MirelActorStateType::Idle})
+    states.push_back(std::make_unique<MirelActorState>(key, self));
+  self.ActorStateMachine().CreateState(std::move(states));
+  int heard = 0;
+  const std::uint64_t id = actors.ListenMoveEnter([&] { ++heard; });
+  ASSERT_NE(id, 0u);
+  MirelActorStateMachine& machine = self.ActorStateMachine();
+  machine.ChangeState(MirelActorStateType::Move);
+  EXPECT_EQ(heard, 1);
+  machine.ChangeState(MirelActorStateType::Idle);
+  EXPECT_EQ(heard, 1) << "only the Move state's enter";
+  actors.StopListenMoveEnter(id);
+  machine.ChangeState(MirelActorStateType::Move);
+  EXPECT_EQ(heard, 1);
 }
 
 }  // namespace

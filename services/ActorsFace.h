@@ -632,4 +632,11 @@ class ActorsFace {
   // StopListenTowerReward with the answer.
   virtual std::uint64_t ListenTowerReward(std::function<void(const KVNF::PCTtowerGauge*, bool)> listener) = 0;
   virtual void StopListenTowerReward(std::uint64_t listenId) = 0;
+
+  // ---- the local player's Move state ----
+  // Its enter callback: `listener` runs each time the local player starts
+  // moving, until StopListenMoveEnter with the answer (0, and nothing
+  // heard, without a local player).
+  virtual std::uint64_t ListenMoveEnter(std::function<void()> listener) = 0;
+  virtual void StopListenMoveEnter(std::uint64_t listenId) = 0;
 };

@@ -70,7 +70,7 @@ MirelModel* MirelActorState::Model() const { return _actor->sceneObject()->GetCo
 
 void MirelActorState::EnterState() {
   MirelState::EnterState();
-  if (OnEnterState) OnEnterState();
+  OnEnterState.Invoke();
   _realtimeSinceStartup = MirelClock::RealtimeSinceStartup();
   _doSkillPlayItem.Reset();
   _actorTransform = _actor->ActorTransform();

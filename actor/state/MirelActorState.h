@@ -5,6 +5,7 @@
 #include <string>
 
 #include "actor/state/DoSkillPlayItem.h"
+#include "engine/core/Event.h"
 #include "engine/math/Vector3.h"
 #include "util/MirelState.h"
 
@@ -70,8 +71,8 @@ class MirelActorState : public MirelState {
   // The seconds of a clip at the animator's speed; 0 when unknown.
   float AnimationLength(const std::string& clipName) const;
 
-  // Optional; runs at the start of every enter.
-  std::function<void()> OnEnterState;
+  // Heard at the start of every enter.
+  engine::Event<> OnEnterState;
 
  protected:
   MirelActor* _actor;

@@ -836,3 +836,17 @@ void RecordingActors::ChangeTowerReward(const KVNF::PCTtowerGauge* info, bool in
   const auto listeners = towerRewardListeners;
   for (const auto& [listenId, listener] : listeners) listener(towerRewardInfo.get(), init);
 }
+
+std::uint64_t RecordingActors::ListenMoveEnter(std::function<void()> listener) {
+  if (!HasControlActor() || !listener) return 0;
+  static std::uint64_t next = 0;
+  moveEnterListeners[++next] = std::move(listener);
+  return next;
+}
+
+void RecordingActors::StopListenMoveEnter(std::uint64_t listenId) { moveEnterListeners.erase(listenId); }
+
+void RecordingActors::EnterMove() {
+  const auto listeners = moveEnterListeners;
+  for (const auto& [id, listener] : listeners) listener();
+}

@@ -388,4 +388,11 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   std::uint64_t ListenTowerReward(std::function<void(const KVNF::PCTtowerGauge*, bool)> listener) override;
   void StopListenTowerReward(std::uint64_t listenId) override;
   void ChangeTowerReward(const KVNF::PCTtowerGauge* info, bool init);
+  // ---- the local player's Move state: ListenMoveEnter keeps its
+  // listeners in `moveEnterListeners` (none without a local player) and
+  // EnterMove tells them ----
+  std::map<std::uint64_t, std::function<void()>> moveEnterListeners;
+  std::uint64_t ListenMoveEnter(std::function<void()> listener) override;
+  void StopListenMoveEnter(std::uint64_t listenId) override;
+  void EnterMove();
 };

@@ -19,6 +19,7 @@
 #include "core/MirelHelper.h"
 #include "engine/core/Log.h"
 #include "features/tutorials/overlay/DescriptionBubblePlacement.h"
+#include "features/tutorials/overlay/Target.h"
 #include "features/tutorials/overlay/TutorialVideoPlayer.h"
 #include "services/ActorPresentationFace.h"
 #include "services/InputCameraFace.h"
@@ -139,7 +140,11 @@ void UITutorial::Update() {
   if (_focus3dTarget) Place3dFocus();
   if (engine::RectTransform* target = _targetTransform.Get()) {
     MakeFocusAreaRectFrame(target);
-    if (bubbleShown_) PlaceBubble();
+    // The bubble moves only when its target moved, resized or showed again.
+    if (bubbleShown_ && bubbleDirty_) {
+      bubbleDirty_ = false;
+      PlaceBubble();
+    }
   }
 }
 
@@ -430,12 +435,32 @@ void UITutorial::ShowBubbleText(const std::string& text, const std::string& sort
   bubbleSort_ = sort;
   bubbleShown_ = true;
   bubble->sceneObject()->SetActive(true);
+  WatchBubbleTarget(*_targetTransform.Get());
   PlaceBubble();
+}
+
+void UITutorial::WatchBubbleTarget(engine::RectTransform& target) {
+  auto* watch = target.sceneObject()->GetComponent<UI::Tutorial::Target>();
+  if (!watch) watch = target.sceneObject()->AddComponent<UI::Tutorial::Target>();
+  watch->SetEnabled(true);
+  engine::Ref<UITutorial> self(this);
+  watch->SetOnRectFrameDimensionsChange([self] {
+    if (UITutorial* overlay = self.Get()) overlay->bubbleDirty_ = true;
+  });
+  // The target's element going away closes its bubble.
+  watch->SetOnEnable([self](bool enabled) {
+    if (UITutorial* overlay = self.Get(); overlay && !enabled) overlay->CloseBubble();
+  });
+  _bubbleTarget = watch;
 }
 
 void UITutorial::CloseBubble() {
   bubbleShown_ = false;
+  bubbleDirty_ = false;
   if (engine::RectTransform* bubble = _bubble.Get()) bubble->sceneObject()->SetActive(false);
+  UI::Tutorial::Target* watch = _bubbleTarget.Get();
+  _bubbleTarget = nullptr;
+  if (watch && watch->enabled()) watch->SetEnabled(false);
 }
 
 void UITutorial::PlaceBubble() {

@@ -23,6 +23,9 @@ class Toggle;
 }  // namespace engine
 
 class TutorialVideoPlayer;
+namespace UI::Tutorial {
+class Target;
+}  // namespace UI::Tutorial
 
 // The one overlay of the tutorial canvas. While a step waits for input it
 // blocks the whole screen with an invisible blocker, frames the step's
@@ -138,6 +141,8 @@ class UITutorial : public engine::Behaviour {
   bool CopyTriggerEntries(engine::SceneObject& target, bool isSwipe, FocusFlags& flags);
   void CaptureUITarget(engine::SceneObject& target, engine::RectTransform*& frame, FocusFlags& flags);
   void PlaceBubble();
+  // Puts (or re-enables) the change watch on the bubble's target.
+  void WatchBubbleTarget(engine::RectTransform& target);
   void Place3dFocus();
   engine::Vector2 OverlayPointOf(const engine::Vector3& world) const;
 
@@ -158,6 +163,9 @@ class UITutorial : public engine::Behaviour {
   float effectDelay_ = -1.0f;
   std::string bubbleSort_;
   bool bubbleShown_ = false;
+  // The bubble's target moved, resized or showed again since its placement.
+  bool bubbleDirty_ = false;
+  engine::Ref<UI::Tutorial::Target> _bubbleTarget;
   engine::Ref<engine::SceneObject> _focus3dTarget;
   bool isPlayVideo = false;
   engine::Ref<engine::SceneObject> _uiWebView;

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "features/tutorials/overlay/DescriptionBubblePlacement.h"
+#include "features/tutorials/overlay/Target.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingInputCamera.h"
@@ -181,6 +182,28 @@ TEST_F(UITutorialTest, NoTargetChangesNothing) {
   EXPECT_FALSE(overlay->IsMaskShown());
   overlay->ShowBubbleText("hello", "2");  // no focus: no bubble
   EXPECT_FALSE(overlay->_bubble->sceneObject()->activeSelf());
+}
+
+TEST_F(UITutorialTest, TheBubbleMovesWithItsTargetAndClosesWhenTheTargetGoes) {
+  const auto view = engine::RectTransform::Of(overlay)->GetWorldCorners();
+  const float centre = (view[0].x + view[2].x) / 2, quarter = (view[2].x - view[0].x) / 4;
+  TargetRect()->SetPosition({centre - quarter, TargetRect()->position().y, 0});
+  overlay->SetFocusArea(UITutorial::kEventUI, 0, target->sceneObject(), TargetRect(), nullptr, false);
+  frames.Step();
+  overlay->ShowBubbleText("hello", "1");  // Horizontal
+  frames.Step();
+  ASSERT_TRUE(overlay->_bubble->sceneObject()->activeSelf());
+  const float leftHalf = overlay->_bubble->position().x;
+  EXPECT_GT(leftHalf, TargetRect()->position().x) << "a target in the left half has its bubble on its right";
+  TargetRect()->SetPosition({centre + quarter, TargetRect()->position().y, 0});
+  frames.Step();
+  frames.Step();
+  EXPECT_LT(overlay->_bubble->position().x, TargetRect()->position().x) << "moved right, the bubble goes left of it";
+  target->sceneObject()->SetActive(false);
+  EXPECT_FALSE(overlay->_bubble->sceneObject()->activeSelf());
+  auto* watch = target->sceneObject()->GetComponent<UI::Tutorial::Target>();
+  ASSERT_NE(watch, nullptr) << "the watch stays on the element";
+  EXPECT_FALSE(watch->enabled());
 }
 
 TEST(DescriptionBubblePlacementTest, SortsAndRatios) {

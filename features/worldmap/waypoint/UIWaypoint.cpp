@@ -1,13 +1,16 @@
 #include "features/worldmap/waypoint/UIWaypoint.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/MirelPlayer.h"
 #include "data/rows/GameWayPointData.h"
 #include "data/rows/GameWorldmapInfoData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "features/worldmap/waypoint/MirelWaypoint.h"
 #include "features/worldmap/waypoint/UIWaypointFloorListItem.h"
@@ -18,6 +21,7 @@
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
 #include "services/StringsFace.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/ContextPopupButton.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
@@ -114,8 +118,9 @@ void UIWaypoint::InitControl() {
       selected = static_cast<int>(i);
     }
   }
-  // Opened on the player's own tower, the list keeps the player's floor.
-  isMyTower = curSelectedTowerKey == MirelPlayer::currentTowerKey;
+  // Only picking the player's own tower in the drop-down keeps the
+  // selected floor across list answers and marks the player's floor.
+  isMyTower = false;
   if (WaypointDropDown* drop = towerDropdown.Get()) {
     drop->SetDropDownList(dropDownDataList);
     engine::Ref<UIWaypoint> self(this);
@@ -140,19 +145,59 @@ void UIWaypoint::InitControl() {
 void UIWaypoint::Show(std::int64_t actorId) {
   InitControl();
   curSelectedAid = actorId;
-  sceneObject()->SetActive(true);
-  UiParts::Show(bottomButtons, false);
   MakeList();
   OnSelectFloorListItem(MirelPlayer::currentFloor < 2 ? 0 : MirelPlayer::currentFloor - 1, true);
+  SelectControlActorTower();
+  if (moveEnterListen_ == 0) {
+    engine::Ref<UIWaypoint> self(this);
+    moveEnterListen_ = ActorsFace::Get().ListenMoveEnter([self] {
+      if (UIWaypoint* panel = self.Get()) panel->Hide();
+    });
+  }
+  UiParts::Show(bottomButtons, false);
+  if (towerDropdown) towerDropdown->Refresh();
+  sceneObject()->SetActive(true);
+}
+
+// The drop-down marks the tower the player stands in; the shown tower stays.
+void UIWaypoint::SelectControlActorTower() {
+  const std::optional<MirelTowerFloor> at = ActorsFace::Get().ControlActorTowerFloor();
+  if (!at || !towerDropdown) return;
+  const auto it = std::find(towerKeyArray.begin(), towerKeyArray.end(), at->towerKey);
+  if (it != towerKeyArray.end()) towerDropdown->SetSelectedIndex(static_cast<int>(it - towerKeyArray.begin()));
 }
 
 void UIWaypoint::OnEnable() { InputCameraFace::Get().AddHideObject(sceneObject()); }
 
 void UIWaypoint::OnDisable() { InputCameraFace::Get().RemoveHideObject(sceneObject()); }
 
+namespace {
+
+bool Contains(const engine::SceneObject* object, const engine::Vector3& pointer) {
+  const auto* rect = object ? dynamic_cast<const engine::RectTransform*>(object->transform()) : nullptr;
+  return rect && engine::RectTransformUtility::RectangleContainsScreenPoint(rect, {pointer.x, pointer.y});
+}
+
+}  // namespace
+
+void UIWaypoint::Update() {
+  if (!sceneObject()->activeInHierarchy() || !engine::Input::GetMouseButtonDown(0)) return;
+  if (TutorialsFace::Get().IsPlayingNormal()) return;
+  const engine::Vector3 pointer = engine::Input::mousePosition();
+  engine::SceneObject* buttons = fastMoveBtns.Get();
+  const bool onButtons = buttons && buttons->activeSelf() && Contains(buttons, pointer);
+  if (!Contains(sceneObject(), pointer) && !onButtons) {
+    Hide();
+    return;
+  }
+  if (buttons && buttons->activeSelf() && !onButtons) buttons->SetActive(false);
+}
+
 bool UIWaypoint::IsShow() const { return sceneObject()->activeSelf(); }
 
 void UIWaypoint::Hide() {
+  if (moveEnterListen_ != 0) ActorsFace::Get().StopListenMoveEnter(moveEnterListen_);
+  moveEnterListen_ = 0;
   UIInteractionPushFromWaypoint(1);
   UiParts::Show(fastMoveBtns, false);
   sceneObject()->SetActive(false);

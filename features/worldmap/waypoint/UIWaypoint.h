@@ -80,9 +80,14 @@ class UIWaypoint : public KVUI::UITemplateBehaviour<UIWaypoint> {
   // While open the panel hides as the d-pad moves the player.
   void OnEnable() override;
   void OnDisable() override;
+  // A press outside the frame and the move buttons closes the panel; one
+  // inside the frame but beside the move buttons hides only them. Not while
+  // a normal tutorial plays.
+  void Update() override;
 
  private:
   void InitControl();
+  void SelectControlActorTower();
   int MaxFloor(int towerKey) const;
   void UpdateBtns();
   // The move buttons at the selected row's height, within their range.
@@ -102,4 +107,6 @@ class UIWaypoint : public KVUI::UITemplateBehaviour<UIWaypoint> {
   float floorItemHeight = 0.0f;
   bool isMyTower = false;
   bool isInit = false;
+  // The local player starting to move closes the panel.
+  std::uint64_t moveEnterListen_ = 0;
 };

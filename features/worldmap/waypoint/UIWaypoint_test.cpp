@@ -11,6 +11,8 @@
 #include "data/rows/GameWorldmapInfoData.h"
 #include "engine/core/ScopedLogLevel.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/input/ManualInputSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "features/worldmap/waypoint/MirelWaypoint.h"
@@ -87,18 +89,53 @@ class UIWaypointTest : public widgets_test::WidgetsTestBed {
   int savedFloor = 0;
 };
 
-TEST_F(UIWaypointTest, OpenedOnThePlayersTowerItKeepsThePlayersFloorAcrossListAnswers) {
+TEST_F(UIWaypointTest, OpenedOnThePlayersTowerTheFirstListAnswerSelectsTheFirstFloor) {
   panel->Show(77);
   EXPECT_EQ(panel->GetCurSelectedTowerKey(), 101);
-  EXPECT_TRUE(panel->IsMyTower());
+  EXPECT_FALSE(panel->IsMyTower()) << "opening is not picking the player's tower";
   ASSERT_EQ(panel->Rows().size(), 5u);
   EXPECT_EQ(panel->SelectedFloor(), 4);
+  EXPECT_FALSE(panel->Rows()[3]->myIconImg->activeSelf());
   panel->MakeList();
-  EXPECT_EQ(panel->SelectedFloor(), 4) << "a list answer keeps the player's floor";
-  EXPECT_TRUE(panel->Rows()[3]->myIconImg->activeSelf());
+  EXPECT_EQ(panel->SelectedFloor(), 1);
   // Only floor 2 has a registered waypoint (a tower one).
   EXPECT_FALSE(panel->Rows()[1]->banIcon->activeSelf());
   EXPECT_TRUE(panel->Rows()[0]->banIcon->activeSelf());
+}
+
+TEST_F(UIWaypointTest, PickingThePlayersOwnTowerKeepsTheSelectedFloorAndMarksThePlayersFloor) {
+  panel->Show(77);
+  panel->OnChangeValueTower(0);
+  EXPECT_TRUE(panel->IsMyTower());
+  panel->OnSelectFloorListItem(2, true);
+  panel->MakeList();
+  EXPECT_EQ(panel->SelectedFloor(), 3) << "a list answer keeps the selected floor";
+  EXPECT_TRUE(panel->Rows()[3]->myIconImg->activeSelf());
+  EXPECT_FALSE(panel->Rows()[2]->myIconImg->activeSelf());
+}
+
+TEST_F(UIWaypointTest, ShowingSelectsThePlayersFloorOrTheFirstBelowTheSecond) {
+  const struct {
+    int currentFloor;
+    int selected;
+  } cases[] = {{0, 1}, {1, 1}, {2, 2}, {5, 5}};
+  for (const auto& c : cases) {
+    MirelPlayer::currentFloor = c.currentFloor;
+    engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UIWaypoint");
+    UIWaypoint* fresh = UIWaypoint::BuildTemplate(*root);
+    fresh->Bind(&waypoint);
+    fresh->Show(77);
+    EXPECT_EQ(fresh->SelectedFloor(), c.selected) << c.currentFloor;
+    engine::Object::DestroyImmediate(root);
+  }
+}
+
+TEST_F(UIWaypointTest, TheDropDownMarksTheTowerThePlayerStandsInWithoutChangingTheShownTower) {
+  actors.towerFloor = MirelTowerFloor{102, 1};
+  panel->Show(77);
+  EXPECT_EQ(panel->towerDropdown->SelectedIndex(), 1);
+  EXPECT_EQ(panel->GetCurSelectedTowerKey(), 101);
+  EXPECT_EQ(panel->Rows().size(), 5u);
 }
 
 TEST_F(UIWaypointTest, AnotherTowerListsItsFloorsFromTheFirst) {
@@ -137,6 +174,56 @@ TEST_F(UIWaypointTest, ATowerWhoseContentIsLockedIsLockedInTheDropDownWithItsRea
   EXPECT_NE(std::find(camera.hideObjects.begin(), camera.hideObjects.end(), panel->sceneObject()), camera.hideObjects.end());
   panel->Hide();
   EXPECT_EQ(std::find(camera.hideObjects.begin(), camera.hideObjects.end(), panel->sceneObject()), camera.hideObjects.end());
+}
+
+TEST_F(UIWaypointTest, ThePlayerStartingToMoveClosesThePanel) {
+  panel->Show(77);
+  ASSERT_EQ(actors.moveEnterListeners.size(), 1u);
+  actors.EnterMove();
+  EXPECT_FALSE(panel->IsShow());
+  EXPECT_TRUE(actors.moveEnterListeners.empty()) << "hiding stops listening";
+  // Closed another way, the panel stops listening too.
+  panel->Show(77);
+  panel->Hide();
+  EXPECT_TRUE(actors.moveEnterListeners.empty());
+}
+
+TEST_F(UIWaypointTest, APressOutsideClosesThePanelAndOneBesideTheMoveButtonsHidesThem) {
+  enum class At { FarOutside, InFrameBesideButtons, OnButtons };
+  const struct {
+    At at;
+    bool tutorial;
+    bool panelShown;
+    bool buttonsShown;
+  } cases[] = {
+      {At::FarOutside, false, false, false},
+      {At::FarOutside, true, true, true},
+      {At::InFrameBesideButtons, false, true, false},
+      {At::InFrameBesideButtons, true, true, true},
+      {At::OnButtons, false, true, true},
+  };
+  engine::ManualInputSource& input = engine::Input::manualSource();
+  for (const auto& c : cases) {
+    const int row = static_cast<int>(&c - cases);
+    panel->Show(77);
+    frames.Step();
+    ASSERT_TRUE(panel->fastMoveBtns->activeSelf()) << row;
+    widgetsTutorials.isPlayingNormal = c.tutorial;
+    const engine::Vector3 buttons = panel->fastMoveBtns->transform()->position();
+    const engine::Vector3 frame = panel->transform()->position();
+    const engine::Vector2 pointer = c.at == At::FarOutside            ? engine::Vector2(5000, 5000)
+                                    : c.at == At::InFrameBesideButtons ? engine::Vector2(frame.x - 400, frame.y - 390)
+                                                                       : engine::Vector2(buttons.x, buttons.y);
+    input.SetMousePosition(pointer);
+    input.PressMouseButton(0);
+    frames.Step();
+    input.ReleaseMouseButton(0);
+    frames.Step();
+    EXPECT_EQ(panel->IsShow(), c.panelShown) << row;
+    EXPECT_EQ(panel->fastMoveBtns->activeSelf(), c.buttonsShown) << row;
+    widgetsTutorials.isPlayingNormal = false;
+    panel->Hide();
+  }
 }
 
 TEST_F(UIWaypointTest, AMoveTheActorCannotMakeSaysSoInsteadOfAsking) {
