@@ -212,7 +212,7 @@ void MirelChat::OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& res) {
   if (UIPostBoxPanel* panel = UIPostBoxPanel::GetDefault()) panel->OnPostBoxReceiveRes(res);
 }
 
-// ---- still to come ----
+// ---- the full chat panel ----
 
 void MirelChat::ShowChattingChannelBoxAndSpeakList() {
   if (UIChattingPanel* panel = UIChattingPanel::Get()) {

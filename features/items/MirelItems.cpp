@@ -414,7 +414,7 @@ int MirelItems::AddUseItemUpdateEvent(std::function<void()> onUpdate) {
 
 void MirelItems::RemoveUseItemUpdateEvent(int handle) { useItems_.RemoveUpdateUseItemEvent(handle); }
 
-// ---- the inventory screen and the item icon; fast equip is still to come ----
+// ---- the inventory screen and the item icon ----
 
 void MirelItems::OpenInventory() {
   if (auto node = Shortcut::Inventory::Inventory::Get()) {
