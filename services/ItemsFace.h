@@ -179,6 +179,9 @@ class ItemsFace {
   // MirelFastEquipPopup.ForceShowItem: the play scene's quick-equip popup
   // shows the item of that instance id.
   virtual void ForceShowItem(std::int64_t itemId) = 0;
+  // MirelFastEquipPopup.DoCheckSkill: a newly learned skill offered for a
+  // one-touch slot assignment.
+  virtual void DoCheckSkill(int newSkillKey) = 0;
   // MirelDropItem.Create2; false when no item flies (then neither the
   // message nor the callback has been taken).
   virtual bool CreateDropItem(MirelDropItemRequest request) = 0;

@@ -394,6 +394,8 @@ void MirelItems::SetFastEquipPopupEnabled(bool enabled) { fastEquip_.IsEnable = 
 
 void MirelItems::ForceShowItem(std::int64_t itemId) { fastEquip_.ForceShowItem(itemId); }
 
+void MirelItems::DoCheckSkill(int newSkillKey) { fastEquip_.DoCheckSkill(newSkillKey); }
+
 // ---- the use items ----
 
 void MirelItems::ClearUseItems() { useItems_.Clear(); }

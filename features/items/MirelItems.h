@@ -140,6 +140,7 @@ class MirelItems final : public ItemsFace {
   // item shows at once.
   void SetFastEquipPopupEnabled(bool enabled) override;
   void ForceShowItem(std::int64_t itemId) override;
+  void DoCheckSkill(int newSkillKey) override;
 
   // ---- the inventory screen ----
   void OpenInventory() override;

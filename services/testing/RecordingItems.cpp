@@ -90,6 +90,7 @@ void RecordingItems::OpenInventory() { Note("OpenInventory"); }
 void RecordingItems::SetFastEquipPopupEnabled(bool enabled) { Note("SetFastEquipPopupEnabled", enabled); }
 
 void RecordingItems::ForceShowItem(std::int64_t itemId) { Note("ForceShowItem", itemId); }
+void RecordingItems::DoCheckSkill(int newSkillKey) { Note("DoCheckSkill", newSkillKey); }
 
 bool RecordingItems::CreateDropItem(MirelDropItemRequest request) {
   Note("CreateDropItem", request.dropActorId, request.delayIndex, request.useDisappear, request.useDropActData);

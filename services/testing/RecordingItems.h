@@ -42,6 +42,7 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
   void OpenInventory() override;
   void SetFastEquipPopupEnabled(bool enabled) override;
   void ForceShowItem(std::int64_t itemId) override;
+  void DoCheckSkill(int newSkillKey) override;
   bool CreateDropItem(MirelDropItemRequest request) override;
   // Whether drop items fly, and those that did.
   bool dropItemsFly = true;
