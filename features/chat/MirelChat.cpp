@@ -141,6 +141,10 @@ void MirelChat::SetChattingHudViewForUIType(bool shown) { UIChattingHUDPanel::Se
 void MirelChat::ShowChattingHud(bool show) {
   if (UIChattingHUDPanel* hud = UIChattingHUDPanel::Get()) hud->sceneObject()->SetActive(show);
 }
+void MirelChat::UpdateChangeCameraModeImage() {
+  if (UIChattingHUDPanel::IsOpened()) UIChattingHUDPanel::Get()->UpdateChangeCameraModeImage();
+}
+
 void MirelChat::UpdateControlActorInfo() {
   if (UIChattingHUDPanel::IsOpened()) UIChattingHUDPanel::Get()->UpdateControlActorInfo();
 }

@@ -51,6 +51,7 @@ class MirelChat final : public ChatFace {
   void SetChattingItemFontSize(int size) override;
   void SetScrollHeight(float height) override;
   void UpdateControlActorInfo() override;
+  void UpdateChangeCameraModeImage() override;
   bool HasNicknameClickPopup() override;
   void OpenPartyInvitation(const std::string& guid) override;
 
