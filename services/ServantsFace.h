@@ -120,4 +120,8 @@ class ServantsFace {
                                              std::function<void(const SkillInfo& skill)> onSelect) = 0;
   // Data.Servant.Main.GetEthnicKey: the text key of an ethnic code.
   virtual std::string EthnicKey(const std::string& ethnicCode) = 0;
+  // A servant view (UIServantItem) made under the parent: its object.
+  virtual engine::SceneObject* BuildServantItem(engine::Transform* parent) = 0;
+  // The view shows the servant record, or its empty picture for none.
+  virtual void SetServantItem(engine::SceneObject& item, const KVNF::ThumbnailMonster* servant) = 0;
 };

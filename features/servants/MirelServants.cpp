@@ -27,6 +27,7 @@
 #include "net/session/MirelPCControlUpdateEvent.h"
 #include "net/session/model/Shortcut.h"
 #include "ui/framework/Manager.h"
+#include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
 
 using namespace Data::Servant;
@@ -150,6 +151,19 @@ engine::SceneObject* MirelServants::ShowSkillList(engine::Transform* parent, int
 }
 
 std::string MirelServants::EthnicKey(const std::string& ethnicCode) { return Main::GetEthnicKey(ethnicCode); }
+
+engine::SceneObject* MirelServants::BuildServantItem(engine::Transform* parent) {
+  engine::SceneObject* object = UiParts::Rect(parent, "UIServantItem", {120, 120});
+  UIServantItem::BuildTemplate(*object);
+  return object;
+}
+
+void MirelServants::SetServantItem(engine::SceneObject& item, const KVNF::ThumbnailMonster* servant) {
+  UIServantItem* view = item.GetComponent<UIServantItem>();
+  if (!view) return;
+  view->SetData(servant, false, true);
+  view->SetEmptyImage(servant == nullptr);
+}
 
 std::vector<ServantsFace::OwnedServant> MirelServants::OwnedServants() {
   std::vector<OwnedServant> owned;

@@ -44,6 +44,8 @@ class MirelServants final : public ServantsFace {
   engine::SceneObject* ShowSkillList(engine::Transform* parent, int actorKey,
                                      std::function<void(const SkillInfo& skill)> onSelect) override;
   std::string EthnicKey(const std::string& ethnicCode) override;
+  engine::SceneObject* BuildServantItem(engine::Transform* parent) override;
+  void SetServantItem(engine::SceneObject& item, const KVNF::ThumbnailMonster* servant) override;
 
  private:
   SceneLifecycle::Subscription mainScene_;

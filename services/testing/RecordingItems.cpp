@@ -215,6 +215,22 @@ void RecordingItems::SetEquipPresetItems(engine::SceneObject& preset,
   Note("SetEquipPresetItems", preset.name(), static_cast<int>(items.size()));
 }
 
+engine::SceneObject* RecordingItems::BuildUserInfoEquipPresetPanel(engine::Transform* parent) {
+  Note("BuildUserInfoEquipPresetPanel");
+  return engine::SceneObject::CreateWith<engine::RectTransform>("UIEquipPresetPanel", parent);
+}
+
+void RecordingItems::SetUserInfoEquipItems(engine::SceneObject& /*panel*/, int equipmentMode,
+                                           const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items) {
+  std::vector<int>& keys = userInfoEquipKeys[equipmentMode];
+  keys.clear();
+  for (const auto& item : items) keys.push_back(item ? item->Key() : 0);
+}
+
+void RecordingItems::SetUserInfoEquipTooltipPosition(engine::SceneObject& /*panel*/, const engine::Vector3& /*position*/) {
+  Note("SetUserInfoEquipTooltipPosition");
+}
+
 const std::vector<std::shared_ptr<KVNF::InvenItem>>* RecordingItems::GetInvenItemList(std::int32_t invenType) {
   const auto it = invenLists.find(invenType);
   return it == invenLists.end() ? nullptr : &it->second;

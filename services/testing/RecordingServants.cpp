@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 
@@ -80,3 +82,13 @@ engine::SceneObject* RecordingServants::ShowSkillList(engine::Transform* parent,
 }
 
 std::string RecordingServants::EthnicKey(const std::string& ethnicCode) { return "ethnic_" + ethnicCode; }
+
+engine::SceneObject* RecordingServants::BuildServantItem(engine::Transform* parent) {
+  engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UIServantItem", parent);
+  servantItems[object] = 0;
+  return object;
+}
+
+void RecordingServants::SetServantItem(engine::SceneObject& item, const KVNF::ThumbnailMonster* servant) {
+  servantItems[&item] = servant ? servant->actor_key() : 0;
+}

@@ -40,6 +40,10 @@ class RecordingServants : public ServantsFace, public RecordingDouble {
   engine::SceneObject* ShowSkillList(engine::Transform* parent, int actorKey,
                                      std::function<void(const SkillInfo& skill)> onSelect) override;
   std::string EthnicKey(const std::string& ethnicCode) override;
+  // A plain rectangle; the actor key each view last showed (0 for none).
+  engine::SceneObject* BuildServantItem(engine::Transform* parent) override;
+  void SetServantItem(engine::SceneObject& item, const KVNF::ThumbnailMonster* servant) override;
+  std::map<const engine::SceneObject*, int> servantItems;
   // The skin models and skills of servants by actor key, and the last
   // selection callbacks given, for the test to choose with (the skill list
   // chooses the first skill at once, as the real one does).
