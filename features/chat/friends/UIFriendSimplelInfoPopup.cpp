@@ -130,7 +130,18 @@ void UIFriendSimplelInfoPopup::InitControl() {
   bind(_partyButton.Get(), "", [](UIFriendSimplelInfoPopup& p) { p.OnClickPartyBtn(); });
 }
 
-void UIFriendSimplelInfoPopup::OnDisable() { UiParts::Show(_contentRoot.Get(), false); }
+void UIFriendSimplelInfoPopup::OnEnable() {
+  engine::Ref<UIFriendSimplelInfoPopup> self(this);
+  _partyPushHandle = GuildsPartiesFace::Get().AddPartyPushListener([self] {
+    if (UIFriendSimplelInfoPopup* popup = self.Get(); popup && popup->IsShow()) popup->CheckUpdatePartyBtn();
+  });
+}
+
+void UIFriendSimplelInfoPopup::OnDisable() {
+  UiParts::Show(_contentRoot.Get(), false);
+  GuildsPartiesFace::Get().RemovePartyPushListener(_partyPushHandle);
+  _partyPushHandle = 0;
+}
 
 bool UIFriendSimplelInfoPopup::IsShow() const { return sceneObject()->activeSelf(); }
 
@@ -345,7 +356,10 @@ void UIFriendSimplelInfoPopup::RefreshServants() {
 
 void UIFriendSimplelInfoPopup::CheckUpdatePartyBtn() {
   GuildsPartiesFace& parties = GuildsPartiesFace::Get();
-  if (IsLocalPlayer() || _bOffLine) {
+  float elapsed = 0.0f, total = 0.0f;
+  if (!IsLocalPlayer() && parties.GetPartyInviteRemainTime(_guid, elapsed, total)) {
+    _partyState = PartyButtonState::RequestingParty;
+  } else if (IsLocalPlayer() || _bOffLine) {
     _partyState = parties.IsPartyMember(_aid) && !IsLocalPlayer() ? PartyButtonState::MyParty : PartyButtonState::OffLine;
   } else if (parties.IsPartyMember(_aid)) {
     _partyState = PartyButtonState::MyParty;
@@ -355,12 +369,19 @@ void UIFriendSimplelInfoPopup::CheckUpdatePartyBtn() {
   } else {
     _partyState = PartyButtonState::PosibleParty;
   }
-  if (engine::Button* party = _partyButton.Get()) party->SetInteractable(_partyState == PartyButtonState::PosibleParty);
+  if (engine::Button* party = _partyButton.Get()) {
+    party->SetInteractable(_partyState == PartyButtonState::PosibleParty ||
+                           _partyState == PartyButtonState::RequestingParty);
+  }
 }
 
 void UIFriendSimplelInfoPopup::OnClickPartyBtn() {
-  if (_partyState == PartyButtonState::PosibleParty)
+  if (_partyState == PartyButtonState::PosibleParty) {
     GuildsPartiesFace::Get().UIShowPartyInvitationPopup(_nickName, _guid, _aid);
+  } else if (_partyState == PartyButtonState::RequestingParty) {
+    HudFace::Get().OpenTopMessage(StringsFace::Text("System_party_invite2"), kUIFriendSimplelInfoPopupTopSeconds,
+                                  kUIFriendSimplelInfoPopupTopLayer);
+  }
 }
 
 void UIFriendSimplelInfoPopup::SetConnect(const KVNF::LoginPCSlot& slot) {

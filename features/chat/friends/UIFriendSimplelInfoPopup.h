@@ -95,6 +95,7 @@ class UIFriendSimplelInfoPopup : public UIPanel<UIFriendSimplelInfoPopup> {
   engine::Color offlineColor{241 / 255.0f, 84 / 255.0f, 63 / 255.0f, 1.0f};
 
  protected:
+  void OnEnable() override;
   void OnDisable() override;
 
  private:
@@ -128,6 +129,7 @@ class UIFriendSimplelInfoPopup : public UIPanel<UIFriendSimplelInfoPopup> {
   std::function<void(bool)> EventOnClickWhisper;
   std::string _msgPopupHash;
   bool _isInit = false;
+  int _partyPushHandle = 0;
   std::vector<Item> _lstNormalEquipItem;
   std::vector<Item> _lstLookEquipItem;
   std::array<std::optional<KVNF::ThumbnailMonster>, 3> _servants;
