@@ -341,6 +341,17 @@ void MirelActors::SetPCStat(const KVNF::PCStatInfo& pcstat) {
 void MirelActors::SetLevelRanking(int ranking) {
   if (MirelControlActor* self = Self()) self->PlayerData().SetLevelRanking(ranking);
 }
+int MirelActors::ControlActorLevelRanking() {
+  MirelControlActor* self = Self();
+  return self ? self->PlayerData().LevelRanking() : 0;
+}
+int MirelActors::ControlActorPreLevelRanking() {
+  MirelControlActor* self = Self();
+  return self ? self->PlayerData().PreLevelRanking() : 0;
+}
+void MirelActors::SetLevelRankingListener(std::function<void()> listener) {
+  if (MirelControlActor* self = Self()) self->PlayerData().OnChangeLevelRanking = std::move(listener);
+}
 
 // ---- the command queue ----
 

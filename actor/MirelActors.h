@@ -81,6 +81,9 @@ class MirelActors final : public ActorsFace {
   int ServerActorState() override;
   void SetServerActorStateAction(int state, const std::string& gatherKlass, std::int64_t targetId, int skillKey) override;
   void SetLevelRanking(int ranking) override;
+  int ControlActorLevelRanking() override;
+  int ControlActorPreLevelRanking() override;
+  void SetLevelRankingListener(std::function<void()> listener) override;
   void SetPCStat(const KVNF::PCStatInfo& pcstat) override;
   void AddPCControlUpdateEvent(std::shared_ptr<MirelPCControlUpdateEvent> command) override;
   void SendUpdateItemMessage(const MirelPCControlUpdateEvent& command, bool& goodItem) override;

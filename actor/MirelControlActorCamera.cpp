@@ -15,6 +15,7 @@
 #include "net/connector/records/control.pb.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "services/ActorPresentationFace.h"
+#include "services/ChatFace.h"
 #include "services/InputCameraFace.h"
 #include "services/MirelAttentionCameraTarget.h"
 #include "services/WorldFace.h"
@@ -127,4 +128,5 @@ void MirelControlActor::SetCapsulePresetCamera() {
   const int key = preset && *preset >= 1 ? *preset : InputCameraFace::CONTENT_SET_KEY_INGAME;
   InputCameraFace& camera = InputCameraFace::Get();
   if (!camera.IsIngameContentsSetKey(key)) camera.SetContentSet(key, false);
+  ChatFace::Get().UpdateChangeCameraModeImage();
 }

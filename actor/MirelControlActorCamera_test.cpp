@@ -13,6 +13,7 @@
 #include "engine/math/Mathf.h"
 #include "net/connector/records/control.pb.h"
 #include "services/MirelAttentionCameraTarget.h"
+#include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "util/MirelLocation.h"
 
@@ -38,6 +39,8 @@ class ControlActorCameraTest : public ActorTest {
   }
   RecordingActorPresentation presentation;
   ScopedFace<ActorPresentationFace> presentationFace{&presentation};
+  RecordingChat chat;
+  ScopedFace<ChatFace> chatFace{&chat};
   MirelControlActor* self = nullptr;
 };
 
@@ -110,6 +113,7 @@ TEST_F(ControlActorCameraTest, AfterATeleportTheCameraTurnsToTheNearestPointOfIt
 
 TEST_F(ControlActorCameraTest, TheCapsulePresetCameraSkipsTheSetItReturnsTo) {
   camera.ingameContentSet = 1;
+  chat.calls.clear();
   struct Case {
     std::optional<int> preset;
     bool switches;
@@ -123,6 +127,8 @@ TEST_F(ControlActorCameraTest, TheCapsulePresetCameraSkipsTheSetItReturnsTo) {
     EXPECT_EQ(camera.Has("SetContentSet(" + std::to_string(c.key) + ",false)"), c.switches)
         << c.preset.value_or(-1);
   }
+  // Each time the HUD chat's camera-mode button follows the preset.
+  EXPECT_EQ(chat.Count("UpdateChangeCameraModeImage"), 4);
 }
 
 }  // namespace

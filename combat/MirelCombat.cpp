@@ -35,6 +35,7 @@
 #include "combat/skill/MirelSkillSlotManager.h"
 #include "combat/ui/hud/UISkillDPad.h"
 #include "combat/ui/hud/UISkillHUDPanel.h"
+#include "combat/ui/skillsetting/UISkillSetEquipSlot.h"
 #include "combat/ui/skillsetting/UISkillSettingPanel.h"
 #include "combat/ui/skillsetting/UISkillUpPopup.h"
 #include "input/MirelPlay.h"
@@ -255,6 +256,9 @@ std::optional<MirelControlSkillSlot> MirelCombat::GetReviveSlot() {
 std::optional<MirelControlSkillSlot> MirelCombat::GetRushAttackSlot() {
   return ControlOf(MirelControlActorSkillSlot::GetRushAttackSlot());
 }
+std::optional<MirelSkillSlotInfo> MirelCombat::GetActiveSlotByWeaponType(int weaponType, int slotIndex) {
+  return InfoOf(MirelControlActorSkillSlot::GetActiveSlotByWeaponType(weaponType, slotIndex));
+}
 
 // ---- the control state manager ----
 
@@ -340,6 +344,10 @@ bool MirelCombat::IsSkillSettingPanelShow() {
   UISkillSettingPanel* panel = UISkillSettingPanel::GetDefault();
   return panel && panel->IsShow();
 }
+
+void MirelCombat::OpenSkillSettingPanel() { UISkillSettingPanel::Open(); }
+
+int MirelCombat::SkillWeaponTypeIndex(int weaponType) { return UISkillSetEquipSlot::SkillWeaponTypeIndexOf(weaponType); }
 
 // ---- the skill HUD panel (the last opened one) ----
 

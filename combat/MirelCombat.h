@@ -62,6 +62,7 @@ class MirelCombat final : public CombatFace {
   void SetGroggySlotActorKey(int index, int actorKey) override;
   std::optional<MirelControlSkillSlot> GetReviveSlot() override;
   std::optional<MirelControlSkillSlot> GetRushAttackSlot() override;
+  std::optional<MirelSkillSlotInfo> GetActiveSlotByWeaponType(int weaponType, int slotIndex) override;
 
   void StopSkillControlState() override;
 
@@ -72,6 +73,8 @@ class MirelCombat final : public CombatFace {
   void LaunchWithoutAnimation(MirelActor& actor, const MirelActorEvent& skillEvent, engine::Transform* start,
                               const std::shared_ptr<GameSkillEmitterActData>& emitterRow) override;
   bool IsSkillSettingPanelShow() override;
+  void OpenSkillSettingPanel() override;
+  int SkillWeaponTypeIndex(int weaponType) override;
   void Launch(MirelActor& actor, const MirelActorEvent& skillEvent, float startDelayTime,
               const std::string& animName) override;
   void PlaySkillEffect(int effectTargetType, int skillEffectRotateType, MirelActor* actor,

@@ -348,6 +348,21 @@ bool MirelInputCamera::IsCameraState(int mode) {
   return manager && manager->IsCameraState(mode);
 }
 
+bool MirelInputCamera::IsCameraBlending() {
+  MirelCameraManager* manager = MirelCameraManager::GetDefault();
+  return manager && manager->IsBlending();
+}
+
+void MirelInputCamera::ChangeNextCamera() {
+  if (MirelCameraManager* manager = MirelCameraManager::GetDefault()) manager->ChangeNextCamera();
+}
+
+std::shared_ptr<const GameCameraPreset> MirelInputCamera::CurrentCameraPreset() {
+  MirelCameraManager* manager = MirelCameraManager::GetDefault();
+  MirelCameraState* state = manager ? manager->GetCurrentState() : nullptr;
+  return state ? state->CameraPreset() : nullptr;
+}
+
 std::optional<float> MirelInputCamera::CurrentCameraStateDistRate() {
   MirelCameraManager* manager = MirelCameraManager::GetDefault();
   MirelCameraState* state = manager ? manager->GetCurrentState() : nullptr;

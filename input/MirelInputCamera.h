@@ -64,6 +64,9 @@ class MirelInputCamera final : public InputCameraFace {
   void SetTeleportCamera(int status) override;
   bool IsCameraState(int mode) override;
   std::optional<float> CurrentCameraStateDistRate() override;
+  bool IsCameraBlending() override;
+  void ChangeNextCamera() override;
+  std::shared_ptr<const GameCameraPreset> CurrentCameraPreset() override;
   void SetCasinoRouletteCamera(const std::string& tagID, bool isShow, bool isChangeCamBlend,
                                bool isPlayRoulette) override;
   void SetHousingCamera(bool isOn) override;

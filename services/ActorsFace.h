@@ -333,6 +333,13 @@ class ActorsFace {
   virtual void SetServerActorStateAction(int state, const std::string& gatherKlass, std::int64_t targetId,
                                          int skillKey) = 0;
   virtual void SetLevelRanking(int ranking) = 0;
+  // The local player's level ranking and the one before the last change
+  // (0 without the player).
+  virtual int ControlActorLevelRanking() = 0;
+  virtual int ControlActorPreLevelRanking() = 0;
+  // The player data's OnChangeLevelRanking: heard at every ranking change;
+  // null removes it. Nothing without the player.
+  virtual void SetLevelRankingListener(std::function<void()> listener) = 0;
   // MirelActor.SetPCStat of the local player: the stats of a stat record
   // (the skill list and item list answers carry one); nothing without the
   // local player.

@@ -139,6 +139,9 @@ class ChatFace {
   // UIChattingHUDPanel.UpdateControlActorInfo: the open HUD chat panel
   // shows the local player's info anew (nothing while it is closed).
   virtual void UpdateControlActorInfo() = 0;
+  // UIChattingHUDPanel.UpdateChangeCameraModeImage: the open HUD chat
+  // panel's camera-mode button follows the current camera preset.
+  virtual void UpdateChangeCameraModeImage() = 0;
 
   // MirelFriendListManager.GetFriendListPosition: where the friends stand
   // (guid, capsule id, nickname; floor, stage type, capsule and local

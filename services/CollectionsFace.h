@@ -27,6 +27,9 @@ class CollectionsFace {
   // asks the server for the skill list of a contents type.
   static constexpr int kContentsTypeCharacter = 1;  // CHARACTER
   virtual void SendSkillListReq(int contentType, bool getPCstat) = 0;
+  // CharacterDevelopmentManager.SendSkillChangeReq with the slot save
+  // (action 3): the skill goes to that slot of the weapon-type row's index.
+  virtual void SendSkillSlotSave(int skillKey, int slotIndex, int weaponIndex) = 0;
   // The content panels the HUD's content-open node pushes on the contents
   // top bar, without arguments: UIPictorialBookPanel, UICollectionPanel,
   // UIConstellationPanel and UIStampPanel.

@@ -135,6 +135,8 @@ class CombatFace {
   virtual void SetGroggySlotActorKey(int index, int actorKey) = 0;
   virtual std::optional<MirelControlSkillSlot> GetReviveSlot() = 0;
   virtual std::optional<MirelControlSkillSlot> GetRushAttackSlot() = 0;
+  // The active slot of a weapon type's slot number 1 to 4; none when empty.
+  virtual std::optional<MirelSkillSlotInfo> GetActiveSlotByWeaponType(int weaponType, int slotIndex) = 0;
 
   // ---- MirelControlStateManager ----
   // Stops the running skill-control state, if any.
@@ -171,6 +173,11 @@ class CombatFace {
                                       const std::shared_ptr<GameSkillEmitterActData>& emitterRow) = 0;
   // UISkillSettingPanel.IsShow.
   virtual bool IsSkillSettingPanelShow() = 0;
+  // The skill setting screen opened as main content on the contents top bar.
+  virtual void OpenSkillSettingPanel() = 0;
+  // The `index` of the weapon-type row of the local player's class and that
+  // weapon type (GameSkillWeaponType); -1 without the player or the row.
+  virtual int SkillWeaponTypeIndex(int weaponType) = 0;
 
   // ---- MirelBuffManager ----
   virtual void DisposePacket(const MirelBuffPacket& packet) = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,14 @@ class GuildsPartiesFace {
                                           std::int64_t actorId) = 0;
   // UIPartyQuickMenu opened.
   virtual void OpenPartyQuickMenu() = 0;
+  // GetInviteRemainTime(guid): an invitation to the guid still runs, with
+  // its elapsed and total seconds.
+  virtual bool GetPartyInviteRemainTime(const std::string& guid, float& elapsed, float& total) = 0;
+  // IsPartyMemberByGuid: the guid is in the player's party.
+  virtual bool IsPartyMemberByGuid(const std::string& guid) = 0;
+  // EventPartyPush: heard at every party push; the handle removes it.
+  virtual int AddPartyPushListener(std::function<void()> listener) = 0;
+  virtual void RemovePartyPushListener(int handle) = 0;
 
   // ---- GameGuildManager ----
   virtual bool HasJoinedGuild() = 0;

@@ -3,6 +3,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@ class Texture2D;
 }
 
 struct MirelTouch;
+class GameCameraPreset;
 
 // MirelInputAction's input groups.
 enum class InputActionGroup : int { Lobby = 0, Prologue = 1, Ingame = 2, PhotoShoot = 3 };
@@ -201,6 +203,13 @@ class InputCameraFace {
   static constexpr int CAMERA_MODE_NPC_INTERACTION = 2;
   // GetDistRate of the camera manager's current state; none without one.
   virtual std::optional<float> CurrentCameraStateDistRate() = 0;
+  // IsBlending of the camera manager's current state; false without one.
+  virtual bool IsCameraBlending() = 0;
+  // ChangeNextCamera: the next camera preset of the field's set.
+  virtual void ChangeNextCamera() = 0;
+  // GetCurStateCameraPreset: the current state's camera preset; none
+  // without the manager, a state or a preset.
+  virtual std::shared_ptr<const GameCameraPreset> CurrentCameraPreset() = 0;
 
   // ---- MirelVirtualCameraTimeLine ----
   // Play with callbacks (the login scene's use).

@@ -179,6 +179,9 @@ class ItemsFace {
   // MirelFastEquipPopup.ForceShowItem: the play scene's quick-equip popup
   // shows the item of that instance id.
   virtual void ForceShowItem(std::int64_t itemId) = 0;
+  // MirelFastEquipPopup.DoCheckSkill: a newly learned skill offered for a
+  // one-touch slot assignment.
+  virtual void DoCheckSkill(int newSkillKey) = 0;
   // MirelDropItem.Create2; false when no item flies (then neither the
   // message nor the callback has been taken).
   virtual bool CreateDropItem(MirelDropItemRequest request) = 0;
@@ -242,6 +245,14 @@ class ItemsFace {
   // SetEquipItemList(items): the preset's slots show the items.
   virtual void SetEquipPresetItems(engine::SceneObject& preset,
                                    const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items) = 0;
+  // UIEquipPresetPanel of another player's information (use type USERINFO
+  // 7, with its title) made under the parent: its object. Its normal (0) and
+  // look (1) sets take the items; its touched slots' tooltips open at the
+  // position.
+  virtual engine::SceneObject* BuildUserInfoEquipPresetPanel(engine::Transform* parent) = 0;
+  virtual void SetUserInfoEquipItems(engine::SceneObject& panel, int equipmentMode,
+                                     const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items) = 0;
+  virtual void SetUserInfoEquipTooltipPosition(engine::SceneObject& panel, const engine::Vector3& position) = 0;
   // The live item list of an inventory (the character inventory is 2);
   // none without one.
   virtual const std::vector<std::shared_ptr<KVNF::InvenItem>>* GetInvenItemList(std::int32_t invenType) = 0;

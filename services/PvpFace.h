@@ -75,6 +75,8 @@ class PvpFace {
 
   // RankingManager.SetData.
   virtual void SetRankingData(const KVNF::PCControlRankingStatus& status) = 0;
+  // RankingManager.UpdateLevelRankingCacheData: the level ranking asked again.
+  virtual void UpdateLevelRankingCacheData() = 0;
   // RankingManager.TryGetRankingStatus(rankingType): the ranking's status,
   // its status text and the seconds until it changes; false without one.
   struct RankingStatus {

@@ -8,6 +8,7 @@
 #include "features/chat/core/ChatTypeExtensions.h"
 #include "features/chat/core/MirelChatFilter.h"
 #include "features/chat/emoticon/UIEmoticonPanel.h"
+#include "features/chat/emoticon/UIHeadEmoticonPool.h"
 #include "features/chat/friends/UIFindUserPopup.h"
 #include "features/chat/friends/UIFriendListPanel.h"
 #include "features/chat/friends/UIFriendSimplelInfoPopup.h"
@@ -48,17 +49,24 @@ MirelChat::MirelChat() {
                                                                 .unload = [this] {
                                                                   if (manager_) manager_->ContextClear();
                                                                 },
-                                                                .end = [this] { manager_.reset(); },
+                                                                .end = [this] { EndPlayScene(); },
                                                             });
 }
 
 void MirelChat::StartPlayScene() {
   MirelChatFilter::Load();
   manager_ = std::make_unique<UIChattingManager>();
+  headEmoticons_ = std::make_unique<UIHeadEmoticonPool>();
+  manager_->SetEmoticonLink(headEmoticons_.get());
   if (UIChattingHUDPanel* hud = UIChattingHUDPanel::Get()) manager_->SetUIChattingHUDPanel(hud);
   if (UIChattingPanel* panel = UIChattingPanel::Get()) manager_->SetUIChattingPanel(panel);
   // The portrait chat waits, hidden, for the portrait presentation.
   UIChattingPortraitPanel::CreateOrGetDefault();
+}
+
+void MirelChat::EndPlayScene() {
+  manager_.reset();
+  headEmoticons_.reset();
 }
 
 MirelChat::~MirelChat() = default;
@@ -141,6 +149,10 @@ void MirelChat::SetChattingHudViewForUIType(bool shown) { UIChattingHUDPanel::Se
 void MirelChat::ShowChattingHud(bool show) {
   if (UIChattingHUDPanel* hud = UIChattingHUDPanel::Get()) hud->sceneObject()->SetActive(show);
 }
+void MirelChat::UpdateChangeCameraModeImage() {
+  if (UIChattingHUDPanel::IsOpened()) UIChattingHUDPanel::Get()->UpdateChangeCameraModeImage();
+}
+
 void MirelChat::UpdateControlActorInfo() {
   if (UIChattingHUDPanel::IsOpened()) UIChattingHUDPanel::Get()->UpdateControlActorInfo();
 }
@@ -212,7 +224,7 @@ void MirelChat::OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& res) {
   if (UIPostBoxPanel* panel = UIPostBoxPanel::GetDefault()) panel->OnPostBoxReceiveRes(res);
 }
 
-// ---- still to come ----
+// ---- the full chat panel ----
 
 void MirelChat::ShowChattingChannelBoxAndSpeakList() {
   if (UIChattingPanel* panel = UIChattingPanel::Get()) {

@@ -7,6 +7,8 @@
 #include "services/ChatFace.h"
 #include "services/SceneLifecycle.h"
 
+class UIHeadEmoticonPool;
+
 // Chat, friends and mail as the other subsystems reach them. The chat
 // manager lives with the play scene: made when it starts, its queues
 // cleared when it unloads, gone when it ends; the slang filter loads on
@@ -51,6 +53,7 @@ class MirelChat final : public ChatFace {
   void SetChattingItemFontSize(int size) override;
   void SetScrollHeight(float height) override;
   void UpdateControlActorInfo() override;
+  void UpdateChangeCameraModeImage() override;
   bool HasNicknameClickPopup() override;
   void OpenPartyInvitation(const std::string& guid) override;
 
@@ -91,7 +94,10 @@ class MirelChat final : public ChatFace {
  private:
   static void RegisterSocialTemplates();
   void StartPlayScene();
+  void EndPlayScene();
 
+  // Before the manager, which points at it.
+  std::unique_ptr<UIHeadEmoticonPool> headEmoticons_;
   std::unique_ptr<UIChattingManager> manager_;
   SceneLifecycle::Subscription playScene_;
   MirelFriendListManager friendList_;

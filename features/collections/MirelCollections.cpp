@@ -60,6 +60,13 @@ void MirelCollections::OpenConstellationPanel() {
   growth_.Init();
   UIConstellationPanel::Open();
 }
+void MirelCollections::SendSkillSlotSave(int skillKey, int slotIndex, int weaponIndex) {
+  growth_.SendSkillChangeReq({.action = CharacterDevelopmentManager::PROTO_SKILLCHANGE_ID_SLOTSAVE,
+                              .key = skillKey,
+                              .value = slotIndex,
+                              .weaponIndex = weaponIndex});
+}
+
 void MirelCollections::OpenStampPanel() {
   growth_.Init();
   UIStampPanel::Open();

@@ -44,6 +44,7 @@ class MirelCollections final : public CollectionsFace {
   void SendSkillListReq(int contentType, bool getPCstat) override {
     growth_.SendSkillListReq(contentType, getPCstat, nullptr, 0, 0);
   }
+  void SendSkillSlotSave(int skillKey, int slotIndex, int weaponIndex) override;
 
   void AddPictorialCostumeSection(Shortcut::Popup::UIPopupOpen* node, std::int32_t costumeGroupKey) override;
 

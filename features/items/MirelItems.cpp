@@ -37,6 +37,7 @@
 #include "features/items/storage/UIItemStoragePanel.h"
 #include "net/connector/records/control.pb.h"
 #include "services/ActorsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
 
 using Core::UI::ViewTemplates;
@@ -394,6 +395,8 @@ void MirelItems::SetFastEquipPopupEnabled(bool enabled) { fastEquip_.IsEnable = 
 
 void MirelItems::ForceShowItem(std::int64_t itemId) { fastEquip_.ForceShowItem(itemId); }
 
+void MirelItems::DoCheckSkill(int newSkillKey) { fastEquip_.DoCheckSkill(newSkillKey); }
+
 // ---- the use items ----
 
 void MirelItems::ClearUseItems() { useItems_.Clear(); }
@@ -414,7 +417,7 @@ int MirelItems::AddUseItemUpdateEvent(std::function<void()> onUpdate) {
 
 void MirelItems::RemoveUseItemUpdateEvent(int handle) { useItems_.RemoveUpdateUseItemEvent(handle); }
 
-// ---- the inventory screen and the item icon; fast equip is still to come ----
+// ---- the inventory screen and the item icon ----
 
 void MirelItems::OpenInventory() {
   if (auto node = Shortcut::Inventory::Inventory::Get()) {
@@ -480,6 +483,23 @@ void MirelItems::InitMannequinEquipPreset(engine::SceneObject& preset) {
 void MirelItems::SetEquipPresetItems(engine::SceneObject& preset,
                                      const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items) {
   if (auto* panel = preset.GetComponent<UIEquipPreset>()) panel->SetEquipItemList(items);
+}
+engine::SceneObject* MirelItems::BuildUserInfoEquipPresetPanel(engine::Transform* parent) {
+  engine::SceneObject* object = UiParts::Rect(parent, UIEquipPresetPanel::kBuilder, {600, 320});
+  UIEquipPresetPanel::BuildTemplate(*object);
+  if (auto* panel = object->GetComponent<UIEquipPresetPanel>()) {
+    panel->SetInit(UIEquipPresetPanel::PresetType::USERINFO, true);
+  }
+  return object;
+}
+void MirelItems::SetUserInfoEquipItems(engine::SceneObject& panel, int equipmentMode,
+                                       const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items) {
+  if (auto* presets = panel.GetComponent<UIEquipPresetPanel>()) {
+    presets->SetEquipItemList(static_cast<EquipmentMode>(equipmentMode), items);
+  }
+}
+void MirelItems::SetUserInfoEquipTooltipPosition(engine::SceneObject& panel, const engine::Vector3& position) {
+  if (auto* presets = panel.GetComponent<UIEquipPresetPanel>()) presets->SetTooltipPosition(position);
 }
 bool MirelItems::IsInventoryPanelShown() {
   UIInventoryPanel* panel = UIInventoryPanel::GetDefault();

@@ -118,6 +118,10 @@ class MirelItems final : public ItemsFace {
   IPopupItemSlot* CreateInvenItemSlot(engine::Transform* parent) override;
   engine::SceneObject* BuildEquipPreset(const std::string& name, engine::Transform* parent, float x) override;
   void InitMannequinEquipPreset(engine::SceneObject& preset) override;
+  engine::SceneObject* BuildUserInfoEquipPresetPanel(engine::Transform* parent) override;
+  void SetUserInfoEquipItems(engine::SceneObject& panel, int equipmentMode,
+                             const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items) override;
+  void SetUserInfoEquipTooltipPosition(engine::SceneObject& panel, const engine::Vector3& position) override;
   void SetEquipPresetItems(engine::SceneObject& preset,
                            const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items) override;
 
@@ -140,6 +144,7 @@ class MirelItems final : public ItemsFace {
   // item shows at once.
   void SetFastEquipPopupEnabled(bool enabled) override;
   void ForceShowItem(std::int64_t itemId) override;
+  void DoCheckSkill(int newSkillKey) override;
 
   // ---- the inventory screen ----
   void OpenInventory() override;

@@ -52,6 +52,27 @@ std::vector<const KVNF::PartyMember*> MirelGuildsParties::GetPartyMembersWithout
 
 void MirelGuildsParties::OpenPartyQuickMenu() { UIPartyQuickMenu::OpenAndGet(); }
 
+bool MirelGuildsParties::GetPartyInviteRemainTime(const std::string& guid, float& elapsed, float& total) {
+  PartyInviteTimerData timer;
+  if (!party_.GetInviteRemainTime(guid, timer)) return false;
+  elapsed = timer.GetElapseTime();
+  total = timer.totalRemainTime;
+  return true;
+}
+
+int MirelGuildsParties::AddPartyPushListener(std::function<void()> listener) {
+  const engine::EventToken token = party_.EventPartyPush.Add(std::move(listener));
+  partyPushListeners_[++lastPartyPushListener_] = token;
+  return lastPartyPushListener_;
+}
+
+void MirelGuildsParties::RemovePartyPushListener(int handle) {
+  const auto it = partyPushListeners_.find(handle);
+  if (it == partyPushListeners_.end()) return;
+  party_.EventPartyPush.Remove(it->second);
+  partyPushListeners_.erase(it);
+}
+
 void MirelGuildsParties::SetPartyMatchingViewForUIType(bool shown) { UIPartyMatchingPanel::SetViewForUIType(shown); }
 
 bool MirelGuildsParties::IsPartyInvitationPanelShown() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,10 @@ class MirelGuildsParties final : public GuildsPartiesFace {
   }
   // The party menu (its create, board, area and quick join buttons).
   void OpenPartyQuickMenu() override;
+  bool GetPartyInviteRemainTime(const std::string& guid, float& elapsed, float& total) override;
+  bool IsPartyMemberByGuid(const std::string& guid) override { return party_.IsPartyMemberByGuid(guid); }
+  int AddPartyPushListener(std::function<void()> listener) override;
+  void RemovePartyPushListener(int handle) override;
   // The invitation window exists and is shown.
   bool IsPartyInvitationPanelShown() override;
   void SendPartyMatching(const std::string& id, int type, int action) override {
@@ -67,6 +73,8 @@ class MirelGuildsParties final : public GuildsPartiesFace {
  private:
   MirelPartyManager party_;
   MirelGuilds guilds_;
+  std::map<int, engine::EventToken> partyPushListeners_;
+  int lastPartyPushListener_ = 0;
   SceneLifecycle::Subscription mainScene_;
   SceneLifecycle::Subscription playScene_;
 };

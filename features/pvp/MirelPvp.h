@@ -66,6 +66,7 @@ class MirelPvp final : public PvpFace {
 
   // ---- the rankings ----
   void SetRankingData(const KVNF::PCControlRankingStatus& status) override { rankings_.SetRankingData(status); }
+  void UpdateLevelRankingCacheData() override { rankings_.Manager().UpdateLevelRankingCacheData(); }
   bool TryGetRankingStatus(int rankingType, RankingStatus& out) override {
     return rankings_.TryGetRankingStatus(rankingType, out);
   }

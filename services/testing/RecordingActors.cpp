@@ -541,7 +541,12 @@ void RecordingActors::SetServerActorStateAction(int state, const std::string& ga
   Note("SetServerActorStateAction", state, gatherKlass, targetId, skillKey);
 }
 
-void RecordingActors::SetLevelRanking(int ranking) { Note("SetLevelRanking", ranking); }
+void RecordingActors::SetLevelRanking(int ranking) {
+  Note("SetLevelRanking", ranking);
+  preLevelRanking = levelRanking;
+  levelRanking = ranking;
+  if (levelRankingListener) levelRankingListener();
+}
 
 void RecordingActors::SetPCStat(const KVNF::PCStatInfo& /*pcstat*/) { Note("SetPCStat"); }
 

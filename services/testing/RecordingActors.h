@@ -210,6 +210,12 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   void SetServerActorStateAction(int state, const std::string& gatherKlass, std::int64_t targetId,
                                  int skillKey) override;
   void SetLevelRanking(int ranking) override;
+  int ControlActorLevelRanking() override { return levelRanking; }
+  int ControlActorPreLevelRanking() override { return preLevelRanking; }
+  void SetLevelRankingListener(std::function<void()> listener) override { levelRankingListener = std::move(listener); }
+  int levelRanking = 0;
+  int preLevelRanking = 0;
+  std::function<void()> levelRankingListener;
   void SetPCStat(const KVNF::PCStatInfo& /*pcstat*/) override;
   void AddPCControlUpdateEvent(std::shared_ptr<MirelPCControlUpdateEvent> command) override;
   void SendUpdateItemMessage(const MirelPCControlUpdateEvent& command, bool& goodItem) override;

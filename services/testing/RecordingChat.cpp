@@ -122,6 +122,7 @@ void RecordingChat::ShowChattingPanel() {
 }
 
 void RecordingChat::UpdateControlActorInfo() { Note("UpdateControlActorInfo"); }
+void RecordingChat::UpdateChangeCameraModeImage() { Note("UpdateChangeCameraModeImage"); }
 void RecordingChat::ShowUserInfoPopup(const std::string& guid, const std::string& nickname) {
   Note("ShowUserInfoPopup", guid, nickname);
 }

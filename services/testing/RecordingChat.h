@@ -80,6 +80,7 @@ class RecordingChat : public ChatFace, public RecordingDouble {
   bool chattingPanel = false;
 
   void UpdateControlActorInfo() override;
+  void UpdateChangeCameraModeImage() override;
   void ShowUserInfoPopup(const std::string& guid, const std::string& nickname) override;
   // Where the friends stand, as the test sets it.
   std::vector<FriendLocation> friendLocations;

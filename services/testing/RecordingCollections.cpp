@@ -9,6 +9,10 @@ void RecordingCollections::SendSkillListReq(int contentType, bool getPCstat) {
   Note("SendSkillListReq", contentType, getPCstat);
 }
 
+void RecordingCollections::SendSkillSlotSave(int skillKey, int slotIndex, int weaponIndex) {
+  Note("SendSkillSlotSave", skillKey, slotIndex, weaponIndex);
+}
+
 void RecordingCollections::OpenPictorialBookPanel() { Note("OpenPictorialBookPanel"); }
 
 void RecordingCollections::OpenCollectionPanel() { Note("OpenCollectionPanel"); }

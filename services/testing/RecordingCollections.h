@@ -8,6 +8,7 @@ class RecordingCollections : public CollectionsFace, public RecordingDouble {
  public:
   void AddPictorialCostumeSection(Shortcut::Popup::UIPopupOpen* node, std::int32_t costumeGroupKey) override;
   void SendSkillListReq(int contentType, bool getPCstat) override;
+  void SendSkillSlotSave(int skillKey, int slotIndex, int weaponIndex) override;
   void OpenPictorialBookPanel() override;
   void OpenCollectionPanel() override;
   void OpenConstellationPanel() override;

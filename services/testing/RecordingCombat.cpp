@@ -34,6 +34,12 @@ void RecordingCombat::SetChatOffset(bool value) { Note("SetChatOffset", value); 
 std::optional<MirelControlSkillSlot> RecordingCombat::GetReviveSlot() { return reviveSlot; }
 
 std::optional<MirelControlSkillSlot> RecordingCombat::GetRushAttackSlot() { return rushAttackSlot; }
+std::optional<MirelSkillSlotInfo> RecordingCombat::GetActiveSlotByWeaponType(int weaponType, int slotIndex) {
+  for (const auto& [weapon, slot] : activeSlots) {
+    if (weapon == weaponType && slot == slotIndex) return MirelSkillSlotInfo{.slotIndex = slotIndex};
+  }
+  return std::nullopt;
+}
 
 void RecordingCombat::StopSkillControlState() { Note("StopSkillControlState"); }
 
@@ -164,6 +170,11 @@ void RecordingCombat::LaunchWithoutAnimation(MirelActor&, const MirelActorEvent&
 }
 
 bool RecordingCombat::IsSkillSettingPanelShow() { return skillSettingPanelShown; }
+void RecordingCombat::OpenSkillSettingPanel() { Note("OpenSkillSettingPanel"); }
+int RecordingCombat::SkillWeaponTypeIndex(int weaponType) {
+  Note("SkillWeaponTypeIndex", weaponType);
+  return skillWeaponTypeIndex;
+}
 
 void RecordingCombat::Launch(MirelActor&, const MirelActorEvent&, float startDelayTime, const std::string& animName) {
   Note("Launch", animName, startDelayTime);

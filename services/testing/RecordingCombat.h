@@ -36,6 +36,9 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
   void SetChatOffset(bool value) override;
   std::optional<MirelControlSkillSlot> GetReviveSlot() override;
   std::optional<MirelControlSkillSlot> GetRushAttackSlot() override;
+  std::optional<MirelSkillSlotInfo> GetActiveSlotByWeaponType(int weaponType, int slotIndex) override;
+  // The (weapon type, slot number) pairs that hold an active skill.
+  std::vector<std::pair<int, int>> activeSlots;
   void StopSkillControlState() override;
   void ActiveSummonMonsterSlotIcon(bool active, int slot, int actorKey) override;
   void UpdateSummonMonsterSlot(int slot, const KVNF::ThumbnailMonster* thumbnail) override;
@@ -88,6 +91,9 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
   void LaunchWithoutAnimation(MirelActor&, const MirelActorEvent&, engine::Transform* start,
                               const std::shared_ptr<GameSkillEmitterActData>& emitterRow) override;
   bool IsSkillSettingPanelShow() override;
+  void OpenSkillSettingPanel() override;
+  int SkillWeaponTypeIndex(int weaponType) override;
+  int skillWeaponTypeIndex = -1;
   bool skillSettingPanelShown = false;
   void Launch(MirelActor&, const MirelActorEvent&, float startDelayTime, const std::string& animName) override;
   void PlaySkillEffect(int effectTargetType, int skillEffectRotateType, MirelActor*, const std::string& socketName,

@@ -53,6 +53,24 @@ void RecordingGuildsParties::UIShowPartyInvitationPopup(const std::string& nickn
 
 void RecordingGuildsParties::OpenPartyQuickMenu() { Note("OpenPartyQuickMenu"); }
 
+bool RecordingGuildsParties::GetPartyInviteRemainTime(const std::string& guid, float& elapsed, float& total) {
+  const auto it = inviteRemainTimes.find(guid);
+  if (it == inviteRemainTimes.end()) return false;
+  elapsed = it->second.first;
+  total = it->second.second;
+  return true;
+}
+
+int RecordingGuildsParties::AddPartyPushListener(std::function<void()> listener) {
+  partyPushListeners[++lastPartyPushHandle] = std::move(listener);
+  return lastPartyPushHandle;
+}
+
+void RecordingGuildsParties::RaisePartyPush() {
+  const auto listeners = partyPushListeners;
+  for (const auto& [handle, listener] : listeners) listener();
+}
+
 bool RecordingGuildsParties::HasJoinedGuild() { return hasJoinedGuild; }
 
 std::string RecordingGuildsParties::JoinedGuildName() { return joinedGuildName; }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "net/connector/records/shared_content.pb.h"
@@ -35,6 +37,17 @@ class RecordingGuildsParties : public GuildsPartiesFace, public RecordingDouble 
   bool IsAvailableInviteParty(std::int64_t actorId) override;
   void UIShowPartyInvitationPopup(const std::string& nickname, const std::string& guid, std::int64_t actorId) override;
   void OpenPartyQuickMenu() override;
+  bool GetPartyInviteRemainTime(const std::string& guid, float& elapsed, float& total) override;
+  bool IsPartyMemberByGuid(const std::string& guid) override { return partyGuids.count(guid) > 0; }
+  int AddPartyPushListener(std::function<void()> listener) override;
+  void RemovePartyPushListener(int handle) override { partyPushListeners.erase(handle); }
+  // Running invitations by guid (elapsed, total seconds), the party's
+  // guids and the party-push listeners (RaisePartyPush calls them).
+  std::map<std::string, std::pair<float, float>> inviteRemainTimes;
+  std::set<std::string> partyGuids;
+  std::map<int, std::function<void()>> partyPushListeners;
+  int lastPartyPushHandle = 0;
+  void RaisePartyPush();
   bool HasJoinedGuild() override;
   std::string JoinedGuildName() override;
   void DisconnectGuildAgent() override;

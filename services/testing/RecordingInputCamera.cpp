@@ -174,6 +174,11 @@ bool RecordingInputCamera::IsCameraState(int mode) { return cameraState == mode;
 
 std::optional<float> RecordingInputCamera::CurrentCameraStateDistRate() { return cameraStateDistRate; }
 
+void RecordingInputCamera::ChangeNextCamera() {
+  Note("ChangeNextCamera");
+  if (onChangeNextCamera) onChangeNextCamera();
+}
+
 void RecordingInputCamera::SetCasinoRouletteCamera(const std::string& tagID, bool isShow, bool isChangeCamBlend,
                                                    bool isPlayRoulette) {
   Note("SetCasinoRouletteCamera", tagID, isShow, isChangeCamBlend, isPlayRoulette);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -116,6 +118,12 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   void SetTeleportCamera(int status) override;
   bool IsCameraState(int mode) override;
   std::optional<float> CurrentCameraStateDistRate() override;
+  bool IsCameraBlending() override { return cameraBlending; }
+  void ChangeNextCamera() override;
+  std::shared_ptr<const GameCameraPreset> CurrentCameraPreset() override { return cameraPreset; }
+  bool cameraBlending = false;
+  std::shared_ptr<const GameCameraPreset> cameraPreset;
+  std::function<void()> onChangeNextCamera;  // the next preset's stand-in
   std::optional<float> cameraStateDistRate;
   void SetCasinoRouletteCamera(const std::string& tagID, bool isShow, bool isChangeCamBlend,
                                bool isPlayRoulette) override;

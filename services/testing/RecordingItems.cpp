@@ -90,6 +90,7 @@ void RecordingItems::OpenInventory() { Note("OpenInventory"); }
 void RecordingItems::SetFastEquipPopupEnabled(bool enabled) { Note("SetFastEquipPopupEnabled", enabled); }
 
 void RecordingItems::ForceShowItem(std::int64_t itemId) { Note("ForceShowItem", itemId); }
+void RecordingItems::DoCheckSkill(int newSkillKey) { Note("DoCheckSkill", newSkillKey); }
 
 bool RecordingItems::CreateDropItem(MirelDropItemRequest request) {
   Note("CreateDropItem", request.dropActorId, request.delayIndex, request.useDisappear, request.useDropActData);
@@ -212,6 +213,22 @@ void RecordingItems::InitMannequinEquipPreset(engine::SceneObject& preset) { Not
 void RecordingItems::SetEquipPresetItems(engine::SceneObject& preset,
                                          const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items) {
   Note("SetEquipPresetItems", preset.name(), static_cast<int>(items.size()));
+}
+
+engine::SceneObject* RecordingItems::BuildUserInfoEquipPresetPanel(engine::Transform* parent) {
+  Note("BuildUserInfoEquipPresetPanel");
+  return engine::SceneObject::CreateWith<engine::RectTransform>("UIEquipPresetPanel", parent);
+}
+
+void RecordingItems::SetUserInfoEquipItems(engine::SceneObject& /*panel*/, int equipmentMode,
+                                           const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items) {
+  std::vector<int>& keys = userInfoEquipKeys[equipmentMode];
+  keys.clear();
+  for (const auto& item : items) keys.push_back(item ? item->Key() : 0);
+}
+
+void RecordingItems::SetUserInfoEquipTooltipPosition(engine::SceneObject& /*panel*/, const engine::Vector3& /*position*/) {
+  Note("SetUserInfoEquipTooltipPosition");
 }
 
 const std::vector<std::shared_ptr<KVNF::InvenItem>>* RecordingItems::GetInvenItemList(std::int32_t invenType) {

@@ -42,6 +42,7 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
   void OpenInventory() override;
   void SetFastEquipPopupEnabled(bool enabled) override;
   void ForceShowItem(std::int64_t itemId) override;
+  void DoCheckSkill(int newSkillKey) override;
   bool CreateDropItem(MirelDropItemRequest request) override;
   // Whether drop items fly, and those that did.
   bool dropItemsFly = true;
@@ -100,6 +101,12 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
   // A plain rectangle named `name` under the parent; the calls are noted.
   engine::SceneObject* BuildEquipPreset(const std::string& name, engine::Transform* parent, float x) override;
   void InitMannequinEquipPreset(engine::SceneObject& preset) override;
+  // A plain rectangle; the item keys each set was given are kept.
+  engine::SceneObject* BuildUserInfoEquipPresetPanel(engine::Transform* parent) override;
+  void SetUserInfoEquipItems(engine::SceneObject& panel, int equipmentMode,
+                             const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items) override;
+  void SetUserInfoEquipTooltipPosition(engine::SceneObject& panel, const engine::Vector3& position) override;
+  std::map<int, std::vector<int>> userInfoEquipKeys;  // by equipment mode
   void SetEquipPresetItems(engine::SceneObject& preset,
                            const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items) override;
   std::map<std::int32_t, std::int64_t> haveInvenItemCounts;  // by item key

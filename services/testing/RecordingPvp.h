@@ -37,6 +37,7 @@ class RecordingPvp : public PvpFace, public RecordingDouble {
   void OnAllianceBallteWaittingInfo(const KVNF::PCControlAllianceBattle_Waitting& /*info*/) override;
   void OnAllianceRelayStartRes() override;
   void SetRankingData(const KVNF::PCControlRankingStatus& /*status*/) override;
+  void UpdateLevelRankingCacheData() override { Note("UpdateLevelRankingCacheData"); }
   // TryGetRankingStatus answers with these by ranking type.
   bool TryGetRankingStatus(int rankingType, RankingStatus& out) override;
   std::map<int, RankingStatus> rankingStatuses;

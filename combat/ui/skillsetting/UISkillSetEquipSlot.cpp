@@ -118,19 +118,22 @@ const std::string& UISkillSetEquipSlot::Context::GetWeaponName(int weaponType) {
 }
 
 int UISkillSetEquipSlot::Context::SkillWeaponTypeIndex() {
-  if (skillWeaponTypeIndex_ != -1) return skillWeaponTypeIndex_;
+  if (skillWeaponTypeIndex_ == -1) skillWeaponTypeIndex_ = SkillWeaponTypeIndexOf(WeaponItemType);
+  return skillWeaponTypeIndex_;
+}
+
+int UISkillSetEquipSlot::SkillWeaponTypeIndexOf(int weaponType) {
   const MirelControlActor* player = MirelControlActor::Get();
   if (!player) return -1;
   const std::string klass = KlassText(player->ActorKlassType());
-  const std::string weapon = WeaponTypeText(WeaponItemType);
+  const std::string weapon = WeaponTypeText(weaponType);
   const GameSkillWeaponType::Ptr row = GameSkillWeaponType::Find_Single(klass.c_str(), weapon.c_str());
   if (!row) {
-    engine::Log::Error(kTag, "UISkillSetEquipSlot.Context - not found GameSkillWeaponType, actorKlassStr : {}"
+    engine::Log::Error(kTag, "UISkillSetEquipSlot - not found GameSkillWeaponType, actorKlassStr : {}"
                              ", weaponItemTypeStr : {}", klass, weapon);
     return -1;
   }
-  skillWeaponTypeIndex_ = row->index;
-  return skillWeaponTypeIndex_;
+  return row->index;
 }
 
 // ------------------------------------------------------------------- area

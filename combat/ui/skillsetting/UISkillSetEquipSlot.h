@@ -75,6 +75,9 @@ class UISkillSetEquipSlot : public engine::Behaviour {
 
   // The area under the parent with the children it looks up.
   static UISkillSetEquipSlot* Build(engine::Transform* parent);
+  // The weapon-type row index of the local player's class and that weapon
+  // type; -1 without the player or the row.
+  static int SkillWeaponTypeIndexOf(int weaponType);
 
   // The selection in the tree: its skill key and whether it is owned.
   void SetData(int selectedKey, bool owned);

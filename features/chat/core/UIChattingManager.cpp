@@ -7,6 +7,7 @@
 #include "data/strings/MirelLanguageSetting.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
+#include "features/chat/core/ChatEmoticonLink.h"
 #include "features/chat/core/ChatHudLink.h"
 #include "features/chat/core/ChatPanelLink.h"
 #include "features/chat/core/ChatPortraitLink.h"
@@ -312,8 +313,10 @@ void UIChattingManager::ShowReceived(const ChattingMsgStruct& line, bool fromFie
     case ChatType::SPEECH_BUBBLE:
       AttachSpeechBaloon(line, false, std::string(), 0.0f);
       break;
+    case ChatType::EMOTION:
+      if (emoticons_) emoticons_->AttacheEmoticon(line);
+      break;
     default:
-      // Emoticons over heads belong to the emoticon panel.
       break;
   }
 }

@@ -16,6 +16,7 @@
 #include "net/session/MirelNetworkMethod.h"
 #include "net/session/SessionManager.h"
 
+class ChatEmoticonLink;
 class ChatHudLink;
 class ChatPanelLink;
 class ChatPortraitLink;
@@ -26,7 +27,7 @@ class ChatPortraitLink;
 // hands each new line to the open chat views, sends lines on the field and
 // community agents, keeps the free world and dimension counts and the
 // alliance chat state, connects the guild and dimension chat, and shows
-// speech balloons over the speakers.
+// speech balloons and emoticons over the speakers.
 //
 // Pushes are taken while a chat view is open, the full chat panel or the
 // HUD strip; without either they are dropped. Received texts, and local
@@ -83,6 +84,8 @@ class UIChattingManager : public SessionManager<UIChattingManager> {
   ChatPanelLink* UIChattingPanel() const { return panel_; }
   ChatHudLink* HudLink() const { return hud_; }
   void SetUIChattingHUDPanel(ChatHudLink* hud) { hud_ = hud; }
+  // What shows received emotions over the senders' heads.
+  void SetEmoticonLink(ChatEmoticonLink* emoticons) { emoticons_ = emoticons; }
   static void SetUIPortraitChattingPanel(ChatPortraitLink* panel) { portrait_ = panel; }
 
   // ---- receiving and presentation ----
@@ -118,6 +121,7 @@ class UIChattingManager : public SessionManager<UIChattingManager> {
   std::deque<PendingBalloon> pendingBalloons_;
   ChatPanelLink* panel_ = nullptr;
   ChatHudLink* hud_ = nullptr;
+  ChatEmoticonLink* emoticons_ = nullptr;
   std::vector<KVNF::Chat_Free_Count> freeCounts_;
   MirelChattingAlliance alliance_;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/EngineTest.h"
+#include "features/chat/core/ChatEmoticonLink.h"
 #include "features/chat/core/MirelChatFilter.h"
 #include "features/chat/testing/ChatRowTables.h"
 #include "features/chat/testing/ChatTestFaces.h"
@@ -36,6 +37,12 @@ ChattingMsgStruct Local(ChatCategoryType category, const std::string& text) {
   line.message = text;
   return line;
 }
+
+// Records the emotions handed over for the heads.
+struct RecordingEmoticons : ChatEmoticonLink {
+  void AttacheEmoticon(const ChattingMsgStruct& chatContext) override { lines.push_back(chatContext); }
+  std::vector<ChattingMsgStruct> lines;
+};
 
 class ChatManager : public engine::testing::EngineTest {
  protected:
@@ -221,6 +228,23 @@ TEST_F(ChatManager, FreeCountsAreZeroUntilAReplyAndRedrawThePanel) {
   world->set_count(9);
   manager.On_sc_chat_remained_count_res(AGENTTYPE::FIELD, 0, res);
   EXPECT_EQ(manager.GetFreeCountByType(ChatCategoryType::WORLD), 3);
+}
+
+TEST_F(ChatManager, AnEmotionGoesOverItsSendersHeadAndIntoNoQueue) {
+  RecordingEmoticons emoticons;
+  manager.SetEmoticonLink(&emoticons);
+  KVNF::ChattingMessage emotion = FieldLine(ChatCategoryType::COMMON, "", kPeer, static_cast<int>(ChatType::EMOTION));
+  emotion.set_category(0);  // the emoticon kind
+  emotion.set_emotion_key(31);
+  emotion.set_emotion_value(5);
+  Push({emotion});
+  ASSERT_EQ(emoticons.lines.size(), 1u);
+  EXPECT_EQ(emoticons.lines[0].sender_id, kPeer);
+  EXPECT_EQ(emoticons.lines[0].emotion_key, 31);
+  EXPECT_EQ(emoticons.lines[0].emotion_value, 5);
+  EXPECT_TRUE(manager.GetUIChattingItemContextList().empty());
+  EXPECT_EQ(faces.hud.Count("ShowSpeechBubble"), 0);
+  manager.SetEmoticonLink(nullptr);
 }
 
 TEST_F(ChatManager, BalloonsLastTheirOwnDurationOrTheDefaultInWholeSeconds) {

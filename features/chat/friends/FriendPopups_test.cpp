@@ -21,11 +21,15 @@
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWidgets.h"
 #include "services/testing/RecordingPvp.h"
+#include "services/testing/RecordingServants.h"
+#include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/modelview/UIModelView.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -44,6 +48,7 @@ class FriendPopupsTest : public widgets_test::WidgetsTestBed {
  protected:
   void SetUp() override {
     WidgetsTestBed::SetUp();
+    tables.Add("GameActorData", R"([{"key": 8, "stringKey": "hero", "klass": "humanM"}])").Open({}, true);
     AddTemplate(std::string(UIFindUserPopup::kTemplatePath) + ".template", "UIFindUserPopup",
                 UIFindUserPopup::BuildTemplate);
     AddTemplate(std::string(UIFriendSimplelInfoPopup::kTemplatePath) + ".template", "UIFriendSimplelInfoPopup",
@@ -92,6 +97,9 @@ class FriendPopupsTest : public widgets_test::WidgetsTestBed {
   ScopedFace<ChatFace> chatFace{&chat};
   RecordingPvp pvp;
   ScopedFace<PvpFace> pvpFace{&pvp};
+  RecordingServants servants;
+  ScopedFace<ServantsFace> servantsFace{&servants};
+  tablebuilder::FixtureTables tables;
   std::unique_ptr<MirelFriendListManager> manager = [] {
     auto m = std::make_unique<MirelFriendListManager>();
     m->Start();
@@ -347,6 +355,57 @@ TEST_F(FriendPopupsTest, ThePartyButtonInvitesAnOnlineUserOnlyWhereThePlayerMayI
     popup->Hide(false);
     frames.Step();
   }
+}
+
+// A slot worn in a sword (dyed) with a look hat, one servant, actor row 8.
+KVNF::sc_detail_pc_info_res Dressed(const std::string& guid, int actorKey) {
+  KVNF::sc_detail_pc_info_res res;
+  res.set_context(1);
+  res.set_guid(guid);
+  res.set_nickname("Pal");
+  KVNF::LoginPCSlot* slot = res.mutable_slot();
+  *slot = Found(guid);
+  slot->mutable_create_data()->set_actor_key(actorKey);
+  slot->mutable_data()->add_equipped_item(700);
+  KVNF::Item* dyed = slot->mutable_data()->add_equipped_item_info();
+  dyed->set_key(700);
+  dyed->add_color(0x112233FF);
+  slot->mutable_data()->set_enchant_lv(7);
+  slot->mutable_data()->add_summons()->set_actor_key(55);
+  slot->mutable_extra()->add_equipped_item_detail()->mutable_item()->set_key(700);
+  slot->mutable_extra()->add_equipped_appearance_item_detail()->mutable_item()->set_key(900);
+  return res;
+}
+
+TEST_F(FriendPopupsTest, TheUserShowsInTheirEquipmentLookAndServants) {
+  UIFriendSimplelInfoPopup::Show("g1", "", nullptr);
+  UIFriendSimplelInfoPopup* popup = UIFriendSimplelInfoPopup::GetDefault();
+  EXPECT_EQ(popup->NormalEquipItems().size(), 9u) << "blank records until an answer";
+  popup->Process_detail_pc_info_res(Dressed("g1", 8));
+  EXPECT_TRUE(popup->IsContentShown());
+  EXPECT_EQ(items_.userInfoEquipKeys[0], std::vector<int>{700});
+  EXPECT_EQ(items_.userInfoEquipKeys[1], std::vector<int>{900});
+  EXPECT_TRUE(popup->_modelView->HasModel());
+  ASSERT_TRUE(popup->Servant(0).has_value());
+  EXPECT_EQ(servants.servantItems[popup->_servantItems[0].Get()], 55);
+  EXPECT_FALSE(popup->_servantItems[1]->activeSelf()) << "views past the servants hide";
+  EXPECT_FALSE(popup->_servantItems[2]->activeSelf());
+}
+
+TEST_F(FriendPopupsTest, WithoutServantsTheFirstViewShowsEmptyAndAnUnknownActorHidesTheContent) {
+  UIFriendSimplelInfoPopup::Show("g1", "", nullptr);
+  UIFriendSimplelInfoPopup* popup = UIFriendSimplelInfoPopup::GetDefault();
+  KVNF::sc_detail_pc_info_res res = Dressed("g1", 8);
+  res.mutable_slot()->mutable_data()->clear_summons();
+  popup->Process_detail_pc_info_res(res);
+  EXPECT_TRUE(popup->_servantItems[0]->activeSelf());
+  EXPECT_EQ(servants.servantItems[popup->_servantItems[0].Get()], 0);
+  popup->Hide(false);
+
+  UIFriendSimplelInfoPopup::Show("g2", "", nullptr);
+  popup = UIFriendSimplelInfoPopup::GetDefault();
+  popup->Process_detail_pc_info_res(Dressed("g2", 404));
+  EXPECT_FALSE(popup->IsContentShown());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "features/chat/friends/UIFriendListPanel.h"
 #include "features/chat/friends/UIFriendSimplelInfoPopup.h"
 #include "net/session/MirelNetworkFieldServer.h"
+#include "services/ActorsFace.h"
 #include "services/DungeonsFace.h"
 #include "services/GuildsPartiesFace.h"
 #include "services/HudFace.h"
@@ -54,6 +55,10 @@ engine::SceneObject* UIFriendListItem::Build(engine::Transform* parent) {
   item->_housingIcon1 = UiParts::Rect(item->_housingButton->transform(), "HousingIcon1");
   item->_housingIcon2 = UiParts::Rect(item->_housingButton->transform(), "HousingIcon2");
   item->_partyButton = SocialViewParts::MakeButton("PartyButton", t);
+  for (std::size_t i = 0; i < item->_partyIcons.size(); ++i) {
+    item->_partyBackImages[i] = UiParts::Rect(item->_partyButton->transform(), "PartyBack" + std::to_string(i));
+    item->_partyIcons[i] = UiParts::Rect(item->_partyButton->transform(), "PartyIcon" + std::to_string(i));
+  }
   item->_favoriteButton = SocialViewParts::MakeButton("FavoriteButton", t);
   item->_starIcon = UiParts::Rect(item->_favoriteButton->transform(), "StarIcon");
   item->_sendRequestButton = SocialViewParts::MakeButton("SendRequestButton", t);
@@ -165,7 +170,8 @@ void UIFriendListItem::SetButtonGorup(FriendListTabType tab) {
       if (!GuildsPartiesFace::Get().IsAvailableInviteParty(charId_)) FlagAdd(FullParty);
       show(_whisperButton.Get(), HasFlag(Login));
       show(_housingButton.Get(), true);
-      show(_partyButton.Get(), HasFlag(Login) && !HasFlag(FullParty));
+      SetPartyJoinState();
+      show(_partyButton.Get(), partyState_ == PartyState::PosibleParty);
       show(_favoriteButton.Get(), true);
       SetHousingIcons();
       UiParts::Show(_starIcon.Get(), HasFlag(IsFavoriteFriend));
@@ -185,6 +191,34 @@ void UIFriendListItem::SetButtonGorup(FriendListTabType tab) {
       break;
     default:
       break;
+  }
+}
+
+void UIFriendListItem::SetPartyJoinState() {
+  GuildsPartiesFace& parties = GuildsPartiesFace::Get();
+  partyInviteElapsed_ = 0.0f;
+  partyInviteTotal_ = 0.0f;
+  if (parties.GetPartyInviteRemainTime(guid_, partyInviteElapsed_, partyInviteTotal_)) {
+    partyState_ = PartyState::RequestingParty;
+    SetPartyIconIndex(0);
+    return;
+  }
+  const bool member = parties.IsPartyMemberByGuid(guid_);
+  const bool mayInvite = !parties.IsAvailablePartyLeave() || parties.IsLeader(ActorsFace::Get().ControlActorId());
+  partyState_ = HasFlag(Login) && !HasFlag(FullParty) && !member && mayInvite ? PartyState::PosibleParty
+                                                                              : PartyState::OffLine;
+  if (member) {
+    SetPartyIconIndex(1);
+  } else {
+    SetPartyIconIndex(partyState_ == PartyState::OffLine ? 2 : partyState_ == PartyState::MyParty ? 1 : 0);
+  }
+}
+
+void UIFriendListItem::SetPartyIconIndex(int index) {
+  partyIconIndex_ = index;
+  for (std::size_t i = 0; i < _partyIcons.size(); ++i) {
+    UiParts::Show(_partyIcons[i].Get(), static_cast<int>(i) == index);
+    UiParts::Show(_partyBackImages[i].Get(), static_cast<int>(i) == index);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -44,6 +45,9 @@ class UIFriendListItem : public engine::Behaviour {
     All = 2147483647,
   };
 
+  // UIPartyRequestBtn's states.
+  enum class PartyState : int { OffLine = 0, PosibleParty = 1, RequestingParty = 2, MyParty = 3 };
+
   static engine::SceneObject* Build(engine::Transform* parent);
 
   void SetData(int index, FriendListTabType tab, const Slot& record);
@@ -68,6 +72,12 @@ class UIFriendListItem : public engine::Behaviour {
   const std::string& Guid() const { return guid_; }
   const std::string& NickName() const { return nickName_; }
   const std::string& TimerKey() const { return timerKey_; }
+  PartyState GetPartyState() const { return partyState_; }
+  // A running invitation's elapsed and total seconds; 0 otherwise.
+  float PartyInviteElapsed() const { return partyInviteElapsed_; }
+  float PartyInviteTotal() const { return partyInviteTotal_; }
+  // The party icon and back image shown (0 to 2).
+  int PartyIconIndex() const { return partyIconIndex_; }
   std::function<void(UIFriendListItem*)> onSelect;
 
   engine::Ref<engine::Text> _levelText, _housingLevelText, _nameText, _guildText, _connectText, _floorText,
@@ -76,6 +86,7 @@ class UIFriendListItem : public engine::Behaviour {
       _housingIcon1, _housingIcon2;
   engine::Ref<engine::Button> _infoButton, _whisperButton, _housingButton, _partyButton, _favoriteButton,
       _sendRequestButton, _cancelRequestButton, _acceptButton, _rejectButton;
+  std::array<engine::Ref<engine::SceneObject>, 3> _partyIcons, _partyBackImages;
   engine::Color onlineColor{21 / 255.0f, 144 / 255.0f, 70 / 255.0f, 1.0f};
   engine::Color offlineColor{241 / 255.0f, 84 / 255.0f, 63 / 255.0f, 1.0f};
 
@@ -87,6 +98,10 @@ class UIFriendListItem : public engine::Behaviour {
   void SetFlags();
   void SetHousingIcons();
   void SetFriendInviteRemainTime();
+  // The party button's state and the party icon and back image, from the
+  // invitation running, the party and the row's flags.
+  void SetPartyJoinState();
+  void SetPartyIconIndex(int index);
   void Confirm(const char* textKey, int action);
   void SendAction(int action, bool bookmark = false) const;
 
@@ -98,4 +113,8 @@ class UIFriendListItem : public engine::Behaviour {
   std::string nickName_;
   std::int32_t flags_ = None;
   std::string timerKey_;
+  PartyState partyState_ = PartyState::OffLine;
+  float partyInviteElapsed_ = 0.0f;
+  float partyInviteTotal_ = 0.0f;
+  int partyIconIndex_ = 2;
 };

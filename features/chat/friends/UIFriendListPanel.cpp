@@ -19,6 +19,7 @@
 #include "features/chat/friends/UIFindUserPopup.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/model/DEZExtensions.h"
+#include "services/GuildsPartiesFace.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
@@ -223,6 +224,22 @@ void UIFriendListPanel::SortFriendList(std::vector<Slot>& list) {
     if (aMarked != bMarked) return aMarked;
     return DEZExtensions::RelativeSlotIndex(&a->record()) < DEZExtensions::RelativeSlotIndex(&b->record());
   });
+}
+
+void UIFriendListPanel::OnEnable() {
+  engine::Ref<UIFriendListPanel> self(this);
+  _partyPushHandle = GuildsPartiesFace::Get().AddPartyPushListener([self] {
+    UIFriendListPanel* panel = self.Get();
+    if (panel && panel->_curTab == FriendListTabType::FriendList && panel->_scrollView && panel->_curViewData &&
+        !panel->_curViewData->empty()) {
+      panel->_scrollView->Refresh();
+    }
+  });
+}
+
+void UIFriendListPanel::OnDisable() {
+  GuildsPartiesFace::Get().RemovePartyPushListener(_partyPushHandle);
+  _partyPushHandle = 0;
 }
 
 void UIFriendListPanel::OnChangeFriendFavoriteData() {

@@ -28,7 +28,8 @@ class UICatagoryTab;
 // count, the empty-list text, the recommendation refresh with its
 // countdown and the find-user button. Shown, it always opens the friends
 // tab and asks the manager for it; the manager rebuilds it after each list
-// answer. Its instance is released at every hide. Main thread only.
+// answer. A party push binds the friends' visible rows again (their party
+// state). Its instance is released at every hide. Main thread only.
 class UIFriendListPanel : public KVUI::UITemplateBehaviour<UIFriendListPanel>, public IMainLayerUIContents {
  public:
   using Slot = UIFriendListItem::Slot;
@@ -83,6 +84,8 @@ class UIFriendListPanel : public KVUI::UITemplateBehaviour<UIFriendListPanel>, p
 
  protected:
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
@@ -97,5 +100,6 @@ class UIFriendListPanel : public KVUI::UITemplateBehaviour<UIFriendListPanel>, p
   int maxFriendCount = kDefaultFriendCap;
   std::string _timerKey;
   int _noticeToken = 0;
+  int _partyPushHandle = 0;
   bool _isInit = false;
 };

@@ -230,6 +230,33 @@ TEST_F(UIFriendListPanelTest, AFriendThePartyMayTakeIsInvitedFromTheRow) {
   EXPECT_TRUE(parties.Has("UIShowPartyInvitationPopup(name-a,a,7)"));
 }
 
+TEST_F(UIFriendListPanelTest, TheRowsPartyStateFollowsTheInvitationThePartyAndEachPartyPush) {
+  using State = UIFriendListItem::PartyState;
+  parties.availableInviteParty = true;
+  KVNF::LoginPCSlot full = Slot("d", 1, 3);
+  full.mutable_extra()->set_party_member_count(3);
+  Answer(0, {Slot("a", 1, 0), Slot("b", 0, 1), Slot("c", 1, 2), full});
+  ASSERT_EQ(panel->Row(0)->Guid(), "a");
+  EXPECT_EQ(panel->Row(0)->GetPartyState(), State::PosibleParty);
+  EXPECT_EQ(panel->Row(0)->PartyIconIndex(), 0);
+  EXPECT_EQ(panel->Row(1)->GetPartyState(), State::OffLine) << "not logged in";
+  EXPECT_EQ(panel->Row(1)->PartyIconIndex(), 2);
+  EXPECT_EQ(panel->Row(3)->GetPartyState(), State::OffLine) << "a full party";
+  EXPECT_EQ(panel->Row(3)->PartyIconIndex(), 2);
+
+  parties.inviteRemainTimes["a"] = {2.0f, 30.0f};
+  parties.partyGuids = {"c"};
+  parties.RaisePartyPush();
+  EXPECT_EQ(panel->Row(0)->GetPartyState(), State::RequestingParty);
+  EXPECT_FLOAT_EQ(panel->Row(0)->PartyInviteElapsed(), 2.0f);
+  EXPECT_FLOAT_EQ(panel->Row(0)->PartyInviteTotal(), 30.0f);
+  EXPECT_FALSE(panel->Row(0)->_partyButton->interactable());
+  EXPECT_EQ(panel->Row(2)->GetPartyState(), State::OffLine) << "already in the party";
+  EXPECT_EQ(panel->Row(2)->PartyIconIndex(), 1);
+  EXPECT_TRUE(panel->Row(2)->_partyIcons[1]->activeSelf());
+  EXPECT_FALSE(panel->Row(2)->_partyIcons[0]->activeSelf());
+}
+
 TEST_F(UIFriendListPanelTest, HousingVisitsAnswerByTheLandsState) {
   KVNF::LoginPCSlot locked = Slot("l", 1);
   locked.set_housing_open(1);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/MirelHelper.h"
+#include "data/rows/GameActorData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -13,16 +14,23 @@
 #include "features/chat/view/UIActorInfoSummary.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/session/MirelNetworkFieldServer.h"
+#include "net/session/model/DEZExtensions.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ActorsFace.h"
 #include "services/DungeonsFace.h"
+#include "services/EquipmentMode.h"
 #include "services/GuildsPartiesFace.h"
 #include "services/HudFace.h"
+#include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/PvpFace.h"
+#include "services/ServantsFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/modelview/UIActorModelViewContext.h"
+#include "ui/widgets/modelview/UIModelView.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/MirelUtil.h"
 
@@ -31,6 +39,23 @@ namespace {
 constexpr float kUIFriendSimplelInfoPopupTopSeconds = 3.0f;
 constexpr int kUIFriendSimplelInfoPopupTopLayer = 100;
 constexpr int kHousingOpen = 2;
+
+// The dye colours of one worn item of a slot.
+struct SlotItemColors {
+  std::vector<std::uint32_t> list;
+  std::vector<std::uint32_t>& ColorList() { return list; }
+};
+
+std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> CopiesOf(
+    const google::protobuf::RepeatedPtrField<KVNF::InvenItem>& records) {
+  std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> copies;
+  for (const KVNF::InvenItem& record : records) {
+    auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+    copy->CopyEx(record);
+    copies.push_back(std::move(copy));
+  }
+  return copies;
+}
 
 }  // namespace
 
@@ -57,6 +82,22 @@ void UIFriendSimplelInfoPopup::BuildTemplate(engine::SceneObject& root) {
   popup->_friendCancelButton = SocialViewParts::MakeButton("FriendCancelButton", c);
   popup->_housingButton = SocialViewParts::MakeButton("HousingButton", c);
   popup->_lockImage = UiParts::Rect(popup->_housingButton->transform(), "LockImage");
+  engine::SceneObject* model = UiParts::Rect(c, "ModelArea", {300, 420}, {-300, 0});
+  popup->_modelView = UIModelView::Build(*model);
+  engine::SceneObject* equipment = UiParts::Rect(c, "EquipAndServantGroup", {600, 480}, {150, 0});
+  popup->_equipPresetPanel = ItemsFace::Get().BuildUserInfoEquipPresetPanel(equipment->transform());
+  for (std::size_t i = 0; i < popup->_servantItems.size(); ++i) {
+    engine::SceneObject* servant = ServantsFace::Get().BuildServantItem(equipment->transform());
+    if (servant) engine::RectTransform::Of(servant)->SetAnchoredPosition({-130.0f + 130.0f * static_cast<float>(i), -200});
+    popup->_servantItems[i] = servant;
+  }
+  popup->_tooltipMarker = UiParts::Rect(t, "TooltipMarker", {1, 1}, {-460, 0})->transform();
+}
+
+std::vector<UIFriendSimplelInfoPopup::Item> UIFriendSimplelInfoPopup::BlankEquipList() {
+  std::vector<Item> list;
+  for (int i = 0; i < kEquipSlotCount; ++i) list.push_back(std::make_shared<KVNFCopyClass::InvenItem>());
+  return list;
 }
 
 UIFriendSimplelInfoPopup::UIFriendSimplelInfoPopup() = default;
@@ -67,6 +108,11 @@ void UIFriendSimplelInfoPopup::InitControl() {
   _isInit = true;
   _msgPopupHash = MirelUtil::GetGuidHashString();
   UiParts::Show(_contentRoot.Get(), false);
+  _lstNormalEquipItem = BlankEquipList();
+  _lstLookEquipItem = BlankEquipList();
+  for (const engine::Ref<engine::SceneObject>& servant : _servantItems) {
+    if (servant) ServantsFace::Get().SetServantItem(*servant.Get(), nullptr);
+  }
   const engine::Ref<UIFriendSimplelInfoPopup> self(this);
   auto bind = [self](engine::Button* button, const char* caption, std::function<void(UIFriendSimplelInfoPopup&)> run) {
     if (!button) return;
@@ -84,7 +130,18 @@ void UIFriendSimplelInfoPopup::InitControl() {
   bind(_partyButton.Get(), "", [](UIFriendSimplelInfoPopup& p) { p.OnClickPartyBtn(); });
 }
 
-void UIFriendSimplelInfoPopup::OnDisable() { UiParts::Show(_contentRoot.Get(), false); }
+void UIFriendSimplelInfoPopup::OnEnable() {
+  engine::Ref<UIFriendSimplelInfoPopup> self(this);
+  _partyPushHandle = GuildsPartiesFace::Get().AddPartyPushListener([self] {
+    if (UIFriendSimplelInfoPopup* popup = self.Get(); popup && popup->IsShow()) popup->CheckUpdatePartyBtn();
+  });
+}
+
+void UIFriendSimplelInfoPopup::OnDisable() {
+  UiParts::Show(_contentRoot.Get(), false);
+  GuildsPartiesFace::Get().RemovePartyPushListener(_partyPushHandle);
+  _partyPushHandle = 0;
+}
 
 bool UIFriendSimplelInfoPopup::IsShow() const { return sceneObject()->activeSelf(); }
 
@@ -93,6 +150,9 @@ bool UIFriendSimplelInfoPopup::IsContentShown() const { return _contentRoot && _
 void UIFriendSimplelInfoPopup::Open(const std::string& nick_name) {
   InitControl();
   sceneObject()->SetActive(true);
+  if (engine::SceneObject* presets = _equipPresetPanel.Get(); presets && _tooltipMarker) {
+    ItemsFace::Get().SetUserInfoEquipTooltipPosition(*presets, _tooltipMarker->position());
+  }
   SocialViewParts::SetText(_nameText.Get(), nick_name);
   sceneObject()->transform()->SetAsLastSibling();
   if (engine::Button* whisper = _whisperButton.Get()) whisper->SetInteractable(false);
@@ -196,6 +256,9 @@ void UIFriendSimplelInfoPopup::Process_detail_pc_info_res(const KVNF::sc_detail_
     ShowFailure(res.result());
     return;
   }
+  for (const Item& item : _lstNormalEquipItem) {
+    if (item) item->set_equipped(false);
+  }
   _bOffLine = true;
   _isRestrictedHousing = DungeonsFace::Get().IsAreaInstantDungeon() || PvpFace::Get().IsPvpMap();
   if (res.has_slot()) {
@@ -215,6 +278,8 @@ void UIFriendSimplelInfoPopup::Process_detail_pc_info_res(const KVNF::sc_detail_
     if (engine::Button* whisper = _whisperButton.Get()) whisper->SetInteractable(!_bOffLine);
     friendStatus = static_cast<FriendStatusType>(slot.extra().friend_status());
     SetFriendBtnStatus();
+    // A model without its actor row leaves the content hidden.
+    if (!SetEquipmentAndModel(slot)) return;
     if (UIActorInfoSummary* summary = _actorInfoSummary.Get()) {
       summary->sceneObject()->SetActive(true);
       summary->SetActorInfo(&slot, &slot.data());
@@ -225,13 +290,76 @@ void UIFriendSimplelInfoPopup::Process_detail_pc_info_res(const KVNF::sc_detail_
       if (button) button->SetInteractable(false);
     SetHousingState(true);
   }
+  if (engine::SceneObject* presets = _equipPresetPanel.Get()) {
+    ItemsFace::Get().SetUserInfoEquipItems(*presets, static_cast<int>(EquipmentMode::NORMAL), _lstNormalEquipItem);
+    ItemsFace::Get().SetUserInfoEquipItems(*presets, static_cast<int>(EquipmentMode::LOOK), _lstLookEquipItem);
+  }
+  RefreshServants();
   CheckUpdatePartyBtn();
   UiParts::Show(_contentRoot.Get(), true);
+  if (UIModelView* model = _modelView.Get()) UiParts::Show(model->sceneObject(), true);
+}
+
+bool UIFriendSimplelInfoPopup::SetEquipmentAndModel(const KVNF::LoginPCSlot& slot) {
+  if (slot.has_data()) {
+    _lstNormalEquipItem = CopiesOf(slot.extra().equipped_item_detail());
+    _lstLookEquipItem = CopiesOf(slot.extra().equipped_appearance_item_detail());
+  }
+  if (slot.has_create_data() && slot.data().equipped_item_size() > 0) {
+    std::shared_ptr<const GameActorData> row = GameActorData::Find(slot.create_data().actor_key());
+    if (!row) return false;
+    ShowModel(slot, std::move(row));
+  }
+  if (slot.has_create_data()) {
+    for (std::size_t i = 0; i < _servants.size(); ++i) {
+      _servants[i] = static_cast<int>(i) < slot.data().summons_size()
+                         ? std::optional<KVNF::ThumbnailMonster>(slot.data().summons(static_cast<int>(i)))
+                         : std::nullopt;
+    }
+  }
+  return true;
+}
+
+// The model in the slot's worn items with their dyes, its hair and skin
+// colours and its weapon's enchant level.
+void UIFriendSimplelInfoPopup::ShowModel(const KVNF::LoginPCSlot& slot, std::shared_ptr<const GameActorData> row) {
+  UIModelView* model = _modelView.Get();
+  if (!model) return;
+  model->Clear();
+  std::vector<std::int32_t> keys;
+  std::vector<SlotItemColors> colors;
+  DEZExtensions::GetItemAndColorList(slot.data(), keys, colors);
+  std::vector<UIActorModelViewContext::ItemColors> dyes;
+  for (SlotItemColors& color : colors) dyes.push_back(std::move(color.list));
+  UIActorModelViewContext context;
+  context.SetItemKeys(std::vector<int>(keys.begin(), keys.end()), dyes);
+  context.ActorData = row;
+  context.ModelTemplate = row->GetModel();
+  context.HairColor = MirelHelper::UInt32ToColor(slot.create_data().color_hair());
+  context.SkinColor = MirelHelper::UInt32ToColor(slot.create_data().color_skin());
+  context.EyeColor = engine::Color{0, 0, 0, 0};
+  context.WeaponEnchantLv = slot.data().enchant_lv();
+  model->Show(context);
+}
+
+// View 0 always shows (its empty picture without a servant), views 1 and 2
+// only with a servant.
+void UIFriendSimplelInfoPopup::RefreshServants() {
+  for (std::size_t i = 0; i < _servantItems.size(); ++i) {
+    engine::SceneObject* view = _servantItems[i].Get();
+    if (!view) continue;
+    const bool present = _servants[i].has_value();
+    UiParts::Show(view, i == 0 || present);
+    ServantsFace::Get().SetServantItem(*view, present ? &*_servants[i] : nullptr);
+  }
 }
 
 void UIFriendSimplelInfoPopup::CheckUpdatePartyBtn() {
   GuildsPartiesFace& parties = GuildsPartiesFace::Get();
-  if (IsLocalPlayer() || _bOffLine) {
+  float elapsed = 0.0f, total = 0.0f;
+  if (!IsLocalPlayer() && parties.GetPartyInviteRemainTime(_guid, elapsed, total)) {
+    _partyState = PartyButtonState::RequestingParty;
+  } else if (IsLocalPlayer() || _bOffLine) {
     _partyState = parties.IsPartyMember(_aid) && !IsLocalPlayer() ? PartyButtonState::MyParty : PartyButtonState::OffLine;
   } else if (parties.IsPartyMember(_aid)) {
     _partyState = PartyButtonState::MyParty;
@@ -241,12 +369,19 @@ void UIFriendSimplelInfoPopup::CheckUpdatePartyBtn() {
   } else {
     _partyState = PartyButtonState::PosibleParty;
   }
-  if (engine::Button* party = _partyButton.Get()) party->SetInteractable(_partyState == PartyButtonState::PosibleParty);
+  if (engine::Button* party = _partyButton.Get()) {
+    party->SetInteractable(_partyState == PartyButtonState::PosibleParty ||
+                           _partyState == PartyButtonState::RequestingParty);
+  }
 }
 
 void UIFriendSimplelInfoPopup::OnClickPartyBtn() {
-  if (_partyState == PartyButtonState::PosibleParty)
+  if (_partyState == PartyButtonState::PosibleParty) {
     GuildsPartiesFace::Get().UIShowPartyInvitationPopup(_nickName, _guid, _aid);
+  } else if (_partyState == PartyButtonState::RequestingParty) {
+    HudFace::Get().OpenTopMessage(StringsFace::Text("System_party_invite2"), kUIFriendSimplelInfoPopupTopSeconds,
+                                  kUIFriendSimplelInfoPopupTopLayer);
+  }
 }
 
 void UIFriendSimplelInfoPopup::SetConnect(const KVNF::LoginPCSlot& slot) {

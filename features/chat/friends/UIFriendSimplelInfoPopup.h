@@ -1,12 +1,17 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "features/chat/friends/FriendStatusType.h"
+#include "net/connector/records/shared_items.pb.h"
 #include "ui/framework/UIPanel.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
 
@@ -14,16 +19,23 @@ namespace engine {
 class Button;
 class SceneObject;
 class Text;
+class Transform;
 }  // namespace engine
+class GameActorData;
 class UIActorInfoSummary;
+class UIModelView;
+namespace KVNFCopyClass {
+class InvenItem;
+}
 namespace KVNF {
 class LoginPCSlot;
 class sc_detail_pc_info_res;
 }  // namespace KVNF
 
 // The user info popup: another player's name, level, dimension and guild,
-// online state or the time since the last access, and the relation to the
-// player with its friend buttons (send, cancel or answer a request, delete
+// online state or the time since the last access, the 3D model in its
+// equipment, the normal and look equipment sets, up to three servants, and
+// the relation to the player with its friend buttons (send, cancel or answer a request, delete
 // the friend) and the private land visit. Opened by guid or nickname (the
 // detail request, context 1) or from a login slot the opener holds. Only
 // the answer for the user asked about is shown: a late answer for a user
@@ -69,10 +81,21 @@ class UIFriendSimplelInfoPopup : public UIPanel<UIFriendSimplelInfoPopup> {
   engine::Ref<UIActorInfoSummary> _actorInfoSummary;
   engine::Ref<engine::Button> _closeButton, _whisperButton, _partyButton, _friendRequestButton, _friendCancelButton,
       _housingButton;
+  engine::Ref<UIModelView> _modelView;
+  engine::Ref<engine::SceneObject> _equipPresetPanel;
+  engine::Ref<engine::Transform> _tooltipMarker;
+  std::array<engine::Ref<engine::SceneObject>, 3> _servantItems;
+
+  static constexpr int kEquipSlotCount = 9;
+  using Item = std::shared_ptr<KVNFCopyClass::InvenItem>;
+  const std::vector<Item>& NormalEquipItems() const { return _lstNormalEquipItem; }
+  const std::vector<Item>& LookEquipItems() const { return _lstLookEquipItem; }
+  const std::optional<KVNF::ThumbnailMonster>& Servant(std::size_t i) const { return _servants.at(i); }
   engine::Color onlineColor{21 / 255.0f, 144 / 255.0f, 70 / 255.0f, 1.0f};
   engine::Color offlineColor{241 / 255.0f, 84 / 255.0f, 63 / 255.0f, 1.0f};
 
  protected:
+  void OnEnable() override;
   void OnDisable() override;
 
  private:
@@ -83,6 +106,12 @@ class UIFriendSimplelInfoPopup : public UIPanel<UIFriendSimplelInfoPopup> {
   void SetConnect(const KVNF::LoginPCSlot& slot);
   void SetFriendBtnStatus();
   void SetHousingState(bool isActive);
+  // The slot's worn items, its model and its servants; false without the
+  // actor row of a slot that has a model to show.
+  bool SetEquipmentAndModel(const KVNF::LoginPCSlot& slot);
+  void ShowModel(const KVNF::LoginPCSlot& slot, std::shared_ptr<const GameActorData> row);
+  void RefreshServants();
+  static std::vector<Item> BlankEquipList();
   bool IsLocalPlayer() const;
 
   std::string _nickName;
@@ -100,4 +129,8 @@ class UIFriendSimplelInfoPopup : public UIPanel<UIFriendSimplelInfoPopup> {
   std::function<void(bool)> EventOnClickWhisper;
   std::string _msgPopupHash;
   bool _isInit = false;
+  int _partyPushHandle = 0;
+  std::vector<Item> _lstNormalEquipItem;
+  std::vector<Item> _lstLookEquipItem;
+  std::array<std::optional<KVNF::ThumbnailMonster>, 3> _servants;
 };

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "assets/MirelAddressables.h"
+#include "core/MirelHelper.h"
+#include "data/rows/GameCameraPreset.h"
 #include "data/rows/GameSystemValueData.h"
 #include "data/strings/MirelLanguageSetting.h"
 #include "engine/core/SceneObject.h"
@@ -18,10 +21,18 @@
 #include "features/chat/core/UIChattingManager.h"
 #include "features/chat/translate/TranslateText.h"
 #include "features/chat/view/UIChattingItem.h"
+#include "net/connector/records/player_reports.pb.h"
+#include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorsFace.h"
 #include "services/ChatFace.h"
 #include "services/HudFace.h"
+#include "services/InputCameraFace.h"
+#include "services/PlatformFace.h"
+#include "services/PvpFace.h"
 #include "services/SettingsFace.h"
+#include "services/StringsFace.h"
+#include "services/TutorialsFace.h"
+#include "ui/framework/ButtonCustom.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
@@ -32,10 +43,14 @@
 namespace {
 
 constexpr const char* kChattingNotice = "chatting";
+constexpr const char* kCameraSetContent = "cameraset";
+constexpr const char* kCreatorSupportContent = "upg";
 
 void Show(engine::SceneObject* object, bool value) {
   if (object && object->activeSelf() != value) object->SetActive(value);
 }
+
+bool IsShown(const engine::Component* c) { return c && c->sceneObject()->activeSelf(); }
 
 }  // namespace
 
@@ -64,6 +79,19 @@ void UIChattingHUDPanel::BuildTemplate(engine::SceneObject& root) {
   panel->chatNotice = UiParts::Rect(button->sceneObject()->transform(), "chatNotice", {16, 16});
   panel->chatNotice->AddComponent<engine::Image>();
   panel->levelText = UiParts::Label(win->transform(), "levelText", {120, 30});
+  panel->rankingText = UiParts::Label(win->transform(), "rankingText", {160, 30}, {140, 0});
+  engine::Button* camera = UiParts::Button(win->transform(), "cameraModeBtn", {60, 60}, {0, 140});
+  panel->cameraModeBtn = camera;
+  panel->cameraModeImage = UiParts::WithoutTouches(UiParts::Image(camera->transform(), "cameraModeImage", {48, 48}));
+  camera->sceneObject()->SetActive(false);
+  engine::SceneObject* support = UiParts::Rect(win->transform(), "creatorSupportBtn", {60, 60}, {0, 210});
+  support->AddComponent<engine::Image>();
+  panel->creatorSupportBtn = support->AddComponent<ButtonCustom>();
+  panel->creatorSupportBtn->_activeObject = UiParts::Rect(support->transform(), "active", {60, 60});
+  panel->creatorSupportBtn->_activeObject->AddComponent<engine::Image>();
+  panel->creatorSupportBtn->_inactiveObject = UiParts::Rect(support->transform(), "inactive", {60, 60});
+  panel->creatorSupportBtn->_inactiveObject->AddComponent<engine::Image>();
+  support->SetActive(false);
   engine::Button* emoticon = UiParts::Button(win->transform(), "emoticonBtn", {60, 60}, {0, 70});
   panel->emoticonBtn = emoticon;
   panel->emoticonBtnNormal = emoticon->sceneObject()->GetComponent<engine::Image>();
@@ -79,6 +107,7 @@ void UIChattingHUDPanel::RegisterTemplate() {
 }
 
 void UIChattingHUDPanel::Awake() {
+  WireSideButtons();
   if (engine::Button* button = chatBtn.Get()) {
     engine::Ref<UIChattingHUDPanel> self(this);
     EngineEventExtensions::AddListener(
@@ -86,7 +115,7 @@ void UIChattingHUDPanel::Awake() {
         [self] {
           if (UIChattingHUDPanel* panel = self.Get()) panel->ToggleChattingPanel();
         },
-        "event:/es2d/ui/UI_common_click");
+        kClickSound);
   }
   if (engine::Button* emoticon = emoticonBtn.Get()) {
     // The emoticon picker shows itself when its view opens.
@@ -111,10 +140,53 @@ void UIChattingHUDPanel::Awake() {
     layout->SetSpacing(GameSystemValueData::GetValueFloatById(kSystemValueSpacing));
   }
   EndFade();
+  if (ButtonCustom* support = creatorSupportBtn.Get()) support->SetButtonState(false);
   if (UIChattingManager* manager = UIChattingManager::Get()) manager->SetUIChattingHUDPanel(this);
 }
 
+void UIChattingHUDPanel::WireSideButtons() {
+  engine::Ref<UIChattingHUDPanel> self(this);
+  if (engine::Button* camera = cameraModeBtn.Get()) {
+    EngineEventExtensions::AddListener(
+        camera->onClick,
+        [self] {
+          if (UIChattingHUDPanel* panel = self.Get()) panel->OnClickCameraMode();
+        },
+        kClickSound);
+  }
+  if (ButtonCustom* support = creatorSupportBtn.Get()) {
+    support->_isAutoActiveObject = false;
+    support->SetInteractable(true);
+    EngineEventExtensions::AddListener(
+        support->onClick,
+        [self] {
+          PlatformFace::Get().ShowCreatorSupport([self] {
+            if (UIChattingHUDPanel* panel = self.Get()) panel->RefreshCreatorSupportInfo();
+          });
+        },
+        kClickSound);
+    support->sceneObject()->SetActive(false);
+  }
+}
+
+void UIChattingHUDPanel::OnEnable() {
+  engine::Ref<UIChattingHUDPanel> self(this);
+  contentsHandle_ = TutorialsFace::Get().AddContentsMapConditionListener([self] {
+    if (UIChattingHUDPanel* panel = self.Get()) panel->OnChangeContentsCondition();
+  });
+  OnChangeContentsCondition();
+}
+
+void UIChattingHUDPanel::OnDisable() {
+  TutorialsFace::Get().RemoveContentsMapConditionListener(contentsHandle_);
+  contentsHandle_ = 0;
+}
+
 void UIChattingHUDPanel::OnDestroy() {
+  MirelAddressables::OnDestroySceneObject(GetInstanceID());
+  engine::Image* image = cameraModeImage.Get();
+  if (image && image->sprite()) MirelAddressables::ReleaseAsset(image->sprite());
+  if (ActorsFace::Get().HasControlActor()) ActorsFace::Get().SetLevelRankingListener(nullptr);
   UIChattingManager* manager = UIChattingManager::Get();
   if (manager && manager->HudLink() == this) manager->SetUIChattingHUDPanel(nullptr);
 }
@@ -245,10 +317,93 @@ void UIChattingHUDPanel::SetChattingItemFontSize(int size) {
 }
 
 void UIChattingHUDPanel::UpdateControlActorInfo() {
-  const std::optional<int> level = ActorsFace::Get().ControlActorLevel();
-  engine::Text* label = levelText.Get();
-  if (!level || !label) return;
-  label->SetText(CompositeFormat::Format("Lv. {0}", {*level}));
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor()) return;
+  engine::Ref<UIChattingHUDPanel> self(this);
+  actors.SendOptionChange(kCreatorSupportOption, {}, {}, [self](bool) {
+    if (UIChattingHUDPanel* panel = self.Get()) panel->RefreshCreatorSupportInfo();
+  });
+  OnChangeLevelRanking();
+  actors.SetLevelRankingListener([self] {
+    if (UIChattingHUDPanel* panel = self.Get()) panel->OnChangeLevelRanking();
+  });
+}
+
+void UIChattingHUDPanel::OnChangeLevelRanking() {
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor()) return;
+  const int ranking = actors.ControlActorLevelRanking();
+  if (actors.ControlActorPreLevelRanking() == 0) PvpFace::Get().UpdateLevelRankingCacheData();
+  if (const std::optional<int> level = actors.ControlActorLevel()) {
+    UiParts::SetText(levelText.Get(), CompositeFormat::Format("Lv. {0}", {*level}));
+  }
+  if (strGrade.empty()) strGrade = StringsFace::Text("unionRanking_ui_11");
+  UiParts::SetText(rankingText.Get(), ranking == 0 ? std::string("-") : CompositeFormat::Format(strGrade, {ranking}));
+}
+
+void UIChattingHUDPanel::RefreshCreatorSupportInfo() {
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor()) return;
+  const KVNF::Param* option = actors.GetOption(kCreatorSupportOption, kCreatorSupportOptionId);
+  _isCreatorSupported = option && !option->text().empty();
+  if (ButtonCustom* support = creatorSupportBtn.Get()) support->SetButtonState(_isCreatorSupported);
+}
+
+void UIChattingHUDPanel::OnChangeContentsCondition() {
+  TutorialsFace& tutorials = TutorialsFace::Get();
+  _isCameraModeOpen = tutorials.IsOpenContentsByName(kCameraSetContent);
+  if (engine::Button* camera = cameraModeBtn.Get(); camera && IsShown(camera) != _isCameraModeOpen) {
+    Show(camera->sceneObject(), _isCameraModeOpen);
+  }
+  const bool support = tutorials.IsOpenContentsByName(kCreatorSupportContent) && MirelHelper::isCreatorSupportRegion;
+  if (ButtonCustom* button = creatorSupportBtn.Get(); button && IsShown(button) != support) {
+    RefreshCreatorSupportInfo();
+    Show(button->sceneObject(), support);
+  }
+}
+
+void UIChattingHUDPanel::OnClickCameraMode() {
+  InputCameraFace& camera = InputCameraFace::Get();
+  if (camera.IsCameraBlending()) return;
+  camera.ChangeNextCamera();
+  HudFace::Get().ShowLeftMessage(StringsFace::Text("comn_cameraChangeMsg"), 0, 0);
+  const std::shared_ptr<const GameCameraPreset> preset = camera.CurrentCameraPreset();
+  KVNF::cs_ui_interaction_push push;
+  push.set_context(0);
+  push.set_ui_tagid("camera");
+  push.set_event_type(preset ? preset->ingameAutoCamera : 0);
+  MirelNetworkFieldServer::SendUIInteractionPush(push);
+  UpdateChangeCameraModeImage();
+}
+
+void UIChattingHUDPanel::UpdateChangeCameraModeImage() {
+  const std::shared_ptr<const GameCameraPreset> preset = InputCameraFace::Get().CurrentCameraPreset();
+  if (!preset) return;
+  engine::Button* button = cameraModeBtn.Get();
+  const std::string icon = preset->cameraIcon.str();
+  if (icon.empty() || icon == "null") {
+    if (button) Show(button->sceneObject(), false);
+    return;
+  }
+  if (button) Show(button->sceneObject(), _isCameraModeOpen);
+  const std::string path = CompositeFormat::Format(kCameraIconFormat, {icon});
+  if (path == _currentCameraIcon) return;
+  LoadCameraIcon(path);
+  _currentCameraIcon = path;
+}
+
+void UIChattingHUDPanel::LoadCameraIcon(const std::string& path) {
+  engine::Ref<UIChattingHUDPanel> self(this);
+  MirelAddressables::LoadAssetAsync<engine::Sprite>(GetInstanceID(), path, [self](engine::Sprite* sprite) {
+    UIChattingHUDPanel* panel = self.Get();
+    engine::Image* image = panel ? panel->cameraModeImage.Get() : nullptr;
+    if (!image || !sprite) return;
+    if (engine::Sprite* previous = image->sprite(); previous && previous != sprite) {
+      MirelAddressables::ReleaseAsset(previous);
+    }
+    image->SetSprite(sprite);
+    image->SetNativeSize();
+  });
 }
 
 void UIChattingHUDPanel::ToggleChattingPanel() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -19,6 +20,7 @@ class SceneObject;
 class Text;
 class VerticalLayoutGroup;
 }  // namespace engine
+class ButtonCustom;
 class UIChattingItem;
 
 // The small chat strip of the play HUD: every line the chat manager queues
@@ -27,7 +29,12 @@ class UIChattingItem;
 // wait. The chat button opens and closes the full chat panel, and its
 // notice mark follows the "chatting" notice (unread whispers). The chat settings size the lines'
 // font and the strip's height. With chat translation on, a spoken line in
-// another language gets its translation appended. Main thread only.
+// another language gets its translation appended. Beside the chat sit the
+// camera-mode button (the next camera preset, shown once "cameraset" is
+// open and the preset has an icon), the creator-support button (where
+// creators are supported and "upg" is open; lit once the player registered
+// a creator) and the player's level and level-ranking labels. Main thread
+// only.
 class UIChattingHUDPanel : public Core::UI::BaseUIView<UIChattingHUDPanel>, public ChatHudLink {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Chatting/UIChattingHUDPanel";
@@ -36,6 +43,10 @@ class UIChattingHUDPanel : public Core::UI::BaseUIView<UIChattingHUDPanel>, publ
   static constexpr float kFadeSeconds = 1.0f;
   static constexpr int kSystemValueDelayMs = 183;
   static constexpr int kSystemValueSpacing = 182;
+  static constexpr int kCreatorSupportOption = 10;  // CreatorSupportInfo
+  static constexpr int kCreatorSupportOptionId = 1;
+  static constexpr const char* kCameraIconFormat = "UI/Mirel/Ingame/{0}.png";
+  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
   static Core::UI::OptionAttribute ViewOption() {
     return {.UIViewName = "UIChattingHUDPanel", .Path = kTemplatePath, .Layer = Core::UI::Layer::Hud};
   }
@@ -58,8 +69,23 @@ class UIChattingHUDPanel : public Core::UI::BaseUIView<UIChattingHUDPanel>, publ
   void SetInstantMazeMode(bool value);
   void SetScrollHeight(int height);
   void SetChattingItemFontSize(int size);
-  // The player's level in the level label.
+  // Binds the strip to the player: asks for the registered creator, shows
+  // the level and ranking and follows the ranking's changes.
   void UpdateControlActorInfo();
+  // The camera-mode button follows the current camera preset's icon.
+  void UpdateChangeCameraModeImage();
+  // The camera-mode button: the next camera preset, told in a left
+  // message and reported to the server; nothing while the camera blends.
+  void OnClickCameraMode();
+  // Content unlocks show or hide the camera-mode and support buttons.
+  void OnChangeContentsCondition();
+  // The level label "Lv. {0}" and the ranking label ("-" while unranked).
+  void OnChangeLevelRanking();
+  // The support button lit when the player registered a creator.
+  void RefreshCreatorSupportInfo();
+  bool IsCameraModeOpen() const { return _isCameraModeOpen; }
+  bool IsCreatorSupported() const { return _isCreatorSupported; }
+  const std::string& CurrentCameraIcon() const { return _currentCameraIcon; }
   // The chat button and the strip's pointer-up: the full chat panel opens,
   // or closes when shown.
   void ToggleChattingPanel();
@@ -82,6 +108,10 @@ class UIChattingHUDPanel : public Core::UI::BaseUIView<UIChattingHUDPanel>, publ
   engine::Ref<engine::Image> chatBtnSelected;
   engine::Ref<engine::SceneObject> chatNotice;
   engine::Ref<engine::Text> levelText;
+  engine::Ref<engine::Text> rankingText;
+  engine::Ref<engine::Button> cameraModeBtn;
+  engine::Ref<engine::Image> cameraModeImage;
+  engine::Ref<ButtonCustom> creatorSupportBtn;
   engine::Ref<engine::Button> emoticonBtn;
   engine::Ref<engine::Image> emoticonBtnNormal;
   engine::Ref<engine::Image> emoticonBtnSelected;
@@ -90,6 +120,8 @@ class UIChattingHUDPanel : public Core::UI::BaseUIView<UIChattingHUDPanel>, publ
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
   void OnDestroy() override;
 
@@ -97,6 +129,8 @@ class UIChattingHUDPanel : public Core::UI::BaseUIView<UIChattingHUDPanel>, publ
   void StartFade();
   void RequestTranslation(UIChattingItem& line, const ChattingMsgStruct& chatContext);
   void EndFade();
+  void WireSideButtons();
+  void LoadCameraIcon(const std::string& path);
 
   int chatItemListIndex = 0;
   engine::Vector2 _originChatOffsetPosition{};
@@ -104,4 +138,9 @@ class UIChattingHUDPanel : public Core::UI::BaseUIView<UIChattingHUDPanel>, publ
   float waitLeft_ = 0.0f;  // seconds before the fade starts
   float fadeLeft_ = 0.0f;  // seconds of fading left
   bool fading_ = false;
+  std::string _currentCameraIcon;
+  bool _isCameraModeOpen = false;
+  bool _isCreatorSupported = false;
+  std::string strGrade;
+  int contentsHandle_ = 0;
 };

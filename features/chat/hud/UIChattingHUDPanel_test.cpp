@@ -13,10 +13,20 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "features/chat/testing/ChatRowTables.h"
 #include "features/chat/view/UIChattingItem.h"
+#include "core/MirelHelper.h"
+#include "data/rows/GameCameraPreset.h"
+#include "data/rows/GameContentsMapData.h"
+#include "net/connector/records/player_reports.pb.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingChat.h"
+#include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingPvp.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTutorials.h"
+#include "ui/framework/ButtonCustom.h"
 #include "ui/framework/Manager.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 #include "util/ChatType.h"
@@ -63,7 +73,41 @@ class ChatStripTest : public widgets_test::WidgetsTestBed {
   ScopedFace<ActorsFace> actorsFace{&actors};
   RecordingChat chat;
   ScopedFace<ChatFace> chatFace{&chat};
+  RecordingPvp pvp;
+  ScopedFace<PvpFace> pvpFace{&pvp};
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
   UIChattingHUDPanel* strip = nullptr;
+};
+
+// The strip beside the player, with content locks of its own.
+class ChatStripSideTest : public ChatStripTest {
+ protected:
+  void SetUp() override {
+    ChatStripTest::SetUp();
+    actors.controlActorId = 9;
+    actors.spawned[9];
+    strings.texts["unionRanking_ui_11"] = "Rank {0}";
+  }
+  void TearDown() override {
+    MirelHelper::isCreatorSupportRegion = true;
+    ChatStripTest::TearDown();
+  }
+  // Locks a content by name (an unlisted one counts as open).
+  void Lock(const std::string& content) {
+    widgetsTutorials.firstRowsByName[content] = std::make_shared<GameContentsMapData>();
+  }
+  void RaiseContents() {
+    for (const auto& [handle, listener] : widgetsTutorials.conditionListeners) listener();
+  }
+  static std::shared_ptr<GameCameraPreset> Preset(const std::string& icon, int autoCamera) {
+    auto preset = std::make_shared<GameCameraPreset>();
+    preset->cameraIcon = NullableString(icon);
+    preset->ingameAutoCamera = autoCamera;
+    return preset;
+  }
+  bool CameraButtonShown() const { return strip->cameraModeBtn->sceneObject()->activeSelf(); }
+  bool SupportButtonShown() const { return strip->creatorSupportBtn->sceneObject()->activeSelf(); }
 };
 
 TEST_F(ChatStripTest, TheLineViewsAreReusedInARingAndTheNewestComesLast) {
@@ -164,6 +208,90 @@ TEST_F(ChatStripTest, ATranslationReachesOnlyTheLineViewStillWaitingForIt) {
   EXPECT_EQ(shown.find("stale"), std::string::npos);
   EXPECT_FALSE(line->childs()[0]->GetComponent<engine::Text>()->supportRichText()) << "a translation is plain text";
   EXPECT_EQ(line->transSeqId, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChatStripSideTest, TheRankingLabelShowsTheLevelRankingOrADashAndFollowsItsChanges) {
+  actors.controlActorLevel = 30;
+  strip->UpdateControlActorInfo();
+  EXPECT_EQ(strip->levelText->text(), "Lv. 30");
+  EXPECT_EQ(strip->rankingText->text(), "-");
+  EXPECT_EQ(pvp.Count("UpdateLevelRankingCacheData"), 1);  // no ranking before: the cache is asked again
+  actors.SetLevelRanking(12);
+  EXPECT_EQ(strip->rankingText->text(), "Rank 12");
+  actors.SetLevelRanking(8);
+  EXPECT_EQ(strip->rankingText->text(), "Rank 8");
+  EXPECT_EQ(pvp.Count("UpdateLevelRankingCacheData"), 2);  // only while the previous ranking was 0
+}
+
+TEST_F(ChatStripSideTest, TheSupportButtonNeedsTheRegionAndUpgAndLightsForARegisteredCreator) {
+  EXPECT_TRUE(SupportButtonShown());
+  Lock("upg");
+  RaiseContents();
+  EXPECT_FALSE(SupportButtonShown());
+  widgetsTutorials.firstRowsByName.clear();
+  MirelHelper::isCreatorSupportRegion = false;
+  RaiseContents();
+  EXPECT_FALSE(SupportButtonShown());
+  MirelHelper::isCreatorSupportRegion = true;
+  RaiseContents();
+  EXPECT_TRUE(SupportButtonShown());
+
+  strip->UpdateControlActorInfo();
+  ASSERT_EQ(actors.optionChanges.size(), 1u);
+  EXPECT_EQ(actors.optionChanges[0].type, UIChattingHUDPanel::kCreatorSupportOption);
+  KVNF::Param code;
+  code.set_id(1);
+  code.set_text("CREATOR7");
+  actors.storedOptions[UIChattingHUDPanel::kCreatorSupportOption] = {code};
+  actors.AnswerOptionChange();
+  EXPECT_TRUE(strip->IsCreatorSupported());
+  strip->creatorSupportBtn->onClick.Invoke();
+  EXPECT_TRUE(platform.Has("ShowCreatorSupport()"));
+  actors.storedOptions.clear();
+  ASSERT_TRUE(platform.creatorSupportCloseEvent);
+  platform.creatorSupportCloseEvent();  // the support panel closed: read again
+  EXPECT_FALSE(strip->IsCreatorSupported());
+}
+
+TEST_F(ChatStripSideTest, TheCameraButtonFollowsThePresetsIconWhileCamerasetIsOpen) {
+  Lock("cameraset");
+  RaiseContents();
+  camera.cameraPreset = Preset("cam_quarter", 2);
+  strip->UpdateChangeCameraModeImage();
+  EXPECT_FALSE(CameraButtonShown()) << "locked, even with an icon";
+  EXPECT_EQ(strip->CurrentCameraIcon(), "UI/Mirel/Ingame/cam_quarter.png");
+  widgetsTutorials.firstRowsByName.clear();
+  RaiseContents();
+  strip->UpdateChangeCameraModeImage();
+  EXPECT_TRUE(CameraButtonShown());
+  camera.cameraPreset = Preset("null", 0);
+  strip->UpdateChangeCameraModeImage();
+  EXPECT_FALSE(CameraButtonShown());
+  camera.cameraPreset = nullptr;
+  strip->UpdateChangeCameraModeImage();  // no preset: unchanged
+  EXPECT_FALSE(CameraButtonShown());
+}
+
+TEST_F(ChatStripSideTest, TheCameraButtonSwitchesToTheNextPresetTellsAndReportsIt) {
+  camera.cameraPreset = Preset("cam_back", 1);
+  camera.onChangeNextCamera = [this] { camera.cameraPreset = Preset("cam_top", 3); };
+  strings.texts["comn_cameraChangeMsg"] = "Camera changed";
+  camera.cameraBlending = true;
+  strip->cameraModeBtn->onClick.Invoke();
+  EXPECT_FALSE(camera.Has("ChangeNextCamera()")) << "nothing while blending";
+  camera.cameraBlending = false;
+  strip->cameraModeBtn->onClick.Invoke();
+  EXPECT_TRUE(camera.Has("ChangeNextCamera()"));
+  EXPECT_TRUE(hud.Has("ShowLeftMessage(Camera changed,0,0)"));
+  const auto sent = connector.SentOf<KVNF::cs_ui_interaction_push>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->ui_tagid(), "camera");
+  EXPECT_EQ(sent[0]->event_type(), 3);
+  EXPECT_EQ(strip->CurrentCameraIcon(), "UI/Mirel/Ingame/cam_top.png");
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 #include <string_view>
 
 #include "data/rows/GameItemEquipSlotData.h"
+#include "data/rows/GameSkillKlass.h"
 #include "data/rows/GameSystemValueData.h"
 #include "features/items/fastequip/UIFastEquipPopup.h"
 #include "features/items/model/MirelItemQueryManager.h"
 #include "features/items/use/MirelItemCoolTimeManager.h"
 #include "net/session/model/DEZExtensions.h"
 #include "services/ActorsFace.h"
+#include "services/CombatFace.h"
 #include "services/InputCameraFace.h"
 #include "services/InvenType.h"
 #include "services/ItemsFace.h"
@@ -140,7 +142,7 @@ void MirelFastEquipPopup::DoCheckItem(const Item& gainItem) {
   const Item worn = IsWeapon(*gainItem) ? KVNFCopyClass::InvenItem::FindByFilter(_lstEquippedItem, kWeaponFilter, 0)
                                         : KVNFCopyClass::InvenItem::FindByItemType(_lstEquippedItem, *row, 0);
   if (worn && worn->fp() >= gainItem->fp()) return;
-  EquipItemData offer{EquipType::EQUIP_ITEM, worn ? ItemLevel(*worn) : 0.0, gainItem, 0};
+  EquipItemData offer{EquipType::EQUIP_ITEM, worn ? ItemLevel(*worn) : 0.0, gainItem, nullptr, 0};
   if (shown == Versus::Replace) {
     _lstEquipItemData.insert(_lstEquipItemData.begin(), std::move(offer));
   } else {
@@ -148,11 +150,33 @@ void MirelFastEquipPopup::DoCheckItem(const Item& gainItem) {
   }
 }
 
+int MirelFastEquipPopup::EquipItemData::SkillSlotIndex() const {
+  for (int slot = 1; slot <= kSkillSlotCount; ++slot) {
+    if (!CombatFace::Get().GetActiveSlotByWeaponType(weaponItemType, slot)) return slot;
+  }
+  return -1;
+}
+
+void MirelFastEquipPopup::DoCheckSkill(int newSkillKey) {
+  if (newSkillKey == kNeverOfferedSkill) return;
+  const int weapon = ActorsFace::Get().GetWeaponItemType();
+  if (!GameSkillKlass::IsSkillItemType(newSkillKey, static_cast<WeaponItemType>(weapon))) return;
+  const bool queued = std::any_of(_lstEquipItemData.begin(), _lstEquipItemData.end(), [newSkillKey](const auto& offer) {
+    return offer._skillData && offer._skillData->key == newSkillKey;
+  });
+  if (queued) return;
+  // A skill without a row has nothing to show.
+  GameSkillData::Ptr skill = GameSkillData::Find(newSkillKey);
+  if (!skill) return;
+  _lstEquipItemData.insert(_lstEquipItemData.begin(),
+                           EquipItemData{EquipType::EQUIP_SKILL, 0.0, nullptr, std::move(skill), weapon});
+}
+
 void MirelFastEquipPopup::ForceShowItem(std::int64_t itemId) {
   const Item item = items_.GetItem(InvenType::CharInven, itemId);
   if (!item) return;
   _lstEquipItemData.clear();
-  Show(EquipItemData{EquipType::EQUIP_ITEM, ItemLevel(*item), item, 0}, false);
+  Show(EquipItemData{EquipType::EQUIP_ITEM, ItemLevel(*item), item, nullptr, 0}, false);
 }
 
 void MirelFastEquipPopup::Show(const EquipItemData& offer, bool withCountdown) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/rows/GameSkillData.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 
@@ -15,20 +16,26 @@ class UIFastEquipPopup;
 // One-touch equip offers during play: every newly gained equipment item
 // whose item level figure (`fp`) beats what it would displace (the worn
 // item in its place, a queued offer for the same place, the offer on
-// screen) is queued; the queue is looked at every 0.5 s and its front shown
+// screen) is queued, and every newly learned skill of the current weapon
+// (its slot assignment); the queue is looked at every 0.5 s and its front shown
 // in the fast-equip popup while nothing else claims the screen. A forced
 // offer shows one item at once without a countdown. Main thread only.
 class MirelFastEquipPopup {
  public:
   enum class EquipType : int { EQUIP_ITEM = 0, EQUIP_SKILL = 1 };
-  // One offer; the all-empty offer stands for none.
+  // One offer, an item or a skill; the all-empty offer stands for none.
   struct EquipItemData {
     EquipType _type = EquipType::EQUIP_ITEM;
     double _equipedAbillityValue = 0.0;
     std::shared_ptr<KVNFCopyClass::InvenItem> _equipItem;
+    std::shared_ptr<const GameSkillData> _skillData;
     int weaponItemType = 0;
     bool operator==(const EquipItemData&) const = default;
     bool IsEmpty() const { return *this == EquipItemData{}; }
+    // The first skill slot 1 to 4 without an active skill of the offer's
+    // weapon type; -1 when all four hold one.
+    int SkillSlotIndex() const;
+    bool IsCanEquipSkill() const { return SkillSlotIndex() > 0; }
   };
 
   static constexpr float kUpdateDelayTime = 0.5f;
@@ -36,6 +43,8 @@ class MirelFastEquipPopup {
   static constexpr int kDefaultTutorialKey = 100;
   static constexpr const char* kPrologueRewardKey = "prologue_itemreward";
   static constexpr int kItemLevelProperty = 18;
+  static constexpr int kNeverOfferedSkill = 1015;
+  static constexpr int kSkillSlotCount = 4;
 
   MirelFastEquipPopup(const MirelItemQueryManager& items, const MirelItemCoolTimeManager& coolTimes,
                       MirelItemChangeControl& changeControl);
@@ -51,6 +60,9 @@ class MirelFastEquipPopup {
   void OnRemoveItemEvent(std::int64_t itemId) { RemoveEquipedItem(itemId); }
   void RemoveEquipedItem(std::int64_t id);
   void DoCheckItem(const std::shared_ptr<KVNFCopyClass::InvenItem>& gainItem);
+  // A newly learned skill the current weapon can use goes to the front of
+  // the queue, unless it is queued already.
+  void DoCheckSkill(int newSkillKey);
   void ForceShowItem(std::int64_t itemId);
   void ManualUpdate(float deltaTime);
   bool IsPossibleShow() const;

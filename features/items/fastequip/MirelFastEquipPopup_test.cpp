@@ -5,6 +5,7 @@
 #include "data/rows/GameItemEquipSlotData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/items/fastequip/UIFastEquipPopup.h"
 #include "features/items/model/MirelItemChangeControl.h"
@@ -13,6 +14,8 @@
 #include "net/connector/records/control.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingCollections.h"
+#include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingItems.h"
@@ -25,6 +28,7 @@
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/testing/UITestBed.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 #include "ui/widgets/testing/InvenItemRecords.h"
 
 namespace {
@@ -66,6 +70,11 @@ class FastEquip : public ui_test::UITestBed {
           {"slot": 1, "sort": "armor", "itemtype": "helmet", "slot_type": 0}])")
         .Add("GameSystemValueData", R"([{"id": 258, "value": 5000}, {"id": 281, "value": 55},
           {"id": 900, "keyString": "prologue_itemreward", "valueString": "504, x,999"}])")
+        .Add("GameSkillData", R"([{"key": 1101, "skillNameString": "skill_slash", "skillIcon": "slash"},
+          {"key": 1102, "skillNameString": "skill_shot"}, {"key": 1015, "skillNameString": "skill_dash"}])")
+        .Add("GameSkillKlass", R"([{"skillKey": 1101, "actorKlass": 8, "weaponItemType": 16},
+          {"skillKey": 1102, "actorKlass": 8, "weaponItemType": 32},
+          {"skillKey": 1015, "actorKlass": 8, "weaponItemType": 16}])")
         .Open({}, true);
     GameItemEquipSlotData::ReadAll();
     AddTemplate(std::string(UIFastEquipPopup::kTemplatePath) + ".template", UIFastEquipPopup::kBuilder,
@@ -99,8 +108,20 @@ class FastEquip : public ui_test::UITestBed {
   }
   std::vector<std::int64_t> Queued() const {
     std::vector<std::int64_t> ids;
-    for (const auto& offer : model.Queue()) ids.push_back(offer._equipItem->Id());
+    for (const auto& offer : model.Queue()) ids.push_back(offer._equipItem ? offer._equipItem->Id() : 0);
     return ids;
+  }
+  std::vector<int> QueuedSkills() const {
+    std::vector<int> keys;
+    for (const auto& offer : model.Queue()) keys.push_back(offer._skillData ? offer._skillData->key : 0);
+    return keys;
+  }
+  // The skill offer of 1101 on screen.
+  void ShowSlash() {
+    model.DoCheckSkill(1101);
+    Run(0.6f);
+    ASSERT_TRUE(View() && View()->IsShow());
+    ASSERT_TRUE(View()->CurrentOffer()._skillData);
   }
   // Frames of 0.1 s.
   void Run(float seconds) {
@@ -137,6 +158,10 @@ class FastEquip : public ui_test::UITestBed {
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   RecordingPlatform platform;
   ScopedFace<PlatformFace> platformFace{&platform};
+  RecordingCombat combat;
+  ScopedFace<CombatFace> combatFace{&combat};
+  RecordingCollections collections;
+  ScopedFace<CollectionsFace> collectionsFace{&collections};
   items_test::ItemQueryModel manager;
   MirelItemCoolTimeManager coolTimes{[](std::int64_t, std::string&, std::string&) { return false; }};
   MirelItemChangeControl changeControl{manager.manager(), [](const KVNFCopyClass::InvenItem&) { return false; }};
@@ -235,5 +260,62 @@ TEST_F(FastEquip, AForcedItemShowsAtOnceAndDuringThePrologueOnlyItsRewardsDo) {
   EXPECT_EQ(ShownId(), 0);
 }
 
-}  // namespace
+TEST_F(FastEquip, ANewSkillOfTheCurrentWeaponGoesToTheFrontOnceAndNeverSkill1015) {
+  Gain(Gear(5, kRing, 10));
+  model.DoCheckSkill(1015);  // never offered
+  model.DoCheckSkill(1102);  // a bow skill while a sword is held
+  model.DoCheckSkill(1101);
+  model.DoCheckSkill(1101);  // queued already
+  EXPECT_EQ(QueuedSkills(), (std::vector<int>{1101, 0}));
+  const auto& offer = model.Queue()[0];
+  EXPECT_EQ(offer._type, MirelFastEquipPopup::EquipType::EQUIP_SKILL);
+  EXPECT_EQ(offer.weaponItemType, actors.weaponItemType);
+  EXPECT_EQ(offer._equipItem, nullptr);
+}
 
+TEST_F(FastEquip, ASkillOfferShowsTheSkillAndDropsEveryItemThatArrives) {
+  strings.texts["skill_slash"] = "Slash";
+  strings.texts[UIFastEquipPopup::kSkillDescKey] = "Put it in a slot";
+  ShowSlash();
+  EXPECT_EQ(View()->_nameText->text(), "Slash");
+  EXPECT_EQ(View()->_descText->text(), "Put it in a slot");
+  EXPECT_TRUE(View()->_skillIconImage->sceneObject()->activeSelf());
+  EXPECT_FALSE(View()->_uiInvenItem->sceneObject()->activeSelf());
+  EXPECT_FALSE(View()->_attributeImage->sceneObject()->activeSelf());
+  Gain(Gear(3, kSword, 500));
+  EXPECT_TRUE(Queued().empty());
+}
+
+TEST_F(FastEquip, ApplyingASkillSavesItToTheFirstFreeSlotOfItsWeapon) {
+  combat.activeSlots = {{actors.weaponItemType, 1}, {actors.weaponItemType, 3}};
+  combat.skillWeaponTypeIndex = 7;
+  ShowSlash();
+  EXPECT_EQ(model.Queue().size(), 0u);
+  EXPECT_EQ(View()->CurrentOffer().SkillSlotIndex(), 2);
+  View()->_applyBtn->onClick.Invoke();
+  EXPECT_TRUE(collections.Has("SendSkillSlotSave(1101,2,7)"));
+  EXPECT_FALSE(combat.Has("OpenSkillSettingPanel()"));
+  EXPECT_FALSE(View() && View()->IsShow());
+}
+
+TEST_F(FastEquip, WithoutAWeaponRowApplyingSendsNothingAndStillCloses) {
+  combat.skillWeaponTypeIndex = -1;
+  ShowSlash();
+  View()->_applyBtn->onClick.Invoke();
+  EXPECT_EQ(collections.Count("SendSkillSlotSave"), 0);
+  EXPECT_FALSE(View() && View()->IsShow());
+}
+
+TEST_F(FastEquip, WithAllFourSlotsTakenApplyingOpensTheSkillSettingScreen) {
+  for (int slot = 1; slot <= 4; ++slot) combat.activeSlots.emplace_back(actors.weaponItemType, slot);
+  strings.texts[UIFastEquipPopup::kSlotsFullTitleKey] = "Skill settings";
+  ShowSlash();
+  EXPECT_FALSE(View()->CurrentOffer().IsCanEquipSkill());
+  EXPECT_EQ(View()->_applyBtnTitleText->text(), "Skill settings");
+  View()->_applyBtn->onClick.Invoke();
+  EXPECT_TRUE(combat.Has("OpenSkillSettingPanel()"));
+  EXPECT_EQ(collections.Count("SendSkillSlotSave"), 0);
+  EXPECT_FALSE(View() && View()->IsShow());
+}
+
+}  // namespace

@@ -15,7 +15,10 @@
 #include "ui/widgets/itemicon/UIInvenItemTemplate.h"
 #include "features/items/model/MirelItemChangeControl.h"
 #include "net/session/model/DEZExtensions.h"
+#include "services/ActorsFace.h"
 #include "services/ClientCoreFace.h"
+#include "services/CollectionsFace.h"
+#include "services/CombatFace.h"
 #include "services/EquipmentMode.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -26,6 +29,7 @@
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
+#include "util/ResourcePathExtensions.h"
 
 namespace {
 
@@ -101,34 +105,63 @@ void UIFastEquipPopup::Show(const EquipItemData& itemData, bool isShowHideDurati
   _curEquipItemData = itemData;
   _accHideTick = isShowHideDuration ? _hideTime : 0.0f;
   if (engine::RichTextLabel* desc = _descText.Get()) desc->SetText(std::string());
-  SetShown(_uiInvenItem.Get(), _invenItem != nullptr);
-  SetShown(_levelText.Get(), _invenItem != nullptr);
+  const bool isItem = itemData._equipItem != nullptr;
+  SetShown(_uiInvenItem.Get(), isItem);
+  SetShown(_levelText.Get(), isItem);
+  SetShown(_skillIconImage.Get(), !isItem);
   SetShown(_applyBtnIconImg.Get(), false);
-  if (engine::RichTextLabel* title = _applyBtnTitleText.Get()) {
-    title->SetText(GameStringCommon::getDefault()->Common_inven_equip());
-  }
-  if (_invenItem) {
-    if (UIInvenItem* icon = _uiInvenItem.Get()) {
-      icon->SetData(_invenItem, InvenItemIconPreset::InventoryNormal, false, false);
-      icon->SetViewArrow(true);
-      icon->SetUseTooltip2(true, _tooltipParent.Get(), false);
-    }
-    SetLevelOption(*_invenItem, itemData._equipedAbillityValue);
-    const auto row = _invenItem->itemData();
-    if (engine::RichTextLabel* name = _nameText.Get()) {
-      name->SetText(row ? StringsFace::Get().Find2(row->stringIdx.str() + "_name") : std::string());
-    }
-    if (engine::Image* attribute = _attributeImage.Get()) {
-      engine::Sprite* sprite = ClientCoreFace::Get().GetAttributeSprite(_invenItem->attributeText());
-      attribute->SetSprite(sprite);
-      SetShown(attribute, sprite != nullptr);
-    }
+  if (itemData._skillData) {
+    ShowSkill(*itemData._skillData, itemData.IsCanEquipSkill());
+  } else if (isItem) {
+    ShowItem(itemData);
   }
   if (engine::RectTransform* root = _root.Get()) {
     engine::Tween::Cancel(root);
     root->SetLocalScale({kScaleFrom, kScaleFrom, kScaleFrom});
     engine::Tween::Scale(root, {1.0f, 1.0f, 1.0f}, kScaleSeconds).SetEase(engine::Ease::OutBack);
   }
+}
+
+void UIFastEquipPopup::ShowItem(const EquipItemData& itemData) {
+  if (engine::RichTextLabel* title = _applyBtnTitleText.Get()) {
+    title->SetText(GameStringCommon::getDefault()->Common_inven_equip());
+  }
+  if (UIInvenItem* icon = _uiInvenItem.Get()) {
+    icon->SetData(_invenItem, InvenItemIconPreset::InventoryNormal, false, false);
+    icon->SetViewArrow(true);
+    icon->SetUseTooltip2(true, _tooltipParent.Get(), false);
+  }
+  SetLevelOption(*_invenItem, itemData._equipedAbillityValue);
+  const auto row = _invenItem->itemData();
+  if (engine::RichTextLabel* name = _nameText.Get()) {
+    name->SetText(row ? StringsFace::Get().Find2(row->stringIdx.str() + "_name") : std::string());
+  }
+  if (engine::Image* attribute = _attributeImage.Get()) {
+    engine::Sprite* sprite = ClientCoreFace::Get().GetAttributeSprite(_invenItem->attributeText());
+    attribute->SetSprite(sprite);
+    SetShown(attribute, sprite != nullptr);
+  }
+}
+
+void UIFastEquipPopup::ShowSkill(const GameSkillData& skill, bool canEquip) {
+  SetShown(_attributeImage.Get(), false);
+  if (engine::RichTextLabel* title = _applyBtnTitleText.Get()) {
+    title->SetText(canEquip ? GameStringCommon::getDefault()->Common_inven_equip()
+                            : StringsFace::Get().Find2(kSlotsFullTitleKey));
+  }
+  if (engine::RichTextLabel* desc = _descText.Get()) desc->SetText(StringsFace::Get().Find2(kSkillDescKey));
+  if (engine::RichTextLabel* name = _nameText.Get()) name->SetText(StringsFace::Get().Find2(skill.skillNameString.str()));
+  engine::Ref<UIFastEquipPopup> self(this);
+  MirelAddressables::LoadAssetAsync<engine::Sprite>(
+      GetInstanceID(), ResourcePathExtensions::GetSkillThumbnailPath(skill), [self](engine::Sprite* sprite) {
+        UIFastEquipPopup* view = self.Get();
+        engine::Image* image = view ? view->_skillIconImage.Get() : nullptr;
+        if (!image || !sprite) return;
+        if (engine::Sprite* previous = image->sprite(); previous && previous != sprite) {
+          MirelAddressables::ReleaseAsset(previous);
+        }
+        image->SetSprite(sprite);
+      });
 }
 
 void UIFastEquipPopup::SetLevelOption(const KVNFCopyClass::InvenItem& item, double equipedAbillityValue) {
@@ -186,6 +219,10 @@ void UIFastEquipPopup::OnTutorialEvent(int tutorialKey, int eventStatus) {
 }
 
 void UIFastEquipPopup::Apply() {
+  if (_curEquipItemData._skillData) {
+    ApplySkill(_curEquipItemData);
+    return;
+  }
   const auto item = _invenItem;
   if (!item || !changeControl_) return;
   WriteMilestone(item->Key());
@@ -194,6 +231,25 @@ void UIFastEquipPopup::Apply() {
     UIFastEquipPopup* view = self.Get();
     if (view && view->IsShow()) view->Hide();
   });
+}
+
+void UIFastEquipPopup::ApplySkill(const EquipItemData& offer) {
+  if (!ActorsFace::Get().HasControlActor()) return;
+  const GameSkillData& skill = *offer._skillData;
+  const int slot = offer.SkillSlotIndex();
+  if (slot > 0) {
+    if (engine::Image* icon = _skillAttributeIcon.Get()) {
+      engine::Sprite* sprite = ClientCoreFace::Get().GetAttributeSprite(skill.Attribute.str());
+      icon->SetSprite(sprite);
+      SetShown(icon, sprite != nullptr);
+    }
+    // Without a weapon-type row nothing is sent.
+    const int weaponIndex = CombatFace::Get().SkillWeaponTypeIndex(offer.weaponItemType);
+    if (weaponIndex >= 0) CollectionsFace::Get().SendSkillSlotSave(skill.key, slot, weaponIndex);
+  } else {
+    CombatFace::Get().OpenSkillSettingPanel();
+  }
+  Hide();
 }
 
 // ---- the template ----
@@ -219,6 +275,10 @@ void UIFastEquipPopup::BuildTemplate(engine::SceneObject& root) {
   engine::RectTransform* iconFrame =
       engine::RectTransform::Of(UiParts::Rect(card, "UIInvenItem", {96, 96}, {-120, 30}));
   view->_uiInvenItem = UIInvenItemTemplate::BuildTemplate(*iconFrame->sceneObject());
+  view->_skillIconImage = UiParts::WithoutTouches(UiParts::Image(card, "SkillIcon", {96, 96}, {-120, 30}));
+  view->_skillAttributeIcon =
+      UiParts::WithoutTouches(UiParts::Image(view->_skillIconImage->transform(), "SkillAttribute", {28, 28}, {34, 34}));
+  view->_skillAttributeIcon->sceneObject()->SetActive(false);
   view->_nameText = UiParts::WithoutTouches(UiParts::RichLabel(card, "Name", {220, 26}, {50, 60}));
   view->_attributeImage = UiParts::WithoutTouches(UiParts::Image(card, "Attribute", {24, 24}, {150, 60}));
   view->_levelText = UiParts::WithoutTouches(UiParts::RichLabel(card, "ItemLevel", {220, 26}, {50, 25}));

@@ -24,8 +24,11 @@ class UIInvenItem;
 // The fast-equip popup: the offered item's icon, name, element and item
 // level against what it would replace, an apply button that sends the
 // normal equip request, a close button, and a countdown after which the
-// offer closes by itself (none for a forced offer). A step of a tutorial
-// other than the fast-equip one closes it. Main thread only.
+// offer closes by itself (none for a forced offer). A skill offer shows the
+// skill's icon and name; its apply button saves the skill to the first free
+// slot of its weapon type, or opens the skill setting screen when all four
+// are taken. A step of a tutorial other than the fast-equip one closes it.
+// Main thread only.
 class UIFastEquipPopup : public Core::UI::BaseUIView<UIFastEquipPopup> {
  public:
   using EquipItemData = MirelFastEquipPopup::EquipItemData;
@@ -34,6 +37,8 @@ class UIFastEquipPopup : public Core::UI::BaseUIView<UIFastEquipPopup> {
   static constexpr int kHideTimeId = 258;
   static constexpr int kNotTradeableBadge = 6;
   static constexpr const char* kLevelStatKey = "equip_itemlv";
+  static constexpr const char* kSlotsFullTitleKey = "tutorial_quick_equip_02_skill";
+  static constexpr const char* kSkillDescKey = "tutorial_quick_equip_03_skill";
   static Core::UI::OptionAttribute ViewOption() {
     return {.UIViewName = kBuilder, .Path = kTemplatePath, .Layer = Core::UI::Layer::Hud, .isPool = false};
   }
@@ -43,6 +48,8 @@ class UIFastEquipPopup : public Core::UI::BaseUIView<UIFastEquipPopup> {
   engine::Ref<engine::RichTextLabel> _nameText;
   engine::Ref<engine::Button> _closeBtn;
   engine::Ref<UIInvenItem> _uiInvenItem;
+  engine::Ref<engine::Image> _skillIconImage;
+  engine::Ref<engine::Image> _skillAttributeIcon;
   engine::Ref<engine::Image> _attributeImage;
   engine::Ref<engine::Button> _applyBtn;
   engine::Ref<engine::RichTextLabel> _levelText;
@@ -85,6 +92,9 @@ class UIFastEquipPopup : public Core::UI::BaseUIView<UIFastEquipPopup> {
  private:
   static constexpr int kTutorialSetStep = 2;
   void Apply();
+  void ApplySkill(const EquipItemData& offer);
+  void ShowSkill(const GameSkillData& skill, bool canEquip);
+  void ShowItem(const EquipItemData& itemData);
 
   float _hideTime = -1.0f;
   float _accHideTick = 0.0f;

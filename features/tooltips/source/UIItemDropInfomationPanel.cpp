@@ -23,6 +23,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "features/tooltips/source/UIDropInfoItem.h"
 #include "features/tooltips/source/UIDropInfoTabItem.h"
@@ -52,6 +53,8 @@ constexpr const char* kTabNames[7] = {"itGetUI_tab_tower", "itGetUI_tab_hunt",  
                                       "itGetUI_tab_make",  "itGetUI_tab_gather", "itGetUI_tab_shop",
                                       "itGetUI_tab_store"};
 constexpr int kFastMoveScroll = 7000;
+constexpr float kTabTop = 40.0f;   // the first tab's centre below the strip's top
+constexpr float kTabStep = 72.0f;  // from one tab to the next
 
 std::string T(const NullableString& key) { return StringsFace::Text(key.str()); }
 std::string F(const std::string& format, std::initializer_list<Arg> args) { return CompositeFormat::Format(format, args); }
@@ -96,7 +99,9 @@ void UIItemDropInfomationPanel::BuildTemplate(engine::SceneObject& root) {
   UiParts::Image(t, "Frame", {880, 680})->SetColor({0.09f, 0.1f, 0.13f, 0.96f});
   panel->_titleText = UiParts::MarkupLabel(t, "_titleText", {600, 48}, {0, 300});
   panel->_closeButton = UiParts::ShadedButton(t, "_closeButton", {48, 48}, {410, 300});
-  panel->_tabRoot = UiParts::Rect(t, "_tabScrollRect", {200, 560}, {-330, -30});
+  engine::Transform* tabs = nullptr;
+  panel->_tabScrollRect = UiParts::ListArea(t, "_tabScrollRect", {200, 560}, {-330, -30}, UiParts::Flow::Down, &tabs);
+  panel->_tabRoot = tabs->sceneObject();
   panel->_rowRoot = UiParts::Rect(t, "_DropInfoScrollRect", {640, 560}, {100, -30});
   root.SetActive(wasActive);
 }
@@ -140,6 +145,18 @@ void UIItemDropInfomationPanel::Show(const GameItemData& itemData, int rarity) {
   sceneObject()->SetActive(true);
   InitControl();
   MakeTabs();
+  // Whether a place can be reached depends on the waypoints: the tab loads
+  // once their list has come.
+  waitingForWaypoints_ = true;
+  engine::Ref<UIItemDropInfomationPanel> self(this);
+  WorldMapFace::Get().SendWayPointListReq(0, [self] {
+    if (self) self->OnWaypointList();
+  });
+}
+
+void UIItemDropInfomationPanel::OnWaypointList() {
+  if (!waitingForWaypoints_) return;
+  waitingForWaypoints_ = false;
   LoadViewList();
 }
 
@@ -153,7 +170,10 @@ void UIItemDropInfomationPanel::MakeTabs() {
   for (std::size_t i = 0; i < _validTabIndexList.size() && root; ++i) {
     if (i >= _tabs.size()) {
       engine::SceneObject* cell = UIDropInfoTabItem::Build(root->transform());
-      engine::RectTransform::Of(cell)->SetAnchoredPosition({0, 240.0f - 72.0f * static_cast<float>(i)});
+      engine::RectTransform* rect = engine::RectTransform::Of(cell);
+      rect->SetAnchorMin({0.5f, 1.0f});
+      rect->SetAnchorMax({0.5f, 1.0f});
+      rect->SetAnchoredPosition({0, -kTabTop - kTabStep * static_cast<float>(i)});
       cell->SetActive(true);
       _tabs.emplace_back(cell->GetComponent<UIDropInfoTabItem>());
     }
@@ -170,6 +190,24 @@ void UIItemDropInfomationPanel::MakeTabs() {
       if (self) self->SelectTab(type);
     });
   }
+  FitTabStrip();
+}
+
+// The strip scrolls only with more tabs than SCROLL_COUNT; its content holds
+// every tab and starts at the top.
+void UIItemDropInfomationPanel::FitTabStrip() {
+  engine::ScrollRect* scroll = _tabScrollRect.Get();
+  engine::RectTransform* content = scroll ? scroll->content() : nullptr;
+  if (!content) return;
+  const float needed = kTabTop + kTabStep * static_cast<float>(_validTabIndexList.size());
+  const float shown = scroll->viewport() ? scroll->viewport()->sizeDelta().y : content->sizeDelta().y;
+  content->SetSizeDelta({content->sizeDelta().x, std::max(shown, needed)});
+  content->SetAnchoredPosition({0, 0});
+  scroll->SetVertical(IsTabStripScrollable());
+}
+
+bool UIItemDropInfomationPanel::IsTabStripScrollable() const {
+  return static_cast<int>(_validTabIndexList.size()) > SCROLL_COUNT;
 }
 
 void UIItemDropInfomationPanel::SelectTab(TabType tab) {
@@ -189,6 +227,7 @@ void UIItemDropInfomationPanel::Hide() {
   _hideViewDataList.clear();
   if (!_pending.empty()) UIFrameworkFace::Get().StopIndicator();
   _pending.clear();
+  waitingForWaypoints_ = false;
   sceneObject()->SetActive(false);
 }
 

@@ -17,6 +17,7 @@
 namespace engine {
 class Button;
 class SceneObject;
+class ScrollRect;
 class Text;
 }  // namespace engine
 
@@ -92,9 +93,14 @@ class UIItemDropInfomationPanel : public KVUI::UITemplateBehaviour<UIItemDropInf
   const std::vector<UIDropInfoTabItem*> Tabs() const;
   void SelectTab(TabType tab);
   bool IsWaiting() const { return !_pending.empty(); }
+  // The waypoint list was asked for and its answer has not come yet.
+  bool IsWaitingForWaypoints() const { return waitingForWaypoints_; }
+  // The tab strip scrolls (more than SCROLL_COUNT tabs).
+  bool IsTabStripScrollable() const;
 
   engine::Ref<engine::SceneObject> _rowRoot;
-  engine::Ref<engine::SceneObject> _tabRoot;
+  engine::Ref<engine::SceneObject> _tabRoot;  // the tab strip's content
+  engine::Ref<engine::ScrollRect> _tabScrollRect;
   engine::Ref<engine::Button> _backImageButton;
   engine::Ref<engine::Button> _closeButton;
   engine::Ref<engine::Text> _titleText;
@@ -107,6 +113,8 @@ class UIItemDropInfomationPanel : public KVUI::UITemplateBehaviour<UIItemDropInf
   using Location = KVNF::Tower_Location;
   void InitControl();
   void MakeTabs();
+  void FitTabStrip();
+  void OnWaypointList();
   void LoadViewList();
   void GatherTower(const std::string& key);
   void GatherMonster(const std::string& key);
@@ -142,6 +150,7 @@ class UIItemDropInfomationPanel : public KVUI::UITemplateBehaviour<UIItemDropInf
   // The open questions of the current tab: request number -> source index.
   std::map<std::int64_t, std::size_t> _pending;
   std::int64_t _lastRequest = 0;
+  bool waitingForWaypoints_ = false;
   int _realItemCount = 0;
   std::vector<engine::Ref<UIDropInfoItem>> _rows;
   std::vector<engine::Ref<UIDropInfoTabItem>> _tabs;

@@ -10,6 +10,8 @@
 #include "data/strings/GameStringData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "features/tooltips/source/UIDropInfoItem.h"
 #include "features/tooltips/source/UIDropInfoTabItem.h"
@@ -39,7 +41,9 @@ class ItemSourcePanelTest : public TooltipTestBed {
         .Add("GameItemData", R"([
           {"Key": 10, "drop_tower": ["tw"], "drop_monster": ["mo"], "drop_make": ["mk"], "drop_store": ["0"]},
           {"Key": 11, "drop_tower": ["far"]},
-          {"Key": 12, "drop_instant": ["dg"]}])")
+          {"Key": 12, "drop_instant": ["dg"]},
+          {"Key": 13, "drop_tower": ["x"], "drop_monster": ["x"], "drop_instant": ["x"], "drop_make": ["x"],
+           "drop_gather": ["x"], "drop_shop": ["x"], "drop_store": ["x"]}])")
         .Add("GameDropInstantData", R"([
           {"primaryKey": "dg_all", "titleString": "dg_title", "dropContentValue01": 2, "dropContentValue03": 2,
            "dropText": "itGetUI_dropText_instantClear", "link_Type": "dungeon", "linkValue01": 2, "linkValue02": 9}])")
@@ -82,7 +86,16 @@ class ItemSourcePanelTest : public TooltipTestBed {
     TooltipTestBed::TearDown();
   }
 
-  void ShowItem(int key, int rarity = 3) { panel->Show(*GameItemData::Find(key), rarity); }
+  // The panel shown and the waypoint list answered.
+  void ShowItem(int key, int rarity = 3) {
+    panel->Show(*GameItemData::Find(key), rarity);
+    AnswerWaypoints();
+  }
+  void AnswerWaypoints() {
+    auto answers = std::move(worldMap.wayPointListAnswers);
+    worldMap.wayPointListAnswers.clear();
+    for (auto& answer : answers) answer();
+  }
   std::vector<std::string> Titles() const {
     std::vector<std::string> out;
     for (const Panel::ViewData& v : panel->ViewDataList()) out.push_back(v.title);
@@ -127,6 +140,35 @@ TEST_F(ItemSourcePanelTest, TabsFollowTheSourceKindsAndTowerFloorsOutOfReachAreH
   EXPECT_EQ(rows[0]->_titleText->text(), "Spire 3F - Tower");
   EXPECT_TRUE(rows[2]->_empty->activeSelf()) << "only the reachable rows are shown";
   EXPECT_FALSE(framework.indicatorShown);
+}
+
+TEST_F(ItemSourcePanelTest, TheTabLoadsOnlyOnceTheWaypointListHasCome) {
+  panel->Show(*GameItemData::Find(10), 3);
+  EXPECT_TRUE(worldMap.Has("SendWayPointListReq(0)"));
+  EXPECT_TRUE(panel->IsWaitingForWaypoints());
+  EXPECT_FALSE(panel->ValidTabs().empty()) << "the tabs are there at once";
+  EXPECT_TRUE(panel->ViewDataList().empty());
+  AnswerWaypoints();
+  EXPECT_FALSE(panel->IsWaitingForWaypoints());
+  EXPECT_EQ(panel->ViewDataList().size(), 2u);
+
+  panel->Show(*GameItemData::Find(10), 3);
+  panel->Hide();
+  AnswerWaypoints();  // the panel was hidden before the answer: nothing loads
+  EXPECT_TRUE(panel->ViewDataList().empty());
+}
+
+TEST_F(ItemSourcePanelTest, TheTabStripScrollsOnlyWithMoreThanSixTabs) {
+  ShowItem(10);
+  EXPECT_FALSE(panel->IsTabStripScrollable());
+  EXPECT_FALSE(panel->_tabScrollRect->vertical());
+  ShowItem(13);
+  EXPECT_EQ(panel->ValidTabs().size(), 7u);
+  EXPECT_TRUE(panel->IsTabStripScrollable());
+  EXPECT_TRUE(panel->_tabScrollRect->vertical());
+  EXPECT_GE(panel->_tabScrollRect->content()->sizeDelta().y, 7 * 72.0f);
+  ShowItem(11);
+  EXPECT_FALSE(panel->_tabScrollRect->vertical());
 }
 
 TEST_F(ItemSourcePanelTest, OnlyHeldBackPlacesShowOneGreyedRowOfTheLowestFloor) {

@@ -166,6 +166,16 @@ TEST_F(MirelCustumNoticeTest, TheHudsSkillNoticeCallsReachTheSkillNoticeSet) {
   EXPECT_FALSE(hud.IsSkillNotiWeaponTab(static_cast<int>(WeaponItemType::Sword)));
 }
 
+TEST_F(MirelCustumNoticeTest, AnActiveSkillNoticeHandsItsSkillToTheQuickEquipPopupOncePerRun) {
+  MirelSkillNotice::SetSkillKeys({2201});
+  auto* skills = MirelNoticeManager::GetCustum<MirelSkillNotice>();
+  skills->SetServerTime(NoticeKey::skill_notice_new, 500, 2201);
+  skills->SetServerTime(NoticeKey::skill_notice_levelup, 600, 2201);
+  EXPECT_EQ(items.Count("DoCheckSkill(2201)"), 1);
+  skills->SetClientTime(NoticeKey::skill_notice_new, 2202);
+  EXPECT_EQ(items.Count("DoCheckSkill(2202)"), 0);  // no server notice, nothing learned
+}
+
 TEST_F(MirelCustumNoticeTest, WithoutANicknameNothingIsRecorded) {
   actors.controlActorId = -1;
   auto* skills = MirelNoticeManager::GetCustum<MirelSkillNotice>();

@@ -1,5 +1,7 @@
 #include "ui/hud/notice/MirelSkillNotice.h"
 
+#include <set>
+
 #include "data/rows/GameSkillKlass.h"
 #include "services/ActorsFace.h"
 #include "services/ItemsFace.h"
@@ -59,7 +61,14 @@ void MirelSkillNotice::SetServerTime(NoticeKey noticeKey, std::int64_t lastTime,
   const std::string attributeKey = GetMakeKey(noticeKey, key);
   if (attributeKey.empty()) return;
   MirelNoticeAttribute& attribute = SetServerLastTimeLongValue(noticeKey, attributeKey, lastTime, key);
-  if (attribute.IsActive() && noticeKey != NoticeKey::skill_notice_cp_levelup) ActivateAlarm(noticeKey, lastTime);
+  if (!attribute.IsActive()) return;
+  CheckNewSkill(static_cast<int>(key));
+  if (noticeKey != NoticeKey::skill_notice_cp_levelup) ActivateAlarm(noticeKey, lastTime);
+}
+
+void MirelSkillNotice::CheckNewSkill(int skillKey) {
+  static std::set<int> handed;
+  if (handed.insert(skillKey).second) ItemsFace::Get().DoCheckSkill(skillKey);
 }
 
 void MirelSkillNotice::SetClientTime(NoticeKey noticeKey, std::int64_t key) {

@@ -20,7 +20,10 @@ class MirelSkillNotice : public MirelCustumNotice {
   static void SetSkillKeys(std::vector<int> keys) { SkillKeys() = std::move(keys); }
 
   void Init() override;
+  // An active notice also hands its skill to the quick-equip popup.
   void SetServerTime(NoticeKey noticeKey, std::int64_t lastTime, std::int64_t key);
+  // A skill key reaches the quick-equip popup once per run.
+  static void CheckNewSkill(int skillKey);
   void SetClientTime(NoticeKey noticeKey, std::int64_t key);
   bool IsActiveNotice(int key, const std::vector<NoticeKey>& noticeKeys);
   bool IsNotiWeaponTab(WeaponItemType weaponItemType);
