@@ -170,6 +170,9 @@ TEST_F(JumpStatesTest, ThePlayersJumpHidesItsNameRidesTheJumpCameraTrailsAndSoun
 // The flight's whoosh: near and loud for the player, faint for others; the
 // player's flight heads for the capsule that holds the portal.
 TEST_F(JumpStatesTest, AFlightSoundsItsWhooshAndThePlayersHeadsForThePortalsCapsule) {
+  // The player's flight asks for the relay start.
+  RecordingItems items;
+  ScopedFace<ItemsFace> itemsFace{&items};
   RecordingConnector connector;
   ScopedFace<ConnectorFace> connectorFace{&connector};
   engine::SceneObject* capsule = engine::SceneObject::Create("field02@cap2");
