@@ -59,13 +59,13 @@ void BuildDetailLists(UIInstantDungeon& window, engine::Transform* d) {
   engine::Transform* content = nullptr;
   window.challengeListScrollView =
       UiParts::ListArea(d, "challengeListScrollView", {560, 120}, {150, 190}, UiParts::Flow::Down, &content);
-  window.challengeItemObj = DungeonDetailCell::BuildMission(content);
+  window.challengeItemObj = UIInstantDungeonMissionItem::Build(content);
   window.appearMonsterTowerInfoText = UiParts::RichLabel(d, "appearMonsterTowerInfoText", {260, 24}, {300, 110}, 16);
   window.appearMonsterListScrollView =
       UiParts::ListArea(d, "appearMonsterListScrollView", {300, 96}, {290, 45}, UiParts::Flow::Down, &content);
   window.appearMonsterListScrollView->SetHorizontal(true);
   window.appearMonsterListScrollView->SetVertical(false);
-  window.appearMonsterItemObj = DungeonDetailCell::BuildMonster(content);
+  window.appearMonsterItemObj = UICommonScrollViewCore::PlaceCellAtCorner(UIInstantDungeon::BuildMonsterCell(content));
   window.gatherItemInfoText = UiParts::RichLabel(d, "gatherItemInfoText", {260, 24}, {300, -15}, 16);
   window.appearItemScrollView =
       UiParts::ListArea(d, "appearItemScrollView", {300, 80}, {290, -60}, UiParts::Flow::Down, &content);

@@ -23,6 +23,7 @@
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingQuests.h"
+#include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingWidgets.h"
@@ -130,6 +131,8 @@ class InstantDungeonWindowTest : public widgets_test::WidgetsTestBed {
   ScopedFace<CombatFace> combatFace{&combat};
   RecordingActors actors;
   ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingServants servants;
+  ScopedFace<ServantsFace> servantsFace{&servants};
   RecordingWorldMap fieldWorldMap;
   ScopedFace<WorldMapFace> fieldWorldMapFace{&fieldWorldMap};
   RecordingConnector connector;
@@ -371,13 +374,15 @@ TEST_F(InstantDungeonWindowTest, TheDetailShowsPictureSummonsMissionsMonstersAnd
   ASSERT_FALSE(assetsDouble.pending.empty());
   EXPECT_EQ(assetsDouble.pending.back().path, "UI/Mirel/InstanceDungeon_Big/qb_2022_back_attribute_dungeon.png");
   ASSERT_NE(window->ChallengeCell(1), nullptr);
-  EXPECT_EQ(window->ChallengeCell(0)->Text(), "Kill 5 wolves");
+  EXPECT_EQ(window->ChallengeCell(0)->_textMission[0]->text(), "Kill 5 wolves");
   // A mission text that does not format shows as it stands.
-  EXPECT_EQ(window->ChallengeCell(1)->Text(), "Broken {1 text");
+  EXPECT_EQ(window->ChallengeCell(1)->_textMission[0]->text(), "Broken {1 text");
   // The highest grade first, equal grades in their order.
   ASSERT_EQ(window->AppearMonsters().size(), 3u);
   EXPECT_EQ(window->AppearMonsters()[0].key(), 62);
   EXPECT_EQ(window->AppearMonsters()[1].key(), 61);
+  EXPECT_TRUE(servants.Has("ShowServantSlotOfActor(UIServantItem,62)")) << "a monster cell is a servant slot of its row";
+  EXPECT_TRUE(servants.Has("ShowServantSlotOfActor(UIServantItem,63)"));
   EXPECT_EQ(window->AppearMonsters()[2].key(), 63);
   ASSERT_EQ(window->ShownItems().size(), 1u);
   EXPECT_EQ(window->ShownItems()[0]->record().item().key(), 9001);
