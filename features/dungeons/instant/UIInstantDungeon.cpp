@@ -635,7 +635,7 @@ void UIInstantDungeon::UpdateDungeonInfo(const KVNF::InstanceDungeonInfo* dungeo
     engine::Log::Error("Dungeons", "CheckEnterCondition, Not found InstantTableData, key = {}", info.dungeon_id());
     return;
   }
-  UpdateDungeonConditionPopup(info, row->Join_floor);
+  ShowConditionsWhenWaypointsKnown(info, row->Join_floor);
   if (!ActorsFace::Get().HasControlActor()) return;
   const M* manager = Manager();
   const int power = manager && manager->GetDungeonInfo() ? manager->GetDungeonInfo()->fp() : 0;
@@ -658,7 +658,23 @@ void UIInstantDungeon::UpdateDungeonInfo(const KVNF::InstanceDungeonInfo* dungeo
   _comfirmNotiDungeonIDs.push_back(_selected_dungeonID);
 }
 
+// A floor condition reads the tower's waypoints: they are fetched once
+// per tower while the window exists, then the conditions show.
+void UIInstantDungeon::ShowConditionsWhenWaypointsKnown(const KVNF::InstanceDungeonInfo& info, int Join_floor) {
+  const int tower = info.join_ttowerkey();
+  const bool known = std::find(_refreshTowerKeys.begin(), _refreshTowerKeys.end(), tower) != _refreshTowerKeys.end();
+  if (info.join_floor() == 0 || known) return UpdateDungeonConditionPopup(info, Join_floor);
+  engine::Ref<UIInstantDungeon> self(this);
+  WorldMapFace::Get().SendWayPointListReq(tower, [self, info, Join_floor, tower] {
+    UIInstantDungeon* window = self.Get();
+    if (!window) return;
+    window->_refreshTowerKeys.push_back(tower);
+    window->UpdateDungeonConditionPopup(info, Join_floor);
+  });
+}
+
 void UIInstantDungeon::UpdateDungeonConditionPopup(const KVNF::InstanceDungeonInfo& info, int Join_floor) {
+  if (!WorldMapFace::Get().HasWaypointManager()) return;
   _lstDetailInfoStr.clear();
   _lstDetailInfoCheck.clear();
   const std::string pattern = StringsFace::Text("instant_dungeon_condition_level");
@@ -669,8 +685,7 @@ void UIInstantDungeon::UpdateDungeonConditionPopup(const KVNF::InstanceDungeonIn
     WorldMapFace& map = WorldMapFace::Get();
     _lstDetailInfoStr.push_back(
         UiParts::Format(StringsFace::Text("instant_dungeon_condition_floor"), {tower, Join_floor}));
-    _lstDetailInfoCheck.push_back(map.IsEnableFloor(info.join_ttowerkey(), Join_floor, kAreaField) ||
-                                  map.IsEnableFloor(info.join_ttowerkey(), Join_floor, kAreaTower));
+    _lstDetailInfoCheck.push_back(map.IsEnableLeastOneFloor(info.join_ttowerkey(), Join_floor));
   }
   if (info.level() > 1) {
     const M* manager = Manager();

@@ -145,6 +145,7 @@ class UIInstantDungeon : public KVUI::UITemplateBehaviour<UIInstantDungeon>, pub
   // ---- the detail panel ----
   void UpdateDungeonInfo(const KVNF::InstanceDungeonInfo* dungeonInfo);
   void UpdateDungeonConditionPopup(const KVNF::InstanceDungeonInfo& dungeonInfo, int Join_floor);
+  void ShowConditionsWhenWaypointsKnown(const KVNF::InstanceDungeonInfo& dungeonInfo, int Join_floor);
   void UpdateProgressUI(const KVNF::InstanceDungeonInfo& dungeonInfo);
   void UpdateDungeonPanorama(const KVNF::InstanceDungeonInfo& dungeonInfo);
   void UpdateRewradItem(const KVNF::InstanceDungeonInfo& dungeonInfo);
@@ -206,6 +207,8 @@ class UIInstantDungeon : public KVUI::UITemplateBehaviour<UIInstantDungeon>, pub
   std::vector<std::string> _lstDetailInfoStr;
   std::vector<bool> _lstDetailInfoCheck;
   std::vector<int> _comfirmNotiDungeonIDs;
+  // The towers whose waypoint list was fetched while the window exists.
+  std::vector<int> _refreshTowerKeys;
   std::optional<KVNF::InstanceDungeonInfo> _curInstanceDungeonInfo;
   std::optional<KVNF::InstanceDungeonChallengeReward> _requireSendedChallengeReward;
   float _playDungeonBtnClickTime = -1000.0f;

@@ -42,6 +42,7 @@ class InstantDungeonWindowTest : public widgets_test::WidgetsTestBed {
  protected:
   void SetUp() override {
     WidgetsTestBed::SetUp();
+    fieldWorldMap.hasWaypointManager = true;
     AddTemplate(std::string(UIInstantDungeon::kTemplatePath) + ".template", "UIInstantDungeon",
                 [](engine::SceneObject& root) { UIInstantDungeon::BuildTemplate(root); });
     UIInstantDungeonRewardInfoPopup::Register();
@@ -58,7 +59,7 @@ class InstantDungeonWindowTest : public widgets_test::WidgetsTestBed {
           {"key": 2, "Index": 101, "groupType": "one", "viewlistGroup": 1, "DungeonID": 1012},
           {"key": 3, "Index": 101, "groupType": "one", "viewlistGroup": 1, "DungeonID": 1013}])")
         .Add("GameInstantTableData", R"([
-          {"Index": 1011, "Dungeon_Name": "den", "DungeonType": 1, "DungeonLevel": 1, "FightingPower": 1000,
+          {"Index": 1011, "Dungeon_Name": "den", "DungeonType": 1, "DungeonLevel": 1, "FightingPower": 1000, "Join_floor": 3,
            "MapName": "den_map"},
           {"Index": 1012, "Dungeon_Name": "den", "DungeonType": 1, "DungeonLevel": 2, "FightingPower": 1000,
            "MapName": "den_cave", "Dungeon_image_dir": "den_big"},
@@ -72,6 +73,7 @@ class InstantDungeonWindowTest : public widgets_test::WidgetsTestBed {
                      {"instant_dungeon_middlelv", "Normal"},
                      {"instant_dungeon_highlv", "Hard"},
                      {"instant_dungeon_condition_level", "Needs {0}"},
+                     {"instant_dungeon_condition_floor", "Floor {0} {1}"},
                      {"instant_dungeon_condition_warpoint", "Power {0} {1}"},
                      {"instant_dungeon_SummonCount_Info", "Summons {0}"},
                      {"kill", "Kill {0} wolves"},
@@ -350,6 +352,30 @@ TEST_F(InstantDungeonWindowTest, TheRewardTrackPlacesItsPointsAndMarksEachStep) 
   EXPECT_TRUE(window->clearBoxs[1]->sceneObject()->activeSelf());
   EXPECT_FALSE(window->clearBoxs[2]->sceneObject()->activeSelf());
   EXPECT_FALSE(window->rewardPoint[2]->sceneObject()->activeSelf());
+}
+
+// A floor condition waits for the tower's waypoints, fetched once per tower
+// while the window exists; its mark shows whether the floor was reached.
+TEST_F(InstantDungeonWindowTest, AFloorConditionShowsOnceTheTowersWaypointsArrive) {
+  fieldWorldMap.hasWaypointManager = true;
+  KVNF::InstanceDungeonInfo info = Detailed(1011, 1, 0, 100, {});
+  info.set_join_ttowerkey(101);
+  info.set_join_floor(3);
+  engine::SceneObject* row = window->_missionTextArray[0]->transform()->parent()->sceneObject();
+  row->SetActive(false);
+  window->UpdateDungeonInfo(&info);
+  ASSERT_EQ(fieldWorldMap.wayPointListAnswers.size(), 1u);
+  EXPECT_FALSE(row->activeSelf()) << "the conditions wait for the waypoints";
+  fieldWorldMap.reachedFloors.insert({101, 3});
+  fieldWorldMap.wayPointListAnswers[0]();
+  EXPECT_TRUE(row->activeSelf());
+  EXPECT_EQ(window->_missionTextArray[0]->text(), "Floor  3");
+  EXPECT_TRUE(window->_completeArray[0]->activeSelf()) << "the floor was reached";
+
+  fieldWorldMap.reachedFloors.clear();
+  window->UpdateDungeonInfo(&info);
+  EXPECT_EQ(fieldWorldMap.wayPointListAnswers.size(), 1u) << "a tower already fetched is not asked again";
+  EXPECT_FALSE(window->_completeArray[0]->activeSelf());
 }
 
 TEST_F(InstantDungeonWindowTest, TheDetailShowsPictureSummonsMissionsMonstersAndItems) {
