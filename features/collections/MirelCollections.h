@@ -46,6 +46,8 @@ class MirelCollections final : public CollectionsFace {
   }
 
   void AddPictorialCostumeSection(Shortcut::Popup::UIPopupOpen* node, std::int32_t costumeGroupKey) override;
+  void AddPictorialServantSection(Shortcut::Popup::UIPopupOpen* node, int actorKey, int group,
+                                  int collectionNumber) override;
 
  private:
   CharacterDevelopmentManager growth_;
