@@ -29,6 +29,7 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorsFace.h"
 #include "services/PlatformFace.h"
+#include "services/HudFace.h"
 #include "services/StringsFace.h"
 #include "services/WorldMapFace.h"
 #include "ui/framework/ButtonCustom.h"
@@ -279,6 +280,7 @@ void UIInstantDungeon::OnHide(ShowUIContentsParam* /*param*/) {
   if (UIInstantDungeonRewardInfoPopup::GetDefault()) UIInstantDungeonRewardInfoPopup::ReleaseDefault();
   if (_viewUIIndex != -1) UIInteractionPushFromDungeon(1, _viewUIIndex);
   _viewUIIndex = -1;
+  for (const int dungeonId : _comfirmNotiDungeonIDs) HudFace::Get().SetInstantDungeonOpenSeen(dungeonId);
   _comfirmNotiDungeonIDs.clear();
   UIInteractionPushFromDungeon(1, 0);
   if (GetDefault() == this) ReleaseDefault();
@@ -301,6 +303,7 @@ void UIInstantDungeon::ShowMainDetailUI(const KVNF::sc_instance_dungeon_list_res
   if (noMissionPanel) noMissionPanel->SetActive(false);
   _dungeonSelectItemList.clear();
   MakeSelectList();
+  HudFace::Get().OnInstantDungeonListNotice(result);
   if (UIInstantDungeonSelect* select = _uiInstantDungeonSelect.Get()) select->SetData(result);
   if (_viewUIIndex != -1) {
     UIInteractionPushFromDungeon(1, _viewUIIndex);
@@ -446,6 +449,7 @@ void UIInstantDungeon::OnUpdateDungeonSelectListItem(int index, UIInstantDungeon
   engine::Ref<UIInstantDungeon> self(this);
   if (item.IsParent) {
     cell->SetLockIcon(false);
+    cell->SetNoticeIcon(HudFace::Get().IsInstantDungeonGroupNotice(item.GroupIndex));
     const bool expanded = _dungeonOpenedGroupIndex.count(item.GroupIndex) > 0;
     cell->SetParentItem(item.Name, [self, item, expanded] {
       PlatformFace::PlayIfPresent("event:/es2d/ui/ui_menu_spread");
@@ -461,6 +465,7 @@ void UIInstantDungeon::OnUpdateDungeonSelectListItem(int index, UIInstantDungeon
   }
   cell->SetLockIcon(item.IsLock);
   cell->ShowArrowGroup(false);
+  cell->SetNoticeIcon(HudFace::Get().IsInstantDungeonNotice(item.DungeonID));
   M* manager = Manager();
   const bool daily = manager && manager->ShowType() == DungeonShowType::DAYIL_DUNGEON;
   auto onClick = [self, item, daily] {

@@ -18,6 +18,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "net/session/model/KVNFCopyImplement.h"
 #include "services/AssetsFace.h"
+#include "services/HudFace.h"
 #include "services/ServantsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
@@ -231,13 +232,16 @@ void UIInstantDungeon::UpdateRewardBoxBtnUI(const KVNF::InstanceDungeonInfo& inf
       if (marker) marker->sceneObject()->SetActive(i < steps);
     }
   }
+  bool claimable = false;
   for (int i = 0; i < steps; ++i) {
     const KVNF::InstanceDungeonChallengeReward& step = info.reward_list(i);
+    const bool reached = info.current_challenge_point() >= step.goal_point();
+    claimable = claimable || (reached && step.is_received() != 1);
     for (UIInstantDungeonMissionMarker* marker :
          {clearBoxs[static_cast<std::size_t>(i)].Get(), rewardPoint[static_cast<std::size_t>(i)].Get()}) {
       if (!marker) continue;
       marker->Init();
-      if (info.current_challenge_point() < step.goal_point()) {
+      if (!reached) {
         marker->SetNonclear();
       } else if (step.is_received() == 1) {
         marker->SetTaken();
@@ -246,4 +250,5 @@ void UIInstantDungeon::UpdateRewardBoxBtnUI(const KVNF::InstanceDungeonInfo& inf
       }
     }
   }
+  if (!claimable) HudFace::Get().SetInstantDungeonRewardSeen(info.dungeon_id());
 }

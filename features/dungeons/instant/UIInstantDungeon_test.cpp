@@ -22,6 +22,7 @@
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingStrings.h"
@@ -320,6 +321,22 @@ KVNF::InstanceDungeonInfo Detailed(int dungeonId, int level, int current, int ma
     reward.set_reward_step(step++);
   }
   return info;
+}
+
+// The notices: a dungeon whose rewards are all taken or out of reach has
+// its reward notice seen; closing the window marks each viewed dungeon's
+// opening as seen.
+TEST_F(InstantDungeonWindowTest, ViewedDungeonsAndTheirRewardsAreMarkedSeen) {
+  const KVNF::InstanceDungeonInfo claimable = Detailed(1011, 1, 70, 100, {30, 60, 100});
+  window->UpdateDungeonInfo(&claimable);
+  EXPECT_FALSE(hud.Has("InstantDungeonRewardSeen(1011)")) << "a step can be taken";
+  KVNF::InstanceDungeonInfo taken = claimable;
+  taken.mutable_reward_list(0)->set_is_received(1);
+  taken.mutable_reward_list(1)->set_is_received(1);
+  window->UpdateDungeonInfo(&taken);
+  EXPECT_TRUE(hud.Has("InstantDungeonRewardSeen(1011)"));
+  window->OnHide(nullptr);
+  EXPECT_TRUE(hud.Has("InstantDungeonOpenSeen(1011)"));
 }
 
 TEST_F(InstantDungeonWindowTest, TheRewardTrackPlacesItsPointsAndMarksEachStep) {
