@@ -23,6 +23,10 @@ class CollectionsFace {
   // Appends a ContextPopupPictorialCostume section (the pictorial
   // information of a costume group) to the popup node.
   virtual void AddPictorialCostumeSection(Shortcut::Popup::UIPopupOpen* node, std::int32_t costumeGroupKey) = 0;
+  // Appends a ContextPopupPictorialServant section (the pictorial
+  // information of a servant; group and slot in the book, -1 outside it).
+  virtual void AddPictorialServantSection(Shortcut::Popup::UIPopupOpen* node, int actorKey, int group,
+                                          int collectionNumber) = 0;
   // CharacterDevelopmentManager.SendSkillListReq(contentType, getPCstat):
   // asks the server for the skill list of a contents type.
   static constexpr int kContentsTypeCharacter = 1;  // CHARACTER

@@ -24,6 +24,7 @@ class ISource;
 }
 
 namespace KVNF {
+class sc_instance_dungeon_list_res;
 class LoginResult_PCControl_Notice;
 class Notice;
 class Quest;
@@ -122,6 +123,18 @@ class HudFace {
   // MirelMazeNotice.IsDungeonNoticeDungeonType: a season of the maze
   // dungeon type opened since the player last looked.
   virtual bool IsMazeDungeonNotice(int dungeonType) = 0;
+  // MirelInDunNotice.IsDungonNoticeID and IsDungeonNoticeIndex: an instant
+  // dungeon, or a dungeon group by its index, opened or with a reward to
+  // take since the player last looked.
+  virtual bool IsInstantDungeonNotice(int dungeonId) = 0;
+  virtual bool IsInstantDungeonGroupNotice(int groupIndex) = 0;
+  // MirelInDunNotice.SetClientDungeonOpenTime and SetClientDunegonRewardTime:
+  // the player has seen the dungeon's opening, or its rewards.
+  virtual void SetInstantDungeonOpenSeen(int dungeonId) = 0;
+  virtual void SetInstantDungeonRewardSeen(int dungeonId) = 0;
+  // MirelInDunNotice.OnResponseInstanceDuingeonNotice: the dungeon list
+  // reply's opening and reward times.
+  virtual void OnInstantDungeonListNotice(const KVNF::sc_instance_dungeon_list_res& result) = 0;
   // MirelNoticeManager.SubscribeNoticeInfo: `onUpdate` runs at every change
   // of the notice tree (and at once when asked); the token it answers
   // removes it again (UnsubscribeNoticeInfo).

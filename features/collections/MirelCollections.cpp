@@ -7,6 +7,7 @@
 #include "features/collections/book/PictorialBookClasses.h"
 #include "features/collections/book/UIPictorialBookPanel.h"
 #include "features/collections/book/ContextPopupPictorialCostume.h"
+#include "features/collections/book/ContextPopupPictorialServant.h"
 #include "features/collections/book/UIViewPictorialCostume.h"
 #include "features/collections/book/UIViewPictorialItem.h"
 #include "features/collections/book/UIViewPictorialPrivateLandObject.h"
@@ -75,4 +76,9 @@ void MirelCollections::OpenPictorialBookPanel() { UIPictorialBookPanel::Open(); 
 
 void MirelCollections::AddPictorialCostumeSection(Shortcut::Popup::UIPopupOpen* node, std::int32_t costumeGroupKey) {
   if (node) node->AddContens<UI::Common::PopupWindow::ContextPopupPictorialCostume>()->Set(costumeGroupKey);
+}
+
+void MirelCollections::AddPictorialServantSection(Shortcut::Popup::UIPopupOpen* node, int actorKey, int group,
+                                                  int collectionNumber) {
+  if (node) node->AddContens<UI::Common::PopupWindow::ContextPopupPictorialServant>()->Set(actorKey, group, collectionNumber);
 }

@@ -47,6 +47,8 @@ class MirelCollections final : public CollectionsFace {
   void SendSkillSlotSave(int skillKey, int slotIndex, int weaponIndex) override;
 
   void AddPictorialCostumeSection(Shortcut::Popup::UIPopupOpen* node, std::int32_t costumeGroupKey) override;
+  void AddPictorialServantSection(Shortcut::Popup::UIPopupOpen* node, int actorKey, int group,
+                                  int collectionNumber) override;
 
  private:
   CharacterDevelopmentManager growth_;

@@ -5,6 +5,11 @@ void RecordingCollections::AddPictorialCostumeSection(Shortcut::Popup::UIPopupOp
   Note("AddPictorialCostumeSection", node != nullptr, costumeGroupKey);
 }
 
+void RecordingCollections::AddPictorialServantSection(Shortcut::Popup::UIPopupOpen* node, int actorKey, int group,
+                                                      int collectionNumber) {
+  Note("AddPictorialServantSection", node != nullptr, actorKey, group, collectionNumber);
+}
+
 void RecordingCollections::SendSkillListReq(int contentType, bool getPCstat) {
   Note("SendSkillListReq", contentType, getPCstat);
 }

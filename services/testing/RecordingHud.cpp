@@ -410,6 +410,24 @@ bool RecordingHud::IsMazeDungeonNotice(int dungeonType) {
   return std::find(mazeNotices.begin(), mazeNotices.end(), dungeonType) != mazeNotices.end();
 }
 
+bool RecordingHud::IsInstantDungeonNotice(int dungeonId) {
+  return std::find(instantDungeonNotices.begin(), instantDungeonNotices.end(), dungeonId) !=
+         instantDungeonNotices.end();
+}
+
+bool RecordingHud::IsInstantDungeonGroupNotice(int groupIndex) {
+  return std::find(instantDungeonGroupNotices.begin(), instantDungeonGroupNotices.end(), groupIndex) !=
+         instantDungeonGroupNotices.end();
+}
+
+void RecordingHud::SetInstantDungeonOpenSeen(int dungeonId) { Note("InstantDungeonOpenSeen", dungeonId); }
+
+void RecordingHud::SetInstantDungeonRewardSeen(int dungeonId) { Note("InstantDungeonRewardSeen", dungeonId); }
+
+void RecordingHud::OnInstantDungeonListNotice(const KVNF::sc_instance_dungeon_list_res& /*result*/) {
+  Note("InstantDungeonListNotice");
+}
+
 bool RecordingHud::NoticeContainsDetail(const std::string& key, int value) {
   auto it = noticeDetails.find(key);
   return it != noticeDetails.end() && std::find(it->second.begin(), it->second.end(), value) != it->second.end();

@@ -44,6 +44,15 @@ class RecordingHud : public HudFace, public RecordingDouble {
   // The maze dungeon types whose notice IsMazeDungeonNotice finds lit.
   std::vector<int> mazeNotices;
   bool IsMazeDungeonNotice(int dungeonType) override;
+  // The instant dungeons and groups whose notice is lit; seeing and the
+  // list reply are noted (InstantDungeonOpenSeen(id),
+  // InstantDungeonRewardSeen(id), InstantDungeonListNotice()).
+  std::vector<int> instantDungeonNotices, instantDungeonGroupNotices;
+  bool IsInstantDungeonNotice(int dungeonId) override;
+  bool IsInstantDungeonGroupNotice(int groupIndex) override;
+  void SetInstantDungeonOpenSeen(int dungeonId) override;
+  void SetInstantDungeonRewardSeen(int dungeonId) override;
+  void OnInstantDungeonListNotice(const KVNF::sc_instance_dungeon_list_res& result) override;
   std::string GetPostBoxNoticeKey(int postIndex) override;
   int SubscribeNoticeInfo(std::function<void()> onUpdate, bool isNotifyImmediate) override;
   void UnsubscribeNoticeInfo(int token) override;

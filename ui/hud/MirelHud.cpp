@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "ui/framework/ViewTemplates.h"
 #include "ui/hud/contents/MirelHudContents.h"
+#include "ui/hud/notice/MirelInDunNotice.h"
 #include "ui/hud/notice/MirelMazeNotice.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "ui/framework/Manager.h"
@@ -103,6 +104,29 @@ std::string MirelHud::GetMissionNoticeKey(const std::string& questTab) {
 bool MirelHud::IsMazeDungeonNotice(int dungeonType) {
   MirelMazeNotice* maze = MirelNoticeManager::GetCustum<MirelMazeNotice>();
   return maze && maze->IsDungeonNoticeDungeonType(dungeonType);
+}
+bool MirelHud::IsInstantDungeonNotice(int dungeonId) {
+  MirelInDunNotice* notice = MirelNoticeManager::GetCustum<MirelInDunNotice>();
+  return notice && notice->IsDungonNoticeID(dungeonId);
+}
+bool MirelHud::IsInstantDungeonGroupNotice(int groupIndex) {
+  MirelInDunNotice* notice = MirelNoticeManager::GetCustum<MirelInDunNotice>();
+  return notice && notice->IsDungeonNoticeIndex(groupIndex);
+}
+void MirelHud::SetInstantDungeonOpenSeen(int dungeonId) {
+  if (MirelInDunNotice* notice = MirelNoticeManager::GetCustum<MirelInDunNotice>()) {
+    notice->SetClientDungeonOpenTime(dungeonId);
+  }
+}
+void MirelHud::SetInstantDungeonRewardSeen(int dungeonId) {
+  if (MirelInDunNotice* notice = MirelNoticeManager::GetCustum<MirelInDunNotice>()) {
+    notice->SetClientDunegonRewardTime(dungeonId);
+  }
+}
+void MirelHud::OnInstantDungeonListNotice(const KVNF::sc_instance_dungeon_list_res& result) {
+  if (MirelInDunNotice* notice = MirelNoticeManager::GetCustum<MirelInDunNotice>()) {
+    notice->OnResponseInstanceDuingeonNotice(result);
+  }
 }
 bool MirelHud::NoticeContainsDetail(const std::string& key, int value) {
   return notice_->NoticeContainsDetail(key, value);

@@ -35,6 +35,11 @@ class MirelHud final : public HudFace {
   std::string GetMissionNoticeKey(const std::string& questTab) override;
   bool NoticeContainsDetail(const std::string& key, int value) override;
   bool IsMazeDungeonNotice(int dungeonType) override;
+  bool IsInstantDungeonNotice(int dungeonId) override;
+  bool IsInstantDungeonGroupNotice(int groupIndex) override;
+  void SetInstantDungeonOpenSeen(int dungeonId) override;
+  void SetInstantDungeonRewardSeen(int dungeonId) override;
+  void OnInstantDungeonListNotice(const KVNF::sc_instance_dungeon_list_res& result) override;
   std::string GetPostBoxNoticeKey(int postIndex) override;
   int SubscribeNoticeInfo(std::function<void()> onUpdate, bool isNotifyImmediate) override;
   void UnsubscribeNoticeInfo(int token) override;

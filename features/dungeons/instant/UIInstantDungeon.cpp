@@ -29,6 +29,7 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorsFace.h"
 #include "services/PlatformFace.h"
+#include "services/HudFace.h"
 #include "services/StringsFace.h"
 #include "services/WorldMapFace.h"
 #include "ui/framework/ButtonCustom.h"
@@ -59,13 +60,13 @@ void BuildDetailLists(UIInstantDungeon& window, engine::Transform* d) {
   engine::Transform* content = nullptr;
   window.challengeListScrollView =
       UiParts::ListArea(d, "challengeListScrollView", {560, 120}, {150, 190}, UiParts::Flow::Down, &content);
-  window.challengeItemObj = DungeonDetailCell::BuildMission(content);
+  window.challengeItemObj = UIInstantDungeonMissionItem::Build(content);
   window.appearMonsterTowerInfoText = UiParts::RichLabel(d, "appearMonsterTowerInfoText", {260, 24}, {300, 110}, 16);
   window.appearMonsterListScrollView =
       UiParts::ListArea(d, "appearMonsterListScrollView", {300, 96}, {290, 45}, UiParts::Flow::Down, &content);
   window.appearMonsterListScrollView->SetHorizontal(true);
   window.appearMonsterListScrollView->SetVertical(false);
-  window.appearMonsterItemObj = DungeonDetailCell::BuildMonster(content);
+  window.appearMonsterItemObj = UICommonScrollViewCore::PlaceCellAtCorner(UIInstantDungeon::BuildMonsterCell(content));
   window.gatherItemInfoText = UiParts::RichLabel(d, "gatherItemInfoText", {260, 24}, {300, -15}, 16);
   window.appearItemScrollView =
       UiParts::ListArea(d, "appearItemScrollView", {300, 80}, {290, -60}, UiParts::Flow::Down, &content);
@@ -279,6 +280,7 @@ void UIInstantDungeon::OnHide(ShowUIContentsParam* /*param*/) {
   if (UIInstantDungeonRewardInfoPopup::GetDefault()) UIInstantDungeonRewardInfoPopup::ReleaseDefault();
   if (_viewUIIndex != -1) UIInteractionPushFromDungeon(1, _viewUIIndex);
   _viewUIIndex = -1;
+  for (const int dungeonId : _comfirmNotiDungeonIDs) HudFace::Get().SetInstantDungeonOpenSeen(dungeonId);
   _comfirmNotiDungeonIDs.clear();
   UIInteractionPushFromDungeon(1, 0);
   if (GetDefault() == this) ReleaseDefault();
@@ -301,6 +303,7 @@ void UIInstantDungeon::ShowMainDetailUI(const KVNF::sc_instance_dungeon_list_res
   if (noMissionPanel) noMissionPanel->SetActive(false);
   _dungeonSelectItemList.clear();
   MakeSelectList();
+  HudFace::Get().OnInstantDungeonListNotice(result);
   if (UIInstantDungeonSelect* select = _uiInstantDungeonSelect.Get()) select->SetData(result);
   if (_viewUIIndex != -1) {
     UIInteractionPushFromDungeon(1, _viewUIIndex);
@@ -446,6 +449,7 @@ void UIInstantDungeon::OnUpdateDungeonSelectListItem(int index, UIInstantDungeon
   engine::Ref<UIInstantDungeon> self(this);
   if (item.IsParent) {
     cell->SetLockIcon(false);
+    cell->SetNoticeIcon(HudFace::Get().IsInstantDungeonGroupNotice(item.GroupIndex));
     const bool expanded = _dungeonOpenedGroupIndex.count(item.GroupIndex) > 0;
     cell->SetParentItem(item.Name, [self, item, expanded] {
       PlatformFace::PlayIfPresent("event:/es2d/ui/ui_menu_spread");
@@ -461,6 +465,7 @@ void UIInstantDungeon::OnUpdateDungeonSelectListItem(int index, UIInstantDungeon
   }
   cell->SetLockIcon(item.IsLock);
   cell->ShowArrowGroup(false);
+  cell->SetNoticeIcon(HudFace::Get().IsInstantDungeonNotice(item.DungeonID));
   M* manager = Manager();
   const bool daily = manager && manager->ShowType() == DungeonShowType::DAYIL_DUNGEON;
   auto onClick = [self, item, daily] {
@@ -635,7 +640,7 @@ void UIInstantDungeon::UpdateDungeonInfo(const KVNF::InstanceDungeonInfo* dungeo
     engine::Log::Error("Dungeons", "CheckEnterCondition, Not found InstantTableData, key = {}", info.dungeon_id());
     return;
   }
-  UpdateDungeonConditionPopup(info, row->Join_floor);
+  ShowConditionsWhenWaypointsKnown(info, row->Join_floor);
   if (!ActorsFace::Get().HasControlActor()) return;
   const M* manager = Manager();
   const int power = manager && manager->GetDungeonInfo() ? manager->GetDungeonInfo()->fp() : 0;
@@ -658,7 +663,23 @@ void UIInstantDungeon::UpdateDungeonInfo(const KVNF::InstanceDungeonInfo* dungeo
   _comfirmNotiDungeonIDs.push_back(_selected_dungeonID);
 }
 
+// A floor condition reads the tower's waypoints: they are fetched once
+// per tower while the window exists, then the conditions show.
+void UIInstantDungeon::ShowConditionsWhenWaypointsKnown(const KVNF::InstanceDungeonInfo& info, int Join_floor) {
+  const int tower = info.join_ttowerkey();
+  const bool known = std::find(_refreshTowerKeys.begin(), _refreshTowerKeys.end(), tower) != _refreshTowerKeys.end();
+  if (info.join_floor() == 0 || known) return UpdateDungeonConditionPopup(info, Join_floor);
+  engine::Ref<UIInstantDungeon> self(this);
+  WorldMapFace::Get().SendWayPointListReq(tower, [self, info, Join_floor, tower] {
+    UIInstantDungeon* window = self.Get();
+    if (!window) return;
+    window->_refreshTowerKeys.push_back(tower);
+    window->UpdateDungeonConditionPopup(info, Join_floor);
+  });
+}
+
 void UIInstantDungeon::UpdateDungeonConditionPopup(const KVNF::InstanceDungeonInfo& info, int Join_floor) {
+  if (!WorldMapFace::Get().HasWaypointManager()) return;
   _lstDetailInfoStr.clear();
   _lstDetailInfoCheck.clear();
   const std::string pattern = StringsFace::Text("instant_dungeon_condition_level");
@@ -669,8 +690,7 @@ void UIInstantDungeon::UpdateDungeonConditionPopup(const KVNF::InstanceDungeonIn
     WorldMapFace& map = WorldMapFace::Get();
     _lstDetailInfoStr.push_back(
         UiParts::Format(StringsFace::Text("instant_dungeon_condition_floor"), {tower, Join_floor}));
-    _lstDetailInfoCheck.push_back(map.IsEnableFloor(info.join_ttowerkey(), Join_floor, kAreaField) ||
-                                  map.IsEnableFloor(info.join_ttowerkey(), Join_floor, kAreaTower));
+    _lstDetailInfoCheck.push_back(map.IsEnableLeastOneFloor(info.join_ttowerkey(), Join_floor));
   }
   if (info.level() > 1) {
     const M* manager = Manager();

@@ -11,7 +11,7 @@
 
 #include "engine/core/Ref.h"
 #include "features/dungeons/instant/UIInstantDungeonSelectItem.h"
-#include "features/dungeons/ui/detail/DungeonDetailCell.h"
+#include "features/dungeons/ui/detail/UIInstantDungeonMissionItem.h"
 #include "features/dungeons/ui/detail/UIInstantDungeonMissionMarker.h"
 #include "features/dungeons/ui/popups/DungeonItemCell.h"
 #include "features/dungeons/ui/select/UIInstantDungeonSelect.h"
@@ -56,6 +56,10 @@ class UIInstantDungeon : public KVUI::UITemplateBehaviour<UIInstantDungeon>, pub
   static constexpr float kEnterPressInterval = 0.2f;
   static constexpr int kConditionRows = 4;
   static constexpr int kRewardSteps = 3;
+  static constexpr float kMonsterCellSize = 90.0f;
+  // A cell of the monster list: a servant slot drawn from the monster's
+  // actor row.
+  static engine::SceneObject* BuildMonsterCell(engine::Transform* parent);
   static constexpr const char* kPanoramaFolder = "UI/Mirel/InstanceDungeon_Big/";
   static constexpr const char* kDefaultPanorama = "qb_2022_back_attribute_dungeon";
   // PROTO_WAITTING_ACTION_TYPE INSTANCE_DUNGEON.
@@ -141,6 +145,7 @@ class UIInstantDungeon : public KVUI::UITemplateBehaviour<UIInstantDungeon>, pub
   // ---- the detail panel ----
   void UpdateDungeonInfo(const KVNF::InstanceDungeonInfo* dungeonInfo);
   void UpdateDungeonConditionPopup(const KVNF::InstanceDungeonInfo& dungeonInfo, int Join_floor);
+  void ShowConditionsWhenWaypointsKnown(const KVNF::InstanceDungeonInfo& dungeonInfo, int Join_floor);
   void UpdateProgressUI(const KVNF::InstanceDungeonInfo& dungeonInfo);
   void UpdateDungeonPanorama(const KVNF::InstanceDungeonInfo& dungeonInfo);
   void UpdateRewradItem(const KVNF::InstanceDungeonInfo& dungeonInfo);
@@ -151,7 +156,7 @@ class UIInstantDungeon : public KVUI::UITemplateBehaviour<UIInstantDungeon>, pub
   static std::string PanoramaPath(int dungeonID);
   const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& ShownItems() const { return _lstShownItems; }
   const std::vector<KVNF::NPCStat>& AppearMonsters() const { return _curAppearMonsterInfo; }
-  DungeonDetailCell* ChallengeCell(int index) { return _challengeList ? _challengeList->Get(index) : nullptr; }
+  UIInstantDungeonMissionItem* ChallengeCell(int index) { return _challengeList ? _challengeList->Get(index) : nullptr; }
   DungeonItemCell* ItemCell(int index) { return _itemList ? _itemList->Get(index) : nullptr; }
   static std::string LimitTimeText(int playTime);
   static std::string PowerMark(int playerPower, int recommended);
@@ -177,8 +182,8 @@ class UIInstantDungeon : public KVUI::UITemplateBehaviour<UIInstantDungeon>, pub
   void UpdateDundeonSelectList();
   void OnUpdateDungeonSelectListItem(int index, UIInstantDungeonSelectItem* cell);
   void MakeDetailLists();
-  void OnUpdateDungeonChallengeItem(int index, DungeonDetailCell* cell);
-  void OnUpdateAppearMonsterItem(int index, DungeonDetailCell* cell);
+  void OnUpdateDungeonChallengeItem(int index, UIInstantDungeonMissionItem* cell);
+  void OnUpdateAppearMonsterItem(int index, engine::RectTransform* cell);
   void OnUpdatAppearItem(int index, DungeonItemCell* cell);
   void OnValueChangedAppearItemList(DungeonItemCell* cell, bool on);
   void ReleasePanorama();
@@ -189,7 +194,8 @@ class UIInstantDungeon : public KVUI::UITemplateBehaviour<UIInstantDungeon>, pub
   const KVNF::InstanceDungeonInfo* ShownOrCurrentInfo() const;
 
   std::unique_ptr<UICommonScrollView<UIInstantDungeonSelectItem>> _selectList;
-  std::unique_ptr<UICommonScrollView<DungeonDetailCell>> _challengeList, _monsterList;
+  std::unique_ptr<UICommonScrollView<UIInstantDungeonMissionItem>> _challengeList;
+  std::unique_ptr<UICommonScrollView<engine::RectTransform>> _monsterList;
   std::unique_ptr<UICommonScrollView<DungeonItemCell>> _itemList;
   std::vector<KVNF::NPCStat> _curAppearMonsterInfo;
   // The items the list shows: client copies of the drop items, or for a
@@ -201,6 +207,8 @@ class UIInstantDungeon : public KVUI::UITemplateBehaviour<UIInstantDungeon>, pub
   std::vector<std::string> _lstDetailInfoStr;
   std::vector<bool> _lstDetailInfoCheck;
   std::vector<int> _comfirmNotiDungeonIDs;
+  // The towers whose waypoint list was fetched while the window exists.
+  std::vector<int> _refreshTowerKeys;
   std::optional<KVNF::InstanceDungeonInfo> _curInstanceDungeonInfo;
   std::optional<KVNF::InstanceDungeonChallengeReward> _requireSendedChallengeReward;
   float _playDungeonBtnClickTime = -1000.0f;

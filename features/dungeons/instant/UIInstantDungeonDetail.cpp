@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "core/playfx/MirelIconCache.h"
-#include "data/rows/GameActorData.h"
 #include "data/rows/GameInstantGroupData.h"
 #include "data/rows/GameInstantTableData.h"
 #include "data/rows/GameStageData.h"
@@ -19,6 +18,8 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "net/session/model/KVNFCopyImplement.h"
 #include "services/AssetsFace.h"
+#include "services/HudFace.h"
+#include "services/ServantsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 
@@ -46,24 +47,26 @@ void UIInstantDungeon::Draw(const std::unique_ptr<UICommonScrollView<Cell>>& lis
   if (count <= 0) return list->Clear();
   list->MakeList(count);
 }
-template void UIInstantDungeon::Draw(const std::unique_ptr<UICommonScrollView<DungeonDetailCell>>&, int);
+template void UIInstantDungeon::Draw(const std::unique_ptr<UICommonScrollView<UIInstantDungeonMissionItem>>&, int);
+template void UIInstantDungeon::Draw(const std::unique_ptr<UICommonScrollView<engine::RectTransform>>&, int);
 template void UIInstantDungeon::Draw(const std::unique_ptr<UICommonScrollView<DungeonItemCell>>&, int);
 
 void UIInstantDungeon::MakeDetailLists() {
-  using Missions = UICommonScrollView<DungeonDetailCell>;
+  using Missions = UICommonScrollView<UIInstantDungeonMissionItem>;
+  using Monsters = UICommonScrollView<engine::RectTransform>;
   if (!_challengeList && challengeListScrollView && challengeItemObj) {
     challengeItemObj->SetActive(false);
     _challengeList = std::make_unique<Missions>(
         Missions::Direction::VERTICAL, challengeListScrollView.Get(), challengeItemObj.Get(),
-        [this](int index, DungeonDetailCell* cell) { OnUpdateDungeonChallengeItem(index, cell); },
-        [](engine::Transform* parent) { return DungeonDetailCell::BuildMission(parent); });
+        [this](int index, UIInstantDungeonMissionItem* cell) { OnUpdateDungeonChallengeItem(index, cell); },
+        [](engine::Transform* parent) { return UIInstantDungeonMissionItem::Build(parent); });
   }
   if (!_monsterList && appearMonsterListScrollView && appearMonsterItemObj) {
     appearMonsterItemObj->SetActive(false);
-    _monsterList = std::make_unique<Missions>(
-        Missions::Direction::HORIZONTAL, appearMonsterListScrollView.Get(), appearMonsterItemObj.Get(),
-        [this](int index, DungeonDetailCell* cell) { OnUpdateAppearMonsterItem(index, cell); },
-        [](engine::Transform* parent) { return DungeonDetailCell::BuildMonster(parent); });
+    _monsterList = std::make_unique<Monsters>(
+        Monsters::Direction::HORIZONTAL, appearMonsterListScrollView.Get(), appearMonsterItemObj.Get(),
+        [this](int index, engine::RectTransform* cell) { OnUpdateAppearMonsterItem(index, cell); },
+        [](engine::Transform* parent) { return BuildMonsterCell(parent); });
   }
   if (!_itemList && appearItemScrollView && appearItemObj) {
     using Items = UICommonScrollView<DungeonItemCell>;
@@ -179,7 +182,7 @@ void UIInstantDungeon::OnValueChangedAppearItemList(DungeonItemCell* cell, bool 
 
 // ---- missions and monsters ----
 
-void UIInstantDungeon::OnUpdateDungeonChallengeItem(int index, DungeonDetailCell* cell) {
+void UIInstantDungeon::OnUpdateDungeonChallengeItem(int index, UIInstantDungeonMissionItem* cell) {
   if (!cell || !_curInstanceDungeonInfo || index < 0 || index >= _curInstanceDungeonInfo->challenge_list_size()) return;
   const KVNF::InstanceDungeonChallenge& challenge = _curInstanceDungeonInfo->challenge_list(index);
   // The mission text is a key the server names: a text that does not
@@ -188,12 +191,16 @@ void UIInstantDungeon::OnUpdateDungeonChallengeItem(int index, DungeonDetailCell
                 std::to_string(challenge.point()), challenge.clear());
 }
 
-void UIInstantDungeon::OnUpdateAppearMonsterItem(int index, DungeonDetailCell* cell) {
+void UIInstantDungeon::OnUpdateAppearMonsterItem(int index, engine::RectTransform* cell) {
   if (!cell || index < 0 || index >= static_cast<int>(_curAppearMonsterInfo.size())) return;
-  const KVNF::NPCStat& monster = _curAppearMonsterInfo[static_cast<std::size_t>(index)];
-  const GameActorData::Ptr row = GameActorData::Find(monster.key());
-  cell->SetData(row ? StringsFace::Text(row->stringKey.str()) : std::string(), "Lv " + std::to_string(monster.lv()),
-                false);
+  ServantsFace::Get().ShowServantSlotOfActor(*cell->sceneObject(),
+                                             _curAppearMonsterInfo[static_cast<std::size_t>(index)].key());
+}
+
+engine::SceneObject* UIInstantDungeon::BuildMonsterCell(engine::Transform* parent) {
+  engine::SceneObject* object = UiParts::Rect(parent, "UIServantItem", {kMonsterCellSize, kMonsterCellSize}, {0, 0});
+  ServantsFace::Get().BuildServantSlot(*object);
+  return object;
 }
 
 // ---- the mission reward track ----
@@ -225,13 +232,16 @@ void UIInstantDungeon::UpdateRewardBoxBtnUI(const KVNF::InstanceDungeonInfo& inf
       if (marker) marker->sceneObject()->SetActive(i < steps);
     }
   }
+  bool claimable = false;
   for (int i = 0; i < steps; ++i) {
     const KVNF::InstanceDungeonChallengeReward& step = info.reward_list(i);
+    const bool reached = info.current_challenge_point() >= step.goal_point();
+    claimable = claimable || (reached && step.is_received() != 1);
     for (UIInstantDungeonMissionMarker* marker :
          {clearBoxs[static_cast<std::size_t>(i)].Get(), rewardPoint[static_cast<std::size_t>(i)].Get()}) {
       if (!marker) continue;
       marker->Init();
-      if (info.current_challenge_point() < step.goal_point()) {
+      if (!reached) {
         marker->SetNonclear();
       } else if (step.is_received() == 1) {
         marker->SetTaken();
@@ -240,4 +250,5 @@ void UIInstantDungeon::UpdateRewardBoxBtnUI(const KVNF::InstanceDungeonInfo& inf
       }
     }
   }
+  if (!claimable) HudFace::Get().SetInstantDungeonRewardSeen(info.dungeon_id());
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "core/MirelHelper.h"
 #include "data/rows/GameChallengeFactorData.h"
@@ -9,6 +11,7 @@
 #include "data/rows/GameSkillData.h"
 #include "data/rows/GameSystemValueData.h"
 #include "data/rows/GameTowerContentsDailyData.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -16,6 +19,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
 #include "features/dungeons/ui/parts/DungeonLook.h"
@@ -102,6 +106,17 @@ void UIInstantDungeonResultPanel::BuildTemplate(engine::SceneObject& root) {
       UiParts::Panel(root.transform(), "_panelRoot", {900, 620}, {0, 0}, DungeonLook::kPanel)->sceneObject();
   body->GetComponent<engine::Image>()->SetColor(engine::Color(0.08f, 0.1f, 0.16f, 0.96f));
   panel->_panelRoot = body;
+  // The appear animation runs for its second, then rests in "None".
+  engine::SceneObject* controller = UiParts::Rect(body->transform(), "_appearController");
+  controller->SetActive(false);
+  engine::Animator* appear = body->AddComponent<engine::Animator>();
+  appear->SetClipSource([](std::string_view state) -> std::optional<engine::Animator::ClipInfo> {
+    if (state != "Appear") return std::nullopt;
+    return engine::Animator::ClipInfo{kAppearSeconds, false};
+  });
+  appear->SetController(controller);
+  appear->SetEnabled(false);
+  panel->_panelAnimator = appear;
   engine::Transform* b = body->transform();
   // The reward grid carries the title and the subtitle.
   engine::SceneObject* rewards = UiParts::Rect(b, "_rewardGrid", {900, 620}, {0, 0});
@@ -119,10 +134,16 @@ void UIInstantDungeonResultPanel::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* status = UiParts::Rect(b, "_statusGroup", {860, 300}, {0, -90});
   panel->_statusGroup = status;
   engine::Transform* s = status->transform();
-  for (int i = 0; i < kChallengeRows; ++i) {
-    const std::string name = "_challengeCell" + std::to_string(i);
-    panel->_challengeCells.emplace_back(UiParts::RichLabel(s, name.c_str(), {560, 30}, {-140, 130.0f - 32.0f * i}, 20));
-  }
+  engine::Transform* content = nullptr;
+  const float listHeight = UIInstantDungeonMissionItem::kHeight * kChallengeRows;
+  engine::ScrollRect* challenges =
+      UiParts::ListArea(s, "_challengeList", {UIInstantDungeonMissionItem::kWidth, listHeight},
+                        {-140, 140.0f - listHeight / 2}, UiParts::Flow::Down, &content);
+  challenges->SetHorizontal(false);
+  challenges->SetVertical(true);
+  panel->_challengeScroll = challenges;
+  panel->_challengeItem = UIInstantDungeonMissionItem::Build(content);
+  panel->_challengeItem->SetActive(false);
   panel->_progressTitle = UiParts::RichLabel(s, "_progressTitle", {240, 30}, {300, 120}, 24);
   panel->_progressValue = UiParts::RichLabel(s, "_progressValue", {240, 30}, {300, 80}, 24);
   engine::SceneObject* fill =
@@ -349,8 +370,10 @@ void UIInstantDungeonResultPanel::EndPackageOpen() {
 }
 
 void UIInstantDungeonResultPanel::PlayAnimation() {
+  StopRoutine(_appearRoutine);
   const bool normal = _curShowType == ShowType::Normal;
   SetShown(_statusGroup.Get(), normal);
+  _appearRoutine = StartRoutine(PlayAppear());
   if (!normal) return;
   ShowChallenges();
   _progressStep = progressData.startStep;
@@ -359,29 +382,75 @@ void UIInstantDungeonResultPanel::PlayAnimation() {
   if (_playingProgress) SetShown(_rewardBoxEffect.Get(), false);
 }
 
-void UIInstantDungeonResultPanel::ShowChallenges() {
-  for (std::size_t i = 0; i < _challengeCells.size(); ++i) {
-    engine::RichTextLabel* cell = _challengeCells[i].Get();
-    if (!cell) continue;
-    const bool shown = i < _newClearChallengeList.size();
-    cell->sceneObject()->SetActive(shown);
-    if (shown) cell->SetText(ChallengeText(static_cast<int>(i)));
+// The panel root's appear animation plays for its length, then rests.
+engine::Routine UIInstantDungeonResultPanel::PlayAppear() {
+  engine::Ref<engine::Animator> animator = _panelAnimator;
+  if (animator) {
+    animator->SetEnabled(true);
+    animator->Play("Appear", 0);
   }
-  _challengeMarked = 0;
-  _challengeWait = 0;
-  _playingChallenges = !_newClearChallengeList.empty();
+  co_await engine::Seconds(kAppearSeconds);
+  if (animator) animator->Play("None", 0);
 }
 
-std::string UIInstantDungeonResultPanel::ChallengeText(int index) const {
-  if (index < 0 || index >= static_cast<int>(_newClearChallengeList.size())) return {};
+void UIInstantDungeonResultPanel::ShowChallenges() {
+  using List = UICommonScrollView<UIInstantDungeonMissionItem>;
+  if (!_challengeList && _challengeScroll && _challengeItem) {
+    _challengeList = std::make_unique<List>(
+        List::Direction::VERTICAL, _challengeScroll.Get(), _challengeItem.Get(),
+        [this](int index, UIInstantDungeonMissionItem* item) { OnUpdateChanllengeItemList(index, item); },
+        [](engine::Transform* parent) { return UIInstantDungeonMissionItem::Build(parent); });
+  }
+  StopRoutine(_challengeRoutine);
+  if (!_challengeList) return;
+  const bool shown = !_newClearChallengeList.empty();
+  SetShown(_challengeScroll->sceneObject(), shown);
+  if (!shown) return _challengeList->Clear();
+  _challengeList->MakeList(static_cast<int>(_newClearChallengeList.size()));
+  _challengeRoutine = StartRoutine(MissionClearInOrder());
+}
+
+void UIInstantDungeonResultPanel::OnUpdateChanllengeItemList(int index, UIInstantDungeonMissionItem* missionItem) {
+  if (!missionItem) return;
+  if (index < 0 || index >= static_cast<int>(_newClearChallengeList.size())) {
+    missionItem->sceneObject()->SetActive(false);
+    return;
+  }
+  if (!GameInstantTableData::FindSingle(_dungeonID)) return;
   const NewClearChallengeData& entry = _newClearChallengeList[static_cast<std::size_t>(index)];
   const auto row = GameChallengeFactorData::Find(NullableString(entry.challengeName));
-  if (!row) return {};
-  std::string text = GetInstantDungeonChallengeStr(row->Challenge_Factor, StringsFace::Text(row->name.str()),
-                                                   row->Challenge_Factor_Value, row->Challenge_Factor_Value_2);
-  text += "  " + std::to_string(row->Reward_Point);
-  if (entry.isComplete) text = "<color=#FFD700>" + text + "</color>";
-  return text;
+  if (!row) return;
+  missionItem->SetData(GetInstantDungeonChallengeStr(row->Challenge_Factor, StringsFace::Text(row->name.str()),
+                                                     row->Challenge_Factor_Value, row->Challenge_Factor_Value_2),
+                       std::to_string(row->Reward_Point), false);
+  if (entry.isComplete) missionItem->UpdateNewCompleteMission();
+}
+
+// The challenges are marked completed one after another; those below the
+// lines in view are first scrolled into it.
+engine::Routine UIInstantDungeonResultPanel::MissionClearInOrder() {
+  const int count = static_cast<int>(_newClearChallengeList.size());
+  const int visible = std::min(count, _challengeList->GetVisibleItemCount() - 2);
+  _challengeList->MoveScrollTo(1.0f);
+  int i = 0;
+  for (; i < visible; ++i) {
+    MarkComplete(i);
+    co_await engine::Seconds(kChallengeWaitComplete);
+  }
+  for (; i < count; ++i) {
+    _challengeList->AutoScrollPosition(i, kChallengeAutoScrollSec);
+    while (_challengeList->IsAutuScrolling()) co_await engine::NextFrame();
+    MarkComplete(i);
+    co_await engine::Seconds(kChallengeWaitComplete);
+  }
+}
+
+void UIInstantDungeonResultPanel::MarkComplete(int index) {
+  if (index < 0 || index >= static_cast<int>(_newClearChallengeList.size())) return;
+  _newClearChallengeList[static_cast<std::size_t>(index)].SetComplete();
+  if (UIInstantDungeonMissionItem* cell = _challengeList ? _challengeList->Get(index) : nullptr) {
+    OnUpdateChanllengeItemList(index, cell);
+  }
 }
 
 std::string UIInstantDungeonResultPanel::GetInstantDungeonChallengeStr(int challengeFactor,
@@ -444,24 +513,8 @@ bool UIInstantDungeonResultPanel::IsChangeRewardBoxImage(float targetAmount, int
 
 void UIInstantDungeonResultPanel::Update() {
   const float dt = engine::Time::unscaledDeltaTime();
-  if (_playingChallenges) UpdateChallenges(dt);
+  if (_challengeList) _challengeList->OnUpdateAutoScroll();
   if (_playingProgress) UpdateProgressBar(dt);
-}
-
-// The challenges are marked completed one after another.
-void UIInstantDungeonResultPanel::UpdateChallenges(float dt) {
-  _challengeWait -= dt;
-  if (_challengeWait > 0) return;
-  if (_challengeMarked >= static_cast<int>(_newClearChallengeList.size())) {
-    _playingChallenges = false;
-    return;
-  }
-  const int i = _challengeMarked++;
-  _newClearChallengeList[static_cast<std::size_t>(i)].SetComplete();
-  if (i < static_cast<int>(_challengeCells.size())) {
-    Write(_challengeCells[static_cast<std::size_t>(i)].Get(), ChallengeText(i));
-  }
-  _challengeWait = kChallengeWaitComplete;
 }
 
 // Each begun step fills over its time, then the next waits its turn.
@@ -542,7 +595,8 @@ void UIInstantDungeonResultPanel::OnClickedOKButton() {
 void UIInstantDungeonResultPanel::StopTimers() {
   MirelTimerEvent::Stop(TIMER_GUID, false);
   MirelTimerEvent::Stop(_okUnlockTimerGuid, false);
-  _playingChallenges = false;
+  StopRoutine(_appearRoutine);
+  StopRoutine(_challengeRoutine);
   _playingProgress = false;
 }
 

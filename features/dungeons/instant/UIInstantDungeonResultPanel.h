@@ -9,18 +9,22 @@
 #include "data/rows/GameInstantTableData.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "features/dungeons/ui/detail/UIInstantDungeonMissionItem.h"
 #include "net/connector/records/control_content.pb.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
+#include "ui/framework/UICommonScrollView.h"
 #include "ui/widgets/rewards/RewardGridFields.h"
 #include "ui/widgets/rewards/RewardResultList.h"
 #include "ui/widgets/rewards/SourceRewardItem.h"
 
 namespace engine {
+class Animator;
 class Button;
 class RichTextLabel;
 class SceneObject;
+class ScrollRect;
 class Slider;
 class Transform;
 }  // namespace engine
@@ -49,9 +53,12 @@ class UIInstantDungeonResultPanel : public Core::UI::BaseUIView<UIInstantDungeon
   static constexpr const char* kBuilder = "UIInstantDungeonResultPanel";
   static constexpr int kTouchDelayValueId = 334;
   static constexpr float kRewardCellSize = 100.0f;
-  static constexpr int kChallengeRows = 6;
+  // Challenge lines the list shows at once.
+  static constexpr int kChallengeRows = 5;
   static constexpr int kBoxImages = 3;
+  static constexpr float kChallengeAutoScrollSec = 0.1f;
   static constexpr float kChallengeWaitComplete = 0.6f;
+  static constexpr float kAppearSeconds = 1.0f;
   static constexpr float kStepFillSeconds = 0.75f;
   static constexpr float kStepWaitSeconds = 0.825f;
   static Core::UI::OptionAttribute ViewOption() {
@@ -79,6 +86,7 @@ class UIInstantDungeonResultPanel : public Core::UI::BaseUIView<UIInstantDungeon
   };
 
   // ---- template elements ----
+  engine::Ref<engine::Animator> _panelAnimator;
   engine::Ref<engine::SceneObject> _panelRoot, _okTitleGroup, _clearTimeGroup, _statusGroup, _rewardBoxEffect;
   engine::Ref<engine::Button> _okButton;
   engine::Ref<engine::RichTextLabel> _okText, _titleText, _subTitleText, _clearTimeText, _remainTimeText;
@@ -86,7 +94,8 @@ class UIInstantDungeonResultPanel : public Core::UI::BaseUIView<UIInstantDungeon
   engine::Ref<engine::Slider> _progressFill;
   std::vector<engine::Ref<engine::SceneObject>> _rewardBoxImages;
   engine::Ref<engine::Transform> _tooltipAnchor;
-  std::vector<engine::Ref<engine::RichTextLabel>> _challengeCells;
+  engine::Ref<engine::ScrollRect> _challengeScroll;
+  engine::Ref<engine::SceneObject> _challengeItem;
 
   // Reward cells per grid row, and grid rows shown before it scrolls (a
   // run's result shows one).
@@ -122,8 +131,8 @@ class UIInstantDungeonResultPanel : public Core::UI::BaseUIView<UIInstantDungeon
   int DirectingHandle() const { return _directingHandle; }
   const std::vector<NewClearChallengeData>& NewClearChallenges() const { return _newClearChallengeList; }
   const ProgressData& Progress() const { return progressData; }
-  // The challenge cell's text (empty for a hidden cell).
-  std::string ChallengeText(int index) const;
+  // The challenge list, once a run's result has played.
+  UICommonScrollView<UIInstantDungeonMissionItem>* ChallengeList() const { return _challengeList.get(); }
 
  protected:
   void Awake() override;
@@ -146,12 +155,15 @@ class UIInstantDungeonResultPanel : public Core::UI::BaseUIView<UIInstantDungeon
   void EndPackageOpen();
   void ShowPanelRoot(float y, bool okTitle);
   void PlayAnimation();
+  engine::Routine PlayAppear();
   void ShowChallenges();
+  void OnUpdateChanllengeItemList(int index, UIInstantDungeonMissionItem* missionItem);
+  engine::Routine MissionClearInOrder();
+  void MarkComplete(int index);
   void UnlockOk();
   void PlayHideRemainTime(float remainTime);
   void OnRemainTimeFinished();
   void StopTimers();
-  void UpdateChallenges(float dt);
   void UpdateProgressBar(float dt);
   void ShowBoxImage(int index);
 
@@ -171,11 +183,9 @@ class UIInstantDungeonResultPanel : public Core::UI::BaseUIView<UIInstantDungeon
   std::string _okUnlockTimerGuid;
   bool _isInit = false;
   bool _hidden = false;
-  // The presentation's clocks: the challenges marked so far and the time
-  // to the next; the track step playing and the time into it.
-  int _challengeMarked = 0;
-  float _challengeWait = 0;
-  bool _playingChallenges = false;
+  std::unique_ptr<UICommonScrollView<UIInstantDungeonMissionItem>> _challengeList;
+  engine::RoutineHandle _appearRoutine, _challengeRoutine;
+  // The track's clock: the step playing and the time into it.
   int _progressStep = 0;
   float _progressTime = 0;
   bool _playingProgress = false;

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
@@ -23,6 +25,7 @@
 #include "services/testing/RecordingWidgets.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/Manager.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/rewards/UIRewardItemCell.h"
 #include "ui/widgets/testing/RewardRecords.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
@@ -131,8 +134,16 @@ TEST_F(InstantDungeonResultTest, AWinShowsTheRunAndTheCountdownAsksToLeaveOnce) 
   EXPECT_EQ(panel->_clearTimeText->text(), "01:02:05");
   EXPECT_EQ(panel->_remainTimeText->text(), "Leaving in 3 s");
   ASSERT_EQ(panel->NewClearChallenges().size(), 2u) << "only the challenges new in this run";
-  EXPECT_EQ(panel->ChallengeText(0), "Clear within 60 s  10");
-  EXPECT_EQ(panel->ChallengeText(1), "No potion {0}  5") << "a factor outside the table stays unformatted";
+  ASSERT_NE(panel->ChallengeList(), nullptr);
+  UIInstantDungeonMissionItem* first = panel->ChallengeList()->Get(0);
+  UIInstantDungeonMissionItem* second = panel->ChallengeList()->Get(1);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(first->_textMission[2]->text(), "Clear within 60 s");
+  EXPECT_EQ(first->_scoreMission[2]->text(), "10");
+  EXPECT_EQ(second->_textMission[0]->text(), "No potion {0}") << "a factor outside the table stays unformatted";
+  EXPECT_EQ(first->ShownState(), 2) << "the first challenge is marked at once";
+  EXPECT_EQ(second->ShownState(), 0) << "the next waits its turn";
   EXPECT_FALSE(panel->_okButton->interactable()) << "the touch delay has not passed";
   EXPECT_TRUE(panel->_panelRoot->activeSelf()) << "a run's result shows at once";
   ASSERT_EQ(panel->RewardItems().size(), 1u);
@@ -146,11 +157,91 @@ TEST_F(InstantDungeonResultTest, AWinShowsTheRunAndTheCountdownAsksToLeaveOnce) 
   EXPECT_TRUE(panel->_okButton->interactable());
   EXPECT_TRUE(panel->NewClearChallenges()[0].isComplete);
   EXPECT_TRUE(panel->NewClearChallenges()[1].isComplete);
+  EXPECT_EQ(second->ShownState(), 2);
   EXPECT_EQ(Exits().size(), 0u);
 
   frames.StepSeconds(2.5);
   EXPECT_EQ(Exits().size(), 1u) << "the countdown's end asks to leave exactly once";
   EXPECT_FALSE(Panel::IsOpened());
+}
+
+// More challenges than the list shows: those in view are marked one after
+// another, the rest are each scrolled into view before being marked.
+TEST_F(InstantDungeonResultTest, ChallengesBelowTheViewScrollIntoItBeforeBeingMarked) {
+  auto state = Ended(1011, M::PROTO_INSTANCE_DUNGEON_RESULT_WIN, 0);
+  state.mutable_result()->clear_clear_challenge();
+  constexpr int kCount = 9;
+  for (int i = 0; i < kCount; ++i) {
+    auto& c = *state.mutable_result()->add_clear_challenge();
+    c.set_name(i % 2 ? "no_potion" : "kill_fast");
+    c.set_new_(true);
+  }
+  manager.SetPCControl(state);
+  Panel* panel = Panel::Get();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(panel->ChallengeList(), nullptr);
+  EXPECT_TRUE(panel->_challengeScroll->sceneObject()->activeSelf());
+  const int visible = panel->ChallengeList()->GetVisibleItemCount() - 2;
+  ASSERT_GT(visible, 0);
+  ASSERT_LT(visible, kCount);
+  auto marked = [&] {
+    int n = 0;
+    for (const auto& c : panel->NewClearChallenges()) n += c.isComplete ? 1 : 0;
+    return n;
+  };
+  frames.StepSeconds(Panel::kChallengeWaitComplete * (visible - 1) + 0.05);
+  EXPECT_EQ(marked(), visible) << "the lines in view are marked without scrolling";
+  frames.StepSeconds(Panel::kChallengeWaitComplete * kCount + 1.0);
+  EXPECT_EQ(marked(), kCount);
+  UIInstantDungeonMissionItem* last = panel->ChallengeList()->Get(kCount - 1);
+  ASSERT_NE(last, nullptr) << "the last challenge was scrolled into view";
+  EXPECT_EQ(last->ShownState(), 2);
+  EXPECT_EQ(last->_textMission[2]->text(), "Clear within 60 s");
+}
+
+TEST_F(InstantDungeonResultTest, ARunWithoutNewChallengesHidesTheListAndStillPlaysTheTrack) {
+  auto state = Ended(1011, M::PROTO_INSTANCE_DUNGEON_RESULT_WIN, 0);
+  for (auto& c : *state.mutable_result()->mutable_clear_challenge()) c.set_new_(false);
+  manager.SetPCControl(state);
+  Panel* panel = Panel::Get();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->NewClearChallenges().empty());
+  EXPECT_FALSE(panel->_challengeScroll->sceneObject()->activeSelf());
+  frames.StepSeconds(3.0);
+  EXPECT_EQ(panel->_progressValue->text(), "33%");
+}
+
+TEST_F(InstantDungeonResultTest, ThePanelRootPlaysItsAppearAnimationThenRests) {
+  manager.SetPCControl(Ended(1011, M::PROTO_INSTANCE_DUNGEON_RESULT_WIN, 0));
+  Panel* panel = Panel::Get();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->_panelAnimator->enabled());
+  EXPECT_TRUE(panel->_panelAnimator->GetCurrentAnimatorStateInfo(0).IsName("Appear"));
+  frames.StepSeconds(Panel::kAppearSeconds + 0.1);
+  EXPECT_TRUE(panel->_panelAnimator->GetCurrentAnimatorStateInfo(0).IsName("None"));
+}
+
+// The challenge line's looks: not cleared, cleared, newly completed.
+TEST_F(InstantDungeonResultTest, TheMissionItemShowsOneLookWithTheTextInAll) {
+  engine::SceneObject* root = UiParts::Rect(canvas->transform(), "missionRoot", {600, 40}, {0, 0});
+  auto* item = UIInstantDungeonMissionItem::Build(root->transform())->GetComponent<UIInstantDungeonMissionItem>();
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->ShownState(), -1) << "a new line shows no look";
+  struct Case {
+    bool isClear;
+    bool newlyCompleted;
+    int shown;
+  };
+  for (const Case& c : {Case{false, false, 0}, Case{true, false, 1}, Case{false, true, 2}, Case{true, true, 2}}) {
+    item->SetData("Beat the boss", "15", c.isClear);
+    if (c.newlyCompleted) item->UpdateNewCompleteMission();
+    EXPECT_EQ(item->ShownState(), c.shown) << c.isClear << c.newlyCompleted;
+    for (int i = 0; i < UIInstantDungeonMissionItem::kStates; ++i) {
+      EXPECT_EQ(item->_textMission[static_cast<std::size_t>(i)]->text(), "Beat the boss");
+      EXPECT_EQ(item->_scoreMission[static_cast<std::size_t>(i)]->text(), "15");
+      EXPECT_EQ(item->_missionStates[static_cast<std::size_t>(i)]->activeSelf(), i == c.shown);
+    }
+  }
 }
 
 TEST_F(InstantDungeonResultTest, OkClosesTheResultAndAsksToLeave) {

@@ -22,7 +22,9 @@
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingQuests.h"
+#include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingWidgets.h"
@@ -41,6 +43,7 @@ class InstantDungeonWindowTest : public widgets_test::WidgetsTestBed {
  protected:
   void SetUp() override {
     WidgetsTestBed::SetUp();
+    fieldWorldMap.hasWaypointManager = true;
     AddTemplate(std::string(UIInstantDungeon::kTemplatePath) + ".template", "UIInstantDungeon",
                 [](engine::SceneObject& root) { UIInstantDungeon::BuildTemplate(root); });
     UIInstantDungeonRewardInfoPopup::Register();
@@ -57,7 +60,7 @@ class InstantDungeonWindowTest : public widgets_test::WidgetsTestBed {
           {"key": 2, "Index": 101, "groupType": "one", "viewlistGroup": 1, "DungeonID": 1012},
           {"key": 3, "Index": 101, "groupType": "one", "viewlistGroup": 1, "DungeonID": 1013}])")
         .Add("GameInstantTableData", R"([
-          {"Index": 1011, "Dungeon_Name": "den", "DungeonType": 1, "DungeonLevel": 1, "FightingPower": 1000,
+          {"Index": 1011, "Dungeon_Name": "den", "DungeonType": 1, "DungeonLevel": 1, "FightingPower": 1000, "Join_floor": 3,
            "MapName": "den_map"},
           {"Index": 1012, "Dungeon_Name": "den", "DungeonType": 1, "DungeonLevel": 2, "FightingPower": 1000,
            "MapName": "den_cave", "Dungeon_image_dir": "den_big"},
@@ -71,6 +74,7 @@ class InstantDungeonWindowTest : public widgets_test::WidgetsTestBed {
                      {"instant_dungeon_middlelv", "Normal"},
                      {"instant_dungeon_highlv", "Hard"},
                      {"instant_dungeon_condition_level", "Needs {0}"},
+                     {"instant_dungeon_condition_floor", "Floor {0} {1}"},
                      {"instant_dungeon_condition_warpoint", "Power {0} {1}"},
                      {"instant_dungeon_SummonCount_Info", "Summons {0}"},
                      {"kill", "Kill {0} wolves"},
@@ -130,6 +134,8 @@ class InstantDungeonWindowTest : public widgets_test::WidgetsTestBed {
   ScopedFace<CombatFace> combatFace{&combat};
   RecordingActors actors;
   ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingServants servants;
+  ScopedFace<ServantsFace> servantsFace{&servants};
   RecordingWorldMap fieldWorldMap;
   ScopedFace<WorldMapFace> fieldWorldMapFace{&fieldWorldMap};
   RecordingConnector connector;
@@ -317,6 +323,22 @@ KVNF::InstanceDungeonInfo Detailed(int dungeonId, int level, int current, int ma
   return info;
 }
 
+// The notices: a dungeon whose rewards are all taken or out of reach has
+// its reward notice seen; closing the window marks each viewed dungeon's
+// opening as seen.
+TEST_F(InstantDungeonWindowTest, ViewedDungeonsAndTheirRewardsAreMarkedSeen) {
+  const KVNF::InstanceDungeonInfo claimable = Detailed(1011, 1, 70, 100, {30, 60, 100});
+  window->UpdateDungeonInfo(&claimable);
+  EXPECT_FALSE(hud.Has("InstantDungeonRewardSeen(1011)")) << "a step can be taken";
+  KVNF::InstanceDungeonInfo taken = claimable;
+  taken.mutable_reward_list(0)->set_is_received(1);
+  taken.mutable_reward_list(1)->set_is_received(1);
+  window->UpdateDungeonInfo(&taken);
+  EXPECT_TRUE(hud.Has("InstantDungeonRewardSeen(1011)"));
+  window->OnHide(nullptr);
+  EXPECT_TRUE(hud.Has("InstantDungeonOpenSeen(1011)"));
+}
+
 TEST_F(InstantDungeonWindowTest, TheRewardTrackPlacesItsPointsAndMarksEachStep) {
   engine::RectTransform::Of(window->layoutProgressRect.Get())->SetSizeDelta({300, 20});
   auto* last = engine::RectTransform::Of(window->rewardPoint[2]->sceneObject());
@@ -349,6 +371,30 @@ TEST_F(InstantDungeonWindowTest, TheRewardTrackPlacesItsPointsAndMarksEachStep) 
   EXPECT_FALSE(window->rewardPoint[2]->sceneObject()->activeSelf());
 }
 
+// A floor condition waits for the tower's waypoints, fetched once per tower
+// while the window exists; its mark shows whether the floor was reached.
+TEST_F(InstantDungeonWindowTest, AFloorConditionShowsOnceTheTowersWaypointsArrive) {
+  fieldWorldMap.hasWaypointManager = true;
+  KVNF::InstanceDungeonInfo info = Detailed(1011, 1, 0, 100, {});
+  info.set_join_ttowerkey(101);
+  info.set_join_floor(3);
+  engine::SceneObject* row = window->_missionTextArray[0]->transform()->parent()->sceneObject();
+  row->SetActive(false);
+  window->UpdateDungeonInfo(&info);
+  ASSERT_EQ(fieldWorldMap.wayPointListAnswers.size(), 1u);
+  EXPECT_FALSE(row->activeSelf()) << "the conditions wait for the waypoints";
+  fieldWorldMap.reachedFloors.insert({101, 3});
+  fieldWorldMap.wayPointListAnswers[0]();
+  EXPECT_TRUE(row->activeSelf());
+  EXPECT_EQ(window->_missionTextArray[0]->text(), "Floor  3");
+  EXPECT_TRUE(window->_completeArray[0]->activeSelf()) << "the floor was reached";
+
+  fieldWorldMap.reachedFloors.clear();
+  window->UpdateDungeonInfo(&info);
+  EXPECT_EQ(fieldWorldMap.wayPointListAnswers.size(), 1u) << "a tower already fetched is not asked again";
+  EXPECT_FALSE(window->_completeArray[0]->activeSelf());
+}
+
 TEST_F(InstantDungeonWindowTest, TheDetailShowsPictureSummonsMissionsMonstersAndItems) {
   KVNF::InstanceDungeonInfo info = Detailed(1011, 1, 0, 100, {});
   for (const char* name : {"kill", "odd"}) {
@@ -371,13 +417,15 @@ TEST_F(InstantDungeonWindowTest, TheDetailShowsPictureSummonsMissionsMonstersAnd
   ASSERT_FALSE(assetsDouble.pending.empty());
   EXPECT_EQ(assetsDouble.pending.back().path, "UI/Mirel/InstanceDungeon_Big/qb_2022_back_attribute_dungeon.png");
   ASSERT_NE(window->ChallengeCell(1), nullptr);
-  EXPECT_EQ(window->ChallengeCell(0)->Text(), "Kill 5 wolves");
+  EXPECT_EQ(window->ChallengeCell(0)->_textMission[0]->text(), "Kill 5 wolves");
   // A mission text that does not format shows as it stands.
-  EXPECT_EQ(window->ChallengeCell(1)->Text(), "Broken {1 text");
+  EXPECT_EQ(window->ChallengeCell(1)->_textMission[0]->text(), "Broken {1 text");
   // The highest grade first, equal grades in their order.
   ASSERT_EQ(window->AppearMonsters().size(), 3u);
   EXPECT_EQ(window->AppearMonsters()[0].key(), 62);
   EXPECT_EQ(window->AppearMonsters()[1].key(), 61);
+  EXPECT_TRUE(servants.Has("ShowServantSlotOfActor(UIServantItem,62)")) << "a monster cell is a servant slot of its row";
+  EXPECT_TRUE(servants.Has("ShowServantSlotOfActor(UIServantItem,63)"));
   EXPECT_EQ(window->AppearMonsters()[2].key(), 63);
   ASSERT_EQ(window->ShownItems().size(), 1u);
   EXPECT_EQ(window->ShownItems()[0]->record().item().key(), 9001);
