@@ -36,9 +36,7 @@ constexpr float kResumeWaitSeconds = 2.0f;
 // Tells the pending login request how it ended. The callback is taken out
 // first, so that one it sets for a next login is kept.
 void AnswerLoginRequest(bool success) {
-  MirelNetworkFieldServer::LoginResultCallback callback = std::move(MirelNetworkFieldServer::_ON_SC_LOGIN_RESULT_CALLBACK);
-  MirelNetworkFieldServer::_ON_SC_LOGIN_RESULT_CALLBACK = nullptr;
-  if (callback) callback(success);
+  MirelNetworkFieldServer::_ON_SC_LOGIN_RESULT_CALLBACK.Answer(success);
 }
 
 // The sign-in types whose withdrawn accounts may be restored from the client.

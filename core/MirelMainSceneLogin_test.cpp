@@ -88,11 +88,11 @@ class MainSceneLoginTest : public engine::testing::EngineTest {
     frames.StepUntil([this] { return scene_->startupFinished(); });
     // The start-up has switched to login mode and loaded the login scene.
     login_ = services_.AddLoginScene();
-    MirelNetworkFieldServer::_ON_SC_LOGIN_RESULT_CALLBACK = [this](bool ok) { loginAnswers_.push_back(ok); };
+    MirelNetworkFieldServer::_ON_SC_LOGIN_RESULT_CALLBACK.Wait([this](bool ok) { loginAnswers_.push_back(ok); });
     services_.ui.calls.clear();
   }
   void TearDown() override {
-    MirelNetworkFieldServer::_ON_SC_LOGIN_RESULT_CALLBACK = nullptr;
+    MirelNetworkFieldServer::_ON_SC_LOGIN_RESULT_CALLBACK.Clear();
     MirelMainScene::OnUILobbyMainStartEvent = nullptr;
     MirelDimensionSort::recommandDimensionData = {};
     MirelMainSceneContext::Default().Reset();
@@ -143,7 +143,7 @@ TEST_F(MainSceneLoginTest, ALoginInLoginModeWaitsForTheStartButtonThenOpensTheLo
   ASSERT_EQ(SceneLoader::CurGameMode(), GameMode::Login);
   scene_->On_sc_login_res(Answer(0));
   EXPECT_EQ(loginAnswers_, std::vector<bool>{true});
-  EXPECT_FALSE(MirelNetworkFieldServer::_ON_SC_LOGIN_RESULT_CALLBACK);
+  EXPECT_FALSE(MirelNetworkFieldServer::_ON_SC_LOGIN_RESULT_CALLBACK.IsWaiting());
   EXPECT_EQ(services_.ui.Count("StopIndicator"), 1);
   EXPECT_EQ(login_->Count("StopLoginProcess"), 1);
   EXPECT_EQ(login_->Count("OnShowStartMenu"), 1);

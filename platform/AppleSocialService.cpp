@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/io/Base64.h"
 #include "engine/io/Prefs.h"
-#include "platform/SocialLoginReport.h"
 #include "sdk/applesignin/AppleAuthManager.h"
 #include "sdk/keystore/ProtectedStore.h"
 
@@ -84,7 +83,7 @@ void AppleSocialService::Update() {
 
 void AppleSocialService::SocialLogin(LoginCallback onResult) {
   if (!_initialized) {
-    _onLoginResultCallback = std::move(onResult);
+    _onLoginResultCallback.Wait(std::move(onResult));
     Fail("Service not initialized. Call Init() first.", LOGIN_RESULT::LOGIN_FAILED);
     return;
   }
@@ -92,7 +91,7 @@ void AppleSocialService::SocialLogin(LoginCallback onResult) {
     engine::Log::Warning(kAppleSocialServiceTag, "{}Already logging in.", kPrefix);
     return;
   }
-  _onLoginResultCallback = std::move(onResult);
+  _onLoginResultCallback.Wait(std::move(onResult));
   _logging = true;
   sheets_ = 0;
   const std::string refresh = Stored(kRefreshTokenKey);
@@ -189,7 +188,7 @@ void AppleSocialService::Succeed() {
   result.AccessToken = _accessToken;
   result.UserName = _userName;
   _logging = false;
-  SocialLoginReport::Hand(_onLoginResultCallback, result);
+  _onLoginResultCallback.Answer(result);
 }
 
 void AppleSocialService::Fail(const std::string& message, LOGIN_RESULT code) {
@@ -199,5 +198,5 @@ void AppleSocialService::Fail(const std::string& message, LOGIN_RESULT code) {
   result.Result = code;
   result.SocialLoginType = SOCIAL_LOGIN_TYPE::APPLE;
   _logging = false;
-  SocialLoginReport::Hand(_onLoginResultCallback, result);
+  _onLoginResultCallback.Answer(result);
 }

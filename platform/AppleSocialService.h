@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "net/session/ReplySlot.h"
 #include "services/ISocialService.h"
 
 namespace sdk::applesignin {
@@ -86,6 +87,6 @@ class AppleSocialService final : public ISocialService {
   int sheets_ = 0;
   std::string _accessToken;
   std::string _userName;
-  LoginCallback _onLoginResultCallback;
+  ReplySlot<const SocialLoginResult&> _onLoginResultCallback;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

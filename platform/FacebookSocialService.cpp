@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "platform/SocialLoginReport.h"
 #include "sdk/facebook/FacebookSdk.h"
 
 namespace {
@@ -62,7 +61,7 @@ void FacebookSocialService::SocialLogin(LoginCallback onResult) {
     engine::Log::Info(kFacebookSocialServiceTag, "[FacebookSocialService] already logging in");
     return;
   }
-  onLoginResult_ = std::move(onResult);
+  onLoginResult_.Wait(std::move(onResult));
   Logining = true;
   if (!sdk_.IsInitialized()) {
     InitSdk(true);
@@ -159,11 +158,11 @@ void FacebookSocialService::Report(bool success, LOGIN_RESULT code) {
     result.UserID = userId_;
   }
   Logining = false;
-  SocialLoginReport::Hand(onLoginResult_, result);
+  onLoginResult_.Answer(result);
 }
 
 void FacebookSocialService::Logout() {
-  onLoginResult_ = nullptr;
+  onLoginResult_.Clear();
   Logining = false;
   sdk_.LogOut();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/SocialAvatarIcon.h"
+#include "net/session/ReplySlot.h"
 #include "services/ISocialService.h"
 
 class SocialPictureDownloader;
@@ -57,6 +58,6 @@ class FacebookSocialService final : public ISocialService {
   std::string accessToken_;
   std::string userId_;
   SocialAvatarIcon avatar_;
-  LoginCallback onLoginResult_;
+  ReplySlot<const SocialLoginResult&> onLoginResult_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

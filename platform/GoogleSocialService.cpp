@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "platform/SocialLoginReport.h"
 #include "sdk/googlesignin/GoogleAuth.h"
 
 namespace {
@@ -36,7 +35,7 @@ void GoogleSocialService::SocialLogin(LoginCallback onResult) {
   }
   IsUserCanceled = false;
   isLogging_ = true;
-  onLoginResult_ = std::move(onResult);
+  onLoginResult_.Wait(std::move(onResult));
   if (IsLogined()) {
     TokenFlow();
   } else {
@@ -116,7 +115,7 @@ void GoogleSocialService::ReportOutcome() {
     result.UserName = UserName;
     isLogging_ = false;
   }
-  SocialLoginReport::Hand(onLoginResult_, result);
+  onLoginResult_.Answer(result);
 }
 
 void GoogleSocialService::LoadAvatarIcon() {

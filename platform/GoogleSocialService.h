@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/SocialAvatarIcon.h"
+#include "net/session/ReplySlot.h"
 #include "services/ISocialService.h"
 
 class IWebBrowserCaller;
@@ -67,6 +68,6 @@ class GoogleSocialService final : public ISocialService {
   std::string accessToken_;
   std::string userId_;
   SocialAvatarIcon avatar_;
-  LoginCallback onLoginResult_;
+  ReplySlot<const SocialLoginResult&> onLoginResult_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -1,7 +1,6 @@
 #include "platform/PlayGamesSocialService.h"
 
 #include "engine/core/Log.h"
-#include "platform/SocialLoginReport.h"
 #include "services/ClientCoreFace.h"
 #include "sdk/playgames/GamesSignIn.h"
 #include "services/UIFrameworkFace.h"
@@ -31,7 +30,7 @@ void PlayGamesSocialService::SocialLogin(LoginCallback onResult) {
     engine::Log::Info(kPlayGamesSocialServiceTag, "ALREADY LOGGING");
     return;
   }
-  onLoginResult_ = std::move(onResult);
+  onLoginResult_.Wait(std::move(onResult));
   logining_ = true;
   std::weak_ptr<int> alive = alive_;
   if (!games_.IsAuthenticated()) {
@@ -47,7 +46,7 @@ void PlayGamesSocialService::SocialLogin(LoginCallback onResult) {
 }
 
 void PlayGamesSocialService::Logout() {
-  onLoginResult_ = nullptr;
+  onLoginResult_.Clear();
   logining_ = false;
 }
 
@@ -71,7 +70,7 @@ void PlayGamesSocialService::OnSignIn(int status) {
       return;
   }
   FillPlayer();
-  if (!onLoginResult_) {
+  if (!onLoginResult_.IsWaiting()) {
     logining_ = false;
     UIFrameworkFace::Get().StopIndicator();
     return;
@@ -107,12 +106,10 @@ void PlayGamesSocialService::ShowDisconnected() {
   box.closeButton = false;
   box.onConfirm = [this, alive = std::weak_ptr<int>(alive_)] {
     if (alive.expired()) return;
-    if (onLoginResult_) {
+    if (onLoginResult_.IsWaiting()) {
       SocialLoginResult failed;
       failed.SocialLoginType = SOCIAL_LOGIN_TYPE::PLAYGAMES;
-      LoginCallback callback = std::move(onLoginResult_);
-      onLoginResult_ = nullptr;
-      callback(failed);
+      onLoginResult_.Answer(failed);
       return;
     }
     Logout();
@@ -149,7 +146,7 @@ void PlayGamesSocialService::Fail(LOGIN_RESULT reason) {
 void PlayGamesSocialService::Report(SocialLoginResult result) {
   result.SocialLoginType = SOCIAL_LOGIN_TYPE::PLAYGAMES;
   logining_ = false;
-  SocialLoginReport::Hand(onLoginResult_, result);
+  onLoginResult_.Answer(result);
 }
 
 void PlayGamesSocialService::LoadAvatarIcon() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/SocialAvatarIcon.h"
+#include "net/session/ReplySlot.h"
 #include "services/ISocialService.h"
 
 namespace sdk::playgames {
@@ -56,7 +57,7 @@ class PlayGamesSocialService final : public ISocialService {
   bool logining_ = false;
   std::string accessToken_;
   std::string userId_;
-  LoginCallback onLoginResult_;
+  ReplySlot<const SocialLoginResult&> onLoginResult_;
   SocialAvatarIcon avatar_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -87,8 +87,8 @@ TEST_F(LoginManagerTest, ASuccessfulLoginIsRememberedAndLogoutForgetsIt) {
   google->logined = true;
   std::vector<bool> results;
   platform.LoginToGameServer(google, [&](bool ok) { results.push_back(ok); }, false);
-  ASSERT_TRUE(MirelNetworkFieldServer::_ON_SC_LOGIN_RESULT_CALLBACK);
-  MirelNetworkFieldServer::_ON_SC_LOGIN_RESULT_CALLBACK(true);
+  ASSERT_TRUE(MirelNetworkFieldServer::_ON_SC_LOGIN_RESULT_CALLBACK.IsWaiting());
+  MirelNetworkFieldServer::_ON_SC_LOGIN_RESULT_CALLBACK.Answer(true);
   EXPECT_EQ(results, std::vector<bool>{true});
   EXPECT_TRUE(platform.IsLogined());
   EXPECT_EQ(engine::Prefs::Instance().GetInt(LoginManager::kSavedSocialLoginType), 8);

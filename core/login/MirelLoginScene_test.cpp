@@ -147,8 +147,8 @@ TEST_F(LoginSceneTest, DeveloperSignInSendsTheGameLoginThroughTheSession) {
   EXPECT_EQ(engine::Prefs::Instance().GetString(DevelopLoginService::DEVELOP_USER_ID_PROP_NAME), "tester");
 
   // The main scene's answer handler reports the success.
-  ASSERT_TRUE(MirelNetworkFieldServer::_ON_SC_LOGIN_RESULT_CALLBACK);
-  MirelNetworkFieldServer::_ON_SC_LOGIN_RESULT_CALLBACK(true);
+  ASSERT_TRUE(MirelNetworkFieldServer::_ON_SC_LOGIN_RESULT_CALLBACK.IsWaiting());
+  MirelNetworkFieldServer::_ON_SC_LOGIN_RESULT_CALLBACK.Answer(true);
   EXPECT_TRUE(platform.IsLogined());
   // A development login leaves the last successful type as it was.
   EXPECT_FALSE(engine::Prefs::Instance().HasKey(LoginManager::kLastSuccessSocialLoginType));

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "net/connector/ResultData.h"
+#include "net/session/ReplySlot.h"
 #include "services/SocialLoginTypes.h"
 #include "util/MirelLocation.h"
 
@@ -30,7 +30,7 @@ namespace engine { struct Color; }
 // again it logs the player in again through the login manager. Main thread.
 class MirelNetworkFieldServer {
  public:
-  using LoginResultCallback = std::function<void(bool)>;
+  using LoginResultCallback = ReplySlot<bool>::Callback;
 
   static constexpr float DEFAULT_WAITDISCONNECT_TICK = 180.0f;
 
@@ -49,9 +49,9 @@ class MirelNetworkFieldServer {
 
   static inline bool IsDisconnectTimer = false;
   static inline float checkDisconnectTick = 0.0f;
-  // Set by each login sender; the main scene's login answer handler calls
-  // it with true for result 0 and false otherwise, then clears it.
-  static inline LoginResultCallback _ON_SC_LOGIN_RESULT_CALLBACK;
+  // Set by each login sender; the main scene's login answer handler takes
+  // it out and calls it with true for result 0 and false otherwise.
+  static inline ReplySlot<bool> _ON_SC_LOGIN_RESULT_CALLBACK;
 
   // The sign-in types whose game login the login manager sends itself
   // (LoginToGameServer); the session sends the others on a re-login.

@@ -91,7 +91,7 @@ void MirelNetworkFieldServer::SendLogin(const std::string& accountId, LoginResul
     if (onResult) onResult(false);
     return;
   }
-  _ON_SC_LOGIN_RESULT_CALLBACK = std::move(onResult);
+  _ON_SC_LOGIN_RESULT_CALLBACK.Wait(std::move(onResult));
   ClientCoreFace& core = ClientCoreFace::Get();
   KVNF::cs_login_req req;
   KVNF::LoginInfo& login = *req.mutable_login();
@@ -108,7 +108,7 @@ void MirelNetworkFieldServer::SendLogin(const std::string& accountId, LoginResul
 
 void MirelNetworkFieldServer::SendSocialLogin(SOCIAL_LOGIN_TYPE type, const std::string& accessToken,
                                               const std::string& userId, LoginResultCallback onResult) {
-  _ON_SC_LOGIN_RESULT_CALLBACK = std::move(onResult);
+  _ON_SC_LOGIN_RESULT_CALLBACK.Wait(std::move(onResult));
   ClientCoreFace& core = ClientCoreFace::Get();
   KVNF::cs_login_req req;
   KVNF::LoginInfo& login = *req.mutable_login();

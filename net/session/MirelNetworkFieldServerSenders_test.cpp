@@ -48,8 +48,8 @@ TEST_F(SendersTest, TheAccountIdLoginNeedsTheDeveloperOption) {
   EXPECT_EQ(l.device_token(), "push");
   EXPECT_TRUE(l.allow_push());
   EXPECT_FALSE(l.allow_night());
-  ASSERT_TRUE(FS::_ON_SC_LOGIN_RESULT_CALLBACK);
-  FS::_ON_SC_LOGIN_RESULT_CALLBACK(true);
+  ASSERT_TRUE(FS::_ON_SC_LOGIN_RESULT_CALLBACK.IsWaiting());
+  FS::_ON_SC_LOGIN_RESULT_CALLBACK.Answer(true);
   EXPECT_TRUE(told);
 
   services.core.launcherMode = true;
@@ -137,7 +137,7 @@ TEST_F(SendersTest, SelectAndCreateCharacter) {
   EXPECT_EQ(select.slot_index(), 2);
   EXPECT_EQ(select.createinfo().pc_name(), "hero");
   EXPECT_EQ(select.login().session_key(), MirelSessionSettings::kDefaultDevelopSessionKey);
-  EXPECT_FALSE(FS::_ON_SC_LOGIN_RESULT_CALLBACK);
+  EXPECT_FALSE(FS::_ON_SC_LOGIN_RESULT_CALLBACK.IsWaiting());
 
   FS::SendCreateCharacter(1, 100, "hero", 3, 4, 5, engine::Color(1.0f, 0.5f, 0.0f, 1.0f),
                           engine::Color(0, 0, 0, 0), engine::Color(1, 1, 1, 1), 7, 99);

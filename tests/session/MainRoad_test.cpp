@@ -71,9 +71,7 @@ class RoadServices : public RecordingServices {
 class RoadMainScene : public engine::Behaviour {
  public:
   void On_sc_login_res(AGENTTYPE, std::int64_t, const KVNF::sc_login_res& res) {
-    FS::LoginResultCallback callback = std::move(FS::_ON_SC_LOGIN_RESULT_CALLBACK);
-    FS::_ON_SC_LOGIN_RESULT_CALLBACK = nullptr;
-    if (callback) callback(res.result() == 0);
+    FS::_ON_SC_LOGIN_RESULT_CALLBACK.Answer(res.result() == 0);
     if (res.result() != 0) return;
     MirelEnterPacketContext::getDefault()->SetIsSendedInitSubscribe(false);
     if (services->core.gameMode == MirelGameMode::Login) {

@@ -108,7 +108,7 @@ void LoginTest::TearDown() {
   doubles_->site.Stop();
   GameDimensionData::CachesDic.clear();
   MirelMainSceneContext::Default().Reset();
-  MirelNetworkFieldServer::_ON_SC_LOGIN_RESULT_CALLBACK = nullptr;
+  MirelNetworkFieldServer::_ON_SC_LOGIN_RESULT_CALLBACK.Clear();
   MirelNetwork::ClearVariables();
   MirelSessionSettings::Reset();
   ClientBuildVersion::Reset();

@@ -61,7 +61,7 @@ void GameGuildManager::ClearRequest() { req.Clear(); }
 void GameGuildManager::Clear() {
   ClearRequest();
   dicAction_res.clear();
-  pcDetailInfo_res = nullptr;
+  pcDetailInfo_res.Clear();
   _joinedGuildInfos.clear();
 }
 
@@ -235,7 +235,7 @@ void GameGuildManager::SendPCDetailInfoRequest(const std::string& guid, const st
   detail.set_guid(guid);
   detail.set_nickname(nickName);
   MirelNetwork::Send(AGENTTYPE::FIELD, detail);
-  pcDetailInfo_res = std::move(res);
+  pcDetailInfo_res.Wait(std::move(res));
 }
 
 // ------------------------------------------------------------ replies
@@ -275,10 +275,7 @@ void GameGuildManager::On_sc_guild_action_res(AGENTTYPE /*agent*/, std::int64_t 
 
 void GameGuildManager::On_sc_detail_pc_info_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,
                                                 const KVNF::sc_detail_pc_info_res& res) {
-  if (!pcDetailInfo_res) return;
-  DetailCallback callback = std::move(pcDetailInfo_res);
-  pcDetailInfo_res = nullptr;
-  callback(res);
+  pcDetailInfo_res.Answer(res);
 }
 
 void GameGuildManager::On_sc_guild_action_push(AGENTTYPE /*agent*/, std::int64_t /*context*/,

@@ -14,6 +14,7 @@
 #include "net/connector/records/player_reports.pb.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "net/session/MirelNetworkMethod.h"
+#include "net/session/ReplySlot.h"
 #include "util/Singleton.h"
 
 // The client's one gateway to the server's guild functions. Every guild
@@ -28,7 +29,7 @@
 class GameGuildManager : public Singleton<GameGuildManager> {
  public:
   using ResultCallback = std::function<void(GuildActionType actionType, int result)>;
-  using DetailCallback = std::function<void(const KVNF::sc_detail_pc_info_res& reply)>;
+  using DetailCallback = ReplySlot<const KVNF::sc_detail_pc_info_res&>::Callback;
   using GuildActionData = Define::Guild::GuildActionData;
 
   // The code whose message is a popup: its confirm closes the guild window.
@@ -128,7 +129,7 @@ class GameGuildManager : public Singleton<GameGuildManager> {
 
   KVNF::cs_guild_action_req req;
   std::map<GuildActionType, ResultCallback> dicAction_res;
-  DetailCallback pcDetailInfo_res;
+  ReplySlot<const KVNF::sc_detail_pc_info_res&> pcDetailInfo_res;
   std::map<GuildActionType, std::unique_ptr<GuildActionData>> dicActionData;
   std::vector<KVNF::JoinedGuildInfo> _joinedGuildInfos;
 };

@@ -13,6 +13,7 @@
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/party.pb.h"
 #include "net/session/MirelNetworkMethod.h"
+#include "net/session/ReplySlot.h"
 #include "net/session/SessionManager.h"
 #include "net/session/model/KVNFCopyClassPartyMember.h"
 
@@ -156,8 +157,8 @@ class MirelPartyManager : public SessionManager<MirelPartyManager> {
   void UIShowFollowSelectPopup(const std::string& guid, std::function<void(bool)> callback);
 
   // ---- the party board and matching ----
-  using BoardListCallback = std::function<void(const KVNF::sc_partyboard_list_res&)>;
-  using BoardJoinCallback = std::function<void(const KVNF::sc_partyboard_join_res&)>;
+  using BoardListCallback = ReplySlot<const KVNF::sc_partyboard_list_res&>::Callback;
+  using BoardJoinCallback = ReplySlot<const KVNF::sc_partyboard_join_res&>::Callback;
   void SendPartyBoardListReq(const KVNF::cs_partyboard_list_req& req, BoardListCallback callback);
   // Nothing without an entry (the pending callback stays).
   void SendPartyBoardJoinReq(const KVNF::PartyBoardInfo* info, BoardJoinCallback callback);
@@ -220,6 +221,6 @@ class MirelPartyManager : public SessionManager<MirelPartyManager> {
   std::vector<std::pair<std::int64_t, MoveData>> _partyMoveMemberList;
   std::vector<int> _party_status;
   engine::Event<> _changePartyStateEvent;
-  BoardListCallback _onRecvPartyBoardListReqEvent;
-  BoardJoinCallback _onPartyJoin;
+  ReplySlot<const KVNF::sc_partyboard_list_res&> _onRecvPartyBoardListReqEvent;
+  ReplySlot<const KVNF::sc_partyboard_join_res&> _onPartyJoin;
 };

@@ -11,15 +11,13 @@
 void MirelPartyManager::SendPartyBoardListReq(const KVNF::cs_partyboard_list_req& req, BoardListCallback callback) {
   UIThrobber::StartIndicator();
   MirelNetwork::Send(AGENTTYPE::FIELD, req);
-  _onRecvPartyBoardListReqEvent = std::move(callback);
+  _onRecvPartyBoardListReqEvent.Wait(std::move(callback));
 }
 
 void MirelPartyManager::On_sc_partyboard_list_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,
                                                   const KVNF::sc_partyboard_list_res& res) {
   UIThrobber::StopIndicator();
-  BoardListCallback callback = std::move(_onRecvPartyBoardListReqEvent);
-  _onRecvPartyBoardListReqEvent = nullptr;
-  if (callback) callback(res);
+  _onRecvPartyBoardListReqEvent.Answer(res);
 }
 
 void MirelPartyManager::SendPartyBoardJoinReq(const KVNF::PartyBoardInfo* info, BoardJoinCallback callback) {
@@ -31,7 +29,7 @@ void MirelPartyManager::SendPartyBoardJoinReq(const KVNF::PartyBoardInfo* info, 
   req.set_limit_lv(info->limit_lv());
   req.set_goal(info->goal());
   req.set_party_id(info->party_id());
-  _onPartyJoin = std::move(callback);
+  _onPartyJoin.Wait(std::move(callback));
   MirelNetwork::Send(AGENTTYPE::FIELD, req);
 }
 
@@ -43,9 +41,7 @@ void MirelPartyManager::On_sc_partyboard_join_res(AGENTTYPE /*agent*/, std::int6
     const std::string key = BoardJoinResultKey(res.result());
     if (!key.empty()) HudFace::Get().OpenTopMessageByKey(key);
   }
-  BoardJoinCallback callback = std::move(_onPartyJoin);
-  _onPartyJoin = nullptr;
-  if (callback) callback(res);
+  _onPartyJoin.Answer(res);
 }
 
 std::string MirelPartyManager::BoardJoinResultKey(std::int32_t result) {

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr const char* kTag = "MirelQuestIconManager";
-MirelQuestIconManager* g_default = nullptr;
 
 bool IsMarkedTab(const std::string& tab) { return tab == "main" || tab == "sub" || tab == "repeat" || tab == "board"; }
 
@@ -21,16 +20,12 @@ std::string MarkerId(const std::string& questId, int position, int unit, int poi
 }  // namespace
 
 MirelQuestIconManager::MirelQuestIconManager(QuestManager& quests) : quests_(quests) {
-  g_default = this;
   MakeNumberPool();
 }
 
 MirelQuestIconManager::~MirelQuestIconManager() {
   Clear();
-  if (g_default == this) g_default = nullptr;
 }
-
-MirelQuestIconManager* MirelQuestIconManager::GetDefault() { return g_default; }
 
 const MirelNetworkMethodTable<MirelQuestIconManager>& MirelQuestIconManager::NetworkMethods() {
   static const MirelNetworkMethodTable<MirelQuestIconManager> table = {
@@ -40,7 +35,7 @@ const MirelNetworkMethodTable<MirelQuestIconManager>& MirelQuestIconManager::Net
 }
 
 void MirelQuestIconManager::Start() {
-  MirelNetwork::AssignMethod(this);
+  Init();
   MakeNumberPool();
   if (!updateToken_) updateToken_ = quests_.onUpdateQuests.Add([this] { Refresh(); });
   started_ = true;
@@ -48,7 +43,7 @@ void MirelQuestIconManager::Start() {
 }
 
 void MirelQuestIconManager::Clear() {
-  MirelNetwork::RemoveMethod(this);
+  Shutdown();
   if (updateToken_) quests_.onUpdateQuests.Remove(updateToken_);
   updateToken_ = {};
   lstQuestWorldmapInfoData.clear();

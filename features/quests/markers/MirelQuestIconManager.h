@@ -9,7 +9,7 @@
 #include "net/connector/AgentTypes.h"
 #include "net/connector/records/quest.pb.h"
 #include "net/session/MirelNetworkMethod.h"
-#include "net/session/MirelNetworkTarget.h"
+#include "net/session/SessionManager.h"
 #include "services/QuestsFace.h"
 
 class QuestManager;
@@ -25,17 +25,13 @@ class QuestState;
 // Start (when the play scene has opened its HUD) registers the answer
 // handler and follows the store's quest updates; Clear (when the play
 // scene goes) forgets everything. Main thread only.
-class MirelQuestIconManager : public MirelNetworkLifetime {
+class MirelQuestIconManager : public SessionManager<MirelQuestIconManager> {
  public:
   static constexpr int kMaxQuestNumber = 1000;
 
   explicit MirelQuestIconManager(QuestManager& quests);
-  ~MirelQuestIconManager();
-  MirelQuestIconManager(const MirelQuestIconManager&) = delete;
-  MirelQuestIconManager& operator=(const MirelQuestIconManager&) = delete;
+  ~MirelQuestIconManager() override;
 
-  // The instance; none before it is made or after it is gone.
-  static MirelQuestIconManager* GetDefault();
   static const MirelNetworkMethodTable<MirelQuestIconManager>& NetworkMethods();
 
   void Start();

@@ -63,7 +63,7 @@ TEST_F(QuestMarkers, StartAsksOnceAboutTheMarkedTabsQuestsMainFirst) {
          QuestRecords::Quest("r1", QuestStat::ACTIVE), QuestRecords::Quest("b1", QuestStat::ACTIVE),
          QuestRecords::Quest("d1", QuestStat::ACCEPTED)});
   markers.Start();
-  EXPECT_EQ(MirelQuestIconManager::GetDefault(), &markers);
+  EXPECT_EQ(MirelQuestIconManager::Get(), &markers);
   EXPECT_EQ(Asked(), (Ids{"m1", "b1", "r1", "s1"}));
   EXPECT_EQ(Entry("m1")->quest_number, 0);
   EXPECT_FALSE(Entry("m1")->isInit);

@@ -109,7 +109,7 @@ std::optional<QuestActorTopIconData> QuestMarks::FindActorQuestIcon(int actorKey
 }
 
 void QuestMarks::RefreshNPCLocationData(std::function<void()> action) {
-  manager_.onResNPCLocationRequest = std::move(action);
+  manager_.onResNPCLocationRequest.Wait(std::move(action));
   std::vector<int> keys;
   for (const KVNF::Quest& quest : manager_.CurrentQuests()) {
     const GameQuestData::Ptr row = GameQuestData::Find(quest.id());

@@ -26,6 +26,7 @@
 #include "net/connector/records/quest.pb.h"
 #include "net/session/MirelNetworkMethod.h"
 #include "net/session/MirelNetworkTarget.h"
+#include "net/session/ReplySlot.h"
 
 namespace engine {
 class Sprite;
@@ -188,7 +189,7 @@ class QuestManager : public MirelNetworkLifetime {
   const std::vector<KVNF::NPCLocation>& NPCLocations() const { return m_listNPCLocation; }
   std::vector<KVNF::Quest>& CurrentQuests() { return m_listCurrentQuest; }
   bool requiredUpdateNPCLocation = false;
-  std::function<void()> onResNPCLocationRequest;
+  ReplySlot<> onResNPCLocationRequest;
 
   struct Hooks {
     // GetFormattedQuestParameters with the quest's row.

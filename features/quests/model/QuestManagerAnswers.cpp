@@ -165,10 +165,7 @@ void QuestManager::On_sc_npc_location_res(AGENTTYPE, std::int64_t, const KVNF::s
       m_listNPCLocation.push_back(location);
     }
   }
-  if (std::function<void()> callback = std::move(onResNPCLocationRequest)) {
-    onResNPCLocationRequest = nullptr;
-    callback();
-  }
+  onResNPCLocationRequest.Answer();
 }
 
 void QuestManager::On_sc_move_immediately_res(AGENTTYPE, std::int64_t, const KVNF::sc_move_immediately_res& res) {

@@ -19,7 +19,7 @@ void SessionTestFixture::ResetSessionState() {
   MirelNetowrkEventReceiver::ClearVariables();
   Network::Main::ClearVariables();
   MirelNetworkFieldServer::ResetDisconnectTimer();
-  MirelNetworkFieldServer::_ON_SC_LOGIN_RESULT_CALLBACK = nullptr;
+  MirelNetworkFieldServer::_ON_SC_LOGIN_RESULT_CALLBACK.Clear();
   MirelSessionSettings::Reset();
   MirelPacketChannelEnter::ReleaseDefault();
   MirelPacketRelayStart::ReleaseDefault();
