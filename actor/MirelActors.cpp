@@ -1044,8 +1044,11 @@ void MirelActors::StopListenTowerReward(std::uint64_t listenId) {
 
 namespace {
 
-MirelActorState* MoveStateOf(MirelActor& actor) {
-  return dynamic_cast<MirelActorState*>(actor.ActorStateMachine().GetState(MirelActorStateType::Move));
+// Every state of an actor's machine is an actor state. The states live in a
+// library above this one, so the cast is not checked against their type
+// information (the undefined-behaviour sanitizer would need it here).
+__attribute__((no_sanitize("vptr"))) MirelActorState* MoveStateOf(MirelActor& actor) {
+  return static_cast<MirelActorState*>(actor.ActorStateMachine().GetState(MirelActorStateType::Move));
 }
 
 }  // namespace

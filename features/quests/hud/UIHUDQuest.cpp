@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include "core/MirelClock.h"
-#include "core/play/MirelPlayScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -22,7 +20,6 @@
 #include "services/SettingsFace.h"
 #include "services/TutorialsFace.h"
 #include "ui/framework/MirelEventSequanceManager.h"
-#include "ui/framework/UIManager.h"
 #include "ui/framework/UiParts.h"
 
 namespace {
@@ -80,31 +77,17 @@ void UIHUDQuest::OnEnable() {
       if (self) self->OnChagedAIModeListener(questId);
     });
   }
-  if (!_playStartToken) _playStartToken = MirelPlayScene::EventPlayStartRes().Add(this, &UIHUDQuest::OnPlayStartResListener);
 }
 
 void UIHUDQuest::OnDisable() {
   if (_aiModeHandle != 0 && FaceSlot<TutorialsFace>::IsProvided())
     TutorialsFace::Get().RemoveAIModeChangedListener(_aiModeHandle);
   _aiModeHandle = 0;
-  if (_playStartToken) MirelPlayScene::EventPlayStartRes().Remove(_playStartToken);
-  _playStartToken = {};
 }
 
 void UIHUDQuest::OnChagedAIModeListener(const std::string& autoQuestId) {
   if (_uiHUDQuestStory) _uiHUDQuestStory->OnChagedAIMode(autoQuestId);
   if (_uiHUDQuestDungeon) _uiHUDQuestDungeon->OnChagedAIMode(autoQuestId);
-}
-
-// Only a HUD that is shown builds its lists again, and only those listing
-// a quest; the dungeon section in a tower dungeon.
-void UIHUDQuest::OnPlayStartResListener(const KVNF::sc_channel_playstart_res& /*res*/) {
-  engine::Canvas* hud = UIManager::_HUDCanvas.Get();
-  if (!hud || !hud->enabled()) return;
-  if (UIHUDQuestStory* story = _uiHUDQuestStory.Get(); story && story->GetQuestCount() > 0) story->MakeQuestList();
-  if (UIHUDQuestDungeon* dungeon = _uiHUDQuestDungeon.Get();
-      _isTowerDungeon && dungeon && dungeon->GetQuestCount() > 0)
-    dungeon->MakeQuestList();
 }
 
 void UIHUDQuest::OnDestroy() {

@@ -11,9 +11,6 @@ class QuestAutoQuest;
 class QuestManager;
 class UIHUDQuestDungeon;
 class UIHUDQuestStory;
-namespace KVNF {
-class sc_channel_playstart_res;
-}
 
 namespace engine {
 class SceneObject;
@@ -46,8 +43,6 @@ class UIHUDQuest : public Core::UI::BaseUIView<UIHUDQuest> {
   void OnUpdateQuests();
   // The auto-played quest changed: the sections' auto marks follow it.
   void OnChagedAIModeListener(const std::string& autoQuestId);
-  // The play start's answer: the listed sections are built again.
-  void OnPlayStartResListener(const KVNF::sc_channel_playstart_res& res);
   void OnUpdateSettleQuests();
   void SetShowMode(ShowMode showMode);
   bool IsShowMode(ShowMode showMode) const { return _curShowMode == showMode; }
@@ -89,7 +84,6 @@ class UIHUDQuest : public Core::UI::BaseUIView<UIHUDQuest> {
   void Slide(float toX);
   bool _isInit = false;
   engine::EventToken _updateToken;
-  engine::EventToken _playStartToken;
   int _aiModeHandle = 0;
 
   static inline QuestManager* _manager = nullptr;

@@ -3,10 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/play/MirelPlayScene.h"
-#include "engine/ui/Canvas.h"
 #include "net/connector/records/channel.pb.h"
-#include "ui/framework/UIManager.h"
 
 #include <map>
 #include <tuple>
@@ -109,23 +106,6 @@ TEST_F(QuestHudTest, TheAutoMarkFollowsTheAutoPlayedQuestWhileTheHudIsEnabled) {
   EXPECT_FALSE(Row(*view->_uiHUDQuestStory, 0)->_autoMark->activeSelf());
   view->sceneObject()->SetActive(false);
   EXPECT_TRUE(widgetsTutorials.aiModeListeners.empty());
-}
-
-TEST_F(QuestHudTest, ThePlayStartsAnswerRebuildsTheListedSectionsOnlyOnAShownHud) {
-  Login({QuestRecords::Quest("main_1", QuestStat::ACCEPTED, {{1, false}, {2, true}})});
-  UIHUDQuest* view = Open();
-  view->SetShowMode(UIHUDQuest::ShowMode::MinShow);
-  frames.StepSeconds(1.0);  // the slide ends
-  // The quest changed without an update event: only a rebuild sees it.
-  manager.GetQuest("main_1")->Setstatus(QuestStat::COMPLETABLE);
-  KVNF::sc_channel_playstart_res res;
-  MirelPlayScene::EventPlayStartRes().Invoke(res);
-  EXPECT_TRUE(view->IsShowMode(UIHUDQuest::ShowMode::MinShow)) << "no HUD canvas";
-  engine::SceneObject* canvasObject = engine::SceneObject::Create("HUDCanvas");
-  UIManager::_HUDCanvas = canvasObject->AddComponent<engine::Canvas>();
-  MirelPlayScene::EventPlayStartRes().Invoke(res);
-  EXPECT_TRUE(view->IsShowMode(UIHUDQuest::ShowMode::MaxShow)) << "the rebuilt list changed and expands the view";
-  UIManager::_HUDCanvas = nullptr;
 }
 
 TEST_F(QuestHudTest, OfferedQuestsShowTheirStartTextOrWhatTheyWaitFor) {

@@ -85,6 +85,8 @@ void UITutorial::BuildTemplate(engine::SceneObject& root) {
   player->_sceneObjectViewerRoot = viewer;
   player->_rawImageViewer = viewer->AddComponent<engine::RawImage>();
   player->_rawImageViewer->SetRaycastTarget(false);
+  // The viewer shows only while a clip plays.
+  viewer->SetActive(false);
   player->_videoPlayer = video->AddComponent<engine::VideoPlayer>();
   player->_videoPlayer->playOnAwake = false;
   overlay->_tutorialVideoPlayer = player;
