@@ -122,7 +122,7 @@ TEST_F(DungeonsRoadTest, TheMazeFloorEnteredWithAServantIsClearedAndItsResultSho
   ServantsFace::Get().CloseServantManagement();
   ASSERT_TRUE(Pump([&] { return panel->_rootObject->activeSelf(); }, 600)) << "the maze screens did not come back";
   ASSERT_TRUE(info->IsEnterButtonActive());
-  const int controls = servers_.FieldCount("cs_instance_dungeon_control_req");
+  const std::size_t controls = servers_.FieldCount("cs_instance_dungeon_control_req");
   info->_enterButton->onClick.Invoke();
   ASSERT_TRUE(Pump([&] { return servers_.FieldCount("cs_instance_dungeon_control_req") == controls + 1; }, 600))
       << "the enter button did not ask to enter";
@@ -165,7 +165,7 @@ TEST_F(DungeonsRoadTest, TheMazeFloorEnteredWithAServantIsClearedAndItsResultSho
 
   // The result went with the information screen: the player leaves the
   // room by the exit request.
-  const int before = servers_.FieldCount("cs_instance_dungeon_control_req");
+  const std::size_t before = servers_.FieldCount("cs_instance_dungeon_control_req");
   MirelInstantDungeonManager::Get()->SendDungeonExitReq(nullptr);
   ASSERT_TRUE(Pump([&] { return servers_.FieldCount("cs_instance_dungeon_control_req") == before + 1; }, 600))
       << "exit did not ask to leave";

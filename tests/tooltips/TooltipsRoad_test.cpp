@@ -169,7 +169,7 @@ TEST_F(TooltipsRoadTest, BagItemsOpenTheirTooltipsAndTheEquipButtonWearsTheWeapo
   UIItemDetailTooltipInvenPanel* right = UIItemDetailTwinTooltip::Get()->RightPanel();
   ASSERT_NE(right, nullptr);
   EXPECT_EQ(right->itemInstanceID(), bladeId);
-  const int before = servers_.FieldCount("cs_management_item_change_req");
+  const std::size_t before = servers_.FieldCount("cs_management_item_change_req");
   TooltipsFace::Get().InputTwinTooltipEquipButton();
   ASSERT_TRUE(Pump([&] { return servers_.FieldCount("cs_management_item_change_req") == before + 1; }, 600))
       << "the equip request never reached the field server";

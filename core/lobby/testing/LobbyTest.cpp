@@ -27,7 +27,6 @@
 #include "tools/tablebuilder/FixtureTables.h"
 
 namespace lobby_test {
-namespace {
 
 // The selected dimension as the record helpers read it: dimension 1, whose
 // slots start at absolute slot 3 (start slot group 1).
@@ -39,8 +38,6 @@ class LobbyDimensionOne : public RecordingClientCore {
   }
   std::string characterIdText() override { return MirelHelper::characterIdText; }
 };
-
-}  // namespace
 
 struct LobbyTest::Doubles {
   tablebuilder::FixtureTables tables_;

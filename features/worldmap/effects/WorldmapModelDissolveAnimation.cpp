@@ -12,7 +12,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 
-namespace {
+// The dissolve routine's frame holds these, so they have a name outside
+// this file's anonymous namespace.
+namespace worldmap_dissolve {
 
 struct ScaledChild {
   engine::Ref<engine::Transform> child;
@@ -25,6 +27,13 @@ struct ClipSlot {
   engine::Ref<engine::MeshRenderer> renderer;
   std::size_t index = 0;
 };
+
+}  // namespace worldmap_dissolve
+
+namespace {
+
+using worldmap_dissolve::ClipSlot;
+using worldmap_dissolve::ScaledChild;
 
 void SetClip(const std::vector<ClipSlot>& slots, float value) {
   for (const ClipSlot& slot : slots) {

@@ -107,8 +107,8 @@ TEST_F(MirelWorldmapModelLoaderTest, TheUnionSkipsTheCasinoAndRejectsNamesThatAr
   // The inside view looks at the middle of what was loaded.
   EXPECT_EQ(loader->TowerTargetTransform()->parent(), parents[1]);
   EXPECT_NEAR(loader->TowerTargetTransform()->localPosition().x, 20.0f, 1e-4f);
-  for (const std::string& name : {"../secret", "a/b", "C:x", "", "ok_name-2"})
-    EXPECT_EQ(MirelWorldmapModelLoader::IsSafeAssetName(name), name == "ok_name-2") << name;
+  for (const char* name : {"../secret", "a/b", "C:x", "", "ok_name-2"})
+    EXPECT_EQ(MirelWorldmapModelLoader::IsSafeAssetName(name), std::string(name) == "ok_name-2") << name;
 }
 
 TEST_F(MirelWorldmapModelLoaderTest, AModelForAHiddenMapIsDropped) {
