@@ -129,8 +129,7 @@ class ServantsFace {
   virtual void BuildServantSlot(engine::SceneObject& root) = 0;
   virtual void ShowServantSlot(engine::SceneObject& slot, const ServantRecord& servant) = 0;
   virtual void ShowServantSlotOfActor(engine::SceneObject& slot, int actorKey) = 0;
-  // A servant view (UIServantItem) made under the parent: its object.
-  virtual engine::SceneObject* BuildServantItem(engine::Transform* parent) = 0;
-  // The view shows the servant record, or its empty picture for none.
+  // A slot shows another player's servant record, or its empty picture for
+  // none.
   virtual void SetServantItem(engine::SceneObject& item, const KVNF::ThumbnailMonster* servant) = 0;
 };

@@ -29,7 +29,6 @@
 #include "net/session/MirelPCControlUpdateEvent.h"
 #include "net/session/model/Shortcut.h"
 #include "ui/framework/Manager.h"
-#include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
 
 using namespace Data::Servant;
@@ -166,12 +165,6 @@ void MirelServants::ShowServantSlotOfActor(engine::SceneObject& slot, int actorK
   if (!view) return;
   const GameActorData::Ptr row = GameActorData::Find(actorKey);
   view->SetByActorData(row.get(), true, true, false);
-}
-
-engine::SceneObject* MirelServants::BuildServantItem(engine::Transform* parent) {
-  engine::SceneObject* object = UiParts::Rect(parent, "UIServantItem", {120, 120});
-  UIServantItem::BuildTemplate(*object);
-  return object;
 }
 
 void MirelServants::SetServantItem(engine::SceneObject& item, const KVNF::ThumbnailMonster* servant) {

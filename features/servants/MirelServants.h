@@ -47,7 +47,6 @@ class MirelServants final : public ServantsFace {
   void BuildServantSlot(engine::SceneObject& root) override;
   void ShowServantSlot(engine::SceneObject& slot, const ServantRecord& servant) override;
   void ShowServantSlotOfActor(engine::SceneObject& slot, int actorKey) override;
-  engine::SceneObject* BuildServantItem(engine::Transform* parent) override;
   void SetServantItem(engine::SceneObject& item, const KVNF::ThumbnailMonster* servant) override;
 
  private:

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/RectTransform.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 
@@ -91,12 +90,6 @@ void RecordingServants::ShowServantSlot(engine::SceneObject& slot, const Servant
 
 void RecordingServants::ShowServantSlotOfActor(engine::SceneObject& slot, int actorKey) {
   Note("ShowServantSlotOfActor", slot.name(), actorKey);
-}
-
-engine::SceneObject* RecordingServants::BuildServantItem(engine::Transform* parent) {
-  engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UIServantItem", parent);
-  servantItems[object] = 0;
-  return object;
 }
 
 void RecordingServants::SetServantItem(engine::SceneObject& item, const KVNF::ThumbnailMonster* servant) {

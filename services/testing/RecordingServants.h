@@ -45,8 +45,7 @@ class RecordingServants : public ServantsFace, public RecordingDouble {
   void BuildServantSlot(engine::SceneObject& root) override;
   void ShowServantSlot(engine::SceneObject& slot, const ServantRecord& servant) override;
   void ShowServantSlotOfActor(engine::SceneObject& slot, int actorKey) override;
-  // A plain rectangle; the actor key each view last showed (0 for none).
-  engine::SceneObject* BuildServantItem(engine::Transform* parent) override;
+  // The actor key each slot last showed (0 for none).
   void SetServantItem(engine::SceneObject& item, const KVNF::ThumbnailMonster* servant) override;
   std::map<const engine::SceneObject*, int> servantItems;
   // The skin models and skills of servants by actor key, and the last

@@ -87,8 +87,9 @@ void UIFriendSimplelInfoPopup::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* equipment = UiParts::Rect(c, "EquipAndServantGroup", {600, 480}, {150, 0});
   popup->_equipPresetPanel = ItemsFace::Get().BuildUserInfoEquipPresetPanel(equipment->transform());
   for (std::size_t i = 0; i < popup->_servantItems.size(); ++i) {
-    engine::SceneObject* servant = ServantsFace::Get().BuildServantItem(equipment->transform());
-    if (servant) engine::RectTransform::Of(servant)->SetAnchoredPosition({-130.0f + 130.0f * static_cast<float>(i), -200});
+    engine::SceneObject* servant = UiParts::Rect(equipment->transform(), "UIServantItem", {120, 120},
+                                                 {-130.0f + 130.0f * static_cast<float>(i), -200});
+    ServantsFace::Get().BuildServantSlot(*servant);
     popup->_servantItems[i] = servant;
   }
   popup->_tooltipMarker = UiParts::Rect(t, "TooltipMarker", {1, 1}, {-460, 0})->transform();
