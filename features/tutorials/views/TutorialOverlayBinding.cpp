@@ -15,6 +15,7 @@
 #include "features/tutorials/views/UIHighlight.h"
 #include "net/session/model/Shortcut.h"
 #include "services/AssetsFace.h"
+#include "services/StringsFace.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/ViewTemplates.h"
 
@@ -74,12 +75,10 @@ void TutorialOverlayBinding::Bind() {
     UITutorial* o = Overlay();
     return o && o->IsShow();
   };
-  // The step's bubble beside the focus, in the one bubble the steps share.
+  // The forced step's bubble is the overlay's own, drawn with the overlay
+  // above everything it blocks.
   hooks_.showBubbleText = [this](const std::string& key, const std::string& position) {
-    UITutorial* o = Overlay();
-    auto open = Shortcut::Tutorial::DescriptionBubbleOpen::Get();
-    if (!o || !o->TargetTransform() || !open) return;
-    open->SetTarget(o->FocusAreaRectFrame()).SetSort(position).SetDescriptionFormatByKey(key, {}).Execute();
+    if (UITutorial* o = Overlay()) o->ShowBubbleText(StringsFace::Get().Find2(key), position);
   };
   hooks_.setFocusArea = [this](const Hooks::FocusRequest& request) {
     Hooks::FocusResult result;
