@@ -199,6 +199,10 @@ std::int64_t MirelInputCamera::SelectCursorActorID() {
 bool MirelInputCamera::HasPlay() { return MirelPlay::IsInatance(); }
 bool MirelInputCamera::IsCanTouch() { return Mirel::PlayToucheControl::IsCanTouch(); }
 void MirelInputCamera::SetPCHotkeyMode(bool on) { MirelPlay::bPCHotkeyMode = on; }
+bool MirelInputCamera::IsPlayEnabled() { return MirelPlay::IsInatance() && MirelPlay::Instance()->enabled(); }
+void MirelInputCamera::SetPlayEnabled(bool enabled) {
+  if (MirelPlay::IsInatance()) MirelPlay::Instance()->SetEnabled(enabled);
+}
 
 float MirelInputCamera::AttackPauseTime() {
   return MirelPlay::IsInatance() ? MirelPlay::Instance()->AttackPauseTime() : 0.0f;

@@ -37,6 +37,8 @@ class MirelInputCamera final : public InputCameraFace {
   void RevertMainVirtualCameraAttributeValues() override;
   void HideCursorAll() override;
   bool HasPlay() override;
+  bool IsPlayEnabled() override;
+  void SetPlayEnabled(bool enabled) override;
   void SetPCHotkeyMode(bool on) override;
   bool IsCanTouch() override;
   void ClearReadyPortal() override;

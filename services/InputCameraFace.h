@@ -101,6 +101,10 @@ class InputCameraFace {
   virtual bool IsCanTouch() = 0;
   // MirelPlay.bPCHotkeyMode: the keyboard's hot keys drive play.
   virtual void SetPCHotkeyMode(bool on) = 0;
+  // MirelPlay.Instance enabled: the field's touch control takes input;
+  // false, and nothing set, without the play object.
+  virtual bool IsPlayEnabled() = 0;
+  virtual void SetPlayEnabled(bool enabled) = 0;
   // bUseReadyPortal = false.
   virtual void ClearReadyPortal() = 0;
   virtual void SetBattleMode(bool value) = 0;

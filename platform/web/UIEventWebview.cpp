@@ -72,7 +72,11 @@ void UIEventWebview::Awake() {
 }
 
 void UIEventWebview::OnEnable() {
-  InputCameraFace::Get().AddHideObject(sceneObject());
+  InputCameraFace& input = InputCameraFace::Get();
+  input.AddHideObject(sceneObject());
+  // The field does not take the touches meant for the page.
+  isPlayInputSave = input.IsPlayEnabled();
+  input.SetPlayEnabled(false);
   if (UI::Webview::UIWebview* web = _uiViewWebView.Get()) {
     progressToken_ = web->AddOnLoadProgressChanged(
         [this](UI::Webview::UIWebview*, sdk::webview::ProgressChangeType) { SetLockChangeURL(false); });
@@ -88,7 +92,9 @@ engine::Routine UIEventWebview::FirstStart() {
 }
 
 void UIEventWebview::OnDisable() {
-  InputCameraFace::Get().RemoveHideObject(sceneObject());
+  InputCameraFace& input = InputCameraFace::Get();
+  input.RemoveHideObject(sceneObject());
+  input.SetPlayEnabled(isPlayInputSave);
   if (UI::Webview::UIWebview* web = _uiViewWebView.Get()) {
     web->RemoveOnLoadProgressChanged(progressToken_);
     web->RemoveOnClose(closeToken_);

@@ -81,6 +81,8 @@ class UIEventWebview : public Core::UI::BaseUIView<UIEventWebview> {
   const std::vector<WebCallManager::WebEventData>* _invaildEventList = nullptr;
   std::string curURL;
   bool isInit = false;
+  // The field touch control's enabled state before the panel showed.
+  bool isPlayInputSave = false;
   int _selectedIndex = -1;
   std::function<void()> _closeEvent;
   std::string HASH_TIMEOUT;

@@ -141,6 +141,22 @@ TEST_F(EventPanelTest, TheOpenPanelAndItsPageAreOnTheDpadsHideList) {
   EXPECT_TRUE(input_.hideObjects.empty());
 }
 
+// The field's touch control takes no touches while the panel is open and
+// gets back the state it had; one that was off stays off.
+TEST_F(EventPanelTest, TheFieldsTouchControlRestsWhileThePanelIsOpen) {
+  input_.play = true;
+  for (const bool before : {true, false}) {
+    SCOPED_TRACE(before ? "on before" : "off before");
+    input_.playEnabled = before;
+    UIEventWebview* panel = OpenPanel(List());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(input_.playEnabled);
+    panel->Hide();
+    frames.Step(3);
+    EXPECT_EQ(input_.playEnabled, before);
+  }
+}
+
 TEST_F(EventPanelTest, SelectingTheSelectedTabDoesNothingAndAnotherLoadsItsPage) {
   UIEventWebview* panel = OpenPanel(List());
   const std::string first = panel->CurrentUrl();

@@ -93,6 +93,10 @@ void RecordingInputCamera::RevertMainVirtualCameraAttributeValues() { Note("Reve
 void RecordingInputCamera::HideCursorAll() { Note("HideCursorAll"); }
 
 bool RecordingInputCamera::HasPlay() { return play; }
+bool RecordingInputCamera::IsPlayEnabled() { return play && playEnabled; }
+void RecordingInputCamera::SetPlayEnabled(bool enabled) {
+  if (play) playEnabled = enabled;
+}
 
 void RecordingInputCamera::SetPCHotkeyMode(bool on) { pcHotkeyMode = on; }
 

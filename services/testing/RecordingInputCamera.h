@@ -29,6 +29,8 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   std::map<std::string, std::function<void()>> actionHandlers;  // "map/action"
   std::string composition;
   bool play = false;
+  // The play object's enabled state (with `play`).
+  bool playEnabled = true;
   std::optional<bool> battleMode;
   std::optional<engine::Vector3> gameCamera;
   std::optional<float> gameCameraFarClip;
@@ -84,6 +86,8 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   std::int64_t selectCursorActorID = 0;
   void HideCursorAll() override;
   bool HasPlay() override;
+  bool IsPlayEnabled() override;
+  void SetPlayEnabled(bool enabled) override;
   void SetPCHotkeyMode(bool on) override;
   bool canTouch = true;
   bool IsCanTouch() override;

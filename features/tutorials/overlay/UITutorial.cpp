@@ -19,6 +19,7 @@
 #include "core/MirelHelper.h"
 #include "engine/core/Log.h"
 #include "features/tutorials/overlay/DescriptionBubblePlacement.h"
+#include "features/tutorials/overlay/TargetFrame.h"
 #include "features/tutorials/overlay/Target.h"
 #include "features/tutorials/overlay/TutorialVideoPlayer.h"
 #include "services/ActorPresentationFace.h"
@@ -369,19 +370,7 @@ void UITutorial::MakeFocusAreaRectFrame(engine::RectTransform* target) {
   engine::RectTransform* focus = _focusAreaRectFrame.Get();
   if (!target || !focus) return;
   _targetTransform = target;
-  focus->SetPosition(target->position());
-  const engine::Vector2 size = target->rect().size();
-  const engine::Vector2 pivot = target->pivot();
-  engine::Vector3 local = focus->localPosition();
-  local.x += -size.x * (pivot.x - 0.5f);
-  local.y += -size.y * (pivot.y - 0.5f);
-  local.z = 0.0f;
-  focus->SetLocalPosition(local);
-  const engine::Vector3 scale = target->localScale();
-  focus->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal,
-                                   size.x * std::fabs(scale.x) + kFocusMargin);
-  focus->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical,
-                                   size.y * std::fabs(scale.y) + kFocusMargin);
+  TargetFrame::Cover(*focus, *target, kFocusMargin);
   if (engine::RectTransform* back = _focusTouchBackImg.Get()) {
     back->SetAnchoredPosition3D({_screenCentorPos.x, _screenCentorPos.y, 0.0f});
   }

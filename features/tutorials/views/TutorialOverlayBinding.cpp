@@ -9,6 +9,11 @@
 #include "features/tutorials/overlay/UITutorial.h"
 #include "features/tutorials/play/TutorialOverlayHooks.h"
 #include "features/tutorials/targets/TutorialTargetItem.h"
+#include "features/tutorials/views/DescriptionBubbleClose.h"
+#include "features/tutorials/views/DescriptionBubbleOpen.h"
+#include "features/tutorials/views/UIDescriptionBubble.h"
+#include "features/tutorials/views/UIHighlight.h"
+#include "net/session/model/Shortcut.h"
 #include "services/AssetsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UIManager.h"
@@ -17,12 +22,19 @@
 TutorialOverlayBinding::TutorialOverlayBinding(TutorialOverlayHooks& hooks, std::function<void()> onTouchArea)
     : hooks_(hooks), onTouchArea_(std::move(onTouchArea)) {
   Core::UI::ViewTemplates::Register<UITutorial>();
+  Core::UI::ViewTemplates::RegisterView<UI::Tutorial::UIDescriptionBubble>();
+  Core::UI::ViewTemplates::RegisterView<UI::Tutorial::UIHighlight>();
+  Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::Tutorial::DescriptionBubbleOpen>();
+  Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::Tutorial::DescriptionBubbleClose>();
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start = [this] { Overlay(); },
                                                              .update = [this](float) {
                                                                Overlay();
                                                                clickScreenWait_.ManualUpdate();
                                                              },
-                                                             .unload = [this] { clickScreenWait_.Cancel(); }});
+                                                             .unload = [this] {
+                                                               clickScreenWait_.Cancel();
+                                                               guideViews_.CloseAll();
+                                                             }});
   Bind();
 }
 
@@ -48,6 +60,7 @@ void TutorialOverlayBinding::Bind() {
   hooks_.exists = [this] { return Overlay() != nullptr; };
   hooks_.reset = [this](int type) {
     if (UITutorial* o = Overlay()) o->Reset(type);
+    if (auto close = Shortcut::Tutorial::DescriptionBubbleClose::Get()) close->Execute();
   };
   hooks_.setUntouchable = [this](bool on) {
     if (UITutorial* o = Overlay()) o->SetUntouchableScreen(on);
@@ -62,6 +75,8 @@ void TutorialOverlayBinding::Bind() {
     UITutorial* o = Overlay();
     return o && o->IsShow();
   };
+  // The forced step's bubble is the overlay's own, drawn with the overlay
+  // above everything it blocks.
   hooks_.showBubbleText = [this](const std::string& key, const std::string& position) {
     if (UITutorial* o = Overlay()) o->ShowBubbleText(StringsFace::Get().Find2(key), position);
   };
@@ -93,4 +108,15 @@ void TutorialOverlayBinding::Bind() {
     if (UITutorial* o = Overlay()) o->ClearWebview();
   };
   hooks_.startClickScreenWait = [this](std::function<void()> onEnd) { clickScreenWait_.Start(std::move(onEnd)); };
+  BindGuideViews();
+}
+
+void TutorialOverlayBinding::BindGuideViews() {
+  hooks_.closeAllHighlights = [this] { guideViews_.CloseAll(); };
+  hooks_.closeBubble = [] {
+    if (auto close = Shortcut::Tutorial::DescriptionBubbleClose::Get()) close->Execute();
+  };
+  hooks_.openHighlightCount = [] { return GuideTargetViews::OpenHighlightCount(); };
+  hooks_.showGuideTarget = [this](const std::shared_ptr<TutorialTargetItem>& target, const std::string& side,
+                                  const std::string& key) { guideViews_.Show(target, side, key); };
 }

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "features/tutorials/overlay/ClickScreenWait.h"
+#include "features/tutorials/views/GuideTargetViews.h"
 #include "services/SceneLifecycle.h"
 
 class TutorialOverlayHooks;
 class UITutorial;
 
 // Puts the tutorial overlay on the play scene's tutorial canvas and plugs
-// it, with the tap-anywhere wait, into the tutorial manager's view hooks:
-// the step machines then frame their targets, block the screen and
-// forward the target's tap through it. Main thread only.
+// it, with the description bubbles, the guide's highlights and the
+// tap-anywhere wait, into the tutorial manager's view hooks: the step
+// machines then frame their targets, block the screen, explain the step
+// beside its target and forward the target's tap. Main thread only.
 class TutorialOverlayBinding {
  public:
   // `hooks` and `onTouchArea` (a tap on the focus's touch area) belong to
@@ -27,6 +29,9 @@ class TutorialOverlayBinding {
 
   TutorialOverlayHooks& hooks_;
   std::function<void()> onTouchArea_;
+  void BindGuideViews();
+
   ClickScreenWait clickScreenWait_;
+  GuideTargetViews guideViews_;
   SceneLifecycle::Subscription playScene_;
 };

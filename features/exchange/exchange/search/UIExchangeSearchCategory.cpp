@@ -2,30 +2,20 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RichTextLabel.h"
 #include "features/exchange/exchange/content/ExchangeUiParts.h"
-#include "services/StringsFace.h"
-#include "ui/framework/UiParts.h"
+#include "features/exchange/exchange/search/UIExchangeSearchCategoryMain.h"
+#include "features/exchange/exchange/search/UIExchangeSearchCategorySub.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
 
 namespace UI::Exchange {
 
-namespace {}  // namespace
-
 UIExchangeSearchCategory* UIExchangeSearchCategory::Build(engine::Transform* parent) {
-  engine::RichTextLabel* title = nullptr;
-  engine::Button* button = ExchangeUiParts::Button(parent, "UIExchangeSearchCategory", {240, 52}, {0, 0}, &title);
+  engine::Button* button = ExchangeUiParts::Button(parent, "UIExchangeSearchCategory", {240, 52}, {0, 0});
   auto* row = button->sceneObject()->AddComponent<UIExchangeSearchCategory>();
   row->_button = button;
-  row->_mainTitle = title;
-  row->_arrow = UiParts::WithoutMarkup(
-      UiParts::RichLabel(button->transform(), "Arrow", {30, 40}, {100, 0}, ExchangeUiParts::kLabelFont));
-  row->_subTitle = UiParts::WithoutMarkup(UiParts::RichLabel(button->transform(), "SubTitle", {200, 40}, {16, 0}, 20));
-  row->_selectedMark =
-      UiParts::Panel(button->transform(), "SelectedMark", {8, 44}, {-114, 0}, ExchangeUiParts::Shade(0.9f))
-          ->sceneObject();
+  row->_main = UIExchangeSearchCategoryMain::Build(button->transform());
+  row->_sub = UIExchangeSearchCategorySub::Build(button->transform());
   return row;
 }
 
@@ -40,12 +30,21 @@ void UIExchangeSearchCategory::SetCatetory(const CategoryData& data, std::functi
   _curCategoryData = data;
   _eventOnClick = std::move(callback);
   const bool isSub = data._categoryType == CategoryType::Sub;
-  const std::string title = StringsFace::TextByCache(data._name);
-  UiParts::SetText(isSub ? _mainTitle.Get() : _subTitle.Get(), std::string(""));
-  UiParts::SetText(isSub ? _subTitle.Get() : _mainTitle.Get(), std::string(title));
-  UiParts::Show(_arrow ? _arrow->sceneObject() : nullptr, data._categoryType == CategoryType::Main);
-  UiParts::SetText(_arrow.Get(), std::string(data._isSelected ? "v" : ">"));
-  UiParts::Show(_selectedMark.Get(), data._categoryType != CategoryType::Main && data._isSelected);
+  UIExchangeSearchCategoryMain* main = _main.Get();
+  UIExchangeSearchCategorySub* sub = _sub.Get();
+  if (main) {
+    main->SetActive(!isSub);
+    main->SetShowArrow(data._categoryType == CategoryType::Main);
+    main->SetUseSelectMode(true);
+  }
+  if (sub) sub->SetActive(isSub);
+  IUIExchangeCategory* shown = isSub ? static_cast<IUIExchangeCategory*>(sub) : main;
+  if (shown) shown->SetData(data._name, data._isSelected);
+}
+
+void UIExchangeSearchCategory::SetNotice(bool isMain, bool active) {
+  IUIExchangeCategory* view = isMain ? static_cast<IUIExchangeCategory*>(_main.Get()) : _sub.Get();
+  if (view) view->SetNotice(active);
 }
 
 void UIExchangeSearchCategory::OnClickAction() {

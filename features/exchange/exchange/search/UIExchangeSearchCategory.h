@@ -8,28 +8,31 @@
 
 namespace engine {
 class Button;
-class RichTextLabel;
-class SceneObject;
 class Transform;
 }  // namespace engine
 
 namespace UI::Exchange {
 
-// One row of the exchange search's category list: a main category (with
-// its arrow when it is a group) or a sub category with its selected mark.
+class UIExchangeSearchCategoryMain;
+class UIExchangeSearchCategorySub;
+
+// One row of the exchange search's category list: the main view for the
+// whole list, the favourites and a group (with its arrow), the sub view
+// for a sub category; its button runs the click action with the row's
+// category.
 class UIExchangeSearchCategory : public engine::Component {
  public:
   static UIExchangeSearchCategory* Build(engine::Transform* parent);
 
   void SetCatetory(const CategoryData& data, std::function<void(const CategoryData&)> callback);
+  // The main or the sub view's notice mark.
+  void SetNotice(bool isMain, bool active);
   void OnClickAction();
   const CategoryData& Category() const { return _curCategoryData; }
 
+  engine::Ref<UIExchangeSearchCategoryMain> _main;
+  engine::Ref<UIExchangeSearchCategorySub> _sub;
   engine::Ref<engine::Button> _button;
-  engine::Ref<engine::RichTextLabel> _mainTitle;
-  engine::Ref<engine::RichTextLabel> _arrow;
-  engine::Ref<engine::RichTextLabel> _subTitle;
-  engine::Ref<engine::SceneObject> _selectedMark;
 
  private:
   bool _isInit = false;
