@@ -334,6 +334,7 @@ void GameActorBuffEffect::OnLoopLoaded(std::int64_t buffId, engine::SceneObject*
     particles->playOnAwake = false;
     particles->Play(false);
   }
+  ActorPresentationFace::Get().AddAttachedRealTimeParticle(*Actor(), obj);
 }
 
 void GameActorBuffEffect::StopLoopParticles(const MirelBuffEffectData& effect) {
@@ -378,4 +379,11 @@ GameActorBuffEffect::Buff GameActorBuffEffect::FindSameLoopEffect(const Buff& ef
   return nullptr;
 }
 
-void GameActorBuffEffect::StopBuffEffect(const Buff& effect) { MirelBuffEffectData::Push(effect); }
+void GameActorBuffEffect::StopBuffEffect(const Buff& effect) {
+  if (const MirelActor* actor = Actor()) {
+    for (const engine::Ref<engine::SceneObject>& obj : effect->lstLoop_Effect_obj) {
+      if (engine::SceneObject* live = obj.Get()) ActorPresentationFace::Get().RemoveAttachedRealTimeParticle(*actor, live);
+    }
+  }
+  MirelBuffEffectData::Push(effect);
+}

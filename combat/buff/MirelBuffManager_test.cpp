@@ -141,6 +141,7 @@ TEST_F(BuffManagerQueueTest, AnUndelayedBuffStartsAtOnceWithItsLoopingEffectAndI
   EXPECT_TRUE(shown->IsExcuted);
   EXPECT_EQ(shown->lstLoop_Effect_obj.size(), 1u);
   EXPECT_TRUE(presentation.Count("PlayAsync(fxbuff_glow.template") > 0);
+  EXPECT_EQ(presentation.Count("AddAttachedRealTimeParticle(fxbuff_glow.template)"), 1);
   EXPECT_EQ(adds, 1);
   MirelBuffManager::Unsubscribe(onAdd, nullptr, nullptr);
 }
@@ -173,8 +174,11 @@ TEST_F(BuffManagerQueueTest, ARemovedLoopingBuffFadesItsEffectThenGoesBackToTheP
   const float scale = loop->transform()->GetChild(0)->localScale().x;
   EXPECT_GT(scale, 0.3f);
   EXPECT_LT(scale, 0.7f);
+  EXPECT_EQ(presentation.Count("RemoveAttachedRealTimeParticle"), 0);
   Step(10);
   EXPECT_TRUE(Effects().FadingList().empty());
+  // The model stops tracking the loop once it has faded out.
+  EXPECT_EQ(presentation.Count("RemoveAttachedRealTimeParticle(fxbuff_glow.template)"), 1);
 }
 
 TEST_F(BuffManagerQueueTest, TwoBuffsOfOnePresentationShareOneLoopingEffect) {
