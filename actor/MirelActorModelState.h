@@ -32,6 +32,9 @@ class MirelActorModelState {
     virtual void ResetModel() = 0;
     virtual void SetAnimation(int animState, float animSpeed, float animStartRatio, bool disable_check_repeat,
                               bool pauseEvent) = 0;
+    // A named clip in an animation state (a buff's own loop, say).
+    virtual void SetAnimation(const std::string& animName, int animState, float animSpeed, float animStartRatio,
+                              bool disable_check_repeat, bool pauseEvent, bool isBlendTimeZero) = 0;
     virtual void SetCurAnimationSpeed(float speed) = 0;
     virtual bool IsPauseAnim() const = 0;
     // The animation state it plays now.

@@ -91,6 +91,11 @@ class ActorPresentationFace {
   // The model's render state was written: the attached particles and the
   // weapon glow show or hide with it.
   virtual void SetModelRenderState(const MirelActor& actor, bool rendering) = 0;
+  // MirelModelSocket.Add/RemoveAttachedRealTimeParticle: a particle object
+  // placed on the model (a buff's loop) shows and hides with the model's
+  // render state while it is attached.
+  virtual void AddAttachedRealTimeParticle(const MirelActor& actor, engine::SceneObject* particleObj) = 0;
+  virtual void RemoveAttachedRealTimeParticle(const MirelActor& actor, engine::SceneObject* particleObj) = 0;
 
   // ---- the model's looks, as the animation events and cut scenes ask them ----
   // SetVisibleModelParts: the renderer of the part (ModelPartsType) shown

@@ -286,6 +286,9 @@ class ItemsFace {
   virtual void RefreshItemCoolTimer(ItemCoolTimer& timer, ItemCoolTimeType type) = 0;
   // A cool time for an item sort or type, from `current` to `total` seconds.
   virtual void SetItemSortAndTypeCoolTime(const std::string& itemType, float current, float total) = 0;
+  // The same for an item sort and type (an empty one matches as "null").
+  virtual void SetItemSortAndTypeCoolTime(const std::string& itemSort, const std::string& itemType, float current,
+                                          float total) = 0;
 
   // MirelItemQuery.GetInvenTypeByItemId: the inventory holding the item, 0
   // when none.

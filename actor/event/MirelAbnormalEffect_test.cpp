@@ -31,6 +31,9 @@ class FakeModel final : public MirelActorModelState::AnimatedModel {
   float GetAnimationLength(const std::string& clip, float) override { return clip == "knockback_end" ? endLength : 0.0f; }
   void ResetModel() override {}
   void SetAnimation(int animState, float, float, bool, bool) override { played.push_back(animState); }
+  void SetAnimation(const std::string&, int animState, float, float, bool, bool, bool) override {
+    played.push_back(animState);
+  }
   void SetCurAnimationSpeed(float s) override { speed = s; }
   bool IsPauseAnim() const override { return false; }
   int GetCurAnimState() const override { return played.empty() ? 0 : played.back(); }

@@ -215,6 +215,20 @@ void MirelActorPresentation::SetModelRenderState(const MirelActor& actor, bool r
   if (auto* glow = actor.sceneObject()->GetComponent<MirelActorWeaponEnchantEffect>()) glow->SetIsRender(rendering);
 }
 
+void MirelActorPresentation::AddAttachedRealTimeParticle(const MirelActor& actor, engine::SceneObject* particleObj) {
+  MirelModelAssets* model = FindModel(actor);
+  if (MirelModelSocket* socket = model ? model->ModelAssetBundle().modelSocket() : nullptr) {
+    socket->AddAttachedRealTimeParticle(particleObj);
+  }
+}
+
+void MirelActorPresentation::RemoveAttachedRealTimeParticle(const MirelActor& actor, engine::SceneObject* particleObj) {
+  MirelModelAssets* model = FindModel(actor);
+  if (MirelModelSocket* socket = model ? model->ModelAssetBundle().modelSocket() : nullptr) {
+    socket->RemoveAttachedRealTimeParticle(particleObj);
+  }
+}
+
 // ---- plates, looks and effects ----
 
 namespace {

@@ -55,6 +55,8 @@ class MirelActorPresentation final : public ActorPresentationFace {
   void SetNicknameColorType(std::int64_t actorId, bool value, int colorType) override;
   void SetVisibleSocket(const MirelActor& actor, bool bShow) override;
   void SetModelRenderState(const MirelActor& actor, bool rendering) override;
+  void AddAttachedRealTimeParticle(const MirelActor& actor, engine::SceneObject* particleObj) override;
+  void RemoveAttachedRealTimeParticle(const MirelActor& actor, engine::SceneObject* particleObj) override;
   void PushChangeBaseModel(MirelActor& actor, const std::string& modelTemplate) override;
   void ResetModelObjectTransform(MirelActor& actor) override;
 

@@ -74,5 +74,19 @@ TEST_F(MirelModelAssetsTest, HidingTheSocketsLeavesTheModelItselfAndOtherSockets
   EXPECT_TRUE(head->sceneObject()->activeSelf());
 }
 
+TEST_F(MirelModelAssetsTest, AnAttachedParticleObjectShowsAndHidesWithTheModelUntilItIsDetached) {
+  LoadedSelf(engine::Vector3());
+  ActorPresentationFace& face = ActorPresentationFace::Get();
+  engine::SceneObject* loop = engine::SceneObject::Create("buff_loop", self->transform());
+  face.AddAttachedRealTimeParticle(*self, loop);
+  face.SetModelRenderState(*self, false);
+  EXPECT_FALSE(loop->activeSelf());
+  face.SetModelRenderState(*self, true);
+  EXPECT_TRUE(loop->activeSelf());
+  face.RemoveAttachedRealTimeParticle(*self, loop);
+  face.SetModelRenderState(*self, false);
+  EXPECT_TRUE(loop->activeSelf());
+}
+
 }  // namespace
 }  // namespace presentation_test

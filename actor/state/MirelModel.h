@@ -48,7 +48,7 @@ class MirelModel final : public engine::Behaviour, public MirelActorModelState::
   void SetAnimation(int animState, float animSpeed, float animStartRatio, bool disable_check_repeat,
                     bool pauseEvent) override;
   void SetAnimation(const std::string& animName, int animState, float animSpeed, float animStartRatio,
-                    bool disable_check_repeat, bool pauseEvent, bool isBlendTimeZero);
+                    bool disable_check_repeat, bool pauseEvent, bool isBlendTimeZero) override;
   void PlayCurrentAnimation(float playedRatio, float blendTime) override;
   void SetForceCurrentAnimation();
   bool IsCheckRepeatedAnim(int animState) const;

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "actor/ActorCodes.h"
+#include "actor/AnimationState.h"
 #include "actor/MirelActor.h"
 #include "actor/MirelActorManager.h"
 #include "actor/MirelActorModelState.h"
@@ -11,13 +12,19 @@
 #include "actor/presentation/MirelBaseSocket.h"
 #include "data/rows/GameAffectorModulesData.h"
 #include "data/rows/GameAffectorModulesType.h"
+#include "data/rows/GameActorData.h"
 #include "data/rows/GameBuffData.h"
+#include "data/rows/GameFxMaterialData.h"
+#include "data/rows/GameSystemValueData.h"
 #include "data/rows/GamebuffActData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
 #include "services/ActorPresentationFace.h"
 #include "services/HudFace.h"
+#include "services/ItemsFace.h"
 #include "services/ShowDamageType.h"
+#include "util/EmotionType.h"
 #include "util/MirelUtil.h"
 #include "services/ClientCoreFace.h"
 #include "services/PlatformFace.h"
@@ -112,6 +119,7 @@ void GameActorBuffEffect::Remove(const Buff& effect) {
     StopBuffEffect(effect);
     return;
   }
+  if (const GamebuffActData* act = effect->gameBuffActData.get()) PlayCustomAnimation(act->buffEndAni, *Actor());
   if (const Buff heir = FindSameLoopEffect(effect)) {
     // The buff that shares the looping effect keeps it on.
     if (heir->lstLoop_Effect_obj.empty()) heir->lstLoop_Effect_obj = effect->lstLoop_Effect_obj;
@@ -121,6 +129,7 @@ void GameActorBuffEffect::Remove(const Buff& effect) {
   }
   const float fade = effect->gameBuffActData ? static_cast<float>(effect->gameBuffActData->effHideDuration) / 1000.0f : 0.0f;
   effect->hide_duration = effect->total_duration = fade;
+  StopLoopParticles(*effect);
   if (fade > 0.0f) {
     lstDelayRemoveBuffEffect_.push_back(effect);
   } else {
@@ -185,11 +194,23 @@ void GameActorBuffEffect::CheckStart() {
 }
 
 void GameActorBuffEffect::Start(const Buff& effect, MirelActor& actor) {
+  StartPartsCoolTime(*effect);
   AddAbnormalState(effect, actor);
   PlayBuffEffect(effect, actor);
   ShowDamageText(*effect, actor);
   effect->IsExcuted = true;
   if (!effect->IsLoopEffect()) Remove(effect);
+}
+
+// A buff that locks equipment starts the cool time of the item sort and
+// type its row names.
+void GameActorBuffEffect::StartPartsCoolTime(const MirelBuffEffectData& effect) {
+  const GameBuffData* row = effect.gameBuffData.get();
+  if (!row) return;
+  if (lockEquipKey_ == -1) lockEquipKey_ = GameSystemValueData::GetValueByKeystring(NullableString(kLockEquip));
+  if (row->buffType != lockEquipKey_) return;
+  ItemsFace::Get().SetItemSortAndTypeCoolTime(row->buffTypeStrValue01.str(), row->buffTypeStrValue02.str(),
+                                              effect.time_out, static_cast<float>(row->durationTime) / 1000.0f);
 }
 
 void GameActorBuffEffect::ShowDamageText(const MirelBuffEffectData& buffEffect, MirelActor& actor) {
@@ -246,23 +267,37 @@ void GameActorBuffEffect::PlayBuffEffect(const Buff& effect, MirelActor& actor) 
     } else if (act) {
       PlayLoopEffects(effect, actor, scaleWithActor);
     }
-  } else if (act && HasText(act->effectHit) && actor.IsAdjacentByControlActor()) {
-    ActorPresentationFace& presentation = ActorPresentationFace::Get();
-    const int socket = HasText(act->hitEffectNode) ? MirelBaseSocket::GetBodySocketTypeByStr(act->hitEffectNode.str())
-                                                   : MirelBaseSocket::GetBodySocketTypeByStr("CENTER");
-    engine::Transform* at = presentation.GetSocketTransform(actor, socket, false);
-    ActorPresentationFace::EffectRequest request;
-    request.effectPath = GetBuffEffectFileNamePath(act->effectHit.str());
-    request.pos = (at ? at->position() : actor.Position()) + InsideSphere(kHitSpread);
-    request.destroyTime = kOneShotSeconds;
-    request.isCheckIgnoreMaxCnt = actor.IsControlActor();
-    request.isParentScale = scaleWithActor;
-    presentation.PlayAsync(std::move(request));
+    MirelActorModelState::AnimatedModel* model = actor.Model().Animated();
+    if (act && HasText(act->buffLoopAni) && model) {
+      model->SetAnimation(act->buffLoopAni.str(), AnimationState::ABNORMAL, 1.0f, 0.0f, false, false, false);
+    }
+  } else if (act && actor.IsAdjacentByControlActor()) {
+    PlayHitEffect(*act, actor, scaleWithActor);
+    PlayCustomAnimation(act->buffStartAni, actor);
   }
   if (act && act->buffStopAni) {
     if (MirelActorModelState::AnimatedModel* model = actor.Model().Animated()) model->SetCurAnimationSpeed(0.0f);
   }
   PlaySounds(effect, actor);
+}
+
+void GameActorBuffEffect::PlayHitEffect(const GamebuffActData& act, MirelActor& actor, bool scaleWithActor) {
+  if (!HasText(act.effectHit)) return;
+  ActorPresentationFace& presentation = ActorPresentationFace::Get();
+  const int socket = HasText(act.hitEffectNode) ? MirelBaseSocket::GetBodySocketTypeByStr(act.hitEffectNode.str())
+                                                 : MirelBaseSocket::GetBodySocketTypeByStr("CENTER");
+  engine::Transform* at = presentation.GetSocketTransform(actor, socket, false);
+  ActorPresentationFace::EffectRequest request;
+  request.effectPath = GetBuffEffectFileNamePath(act.effectHit.str());
+  request.pos = (at ? at->position() : actor.Position()) + InsideSphere(kHitSpread);
+  request.destroyTime = kOneShotSeconds;
+  request.isCheckIgnoreMaxCnt = actor.IsControlActor();
+  request.isParentScale = scaleWithActor;
+  presentation.PlayAsync(std::move(request));
+}
+
+void GameActorBuffEffect::PlayCustomAnimation(const NullableString& animName, MirelActor& actor) {
+  if (HasText(animName)) actor.DoEmotion(EmotionType::Custom_Animation, true, animName.str(), nullptr, 0.0f);
 }
 
 void GameActorBuffEffect::PlayLoopEffects(const Buff& effect, MirelActor& actor, bool scaleWithActor) {
@@ -295,6 +330,21 @@ void GameActorBuffEffect::OnLoopLoaded(std::int64_t buffId, engine::SceneObject*
   }
   if (!obj->activeSelf()) obj->SetActive(true);
   effect->lstLoop_Effect_obj.emplace_back(obj);
+  for (engine::ParticleSystem* particles : obj->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+    particles->playOnAwake = false;
+    particles->Play(false);
+  }
+  ActorPresentationFace::Get().AddAttachedRealTimeParticle(*Actor(), obj);
+}
+
+void GameActorBuffEffect::StopLoopParticles(const MirelBuffEffectData& effect) {
+  for (const engine::Ref<engine::SceneObject>& obj : effect.lstLoop_Effect_obj) {
+    engine::SceneObject* live = obj.Get();
+    if (!live) continue;
+    for (engine::ParticleSystem* particles : live->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+      particles->Stop(false);
+    }
+  }
 }
 
 void GameActorBuffEffect::PlaySounds(const Buff& effect, MirelActor& actor) {
@@ -304,6 +354,18 @@ void GameActorBuffEffect::PlaySounds(const Buff& effect, MirelActor& actor) {
   for (const NullableString* sound : {&act->effectStart_Fx, &act->effectHit_Fx}) {
     if (HasText(*sound)) platform.Play3dShot(sound->str(), actor.Position(), 1.0f, 20.0f);
   }
+  const std::string body = HitBodySound(*act, actor);
+  if (!body.empty()) platform.Play3dShot(body, actor.Position(), 1.0f, 20.0f);
+}
+
+// The struck body's own sound: the recoil of the actor's effect material,
+// for buffs whose look asks for it.
+std::string GameActorBuffEffect::HitBodySound(const GamebuffActData& act, const MirelActor& actor) {
+  const GameActorData* row = actor.ActorData().get();
+  if (!act.fxMaterial || !row || !HasText(row->fxMaterialKey)) return {};
+  const std::shared_ptr<GameFxMaterialData> material = GameFxMaterialData::FindSingle(row->fxMaterialKey);
+  if (!material || !HasText(material->recoil)) return {};
+  return std::string(material->recoil.str());
 }
 
 GameActorBuffEffect::Buff GameActorBuffEffect::FindSameLoopEffect(const Buff& effect) const {
@@ -317,4 +379,11 @@ GameActorBuffEffect::Buff GameActorBuffEffect::FindSameLoopEffect(const Buff& ef
   return nullptr;
 }
 
-void GameActorBuffEffect::StopBuffEffect(const Buff& effect) { MirelBuffEffectData::Push(effect); }
+void GameActorBuffEffect::StopBuffEffect(const Buff& effect) {
+  if (const MirelActor* actor = Actor()) {
+    for (const engine::Ref<engine::SceneObject>& obj : effect->lstLoop_Effect_obj) {
+      if (engine::SceneObject* live = obj.Get()) ActorPresentationFace::Get().RemoveAttachedRealTimeParticle(*actor, live);
+    }
+  }
+  MirelBuffEffectData::Push(effect);
+}

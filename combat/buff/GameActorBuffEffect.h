@@ -8,7 +8,9 @@
 
 #include "combat/buff/MirelBuffEffectData.h"
 
+class GamebuffActData;
 class MirelActor;
+class NullableString;
 
 // The buffs that show on one actor and what makes them visible: start
 // effects at body sockets (looping for lasting buffs, shared by buffs of
@@ -22,6 +24,7 @@ class GameActorBuffEffect {
 
   // Effect names kept in the path cache, oldest out first.
   static constexpr std::size_t kPathCacheSize = 128;
+  static constexpr const char* kLockEquip = "lockEquip";
 
   explicit GameActorBuffEffect(std::int64_t actorId);
   ~GameActorBuffEffect();
@@ -57,15 +60,23 @@ class GameActorBuffEffect {
   MirelActor* Actor() const;
   void CheckStart();
   void Start(const Buff& effect, MirelActor& actor);
+  void StartPartsCoolTime(const MirelBuffEffectData& effect);
   void AddAbnormalState(const Buff& effect, MirelActor& actor);
   void PlayBuffEffect(const Buff& effect, MirelActor& actor);
   void PlayLoopEffects(const Buff& effect, MirelActor& actor, bool scaleWithActor);
+  void PlayHitEffect(const GamebuffActData& act, MirelActor& actor, bool scaleWithActor);
+  static void PlayCustomAnimation(const NullableString& animName, MirelActor& actor);
   void PlaySounds(const Buff& effect, MirelActor& actor);
+  static std::string HitBodySound(const GamebuffActData& act, const MirelActor& actor);
   void OnLoopLoaded(std::int64_t buffId, engine::SceneObject* obj);
+  static void StopLoopParticles(const MirelBuffEffectData& effect);
   Buff FindSameLoopEffect(const Buff& effect) const;
   void StopBuffEffect(const Buff& effect);
 
   std::int64_t actorId_;
   std::vector<Buff> lstUpdateBuffEffect_;
   std::vector<Buff> lstDelayRemoveBuffEffect_;
+  // The buff type that locks equipment (system value "lockEquip"), read
+  // on first use.
+  int lockEquipKey_ = -1;
 };

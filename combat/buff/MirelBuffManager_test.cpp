@@ -3,19 +3,24 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "actor/AnimationState.h"
 #include "actor/event/MirelAbnormalEffectType.h"
 #include "actor/event/MirelActorEventWork.h"
 #include "actor/state/MirelActorStates.h"
 #include "combat/buff/MirelActorBuffEffects.h"
 #include "combat/testing/CombatTestFixture.h"
 #include "combat/testing/LoadingActorPresentation.h"
+#include "data/rows/GameActorData.h"
+#include "engine/render/ParticleSystem.h"
 #include "data/rows/GameAffectorModulesData.h"
+#include "util/EmotionType.h"
 #include "actor/MirelActorManager.h"
 #include "actor/MirelControlActor.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "net/connector/records/shared_commands.pb.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "services/ShowDamageType.h"
+#include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingPlatform.h"
 
@@ -25,7 +30,10 @@ using namespace combattest;
 
 // Buff rows: 500 a lasting look with a looping effect that fades over
 // 0.5 s; 501 shares 500's presentation; 502 a knock-back; 503 a stun-like
-// freeze (rigid, actor stop); 504 a bleed with its abnormal text.
+// freeze (rigid, actor stop); 504 a bleed with its abnormal text; 505 a
+// sting with a start animation, start and hit sounds and the struck body's
+// sound; 506 a lasting frost with a loop and an end animation; 507 a lock
+// on weapons (the "lockEquip" buff type 40).
 class BuffManagerTest : public CombatTest {
  protected:
   void AddTables(tablebuilder::FixtureTables& t) override {
@@ -35,12 +43,21 @@ class BuffManagerTest : public CombatTest {
           {"key": 501, "buffActKey": 70, "buffUpdateType": "refresh", "affectorModules": 0},
           {"key": 502, "buffActKey": 71, "affectorModules": 3},
           {"key": 503, "buffActKey": 71, "affectorModules": 18},
-          {"key": 504, "buffActKey": 72, "affectorModules": 0}])")
+          {"key": 504, "buffActKey": 72, "affectorModules": 0},
+          {"key": 505, "buffActKey": 73, "affectorModules": 0},
+          {"key": 506, "buffActKey": 74, "buffUpdateType": "refresh", "affectorModules": 0},
+          {"key": 507, "buffActKey": 75, "buffType": 40, "buffTypeStrValue01": "equip", "buffTypeStrValue02": "weapon",
+           "durationTime": 8000}])")
         .Add("GamebuffActData", R"([
           {"key": 70, "effHideDuration": 500, "buffEffectNodeArray": ["CENTER"], "effectStartArray": ["buff_glow"],
            "effectStart_Fx": "event:/buff/start"},
           {"key": 71, "effectHit": "buff_hit"},
-          {"key": 72, "abnormalText": "buff_bleed_text", "abnormalIcon": "icon_bleed"}])")
+          {"key": 72, "abnormalText": "buff_bleed_text", "abnormalIcon": "icon_bleed"},
+          {"key": 73, "effectHit": "buff_sting", "buffStartAni": "buff_stagger", "effectStart_Fx": "event:/buff/sting_start",
+           "effectHit_Fx": "event:/buff/sting", "fxMaterial": true},
+          {"key": 74, "buffLoopAni": "buff_frozen", "buffEndAni": "buff_thaw"}])")
+        .Add("GameSystemValueData", R"([{"id": 1, "keyString": "lockEquip", "value": 40}])")
+        .Add("GameFxMaterialData", R"([{"stringKey": "flesh", "recoil": "event:/body/flesh"}])")
         .Add("GameAffectorModulesData", R"([{"key": 3}, {"key": 18, "actorStop": true}])");
   }
 
@@ -124,6 +141,7 @@ TEST_F(BuffManagerQueueTest, AnUndelayedBuffStartsAtOnceWithItsLoopingEffectAndI
   EXPECT_TRUE(shown->IsExcuted);
   EXPECT_EQ(shown->lstLoop_Effect_obj.size(), 1u);
   EXPECT_TRUE(presentation.Count("PlayAsync(fxbuff_glow.template") > 0);
+  EXPECT_EQ(presentation.Count("AddAttachedRealTimeParticle(fxbuff_glow.template)"), 1);
   EXPECT_EQ(adds, 1);
   MirelBuffManager::Unsubscribe(onAdd, nullptr, nullptr);
 }
@@ -143,16 +161,24 @@ TEST_F(BuffManagerQueueTest, ARemovedLoopingBuffFadesItsEffectThenGoesBackToTheP
   Step();
   engine::SceneObject* loop = Effects().GetBuffEffect(9)->lstLoop_Effect_obj.front().Get();
   ASSERT_TRUE(loop);
+  auto* particles = loop->GetComponentInChildren<engine::ParticleSystem>();
+  ASSERT_NE(particles, nullptr);
+  EXPECT_TRUE(particles->isEmitting());
+  EXPECT_FALSE(particles->playOnAwake);
   Dispose({.addList = {}, .delList = {9}, .updateList = {}});
   Step();
+  EXPECT_FALSE(particles->isEmitting());
   EXPECT_FALSE(Effects().GetBuffEffect(9));
   ASSERT_EQ(Effects().FadingList().size(), 1u);
   Step(8);  // 0.27 s of the 0.5 s
   const float scale = loop->transform()->GetChild(0)->localScale().x;
   EXPECT_GT(scale, 0.3f);
   EXPECT_LT(scale, 0.7f);
+  EXPECT_EQ(presentation.Count("RemoveAttachedRealTimeParticle"), 0);
   Step(10);
   EXPECT_TRUE(Effects().FadingList().empty());
+  // The model stops tracking the loop once it has faded out.
+  EXPECT_EQ(presentation.Count("RemoveAttachedRealTimeParticle(fxbuff_glow.template)"), 1);
 }
 
 TEST_F(BuffManagerQueueTest, TwoBuffsOfOnePresentationShareOneLoopingEffect) {
@@ -334,6 +360,118 @@ TEST_F(BuffManagerQueueTest, ANewBuffShowsItsAbnormalTextOncePerKey) {
       *player, {.actorId = me, .addList = {&silent}, .delList = {}, .updateList = {}, .isSilence = true});
   Step();
   EXPECT_EQ(hud.Count("ShowDamageStrKey"), 0) << ::testing::PrintToString(hud.calls);
+}
+
+// The emotions the buffs ask of the actors, and the named clips of one
+// model.
+class BuffLooks : public MirelActor::StateCommands, public MirelActorModelState::AnimatedModel {
+ public:
+  bool DoJumpPortal(MirelActor&, engine::Ref<engine::Component>, const engine::Vector3&, OnCompleted) override {
+    return false;
+  }
+  void DoJump(MirelActor&, engine::Ref<engine::Component>, const engine::Vector3&, OnCompleted) override {}
+  void DoEmotion(MirelActor&, const KVNF::PCEmotion&) override {}
+  void DoEmotion(MirelActor&, EmotionType type, bool toIdle, const std::string& anim, std::function<void()>,
+                 float) override {
+    if (type == EmotionType::Custom_Animation && toIdle) emotions.push_back(anim);
+  }
+  bool AddJumpFinishEvent(MirelActor&, std::function<void()>) override { return false; }
+
+  void UpdateModel(float) override {}
+  void UpdatePauseAttackAnim(float) override {}
+  void PlayCurrentAnimation(float, float) override {}
+  float GetAnimationLength(const std::string&, float) override { return 0.0f; }
+  void ResetModel() override {}
+  void SetAnimation(int, float, float, bool, bool) override {}
+  void SetAnimation(const std::string& anim, int state, float, float, bool, bool, bool) override {
+    clips.push_back(anim + "@" + std::to_string(state));
+  }
+  void SetCurAnimationSpeed(float) override {}
+  bool IsPauseAnim() const override { return false; }
+  int GetCurAnimState() const override { return 0; }
+  void ChangeAnimatorCtrl(const std::string&) override {}
+  void LoadAnimationBlend(const std::string&) override {}
+
+  std::vector<std::string> emotions;
+  std::vector<std::string> clips;
+};
+
+class BuffLooksTest : public BuffManagerQueueTest {
+ protected:
+  void SetUp() override {
+    BuffManagerQueueTest::SetUp();
+    MirelActor::SetStateCommands(&looks);
+    monster->Model().SetLoadedBaseModel(true);
+    monster->Model().SetAnimated(&looks);
+    row = monster->ActorData();
+  }
+  void TearDown() override {
+    monster->Model().SetAnimated(nullptr);
+    monster->SetActorData(row);
+    MirelActor::SetStateCommands(&states);
+    BuffManagerQueueTest::TearDown();
+  }
+  // The monster's row with an effect material.
+  void GiveMaterial(const char* key) {
+    auto withMaterial = std::make_shared<GameActorData>(*row);
+    withMaterial->fxMaterialKey = key;
+    monster->SetActorData(withMaterial);
+  }
+  std::vector<std::string> Sounds() const {
+    std::vector<std::string> sounds;
+    for (const std::string& call : platform.calls) {
+      if (call.rfind("Play3dShot(", 0) == 0) sounds.push_back(call.substr(11, call.find(',') - 11));
+    }
+    return sounds;
+  }
+
+  BuffLooks looks;
+  std::shared_ptr<GameActorData> row;
+};
+
+struct StingCase {
+  const char* material;
+  std::vector<std::string> sounds;
+};
+
+class BuffStingTest : public BuffLooksTest, public ::testing::WithParamInterface<StingCase> {};
+
+TEST_P(BuffStingTest, AOneShotBuffPlaysItsStartAnimationAndItsStartHitAndBodySoundsInOrder) {
+  GiveMaterial(GetParam().material);
+  const KVNF::Buff sting = Buff(0, 505);
+  Dispose({.addList = {&sting}, .delList = {}, .updateList = {}});
+  Step();
+  EXPECT_EQ(Sounds(), GetParam().sounds);
+  EXPECT_EQ(looks.emotions, std::vector<std::string>{"buff_stagger"});
+  EXPECT_TRUE(Effects().GetBuffList().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Materials, BuffStingTest,
+    ::testing::Values(StingCase{"flesh", {"event:/buff/sting_start", "event:/buff/sting", "event:/body/flesh"}},
+                      // a material without a row, and none
+                      StingCase{"stone", {"event:/buff/sting_start", "event:/buff/sting"}},
+                      StingCase{"null", {"event:/buff/sting_start", "event:/buff/sting"}}));
+
+TEST_F(BuffLooksTest, ALastingBuffLoopsItsAnimationAndPlaysItsEndAnimationWhenItEnds) {
+  const KVNF::Buff frost = Buff(9, 506);
+  Dispose({.addList = {&frost}, .delList = {}, .updateList = {}});
+  Step();
+  EXPECT_EQ(looks.clips, std::vector<std::string>{"buff_frozen@" + std::to_string(AnimationState::ABNORMAL)});
+  EXPECT_TRUE(looks.emotions.empty());
+  Dispose({.addList = {}, .delList = {9}, .updateList = {}});
+  Step();
+  EXPECT_EQ(looks.emotions, std::vector<std::string>{"buff_thaw"});
+}
+
+TEST_F(BuffManagerQueueTest, ABuffThatLocksEquipmentStartsTheCoolTimeOfItsItemSortAndType) {
+  RecordingItems items;
+  ScopedFace<ItemsFace> itemsFace{&items};
+  const KVNF::Buff glow = Buff(8, 500), lock = Buff(9, 507, 6000);
+  Dispose({.addList = {&glow, &lock}, .delList = {}, .updateList = {}});
+  Step();
+  ASSERT_TRUE(Effects().GetBuffEffect(9));
+  EXPECT_EQ(items.calls, std::vector<std::string>{"SetItemSortAndTypeCoolTime(equip,weapon,6,8)"});
 }
 
 TEST_F(BuffManagerTest, TheEffectPathCacheDropsTheOldestNameWhenFull) {

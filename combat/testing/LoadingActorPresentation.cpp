@@ -1,6 +1,8 @@
 #include "combat/testing/LoadingActorPresentation.h"
 
 #include "actor/MirelActor.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace combattest {
 
@@ -16,7 +18,9 @@ void LoadingActorPresentation::PlayAsync(EffectRequest request) {
   RecordingActorPresentation::PlayAsync(request);
   if (!request.loaded) return;
   engine::SceneObject* obj = engine::SceneObject::Create(request.effectPath);
-  engine::SceneObject::Create("child", obj->transform());
+  // The effect's particles wait to be played.
+  auto* particles = engine::SceneObject::Create("child", obj->transform())->AddComponent<engine::ParticleSystem>();
+  particles->Stop(false, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
   request.loaded(obj);
 }
 

@@ -360,6 +360,10 @@ void MirelItems::RefreshItemCoolTimer(ItemCoolTimer& timer, ItemCoolTimeType typ
 void MirelItems::SetItemSortAndTypeCoolTime(const std::string& itemType, float current, float total) {
   coolTimes_.SetItemSortAndTypeCoolTime(itemType, current, total);
 }
+void MirelItems::SetItemSortAndTypeCoolTime(const std::string& itemSort, const std::string& itemType, float current,
+                                            float total) {
+  coolTimes_.SetItemSortAndTypeCoolTime(itemSort, itemType, current, total);
+}
 
 // ---- the inventory game model ----
 

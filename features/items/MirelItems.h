@@ -87,6 +87,8 @@ class MirelItems final : public ItemsFace {
   void RemoveItemCoolTimer(ItemCoolTimer& timer) override;
   void RefreshItemCoolTimer(ItemCoolTimer& timer, ItemCoolTimeType type) override;
   void SetItemSortAndTypeCoolTime(const std::string& itemType, float current, float total) override;
+  void SetItemSortAndTypeCoolTime(const std::string& itemSort, const std::string& itemType, float current,
+                                  float total) override;
 
   // A drop flies when its drop template has loaded and a copy is free;
   // else the skip event is raised.

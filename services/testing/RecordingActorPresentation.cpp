@@ -1,5 +1,7 @@
 #include "services/testing/RecordingActorPresentation.h"
 
+#include "engine/core/SceneObject.h"
+
 RecordingActorPresentation::RecordingActorPresentation() = default;
 RecordingActorPresentation::~RecordingActorPresentation() = default;
 
@@ -73,6 +75,12 @@ void RecordingActorPresentation::SetNicknameColorType(std::int64_t actorId, bool
 void RecordingActorPresentation::SetVisibleSocket(const MirelActor&, bool) {}
 
 void RecordingActorPresentation::SetModelRenderState(const MirelActor&, bool) {}
+void RecordingActorPresentation::AddAttachedRealTimeParticle(const MirelActor&, engine::SceneObject* particleObj) {
+  Note("AddAttachedRealTimeParticle", particleObj ? particleObj->name() : std::string());
+}
+void RecordingActorPresentation::RemoveAttachedRealTimeParticle(const MirelActor&, engine::SceneObject* particleObj) {
+  Note("RemoveAttachedRealTimeParticle", particleObj ? particleObj->name() : std::string());
+}
 
 void RecordingActorPresentation::SetGroggy(std::int64_t actorId, std::int64_t remainMs, std::int64_t killActorId,
                                            bool isInit) {

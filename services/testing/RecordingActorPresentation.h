@@ -64,6 +64,8 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
   void SetNicknameColorType(std::int64_t actorId, bool value, int colorType) override;
   void SetVisibleSocket(const MirelActor&, bool) override;
   void SetModelRenderState(const MirelActor&, bool) override;
+  void AddAttachedRealTimeParticle(const MirelActor& actor, engine::SceneObject* particleObj) override;
+  void RemoveAttachedRealTimeParticle(const MirelActor& actor, engine::SceneObject* particleObj) override;
   void SetGroggy(std::int64_t actorId, std::int64_t remainMs, std::int64_t killActorId, bool isInit) override;
   void ShowShieldSlider(std::int64_t actorId, std::int64_t current, std::int64_t max) override;
   void StopShieldSlider(std::int64_t actorId) override;

@@ -304,6 +304,10 @@ void RecordingItems::RefreshItemCoolTimer(ItemCoolTimer&, ItemCoolTimeType type)
 void RecordingItems::SetItemSortAndTypeCoolTime(const std::string& itemType, float current, float total) {
   Note("SetItemSortAndTypeCoolTime", itemType, current, total);
 }
+void RecordingItems::SetItemSortAndTypeCoolTime(const std::string& itemSort, const std::string& itemType,
+                                                float current, float total) {
+  Note("SetItemSortAndTypeCoolTime", itemSort, itemType, current, total);
+}
 
 std::int32_t RecordingItems::GetInvenTypeByItemId(std::int64_t id) {
   auto it = invenTypesById.find(id);

@@ -137,6 +137,8 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
   void RemoveItemCoolTimer(ItemCoolTimer& timer) override;
   void RefreshItemCoolTimer(ItemCoolTimer&, ItemCoolTimeType type) override;
   void SetItemSortAndTypeCoolTime(const std::string& itemType, float current, float total) override;
+  void SetItemSortAndTypeCoolTime(const std::string& itemSort, const std::string& itemType, float current,
+                                  float total) override;
   std::map<std::int64_t, std::int32_t> invenTypesById;
   std::int32_t GetInvenTypeByItemId(std::int64_t id) override;
   // Each request is kept with its answer listener; a test answers it.

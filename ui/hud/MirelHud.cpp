@@ -23,6 +23,7 @@
 #include "ui/hud/target/UIActorStatusInfoPopup.h"
 #include "ui/hud/target/UIBuffDetailTab.h"
 #include "ui/hud/target/UIBuffDetailWnd.h"
+#include "ui/hud/target/UIBuffHighLightIcon.h"
 #include "ui/hud/target/UIBuffIcon.h"
 #include "ui/hud/target/UIClickViewBuffIconToolTip.h"
 #include "ui/hud/target/UILevelUpControlActor.h"
@@ -65,6 +66,7 @@ void MirelHud::RegisterTemplates() {
   ViewTemplates::Register<UISelectedProductionActorInfo>("UISelectedProductionActorInfo");
   ViewTemplates::Register<UIClickViewBuffIconToolTip>("UIClickViewBuffIconToolTip");
   ViewTemplates::Register<UIBuffIcon>("UIBuffIcon");
+  ViewTemplates::Register<UIBuffHighLightIcon>("UIBuffHighLightIcon");
   ViewTemplates::Register<UILevelUpPictorial>("UILevelUpPictorial");
   ViewTemplates::Register<UILevelUpPrivateLand>("UILevelUpPrivateLand");
   ViewTemplates::Register<UILevelUpServant>("UILevelUpServant");

@@ -19,6 +19,7 @@
 #include "ui/hud/menu/ReturnManagementItemList.h"
 #include "ui/hud/menu/testing/UIHUDCharacterInformationTest.h"
 #include "ui/hud/target/UIActorStatusInfoPopup.h"
+#include "ui/hud/target/UIBuffHighLightIcon.h"
 #include "ui/hud/target/UIBuffState.h"
 #include "ui/hud/target/UIHPGauge.h"
 
@@ -78,6 +79,13 @@ TEST_F(UIHUDCharacterInformationTest, BuffsOfThePlayerGoToTheNormalRowAndMarkedO
   EXPECT_EQ(view->_buffState->GetBuffCount(), 2);
   MirelBuffManager::RemoveBuffIcon(*self, 55);
   EXPECT_EQ(view->_buffState->GetBuffCount(), 1);
+  // A marked buff shows in both rows, in the highlight row with its time gauge.
+  MirelBuffManager::AddBuffIcon(*self, target_test::kHighLightBuffKey, 58, 5.0f, 0, MirelPlayerOpposition::None);
+  EXPECT_EQ(view->_buffState->GetBuffCount(), 2);
+  ASSERT_EQ(view->_buffStateHighLight->GetBuffCount(), 1);
+  engine::SceneObject* marked = view->_buffStateHighLight->Buffs().at(58).buffObj.Get();
+  ASSERT_NE(marked, nullptr);
+  EXPECT_NE(marked->GetComponent<UIBuffHighLightIcon>(), nullptr);
 }
 
 TEST_F(UIHUDCharacterInformationTest, MarksFollowTendencyAndParty) {

@@ -32,18 +32,23 @@ engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
 }  // namespace
 
 UIBuffIcon* UIBuffIcon::BuildTemplate(engine::SceneObject& root) {
-  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({kIconSize, kIconSize});
   auto* item = root.AddComponent<UIBuffIcon>();
+  BuildParts(*item, root);
+  return item;
+}
+
+engine::SceneObject* UIBuffIcon::BuildParts(UIBuffIcon& item, engine::SceneObject& root) {
+  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({kIconSize, kIconSize});
   engine::SceneObject* image = Child(root, "icon");
-  item->icon = image->AddComponent<engine::Image>();
+  item.icon = image->AddComponent<engine::Image>();
   engine::SceneObject* count = Child(root, "countObj");
-  item->countObj = count;
-  item->count_text = Child(*count, "count_text")->AddComponent<engine::Text>();
-  item->countBuffText = Child(root, "countBuffText")->AddComponent<engine::Text>();
+  item.countObj = count;
+  item.count_text = Child(*count, "count_text")->AddComponent<engine::Text>();
+  item.countBuffText = Child(root, "countBuffText")->AddComponent<engine::Text>();
   engine::SceneObject* button = Child(root, "acClickViewBuffIconToolTipBtn");
   button->AddComponent<engine::Image>();
-  item->acClickViewBuffIconToolTipBtn = button->AddComponent<engine::Button>();
-  return item;
+  item.acClickViewBuffIconToolTipBtn = button->AddComponent<engine::Button>();
+  return image;
 }
 
 void UIBuffIcon::Start() {

@@ -59,6 +59,10 @@ class UIBuffIcon : public engine::Behaviour {
   std::int64_t OwnerID() const { return _ownerID; }
 
  protected:
+  // Lays the icon's parts out under `root` for `item`; answers the icon
+  // image's object.
+  static engine::SceneObject* BuildParts(UIBuffIcon& item, engine::SceneObject& root);
+
   void Start() override;
   void Update() override;
   void OnDisable() override;

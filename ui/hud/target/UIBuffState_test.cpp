@@ -8,7 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/hud/target/UIBuffHighLightIcon.h"
 #include "ui/hud/target/UIBuffIcon.h"
+#include "util/MirelTimerEvent.h"
 #include "ui/hud/target/testing/TargetTestBed.h"
 
 namespace {
@@ -31,6 +33,14 @@ class UIBuffStateTest : public target_test::TargetTestBed {
     int n = 0;
     for (const auto& icon : row->ShowingIcons()) n += icon->activeSelf() ? 1 : 0;
     return n;
+  }
+  // A row of the abnormal-state display: its kind is set before it wakes.
+  void MakeHighlightRow() {
+    engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UIBuffStateHighLight");
+    root->SetActive(false);
+    row = UIBuffState::BuildTemplate(*root);
+    row->_showType = UIBuffState::ShowType::HIGHLIGHT;
+    root->SetActive(true);
   }
   bool CanvasOn() const { return row->sceneObject()->GetComponent<engine::Canvas>()->enabled(); }
 
@@ -108,6 +118,43 @@ TEST_F(UIBuffStateTest, ATimedIconBlinksInItsLastSecondsAndAnUnlimitedOneNever) 
   }
   EXPECT_GT(alphas.size(), 3u);
   EXPECT_LT(timed->ShowTimeout(), 2.5f);
+}
+
+TEST_F(UIBuffStateTest, AHighlightRowShowsMarkedBuffsWithAGaugeThatEmptiesAsTheirTimeRunsOut) {
+  MakeHighlightRow();
+  Add(2101, 1, 4.0f);
+  EXPECT_EQ(row->GetBuffCount(), 0);  // not marked for the abnormal-state display
+  Add(target_test::kHighLightBuffKey, 2, 4.0f);
+  ASSERT_EQ(row->GetBuffCount(), 1);
+  auto* icon = dynamic_cast<UIBuffHighLightIcon*>(IconOf(2));
+  ASSERT_NE(icon, nullptr);
+  ASSERT_NE(icon->gageImg.Get(), nullptr);
+  frames.StepSeconds(1.0);
+  const float afterOne = icon->gageImg->fillAmount();
+  EXPECT_NEAR(afterOne, 0.75f, 0.05f);
+  frames.StepSeconds(1.0);
+  EXPECT_LT(icon->gageImg->fillAmount(), afterOne);
+  // A longer time from the server runs the gauge again from full.
+  row->UpdateBuffIcon(2, 8.0f, 0);
+  Frame();
+  EXPECT_GT(icon->gageImg->fillAmount(), 0.95f);
+  frames.StepSeconds(8.5);
+  EXPECT_FLOAT_EQ(icon->gageImg->fillAmount(), 0.0f);
+  EXPECT_FALSE(MirelTimerEvent::IsPlaying(icon->CoolTimerHash()));
+}
+
+TEST_F(UIBuffStateTest, ADestroyedHighlightIconStopsItsGaugeTimer) {
+  MakeHighlightRow();
+  Add(target_test::kHighLightBuffKey, 2, 30.0f);
+  auto* icon = dynamic_cast<UIBuffHighLightIcon*>(IconOf(2));
+  ASSERT_NE(icon, nullptr);
+  const std::string hash = icon->CoolTimerHash();
+  Frame();
+  EXPECT_TRUE(MirelTimerEvent::IsPlaying(hash));
+  engine::Object::Destroy(row->sceneObject());
+  row = nullptr;
+  Frame();
+  EXPECT_FALSE(MirelTimerEvent::IsPlaying(hash));
 }
 
 TEST_F(UIBuffStateTest, RemovingAllReturnsEveryIconObjectToThePoolOnce) {

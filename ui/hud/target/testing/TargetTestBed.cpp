@@ -26,6 +26,7 @@
 #include "services/testing/RecordingWorld.h"
 #include "ui/framework/Manager.h"
 #include "ui/hud/target/MirelSelectActorInfo.h"
+#include "ui/hud/target/UIBuffHighLightIcon.h"
 #include "ui/hud/target/UIBuffIcon.h"
 #include "ui/hud/target/UIBuffState.h"
 #include "ui/hud/target/UISelectedActorInfo.h"
@@ -104,6 +105,8 @@ void TargetTestBed::SetUp() {
   AddTemplate(UISelectedNPCActorInfo::kTemplatePath, "UISelectedNPCActorInfo",
               [](engine::SceneObject& root) { UISelectedNPCActorInfo::BuildTemplate(root); });
   AddTemplate(UIBuffState::kIconTemplate, "UIBuffIcon", [](engine::SceneObject& root) { UIBuffIcon::BuildTemplate(root); });
+  AddTemplate(UIBuffState::kHighLightIconTemplate, "UIBuffHighLightIcon",
+              [](engine::SceneObject& root) { UIBuffHighLightIcon::BuildTemplate(root); });
   AddTemplates();
   Pack();
   ASSERT_NE(Core::UI::Manager::instance(), nullptr);  // the HUD layer
@@ -137,7 +140,8 @@ std::string TargetTestBed::BuffActRows() {
   for (int key = 2101; key <= 2107; ++key) {
     if (key > 2101) rows += ",";
     rows += R"({"key": )" + std::to_string(key) + R"(, "abnormalIcon": "UI/Buff/icon_)" + std::to_string(key) +
-            R"(", "abnormalName": "buff_name", "abnormalInfo": "buff_info_)" + std::to_string(key) + R"("})";
+            R"(", "abnormalName": "buff_name", "abnormalInfo": "buff_info_)" + std::to_string(key) + R"(")" +
+            (key == kHighLightBuffKey ? R"(, "abnormalUI_On": true})" : "}");
   }
   return rows + "]";
 }

@@ -37,6 +37,7 @@ constexpr int kPlayerKey = 10001, kMonsterKey = 20001, kBossKey = 40001, kSmithK
 constexpr int kPlayerType = 0, kMonsterType = 1, kBossType = 2, kHiddenType = 3, kNpcType = 4, kHerbType = 5,
               kCorpseType = 6, kCropType = 7, kSeedType = 8;
 constexpr const char* kCapsule = "cap1";
+constexpr int kHighLightBuffKey = 2107;
 
 class TargetTestBed : public widgets_test::WidgetsTestBed {
  protected:
@@ -50,7 +51,8 @@ class TargetTestBed : public widgets_test::WidgetsTestBed {
   // Further templates of a test, packed with the bed's.
   virtual void AddTemplates() {}
 
-  // Seven buffs that show an icon (2101..2107) and one that does not (2199).
+  // Seven buffs that show an icon (2101..2107) and one that does not (2199);
+  // the abnormal-state display marks kHighLightBuffKey.
   static std::string BuffRows();
   static std::string BuffActRows();
 
