@@ -1,6 +1,5 @@
 #include "features/enchant/multi/UIMultipleEnchantPanel.h"
 
-#include <cstdio>
 #include <string>
 
 #include "data/rows/GameItemEnchantData.h"
@@ -11,7 +10,9 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/enchant/enchant/EnchantContext.h"
 #include "features/enchant/multi/UIMultipleEnchantPanelControl.h"
+#include "features/enchant/enchant/UIMultipleEnchantPercentItem.h"
 #include "features/enchant/multi/UIMultipleEnchantRequiredCurrency.h"
+#include "features/enchant/multi/UIMultipleEnchantSuccessPercent.h"
 #include "features/enchant/multi/UIMultipleEnchantTargetLevel.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
@@ -19,17 +20,6 @@
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
-
-namespace {
-
-// A rate in percent with four decimals.
-std::string Rate(double percent) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.4f%%", percent);
-  return text;
-}
-
-}  // namespace
 
 void UIMultipleEnchantPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
@@ -45,7 +35,7 @@ void UIMultipleEnchantPanel::BuildTemplate(engine::SceneObject& root) {
   p->_emptyUI = UiParts::Rect(added->transform(), "emptyUI");
   p->_uiEnchantTargetLevel = UIMultipleEnchantTargetLevel::BuildTemplate(*UiParts::Rect(t, "enchantTargetLevel"));
   p->_uiRequiredCurrency = UIMultipleEnchantRequiredCurrency::BuildTemplate(*UiParts::Rect(t, "requiredCurrency"));
-  p->_uiSuccessPercent = UiParts::Rect(t, "successPercent");
+  p->_uiSuccessPercent = UIMultipleEnchantSuccessPercent::BuildTemplate(*UiParts::Rect(t, "successPercent", {420, 320}));
   p->_enchantBtn = UiParts::Button(t, "enchantBtn");
   p->_enchantBtnTitleText = UiParts::RichLabel(p->_enchantBtn->transform(), "enchantBtnTitleText");
 }
@@ -159,27 +149,29 @@ void UIMultipleEnchantPanel::MakeRequiredCurrency() {
 }
 
 void UIMultipleEnchantPanel::MakeSuccessPercent(bool shown) {
-  ClearCells(successCells_);
-  UiParts::Show(_uiSuccessPercent, shown);
-  engine::SceneObject* root = _uiSuccessPercent.Get();
-  if (!shown || !root) return;
-  int index = 0;
-  for (const EnchantContext::Item& item : EnchantContext::getDefault()->MultiEnchantItems()) {
-    if (!item) continue;
-    engine::SceneObject* cell = UiParts::Rect(root->transform(), "percent" + std::to_string(index++));
-    engine::RichTextLabel* star = UiParts::RichLabel(cell->transform(), "starLevelText");
-    engine::RichTextLabel* levels = UiParts::RichLabel(cell->transform(), "nextEnchantText");
-    engine::RichTextLabel* rate = UiParts::RichLabel(cell->transform(), "successPercentText");
-    const int elv = item->elv();
-    const std::shared_ptr<GameItemEnchantData> row =
-        GameItemEnchantData::FindSingle(NullableString(item->sort()), item->tier(), elv + 1, item->rarity());
-    // Without a row for the next level there is no rate to show.
-    if (!row) continue;
-    star->SetText(std::to_string(item->tier()));
-    levels->SetText(CompositeFormat::Format("+{0} -> +{1}", {std::to_string(elv), std::to_string(elv + 1)}));
-    rate->SetText(Rate(row->success_per / 10000.0 * 100.0));
-    successCells_.emplace_back(cell);
+  UIMultipleEnchantSuccessPercent* list = _uiSuccessPercent.Get();
+  if (!list) return;
+  if (!list->UpdateListItemEvent) {
+    const engine::Ref<UIMultipleEnchantPanel> self(this);
+    list->UpdateListItemEvent = [self](int index, UIMultipleEnchantPercentItem* cell) {
+      if (self) self->OnUpdateEnchantPercentItem(index, cell);
+    };
   }
+  UiParts::Show(list, shown);
+  list->Refresh(shown ? EnchantContext::getDefault()->AddMultiEnchantItemCount() : 0);
+}
+
+void UIMultipleEnchantPanel::OnUpdateEnchantPercentItem(int index, UIMultipleEnchantPercentItem* cell) {
+  const std::vector<EnchantContext::Item>& items = EnchantContext::getDefault()->MultiEnchantItems();
+  if (!cell || index < 0 || index >= static_cast<int>(items.size()) || !items[static_cast<std::size_t>(index)]) return;
+  const EnchantContext::Item& item = items[static_cast<std::size_t>(index)];
+  const int elv = item->elv();
+  const std::shared_ptr<GameItemEnchantData> row =
+      GameItemEnchantData::FindSingle(NullableString(item->sort()), item->tier(), elv + 1, item->rarity());
+  // Without a row for the next level there is no rate to show: the cell
+  // keeps what it showed.
+  if (!row) return;
+  cell->SetMultipleEnchant(item->tier(), elv, elv + 1, static_cast<float>(row->success_per / 10000.0 * 100.0));
 }
 
 void UIMultipleEnchantPanel::SetEnchantButtonInteractable(bool interactable) {
@@ -193,14 +185,12 @@ std::vector<std::string> UIMultipleEnchantPanel::RequiredTexts() const {
 
 std::vector<std::string> UIMultipleEnchantPanel::SuccessTexts() const {
   std::vector<std::string> texts;
-  for (const auto& cell : successCells_) {
-    engine::SceneObject* object = cell.Get();
-    if (!object) continue;
-    std::string line;
-    for (engine::RichTextLabel* label : object->GetComponentsInChildren<engine::RichTextLabel>(true)) {
-      line += (line.empty() ? "" : " ") + label->text();
-    }
-    texts.push_back(line);
+  const UIMultipleEnchantSuccessPercent* list = _uiSuccessPercent.Get();
+  if (!list || !list->sceneObject()->activeSelf()) return texts;
+  for (int i = 0; i < list->Count(); ++i) {
+    const UIMultipleEnchantPercentItem* cell = list->Cell(i);
+    const std::string line = cell ? cell->Line() : std::string();
+    if (!line.empty()) texts.push_back(line);
   }
   return texts;
 }

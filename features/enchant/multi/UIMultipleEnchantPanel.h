@@ -20,7 +20,9 @@ class InvenItem;
 }
 
 class UIMultipleEnchantPanelControl;
+class UIMultipleEnchantPercentItem;
 class UIMultipleEnchantRequiredCurrency;
+class UIMultipleEnchantSuccessPercent;
 class UIMultipleEnchantTargetLevel;
 
 // The multi-level enchant's selection: the attached items (each with a
@@ -48,7 +50,7 @@ class UIMultipleEnchantPanel : public KVUI::UITemplateBehaviour<UIMultipleEnchan
   // One cell per needed item key: its icon and amount.
   engine::Ref<UIMultipleEnchantRequiredCurrency> _uiRequiredCurrency;
   // One line per attached item: tier, levels and chance.
-  engine::Ref<engine::SceneObject> _uiSuccessPercent;
+  engine::Ref<UIMultipleEnchantSuccessPercent> _uiSuccessPercent;
   engine::Ref<engine::Button> _enchantBtn;
   engine::Ref<engine::RichTextLabel> _enchantBtnTitleText;
 
@@ -82,10 +84,10 @@ class UIMultipleEnchantPanel : public KVUI::UITemplateBehaviour<UIMultipleEnchan
 
  private:
   void InitControl();
+  void OnUpdateEnchantPercentItem(int index, UIMultipleEnchantPercentItem* cell);
   void ClearCells(std::vector<engine::Ref<engine::SceneObject>>& cells);
 
   std::unique_ptr<UIMultipleEnchantPanelControl> _control;
   std::vector<engine::Ref<engine::SceneObject>> addedCells_;
-  std::vector<engine::Ref<engine::SceneObject>> successCells_;
   bool isInit_ = false;
 };

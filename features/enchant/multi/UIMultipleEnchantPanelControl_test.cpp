@@ -1,4 +1,5 @@
 #include "features/enchant/multi/UIMultipleEnchantPanelControl.h"
+#include "features/enchant/enchant/UIMultipleEnchantPercentItem.h"
 
 #include <gtest/gtest.h>
 
@@ -374,6 +375,26 @@ TEST_F(MultiEnchant, TheLevelCellsCoverFifteenLevelsEndingAtTheTarget) {
   EXPECT_EQ(Control::GenerateLevelRange(3, 6, 15).back(), 15);
   EXPECT_EQ(Control::GenerateLevelRange(1, 15, 15).front(), 1);
   EXPECT_EQ(Control::GenerateLevelRange(1, 15, 15).size(), 15u);
+}
+
+}  // namespace
+
+namespace {
+
+class EnchantPercentItem : public widgets_test::WidgetsTestBed {
+ protected:
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+};
+
+TEST_F(EnchantPercentItem, ALineShowsTheLevelsOrTheSuccessCaptionAndTheRateToFourDecimals) {
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("cells");
+  auto* cell = UIMultipleEnchantPercentItem::Build(root->transform())->GetComponent<UIMultipleEnchantPercentItem>();
+  cell->SetMultipleEnchant(4, 7, 8, 12.5f);
+  EXPECT_EQ(cell->Line(), "4 +7 -> +8 12.5000%");
+  strings.texts["comn_probability_success"] = "Success rate";
+  cell->SetSingleEnchant(0.05f);
+  EXPECT_EQ(cell->Line(), "4 Success rate 0.0500%");
 }
 
 }  // namespace
