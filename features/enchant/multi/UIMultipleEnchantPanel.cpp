@@ -3,22 +3,20 @@
 #include <string>
 
 #include "data/rows/GameItemEnchantData.h"
-#include "engine/core/Lifecycle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/enchant/enchant/EnchantContext.h"
+#include "features/enchant/multi/UIMultipleEnchantAddedEquipItems.h"
 #include "features/enchant/multi/UIMultipleEnchantPanelControl.h"
 #include "features/enchant/enchant/UIMultipleEnchantPercentItem.h"
 #include "features/enchant/multi/UIMultipleEnchantRequiredCurrency.h"
 #include "features/enchant/multi/UIMultipleEnchantSuccessPercent.h"
 #include "features/enchant/multi/UIMultipleEnchantTargetLevel.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
-#include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
-#include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 
 void UIMultipleEnchantPanel::BuildTemplate(engine::SceneObject& root) {
@@ -26,13 +24,8 @@ void UIMultipleEnchantPanel::BuildTemplate(engine::SceneObject& root) {
   auto* p = root.AddComponent<UIMultipleEnchantPanel>();
   engine::Transform* t = root.transform();
   p->_descriptionText = UiParts::RichLabel(t, "descriptionText");
-  engine::SceneObject* added = UiParts::Rect(t, "addedEquipItems");
-  p->_addedEquipItems = UiParts::Rect(added->transform(), "items");
-  p->_selectedEquipItemCountText = UiParts::RichLabel(added->transform(), "selectedEquipItemCountText");
-  p->_resetBtn = UiParts::Button(added->transform(), "resetBtn");
-  UiParts::SetText(engine::Ref<engine::RichTextLabel>(UiParts::RichLabel(p->_resetBtn->transform(), "resetTitleText")),
-                   StringsFace::Text("pictorialUI_config_15"));
-  p->_emptyUI = UiParts::Rect(added->transform(), "emptyUI");
+  p->_uiAddedEquipItems = UIMultipleEnchantAddedEquipItems::BuildTemplate(*UiParts::Rect(t, "addedEquipItems", {440, 140}));
+  p->_selectedEquipItemCountText = p->_uiAddedEquipItems->_selectedEquipItemCountText;
   p->_uiEnchantTargetLevel = UIMultipleEnchantTargetLevel::BuildTemplate(*UiParts::Rect(t, "enchantTargetLevel"));
   p->_uiRequiredCurrency = UIMultipleEnchantRequiredCurrency::BuildTemplate(*UiParts::Rect(t, "requiredCurrency"));
   p->_uiSuccessPercent = UIMultipleEnchantSuccessPercent::BuildTemplate(*UiParts::Rect(t, "successPercent", {420, 320}));
@@ -63,11 +56,15 @@ void UIMultipleEnchantPanel::InitControl() {
   if (engine::Button* b = _enchantBtn.Get())
     EngineEventExtensions::AddListener(b->onClick, call(&UIMultipleEnchantPanelControl::OnClickEnchantBtn),
                                        UISoundType::ButtonClick);
-  if (engine::Button* b = _resetBtn.Get()) {
-    EngineEventExtensions::AddListener(b->onClick, [self] {
+  if (UIMultipleEnchantAddedEquipItems* added = _uiAddedEquipItems.Get()) {
+    added->OnClearAttachEnchantItemEvent = [self] {
       UIMultipleEnchantPanel* panel = self.Get();
       if (panel && panel->OnClearAttachEnchantItemEvent) panel->OnClearAttachEnchantItemEvent();
-    }, UISoundType::ButtonClick);
+    };
+    added->OnDeAttachEnchantItemEvent = [self](const KVNFCopyClass::InvenItem& item) {
+      UIMultipleEnchantPanel* panel = self.Get();
+      if (panel && panel->OnDeAttachEnchantItemEvent) panel->OnDeAttachEnchantItemEvent(item);
+    };
   }
 }
 
@@ -97,45 +94,12 @@ bool UIMultipleEnchantPanel::OnDeAttachEnchantItem(const KVNFCopyClass::InvenIte
   return _control && item && _control->OnDeAttachEnchantItem(*item);
 }
 
-void UIMultipleEnchantPanel::ClearCells(std::vector<engine::Ref<engine::SceneObject>>& cells) {
-  for (auto& cell : cells) {
-    if (engine::SceneObject* object = cell.Get()) engine::Lifecycle::Destroy(*object);
-  }
-  cells.clear();
-}
-
 void UIMultipleEnchantPanel::MakeAddedEquipItems() {
-  ClearCells(addedCells_);
-  EnchantContext& context = *EnchantContext::getDefault();
-  const int count = context.AddMultiEnchantItemCount();
-  UiParts::SetText(
-      _selectedEquipItemCountText,
-      CompositeFormat::Format("{0} {1}", {StringsFace::Text("count_select_equipment"), std::to_string(count)}));
-  if (engine::Button* b = _resetBtn.Get()) b->SetInteractable(count > 0);
-  UiParts::Show(_emptyUI, count < 1);
-  engine::SceneObject* root = _addedEquipItems.Get();
-  if (!root) return;
-  ItemsFace& items = ItemsFace::Get();
-  for (const EnchantContext::Item& item : context.MultiEnchantItems()) {
-    if (!item) continue;
-    engine::SceneObject* cell = UiParts::Rect(root->transform(), "item" + std::to_string(item->Id()));
-    items.SetInvenItemData(*cell, *item, InvenItemIconPreset::InvnetoryEquipment, false, false);
-    engine::Button* remove = UiParts::Button(cell->transform(), "closeBtn");
-    engine::Ref<UIMultipleEnchantPanel> self(this);
-    const std::int64_t id = item->Id();
-    remove->onClick.Add([self, id] {
-      UIMultipleEnchantPanel* panel = self.Get();
-      if (!panel || !panel->OnDeAttachEnchantItemEvent) return;
-      for (const EnchantContext::Item& attached : EnchantContext::getDefault()->MultiEnchantItems()) {
-        if (attached && attached->Id() == id) {
-          const KVNFCopyClass::InvenItem copy = *attached;
-          panel->OnDeAttachEnchantItemEvent(copy);
-          return;
-        }
-      }
-    });
-    addedCells_.emplace_back(cell);
-  }
+  UIMultipleEnchantAddedEquipItems* added = _uiAddedEquipItems.Get();
+  if (!added) return;
+  const int count = EnchantContext::getDefault()->AddMultiEnchantItemCount();
+  added->SetSelectedEquipItemCount(count);
+  added->MakeScrollAddedEquipItem(count);
 }
 
 void UIMultipleEnchantPanel::MakeRequiredCurrency() {

@@ -20,6 +20,7 @@ class InvenItem;
 }
 
 class UIMultipleEnchantPanelControl;
+class UIMultipleEnchantAddedEquipItems;
 class UIMultipleEnchantPercentItem;
 class UIMultipleEnchantRequiredCurrency;
 class UIMultipleEnchantSuccessPercent;
@@ -42,10 +43,9 @@ class UIMultipleEnchantPanel : public KVUI::UITemplateBehaviour<UIMultipleEnchan
 
   engine::Ref<engine::RichTextLabel> _descriptionText;
   // The attached items.
-  engine::Ref<engine::SceneObject> _addedEquipItems;
+  engine::Ref<UIMultipleEnchantAddedEquipItems> _uiAddedEquipItems;
+  // The added items' count text.
   engine::Ref<engine::RichTextLabel> _selectedEquipItemCountText;
-  engine::Ref<engine::Button> _resetBtn;
-  engine::Ref<engine::SceneObject> _emptyUI;
   engine::Ref<UIMultipleEnchantTargetLevel> _uiEnchantTargetLevel;
   // One cell per needed item key: its icon and amount.
   engine::Ref<UIMultipleEnchantRequiredCurrency> _uiRequiredCurrency;
@@ -85,9 +85,7 @@ class UIMultipleEnchantPanel : public KVUI::UITemplateBehaviour<UIMultipleEnchan
  private:
   void InitControl();
   void OnUpdateEnchantPercentItem(int index, UIMultipleEnchantPercentItem* cell);
-  void ClearCells(std::vector<engine::Ref<engine::SceneObject>>& cells);
 
   std::unique_ptr<UIMultipleEnchantPanelControl> _control;
-  std::vector<engine::Ref<engine::SceneObject>> addedCells_;
   bool isInit_ = false;
 };
