@@ -25,6 +25,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/itemicon/ItemIconCell.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -223,8 +224,16 @@ std::string UIMakingCraftPanel::BonusText() const {
 
 void UIMakingCraftPanel::PlaySound(const std::string& path) const { PlatformFace::Get().Play2dShot(path); }
 
+void UIMakingCraftPanel::ShowTopbar(bool shown) {
+  UIContentsTopbar* bar = UIContentsTopbar::GetDefault();
+  if (bar && bar->sceneObject()->activeSelf() != shown) bar->sceneObject()->SetActive(shown);
+}
+
+void UIMakingCraftPanel::OnEnable() { ShowTopbar(false); }
+
 void UIMakingCraftPanel::Show(std::shared_ptr<const KVNF::ProductInfo> curProductInfo,
                               const KVNF::sc_production_action_res& res) {
+  ShowTopbar(false);
   _actionRes = res;
   _recipeData = GameRecipeData::Find(res.last_product().recipe_id());
   if (!_recipeData) {
@@ -438,6 +447,8 @@ void UIMakingCraftPanel::Hide() {
   }
   _craftItemList.clear();
   _resultItemList.clear();
+  ShowTopbar(true);
+  if (UIMakingPanel* window = UIMakingPanel::GetDefault()) window->sceneObject()->SetActive(true);
   if (GetDefault() == this) {
     ReleaseDefault();
   } else {

@@ -102,6 +102,7 @@ class UIMakingCraftPanel : public KVUI::UITemplateBehaviour<UIMakingCraftPanel> 
   bool ExpUpEffectShown() const;
 
   void Update() override;
+  void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
 
@@ -114,6 +115,8 @@ class UIMakingCraftPanel : public KVUI::UITemplateBehaviour<UIMakingCraftPanel> 
   void StartLevelUp();
   void UpdateLevelUp(float dt);
   void PlaySound(const std::string& path) const;
+  // The contents top bar is hidden while the run shows.
+  static void ShowTopbar(bool shown);
   // The two parts as the run stands; the result rows once per result.
   void Redraw();
   void ShowResultRows();

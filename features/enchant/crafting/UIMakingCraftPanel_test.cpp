@@ -8,6 +8,7 @@
 #include "features/enchant/crafting/UIMakingResultItem.h"
 #include "features/enchant/crafting/testing/CraftingScene.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
 
@@ -150,6 +151,17 @@ TEST_F(CraftRunTest, TheLevelRoutineEndsWithItsEffects) {
   EXPECT_EQ(craft->LevelText(), "Lv 2");
   EXPECT_TRUE(craft->LevelUpEffectShown());
   EXPECT_TRUE(craft->ExpUpEffectShown());
+}
+
+TEST_F(CraftRunTest, TheContentsTopBarHidesWhileTheRunShows) {
+  UIContentsTopbar* bar = MakeContentsTopbar();
+  ASSERT_NE(bar, nullptr);
+  KVNF::sc_production_action_res res = Reply(1, 0);
+  Unit(res, 2, {{10, 1}});
+  craft->Show(nullptr, res);
+  EXPECT_FALSE(bar->sceneObject()->activeSelf());
+  craft->Hide();
+  EXPECT_TRUE(bar->sceneObject()->activeSelf());
 }
 
 TEST_F(CraftRunTest, AStartWithoutMadeItemsGoesStraightToTheResult) {

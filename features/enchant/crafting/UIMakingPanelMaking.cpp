@@ -17,6 +17,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "features/enchant/crafting/MakingManager.h"
 #include "features/enchant/crafting/UIMakingConditionsPopup.h"
@@ -126,7 +128,15 @@ void UIMakingPanelMaking::BuildTemplate(engine::SceneObject& root) {
   EngineEventExtensions::AddListener(
       PlacedButton(dimension->transform(), "conditionButton", kUIMakingPanelMakingButton, "?", {40, 40}, {180, 0})->onClick,
       on(&UIMakingPanelMaking::OnClickDimensionConditionInfo), UISoundType::ButtonClick);
-  making->materialArea_ = UiParts::ListArea(t, "meterialScrollView", {460, 270}, {0, -30}, UiParts::Flow::Down);
+  making->materialArea_ = UiParts::ListArea(t, "meterialScrollView", {460, 236}, {0, -15}, UiParts::Flow::Down);
+  engine::Image* track = UiParts::Panel(t, "makeCountSlider", {360, 14}, {0, -152}, kGaugeBack);
+  making->slider_ = track->sceneObject()->AddComponent<engine::Slider>();
+  making->slider_->SetHandleRect(
+      engine::RectTransform::Of(UiParts::Panel(track->transform(), "handle", {22, 26}, {0, 0}, kGaugeBar)->sceneObject()));
+  making->slider_->SetWholeNumbers(true);
+  making->slider_->onValueChanged.Add([self](float value) {
+    if (self && !self->applyingSlider_) self->OnValueChangedSlider(static_cast<int>(value));
+  });
   making->materialTemplate_ =
       UIMakingMaterialItem::Build(making->materialArea_->content()->transform())->GetComponent<UIMakingMaterialItem>();
   making->materialTemplate_->sceneObject()->SetActive(false);
@@ -396,6 +406,7 @@ void UIMakingPanelMaking::MakeMaterialList() {
   }
   sliderMin_ = _makeCount;
   sliderMax_ = _makableCount;
+  ApplySliderRange();
 }
 
 void UIMakingPanelMaking::SetMakingCount() {
@@ -421,7 +432,23 @@ void UIMakingPanelMaking::SetMakingCount() {
 
 void UIMakingPanelMaking::SetSlider(int value) {
   value = std::clamp(value, std::min(sliderMin_, sliderMax_), sliderMax_);
-  if (value != _makeCount) OnValueChangedSlider(value);
+  if (engine::Slider* slider = slider_.Get()) {
+    slider->SetValue(static_cast<float>(value));  // its handler takes the count
+  } else if (value != _makeCount) {
+    OnValueChangedSlider(value);
+  }
+}
+
+void UIMakingPanelMaking::ApplySliderRange() {
+  engine::Slider* slider = slider_.Get();
+  if (!slider) return;
+  // Moving the range may move the handle: that is no choice of the player's.
+  const bool wasApplying = std::exchange(applyingSlider_, true);
+  slider->SetMinValue(0);
+  slider->SetMaxValue(static_cast<float>(std::max(sliderMax_, 0)));
+  slider->SetMinValue(static_cast<float>(std::min(sliderMin_, sliderMax_)));
+  slider->SetValueWithoutNotify(static_cast<float>(_makeCount));
+  applyingSlider_ = wasApplying;
 }
 
 void UIMakingPanelMaking::OnClickPlus() { SetSlider(std::min(_makeCount + 1, _makableCount)); }

@@ -19,6 +19,7 @@ class Image;
 class RectTransform;
 class SceneObject;
 class ScrollRect;
+class Slider;
 class Text;
 class Transform;
 }  // namespace engine
@@ -93,6 +94,7 @@ class UIMakingPanelMaking : public engine::Behaviour {
   int MakableCount() const { return _makableCount; }
   int SliderMin() const { return sliderMin_; }
   int SliderMax() const { return sliderMax_; }
+  engine::Slider* MakeCountSlider() const { return slider_.Get(); }
   const std::string& NameText() const { return nameText_; }
   const std::string& LevelText() const { return levelText_; }
   const std::string& CountText() const { return countText_; }
@@ -132,6 +134,8 @@ class UIMakingPanelMaking : public engine::Behaviour {
   void DrawDetail();
   void DrawDimension();
   void SetSlider(int value);
+  // The slider's range and position as the make count stands.
+  void ApplySliderRange();
   void Refuse(const std::string& key) const;
   // The texts, rows and buttons as the section's state stands.
   void Redraw();
@@ -141,6 +145,7 @@ class UIMakingPanelMaking : public engine::Behaviour {
   engine::Ref<engine::Text> nameLabel_;
   engine::Ref<engine::Text> levelLabel_;
   engine::Ref<engine::ScrollRect> materialArea_;
+  engine::Ref<engine::Slider> slider_;
   engine::Ref<UIMakingMaterialItem> materialTemplate_;
   std::unique_ptr<UICommonScrollView<UIMakingMaterialItem>> materialList_;
   engine::Ref<engine::RectTransform> expBackground_, expBar_;
@@ -178,5 +183,6 @@ class UIMakingPanelMaking : public engine::Behaviour {
   bool dimmedFlagShown_ = false;
   bool active_ = false;
   bool rebuildMaterials_ = false;
+  bool applyingSlider_ = false;
   int actionListener_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Slider.h"
 #include "features/enchant/crafting/UIMakingConditions.h"
 #include "features/enchant/crafting/UIMakingConditionsItem.h"
 #include "features/enchant/crafting/UIMakingConditionsPopup.h"
@@ -351,6 +352,30 @@ TEST_F(MakingChancesTest, ARecipeOfTheFixedRateShowsAFullBarAndNoChances) {
   EXPECT_FLOAT_EQ(making->ExpFill(), 1.0f);
   EXPECT_FALSE(making->SuccessShown());
   EXPECT_FALSE(making->RaritiesShown());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MakingDetailTest, TheSliderRunsFromTheMakeCountToTheMakeableCountAndDraggingItSetsTheCount) {
+  items.itemCounts = {{900, 30}, {901, 20}, {101, 50000}};
+  making->Set(1, nullptr);  // ten of the first material's three
+  engine::Slider* slider = making->MakeCountSlider();
+  ASSERT_NE(slider, nullptr);
+  EXPECT_FLOAT_EQ(slider->minValue(), 1.0f);
+  EXPECT_FLOAT_EQ(slider->maxValue(), 10.0f);
+  EXPECT_FLOAT_EQ(slider->value(), 1.0f);
+  slider->SetValue(7);  // a drag
+  EXPECT_EQ(making->MakeCount(), 7);
+  EXPECT_EQ(making->CountText(), "7/10");
+  EXPECT_EQ(platform.played.back(), "event:/se2d/ui/ui_vol_up");
+  making->OnClickMinus();
+  EXPECT_EQ(making->MakeCount(), 6);
+  EXPECT_FLOAT_EQ(slider->value(), 6.0f);
+  making->Set(1, nullptr);  // a new look at the recipe starts again at one
+  EXPECT_EQ(making->MakeCount(), 1);
+  EXPECT_FLOAT_EQ(slider->value(), 1.0f);
 }
 
 }  // namespace

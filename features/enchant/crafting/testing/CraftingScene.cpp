@@ -25,6 +25,7 @@ void CraftingScene::SetUp() {
               UIMakingCraftPanel::BuildTemplate);
   AddTemplate(std::string(UIMakingConditionsPopup::kTemplatePath) + ".template", UIMakingConditionsPopup::kBuilder,
               UIMakingConditionsPopup::BuildTemplate);
+  AddContentsTopbarTemplate();
   Pack();
   ASSERT_NE(Core::UI::Manager::instance(), nullptr);  // the views' manager, for the conditions popup
   manager = MakingManager::Instance();
