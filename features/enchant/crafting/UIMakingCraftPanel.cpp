@@ -48,10 +48,10 @@ constexpr float kExpWidth = 400;
 // A title and its count beside it.
 engine::Text* Counted(engine::Transform* parent, const char* name, const char* titleKey, float x,
                       engine::SceneObject** title = nullptr) {
-  engine::Text* caption = UiParts::Label(parent, std::string(name) + "Title", {160, 34}, {x, 180});
+  engine::Text* caption = UiParts::Label(parent, std::string(name) + "Title", {160, 30}, {x, 200});
   caption->SetText(StringsFace::Text(titleKey));
   if (title) *title = caption->sceneObject();
-  return UiParts::Label(parent, std::string(name) + "Count", {160, 34}, {x, 145});
+  return UiParts::Label(parent, std::string(name) + "Count", {160, 30}, {x, 170});
 }
 
 std::string ItemName(const KVNF::InvenItem& item) {
@@ -125,7 +125,7 @@ void UIMakingCraftPanel::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* bonusTitle = nullptr;
   panel->bonusCountLabel_ = Counted(r, "bonus", "create_sysmsg_lucky", 180, &bonusTitle);
   panel->bonusTitle_ = bonusTitle;
-  UiParts::Label(r, "desc", {700, 30}, {0, 110})->SetText(StringsFace::Text("create_result_big_success_desc"));
+  UiParts::Label(r, "desc", {700, 30}, {0, 140})->SetText(StringsFace::Text("create_result_big_success_desc"));
   panel->resultArea_ = UiParts::ListArea(r, "resultList", {580, 360}, {0, -90}, UiParts::Flow::Down);
   panel->resultTemplate_ =
       UIMakingResultItem::Build(panel->resultArea_->content()->transform())->GetComponent<UIMakingResultItem>();

@@ -105,6 +105,7 @@ void UIEnchantPanel::BuildTemplate(engine::SceneObject& root) {
   p->ProtectButtonDisable = UiParts::Button(u, "ProtectButtonDisable");
   p->ProtectItemCount = UiParts::RichLabel(u, "ProtectItemCount");
   p->successPercent = UIMultipleEnchantPercentItem::Build(u);
+  p->successPercent->SetName("successPercent");  // the name the screen's layout places
   p->_uiMultipleEnchantPercentItem = p->successPercent->GetComponent<UIMultipleEnchantPercentItem>();
   p->successPercentText = p->_uiMultipleEnchantPercentItem->_successPercentText;
   p->result_message = UiParts::Rect(c, "result_message");
