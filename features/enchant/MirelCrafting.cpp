@@ -6,6 +6,7 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "features/enchant/crafting/UIMakingConditionsPopup.h"
 #include "features/enchant/crafting/UIMakingCraftPanel.h"
 #include "features/enchant/crafting/UIMakingPanel.h"
 #include "features/enchant/dyeing/MirelDyeingPanel.h"
@@ -28,6 +29,7 @@ MirelCrafting::MirelCrafting() : _dyeingPanel(std::make_shared<MirelDyeingPanel>
   ViewTemplates::Register<UIDyeingPanel>(kDyeingPanelBuilder);
   ViewTemplates::Register<UIEnchantSystemPanel>(kEnchantSystemPanelBuilder);
   ViewTemplates::Register<UIMakingCraftPanel>();
+  ViewTemplates::Register<UIMakingConditionsPopup>();
   ViewTemplates::Register<UIMakingPanel>();
   ViewTemplates::Register<UIFusionPanel>();
   ViewTemplates::Register<UIFusionCostumeResultPanel>();

@@ -15,11 +15,17 @@
 #include "engine/ui/Text.h"
 #include "features/enchant/crafting/MakingManager.h"
 #include "features/enchant/crafting/UIMakingParts.h"
-#include "features/enchant/crafting/UIMakingRow.h"
+#include "features/enchant/crafting/UIMakingPanel.h"
+#include "features/enchant/crafting/UIMakingResultItem.h"
+#include "core/MirelHelper.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/widgets/itemicon/ItemIconCell.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -36,10 +42,17 @@ const engine::Color kUIMakingCraftPanelButton(0.22f, 0.3f, 0.44f, 1.0f);
 const engine::Color kConfirm(0.85f, 0.55f, 0.15f, 1.0f);
 const engine::Color kExpBack(0.15f, 0.18f, 0.25f, 1.0f);
 const engine::Color kExpFill(0.35f, 0.75f, 0.95f, 1.0f);
-const engine::Color kUIMakingCraftPanelRow(0.12f, 0.16f, 0.24f, 1.0f);
-const engine::Vector2 kRowSize(560, 46);
-const engine::Vector2 kUIMakingCraftPanelRowStep(0, -52);
+const engine::Color kEffect(0.95f, 0.85f, 0.3f, 0.6f);
 constexpr float kExpWidth = 400;
+
+// A title and its count beside it.
+engine::Text* Counted(engine::Transform* parent, const char* name, const char* titleKey, float x,
+                      engine::SceneObject** title = nullptr) {
+  engine::Text* caption = UiParts::Label(parent, std::string(name) + "Title", {160, 30}, {x, 200});
+  caption->SetText(StringsFace::Text(titleKey));
+  if (title) *title = caption->sceneObject();
+  return UiParts::Label(parent, std::string(name) + "Count", {160, 30}, {x, 170});
+}
 
 std::string ItemName(const KVNF::InvenItem& item) {
   const std::shared_ptr<const GameItemData> row = GameItemData::Find(item.item().key());
@@ -78,6 +91,11 @@ void UIMakingCraftPanel::BuildTemplate(engine::SceneObject& root) {
   UIMakingParts::Label(c, "progressLabel", 26, StringsFace::Text("create_sysmsg_15"));
   panel->progressLabel_ = UIMakingParts::Label(c, "progressText", 40);
   panel->unitLabel_ = UIMakingParts::Label(c, "unitText", 32);
+  engine::SceneObject* icons = UiParts::Rect(c, "unitIcons", {360, 64}, {0, 60});
+  UiParts::Row(icons, 8);
+  for (int i = 0; i < kUnitIcons; ++i) {
+    panel->unitIcons_[static_cast<std::size_t>(i)] = UiParts::Rect(icons->transform(), "unitIcon" + std::to_string(i), {64, 64});
+  }
   UIMakingParts::Label(c, "touchHint", 24, StringsFace::Text("create_sysmsg_16"));
   UIMakingParts::LabelledButton(c, "skipButton", kUIMakingCraftPanelButton, StringsFace::Text("create_sysmsg_26"))
       ->onClick.Add(on(&UIMakingCraftPanel::OnClickSkip));
@@ -93,12 +111,25 @@ void UIMakingCraftPanel::BuildTemplate(engine::SceneObject& root) {
     rect->SetSizeDelta({0, 0});
   }
   panel->expFillRect_ = fill->transform();
+  panel->levelUpEffect_ = UiParts::Panel(expBack->transform(), "levelUpEffect", {kExpWidth, 30}, {0, 0}, kEffect)->sceneObject();
+  panel->expUpEffect_ = UiParts::Panel(expBack->transform(), "expUpEffect", {kExpWidth, 30}, {0, 0}, kEffect)->sceneObject();
+  panel->levelUpEffect_->SetActive(false);
+  panel->expUpEffect_->SetActive(false);
   engine::SceneObject* result = UiParts::Rect(root.transform(), "resultPart");
   engine::Transform* r = result->transform();
   panel->resultPart_ = result;
   UIMakingParts::Label(r, "title", 34, StringsFace::Text("create_sysmsg_20"));
-  panel->countsLabel_ = UIMakingParts::Label(r, "counts", 26);
-  panel->resultRows_ = UiParts::Rect(r, "resultList")->transform();
+  panel->failCountLabel_ = Counted(r, "fail", "create_sysmsg_3", -360);
+  panel->successCountLabel_ = Counted(r, "success", "create_sysmsg_1", -180);
+  panel->hugeSuccessCountLabel_ = Counted(r, "hugeSuccess", "create_sysmsg_2", 0);
+  engine::SceneObject* bonusTitle = nullptr;
+  panel->bonusCountLabel_ = Counted(r, "bonus", "create_sysmsg_lucky", 180, &bonusTitle);
+  panel->bonusTitle_ = bonusTitle;
+  UiParts::Label(r, "desc", {700, 30}, {0, 140})->SetText(StringsFace::Text("create_result_big_success_desc"));
+  panel->resultArea_ = UiParts::ListArea(r, "resultList", {580, 360}, {0, -90}, UiParts::Flow::Down);
+  panel->resultTemplate_ =
+      UIMakingResultItem::Build(panel->resultArea_->content()->transform())->GetComponent<UIMakingResultItem>();
+  panel->resultTemplate_->sceneObject()->SetActive(false);
   UIMakingParts::LabelledButton(r, "confirmButton", kConfirm, StringsFace::Text("create_sysmsg_18"))
       ->onClick.Add(on(&UIMakingCraftPanel::Hide));
   result->SetActive(false);
@@ -135,24 +166,55 @@ void UIMakingCraftPanel::Redraw() {
 
 void UIMakingCraftPanel::ShowResultRows() {
   rowsShown_ = true;
-  if (engine::Text* text = countsLabel_.Get()) {
-    std::string counts = CompositeFormat::Format("{0} {1}   {2} {3}   {4} {5}",
-                                                 {StringsFace::Text("create_sysmsg_3"), _failCount,
-                                                  StringsFace::Text("create_sysmsg_1"), _successCount,
-                                                  StringsFace::Text("create_sysmsg_2"), _hugeSuccessCount});
-    if (_hugeSuccessBonusCount > 0) counts += "   " + StringsFace::Text("create_sysmsg_lucky") + " " + BonusText();
-    text->SetText(counts);
+  UiParts::SetText(failCountLabel_.Get(), std::to_string(_failCount));
+  UiParts::SetText(successCountLabel_.Get(), std::to_string(_successCount));
+  UiParts::SetText(hugeSuccessCountLabel_.Get(), std::to_string(_hugeSuccessCount));
+  UiParts::Show(bonusTitle_.Get(), _hugeSuccessBonusCount > 0);
+  UiParts::SetText(bonusCountLabel_.Get(), BonusText());
+  if (!resultList_) {
+    const engine::Ref<UIMakingCraftPanel> self(this);
+    resultList_ = RecyclingList::Vertical<UIMakingResultItem>(
+        resultArea_.Get(), resultTemplate_.Get(), [self](int index, UIMakingResultItem* row) {
+          if (self) self->OnUpdateResultItem(index, row);
+        });
   }
-  engine::Transform* rows = resultRows_.Get();
-  if (!rows) return;
-  int position = 0;
-  for (const ResultInfo& row : _resultItemList) {
-    const std::string name = row.craftItem ? ItemName(*row.craftItem) : std::string();
-    UIMakingRow::At(*rows, position++, kRowSize, kUIMakingCraftPanelRowStep)
-        ->Show(OutcomeText(row.craftResult, row.IsBonusItem) + "   " + name, kUIMakingCraftPanelRow, nullptr);
-  }
-  UIMakingRow::HideFrom(*rows, position);
+  if (!resultList_) return;
+  resultList_->ResizeViewPort();
+  resultList_->MakeList(static_cast<int>(_resultItemList.size()));
 }
+
+void UIMakingCraftPanel::OnUpdateResultItem(int index, UIMakingResultItem* row) {
+  if (!row || index < 0 || index >= static_cast<int>(_resultItemList.size())) return;
+  row->Set(_resultItemList[static_cast<std::size_t>(index)]);
+}
+
+// A big success draws an item of several copies in as many icons;
+// otherwise item i goes into icon i. Icons not drawn keep what they showed.
+void UIMakingCraftPanel::SetCraftInvenItem(const CraftInfo& info) {
+  for (std::size_t i = 0; i < info.itemList.size(); ++i) {
+    const KVNF::InvenItem& record = info.itemList[i];
+    auto item = std::make_shared<KVNFCopyClass::InvenItem>();
+    item->CopyEx(record);
+    std::size_t first = i, last = i + 1;
+    if (info.craftResult == CraftResult::Huge_Success) {
+      const std::int64_t n = record.count_diff() > 0 ? record.count_diff() : (record.item().count() >= 2 ? record.item().count() : 0);
+      if (n > 0) {
+        first = 0;
+        last = static_cast<std::size_t>(std::min<std::int64_t>(n, kUnitIcons));
+      }
+    }
+    for (std::size_t icon = first; icon < last && icon < unitIcons_.size(); ++icon) {
+      if (engine::SceneObject* slot = unitIcons_[icon].Get()) ItemIconCell(*slot).Show(item);
+    }
+  }
+}
+
+engine::SceneObject* UIMakingCraftPanel::UnitIcon(int index) const {
+  return index >= 0 && index < kUnitIcons ? unitIcons_[static_cast<std::size_t>(index)].Get() : nullptr;
+}
+
+bool UIMakingCraftPanel::LevelUpEffectShown() const { return levelUpEffect_ && levelUpEffect_->activeSelf(); }
+bool UIMakingCraftPanel::ExpUpEffectShown() const { return expUpEffect_ && expUpEffect_->activeSelf(); }
 
 bool UIMakingCraftPanel::IsShow() const { return sceneObject() && sceneObject()->activeSelf() && !hiding_; }
 
@@ -162,8 +224,16 @@ std::string UIMakingCraftPanel::BonusText() const {
 
 void UIMakingCraftPanel::PlaySound(const std::string& path) const { PlatformFace::Get().Play2dShot(path); }
 
+void UIMakingCraftPanel::ShowTopbar(bool shown) {
+  UIContentsTopbar* bar = UIContentsTopbar::GetDefault();
+  if (bar && bar->sceneObject()->activeSelf() != shown) bar->sceneObject()->SetActive(shown);
+}
+
+void UIMakingCraftPanel::OnEnable() { ShowTopbar(false); }
+
 void UIMakingCraftPanel::Show(std::shared_ptr<const KVNF::ProductInfo> curProductInfo,
                               const KVNF::sc_production_action_res& res) {
+  ShowTopbar(false);
   _actionRes = res;
   _recipeData = GameRecipeData::Find(res.last_product().recipe_id());
   if (!_recipeData) {
@@ -256,6 +326,7 @@ void UIMakingCraftPanel::CraftProcess(CraftProcessState state) {
     case CraftProcessState::Ready:
       ++_curCraftCount;
       craftEnabled_ = true;
+      SetCraftInvenItem(_craftItemList[static_cast<std::size_t>(_curCraftIndex)]);
       progressText_ = CompositeFormat::Format("<color=#33aae5>{0}</color><size=35>/{1}</size>",
                                               {_curCraftCount, _madeMaxCount});
       animationLeft_ = kAnimationSeconds;
@@ -300,9 +371,11 @@ void UIMakingCraftPanel::OnClickCraft() {
 void UIMakingCraftPanel::OnClickSkip() { CraftProcess(CraftProcessState::End); }
 
 void UIMakingCraftPanel::ShowResultPanel() {
+  MirelHelper::PopDelayedItemMessage();
   resultShown_ = true;
   craftEnabled_ = false;
   StartLevelUp();
+  if (UIMakingPanel* window = UIMakingPanel::GetDefault()) window->RefreshMakingInfo();
 }
 
 void UIMakingCraftPanel::StartLevelUp() {
@@ -313,6 +386,8 @@ void UIMakingCraftPanel::StartLevelUp() {
     return;
   }
   levelRunning_ = true;
+  UiParts::Show(levelUpEffect_.Get(), false);
+  UiParts::Show(expUpEffect_.Get(), false);
   levelWait_ = kLevelWaitSeconds;
   levelDiff_ = _levelInfo._curLevel - _levelInfo._preLevel;
   levelStartFill_ = levelDiff_ == 0 ? _levelInfo._preExpRate : 0.0f;
@@ -344,7 +419,10 @@ void UIMakingCraftPanel::UpdateLevelUp(float dt) {
   expFill_ = levelStartFill_ + (_levelInfo._curExpRate - levelStartFill_) * std::clamp(levelTime_ / kExpPhase, 0.0f, 1.0f);
   if (levelTime_ < kExpPhase) return;
   levelRunning_ = false;
-  if (_levelInfo._curLevel > _levelInfo._preLevel) PlaySound("event:/se2d/ui/ui_stamp_reinforce_complete");
+  const bool levelUp = _levelInfo._curLevel > _levelInfo._preLevel;
+  UiParts::Show(levelUpEffect_.Get(), levelUp);
+  UiParts::Show(expUpEffect_.Get(), true);
+  if (levelUp) PlaySound("event:/se2d/ui/ui_stamp_reinforce_complete");
 }
 
 void UIMakingCraftPanel::Update() {
@@ -369,6 +447,8 @@ void UIMakingCraftPanel::Hide() {
   }
   _craftItemList.clear();
   _resultItemList.clear();
+  ShowTopbar(true);
+  if (UIMakingPanel* window = UIMakingPanel::GetDefault()) window->sceneObject()->SetActive(true);
   if (GetDefault() == this) {
     ReleaseDefault();
   } else {

@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include <array>
+
 #include "engine/core/Ref.h"
 #include "net/connector/records/items.pb.h"
+#include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
 
@@ -13,10 +16,12 @@ namespace engine {
 class Button;
 class Image;
 class SceneObject;
+class ScrollRect;
 class Text;
 class Transform;
 }  // namespace engine
 class GameRecipeData;
+class UIMakingResultItem;
 
 // The craft run: after the server accepted a crafting start, each made unit
 // is revealed on a touch (fail, success or big success, each with its
@@ -43,6 +48,8 @@ class UIMakingCraftPanel : public KVUI::UITemplateBehaviour<UIMakingCraftPanel> 
 
   // How long each reveal animation plays.
   static constexpr float kAnimationSeconds = 1.0f;
+  // The item icons of the unit on show.
+  static constexpr int kUnitIcons = 5;
 
   struct LevelInfo {
     int _preLevel = 1;
@@ -88,8 +95,14 @@ class UIMakingCraftPanel : public KVUI::UITemplateBehaviour<UIMakingCraftPanel> 
   int HugeSuccessBonusCount() const { return _hugeSuccessBonusCount; }
   // "+" and the bonus count; empty without bonus copies.
   std::string BonusText() const;
+  UICommonScrollView<UIMakingResultItem>* ResultList() const { return resultList_.get(); }
+  // The unit icon's object (its item icon is on it once drawn).
+  engine::SceneObject* UnitIcon(int index) const;
+  bool LevelUpEffectShown() const;
+  bool ExpUpEffectShown() const;
 
   void Update() override;
+  void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
 
@@ -102,9 +115,14 @@ class UIMakingCraftPanel : public KVUI::UITemplateBehaviour<UIMakingCraftPanel> 
   void StartLevelUp();
   void UpdateLevelUp(float dt);
   void PlaySound(const std::string& path) const;
+  // The contents top bar is hidden while the run shows.
+  static void ShowTopbar(bool shown);
   // The two parts as the run stands; the result rows once per result.
   void Redraw();
   void ShowResultRows();
+  // The items of the unit on show into the unit icons.
+  void SetCraftInvenItem(const CraftInfo& info);
+  void OnUpdateResultItem(int index, UIMakingResultItem* row);
   static std::string OutcomeText(CraftResult result, bool bonus);
 
   KVNF::sc_production_action_res _actionRes;
@@ -142,6 +160,11 @@ class UIMakingCraftPanel : public KVUI::UITemplateBehaviour<UIMakingCraftPanel> 
   engine::Ref<engine::Text> unitLabel_;
   engine::Ref<engine::Text> levelLabel_;
   engine::Ref<engine::Transform> expFillRect_;
-  engine::Ref<engine::Text> countsLabel_;
-  engine::Ref<engine::Transform> resultRows_;
+  engine::Ref<engine::Text> failCountLabel_, successCountLabel_, hugeSuccessCountLabel_, bonusCountLabel_;
+  engine::Ref<engine::SceneObject> bonusTitle_;
+  engine::Ref<engine::SceneObject> levelUpEffect_, expUpEffect_;
+  std::array<engine::Ref<engine::SceneObject>, kUnitIcons> unitIcons_;
+  engine::Ref<engine::ScrollRect> resultArea_;
+  engine::Ref<UIMakingResultItem> resultTemplate_;
+  std::unique_ptr<UICommonScrollView<UIMakingResultItem>> resultList_;
 };

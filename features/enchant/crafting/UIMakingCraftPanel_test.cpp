@@ -5,7 +5,10 @@
 #include "data/rows/RowKeys.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "features/enchant/crafting/UIMakingResultItem.h"
 #include "features/enchant/crafting/testing/CraftingScene.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
 
@@ -23,7 +26,9 @@ class CraftRunTest : public CraftingScene {
                R"(, "rarity_rate_key": 7, "experience_lv": )" + std::to_string(level) +
                R"(, "create_lv_exp": )" + std::to_string(100 << (level - 1)) + "}";
     }
-    Rows(R"([{"Key": 1, "create_tap": "equip", "rarity_rate_key": 7}])", rates + "]");
+    Rows(R"([{"Key": 1, "create_tap": "equip", "rarity_rate_key": 7}])", rates + "]",
+         R"([{"Key": 10, "sort": "material"}, {"Key": 11, "sort": "material"}, {"Key": 12, "sort": "material"},
+             {"Key": 13, "sort": "material"}])");
     craft = UIMakingCraftPanel::CreateOrGetDefault();
   }
   static void Unit(KVNF::sc_production_action_res& res, int result, std::vector<std::pair<int, int>> items) {
@@ -42,6 +47,12 @@ class CraftRunTest : public CraftingScene {
     return res;
   }
   void Play(float seconds) { frames.StepSeconds(seconds); }
+  // The key the unit icon draws; 0 for an icon never drawn.
+  int UnitIconKey(int index) const {
+    engine::SceneObject* slot = craft->UnitIcon(index);
+    const UIInvenItem* icon = slot ? slot->GetComponent<UIInvenItem>() : nullptr;
+    return icon && icon->gameItemData() ? icon->gameItemData()->Key : 0;
+  }
   UIMakingCraftPanel* craft = nullptr;
 };
 
@@ -77,9 +88,25 @@ TEST_F(CraftRunTest, BigSuccessCopiesBecomeBonusRowsAndEachUnitIsAStep) {
   engine::Transform* screen = craft->transform();
   EXPECT_FALSE(screen->Find("craftPart")->sceneObject()->activeSelf());
   ASSERT_TRUE(screen->Find("resultPart")->sceneObject()->activeSelf());
-  engine::Transform* rows = screen->Find("resultPart/resultList");
+  ASSERT_NE(craft->ResultList(), nullptr);
+  struct Look {
+    bool fail, success, big, bonus;
+  };
+  const Look looks[] = {{false, true, false, false}, {true, false, false, false}, {false, false, true, false},
+                        {false, false, true, true}, {false, false, true, true}};
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    UIMakingResultItem* row = craft->ResultList()->Get(i);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->sceneObject()->activeSelf());
+    EXPECT_EQ(row->FailShown(), looks[i].fail);
+    EXPECT_EQ(row->SuccessShown(), looks[i].success);
+    EXPECT_EQ(row->BigSuccessShown(), looks[i].big);
+    EXPECT_EQ(row->BonusShown(), looks[i].bonus);
+    if (looks[i].big) EXPECT_NE(row->BigSuccessText().find(looks[i].bonus ? "create_sysmsg_lucky" : "create_sysmsg_2"), std::string::npos);
+  }
   int shown = 0;
-  for (int i = 0; i < rows->childCount(); ++i) shown += rows->GetChild(i)->sceneObject()->activeSelf() ? 1 : 0;
+  for (UIMakingResultItem* row : craft->ResultList()->GetPhysicsArray()) shown += row && row->sceneObject()->activeSelf() ? 1 : 0;
   EXPECT_EQ(shown, 5);
 }
 
@@ -94,6 +121,47 @@ TEST_F(CraftRunTest, ABigSuccessItemOfOneAfterTheFirstIsABonusAndCountDiffWins) 
   EXPECT_FALSE(craft->ResultItemList()[0].IsBonusItem);
   EXPECT_TRUE(craft->ResultItemList()[1].IsBonusItem);
   EXPECT_EQ(craft->HugeSuccessBonusCount(), 2);
+}
+
+TEST_F(CraftRunTest, EachUnitDrawsItsItemsAndABigSuccessDrawsEveryCopy) {
+  KVNF::sc_production_action_res res = Reply(1, 0);
+  Unit(res, 2, {{10, 1}, {11, 1}});
+  Unit(res, 3, {{12, 3}});
+  craft->Show(nullptr, res);
+  EXPECT_EQ(UnitIconKey(0), 10);
+  EXPECT_EQ(UnitIconKey(1), 11);
+  EXPECT_EQ(UnitIconKey(2), 0);
+  craft->OnClickCraft();
+  Play(UIMakingCraftPanel::kAnimationSeconds + 0.1f);
+  craft->OnClickCraft();  // the big success: three copies in the first three icons
+  EXPECT_EQ(UnitIconKey(0), 12);
+  EXPECT_EQ(UnitIconKey(1), 12);
+  EXPECT_EQ(UnitIconKey(2), 12);
+  EXPECT_EQ(UnitIconKey(3), 0);
+}
+
+TEST_F(CraftRunTest, TheLevelRoutineEndsWithItsEffects) {
+  KVNF::sc_production_action_res res = Reply(2, 10);
+  Unit(res, 2, {{10, 1}});
+  craft->Show(nullptr, res);
+  craft->OnClickSkip();
+  EXPECT_FALSE(craft->LevelUpEffectShown());
+  EXPECT_FALSE(craft->ExpUpEffectShown());
+  Play(2.0f);
+  EXPECT_EQ(craft->LevelText(), "Lv 2");
+  EXPECT_TRUE(craft->LevelUpEffectShown());
+  EXPECT_TRUE(craft->ExpUpEffectShown());
+}
+
+TEST_F(CraftRunTest, TheContentsTopBarHidesWhileTheRunShows) {
+  UIContentsTopbar* bar = MakeContentsTopbar();
+  ASSERT_NE(bar, nullptr);
+  KVNF::sc_production_action_res res = Reply(1, 0);
+  Unit(res, 2, {{10, 1}});
+  craft->Show(nullptr, res);
+  EXPECT_FALSE(bar->sceneObject()->activeSelf());
+  craft->Hide();
+  EXPECT_TRUE(bar->sceneObject()->activeSelf());
 }
 
 TEST_F(CraftRunTest, AStartWithoutMadeItemsGoesStraightToTheResult) {

@@ -3,70 +3,159 @@
 #include <algorithm>
 #include <climits>
 #include <optional>
+#include <utility>
 
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameRecipeData.h"
 #include "data/rows/GameRecipeRarityRateData.h"
+#include "data/strings/GameLanguageData.h"
+#include "data/strings/GameNationInfoData.h"
+#include "core/playfx/MirelIconCache.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "features/enchant/crafting/MakingManager.h"
+#include "features/enchant/crafting/UIMakingConditionsPopup.h"
 #include "features/enchant/crafting/UIMakingCraftPanel.h"
 #include "features/enchant/crafting/UIMakingPanel.h"
 #include "features/enchant/crafting/UIMakingPanelRecipeList.h"
 #include "features/enchant/crafting/UIMakingParts.h"
-#include "features/enchant/crafting/UIMakingRow.h"
+#include "features/enchant/crafting/UIMakingGainableRarity.h"
+#include "features/enchant/crafting/UIMakingMaterialItem.h"
+#include "services/ActorsFace.h"
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/widgets/controls/UICountryLangueageIcon.h"
+#include "util/EngineEventExtensions.h"
+#include "util/UISoundType.h"
 #include "util/CompositeFormat.h"
 
 namespace {
 
 using Action = MakingManager::PROTO_PRODUCTION_ACTION_TYPE;
 
-constexpr const char* kShortColor = "#C4452E";
-constexpr const char* kEnoughColor = "#379D00";
-
-const engine::Color kMaterialRow(0.12f, 0.16f, 0.24f, 1.0f);
 const engine::Color kUIMakingPanelMakingButton(0.22f, 0.3f, 0.44f, 1.0f);
 const engine::Color kMakeButton(0.85f, 0.55f, 0.15f, 1.0f);
-const engine::Vector2 kMaterialSize(440, 48);
-const engine::Vector2 kMaterialStep(0, -54);
+const engine::Color kMakeButtonOff(0.35f, 0.35f, 0.35f, 1.0f);
+const engine::Color kGaugeBack(0.1f, 0.1f, 0.12f, 1.0f);
+const engine::Color kGaugeBar(0.3f, 0.7f, 0.95f, 1.0f);
+const engine::Color kDimmed(0.0f, 0.0f, 0.0f, 0.55f);
+constexpr float kGaugeWidth = 300.0f;
+// The tab key's part and the text explaining the tab, the first match wins.
+constexpr std::pair<const char*, const char*> kTabInfoKeys[] = {{"equip", "create_equip_info"},
+                                                                 {"material", "create_material_info"},
+                                                                 {"cook", "create_cook_info"},
+                                                                 {"housing", "create_housing_info"}};
 
 std::int64_t Owned(int itemKey) {
   if (itemKey < 1) return 0;
   return ItemsFace::Get().GetHaveInvenItemTotalCount(itemKey);
 }
 
+engine::Text* Placed(engine::Transform* parent, const std::string& name, float fontSize, engine::Vector2 size,
+                     engine::Vector2 position, const std::string& key = {}) {
+  engine::Text* label = UIMakingParts::Label(parent, name, fontSize, key.empty() ? std::string() : StringsFace::Get().Find2(key));
+  if (engine::RectTransform* rect = engine::RectTransform::Of(label->sceneObject())) {
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+  }
+  return label;
+}
+
+engine::Button* PlacedButton(engine::Transform* parent, const std::string& name, engine::Color look,
+                             const std::string& text, engine::Vector2 size, engine::Vector2 position) {
+  engine::Button* button = UIMakingParts::LabelledButton(parent, name, look, text);
+  if (engine::RectTransform* rect = engine::RectTransform::Of(button->sceneObject())) {
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+  }
+  return button;
+}
+
 }  // namespace
 
 void UIMakingPanelMaking::BuildTemplate(engine::SceneObject& root) {
   auto* making = root.AddComponent<UIMakingPanelMaking>();
-  engine::SceneObject* content = UiParts::Rect(root.transform(), "content");
+  engine::SceneObject* content = UiParts::Rect(root.transform(), "content", {480, 680}, {0, 0});
   engine::Transform* t = content->transform();
   making->content_ = content;
-  making->nameLabel_ = UIMakingParts::Label(t, "nameText", 30);
-  making->levelLabel_ = UIMakingParts::Label(t, "levelText", 22);
-  making->materialContent_ = UiParts::Rect(t, "materialContent")->transform();
-  making->countLabel_ = UIMakingParts::Label(t, "countText", 24);
-  making->goldLabel_ = UIMakingParts::Label(t, "goldText", 24);
+  making->nameLabel_ = Placed(t, "nameText", 30, {440, 40}, {0, 310});
+  Placed(t, "levelTitle", 20, {120, 30}, {-170, 270}, "create_sysmsg_8");
+  making->levelLabel_ = Placed(t, "levelText", 22, {100, 30}, {-70, 270});
+  making->expBackground_ = engine::RectTransform::Of(
+      UiParts::Panel(t, "expGauge", {kGaugeWidth, 14}, {80, 270}, kGaugeBack)->sceneObject());
+  engine::Image* bar =
+      UiParts::Panel(making->expBackground_->transform(), "expBar", {kGaugeWidth, 14}, {0, 0}, kGaugeBar);
+  making->expBar_ = engine::RectTransform::Of(bar->sceneObject());
+  making->expBar_->SetAnchors({0, 0.5f}, {0, 0.5f});
+  making->expBar_->SetPivot({0, 0.5f});
+  making->expBar_->SetAnchoredPosition({0, 0});
+  engine::SceneObject* success = UiParts::Rect(t, "successPart", {440, 60}, {0, 225});
+  making->successPart_ = success;
+  Placed(success->transform(), "successTitle", 18, {110, 26}, {-165, 14}, "create_sysmsg_1");
+  making->successValue_ = Placed(success->transform(), "successValue", 18, {100, 26}, {-55, 14});
+  Placed(success->transform(), "bigSuccessTitle", 18, {110, 26}, {55, 14}, "create_sysmsg_2");
+  making->bigSuccessValue_ = Placed(success->transform(), "bigSuccessValue", 18, {100, 26}, {165, 14});
+  making->rarityLabel_ = Placed(t, "rarityTitle", 18, {110, 36}, {-165, 180}, "create_sysmsg_13");
+  engine::SceneObject* rarities = UiParts::Rect(t, "rarityLayout", {230, 40}, {10, 180});
+  UiParts::Row(rarities, 6);
+  making->rarityLayout_ = rarities;
+  for (int i = 0; i < kRarityCount; ++i) {
+    making->_uiGainableRarityList[static_cast<std::size_t>(i)] = UIMakingGainableRarity::Build(rarities->transform(), i + 1);
+  }
+  engine::SceneObject* dimension = UiParts::Rect(t, "dimensionInfo", {440, 44}, {0, 135});
+  making->dimensionSection_ = dimension;
+  making->conditionText_ = Placed(dimension->transform(), "conditionText", 18, {160, 40}, {-130, 0}, "create_sysmsg_22");
+  making->languageIcon_ = UICountryLangueageIcon::On(*UiParts::Rect(dimension->transform(), "languageIcon", {120, 36}, {40, 0}));
+  making->dimmedFlag_ = UiParts::Panel(dimension->transform(), "dimmedFlag", {36, 36}, {40, 0}, kDimmed);
   engine::Ref<UIMakingPanelMaking> self(making);
   const auto on = [self](void (UIMakingPanelMaking::*click)()) {
     return [self, click] {
       if (self) (self.Get()->*click)();
     };
   };
-  UIMakingParts::LabelledButton(t, "minusButton", kUIMakingPanelMakingButton, "-")->onClick.Add(on(&UIMakingPanelMaking::OnClickMinus));
-  UIMakingParts::LabelledButton(t, "plusButton", kUIMakingPanelMakingButton, "+")->onClick.Add(on(&UIMakingPanelMaking::OnClickPlus));
-  UIMakingParts::LabelledButton(t, "maxButton", kUIMakingPanelMakingButton, "MAX")->onClick.Add(on(&UIMakingPanelMaking::OnClickMax));
-  making->makeButton_ = UIMakingParts::LabelledButton(t, "makeButton", kMakeButton, StringsFace::Text("itGetUI_tab_make"));
+  EngineEventExtensions::AddListener(
+      PlacedButton(dimension->transform(), "conditionButton", kUIMakingPanelMakingButton, "?", {40, 40}, {180, 0})->onClick,
+      on(&UIMakingPanelMaking::OnClickDimensionConditionInfo), UISoundType::ButtonClick);
+  making->materialArea_ = UiParts::ListArea(t, "meterialScrollView", {460, 236}, {0, -15}, UiParts::Flow::Down);
+  engine::Image* track = UiParts::Panel(t, "makeCountSlider", {360, 14}, {0, -152}, kGaugeBack);
+  making->slider_ = track->sceneObject()->AddComponent<engine::Slider>();
+  making->slider_->SetHandleRect(
+      engine::RectTransform::Of(UiParts::Panel(track->transform(), "handle", {22, 26}, {0, 0}, kGaugeBar)->sceneObject()));
+  making->slider_->SetWholeNumbers(true);
+  making->slider_->onValueChanged.Add([self](float value) {
+    if (self && !self->applyingSlider_) self->OnValueChangedSlider(static_cast<int>(value));
+  });
+  making->materialTemplate_ =
+      UIMakingMaterialItem::Build(making->materialArea_->content()->transform())->GetComponent<UIMakingMaterialItem>();
+  making->materialTemplate_->sceneObject()->SetActive(false);
+  EngineEventExtensions::AddListener(
+      PlacedButton(t, "infoButton", kUIMakingPanelMakingButton, "?", {40, 40}, {210, 310})->onClick,
+      on(&UIMakingPanelMaking::OnClickInfoButton), UISoundType::ButtonClick);
+  PlacedButton(t, "minusButton", kUIMakingPanelMakingButton, "-", {60, 44}, {-190, -195})->onClick.Add(on(&UIMakingPanelMaking::OnClickMinus));
+  PlacedButton(t, "plusButton", kUIMakingPanelMakingButton, "+", {60, 44}, {60, -195})->onClick.Add(on(&UIMakingPanelMaking::OnClickPlus));
+  PlacedButton(t, "plusTenButton", kUIMakingPanelMakingButton, "+10", {60, 44}, {125, -195})->onClick.Add(on(&UIMakingPanelMaking::OnClickPlusTen));
+  PlacedButton(t, "maxButton", kUIMakingPanelMakingButton, "MAX", {70, 44}, {195, -195})->onClick.Add(on(&UIMakingPanelMaking::OnClickMax));
+  making->countLabel_ = Placed(t, "countText", 24, {160, 44}, {-65, -195});
+  engine::SceneObject* dimmedCount = UiParts::Panel(t, "dimmedCount", {440, 50}, {0, -195}, kDimmed)->sceneObject();
+  making->dimmedCount_ = dimmedCount;
+  making->countConditionText_ =
+      Placed(dimmedCount->transform(), "countConditionText", 20, {440, 50}, {0, 0}, "create_condition_not_equal");
+  UiParts::Show(dimmedCount, false);
+  making->goldLabel_ = Placed(t, "goldText", 24, {200, 36}, {-110, -255});
+  making->makeButton_ =
+      PlacedButton(t, "makeButton", kMakeButton, StringsFace::Get().Find2("itGetUI_tab_make"), {180, 56}, {120, -255});
   making->makeButton_->onClick.Add(on(&UIMakingPanelMaking::OnClickMakeButton));
   content->SetActive(false);
 }
@@ -80,19 +169,60 @@ void UIMakingPanelMaking::Redraw() {
   if (engine::Text* text = levelLabel_.Get()) text->SetText(levelText_);
   if (engine::Text* text = countLabel_.Get()) text->SetText(countText_);
   if (engine::Text* text = goldLabel_.Get()) {
-    text->SetText(CompositeFormat::Format("<color={0}>{1}</color>", {goldShort_ ? kShortColor : kEnoughColor, goldText_}));
+    text->SetText(goldText_);
+    text->SetColor(goldShort_ ? InactiveTextColor : engine::Color::White());
   }
-  if (engine::Button* button = makeButton_.Get()) button->SetInteractable(makeEnabled_);
-  engine::Transform* materials = materialContent_.Get();
-  if (!materials) return;
-  int position = 0;
-  for (const MaterialRow& row : materialRows_) {
-    const std::shared_ptr<const GameItemData> item = GameItemData::Find(row.itemKey);
-    const std::string name = item ? item->GetItemName() : std::to_string(row.itemKey);
-    UIMakingRow::At(*materials, position++, kMaterialSize, kMaterialStep)
-        ->Show(name + "   " + row.countText, kMaterialRow, nullptr);
+  if (engine::Button* button = makeButton_.Get()) {
+    button->SetInteractable(makeEnabled_);
+    if (engine::Image* look = button->sceneObject()->GetComponent<engine::Image>()) look->SetColor(makeEnabled_ ? kMakeButton : kMakeButtonOff);
   }
-  UIMakingRow::HideFrom(*materials, position);
+  DrawDetail();
+  DrawDimension();
+  if (!materialList_) {
+    const engine::Ref<UIMakingPanelMaking> self(this);
+    materialList_ = RecyclingList::Vertical<UIMakingMaterialItem>(
+        materialArea_.Get(), materialTemplate_.Get(), [self](int index, UIMakingMaterialItem* row) {
+          if (self) self->OnUpdateMaterial(index, row);
+        });
+    rebuildMaterials_ = true;
+  }
+  if (!materialList_) return;
+  if (rebuildMaterials_) {
+    rebuildMaterials_ = false;
+    materialList_->MakeList(static_cast<int>(materialRows_.size()));
+  } else {
+    materialList_->Refresh();
+  }
+}
+
+void UIMakingPanelMaking::DrawDetail() {
+  if (engine::RectTransform* bar = expBar_.Get()) {
+    const float width = expBackground_ ? expBackground_->sizeDelta().x : kGaugeWidth;
+    bar->SetSizeDelta({width * std::clamp(expFill_, 0.0f, 1.0f), bar->sizeDelta().y});
+  }
+  UiParts::Show(successPart_.Get(), successShown_);
+  if (engine::Text* text = successValue_.Get()) text->SetText(successText_);
+  if (engine::Text* text = bigSuccessValue_.Get()) text->SetText(bigSuccessText_);
+  UiParts::Show(rarityLayout_.Get(), raritiesShown_);
+  UiParts::Show(rarityLabel_.Get(), raritiesShown_);
+  for (std::size_t i = 0; i < _uiGainableRarityList.size(); ++i) {
+    if (UIMakingGainableRarity* mark = _uiGainableRarityList[i].Get()) mark->SetGainable(rarityMarks_[i]);
+  }
+}
+
+void UIMakingPanelMaking::DrawDimension() {
+  UiParts::Show(dimensionSection_.Get(), dimensionShown_);
+  if (engine::Text* text = conditionText_.Get()) {
+    text->SetColor(_isAvailableDimensionCondition ? ActiveTextColor : InactiveTextColor);
+  }
+  UiParts::Show(dimmedCount_.Get(), !_isAvailableDimensionCondition);
+  UiParts::Show(dimmedFlag_.Get(), dimmedFlagShown_ && !flagPath_.empty());
+}
+
+void UIMakingPanelMaking::OnUpdateMaterial(int index, UIMakingMaterialItem* row) {
+  if (!row || index < 0 || index >= static_cast<int>(materialRows_.size())) return;
+  const MaterialRow& material = materialRows_[static_cast<std::size_t>(index)];
+  row->Set(material.itemKey, material.curCnt, material.needCnt, _makeCount);
 }
 
 void UIMakingPanelMaking::Awake() {
@@ -155,7 +285,9 @@ void UIMakingPanelMaking::Set(int recipeKey, ProductInfo info) {
   _recipeData = std::move(row);
   nameText_ = StringsFace::Get().Find2(_recipeData->result_name);
   const int level = _productInfo ? _productInfo->level() : 1;
+  SetExperienceAndChances(level, _productInfo ? static_cast<float>(_productInfo->exp()) : 0.0f);
   levelText_ = CompositeFormat::Format("Lv {0}", {level});
+  SetDimensionIcon();
   SetDimensionCondition();
   MakeMaterialList();
   SetMakingCount();
@@ -193,14 +325,73 @@ void UIMakingPanelMaking::OnMakeItemInfo(const KVNF::sc_management_item_info_res
   SetActive(true);
 }
 
+void UIMakingPanelMaking::SetExperienceAndChances(int level, float exp) {
+  if (_recipeData->rarity_rate_key == 1) {
+    expFill_ = 1;
+    raritiesShown_ = false;
+    successShown_ = false;
+    return;
+  }
+  // The rate rows are one shared row: each lookup is read before the next.
+  if (const auto next = GameRecipeRarityRateData::Find_Single(_recipeData->rarity_rate_key, level + 1)) {
+    expFill_ = exp / static_cast<float>(std::max(next->create_lv_exp, 1));
+  } else {
+    expFill_ = _productInfo && _recipeData->make_exp != 0 ? 1.0f : 0.0f;
+  }
+  const auto rate = GameRecipeRarityRateData::Find_Single(_recipeData->rarity_rate_key, level);
+  SetGainableRarity(rate.get());
+  if (rate) {
+    bigSuccessText_ = CompositeFormat::Format("{0}%", {rate->big_successful});
+    successText_ = CompositeFormat::Format("{0}%", {rate->successful});
+  }
+  successShown_ = true;
+}
+
+void UIMakingPanelMaking::SetGainableRarity(const GameRecipeRarityRateData* rate) {
+  raritiesShown_ = rate && rate->rarity_view;
+  rarityMarks_ = {};
+  if (!raritiesShown_) return;
+  const GameRecipeRarityRateData::Flags& normal = rate->GetRarityArray();
+  const GameRecipeRarityRateData::Flags& big = rate->GetBigRarityArray();
+  for (std::size_t i = 0; i < rarityMarks_.size(); ++i) rarityMarks_[i] = normal[i] || big[i];
+}
+
+void UIMakingPanelMaking::SetDimensionIcon() {
+  dimensionShown_ = !(_recipeData->contentlanguage == "0" && _recipeData->continent == "0");
+  if (!dimensionShown_) return;
+  const auto language = GameLanguageData::GetLanguageData_Single(NullableString(_recipeData->contentlanguage));
+  languageName_ = language ? StringsFace::Text(language->contentlanguage_name.str()) : std::string();
+  const auto nation = GameNationInfoData::GetNationInfoDataForContinent_Single(NullableString(_recipeData->continent));
+  flagPath_ = nation ? nation->GetContinentIconIconPath() : std::string();
+  UICountryLangueageIcon* icon = languageIcon_.Get();
+  if (icon) icon->SetLanguageText(languageName_);
+  if (flagPath_.empty()) {
+    if (icon) icon->SetShowRegionSprite(false);
+    return;
+  }
+  if (icon) icon->SetRegionSprite(flagPath_);
+  const engine::Ref<engine::Image> dimmed = dimmedFlag_;
+  MirelIconCache::GetRegionSprite(flagPath_, [dimmed](engine::Sprite* sprite) {
+    if (!dimmed || !sprite) return;
+    dimmed->SetSprite(sprite);
+    dimmed->SetNativeSize();
+  });
+}
+
+// The player's culture decides; without the player's actor nothing
+// changes.
 void UIMakingPanelMaking::SetDimensionCondition() {
-  // The player's culture is not known to the client yet: only a recipe
-  // without a condition is met.
-  _isAvailableDimensionCondition = _recipeData->continent == "0" && _recipeData->contentlanguage == "0";
+  const std::optional<MirelCulture> culture = ActorsFace::Get().ControlActorCulture();
+  if (!culture) return;
+  const bool language = _recipeData->contentlanguage == "0" || _recipeData->contentlanguage == culture->language;
+  const bool continent = _recipeData->continent == "0" || _recipeData->continent == culture->continent;
+  _isAvailableDimensionCondition = language && continent;
+  dimmedFlagShown_ = _recipeData->continent != "0" && !_isAvailableDimensionCondition;
 }
 
 void UIMakingPanelMaking::MakeMaterialList() {
   _selectedMaterialList = GetMaterialList(*_recipeData);
+  rebuildMaterials_ = true;
   if (_recipeData->make_free) {
     _makableCount = 1;
     _makeCount = 1;
@@ -215,6 +406,7 @@ void UIMakingPanelMaking::MakeMaterialList() {
   }
   sliderMin_ = _makeCount;
   sliderMax_ = _makableCount;
+  ApplySliderRange();
 }
 
 void UIMakingPanelMaking::SetMakingCount() {
@@ -232,9 +424,7 @@ void UIMakingPanelMaking::SetMakingCount() {
     row.itemKey = key;
     row.curCnt = GetMeterialCount(key);
     row.needCnt = need;
-    row.countText = CompositeFormat::Format("<color={0}>{1}</color> / {2}",
-                                            {row.curCnt < need ? kShortColor : kEnoughColor, row.curCnt,
-                                             static_cast<std::int64_t>(need) * std::max(_makeCount, 1)});
+    row.countText = UIMakingMaterialItem::FormatCount(row.curCnt, need, _makeCount);
     materialRows_.push_back(std::move(row));
   }
   Redraw();
@@ -242,7 +432,23 @@ void UIMakingPanelMaking::SetMakingCount() {
 
 void UIMakingPanelMaking::SetSlider(int value) {
   value = std::clamp(value, std::min(sliderMin_, sliderMax_), sliderMax_);
-  if (value != _makeCount) OnValueChangedSlider(value);
+  if (engine::Slider* slider = slider_.Get()) {
+    slider->SetValue(static_cast<float>(value));  // its handler takes the count
+  } else if (value != _makeCount) {
+    OnValueChangedSlider(value);
+  }
+}
+
+void UIMakingPanelMaking::ApplySliderRange() {
+  engine::Slider* slider = slider_.Get();
+  if (!slider) return;
+  // Moving the range may move the handle: that is no choice of the player's.
+  const bool wasApplying = std::exchange(applyingSlider_, true);
+  slider->SetMinValue(0);
+  slider->SetMaxValue(static_cast<float>(std::max(sliderMax_, 0)));
+  slider->SetMinValue(static_cast<float>(std::min(sliderMin_, sliderMax_)));
+  slider->SetValueWithoutNotify(static_cast<float>(_makeCount));
+  applyingSlider_ = wasApplying;
 }
 
 void UIMakingPanelMaking::OnClickPlus() { SetSlider(std::min(_makeCount + 1, _makableCount)); }
@@ -296,6 +502,28 @@ void UIMakingPanelMaking::EventProductionActionResListener(const KVNF::sc_produc
   if (res.has_last_product()) {
     Set(res.last_product().recipe_id(), std::make_shared<const KVNF::ProductInfo>(res.last_product()));
   }
+}
+
+void UIMakingPanelMaking::OnClickInfoButton() {
+  const std::string tabKey = panel_ ? panel_->GetCurTabKey() : std::string();
+  for (const auto& [part, textKey] : kTabInfoKeys) {
+    if (tabKey.find(part) == std::string::npos) continue;
+    UIFrameworkFace::Get().ShowNoticePopup(StringsFace::Get().Find2(textKey));
+    return;
+  }
+}
+
+void UIMakingPanelMaking::OnClickDimensionConditionInfo() {
+  if (!_recipeData) return;
+  ConditionData data;
+  if (_recipeData->continent != "0" && _recipeData->contentlanguage != "0") {
+    data = {ConditionData::ConditionType::All, _recipeData->continent, _recipeData->contentlanguage};
+  } else if (_recipeData->continent == "0") {
+    data = {ConditionData::ConditionType::Language, std::string(), _recipeData->contentlanguage};
+  } else {
+    data = {ConditionData::ConditionType::Continent, _recipeData->continent, std::string()};
+  }
+  if (UIMakingConditionsPopup* popup = UIMakingConditionsPopup::OpenAndGet()) popup->Show(data, nullptr);
 }
 
 void UIMakingPanelMaking::SetPanel(UIMakingPanel* panel) { panel_ = panel; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,26 +9,42 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "net/connector/records/items.pb.h"
+#include "ui/framework/UICommonScrollView.h"
 
 namespace engine {
 class Button;
+class Image;
+class RectTransform;
 class SceneObject;
+class ScrollRect;
+class Slider;
 class Text;
 class Transform;
 }  // namespace engine
 class GameRecipeData;
+class GameRecipeRarityRateData;
+class UICountryLangueageIcon;
+class UIMakingGainableRarity;
+class UIMakingMaterialItem;
 class UIMakingPanel;
 
 // The right part of the crafting window: the selected recipe's crafting
-// level and chances, its materials with owned and needed counts, the make
-// count and its gold cost, and the cultural condition the player must
-// meet. The make button checks the player's means and asks the crafting
+// level, experience and chances with the rarities the level can give, its
+// materials (icon, owned and needed counts, name), the make count and its
+// gold cost, and the cultural condition (continent and content language)
+// the player must meet. The make button checks the player's means and asks the crafting
 // service to start; a successful start opens the craft run. Main thread
 // only.
 class UIMakingPanelMaking : public engine::Behaviour {
  public:
   using ProductInfo = std::shared_ptr<const KVNF::ProductInfo>;
+
+  static constexpr int kRarityCount = 5;
+  // The condition text when met; also the gold text when short otherwise.
+  static constexpr engine::Color ActiveTextColor{0.3058824f, 0.3058824f, 0.3058824f, 1.0f};
+  static constexpr engine::Color InactiveTextColor{1.0f, 0.4156863f, 0.3098039f, 1.0f};
 
   // One material row as shown.
   struct MaterialRow {
@@ -60,6 +77,11 @@ class UIMakingPanelMaking : public engine::Behaviour {
   void OnClickMax();
   void OnValueChangedSlider(int value);
   void OnClickMakeButton();
+  // The crafting tab's explanation in a message box.
+  void OnClickInfoButton();
+  // The recipe's cultural condition beside the player's, in the
+  // conditions popup.
+  void OnClickDimensionConditionInfo();
   void EventProductionActionResListener(const KVNF::sc_production_action_res& res);
   // Asks the server for the item a recipe's drop group makes.
   void SendMakeItemByRecipe(int dropCreateKey);
@@ -72,6 +94,7 @@ class UIMakingPanelMaking : public engine::Behaviour {
   int MakableCount() const { return _makableCount; }
   int SliderMin() const { return sliderMin_; }
   int SliderMax() const { return sliderMax_; }
+  engine::Slider* MakeCountSlider() const { return slider_.Get(); }
   const std::string& NameText() const { return nameText_; }
   const std::string& LevelText() const { return levelText_; }
   const std::string& CountText() const { return countText_; }
@@ -80,6 +103,20 @@ class UIMakingPanelMaking : public engine::Behaviour {
   bool MakeButtonEnabled() const { return makeEnabled_; }
   bool IsAvailableDimensionCondition() const { return _isAvailableDimensionCondition; }
   const std::vector<MaterialRow>& MaterialRows() const { return materialRows_; }
+  UICommonScrollView<UIMakingMaterialItem>* MaterialList() const { return materialList_.get(); }
+  // The experience bar's share of its background (0 to 1).
+  float ExpFill() const { return expFill_; }
+  bool SuccessShown() const { return successShown_; }
+  const std::string& SuccessText() const { return successText_; }
+  const std::string& BigSuccessText() const { return bigSuccessText_; }
+  bool RaritiesShown() const { return raritiesShown_; }
+  // Mark i: rarity i + 1 can come out at the shown level.
+  const std::array<bool, kRarityCount>& RarityMarks() const { return rarityMarks_; }
+  bool DimensionShown() const { return dimensionShown_; }
+  const std::string& DimensionLanguageName() const { return languageName_; }
+  // The continent's flag ("UI/<icon>.png"); empty hides the flags.
+  const std::string& DimensionFlagPath() const { return flagPath_; }
+  bool DimmedFlagShown() const { return dimmedFlagShown_; }
   // The preview of what the recipe makes, once known.
   const std::shared_ptr<KVNF::InvenItem>& PreviewItem() const { return _invenItem; }
 
@@ -89,8 +126,16 @@ class UIMakingPanelMaking : public engine::Behaviour {
  private:
   void MakeMaterialList();
   void SetMakingCount();
+  void SetExperienceAndChances(int level, float exp);
+  void SetGainableRarity(const GameRecipeRarityRateData* rate);
+  void SetDimensionIcon();
   void SetDimensionCondition();
+  void OnUpdateMaterial(int index, UIMakingMaterialItem* row);
+  void DrawDetail();
+  void DrawDimension();
   void SetSlider(int value);
+  // The slider's range and position as the make count stands.
+  void ApplySliderRange();
   void Refuse(const std::string& key) const;
   // The texts, rows and buttons as the section's state stands.
   void Redraw();
@@ -99,7 +144,16 @@ class UIMakingPanelMaking : public engine::Behaviour {
   engine::Ref<engine::SceneObject> content_;
   engine::Ref<engine::Text> nameLabel_;
   engine::Ref<engine::Text> levelLabel_;
-  engine::Ref<engine::Transform> materialContent_;
+  engine::Ref<engine::ScrollRect> materialArea_;
+  engine::Ref<engine::Slider> slider_;
+  engine::Ref<UIMakingMaterialItem> materialTemplate_;
+  std::unique_ptr<UICommonScrollView<UIMakingMaterialItem>> materialList_;
+  engine::Ref<engine::RectTransform> expBackground_, expBar_;
+  engine::Ref<engine::SceneObject> successPart_, rarityLayout_, dimensionSection_, dimmedCount_;
+  engine::Ref<engine::Text> rarityLabel_, successValue_, bigSuccessValue_, conditionText_, countConditionText_;
+  std::array<engine::Ref<UIMakingGainableRarity>, kRarityCount> _uiGainableRarityList;
+  engine::Ref<UICountryLangueageIcon> languageIcon_;
+  engine::Ref<engine::Image> dimmedFlag_;
   engine::Ref<engine::Text> countLabel_;
   engine::Ref<engine::Text> goldLabel_;
   engine::Ref<engine::Button> makeButton_;
@@ -119,6 +173,16 @@ class UIMakingPanelMaking : public engine::Behaviour {
   bool goldShort_ = false;
   bool makeEnabled_ = false;
   bool _isAvailableDimensionCondition = false;
+  float expFill_ = 0;
+  bool successShown_ = false;
+  std::string successText_, bigSuccessText_;
+  bool raritiesShown_ = false;
+  std::array<bool, kRarityCount> rarityMarks_{};
+  bool dimensionShown_ = false;
+  std::string languageName_, flagPath_;
+  bool dimmedFlagShown_ = false;
   bool active_ = false;
+  bool rebuildMaterials_ = false;
+  bool applyingSlider_ = false;
   int actionListener_ = 0;
 };

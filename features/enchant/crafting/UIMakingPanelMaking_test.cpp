@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Slider.h"
+#include "features/enchant/crafting/UIMakingConditions.h"
+#include "features/enchant/crafting/UIMakingConditionsItem.h"
+#include "features/enchant/crafting/UIMakingConditionsPopup.h"
 #include "features/enchant/crafting/UIMakingCraftPanel.h"
+#include "features/enchant/crafting/UIMakingMaterialItem.h"
 #include "features/enchant/crafting/UIMakingPanel.h"
 #include "features/enchant/crafting/testing/CraftingScene.h"
 
@@ -21,11 +26,14 @@ constexpr const char* kRecipes = R"([
   {"Key": 4, "create_tap": "equip", "type_option1": "weapon", "type_option2": "sword", "tier": 1, "make_on_off": 1,
    "continent": "eu", "contentlanguage": "0", "material_Key_1": 900, "material_count_1": 1}])";
 
+constexpr const char* kMaterials = R"([{"Key": 900, "stringIdx": "Ore", "sort": "material"},
+  {"Key": 901, "stringIdx": "Wood", "sort": "material"}])";
+
 class MakingDetailTest : public CraftingScene {
  protected:
   void SetUp() override {
     CraftingScene::SetUp();
-    Rows(kRecipes);
+    Rows(kRecipes, "[]", kMaterials);
     MakeWindow();
     strings.texts["sword_name"] = "Sword";
   }
@@ -109,6 +117,129 @@ TEST_F(MakingDetailTest, ARecipeWithACulturalConditionCannotBeMadeWithoutTheCult
   EXPECT_FALSE(making->IsAvailableDimensionCondition());
   EXPECT_FALSE(making->MakeButtonEnabled());
   EXPECT_EQ(making->CountText(), "0/0");
+  EXPECT_TRUE(making->DimensionShown());
+}
+
+// Recipes of one material under each cultural condition; the player's
+// culture is continent "as" and language "ko".
+class MakingCultureTest : public CraftingScene {
+ protected:
+  struct Case {
+    const char* continent;
+    const char* language;
+    bool met;
+    bool dimmedFlag;
+  };
+  static constexpr Case kCases[] = {{"0", "0", true, false},  {"as", "0", true, false}, {"0", "ko", true, false},
+                                    {"as", "ko", true, false}, {"eu", "0", false, true}, {"0", "en", false, false},
+                                    {"as", "en", false, true}, {"AS", "0", false, true}};
+
+  void SetUp() override {
+    CraftingScene::SetUp();
+    std::string recipes = "[";
+    for (std::size_t i = 0; i < std::size(kCases); ++i) {
+      if (i > 0) recipes += ",";
+      recipes += R"({"Key": )" + std::to_string(10 + i) +
+                 R"(, "create_tap": "equip", "make_on_off": 1, "material_Key_1": 900, "material_count_1": 1,)" +
+                 R"( "continent": ")" + kCases[i].continent + R"(", "contentlanguage": ")" + kCases[i].language + R"("})";
+    }
+    Rows(recipes + "]");
+    MakeWindow();
+    items.itemCounts = {{900, 4}};
+  }
+};
+
+TEST_F(MakingCultureTest, TheRecipesConditionIsMetByThePlayersContinentAndLanguage) {
+  for (std::size_t i = 0; i < std::size(kCases); ++i) {
+    const Case& c = kCases[i];
+    SCOPED_TRACE(std::string(c.continent) + "/" + c.language);
+    making->Set(static_cast<int>(10 + i), nullptr);
+    EXPECT_EQ(making->IsAvailableDimensionCondition(), c.met);
+    EXPECT_EQ(making->MakeButtonEnabled(), c.met);
+    EXPECT_EQ(making->CountText(), c.met ? "1/4" : "0/0");
+    EXPECT_EQ(making->DimmedFlagShown(), c.dimmedFlag);
+    EXPECT_EQ(making->DimensionShown(), std::string(c.continent) != "0" || std::string(c.language) != "0");
+  }
+}
+
+TEST_F(MakingCultureTest, TheConditionButtonOpensThePopupWithTheRecipesConditionAndThePlayers) {
+  struct Row {
+    int recipe;
+    ConditionData::ConditionType type;
+    const char* desc;
+    bool continent, language;
+  };
+  const Row rows[] = {{16, ConditionData::ConditionType::All, "create_condition_continent_language_desc", true, true},
+                      {14, ConditionData::ConditionType::Continent, "create_condition_continent_desc", true, false},
+                      {15, ConditionData::ConditionType::Language, "create_condition_language_desc", false, true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.recipe);
+    making->Set(row.recipe, nullptr);
+    making->OnClickDimensionConditionInfo();
+    UIMakingConditionsPopup* popup = nullptr;
+    ASSERT_TRUE(UIMakingConditionsPopup::TryGetLastOpened(popup));
+    EXPECT_EQ(popup->Data()._conditionType, row.type);
+    EXPECT_NE(popup->DescriptionText().find(row.desc), std::string::npos);
+    ASSERT_NE(popup->RecipeConditions(), nullptr);
+    EXPECT_EQ(popup->RecipeConditions()->ContinentShown(), row.continent);
+    EXPECT_EQ(popup->RecipeConditions()->LanguageShown(), row.language);
+    ASSERT_NE(popup->MyConditions(), nullptr);
+    EXPECT_EQ(popup->MyConditions()->LanguageShown(), row.language);
+    if (row.continent) {
+      EXPECT_NE(popup->RecipeConditions()->ContinentItem()->Title().find(kCases[row.recipe - 10].continent),
+                std::string::npos);
+      EXPECT_NE(popup->MyConditions()->ContinentItem()->Title().find("as"), std::string::npos);
+    }
+    popup->Hide();
+    frames.Step();
+    EXPECT_FALSE(UIMakingConditionsPopup::IsOpened());
+  }
+}
+
+TEST_F(MakingDetailTest, WithoutThePlayersActorTheConditionStaysUnmet) {
+  actors.controlActorId = -1;
+  items.itemCounts = {{900, 10}, {901, 5}};
+  making->Set(1, nullptr);
+  EXPECT_FALSE(making->IsAvailableDimensionCondition());
+  EXPECT_FALSE(making->MakeButtonEnabled());
+}
+
+TEST_F(MakingDetailTest, MaterialRowsShowTheItemTheCountsAndOpenTheItemsSummary) {
+  items.itemCounts = {{900, 10}, {901, 1}, {101, 5000}};
+  making->Set(1, nullptr);
+  making->SetActive(true);
+  UICommonScrollView<UIMakingMaterialItem>* list = making->MaterialList();
+  ASSERT_NE(list, nullptr);
+  UIMakingMaterialItem* first = list->Get(0);
+  UIMakingMaterialItem* second = list->Get(1);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(first->ItemKey(), 900);
+  EXPECT_NE(first->NameText().find("Ore"), std::string::npos);
+  EXPECT_EQ(first->CountText(), "<color=#379D00>10</color> / 3");
+  EXPECT_EQ(second->CountText(), "<color=#C4452E>1</color> / 2");
+  first->OnClick();
+  EXPECT_TRUE(tooltips.Has("ShowItemSummary(900)"));
+}
+
+TEST_F(MakingDetailTest, MaterialRowsAskForTheNeedOfTheMakeCount) {
+  items.itemCounts = {{900, 10}, {901, 5}, {101, 5000}};
+  making->Set(1, nullptr);
+  making->SetActive(true);
+  making->OnClickMax();
+  ASSERT_NE(making->MaterialList(), nullptr);
+  ASSERT_NE(making->MaterialList()->Get(0), nullptr);
+  EXPECT_EQ(making->MaterialList()->Get(0)->CountText(), "<color=#379D00>10</color> / 6");
+}
+
+TEST_F(MakingDetailTest, TheInfoButtonExplainsTheCraftingTab) {
+  panel->OnShow("cook", std::nullopt);
+  making->OnClickInfoButton();
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_NE(ui.boxes[0].text.find("create_cook_info"), std::string::npos);
+  panel->OnShow("unknowntab", std::nullopt);
+  making->OnClickInfoButton();
+  EXPECT_EQ(ui.boxes.size(), 1u);
 }
 
 TEST_F(MakingDetailTest, AnUnknownRecipeKeepsThePreviousContent) {
@@ -167,6 +298,84 @@ TEST_F(MakingDetailTest, TheSectionShowsOnceThePreviewOfWhatItMakesIsKnown) {
   making->Set(1, nullptr);  // known now: not asked again
   EXPECT_EQ(items.itemInfos.size(), 1u);
   EXPECT_TRUE(making->IsActive());
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kRatedRecipes = R"([
+  {"Key": 20, "create_tap": "equip", "make_on_off": 1, "continent": "0", "contentlanguage": "0", "rarity_rate_key": 7,
+   "make_exp": 10, "material_Key_1": 900, "material_count_1": 1},
+  {"Key": 21, "create_tap": "equip", "make_on_off": 1, "continent": "0", "contentlanguage": "0", "rarity_rate_key": 1,
+   "material_Key_1": 900, "material_count_1": 1}])";
+constexpr const char* kRates = R"([
+  {"uniqueId": "7_1", "rarity_rate_key": 7, "experience_lv": 1, "create_lv_exp": 50, "successful": 90, "big_successful": 5.5,
+   "rarity_view": true, "Rarity1": 60, "Rarity2": 30, "big_Rarity4": 10},
+  {"uniqueId": "7_2", "rarity_rate_key": 7, "experience_lv": 2, "create_lv_exp": 200, "successful": 80, "big_successful": 8,
+   "rarity_view": false, "Rarity1": 50},
+  {"uniqueId": "7_3", "rarity_rate_key": 7, "experience_lv": 3, "create_lv_exp": 0, "successful": 70, "big_successful": 10}])";
+
+class MakingChancesTest : public CraftingScene {
+ protected:
+  void SetUp() override {
+    CraftingScene::SetUp();
+    Rows(kRatedRecipes, kRates);
+    MakeWindow();
+  }
+};
+
+TEST_F(MakingChancesTest, TheLevelsRateRowGivesTheChancesAndTheRaritiesItCanMake) {
+  making->Set(20, nullptr);  // no record: level 1, no experience
+  EXPECT_TRUE(making->SuccessShown());
+  EXPECT_EQ(making->SuccessText(), "90%");
+  EXPECT_EQ(making->BigSuccessText(), "5.5%");
+  EXPECT_TRUE(making->RaritiesShown());
+  const std::array<bool, 5> marks{true, true, false, true, false};
+  EXPECT_EQ(making->RarityMarks(), marks);
+  EXPECT_FLOAT_EQ(making->ExpFill(), 0.0f);
+}
+
+TEST_F(MakingChancesTest, TheExperienceBarFillsTowardTheNextLevelsNeed) {
+  making->Set(20, std::make_shared<const KVNF::ProductInfo>(Info(20, 1, false, 100)));
+  EXPECT_FLOAT_EQ(making->ExpFill(), 0.5f);  // 100 of level 2's 200
+  EXPECT_EQ(making->SuccessText(), "90%");
+  making->Set(20, std::make_shared<const KVNF::ProductInfo>(Info(20, 2, false, 0)));
+  EXPECT_FALSE(making->RaritiesShown());  // level 2 does not show its rarities
+  EXPECT_EQ(making->SuccessText(), "80%");
+  making->Set(20, std::make_shared<const KVNF::ProductInfo>(Info(20, 3, false, 40)));
+  EXPECT_FLOAT_EQ(making->ExpFill(), 1.0f);  // no level 4: full with a record
+}
+
+TEST_F(MakingChancesTest, ARecipeOfTheFixedRateShowsAFullBarAndNoChances) {
+  making->Set(21, nullptr);
+  EXPECT_FLOAT_EQ(making->ExpFill(), 1.0f);
+  EXPECT_FALSE(making->SuccessShown());
+  EXPECT_FALSE(making->RaritiesShown());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MakingDetailTest, TheSliderRunsFromTheMakeCountToTheMakeableCountAndDraggingItSetsTheCount) {
+  items.itemCounts = {{900, 30}, {901, 20}, {101, 50000}};
+  making->Set(1, nullptr);  // ten of the first material's three
+  engine::Slider* slider = making->MakeCountSlider();
+  ASSERT_NE(slider, nullptr);
+  EXPECT_FLOAT_EQ(slider->minValue(), 1.0f);
+  EXPECT_FLOAT_EQ(slider->maxValue(), 10.0f);
+  EXPECT_FLOAT_EQ(slider->value(), 1.0f);
+  slider->SetValue(7);  // a drag
+  EXPECT_EQ(making->MakeCount(), 7);
+  EXPECT_EQ(making->CountText(), "7/10");
+  EXPECT_EQ(platform.played.back(), "event:/se2d/ui/ui_vol_up");
+  making->OnClickMinus();
+  EXPECT_EQ(making->MakeCount(), 6);
+  EXPECT_FLOAT_EQ(slider->value(), 6.0f);
+  making->Set(1, nullptr);  // a new look at the recipe starts again at one
+  EXPECT_EQ(making->MakeCount(), 1);
+  EXPECT_FLOAT_EQ(slider->value(), 1.0f);
 }
 
 }  // namespace

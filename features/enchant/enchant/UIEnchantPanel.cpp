@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/enchant/enchant/EnchantContext.h"
+#include "features/enchant/enchant/UIMultipleEnchantPercentItem.h"
 #include "net/connector/records/items.pb.h"
 #include "net/session/model/DEZExtensions.h"
 #include "services/HudFace.h"
@@ -103,8 +104,10 @@ void UIEnchantPanel::BuildTemplate(engine::SceneObject& root) {
   p->ProtectCheck = UiParts::Rect(p->ProtectButton->transform(), "ProtectCheck");
   p->ProtectButtonDisable = UiParts::Button(u, "ProtectButtonDisable");
   p->ProtectItemCount = UiParts::RichLabel(u, "ProtectItemCount");
-  p->successPercent = UiParts::Rect(u, "successPercent");
-  p->successPercentText = UiParts::RichLabel(p->successPercent->transform(), "successPercentText");
+  p->successPercent = UIMultipleEnchantPercentItem::Build(u);
+  p->successPercent->SetName("successPercent");  // the name the screen's layout places
+  p->_uiMultipleEnchantPercentItem = p->successPercent->GetComponent<UIMultipleEnchantPercentItem>();
+  p->successPercentText = p->_uiMultipleEnchantPercentItem->_successPercentText;
   p->result_message = UiParts::Rect(c, "result_message");
   engine::Transform* m = p->result_message->transform();
   p->result_success = UiParts::RichLabel(m, "result_success");
@@ -358,7 +361,9 @@ void UIEnchantPanel::UpdateEnchantCondition() {
     break;
   }
   UiParts::Show(successPercent, true);
-  UiParts::SetText(successPercentText, Shortest(successPer / 100.0) + "%");
+  if (UIMultipleEnchantPercentItem* chance = _uiMultipleEnchantPercentItem.Get()) {
+    chance->SetSingleEnchant(static_cast<float>(successPer / 100.0));
+  }
   UiParts::Show(acEnchantItemSlot_invenItem, true);
   UpdateGold(price, isEvent);
   const bool goldEnough = MirelPlayer::GoldObserver.Value() >= price;

@@ -21,6 +21,7 @@ class Image;
 class RichTextLabel;
 class SceneObject;
 }  // namespace engine
+class UIMultipleEnchantPercentItem;
 
 namespace KVNF {
 class sc_management_item_change_res;
@@ -76,6 +77,7 @@ class UIEnchantPanel : public KVUI::UITemplateBehaviour<UIEnchantPanel> {
   engine::Ref<engine::SceneObject> ProtectCheck;
   engine::Ref<engine::RichTextLabel> ProtectItemCount;
   engine::Ref<engine::SceneObject> successPercent;
+  engine::Ref<UIMultipleEnchantPercentItem> _uiMultipleEnchantPercentItem;
   engine::Ref<engine::RichTextLabel> successPercentText;
   EnchantValueComparison values;
   engine::Ref<engine::SceneObject> result_message;

@@ -1,4 +1,5 @@
 #include "features/enchant/enchant/UIEnchantPanel.h"
+#include "features/enchant/enchant/UIMultipleEnchantPercentItem.h"
 
 #include <gtest/gtest.h>
 
@@ -163,7 +164,8 @@ TEST_F(EnchantPanel, AttachingAsksForTheNextLevelAndShowsItsCosts) {
   EXPECT_FALSE(items.itemInfos[0].busyIndicator);
   EXPECT_EQ(EnchantContext::getDefault()->AttachedEnchantItemID1, kSwordId);
   EXPECT_EQ(panel->Stage(), UIEnchantPanel::UpgradeValueStage::VIEW);
-  EXPECT_EQ(panel->successPercentText->text(), "50%");
+  EXPECT_EQ(panel->successPercentText->text(), "50.0000%");
+  EXPECT_NE(panel->_uiMultipleEnchantPercentItem->Line().find("comn_probability_success"), std::string::npos);
   EXPECT_EQ(panel->EnchantButton_GoldText->text(), "100");
   EXPECT_EQ(panel->values.EnchantLevel_CurVal->text(), "2");
   EXPECT_EQ(panel->values.EnchantLevel_NextVal->text(), "3");

@@ -136,6 +136,29 @@ TEST_F(ServantFusionTest, AFailedFusionPlacesTheServantAgainUnlessItWasUsedUp) {
   }
 }
 
+TEST_F(ServantFusionTest, TheServantListShowsASlotPerServantAndATouchSelectsAndMarksIt) {
+  servants.ownedServants = {{3001, 5, 12, "hero", kStone, false}, {3003, 2, 4, "normal", kStone, false}};
+  UIServantInventoryControl& list = *Body().ServantInventoryControl();
+  std::vector<int> selected;
+  const auto previous = list.OnSelectServantItem;
+  list.OnSelectServantItem = [&](const UIServantInventoryControl::Servant& servant) { selected.push_back(servant.actorKey); };
+  list.RequestServerDataAndUpdate();
+  engine::Button* first = list.Cell(0);
+  engine::Button* second = list.Cell(1);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(servants.Has("ShowServantSlotOfActor(servantSlot,3001)"));
+  EXPECT_TRUE(servants.Has("ShowServantSlotOfActor(servantSlot,3003)"));
+  second->onClick.Invoke();
+  ASSERT_TRUE(list.SelectedServant().has_value());
+  EXPECT_EQ(list.SelectedServant()->actorKey, 3003);
+  EXPECT_TRUE(UIServantInventoryControl::IsCellSelected(*list.Cell(1)));
+  EXPECT_FALSE(UIServantInventoryControl::IsCellSelected(*list.Cell(0)));
+  second->onClick.Invoke();  // the selected one again: nothing new
+  EXPECT_EQ(selected.size(), list.IsUpdateSelectedItem ? 2u : 1u);
+  list.OnSelectServantItem = previous;
+}
+
 // The list shows the servants the servants' model owns; after a success
 // it is asked for again, and the fused servant is gone from it.
 TEST_F(ServantFusionTest, ASuccessEmptiesTheSlotAndTheServantListIsAskedForAgain) {

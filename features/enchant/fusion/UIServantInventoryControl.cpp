@@ -1,12 +1,37 @@
 #include "features/enchant/fusion/UIServantInventoryControl.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "services/ServantsFace.h"
+#include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
+#include "util/UISoundType.h"
+
+namespace {
+constexpr const char* kSlotName = "servantSlot";
+constexpr const char* kSelectedMark = "selected";
+const engine::Color kSelectedLook(0.95f, 0.8f, 0.3f, 0.5f);
+
+engine::SceneObject* BuildServantCell(engine::Transform* parent) {
+  engine::SceneObject* cell = UiParts::Rect(parent, "uiServantEquipItem", {120, 120});
+  engine::SceneObject* slot = UiParts::Rect(cell->transform(), kSlotName, {110, 110});
+  ServantsFace::Get().BuildServantSlot(*slot);
+  UiParts::Panel(cell->transform(), kSelectedMark, {120, 120}, {0, 0}, kSelectedLook)->sceneObject()->SetActive(false);
+  cell->AddComponent<engine::Button>();
+  return cell;
+}
+}  // namespace
 
 UIServantInventoryControl* UIServantInventoryControl::BuildTemplate(engine::SceneObject& root) {
   auto* control = root.AddComponent<UIServantInventoryControl>();
   control->listRoot = engine::SceneObject::CreateWith<engine::RectTransform>("listRoot", root.transform());
+  control->uiServantListScrollVew =
+      UiParts::ListArea(control->listRoot->transform(), "uiServantListScrollVew", {260, 560}, {0, 0}, UiParts::Flow::Down);
+  control->uiServantEquipItem = BuildServantCell(control->uiServantListScrollVew->content()->transform());
+  control->uiServantEquipItem->SetActive(false);
   return control;
 }
 
@@ -45,6 +70,52 @@ void UIServantInventoryControl::UpdateServantList() {
     _viewServantList.push_back(std::move(servant));
   }
   if (IsUpdateSelectedItem && !_selectServant && !_viewServantList.empty()) OnSelect(_viewServantList.front());
+  RedrawList();
+}
+
+void UIServantInventoryControl::RedrawList() {
+  if (!_uiServantList && uiServantListScrollVew && uiServantEquipItem) {
+    const engine::Ref<UIServantInventoryControl> self(this);
+    _uiServantList = std::make_unique<UICommonScrollView<engine::Button>>(
+        UICommonScrollView<engine::Button>::Direction::VERTICAL, uiServantListScrollVew.Get(), uiServantEquipItem.Get(),
+        [self](int index, engine::Button* cell) {
+          if (self) self->OnUpdateCell(index, cell);
+        },
+        [](engine::Transform* parent) { return BuildServantCell(parent); });
+  }
+  if (_uiServantList) _uiServantList->MakeList(static_cast<int>(_viewServantList.size()));
+}
+
+void UIServantInventoryControl::OnUpdateCell(int index, engine::Button* cell) {
+  if (!cell || index < 0 || index >= static_cast<int>(_viewServantList.size())) return;
+  const Servant& servant = _viewServantList[static_cast<std::size_t>(index)];
+  engine::Transform* root = cell->transform();
+  if (engine::Transform* slot = root->Find(kSlotName)) ServantsFace::Get().ShowServantSlotOfActor(*slot->sceneObject(), servant.actorKey);
+  const bool selected = _selectServant && _selectServant->actorKey == servant.actorKey;
+  if (engine::Transform* mark = root->Find(kSelectedMark)) mark->sceneObject()->SetActive(selected);
+  cell->onClick.Clear();
+  const engine::Ref<UIServantInventoryControl> self(this);
+  const int actorKey = servant.actorKey;
+  EngineEventExtensions::AddListener(cell->onClick, [self, actorKey] {
+    UIServantInventoryControl* control = self.Get();
+    if (!control || (control->_selectServant && control->_selectServant->actorKey == actorKey)) return;
+    for (const Servant& listed : control->_viewServantList) {
+      if (listed.actorKey != actorKey) continue;
+      control->OnSelect(listed);
+      if (control->_uiServantList) control->_uiServantList->Refresh();
+      return;
+    }
+  }, UISoundType::ButtonClick);
+}
+
+engine::Button* UIServantInventoryControl::Cell(int index) const {
+  return _uiServantList && index >= 0 && index < static_cast<int>(_viewServantList.size()) ? _uiServantList->Get(index)
+                                                                                          : nullptr;
+}
+
+bool UIServantInventoryControl::IsCellSelected(const engine::Button& cell) {
+  const engine::Transform* mark = cell.transform()->Find(kSelectedMark);
+  return mark && mark->sceneObject()->activeSelf();
 }
 
 void UIServantInventoryControl::UpdateServantEquipments() {

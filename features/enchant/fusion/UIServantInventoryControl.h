@@ -1,21 +1,26 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "features/enchant/fusion/FusionServantControlContext.h"
+#include "ui/framework/UICommonScrollView.h"
 
 namespace engine {
+class Button;
 class SceneObject;
-}
+class ScrollRect;
+}  // namespace engine
 
 // The list of the player's owned servants, shared by the servant fusion
 // tab and the enchant window: the servants the servant information lists,
-// a selection (the first one by itself when the owner asks for it) and
-// the selected servant's handler. The owned servants come from the
+// one servant slot each in a scrolling list, the selected one marked; a
+// touch selects (the first one by itself when the owner asks for it) and
+// raises the selected servant's handler. The owned servants come from the
 // servants' model (ServantsFace).
 class UIServantInventoryControl : public engine::Behaviour {
  public:
@@ -24,6 +29,10 @@ class UIServantInventoryControl : public engine::Behaviour {
   static UIServantInventoryControl* BuildTemplate(engine::SceneObject& root);
 
   engine::Ref<engine::SceneObject> listRoot;
+  engine::Ref<engine::ScrollRect> uiServantListScrollVew;
+  // The list's cell template: the servant slot, its selected mark and the
+  // touch over it.
+  engine::Ref<engine::SceneObject> uiServantEquipItem;
   bool IsUpdateSelectedItem = true;
   std::function<void(const Servant&)> OnSelectServantItem;
 
@@ -38,8 +47,15 @@ class UIServantInventoryControl : public engine::Behaviour {
   const std::optional<Servant>& SelectedServant() const { return _selectServant; }
   void ClearSelectedServant() { _selectServant.reset(); }
   const std::vector<Servant>& ViewServantList() const { return _viewServantList; }
+  // The cell bound to element `index` (its touch); none out of view.
+  engine::Button* Cell(int index) const;
+  static bool IsCellSelected(const engine::Button& cell);
 
  private:
+  void OnUpdateCell(int index, engine::Button* cell);
+  void RedrawList();
+
+  std::unique_ptr<UICommonScrollView<engine::Button>> _uiServantList;
   std::vector<Servant> _viewServantList;
   std::optional<Servant> _selectServant;
   bool isInit = false;

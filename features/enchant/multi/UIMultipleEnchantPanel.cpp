@@ -1,51 +1,34 @@
 #include "features/enchant/multi/UIMultipleEnchantPanel.h"
 
-#include <cstdio>
 #include <string>
 
 #include "data/rows/GameItemEnchantData.h"
-#include "engine/core/Lifecycle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/enchant/enchant/EnchantContext.h"
+#include "features/enchant/multi/UIMultipleEnchantAddedEquipItems.h"
 #include "features/enchant/multi/UIMultipleEnchantPanelControl.h"
+#include "features/enchant/enchant/UIMultipleEnchantPercentItem.h"
 #include "features/enchant/multi/UIMultipleEnchantRequiredCurrency.h"
+#include "features/enchant/multi/UIMultipleEnchantSuccessPercent.h"
 #include "features/enchant/multi/UIMultipleEnchantTargetLevel.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
-#include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
-#include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
-
-namespace {
-
-// A rate in percent with four decimals.
-std::string Rate(double percent) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.4f%%", percent);
-  return text;
-}
-
-}  // namespace
 
 void UIMultipleEnchantPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* p = root.AddComponent<UIMultipleEnchantPanel>();
   engine::Transform* t = root.transform();
   p->_descriptionText = UiParts::RichLabel(t, "descriptionText");
-  engine::SceneObject* added = UiParts::Rect(t, "addedEquipItems");
-  p->_addedEquipItems = UiParts::Rect(added->transform(), "items");
-  p->_selectedEquipItemCountText = UiParts::RichLabel(added->transform(), "selectedEquipItemCountText");
-  p->_resetBtn = UiParts::Button(added->transform(), "resetBtn");
-  UiParts::SetText(engine::Ref<engine::RichTextLabel>(UiParts::RichLabel(p->_resetBtn->transform(), "resetTitleText")),
-                   StringsFace::Text("pictorialUI_config_15"));
-  p->_emptyUI = UiParts::Rect(added->transform(), "emptyUI");
+  p->_uiAddedEquipItems = UIMultipleEnchantAddedEquipItems::BuildTemplate(*UiParts::Rect(t, "addedEquipItems", {440, 140}));
+  p->_selectedEquipItemCountText = p->_uiAddedEquipItems->_selectedEquipItemCountText;
   p->_uiEnchantTargetLevel = UIMultipleEnchantTargetLevel::BuildTemplate(*UiParts::Rect(t, "enchantTargetLevel"));
   p->_uiRequiredCurrency = UIMultipleEnchantRequiredCurrency::BuildTemplate(*UiParts::Rect(t, "requiredCurrency"));
-  p->_uiSuccessPercent = UiParts::Rect(t, "successPercent");
+  p->_uiSuccessPercent = UIMultipleEnchantSuccessPercent::BuildTemplate(*UiParts::Rect(t, "successPercent", {420, 320}));
   p->_enchantBtn = UiParts::Button(t, "enchantBtn");
   p->_enchantBtnTitleText = UiParts::RichLabel(p->_enchantBtn->transform(), "enchantBtnTitleText");
 }
@@ -73,11 +56,15 @@ void UIMultipleEnchantPanel::InitControl() {
   if (engine::Button* b = _enchantBtn.Get())
     EngineEventExtensions::AddListener(b->onClick, call(&UIMultipleEnchantPanelControl::OnClickEnchantBtn),
                                        UISoundType::ButtonClick);
-  if (engine::Button* b = _resetBtn.Get()) {
-    EngineEventExtensions::AddListener(b->onClick, [self] {
+  if (UIMultipleEnchantAddedEquipItems* added = _uiAddedEquipItems.Get()) {
+    added->OnClearAttachEnchantItemEvent = [self] {
       UIMultipleEnchantPanel* panel = self.Get();
       if (panel && panel->OnClearAttachEnchantItemEvent) panel->OnClearAttachEnchantItemEvent();
-    }, UISoundType::ButtonClick);
+    };
+    added->OnDeAttachEnchantItemEvent = [self](const KVNFCopyClass::InvenItem& item) {
+      UIMultipleEnchantPanel* panel = self.Get();
+      if (panel && panel->OnDeAttachEnchantItemEvent) panel->OnDeAttachEnchantItemEvent(item);
+    };
   }
 }
 
@@ -107,45 +94,12 @@ bool UIMultipleEnchantPanel::OnDeAttachEnchantItem(const KVNFCopyClass::InvenIte
   return _control && item && _control->OnDeAttachEnchantItem(*item);
 }
 
-void UIMultipleEnchantPanel::ClearCells(std::vector<engine::Ref<engine::SceneObject>>& cells) {
-  for (auto& cell : cells) {
-    if (engine::SceneObject* object = cell.Get()) engine::Lifecycle::Destroy(*object);
-  }
-  cells.clear();
-}
-
 void UIMultipleEnchantPanel::MakeAddedEquipItems() {
-  ClearCells(addedCells_);
-  EnchantContext& context = *EnchantContext::getDefault();
-  const int count = context.AddMultiEnchantItemCount();
-  UiParts::SetText(
-      _selectedEquipItemCountText,
-      CompositeFormat::Format("{0} {1}", {StringsFace::Text("count_select_equipment"), std::to_string(count)}));
-  if (engine::Button* b = _resetBtn.Get()) b->SetInteractable(count > 0);
-  UiParts::Show(_emptyUI, count < 1);
-  engine::SceneObject* root = _addedEquipItems.Get();
-  if (!root) return;
-  ItemsFace& items = ItemsFace::Get();
-  for (const EnchantContext::Item& item : context.MultiEnchantItems()) {
-    if (!item) continue;
-    engine::SceneObject* cell = UiParts::Rect(root->transform(), "item" + std::to_string(item->Id()));
-    items.SetInvenItemData(*cell, *item, InvenItemIconPreset::InvnetoryEquipment, false, false);
-    engine::Button* remove = UiParts::Button(cell->transform(), "closeBtn");
-    engine::Ref<UIMultipleEnchantPanel> self(this);
-    const std::int64_t id = item->Id();
-    remove->onClick.Add([self, id] {
-      UIMultipleEnchantPanel* panel = self.Get();
-      if (!panel || !panel->OnDeAttachEnchantItemEvent) return;
-      for (const EnchantContext::Item& attached : EnchantContext::getDefault()->MultiEnchantItems()) {
-        if (attached && attached->Id() == id) {
-          const KVNFCopyClass::InvenItem copy = *attached;
-          panel->OnDeAttachEnchantItemEvent(copy);
-          return;
-        }
-      }
-    });
-    addedCells_.emplace_back(cell);
-  }
+  UIMultipleEnchantAddedEquipItems* added = _uiAddedEquipItems.Get();
+  if (!added) return;
+  const int count = EnchantContext::getDefault()->AddMultiEnchantItemCount();
+  added->SetSelectedEquipItemCount(count);
+  added->MakeScrollAddedEquipItem(count);
 }
 
 void UIMultipleEnchantPanel::MakeRequiredCurrency() {
@@ -159,27 +113,29 @@ void UIMultipleEnchantPanel::MakeRequiredCurrency() {
 }
 
 void UIMultipleEnchantPanel::MakeSuccessPercent(bool shown) {
-  ClearCells(successCells_);
-  UiParts::Show(_uiSuccessPercent, shown);
-  engine::SceneObject* root = _uiSuccessPercent.Get();
-  if (!shown || !root) return;
-  int index = 0;
-  for (const EnchantContext::Item& item : EnchantContext::getDefault()->MultiEnchantItems()) {
-    if (!item) continue;
-    engine::SceneObject* cell = UiParts::Rect(root->transform(), "percent" + std::to_string(index++));
-    engine::RichTextLabel* star = UiParts::RichLabel(cell->transform(), "starLevelText");
-    engine::RichTextLabel* levels = UiParts::RichLabel(cell->transform(), "nextEnchantText");
-    engine::RichTextLabel* rate = UiParts::RichLabel(cell->transform(), "successPercentText");
-    const int elv = item->elv();
-    const std::shared_ptr<GameItemEnchantData> row =
-        GameItemEnchantData::FindSingle(NullableString(item->sort()), item->tier(), elv + 1, item->rarity());
-    // Without a row for the next level there is no rate to show.
-    if (!row) continue;
-    star->SetText(std::to_string(item->tier()));
-    levels->SetText(CompositeFormat::Format("+{0} -> +{1}", {std::to_string(elv), std::to_string(elv + 1)}));
-    rate->SetText(Rate(row->success_per / 10000.0 * 100.0));
-    successCells_.emplace_back(cell);
+  UIMultipleEnchantSuccessPercent* list = _uiSuccessPercent.Get();
+  if (!list) return;
+  if (!list->UpdateListItemEvent) {
+    const engine::Ref<UIMultipleEnchantPanel> self(this);
+    list->UpdateListItemEvent = [self](int index, UIMultipleEnchantPercentItem* cell) {
+      if (self) self->OnUpdateEnchantPercentItem(index, cell);
+    };
   }
+  UiParts::Show(list, shown);
+  list->Refresh(shown ? EnchantContext::getDefault()->AddMultiEnchantItemCount() : 0);
+}
+
+void UIMultipleEnchantPanel::OnUpdateEnchantPercentItem(int index, UIMultipleEnchantPercentItem* cell) {
+  const std::vector<EnchantContext::Item>& items = EnchantContext::getDefault()->MultiEnchantItems();
+  if (!cell || index < 0 || index >= static_cast<int>(items.size()) || !items[static_cast<std::size_t>(index)]) return;
+  const EnchantContext::Item& item = items[static_cast<std::size_t>(index)];
+  const int elv = item->elv();
+  const std::shared_ptr<GameItemEnchantData> row =
+      GameItemEnchantData::FindSingle(NullableString(item->sort()), item->tier(), elv + 1, item->rarity());
+  // Without a row for the next level there is no rate to show: the cell
+  // keeps what it showed.
+  if (!row) return;
+  cell->SetMultipleEnchant(item->tier(), elv, elv + 1, static_cast<float>(row->success_per / 10000.0 * 100.0));
 }
 
 void UIMultipleEnchantPanel::SetEnchantButtonInteractable(bool interactable) {
@@ -193,14 +149,12 @@ std::vector<std::string> UIMultipleEnchantPanel::RequiredTexts() const {
 
 std::vector<std::string> UIMultipleEnchantPanel::SuccessTexts() const {
   std::vector<std::string> texts;
-  for (const auto& cell : successCells_) {
-    engine::SceneObject* object = cell.Get();
-    if (!object) continue;
-    std::string line;
-    for (engine::RichTextLabel* label : object->GetComponentsInChildren<engine::RichTextLabel>(true)) {
-      line += (line.empty() ? "" : " ") + label->text();
-    }
-    texts.push_back(line);
+  const UIMultipleEnchantSuccessPercent* list = _uiSuccessPercent.Get();
+  if (!list || !list->sceneObject()->activeSelf()) return texts;
+  for (int i = 0; i < list->Count(); ++i) {
+    const UIMultipleEnchantPercentItem* cell = list->Cell(i);
+    const std::string line = cell ? cell->Line() : std::string();
+    if (!line.empty()) texts.push_back(line);
   }
   return texts;
 }

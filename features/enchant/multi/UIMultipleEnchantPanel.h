@@ -20,7 +20,10 @@ class InvenItem;
 }
 
 class UIMultipleEnchantPanelControl;
+class UIMultipleEnchantAddedEquipItems;
+class UIMultipleEnchantPercentItem;
 class UIMultipleEnchantRequiredCurrency;
+class UIMultipleEnchantSuccessPercent;
 class UIMultipleEnchantTargetLevel;
 
 // The multi-level enchant's selection: the attached items (each with a
@@ -40,15 +43,14 @@ class UIMultipleEnchantPanel : public KVUI::UITemplateBehaviour<UIMultipleEnchan
 
   engine::Ref<engine::RichTextLabel> _descriptionText;
   // The attached items.
-  engine::Ref<engine::SceneObject> _addedEquipItems;
+  engine::Ref<UIMultipleEnchantAddedEquipItems> _uiAddedEquipItems;
+  // The added items' count text.
   engine::Ref<engine::RichTextLabel> _selectedEquipItemCountText;
-  engine::Ref<engine::Button> _resetBtn;
-  engine::Ref<engine::SceneObject> _emptyUI;
   engine::Ref<UIMultipleEnchantTargetLevel> _uiEnchantTargetLevel;
   // One cell per needed item key: its icon and amount.
   engine::Ref<UIMultipleEnchantRequiredCurrency> _uiRequiredCurrency;
   // One line per attached item: tier, levels and chance.
-  engine::Ref<engine::SceneObject> _uiSuccessPercent;
+  engine::Ref<UIMultipleEnchantSuccessPercent> _uiSuccessPercent;
   engine::Ref<engine::Button> _enchantBtn;
   engine::Ref<engine::RichTextLabel> _enchantBtnTitleText;
 
@@ -82,10 +84,8 @@ class UIMultipleEnchantPanel : public KVUI::UITemplateBehaviour<UIMultipleEnchan
 
  private:
   void InitControl();
-  void ClearCells(std::vector<engine::Ref<engine::SceneObject>>& cells);
+  void OnUpdateEnchantPercentItem(int index, UIMultipleEnchantPercentItem* cell);
 
   std::unique_ptr<UIMultipleEnchantPanelControl> _control;
-  std::vector<engine::Ref<engine::SceneObject>> addedCells_;
-  std::vector<engine::Ref<engine::SceneObject>> successCells_;
   bool isInit_ = false;
 };

@@ -1,4 +1,6 @@
+#include "features/enchant/multi/UIMultipleEnchantAddedEquipItems.h"
 #include "features/enchant/multi/UIMultipleEnchantPanelControl.h"
+#include "features/enchant/enchant/UIMultipleEnchantPercentItem.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,7 @@
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/Manager.h"
@@ -137,9 +140,35 @@ class MultiEnchant : public widgets_test::WidgetsTestBed {
   ScopedFace<StringsFace> stringsFace{&strings};
   RecordingUIFramework ui;
   ScopedFace<UIFrameworkFace> uiFace{&ui};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   UIMultipleEnchantPanel* panel = nullptr;
   int finished = 0;
 };
+
+TEST_F(MultiEnchant, TheAddedStripShowsEachItemItsCloseButtonDetachesAndATouchOpensItsTooltip) {
+  std::vector<std::int64_t> detached;
+  panel->OnDeAttachEnchantItemEvent = [&](const KVNFCopyClass::InvenItem& item) { detached.push_back(item.Id()); };
+  ASSERT_TRUE(Attach(7, 3));
+  ASSERT_TRUE(Attach(8, 4));
+  UIMultipleEnchantAddedEquipItems* added = panel->_uiAddedEquipItems.Get();
+  ASSERT_NE(added, nullptr);
+  ASSERT_NE(added->Cell(0), nullptr);
+  ASSERT_NE(added->Cell(1), nullptr);
+  EXPECT_EQ(added->Cell(2), nullptr);
+  EXPECT_FALSE(added->_emptyUI->activeSelf());
+  EXPECT_TRUE(added->_resetBtn->interactable());
+  added->OnClickCloseButton(1);
+  EXPECT_EQ(detached, (std::vector<std::int64_t>{8}));
+  added->OnClickCell(0);
+  EXPECT_TRUE(tooltips.Has("ShowItemIconTwinTooltip(7,0)"));
+  for (int i = 0; i < 2; ++i) {
+    const KVNFCopyClass::InvenItem first = *Context().MultiEnchantItems()[0];
+    EXPECT_TRUE(panel->OnDeAttachEnchantItem(&first));
+  }
+  EXPECT_TRUE(added->_emptyUI->activeSelf());
+  EXPECT_FALSE(added->_resetBtn->interactable());
+}
 
 TEST_F(MultiEnchant, AttachingSnapsTheTargetToTheLowestNextLevelAndShowsTotalsAndRates) {
   ASSERT_TRUE(Attach(7, 3));
@@ -374,6 +403,26 @@ TEST_F(MultiEnchant, TheLevelCellsCoverFifteenLevelsEndingAtTheTarget) {
   EXPECT_EQ(Control::GenerateLevelRange(3, 6, 15).back(), 15);
   EXPECT_EQ(Control::GenerateLevelRange(1, 15, 15).front(), 1);
   EXPECT_EQ(Control::GenerateLevelRange(1, 15, 15).size(), 15u);
+}
+
+}  // namespace
+
+namespace {
+
+class EnchantPercentItem : public widgets_test::WidgetsTestBed {
+ protected:
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+};
+
+TEST_F(EnchantPercentItem, ALineShowsTheLevelsOrTheSuccessCaptionAndTheRateToFourDecimals) {
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("cells");
+  auto* cell = UIMultipleEnchantPercentItem::Build(root->transform())->GetComponent<UIMultipleEnchantPercentItem>();
+  cell->SetMultipleEnchant(4, 7, 8, 12.5f);
+  EXPECT_EQ(cell->Line(), "4 +7 -> +8 12.5000%");
+  strings.texts["comn_probability_success"] = "Success rate";
+  cell->SetSingleEnchant(0.05f);
+  EXPECT_EQ(cell->Line(), "4 Success rate 0.0500%");
 }
 
 }  // namespace

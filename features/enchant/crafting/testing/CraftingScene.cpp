@@ -7,18 +7,27 @@
 #include "data/rows/GameRecipeData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "features/enchant/crafting/UIMakingConditionsPopup.h"
 #include "features/enchant/crafting/UIMakingCraftPanel.h"
 #include "features/enchant/crafting/UIMakingPanel.h"
 #include "features/enchant/crafting/UIMakingPanelMaking.h"
 #include "features/enchant/crafting/UIMakingPanelRecipeList.h"
 #include "net/connector/ResultData.h"
 #include "net/session/MirelNetwork.h"
+#include "ui/framework/Manager.h"
 
 void CraftingScene::SetUp() {
   WidgetsTestBed::SetUp();
+  actors.controlActorId = 1;
+  actors.spawned[1];
+  actors.controlActorCulture = MirelCulture{"as", "ko"};
   AddTemplate(std::string(UIMakingCraftPanel::kTemplatePath) + ".template", UIMakingCraftPanel::kBuilder,
               UIMakingCraftPanel::BuildTemplate);
+  AddTemplate(std::string(UIMakingConditionsPopup::kTemplatePath) + ".template", UIMakingConditionsPopup::kBuilder,
+              UIMakingConditionsPopup::BuildTemplate);
+  AddContentsTopbarTemplate();
   Pack();
+  ASSERT_NE(Core::UI::Manager::instance(), nullptr);  // the views' manager, for the conditions popup
   manager = MakingManager::Instance();
   ASSERT_NE(manager, nullptr);
   frames.Step();  // the service registers its handlers when it wakes
@@ -32,8 +41,8 @@ void CraftingScene::TearDown() {
   WidgetsTestBed::TearDown();
 }
 
-void CraftingScene::Rows(const std::string& recipes, const std::string& rates) {
-  tables.Add("GameRecipeData", recipes).Add("GameRecipeRarityRateData", rates).Open();
+void CraftingScene::Rows(const std::string& recipes, const std::string& rates, const std::string& itemRows) {
+  tables.Add("GameRecipeData", recipes).Add("GameRecipeRarityRateData", rates).Add("GameItemData", itemRows).Open();
 }
 
 void CraftingScene::MakeWindow() {

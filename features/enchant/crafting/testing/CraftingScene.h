@@ -3,12 +3,14 @@
 #include <string>
 
 #include "features/enchant/crafting/MakingManager.h"
+#include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
@@ -22,15 +24,16 @@ class Message;
 }
 
 // Tests: the crafting service on the manual clock with the faces it and
-// the crafting screens talk to recorded, recipe rows from JSON, a
+// the crafting screens talk to recorded (the player's actor with its
+// culture among them), recipe rows from JSON, a
 // crafting window made of its three parts, and the craft run's template.
 class CraftingScene : public widgets_test::WidgetsTestBed {
  protected:
   void SetUp() override;
   void TearDown() override;
 
-  // Opens the recipe and rate tables.
-  void Rows(const std::string& recipes, const std::string& rates = "[]");
+  // Opens the recipe, rate and item tables.
+  void Rows(const std::string& recipes, const std::string& rates = "[]", const std::string& itemRows = "[]");
   void MakeWindow();
   // Hands the record to the network hub as the field agent received it.
   void Deliver(const google::protobuf::Message& record);
@@ -48,6 +51,11 @@ class CraftingScene : public widgets_test::WidgetsTestBed {
   ScopedFace<ItemsFace> itemsFace{&items};
   RecordingQuests quests;
   ScopedFace<QuestsFace> questsFace{&quests};
+  // The player's culture: continent "as", language "ko".
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   RecordingPlatform platform;
   ScopedFace<PlatformFace> platformFace{&platform};
   tablebuilder::FixtureTables tables;

@@ -1,0 +1,154 @@
+#include "features/enchant/multi/UIMultipleEnchantAddedEquipItems.h"
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
+#include "features/enchant/enchant/EnchantContext.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/ItemsFace.h"
+#include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
+#include "ui/framework/UiParts.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
+#include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
+#include "util/UISoundType.h"
+
+namespace {
+constexpr const char* kCloseButton = "closeBtn";
+const engine::Vector2 kAddedCellSize(80, 80);
+const engine::Color kCloseLook(0.6f, 0.2f, 0.2f, 1.0f);
+
+engine::SceneObject* BuildCell(engine::Transform* parent) {
+  engine::SceneObject* cell = UiParts::Rect(parent, "UIInvenItem", kAddedCellSize);
+  UIInvenItem::GetOrBuild(*cell);
+  // The icon's own template lays the cell out; the strip's cell keeps its size.
+  if (engine::RectTransform* rect = engine::RectTransform::Of(cell)) rect->SetSizeDelta(kAddedCellSize);
+  UiParts::Button(cell->transform(), kCloseButton, {24, 24}, {30, 30}, kCloseLook);
+  if (!cell->GetComponent<engine::Button>()) cell->AddComponent<engine::Button>();
+  return cell;
+}
+}  // namespace
+
+UIMultipleEnchantAddedEquipItems* UIMultipleEnchantAddedEquipItems::BuildTemplate(engine::SceneObject& root) {
+  auto* widget = root.AddComponent<UIMultipleEnchantAddedEquipItems>();
+  engine::Transform* t = root.transform();
+  widget->_readyMessage = UiParts::RichLabel(t, "readyMessage", {400, 30}, {0, 60})->sceneObject();
+  widget->_selectedEquipItemCountText = UiParts::RichLabel(t, "selectedEquipItemCountText", {240, 30}, {-100, 60});
+  widget->_resetBtn = UiParts::Button(t, "resetBtn", {120, 36}, {150, 60});
+  widget->_resetTitleText = UiParts::RichLabel(widget->_resetBtn->transform(), "resetTitleText", {120, 36}, {0, 0});
+  widget->_addedEquipItemsScrollView = UiParts::ListArea(t, "addedEquipItemsScrollView", {420, 90}, {0, 0}, UiParts::Flow::Right);
+  widget->_cellTemplate =
+      BuildCell(widget->_addedEquipItemsScrollView->content()->transform())->GetComponent<UIInvenItem>();
+  widget->_cellTemplate->sceneObject()->SetActive(false);
+  widget->_emptyUI = UiParts::Rect(t, "emptyUI", {420, 90}, {0, 0});
+  return widget;
+}
+
+// Items attached before the first frame stay shown.
+void UIMultipleEnchantAddedEquipItems::Start() {
+  InitControl();
+  if (_count == 0) Reset();
+}
+
+void UIMultipleEnchantAddedEquipItems::InitControl() {
+  if (_isInit || !_resetBtn) return;
+  _isInit = true;
+  UiParts::SetText(_resetTitleText.Get(), StringsFace::Text("pictorialUI_config_15"));
+  const engine::Ref<UIMultipleEnchantAddedEquipItems> self(this);
+  if (engine::Button* reset = _resetBtn.Get()) {
+    EngineEventExtensions::AddListener(reset->onClick, [self] {
+      if (self && self->OnClearAttachEnchantItemEvent) self->OnClearAttachEnchantItemEvent();
+    }, UISoundType::ButtonClick);
+  }
+}
+
+void UIMultipleEnchantAddedEquipItems::Reset() {
+  UiParts::Show(_readyMessage.Get(), false);
+  SetSelectedEquipItemCount(0);
+  MakeScrollAddedEquipItem(0);
+}
+
+void UIMultipleEnchantAddedEquipItems::SetSelectedEquipItemCount(int count) {
+  UiParts::SetText(_selectedEquipItemCountText.Get(),
+                   CompositeFormat::Format("{0} {1}", {StringsFace::Text("count_select_equipment"), count}));
+}
+
+void UIMultipleEnchantAddedEquipItems::MakeScrollAddedEquipItem(int count) {
+  InitControl();
+  _count = count;
+  if (engine::Button* reset = _resetBtn.Get()) reset->SetInteractable(count > 0);
+  UiParts::Show(_emptyUI.Get(), count < 1);
+  if (!_list && _addedEquipItemsScrollView && _cellTemplate) {
+    const engine::Ref<UIMultipleEnchantAddedEquipItems> self(this);
+    _list = std::make_unique<UICommonScrollView<UIInvenItem>>(
+        UICommonScrollView<UIInvenItem>::Direction::HORIZONTAL, _addedEquipItemsScrollView.Get(),
+        _cellTemplate ? _cellTemplate->sceneObject() : nullptr,
+        [self](int index, UIInvenItem* cell) {
+          if (self) self->OnUpdateCell(index, cell);
+        },
+        [](engine::Transform* parent) { return BuildCell(parent); });
+  }
+  if (_list) _list->MakeList(count);
+}
+
+std::shared_ptr<KVNFCopyClass::InvenItem> UIMultipleEnchantAddedEquipItems::ItemAt(int index) const {
+  const std::vector<EnchantContext::Item>& items = EnchantContext::getDefault()->MultiEnchantItems();
+  if (index < 0 || index >= static_cast<int>(items.size())) return nullptr;
+  return items[static_cast<std::size_t>(index)];
+}
+
+void UIMultipleEnchantAddedEquipItems::OnUpdateCell(int index, UIInvenItem* cell) {
+  const std::shared_ptr<KVNFCopyClass::InvenItem> item = ItemAt(index);
+  if (!cell || !item) return;
+  engine::SceneObject& object = *cell->sceneObject();
+  ItemsFace& items = ItemsFace::Get();
+  items.SetInvenItemData(object, *item, InvenItemIconPreset::InvnetoryEquipment, false, false);
+  items.SetInvenItemUseTooltip(object, false);
+  const engine::Ref<UIMultipleEnchantAddedEquipItems> self(this);
+  if (engine::Transform* close = object.transform()->Find(kCloseButton)) {
+    engine::Button* button = close->sceneObject()->GetComponent<engine::Button>();
+    button->onClick.Clear();
+    button->onClick.Add([self, index] {
+      if (self) self->OnClickCloseButton(index);
+    });
+  }
+  if (engine::Button* touch = object.GetComponent<engine::Button>()) {
+    touch->onClick.Clear();
+    EngineEventExtensions::AddListener(touch->onClick, [self, index] {
+      if (self) self->OnClickCell(index);
+    }, UISoundType::ButtonClick);
+  }
+}
+
+void UIMultipleEnchantAddedEquipItems::OnClickCloseButton(int index) {
+  const std::shared_ptr<KVNFCopyClass::InvenItem> item = ItemAt(index);
+  if (!item || !OnDeAttachEnchantItemEvent) return;
+  const KVNFCopyClass::InvenItem copy = *item;
+  OnDeAttachEnchantItemEvent(copy);
+}
+
+void UIMultipleEnchantAddedEquipItems::OnClickCell(int index) {
+  const std::shared_ptr<KVNFCopyClass::InvenItem> item = ItemAt(index);
+  if (!item) return;
+  ItemIconTooltipRequest request;
+  request.item = item;
+  const engine::Ref<UIMultipleEnchantAddedEquipItems> self(this);
+  // Closing the tooltip turns the strip's icons off again.
+  request.onClose = [self] {
+    if (!self || !self->_list) return;
+    for (UIInvenItem* cell : self->_list->GetPhysicsArray()) {
+      if (cell) ItemsFace::Get().SetInvenItemToggle(*cell->sceneObject(), false);
+    }
+  };
+  TooltipsFace::Get().ShowItemIconTwinTooltip(request);
+}
+
+UIInvenItem* UIMultipleEnchantAddedEquipItems::Cell(int index) const {
+  return _list && index >= 0 && index < _count ? _list->Get(index) : nullptr;
+}
