@@ -3,7 +3,10 @@
 #include <string>
 
 #include "core/UIModelController_New.h"
+#include "core/create/UIActorCustomItemList.h"
 #include "core/create/UICharacterCreatePopup.h"
+#include "core/create/UICharacterShapePanel.h"
+#include "core/create/UIColorPickWindow.h"
 #include "core/create/UICreateActorPanel.h"
 #include "core/create/UIRaceItem.h"
 #include "core/lobby/LobbyTemplateParts.h"
@@ -11,9 +14,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
@@ -55,6 +60,86 @@ void RaceItems(UICreateActorPanel& panel, engine::Transform* parent) {
   }
 }
 
+// The face and hair tabs: each toggle with its label and its selection
+// frame ("acSelectFrame"), whose children show while the tab is chosen.
+void CustumTabs(UICreateActorPanel& panel, engine::Transform* parent) {
+  engine::SceneObject* tabs = UiParts::Rect(parent, "SelectCustum", {360, 70}, engine::Vector2{-300, 260});
+  auto* group = tabs->AddComponent<engine::ToggleGroup>();
+  panel._selectCustum = group;
+  const char* names[] = {"ToggleFace", "ToggleHair"};
+  for (int i = 0; i < 2; ++i) {
+    engine::SceneObject* tab = UiParts::Rect(tabs->transform(), names[i], {170, 64}, engine::Vector2{-90.0f + 180.0f * i, 0});
+    tab->AddComponent<engine::Image>()->SetColor(Parts::kRow);
+    auto* toggle = tab->AddComponent<engine::Toggle>();
+    toggle->SetGroup(group);
+    engine::Text* label = Parts::Label("Label", tab->transform());
+    (i == 0 ? panel._toggleFaceText : panel._toggleHairText) = label;
+    engine::SceneObject* frame = UiParts::Rect(tab->transform(), "acSelectFrame", {170, 64});
+    engine::SceneObject* lit = UiParts::Rect(frame->transform(), "Frame", {170, 64});
+    lit->AddComponent<engine::Image>()->SetColor(Parts::kSelected);
+    lit->SetActive(false);
+  }
+}
+
+// The shape grids and the colour rows with their titles.
+UICharacterShapePanel* ShapePanel(engine::Transform* parent) {
+  using Kind = UIActorCustomItemList::CellKind;
+  engine::SceneObject* root = UiParts::Rect(parent, "UICharacterShapePanel", {420, 640}, engine::Vector2{-300, -120});
+  engine::Transform* t = root->transform();
+  auto* shape = root->AddComponent<UICharacterShapePanel>();
+  shape->shapeTitleText = UiParts::Label(t, "ShapeTitleText", {400, 36}, engine::Vector2{0, 300});
+  shape->faceShapeScrollView =
+      UIActorCustomItemList::Create(t, "FaceShapeScrollView", {400, 280}, {90, 90}, Kind::Shape, false);
+  shape->hairShapeScrollView =
+      UIActorCustomItemList::Create(t, "HairShapeScrollView", {400, 280}, {90, 90}, Kind::Shape, false);
+  for (UIActorCustomItemList* grid : {shape->faceShapeScrollView.Get(), shape->hairShapeScrollView.Get()}) {
+    engine::RectTransform::Of(grid)->SetAnchoredPosition({0, 130});
+  }
+  shape->colorTitleText = UiParts::Label(t, "ColorTitleText", {400, 36}, engine::Vector2{0, -40});
+  shape->skinColorScrollView =
+      UIActorCustomItemList::Create(t, "SkinColorScrollView", {400, 60}, {50, 50}, Kind::Color, true);
+  shape->hairColorScrollView =
+      UIActorCustomItemList::Create(t, "HairColorScrollView", {400, 60}, {50, 50}, Kind::Color, true);
+  for (UIActorCustomItemList* row : {shape->skinColorScrollView.Get(), shape->hairColorScrollView.Get()}) {
+    engine::RectTransform::Of(row)->SetAnchoredPosition({0, -90});
+  }
+  shape->eyeColorTitleText = UiParts::Label(t, "EyeColorTitleText", {400, 36}, engine::Vector2{0, -150});
+  shape->eyeColorScrollView =
+      UIActorCustomItemList::Create(t, "EyeColorScrollView", {400, 60}, {50, 50}, Kind::Color, true);
+  engine::RectTransform::Of(shape->eyeColorScrollView.Get())->SetAnchoredPosition({0, -200});
+  return shape;
+}
+
+// The free-colour window: a board of hues growing in saturation upwards,
+// the pick mark, the description and the close button; hidden.
+UIColorPickWindow* ColorPickWindow(engine::Transform* parent) {
+  constexpr int kWidth = 36, kHeight = 12;
+  constexpr engine::Vector2 kBoard{360, 120};
+  engine::SceneObject* root = UiParts::Rect(parent, "UIColorPickWindow", {400, 220}, engine::Vector2{0, 0});
+  root->SetActive(false);
+  root->AddComponent<engine::Image>()->SetColor(Parts::kPanel);
+  engine::Transform* t = root->transform();
+  auto* window = root->AddComponent<UIColorPickWindow>();
+  window->_descText = UiParts::Label(t, "DescText", {380, 36}, engine::Vector2{0, 88});
+  window->_colorPickBoard = UiParts::Rect(t, "ColorPickBoard", kBoard, engine::Vector2{0, 0})->AddComponent<engine::Image>();
+  engine::SceneObject* selector = UiParts::Rect(window->_colorPickBoard->transform(), "ColorPickSelector", {12, 12});
+  selector->AddComponent<engine::Image>();
+  selector->SetActive(false);
+  window->_colorPickSelectorImg = selector->transform();
+  window->_closeBtn = Parts::Button("CloseBtn", t);
+  engine::RectTransform::Of(window->_closeBtn.Get())->SetAnchoredPosition({170, 88});
+  window->boardTexture.width = kWidth;
+  window->boardTexture.height = kHeight;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const float hue = static_cast<float>(x) / kWidth;
+      const float saturation = static_cast<float>(y + 1) / kHeight;
+      window->boardTexture.pixels.push_back(engine::Color::HSVToRGB(hue, saturation, 1.0f, false));
+    }
+  }
+  return window;
+}
+
 }  // namespace
 
 UICreateActorPanel* UICreateActorPanelTemplate::Build(engine::Transform* parent) {
@@ -73,5 +158,8 @@ UICreateActorPanel* UICreateActorPanelTemplate::Build(engine::Transform* parent)
   touch->AddComponent<engine::Image>();
   panel->_uiModelController = touch->AddComponent<UIModelController_New>();
   panel->_uiCharacterCreatePopup = NicknamePopup(t);
+  CustumTabs(*panel, t);
+  panel->_uiCharacterShapePanel = ShapePanel(t);
+  panel->_uiColorPickWindow = ColorPickWindow(t);
   return panel;
 }
