@@ -25,7 +25,8 @@ class CreateActorPanelTemplateTest : public engine::testing::EngineTest {
 };
 
 // The creation panel carries its appearance part: the face and hair tabs,
-// the shape grids and colour rows, and the free-colour window.
+// the shape grids and colour rows, the outfit and weapon presets on the two
+// side panels with their slide anchors, and the free-colour window.
 TEST_F(CreateActorPanelTemplateTest, ThePanelCarriesItsAppearanceTabsListsAndColourWindow) {
   UICreateActorPanel* panel = UICreateActorPanelTemplate::Build(nullptr);
   ASSERT_NE(panel->_selectCustum.Get(), nullptr);
@@ -37,6 +38,15 @@ TEST_F(CreateActorPanelTemplateTest, ThePanelCarriesItsAppearanceTabsListsAndCol
   }
   EXPECT_NE(panel->_toggleFaceText.Get(), nullptr);
   EXPECT_NE(panel->_toggleHairText.Get(), nullptr);
+  ASSERT_NE(panel->_selectPreset.Get(), nullptr);
+  EXPECT_EQ(panel->_selectPreset->transform()->childCount(), 2);
+  ASSERT_NE(panel->_selectWeaponPreset.Get(), nullptr);
+  EXPECT_EQ(panel->_selectWeaponPreset->transform()->childCount(), 4);
+  for (const auto* anchor : {&panel->_customPanelLeft, &panel->_customPanelRight, &panel->_customPanelLeftStartPos,
+                             &panel->_customPanelLeftEndPos, &panel->customPanelRightStartPos,
+                             &panel->customPanelRightEndPos}) {
+    EXPECT_NE(anchor->Get(), nullptr);
+  }
 
   UICharacterShapePanel* shape = panel->_uiCharacterShapePanel.Get();
   ASSERT_NE(shape, nullptr);
