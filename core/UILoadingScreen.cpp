@@ -42,9 +42,11 @@ UILoadingScreen* UILoadingScreen::Create(engine::Transform* parent) {
 }
 
 void UILoadingScreen::CreateGauge(UILoadingScreen& screen) {
-  engine::SceneObject* gauge = UiParts::Rect(screen.transform(), "LoadingSlider");
-  engine::SceneObject* mask = UiParts::Rect(gauge->transform(), "LoadingGaugeMask");
-  engine::SceneObject* fill = UiParts::Rect(mask->transform(), "Fill");
+  // A bar along the bottom of the screen.
+  constexpr engine::Vector2 kGaugeSize{1200, 24};
+  engine::SceneObject* gauge = UiParts::Rect(screen.transform(), "LoadingSlider", kGaugeSize, engine::Vector2{0, -480});
+  engine::SceneObject* mask = UiParts::Rect(gauge->transform(), "LoadingGaugeMask", kGaugeSize);
+  engine::SceneObject* fill = UiParts::Rect(mask->transform(), "Fill", kGaugeSize);
   screen.LoadingGaugeMask = mask->AddComponent<engine::Image>();
   fill->AddComponent<engine::Image>();
   engine::Slider* slider = gauge->AddComponent<engine::Slider>();
