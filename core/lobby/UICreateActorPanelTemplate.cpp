@@ -152,36 +152,6 @@ void SidePanels(UICreateActorPanel& panel, engine::Transform* parent) {
   panel._uiCharacterShapePanel = ShapePanel(left->transform());
 }
 
-// The free-colour window: a board of hues growing in saturation upwards,
-// the pick mark, the description and the close button; hidden.
-UIColorPickWindow* ColorPickWindow(engine::Transform* parent) {
-  constexpr int kWidth = 36, kHeight = 12;
-  constexpr engine::Vector2 kBoard{360, 120};
-  engine::SceneObject* root = UiParts::Rect(parent, "UIColorPickWindow", {400, 220}, engine::Vector2{0, 0});
-  root->SetActive(false);
-  root->AddComponent<engine::Image>()->SetColor(Parts::kPanel);
-  engine::Transform* t = root->transform();
-  auto* window = root->AddComponent<UIColorPickWindow>();
-  window->_descText = UiParts::Label(t, "DescText", {380, 36}, engine::Vector2{0, 88});
-  window->_colorPickBoard = UiParts::Rect(t, "ColorPickBoard", kBoard, engine::Vector2{0, 0})->AddComponent<engine::Image>();
-  engine::SceneObject* selector = UiParts::Rect(window->_colorPickBoard->transform(), "ColorPickSelector", {12, 12});
-  selector->AddComponent<engine::Image>();
-  selector->SetActive(false);
-  window->_colorPickSelectorImg = selector->transform();
-  window->_closeBtn = Parts::Button("CloseBtn", t);
-  engine::RectTransform::Of(window->_closeBtn.Get())->SetAnchoredPosition({170, 88});
-  window->boardTexture.width = kWidth;
-  window->boardTexture.height = kHeight;
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      const float hue = static_cast<float>(x) / kWidth;
-      const float saturation = static_cast<float>(y + 1) / kHeight;
-      window->boardTexture.pixels.push_back(engine::Color::HSVToRGB(hue, saturation, 1.0f, false));
-    }
-  }
-  return window;
-}
-
 }  // namespace
 
 UICreateActorPanel* UICreateActorPanelTemplate::Build(engine::Transform* parent) {
@@ -201,6 +171,6 @@ UICreateActorPanel* UICreateActorPanelTemplate::Build(engine::Transform* parent)
   panel->_uiModelController = touch->AddComponent<UIModelController_New>();
   panel->_uiCharacterCreatePopup = NicknamePopup(t);
   SidePanels(*panel, t);
-  panel->_uiColorPickWindow = ColorPickWindow(t);
+  panel->_uiColorPickWindow = UIColorPickWindow::Create(t);
   return panel;
 }
