@@ -6,22 +6,29 @@
 #include "core/UILoadingAttachScreen.h"
 #include "data/rows/GameLoadingScreenData.h"
 #include "data/strings/GameStringGroupData.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Slider.h"
 #include "services/AssetsFace.h"
 #include "services/DungeonsFace.h"
+#include "services/HudFace.h"
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/MirelUtil.h"
 
 UILoadingScreen* UILoadingScreen::Find() { return engine::SceneManager::FindObjectOfType<UILoadingScreen>(true); }
 
 UILoadingScreen* UILoadingScreen::Create(engine::Transform* parent) {
   engine::SceneObject* root = engine::SceneObject::Create("UILoadingScreen", parent);
+  root->AddComponent<engine::CanvasGroup>();
   engine::SceneObject* image = engine::SceneObject::Create("LoadingImage", root->transform());
   engine::SceneObject* panels = engine::SceneObject::Create("AttachScreenParnet", root->transform());
   engine::SceneObject* comment = engine::SceneObject::Create("Comment", root->transform());
@@ -29,8 +36,40 @@ UILoadingScreen* UILoadingScreen::Create(engine::Transform* parent) {
   screen->AttachScreenParnet = panels->transform();
   screen->Comment = comment->AddComponent<engine::RichTextLabel>();
   screen->LoadingImage = image->AddComponent<engine::Image>();
+  CreateGauge(*screen);
   root->SetActive(false);
   return screen;
+}
+
+void UILoadingScreen::CreateGauge(UILoadingScreen& screen) {
+  // A bar along the bottom of the screen.
+  constexpr engine::Vector2 kGaugeSize{1200, 24};
+  engine::SceneObject* gauge = UiParts::Rect(screen.transform(), "LoadingSlider", kGaugeSize, engine::Vector2{0, -480});
+  engine::SceneObject* mask = UiParts::Rect(gauge->transform(), "LoadingGaugeMask", kGaugeSize);
+  engine::SceneObject* fill = UiParts::Rect(mask->transform(), "Fill", kGaugeSize);
+  screen.LoadingGaugeMask = mask->AddComponent<engine::Image>();
+  fill->AddComponent<engine::Image>();
+  engine::Slider* slider = gauge->AddComponent<engine::Slider>();
+  slider->SetInteractable(false);
+  slider->SetFillRect(engine::RectTransform::Of(fill));
+  slider->SetValueWithoutNotify(0.0f);
+  screen.LoadingSlider = slider;
+}
+
+void UILoadingScreen::Awake() {
+  UICanvasChecker::Awake();
+  if (!canvasGroup) canvasGroup = GetComponent<engine::CanvasGroup>();
+  SetAlpha(0.0f);
+}
+
+void UILoadingScreen::SetAlpha(float alpha) {
+  alpha_ = alpha;
+  if (engine::CanvasGroup* group = canvasGroup.Get()) group->SetAlpha(alpha);
+}
+
+void UILoadingScreen::SetGauge(float gauge) {
+  gauge_ = gauge;
+  if (engine::Slider* slider = LoadingSlider.Get()) slider->SetValueWithoutNotify(gauge);
 }
 
 std::shared_ptr<GameLoadingScreenData> UILoadingScreen::FindLoadingScreenData(int contentStageKey, int movetype) {
@@ -88,10 +127,10 @@ void UILoadingScreen::FadeOut(Result onResult, int contentStageKey, int movetype
   if (fadeState_ == FadeState::FADE_OUT) return;  // both callers are told at the cover
   sceneObject()->SetActive(true);
   fadeState_ = FadeState::FADE_OUT;
-  alpha_ = 1.0f;
+  SetAlpha(1.0f);
   isCompleted_ = false;
   gageSpeed_ = 0.1f;
-  gauge_ = 0.0f;
+  SetGauge(0.0f);
   SetSound(false);
 }
 
@@ -124,37 +163,48 @@ void UILoadingScreen::SetSound(bool playing) {
 
 bool UILoadingScreen::IsShow() const { return sceneObject()->activeSelf(); }
 
-void UILoadingScreen::OnEnable() { isEnabled_ = true; }
+void UILoadingScreen::OnEnable() {
+  InputCameraFace::Get().AddHideObject(sceneObject());
+  UseCanvas();
+  isEnabled_ = true;
+  HudFace::Get().SetActiveSetType(false, HudFace::ActiveSetType::LOADING_SCREEN);
+}
 
-void UILoadingScreen::OnDisable() { isEnabled_ = false; }
+void UILoadingScreen::OnDisable() {
+  InputCameraFace::Get().RemoveHideObject(sceneObject());
+  UnuseCanvas();
+  isEnabled_ = false;
+  HudFace::Get().SetActiveSetType(true, HudFace::ActiveSetType::LOADING_SCREEN);
+}
 
 void UILoadingScreen::OnDestroy() {
   coverCallbacks_.clear();
   uncoverCallbacks_.clear();
+  UICanvasChecker::OnDestroy();
 }
 
 void UILoadingScreen::Update() {
   const float dt = engine::Time::deltaTime();
   switch (fadeState_) {
     case FadeState::FADE_OUT:
-      alpha_ += dt;
+      SetAlpha(alpha_ + dt);
       if (alpha_ >= 1.0f) {
-        alpha_ = 1.0f;
+        SetAlpha(1.0f);
         fadeState_ = FadeState::FADE_WAIT;
         OnFinishedFadeOut();
       }
       break;
     case FadeState::FADE_WAIT: {
       std::uniform_real_distribution<float> factor(0.5f, 1.0f);
-      gauge_ = std::min(1.0f, gauge_ + gageSpeed_ * factor(random_) * dt);
+      SetGauge(std::min(1.0f, gauge_ + gageSpeed_ * factor(random_) * dt));
       if (isCompleted_ && gauge_ >= 1.0f) fadeState_ = FadeState::FADE_IN;
       break;
     }
     case FadeState::FADE_IN:
-      alpha_ -= dt;
+      SetAlpha(alpha_ - dt);
       if (alpha_ <= 1.0f) {
         fadeState_ = FadeState::FADE_NONE;
-        alpha_ = 0.0f;
+        SetAlpha(0.0f);
         OnFinishedFadeIn();
         sceneObject()->SetActive(false);
       }
@@ -169,7 +219,10 @@ void UILoadingScreen::RunAll(std::vector<Result>& callbacks) {
   for (auto& callback : now) callback(true);
 }
 
-void UILoadingScreen::OnFinishedFadeOut() { RunAll(coverCallbacks_); }
+void UILoadingScreen::OnFinishedFadeOut() {
+  RunAll(coverCallbacks_);
+  engine::Resources::UnloadUnusedAssets();
+}
 
 void UILoadingScreen::OnFinishedFadeIn() {
   RunAll(uncoverCallbacks_);

@@ -6,14 +6,16 @@
 #include <random>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "ui/framework/UICanvasChecker.h"
 
 namespace engine {
+class CanvasGroup;
 class Image;
 class RichTextLabel;
 class SceneObject;
+class Slider;
 class Transform;
 }  // namespace engine
 class GameLoadingScreenData;
@@ -25,8 +27,9 @@ class UILoadingAttachScreen;
 // gauge runs while loading, FadeIn reports the end of loading and the
 // screen goes away once the gauge is full. Cover and uncover callbacks are
 // kept apart, so a FadeIn that comes before the cover is complete neither
-// drops the FadeOut caller nor reports the uncover early.
-class UILoadingScreen : public engine::Behaviour {
+// drops the FadeOut caller nor reports the uncover early. While enabled it
+// holds its canvas, stops the d-pad and keeps power-save mode away.
+class UILoadingScreen : public UICanvasChecker {
  public:
   enum class FadeState { FADE_NONE = 0, FADE_WAIT = 1, FADE_IN = 2, FADE_OUT = 3 };
   using Result = std::function<void(bool)>;
@@ -34,8 +37,8 @@ class UILoadingScreen : public engine::Behaviour {
   // The template extension of a guide's address.
   static constexpr const char* kTemplateExtension = ".template";
 
-  // A loading screen under `parent`, inactive, with its background image,
-  // its guide panel parent and its guide text.
+  // A loading screen under `parent`, inactive, with its canvas group, its
+  // background image, its gauge, its guide panel parent and its guide text.
   static UILoadingScreen* Create(engine::Transform* parent);
 
   static bool IsEnabled() { return isEnabled_; }
@@ -60,6 +63,11 @@ class UILoadingScreen : public engine::Behaviour {
   engine::Ref<engine::RichTextLabel> Comment;
   // The screen's own background image.
   engine::Ref<engine::Image> LoadingImage;
+  // The screen's alpha (taken from the object when it is made).
+  engine::Ref<engine::CanvasGroup> canvasGroup;
+  // The progress gauge (0..1) and its mask, which code does not drive.
+  engine::Ref<engine::Slider> LoadingSlider;
+  engine::Ref<engine::Image> LoadingGaugeMask;
 
   // Called whenever loading is reported finished.
   engine::Event<> onFinishLoad;
@@ -71,6 +79,7 @@ class UILoadingScreen : public engine::Behaviour {
   engine::SceneObject* curAttachedLoadingScreen() const { return curAttached_.Get(); }
 
  protected:
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
@@ -80,6 +89,9 @@ class UILoadingScreen : public engine::Behaviour {
   // During a story-boss step only the gauge and the guide panel cover
   // the game: no background image, no guide text.
   void ShowBackdrop();
+  static void CreateGauge(UILoadingScreen& screen);
+  void SetAlpha(float alpha);
+  void SetGauge(float gauge);
   void OnFinishedFadeOut();
   void OnFinishedFadeIn();
   static void SetSound(bool playing);

@@ -15,11 +15,15 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/assets/Resources.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Slider.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingDungeons.h"
+#include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
@@ -43,6 +47,8 @@ class LoadingScreenTest : public engine::testing::EngineTest {
   ScopedFace<UIFrameworkFace> uiFace_{&ui_};
   RecordingInputCamera input_;
   ScopedFace<InputCameraFace> inputFace_{&input_};
+  RecordingHud hud_;
+  ScopedFace<HudFace> hudFace_{&hud_};
 };
 
 TEST_F(LoadingScreenTest, TwoCoversOneTransitionBothTold) {
@@ -102,6 +108,40 @@ TEST_F(LoadingScreenTest, TheCoresFinishUncoversTheShownScreen) {
   frames.StepSeconds(1.6);
   EXPECT_FALSE(screen_->IsShow());
   EXPECT_FALSE(UILoadingScreen::IsEnabled());
+}
+
+// The made screen: its alpha on the canvas group, its gauge on the slider;
+// while shown it stops the d-pad and keeps power-save mode away, and the
+// cover releases unused assets.
+TEST_F(LoadingScreenTest, TheMadeScreenShowsItsAlphaAndGaugeAndHoldsTheDpadAndSleepWhileShown) {
+  UILoadingScreen* screen = UILoadingScreen::Create(nullptr);
+  engine::CanvasGroup* group = screen->canvasGroup.Get();
+  engine::Slider* gauge = screen->LoadingSlider.Get();
+  ASSERT_NE(group, nullptr);
+  ASSERT_NE(gauge, nullptr);
+  ASSERT_NE(screen->LoadingGaugeMask.Get(), nullptr);
+  EXPECT_FLOAT_EQ(group->alpha(), 0.0f);
+  const int unloads = engine::Resources::UnloadUnusedAssetsCount();
+  hud_.calls.clear();
+
+  screen->FadeOut(nullptr);
+  EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+  EXPECT_FLOAT_EQ(gauge->value(), 0.0f);
+  EXPECT_EQ(input_.hideObjects, std::vector<engine::SceneObject*>{screen->sceneObject()});
+  EXPECT_EQ(hud_.Count("SetActiveSetType(false,16)"), 1);
+  frames.Step();
+  EXPECT_EQ(engine::Resources::UnloadUnusedAssetsCount(), unloads + 1);
+  frames.StepSeconds(1.0);
+  EXPECT_GT(gauge->value(), 0.0f);
+  EXPECT_FLOAT_EQ(gauge->value(), screen->gauge());
+
+  screen->FadeIn(nullptr);
+  frames.StepSeconds(1.2);
+  EXPECT_FALSE(screen->IsShow());
+  EXPECT_FLOAT_EQ(gauge->value(), 1.0f);
+  EXPECT_FLOAT_EQ(group->alpha(), 0.0f);
+  EXPECT_TRUE(input_.hideObjects.empty());
+  EXPECT_EQ(hud_.Count("SetActiveSetType(true,16)"), 1);
 }
 
 // A story-boss step leaves only the gauge and the guide panel over the
@@ -194,6 +234,8 @@ class LoadingGuideTest : public engine::testing::EngineTest {
   ScopedFace<UIFrameworkFace> uiFace_{&ui_};
   RecordingInputCamera input_;
   ScopedFace<InputCameraFace> inputFace_{&input_};
+  RecordingHud hud_;
+  ScopedFace<HudFace> hudFace_{&hud_};
   UILoadingScreen* screen_ = nullptr;
 };
 

@@ -1,56 +1,109 @@
 #include "core/create/UIActorCustomItemList.h"
 
-#include <algorithm>
+#include <optional>
 
 #include "core/create/UIActorCustomItem.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RecyclingGridView.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "ui/framework/UiParts.h"
+
+namespace {
+
+engine::SceneObject* BuildCell(engine::Transform* parent, engine::Vector2 size, UIActorCustomItemList::CellKind kind) {
+  engine::SceneObject* o = UiParts::Rect(parent, UIActorCustomItem::kTemplate, size);
+  auto* cell = o->AddComponent<UIActorCustomItem>();
+  engine::Transform* t = o->transform();
+  cell->_button = o->AddComponent<engine::Button>();
+  if (kind == UIActorCustomItemList::CellKind::Shape) {
+    cell->_iconImage = UiParts::Rect(t, "iconImage", size)->AddComponent<engine::Image>();
+  } else {
+    cell->_colorImage = UiParts::Rect(t, "colorImage", size)->AddComponent<engine::Image>();
+    cell->_colorCutumImage = UiParts::Rect(t, "colorCustomImage", size);
+  }
+  engine::SceneObject* mark = UiParts::Rect(t, "selectImage", size);
+  mark->AddComponent<engine::Image>()->SetColor({1.0f, 0.85f, 0.3f, 0.5f});
+  mark->SetActive(false);
+  cell->_selectImage = mark;
+  return o;
+}
+
+}  // namespace
+
+UIActorCustomItemList* UIActorCustomItemList::Create(engine::Transform* parent, const std::string& name,
+                                                     engine::Vector2 size, engine::Vector2 cellSize, CellKind kind,
+                                                     bool oneRow) {
+  engine::SceneObject* object = UiParts::Rect(parent, name, size);
+  auto* scroll = object->AddComponent<engine::ScrollRect>();
+  engine::SceneObject* content = UiParts::Rect(object->transform(), "Content");
+  engine::RectLayout{{0, 1}, {0, 1}, {0, 1}, {0, 0}, {0, 0}, std::nullopt}.Place(content);
+  scroll->SetContent(engine::RectTransform::Of(content));
+  auto* grid = object->AddComponent<engine::RecyclingGridView>();
+  grid->SetDirection(oneRow ? engine::RecyclingGridView::Direction::Horizontal
+                            : engine::RecyclingGridView::Direction::Vertical);
+  if (oneRow) grid->SetItemsPerLine(1);
+  grid->SetCellSize(cellSize);
+  grid->SetSpacing({6, 6});
+  grid->AddTemplate(UIActorCustomItem::kTemplate,
+                    [cellSize, kind](engine::Transform* p) { return BuildCell(p, cellSize, kind); });
+  return object->AddComponent<UIActorCustomItemList>();
+}
+
+engine::RecyclingGridView* UIActorCustomItemList::Grid() const { return GetComponent<engine::RecyclingGridView>(); }
+
+bool UIActorCustomItemList::IsSetUp() const {
+  engine::RecyclingGridView* grid = Grid();
+  return grid && grid->isInitialized();
+}
 
 void UIActorCustomItemList::SetUp(int count, Provider provider) {
   _provider = std::move(provider);
-  _setUp = true;
-  SetItemCount(count);
+  engine::RecyclingGridView* grid = Grid();
+  if (!grid) return;
+  engine::Ref<UIActorCustomItemList> self(this);
+  grid->Initialize(count < 0 ? 0 : count, [self](engine::RecyclingGridView&, int position) -> engine::RecyclingListItem* {
+    UIActorCustomItemList* list = self.Get();
+    UIActorCustomItem* cell = list && list->_provider ? list->_provider(*list, position) : nullptr;
+    return cell ? cell->GetComponent<engine::RecyclingListItem>() : nullptr;
+  });
 }
 
 void UIActorCustomItemList::SetItemCount(int count) {
-  _count = std::max(0, count);
-  _firstShown = 0;
-  RefreshShown();
-}
-
-void UIActorCustomItemList::ClearShown() {
-  for (auto& [position, cell] : _shown) {
-    (void)position;
-    if (cell) engine::Object::Destroy(cell->sceneObject());
-  }
-  _shown.clear();
+  engine::RecyclingGridView* grid = Grid();
+  if (!grid) return;
+  grid->SetItemCount(count < 0 ? 0 : count, true);
+  grid->RefreshAllShownItems();
 }
 
 void UIActorCustomItemList::RefreshShown() {
-  ClearShown();
-  if (!_provider) return;
-  const int end = std::min(_count, _firstShown + visibleCount);
-  for (int i = _firstShown; i < end; ++i) {
-    if (UIActorCustomItem* cell = _provider(*this, i)) _shown[i] = cell;
-  }
+  if (engine::RecyclingGridView* grid = Grid()) grid->RefreshAllShownItems();
 }
 
 void UIActorCustomItemList::MoveTo(int position) {
-  if (position < 0 || position >= _count) return;
-  const int first = std::clamp(position, 0, std::max(0, _count - visibleCount));
-  if (first == _firstShown && !_shown.empty()) return;
-  _firstShown = first;
-  RefreshShown();
+  engine::RecyclingGridView* grid = Grid();
+  if (!grid || position < 0 || position >= grid->itemCount()) return;
+  grid->MovePanelToItemIndex(position);
+  grid->UpdateGridView();
 }
 
 UIActorCustomItem* UIActorCustomItemList::ShownCell(int position) const {
-  auto it = _shown.find(position);
-  return it == _shown.end() ? nullptr : it->second;
+  engine::RecyclingGridView* grid = Grid();
+  engine::RecyclingListItem* item = grid ? grid->GetShownItemByItemIndex(position) : nullptr;
+  return item ? item->GetComponent<UIActorCustomItem>() : nullptr;
 }
 
 UIActorCustomItem* UIActorCustomItemList::NewCell() {
-  engine::SceneObject* o = engine::SceneObject::Create(UIActorCustomItem::kTemplate, transform());
-  auto* cell = o->AddComponent<UIActorCustomItem>();
-  cell->_selectImage = engine::SceneObject::Create("selectImage", o->transform());
-  cell->_colorCutumImage = engine::SceneObject::Create("colorCustomImage", o->transform());
-  return cell;
+  engine::RecyclingGridView* grid = Grid();
+  engine::RecyclingListItem* item = grid ? grid->NewListItem(UIActorCustomItem::kTemplate) : nullptr;
+  return item ? item->GetComponent<UIActorCustomItem>() : nullptr;
+}
+
+int UIActorCustomItemList::ItemCount() const {
+  engine::RecyclingGridView* grid = Grid();
+  return grid ? grid->itemCount() : 0;
 }

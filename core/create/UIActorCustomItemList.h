@@ -1,41 +1,48 @@
 #pragma once
 
 #include <functional>
-#include <map>
+#include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/math/Vector2.h"
 
+namespace engine {
+class RecyclingGridView;
+class Transform;
+}  // namespace engine
 class UIActorCustomItem;
 
-// The scroll view of one appearance list: it asks a cell provider for the
-// cell of each position that is on screen, and can set the item count,
-// clear and refresh the shown cells, move to a position and return the
-// shown cell of a position (none when it is off screen). Positions
-// [firstShown, firstShown + visibleCount) are on screen; moving to a
-// position brings it to the front.
+// The scroll view of one appearance list: a recycling grid on the same
+// object asks the cell provider for the cell of each position that scrolls
+// into view, with cells taken from the template "UIActorCustomItem". It can
+// set the item count, refresh the shown cells, move to a position and
+// return the shown cell of a position (none when it is off screen).
 class UIActorCustomItemList : public engine::Behaviour {
  public:
   using Provider = std::function<UIActorCustomItem*(UIActorCustomItemList& list, int position)>;
+  // Shape lists show thumbnails; colour lists show swatches and the
+  // free-colour symbol.
+  enum class CellKind { Shape, Color };
 
-  int visibleCount = 1 << 20;
+  // A list of `size` under `parent`: a scroll area with its content and a
+  // grid of `cellSize` cells that scrolls down (or along one row when
+  // `oneRow`).
+  static UIActorCustomItemList* Create(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                       engine::Vector2 cellSize, CellKind kind, bool oneRow);
 
-  bool IsSetUp() const { return _setUp; }
+  bool IsSetUp() const;
   void SetUp(int count, Provider provider);
+  // The new count from the list's start; the shown cells are asked for again.
   void SetItemCount(int count);
-  void ClearShown();
   void RefreshShown();
   void MoveTo(int position);
   UIActorCustomItem* ShownCell(int position) const;
-  // A cell made from the cell template (a fresh object under the list).
+  // A cell from the template, for the provider.
   UIActorCustomItem* NewCell();
-
-  int ItemCount() const { return _count; }
-  int FirstShown() const { return _firstShown; }
+  int ItemCount() const;
 
  private:
-  bool _setUp = false;
-  int _count = 0;
-  int _firstShown = 0;
+  engine::RecyclingGridView* Grid() const;
+
   Provider _provider;
-  std::map<int, UIActorCustomItem*> _shown;
 };

@@ -26,14 +26,18 @@ class ShapePanelTest : public engine::testing::EngineTest {
                                  {"key": 20, "Type": "hair", "klass": "humanM", "itemkey": 3, "thumbnail": "h0"}])")
         .Open();
     engine::SceneObject* root = engine::SceneObject::Create("shape");
-    auto list = [root](const char* name) {
-      return engine::SceneObject::Create(name, root->transform())->AddComponent<UIActorCustomItemList>();
+    using Kind = UIActorCustomItemList::CellKind;
+    auto grid = [root](const char* name) {
+      return UIActorCustomItemList::Create(root->transform(), name, {400, 400}, {90, 90}, Kind::Shape, false);
     };
-    face_ = list("face");
-    hair_ = list("hair");
-    skin_ = list("skin");
-    hairColor_ = list("hairColor");
-    eye_ = list("eye");
+    auto row = [root](const char* name) {
+      return UIActorCustomItemList::Create(root->transform(), name, {480, 60}, {50, 50}, Kind::Color, true);
+    };
+    face_ = grid("face");
+    hair_ = grid("hair");
+    skin_ = row("skin");
+    hairColor_ = row("hairColor");
+    eye_ = row("eye");
     panel_ = root->AddComponent<UICharacterShapePanel>();
     panel_->faceShapeScrollView = face_;
     panel_->hairShapeScrollView = hair_;
@@ -62,6 +66,26 @@ class ShapePanelTest : public engine::testing::EngineTest {
   std::vector<std::pair<int, int>> shapes_;
   std::vector<std::pair<int, engine::Color>> colors_;
 };
+
+// A list longer than its view has cells only for what is in view; moving
+// to the selection brings its cell in, marked, and the cell that left is
+// reused.
+TEST_F(ShapePanelTest, AShapeGridLongerThanItsViewShowsOnlyWhatIsInView) {
+  UIActorCustomItemList* small = UIActorCustomItemList::Create(nullptr, "small", {95, 60}, {90, 90},
+                                                               UIActorCustomItemList::CellKind::Shape, false);
+  panel_->faceShapeScrollView = small;
+  panel_->MakeFaceList(-1, false);
+  ASSERT_EQ(small->ItemCount(), 2);
+  ASSERT_NE(small->ShownCell(0), nullptr);
+  EXPECT_EQ(small->ShownCell(1), nullptr);
+
+  panel_->MakeFaceList(1, false);
+  UIActorCustomItem* shown = small->ShownCell(1);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->Path(), "UI/Mirel/Cha_portrait/f1.png");
+  EXPECT_TRUE(shown->IsMarked());
+  EXPECT_EQ(small->ShownCell(0), nullptr);
+}
 
 TEST_F(ShapePanelTest, FaceListShowsTheClassRowsAndReportsTheChosenKey) {
   panel_->MakeFaceList(1, false);

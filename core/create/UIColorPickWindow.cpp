@@ -9,8 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextBase.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
@@ -21,6 +23,41 @@ bool Inside(const engine::Rect& r, engine::Vector2 p) {
 }
 
 }  // namespace
+
+UIColorPickWindow* UIColorPickWindow::Create(engine::Transform* parent) {
+  constexpr int kBoardPixels = 16;
+  constexpr engine::Vector2 kBoard{256, 256};
+  engine::SceneObject* root = UiParts::Rect(parent, "UIColorPickWindow", {300, 340});
+  root->SetActive(false);
+  root->AddComponent<engine::Image>()->SetColor({0.05f, 0.08f, 0.14f, 0.9f});
+  engine::Transform* t = root->transform();
+  engine::SceneObject* board = UiParts::Rect(t, "colorPickBoard", kBoard, engine::Vector2{0, -20});
+  engine::SceneObject* selector = UiParts::Rect(board->transform(), "selector", {12, 12});
+  selector->AddComponent<engine::Image>();
+  selector->SetActive(false);
+  engine::SceneObject* close = UiParts::Rect(t, "closeButton", {40, 40}, engine::Vector2{130, 150});
+  close->AddComponent<engine::Image>();
+  auto* window = root->AddComponent<UIColorPickWindow>();
+  window->_descText = UiParts::Label(t, "descText", {220, 36}, engine::Vector2{-20, 150});
+  window->_colorPickBoard = board->AddComponent<engine::Image>();
+  window->_colorPickSelectorImg = selector->transform();
+  window->_closeBtn = close->AddComponent<engine::Button>();
+  window->boardTexture = HueBoard(kBoardPixels);
+  return window;
+}
+
+UIColorPickWindow::BoardPixels UIColorPickWindow::HueBoard(int size) {
+  BoardPixels board;
+  board.width = size;
+  board.height = size;
+  for (int y = 0; y < size; ++y) {
+    const float value = static_cast<float>(y + 1) / static_cast<float>(size);
+    for (int x = 0; x < size; ++x) {
+      board.pixels.push_back(engine::Color::HSVToRGB(static_cast<float>(x) / static_cast<float>(size), 1.0f, value, false));
+    }
+  }
+  return board;
+}
 
 void UIColorPickWindow::Awake() {
   if (_descText) _descText->SetText(StringsFace::Text("charCreate_UI_color"));

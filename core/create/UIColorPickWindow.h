@@ -33,6 +33,12 @@ class UIColorPickWindow : public engine::Behaviour {
     std::vector<engine::Color> pixels;
   };
 
+  // The window of the template, hidden under `parent`: its description,
+  // close button, a board of hues from left to right and from dark at the
+  // bottom to full at the top, and the pick mark on it.
+  static UIColorPickWindow* Create(engine::Transform* parent);
+  static BoardPixels HueBoard(int size);
+
   // Editor references.
   engine::Ref<engine::TextBase> _descText;
   engine::Ref<engine::Button> _closeBtn;

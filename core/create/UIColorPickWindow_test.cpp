@@ -125,3 +125,24 @@ TEST_F(ColorPickWindowTest, WithoutSelectorThePointerIsIgnored) {
 }
 
 }  // namespace
+
+namespace {
+
+// The made window: hidden, with every part the picking needs, and a board of
+// hues across and from dark at the bottom row to full at the top row.
+TEST_F(ColorPickWindowTest, TheMadeWindowCarriesItsPartsAndAHueBoard) {
+  UIColorPickWindow* made = UIColorPickWindow::Create(nullptr);
+  EXPECT_FALSE(made->sceneObject()->activeSelf());
+  EXPECT_NE(made->_colorPickBoard.Get(), nullptr);
+  EXPECT_NE(made->_colorPickSelectorImg.Get(), nullptr);
+  EXPECT_NE(made->_closeBtn.Get(), nullptr);
+  EXPECT_NE(made->_descText.Get(), nullptr);
+  const UIColorPickWindow::BoardPixels& board = made->boardTexture;
+  ASSERT_EQ(board.width, 16);
+  ASSERT_EQ(board.pixels.size(), 16u * 16u);
+  EXPECT_EQ(board.pixels[15 * 16], engine::Color(1, 0, 0, 1)) << "top left: full red";
+  EXPECT_EQ(board.pixels[0], engine::Color(1.0f / 16, 0, 0, 1)) << "bottom left: dark red";
+  EXPECT_EQ(board.pixels[15 * 16 + 8], engine::Color(0, 1, 1, 1)) << "half way across: cyan";
+}
+
+}  // namespace

@@ -23,6 +23,7 @@ class SceneObject;
 class Text;
 }  // namespace engine
 
+class UIConnectMessage;
 class UILoginStartReady;
 class UISocialLoginButton;
 class UITeamSelectWnd;
@@ -74,6 +75,8 @@ class MirelLoginScene : public MirelLoginSceneBase {
   engine::Ref<engine::SceneObject> Title_Kor, Title_Eng;
   engine::Ref<engine::SceneObject> socialLoginMenu;
   engine::Ref<UILoginStartReady> uiLoginStartReady;
+  // The small message panel the scene carries (hidden until a message shows).
+  engine::Ref<UIConnectMessage> uiConnectMessage;
   std::vector<engine::Ref<engine::SceneObject>> _hideObjects;
   // The dimension-selection cut scene's content: a fresh team-select
   // window is made in it each time the cut scene starts.

@@ -5,6 +5,7 @@
 
 #include "core/login/MirelLoginScene.h"
 #include "core/login/MirelLoginSceneEnvironment.h"
+#include "core/login/UIConnectMessage.h"
 #include "core/login/UILoginStartReady.h"
 #include "core/login/UISocialLoginButton.h"
 #include "engine/camera/Camera.h"
@@ -173,6 +174,7 @@ MirelLoginScene* MirelLoginScene::BuildTemplate() {
   scene->loginGuestButton = SocialButton("LoginGuestButton", g);
 
   scene->uiLoginStartReady = StartReadyPanel(ui);
+  scene->uiConnectMessage = UIConnectMessage::Create(ui);
 
   scene->TouchText = RectLayout::At(kBottom, {0, 200}, {900, 60}).Place(LoginUiObject("TouchText", canvas));
   scene->AgentStatusLabel = Styled(RectLayout::At({0, 0}, {24, 20}, {900, 40}).Place(Label("AgentStatusLabel", canvas)), 24,

@@ -1,4 +1,5 @@
 #include "core/login/MirelLoginScene.h"
+#include "core/login/UIConnectMessage.h"
 
 #include "core/ClientBuildVersion.h"
 #include "core/MirelCommon.h"
@@ -73,6 +74,8 @@ TEST_F(LoginSceneTest, StartUpPreparesTheSceneAndStartsGated) {
   EXPECT_EQ(MirelHelper::ExitReason, 0);
   EXPECT_EQ(scene->loginButtonLabel->text(), MirelLoginScene::kDevelopButtonLabel);
   EXPECT_FLOAT_EQ(scene->tweenAlphaDuration, 1.5f);
+  ASSERT_NE(scene->uiConnectMessage.Get(), nullptr);
+  EXPECT_FALSE(scene->uiConnectMessage->sceneObject()->activeSelf());
   EXPECT_EQ(scene->acClientInfoPanel->GetComponentInChildren<engine::Text>()->text(),
             ClientBuildVersion::GetVersionFullText());
   EXPECT_EQ(CanvasScalers(), 1);

@@ -13,13 +13,21 @@
 #include "engine/ui/Image.h"
 #include "core/login/LoginUiObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
 using engine::SceneObject;
 using engine::Transform;
+
+// The lists show about six dimensions and six info rows; more scroll.
+constexpr engine::Vector2 kAllianceListSize{560, 540};
+constexpr engine::Vector2 kAllianceCellSize{540, 90};
+constexpr engine::Vector2 kInfoListSize{520, 360};
+constexpr engine::Vector2 kInfoCellSize{500, 60};
 
 engine::Text* Label(const std::string& name, Transform* parent) { return LoginUiObject(name, parent)->AddComponent<engine::Text>(); }
 
@@ -42,10 +50,25 @@ engine::Toggle* MakeToggle(const std::string& name, Transform* parent, bool on) 
   return toggle;
 }
 
+SceneObject* SizedCell(const std::string& name, Transform* content, engine::Vector2 size) {
+  SceneObject* o = LoginUiObject(name, content, false);
+  engine::RectTransform::Of(o)->SetSizeDelta(size);
+  return o;
+}
+
+// A list's scroll area with its cell template in the content.
+template <class Cell>
+engine::ScrollRect* ListWithTemplate(Transform* parent, const std::string& name, engine::Vector2 size,
+                                     Cell* (*build)(Transform*)) {
+  engine::ScrollRect* scroll = UiParts::ScrollArea(parent, name, size);
+  build(UiParts::ContentOf(scroll));
+  return scroll;
+}
+
 }  // namespace
 
 UIAllianceItem* UITeamSelectTemplate::BuildAllianceCell(Transform* content) {
-  SceneObject* o = LoginUiObject("UIAllianceItem", content, false);
+  SceneObject* o = SizedCell("UIAllianceItem", content, kAllianceCellSize);
   Transform* t = o->transform();
   SceneObject* nonSelected = LoginUiObject("NonSelected", t);
   nonSelected->AddComponent<engine::Image>();
@@ -71,7 +94,7 @@ UIAllianceItem* UITeamSelectTemplate::BuildAllianceCell(Transform* content) {
 }
 
 UITeamInfoItem* UITeamSelectTemplate::BuildInfoCell(Transform* content) {
-  SceneObject* o = LoginUiObject("UITeamInfoItem", content, false);
+  SceneObject* o = SizedCell("UITeamInfoItem", content, kInfoCellSize);
   auto* item = o->AddComponent<UITeamInfoItem>();
   item->OrderText = Label("OrderText", o->transform());
   item->NameText = Label("NameText", o->transform());
@@ -91,8 +114,8 @@ UITeamSelectWnd* UITeamSelectTemplate::Build(Transform* parent) {
   symbolPanel->TeamAbbreviationText = Label("TeamAbbreviationText", symbol->transform());
   wnd->_uiSymbolPanel = symbolPanel;
 
-  wnd->_infoScrollRect = LoginUiObject("InfoScrollContent", r);
-  wnd->_allianceScrollRect = LoginUiObject("AllianceScrollContent", r);
+  wnd->_infoScrollRect = ListWithTemplate(r, "InfoScrollRect", kInfoListSize, &BuildInfoCell);
+  wnd->_allianceScrollRect = ListWithTemplate(r, "AllianceScrollRect", kAllianceListSize, &BuildAllianceCell);
   wnd->infoCellTemplate = &BuildInfoCell;
   wnd->allianceCellTemplate = &BuildAllianceCell;
   wnd->_uiTeamInfoToggles = {MakeToggle("CultureToggle", r, true), MakeToggle("RankerToggle", r, false)};

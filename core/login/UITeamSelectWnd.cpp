@@ -12,6 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "net/connector/records/movement.pb.h"
@@ -20,6 +21,7 @@
 #include "services/UIFrameworkFace.h"
 #include "services/StringsFace.h"
 #include "services/PlatformFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
@@ -45,7 +47,27 @@ void UITeamSelectWnd::Start() {
   sceneObject()->SetActive(false);
 }
 
-void UITeamSelectWnd::OnDestroy() { MirelNetwork::RemoveMethod(this); }
+void UITeamSelectWnd::OnDestroy() {
+  MirelNetwork::RemoveMethod(this);
+  if (_uiSelectAllianceScrollView) _uiSelectAllianceScrollView->Free();
+  if (_uiTeamInfoScrollView) _uiTeamInfoScrollView->Free();
+}
+
+template <class T>
+std::unique_ptr<UICommonScrollView<T>> UITeamSelectWnd::MakeList(engine::ScrollRect* scrollRect,
+                                                                 const char* templateName,
+                                                                 std::function<T*(engine::Transform*)> builder,
+                                                                 std::function<void(int, T*)> filler) {
+  engine::Transform* content = UiParts::ContentOf(scrollRect);
+  engine::Transform* cellTemplate = content ? content->Find(templateName) : nullptr;
+  if (!cellTemplate || !builder) return nullptr;
+  return std::make_unique<UICommonScrollView<T>>(
+      UICommonScrollView<T>::Direction::VERTICAL, scrollRect, cellTemplate->sceneObject(), std::move(filler),
+      [builder = std::move(builder)](engine::Transform* parent) -> engine::SceneObject* {
+        T* cell = builder(parent);
+        return cell ? cell->sceneObject() : nullptr;
+      });
+}
 
 const DimensionData* UITeamSelectWnd::SelectedDimension() const {
   return MirelDimensionManager::MakeInstance()->GetDimensionByIndex(_selectedTeamIndex);
@@ -87,11 +109,11 @@ void UITeamSelectWnd::InitControl() {
     });
   }
 
-  _uiTeamInfoScrollView = TeamSelectCellList<UITeamInfoItem>(
-      _infoScrollRect ? _infoScrollRect->transform() : nullptr, infoCellTemplate,
+  _uiTeamInfoScrollView = MakeList<UITeamInfoItem>(
+      _infoScrollRect.Get(), "UITeamInfoItem", infoCellTemplate,
       [this](int index, UITeamInfoItem* cell) { UpdateTeamInfoScrollView(index, cell); });
-  _uiSelectAllianceScrollView = TeamSelectCellList<UIAllianceItem>(
-      _allianceScrollRect ? _allianceScrollRect->transform() : nullptr, allianceCellTemplate,
+  _uiSelectAllianceScrollView = MakeList<UIAllianceItem>(
+      _allianceScrollRect.Get(), "UIAllianceItem", allianceCellTemplate,
       [this](int index, UIAllianceItem* cell) { UpdateAllianceItem(index, cell); });
 
   if (_nextButton) _nextButton->onClick.Add(this, &UITeamSelectWnd::SendTeamSelect);
@@ -99,9 +121,9 @@ void UITeamSelectWnd::InitControl() {
   if (_backButton) _backButton->onClick.Add(leave);
   if (_closeButton) _closeButton->onClick.Add(leave);
 
-  _uiSelectAllianceScrollView.MakeList(MirelDimensionManager::MakeInstance()->DimensionCount());
+  if (_uiSelectAllianceScrollView) _uiSelectAllianceScrollView->MakeList(MirelDimensionManager::MakeInstance()->DimensionCount());
   const DimensionData* dimension = SelectedDimension();
-  _uiTeamInfoScrollView.MakeList(InfoCount(dimension));
+  if (_uiTeamInfoScrollView) _uiTeamInfoScrollView->MakeList(InfoCount(dimension));
   if (dimension && _uiSymbolPanel) _uiSymbolPanel->Set(dimension->key);
   ShowTeamDescPopup(dimension);
   WidgetsFace::Get().ShowModelViewRoot(true);
@@ -122,9 +144,11 @@ void UITeamSelectWnd::UpdateAllianceItem(int index, UIAllianceItem* target) {
 
 void UITeamSelectWnd::OnSelectedAlliance(int index) {
   _selectedTeamIndex = index;
-  const std::vector<UIAllianceItem*> cells = _uiSelectAllianceScrollView.Cells();
-  for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
-    if (i != index) cells[static_cast<std::size_t>(i)]->SetNonSelected();
+  // Cells out of view take their look from the selection when they are bound.
+  if (_uiSelectAllianceScrollView) {
+    for (UIAllianceItem* cell : _uiSelectAllianceScrollView->GetPhysicsArray()) {
+      if (cell && cell->sceneObject()->activeSelf() && cell->arrayIndex() != index) cell->SetNonSelected();
+    }
   }
   PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab");
   RefreshTeamInfo();
@@ -132,7 +156,7 @@ void UITeamSelectWnd::OnSelectedAlliance(int index) {
 
 void UITeamSelectWnd::RefreshTeamInfo() {
   const DimensionData* dimension = SelectedDimension();
-  _uiTeamInfoScrollView.MakeList(InfoCount(dimension));
+  if (_uiTeamInfoScrollView) _uiTeamInfoScrollView->MakeList(InfoCount(dimension));
   if (dimension && _uiSymbolPanel) _uiSymbolPanel->Set(dimension->key);
   ShowTeamDescPopup(dimension);
 }

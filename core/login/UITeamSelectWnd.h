@@ -3,16 +3,17 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/DimensionData.h"
-#include "core/login/TeamSelectCellList.h"
 #include "core/login/UIAllianceItem.h"
 #include "core/login/UITeamInfoItem.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "net/session/MirelNetworkMethod.h"
+#include "ui/framework/UICommonScrollView.h"
 
 namespace KVNF {
 class sc_dimension_select_res;
@@ -20,6 +21,7 @@ class sc_dimension_select_res;
 namespace engine {
 class Button;
 class SceneObject;
+class ScrollRect;
 class Text;
 class Toggle;
 }  // namespace engine
@@ -36,11 +38,13 @@ class UISymbolPanel;
 class UITeamSelectWnd : public engine::Behaviour {
  public:
   engine::Ref<UISymbolPanel> _uiSymbolPanel;
-  // The list contents and their cell templates.
-  engine::Ref<engine::SceneObject> _infoScrollRect;
-  engine::Ref<engine::SceneObject> _allianceScrollRect;
-  TeamSelectCellList<UITeamInfoItem>::Builder infoCellTemplate;
-  TeamSelectCellList<UIAllianceItem>::Builder allianceCellTemplate;
+  // The two lists' scroll areas; each content holds its cell template
+  // ("UITeamInfoItem", "UIAllianceItem"), and the list's cells are made
+  // like it by the builder.
+  engine::Ref<engine::ScrollRect> _infoScrollRect;
+  engine::Ref<engine::ScrollRect> _allianceScrollRect;
+  std::function<UITeamInfoItem*(engine::Transform* content)> infoCellTemplate;
+  std::function<UIAllianceItem*(engine::Transform* content)> allianceCellTemplate;
   std::array<engine::Ref<engine::Toggle>, 2> _uiTeamInfoToggles;
   engine::Ref<engine::Button> _nextButton, _backButton, _closeButton;
   engine::Ref<engine::SceneObject> _teamDesc;
@@ -53,8 +57,9 @@ class UITeamSelectWnd : public engine::Behaviour {
 
   int _SelectedTeamIndex() const { return _selectedTeamIndex; }
   bool IsBuilt() const { return !_uiTeamInfoTogleBackImgs.empty(); }
-  const TeamSelectCellList<UIAllianceItem>& allianceList() const { return _uiSelectAllianceScrollView; }
-  const TeamSelectCellList<UITeamInfoItem>& infoList() const { return _uiTeamInfoScrollView; }
+  // The recycling lists; none before the window is built or without a scroll area.
+  UICommonScrollView<UIAllianceItem>* allianceList() const { return _uiSelectAllianceScrollView.get(); }
+  UICommonScrollView<UITeamInfoItem>* infoList() const { return _uiTeamInfoScrollView.get(); }
   const std::vector<engine::Ref<engine::SceneObject>>& toggleBackgrounds() const { return _uiTeamInfoTogleBackImgs; }
 
   static const MirelNetworkMethodTable<UITeamSelectWnd>& NetworkMethods();
@@ -81,9 +86,13 @@ class UITeamSelectWnd : public engine::Behaviour {
   const DimensionData* SelectedDimension() const;
   bool ShowsCultures() const;
   int InfoCount(const DimensionData* dimension) const;
+  template <class T>
+  static std::unique_ptr<UICommonScrollView<T>> MakeList(engine::ScrollRect* scrollRect, const char* templateName,
+                                                         std::function<T*(engine::Transform*)> builder,
+                                                         std::function<void(int, T*)> filler);
 
-  TeamSelectCellList<UIAllianceItem> _uiSelectAllianceScrollView;
-  TeamSelectCellList<UITeamInfoItem> _uiTeamInfoScrollView;
+  std::unique_ptr<UICommonScrollView<UIAllianceItem>> _uiSelectAllianceScrollView;
+  std::unique_ptr<UICommonScrollView<UITeamInfoItem>> _uiTeamInfoScrollView;
   std::vector<engine::Ref<engine::SceneObject>> _uiTeamInfoTogleBackImgs;
   int _selectedTeamIndex = 0;
   std::function<void()> _onClickNextButtonListener;

@@ -83,9 +83,9 @@ TEST_F(TeamSelectTest, TheListShowsEachDimension) {
   slot->mutable_create_data()->set_dimension(2);
   manager->SetLastLoginDimensionByServer(&login);
   UITeamSelectWnd* w = Open();
-  ASSERT_EQ(w->allianceList().Count(), 2);
-  UIAllianceItem* one = w->allianceList().Get(0);
-  UIAllianceItem* two = w->allianceList().Get(1);
+  ASSERT_EQ(w->allianceList()->GetItemTotalCount(), 2);
+  UIAllianceItem* one = w->allianceList()->Get(0);
+  UIAllianceItem* two = w->allianceList()->Get(1);
   EXPECT_EQ(TextOf(one->_allianceTitleTextArray), "One");
   EXPECT_TRUE(one->isSelectedLook());
   EXPECT_FALSE(two->isSelectedLook());
@@ -102,6 +102,32 @@ TEST_F(TeamSelectTest, TheListShowsEachDimension) {
   EXPECT_TRUE(widgets.Has("ShowModelViewRoot(true)"));
 }
 
+// More dimensions than the list shows: only a ring of cells is made and a
+// dimension further down is bound when the list scrolls to it, in the
+// look of the selection.
+TEST_F(TeamSelectTest, ALongDimensionListScrollsThroughARingOfCells) {
+  constexpr int kCount = 20;
+  for (int key = 1; key <= kCount; ++key) AddDimension(key, "D" + std::to_string(key), Status::NORMAL);
+  UITeamSelectWnd* w = Open();
+  UICommonScrollView<UIAllianceItem>* list = w->allianceList();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->GetItemTotalCount(), kCount);
+  const std::size_t ring = list->GetPhysicsArray().size();
+  EXPECT_LT(ring, static_cast<std::size_t>(kCount));
+
+  list->Get(2)->OnClickItem();
+  EXPECT_EQ(w->_SelectedTeamIndex(), 2);
+  list->SetContentsPosition(kCount - 1);
+  UIAllianceItem* last = list->Get(kCount - 1);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(TextOf(last->_allianceTitleTextArray), "D20");
+  EXPECT_FALSE(last->isSelectedLook());
+  EXPECT_EQ(list->GetPhysicsArray().size(), ring);
+  list->SetContentsPosition(0);
+  ASSERT_NE(list->Get(2), nullptr);
+  EXPECT_TRUE(list->Get(2)->isSelectedLook());
+}
+
 TEST_F(TeamSelectTest, AFullDimensionRefusesItsCellAndTheConfirm) {
   AddDimension(1, "Full", Status::FULL);
   AddDimension(2, "Open", Status::NORMAL);
@@ -110,14 +136,14 @@ TEST_F(TeamSelectTest, AFullDimensionRefusesItsCellAndTheConfirm) {
   w->SendTeamSelect();
   EXPECT_TRUE(hud.Has("OpenTopMessageByKey(charCreate_UI_create_usermax)"));
   EXPECT_TRUE(popups.sectionPopups.empty());
-  w->allianceList().Get(0)->OnClickItem();
+  w->allianceList()->Get(0)->OnClickItem();
   EXPECT_EQ(hud.Count("OpenTopMessageByKey(charCreate_UI_create_usermax)"), 2);
   EXPECT_EQ(w->_SelectedTeamIndex(), 0);
   // Another dimension can be chosen and confirmed.
-  w->allianceList().Get(1)->_nonSelected->GetComponent<engine::Button>()->onClick.Invoke();
+  w->allianceList()->Get(1)->_nonSelected->GetComponent<engine::Button>()->onClick.Invoke();
   EXPECT_EQ(w->_SelectedTeamIndex(), 1);
-  EXPECT_TRUE(w->allianceList().Get(1)->isSelectedLook());
-  EXPECT_FALSE(w->allianceList().Get(0)->isSelectedLook());
+  EXPECT_TRUE(w->allianceList()->Get(1)->isSelectedLook());
+  EXPECT_FALSE(w->allianceList()->Get(0)->isSelectedLook());
   EXPECT_TRUE(audio.Played("event:/se2d/ui/earth_moving"));
   EXPECT_TRUE(audio.Played("event:/es2d/ui/select_tab"));
   w->SendTeamSelect();
@@ -167,9 +193,9 @@ TEST_F(TeamSelectTest, TheInfoListFollowsTheToggles) {
   d.lstRankerData = {{1, 1, "kr", "g", "i", "Hero", {"as", "ko"}}};
   AddRow(1, "[ONE]", "story_1", "unknown");
   UITeamSelectWnd* w = Open();
-  ASSERT_EQ(w->infoList().Count(), 2);
-  EXPECT_EQ(w->infoList().Get(0)->NameText->text(), "62.50%");
-  EXPECT_EQ(w->infoList().Get(1)->OrderText->text(), "2");
+  ASSERT_EQ(w->infoList()->GetItemTotalCount(), 2);
+  EXPECT_EQ(w->infoList()->Get(0)->NameText->text(), "62.50%");
+  EXPECT_EQ(w->infoList()->Get(1)->OrderText->text(), "2");
   EXPECT_EQ(w->_teamDescText->text(), "W!story_1");
   EXPECT_EQ(w->_teamDescTitleText->text(), "One");
   EXPECT_EQ(w->_uiSymbolPanel->TeamAbbreviationText->text(), "W!ONE");
@@ -182,13 +208,13 @@ TEST_F(TeamSelectTest, TheInfoListFollowsTheToggles) {
   w->_uiTeamInfoToggles[0]->SetIsOn(false);
   EXPECT_TRUE(w->toggleBackgrounds()[0]->activeSelf());
   w->RefreshTeamInfo();
-  ASSERT_EQ(w->infoList().Count(), 1);
-  EXPECT_EQ(w->infoList().Get(0)->NameText->text(), "Hero");
+  ASSERT_EQ(w->infoList()->GetItemTotalCount(), 1);
+  EXPECT_EQ(w->infoList()->Get(0)->NameText->text(), "Hero");
   // Turning the ranker toggle on plays the click and refreshes.
   audio.played.clear();
   w->_uiTeamInfoToggles[1]->SetIsOn(true);
   EXPECT_TRUE(audio.Played("event:/es2d/ui/UI_common_click"));
-  EXPECT_EQ(w->infoList().Count(), 1);
+  EXPECT_EQ(w->infoList()->GetItemTotalCount(), 1);
 }
 
 TEST_F(TeamSelectTest, ADimensionWithoutARowShowsOnlyItsTitle) {
@@ -202,7 +228,7 @@ TEST_F(TeamSelectTest, ADimensionWithoutARowShowsOnlyItsTitle) {
 
 TEST_F(TeamSelectTest, AnEmptyListBuildsAnEmptyWindow) {
   UITeamSelectWnd* w = Open();
-  EXPECT_EQ(w->allianceList().Count(), 0);
+  EXPECT_EQ(w->allianceList()->GetItemTotalCount(), 0);
   w->SendTeamSelect();
   EXPECT_TRUE(popups.sectionPopups.empty());
 }

@@ -18,27 +18,6 @@
 namespace {
 
 constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
-constexpr int kBoardSize = 16;
-
-// The palette's board: hues from left to right, from dark at the bottom to
-// full at the top.
-UIColorPickWindow::BoardPixels PaletteBoard() {
-  UIColorPickWindow::BoardPixels board;
-  board.width = kBoardSize;
-  board.height = kBoardSize;
-  for (int y = 0; y < kBoardSize; ++y) {
-    const float v = static_cast<float>(y + 1) / kBoardSize;
-    for (int x = 0; x < kBoardSize; ++x) {
-      const float h = static_cast<float>(x) / kBoardSize * 6.0f;
-      const int sector = static_cast<int>(h);
-      const float f = h - static_cast<float>(sector);
-      const float q = v * (1.0f - f), t = v * f;
-      const float rgb[6][3] = {{v, t, 0}, {q, v, 0}, {0, v, t}, {0, q, v}, {t, 0, v}, {v, 0, q}};
-      board.pixels.push_back({rgb[sector][0], rgb[sector][1], rgb[sector][2], 1.0f});
-    }
-  }
-  return board;
-}
 
 }  // namespace
 
@@ -142,18 +121,7 @@ void UIDyeingColorPickPanel::OpenPalette(int position) {
   if (_colorPickWindow) return;
   engine::Transform* root = colorPickWindowRoot.Get();
   if (!root) return;
-  engine::SceneObject* object = UiParts::Rect(root, "UIColorPickWindow");
-  object->SetActive(false);
-  engine::SceneObject* board = UiParts::Rect(object->transform(), "colorPickBoard");
-  engine::SceneObject* selector = UiParts::Rect(board->transform(), "selector");
-  if (auto* frame = engine::RectTransform::Of(board)) frame->SetSizeDelta({256, 256});
-  engine::SceneObject* close = UiParts::Rect(object->transform(), "closeButton");
-  auto* window = object->AddComponent<UIColorPickWindow>();
-  window->_colorPickBoard = board->AddComponent<engine::Image>();
-  window->_colorPickSelectorImg = selector->transform();
-  window->_closeBtn = close->AddComponent<engine::Button>();
-  window->_descText = UiParts::MarkupLabel(object->transform(), "descText");
-  window->boardTexture = PaletteBoard();
+  UIColorPickWindow* window = UIColorPickWindow::Create(root);
   window->_onPickedColor = [this, position](const engine::Color& color) {
     if (onColorPick) onColorPick(position, color, ColorStatus::PALLETE, false);
   };
