@@ -34,7 +34,7 @@ class DevFieldRegistry;
 //
 // What the server refuses changes nothing and answers with the result: an
 // item the character does not hold (kNotHeld), a count above what it holds
-// (kTooMany), a potion still cooling down (kCooling), no free slot (kFull),
+// or above the copies not standing on the private land (kTooMany), a potion still cooling down (kCooling), no free slot (kFull),
 // equipping what is no equipment nor potion (kNotEquipment), anything else
 // (kRefused).
 class DevFieldItems {
@@ -72,7 +72,9 @@ class DevFieldItems {
                       const std::vector<DevItemCatalog::Count>& made,
                       const std::function<void(const std::vector<KVNF::InvenItem>& made)>& answer);
   // The same, taking first the whole records of `takenIds` (kNotHeld for
-  // one the character does not hold unused and unlocked, or names twice).
+  // one the character does not hold unused and unlocked, of which a copy
+  // stands on the private land, or named twice); the counts of `taken`
+  // come only from copies not standing on the land.
   static int Exchange(DevFieldCall& call, const std::vector<std::int64_t>& takenIds,
                       const std::vector<DevItemCatalog::Count>& taken, const std::vector<DevItemCatalog::Count>& made,
                       const std::function<void(const std::vector<KVNF::InvenItem>& made)>& answer);
@@ -84,11 +86,13 @@ class DevFieldItems {
   // exchange takes: nothing for none or a count below 1.
   static std::vector<DevItemCatalog::Count> Price(const nlohmann::json& price);
   // The key of the item of that id the character holds unused and
-  // unlocked in that inventory; 0 for none.
+  // unlocked in that inventory, with a copy not standing on the land; 0
+  // for none.
   static int HeldKeyIn(const DevFieldCall& call, std::int64_t id, int inven);
   // The answer of an item change, with what the request names.
   static KVNF::sc_management_item_change_res AnswerOf(const KVNF::cs_management_item_change_req& req);
-  // The count of a key the character holds unused where that key is kept.
+  // The count of a key the character holds unused where that key is kept,
+  // less the copies standing on the land.
   static std::int64_t Holding(const DevFieldCall& call, int key);
   // Copies of the character's items in an inventory.
   static std::vector<DevFieldInventory::Item> ItemsIn(const DevFieldCall& call, int inven);
