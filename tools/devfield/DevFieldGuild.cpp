@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/io/Json.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldCharacter.h"
 #include "tools/devfield/DevFieldItems.h"
@@ -33,15 +34,14 @@ void DevFieldGuild::Register(DevFieldRegistry& registry) {
 
 bool DevFieldGuild::CheckState(const Json& part, std::string* why) {
   auto fail = [&](const std::string& what) {
-    if (why) *why = "the guild part " + what + ": " + part.dump();
+    if (why) *why = "the guild part " + what + ": " + engine::Json::Excerpt(part);
     return false;
   };
   if (!part.is_object()) return fail("is no object");
   for (const char* key : {"guild", "joined", "attended", "rewarded"}) {
     if (part.contains(key) && !part[key].is_number_integer()) return fail(std::string("has a bad ") + key);
   }
-  if (part.contains("grade") && (!part["grade"].is_number_integer() || part["grade"].get<int>() < kWait ||
-                                 part["grade"].get<int>() > kCaptain))
+  if (part.contains("grade") && (!part["grade"].is_number_integer() || !engine::Json::Integer(part["grade"], kWait, kCaptain)))
     return fail("has a bad grade");
   if (part.contains("applied")) {
     if (!part["applied"].is_array()) return fail("has no list of applications");

@@ -541,15 +541,15 @@ bool DevFieldItems::ShopOpen(const DevFieldCall& call) {
   return shop.is_object() && shop.value("status", 0) != 0;
 }
 
-bool DevFieldItems::IsShopHome(int inven) {
+bool DevFieldItems::IsSaleHome(int inven) {
   return inven == DevItemCatalog::kCharInven || inven == DevItemCatalog::kRawMaterial || inven == DevItemCatalog::kHousing;
 }
 
 int DevFieldItems::ShopMove(const KVNF::cs_management_item_change_req& req) {
   const int from = req.inven_type();
   const int to = static_cast<int>(req.value());
-  const bool in = IsShopHome(from) && to == DevItemCatalog::kPrivateShop;
-  const bool out = from == DevItemCatalog::kPrivateShop && IsShopHome(to);
+  const bool in = IsSaleHome(from) && to == DevItemCatalog::kPrivateShop;
+  const bool out = from == DevItemCatalog::kPrivateShop && IsSaleHome(to);
   if ((!in && !out) || req.itemidamounts_size() != 1 || ShopOpen(call_)) return kRefused;
   const KVNF::ItemIdAmountParam& moved = req.itemidamounts(0);
   Item* item = nullptr;

@@ -104,6 +104,10 @@ class DevFieldItems {
   // part): its goods stay put then.
   static bool ShopOpen(const DevFieldCall& call);
   static constexpr std::int64_t kMaxShopPrice = 1000000000;
+  // Whether items of that inventory may be put up for sale, on the market
+  // or in a private shop: the bag's, the raw materials' and the housing
+  // items (not the currencies, the storage's nor what is already for sale).
+  static bool IsSaleHome(int inven);
 
  private:
   explicit DevFieldItems(const DevFieldCall& call);
@@ -129,7 +133,6 @@ class DevFieldItems {
   // Into a private shop's slot at a unit price, or back to the item's own
   // inventory; only while the shop is closed.
   int ShopMove(const KVNF::cs_management_item_change_req& req);
-  static bool IsShopHome(int inven);
   int Disassemble(const KVNF::cs_management_item_change_req& req, KVNF::sc_management_item_change_res& res);
   // Locks or unlocks an item of the request's inventory; the answer carries
   // the changed record.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/io/Json.h"
 #include "net/connector/records/login.pb.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldRegistry.h"
@@ -67,9 +68,9 @@ void DevFieldQuests::Register(DevFieldRegistry& registry) {
 }
 
 bool DevFieldQuests::CheckState(const nlohmann::json& part, std::string* why) {
-  const nlohmann::json quests = part.value("quests", nlohmann::json::object());
+  const nlohmann::json quests = part.is_object() ? part.value("quests", nlohmann::json::object()) : nlohmann::json();
   if (!quests.is_object() || !part.value("completed", nlohmann::json::array()).is_array()) {
-    if (why) *why = "the quests part is not one: " + part.dump();
+    if (why) *why = "the quests part is not one: " + engine::Json::Excerpt(part);
     return false;
   }
   const nlohmann::json subtabs = part.value("subtabs", nlohmann::json::object());
@@ -77,14 +78,14 @@ bool DevFieldQuests::CheckState(const nlohmann::json& part, std::string* why) {
       subtabs.is_object() &&
       std::all_of(subtabs.begin(), subtabs.end(), [](const nlohmann::json& v) { return v.is_number_integer(); });
   if (!subtabsOk) {
-    if (why) *why = "the quest board sub-tabs are not statuses: " + subtabs.dump();
+    if (why) *why = "the quest board sub-tabs are not statuses: " + engine::Json::Excerpt(subtabs);
     return false;
   }
   for (const auto& [id, quest] : quests.items()) {
     const bool ok = quest.is_object() && quest.contains("status") && quest["status"].is_number_integer() &&
                     quest.value("progress", nlohmann::json::array()).is_array();
     if (!ok) {
-      if (why) *why = "the quest " + id + " is not one: " + quest.dump();
+      if (why) *why = "the quest " + id + " is not one: " + engine::Json::Excerpt(quest);
       return false;
     }
   }
