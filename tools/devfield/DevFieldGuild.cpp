@@ -325,6 +325,10 @@ int DevFieldGuild::Create(DevFieldCall& call, const KVNF::cs_guild_action_req& r
     next = std::max(next, (*g)["id"].get<std::int64_t>() + 1);
   }
   if (part.contains("founded")) return kAlreadyMember;
+  const std::vector<DevItemCatalog::Count> price = DevFieldItems::Price(call.Scenario().guild.value("createPrice", Json()));
+  if (!price.empty() && DevFieldItems::Exchange(call, price, {}, [](const std::vector<KVNF::InvenItem>&) {}) != 0) {
+    return kNoMoney;
+  }
   part["founded"] = Json{{"id", next}, {"name", name}, {"level", 1}, {"exp", 0}, {"intro", ""}, {"notice", ""},
                          {"open", true}, {"join_type", false}, {"language", ""}, {"created", DevFieldWorld::NowMs() / 1000},
                          {"dimension", world.PlayerRecord(call.Session()).dimension()}};
