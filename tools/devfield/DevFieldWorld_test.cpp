@@ -426,6 +426,10 @@ TEST_F(DevFieldStateTest, ABadStateFileIsRefusedWhole) {
       {R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1, "features": {"guild": {"grade": 4294967299}}}]})",
        "has a bad grade"},
       {R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1,
+           "features": {"crafting": {"records": [{"recipe": 1, "exp": 1e300}]}}}]})", "production record"},
+      {R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1,
+           "features": {"crafting": {"records": [{"recipe": 1, "level": 0}]}}}]})", "production record"},
+      {R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1,
            "features": {"roulette": {"tables": {"7": {"bets": {"red": "x"}}}}}}]})", "roulette"},
   };
   const std::string deepFeatures = R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1, "features": {"a": )";
