@@ -8,6 +8,7 @@
 #include "engine/io/Json.h"
 #include "net/connector/records/login.pb.h"
 #include "tools/devfield/DevFieldCall.h"
+#include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevFieldRegistry.h"
 
 namespace devfield {
@@ -139,7 +140,7 @@ void DevFieldQuests::OnSelect(const DevFieldCall& call, google::protobuf::Messag
 
 // ---- actions ----
 
-int DevFieldQuests::Act(const DevFieldCall& call, const KVNF::cs_quest_action_req& req,
+int DevFieldQuests::Act(DevFieldCall& call, const KVNF::cs_quest_action_req& req,
                         KVNF::sc_quest_update_push& push) {
   if (req.action() == kAutoTarget) return 0;  // the auto-quest target changes nothing here
   nlohmann::json& quests = Quests(call);
@@ -160,6 +161,17 @@ int DevFieldQuests::Act(const DevFieldCall& call, const KVNF::cs_quest_action_re
       return 0;
     case kComplete: {
       if (status != kCompletable) return kWrongStatus;
+      // The scenario's rewards come with the hand-in.
+      std::vector<DevItemCatalog::Count> rewards;
+      if (const nlohmann::json* definition = Definition(call, req.quest_id())) {
+        for (const nlohmann::json& item : definition->value("rewards", nlohmann::json::array())) {
+          const std::vector<DevItemCatalog::Count> one = DevFieldItems::Price(item);
+          rewards.insert(rewards.end(), one.begin(), one.end());
+        }
+      }
+      if (!rewards.empty() && DevFieldItems::Exchange(call, {}, rewards, [](const std::vector<KVNF::InvenItem>&) {}) != 0) {
+        return kBagFull;
+      }
       quests.erase(req.quest_id());
       nlohmann::json& completed = Completed(call.Part(kFeature));
       if (std::find(completed.begin(), completed.end(), req.quest_id()) == completed.end()) {
