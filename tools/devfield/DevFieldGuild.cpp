@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Utf8.h"
 #include "engine/io/Json.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldCharacter.h"
@@ -318,7 +319,9 @@ int DevFieldGuild::Create(DevFieldCall& call, const KVNF::cs_guild_action_req& r
   Json& part = PartOf(*call.State());
   if (GuildOf(part) != 0) return kAlreadyMember;
   const std::string& name = req.guild_name();
-  if (name.empty() || name.size() > kNameMax) return kNameTaken;
+  // As the founding window counts it: 2 to 15 UTF-16 units.
+  const std::size_t units = engine::Utf8::Utf16Length(name);
+  if (units < kNameUnitsMin || units > kNameUnitsMax) return kNameTaken;
   std::int64_t next = kFirstGuildId;
   for (Json* g : Guilds(world)) {
     if ((*g)["name"].get<std::string>() == name) return kNameTaken;

@@ -75,7 +75,7 @@ class DevFieldGuild {
   static constexpr int kMaxMembers = 30;
   static constexpr int kMaxApplications = 3;
   static constexpr std::int64_t kFirstGuildId = 5001;
-  static constexpr std::size_t kNameMax = 30;
+  static constexpr std::size_t kNameUnitsMin = 2, kNameUnitsMax = 15;
   static constexpr std::size_t kTextMax = 200;
 
   static void Register(DevFieldRegistry& registry);

@@ -110,6 +110,11 @@ TEST_F(DevFieldGuildTest, RightsComeFromTheSessionNotTheRequest) {
   auto same = Req(1);
   same.set_guild_name("Bears");
   EXPECT_EQ(Act(*peer, same).result(), DevFieldGuild::kNameTaken);
+  for (const char* bad : {"", "B", "SixteenCharsLong"}) {
+    auto name = Req(1);
+    name.set_guild_name(bad);
+    EXPECT_EQ(Act(*peer, name).result(), DevFieldGuild::kNameTaken) << "\"" << bad << "\": 2 to 15 characters";
+  }
   auto open = Req(15);
   open.set_open(true);
   open.set_join_type(true);
