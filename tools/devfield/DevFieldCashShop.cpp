@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -227,9 +228,12 @@ void DevFieldCashShop::OnReceiveExtraReward(DevFieldCall& call) {
   nlohmann::json& part = call.Part(kFeature);
   std::vector<DevItemCatalog::Count> made;
   std::vector<std::pair<int, int>> taken;  // product, day
+  std::set<int> named;
   for (const KVNF::CommonShopExtraReward& entry : req.rewards()) {
     const Product* product = FindProduct(products, entry.uid());
     if (!product || product->days.empty()) return refuse(kBadUid);
+    // A product named twice would give its days twice.
+    if (!named.insert(product->uid).second) return refuse(kBadRequest);
     if (Bought(part, product->uid) == 0 && product->type != DevFieldSeasonPass::kFreeTrack) return refuse(kNotBought);
     KVNF::CommonShopExtraReward& echo = *res.add_rewards();
     echo.set_uid(product->uid);

@@ -176,6 +176,13 @@ TEST_F(DevFieldCashShopTest, AnAttendanceGivesTheDaysUpToTheCurrentOneEachOnceAf
   EXPECT_EQ(bought.condition_rewards(0).status(), DevFieldCashShop::kDayEnable);
   EXPECT_EQ(bought.condition_rewards(1).status(), DevFieldCashShop::kDayNone);
   const std::int64_t potions = Owned(kPotion);
+  KVNF::cs_common_shop_receive_extra_reward_req twice = claim;
+  twice.add_rewards()->set_uid(kAttendance);
+  player->Send(twice);
+  const auto doubled = player->Next<KVNF::sc_common_shop_receive_extra_reward_res>();
+  ASSERT_TRUE(doubled);
+  EXPECT_EQ(doubled->result(), DevFieldCashShop::kBadRequest) << "one attendance named twice";
+  EXPECT_EQ(Owned(kPotion), potions);
   const auto got = Claim();
   EXPECT_EQ(got.result(), 0);
   EXPECT_EQ(got.context(), 1);

@@ -1,5 +1,7 @@
 #include "tools/devfield/DevFieldCrafting.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -80,7 +82,11 @@ bool DevFieldCrafting::CheckState(const nlohmann::json& part, std::string* why) 
     return false;
   }
   for (const nlohmann::json& r : part.value("records", nlohmann::json::array())) {
-    if (!r.is_object() || !r.contains("recipe") || !r.at("recipe").is_number_integer()) {
+    const auto exp = r.is_object() ? r.find("exp") : r.end();
+    const bool expOk = !r.is_object() || exp == r.end() ||
+                       (exp->is_number() && exp->get<double>() >= 0 && exp->get<double>() <= kMostExp);
+    if (!r.is_object() || !r.contains("recipe") || !r.at("recipe").is_number_integer() || !expOk ||
+        (r.contains("level") && !engine::Json::Integer(r.at("level"), 1, kMostLevel))) {
       if (why) *why = "a production record that is not one: " + engine::Json::Excerpt(r);
       return false;
     }
@@ -160,11 +166,9 @@ void DevFieldCrafting::OnAction(DevFieldCall& call) {
   const int result = DevFieldItems::Exchange(call, taken, made, [&](const std::vector<KVNF::InvenItem>& records) {
     nlohmann::json& record = Record(part, recipe->key);
     double exp = record.value("exp", 0.0) + static_cast<double>(recipe->exp) * count;
-    int level = record.value("level", 1);
-    while (exp >= recipe->levelExp) {
-      exp -= recipe->levelExp;
-      ++level;
-    }
+    const double levels = std::floor(exp / static_cast<double>(recipe->levelExp));
+    exp -= levels * static_cast<double>(recipe->levelExp);
+    const int level = static_cast<int>(std::min<double>(record.value("level", 1) + levels, kMostLevel));
     record["exp"] = exp;
     record["level"] = level;
     ToInfo(record, *res.mutable_last_product());

@@ -41,6 +41,9 @@ class DevFieldCrafting {
   static constexpr int kFavorite = 3;
   // The most units one start makes.
   static constexpr int kMaxMakeCount = 100;
+  // The most a production record keeps: its level and its experience.
+  static constexpr int kMostLevel = 1000000;
+  static constexpr double kMostExp = 1e15;
 
   struct Recipe {
     int key = 0;

@@ -1,6 +1,8 @@
 #include "tools/devfield/DevFieldDungeon.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/control.pb.h"
@@ -8,6 +10,7 @@
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldCharacter.h"
 #include "tools/devfield/DevFieldInstantRun.h"
+#include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevFieldMaze.h"
 #include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldScenario.h"
@@ -42,7 +45,16 @@ const nlohmann::json* DungeonEntry(const nlohmann::json& group, int dungeonId) {
 
 bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
-void FillInfo(KVNF::InstanceDungeonInfo& info, const nlohmann::json& dungeon, bool clear) {
+int EntranceKey(const nlohmann::json& group) { return group.value("entranceKey", 0); }
+std::int64_t EntranceCount(const nlohmann::json& group) {
+  return std::max<std::int64_t>(group.value("entranceCount", std::int64_t{1}), 1);
+}
+
+void FillInfo(KVNF::InstanceDungeonInfo& info, const nlohmann::json& group, const nlohmann::json& dungeon, bool clear) {
+  if (EntranceKey(group) != 0) {
+    info.set_entrance_key(EntranceKey(group));
+    info.set_entrance_count(static_cast<std::int32_t>(std::min<std::int64_t>(EntranceCount(group), INT32_MAX)));
+  }
   info.set_dungeon_id(dungeon.value("id", 0));
   info.set_level(dungeon.value("level", 1));
   info.set_dungeon_name(dungeon.value("name", ""));
@@ -163,7 +175,7 @@ void DevFieldDungeon::OnList(DevFieldCall& call) {
     res.add_opend_group_type(type);
     KVNF::InstanceDungeonSelectMenuInfo& menu = *res.add_opened_groups();
     menu.set_opend_group_type(type);
-    menu.set_entrance_key(group.value("entranceKey", 0));
+    menu.set_entrance_key(EntranceKey(group));
     if (req.skip_group_infos()) continue;
     for (const nlohmann::json& dungeon : Dungeons(group)) {
       KVNF::InstanceDungeonSelectMenuGroupInfo& info = *menu.add_group_infos();
@@ -190,7 +202,7 @@ void DevFieldDungeon::OnInfo(DevFieldCall& call) {
       const int id = dungeon.value("id", 0);
       const bool listed = std::find(req.dungeon_id_list().begin(), req.dungeon_id_list().end(), id) !=
                           req.dungeon_id_list().end();
-      if (wholeGroup || listed) FillInfo(*res.add_instancedungeon(), dungeon, Contains(cleared, id));
+      if (wholeGroup || listed) FillInfo(*res.add_instancedungeon(), group, dungeon, Contains(cleared, id));
     }
   }
   call.Answer(res);
@@ -199,6 +211,13 @@ void DevFieldDungeon::OnInfo(DevFieldCall& call) {
 bool DevFieldDungeon::BelowMinLevel(const DevFieldCall& call, const nlohmann::json& dungeon) {
   const int level = call.State() ? call.State()->level : 0;
   return level < dungeon.value("minLv", -1);
+}
+
+int DevFieldDungeon::TakeEntrance(DevFieldCall& call, const nlohmann::json& group) {
+  const int key = EntranceKey(group);
+  if (key == 0) return 0;
+  const int taken = DevFieldItems::Exchange(call, {{key, EntranceCount(group)}}, {}, [](const std::vector<KVNF::InvenItem>&) {});
+  return taken == 0 ? 0 : kNeedItem;
 }
 
 void DevFieldDungeon::OnControl(DevFieldCall& call) {
@@ -219,8 +238,10 @@ void DevFieldDungeon::OnControl(DevFieldCall& call) {
       res.set_result(kLevelMin);
     } else if (!IsOpen(call, *group, level)) {
       res.set_result(kClearLowDungeon);
+    } else if (const int maze = DevFieldMaze::EntryRefusal(call, req)) {
+      res.set_result(maze);
     } else {
-      res.set_result(DevFieldMaze::EntryRefusal(call, req));
+      res.set_result(TakeEntrance(call, *group));
     }
   }
   call.Answer(res);

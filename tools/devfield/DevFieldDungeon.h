@@ -33,7 +33,10 @@ class DevFieldRegistry;
 // entry to a dungeon that is closed to the character (kClearLowDungeon),
 // below its "minLv" by the character's level as the server keeps it
 // (kLevelMin, the client's low-level message), or to one the world has not
-// (kInvalidState), is refused and starts nothing. A dungeon whose
+// (kInvalidState), is refused and starts nothing. A group with an
+// "entranceKey" takes its "entranceCount" (1 when not given) of that item
+// at each entry; an entry short of it is refused (kNeedItem) and takes
+// nothing. A dungeon whose
 // entry carries a "run" is played in its own capsule (DevFieldInstantRun);
 // one whose entry carries a "result" ends as soon as it is entered, pushed
 // as the player's dungeon state after the answer,
@@ -50,6 +53,7 @@ class DevFieldDungeon {
   static constexpr int kInvalidState = 0xF000;
   static constexpr int kLevelMin = 0xF00A;
   static constexpr int kClearLowDungeon = 0xF00C;
+  static constexpr int kNeedItem = 0xF00E;
   static constexpr int kEnter = 1;
   static constexpr int kExit = 4;
   static constexpr int kStatusFinish = 3;
@@ -85,6 +89,8 @@ class DevFieldDungeon {
   static int ClearedIn(const DevFieldCall& call, const nlohmann::json& group);
   // Whether the character's level (the server's) is below the dungeon's "minLv".
   static bool BelowMinLevel(const DevFieldCall& call, const nlohmann::json& dungeon);
+  // Takes the group's entry tickets; kNeedItem when the character lacks them.
+  static int TakeEntrance(DevFieldCall& call, const nlohmann::json& group);
 };
 
 }  // namespace devfield

@@ -191,4 +191,44 @@ TEST_F(DevFieldDungeonLevelTest, AnEntryBelowTheDungeonsLevelIsRefusedByTheServe
   EXPECT_EQ(even->result(), 0) << "the level asked for is enough";
 }
 
+// The wolf den takes ten gold at each entry (more than any character holds
+// in the dear one's).
+class DevFieldDungeonTicketTest : public DevFieldDungeonTest {
+ protected:
+  void Adjust(DevFieldScenario& scenario) override {
+    scenario.dungeons["groups"][0]["entranceKey"] = kGold;
+    scenario.dungeons["groups"][0]["entranceCount"] = TicketCount();
+  }
+  virtual std::int64_t TicketCount() const { return 10; }
+  static constexpr int kGold = 101, kUserInven = 1;
+};
+
+class DevFieldDungeonDearTicketTest : public DevFieldDungeonTicketTest {
+ protected:
+  std::int64_t TicketCount() const override { return 1000000000000LL; }
+};
+
+TEST_F(DevFieldDungeonTicketTest, AnEntryTakesTheGroupsTicket) {
+  const std::int64_t gold = dev->Held(kUserInven, kGold);
+  ASSERT_GE(gold, 10);
+  const auto den = Enter(1012, 7);
+  ASSERT_TRUE(den);
+  EXPECT_EQ(den->result(), 0);
+  EXPECT_EQ(dev->Held(kUserInven, kGold), gold - 10);
+}
+
+TEST_F(DevFieldDungeonDearTicketTest, AnEntryShortOfTheTicketIsRefusedAndTakesNothing) {
+  const std::int64_t gold = dev->Held(kUserInven, kGold);
+  const auto den = Enter(1012, 8);
+  ASSERT_TRUE(den);
+  EXPECT_EQ(den->result(), DevFieldDungeon::kNeedItem);
+  EXPECT_EQ(dev->Held(kUserInven, kGold), gold);
+  EXPECT_FALSE(dev->NextWhere<KVNF::sc_channel_update_push>(
+      [](const KVNF::sc_channel_update_push& p) {
+        return p.controlupdate_size() > 0 && p.controlupdate(0).has_update_instance_dungeon();
+      },
+      300))
+      << "a refused entry starts nothing";
+}
+
 }  // namespace

@@ -152,7 +152,9 @@ int DevFieldEnchant::Pair(const DevFieldInventory& inventory, const KVNF::cs_man
   const DevItemCatalog::Kind* sourceKind = inventory.Catalog().Find(source->key);
   if (target->id == source->id || !targetKind || !sourceKind || !targetKind->Equipment() || !sourceKind->Equipment())
     return DevFieldItems::kRefused;
-  if (target->InUse() || source->InUse() || targetKind->equipSlot != sourceKind->equipSlot) return DevFieldItems::kRefused;
+  // The source is consumed: a locked one stays.
+  if (target->InUse() || source->InUse() || source->locked || targetKind->equipSlot != sourceKind->equipSlot)
+    return DevFieldItems::kRefused;
   return 0;
 }
 

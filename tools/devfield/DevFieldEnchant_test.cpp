@@ -185,6 +185,19 @@ TEST_F(DevFieldSuccessionTest, TheSourcesLevelLessTheDecreasePassesToTheTargetAn
   EXPECT_EQ(Succession(DevFieldEnchant::kEnchantSuccession, 999999, blade).result(), DevFieldEnchant::kNotHeld);
   // The field's items carry no sub options to pass on.
   EXPECT_EQ(Succession(DevFieldEnchant::kOptionSuccession, fang, blade).result(), devfield::DevFieldItems::kRefused);
+  const auto lock = [&](int action) {
+    KVNF::cs_management_item_change_req req;
+    req.set_context(9);
+    req.set_action(action);
+    req.set_id(blade);
+    req.set_inven_type(2);
+    player->Send(req);
+    return player->Next<KVNF::sc_management_item_change_res>().value_or(KVNF::sc_management_item_change_res{}).result();
+  };
+  ASSERT_EQ(lock(devfield::DevFieldItems::kLock), 0);
+  EXPECT_EQ(Succession(DevFieldEnchant::kEnchantSuccession, fang, blade).result(), devfield::DevFieldItems::kRefused)
+      << "a locked source is not consumed";
+  ASSERT_EQ(lock(devfield::DevFieldItems::kUnLock), 0);
   const KVNF::sc_management_item_change_res passed = Succession(DevFieldEnchant::kEnchantSuccession, fang, blade);
   EXPECT_EQ(passed.result(), 0);
   EXPECT_EQ(passed.context(), 8);

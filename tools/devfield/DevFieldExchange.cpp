@@ -301,8 +301,9 @@ int DevFieldExchange::Regist(DevFieldCall& call, const KVNF::cs_management_item_
   const DevFieldInventory inventory(call.Scenario().items, call.Part(DevFieldItems::kFeature));
   const DevFieldInventory::Item* item = inventory.Find(entry.itemids());
   if (!item || item->inven != req.inven_type() || item->InUse() || item->locked) return DevFieldItems::kNotHeld;
+  if (!DevFieldItems::IsSaleHome(item->inven)) return DevFieldItems::kRefused;
   if (entry.amount() < 1 || entry.price() < 1 || entry.price() > kPriceMax) return DevFieldItems::kRefused;
-  if (entry.amount() > item->count) return DevFieldItems::kTooMany;
+  if (entry.amount() > item->Free()) return DevFieldItems::kTooMany;
   std::vector<std::int64_t> takenIds;
   std::vector<DevItemCatalog::Count> taken;
   if (entry.amount() == item->count) {

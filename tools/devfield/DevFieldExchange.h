@@ -29,7 +29,8 @@ class DevFieldWorld;
 // - Registering moves an item of the character's bag (or raw materials,
 //   housing) into the sale inventory (10): the listed count leaves the
 //   character and the registration fee is paid, while the character has a
-//   free sale slot.
+//   free sale slot. Copies of a housing item standing on the private land
+//   stay (a count above the others is refused, kTooMany).
 // - The search lists, by page, the items on sale (depth 1, by key), the
 //   variants of one item (depth 2, by enchant level) and the single
 //   listings of one variant (depth 3, by unit or total price), narrowed by

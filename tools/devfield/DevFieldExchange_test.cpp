@@ -150,6 +150,11 @@ TEST_F(DevFieldExchangeTest, ARegistrationOutsideItsBoundsOrABuyerWithoutMoneyIs
   EXPECT_EQ(Move(*peer, kBag, kSell, box, 0, 10), DevFieldItems::kRefused);
   EXPECT_EQ(Move(*peer, kBag, kSell, box, 3, 10), DevFieldItems::kTooMany);
   EXPECT_EQ(Move(*peer, kBag, kSell, 424242, 1, 10), DevFieldItems::kNotHeld);
+  const std::int64_t gold = IdOf(*peer, kUser, kDevFieldExchangeTestGold);
+  const std::int64_t purse = peer->Held(kUser, kDevFieldExchangeTestGold);
+  ASSERT_NE(gold, 0);
+  EXPECT_EQ(Move(*peer, kUser, kSell, gold, 10, 10), DevFieldItems::kRefused) << "a currency is not for sale";
+  EXPECT_EQ(peer->Held(kUser, kDevFieldExchangeTestGold), purse);
   EXPECT_EQ(peer->Held(kBag, kDevFieldExchangeTestBox), 2);
   // Part of a stack goes up for sale, the rest stays.
   EXPECT_EQ(Move(*peer, kBag, kSell, box, 1, 999), 0);

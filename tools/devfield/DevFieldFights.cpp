@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/io/Json.h"
 #include "net/connector/records/channel.pb.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldRegistry.h"
@@ -47,7 +48,7 @@ bool DevFieldFights::CheckState(const nlohmann::json& part, std::string* why) {
       good = good && until.is_number_integer() && !key.empty() && key.find_first_not_of("0123456789") == std::string::npos;
     }
   }
-  if (!good && why) *why = "the fights part is not one: " + part.dump();
+  if (!good && why) *why = "the fights part is not one: " + engine::Json::Excerpt(part);
   return good;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Utf8.h"
+#include "engine/io/Json.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldCharacter.h"
 #include "tools/devfield/DevFieldItems.h"
@@ -33,15 +35,14 @@ void DevFieldGuild::Register(DevFieldRegistry& registry) {
 
 bool DevFieldGuild::CheckState(const Json& part, std::string* why) {
   auto fail = [&](const std::string& what) {
-    if (why) *why = "the guild part " + what + ": " + part.dump();
+    if (why) *why = "the guild part " + what + ": " + engine::Json::Excerpt(part);
     return false;
   };
   if (!part.is_object()) return fail("is no object");
   for (const char* key : {"guild", "joined", "attended", "rewarded"}) {
     if (part.contains(key) && !part[key].is_number_integer()) return fail(std::string("has a bad ") + key);
   }
-  if (part.contains("grade") && (!part["grade"].is_number_integer() || part["grade"].get<int>() < kWait ||
-                                 part["grade"].get<int>() > kCaptain))
+  if (part.contains("grade") && (!part["grade"].is_number_integer() || !engine::Json::Integer(part["grade"], kWait, kCaptain)))
     return fail("has a bad grade");
   if (part.contains("applied")) {
     if (!part["applied"].is_array()) return fail("has no list of applications");
@@ -318,13 +319,19 @@ int DevFieldGuild::Create(DevFieldCall& call, const KVNF::cs_guild_action_req& r
   Json& part = PartOf(*call.State());
   if (GuildOf(part) != 0) return kAlreadyMember;
   const std::string& name = req.guild_name();
-  if (name.empty() || name.size() > kNameMax) return kNameTaken;
+  // As the founding window counts it: 2 to 15 UTF-16 units.
+  const std::size_t units = engine::Utf8::Utf16Length(name);
+  if (units < kNameUnitsMin || units > kNameUnitsMax) return kNameTaken;
   std::int64_t next = kFirstGuildId;
   for (Json* g : Guilds(world)) {
     if ((*g)["name"].get<std::string>() == name) return kNameTaken;
     next = std::max(next, (*g)["id"].get<std::int64_t>() + 1);
   }
   if (part.contains("founded")) return kAlreadyMember;
+  const std::vector<DevItemCatalog::Count> price = DevFieldItems::Price(call.Scenario().guild.value("createPrice", Json()));
+  if (!price.empty() && DevFieldItems::Exchange(call, price, {}, [](const std::vector<KVNF::InvenItem>&) {}) != 0) {
+    return kNoMoney;
+  }
   part["founded"] = Json{{"id", next}, {"name", name}, {"level", 1}, {"exp", 0}, {"intro", ""}, {"notice", ""},
                          {"open", true}, {"join_type", false}, {"language", ""}, {"created", DevFieldWorld::NowMs() / 1000},
                          {"dimension", world.PlayerRecord(call.Session()).dimension()}};

@@ -34,6 +34,10 @@ class DevFieldWorld;
 // notice and the introduction, the chosen guild skills and the captain's
 // call to the ordeal tower, pushed to the guild's other members in play.
 //
+// Founding takes the scenario's price from the founder, "guild":
+// {"createPrice": {"key": 101, "count": 100}}; a founder short of it is
+// refused (kNoMoney).
+//
 // Who may do what is decided from the session's own character, never from
 // the request: staff and captain approve and expel members of lower grade,
 // only the captain changes grades, settings, texts and skills and calls the
@@ -66,11 +70,12 @@ class DevFieldGuild {
   static constexpr int kNotAttended = 0x20015;
   static constexpr int kBadText = 0x2001F;
   static constexpr int kLackLevel = 0x20025;
+  static constexpr int kNoMoney = 0x20026;
   static constexpr int kSkillSlots = 5;
   static constexpr int kMaxMembers = 30;
   static constexpr int kMaxApplications = 3;
   static constexpr std::int64_t kFirstGuildId = 5001;
-  static constexpr std::size_t kNameMax = 30;
+  static constexpr std::size_t kNameUnitsMin = 2, kNameUnitsMax = 15;
   static constexpr std::size_t kTextMax = 200;
 
   static void Register(DevFieldRegistry& registry);

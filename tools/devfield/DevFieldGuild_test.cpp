@@ -25,7 +25,9 @@ class DevFieldGuildTest : public devfield::testing::DevFieldRoadTest {
  protected:
   static constexpr int kGold = 101;
   // The first guild level's skill group: two growth levels.
+  // Founding is free here (its price has a test of its own).
   void Adjust(devfield::DevFieldScenario& scenario) override {
+    scenario.guild.erase("createPrice");
     scenario.guildSkills = nlohmann::json::parse(R"({"rows": [
         {"level": 1, "grow": 1, "need": [{"key": 101, "count": 50}], "reselect": [{"key": 101, "count": 30}]},
         {"level": 1, "grow": 2, "need": [{"key": 101, "count": 400}], "reselect": [{"key": 101, "count": 100}]}]})");
@@ -108,6 +110,11 @@ TEST_F(DevFieldGuildTest, RightsComeFromTheSessionNotTheRequest) {
   auto same = Req(1);
   same.set_guild_name("Bears");
   EXPECT_EQ(Act(*peer, same).result(), DevFieldGuild::kNameTaken);
+  for (const char* bad : {"", "B", "SixteenCharsLong"}) {
+    auto name = Req(1);
+    name.set_guild_name(bad);
+    EXPECT_EQ(Act(*peer, name).result(), DevFieldGuild::kNameTaken) << "\"" << bad << "\": 2 to 15 characters";
+  }
   auto open = Req(15);
   open.set_open(true);
   open.set_join_type(true);
@@ -189,6 +196,35 @@ TEST_F(DevFieldGuildTest, AGuildSkillGrowsOneRowAtATimeAndEachStepAndChoiceIsPai
     EXPECT_EQ(listed.benefit_list(0).grow_level(), c.growAfter) << c.action << " " << c.value;
     EXPECT_EQ(listed.benefit_list(0).select_value(), c.selectAfter) << c.action << " " << c.value;
   }
+}
+
+// The main road's founding price: a hundred gold (six hundred in the dear
+// one's, more than the founder holds).
+class DevFieldGuildPriceTest : public DevFieldGuildTest {
+ protected:
+  void Adjust(devfield::DevFieldScenario& scenario) override { (void)scenario; }
+};
+
+class DevFieldGuildDearTest : public DevFieldGuildTest {
+ protected:
+  void Adjust(devfield::DevFieldScenario& scenario) override { scenario.guild["createPrice"]["count"] = 600; }
+};
+
+TEST_F(DevFieldGuildPriceTest, FoundingTakesThePrice) {
+  ASSERT_EQ(captain->Held(1, kGold), 500);
+  Found("Owls");
+  EXPECT_EQ(captain->Held(1, kGold), 400);
+}
+
+TEST_F(DevFieldGuildDearTest, AFounderShortOfThePriceIsRefusedAndFoundsNothing) {
+  auto found = Req(1);
+  found.set_guild_name("Owls");
+  EXPECT_EQ(Act(*captain, found).result(), DevFieldGuild::kNoMoney);
+  EXPECT_EQ(captain->Held(1, kGold), 500);
+  EXPECT_EQ(Act(*captain, Req(28)).joined_guild_info_list_size(), 0) << "no guild joined";
+  auto search = Req(20);
+  search.set_guild_name("Owls");
+  EXPECT_EQ(Act(*peer, search).guild_list_size(), 0) << "no guild founded";
 }
 
 }  // namespace

@@ -50,6 +50,9 @@ class DevFieldInventory {
 
     // Worn or on a quick slot: it does not move, nor is it taken apart.
     bool InUse() const { return equipped || quickSlot != DevItemCatalog::kNoSlot; }
+    // The copies that may leave the record (be moved, sold or taken
+    // apart): those not standing on the land.
+    std::int64_t Free() const { return count - placed; }
   };
   // What a change did, per inventory and item id, as the pushes tell it.
   enum class Change { kAdded, kUpdated, kDeleted };

@@ -530,7 +530,7 @@ int DevFieldItems::Move(const KVNF::cs_management_item_change_req& req) {
     Item* item = nullptr;
     if (const int held = Held(moved.itemids(), from, &item)) return held;
     if (moved.amount() < 1 || item->InUse()) return kRefused;
-    if (moved.amount() > item->count) return kTooMany;
+    if (moved.amount() > item->Free()) return kTooMany;
     if (!inventory_.Move(item->id, moved.amount(), to, changes_)) return kFull;
   }
   return 0;
@@ -541,15 +541,15 @@ bool DevFieldItems::ShopOpen(const DevFieldCall& call) {
   return shop.is_object() && shop.value("status", 0) != 0;
 }
 
-bool DevFieldItems::IsShopHome(int inven) {
+bool DevFieldItems::IsSaleHome(int inven) {
   return inven == DevItemCatalog::kCharInven || inven == DevItemCatalog::kRawMaterial || inven == DevItemCatalog::kHousing;
 }
 
 int DevFieldItems::ShopMove(const KVNF::cs_management_item_change_req& req) {
   const int from = req.inven_type();
   const int to = static_cast<int>(req.value());
-  const bool in = IsShopHome(from) && to == DevItemCatalog::kPrivateShop;
-  const bool out = from == DevItemCatalog::kPrivateShop && IsShopHome(to);
+  const bool in = IsSaleHome(from) && to == DevItemCatalog::kPrivateShop;
+  const bool out = from == DevItemCatalog::kPrivateShop && IsSaleHome(to);
   if ((!in && !out) || req.itemidamounts_size() != 1 || ShopOpen(call_)) return kRefused;
   const KVNF::ItemIdAmountParam& moved = req.itemidamounts(0);
   Item* item = nullptr;
@@ -565,7 +565,7 @@ int DevFieldItems::ShopMove(const KVNF::cs_management_item_change_req& req) {
   if (item->InUse() || item->locked || moved.amount() < 1 || moved.price() < 1 || moved.price() > kMaxShopPrice ||
       slot < 1 || slot > inventory_.Size(to) || !slotFree)
     return kRefused;
-  if (moved.amount() > item->count) return kTooMany;
+  if (moved.amount() > item->Free()) return kTooMany;
   Item* placed = inventory_.Place(item->id, moved.amount(), to, changes_);
   if (!placed) return kRefused;
   placed->price = moved.price();
@@ -637,7 +637,7 @@ int DevFieldItems::Disassemble(const KVNF::cs_management_item_change_req& req,
     if (const int held = Held(taken.itemids(), inven, &item)) return held;
     const DevItemCatalog::Kind* kind = inventory_.Catalog().Find(item->key);
     if (taken.amount() < 1 || item->InUse() || item->locked || !kind || kind->parts.empty()) return kRefused;
-    if (taken.amount() > item->count) return kTooMany;
+    if (taken.amount() > item->Free()) return kTooMany;
     for (const DevItemCatalog::Count& part : kind->parts) yield.push_back({part.key, part.count * taken.amount()});
     inventory_.Take(item->id, taken.amount(), changes_);
   }
@@ -664,7 +664,10 @@ int DevFieldItems::Exchange(DevFieldCall& call, const std::vector<std::int64_t>&
   DevFieldItems items(call);
   for (std::size_t i = 0; i < takenIds.size(); ++i) {
     const Item* held = items.inventory_.Find(takenIds[i]);
-    if (!held || held->InUse() || held->locked || std::count(takenIds.begin(), takenIds.begin() + i, takenIds[i]) > 0) return kNotHeld;
+    // A whole record goes: none of its copies may stand on the land.
+    if (!held || held->InUse() || held->locked || held->placed > 0 ||
+        std::count(takenIds.begin(), takenIds.begin() + i, takenIds[i]) > 0)
+      return kNotHeld;
     items.inventory_.Take(held->id, held->count, items.changes_);
   }
   for (const DevItemCatalog::Count& cost : taken) {
@@ -672,8 +675,8 @@ int DevFieldItems::Exchange(DevFieldCall& call, const std::vector<std::int64_t>&
     std::vector<std::pair<std::int64_t, std::int64_t>> parts;  // taking may drop records: ids first
     for (const Item* held : items.inventory_.In(items.Home(cost.key))) {
       if (left <= 0) break;
-      if (held->key != cost.key || held->InUse()) continue;
-      parts.emplace_back(held->id, std::min(left, held->count));
+      if (held->key != cost.key || held->InUse() || held->Free() < 1) continue;
+      parts.emplace_back(held->id, std::min(left, held->Free()));
       left -= parts.back().second;
     }
     if (left > 0) return kTooMany;
@@ -700,7 +703,7 @@ int DevFieldItems::HeldKeyIn(const DevFieldCall& call, std::int64_t id, int inve
   if (!call.State()) return 0;
   const DevFieldItems items(call);
   const Item* held = items.inventory_.Find(id);
-  return held && held->inven == inven && !held->InUse() && !held->locked ? held->key : 0;
+  return held && held->inven == inven && !held->InUse() && !held->locked && held->Free() > 0 ? held->key : 0;
 }
 
 void DevFieldItems::SetPlaced(const DevFieldCall& call, const std::map<std::int64_t, std::int64_t>& placed) {
@@ -734,7 +737,7 @@ std::int64_t DevFieldItems::Holding(const DevFieldCall& call, int key) {
   const DevFieldItems items(call);
   std::int64_t total = 0;
   for (const Item* held : items.inventory_.In(items.Home(key))) {
-    if (held->key == key && !held->InUse()) total += held->count;
+    if (held->key == key && !held->InUse()) total += held->Free();
   }
   return total;
 }

@@ -34,7 +34,7 @@ class DevFieldRegistry;
 //
 // What the server refuses changes nothing and answers with the result: an
 // item the character does not hold (kNotHeld), a count above what it holds
-// (kTooMany), a potion still cooling down (kCooling), no free slot (kFull),
+// or above the copies not standing on the private land (kTooMany), a potion still cooling down (kCooling), no free slot (kFull),
 // equipping what is no equipment nor potion (kNotEquipment), anything else
 // (kRefused).
 class DevFieldItems {
@@ -72,7 +72,9 @@ class DevFieldItems {
                       const std::vector<DevItemCatalog::Count>& made,
                       const std::function<void(const std::vector<KVNF::InvenItem>& made)>& answer);
   // The same, taking first the whole records of `takenIds` (kNotHeld for
-  // one the character does not hold unused and unlocked, or names twice).
+  // one the character does not hold unused and unlocked, of which a copy
+  // stands on the private land, or named twice); the counts of `taken`
+  // come only from copies not standing on the land.
   static int Exchange(DevFieldCall& call, const std::vector<std::int64_t>& takenIds,
                       const std::vector<DevItemCatalog::Count>& taken, const std::vector<DevItemCatalog::Count>& made,
                       const std::function<void(const std::vector<KVNF::InvenItem>& made)>& answer);
@@ -84,11 +86,13 @@ class DevFieldItems {
   // exchange takes: nothing for none or a count below 1.
   static std::vector<DevItemCatalog::Count> Price(const nlohmann::json& price);
   // The key of the item of that id the character holds unused and
-  // unlocked in that inventory; 0 for none.
+  // unlocked in that inventory, with a copy not standing on the land; 0
+  // for none.
   static int HeldKeyIn(const DevFieldCall& call, std::int64_t id, int inven);
   // The answer of an item change, with what the request names.
   static KVNF::sc_management_item_change_res AnswerOf(const KVNF::cs_management_item_change_req& req);
-  // The count of a key the character holds unused where that key is kept.
+  // The count of a key the character holds unused where that key is kept,
+  // less the copies standing on the land.
   static std::int64_t Holding(const DevFieldCall& call, int key);
   // Copies of the character's items in an inventory.
   static std::vector<DevFieldInventory::Item> ItemsIn(const DevFieldCall& call, int inven);
@@ -100,6 +104,10 @@ class DevFieldItems {
   // part): its goods stay put then.
   static bool ShopOpen(const DevFieldCall& call);
   static constexpr std::int64_t kMaxShopPrice = 1000000000;
+  // Whether items of that inventory may be put up for sale, on the market
+  // or in a private shop: the bag's, the raw materials' and the housing
+  // items (not the currencies, the storage's nor what is already for sale).
+  static bool IsSaleHome(int inven);
 
  private:
   explicit DevFieldItems(const DevFieldCall& call);
@@ -125,7 +133,6 @@ class DevFieldItems {
   // Into a private shop's slot at a unit price, or back to the item's own
   // inventory; only while the shop is closed.
   int ShopMove(const KVNF::cs_management_item_change_req& req);
-  static bool IsShopHome(int inven);
   int Disassemble(const KVNF::cs_management_item_change_req& req, KVNF::sc_management_item_change_res& res);
   // Locks or unlocks an item of the request's inventory; the answer carries
   // the changed record.

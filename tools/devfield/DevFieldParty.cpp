@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "net/connector/records/channel.pb.h"
 #include "tools/devfield/DevFieldCall.h"
+#include "tools/devfield/DevFieldCharacter.h"
 #include "tools/devfield/DevFieldFights.h"
 #include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldWorld.h"
@@ -427,7 +428,9 @@ void DevFieldParty::OnBoardList(DevFieldCall& call) {
       if (m.id() == info.master_aid()) info.set_master_name(m.name());
       *info.add_member() = m;
     }
-    info.set_not_allow(record.members_size() >= kPartyMax || PartyOf(world, call.Session().characterId) != nullptr);
+    const int level = call.State() ? call.State()->level : 0;
+    info.set_not_allow(record.members_size() >= kPartyMax || PartyOf(world, call.Session().characterId) != nullptr ||
+                       level < board.value("limit_lv", 0));
   }
   call.Answer(res);
 }
@@ -484,14 +487,17 @@ void DevFieldParty::OnBoardJoin(DevFieldCall& call) {
   res.set_goal(req.goal());
   res.set_party_id(req.party_id());
   nlohmann::json* party = nullptr;
+  const int level = call.State() ? call.State()->level : 0;
   for (nlohmann::json& p : Parties(world)) {
     const nlohmann::json& board = p["board"];
     if (board.is_null() || board["contents_type"] != req.contents_type() ||
         board["contents_type_value"] != req.contents_type_value()) {
       continue;
     }
-    // Quick join (no party named) takes the first listed party with room.
-    if (req.party_id() == 0 ? p["members"].size() < kPartyMax : p["id"].get<std::int64_t>() == req.party_id()) {
+    // Quick join (no party named) takes the first listed party with room
+    // whose level limit the character reaches.
+    const bool fits = p["members"].size() < kPartyMax && level >= board.value("limit_lv", 0);
+    if (req.party_id() == 0 ? fits : p["id"].get<std::int64_t>() == req.party_id()) {
       party = &p;
       break;
     }
@@ -503,6 +509,8 @@ void DevFieldParty::OnBoardJoin(DevFieldCall& call) {
     result = kJoinGone;
   } else if ((*party)["members"].size() >= kPartyMax) {
     result = kJoinFull;
+  } else if (level < (*party)["board"].value("limit_lv", 0)) {
+    result = kJoinCondition;
   }
   res.set_result(result);
   if (result == 0) res.set_party_id((*party)["id"].get<std::int64_t>());

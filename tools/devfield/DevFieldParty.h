@@ -44,7 +44,9 @@ struct DevFieldSession;
 //
 // What the server refuses changes nothing: the action answer carries the
 // result and the issuer gets the refusal as a pushed command (kRefuse*
-// reasons, the client's refusal texts), or the board's join result.
+// reasons, the client's refusal texts), or the board's join result (a
+// character below an entry's level limit does not join it, kJoinCondition;
+// a quick join passes such entries by).
 class DevFieldParty {
  public:
   static constexpr const char* kFeature = "party";
@@ -61,6 +63,7 @@ class DevFieldParty {
   static constexpr int kJoinGone = 2;
   static constexpr int kJoinFull = 3;
   static constexpr int kJoinHasParty = 5;
+  static constexpr int kJoinCondition = 13;  // below the entry's level limit
 
   static void Register(DevFieldRegistry& registry);
   // The members of the character's party, itself among them; none when it

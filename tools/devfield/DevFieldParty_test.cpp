@@ -200,4 +200,37 @@ TEST_F(DevFieldPartyTest, ABoardEntryIsListedAndJoined) {
   EXPECT_EQ(twice->result(), DevFieldParty::kJoinHasParty);
 }
 
+// An entry asking for level 99 is not joined by the road's characters, by
+// name or by a quick join.
+TEST_F(DevFieldPartyTest, ABoardEntryAboveTheJoinersLevelIsNotJoined) {
+  KVNF::cs_partyboard_create_req create;
+  create.set_contents_type(1);
+  create.set_contents_type_value(101);
+  create.set_sub_value(3);
+  create.set_limit_lv(99);
+  dev->Send(create);
+  const auto created = dev->Next<KVNF::sc_partyboard_create_res>();
+  ASSERT_TRUE(created);
+  ASSERT_EQ(created->result(), 0);
+  for (const std::int64_t named : {created->create_info(0).party_id(), std::int64_t{0}}) {
+    KVNF::cs_partyboard_join_req join;
+    join.set_contents_type(1);
+    join.set_contents_type_value(101);
+    join.set_party_id(named);
+    peer->Send(join);
+    const auto joined = peer->Next<KVNF::sc_partyboard_join_res>();
+    ASSERT_TRUE(joined);
+    EXPECT_EQ(joined->result(), named != 0 ? DevFieldParty::kJoinCondition : DevFieldParty::kJoinGone) << named;
+  }
+  KVNF::cs_partyboard_list_req list;
+  list.set_contents_type(1);
+  list.set_contents_type_value(101);
+  peer->Send(list);
+  const auto listed = peer->Next<KVNF::sc_partyboard_list_res>();
+  ASSERT_TRUE(listed);
+  ASSERT_EQ(listed->info_size(), 1);
+  EXPECT_EQ(listed->info(0).member_size(), 1) << "the leader alone";
+  EXPECT_TRUE(listed->info(0).not_allow());
+}
+
 }  // namespace

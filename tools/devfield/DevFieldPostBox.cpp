@@ -3,6 +3,7 @@
 #include <chrono>
 #include <vector>
 
+#include "engine/io/Json.h"
 #include "net/connector/records/friend_postbox.pb.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldItems.h"
@@ -35,7 +36,7 @@ bool DevFieldPostBox::CheckState(const nlohmann::json& part, std::string* why) {
   bool ok = part.is_object() && (!part.contains("boxes") || (part["boxes"].is_array() && part["boxes"].size() == kBoxes));
   if (ok && part.contains("boxes"))
     for (const nlohmann::json& box : part["boxes"]) ok = ok && box.is_array();
-  if (!ok && why) *why = "the post part is not one: " + part.dump();
+  if (!ok && why) *why = "the post part is not one: " + engine::Json::Excerpt(part);
   return ok;
 }
 

@@ -15,6 +15,7 @@
 #include "net/connector/records/housing_exchange.pb.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "tools/devfield/DevFieldCharacter.h"
+#include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevFieldPrivateLand.h"
 #include "tools/devfield/DevFieldServer.h"
 #include "tools/devfield/testing/DevFieldJson.h"
@@ -277,6 +278,114 @@ TEST_F(DevFieldLandItemsTest, ANewObjectComesFromAHeldItemWithACopyLeft) {
   EXPECT_EQ(PlacedOf(tables[1]), 1) << "table 9's";
   EXPECT_EQ(PlacedOf(lamps), 2) << "two of its eleven copies stand";
   EXPECT_EQ(Housing(8102), tables) << "placed items stay in the housing inventory";
+}
+
+// Copies standing on the land stay with it: the market, the private shop
+// and taking apart refuse a count above the copies not placed and change
+// nothing; the free copies of a partly placed stack still go.
+class DevFieldPlacedItemsTest : public DevFieldLandItemsTest {
+ protected:
+  void Adjust(DevFieldScenario& s) override;
+  void SetUp() override;
+  // The result of an item change on the bag's, housing's or shop's items.
+  int Changed(int action, int from, int to, std::int64_t item, std::int64_t amount, std::int64_t price = 0, int slot = 0);
+  std::int64_t CountOf(std::int64_t item) const;
+  // The copies of every lamp record.
+  std::int64_t LampCount() const;
+
+  static constexpr int kMove = 2, kDisassemble = 3, kSell = 10, kShop = 5;
+  std::vector<std::int64_t> tables;
+};
+
+void DevFieldPlacedItemsTest::Adjust(DevFieldScenario& s) {
+  DevFieldLandItemsTest::Adjust(s);
+  for (devfield::DevItemCatalog::Kind& kind : s.items.kinds) {
+    if (kind.key == 8102 || kind.key == 8103) kind.parts = {{1001, 1}};
+  }
+}
+
+void DevFieldPlacedItemsTest::SetUp() {
+  DevFieldLandItemsTest::SetUp();
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(Act(Action(1)), 0);
+  ASSERT_TRUE(dev->Next<KVNF::sc_channel_update_push>());
+  ExpectResults({{Placing(Placing(Action(4), 10, 803, lamps), 11, 803, lamps), 0, "two of the eleven lamps stand"}});
+  tables = Housing(8102);
+  ASSERT_EQ(tables.size(), 2u);
+  ASSERT_EQ(PlacedOf(tables[0]), 1);
+  ASSERT_EQ(PlacedOf(lamps), 2);
+}
+
+int DevFieldPlacedItemsTest::Changed(int action, int from, int to, std::int64_t item, std::int64_t amount,
+                                     std::int64_t price, int slot) {
+  KVNF::cs_management_item_change_req req;
+  req.set_context(7);
+  req.set_action(action);
+  req.set_inven_type(from);
+  req.set_value(to);
+  KVNF::ItemIdAmountParam& entry = *req.add_itemidamounts();
+  entry.set_itemids(item);
+  entry.set_amount(amount);
+  entry.set_price(price);
+  entry.set_slot(slot);
+  dev->Send(req);
+  const auto res = dev->Next<KVNF::sc_management_item_change_res>();
+  return res ? res->result() : -1;
+}
+
+std::int64_t DevFieldPlacedItemsTest::CountOf(std::int64_t item) const {
+  const auto state = field->CharacterState(kCharacter);
+  for (const nlohmann::json& i : state->features.at("items").at("items")) {
+    if (i.value("id", std::int64_t{0}) == item) return i.value("count", std::int64_t{0});
+  }
+  return 0;
+}
+
+std::int64_t DevFieldPlacedItemsTest::LampCount() const {
+  std::int64_t all = 0;
+  for (const std::int64_t id : Housing(8103)) all += CountOf(id);
+  return all;
+}
+
+TEST_F(DevFieldPlacedItemsTest, CopiesStandingOnTheLandAreNotSoldMovedNorTakenApart) {
+  constexpr int kHousing = devfield::DevItemCatalog::kHousing, kTooMany = devfield::DevFieldItems::kTooMany;
+  const std::int64_t held = CountOf(lamps);
+  ASSERT_GE(held, 11);
+  struct Case {
+    int action, from, to;
+    std::int64_t item, amount, price;
+    int slot, result;
+    const char* why;
+  };
+  const std::vector<Case> cases = {
+      {kMove, kHousing, kSell, tables[0], 1, 50, 0, kTooMany, "a table standing on the land put on the market"},
+      {kMove, kHousing, kSell, lamps, held - 1, 50, 0, kTooMany, "more lamps on the market than those not placed"},
+      {kMove, kHousing, kSell, lamps, held, 50, 0, kTooMany, "the whole stack of lamps on the market"},
+      {kMove, kHousing, kShop, tables[1], 1, 50, 1, kTooMany, "a standing table in the private shop"},
+      {kMove, kHousing, kShop, lamps, held, 50, 1, kTooMany, "the whole stack of lamps in the private shop"},
+      {kDisassemble, kHousing, 0, tables[0], 1, 0, 0, kTooMany, "a standing table taken apart"},
+      {kDisassemble, kHousing, 0, lamps, held - 1, 0, 0, kTooMany, "more lamps taken apart than those not placed"},
+      {kMove, kHousing, devfield::DevItemCatalog::kDepository, tables[0], 1, 0, 0, devfield::DevFieldItems::kRefused,
+       "a housing item into the storage"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Changed(c.action, c.from, c.to, c.item, c.amount, c.price, c.slot), c.result) << c.why;
+  }
+  EXPECT_EQ(Housing(8102), tables) << "both tables stay";
+  EXPECT_EQ(CountOf(tables[0]), 1);
+  EXPECT_EQ(CountOf(lamps), held) << "no lamp left";
+  EXPECT_EQ(PlacedOf(lamps), 2);
+  EXPECT_EQ(ItemOf(5), tables[0]) << "the land keeps its table";
+
+  const std::int64_t allLamps = LampCount();
+  EXPECT_EQ(Changed(kMove, kHousing, kSell, lamps, 8, 50), 0) << "eight free lamps go on the market";
+  EXPECT_EQ(LampCount(), allLamps - 8);
+  EXPECT_EQ(PlacedOf(lamps), 2) << "the standing lamps stay placed";
+  ASSERT_GT(CountOf(lamps), 2);
+  EXPECT_EQ(Changed(kDisassemble, kHousing, 0, lamps, CountOf(lamps) - 2), 0) << "the free lamps left are taken apart";
+  EXPECT_EQ(CountOf(lamps), 2);
+  EXPECT_EQ(Changed(kDisassemble, kHousing, 0, lamps, 1), kTooMany) << "every copy left stands";
+  EXPECT_EQ(PlacedOf(lamps), 2);
 }
 
 // A land that asks for its edit tutorial: the owner's edit start sends the

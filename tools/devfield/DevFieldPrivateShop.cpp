@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/io/Json.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/items.pb.h"
 #include "net/connector/records/shared_character.pb.h"
@@ -53,7 +54,7 @@ bool DevFieldPrivateShop::CheckState(const nlohmann::json& part, std::string* wh
   const bool ok = part.is_object() && (!part.contains("status") || part.at("status").is_number_integer()) &&
                   (!part.contains("title") || part.at("title").is_string()) &&
                   (!part.contains("until") || part.at("until").is_number_integer());
-  if (!ok && why) *why = "a private shop that is not {status, title, until}: " + part.dump();
+  if (!ok && why) *why = "a private shop that is not {status, title, until}: " + engine::Json::Excerpt(part);
   return ok;
 }
 
@@ -93,8 +94,10 @@ void DevFieldPrivateShop::OnAction(DevFieldCall& call) {
     case kBuy: result = Buy(call, req); break;
     case kCollect: result = Collect(call, req); break;
     case kLookUp: result = LookUp(call, req, res); break;
-    case kOpenWithTicket: result = OpenWithTicket(call, req.item_key(), req.msg(), res); break;
-    case kTickets: result = 0; break;  // no ticket is sold here: the popup lists none
+    // No ticket is sold here: the popup lists none, and no item the client
+    // names opens a shop as one (nor is taken for it).
+    case kOpenWithTicket: result = kGoodGone; break;
+    case kTickets: result = 0; break;
     case kChannels: Channels(call, res); result = 0; break;
     case kChannelMove:
     case kRandomChannel: result = kOnlyChannel; break;
@@ -149,15 +152,6 @@ int DevFieldPrivateShop::Open(const DevFieldCall& call, const std::string& title
   res.add_remain_list()->set_remained_time(kOpenMs);
   TellCapsule(call, call.Session().characterId, true, clean);
   return 0;
-}
-
-int DevFieldPrivateShop::OpenWithTicket(DevFieldCall& call, int ticketKey, const std::string& title,
-                                        KVNF::sc_privateshop_item_action_res& res) {
-  if (!call.State() || IsOpen(call.Part(kFeature))) return kNoShop;
-  if (DevFieldItems::ItemsIn(call, DevItemCatalog::kPrivateShop).empty()) return kNoGoods;
-  if (ticketKey <= 0 || DevFieldItems::Holding(call, ticketKey) < 1) return kGoodGone;
-  const int taken = DevFieldItems::Exchange(call, {{ticketKey, 1}}, {}, [](const std::vector<KVNF::InvenItem>&) {});
-  return taken != 0 ? kGoodGone : Open(call, title, res);
 }
 
 int DevFieldPrivateShop::Stop(const DevFieldCall& call) {

@@ -23,7 +23,7 @@ struct DevFieldSession;
 
 // Private shops in the field. A character stocks its shop's slots with
 // item moves into the shop inventory (5) at a unit price (DevFieldItems),
-// then opens it in person or with a ticket item it holds: it stands there
+// then opens it in person (no ticket is sold, and none opens one): it stands there
 // as a shop (server state 11, its title as its display line) for the
 // others in its capsule until it stops, sells out or the time runs out.
 // The shop's state is the character's "privateshop" part:
@@ -67,8 +67,6 @@ class DevFieldPrivateShop {
   static void OnPlayer(DevFieldCharacter& state, KVNF::PC& record);
 
   static int Open(const DevFieldCall& call, const std::string& title, KVNF::sc_privateshop_item_action_res& res);
-  static int OpenWithTicket(DevFieldCall& call, int ticketKey, const std::string& title,
-                            KVNF::sc_privateshop_item_action_res& res);
   static int Stop(const DevFieldCall& call);
   static int LookUp(const DevFieldCall& call, const KVNF::cs_privateshop_item_action_req& req,
                     KVNF::sc_privateshop_item_action_res& res);

@@ -188,6 +188,33 @@ TEST_F(DevFieldPrivateShopTest, StockingRefusesTakenSlotsBadPricesAndTooMuch) {
   EXPECT_EQ(Listed(*peer, kShop).item_size(), 0);
 }
 
+// No ticket is sold, so no item the client names opens a shop as one: a
+// stocked shop asked open with the box or the gold as its ticket stays
+// closed, and nothing is taken.
+TEST_F(DevFieldPrivateShopTest, AnItemThatIsNoTicketOpensNoShop) {
+  auto peer = Enter("peer");
+  const std::int64_t box = IdOf(*peer, kBag, kBox);
+  ASSERT_EQ(Stock(*peer, box, 1, 10, 1), 0);
+  const std::int64_t gold = Count(*peer, 1, kGold);
+  const std::int64_t boxes = Count(*peer, kBag, kBox);
+  for (const int ticket : {kBox, kGold}) {
+    KVNF::cs_privateshop_item_action_req req;
+    req.set_action(DevFieldPrivateShop::kOpenWithTicket);
+    req.set_item_key(ticket);
+    req.set_msg("shop");
+    peer->Send(req);
+    const auto res = peer->Next<KVNF::sc_privateshop_item_action_res>();
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->result(), DevFieldPrivateShop::kGoodGone) << ticket;
+  }
+  EXPECT_EQ(Count(*peer, 1, kGold), gold);
+  EXPECT_EQ(Count(*peer, kBag, kBox), boxes);
+  auto dev = Enter("dev");
+  EXPECT_EQ(Act(*dev, DevFieldPrivateShop::kBuy, kDevFieldPrivateShopTestPeer, IdOf(*peer, kShop, kBox), 1, 10).result(),
+            DevFieldPrivateShop::kNoShop)
+      << "the shop stays closed";
+}
+
 TEST_F(DevFieldPrivateShopTest, TitlesLoseTheirSpacesAndStopAtTwentyCharacters) {
   EXPECT_EQ(DevFieldPrivateShop::CleanTitle(" a b\tc "), "abc");
   EXPECT_EQ(DevFieldPrivateShop::CleanTitle(std::string(30, 'x')), std::string(20, 'x'));

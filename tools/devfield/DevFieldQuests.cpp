@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/io/Json.h"
 #include "net/connector/records/login.pb.h"
 #include "tools/devfield/DevFieldCall.h"
+#include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevFieldRegistry.h"
 
 namespace devfield {
@@ -67,9 +69,9 @@ void DevFieldQuests::Register(DevFieldRegistry& registry) {
 }
 
 bool DevFieldQuests::CheckState(const nlohmann::json& part, std::string* why) {
-  const nlohmann::json quests = part.value("quests", nlohmann::json::object());
+  const nlohmann::json quests = part.is_object() ? part.value("quests", nlohmann::json::object()) : nlohmann::json();
   if (!quests.is_object() || !part.value("completed", nlohmann::json::array()).is_array()) {
-    if (why) *why = "the quests part is not one: " + part.dump();
+    if (why) *why = "the quests part is not one: " + engine::Json::Excerpt(part);
     return false;
   }
   const nlohmann::json subtabs = part.value("subtabs", nlohmann::json::object());
@@ -77,14 +79,14 @@ bool DevFieldQuests::CheckState(const nlohmann::json& part, std::string* why) {
       subtabs.is_object() &&
       std::all_of(subtabs.begin(), subtabs.end(), [](const nlohmann::json& v) { return v.is_number_integer(); });
   if (!subtabsOk) {
-    if (why) *why = "the quest board sub-tabs are not statuses: " + subtabs.dump();
+    if (why) *why = "the quest board sub-tabs are not statuses: " + engine::Json::Excerpt(subtabs);
     return false;
   }
   for (const auto& [id, quest] : quests.items()) {
     const bool ok = quest.is_object() && quest.contains("status") && quest["status"].is_number_integer() &&
                     quest.value("progress", nlohmann::json::array()).is_array();
     if (!ok) {
-      if (why) *why = "the quest " + id + " is not one: " + quest.dump();
+      if (why) *why = "the quest " + id + " is not one: " + engine::Json::Excerpt(quest);
       return false;
     }
   }
@@ -138,7 +140,7 @@ void DevFieldQuests::OnSelect(const DevFieldCall& call, google::protobuf::Messag
 
 // ---- actions ----
 
-int DevFieldQuests::Act(const DevFieldCall& call, const KVNF::cs_quest_action_req& req,
+int DevFieldQuests::Act(DevFieldCall& call, const KVNF::cs_quest_action_req& req,
                         KVNF::sc_quest_update_push& push) {
   if (req.action() == kAutoTarget) return 0;  // the auto-quest target changes nothing here
   nlohmann::json& quests = Quests(call);
@@ -159,6 +161,17 @@ int DevFieldQuests::Act(const DevFieldCall& call, const KVNF::cs_quest_action_re
       return 0;
     case kComplete: {
       if (status != kCompletable) return kWrongStatus;
+      // The scenario's rewards come with the hand-in.
+      std::vector<DevItemCatalog::Count> rewards;
+      if (const nlohmann::json* definition = Definition(call, req.quest_id())) {
+        for (const nlohmann::json& item : definition->value("rewards", nlohmann::json::array())) {
+          const std::vector<DevItemCatalog::Count> one = DevFieldItems::Price(item);
+          rewards.insert(rewards.end(), one.begin(), one.end());
+        }
+      }
+      if (!rewards.empty() && DevFieldItems::Exchange(call, {}, rewards, [](const std::vector<KVNF::InvenItem>&) {}) != 0) {
+        return kBagFull;
+      }
       quests.erase(req.quest_id());
       nlohmann::json& completed = Completed(call.Part(kFeature));
       if (std::find(completed.begin(), completed.end(), req.quest_id()) == completed.end()) {

@@ -28,7 +28,7 @@ class DevFieldRegistry;
 // The login result of a selected character lists its quests. Accepting an
 // offered (or given-up or failed) quest starts it, a kill of a mission's
 // monster counts for each started quest (all missions done: the quest can
-// be handed in), handing it in completes it (the quest is deleted and
+// be handed in), handing it in gives its reward items and completes it (the quest is deleted and
 // listed as completed) and giving it up cancels it; every change is pushed
 // as a quest update after the answer. The completed list and the rewards
 // of the scenario's quests are answered as asked, and a tab's list (the
@@ -50,14 +50,15 @@ class DevFieldRegistry;
 //
 // What the server refuses changes nothing and answers with the result: a
 // quest the character does not have (kUnknownQuest), an action its status
-// does not allow (kWrongStatus), an action the server does not serve
-// (kRefused).
+// does not allow (kWrongStatus), a hand-in whose rewards the bag has no
+// room for (kBagFull), an action the server does not serve (kRefused).
 class DevFieldQuests {
  public:
   static constexpr const char* kFeature = "quests";
   static constexpr int kRefused = 1;
   static constexpr int kUnknownQuest = 2;
   static constexpr int kWrongStatus = 3;
+  static constexpr int kBagFull = 4;
 
   static void Register(DevFieldRegistry& registry);
   static bool CheckState(const nlohmann::json& part, std::string* why);
@@ -82,7 +83,7 @@ class DevFieldQuests {
   static const nlohmann::json* Definition(const DevFieldCall& call, const std::string& id);
   static KVNF::Quest Record(const std::string& id, const nlohmann::json& quest);
   // The result of the action on the quest; the push of its change filled.
-  static int Act(const DevFieldCall& call, const KVNF::cs_quest_action_req& req, KVNF::sc_quest_update_push& push);
+  static int Act(DevFieldCall& call, const KVNF::cs_quest_action_req& req, KVNF::sc_quest_update_push& push);
 };
 
 }  // namespace devfield

@@ -94,11 +94,13 @@ TEST_F(DevFieldQuestsTest, AQuestIsAcceptedCountedAndHandedIn) {
   EXPECT_EQ(push->update_quest(0).missions(0).progress(), 1);
   EXPECT_TRUE(push->update_quest(0).missions(0).completed());
 
+  const std::int64_t potions = player->Held(2, 5001);
   EXPECT_EQ(Act(3).result(), 0);
   push = NextPush();
   ASSERT_TRUE(push);
   ASSERT_EQ(push->del_quest_size(), 1);
   EXPECT_EQ(push->del_quest(0), kQuest);
+  EXPECT_EQ(player->Held(2, 5001), potions + 2) << "the quest's reward comes with the hand-in";
 
   KVNF::cs_quest_completed_list_req list;
   list.add_tab("main");

@@ -163,7 +163,8 @@ std::optional<DevFieldScenario> DevFieldScenario::Parse(std::string_view json, s
       s.progression = root.at("progression");
       if (!s.progression.is_object()) throw std::runtime_error("\"progression\" is not an object");
     }
-    for (auto [name, member] : {std::pair{"chat", &s.chat}, {"guildSkills", &s.guildSkills}, {"arcade", &s.arcade}}) {
+    for (auto [name, member] : {std::pair{"chat", &s.chat}, {"guild", &s.guild}, {"guildSkills", &s.guildSkills},
+                                {"arcade", &s.arcade}}) {
       if (!root.contains(name)) continue;
       *member = root.at(name);
       if (!member->is_object()) throw std::runtime_error(std::string("\"") + name + "\" is not an object");

@@ -55,6 +55,7 @@ namespace devfield {
 //     "progression": {...}                     locked contents and offline rewards,
 //                                              see DevFieldTutorialRewards
 //     "chat": {...}                            paid chat lines, see DevFieldChat
+//     "guild": {...}                           the founding price, see DevFieldGuild
 //     "guildSkills": {...}                     guild skill rows, see DevFieldGuild
 //     "arcade": {...}                          arcade stage limits, see DevFieldArcade
 //   }
@@ -161,6 +162,7 @@ class DevFieldScenario {
   // The prices of chat lines past the free ones (see DevFieldChat).
   nlohmann::json chat = nlohmann::json::object();
   // The guild skill groups' rows with their costs (see DevFieldGuild).
+  nlohmann::json guild = nlohmann::json::object();
   nlohmann::json guildSkills = nlohmann::json::object();
   // The arcade games' stages and what each can score (see DevFieldArcade).
   nlohmann::json arcade = nlohmann::json::object();

@@ -527,6 +527,7 @@ void DevFieldServant::OnRevive(DevFieldCall& call) {
     Json* servant = Find(call, key);
     if (!servant) return refuse(kNotFound, "no such servant");
     if (servant->value("status", 0) != 1) return refuse(kRequirement, "the servant is alive");
+    if (std::find(dead.begin(), dead.end(), servant) != dead.end()) return refuse(kRequirement, "a servant named twice");
     const std::int64_t price = RevivePrice(call, *servant);
     if (priceKey == 0 || price <= 0) return refuse(kMissingData, "no revival price");
     total += price;
@@ -582,6 +583,16 @@ void DevFieldServant::OnSkinPurchase(DevFieldCall& call) {
   if (result != 0) refuse(kSkinMoney, "the price could not be taken");
 }
 
+bool DevFieldServant::WornByAnother(const DevFieldCall& call, const Json& servant, std::int64_t itemId) {
+  for (const Json& other : Servants(call)) {
+    if (&other == &servant || !other.contains("equipped")) continue;
+    for (const Json& w : other.at("equipped")) {
+      if (w.value("id", std::int64_t{0}) == itemId) return true;
+    }
+  }
+  return false;
+}
+
 void DevFieldServant::OnEquipItem(DevFieldCall& call) {
   const auto& req = call.Request<KVNF::cs_equip_item_summoned_monster_req>();
   KVNF::sc_equip_item_summoned_monster_res res;
@@ -606,6 +617,7 @@ void DevFieldServant::OnEquipItem(DevFieldCall& call) {
   } else if (req.action_type() == kPutOn || req.action_type() == kChange) {
     const int key = DevFieldItems::HeldKeyIn(call, req.item_id(), DevItemCatalog::kCharInven);
     if (key == 0) return refuse(kNotFound, "the item is not held");
+    if (WornByAnother(call, *servant, req.item_id())) return refuse(kRequirement, "another servant wears it");
     const Json* skin = SkinRow(call, key);
     if (skin && skin->value("actorKey", 0) != req.actor_key()) return refuse(kRequirement, "another servant's skin");
     if (skin) {

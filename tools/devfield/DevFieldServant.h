@@ -57,7 +57,7 @@ class DevFieldRegistry;
 // the scenario's "revive" price, its "key" times the level times the
 // amount of the servant's rank in "rankPrices" (ranks 1 to 7, the first
 // for any other rank), and brings them back; refused, all of them at once:
-// a servant not owned (kNotFound), one alive (kRequirement), no price for
+// a servant not owned (kNotFound), one alive or named twice (kRequirement), no price for
 // its rank (kMissingData) or too little to pay for all (kNotEnough).
 //
 //   "stones": [{"actorKey": 40003, "stones": 10, "need": 10, "price": {"key": 101, "count": 100}}],
@@ -69,7 +69,8 @@ class DevFieldRegistry;
 // (kSkinMoney). Items held in the bag are put on a servant (a skin takes
 // the place of the skin it wore) and taken off again, and its details name
 // what it wears; refused: a servant not owned or an item not held
-// (kNotFound), taking off what it does not wear (kRequirement).
+// (kNotFound), taking off what it does not wear or putting on what another
+// servant wears (kRequirement).
 //
 //   "skins": [{"actorKey": 40001, "item": 7311, "price": {"key": 101, "count": 50}}]
 //
@@ -155,6 +156,8 @@ class DevFieldServant {
   // scenario on first use.
   static nlohmann::json& Stones(const DevFieldCall& call);
   static nlohmann::json* Find(const DevFieldCall& call, int actorKey);
+  // Whether a servant of the character other than `servant` wears the item.
+  static bool WornByAnother(const DevFieldCall& call, const nlohmann::json& servant, std::int64_t itemId);
   static int MaxLevel(const DevFieldCall& call, int rank);
   static const nlohmann::json* RankRow(const DevFieldCall& call, int rank);
   // No rank row follows the rank.

@@ -300,6 +300,26 @@ TEST_F(DevFieldServantTest, ASkinIsBoughtOnceForItsPriceThenWornInPlaceOfTheDefa
   EXPECT_EQ(wear(DevFieldServant::kTakeOff, kDevFieldServantTestWolf, coat.item().id()).result(), DevFieldServant::kRequirement);
 }
 
+// An item of the bag stands on one servant at a time.
+TEST_F(DevFieldServantTest, AnItemAnotherServantWearsIsNotPutOn) {
+  const KVNF::InvenItemQueryResult bag = player->Listed(2);
+  ASSERT_GT(bag.item_size(), 0);
+  const std::int64_t item = bag.item(0).item().id();
+  const auto wear = [&](int actorKey) {
+    KVNF::cs_equip_item_summoned_monster_req req;
+    req.set_action_type(DevFieldServant::kPutOn);
+    req.set_actor_key(actorKey);
+    req.set_item_id(item);
+    player->Send(req);
+    auto res = player->Next<KVNF::sc_equip_item_summoned_monster_res>();
+    return res ? *res : KVNF::sc_equip_item_summoned_monster_res{};
+  };
+  ASSERT_EQ(wear(kDevFieldServantTestWolf).result(), 0);
+  const auto second = wear(kFox);
+  EXPECT_EQ(second.result(), DevFieldServant::kRequirement) << "the wolf wears it";
+  EXPECT_EQ(wear(kDevFieldServantTestWolf).update_monsterinfo().equipped_items_size(), 1) << "the wolf still does";
+}
+
 class DevFieldServantPoorTest : public DevFieldServantTest {
  protected:
   void Adjust(DevFieldScenario& scenario) override { scenario.servants["skins"][0]["price"]["count"] = 100000; }
@@ -371,6 +391,14 @@ class DevFieldServantDeadTest : public DevFieldServantTest {
 TEST_F(DevFieldServantDeadTest, ADeadServantIsRevivedForItsPriceAndMakingsShortOfTheirsAreRefused) {
   EXPECT_EQ(Revive(kFox).result(), DevFieldServant::kRequirement) << "the fox lives";
   EXPECT_EQ(Revive(99999).result(), DevFieldServant::kNotFound);
+  KVNF::cs_status_change_summoned_monster_req twice;
+  twice.add_actor_key(kDevFieldServantTestWolf);
+  twice.add_actor_key(kDevFieldServantTestWolf);
+  player->Send(twice);
+  const auto doubled = player->Next<KVNF::sc_status_change_summoned_monster_res>();
+  ASSERT_TRUE(doubled);
+  EXPECT_EQ(doubled->result(), DevFieldServant::kRequirement) << "one revival is paid once";
+  EXPECT_EQ(List().pc_owned_sm(0).status(), 1) << "still dead";
   const auto revived = Revive(kDevFieldServantTestWolf);
   EXPECT_EQ(revived.result(), 0);
   EXPECT_EQ(revived.status(), 0);

@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/io/Json.h"
 #include "net/connector/records/items.pb.h"
 #include "net/connector/records/tower_map.pb.h"
 #include "tools/devfield/DevFieldCall.h"
@@ -44,7 +45,7 @@ void DevFieldWorldMapInfo::Register(DevFieldRegistry& registry) {
 bool DevFieldWorldMapInfo::CheckState(const nlohmann::json& part, std::string* why) {
   if (part.is_null()) return true;
   if (part.is_object() && part.value("taken", nlohmann::json::array()).is_array()) return true;
-  if (why) *why = "the world map part is not one: " + part.dump();
+  if (why) *why = "the world map part is not one: " + engine::Json::Excerpt(part);
   return false;
 }
 

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/io/Json.h"
@@ -422,6 +423,12 @@ TEST_F(DevFieldStateTest, ABadStateFileIsRefusedWhole) {
       {R"({"version": 1, "characters": [{"id": 1001, "hp": 1.5, "hpMax": 2, "features": {}}]})", "\"hp\""},
       {R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1, "features": {"roulette": {"tables": "x"}}}]})",
        "roulette"},
+      {R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1, "features": {"guild": {"grade": 4294967299}}}]})",
+       "has a bad grade"},
+      {R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1,
+           "features": {"crafting": {"records": [{"recipe": 1, "exp": 1e300}]}}}]})", "production record"},
+      {R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1,
+           "features": {"crafting": {"records": [{"recipe": 1, "level": 0}]}}}]})", "production record"},
       {R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1,
            "features": {"roulette": {"tables": {"7": {"bets": {"red": "x"}}}}}}]})", "roulette"},
   };
@@ -436,6 +443,22 @@ TEST_F(DevFieldStateTest, ABadStateFileIsRefusedWhole) {
   const std::string hugeChat = R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1,
       "features": {"chat": {"free": ")" + std::string(1 << 20, 'x') + "\"}}}]}";
   all.push_back({hugeChat.c_str(), "the chat part is not one"});
+  std::vector<std::string> hugeParts;
+  struct RefusedPart {
+    const char* feature;
+    const char* member;
+    const char* says;
+  };
+  const RefusedPart refusedParts[] = {
+      {"fights", "cooling", "the fights part"}, {"guild", "guild", "the guild part"},
+      {"post", "boxes", "the post part"},       {"privateshop", "status", "private shop"},
+      {"quests", "quests", "the quests part"},  {"worldmap", "taken", "the world map part"}};
+  for (const RefusedPart& p : refusedParts) {
+    hugeParts.push_back(R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1, "features": {")" +
+                        std::string(p.feature) + R"(": {")" + p.member + R"(": ")" + std::string(1 << 20, 'x') +
+                        "\"}}}]}");
+  }
+  for (std::size_t i = 0; i < hugeParts.size(); ++i) all.push_back({hugeParts[i].c_str(), refusedParts[i].says});
   for (const Case& c : all) {
     SCOPED_TRACE(std::string(c.text).substr(0, 200));
     DevFieldServer field(MainRoad());

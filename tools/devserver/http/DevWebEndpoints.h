@@ -27,6 +27,10 @@ class DevHttpSite;
 //        code} or {"refresh_token": token}; a code issues a made-up access,
 //        identity and refresh token, a refresh token issued here a new
 //        identity token; anything else gets 400.
+//
+// A post's body is read whole or refused whole with 400 and the reason: at
+// most 64 KB of JSON nested at most 4 deep, an object with
+// only the members named above, each of its type and size.
 //   GET  /event/<page>, /guide/view     pages added with AddPage (the demo
 //        has "/event/attendance.php" and "/guide/view"), answered with
 //        their status and HTML.
