@@ -15,7 +15,7 @@
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
 #include "ui/widgets/controls/DragController.h"
-#include "ui/widgets/controls/UICommonDoubleTouchController.h"
+#include "ui/framework/UICommonDoubleTouchController.h"
 #include "ui/widgets/controls/UICommonEnterProcess.h"
 #include "ui/widgets/controls/UICommonGauge.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
