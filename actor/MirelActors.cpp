@@ -330,7 +330,7 @@ void MirelActors::SetServerActorStateAction(int state, const std::string& gather
   if (!self) return;
   MirelPlayerData& data = self->PlayerData();
   data.ServerActorStateActionValue = state;
-  data.ServerActorStateGatherKlass = gatherKlass;
+  data.SetServerActorStateGatherKlass(gatherKlass);
   data.ServerActorStateTargetId = targetId;
   data.ServerActorStateSkillKey = skillKey;
 }

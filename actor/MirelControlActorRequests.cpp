@@ -211,7 +211,7 @@ void MirelControlActor::DoRescue(MirelActor& targetActor) {
 }
 
 bool MirelControlActor::IsRescueState(bool, std::int64_t actorID) const {
-  std::string klass = PlayerData().ServerActorStateGatherKlass;
+  std::string klass = PlayerData().ServerActorStateGatherKlass();
   std::transform(klass.begin(), klass.end(), klass.begin(), [](unsigned char c) { return std::tolower(c); });
   return klass.find("groggyrevive") != std::string::npos && PlayerData().ServerActorStateTargetId == actorID;
 }

@@ -1,6 +1,7 @@
 #include "actor/MirelPlayerData.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 
 #include "actor/ActorCodes.h"
@@ -13,6 +14,7 @@
 #include "net/connector/records/shared_items.pb.h"
 #include "net/connector/records/shared_texts.pb.h"
 #include "net/session/model/DEZExtensions.h"
+#include "services/HudFace.h"
 #include "services/InputCameraFace.h"
 
 namespace {
@@ -49,6 +51,13 @@ void MirelPlayerData::SetEnchantLevel(int level) {
 void MirelPlayerData::SetDimension(int dimension) {
   dimension_ = dimension;
   if (dimension >= 1 && OnValueChangedDimension) OnValueChangedDimension();
+}
+
+void MirelPlayerData::SetServerActorStateGatherKlass(const std::string& klass) {
+  serverActorStateGatherKlass_ = klass;
+  std::string lower = klass;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  HudFace::Get().SetInteractionBtnInteraction(lower.find("gather") == std::string::npos);
 }
 
 void MirelPlayerData::SetLevelRanking(int ranking) {

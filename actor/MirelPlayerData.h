@@ -145,7 +145,10 @@ class MirelPlayerData {
   void SetServerActorState(int state);
   int ServerActorStateActionValue = 0;
   int ServerActorStateSkillKey = -1;
-  std::string ServerActorStateGatherKlass;
+  const std::string& ServerActorStateGatherKlass() const { return serverActorStateGatherKlass_; }
+  // Stores the server's gather class; the interaction button can be tapped
+  // unless the class names a gathering ("gather", in any case).
+  void SetServerActorStateGatherKlass(const std::string& klass);
   std::int64_t ServerActorStateTargetId = -1;
 
   const std::vector<std::string>& DisplayInfo() const { return displayInfo_; }
@@ -204,6 +207,7 @@ class MirelPlayerData {
   std::int64_t instanceId_ = -1;
   int serverActorState_;
   int prevServerActorState_;
+  std::string serverActorStateGatherKlass_;
   int dimension_ = 0;
   bool hasCulture_ = false;
   std::string cultureContinent_;

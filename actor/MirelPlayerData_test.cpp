@@ -11,6 +11,7 @@
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "services/FaceSlot.h"
+#include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingInputCamera.h"
 
 namespace {
@@ -70,6 +71,24 @@ TEST_F(PlayerDataTest, HpReadsNeverBelowZeroAndADimensionOfZeroCallsNothing) {
   EXPECT_EQ(calls, 0);
   data.SetDimension(3);
   EXPECT_EQ(calls, 1);
+}
+
+TEST(PlayerDataValuesTest, TheGatherClassMakesTheInteractionButtonTappableUnlessItGathers) {
+  RecordingHud hud;
+  ScopedFace<HudFace> hudFace{&hud};
+  MirelPlayerData data;
+  const struct {
+    const char* klass;
+    bool tappable;
+  } cases[] = {{"", true}, {"Gather_Herb", false}, {"groggyRevive", true}, {"MINEGATHER", false}};
+  for (const auto& c : cases) {
+    hud.calls.clear();
+    data.SetServerActorStateGatherKlass(c.klass);
+    EXPECT_EQ(data.ServerActorStateGatherKlass(), c.klass);
+    ASSERT_EQ(hud.calls.size(), 1u) << c.klass;
+    EXPECT_EQ(hud.calls[0], c.tappable ? "SetInteractionBtnInteraction(true)" : "SetInteractionBtnInteraction(false)")
+        << c.klass;
+  }
 }
 
 TEST(PlayerDataValuesTest, AttackKeysAreParsedFromTheCommaList) {

@@ -4,9 +4,22 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/math/Quaternion.h"
+#include "ui/framework/UICommonDoubleTouchController.h"
 
 using engine::Quaternion;
 using engine::Vector3;
+
+void UIModelController_New::Awake() {
+  auto* gestures = sceneObject()->GetComponent<UICommonDoubleTouchController>();
+  if (!gestures) gestures = sceneObject()->AddComponent<UICommonDoubleTouchController>();
+  engine::Ref<UIModelController_New> self(this);
+  gestures->SetOnDragListener([self](engine::Vector2 delta) {
+    if (self) self.Get()->OnDrag(delta);
+  });
+  gestures->SetOnZoomListener([self](float delta) {
+    if (self) self.Get()->OnZoom(delta);
+  });
+}
 
 void UIModelController_New::Set(engine::Transform* targetTransform, engine::Transform* cameraTransform,
                                 Vector3 targetPosition, ControlType controlType, bool isReset) {

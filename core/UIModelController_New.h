@@ -8,8 +8,9 @@
 
 // Turns drag and zoom gestures on a screen area into a view of a character
 // model: CAMERA orbits a camera around the target, CREATE_ACTOR turns the
-// target about its vertical axis. The gesture area's double-touch input
-// (drag deltas, zoom deltas) is fed to OnDrag and OnZoom.
+// target about its vertical axis. At creation it adds a double-touch
+// controller to its own object, whose drag and zoom deltas reach OnDrag and
+// OnZoom.
 class UIModelController_New : public engine::Behaviour {
  public:
   enum class ControlType { CAMERA = 0, CREATE_ACTOR = 1 };
@@ -45,6 +46,9 @@ class UIModelController_New : public engine::Behaviour {
   void SetIsActive(bool value) { _isActive = value; }
   float angleX() const { return _angleX; }
   float angleY() const { return _angleY; }
+
+ protected:
+  void Awake() override;
 
  private:
   ModelControlPreset _modelControlPreset;

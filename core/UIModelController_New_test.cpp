@@ -5,6 +5,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/PointerEventData.h"
+#include "ui/framework/UICommonDoubleTouchController.h"
 
 namespace {
 
@@ -57,6 +59,30 @@ TEST_F(ModelControllerTest, TargetNamedVerFreezesTheCamera) {
   target_->SetName("ver");
   controller_->Set(target_->transform(), camera_->transform(), {}, Control::ControlType::CAMERA, true);
   EXPECT_EQ(camera_->transform()->position(), Vector3{});
+}
+
+
+// A finger that lands at `from` and is dragged to `to` on the gestures.
+void Swipe(UICommonDoubleTouchController& gestures, int pointerId, engine::Vector2 from, engine::Vector2 to) {
+  engine::PointerEventData finger;
+  finger.pointerId = pointerId;
+  finger.position = from;
+  gestures.OnBeginDrag(finger);
+  finger.position = to;
+  gestures.OnDrag(finger);
+}
+
+TEST_F(ModelControllerTest, GesturesOnItsOwnObjectTurnAndZoomTheView) {
+  auto* gestures = controller_->sceneObject()->GetComponent<UICommonDoubleTouchController>();
+  ASSERT_NE(gestures, nullptr);
+  controller_->Set(target_->transform(), camera_->transform(), {}, Control::ControlType::CREATE_ACTOR, true);
+  Swipe(*gestures, 1, {100.0f, 100.0f}, {110.0f, 100.0f});  // ten pixels right
+  EXPECT_FLOAT_EQ(controller_->angleY(), 10.0f);
+
+  // A second finger 100 pixels away comes 50 pixels closer: a zoom of 0.5.
+  controller_->SetZoomRate(0.5f);
+  Swipe(*gestures, 2, {210.0f, 100.0f}, {160.0f, 100.0f});
+  EXPECT_FLOAT_EQ(controller_->ZoomRate(), 1.0f);
 }
 
 }  // namespace

@@ -165,6 +165,10 @@ class HudFace {
   // MirelInteractionBtnControl.Show on its default instance, when there is
   // one: the interaction button shows (true) or hides.
   virtual void ShowInteractionBtnControl(bool show) = 0;
+  // MirelInteractionBtnControl.SetBtnInteraction on its default instance,
+  // once the skill HUD has been opened: the interaction button can be
+  // tapped (true) or not.
+  virtual void SetInteractionBtnInteraction(bool interactable) = 0;
   // MirelIntegratedAlarm.OnHideUI: the action-center entries that open a
   // panel type close with it.
   virtual void OnHideUI(const std::string& panelType) = 0;

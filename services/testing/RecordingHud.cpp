@@ -68,6 +68,9 @@ void RecordingHud::ShowFixedSelectActor(std::int64_t actorId) { Note("ShowFixedS
 
 void RecordingHud::CloseBuffDetailWindows() { Note("CloseBuffDetailWindows"); }
 void RecordingHud::ShowInteractionBtnControl(bool show) { Note("ShowInteractionBtnControl", show); }
+void RecordingHud::SetInteractionBtnInteraction(bool interactable) {
+  Note("SetInteractionBtnInteraction", interactable);
+}
 
 void RecordingHud::OnHideUI(const std::string& panelType) { Note("OnHideUI", panelType); }
 

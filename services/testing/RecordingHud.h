@@ -78,6 +78,7 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void ShowFixedSelectActor(std::int64_t actorId) override;
   void CloseBuffDetailWindows() override;
   void ShowInteractionBtnControl(bool show) override;
+  void SetInteractionBtnInteraction(bool interactable) override;
   void OnHideUI(const std::string& panelType) override;
   std::vector<ActionCenterOption> ActionCenterOptions() override;
   // The entries ActionCenterOptions answers; the switches follow SetActionCenterOption.

@@ -13,7 +13,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "ui/framework/DragController.h"
 #include "ui/framework/UICommonScrollSelector.h"
+#include "ui/framework/UICommonSingleDragController.h"
 #include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UICommonSwiper.h"
 #include "ui/framework/UIDragRelay.h"
@@ -343,6 +345,11 @@ TEST_F(ScrollSelector, PageCountIsOddAndCoversTheArea) {
   EXPECT_EQ(selector->GetPhysicalPagesEnumerator().front().item.Get(), page);
 }
 
+TEST_F(ScrollSelector, TheDragAreaGetsASingleDragController) {
+  auto selector = Make();
+  EXPECT_NE(area->sceneObject()->GetComponent<UICommonSingleDragController>(), nullptr);
+}
+
 TEST_F(ScrollSelector, MakeListSelectsTheFirstContentInTheMiddle) {
   auto selector = Make();
   selector->MakeList(10, -1);
@@ -475,6 +482,15 @@ TEST_F(Swiper, PagesSitSideBySide) {
   EXPECT_EQ(pages[1].first.Get(), root);
   EXPECT_EQ(pages[0].second->GetSiblingIndex(), 0);
   EXPECT_EQ(pages[2].second->GetSiblingIndex(), 2);
+}
+
+TEST_F(Swiper, EveryPageDragsThroughTheSharedDragController) {
+  auto swiper = Make();
+  for (const auto& page : swiper->GetPages()) {
+    auto* drag = page.first->sceneObject()->GetComponent<DragController>();
+    ASSERT_NE(drag, nullptr);
+    EXPECT_EQ(drag->GetMode(), UIDragRelay::Mode::Shared);
+  }
 }
 
 TEST_F(Swiper, OneElementShowsItOnEveryPage) {

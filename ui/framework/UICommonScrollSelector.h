@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/UICommonSingleDragController.h"
 #include "ui/framework/UIDragRelay.h"
 #include "ui/framework/UIEasing.h"
 #include "ui/framework/UIManager.h"
@@ -29,9 +30,8 @@
 // UI manager.
 //
 // The pages other than the first are made by a clone function (the engine
-// has no generic object copy). The drag area's relay is the framework's
-// UIDragRelay (the common widgets' single-drag controller lives above the
-// framework).
+// has no generic object copy). The drag area's events come from a
+// UICommonSingleDragController added to it.
 template <class T>
 class UICommonScrollSelector {
  public:
@@ -66,7 +66,7 @@ class UICommonScrollSelector {
     if (dragArea) {
       engine::SceneObject* area = dragArea->sceneObject();
       _ctrller = area->GetComponent<UIDragRelay>();
-      if (!_ctrller) _ctrller = area->AddComponent<UIDragRelay>();
+      if (!_ctrller) _ctrller = area->AddComponent<UICommonSingleDragController>();
       std::weak_ptr<int> life = _life;
       _ctrller->SetPointerDownListener([this, life](engine::Vector2) {
         if (!life.expired()) OnPointerDown();

@@ -11,6 +11,7 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/DragController.h"
 #include "ui/framework/UIDragRelay.h"
 #include "ui/framework/UIEasing.h"
 #include "services/ClientCoreFace.h"
@@ -23,9 +24,9 @@
 // runs on the current page's component (so T is a Behaviour).
 //
 // The two other pages are made by a clone function (the engine has no
-// generic object copy). Each page's drag relay is the framework's
-// UIDragRelay in shared mode (the common widgets' DragController is not
-// part of the framework): one drag at a time in the whole client.
+// generic object copy). Each page's drags come from a DragController,
+// which shares one pointer with every other: one drag at a time in the
+// whole client.
 template <class T>
 class UICommonSwiper {
  public:
@@ -97,7 +98,7 @@ class UICommonSwiper {
   void Subscribe(T* page) {
     engine::SceneObject* object = page->sceneObject();
     UIDragRelay* relay = object->GetComponent<UIDragRelay>();
-    if (!relay) relay = object->AddComponent<UIDragRelay>();
+    if (!relay) relay = object->AddComponent<DragController>();
     relay->SetMode(UIDragRelay::Mode::Shared);
     std::weak_ptr<int> life = _life;
     relay->SetBeginDragListener([this, life](engine::Vector2) {

@@ -6,9 +6,8 @@
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/UIBehaviour.h"
 
-// The framework's own drag relay, in the manner of the common widgets'
-// UICommonSingleDragController and DragController (which live above the
-// framework), for the scroll selector and the swiper. It follows one pointer at a
+// The drag relay under UICommonSingleDragController and DragController
+// (the scroll selector's and the swiper's drag sources). It follows one pointer at a
 // time and is timed by the client clock (the client core's realtime):
 //  - pointer down and up pass the pointer position (independent of drags);
 //  - the start of a drag, when no pointer is tracked, tracks this pointer

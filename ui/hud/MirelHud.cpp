@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "actor/MirelActorManager.h"
+#include "combat/ui/hud/UISkillHUDPanel.h"
 #include "engine/core/SceneObject.h"
 #include "ui/framework/ViewTemplates.h"
 #include "ui/hud/contents/MirelHudContents.h"
@@ -231,6 +232,12 @@ void MirelHud::CheckDPadChangeToCurrentTarget() {
 
 void MirelHud::ShowInteractionBtnControl(bool show) {
   if (MirelInteractionBtnControl::IsDefault()) MirelInteractionBtnControl::getDefault()->Show(show);
+}
+
+void MirelHud::SetInteractionBtnInteraction(bool interactable) {
+  UISkillHUDPanel* hud = nullptr;
+  if (!UISkillHUDPanel::TryGetLastOpened(hud) || !hud) return;
+  MirelInteractionBtnControl::getDefault()->SetBtnInteraction(interactable);
 }
 
 void MirelHud::CloseBuffDetailWindows() {

@@ -77,6 +77,7 @@ class MirelHud final : public HudFace {
   void CheckDPadChangeToCurrentTarget() override;
   void CloseBuffDetailWindows() override;
   void ShowInteractionBtnControl(bool show) override;
+  void SetInteractionBtnInteraction(bool interactable) override;
 
   // ---- the action center ----
   void OnHideUI(const std::string& panelType) override;

@@ -8,6 +8,7 @@
 #include "actor/MirelControlActor.h"
 #include "actor/presentation/headinfo/MirelActorHeadInfo.h"
 #include "combat/buff/MirelBuffManager.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "ui/hud/target/UISelectedBossActorInfo.h"
 #include "ui/widgets/controls/UICommonGauge.h"
@@ -194,6 +195,7 @@ TEST_F(MirelSelectActorInfoTest, TheShieldGaugeShowsOnlyForAValueAndHidesWithThe
   EXPECT_FALSE(View()->_shieldEffect->activeSelf());
   Info().ShowShieldGauge(0.5f);
   EXPECT_TRUE(View()->_shieldEffect->activeSelf());
+  EXPECT_FLOAT_EQ(View()->_shieldEffectPaticleSystem->startLifetime.constant(), 0.5f);
   EXPECT_TRUE(View()->_shieldGauge->sceneObject()->activeSelf());
   UISelectedActorInfo* view = View();
   Info().Hide(true);

@@ -5,6 +5,7 @@
 #include "core/playfx/MirelIconCache.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -54,6 +55,7 @@ UISelectedActorInfo* UISelectedActorInfo::BuildCommon(engine::SceneObject& root,
   engine::SceneObject* effect = Child(root, "ShieldEffect");
   effect->SetActive(false);
   view->_shieldEffect = effect;
+  view->_shieldEffectPaticleSystem = effect->AddComponent<engine::ParticleSystem>();
   engine::Text* remain = Child(root, "SkillCancelRemainTime")->AddComponent<engine::Text>();
   remain->sceneObject()->SetActive(false);
   view->_skillCancelRemainTimerText = remain;
@@ -175,6 +177,8 @@ void UISelectedActorInfo::ShowShieldGauge(float value) {
     gauge->sceneObject()->SetActive(true);
     gauge->Show(value, 1.0f);
   }
+  if (engine::ParticleSystem* particles = _shieldEffectPaticleSystem.Get())
+    particles->startLifetime = engine::MinMaxCurve::Constant(value);
 }
 
 void UISelectedActorInfo::HideShieldGauge() {

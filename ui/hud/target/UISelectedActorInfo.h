@@ -12,6 +12,7 @@
 namespace engine {
 class Button;
 class Image;
+class ParticleSystem;
 class SceneObject;
 class Text;
 }  // namespace engine
@@ -42,6 +43,7 @@ class UISelectedActorInfo : public engine::Behaviour {
   engine::Ref<UICommonGauge> _skillCancelGauge;
   engine::Ref<UICommonGauge> _shieldGauge;
   engine::Ref<engine::SceneObject> _shieldEffect;
+  engine::Ref<engine::ParticleSystem> _shieldEffectPaticleSystem;
   engine::Ref<engine::Text> _skillCancelRemainTimerText;
   engine::Ref<engine::Button> _showActionMenuBtn;
   engine::Ref<UIBuffState> _buffState;

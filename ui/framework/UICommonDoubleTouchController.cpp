@@ -1,4 +1,4 @@
-#include "ui/widgets/controls/UICommonDoubleTouchController.h"
+#include "ui/framework/UICommonDoubleTouchController.h"
 
 #include "engine/core/Time.h"
 #include "engine/ui/PointerEventData.h"
