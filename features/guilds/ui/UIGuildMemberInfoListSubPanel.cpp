@@ -277,7 +277,7 @@ void UIGuildMemberInfoListSubPanel::OnMemberListUpdate(int index, UIGuildMemberL
 std::vector<UIGuildMemberListItem*> UIGuildMemberInfoListSubPanel::Rows() const {
   std::vector<UIGuildMemberListItem*> out;
   for (engine::RecyclingListItem* row :
-       RecyclingList::ShownRows(_uiMemberListScrollView.Get(), static_cast<int>(_lstGuildMembers.size()))) {
+       GuildUiParts::ShownRows(_uiMemberListScrollView.Get(), static_cast<int>(_lstGuildMembers.size()))) {
     if (auto* item = row->sceneObject()->GetComponent<UIGuildMemberListItem>()) out.push_back(item);
   }
   return out;

@@ -156,7 +156,7 @@ void UIGuildRecommendListSubPanel::OnGuildListItemUpdate(int index, UIGuildListI
 std::vector<UIGuildListItem*> UIGuildRecommendListSubPanel::Rows() const {
   std::vector<UIGuildListItem*> out;
   for (engine::RecyclingListItem* row :
-       RecyclingList::ShownRows(_uiGuildListScrollView.Get(), static_cast<int>(_lstGuildList.size()))) {
+       GuildUiParts::ShownRows(_uiGuildListScrollView.Get(), static_cast<int>(_lstGuildList.size()))) {
     if (auto* item = row->sceneObject()->GetComponent<UIGuildListItem>()) out.push_back(item);
   }
   return out;

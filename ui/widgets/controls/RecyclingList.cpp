@@ -37,20 +37,6 @@ void RecyclingList::Show(UICommonLoopListView* list, int count, BindRow bind) {
   view->RefreshAllShownItems();
 }
 
-std::vector<engine::RecyclingListItem*> RecyclingList::ShownRows(const UICommonLoopListView* list, int count) {
-  std::vector<engine::RecyclingListItem*> rows;
-  engine::RecyclingListView* view = list ? list->ListView() : nullptr;
-  if (!view) return rows;
-  for (int i = 0; i < count; ++i) {
-    if (engine::RecyclingListItem* row = view->GetShownItemByItemIndex(i)) {
-      rows.push_back(row);
-    } else if (!rows.empty()) {
-      break;
-    }
-  }
-  return rows;
-}
-
 void RecyclingList::Start(engine::RecyclingListView& view, const std::string& rowName, MakeRow makeRow, int rows,
                           BindRow bind) {
   view.ClearTemplates();

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RecyclingItemPool.h"
@@ -33,9 +32,6 @@ class RecyclingList {
   // Shows `count` rows (none included) on a loop list, each bound by
   // `bind`; once the list has started the scroll place is kept.
   static void Show(UICommonLoopListView* list, int count, BindRow bind);
-  // The rows in view of a loop list of `count` elements, in element order
-  // from the first in view.
-  static std::vector<engine::RecyclingListItem*> ShownRows(const UICommonLoopListView* list, int count);
 
   // Starts an engine list with the row template (its only one) and `rows`
   // rows, each made from the template and bound by `bind`.
