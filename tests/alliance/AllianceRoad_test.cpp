@@ -27,6 +27,7 @@
 #include "features/pvp/alliance/UIAllianceBattleAlram.h"
 #include "features/pvp/alliance/UIAllianceBattleHUD.h"
 #include "features/pvp/alliance/UIAllianceBattlePanel.h"
+#include "ui/widgets/controls/UIScrollViewInvenItem.h"
 #include "features/pvp/alliance/UIAllianceBattleResult.h"
 #include "features/pvp/alliance/UIAllianceBattleTopInfo.h"
 #include "services/ActorsFace.h"
@@ -82,7 +83,10 @@ TEST_F(AllianceRoadTest, ThePlayerJoinsTakesTheFlagAndSeesTheScoreAndTheResult) 
   }, 120)) << "the alarm's tap opened no panel";
   UIAllianceBattlePanel* panel = UIAllianceBattlePanel::Get();
   ASSERT_TRUE(Pump([panel] { return panel->playBtn->interactable(); }, 300)) << "the join button is off";
-  ASSERT_TRUE(Pump([panel] { return !Text(panel->winRewardText).empty(); }, 600)) << "no rewards shown";
+  ASSERT_TRUE(Pump([panel] {
+    const auto& shown = panel->winScrollViewInvenItem->_rewardInvenItemList;
+    return shown && !shown->empty();
+  }, 600)) << "no rewards shown";
   road_.Tap(*panel->playBtn.Get());
   ASSERT_TRUE(Pump([] { return MirelAllianceBattleMatchingControl::getDefault()->Status() >= 0; }, 600))
       << "the join reached no waiting entry";
