@@ -29,6 +29,7 @@
 #include "features/pvp/alliance/UIAllianceBattlePanel.h"
 #include "ui/widgets/controls/UIScrollViewInvenItem.h"
 #include "features/pvp/alliance/UIAllianceBattleResult.h"
+#include "features/pvp/alliance/UIAllianceBattleResultUserItem.h"
 #include "features/pvp/alliance/UIAllianceBattleTopInfo.h"
 #include "services/ActorsFace.h"
 #include "services/CombatFace.h"
@@ -123,7 +124,11 @@ TEST_F(AllianceRoadTest, ThePlayerJoinsTakesTheFlagAndSeesTheScoreAndTheResult) 
   EXPECT_FALSE(Shown(result->lose));
   EXPECT_NE(Text(result->titleText).find("wins"), std::string::npos) << Text(result->titleText);
   ASSERT_TRUE(Pump([result] { return Shown(result->pointPanel); }, 600)) << "the figures never showed";
-  EXPECT_NE(Text(result->userRankText).find("Tester"), std::string::npos) << Text(result->userRankText);
+  ASSERT_TRUE(Pump([result] { return result->UserRow(0) != nullptr; })) << "no figures row";
+  bool sawTester = false;
+  for (int i = 0; i < static_cast<int>(result->PlayerResults().size()); ++i)
+    sawTester = sawTester || (result->UserRow(i) && Text(result->UserRow(i)->nickNameText) == "Tester");
+  EXPECT_TRUE(sawTester) << "the player's figures are not listed";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
-// The alliance battle's window: the war maps in their list (only the first
-// open), the rewards of each outcome as item icons, and the tooltips'
-// anchor.
+// The alliance battle's window (the war maps in their list, only the first
+// open; the rewards of each outcome as item icons; the tooltips' anchor)
+// and its result (the rewards' cells, every player's figures by points).
 #include "features/pvp/alliance/UIAllianceBattlePanel.h"
+#include "features/pvp/alliance/UIAllianceBattleResult.h"
+#include "features/pvp/alliance/UIAllianceBattleResultUserItem.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include "features/pvp/alliance/UIAllianceBattleMapItem.h"
 #include "features/pvp/alliance/UIAllianceGuildListItem.h"
 #include "net/connector/records/guild.pb.h"
+#include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingStrings.h"
@@ -25,27 +28,34 @@
 
 namespace {
 
-class AllianceBattlePanelTest : public actortest::ActorTest {
+class AllianceBattleViewsTest : public actortest::ActorTest {
  protected:
+  void AddTables(tablebuilder::FixtureTables& t) override {
+    t.Add("GameItemData", R"([{"Key": 7001, "sort": "etc"}, {"Key": 7002, "sort": "etc"}])");
+  }
   void SetUp() override {
     ActorTest::SetUp();
     SpawnSelf();
     strings.texts = {{"alli_war_gamelist1", "Valley"}, {"alli_war_gamelist2", "Ridge"},
                      {"alli_war_gamelist3", "Keep"},   {"alli_war_result_desc13", "Win"},
                      {"alli_war_result_desc14", "Draw"}, {"alli_war_result_desc15", "Defeat"}};
-    root = engine::SceneObject::CreateWith<engine::RectTransform>("UIAllianceBattlePanel");
-    UIAllianceBattlePanel::BuildTemplate(*root);
-    panel = root->GetComponent<UIAllianceBattlePanel>();
-    root->SetActive(true);
-    Frame(3);
   }
   void TearDown() override {
-    engine::SceneObject::Destroy(root);
+    if (root) engine::SceneObject::Destroy(root);
     Frame();
     MirelAllianceBattleMatchingControl::ReleaseDefault();
     MirelAllianceWorldmap::ReleaseDefault();
     MirelAllianceBattle::ReleaseDefault();
     ActorTest::TearDown();
+  }
+  // A view made from its template and shown for a few frames.
+  template <class T>
+  T* Open(const char* name) {
+    root = engine::SceneObject::CreateWith<engine::RectTransform>(name);
+    T::BuildTemplate(*root);
+    root->SetActive(true);
+    Frame(3);
+    return root->GetComponent<T>();
   }
   static KVNF::InvenItem Item(int key) {
     KVNF::InvenItem item;
@@ -63,7 +73,17 @@ class AllianceBattlePanelTest : public actortest::ActorTest {
   ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   RecordingItems items;
   ScopedFace<ItemsFace> itemsFace{&items};
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
   engine::SceneObject* root = nullptr;
+};
+
+class AllianceBattlePanelTest : public AllianceBattleViewsTest {
+ protected:
+  void SetUp() override {
+    AllianceBattleViewsTest::SetUp();
+    panel = Open<UIAllianceBattlePanel>("UIAllianceBattlePanel");
+  }
   UIAllianceBattlePanel* panel = nullptr;
 };
 
@@ -111,6 +131,41 @@ TEST_F(AllianceBattlePanelTest, TheTooltipsOpenAtTheAnchorWhileTheWindowShows) {
   root->SetActive(false);
   EXPECT_FALSE(tooltips.position.has_value());
   EXPECT_EQ(tooltips.Count("HideAllTooltip"), 1);
+}
+
+TEST_F(AllianceBattleViewsTest, TheResultShowsItsRewardsInCellsAndEveryPlayerByPoints) {
+  strings.texts["alli_war_result_desc2"] = "Name";
+  UIAllianceBattleResult* result = Open<UIAllianceBattleResult>("UIAllianceBattleResult");
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->descTitleTexts[0]->text(), "Name");
+  EXPECT_EQ(result->winTitleText->text(), "Win");
+  KVNF::PCControlAllianceBattle record;
+  record.mutable_result()->set_result(3);
+  *record.mutable_result()->add_reward_list() = Item(7001);
+  *record.mutable_result()->add_reward_list() = Item(7002);
+  const int points[] = {5, 40, 12};
+  for (int i = 0; i < 3; ++i) {
+    auto& player = *record.mutable_result()->add_player_list();
+    player.set_name("P" + std::to_string(i));
+    player.set_total_point(points[i]);
+    player.set_kill_count(i);
+  }
+  result->SetData(record, MirelAllianceBattle::Instance().PCControlAliCtrl());
+  result->ShowPointPanel();
+  Frame(2);
+  EXPECT_TRUE(result->draw->activeSelf());
+  EXPECT_TRUE(result->uiInvenItems[0]->activeSelf());
+  EXPECT_TRUE(result->uiInvenItems[1]->activeSelf());
+  EXPECT_FALSE(result->uiInvenItems[2]->activeSelf()) << "a cell past the rewards keeps its state";
+  const char* order[] = {"P1", "P2", "P0"};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    UIAllianceBattleResultUserItem* row = result->UserRow(i);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->nickNameText->text(), order[i]);
+  }
+  EXPECT_EQ(result->UserRow(0)->totalPointText->text(), "40");
+  EXPECT_EQ(result->UserRow(0)->killCountText->text(), "1");
 }
 
 TEST(AllianceGuildListItem, ShowsThePlaceAndTheNameAsTyped) {
