@@ -12,6 +12,8 @@
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/model/TargetInformation.h"
 #include "features/servants/ui/ServantUiParts.h"
+#include "features/servants/ui/UIViewServantIcon.h"
+#include "services/AssetsFace.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
@@ -34,7 +36,10 @@ int Characters(const std::string& text) {
 
 UIViewServantDefaultInformation* UIViewServantDefaultInformation::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIViewServantDefaultInformation>();
+  engine::SceneObject* card = ServantUiParts::Panel(root, "_uiViewServantSelectIcon", ServantUiParts::Face::Card);
+  view->_uiViewServantSelectIcon = UIViewServantIcon::BuildTemplate(*card);
   view->_nameText = ServantUiParts::Label(root, "NameText");
+  view->_weaponTypeIcon = UiParts::Rect(root.transform(), "WeaponTypeIcon", {32, 32})->AddComponent<engine::Image>();
   view->_ethnicText = ServantUiParts::Label(root, "EthnicText");
   engine::SceneObject* field = ServantUiParts::Panel(root, "NicknameInput", ServantUiParts::Face::Card);
   engine::InputField* input = field->AddComponent<engine::InputField>();
@@ -63,7 +68,14 @@ UIViewServantDefaultInformation* UIViewServantDefaultInformation::BuildTemplate(
 void UIViewServantDefaultInformation::Refresh() {
   const std::shared_ptr<DataInformation> servant = Main::SelectServant();
   if (!servant) return;
+  if (UIViewServantIcon* card = _uiViewServantSelectIcon.Get()) card->SetData(servant);
   UiParts::SetText(UiParts::WithoutMarkup(_nameText.Get()), servant->ViewName());
+  if (engine::Image* weapon = _weaponTypeIcon.Get()) {
+    const std::string path = servant->WeaponTypeIcon();
+    engine::Sprite* sprite = path.empty() ? nullptr : AssetsFace::Get().LoadSprite(path);
+    weapon->sceneObject()->SetActive(sprite != nullptr);
+    if (sprite) weapon->SetSprite(sprite);
+  }
   UiParts::SetText(_ethnicText.Get(), StringsFace::Text(Main::GetEthnicKey(servant->Ethnic())));
   // The field starts at the servant shown, never at another one's typing.
   _inputText = servant->ViewName();

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class InputField;
 class SceneObject;
 class Text;
@@ -15,9 +16,10 @@ class Text;
 namespace KVNF {
 class sc_summoned_monster_set_nickname_res;
 }
+class UIViewServantIcon;
 
-// The summary strip of the servant window: the selected servant's name
-// (plain text) and ethnic text, and its renaming: a field of at most 12
+// The summary strip of the servant window: the selected servant's card,
+// name (plain text), weapon-type icon and ethnic text, and its renaming: a field of at most 12
 // allowed characters that starts at the servant's name on every redraw, a
 // change button (two characters or more) and a button that gives the
 // servant back its own name, each asking for confirmation first.
@@ -26,7 +28,9 @@ class UIViewServantDefaultInformation : public engine::Behaviour {
   static constexpr int kNameLimit = 12;
   static UIViewServantDefaultInformation* BuildTemplate(engine::SceneObject& root);
 
+  engine::Ref<UIViewServantIcon> _uiViewServantSelectIcon;
   engine::Ref<engine::Text> _nameText, _ethnicText;
+  engine::Ref<engine::Image> _weaponTypeIcon;
   engine::Ref<engine::InputField> _nicknameInput;
   engine::Ref<engine::Button> _changeButton, _defaultButton;
 

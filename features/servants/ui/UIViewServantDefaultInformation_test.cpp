@@ -1,4 +1,5 @@
-// The renaming strip: the typed name is filtered to the allowed characters,
+// The summary strip: its card follows the servant shown; the typed name is
+// filtered to the allowed characters,
 // the change needs two of them, and every redraw starts the field at the
 // servant shown, so another servant's typing is never sent for it.
 #include "features/servants/ui/UIViewServantDefaultInformation.h"
@@ -12,7 +13,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "features/servants/testing/ServantTestBed.h"
+#include "features/servants/ui/UIViewServantIcon.h"
 #include "net/connector/records/servant.pb.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingAssets.h"
 #include "tools/tablebuilder/FixtureTables.h"
 
 namespace {
@@ -40,6 +44,10 @@ class UIViewServantDefaultInformationTest : public engine::testing::EngineTest {
   }
 
   tablebuilder::FixtureTables tables;
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
   std::unique_ptr<ServantTestBed> bed;
   UIViewServantDefaultInformation* view = nullptr;
 };
@@ -47,6 +55,7 @@ class UIViewServantDefaultInformationTest : public engine::testing::EngineTest {
 TEST_F(UIViewServantDefaultInformationTest, TypingIsFilteredAndTheFieldStartsAtTheServantShown) {
   Select(7, "Rex");
   EXPECT_EQ(view->InputText(), "Rex");
+  EXPECT_EQ(view->_uiViewServantSelectIcon->ActorKey(), 7) << "the card shows the servant";
   view->OnInputChanged("Fi<d>o");
   EXPECT_EQ(view->InputText(), "Fido");
   EXPECT_EQ(bed->hud.Count("OpenTopMessage("), 1) << "the removed characters are told";
@@ -58,6 +67,7 @@ TEST_F(UIViewServantDefaultInformationTest, TypingIsFilteredAndTheFieldStartsAtT
   view->OnInputChanged("Fido");
   Select(8, "Kit");
   EXPECT_EQ(view->InputText(), "Kit") << "the other servant's typing is gone";
+  EXPECT_EQ(view->_uiViewServantSelectIcon->ActorKey(), 8);
   view->SendChange();
   const auto sent = bed->connector.SentOf<KVNF::cs_summoned_monster_set_nickname_req>();
   ASSERT_EQ(sent.size(), 1u);
