@@ -717,4 +717,18 @@ TEST_F(RankingCategoryViewsTest, AViewPagesOnlyWhenAReleasedFullListReachesItsEn
   EXPECT_EQ(connector.SentOf<KVNF::cs_rank_list_req>().back()->startrank(), 28);
 }
 
+TEST_F(RankingCategoryViewsTest, AViewReachesEveryEntryByScrolling) {
+  std::vector<KVNF::RankingInfo> page;
+  for (int i = 0; i < 30; ++i) page.push_back(Person(i, "p" + std::to_string(i)));
+  Answer(page);
+  frames.Step(2);
+  UIRankingCategoryView* view = body->CategoryView(Panel::CharacterLevel);
+  ASSERT_NE(view->Row(0), nullptr);
+  EXPECT_EQ(view->Row(29), nullptr) << "out of view";
+  view->_uiRankingScrollView->ListView()->MovePanelToItemIndex(29);
+  frames.Step(2);
+  ASSERT_NE(view->Row(29), nullptr);
+  EXPECT_EQ(view->Row(29)->Text().substr(0, 9), "#30 | p29");
+}
+
 }  // namespace
