@@ -1,9 +1,9 @@
 #include "features/pvp/PilotAllianceStep.h"
 
 #include "engine/core/Log.h"
-#include "engine/ui/RichTextLabel.h"
 #include "features/pvp/alliance/UIAllianceBattlePanel.h"
 #include "services/ActorsFace.h"
+#include "ui/widgets/controls/UIScrollViewInvenItem.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
@@ -20,8 +20,8 @@ PilotStep::Progress PilotAllianceStep::Advance() {
     framesWaited_ = 0;
   }
   const UIAllianceBattlePanel* panel = UIAllianceBattlePanel::Get();
-  const engine::RichTextLabel* rewards = panel ? panel->winRewardText.Get() : nullptr;
-  if (rewards && !rewards->text().empty()) {
+  const UIScrollViewInvenItem* rewards = panel ? panel->winScrollViewInvenItem.Get() : nullptr;
+  if (rewards && rewards->_rewardInvenItemList && !rewards->_rewardInvenItemList->empty()) {
     engine::Log::Info(kTag, "the alliance battle's panel shows its rewards");
     return Progress::Done;
   }

@@ -27,7 +27,9 @@
 #include "features/pvp/alliance/UIAllianceBattleAlram.h"
 #include "features/pvp/alliance/UIAllianceBattleHUD.h"
 #include "features/pvp/alliance/UIAllianceBattlePanel.h"
+#include "ui/widgets/controls/UIScrollViewInvenItem.h"
 #include "features/pvp/alliance/UIAllianceBattleResult.h"
+#include "features/pvp/alliance/UIAllianceBattleResultUserItem.h"
 #include "features/pvp/alliance/UIAllianceBattleTopInfo.h"
 #include "services/ActorsFace.h"
 #include "services/CombatFace.h"
@@ -82,7 +84,10 @@ TEST_F(AllianceRoadTest, ThePlayerJoinsTakesTheFlagAndSeesTheScoreAndTheResult) 
   }, 120)) << "the alarm's tap opened no panel";
   UIAllianceBattlePanel* panel = UIAllianceBattlePanel::Get();
   ASSERT_TRUE(Pump([panel] { return panel->playBtn->interactable(); }, 300)) << "the join button is off";
-  ASSERT_TRUE(Pump([panel] { return !Text(panel->winRewardText).empty(); }, 600)) << "no rewards shown";
+  ASSERT_TRUE(Pump([panel] {
+    const auto& shown = panel->winScrollViewInvenItem->_rewardInvenItemList;
+    return shown && !shown->empty();
+  }, 600)) << "no rewards shown";
   road_.Tap(*panel->playBtn.Get());
   ASSERT_TRUE(Pump([] { return MirelAllianceBattleMatchingControl::getDefault()->Status() >= 0; }, 600))
       << "the join reached no waiting entry";
@@ -119,7 +124,11 @@ TEST_F(AllianceRoadTest, ThePlayerJoinsTakesTheFlagAndSeesTheScoreAndTheResult) 
   EXPECT_FALSE(Shown(result->lose));
   EXPECT_NE(Text(result->titleText).find("wins"), std::string::npos) << Text(result->titleText);
   ASSERT_TRUE(Pump([result] { return Shown(result->pointPanel); }, 600)) << "the figures never showed";
-  EXPECT_NE(Text(result->userRankText).find("Tester"), std::string::npos) << Text(result->userRankText);
+  ASSERT_TRUE(Pump([result] { return result->UserRow(0) != nullptr; })) << "no figures row";
+  bool sawTester = false;
+  for (int i = 0; i < static_cast<int>(result->PlayerResults().size()); ++i)
+    sawTester = sawTester || (result->UserRow(i) && Text(result->UserRow(i)->nickNameText) == "Tester");
+  EXPECT_TRUE(sawTester) << "the player's figures are not listed";
 }
 
 }  // namespace

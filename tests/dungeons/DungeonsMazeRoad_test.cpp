@@ -23,6 +23,8 @@
 #include "features/dungeons/maze/UIHUDInstantMaze.h"
 #include "features/dungeons/maze/UIHUDInstantMazeBattleStart.h"
 #include "features/dungeons/maze/UIHUDInstantMazeMonsterInfo.h"
+#include "engine/ui/Text.h"
+#include "ui/hud/field/UINearTargetListItem.h"
 #include "features/dungeons/maze/UIInstantMazeInfo.h"
 #include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfo.h"
 #include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfoSummonSlot.h"
@@ -132,7 +134,8 @@ TEST_F(DungeonsRoadTest, TheMazeFloorEnteredWithAServantIsClearedAndItsResultSho
   UIHUDInstantMaze* hud = UIHUDInstantMaze::Get();
   ASSERT_TRUE(Pump([&] { return hud->_uiviewMonsterInfo->_targetAllList.size() == 2; }, 600))
       << "the monster list holds " << hud->_uiviewMonsterInfo->_targetAllList.size() << " monsters";
-  EXPECT_EQ(hud->_uiviewMonsterInfo->_rows[0].label->text().substr(0, 3), "1. ");
+  ASSERT_TRUE(Pump([&] { return hud->_uiviewMonsterInfo->ShownRow(0) != nullptr; })) << "no row drawn";
+  EXPECT_EQ(hud->_uiviewMonsterInfo->ShownRow(0)->orderText->text(), "1");
   ASSERT_TRUE(Pump([] { return !UIHUDInstantMazeBattleStart::IsOpened(); })) << "the battle never started";
 
   // The servants fight for the player: the server strikes the wolves down.

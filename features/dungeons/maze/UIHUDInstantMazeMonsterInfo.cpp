@@ -7,14 +7,17 @@
 #include "actor/MirelActorManager.h"
 #include "data/rows/GameNpcType.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RecyclingListView.h"
 #include "features/dungeons/maze/InstantMazeMain.h"
 #include "features/dungeons/maze/UIHUDInstantMaze.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
+#include "input/MirelPlay.h"
+#include "input/MirelPlayCursor.h"
 #include "services/HudFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/hud/field/UINearTargetListItem.h"
+#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/widgets/controls/UICommonLoopListView.h"
 
 using Data::InstantMaze::DungeonInfo::SourceDungeonInfo;
 using Data::InstantMaze::DungeonInfo::TargetDungeonInfo;
@@ -22,7 +25,7 @@ using Data::InstantMaze::DungeonInfo::UpdateType;
 
 namespace {
 
-constexpr float kRowHeight = 40.0f;
+constexpr float kRowHeight = 56.0f;
 
 bool IsMob(const MirelActor& actor) {
   const auto& npcType = actor.NpcType();
@@ -33,31 +36,17 @@ bool IsMob(const MirelActor& actor) {
 
 UIHUDInstantMazeMonsterInfo* UIHUDInstantMazeMonsterInfo::Build(engine::Transform* parent) {
   // Right of the field, under the minimap.
-  engine::SceneObject* root = UiParts::Rect(parent, "uiviewMonsterInfo", {300, kRowHeight * kRowCount}, {480, -110});
+  engine::SceneObject* root =
+      UiParts::Rect(parent, "uiviewMonsterInfo", {300, kRowHeight * kRowsInView}, {480, -110});
   auto* list = root->AddComponent<UIHUDInstantMazeMonsterInfo>();
-  list->_content = root;
+  engine::SceneObject* area = UiParts::Rect(root->transform(), "scrollViewMonsterList", {300, kRowHeight * kRowsInView});
+  list->_scrollViewMonsterList =
+      RecyclingList::Make(*area, UINearTargetListItem::kTemplateName, [](engine::Transform* p) {
+        engine::SceneObject* row = UINearTargetListItem::Build(p);
+        if (!row->GetComponent<engine::RecyclingListItem>()) row->AddComponent<engine::RecyclingListItem>();
+        return row;
+      });
   return list;
-}
-
-UIHUDInstantMazeMonsterInfo::Row& UIHUDInstantMazeMonsterInfo::RowAt(std::size_t index) {
-  while (_rows.size() <= index) {
-    const float y = (kRowCount * kRowHeight) * 0.5f - kRowHeight * (static_cast<float>(_rows.size()) + 0.5f);
-    const std::string name = "monsterRow" + std::to_string(_rows.size());
-    Row row;
-    row.button =
-        UiParts::Button(_content->transform(), name.c_str(), {300, kRowHeight - 4}, {0, y}, DungeonLook::kPanel);
-    row.frame = UiParts::Panel(row.button->transform(), "selectFrame", {304, kRowHeight}, {0, 0}, DungeonLook::kPanel);
-    row.frame->SetColor(engine::Color(1.0f, 0.85f, 0.2f, 0.5f));
-    row.label = UiParts::RichLabel(row.button->transform(), "label", {290, kRowHeight - 4}, {0, 0}, 20);
-    const std::size_t at = _rows.size();
-    engine::Ref<UIHUDInstantMazeMonsterInfo> self(this);
-    row.button->onClick.Add([self, at] {
-      UIHUDInstantMazeMonsterInfo* list = self.Get();
-      if (list && at < list->_rows.size()) list->OnClickMonster(list->_rows[at].actorId);
-    });
-    _rows.push_back(row);
-  }
-  return _rows[index];
 }
 
 void UIHUDInstantMazeMonsterInfo::OnEnable() {
@@ -88,28 +77,51 @@ void UIHUDInstantMazeMonsterInfo::SetAddMonsterActor(std::int64_t addActor) {
 }
 
 void UIHUDInstantMazeMonsterInfo::Refresh() {
-  for (std::size_t i = 0; i < std::max(_rows.size(), _targetAllList.size()); ++i) {
-    Row& row = RowAt(i);
-    const bool shown = i < _targetAllList.size();
-    row.button->sceneObject()->SetActive(shown);
-    row.actorId = shown ? _targetAllList[i] : 0;
-    if (!shown) continue;
-    row.label->SetText(RowText(static_cast<int>(i) + 1, row.actorId));
-    const bool selected = row.actorId == _selectedInstantID;
-    row.frame->sceneObject()->SetActive(selected);
-    if (selected) SelectedItem = row.actorId;
-  }
+  SelectedItem.reset();
+  engine::Ref<UIHUDInstantMazeMonsterInfo> self(this);
+  RecyclingList::Show(_scrollViewMonsterList.Get(), static_cast<int>(_targetAllList.size()),
+                      [self](engine::RecyclingListItem* row, int index) {
+                        UIHUDInstantMazeMonsterInfo* list = self.Get();
+                        if (list && row) list->DrawRow(*row, index);
+                      });
 }
 
-std::string UIHUDInstantMazeMonsterInfo::RowText(int order, std::int64_t actorId) {
-  const MirelActor* actor = MirelActorManager::GetActor(actorId);
-  std::string text = std::to_string(order) + ". ";
-  if (!actor) return text;
-  // Before its model has loaded the actor carries its names in its player data.
-  std::string name = actor->DisplayName();
-  if (name.empty()) name = actor->PlayerData().displayName;
-  if (name.empty()) name = actor->PlayerData().nickName;
-  return text + name + " Lv." + std::to_string(actor->PlayerData().Level());
+void UIHUDInstantMazeMonsterInfo::DrawRow(engine::RecyclingListItem& item, int index) {
+  if (index < 0 || index >= static_cast<int>(_targetAllList.size())) return;
+  auto* row = item.sceneObject()->GetComponent<UINearTargetListItem>();
+  MirelActor* actor = MirelActorManager::GetActor(_targetAllList[static_cast<std::size_t>(index)]);
+  if (!row || !actor) return;
+  row->SetData(index, index + 1, actor);
+  const bool selected = actor->InstanceID() == _selectedInstantID;
+  row->SetSelectedFrame(selected);
+  row->SetQuestIcon(std::string(), 0);
+  row->SetNPCIcon(std::string());
+  if (selected) SelectedItem = actor->InstanceID();
+  engine::Ref<UIHUDInstantMazeMonsterInfo> self(this);
+  row->SetOnClickListener([self](UINearTargetListItem* tapped) {
+    UIHUDInstantMazeMonsterInfo* list = self.Get();
+    if (list && tapped) list->OnClickMonster(tapped->InstanceId);
+  });
+}
+
+UINearTargetListItem* UIHUDInstantMazeMonsterInfo::ShownRow(int index) const {
+  const UICommonLoopListView* list = _scrollViewMonsterList.Get();
+  engine::RecyclingListView* view = list ? list->ListView() : nullptr;
+  engine::RecyclingListItem* item =
+      view && index >= 0 && index < static_cast<int>(_targetAllList.size()) ? view->GetShownItemByItemIndex(index)
+                                                                           : nullptr;
+  return item ? item->sceneObject()->GetComponent<UINearTargetListItem>() : nullptr;
+}
+
+std::vector<UINearTargetListItem*> UIHUDInstantMazeMonsterInfo::CreatedRows() const {
+  std::vector<UINearTargetListItem*> rows;
+  const UICommonLoopListView* list = _scrollViewMonsterList.Get();
+  engine::RecyclingListView* view = list ? list->ListView() : nullptr;
+  if (!view) return rows;
+  for (engine::RecyclingListItem* item : view->createdItems()) {
+    if (auto* row = item->sceneObject()->GetComponent<UINearTargetListItem>()) rows.push_back(row);
+  }
+  return rows;
 }
 
 void UIHUDInstantMazeMonsterInfo::ClearTargetList() {
@@ -133,9 +145,7 @@ void UIHUDInstantMazeMonsterInfo::UpdateDungeonInfoData(TargetDungeonInfo& targe
 void UIHUDInstantMazeMonsterInfo::RefreshMonsterList() {
   const TargetDungeonInfo* run = Data::InstantMaze::Main::DungeonInfo();
   const std::int64_t id = run && run->CurPickActor ? *run->CurPickActor : 0;
-  for (Row& row : _rows) {
-    if (row.frame) row.frame->sceneObject()->SetActive(row.actorId != 0 && row.actorId == id);
-  }
+  for (UINearTargetListItem* row : CreatedRows()) row->SetSelectedFrame(id != 0 && row->InstanceId == id);
   UpdateTargetMonster(id);
 }
 
@@ -149,9 +159,7 @@ void UIHUDInstantMazeMonsterInfo::UpdateTargetMonster(std::int64_t instanceID) {
 bool UIHUDInstantMazeMonsterInfo::IsShow() const { return sceneObject()->activeInHierarchy(); }
 
 void UIHUDInstantMazeMonsterInfo::ClearSelectedFrameAll() {
-  for (Row& row : _rows) {
-    if (row.frame) row.frame->sceneObject()->SetActive(false);
-  }
+  for (UINearTargetListItem* row : CreatedRows()) row->SetSelectedFrame(false);
 }
 
 void UIHUDInstantMazeMonsterInfo::OnClickMonster(std::int64_t actorId) {
@@ -159,6 +167,9 @@ void UIHUDInstantMazeMonsterInfo::OnClickMonster(std::int64_t actorId) {
   SelectedItem = actorId;
   HudFace::Get().ShowSelectActorInfo(actorId);
   SourceDungeonInfo::Get().SetPickActor(actorId).Update();
+  MirelPlay* play = MirelPlay::IsInatance() ? MirelPlay::Instance() : nullptr;
+  if (MirelPlayCursor* cursor = play ? play->PlayCursor() : nullptr)
+    cursor->ShowSelectCursor(actorId, MirelPlayCursor::SelectActorType::Enemy);
 }
 
 void UIHUDInstantMazeMonsterInfo::OnChangeHp(std::int64_t instanceId, std::int64_t cur, std::int64_t max) {
@@ -167,7 +178,7 @@ void UIHUDInstantMazeMonsterInfo::OnChangeHp(std::int64_t instanceId, std::int64
   if (it == _targetAllList.end()) return;
   const MirelActor* actor = MirelActorManager::GetActor(instanceId);
   if (cur >= 1 && actor && !actor->IsDead()) {
-    (void)max;
+    if (UINearTargetListItem* row = ShownRow(static_cast<int>(it - _targetAllList.begin()))) row->SetHp(cur, max);
     return;
   }
   if (instanceId == _selectedInstantID) {

@@ -10,9 +10,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
-class Button;
-class Image;
-class RichTextLabel;
+class RecyclingListItem;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -21,7 +19,9 @@ namespace Data::InstantMaze::DungeonInfo {
 class TargetDungeonInfo;
 }
 
+class UICommonLoopListView;
 class UIHUDInstantMaze;
+class UINearTargetListItem;
 
 // The maze HUD's list of the room's monsters ("mob" NPC types), in the
 // order they appeared, numbered from 1. A row's touch picks its monster; a
@@ -31,20 +31,12 @@ class UIHUDInstantMaze;
 // the other views listening to the same actor keep theirs.
 class UIHUDInstantMazeMonsterInfo : public engine::Behaviour {
  public:
-  static constexpr int kRowCount = 10;
-
-  // One drawn row: its number and name label, its selection frame.
-  struct Row {
-    engine::Ref<engine::Button> button;
-    engine::Ref<engine::RichTextLabel> label;
-    engine::Ref<engine::Image> frame;
-    std::int64_t actorId = 0;
-  };
+  static constexpr int kRowsInView = 7;
 
   static UIHUDInstantMazeMonsterInfo* Build(engine::Transform* parent);
 
-  engine::Ref<engine::SceneObject> _content;
-  std::vector<Row> _rows;
+  // The recycling list of near-target rows, one per listed monster.
+  engine::Ref<UICommonLoopListView> _scrollViewMonsterList;
   std::vector<std::int64_t> _targetAllList;
   std::optional<std::int64_t> SelectedItem;  // the actor of the selected row
   std::int64_t _selectedInstantID = -1;
@@ -58,8 +50,8 @@ class UIHUDInstantMazeMonsterInfo : public engine::Behaviour {
   bool IsShow() const;
   void ClearSelectedFrameAll();
   void OnClickMonster(std::int64_t actorId);
-  // The row's text: its number, the monster's name and level.
-  static std::string RowText(int order, std::int64_t actorId);
+  // The row showing the monster at the index; null while out of view.
+  UINearTargetListItem* ShownRow(int index) const;
 
  protected:
   void OnEnable() override;
@@ -70,7 +62,8 @@ class UIHUDInstantMazeMonsterInfo : public engine::Behaviour {
   void UpdateDungeonInfoData(Data::InstantMaze::DungeonInfo::TargetDungeonInfo& target);
   void OnChangeHp(std::int64_t instanceId, std::int64_t cur, std::int64_t max);
   void ResetTarget(std::int64_t actorId);
-  Row& RowAt(std::size_t index);
+  void DrawRow(engine::RecyclingListItem& item, int index);
+  std::vector<UINearTargetListItem*> CreatedRows() const;
 
   std::map<std::int64_t, engine::EventToken> _hpTokens;
   std::optional<engine::EventToken> _subscription;

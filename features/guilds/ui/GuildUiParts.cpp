@@ -5,10 +5,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/Slider.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/UICommonLoopListView.h"
 
 engine::InputField* GuildUiParts::Field(const std::string& name, engine::Transform* parent, engine::Vector2 size,
                                         engine::Vector2 at) {
@@ -47,4 +49,18 @@ void GuildUiParts::ShowItemTooltip(int itemKey, engine::SceneObject* anchor) {
   tooltips.ClearTooltipPosition();
   if (anchor) tooltips.SetTooltipPosition(anchor->transform()->position());
   tooltips.ShowItemSummary(itemKey);
+}
+
+std::vector<engine::RecyclingListItem*> GuildUiParts::ShownRows(const UICommonLoopListView* list, int count) {
+  std::vector<engine::RecyclingListItem*> rows;
+  engine::RecyclingListView* view = list ? list->ListView() : nullptr;
+  if (!view) return rows;
+  for (int i = 0; i < count; ++i) {
+    if (engine::RecyclingListItem* row = view->GetShownItemByItemIndex(i)) {
+      rows.push_back(row);
+    } else if (!rows.empty()) {
+      break;
+    }
+  }
+  return rows;
 }

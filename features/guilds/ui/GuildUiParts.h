@@ -2,21 +2,24 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/math/Vector2.h"
 
 namespace engine {
 class Button;
 class InputField;
+class RecyclingListItem;
 class SceneObject;
 class Slider;
 class Text;
 class Transform;
 }  // namespace engine
+class UICommonLoopListView;
 
 // The guild screens' own pieces over the UI framework's parts (UiParts):
-// an input field and a bar made of them, the wiring of their buttons and
-// the item tooltip. Every label is plain text: guild names, messages and
+// an input field and a bar made of them, the wiring of their buttons, the
+// item tooltip and the rows in view of a list. Every label is plain text: guild names, messages and
 // member names are what players typed, and markup in them is shown as it
 // stands.
 class GuildUiParts {
@@ -31,6 +34,9 @@ class GuildUiParts {
   static void Interactable(engine::Button* button, bool value);
   // The item's summary tooltip placed at the anchor (nothing for key 0).
   static void ShowItemTooltip(int itemKey, engine::SceneObject* anchor);
+  // The rows in view of a loop list of `count` elements, in element order
+  // from the first in view.
+  static std::vector<engine::RecyclingListItem*> ShownRows(const UICommonLoopListView* list, int count);
 
   static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
   static constexpr const char* kCloseSound = "event:/es2d/ui/close_popup";

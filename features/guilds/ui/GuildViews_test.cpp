@@ -28,7 +28,9 @@
 #include "features/guilds/ui/UIGuildSkillListItem.h"
 #include "features/guilds/ui/UIGuildSkillListSlotItem.h"
 #include "features/guilds/ui/testing/GuildUiTestBed.h"
+#include "engine/ui/RecyclingListView.h"
 #include "net/connector/records/quest.pb.h"
+#include "ui/widgets/controls/UICommonLoopListView.h"
 #include "services/testing/RecordingHud.h"
 
 namespace {
@@ -80,6 +82,27 @@ TEST_F(GuildViews, TheRecommendationsLeaveClosedGuildsOutAndTheSearchShowsThem) 
   AnswerList(GuildActionType::GuildSearch, {});
   EXPECT_TRUE(hud.Has("OpenTopMessageByKey(guild_name_err_msg_00)"));
   EXPECT_TRUE(list->Rows().empty());
+}
+
+// Every listed guild gets a row as the list scrolls, not only those that
+// fit on the first page.
+TEST_F(GuildViews, EveryListedGuildIsReachedByScrolling) {
+  UIGuildManagementPanel* w = OpenWindow();
+  UIGuildRecommendListSubPanel* list = List(w);
+  ASSERT_NE(list, nullptr);
+  std::vector<KVNF::Guild> guilds;
+  for (int i = 0; i < 25; ++i) guilds.push_back(Guild(100 + i, "G" + std::to_string(i)));
+  AnswerList(GuildActionType::Recommend, guilds);
+  Step(2);
+  std::vector<UIGuildListItem*> rows = list->Rows();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_LT(rows.size(), guilds.size()) << "only the rows in view are made";
+  EXPECT_EQ(rows.front()->GetData().Name, "G0");
+  list->_uiGuildListScrollView->ListView()->MovePanelToItemIndex(24);
+  Step(2);
+  bool sawLast = false;
+  for (UIGuildListItem* row : list->Rows()) sawLast = sawLast || row->GetData().Name == "G24";
+  EXPECT_TRUE(sawLast);
 }
 
 TEST_F(GuildViews, AnApplicationOpensTheRequestPopupAndAPendingOneOffersCancel) {

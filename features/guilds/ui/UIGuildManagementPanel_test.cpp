@@ -13,11 +13,14 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "features/guilds/ui/UIGuildCommonPopup.h"
 #include "features/guilds/ui/UIGuildMemberInfoListSubPanel.h"
 #include "features/guilds/ui/UIGuildMemberListItem.h"
 #include "features/guilds/ui/testing/GuildWindow.h"
+#include "engine/ui/RecyclingListView.h"
 #include "net/connector/records/friend_postbox.pb.h"
+#include "ui/widgets/controls/UICommonLoopListView.h"
 #include "services/testing/RecordingHud.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
@@ -163,6 +166,39 @@ TEST_F(GuildWindow, TheMemberListShowsApplicantsToTheCaptainWhoAcceptsThem) {
   ASSERT_NE(approve, nullptr);
   EXPECT_EQ(approve->dst_id(), 1002);
   EXPECT_EQ(approve->dst_member_grade(), 1);
+}
+
+// A long member list scrolls: every member gets a row in turn, and a
+// tapped row shows its select frame.
+TEST_F(GuildWindow, EveryMemberIsReachedByScrollingAndATapSelectsTheRow) {
+  Joined(5001, "Wolves", 1);
+  UIGuildManagementPanel* w = OpenWindow();
+  w->SelectTab(1);
+  UIGuildMemberInfoListSubPanel* list = MemberList(w);
+  ASSERT_NE(list, nullptr);
+  AnswerInfo(Guild(5001, "Wolves"));
+  std::vector<KVNF::GuildMember> members;
+  for (int i = 0; i < 25; ++i) {
+    KVNF::GuildMember m = Member(2000 + i, "M" + std::to_string(i), 1);
+    m.set_char_level(i + 1);
+    members.push_back(m);
+  }
+  AnswerMembers(GuildActionType::JoinedMemberList, members);
+  AnswerInfo(Guild(5001, "Wolves"));
+  Step(2);
+  list->OnValueChangedSortFilter(1);  // by level, lowest first
+  Step();
+  std::vector<UIGuildMemberListItem*> rows = list->Rows();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_LT(rows.size(), members.size()) << "only the rows in view are made";
+  EXPECT_EQ(rows.front()->acCharName->text(), "M0");
+  rows.front()->sceneObject()->GetComponent<engine::Toggle>()->SetIsOn(true);
+  EXPECT_TRUE(rows.front()->acSelectFrame->activeSelf());
+  list->_uiMemberListScrollView->ListView()->MovePanelToItemIndex(24);
+  Step(2);
+  bool sawLast = false;
+  for (UIGuildMemberListItem* row : list->Rows()) sawLast = sawLast || row->acCharName->text() == "M24";
+  EXPECT_TRUE(sawLast);
 }
 
 TEST_F(GuildWindow, AnotherGuildsMembersOfferOnlyTheirHousing) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -19,6 +20,8 @@
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/widgets/controls/UICommonLoopListView.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "util/CompositeFormat.h"
@@ -26,7 +29,7 @@
 namespace {
 
 using Sub = UIGuildMemberInfoListSubPanel::SubMenuType;
-constexpr float kRowHeight = 72;
+constexpr const char* kRowName = "acUIGuildMemberListItem";
 
 GameGuildManager* Manager() { return GameGuildManager::Instance(); }
 
@@ -51,7 +54,12 @@ void UIGuildMemberInfoListSubPanel::BuildTemplate(engine::SceneObject& root) {
   panel->acSortOptionArrowImage =
       UiParts::Rect(panel->acSortOptionButton->sceneObject()->transform(), "Arrow", {20, 20}, {55, 0});
   panel->acSortOptionArrowImage->AddComponent<engine::Image>();
-  panel->acMemberListContent = UiParts::Rect(t, "MemberList", {1200, 520}, {0, -30});
+  engine::SceneObject* scrollRect = UiParts::Rect(t, "acMemberListScrollRect", {1200, 520}, {0, -30});
+  panel->_uiMemberListScrollView = RecyclingList::Make(*scrollRect, kRowName, [](engine::Transform* parent) {
+    engine::SceneObject* row = UIGuildMemberListItem::Build(parent)->sceneObject();
+    row->AddComponent<engine::RecyclingListItem>();
+    return row;
+  });
   panel->acEmptyPanel = UiParts::Rect(t, "Empty", {1200, 520}, {0, -30});
   panel->acEmptyText = UiParts::Label(panel->acEmptyPanel->transform(), "Text", {800, 60});
 }
@@ -237,34 +245,40 @@ void UIGuildMemberInfoListSubPanel::OnClickChangeSortFilter() {
 }
 
 void UIGuildMemberInfoListSubPanel::Rebuild() {
-  for (engine::Ref<UIGuildMemberListItem>& row : _rows) {
-    if (row) engine::SceneObject::Destroy(row->sceneObject());
-  }
-  _rows.clear();
-  engine::SceneObject* content = acMemberListContent.Get();
-  if (!content || _lstGuildMembers.empty() || !ActorsFace::Get().HasControlActor()) return;
-  const std::int64_t mine = MyGuildId();
-  const GuildGradeType myGrade = MyGrade();
-  float y = 260 - kRowHeight / 2;
-  for (const KVNF::GuildMember& member : _lstGuildMembers) {
-    UIGuildMemberListItem* row = UIGuildMemberListItem::Build(content->transform());
-    engine::RectTransform::Of(row->sceneObject())->SetAnchoredPosition({0, y});
-    y -= kRowHeight;
-    UIGuildMemberListItemData data = UIGuildMemberListItemData::From(member);
-    data.myGuildID = mine;
-    data.MyGrade = myGrade;
-    data.MyAccountID = MirelPlayer::instanceId;
-    data.GuildLevel = _guild ? _guild->guild_level() : 0;
-    data.GuildExp = _guild ? _guild->guild_exp() : 0;
-    row->SetData(data, _curSubmenuType == Sub::WaittngList, false);
-    _rows.emplace_back(row);
+  engine::Ref<UIGuildMemberInfoListSubPanel> self(this);
+  RecyclingList::Show(_uiMemberListScrollView.Get(), static_cast<int>(_lstGuildMembers.size()),
+                      [self](engine::RecyclingListItem* row, int index) {
+                        UIGuildMemberInfoListSubPanel* panel = self.Get();
+                        auto* item = row ? row->sceneObject()->GetComponent<UIGuildMemberListItem>() : nullptr;
+                        if (panel && item) panel->OnMemberListUpdate(index, item);
+                      });
+}
+
+void UIGuildMemberInfoListSubPanel::OnMemberListUpdate(int index, UIGuildMemberListItem* item) {
+  if (!item || !ActorsFace::Get().HasControlActor() || index < 0 ||
+      index >= static_cast<int>(_lstGuildMembers.size()))
+    return;
+  UIGuildMemberListItemData data = UIGuildMemberListItemData::From(_lstGuildMembers[static_cast<std::size_t>(index)]);
+  data.myGuildID = MyGuildId();
+  data.MyGrade = MyGrade();
+  data.MyAccountID = MirelPlayer::instanceId;
+  data.GuildLevel = _guild ? _guild->guild_level() : 0;
+  data.GuildExp = _guild ? _guild->guild_exp() : 0;
+  item->SetData(data, _curSubmenuType == Sub::WaittngList, false);
+  if (engine::Toggle* toggle = item->sceneObject()->GetComponent<engine::Toggle>()) {
+    toggle->onValueChanged.Clear();
+    engine::Ref<UIGuildMemberListItem> row(item);
+    toggle->onValueChanged.Add([row](bool on) {
+      if (row) row->OnSelectFrame(on);
+    });
   }
 }
 
 std::vector<UIGuildMemberListItem*> UIGuildMemberInfoListSubPanel::Rows() const {
   std::vector<UIGuildMemberListItem*> out;
-  for (const engine::Ref<UIGuildMemberListItem>& row : _rows) {
-    if (row) out.push_back(row.Get());
+  for (engine::RecyclingListItem* row :
+       GuildUiParts::ShownRows(_uiMemberListScrollView.Get(), static_cast<int>(_lstGuildMembers.size()))) {
+    if (auto* item = row->sceneObject()->GetComponent<UIGuildMemberListItem>()) out.push_back(item);
   }
   return out;
 }

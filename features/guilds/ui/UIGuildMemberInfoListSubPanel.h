@@ -17,6 +17,7 @@ class SceneObject;
 class Text;
 }  // namespace engine
 class UICatagoryTab;
+class UICommonLoopListView;
 class UIGuildMemberListItem;
 
 // The member list of the guild window: a guild's members (the player's own
@@ -43,12 +44,14 @@ class UIGuildMemberInfoListSubPanel : public KVUI::UITemplateBehaviour<UIGuildMe
   const std::vector<SubMenuType>& SubMenus() const { return _lstSubMenuTypes; }
   UICatagoryTab* SubMenuTabs() const { return _acCatagoryTab.Get(); }
   const std::vector<KVNF::GuildMember>& Members() const { return _lstGuildMembers; }
-  // The shown rows, in list order.
+  // The row binder of the list: the member at the index on the row.
+  void OnMemberListUpdate(int index, UIGuildMemberListItem* item);
+  // The rows in view, in list order.
   std::vector<UIGuildMemberListItem*> Rows() const;
   bool IsEmptyShown() const;
 
   engine::Ref<UICatagoryTab> _acCatagoryTab;
-  engine::Ref<engine::SceneObject> acMemberListContent;
+  engine::Ref<UICommonLoopListView> _uiMemberListScrollView;
   engine::Ref<engine::Dropdown> acSortFilterDropDown;
   engine::Ref<engine::Button> acSortOptionButton;
   engine::Ref<engine::SceneObject> acSortOptionArrowImage;
@@ -80,5 +83,4 @@ class UIGuildMemberInfoListSubPanel : public KVUI::UITemplateBehaviour<UIGuildMe
   std::int64_t targetGuildID = 0;
   bool _isCloseIntegratedAlarm = false;
   int _noticeToken = 0;
-  std::vector<engine::Ref<UIGuildMemberListItem>> _rows;
 };

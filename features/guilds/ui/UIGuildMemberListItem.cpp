@@ -8,6 +8,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "features/guilds/model/GameGuildManager.h"
 #include "features/guilds/ui/GuildUiParts.h"
 #include "features/guilds/ui/UIGuildCommonPopup.h"
@@ -47,6 +48,7 @@ UIGuildMemberListItem* UIGuildMemberListItem::Build(engine::Transform* parent) {
   auto* item = row->AddComponent<UIGuildMemberListItem>();
   engine::Transform* t = row->transform();
   item->acSelectFrame = UiParts::Rect(t, "SelectFrame", {1180, 70});
+  row->AddComponent<engine::Toggle>();
   item->acKingIcon = UiParts::Rect(t, "KingIcon", {30, 30}, {-570, 0});
   item->acGradeText = UiParts::Label(t, "Grade", {120, 40}, {-490, 0});
   item->acGuildGradeDropDown =

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/Text.h"
 #include "features/guilds/model/GameGuildManager.h"
 #include "features/guilds/ui/GuildUiParts.h"
@@ -15,11 +16,13 @@
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/widgets/controls/UICommonLoopListView.h"
 #include "util/CompositeFormat.h"
 
 namespace {
 using JoinType = Define::Guild::UIGuildJoinButtonType;
-constexpr float kRowHeight = 82;
+constexpr const char* kRowName = "acUIGuildListItemObj";
 }  // namespace
 
 void UIGuildRecommendListSubPanel::BuildTemplate(engine::SceneObject& root) {
@@ -36,7 +39,12 @@ void UIGuildRecommendListSubPanel::BuildTemplate(engine::SceneObject& root) {
   panel->acPersonelText = UiParts::Label(t, "MembersHeader", {120, 36}, {200, 220});
   panel->acGuildPublicStateText = UiParts::Label(t, "PublicHeader", {120, 36}, {330, 220});
   panel->acMySubScribeText = UiParts::Label(t, "RequestHeader", {160, 36}, {490, 220});
-  panel->acGuildListContent = UiParts::Rect(t, "GuildList", {1200, 480}, {0, -50});
+  engine::SceneObject* scrollRect = UiParts::Rect(t, "acGuildListScrollRect", {1200, 480}, {0, -50});
+  panel->_uiGuildListScrollView = RecyclingList::Make(*scrollRect, kRowName, [](engine::Transform* parent) {
+    engine::SceneObject* row = UIGuildListItem::Build(parent)->sceneObject();
+    row->AddComponent<engine::RecyclingListItem>();
+    return row;
+  });
 }
 
 void UIGuildRecommendListSubPanel::Awake() {
@@ -124,29 +132,32 @@ JoinType UIGuildRecommendListSubPanel::JoinTypeOf(const KVNF::Guild& g, int play
 }
 
 void UIGuildRecommendListSubPanel::Rebuild() {
-  for (engine::Ref<UIGuildListItem>& row : _rows) {
-    if (row) engine::SceneObject::Destroy(row->sceneObject());
-  }
-  _rows.clear();
+  engine::Ref<UIGuildRecommendListSubPanel> self(this);
+  RecyclingList::Show(_uiGuildListScrollView.Get(), static_cast<int>(_lstGuildList.size()),
+                      [self](engine::RecyclingListItem* row, int index) {
+                        UIGuildRecommendListSubPanel* panel = self.Get();
+                        auto* item = row ? row->sceneObject()->GetComponent<UIGuildListItem>() : nullptr;
+                        if (panel && item) panel->OnGuildListItemUpdate(index, item);
+                      });
+}
+
+void UIGuildRecommendListSubPanel::OnGuildListItemUpdate(int index, UIGuildListItem* item) {
   GameGuildManager* manager = GameGuildManager::Instance();
-  if (!acGuildListContent || !manager || !ActorsFace::Get().HasControlActor()) return;
-  const int dimension = ActorsFace::Get().Dimension();
-  float y = 240 - kRowHeight / 2;
-  for (const KVNF::Guild& g : _lstGuildList) {
-    UIGuildListItem* row = UIGuildListItem::Build(acGuildListContent->transform());
-    engine::RectTransform::Of(row->sceneObject())->SetAnchoredPosition({0, y});
-    y -= kRowHeight;
-    UIGuildListItemData data = UIGuildListItemData::From(g);
-    data.JoinButtonType = JoinTypeOf(g, dimension, _lstGuildJoinRemainedTime, manager->IsWattingGuild(g.guild_id()));
-    row->SetData(data);
-    _rows.emplace_back(row);
-  }
+  if (!item || !manager || !ActorsFace::Get().HasControlActor() || index < 0 ||
+      index >= static_cast<int>(_lstGuildList.size()))
+    return;
+  const KVNF::Guild& g = _lstGuildList[static_cast<std::size_t>(index)];
+  UIGuildListItemData data = UIGuildListItemData::From(g);
+  data.JoinButtonType = JoinTypeOf(g, ActorsFace::Get().Dimension(), _lstGuildJoinRemainedTime,
+                                   manager->IsWattingGuild(g.guild_id()));
+  item->SetData(data);
 }
 
 std::vector<UIGuildListItem*> UIGuildRecommendListSubPanel::Rows() const {
   std::vector<UIGuildListItem*> out;
-  for (const engine::Ref<UIGuildListItem>& row : _rows) {
-    if (row) out.push_back(row.Get());
+  for (engine::RecyclingListItem* row :
+       GuildUiParts::ShownRows(_uiGuildListScrollView.Get(), static_cast<int>(_lstGuildList.size()))) {
+    if (auto* item = row->sceneObject()->GetComponent<UIGuildListItem>()) out.push_back(item);
   }
   return out;
 }

@@ -15,6 +15,7 @@ class InputField;
 class SceneObject;
 class Text;
 }  // namespace engine
+class UICommonLoopListView;
 class UIGuildListItem;
 
 // The guild window's list before joining: the recommended guilds (asked
@@ -33,9 +34,12 @@ class UIGuildRecommendListSubPanel : public KVUI::UITemplateBehaviour<UIGuildRec
                                                          const std::vector<KVNF::Guild_JoinRemainedTime>& remained,
                                                          bool isWaiting);
   const std::vector<KVNF::Guild>& Guilds() const { return _lstGuildList; }
+  // The row binder of the list: the guild at the index on the row.
+  void OnGuildListItemUpdate(int index, UIGuildListItem* item);
+  // The rows in view, in list order.
   std::vector<UIGuildListItem*> Rows() const;
 
-  engine::Ref<engine::SceneObject> acGuildListContent;
+  engine::Ref<UICommonLoopListView> _uiGuildListScrollView;
   engine::Ref<engine::InputField> acSearchGuildInputField;
   engine::Ref<engine::Text> acSearchPlaceholder;
   engine::Ref<engine::Button> acSearchGuildButton;
@@ -58,5 +62,4 @@ class UIGuildRecommendListSubPanel : public KVUI::UITemplateBehaviour<UIGuildRec
 
   std::vector<KVNF::Guild> _lstGuildList;
   std::vector<KVNF::Guild_JoinRemainedTime> _lstGuildJoinRemainedTime;
-  std::vector<engine::Ref<UIGuildListItem>> _rows;
 };

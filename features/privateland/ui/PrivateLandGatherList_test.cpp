@@ -118,8 +118,12 @@ TEST_F(PrivateLandGatherListTest, TheRipeCropIsClickableAndThePushWaitsForTheLis
   EXPECT_EQ(list->PushDelaySeconds(), 150) << "90.5 s, truncated, and a minute";
   EXPECT_FALSE(bed->platform.IsReservePushNotification(1001)) << "nothing scheduled while the list shows";
 
+  ASSERT_NE(list->_clickEffect.Get(), nullptr);
+  EXPECT_FALSE(list->_clickEffect->activeSelf());
   ripe->OnClick();
   EXPECT_TRUE(bed->actors.Has("DoMoveTargetActor(506,1,false)")) << "the player goes to gather it";
+  EXPECT_TRUE(list->_clickEffect->activeSelf());
+  EXPECT_EQ(list->_clickEffect->transform()->parent(), ripe->transform()) << "the click effect marks the row";
 
   UIHUDPrivateLandGatherObjectList::CloseAll(true);
   frames.Step();

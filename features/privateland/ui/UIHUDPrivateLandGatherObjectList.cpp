@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "features/privateland/data/DataPlacementObject.h"
@@ -44,6 +45,10 @@ void UIHUDPrivateLandGatherObjectList::BuildTemplate(engine::SceneObject& root) 
                           UIViewGatherObjectItem::kTemplateName,
                           [](engine::Transform* parent) { return UIViewGatherObjectItem::Build(parent); });
   view->_listViewGatherObjectList = list;
+  engine::SceneObject* effect = UiParts::Rect(top, "_clickEffect", {300, 64});
+  effect->AddComponent<engine::Image>()->SetColor({1.0f, 0.9f, 0.4f, 0.35f});
+  effect->SetActive(false);
+  view->_clickEffect = effect;
   view->_elementSaveLayout = root.AddComponent<Core::UI::View::Element::ElementSaveLayout>();
   SaveLayouts(*view);
   root.SetActive(wasActive);
@@ -162,7 +167,7 @@ void UIHUDPrivateLandGatherObjectList::RefreshList() {
 void UIHUDPrivateLandGatherObjectList::RefreshGatherObjectListItem(engine::RecyclingListItem* item, int index) {
   auto* row = item ? item->sceneObject()->GetComponent<UIViewGatherObjectItem>() : nullptr;
   if (!row || index < 0 || index >= static_cast<int>(_gatherObject.size())) return;
-  row->Set(_gatherObject[static_cast<std::size_t>(index)], CurrentRules());
+  row->Set(_gatherObject[static_cast<std::size_t>(index)], CurrentRules(), _clickEffect.Get());
 }
 
 std::vector<engine::Ref<UIViewGatherObjectItem>> UIHUDPrivateLandGatherObjectList::Rows() const {

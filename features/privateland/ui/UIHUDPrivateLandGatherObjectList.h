@@ -73,6 +73,8 @@ class UIHUDPrivateLandGatherObjectList : public Core::UI::BaseUIView<UIHUDPrivat
   engine::Ref<Core::UI::View::Element::ElementToggle> _elementToggleFold;
   engine::Ref<engine::Button> _buttonSort;
   engine::Ref<UICommonLoopListView> _listViewGatherObjectList;
+  // The list's click effect, moved onto the row last clicked.
+  engine::Ref<engine::SceneObject> _clickEffect;
   engine::Ref<Core::UI::View::Element::ElementSaveLayout> _elementSaveLayout;
 
  protected:

@@ -37,9 +37,11 @@ engine::SceneObject* UIViewGatherObjectItem::Build(engine::Transform* parent) {
 }
 
 UIViewGatherObjectItem* UIViewGatherObjectItem::Set(const GatherObjectOrder::Crop& gatherObject,
-                                                    const GatherObjectOrder::Rules& rules) {
+                                                    const GatherObjectOrder::Rules& rules,
+                                                    engine::SceneObject* clickEffect) {
   _gatherObject = gatherObject;
   _rules = rules;
+  _rectFrameSelectEffect = clickEffect;
   if (!gatherObject) return nullptr;
   const auto object = Data::PrivateLand::Main::GetCurrentCapsuleObject(gatherObject->ObjectId);
   UiParts::SetText(_richTextLabelName.Get(), object ? object->ObjectName() : std::string());
@@ -82,6 +84,11 @@ void UIViewGatherObjectItem::OnClick() {
   ActorsFace& actors = ActorsFace::Get();
   if (!actors.GetActor(_gatherObject->ActorId)) return;
   actors.DoMoveTargetActor(_gatherObject->ActorId, kMoveAfterGather, false);
+  if (engine::SceneObject* effect = _rectFrameSelectEffect.Get()) {
+    effect->transform()->SetParent(transform(), false);
+    effect->transform()->SetLocalPosition({0, 0, 0});
+    effect->SetActive(true);
+  }
 }
 
 }  // namespace UI::PrivateLand

@@ -21,7 +21,8 @@ namespace UI::PrivateLand {
 // object's name and item icon, the time left to ripen counting down each
 // frame with its progress bar, and a button with a red dot while it may be
 // clicked (the owner's ripe crop, a crop a visitor may still help). A click
-// sends the player to the crop.
+// sends the player to the crop and moves the list's click effect onto the
+// row.
 class UIViewGatherObjectItem : public engine::RecyclingListItem {
  public:
   static constexpr const char* kTemplateName = "UIViewGatherObjectItem";
@@ -33,7 +34,8 @@ class UIViewGatherObjectItem : public engine::RecyclingListItem {
   static engine::SceneObject* Build(engine::Transform* parent);
 
   // Null for a null crop.
-  UIViewGatherObjectItem* Set(const GatherObjectOrder::Crop& gatherObject, const GatherObjectOrder::Rules& rules);
+  UIViewGatherObjectItem* Set(const GatherObjectOrder::Crop& gatherObject, const GatherObjectOrder::Rules& rules,
+                              engine::SceneObject* clickEffect = nullptr);
   void OnClick();
   bool IsClickable() const { return _clickable; }
   float RemainTime() const { return _remainTime; }
@@ -52,6 +54,7 @@ class UIViewGatherObjectItem : public engine::RecyclingListItem {
  private:
   void RefreshClickable();
 
+  engine::Ref<engine::SceneObject> _rectFrameSelectEffect;
   GatherObjectOrder::Crop _gatherObject;
   GatherObjectOrder::Rules _rules;
   float _remainTime = 0.0f;

@@ -15,12 +15,13 @@
 #include "features/pvp/alliance/MirelAllianceWorldmap.h"
 #include "features/pvp/alliance/UIAllianceBattleAlram.h"
 #include "features/pvp/alliance/UIAllianceBattleResult.h"
+#include "features/pvp/alliance/UIAllianceBattleResultUserItem.h"
 #include "features/pvp/alliance/UIAllianceBattleTopInfo.h"
 #include "features/pvp/alliance/UIHUDAllianceIndicator.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "tools/tablebuilder/FixtureTables.h"
-#include "ui/framework/UIRichText.h"
 #include "net/connector/records/control_content.pb.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "services/testing/RecordingConnector.h"
@@ -468,12 +469,16 @@ TEST_F(AllianceBattleTest, AFollowerIsToldTheStatusAtOnceAndStopsEvenAfterARelea
 namespace {
 
 TEST(UIAllianceBattleResult, APlayersNameIsShownAsTextNeverAsMarkup) {
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("Rows");
+  auto* row = UIAllianceBattleResultUserItem::Build(root->transform())->GetComponent<UIAllianceBattleResultUserItem>();
   KVNF::PCControlAllianceBattle_PlayerResult player;
   player.set_name("<color=red>Boss</color>");
   player.set_total_point(7);
-  const std::string line = UIAllianceBattleResult::UserLine(player);
-  EXPECT_EQ(line.find("<color=red>Boss"), std::string::npos) << line;
-  EXPECT_NE(line.find(UIRichText::Escape("<color=red>Boss</color>")), std::string::npos) << line;
+  row->SetData(player);
+  EXPECT_EQ(row->nickNameText->text(), "<color=red>Boss</color>");
+  EXPECT_FALSE(row->nickNameText->supportRichText());
+  EXPECT_EQ(row->totalPointText->text(), "7");
+  engine::SceneObject::Destroy(root);
   MirelAllianceBattle::ReleaseDefault();
 }
 

@@ -1,18 +1,27 @@
 #include "features/pvp/alliance/UIAllianceBattlePanel.h"
 
+#include <iterator>
+#include <utility>
+#include <vector>
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/pvp/alliance/AllianceRewardText.h"
 #include "features/pvp/alliance/MirelAllianceBattle.h"
+#include "features/pvp/alliance/UIAllianceBattleMapItem.h"
 #include "net/connector/records/guild.pb.h"
-#include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
 #include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/widgets/controls/UICommonLoopListView.h"
+#include "ui/widgets/controls/UIScrollViewInvenItem.h"
 #include "ui/widgets/display/ContestLook.h"
 #include "util/CompositeFormat.h"
 
@@ -22,9 +31,19 @@ using Matching = MirelAllianceBattleMatchingControl;
 
 constexpr const char* kMapTitleKeys[] = {"alli_war_gamelist1", "alli_war_gamelist2", "alli_war_gamelist3"};
 
-engine::RichTextLabel* RewardBlock(engine::Transform* body, const char* name, float x, const char* titleKey) {
-  UiParts::Write(UiParts::RichLabel(body, "rewardTitle", {200, 28}, {x, -60}, 20), titleKey);
-  return UiParts::RichLabel(body, name, {200, 120}, {x, -130}, 18);
+// An outcome's rewards: its title over a strip of item icons.
+UIScrollViewInvenItem* RewardStrip(engine::Transform* body, const char* name, float y) {
+  engine::SceneObject* block = UiParts::Rect(body, name, {560, 120}, {160, y});
+  UIScrollViewInvenItem* strip = UIScrollViewInvenItem::Build(*block);
+  if (engine::RectTransform* title = engine::RectTransform::Of(strip->_titleText->sceneObject())) {
+    title->SetSizeDelta({560, 24});
+    title->SetAnchoredPosition({0, 48});
+  }
+  if (engine::RectTransform* area = engine::RectTransform::Of(strip->_rewardScrollRect->sceneObject())) {
+    area->SetSizeDelta({560, 90});
+    area->SetAnchoredPosition({0, -12});
+  }
+  return strip;
 }
 
 }  // namespace
@@ -38,24 +57,19 @@ void UIAllianceBattlePanel::BuildTemplate(engine::SceneObject& root) {
   view->root = panel->sceneObject();
   engine::Transform* body = panel->sceneObject()->transform();
   view->allianceTitleText = UiParts::RichLabel(body, "allianceTitleText", {300, 36}, {-320, 270}, 26);
-  for (int i = 0; i < kMapCount; ++i) {
-    engine::RichTextLabel* title = nullptr;
-    const float y = 210.0f - 60.0f * static_cast<float>(i);
-    view->mapButtons.emplace_back(UiParts::CaptionButton(body, "_clickBtn", {280, 50}, {-320, y}, ContestLook::kButton,
-                                                         "_clickBtnLabel", ContestLook::kCaptionFont, &title));
-    view->mapTitles.emplace_back(title);
-    view->mapLockButtons.emplace_back(UiParts::CaptionButton(
-        body, "_lockButton", {40, 40}, {-150, y}, ContestLook::kButton, "_lockButtonLabel", ContestLook::kCaptionFont));
-  }
+  engine::SceneObject* maps = UiParts::Rect(body, "_mapListView", {280, 200}, {-320, 140});
+  view->_mapListView = RecyclingList::Make(*maps, UIAllianceBattleMapItem::kTemplateName,
+                                           [](engine::Transform* parent) { return UIAllianceBattleMapItem::Build(parent); });
   view->playDescTitleText = UiParts::RichLabel(body, "playDescTitleText", {560, 30}, {160, 270}, 22);
   view->playDescText = UiParts::RichLabel(body, "playDescText", {560, 120}, {160, 190}, 18);
   view->playStatusText = UiParts::RichLabel(body, "playStatusText", {560, 100}, {160, 70}, 18);
-  view->rewardItemTitleText = UiParts::RichLabel(body, "rewardItemTitleText", {560, 30}, {160, -20}, 22);
-  view->winRewardText = RewardBlock(body, "winRewardText", -40, "alli_war_result_desc13");
-  view->drawRewardText = RewardBlock(body, "drawRewardText", 160, "alli_war_result_desc14");
-  view->loseRewardText = RewardBlock(body, "loseRewardText", 360, "alli_war_result_desc15");
+  view->rewardItemTitleText = UiParts::RichLabel(body, "rewardItemTitleText", {560, 30}, {160, 10}, 22);
+  view->winScrollViewInvenItem = RewardStrip(body, "winScrollViewInvenItem", -50);
+  view->drawScrollViewInvenItem = RewardStrip(body, "drawScrollViewInvenItem", -140);
+  view->loseScrollViewInvenItem = RewardStrip(body, "loseScrollViewInvenItem", -230);
+  view->_tooltipPos = UiParts::Rect(body, "_tooltipPos", {10, 10}, {-320, -120})->transform();
   engine::RichTextLabel* caption = nullptr;
-  view->playBtn = UiParts::CaptionButton(body, "playBtn", {300, 60}, {160, -250}, ContestLook::kButton, "playBtnLabel",
+  view->playBtn = UiParts::CaptionButton(body, "playBtn", {300, 60}, {-320, -250}, ContestLook::kButton, "playBtnLabel",
                                          ContestLook::kCaptionFont, &caption);
   view->playBtnTitleText = caption;
   root.SetActive(wasActive);
@@ -88,15 +102,23 @@ void UIAllianceBattlePanel::Start() {
       [self](int seconds) {
         if (UIAllianceBattlePanel* panel = self.Get()) panel->OnUpdateEnteringText(seconds);
       });
-  for (const engine::Ref<engine::Button>& lock : mapLockButtons) {
-    if (engine::Button* button = lock.Get())
-      button->onClick.Add([] { HudFace::Get().OpenTopMessageByKey("party_board_msg_05"); });
-  }
+  StartRoutine(PlaceTooltips());
+}
+
+// The rewards' item tooltips open at the anchor once the layout has run.
+engine::Routine UIAllianceBattlePanel::PlaceTooltips() {
+  co_await engine::EndOfFrame();
+  if (engine::Transform* anchor = _tooltipPos.Get()) TooltipsFace::Get().SetTooltipPosition(anchor->position());
 }
 
 void UIAllianceBattlePanel::OnEnable() {
   if (engine::Button* play = playBtn.Get()) play->SetInteractable(IsPlayable());
   Show();
+}
+
+void UIAllianceBattlePanel::OnDisable() {
+  TooltipsFace::Get().ClearTooltipPosition();
+  TooltipsFace::Get().HideAllTooltip();
 }
 
 void UIAllianceBattlePanel::OnDestroy() { _matching.Stop(); }
@@ -117,23 +139,43 @@ void UIAllianceBattlePanel::Show() {
 }
 
 void UIAllianceBattlePanel::MakeMapList() {
-  for (int i = 0; i < static_cast<int>(mapButtons.size()); ++i) {
-    const auto index = static_cast<std::size_t>(i);
-    const bool locked = i != 0;
-    if (engine::Button* lock = mapLockButtons[index].Get()) UiParts::Show(lock->sceneObject(), locked);
-    if (engine::Button* button = mapButtons[index].Get()) button->SetInteractable(!locked);
-    const std::string title = i < kMapCount ? StringsFace::Text(kMapTitleKeys[i])
-                                            : CompositeFormat::Format("Map {0}", {i + 1});
-    UiParts::SetText(mapTitles[index].Get(), title);
-  }
+  engine::Ref<UIAllianceBattlePanel> self(this);
+  RecyclingList::Show(_mapListView.Get(), kMapCount, [self](engine::RecyclingListItem* item, int index) {
+    if (UIAllianceBattlePanel* panel = self.Get()) panel->UpdateMapItem(item, index);
+  });
+}
+
+void UIAllianceBattlePanel::UpdateMapItem(engine::RecyclingListItem* item, int index) {
+  auto* map = item ? item->sceneObject()->GetComponent<UIAllianceBattleMapItem>() : nullptr;
+  if (!map) return;
+  map->ShowLock(index != 0);
+  map->SetTitleText(index >= 0 && index < static_cast<int>(std::size(kMapTitleKeys))
+                        ? StringsFace::Text(kMapTitleKeys[index])
+                        : CompositeFormat::Format("Map {0}", {index + 1}));
+}
+
+UIAllianceBattleMapItem* UIAllianceBattlePanel::MapItem(int index) const {
+  const UICommonLoopListView* list = _mapListView.Get();
+  engine::RecyclingListView* view = list ? list->ListView() : nullptr;
+  engine::RecyclingListItem* item = view && index >= 0 && index < kMapCount ? view->GetShownItemByItemIndex(index)
+                                                                            : nullptr;
+  return item ? item->sceneObject()->GetComponent<UIAllianceBattleMapItem>() : nullptr;
 }
 
 void UIAllianceBattlePanel::SetRewardItems(const google::protobuf::RepeatedPtrField<KVNF::InvenItem>& win,
                                            const google::protobuf::RepeatedPtrField<KVNF::InvenItem>& draw,
                                            const google::protobuf::RepeatedPtrField<KVNF::InvenItem>& lose) {
-  UiParts::SetText(winRewardText.Get(), AllianceRewardText::Lines(win));
-  UiParts::SetText(drawRewardText.Get(), AllianceRewardText::Lines(draw));
-  UiParts::SetText(loseRewardText.Get(), AllianceRewardText::Lines(lose));
+  const std::pair<UIScrollViewInvenItem*, const char*> strips[] = {
+      {winScrollViewInvenItem.Get(), "alli_war_result_desc13"},
+      {drawScrollViewInvenItem.Get(), "alli_war_result_desc14"},
+      {loseScrollViewInvenItem.Get(), "alli_war_result_desc15"}};
+  const google::protobuf::RepeatedPtrField<KVNF::InvenItem>* lists[] = {&win, &draw, &lose};
+  for (std::size_t i = 0; i < std::size(strips); ++i) {
+    UIScrollViewInvenItem* strip = strips[i].first;
+    if (!strip) continue;
+    strip->SetTitleByKey(strips[i].second);
+    strip->SetInvenItems(std::vector<KVNF::InvenItem>(lists[i]->begin(), lists[i]->end()));
+  }
 }
 
 void UIAllianceBattlePanel::SetPlayBtnTitleText(const std::string& text) {

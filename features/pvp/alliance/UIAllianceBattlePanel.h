@@ -4,15 +4,21 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "features/pvp/alliance/AllianceMatchingFollower.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
 
 namespace engine {
 class Button;
+class RecyclingListItem;
 class RichTextLabel;
 class SceneObject;
+class Transform;
 }  // namespace engine
+class UIAllianceBattleMapItem;
+class UICommonLoopListView;
+class UIScrollViewInvenItem;
 
 namespace google::protobuf {
 template <typename Element>
@@ -48,29 +54,35 @@ class UIAllianceBattlePanel : public Core::UI::BaseUIView<UIAllianceBattlePanel>
   void OnUpdateEnteringText(int seconds);
   // May the player join now (a window runs, not on the war map, content open)?
   static bool IsPlayable();
+  // The war map entry's binder: locked unless it is the first, with its
+  // title.
+  void UpdateMapItem(engine::RecyclingListItem* item, int index);
+  // The map entry shown for a map; null while out of view.
+  UIAllianceBattleMapItem* MapItem(int index) const;
+  UICommonLoopListView* MapListView() const { return _mapListView.Get(); }
 
   engine::Ref<engine::SceneObject> root;
   engine::Ref<engine::RichTextLabel> playStatusText;
   engine::Ref<engine::Button> playBtn;
   engine::Ref<engine::RichTextLabel> playBtnTitleText;
   engine::Ref<engine::RichTextLabel> rewardItemTitleText;
-  engine::Ref<engine::RichTextLabel> winRewardText;
-  engine::Ref<engine::RichTextLabel> drawRewardText;
-  engine::Ref<engine::RichTextLabel> loseRewardText;
+  engine::Ref<UIScrollViewInvenItem> winScrollViewInvenItem, drawScrollViewInvenItem, loseScrollViewInvenItem;
   engine::Ref<engine::RichTextLabel> playDescTitleText;
   engine::Ref<engine::RichTextLabel> playDescText;
   engine::Ref<engine::RichTextLabel> allianceTitleText;
-  std::vector<engine::Ref<engine::Button>> mapButtons;
-  std::vector<engine::Ref<engine::RichTextLabel>> mapTitles;
-  std::vector<engine::Ref<engine::Button>> mapLockButtons;
+  engine::Ref<UICommonLoopListView> _mapListView;
+  // Where the item tooltips of the rewards open.
+  engine::Ref<engine::Transform> _tooltipPos;
 
  protected:
   void Start() override;
   void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
   void MakeMapList();
+  engine::Routine PlaceTooltips();
 
   AllianceMatchingFollower _matching;
 };

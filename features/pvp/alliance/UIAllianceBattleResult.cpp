@@ -1,6 +1,7 @@
 #include "features/pvp/alliance/UIAllianceBattleResult.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "actor/MirelControlActor.h"
 #include "engine/core/SceneObject.h"
@@ -8,15 +9,21 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
 #include "features/pvp/alliance/AllianceBattleTypes.h"
-#include "features/pvp/alliance/AllianceRewardText.h"
 #include "features/pvp/alliance/MirelAllianceBattle.h"
 #include "features/pvp/alliance/PCControlAlliBattleControl.h"
+#include "features/pvp/alliance/UIAllianceBattleResultUserItem.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
-#include "ui/framework/UIRichText.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/widgets/controls/UICommonLoopListView.h"
+#include "ui/widgets/itemicon/ItemIconCell.h"
 #include "ui/widgets/display/ContestLook.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelTimerEvent.h"
@@ -24,13 +31,16 @@
 
 namespace {
 
-engine::SceneObject* Mark(engine::Transform* parent, const char* name, const char* key) {
-  engine::RichTextLabel* label = UiParts::RichLabel(parent, name, {300, 60}, {0, 180}, 48);
-  UiParts::Write(label, key);
-  engine::SceneObject* mark = label->sceneObject();
+// An outcome's mark with its title label.
+engine::SceneObject* Mark(engine::Transform* parent, const char* name, const char* titleName,
+                          engine::Ref<engine::RichTextLabel>& title) {
+  engine::SceneObject* mark = UiParts::Rect(parent, name, {300, 60}, {0, 180});
+  title = UiParts::RichLabel(mark->transform(), titleName, {300, 60}, {0, 0}, 48);
   mark->SetActive(false);
   return mark;
 }
+
+constexpr float kRewardCell = 96.0f;
 
 void SetTitle(engine::RichTextLabel* label, const engine::Color& color, const std::string& text) {
   if (!label) return;
@@ -48,17 +58,31 @@ void UIAllianceBattleResult::BuildTemplate(engine::SceneObject& root) {
   engine::Image* result = UiParts::Panel(root.transform(), "resultPanel", {900, 560}, {0, 0}, ContestLook::Panel(0.9f));
   view->resultPanel = result->sceneObject();
   engine::Transform* body = result->sceneObject()->transform();
-  view->win = Mark(body, "win", "alli_war_result_desc13");
-  view->draw = Mark(body, "draw", "alli_war_result_desc14");
-  view->lose = Mark(body, "lose", "alli_war_result_desc15");
+  view->win = Mark(body, "win", "winTitleText", view->winTitleText);
+  view->draw = Mark(body, "draw", "drawTitleText", view->drawTitleText);
+  view->lose = Mark(body, "lose", "loseTitleText", view->loseTitleText);
   view->titleText = UiParts::RichLabel(body, "titleText", {800, 40}, {0, 110}, 30);
   view->gatherItemInfoText = UiParts::RichLabel(body, "gatherItemInfoText", {800, 30}, {0, 40}, 22);
-  view->rewardText = UiParts::RichLabel(body, "rewardText", {800, 200}, {0, -80}, 20);
+  for (int i = 0; i < kRewardSlots; ++i) {
+    const float x = (static_cast<float>(i) - (kRewardSlots - 1) * 0.5f) * (kRewardCell + 12);
+    engine::SceneObject* cell = UiParts::Rect(body, "uiInvenItem" + std::to_string(i), {kRewardCell, kRewardCell}, {x, -60});
+    cell->SetActive(false);
+    view->uiInvenItems[static_cast<std::size_t>(i)] = cell;
+  }
   engine::Image* points = UiParts::Panel(root.transform(), "pointPanel", {900, 560}, {0, 0}, ContestLook::Panel(0.9f));
   view->pointPanel = points->sceneObject();
   engine::Transform* list = points->sceneObject()->transform();
-  view->captionText = UiParts::RichLabel(list, "descTitleTexts", {860, 30}, {0, 240}, 18);
-  view->userRankText = UiParts::RichLabel(list, "userRankScrollRect", {860, 380}, {0, 30}, 18);
+  // The captions stand over the row's columns: name, then the six figures.
+  const float captionX[kCaptions] = {-420, -270, -120, -20, 80, 180, 280, 380};
+  for (int i = 0; i < kCaptions; ++i) {
+    view->descTitleTexts[static_cast<std::size_t>(i)] =
+        UiParts::RichLabel(list, "descTitleText" + std::to_string(i), {100, 30}, {captionX[i], 240}, 16);
+  }
+  engine::SceneObject* rows = UiParts::Rect(list, "userRankScrollRect", {860, 360}, {0, 40});
+  view->_uiUserRankScrollView = RecyclingList::Make(*rows, UIAllianceBattleResultUserItem::kTemplateName,
+                                                    [](engine::Transform* parent) {
+                                                      return UIAllianceBattleResultUserItem::Build(parent);
+                                                    });
   engine::RichTextLabel* caption = nullptr;
   view->outbutton = UiParts::CaptionButton(list, "outbutton", {240, 56}, {0, -220}, ContestLook::kButton,
                                            "outbuttonLabel", ContestLook::kCaptionFont, &caption);
@@ -69,12 +93,11 @@ void UIAllianceBattleResult::BuildTemplate(engine::SceneObject& root) {
 }
 
 void UIAllianceBattleResult::Start() {
-  std::string captions;
-  for (int i = 2; i <= 9; ++i) {
-    if (!captions.empty()) captions += " | ";
-    captions += StringsFace::Text("alli_war_result_desc" + std::to_string(i));
-  }
-  UiParts::SetText(captionText.Get(), captions);
+  for (int i = 0; i < kCaptions; ++i)
+    UiParts::Write(descTitleTexts[static_cast<std::size_t>(i)].Get(), "alli_war_result_desc" + std::to_string(i + 2));
+  UiParts::Write(winTitleText.Get(), "alli_war_result_desc13");
+  UiParts::Write(drawTitleText.Get(), "alli_war_result_desc14");
+  UiParts::Write(loseTitleText.Get(), "alli_war_result_desc15");
   UiParts::Write(gatherItemInfoText.Get(), "alli_war_result_desc10");
   UiParts::Write(outBtnTitleText.Get(), "alli_war_result_desc11");
   if (engine::Button* out = outbutton.Get()) {
@@ -114,10 +137,9 @@ void UIAllianceBattleResult::SetData(const KVNF::PCControlAllianceBattle& record
     else
       SetTitle(titleText.Get(), engine::Color(1, 0, 0, 1), UiParts::FormatKey("alli_war_result_desc1", {named}));
   }
-  UiParts::SetText(rewardText.Get(), AllianceRewardText::Lines(record.result().reward_list()));
+  SetRewards(record.result());
   _playerResultPackets.assign(record.result().player_list().begin(), record.result().player_list().end());
-  std::sort(_playerResultPackets.begin(), _playerResultPackets.end(),
-            [](const auto& x, const auto& y) { return x.total_point() > y.total_point(); });
+  std::sort(_playerResultPackets.begin(), _playerResultPackets.end(), CompareByTotalPoint);
   RefreshUserRankScrollView();
   _remainTimeParamStr = StringsFace::Text("alli_war_result_desc12");
   PlayRemainTimer(static_cast<float>(static_cast<double>(record.remained_time()) * 0.001));
@@ -129,21 +151,48 @@ bool UIAllianceBattleResult::IsWinnerBlue(int result, int myTeamType) {
   return true;
 }
 
-std::string UIAllianceBattleResult::UserLine(const KVNF::PCControlAllianceBattle_PlayerResult& player) {
-  const bool red = MirelAllianceBattle::Instance().GetTeamColor(player.group_id()) == 2;
-  return CompositeFormat::Format("<color={0}>\u25A0</color> {1} | {2} | {3} | {4} | {5} | {6} | {7}",
-                                 {red ? "red" : "blue", UIRichText::Escape(player.name()), player.kill_count(),
-                                  player.death_count(), player.ocupancy_count(), player.demage(), player.heal(),
-                                  player.total_point()});
+bool UIAllianceBattleResult::CompareByTotalPoint(const KVNF::PCControlAllianceBattle_PlayerResult& x,
+                                                 const KVNF::PCControlAllianceBattle_PlayerResult& y) {
+  return x.total_point() > y.total_point();
+}
+
+// Each reward in its cell, in order; cells past the list keep their state.
+void UIAllianceBattleResult::SetRewards(const KVNF::PCControlAllianceBattle_Result& result) {
+  const int count = std::min(result.reward_list_size(), kRewardSlots);
+  for (int i = 0; i < count; ++i) {
+    engine::SceneObject* cell = uiInvenItems[static_cast<std::size_t>(i)].Get();
+    if (!cell) continue;
+    cell->SetActive(true);
+    auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+    copy->CopyEx(result.reward_list(i));
+    ItemIconCell(*cell).Show(std::move(copy));
+  }
 }
 
 void UIAllianceBattleResult::RefreshUserRankScrollView() {
-  std::string lines;
-  for (const auto& player : _playerResultPackets) {
-    if (!lines.empty()) lines += "\n";
-    lines += UserLine(player);
+  UICommonLoopListView* list = _uiUserRankScrollView.Get();
+  if (engine::ScrollRect* scroll = list ? list->_scrollRect.Get() : nullptr) {
+    scroll->SetNormalizedPosition({0, 1});
+    scroll->StopMovement();
   }
-  UiParts::SetText(userRankText.Get(), lines);
+  engine::Ref<UIAllianceBattleResult> self(this);
+  RecyclingList::Show(list, static_cast<int>(_playerResultPackets.size()),
+                      [self](engine::RecyclingListItem* row, int index) {
+                        UIAllianceBattleResult* view = self.Get();
+                        auto* item = row ? row->sceneObject()->GetComponent<UIAllianceBattleResultUserItem>() : nullptr;
+                        if (!view || !item || index < 0 || index >= static_cast<int>(view->_playerResultPackets.size()))
+                          return;
+                        item->SetData(view->_playerResultPackets[static_cast<std::size_t>(index)]);
+                      });
+}
+
+UIAllianceBattleResultUserItem* UIAllianceBattleResult::UserRow(int index) const {
+  const UICommonLoopListView* list = _uiUserRankScrollView.Get();
+  engine::RecyclingListView* view = list ? list->ListView() : nullptr;
+  engine::RecyclingListItem* row =
+      view && index >= 0 && index < static_cast<int>(_playerResultPackets.size()) ? view->GetShownItemByItemIndex(index)
+                                                                                : nullptr;
+  return row ? row->sceneObject()->GetComponent<UIAllianceBattleResultUserItem>() : nullptr;
 }
 
 void UIAllianceBattleResult::ShowWinOrLose() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ class SceneObject;
 }  // namespace engine
 
 class PCControlAlliBattleControl;
+class UIAllianceBattleResultUserItem;
+class UICommonLoopListView;
 
 // The end of an alliance battle: the outcome page (the winner's alliance
 // in its side's colour, or a draw, with the rewards), and the statistics
@@ -36,8 +39,15 @@ class UIAllianceBattleResult : public Core::UI::BaseUIView<UIAllianceBattleResul
   // Whether the winner of a result (1 the player's side, 2 the enemy) is
   // the blue side; every other result counts as blue.
   static bool IsWinnerBlue(int result, int myTeamType);
-  // One statistics line of a player.
-  static std::string UserLine(const KVNF::PCControlAllianceBattle_PlayerResult& player);
+  // The statistics order: more total points first.
+  static bool CompareByTotalPoint(const KVNF::PCControlAllianceBattle_PlayerResult& x,
+                                  const KVNF::PCControlAllianceBattle_PlayerResult& y);
+  // The statistics row shown for a player of the list; null while out of
+  // view.
+  UIAllianceBattleResultUserItem* UserRow(int index) const;
+  UICommonLoopListView* UserRankScrollView() const { return _uiUserRankScrollView.Get(); }
+  static constexpr int kCaptions = 8;
+  static constexpr int kRewardSlots = 6;
   const std::vector<KVNF::PCControlAllianceBattle_PlayerResult>& PlayerResults() const { return _playerResultPackets; }
 
   engine::Ref<engine::SceneObject> resultPanel;
@@ -45,11 +55,13 @@ class UIAllianceBattleResult : public Core::UI::BaseUIView<UIAllianceBattleResul
   engine::Ref<engine::SceneObject> win;
   engine::Ref<engine::SceneObject> lose;
   engine::Ref<engine::SceneObject> draw;
+  engine::Ref<engine::RichTextLabel> winTitleText, loseTitleText, drawTitleText;
   engine::Ref<engine::RichTextLabel> titleText;
+  // The statistics' captions.
+  std::array<engine::Ref<engine::RichTextLabel>, kCaptions> descTitleTexts;
   engine::Ref<engine::RichTextLabel> gatherItemInfoText;
-  engine::Ref<engine::RichTextLabel> rewardText;
-  engine::Ref<engine::RichTextLabel> captionText;
-  engine::Ref<engine::RichTextLabel> userRankText;
+  // The reward cells: item icons with their tooltips.
+  std::array<engine::Ref<engine::SceneObject>, kRewardSlots> uiInvenItems;
   engine::Ref<engine::Button> outbutton;
   engine::Ref<engine::RichTextLabel> outBtnTitleText;
   engine::Ref<engine::RichTextLabel> outRemainTimeText;
@@ -60,6 +72,8 @@ class UIAllianceBattleResult : public Core::UI::BaseUIView<UIAllianceBattleResul
 
  private:
   void RefreshUserRankScrollView();
+  void SetRewards(const KVNF::PCControlAllianceBattle_Result& result);
+  engine::Ref<UICommonLoopListView> _uiUserRankScrollView;
 
   std::string _remainTimerGuid;
   std::string _remainTimeParamStr;

@@ -31,6 +31,7 @@
 #include "features/pvp/ui/UIViewPvpRankList.h"
 #include "features/pvp/ui/UIViewPvpRankListItem.h"
 #include "features/pvp/ui/UIViewPvpRankTabItem.h"
+#include "features/pvp/ui/UIViewPvpTypeItem.h"
 #include "features/pvp/ui/UIViewPvpRewardInformation.h"
 #include "features/pvp/ui/UIViewPvpRewardInformationItem.h"
 #include "net/session/MirelEnterPacketContext.h"
@@ -79,7 +80,8 @@ class PvpScreensTest : public widgets_test::WidgetsTestBed {
     ui_test::AddPopupWindowTemplates(*this);
     Core::UI::Manager::Register<UIViewPvpRewardInformation>();
     Pack();
-    tables.Add("GamePvpTypeData", R"([{"key": 1, "pvpType": "pvp_raid_ai", "friendlyMatch": 1, "contentType": 2}])")
+    tables.Add("GamePvpTypeData", R"([{"key": 1, "pvpType": "pvp_raid_ai", "pvpName": "pvp_name_arena",
+                                      "friendlyMatch": 1, "contentType": 2}])")
         .Add("GameStadiumData", R"([{"key": 9, "pvpType": "pvp_raid_ai"}])")
         .Add("GameDimensionData", R"([{"key": 4, "desc": "dim_4"}])")
         .Add("GameItemData", R"([{"Key": 7001, "sort": "etc"}])")
@@ -629,6 +631,39 @@ TEST(PvpInfoPopupGauge, FillsFromATenthToNearlyFullOverAWeek) {
   EXPECT_NEAR(UIPvPInfoPopup::GaugeFill(1), 0.1f, 1e-5f);
   EXPECT_GT(UIPvPInfoPopup::GaugeFill(1), 0.1f);
   EXPECT_NEAR(UIPvPInfoPopup::GaugeFill(UIPvPInfoPopup::kWeekSeconds), 0.991f, 1e-5f);
+}
+
+// The window's own ranking view waits folded away in the grade style on the
+// window's place; shown, it merges the window's pages and no other place's.
+TEST_F(PvpScreensTest, TheWindowsRankingViewTakesTheWindowsPagesOnceShown) {
+  UIPvPPanel* panel = OpenWindow();
+  ASSERT_NE(panel, nullptr);
+  UIPvPRanking* view = panel->_pvpRanking.Get();
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(view->sceneObject()->activeSelf());
+  EXPECT_EQ(view->GetDropdownType(), UIPvPRanking::DropdownType::Grade);
+  EXPECT_EQ(view->RankingPlaceID(), UIPvPRanking::RankingPlace::MainRanking);
+  view->Show();
+  frames.Step();
+  view->On_sc_rank_list_res(AGENTTYPE::FIELD, 0, Page(UIPvPPanel::kMainRanking + 1, {{0, "Other"}}));
+  EXPECT_TRUE(view->List().empty());
+  view->On_sc_rank_list_res(AGENTTYPE::FIELD, 0, Page(UIPvPPanel::kMainRanking, {{1, "Second"}, {0, "First"}}));
+  ASSERT_EQ(view->List().size(), 2u);
+  EXPECT_EQ(view->List()[0].name(), "First");
+}
+
+// Every label of a PvP type entry shows the type's name; no type clears them.
+TEST_F(PvpScreensTest, APvpTypeEntryShowsTheTypesNameOnEveryLabel) {
+  strings.texts["pvp_name_arena"] = "Arena";
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("Types");
+  auto* item = UIViewPvpTypeItem::Build(root->transform())->GetComponent<UIViewPvpTypeItem>();
+  ASSERT_NE(item, nullptr);
+  item->Set(GamePvpTypeData::Get(1));
+  ASSERT_EQ(item->_labels.size(), 2u);
+  for (const auto& label : item->_labels) EXPECT_EQ(label->text(), "Arena");
+  item->Set(nullptr);
+  for (const auto& label : item->_labels) EXPECT_EQ(label->text(), "");
+  engine::SceneObject::Destroy(root);
 }
 
 // The place of an entry, on both kinds of ranking row.

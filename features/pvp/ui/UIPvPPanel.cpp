@@ -24,6 +24,7 @@
 #include "features/pvp/ui/ContextPopupPvpRewardInformation.h"
 #include "features/pvp/ui/PvpGradeOptions.h"
 #include "features/pvp/ui/UIPvPInfoPopup.h"
+#include "features/pvp/ui/UIPvPRanking.h"
 #include "features/pvp/ui/UIPvPRankingPopup.h"
 #include "features/pvp/ui/UIViewPvpRankList.h"
 #include "features/pvp/ui/UIViewPvpRankTabItem.h"
@@ -111,6 +112,8 @@ void UIPvPPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_channelPicker = UiParts::Dropdown(ranking, "_channelPicker", {200, 44}, {0, 210}, ContestLook::Panel(1.0f),
                                             "_channelPickerLabel", {200, 44}, ContestLook::kPickerFont);
   panel->_rankList = UIViewPvpRankList::Build(ranking, "_rankList", 0, -40);
+  panel->_pvpRanking = UIPvPRanking::Build(ranking, "_pvpRanking", 0);
+  panel->_pvpRanking->sceneObject()->SetActive(false);
   root.SetActive(wasActive);
 }
 
@@ -173,6 +176,10 @@ void UIPvPPanel::InitControl() {
     if (UIPvPPanel* panel = self.Get()) panel->OnClickStadium();
   });
   InitRankTabs();
+  if (UIPvPRanking* view = _pvpRanking.Get()) {
+    view->SetDropdownType(UIPvPRanking::DropdownType::Grade);
+    view->SetRankingPlaceID(UIPvPRanking::RankingPlace::MainRanking);
+  }
   if (engine::Dropdown* grade = _gradePicker.Get()) {
     grade->onValueChanged.Add([self](int index) {
       PlayTab();

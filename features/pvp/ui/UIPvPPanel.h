@@ -28,6 +28,7 @@ class UIViewPvpRankTabItem;
 class UICountryLangueageIcon;
 class UIGradeIcon;
 class UIModelView;
+class UIPvPRanking;
 
 // The arena's window, a content of the contents top bar: the player (3D
 // model, name, level, dimension, language), the grade and rating in the
@@ -101,6 +102,9 @@ class UIPvPPanel : public KVUI::UITemplateBehaviour<UIPvPPanel>, public IMainLay
   std::vector<engine::Ref<UI::PVP::UIViewPvpRankTabItem>> _rankTabs;
   engine::Ref<engine::Dropdown> _gradePicker, _channelPicker;
   engine::Ref<UI::PVP::UIViewPvpRankList> _rankList;
+  // The ranking view the template carries folded away: the grade style on
+  // the window's own place, so once shown it takes the window's pages.
+  engine::Ref<UIPvPRanking> _pvpRanking;
 
  protected:
   void Awake() override;

@@ -43,7 +43,9 @@ class UIPvPRanking : public engine::Behaviour {
   static const MirelNetworkMethodTable<UIPvPRanking>& NetworkMethods();
 
   void SetRankingPlaceID(RankingPlace place) { uniqueID = place; }
+  RankingPlace RankingPlaceID() const { return uniqueID; }
   void SetDropdownType(DropdownType style) { _dropdownType = style; }
+  DropdownType GetDropdownType() const { return _dropdownType; }
   void SetChannelDropdownAction(std::function<void(int)> callback) { _onSetChannelDropdown = std::move(callback); }
   void SetAlwaysShowMyRanking(bool on) { _isAlwaysShowMyRanking = on; }
   void LoadRankList(RankingState state, int dimension, int grade, int channel);

@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/ScrollRect.h"
 #include "features/rankings/model/RankingManager.h"
 #include "features/rankings/ui/UIRankingAlliance.h"
 #include "features/rankings/ui/UIRankingAllianceItem.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
+#include "ui/widgets/controls/UICommonLoopListView.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -106,12 +109,15 @@ TEST_F(RankingAllianceTest, TheRunningSeasonFillsOnceTheAllianceGroupsAnswerWith
   EXPECT_EQ(view->ScoreText(1), "890");
   ASSERT_EQ(view->Side(0).size(), 2u);
   ASSERT_EQ(view->Side(1).size(), 2u);
+  frames.Step(2);
+  ASSERT_NE(view->Row(0, 1), nullptr);
+  ASSERT_NE(view->Row(1, 1), nullptr);
   EXPECT_EQ(view->Row(0, 1)->Text(), "#3 | guild2 | 98");
   EXPECT_EQ(view->Row(0, 1)->ShownGrade(), 2);
   EXPECT_EQ(view->Row(1, 1)->Text(), "#4 | guild3 | 97");
   EXPECT_EQ(view->Row(1, 1)->ShownGrade(), 3);
   EXPECT_EQ(view->Row(1, 1)->RankColor(), view->Row(1, 1)->NumTextRankColors[1]);
-  EXPECT_FALSE(view->Row(0, 2)->sceneObject()->activeSelf());
+  EXPECT_EQ(view->Row(0, 2), nullptr) << "a column holds only its entries";
   EXPECT_TRUE(view->MyEntry(0)->sceneObject()->activeSelf());
   EXPECT_FALSE(view->MyEntry(1)->sceneObject()->activeSelf());
   EXPECT_EQ(view->MyEntry(0)->Text(), "#2 | <i>mine</i> | 77");
@@ -150,16 +156,29 @@ TEST_F(RankingAllianceTest, AnOwnEntryWithoutAPlaceShowsADashAndNoContribution) 
   }
 }
 
+// A column scrolls through all its entries; at its end it is held there,
+// but only once a drag of it has ended, and no further page is asked for.
 TEST_F(RankingAllianceTest, AColumnScrolledToItsEndAfterADragStaysThereAndAsksForNothing) {
   ShowWith(Page(3, 5, 60, 1, 2));
   ASSERT_EQ(view->Side(0).size(), 30u);
+  frames.Step(2);
+  EXPECT_EQ(view->Row(0, 29), nullptr) << "out of view";
+  view->_uiAllianceScrollViews[0]->ListView()->MovePanelToItemIndex(29);
+  frames.Step(2);
+  ASSERT_NE(view->Row(0, 29), nullptr);
+  EXPECT_EQ(view->Row(0, 29)->Text(), "#59 | guild58 | 42");
+  engine::ScrollRect* scroll = view->_uiAllianceScrollViews[0]->_scrollRect.Get();
+  ASSERT_NE(scroll, nullptr);
   const std::size_t asked = ListRequests();
+  const engine::Vector2 pastTheEnd{0, -0.2f};
+  scroll->SetNormalizedPosition(pastTheEnd);
+  view->OnValueChangedAllianceRankingScrollRect(pastTheEnd, 0);
+  EXPECT_FLOAT_EQ(scroll->normalizedPosition().y, pastTheEnd.y) << "not held before a drag has ended";
   view->OnBeginAllianceDrag(0);
-  view->ScrollTo(0, 40);
   view->OnEndAllianceDrag(0);
-  view->ScrollTo(0, 40);
-  EXPECT_EQ(view->FirstShown(0), 30 - UIRankingAlliance::kRows);
-  EXPECT_EQ(view->Row(0, UIRankingAlliance::kRows - 1)->Text(), "#59 | guild58 | 42");
+  scroll->SetNormalizedPosition(pastTheEnd);
+  view->OnValueChangedAllianceRankingScrollRect(pastTheEnd, 0);
+  EXPECT_FLOAT_EQ(scroll->normalizedPosition().y, 0);
   EXPECT_EQ(ListRequests(), asked);
 }
 

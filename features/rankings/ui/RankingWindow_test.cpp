@@ -27,6 +27,8 @@
 #include "features/rankings/ui/UIRankingList.h"
 #include "features/rankings/ui/UIRankingOrdealRewardItem.h"
 #include "features/rankings/ui/UIRankingOrdealRewardPopup.h"
+#include "engine/ui/ScrollRect.h"
+#include "ui/widgets/controls/UICommonLoopListView.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "engine/ui/Toggle.h"
@@ -167,7 +169,7 @@ TEST_F(RankingWindowTest, OpeningAsksForTheFirstKeyOfTheFirstCategoryAndListsIts
   EXPECT_EQ(body->Row(0)->Text(), "#1 | p0 | Dusk | - | 1000");
   EXPECT_EQ(body->Row(0)->ShownMedal(), 0);
   EXPECT_EQ(body->Row(3)->ShownMedal(), 3);
-  EXPECT_FALSE(body->Row(6)->sceneObject()->activeSelf());
+  EXPECT_EQ(body->Row(6), nullptr) << "six entries, six rows";
   EXPECT_EQ(body->MyRow()->Text(), "#5 | me | Dusk | - | 996");
   EXPECT_EQ(body->Seasons(), std::vector<int>{1});
   frames.Step();
@@ -235,6 +237,28 @@ TEST_F(RankingWindowTest, APageIsAskedForOnlyOnceAReleasedFullListRunsToItsEnd) 
   body->ScrollTo(29);
   ASSERT_EQ(Requests(), 3u);
   EXPECT_EQ(connector.SentOf<KVNF::cs_rank_list_req>().back()->startrank(), 29);
+}
+
+// Every entry of a page gets a row as the list scrolls; the list scrolled
+// past its end by the player asks for the next page once the drag is over.
+TEST_F(RankingWindowTest, EveryEntryIsReachedByScrollingAndTheEndOfAReleasedListPages) {
+  UIRankingList* body = Open();
+  Answer(0, 29);
+  frames.Step(2);
+  ASSERT_NE(body->Row(0), nullptr);
+  EXPECT_EQ(body->Row(29), nullptr) << "out of view";
+  body->_uiRankingScrollView->ListView()->MovePanelToItemIndex(29);
+  frames.Step(2);
+  ASSERT_NE(body->Row(29), nullptr);
+  EXPECT_EQ(body->Row(29)->Text().substr(0, 8), "#30 | p2");
+  const std::size_t asked = Requests();
+  body->OnDragBegin();
+  body->OnScrollChanged(-0.1f);
+  EXPECT_EQ(Requests(), asked) << "not while held";
+  body->OnDragEnd();
+  body->OnScrollChanged(-0.1f);
+  ASSERT_EQ(Requests(), asked + 1);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_rank_list_req>().back()->startrank(), 29) << "the next page, as ScrollTo asks it";
 }
 
 TEST_F(RankingWindowTest, GuildNamesOfTwoToFifteenCharactersAreSearched) {
@@ -691,6 +715,20 @@ TEST_F(RankingCategoryViewsTest, AViewPagesOnlyWhenAReleasedFullListReachesItsEn
   ASSERT_EQ(Requests(), 2u);
   // The manager continues from the 29 entries it holds.
   EXPECT_EQ(connector.SentOf<KVNF::cs_rank_list_req>().back()->startrank(), 28);
+}
+
+TEST_F(RankingCategoryViewsTest, AViewReachesEveryEntryByScrolling) {
+  std::vector<KVNF::RankingInfo> page;
+  for (int i = 0; i < 30; ++i) page.push_back(Person(i, "p" + std::to_string(i)));
+  Answer(page);
+  frames.Step(2);
+  UIRankingCategoryView* view = body->CategoryView(Panel::CharacterLevel);
+  ASSERT_NE(view->Row(0), nullptr);
+  EXPECT_EQ(view->Row(29), nullptr) << "out of view";
+  view->_uiRankingScrollView->ListView()->MovePanelToItemIndex(29);
+  frames.Step(2);
+  ASSERT_NE(view->Row(29), nullptr);
+  EXPECT_EQ(view->Row(29)->Text().substr(0, 9), "#30 | p29");
 }
 
 }  // namespace

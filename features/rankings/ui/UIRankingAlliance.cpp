@@ -4,12 +4,18 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
 #include "features/pvp/alliance/MirelAllianceContext.h"
 #include "features/rankings/model/RankingManager.h"
 #include "features/rankings/ui/UIRankingAllianceItem.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/widgets/controls/UICommonLoopListView.h"
 #include "ui/widgets/display/ContestLook.h"
 #include "util/CompositeFormat.h"
 
@@ -21,6 +27,8 @@ std::int64_t TeamOf(const KVNF::RankingInfo& info) {
   if (info.has_guild_info()) return info.guild_info().group_id();
   return 0;
 }
+
+constexpr const char* kEntryName = "UIRankingAllianceItem";
 
 }  // namespace
 
@@ -44,16 +52,16 @@ UIRankingAlliance* UIRankingAlliance::Build(engine::Transform* parent) {
     frame->SetColor(side == 0 ? engine::Color{0.2f, 0.3f, 0.6f, 0.5f} : engine::Color{0.6f, 0.2f, 0.2f, 0.5f});
     if (engine::RectTransform* rect = engine::RectTransform::Of(frame->sceneObject())) rect->SetStretch();
     view->_frames[static_cast<std::size_t>(side)] = frame->sceneObject();
-    for (int i = 0; i < kRows; ++i) {
-      const std::string name = "_row" + suffix + "_" + std::to_string(i);
-      UIRankingAllianceItem* row =
-          UIRankingAllianceItem::Build(frame->sceneObject()->transform(), name.c_str(), 0, -26.0f - 46 * i);
-      if (engine::RectTransform* rect = engine::RectTransform::Of(row->sceneObject())) {
-        rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-        rect->SetAnchoredPosition({0, -26.0f - 46 * i});
-      }
-      view->_rows[static_cast<std::size_t>(side)].emplace_back(row);
-    }
+    // The column's scroll area fills the frame: entries hang from its top.
+    engine::SceneObject* area = UiParts::Rect(frame->sceneObject()->transform(), ("_scroll" + suffix).c_str(),
+                                              {440, 440}, {0, 0});
+    if (engine::RectTransform* rect = engine::RectTransform::Of(area)) rect->SetStretch();
+    view->_uiAllianceScrollViews[static_cast<std::size_t>(side)] =
+        RecyclingList::Make(*area, kEntryName, [](engine::Transform* p) {
+          engine::SceneObject* row = UIRankingAllianceItem::Build(p, kEntryName, 0, 0)->sceneObject();
+          row->AddComponent<engine::RecyclingListItem>();
+          return row;
+        });
     view->_myEntries[static_cast<std::size_t>(side)] =
         UIRankingAllianceItem::Build(t, ("_myEntry" + suffix).c_str(), x, -200);
   }
@@ -73,7 +81,23 @@ void UIRankingAlliance::InitControl() {
 }
 
 void UIRankingAlliance::InitControlExtra() {
-  _refreshAllianceBlock = {false, false};
+  engine::Ref<UIRankingAlliance> self(this);
+  for (int side = 0; side < 2; ++side) {
+    UICommonLoopListView* list = _uiAllianceScrollViews[static_cast<std::size_t>(side)].Get();
+    engine::ScrollRect* scroll = list ? list->_scrollRect.Get() : nullptr;
+    if (!scroll) continue;
+    scroll->onValueChanged.Add([self, side](engine::Vector2 position) {
+      if (UIRankingAlliance* view = self.Get()) view->OnValueChangedAllianceRankingScrollRect(position, side);
+    });
+    // The drag detector: a held column is left where the finger puts it.
+    auto* trigger = scroll->sceneObject()->AddComponent<engine::EventTrigger>();
+    trigger->Add(engine::EventTriggerType::BeginDrag).Add([self, side](engine::BaseEventData&) {
+      if (UIRankingAlliance* view = self.Get()) view->OnBeginAllianceDrag(side);
+    });
+    trigger->Add(engine::EventTriggerType::EndDrag).Add([self, side](engine::BaseEventData&) {
+      if (UIRankingAlliance* view = self.Get()) view->OnEndAllianceDrag(side);
+    });
+  }
   RefreshRankScroll();
 }
 
@@ -167,22 +191,16 @@ void UIRankingAlliance::SetMyRankItem() {
 // ---- the columns ----
 
 void UIRankingAlliance::RefreshRankScroll() {
-  for (int side = 0; side < 2; ++side) ScrollTo(side, _firstShown[static_cast<std::size_t>(side)]);
-}
-
-void UIRankingAlliance::ScrollTo(int allyIndex, int firstEntry) {
-  if (allyIndex < 0 || allyIndex > 1) return;
-  const auto side = static_cast<std::size_t>(allyIndex);
-  const int count = static_cast<int>(_allianceRankingInfoList[side].size());
-  _firstShown[side] = std::clamp(firstEntry, 0, std::max(0, count - kRows));
-  for (int i = 0; i < static_cast<int>(_rows[side].size()); ++i) {
-    UIRankingAllianceItem* row = _rows[side][static_cast<std::size_t>(i)].Get();
-    if (!row) continue;
-    const int entry = _firstShown[side] + i;
-    UiParts::Show(row->sceneObject(), entry < count);
-    if (entry < count) UpdateAllianceItem(allyIndex, entry, *row);
+  engine::Ref<UIRankingAlliance> self(this);
+  for (int side = 0; side < 2; ++side) {
+    RecyclingList::Show(_uiAllianceScrollViews[static_cast<std::size_t>(side)].Get(),
+                        static_cast<int>(_allianceRankingInfoList[static_cast<std::size_t>(side)].size()),
+                        [self, side](engine::RecyclingListItem* row, int index) {
+                          UIRankingAlliance* view = self.Get();
+                          auto* item = row ? row->sceneObject()->GetComponent<UIRankingAllianceItem>() : nullptr;
+                          if (view && item) view->UpdateAllianceItem(side, index, *item);
+                        });
   }
-  OnValueChangedAllianceRankingScrollRect(_firstShown[side] + kRows >= count, allyIndex);
 }
 
 void UIRankingAlliance::UpdateAllianceItem(int allyIndex, int itemIndex, UIRankingAllianceItem& target) {
@@ -191,14 +209,18 @@ void UIRankingAlliance::UpdateAllianceItem(int allyIndex, int itemIndex, UIRanki
   target.SetData(&side[static_cast<std::size_t>(itemIndex)]);
 }
 
-void UIRankingAlliance::OnValueChangedAllianceRankingScrollRect(bool atEnd, int allyIndex) {
+void UIRankingAlliance::OnValueChangedAllianceRankingScrollRect(engine::Vector2 position, int allyIndex) {
+  if (allyIndex < 0 || allyIndex > 1) return;
   const auto side = static_cast<std::size_t>(allyIndex);
-  if (_allianceRankingInfoList[side].size() <= static_cast<std::size_t>(PAGE_COUNT - 1) || !atEnd ||
+  if (_allianceRankingInfoList[side].size() <= static_cast<std::size_t>(PAGE_COUNT - 1) || position.y > 0 ||
       _refreshAllianceBlock[side]) {
     return;
   }
-  // Held at the end: the last rows stay in view.
-  _firstShown[side] = std::max(0, static_cast<int>(_allianceRankingInfoList[side].size()) - kRows);
+  UICommonLoopListView* list = _uiAllianceScrollViews[side].Get();
+  if (engine::ScrollRect* scroll = list ? list->_scrollRect.Get() : nullptr) {
+    scroll->SetNormalizedPosition({0, 0});
+    scroll->StopMovement();
+  }
 }
 
 void UIRankingAlliance::OnBeginAllianceDrag(int allianceIndex) {
@@ -217,16 +239,17 @@ const std::vector<KVNF::RankingInfo>& UIRankingAlliance::Side(int allyIndex) con
 
 UIRankingAllianceItem* UIRankingAlliance::Row(int allyIndex, int i) const {
   if (allyIndex < 0 || allyIndex > 1) return nullptr;
-  const auto& rows = _rows[static_cast<std::size_t>(allyIndex)];
-  return i >= 0 && i < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(i)].Get() : nullptr;
+  const auto side = static_cast<std::size_t>(allyIndex);
+  const UICommonLoopListView* list = _uiAllianceScrollViews[side].Get();
+  engine::RecyclingListView* view = list ? list->ListView() : nullptr;
+  engine::RecyclingListItem* row =
+      view && i >= 0 && i < static_cast<int>(_allianceRankingInfoList[side].size()) ? view->GetShownItemByItemIndex(i)
+                                                                                  : nullptr;
+  return row ? row->sceneObject()->GetComponent<UIRankingAllianceItem>() : nullptr;
 }
 
 UIRankingAllianceItem* UIRankingAlliance::MyEntry(int allyIndex) const {
   return allyIndex >= 0 && allyIndex <= 1 ? _myEntries[static_cast<std::size_t>(allyIndex)].Get() : nullptr;
-}
-
-int UIRankingAlliance::FirstShown(int allyIndex) const {
-  return _firstShown[static_cast<std::size_t>(std::clamp(allyIndex, 0, 1))];
 }
 
 std::string UIRankingAlliance::TitleText(int allyIndex) const {

@@ -8,8 +8,10 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
 #include "net/connector/records/pvp_ranking.pb.h"
 
+class UICommonLoopListView;
 class UIRankingAllianceItem;
 
 namespace engine {
@@ -28,7 +30,6 @@ class Transform;
 class UIRankingAlliance : public engine::Behaviour {
  public:
   static constexpr int PAGE_COUNT = 30;
-  static constexpr int kRows = 6;
   static constexpr float kMyEntryRoom = 150;
   static UIRankingAlliance* Build(engine::Transform* parent);
 
@@ -39,22 +40,20 @@ class UIRankingAlliance : public engine::Behaviour {
   void SetMyRankItem();
   void RefreshRankScroll();
   void UpdateAllianceItem(int allyIndex, int itemIndex, UIRankingAllianceItem& target);
-  // A side's list moved: at its end (and not dragged) it stays there; no
+  // A side's list moved: at its end (and not dragged) it is held there; no
   // page is asked for.
-  void OnValueChangedAllianceRankingScrollRect(bool atEnd, int allyIndex);
+  void OnValueChangedAllianceRankingScrollRect(engine::Vector2 position, int allyIndex);
   void OnBeginAllianceDrag(int allianceIndex);
   void OnEndAllianceDrag(int allianceIndex);
-  // The first entry shown in a side's column.
-  void ScrollTo(int allyIndex, int firstEntry);
   void InitControl();
   void InitControlExtra();
 
   int MyAllyIndex() const { return _myAllyIndex; }
   int OtherAllyIndex() const { return _otherAllyIndex; }
   const std::vector<KVNF::RankingInfo>& Side(int allyIndex) const;
+  // The row showing entry i of a side; null while it is out of view.
   UIRankingAllianceItem* Row(int allyIndex, int i) const;
   UIRankingAllianceItem* MyEntry(int allyIndex) const;
-  int FirstShown(int allyIndex) const;
   std::string TitleText(int allyIndex) const;
   std::string ScoreText(int allyIndex) const;
   float FrameBottom(int allyIndex) const;
@@ -62,7 +61,7 @@ class UIRankingAlliance : public engine::Behaviour {
   engine::Ref<engine::RichTextLabel> _blueTitle, _redTitle;
   std::array<engine::Ref<engine::RichTextLabel>, 2> _totalScores;
   std::array<engine::Ref<engine::SceneObject>, 2> _frames;
-  std::array<std::vector<engine::Ref<UIRankingAllianceItem>>, 2> _rows;
+  std::array<engine::Ref<UICommonLoopListView>, 2> _uiAllianceScrollViews;
   std::array<engine::Ref<UIRankingAllianceItem>, 2> _myEntries;
 
  protected:
@@ -71,7 +70,6 @@ class UIRankingAlliance : public engine::Behaviour {
  private:
   std::array<bool, 2> _refreshAllianceBlock{true, true};
   std::array<std::vector<KVNF::RankingInfo>, 2> _allianceRankingInfoList;
-  std::array<int, 2> _firstShown{0, 0};
   int _curRankKey = 0;
   int _curSeason = 0;
   int _myAllyIndex = 0;

@@ -4,13 +4,17 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/rankings/model/RankingManager.h"
 #include "features/rankings/ui/UIRankingItem.h"
 #include "features/rankings/ui/UIRankingList.h"
 #include "services/ChatFace.h"
+#include "engine/ui/ScrollRect.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/UICommonLoopListView.h"
 
 engine::SceneObject* UIRankingCategoryView::MakeFrame(engine::Transform* parent, const char* name,
                                                       const std::vector<const char*>& titles) {
@@ -34,6 +38,25 @@ void UIRankingCategoryView::AdoptParts(engine::SceneObject& frame, int nameTitle
   }
 }
 
+// The list's scroll reaches the paging check; a drag blocks paging until
+// it ends.
+void UIRankingCategoryView::Awake() {
+  UICommonLoopListView* list = _uiRankingScrollView.Get();
+  engine::ScrollRect* scroll = list ? list->_scrollRect.Get() : nullptr;
+  if (!scroll) return;
+  engine::Ref<UIRankingCategoryView> self(this);
+  scroll->onValueChanged.Add([self](engine::Vector2 position) {
+    if (UIRankingCategoryView* view = self.Get()) view->OnScrollChanged(position.y);
+  });
+  auto* trigger = scroll->sceneObject()->AddComponent<engine::EventTrigger>();
+  trigger->Add(engine::EventTriggerType::BeginDrag).Add([self](engine::BaseEventData&) {
+    if (UIRankingCategoryView* view = self.Get()) view->OnBeginDrag();
+  });
+  trigger->Add(engine::EventTriggerType::EndDrag).Add([self](engine::BaseEventData&) {
+    if (UIRankingCategoryView* view = self.Get()) view->OnEndDrag();
+  });
+}
+
 void UIRankingCategoryView::SetRankingInfo(int rankKey, const std::vector<KVNF::RankingInfo>* rankData) {
   _selectedRankKey = rankKey;
   const RankingManager* manager = RankingManager::Get();
@@ -49,25 +72,30 @@ void UIRankingCategoryView::Hide() {
 }
 
 void UIRankingCategoryView::FillRows() {
-  _firstShown = std::clamp(_firstShown, 0, std::max(0, static_cast<int>(_list.size()) - kRows));
-  for (int i = 0; i < static_cast<int>(_rows.size()); ++i) {
-    UIRankingItem* row = _rows[static_cast<std::size_t>(i)].Get();
-    if (!row) continue;
-    const std::size_t entry = static_cast<std::size_t>(_firstShown + i);
-    UiParts::Show(row->sceneObject(), entry < _list.size());
-    if (entry < _list.size()) SetRankingItem(&_list[entry], *row);
-  }
+  engine::Ref<UIRankingCategoryView> self(this);
+  RecyclingList::Show(_uiRankingScrollView.Get(), static_cast<int>(_list.size()),
+                      [self](engine::RecyclingListItem* item, int index) {
+                        UIRankingCategoryView* view = self.Get();
+                        auto* row = item ? item->sceneObject()->GetComponent<UIRankingItem>() : nullptr;
+                        if (view && row && index >= 0 && index < static_cast<int>(view->_list.size()))
+                          view->SetRankingItem(&view->_list[static_cast<std::size_t>(index)], *row);
+                      });
 }
 
 UIRankingItem* UIRankingCategoryView::Row(int i) const {
-  if (i < 0 || i >= static_cast<int>(_rows.size())) return nullptr;
-  return _rows[static_cast<std::size_t>(i)].Get();
+  const UICommonLoopListView* list = _uiRankingScrollView.Get();
+  engine::RecyclingListView* view = list ? list->ListView() : nullptr;
+  engine::RecyclingListItem* item =
+      view && i >= 0 && i < static_cast<int>(_list.size()) ? view->GetShownItemByItemIndex(i) : nullptr;
+  return item ? item->sceneObject()->GetComponent<UIRankingItem>() : nullptr;
 }
 
 void UIRankingCategoryView::ScrollTo(int firstEntry) {
-  _firstShown = firstEntry;
-  FillRows();
-  OnValueChangedRankingScrollRect(_firstShown + kRows >= static_cast<int>(_list.size()));
+  const int count = static_cast<int>(_list.size());
+  const int first = std::clamp(firstEntry, 0, std::max(0, count - 1));
+  UICommonLoopListView* list = _uiRankingScrollView.Get();
+  if (engine::RecyclingListView* view = list ? list->ListView() : nullptr) view->MovePanelToItemIndex(first);
+  OnValueChangedRankingScrollRect(first + kRows >= count);
 }
 
 void UIRankingCategoryView::OnValueChangedRankingScrollRect(bool atEnd) {

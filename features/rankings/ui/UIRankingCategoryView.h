@@ -8,7 +8,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RecyclingListItem.h"
 #include "net/connector/records/pvp_ranking.pb.h"
+#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/widgets/controls/UICommonLoopListView.h"
 
 class UIRankingItem;
 
@@ -19,13 +22,14 @@ class Transform;
 }  // namespace engine
 
 // What the ranking window's category views share: their own copy of the
-// shown rank key's entries behind a few rows, the player's own entry in a
+// shown rank key's entries in a recycling list, the player's own entry in a
 // fixed row below them, and paging through the window (30 entries at a
 // time) once a released list that holds at least a page runs to its end.
 // Each view fills its entries in its own way.
 class UIRankingCategoryView : public engine::Behaviour {
  public:
   static constexpr int PAGE_COUNT = 30;
+  // The entries the list shows at once.
   static constexpr int kRows = 7;
 
   // The window hands over the rank key's entries on every answer.
@@ -37,16 +41,18 @@ class UIRankingCategoryView : public engine::Behaviour {
   void OnBeginDrag() { _refreshBlock = true; }
   void OnEndDrag() { _refreshBlock = false; }
   void OnValueChangedRankingScrollRect(bool atEnd);
+  void OnScrollChanged(float verticalPosition) { OnValueChangedRankingScrollRect(verticalPosition <= 0); }
 
   int SelectedRankKey() const { return _selectedRankKey; }
   const std::vector<KVNF::RankingInfo>& Entries() const { return _list; }
+  // The row showing entry i; null while it is out of view.
   UIRankingItem* Row(int i) const;
   UIRankingItem* MyRow() const { return _myRow.Get(); }
 
   engine::Ref<engine::RichTextLabel> _nameCaption;
   engine::Ref<engine::SceneObject> _viewport;
   engine::Ref<UIRankingItem> _myRow;
-  std::vector<engine::Ref<UIRankingItem>> _rows;
+  engine::Ref<UICommonLoopListView> _uiRankingScrollView;
 
  protected:
   // The view's frame with its column titles (their keys, left to right).
@@ -59,14 +65,18 @@ class UIRankingCategoryView : public engine::Behaviour {
     View* view = frame->AddComponent<View>();
     view->_myRow = Item::Build(frame->transform(), "_myRow", 0, -270);
     view->AdoptParts(*frame, nameTitle);
-    for (int i = 0; i < kRows; ++i) {
-      const std::string row = "_row" + std::to_string(i);
-      view->_rows.emplace_back(Item::Build(view->_viewport->transform(), row.c_str(), 0, 156.0f - 52 * i));
-    }
+    view->_uiRankingScrollView = RecyclingList::Make(*view->_viewport.Get(), "UIRankingItem", [](engine::Transform* p) {
+      engine::SceneObject* row = Item::Build(p, "UIRankingItem", 0, 0)->sceneObject();
+      row->template AddComponent<engine::RecyclingListItem>();
+      return row;
+    });
     return view;
   }
   // The player's summary: the live lookup of the user.
   static void ShowUserSummary(const KVNF::RankingInfo& info);
+
+ protected:
+  void Awake() override;
 
  private:
   void AdoptParts(engine::SceneObject& frame, int nameTitle);
@@ -75,5 +85,4 @@ class UIRankingCategoryView : public engine::Behaviour {
   int _selectedRankKey = 0;
   std::vector<KVNF::RankingInfo> _list;
   bool _refreshBlock = true;
-  int _firstShown = 0;
 };

@@ -8,8 +8,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
 #include "features/rankings/model/RankingManager.h"
 #include "features/rankings/ui/UIClearRankingItem.h"
 #include "features/rankings/ui/UIRankingAlliance.h"
@@ -28,6 +32,8 @@
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/widgets/controls/UICommonLoopListView.h"
 #include "ui/widgets/display/ContestLook.h"
 #include "util/CountdownText.h"
 
@@ -71,17 +77,19 @@ UIRankingList* UIRankingList::Build(engine::Transform* parent) {
   list->_myRow = UIRankingItem::Build(t, "_myRow", 0, 130);
   engine::SceneObject* viewport = UiParts::Rect(t, "_listViewport", {900, 420}, {0, -130});
   list->_listViewport = viewport;
-  for (int i = 0; i < kRows; ++i) {
-    const std::string row = "_row" + std::to_string(i);
-    list->_rows.emplace_back(UIRankingItem::Build(viewport->transform(), row.c_str(), 0, 180.0f - 52 * i));
-  }
+  list->_uiRankingScrollView = RecyclingList::Make(*viewport, "UIRankingItem", [](engine::Transform* parent) {
+    engine::SceneObject* row = UIRankingItem::Build(parent, "UIRankingItem", 0, 0)->sceneObject();
+    row->AddComponent<engine::RecyclingListItem>();
+    return row;
+  });
   list->_myClearRow = UIClearRankingItem::Build(t, "_myClearRow", 0, 130);
   engine::SceneObject* clears = UiParts::Rect(t, "_clearViewport", {900, 420}, {0, -130});
   list->_clearViewport = clears;
-  for (int i = 0; i < kRows; ++i) {
-    const std::string row = "_clearRow" + std::to_string(i);
-    list->_clearRows.emplace_back(UIClearRankingItem::Build(clears->transform(), row.c_str(), 0, 180.0f - 52 * i));
-  }
+  list->_uiClearRankingScrollView = RecyclingList::Make(*clears, "UIClearRankingItem", [](engine::Transform* parent) {
+    engine::SceneObject* row = UIClearRankingItem::Build(parent, "UIClearRankingItem", 0, 0)->sceneObject();
+    row->AddComponent<engine::RecyclingListItem>();
+    return row;
+  });
   list->_instantMaze = UIRankingInstantMaze::Build(t);
   list->_equipLevel = UIRankingEquipLevel::Build(t);
   list->_characterLevel = UIRankingCharacterLevel::Build(t);
@@ -101,6 +109,22 @@ void UIRankingList::Awake() {
     reward->onClick.Add([self] {
       PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
       if (UIRankingList* list = self.Get()) list->OnClickRewardInfo();
+    });
+  }
+  // Each list's scroll reaches the paging check; a drag blocks paging
+  // until it ends.
+  for (UICommonLoopListView* list : {_uiRankingScrollView.Get(), _uiClearRankingScrollView.Get()}) {
+    engine::ScrollRect* scroll = list ? list->_scrollRect.Get() : nullptr;
+    if (!scroll) continue;
+    scroll->onValueChanged.Add([self](engine::Vector2 position) {
+      if (UIRankingList* body = self.Get()) body->OnScrollChanged(position.y);
+    });
+    auto* trigger = scroll->sceneObject()->AddComponent<engine::EventTrigger>();
+    trigger->Add(engine::EventTriggerType::BeginDrag).Add([self](engine::BaseEventData&) {
+      if (UIRankingList* body = self.Get()) body->OnDragBegin();
+    });
+    trigger->Add(engine::EventTriggerType::EndDrag).Add([self](engine::BaseEventData&) {
+      if (UIRankingList* body = self.Get()) body->OnDragEnd();
     });
   }
 }
@@ -244,7 +268,12 @@ void UIRankingList::OnClickTabItem(int index, bool useRefresh) {
   _selectedRankKey = key;
   _selectedRankKeyInfoData.reset();
   GameRankingCategoryData::FindByRankKeyInfo(key, _selectedRankKeyInfoData);
-  _firstShown = 0;
+  for (UICommonLoopListView* list : {_uiRankingScrollView.Get(), _uiClearRankingScrollView.Get()}) {
+    if (engine::ScrollRect* scroll = list ? list->_scrollRect.Get() : nullptr) {
+      scroll->SetNormalizedPosition({0, 1});
+      scroll->StopMovement();
+    }
+  }
   if (useRefresh) SendRankListReq(key, GetSeason(), 0);
 }
 
@@ -344,26 +373,37 @@ void UIRankingList::ShowEntries(const std::vector<KVNF::RankingInfo>* list) {
 }
 
 void UIRankingList::FillRows() {
-  _firstShown = std::clamp(_firstShown, 0, std::max(0, static_cast<int>(_rankingInfoList.size()) - kRows));
-  for (int i = 0; i < static_cast<int>(_rows.size()); ++i) {
-    UIRankingItem* row = _rows[static_cast<std::size_t>(i)].Get();
-    if (!row) continue;
-    const std::size_t entry = static_cast<std::size_t>(_firstShown + i);
-    UiParts::Show(row->sceneObject(), entry < _rankingInfoList.size());
-    if (entry < _rankingInfoList.size()) SetRankingItem(&_rankingInfoList[entry], *row);
-  }
-  for (int i = 0; i < static_cast<int>(_clearRows.size()); ++i) {
-    UIClearRankingItem* row = _clearRows[static_cast<std::size_t>(i)].Get();
-    if (!row) continue;
-    const std::size_t entry = static_cast<std::size_t>(_firstShown + i);
-    UiParts::Show(row->sceneObject(), entry < _rankingInfoList.size());
-    if (entry < _rankingInfoList.size()) row->SetClearRank(&_rankingInfoList[entry]);
-  }
+  engine::Ref<UIRankingList> self(this);
+  const int count = static_cast<int>(_rankingInfoList.size());
+  RecyclingList::Show(_uiRankingScrollView.Get(), count, [self](engine::RecyclingListItem* item, int index) {
+    UIRankingList* body = self.Get();
+    auto* row = item ? item->sceneObject()->GetComponent<UIRankingItem>() : nullptr;
+    if (body && row && index >= 0 && index < static_cast<int>(body->_rankingInfoList.size()))
+      body->SetRankingItem(&body->_rankingInfoList[static_cast<std::size_t>(index)], *row);
+  });
+  RecyclingList::Show(_uiClearRankingScrollView.Get(), count, [self](engine::RecyclingListItem* item, int index) {
+    UIRankingList* body = self.Get();
+    auto* row = item ? item->sceneObject()->GetComponent<UIClearRankingItem>() : nullptr;
+    if (body && row && index >= 0 && index < static_cast<int>(body->_rankingInfoList.size()))
+      row->SetClearRank(&body->_rankingInfoList[static_cast<std::size_t>(index)]);
+  });
 }
 
+namespace {
+
+// The row of a loop list bound to element i, as T; null while out of view.
+template <class T>
+T* ShownRow(const engine::Ref<UICommonLoopListView>& list, int i, std::size_t count) {
+  engine::RecyclingListView* view = list.Get() ? list->ListView() : nullptr;
+  engine::RecyclingListItem* item =
+      view && i >= 0 && static_cast<std::size_t>(i) < count ? view->GetShownItemByItemIndex(i) : nullptr;
+  return item ? item->sceneObject()->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
 UIClearRankingItem* UIRankingList::ClearRow(int i) const {
-  if (i < 0 || i >= static_cast<int>(_clearRows.size())) return nullptr;
-  return _clearRows[static_cast<std::size_t>(i)].Get();
+  return ShownRow<UIClearRankingItem>(_uiClearRankingScrollView, i, _rankingInfoList.size());
 }
 
 bool UIRankingList::SetRankingStatus() {
@@ -443,8 +483,7 @@ std::string UIRankingList::RemainTimeText() const {
 }
 
 UIRankingItem* UIRankingList::Row(int i) const {
-  if (i < 0 || i >= static_cast<int>(_rows.size())) return nullptr;
-  return _rows[static_cast<std::size_t>(i)].Get();
+  return ShownRow<UIRankingItem>(_uiRankingScrollView, i, _rankingInfoList.size());
 }
 
 // ---- one row ----
@@ -515,10 +554,16 @@ bool UIRankingList::IsRunningLastSeason() const {
 // ---- paging and time ----
 
 void UIRankingList::ScrollTo(int firstEntry) {
-  _firstShown = firstEntry;
-  FillRows();
-  OnScrolled(_firstShown + kRows >= static_cast<int>(_rankingInfoList.size()));
+  const int count = static_cast<int>(_rankingInfoList.size());
+  const int first = std::clamp(firstEntry, 0, std::max(0, count - 1));
+  for (UICommonLoopListView* list : {_uiRankingScrollView.Get(), _uiClearRankingScrollView.Get()}) {
+    if (engine::RecyclingListView* view = list ? list->ListView() : nullptr) view->MovePanelToItemIndex(first);
+  }
+  OnScrolled(first + kRows >= count);
 }
+
+// A list at its end or past it (its vertical place at 0 or below).
+void UIRankingList::OnScrollChanged(float verticalPosition) { OnScrolled(verticalPosition <= 0); }
 
 void UIRankingList::OnScrolled(bool atEnd) {
   if (_rankingInfoList.size() < static_cast<std::size_t>(PAGE_COUNT) || !atEnd || _refreshBlock) return;

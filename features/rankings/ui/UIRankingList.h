@@ -13,6 +13,7 @@
 
 class GameRankingCategoryData;
 class UIClearRankingItem;
+class UICommonLoopListView;
 class UIRankingAlliance;
 class UIRankingCategoryView;
 class UIRankingCharacterLevel;
@@ -39,6 +40,7 @@ class UIRankingList : public engine::Behaviour {
  public:
   static constexpr int PAGE_COUNT = 30;
   static constexpr int CONTENT_GRADE_INSTANT_MAZE = 10000;
+  // The entries a list shows at once.
   static constexpr int kRows = 8;
   enum class SeasonStatus { Closed = 0, Adjustment = 1, Maintenance = 2 };
   enum class RankPanelType { Normal = 0, Clear = 1, InstantMaze = 2, EquipLevel = 3, CharacterLevel = 4, Alliance = 5 };
@@ -63,6 +65,7 @@ class UIRankingList : public engine::Behaviour {
   // The list's scrolling: the first entry shown, drags, and a released
   // list at its end asking for the next page.
   void ScrollTo(int firstEntry);
+  void OnScrollChanged(float verticalPosition);
   void OnDragBegin() { _refreshBlock = true; }
   void OnDragEnd() { _refreshBlock = false; }
   void OnScrolled(bool atEnd);
@@ -82,9 +85,11 @@ class UIRankingList : public engine::Behaviour {
   bool IsStatusPageShown() const;
   std::string StatusText() const;
   std::string RemainTimeText() const;
+  // The row showing entry i; null while it is out of view.
   UIRankingItem* Row(int i) const;
   UIRankingItem* MyRow() const { return _myRow.Get(); }
-  // The clear ranking's cells and the player's own clear entry.
+  // The clear ranking's cell showing entry i (null while out of view) and
+  // the player's own clear entry.
   UIClearRankingItem* ClearRow(int i) const;
   UIClearRankingItem* MyClearRow() const { return _myClearRow.Get(); }
   RankPanelType ShownPanel() const { return _panel; }
@@ -95,9 +100,9 @@ class UIRankingList : public engine::Behaviour {
   engine::Ref<engine::RichTextLabel> _remainLabel, _remainCaption, _statusLabel, _scoreCaption, _nameCaption;
   engine::Ref<UIRankingItem> _myRow;
   engine::Ref<engine::Button> _rewardButton;
-  std::vector<engine::Ref<UIRankingItem>> _rows;
+  engine::Ref<UICommonLoopListView> _uiRankingScrollView;
   engine::Ref<engine::SceneObject> _clearViewport;
-  std::vector<engine::Ref<UIClearRankingItem>> _clearRows;
+  engine::Ref<UICommonLoopListView> _uiClearRankingScrollView;
   engine::Ref<UIClearRankingItem> _myClearRow;
   engine::Ref<UIRankingInstantMaze> _instantMaze;
   engine::Ref<UIRankingEquipLevel> _equipLevel;
@@ -138,7 +143,6 @@ class UIRankingList : public engine::Behaviour {
   std::vector<int> _lstSeasons;
   bool _refreshBlock = true;
   int _searchTabIndex = 0;
-  int _firstShown = 0;
   RankPanelType _panel = RankPanelType::Normal;
   float _listRecvTimestartup = 0;
   float _remainTime = 0;

@@ -1,28 +1,40 @@
 #include "features/servants/ui/UIViewServantDefaultInformation.h"
 
 #include "core/MirelHelper.h"
+#include "data/rows/GameSystemValueData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Utf8.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ReturnNicknameChange.h"
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/model/TargetInformation.h"
 #include "features/servants/ui/ServantUiParts.h"
+#include "features/servants/ui/UIViewServantIcon.h"
+#include "services/AssetsFace.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
-#include "services/UIFrameworkFace.h"
+#include "ui/framework/ContextPopupButton.h"
+#include "ui/framework/ContextPopupText.h"
+#include "ui/framework/ContextPopupTextField.h"
+#include "ui/framework/UIPopupOpen.h"
+#include "ui/framework/UIPopupWindow.h"
 #include "ui/framework/UIRichText.h"
 #include "ui/framework/UiParts.h"
-#include "util/CompositeFormat.h"
 
 using Data::Servant::DataInformation;
 using Data::Servant::Main;
+using Shortcut::Popup::UIPopupOpen;
+using UI::Common::PopupWindow::ContextPopupText;
+using UI::Common::PopupWindow::ContextPopupTextField;
+using UI::Common::PopupWindow::UIPopupButtonType;
+using UI::Common::PopupWindow::UIPopupWindow;
 
 namespace {
+
+constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 
 int Characters(const std::string& text) {
   int count = 0;
@@ -34,81 +46,127 @@ int Characters(const std::string& text) {
 
 UIViewServantDefaultInformation* UIViewServantDefaultInformation::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIViewServantDefaultInformation>();
+  engine::SceneObject* card = ServantUiParts::Panel(root, "_uiViewServantSelectIcon", ServantUiParts::Face::Card);
+  view->_uiViewServantSelectIcon = UIViewServantIcon::BuildTemplate(*card);
   view->_nameText = ServantUiParts::Label(root, "NameText");
+  view->_weaponTypeIcon = UiParts::Rect(root.transform(), "WeaponTypeIcon", {32, 32})->AddComponent<engine::Image>();
   view->_ethnicText = ServantUiParts::Label(root, "EthnicText");
-  engine::SceneObject* field = ServantUiParts::Panel(root, "NicknameInput", ServantUiParts::Face::Card);
-  engine::InputField* input = field->AddComponent<engine::InputField>();
-  engine::Text* shown = ServantUiParts::Label(*field, "Text");
-  shown->SetSupportRichText(false);
-  input->SetTextComponent(shown);
-  input->SetCharacterLimit(kNameLimit);
-  view->_nicknameInput = input;
-  view->_changeButton = ServantUiParts::ButtonWithCaption(root, "ChangeButton");
-  view->_defaultButton = ServantUiParts::ButtonWithCaption(root, "DefaultButton");
-  UiParts::SetText(UiParts::CaptionOf(view->_changeButton.Get()), StringsFace::Text("popUp_btn_change"));
-  UiParts::SetText(UiParts::CaptionOf(view->_defaultButton.Get()), StringsFace::Text("smUI_naming_default"));
+  view->_elementButtonRename.emplace_back(ServantUiParts::ButtonWithCaption(root, "RenameButton"));
+  UiParts::SetText(UiParts::CaptionOf(view->_elementButtonRename.front().Get()), StringsFace::Text("smUI_naming_title"));
   engine::Ref<UIViewServantDefaultInformation> self(view);
-  input->onValueChanged.Add([self](const std::string& text) {
-    if (UIViewServantDefaultInformation* v = self.Get()) v->OnInputChanged(text);
-  });
-  ServantUiParts::OnClick(view->_changeButton.Get(), [self] {
-    if (UIViewServantDefaultInformation* v = self.Get()) v->OnClickChange();
-  });
-  ServantUiParts::OnClick(view->_defaultButton.Get(), [self] {
-    if (UIViewServantDefaultInformation* v = self.Get()) v->OnClickDefault();
-  });
+  for (const engine::Ref<engine::Button>& rename : view->_elementButtonRename) {
+    ServantUiParts::OnClick(rename.Get(), [self] {
+      if (UIViewServantDefaultInformation* v = self.Get()) v->OpenNamingPopup();
+    });
+  }
   return view;
 }
 
 void UIViewServantDefaultInformation::Refresh() {
   const std::shared_ptr<DataInformation> servant = Main::SelectServant();
   if (!servant) return;
+  if (UIViewServantIcon* card = _uiViewServantSelectIcon.Get()) card->SetData(servant);
   UiParts::SetText(UiParts::WithoutMarkup(_nameText.Get()), servant->ViewName());
+  if (engine::Image* weapon = _weaponTypeIcon.Get()) {
+    const std::string path = servant->WeaponTypeIcon();
+    engine::Sprite* sprite = path.empty() ? nullptr : AssetsFace::Get().LoadSprite(path);
+    weapon->sceneObject()->SetActive(sprite != nullptr);
+    if (sprite) weapon->SetSprite(sprite);
+  }
   UiParts::SetText(_ethnicText.Get(), StringsFace::Text(Main::GetEthnicKey(servant->Ethnic())));
-  // The field starts at the servant shown, never at another one's typing.
+  // The typing starts at the servant shown, never at another one's.
   _inputText = servant->ViewName();
-  if (engine::InputField* input = _nicknameInput.Get()) input->SetTextWithoutNotify(_inputText);
-  RefreshChangeButton();
 }
+
+std::shared_ptr<UIPopupOpen> UIViewServantDefaultInformation::NamingPopup() {
+  const std::shared_ptr<DataInformation> servant = Main::SelectServant();
+  if (!servant) return nullptr;
+  // The field and the typing start at the servant's name together.
+  _inputText = servant->ViewName();
+  engine::Ref<UIViewServantDefaultInformation> self(this);
+  auto node = UIPopupOpen::Get();
+  node->SetTitleTextByKey("smUI_naming_title");
+  node->AddContens<ContextPopupText>()->SetMiddleSizeByKey("smUI_naming_desc");
+  node->AddContens<ContextPopupTextField>()
+      ->Set(_inputText,
+            [self](const std::string& typed) {
+              UIViewServantDefaultInformation* v = self.Get();
+              if (!v) return std::string();
+              v->OnInputChanged(typed);
+              return v->_inputText;
+            })
+      ->SetLimitedLength(kNameLimit);
+  node->AddButton(UIPopupButtonType::Cancel)->SetClickSound(kClickSound);
+  node->AddButton(UIPopupButtonType::Confirm)
+      ->SetTextByKey("smUI_naming_default")
+      ->SetClickSound(kClickSound)
+      ->SetParentClose(false)
+      ->SetOnClick([self] {
+        if (UIViewServantDefaultInformation* v = self.Get()) v->OnClickDefault();
+      });
+  _nicknameChangeButton = node->AddButton(UIPopupButtonType::Confirm);
+  _nicknameChangeButton->SetTextByKey("popUp_btn_change")
+      ->SetClickSound(kClickSound)
+      ->SetParentClose(false)
+      ->SetUseItem(GameSystemValueData::GetValueById(kRenameCostItemId),
+                   GameSystemValueData::GetValueById(kRenameCostCountId))
+      ->SetOnInteractable([self] {
+        const UIViewServantDefaultInformation* v = self.Get();
+        return v && v->IsChangeable();
+      })
+      ->SetOnClick([self] {
+        if (UIViewServantDefaultInformation* v = self.Get()) v->OnClickChange();
+      });
+  return node;
+}
+
+void UIViewServantDefaultInformation::OpenNamingPopup() {
+  if (std::shared_ptr<UIPopupOpen> node = NamingPopup()) node->Execute();
+}
+
+bool UIViewServantDefaultInformation::IsChangeable() const { return Characters(_inputText) > 1; }
 
 void UIViewServantDefaultInformation::OnInputChanged(const std::string& text) {
   std::string allowed;
   MirelHelper::FilteringUserInputWithAllowedCharacters(text, allowed, true);
   _inputText = allowed;
-  if (engine::InputField* input = _nicknameInput.Get(); input && input->text() != allowed) {
-    input->SetTextWithoutNotify(allowed);
-  }
-  RefreshChangeButton();
-}
-
-void UIViewServantDefaultInformation::RefreshChangeButton() {
-  if (engine::Button* change = _changeButton.Get()) change->SetInteractable(Characters(_inputText) > 1);
+  if (_nicknameChangeButton) _nicknameChangeButton->RefreshInteractable();
 }
 
 void UIViewServantDefaultInformation::OnClickChange() {
-  if (Characters(_inputText) < 2) return;
+  if (!IsChangeable()) return;
   engine::Ref<UIViewServantDefaultInformation> self(this);
-  const std::string text =
-      CompositeFormat::Format(StringsFace::Text("smUI_naming_change_check"), {UIRichText::Escape(_inputText)});
-  UIFrameworkFace::Get().OpenSectionPopup(text, [self] {
+  auto node = UIPopupOpen::Get();
+  node->AddContens<ContextPopupText>()->SetMiddleSize(UiParts::FormatKey("smUI_naming_change_check", {UIRichText::Escape(_inputText)}));
+  node->AddButton(UIPopupButtonType::Cancel)->SetClickSound(kClickSound);
+  node->AddButton(UIPopupButtonType::Confirm)->SetClickSound(kClickSound)->SetOnClick([self] {
     if (UIViewServantDefaultInformation* v = self.Get()) v->SendChange();
   });
+  node->Execute();
 }
 
 void UIViewServantDefaultInformation::OnClickDefault() {
   const std::shared_ptr<DataInformation> servant = Main::SelectServant();
   if (!servant) return;
   engine::Ref<UIViewServantDefaultInformation> self(this);
-  const std::string text =
-      CompositeFormat::Format(StringsFace::Text("smUI_naming_default_check"), {UIRichText::Escape(servant->OriginName())});
-  UIFrameworkFace::Get().OpenSectionPopup(text, [self] {
-    if (UIViewServantDefaultInformation* v = self.Get()) v->SendDefault();
-  });
+  auto node = UIPopupOpen::Get();
+  node->SetTitleTextByKey("smUI_naming_default_title");
+  node->AddContens<ContextPopupText>()->SetMiddleSize(
+      UiParts::FormatKey("smUI_naming_default_check", {UIRichText::Escape(servant->OriginName())}));
+  node->AddButton(UIPopupButtonType::Cancel)->SetClickSound(kClickSound);
+  node->AddButton(UIPopupButtonType::Confirm)
+      ->SetTextByKey("popUp_btn_confirm")
+      ->SetClickSound(kClickSound)
+      ->SetParentClose(false)
+      ->SetOnClick([self] {
+        if (UIViewServantDefaultInformation* v = self.Get()) v->SendDefault();
+      });
+  node->Execute();
 }
 
 void UIViewServantDefaultInformation::SendChange() {
   const std::shared_ptr<DataInformation> servant = Main::SelectServant();
-  if (!servant || Characters(_inputText) < 2) return;
+  if (!servant || !IsChangeable()) return;
   KVNF::cs_summoned_monster_set_nickname_req request;
   request.set_actor_key(servant->ActorKey);
   request.set_nickname(_inputText);
@@ -132,5 +190,8 @@ void UIViewServantDefaultInformation::SendDefault() {
 
 void UIViewServantDefaultInformation::ResultNicknameChange(const KVNF::sc_summoned_monster_set_nickname_res& reply) {
   if (reply.result() == 0) HudFace::Get().OpenTopMessageByKey("smUI_naming_finish");
+  // The naming popup and its confirmation close, whatever the answer.
+  UIPopupWindow::CloseAll(true);
+  _nicknameChangeButton.reset();
   Refresh();
 }

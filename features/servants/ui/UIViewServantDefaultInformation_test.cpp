@@ -1,4 +1,5 @@
-// The renaming strip: the typed name is filtered to the allowed characters,
+// The summary strip: its card follows the servant shown; the typed name is
+// filtered to the allowed characters,
 // the change needs two of them, and every redraw starts the field at the
 // servant shown, so another servant's typing is never sent for it.
 #include "features/servants/ui/UIViewServantDefaultInformation.h"
@@ -12,7 +13,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "features/servants/testing/ServantTestBed.h"
+#include "features/servants/ui/UIViewServantIcon.h"
 #include "net/connector/records/servant.pb.h"
+#include "ui/framework/ContextPopupButton.h"
+#include "ui/framework/ContextPopupTextField.h"
+#include "ui/framework/UIPopupOpen.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingAssets.h"
 #include "tools/tablebuilder/FixtureTables.h"
 
 namespace {
@@ -21,7 +28,10 @@ class UIViewServantDefaultInformationTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    tables.Open();
+    tables
+        .Add("GameSystemValueData", R"([{"id": 259, "keyString": "rename_item", "value": 7100},
+                                        {"id": 260, "keyString": "rename_count", "value": 2}])")
+        .Open();
     bed = std::make_unique<ServantTestBed>();
     engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("Summary");
     view = UIViewServantDefaultInformation::BuildTemplate(*root);
@@ -40,6 +50,10 @@ class UIViewServantDefaultInformationTest : public engine::testing::EngineTest {
   }
 
   tablebuilder::FixtureTables tables;
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
   std::unique_ptr<ServantTestBed> bed;
   UIViewServantDefaultInformation* view = nullptr;
 };
@@ -47,17 +61,19 @@ class UIViewServantDefaultInformationTest : public engine::testing::EngineTest {
 TEST_F(UIViewServantDefaultInformationTest, TypingIsFilteredAndTheFieldStartsAtTheServantShown) {
   Select(7, "Rex");
   EXPECT_EQ(view->InputText(), "Rex");
+  EXPECT_EQ(view->_uiViewServantSelectIcon->ActorKey(), 7) << "the card shows the servant";
   view->OnInputChanged("Fi<d>o");
   EXPECT_EQ(view->InputText(), "Fido");
   EXPECT_EQ(bed->hud.Count("OpenTopMessage("), 1) << "the removed characters are told";
   view->OnInputChanged("F");
-  EXPECT_FALSE(view->_changeButton->interactable());
+  EXPECT_FALSE(view->IsChangeable());
   view->SendChange();
   EXPECT_TRUE(bed->connector.SentOf<KVNF::cs_summoned_monster_set_nickname_req>().empty());
 
   view->OnInputChanged("Fido");
   Select(8, "Kit");
   EXPECT_EQ(view->InputText(), "Kit") << "the other servant's typing is gone";
+  EXPECT_EQ(view->_uiViewServantSelectIcon->ActorKey(), 8);
   view->SendChange();
   const auto sent = bed->connector.SentOf<KVNF::cs_summoned_monster_set_nickname_req>();
   ASSERT_EQ(sent.size(), 1u);
@@ -68,6 +84,38 @@ TEST_F(UIViewServantDefaultInformationTest, TypingIsFilteredAndTheFieldStartsAtT
   ASSERT_EQ(all.size(), 2u);
   EXPECT_EQ(all[1]->name_init(), 1);
   EXPECT_TRUE(all[1]->nickname().empty());
+}
+
+// The naming popup: the servant's name in its field, the cancel, restore
+// and change buttons; the change costs the renaming item and answers only
+// from two allowed characters on.
+TEST_F(UIViewServantDefaultInformationTest, TheNamingPopupStartsAtTheServantsNameAndChargesTheChange) {
+  using UI::Common::PopupWindow::ContextPopupButton;
+  using UI::Common::PopupWindow::ContextPopupTextField;
+  using UI::Common::PopupWindow::UIPopupButtonType;
+  EXPECT_EQ(view->NamingPopup(), nullptr) << "no servant, no popup";
+  Select(7, "Rex");
+  view->OnInputChanged("Other");
+  auto node = view->NamingPopup();
+  ASSERT_NE(node, nullptr);
+  const auto& param = node->Parameter();
+  ASSERT_EQ(param.Contents.size(), 2u);
+  auto field = std::dynamic_pointer_cast<ContextPopupTextField>(param.Contents[1]);
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->DefaultText, "Rex");
+  EXPECT_EQ(view->InputText(), "Rex") << "the typing starts with the field";
+  EXPECT_EQ(field->LimitedLength, UIViewServantDefaultInformation::kNameLimit);
+  ASSERT_EQ(param.Buttons.size(), 3u);
+  EXPECT_EQ(param.Buttons[0]->ButtonType, UIPopupButtonType::Cancel);
+  EXPECT_FALSE(param.Buttons[1]->ParentClose);
+  const std::shared_ptr<ContextPopupButton>& change = param.Buttons[2];
+  EXPECT_EQ(change->ItemKey, 7100);
+  EXPECT_EQ(change->NeedItemCount, 2);
+  EXPECT_FALSE(change->ParentClose);
+  EXPECT_EQ(field->OnInputText("F<>"), "F");
+  EXPECT_FALSE(change->OnInteractable());
+  EXPECT_EQ(field->OnInputText("Fido"), "Fido");
+  EXPECT_TRUE(change->OnInteractable());
 }
 
 }  // namespace
