@@ -54,7 +54,7 @@ engine::Image* ImageOn(const char* name, engine::Transform* parent) {
 }
 
 engine::Button* ButtonOn(const char* name, engine::Transform* parent, engine::Vector2 at) {
-  return UiParts::Button(parent, name, {48, 48}, at);
+  return UiParts::ShadedButton(parent, name, {48, 48}, at);
 }
 
 // The floor field of a tower capsule id; a capsule id from the server that
@@ -87,7 +87,7 @@ UIPartyMemberListItem* UIPartyMemberListItem::Build(engine::Transform* parent) {
   engine::SceneObject* party = UiParts::Rect(t, "partySlotContainer", {240, 72});
   slot->_partySlotContainer = party;
   engine::Transform* p = party->transform();
-  slot->_memberButton = UiParts::Button(p, "memberButton", {240, 72});
+  slot->_memberButton = UiParts::ShadedButton(p, "memberButton", {240, 72});
   slot->_nameLabel = UiParts::Label(p, "nameLabel", {160, 24});
   slot->_levelLabel = UiParts::Label(p, "levelLabel", {60, 24});
   slot->_hpGauge = Gauge("hpGauge", p);
