@@ -16,6 +16,7 @@
 #include "data/rows/GameSkillKlass.h"
 #include "data/rows/GameStageData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -67,8 +68,12 @@ int FloorOf(const std::string& cuid) {
   }
 }
 
+// The gauges' fill, on the HP red until a template gives it its sprite.
+constexpr engine::Color kGaugeFill{0.85f, 0.15f, 0.15f, 1.0f};
+
 engine::Image* Gauge(const char* name, engine::Transform* parent) {
   engine::Image* gauge = ImageOn(name, parent);
+  gauge->SetColor(kGaugeFill);
   gauge->SetType(engine::Image::Type::Filled);
   gauge->SetFillAmount(1.0f);
   return gauge;
