@@ -633,7 +633,7 @@ bool MirelCashShopManager::IsLoadedAds() const { return AdsService && AdsService
 bool MirelCashShopManager::IsHaveAdUnitID() const { return !MirelHelper::AdMob_AdId.empty(); }
 
 void MirelCashShopManager::PreloadAds(bool force) {
-  if (!AdsService || !IsHaveAdUnitID() || _adKey > 0 || _OnCompletedAds) return;
+  if (!AdsService || !IsHaveAdUnitID() || _adKey > 0 || _OnCompletedAds.IsWaiting()) return;
   if (AdsService->IsPreloading() || AdsService->IsLoading() || (AdsService->IsLoadedAds() && !force)) return;
   engine::Log::Info(kTag, "[AD][Preload] Start");
   _isPreloadingAd = true;
@@ -646,7 +646,7 @@ void MirelCashShopManager::ShowAds(int adKey, int uid, std::function<void(bool)>
     if (callback) callback(false);
     return;
   }
-  _OnCompletedAds = std::move(callback);
+  _OnCompletedAds.Wait(std::move(callback));
   _adCurUID = uid;
   _adKey = adKey;
   UIThrobber::StartIndicator(true, true, true, kIndicatorSeconds);
@@ -666,9 +666,9 @@ void MirelCashShopManager::OnLoadAds(bool result) {
   const bool preload = _isPreloadingAd || (AdsService && AdsService->IsPreloading());
   _isPreloadingAd = false;
   UIThrobber::StopIndicator();
-  const bool waiting = _adKey > 0 || static_cast<bool>(_OnCompletedAds);
+  const bool waiting = _adKey > 0 || _OnCompletedAds.IsWaiting();
   engine::Log::Info(kTag, "[AD][OnLoadAds] result:{} / preload:{} / adKey:{} / adCurUID:{} / _OnCompletedAds:{}",
-                    result, preload, _adKey, _adCurUID, static_cast<bool>(_OnCompletedAds));
+                    result, preload, _adKey, _adCurUID, _OnCompletedAds.IsWaiting());
   if (result) {
     if (preload && !waiting) {
       engine::Log::Info(kTag, "[AD][OnLoadAds] Preload success cached.");
@@ -688,8 +688,7 @@ void MirelCashShopManager::OnLoadAds(bool result) {
 
 void MirelCashShopManager::OnCompletedAds(bool result) {
   engine::Log::Info(kTag, "[AD]OnCompletedAds result is {} / _adCurUID : {}", result, _adCurUID);
-  std::function<void(bool)> callback = std::move(_OnCompletedAds);
-  _OnCompletedAds = nullptr;
+  std::function<void(bool)> callback = _OnCompletedAds.Take();
   _adCurUID = 0;
   _adKey = -1;
   UIThrobber::StopIndicator();

@@ -340,7 +340,7 @@ class MirelCashShopManager : public SessionManager<MirelCashShopManager> {
   LocalizedPriceSource localizedPrice_;
   StoreBuyer storeBuyer_;
   GoogleRewardAdsService* AdsService = nullptr;
-  std::function<void(bool)> _OnCompletedAds;
+  ReplySlot<bool> _OnCompletedAds;
   int _adKey = -1;
   int _adCurUID = 0;
   bool _isPreloadingAd = false;

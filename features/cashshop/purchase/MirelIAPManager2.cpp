@@ -105,11 +105,11 @@ void MirelIAPManager2::InternalBuyProduct(const std::string& product_id, Purchas
   if (!product || !product->availableToPurchase) {
     return fail("Product is invalid or not available for purchase. ProductID: " + product_id);
   }
-  _onPurchase = std::move(result);
+  _onPurchase.Wait(std::move(result));
   openProductId_ = product_id;
   shop_.SetPurchasing(true);
   if (store_.InitiatePurchase(product_id)) return;
-  result = std::exchange(_onPurchase, nullptr);
+  result = _onPurchase.Take();
   openProductId_.clear();
   fail("Product is invalid or not available for purchase. ProductID: " + product_id);
 }
@@ -250,8 +250,8 @@ void MirelIAPManager2::OnInitializeFailed(Store::FailureReason reason, const std
 }
 
 void MirelIAPManager2::Report(const std::string& productId, PurchaseResult result) {
-  if (!_onPurchase || productId != openProductId_) return;
-  PurchaseCallback callback = std::exchange(_onPurchase, nullptr);
+  if (!_onPurchase.IsWaiting() || productId != openProductId_) return;
+  PurchaseCallback callback = _onPurchase.Take();
   openProductId_.clear();
   const Store::Product* product = store_.WithID(productId);
   awaitedOrder_ = result.IsSuccess() && product ? product->storeSpecificId : std::string();

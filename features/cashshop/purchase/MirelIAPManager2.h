@@ -6,6 +6,7 @@
 
 #include "core/TargetStoreType.h"
 #include "features/cashshop/purchase/PurchaseResult.h"
+#include "net/session/ReplySlot.h"
 #include "sdk/store/ScriptedStore.h"
 
 class GameCashShopData;
@@ -92,7 +93,7 @@ class MirelIAPManager2 final : public sdk::store::ScriptedStore::Listener {
   bool initialized_ = false;
   bool _isInitializing = false;
   std::vector<std::function<void(bool)>> _onInitialized;
-  PurchaseCallback _onPurchase;
+  ReplySlot<const PurchaseResult&> _onPurchase;
   std::string openProductId_;
   // The store id of the paid purchase whose buyer waits for the server.
   std::string awaitedOrder_;

@@ -137,7 +137,7 @@ void MirelFriendListManager::OnRequestInCapsuleUser(int action, ListCallback cal
 }
 
 void MirelFriendListManager::SendUserOnlineStatus(const std::string& guid, OnlineStatusCallback callback) {
-  OnCharOnlineStatusInfoRes = std::move(callback);
+  OnCharOnlineStatusInfoRes.Wait(std::move(callback));
   KVNF::cs_char_online_status_info_req req;
   req.set_context(0);
   req.set_guid(guid);
@@ -289,9 +289,7 @@ void MirelFriendListManager::RefreshTab(FriendListTabType tab) {
 void MirelFriendListManager::On_sc_char_online_status_info_res(AGENTTYPE, std::int64_t,
                                                                const KVNF::sc_char_online_status_info_res& res) {
   UIFrameworkFace::Get().StopIndicator();
-  OnlineStatusCallback callback = std::move(OnCharOnlineStatusInfoRes);
-  OnCharOnlineStatusInfoRes = nullptr;
-  if (callback) callback(res);
+  OnCharOnlineStatusInfoRes.Answer(res);
 }
 
 std::string MirelFriendListManager::FailureMessageKey(int result) {

@@ -12,6 +12,7 @@
 #include "net/connector/records/friend_postbox.pb.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/session/MirelNetworkMethod.h"
+#include "net/session/ReplySlot.h"
 #include "net/session/SessionManager.h"
 #include "net/session/model/KVNFCopyClassLoginPCSlot.h"
 #include "util/MirelObjectPool.h"
@@ -135,5 +136,5 @@ class MirelFriendListManager : public SessionManager<MirelFriendListManager> {
   std::vector<MirelCommunityLocationInfo> lstFriendPosition;
   std::unique_ptr<MirelObjectPool<Slot>> lstSlotPool;
   std::map<int, ListCallback> onFriendListReqCallback;
-  OnlineStatusCallback OnCharOnlineStatusInfoRes;
+  ReplySlot<const KVNF::sc_char_online_status_info_res&> OnCharOnlineStatusInfoRes;
 };

@@ -4,6 +4,7 @@
 #include "core/MirelPlayer.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -37,6 +38,9 @@ void RegisterText(const char* builder) {
   });
 }
 
+// The backs of the sender's name and of the line, which take their touches.
+const engine::Color kLineBack{0.12f, 0.16f, 0.24f, 1.0f};
+
 }  // namespace
 
 UIMainChattingItem* UIMainChattingItem::Build(const std::string& name, engine::SceneObject& parent) {
@@ -48,11 +52,11 @@ UIMainChattingItem* UIMainChattingItem::Build(const std::string& name, engine::S
   engine::SceneObject* row = UiParts::Rect(line->transform(), "sender", {600, 26});
   item->sender = row;
   item->senderTypeText = UiParts::Label(row->transform(), "senderTypeText", {120, 26});
-  engine::Button* name_button = UiParts::Button(row->transform(), "senderClickBtn", {300, 26}, {130, 0});
+  engine::Button* name_button = UiParts::Button(row->transform(), "senderClickBtn", {300, 26}, {130, 0}, kLineBack);
   item->senderClickBtn = name_button;
   item->chatBtnBack = name_button->sceneObject()->GetComponent<engine::Image>();
   item->senderText = UiParts::Label(name_button->sceneObject()->transform(), "senderText", {300, 26});
-  engine::Button* bubble = UiParts::Button(line->transform(), "contextClickBtn", {600, 40});
+  engine::Button* bubble = UiParts::Button(line->transform(), "contextClickBtn", {600, 40}, {0, 0}, kLineBack);
   item->contextClickBtn = bubble;
   item->context = UiParts::Rect(bubble->sceneObject()->transform(), "context", {480, 40});
   item->myContext = UiParts::Rect(line->transform(), "myContext", {480, 40});

@@ -163,7 +163,7 @@ const CollectionManager::StatProgress& CollectionManager::GetSortProgress(const 
 void CollectionManager::SendCollectionCategoryInfo(ListCallback callback) {
   Init();
   StartBusy();
-  CollectionListResCallback = std::move(callback);
+  CollectionListResCallback.Wait(std::move(callback));
   callbackSince_ = MirelClock::RealtimeSinceStartup();
   KVNF::cs_clt_list_req req;
   req.set_use_new_clt(true);
@@ -247,9 +247,8 @@ void CollectionManager::On_sc_clt_list_res(AGENTTYPE, std::int64_t, const KVNF::
 }
 
 void CollectionManager::RunOverviewCallback(const KVNF::sc_clt_list_res& msg) {
-  if (!CollectionListResCallback) return;
-  ListCallback callback = std::move(CollectionListResCallback);
-  CollectionListResCallback = nullptr;
+  ListCallback callback = CollectionListResCallback.Take();
+  if (!callback) return;
   // A callback whose reply was lost must not take some later reply for it.
   if (MirelClock::RealtimeSinceStartup() - callbackSince_ > kOverviewExpireSeconds) return;
   callback(msg);

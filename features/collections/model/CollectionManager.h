@@ -12,6 +12,7 @@
 #include "features/collections/model/CollectionStatInfo.h"
 #include "net/connector/records/collection_list.pb.h"
 #include "net/session/MirelNetworkMethod.h"
+#include "net/session/ReplySlot.h"
 #include "net/session/SessionManager.h"
 
 // The client's model of the collections and their requests. Collections
@@ -128,6 +129,6 @@ class CollectionManager : public SessionManager<CollectionManager> {
   std::vector<CategorySortInfo> _sortList;
   bool sortListBuilt_ = false;
   std::map<std::string, std::int32_t> _categoryKeyDic;
-  ListCallback CollectionListResCallback;
+  ReplySlot<const KVNF::sc_clt_list_res&> CollectionListResCallback;
   float callbackSince_ = 0.0f;
 };

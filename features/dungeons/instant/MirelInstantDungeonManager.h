@@ -16,6 +16,7 @@
 #include "net/connector/records/control_content.pb.h"
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "net/session/MirelNetworkMethod.h"
+#include "net/session/ReplySlot.h"
 #include "net/session/SessionManager.h"
 
 // The client's one owner of instant-dungeon state: the current dungeon as
@@ -231,7 +232,7 @@ class MirelInstantDungeonManager : public SessionManager<MirelInstantDungeonMana
   // Whether a callback of each kind waits for its reply (for tests and the
   // window).
   bool HasPendingInfo() const { return static_cast<bool>(_onRecvSendInfoReqEvent.callback); }
-  bool HasPendingControl() const { return static_cast<bool>(_onRecvDungeonControlReqEvent); }
+  bool HasPendingControl() const { return _onRecvDungeonControlReqEvent.IsWaiting(); }
 
  private:
   // A pending info request: what it asked for, and its callback.
@@ -253,11 +254,11 @@ class MirelInstantDungeonManager : public SessionManager<MirelInstantDungeonMana
   std::unique_ptr<KVNF::sc_instance_dungeon_info_res> curDungeonInfo;
   InfoRequest _onRecvSendInfoReqEvent;
   Action _onRecvSendInfoReqEventDropItem;
-  ListCallback _onRecvDungeonListReqEvent;
-  ControlCallback _onRecvDungeonControlReqEvent;
+  ReplySlot<const KVNF::sc_instance_dungeon_list_res&> _onRecvDungeonListReqEvent;
+  ReplySlot<const KVNF::sc_instance_dungeon_control_res&> _onRecvDungeonControlReqEvent;
   std::int64_t _pendingControlContext = 0;
   std::int64_t _lastControlContext = 0;
-  LockInfoCallback _onRecvDungeonLockInfoReqEvent;
+  ReplySlot<const KVNF::sc_instance_dungeon_lockked_info_res&> _onRecvDungeonLockInfoReqEvent;
   GameInstantGroupData::ConstList _lstCurViewListGroupData;
   std::vector<DungeonTypeGroupInfo> _dungeonTypeGroupList;
   int _showDungeonLv = 0;

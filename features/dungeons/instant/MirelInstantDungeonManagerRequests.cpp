@@ -87,16 +87,14 @@ void MirelInstantDungeonManager::SendDungeonListReq(ListCallback onResult, int g
   req.set_group_page(group_page);
   req.set_skip_group_infos(isSkip_group_infos);
   MirelNetwork::Send(AGENTTYPE::FIELD, req);
-  _onRecvDungeonListReqEvent = std::move(onResult);
+  _onRecvDungeonListReqEvent.Wait(std::move(onResult));
 }
 
 void MirelInstantDungeonManager::On_sc_instance_dungeon_list_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,
                                                                  const KVNF::sc_instance_dungeon_list_res& msg) {
   UIThrobber::StopIndicator();
   if (msg.result() == 0) UpdateDungeonList(msg);
-  ListCallback callback = std::move(_onRecvDungeonListReqEvent);
-  _onRecvDungeonListReqEvent = nullptr;
-  if (callback) callback(msg);
+  _onRecvDungeonListReqEvent.Answer(msg);
 }
 
 // ---- control ----
@@ -106,7 +104,7 @@ void MirelInstantDungeonManager::SendControl(KVNF::cs_instance_dungeon_control_r
   _pendingControlContext = ++_lastControlContext;
   req.set_context(_pendingControlContext);
   MirelNetwork::Send(AGENTTYPE::FIELD, req);
-  _onRecvDungeonControlReqEvent = std::move(onResult);
+  _onRecvDungeonControlReqEvent.Wait(std::move(onResult));
 }
 
 void MirelInstantDungeonManager::SendDungeonControlReq(int control_type,
@@ -164,8 +162,7 @@ void MirelInstantDungeonManager::On_sc_instance_dungeon_control_res(AGENTTYPE /*
   const bool answersPending = msg.context() == _pendingControlContext;
   ControlCallback callback;
   if (answersPending) {
-    callback = std::move(_onRecvDungeonControlReqEvent);
-    _onRecvDungeonControlReqEvent = nullptr;
+    callback = _onRecvDungeonControlReqEvent.Take();
     _pendingControlContext = 0;
   }
   if (msg.result() == ERROR_INSTANCE_DUNGEON_REWARD_INVEN_FULL) return ShowControlErrorBox("UI_invenslot");
@@ -208,15 +205,13 @@ void MirelInstantDungeonManager::SendDungeonLockInfoReq(DungeonShowType groupTyp
   KVNF::cs_instance_dungeon_lockked_info_req req;
   req.set_group_type(static_cast<int>(groupType));
   MirelNetwork::Send(AGENTTYPE::FIELD, req);
-  _onRecvDungeonLockInfoReqEvent = std::move(onResult);
+  _onRecvDungeonLockInfoReqEvent.Wait(std::move(onResult));
 }
 
 void MirelInstantDungeonManager::On_sc_instance_dungeon_lockked_info_res(
     AGENTTYPE /*agent*/, std::int64_t /*context*/, const KVNF::sc_instance_dungeon_lockked_info_res& msg) {
   UIThrobber::StopIndicator();
-  LockInfoCallback callback = std::move(_onRecvDungeonLockInfoReqEvent);
-  _onRecvDungeonLockInfoReqEvent = nullptr;
-  if (callback) callback(msg);
+  _onRecvDungeonLockInfoReqEvent.Answer(msg);
 }
 
 void MirelInstantDungeonManager::On_sc_instance_dungeon_update_push(AGENTTYPE /*agent*/, std::int64_t /*context*/,

@@ -43,10 +43,10 @@ void MirelInventoryPreset::On_sc_clientkeyvaluedata_list_res(AGENTTYPE, std::int
       lastData_ = pair.datalist();
       hasData_ = true;
       ApplyData(lastData_);
-      if (auto listener = std::exchange(on_get_preset_data, nullptr)) listener(0);
+      on_get_preset_data.Answer(0);
     } else if (key == kTitleKey) {
       ApplyTitles(pair);
-      if (auto listener = std::exchange(on_get_preset_list, nullptr)) listener(res);
+      on_get_preset_list.Answer(res);
     }
   }
 }

@@ -9,6 +9,7 @@
 #include "net/connector/records/items.pb.h"
 #include "net/session/MirelNetworkMethod.h"
 #include "net/session/MirelNetworkTarget.h"
+#include "net/session/ReplySlot.h"
 
 class MirelItemQueryManager;
 
@@ -58,8 +59,8 @@ class MirelInventoryPreset : public MirelNetworkLifetime {
   void SendUpdatePresetData() const;
 
   // One-shot listeners of an applied data list and an applied title list.
-  std::function<void(int)> on_get_preset_data;
-  std::function<void(const KVNF::sc_clientkeyvaluedata_list_res&)> on_get_preset_list;
+  ReplySlot<int> on_get_preset_data;
+  ReplySlot<const KVNF::sc_clientkeyvaluedata_list_res&> on_get_preset_list;
 
  private:
   void ApplyTitles(const KVNF::ClientKeyValue_Pair& pair);

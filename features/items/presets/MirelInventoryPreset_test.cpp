@@ -82,7 +82,7 @@ class InventoryPreset : public ::testing::Test {
 
 TEST_F(InventoryPreset, WithoutStoredTitlesAFirstPresetIsMadeAndStored) {
   int lists = 0;
-  preset.on_get_preset_list = [&](const KVNF::sc_clientkeyvaluedata_list_res&) { ++lists; };
+  preset.on_get_preset_list.Wait([&](const KVNF::sc_clientkeyvaluedata_list_res&) { ++lists; });
   Receive({Pair(MirelInventoryPreset::kTitleKey, {})});
   ASSERT_EQ(preset.GetNumPresetItem(), 1);
   EXPECT_EQ(preset.GetPresetData(0)->id, 1);
@@ -117,7 +117,7 @@ TEST_F(InventoryPreset, PresetsAreCompletedWithTheDefaultsTheyLack) {
 
 TEST_F(InventoryPreset, DataFindsItsPresetByIdAndWaitsForItsTitles) {
   int data = 0;
-  preset.on_get_preset_data = [&](int) { ++data; };
+  preset.on_get_preset_data.Wait([&](int) { ++data; });
   // The data before the titles in one message: kept until they come.
   Receive({Pair(MirelInventoryPreset::kDataKey, {{7, 101}, {9, 102}}),
            Pair(MirelInventoryPreset::kTitleKey, {{9, 0}, {7, 0}}, {"nine", "seven"})});

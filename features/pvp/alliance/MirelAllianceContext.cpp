@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "services/AllianceName.h"
 #include "services/ChatFace.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
@@ -15,12 +16,7 @@ constexpr int kAlarmLayer = 0;
 
 }  // namespace
 
-std::string MirelAllianceContext::GetAllianceName(int allyTeamId) {
-  if (allyTeamId < 1) return "Invalid";
-  std::string name(1, static_cast<char>('A' + (allyTeamId - 1) % 26));
-  if (allyTeamId >= 27) name += std::to_string((allyTeamId - 1) / 26);
-  return name;
-}
+std::string MirelAllianceContext::GetAllianceName(int allyTeamId) { return AllianceName::Of(allyTeamId); }
 
 std::string MirelAllianceContext::GetAllianceTitle(long long groupId) {
   // Names are made from the id as a 32-bit number.

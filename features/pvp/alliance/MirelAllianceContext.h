@@ -7,8 +7,7 @@
 // goes to the chat's system lines). Main thread only.
 class MirelAllianceContext {
  public:
-  // "Invalid" below 1; else 'A' + (id - 1) mod 26, followed for ids of 27
-  // and more by (id - 1) div 26: 1 A, 26 Z, 27 A1, 53 A2.
+  // AllianceName::Of: "Invalid" below 1, else 1 A, 26 Z, 27 A1, 53 A2.
   static std::string GetAllianceName(int allyTeamId);
   // The key "alli_war_title0" formatted with the group's name.
   static std::string GetAllianceTitle(long long groupId);

@@ -20,14 +20,6 @@ constexpr int kLevelRankPage = 50;
 void StartBusy() { UIThrobber::StartIndicator(true, true, true, 30.0f); }
 void StopBusy() { UIThrobber::StopIndicator(); }
 
-// Runs a one-shot callback after taking it, so that the callback may send
-// the next request.
-void RunOnce(RankingManager::Callback& event) {
-  RankingManager::Callback callback = std::move(event);
-  event = nullptr;
-  if (callback) callback();
-}
-
 // The reward type of the reply's main group.
 int MainRewardType(int contentType) {
   switch (contentType) {
@@ -59,16 +51,16 @@ void RankingManager::OnShutdown() {
   ClearCallbackEvent();
   EventRankRewardListRes = nullptr;
   EventRankGuildNameSearch = nullptr;
-  EventAllianceInfoRes = nullptr;
+  EventAllianceInfoRes.Clear();
   _awaitingRewardInfo = _awaitingClearRank = false;
 }
 
 // ---- the ranking-system list ----
 
 void RankingManager::SendRankingSystemInfList(Callback onResult) {
-  EventRankingSystemInfoListRes = std::move(onResult);
+  EventRankingSystemInfoListRes.Wait(std::move(onResult));
   if (!_rankingSystemInfoList.empty()) {
-    RunOnce(EventRankingSystemInfoListRes);
+    EventRankingSystemInfoListRes.Answer();
     return;
   }
   StartBusy();
@@ -82,7 +74,7 @@ void RankingManager::On_sc_ranking_system_list_res(AGENTTYPE /*agent*/, std::int
   std::stable_sort(_rankingSystemInfoList.begin(), _rankingSystemInfoList.end(),
                    [](const KVNF::RankingSystemInfo& a, const KVNF::RankingSystemInfo& b) { return a.key() < b.key(); });
   RefreshRankInformation({reply.list().begin(), reply.list().end()});
-  RunOnce(EventRankingSystemInfoListRes);
+  EventRankingSystemInfoListRes.Answer();
 }
 
 bool RankingManager::ExistsRankInformation() { return _rankInformation && !_rankInformation->empty(); }
@@ -128,7 +120,7 @@ void RankingManager::SendRankingListReq(int rankKey, int season, std::int64_t al
   req.set_unique_id("");
   req.set_alliance_team(allyTeam);
   req.set_content_grade(content_grade);
-  if (onResult || context != 0) EventRankListRes = std::move(onResult);
+  if (onResult || context != 0) EventRankListRes.Wait(std::move(onResult));
   MirelNetwork::Send(AGENTTYPE::FIELD, req);
 }
 
@@ -160,7 +152,7 @@ void RankingManager::On_sc_rank_list_res(AGENTTYPE /*agent*/, std::int64_t /*con
     }
     if (reply.has_range_result()) StoreRange(reply.rankkey(), reply.range_result());
   }
-  RunOnce(EventRankListRes);
+  EventRankListRes.Answer();
 }
 
 void RankingManager::StoreRange(int rankKey, const KVNF::Ranking_GetRankRangeResult& range) {
@@ -209,8 +201,8 @@ std::optional<std::int64_t> RankingManager::GetPreLevelRanking(const std::string
 }
 
 void RankingManager::ClearCallbackEvent() {
-  EventRankingSystemInfoListRes = nullptr;
-  EventRankListRes = nullptr;
+  EventRankingSystemInfoListRes.Clear();
+  EventRankListRes.Clear();
   // The clear ranking's callback has gone: reward answers wait for it no more.
   _awaitingClearRank = false;
 }
@@ -354,7 +346,7 @@ const std::vector<KVNF::RankingInfo>* RankingManager::GetSearchDataList() const 
 
 void RankingManager::SendAllianceInfoReq(Callback onResult) {
   StartBusy();
-  EventAllianceInfoRes = std::move(onResult);
+  EventAllianceInfoRes.Wait(std::move(onResult));
   MirelNetwork::Send(AGENTTYPE::FIELD, KVNF::cs_alliance_info_req{});
 }
 
@@ -363,7 +355,7 @@ void RankingManager::On_sc_alliance_info_res(AGENTTYPE /*agent*/, std::int64_t /
                                              const KVNF::sc_alliance_info_res& reply) {
   StopBusy();
   if (reply.result() != 0) engine::Log::Warning(kTag, "the alliance groups were refused ({})", reply.result());
-  RunOnce(EventAllianceInfoRes);
+  EventAllianceInfoRes.Answer();
 }
 
 // ---- pushed status ----

@@ -13,6 +13,7 @@
 #include "net/connector/records/guild.pb.h"
 #include "net/connector/records/pvp_ranking.pb.h"
 #include "net/session/MirelNetworkMethod.h"
+#include "net/session/ReplySlot.h"
 #include "net/session/SessionManager.h"
 
 namespace KVNF {
@@ -159,12 +160,12 @@ class RankingManager : public SessionManager<RankingManager> {
   static inline std::optional<std::vector<KVNF::RankingSystemInfo>> _rankInformation;
 
   std::vector<KVNF::RankingSystemInfo> _rankingSystemInfoList;
-  Callback EventRankingSystemInfoListRes;
+  ReplySlot<> EventRankingSystemInfoListRes;
   std::map<int, std::vector<KVNF::RankingInfo>> _seasonRankingListDic;
   std::map<int, std::optional<KVNF::RankingInfo>> _seasonMyRankingDic;
   int res_last_data_season = -1;
   std::optional<RankingListData> _curRankingListData;
-  Callback EventRankListRes;
+  ReplySlot<> EventRankListRes;
   std::map<int, std::vector<KVNF::RewardByRank>> _rewardRankingListDic;
   std::map<int, std::vector<KVNF::RewardByRank>> _allianceRewardRankingListDic;
   KVNF::cs_ranking_rewardinfo_req _ranking_rewardinfo_req;
@@ -175,7 +176,7 @@ class RankingManager : public SessionManager<RankingManager> {
   KVNF::cs_rank_list_guildname_search_req _rank_guildname_search_req;
   std::vector<KVNF::RankingInfo> _rankGuildNameSearchList;
   SearchCallback EventRankGuildNameSearch;
-  Callback EventAllianceInfoRes;
+  ReplySlot<> EventAllianceInfoRes;
   std::array<RankingStatusData, MAX> _rankingStatusDatas{};
   std::map<std::string, std::int64_t> _levelRankingRecord;
 };

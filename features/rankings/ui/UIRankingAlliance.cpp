@@ -10,9 +10,9 @@
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/pvp/alliance/MirelAllianceContext.h"
 #include "features/rankings/model/RankingManager.h"
 #include "features/rankings/ui/UIRankingAllianceItem.h"
+#include "services/AllianceName.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
@@ -154,9 +154,9 @@ void UIRankingAlliance::SetData() {
   const std::int64_t blueTeam = mineIsBlue ? _myAllyTeamID : _otherAllyTeamID;
   const std::int64_t redTeam = mineIsBlue ? _otherAllyTeamID : _myAllyTeamID;
   UiParts::WriteFormat(_blueTitle.Get(), "alli_war_blue_title",
-                       {MirelAllianceContext::GetAllianceName(static_cast<std::int32_t>(blueTeam))});
+                       {AllianceName::Of(static_cast<std::int32_t>(blueTeam))});
   UiParts::WriteFormat(_redTitle.Get(), "alli_war_red_title",
-                       {MirelAllianceContext::GetAllianceName(static_cast<std::int32_t>(redTeam))});
+                       {AllianceName::Of(static_cast<std::int32_t>(redTeam))});
   for (auto& side : _allianceRankingInfoList) side.clear();
   if (const auto* entries = manager->GetRankingDataList(header.rankKey)) {
     for (const KVNF::RankingInfo& info : *entries) {

@@ -19,7 +19,7 @@ bool ReturnOfflineRewardInformation::Send(std::int32_t level, std::function<void
   if (!MirelNetwork::Current()) return false;
   KVNF::cs_offline_reward_list_req req;
   req.set_level(level);
-  if (current_) current_->onReceive_ = std::move(on_receive);
+  if (current_) current_->onReceive_.Wait(std::move(on_receive));
   UIThrobber::StartIndicator();
   MirelNetwork::Send(AGENTTYPE::FIELD, req);
   return true;
@@ -37,7 +37,7 @@ void ReturnOfflineRewardInformation::On_sc_offline_reward_list_res(AGENTTYPE /*a
   UIThrobber::StopIndicator();
   Core::DataObserver::DataObserver::UpdateSources(
       {&Data::OfflineReward::SourceOfflineRewardInformation::Get().Set(&receive_message)});
-  if (auto call = std::exchange(onReceive_, nullptr)) call();
+  onReceive_.Answer();
 }
 
 }  // namespace Network::OfflineReward

@@ -7,6 +7,7 @@
 #include "net/connector/records/shop.pb.h"
 #include "net/session/MirelNetworkMethod.h"
 #include "net/session/MirelNetworkTarget.h"
+#include "net/session/ReplySlot.h"
 
 namespace Network::OfflineReward {
 
@@ -30,7 +31,7 @@ class ReturnOfflineRewardInformation : public MirelNetworkLifetime {
 
  private:
   static inline ReturnOfflineRewardInformation* current_ = nullptr;
-  std::function<void()> onReceive_;
+  ReplySlot<> onReceive_;
 };
 
 }  // namespace Network::OfflineReward

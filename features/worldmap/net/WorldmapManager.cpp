@@ -159,7 +159,7 @@ void WorldmapManager::SendWorldmapTreasureboxReq(const std::vector<std::string>&
   _treasureboxReq.clear_suids();
   for (const std::string& suid : suidArray) _treasureboxReq.add_suids(suid);
   MirelNetwork::Send(AGENTTYPE::FIELD, _treasureboxReq);
-  EventTreasureboxRes = std::move(callback);
+  EventTreasureboxRes.Wait(std::move(callback));
 }
 
 // ---- locations ----
@@ -418,8 +418,5 @@ void WorldmapManager::On_sc_ttower_boss_gauge_res(AGENTTYPE, std::int64_t, const
 
 void WorldmapManager::On_sc_worldmap_treasurebox_res(AGENTTYPE, std::int64_t,
                                                      const KVNF::sc_worldmap_treasurebox_res& res) {
-  if (!EventTreasureboxRes) return;
-  Callback<KVNF::sc_worldmap_treasurebox_res> callback = std::move(EventTreasureboxRes);
-  EventTreasureboxRes = nullptr;
-  callback(res);
+  EventTreasureboxRes.Answer(res);
 }

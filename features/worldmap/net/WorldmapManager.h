@@ -15,6 +15,7 @@
 #include "net/connector/records/worldmap.pb.h"
 #include "net/session/MirelNetworkMethod.h"
 #include "net/session/MirelNetworkTarget.h"
+#include "net/session/ReplySlot.h"
 
 // The world map's requests to the field server and their answers: the map
 // ids of tower floors (a cache that only grows), the map layouts (kept in
@@ -22,7 +23,8 @@
 // and quests, the walks and jumps to a destination, the boss gauges of
 // tower floors and the treasure boxes of maps. Each request kind has one
 // answer slot: a request puts its callback there (also none), so the
-// latest request of a kind gets every answer of that kind. Also keeps the
+// latest request of a kind gets every answer of that kind; the treasure
+// boxes' callback alone answers once. Also keeps the
 // pending item-source target, what to do on arriving at an item source.
 // Owned by the world map for the run; its answer handlers register on
 // Start and go with it. Main thread only.
@@ -159,7 +161,7 @@ class WorldmapManager : public MirelNetworkLifetime {
   Callback<KVNF::sc_worldmap_keylist_res> EventWorldMapKeyListRes;
   Callback<KVNF::sc_ttower_boss_gauge_res> EventTowerBossGaugeRes;
   Callback<KVNF::sc_map_location_info_res> EventTowermapLocationInfoRes;
-  Callback<KVNF::sc_worldmap_treasurebox_res> EventTreasureboxRes;
+  ReplySlot<const KVNF::sc_worldmap_treasurebox_res&> EventTreasureboxRes;
   Callback<KVNF::sc_ttowermap_dest_res> EventAutoMove;
   Callback<KVNF::sc_ttowermap_overall_res> EventOverAllRes;
   Callback<KVNF::sc_ttowermap_info_res> EventTowerInfoRes;

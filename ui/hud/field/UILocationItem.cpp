@@ -52,6 +52,17 @@ engine::Image* UILocationItem::IconOf(LocationNaviItemType kind) const {
   }
 }
 
+void UILocationItem::TakeIconsOf(const UILocationItem& look) {
+  using Icon = engine::Ref<engine::Image> UILocationItem::*;
+  for (Icon icon : {&UILocationItem::Tower_Enterance, &UILocationItem::Tower_Portal, &UILocationItem::Tower_Friend,
+                    &UILocationItem::Tower_Quest_Complete, &UILocationItem::Tower_Quest_Accept,
+                    &UILocationItem::Tower_SOS, &UILocationItem::Tower_Boss}) {
+    engine::Image* from = (look.*icon).Get();
+    engine::Image* to = (this->*icon).Get();
+    if (from && to && from->sprite()) to->SetSprite(from->sprite());
+  }
+}
+
 void UILocationItem::ResetIcon() {
   for (const auto* image : {&Tower_Enterance, &Tower_Portal, &Tower_Friend, &Tower_Quest_Complete, &Tower_Quest_Accept,
                             &Tower_SOS, &Tower_Boss}) {

@@ -37,6 +37,9 @@ class UILocationItem : public engine::Behaviour {
   bool IsScaleWithDistanceType() const { return type == LocationNaviItemType::Portal; }
   // The image shown for the kind, none for kinds without one.
   engine::Image* IconOf(LocationNaviItemType kind) const;
+  // Gives each icon the picture the same icon of `look` has (the marker the
+  // compass's template dressed).
+  void TakeIconsOf(const UILocationItem& look);
 
   LocationNaviItemType type = LocationNaviItemType::None;
   engine::Ref<MirelPortalIdentifier> portalIdentifier;

@@ -83,6 +83,7 @@ UILocationNavigation* UILocationNavigation::Build(engine::SceneObject& root) {
   engine::SceneObject* pool = UiParts::Rect(t, "markerPool", {1, 1});
   pool->SetActive(false);
   compass->_poolRoot = pool->transform();
+  compass->_itemLook = UILocationItem::Build(pool->transform());
   return compass;
 }
 
@@ -164,6 +165,8 @@ UILocationItem* UILocationNavigation::PopItem() {
   if (_pool.empty()) return nullptr;
   UILocationItem* item = _pool.back();
   _pool.pop_back();
+  // The template dresses the look after the pool's first markers were made.
+  if (const UILocationItem* look = _itemLook.Get()) item->TakeIconsOf(*look);
   return item;
 }
 

@@ -86,6 +86,8 @@ class UILocationNavigation : public engine::Behaviour, public MirelNetworkLifeti
   engine::Ref<engine::Button> _buttonChannelchange;
   engine::Ref<engine::Text> _richTextLabelChannelnumber;
   engine::Ref<engine::Text> _richTextLabelCapsuleName;
+  // The marker the template dresses; a marker taken from the pool takes its icons' pictures.
+  engine::Ref<UILocationItem> _itemLook;
 
  protected:
   void Awake() override;

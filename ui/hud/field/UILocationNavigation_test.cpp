@@ -9,6 +9,7 @@
 #include "actor/MirelActorManager.h"
 #include "actor/MirelActorTransform.h"
 #include "actor/MirelControlActor.h"
+#include "engine/assets/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -143,6 +144,24 @@ TEST_F(UILocationNavigationTest, SosMarkersComeForOtherPlayersAndAllGoAtOnce) {
   EXPECT_EQ(compass->SOSItems().size(), 2u);
   compass->RemoveAllSOSItem();
   EXPECT_TRUE(compass->SOSItems().empty());
+}
+
+TEST_F(UILocationNavigationTest, EveryMarkerOfThePoolShowsThePicturesTheTemplateGaveItsLook) {
+  engine::Sprite portal("portal", 8, 8);
+  engine::Sprite quest("quest", 8, 8);
+  ASSERT_NE(compass->_itemLook.Get(), nullptr);
+  compass->_itemLook->Tower_Portal->SetSprite(&portal);
+  compass->_itemLook->Tower_Quest_Accept->SetSprite(&quest);
+  compass->AddQuestItem(Kind::Quest_Accept, 500, {1, 0, 1});
+  compass->AddQuestItem(Kind::Quest_Accept, 501, {2, 0, 2});
+  ASSERT_EQ(compass->QuestItems().size(), 2u);
+  for (UILocationItem* marker : compass->QuestItems()) {
+    EXPECT_EQ(marker->Tower_Quest_Accept->sprite(), &quest);
+    EXPECT_EQ(marker->Tower_Portal->sprite(), &portal);
+    // A kind the look has no picture for stays without one.
+    EXPECT_EQ(marker->Tower_SOS->sprite(), nullptr);
+  }
+  compass->ClearQuestItem();
 }
 
 TEST_F(UILocationNavigationTest, AQuestMarkerPerNpcMovesWhenSetAgain) {

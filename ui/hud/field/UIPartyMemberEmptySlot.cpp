@@ -1,6 +1,7 @@
 #include "ui/hud/field/UIPartyMemberEmptySlot.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/math/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "services/TutorialsFace.h"
@@ -12,9 +13,12 @@ namespace {
 constexpr int kContentsTypeGuardian = 66;  // ContentsType.guardian
 constexpr const char* kUIPartyMemberEmptySlotClickSound = "event:/es2d/ui/UI_common_click";
 
+// The slot's marks (who may join, the servant, its lock) on a muted shade.
+constexpr engine::Color kIconShade{0.42f, 0.45f, 0.5f, 1.0f};
+
 engine::SceneObject* Icon(const char* name, engine::Transform* parent) {
   engine::SceneObject* icon = UiParts::Rect(parent, name, {48, 48});
-  icon->AddComponent<engine::Image>();
+  icon->AddComponent<engine::Image>()->SetColor(kIconShade);
   return icon;
 }
 
@@ -24,7 +28,7 @@ UIPartyMemberEmptySlot* UIPartyMemberEmptySlot::Build(engine::Transform* parent)
   engine::SceneObject* root = UiParts::Rect(parent, "UIPartyMemberEmptySlot", {240, 72});
   UIPartyMemberEmptySlot* slot = root->AddComponent<UIPartyMemberEmptySlot>();
   engine::Transform* t = root->transform();
-  slot->_plusButton = UiParts::Button(t, "plusButton", {240, 72});
+  slot->_plusButton = UiParts::ShadedButton(t, "plusButton", {240, 72});
   slot->_userIcon = Icon("userIcon", t);
   slot->_servantIcon = Icon("servantIcon", t);
   slot->_servantLockIcon = Icon("servantLockIcon", t);

@@ -16,6 +16,7 @@
 #include "data/rows/GameSkillKlass.h"
 #include "data/rows/GameStageData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -54,7 +55,7 @@ engine::Image* ImageOn(const char* name, engine::Transform* parent) {
 }
 
 engine::Button* ButtonOn(const char* name, engine::Transform* parent, engine::Vector2 at) {
-  return UiParts::Button(parent, name, {48, 48}, at);
+  return UiParts::ShadedButton(parent, name, {48, 48}, at);
 }
 
 // The floor field of a tower capsule id; a capsule id from the server that
@@ -67,8 +68,12 @@ int FloorOf(const std::string& cuid) {
   }
 }
 
+// The gauges' fill, on the HP red until a template gives it its sprite.
+constexpr engine::Color kGaugeFill{0.85f, 0.15f, 0.15f, 1.0f};
+
 engine::Image* Gauge(const char* name, engine::Transform* parent) {
   engine::Image* gauge = ImageOn(name, parent);
+  gauge->SetColor(kGaugeFill);
   gauge->SetType(engine::Image::Type::Filled);
   gauge->SetFillAmount(1.0f);
   return gauge;
@@ -87,7 +92,7 @@ UIPartyMemberListItem* UIPartyMemberListItem::Build(engine::Transform* parent) {
   engine::SceneObject* party = UiParts::Rect(t, "partySlotContainer", {240, 72});
   slot->_partySlotContainer = party;
   engine::Transform* p = party->transform();
-  slot->_memberButton = UiParts::Button(p, "memberButton", {240, 72});
+  slot->_memberButton = UiParts::ShadedButton(p, "memberButton", {240, 72});
   slot->_nameLabel = UiParts::Label(p, "nameLabel", {160, 24});
   slot->_levelLabel = UiParts::Label(p, "levelLabel", {60, 24});
   slot->_hpGauge = Gauge("hpGauge", p);

@@ -57,7 +57,9 @@ void UIHUDCharacterInformation::BuildTemplate(engine::SceneObject& root) {
   view->_buffState = UIBuffState::BuildTemplate(*UiParts::Rect(block->transform(), "BuffState", {260, 30}));
   view->_buffStateHighLight =
       UIBuffState::BuildTemplate(*UiParts::Rect(block->transform(), "BuffStateHighLight", {260, 30}));
-  view->_attributeImage = UiParts::Rect(block->transform(), "Attribute", {30, 30})->AddComponent<engine::Image>();
+  // Without an element (the view's first state) the element icon stays hidden.
+  view->_attributeImage =
+      Hidden(UiParts::Rect(block->transform(), "Attribute", {30, 30}))->AddComponent<engine::Image>();
   view->_weaponTypeImage = UiParts::Rect(block->transform(), "WeaponType", {30, 30})->AddComponent<engine::Image>();
   view->_partyLeaderImage = UiParts::Rect(block->transform(), "PartyLeader", {30, 30});
   view->_partyLeaderImage->AddComponent<engine::Image>();

@@ -116,6 +116,8 @@ TEST_F(UIHUDCharacterInformationTest, MarksFollowTendencyAndParty) {
 TEST_F(UIHUDCharacterInformationTest, TheSameWeaponTypeKeepsItsIconAndANewOneLoads) {
   UIHUDCharacterInformation* view = Open();
   EXPECT_EQ(view->WeaponType(), UIHUDCharacterInformation::kWeaponNone);
+  // A player without an element shows no element icon from the start.
+  EXPECT_FALSE(view->_attributeImage->sceneObject()->activeSelf());
   menu->SetCharacterWeaponType(16, "it_sword");
   EXPECT_EQ(view->WeaponType(), 16);
   EXPECT_EQ(assets.PendingPaths().size(), 1u);
