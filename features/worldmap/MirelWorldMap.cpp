@@ -215,8 +215,10 @@ void MirelWorldMap::BindPanel() {
     if (UIWorldmapPanel* panel = Panel()) panel->SetTresureBoxCount(isActive, myCount, totalCount);
   };
   hooks.enableMyLocationBtn = [](bool enable) {
-    if (UIWorldmapPanel* panel = Panel(); panel && panel->_myLocationMapBtn)
-      panel->_myLocationMapBtn->SetInteractable(enable);
+    if (UIWorldmapPanel* panel = Panel()) panel->SetEnableMyLocationMapBtn(enable);
+  };
+  hooks.enableGoToTowerBtn = [](bool enable) {
+    if (UIWorldmapPanel* panel = Panel()) panel->SetEnableGotoTowerBtn(enable);
   };
   hooks.capsuleModelClickMove = [](const std::string& cuid, const engine::Vector3& serverPos,
                                    const engine::Vector3& hitPos) {

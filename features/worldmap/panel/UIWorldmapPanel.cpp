@@ -58,6 +58,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
 #include "ui/hud/field/UINpcLocationPanel.h"
+#include "ui/hud/notice/MirelNoticeManager.h"
 #include "ui/hud/notice/UIWeatherForecastPanel.h"
 #include "ui/hud/target/UIPartyIcon.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
@@ -149,6 +150,11 @@ void UIWorldmapPanel::Awake() {
 
 void UIWorldmapPanel::OnDestroy() { MirelHelper::EventWeatherForecastRes.Remove(_weatherToken); }
 
+void UIWorldmapPanel::OnDisable() {
+  if (_noticeToken != 0) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
+  _noticeToken = 0;
+}
+
 void UIWorldmapPanel::EventWeatherForecastResListener(const KVNF::sc_weather_forecast_res& res) {
   // Forecasts the HUD asks for while the map is hidden leave the map's
   // weather alone.
@@ -158,6 +164,7 @@ void UIWorldmapPanel::EventWeatherForecastResListener(const KVNF::sc_weather_for
 }
 
 void UIWorldmapPanel::SetCaptions() {
+  UiParts::SetText(_mapTitleText, StringsFace::Text("waypointUI_titleText"));
   UiParts::SetText(_worldMapBtnText, StringsFace::Text("map_move_worldmap"));
   UiParts::SetText(_myLocationMapBtnText, StringsFace::Text("map_move_myPIN"));
   UiParts::SetText(_gotoFieldBtnText, StringsFace::Text("map_move_field"));
@@ -191,6 +198,14 @@ bool UIWorldmapPanel::IsShow() const { return sceneObject()->activeSelf(); }
 void UIWorldmapPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vector<std::any>& /*paramArray*/) {
   sceneObject()->SetActive(true);
   SetWorldmapTowerContent();
+  if (_noticeToken == 0) {
+    engine::Ref<UIWorldmapPanel> self(this);
+    _noticeToken = HudFace::Get().SubscribeNoticeInfo(
+        [self] {
+          if (self) self->NoticeUpdate();
+        },
+        true);
+  }
   SetAreaDropdown();
   if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->SetTitle(StringsFace::Text("map_title"));
   PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_open");
@@ -282,6 +297,7 @@ void UIWorldmapPanel::SetAreaType(MirelAreaType area) {
       UiParts::Show(_worldmapUI, true);
       UiParts::Show(_footMenu, true);
       UiParts::Show(_worldMapBtn ? engine::Ref<engine::SceneObject>(_worldMapBtn->sceneObject()) : nullptr, false);
+      SetEnableMyLocationMapBtn(true);
       if (tabs) tabs->SetToggleOn(0, false);
       UiParts::Show(_rightMenu, false);
       ShowWeatherForecast(false);
@@ -313,6 +329,7 @@ void UIWorldmapPanel::SetMainTitle(const std::string& title, int floor) {
 
 void UIWorldmapPanel::UpdateCurrentFloorStatus(const TTowerInfoData& info) {
   _cur_floor = info.floor;
+  NoticeUpdate();
   const std::string& key = _curAreaType == MirelAreaType::Tower ? info.indoor_name : info.floor_name;
   SetMainTitle(StringsFace::Text(key), _cur_floor);
   RefreshFloorItemMark();
@@ -325,6 +342,76 @@ void UIWorldmapPanel::SetTresureBoxCount(bool isActive, int myCount, int totalCo
   }
   UiParts::SetText(_tresureboxCountText, CompositeFormat::Format("{0} / {1}", {myCount, totalCount}));
   UiParts::Show(_tresureboxCount, isActive);
+}
+
+void UIWorldmapPanel::NoticeUpdate() {
+  HudFace& hud = HudFace::Get();
+  const int towerKey = MirelWorldmap::CurrentAreaParam().towerKey;
+  const int value = hud.GetNoticeValue(MirelNoticeManager::GetWorldMapNoticeKey(towerKey, _cur_floor));
+  SetNotice(NoticeIconType::Reward, value == 1);
+  SetWorldMapInfoBtnState(value);
+  bool otherTower = false;
+  for (int key : _towerKeyArray) otherTower = otherTower || (key != towerKey && hud.NoticeContainsDetail(kTowerNoticeKey, key));
+  SetNotice(NoticeIconType::Worldmap, otherTower);
+}
+
+void UIWorldmapPanel::SetNotice(NoticeIconType type, bool value) {
+  switch (type) {
+    case NoticeIconType::Worldmap:
+      UiParts::Show(_worldMapBtnNotiImg, value);
+      break;
+    case NoticeIconType::ChangeField:
+      UiParts::Show(_gotoFieldBtnNotiImg, value);
+      break;
+    case NoticeIconType::ChangeTower:
+      UiParts::Show(_gotoTowerBtnNotiImg, value);
+      break;
+    case NoticeIconType::Reward:
+      for (const engine::Ref<engine::SceneObject>& mark : _rewardNoticeArray) UiParts::Show(mark, value);
+      break;
+  }
+}
+
+void UIWorldmapPanel::SetWorldMapInfoBtnState(int rewardStatus) {
+  const bool ready = rewardStatus == 1;
+  if (!_worldMapInfoIcons.empty()) UiParts::Show(_worldMapInfoIcons[0], !ready);
+  if (_worldMapInfoIcons.size() > 1) UiParts::Show(_worldMapInfoIcons[1], ready);
+  UiParts::SetText(_worldMapInfoBtnText, StringsFace::Text(ready ? "map_arrive_reward" : "btn_action04"));
+}
+
+void UIWorldmapPanel::HideAllBtnNotice() { UiParts::Show(_worldMapBtnNotiImg, false); }
+
+void UIWorldmapPanel::SetEnableButton(bool active, engine::Button* button, engine::Text* label) {
+  if (!button) return;
+  button->SetInteractable(active);
+  float alpha = active ? 1.0f : kDisabledAlpha;
+  engine::Transform* t = button->sceneObject()->transform();
+  bool first = true;
+  for (int i = 0; i < t->childCount(); ++i) {
+    auto* image = t->GetChild(i)->sceneObject()->GetComponent<engine::Image>();
+    if (!image) continue;
+    alpha = active ? (first ? kFirstImageAlpha : 1.0f) : kDisabledAlpha;
+    first = false;
+    engine::Color color = image->color();
+    color.a = alpha;
+    image->SetColor(color);
+  }
+  if (!label) return;
+  engine::Color color = label->color();
+  color.a = alpha;
+  label->SetColor(color);
+}
+
+void UIWorldmapPanel::SetEnableMyLocationMapBtn(bool value) {
+  SetEnableButton(value, _myLocationMapBtn.Get(), _myLocationMapBtnText.Get());
+}
+
+void UIWorldmapPanel::SetEnableGotoFieldBtn(bool value) {
+  SetEnableButton(value, _gotoFieldBtn.Get(), _gotoFieldBtnText.Get());
+}
+
+void UIWorldmapPanel::SetEnableGotoTowerBtn(bool value) {
+  SetEnableButton(value, _gotoTowerBtn.Get(), _gotoTowerBtnText.Get());
 }
 
 bool UIWorldmapPanel::IgnoreOverGuiComponent(const engine::Vector3& screenPos) const {
@@ -491,6 +578,15 @@ void UIWorldmapPanel::BuildAreaNavigation(UIWorldmapPanel& panel, engine::Transf
   panel._gotoTowerBtn = UiParts::ShadedButton(panel._footMenu->transform(), "_gotoTowerBtn", {200, 64}, {105, 0});
   panel._gotoTowerBtnText = UiParts::MarkupLabel(panel._gotoTowerBtn->sceneObject()->transform(), "_gotoTowerBtnText",
                                                  {200, 64});
+  const auto redDot = [](const engine::Ref<engine::Button>& button, const char* name) {
+    engine::SceneObject* dot = UiParts::Image(button->sceneObject()->transform(), name, {20, 20}, {80, 24})->sceneObject();
+    dot->SetActive(false);
+    return engine::Ref<engine::SceneObject>(dot);
+  };
+  panel._myLocationMapBtnNotiImg = redDot(panel._myLocationMapBtn, "_myLocationMapBtnNotiImg");
+  panel._gotoFieldBtnNotiImg = redDot(panel._gotoFieldBtn, "_gotoFieldBtnNotiImg");
+  panel._gotoTowerBtnNotiImg = redDot(panel._gotoTowerBtn, "_gotoTowerBtnNotiImg");
+  panel._mapTitleText = UiParts::MarkupLabel(root, "_mapTitleText", {360, 32}, {-760, 446});
   const auto caption = [](const engine::Ref<engine::Button>& button, const char* name) {
     return UiParts::MarkupLabel(button->sceneObject()->transform(), name,
                                 button->sceneObject()->GetComponent<engine::RectTransform>()->sizeDelta());
@@ -518,7 +614,7 @@ void UIWorldmapPanel::BuildAreaNavigation(UIWorldmapPanel& panel, engine::Transf
 }
 
 void UIWorldmapPanel::OnClickWorldMapBtn() {
-  UiParts::Show(_worldMapBtnNotiImg, false);
+  HideAllBtnNotice();
   SetMainTitle(StringsFace::Text("hollin"), 0);
   ChangeArea(MirelAreaType::World, 0, 1);
 }
@@ -780,8 +876,14 @@ FloorInfoItemData* FloorMarks(std::vector<FloorInfoItemData>& list, int floor) {
 }  // namespace
 
 void UIWorldmapPanel::BuildRightMenu(UIWorldmapPanel& panel, engine::Transform* root) {
-  panel._worldMapInfoBtn = UiParts::ShadedButton(root, "_worldMapInfoBtn", {64, 64}, {460, 480});
-  UiParts::MarkupLabel(panel._worldMapInfoBtn->sceneObject()->transform(), "label", {64, 64})->SetText("i");
+  panel._worldMapInfoBtn = UiParts::ShadedButton(root, "_worldMapInfoBtn", {160, 64}, {460, 480});
+  engine::Transform* info = panel._worldMapInfoBtn->sceneObject()->transform();
+  for (const char* name : {"PlainIcon", "RewardIcon"})
+    panel._worldMapInfoIcons.emplace_back(UiParts::Image(info, name, {40, 40}, {-50, 0})->sceneObject());
+  panel._worldMapInfoBtnText = UiParts::MarkupLabel(info, "_worldMapInfoBtnText", {100, 64}, {25, 0});
+  engine::SceneObject* rewardDot = UiParts::Image(info, "RewardNotice", {20, 20}, {70, 24})->sceneObject();
+  rewardDot->SetActive(false);
+  panel._rewardNoticeArray.emplace_back(rewardDot);
   panel._rightMenu = UiParts::Rect(root, "_rightMenu", {240, 470}, {820, 40});
   engine::Transform* menu = panel._rightMenu->transform();
   engine::SceneObject* tabs = UiParts::Rect(menu, "_rightMenuCatagoryTab", {240, 56}, {0, 207});

@@ -85,6 +85,25 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   // The weather forecast shows for every area but the world view.
   void ShowWeatherForecast(bool show);
   void SetTresureBoxCount(bool isActive, int myCount, int totalCount);
+
+  // ---- red dots and button looks ----
+  enum class NoticeIconType { Worldmap = 0, ChangeField = 1, ChangeTower = 2, Reward = 3 };
+  static constexpr const char* kTowerNoticeKey = "ttower_notice";
+  static constexpr float kDisabledAlpha = 0.196f;
+  static constexpr float kFirstImageAlpha = 0.6274509f;
+  // The shown floor's reward notice (the reward marks, the info button's
+  // icons and caption) and the world map button's dot for a reward waiting
+  // in another tower; run on every notice change while the panel shows.
+  void NoticeUpdate();
+  void SetNotice(NoticeIconType type, bool value);
+  void SetWorldMapInfoBtnState(int rewardStatus);
+  void HideAllBtnNotice();
+  // Interactable or greyed: the button's child images and its caption take
+  // full or faded alpha (the first image a softer full alpha).
+  static void SetEnableButton(bool active, engine::Button* button, engine::Text* label);
+  void SetEnableMyLocationMapBtn(bool value);
+  void SetEnableGotoFieldBtn(bool value);
+  void SetEnableGotoTowerBtn(bool value);
   bool IgnoreOverGuiComponent(const engine::Vector3& screenPos) const;
   static void UIInteractionPushFromWorldMap(int event_type);
 
@@ -198,6 +217,14 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   engine::Ref<engine::Button> _buyTeleportBtn;
   engine::Ref<WorldmapTouchMovePanel> _touchMovePanel;
   engine::Ref<engine::SceneObject> _worldMapBtnNotiImg;
+  engine::Ref<engine::SceneObject> _myLocationMapBtnNotiImg;
+  engine::Ref<engine::SceneObject> _gotoFieldBtnNotiImg;
+  engine::Ref<engine::SceneObject> _gotoTowerBtnNotiImg;
+  std::vector<engine::Ref<engine::SceneObject>> _rewardNoticeArray;
+  engine::Ref<engine::Text> _mapTitleText;
+  engine::Ref<engine::Text> _worldMapInfoBtnText;
+  // Index 0 the plain look, 1 a reward ready.
+  std::vector<engine::Ref<engine::SceneObject>> _worldMapInfoIcons;
   std::vector<engine::Ref<WorldMapButton>> _worldMapButtons;
   std::vector<WorldMapButtonData> _worldMapButtonData;
   engine::Ref<engine::Animator> _worldmapChangeAnimator;
@@ -234,6 +261,7 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   // The floor list is made at the end of the panel's first frame.
   void Start() override;
   void OnDestroy() override;
+  void OnDisable() override;
 
  private:
   struct ShownPlace {
@@ -276,4 +304,5 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   engine::Ref<UIFloorInfoItem> _selectedFloorItem;
   engine::Ref<UIWorldMapInfoPopup> _uiWorldMapInfoPopup;
   engine::EventToken _weatherToken;
+  int _noticeToken = 0;
 };

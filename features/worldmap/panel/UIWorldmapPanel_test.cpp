@@ -7,6 +7,7 @@
 #include "engine/core/ScopedLogLevel.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
@@ -36,7 +37,9 @@
 #include "ui/framework/UIPopupWindow.h"
 #include "ui/framework/testing/PopupWindowTemplates.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
+#include "ui/hud/notice/MirelNoticeManager.h"
 #include "ui/hud/notice/UIWeatherForecastPanel.h"
+#include "services/testing/RecordingHud.h"
 
 namespace {
 
@@ -426,6 +429,89 @@ TEST_F(UIWorldmapPanelTest, OnlyTheShownPanelTakesTheForecastsWeatherAndAnEmptyF
   noWeather.add_infos();
   MirelHelper::EventWeatherForecastRes.Invoke(noWeather);
   EXPECT_EQ(loaded, std::vector<int>{2});
+}
+
+}  // namespace
+
+namespace {
+
+bool Shown(const engine::Ref<engine::SceneObject>& object) { return object && object->activeSelf(); }
+
+TEST_F(UIWorldmapPanelTest, TheShownFloorsRewardNoticeMarksTheInfoButtonAndFollowsEveryNoticeChange) {
+  OpenOnField(40);
+  panel->OnShow(nullptr, {});
+  ASSERT_EQ(hud.noticeListeners.size(), 1u) << "the panel listens to the notices while it shows";
+  strings.texts["map_arrive_reward"] = "Reward";
+  strings.texts["btn_action04"] = "Info";
+  const std::string key = MirelNoticeManager::GetWorldMapNoticeKey(101, 3);
+  hud.noticeValues[key] = 1;
+  panel->UpdateCurrentFloorStatus(TTowerInfoData{3});
+  ASSERT_EQ(panel->_rewardNoticeArray.size(), 1u);
+  EXPECT_TRUE(Shown(panel->_rewardNoticeArray[0]));
+  EXPECT_FALSE(Shown(panel->_worldMapInfoIcons[0]));
+  EXPECT_TRUE(Shown(panel->_worldMapInfoIcons[1]));
+  EXPECT_EQ(panel->_worldMapInfoBtnText->text(), "Reward");
+
+  hud.noticeValues[key] = 2;
+  hud.NotifyNotices();
+  EXPECT_FALSE(Shown(panel->_rewardNoticeArray[0]));
+  EXPECT_TRUE(Shown(panel->_worldMapInfoIcons[0]));
+  EXPECT_FALSE(Shown(panel->_worldMapInfoIcons[1]));
+  EXPECT_EQ(panel->_worldMapInfoBtnText->text(), "Info");
+
+  panel->sceneObject()->SetActive(false);
+  EXPECT_TRUE(hud.noticeListeners.empty()) << "a hidden panel stops listening";
+}
+
+TEST_F(UIWorldmapPanelTest, TheWorldMapButtonsDotMarksATowerRewardWaitingInAnotherTower) {
+  OpenOnField(40);
+  panel->_towerKeyArray = {101, 102};
+  const struct {
+    std::vector<int> towers;
+    bool dot;
+  } cases[] = {{{}, false}, {{101}, false}, {{102}, true}, {{101, 102}, true}};
+  for (const auto& c : cases) {
+    hud.noticeDetails[UIWorldmapPanel::kTowerNoticeKey] = c.towers;
+    panel->NoticeUpdate();
+    EXPECT_EQ(Shown(panel->_worldMapBtnNotiImg), c.dot) << c.towers.size() << " towers";
+  }
+  panel->OnClickWorldMapBtn();
+  EXPECT_FALSE(Shown(panel->_worldMapBtnNotiImg)) << "going to the world view takes the dot away";
+  for (const auto type : {UIWorldmapPanel::NoticeIconType::ChangeField, UIWorldmapPanel::NoticeIconType::ChangeTower}) {
+    panel->SetNotice(type, true);
+  }
+  EXPECT_TRUE(Shown(panel->_gotoFieldBtnNotiImg));
+  EXPECT_TRUE(Shown(panel->_gotoTowerBtnNotiImg));
+}
+
+TEST_F(UIWorldmapPanelTest, ADisabledButtonIsGreyedAndAnEnabledOneShownInFull) {
+  const struct {
+    bool active;
+    float firstImage;
+    float otherImage;
+    float label;
+  } cases[] = {{true, UIWorldmapPanel::kFirstImageAlpha, 1.0f, 1.0f},
+               {false, UIWorldmapPanel::kDisabledAlpha, UIWorldmapPanel::kDisabledAlpha,
+                UIWorldmapPanel::kDisabledAlpha}};
+  // The info button holds three images: its two icons and its reward dot.
+  engine::Button* button = panel->_worldMapInfoBtn.Get();
+  engine::Transform* t = button->sceneObject()->transform();
+  std::vector<engine::Image*> images;
+  for (int i = 0; i < t->childCount(); ++i)
+    if (auto* image = t->GetChild(i)->sceneObject()->GetComponent<engine::Image>()) images.push_back(image);
+  ASSERT_GE(images.size(), 2u);
+  for (const auto& c : cases) {
+    UIWorldmapPanel::SetEnableButton(c.active, button, panel->_worldMapInfoBtnText.Get());
+    EXPECT_EQ(button->interactable(), c.active);
+    EXPECT_FLOAT_EQ(images.front()->color().a, c.firstImage);
+    for (std::size_t i = 1; i < images.size(); ++i) EXPECT_FLOAT_EQ(images[i]->color().a, c.otherImage);
+    EXPECT_FLOAT_EQ(panel->_worldMapInfoBtnText->color().a, c.label);
+    panel->SetEnableGotoTowerBtn(c.active);
+    EXPECT_EQ(panel->_gotoTowerBtn->interactable(), c.active);
+    EXPECT_FLOAT_EQ(panel->_gotoTowerBtnText->color().a, c.active ? UIWorldmapPanel::kFirstImageAlpha : c.label)
+        << "a caption takes the alpha of the last image, here the button's only one";
+  }
+  UIWorldmapPanel::SetEnableButton(false, nullptr, nullptr);
 }
 
 }  // namespace
