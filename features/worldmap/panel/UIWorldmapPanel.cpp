@@ -256,6 +256,7 @@ void UIWorldmapPanel::SetAreaType(MirelAreaType area) {
   UiParts::Show(_gotoTowerBtn.Get(), false);
   UiParts::Show(_worldMapInfoBtn.Get(), false);
   if (_uiRecommendStaff) _uiRecommendStaff->Hide();
+  if (uiWorldmapSeasonStatus) uiWorldmapSeasonStatus->Hide();
   if (_worldMapBtn) _worldMapBtn->SetInteractable(false);
   UiParts::Show(_rightMenu, true);
   UICatagoryTab* tabs = _rightMenuCatagoryTab.Get();
@@ -290,6 +291,7 @@ void UIWorldmapPanel::SetAreaType(MirelAreaType area) {
       if (_uiRecommendStaff) _uiRecommendStaff->Show(MirelWorldmap::CurrentAreaParam().towerKey, _cur_floor);
       if (_worldMapBtn) _worldMapBtn->SetInteractable(true);
       if (area == MirelAreaType::Tower) UiParts::Show(_towermapUI, true);
+      if (uiWorldmapSeasonStatus) uiWorldmapSeasonStatus->Show(MirelWorldmap::CurrentAreaParam().towerKey);
       SetFootMenuButtonQUestIcon(area == MirelAreaType::Field ? StageType::DUNGEON : StageType::FIELD);
       ShowWeatherForecast(true);
       break;
@@ -599,6 +601,9 @@ void UIWorldmapPanel::BuildAreaNavigation(UIWorldmapPanel& panel, engine::Transf
   panel._uiRecommendStaff =
       UIWorldMapRecommendStaff::Build(*UiParts::Rect(root, "_uiRecommendStaff", {320, 40}, {-760, 340}));
   panel._uiRecommendStaff->sceneObject()->SetActive(false);
+  panel.uiWorldmapSeasonStatus =
+      UIWorldmapSeasonAlaram::Build(*UiParts::Rect(root, "uiWorldmapSeasonStatus", {360, 48}, {0, 420}));
+  panel.uiWorldmapSeasonStatus->Hide();
   panel._uiWeatherForecastPanel =
       UIWeatherForecastPanel::BuildTemplate(*UiParts::Rect(root, "_uiWeatherForecastPanel", {320, 80}, {-760, 270}));
   panel._uiWeatherForecastPanel->_weatherDataType = UIWeatherForecastPanel::WeatherDataType::Worldmap;

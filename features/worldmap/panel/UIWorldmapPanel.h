@@ -45,6 +45,7 @@ class UIPartyIcon;
 class UIQuestIcon;
 class UIWorldMapInfoPopup;
 class UIWorldMapRecommendStaff;
+class UIWorldmapSeasonAlaram;
 class UIWeatherForecastPanel;
 class WaypointDropDown;
 class WorldMapButton;
@@ -236,6 +237,7 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   engine::Ref<engine::Button> _gotoFieldBtn;
   engine::Ref<engine::Button> _gotoTowerBtn;
   engine::Ref<UIWorldMapRecommendStaff> _uiRecommendStaff;
+  engine::Ref<UIWorldmapSeasonAlaram> uiWorldmapSeasonStatus;
   engine::Ref<UIWeatherForecastPanel> _uiWeatherForecastPanel;
   engine::Ref<engine::Text> _worldMapBtnText;
   engine::Ref<engine::Text> _myLocationMapBtnText;

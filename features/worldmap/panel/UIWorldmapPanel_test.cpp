@@ -40,6 +40,8 @@
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "ui/hud/notice/UIWeatherForecastPanel.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingPvp.h"
+#include "features/worldmap/panel/UIWorldmapSeasonAlaram.h"
 
 namespace {
 
@@ -124,6 +126,8 @@ class UIWorldmapPanelTest : public widgets_test::WidgetsTestBed {
   ScopedFace<GuildsPartiesFace> guildsFace{&guilds};
   RecordingQuests quests;
   ScopedFace<QuestsFace> questsFace{&quests};
+  RecordingPvp pvp;
+  ScopedFace<PvpFace> pvpFace{&pvp};
   MirelWorldMap face;
   ScopedFace<WorldMapFace> worldMapFace{&face};
   UIWorldmapPanel* panel = nullptr;
@@ -512,6 +516,24 @@ TEST_F(UIWorldmapPanelTest, ADisabledButtonIsGreyedAndAnEnabledOneShownInFull) {
         << "a caption takes the alpha of the last image, here the button's only one";
   }
   UIWorldmapPanel::SetEnableButton(false, nullptr, nullptr);
+}
+
+TEST_F(UIWorldmapPanelTest, TheSeasonAlarmShowsOnTheOrdealTowersFieldAndTowerOnly) {
+  pvp.rankingStatuses[UIWorldmapSeasonAlaram::kSeasonRankingType] = {2, "Season 4", 100};
+  OpenOnField(40);
+  CurrentAreaParamData::Current().towerKey = UIWorldmapSeasonAlaram::kSeasonTowerKey;
+  const struct {
+    MirelAreaType area;
+    bool shown;
+  } cases[] = {{MirelAreaType::Field, true}, {MirelAreaType::Union, false}, {MirelAreaType::Tower, true},
+               {MirelAreaType::World, false}};
+  for (const auto& c : cases) {
+    panel->SetAreaType(c.area);
+    EXPECT_EQ(panel->uiWorldmapSeasonStatus->sceneObject()->activeSelf(), c.shown) << static_cast<int>(c.area);
+  }
+  CurrentAreaParamData::Current().towerKey = 101;
+  panel->SetAreaType(MirelAreaType::Field);
+  EXPECT_FALSE(panel->uiWorldmapSeasonStatus->sceneObject()->activeSelf()) << "another tower has no season";
 }
 
 }  // namespace
