@@ -217,6 +217,11 @@ void MirelWorldMap::BindPanel() {
   hooks.enableMyLocationBtn = [](bool enable) {
     if (UIWorldmapPanel* panel = Panel()) panel->SetEnableMyLocationMapBtn(enable);
   };
+  hooks.setBossAppearTimeGage = [](int status, int current, int timeout, int ttowerKey, int reqBeginFloor,
+                                   int reqEndFloor, float hpRatio) {
+    if (UIWorldmapPanel* panel = Panel())
+      panel->SetBossAppearTimeGage(status, current, timeout, ttowerKey, reqBeginFloor, reqEndFloor, hpRatio);
+  };
   hooks.enableGoToTowerBtn = [](bool enable) {
     if (UIWorldmapPanel* panel = Panel()) panel->SetEnableGotoTowerBtn(enable);
   };

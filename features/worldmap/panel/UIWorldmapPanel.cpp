@@ -45,6 +45,7 @@
 #include "services/ActorsFace.h"
 #include "services/ChatFace.h"
 #include "services/GuildsPartiesFace.h"
+#include "services/DungeonsFace.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
@@ -278,6 +279,7 @@ void UIWorldmapPanel::SetAreaType(MirelAreaType area) {
       if (_worldMapBtn) _worldMapBtn->SetInteractable(true);
       UiParts::Show(_villagemapUI, true);
       UiParts::Show(_footMenu, true);
+      HideBossAppearTimeGage();
       SetMainTitle(StringsFace::Text("union_name"), 0);
       if (_uiNpcLocationPanel) _uiNpcLocationPanel->SetShowFastMoveToUnion(true);
       ShowWeatherForecast(true);
@@ -287,6 +289,7 @@ void UIWorldmapPanel::SetAreaType(MirelAreaType area) {
       if (tabs && _prevAreaType == MirelAreaType::Union) tabs->SetToggleOn(0, false);
       UiParts::Show(_worldMapInfoBtn.Get(), true);
       UiParts::Show(_footMenu, true);
+      SetBossAppearTimeGage();
       UiParts::Show(area == MirelAreaType::Field ? _gotoTowerBtn.Get() : _gotoFieldBtn.Get(), true);
       if (_uiRecommendStaff) _uiRecommendStaff->Show(MirelWorldmap::CurrentAreaParam().towerKey, _cur_floor);
       if (_worldMapBtn) _worldMapBtn->SetInteractable(true);
@@ -296,6 +299,7 @@ void UIWorldmapPanel::SetAreaType(MirelAreaType area) {
       ShowWeatherForecast(true);
       break;
     case MirelAreaType::World:
+      HideBossAppearTimeGage();
       UiParts::Show(_worldmapUI, true);
       UiParts::Show(_footMenu, true);
       UiParts::Show(_worldMapBtn ? engine::Ref<engine::SceneObject>(_worldMapBtn->sceneObject()) : nullptr, false);
@@ -344,6 +348,36 @@ void UIWorldmapPanel::SetTresureBoxCount(bool isActive, int myCount, int totalCo
   }
   UiParts::SetText(_tresureboxCountText, CompositeFormat::Format("{0} / {1}", {myCount, totalCount}));
   UiParts::Show(_tresureboxCount, isActive);
+}
+
+void UIWorldmapPanel::HideBossAppearTimeGage() {
+  if (engine::SceneObject* gauge = _uiBossAppearTimeGage.Get()) DungeonsFace::Get().HideBossAppearTimeGage(*gauge);
+}
+
+void UIWorldmapPanel::SetBossAppearTimeGage() {
+  engine::SceneObject* gauge = _uiBossAppearTimeGage.Get();
+  if (!gauge) return;
+  const ShownPlace shown = Shown();
+  if (shown.towerKey != kBossGaugeTowerKey) {
+    HideBossAppearTimeGage();
+    return;
+  }
+  TTowerDungeonBossStatusData boss;
+  const bool found = _worldmap && _worldmap->GetBossStatusData(kBossGaugeTowerKey, shown.floor, boss);
+  DungeonsFace::Get().ShowBossAppearTimeGage(*gauge, found ? boss.status : 0, 0);
+}
+
+void UIWorldmapPanel::SetBossAppearTimeGage(int status, int cur, int max, int ttowerKey, int reqBeginFloor,
+                                            int reqEndFloor, float hpRatio) {
+  engine::SceneObject* gauge = _uiBossAppearTimeGage.Get();
+  if (!gauge) return;
+  DungeonsFace& dungeons = DungeonsFace::Get();
+  dungeons.SetBossAppearReReqInfo(*gauge, ttowerKey, reqBeginFloor, reqEndFloor);
+  if (_curAreaType == MirelAreaType::Field || _curAreaType == MirelAreaType::Tower)
+    dungeons.ShowBossAppearTimeGage(*gauge, status, ttowerKey);
+  dungeons.SetBossAppearTimer(*gauge, cur, max);
+  const float ratio = max == 0 ? 0.0f : static_cast<float>(static_cast<double>(cur) / static_cast<double>(max));
+  dungeons.SetBossAppearGauge(*gauge, status != 0 ? hpRatio : ratio);
 }
 
 void UIWorldmapPanel::NoticeUpdate() {
@@ -604,6 +638,8 @@ void UIWorldmapPanel::BuildAreaNavigation(UIWorldmapPanel& panel, engine::Transf
   panel.uiWorldmapSeasonStatus =
       UIWorldmapSeasonAlaram::Build(*UiParts::Rect(root, "uiWorldmapSeasonStatus", {360, 48}, {0, 420}));
   panel.uiWorldmapSeasonStatus->Hide();
+  panel._uiBossAppearTimeGage = UiParts::Rect(root, "_uiBossAppearTimeGage", {420, 80}, {0, 340});
+  panel._uiBossAppearTimeGage->SetActive(false);
   panel._uiWeatherForecastPanel =
       UIWeatherForecastPanel::BuildTemplate(*UiParts::Rect(root, "_uiWeatherForecastPanel", {320, 80}, {-760, 270}));
   panel._uiWeatherForecastPanel->_weatherDataType = UIWeatherForecastPanel::WeatherDataType::Worldmap;

@@ -86,6 +86,12 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   // The weather forecast shows for every area but the world view.
   void ShowWeatherForecast(bool show);
   void SetTresureBoxCount(bool isActive, int myCount, int totalCount);
+  // The boss gauge of the shown floor: only the ordeal tower (key 3) has
+  // one; the controller's form comes with the boss status answer.
+  static constexpr int kBossGaugeTowerKey = 3;
+  void SetBossAppearTimeGage();
+  void SetBossAppearTimeGage(int status, int cur, int max, int ttowerKey, int reqBeginFloor, int reqEndFloor,
+                             float hpRatio);
 
   // ---- red dots and button looks ----
   enum class NoticeIconType { Worldmap = 0, ChangeField = 1, ChangeTower = 2, Reward = 3 };
@@ -238,6 +244,7 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   engine::Ref<engine::Button> _gotoTowerBtn;
   engine::Ref<UIWorldMapRecommendStaff> _uiRecommendStaff;
   engine::Ref<UIWorldmapSeasonAlaram> uiWorldmapSeasonStatus;
+  engine::Ref<engine::SceneObject> _uiBossAppearTimeGage;
   engine::Ref<UIWeatherForecastPanel> _uiWeatherForecastPanel;
   engine::Ref<engine::Text> _worldMapBtnText;
   engine::Ref<engine::Text> _myLocationMapBtnText;
@@ -272,6 +279,7 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   };
   void AddClicks();
   void SetCaptions();
+  void HideBossAppearTimeGage();
   ShownPlace Shown() const;
   // Asks, and on confirm closes the map; the move leaves once it closed.
   void ConfirmThenClose(const std::string& text, std::function<void(ShownPlace)> move);

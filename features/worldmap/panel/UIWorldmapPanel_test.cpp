@@ -40,6 +40,7 @@
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "ui/hud/notice/UIWeatherForecastPanel.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingPvp.h"
 #include "features/worldmap/panel/UIWorldmapSeasonAlaram.h"
 
@@ -534,6 +535,36 @@ TEST_F(UIWorldmapPanelTest, TheSeasonAlarmShowsOnTheOrdealTowersFieldAndTowerOnl
   CurrentAreaParamData::Current().towerKey = 101;
   panel->SetAreaType(MirelAreaType::Field);
   EXPECT_FALSE(panel->uiWorldmapSeasonStatus->sceneObject()->activeSelf()) << "another tower has no season";
+}
+
+TEST_F(UIWorldmapPanelTest, TheBossGaugeShowsOnTheOrdealTowerOnlyAndTakesTheServersStatus) {
+  OpenOnField(40);
+  dungeons.calls.clear();
+  panel->SetAreaType(MirelAreaType::Field);
+  EXPECT_TRUE(dungeons.Has("HideBossAppearTimeGage()")) << "tower 101 has no boss gauge";
+  EXPECT_EQ(dungeons.Count("ShowBossAppearTimeGage"), 0);
+
+  CurrentAreaParamData::Current().towerKey = UIWorldmapPanel::kBossGaugeTowerKey;
+  dungeons.calls.clear();
+  panel->SetAreaType(MirelAreaType::Tower);
+  EXPECT_EQ(dungeons.calls, (std::vector<std::string>{"ShowBossAppearTimeGage(0,0)"}))
+      << "without a status the gauge waits in the appear state";
+
+  const struct {
+    int status;
+    std::string gauge;
+  } cases[] = {{0, "SetBossAppearGauge(0.25)"}, {1, "SetBossAppearGauge(0.8)"}};
+  for (const auto& c : cases) {
+    dungeons.calls.clear();
+    panel->SetBossAppearTimeGage(c.status, 30, 120, 3, 1, 10, 0.8f);
+    EXPECT_EQ(dungeons.calls, (std::vector<std::string>{"SetBossAppearReReqInfo(3,1,10)",
+                                                         "ShowBossAppearTimeGage(" + std::to_string(c.status) + ",3)",
+                                                         "SetBossAppearTimer(30,120)", c.gauge}));
+  }
+  panel->SetAreaType(MirelAreaType::Union);
+  dungeons.calls.clear();
+  panel->SetBossAppearTimeGage(1, 30, 120, 3, 1, 10, 0.8f);
+  EXPECT_EQ(dungeons.Count("ShowBossAppearTimeGage"), 0) << "away from a field or tower the gauge only keeps time";
 }
 
 }  // namespace
