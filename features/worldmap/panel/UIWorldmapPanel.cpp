@@ -55,6 +55,7 @@
 #include "services/WorldMapFace.h"
 #include "ui/framework/ContextPopupButton.h"
 #include "ui/framework/ContextPopupText.h"
+#include "ui/framework/Manager.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
@@ -151,7 +152,14 @@ void UIWorldmapPanel::Awake() {
 
 void UIWorldmapPanel::OnDestroy() { MirelHelper::EventWeatherForecastRes.Remove(_weatherToken); }
 
+void UIWorldmapPanel::OnEnable() {
+  Core::UI::Manager::SetEnableLayer(false, {Core::UI::Layer::Ingame});
+  InputCameraFace::Get().AddHideObject(sceneObject());
+}
+
 void UIWorldmapPanel::OnDisable() {
+  InputCameraFace::Get().RemoveHideObject(sceneObject());
+  Core::UI::Manager::SetEnableLayer(true, {Core::UI::Layer::Ingame});
   if (_noticeToken != 0) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
   _noticeToken = 0;
 }

@@ -270,6 +270,9 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   // The floor list is made at the end of the panel's first frame.
   void Start() override;
   void OnDestroy() override;
+  // While the panel shows, the in-game UI layer is off and the touch d-pad
+  // hides the panel when it moves the player.
+  void OnEnable() override;
   void OnDisable() override;
 
  private:

@@ -40,6 +40,7 @@
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "ui/hud/notice/UIWeatherForecastPanel.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingPvp.h"
 #include "features/worldmap/panel/UIWorldmapSeasonAlaram.h"
@@ -565,6 +566,13 @@ TEST_F(UIWorldmapPanelTest, TheBossGaugeShowsOnTheOrdealTowerOnlyAndTakesTheServ
   dungeons.calls.clear();
   panel->SetBossAppearTimeGage(1, 30, 120, 3, 1, 10, 0.8f);
   EXPECT_EQ(dungeons.Count("ShowBossAppearTimeGage"), 0) << "away from a field or tower the gauge only keeps time";
+}
+
+TEST_F(UIWorldmapPanelTest, TheTouchPadHidesTheShownPanelOnly) {
+  panel->sceneObject()->SetActive(true);
+  EXPECT_EQ(camera.hideObjects, (std::vector<engine::SceneObject*>{panel->sceneObject()}));
+  panel->sceneObject()->SetActive(false);
+  EXPECT_TRUE(camera.hideObjects.empty());
 }
 
 }  // namespace
