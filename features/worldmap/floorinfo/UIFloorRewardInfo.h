@@ -52,6 +52,7 @@ class UIFloorRewardInfo : public engine::Behaviour {
   // The grid's list: as many entries as items, only the slots in view made.
   int SlotCount() const { return _slots.Count(); }
   WorldmapItemSlots::Cells* SlotList() const { return _slots.List(); }
+  engine::ToggleGroup* SlotToggleGroup() const { return _slots.ToggleGroup(); }
 
   engine::Ref<engine::SceneObject> _clearRewardIconScrollView;
   engine::Ref<engine::Button> _receiveBtn;

@@ -95,6 +95,9 @@ TEST_F(UIFloorRewardInfoTest, TheGridHoldsTheRewardsFilledUpToSixteenSlotsAndNev
   EXPECT_EQ(tab->ClearRewardItems()[1]->Count(), 2);
   EXPECT_EQ(items_.icons.size(), 2u) << "only filled slots show an item icon";
   for (const auto& [icon, data] : items_.icons) EXPECT_TRUE(data.useTooltip);
+  ASSERT_NE(tab->SlotToggleGroup(), nullptr);
+  for (const auto& [icon, data] : items_.icons)
+    EXPECT_EQ(data.toggleGroup, tab->SlotToggleGroup()) << "one slot of the grid is on at a time";
 }
 
 TEST_F(UIFloorRewardInfoTest, ALongRewardListScrollsThroughTheSlotsInView) {

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/ToggleGroup.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
@@ -24,6 +25,8 @@ void WorldmapItemSlots::Make(engine::SceneObject& area, InvenItemIconPreset pres
   engine::Transform* content = nullptr;
   engine::ScrollRect* scroll =
       UiParts::ListArea(area.transform(), "ScrollView", size, {}, UiParts::Flow::Down, &content);
+  _toggleGroup = scroll->sceneObject()->AddComponent<engine::ToggleGroup>();
+  _toggleGroup->SetAllowSwitchOff(true);
   engine::SceneObject* slotTemplate = UiParts::Rect(content, "slot", {_slotSize, _slotSize});
   slotTemplate->SetActive(false);
   const float slotSize = _slotSize;
@@ -66,4 +69,5 @@ void WorldmapItemSlots::Fill(engine::SceneObject& icon, const KVNFCopyClass::Inv
     return true;
   });
   items.SetInvenItemUseTooltip(icon, true);
+  items.SetInvenItemToggleGroup(icon, _toggleGroup.Get());
 }

@@ -10,6 +10,7 @@
 
 namespace engine {
 class SceneObject;
+class ToggleGroup;
 }
 namespace KVNFCopyClass {
 class InvenItem;
@@ -34,6 +35,8 @@ class WorldmapItemSlots {
   // The entries the list holds.
   int Count() const { return static_cast<int>(_items.size()); }
   Cells* List() const { return _cells.get(); }
+  // The scroll rectangle's toggle group: one slot of the grid on at a time.
+  engine::ToggleGroup* ToggleGroup() const { return _toggleGroup.Get(); }
 
  private:
   void Bind(int index, engine::RectTransform* slot) const;
@@ -42,6 +45,7 @@ class WorldmapItemSlots {
   float _slotSize;
   InvenItemIconPreset _preset = InvenItemIconPreset::None;
   engine::Ref<engine::SceneObject> _tooltipAnchor;
+  engine::Ref<engine::ToggleGroup> _toggleGroup;
   std::unique_ptr<Cells> _cells;
   Items _items;
 };
