@@ -13,12 +13,15 @@
 #include "data/rows/GameWorldmapInfoData.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Template.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
@@ -103,6 +106,9 @@ UIWorldmapPanel* UIWorldmapPanel::BuildTemplate(engine::SceneObject& root) {
   engine::Transform* t = root.transform();
   panel->_root = UiParts::Rect(t, "_root", {1920, 1080});
   engine::Transform* r = panel->_root->transform();
+  engine::SceneObject* back = UiParts::Rect(r, "_backgroundRawImage", {1920, 1080});
+  panel->_backgroundRawImage = back->AddComponent<engine::RawImage>();
+  back->SetActive(false);
   panel->_worldmapTitleText = UiParts::MarkupLabel(UiParts::Rect(r, "TitleBar", {800, 60}, {0, 480})->transform(),
                                                    "_worldmapTitleText", {800, 60});
   panel->_worldmapUI = UiParts::Rect(r, "_worldmapUI", {1920, 900});
@@ -222,9 +228,34 @@ void UIWorldmapPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vector<s
 
 void UIWorldmapPanel::ShowInit() {
   if (_root) _root->SetActive(true);
+  PlayBackRawImageEffect();
   if (_touchMovePanel) _touchMovePanel->Hide();
   MakeFloorInfoScrollView();
   RefreshFootMenuPartyIcon();
+}
+
+void UIWorldmapPanel::PlayBackRawImageEffect() {
+  engine::RawImage* image = _backgroundRawImage.Get();
+  if (!image || !sceneObject()->activeInHierarchy()) return;
+  image->sceneObject()->SetActive(true);
+  // The game camera's blurred picture, when there is a game camera.
+  if (engine::Texture2D* blur = InputCameraFace::Get().CaptureBlurBackGroundImage()) image->SetTexture(blur);
+  if (showRoutine.IsRunning()) StopRoutine(showRoutine);
+  showRoutine = StartRoutine(BackRawImageFade());
+  if (engine::ScrollRect* floors = _floorInfoScrollView.Get()) floors->SetVertical(false);
+}
+
+engine::Routine UIWorldmapPanel::BackRawImageFade() {
+  engine::Ref<engine::RawImage> image = _backgroundRawImage;
+  float alpha = 1.0f;
+  while (image) {
+    engine::Color color = image->color();
+    color.a = alpha;
+    image->SetColor(color);
+    if (alpha <= 0.0f) co_return;
+    co_await engine::NextFrame();
+    alpha = std::max(0.0f, alpha - kBackFadePerSecond * engine::Time::deltaTime());
+  }
 }
 
 void UIWorldmapPanel::OnHide(ShowUIContentsParam* /*param*/) {

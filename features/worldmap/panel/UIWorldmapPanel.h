@@ -30,6 +30,7 @@ class RepeatedPtrField;
 }
 
 namespace engine {
+class RawImage;
 class Animator;
 class Button;
 class ScrollRect;
@@ -80,6 +81,10 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   void OnHide(ShowUIContentsParam* param) override;
   // The map's opening finished: its UI shows.
   void ShowInit();
+  // The blurred snapshot of the game view behind the map, fading out in
+  // half a second (only while the panel is active).
+  static constexpr float kBackFadePerSecond = 2.0f;
+  void PlayBackRawImageEffect();
   void SetAreaType(MirelAreaType area);
   void UpdateCurrentFloorStatus(const TTowerInfoData& info);
   void SetMainTitle(const std::string& title, int floor);
@@ -205,6 +210,7 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   std::function<void(int)> _changeAreaEvent;
 
   engine::Ref<engine::SceneObject> _root;
+  engine::Ref<engine::RawImage> _backgroundRawImage;
   engine::Ref<engine::Text> _worldmapTitleText;
   engine::Ref<engine::SceneObject> _worldmapUI;
   engine::Ref<engine::SceneObject> _villagemapUI;
@@ -283,6 +289,7 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   void AddClicks();
   void SetCaptions();
   void HideBossAppearTimeGage();
+  engine::Routine BackRawImageFade();
   ShownPlace Shown() const;
   // Asks, and on confirm closes the map; the move leaves once it closed.
   void ConfirmThenClose(const std::string& text, std::function<void(ShownPlace)> move);
@@ -310,6 +317,7 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   int _teleportItemId = 0;
   bool _clicksAdded = false;
   engine::RoutineHandle _routineAnimation;
+  engine::RoutineHandle showRoutine;
   std::vector<FloorInfoItemData> lstFloorInfoItemData;
   std::unique_ptr<UICommonScrollView<UIFloorInfoItem>> uiFloorInfoScrollViewItemList;
   float _floorItemHeight = 0.0f;

@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
@@ -573,6 +574,27 @@ TEST_F(UIWorldmapPanelTest, TheTouchPadHidesTheShownPanelOnly) {
   EXPECT_EQ(camera.hideObjects, (std::vector<engine::SceneObject*>{panel->sceneObject()}));
   panel->sceneObject()->SetActive(false);
   EXPECT_TRUE(camera.hideObjects.empty());
+}
+
+TEST_F(UIWorldmapPanelTest, TheGameViewsBlurredPictureFadesOutBehindTheOpenedMap) {
+  OpenOnField(40);
+  panel->ShowInit();
+  engine::RawImage* back = panel->_backgroundRawImage.Get();
+  ASSERT_NE(back, nullptr);
+  EXPECT_TRUE(back->sceneObject()->activeSelf());
+  EXPECT_TRUE(camera.Has("CaptureBlurBackGroundImage()"));
+  EXPECT_FLOAT_EQ(back->color().a, 1.0f);
+  frames.Step();
+  const float after = back->color().a;
+  EXPECT_LT(after, 1.0f);
+  EXPECT_GT(after, 0.0f);
+  frames.Step(60);
+  EXPECT_NEAR(back->color().a, 0.0f, 1e-6f) << "gone within half a second";
+
+  panel->sceneObject()->SetActive(false);
+  camera.calls.clear();
+  panel->PlayBackRawImageEffect();
+  EXPECT_FALSE(camera.Has("CaptureBlurBackGroundImage()")) << "a hidden panel plays no fade";
 }
 
 }  // namespace
