@@ -48,6 +48,7 @@
 #include "services/ActorsFace.h"
 #include "services/ChatFace.h"
 #include "services/GuildsPartiesFace.h"
+#include "services/CombatFace.h"
 #include "services/DungeonsFace.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
@@ -212,6 +213,8 @@ bool UIWorldmapPanel::IsShow() const { return sceneObject()->activeSelf(); }
 
 void UIWorldmapPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vector<std::any>& /*paramArray*/) {
   sceneObject()->SetActive(true);
+  // The potion slots of the skill HUD stay hidden under the map.
+  if (CombatFace& combat = CombatFace::Get(); combat.HasSkillHud()) combat.SetActiveUseItemSlot(false);
   SetWorldmapTowerContent();
   if (_noticeToken == 0) {
     engine::Ref<UIWorldmapPanel> self(this);

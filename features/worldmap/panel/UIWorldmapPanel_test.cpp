@@ -40,6 +40,7 @@
 #include "ui/widgets/testing/WidgetsTestBed.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "ui/hud/notice/UIWeatherForecastPanel.h"
+#include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingDungeons.h"
@@ -131,6 +132,8 @@ class UIWorldmapPanelTest : public widgets_test::WidgetsTestBed {
   ScopedFace<QuestsFace> questsFace{&quests};
   RecordingPvp pvp;
   ScopedFace<PvpFace> pvpFace{&pvp};
+  RecordingCombat combat;
+  ScopedFace<CombatFace> combatFace{&combat};
   MirelWorldMap face;
   ScopedFace<WorldMapFace> worldMapFace{&face};
   UIWorldmapPanel* panel = nullptr;
@@ -446,7 +449,9 @@ bool Shown(const engine::Ref<engine::SceneObject>& object) { return object && ob
 
 TEST_F(UIWorldmapPanelTest, TheShownFloorsRewardNoticeMarksTheInfoButtonAndFollowsEveryNoticeChange) {
   OpenOnField(40);
+  combat.skillHud = true;
   panel->OnShow(nullptr, {});
+  EXPECT_TRUE(combat.Has("SetActiveUseItemSlot(false)")) << "the skill HUD's potion slots hide under the map";
   ASSERT_EQ(hud.noticeListeners.size(), 1u) << "the panel listens to the notices while it shows";
   strings.texts["map_arrive_reward"] = "Reward";
   strings.texts["btn_action04"] = "Info";
