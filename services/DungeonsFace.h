@@ -137,6 +137,10 @@ class DungeonsFace {
   virtual void SetBossAppearTimer(engine::SceneObject& gauge, int current, int max) = 0;
   virtual void SetBossAppearGauge(engine::SceneObject& gauge, float ratio) = 0;
   virtual void HideBossAppearTimeGage(engine::SceneObject& gauge) = 0;
+  // SetReReqInfo: the tower and floors whose boss status it asks again
+  // when its timer ends.
+  virtual void SetBossAppearReReqInfo(engine::SceneObject& gauge, int ttowerKey, int reqBeginFloor,
+                                      int reqEndFloor) = 0;
   // OnClickHelpMessageCloseBtn: its help message closes.
   virtual void CloseBossAppearHelpMessage(engine::SceneObject& gauge) = 0;
 

@@ -14,6 +14,7 @@
 
 namespace engine {
 class SceneObject;
+class ToggleGroup;
 }
 
 namespace KVNFCopyClass {
@@ -196,6 +197,8 @@ class ItemsFace {
   virtual void SetInvenItemUseTooltip(engine::SceneObject& icon, bool isActive) = 0;
   // The icon's toggle on or off, without notification.
   virtual void SetInvenItemToggle(engine::SceneObject& icon, bool isOn) = 0;
+  // The icon's toggle joins the group (one icon of a grid on at a time).
+  virtual void SetInvenItemToggleGroup(engine::SceneObject& icon, engine::ToggleGroup* group) = 0;
   // onClickedInvenItemListener: called with the toggle's new state at each
   // change; the tooltip opens only when it answers true.
   virtual void SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool isOn)> listener) = 0;

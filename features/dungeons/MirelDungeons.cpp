@@ -127,6 +127,11 @@ void MirelDungeons::SetBossAppearGauge(engine::SceneObject& gauge, float ratio) 
 
 void MirelDungeons::HideBossAppearTimeGage(engine::SceneObject& gauge) { UIBossAppearTimeGage::On(gauge).Hide(); }
 
+void MirelDungeons::SetBossAppearReReqInfo(engine::SceneObject& gauge, int ttowerKey, int reqBeginFloor,
+                                           int reqEndFloor) {
+  UIBossAppearTimeGage::On(gauge).SetReReqInfo(ttowerKey, reqBeginFloor, reqEndFloor);
+}
+
 void MirelDungeons::CloseBossAppearHelpMessage(engine::SceneObject& gauge) {
   UIBossAppearTimeGage::On(gauge).OnClickHelpMessageCloseBtn();
 }

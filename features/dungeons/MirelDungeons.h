@@ -93,6 +93,7 @@ class MirelDungeons final : public DungeonsFace {
   void SetBossAppearTimer(engine::SceneObject& gauge, int current, int max) override;
   void SetBossAppearGauge(engine::SceneObject& gauge, float ratio) override;
   void HideBossAppearTimeGage(engine::SceneObject& gauge) override;
+  void SetBossAppearReReqInfo(engine::SceneObject& gauge, int ttowerKey, int reqBeginFloor, int reqEndFloor) override;
   void CloseBossAppearHelpMessage(engine::SceneObject& gauge) override;
   void OpenAssembleOrdealTowerAlarm() override;
   // ---- the boss-clear trails (MirelBossClearTrail) ----

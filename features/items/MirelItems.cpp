@@ -18,6 +18,7 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 #include "features/items/fastequip/UIFastEquipPopup.h"
 #include "features/items/presets/UIEquipPreset.h"
 #include "features/items/presets/UIEquipPresetPanel.h"
@@ -444,6 +445,9 @@ void MirelItems::SetInvenItemUseTooltip(engine::SceneObject& icon, bool isActive
 }
 void MirelItems::SetInvenItemToggle(engine::SceneObject& icon, bool isOn) {
   UIInvenItem::GetOrBuild(icon)->SetIsOnWithoutNotify(isOn);
+}
+void MirelItems::SetInvenItemToggleGroup(engine::SceneObject& icon, engine::ToggleGroup* group) {
+  if (engine::Toggle* toggle = UIInvenItem::GetOrBuild(icon)->Toggle()) toggle->SetGroup(group);
 }
 void MirelItems::SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool)> listener) {
   UIInvenItem::GetOrBuild(icon)->onClickedInvenItemListener =

@@ -107,6 +107,7 @@ class MirelItems final : public ItemsFace {
   void SetInvenItemData(engine::SceneObject& icon, const KVNFCopyClass::InvenItem& item, InvenItemIconPreset preset,
                         bool bNotice, bool isLock) override;
   void SetInvenItemUseTooltip(engine::SceneObject& icon, bool isActive) override;
+  void SetInvenItemToggleGroup(engine::SceneObject& icon, engine::ToggleGroup* group) override;
   void SetInvenItemToggle(engine::SceneObject& icon, bool isOn) override;
   void SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool isOn)> listener) override;
   void SetInvenItemByKey(engine::SceneObject& icon, int itemKey, int tier, int rarity, int enchantLv,

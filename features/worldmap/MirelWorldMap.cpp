@@ -215,8 +215,15 @@ void MirelWorldMap::BindPanel() {
     if (UIWorldmapPanel* panel = Panel()) panel->SetTresureBoxCount(isActive, myCount, totalCount);
   };
   hooks.enableMyLocationBtn = [](bool enable) {
-    if (UIWorldmapPanel* panel = Panel(); panel && panel->_myLocationMapBtn)
-      panel->_myLocationMapBtn->SetInteractable(enable);
+    if (UIWorldmapPanel* panel = Panel()) panel->SetEnableMyLocationMapBtn(enable);
+  };
+  hooks.setBossAppearTimeGage = [](int status, int current, int timeout, int ttowerKey, int reqBeginFloor,
+                                   int reqEndFloor, float hpRatio) {
+    if (UIWorldmapPanel* panel = Panel())
+      panel->SetBossAppearTimeGage(status, current, timeout, ttowerKey, reqBeginFloor, reqEndFloor, hpRatio);
+  };
+  hooks.enableGoToTowerBtn = [](bool enable) {
+    if (UIWorldmapPanel* panel = Panel()) panel->SetEnableGotoTowerBtn(enable);
   };
   hooks.capsuleModelClickMove = [](const std::string& cuid, const engine::Vector3& serverPos,
                                    const engine::Vector3& hitPos) {

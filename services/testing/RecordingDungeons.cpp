@@ -147,6 +147,11 @@ void RecordingDungeons::SetBossAppearGauge(engine::SceneObject&, float ratio) { 
 
 void RecordingDungeons::HideBossAppearTimeGage(engine::SceneObject&) { Note("HideBossAppearTimeGage"); }
 
+void RecordingDungeons::SetBossAppearReReqInfo(engine::SceneObject&, int ttowerKey, int reqBeginFloor,
+                                               int reqEndFloor) {
+  Note("SetBossAppearReReqInfo", ttowerKey, reqBeginFloor, reqEndFloor);
+}
+
 void RecordingDungeons::CloseBossAppearHelpMessage(engine::SceneObject&) { Note("CloseBossAppearHelpMessage"); }
 
 bool RecordingDungeons::HasBossClearStep() { return hasBossClearStep; }

@@ -78,6 +78,7 @@ class RecordingDungeons : public DungeonsFace, public RecordingDouble {
   void SetBossAppearTimer(engine::SceneObject&, int current, int max) override;
   void SetBossAppearGauge(engine::SceneObject&, float ratio) override;
   void HideBossAppearTimeGage(engine::SceneObject&) override;
+  void SetBossAppearReReqInfo(engine::SceneObject&, int ttowerKey, int reqBeginFloor, int reqEndFloor) override;
   void CloseBossAppearHelpMessage(engine::SceneObject&) override;
   bool HasBossClearStep() override;
   void ShowOrdealClearProcess(const KVNF::PCTtowerGauge&) override;

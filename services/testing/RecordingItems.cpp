@@ -117,6 +117,10 @@ void RecordingItems::SetInvenItemUseTooltip(engine::SceneObject& icon, bool isAc
 
 void RecordingItems::SetInvenItemToggle(engine::SceneObject& icon, bool isOn) { icons[&icon].toggle = isOn; }
 
+void RecordingItems::SetInvenItemToggleGroup(engine::SceneObject& icon, engine::ToggleGroup* group) {
+  icons[&icon].toggleGroup = group;
+}
+
 void RecordingItems::SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool isOn)> listener) {
   icons[&icon].listener = std::move(listener);
 }

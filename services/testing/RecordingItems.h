@@ -65,11 +65,13 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
     std::shared_ptr<KVNFCopyClass::InvenItem> record;
     // The last OpenInvenItemTooltip.
     bool tooltipOpen = false;
+    const engine::ToggleGroup* toggleGroup = nullptr;
   };
   void SetInvenItemData(engine::SceneObject& icon, const KVNFCopyClass::InvenItem& item, InvenItemIconPreset preset,
                         bool bNotice, bool isLock) override;
   void SetInvenItemUseTooltip(engine::SceneObject& icon, bool isActive) override;
   void SetInvenItemToggle(engine::SceneObject& icon, bool isOn) override;
+  void SetInvenItemToggleGroup(engine::SceneObject& icon, engine::ToggleGroup* group) override;
   void SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool isOn)> listener) override;
   void SetInvenItemByKey(engine::SceneObject& icon, int itemKey, int tier, int rarity, int enchantLv,
                          int attribute) override;

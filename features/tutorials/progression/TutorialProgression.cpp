@@ -28,10 +28,16 @@ TutorialProgression::TutorialProgression()
   MirelDirectingUI::Register();
   checker_.SetContentOpenPlay([](const std::string& openName) { ContentOpenPlay::Play(openName); });
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main,
-                                      {.start = [this] { MirelNetwork::AssignMethod(&offlineRewardInformation_); }});
+                                      {.start = [this] {
+                                        MirelNetwork::AssignMethod(&offlineRewardInformation_);
+                                        MirelNetwork::AssignMethod(&checker_);
+                                      }});
 }
 
-TutorialProgression::~TutorialProgression() { MirelNetwork::RemoveMethod(&offlineRewardInformation_); }
+TutorialProgression::~TutorialProgression() {
+  MirelNetwork::RemoveMethod(&offlineRewardInformation_);
+  MirelNetwork::RemoveMethod(&checker_);
+}
 
 void TutorialProgression::ChangeDarkPlay(std::string_view text) { UIChangeDark::Play(std::string(text)); }
 

@@ -11,7 +11,9 @@
 #include "engine/core/Log.h"
 #include "features/tutorials/unlock/ContentsTypeName.h"
 #include "net/connector/records/control.pb.h"
+#include "net/connector/records/quest.pb.h"
 #include "net/connector/records/shared_texts.pb.h"
+#include "net/session/MirelNetwork.h"
 #include "services/ActorsFace.h"
 #include "services/CombatFace.h"
 #include "services/HudFace.h"
@@ -303,4 +305,24 @@ void MirelContentMapChecker::OnChangeContentsEventOnce() {
   std::vector<std::function<void()>> once;
   once.swap(changeOnce_);
   for (std::function<void()>& callback : once) callback();
+}
+
+void MirelContentMapChecker::RequestContentMapCheck(int type, OnResponseContentsMapCheck onResponseContentsMapCheck) {
+  KVNF::cs_contentsmap_check_req req;
+  req.set_context(0);
+  req.set_contents_type(type);
+  _onResponseContentsMapCheck = std::move(onResponseContentsMapCheck);
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+}
+
+const MirelNetworkMethodTable<MirelContentMapChecker>& MirelContentMapChecker::NetworkMethods() {
+  static const MirelNetworkMethodTable<MirelContentMapChecker> table = {
+      MIREL_NETWORK_METHOD(MirelContentMapChecker, On_sc_contentsmap_check_res, AGENTTYPE::FIELD, false),
+  };
+  return table;
+}
+
+void MirelContentMapChecker::On_sc_contentsmap_check_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,
+                                                         const KVNF::sc_contentsmap_check_res& msg) {
+  if (_onResponseContentsMapCheck) _onResponseContentsMapCheck(msg);
 }

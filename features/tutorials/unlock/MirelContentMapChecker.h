@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -7,10 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "net/connector/AgentTypes.h"
+#include "net/session/MirelNetworkMethod.h"
+#include "net/session/MirelNetworkTarget.h"
+
 class GameContentsMapData;
 
 namespace KVNF {
 class PCControlUnlockedContents;
+class sc_contentsmap_check_res;
 }
 
 // Which contents are open: the keys of the contents-map rows that the
@@ -18,10 +24,12 @@ class PCControlUnlockedContents;
 // buttons, and the presentation of a content when it opens (the
 // content-open directing, a common display, or a presentation kept until
 // the content's screen is next opened). One checker serves the run; the
-// player-control appliers feed it and every screen asks it. Main thread only.
-class MirelContentMapChecker {
+// player-control appliers feed it and every screen asks it; it also asks
+// the server whether one content is unlocked. Main thread only.
+class MirelContentMapChecker : public MirelNetworkLifetime {
  public:
   using ContentOpenPlay = std::function<void(const std::string& contentsOpenName)>;
+  using OnResponseContentsMapCheck = std::function<void(const KVNF::sc_contentsmap_check_res&)>;
 
   static constexpr int kContentOpenShowSeconds = 5;
   static constexpr float kConditionMessageSeconds = 3.0f;
@@ -72,6 +80,13 @@ class MirelContentMapChecker {
   void ShowContentsUIOpenEvent(const std::string& contentsType);
   void UpdateContents(int unlockedKey, bool isEffect) const;
 
+  // ---- the content check ----
+  // Asks the field server for the unlock state of a content type; the
+  // callback (replacing the one before) takes every answer from then on.
+  void RequestContentMapCheck(int type, OnResponseContentsMapCheck onResponseContentsMapCheck);
+  static const MirelNetworkMethodTable<MirelContentMapChecker>& NetworkMethods();
+  void On_sc_contentsmap_check_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_contentsmap_check_res& msg);
+
   // ---- listeners ----
   int AddConditionListener(std::function<void()> listener);
   void RemoveConditionListener(int handle);
@@ -96,4 +111,5 @@ class MirelContentMapChecker {
   int nextListener_ = 0;
   std::vector<std::function<void()>> changeOnce_;
   ContentOpenPlay contentOpenPlay_;
+  OnResponseContentsMapCheck _onResponseContentsMapCheck;
 };

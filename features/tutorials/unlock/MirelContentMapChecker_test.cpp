@@ -7,10 +7,12 @@
 
 #include "data/rows/GameContentsMapData.h"
 #include "net/connector/records/control.pb.h"
+#include "net/connector/records/quest.pb.h"
 #include "net/connector/records/shared_texts.pb.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingCombat.h"
+#include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingQuests.h"
@@ -214,6 +216,34 @@ TEST_F(MirelContentMapCheckerTest, FirstRowsByKeyAndName) {
   const auto byName = MirelContentMapChecker::FindFirstContentMapDataByOpenContentName("open_book");
   ASSERT_TRUE(byName);
   EXPECT_EQ(byName->key, 70);
+}
+
+TEST_F(MirelContentMapCheckerTest, AContentCheckAsksTheFieldServerAndEveryAnswerReachesTheLastCallback) {
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  std::vector<int> first, second;
+  checker.RequestContentMapCheck(kWorldmap, [&first](const KVNF::sc_contentsmap_check_res& res) {
+    first.push_back(res.unlocked_key());
+  });
+  const auto sent = connector.SentOf<KVNF::cs_contentsmap_check_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->contents_type(), kWorldmap);
+  EXPECT_EQ(sent[0]->context(), 0);
+
+  KVNF::sc_contentsmap_check_res res;
+  res.set_contents_type(kWorldmap);
+  res.set_unlocked_key(901);
+  checker.On_sc_contentsmap_check_res(AGENTTYPE::FIELD, 0, res);
+  checker.On_sc_contentsmap_check_res(AGENTTYPE::FIELD, 0, res);
+  EXPECT_EQ(first, (std::vector<int>{901, 901})) << "the callback stays for later answers";
+
+  checker.RequestContentMapCheck(kPictorial, [&second](const KVNF::sc_contentsmap_check_res& answer) {
+    second.push_back(answer.unlocked_key());
+  });
+  res.set_unlocked_key(70);
+  checker.On_sc_contentsmap_check_res(AGENTTYPE::FIELD, 0, res);
+  EXPECT_EQ(first.size(), 2u) << "a new request replaces the callback";
+  EXPECT_EQ(second, (std::vector<int>{70}));
 }
 
 }  // namespace

@@ -10,11 +10,12 @@
 #include "features/worldmap/data/MirelWorldmapData.h"
 #include "features/worldmap/net/WorldmapManager.h"
 #include "net/connector/records/tower_map.pb.h"
+#include "services/HudFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 
-UIFloorRewardInfo::UIFloorRewardInfo() : _slots(kSlotsPerLine, kSlotSize) {}
+UIFloorRewardInfo::UIFloorRewardInfo() : _slots(kSlotSize) {}
 
 UIFloorRewardInfo* UIFloorRewardInfo::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIFloorRewardInfo", {340, 520});
@@ -37,6 +38,8 @@ void UIFloorRewardInfo::InitControl() {
   UiParts::SetText(_descText, StringsFace::Text("map_reward_text"));
   UiParts::SetText(_rewardTitleText, StringsFace::Text("map_reward"));
   UiParts::SetText(_receiveBtnText, StringsFace::Text("map_arrive_reward"));
+  if (engine::SceneObject* area = _clearRewardIconScrollView.Get())
+    _slots.Make(*area, InvenItemIconPreset::None, _toolTipRectItem);
   if (engine::Button* btn = _receiveBtn.Get()) {
     engine::Ref<UIFloorRewardInfo> self(this);
     EngineEventExtensions::AddListener(
@@ -67,7 +70,7 @@ void UIFloorRewardInfo::Show(int towerKey, int floor) {
   }
   while (static_cast<int>(_clearRewardItems.size()) < DUMMY_ITEM_LIMIT) _clearRewardItems.push_back(nullptr);
   SetReceiveBtnEnable(_curTtowerInfoData->reward_status == kRewardReady);
-  RebuildSlots();
+  _slots.Show(_clearRewardItems);
 }
 
 void UIFloorRewardInfo::Hide() { sceneObject()->SetActive(false); }
@@ -89,14 +92,12 @@ void UIFloorRewardInfo::OnClickReceiveBtn() {
                                      // The cache record is shared: the floor stays claimed after the tab is gone.
                                      info->reward_status = kRewardTaken;
                                      if (self) self->OnActionRes(res);
+                                     HudFace& hud = HudFace::Get();
+                                     if (hud.GetNoticeState(kTowerNoticeKey)) hud.CloseNoticeAtLastTime(kTowerNoticeKey);
                                    });
 }
 
 void UIFloorRewardInfo::OnActionRes(const KVNF::sc_ttowermap_action_res& /*res*/) {
   SetReceiveBtnEnable(false);
   if (setCategoryNotice) setCategoryNotice(kRewardTab, false);
-}
-
-void UIFloorRewardInfo::RebuildSlots() {
-  _slots.Rebuild(_clearRewardIconScrollView.Get(), _clearRewardItems, InvenItemIconPreset::None, _toolTipRectItem);
 }

@@ -21,9 +21,10 @@ class sc_ttowermap_action_res;
 class WorldmapManager;
 
 // The floor-reward tab of the world map info popup: the clear rewards of a
-// floor (from the world map data cache) in a grid of at least 16 slots, a
-// tapped item opening the single item tooltip, and a button that claims
-// them from the server while the floor's reward waits. The world map
+// floor (from the world map data cache) in a scrolling grid of at least 16
+// slots, a tapped item opening the single item tooltip, and a button that
+// claims them from the server while the floor's reward waits; a claim the
+// server grants also closes the tower rewards' entry of the action centre. The world map
 // manager it is bound to outlives the tab (both belong to the open map).
 class UIFloorRewardInfo : public engine::Behaviour {
  public:
@@ -32,7 +33,7 @@ class UIFloorRewardInfo : public engine::Behaviour {
   static constexpr int kRewardTab = 2;
   static constexpr int kRewardReady = 1;
   static constexpr int kRewardTaken = 2;
-  static constexpr int kSlotsPerLine = 4;
+  static constexpr const char* kTowerNoticeKey = "ttower_notice";
   static constexpr float kSlotSize = 72.0f;
 
   UIFloorRewardInfo();
@@ -48,7 +49,10 @@ class UIFloorRewardInfo : public engine::Behaviour {
 
   // The slots' items in order; an empty slot holds none.
   const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& ClearRewardItems() const { return _clearRewardItems; }
-  const std::vector<engine::Ref<engine::SceneObject>>& Slots() const { return _slots.Slots(); }
+  // The grid's list: as many entries as items, only the slots in view made.
+  int SlotCount() const { return _slots.Count(); }
+  WorldmapItemSlots::Cells* SlotList() const { return _slots.List(); }
+  engine::ToggleGroup* SlotToggleGroup() const { return _slots.ToggleGroup(); }
 
   engine::Ref<engine::SceneObject> _clearRewardIconScrollView;
   engine::Ref<engine::Button> _receiveBtn;
@@ -62,7 +66,6 @@ class UIFloorRewardInfo : public engine::Behaviour {
 
  private:
   void OnActionRes(const KVNF::sc_ttowermap_action_res& res);
-  void RebuildSlots();
 
   WorldmapManager* _manager = nullptr;
   std::shared_ptr<TTowerInfoData> _curTtowerInfoData;

@@ -10,10 +10,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "features/worldmap/data/MirelWorldmapData.h"
 #include "features/worldmap/net/WorldmapManager.h"
 #include "net/connector/records/tower_map.pb.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingStrings.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
@@ -83,7 +85,7 @@ TEST_F(UIFloorRewardInfoTest, TheGridHoldsTheRewardsFilledUpToSixteenSlotsAndNev
     CacheFloor(c.floor, c.rewards, 1);
     tab->Show(101, c.floor);
     EXPECT_EQ(tab->ClearRewardItems().size(), c.slots) << c.rewards << " rewards";
-    EXPECT_EQ(tab->Slots().size(), c.slots);
+    EXPECT_EQ(tab->SlotCount(), static_cast<int>(c.slots));
     EXPECT_EQ(Filled(), c.rewards);
   }
   ASSERT_TRUE(tab->ClearRewardItems()[0] == nullptr);
@@ -93,6 +95,48 @@ TEST_F(UIFloorRewardInfoTest, TheGridHoldsTheRewardsFilledUpToSixteenSlotsAndNev
   EXPECT_EQ(tab->ClearRewardItems()[1]->Count(), 2);
   EXPECT_EQ(items_.icons.size(), 2u) << "only filled slots show an item icon";
   for (const auto& [icon, data] : items_.icons) EXPECT_TRUE(data.useTooltip);
+  ASSERT_NE(tab->SlotToggleGroup(), nullptr);
+  for (const auto& [icon, data] : items_.icons)
+    EXPECT_EQ(data.toggleGroup, tab->SlotToggleGroup()) << "one slot of the grid is on at a time";
+}
+
+TEST_F(UIFloorRewardInfoTest, ALongRewardListScrollsThroughTheSlotsInView) {
+  CacheFloor(7, 60, 1);
+  tab->Show(101, 7);
+  frames.Step();
+  WorldmapItemSlots::Cells* list = tab->SlotList();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(tab->SlotCount(), 60);
+  EXPECT_EQ(list->ItemCountInLine(), 4);
+  EXPECT_LT(list->GetPhysicsArray().size(), 60u) << "only the slots in view are made";
+  EXPECT_NE(list->Get(0), nullptr);
+  list->SetContentsPosition(56);
+  engine::RectTransform* last = list->Get(59);
+  ASSERT_NE(last, nullptr) << "scrolled down, the last reward has a slot";
+  ASSERT_NE(last->Find("icon"), nullptr);
+  EXPECT_TRUE(last->Find("icon")->sceneObject()->activeSelf());
+
+  CacheFloor(8, 1, 1);
+  tab->Show(101, 8);
+  EXPECT_EQ(list->FirstLine(), 0) << "a new floor starts from the first line";
+  ASSERT_NE(list->Get(1), nullptr);
+  const engine::Transform* empty = list->Get(1)->Find("icon");
+  EXPECT_TRUE(empty == nullptr || !empty->sceneObject()->activeSelf()) << "a re-bound empty slot shows no icon";
+}
+
+TEST_F(UIFloorRewardInfoTest, AGrantedClaimClosesTheTowerRewardsActionCentreEntryWhenItIsThere) {
+  for (const bool lit : {false, true}) {
+    hud.calls.clear();
+    hud.noticeStates[UIFloorRewardInfo::kTowerNoticeKey] = lit;
+    CacheFloor(3, 1, 1);
+    tab->Show(101, 3);
+    tab->_receiveBtn->onClick.Invoke();
+    Answer(4);
+    EXPECT_FALSE(hud.Has("CloseNoticeAtLastTime(ttower_notice)")) << "a refused claim closes nothing";
+    tab->_receiveBtn->onClick.Invoke();
+    Answer(0);
+    EXPECT_EQ(hud.Has("CloseNoticeAtLastTime(ttower_notice)"), lit);
+  }
 }
 
 TEST_F(UIFloorRewardInfoTest, AFloorWithoutTowerInfoHidesTheTab) {

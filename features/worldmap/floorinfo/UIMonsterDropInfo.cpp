@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "features/worldmap/floorinfo/UIMonsterDropInfoSlotItem.h"
 #include "features/worldmap/net/WorldmapManager.h"
@@ -24,9 +25,7 @@
 
 namespace {
 constexpr float kIndicatorSeconds = 30.0f;
-constexpr float kMonsterSlotHeight = 96.0f;
 constexpr float kDropSlotSize = 80.0f;
-constexpr int kDropSlotsPerLine = 5;
 constexpr const char* kTabNames[] = {"map_info_normal_item", "map_info_story"};
 }  // namespace
 
@@ -37,7 +36,8 @@ const MirelNetworkMethodTable<UIMonsterDropInfo>& UIMonsterDropInfo::NetworkMeth
   return table;
 }
 
-UIMonsterDropInfo::UIMonsterDropInfo() : _dropSlots(kDropSlotsPerLine, kDropSlotSize) {}
+UIMonsterDropInfo::UIMonsterDropInfo() : _dropSlots(kDropSlotSize) {}
+UIMonsterDropInfo::~UIMonsterDropInfo() = default;
 
 UIMonsterDropInfo* UIMonsterDropInfo::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIMonsterDropInfo", {760, 560});
@@ -101,6 +101,9 @@ void UIMonsterDropInfo::InitControl() {
         },
         UISoundType::ButtonClick);
   }
+  MakeMonsterList();
+  if (engine::SceneObject* area = _dropItemScrollView.Get())
+    _dropSlots.Make(*area, InvenItemIconPreset::WorldmapFloorRewardItem, _toolTipRectItem);
   UiParts::SetText(_moveText, StringsFace::Text("comn_move"));
   UiParts::SetText(_rightInactiveMessageText, StringsFace::Text("map_info_notVisit"));
 }
@@ -223,29 +226,42 @@ void UIMonsterDropInfo::OnDropInfoRes(const KVNF::sc_drop_info_res& res) {
 }
 
 void UIMonsterDropInfo::RebuildDropSlots() {
-  _dropSlots.Rebuild(_dropItemScrollView.Get(), _lstDropItem, InvenItemIconPreset::WorldmapFloorRewardItem,
-                     _toolTipRectItem);
+  _dropSlots.Show(_lstDropItem);
+}
+
+void UIMonsterDropInfo::MakeMonsterList() {
+  engine::SceneObject* area = _monsterListScrollView.Get();
+  if (!area) return;
+  const engine::RectTransform* rect = engine::RectTransform::Of(area);
+  engine::Transform* content = nullptr;
+  engine::ScrollRect* scroll = UiParts::ListArea(area->transform(), "ScrollView", rect->sizeDelta(), {},
+                                                 UiParts::Flow::Down, &content);
+  UIMonsterDropInfoSlotItem* slotTemplate = UIMonsterDropInfoSlotItem::Build(content);
+  slotTemplate->sceneObject()->SetActive(false);
+  const engine::Ref<UIMonsterDropInfo> self(this);
+  _monsterList = std::make_unique<UICommonScrollView<UIMonsterDropInfoSlotItem>>(
+      UICommonScrollView<UIMonsterDropInfoSlotItem>::Direction::VERTICAL, scroll, slotTemplate->sceneObject(),
+      [self](int index, UIMonsterDropInfoSlotItem* slot) {
+        if (self && slot && index >= 0 && index < static_cast<int>(self->_lstAppearMonster.size()))
+          self->UpdateMonsterSlot(index, *slot);
+      },
+      [](engine::Transform* parent) { return UIMonsterDropInfoSlotItem::Build(parent)->sceneObject(); });
+}
+
+int UIMonsterDropInfo::MonsterSlotCount() const { return _monsterList ? _monsterList->GetItemTotalCount() : 0; }
+
+UIMonsterDropInfoSlotItem* UIMonsterDropInfo::MonsterSlot(int index) const {
+  return _monsterList ? _monsterList->Get(index) : nullptr;
 }
 
 void UIMonsterDropInfo::RebuildMonsterSlots() {
-  for (const engine::Ref<UIMonsterDropInfoSlotItem>& slot : _monsterSlots) {
-    if (slot) engine::SceneObject::Destroy(slot->sceneObject());
-  }
-  _monsterSlots.clear();
-  engine::SceneObject* area = _monsterListScrollView.Get();
-  if (!area) return;
-  for (int i = 0; i < static_cast<int>(_lstAppearMonster.size()); ++i) {
-    UIMonsterDropInfoSlotItem* slot = UIMonsterDropInfoSlotItem::Build(area->transform());
-    engine::RectTransform::Of(slot->sceneObject())->SetAnchoredPosition({0, 232.0f - kMonsterSlotHeight * i});
-    _monsterSlots.emplace_back(slot);
-  }
-  RefreshMonsterSlots();
+  if (!_monsterList) return;
+  _monsterList->MakeList(static_cast<int>(_lstAppearMonster.size()), 0);
+  _monsterList->SetContentsPosition(0);
 }
 
 void UIMonsterDropInfo::RefreshMonsterSlots() {
-  for (int i = 0; i < static_cast<int>(_monsterSlots.size()); ++i) {
-    if (UIMonsterDropInfoSlotItem* slot = _monsterSlots[static_cast<std::size_t>(i)].Get()) UpdateMonsterSlot(i, *slot);
-  }
+  if (_monsterList) _monsterList->Refresh();
 }
 
 void UIMonsterDropInfo::UpdateMonsterSlot(int index, UIMonsterDropInfoSlotItem& slot) {

@@ -11,6 +11,7 @@
 #include "features/worldmap/floorinfo/TTowerAppearMonsterData.h"
 #include "features/worldmap/floorinfo/WorldmapItemSlots.h"
 #include "net/session/MirelNetworkMethod.h"
+#include "ui/framework/UICommonScrollView.h"
 
 namespace engine {
 class Button;
@@ -46,6 +47,7 @@ class UIMonsterDropInfo : public engine::Behaviour {
   static constexpr int kByMonster = 2;
 
   UIMonsterDropInfo();
+  ~UIMonsterDropInfo() override;
   static UIMonsterDropInfo* Build(engine::Transform* parent);
   static const MirelNetworkMethodTable<UIMonsterDropInfo>& NetworkMethods();
 
@@ -64,8 +66,14 @@ class UIMonsterDropInfo : public engine::Behaviour {
   int SelectIndex() const { return _selectIndex; }
   const std::vector<TTowerAppearMonsterData>& Monsters() const { return _lstAppearMonster; }
   const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& DropItems() const { return _lstDropItem; }
-  const std::vector<engine::Ref<UIMonsterDropInfoSlotItem>>& MonsterSlots() const { return _monsterSlots; }
-  const std::vector<engine::Ref<engine::SceneObject>>& DropSlots() const { return _dropSlots.Slots(); }
+  // The monster list: as many entries as monsters, only the slots in view
+  // made; the slot of an entry in view, else none.
+  int MonsterSlotCount() const;
+  UIMonsterDropInfoSlotItem* MonsterSlot(int index) const;
+  UICommonScrollView<UIMonsterDropInfoSlotItem>* MonsterList() const { return _monsterList.get(); }
+  // The drop grid: as many entries as drop items, only the slots in view made.
+  int DropSlotCount() const { return _dropSlots.Count(); }
+  WorldmapItemSlots::Cells* DropSlotList() const { return _dropSlots.List(); }
 
   engine::Ref<engine::SceneObject> _leftObject;
   engine::Ref<engine::SceneObject> _monsterListScrollView;
@@ -98,6 +106,7 @@ class UIMonsterDropInfo : public engine::Behaviour {
   void RefreshMonsterSlots();
   void UpdateMonsterSlot(int index, UIMonsterDropInfoSlotItem& slot);
   void RebuildDropSlots();
+  void MakeMonsterList();
 
   WorldmapManager* _manager = nullptr;
   int _curDropInfoState = None;
@@ -105,7 +114,7 @@ class UIMonsterDropInfo : public engine::Behaviour {
   TTowerAppearMonsterData _curTTowerAppearMonsterData;
   std::vector<TTowerAppearMonsterData> _lstAppearMonster;
   std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> _lstDropItem;
-  std::vector<engine::Ref<UIMonsterDropInfoSlotItem>> _monsterSlots;
+  std::unique_ptr<UICommonScrollView<UIMonsterDropInfoSlotItem>> _monsterList;
   WorldmapItemSlots _dropSlots;
   int _ttowerKey = 0;
   int _floor = 0;

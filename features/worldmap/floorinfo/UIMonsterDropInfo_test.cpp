@@ -75,7 +75,7 @@ class UIMonsterDropInfoTest : public widgets_test::WidgetsTestBed {
     for (const auto& item : view->DropItems()) n += item ? 1 : 0;
     return n;
   }
-  UIMonsterDropInfoSlotItem& Slot(int i) const { return *view->MonsterSlots()[static_cast<std::size_t>(i)]; }
+  UIMonsterDropInfoSlotItem& Slot(int i) const { return *view->MonsterSlot(i); }
 
   engine::ScopedLogLevel quiet{engine::LogLevel::Fatal};
   tablebuilder::FixtureTables tables;
@@ -94,7 +94,7 @@ class UIMonsterDropInfoTest : public widgets_test::WidgetsTestBed {
 
 TEST_F(UIMonsterDropInfoTest, TheMonsterListIsFilledUpToSixSlotsAndAsksForTheFirstMonstersDrops) {
   Show({Monster(20001), Monster(20002)});
-  ASSERT_EQ(view->MonsterSlots().size(), 6u);
+  ASSERT_EQ(view->MonsterSlotCount(), 6);
   EXPECT_TRUE(Slot(0)._nameText->sceneObject()->activeSelf());
   EXPECT_TRUE(Slot(0).IsSelected());
   EXPECT_FALSE(Slot(1).IsSelected());
@@ -112,7 +112,29 @@ TEST_F(UIMonsterDropInfoTest, TheMonsterListIsFilledUpToSixSlotsAndAsksForTheFir
 
   std::vector<TTowerAppearMonsterData> eight(8, Monster(20001));
   Show(eight);
-  EXPECT_EQ(view->MonsterSlots().size(), 8u);
+  EXPECT_EQ(view->MonsterSlotCount(), 8);
+}
+
+TEST_F(UIMonsterDropInfoTest, LongListsScrollThroughTheSlotsInView) {
+  std::vector<TTowerAppearMonsterData> many(30, Monster(20001));
+  many.back() = Monster(20002);
+  Show(many);
+  AnswerDrops(60);
+  frames.Step();
+  EXPECT_EQ(view->MonsterSlotCount(), 30);
+  ASSERT_NE(view->MonsterList(), nullptr);
+  EXPECT_LT(view->MonsterList()->GetPhysicsArray().size(), 30u) << "only the monsters in view have a slot";
+  EXPECT_TRUE(Slot(0).IsSelected());
+  view->MonsterList()->SetContentsPosition(29);
+  ASSERT_NE(view->MonsterSlot(29), nullptr);
+  EXPECT_TRUE(Slot(29)._nameText->sceneObject()->activeSelf()) << "scrolled down, the last monster is bound";
+  EXPECT_FALSE(Slot(29).IsSelected());
+  EXPECT_EQ(view->DropSlotCount(), 60);
+  WorldmapItemSlots::Cells* drops = view->DropSlotList();
+  ASSERT_NE(drops, nullptr);
+  EXPECT_LT(drops->GetPhysicsArray().size(), 60u) << "only the drops in view have a slot";
+  drops->SetContentsPosition(59);
+  EXPECT_NE(drops->Get(59), nullptr);
 }
 
 TEST_F(UIMonsterDropInfoTest, TheDropListHoldsTheAnsweredItemsFilledUpToTwenty) {
@@ -124,7 +146,7 @@ TEST_F(UIMonsterDropInfoTest, TheDropListHoldsTheAnsweredItemsFilledUpToTwenty) 
   for (const auto& c : cases) {
     AnswerDrops(c.items);
     EXPECT_EQ(view->DropItems().size(), c.slots) << c.items << " items";
-    EXPECT_EQ(view->DropSlots().size(), c.slots);
+    EXPECT_EQ(view->DropSlotCount(), static_cast<int>(c.slots));
     EXPECT_EQ(FilledDrops(), c.items);
     view->Show(101, 3, kSuid, {Monster(20001)}, MirelAreaType::Field);
   }
@@ -132,7 +154,7 @@ TEST_F(UIMonsterDropInfoTest, TheDropListHoldsTheAnsweredItemsFilledUpToTwenty) 
   view->Show(101, 3, kSuid, {Monster(20001)}, MirelAreaType::Field);
   AnswerDrops(3, 1);
   EXPECT_TRUE(view->DropItems().empty()) << "an answer of another action leaves the list empty";
-  EXPECT_TRUE(view->DropSlots().empty()) << "and no slot shows the drops asked before";
+  EXPECT_EQ(view->DropSlotCount(), 0) << "and no slot shows the drops asked before";
   EXPECT_FALSE(ui.indicatorShown);
 }
 
@@ -210,7 +232,7 @@ TEST_F(UIMonsterDropInfoTest, TheMoveWalksToTheMonsterAndClosesThePopupWhenTheSe
 
 TEST_F(UIMonsterDropInfoTest, AFloorWithoutMonstersAsksForNothingAndMovesNowhere) {
   Show({});
-  EXPECT_EQ(view->MonsterSlots().size(), 6u);
+  EXPECT_EQ(view->MonsterSlotCount(), 6);
   EXPECT_TRUE(Asked().empty());
   EXPECT_FALSE(ui.indicatorShown);
   view->OnClickMove();

@@ -13,12 +13,15 @@
 #include "data/rows/GameWorldmapInfoData.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Template.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
@@ -45,6 +48,8 @@
 #include "services/ActorsFace.h"
 #include "services/ChatFace.h"
 #include "services/GuildsPartiesFace.h"
+#include "services/CombatFace.h"
+#include "services/DungeonsFace.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
@@ -54,10 +59,12 @@
 #include "services/WorldMapFace.h"
 #include "ui/framework/ContextPopupButton.h"
 #include "ui/framework/ContextPopupText.h"
+#include "ui/framework/Manager.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
 #include "ui/hud/field/UINpcLocationPanel.h"
+#include "ui/hud/notice/MirelNoticeManager.h"
 #include "ui/hud/notice/UIWeatherForecastPanel.h"
 #include "ui/hud/target/UIPartyIcon.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
@@ -100,6 +107,9 @@ UIWorldmapPanel* UIWorldmapPanel::BuildTemplate(engine::SceneObject& root) {
   engine::Transform* t = root.transform();
   panel->_root = UiParts::Rect(t, "_root", {1920, 1080});
   engine::Transform* r = panel->_root->transform();
+  engine::SceneObject* back = UiParts::Rect(r, "_backgroundRawImage", {1920, 1080});
+  panel->_backgroundRawImage = back->AddComponent<engine::RawImage>();
+  back->SetActive(false);
   panel->_worldmapTitleText = UiParts::MarkupLabel(UiParts::Rect(r, "TitleBar", {800, 60}, {0, 480})->transform(),
                                                    "_worldmapTitleText", {800, 60});
   panel->_worldmapUI = UiParts::Rect(r, "_worldmapUI", {1920, 900});
@@ -149,6 +159,18 @@ void UIWorldmapPanel::Awake() {
 
 void UIWorldmapPanel::OnDestroy() { MirelHelper::EventWeatherForecastRes.Remove(_weatherToken); }
 
+void UIWorldmapPanel::OnEnable() {
+  Core::UI::Manager::SetEnableLayer(false, {Core::UI::Layer::Ingame});
+  InputCameraFace::Get().AddHideObject(sceneObject());
+}
+
+void UIWorldmapPanel::OnDisable() {
+  InputCameraFace::Get().RemoveHideObject(sceneObject());
+  Core::UI::Manager::SetEnableLayer(true, {Core::UI::Layer::Ingame});
+  if (_noticeToken != 0) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
+  _noticeToken = 0;
+}
+
 void UIWorldmapPanel::EventWeatherForecastResListener(const KVNF::sc_weather_forecast_res& res) {
   // Forecasts the HUD asks for while the map is hidden leave the map's
   // weather alone.
@@ -158,6 +180,7 @@ void UIWorldmapPanel::EventWeatherForecastResListener(const KVNF::sc_weather_for
 }
 
 void UIWorldmapPanel::SetCaptions() {
+  UiParts::SetText(_mapTitleText, StringsFace::Text("waypointUI_titleText"));
   UiParts::SetText(_worldMapBtnText, StringsFace::Text("map_move_worldmap"));
   UiParts::SetText(_myLocationMapBtnText, StringsFace::Text("map_move_myPIN"));
   UiParts::SetText(_gotoFieldBtnText, StringsFace::Text("map_move_field"));
@@ -190,7 +213,17 @@ bool UIWorldmapPanel::IsShow() const { return sceneObject()->activeSelf(); }
 
 void UIWorldmapPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vector<std::any>& /*paramArray*/) {
   sceneObject()->SetActive(true);
+  // The potion slots of the skill HUD stay hidden under the map.
+  if (CombatFace& combat = CombatFace::Get(); combat.HasSkillHud()) combat.SetActiveUseItemSlot(false);
   SetWorldmapTowerContent();
+  if (_noticeToken == 0) {
+    engine::Ref<UIWorldmapPanel> self(this);
+    _noticeToken = HudFace::Get().SubscribeNoticeInfo(
+        [self] {
+          if (self) self->NoticeUpdate();
+        },
+        true);
+  }
   SetAreaDropdown();
   if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->SetTitle(StringsFace::Text("map_title"));
   PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_open");
@@ -198,9 +231,34 @@ void UIWorldmapPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vector<s
 
 void UIWorldmapPanel::ShowInit() {
   if (_root) _root->SetActive(true);
+  PlayBackRawImageEffect();
   if (_touchMovePanel) _touchMovePanel->Hide();
   MakeFloorInfoScrollView();
   RefreshFootMenuPartyIcon();
+}
+
+void UIWorldmapPanel::PlayBackRawImageEffect() {
+  engine::RawImage* image = _backgroundRawImage.Get();
+  if (!image || !sceneObject()->activeInHierarchy()) return;
+  image->sceneObject()->SetActive(true);
+  // The game camera's blurred picture, when there is a game camera.
+  if (engine::Texture2D* blur = InputCameraFace::Get().CaptureBlurBackGroundImage()) image->SetTexture(blur);
+  if (showRoutine.IsRunning()) StopRoutine(showRoutine);
+  showRoutine = StartRoutine(BackRawImageFade());
+  if (engine::ScrollRect* floors = _floorInfoScrollView.Get()) floors->SetVertical(false);
+}
+
+engine::Routine UIWorldmapPanel::BackRawImageFade() {
+  engine::Ref<engine::RawImage> image = _backgroundRawImage;
+  float alpha = 1.0f;
+  while (image) {
+    engine::Color color = image->color();
+    color.a = alpha;
+    image->SetColor(color);
+    if (alpha <= 0.0f) co_return;
+    co_await engine::NextFrame();
+    alpha = std::max(0.0f, alpha - kBackFadePerSecond * engine::Time::deltaTime());
+  }
 }
 
 void UIWorldmapPanel::OnHide(ShowUIContentsParam* /*param*/) {
@@ -241,6 +299,7 @@ void UIWorldmapPanel::SetAreaType(MirelAreaType area) {
   UiParts::Show(_gotoTowerBtn.Get(), false);
   UiParts::Show(_worldMapInfoBtn.Get(), false);
   if (_uiRecommendStaff) _uiRecommendStaff->Hide();
+  if (uiWorldmapSeasonStatus) uiWorldmapSeasonStatus->Hide();
   if (_worldMapBtn) _worldMapBtn->SetInteractable(false);
   UiParts::Show(_rightMenu, true);
   UICatagoryTab* tabs = _rightMenuCatagoryTab.Get();
@@ -262,6 +321,7 @@ void UIWorldmapPanel::SetAreaType(MirelAreaType area) {
       if (_worldMapBtn) _worldMapBtn->SetInteractable(true);
       UiParts::Show(_villagemapUI, true);
       UiParts::Show(_footMenu, true);
+      HideBossAppearTimeGage();
       SetMainTitle(StringsFace::Text("union_name"), 0);
       if (_uiNpcLocationPanel) _uiNpcLocationPanel->SetShowFastMoveToUnion(true);
       ShowWeatherForecast(true);
@@ -271,17 +331,21 @@ void UIWorldmapPanel::SetAreaType(MirelAreaType area) {
       if (tabs && _prevAreaType == MirelAreaType::Union) tabs->SetToggleOn(0, false);
       UiParts::Show(_worldMapInfoBtn.Get(), true);
       UiParts::Show(_footMenu, true);
+      SetBossAppearTimeGage();
       UiParts::Show(area == MirelAreaType::Field ? _gotoTowerBtn.Get() : _gotoFieldBtn.Get(), true);
       if (_uiRecommendStaff) _uiRecommendStaff->Show(MirelWorldmap::CurrentAreaParam().towerKey, _cur_floor);
       if (_worldMapBtn) _worldMapBtn->SetInteractable(true);
       if (area == MirelAreaType::Tower) UiParts::Show(_towermapUI, true);
+      if (uiWorldmapSeasonStatus) uiWorldmapSeasonStatus->Show(MirelWorldmap::CurrentAreaParam().towerKey);
       SetFootMenuButtonQUestIcon(area == MirelAreaType::Field ? StageType::DUNGEON : StageType::FIELD);
       ShowWeatherForecast(true);
       break;
     case MirelAreaType::World:
+      HideBossAppearTimeGage();
       UiParts::Show(_worldmapUI, true);
       UiParts::Show(_footMenu, true);
       UiParts::Show(_worldMapBtn ? engine::Ref<engine::SceneObject>(_worldMapBtn->sceneObject()) : nullptr, false);
+      SetEnableMyLocationMapBtn(true);
       if (tabs) tabs->SetToggleOn(0, false);
       UiParts::Show(_rightMenu, false);
       ShowWeatherForecast(false);
@@ -313,6 +377,7 @@ void UIWorldmapPanel::SetMainTitle(const std::string& title, int floor) {
 
 void UIWorldmapPanel::UpdateCurrentFloorStatus(const TTowerInfoData& info) {
   _cur_floor = info.floor;
+  NoticeUpdate();
   const std::string& key = _curAreaType == MirelAreaType::Tower ? info.indoor_name : info.floor_name;
   SetMainTitle(StringsFace::Text(key), _cur_floor);
   RefreshFloorItemMark();
@@ -325,6 +390,106 @@ void UIWorldmapPanel::SetTresureBoxCount(bool isActive, int myCount, int totalCo
   }
   UiParts::SetText(_tresureboxCountText, CompositeFormat::Format("{0} / {1}", {myCount, totalCount}));
   UiParts::Show(_tresureboxCount, isActive);
+}
+
+void UIWorldmapPanel::HideBossAppearTimeGage() {
+  if (engine::SceneObject* gauge = _uiBossAppearTimeGage.Get()) DungeonsFace::Get().HideBossAppearTimeGage(*gauge);
+}
+
+void UIWorldmapPanel::SetBossAppearTimeGage() {
+  engine::SceneObject* gauge = _uiBossAppearTimeGage.Get();
+  if (!gauge) return;
+  const ShownPlace shown = Shown();
+  if (shown.towerKey != kBossGaugeTowerKey) {
+    HideBossAppearTimeGage();
+    return;
+  }
+  TTowerDungeonBossStatusData boss;
+  const bool found = _worldmap && _worldmap->GetBossStatusData(kBossGaugeTowerKey, shown.floor, boss);
+  DungeonsFace::Get().ShowBossAppearTimeGage(*gauge, found ? boss.status : 0, 0);
+}
+
+void UIWorldmapPanel::SetBossAppearTimeGage(int status, int cur, int max, int ttowerKey, int reqBeginFloor,
+                                            int reqEndFloor, float hpRatio) {
+  engine::SceneObject* gauge = _uiBossAppearTimeGage.Get();
+  if (!gauge) return;
+  DungeonsFace& dungeons = DungeonsFace::Get();
+  dungeons.SetBossAppearReReqInfo(*gauge, ttowerKey, reqBeginFloor, reqEndFloor);
+  if (_curAreaType == MirelAreaType::Field || _curAreaType == MirelAreaType::Tower)
+    dungeons.ShowBossAppearTimeGage(*gauge, status, ttowerKey);
+  dungeons.SetBossAppearTimer(*gauge, cur, max);
+  const float ratio = max == 0 ? 0.0f : static_cast<float>(static_cast<double>(cur) / static_cast<double>(max));
+  dungeons.SetBossAppearGauge(*gauge, status != 0 ? hpRatio : ratio);
+}
+
+void UIWorldmapPanel::NoticeUpdate() {
+  HudFace& hud = HudFace::Get();
+  const int towerKey = MirelWorldmap::CurrentAreaParam().towerKey;
+  const int value = hud.GetNoticeValue(MirelNoticeManager::GetWorldMapNoticeKey(towerKey, _cur_floor));
+  SetNotice(NoticeIconType::Reward, value == 1);
+  SetWorldMapInfoBtnState(value);
+  bool otherTower = false;
+  for (int key : _towerKeyArray) otherTower = otherTower || (key != towerKey && hud.NoticeContainsDetail(kTowerNoticeKey, key));
+  SetNotice(NoticeIconType::Worldmap, otherTower);
+}
+
+void UIWorldmapPanel::SetNotice(NoticeIconType type, bool value) {
+  switch (type) {
+    case NoticeIconType::Worldmap:
+      UiParts::Show(_worldMapBtnNotiImg, value);
+      break;
+    case NoticeIconType::ChangeField:
+      UiParts::Show(_gotoFieldBtnNotiImg, value);
+      break;
+    case NoticeIconType::ChangeTower:
+      UiParts::Show(_gotoTowerBtnNotiImg, value);
+      break;
+    case NoticeIconType::Reward:
+      for (const engine::Ref<engine::SceneObject>& mark : _rewardNoticeArray) UiParts::Show(mark, value);
+      break;
+  }
+}
+
+void UIWorldmapPanel::SetWorldMapInfoBtnState(int rewardStatus) {
+  const bool ready = rewardStatus == 1;
+  if (!_worldMapInfoIcons.empty()) UiParts::Show(_worldMapInfoIcons[0], !ready);
+  if (_worldMapInfoIcons.size() > 1) UiParts::Show(_worldMapInfoIcons[1], ready);
+  UiParts::SetText(_worldMapInfoBtnText, StringsFace::Text(ready ? "map_arrive_reward" : "btn_action04"));
+}
+
+void UIWorldmapPanel::HideAllBtnNotice() { UiParts::Show(_worldMapBtnNotiImg, false); }
+
+void UIWorldmapPanel::SetEnableButton(bool active, engine::Button* button, engine::Text* label) {
+  if (!button) return;
+  button->SetInteractable(active);
+  float alpha = active ? 1.0f : kDisabledAlpha;
+  engine::Transform* t = button->sceneObject()->transform();
+  bool first = true;
+  for (int i = 0; i < t->childCount(); ++i) {
+    auto* image = t->GetChild(i)->sceneObject()->GetComponent<engine::Image>();
+    if (!image) continue;
+    alpha = active ? (first ? kFirstImageAlpha : 1.0f) : kDisabledAlpha;
+    first = false;
+    engine::Color color = image->color();
+    color.a = alpha;
+    image->SetColor(color);
+  }
+  if (!label) return;
+  engine::Color color = label->color();
+  color.a = alpha;
+  label->SetColor(color);
+}
+
+void UIWorldmapPanel::SetEnableMyLocationMapBtn(bool value) {
+  SetEnableButton(value, _myLocationMapBtn.Get(), _myLocationMapBtnText.Get());
+}
+
+void UIWorldmapPanel::SetEnableGotoFieldBtn(bool value) {
+  SetEnableButton(value, _gotoFieldBtn.Get(), _gotoFieldBtnText.Get());
+}
+
+void UIWorldmapPanel::SetEnableGotoTowerBtn(bool value) {
+  SetEnableButton(value, _gotoTowerBtn.Get(), _gotoTowerBtnText.Get());
 }
 
 bool UIWorldmapPanel::IgnoreOverGuiComponent(const engine::Vector3& screenPos) const {
@@ -491,6 +656,15 @@ void UIWorldmapPanel::BuildAreaNavigation(UIWorldmapPanel& panel, engine::Transf
   panel._gotoTowerBtn = UiParts::ShadedButton(panel._footMenu->transform(), "_gotoTowerBtn", {200, 64}, {105, 0});
   panel._gotoTowerBtnText = UiParts::MarkupLabel(panel._gotoTowerBtn->sceneObject()->transform(), "_gotoTowerBtnText",
                                                  {200, 64});
+  const auto redDot = [](const engine::Ref<engine::Button>& button, const char* name) {
+    engine::SceneObject* dot = UiParts::Image(button->sceneObject()->transform(), name, {20, 20}, {80, 24})->sceneObject();
+    dot->SetActive(false);
+    return engine::Ref<engine::SceneObject>(dot);
+  };
+  panel._myLocationMapBtnNotiImg = redDot(panel._myLocationMapBtn, "_myLocationMapBtnNotiImg");
+  panel._gotoFieldBtnNotiImg = redDot(panel._gotoFieldBtn, "_gotoFieldBtnNotiImg");
+  panel._gotoTowerBtnNotiImg = redDot(panel._gotoTowerBtn, "_gotoTowerBtnNotiImg");
+  panel._mapTitleText = UiParts::MarkupLabel(root, "_mapTitleText", {360, 32}, {-760, 446});
   const auto caption = [](const engine::Ref<engine::Button>& button, const char* name) {
     return UiParts::MarkupLabel(button->sceneObject()->transform(), name,
                                 button->sceneObject()->GetComponent<engine::RectTransform>()->sizeDelta());
@@ -503,6 +677,11 @@ void UIWorldmapPanel::BuildAreaNavigation(UIWorldmapPanel& panel, engine::Transf
   panel._uiRecommendStaff =
       UIWorldMapRecommendStaff::Build(*UiParts::Rect(root, "_uiRecommendStaff", {320, 40}, {-760, 340}));
   panel._uiRecommendStaff->sceneObject()->SetActive(false);
+  panel.uiWorldmapSeasonStatus =
+      UIWorldmapSeasonAlaram::Build(*UiParts::Rect(root, "uiWorldmapSeasonStatus", {360, 48}, {0, 420}));
+  panel.uiWorldmapSeasonStatus->Hide();
+  panel._uiBossAppearTimeGage = UiParts::Rect(root, "_uiBossAppearTimeGage", {420, 80}, {0, 340});
+  panel._uiBossAppearTimeGage->SetActive(false);
   panel._uiWeatherForecastPanel =
       UIWeatherForecastPanel::BuildTemplate(*UiParts::Rect(root, "_uiWeatherForecastPanel", {320, 80}, {-760, 270}));
   panel._uiWeatherForecastPanel->_weatherDataType = UIWeatherForecastPanel::WeatherDataType::Worldmap;
@@ -518,7 +697,7 @@ void UIWorldmapPanel::BuildAreaNavigation(UIWorldmapPanel& panel, engine::Transf
 }
 
 void UIWorldmapPanel::OnClickWorldMapBtn() {
-  UiParts::Show(_worldMapBtnNotiImg, false);
+  HideAllBtnNotice();
   SetMainTitle(StringsFace::Text("hollin"), 0);
   ChangeArea(MirelAreaType::World, 0, 1);
 }
@@ -780,8 +959,14 @@ FloorInfoItemData* FloorMarks(std::vector<FloorInfoItemData>& list, int floor) {
 }  // namespace
 
 void UIWorldmapPanel::BuildRightMenu(UIWorldmapPanel& panel, engine::Transform* root) {
-  panel._worldMapInfoBtn = UiParts::ShadedButton(root, "_worldMapInfoBtn", {64, 64}, {460, 480});
-  UiParts::MarkupLabel(panel._worldMapInfoBtn->sceneObject()->transform(), "label", {64, 64})->SetText("i");
+  panel._worldMapInfoBtn = UiParts::ShadedButton(root, "_worldMapInfoBtn", {160, 64}, {460, 480});
+  engine::Transform* info = panel._worldMapInfoBtn->sceneObject()->transform();
+  for (const char* name : {"PlainIcon", "RewardIcon"})
+    panel._worldMapInfoIcons.emplace_back(UiParts::Image(info, name, {40, 40}, {-50, 0})->sceneObject());
+  panel._worldMapInfoBtnText = UiParts::MarkupLabel(info, "_worldMapInfoBtnText", {100, 64}, {25, 0});
+  engine::SceneObject* rewardDot = UiParts::Image(info, "RewardNotice", {20, 20}, {70, 24})->sceneObject();
+  rewardDot->SetActive(false);
+  panel._rewardNoticeArray.emplace_back(rewardDot);
   panel._rightMenu = UiParts::Rect(root, "_rightMenu", {240, 470}, {820, 40});
   engine::Transform* menu = panel._rightMenu->transform();
   engine::SceneObject* tabs = UiParts::Rect(menu, "_rightMenuCatagoryTab", {240, 56}, {0, 207});

@@ -30,6 +30,7 @@ class RepeatedPtrField;
 }
 
 namespace engine {
+class RawImage;
 class Animator;
 class Button;
 class ScrollRect;
@@ -45,6 +46,7 @@ class UIPartyIcon;
 class UIQuestIcon;
 class UIWorldMapInfoPopup;
 class UIWorldMapRecommendStaff;
+class UIWorldmapSeasonAlaram;
 class UIWeatherForecastPanel;
 class WaypointDropDown;
 class WorldMapButton;
@@ -79,12 +81,41 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   void OnHide(ShowUIContentsParam* param) override;
   // The map's opening finished: its UI shows.
   void ShowInit();
+  // The blurred snapshot of the game view behind the map, fading out in
+  // half a second (only while the panel is active).
+  static constexpr float kBackFadePerSecond = 2.0f;
+  void PlayBackRawImageEffect();
   void SetAreaType(MirelAreaType area);
   void UpdateCurrentFloorStatus(const TTowerInfoData& info);
   void SetMainTitle(const std::string& title, int floor);
   // The weather forecast shows for every area but the world view.
   void ShowWeatherForecast(bool show);
   void SetTresureBoxCount(bool isActive, int myCount, int totalCount);
+  // The boss gauge of the shown floor: only the ordeal tower (key 3) has
+  // one; the controller's form comes with the boss status answer.
+  static constexpr int kBossGaugeTowerKey = 3;
+  void SetBossAppearTimeGage();
+  void SetBossAppearTimeGage(int status, int cur, int max, int ttowerKey, int reqBeginFloor, int reqEndFloor,
+                             float hpRatio);
+
+  // ---- red dots and button looks ----
+  enum class NoticeIconType { Worldmap = 0, ChangeField = 1, ChangeTower = 2, Reward = 3 };
+  static constexpr const char* kTowerNoticeKey = "ttower_notice";
+  static constexpr float kDisabledAlpha = 0.196f;
+  static constexpr float kFirstImageAlpha = 0.6274509f;
+  // The shown floor's reward notice (the reward marks, the info button's
+  // icons and caption) and the world map button's dot for a reward waiting
+  // in another tower; run on every notice change while the panel shows.
+  void NoticeUpdate();
+  void SetNotice(NoticeIconType type, bool value);
+  void SetWorldMapInfoBtnState(int rewardStatus);
+  void HideAllBtnNotice();
+  // Interactable or greyed: the button's child images and its caption take
+  // full or faded alpha (the first image a softer full alpha).
+  static void SetEnableButton(bool active, engine::Button* button, engine::Text* label);
+  void SetEnableMyLocationMapBtn(bool value);
+  void SetEnableGotoFieldBtn(bool value);
+  void SetEnableGotoTowerBtn(bool value);
   bool IgnoreOverGuiComponent(const engine::Vector3& screenPos) const;
   static void UIInteractionPushFromWorldMap(int event_type);
 
@@ -179,6 +210,7 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   std::function<void(int)> _changeAreaEvent;
 
   engine::Ref<engine::SceneObject> _root;
+  engine::Ref<engine::RawImage> _backgroundRawImage;
   engine::Ref<engine::Text> _worldmapTitleText;
   engine::Ref<engine::SceneObject> _worldmapUI;
   engine::Ref<engine::SceneObject> _villagemapUI;
@@ -198,6 +230,14 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   engine::Ref<engine::Button> _buyTeleportBtn;
   engine::Ref<WorldmapTouchMovePanel> _touchMovePanel;
   engine::Ref<engine::SceneObject> _worldMapBtnNotiImg;
+  engine::Ref<engine::SceneObject> _myLocationMapBtnNotiImg;
+  engine::Ref<engine::SceneObject> _gotoFieldBtnNotiImg;
+  engine::Ref<engine::SceneObject> _gotoTowerBtnNotiImg;
+  std::vector<engine::Ref<engine::SceneObject>> _rewardNoticeArray;
+  engine::Ref<engine::Text> _mapTitleText;
+  engine::Ref<engine::Text> _worldMapInfoBtnText;
+  // Index 0 the plain look, 1 a reward ready.
+  std::vector<engine::Ref<engine::SceneObject>> _worldMapInfoIcons;
   std::vector<engine::Ref<WorldMapButton>> _worldMapButtons;
   std::vector<WorldMapButtonData> _worldMapButtonData;
   engine::Ref<engine::Animator> _worldmapChangeAnimator;
@@ -209,6 +249,8 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   engine::Ref<engine::Button> _gotoFieldBtn;
   engine::Ref<engine::Button> _gotoTowerBtn;
   engine::Ref<UIWorldMapRecommendStaff> _uiRecommendStaff;
+  engine::Ref<UIWorldmapSeasonAlaram> uiWorldmapSeasonStatus;
+  engine::Ref<engine::SceneObject> _uiBossAppearTimeGage;
   engine::Ref<UIWeatherForecastPanel> _uiWeatherForecastPanel;
   engine::Ref<engine::Text> _worldMapBtnText;
   engine::Ref<engine::Text> _myLocationMapBtnText;
@@ -234,6 +276,10 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   // The floor list is made at the end of the panel's first frame.
   void Start() override;
   void OnDestroy() override;
+  // While the panel shows, the in-game UI layer is off and the touch d-pad
+  // hides the panel when it moves the player.
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   struct ShownPlace {
@@ -242,6 +288,8 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   };
   void AddClicks();
   void SetCaptions();
+  void HideBossAppearTimeGage();
+  engine::Routine BackRawImageFade();
   ShownPlace Shown() const;
   // Asks, and on confirm closes the map; the move leaves once it closed.
   void ConfirmThenClose(const std::string& text, std::function<void(ShownPlace)> move);
@@ -269,6 +317,7 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   int _teleportItemId = 0;
   bool _clicksAdded = false;
   engine::RoutineHandle _routineAnimation;
+  engine::RoutineHandle showRoutine;
   std::vector<FloorInfoItemData> lstFloorInfoItemData;
   std::unique_ptr<UICommonScrollView<UIFloorInfoItem>> uiFloorInfoScrollViewItemList;
   float _floorItemHeight = 0.0f;
@@ -276,4 +325,5 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   engine::Ref<UIFloorInfoItem> _selectedFloorItem;
   engine::Ref<UIWorldMapInfoPopup> _uiWorldMapInfoPopup;
   engine::EventToken _weatherToken;
+  int _noticeToken = 0;
 };

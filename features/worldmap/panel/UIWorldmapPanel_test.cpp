@@ -7,6 +7,8 @@
 #include "engine/core/ScopedLogLevel.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
@@ -36,7 +38,14 @@
 #include "ui/framework/UIPopupWindow.h"
 #include "ui/framework/testing/PopupWindowTemplates.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
+#include "ui/hud/notice/MirelNoticeManager.h"
 #include "ui/hud/notice/UIWeatherForecastPanel.h"
+#include "services/testing/RecordingCombat.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingDungeons.h"
+#include "services/testing/RecordingPvp.h"
+#include "features/worldmap/panel/UIWorldmapSeasonAlaram.h"
 
 namespace {
 
@@ -121,6 +130,10 @@ class UIWorldmapPanelTest : public widgets_test::WidgetsTestBed {
   ScopedFace<GuildsPartiesFace> guildsFace{&guilds};
   RecordingQuests quests;
   ScopedFace<QuestsFace> questsFace{&quests};
+  RecordingPvp pvp;
+  ScopedFace<PvpFace> pvpFace{&pvp};
+  RecordingCombat combat;
+  ScopedFace<CombatFace> combatFace{&combat};
   MirelWorldMap face;
   ScopedFace<WorldMapFace> worldMapFace{&face};
   UIWorldmapPanel* panel = nullptr;
@@ -426,6 +439,167 @@ TEST_F(UIWorldmapPanelTest, OnlyTheShownPanelTakesTheForecastsWeatherAndAnEmptyF
   noWeather.add_infos();
   MirelHelper::EventWeatherForecastRes.Invoke(noWeather);
   EXPECT_EQ(loaded, std::vector<int>{2});
+}
+
+}  // namespace
+
+namespace {
+
+bool Shown(const engine::Ref<engine::SceneObject>& object) { return object && object->activeSelf(); }
+
+TEST_F(UIWorldmapPanelTest, TheShownFloorsRewardNoticeMarksTheInfoButtonAndFollowsEveryNoticeChange) {
+  OpenOnField(40);
+  combat.skillHud = true;
+  panel->OnShow(nullptr, {});
+  EXPECT_TRUE(combat.Has("SetActiveUseItemSlot(false)")) << "the skill HUD's potion slots hide under the map";
+  ASSERT_EQ(hud.noticeListeners.size(), 1u) << "the panel listens to the notices while it shows";
+  strings.texts["map_arrive_reward"] = "Reward";
+  strings.texts["btn_action04"] = "Info";
+  const std::string key = MirelNoticeManager::GetWorldMapNoticeKey(101, 3);
+  hud.noticeValues[key] = 1;
+  panel->UpdateCurrentFloorStatus(TTowerInfoData{3});
+  ASSERT_EQ(panel->_rewardNoticeArray.size(), 1u);
+  EXPECT_TRUE(Shown(panel->_rewardNoticeArray[0]));
+  EXPECT_FALSE(Shown(panel->_worldMapInfoIcons[0]));
+  EXPECT_TRUE(Shown(panel->_worldMapInfoIcons[1]));
+  EXPECT_EQ(panel->_worldMapInfoBtnText->text(), "Reward");
+
+  hud.noticeValues[key] = 2;
+  hud.NotifyNotices();
+  EXPECT_FALSE(Shown(panel->_rewardNoticeArray[0]));
+  EXPECT_TRUE(Shown(panel->_worldMapInfoIcons[0]));
+  EXPECT_FALSE(Shown(panel->_worldMapInfoIcons[1]));
+  EXPECT_EQ(panel->_worldMapInfoBtnText->text(), "Info");
+
+  panel->sceneObject()->SetActive(false);
+  EXPECT_TRUE(hud.noticeListeners.empty()) << "a hidden panel stops listening";
+}
+
+TEST_F(UIWorldmapPanelTest, TheWorldMapButtonsDotMarksATowerRewardWaitingInAnotherTower) {
+  OpenOnField(40);
+  panel->_towerKeyArray = {101, 102};
+  const struct {
+    std::vector<int> towers;
+    bool dot;
+  } cases[] = {{{}, false}, {{101}, false}, {{102}, true}, {{101, 102}, true}};
+  for (const auto& c : cases) {
+    hud.noticeDetails[UIWorldmapPanel::kTowerNoticeKey] = c.towers;
+    panel->NoticeUpdate();
+    EXPECT_EQ(Shown(panel->_worldMapBtnNotiImg), c.dot) << c.towers.size() << " towers";
+  }
+  panel->OnClickWorldMapBtn();
+  EXPECT_FALSE(Shown(panel->_worldMapBtnNotiImg)) << "going to the world view takes the dot away";
+  for (const auto type : {UIWorldmapPanel::NoticeIconType::ChangeField, UIWorldmapPanel::NoticeIconType::ChangeTower}) {
+    panel->SetNotice(type, true);
+  }
+  EXPECT_TRUE(Shown(panel->_gotoFieldBtnNotiImg));
+  EXPECT_TRUE(Shown(panel->_gotoTowerBtnNotiImg));
+}
+
+TEST_F(UIWorldmapPanelTest, ADisabledButtonIsGreyedAndAnEnabledOneShownInFull) {
+  const struct {
+    bool active;
+    float firstImage;
+    float otherImage;
+    float label;
+  } cases[] = {{true, UIWorldmapPanel::kFirstImageAlpha, 1.0f, 1.0f},
+               {false, UIWorldmapPanel::kDisabledAlpha, UIWorldmapPanel::kDisabledAlpha,
+                UIWorldmapPanel::kDisabledAlpha}};
+  // The info button holds three images: its two icons and its reward dot.
+  engine::Button* button = panel->_worldMapInfoBtn.Get();
+  engine::Transform* t = button->sceneObject()->transform();
+  std::vector<engine::Image*> images;
+  for (int i = 0; i < t->childCount(); ++i)
+    if (auto* image = t->GetChild(i)->sceneObject()->GetComponent<engine::Image>()) images.push_back(image);
+  ASSERT_GE(images.size(), 2u);
+  for (const auto& c : cases) {
+    UIWorldmapPanel::SetEnableButton(c.active, button, panel->_worldMapInfoBtnText.Get());
+    EXPECT_EQ(button->interactable(), c.active);
+    EXPECT_FLOAT_EQ(images.front()->color().a, c.firstImage);
+    for (std::size_t i = 1; i < images.size(); ++i) EXPECT_FLOAT_EQ(images[i]->color().a, c.otherImage);
+    EXPECT_FLOAT_EQ(panel->_worldMapInfoBtnText->color().a, c.label);
+    panel->SetEnableGotoTowerBtn(c.active);
+    EXPECT_EQ(panel->_gotoTowerBtn->interactable(), c.active);
+    EXPECT_FLOAT_EQ(panel->_gotoTowerBtnText->color().a, c.active ? UIWorldmapPanel::kFirstImageAlpha : c.label)
+        << "a caption takes the alpha of the last image, here the button's only one";
+  }
+  UIWorldmapPanel::SetEnableButton(false, nullptr, nullptr);
+}
+
+TEST_F(UIWorldmapPanelTest, TheSeasonAlarmShowsOnTheOrdealTowersFieldAndTowerOnly) {
+  pvp.rankingStatuses[UIWorldmapSeasonAlaram::kSeasonRankingType] = {2, "Season 4", 100};
+  OpenOnField(40);
+  CurrentAreaParamData::Current().towerKey = UIWorldmapSeasonAlaram::kSeasonTowerKey;
+  const struct {
+    MirelAreaType area;
+    bool shown;
+  } cases[] = {{MirelAreaType::Field, true}, {MirelAreaType::Union, false}, {MirelAreaType::Tower, true},
+               {MirelAreaType::World, false}};
+  for (const auto& c : cases) {
+    panel->SetAreaType(c.area);
+    EXPECT_EQ(panel->uiWorldmapSeasonStatus->sceneObject()->activeSelf(), c.shown) << static_cast<int>(c.area);
+  }
+  CurrentAreaParamData::Current().towerKey = 101;
+  panel->SetAreaType(MirelAreaType::Field);
+  EXPECT_FALSE(panel->uiWorldmapSeasonStatus->sceneObject()->activeSelf()) << "another tower has no season";
+}
+
+TEST_F(UIWorldmapPanelTest, TheBossGaugeShowsOnTheOrdealTowerOnlyAndTakesTheServersStatus) {
+  OpenOnField(40);
+  dungeons.calls.clear();
+  panel->SetAreaType(MirelAreaType::Field);
+  EXPECT_TRUE(dungeons.Has("HideBossAppearTimeGage()")) << "tower 101 has no boss gauge";
+  EXPECT_EQ(dungeons.Count("ShowBossAppearTimeGage"), 0);
+
+  CurrentAreaParamData::Current().towerKey = UIWorldmapPanel::kBossGaugeTowerKey;
+  dungeons.calls.clear();
+  panel->SetAreaType(MirelAreaType::Tower);
+  EXPECT_EQ(dungeons.calls, (std::vector<std::string>{"ShowBossAppearTimeGage(0,0)"}))
+      << "without a status the gauge waits in the appear state";
+
+  const struct {
+    int status;
+    std::string gauge;
+  } cases[] = {{0, "SetBossAppearGauge(0.25)"}, {1, "SetBossAppearGauge(0.8)"}};
+  for (const auto& c : cases) {
+    dungeons.calls.clear();
+    panel->SetBossAppearTimeGage(c.status, 30, 120, 3, 1, 10, 0.8f);
+    EXPECT_EQ(dungeons.calls, (std::vector<std::string>{"SetBossAppearReReqInfo(3,1,10)",
+                                                         "ShowBossAppearTimeGage(" + std::to_string(c.status) + ",3)",
+                                                         "SetBossAppearTimer(30,120)", c.gauge}));
+  }
+  panel->SetAreaType(MirelAreaType::Union);
+  dungeons.calls.clear();
+  panel->SetBossAppearTimeGage(1, 30, 120, 3, 1, 10, 0.8f);
+  EXPECT_EQ(dungeons.Count("ShowBossAppearTimeGage"), 0) << "away from a field or tower the gauge only keeps time";
+}
+
+TEST_F(UIWorldmapPanelTest, TheTouchPadHidesTheShownPanelOnly) {
+  panel->sceneObject()->SetActive(true);
+  EXPECT_EQ(camera.hideObjects, (std::vector<engine::SceneObject*>{panel->sceneObject()}));
+  panel->sceneObject()->SetActive(false);
+  EXPECT_TRUE(camera.hideObjects.empty());
+}
+
+TEST_F(UIWorldmapPanelTest, TheGameViewsBlurredPictureFadesOutBehindTheOpenedMap) {
+  OpenOnField(40);
+  panel->ShowInit();
+  engine::RawImage* back = panel->_backgroundRawImage.Get();
+  ASSERT_NE(back, nullptr);
+  EXPECT_TRUE(back->sceneObject()->activeSelf());
+  EXPECT_TRUE(camera.Has("CaptureBlurBackGroundImage()"));
+  EXPECT_FLOAT_EQ(back->color().a, 1.0f);
+  frames.Step();
+  const float after = back->color().a;
+  EXPECT_LT(after, 1.0f);
+  EXPECT_GT(after, 0.0f);
+  frames.Step(60);
+  EXPECT_NEAR(back->color().a, 0.0f, 1e-6f) << "gone within half a second";
+
+  panel->sceneObject()->SetActive(false);
+  camera.calls.clear();
+  panel->PlayBackRawImageEffect();
+  EXPECT_FALSE(camera.Has("CaptureBlurBackGroundImage()")) << "a hidden panel plays no fade";
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "net/connector/records/shared_content.pb.h"
 #include "net/connector/records/worldmap.pb.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingHud.h"
@@ -87,6 +88,8 @@ class WorldMapButtonTest : public widgets_test::WidgetsTestBed {
   tablebuilder::FixtureTables tables;
   RecordingStrings strings;
   ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingCombat combat;
+  ScopedFace<CombatFace> combatFace{&combat};
   RecordingUIFramework uiFramework;
   ScopedFace<UIFrameworkFace> uiFace{&uiFramework};
   RecordingConnector connector;
