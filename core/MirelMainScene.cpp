@@ -47,7 +47,7 @@ using GameMode = MirelCommon::GameMode;
 
 std::string ReplaceEscapedNewlines(std::string text) {
   for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) {
-    text.replace(at, 2, "\n");
+    text.replace(at, 2, 1, '\n');
   }
   return text;
 }

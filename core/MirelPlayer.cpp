@@ -94,6 +94,10 @@ std::int64_t MirelPlayer::GetMoney(MoneyType type) {
 }
 
 void MirelPlayer::UpdateHaveCommonItems(int key, std::int64_t cnt) {
+  UpdateHaveCommonItems(key, cnt, SkillResetItemKey());
+}
+
+void MirelPlayer::UpdateHaveCommonItems(int key, std::int64_t cnt, int skillResetItemKey) {
   auto it = dicHaveCommonItem.find(key);
   if (it != dicHaveCommonItem.end()) {
     if (cnt == 0) dicHaveCommonItem.erase(it);
@@ -101,7 +105,7 @@ void MirelPlayer::UpdateHaveCommonItems(int key, std::int64_t cnt) {
   } else if (cnt != 0) {
     dicHaveCommonItem.emplace(key, cnt);
   }
-  if (key == SkillResetItemKey()) SetSkillResetItem(cnt);
+  if (key == skillResetItemKey) SetSkillResetItem(cnt);
 }
 
 std::int64_t MirelPlayer::GetHaveCommonItem(int item_key) {

@@ -106,6 +106,9 @@ class MirelPlayer {
   static std::int64_t GetMoney(MoneyType type);
 
   static void UpdateHaveCommonItems(int key, std::int64_t cnt);
+  // The same in a pass over many records, the skill reset item's key
+  // (SkillResetItemKey) asked once for the whole pass.
+  static void UpdateHaveCommonItems(int key, std::int64_t cnt, int skillResetItemKey);
   static std::int64_t GetHaveCommonItem(int item_key);
   static std::int64_t GetHaveCommonItem(MoneyType type) { return GetHaveCommonItem(static_cast<int>(type)); }
   static void ClearCommonItems() { dicHaveCommonItem.clear(); }

@@ -102,7 +102,7 @@ std::optional<std::string> LauncherStringTable::MaintenanceText(std::string_view
 
 std::string LauncherStringTable::Unescape(std::string text) {
   for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) {
-    text.replace(at, 2, "\n");
+    text.replace(at, 2, 1, '\n');
   }
   return text;
 }

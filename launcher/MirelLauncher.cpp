@@ -79,7 +79,9 @@ std::string SizeText(std::int64_t bytes) {
 std::string Fill(std::string text, std::initializer_list<std::string> args) {
   int index = 0;
   for (const std::string& arg : args) {
-    const std::string mark = "{" + std::to_string(index++) + "}";
+    std::string mark = "{";
+    mark += std::to_string(index++);
+    mark += '}';
     for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + arg.size())) {
       text.replace(at, mark.size(), arg);
     }

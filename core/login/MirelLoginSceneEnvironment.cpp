@@ -51,8 +51,9 @@ MirelDaySetting DaySettingOf(const SkyboxData& sky, float delayTime, float speed
 
 SkyboxData MirelLoginSceneEnvironment::FineDay() {
   SkyboxData sky;
-  sky.id = "0";
-  sky.front = sky.back = sky.left = sky.right = "Skybox/00/skybox_fine_day_side.tif";
+  sky.id = std::string("0");
+  sky.front = std::string("Skybox/00/skybox_fine_day_side.tif");
+  sky.back = sky.left = sky.right = sky.front;
   sky.up = "Skybox/00/skybox_fine_day_top.tif";
   sky.down = "Skybox/00/skybox_fine_day_bottom.tif";
   sky.lightColor = {0.7f, 0.3f, 0.1f, 1.0f};

@@ -36,6 +36,13 @@ class Context {
   Context Enter(std::string_view part) const {
     return Context(where_.empty() ? std::string(part) : where_ + ": " + std::string(part));
   }
+  // The element at an index of an array: "[3]".
+  Context At(std::size_t index) const {
+    std::string part = "[";
+    part += std::to_string(index);
+    part += ']';
+    return Enter(part);
+  }
   [[noreturn]] void Fail(std::string_view message) const {
     throw TableCodecError(where_.empty() ? std::string(message) : where_ + ": " + std::string(message));
   }
@@ -127,7 +134,7 @@ void Read(const nlohmann::json& v, record::Array<T>& out, const Context& ctx) {
   std::vector<T> values(v.size());
   for (std::size_t i = 0; i < v.size(); ++i) {
     T e{};
-    Read(v[i], e, ctx.Enter("[" + std::to_string(i) + "]"));
+    Read(v[i], e, ctx.At(i));
     values[i] = std::move(e);
   }
   out = std::move(values);
@@ -167,7 +174,7 @@ void ReadRecordArray(const nlohmann::json& v, record::RecordArray<R>& out, const
   out.emplace();
   for (std::size_t i = 0; i < v.size(); ++i) {
     std::shared_ptr<R> e;
-    ReadRecord(v[i], e, ctx.Enter("[" + std::to_string(i) + "]"), fromJson);
+    ReadRecord(v[i], e, ctx.At(i), fromJson);
     out->push_back(std::move(e));
   }
 }

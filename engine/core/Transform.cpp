@@ -338,6 +338,7 @@ void Transform::UpdateWorld() const {
     localToWorld_ = local;
     worldRotation_ = localRotation_;
   }
+  ++worldVersion_;
   worldDirty_ = false;
   inverseDirty_ = true;
 }

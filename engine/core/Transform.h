@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -77,6 +78,13 @@ class Transform : public Component {
 
   const Matrix4x4& localToWorldMatrix() const;
   const Matrix4x4& worldToLocalMatrix() const;
+  // Changes each time the world matrix and rotation are computed anew (after
+  // a change of this transform, of an ancestor or of the parent): whoever
+  // derives values from them keeps those while it stays the same.
+  std::uint64_t worldVersion() const {
+    if (worldDirty_) UpdateWorld();
+    return worldVersion_;
+  }
 
   Vector3 TransformPoint(const Vector3& point) const;
   Vector3 InverseTransformPoint(const Vector3& point) const;
@@ -124,6 +132,7 @@ class Transform : public Component {
   mutable Matrix4x4 localToWorld_ = Matrix4x4::Identity();
   mutable Matrix4x4 worldToLocal_ = Matrix4x4::Identity();
   mutable Quaternion worldRotation_{};
+  mutable std::uint64_t worldVersion_ = 0;
   mutable bool worldDirty_ = true;
   mutable bool inverseDirty_ = true;
 };

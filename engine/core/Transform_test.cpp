@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -136,6 +138,33 @@ TEST_F(TransformTest, ChangingAParentUpdatesCachedChildren) {
   ExpectNear(c->forward(), {1, 0, 0}, "turned forward");
   ExpectNear(c->right(), {0, 0, -1}, "turned right");
   ExpectNear(c->up(), {0, 1, 0}, "turned up");
+}
+
+TEST_F(TransformTest, WorldVersionChangesWithEveryChangeOfTheChainOnly) {
+  Transform* g = Make("g");
+  Transform* p = Make("p", g);
+  Transform* c = Make("c", p);
+  Transform* other = Make("other");
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    bool moves;  // whether the child's world version changes
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, false},
+      {"its own position", [&] { c->SetLocalPosition({0, 0, 1}); }, true},
+      {"its own scale", [&] { c->SetLocalScale({2, 2, 2}); }, true},
+      {"the parent's rotation", [&] { p->SetEulerAngles({0, 90, 0}); }, true},
+      {"the grandparent's position", [&] { g->SetPosition({5, 0, 0}); }, true},
+      {"a new parent", [&] { c->SetParent(other); }, true},
+      {"the old parent moved", [&] { p->SetPosition({-4, 0, 0}); }, false},
+      {"reading the matrices", [&] { (void)c->worldToLocalMatrix(); (void)other->rotation(); }, false},
+  };
+  for (const Case& k : cases) {
+    const std::uint64_t before = c->worldVersion();
+    k.change();
+    EXPECT_EQ(c->worldVersion() != before, k.moves) << k.name;
+  }
 }
 
 TEST_F(TransformTest, RotateTranslateLookAtRotateAround) {

@@ -200,7 +200,10 @@ bool ZipArchive::ExtractIndex(std::size_t index, const std::filesystem::path& ta
   const std::filesystem::path dir = dest->parent_path();
   if (!Files::MakeDirs(dir, error)) return false;
 
-  std::string pattern = (dir / ("." + dest->filename().string() + ".part-XXXXXX")).string();
+  std::string partName = ".";
+  partName += dest->filename().string();
+  partName += ".part-XXXXXX";
+  std::string pattern = (dir / partName).string();
   int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) {
     return Fail(error, "cannot create a file in " + dir.string() + ": " + std::strerror(errno));

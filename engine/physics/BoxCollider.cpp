@@ -31,12 +31,12 @@ bool SameBits(const T& a, const T& b) {
 
 const BoxCollider::WorldBox& BoxCollider::World() const {
   const Transform* t = transform();
-  const Matrix4x4& m = t->localToWorldMatrix();
-  const Quaternion rotation = t->rotation();
-  if (world_.valid && SameBits(m.m, world_.matrix.m) && SameBits(rotation, world_.rotation) &&
-      SameBits(center, world_.localCenter) && SameBits(size, world_.localSize)) {
+  const std::uint64_t version = t->worldVersion();
+  if (world_.transform == t && world_.version == version && SameBits(center, world_.localCenter) &&
+      SameBits(size, world_.localSize)) {
     return world_;
   }
+  const Quaternion rotation = t->rotation();
   const Vector3 s = t->lossyScale();
   const Vector3 half{std::fabs(size.x * s.x) * 0.5f, std::fabs(size.y * s.y) * 0.5f, std::fabs(size.z * s.z) * 0.5f};
   const Vector3 ax = rotation * Vector3(half.x, 0, 0), ay = rotation * Vector3(0, half.y, 0),
@@ -46,7 +46,7 @@ const BoxCollider::WorldBox& BoxCollider::World() const {
                                                                                      std::fabs(worldCenter.z))) +
                                 half.x + half.y + half.z);
   const auto span = [margin](float a, float b, float c) { return std::fabs(a) + std::fabs(b) + std::fabs(c) + margin; };
-  world_ = {true, m, rotation, center, size, worldCenter, half,
+  world_ = {t, version, rotation, center, size, worldCenter, half,
             {span(ax.x, ay.x, az.x), span(ax.y, ay.y, az.y), span(ax.z, ay.z, az.z)}};
   return world_;
 }

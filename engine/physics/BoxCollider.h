@@ -1,11 +1,14 @@
 #pragma once
 
-#include "engine/math/Matrix4x4.h"
+#include <cstdint>
+
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
+
+class Transform;
 
 class BoxCollider : public Collider {
  public:
@@ -26,12 +29,12 @@ class BoxCollider : public Collider {
 
  private:
   // The world centre and half extents, kept while the transform's world
-  // matrix and rotation and the box's centre and size stay as they were:
-  // every ray and sweep asks for them, and the scale along the box's axes
-  // costs more than the ray test itself.
+  // version and the box's centre and size stay as they were: every ray and
+  // sweep asks for them, and the scale along the box's axes costs more than
+  // the ray test itself.
   struct WorldBox {
-    bool valid = false;
-    Matrix4x4 matrix;
+    const Transform* transform = nullptr;
+    std::uint64_t version = 0;
     Quaternion rotation;
     Vector3 localCenter;
     Vector3 localSize;

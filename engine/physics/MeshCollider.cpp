@@ -24,7 +24,12 @@ void MeshCollider::SetTriangles(std::vector<Vector3> vertices, const std::vector
 }
 
 const std::vector<MeshCollider::WorldTriangle>& MeshCollider::World() const {
-  const Matrix4x4& m = transform()->localToWorldMatrix();
+  const Transform* t = transform();
+  const std::uint64_t version = t->worldVersion();
+  if (worldValid_ && worldTransform_ == t && worldVersion_ == version) return world_;
+  worldTransform_ = t;
+  worldVersion_ = version;
+  const Matrix4x4& m = t->localToWorldMatrix();
   if (worldValid_ && std::memcmp(m.m, worldMatrix_.m, sizeof(m.m)) == 0) return world_;
   worldMatrix_ = m;
   worldValid_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Matrix4x4.h"
@@ -8,6 +9,8 @@
 #include "engine/physics/TriangleGrid.h"
 
 namespace engine {
+
+class Transform;
 
 // A triangle mesh, the shape of walkable ground. The triangles are given in
 // the object's local space and follow its transform. Casts hit the front
@@ -59,7 +62,12 @@ class MeshCollider : public Collider {
   mutable std::vector<WorldTriangle> world_;
   mutable Bounds worldBounds_;
   mutable TriangleGrid grid_;
+  // The matrix the triangles were built with, and the transform's world
+  // version it was last seen at (a new version with the same matrix keeps
+  // the triangles).
   mutable Matrix4x4 worldMatrix_;
+  mutable const Transform* worldTransform_ = nullptr;
+  mutable std::uint64_t worldVersion_ = 0;
   mutable bool worldValid_ = false;
 };
 

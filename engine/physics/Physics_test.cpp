@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
 
 namespace engine {
@@ -123,6 +124,33 @@ TEST_F(PhysicsTest, RaysDownOntoATurnedBoxHitItsCornersAndFollowItsMovesAndSize)
   b->size = {3, 3, 3};  // 6 across, its top at 3
   ASSERT_TRUE(Physics::Raycast(Vector3(20, 10, 0), Vector3(0, -1, 0), hit));
   EXPECT_NEAR(hit.point.y, 3, 1e-4);
+}
+
+TEST_F(PhysicsTest, RaysFollowABoxAndAMeshWhoseParentMoves) {
+  auto* parent = SceneObject::Create("parent");
+  auto* boxObject = SceneObject::Create("box", parent->transform());
+  auto* box = boxObject->AddComponent<BoxCollider>();
+  boxObject->transform()->SetLocalPosition({0, 0, 0});
+  auto* groundObject = SceneObject::Create("ground", parent->transform());
+  groundObject->AddComponent<MeshCollider>()->SetTriangles({{-50, -5, -50}, {-50, -5, 50}, {50, -5, 50}, {50, -5, -50}},
+                                                           {0, 1, 2, 0, 2, 3});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Vector3(0, 10, 0), Vector3(0, -1, 0), hit));
+  EXPECT_EQ(hit.collider, box);
+  EXPECT_NEAR(hit.point.y, 0.5f, 1e-4);
+  parent->transform()->SetPosition({0, 2, 0});  // the box's top at 2.5, the ground at -3
+  ASSERT_TRUE(Physics::Raycast(Vector3(0, 10, 0), Vector3(0, -1, 0), hit));
+  EXPECT_NEAR(hit.point.y, 2.5f, 1e-4);
+  ASSERT_TRUE(Physics::Raycast(Vector3(10, 10, 0), Vector3(0, -1, 0), hit));
+  EXPECT_NEAR(hit.point.y, -3.0f, 1e-4);
+  parent->transform()->SetPosition({20, 0, 0});  // the box moved away from x 0
+  ASSERT_TRUE(Physics::Raycast(Vector3(0, 10, 0), Vector3(0, -1, 0), hit));
+  EXPECT_NE(hit.collider, box);
+  EXPECT_NEAR(hit.point.y, -5.0f, 1e-4);
+  boxObject->transform()->SetLocalPosition({-20, 1, 0});  // the child itself back over x 0
+  ASSERT_TRUE(Physics::Raycast(Vector3(0, 10, 0), Vector3(0, -1, 0), hit));
+  EXPECT_EQ(hit.collider, box);
+  EXPECT_NEAR(hit.point.y, 1.5f, 1e-4);
 }
 
 TEST_F(PhysicsTest, SphereCastsSweepTheRadius) {

@@ -23,7 +23,7 @@ class MirelSessionSettings {
   // Back to the defaults.
   static void Reset() {
     developLoginEnabled_ = false;
-    developSessionKey_ = kDefaultDevelopSessionKey;
+    developSessionKey_ = std::string(kDefaultDevelopSessionKey);
   }
 
  private:

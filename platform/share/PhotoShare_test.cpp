@@ -107,7 +107,8 @@ TEST_F(PhotoShareTest, APhotoWithPixelsIsWrittenWithItsTopRowFirst) {
 }
 
 TEST_F(PhotoShareTest, TheViewShowsThePhotosPixelsUpright) {
-  UIPhotoShare::SetDevice({.platform = PhotoFile::Platform::Phone, .dataFolder = dir_ / "data"});
+  UIPhotoShare::SetDevice(
+      {.platform = PhotoFile::Platform::Phone, .dataFolder = dir_ / "data", .picturesFolder = {}, .localTime = {}});
   UIPhotoShare* view = MakeView();
   auto picture = std::make_shared<engine::Texture2D>("capture", 1, 2);
   ASSERT_TRUE(picture->SetRgbPixels({255, 0, 0, 0, 0, 255}));  // red bottom row, blue top row
@@ -122,7 +123,11 @@ TEST_F(PhotoShareTest, TheViewShowsThePhotosPixelsUpright) {
 TEST_F(PhotoShareTest, TheViewWritesThePhotoAndHandsItToTheShareSheetOrOpensItsFolder) {
   engine::testing::LogCapture log;
   sdk::share::ShareSheet sheet;
-  UIPhotoShare::SetDevice({.platform = PhotoFile::Platform::Phone, .shareSheet = &sheet, .dataFolder = dir_ / "data"});
+  UIPhotoShare::SetDevice({.platform = PhotoFile::Platform::Phone,
+                           .shareSheet = &sheet,
+                           .dataFolder = dir_ / "data",
+                           .picturesFolder = {},
+                           .localTime = {}});
   UIPhotoShare* view = MakeView();
   EXPECT_TRUE(view->_buttonImageShareFacebook->sceneObject()->activeSelf());
   EXPECT_FALSE(view->_buttonOpenFolder->sceneObject()->activeSelf());

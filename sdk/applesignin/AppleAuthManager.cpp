@@ -63,8 +63,13 @@ void AppleAuthManager::LoginWithAppleId(std::function<void(const Credential&)> o
         Credential credential;
         credential.User = now.user;
         if (now.givenName) credential.FullName = PersonName{now.givenName, std::nullopt};
-        if (now.withCode) credential.AuthorizationCode = "c" + engine::Uuid::NewV4();
-        credential.IdentityToken = "eyJ" + engine::Uuid::NewV4();
+        const auto fresh = [](const char* prefix) {
+          std::string value = prefix;
+          value += engine::Uuid::NewV4();
+          return value;
+        };
+        if (now.withCode) credential.AuthorizationCode = fresh("c");
+        credential.IdentityToken = fresh("eyJ");
         if (onCredential) onCredential(credential);
         return;
       }

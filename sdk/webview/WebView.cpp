@@ -50,7 +50,9 @@ std::optional<std::string> ScriptString(std::string_view literal) {
 std::optional<std::string> Attribute(std::string_view page, std::size_t tag, std::string_view name) {
   const std::size_t end = page.find('>', tag);
   const std::string_view inside = page.substr(tag, end == std::string_view::npos ? page.size() - tag : end - tag);
-  const std::string key = " " + std::string(name) + "=\"";
+  std::string key = " ";
+  key += name;
+  key += "=\"";
   const std::size_t at = inside.find(key);
   if (at == std::string_view::npos) return std::nullopt;
   const std::size_t start = at + key.size();

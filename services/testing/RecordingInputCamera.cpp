@@ -6,7 +6,10 @@ RecordingInputCamera::~RecordingInputCamera() = default;
 std::string RecordingInputCamera::Names(const std::vector<InputActionGroup>& groups) {
   static const char* const kNames[] = {"Lobby", "Prologue", "Ingame", "PhotoShoot"};
   std::string out;
-  for (InputActionGroup g : groups) out += (out.empty() ? "" : "|") + std::string(kNames[static_cast<int>(g)]);
+  for (InputActionGroup g : groups) {
+    if (!out.empty()) out += '|';
+    out += kNames[static_cast<int>(g)];
+  }
   return out;
 }
 

@@ -219,7 +219,11 @@ TEST(CashShopItemTest, TheRemainingTimeCountsDownFromTheAnswerAndStopsAtZero) {
   item.status_timeStamp = 1000;
   EXPECT_EQ(item.GetRemainTime(1030), 70);
   EXPECT_EQ(item.GetRemainTime(2000), 0);
-  for (int status : {-1, 0, 1, 2}) EXPECT_TRUE(M::CashShopItem{.status = status}.IsBuyAvailableItem()) << status;
+  for (int status : {-1, 0, 1, 2}) {
+    M::CashShopItem open;
+    open.status = status;
+    EXPECT_TRUE(open.IsBuyAvailableItem()) << status;
+  }
   for (int status : {3, 4, 13}) {
     M::CashShopItem paid;
     paid.status = status;

@@ -319,7 +319,7 @@ TEST_F(ChatManager, AllianceChatNeedsADimensionAGuildAndAnOpenRanking) {
   EXPECT_FALSE(manager.TryGetAllianceChatStatus(why));
   EXPECT_EQ(why, "W!comn_guild_entry");
   faces.actors.guildId = 12;
-  faces.pvp.rankingStatuses[5] = {.status = 2};
+  faces.pvp.rankingStatuses[5] = {.status = 2, .statusText = {}};
   EXPECT_FALSE(manager.TryGetAllianceChatStatus(why));
   EXPECT_EQ(why, "W!comn_non_aligned");
   MirelNetwork::SetAgentStatus(AGENTTYPE::C_ALLIANCE, NetworkAgentStatus::Logined);

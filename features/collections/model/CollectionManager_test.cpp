@@ -336,7 +336,7 @@ TEST_F(CollectionManagerTest, ClearKeepsTheSortTable) {
 }
 
 TEST_F(CollectionManagerTest, AServantCollectionIsRegisterableWhileAnOwnedServantFitsAPlace) {
-  servants.ownedServants = {{.actorKey = 700, .rank = 2, .level = 5}};
+  servants.ownedServants = {{.actorKey = 700, .rank = 2, .level = 5, .rarity = {}}};
   KVNF::sc_clt_list_res res = Reply("sm_wolf", "sm");
   for (int key : {40, 41}) {
     KVNF::Clt_ListUnit& unit = *res.add_list();

@@ -126,11 +126,11 @@ TEST_F(CollectionSlotRuleTest, SortsSearchTheirInventories) {
 TEST_F(CollectionSlotRuleTest, TheServantRuleTakesMinimumsAndZeroForNone) {
   const CollectionSummonInfo any{700, 0, 0};
   const CollectionSummonInfo strict{700, 3, 10};
-  EXPECT_TRUE(any.CompareRegistServant({.actorKey = 700, .rank = 1, .level = 1}));
-  EXPECT_FALSE(any.CompareRegistServant({.actorKey = 701, .rank = 9, .level = 9}));
-  EXPECT_FALSE(strict.CompareRegistServant({.actorKey = 700, .rank = 2, .level = 10}));
-  EXPECT_FALSE(strict.CompareRegistServant({.actorKey = 700, .rank = 3, .level = 9}));
-  EXPECT_TRUE(strict.CompareRegistServant({.actorKey = 700, .rank = 3, .level = 10}));
+  EXPECT_TRUE(any.CompareRegistServant({.actorKey = 700, .rank = 1, .level = 1, .rarity = {}}));
+  EXPECT_FALSE(any.CompareRegistServant({.actorKey = 701, .rank = 9, .level = 9, .rarity = {}}));
+  EXPECT_FALSE(strict.CompareRegistServant({.actorKey = 700, .rank = 2, .level = 10, .rarity = {}}));
+  EXPECT_FALSE(strict.CompareRegistServant({.actorKey = 700, .rank = 3, .level = 9, .rarity = {}}));
+  EXPECT_TRUE(strict.CompareRegistServant({.actorKey = 700, .rank = 3, .level = 10, .rarity = {}}));
 }
 
 TEST_F(CollectionSlotRuleTest, CandidatesAreOwnCopiesOfTheFittingItemsOrTheFittingServants) {
@@ -150,7 +150,7 @@ TEST_F(CollectionSlotRuleTest, CandidatesAreOwnCopiesOfTheFittingItemsOrTheFitti
 
   RecordingServants servants;
   ScopedFace<ServantsFace> servantsFace{&servants};
-  servants.ownedServants = {{.actorKey = 700, .rank = 1}, {.actorKey = 701}, {.actorKey = 700, .rank = 4}};
+  servants.ownedServants = {{.actorKey = 700, .rank = 1, .rarity = {}}, {.actorKey = 701, .rarity = {}}, {.actorKey = 700, .rank = 4, .rarity = {}}};
   CollectionInfo pets;
   pets.Key = 40;
   pets.Sort = "sm_wolf";

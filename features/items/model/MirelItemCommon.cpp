@@ -65,9 +65,10 @@ void MirelItemCommon::SetData(ItemSubscribeType subscribe, const Records* items,
 void MirelItemCommon::UpdateResourceItems(ItemSubscribeType subscribe,
                                           const std::vector<const KVNF::InvenItem*>& items, const Ids* deleted) {
   if (!CountsResources(subscribe)) return;
+  const int skillResetItemKey = MirelPlayer::SkillResetItemKey();
   for (const KVNF::InvenItem* r : items) {
     if (!r->has_item()) continue;
-    MirelPlayer::UpdateHaveCommonItems(r->item().key(), r->item().count());
+    MirelPlayer::UpdateHaveCommonItems(r->item().key(), r->item().count(), skillResetItemKey);
     listeners_.Call(r->item().key(), r->item().count());
   }
   if (!deleted) return;
@@ -75,7 +76,7 @@ void MirelItemCommon::UpdateResourceItems(ItemSubscribeType subscribe,
     deletedItem_.Call(id);
     const KVNF::InvenItem* held = findHeld_ ? findHeld_(subscribe, id) : nullptr;
     if (!held || !held->has_item()) continue;
-    MirelPlayer::UpdateHaveCommonItems(held->item().key(), 0);
+    MirelPlayer::UpdateHaveCommonItems(held->item().key(), 0, skillResetItemKey);
     listeners_.Call(held->item().key(), 0);
   }
 }

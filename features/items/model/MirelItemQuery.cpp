@@ -1,5 +1,6 @@
 #include "features/items/model/MirelItemQuery.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
@@ -84,19 +85,29 @@ void MirelItemQuery::Forget(const Item& item) {
 
 // A refilled record keeps its place and its protocol record; only a new
 // one joins the protocol list. Records of one key share their row's values.
+// New records of a pass are made kNewRecordBlock at a time in one block
+// (each shares the block's life), not one allocation each.
 void MirelItemQuery::Apply(const std::vector<const KVNF::InvenItem*>& items) {
   KVNFCopyClass::InvenItemRowCache rows;
-  for (const KVNF::InvenItem* r : items) {
+  std::shared_ptr<KVNFCopyClass::InvenItem[]> block;
+  std::size_t blockSize = 0, blockUsed = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const KVNF::InvenItem* r = items[i];
     if (Item held = itemList_.Get(r->item().id())) {
       const bool before = TakesSlot(*held);
       held->CopyEx(*r, rows);  // in place: holders of the record see the new values
       usedSlots_ += (TakesSlot(*held) ? 1 : 0) - (before ? 1 : 0);
     } else {
-      Item added = std::make_shared<KVNFCopyClass::InvenItem>();
+      if (blockUsed == blockSize) {
+        blockSize = std::min(items.size() - i, kNewRecordBlock);
+        block = std::make_shared<KVNFCopyClass::InvenItem[]>(blockSize);
+        blockUsed = 0;
+      }
+      Item added(block, &block[blockUsed++]);
       added->CopyEx(*r, rows);
-      itemList_.Add(added);
       usedSlots_ += TakesSlot(*added) ? 1 : 0;
       records_.emplace_back(added, &added->record());
+      itemList_.Add(std::move(added));
     }
   }
   ++refreshContext_;

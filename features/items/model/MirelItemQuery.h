@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,6 +30,8 @@ class MirelItemQuery {
 
   // More than any inventory's slots can grow to.
   static constexpr std::size_t kMaxItems = 10000;
+  // New records of one list or push are made this many to an allocation.
+  static constexpr std::size_t kNewRecordBlock = 128;
 
   MirelItemQuery(Define::Inventory::InvenType invenType, Define::Inventory::ItemSubscribeType subscribeType);
 

@@ -136,6 +136,26 @@ TEST(MirelItemQuery, KeepsAtMostItsLimitOfRecords) {
   EXPECT_EQ(q.GetItem(1)->Count(), 9);
 }
 
+TEST(MirelItemQuery, ManyNewRecordsAndARepeatedIdLandOnceEachAndOutliveTheInventory) {
+  MirelItemQuery q(InvenType::CharInven, ItemSubscribeType::Inventory);
+  const std::int64_t n = static_cast<std::int64_t>(MirelItemQuery::kNewRecordBlock) * 2 + 3;
+  std::vector<KVNF::InvenItem> list;
+  for (std::int64_t id = 1; id <= n; ++id) list.push_back(Record(id, static_cast<std::int32_t>(100 + id % 7), id));
+  list.push_back(Record(2, 102, 99));  // the same id again: the later record wins
+  q.SetData(Records(list), 1000, 0, 0, false);
+  ASSERT_EQ(q.GetList().size(), static_cast<std::size_t>(n));
+  ASSERT_EQ(q.GetRecordList().size(), static_cast<std::size_t>(n));
+  EXPECT_EQ(q.UsedSlotCount(), n);
+  for (std::int64_t id : {std::int64_t{1}, n / 2, n}) EXPECT_EQ(q.GetItem(id)->Count(), id) << id;
+  EXPECT_EQ(q.GetItem(2)->Count(), 99);
+  const auto kept = q.GetItem(n);
+  const auto record = q.GetRecordList().back();
+  q.Clear();
+  EXPECT_EQ(q.GetItem(n), nullptr);
+  EXPECT_EQ(kept->Id(), n);  // a holder's record stays whole after the inventory let it go
+  EXPECT_EQ(record->item().id(), n);
+}
+
 TEST(MirelItemQuery, AListenerMayRemoveItselfWhileTheChangeRuns) {
   MirelItemQuery q(InvenType::CharInven, ItemSubscribeType::Inventory);
   int calls = 0;

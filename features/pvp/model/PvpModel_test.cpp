@@ -93,7 +93,10 @@ TEST_F(PvpModelTest, StateRequestsKeepTheirGuardsAndTellSubscribersInOrder) {
 
 TEST_F(PvpModelTest, APushedRecordMapsItsStatusOpensTheHudAndKeepsTheGrade) {
   std::vector<int> opened;
-  M::SetHudLink({.open = [&](int key) { opened.push_back(key); }});
+  M::SetHudLink({.open = [&](int key) { opened.push_back(key); },
+                 .closeAll = {},
+                 .currentRetryOn = {},
+                 .currentPvpTypeKey = {}});
   struct Case {
     int status;
     PvpState expected;
@@ -118,7 +121,7 @@ TEST_F(PvpModelTest, APushedRecordMapsItsStatusOpensTheHudAndKeepsTheGrade) {
 
 TEST_F(PvpModelTest, ARelayStartReadsTheLoadedCapsulesKind) {
   int closed = 0;
-  M::SetHudLink({.closeAll = [&] { ++closed; }});
+  M::SetHudLink({.open = {}, .closeAll = [&] { ++closed; }, .currentRetryOn = {}, .currentPvpTypeKey = {}});
   world.capsuleRecords["wait"].capsuleExType = static_cast<int>(CapsuleExType::PVP_WATING);
   world.capsuleRecords["arena"].capsuleExType = static_cast<int>(CapsuleExType::PVP_AI);
   world.capsuleTable = {"wait", "arena"};
@@ -221,7 +224,8 @@ TEST_F(PvpModelTest, ASuccessfulSearchQueuesAndAHudWithoutRetryGoesStraightToEnt
   EXPECT_EQ(M::LastControlType(), ControlType::MatchSearch);
   M::SetPvpState(PvpState::None);
   seen.clear();
-  M::SetHudLink({.currentRetryOn = [] { return std::optional<int>(0); }});
+  M::SetHudLink(
+      {.open = {}, .closeAll = {}, .currentRetryOn = [] { return std::optional<int>(0); }, .currentPvpTypeKey = {}});
   Control(0, ControlType::MatchSearch, 1);
   EXPECT_EQ(seen, (std::vector<PvpState>{PvpState::MatchingRank, PvpState::MatchedSuccess, PvpState::PvpEnterWait}));
 }

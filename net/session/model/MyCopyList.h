@@ -55,10 +55,14 @@ class MyCopyList {
   }
   // Stores a copy the caller made and filled, refused as Add refuses.
   void Add(Item made) {
-    const KEY key = made->GetID();
-    if (_dic.count(key)) throw std::invalid_argument("MyCopyList.Add: the key is already stored");
-    _list.push_back(made);
-    _dic.emplace(key, std::move(made));
+    const auto [at, added] = _dic.try_emplace(made->GetID(), made);
+    if (!added) throw std::invalid_argument("MyCopyList.Add: the key is already stored");
+    try {
+      _list.push_back(std::move(made));
+    } catch (...) {
+      _dic.erase(at);
+      throw;
+    }
   }
 
   // Add for each element in order; a refused element stops the range, the
