@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
+#include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
 
@@ -16,11 +17,14 @@ namespace engine {
 class Button;
 class Image;
 class RichTextLabel;
+class ScrollRect;
 class SceneObject;
 }  // namespace engine
 class GameCashShopData;
 class UICashItemWarningPopup;
+class UICashShopPageMonthlyItemReward;
 class UICashShopSlotItem;
+class UIPackagingItemInfo;
 
 // The purchase popup of a cash shop product paid with an in-game currency,
 // a substitute currency or through the store: the product's name and
@@ -39,6 +43,7 @@ class CashItemPackagePopup : public KVUI::UITemplateBehaviour<CashItemPackagePop
   static constexpr int MAX_COUNT = 999;
   static constexpr float kHiddenSeconds = 4.0f;
   static void BuildTemplate(engine::SceneObject& root);
+  ~CashItemPackagePopup() override;
 
   void SetData(int uid);
   void Show();
@@ -62,14 +67,32 @@ class CashItemPackagePopup : public KVUI::UITemplateBehaviour<CashItemPackagePop
   // Opens the detail popup of a box reward over this popup.
   void OnClickDetailInfo(const KVNFCopyClass::InvenItem& item);
 
-  // One slot per listed reward, in reward order.
-  std::vector<engine::Ref<UICashShopSlotItem>> rewardSlots;
-  static constexpr int kRewardSlots = 5;
+  // A reward entry: its fixed-reward key, count and validity day (-1: none).
+  struct RewardEntry {
+    int key = 0;
+    int count = 0;
+    int day = -1;
+  };
+  static constexpr std::size_t kRewardCapacity = 30;
+  const std::vector<RewardEntry>& RewardItems() const { return lstRewardItems; }
+  const std::vector<KVNFCopyClass::InvenItem>& RewardInvenItems() const { return lstRewardInvenItems; }
+  UICommonScrollView<UIPackagingItemInfo>* ItemCommentList() const { return _ItemCommentCommonScrollView.get(); }
+  UICommonScrollView<UICashShopSlotItem>* RewardItemList() const { return _RewardItemCommonScrollView.get(); }
+  engine::SceneObject* SummonIcon() const { return _summonIcon.Get(); }
+
   engine::Ref<engine::SceneObject> background, root, lockObject, priceGroup, needCostGroup, itemPackObj,
-      buyCountControls, summonPackObj;
+      buyCountControls, summonPackObj, monthlyItemPackObj, tooltipAnchor;
   engine::Ref<engine::RichTextLabel> titleLabel, quantityLabel, needCostTitle, needCostAmount, ownCostTitle,
-      ownCostAmount, warningLabel, contentsLabel, summonDescLabel;
-  engine::Ref<engine::Image> needCostIcon, ownCostIcon;
+      ownCostAmount, warningLabel, summonDescLabel, rewardDurationDayText;
+  engine::Ref<engine::Image> needCostIcon, ownCostIcon, summonPackIcon;
+  // The item pack's contents information and reward lists, over their
+  // cell templates.
+  engine::Ref<engine::ScrollRect> itemCommentScrollView, packagingItemsScrollView;
+  engine::Ref<UIPackagingItemInfo> packagingItemInfoTemplate;
+  engine::Ref<UICashShopSlotItem> slotItemTemplate;
+  // The monthly pack's product information and its two rewards.
+  engine::Ref<UIPackagingItemInfo> monthlyItemInfo;
+  engine::Ref<UICashShopPageMonthlyItemReward> monthlyImmediatelyReward, monthlyDailyReward;
   engine::Ref<engine::Button> backgroundButton, closeButton, cancelButton, buyButton, minButton, maxButton,
       tenPlusButton, minusButton, plusButton;
 
@@ -85,6 +108,13 @@ class CashItemPackagePopup : public KVUI::UITemplateBehaviour<CashItemPackagePop
   void SetHiddenUIMode(bool hidden);
   void UpdateMoney();
   void ShowRewards();
+  void GatherRewards();
+  void ShowMonthlyRewards();
+  void LoadSummonIcon();
+  void ClearLists();
+  void MakeLists();
+  void UpdateCommentCell(UIPackagingItemInfo* cell) const;
+  void UpdateRewardCell(int index, UICashShopSlotItem* cell);
   void SetBuyCount(int count);
   void CloseAndRefresh();
   void BuyWithSubstitute(const std::string& priceName, std::int64_t total, std::int64_t owned);
@@ -102,4 +132,10 @@ class CashItemPackagePopup : public KVUI::UITemplateBehaviour<CashItemPackagePop
   engine::Ref<UICashItemWarningPopup> _warningPopup;
   engine::EventToken productListToken_;
   engine::EventToken closeToken_;
+  std::vector<RewardEntry> lstRewardItems;
+  std::vector<KVNFCopyClass::InvenItem> lstRewardInvenItems;
+  std::unique_ptr<UICommonScrollView<UIPackagingItemInfo>> _ItemCommentCommonScrollView;
+  std::unique_ptr<UICommonScrollView<UICashShopSlotItem>> _RewardItemCommonScrollView;
+  // The summon pack's icon made from the product's icon template.
+  engine::Ref<engine::SceneObject> _summonIcon;
 };
