@@ -36,6 +36,7 @@ namespace {
 constexpr int kItemPack = 1, kSummonPack = 2, kMonthlyPack = 4;
 constexpr float kTopSeconds = 3.0f;
 constexpr int kStoreMessageLayer = 6001;
+constexpr int kPostBoxTab = 1;
 
 void Wire(engine::Button* button, std::function<void()> call, UISoundType sound) {
   if (button) EngineEventExtensions::AddListener(button->onClick, std::move(call), sound);
@@ -447,8 +448,12 @@ void CashItemPackagePopup::OnClickBuy() {
   auto onResult = [self](const KVNF::sc_common_shop_purchase_res& res) {
     if (CashItemPackagePopup* popup = self.Get()) popup->OnResultBuyProduct(res);
   };
+  _isShowPurchaseResultMessage = false;
   if (data.InAppPurchase == 1) {
-    if (!manager->BuyStoreProduct(data, onResult)) {
+    const bool started = manager->BuyStoreProduct(data, onResult, [self](const PurchaseResult& result) {
+      if (CashItemPackagePopup* popup = self.Get()) popup->OnStoreResult(result);
+    });
+    if (!started) {
       HudFace::Get().OpenTopMessage(StringsFace::Text("cash_ui_purchase_fail"), kTopSeconds, kStoreMessageLayer);
       if (_hiddenMode) SetHiddenUIMode(false);
     }
@@ -495,10 +500,11 @@ void CashItemPackagePopup::BuyWithSubstitute(const std::string& priceName, std::
 void CashItemPackagePopup::OnResultBuyProduct(const KVNF::sc_common_shop_purchase_res& res) {
   if (!_gameShopCashData) return;
   const bool store = _gameShopCashData->InAppPurchase == 1;
-  if (store) {
+  if (store && !_isShowPurchaseResultMessage) {
     HudFace::Get().OpenTopMessage(StringsFace::Text(res.result() == 0 ? "cash_ui_purchase_success"
                                                                       : "cash_ui_purchase_fail"),
                                   kTopSeconds, kStoreMessageLayer);
+    _isShowPurchaseResultMessage = true;
   }
   if (res.result() != 0) {
     // A refused purchase shows the popup again, also after an immediate one.
@@ -514,11 +520,27 @@ void CashItemPackagePopup::OnResultBuyProduct(const KVNF::sc_common_shop_purchas
   const int type = _gameShopCashData->type;
   if (type != 2 && type != 15 && !text.empty()) {
     PopupDataContext::Ptr box = PopupDataContext::Pop();
+    // The second button takes the player to the post box's tab of bought items.
+    const engine::Ref<CashItemPackagePopup> self(this);
     box->SetContents(text)->SetPositiveAction(nullptr)->SetNeutralAction(
-        [] { ChatFace::Get().OpenPostBoxPanel(); }, StringsFace::Text("btn_action17"));
+        [self] {
+          if (self) self->Hide();
+          ChatFace::Get().OpenPostBoxPanelOnTab(kPostBoxTab);
+        },
+        StringsFace::Text("btn_action17"));
     UIPopupManager::Show(box);
   }
   Hide();
+}
+
+void CashItemPackagePopup::OnStoreResult(const PurchaseResult& result) {
+  if (!_gameShopCashData) return;
+  // A paid store purchase is told once the server has granted it.
+  if (result.IsSuccess()) return;
+  HudFace::Get().OpenTopMessage(UiParts::Format(StringsFace::Text("cash_ui_purchase_fail_error_code"), {result.Reason}),
+                                kTopSeconds, kStoreMessageLayer);
+  _isShowPurchaseResultMessage = true;
+  if (_hiddenMode) SetHiddenUIMode(false);
 }
 
 void CashItemPackagePopup::CloseAndRefresh() {

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
+#include "features/cashshop/purchase/PurchaseResult.h"
 #include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
@@ -49,6 +50,8 @@ class CashItemPackagePopup : public KVUI::UITemplateBehaviour<CashItemPackagePop
   void Show();
   void Hide();
   void OnResultBuyProduct(const KVNF::sc_common_shop_purchase_res& res);
+  // The store's own outcome of a store-priced purchase.
+  void OnStoreResult(const PurchaseResult& result);
   bool CheckSummonPackage() const;
   std::int64_t GetHaveCoinValue() const;
   int GetMaxBuyValue() const;
@@ -126,6 +129,8 @@ class CashItemPackagePopup : public KVUI::UITemplateBehaviour<CashItemPackagePop
   int _maxQuantity = MAX_COUNT;
   int type_purchase_popup = 0;
   bool _isImmediatePurchase = false;
+  // A store outcome message was shown for the current purchase.
+  bool _isShowPurchaseResultMessage = false;
   bool _hiddenMode = false;
   engine::RoutineHandle _waitRoutine;
   // The refund notice attached to this popup, or none.

@@ -34,17 +34,18 @@ class CashItemPackagePopupTest : public CashShopUiTestBed {
            "rewardCount_03": 4},
           {"uid": 57, "page": 6, "type": 1, "type_purchase_popup": 4, "priceType": 101, "price": 100,
            "type_value01": 30, "type_value02": 1},
-          {"uid": 58, "page": 6, "type": 4, "priceType": 101, "price": 100, "type_value01": 7}])")
+          {"uid": 58, "page": 6, "type": 4, "priceType": 101, "price": 100, "type_value01": 7},
+          {"uid": 59, "page": 6, "type": 1, "InAppPurchase": 1, "priceType": 101, "price": 0}])")
         .Add("GameItemData", R"([{"Key": 101, "stringIdx": "Gold", "icon": "gold"}])")
         .Open();
     KVNF::sc_common_shop_product_list_res res;
     res.set_shop_page(6);
-    for (int uid : {51, 52, 53, 54, 55, 56, 57, 58}) {
+    for (int uid : {51, 52, 53, 54, 55, 56, 57, 58, 59}) {
       KVNF::Client_Common_Shop_Product& p = *res.add_products();
       p.set_uid(uid);
       // Two rewards in each record beyond the first five products.
       for (int key : {6001, 6002})
-        if (uid > 55) p.add_reward_items()->mutable_item()->set_key(key + 10 * (uid - 55));
+        if (uid > 55 && uid < 59) p.add_reward_items()->mutable_item()->set_key(key + 10 * (uid - 55));
       p.mutable_limit_info()->set_status(uid == 52 ? 2 : 0);
       p.mutable_limit_info()->set_status_count(uid == 52 ? 2 : 0);
     }
@@ -133,6 +134,12 @@ TEST_F(CashItemPackagePopupTest, BuyingSendsTheQuantityAndASuccessClosesThePopup
   EXPECT_FALSE(popup->sceneObject()->activeSelf());
   ASSERT_FALSE(UIPopupManager::PreLoad().empty());
   EXPECT_EQ(UIPopupManager::PreLoad().back()->mainContents, "W!cash_ui_receiveSuccess");
+  // Its second button opens the post box on the tab of bought items.
+  const auto& box = UIPopupManager::PreLoad().back();
+  EXPECT_EQ(box->neutralActionText, "W!btn_action17");
+  ASSERT_TRUE(box->onNeutralAction);
+  box->onNeutralAction();
+  EXPECT_TRUE(chat.Has("OpenPostBoxPanelOnTab(1)")) << chat.calls.back();
 }
 
 TEST_F(CashItemPackagePopupTest, AnAffordableSummonPackBuysAtOnceHiddenAndAFailureShowsThePopupAgain) {
@@ -202,6 +209,31 @@ TEST_F(CashItemPackagePopupTest, ASummonPackShowsItsIconAndDescriptionInsteadOfT
   EXPECT_FALSE(popup->itemPackObj->activeSelf());
   EXPECT_EQ(popup->summonDescLabel->text(), "W!summon_desc");
   EXPECT_EQ(popup->needCostTitle->text(), "W!cashshop_need_count");
+}
+
+// A paid store purchase is told once the server grants it; a store failure
+// is told once, with the store's reason.
+TEST_F(CashItemPackagePopupTest, AStorePurchaseIsToldAsTheServerAnswersAndAStoreFailureOnceWithItsReason) {
+  MirelCashShopManager::StoreResultCallback storeSide;
+  manager.SetStoreBuyer([&storeSide](const GameCashShopData&, MirelCashShopManager::StoreResultCallback onStore) {
+    storeSide = std::move(onStore);
+    return true;
+  });
+  popup->SetData(59);
+  popup->Show();
+  popup->OnClickBuy();
+  ASSERT_TRUE(storeSide);
+  storeSide({"pack_59", "paid", ""});
+  EXPECT_TRUE(hud.topTexts.empty()) << "paid at the store is not granted yet";
+  Answer(59, 1, 2);
+  EXPECT_TRUE(hud.Has("OpenTopMessage(W!cash_ui_purchase_fail,3,6001)"));
+  hud.topTexts.clear();
+  popup->OnClickBuy();
+  storeSide({"pack_59", "cancelled", "UserCancelled"});
+  EXPECT_TRUE(hud.Has("OpenTopMessage(W!cash_ui_purchase_fail_error_code,3,6001)"));
+  ASSERT_EQ(hud.topTexts.size(), 1u);
+  Answer(59, 1, 2);
+  EXPECT_EQ(hud.topTexts.size(), 1u) << "no second message for the same purchase";
 }
 
 }  // namespace
