@@ -311,6 +311,10 @@ bool MirelActors::HasWaittingEntry(int type) {
   MirelControlActor* self = Self();
   return self != nullptr && self->GetWaittingEntryByType(type) != nullptr;
 }
+bool MirelActors::HasWaittingEntryById(const std::string& entryId) {
+  MirelControlActor* self = Self();
+  return self != nullptr && self->GetWaittingEntry(entryId) != nullptr;
+}
 
 // ---- the control actor's player data ----
 

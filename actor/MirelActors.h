@@ -74,6 +74,7 @@ class MirelActors final : public ActorsFace {
   bool IsControlActorPortalOuted() override;
   void ReCalculatePortalOuted() override;
   bool HasWaittingEntry(int type) override;
+  bool HasWaittingEntryById(const std::string& entryId) override;
   void SetPlayerData(const KVNF::PC& pc) override;
   void SetGuild(std::int64_t guildId, const std::string& guildName, int guildLevel, std::int64_t allianceGroupId) override;
   std::int64_t GuildID() override;

@@ -322,6 +322,8 @@ class ActorsFace {
   virtual void ReCalculatePortalOuted() = 0;
   // MirelControlActor.GetWaittingEntryByType(type) gives an entry.
   virtual bool HasWaittingEntry(int type) = 0;
+  // MirelControlActor.GetWaittingEntry(entryId) gives an entry.
+  virtual bool HasWaittingEntryById(const std::string& entryId) = 0;
 
   // ---- the control actor's player data (MirelPlayerData) ----
   virtual void SetPlayerData(const KVNF::PC& pc) = 0;

@@ -216,6 +216,10 @@ bool MirelChat::IsPostBoxShown() { return UIPostBoxPanel::GetDefault() && UIPost
 
 void MirelChat::OpenPostBoxPanel() { UIContentsTopbar::PushContents<UIPostBoxPanel>(); }
 
+void MirelChat::OpenPostBoxPanelOnTab(int tab) {
+  UIContentsTopbar::PushChildConents<UIPostBoxPanel>(nullptr, {std::any(tab)});
+}
+
 void MirelChat::OnPostBoxListRes(const KVNF::sc_postboxlist_res& res) {
   if (UIPostBoxPanel* panel = UIPostBoxPanel::GetDefault()) panel->OnPostBoxListRes(res);
 }

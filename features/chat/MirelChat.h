@@ -71,6 +71,7 @@ class MirelChat final : public ChatFace {
   void ShowUserInfoPopup(const std::string& guid, const std::string& nickname) override;
   bool IsPostBoxShown() override;
   void OpenPostBoxPanel() override;
+  void OpenPostBoxPanelOnTab(int tab) override;
   void OnPostBoxListRes(const KVNF::sc_postboxlist_res& res) override;
   void OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& res) override;
 

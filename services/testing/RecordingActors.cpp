@@ -530,6 +530,8 @@ void RecordingActors::ReCalculatePortalOuted() {
 
 bool RecordingActors::HasWaittingEntry(int type) { return waittingEntryTypes.count(type) > 0; }
 
+bool RecordingActors::HasWaittingEntryById(const std::string& entryId) { return waittingEntryIds.count(entryId) > 0; }
+
 std::int64_t RecordingActors::GuildID() { return guildId; }
 
 int RecordingActors::Dimension() { return dimension; }

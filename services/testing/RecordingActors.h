@@ -195,11 +195,13 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   bool IsControlActorPortalOuted() override;
   void ReCalculatePortalOuted() override;
   bool HasWaittingEntry(int type) override;
+  bool HasWaittingEntryById(const std::string& entryId) override;
   // The object that stands for the control actor at portals.
   const engine::SceneObject* controlActorObject = nullptr;
   bool controlActorEnabledAll = true;
   bool portalOuted = true;
   std::set<int> waittingEntryTypes;
+  std::set<std::string> waittingEntryIds;
   // The actor keys of the local player's servants standing in the field.
   std::set<int> equippedSummons;
   void SetPlayerData(const KVNF::PC& pc) override;

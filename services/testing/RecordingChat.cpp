@@ -93,6 +93,8 @@ bool RecordingChat::IsPostBoxShown() { return isPostBoxShown; }
 
 void RecordingChat::OpenPostBoxPanel() { Note("OpenPostBoxPanel"); }
 
+void RecordingChat::OpenPostBoxPanelOnTab(int tab) { Note("OpenPostBoxPanelOnTab", tab); }
+
 void RecordingChat::OnPostBoxListRes(const KVNF::sc_postboxlist_res& /*res*/) { Note("OnPostBoxListRes"); }
 
 void RecordingChat::OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& /*res*/) { Note("OnPostBoxReceiveRes"); }

@@ -103,7 +103,8 @@ TEST_F(CashShopStoreRoadTest, TheBoxsPopupListsWhatTheBoxCanHold) {
   SlotOf(kStoreBox)->purchaseButton->onClick.Invoke();
   CashItemPackagePopup* popup = CashItemPackagePopup::GetDefault();
   ASSERT_TRUE(popup && popup->IsShow()) << "the box's popup never opened";
-  UICashShopSlotItem* reward = popup->rewardSlots.front().Get();
+  ASSERT_TRUE(popup->RewardItemList());
+  UICashShopSlotItem* reward = popup->RewardItemList()->Get(0);
   ASSERT_TRUE(reward && reward->sceneObject()->activeSelf());
   ASSERT_TRUE(reward->detailButton->sceneObject()->activeSelf()) << "a box without its detail button";
   reward->detailButton->onClick.Invoke();

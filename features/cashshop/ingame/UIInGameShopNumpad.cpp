@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/ingame/InGameShopGoodDisplay.h"
@@ -25,8 +26,9 @@ constexpr const char* kMoveSound = "event:/se2d/housing/move";
 constexpr const char* kUIInGameShopNumpadUpSound = "event:/se2d/ui/ui_vol_up";
 constexpr const char* kUIInGameShopNumpadDownSound = "event:/se2d/ui/ui_vol_down";
 constexpr const char* kBuySound = "event:/se2d/ui/ui_skip";
-const engine::Color kAllowed(1, 1, 1, 1);
-const engine::Color kRefused(204 / 255.0f, 19 / 255.0f, 19 / 255.0f, 1);
+// The total's text and outline colours: allowed, then refused.
+const engine::Color PriceMainColors[2] = {{1, 1, 1, 1}, {204 / 255.0f, 19 / 255.0f, 19 / 255.0f, 1}};
+const engine::Color PriceOutlineColors[2] = {{0, 0, 0, 70 / 255.0f}, {1, 1, 1, 50 / 255.0f}};
 
 std::int64_t PowerOfTen(int exponent) {
   std::int64_t value = 1;
@@ -63,6 +65,7 @@ void UIInGameShopNumpad::BuildTemplate(engine::SceneObject& root) {
   pad->priceLabel = UiParts::RichLabel(w, "Price", {200, 30}, {0, 60}, CashShopLook::kLabelFont);
   pad->totalCaption = UiParts::RichLabel(w, "TotalCaption", {160, 30}, {-200, 25}, CashShopLook::kLabelFont);
   pad->totalLabel = UiParts::RichLabel(w, "Total", {200, 30}, {0, 25}, 22);
+  pad->totalLabel->sceneObject()->AddComponent<engine::Outline>();
   for (int i = 0; i < kDigitCount; ++i) {
     const std::string name = "Digit" + std::to_string(i);
     const float x = -240.0f + static_cast<float>(i % 5) * 80.0f;
@@ -197,7 +200,11 @@ void UIInGameShopNumpad::SetShowText() {
   UiParts::SetText(amountLabel.Get(), std::to_string(value));
   UiParts::SetText(priceLabel.Get(), CompositeFormat::Format("{0:n0}", {price_}));
   UiParts::SetText(totalLabel.Get(), CompositeFormat::Format("{0:n0}", {InGameShopQuantity::Total(value, price_)}));
-  if (totalLabel) totalLabel->SetColor(over ? kRefused : kAllowed);
+  if (totalLabel) {
+    totalLabel->SetColor(PriceMainColors[over ? 1 : 0]);
+    if (auto* outline = totalLabel->sceneObject()->GetComponent<engine::Outline>())
+      outline->SetEffectColor(PriceOutlineColors[over ? 1 : 0]);
+  }
   if (buyButton) buyButton->SetInteractable(!over && value != 0);
 }
 

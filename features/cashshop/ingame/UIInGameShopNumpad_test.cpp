@@ -6,6 +6,7 @@
 #include "data/rows/GameShopItemData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/ingame/testing/InGameShopTestBed.h"
@@ -55,10 +56,16 @@ TEST_F(UIInGameShopNumpadTest, PastTheLimitTheTotalTurnsRedAndMaxTakesWhatIsLeft
   EXPECT_TRUE(pad->IsOver());
   EXPECT_FALSE(BuyEnabled());
   EXPECT_NE(pad->totalLabel->color().g, 1.0f);
+  const engine::Outline* outline = pad->totalLabel->sceneObject()->GetComponent<engine::Outline>();
+  ASSERT_NE(outline, nullptr);
+  EXPECT_EQ(outline->effectColor().r, 1.0f) << "a refused total has a faint white outline";
+  EXPECT_FLOAT_EQ(outline->effectColor().a, 50 / 255.0f);
   pad->OnMax();
   EXPECT_EQ(pad->Quantity(), 2);
   EXPECT_TRUE(BuyEnabled());
   EXPECT_EQ(pad->totalLabel->color().g, 1.0f);
+  EXPECT_EQ(outline->effectColor().r, 0.0f);
+  EXPECT_FLOAT_EQ(outline->effectColor().a, 70 / 255.0f);
   pad->OnBuy();
   EXPECT_EQ(bought, std::vector<std::int64_t>{2});
 }

@@ -11,15 +11,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
 #include "features/cashshop/ui/CashShopLook.h"
 #include "features/cashshop/ui/UICashItemWarningPopup.h"
 #include "features/cashshop/ui/UICashShopItemDetailPopup.h"
+#include "features/cashshop/ui/UICashShopPageMonthlyItemReward.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
 #include "features/cashshop/ui/UICashShopSlotItem.h"
+#include "features/cashshop/ui/UIPackagingItemInfo.h"
 #include "services/AssetsFace.h"
 #include "services/ChatFace.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UiParts.h"
@@ -32,6 +36,7 @@ namespace {
 constexpr int kItemPack = 1, kSummonPack = 2, kMonthlyPack = 4;
 constexpr float kTopSeconds = 3.0f;
 constexpr int kStoreMessageLayer = 6001;
+constexpr int kPostBoxTab = 1;
 
 void Wire(engine::Button* button, std::function<void()> call, UISoundType sound) {
   if (button) EngineEventExtensions::AddListener(button->onClick, std::move(call), sound);
@@ -73,13 +78,29 @@ void CashItemPackagePopup::BuildTemplate(engine::SceneObject& rootObject) {
       UiParts::CaptionButton(w, "CloseButton", {44, 44}, {280, 230}, CashShopLook::Panel(CashShopLook::kButtonShade),
                              "Text", CashShopLook::kLabelFont);
   popup->itemPackObj = UiParts::Rect(w, "ItemPackObj", {560, 200}, {0, 90});
-  popup->contentsLabel = UiParts::RichLabel(popup->itemPackObj->transform(), "Contents", {560, 80}, {0, 60}, 20);
-  for (int i = 0; i < kRewardSlots; ++i) {
-    popup->rewardSlots.emplace_back(
-        UICashShopSlotItem::Build(popup->itemPackObj->transform(), {-220.0f + 110.0f * static_cast<float>(i), -40}));
-  }
+  engine::Transform* pack = popup->itemPackObj->transform();
+  popup->itemCommentScrollView = UiParts::ListArea(pack, "ItemCommentScrollView", {270, 200}, {-140, 0},
+                                                   UiParts::Flow::Down);
+  popup->packagingItemInfoTemplate =
+      UIPackagingItemInfo::Build(UiParts::ContentOf(popup->itemCommentScrollView.Get()), {0, 0});
+  popup->packagingItemInfoTemplate->sceneObject()->SetActive(false);
+  popup->packagingItemsScrollView = UiParts::ListArea(pack, "PackaginItemsScrollView", {270, 200}, {140, 0},
+                                                      UiParts::Flow::Down);
+  popup->slotItemTemplate = UICashShopSlotItem::Build(UiParts::ContentOf(popup->packagingItemsScrollView.Get()), {0, 0});
+  popup->slotItemTemplate->sceneObject()->SetActive(false);
+  popup->monthlyItemPackObj = UiParts::Rect(w, "MonthlyItemPackObj", {560, 200}, {0, 90});
+  engine::Transform* monthly = popup->monthlyItemPackObj->transform();
+  popup->monthlyItemInfo = UIPackagingItemInfo::Build(monthly, {0, 25});
+  popup->rewardDurationDayText = UiParts::RichLabel(monthly, "RewardDurationDayText", {560, 28}, {0, -60}, 18);
+  popup->monthlyImmediatelyReward = UICashShopPageMonthlyItemReward::Build(monthly, "MonthlyImmediatelyReward", {-140, -90});
+  popup->monthlyDailyReward = UICashShopPageMonthlyItemReward::Build(monthly, "MonthlyDailyReward", {140, -90});
+  popup->monthlyItemPackObj->SetActive(false);
   popup->summonPackObj = UiParts::Rect(w, "SummonPackObj", {560, 200}, {0, 90});
-  popup->summonDescLabel = UiParts::RichLabel(popup->summonPackObj->transform(), "SummonDesc", {560, 200}, {0, 0}, 20);
+  popup->summonPackIcon = UiParts::Panel(popup->summonPackObj->transform(), "SummonPackIcon", {120, 120}, {0, 40},
+                                         CashShopLook::Panel(0.25f));
+  popup->summonDescLabel = UiParts::RichLabel(popup->summonPackObj->transform(), "SummonDesc", {560, 70}, {0, -60}, 20);
+  popup->summonPackObj->SetActive(false);
+  popup->tooltipAnchor = UiParts::Rect(w, "TooltipAnchor", {10, 10}, {-420, 0});
   popup->buyCountControls = UiParts::Rect(w, "BuyCountControls", {560, 50}, {0, -40});
   engine::Transform* q = popup->buyCountControls->transform();
   popup->minButton =
@@ -118,11 +139,16 @@ void CashItemPackagePopup::BuildTemplate(engine::SceneObject& rootObject) {
                              "Text", CashShopLook::kLabelFont);
 }
 
+CashItemPackagePopup::~CashItemPackagePopup() = default;
+
 void CashItemPackagePopup::Awake() { Init(); }
 
 void CashItemPackagePopup::Init() {
   if (_isInit || !buyButton) return;
   _isInit = true;
+  SetIcon(needCostIcon.Get(), nullptr);
+  SetIcon(ownCostIcon.Get(), nullptr);
+  if (tooltipAnchor) TooltipsFace::Get().SetTooltipPosition(tooltipAnchor->transform()->position());
   UiParts::SetText(titleLabel.Get(), std::string());
   if (cancelButton)
     UiParts::SetText(cancelButton->sceneObject()->GetComponentInChildren<engine::RichTextLabel>(),
@@ -145,8 +171,56 @@ void CashItemPackagePopup::Init() {
   Wire(closeButton.Get(), on(&CashItemPackagePopup::CloseAndRefresh), UISoundType::PopupClose);
   Wire(backgroundButton.Get(), on(&CashItemPackagePopup::CloseAndRefresh), UISoundType::PopupClose);
   Wire(cancelButton.Get(), on(&CashItemPackagePopup::CloseAndRefresh), UISoundType::ButtonCancel);
+  MakeLists();
   _isImmediatePurchase = false;
   SetHiddenUIMode(true);
+}
+
+void CashItemPackagePopup::MakeLists() {
+  using Direction = UICommonScrollViewCore::Direction;
+  const engine::Ref<CashItemPackagePopup> self(this);
+  if (engine::ScrollRect* comments = itemCommentScrollView.Get(); comments && packagingItemInfoTemplate) {
+    comments->SetVertical(false);
+    comments->SetHorizontal(false);
+    _ItemCommentCommonScrollView = std::make_unique<UICommonScrollView<UIPackagingItemInfo>>(
+        Direction::VERTICAL, comments, packagingItemInfoTemplate->sceneObject(),
+        [self](int, UIPackagingItemInfo* cell) { if (self) self->UpdateCommentCell(cell); },
+        [](engine::Transform* parent) { return UIPackagingItemInfo::Build(parent, {0, 0})->sceneObject(); }, true,
+        nullptr, false, 0.0f, false);
+    _ItemCommentCommonScrollView->MakeList(0);
+  }
+  if (engine::ScrollRect* rewards = packagingItemsScrollView.Get(); rewards && slotItemTemplate) {
+    _RewardItemCommonScrollView = std::make_unique<UICommonScrollView<UICashShopSlotItem>>(
+        Direction::VERTICAL, rewards, slotItemTemplate->sceneObject(),
+        [self](int index, UICashShopSlotItem* cell) { if (self) self->UpdateRewardCell(index, cell); },
+        [](engine::Transform* parent) { return UICashShopSlotItem::Build(parent, {0, 0})->sceneObject(); }, true,
+        nullptr, false, 0.0f, false);
+    _RewardItemCommonScrollView->MakeList(0);
+  }
+}
+
+void CashItemPackagePopup::UpdateCommentCell(UIPackagingItemInfo* cell) const {
+  if (!cell || !_gameShopCashData) return;
+  // The record as the shop lists it now: an empty one once it is gone.
+  MirelCashShopManager::CashShopItem item;
+  if (MirelCashShopManager* manager = MirelCashShopManager::Get())
+    if (!manager->GetCashShopItemByUid(_gameShopCashData->uid, item)) item = MirelCashShopManager::CashShopItem{};
+  cell->SetData(item, *_gameShopCashData);
+}
+
+void CashItemPackagePopup::UpdateRewardCell(int index, UICashShopSlotItem* cell) {
+  if (!cell || index < 0 || static_cast<std::size_t>(index) >= lstRewardItems.size()) return;
+  const RewardEntry& entry = lstRewardItems[static_cast<std::size_t>(index)];
+  const engine::Ref<CashItemPackagePopup> self(this);
+  cell->SetData(entry.key, entry.count, entry.day, lstRewardInvenItems[static_cast<std::size_t>(index)],
+                [self](const KVNFCopyClass::InvenItem& item) { if (self) self->OnClickDetailInfo(item); });
+}
+
+void CashItemPackagePopup::ClearLists() {
+  lstRewardItems.clear();
+  lstRewardInvenItems.clear();
+  if (_ItemCommentCommonScrollView) _ItemCommentCommonScrollView->MakeList(0);
+  if (_RewardItemCommonScrollView) _RewardItemCommonScrollView->MakeList(0);
 }
 
 void CashItemPackagePopup::OnEnable() {
@@ -167,7 +241,11 @@ void CashItemPackagePopup::OnDisable() {
   CurrentShopItem = MirelCashShopManager::CashShopItem{};
   SetIcon(needCostIcon.Get(), nullptr);
   SetIcon(ownCostIcon.Get(), nullptr);
+  if (engine::SceneObject* icon = _summonIcon.Get()) engine::Object::Destroy(icon);
+  _summonIcon = nullptr;
+  ClearLists();
   _gameShopCashData.reset();
+  if (tooltipAnchor) TooltipsFace::Get().ClearTooltipPosition();
 }
 
 void CashItemPackagePopup::SetHiddenUIMode(bool hidden) {
@@ -207,10 +285,9 @@ void CashItemPackagePopup::SetData(int uid) {
   const bool store = data.InAppPurchase == 1;
   UiParts::Show(buyCountControls.Get(), !(data.buyNum == 1 || type_purchase_popup == kMonthlyPack || store));
   UiParts::Show(itemPackObj.Get(), type_purchase_popup != kSummonPack && type_purchase_popup != kMonthlyPack);
+  UiParts::Show(monthlyItemPackObj.Get(), type_purchase_popup == kMonthlyPack);
   UiParts::Show(summonPackObj.Get(), type_purchase_popup == kSummonPack);
-  if (type_purchase_popup == kSummonPack) {
-    UiParts::SetText(summonDescLabel.Get(), StringsFace::Text(data.itemDesc.str()));
-  }
+  if (type_purchase_popup == kSummonPack) LoadSummonIcon();
   UiParts::Show(needCostGroup.Get(), true);
   UiParts::SetText(needCostTitle.Get(),
                    StringsFace::Text(type_purchase_popup == kSummonPack ? "cashshop_need_count" : "cash_ui_price"));
@@ -228,32 +305,61 @@ void CashItemPackagePopup::CloseWarningPopup() {
 
 void CashItemPackagePopup::OnDestroy() { CloseWarningPopup(); }
 
-void CashItemPackagePopup::ShowRewards() {
-  std::string lines;
-  std::size_t slot = 0;
-  const engine::Ref<CashItemPackagePopup> self(this);
-  if (type_purchase_popup == kItemPack) {
-    // A column's reward shows only when the product record lists it.
-    const std::vector<std::pair<int, int>> columns = RewardColumns(*_gameShopCashData);
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-      if (columns[i].first <= 0 || i >= CurrentShopItem.invenItems.size()) continue;
-      const KVNFCopyClass::InvenItem& reward = CurrentShopItem.invenItems[i];
-      if (slot < rewardSlots.size() && rewardSlots[slot]) {
-        UICashShopSlotItem* cell = rewardSlots[slot++].Get();
-        cell->sceneObject()->SetActive(true);
-        cell->SetData(columns[i].first, columns[i].second, -1, reward, [self](const KVNFCopyClass::InvenItem& item) {
-          if (self) self->OnClickDetailInfo(item);
-        });
-      }
-      const std::shared_ptr<const GameItemData> item = GameItemData::Find(reward.Key());
-      if (!lines.empty()) lines += "\n";
-      lines += (item ? item->GetItemName() : std::to_string(reward.Key())) + " x" +
-               CompositeFormat::Format("{0:#,0}", {reward.Count()});
-    }
+void CashItemPackagePopup::LoadSummonIcon() {
+  const GameCashShopData& data = *_gameShopCashData;
+  MirelCashShopManager::ReplaceCashItemProductIcon(data.GetCashItemIconConvertToIconTemplatePath(),
+                                                   summonPackIcon.Get(), _summonIcon);
+  UiParts::SetText(summonDescLabel.Get(), StringsFace::Text(data.itemDesc.str()));
+}
+
+void CashItemPackagePopup::GatherRewards() {
+  lstRewardItems.clear();
+  lstRewardInvenItems.clear();
+  const std::vector<std::pair<int, int>> columns = RewardColumns(*_gameShopCashData);
+  const std::vector<KVNFCopyClass::InvenItem>& items = CurrentShopItem.invenItems;
+  // Column n (2 to 10) shows only when the product record lists n rewards.
+  for (std::size_t n = 2; n <= columns.size() && lstRewardItems.size() < kRewardCapacity; ++n) {
+    if (columns[n - 1].first <= 0 || items.size() < n) continue;
+    lstRewardItems.push_back({columns[n - 1].first, columns[n - 1].second, -1});
+    lstRewardInvenItems.push_back(items[n - 1]);
   }
-  UiParts::SetText(contentsLabel.Get(), lines);
-  for (; slot < rewardSlots.size(); ++slot)
-    UiParts::Show(rewardSlots[slot].Get() ? rewardSlots[slot]->sceneObject() : nullptr, false);
+}
+
+void CashItemPackagePopup::ShowRewards() {
+  GatherRewards();
+  if (_ItemCommentCommonScrollView) _ItemCommentCommonScrollView->MakeList(0);
+  if (_RewardItemCommonScrollView) _RewardItemCommonScrollView->MakeList(0);
+  if (type_purchase_popup == kMonthlyPack) {
+    ShowMonthlyRewards();
+    lstRewardItems.clear();
+    lstRewardInvenItems.clear();
+    return;
+  }
+  if (type_purchase_popup != kItemPack) return;
+  if (_ItemCommentCommonScrollView) _ItemCommentCommonScrollView->MakeList(1);
+  const GameCashShopData& data = *_gameShopCashData;
+  if (data.rewardItem_01 > 0 && !CurrentShopItem.invenItems.empty()) {
+    lstRewardItems.insert(lstRewardItems.begin(), {data.rewardItem_01, data.rewardCount_01, -1});
+    lstRewardInvenItems.insert(lstRewardInvenItems.begin(), CurrentShopItem.invenItems.front());
+  }
+  if (_RewardItemCommonScrollView) _RewardItemCommonScrollView->MakeList(static_cast<int>(lstRewardItems.size()));
+}
+
+void CashItemPackagePopup::ShowMonthlyRewards() {
+  const GameCashShopData& data = *_gameShopCashData;
+  if (monthlyItemInfo) monthlyItemInfo->SetData(CurrentShopItem, data);
+  UiParts::SetText(rewardDurationDayText.Get(),
+                   UiParts::Format(StringsFace::Text("30days_reward_days"), {data.type_value01}));
+  const std::vector<KVNFCopyClass::InvenItem>& items = CurrentShopItem.invenItems;
+  // A record without its immediate or daily reward leaves that view out.
+  const auto show = [&items](UICashShopPageMonthlyItemReward* view, std::size_t index, const char* key) {
+    if (!view) return;
+    UiParts::Show(view->sceneObject(), index < items.size());
+    if (index < items.size()) view->SetReward(items[index], StringsFace::Text(key));
+  };
+  show(monthlyImmediatelyReward.Get(), 0, "30days_direct_reward");
+  show(monthlyDailyReward.Get(), 1,
+       data.type == 1 && data.type_value02 == 1 ? "30days_fix_reward_days" : "30days_daily_reward");
 }
 
 void CashItemPackagePopup::OnClickDetailInfo(const KVNFCopyClass::InvenItem& item) {
@@ -342,8 +448,12 @@ void CashItemPackagePopup::OnClickBuy() {
   auto onResult = [self](const KVNF::sc_common_shop_purchase_res& res) {
     if (CashItemPackagePopup* popup = self.Get()) popup->OnResultBuyProduct(res);
   };
+  _isShowPurchaseResultMessage = false;
   if (data.InAppPurchase == 1) {
-    if (!manager->BuyStoreProduct(data, onResult)) {
+    const bool started = manager->BuyStoreProduct(data, onResult, [self](const PurchaseResult& result) {
+      if (CashItemPackagePopup* popup = self.Get()) popup->OnStoreResult(result);
+    });
+    if (!started) {
       HudFace::Get().OpenTopMessage(StringsFace::Text("cash_ui_purchase_fail"), kTopSeconds, kStoreMessageLayer);
       if (_hiddenMode) SetHiddenUIMode(false);
     }
@@ -390,10 +500,11 @@ void CashItemPackagePopup::BuyWithSubstitute(const std::string& priceName, std::
 void CashItemPackagePopup::OnResultBuyProduct(const KVNF::sc_common_shop_purchase_res& res) {
   if (!_gameShopCashData) return;
   const bool store = _gameShopCashData->InAppPurchase == 1;
-  if (store) {
+  if (store && !_isShowPurchaseResultMessage) {
     HudFace::Get().OpenTopMessage(StringsFace::Text(res.result() == 0 ? "cash_ui_purchase_success"
                                                                       : "cash_ui_purchase_fail"),
                                   kTopSeconds, kStoreMessageLayer);
+    _isShowPurchaseResultMessage = true;
   }
   if (res.result() != 0) {
     // A refused purchase shows the popup again, also after an immediate one.
@@ -409,11 +520,27 @@ void CashItemPackagePopup::OnResultBuyProduct(const KVNF::sc_common_shop_purchas
   const int type = _gameShopCashData->type;
   if (type != 2 && type != 15 && !text.empty()) {
     PopupDataContext::Ptr box = PopupDataContext::Pop();
+    // The second button takes the player to the post box's tab of bought items.
+    const engine::Ref<CashItemPackagePopup> self(this);
     box->SetContents(text)->SetPositiveAction(nullptr)->SetNeutralAction(
-        [] { ChatFace::Get().OpenPostBoxPanel(); }, StringsFace::Text("btn_action17"));
+        [self] {
+          if (self) self->Hide();
+          ChatFace::Get().OpenPostBoxPanelOnTab(kPostBoxTab);
+        },
+        StringsFace::Text("btn_action17"));
     UIPopupManager::Show(box);
   }
   Hide();
+}
+
+void CashItemPackagePopup::OnStoreResult(const PurchaseResult& result) {
+  if (!_gameShopCashData) return;
+  // A paid store purchase is told once the server has granted it.
+  if (result.IsSuccess()) return;
+  HudFace::Get().OpenTopMessage(UiParts::Format(StringsFace::Text("cash_ui_purchase_fail_error_code"), {result.Reason}),
+                                kTopSeconds, kStoreMessageLayer);
+  _isShowPurchaseResultMessage = true;
+  if (_hiddenMode) SetHiddenUIMode(false);
 }
 
 void CashItemPackagePopup::CloseAndRefresh() {

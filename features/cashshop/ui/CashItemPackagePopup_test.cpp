@@ -10,6 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "features/cashshop/ui/UICashShopPageMonthlyItemReward.h"
+#include "services/testing/RecordingTooltips.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 
@@ -26,14 +28,24 @@ class CashItemPackagePopupTest : public CashShopUiTestBed {
           {"uid": 53, "page": 6, "type": 1, "priceType": 101, "price": 100, "substitute_priceType": 301},
           {"uid": 54, "page": 6, "type": 1, "priceType": 101, "price": 0},
           {"uid": 55, "page": 6, "type": 2, "priceType": 101, "price": 100,
-           "giveType01": "cashshop_summon_reward"}])")
+           "giveType01": "cashshop_summon_reward", "itemDesc": "summon_desc"},
+          {"uid": 56, "page": 6, "type": 1, "priceType": 101, "price": 100, "rewardItem_01": 7001,
+           "rewardCount_01": 2, "rewardItem_02": 7002, "rewardCount_02": 3, "rewardItem_03": 7003,
+           "rewardCount_03": 4},
+          {"uid": 57, "page": 6, "type": 1, "type_purchase_popup": 4, "priceType": 101, "price": 100,
+           "type_value01": 30, "type_value02": 1},
+          {"uid": 58, "page": 6, "type": 4, "priceType": 101, "price": 100, "type_value01": 7},
+          {"uid": 59, "page": 6, "type": 1, "InAppPurchase": 1, "priceType": 101, "price": 0}])")
         .Add("GameItemData", R"([{"Key": 101, "stringIdx": "Gold", "icon": "gold"}])")
         .Open();
     KVNF::sc_common_shop_product_list_res res;
     res.set_shop_page(6);
-    for (int uid : {51, 52, 53, 54, 55}) {
+    for (int uid : {51, 52, 53, 54, 55, 56, 57, 58, 59}) {
       KVNF::Client_Common_Shop_Product& p = *res.add_products();
       p.set_uid(uid);
+      // Two rewards in each record beyond the first five products.
+      for (int key : {6001, 6002})
+        if (uid > 55 && uid < 59) p.add_reward_items()->mutable_item()->set_key(key + 10 * (uid - 55));
       p.mutable_limit_info()->set_status(uid == 52 ? 2 : 0);
       p.mutable_limit_info()->set_status_count(uid == 52 ? 2 : 0);
     }
@@ -57,6 +69,8 @@ class CashItemPackagePopupTest : public CashShopUiTestBed {
   }
   bool BuyEnabled() const { return popup->buyButton->interactable(); }
 
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   CashItemPackagePopup* popup = nullptr;
 };
 
@@ -120,6 +134,12 @@ TEST_F(CashItemPackagePopupTest, BuyingSendsTheQuantityAndASuccessClosesThePopup
   EXPECT_FALSE(popup->sceneObject()->activeSelf());
   ASSERT_FALSE(UIPopupManager::PreLoad().empty());
   EXPECT_EQ(UIPopupManager::PreLoad().back()->mainContents, "W!cash_ui_receiveSuccess");
+  // Its second button opens the post box on the tab of bought items.
+  const auto& box = UIPopupManager::PreLoad().back();
+  EXPECT_EQ(box->neutralActionText, "W!btn_action17");
+  ASSERT_TRUE(box->onNeutralAction);
+  box->onNeutralAction();
+  EXPECT_TRUE(chat.Has("OpenPostBoxPanelOnTab(1)")) << chat.calls.back();
 }
 
 TEST_F(CashItemPackagePopupTest, AnAffordableSummonPackBuysAtOnceHiddenAndAFailureShowsThePopupAgain) {
@@ -141,6 +161,79 @@ TEST_F(CashItemPackagePopupTest, AnAffordableSummonPackBuysAtOnceHiddenAndAFailu
 TEST_F(CashItemPackagePopupTest, AProductTheShopNoLongerListsClosesThePopup) {
   popup->SetData(99);
   EXPECT_FALSE(popup->sceneObject()->activeSelf());
+}
+
+TEST_F(CashItemPackagePopupTest, AnItemPackListsTheFirstRewardThenEachColumnItsRecordHolds) {
+  popup->SetData(56);
+  EXPECT_TRUE(popup->itemPackObj->activeSelf());
+  EXPECT_FALSE(popup->monthlyItemPackObj->activeSelf());
+  // Column 3 is set but the record lists only two rewards.
+  const auto& entries = popup->RewardItems();
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].key, 7001);
+  EXPECT_EQ(entries[0].count, 2);
+  EXPECT_EQ(entries[1].key, 7002);
+  EXPECT_EQ(entries[1].day, -1);
+  ASSERT_EQ(popup->RewardInvenItems().size(), 2u);
+  EXPECT_EQ(popup->RewardInvenItems()[0].Key(), 6011);
+  EXPECT_EQ(popup->RewardInvenItems()[1].Key(), 6012);
+  ASSERT_NE(popup->ItemCommentList(), nullptr);
+  ASSERT_NE(popup->RewardItemList(), nullptr);
+  popup->SetData(51);  // no reward columns: an empty list
+  EXPECT_TRUE(popup->RewardItems().empty());
+}
+
+TEST_F(CashItemPackagePopupTest, AMonthlyPackShowsItsDurationAndItsImmediateAndDailyRewards) {
+  struct Case {
+    int uid;
+    const char* dailyText;
+    int firstKey;
+  };
+  for (const Case& c : {Case{57, "W!30days_fix_reward_days", 6021}, Case{58, "W!30days_daily_reward", 6031}}) {
+    popup->SetData(c.uid);
+    EXPECT_TRUE(popup->monthlyItemPackObj->activeSelf()) << c.uid;
+    EXPECT_FALSE(popup->itemPackObj->activeSelf()) << c.uid;
+    EXPECT_FALSE(popup->buyCountControls->activeSelf()) << c.uid;
+    EXPECT_EQ(popup->rewardDurationDayText->text(), "W!30days_reward_days") << c.uid;
+    EXPECT_EQ(popup->monthlyImmediatelyReward->descLabel->text(), "W!30days_direct_reward") << c.uid;
+    EXPECT_EQ(popup->monthlyImmediatelyReward->Item().Key(), c.firstKey) << c.uid;
+    EXPECT_EQ(popup->monthlyDailyReward->descLabel->text(), c.dailyText) << c.uid;
+    EXPECT_EQ(popup->monthlyDailyReward->Item().Key(), c.firstKey + 1) << c.uid;
+    EXPECT_TRUE(popup->RewardItems().empty()) << c.uid;
+  }
+}
+
+TEST_F(CashItemPackagePopupTest, ASummonPackShowsItsIconAndDescriptionInsteadOfTheContents) {
+  popup->SetData(55);
+  EXPECT_TRUE(popup->summonPackObj->activeSelf());
+  EXPECT_FALSE(popup->itemPackObj->activeSelf());
+  EXPECT_EQ(popup->summonDescLabel->text(), "W!summon_desc");
+  EXPECT_EQ(popup->needCostTitle->text(), "W!cashshop_need_count");
+}
+
+// A paid store purchase is told once the server grants it; a store failure
+// is told once, with the store's reason.
+TEST_F(CashItemPackagePopupTest, AStorePurchaseIsToldAsTheServerAnswersAndAStoreFailureOnceWithItsReason) {
+  MirelCashShopManager::StoreResultCallback storeSide;
+  manager.SetStoreBuyer([&storeSide](const GameCashShopData&, MirelCashShopManager::StoreResultCallback onStore) {
+    storeSide = std::move(onStore);
+    return true;
+  });
+  popup->SetData(59);
+  popup->Show();
+  popup->OnClickBuy();
+  ASSERT_TRUE(storeSide);
+  storeSide({"pack_59", "paid", ""});
+  EXPECT_TRUE(hud.topTexts.empty()) << "paid at the store is not granted yet";
+  Answer(59, 1, 2);
+  EXPECT_TRUE(hud.Has("OpenTopMessage(W!cash_ui_purchase_fail,3,6001)"));
+  hud.topTexts.clear();
+  popup->OnClickBuy();
+  storeSide({"pack_59", "cancelled", "UserCancelled"});
+  EXPECT_TRUE(hud.Has("OpenTopMessage(W!cash_ui_purchase_fail_error_code,3,6001)"));
+  ASSERT_EQ(hud.topTexts.size(), 1u);
+  Answer(59, 1, 2);
+  EXPECT_EQ(hud.topTexts.size(), 1u) << "no second message for the same purchase";
 }
 
 }  // namespace

@@ -96,12 +96,17 @@ TEST_F(UICashShopItemDetailPopupTest, ThePackagePopupShowsARewardSlotPerRewardAn
   CashItemPackagePopup* package = root->GetComponent<CashItemPackagePopup>();
   root->SetActive(true);
   package->SetData(71);
-  ASSERT_EQ(package->rewardSlots.size(), static_cast<std::size_t>(CashItemPackagePopup::kRewardSlots));
-  EXPECT_TRUE(package->rewardSlots[0]->sceneObject()->activeSelf());
-  EXPECT_TRUE(package->rewardSlots[1]->sceneObject()->activeSelf());
-  EXPECT_FALSE(package->rewardSlots[2]->sceneObject()->activeSelf());
-  EXPECT_FALSE(package->rewardSlots[0]->detailButton->sceneObject()->activeSelf()) << "a potion holds nothing";
-  EXPECT_TRUE(package->rewardSlots[1]->detailButton->sceneObject()->activeSelf());
+  UICommonScrollView<UICashShopSlotItem>* list = package->RewardItemList();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->GetItemTotalCount(), 2);
+  UICashShopSlotItem* potion = list->Get(0);
+  UICashShopSlotItem* box = list->Get(1);
+  ASSERT_TRUE(potion && box);
+  EXPECT_TRUE(potion->sceneObject()->activeSelf());
+  EXPECT_TRUE(box->sceneObject()->activeSelf());
+  if (UICashShopSlotItem* third = list->Get(2)) EXPECT_FALSE(third->sceneObject()->activeSelf());
+  EXPECT_FALSE(potion->detailButton->sceneObject()->activeSelf()) << "a potion holds nothing";
+  EXPECT_TRUE(box->detailButton->sceneObject()->activeSelf());
 }
 
 }  // namespace

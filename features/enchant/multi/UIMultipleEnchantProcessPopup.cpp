@@ -7,22 +7,41 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/render/ParticleSystem.h"
 #include "features/enchant/enchant/EnchantContext.h"
+#include "features/enchant/multi/EnchantProcessInvenItemEffect.h"
 #include "features/enchant/multi/UIMultipleEnchantProcessPopupControl.h"
 #include "features/enchant/multi/UIMultipleEnchantRequiredCurrency.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
+#include "util/MirelUtil.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
 
-// The outcome mark of an item's state in the run.
-const char* MarkOf(int state) {
-  if (state == 0) return "success";
-  if (state == 1 || state == 2 || state == 3 || state == 10) return "fail";
-  if (state == EnchantContext::kEnchantingState) return "target";
+// The outcome effect of an item's state in the run, -1 for none.
+int EffectOf(int state) {
+  if (state == 0) return EnchantProcessInvenItemEffect::EFFECT_TYPE_SUCCESS;
+  if (state == 1 || state == 2 || state == 3 || state == 10) return EnchantProcessInvenItemEffect::EFFECT_TYPE_FAIL;
+  if (state == EnchantContext::kEnchantingState) return EnchantProcessInvenItemEffect::EFFECT_TYPE_TARGET;
+  return -1;
+}
+
+const char* MarkOf(int type) {
+  if (type == EnchantProcessInvenItemEffect::EFFECT_TYPE_SUCCESS) return "success";
+  if (type == EnchantProcessInvenItemEffect::EFFECT_TYPE_FAIL) return "fail";
+  if (type == EnchantProcessInvenItemEffect::EFFECT_TYPE_TARGET) return "target";
   return "";
+}
+
+// An effect template of the run: a particle group of its own name.
+EnchantProcessInvenItemEffect::EffectTemplate EffectTemplate(const char* name) {
+  return [name](engine::Transform* parent) {
+    engine::SceneObject* effect = UiParts::Rect(parent, name);
+    effect->AddComponent<engine::ParticleSystem>();
+    return effect;
+  };
 }
 
 void DestroyAll(std::vector<engine::Ref<engine::SceneObject>>& cells) {
@@ -48,8 +67,16 @@ void UIMultipleEnchantProcessPopup::BuildTemplate(engine::SceneObject& root) {
     item._completeImg = UiParts::Rect(cell->transform(), "completeImg")->AddComponent<engine::Image>();
     item._completeImg->SetFillAmount(0.0f);
     item._selectImg = UiParts::Rect(cell->transform(), "selectImg");
+    item._effectObject = UiParts::Rect(cell->transform(), "effectObject");
+    UiParts::Rect(item._effectObject->transform(), "particles")->AddComponent<engine::ParticleSystem>();
+    item._effectObject->SetActive(false);
     p->_levelItems.push_back(item);
   }
+  auto* effects = UiParts::Rect(t, "enchantProcessInvenItemEffect")->AddComponent<EnchantProcessInvenItemEffect>();
+  effects->_enchantTargetItemEffect = EffectTemplate("eff_multi_enchant_target");
+  effects->_enchantFailItemEffect = EffectTemplate("eff_multi_enchant_fail");
+  effects->_enchantSuccessEffect = EffectTemplate("eff_multi_enchant_success");
+  p->_enchantProcessInvenItemEffect = effects;
   p->_uiRequiredCurrency = UIMultipleEnchantRequiredCurrency::BuildTemplate(*UiParts::Rect(t, "requiredCurrency"));
   p->_progressText = UiParts::RichLabel(t, "progressText");
   p->_stopPanel = UiParts::Rect(t, "stopPanel");
@@ -79,6 +106,8 @@ void UIMultipleEnchantProcessPopup::OnDestroy() {
 }
 
 void UIMultipleEnchantProcessPopup::MakeEnchantItem() {
+  EnchantProcessInvenItemEffect* effects = _enchantProcessInvenItemEffect.Get();
+  if (effects) effects->Clear();
   DestroyAll(itemCells_);
   engine::SceneObject* root = _enchnatItemsScrollView.Get();
   if (!root || !EnchantContext::IsDefault()) return;
@@ -88,10 +117,14 @@ void UIMultipleEnchantProcessPopup::MakeEnchantItem() {
     if (!item) continue;
     engine::SceneObject* cell = UiParts::Rect(root->transform(), "item" + std::to_string(item->Id()));
     items.SetInvenItemData(*cell, *item, InvenItemIconPreset::InvnetoryEquipment, false, false);
-    const std::string mark = MarkOf(context.GetMultiEnchantState(item->Id()));
-    if (!mark.empty()) UiParts::Rect(cell->transform(), mark);
-    if (mark == "fail") PlatformFace::PlayIfPresent("event:/se2d/item/multi_enchant_fail");
     itemCells_.emplace_back(cell);
+    const int effect = EffectOf(context.GetMultiEnchantState(item->Id()));
+    if (effect == EnchantProcessInvenItemEffect::EFFECT_TYPE_FAIL)
+      PlatformFace::PlayIfPresent("event:/se2d/item/multi_enchant_fail");
+    if (!effects) continue;
+    if (effect == EnchantProcessInvenItemEffect::EFFECT_TYPE_SUCCESS) effects->PlaySuccessEffect(cell->transform());
+    if (effect == EnchantProcessInvenItemEffect::EFFECT_TYPE_FAIL) effects->PlayFailEffect(cell->transform());
+    if (effect == EnchantProcessInvenItemEffect::EFFECT_TYPE_TARGET) effects->PlayTargetEffect(cell->transform());
   }
 }
 
@@ -146,17 +179,22 @@ void UIMultipleEnchantProcessPopup::PlayCompleteRatio(LevelItem& cell, float sec
   });
 }
 
+void UIMultipleEnchantProcessPopup::SetEffectActive(LevelItem& cell, bool active) {
+  engine::SceneObject* effect = cell._effectObject.Get();
+  if (!effect) return;
+  if (active) {
+    MirelUtil::ShowParticlePlay(effect->transform(), 0.0f, false);
+  } else {
+    effect->SetActive(false);
+  }
+}
+
 std::vector<std::string> UIMultipleEnchantProcessPopup::ItemMarks() const {
   std::vector<std::string> marks;
+  const EnchantProcessInvenItemEffect* effects = _enchantProcessInvenItemEffect.Get();
   for (const auto& cell : itemCells_) {
     engine::SceneObject* object = cell.Get();
-    std::string mark;
-    if (object) {
-      for (const char* name : {"success", "fail", "target"}) {
-        if (object->transform()->Find(name)) mark = name;
-      }
-    }
-    marks.push_back(mark);
+    marks.emplace_back(object && effects ? MarkOf(effects->ActiveTypeOn(object->transform())) : "");
   }
   return marks;
 }

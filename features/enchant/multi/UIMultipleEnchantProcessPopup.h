@@ -16,6 +16,7 @@ class RichTextLabel;
 class SceneObject;
 }  // namespace engine
 
+class EnchantProcessInvenItemEffect;
 class UIMultipleEnchantProcessPopupControl;
 class UIMultipleEnchantRequiredCurrency;
 
@@ -33,9 +34,10 @@ class UIMultipleEnchantProcessPopup : public Core::UI::BaseUIView<UIMultipleEnch
   }
   static void BuildTemplate(engine::SceneObject& root);
 
-  // One level cell: its number, fill and target mark.
+  // One level cell: its number, fill, target mark and particle group.
   struct LevelItem {
     engine::Ref<engine::SceneObject> root;
+    engine::Ref<engine::SceneObject> _effectObject;
     engine::Ref<engine::RichTextLabel> _numberText;
     engine::Ref<engine::Image> _completeImg;
     engine::Ref<engine::SceneObject> _selectImg;
@@ -45,6 +47,7 @@ class UIMultipleEnchantProcessPopup : public Core::UI::BaseUIView<UIMultipleEnch
 
   engine::Ref<engine::SceneObject> _enchnatItemsScrollView;
   std::vector<LevelItem> _levelItems;
+  engine::Ref<EnchantProcessInvenItemEffect> _enchantProcessInvenItemEffect;
   engine::Ref<UIMultipleEnchantRequiredCurrency> _uiRequiredCurrency;
   engine::Ref<engine::RichTextLabel> _progressText;
   engine::Ref<engine::Button> _closeBtn;
@@ -61,9 +64,11 @@ class UIMultipleEnchantProcessPopup : public Core::UI::BaseUIView<UIMultipleEnch
   // The cell's fill rises from 0 to 1 over the seconds (a running fill
   // stops first); nothing without a fill image or for no time.
   void PlayCompleteRatio(LevelItem& cell, float seconds);
+  // Plays the cell's particle group, or hides it.
+  static void SetEffectActive(LevelItem& cell, bool active);
   UIMultipleEnchantProcessPopupControl* Control() const { return _control.get(); }
   const std::string& ProgressText() const;
-  // Each listed item's outcome mark: "success", "fail", "target" or "".
+  // Each listed item's outcome effect: "success", "fail", "target" or "".
   std::vector<std::string> ItemMarks() const;
 
   void OnOpen() override;

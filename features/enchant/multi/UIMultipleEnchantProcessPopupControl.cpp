@@ -36,6 +36,7 @@ void UIMultipleEnchantProcessPopupControl::Initialize(UIMultipleEnchantProcessPo
     if (engine::RichTextLabel* number = cell._numberText.Get()) number->SetText(std::to_string(levels[i]));
     if (engine::Image* fill = cell._completeImg.Get()) fill->SetFillAmount(levels[i] < _startLV ? 1.0f : 0.0f);
     if (engine::SceneObject* mark = cell._selectImg.Get()) mark->SetActive(levels[i] == _endLV);
+    UIMultipleEnchantProcessPopup::SetEffectActive(cell, false);
   }
   RefreshCurrency();
   popup.SetProgressText(StringsFace::Text("multi_enchant_desc_proceed"));

@@ -5,6 +5,8 @@
 #include "engine/io/Prefs.h"
 #include "features/quests/model/QuestManager.h"
 #include "net/session/MirelEnterPacketContext.h"
+#include "services/ActorsFace.h"
+#include "services/GuildsPartiesFace.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -32,6 +34,10 @@ bool InPrologue() {
   const std::optional<MirelCapsuleIdent>& ident = MirelEnterPacketContext::getDefault()->curCapsuleIdent;
   return ident && ident->capsuleExType == CapsuleExType::PROLOGUE;
 }
+
+// The party matching wait of a quest, and its cancel.
+constexpr int kWaitingTypeQuest = 1;
+constexpr int kWaitingActionCancel = 2;
 
 bool IsStoryTab(const std::string& tab) { return tab == "main" || tab == "sub" || tab == "board" || tab == "repeat"; }
 
@@ -190,6 +196,14 @@ struct QuestManager::UpdatePass {
   }
 
   void Completable(const KVNF::Quest& record, QuestState& stored, const GameQuestData& row) {
+    CompletableMessages(record, stored, row);
+    // A party being sought for the quest is no longer needed.
+    const std::string waiting = "QUEST#" + record.id();
+    if (ActorsFace::Get().HasWaittingEntryById(waiting))
+      GuildsPartiesFace::Get().SendPartyMatching(waiting, kWaitingTypeQuest, kWaitingActionCancel);
+  }
+
+  void CompletableMessages(const KVNF::Quest& record, QuestState& stored, const GameQuestData& row) {
     if (!IsStoryTab(stored.quest_tab())) return;
     CutSceneInfo* info = nullptr;
     if (!row.mfinish_afterScene.IsNullOrEmpty()) {

@@ -109,6 +109,18 @@ TEST_F(QuestUpdate, CompletableQuestsAnnounceOrHoldTheirLinesForTheCutScene) {
   EXPECT_EQ(scenes[0].list_quest_message[0].msg, "Elder");
 }
 
+// A quest that can be handed in needs no party any more: its matching
+// wait, when the player has one, is cancelled.
+TEST_F(QuestUpdate, ACompletableQuestCancelsItsPartyMatchingWait) {
+  Push({QuestManagerUpdateTestRecord("sub_1", QuestStat::ACCEPTED), QuestManagerUpdateTestRecord("main_2", QuestStat::ACCEPTED)}, {});
+  faces.actors.waittingEntryIds.insert("QUEST#sub_1");
+  Push({}, {QuestManagerUpdateTestRecord("sub_1", QuestStat::COMPLETABLE, {{2, true}})});
+  EXPECT_TRUE(faces.parties.Has("SendPartyMatching(QUEST#sub_1,1,2)"));
+  faces.parties.calls.clear();
+  Push({}, {QuestManagerUpdateTestRecord("main_2", QuestStat::COMPLETABLE, {{1, true}})});
+  EXPECT_TRUE(faces.parties.calls.empty()) << "no wait for that quest";
+}
+
 TEST_F(QuestUpdate, CancelledAndDeletedQuests) {
   engine::Prefs::Instance().SetString("Quest_main_1", "x");
   Push({QuestManagerUpdateTestRecord("main_1", QuestStat::ACCEPTED)}, {});

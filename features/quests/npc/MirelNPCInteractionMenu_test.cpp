@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/MirelPlayer.h"
+#include "engine/ui/RichTextLabel.h"
 #include "engine/ui/TextBase.h"
 #include "features/quests/dialog/MirelDialogManager.h"
 #include "features/quests/dialog/UINPCGameDialog.h"
@@ -39,6 +41,7 @@ namespace {
 constexpr std::int64_t kElder = 500;
 constexpr std::int64_t kStranger = 501;
 constexpr std::int64_t kHealer = 502;
+constexpr std::int64_t kKeeper = 503;
 
 const QuestRowTables::Sources kRows{
     .quests = R"([
@@ -50,7 +53,8 @@ const QuestRowTables::Sources kRows{
     .actors = R"([{"key": 5001, "stringKey": "actor_elder", "type": "npc", "klass": "elder"},
                   {"key": 5002, "stringKey": "actor_stranger", "type": "npc", "klass": "stranger",
                    "Free_Talk": 9},
-                  {"key": 5003, "stringKey": "actor_healer", "type": "npc", "klass": "healer"}])",
+                  {"key": 5003, "stringKey": "actor_healer", "type": "npc", "klass": "healer"},
+                  {"key": 5004, "stringKey": "actor_keeper", "type": "npc", "klass": "keeper"}])",
     .contents = R"([{"key": 3, "contentsType": "travel"},
                     {"key": 4, "contentsType": "preset", "contentsLv": 1, "conditionType": "level",
                      "conditionValue01_i": 15}])",
@@ -63,7 +67,9 @@ const QuestRowTables::Sources kRows{
                         "abilityString": ["b_storage", "b_move"], "abilityOpenType": [0, 3],
                         "moveAbilityValue": ["3", "null", "null", "2", "1"]},
                        {"key": 78, "type": "npc", "klass": "healer", "ability": ["call_deathpenalty"],
-                        "abilityString": ["b_cure"]}])",
+                        "abilityString": ["b_cure"]},
+                       {"key": 79, "type": "npc", "klass": "keeper", "ability": ["call_towerIn"],
+                        "abilityString": ["b_tower"]}])",
     .strings = R"([{"key": "actor_elder_name", "text": "Elder"}, {"key": "b_storage", "text": "Storage"},
                    {"key": "b_move", "text": "Travel"}, {"key": "t_m1", "text": "Main"},
                    {"key": "t_s1", "text": "Sub"}, {"key": "t_b1", "text": "Board"},
@@ -82,6 +88,12 @@ class NpcMenu : public quests_test::NpcMenuTestBed {
     faces.actors.spawned[kElder].guid = "npc-elder";
     faces.actors.AddActor(kHealer).info.gameActorDataKey = 5003;
     faces.actors.pickActors[kHealer].interactionNpcType = 1;
+    faces.actors.AddActor(kKeeper).info.gameActorDataKey = 5004;
+    faces.actors.pickActors[kKeeper].interactionNpcType = 1;
+  }
+  void TearDown() override {
+    MirelPlayer::dicDungeonTimeLimitData.clear();
+    NpcMenuTestBed::TearDown();
   }
   UINPCInteractionMenu* View() { return UINPCInteractionMenu::GetDefault(); }
   std::vector<std::string> Labels(const std::vector<engine::Ref<UIActionMenuContent>>& list) {
@@ -386,6 +398,32 @@ TEST_F(NpcMenu, TheDeathPenaltyButtonWaitsForTheDebuffAnswerAndOpensOnlyWhileThe
   answer.set_result(0);
   View()->On_sc_delete_debuff_passiveskill_by_npc_res(AGENTTYPE::FIELD, 0, answer);
   EXPECT_TRUE(cure->IsInteractable());
+}
+
+// While the tower's entrance wait runs, its button is shut and the line
+// counts the wait down; at its end the line goes and the button opens.
+TEST_F(NpcMenu, TheTowerEntryWaitsForItsEntranceLimitWhileTheLineCountsItDown) {
+  MirelPlayer::SetDungeonPlayRemainTime(MirelPlayer::currentFloor, 65000);
+  npcs.ShowNPCActionMenu(kKeeper);
+  ASSERT_TRUE(menu.IsShow());
+  UIActionMenuContent* tower = View()->GotoDungeonButton();
+  ASSERT_NE(tower, nullptr);
+  EXPECT_FALSE(tower->IsInteractable());
+  ASSERT_TRUE(View()->_dungeonTimeLimit->activeSelf());
+  frames.StepSeconds(1.5);
+  const std::string line = View()->_dungeonTimeLimitText->text();
+  EXPECT_NE(line.find("00:01:03"), std::string::npos) << line;
+  frames.StepSeconds(64.0);
+  EXPECT_FALSE(View()->_dungeonTimeLimit->activeSelf());
+  EXPECT_TRUE(tower->IsInteractable());
+}
+
+TEST_F(NpcMenu, TheTowerEntryIsOpenWithoutAnEntranceWait) {
+  npcs.ShowNPCActionMenu(kKeeper);
+  ASSERT_TRUE(menu.IsShow());
+  ASSERT_NE(View()->GotoDungeonButton(), nullptr);
+  EXPECT_TRUE(View()->GotoDungeonButton()->IsInteractable());
+  EXPECT_FALSE(View()->_dungeonTimeLimit->activeSelf());
 }
 
 }  // namespace

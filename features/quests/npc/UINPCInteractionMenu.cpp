@@ -2,12 +2,14 @@
 
 #include <utility>
 
+#include "core/MirelPlayer.h"
 #include "core/playfx/MirelIconCache.h"
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameQuestData.h"
 #include "data/strings/GameStringData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
 #include "features/quests/dialog/MirelDialogManager.h"
 #include "features/quests/dialog/UINPCGameDialog.h"
 #include "features/quests/model/QuestManager.h"
@@ -18,10 +20,12 @@
 #include "services/ActorsFace.h"
 #include "services/HudFace.h"
 #include "services/PrivateLandFace.h"
+#include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelTimerEvent.h"
+#include "util/MirelUtil.h"
 
 namespace {
 
@@ -39,6 +43,10 @@ void UINPCInteractionMenu::BuildTemplate(engine::SceneObject& root) {
   view->_npcContentPanel = UiParts::Rect(root.transform(), "_npcContentPanel", {360, 0}, {700, -300});
   view->_questList = UiParts::Rect(root.transform(), "_qeustScrollRect", {360, 400}, {700, 0});
   view->_btns = UiParts::Rect(root.transform(), "_btns", {360, 60}, {700, -480});
+  view->_dungeonTimeLimit = UiParts::Rect(root.transform(), "_dungeonTimeLimit", {360, 36}, {700, -340});
+  view->_dungeonTimeLimitText =
+      UiParts::RichLabel(view->_dungeonTimeLimit->transform(), "_dungeonTimeLimitText", {360, 36}, {0, 0}, 20);
+  view->_dungeonTimeLimit->SetActive(false);
 }
 
 const MirelNetworkMethodTable<UINPCInteractionMenu>& UINPCInteractionMenu::NetworkMethods() {
@@ -48,7 +56,33 @@ const MirelNetworkMethodTable<UINPCInteractionMenu>& UINPCInteractionMenu::Netwo
   return table;
 }
 
-void UINPCInteractionMenu::Awake() { MirelNetwork::AssignMethod(this); }
+void UINPCInteractionMenu::Awake() {
+  MirelNetwork::AssignMethod(this);
+  _dungeonTimeLimitHash = MirelUtil::GetGuidHashString();
+}
+
+void UINPCInteractionMenu::PlayDugeonTimeLimit(float remain) {
+  SetActive(_dungeonTimeLimit, true);
+  if (remain <= 0.0f) return;
+  const engine::Ref<UINPCInteractionMenu> self(this);
+  MirelTimerEvent::Play(this, _dungeonTimeLimitHash, 0.0f, remain,
+                        MirelTimerEvent::UpdateEvent([self](float current, float target) {
+                          UINPCInteractionMenu* view = self.Get();
+                          if (!view) return;
+                          const int left = static_cast<int>(target - current);
+                          UiParts::SetText(view->_dungeonTimeLimitText.Get(),
+                                           CompositeFormat::Format("{0} {1:00}:{2:00}:{3:00}",
+                                                                   {StringsFace::Text("comn_entrance_limit"),
+                                                                    left / 3600, left / 60 % 60, left % 60}));
+                        }),
+                        MirelTimerEvent::FinishEvent([self] {
+                          UINPCInteractionMenu* view = self.Get();
+                          if (!view) return;
+                          SetActive(view->_dungeonTimeLimit, false);
+                          if (UIActionMenuContent* button = view->_gotoDungeonBtn.Get())
+                            button->SetButtonInteractable(true);
+                        }));
+}
 
 void UINPCInteractionMenu::On_sc_delete_debuff_passiveskill_by_npc_res(
     AGENTTYPE, std::int64_t, const KVNF::sc_delete_debuff_passiveskill_by_npc_res& msg) {
@@ -88,7 +122,9 @@ void UINPCInteractionMenu::OnHide(ShowUIContentsParam*) {
   if (MirelNPCInteractionMenu* controller = MirelNPCInteractionMenu::GetDefault()) controller->HideEvent();
   PrivateLandFace::Get().CloseGameMachineOwnerViews();
   _npcInteractionMenuParam.Clear();
+  MirelTimerEvent::Stop(_dungeonTimeLimitHash, false);
   MirelTimerEvent::Stop(sceneObject(), false);
+  SetActive(_dungeonTimeLimit, false);
   if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->ShowTopbarUI(true);
   IsOpenQuestDialog = false;
   SetActive(_btns, false);
@@ -117,6 +153,7 @@ UIActionMenuContent* UINPCInteractionMenu::TakeButton(engine::SceneObject* paren
 
 void UINPCInteractionMenu::ClearButtons() {
   _deathPanaltyContent = nullptr;
+  _gotoDungeonBtn = nullptr;
   for (auto& ref : _uiActivatedMenuButtonList) {
     if (UIActionMenuContent* button = ref.Get()) {
       button->Clear();
@@ -176,6 +213,14 @@ void UINPCInteractionMenu::CreateActionMenu() {
     button->sceneObject()->SetActive(true);
     button->SetIcon("UI/Mirel/Npc_Icon/" + param.abilityIcon + ".png");
     button->SetButtonInteractable(!dead);
+    if (param.ability == "call_towerIn") {
+      _gotoDungeonBtn = button;
+      // The tower can be entered again once the entrance wait has run out.
+      if (const float remain = MirelPlayer::GetDungeonPlayRemainTime(); remain > 0.0f) {
+        button->SetButtonInteractable(false);
+        PlayDugeonTimeLimit(remain);
+      }
+    }
     if (param.ability == "call_deathpenalty") {
       _deathPanaltyContent = button;
       button->SetButtonInteractable(false);  // until the debuff answer

@@ -19,8 +19,9 @@
 class UIActionMenuContent;
 
 namespace engine {
+class RichTextLabel;
 class SceneObject;
-}
+}  // namespace engine
 
 // The screen of an NPC conversation, a main content of the contents top
 // bar: a column of the NPC's action buttons with its quest list stacked
@@ -52,6 +53,9 @@ class UINPCInteractionMenu : public KVUI::UITemplateBehaviour<UINPCInteractionMe
   engine::Ref<engine::SceneObject> _npcContentPanel;
   engine::Ref<engine::SceneObject> _questList;
   engine::Ref<engine::SceneObject> _btns;
+  // The tower entry button's entrance time limit line.
+  engine::Ref<engine::SceneObject> _dungeonTimeLimit;
+  engine::Ref<engine::RichTextLabel> _dungeonTimeLimitText;
   float _disableButtonAhpla = 0.5f;
   engine::Color _questButtonColorArray[3] = {
       {1.0f, 0.78431374f, 0.27450982f, 1.0f}, {0.27450982f, 0.7058824f, 1.0f, 1.0f}, {0.23529412f, 1.0f, 0.49019608f, 1.0f}};
@@ -67,6 +71,10 @@ class UINPCInteractionMenu : public KVUI::UITemplateBehaviour<UINPCInteractionMe
   // The shown action button of that ability; null without one.
   UIActionMenuContent* ButtonOf(const std::string& ability) const;
   const std::vector<engine::Ref<UIActionMenuContent>>& QuestEntries() const { return _questEntries; }
+  UIActionMenuContent* GotoDungeonButton() const { return _gotoDungeonBtn.Get(); }
+  // Shows the entrance time limit and counts it down; at its end the line
+  // goes and the tower entry button can be pressed.
+  void PlayDugeonTimeLimit(float remain);
 
  protected:
   void Awake() override;
@@ -86,4 +94,6 @@ class UINPCInteractionMenu : public KVUI::UITemplateBehaviour<UINPCInteractionMe
   std::vector<engine::Ref<UIActionMenuContent>> _questEntries;
   std::vector<engine::Ref<UIActionMenuContent>> _pool;
   engine::Ref<UIActionMenuContent> _deathPanaltyContent;
+  engine::Ref<UIActionMenuContent> _gotoDungeonBtn;
+  std::string _dungeonTimeLimitHash;
 };

@@ -3,6 +3,7 @@
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
@@ -46,6 +47,8 @@ struct QuestsTestFaces {
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   RecordingPvp pvp;
   ScopedFace<PvpFace> pvpFace{&pvp};
+  RecordingGuildsParties parties;
+  ScopedFace<GuildsPartiesFace> partiesFace{&parties};
   // What reaches the quests through their face (the store itself is the
   // test's own).
   RecordingQuests quests;
