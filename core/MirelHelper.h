@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -18,6 +19,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
 #include "engine/math/Bounds.h"
@@ -207,6 +209,23 @@ class MirelHelper {
   static bool CheckSameEquipmentItemType(const std::string* sourceItemType, const std::string* targetItemType);
   static std::string GetPassDayHourMinute(std::int64_t timeStamp);
   static std::int64_t TotalSeconds(DateTime dateTime);
+  // The first object named `name` in `parent` and its descendants (the
+  // parent first, depth first, inactive ones included); none when no name
+  // matches.
+  static engine::SceneObject* FindObject(engine::SceneObject* parent, std::string_view name);
+  template <class T>
+  static bool HasComponentInChildren(const engine::SceneObject* go, bool includeInactive) {
+    return go && (go->GetComponent<T>() || go->GetComponentInChildren<T>(includeInactive));
+  }
+  // Missing, empty or holding a missing element.
+  template <class T>
+  static bool IsNull(const std::vector<T*>* array) {
+    return !array || array->empty() || std::find(array->begin(), array->end(), nullptr) != array->end();
+  }
+  template <class T>
+  static bool IsNotNull(const std::vector<T*>* array) {
+    return !IsNull(array);
+  }
   // The abbreviation key of a dimension's row (GameDimensionData); nothing
   // for a dimension without a row.
   static std::optional<std::string> DimensionAbbreviationKey(int dimension);

@@ -6,6 +6,7 @@
 
 #include "core/MirelHelper.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Utf8.h"
 #include "util/CompositeFormat.h"
 #include "services/StringsFace.h"
@@ -140,6 +141,13 @@ std::string MirelHelper::GetPassDayHourMinute(std::int64_t timeStamp) {
   if (s / 3600 >= 1) return FormatOne(StringsFace::Text("friendUI_OffLine_hours"), s / 3600);
   if (s / 60 >= 1) return FormatOne(StringsFace::Text("friendUI_OffLine_minute"), s / 60);
   return StringsFace::Text("friendUI_OffLine_few_minute");
+}
+
+engine::SceneObject* MirelHelper::FindObject(engine::SceneObject* parent, std::string_view name) {
+  if (!parent) return nullptr;
+  if (parent->name() == name) return parent;
+  engine::Transform* found = parent->transform()->FindDeep(name);
+  return found ? found->sceneObject() : nullptr;
 }
 
 std::int64_t MirelHelper::TotalSeconds(DateTime dateTime) {

@@ -128,6 +128,38 @@ TEST_F(ValuesTest, NameFilter) {
 
 class WaitHost : public engine::Behaviour {};
 
+TEST_F(ValuesTest, SceneSearchFindsTheParentFirstAndInactiveDescendants) {
+  engine::SceneObject* root = engine::SceneObject::Create("root");
+  engine::SceneObject* a = engine::SceneObject::Create("a", root->transform());
+  engine::SceneObject* deep = engine::SceneObject::Create("target", a->transform());
+  engine::SceneObject::Create("target", root->transform());
+  a->SetActive(false);
+  EXPECT_EQ(MirelHelper::FindObject(root, "root"), root);
+  EXPECT_EQ(MirelHelper::FindObject(root, "target"), deep);
+  EXPECT_EQ(MirelHelper::FindObject(root, "none"), nullptr);
+  EXPECT_EQ(MirelHelper::FindObject(nullptr, "root"), nullptr);
+
+  deep->AddComponent<WaitHost>();
+  EXPECT_FALSE(MirelHelper::HasComponentInChildren<WaitHost>(root, false));
+  EXPECT_TRUE(MirelHelper::HasComponentInChildren<WaitHost>(root, true));
+  EXPECT_TRUE(MirelHelper::HasComponentInChildren<WaitHost>(deep, false));
+  EXPECT_FALSE(MirelHelper::HasComponentInChildren<WaitHost>(nullptr, true));
+}
+
+TEST_F(ValuesTest, NullTestsOfArrays) {
+  int x = 0;
+  struct Case {
+    std::vector<int*>* array;
+    bool isNull;
+  };
+  std::vector<int*> empty, full{&x, &x}, holed{&x, nullptr};
+  const Case cases[] = {{nullptr, true}, {&empty, true}, {&full, false}, {&holed, true}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(MirelHelper::IsNull(c.array), c.isNull);
+    EXPECT_NE(MirelHelper::IsNotNull(c.array), MirelHelper::IsNull(c.array));
+  }
+}
+
 TEST_F(ValuesTest, WaitForSecondsCountsScaledFrames) {
   auto* host = engine::SceneObject::Create("host")->AddComponent<WaitHost>();
   bool zeroDone = false;

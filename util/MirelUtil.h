@@ -120,7 +120,19 @@ class MirelUtil {
 
   // ---- time, date and number texts ----
   static std::string GetTimeString(std::int64_t secondCount);
+  // The day text from one day on; under it the clock "hh:mm:ss" from one
+  // hour, "mm:ss" from one minute, the seconds text below (each in `format`
+  // when one is given).
+  static std::string ConvertTimeText(double time, std::string_view format = {});
+  // The same text; hands out the whole days (rounded up by leftover hours,
+  // 0 under a day), the total hours, the total minutes and the seconds
+  // within the minute.
+  static std::string ConvertTimeText(double time, int& day, int& hour, int& min, int& sec);
   static std::string ConvertTimeText2(double time);
+  // "{0:00}:{1:00}:{2:00}" of total hours, minutes and seconds.
+  static std::string ConvertTimeText3(std::int64_t secondCount);
+  // The day text from one day on, else always "hh:mm:ss".
+  static std::string ConvertTimeText4(double time);
   static std::string GetShortScore(double score);
   static void GetDayHourMinuteSecond(double time, int& day, int& hour, int& minute, int& second);
   static void GetHourMinuteSecond(double time, int& hour, int& minute, int& second);

@@ -44,6 +44,29 @@ std::string MirelUtil::GetTimeString(std::int64_t count) {
   return CountdownText::Format(count, style);
 }
 
+std::string MirelUtil::ConvertTimeText(double time, std::string_view format) {
+  CountdownText::Style style = CountdownText::kRemaining;
+  style.pattern = format;
+  return CountdownText::Format(time, style);
+}
+
+std::string MirelUtil::ConvertTimeText(double time, int& day, int& hour, int& min, int& sec) {
+  const std::int64_t t = static_cast<std::int64_t>(std::trunc(time));
+  min = static_cast<int>(t / 60);
+  hour = static_cast<int>(t / 3600);
+  sec = static_cast<int>(t % 60);
+  day = hour >= 24 ? hour / 24 + (hour % 24 > 0 ? 1 : 0) : 0;
+  return ConvertTimeText(time);
+}
+
+std::string MirelUtil::ConvertTimeText3(std::int64_t secondCount) {
+  return CountdownText::Format(static_cast<double>(secondCount), CountdownText::kHours);
+}
+
+std::string MirelUtil::ConvertTimeText4(double time) {
+  return CountdownText::Format(time, CountdownText::kDaysOrHours);
+}
+
 std::string MirelUtil::ConvertTimeText2(double time) {
   if (time >= 86400) return CountdownText::Format(time, CountdownText::kRemaining);
   std::int64_t t = static_cast<std::int64_t>(std::trunc(time));

@@ -60,6 +60,52 @@ TEST_F(TimeTexts, GetTimeStringPicksTheLargestUnit) {
   EXPECT_EQ(MirelUtil::GetTimeString(3), "3s");
 }
 
+struct ClockCase {
+  double time;
+  const char* format;
+  const char* text;
+  const char* text4;
+};
+
+TEST_F(TimeTexts, ConvertTimeTextBands) {
+  const ClockCase cases[] = {
+      {45, "", "45s", "00:00:45"},
+      {45.9, "", "45s", "00:00:45"},
+      {125, "", "02:05", "00:02:05"},
+      {3723, "", "01:02:03", "01:02:03"},
+      {3723, "hh':'mm", "01:02", "01:02:03"},
+      {125, "mm", "02", "00:02:05"},
+      {86400 + 3599, "", "1d", "1d"},
+      {86400 + 3600, "", "2d", "2d"},
+      {-5, "", "00s", "00:00:00"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MirelUtil::ConvertTimeText(c.time, c.format), c.text) << c.time << " " << c.format;
+    EXPECT_EQ(MirelUtil::ConvertTimeText4(c.time), c.text4) << c.time;
+  }
+}
+
+TEST_F(TimeTexts, ConvertTimeText3CountsTotalHours) {
+  EXPECT_EQ(MirelUtil::ConvertTimeText3(0), "00:00:00");
+  EXPECT_EQ(MirelUtil::ConvertTimeText3(3723), "01:02:03");
+  EXPECT_EQ(MirelUtil::ConvertTimeText3(100 * 3600 + 61), "100:01:01");
+  EXPECT_EQ(MirelUtil::ConvertTimeText3(-30), "00:00:00");
+}
+
+TEST_F(TimeTexts, ConvertTimeTextHandsOutItsCounts) {
+  int day = -1, hour = -1, min = -1, sec = -1;
+  EXPECT_EQ(MirelUtil::ConvertTimeText(3723, day, hour, min, sec), "01:02:03");
+  EXPECT_EQ(day, 0);
+  EXPECT_EQ(hour, 1);
+  EXPECT_EQ(min, 62);
+  EXPECT_EQ(sec, 3);
+  EXPECT_EQ(MirelUtil::ConvertTimeText(25 * 3600, day, hour, min, sec), "2d");
+  EXPECT_EQ(day, 2);
+  EXPECT_EQ(hour, 25);
+  EXPECT_EQ(MirelUtil::ConvertTimeText(48 * 3600, day, hour, min, sec), "2d");
+  EXPECT_EQ(day, 2);
+}
+
 TEST_F(TimeTexts, ConvertTimeText2Forms) {
   EXPECT_EQ(MirelUtil::ConvertTimeText2(59), "");
   EXPECT_EQ(MirelUtil::ConvertTimeText2(2 * 3600 + 300), "02h 05m ");

@@ -1133,10 +1133,11 @@ def emit_preload(model, preload_path, srcroot):
                                   'or "clear <call> <header>"')
     generated = {model.header(s.cls) for s in model.schemas}
 
-    def active(header):
-        return header in generated or os.path.exists(os.path.join(srcroot, header))
+    for _, _, header in readall + clear:
+        if header not in generated and not os.path.exists(os.path.join(srcroot, header)):
+            raise SchemaError(f'{preload_path}: {header} names no header of the client')
 
-    headers = sorted({h for _, _, h in readall + clear if active(h)})
+    headers = sorted({h for _, _, h in readall + clear})
     L = [HEADER.format(src=rel(preload_path)), '#include "data/store/GameDBPreload.h"', '']
     for h in headers:
         L.append(f'#include "{h}"')
@@ -1145,11 +1146,8 @@ def emit_preload(model, preload_path, srcroot):
     def table(name, steps):
         out = [f'std::vector<GameDBPreload::Step>& GameDBPreload::{name}() {{',
                '  static std::vector<Step> steps = {']
-        for log, call, header in steps:
-            if active(header):
-                out.append(f'      {{"{log}", [] {{ {call}(); }}}},')
-            else:
-                out.append(f'      {{"{log}", nullptr}},  // {header} is not part of the client yet')
+        for log, call, _ in steps:
+            out.append(f'      {{"{log}", [] {{ {call}(); }}}},')
         out += ['  };', '  return steps;', '}']
         return out
     L += table('ReadAllSteps', readall)

@@ -7,7 +7,7 @@
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameStateViewData.h"
 #include "ui/framework/UIRichText.h"
-#include "util/CountdownText.h"
+#include "util/MirelUtil.h"
 
 std::string ExtensionRichTextLabel::Localised(const std::string& key) {
   return GameStringData::Find2(NullableString(key));
@@ -72,7 +72,7 @@ ExtensionRichTextLabel::Labels* ExtensionRichTextLabel::SetTextFormatByKey(Label
 }
 
 engine::RichTextLabel* ExtensionRichTextLabel::SetColonTimeTextBySeconds(engine::RichTextLabel* label, double seconds) {
-  return label ? SetText(label, CountdownText::Format(seconds, CountdownText::kRemaining)) : label;
+  return label ? SetText(label, MirelUtil::ConvertTimeText(seconds)) : label;
 }
 
 ExtensionRichTextLabel::Labels* ExtensionRichTextLabel::SetColonTimeTextBySeconds(Labels* labels, double seconds) {

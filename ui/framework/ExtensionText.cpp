@@ -5,7 +5,7 @@
 
 #include "ui/framework/CoreUIExtensionText.h"
 #include "ui/framework/ExtensionRichTextLabel.h"
-#include "util/CountdownText.h"
+#include "util/MirelUtil.h"
 
 engine::Text* ExtensionText::SetTextByKey(engine::Text* text, const std::string& key) {
   return text ? Core::UI::ExtensionText::SetText(text, ExtensionRichTextLabel::Localised(key)) : text;
@@ -28,8 +28,7 @@ ExtensionText::Texts* ExtensionText::SetTextFormatByKey(Texts* texts, const std:
 }
 
 engine::Text* ExtensionText::SetColonTimeTextBySeconds(engine::Text* text, double seconds) {
-  return text ? Core::UI::ExtensionText::SetText(text, CountdownText::Format(seconds,
-                                                                             CountdownText::kRemaining)) : text;
+  return text ? Core::UI::ExtensionText::SetText(text, MirelUtil::ConvertTimeText(seconds)) : text;
 }
 
 engine::Text* ExtensionText::SetActorNameByActorKey(engine::Text* text, std::int32_t actor_key, const std::string& colour) {

@@ -71,6 +71,15 @@ TEST_F(Texts, RarityNullShowsADash) {
   EXPECT_EQ(label->text(), "Super Rare");
 }
 
+TEST_F(Texts, ColonTimeTextsShowTheClockUnderADay) {
+  engine::RichTextLabel* label = Label();
+  ExtensionRichTextLabel::SetColonTimeTextBySeconds(label, 125);
+  EXPECT_EQ(label->text(), "02:05");
+  ExtensionRichTextLabel::SetColonTimeTextBySeconds(label, 3723);
+  EXPECT_EQ(label->text(), "01:02:03");
+  EXPECT_EQ(ExtensionRichTextLabel::SetColonTimeTextBySeconds(static_cast<engine::RichTextLabel*>(nullptr), 5), nullptr);
+}
+
 TEST_F(Texts, ActorNamesTakeAHexColourOnlyAndAMissingRowKeepsTheText) {
   engine::RichTextLabel* label = Label("old");
   ExtensionRichTextLabel::SetActorNameByActorKey(label, 8, "FF0000");

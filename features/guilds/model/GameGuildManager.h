@@ -10,6 +10,7 @@
 #include "features/guilds/model/GuildActionData.h"
 #include "features/guilds/model/GuildActionType.h"
 #include "net/connector/AgentTypes.h"
+#include "net/connector/DEZError.h"
 #include "net/connector/records/guild.pb.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/connector/records/shared_content.pb.h"
@@ -33,7 +34,7 @@ class GameGuildManager : public Singleton<GameGuildManager> {
   using GuildActionData = Define::Guild::GuildActionData;
 
   // The code whose message is a popup: its confirm closes the guild window.
-  static constexpr int kCloseWindowCode = 0x20026;
+  static constexpr int kCloseWindowCode = DEZError::Value(DEZError::Guild::LaccResource);
   static constexpr float kIndicatorSeconds = 30.0f;
 
   static const MirelNetworkMethodTable<GameGuildManager>& NetworkMethods();

@@ -3,16 +3,22 @@
 #include <map>
 
 #include "engine/core/Ref.h"
+#include "net/connector/DEZError.h"
 #include "services/HudFace.h"
 #include "services/UIFrameworkFace.h"
 #include "services/StringsFace.h"
 
 namespace {
 
-constexpr int kSilentFirst = 0x20001;
-constexpr int kSilentLast = 0x20002;
-constexpr int kTextLimitFirst = 0x2001F;
-constexpr int kTextLimitLast = 0x20024;
+using DEZError::Guild;
+
+constexpr int Code(Guild code) { return DEZError::Value(code); }
+
+constexpr int kSilentFirst = Code(Guild::InvalidCommand);
+constexpr int kSilentLast = Code(Guild::InvalidParameter);
+constexpr int kTextLimitFirst = Code(Guild::GuildNoticeUsedSpecialChar);
+constexpr int kTextLimitLast = Code(Guild::GuildJoinIntroBannedChar);
+// The banned-text codes past the named ones: three kinds, by (code - first) modulo 3.
 constexpr int kBanTextFirst = 0x200028;
 constexpr int kBanTextLast = 0x200033;
 
@@ -21,26 +27,26 @@ const char* const kBanTexts[] = {"comn_FailMsg_banText_language", "comn_FailMsg_
 
 const std::map<int, const char*>& CodeKeys() {
   static const std::map<int, const char*> keys = {
-      {0x20003, "guild_check_name"},
-      {0x20004, "guild_config_16"},
-      {0x20005, "guild_make_msg_01"},
-      {0x20006, "guild_sysmsg_full_member"},
-      {0x20007, "guild_sysmsg_request_max"},
-      {0x20008, "guild_joing_err_msg_10"},
-      {0x20009, "guild_config_70"},
-      {0x2000A, "guild_sysmsg_not_found_guild"},
-      {0x2000B, "guild_sysmsg_2"},
-      {0x20010, "guild_attend_msg_01"},
-      {0x20011, "guild_attend_reward_msg_02"},
-      {0x20015, "guild_attend_reward_msg_03"},
-      {0x20017, "guild_joing_err_msg_15"},
-      {0x20018, "guild_joing_err_msg_08"},
-      {0x20019, "guild_joing_err_msg_07"},
-      {0x2001A, "guild_joing_err_msg_09"},
-      {0x2001C, "guild_joing_err_msg_16"},
-      {0x2001D, "guild_config_91"},
-      {0x2001E, "guild_config_88"},
-      {0x20025, "guild_sysmsg_lack_guild_level"},
+      {Code(Guild::SameName), "guild_check_name"},
+      {Code(Guild::CreateLevel), "guild_config_16"},
+      {Code(Guild::CreateGold), "guild_make_msg_01"},
+      {Code(Guild::FullMember), "guild_sysmsg_full_member"},
+      {Code(Guild::JoinRequestMax), "guild_sysmsg_request_max"},
+      {Code(Guild::AlreadyJoined), "guild_joing_err_msg_10"},
+      {Code(Guild::EmptyName), "guild_config_70"},
+      {Code(Guild::NotFoundGuild), "guild_sysmsg_not_found_guild"},
+      {Code(Guild::NotJoinedGuild), "guild_sysmsg_2"},
+      {Code(Guild::AlreadyAttendance), "guild_attend_msg_01"},
+      {Code(Guild::NotAttend), "guild_attend_reward_msg_02"},
+      {Code(Guild::NotAttendanceRewardTime), "guild_attend_reward_msg_03"},
+      {Code(Guild::RemainGuildReJoinTime), "guild_joing_err_msg_15"},
+      {Code(Guild::NotFoundUser), "guild_joing_err_msg_08"},
+      {Code(Guild::CurOffline), "guild_joing_err_msg_07"},
+      {Code(Guild::DifferenceTeam), "guild_joing_err_msg_09"},
+      {Code(Guild::NotOpened), "guild_joing_err_msg_16"},
+      {Code(Guild::GuildNameUsedSpecialChar), "guild_config_91"},
+      {Code(Guild::GuildNameBannedChar), "guild_config_88"},
+      {Code(Guild::LackGuildLevel), "guild_sysmsg_lack_guild_level"},
       {0x20028, "comn_FailMsg_banText_language"},
       {0x20029, "comn_FailMsg_banText_symbols"},
       {0x2002A, "comn_FailMsg_banText_emoji"},
