@@ -262,8 +262,8 @@ TEST_F(ControlActorTest, AHopNeedsAMoveOrIdleStateAndEightyPercentOfTheLastOne) 
 
 TEST_F(ControlActorTest, TheCapsuleBringsItsPkRuleTownAndSight) {
   using PK = MirelControlActor::PKType;
-  world.capsuleRecords["cap2"] = {PK::TogglePK, 2, 0, 0};
-  world.capsuleRecords[kCapsule] = {PK::FreePK, 0, 0, 1};
+  world.capsuleRecords["cap2"] = {PK::TogglePK, 2, 0, 0, {}, {}, {}, {}};
+  world.capsuleRecords[kCapsule] = {PK::FreePK, 0, 0, 1, {}, {}, {}, {}};
   MirelControlActor* self = SpawnSelf();
   EXPECT_EQ(self->CapsulePKType(), PK::FreePK);
   EXPECT_FALSE(self->IsTown());
@@ -280,7 +280,7 @@ TEST_F(ControlActorTest, TheCapsuleBringsItsPkRuleTownAndSight) {
 class CapsuleSetupTest : public ControlActorTest {
  protected:
   void Place(const std::string& cuid, CapsuleExType type) {
-    world.capsuleRecords[cuid] = {0, 0, static_cast<int>(type), 0};
+    world.capsuleRecords[cuid] = {0, 0, static_cast<int>(type), 0, {}, {}, {}, {}};
     world.capsuleTable.insert(cuid);
     for (RecordingDouble* d : std::initializer_list<RecordingDouble*>{&world, &hud, &dungeons, &combat, &miniGames,
                                                                       &fieldPresentation}) {

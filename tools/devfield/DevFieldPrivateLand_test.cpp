@@ -42,6 +42,17 @@ class DevFieldPrivateLandTest : public devfield::testing::DevFieldRoadTest {
   // The ids of the character's housing items of `key`, in the order it holds them.
   std::vector<std::int64_t> Housing(int key) const;
 
+  // The next push of the land, past the bag's own pushes of its placed
+  // counts, which come beside the land's, before or after them.
+  std::optional<KVNF::sc_channel_update_push> LandPush() {
+    return dev->NextWhere<KVNF::sc_channel_update_push>([](const KVNF::sc_channel_update_push& p) {
+      if (p.fieldupdate_size() > 0) return true;
+      for (const KVNF::PCControlUpdate& c : p.controlupdate()) {
+        if (!c.has_update_subscribe() || c.has_update_private_stage_state()) return true;
+      }
+      return false;
+    });
+  }
   int Act(KVNF::cs_housing_action_req req) {
     dev->Send(req);
     const auto res = dev->Next<KVNF::sc_housing_action_res>();
@@ -73,7 +84,7 @@ class DevFieldPrivateLandTest : public devfield::testing::DevFieldRoadTest {
     for (const SaveCase& c : cases) {
       EXPECT_EQ(Act(c.req), c.result) << c.why;
       if (c.result == 0) {
-        EXPECT_TRUE(dev->Next<KVNF::sc_channel_update_push>()) << c.why;
+        EXPECT_TRUE(LandPush()) << c.why;
       }
     }
   }
@@ -135,7 +146,7 @@ std::vector<std::int64_t> DevFieldPrivateLandTest::Housing(int key) const {
 TEST_F(DevFieldPrivateLandTest, SavesAreCheckedWholeAndAnExitBringsTheKeptObjectsBack) {
   EXPECT_EQ(Act(Adding(9)), DevFieldPrivateLand::kResultStatus) << "not in edit mode";
   EXPECT_EQ(Act(Action(1)), 0);
-  ASSERT_TRUE(dev->Next<KVNF::sc_channel_update_push>());
+  ASSERT_TRUE(LandPush());
 
   EXPECT_EQ(Act(Adding(5)), DevFieldPrivateLand::kResultIdUsed);
   EXPECT_EQ(Act(Adding(1)), DevFieldPrivateLand::kResultIdUsed) << "the land's own id";
@@ -145,14 +156,14 @@ TEST_F(DevFieldPrivateLandTest, SavesAreCheckedWholeAndAnExitBringsTheKeptObject
   EXPECT_EQ(Act(Action(99)), DevFieldPrivateLand::kResultActionType);
 
   EXPECT_EQ(Act(Adding(9)), 0);
-  const auto added = dev->Next<KVNF::sc_channel_update_push>();
+  const auto added = LandPush();
   ASSERT_TRUE(added);
   ASSERT_EQ(added->fieldupdate_size(), 1);
   ASSERT_EQ(added->fieldupdate(0).update_housing_structures_size(), 1) << "only the new object: nothing else changed";
   EXPECT_EQ(added->fieldupdate(0).update_housing_structures(0).uniqueid(), 9);
 
   EXPECT_EQ(Act(Action(3)), 0);
-  const auto restored = dev->Next<KVNF::sc_channel_update_push>();
+  const auto restored = LandPush();
   ASSERT_TRUE(restored);
   ASSERT_EQ(restored->fieldupdate_size(), 1);
   ASSERT_EQ(restored->fieldupdate(0).del_housing_structures_size(), 1);
@@ -163,9 +174,9 @@ TEST_F(DevFieldPrivateLandTest, SavesAreCheckedWholeAndAnExitBringsTheKeptObject
 
 TEST_F(DevFieldPrivateLandTest, ASaveChangesWhatItNamesOnce) {
   ASSERT_EQ(Act(Action(1)), 0);
-  ASSERT_TRUE(dev->Next<KVNF::sc_channel_update_push>());
+  ASSERT_TRUE(LandPush());
   ASSERT_EQ(Act(Adding(9)), 0);
-  ASSERT_TRUE(dev->Next<KVNF::sc_channel_update_push>());
+  ASSERT_TRUE(LandPush());
 
   // The table listed twice (as a changed object and again as a descendant
   // of another), the lamp moved and removed, and removed twice.
@@ -180,7 +191,7 @@ TEST_F(DevFieldPrivateLandTest, ASaveChangesWhatItNamesOnce) {
   save.add_del_housing_data(9);
   save.add_del_housing_data(9);
   ASSERT_EQ(Act(save), 0);
-  const auto push = dev->Next<KVNF::sc_channel_update_push>();
+  const auto push = LandPush();
   ASSERT_TRUE(push);
   ASSERT_EQ(push->fieldupdate_size(), 1);
   const KVNF::FieldUpdate& update = push->fieldupdate(0);
@@ -238,7 +249,7 @@ class DevFieldLandItemsTest : public DevFieldPrivateLandTest {
 
 TEST_F(DevFieldLandItemsTest, ANewObjectComesFromAHeldItemWithACopyLeft) {
   ASSERT_EQ(Act(Action(1)), 0);
-  ASSERT_TRUE(dev->Next<KVNF::sc_channel_update_push>());
+  ASSERT_TRUE(LandPush());
   const std::vector<std::int64_t> tables = Housing(8102);
   ASSERT_EQ(tables.size(), 2u);
   EXPECT_EQ(ItemOf(5), tables[0]);
@@ -308,7 +319,7 @@ void DevFieldPlacedItemsTest::SetUp() {
   DevFieldLandItemsTest::SetUp();
   if (HasFatalFailure()) return;
   ASSERT_EQ(Act(Action(1)), 0);
-  ASSERT_TRUE(dev->Next<KVNF::sc_channel_update_push>());
+  ASSERT_TRUE(LandPush());
   ExpectResults({{Placing(Placing(Action(4), 10, 803, lamps), 11, 803, lamps), 0, "two of the eleven lamps stand"}});
   tables = Housing(8102);
   ASSERT_EQ(tables.size(), 2u);
@@ -415,7 +426,7 @@ TEST_F(DevFieldLandTutorialTest, AnEditStartSendsTheLandsTutorialUntilItIsFinish
   finished.set_event_value(200);
   dev->Send(finished);
   ASSERT_EQ(Act(Action(1)), 0);
-  ASSERT_TRUE(dev->Next<KVNF::sc_channel_update_push>());
+  ASSERT_TRUE(LandPush());
   EXPECT_FALSE(dev->NextWhere<KVNF::sc_channel_update_push>([](const auto& p) { return p.tutorial_size() > 0; }))
       << "a finished tutorial is not sent again";
 }
@@ -448,7 +459,7 @@ class DevFieldLandTilesTest : public DevFieldPrivateLandTest {
 
 TEST_F(DevFieldLandTilesTest, AnOccupiedOrOffGridTileIsRefusedAndNothingChanges) {
   ASSERT_EQ(Act(Action(1)), 0);
-  ASSERT_TRUE(dev->Next<KVNF::sc_channel_update_push>());
+  ASSERT_TRUE(LandPush());
   ExpectResults({
       {AddingAt(9, 3, 4), DevFieldPrivateLand::kResultTileRefused, "on the table's tiles"},
       {AddingAt(9, 10, 0), DevFieldPrivateLand::kResultTileRefused, "past the grid"},
@@ -490,7 +501,7 @@ class DevFieldLandTopsTest : public DevFieldLandTilesTest {
 
 TEST_F(DevFieldLandTopsTest, ATableTopHoldsWhatFitsUnderTheHeightLimit) {
   ASSERT_EQ(Act(Action(1)), 0);
-  ASSERT_TRUE(dev->Next<KVNF::sc_channel_update_push>());
+  ASSERT_TRUE(LandPush());
   ExpectResults({
       {AddingAt(9, 803, 3, 1, 4), DevFieldPrivateLand::kResultTileRefused, "in the air over the table"},
       {AddingAt(11, 803, 3, 2, 5), 0, "beside the top at its height: on the floor as the client presses it"},
@@ -545,7 +556,7 @@ class DevFieldLandPanelsTest : public DevFieldLandTopsTest {
 
 TEST_F(DevFieldLandPanelsTest, WhatIsFixedOnAPanelMeetsEveryObjectOfTheLand) {
   ASSERT_EQ(Act(Action(1)), 0);
-  ASSERT_TRUE(dev->Next<KVNF::sc_channel_update_push>());
+  ASSERT_TRUE(LandPush());
   ExpectResults({
       {Lamp(10, 5, 1, 0, 0), 0, "on the turned top at x 2, z 2, though lamp 8 reaches off it"},
       {Lamp(11, 5, 0, 0, 1), DevFieldPrivateLand::kResultTileRefused, "from the top's corner row off the turned top"},

@@ -393,14 +393,15 @@ TEST_F(MirelUseItemSlotTest, CoolTimesShowTheirFillAndRemainingTime) {
   EXPECT_TRUE(items.Has("SetItemSortAndTypeCoolTime(char,0,10)"));
   EXPECT_TRUE(Played("event:/se2d/ui/ui_potion_use"));
   UIUseItemSlotItem* slot = Slot(0);
-  MirelItemCoolTimeData sortCool{ItemCoolTimeType::ITEM_SORT_OR_TYPE, 10.0f, "potionUse"};
+  MirelItemCoolTimeData sortCool{ItemCoolTimeType::ITEM_SORT_OR_TYPE, 10.0f, "potionUse", ItemValueCompareType::NONE, "", ""};
   EXPECT_TRUE(slot->IsCanPlayCoolTime(sortCool));
-  EXPECT_FALSE(slot->IsCanPlayCoolTime({ItemCoolTimeType::GLOBAL_COOLTIME, 10.0f, ""})) << "not a tap-equipped item";
+  EXPECT_FALSE(slot->IsCanPlayCoolTime({ItemCoolTimeType::GLOBAL_COOLTIME, 10.0f, "", ItemValueCompareType::NONE, "", ""}))
+      << "not a tap-equipped item";
   slot->PlayCoolTime(0.0f, 10.0f);
   frames.StepSeconds(4.0);
   EXPECT_NEAR(slot->_coolTimeImg->fillAmount(), 0.6f, 0.05f);
   EXPECT_EQ(slot->_coolTimeText->text(), "6 s");
-  EXPECT_FALSE(slot->IsCanPlayCoolTime({ItemCoolTimeType::ITEM_SORT_OR_TYPE, 5.0f, "potionUse"}))
+  EXPECT_FALSE(slot->IsCanPlayCoolTime({ItemCoolTimeType::ITEM_SORT_OR_TYPE, 5.0f, "potionUse", ItemValueCompareType::NONE, "", ""}))
       << "its own 6 seconds left are longer";
   frames.StepSeconds(7.0);
   EXPECT_FALSE(slot->_coolTimeImg->sceneObject()->activeSelf());

@@ -104,7 +104,9 @@ TEST_F(UICashShopItemDetailPopupTest, ThePackagePopupShowsARewardSlotPerRewardAn
   ASSERT_TRUE(potion && box);
   EXPECT_TRUE(potion->sceneObject()->activeSelf());
   EXPECT_TRUE(box->sceneObject()->activeSelf());
-  if (UICashShopSlotItem* third = list->Get(2)) EXPECT_FALSE(third->sceneObject()->activeSelf());
+  if (UICashShopSlotItem* third = list->Get(2)) {
+    EXPECT_FALSE(third->sceneObject()->activeSelf());
+  }
   EXPECT_FALSE(potion->detailButton->sceneObject()->activeSelf()) << "a potion holds nothing";
   EXPECT_TRUE(box->detailButton->sceneObject()->activeSelf());
 }

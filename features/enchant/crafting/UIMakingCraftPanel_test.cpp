@@ -103,7 +103,9 @@ TEST_F(CraftRunTest, BigSuccessCopiesBecomeBonusRowsAndEachUnitIsAStep) {
     EXPECT_EQ(row->SuccessShown(), looks[i].success);
     EXPECT_EQ(row->BigSuccessShown(), looks[i].big);
     EXPECT_EQ(row->BonusShown(), looks[i].bonus);
-    if (looks[i].big) EXPECT_NE(row->BigSuccessText().find(looks[i].bonus ? "create_sysmsg_lucky" : "create_sysmsg_2"), std::string::npos);
+    if (looks[i].big) {
+      EXPECT_NE(row->BigSuccessText().find(looks[i].bonus ? "create_sysmsg_lucky" : "create_sysmsg_2"), std::string::npos);
+    }
   }
   int shown = 0;
   for (UIMakingResultItem* row : craft->ResultList()->GetPhysicsArray()) shown += row && row->sceneObject()->activeSelf() ? 1 : 0;

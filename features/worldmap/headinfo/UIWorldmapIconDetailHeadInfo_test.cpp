@@ -59,7 +59,7 @@ class DetailHeadInfoTest : public widgets_test::WidgetsTestBed {
                                 Member(13, "Stone", "g-st", "c1", 3)};
     actors.controlActorId = 1;
     actors.spawned[13].info.actorTypeValue = ActorsFace::STONE_MONSTER;
-    chat.friendLocations = {{"g-ana", "c1", "Ana"}, {"g-cy", "c1", "Cy"}, {"g-di", "c2", "Di"}};
+    chat.friendLocations = {{"g-ana", "c1", "Ana", 0, 0, {}, {}}, {"g-cy", "c1", "Cy", 0, 0, {}, {}}, {"g-di", "c2", "Di", 0, 0, {}, {}}};
     worldmap.areaNpcs = {{5, "npc-1", "c1", {}, {}}};
   }
   std::vector<std::string> RowTexts() const {

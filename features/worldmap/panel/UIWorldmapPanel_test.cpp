@@ -51,6 +51,12 @@ namespace {
 
 using UI::Common::PopupWindow::UIPopupWindow;
 
+TTowerInfoData FloorInfo(int floor) {
+  TTowerInfoData info;
+  info.floor = floor;
+  return info;
+}
+
 class UIWorldmapPanelTest : public widgets_test::WidgetsTestBed {
  protected:
   void SetUp() override {
@@ -258,7 +264,7 @@ TEST_F(UIWorldmapPanelTest, FloorRowsStopAtTheRoofAndMarkTheShownFloor) {
 TEST_F(UIWorldmapPanelTest, FloorMarksComeFromPartyFriendsAndThePlayer) {
   actors.areaType = static_cast<int>(MirelAreaType::Field);
   Member(1, "ttower_0_101_6", 0);
-  chat.friendLocations = {{"g1", "ttower_0_101_4", "Ann", 4}, {"g2", "mirelUnion", "Bob", 0}};
+  chat.friendLocations = {{"g1", "ttower_0_101_4", "Ann", 4, 0, {}, {}}, {"g2", "mirelUnion", "Bob", 0, 0, {}, {}}};
   OpenOnField(40);
   const std::vector<FloorInfoItemData>& marks = panel->FloorInfoItemDataList();
   ASSERT_EQ(marks.size(), 500u);
@@ -279,8 +285,9 @@ TEST_F(UIWorldmapPanelTest, QuestPlacesMarkTheirFloorsActiveOrCompletableAndGoWh
   quests.questStates["q-done"] = {3, {}};
   quests.questStates["q-open"] = {2, {}};
   // Floor 7 twice: the later place decides; an unknown quest is active; floor 0 marks nothing.
-  quests.questLocations = {{2, "c2", "q-done"}, {4, "c4", "q-unknown"}, {7, "c7", "q-done"},
-                           {7, "c7", "q-open"}, {0, "c0", "q-open"}};
+  quests.questLocations = {{2, "c2", "q-done", 0, {}, {}}, {4, "c4", "q-unknown", 0, {}, {}},
+                           {7, "c7", "q-done", 0, {}, {}},  {7, "c7", "q-open", 0, {}, {}},
+                           {0, "c0", "q-open", 0, {}, {}}};
   OpenOnField(40);
   const std::vector<FloorInfoItemData>& marks = panel->FloorInfoItemDataList();
   EXPECT_TRUE(marks[1].bQuestComplete);
@@ -345,7 +352,7 @@ TEST_F(UIWorldmapPanelTest, TheWeatherForecastShowsForEveryAreaButTheWorldView) 
 
 TEST_F(UIWorldmapPanelTest, TheInfoPopupOpensOnTheRewardWhenItWaitsElseOnTheShownSide) {
   OpenOnField(40);
-  panel->UpdateCurrentFloorStatus(TTowerInfoData{3});
+  panel->UpdateCurrentFloorStatus(FloorInfo(3));
   KVNF::TTowerInfo ready;
   ready.set_floor(3);
   ready.set_floor_suid("ttower_0_101_3");
@@ -457,7 +464,7 @@ TEST_F(UIWorldmapPanelTest, TheShownFloorsRewardNoticeMarksTheInfoButtonAndFollo
   strings.texts["btn_action04"] = "Info";
   const std::string key = MirelNoticeManager::GetWorldMapNoticeKey(101, 3);
   hud.noticeValues[key] = 1;
-  panel->UpdateCurrentFloorStatus(TTowerInfoData{3});
+  panel->UpdateCurrentFloorStatus(FloorInfo(3));
   ASSERT_EQ(panel->_rewardNoticeArray.size(), 1u);
   EXPECT_TRUE(Shown(panel->_rewardNoticeArray[0]));
   EXPECT_FALSE(Shown(panel->_worldMapInfoIcons[0]));
