@@ -11,6 +11,7 @@
 #include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldScenario.h"
+#include "tools/devfield/DevFieldServant.h"
 #include "tools/devfield/DevFieldWorld.h"
 
 namespace devfield {
@@ -298,7 +299,8 @@ int DevFieldExchange::Regist(DevFieldCall& call, const KVNF::cs_management_item_
   int mine = 0;
   for (const nlohmann::json& l : market["listings"]) mine += IsMine(call, l) && l.at("state") == kSale ? 1 : 0;
   if (mine >= settings.slots) return DevFieldItems::kFull;
-  const DevFieldInventory inventory(call.Scenario().items, call.Part(DevFieldItems::kFeature));
+  DevFieldInventory inventory(call.Scenario().items, call.Part(DevFieldItems::kFeature));
+  inventory.MarkWorn(DevFieldServant::WornItems(call));
   const DevFieldInventory::Item* item = inventory.Find(entry.itemids());
   if (!item || item->inven != req.inven_type() || item->InUse() || item->locked) return DevFieldItems::kNotHeld;
   if (!DevFieldItems::IsSaleHome(item->inven)) return DevFieldItems::kRefused;

@@ -148,6 +148,10 @@ std::int64_t DevFieldFights::Strike(DevFieldCall& call, std::int64_t attacker, s
   const DevFieldSession& session = call.Session();
   std::int64_t* hp = TargetHp(world, session.Place(), target);
   if (!hp || *hp <= 0) return -1;
+  if (const DevFieldRegistry* registry = world.Registry(); registry && !registry->MayStrike(call, attacker, target)) {
+    engine::Log::Info(kDevFieldFightsTag, "{} may not strike {} now; no damage", attacker, target);
+    return -1;
+  }
   const std::int64_t now = DevFieldWorld::NowMs();
   // The damage (a buff command whose effect names it, with the hit points
   // it takes) and the buff when it lands, the death at 0.

@@ -38,8 +38,8 @@ class DevFieldFights {
   // A hit of `attacker` on `target` standing where the calling session's
   // character stands: the damage (at most the hit points left), a buff when
   // `buffKey` names one, and the death at 0, seen by everyone there. The
-  // target's hit points left after it; -1 when there is no such target or
-  // it is dead already.
+  // target's hit points left after it; -1 when there is no such target, it
+  // is dead already or a feature refuses the strike (an arena match not on).
   static std::int64_t Strike(DevFieldCall& call, std::int64_t attacker, std::int64_t target, std::int64_t damage,
                              int hitMs, int buffKey = 0, int buffMs = 0);
 

@@ -172,6 +172,12 @@ const DevFieldInventory::Item* DevFieldInventory::Find(std::int64_t id) const {
   return const_cast<DevFieldInventory*>(this)->Find(id);
 }
 
+void DevFieldInventory::MarkWorn(const std::vector<std::int64_t>& ids) {
+  for (const std::int64_t id : ids) {
+    if (Item* item = Find(id)) item->worn = item->count > item->placed ? 1 : 0;
+  }
+}
+
 std::vector<const DevFieldInventory::Item*> DevFieldInventory::In(int inven) const {
   std::vector<const Item*> out;
   for (const Item& item : items_) {

@@ -47,12 +47,15 @@ class DevFieldInventory {
     int slot = 0;
     // The copies of a housing item standing on the private land.
     std::int64_t placed = 0;
+    // The copies a servant of the character wears (the servants' record
+    // keeps them; this is only marked on load).
+    std::int64_t worn = 0;
 
     // Worn or on a quick slot: it does not move, nor is it taken apart.
     bool InUse() const { return equipped || quickSlot != DevItemCatalog::kNoSlot; }
     // The copies that may leave the record (be moved, sold or taken
-    // apart): those not standing on the land.
-    std::int64_t Free() const { return count - placed; }
+    // apart): those neither standing on the land nor worn by a servant.
+    std::int64_t Free() const { return count - placed - worn; }
   };
   // What a change did, per inventory and item id, as the pushes tell it.
   enum class Change { kAdded, kUpdated, kDeleted };
@@ -73,6 +76,8 @@ class DevFieldInventory {
 
   const DevItemCatalog& Catalog() const { return *catalog_; }
   Item* Find(std::int64_t id);
+  // Marks the records a servant wears (one copy each) as not free.
+  void MarkWorn(const std::vector<std::int64_t>& ids);
   const Item* Find(std::int64_t id) const;
   std::vector<const Item*> In(int inven) const;
   // The records on an inventory's slots (what is worn takes none),

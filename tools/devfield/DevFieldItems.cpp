@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldRegistry.h"
+#include "tools/devfield/DevFieldServant.h"
 #include "tools/devfield/DevFieldWorld.h"
 
 namespace devfield {
@@ -265,6 +266,7 @@ bool DevFieldItems::CheckState(const nlohmann::json& part, std::string* why) {
 DevFieldItems::DevFieldItems(const DevFieldCall& call)
     : call_(call), inventory_(call.Scenario().items, call.Part(kFeature)) {
   inventory_.Keep(call.Part(kFeature));  // the start items keep their ids
+  inventory_.MarkWorn(DevFieldServant::WornItems(call));
 }
 
 // ------------------------------------------------------------ lists
@@ -664,8 +666,8 @@ int DevFieldItems::Exchange(DevFieldCall& call, const std::vector<std::int64_t>&
   DevFieldItems items(call);
   for (std::size_t i = 0; i < takenIds.size(); ++i) {
     const Item* held = items.inventory_.Find(takenIds[i]);
-    // A whole record goes: none of its copies may stand on the land.
-    if (!held || held->InUse() || held->locked || held->placed > 0 ||
+    // A whole record goes: none of its copies may stand on the land or be worn by a servant.
+    if (!held || held->InUse() || held->locked || held->Free() < held->count ||
         std::count(takenIds.begin(), takenIds.begin() + i, takenIds[i]) > 0)
       return kNotHeld;
     items.inventory_.Take(held->id, held->count, items.changes_);

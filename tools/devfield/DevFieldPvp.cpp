@@ -74,6 +74,7 @@ void DevFieldPvp::Register(DevFieldRegistry& registry) {
   registry.Add("cs_pvp_rank_reward_req", OnRankReward);
   registry.Add("cs_pvp_extra_rank_list_req", OnExtraRankList);
   registry.AddKill(OnKill);
+  registry.AddStrikeCheck(MayStrike);
   registry.AddState(kFeature, [](const nlohmann::json& part, std::string* why) {
     if (part.is_object() && (!part.contains("point") || part.at("point").is_number_integer())) return true;
     if (why) *why = "\"pvp\" needs an object with an integer \"point\"";
@@ -181,8 +182,11 @@ void DevFieldPvp::Search(DevFieldCall& call) {
 void DevFieldPvp::StartMatch(DevFieldCall& call, std::int64_t home, std::int64_t away) {
   DevFieldWorld& world = call.World();
   nlohmann::json& matches = Arena(call)["matches"];
-  matches[std::to_string(home)] = {{"other", away}, {"finished", false}};
-  matches[std::to_string(away)] = {{"other", home}, {"finished", false}};
+  const std::int64_t startsAt = DevFieldWorld::NowMs() + kCountdownMs;
+  const std::int64_t endsAt = startsAt + std::int64_t{kFightSec} * 1000;
+  for (const auto& [mine, theirs] : {std::pair{home, away}, std::pair{away, home}}) {
+    matches[std::to_string(mine)] = {{"other", theirs}, {"finished", false}, {"startsAt", startsAt}, {"endsAt", endsAt}};
+  }
   engine::Log::Info(kDevFieldPvpTag, "{} meets {}", home, away);
   for (const auto& [mine, theirs] : {std::pair{home, away}, std::pair{away, home}}) {
     const DevFieldSession* session = world.SessionOfCharacter(mine);
@@ -220,6 +224,15 @@ void DevFieldPvp::OnKill(DevFieldCall& killer, std::int64_t target) {
   const auto it = matches.find(std::to_string(self));
   if (it == matches.end() || it->value("finished", false) || it->at("other").get<std::int64_t>() != target) return;
   Finish(killer, self, target, false);
+}
+
+bool DevFieldPvp::MayStrike(DevFieldCall& call, std::int64_t attacker, std::int64_t target) {
+  const nlohmann::json& matches = Arena(call)["matches"];
+  const auto it = matches.find(std::to_string(attacker));
+  if (it == matches.end() || it->value("other", std::int64_t{0}) != target) return true;  // the open field's rules
+  const std::int64_t now = DevFieldWorld::NowMs();
+  return !it->value("finished", false) && now >= it->value("startsAt", std::int64_t{0}) &&
+         now < it->value("endsAt", std::int64_t{0});
 }
 
 void DevFieldPvp::Finish(DevFieldCall& call, std::int64_t winner, std::int64_t loser, bool givenUp) {

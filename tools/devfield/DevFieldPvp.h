@@ -22,7 +22,9 @@ class DevFieldWorld;
 // is pushed the match's control record, counting down (kCountdownMs) to
 // the fight's start, then fighting (kFightSec) — the fight's damage goes
 // through the field's own skill hits. The first to fall loses (a quit
-// during the match gives up): both are pushed the finished record with
+// during the match gives up): the two strike each other only from the
+// fight's start to its end (not while counted down, nor once finished or
+// its time is over); both are pushed the finished record with
 // the result, the points won or lost and the new grade, and the arena's
 // ranking list (every character's points, highest first, positions from
 // 0) changes with them. A quit after the end, or the end of the exit time,
@@ -66,6 +68,8 @@ class DevFieldPvp {
   static void OnRankReward(DevFieldCall& call);
   static void OnExtraRankList(DevFieldCall& call);
   static void OnKill(DevFieldCall& killer, std::int64_t target);
+  // Opponents of a match strike each other only while it is fought.
+  static bool MayStrike(DevFieldCall& call, std::int64_t attacker, std::int64_t target);
 
   static void Search(DevFieldCall& call);
   static void Quit(DevFieldCall& call);

@@ -1,7 +1,8 @@
 // The arena in the field server: two characters searching are matched,
 // counted down and set to fight; the first to fall loses, both are told
 // the result with their new points, and the arena's ranking list follows;
-// a quit during the match gives it up.
+// a quit during the match gives it up; the opponents' strikes do no damage
+// before the fight starts or after it ended.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,7 +11,9 @@
 
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/pvp_ranking.pb.h"
+#include "tools/devfield/DevFieldCharacter.h"
 #include "tools/devfield/DevFieldPvp.h"
+#include "tools/devfield/DevFieldServer.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
 #include "tools/devfield/testing/DevFieldRoadTest.h"
 
@@ -60,6 +63,17 @@ class DevFieldPvpTest : public devfield::testing::DevFieldRoadTest {
     player.Send(req);
     const auto res = player.Next<KVNF::sc_rank_list_res>();
     return res ? *res : KVNF::sc_rank_list_res();
+  }
+
+  // The dev's strike on the peer, once the dev sees its own cast; the
+  // peer's hit points after it.
+  std::int64_t StrikeOnThePeer() {
+    dev->UseSkill(kDevFieldPvpTestPeer);
+    const auto cast = dev->NextWhere<KVNF::sc_channel_command_push>([](const KVNF::sc_channel_command_push& p) {
+      return p.pc_size() > 0 && p.pc(0).id() == kDevFieldPvpTestDev;
+    });
+    EXPECT_TRUE(cast) << "the dev's skill was never cast";
+    return field->CharacterState(kDevFieldPvpTestPeer)->hp;
   }
 
   Player *dev = nullptr, *peer = nullptr;
@@ -118,6 +132,22 @@ TEST_F(DevFieldPvpTest, AQuitDuringTheMatchGivesItUpAndEndsTheQuittersMatch) {
   ASSERT_TRUE(won);
   EXPECT_EQ(won->result().result(), 1);
   EXPECT_EQ(won->result().is_give_up(), 0);
+}
+
+TEST_F(DevFieldPvpTest, OpponentsDoNoDamageWhileTheMatchCountsDownNorOnceItEnded) {
+  const std::int64_t full = field->CharacterState(kDevFieldPvpTestPeer)->hp;
+  ASSERT_GT(full, 0);
+  Search(*dev);
+  Search(*peer);
+  ASSERT_TRUE(PushOf(*dev, DevFieldPvp::kWait));
+  EXPECT_EQ(StrikeOnThePeer(), full) << "a strike during the countdown";
+
+  ASSERT_TRUE(PushOf(*dev, DevFieldPvp::kStart));
+  KVNF::cs_pvp_stage_control_req quit;
+  quit.set_control_type(DevFieldPvp::kQuit);
+  peer->Send(quit);
+  ASSERT_TRUE(PushOf(*dev, DevFieldPvp::kFinish));
+  EXPECT_EQ(StrikeOnThePeer(), full) << "a strike once the match ended";
 }
 
 TEST(DevFieldPvpGrades, PointsAboveTheStartRaiseTheGradeUpToTheTop) {

@@ -1,5 +1,6 @@
 #include "tools/devfield/DevFieldRegistry.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <google/protobuf/descriptor.h>
@@ -54,6 +55,8 @@ void DevFieldRegistry::AddKill(KillHandler handler) { kills_.push_back(std::move
 
 void DevFieldRegistry::AddMove(MoveHandler handler) { moves_.push_back(std::move(handler)); }
 
+void DevFieldRegistry::AddStrikeCheck(StrikeCheck check) { strikeChecks_.push_back(std::move(check)); }
+
 void DevFieldRegistry::FillAnswer(const DevFieldCall& call, google::protobuf::Message& answer) const {
   const google::protobuf::Descriptor* type = answer.GetDescriptor();
   const google::protobuf::FieldDescriptor* result = type->FindFieldByName("result");
@@ -75,6 +78,11 @@ void DevFieldRegistry::Killed(DevFieldCall& killer, std::int64_t target) const {
 
 void DevFieldRegistry::Moved(DevFieldCall& mover) const {
   for (const MoveHandler& handler : moves_) handler(mover);
+}
+
+bool DevFieldRegistry::MayStrike(DevFieldCall& call, std::int64_t attacker, std::int64_t target) const {
+  return std::all_of(strikeChecks_.begin(), strikeChecks_.end(),
+                     [&](const StrikeCheck& check) { return check(call, attacker, target); });
 }
 
 }  // namespace devfield

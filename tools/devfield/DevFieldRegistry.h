@@ -36,6 +36,7 @@ class DevFieldRegistry {
   using PlayerPart = std::function<void(DevFieldCharacter& state, KVNF::PC& record)>;
   using KillHandler = std::function<void(DevFieldCall& killer, std::int64_t target)>;
   using MoveHandler = std::function<void(DevFieldCall& mover)>;
+  using StrikeCheck = std::function<bool(DevFieldCall& call, std::int64_t attacker, std::int64_t target)>;
 
   void Add(const std::string& requestName, Handler handler);
   void AddAction(int commandId, Handler handler);
@@ -44,6 +45,7 @@ class DevFieldRegistry {
   void AddPlayerPart(PlayerPart part);
   void AddKill(KillHandler handler);
   void AddMove(MoveHandler handler);
+  void AddStrikeCheck(StrikeCheck check);
 
   const Handler* Find(std::string_view requestName) const;
   const Handler* FindAction(int commandId) const;
@@ -56,6 +58,8 @@ class DevFieldRegistry {
   void Killed(DevFieldCall& killer, std::int64_t target) const;
   // The character of the call moved.
   void Moved(DevFieldCall& mover) const;
+  // Whether the attacker may strike the target now: no feature refuses it.
+  bool MayStrike(DevFieldCall& call, std::int64_t attacker, std::int64_t target) const;
 
  private:
   std::map<std::string, Handler, std::less<>> handlers_;
@@ -65,6 +69,7 @@ class DevFieldRegistry {
   std::vector<PlayerPart> playerParts_;
   std::vector<KillHandler> kills_;
   std::vector<MoveHandler> moves_;
+  std::vector<StrikeCheck> strikeChecks_;
 };
 
 }  // namespace devfield

@@ -583,6 +583,17 @@ void DevFieldServant::OnSkinPurchase(DevFieldCall& call) {
   if (result != 0) refuse(kSkinMoney, "the price could not be taken");
 }
 
+std::vector<std::int64_t> DevFieldServant::WornItems(const DevFieldCall& call) {
+  std::vector<std::int64_t> ids;
+  const Json& part = call.Part(kFeature);
+  if (!part.is_object() || !part.contains("list") || !part.at("list").is_array()) return ids;
+  for (const Json& servant : part.at("list")) {
+    if (!servant.is_object() || !servant.contains("equipped") || !servant.at("equipped").is_array()) continue;
+    for (const Json& w : servant.at("equipped")) ids.push_back(w.value("id", std::int64_t{0}));
+  }
+  return ids;
+}
+
 bool DevFieldServant::WornByAnother(const DevFieldCall& call, const Json& servant, std::int64_t itemId) {
   for (const Json& other : Servants(call)) {
     if (&other == &servant || !other.contains("equipped")) continue;
@@ -615,9 +626,11 @@ void DevFieldServant::OnEquipItem(DevFieldCall& call) {
     if (!alreadyWorn) return refuse(kRequirement, "the servant does not wear it");
     worn.erase(wearing);
   } else if (req.action_type() == kPutOn || req.action_type() == kChange) {
-    const int key = DevFieldItems::HeldKeyIn(call, req.item_id(), DevItemCatalog::kCharInven);
-    if (key == 0) return refuse(kNotFound, "the item is not held");
+    // What a servant wears is not free: read its key from the servant's own record.
     if (WornByAnother(call, *servant, req.item_id())) return refuse(kRequirement, "another servant wears it");
+    const int key = alreadyWorn ? wearing->value("key", 0)
+                                : DevFieldItems::HeldKeyIn(call, req.item_id(), DevItemCatalog::kCharInven);
+    if (key == 0) return refuse(kNotFound, "the item is not held");
     const Json* skin = SkinRow(call, key);
     if (skin && skin->value("actorKey", 0) != req.actor_key()) return refuse(kRequirement, "another servant's skin");
     if (skin) {

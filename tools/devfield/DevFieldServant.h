@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <google/protobuf/repeated_ptr_field.h>
 #include <nlohmann/json.hpp>
@@ -117,6 +118,8 @@ class DevFieldServant {
   static constexpr float kFollowSpeed = 5.0f;
 
   static void Register(DevFieldRegistry& registry);
+  // The item ids the character's servants wear.
+  static std::vector<std::int64_t> WornItems(const DevFieldCall& call);
   static bool CheckState(const nlohmann::json& part, std::string* why);
   // The nickname result of a name (0: it may be worn).
   static int CheckName(const std::string& name);

@@ -4,11 +4,19 @@
 // its soul stones, a dead servant revived, and the refusals of foods,
 // summons, rank-ups, nicknames, makings and revivals; a summoned servant
 // stands beside its character in the field and follows its moves; a skin
-// bought for gold and put on, and the refusals of both.
+// bought for gold and put on, and the refusals of both; what a servant
+// wears kept from the market, the private shop, disassembly and moves.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
 #include "net/connector/records/channel.pb.h"
+#include "net/connector/records/items.pb.h"
 #include "net/connector/records/servant.pb.h"
+#include "tools/devfield/DevFieldCharacter.h"
+#include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevFieldServant.h"
 #include "tools/devfield/DevFieldServer.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
@@ -412,3 +420,75 @@ TEST_F(DevFieldServantDeadTest, ADeadServantIsRevivedForItsPriceAndMakingsShortO
 }
 
 }  // namespace
+
+// What a servant wears stays with it: it is not put on the market, stocked
+// in the private shop, taken apart nor moved to the storage.
+class DevFieldServantWornTest : public DevFieldServantTest {
+ protected:
+  void Adjust(DevFieldScenario& s) override {
+    for (devfield::DevItemCatalog::Kind& kind : s.items.kinds) {
+      if (kind.parts.empty()) kind.parts = {{kTreat, 1}};
+    }
+  }
+  int Changed(int action, int to, std::int64_t item, std::int64_t amount, std::int64_t price = 0, int slot = 0) {
+    KVNF::cs_management_item_change_req req;
+    req.set_context(7);
+    req.set_action(action);
+    req.set_inven_type(devfield::DevItemCatalog::kCharInven);
+    req.set_value(to);
+    KVNF::ItemIdAmountParam& entry = *req.add_itemidamounts();
+    entry.set_itemids(item);
+    entry.set_amount(amount);
+    entry.set_price(price);
+    entry.set_slot(slot);
+    player->Send(req);
+    const auto res = player->Next<KVNF::sc_management_item_change_res>();
+    return res ? res->result() : -1;
+  }
+  int Wear(int action, std::int64_t item) {
+    KVNF::cs_equip_item_summoned_monster_req req;
+    req.set_action_type(action);
+    req.set_actor_key(kDevFieldServantTestWolf);
+    req.set_item_id(item);
+    player->Send(req);
+    auto res = player->Next<KVNF::sc_equip_item_summoned_monster_res>();
+    return res ? res->result() : -1;
+  }
+  std::int64_t CountOf(std::int64_t item) const {
+    const auto state = field->CharacterState(1001);
+    for (const nlohmann::json& i : state->features.at("items").at("items")) {
+      if (i.value("id", std::int64_t{0}) == item) return i.value("count", std::int64_t{0});
+    }
+    return 0;
+  }
+  static constexpr int kMove = 2, kDisassemble = 3, kSell = 10;
+};
+
+TEST_F(DevFieldServantWornTest, AnItemAServantWearsIsNotSoldStockedTakenApartNorMoved) {
+  const KVNF::InvenItemQueryResult bag = player->Listed(devfield::DevItemCatalog::kCharInven);
+  ASSERT_GT(bag.item_size(), 0);
+  const std::int64_t item = bag.item(0).item().id();
+  const std::int64_t held = bag.item(0).item().count();
+  ASSERT_EQ(Wear(DevFieldServant::kPutOn, item), 0);
+  constexpr int kTooMany = devfield::DevFieldItems::kTooMany;
+  struct Case {
+    int action, to;
+    std::int64_t amount, price;
+    int slot;
+    const char* why;
+  };
+  const std::vector<Case> cases = {
+      {kMove, kSell, held, 50, 0, "the worn item on the market"},
+      {kMove, devfield::DevItemCatalog::kPrivateShop, held, 50, 1, "the worn item in the private shop"},
+      {kDisassemble, 0, held, 0, 0, "the worn item taken apart"},
+      {kMove, devfield::DevItemCatalog::kDepository, held, 0, 0, "the worn item into the storage"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Changed(c.action, c.to, item, c.amount, c.price, c.slot), kTooMany) << c.why;
+  }
+  EXPECT_EQ(CountOf(item), held) << "nothing taken";
+  EXPECT_EQ(Wear(DevFieldServant::kPutOn, item), 0) << "the wolf still wears it";
+
+  ASSERT_EQ(Wear(DevFieldServant::kTakeOff, item), 0);
+  EXPECT_EQ(Changed(kMove, devfield::DevItemCatalog::kDepository, item, held), 0) << "taken off, it moves";
+}
