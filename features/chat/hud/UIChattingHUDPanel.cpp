@@ -191,6 +191,8 @@ void UIChattingHUDPanel::OnDestroy() {
   if (manager && manager->HudLink() == this) manager->SetUIChattingHUDPanel(nullptr);
 }
 
+void UIChattingHUDPanel::OnApplicationPause(bool paused) { bPause = paused; }
+
 bool UIChattingHUDPanel::IsViewOpen() const { return IsOpened(); }
 
 void UIChattingHUDPanel::EnqueueChattingItem(const ChattingMsgStruct& chatContext, bool requestTranslate) {

@@ -85,6 +85,8 @@ class UIChattingHUDPanel : public Core::UI::BaseUIView<UIChattingHUDPanel>, publ
   void RefreshCreatorSupportInfo();
   bool IsCameraModeOpen() const { return _isCameraModeOpen; }
   bool IsCreatorSupported() const { return _isCreatorSupported; }
+  // Set while the application is paused.
+  bool IsPaused() const { return bPause; }
   const std::string& CurrentCameraIcon() const { return _currentCameraIcon; }
   // The chat button and the strip's pointer-up: the full chat panel opens,
   // or closes when shown.
@@ -124,6 +126,7 @@ class UIChattingHUDPanel : public Core::UI::BaseUIView<UIChattingHUDPanel>, publ
   void OnDisable() override;
   void Update() override;
   void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
 
  private:
   void StartFade();
@@ -142,5 +145,6 @@ class UIChattingHUDPanel : public Core::UI::BaseUIView<UIChattingHUDPanel>, publ
   bool _isCameraModeOpen = false;
   bool _isCreatorSupported = false;
   std::string strGrade;
+  bool bPause = false;
   int contentsHandle_ = 0;
 };
