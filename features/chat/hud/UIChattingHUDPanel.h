@@ -16,6 +16,7 @@ class Canvas;
 class CanvasGroup;
 class EventTrigger;
 class Image;
+class RectTransform;
 class SceneObject;
 class Text;
 class VerticalLayoutGroup;
@@ -146,5 +147,6 @@ class UIChattingHUDPanel : public Core::UI::BaseUIView<UIChattingHUDPanel>, publ
   bool _isCreatorSupported = false;
   std::string strGrade;
   bool bPause = false;
+  engine::Ref<engine::RectTransform> _rectScrollView;  // the line area: the fade group's frame
   int contentsHandle_ = 0;
 };
