@@ -135,6 +135,7 @@ void UIChattingHUDPanel::Awake() {
     });
   }
   ShowChattingNotice(false);
+  if (engine::CanvasGroup* group = fadeGroup.Get()) _rectScrollView = engine::RectTransform::Of(group->sceneObject());
   SetScrollHeight(SettingsFace::Get().GetChatHeight());
   if (engine::VerticalLayoutGroup* layout = lineLayout.Get()) {
     layout->SetSpacing(GameSystemValueData::GetValueFloatById(kSystemValueSpacing));
@@ -190,6 +191,8 @@ void UIChattingHUDPanel::OnDestroy() {
   UIChattingManager* manager = UIChattingManager::Get();
   if (manager && manager->HudLink() == this) manager->SetUIChattingHUDPanel(nullptr);
 }
+
+void UIChattingHUDPanel::OnApplicationPause(bool paused) { bPause = paused; }
 
 bool UIChattingHUDPanel::IsViewOpen() const { return IsOpened(); }
 
@@ -302,8 +305,7 @@ void UIChattingHUDPanel::SetChatOffset(bool value) {
 void UIChattingHUDPanel::SetInstantMazeMode(bool value) { Show(window.Get(), !value); }
 
 void UIChattingHUDPanel::SetScrollHeight(int height) {
-  engine::SceneObject* scroll = scrollView.Get();
-  engine::RectTransform* rect = scroll ? engine::RectTransform::Of(scroll) : nullptr;
+  engine::RectTransform* rect = _rectScrollView.Get();
   if (!rect) return;
   rect->SetSizeDelta({rect->sizeDelta().x, static_cast<float>(height)});
 }

@@ -16,6 +16,7 @@ class Canvas;
 class CanvasGroup;
 class EventTrigger;
 class Image;
+class RectTransform;
 class SceneObject;
 class Text;
 class VerticalLayoutGroup;
@@ -85,6 +86,8 @@ class UIChattingHUDPanel : public Core::UI::BaseUIView<UIChattingHUDPanel>, publ
   void RefreshCreatorSupportInfo();
   bool IsCameraModeOpen() const { return _isCameraModeOpen; }
   bool IsCreatorSupported() const { return _isCreatorSupported; }
+  // Set while the application is paused.
+  bool IsPaused() const { return bPause; }
   const std::string& CurrentCameraIcon() const { return _currentCameraIcon; }
   // The chat button and the strip's pointer-up: the full chat panel opens,
   // or closes when shown.
@@ -124,6 +127,7 @@ class UIChattingHUDPanel : public Core::UI::BaseUIView<UIChattingHUDPanel>, publ
   void OnDisable() override;
   void Update() override;
   void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
 
  private:
   void StartFade();
@@ -142,5 +146,7 @@ class UIChattingHUDPanel : public Core::UI::BaseUIView<UIChattingHUDPanel>, publ
   bool _isCameraModeOpen = false;
   bool _isCreatorSupported = false;
   std::string strGrade;
+  bool bPause = false;
+  engine::Ref<engine::RectTransform> _rectScrollView;  // the line area: the fade group's frame
   int contentsHandle_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/TemplateRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/BaseEventData.h"
 #include "engine/ui/CanvasGroup.h"
@@ -159,6 +160,14 @@ TEST_F(ChatStripTest, TheSettingsSizeTheLinesAndTheStripAndTheChatButtonTogglesT
   EXPECT_EQ(chat.Count("ShowChattingPanel"), 2);
   strip->SetInstantMazeMode(true);
   EXPECT_FALSE(strip->window->activeSelf());
+}
+
+TEST_F(ChatStripTest, ThePauseFlagFollowsTheApplicationPause) {
+  EXPECT_FALSE(strip->IsPaused());
+  engine::Engine::SetPaused(true);
+  EXPECT_TRUE(strip->IsPaused());
+  engine::Engine::SetPaused(false);
+  EXPECT_FALSE(strip->IsPaused());
 }
 
 TEST_F(ChatStripTest, TheNoticeMarkFollowsTheChatNoticeAndTheWindowMovesAsideForTheEmoticons) {

@@ -1,8 +1,10 @@
 #include "features/chat/view/UIChattingFilterPopup.h"
 
+#include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "features/chat/core/ChatPanelLink.h"
 #include "features/chat/core/ChatTypeExtensions.h"
@@ -31,18 +33,20 @@ void UIChattingFilterPopup::BuildTemplate(engine::SceneObject& root) {
   auto* popup = root.AddComponent<UIChattingFilterPopup>();
   popup->topTitle = UiParts::Label(root.transform(), "topTitle", {400, 40}, {0, 200});
   popup->closeBtn = UiParts::Button(root.transform(), "closeBtn", {40, 40}, {200, 200});
-  engine::SceneObject* list = UiParts::Rect(root.transform(), "categoryFilterScrollView", {380, 340});
-  popup->categoryFilterScrollView = list;
-  for (std::size_t i = 0; i < SpeakTypeIndexArray.size(); ++i) {
-    UIChattingCategoryFilterItem* row = UIChattingCategoryFilterItem::Build("row" + std::to_string(i), *list);
-    engine::RectTransform::Of(row->sceneObject())->SetAnchoredPosition({0, 150.0f - 48.0f * static_cast<float>(i)});
-    popup->rows.emplace_back(row);
-  }
+  engine::Transform* content = nullptr;
+  popup->categoryFilterScrollView =
+      UiParts::ClampedScrollArea(root.transform(), "categoryFilterScrollView", {380, 340}, {0, 0}, &content);
+  UIChattingCategoryFilterItem* row = UIChattingCategoryFilterItem::Build("uiCategoryFilterItem", *content->sceneObject());
+  row->sceneObject()->SetActive(false);
+  popup->uiCategoryFilterItem = row;
 }
 
 void UIChattingFilterPopup::RegisterTemplate() {
   Core::UI::ViewTemplates::Register<UIChattingFilterPopup>();
 }
+
+UIChattingFilterPopup::UIChattingFilterPopup() = default;
+UIChattingFilterPopup::~UIChattingFilterPopup() = default;
 
 void UIChattingFilterPopup::Awake() {
   if (engine::Text* title = topTitle.Get()) title->SetText(StringsFace::Text("setting_chat"));
@@ -55,6 +59,38 @@ void UIChattingFilterPopup::Awake() {
         if (UIChattingFilterPopup* popup = self.Get()) popup->Hide();
       },
       UISoundType::ButtonClick);
+}
+
+void UIChattingFilterPopup::Start() {
+  const engine::Ref<UIChattingFilterPopup> self(this);
+  StartRoutine([self]() -> engine::Routine {
+    co_await engine::EndOfFrame();
+    if (UIChattingFilterPopup* popup = self.Get()) popup->BuildList();
+  });
+}
+
+void UIChattingFilterPopup::BuildList() {
+  if (_scrollView || !categoryFilterScrollView || !uiCategoryFilterItem) return;
+  using List = UICommonScrollView<UIChattingCategoryFilterItem>;
+  _scrollView = std::make_unique<List>(
+      List::Direction::VERTICAL, categoryFilterScrollView.Get(), uiCategoryFilterItem->sceneObject(),
+      [this](int index, UIChattingCategoryFilterItem* row) {
+        if (row && index >= 0 && index < static_cast<int>(SpeakTypeIndexArray.size()))
+          OnUpdateChattingFiterItemList(index, *row);
+      },
+      [](engine::Transform* parent) {
+        return UIChattingCategoryFilterItem::Build("uiCategoryFilterItem", *parent->sceneObject())->sceneObject();
+      });
+  _scrollView->MakeList(static_cast<int>(SpeakTypeIndexArray.size()));
+}
+
+std::vector<UIChattingCategoryFilterItem*> UIChattingFilterPopup::Rows() const {
+  std::vector<UIChattingCategoryFilterItem*> shown;
+  if (!_scrollView) return shown;
+  for (int i = 0; i < static_cast<int>(SpeakTypeIndexArray.size()); ++i) {
+    if (UIChattingCategoryFilterItem* row = _scrollView->Get(i)) shown.push_back(row);
+  }
+  return shown;
 }
 
 ChatPanelLink* UIChattingFilterPopup::LivePanel() const {
@@ -100,12 +136,11 @@ void UIChattingFilterPopup::SetTitle(ChatHUDTabType tab) {
 }
 
 void UIChattingFilterPopup::FillRows() {
-  for (std::size_t i = 0; i < rows.size() && i < SpeakTypeIndexArray.size(); ++i) {
-    if (UIChattingCategoryFilterItem* row = rows[i].Get()) FillRow(*row, SpeakTypeIndexArray[i]);
-  }
+  if (_scrollView) _scrollView->Refresh();
 }
 
-void UIChattingFilterPopup::FillRow(UIChattingCategoryFilterItem& row, ChatSpeakType speak) {
+void UIChattingFilterPopup::OnUpdateChattingFiterItemList(int index, UIChattingCategoryFilterItem& row) {
+  const ChatSpeakType speak = SpeakTypeIndexArray[static_cast<std::size_t>(index)];
   row.SetData(static_cast<int>(speak));
   engine::Ref<UIChattingFilterPopup> self(this);
   row.onClickItem = [self](int index) {

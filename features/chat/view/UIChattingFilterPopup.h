@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,11 +9,13 @@
 #include "engine/core/Ref.h"
 #include "features/chat/core/ChatHUDTabType.h"
 #include "features/chat/view/UIChattingCategoryFilterItem.h"
+#include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UITemplateBehaviour.h"
 
 namespace engine {
 class Button;
 class SceneObject;
+class ScrollRect;
 class Text;
 }  // namespace engine
 class ChatPanelLink;
@@ -22,7 +25,8 @@ class ChatPanelLink;
 // channel's tab only the system and notice rows can, the others are locked
 // and read "ON" for that channel alone. Switching a row flips and saves
 // the setting and has the panel re-filter its lines; the popup follows the
-// panel's tab while it is shown.
+// panel's tab while it is shown. The rows sit in a recycling list built one
+// frame after the popup first starts.
 class UIChattingFilterPopup : public KVUI::UITemplateBehaviour<UIChattingFilterPopup> {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Chatting/UIChattingFilterPopup";
@@ -45,21 +49,28 @@ class UIChattingFilterPopup : public KVUI::UITemplateBehaviour<UIChattingFilterP
   void SetTitle(ChatHUDTabType tab);
   void OnChangeChattingCategory(ChatHUDTabType tab);
   void OnClickChattingCategoryFilterItem(int index);
-  const std::vector<engine::Ref<UIChattingCategoryFilterItem>>& Rows() const { return rows; }
+  // The rows the list shows, in display order (none before the list is built).
+  std::vector<UIChattingCategoryFilterItem*> Rows() const;
+
+  UIChattingFilterPopup();
+  ~UIChattingFilterPopup() override;
 
   engine::Ref<engine::Text> topTitle;
   engine::Ref<engine::Button> closeBtn;
-  engine::Ref<engine::SceneObject> categoryFilterScrollView;
-  std::vector<engine::Ref<UIChattingCategoryFilterItem>> rows;
+  engine::Ref<engine::ScrollRect> categoryFilterScrollView;
+  engine::Ref<UIChattingCategoryFilterItem> uiCategoryFilterItem;  // the row template
   ChatHUDTabType chatTabType = ChatHUDTabType::ALL;
   int chatSpeakTypeCount = 0;
 
  protected:
   void Awake() override;
+  void Start() override;
 
  private:
+  void BuildList();
   void FillRows();
-  void FillRow(UIChattingCategoryFilterItem& row, ChatSpeakType speak);
+  // Fills the row at `index` with its speak type from SpeakTypeIndexArray.
+  void OnUpdateChattingFiterItemList(int index, UIChattingCategoryFilterItem& row);
   void Refilter();
   // The panel the popup was shown for while it is still the manager's.
   ChatPanelLink* LivePanel() const;
@@ -67,4 +78,5 @@ class UIChattingFilterPopup : public KVUI::UITemplateBehaviour<UIChattingFilterP
   ChatPanelLink* uiChattingPanel = nullptr;
   engine::EventToken tabToken_{};
   bool listening_ = false;
+  std::unique_ptr<UICommonScrollView<UIChattingCategoryFilterItem>> _scrollView;
 };

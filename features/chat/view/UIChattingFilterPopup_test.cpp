@@ -39,8 +39,7 @@ class ChatFilterTest : public widgets_test::WidgetsTestBed {
   // The rows as "name-of-speak-type:ON|OFF[:locked]".
   std::vector<std::string> Rows() const {
     std::vector<std::string> out;
-    for (const auto& ref : popup->Rows()) {
-      const UIChattingCategoryFilterItem* row = ref.Get();
+    for (const UIChattingCategoryFilterItem* row : popup->Rows()) {
       out.push_back(std::to_string(row->index) + (row->IsShownOn() ? ":ON" : ":OFF") + (row->IsLocked() ? ":locked" : ""));
     }
     return out;
@@ -72,7 +71,7 @@ TEST_F(ChatFilterTest, OnTheAllTabEveryRowSwitchesAndOnAChannelTabOnlySystemAndN
 TEST_F(ChatFilterTest, SwitchingARowFlipsTheSettingRefiltersAndShowsTheStoredState) {
   popup->Show();
   const int before = panel.refilters;
-  UIChattingCategoryFilterItem* system = popup->Rows()[5].Get();
+  UIChattingCategoryFilterItem* system = popup->Rows()[5];
   system->toggleTogglebtn->SetIsOn(!system->toggleTogglebtn->isOn());
   EXPECT_TRUE(settings.Has("SetChattingFilterState(8)"));
   EXPECT_FALSE(settings.GetChattingFilterState(8));
