@@ -419,8 +419,6 @@ TEST_F(DevFieldServantDeadTest, ADeadServantIsRevivedForItsPriceAndMakingsShortO
   EXPECT_EQ(List().pc_owned_sm_size(), 2);
 }
 
-}  // namespace
-
 // What a servant wears stays with it: it is not put on the market, stocked
 // in the private shop, taken apart nor moved to the storage.
 class DevFieldServantWornTest : public DevFieldServantTest {
@@ -492,3 +490,5 @@ TEST_F(DevFieldServantWornTest, AnItemAServantWearsIsNotSoldStockedTakenApartNor
   ASSERT_EQ(Wear(DevFieldServant::kTakeOff, item), 0);
   EXPECT_EQ(Changed(kMove, devfield::DevItemCatalog::kDepository, item, held), 0) << "taken off, it moves";
 }
+
+}  // namespace
