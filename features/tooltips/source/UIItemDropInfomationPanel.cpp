@@ -178,19 +178,20 @@ void UIItemDropInfomationPanel::MakeTabs() {
       _tabs.emplace_back(cell->GetComponent<UIDropInfoTabItem>());
     }
   }
-  engine::Ref<UIItemDropInfomationPanel> self(this);
-  for (std::size_t i = 0; i < _tabs.size(); ++i) {
-    UIDropInfoTabItem* tab = _tabs[i].Get();
-    if (!tab) continue;
-    const bool used = i < _validTabIndexList.size();
-    tab->sceneObject()->SetActive(used);
-    if (!used) continue;
-    const TabType type = static_cast<TabType>(_validTabIndexList[i]);
-    tab->SetData(type == currentType, StringsFace::Text(kTabNames[_validTabIndexList[i]]), [self, type] {
-      if (self) self->SelectTab(type);
-    });
-  }
+  for (std::size_t i = 0; i < _tabs.size(); ++i)
+    if (UIDropInfoTabItem* tab = _tabs[i].Get()) OnUpdateTabItemList(static_cast<int>(i), *tab);
   FitTabStrip();
+}
+
+void UIItemDropInfomationPanel::OnUpdateTabItemList(int index, UIDropInfoTabItem& tab) {
+  const bool used = index >= 0 && index < static_cast<int>(_validTabIndexList.size());
+  tab.sceneObject()->SetActive(used);
+  if (!used) return;
+  const TabType type = static_cast<TabType>(_validTabIndexList[index]);
+  engine::Ref<UIItemDropInfomationPanel> self(this);
+  tab.SetData(type == currentType, StringsFace::Text(kTabNames[_validTabIndexList[index]]), [self, type] {
+    if (self) self->SelectTab(type);
+  });
 }
 
 // The strip scrolls only with more tabs than SCROLL_COUNT; its content holds
@@ -505,7 +506,7 @@ void UIItemDropInfomationPanel::Apply(const GameItemDropInfoData& source, int to
     ViewData row;
     row.floor = l.floor();
     row.link_type = source.link_Type.str();
-    row.IsShow = IsPossibleAccessArea(towerKey, l.floor(), IndoorToAreaType(l.indoor()));
+    row.IsShow = IsOpenWaypoint(towerKey, l);
     if (currentType == TabType::Monster) {
       row.title = LocationTitle(source, l);
       if (source.dropText == "itGetUI_dropText_monLv")
@@ -553,33 +554,48 @@ void UIItemDropInfomationPanel::MakeViewList() {
   _realItemCount = count;
   const int cells = std::max(count, kMinRows);
   for (int i = 0; i < cells; ++i)
-    if (UIDropInfoItem* row = RowAt(i)) FillRow(i, *row);
+    if (UIDropInfoItem* row = RowAt(i)) OnUpdateDropInfoItemList(i, *row);
   for (std::size_t i = cells; i < _rows.size(); ++i)
     if (UIDropInfoItem* row = _rows[i].Get()) row->sceneObject()->SetActive(false);
 }
 
-void UIItemDropInfomationPanel::FillRow(int index, UIDropInfoItem& row) const {
+void UIItemDropInfomationPanel::OnUpdateDropInfoItemList(int index, UIDropInfoItem& row) const {
   row.sceneObject()->SetActive(true);
   if (index >= _realItemCount) {
     row.ShowItem();
     row.SetEmpty();
     return;
   }
-  const int shown = static_cast<int>(_viewDataList.size());
-  if (hiddenContentFlag && index >= shown) {
+  if (IsHideItem(index)) {
     row.HideItem();
-    if (_hideViewDataList.empty()) {
+    const int nearest = FindNearViewDataIndex();
+    if (nearest < 0) {
       row.sceneObject()->SetActive(false);
       return;
     }
-    const auto nearest = std::min_element(_hideViewDataList.begin(), _hideViewDataList.end(),
-                                          [](const ViewData& a, const ViewData& b) { return a.floor < b.floor; });
-    row.SetItem(nearest->title, nearest->desc, nearest->link_type != "null", nullptr);
+    const ViewData& held = _hideViewDataList[nearest];
+    row.SetItem(held.title, held.desc, held.link_type != "null", nullptr);
     return;
   }
   row.ShowItem();
   const ViewData& data = _viewDataList[index];
   row.SetItem(data.title, data.desc, data.link_type != "null", data.moveAction);
+}
+
+// The greyed cell after the reachable rows (every cell past them when all
+// places count as open).
+bool UIItemDropInfomationPanel::IsHideItem(int index) const {
+  if (!hiddenContentFlag) return false;
+  const int shown = static_cast<int>(_viewDataList.size());
+  return CTRL_ALL_ITEM_OPEN ? index >= shown : index == shown;
+}
+
+// The held-back row with the lowest floor (the first of equals), or -1.
+int UIItemDropInfomationPanel::FindNearViewDataIndex() const {
+  if (_hideViewDataList.empty()) return -1;
+  const auto nearest = std::min_element(_hideViewDataList.begin(), _hideViewDataList.end(),
+                                        [](const ViewData& a, const ViewData& b) { return a.floor < b.floor; });
+  return static_cast<int>(nearest - _hideViewDataList.begin());
 }
 
 const std::vector<UIDropInfoItem*> UIItemDropInfomationPanel::Rows() const {
@@ -610,6 +626,10 @@ UIItemDropInfomationPanel::AreaType UIItemDropInfomationPanel::IndoorToAreaType(
 bool UIItemDropInfomationPanel::IsPossibleAccessArea(int ttowerKey, int floor, AreaType areaType) {
   if (CTRL_ALL_ITEM_OPEN || areaType == AreaType::Union) return true;
   return WorldMapFace::Get().IsEnableFloor(ttowerKey, floor, static_cast<int>(areaType));
+}
+
+bool UIItemDropInfomationPanel::IsOpenWaypoint(int ttowerKey, const KVNF::Tower_Location& location) {
+  return IsPossibleAccessArea(ttowerKey, location.floor(), IndoorToAreaType(location.indoor()));
 }
 
 // ---- move actions ----

@@ -82,6 +82,7 @@ class UIItemDropInfomationPanel : public KVUI::UITemplateBehaviour<UIItemDropInf
 
   static AreaType IndoorToAreaType(int indoor);
   static bool IsPossibleAccessArea(int ttowerKey, int floor, AreaType areaType);
+  static bool IsOpenWaypoint(int ttowerKey, const KVNF::Tower_Location& location);
   static bool IsOpenDungeon(int groupKey);
 
   // ---- what the panel shows ----
@@ -130,7 +131,10 @@ class UIItemDropInfomationPanel : public KVUI::UITemplateBehaviour<UIItemDropInf
   void Ask(std::size_t source, int towerKey, int actorKey, const std::string& klass);
   void Apply(const GameItemDropInfoData& source, int towerKey, std::vector<Location> locations);
   void MakeViewList();
-  void FillRow(int index, UIDropInfoItem& row) const;
+  void OnUpdateTabItemList(int index, UIDropInfoTabItem& tab);
+  void OnUpdateDropInfoItemList(int index, UIDropInfoItem& row) const;
+  bool IsHideItem(int index) const;
+  int FindNearViewDataIndex() const;
   UIDropInfoItem* RowAt(int index);
   void OpenMovePopup(const std::string& text, bool free, std::function<void()> walk, std::function<void()> teleport);
 

@@ -269,3 +269,18 @@ TEST_F(ItemSourcePanelTest, ADescriptionOfSeveralLinesShowsItsSecondLine) {
 }
 
 }  // namespace
+
+TEST_F(ItemSourcePanelTest, APlaceIsOpenInTheUnionOrWhereItsFloorHasAWaypointOfItsOwnArea) {
+  struct Case {
+    int indoor;
+    int floor;
+    bool open;
+  };
+  // The fixture's waypoints: tower 1, floors 3 and 5, inside the tower.
+  for (const Case& c : {Case{1, 3, true}, Case{0, 3, false}, Case{1, 4, false}, Case{2, 9, true}, Case{7, 3, false}}) {
+    KVNF::Tower_Location location;
+    location.set_indoor(c.indoor);
+    location.set_floor(c.floor);
+    EXPECT_EQ(Panel::IsOpenWaypoint(1, location), c.open) << "indoor " << c.indoor << " floor " << c.floor;
+  }
+}

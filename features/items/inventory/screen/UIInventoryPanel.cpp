@@ -10,7 +10,9 @@
 #include "features/items/inventory/InventoryPopupParts.h"
 #include "features/items/inventory/screen/Inventory.h"
 #include "features/items/inventory/screen/UIInventoryControl.h"
+#include "features/items/model/MirelItemChangeControl.h"
 #include "features/items/model/MirelItemQueryManager.h"
+#include "features/items/presets/UIEquipPresetPanel.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/model/DEZExtensions.h"
@@ -24,6 +26,7 @@
 #include "ui/framework/UIViewState.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/EngineEventExtensions.h"
@@ -64,6 +67,9 @@ UIInventoryPanel* UIInventoryPanel::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* bagTabs = UiParts::Rect(t, "BagTabGroup");
   UIInventoryControl::BuildTabStrip(*bagTabs, "BagTab", 4);
   panel->acBagTabGroup = bagTabs->AddComponent<UICatagoryTab>();
+  engine::SceneObject* presets = UiParts::Rect(t, UIEquipPresetPanel::kBuilder, {600, 320});
+  UIEquipPresetPanel::BuildTemplate(*presets);
+  panel->_UIEquipItemPresetPanel = presets->GetComponent<UIEquipPresetPanel>();
   engine::SceneObject* right = UiParts::Rect(t, "RightDivision");
   panel->acRightDivision = right;
   engine::SceneObject* list = UiParts::Rect(right->transform(), "UIInventoryControl");
@@ -120,6 +126,16 @@ void UIInventoryPanel::InitControl() {
     list->SetFilterItemListEvent(FilterInInventory);
     list->InitInvenTabGroup(inventorySubTabTypes, true, InvenType::CharInven);
     if (engine::RectTransform* anchor = acSingleTooltipShow.Get()) list->SetToolTipPosition(anchor->position());
+  }
+  if (UIEquipPresetPanel* presets = _UIEquipItemPresetPanel.Get()) {
+    presets->_OnChangeLookToggle = [self](int mode, std::function<void(bool)> result) {
+      if (self) self->OnChangeLookToggle(static_cast<EquipmentMode>(mode), result);
+    };
+    presets->_onDoubleClickInvenItemEvent = [self](UIInvenItem* icon, int index) {
+      if (self) self->OnDoubleClickUnEquipItemEvent(icon, index);
+    };
+    if (engine::RectTransform* anchor = acSingleTooltipShow.Get()) presets->SetTooltipPosition(anchor->position());
+    presets->SetInit(UIEquipPresetPanel::PresetType::INVENTORY, true);
   }
   if (UICatagoryTab* tabs = acBagTabGroup.Get()) {
     tabs->SetTabNamesKey({"invenUI_inventory", "invenUI_costume", "invenUI_material", "invenUI_furniture"})
@@ -178,6 +194,7 @@ void UIInventoryPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vector<
   UIInventoryControl* list = InventoryControl();
   const engine::Vector3 anchor = acSingleTooltipShow ? acSingleTooltipShow->position() : engine::Vector3();
   if (list) list->SetToolTipPosition(anchor);
+  if (UIEquipPresetPanel* presets = _UIEquipItemPresetPanel.Get()) presets->SetTooltipPosition(anchor);
   CombatFace::Get().ShowUseItemDeleteBtns(true);
   if (!paramArray.empty()) {
     if (const int* tab = std::any_cast<int>(&paramArray.front()); tab && acBagTabGroup) {
@@ -186,6 +203,7 @@ void UIInventoryPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vector<
   }
   if (TutorialsFace::Get().IsPlayingNormal() && acBagTabGroup) acBagTabGroup->SetToggleOn(0, false);
   if (list) list->Show(nullptr);
+  if (UIEquipPresetPanel* presets = _UIEquipItemPresetPanel.Get()) presets->Show();
   TooltipsFace::Get().SetTooltipPosition(anchor);
   if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->SetTitle(StringsFace::Text("invenUI_inventory"));
   engine::Ref<UIInventoryPanel> self(this);
@@ -224,6 +242,8 @@ void UIInventoryPanel::CheckNeedUpdate(int invenType) {
   if (!isShow) return;
   UIInventoryControl* list = InventoryControl();
   if (list && static_cast<int>(list->Context().GetCurrentInvenType()) == invenType) list->ManualUpdateListItem();
+  const bool worn = invenType == static_cast<int>(InvenType::CostumeInven) || invenType == static_cast<int>(InvenType::CharInven);
+  if (UIEquipPresetPanel* presets = _UIEquipItemPresetPanel.Get(); presets && worn) presets->Show();
 }
 
 void UIInventoryPanel::OnValueChangedUpperCategoryTab(int index) {
@@ -231,6 +251,7 @@ void UIInventoryPanel::OnValueChangedUpperCategoryTab(int index) {
   if (!list) return;
   list->SetBagType(static_cast<InventoryBagType>(index));
   _tabIndex = index;
+  if (UIEquipPresetPanel* presets = _UIEquipItemPresetPanel.Get()) presets->SetAllActiveInteractionEquipPreset();
   list->Context().IsActiveItemExcludeButton = index == 0;
   list->SetActiveItemExcludeBtn(index == 0);
   list->Context().categoryIndex = 0;
@@ -264,7 +285,12 @@ void UIInventoryPanel::OnValueChangedUpperCategoryTab(int index) {
 void UIInventoryPanel::EnsureEquipmentMode(EquipmentMode target) {
   // The preset panel reports the view it selects back here; without one
   // the screen takes the view at once.
-  if (_equipmentMode != target) OnChangeLookToggle(target, nullptr);
+  if (_equipmentMode == target) return;
+  if (UIEquipPresetPanel* presets = _UIEquipItemPresetPanel.Get()) {
+    presets->SetSelectPreset(static_cast<int>(target), false, nullptr);
+  } else {
+    OnChangeLookToggle(target, nullptr);
+  }
 }
 
 void UIInventoryPanel::OnChangeLookToggle(EquipmentMode mode, const std::function<void(bool)>& callback) {
@@ -273,10 +299,26 @@ void UIInventoryPanel::OnChangeLookToggle(EquipmentMode mode, const std::functio
     return;
   }
   _equipmentMode = mode;
+  if (UIEquipPresetPanel* presets = _UIEquipItemPresetPanel.Get()) presets->EquipMode = mode;
   if ((mode == EquipmentMode::LOOK || mode == EquipmentMode::ORB) && (_tabIndex == 2 || _tabIndex == 3) &&
       acBagTabGroup) {
     acBagTabGroup->SetToggleOn(0, false);
   }
   if (UIInventoryControl* list = InventoryControl()) list->ChangeInventoryEquipMode(mode);
   if (callback) callback(true);
+}
+
+void UIInventoryPanel::OnDoubleClickUnEquipItemEvent(UIInvenItem* icon, int /*index*/) {
+  MirelItemChangeControl* control = ChangeControl();
+  if (!icon || !icon->InvenItem() || !control) return;
+  engine::Ref<UIInventoryPanel> self(this);
+  control->NetSendItemUnEquipRequest(*icon->InvenItem(), [self](bool success) {
+    UIInventoryPanel* panel = self.Get();
+    if (!success || !panel) return;
+    if (engine::ToggleGroup* group = panel->invenItemControlToggleGroup.Get()) group->SetAllTogglesOff();
+  });
+}
+
+void UIInventoryPanel::UpdateDisasembleLock(std::int64_t id, int lockState) {
+  if (UIEquipPresetPanel* presets = _UIEquipItemPresetPanel.Get()) presets->UpdateDisassembleLock(id, lockState);
 }

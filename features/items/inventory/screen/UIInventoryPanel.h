@@ -27,6 +27,8 @@ class MirelItemChangeControl;
 class MirelItemQueryManager;
 class UICatagoryTab;
 class UIInventoryControl;
+class UIEquipPresetPanel;
+class UIInvenItem;
 
 // The player's inventory screen, a main content of the contents top bar:
 // the inventory list under four categories (inventory, costume, material,
@@ -35,7 +37,8 @@ class UIInventoryControl;
 // view (normal, look, orb) in step with the category, rebuilds the list
 // when the item model reports a change of the inventory it shows, and
 // tells the server when it opens and closes. The equipment preset panel
-// goes beside the list once there is one. Main thread only.
+// on the left shows what is worn, selects the equipment view and takes
+// an item off on a double touch. Main thread only.
 class UIInventoryPanel : public KVUI::UITemplateBehaviour<UIInventoryPanel>, public IMainLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Inventory/UIInventoryPanel";
@@ -51,6 +54,7 @@ class UIInventoryPanel : public KVUI::UITemplateBehaviour<UIInventoryPanel>, pub
   engine::Ref<engine::Button> closeButton;
   engine::Ref<UICatagoryTab> acBagTabGroup;
   engine::Ref<UIInventoryControl> _UIInventoryControl;
+  engine::Ref<UIEquipPresetPanel> _UIEquipItemPresetPanel;
   engine::Ref<engine::Transform> acRightDivisionShow;
   engine::Ref<engine::Transform> acRightDivisionHide;
   engine::Ref<engine::RectTransform> acSingleTooltipShow;
@@ -98,6 +102,11 @@ class UIInventoryPanel : public KVUI::UITemplateBehaviour<UIInventoryPanel>, pub
   void OnValueChangedUpperCategoryTab(int index);
   // The equipment view changes (refused, with false, during multi-select).
   void OnChangeLookToggle(EquipmentMode mode, const std::function<void(bool)>& callback);
+  // A double touch on a worn item takes it off; on success every toggle of
+  // the screen's group turns off.
+  void OnDoubleClickUnEquipItemEvent(UIInvenItem* icon, int index);
+  // A lock change of an item, passed to the preset panel.
+  void UpdateDisasembleLock(std::int64_t id, int lockState);
 
  protected:
   void Start() override;

@@ -15,6 +15,7 @@
 #include "features/items/inventory/screen/UIInventoryControl.h"
 #include "features/items/inventory/screen/testing/ItemScreenTestBed.h"
 #include "features/items/model/MirelItemChangeControl.h"
+#include "features/items/presets/UIEquipPresetPanel.h"
 #include "features/items/testing/ItemsTestFaces.h"
 #include "net/connector/records/items.pb.h"
 #include "net/connector/records/player_reports.pb.h"
@@ -27,6 +28,7 @@
 #include "ui/framework/UIPopupButton.h"
 #include "ui/framework/UIPopupWindow.h"
 #include "ui/framework/UIViewText.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/testing/InvenItemRecords.h"
 
@@ -283,3 +285,34 @@ TEST_F(InventoryScreen, TheCloseButtonClosesAShownScreen) {
 }
 
 }  // namespace
+
+TEST_F(InventoryScreen, ThePresetPanelBesideTheListIsSetUpForTheInventoryAndSelectsTheView) {
+  UIEquipPresetPanel* presets = panel->_UIEquipItemPresetPanel.Get();
+  ASSERT_NE(presets, nullptr);
+  panel->OnShow(nullptr, {std::any(1)});
+  EXPECT_EQ(presets->UseType(), UIEquipPresetPanel::PresetType::INVENTORY);
+  EXPECT_EQ(panel->EquipMode(), EquipmentMode::LOOK) << "the costumes select the look view through the preset panel";
+  EXPECT_EQ(presets->EquipMode, EquipmentMode::LOOK);
+  bool answered = false;
+  presets->_OnChangeLookToggle(static_cast<int>(EquipmentMode::NORMAL), [&](bool ok) { answered = ok; });
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(panel->EquipMode(), EquipmentMode::NORMAL);
+}
+
+TEST_F(InventoryScreen, ADoubleTouchOnAWornItemAsksToTakeItOff) {
+  KVNF::InvenItem worn = InvenItemRecords::Record(11, 1);
+  worn.set_equipped(true);
+  Fill(2, 3, {worn});
+  panel->OnShow(nullptr, {});
+  engine::SceneObject* cell = engine::SceneObject::CreateWith<engine::RectTransform>("Cell");
+  UIInvenItem* icon = UIInvenItem::GetOrBuild(*cell);
+  auto item = std::make_shared<KVNFCopyClass::InvenItem>();
+  item->CopyEx(worn);
+  icon->SetData(item, InvenItemIconPreset::InventoryEquipped, false, false);
+  panel->_UIEquipItemPresetPanel->_onDoubleClickInvenItemEvent(icon, 0);
+  const auto sent = faces.connector.SentOf<KVNF::cs_management_item_change_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  panel->OnDoubleClickUnEquipItemEvent(nullptr, 0);  // an empty slot asks nothing
+  EXPECT_EQ(faces.connector.SentOf<KVNF::cs_management_item_change_req>().size(), 1u);
+  engine::SceneObject::Destroy(cell);
+}
