@@ -75,7 +75,7 @@ MirelPrivateLand::MirelPrivateLand() {
   Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::PrivateLand::SelectObjectMoveTile>();
   ViewTemplates::RegisterView<UIPrivateLandDefault>();
   ViewTemplates::RegisterView<UI::PrivateLand::UIHUDPrivateLandGatherObjectList>();
-  ViewTemplates::RegisterView<UI::PrivateLand::UIPrivateLandGameMachineIngameOwner>();
+  ViewTemplates::RegisterView<UI::PrivateLand::GameMachineIngameOwner::UIPrivateLandGameMachineIngameOwner>();
   ViewTemplates::RegisterView<UI::PrivateLand::UIActorInfoPopup>();
   ViewTemplates::RegisterView<UI::PrivateLand::UIPrivateLandObjectFilter>();
   ViewTemplates::RegisterPanel<UIPrivateLandInformation>();
@@ -90,7 +90,7 @@ MirelPrivateLand::MirelPrivateLand() {
 void MirelPrivateLand::OpenPrivateLandInformation() { UIContentsTopbar::PushContents<UIPrivateLandInformation>(); }
 
 bool MirelPrivateLand::OpenGameMachineOwnerView(std::int64_t actorId) {
-  return UI::PrivateLand::UIPrivateLandGameMachineIngameOwner::OpenFor(actorId);
+  return UI::PrivateLand::GameMachineIngameOwner::UIPrivateLandGameMachineIngameOwner::OpenFor(actorId);
 }
 
 bool MirelPrivateLand::ShowMannequinPopup(std::int64_t actorId) { return actorInfoPopup_.ShowMannequinPopup(actorId); }
@@ -123,7 +123,7 @@ bool MirelPrivateLand::PickInteractionObject(const engine::Ray& ray) {
 }
 
 void MirelPrivateLand::CloseGameMachineOwnerViews() {
-  UI::PrivateLand::UIPrivateLandGameMachineIngameOwner::CloseAll(false);
+  UI::PrivateLand::GameMachineIngameOwner::UIPrivateLandGameMachineIngameOwner::CloseAll(false);
 }
 
 bool MirelPrivateLand::HousingDpad(const engine::Vector2& direction, float deltaTime) {
@@ -148,7 +148,7 @@ void MirelPrivateLand::SetChatOffset(bool value) {
 MirelPrivateLand::~MirelPrivateLand() {
   UIPrivateLandDefault::CloseAll(true);
   UI::PrivateLand::UIHUDPrivateLandGatherObjectList::CloseAll(true);
-  UI::PrivateLand::UIPrivateLandGameMachineIngameOwner::CloseAll(true);
+  UI::PrivateLand::GameMachineIngameOwner::UIPrivateLandGameMachineIngameOwner::CloseAll(true);
   UI::PrivateLand::UIActorInfoPopup::CloseAll(true);
   UI::PrivateLand::Editing::UIPrivateLandEditing::CloseAll(true);
   UI::PrivateLand::UIPrivateLandEditingStart::CloseAll(true);

@@ -36,7 +36,7 @@ void ToggleShown(const std::shared_ptr<DataPlacementObject>& object) {
   const std::int64_t minimum = object->GameMachineMinCoin();  // 0 without row
   if (opening && object->ViewGameMachineCurrentCoin < minimum) {
     const std::int64_t needed = object->GameMachineDefaultCoin() - object->ViewGameMachineCurrentCoin;
-    if (Main::UserGameMachineCoin < needed) {
+    if (Main::PlayerCurrentCoin() < needed) {
       HudFace::Get().OpenTopMessageByKey("roulette_ui_msg09");
     } else {
       change.SetGameMachineCoin(object->ObjectId, object->GameMachineDefaultCoin());

@@ -24,7 +24,12 @@ enum class PrivateLandAction : std::int32_t {
   GetItemInformMannequin = 15,
 };
 
-// The `context` of a housing action: the answer clears the selection.
-inline constexpr std::int64_t kContextSelectDissolve = 1;
+// The `context` of a housing action: none, or the answer clears the
+// selection; the mannequin requests carry the target object id instead.
+enum class PrivateLandContext : std::int64_t {
+  None = 0,
+  SelectDissolve = 1,
+};
+inline constexpr std::int64_t kContextSelectDissolve = static_cast<std::int64_t>(PrivateLandContext::SelectDissolve);
 
 }  // namespace Data::PrivateLand

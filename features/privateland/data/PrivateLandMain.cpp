@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
+#include "data/rows/GameItemData.h"
 #include "data/rows/GameStructureData.h"
 #include "data/rows/GameSystemValueData.h"
 #include "engine/io/Prefs.h"
 #include "features/privateland/data/BindItemMessagePreference.h"
+#include "features/privateland/data/ObjectToolDataCache.h"
 #include "features/privateland/data/SourcePrivateLandObjectSelect.h"
 #include "features/privateland/data/TargetInformation.h"
 #include "features/privateland/data/TargetPrivateLandCapsules.h"
+#include "features/privateland/scene/geometry/ObjectViewSettingData.h"
 #include "net/connector/records/shared_content.pb.h"
+#include "net/connector/records/shared_items.pb.h"
 #include "services/PrivateLandFace.h"
 #include "util/DateTime.h"
 
@@ -164,6 +168,21 @@ std::vector<Main::ObjectPtr> Main::GetPlacementObjectByBookmark() {
     return !owned || !owned->IsBookmark;
   });
   return out;
+}
+
+ObjectToolDataCache::Data Main::GetObjectToolData(const std::string& path) { return ObjectToolDataCache::Get(path); }
+
+ObjectToolDataCache::Data Main::GetObjectToolData(std::int32_t structureKey) {
+  const auto structure = GameStructureData::FindByKey(structureKey);
+  const auto item = structure ? GameItemData::Find(structure->item_key) : nullptr;
+  return item ? GetObjectToolData(item->model_mon.str()) : nullptr;
+}
+
+engine::Vector2Int Main::GetSkinSize(const KVNF::InvenItem& item) {
+  const auto row = GameItemData::Find(item.item().key());
+  const auto settings = row ? GetObjectToolData(row->model_mon.str()) : nullptr;
+  if (!settings || settings->TilePanels.empty()) return {0, 0};
+  return settings->TilePanels.front().Size.ToVector2Int();
 }
 
 KVNF::Housing_Structure Main::ClientObjectDataToServerObjectData(const DataPlacementObject& object) {

@@ -7,14 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3Int.h"
 #include "features/privateland/data/DataBasic.h"
 #include "features/privateland/data/DataPlacementObject.h"
 #include "features/privateland/data/DataPrivateLandOwnedObjectItem.h"
+#include "features/privateland/data/ObjectToolDataCache.h"
 #include "features/privateland/data/StructureCapsule.h"
 
 namespace KVNF {
 class Housing_Structure;
+class InvenItem;
 class sc_housing_action_res;
 }  // namespace KVNF
 
@@ -63,6 +66,13 @@ class Main {
   // bookmarked, then by structure key.
   static std::vector<ObjectPtr> GetPlacementObjectByType(const std::vector<std::string>& types);
   static std::vector<ObjectPtr> GetPlacementObjectByBookmark();
+  // The settings of a model ("data/HousingTables/" + path), or of the
+  // model of a structure's item; null without settings or rows.
+  static ObjectToolDataCache::Data GetObjectToolData(const std::string& path);
+  static ObjectToolDataCache::Data GetObjectToolData(std::int32_t structureKey);
+  // The tile size of a land skin: the first tile panel of its model's
+  // settings; (0, 0) without panels.
+  static engine::Vector2Int GetSkinSize(const KVNF::InvenItem& item);
   // The server record of the object's shown placement.
   static KVNF::Housing_Structure ClientObjectDataToServerObjectData(const DataPlacementObject& object);
 
@@ -106,6 +116,7 @@ class Main {
   static void SetIsBindItemMessageView(bool isView);
 
   static std::int64_t UserGameMachineCoin;
+  static std::int64_t PlayerCurrentCoin() { return UserGameMachineCoin; }
   static bool Restart;
   // The help count at which a crop takes no more help (at least 1).
   static std::int32_t MaxHelpCount();

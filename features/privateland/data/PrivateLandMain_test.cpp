@@ -1,15 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "features/privateland/data/ObjectToolDataCache.h"
+#include "features/privateland/data/PrivateLandAction.h"
 #include "features/privateland/data/PrivateLandMain.h"
+#include "features/privateland/data/PrivateLandResult.h"
 #include "features/privateland/data/SourcePrivateLandObjectCreate.h"
 #include "features/privateland/data/SourcePrivateLandObjectSelect.h"
 #include "features/privateland/data/SourcePlacementObjecChange.h"
 #include "features/privateland/data/SourcePrivateLandInformation.h"
 #include "features/privateland/data/TargetInformation.h"
+#include "features/privateland/scene/geometry/ObjectViewSettingData.h"
 #include "features/privateland/testing/PrivateLandTestBed.h"
 #include "net/connector/records/control_content.pb.h"
 #include "net/connector/records/housing_exchange.pb.h"
 #include "net/connector/records/player_option.pb.h"
+#include "net/connector/records/shared_items.pb.h"
 
 using namespace Data::PrivateLand;
 using Bed = PrivateLandTestBed;
@@ -221,7 +231,7 @@ TEST_F(PrivateLandMachineTest, InEditModeAClosedMachineOpensWithItsDefaultChipsW
 
 TEST_F(PrivateLandMachineTest, InformationAndManagementAnswers) {
   int answered = 0;
-  ASSERT_TRUE(Network::PrivateLand::ReturnPrivateLandInformation::Send(2, [&](const KVNF::sc_housing_info_res&) {
+  ASSERT_TRUE(Network::PrivateLand::ReturnPrivateLandInformation::Send(Data::PrivateLand::PrivateLandInformation::Machine, [&](const KVNF::sc_housing_info_res&) {
     ++answered;
   }));
   const auto asked = bed.connector.SentOf<KVNF::cs_housing_info_req>();
@@ -239,3 +249,70 @@ TEST_F(PrivateLandMachineTest, InformationAndManagementAnswers) {
 }
 
 }  // namespace
+
+namespace {
+
+KVNF::InvenItem SkinOf(std::int32_t key) {
+  KVNF::InvenItem item;
+  item.mutable_item()->set_id(70);
+  item.mutable_item()->set_key(key);
+  return item;
+}
+
+void PutPanels(const std::string& model, const std::vector<std::pair<int, int>>& sizes) {
+  auto settings = std::make_shared<PrivateLand::ObjectViewSettingData>();
+  for (const auto& [x, y] : sizes) {
+    PrivateLand::TilePanelRecord panel;
+    panel.Size.x = x;
+    panel.Size.y = y;
+    settings->TilePanels.push_back(panel);
+  }
+  ObjectToolDataCache::Put(model, settings);
+}
+
+}  // namespace
+
+TEST_F(PrivateLandMainTest, ASkinsSizeIsItsModelsFirstTilePanel) {
+  PutPanels("land_a", {{8, 6}, {2, 2}});
+  const engine::Vector2Int size = Main::GetSkinSize(SkinOf(9000));
+  EXPECT_EQ(size.x, 8);
+  EXPECT_EQ(size.y, 6);
+}
+
+TEST_F(PrivateLandMainTest, ASkinWithoutPanelsOrItemRowHasNoSize) {
+  PutPanels("land_a", {});
+  for (const std::int32_t key : {9000, 424242}) {
+    const engine::Vector2Int size = Main::GetSkinSize(SkinOf(key));
+    EXPECT_EQ(size.x, 0) << key;
+    EXPECT_EQ(size.y, 0) << key;
+  }
+}
+
+TEST_F(PrivateLandMainTest, AStructuresSettingsAreThoseOfItsItemsModel) {
+  Bed::PutBoxSettings("table_a", 2);
+  const ObjectToolDataCache::Data byPath = Main::GetObjectToolData(std::string("table_a"));
+  ASSERT_NE(byPath, nullptr);
+  EXPECT_EQ(Main::GetObjectToolData(Bed::kTable), byPath);
+  EXPECT_EQ(Main::GetObjectToolData(424242), nullptr) << "no structure row";
+  EXPECT_EQ(Main::GetObjectToolData(std::string()), nullptr) << "no path";
+}
+
+TEST_F(PrivateLandMainTest, ARefusedHousingActionShowsItsResultsMessage) {
+  using Network::PrivateLand::PrivateLandResult;
+  const struct {
+    PrivateLandResult result;
+    std::vector<std::string> keys;
+  } cases[] = {
+      {PrivateLandResult::PROTO_HOUSING_RESULT_ERROR_FAVORITE_COUNT_OVER, {"housing_sysmsg_33"}},
+      {PrivateLandResult::PROTO_HOUSING_RESULT_ERROR_CHECK_COST_VALUE_OVER, {"housing_sysmsg_6"}},
+      {PrivateLandResult::PROTO_HOUSING_RESULT_ERROR_CHECK_INVEN_OVER, {"chStorage_overslot_inven"}},
+      {PrivateLandResult::PROTO_HOUSING_RESULT_ERROR_INSUFFICIENT_CONDITIONS, {"comn_equip_not_condition"}},
+      {PrivateLandResult::PROTO_HOUSING_RESULT_ERROR_STATUS, {}},
+      {PrivateLandResult::PROTO_HOUSING_RESULT_SUCCESS, {}},
+  };
+  for (const auto& c : cases) {
+    bed.hud.calls.clear();
+    Answer(static_cast<int>(PrivateLandAction::EditModeTemporarySave), static_cast<int>(c.result));
+    EXPECT_EQ(bed.TopMessageKeys(), c.keys) << static_cast<int>(c.result);
+  }
+}

@@ -10,11 +10,11 @@ namespace Network::PrivateLand {
 namespace {
 
 const char* RefusalMessage(std::int32_t result) {
-  switch (result) {
-    case 13: return "housing_sysmsg_33";         // favourite count over
-    case 21: return "housing_sysmsg_6";          // cost value over
-    case 24: return "chStorage_overslot_inven";  // inventory over
-    case 28: return "comn_equip_not_condition";  // insufficient conditions
+  switch (static_cast<PrivateLandResult>(result)) {
+    case PrivateLandResult::PROTO_HOUSING_RESULT_ERROR_FAVORITE_COUNT_OVER: return "housing_sysmsg_33";
+    case PrivateLandResult::PROTO_HOUSING_RESULT_ERROR_CHECK_COST_VALUE_OVER: return "housing_sysmsg_6";
+    case PrivateLandResult::PROTO_HOUSING_RESULT_ERROR_CHECK_INVEN_OVER: return "chStorage_overslot_inven";
+    case PrivateLandResult::PROTO_HOUSING_RESULT_ERROR_INSUFFICIENT_CONDITIONS: return "comn_equip_not_condition";
     default: return nullptr;
   }
 }

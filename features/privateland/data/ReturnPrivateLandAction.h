@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "features/privateland/data/PrivateLandResult.h"
 #include "net/connector/records/housing_exchange.pb.h"
 #include "net/session/NetworkBaseProtocol.h"
 #include "net/session/NetworkOptionAttribute.h"
@@ -16,7 +17,7 @@ namespace Network::PrivateLand {
 class ReturnPrivateLandAction : public BaseProtocol<KVNF::sc_housing_action_res, KVNF::cs_housing_action_req> {
  public:
   static constexpr OptionAttribute Option{AGENTTYPE::FIELD, false};
-  static constexpr std::int32_t kResultSuccess = 0;
+  static constexpr std::int32_t kResultSuccess = static_cast<std::int32_t>(PrivateLandResult::PROTO_HOUSING_RESULT_SUCCESS);
 
  protected:
   void OnReceive(std::int64_t context, const KVNF::sc_housing_action_res& packet) override;

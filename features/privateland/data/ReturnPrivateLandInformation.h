@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "features/privateland/data/PrivateLandInformation.h"
 #include "net/connector/records/housing_exchange.pb.h"
 #include "net/session/NetworkBaseProtocol.h"
 #include "net/session/NetworkOptionAttribute.h"
@@ -13,8 +14,7 @@ namespace Network::PrivateLand {
 class ReturnPrivateLandInformation : public BaseProtocol<KVNF::sc_housing_info_res, KVNF::cs_housing_info_req> {
  public:
   static constexpr OptionAttribute Option{AGENTTYPE::FIELD, false};
-  // Information 1, Machine 2, Ability 3, Land 4, Height 5.
-  static bool Send(std::int32_t tabType, Callback onReceive);
+  static bool Send(Data::PrivateLand::PrivateLandInformation tabType, Callback onReceive);
   using BaseProtocol::Send;
 
  protected:

@@ -15,6 +15,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/privateland/data/DataPlacementObject.h"
 #include "features/privateland/data/PrivateLandMain.h"
@@ -33,6 +34,7 @@
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingUIFramework.h"
+#include "ui/framework/ElementSaveColor.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/UIViewState.h"
 
@@ -43,6 +45,19 @@ using PrivateLand::ObjectView;
 using PrivateLand::View;
 using UI::PrivateLand::Editing::UIPlacementController;
 using UI::PrivateLand::Editing::UIPrivateLandEditing;
+
+// Every ring and background element shows its colour of the given index.
+bool ModeColorsAre(const UIPlacementController& controller, int index) {
+  bool any = false;
+  for (const auto* elements : {&controller._elementSaveColorRing, &controller._elementSaveColorBackground}) {
+    for (const auto& element : *elements) {
+      const auto* image = element ? element->sceneObject()->GetComponent<engine::Image>() : nullptr;
+      if (!image || image->color() != element->colors.at(static_cast<std::size_t>(index))) return false;
+      any = true;
+    }
+  }
+  return any;
+}
 
 TEST_F(PrivateLandEditTest, TheEditStartMakesTheLandTheEditedObjectAndFramesIt) {
   ObjectView* root = capsule->RootObjectView();
@@ -181,8 +196,10 @@ TEST_F(PrivateLandEditTest, TheControllerStepsCopiesAndTurnsTheSelectedObject) {
   EXPECT_FALSE(controller->Dpad({0, 0}, 0.0f));
 
   // Paste mode: a copy one table's width to the left becomes the selection.
+  EXPECT_TRUE(ModeColorsAre(*controller, 0)) << "move mode";
   controller->_elementToggleControllerMode->SetToggle(false, true);
   EXPECT_FALSE(controller->IsMove());
+  EXPECT_TRUE(ModeColorsAre(*controller, 1)) << "paste mode";
   Press(controller->_buttonLeft.Get());
   const auto& copy = Main::SelectPlacement();
   ASSERT_TRUE(copy);

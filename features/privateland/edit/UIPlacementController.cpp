@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
@@ -28,6 +30,7 @@
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/ElementFollow3dObject.h"
+#include "ui/framework/ElementSaveColor.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UiParts.h"
@@ -45,6 +48,14 @@ constexpr const char* kUIPlacementControllerClick = "event:/se2d/housing/click";
 
 void Show(engine::Component* component, bool shown) {
   if (component) UiParts::Show(component->sceneObject(), shown);
+}
+
+// The image's saved colours, one per controller mode.
+Core::UI::View::Element::ElementSaveColor* ModeColors(engine::Image* image, std::vector<engine::Color> colors) {
+  if (!image) return nullptr;
+  auto* element = image->sceneObject()->AddComponent<Core::UI::View::Element::ElementSaveColor>();
+  element->colors = std::move(colors);
+  return element;
 }
 
 void Interactable(engine::Button* button, bool interactable) {
@@ -90,7 +101,12 @@ void UIPlacementController::Build(engine::Transform* parent, UIPlacementControll
   controller->_elementToggleControllerMode =
       PrivateLandUiParts::Switch(t, "_elementToggleControllerMode", {120, 50}, {0, 190});
   controller->_labelMode = PrivateLandUiParts::Text(t, "_labelMode", {160, 30}, {0, 230});
-  controller->_imageModeRing = PrivateLandUiParts::Fill(t, "_imageModeRing", {40, 40}, {0, 0});
+  controller->_elementSaveColorBackground.emplace_back(
+      ModeColors(PrivateLandUiParts::Fill(t, "_imageModeBackground", {52, 52}, {0, 0}),
+                 {engine::Color(0.1f, 0.2f, 0.4f, 0.6f), engine::Color(0.4f, 0.22f, 0.05f, 0.6f)}));
+  controller->_elementSaveColorRing.emplace_back(
+      ModeColors(PrivateLandUiParts::Fill(t, "_imageModeRing", {40, 40}, {0, 0}),
+                 {engine::Color(0.25f, 0.55f, 0.95f, 1.0f), engine::Color(0.95f, 0.6f, 0.2f, 1.0f)}));
   controller->_labelDescription = PrivateLandUiParts::Text(root->transform(), "_labelDescription", {600, 30}, {0, 300});
 }
 
@@ -187,8 +203,10 @@ void UIPlacementController::RefreshButtonModeChange() {
   const bool move = IsMove();
   UiParts::Write(_labelMode.Get(), move ? "housing_edit_succession" : "housing_config_55");
   UiParts::Write(_labelDescription.Get(), move ? "housing_edit_state_move" : "housing_edit_state_succession");
-  if (_imageModeRing) {
-    _imageModeRing->SetColor(move ? engine::Color(0.25f, 0.55f, 0.95f, 1.0f) : engine::Color(0.95f, 0.6f, 0.2f, 1.0f));
+  for (const auto& elements : {&_elementSaveColorRing, &_elementSaveColorBackground}) {
+    for (const auto& element : *elements) {
+      if (element) element->Set(ModeColorIndex());
+    }
   }
   RefreshButtonState();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -18,6 +19,7 @@ class Transform;
 
 namespace Core::UI::View::Element {
 class ElementFollow3dObject;
+class ElementSaveColor;
 class ElementToggle;
 }  // namespace Core::UI::View::Element
 
@@ -73,10 +75,11 @@ class UIPlacementController : public engine::Behaviour {
   engine::Ref<engine::Button> _buttonLeft, _buttonRight, _buttonForward, _buttonBack, _buttonUp, _buttonDown;
   engine::Ref<engine::Button> _buttonRotation, _buttonApply, _buttonCancel, _buttonInEdit, _buttonGameMachine;
   engine::Ref<engine::RichTextLabel> _labelApply, _labelCancel, _labelInEdit, _labelMode, _labelDescription, _labelCoin;
-  engine::Ref<engine::Image> _imageModeRing;
+  // Painted with colour 0 in move mode, 1 in paste mode.
+  std::vector<engine::Ref<Core::UI::View::Element::ElementSaveColor>> _elementSaveColorRing;
+  std::vector<engine::Ref<Core::UI::View::Element::ElementSaveColor>> _elementSaveColorBackground;
   engine::Ref<engine::SceneObject> _progress, _placementOrderRoot;
   engine::Ref<Core::UI::View::Element::ElementFollow3dObject> _elementFollow3dObject;
-  // The ring and background colour index: 0 move, 1 paste.
   int ModeColorIndex() const { return IsMove() ? 0 : 1; }
 
  protected:

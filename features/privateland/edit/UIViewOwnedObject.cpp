@@ -284,7 +284,7 @@ void UIViewOwnedObject::CreateOnTile() {
   const std::int32_t dz = TileRounding::ToInt(local.z * 2.0);
   const float yaw = rig->eulerAngles().y;
   const float capsuleYaw = editing->Capsule() ? editing->Capsule()->transform()->eulerAngles().y : 0.0f;
-  const auto& settings = _ownedObject->ObjectSettingData;
+  const auto settings = Main::GetObjectToolData(_ownedObject->ObjectTableKey());
   const engine::Vector3 size = settings ? settings->SpaceUsing.size.ToVector3() : engine::Vector3();
   const engine::Vector3 turned = engine::Quaternion::Euler(0.0f, yaw + capsuleYaw, 0.0f) * size;
   const std::int32_t hx = TileRounding::ToInt(turned.x / 2.0);

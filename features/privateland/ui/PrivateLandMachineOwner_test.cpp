@@ -19,7 +19,7 @@
 namespace {
 
 using Data::PrivateLand::Main;
-using UI::PrivateLand::UIPrivateLandGameMachineIngameOwner;
+using UI::PrivateLand::GameMachineIngameOwner::UIPrivateLandGameMachineIngameOwner;
 
 class PrivateLandMachineOwnerTest : public LandViewTest {
  protected:

@@ -17,7 +17,7 @@
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UiParts.h"
 
-namespace UI::PrivateLand {
+namespace UI::PrivateLand::GameMachineIngameOwner {
 
 using Data::PrivateLand::DataPlacementObject;
 using Data::PrivateLand::Main;
@@ -82,4 +82,4 @@ void UIPrivateLandGameMachineIngameOwner::OnClickSetting() {
   node->Execute();
 }
 
-}  // namespace UI::PrivateLand
+}  // namespace UI::PrivateLand::GameMachineIngameOwner

@@ -17,8 +17,10 @@ class DataPlacementObject;
 }
 
 namespace UI::PrivateLand {
-
 class UIViewGameMachineCoinStat;
+}  // namespace UI::PrivateLand
+
+namespace UI::PrivateLand::GameMachineIngameOwner {
 
 // The owner's view of one of the own game machines, in play: its coin
 // statistics, a red dot while it holds fewer chips than its minimum, and
@@ -63,4 +65,4 @@ class UIPrivateLandGameMachineIngameOwner : public Core::UI::BaseUIView<UIPrivat
   std::shared_ptr<Data::PrivateLand::DataPlacementObject> _placementObject;
 };
 
-}  // namespace UI::PrivateLand
+}  // namespace UI::PrivateLand::GameMachineIngameOwner

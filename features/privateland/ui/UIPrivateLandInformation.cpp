@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "features/privateland/data/PrivateLandInformation.h"
 #include "features/privateland/data/ReturnPrivateLandInformation.h"
 #include "features/privateland/ui/PrivateLandUiParts.h"
 #include "features/privateland/ui/UIViewAbility.h"
@@ -18,6 +19,7 @@ namespace UI::PrivateLand {
 
 namespace {
 
+using Data::PrivateLand::PrivateLandInformation;
 using Network::PrivateLand::ReturnPrivateLandInformation;
 
 }  // namespace
@@ -77,15 +79,15 @@ void UIPrivateLandInformation::OnSelectTab(int index) {
   if (_tabAbility) _tabAbility->SetToggle(index == kTabAbility, false);
   UiParts::Show(_viewInformation ? _viewInformation->sceneObject() : nullptr, index == kTabInformation);
   UiParts::Show(_viewAbility ? _viewAbility->sceneObject() : nullptr, index == kTabAbility);
-  Request(index == kTabAbility ? kInfoAbility : kInfoInformation);
+  Request(index == kTabAbility ? PrivateLandInformation::Ability : PrivateLandInformation::Information);
 }
 
-void UIPrivateLandInformation::Request(int infoType) {
+void UIPrivateLandInformation::Request(PrivateLandInformation infoType) {
   engine::Ref<UIViewInformation> information = _viewInformation;
   engine::Ref<UIViewAbility> ability = _viewAbility;
   ReturnPrivateLandInformation::Send(infoType, [infoType, information, ability](const KVNF::sc_housing_info_res& res) {
     // An answer that reaches a closed window is dropped.
-    if (infoType == kInfoAbility) {
+    if (infoType == PrivateLandInformation::Ability) {
       if (UIViewAbility* view = ability.Get()) view->Set(res);
     } else if (UIViewInformation* view = information.Get()) {
       view->Set(res);
@@ -94,7 +96,7 @@ void UIPrivateLandInformation::Request(int infoType) {
 }
 
 void UIPrivateLandInformation::Refresh() {
-  if (_selectTab == kTabInformation) Request(kInfoInformation);
+  if (_selectTab == kTabInformation) Request(PrivateLandInformation::Information);
 }
 
 void UIPrivateLandInformation::OnShow(ShowUIContentsParam* param, const std::vector<std::any>& /*paramArray*/) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "features/privateland/data/PrivateLandInformation.h"
 #include "ui/framework/UIPanel.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
 #include "ui/widgets/topbar/IMainLayerUIContents.h"
@@ -32,8 +33,6 @@ class UIPrivateLandInformation : public UIPanel<UIPrivateLandInformation>, publi
   static constexpr const char* kBuilder = "UIPrivateLandInformation";
   static constexpr int kTabInformation = 0;
   static constexpr int kTabAbility = 1;
-  static constexpr int kInfoInformation = 1;
-  static constexpr int kInfoAbility = 3;
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
     return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
   }
@@ -60,7 +59,7 @@ class UIPrivateLandInformation : public UIPanel<UIPrivateLandInformation>, publi
   void OnEnable() override;
 
  private:
-  void Request(int infoType);
+  void Request(Data::PrivateLand::PrivateLandInformation infoType);
 
   int _selectTab = kTabInformation;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "features/privateland/data/PrivateLandInformation.h"
 #include "features/privateland/data/ReturnPrivateLandInformation.h"
 #include "features/privateland/ui/PrivateLandUiParts.h"
 #include "features/privateland/ui/UIViewPrivateLandHigh.h"
@@ -67,11 +68,11 @@ void UIPrivateLandSkinManagement::OnSelectTab(int index) {
   engine::Ref<UIViewPrivateLandHigh> high = _viewHigh;
   engine::Ref<UIViewPrivateLandSkin> skin = _viewSkin;
   if (index == kTabHeight) {
-    ReturnPrivateLandInformation::Send(kInfoHeight, [high](const KVNF::sc_housing_info_res& res) {
+    ReturnPrivateLandInformation::Send(Data::PrivateLand::PrivateLandInformation::Height, [high](const KVNF::sc_housing_info_res& res) {
       if (UIViewPrivateLandHigh* view = high.Get()) view->Set(res);
     });
   } else {
-    ReturnPrivateLandInformation::Send(kInfoLand, [skin](const KVNF::sc_housing_info_res& res) {
+    ReturnPrivateLandInformation::Send(Data::PrivateLand::PrivateLandInformation::Land, [skin](const KVNF::sc_housing_info_res& res) {
       if (UIViewPrivateLandSkin* view = skin.Get()) view->Set(&res);
     });
   }

@@ -31,8 +31,6 @@ class UIPrivateLandSkinManagement : public UIPanel<UIPrivateLandSkinManagement>,
   static constexpr const char* kBuilder = "UIPrivateLandSkinManagement";
   static constexpr int kTabHeight = 0;
   static constexpr int kTabSkin = 1;
-  static constexpr int kInfoLand = 4;
-  static constexpr int kInfoHeight = 5;
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
     return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
   }

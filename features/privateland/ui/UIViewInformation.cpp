@@ -13,8 +13,9 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
-#include "features/privateland/data/ObjectToolDataCache.h"
 #include "features/privateland/data/PrivateLandMain.h"
+#include "features/privateland/data/PrivateLandInformation.h"
+#include "features/privateland/data/PrivateLandManaging.h"
 #include "features/privateland/data/ReturnPrivateLandInformation.h"
 #include "features/privateland/data/ReturnPrivateLandManagement.h"
 #include "features/privateland/data/TargetPrivateLandCapsules.h"
@@ -50,7 +51,6 @@ constexpr const char* kSelectTab = "event:/es2d/ui/select_tab";
 constexpr int kMachineClosed = 1;
 constexpr int kOpenPublic = 2;
 constexpr int kOpenPrivate = 1;
-constexpr int kChangePublic = 1;
 constexpr std::int64_t kGatherPushExtraSeconds = 60;
 
 template <class T>
@@ -260,7 +260,7 @@ void UIViewInformation::SetSkin(const KVNF::sc_housing_info_res& info) {
   if (_skinIcon) _skinIcon->SetSprite(item ? UIIcon::GetItem(item->GetItemIconName()) : nullptr);
   UiParts::SetText(_heightLabel.Get(),
                    StringsFace::Text("housing_config_7") + " " + std::to_string(info.default_info().land_high()));
-  const auto settings = item ? Data::PrivateLand::ObjectToolDataCache::Get(item->model_mon.str()) : nullptr;
+  const auto settings = item ? Data::PrivateLand::Main::GetObjectToolData(item->model_mon.str()) : nullptr;
   if (settings && !settings->TilePanels.empty()) {
     const auto& size = settings->TilePanels.front().Size;
     UiParts::SetText(_spaceLabel.Get(), StringsFace::Text("housing_config_8") + " " + std::to_string(size.x) + " X " +
@@ -338,7 +338,7 @@ void UIViewInformation::OnClickMyLand() {
 
 void UIViewInformation::OnChangePublic(bool is_toggle) {
   KVNF::cs_housing_info_change_req req;
-  req.set_action(kChangePublic);
+  req.set_action(static_cast<std::int32_t>(Data::PrivateLand::PrivateLandManaging::Public));
   req.set_housing_open_option(is_toggle ? kOpenPublic : kOpenPrivate);
   engine::Ref<UIViewInformation> self(this);
   Network::PrivateLand::ReturnPrivateLandManagement::Send(&req, [self](const KVNF::sc_housing_info_change_res& res) {
@@ -364,7 +364,7 @@ std::shared_ptr<UI::Common::PopupWindow::ContextPopupPrivateLandNeighbor> UIView
   std::weak_ptr<ContextPopupPrivateLandNeighbor> weak = context;
   context->SetOnRefresh([self, weak] {
     Network::PrivateLand::ReturnPrivateLandInformation::Send(
-        kInfoInformation, [self, weak](const KVNF::sc_housing_info_res& res) {
+        Data::PrivateLand::PrivateLandInformation::Information, [self, weak](const KVNF::sc_housing_info_res& res) {
           UIViewInformation* view = self.Get();
           if (!view) return;
           view->Set(res);

@@ -47,7 +47,6 @@ class UIViewInformation : public engine::Behaviour {
   static constexpr int kTabMachines = 1;
   static constexpr int kGatherPushId = 1001;
   static constexpr int kFriendActionMyLand = 8;
-  static constexpr int kInfoInformation = 1;
 
   static UIViewInformation* Build(engine::Transform* parent);
 

@@ -35,7 +35,7 @@ constexpr int kItemChip = 143;
 // The player's chips: the chip item's count the HUD shows too.
 std::int64_t PlayerChips() {
   return MirelPlayer::HasObserverItem(kItemChip) ? MirelPlayer::GetObserverItem(kItemChip).Value()
-                                                 : Data::PrivateLand::Main::UserGameMachineCoin;
+                                                 : Data::PrivateLand::Main::PlayerCurrentCoin();
 }
 
 std::string Format(const char* pattern, const std::vector<CompositeFormat::Arg>& args) {

@@ -12,6 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
+#include "features/privateland/data/PrivateLandInformation.h"
+#include "features/privateland/data/PrivateLandManaging.h"
 #include "features/privateland/data/ReturnPrivateLandInformation.h"
 #include "features/privateland/data/ReturnPrivateLandManagement.h"
 #include "features/privateland/ui/PrivateLandUiParts.h"
@@ -203,14 +205,14 @@ void UIViewPrivateLandHigh::SendHeightChange() {
   const KVNF::Housing_info_StageHigh_Slot_Info* s = Slot(_selected);
   if (!s) return;
   KVNF::cs_housing_info_change_req req;
-  req.set_action(kChangeHeight);
+  req.set_action(static_cast<std::int32_t>(Data::PrivateLand::PrivateLandManaging::ChangeHeigh));
   req.set_target_high_key(s->high_key());
   engine::Ref<UIViewPrivateLandHigh> self(this);
   Network::PrivateLand::ReturnPrivateLandManagement::Send(&req, [self](const KVNF::sc_housing_info_change_res&) {
     const std::vector<std::string> ids = WorldFace::Get().GetHousingCapsuleCUIDs();
     if (ids.empty()) return;
     WorldFace::Get().SendMapDataList(ids, 0);
-    Network::PrivateLand::ReturnPrivateLandInformation::Send(kInfoHeight, [self](const KVNF::sc_housing_info_res& res) {
+    Network::PrivateLand::ReturnPrivateLandInformation::Send(Data::PrivateLand::PrivateLandInformation::Height, [self](const KVNF::sc_housing_info_res& res) {
       if (UIViewPrivateLandHigh* view = self.Get()) view->Set(res);
     });
   });

@@ -27,8 +27,6 @@ class UIViewPrivateLandHighItem;
 // reached) and the change to it. Main thread only.
 class UIViewPrivateLandHigh : public engine::Behaviour {
  public:
-  static constexpr int kChangeHeight = 3;
-  static constexpr int kInfoHeight = 5;
   static UIViewPrivateLandHigh* Build(engine::Transform* parent);
 
   void Set(const KVNF::sc_housing_info_res& information);

@@ -8,6 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
+#include "features/privateland/data/PrivateLandManaging.h"
+#include "features/privateland/data/PrivateLandMain.h"
 #include "features/privateland/data/ReturnPrivateLandManagement.h"
 #include "features/privateland/ui/PrivateLandUiParts.h"
 #include "features/privateland/ui/UIViewPrivateLandObjectView.h"
@@ -23,6 +25,8 @@ namespace UI::PrivateLand {
 
 namespace {
 
+using Data::PrivateLand::Main;
+using Data::PrivateLand::PrivateLandManaging;
 using Shortcut::Popup::UIPopupOpen;
 using UI::Common::PopupWindow::ContextPopupText;
 using UI::Common::PopupWindow::UIPopupButtonType;
@@ -137,9 +141,9 @@ void UIViewPrivateLandSkin::OnClickApply() {
 
 void UIViewPrivateLandSkin::ConfirmChange() {
   if (_selected < 0 || _selected == _equipped) return;
-  const auto target = UIViewPrivateLandSkinItem::SkinSize(_skins[static_cast<std::size_t>(_selected)].item().key());
+  const auto target = Main::GetSkinSize(_skins[static_cast<std::size_t>(_selected)]);
   const auto current = _equipped >= 0
-                           ? UIViewPrivateLandSkinItem::SkinSize(_skins[static_cast<std::size_t>(_equipped)].item().key())
+                           ? Main::GetSkinSize(_skins[static_cast<std::size_t>(_equipped)])
                            : engine::Vector2Int(0, 0);
   if (target.x >= current.x && target.y >= current.y) {
     SendSkinChange();
@@ -160,7 +164,7 @@ void UIViewPrivateLandSkin::ConfirmChange() {
 void UIViewPrivateLandSkin::SendSkinChange() {
   if (_selected < 0 || _selected >= static_cast<int>(_skins.size())) return;
   KVNF::cs_housing_info_change_req req;
-  req.set_action(kChangeSkin);
+  req.set_action(static_cast<std::int32_t>(PrivateLandManaging::ChangeSkin));
   req.set_target_skin_item_id(_skins[static_cast<std::size_t>(_selected)].item().id());
   engine::Ref<UIViewPrivateLandSkin> self(this);
   Network::PrivateLand::ReturnPrivateLandManagement::Send(&req, [self](const KVNF::sc_housing_info_change_res& res) {

@@ -27,7 +27,6 @@ class UIViewPrivateLandSkinItem;
 // thread only.
 class UIViewPrivateLandSkin : public engine::Behaviour {
  public:
-  static constexpr int kChangeSkin = 2;
   static UIViewPrivateLandSkin* Build(engine::Transform* parent);
 
   // From an answer of the land tab; none redraws from the kept list.

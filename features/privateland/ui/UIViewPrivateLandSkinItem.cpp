@@ -11,8 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/privateland/data/ObjectToolDataCache.h"
-#include "features/privateland/scene/geometry/ObjectViewSettingData.h"
+#include "features/privateland/data/PrivateLandMain.h"
 #include "features/privateland/ui/PrivateLandUiParts.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UIIcon.h"
@@ -37,13 +36,6 @@ engine::SceneObject* UIViewPrivateLandSkinItem::Build(engine::Transform* parent)
   return root;
 }
 
-engine::Vector2Int UIViewPrivateLandSkinItem::SkinSize(std::int32_t itemKey) {
-  const auto item = GameItemData::Find(itemKey);
-  const auto settings = item ? Data::PrivateLand::ObjectToolDataCache::Get(item->model_mon.str()) : nullptr;
-  if (!settings || settings->TilePanels.empty()) return {0, 0};
-  return settings->TilePanels.front().Size.ToVector2Int();
-}
-
 void UIViewPrivateLandSkinItem::Awake() {
   engine::Ref<UIViewPrivateLandSkinItem> self(this);
   PrivateLandUiParts::OnClick(_button.Get(), "event:/es2d/ui/UI_common_click", [self] {
@@ -58,7 +50,7 @@ void UIViewPrivateLandSkinItem::Set(const KVNF::InvenItem& inven_item, std::func
   if (_icon) _icon->SetSprite(item ? UIIcon::GetItem(item->GetItemIconName()) : nullptr);
   SetEquip(inven_item.equipped());
   UiParts::SetText(_name.Get(), item ? item->GetItemName() : std::string());
-  const engine::Vector2Int size = SkinSize(_itemKey);
+  const engine::Vector2Int size = Data::PrivateLand::Main::GetSkinSize(inven_item);
   UiParts::SetText(_size.Get(), std::to_string(size.x) + "x" + std::to_string(size.y));
   SetConditions(_itemKey);
 }

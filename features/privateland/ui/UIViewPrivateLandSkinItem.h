@@ -6,7 +6,6 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/math/Vector2Int.h"
 #include "net/connector/records/shared_items.pb.h"
 
 namespace engine {
@@ -26,9 +25,6 @@ class UIViewPrivateLandSkinItem : public engine::Behaviour {
  public:
   static constexpr int kValueKeyInt = 1;
   static engine::SceneObject* Build(engine::Transform* parent);
-  // The tile size of a skin item's land (its first tile panel); 0 x 0
-  // without settings.
-  static engine::Vector2Int SkinSize(std::int32_t itemKey);
 
   void Set(const KVNF::InvenItem& inven_item, std::function<void()> on_select);
   void SetEquip(bool equipped);

@@ -17,13 +17,13 @@ void InteractionObject::SetId(const std::string& privatelandObjectId) {
 }
 
 void InteractionObject::AddInteraction() {
-  _pending = true;
+  _addRoutine = true;
   Update();
 }
 
 void InteractionObject::Update() {
-  if (!_pending || capsuleId().empty()) return;
-  _pending = false;
+  if (!_addRoutine || capsuleId().empty()) return;
+  _addRoutine = false;
   Interaction::Add(*this);
 }
 

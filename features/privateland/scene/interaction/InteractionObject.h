@@ -42,7 +42,8 @@ class InteractionObject : public engine::Behaviour {
   std::string _objectId;
   std::vector<engine::Ref<InteractionSocket>> _sokets;
   bool _socketsFound = false;
-  bool _pending = false;
+  // A registration waits for the capsule id: checked now and each frame.
+  bool _addRoutine = false;
   engine::Ref<MirelCapsuleIdentifier> _capsuleIdentifier;
 };
 

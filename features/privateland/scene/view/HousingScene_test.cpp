@@ -47,6 +47,7 @@ using Bed = PrivateLandTestBed;
 using Data::PrivateLand::Main;
 using PrivateLand::CapsuleView;
 using PrivateLand::ObjectView;
+using PrivateLand::TilePanel;
 using PrivateLand::View;
 
 // A land of one 20 x 20 floor; a table and a chair are 2 x 2 x 2 tiles, the
@@ -592,6 +593,39 @@ TEST_F(HousingSceneTest, TheServerKeepsTheCornerTileOnTheLandsFirstPanelAndTheTu
   const engine::Vector3 floor = capsule->RootObjectView()->Panels().front()->transform()->position();
   EXPECT_EQ(onTop.x, static_cast<int>(std::lround((corner.x - floor.x + 5) * 2)));
   EXPECT_EQ(onTop.z, static_cast<int>(std::lround((corner.z - floor.z + 5) * 2)));
+}
+
+TEST_F(HousingSceneTest, APanelTellsItsTilesFacingAndObject) {
+  CapsuleView* capsule = Enter({OnTile(5, Bed::kTable, 1, 2, 3, 90)});
+  ASSERT_NE(capsule, nullptr);
+  ObjectView* table = capsule->GetObjectViewByObjectId(5);
+  ASSERT_NE(table, nullptr);
+  ASSERT_FALSE(table->Panels().empty());
+  const TilePanel* top = table->Panels().front();
+  EXPECT_EQ(top->TileCount(), engine::Vector2Int(2, 2));
+  EXPECT_EQ(top->LookAtDirection(), engine::Vector3Int::Up());
+  EXPECT_FALSE(top->IsWall());
+  EXPECT_EQ(top->NameTest(), table->sceneObject()->name());
+
+  // A panel facing each way: only the four sideways ones are walls.
+  const struct {
+    PrivateLand::CustomVector3Int euler;
+    bool wall;
+  } cases[] = {{{0, 0, 90}, true},  {{0, 0, 270}, true}, {{90, 0, 0}, true},
+               {{270, 0, 0}, true}, {{0, 0, 180}, false}, {{0, 0, 0}, false}};
+  for (const auto& c : cases) {
+    engine::SceneObject* object = engine::SceneObject::Create("panel", table->transform());
+    auto* panel = object->AddComponent<TilePanel>();
+    EXPECT_EQ(panel->NameTest(), "") << "no object yet";
+    PrivateLand::TilePanelRecord record;
+    record.Id = 9;
+    record.EulerAngles = c.euler;
+    record.Size.x = 3;
+    record.Size.y = 1;
+    panel->Set(record, *table);
+    EXPECT_EQ(panel->IsWall(), c.wall) << c.euler.x << "," << c.euler.z;
+    EXPECT_EQ(panel->TileCount(), engine::Vector2Int(3, 1));
+  }
 }
 
 }  // namespace

@@ -35,6 +35,16 @@ std::int32_t TilePanel::ObjectId() const {
   return owner != nullptr ? owner->ObjectId() : 0;
 }
 
+bool TilePanel::IsWall() const {
+  const engine::Vector3Int facing = LookAtDirection();
+  return facing.y == 0 && (facing.x != 0 || facing.z != 0);
+}
+
+std::string TilePanel::NameTest() const {
+  const ObjectView* owner = owner_.Get();
+  return owner != nullptr ? owner->sceneObject()->name() : std::string();
+}
+
 engine::Vector3Int TilePanel::GetTilePositionByLocalPosition(const engine::Vector3& local) const {
   return TilePanelLayout::TileOfLocal(start_, local);
 }

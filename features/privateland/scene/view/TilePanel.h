@@ -1,12 +1,14 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Ray.h"
+#include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector3Int.h"
 #include "features/privateland/scene/geometry/TilePanelRecord.h"
@@ -41,6 +43,14 @@ class TilePanel : public engine::Component {
   const TilePanelRecord& Record() const { return record_; }
   ObjectView* Owner() const { return owner_.Get(); }
   std::int32_t ObjectId() const;
+  // Its tiles along its two in-plane axes.
+  engine::Vector2Int TileCount() const { return record_.Size.ToVector2Int(); }
+  // Its facing in its object's frame, from the record.
+  engine::Vector3Int LookAtDirection() const { return record_.EulerAngles.ToLookAt(); }
+  // It faces left, right, forward or back.
+  bool IsWall() const;
+  // Its object's scene object name; empty without object.
+  std::string NameTest() const;
   const engine::Vector3& StartLocalPosition() const { return start_; }
   // The panel is shown as a place to put objects on (edit mode).
   bool IsView() const { return view_; }
