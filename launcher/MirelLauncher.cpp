@@ -880,14 +880,7 @@ engine::Routine MirelLauncher::StartDownloadProcess() {
     co_return;
   }
   if (totalBytes_ >= kDownloadScreenBytes) {
-    const auto platform = PlatformFace::Get().Platform();
-    UIMovieFrame* movie = uiMovieFrame.Get();
-    const bool moviePlatform = platform == RuntimePlatform::OSXPlayer ||
-                               platform == RuntimePlatform::WindowsPlayer ||
-                               platform == RuntimePlatform::IPhone;
-    if (!(moviePlatform && movie && (movie->PlayVideo() || movie->IsPlaying()))) {
-      if (UILauncherDownloadScreen* screen = uiDownloadScreen.Get()) screen->PlayAnimation();
-    }
+    PlayDownloadScreen();
     co_await engine::NextFrame();
   }
   finishedBytes_ = 0;
@@ -1007,6 +1000,15 @@ engine::Routine MirelLauncher::DownloadPatchFiles(int tindex) {
     if (engine::Image* fill = subGages[tindex].Get()) fill->transform()->SetLocalScale({0.0f, 1.0f, 1.0f});
     co_await engine::NextFrame();
   }
+}
+
+void MirelLauncher::PlayDownloadScreen() {
+  const auto platform = PlatformFace::Get().Platform();
+  UIMovieFrame* movie = uiMovieFrame.Get();
+  const bool moviePlatform = platform == RuntimePlatform::OSXPlayer || platform == RuntimePlatform::WindowsPlayer ||
+                             platform == RuntimePlatform::IPhone;
+  if (moviePlatform && movie && (movie->PlayVideo() || movie->IsPlaying())) return;
+  if (UILauncherDownloadScreen* screen = uiDownloadScreen.Get()) screen->PlayAnimation();
 }
 
 engine::Routine MirelLauncher::PostDownload() {

@@ -104,6 +104,9 @@ class MirelLauncher : public engine::Behaviour {
   void OnClickedPlayMovieButton();
   void QuitClick() { QuitGame(); }
   void QuitGame();
+  // The big-download screen: the movie frame on the desktop and iPhone
+  // players when it plays, the download screen's animation otherwise.
+  void PlayDownloadScreen();
 
   // The patch step in one piece (nothing in the chain starts it): the
   // tutorial check, both manifests, the list and its verification, one

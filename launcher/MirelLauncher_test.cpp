@@ -6,6 +6,8 @@
 #include "core/MirelHelper.h"
 #include "core/RemoteVersions.h"
 #include "engine/camera/Screen.h"
+#include "launcher/UILauncherDownloadScreen.h"
+#include "launcher/UIMovieFrame.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Device.h"
@@ -326,6 +328,16 @@ TEST_F(MirelLauncherSetUpTest, TheDeviceSetUpFillsTheSettings) {
   DeviceRating* first = settings_.rating;
   Launch();
   EXPECT_EQ(settings_.rating, first);
+}
+
+TEST_F(MirelLauncherSetUpTest, OnThisPlayerTheBigDownloadScreenIsTheDownloadAnimation) {
+  Launch();
+  ASSERT_TRUE(Launcher()->handedOver()) << Launcher()->Msg();
+  UILauncherDownloadScreen* screen = Launcher()->uiDownloadScreen.Get();
+  ASSERT_NE(screen, nullptr);
+  Launcher()->PlayDownloadScreen();
+  EXPECT_TRUE(screen->IsPlayAnimation());
+  if (UIMovieFrame* movie = Launcher()->uiMovieFrame.Get()) EXPECT_FALSE(movie->IsPlaying());
 }
 
 TEST_F(MirelLauncherSetUpTest, TheAttributionEventsOfTheLaunch) {

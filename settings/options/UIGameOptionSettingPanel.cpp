@@ -110,6 +110,7 @@ void UIGameOptionSettingPanel::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* row = Parts::Part(*window, "acUIOptionListItem", {0, 0}, {1000, 100});
   UIGameOptionListItem::BuildTemplate(*row);
   panel->acUIOptionListItem = engine::Ref<engine::SceneObject>(row);
+  panel->acUIOptionListItemComponent = engine::Ref<UIGameOptionListItem>(row->GetComponent<UIGameOptionListItem>());
   panel->acReturnToSelectButton = engine::Ref<engine::Button>(Parts::MakeButton(*window, "acReturnToSelectButton", {-500, -460}, {220, 60}));
   panel->acReturnToSelectButtonText = engine::Ref<engine::RichTextLabel>(Parts::Label(*panel->acReturnToSelectButton->sceneObject(), "Text", {0, 0}, {200, 50}));
   engine::SceneObject* bubble = Parts::Part(*window, "CommentBubble", {-300, -400}, {400, 80});
@@ -119,6 +120,8 @@ void UIGameOptionSettingPanel::BuildTemplate(engine::SceneObject& root) {
   panel->IdBack = engine::Ref<engine::SceneObject>(id);
   panel->IdText = engine::Ref<engine::RichTextLabel>(Parts::Label(*id, "IdText", {0, 0}, {380, 50}));
   panel->acLogoutSocialButton = engine::Ref<engine::Button>(Parts::MakeButton(*window, "acLogoutSocialButton", {500, -400}, {160, 60}));
+  panel->acLogoutSocialButtonText = engine::Ref<engine::RichTextLabel>(
+      Parts::Label(*panel->acLogoutSocialButton->sceneObject(), "acLogoutSocialButtonText", {0, 0}, {150, 50}));
 }
 
 bool UIGameOptionSettingPanel::IsShow() const { return acViewWindow && acViewWindow->activeInHierarchy(); }
@@ -261,8 +264,8 @@ void UIGameOptionSettingPanel::ShowView(int firstOn) {
   }
 }
 
-std::unique_ptr<UIGameOptionSettingPanel::ListView> UIGameOptionSettingPanel::MakeList(
-    engine::ScrollRect* scroll, const Rows* rows, void (UIGameOptionSettingPanel::*onChange)(const std::string&, int)) {
+std::unique_ptr<UIGameOptionSettingPanel::ListView> UIGameOptionSettingPanel::MakeList(engine::ScrollRect* scroll,
+                                                                                      int rowCount, Fill fill) {
   if (!scroll || !scroll->content()) return nullptr;
   engine::SceneObject* cell =
       engine::SceneObject::CreateWith<engine::RectTransform>("UIGameOptionListItem", scroll->content());
@@ -270,30 +273,51 @@ std::unique_ptr<UIGameOptionSettingPanel::ListView> UIGameOptionSettingPanel::Ma
   auto self = engine::Ref<UIGameOptionSettingPanel>(this);
   auto view = std::make_unique<ListView>(
       ListView::Direction::VERTICAL, scroll, cell,
-      [self, rows, onChange](int index, UIGameOptionListItem* item) {
-        if (!self || !item || index < 0 || index >= static_cast<int>(rows->size())) return;
-        UIGameOptionSettingPanel* panel = self.Get();
-        item->SetData(index, (*rows)[static_cast<std::size_t>(index)],
-                      [panel, onChange](const std::string& name, int value) { (panel->*onChange)(name, value); });
+      [self, fill](int index, UIGameOptionListItem* item) {
+        if (self) (self.Get()->*fill)(index, item);
       },
       [](engine::Transform* parent) {
         engine::SceneObject* made = engine::SceneObject::CreateWith<engine::RectTransform>("UIGameOptionListItem", parent);
         UIGameOptionListItem::BuildTemplate(*made);
         return made;
       });
-  view->MakeList(static_cast<int>(rows->size()));
+  view->MakeList(rowCount);
   return view;
 }
 
+void UIGameOptionSettingPanel::FillRow(const Rows& rows, int index, UIGameOptionListItem* view, Change onChange) {
+  if (!view || index < 0 || index >= static_cast<int>(rows.size())) return;
+  view->SetData(index, rows[static_cast<std::size_t>(index)],
+                [this, onChange](const std::string& name, int value) { (this->*onChange)(name, value); });
+}
+
+void UIGameOptionSettingPanel::UpdateOptionGraphicListItem(int index, UIGameOptionListItem* view) {
+  FillRow(_gameGraphicOptionList, index, view, &UIGameOptionSettingPanel::OnChangeOptionGraphicValue);
+}
+
+void UIGameOptionSettingPanel::UpdateOptionGameListItem(int index, UIGameOptionListItem* view) {
+  FillRow(_gameGameOptionList, index, view, &UIGameOptionSettingPanel::OnChangeOptionGameValue);
+}
+
+void UIGameOptionSettingPanel::UpdateOptionBattleListItem(int index, UIGameOptionListItem* view) {
+  FillRow(battle_->rows(), index, view, &UIGameOptionSettingPanel::OnChangeOptionBattleValue);
+}
+
+void UIGameOptionSettingPanel::UpdateOptionAlaramListItem(int index, UIGameOptionListItem* view) {
+  FillRow(_gameAlaramOptionList, index, view, &UIGameOptionSettingPanel::OnChangeOptionAlaramValue);
+}
+
 void UIGameOptionSettingPanel::Start() {
-  _optionsGraphicScrollView = MakeList(acGraphicOptionScrollView.Get(), &_gameGraphicOptionList,
-                                       &UIGameOptionSettingPanel::OnChangeOptionGraphicValue);
+  using Self = UIGameOptionSettingPanel;
+  auto count = [](const Rows& rows) { return static_cast<int>(rows.size()); };
+  _optionsGraphicScrollView = MakeList(acGraphicOptionScrollView.Get(), count(_gameGraphicOptionList),
+                                       &Self::UpdateOptionGraphicListItem);
   _optionsGameScrollView =
-      MakeList(acGameOptionScrollView.Get(), &_gameGameOptionList, &UIGameOptionSettingPanel::OnChangeOptionGameValue);
+      MakeList(acGameOptionScrollView.Get(), count(_gameGameOptionList), &Self::UpdateOptionGameListItem);
   _optionsBattleScrollView =
-      MakeList(acBattleOptionScrollView.Get(), &battle_->rows(), &UIGameOptionSettingPanel::OnChangeOptionBattleValue);
-  _optionsAlaramScrollView = MakeList(acAlaramOptionScrollView.Get(), &_gameAlaramOptionList,
-                                      &UIGameOptionSettingPanel::OnChangeOptionAlaramValue);
+      MakeList(acBattleOptionScrollView.Get(), count(battle_->rows()), &Self::UpdateOptionBattleListItem);
+  _optionsAlaramScrollView =
+      MakeList(acAlaramOptionScrollView.Get(), count(_gameAlaramOptionList), &Self::UpdateOptionAlaramListItem);
   SetShown(acUIOptionListItem, false);
 }
 

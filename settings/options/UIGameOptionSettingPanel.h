@@ -75,6 +75,14 @@ class UIGameOptionSettingPanel : public UIPanel<UIGameOptionSettingPanel>, publi
   // The main scene's guest-link result while the window is shown.
   void On_sc_link_guest_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_link_guest_res& res);
 
+  // The fill callbacks of the four lists: the row description at the index,
+  // with the list's change callback, goes to the row view. An index outside
+  // the list fills nothing.
+  void UpdateOptionGraphicListItem(int index, UIGameOptionListItem* view);
+  void UpdateOptionGameListItem(int index, UIGameOptionListItem* view);
+  void UpdateOptionBattleListItem(int index, UIGameOptionListItem* view);
+  void UpdateOptionAlaramListItem(int index, UIGameOptionListItem* view);
+
   // The change callbacks of the four lists: the visible rows of that list
   // are bound again.
   void OnChangeOptionGraphicValue(const std::string& rowName, int value);
@@ -105,6 +113,7 @@ class UIGameOptionSettingPanel : public UIPanel<UIGameOptionSettingPanel>, publi
   engine::Ref<engine::ScrollRect> acAlaramOptionScrollView;
   engine::Ref<engine::SceneObject> acSocialOptionView;
   engine::Ref<engine::SceneObject> acUIOptionListItem;
+  engine::Ref<UIGameOptionListItem> acUIOptionListItemComponent;
   engine::Ref<engine::Button> acReturnToSelectButton;
   engine::Ref<engine::RichTextLabel> acReturnToSelectButtonText;
   engine::Ref<engine::RichTextLabel> acTitle;
@@ -116,6 +125,7 @@ class UIGameOptionSettingPanel : public UIPanel<UIGameOptionSettingPanel>, publi
   engine::Ref<engine::SceneObject> IdBack;
   engine::Ref<engine::RichTextLabel> IdText;
   engine::Ref<engine::Button> acLogoutSocialButton;
+  engine::Ref<engine::RichTextLabel> acLogoutSocialButtonText;
   engine::Ref<engine::SceneObject> PushAlramSource;
   engine::Ref<engine::SceneObject> PushMessageBox;
   engine::Ref<engine::RichTextLabel> PushMessageBox_Text;
@@ -132,8 +142,10 @@ class UIGameOptionSettingPanel : public UIPanel<UIGameOptionSettingPanel>, publi
   void ShowReturnToSelectPopup();
   void SetLinkGuestResult(bool set);
   void OpenDeveloperSettings();
-  std::unique_ptr<ListView> MakeList(engine::ScrollRect* scroll, const Rows* rows,
-                                     void (UIGameOptionSettingPanel::*onChange)(const std::string&, int));
+  using Fill = void (UIGameOptionSettingPanel::*)(int, UIGameOptionListItem*);
+  using Change = void (UIGameOptionSettingPanel::*)(const std::string&, int);
+  std::unique_ptr<ListView> MakeList(engine::ScrollRect* scroll, int rowCount, Fill fill);
+  void FillRow(const Rows& rows, int index, UIGameOptionListItem* view, Change onChange);
 
   std::array<std::string, kTabCount> optionTabStr;
   std::array<std::string, 2> _strOffOn;

@@ -101,6 +101,36 @@ TEST_F(UIGameOptionSettingPanelTest, TheWindowOpensOnTheBattleTabWithFreshStateE
   EXPECT_EQ(second->GraphicRows().size(), 7u);
 }
 
+TEST_F(UIGameOptionSettingPanelTest, EachFillCallbackHandsItsListsRowToTheViewAndIgnoresAnIndexPastTheEnd) {
+  Panel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  UIGameOptionListItem* view = panel->acUIOptionListItemComponent.Get();
+  ASSERT_NE(view, nullptr);
+  struct List {
+    void (Panel::*fill)(int, UIGameOptionListItem*);
+    const Panel::Rows& rows;
+  };
+  const List lists[] = {{&Panel::UpdateOptionGraphicListItem, panel->GraphicRows()},
+                        {&Panel::UpdateOptionGameListItem, panel->GameRows()},
+                        {&Panel::UpdateOptionAlaramListItem, panel->AlarmRows()}};
+  for (const List& list : lists) {
+    ASSERT_FALSE(list.rows.empty());
+    const int last = static_cast<int>(list.rows.size()) - 1;
+    (panel->*list.fill)(last, view);
+    EXPECT_EQ(view->optionData(), list.rows.back().get());
+    EXPECT_EQ(view->Index(), last);
+    (panel->*list.fill)(last + 1, view);
+    (panel->*list.fill)(-1, view);
+    EXPECT_EQ(view->optionData(), list.rows.back().get());
+  }
+  panel->UpdateOptionBattleListItem(static_cast<int>(panel->BattleOptions().rows().size()), view);
+  EXPECT_EQ(view->optionData(), panel->AlarmRows().back().get());
+  panel->UpdateOptionGraphicListItem(0, nullptr);
+  // The social log-out button and its caption stay hidden while shown.
+  ASSERT_NE(panel->acLogoutSocialButtonText.Get(), nullptr);
+  EXPECT_FALSE(panel->acLogoutSocialButtonText->sceneObject()->activeInHierarchy());
+}
+
 TEST_F(UIGameOptionSettingPanelTest, APressedGraphicsLevelIsStoredAndApplied) {
   Panel* panel = Open();
   ASSERT_NE(panel, nullptr);

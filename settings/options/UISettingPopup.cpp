@@ -84,14 +84,14 @@ struct SliderSpec {
   engine::Ref<engine::Slider> Popup::*field;
   const char* name;
   const char* parent;
-  Scroll onChange;  // none: a handler that does nothing
+  Scroll onChange;
 };
 constexpr SliderSpec kSliders[] = {
-    {&Popup::acCameraAngle, "acCameraAngle", "acContetns", nullptr},
-    {&Popup::acCameraDistance, "acCameraDistance", "acContetns", nullptr},
-    {&Popup::acCameraWalkFOV, "acCameraWalkFOV", "acContetns", nullptr},
-    {&Popup::acCameraFlyingFOV, "acCameraFlyingFOV", "acContetns", nullptr},
-    {&Popup::acCameraInventoryFOV, "acCameraInventoryFOV", "acContetns", nullptr},
+    {&Popup::acCameraAngle, "acCameraAngle", "acContetns", &Popup::OnChangeCameraAngle},
+    {&Popup::acCameraDistance, "acCameraDistance", "acContetns", &Popup::OnChangeCameraDistance},
+    {&Popup::acCameraWalkFOV, "acCameraWalkFOV", "acContetns", &Popup::OnChangeCameraWalkFOV},
+    {&Popup::acCameraFlyingFOV, "acCameraFlyingFOV", "acContetns", &Popup::OnChangeCameraFlyingFOV},
+    {&Popup::acCameraInventoryFOV, "acCameraInventoryFOV", "acContetns", &Popup::OnChangeCameraInventoryFOV},
     {&Popup::acQualityLevel, "acQualityLevel", "acContetns", &Popup::OnQualityLevel},
     {&Popup::acAutoPotion, "acAutoPotion", "acContetns", &Popup::OnAutoPotion},
     {&Popup::acBias, "acBias", "acGraphicSetting", &Popup::OnChangeBias},
@@ -102,11 +102,13 @@ constexpr SliderSpec kSliders[] = {
 struct ButtonSpec {
   engine::Ref<engine::Button> Popup::*field;
   const char* name;
+  void (Popup::*onClick)();
 };
-constexpr ButtonSpec kGraphicButtons[] = {{&Popup::acGraphicLButton, "acGraphicLButton"},
-                                          {&Popup::acGraphicMButton, "acGraphicMButton"},
-                                          {&Popup::acGraphicHButton, "acGraphicHButton"},
-                                          {&Popup::acSetDefaultGraphicButton, "acSetDefaultGraphicButton"}};
+constexpr ButtonSpec kGraphicButtons[] = {
+    {&Popup::acGraphicLButton, "acGraphicLButton", &Popup::OnClickGraphicLow},
+    {&Popup::acGraphicMButton, "acGraphicMButton", &Popup::OnClickGraphicMiddle},
+    {&Popup::acGraphicHButton, "acGraphicHButton", &Popup::OnclickGraphicHigh},
+    {&Popup::acSetDefaultGraphicButton, "acSetDefaultGraphicButton", &Popup::OnclickSetDefaultGraphic}};
 
 // The play scene is up: its play manager and touch control exist.
 bool InPlay() { return InputCameraFace::Get().HasPlay(); }
@@ -296,10 +298,12 @@ void UISettingPopup::LoadPlay() {
   }
   if (graphicButtonsConnected_) return;
   graphicButtonsConnected_ = true;
-  if (engine::Button* button = acSetDefaultGraphicButton.Get()) {
-    engine::Ref<UISettingPopup> self(this);
-    button->onClick.Add([self] {
-      if (self) self->OnclickSetDefaultGraphic();
+  engine::Ref<UISettingPopup> self(this);
+  for (const ButtonSpec& b : kGraphicButtons) {
+    engine::Button* button = (this->*b.field).Get();
+    if (!button) continue;
+    button->onClick.Add([self, onClick = b.onClick] {
+      if (self) (self.Get()->*onClick)();
     });
   }
 }
@@ -412,6 +416,15 @@ void UISettingPopup::OnChangeNearPlane(float value) {
   engine::QualitySettings::SetShadowNearPlaneOffset(value * 3.0f);
   SetSliderText(acShadowNearPlane, 0, fmt::format("{}", engine::QualitySettings::shadowNearPlaneOffset()));
 }
+
+void UISettingPopup::OnChangeCameraAngle(float) {}
+void UISettingPopup::OnChangeCameraDistance(float) {}
+void UISettingPopup::OnChangeCameraWalkFOV(float) {}
+void UISettingPopup::OnChangeCameraFlyingFOV(float) {}
+void UISettingPopup::OnChangeCameraInventoryFOV(float) {}
+void UISettingPopup::OnClickGraphicLow() {}
+void UISettingPopup::OnClickGraphicMiddle() {}
+void UISettingPopup::OnclickGraphicHigh() {}
 
 void UISettingPopup::OnclickSetDefaultGraphic() {
   if (MirelSetting* setting = MirelSetting::Instance()) setting->SetDefaultGraphic(true);

@@ -61,6 +61,16 @@ class UISettingPopup : public KVUI::UITemplateBehaviour<UISettingPopup> {
   void OnclickSetDefaultGraphic();
   void OnChangeDaySetting(int value);
   void OnFrameLimitOff(bool value);
+  // The camera sliders and the low, middle and high graphic buttons are
+  // connected to these; they change nothing.
+  void OnChangeCameraAngle(float value);
+  void OnChangeCameraDistance(float value);
+  void OnChangeCameraWalkFOV(float value);
+  void OnChangeCameraFlyingFOV(float value);
+  void OnChangeCameraInventoryFOV(float value);
+  void OnClickGraphicLow();
+  void OnClickGraphicMiddle();
+  void OnclickGraphicHigh();
 
   engine::Ref<engine::SceneObject> acContetns;
   engine::Ref<engine::Button> acCloseButton, acLogOut;

@@ -193,6 +193,32 @@ TEST_F(UISettingPopupTest, InPlayTheShadowSlidersTuneTheMainLight) {
   EXPECT_FLOAT_EQ(engine::QualitySettings::shadowNearPlaneOffset(), 1.5f);
 }
 
+TEST_F(UISettingPopupTest, InPlayTheCameraSlidersAndTheLevelButtonsChangeNothing) {
+  camera.play = true;
+  world.mainLight = &light;
+  light.shadowBias = 0.4f;
+  engine::QualitySettings::SetNames({"L0", "L1", "L2"});
+  engine::QualitySettings::SetQualityLevel(1);
+  UISettingPopup* popup = OpenDeveloperTab();
+  ASSERT_NE(popup, nullptr);
+  const int graphicsLevel = Store().GetInt("GraphicsLevel", -1);
+  const int frameLevel = Store().GetInt("FrameLevel", -1);
+  for (engine::Slider* slider : {popup->acCameraAngle.Get(), popup->acCameraDistance.Get(), popup->acCameraWalkFOV.Get(),
+                                 popup->acCameraFlyingFOV.Get(), popup->acCameraInventoryFOV.Get()}) {
+    ASSERT_NE(slider, nullptr);
+    slider->SetValue(0.9f);
+  }
+  for (engine::Button* button : {popup->acGraphicLButton.Get(), popup->acGraphicMButton.Get(), popup->acGraphicHButton.Get()}) {
+    ASSERT_NE(button, nullptr);
+    button->onClick.Invoke();
+  }
+  EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 1);
+  EXPECT_FLOAT_EQ(light.shadowBias, 0.4f);
+  EXPECT_EQ(Store().GetInt("GraphicsLevel", -1), graphicsLevel);
+  EXPECT_EQ(Store().GetInt("FrameLevel", -1), frameLevel);
+  EXPECT_FALSE(hud.Has("ShowLeftMessage(QualitySetting Change > L2,0,0)"));
+}
+
 TEST_F(UISettingPopupTest, TheDaySettingForcesTheDayControlForDayAndNight) {
   UISettingPopup* popup = OpenDeveloperTab();
   ASSERT_NE(popup, nullptr);

@@ -111,7 +111,7 @@ void MirelSetting::Init() {
 void MirelSetting::ReadChatChannels() {
   for (int i = 0; i < 10; ++i) {
     if (Has(kChannelKeys[i])) {
-      _chatOpen[static_cast<std::size_t>(i)] = Int(kChannelKeys[i]) == 1;
+      this->*ChannelField(i) = Int(kChannelKeys[i]) == 1;
     } else {
       SetChannel(static_cast<ChatSpeakType>(i), i != kSystemChannel);
     }
@@ -408,6 +408,16 @@ void MirelSetting::ApplyChatHeight(int level) {
   ChatFace::Get().SetScrollHeight(static_cast<float>(GameSystemValueData::GetValueById(190 + level)));
 }
 
+bool MirelSetting::*MirelSetting::ChannelField(int index) {
+  // In ChatSpeakType order, as kChannelKeys.
+  static constexpr bool MirelSetting::*kFields[10] = {
+      &MirelSetting::_isCommonChatOpen,    &MirelSetting::_isWorldChatOpen,   &MirelSetting::_isPublicChatOpen,
+      &MirelSetting::_isDiemnsionChatOpen, &MirelSetting::_isAllianceChatOpen, &MirelSetting::_isPartyChatOpen,
+      &MirelSetting::_isWhisperChatOpen,   &MirelSetting::_isGuildChatOpen,   &MirelSetting::_isSystemChatOpen,
+      &MirelSetting::_isNoticeChatOpen};
+  return kFields[index];
+}
+
 int MirelSetting::ChannelIndex(ChatSpeakType type) {
   const int index = static_cast<int>(type);
   return index >= 0 && index < 10 ? index : -1;
@@ -415,18 +425,18 @@ int MirelSetting::ChannelIndex(ChatSpeakType type) {
 
 bool MirelSetting::GetChattingFilterState(ChatSpeakType type) const {
   const int index = ChannelIndex(type);
-  return _chatOpen[static_cast<std::size_t>(index < 0 ? 0 : index)];
+  return this->*ChannelField(index < 0 ? 0 : index);
 }
 
 void MirelSetting::SetChattingFilterState(ChatSpeakType type) {
   const int index = ChannelIndex(type);
   if (index < 0) return;
-  SetChannel(type, !_chatOpen[static_cast<std::size_t>(index)]);
+  SetChannel(type, !(this->*ChannelField(index)));
 }
 
 void MirelSetting::SetChannel(ChatSpeakType type, bool value) {
   const int index = ChannelIndex(type);
   if (index < 0) return;
-  _chatOpen[static_cast<std::size_t>(index)] = value;
+  this->*ChannelField(index) = value;
   Write(kChannelKeys[index], value);
 }

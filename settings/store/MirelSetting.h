@@ -156,6 +156,27 @@ class MirelSetting : public Singleton<MirelSetting> {
   static void ApplyChatHeight(int level);
   bool GetChattingFilterState(ChatSpeakType type) const;
   void SetChattingFilterState(ChatSpeakType type);
+  // Channel filters (lines of the channel shown); each setter stores at once.
+  bool UsingCommonChatting() const { return _isCommonChatOpen; }
+  void SetUsingCommonChatting(bool value) { SetChannel(ChatSpeakType::COMMON, value); }
+  bool UsingWorldChatting() const { return _isWorldChatOpen; }
+  void SetUsingWorldChatting(bool value) { SetChannel(ChatSpeakType::WORLD, value); }
+  bool UsingPublicChatting() const { return _isPublicChatOpen; }
+  void SetUsingPublicChatting(bool value) { SetChannel(ChatSpeakType::CHANNEL, value); }
+  bool UsingDimensionChatting() const { return _isDiemnsionChatOpen; }
+  void SetUsingDimensionChatting(bool value) { SetChannel(ChatSpeakType::DIMENSION, value); }
+  bool UsingAllianceChatting() const { return _isAllianceChatOpen; }
+  void SetUsingAllianceChatting(bool value) { SetChannel(ChatSpeakType::ALLIANCE, value); }
+  bool UsingPartyChatting() const { return _isPartyChatOpen; }
+  void SetUsingPartyChatting(bool value) { SetChannel(ChatSpeakType::PARTY, value); }
+  bool UsingWhisperChatting() const { return _isWhisperChatOpen; }
+  void SetUsingWhisperChatting(bool value) { SetChannel(ChatSpeakType::WHISPER, value); }
+  bool UsingGuildChatting() const { return _isGuildChatOpen; }
+  void SetUsingGuildChatting(bool value) { SetChannel(ChatSpeakType::GUILD, value); }
+  bool UsingSystemChatting() const { return _isSystemChatOpen; }
+  void SetUsingSystemChatting(bool value) { SetChannel(ChatSpeakType::SYSTEM, value); }
+  bool UsingNoticeChatting() const { return _isNoticeChatOpen; }
+  void SetUsingNoticeChatting(bool value) { SetChannel(ChatSpeakType::NOTICE, value); }
 
   // Pipeline assets per level: slot 1 serves LOWEST and LOW, 2 MIDDLE,
   // 3 HIGH, 4 ULTRA (the settings object's data).
@@ -167,6 +188,8 @@ class MirelSetting : public Singleton<MirelSetting> {
  private:
   void SetChannel(ChatSpeakType type, bool value);
   static int ChannelIndex(ChatSpeakType type);
+  // The filter field of a channel index (0 to 9).
+  static bool MirelSetting::*ChannelField(int index);
   void ReadChatChannels();
   void ReadSwitches();
 
@@ -194,9 +217,16 @@ class MirelSetting : public Singleton<MirelSetting> {
   int _translateChat = 1;
   int _translateAPI = TRANSLATE_API::NOTLOADED;
   int _chatFilter = 1;
-  // Common, world, public, dimension, alliance, party, whisper, guild,
-  // system, notice.
-  std::array<bool, 10> _chatOpen{true, true, true, true, true, true, true, true, true, true};
+  bool _isCommonChatOpen = true;
+  bool _isWorldChatOpen = true;
+  bool _isPublicChatOpen = true;
+  bool _isDiemnsionChatOpen = true;
+  bool _isAllianceChatOpen = true;
+  bool _isPartyChatOpen = true;
+  bool _isWhisperChatOpen = true;
+  bool _isGuildChatOpen = true;
+  bool _isSystemChatOpen = true;
+  bool _isNoticeChatOpen = true;
   bool _isSkipCostumePickupCutscene = false;
   bool _isSkipSummonPickupCutscene = false;
   bool _isSkipEnchantCutscene = false;

@@ -77,6 +77,40 @@ TEST_F(MirelSettingTest, StoredValuesComeBackAndAStoredLevelWithoutFramesRunsAtT
   EXPECT_EQ(Setting().ChatFontSize(), 3);
 }
 
+TEST_F(MirelSettingTest, EachChannelPropertyReadsAndStoresItsOwnFilter) {
+  struct Channel {
+    ChatSpeakType type;
+    const char* key;
+    bool (MirelSetting::*get)() const;
+    void (MirelSetting::*set)(bool);
+  };
+  const Channel channels[] = {
+      {ChatSpeakType::COMMON, "isCommonChatOpen", &MirelSetting::UsingCommonChatting, &MirelSetting::SetUsingCommonChatting},
+      {ChatSpeakType::WORLD, "isWorldChatOpen", &MirelSetting::UsingWorldChatting, &MirelSetting::SetUsingWorldChatting},
+      {ChatSpeakType::CHANNEL, "isPublicChatOpen", &MirelSetting::UsingPublicChatting, &MirelSetting::SetUsingPublicChatting},
+      {ChatSpeakType::DIMENSION, "isDiemnsionChatOpen", &MirelSetting::UsingDimensionChatting, &MirelSetting::SetUsingDimensionChatting},
+      {ChatSpeakType::ALLIANCE, "isAllianceChatOpen", &MirelSetting::UsingAllianceChatting, &MirelSetting::SetUsingAllianceChatting},
+      {ChatSpeakType::PARTY, "isPartyChatOpen", &MirelSetting::UsingPartyChatting, &MirelSetting::SetUsingPartyChatting},
+      {ChatSpeakType::WHISPER, "isWhisperChatOpen", &MirelSetting::UsingWhisperChatting, &MirelSetting::SetUsingWhisperChatting},
+      {ChatSpeakType::GUILD, "isGuildChatOpen", &MirelSetting::UsingGuildChatting, &MirelSetting::SetUsingGuildChatting},
+      {ChatSpeakType::SYSTEM, "isSystemChatOpen", &MirelSetting::UsingSystemChatting, &MirelSetting::SetUsingSystemChatting},
+      {ChatSpeakType::NOTICE, "isNoticeChatOpen", &MirelSetting::UsingNoticeChatting, &MirelSetting::SetUsingNoticeChatting},
+  };
+  Setting().Init();
+  for (const Channel& c : channels) {
+    SCOPED_TRACE(c.key);
+    const bool before = (Setting().*c.get)();
+    EXPECT_EQ(before, c.type != ChatSpeakType::SYSTEM);
+    (Setting().*c.set)(!before);
+    EXPECT_EQ((Setting().*c.get)(), !before);
+    EXPECT_EQ(Setting().GetChattingFilterState(c.type), !before);
+    EXPECT_EQ(Store().GetInt(c.key, -1), before ? 0 : 1);
+    // The filter popup's flip goes through the same property.
+    Setting().SetChattingFilterState(c.type);
+    EXPECT_EQ((Setting().*c.get)(), before);
+  }
+}
+
 TEST_F(MirelSettingTest, SettersStoreAtOnceAndSaveFlushesTheOptionSubset) {
   Setting().Init();
   Setting().SetIsShowDamageText(false);
