@@ -270,7 +270,6 @@ void PutPanels(const std::string& model, const std::vector<std::pair<int, int>>&
   ObjectToolDataCache::Put(model, settings);
 }
 
-}  // namespace
 
 TEST_F(PrivateLandMainTest, ASkinsSizeIsItsModelsFirstTilePanel) {
   PutPanels("land_a", {{8, 6}, {2, 2}});
@@ -316,3 +315,5 @@ TEST_F(PrivateLandMainTest, ARefusedHousingActionShowsItsResultsMessage) {
     EXPECT_EQ(bed.TopMessageKeys(), c.keys) << static_cast<int>(c.result);
   }
 }
+
+}  // namespace

@@ -268,7 +268,6 @@ TEST_F(ItemSourcePanelTest, ADescriptionOfSeveralLinesShowsItsSecondLine) {
   }
 }
 
-}  // namespace
 
 TEST_F(ItemSourcePanelTest, APlaceIsOpenInTheUnionOrWhereItsFloorHasAWaypointOfItsOwnArea) {
   struct Case {
@@ -284,3 +283,5 @@ TEST_F(ItemSourcePanelTest, APlaceIsOpenInTheUnionOrWhereItsFloorHasAWaypointOfI
     EXPECT_EQ(Panel::IsOpenWaypoint(1, location), c.open) << "indoor " << c.indoor << " floor " << c.floor;
   }
 }
+
+}  // namespace

@@ -284,7 +284,6 @@ TEST_F(InventoryScreen, TheCloseButtonClosesAShownScreen) {
   EXPECT_TRUE(UIInventoryPanel::GetDefault() == nullptr || !UIInventoryPanel::IsOpen());
 }
 
-}  // namespace
 
 TEST_F(InventoryScreen, ThePresetPanelBesideTheListIsSetUpForTheInventoryAndSelectsTheView) {
   UIEquipPresetPanel* presets = panel->_UIEquipItemPresetPanel.Get();
@@ -316,3 +315,5 @@ TEST_F(InventoryScreen, ADoubleTouchOnAWornItemAsksToTakeItOff) {
   EXPECT_EQ(faces.connector.SentOf<KVNF::cs_management_item_change_req>().size(), 1u);
   engine::SceneObject::Destroy(cell);
 }
+
+}  // namespace
