@@ -337,7 +337,9 @@ TEST_F(MirelLauncherSetUpTest, OnThisPlayerTheBigDownloadScreenIsTheDownloadAnim
   ASSERT_NE(screen, nullptr);
   Launcher()->PlayDownloadScreen();
   EXPECT_TRUE(screen->IsPlayAnimation());
-  if (UIMovieFrame* movie = Launcher()->uiMovieFrame.Get()) EXPECT_FALSE(movie->IsPlaying());
+  if (UIMovieFrame* movie = Launcher()->uiMovieFrame.Get()) {
+    EXPECT_FALSE(movie->IsPlaying());
+  }
 }
 
 TEST_F(MirelLauncherSetUpTest, TheAttributionEventsOfTheLaunch) {
