@@ -63,24 +63,23 @@ void MirelItemQuery::SetData(const Records& items, int size, int sort, int sortT
 void MirelItemQuery::RemoveNotExistItem(const std::vector<const KVNF::InvenItem*>& kept) {
   if (itemList_.GetList().empty()) return;
   std::unordered_set<std::int64_t> ids;
+  ids.reserve(kept.size());
   for (const KVNF::InvenItem* r : kept) ids.insert(r->item().id());
-  const std::vector<Item> held = itemList_.ToCopyList();
-  bool removed = false;
-  for (auto it = held.rbegin(); it != held.rend(); ++it) {
-    if (ids.count((*it)->GetID())) continue;
-    Forget(*it);
-    removed = true;
-  }
-  if (removed) RebuildRecords();
+  const std::size_t removed = itemList_.RemoveWhere([&](const KVNFCopyClass::InvenItem& item) {
+    if (ids.count(item.GetID())) return false;
+    usedSlots_ -= TakesSlot(item) ? 1 : 0;
+    return true;
+  });
+  if (removed > 0) DropRecords();
 }
 
 bool MirelItemQuery::TakesSlot(const KVNFCopyClass::InvenItem& item) {
   return !item.equipped() && item.record().owner_actorkey() == 0;
 }
 
-void MirelItemQuery::Forget(const Item& item) {
-  usedSlots_ -= TakesSlot(*item) ? 1 : 0;
-  itemList_.Remove(item->record());
+void MirelItemQuery::Forget(const KVNFCopyClass::InvenItem& item) {
+  usedSlots_ -= TakesSlot(item) ? 1 : 0;
+  itemList_.Remove(item.record());
 }
 
 // A refilled record keeps its place and its protocol record; only a new
@@ -93,7 +92,7 @@ void MirelItemQuery::Apply(const std::vector<const KVNF::InvenItem*>& items) {
   std::size_t blockSize = 0, blockUsed = 0;
   for (std::size_t i = 0; i < items.size(); ++i) {
     const KVNF::InvenItem* r = items[i];
-    if (Item held = itemList_.Get(r->item().id())) {
+    if (KVNFCopyClass::InvenItem* held = itemList_.Find(r->item().id())) {
       const bool before = TakesSlot(*held);
       held->CopyEx(*r, rows);  // in place: holders of the record see the new values
       usedSlots_ += (TakesSlot(*held) ? 1 : 0) - (before ? 1 : 0);
@@ -106,7 +105,7 @@ void MirelItemQuery::Apply(const std::vector<const KVNF::InvenItem*>& items) {
       Item added(block, &block[blockUsed++]);
       added->CopyEx(*r, rows);
       usedSlots_ += TakesSlot(*added) ? 1 : 0;
-      records_.emplace_back(added, &added->record());
+      if (recordsCurrent_) records_.emplace_back(added, &added->record());
       itemList_.Add(std::move(added));
     }
   }
@@ -138,29 +137,34 @@ void MirelItemQuery::RemoveData(const Ids& deleted) {
   bool removed = false;
   for (std::int64_t id : deleted) {
     if (onRemoveItem) onRemoveItem(id);
-    if (Item item = itemList_.Get(id)) {
-      Forget(item);
+    if (const KVNFCopyClass::InvenItem* item = itemList_.Find(id)) {
+      Forget(*item);
       removed = true;
     }
   }
-  if (removed) {
-    RebuildRecords();
-  } else {
-    ++refreshContext_;
-  }
+  if (removed) DropRecords();
+  ++refreshContext_;
 }
 
 void MirelItemQuery::Clear() {
   itemList_.Clear();
   usedSlots_ = 0;
-  RebuildRecords();
+  DropRecords();
+  ++refreshContext_;
 }
 
-void MirelItemQuery::RebuildRecords() {
+const std::vector<std::shared_ptr<KVNF::InvenItem>>& MirelItemQuery::GetRecordList() const {
+  if (!recordsCurrent_) {
+    records_.reserve(itemList_.GetList().size());
+    for (const Item& item : itemList_.GetList()) records_.emplace_back(item, &item->record());
+    recordsCurrent_ = true;
+  }
+  return records_;
+}
+
+void MirelItemQuery::DropRecords() {
   records_.clear();
-  records_.reserve(itemList_.GetList().size());
-  for (const Item& item : itemList_.GetList()) records_.emplace_back(item, &item->record());
-  ++refreshContext_;
+  recordsCurrent_ = false;
 }
 
 int MirelItemQuery::AddChangedItemEvent(std::function<void()> onChanged) { return changed_.Add(std::move(onChanged)); }

@@ -42,12 +42,17 @@ class MirelItemQuery {
   const KVNF::InvenItemQuery& itemQuery() const { return itemQuery_; }
 
   Item GetItem(std::int64_t instanceId) const { return itemList_.Get(instanceId); }
+  // The held record without sharing it; null when not held. Valid until
+  // the record leaves the inventory.
+  const KVNFCopyClass::InvenItem* FindItem(std::int64_t instanceId) const { return itemList_.Find(instanceId); }
   Item GetItemByKey(std::int32_t key) const;
   const std::vector<Item>& GetList() const { return itemList_.GetList(); }
   // The protocol records of the inventory's items, in list order (each
-  // shares its client record's life).
-  const std::vector<std::shared_ptr<KVNF::InvenItem>>& GetRecordList() const { return records_; }
-  bool Contains(std::int64_t instanceId) const { return itemList_.Get(instanceId) != nullptr; }
+  // shares its client record's life). Made on the first call after records
+  // went (a list, a push's deletions, Clear), kept in step with new records
+  // from then on; ask again after a change rather than keep the reference.
+  const std::vector<std::shared_ptr<KVNF::InvenItem>>& GetRecordList() const;
+  bool Contains(std::int64_t instanceId) const { return itemList_.Find(instanceId) != nullptr; }
   // Changes with every applied list or push.
   std::int64_t RefreshContext() const { return refreshContext_; }
   // How many of the items take a slot (TakesSlot), kept as records come
@@ -88,15 +93,18 @@ class MirelItemQuery {
   std::vector<const KVNF::InvenItem*> Accepted(const Records& items, bool fullList) const;
   void RemoveNotExistItem(const std::vector<const KVNF::InvenItem*>& kept);
   void Apply(const std::vector<const KVNF::InvenItem*>& items);
-  void RebuildRecords();
+  // Lets go of the protocol records until they are asked for again.
+  void DropRecords();
   // Takes an item out of the list and its slot out of the count.
-  void Forget(const Item& item);
+  void Forget(const KVNFCopyClass::InvenItem& item);
 
   Define::Inventory::InvenType invenType_;
   Define::Inventory::ItemSubscribeType subscribeType_;
   KVNF::InvenItemQuery itemQuery_;
   ItemList itemList_;
-  std::vector<std::shared_ptr<KVNF::InvenItem>> records_;
+  // The protocol records, when current (GetRecordList).
+  mutable std::vector<std::shared_ptr<KVNF::InvenItem>> records_;
+  mutable bool recordsCurrent_ = true;
   std::int64_t refreshContext_ = 0;
   int usedSlots_ = 0;
   ItemListeners<> changed_;

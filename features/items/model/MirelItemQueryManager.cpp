@@ -37,7 +37,7 @@ MirelItemQueryManager::MirelItemQueryManager()
     : subscribe_([this](ItemSubscribeType type) -> const MirelItemQuery* { return GetItemQuery(type); }),
       common_([this](ItemSubscribeType type, std::int64_t id) -> const KVNF::InvenItem* {
         const MirelItemQuery* query = GetItemQuery(type);
-        const Item item = query ? query->GetItem(id) : nullptr;
+        const KVNFCopyClass::InvenItem* item = query ? query->FindItem(id) : nullptr;
         return item ? &item->record() : nullptr;
       }),
       currencyInfo_([this](const KVNF::cs_management_item_info_req& req,
@@ -279,7 +279,9 @@ std::int64_t MirelItemQueryManager::GetHaveInvenItemCount(std::int32_t itemKey, 
 
 std::vector<MirelItemQueryManager::Item> MirelItemQueryManager::GetEquippedItemList() const {
   std::vector<Item> out;
-  for (const Item& item : GetItemCopyList(InvenType::CharInven)) {
+  const MirelItemQuery* bag = GetItemQuery(InvenType::CharInven);
+  if (!bag) return out;
+  for (const Item& item : bag->GetList()) {
     if (item->equipped() && item->record().owner_actorkey() == 0) out.push_back(item);
   }
   return out;

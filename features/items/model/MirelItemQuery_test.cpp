@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -154,6 +156,49 @@ TEST(MirelItemQuery, ManyNewRecordsAndARepeatedIdLandOnceEachAndOutliveTheInvent
   EXPECT_EQ(q.GetItem(n), nullptr);
   EXPECT_EQ(kept->Id(), n);  // a holder's record stays whole after the inventory let it go
   EXPECT_EQ(record->item().id(), n);
+}
+
+std::vector<std::int64_t> RecordIds(const MirelItemQuery& q) {
+  std::vector<std::int64_t> ids;
+  for (const auto& record : q.GetRecordList()) ids.push_back(record->item().id());
+  return ids;
+}
+
+// Callers hold records and the record list across lists and pushes: a held
+// record stays whole after it left, a record still listed is refilled in
+// place, and the list asked again holds what the inventory holds.
+TEST(MirelItemQuery, HeldRecordsStayWholeAcrossRefreshesAndTheRecordListFollows) {
+  MirelItemQuery q(InvenType::CharInven, ItemSubscribeType::Inventory);
+  q.SetData(Records({Record(1, 100), Record(2, 200), Record(3, 300)}), 40, 0, 0, false);
+  const auto& list = q.GetRecordList();
+  const std::shared_ptr<KVNF::InvenItem> second = list[1];
+  const auto item = q.GetItem(2);
+  const KVNFCopyClass::InvenItem* third = q.FindItem(3);
+  ASSERT_NE(third, nullptr);
+
+  const auto added = Records({Record(4, 400)});
+  q.UpdateData(&added, nullptr, nullptr);
+  EXPECT_EQ(RecordIds(q), (std::vector<std::int64_t>{1, 2, 3, 4}));
+  EXPECT_EQ(list.size(), 4u) << "the list asked before keeps in step with new records";
+
+  q.SetData(Records({Record(3, 300, 9), Record(5, 500)}), 40, 0, 0, false);
+  EXPECT_EQ(&q.GetRecordList(), &list);
+  EXPECT_EQ(RecordIds(q), (std::vector<std::int64_t>{3, 5}));
+  EXPECT_EQ(q.FindItem(3), third);
+  EXPECT_EQ(third->Count(), 9);
+  EXPECT_EQ(q.GetRecordList()[0].get(), &third->record());
+  EXPECT_EQ(q.FindItem(2), nullptr);
+  EXPECT_EQ(second->item().id(), 2);
+  EXPECT_EQ(item->Key(), 200);
+
+  google::protobuf::RepeatedField<std::int64_t> deleted;
+  deleted.Add(3);
+  q.UpdateData(nullptr, &deleted, nullptr);
+  EXPECT_EQ(RecordIds(q), (std::vector<std::int64_t>{5}));
+  q.Clear();
+  EXPECT_TRUE(q.GetRecordList().empty());
+  EXPECT_EQ(second->item().key(), 200);
+  EXPECT_EQ(item->Id(), 2);
 }
 
 TEST(MirelItemQuery, AListenerMayRemoveItselfWhileTheChangeRuns) {

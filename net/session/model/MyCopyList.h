@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -19,11 +20,12 @@ namespace KVNFCopyClass {
 //   items.UpdateRange(res.item());          // adds new keys, refills known ones
 //   if (auto item = items.Get(id)) ...;
 //
-// The list owns its copies (shared, so that a holder keeps a copy alive past
-// its removal); received records are only copied from. Update of a known key
-// refills the stored copy in place: same object, same position. Get is a
-// hash lookup; FindIndex, Update, ContainsKey and Remove scan the list.
-// Main thread only.
+// The list is the one owner of its copies: it holds each by a shared
+// pointer, so that a holder keeps a copy alive past its removal; the key
+// index holds positions in the list, not further owners. Received records
+// are only copied from. Update of a known key refills the stored copy in
+// place: same object, same position. Get and Find are hash lookups;
+// FindIndex, Update, ContainsKey and Remove scan the list. Main thread only.
 template <class KEY, class DST, class SRC>
 class MyCopyList {
   static_assert(std::is_base_of_v<IMyCopyListItem<SRC, KEY>, DST>, "DST implements IMyCopyListItem<SRC, KEY>");
@@ -42,7 +44,13 @@ class MyCopyList {
   // Null when the key is not stored.
   Item Get(const KEY& key) const {
     auto it = _dic.find(key);
-    return it == _dic.end() ? nullptr : it->second;
+    return it == _dic.end() ? nullptr : _list[it->second];
+  }
+  // The stored copy without sharing it; null when the key is not stored.
+  // Valid while the copy stays in the list.
+  DST* Find(const KEY& key) const {
+    auto it = _dic.find(key);
+    return it == _dic.end() ? nullptr : _list[it->second].get();
   }
 
   // Stores a new copy of src. A key that is already stored is refused with
@@ -55,7 +63,7 @@ class MyCopyList {
   }
   // Stores a copy the caller made and filled, refused as Add refuses.
   void Add(Item made) {
-    const auto [at, added] = _dic.try_emplace(made->GetID(), made);
+    const auto [at, added] = _dic.try_emplace(made->GetID(), _list.size());
     if (!added) throw std::invalid_argument("MyCopyList.Add: the key is already stored");
     try {
       _list.push_back(std::move(made));
@@ -63,6 +71,12 @@ class MyCopyList {
       _dic.erase(at);
       throw;
     }
+  }
+
+  // Room for `count` copies in all, list and index.
+  void Reserve(std::size_t count) {
+    _list.reserve(count);
+    _dic.reserve(count);
   }
 
   // Add for each element in order; a refused element stops the range, the
@@ -113,9 +127,31 @@ class MyCopyList {
   bool Remove(const SRC& src) {
     const int index = FindIndex(src);
     if (index == -1) return false;
-    if (ContainsKey(src)) _dic.erase(_list[static_cast<std::size_t>(index)]->GetID());
+    const auto at = static_cast<std::size_t>(index);
+    _dic.erase(_list[at]->GetID());
     _list.erase(_list.begin() + index);
+    Reindex(at);
     return true;
+  }
+
+  // Removes every copy `drop` is true of, in one pass; the others keep
+  // their order. How many went.
+  template <class Pred>
+  std::size_t RemoveWhere(Pred drop) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _list.size(); ++i) {
+      if (drop(static_cast<const DST&>(*_list[i]))) {
+        _dic.erase(_list[i]->GetID());
+        continue;
+      }
+      if (kept != i) _list[kept] = std::move(_list[i]);
+      ++kept;
+    }
+    const std::size_t removed = _list.size() - kept;
+    if (removed == 0) return 0;
+    _list.resize(kept);
+    Reindex(0);
+    return removed;
   }
 
   void Clear() {
@@ -124,8 +160,13 @@ class MyCopyList {
   }
 
  private:
+  // The index's positions of the copies from `from` on, after they moved.
+  void Reindex(std::size_t from) {
+    for (std::size_t i = from; i < _list.size(); ++i) _dic.find(_list[i]->GetID())->second = i;
+  }
+
   std::vector<Item> _list;
-  std::unordered_map<KEY, Item> _dic;
+  std::unordered_map<KEY, std::size_t> _dic;
 };
 
 }  // namespace KVNFCopyClass

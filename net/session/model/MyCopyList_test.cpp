@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <stdexcept>
 #include <vector>
 
@@ -155,6 +156,46 @@ TEST(MyCopyList, RefusedRefillLeavesTheStoredCopy) {
   broken.set_char_id(4);
   EXPECT_THROW(slots.Update(broken), std::invalid_argument);
   EXPECT_EQ(slots.Get(4)->record().create_data().pc_name(), "a");
+}
+
+// Every key still finds its own copy after removals moved the later ones up.
+TEST(MyCopyList, TheKeyIndexFollowsRemovals) {
+  ParamList list;
+  list.AddRange(std::vector<KVNF::Param>{P(1, "a"), P(2, "b"), P(3, "c"), P(4, "d"), P(5, "e")});
+  EXPECT_TRUE(list.Remove(P(2)));
+  const std::size_t gone = list.RemoveWhere([](const KVNFCopyClass::Param& p) { return p.GetID() % 2 == 1; });
+  EXPECT_EQ(gone, 3u);
+  EXPECT_EQ(Ids(list), (std::vector<std::int32_t>{4}));
+  EXPECT_EQ(list.Get(4)->record().text(), "d");
+  EXPECT_EQ(list.Find(4), list.GetList()[0].get());
+  for (std::int32_t id : {1, 2, 3, 5}) {
+    EXPECT_EQ(list.Get(id), nullptr) << id;
+    EXPECT_EQ(list.Find(id), nullptr) << id;
+  }
+  list.Add(P(6, "f"));
+  EXPECT_EQ(list.Find(6)->record().text(), "f");
+  EXPECT_EQ(list.GetAt(1).GetID(), 6);
+}
+
+TEST(MyCopyList, RemoveWhereOfNothingKeepsEveryCopyInPlace) {
+  ParamList list;
+  list.AddRange(std::vector<KVNF::Param>{P(1), P(2)});
+  const auto first = list.Get(1);
+  EXPECT_EQ(list.RemoveWhere([](const KVNFCopyClass::Param&) { return false; }), 0u);
+  EXPECT_EQ(Ids(list), (std::vector<std::int32_t>{1, 2}));
+  EXPECT_EQ(list.Get(1), first);
+  EXPECT_EQ(list.Find(2)->GetID(), 2);
+}
+
+// A holder's copy outlives its removal; the list lets go of it.
+TEST(MyCopyList, ARemovedCopyLivesOnInItsHolder) {
+  ItemList items;
+  items.Add(I(7, 70));
+  const auto held = items.Get(7);
+  items.RemoveWhere([](const KVNFCopyClass::InvenItem&) { return true; });
+  EXPECT_EQ(items.Find(7), nullptr);
+  EXPECT_EQ(held.use_count(), 1);
+  EXPECT_EQ(held->Key(), 70);
 }
 
 }  // namespace
