@@ -16,7 +16,7 @@ namespace KVUI {
 // empty address, and every load of it fails.
 class UITemplateBehaviourAttribute {
  public:
-  explicit UITemplateBehaviourAttribute(std::string_view path) : templatePath(std::string(path) + ".template") {}
+  explicit UITemplateBehaviourAttribute(std::string_view path);
 
   const std::string& GetTemplatePath() const { return templatePath; }
 

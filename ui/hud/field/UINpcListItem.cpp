@@ -53,11 +53,14 @@ void UINpcListItem::SetOrder(int order) {
 }
 
 void UINpcListItem::SetNpcName(const std::string& name) {
-  std::string oneLine = name;
-  for (std::size_t at = oneLine.find("\\n"); at != std::string::npos; at = oneLine.find("\\n", at))
-    oneLine.replace(at, 2, " ");
-  for (char& c : oneLine)
-    if (c == '\n' || c == '\r') c = ' ';
+  // Written line breaks ("\\n") and real ones each become one space.
+  std::string oneLine;
+  oneLine.reserve(name.size());
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const bool written = name[i] == '\\' && i + 1 < name.size() && name[i + 1] == 'n';
+    oneLine += written || name[i] == '\n' || name[i] == '\r' ? ' ' : name[i];
+    if (written) ++i;
+  }
   if (engine::Text* text = nameText.Get()) text->SetText(oneLine);
 }
 

@@ -101,7 +101,14 @@ void UIHUDCharacterInformation::ShowPartyLeaderIconMe(bool value) { ShowPart(_pa
 
 void UIHUDCharacterInformation::ShowPartyIconMe(bool isShow, int partyNum) {
   ShowPart(_partyIcon, isShow);
-  if (engine::Text* label = _partyIconText.Get()) label->SetText(partyNum == 0 ? "" : "P" + std::to_string(partyNum));
+  engine::Text* label = _partyIconText.Get();
+  if (!label) return;
+  std::string text;
+  if (partyNum != 0) {
+    text = "P";
+    text += std::to_string(partyNum);
+  }
+  label->SetText(text);
 }
 
 void UIHUDCharacterInformation::SetShowCharacterInfo(bool value) { ShowPart(_root, value); }

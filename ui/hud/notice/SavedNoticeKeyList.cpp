@@ -30,7 +30,10 @@ void SavedNoticeKeyList::Save(int id, const std::function<bool(int)>& isActive) 
     if (!isActive(_ids[i])) _ids.erase(_ids.begin() + static_cast<std::ptrdiff_t>(i));
   _ids.push_back(id);
   std::string joined;
-  for (int saved : _ids) joined += (joined.empty() ? "" : ",") + std::to_string(saved);
+  for (int saved : _ids) {
+    if (!joined.empty()) joined += ',';
+    joined += std::to_string(saved);
+  }
   engine::Prefs::Instance().SetString(StoreKey(), joined);
   engine::Prefs::Instance().Save();
 }

@@ -20,5 +20,9 @@ UILevelUpStatInfo* UILevelUpStatInfo::Build(engine::Transform* parent) {
 void UILevelUpStatInfo::SetData(const LevelUpStatInfo& info) {
   if (engine::Text* title = _titleText.Get()) title->SetText(info._statTitle);
   if (engine::Text* value = _valueText.Get()) value->SetText(std::to_string(info._statValue));
-  if (engine::Text* increase = _increaseText.Get()) increase->SetText("+" + std::to_string(info._increaseValue));
+  if (engine::Text* increase = _increaseText.Get()) {
+    std::string text = "+";
+    text += std::to_string(info._increaseValue);
+    increase->SetText(text);
+  }
 }

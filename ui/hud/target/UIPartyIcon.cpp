@@ -20,7 +20,10 @@ std::string UIPartyIcon::LabelOf(int partyNum) {
     engine::Log::Warning("UIPartyIcon", "a party number below 0 ({}) shows no number", partyNum);
     return {};
   }
-  return partyNum == 0 ? std::string() : "P" + std::to_string(partyNum);
+  if (partyNum == 0) return {};
+  std::string label = "P";
+  label += std::to_string(partyNum);
+  return label;
 }
 
 void UIPartyIcon::ShowPartyIcon(bool isShow, int partyNum) {
