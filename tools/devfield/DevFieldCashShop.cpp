@@ -106,6 +106,14 @@ bool DevFieldCashShop::CheckState(const nlohmann::json& part, std::string* why) 
   return true;
 }
 
+int DevFieldCashShop::SaleRefusal(DevFieldCall& call, const Product& product, int count) {
+  if (product.limit > 0 && Bought(call.Part(kFeature), product.uid) + count > product.limit) return kAccountLimit;
+  if (product.type == DevFieldSeasonPass::kLevelProduct && !DevFieldSeasonPass::CanAddLevels(call, count)) {
+    return kBadRequest;
+  }
+  return 0;
+}
+
 int DevFieldCashShop::Bought(const nlohmann::json& part, int uid) {
   const auto bought = part.find("bought");
   if (bought == part.end() || !bought->is_object()) return 0;
@@ -285,9 +293,8 @@ void DevFieldCashShop::OnPurchase(DevFieldCall& call) {
     return refuse(kBadRequest);
   }
   nlohmann::json& part = call.Part(kFeature);
-  if (product->limit > 0 && Bought(part, product->uid) + count > product->limit) return refuse(kAccountLimit);
+  if (const int refused = SaleRefusal(call, *product, count)) return refuse(refused);
   const bool levels = product->type == DevFieldSeasonPass::kLevelProduct;
-  if (levels && !DevFieldSeasonPass::CanAddLevels(call, count)) return refuse(kBadRequest);
   if (!free && DevFieldItems::Holding(call, product->price.key) < product->price.count * count) {
     return refuse(kNoMoney);
   }
@@ -390,6 +397,10 @@ void DevFieldCashShop::OnStorePurchase(DevFieldCall& call, KVNF::sc_market_actio
     call.Push(push);
     return;
   }
+  // The store took the money before the server saw the purchase: a product
+  // that may not be sold is refused, its transaction left unfinished, so
+  // the store refunds it.
+  if (const int refused = SaleRefusal(call, *product, 1)) return refuse(refused, "the product may not be sold now");
   KVNF::sc_common_shop_purchase_res purchase;
   call.Fill(purchase);
   purchase.set_shop_type(kShopType);
@@ -401,6 +412,7 @@ void DevFieldCashShop::OnStorePurchase(DevFieldCall& call, KVNF::sc_market_actio
   const int result = DevFieldItems::Exchange(call, {}, product->rewards, [&](const std::vector<KVNF::InvenItem>& records) {
     part["bought"][std::to_string(product->uid)] = Bought(part, product->uid) + 1;
     part["receipts"][tid] = {{"uid", product->uid}, {"confirmed", false}};
+    if (product->type == DevFieldSeasonPass::kLevelProduct) DevFieldSeasonPass::AddLevels(call, 1);
     for (const KVNF::InvenItem& r : records) *purchase.add_result_items() = r;
     call.World().MarkChanged();
     engine::Log::Info(kDevFieldCashShopTag, "store sold {} in transaction {}", product->uid, tid);
