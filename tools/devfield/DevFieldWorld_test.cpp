@@ -431,6 +431,20 @@ TEST_F(DevFieldStateTest, ABadStateFileIsRefusedWhole) {
            "features": {"crafting": {"records": [{"recipe": 1, "level": 0}]}}}]})", "production record"},
       {R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1,
            "features": {"roulette": {"tables": {"7": {"bets": {"red": "x"}}}}}}]})", "roulette"},
+      {R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1, "features": {"roulette": {"turn": "x"}}}]})",
+       "roulette"},
+      {R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1, "features": {"friends": {"friends": [5]}}}]})",
+       "the friends part"},
+      {R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1,
+           "features": {"friends": {"sent": ["pc-1002"]}}}]})", "the friends part"},
+      {R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1,
+           "features": {"seasonPass": {"exp": 9223372036854775807}}}]})", "season pass"},
+      {R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1,
+           "features": {"constellation": {"levels": {"1": 4294967296}}}}]})", "levels"},
+      {R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1,
+           "features": {"stamps": {"carved": {"1": {"level": 1, "exp": 1e300}}}}}]})", "carved"},
+      {R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1,
+           "features": {"stamps": {"skills": {"1": {"9101": 4294967297}}}}}]})", "skills"},
   };
   const std::string deepFeatures = R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1, "features": {"a": )";
   const std::string nested[] = {
