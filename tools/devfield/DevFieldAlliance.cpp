@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/io/Json.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/control_content.pb.h"
@@ -71,8 +72,11 @@ void DevFieldAlliance::Register(DevFieldRegistry& registry) {
   registry.AddAnswerPart("sc_channel_relaystart_res", OnRelayStart);
   registry.AddAnswerPart("sc_channel_action_res", OnActionAnswer);
   registry.AddState(kFeature, [](const nlohmann::json& part, std::string* why) {
-    if (part.is_object()) return true;
-    if (why) *why = "\"alliance\" needs an object";
+    const auto count = [&](const char* name) {
+      return !part.contains(name) || engine::Json::Integer(part.at(name), 0, kMaxCount).has_value();
+    };
+    if (part.is_object() && count("battles") && count("wins")) return true;
+    if (why) *why = "\"alliance\" needs an object whose battles and wins are counts";
     return false;
   });
 }
@@ -405,10 +409,10 @@ void DevFieldAlliance::Finish(const DevFieldCall& call, int delayMs) {
     DevFieldCharacter* state = world.State().Find(member);
     if (!state) continue;
     nlohmann::json& part = state->Feature(kFeature);
-    part["battles"] = part.value("battles", 0) + 1;
+    part["battles"] = std::min(part.value("battles", 0), kMaxCount - 1) + 1;
     const int mine = GroupOf(battle, member) == kBlueGroup ? bluePoints : redPoints;
     const int theirs = GroupOf(battle, member) == kBlueGroup ? redPoints : bluePoints;
-    part["wins"] = part.value("wins", 0) + (mine > theirs ? 1 : 0);
+    part["wins"] = std::min(part.value("wins", 0), kMaxCount - 1) + (mine > theirs ? 1 : 0);
     Reward(call, member, mine > theirs ? "win" : mine < theirs ? "lose" : "draw");
   }
   world.MarkChanged();

@@ -47,6 +47,8 @@ class DevFieldWorld;
 class DevFieldAlliance {
  public:
   static constexpr const char* kFeature = "alliance";
+  // The most battles or wins a character's counts keep.
+  static constexpr int kMaxCount = 1'000'000'000;
   static constexpr int kWaittingType = 6;
   static constexpr int kRequest = 1, kCancel = 2;
   static constexpr int kActionExit = 2;

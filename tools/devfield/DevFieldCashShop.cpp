@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/io/Json.h"
 #include "net/connector/records/login.pb.h"
 #include "net/connector/records/shop.pb.h"
 #include "sdk/store/StoreReceipt.h"
@@ -94,7 +95,7 @@ bool DevFieldCashShop::CheckState(const nlohmann::json& part, std::string* why) 
   // The list held here: items() of a temporary would outlive it.
   const nlohmann::json bought = part.value("bought", nlohmann::json::object());
   for (const auto& [uid, count] : bought.items()) {
-    if (!count.is_number_integer()) {
+    if (!engine::Json::Integer(count, 0, kMaxBought)) {
       if (why) *why = "a bought count that is not one: " + uid;
       return false;
     }
@@ -303,7 +304,7 @@ void DevFieldCashShop::OnPurchase(DevFieldCall& call) {
   std::vector<DevItemCatalog::Count> taken;
   if (!free) taken.push_back({product->price.key, product->price.count * count});
   const int result = DevFieldItems::Exchange(call, taken, made, [&](const std::vector<KVNF::InvenItem>& records) {
-    part["bought"][std::to_string(product->uid)] = Bought(part, product->uid) + count;
+    part["bought"][std::to_string(product->uid)] = std::min(Bought(part, product->uid) + count, kMaxBought);
     if (levels) DevFieldSeasonPass::AddLevels(call, count);
     for (const KVNF::InvenItem& r : records) *res.add_result_items() = r;
     call.World().MarkChanged();
@@ -410,7 +411,7 @@ void DevFieldCashShop::OnStorePurchase(DevFieldCall& call, KVNF::sc_market_actio
   purchase.set_ad_value("False");
   purchase.set_tid(tid);
   const int result = DevFieldItems::Exchange(call, {}, product->rewards, [&](const std::vector<KVNF::InvenItem>& records) {
-    part["bought"][std::to_string(product->uid)] = Bought(part, product->uid) + 1;
+    part["bought"][std::to_string(product->uid)] = std::min(Bought(part, product->uid) + 1, kMaxBought);
     part["receipts"][tid] = {{"uid", product->uid}, {"confirmed", false}};
     if (product->type == DevFieldSeasonPass::kLevelProduct) DevFieldSeasonPass::AddLevels(call, 1);
     for (const KVNF::InvenItem& r : records) *purchase.add_result_items() = r;

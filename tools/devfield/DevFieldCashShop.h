@@ -78,6 +78,8 @@ class DevFieldCashShop {
   static constexpr int kAccountLimit = 5;
   static constexpr int kBadRequest = 8;
   static constexpr int kMaxCount = 100;
+  // The most units of a product a character's count keeps.
+  static constexpr int kMaxBought = 1'000'000'000;
   // The text line of a limited product: the shop's extra-information line
   // "cash_limit_left" with what is left and the limit.
   static constexpr int kShopExtraInfo = 22;

@@ -445,6 +445,16 @@ TEST_F(DevFieldStateTest, ABadStateFileIsRefusedWhole) {
            "features": {"stamps": {"carved": {"1": {"level": 1, "exp": 1e300}}}}}]})", "carved"},
       {R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1,
            "features": {"stamps": {"skills": {"1": {"9101": 4294967297}}}}}]})", "skills"},
+      {R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1,
+           "features": {"cashShop": {"bought": {"1001": 4294967296}}}}]})", "bought count"},
+      {R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1,
+           "features": {"inGameShop": {"bought": {"1": 4294967296}}}}]})", "bought count"},
+      {R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1, "features": {"pvp": {"point": 4294967296}}}]})",
+       "\"pvp\""},
+      {R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1, "features": {"pvp": {"wins": "x"}}}]})",
+       "\"pvp\""},
+      {R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1,
+           "features": {"alliance": {"battles": -1}}}]})", "\"alliance\""},
   };
   const std::string deepFeatures = R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1, "features": {"a": )";
   const std::string nested[] = {
