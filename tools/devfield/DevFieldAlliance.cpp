@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/io/Json.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/control_content.pb.h"
@@ -13,7 +14,9 @@
 #include "net/connector/records/guild.pb.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldFights.h"
+#include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevFieldRegistry.h"
+#include "tools/devfield/DevFieldScenario.h"
 #include "tools/devfield/DevFieldWorld.h"
 
 namespace devfield {
@@ -69,8 +72,11 @@ void DevFieldAlliance::Register(DevFieldRegistry& registry) {
   registry.AddAnswerPart("sc_channel_relaystart_res", OnRelayStart);
   registry.AddAnswerPart("sc_channel_action_res", OnActionAnswer);
   registry.AddState(kFeature, [](const nlohmann::json& part, std::string* why) {
-    if (part.is_object()) return true;
-    if (why) *why = "\"alliance\" needs an object";
+    const auto count = [&](const char* name) {
+      return !part.contains(name) || engine::Json::Integer(part.at(name), 0, kMaxCount).has_value();
+    };
+    if (part.is_object() && count("battles") && count("wins")) return true;
+    if (why) *why = "\"alliance\" needs an object whose battles and wins are counts";
     return false;
   });
 }
@@ -370,6 +376,27 @@ void DevFieldAlliance::Capture(const DevFieldCall& call, std::int64_t point) {
   if (allHeld || battle["score"].value(side, 0) >= Int(s, "maxPoint", 100)) Finish(call, captureMs + 1500);
 }
 
+void DevFieldAlliance::Reward(const DevFieldCall& call, std::int64_t member, const char* kind) {
+  DevFieldSession* session = call.World().SessionOfCharacter(member);
+  if (!session) return;
+  std::vector<DevItemCatalog::Count> made;
+  const nlohmann::json rewards = Setting(call.World()).value("rewards", nlohmann::json::object());
+  for (const nlohmann::json& reward : rewards.value(kind, nlohmann::json::array())) {
+    const int key = Int(reward, "key", 0), count = Int(reward, "count", 1);
+    if (key < 1 || count < 1) continue;
+    // Only what the item catalogue knows goes into a bag.
+    if (!call.Scenario().items.Find(key)) {
+      engine::Log::Info(kTag, "the battle's reward {} is no item of the catalogue", key);
+      continue;
+    }
+    made.push_back({key, count});
+  }
+  if (made.empty()) return;
+  DevFieldCall theirs(call.World(), *session, call.RequestRecord(), [](google::protobuf::Message&) {});
+  const int given = DevFieldItems::Exchange(theirs, {}, made, [](const std::vector<KVNF::InvenItem>&) {});
+  if (given != 0) engine::Log::Warning(kTag, "the battle's rewards for {} do not fit its bag ({})", member, given);
+}
+
 void DevFieldAlliance::Finish(const DevFieldCall& call, int delayMs) {
   DevFieldWorld& world = call.World();
   nlohmann::json& battle = Battle(world)["battle"];
@@ -382,9 +409,11 @@ void DevFieldAlliance::Finish(const DevFieldCall& call, int delayMs) {
     DevFieldCharacter* state = world.State().Find(member);
     if (!state) continue;
     nlohmann::json& part = state->Feature(kFeature);
-    part["battles"] = part.value("battles", 0) + 1;
-    const bool won = GroupOf(battle, member) == kBlueGroup ? bluePoints > redPoints : redPoints > bluePoints;
-    part["wins"] = part.value("wins", 0) + (won ? 1 : 0);
+    part["battles"] = std::min(part.value("battles", 0), kMaxCount - 1) + 1;
+    const int mine = GroupOf(battle, member) == kBlueGroup ? bluePoints : redPoints;
+    const int theirs = GroupOf(battle, member) == kBlueGroup ? redPoints : bluePoints;
+    part["wins"] = std::min(part.value("wins", 0), kMaxCount - 1) + (mine > theirs ? 1 : 0);
+    Reward(call, member, mine > theirs ? "win" : mine < theirs ? "lose" : "draw");
   }
   world.MarkChanged();
   engine::Log::Info(kTag, "the battle ends {} to {}", bluePoints, redPoints);

@@ -40,12 +40,15 @@ class DevFieldWorld;
 // "points") takes it for the user's side over captureMs: the point's
 // status goes capturing, then held, and the side gains capturePoint.
 // When one side holds every point or reaches maxPoint the battle finishes
-// (the result with every player's figures and the rewards), and after
+// (the result with every player's figures and the rewards, which each
+// member in the field gets for its side's win, draw or loss), and after
 // finishSec its record goes back to no stage. Per character ("alliance"):
 // {"battles": 0, "wins": 0}. The run's queue and battle are never saved.
 class DevFieldAlliance {
  public:
   static constexpr const char* kFeature = "alliance";
+  // The most battles or wins a character's counts keep.
+  static constexpr int kMaxCount = 1'000'000'000;
   static constexpr int kWaittingType = 6;
   static constexpr int kRequest = 1, kCancel = 2;
   static constexpr int kActionExit = 2;
@@ -76,6 +79,8 @@ class DevFieldAlliance {
   static void Match(DevFieldCall& call);
   static void Capture(const DevFieldCall& call, std::int64_t point);
   static void Finish(const DevFieldCall& call, int delayMs);
+  // Gives a member in the field the rewards of its outcome ("win", "draw", "lose").
+  static void Reward(const DevFieldCall& call, std::int64_t member, const char* kind);
   // The stage record as `member` sees it (its side's and the other side's
   // players and points, the points that win).
   static void FillStage(DevFieldWorld& world, std::int64_t member, int status, std::int64_t remainMs,

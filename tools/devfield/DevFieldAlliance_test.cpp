@@ -82,6 +82,8 @@ class DevFieldAllianceTest : public devfield::testing::DevFieldRoadTest {
 };
 
 TEST_F(DevFieldAllianceTest, TheJoinedArePlacedOnBothSidesAndTheHolderOfEveryPointWins) {
+  constexpr int kBag = 2, kFang = 1001;
+  const std::int64_t fangs = dev->Held(kBag, kFang);
   Queue(*dev, A::kRequest);
   const auto searching = dev->NextWhere<KVNF::sc_channel_update_push>([](const KVNF::sc_channel_update_push& p) {
     return p.controlupdate_size() > 0 && p.controlupdate(0).update_waitting_size() > 0;
@@ -142,6 +144,7 @@ TEST_F(DevFieldAllianceTest, TheJoinedArePlacedOnBothSidesAndTheHolderOfEveryPoi
   ASSERT_TRUE(lost);
   EXPECT_EQ(lost->result().result(), 2);
   ASSERT_TRUE(Stage(*dev, A::kNone));
+  EXPECT_EQ(dev->Held(kBag, kFang), fangs + 2) << "the winner gets the win's rewards";
 }
 
 TEST_F(DevFieldAllianceTest, ACancelledJoinLeavesTheQueue) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/io/Json.h"
 #include "net/connector/records/login.pb.h"
 #include "net/connector/records/shop.pb.h"
 #include "sdk/store/StoreReceipt.h"
@@ -94,7 +95,7 @@ bool DevFieldCashShop::CheckState(const nlohmann::json& part, std::string* why) 
   // The list held here: items() of a temporary would outlive it.
   const nlohmann::json bought = part.value("bought", nlohmann::json::object());
   for (const auto& [uid, count] : bought.items()) {
-    if (!count.is_number_integer()) {
+    if (!engine::Json::Integer(count, 0, kMaxBought)) {
       if (why) *why = "a bought count that is not one: " + uid;
       return false;
     }
@@ -104,6 +105,14 @@ bool DevFieldCashShop::CheckState(const nlohmann::json& part, std::string* why) 
     return false;
   }
   return true;
+}
+
+int DevFieldCashShop::SaleRefusal(DevFieldCall& call, const Product& product, int count) {
+  if (product.limit > 0 && Bought(call.Part(kFeature), product.uid) + count > product.limit) return kAccountLimit;
+  if (product.type == DevFieldSeasonPass::kLevelProduct && !DevFieldSeasonPass::CanAddLevels(call, count)) {
+    return kBadRequest;
+  }
+  return 0;
 }
 
 int DevFieldCashShop::Bought(const nlohmann::json& part, int uid) {
@@ -285,9 +294,8 @@ void DevFieldCashShop::OnPurchase(DevFieldCall& call) {
     return refuse(kBadRequest);
   }
   nlohmann::json& part = call.Part(kFeature);
-  if (product->limit > 0 && Bought(part, product->uid) + count > product->limit) return refuse(kAccountLimit);
+  if (const int refused = SaleRefusal(call, *product, count)) return refuse(refused);
   const bool levels = product->type == DevFieldSeasonPass::kLevelProduct;
-  if (levels && !DevFieldSeasonPass::CanAddLevels(call, count)) return refuse(kBadRequest);
   if (!free && DevFieldItems::Holding(call, product->price.key) < product->price.count * count) {
     return refuse(kNoMoney);
   }
@@ -296,7 +304,7 @@ void DevFieldCashShop::OnPurchase(DevFieldCall& call) {
   std::vector<DevItemCatalog::Count> taken;
   if (!free) taken.push_back({product->price.key, product->price.count * count});
   const int result = DevFieldItems::Exchange(call, taken, made, [&](const std::vector<KVNF::InvenItem>& records) {
-    part["bought"][std::to_string(product->uid)] = Bought(part, product->uid) + count;
+    part["bought"][std::to_string(product->uid)] = std::min(Bought(part, product->uid) + count, kMaxBought);
     if (levels) DevFieldSeasonPass::AddLevels(call, count);
     for (const KVNF::InvenItem& r : records) *res.add_result_items() = r;
     call.World().MarkChanged();
@@ -390,6 +398,10 @@ void DevFieldCashShop::OnStorePurchase(DevFieldCall& call, KVNF::sc_market_actio
     call.Push(push);
     return;
   }
+  // The store took the money before the server saw the purchase: a product
+  // that may not be sold is refused, its transaction left unfinished, so
+  // the store refunds it.
+  if (const int refused = SaleRefusal(call, *product, 1)) return refuse(refused, "the product may not be sold now");
   KVNF::sc_common_shop_purchase_res purchase;
   call.Fill(purchase);
   purchase.set_shop_type(kShopType);
@@ -399,8 +411,9 @@ void DevFieldCashShop::OnStorePurchase(DevFieldCall& call, KVNF::sc_market_actio
   purchase.set_ad_value("False");
   purchase.set_tid(tid);
   const int result = DevFieldItems::Exchange(call, {}, product->rewards, [&](const std::vector<KVNF::InvenItem>& records) {
-    part["bought"][std::to_string(product->uid)] = Bought(part, product->uid) + 1;
+    part["bought"][std::to_string(product->uid)] = std::min(Bought(part, product->uid) + 1, kMaxBought);
     part["receipts"][tid] = {{"uid", product->uid}, {"confirmed", false}};
+    if (product->type == DevFieldSeasonPass::kLevelProduct) DevFieldSeasonPass::AddLevels(call, 1);
     for (const KVNF::InvenItem& r : records) *purchase.add_result_items() = r;
     call.World().MarkChanged();
     engine::Log::Info(kDevFieldCashShopTag, "store sold {} in transaction {}", product->uid, tid);

@@ -54,7 +54,11 @@ class DevFieldRegistry;
 // grants the product once, answers the market action and then the purchase
 // with the transaction id, which the client finishes with its store and
 // confirms; a receipt granted before is not granted again, its transaction
-// is pushed as consumed so that the client finishes it. The login answer
+// is pushed as consumed so that the client finishes it. A checked receipt
+// of a product the character may not buy (past its limit, a season level
+// past the last) is refused with the purchase's result (kAccountLimit,
+// kBadRequest) and grants nothing: the client leaves the transaction
+// unfinished, and the store refunds it. The login answer
 // names the account's store id.
 //
 // Limited packages open for a time: the shop's "limitedPackages" list,
@@ -74,6 +78,8 @@ class DevFieldCashShop {
   static constexpr int kAccountLimit = 5;
   static constexpr int kBadRequest = 8;
   static constexpr int kMaxCount = 100;
+  // The most units of a product a character's count keeps.
+  static constexpr int kMaxBought = 1'000'000'000;
   // The text line of a limited product: the shop's extra-information line
   // "cash_limit_left" with what is left and the limit.
   static constexpr int kShopExtraInfo = 22;
@@ -132,6 +138,9 @@ class DevFieldCashShop {
   static int DayStatus(const DevFieldCall& call, const nlohmann::json& part, const Product& product, const Day& day);
   static void FillDays(const DevFieldCall& call, const nlohmann::json& part, const Product& product,
                        KVNF::Client_Common_Shop_Product& record);
+  // Why the character may not buy count units of the product (its limit,
+  // a season's last level), or 0.
+  static int SaleRefusal(DevFieldCall& call, const Product& product, int count);
   // The units of a product the character bought.
   static int Bought(const nlohmann::json& part, int uid);
 };

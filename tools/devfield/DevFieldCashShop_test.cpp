@@ -2,6 +2,7 @@
 // purchase with in-game currency, its limit and what the server refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "net/connector/records/items.pb.h"
@@ -38,6 +39,7 @@ class DevFieldCashShopTest : public ::testing::Test {
     std::string error;
     std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
     ASSERT_TRUE(s) << error;
+    Shape(*s);
     ASSERT_TRUE(gw.Start());
     field = std::make_unique<devfield::DevFieldServer>(std::move(*s));
     field->Attach(gw);
@@ -45,6 +47,8 @@ class DevFieldCashShopTest : public ::testing::Test {
     ASSERT_TRUE(player->Open());
     player->EnterWithTheBags("dev");
   }
+  // Changes the main road's scenario before the server starts.
+  virtual void Shape(DevFieldScenario& /*scenario*/) {}
   void TearDown() override {
     player.reset();
     field->Detach();
@@ -308,21 +312,24 @@ TEST_F(DevFieldCashShopTest, TheAdvertInformationAnswersTheKindAskedWithNoAdFree
 
 namespace {
 
+// The player's store reports a purchase of the box with its receipt.
+KVNF::sc_market_action_res ReportBoxPurchase(Player& player, const std::string& receipt) {
+  KVNF::cs_market_action_req req;
+  req.set_market_login_type(1);
+  req.set_action(0);
+  req.set_orderid("mirel.box.1002");
+  req.set_purchasetoken(receipt);
+  player.Send(req);
+  auto res = player.Next<KVNF::sc_market_action_res>();
+  EXPECT_TRUE(res);
+  return res.value_or(KVNF::sc_market_action_res{});
+}
+
 // The store's purchase of the box: granted only on a receipt that checks,
 // and once per transaction; a receipt seen again has its transaction pushed
 // as consumed.
 TEST_F(DevFieldCashShopTest, AStorePurchaseIsGrantedOnceOnAReceiptThatChecks) {
-  const auto report = [&](const std::string& receipt) {
-    KVNF::cs_market_action_req req;
-    req.set_market_login_type(1);
-    req.set_action(0);
-    req.set_orderid("mirel.box.1002");
-    req.set_purchasetoken(receipt);
-    player->Send(req);
-    auto res = player->Next<KVNF::sc_market_action_res>();
-    EXPECT_TRUE(res);
-    return res.value_or(KVNF::sc_market_action_res{});
-  };
+  const auto report = [&](const std::string& receipt) { return ReportBoxPurchase(*player, receipt); };
   using sdk::store::StoreReceipt;
   const std::string account = DevFieldCashShop::StoreAccount("dev");
   EXPECT_NE(report(StoreReceipt::Sign({"T1", "mirel.box.1002", account}, "another key")).result(), 0);
@@ -356,6 +363,52 @@ TEST_F(DevFieldCashShopTest, AStorePurchaseIsGrantedOnceOnAReceiptThatChecks) {
   auto unknown = player->Next<KVNF::sc_market_action_res>();
   ASSERT_TRUE(unknown);
   EXPECT_NE(unknown->result(), 0);
+}
+
+// The box sold once per account.
+class DevFieldCashShopLimitedBoxTest : public DevFieldCashShopTest {
+ protected:
+  void Shape(DevFieldScenario& scenario) override;
+};
+
+void DevFieldCashShopLimitedBoxTest::Shape(DevFieldScenario& scenario) {
+  for (nlohmann::json& product : scenario.cashShop["products"]) {
+    if (product["uid"] == kStoreBox) product["limit"] = 1;
+  }
+}
+
+// The store charged before the server saw the purchase: a second box past
+// its limit is refused with the shop's limit result and grants nothing, and
+// its transaction is not taken as granted (reported again, refused again).
+TEST_F(DevFieldCashShopLimitedBoxTest, AStorePurchasePastTheLimitIsRefusedAndGrantsNothing) {
+  using sdk::store::StoreReceipt;
+  constexpr int kFang = 6001;
+  const std::string account = DevFieldCashShop::StoreAccount("dev");
+  const std::int64_t before = Owned(kFang);
+  ASSERT_EQ(ReportBoxPurchase(*player, StoreReceipt::Sign({"T1", "mirel.box.1002", account}, StoreReceipt::kDefaultKey))
+                .result(),
+            0);
+  auto granted = player->Next<KVNF::sc_common_shop_purchase_res>();
+  ASSERT_TRUE(granted);
+  EXPECT_EQ(granted->tid(), "T1");
+  EXPECT_EQ(Owned(kFang), before + 1);
+
+  const std::string second = StoreReceipt::Sign({"T2", "mirel.box.1002", account}, StoreReceipt::kDefaultKey);
+  EXPECT_EQ(ReportBoxPurchase(*player, second).result(), DevFieldCashShop::kAccountLimit);
+  EXPECT_EQ(ReportBoxPurchase(*player, second).result(), DevFieldCashShop::kAccountLimit);
+  EXPECT_EQ(Owned(kFang), before + 1);
+  KVNF::cs_market_action_req confirm;
+  confirm.set_action(2);
+  confirm.set_orderid("T2");
+  player->Send(confirm);
+  auto confirmed = player->Next<KVNF::sc_market_action_res>();
+  ASSERT_TRUE(confirmed);
+  EXPECT_NE(confirmed->result(), 0) << "a refused transaction is not one the server granted";
+  const auto list = List(1);
+  const auto box = std::find_if(list.products().begin(), list.products().end(),
+                                [](const auto& p) { return p.uid() == kStoreBox; });
+  ASSERT_NE(box, list.products().end());
+  EXPECT_EQ(box->limit_info().status(), DevFieldCashShop::kSoldOut);
 }
 
 }  // namespace

@@ -315,7 +315,8 @@ void DevFieldCollection::OnAction(DevFieldCall& call) {
     return answer();
   }
   if (DevFieldItems::HeldKeyIn(call, req.item_id(), req.inven_type()) != place->item) return refuse(kNotFit);
-  const int result = DevFieldItems::Exchange(call, {req.item_id()}, {}, {}, [&](const std::vector<KVNF::InvenItem>&) {
+  // A place holds one copy: the rest of a pile stays in the bag.
+  const int result = DevFieldItems::TakeCopy(call, req.item_id(), [&] {
     record();
     answer();
   });

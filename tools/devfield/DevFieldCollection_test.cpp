@@ -6,6 +6,7 @@
 #include "net/connector/records/collection_list.pb.h"
 #include "net/connector/records/items.pb.h"
 #include "tools/devfield/DevFieldCollection.h"
+#include "tools/devfield/DevFieldScenario.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
 #include "tools/devfield/testing/DevFieldRoadTest.h"
 
@@ -129,6 +130,43 @@ TEST_F(DevFieldCollectionTest, AFavouriteTogglesAndTheFavouritesSortListsIt) {
   EXPECT_EQ(favs.list(0).items_size(), 1);
   EXPECT_EQ(Act(2, 101).favorite(), 0);
   EXPECT_EQ(List("favorites_equip").list_size(), 0);
+}
+
+// A collection of the two gift boxes the character starts with in one pile.
+class DevFieldCollectionPileTest : public DevFieldCollectionTest {
+ protected:
+  static constexpr int kBox = 6001, kBoxes = 301;
+  void Adjust(DevFieldScenario& scenario) override;
+  std::int64_t Copies(int key);
+};
+
+void DevFieldCollectionPileTest::Adjust(DevFieldScenario& scenario) {
+  scenario.collections["list"].push_back(
+      {{"key", kBoxes}, {"category", "etc"}, {"sort", "etc_box"}, {"places", {{{"order", 1}, {"item", kBox}}}}});
+}
+
+std::int64_t DevFieldCollectionPileTest::Copies(int key) {
+  KVNF::cs_management_item_list_req req;
+  req.add_query()->set_inven_type(2);
+  player->Send(req);
+  auto res = player->Next<KVNF::sc_management_item_list_res>();
+  std::int64_t copies = 0;
+  if (res && res->query_size() == 1) {
+    for (const KVNF::InvenItem& i : res->query(0).item()) copies += i.item().key() == key ? i.item().count() : 0;
+  }
+  return copies;
+}
+
+// A place holds one copy: the rest of the pile stays in the bag.
+TEST_F(DevFieldCollectionPileTest, APlaceTakesOneCopyOfAPile) {
+  const std::vector<std::int64_t> boxes = Held(kBox);
+  ASSERT_EQ(boxes.size(), 1u);
+  ASSERT_EQ(Copies(kBox), 2);
+  const KVNF::sc_clt_action_res done = Act(1, kBoxes, 1, boxes[0], 2);
+  EXPECT_EQ(done.result(), 0);
+  EXPECT_EQ(done.complete(), 1);
+  EXPECT_EQ(Copies(kBox), 1);
+  EXPECT_EQ(Held(kBox), boxes);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/io/Json.h"
 #include "net/connector/records/collection_book.pb.h"
 #include "net/connector/records/skill.pb.h"
 #include "tools/devfield/DevFieldCall.h"
@@ -16,6 +17,9 @@ namespace {
 
 using Json = nlohmann::json;
 
+// The highest talent level or talent key a state file may give.
+constexpr std::int64_t kMaxValue = 1'000'000'000;
+
 bool IsKey(const std::string& key) {
   return !key.empty() && key.size() < 10 && key.find_first_not_of("0123456789") == std::string::npos;
 }
@@ -25,7 +29,7 @@ bool CheckMap(const Json& part, const char* name, std::string* why) {
   const Json& map = part.at(name);
   bool ok = map.is_object();
   if (ok) {
-    for (const auto& [key, value] : map.items()) ok = ok && IsKey(key) && value.is_number_integer();
+    for (const auto& [key, value] : map.items()) ok = ok && IsKey(key) && engine::Json::Integer(value, 0, kMaxValue);
   }
   if (!ok && why) *why = std::string("bad \"") + name + "\"";
   return ok;

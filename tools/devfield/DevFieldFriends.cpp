@@ -111,9 +111,19 @@ void DevFieldFriends::Register(DevFieldRegistry& registry) {
 }
 
 bool DevFieldFriends::CheckState(const nlohmann::json& part, std::string* why) {
+  // Friends and bookmarks are guids; requests a guid and when it was made.
+  const auto guid = [](const nlohmann::json& g) { return g.is_string(); };
+  const auto request = [](const nlohmann::json& r) {
+    return r.is_object() && r.contains("guid") && r.at("guid").is_string() &&
+           engine::Json::Integer(r.value("at", nlohmann::json(0)), 0, INT64_MAX / 2).has_value();
+  };
   bool ok = part.is_object();
-  for (const char* list : {"friends", "sent", "received", "bookmarks"})
-    ok = ok && (!part.contains(list) || part[list].is_array());
+  for (const char* list : {"friends", "sent", "received", "bookmarks"}) {
+    const bool requests = std::string_view(list) == "sent" || std::string_view(list) == "received";
+    ok = ok && (!part.contains(list) ||
+                (part[list].is_array() && (requests ? std::all_of(part[list].begin(), part[list].end(), request)
+                                                    : std::all_of(part[list].begin(), part[list].end(), guid))));
+  }
   if (!ok && why) *why = "the friends part is not one: " + engine::Json::Excerpt(part);
   return ok;
 }

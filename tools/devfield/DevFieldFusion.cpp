@@ -80,12 +80,12 @@ void DevFieldFusion::OnAction(DevFieldCall& call) {
     return;
   }
   std::vector<std::int64_t> costumes;
-  std::vector<DevItemCatalog::Count> extras;
+  std::vector<std::int64_t> extras;  // the keys of the extra materials named
   for (const KVNF::InvenItemId& id : req.ids()) {
     if (id.inven_type() == kCostumeInven) {
       costumes.push_back(id.item_id());
     } else if (id.inven_type() == 0) {
-      extras.push_back({static_cast<int>(id.item_id()), 0});
+      extras.push_back(id.item_id());
     } else {
       Refuse(call, res, kRefused, "an item of another inventory");
       return;
@@ -113,7 +113,7 @@ void DevFieldFusion::OnAction(DevFieldCall& call) {
   const int extraKey = extra.value("key", 0);
   const int wanted = row->value("costumes", extraKey > 0 ? 2 : 3);
   if (static_cast<int>(costumes.size()) != wanted || extras.size() != (extraKey > 0 ? 1u : 0u) ||
-      (extraKey > 0 && extras[0].key != extraKey)) {
+      (extraKey > 0 && extras[0] != extraKey)) {
     Refuse(call, res, kRefused, "not the row's costumes and material");
     return;
   }

@@ -34,7 +34,7 @@ class DevFieldFusionTest : public devfield::testing::DevFieldRoadTest {
     }
     return ids;
   }
-  KVNF::sc_fusion_action_res Fuse(const std::vector<std::int64_t>& hats, int extraKey, int action = 3) {
+  KVNF::sc_fusion_action_res Fuse(const std::vector<std::int64_t>& hats, std::int64_t extraKey, int action = 3) {
     KVNF::cs_fusion_action_req req;
     req.set_action(action);
     req.set_count(1);
@@ -87,7 +87,7 @@ TEST_F(DevFieldFusionTest, RefusalsChangeNothing) {
   ASSERT_EQ(hats.size(), 2u);
   struct Case {
     std::vector<std::int64_t> hats;
-    int extra;
+    std::int64_t extra;
     int action;
     int result;
   } cases[] = {
@@ -96,6 +96,7 @@ TEST_F(DevFieldFusionTest, RefusalsChangeNothing) {
       {{hats[0]}, kShard, 3, DevFieldFusion::kRefused},        // one hat short
       {hats, 0, 3, DevFieldFusion::kRefused},                   // no shard named
       {hats, kShard, 5, DevFieldFusion::kRefused},             // a batch is not served
+      {hats, (std::int64_t{1} << 32) + kShard, 3, DevFieldFusion::kRefused},  // not the shard's key
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Fuse(c.hats, c.extra, c.action).result(), c.result) << c.action << " " << c.hats.size();

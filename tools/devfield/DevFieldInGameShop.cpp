@@ -1,8 +1,10 @@
 #include "tools/devfield/DevFieldInGameShop.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/io/Json.h"
 #include "net/connector/records/shop.pb.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldItems.h"
@@ -75,7 +77,7 @@ bool DevFieldInGameShop::CheckState(const nlohmann::json& part, std::string* why
   }
   const nlohmann::json bought = part.value("bought", nlohmann::json::object());
   for (const auto& [uid, count] : bought.items()) {
-    if (!count.is_number_integer() || count.get<std::int64_t>() < 0) {
+    if (!engine::Json::Integer(count, 0, kMaxBought)) {
       if (why) *why = "a bought count that is not one: " + uid;
       return false;
     }
@@ -139,7 +141,8 @@ void DevFieldInGameShop::OnPurchase(DevFieldCall& call) {
   for (const DevItemCatalog::Count& reward : good->rewards) made.push_back({reward.key, reward.count * count});
   const int result = DevFieldItems::Exchange(call, {{good->price.key, price}}, made,
                                              [&](const std::vector<KVNF::InvenItem>& records) {
-                                               const int now = bought + static_cast<int>(count);
+                                               const int now = static_cast<int>(
+                                                   std::min<std::int64_t>(bought + count, kMaxBought));
                                                part["bought"][std::to_string(good->uid)] = now;
                                                for (const KVNF::InvenItem& r : records) *res.add_update_list() = r;
                                                *res.add_update_check_item() = StateOf(*good, now);

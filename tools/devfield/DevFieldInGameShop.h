@@ -42,6 +42,8 @@ class DevFieldInGameShop {
   static constexpr int kExceed = kResultBase + 4;
   static constexpr int kFull = kResultBase + 5;
   static constexpr std::int64_t kMaxCount = 10000;
+  // The most units of a good a character's count keeps.
+  static constexpr std::int64_t kMaxBought = 1'000'000'000;
 
   struct Good {
     int uid = 0;

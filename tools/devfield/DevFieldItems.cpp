@@ -701,6 +701,17 @@ int DevFieldItems::Exchange(DevFieldCall& call, const std::vector<std::int64_t>&
   return 0;
 }
 
+int DevFieldItems::TakeCopy(DevFieldCall& call, std::int64_t id, const std::function<void()>& answer) {
+  if (!call.State()) return kRefused;
+  DevFieldItems items(call);
+  const Item* held = items.inventory_.Find(id);
+  if (!held || held->InUse() || held->locked || held->Free() < 1) return kNotHeld;
+  items.inventory_.Take(held->id, 1, items.changes_);
+  answer();
+  items.Commit();
+  return 0;
+}
+
 int DevFieldItems::HeldKeyIn(const DevFieldCall& call, std::int64_t id, int inven) {
   if (!call.State()) return 0;
   const DevFieldItems items(call);

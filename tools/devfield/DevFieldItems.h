@@ -78,6 +78,11 @@ class DevFieldItems {
   static int Exchange(DevFieldCall& call, const std::vector<std::int64_t>& takenIds,
                       const std::vector<DevItemCatalog::Count>& taken, const std::vector<DevItemCatalog::Count>& made,
                       const std::function<void(const std::vector<KVNF::InvenItem>& made)>& answer);
+  // Takes one copy of the item of that id (a collection's place takes one
+  // of a pile): kNotHeld for one the character does not hold unused and
+  // unlocked with a free copy. On success `answer` runs, then the change is
+  // kept and pushed.
+  static int TakeCopy(DevFieldCall& call, std::int64_t id, const std::function<void()>& answer);
   // Marks how many copies of each of the character's housing items stand
   // on its land (by item id; the others none), pushing the records that
   // change.

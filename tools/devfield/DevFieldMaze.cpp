@@ -11,6 +11,7 @@
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "tools/devfield/DevFieldCall.h"
+#include "tools/devfield/DevFieldServant.h"
 #include "tools/devfield/DevFieldDungeon.h"
 #include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldScenario.h"
@@ -96,15 +97,6 @@ const nlohmann::json* DevFieldMaze::Floor(const DevFieldCall& call, int dungeonI
   return nullptr;
 }
 
-bool DevFieldMaze::Owns(const DevFieldCall& call, int actorKey) {
-  const nlohmann::json& part = call.Part("servants");
-  const nlohmann::json& owned = part.contains("owned") ? part.at("owned")
-                                                       : call.Scenario().servants.value("owned", nlohmann::json());
-  if (!owned.is_array()) return false;
-  return std::any_of(owned.begin(), owned.end(),
-                     [&](const nlohmann::json& s) { return s.is_object() && s.value("actorKey", 0) == actorKey; });
-}
-
 int DevFieldMaze::PreviousFloor(const DevFieldCall& call, int dungeonId) {
   for (const nlohmann::json& floor : call.Scenario().dungeons.value("maze", nlohmann::json::object())
                                           .value("floors", nlohmann::json::array())) {
@@ -124,7 +116,7 @@ int DevFieldMaze::EntryRefusal(const DevFieldCall& call, const KVNF::cs_instance
   std::set<int> chosen;
   for (const int key : req.select_stones()) {
     if (key == 0) continue;
-    if (!Owns(call, key) || !chosen.insert(key).second) return kChooseStonesCount;
+    if (!DevFieldServant::Owns(call, key) || !chosen.insert(key).second) return kChooseStonesCount;
   }
   if (chosen.empty() || static_cast<int>(chosen.size()) > kSlotCount) return kChooseStonesCount;
   return 0;

@@ -62,7 +62,6 @@ class DevFieldMaze {
   static bool Leave(DevFieldCall& call);
 
  private:
-  static bool Owns(const DevFieldCall& call, int actorKey);
   static void StartBattle(DevFieldCall& call);
   static void FallNext(DevFieldCall& call);
   static void Clear(DevFieldCall& call);

@@ -4,8 +4,11 @@
 // the servants strike the monsters down one by one and the last one's fall
 // clears the floor.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -182,6 +185,48 @@ TEST_F(DevFieldMazeFloorsTest, TheNextFloorOpensOnlyOnceTheFloorBeforeIsCleared)
   const auto entered = Enter({40001}, 5, kSecondFloor);
   ASSERT_TRUE(entered);
   EXPECT_EQ(entered->result(), 0);
+}
+
+// A character whose own servants are no longer the scenario's: it kept
+// only the second wolf.
+class DevFieldMazeOwnServantsTest : public DevFieldMazeTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  std::filesystem::path dir_;
+};
+
+void DevFieldMazeOwnServantsTest::SetUp() {
+  devfield::testing::DevFieldRoadTest::SetUp();
+  if (HasFatalFailure()) return;
+  char pattern[] = "/tmp/devfield-maze-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  dir_ = pattern;
+  const nlohmann::json servants = {{"list", {{{"actorKey", 40002}, {"rank", 1}, {"level", 10}, {"hp", 200}}}}};
+  std::ofstream(dir_ / "state.json") << nlohmann::json{
+      {"version", 1},
+      {"characters",
+       {{{"id", 1001}, {"hp", 100}, {"hpMax", 100}, {"capsule", "cap1"}, {"pos", {0, 0, 0, 0}},
+         {"features", {{"servants", servants}}}}}}};
+  std::string error;
+  ASSERT_TRUE(field->UseStateFile(dir_ / "state.json", &error)) << error;
+  dev = &Join("dev");
+}
+
+void DevFieldMazeOwnServantsTest::TearDown() {
+  devfield::testing::DevFieldRoadTest::TearDown();
+  if (!dir_.empty()) std::filesystem::remove_all(dir_);
+}
+
+// The servants chosen are the character's own, not those the scenario
+// starts a character with.
+TEST_F(DevFieldMazeOwnServantsTest, AnEntryTakesOnlyTheCharactersOwnServants) {
+  const auto gone = Enter({40001}, 5);
+  ASSERT_TRUE(gone);
+  EXPECT_EQ(gone->result(), DevFieldMaze::kChooseStonesCount) << "a servant the character no longer has";
+  const auto kept = Enter({40002}, 6);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->result(), 0);
 }
 
 }  // namespace

@@ -81,18 +81,25 @@ bool DevFieldOptions::CheckState(const nlohmann::json& part, std::string* why) {
 
 void DevFieldOptions::OnOptionChange(DevFieldCall& call) {
   const auto& req = call.Request<KVNF::cs_pc_option_change_req>();
-  nlohmann::json& part = call.Part(kFeature);
-  const std::string type = std::to_string(req.type());
-  if (!part.contains(type)) {
-    part[type] = nlohmann::json::object();
-    Seed(call, req.type(), part[type]);
-  }
-  nlohmann::json& stored = part[type];
-  for (int id : req.del_list()) stored.erase(std::to_string(id));
-  for (const KVNF::Param& p : req.update_list()) stored[std::to_string(p.id())] = FromParam(p);
   KVNF::sc_pc_option_change_res res;
   res.set_context(req.context());
   res.set_type(req.type());
+  if (req.type() < kFirstType || req.type() > kLastType) {
+    res.set_result(kRefused);
+    return call.Answer(res);
+  }
+  nlohmann::json& part = call.Part(kFeature);
+  const std::string type = std::to_string(req.type());
+  nlohmann::json changed = part.contains(type) ? part[type] : nlohmann::json::object();
+  if (!part.contains(type)) Seed(call, req.type(), changed);
+  for (int id : req.del_list()) changed.erase(std::to_string(id));
+  for (const KVNF::Param& p : req.update_list()) changed[std::to_string(p.id())] = FromParam(p);
+  if (changed.size() > kMaxOptions) {
+    engine::Log::Info("devfield", "options of type {} refused: {} entries", req.type(), changed.size());
+    res.set_result(kRefused);
+    return call.Answer(res);
+  }
+  nlohmann::json& stored = part[type] = std::move(changed);
   res.set_result(0);
   std::map<int, KVNF::Param> byId;  // in the order of their ids
   for (const auto& [id, body] : stored.items()) ToParam(body, byId[std::stoi(id)]);

@@ -392,7 +392,7 @@ void DevFieldPictorialBook::OnAction(DevFieldCall& call) {
                     DevFieldItems::HeldKeyIn(call, req.itemid(), DevItemCatalog::kHousing) == s->item;
   // A housing object standing on the land stays there.
   if (!held || DevFieldPrivateLand::PlacedItemIds(call).contains(req.itemid())) return refuse(kNotFit);
-  const int result = DevFieldItems::Exchange(call, {req.itemid()}, {}, {}, [&](const std::vector<KVNF::InvenItem>&) {
+  const int result = DevFieldItems::TakeCopy(call, req.itemid(), [&] {
     part["items"][SlotId(*s)] = Bits(part, *s) | kRarityBit;
     gained = s->points;
     FillSlot(call, part, *s, *res.mutable_collecion_change_list()->add_update_items());

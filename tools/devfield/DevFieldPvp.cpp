@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/io/Json.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/control_content.pb.h"
 #include "net/connector/records/pvp_ranking.pb.h"
@@ -76,8 +77,13 @@ void DevFieldPvp::Register(DevFieldRegistry& registry) {
   registry.AddKill(OnKill);
   registry.AddStrikeCheck(MayStrike);
   registry.AddState(kFeature, [](const nlohmann::json& part, std::string* why) {
-    if (part.is_object() && (!part.contains("point") || part.at("point").is_number_integer())) return true;
-    if (why) *why = "\"pvp\" needs an object with an integer \"point\"";
+    const auto count = [&](const char* name) {
+      return !part.contains(name) || engine::Json::Integer(part.at(name), 0, kMaxCount).has_value();
+    };
+    if (part.is_object() && count("point") && count("rank") && count("best") && count("wins") && count("streak")) {
+      return true;
+    }
+    if (why) *why = "\"pvp\" needs an object whose point, rank, best, wins and streak are counts";
     return false;
   });
 }
@@ -243,13 +249,13 @@ void DevFieldPvp::Finish(DevFieldCall& call, std::int64_t winner, std::int64_t l
     const bool won = who == winner;
     nlohmann::json& standing = Standing(world, who);
     const int before = standing.value("point", kStartPoint);
-    const int after = won ? before + kWinPoint : std::max(0, before - kLosePoint);
+    const int after = won ? std::min(before, kMaxCount - kWinPoint) + kWinPoint : std::max(0, before - kLosePoint);
     const int rankBefore = standing.value("rank", 1);
     standing["point"] = after;
     standing["rank"] = GradeOf(after);
     standing["best"] = std::max(standing.value("best", after), after);
-    standing["wins"] = standing.value("wins", 0) + (won ? 1 : 0);
-    standing["streak"] = won ? standing.value("streak", 0) + 1 : 0;
+    standing["wins"] = std::min(standing.value("wins", 0), kMaxCount - 1) + (won ? 1 : 0);
+    standing["streak"] = won ? std::min(standing.value("streak", 0), kMaxCount - 1) + 1 : 0;
     if (matches.contains(std::to_string(who))) matches[std::to_string(who)]["finished"] = true;
     const DevFieldSession* session = world.SessionOfCharacter(who);
     if (!session) continue;

@@ -42,6 +42,8 @@ class DevFieldPvp {
   static constexpr int kWinPoint = 20, kLosePoint = 10;
   static constexpr int kGradeStep = 100;      // points a grade above the start
   static constexpr int kMaxGrade = 3;
+  // The highest point, win or streak count a standing keeps.
+  static constexpr int kMaxCount = 1'000'000'000;
   static constexpr int kCountdownMs = 3000;
   static constexpr int kFightSec = 180;
   static constexpr int kExitSec = 10;

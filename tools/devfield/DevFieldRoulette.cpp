@@ -170,8 +170,9 @@ bool DevFieldRoulette::CheckState(const Json& part, std::string* why) {
     return bets.is_object() && std::all_of(bets.begin(), bets.end(), whole);
   };
   const Json tables = part.is_object() ? part.value("tables", Json::object()) : Json();
-  if (tables.is_object() && std::all_of(tables.begin(), tables.end(), table)) return true;
-  if (why) *why = "the roulette part is not {\"tables\": {id: {\"bets\": {...}, \"total\": N}}}";
+  const bool turn = part.is_object() && engine::Json::Integer(part.value("turn", Json(0)), 0, INT32_MAX).has_value();
+  if (turn && tables.is_object() && std::all_of(tables.begin(), tables.end(), table)) return true;
+  if (why) *why = "the roulette part is not {\"tables\": {id: {\"bets\": {...}, \"total\": N}}, \"turn\": N}";
   return false;
 }
 
@@ -221,7 +222,7 @@ void DevFieldRoulette::Launch(DevFieldCall& call) {
   const int turn = part.value("turn", 0);
   const Json& pick = results.empty() ? Json(0) : results[static_cast<std::size_t>(turn) % results.size()];
   const int number = pick.is_number_integer() ? std::clamp(pick.get<int>(), 0, 36) : 0;
-  part["turn"] = turn + 1;
+  part["turn"] = turn < INT32_MAX ? turn + 1 : 0;
   const int launchMs = std::max(Int(s, "launchMs", 6000), 1);
   Json& round = Round(call);
   round["phase"] = kLaunch;
@@ -292,6 +293,9 @@ void DevFieldRoulette::OnBet(DevFieldCall& call) {
     engine::Log::Info(kDevFieldRouletteTag, "roulette bet of {} on {} at {} refused: {}", amount, cell, bet.target_id(), why);
   };
   if (!table || !call.State()) return refuse("no such table");
+  // A table that stands in a capsule is played there only.
+  const std::string stands = table->value("capsule", std::string());
+  if (!stands.empty() && stands != call.Session().capsule) return refuse("the table stands in another capsule");
   const bool started = round.value("started", false);
   if (round.value("phase", 0) != kBetting ||
       (started && DevFieldWorld::NowMs() >= round.value("endsAt", std::int64_t{0}))) {

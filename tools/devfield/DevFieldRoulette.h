@@ -30,7 +30,8 @@ class DevFieldRegistry;
 // (the others' NPCs come with the scenario's own pushes). Only the tables
 // bet on in a round hear of its launch and result. A bet is the channel action 29 on a table, with a chip value
 // (1, 2, 5, 10, 20, 25, 50 or 100) and a bet cell's name; it is taken only
-// while betting is open, when the character holds the chips ("chipKey")
+// while betting is open, at a table of the character's capsule (a table
+// that names one), when the character holds the chips ("chipKey")
 // and its total on the table stays within the table's "maxbet". The chips
 // go when the bet is placed; at the result each winning cell gives its
 // stake back with the cell's ratio to one. Every change reaches the

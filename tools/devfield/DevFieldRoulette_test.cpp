@@ -136,6 +136,7 @@ TEST_F(DevFieldRouletteTest, BetsAreRefusedOutsideTheRules) {
   Bet(30, "17");               // no chip value
   Bet(10, "16_18");            // no bet cell
   Bet(10, "17", 4001);         // no table
+  Bet(10, "17", 6002);         // a table of another capsule
   Bet(100, "01");
   ASSERT_TRUE(NextBet());
   Bet(1, "02");                // over the maximum of 100

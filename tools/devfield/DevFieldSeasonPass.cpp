@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/io/Json.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldQuests.h"
 #include "tools/devfield/DevFieldRegistry.h"
@@ -18,7 +19,7 @@ constexpr const char* kDevFieldSeasonPassTag = "devfield";
 void DevFieldSeasonPass::Register(DevFieldRegistry& registry) { registry.AddState(kFeature, CheckState); }
 
 bool DevFieldSeasonPass::CheckState(const nlohmann::json& part, std::string* why) {
-  if (!part.is_object() || (part.contains("exp") && !part.at("exp").is_number_integer()) ||
+  if (!part.is_object() || (part.contains("exp") && !engine::Json::Integer(part.at("exp"), 0, kMaxExp)) ||
       (part.contains("missions") && !part.at("missions").is_array())) {
     if (why) *why = "the season pass state is not an object with a whole experience and a mission list";
     return false;

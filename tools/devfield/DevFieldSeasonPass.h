@@ -37,6 +37,8 @@ class DevFieldSeasonPass {
   static constexpr int kLevelProduct = 11;
   static constexpr int kFreeTrack = 13;
   static constexpr std::int64_t kDefaultSeconds = 30 * 24 * 3600;
+  // The most experience a character's season holds (a state file's bound).
+  static constexpr std::int64_t kMaxExp = 1'000'000'000'000'000;
 
   struct Progress {
     int level = 1;

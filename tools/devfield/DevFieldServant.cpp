@@ -583,6 +583,12 @@ void DevFieldServant::OnSkinPurchase(DevFieldCall& call) {
   if (result != 0) refuse(kSkinMoney, "the price could not be taken");
 }
 
+bool DevFieldServant::Owns(const DevFieldCall& call, int actorKey) {
+  const Json& list = Servants(call);
+  return std::any_of(list.begin(), list.end(),
+                     [&](const Json& s) { return s.is_object() && s.value("actorKey", 0) == actorKey; });
+}
+
 std::vector<std::int64_t> DevFieldServant::WornItems(const DevFieldCall& call) {
   std::vector<std::int64_t> ids;
   const Json& part = call.Part(kFeature);

@@ -125,6 +125,8 @@ class DevFieldServant {
   static int CheckName(const std::string& name);
   // The instance id of a character's servant in the field.
   static std::int64_t FieldId(std::int64_t characterId, int actorKey);
+  // Whether the character owns a servant of that actor key.
+  static bool Owns(const DevFieldCall& call, int actorKey);
 
  private:
   static void OnList(DevFieldCall& call);

@@ -10,6 +10,7 @@
 #include "net/connector/records/items.pb.h"
 #include "net/connector/records/player_option.pb.h"
 #include "net/connector/records/shop.pb.h"
+#include "tools/devfield/DevFieldOptions.h"
 #include "tools/devfield/DevFieldServer.h"
 #include "tools/devfield/testing/DevFieldConnectorTest.h"
 
@@ -49,6 +50,34 @@ TEST_F(DevFieldTest, StoredOptionsKeepUpdatesAndDeletionsByType) {
   res = Next<KVNF::sc_pc_option_change_res>();
   ASSERT_TRUE(res);
   EXPECT_EQ(res->data_size(), 0);  // another type's list
+}
+
+// A type that is none of the game's, or more entries than a type keeps,
+// is refused and changes nothing.
+TEST_F(DevFieldTest, AnOptionChangeOutsideTheTypesOrPastTheirSizeIsRefused) {
+  struct Case {
+    int type;
+    int entries;
+  };
+  for (const Case& c : {Case{0, 1}, Case{11, 1}, Case{-1, 1},
+                        Case{10, static_cast<int>(devfield::DevFieldOptions::kMaxOptions) + 1}}) {
+    SCOPED_TRACE(testing::Message() << "type " << c.type << ", " << c.entries << " entries");
+    KVNF::cs_pc_option_change_req change;
+    change.set_type(c.type);
+    for (int id = 1; id <= c.entries; ++id) change.add_update_list()->set_id(id);
+    DEZConnector::Send(AGENTTYPE::FIELD, change);
+    auto res = Next<KVNF::sc_pc_option_change_res>();
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->result(), devfield::DevFieldOptions::kRefused);
+    EXPECT_EQ(res->data_size(), 0);
+  }
+  KVNF::cs_pc_option_change_req read;
+  read.set_type(10);
+  DEZConnector::Send(AGENTTYPE::FIELD, read);
+  auto res = Next<KVNF::sc_pc_option_change_res>();
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->result(), 0);
+  EXPECT_EQ(res->data_size(), 0) << "nothing of the refused change was kept";
 }
 
 TEST_F(DevFieldTest, AnOptionTypeNeverChangedAnswersTheScenariosRecords) {

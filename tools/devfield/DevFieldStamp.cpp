@@ -1,6 +1,10 @@
 #include "tools/devfield/DevFieldStamp.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "engine/core/Log.h"
+#include "engine/io/Json.h"
 #include "net/connector/records/collection_book.pb.h"
 #include "net/connector/records/skill.pb.h"
 #include "tools/devfield/DevFieldCall.h"
@@ -14,6 +18,10 @@ namespace {
 
 using Json = nlohmann::json;
 constexpr const char* kDevFieldStampTag = "devfield";
+
+// The bounds of a stamp's level and experience in a state file.
+constexpr std::int64_t kMaxLevel = 1'000'000;
+constexpr std::int64_t kMaxExp = 1'000'000'000'000'000;
 
 bool IsKey(const std::string& key) {
   return !key.empty() && key.size() < 10 && key.find_first_not_of("0123456789") == std::string::npos;
@@ -38,7 +46,10 @@ std::vector<DevItemCatalog::Count> CountsOf(const Json& list) {
 bool CheckCarved(const Json& carved) {
   if (!carved.is_object()) return false;
   for (const auto& [key, value] : carved.items()) {
-    if (!IsKey(key) || !value.is_object() || IntOf(value, "level", 0) < 1 || IntOf(value, "exp", -1) < 0) return false;
+    if (!IsKey(key) || !value.is_object() || !engine::Json::Integer(value.value("level", Json(1)), 1, kMaxLevel) ||
+        !engine::Json::Integer(value.value("exp", Json(0)), 0, kMaxExp)) {
+      return false;
+    }
   }
   return true;
 }
@@ -48,7 +59,7 @@ bool CheckSkills(const Json& skills) {
   for (const auto& [key, levels] : skills.items()) {
     if (!IsKey(key) || !levels.is_object()) return false;
     for (const auto& [skill, level] : levels.items()) {
-      if (!IsKey(skill) || !level.is_number_integer() || level.get<int>() < 1) return false;
+      if (!IsKey(skill) || !engine::Json::Integer(level, 1, kMaxLevel)) return false;
     }
   }
   return true;
@@ -130,8 +141,8 @@ KVNF::StampInfo DevFieldStamp::Info(int type) const {
   auto it = carved_.find(type);
   const Carved carved = it == carved_.end() ? Carved{} : it->second;
   info.set_stamplvl(carved.level);
-  info.set_stampexp(static_cast<std::int32_t>(carved.exp));
-  info.set_stampexp_max(static_cast<std::int32_t>(Need(carved.level)));
+  info.set_stampexp(static_cast<std::int32_t>(std::min<std::int64_t>(carved.exp, INT32_MAX)));
+  info.set_stampexp_max(static_cast<std::int32_t>(std::min<std::int64_t>(Need(carved.level), INT32_MAX)));
   return info;
 }
 

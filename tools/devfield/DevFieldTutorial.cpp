@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,14 @@ bool Contains(const nlohmann::json& part, const char* list, int key) {
   const auto it = part.find(list);
   if (it == part.end() || !it->is_array()) return false;
   return std::find(it->begin(), it->end(), nlohmann::json(key)) != it->end();
+}
+
+// Whether the scenario has a tutorial of that key: only those are recorded.
+bool Known(const nlohmann::json& tutorials, std::int64_t key) {
+  if (!tutorials.is_array()) return false;
+  return std::any_of(tutorials.begin(), tutorials.end(), [&](const nlohmann::json& t) {
+    return t.is_object() && t.contains("key") && t.at("key").is_number_integer() && t.at("key").get<std::int64_t>() == key;
+  });
 }
 
 }  // namespace
@@ -80,7 +89,7 @@ void DevFieldTutorial::Remember(nlohmann::json& part, const char* list, int key)
 
 void DevFieldTutorial::OnInteraction(DevFieldCall& call) {
   const auto& push = call.Request<KVNF::cs_ui_interaction_push>();
-  if (push.ui_tagid() != "tutorial" || !call.State()) return;
+  if (push.ui_tagid() != "tutorial" || !call.State() || !Known(call.Scenario().tutorials, push.event_value())) return;
   if (push.event_type() == 0) Remember(call.Part(kFeature), "started", static_cast<int>(push.event_value()));
   if (push.event_type() == 1) Remember(call.Part(kFeature), "finished", static_cast<int>(push.event_value()));
 }
@@ -92,12 +101,13 @@ void DevFieldTutorial::OnStartRequest(DevFieldCall& call) {
   res.set_key(req.key());
   res.set_step(req.step());
   res.set_quest_id(req.quest_id());
-  if (call.State()) {
+  if (call.State() && Known(call.Scenario().tutorials, req.key())) {
     nlohmann::json& part = call.Part(kFeature);
     if (!part.is_object()) part = nlohmann::json::object();
     nlohmann::json& requests = part["startRequests"];
     if (!requests.is_array()) requests = nlohmann::json::array();
-    requests.push_back({{"key", req.key()}, {"step", req.step()}});
+    const nlohmann::json request = {{"key", req.key()}, {"step", req.step()}};
+    if (std::find(requests.begin(), requests.end(), request) == requests.end()) requests.push_back(request);
   }
   call.Answer(res);
 }

@@ -22,7 +22,8 @@ class DevFieldRegistry;
 //   {"started": [10], "finished": [10], "startRequests": [{"key": 11, "step": 0}]}
 //
 // and a tutorial-start request is answered with its key and step and
-// recorded. Reports of other tags are heard and ignored.
+// recorded. Only the scenario's tutorials are recorded, each report and
+// request once. Reports of other tags are heard and ignored.
 //
 // A record may carry a "trigger" of the sample world (not sent): such a
 // tutorial is not put in front after a play start but when its trigger is

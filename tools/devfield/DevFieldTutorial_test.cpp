@@ -109,6 +109,13 @@ TEST_F(DevFieldTutorialTest, PlayStartSendsTheFirstTutorialAndItsReportsAreRecor
   auto answer = player->Next<KVNF::sc_tutorial_start_res>();
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->key(), 100);
+  // Again, and for a tutorial the world has not: answered, not recorded.
+  player->Send(start);
+  ASSERT_TRUE(player->Next<KVNF::sc_tutorial_start_res>());
+  Report(0, 987654);
+  start.set_key(987654);
+  player->Send(start);
+  ASSERT_TRUE(player->Next<KVNF::sc_tutorial_start_res>());
   EXPECT_EQ(Recorded()["started"], nlohmann::json::array({100}));
   EXPECT_EQ(Recorded()["finished"], nlohmann::json::array({100}));
   EXPECT_EQ(Recorded()["startRequests"], nlohmann::json::array({{{"key", 100}, {"step", 0}}}));

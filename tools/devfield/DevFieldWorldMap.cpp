@@ -161,6 +161,8 @@ std::optional<DevFieldWorldMap::Point> DevFieldWorldMap::Resolve(const DevFieldC
   if (req.ttowerkey() != 0 || req.floor() != 0) return std::nullopt;  // the sample world has no towers
   if (!req.actor_uid().empty() || req.actor_key() != 0) return ActorAt(call, req.actor_uid(), req.actor_key());
   if (req.has_pos()) {
+    // A jump goes to a capsule or an actor, never to a bare point.
+    if (req.move_type() == kJump) return std::nullopt;
     const KVNF::Position& p = req.pos();
     if (!DevFieldMoves::IsPoint(p)) return std::nullopt;
     if (p.x() * p.x() + p.y() * p.y() + p.z() * p.z() < kOriginSqr) return std::nullopt;

@@ -30,7 +30,8 @@ class DevFieldRegistry;
 // at the point walked to, or the portal walked through), a jump as a move of no
 // time from where it stands (the client keeps still on a move that starts
 // at its end). The character then stands there. A destination that cannot be
-// resolved (a tower floor, an unknown actor, a capsule no portal leads to)
+// resolved (a tower floor, an unknown actor, a capsule no portal leads to,
+// a jump to a bare point)
 // answers kNoWay and moves nothing. A point in another capsule is walked
 // to through the portal that leads there, with the guide line on that
 // portal. The location question of the item

@@ -192,16 +192,20 @@ TEST_F(DevFieldWorldMapTest, UnresolvedDestinationsAreRefusedAndMoveNothing) {
     const char* what;
     KVNF::cs_ttowermap_dest_req req;
   };
-  KVNF::cs_ttowermap_dest_req floor, stranger, unlinked, nothing, notANumber, endless;
+  KVNF::cs_ttowermap_dest_req floor, stranger, unlinked, nothing, notANumber, endless, leap;
   floor.set_ttowerkey(101);
   floor.set_floor(3);
   stranger.set_actor_uid("nobody");
   unlinked.set_cuid("cap9");
   notANumber.mutable_pos()->set_x(std::numeric_limits<float>::quiet_NaN());
   endless.mutable_pos()->set_z(std::numeric_limits<float>::infinity());
+  leap.mutable_pos()->set_x(12);
+  leap.mutable_pos()->set_z(12);
+  leap.set_move_type(DevFieldWorldMap::kJump);
   for (const Case& c : {Case{"a tower floor", floor}, Case{"an unknown actor", stranger},
                         Case{"a capsule no portal leads to", unlinked}, Case{"no destination", nothing},
-                        Case{"a point that is not a number", notANumber}, Case{"a point infinitely far", endless}}) {
+                        Case{"a point that is not a number", notANumber}, Case{"a point infinitely far", endless},
+                        Case{"a jump to a bare point", leap}}) {
     const auto res = Dest(c.req);
     ASSERT_TRUE(res) << c.what;
     EXPECT_EQ(res->result(), DevFieldWorldMap::kNoWay) << c.what;
