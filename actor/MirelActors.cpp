@@ -279,6 +279,11 @@ std::optional<MirelCulture> MirelActors::ControlActorCulture() {
   if (!self || !self->PlayerData().HasCulture()) return std::nullopt;
   return MirelCulture{self->PlayerData().CultureContinent(), self->PlayerData().CultureLanguage()};
 }
+std::optional<float> MirelActors::ControlActorMaxFullness() {
+  MirelControlActor* self = Self();
+  if (!self) return std::nullopt;
+  return self->MaxFullness();
+}
 void MirelActors::SetAfterServerActorStateActionReady(std::int64_t durationMs) {
   if (MirelControlActor* self = Self()) self->SetAfterServerActorStateActionReady(durationMs);
 }

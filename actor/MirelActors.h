@@ -65,6 +65,7 @@ class MirelActors final : public ActorsFace {
   bool IsInExcludeCollectibleItemOption() override;
   std::optional<int> ControlActorLevel() override;
   std::optional<MirelCulture> ControlActorCulture() override;
+  std::optional<float> ControlActorMaxFullness() override;
   void SetAfterServerActorStateActionReady(std::int64_t durationMs) override;
   void PlayJumpActionAfterEvent() override;
   bool DoJumpPortal(std::int64_t id, engine::Ref<engine::Component> destPortal, const engine::Vector3& offset,

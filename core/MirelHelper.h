@@ -29,6 +29,7 @@
 #include "util/DateTime.h"
 #include "util/MirelOBB.h"
 
+class GameItemData;
 class MirelGetItemMessage;
 class UIFadeInOut;
 namespace KVNF {
@@ -208,6 +209,11 @@ class MirelHelper {
   static int GetOpposition(const std::string* elementType);
   static bool CheckSameEquipmentItemType(const std::string* sourceItemType, const std::string* targetItemType);
   static std::string GetPassDayHourMinute(std::int64_t timeStamp);
+  // The fullness that eating the item gives the local player: the
+  // "FullnessExp" self-buffs of its use skills add their value, the
+  // "FullnessExpRate" ones that share of the player's greatest fullness.
+  // 0 without the item, the player, either buff type or a use skill.
+  static std::int64_t GetItemFullness(const GameItemData* itemData);
   static std::int64_t TotalSeconds(DateTime dateTime);
   // The first object named `name` in `parent` and its descendants (the
   // parent first, depth first, inactive ones included); none when no name

@@ -11,7 +11,12 @@
 #include "util/CompositeFormat.h"
 #include "services/StringsFace.h"
 #include "services/HudFace.h"
+#include "data/rows/GameBuffData.h"
+#include "data/rows/GameBuffTypeData.h"
 #include "data/rows/GameDimensionData.h"
+#include "data/rows/GameItemData.h"
+#include "data/rows/GameSkillData.h"
+#include "services/ActorsFace.h"
 
 namespace {
 
@@ -132,6 +137,31 @@ bool MirelHelper::CheckSameEquipmentItemType(const std::string* source, const st
   const std::string& shorter = source->size() > target->size() ? *target : *source;
   if (longer.size() != shorter.size() + 1) return false;
   return longer[0] == 'c' && longer.compare(1, std::string::npos, shorter) == 0;
+}
+
+std::int64_t MirelHelper::GetItemFullness(const GameItemData* itemData) {
+  if (!itemData) return 0;
+  const std::optional<float> maxFullness = ActorsFace::Get().ControlActorMaxFullness();
+  if (!maxFullness) return 0;
+  // FindSingle hands out one shared row: keep each key before the next look-up.
+  const auto flat = GameBuffTypeData::FindSingle("FullnessExp");
+  if (!flat) return 0;
+  const std::int32_t flatType = flat->key;
+  const auto rate = GameBuffTypeData::FindSingle("FullnessExpRate");
+  if (!rate) return 0;
+  const std::int32_t rateType = rate->key;
+  double fullness = 0.0;
+  for (const std::int32_t skillKey : itemData->GetUseItemSkillList()) {
+    const auto skill = GameSkillData::Find(skillKey);
+    if (!skill) continue;
+    for (const std::int32_t buffKey : skill->GetBuffBaseSelfKeyList()) {
+      const auto buff = GameBuffData::Find(buffKey);
+      if (!buff) continue;
+      if (buff->buffType == flatType) fullness += buff->buffTypeValue01;
+      if (buff->buffType == rateType) fullness += buff->buffTypeValue01 * *maxFullness;
+    }
+  }
+  return static_cast<std::int64_t>(fullness);
 }
 
 std::string MirelHelper::GetPassDayHourMinute(std::int64_t timeStamp) {

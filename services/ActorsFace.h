@@ -300,6 +300,9 @@ class ActorsFace {
   // The local player's language and region (its player data's culture);
   // none without the player or without a culture in its record.
   virtual std::optional<MirelCulture> ControlActorCulture() = 0;
+  // The local player's greatest fullness (set by the server's fullness
+  // push); none without the player.
+  virtual std::optional<float> ControlActorMaxFullness() = 0;
   virtual void SetAfterServerActorStateActionReady(std::int64_t durationMs) = 0;
   virtual void PlayJumpActionAfterEvent() = 0;
   // MirelActor.DoJumpPortal: once the destination portal's capsule has

@@ -44,6 +44,7 @@
 namespace engine {
 class Camera;
 class Collider;
+class ParticleSystem;
 class RectTransform;
 class Template;
 class Texture2D;
@@ -277,6 +278,9 @@ class MirelUtil {
   static void StopParticlePlay(engine::Transform* parentTrans, bool hideAfterStop);
   static void StopParticlePlaySimple(engine::Transform* parentTrans, float waitTime);
   static float GetMaxParticleLifetime(const engine::Transform* parentTrans);
+  // The start lifetime of one particle system: its constant, the larger of
+  // two constants, or 2 for a curve.
+  static float GetParticleLifetime(const engine::ParticleSystem& system);
   static std::string GetOppositionStr(MirelPlayerOpposition type);
   // The emitter act rows of a skill for the caster's attribute; nothing when
   // any row is missing or the skill has none. EmitterAct::Find(key) and

@@ -275,16 +275,21 @@ float MirelUtil::GetMaxParticleLifetime(const engine::Transform* parentTrans) {
     for (int i = 0; i < parentTrans->childCount(); ++i) {
       const auto* system = parentTrans->GetChild(i)->GetComponent<engine::ParticleSystem>();
       if (!system) continue;
-      const engine::MinMaxCurve& life = system->startLifetime;
-      using Mode = engine::MinMaxCurve::Mode;
-      float v = life.mode == Mode::Constant || life.mode == Mode::TwoConstants ? life.constant() : 2.0f;
-      best = std::max(best, v);
+      best = std::max(best, GetParticleLifetime(*system));
     }
     return best;
   } catch (const std::exception& e) {
     engine::Log::Warning("MirelUtil", "파티클 lifetime 계산 중 예외 발생: {}", e.what());
     return 2;
   }
+}
+
+float MirelUtil::GetParticleLifetime(const engine::ParticleSystem& system) {
+  const engine::MinMaxCurve& life = system.startLifetime;
+  using Mode = engine::MinMaxCurve::Mode;
+  if (life.mode == Mode::Constant) return life.constant();
+  if (life.mode == Mode::TwoConstants) return std::max(life.constantMin, life.constantMax);
+  return 2.0f;
 }
 
 std::string MirelUtil::GetOppositionStr(MirelPlayerOpposition type) {

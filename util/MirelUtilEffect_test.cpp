@@ -135,6 +135,12 @@ TEST_F(ParticleTest, LifetimesAndStopping) {
   system->startLifetime.mode = engine::MinMaxCurve::Mode::Curve;
   EXPECT_FLOAT_EQ(MirelUtil::GetMaxParticleLifetime(fx->transform()), 2.0f);
   EXPECT_EQ(MirelUtil::GetMaxParticleLifetime(nullptr), 0);
+  const engine::MinMaxCurve curve = system->startLifetime;
+  system->startLifetime = {engine::MinMaxCurve::Mode::TwoConstants, 0.5f, 3.0f, 1.0f};
+  EXPECT_FLOAT_EQ(MirelUtil::GetParticleLifetime(*system), 3.0f);
+  system->startLifetime.mode = engine::MinMaxCurve::Mode::TwoCurves;
+  EXPECT_FLOAT_EQ(MirelUtil::GetParticleLifetime(*system), 2.0f);
+  system->startLifetime = curve;
   MirelUtil::StopParticlePlay(fx->transform(), false);
   EXPECT_FALSE(fx->activeSelf());
   fx->SetActive(true);

@@ -161,6 +161,8 @@ TEST_F(ActorRows, GroupsHitReactionsFacesStatsAndGaugeSteps) {
   EXPECT_EQ(GameFaceType::FindAll("humanM", "hair").size(), 2u);
   EXPECT_TRUE(GameFaceType::FindAll("humanW", "hair").empty());
   EXPECT_EQ(GameFaceType::Find(1)->GetThumbnailPath(), "UI/Mirel/Cha_portrait/f1.png");
+  EXPECT_TRUE(GameFaceType::Exist_GameFaceType(3));
+  EXPECT_FALSE(GameFaceType::Exist_GameFaceType(4));
 
   EXPECT_EQ(GameHpGaugeStepData::Count(), 2);
   const auto step = GameHpGaugeStepData::FindSingle(2);

@@ -31,3 +31,5 @@ GameFaceType::List GameFaceType::FindAll(const NullableString& klass, const Null
 std::string GameFaceType::GetThumbnailPath() const {
   return CompositeFormat::Format("UI/Mirel/Cha_portrait/{0}.png", {thumbnail.str()});
 }
+
+bool GameFaceType::Exist_GameFaceType(std::int32_t key) { return GameDB::Exist_GameFaceType(key); }

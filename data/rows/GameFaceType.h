@@ -23,6 +23,8 @@ class GameFaceType : public GameFaceTypeFields {
   static Ptr FindSingle(const NullableString& klass, const NullableString& Type);
   // The rows of a class and piece in store order; empty when none.
   static List FindAll(const NullableString& klass, const NullableString& type);
+  // Whether a row of the key exists (its record is not decoded).
+  static bool Exist_GameFaceType(std::int32_t key);
 
   // "UI/Mirel/Cha_portrait/<thumbnail>.png".
   std::string GetThumbnailPath() const;

@@ -15,6 +15,8 @@ class GameStampData : public GameStampDataFields {
   static Ptr Find(std::int32_t stampType, std::int32_t stampSkill, std::int32_t stampStep);
   // The step of the skill that becomes available at stamp level nextStepCondiLv.
   static Ptr FindNextLv(std::int32_t stampType, std::int32_t stampSkill, std::int32_t nextStepCondiLv);
+  // The first step of the skill above stampStep (the lowest such step).
+  static Ptr Find_StepGt(std::int32_t stampType, std::int32_t stampStep, std::int32_t stampSkill);
   static List FindAll(std::int32_t stampType, std::int32_t stampStep);
   static List FindAll();
 };

@@ -146,6 +146,11 @@ TEST_F(ServantRows, ConstellationsAndStamps) {
   EXPECT_EQ(GameStampData::FindAll(1, 2).size(), 2u);
   EXPECT_EQ(GameStampData::FindAll().size(), 3u);
   EXPECT_TRUE(GameStampData::FindAll(2, 1).empty());
+  // The lowest step above the one given, of that skill only.
+  EXPECT_EQ(GameStampData::Find_StepGt(1, 0, 10)->stampStep, 1);
+  EXPECT_EQ(GameStampData::Find_StepGt(1, 1, 10)->stampStep, 2);
+  EXPECT_EQ(GameStampData::Find_StepGt(1, 2, 10), nullptr);
+  EXPECT_EQ(GameStampData::Find_StepGt(1, 1, 11)->stampStep, 2);
 }
 
 }  // namespace

@@ -494,6 +494,11 @@ std::optional<MirelCulture> RecordingActors::ControlActorCulture() {
   return controlActorCulture;
 }
 
+std::optional<float> RecordingActors::ControlActorMaxFullness() {
+  if (!HasControlActor()) return std::nullopt;
+  return controlActorMaxFullness;
+}
+
 void RecordingActors::SetAfterServerActorStateActionReady(std::int64_t durationMs) {
   Note("SetAfterServerActorStateActionReady", durationMs);
 }

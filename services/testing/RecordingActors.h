@@ -178,7 +178,9 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   std::optional<int> ControlActorLevel() override;
   // The control actor's culture, none by default.
   std::optional<MirelCulture> controlActorCulture;
+  float controlActorMaxFullness = 0.0f;
   std::optional<MirelCulture> ControlActorCulture() override;
+  std::optional<float> ControlActorMaxFullness() override;
   // Answers the oldest change waiting: the server stores its updates and
   // deletions (when `taken`) and the listener hears of it.
   bool AnswerOptionChange(bool taken = true);
