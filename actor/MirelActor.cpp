@@ -978,10 +978,10 @@ void MirelActor::ShowServerStateSigns(int serverState) {
       if (lines.size() > 1) text += "\n";
     }
     presentation.ShowPrivateShop(instanceId_, text);
-    presentation.SetNickName(instanceId_);
+    presentation.SetNickName(instanceId_, {});
   } else if (playerData_.HasDisplayInfo()) {
     presentation.HidePrivateShop(instanceId_);
-    presentation.SetNickName(instanceId_);
+    presentation.SetNickName(instanceId_, {});
   }
   if (serverState == ServerActorState::InProduction) {
     presentation.SetQuestIcon(instanceId_, kCraftingIcon, 0);

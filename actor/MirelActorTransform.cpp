@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "actor/MirelActor.h"
 #include "actor/MirelPlayerData.h"
@@ -9,6 +10,7 @@
 #include "core/play/MirelPlayScene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "services/InputCameraFace.h"
@@ -211,8 +213,13 @@ void MirelActorTransform::RefreshToTargetYaw() {
   if (wayPoints_.empty()) return;
   const engine::Vector3 dir = wayPoints_.back().pos - position_;
   if (dir.SqrMagnitude() <= 0.0f) return;
-  // The yaw is kept only while a game camera looks at the walk.
-  if (InputCameraFace::Get().GameCameraPosition()) toTargetYaw_ = Yaw360(engine::Quaternion::LookRotation(dir));
+  SetToTargetYaw(Yaw360(engine::Quaternion::LookRotation(dir)));
+}
+
+void MirelActorTransform::SetToTargetYaw(float yaw) {
+  const std::optional<float> cameraYaw = InputCameraFace::Get().GameCameraYaw();
+  if (!cameraYaw) return;
+  toTargetYaw_ = std::fabs(engine::Mathf::DeltaAngle(*cameraYaw, yaw)) < kToTargetYawSnap ? *cameraYaw : yaw;
 }
 
 bool MirelActorTransform::IsCharacterControlMoving(const MirelActor* actor) const {

@@ -28,6 +28,7 @@ class MirelActorTransform final : public MirelTransform {
   static constexpr int STATUS_CUTSCENE = 2;
   static constexpr int STATUS_PORTAL_JUMP = 3;
   static constexpr float kGravity = -9.81f;
+  static constexpr float kToTargetYawSnap = 35.0f;
 
   using OnCompletedMoveToTarget = std::function<void()>;
   OnCompletedMoveToTarget onCompletedMoveToTarget;
@@ -46,7 +47,9 @@ class MirelActorTransform final : public MirelTransform {
   float BoundRadius() const { return boundRadius_; }
   void SetBoundRadius(float r) { boundRadius_ = r; }
   float ToTargetYaw() const { return toTargetYaw_; }
-  void SetToTargetYaw(float yaw) { toTargetYaw_ = yaw; }
+  // Nothing without a game camera; a yaw within 35 degrees of the camera's
+  // keeps the camera's, so the auto camera does not chase small turns.
+  void SetToTargetYaw(float yaw);
 
   // The capsule the actor stands in (empty for none) and where it stood.
   const std::string& CurrentCapsule() const { return currentCapsule_; }

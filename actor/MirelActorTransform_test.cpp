@@ -46,6 +46,35 @@ TEST_F(TransformTest, PositionsForAnotherStatusAreOnlyRememberedUntilItsReturn) 
   EXPECT_EQ(obj->transform()->position(), engine::Vector3(4, 2, 4));
 }
 
+// The yaw the player turns to: kept only under a game camera, and the
+// camera's own yaw when the two are less than 35 degrees apart the
+// shortest way round.
+TEST_F(TransformTest, TheTargetYawKeepsTheCamerasYawForSmallTurns) {
+  struct Case {
+    float cameraYaw;
+    float given;
+    float kept;
+  };
+  const Case cases[] = {
+      {10.0f, 40.0f, 10.0f}, {350.0f, 20.0f, 350.0f}, {10.0f, 50.0f, 50.0f}, {0.0f, 180.0f, 180.0f}, {90.0f, 56.0f, 90.0f}, {90.0f, 50.0f, 50.0f},
+  };
+  for (const Case& c : cases) {
+    camera.gameCameraYaw = c.cameraYaw;
+    t->SetToTargetYaw(c.given);
+    EXPECT_FLOAT_EQ(t->ToTargetYaw(), c.kept) << c.cameraYaw << " / " << c.given;
+  }
+  camera.gameCamera.reset();
+  t->SetToTargetYaw(200.0f);
+  EXPECT_FLOAT_EQ(t->ToTargetYaw(), 50.0f) << "no game camera, no change";
+}
+
+TEST_F(TransformTest, ThePlayersWalkTurnsTheTargetYawToItsEnd) {
+  camera.gameCameraYaw = 0.0f;
+  t->isControlActor = true;
+  ASSERT_TRUE(t->SetMoveTarget(engine::Vector3(), engine::Vector3(5, 0, 0), 0.0f, 1.0f, 1000.0f));
+  EXPECT_NEAR(t->ToTargetYaw(), 90.0f, 1e-3f);
+}
+
 TEST_F(TransformTest, AddPositionMovesWhateverTheStatusAndShiftsTheNamedSlot) {
   t->SetStatus(MirelActorTransform::STATUS_ABNORMAL);
   t->AddPosition({1, 0, 0}, MirelActorTransform::STATUS_DEFAULT, true);

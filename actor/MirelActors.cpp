@@ -132,6 +132,11 @@ float MirelActors::ControlActorYaw() {
   return ActorYaw(*self);
 }
 
+float MirelActors::ControlActorToTargetYaw() {
+  MirelControlActor* self = Self();
+  return self && self->ActorTransform() ? self->ActorTransform()->ToTargetYaw() : 0.0f;
+}
+
 std::optional<float> MirelActors::ActorYawByGuid(const std::string& guid) {
   const MirelActor* actor = MirelActorManager::GetActorByGuid(guid);
   if (!actor || !actor->ActorTransform()) return std::nullopt;
@@ -456,6 +461,11 @@ std::vector<std::int64_t> MirelActors::GetActorList() {
 
 bool MirelActors::IsEquippedSummonStoneActor(int actorKey) {
   return MirelActorManager::IsEquippedSummonStoneActor(actorKey);
+}
+
+std::int64_t MirelActors::GetOwnerSummonActorByKey(int actorKey) {
+  const MirelActor* servant = MirelActorManager::GetOwnerSummonActorByKey(actorKey);
+  return servant ? servant->InstanceID() : 0;
 }
 void MirelActors::RemoveActor(std::int64_t id, float delay, int tempType, int reason) {
   // The face's temporary types: 0 none, 1 summon.

@@ -24,6 +24,7 @@ class MirelActors final : public ActorsFace {
   void CreateControlActor(const KVNF::PC& pc) override;
   void SetControlActorInstanceId(std::int64_t id) override;
   float ControlActorYaw() override;
+  float ControlActorToTargetYaw() override;
   float GetMoveSpd() override;
   int GetWeaponItemType() override;
   bool IsControlActorValidationCapsule() override;
@@ -98,6 +99,7 @@ class MirelActors final : public ActorsFace {
   bool HasActor(std::int64_t id) override;
   std::vector<std::int64_t> GetActorList() override;
   bool IsEquippedSummonStoneActor(int actorKey) override;
+  std::int64_t GetOwnerSummonActorByKey(int actorKey) override;
   void RemoveActor(std::int64_t id, float delay, int tempType, int reason) override;
   void RemoveDummyActor(std::int64_t id) override;
   void UpdateNicknameOnOff() override;

@@ -225,6 +225,14 @@ std::optional<engine::Vector3> MirelInputCamera::GameCameraPosition() {
   return camera->GetCurPosition();
 }
 
+std::optional<float> MirelInputCamera::GameCameraYaw() {
+  MirelCamera* camera = MirelCamera::TryGetGameCamera();
+  if (!camera) return std::nullopt;
+  return camera->GetCurRotation().EulerAngles().y;
+}
+
+bool MirelInputCamera::IsAutoCameraOption(int value) { return MirelCameraState::IsAutoCameraOption(value); }
+
 void MirelInputCamera::SetGameCameraClipPlanes(float nearPlane, float farPlane) {
   if (MirelCamera* camera = MirelCamera::TryGetGameCamera()) {
     camera->SetNearClipPlane(nearPlane);

@@ -46,6 +46,8 @@ class MirelInputCamera final : public InputCameraFace {
   void SetNextCapsuleInstance(std::int32_t instanceId) override;
   float AttackPauseTime() override;
   std::optional<engine::Vector3> GameCameraPosition() override;
+  std::optional<float> GameCameraYaw() override;
+  bool IsAutoCameraOption(int value) override;
   void SetGameCameraClipPlanes(float nearPlane, float farPlane) override;
   bool SetGameCameraFarClipPlane(float farPlane) override;
   engine::Vector3 WorldToViewport(const engine::Vector3& world) override;

@@ -220,6 +220,9 @@ class ActorsFace {
   virtual void SetControlActorInstanceId(std::int64_t id) = 0;
   // Yaw of the control actor's rotation, degrees 0 to 360.
   virtual float ControlActorYaw() = 0;
+  // ToTargetYaw of the control actor's transform: the yaw, degrees 0 to 360,
+  // the player is turning to (its walk's end, or its attack's target).
+  virtual float ControlActorToTargetYaw() = 0;
   virtual float GetMoveSpd() = 0;
   // The weapon type of the equipped weapon; Sword without a player.
   virtual int GetWeaponItemType() = 0;
@@ -381,6 +384,9 @@ class ActorsFace {
   // IsEquippedSummonStoneActor: a servant of that actor key stands in the
   // field as the local player's own; false without a local player.
   virtual bool IsEquippedSummonStoneActor(int actorKey) = 0;
+  // GetOwnerSummonActorByKey: the id of the local player's own servant of
+  // that actor key standing in the field, 0 when there is none.
+  virtual std::int64_t GetOwnerSummonActorByKey(int actorKey) = 0;
   // Removes after `delay` seconds (0: at once).
   virtual void RemoveActor(std::int64_t id, float delay, int tempType, int reason) = 0;
   virtual void RemoveDummyActor(std::int64_t id) = 0;

@@ -62,6 +62,8 @@ class GuildsPartiesFace {
                                           std::int64_t actorId) = 0;
   // UIPartyQuickMenu opened.
   virtual void OpenPartyQuickMenu() = 0;
+  // UIPartyQuickMenu.SetLayout of the open menu (the HUD layout changed).
+  virtual void SetPartyQuickMenuLayout(int index) = 0;
   // GetInviteRemainTime(guid): an invitation to the guid still runs, with
   // its elapsed and total seconds.
   virtual bool GetPartyInviteRemainTime(const std::string& guid, float& elapsed, float& total) = 0;

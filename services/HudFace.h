@@ -311,6 +311,9 @@ class HudFace {
   virtual void UpdateActorStatusInfoStatData() = 0;
   // UIHUDQuestAndParty.RefreshQuest of the open view.
   virtual void RefreshQuestAndPartyQuest() = 0;
+  // UIHUDQuestAndParty.SetLayout of the open view: the HUD layout chosen in
+  // the settings applied to the block, its quest list and its party list.
+  virtual void SetQuestAndPartyLayout(int index) = 0;
 
   // ---- UIPartyMemberListPanel (through the quest-and-party HUD) ----
   virtual bool HasPartyMemberList() = 0;

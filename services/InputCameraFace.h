@@ -118,6 +118,11 @@ class InputCameraFace {
   // ---- MirelCamera ----
   // TryGetGameCamera: its position when it exists.
   virtual std::optional<engine::Vector3> GameCameraPosition() = 0;
+  // The yaw of the game camera's rotation, degrees 0 to 360, when it exists.
+  virtual std::optional<float> GameCameraYaw() = 0;
+  // MirelCameraState.IsAutoCameraOption: the camera preset's automatic
+  // camera option is `value`.
+  virtual bool IsAutoCameraOption(int value) = 0;
   virtual void SetGameCameraClipPlanes(float nearPlane, float farPlane) = 0;
   // MirelCamera.FarClipPlane of the play scene's camera manager: the main
   // camera's and the main virtual camera's lens; false (nothing set) when

@@ -108,7 +108,7 @@ void MirelActorEventWork::ExecutePCUpdate(MirelActorEvent& e) {
       actor->DoEmotion(emotion);
     }
   }
-  if (update.has_update_display()) presentation.SetNickName(target->InstanceID());
+  if (update.has_update_display()) presentation.SetNickName(target->InstanceID(), {});
 }
 
 void MirelActorEventWork::ApplyModelChange(MirelActor& target, int modelKey, bool fromSkin, bool equipmentChanged) {

@@ -304,8 +304,8 @@ void MirelActorPresentation::SetActiveNickName(std::int64_t actorId, bool value)
   if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->SetActiveNickName(value);
 }
 
-void MirelActorPresentation::SetNickName(std::int64_t actorId) {
-  if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->SetNickName(std::string());
+void MirelActorPresentation::SetNickName(std::int64_t actorId, const std::string& customName) {
+  if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->SetNickName(customName);
 }
 
 void MirelActorPresentation::PushChangeBaseModel(MirelActor& actor, const std::string& modelTemplate) {

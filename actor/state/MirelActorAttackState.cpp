@@ -8,6 +8,8 @@
 #include "core/playfx/MirelActorEvent.h"
 #include "data/rows/GameSkillActData.h"
 #include "engine/core/Log.h"
+#include "engine/math/Quaternion.h"
+#include "services/InputCameraFace.h"
 
 std::shared_ptr<GameSkillActData> MirelActorAttackState::FindActData(const MirelActorEvent& event,
                                                                      const char* stateName, std::int64_t instanceId) {
@@ -18,6 +20,14 @@ std::shared_ptr<GameSkillActData> MirelActorAttackState::FindActData(const Mirel
                        stateName, event.value2, event.value, instanceId);
   }
   return act;
+}
+
+void MirelActorAttackState::FaceCameraToTarget(MirelActor& actor, const MirelActor* target) {
+  MirelActorTransform* transform = actor.ActorTransform();
+  if (!actor.IsControlActor() || !target || !transform || !InputCameraFace::Get().IsAutoCameraOption(1)) return;
+  const engine::Vector3 dir = target->Position() - actor.Position();
+  if (dir.SqrMagnitude() <= 0.0f) return;
+  transform->SetToTargetYaw(engine::Quaternion::LookRotation(dir).EulerAngles().y);
 }
 
 void MirelActorAttackState::EnterState() {
@@ -35,6 +45,7 @@ void MirelActorAttackState::EnterState() {
     _actor->DoIdle(IdleStatePlayType::None, false);
     return;
   }
+  FaceCameraToTarget(*_actor, attackTarget);
   if (attackTarget && _actorTransform) {
     const engine::Vector3 dir = attackTarget->Position() - _actor->Position();
     const float length = dir.Magnitude();

@@ -19,6 +19,9 @@ class MirelActorAttackState final : public MirelActorState {
   // (logged with the state's name) when the skill has neither.
   static std::shared_ptr<GameSkillActData> FindActData(const MirelActorEvent& event, const char* stateName,
                                                        std::int64_t instanceId);
+  // The local player's attack or skill turns the auto camera (option 1)
+  // towards its target: the transform's ToTargetYaw looks at it.
+  static void FaceCameraToTarget(MirelActor& actor, const MirelActor* target);
 
   MirelActor* attackTarget = nullptr;
 };

@@ -33,6 +33,10 @@ class MirelActorBaseJumpState : public MirelActorState {
   void SetJumpType(JumpType type) { _jumpType = type; }
   // Both capsule identifiers are known and their types differ.
   bool IsDifferentCapsuleType() const;
+  // The portal the actor jumps through (none for a flight without one),
+  // and the point the flight lands at.
+  MirelPortalIdentifier* DestPortal() const;
+  const engine::Vector3& TargetPos() const { return targetPos; }
 
  protected:
   // The capsule identifiers of the jump: where the actor stands, and the
@@ -57,5 +61,4 @@ class MirelActorBaseJumpState : public MirelActorState {
   bool _skipJumpAfterAction = false;
   engine::Ref<MirelCapsuleIdentifier> _fromCapsuleIdentifier;
   engine::Ref<MirelCapsuleIdentifier> _destCapsuleIdentifier;
-  MirelPortalIdentifier* DestPortal() const;
 };

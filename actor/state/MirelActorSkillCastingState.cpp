@@ -32,6 +32,7 @@ void MirelActorSkillCastingState::EnterState() {
   }
   _actor->DoFixMovePos(_actorEvent->currentLocation.clientCoord, 2.0f);
   MirelActor* target = MirelActorManager::GetActor(_actorEvent->targetInstanceId);
+  MirelActorAttackState::FaceCameraToTarget(*_actor, target);
   _skillUse.type = MirelActorSkillUse::Type::Cast;
   _skillUse.spawnActorKey = _actorEvent->spawn_actor_key;
   _skillUse.changeEffect = _actorEvent->change_effect;

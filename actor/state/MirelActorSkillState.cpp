@@ -18,6 +18,7 @@
 #include "services/CombatFace.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
+#include "services/PlatformFace.h"
 
 namespace {
 
@@ -63,6 +64,17 @@ void MirelActorSkillState::EnterState() {
     return;
   }
   if (_actor->IsControlActor()) ShowPlayersSkillStart();
+  WriteSkillAttribution();
+  MirelActorAttackState::FaceCameraToTarget(*_actor, _target);
+}
+
+// The attribution events of one skill used on either of two creatures.
+void MirelActorSkillState::WriteSkillAttribution() const {
+  if (_skillUse.key != kAttributionSkillKey) return;
+  const MirelActor* target = MirelActorManager::GetActor(_skillUse.targetAID);
+  if (!target) return;
+  if (target->ActorKey() == kAttributionActorKeyA) PlatformFace::Get().WriteDefaultManualKey(kAttributionManualKeyA);
+  if (target->ActorKey() == kAttributionActorKeyB) PlatformFace::Get().WriteDefaultManualKey(kAttributionManualKeyB);
 }
 
 // The player's skill flashes its slot and shows the target it aims at.

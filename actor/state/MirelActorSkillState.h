@@ -44,8 +44,16 @@ class MirelActorSkillState final : public MirelActorState {
   float GetTotalSkillTime() const;
   bool IsExecuted() const { return _bSkill_Excute; }
 
+  // The skill whose use on either creature writes an attribution event.
+  static constexpr int kAttributionSkillKey = 1015;
+  static constexpr int kAttributionActorKeyA = 301032002;
+  static constexpr int kAttributionManualKeyA = 8;
+  static constexpr int kAttributionActorKeyB = 105510;
+  static constexpr int kAttributionManualKeyB = 7;
+
  private:
   void ShowPlayersSkillStart();
+  void WriteSkillAttribution() const;
   // A rush clip of the act row on the model, and its length at the
   // animator's speed ("null" or empty: none, 0).
   void PlayRushClip(std::string_view clip);

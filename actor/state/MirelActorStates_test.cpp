@@ -147,6 +147,65 @@ TEST_F(ActorStatesTest, TheLocalPlayersHitOnItsTargetHoldsTheSwingForThePauseTim
   EXPECT_FALSE(ModelOf(self)->GameAnimEvent()->pauseEvent);
 }
 
+// Under the auto camera's option 1 the player's attack, skill and cast
+// turn the camera's goal towards the target; without the option, or for
+// another actor, the goal stays.
+TEST_F(ActorStatesTest, ThePlayersAttackAndSkillTurnTheAutoCameraToTheTarget) {
+  MirelActor* monster = Monster();  // at (3, 0, 0), east of the player
+  MirelControlActor* self = MirelControlActor::Get();
+  ASSERT_NE(self, nullptr);
+  MirelActorTransform* transform = self->ActorTransform();
+  camera.gameCameraYaw = 0.0f;
+  camera.autoCameraOption = 0;
+  self->ActorStateMachine().ChangeState(T::Attack, AttackEvent(monster->InstanceID()));
+  EXPECT_FLOAT_EQ(transform->ToTargetYaw(), 0.0f);
+  camera.autoCameraOption = 1;
+  monster->ActorStateMachine().ChangeState(T::Attack, AttackEvent(self->InstanceID()));
+  EXPECT_FLOAT_EQ(transform->ToTargetYaw(), 0.0f) << "another actor's swing";
+  self->DoIdle(IdleStatePlayType::None, false);
+  self->ActorStateMachine().ChangeState(T::Attack, AttackEvent(monster->InstanceID()));
+  EXPECT_NEAR(transform->ToTargetYaw(), 90.0f, 1e-3f);
+  transform->SetToTargetYaw(200.0f);
+  self->DoIdle(IdleStatePlayType::None, false);
+  self->ActorStateMachine().ChangeState(T::Skill, SkillEvent(91, 901, monster->InstanceID()));
+  EXPECT_NEAR(transform->ToTargetYaw(), 90.0f, 1e-3f);
+}
+
+// Two creatures whose meeting with one skill the attribution follows.
+class SkillAttributionTest : public ActorStatesTest {
+ protected:
+  void AddTables(tablebuilder::FixtureTables& t) override {
+    ActorStatesTest::AddTables(t);
+    t.Add("GameActorData", R"([{"key": 301032002, "klass": "monster", "model": "Monster/wolf", "bodySize": 100},
+                               {"key": 105510, "klass": "monster", "model": "Monster/wolf", "bodySize": 100}])");
+  }
+  MirelActor* Creature(std::int64_t id, int key, const engine::Vector3& at) {
+    MirelActor* actor = SpawnOther(id, key, kUncullType, at);
+    actor->RunPendingModelLoad();
+    Frame(3);
+    return actor;
+  }
+};
+
+TEST_F(SkillAttributionTest, TheSkillOnEitherCreatureWritesItsAttributionEvent) {
+  MirelControlActor* self = SpawnSelf();
+  MirelActor* first = Creature(21, MirelActorSkillState::kAttributionActorKeyA, {3, 0, 0});
+  MirelActor* second = Creature(22, MirelActorSkillState::kAttributionActorKeyB, {0, 0, 3});
+  MirelActor* wolf = Creature(23, kMonsterKey, {-3, 0, 0});
+  const auto use = [&](int skill, MirelActor* target) {
+    self->DoIdle(IdleStatePlayType::None, false);
+    self->ActorStateMachine().ChangeState(T::Skill, SkillEvent(skill, 901, target->InstanceID()));
+  };
+  use(MirelActorSkillState::kAttributionSkillKey, wolf);
+  use(91, first);
+  EXPECT_EQ(fieldPlatform.Count("WriteDefaultManualKey("), 0) << "another creature, another skill";
+  use(MirelActorSkillState::kAttributionSkillKey, first);
+  EXPECT_TRUE(fieldPlatform.Has("WriteDefaultManualKey(8)"));
+  use(MirelActorSkillState::kAttributionSkillKey, second);
+  EXPECT_TRUE(fieldPlatform.Has("WriteDefaultManualKey(7)"));
+  EXPECT_EQ(fieldPlatform.Count("WriteDefaultManualKey("), 2);
+}
+
 TEST_F(ActorStatesTest, AnAttackWithoutActDataStandsInsteadOfFreezing) {
   MirelActor* monster = Monster();
   auto event = AttackEvent(1);

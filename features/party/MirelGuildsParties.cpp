@@ -52,6 +52,10 @@ std::vector<const KVNF::PartyMember*> MirelGuildsParties::GetPartyMembersWithout
 
 void MirelGuildsParties::OpenPartyQuickMenu() { UIPartyQuickMenu::OpenAndGet(); }
 
+void MirelGuildsParties::SetPartyQuickMenuLayout(int index) {
+  if (UIPartyQuickMenu* menu = UIPartyQuickMenu::Get()) menu->SetLayout(index);
+}
+
 bool MirelGuildsParties::GetPartyInviteRemainTime(const std::string& guid, float& elapsed, float& total) {
   PartyInviteTimerData timer;
   if (!party_.GetInviteRemainTime(guid, timer)) return false;

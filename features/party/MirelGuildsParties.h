@@ -51,6 +51,7 @@ class MirelGuildsParties final : public GuildsPartiesFace {
   }
   // The party menu (its create, board, area and quick join buttons).
   void OpenPartyQuickMenu() override;
+  void SetPartyQuickMenuLayout(int index) override;
   bool GetPartyInviteRemainTime(const std::string& guid, float& elapsed, float& total) override;
   bool IsPartyMemberByGuid(const std::string& guid) override { return party_.IsPartyMemberByGuid(guid); }
   int AddPartyPushListener(std::function<void()> listener) override;

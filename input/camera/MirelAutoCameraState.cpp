@@ -51,7 +51,7 @@ void MirelAutoCameraState::AutoRotate(float dt) {
     return;
   }
   const float c = MirelUtil::WrapAngle(_cameraRot.y);
-  const float t = MirelUtil::WrapAngle(ActorsFace::Get().ControlActorYaw());
+  const float t = MirelUtil::WrapAngle(ActorsFace::Get().ControlActorToTargetYaw());
   float d = (t - c) - std::floor((t - c) / 360.0f) * 360.0f;
   d = std::clamp(d, 0.0f, 360.0f);
   if (d > 180.0f) d -= 360.0f;

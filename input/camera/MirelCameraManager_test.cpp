@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "util/MirelUtil.h"
+
 #include <cmath>
 
 #include "engine/camera/Camera.h"
@@ -190,6 +192,24 @@ TEST_F(CameraManagerTest, PinchZoomStaysWithinItsLimits) {
   EXPECT_FLOAT_EQ(state->InverseCamDist(), 8.0f - 3.0f);
   manager->SetZoomInOut(-100.0f, 0.03f);
   EXPECT_FLOAT_EQ(state->InverseCamDist(), -3.4f);
+}
+
+// The auto camera turns after the yaw the walking player turns to, not
+// the way its body faces at the moment.
+TEST_F(CameraManagerTest, TheAutoCameraTurnsTowardsThePlayersTargetYaw) {
+  manager->SetContentSet(1, false);
+  manager->ChangeNextCamera();
+  ASSERT_TRUE(manager->IsCameraState(CameraMode::AUTO));
+  MirelCameraState* state = manager->GetCurrentState();
+  ASSERT_NE(state, nullptr);
+  const float start = MirelUtil::WrapAngle(state->CameraYaw());
+  actors.currentStates[1] = 0;  // walking
+  actors.yaw = start;
+  actors.toTargetYaw = MirelUtil::LimitAngle360(start + 90.0f + 360.0f);
+  frames.Step(60);
+  const float turned = MirelUtil::WrapAngle(state->CameraYaw() - start + 360.0f);
+  EXPECT_GT(turned, 1.0f);
+  EXPECT_LT(turned, 90.0f);
 }
 
 TEST_F(CameraManagerTest, TheNextPresetCyclesAndIsStoredPerSet) {

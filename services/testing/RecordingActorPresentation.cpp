@@ -122,7 +122,13 @@ void RecordingActorPresentation::RemoveQuestIconByIconName(std::int64_t actorId,
   Note("RemoveQuestIconByIconName", actorId, fileName);
 }
 
-void RecordingActorPresentation::SetNickName(std::int64_t actorId) { Note("SetNickName", actorId); }
+void RecordingActorPresentation::SetNickName(std::int64_t actorId, const std::string& customName) {
+  if (customName.empty()) {
+    Note("SetNickName", actorId);
+  } else {
+    Note("SetNickName", actorId, customName);
+  }
+}
 
 void RecordingActorPresentation::UpdateActiveStatus(std::int64_t actorId) { Note("UpdateActiveStatus", actorId); }
 

@@ -398,6 +398,8 @@ void RecordingActors::SetControlActorInstanceId(std::int64_t id) { controlActorI
 
 float RecordingActors::ControlActorYaw() { return yaw; }
 
+float RecordingActors::ControlActorToTargetYaw() { return toTargetYaw; }
+
 float RecordingActors::GetMoveSpd() { return moveSpd; }
 
 int RecordingActors::GetWeaponItemType() { return weaponItemType; }
@@ -573,6 +575,11 @@ std::vector<std::int64_t> RecordingActors::GetActorList() {
 }
 
 bool RecordingActors::IsEquippedSummonStoneActor(int actorKey) { return equippedSummons.count(actorKey) > 0; }
+
+std::int64_t RecordingActors::GetOwnerSummonActorByKey(int actorKey) {
+  const auto found = ownerSummonIds.find(actorKey);
+  return found == ownerSummonIds.end() ? 0 : found->second;
+}
 
 void RecordingActors::UpdateNicknameOnOff() { Note("UpdateNicknameOnOff"); }
 

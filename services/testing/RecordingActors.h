@@ -82,6 +82,7 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   std::vector<QueuedEvent> queued;
   std::vector<std::shared_ptr<MirelPCControlUpdateEvent>> queuedCommands;
   float yaw = 0.0f, moveSpd = 0.0f;
+  float toTargetYaw = 0.0f;
   int weaponItemType = kWeaponSword;
   bool validationCapsule = false;
   std::optional<MirelTowerFloor> towerFloor;  // the control actor's
@@ -121,6 +122,7 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   void CreateControlActor(const KVNF::PC& pc) override;
   void SetControlActorInstanceId(std::int64_t id) override;
   float ControlActorYaw() override;
+  float ControlActorToTargetYaw() override;
   float GetMoveSpd() override;
   int GetWeaponItemType() override;
   bool IsControlActorValidationCapsule() override;
@@ -206,6 +208,8 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   std::set<std::string> waittingEntryIds;
   // The actor keys of the local player's servants standing in the field.
   std::set<int> equippedSummons;
+  // Their actor ids in the field, by actor key.
+  std::map<int, std::int64_t> ownerSummonIds;
   void SetPlayerData(const KVNF::PC& pc) override;
   void SetGuild(std::int64_t id, const std::string& name, int level, std::int64_t alliance) override;
   std::int64_t GuildID() override;
@@ -236,6 +240,7 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   // The table's actors, by id.
   std::vector<std::int64_t> GetActorList() override;
   bool IsEquippedSummonStoneActor(int actorKey) override;
+  std::int64_t GetOwnerSummonActorByKey(int actorKey) override;
   void RemoveActor(std::int64_t id, float delay, int tempType, int reason) override;
   void RemoveDummyActor(std::int64_t id) override;
   void UpdateNicknameOnOff() override;

@@ -53,6 +53,8 @@ void RecordingGuildsParties::UIShowPartyInvitationPopup(const std::string& nickn
 
 void RecordingGuildsParties::OpenPartyQuickMenu() { Note("OpenPartyQuickMenu"); }
 
+void RecordingGuildsParties::SetPartyQuickMenuLayout(int index) { Note("SetPartyQuickMenuLayout", index); }
+
 bool RecordingGuildsParties::GetPartyInviteRemainTime(const std::string& guid, float& elapsed, float& total) {
   const auto it = inviteRemainTimes.find(guid);
   if (it == inviteRemainTimes.end()) return false;

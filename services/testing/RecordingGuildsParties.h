@@ -37,6 +37,7 @@ class RecordingGuildsParties : public GuildsPartiesFace, public RecordingDouble 
   bool IsAvailableInviteParty(std::int64_t actorId) override;
   void UIShowPartyInvitationPopup(const std::string& nickname, const std::string& guid, std::int64_t actorId) override;
   void OpenPartyQuickMenu() override;
+  void SetPartyQuickMenuLayout(int index) override;
   bool GetPartyInviteRemainTime(const std::string& guid, float& elapsed, float& total) override;
   bool IsPartyMemberByGuid(const std::string& guid) override { return partyGuids.count(guid) > 0; }
   int AddPartyPushListener(std::function<void()> listener) override;

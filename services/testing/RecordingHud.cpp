@@ -246,6 +246,8 @@ void RecordingHud::UpdateActorStatusInfoStatData() { Note("UpdateActorStatusInfo
 
 void RecordingHud::RefreshQuestAndPartyQuest() { Note("RefreshQuestAndPartyQuest"); }
 
+void RecordingHud::SetQuestAndPartyLayout(int index) { Note("SetQuestAndPartyLayout", index); }
+
 void RecordingHud::OpenPictorialLevelUp(int level, const std::string& descriptionKey) {
   Note("OpenPictorialLevelUp", level, descriptionKey);
 }

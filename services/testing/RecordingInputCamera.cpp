@@ -120,6 +120,13 @@ void RecordingInputCamera::SetBattleMode(bool value) {
 
 std::optional<engine::Vector3> RecordingInputCamera::GameCameraPosition() { return gameCamera; }
 
+std::optional<float> RecordingInputCamera::GameCameraYaw() {
+  if (!gameCamera) return std::nullopt;
+  return gameCameraYaw;
+}
+
+bool RecordingInputCamera::IsAutoCameraOption(int value) { return autoCameraOption == value; }
+
 void RecordingInputCamera::SetGameCameraClipPlanes(float nearPlane, float farPlane) {
   Note("SetGameCameraClipPlanes", nearPlane, farPlane);
 }

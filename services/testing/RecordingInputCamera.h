@@ -33,6 +33,8 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   bool playEnabled = true;
   std::optional<bool> battleMode;
   std::optional<engine::Vector3> gameCamera;
+  float gameCameraYaw = 0.0f;  // while there is `gameCamera`
+  int autoCameraOption = 0;
   std::optional<float> gameCameraFarClip;
   bool hasCameraShaker = true;
   bool pcHotkeyMode = false;
@@ -97,6 +99,8 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   void SetBattleMode(bool value) override;
   void SetNextCapsuleInstance(std::int32_t instanceId) override;
   std::optional<engine::Vector3> GameCameraPosition() override;
+  std::optional<float> GameCameraYaw() override;
+  bool IsAutoCameraOption(int value) override;
   void SetGameCameraClipPlanes(float nearPlane, float farPlane) override;
   bool SetGameCameraFarClipPlane(float farPlane) override;
   engine::Vector3 WorldToViewport(const engine::Vector3& world) override;

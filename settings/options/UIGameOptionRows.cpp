@@ -8,6 +8,7 @@
 #include "data/strings/MirelLanguageSetting.h"
 #include "engine/core/Log.h"
 #include "services/ActorsFace.h"
+#include "services/GuildsPartiesFace.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
 #include "services/WorldFace.h"
@@ -123,7 +124,11 @@ UIGameOptionRows::Rows UIGameOptionRows::BuildAlarmRows() {
 UIGameOptionRows::Rows UIGameOptionRows::BuildGameRows(UIBattleOptionRows& serverOptions) {
   Rows rows;
   Row(rows, Type::SubTitle, UIGameOptionRowsText("option_config_07"));
-  auto [layoutSet, layoutGet] = Int([](MirelSetting& s) { return s.Layout(); }, [](MirelSetting& s, int v) { s.SetLayout(v); });
+  auto [layoutSet, layoutGet] = Int([](MirelSetting& s) { return s.Layout(); }, [](MirelSetting& s, int v) {
+    s.SetLayout(v);
+    HudFace::Get().SetQuestAndPartyLayout(v);
+    GuildsPartiesFace::Get().SetPartyQuickMenuLayout(v);
+  });
   Row(rows, Type::DropDown, UIGameOptionRowsText("option_HUD_layout_title"), layoutSet, layoutGet, {},
       {UIGameOptionRowsText("option_HUD_layout_number_1"), UIGameOptionRowsText("option_HUD_layout_number_2")});
   std::vector<std::string> languages;

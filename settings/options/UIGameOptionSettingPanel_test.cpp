@@ -23,6 +23,7 @@
 #include "services/StringsFace.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingPlatform.h"
@@ -71,6 +72,9 @@ class UIGameOptionSettingPanelTest : public settings_test::OptionWindowTestBed {
     for (int i = 0; i < 3; ++i) input.Drag(centre - engine::Vector2(0, 250), centre + engine::Vector2(0, 250), 10);
     frames.Step(120);
   }
+
+  RecordingGuildsParties parties;
+  ScopedFace<GuildsPartiesFace> partiesFace{&parties};
 };
 
 TEST_F(UIGameOptionSettingPanelTest, TheWindowOpensOnTheBattleTabWithFreshStateEachTime) {
@@ -362,6 +366,20 @@ TEST_F(UIGameOptionSettingPanelTest, TheWindowsOtherHandlersReadBackWhatTheyWrit
   EXPECT_EQ(engine::Prefs::Instance().GetInt(UIGameOptionHandlers::kAutoBattleAttackFirst), 1);
   UIGameOptionHandlers::OnClickPrivateShopBoardInfo();
   ASSERT_NE(LastPopup(), nullptr);
+}
+
+// A HUD layout picked in the game list is stored and applied at once to the
+// open quest-and-party block and the open party quick menu.
+TEST_F(UIGameOptionSettingPanelTest, APickedHudLayoutReachesTheOpenHudViews) {
+  strings.texts["option_HUD_layout_title"] = "HUD layout";
+  Panel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  const UIGameOptionData* layout = RowNamed(panel->GameRows(), "HUD layout");
+  ASSERT_NE(layout, nullptr);
+  layout->onValueChangedInt(1);
+  EXPECT_EQ(Setting().Layout(), 1);
+  EXPECT_TRUE(hud.Has("SetQuestAndPartyLayout(1)"));
+  EXPECT_TRUE(parties.Has("SetPartyQuickMenuLayout(1)"));
 }
 
 }  // namespace

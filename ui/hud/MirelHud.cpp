@@ -305,6 +305,8 @@ void MirelHud::UpdateActorStatusInfoStatData() {
 }
 void MirelHud::RefreshQuestAndPartyQuest() { menu_->RefreshQuestAndPartyQuest(); }
 
+void MirelHud::SetQuestAndPartyLayout(int index) { menu_->SetQuestAndPartyLayout(index); }
+
 void MirelHud::OpenServantLevelUp(int actorKey, int level) {
   UILevelUpServant::CloseAll(true);
   if (UILevelUpServant* view = UILevelUpServant::OpenAndGet()) view->Set(actorKey, level);

@@ -97,6 +97,7 @@ class MirelHud final : public HudFace {
   bool IsActorStatusInfoPopupShow() override;
   void UpdateActorStatusInfoStatData() override;
   void RefreshQuestAndPartyQuest() override;
+  void SetQuestAndPartyLayout(int index) override;
 
   // ---- info HUDs ----
   bool HasCharacterInfoHud() override;

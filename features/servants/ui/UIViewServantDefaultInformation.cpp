@@ -13,6 +13,8 @@
 #include "features/servants/model/TargetInformation.h"
 #include "features/servants/ui/ServantUiParts.h"
 #include "features/servants/ui/UIViewServantIcon.h"
+#include "services/ActorPresentationFace.h"
+#include "services/ActorsFace.h"
 #include "services/AssetsFace.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
@@ -26,6 +28,7 @@
 
 using Data::Servant::DataInformation;
 using Data::Servant::Main;
+using Data::Servant::TargetInformation;
 using Shortcut::Popup::UIPopupOpen;
 using UI::Common::PopupWindow::ContextPopupText;
 using UI::Common::PopupWindow::ContextPopupTextField;
@@ -188,8 +191,20 @@ void UIViewServantDefaultInformation::SendDefault() {
   });
 }
 
+// The servant standing beside the player carries its new name on its plate.
+void UIViewServantDefaultInformation::ShowNameOnFieldPlate(std::int32_t actorKey) {
+  const std::int64_t fieldId = ActorsFace::Get().GetOwnerSummonActorByKey(actorKey);
+  const TargetInformation* servants = Main::Information();
+  DataInformation* servant = servants ? servants->GetByActorKey(actorKey) : nullptr;
+  if (fieldId == 0 || !servant) return;
+  ActorPresentationFace::Get().SetNickName(fieldId, servant->ViewName());
+}
+
 void UIViewServantDefaultInformation::ResultNicknameChange(const KVNF::sc_summoned_monster_set_nickname_res& reply) {
-  if (reply.result() == 0) HudFace::Get().OpenTopMessageByKey("smUI_naming_finish");
+  if (reply.result() == 0) {
+    HudFace::Get().OpenTopMessageByKey("smUI_naming_finish");
+    ShowNameOnFieldPlate(reply.actor_key());
+  }
   // The naming popup and its confirmation close, whatever the answer.
   UIPopupWindow::CloseAll(true);
   _nicknameChangeButton.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +62,7 @@ class UIViewServantDefaultInformation : public engine::Behaviour {
 
  private:
   void ResultNicknameChange(const KVNF::sc_summoned_monster_set_nickname_res& reply);
+  void ShowNameOnFieldPlate(std::int32_t actorKey);
 
   std::string _inputText;
   // The change button of the open naming popup.

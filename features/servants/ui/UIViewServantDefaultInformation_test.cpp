@@ -12,12 +12,14 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "features/servants/model/ReturnNicknameChange.h"
 #include "features/servants/testing/ServantTestBed.h"
 #include "features/servants/ui/UIViewServantIcon.h"
 #include "net/connector/records/servant.pb.h"
 #include "ui/framework/ContextPopupButton.h"
 #include "ui/framework/ContextPopupTextField.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingAssets.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -33,6 +35,8 @@ class UIViewServantDefaultInformationTest : public engine::testing::EngineTest {
                                         {"id": 260, "keyString": "rename_count", "value": 2}])")
         .Open();
     bed = std::make_unique<ServantTestBed>();
+    // Requests of earlier tests left unanswered wait for no reply here.
+    Network::Servant::ReturnNicknameChange::ClearCallbacks();
     engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("Summary");
     view = UIViewServantDefaultInformation::BuildTemplate(*root);
   }
@@ -54,6 +58,8 @@ class UIViewServantDefaultInformationTest : public engine::testing::EngineTest {
   ScopedFace<AssetsFace> assetsFace{&assets};
   RecordingActors actors;
   ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingActorPresentation presentation;
+  ScopedFace<ActorPresentationFace> presentationFace{&presentation};
   std::unique_ptr<ServantTestBed> bed;
   UIViewServantDefaultInformation* view = nullptr;
 };
@@ -116,6 +122,41 @@ TEST_F(UIViewServantDefaultInformationTest, TheNamingPopupStartsAtTheServantsNam
   EXPECT_FALSE(change->OnInteractable());
   EXPECT_EQ(field->OnInputText("Fido"), "Fido");
   EXPECT_TRUE(change->OnInteractable());
+}
+
+// A granted name: the top message, and the plate of the servant standing
+// in the field shows it; a refusal or a servant not in the field touches
+// no plate.
+TEST_F(UIViewServantDefaultInformationTest, AGrantedNameReachesTheServantsPlateInTheField) {
+  actors.ownerSummonIds[7] = 4201;
+  Select(7, "Rex");
+  view->OnInputChanged("Fido");
+  view->SendChange();
+  KVNF::sc_summoned_monster_set_nickname_res refused;
+  refused.set_result(4);
+  refused.set_actor_key(7);
+  bed->Deliver(refused);
+  EXPECT_EQ(presentation.Count("SetNickName("), 0) << "a refusal names nothing";
+
+  view->OnInputChanged("Fido");  // the refusal's redraw started the field anew
+  view->SendChange();
+  KVNF::sc_summoned_monster_set_nickname_res granted;
+  granted.set_actor_key(7);
+  granted.set_nickname("Fido");
+  granted.set_result(0);
+  bed->Deliver(granted);
+  EXPECT_TRUE(presentation.Has("SetNickName(4201,Fido)"));
+  EXPECT_TRUE(bed->hud.Has("OpenTopMessageByKey(smUI_naming_finish)"));
+
+  Select(8, "Kit");
+  view->OnInputChanged("Tom");
+  view->SendChange();
+  KVNF::sc_summoned_monster_set_nickname_res away;
+  away.set_actor_key(8);
+  away.set_nickname("Tom");
+  away.set_result(0);
+  bed->Deliver(away);
+  EXPECT_EQ(presentation.Count("SetNickName("), 1) << "no servant of that key in the field";
 }
 
 }  // namespace

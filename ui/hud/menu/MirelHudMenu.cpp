@@ -313,6 +313,10 @@ void MirelHudMenu::RefreshQuestAndPartyQuest() {
   if (auto* block = UI::HUD::QuestAndParty::UIHUDQuestAndParty::Get()) block->RefreshQuest();
 }
 
+void MirelHudMenu::SetQuestAndPartyLayout(int index) {
+  if (auto* block = UI::HUD::QuestAndParty::UIHUDQuestAndParty::Get()) block->SetLayout(index);
+}
+
 void MirelHudMenu::SetEnterBossRoom(bool isEnter) {
   if (auto* block = UI::HUD::QuestAndParty::UIHUDQuestAndParty::Get()) block->SetEnterBossRoom(isEnter);
 }

@@ -83,6 +83,8 @@ class MirelHudMenu {
   void SetViewForUIType(HudFace::HudView view, bool shown);
   // UIHUDQuestAndParty.RefreshQuest of the open block.
   void RefreshQuestAndPartyQuest();
+  // UIHUDQuestAndParty.SetLayout of the open block.
+  void SetQuestAndPartyLayout(int index);
   // UIHUDQuestAndParty.SetEnterBossRoom of the open block.
   void SetEnterBossRoom(bool isEnter);
 

@@ -4,9 +4,15 @@
 
 #include "engine/ui/Button.h"
 #include "actor/MirelControlActor.h"
+#include "actor/state/MirelActorStates.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "services/testing/RecordingWorld.h"
+#include "world/portal/MirelPortalIdentifier.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
+#include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingContentRows.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingQuests.h"
@@ -154,6 +160,38 @@ TEST_F(QuestTitleAndBottomBarTest, MovingByHandClosesTheBottomBar) {
   self->OnMoveAheadEvent.Invoke();
   Frame();
   EXPECT_FALSE(UIMessageBottom::IsOpened());
+}
+
+// In flight through a portal the bar counts what is left to the landing
+// point and the walk after it: the server's distance from before the jump
+// less the way between the two portals.
+TEST_F(QuestTitleAndBottomBarTest, InFlightTheBottomBarCountsTheFlightAndTheWalkAfterIt) {
+  MirelActorStates states;
+  RecordingConnector connector;  // the player's flight asks for the relay start
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  MirelControlActor* self = SpawnSelf();
+  menu->OpenBottomMessage(false);
+  UIMessageBottom* bar = UIMessageBottom::Get();
+  ASSERT_NE(bar, nullptr);
+  worldMap.PublishMoveTarget(30000);
+  Frame();
+  ASSERT_EQ(bar->_messageText->text(), "300 m to go");
+  engine::SceneObject* object = engine::SceneObject::Create("portal");
+  object->transform()->SetPosition({6, 0, 0});
+  auto* portal = object->AddComponent<MirelPortalIdentifier>();
+  portal->capsuleUid = "cap1";
+  portal->destCapsuleUid = "cap2";
+  portal->destPortalIndex = PORTAL02_2;
+  MirelPortalIdent landing;
+  landing.Position = {106, 0, 0};
+  world.portalIdents[{"cap2", PORTAL02_2}] = landing;
+  self->DoJump(engine::Ref<engine::Component>(portal), {6, 0, 0}, nullptr);
+  ASSERT_TRUE(self->IsJumpState());
+  worldMap.PublishMoveTarget(30000);
+  Frame();
+  const int meters = std::stoi(bar->_messageText->text());
+  EXPECT_GE(meters, 200) << "300 m less the 100 m between the portals, and the flight";
+  EXPECT_LE(meters, 206);
 }
 
 TEST_F(QuestTitleAndBottomBarTest, WithoutAPlayerTheBottomBarUpdatesNothing) {

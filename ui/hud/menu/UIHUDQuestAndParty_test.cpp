@@ -78,6 +78,17 @@ TEST_F(UIHUDQuestAndPartyTest, TheHudsQuestRefreshRebuildsTheQuestListOfTheOpenB
   EXPECT_EQ(quests.Count("OnUpdateQuests"), first + 1);
 }
 
+TEST_F(UIHUDQuestAndPartyTest, AHudLayoutChangeReachesTheOpenBlockAndItsLists) {
+  menu.SetQuestAndPartyLayout(1);
+  EXPECT_NE(hud.partyListLayout, 1) << "no block open";
+  UIHUDQuestAndParty* view = Open();
+  ASSERT_NE(view, nullptr);
+  menu.SetQuestAndPartyLayout(1);
+  EXPECT_EQ(quests.questHudLayout, 1);
+  EXPECT_EQ(hud.partyListLayout, 1);
+  EXPECT_EQ(view->_arrows[0]->localScale().x, 1.0f);
+}
+
 TEST_F(UIHUDQuestAndPartyTest, ABossRoomLocksThePartyTabAndLeavingItGivesTheQuestTabBack) {
   UIHUDQuestAndParty* view = Open();
   view->SetEnterBossRoom(true);

@@ -16,14 +16,24 @@
 #include "services/ContentRowsFace.h"
 #include "services/QuestsFace.h"
 #include "services/StringsFace.h"
+#include "services/WorldFace.h"
 #include "services/WorldMapFace.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/menu/UIMessageTweens.h"
 #include "ui/widgets/tween/TweenerScale.h"
 #include "util/CompositeFormat.h"
+#include "world/portal/MirelPortalIdentifier.h"
 
 namespace UI::Message {
+
+namespace {
+
+float FlatDistance(const engine::Vector3& a, const engine::Vector3& b) {
+  return engine::Vector3::Distance(engine::Vector3(a.x, 0.0f, a.z), engine::Vector3(b.x, 0.0f, b.z));
+}
+
+}  // namespace
 
 void UIMessageBottom::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
@@ -105,6 +115,7 @@ void UIMessageBottom::Refresh(int distance) {
   _scDistance = static_cast<float>(distance) * 0.01f;
   const bool wasJumping = _isJumpingState;
   _isJumpingState = IsJumping();
+  if (_isJumpingState && !RefreshJumpTarget()) return;
   if (!wasJumping || _isJumpingState) return;
   // A jump just ended: fade out briefly and back in.
   _isActive.reset();
@@ -126,12 +137,27 @@ void UIMessageBottom::Refresh(int distance) {
   });
 }
 
+bool UIMessageBottom::RefreshJumpTarget() {
+  const auto* jump = dynamic_cast<const MirelActorBaseJumpState*>(_actorStateMachine->CurrentState());
+  const MirelPortalIdentifier* from = jump ? jump->DestPortal() : nullptr;
+  if (!from) return false;
+  const std::optional<MirelPortalIdent> to = WorldFace::Get().FindPortalIdent(from->destCapsuleUid, from->destPortalIndex);
+  if (!to) return false;
+  _jumpTargetPos = jump->TargetPos();
+  _JumpNextDistance = _beforSCDistance - FlatDistance(from->Position(), to->Position);
+  return true;
+}
+
+// In flight: what is left to the landing point, and the walk after it.
+float UIMessageBottom::JumpDistance() const {
+  return FlatDistance(_actorTransform->GetCurPosition(), _jumpTargetPos) + _JumpNextDistance;
+}
+
 void UIMessageBottom::Update() {
   MirelActorTransform* actorTransform = _actorTransform.Get();
   if (!actorTransform) return;
-  // While the actor flies through a portal the bar keeps its last distance.
-  if (_isJumpingState) return;
-  const float d = _scDistance + actorTransform->GetDistanceFromWaypoint();
+  if (_isJumpingState && !IsJumping()) return;
+  const float d = _isJumpingState ? JumpDistance() : _scDistance + actorTransform->GetDistanceFromWaypoint();
   const int meters = std::isfinite(d) ? static_cast<int>(d) : std::numeric_limits<int>::min();
   ApplyVisibility(meters);
   ApplyQuickMoveButton();

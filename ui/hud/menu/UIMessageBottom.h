@@ -5,6 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
 
@@ -62,12 +63,19 @@ class UIMessageBottom : public Core::UI::BaseUIView<UIMessageBottom> {
   void ApplyVisibility(int meters);
   void ApplyQuickMoveButton();
   bool IsJumping() const;
+  // The flight's goal and the distance left after it, from the portal the
+  // actor jumps through and the portal it lands at; false when either is
+  // not loaded.
+  bool RefreshJumpTarget();
+  float JumpDistance() const;
 
   engine::Ref<MirelActorTransform> _actorTransform;
   MirelActorStateMachine* _actorStateMachine = nullptr;
   float _scDistance = 0.0f;
   float _beforSCDistance = 0.0f;
   bool _isJumpingState = false;
+  engine::Vector3 _jumpTargetPos;
+  float _JumpNextDistance = 0.0f;
   int _invisibleDistance = 0;
   std::string _distanceStr;
   std::optional<bool> _isActive;

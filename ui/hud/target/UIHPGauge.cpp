@@ -13,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/tween/Easing.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
@@ -325,7 +326,8 @@ void UIHPGauge::UpdateFlash(float dt) {
     if (gradient) gradient->SetColor1(_GradientColorCur0);
     return;
   }
-  if (gradient) gradient->SetColor1(engine::Color::Lerp(_GradientColorCur0, _ColorEffect, _flashElapsed / half));
+  const float t = engine::Easing::Evaluate(_DamageEffectType, _flashElapsed / half);
+  if (gradient) gradient->SetColor1(engine::Color::Lerp(_GradientColorCur0, _ColorEffect, t));
 }
 
 void UIHPGauge::Update() {

@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/tween/Ease.h"
 #include "ui/hud/target/Margin.h"
 
 namespace engine {
@@ -35,6 +36,10 @@ class UIHPGauge : public engine::Behaviour {
   static constexpr std::string_view COLOR_PC_HP_1 = "E40E32";
   static constexpr std::string_view COLOR_HEAL = "FF8954FF";
   static constexpr int ALPHA_DAMAGE = 140;
+  static constexpr float MARGIN_NORMAL_LEFT = 1.0f;
+  static constexpr float MARGIN_NORMAL_RIGHT = 1.0f;
+  static constexpr float MARGIN_NORMAL_TOP = 1.0f;
+  static constexpr float MARGIN_NORMAL_BOTTOM = 1.0f;
 
   // Builds the gauge's parts under `root` and puts the gauge on it.
   static UIHPGauge* BuildTemplate(engine::SceneObject& root);
@@ -43,6 +48,8 @@ class UIHPGauge : public engine::Behaviour {
   bool _GaugeDecoEnable = true;
   bool _SetColorControl = true;
   float _DelayLerpSpeed = DELAY_LERP_SPEED;
+  // The flash's curve and its length.
+  engine::Ease _DamageEffectType = engine::Ease::Linear;
   float _DamageEffectTime = 0.1f;
   // HP per line of a BOSS gauge (Set takes it from the actor's rows).
   float _gaugeStepValue = 0.0f;
@@ -106,7 +113,7 @@ class UIHPGauge : public engine::Behaviour {
   std::int64_t _CurHP = 0;
   int _gaugeCount = 1;
   GAUGE_TYPE _Type = GAUGE_TYPE::NORMAL;
-  Margin _Margin;
+  Margin _Margin{MARGIN_NORMAL_LEFT, MARGIN_NORMAL_RIGHT, MARGIN_NORMAL_TOP, MARGIN_NORMAL_BOTTOM};
   bool _IsInit = false;
   float _Ratio = 1.0f;
   engine::Ref<engine::Image> _CurHPGauge;

@@ -152,6 +152,27 @@ TEST_F(UIHPGaugeTest, ANormalGaugeClampsTheHpToItsRange) {
   EXPECT_FLOAT_EQ(gauge->Ratio(), 0.0f);
 }
 
+// The hit's flash runs from the bar's colour towards the flash colour on
+// the gauge's curve, and the bar gets its own colour back at the end.
+TEST_F(UIHPGaugeTest, TheFlashFollowsItsCurveAndEndsOnTheBarsColour) {
+  gauge->_DamageEffectTime = 1.0f;
+  driver.SetFrameDelta(0.05);
+  const auto greenAfterAQuarterPass = [this](engine::Ease ease) {
+    gauge->_DamageEffectType = ease;
+    gauge->SetMaxHP(GAUGE_TYPE::NORMAL, 100, 100);
+    gauge->SetCurHP(50);
+    Frames(5);  // a quarter second of the half-second pass
+    return gauge->acGaugeHP1Gradient->color1().g;
+  };
+  const float first = UIHPGauge::StringToColor(UIHPGauge::COLOR_PC_HP_0).g;
+  const float linear = greenAfterAQuarterPass(engine::Ease::Linear);
+  const float slowStart = greenAfterAQuarterPass(engine::Ease::InQuad);
+  EXPECT_GT(linear, slowStart);
+  EXPECT_GT(slowStart, first);
+  Frames(30);
+  EXPECT_EQ(gauge->acGaugeHP1Gradient->color1(), UIHPGauge::StringToColor(UIHPGauge::COLOR_PC_HP_0));
+}
+
 TEST_F(UIHPGaugeTest, ABossWithoutALineSizeShowsItsHpAsOneLine) {
   gauge->_gaugeStepValue = 0.0f;
   gauge->SetMaxHP(GAUGE_TYPE::BOSS, 300);
