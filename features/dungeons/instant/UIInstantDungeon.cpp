@@ -464,7 +464,7 @@ void UIInstantDungeon::OnUpdateDungeonSelectListItem(int index, UIInstantDungeon
     return;
   }
   cell->SetLockIcon(item.IsLock);
-  cell->ShowArrowGroup(false);
+  cell->ShowArrowIcon(false);
   cell->SetNoticeIcon(HudFace::Get().IsInstantDungeonNotice(item.DungeonID));
   M* manager = Manager();
   const bool daily = manager && manager->ShowType() == DungeonShowType::DAYIL_DUNGEON;
@@ -481,7 +481,7 @@ void UIInstantDungeon::OnUpdateDungeonSelectListItem(int index, UIInstantDungeon
   };
   if (daily) {
     cell->SetParentItem(item.Name, onClick);
-    cell->ShowArrowGroup(false);
+    cell->ShowArrowIcon(false);
     cell->SetParentSelectItem(item.DungeonID == _selected_dungeonID);
     cell->SetDailyIcon(item.ViewListGroup);
   } else {
