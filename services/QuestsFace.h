@@ -89,6 +89,9 @@ class QuestsFace {
   // QuestManager.GetAcceptedQuests: the ids of the accepted quests, in the
   // manager's order; none without quests.
   virtual std::vector<std::string> GetAcceptedQuestIds() = 0;
+  // QuestManager.IsCompletedQuestList: the quest is among the completed
+  // ones (false without quests).
+  virtual bool IsCompletedQuestList(const std::string& questId) = 0;
   // QuestManager.SetData: the quest state of the login result.
   virtual void SetData(const KVNF::LoginResult_PCControl_Quests& quests) = 0;
   virtual void SendCompletedQuestsReq() = 0;

@@ -398,6 +398,8 @@ std::optional<QuestsFace::QuestMarkerLook> MirelQuests::FindQuestMarker(const Qu
   return std::nullopt;
 }
 
+bool MirelQuests::IsCompletedQuestList(const std::string& questId) { return manager_.IsCompletedQuestList(questId); }
+
 std::vector<std::string> MirelQuests::GetAcceptedQuestIds() {
   std::vector<std::string> ids;
   for (const QuestState* quest : manager_.GetAcceptedQuests()) {

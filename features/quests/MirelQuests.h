@@ -64,6 +64,7 @@ class MirelQuests final : public QuestsFace {
 
   bool HasQuestManager() override { return true; }
   std::vector<std::string> GetAcceptedQuestIds() override;
+  bool IsCompletedQuestList(const std::string& questId) override;
   void SetData(const KVNF::LoginResult_PCControl_Quests& quests) override;
   void SendCompletedQuestsReq() override;
   void UpdateQuestIcons() override;

@@ -9,6 +9,10 @@ bool RecordingQuests::HasQuestManager() { return hasQuestManager; }
 
 void RecordingQuests::SendCompletedQuestsReq() { Note("SendCompletedQuestsReq"); }
 
+bool RecordingQuests::IsCompletedQuestList(const std::string& questId) {
+  return std::find(completedQuestIds.begin(), completedQuestIds.end(), questId) != completedQuestIds.end();
+}
+
 void RecordingQuests::ClearQuestCommunityLocationInfo() {
   Note("ClearQuestCommunityLocationInfo");
   questLocations.clear();

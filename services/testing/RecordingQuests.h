@@ -19,6 +19,8 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
   bool HasQuestManager() override;
   std::vector<std::string> acceptedQuestIds;
   std::vector<std::string> GetAcceptedQuestIds() override { return acceptedQuestIds; }
+  std::vector<std::string> completedQuestIds;
+  bool IsCompletedQuestList(const std::string& questId) override;
   void SendCompletedQuestsReq() override;
   void UpdateQuestIcons() override;
   std::optional<MirelFastBtnQuest> FastBtnTargetQuest() override;

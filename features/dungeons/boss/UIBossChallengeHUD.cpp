@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Text.h"
 #include "features/dungeons/ui/parts/DungeonLook.h"
 #include "net/connector/records/control_content.pb.h"
 #include "net/session/MirelNetworkFieldServer.h"
@@ -30,6 +31,8 @@
 #include "ui/framework/UiParts.h"
 #include "ui/hud/field/UIMinimapNpcTarget.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "ui/widgets/tween/TweenerTextColorUI.h"
+#include "ui/widgets/tween/TweenerType.h"
 #include "util/ChatSpeakType.h"
 #include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
@@ -39,8 +42,26 @@ namespace {
 
 constexpr const char* kUIBossChallengeHUDClickSound = "event:/es2d/ui/UI_common_click";
 const engine::Color kDimmed{1.0f, 1.0f, 1.0f, 0.6f};
-// The colour the clock's tweens run towards in its last minute.
+// The colour the clock's tweens run towards in its last minute, and back.
 const engine::Color kClockWarning{1.0f, 0.35f, 0.35f, 1.0f};
+constexpr float kClockTweenSeconds = 0.5f;
+
+engine::Text* ClockLabel(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Vector2 position,
+                         float fontSize) {
+  engine::Text* label = UiParts::MarkupLabel(parent, name, size, position);
+  label->SetFontSize(fontSize);
+  return label;
+}
+
+TweenerTextColorUI* ClockTween(engine::Text& label) {
+  auto* tween = label.sceneObject()->AddComponent<TweenerTextColorUI>();
+  tween->isAutoPlay_ = false;
+  tween->from_ = engine::Color::White();
+  tween->to_ = kClockWarning;
+  tween->duration_ = kClockTweenSeconds;
+  tween->loopType_ = TweenerType::pingPong;
+  return tween;
+}
 
 bool Contains(const google::protobuf::RepeatedField<std::int64_t>& ids, std::int64_t id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -106,9 +127,10 @@ void UIBossChallengeHUD::BuildTemplate(engine::SceneObject& root) {
   hud->clearTimeLimit = clock;
   hud->clearTimeBG = UiParts::Panel(clock->transform(), "clearTimeBG", {420, 60}, {0, 0}, DungeonLook::kPanel);
   hud->bossTypeIcon = UiParts::Panel(clock->transform(), "bossTypeIcon", {48, 48}, {-180, 0}, DungeonLook::kPanel);
-  hud->clearTimeLimitText = UiParts::RichLabel(clock->transform(), "clearTimeLimitText", {220, 50}, {-50, 0}, 24);
-  hud->clearTimeLimitTimeText =
-      UiParts::RichLabel(clock->transform(), "clearTimeLimitTimeText", {120, 50}, {120, 0}, 28);
+  hud->clearTimeLimitText = ClockLabel(clock->transform(), "clearTimeLimitText", {220, 50}, {-50, 0}, 24);
+  hud->clearTimeLimitTimeText = ClockLabel(clock->transform(), "clearTimeLimitTimeText", {120, 50}, {120, 0}, 28);
+  hud->clearTimeLimitTextTweenColor = ClockTween(*hud->clearTimeLimitText);
+  hud->clearTimeLimitTimeTextTweenColor = ClockTween(*hud->clearTimeLimitTimeText);
   hud->clearTimeBtn = UiParts::Button(clock->transform(), "clearTimeBtn", {40, 50}, {190, 0}, DungeonLook::kPanel);
   hud->openArrow = UiParts::Rect(hud->clearTimeBtn->transform(), "openArrow", {30, 30}, {0, 0});
   hud->closeArrow = UiParts::Rect(hud->clearTimeBtn->transform(), "closeArrow", {30, 30}, {0, 0});
@@ -298,14 +320,23 @@ void UIBossChallengeHUD::SetBattleTypeTimer(BossBattleType type) {
   AssetsFace::Get().LoadSpriteAsync(GetInstanceID(), look.sprite, [icon](engine::Sprite* sprite) {
     if (engine::Image* image = icon.Get(); image && sprite) image->SetSprite(sprite);
   });
-  if (engine::RichTextLabel* desc = clearTimeLimitText.Get()) {
-    desc->SetText(fmt::format("{}   ", StringsFace::Text(look.descKey)));
+  SetBattleTimerDesc(type);
+}
+
+void UIBossChallengeHUD::SetBattleTimerDesc(BossBattleType type) {
+  if (engine::Text* desc = clearTimeLimitText.Get()) {
+    desc->SetText(fmt::format("{}   ", StringsFace::Text(LookOf(type).descKey)));
   }
 }
 
-void UIBossChallengeHUD::SetClockColour(const engine::Color& colour) {
-  if (engine::RichTextLabel* label = clearTimeLimitText.Get()) label->SetColor(colour);
-  if (engine::RichTextLabel* label = clearTimeLimitTimeText.Get()) label->SetColor(colour);
+void UIBossChallengeHUD::StopTweenColor() {
+  for (TweenerTextColorUI* tween : {clearTimeLimitTextTweenColor.Get(), clearTimeLimitTimeTextTweenColor.Get()}) {
+    if (tween) tween->TweenStop();
+  }
+  for (engine::Text* label : {clearTimeLimitText.Get(), clearTimeLimitTimeText.Get()}) {
+    if (label) label->SetColor(engine::Color::White());
+  }
+  isPlayingTweenColor = false;
 }
 
 void UIBossChallengeHUD::PlayClearTimeLimit(float remain) {
@@ -314,8 +345,7 @@ void UIBossChallengeHUD::PlayClearTimeLimit(float remain) {
     return;
   }
   UiParts::Show(clearTimeLimit, true);
-  SetClockColour(engine::Color::White());
-  isPlayingTweenColor = false;
+  StopTweenColor();
   engine::Ref<UIBossChallengeHUD> self(this);
   MirelTimerEvent::Play(this, _clearTimeLimitHash, 0.0f, remain,
                         MirelTimerEvent::UpdateEvent([self](float cur, float total) {
@@ -338,9 +368,11 @@ void UIBossChallengeHUD::PlayClearTimeUpdate(float cur, float total) {
   const int t = static_cast<int>(std::trunc(total - cur));
   if (t <= 60 && !isPlayingTweenColor) {
     isPlayingTweenColor = true;
-    SetClockColour(kClockWarning);
+    for (TweenerTextColorUI* tween : {clearTimeLimitTextTweenColor.Get(), clearTimeLimitTimeTextTweenColor.Get()}) {
+      if (tween) tween->OnStart(nullptr, nullptr);
+    }
   }
-  if (engine::RichTextLabel* clock = clearTimeLimitTimeText.Get()) clock->SetText(ClockText(std::max(t, 0)));
+  if (engine::Text* clock = clearTimeLimitTimeText.Get()) clock->SetText(ClockText(std::max(t, 0)));
 }
 
 void UIBossChallengeHUD::FoldDescriptionAfter(float seconds) {
@@ -358,7 +390,7 @@ void UIBossChallengeHUD::OnClearFinish() {
 }
 
 void UIBossChallengeHUD::OnClickClearTimeBtn() {
-  engine::RichTextLabel* desc = clearTimeLimitText.Get();
+  engine::Text* desc = clearTimeLimitText.Get();
   if (!desc) return;
   const bool wasShown = desc->sceneObject()->activeSelf();
   UiParts::Show(desc->sceneObject(), !wasShown);

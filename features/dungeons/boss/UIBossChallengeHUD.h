@@ -13,8 +13,10 @@ namespace engine {
 class Button;
 class Image;
 class RichTextLabel;
+class Text;
 class SceneObject;
 }  // namespace engine
+class TweenerTextColorUI;
 namespace KVNF {
 class PCControlTTowerDungeon;
 }  // namespace KVNF
@@ -57,7 +59,9 @@ class UIBossChallengeHUD : public Core::UI::BaseUIView<UIBossChallengeHUD> {
   engine::Ref<engine::SceneObject> allowBtnEffect, notAllowBtnEffect;
   engine::Ref<engine::RichTextLabel> remainUserCountText;
   engine::Ref<engine::SceneObject> clearTimeLimit;
-  engine::Ref<engine::RichTextLabel> clearTimeLimitText, clearTimeLimitTimeText;
+  engine::Ref<engine::Text> clearTimeLimitText, clearTimeLimitTimeText;
+  // The clock's colour tweens of its last minute.
+  engine::Ref<TweenerTextColorUI> clearTimeLimitTextTweenColor, clearTimeLimitTimeTextTweenColor;
   engine::Ref<engine::Button> clearTimeBtn;
   engine::Ref<engine::SceneObject> openArrow, closeArrow;
   engine::Ref<engine::Image> clearTimeBG, bossTypeIcon;
@@ -98,6 +102,7 @@ class UIBossChallengeHUD : public Core::UI::BaseUIView<UIBossChallengeHUD> {
   void ShowBackground(bool active);
   void ShowCenterMessage(bool active);
   void SetBattleTypeTimer(BossBattleType type);
+  void SetBattleTimerDesc(BossBattleType type);
   void PlayClearTimeLimit(float remain);
   void PlayClearTimeUpdate(float cur, float total);
   void FoldDescriptionAfter(float seconds);
@@ -105,7 +110,7 @@ class UIBossChallengeHUD : public Core::UI::BaseUIView<UIBossChallengeHUD> {
   void SetStatusText(float start, float total, bool active);
   void PlayBossClear(const KVNF::PCControlTTowerDungeon& state);
   void HideResurrectionPopup();
-  void SetClockColour(const engine::Color& colour);
+  void StopTweenColor();
   void Select(int value);
 
   int _status = 0;

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Text.h"
 #include "net/connector/records/control_content.pb.h"
 #include "net/connector/records/tower_map.pb.h"
 #include "services/testing/RecordingActors.h"
@@ -139,6 +140,12 @@ TEST_F(BossChallengeHudTest, TheClockTurnsToMinutesAndSecondsUnderAMinute) {
   EXPECT_FALSE(hud->IsPlayingTweenColor());
   frames.StepSeconds(1.05);
   EXPECT_TRUE(hud->IsPlayingTweenColor()) << "the last minute starts the colour tweens";
+  frames.StepSeconds(0.25);
+  EXPECT_LT(hud->clearTimeLimitTimeText->color().g, 0.99f) << "the clock is tinted towards its warning colour";
+  EXPECT_LT(hud->clearTimeLimitText->color().g, 0.99f);
+  hud->UpdateStatus(&s);
+  EXPECT_FALSE(hud->IsPlayingTweenColor()) << "a new fight clock stops the tweens";
+  EXPECT_EQ(hud->clearTimeLimitTimeText->color(), engine::Color::White());
 }
 
 TEST_F(BossChallengeHudTest, ADeadFighterSeesOnlyTheBackgroundAndKeepsTheLastPlayers) {

@@ -11,6 +11,7 @@
 #include "data/rows/GameInstantGroupData.h"
 #include "data/rows/GameInstantTableData.h"
 #include "data/rows/GameItemData.h"
+#include "data/rows/GameQuestData.h"
 #include "data/rows/GameTowerStageData.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -29,6 +30,7 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorsFace.h"
 #include "services/PlatformFace.h"
+#include "services/QuestsFace.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
 #include "services/WorldMapFace.h"
@@ -464,7 +466,7 @@ void UIInstantDungeon::OnUpdateDungeonSelectListItem(int index, UIInstantDungeon
     return;
   }
   cell->SetLockIcon(item.IsLock);
-  cell->ShowArrowGroup(false);
+  cell->ShowArrowIcon(false);
   cell->SetNoticeIcon(HudFace::Get().IsInstantDungeonNotice(item.DungeonID));
   M* manager = Manager();
   const bool daily = manager && manager->ShowType() == DungeonShowType::DAYIL_DUNGEON;
@@ -481,7 +483,7 @@ void UIInstantDungeon::OnUpdateDungeonSelectListItem(int index, UIInstantDungeon
   };
   if (daily) {
     cell->SetParentItem(item.Name, onClick);
-    cell->ShowArrowGroup(false);
+    cell->ShowArrowIcon(false);
     cell->SetParentSelectItem(item.DungeonID == _selected_dungeonID);
     cell->SetDailyIcon(item.ViewListGroup);
   } else {
@@ -640,7 +642,7 @@ void UIInstantDungeon::UpdateDungeonInfo(const KVNF::InstanceDungeonInfo* dungeo
     engine::Log::Error("Dungeons", "CheckEnterCondition, Not found InstantTableData, key = {}", info.dungeon_id());
     return;
   }
-  ShowConditionsWhenWaypointsKnown(info, row->Join_floor);
+  ShowConditionsWhenWaypointsKnown(info, row->Join_floor, row->PreQuest.str());
   if (!ActorsFace::Get().HasControlActor()) return;
   const M* manager = Manager();
   const int power = manager && manager->GetDungeonInfo() ? manager->GetDungeonInfo()->fp() : 0;
@@ -665,20 +667,22 @@ void UIInstantDungeon::UpdateDungeonInfo(const KVNF::InstanceDungeonInfo* dungeo
 
 // A floor condition reads the tower's waypoints: they are fetched once
 // per tower while the window exists, then the conditions show.
-void UIInstantDungeon::ShowConditionsWhenWaypointsKnown(const KVNF::InstanceDungeonInfo& info, int Join_floor) {
+void UIInstantDungeon::ShowConditionsWhenWaypointsKnown(const KVNF::InstanceDungeonInfo& info, int Join_floor,
+                                                        const std::string& PreQuest) {
   const int tower = info.join_ttowerkey();
   const bool known = std::find(_refreshTowerKeys.begin(), _refreshTowerKeys.end(), tower) != _refreshTowerKeys.end();
-  if (info.join_floor() == 0 || known) return UpdateDungeonConditionPopup(info, Join_floor);
+  if (info.join_floor() == 0 || known) return UpdateDungeonConditionPopup(info, Join_floor, PreQuest);
   engine::Ref<UIInstantDungeon> self(this);
-  WorldMapFace::Get().SendWayPointListReq(tower, [self, info, Join_floor, tower] {
+  WorldMapFace::Get().SendWayPointListReq(tower, [self, info, Join_floor, PreQuest, tower] {
     UIInstantDungeon* window = self.Get();
     if (!window) return;
     window->_refreshTowerKeys.push_back(tower);
-    window->UpdateDungeonConditionPopup(info, Join_floor);
+    window->UpdateDungeonConditionPopup(info, Join_floor, PreQuest);
   });
 }
 
-void UIInstantDungeon::UpdateDungeonConditionPopup(const KVNF::InstanceDungeonInfo& info, int Join_floor) {
+void UIInstantDungeon::UpdateDungeonConditionPopup(const KVNF::InstanceDungeonInfo& info, int Join_floor,
+                                                   const std::string& PreQuest) {
   if (!WorldMapFace::Get().HasWaypointManager()) return;
   _lstDetailInfoStr.clear();
   _lstDetailInfoCheck.clear();
@@ -701,6 +705,11 @@ void UIInstantDungeon::UpdateDungeonConditionPopup(const KVNF::InstanceDungeonIn
   if (level && info.min_lv() != -1) {
     _lstDetailInfoStr.push_back(UiParts::Format(pattern, {info.min_lv()}));
     _lstDetailInfoCheck.push_back(*level >= info.min_lv());
+  }
+  if (const GameQuestData::Ptr quest = GameQuestData::Find_Single(NullableString(PreQuest))) {
+    _lstDetailInfoStr.push_back(UiParts::Format(StringsFace::Text("instant_dungeon_condition_quest"),
+                                                {StringsFace::Text(quest->quest_title.str())}));
+    _lstDetailInfoCheck.push_back(QuestsFace::Get().IsCompletedQuestList(PreQuest));
   }
   for (int i = 0; i < kConditionRows; ++i) {
     if (engine::RichTextLabel* label = _missionTextArray[i].Get()) {

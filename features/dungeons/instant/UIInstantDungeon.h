@@ -144,8 +144,10 @@ class UIInstantDungeon : public KVUI::UITemplateBehaviour<UIInstantDungeon>, pub
 
   // ---- the detail panel ----
   void UpdateDungeonInfo(const KVNF::InstanceDungeonInfo* dungeonInfo);
-  void UpdateDungeonConditionPopup(const KVNF::InstanceDungeonInfo& dungeonInfo, int Join_floor);
-  void ShowConditionsWhenWaypointsKnown(const KVNF::InstanceDungeonInfo& dungeonInfo, int Join_floor);
+  void UpdateDungeonConditionPopup(const KVNF::InstanceDungeonInfo& dungeonInfo, int Join_floor,
+                                   const std::string& PreQuest);
+  void ShowConditionsWhenWaypointsKnown(const KVNF::InstanceDungeonInfo& dungeonInfo, int Join_floor,
+                                        const std::string& PreQuest);
   void UpdateProgressUI(const KVNF::InstanceDungeonInfo& dungeonInfo);
   void UpdateDungeonPanorama(const KVNF::InstanceDungeonInfo& dungeonInfo);
   void UpdateRewradItem(const KVNF::InstanceDungeonInfo& dungeonInfo);

@@ -8,25 +8,38 @@
 #include "features/dungeons/ui/parts/DungeonLook.h"
 #include "ui/framework/UiParts.h"
 
+namespace {
+
+engine::SceneObject* Look(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Vector2 position) {
+  return UiParts::Panel(parent, name, size, position, DungeonLook::kPanel)->sceneObject();
+}
+
+}  // namespace
+
 engine::SceneObject* UIInstantDungeonSelectItem::Build(engine::Transform* parent) {
   engine::SceneObject* cell = UiParts::Rect(parent, "UIInstantDungeonSelectItem", {320, 64}, {0, 0});
+  // Awake wires the button once the parts are in place.
+  cell->SetActive(false);
   auto* item = cell->AddComponent<UIInstantDungeonSelectItem>();
   engine::Transform* t = cell->transform();
   item->_button = UiParts::Button(t, "_button", {320, 64}, {0, 0}, DungeonLook::kPanel);
-  item->_parentObject = UiParts::Rect(t, "_parentObject", {320, 64}, {0, 0});
-  engine::Transform* p = item->_parentObject->transform();
-  item->_parentSelect = UiParts::Panel(p, "_parentSelect", {320, 64}, {0, 0}, DungeonLook::kPanel)->sceneObject();
-  item->_parentText = UiParts::RichLabel(p, "_parentText", {240, 60}, {10, 0}, 24);
-  item->_arrowGroup = UiParts::Rect(p, "_arrowGroup", {30, 30}, {140, 0});
-  item->_arrowOpen = UiParts::Panel(item->_arrowGroup->transform(), "_arrowOpen", {20, 20}, {0, 0}, DungeonLook::kPanel)
-                         ->sceneObject();
-  item->_childObject = UiParts::Rect(t, "_childObject", {320, 64}, {0, 0});
-  engine::Transform* c = item->_childObject->transform();
-  item->_childSelect = UiParts::Panel(c, "_childSelect", {320, 4}, {0, -30}, DungeonLook::kPanel)->sceneObject();
-  item->_childText = UiParts::RichLabel(c, "_childText", {220, 60}, {30, 0}, 20);
-  item->_icon = UiParts::Panel(t, "_icon", {44, 32}, {-130, 0}, DungeonLook::kPanel);
-  item->_lockIcon = UiParts::Panel(t, "_lockIcon", {24, 24}, {120, 0}, DungeonLook::kPanel)->sceneObject();
-  item->_noticeIcon = UiParts::Panel(t, "_noticeIcon", {14, 14}, {150, 24}, DungeonLook::kPanel)->sceneObject();
+  item->_parentTab = UiParts::Rect(t, "_parentTab", {320, 64}, {0, 0});
+  engine::Transform* p = item->_parentTab->transform();
+  item->_parentNormal = UiParts::Rect(p, "_parentNormal", {320, 64}, {0, 0});
+  item->_parentSelect = Look(p, "_parentSelect", {320, 64}, {0, 0});
+  item->_parentNameText = UiParts::RichLabel(p, "_parentNameText", {240, 60}, {10, 0}, 24);
+  item->_arrowObj = UiParts::Rect(p, "_arrowObj", {30, 30}, {140, 0});
+  item->_openArrow = Look(item->_arrowObj->transform(), "_openArrow", {20, 20}, {0, 0});
+  item->_closeArrow = Look(item->_arrowObj->transform(), "_closeArrow", {20, 20}, {0, 0});
+  item->_dailyIcon = UiParts::Panel(p, "_dailyIcon", {44, 32}, {-130, 0}, DungeonLook::kPanel);
+  item->_childTab = UiParts::Rect(t, "_childTab", {320, 64}, {0, 0});
+  engine::Transform* c = item->_childTab->transform();
+  item->_childSelect = Look(c, "_childSelect", {320, 4}, {0, -30});
+  item->_childNameText = UiParts::RichLabel(c, "_childNameText", {220, 60}, {30, 0}, 20);
+  item->_difficultyIcon = UiParts::Panel(c, "_difficultyIcon", {44, 32}, {-130, 0}, DungeonLook::kPanel);
+  item->_lockIcon = Look(t, "_lockIcon", {24, 24}, {120, 0});
+  item->_noticeIcon = Look(t, "_noticeIcon", {14, 14}, {150, 24});
+  cell->SetActive(true);
   return cell;
 }
 
@@ -41,64 +54,56 @@ void UIInstantDungeonSelectItem::Awake() {
 
 void UIInstantDungeonSelectItem::Click() {
   // The action may redraw the list and re-bind this cell.
-  const std::function<void()> action = _onClick;
+  const std::function<void()> action = _onClickItemListener;
   if (action) action();
 }
 
-void UIInstantDungeonSelectItem::SetParentItem(const std::string& name, std::function<void()> onClick) {
+void UIInstantDungeonSelectItem::SetParentItem(const std::string& name, std::function<void()> listener) {
   Awake();
   _name = name;
-  _onClick = std::move(onClick);
-  if (_parentObject) _parentObject->SetActive(true);
-  if (_childObject) _childObject->SetActive(false);
-  if (_parentText) _parentText->SetText(name);
-  if (_icon) _icon->sceneObject()->SetActive(false);
+  _onClickItemListener = std::move(listener);
+  UiParts::Show(_parentTab.Get(), true);
+  UiParts::Show(_childTab.Get(), false);
+  if (_parentNameText) _parentNameText->SetText(name);
+  if (_dailyIcon) UiParts::Show(_dailyIcon->sceneObject(), false);
 }
 
-void UIInstantDungeonSelectItem::SetParentArrow(bool expanded) {
-  ShowArrowGroup(true);
-  if (_arrowOpen) _arrowOpen->SetActive(expanded);
-}
-
-void UIInstantDungeonSelectItem::SetParentSelectItem(bool selected) {
-  if (_parentSelect) _parentSelect->SetActive(selected);
-}
-
-void UIInstantDungeonSelectItem::SetChildItem(const std::string& name, std::function<void()> onClick) {
+void UIInstantDungeonSelectItem::SetChildItem(const std::string& name, std::function<void()> listener) {
   Awake();
   _name = name;
-  _onClick = std::move(onClick);
-  if (_parentObject) _parentObject->SetActive(false);
-  if (_childObject) _childObject->SetActive(true);
-  if (_childText) _childText->SetText(name);
+  _onClickItemListener = std::move(listener);
+  UiParts::Show(_parentTab.Get(), false);
+  UiParts::Show(_childTab.Get(), true);
+  if (_childNameText) _childNameText->SetText(name);
 }
 
-void UIInstantDungeonSelectItem::SetChildSelectItem(bool selected) {
-  if (_childSelect) _childSelect->SetActive(selected);
+void UIInstantDungeonSelectItem::SetParentSelectItem(bool isSelect) {
+  UiParts::Show(_parentSelect.Get(), isSelect);
+  UiParts::Show(_parentNormal.Get(), !isSelect);
 }
 
-void UIInstantDungeonSelectItem::SetDifficultyIcon(int level) {
-  if (!_icon) return;
-  _icon->sceneObject()->SetActive(true);
-  _icon->SetSprite(MirelIconCache::GetDungeonDifficultyIcon(level));
+void UIInstantDungeonSelectItem::SetChildSelectItem(bool isSelect) { UiParts::Show(_childSelect.Get(), isSelect); }
+
+void UIInstantDungeonSelectItem::SetParentArrow(bool isOpen) {
+  ShowArrowIcon(true);
+  UiParts::Show(_openArrow.Get(), isOpen);
+  UiParts::Show(_closeArrow.Get(), !isOpen);
 }
 
-void UIInstantDungeonSelectItem::SetDailyIcon(int viewListGroup) {
-  if (!_icon) return;
-  _icon->sceneObject()->SetActive(true);
-  _icon->SetSprite(MirelIconCache::GetDungeonDailyIcon(viewListGroup));
+void UIInstantDungeonSelectItem::ShowArrowIcon(bool show) { UiParts::Show(_arrowObj.Get(), show); }
+
+void UIInstantDungeonSelectItem::SetLockIcon(bool show) { UiParts::Show(_lockIcon.Get(), show); }
+
+void UIInstantDungeonSelectItem::SetNoticeIcon(bool show) { UiParts::Show(_noticeIcon.Get(), show); }
+
+void UIInstantDungeonSelectItem::SetDailyIcon(int day) {
+  if (!_dailyIcon) return;
+  UiParts::Show(_dailyIcon->sceneObject(), true);
+  _dailyIcon->SetSprite(MirelIconCache::GetDungeonDailyIcon(day));
 }
 
-void UIInstantDungeonSelectItem::SetLockIcon(bool show) {
-  if (_lockIcon) _lockIcon->SetActive(show);
+void UIInstantDungeonSelectItem::SetDifficultyIcon(int lv) {
+  if (_difficultyIcon) _difficultyIcon->SetSprite(MirelIconCache::GetDungeonDifficultyIcon(lv));
 }
 
-void UIInstantDungeonSelectItem::SetNoticeIcon(bool show) {
-  if (_noticeIcon) _noticeIcon->SetActive(show);
-}
-
-void UIInstantDungeonSelectItem::ShowArrowGroup(bool show) {
-  if (_arrowGroup) _arrowGroup->SetActive(show);
-}
-
-bool UIInstantDungeonSelectItem::IsParentShown() const { return _parentObject && _parentObject->activeSelf(); }
+bool UIInstantDungeonSelectItem::IsParentShown() const { return _parentTab && _parentTab->activeSelf(); }

@@ -14,33 +14,38 @@ class SceneObject;
 class Transform;
 }  // namespace engine
 
-// One row of the instant dungeon window's select list: a group row (its
-// name, the arrow and selected look of an expanded group) or a dungeon row
-// (its name with the difficulty icon and the selection mark, or for a daily
-// dungeon the group look with its day icon); the lock and notice icons. A
-// click runs the row's action.
+// One row of the instant dungeon window's select list: a group header (its
+// name, the open or closed arrow, the selected or normal look, and for a
+// daily dungeon its day icon) or a dungeon row (its name, the selection
+// mark and the difficulty icon); the lock and notice icons. A click runs
+// the row's action.
 class UIInstantDungeonSelectItem : public engine::Behaviour {
  public:
+  enum class ShowType : int { LOCK = 0, SELECTED = 1, UNSELECTED = 2 };
+
   static engine::SceneObject* Build(engine::Transform* parent);
 
-  engine::Ref<engine::SceneObject> _parentObject, _parentSelect, _arrowGroup, _arrowOpen;
-  engine::Ref<engine::RichTextLabel> _parentText;
-  engine::Ref<engine::SceneObject> _childObject, _childSelect;
-  engine::Ref<engine::RichTextLabel> _childText;
-  engine::Ref<engine::Image> _icon;
-  engine::Ref<engine::SceneObject> _lockIcon, _noticeIcon;
+  engine::Ref<engine::SceneObject> _noticeIcon, _lockIcon;
   engine::Ref<engine::Button> _button;
+  engine::Ref<engine::SceneObject> _parentTab, _parentSelect, _parentNormal;
+  engine::Ref<engine::RichTextLabel> _parentNameText;
+  engine::Ref<engine::SceneObject> _arrowObj, _openArrow, _closeArrow;
+  engine::Ref<engine::Image> _dailyIcon;
+  engine::Ref<engine::SceneObject> _childTab, _childSelect;
+  engine::Ref<engine::RichTextLabel> _childNameText;
+  engine::Ref<engine::Image> _difficultyIcon;
 
-  void SetParentItem(const std::string& name, std::function<void()> onClick);
-  void SetParentArrow(bool expanded);
-  void SetParentSelectItem(bool selected);
-  void SetChildItem(const std::string& name, std::function<void()> onClick);
-  void SetChildSelectItem(bool selected);
-  void SetDifficultyIcon(int level);
-  void SetDailyIcon(int viewListGroup);
+  void SetParentItem(const std::string& name, std::function<void()> listener);
+  void SetChildItem(const std::string& name, std::function<void()> listener);
+  void SetParentSelectItem(bool isSelect);
+  void SetChildSelectItem(bool isSelect);
+  void SetParentArrow(bool isOpen);
+  void ShowArrowIcon(bool show);
   void SetLockIcon(bool show);
   void SetNoticeIcon(bool show);
-  void ShowArrowGroup(bool show);
+  void SetDailyIcon(int day);
+  void SetDifficultyIcon(int lv);
+  bool IsLock() const { return _showType == ShowType::LOCK; }
 
   bool IsParentShown() const;
   const std::string& Name() const { return _name; }
@@ -50,7 +55,8 @@ class UIInstantDungeonSelectItem : public engine::Behaviour {
   void Awake() override;
 
  private:
-  std::function<void()> _onClick;
+  ShowType _showType = ShowType::LOCK;
+  std::function<void()> _onClickItemListener;
   std::string _name;
   bool _isInit = false;
 };

@@ -64,7 +64,9 @@ class InstantDungeonWindowTest : public widgets_test::WidgetsTestBed {
            "MapName": "den_map"},
           {"Index": 1012, "Dungeon_Name": "den", "DungeonType": 1, "DungeonLevel": 2, "FightingPower": 1000,
            "MapName": "den_cave", "Dungeon_image_dir": "den_big"},
-          {"Index": 1013, "Dungeon_Name": "den", "DungeonType": 1, "DungeonLevel": 3, "FightingPower": 1000}])")
+          {"Index": 1013, "Dungeon_Name": "den", "DungeonType": 1, "DungeonLevel": 3, "FightingPower": 1000},
+          {"Index": 1014, "Dungeon_Name": "gate", "DungeonType": 1, "DungeonLevel": 1, "PreQuest": "q_gate"}])")
+        .Add("GameQuestData", R"([{"quest_id": "q_gate", "quest_title": "gate_title"}])")
         .Add("GameStageData", R"([{"stageKey": "den_map", "summonNum": 2}, {"stageKey": "den_cave", "summonNum": 0}])")
         .Add("GameActorData", R"([{"key": 61, "stringKey": "wolf"}, {"key": 62, "stringKey": "alpha"}])")
         .Open();
@@ -75,6 +77,8 @@ class InstantDungeonWindowTest : public widgets_test::WidgetsTestBed {
                      {"instant_dungeon_highlv", "Hard"},
                      {"instant_dungeon_condition_level", "Needs {0}"},
                      {"instant_dungeon_condition_floor", "Floor {0} {1}"},
+                     {"instant_dungeon_condition_quest", "Quest {0}"},
+                     {"gate_title", "The gate"},
                      {"instant_dungeon_condition_warpoint", "Power {0} {1}"},
                      {"instant_dungeon_SummonCount_Info", "Summons {0}"},
                      {"kill", "Kill {0} wolves"},
@@ -393,6 +397,21 @@ TEST_F(InstantDungeonWindowTest, AFloorConditionShowsOnceTheTowersWaypointsArriv
   window->UpdateDungeonInfo(&info);
   EXPECT_EQ(fieldWorldMap.wayPointListAnswers.size(), 1u) << "a tower already fetched is not asked again";
   EXPECT_FALSE(window->_completeArray[0]->activeSelf());
+}
+
+// A dungeon behind a quest names the quest; its mark shows once the quest
+// is completed.
+TEST_F(InstantDungeonWindowTest, AQuestConditionNamesTheQuestAndMarksItWhenCompleted) {
+  fieldWorldMap.hasWaypointManager = true;
+  KVNF::InstanceDungeonInfo info = Detailed(1014, 1, 0, 100, {});
+  info.set_min_lv(-1);
+  window->UpdateDungeonInfo(&info);
+  EXPECT_TRUE(window->_missionTextArray[0]->transform()->parent()->sceneObject()->activeSelf());
+  EXPECT_EQ(window->_missionTextArray[0]->text(), "Quest The gate");
+  EXPECT_FALSE(window->_completeArray[0]->activeSelf());
+  quests.completedQuestIds = {"q_gate"};
+  window->UpdateDungeonInfo(&info);
+  EXPECT_TRUE(window->_completeArray[0]->activeSelf());
 }
 
 TEST_F(InstantDungeonWindowTest, TheDetailShowsPictureSummonsMissionsMonstersAndItems) {

@@ -28,6 +28,7 @@
 #include "features/dungeons/maze/UIInstantMazeResult.h"
 #include "net/session/model/DataObserver.h"
 #include "net/session/model/DataObserverRegistry.h"
+#include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
@@ -139,6 +140,8 @@ class InstantMazePlayTest : public widgets_test::WidgetsTestBed {
   ScopedFace<HudFace> hudFace{&hud};
   RecordingInputCamera camera;
   ScopedFace<InputCameraFace> cameraFace{&camera};
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
   M manager;
   Play play;
 };

@@ -5,6 +5,7 @@
 
 #include "actor/MirelActor.h"
 #include "actor/MirelActorManager.h"
+#include "data/rows/GameActorData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -18,6 +19,7 @@
 #include "ui/framework/UiParts.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
+#include "util/ResourcePathExtensions.h"
 
 using M = MirelInstantDungeonManager;
 
@@ -40,6 +42,8 @@ UIHUDInstantMazeFocusTarget* UIHUDInstantMazeFocusTarget::Build(engine::Transfor
   engine::SceneObject* root = UiParts::Rect(parent, "uiviewUifocustarget", {220, 120}, {150, -170});
   auto* widget = root->AddComponent<UIHUDInstantMazeFocusTarget>();
   widget->_targetFrame = UiParts::Rect(root->transform(), "targetFrame", {200, 40}, {0, 40});
+  widget->_imageTargetThumbnail =
+      UiParts::Panel(widget->_targetFrame->transform(), "imageTargetThumbnail", {40, 40}, {-80, 0}, DungeonLook::kPanel);
   widget->_imageTargetHp = Gauge(widget->_targetFrame->transform(), "imageTargetHp", {190, 12},
                                  engine::Color(0.9f, 0.25f, 0.2f, 1.0f));
   widget->_deathMark =
@@ -119,6 +123,19 @@ void UIHUDInstantMazeFocusTarget::SetFocusTarget(std::optional<std::int64_t> tar
       [this](std::int64_t id, std::int64_t prev, std::int64_t cur, std::int64_t max) { OnChangeHp(id, prev, cur, max); });
   if (_imageTargetHp) _imageTargetHp->sceneObject()->SetActive(true);
   SetHp(actor->PlayerData().CurHP(), actor->PlayerData().MaxHP());
+  SetThumbnail(actor->ActorKey());
+}
+
+// The portrait stays hidden until its picture arrives; a row without a
+// portrait keeps it hidden.
+void UIHUDInstantMazeFocusTarget::SetThumbnail(int actorKey) {
+  const GameActorData::Ptr row = GameActorData::Find(actorKey);
+  if (!row) return;
+  _actor_key = row->key;
+  engine::Image* image = _imageTargetThumbnail.Get();
+  if (!image) return;
+  image->sceneObject()->SetActive(false);
+  _thumbnail.Load(image, ResourcePathExtensions::GetPortraitIconPath(*row));
 }
 
 void UIHUDInstantMazeFocusTarget::OnChangeHp(std::int64_t instanceId, std::int64_t, std::int64_t cur,

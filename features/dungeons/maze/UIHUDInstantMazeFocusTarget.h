@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "features/dungeons/maze/MazeIconLoader.h"
 
 namespace engine {
 class Button;
@@ -21,7 +22,7 @@ class PCControlInstanceDungeon_Control;
 }
 
 // The maze HUD's focus target: the monster the servants are to focus on
-// (its HP gauge and death mark), the button that orders the focus, and the
+// (its portrait, HP gauge and death mark), the button that orders the focus, and the
 // cool-down gauge while the server reports the order running or cooling
 // down. A monster picked during the cool-down shows once the order is
 // ready again. The widget listens to its target's hit points with its own
@@ -34,7 +35,7 @@ class UIHUDInstantMazeFocusTarget : public engine::Behaviour {
   static UIHUDInstantMazeFocusTarget* Build(engine::Transform* parent);
 
   engine::Ref<engine::SceneObject> _targetFrame, _deathMark, _coolCover;
-  engine::Ref<engine::Image> _imageTargetHp, _imageFocusTimer;
+  engine::Ref<engine::Image> _imageTargetThumbnail, _imageTargetHp, _imageFocusTimer;
   engine::Ref<engine::Button> _buttonFocusTarget;
 
   UIHUDInstantMazeFocusTarget();
@@ -52,6 +53,7 @@ class UIHUDInstantMazeFocusTarget : public engine::Behaviour {
   std::optional<std::int64_t> CurTarget() const { return _curTargetActor; }
   int Status() const { return _status; }
   std::int64_t DeferredActor() const { return _deferredActorInstanceID; }
+  int ActorKey() const { return _actor_key; }
 
  protected:
   void Awake() override;
@@ -60,9 +62,12 @@ class UIHUDInstantMazeFocusTarget : public engine::Behaviour {
  private:
   void ResetTarget();
   void OnChangeHp(std::int64_t instanceId, std::int64_t prev, std::int64_t cur, std::int64_t max);
+  void SetThumbnail(int actorKey);
 
   std::optional<std::int64_t> _curTargetActor;
   std::optional<engine::EventToken> _hpToken;
+  MazeIconLoader _thumbnail;
+  int _actor_key = 0;
   int _status = 0;
   std::int64_t _instanceID = 0;
   std::int64_t _deferredActorInstanceID = 0;

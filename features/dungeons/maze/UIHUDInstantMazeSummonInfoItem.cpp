@@ -5,19 +5,32 @@
 
 #include "actor/MirelActor.h"
 #include "actor/MirelActorManager.h"
+#include "core/MirelHelper.h"
+#include "core/playfx/MirelIconCache.h"
 #include "data/rows/GameActorData.h"
+#include "data/rows/GameSkillWeaponType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/maze/SourceDungeonInfo.h"
 #include "features/dungeons/ui/parts/DungeonLook.h"
+#include "input/MirelPlay.h"
+#include "input/MirelPlayCursor.h"
+#include "services/AssetsFace.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/hud/target/UIBuffState.h"
 
 using Data::InstantMaze::DungeonInfo::SourceDungeonInfo;
+
+namespace {
+constexpr const char* kRuntimeLoad = "UI/Mirel2/RuntimeLoad/";
+// The weapon icon of a servant whose actor row is missing.
+constexpr const char* kGuardianIcon = "ingame_quardian_icon";
+}  // namespace
 
 UIHUDInstantMazeSummonInfoItem* UIHUDInstantMazeSummonInfoItem::Build(engine::Transform* parent, const char* name,
                                                                       float x) {
@@ -34,6 +47,10 @@ UIHUDInstantMazeSummonInfoItem* UIHUDInstantMazeSummonInfoItem::Build(engine::Tr
   item->_imageHpGauge->SetType(engine::Image::Type::Filled);
   item->_imageHpGauge->SetColor(engine::Color(0.3f, 0.9f, 0.3f, 1.0f));
   item->_deathMark = UiParts::RichLabel(content, "deathMark", {146, 30}, {0, 0}, 22)->sceneObject();
+  item->_imageAttribute = UiParts::Panel(content, "imageAttribute", {24, 24}, {-60, 24}, DungeonLook::kPanel);
+  item->_imageWeapon = UiParts::Panel(content, "imageWeapon", {24, 24}, {60, 24}, DungeonLook::kPanel);
+  engine::SceneObject* buffs = UiParts::Rect(content, "buffState", {146, 20}, {0, -42});
+  item->_uiviewUibuffstate = UIBuffState::BuildTemplate(*buffs);
   return item;
 }
 
@@ -46,22 +63,84 @@ void UIHUDInstantMazeSummonInfoItem::Awake() {
   });
 }
 
+void UIHUDInstantMazeSummonInfoItem::OnEnable() { SubscribeBuffs(); }
+
 void UIHUDInstantMazeSummonInfoItem::OnDisable() {
+  UnsubscribeBuffs();
   ClearData();
   SetEmptySlot();
 }
 
-void UIHUDInstantMazeSummonInfoItem::OnDestroy() { Unbind(); }
+void UIHUDInstantMazeSummonInfoItem::OnDestroy() {
+  UnsubscribeBuffs();
+  Unbind();
+}
+
+void UIHUDInstantMazeSummonInfoItem::SubscribeBuffs() {
+  if (_onAddBuff) return;
+  engine::Ref<UIHUDInstantMazeSummonInfoItem> self(this);
+  _onAddBuff = std::make_shared<const MirelBuffManager::OnAddBuff>(
+      [self](MirelActor& actor, int key, std::int64_t id, float timeOut, int count, MirelPlayerOpposition opposition) {
+        if (UIHUDInstantMazeSummonInfoItem* item = self.Get()) item->AddBuff(actor, key, id, timeOut, count, opposition);
+      });
+  _onRemoveBuff = std::make_shared<const MirelBuffManager::OnRemoveBuff>([self](MirelActor& actor, std::int64_t id) {
+    if (UIHUDInstantMazeSummonInfoItem* item = self.Get()) item->RemoveBuff(actor, id);
+  });
+  _onUpdateBuff = std::make_shared<const MirelBuffManager::OnUpdateBuff>(
+      [self](MirelActor& actor, float timeOut, std::int64_t id, int count) {
+        if (UIHUDInstantMazeSummonInfoItem* item = self.Get()) item->UpdateBuff(actor, timeOut, id, count);
+      });
+  MirelBuffManager::Subscribe(_onAddBuff, _onRemoveBuff, _onUpdateBuff);
+}
+
+void UIHUDInstantMazeSummonInfoItem::UnsubscribeBuffs() {
+  if (!_onAddBuff) return;
+  MirelBuffManager::Unsubscribe(_onAddBuff, _onRemoveBuff, _onUpdateBuff);
+  _onAddBuff.reset();
+  _onRemoveBuff.reset();
+  _onUpdateBuff.reset();
+}
+
+bool UIHUDInstantMazeSummonInfoItem::IsBound(const MirelActor& actor) const {
+  return _actorInfo && *_actorInfo == actor.InstanceID();
+}
+
+void UIHUDInstantMazeSummonInfoItem::AddBuff(MirelActor& actor, int buff_key, std::int64_t buff_id, float time_out,
+                                             int buff_effect_count, MirelPlayerOpposition opposition) {
+  if (!IsBound(actor)) return;
+  if (UIBuffState* row = _uiviewUibuffstate.Get())
+    row->AddBuffIcon(actor.InstanceID(), buff_key, buff_id, time_out, buff_effect_count, opposition);
+}
+
+void UIHUDInstantMazeSummonInfoItem::UpdateBuff(MirelActor& actor, float time_out, std::int64_t buff_id,
+                                                int buff_count) {
+  if (!IsBound(actor)) return;
+  if (UIBuffState* row = _uiviewUibuffstate.Get()) row->UpdateBuffIcon(buff_id, time_out, buff_count);
+}
+
+void UIHUDInstantMazeSummonInfoItem::RemoveBuff(MirelActor& actor, std::int64_t buff_id) {
+  if (!IsBound(actor)) return;
+  if (UIBuffState* row = _uiviewUibuffstate.Get()) row->RemoveBuffIcon(buff_id);
+}
+
+void UIHUDInstantMazeSummonInfoItem::RemoveBuffAll() {
+  UIBuffState* row = _uiviewUibuffstate.Get();
+  if (!row) return;
+  if (_actorInfo && row->GetOwnerAid() == *_actorInfo) return;
+  row->RemoveAllBuffIcon();
+}
 
 void UIHUDInstantMazeSummonInfoItem::SetEmptySlot() {
   if (_selectFrame) _selectFrame->SetActive(false);
   if (_deathMark) _deathMark->SetActive(false);
   if (_content) _content->SetActive(false);
+  RemoveBuffAll();
 }
 
 void UIHUDInstantMazeSummonInfoItem::ClearData() {
   _thumbnailMonster.reset();
   Unbind();
+  RemoveBuffAll();
 }
 
 void UIHUDInstantMazeSummonInfoItem::Unbind() {
@@ -78,7 +157,11 @@ void UIHUDInstantMazeSummonInfoItem::SetSlot(const KVNF::ThumbnailMonster* recor
     ClearData();
     return;
   }
-  if (_thumbnailMonster && _thumbnailMonster->actor_key() != record->actor_key()) Unbind();
+  // Another servant takes the slot: the last one's listener and buffs go.
+  if (_thumbnailMonster && _thumbnailMonster->actor_key() != record->actor_key()) {
+    Unbind();
+    RemoveBuffAll();
+  }
   _thumbnailMonster = *record;
   if (_content) _content->SetActive(true);
   if (MirelActor* actor = MirelActorManager::GetActorByKey(record->actor_key())) {
@@ -101,7 +184,9 @@ void UIHUDInstantMazeSummonInfoItem::SetUpdateActor(std::int64_t actorId) {
   const std::string& nick = actor->NickName();
   if (_nameLabel) _nameLabel->SetText(nick.empty() ? actor->DisplayName() : nick);
   SetLevel();
+  UpdateAttribute(actor->PlayerData().AttackerOpposition());
   if (_content) _content->SetActive(true);
+  UpdateWeapon(actor->ActorKey());
   if (_deathMark) _deathMark->SetActive(actor->IsDead());
 }
 
@@ -111,7 +196,32 @@ void UIHUDInstantMazeSummonInfoItem::SetDefaultInfo() {
   const std::string& nick = _thumbnailMonster->nickname();
   if (_nameLabel) _nameLabel->SetText(!nick.empty() ? nick : (row ? row->Name() : std::string()));
   SetLevel();
+  const std::string attribute = row ? row->Attribute.str() : std::string();
+  UpdateAttribute(MirelHelper::GetOpposition(&attribute));
+  UpdateWeapon(_thumbnailMonster->actor_key());
   SetHp(_thumbnailMonster->hp(), _thumbnailMonster->hp_max());
+}
+
+void UIHUDInstantMazeSummonInfoItem::UpdateAttribute(int opposition) {
+  if (opposition == _opposition) return;
+  _opposition = opposition;
+  engine::Image* icon = _imageAttribute.Get();
+  if (!icon) return;
+  engine::Sprite* sprite = MirelIconCache::GetAttributePartySlotSprite(opposition);
+  if (sprite) icon->SetSprite(sprite);
+  icon->sceneObject()->SetActive(sprite != nullptr);
+}
+
+// The icon is loaded only when the class changes; a missing icon leaves the
+// image without a picture.
+void UIHUDInstantMazeSummonInfoItem::UpdateWeapon(int actorKey) {
+  const GameActorData::Ptr row = GameActorData::Find(actorKey);
+  const std::string klass = row ? row->klass.str() : std::string(kGuardianIcon);
+  if (klass == _actorKlass) return;
+  _actorKlass = klass;
+  const std::string icon = row ? GameSkillWeaponType::GetIconResName(row->klass) : std::string(kGuardianIcon);
+  engine::Sprite* sprite = AssetsFace::Get().LoadSprite(std::string(kRuntimeLoad) + icon + ".png");
+  if (engine::Image* image = _imageWeapon.Get()) image->SetSprite(sprite);
 }
 
 void UIHUDInstantMazeSummonInfoItem::SetLevel() {
@@ -144,6 +254,9 @@ void UIHUDInstantMazeSummonInfoItem::OnClickSelect() {
     if (_actorInfo) HudFace::Get().ShowSelectActorInfo(*_actorInfo);
     SourceDungeonInfo::Get().SetPickActor(_actorInfo).Update();
     InputCameraFace::Get().SetInstantMazeSelectActor(_actorInfo);
+    MirelPlay* play = MirelPlay::IsInatance() ? MirelPlay::Instance() : nullptr;
+    MirelPlayCursor* cursor = play ? play->PlayCursor() : nullptr;
+    if (cursor && _actorInfo) cursor->ShowSelectCursor(*_actorInfo, MirelPlayCursor::SelectActorType::Party);
     return;
   }
   HudFace::Get().HideSelectActorInfo(false);

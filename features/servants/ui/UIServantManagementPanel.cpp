@@ -184,11 +184,11 @@ void UIServantManagementPanel::Awake() {
     if (UIServantManagementPanel* panel = self.Get()) panel->Close();
   });
   if (UIViewServantList* list = _uiViewServantList.Get()) {
-    list->_onIsEmpty = [self](bool isEmpty) {
+    list->SetOnIsEmpty([self](bool isEmpty) {
       UIServantManagementPanel* panel = self.Get();
       if (!panel) return;
       if (engine::SceneObject* empty = panel->_emptyGroup.Get()) empty->SetActive(isEmpty);
-    };
+    });
     list->_onSummon = [] { CloseAll(false); };
   }
   UiParts::SetText(UiParts::CaptionOf(_skinBuyButton.Get()), StringsFace::Text("storeUI_buy"));

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -54,6 +55,7 @@ class UIViewServantList : public engine::Behaviour {
   // Run after a summon was sent (the window closes).
   std::function<void()> _onSummon;
 
+  void SetOnIsEmpty(std::function<void(bool isEmpty)> callback) { _onIsEmpty = std::move(callback); }
   bool IsEmpty() const { return _owndServantList.empty(); }
   void RefreshViewList();
   const std::vector<std::shared_ptr<Data::Servant::DataInformation>>& ViewServantList() const {

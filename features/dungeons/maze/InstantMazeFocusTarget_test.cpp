@@ -1,0 +1,70 @@
+// The maze HUD's focus target against live actors: the target's portrait.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "actor/MirelActor.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "features/dungeons/maze/UIHUDInstantMazeFocusTarget.h"
+#include "services/testing/RecordingAssets.h"
+#include "tools/tablebuilder/FixtureTables.h"
+#include "ui/hud/target/testing/TargetTestBed.h"
+
+namespace {
+
+using target_test::kMonsterKey;
+using target_test::kMonsterType;
+
+constexpr int kFoxKey = 20002;
+
+class InstantMazeFocusTargetTest : public target_test::TargetTestBed {
+ protected:
+  void AddTables(tablebuilder::FixtureTables& t) override {
+    t.Add("GameActorData", R"([{"key": 20002, "klass": "monster", "model": "Monster/fox", "bodySize": 100,
+                                "portraitIcon": "Portrait/fox"}])");
+  }
+  void SetUp() override {
+    TargetTestBed::SetUp();
+    root = engine::SceneObject::CreateWith<engine::RectTransform>("Hud");
+    root->SetActive(false);
+    widget = UIHUDInstantMazeFocusTarget::Build(root->transform());
+    root->SetActive(true);
+  }
+  void TearDown() override {
+    engine::SceneObject::Destroy(root);
+    Frame();
+    TargetTestBed::TearDown();
+  }
+  engine::SceneObject* Portrait() const { return widget->_imageTargetThumbnail->sceneObject(); }
+
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
+  engine::SceneObject* root = nullptr;
+  UIHUDInstantMazeFocusTarget* widget = nullptr;
+};
+
+TEST_F(InstantMazeFocusTargetTest, ThePortraitShowsWhenItsPictureArrives) {
+  ASSERT_NE(SpawnOther(9, kFoxKey, kMonsterType), nullptr);
+  widget->SetFocusTarget(9);
+  EXPECT_EQ(widget->ActorKey(), kFoxKey);
+  EXPECT_FALSE(Portrait()->activeSelf()) << "hidden while the picture loads";
+  ASSERT_EQ(assets.PendingPaths(), std::vector<std::string>{"Portrait/fox.png"});
+  assets.CompleteAll();
+  EXPECT_TRUE(Portrait()->activeSelf());
+  EXPECT_EQ(widget->_imageTargetThumbnail->sprite(), assets.SpriteOf("Portrait/fox.png"));
+}
+
+TEST_F(InstantMazeFocusTargetTest, ATargetWithoutAPortraitKeepsItHiddenAndALatePictureIsReleased) {
+  ASSERT_NE(SpawnOther(9, kFoxKey, kMonsterType), nullptr);
+  ASSERT_NE(SpawnOther(7, kMonsterKey, kMonsterType), nullptr);
+  widget->SetFocusTarget(9);
+  widget->SetFocusTarget(7);
+  EXPECT_EQ(widget->ActorKey(), kMonsterKey);
+  assets.CompleteAll();
+  EXPECT_FALSE(Portrait()->activeSelf());
+  EXPECT_EQ(assets.released.size(), 1u) << "the fox's picture came for a target no longer shown";
+}
+
+}  // namespace
