@@ -13,6 +13,11 @@ class Party;
 class PartyMember;
 }
 
+namespace engine {
+class Button;
+class SceneObject;
+}  // namespace engine
+
 // Guilds and parties. The party manager's re-initialisation when the play
 // scene unloads follows the play scene through SceneLifecycle.
 class GuildsPartiesFace {
@@ -69,6 +74,18 @@ class GuildsPartiesFace {
   virtual bool GetPartyInviteRemainTime(const std::string& guid, float& elapsed, float& total) = 0;
   // IsPartyMemberByGuid: the guid is in the player's party.
   virtual bool IsPartyMemberByGuid(const std::string& guid) = 0;
+  // The party invitation buttons other screens carry: UIPartyRequestBtn of
+  // list entries (ListEntry) or UIPartyRequestButton of the user info popup
+  // (InfoPopup), built with their parts on `root`; the button to press
+  // comes back.
+  enum class PartyRequestButtonLook : int { ListEntry = 0, InfoPopup = 1 };
+  virtual engine::Button* BuildPartyRequestButton(engine::SceneObject& root, PartyRequestButtonLook look) = 0;
+  // SetStatus of the button built on `root`, in its own numbering (list
+  // entry: PosibleParty 0, RequestingParty 1, MyParty 2, OffLine 3; info
+  // popup: OffLine 0, PosibleParty 1, RequestingParty 2, MyParty 3), the
+  // countdown running from `currentTime` to `targetTime` while requesting.
+  virtual void SetPartyRequestButtonStatus(engine::SceneObject& root, int state, float currentTime,
+                                           float targetTime) = 0;
   // EventPartyPush: heard at every party push; the handle removes it.
   virtual int AddPartyPushListener(std::function<void()> listener) = 0;
   virtual void RemovePartyPushListener(int handle) = 0;

@@ -362,6 +362,9 @@ class ItemsFace {
   // The inventory screen's equipment mode (EquipmentMode); -1 (NONE)
   // without the screen.
   virtual int InventoryEquipMode() = 0;
+  // UIInventoryPanel.UpdateDisasembleLock while the inventory screen is
+  // shown: a lock changed from a tooltip reaches its worn equipment.
+  virtual void UpdateInventoryDisassembleLock(std::int64_t itemId, int lockState) = 0;
   // UIBoxOpenPanel.Show(item) with the action its open button runs with
   // the count chosen.
   virtual void ShowBoxOpenPanel(const KVNFCopyClass::InvenItem& item, std::function<void(std::int64_t count)> onOpen) = 0;

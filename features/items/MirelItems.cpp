@@ -513,6 +513,10 @@ bool MirelItems::IsInventoryPanelShown() {
   UIInventoryPanel* panel = UIInventoryPanel::GetDefault();
   return panel && panel->IsShow();
 }
+void MirelItems::UpdateInventoryDisassembleLock(std::int64_t itemId, int lockState) {
+  UIInventoryPanel* panel = UIInventoryPanel::GetDefault();
+  if (panel && panel->IsShow()) panel->UpdateDisasembleLock(itemId, lockState);
+}
 bool MirelItems::HasInventoryPanel() { return UIInventoryPanel::GetDefault() != nullptr; }
 void MirelItems::SetInventoryActiveToggle() {
   if (UIInventoryPanel* panel = UIInventoryPanel::GetDefault()) {

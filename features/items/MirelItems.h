@@ -162,6 +162,7 @@ class MirelItems final : public ItemsFace {
   void SendItemChangeToStorage(std::int64_t itemId, std::int64_t count) override;
   void SendItemChangeToInven(std::int64_t itemId, std::int64_t count) override;
   bool IsInventoryMultiSelect() override;
+  void UpdateInventoryDisassembleLock(std::int64_t itemId, int lockState) override;
   int InventoryEquipMode() override;
   void ShowBoxOpenPanel(const KVNFCopyClass::InvenItem& item, std::function<void(std::int64_t count)> onOpen) override;
   bool HasItemStoragePanel() override;

@@ -8,6 +8,8 @@
 #include "features/party/ui/UIPartyNumberPad.h"
 #include "features/party/ui/UIPartyQuickJoinParty.h"
 #include "features/party/ui/UIPartyQuickMenu.h"
+#include "features/party/ui/UIPartyRequestBtn.h"
+#include "features/party/ui/UIPartyRequestButton.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/ViewTemplates.h"
 #include "ui/hud/field/UIPartyMemberListPanel.h"
@@ -54,6 +56,20 @@ void MirelGuildsParties::OpenPartyQuickMenu() { UIPartyQuickMenu::OpenAndGet(); 
 
 void MirelGuildsParties::SetPartyQuickMenuLayout(int index) {
   if (UIPartyQuickMenu* menu = UIPartyQuickMenu::Get()) menu->SetLayout(index);
+}
+
+engine::Button* MirelGuildsParties::BuildPartyRequestButton(engine::SceneObject& root, PartyRequestButtonLook look) {
+  if (look == PartyRequestButtonLook::InfoPopup) return UIPartyRequestButton::Build(root)->PartyRequestButton();
+  return UIPartyRequestBtn::Build(root)->PartyReqBtn();
+}
+
+void MirelGuildsParties::SetPartyRequestButtonStatus(engine::SceneObject& root, int state, float currentTime,
+                                                     float targetTime) {
+  if (auto* entry = root.GetComponent<UIPartyRequestBtn>()) {
+    entry->SetStatus(static_cast<UIPartyRequestBtn::PartyRequestBtnStateType>(state), currentTime, targetTime);
+  } else if (auto* popup = root.GetComponent<UIPartyRequestButton>()) {
+    popup->SetStatus(static_cast<UIPartyRequestButton::PartyRequestState>(state), currentTime, targetTime);
+  }
 }
 
 bool MirelGuildsParties::GetPartyInviteRemainTime(const std::string& guid, float& elapsed, float& total) {

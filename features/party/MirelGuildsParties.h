@@ -54,6 +54,8 @@ class MirelGuildsParties final : public GuildsPartiesFace {
   void SetPartyQuickMenuLayout(int index) override;
   bool GetPartyInviteRemainTime(const std::string& guid, float& elapsed, float& total) override;
   bool IsPartyMemberByGuid(const std::string& guid) override { return party_.IsPartyMemberByGuid(guid); }
+  engine::Button* BuildPartyRequestButton(engine::SceneObject& root, PartyRequestButtonLook look) override;
+  void SetPartyRequestButtonStatus(engine::SceneObject& root, int state, float currentTime, float targetTime) override;
   int AddPartyPushListener(std::function<void()> listener) override;
   void RemovePartyPushListener(int handle) override;
   // The invitation window exists and is shown.

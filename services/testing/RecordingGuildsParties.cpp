@@ -1,5 +1,9 @@
 #include "services/testing/RecordingGuildsParties.h"
 
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+
 RecordingGuildsParties::RecordingGuildsParties() = default;
 RecordingGuildsParties::~RecordingGuildsParties() = default;
 
@@ -54,6 +58,19 @@ void RecordingGuildsParties::UIShowPartyInvitationPopup(const std::string& nickn
 void RecordingGuildsParties::OpenPartyQuickMenu() { Note("OpenPartyQuickMenu"); }
 
 void RecordingGuildsParties::SetPartyQuickMenuLayout(int index) { Note("SetPartyQuickMenuLayout", index); }
+engine::Button* RecordingGuildsParties::BuildPartyRequestButton(engine::SceneObject& root,
+                                                                PartyRequestButtonLook look) {
+  Note("BuildPartyRequestButton", static_cast<int>(look));
+  engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("partyReqBtn");
+  object->transform()->SetParent(root.transform(), false);
+  return object->AddComponent<engine::Button>();
+}
+
+void RecordingGuildsParties::SetPartyRequestButtonStatus(engine::SceneObject& root, int state, float currentTime,
+                                                         float targetTime) {
+  Note("SetPartyRequestButtonStatus", state, currentTime, targetTime);
+  partyRequestStates[&root] = state;
+}
 
 bool RecordingGuildsParties::GetPartyInviteRemainTime(const std::string& guid, float& elapsed, float& total) {
   const auto it = inviteRemainTimes.find(guid);

@@ -40,6 +40,10 @@ class RecordingGuildsParties : public GuildsPartiesFace, public RecordingDouble 
   void SetPartyQuickMenuLayout(int index) override;
   bool GetPartyInviteRemainTime(const std::string& guid, float& elapsed, float& total) override;
   bool IsPartyMemberByGuid(const std::string& guid) override { return partyGuids.count(guid) > 0; }
+  // A plain button under the root; the states set are noted and kept by root.
+  engine::Button* BuildPartyRequestButton(engine::SceneObject& root, PartyRequestButtonLook look) override;
+  void SetPartyRequestButtonStatus(engine::SceneObject& root, int state, float currentTime, float targetTime) override;
+  std::map<const engine::SceneObject*, int> partyRequestStates;
   int AddPartyPushListener(std::function<void()> listener) override;
   void RemovePartyPushListener(int handle) override { partyPushListeners.erase(handle); }
   // Running invitations by guid (elapsed, total seconds), the party's

@@ -383,6 +383,10 @@ void RecordingItems::SendItemChangeToInven(std::int64_t itemId, std::int64_t cou
   Note("SendItemChangeToInven", itemId, count);
 }
 bool RecordingItems::IsInventoryMultiSelect() { return inventoryMultiSelect; }
+
+void RecordingItems::UpdateInventoryDisassembleLock(std::int64_t itemId, int lockState) {
+  Note("UpdateInventoryDisassembleLock", itemId, lockState);
+}
 int RecordingItems::InventoryEquipMode() { return inventoryEquipMode; }
 void RecordingItems::ShowBoxOpenPanel(const KVNFCopyClass::InvenItem& item, std::function<void(std::int64_t)> onOpen) {
   Note("ShowBoxOpenPanel", item.Id());

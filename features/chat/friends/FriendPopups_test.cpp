@@ -349,6 +349,8 @@ TEST_F(FriendPopupsTest, ThePartyButtonInvitesAnOnlineUserOnlyWhereThePlayerMayI
     res.mutable_slot()->mutable_extra()->set_online_status(c.online ? 1 : 0);
     popup->Process_detail_pc_info_res(res);
     EXPECT_EQ(popup->PartyState(), c.state) << c.online << c.member << c.inParty << c.leads;
+    // The invitation button itself shows the state.
+    EXPECT_EQ(parties.partyRequestStates[popup->_partyRequest.Get()], static_cast<int>(c.state));
     parties.calls.clear();
     popup->_partyButton->onClick.Invoke();
     EXPECT_EQ(parties.Has("UIShowPartyInvitationPopup(Pal,5@5,77)"), c.state == State::PosibleParty);

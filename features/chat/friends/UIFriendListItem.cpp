@@ -54,10 +54,13 @@ engine::SceneObject* UIFriendListItem::Build(engine::Transform* parent) {
   item->_housingIcon0 = UiParts::Rect(item->_housingButton->transform(), "HousingIcon0");
   item->_housingIcon1 = UiParts::Rect(item->_housingButton->transform(), "HousingIcon1");
   item->_housingIcon2 = UiParts::Rect(item->_housingButton->transform(), "HousingIcon2");
-  item->_partyButton = SocialViewParts::MakeButton("PartyButton", t);
+  engine::SceneObject* party = UiParts::Rect(t, "PartyButton");
+  item->_partyRequest = party;
+  item->_partyButton = GuildsPartiesFace::Get().BuildPartyRequestButton(
+      *party, GuildsPartiesFace::PartyRequestButtonLook::ListEntry);
   for (std::size_t i = 0; i < item->_partyIcons.size(); ++i) {
-    item->_partyBackImages[i] = UiParts::Rect(item->_partyButton->transform(), "PartyBack" + std::to_string(i));
-    item->_partyIcons[i] = UiParts::Rect(item->_partyButton->transform(), "PartyIcon" + std::to_string(i));
+    item->_partyBackImages[i] = UiParts::Rect(party->transform(), "PartyBack" + std::to_string(i));
+    item->_partyIcons[i] = UiParts::Rect(party->transform(), "PartyIcon" + std::to_string(i));
   }
   item->_favoriteButton = SocialViewParts::MakeButton("FavoriteButton", t);
   item->_starIcon = UiParts::Rect(item->_favoriteButton->transform(), "StarIcon");
@@ -76,7 +79,7 @@ engine::SceneObject* UIFriendListItem::Build(engine::Transform* parent) {
   SocialViewParts::Place(item->_infoButton->sceneObject(), 560, 20, 100, 60);
   SocialViewParts::Place(item->_whisperButton->sceneObject(), 670, 20, 100, 60);
   SocialViewParts::Place(item->_housingButton->sceneObject(), 780, 20, 100, 60);
-  SocialViewParts::Place(item->_partyButton->sceneObject(), 890, 20, 100, 60);
+  SocialViewParts::Place(party, 890, 20, 100, 60);
   SocialViewParts::Place(item->_favoriteButton->sceneObject(), 1000, 20, 80, 60);
   SocialViewParts::Place(item->_sendRequestButton->sceneObject(), 780, 20, 140, 60);
   SocialViewParts::Place(item->_cancelRequestButton->sceneObject(), 780, 20, 140, 60);
@@ -158,6 +161,7 @@ void UIFriendListItem::SetButtonGorup(FriendListTabType tab) {
                                  _sendRequestButton.Get(), _cancelRequestButton.Get(), _acceptButton.Get(),
                                  _rejectButton.Get(), _favoriteButton.Get()})
     if (button) button->sceneObject()->SetActive(false);
+  UiParts::Show(_partyRequest.Get(), tab == FriendListTabType::FriendList);
   if (engine::Text* time = _requestTimeText.Get()) time->sceneObject()->SetActive(false);
   MirelTimerEvent::Stop(timerKey_, false);
   auto show = [](engine::Button* button, bool interactable) {
@@ -198,15 +202,24 @@ void UIFriendListItem::SetPartyJoinState() {
   GuildsPartiesFace& parties = GuildsPartiesFace::Get();
   partyInviteElapsed_ = 0.0f;
   partyInviteTotal_ = 0.0f;
+  const auto setStatus = [this, &parties] {
+    if (engine::SceneObject* party = _partyRequest.Get())
+      parties.SetPartyRequestButtonStatus(*party, static_cast<int>(partyState_), partyInviteElapsed_,
+                                          partyInviteTotal_);
+  };
   if (parties.GetPartyInviteRemainTime(guid_, partyInviteElapsed_, partyInviteTotal_)) {
     partyState_ = PartyState::RequestingParty;
+    setStatus();
     SetPartyIconIndex(0);
     return;
   }
+  partyInviteElapsed_ = 0.0f;
+  partyInviteTotal_ = 0.0f;
   const bool member = parties.IsPartyMemberByGuid(guid_);
   const bool mayInvite = !parties.IsAvailablePartyLeave() || parties.IsLeader(ActorsFace::Get().ControlActorId());
   partyState_ = HasFlag(Login) && !HasFlag(FullParty) && !member && mayInvite ? PartyState::PosibleParty
                                                                               : PartyState::OffLine;
+  setStatus();
   if (member) {
     SetPartyIconIndex(1);
   } else {

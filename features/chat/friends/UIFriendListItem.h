@@ -46,7 +46,7 @@ class UIFriendListItem : public engine::Behaviour {
   };
 
   // UIPartyRequestBtn's states.
-  enum class PartyState : int { OffLine = 0, PosibleParty = 1, RequestingParty = 2, MyParty = 3 };
+  enum class PartyState : int { PosibleParty = 0, RequestingParty = 1, MyParty = 2, OffLine = 3 };
 
   static engine::SceneObject* Build(engine::Transform* parent);
 
@@ -86,6 +86,8 @@ class UIFriendListItem : public engine::Behaviour {
       _housingIcon1, _housingIcon2;
   engine::Ref<engine::Button> _infoButton, _whisperButton, _housingButton, _partyButton, _favoriteButton,
       _sendRequestButton, _cancelRequestButton, _acceptButton, _rejectButton;
+  // The party invitation button (UIPartyRequestBtn) and its icons.
+  engine::Ref<engine::SceneObject> _partyRequest;
   std::array<engine::Ref<engine::SceneObject>, 3> _partyIcons, _partyBackImages;
   engine::Color onlineColor{21 / 255.0f, 144 / 255.0f, 70 / 255.0f, 1.0f};
   engine::Color offlineColor{241 / 255.0f, 84 / 255.0f, 63 / 255.0f, 1.0f};

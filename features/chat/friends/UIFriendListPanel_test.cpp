@@ -257,6 +257,25 @@ TEST_F(UIFriendListPanelTest, TheRowsPartyStateFollowsTheInvitationThePartyAndEa
   EXPECT_FALSE(panel->Row(2)->_partyIcons[0]->activeSelf());
 }
 
+TEST_F(UIFriendListPanelTest, TheRowsInvitationButtonTakesThePartyStateAndCountsDownAPendingInvitation) {
+  using State = UIFriendListItem::PartyState;
+  parties.availableInviteParty = true;
+  Answer(0, {Slot("a", 1, 0), Slot("b", 0, 1)});
+  ASSERT_EQ(panel->Row(0)->Guid(), "a");
+  const auto stateOf = [&](int row) { return parties.partyRequestStates[panel->Row(row)->_partyRequest.Get()]; };
+  EXPECT_EQ(stateOf(0), static_cast<int>(State::PosibleParty));
+  EXPECT_EQ(stateOf(1), static_cast<int>(State::OffLine));
+  parties.inviteRemainTimes["a"] = {2.0f, 30.0f};
+  parties.calls.clear();
+  parties.RaisePartyPush();
+  EXPECT_EQ(stateOf(0), static_cast<int>(State::RequestingParty));
+  EXPECT_TRUE(parties.Has("SetPartyRequestButtonStatus(1,2,30)"));
+  // Only the friends tab carries the invitation button.
+  panel->OnValueChangedTab(1);
+  Answer(4, {Slot("r", 1)});
+  EXPECT_FALSE(panel->Row(0)->_partyRequest->activeSelf());
+}
+
 TEST_F(UIFriendListPanelTest, HousingVisitsAnswerByTheLandsState) {
   KVNF::LoginPCSlot locked = Slot("l", 1);
   locked.set_housing_open(1);

@@ -77,7 +77,10 @@ void UIFriendSimplelInfoPopup::BuildTemplate(engine::SceneObject& root) {
   popup->_connectState0 = UiParts::Rect(c, "ConnectState0");
   popup->_connectState1 = UiParts::Rect(c, "ConnectState1");
   popup->_whisperButton = SocialViewParts::MakeButton("WhisperButton", c);
-  popup->_partyButton = SocialViewParts::MakeButton("PartyButton", c);
+  engine::SceneObject* party = UiParts::Rect(c, "PartyButton");
+  popup->_partyRequest = party;
+  popup->_partyButton = GuildsPartiesFace::Get().BuildPartyRequestButton(
+      *party, GuildsPartiesFace::PartyRequestButtonLook::InfoPopup);
   popup->_friendRequestButton = SocialViewParts::MakeButton("FriendRequestButton", c);
   popup->_friendCancelButton = SocialViewParts::MakeButton("FriendCancelButton", c);
   popup->_housingButton = SocialViewParts::MakeButton("HousingButton", c);
@@ -369,6 +372,11 @@ void UIFriendSimplelInfoPopup::CheckUpdatePartyBtn() {
                                                                          : PartyButtonState::OffLine;
   } else {
     _partyState = PartyButtonState::PosibleParty;
+  }
+  if (engine::SceneObject* party = _partyRequest.Get()) {
+    const bool requesting = _partyState == PartyButtonState::RequestingParty;
+    parties.SetPartyRequestButtonStatus(*party, static_cast<int>(_partyState), requesting ? elapsed : 0.0f,
+                                        requesting ? total : 0.0f);
   }
   if (engine::Button* party = _partyButton.Get()) {
     party->SetInteractable(_partyState == PartyButtonState::PosibleParty ||

@@ -79,6 +79,8 @@ class UIFriendSimplelInfoPopup : public UIPanel<UIFriendSimplelInfoPopup> {
   engine::Ref<engine::SceneObject> _countryIcon, _contentRoot, _connectState0, _connectState1, _lockImage;
   engine::Ref<engine::Text> _nameText, _levelText, _affiliationText, _connectText;
   engine::Ref<UIActorInfoSummary> _actorInfoSummary;
+  // The party invitation button (UIPartyRequestButton) on its root.
+  engine::Ref<engine::SceneObject> _partyRequest;
   engine::Ref<engine::Button> _closeButton, _whisperButton, _partyButton, _friendRequestButton, _friendCancelButton,
       _housingButton;
   engine::Ref<UIModelView> _modelView;

@@ -8,7 +8,6 @@
 #include "data/rows/GameItemData.h"
 #include "engine/anim/Animator.h"
 #include "engine/camera/Camera.h"
-#include "engine/core/Lifecycle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Vector3.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
 #include "features/enchant/enchant/EnchantStatText.h"
 #include "features/enchant/enchant/UIEnchantAbility.h"
 #include "features/enchant/enchant/UIEnchantSkill.h"
@@ -27,9 +27,19 @@
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
+
+// A materials list cell: the item icon at the cell's size.
+engine::SceneObject* MaterialCell(engine::Transform* parent) {
+  const engine::Vector2 size(100, 100);
+  engine::SceneObject* cell = UiParts::Rect(parent, "disassembleContentsObject", size);
+  UIInvenItem::GetOrBuild(*cell);
+  if (engine::RectTransform* rect = engine::RectTransform::Of(cell)) rect->SetSizeDelta(size);
+  return cell;
+}
 
 using Entries = std::vector<const KVNF::TextItem*>;
 
@@ -113,7 +123,10 @@ void UIEnchantResultPanel::BuildTemplate(engine::SceneObject& root) {
   }
   p->_disassemblePanelObject = UiParts::Rect(t, "disassemblePanel");
   p->_failTitleText = UiParts::RichLabel(p->_disassemblePanelObject->transform(), "failTitleText");
-  p->_disassembleScrollView = UiParts::Rect(p->_disassemblePanelObject->transform(), "disassembleScrollView");
+  p->_disassembleScrollView = UiParts::ListArea(p->_disassemblePanelObject->transform(), "disassembleScrollView",
+                                                {420, 300}, {0, -40}, UiParts::Flow::Down);
+  p->_disassembleContentsObject = MaterialCell(p->_disassembleScrollView->content()->transform())->GetComponent<UIInvenItem>();
+  p->_disassembleContentsObject->sceneObject()->SetActive(false);
   p->_optionSuccessionPanelObject = UiParts::Rect(t, "optionSuccessionPanel");
   engine::Transform* o = p->_optionSuccessionPanelObject->transform();
   for (int i = 0; i < kAbilityRows; ++i) {
@@ -626,35 +639,43 @@ void UIEnchantResultPanel::SetDisassembleInfo() {
 }
 
 void UIEnchantResultPanel::FillDisassembleList() {
-  for (auto& cell : disassembleCells_) {
-    if (engine::SceneObject* object = cell.Get()) engine::Lifecycle::Destroy(*object);
+  if (!uiDisassembleItemScrollView && _disassembleScrollView && _disassembleContentsObject) {
+    const engine::Ref<UIEnchantResultPanel> self(this);
+    uiDisassembleItemScrollView = std::make_unique<UICommonScrollView<UIInvenItem>>(
+        UICommonScrollView<UIInvenItem>::Direction::VERTICAL, _disassembleScrollView.Get(),
+        _disassembleContentsObject->sceneObject(),
+        [self](int index, UIInvenItem* cell) {
+          if (self) self->OnUpdateDisassembleItem(index, cell);
+        },
+        [](engine::Transform* parent) { return MaterialCell(parent); });
   }
-  disassembleCells_.clear();
-  engine::SceneObject* list = _disassembleScrollView.Get();
-  if (!list) return;
+  if (uiDisassembleItemScrollView) uiDisassembleItemScrollView->MakeList(static_cast<int>(_disassembleItemList.size()));
+}
+
+void UIEnchantResultPanel::OnUpdateDisassembleItem(int index, UIInvenItem* cell) {
+  if (!cell || index < 0 || index >= static_cast<int>(_disassembleItemList.size())) return;
+  engine::SceneObject& object = *cell->sceneObject();
   ItemsFace& items = ItemsFace::Get();
-  for (std::size_t i = 0; i < _disassembleItemList.size(); ++i) {
-    engine::SceneObject* cell = UiParts::Rect(list->transform(), "material" + std::to_string(i));
-    items.SetInvenItemData(*cell, _disassembleItemList[i], InvenItemIconPreset::InventoryNormal, false, false);
-    engine::Ref<UIEnchantResultPanel> self(this);
-    auto item = std::make_shared<KVNFCopyClass::InvenItem>(_disassembleItemList[i]);
-    items.SetInvenItemClickListener(*cell, [self, item](bool isOn) {
-      if (!isOn) {
-        TooltipsFace::Get().HideTwinTooltip();
-        return false;
-      }
-      ItemIconTooltipRequest request;
-      request.item = item;
-      request.onClose = [self] {
-        UIEnchantResultPanel* panel = self.Get();
-        if (!panel) return;
-        for (auto& c : panel->disassembleCells_) {
-          if (engine::SceneObject* object = c.Get()) ItemsFace::Get().SetInvenItemToggle(*object, false);
-        }
-      };
-      TooltipsFace::Get().ShowItemIconTwinTooltip(request);
+  const KVNFCopyClass::InvenItem& material = _disassembleItemList[static_cast<std::size_t>(index)];
+  items.SetInvenItemData(object, material, InvenItemIconPreset::InventoryNormal, false, false);
+  const engine::Ref<UIEnchantResultPanel> self(this);
+  auto item = std::make_shared<KVNFCopyClass::InvenItem>(material);
+  items.SetInvenItemClickListener(object, [self, item](bool isOn) {
+    if (!isOn) {
+      TooltipsFace::Get().HideTwinTooltip();
       return false;
-    });
-    disassembleCells_.emplace_back(cell);
-  }
+    }
+    ItemIconTooltipRequest request;
+    request.item = item;
+    // Closing the tooltip turns every material off again.
+    request.onClose = [self] {
+      UIEnchantResultPanel* panel = self.Get();
+      if (!panel || !panel->uiDisassembleItemScrollView) return;
+      for (UIInvenItem* shown : panel->uiDisassembleItemScrollView->GetPhysicsArray()) {
+        if (shown) ItemsFace::Get().SetInvenItemToggle(*shown->sceneObject(), false);
+      }
+    };
+    TooltipsFace::Get().ShowItemIconTwinTooltip(request);
+    return false;
+  });
 }

@@ -12,6 +12,7 @@
 #include "features/enchant/enchant/ItemChangeResCopyData.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
 
@@ -20,6 +21,7 @@ class Animator;
 class Button;
 class RichTextLabel;
 class SceneObject;
+class ScrollRect;
 class Transform;
 }  // namespace engine
 
@@ -27,6 +29,7 @@ class GameItemData;
 class MirelSoundClip;
 class UIEnchantAbility;
 class UIEnchantSkill;
+class UIInvenItem;
 class UISuccessionAbility;
 
 // The full-screen presentation of an item-growth result: a single enchant
@@ -58,7 +61,9 @@ class UIEnchantResultPanel : public KVUI::UITemplateBehaviour<UIEnchantResultPan
   engine::Ref<engine::SceneObject> _enchantInvenItem;
   engine::Ref<engine::SceneObject> _itemParentObject;
   engine::Ref<engine::SceneObject> _itemPositionTargetTransform;
-  engine::Ref<engine::SceneObject> _disassembleScrollView;
+  engine::Ref<engine::ScrollRect> _disassembleScrollView;
+  // The materials list's cell template.
+  engine::Ref<UIInvenItem> _disassembleContentsObject;
   engine::Ref<engine::SceneObject> _enchantSubAbilityObject;
   engine::Ref<engine::SceneObject> _enchantSkillsObject;
   engine::Ref<engine::RichTextLabel> _titleText;
@@ -109,6 +114,7 @@ class UIEnchantResultPanel : public KVUI::UITemplateBehaviour<UIEnchantResultPan
   bool IsItemMoving() const { return moveRoutine_.IsRunning(); }
   // The materials the reply returned, as listed on the materials board.
   const std::vector<KVNFCopyClass::InvenItem>& DisassembleItems() const { return _disassembleItemList; }
+  UICommonScrollView<UIInvenItem>* DisassembleList() const { return uiDisassembleItemScrollView.get(); }
 
   void Start() override;
   void OnDestroy() override;
@@ -142,6 +148,7 @@ class UIEnchantResultPanel : public KVUI::UITemplateBehaviour<UIEnchantResultPan
   void UpdateOptionSuccession(const char* key);
   void SetDisassembleInfo();
   void FillDisassembleList();
+  void OnUpdateDisassembleItem(int index, UIInvenItem* cell);
   const KVNFCopyClass::InvenItem* NextItem() const { return hasNext_ ? &_nextInvenItem : nullptr; }
 
   EnchantState _curState = EnchantState::None;
@@ -158,7 +165,7 @@ class UIEnchantResultPanel : public KVUI::UITemplateBehaviour<UIEnchantResultPan
   std::shared_ptr<MirelSoundClip> _soundClip;
   std::map<std::string, std::size_t> AniHashKeyDic;
   std::vector<KVNFCopyClass::InvenItem> _disassembleItemList;
-  std::vector<engine::Ref<engine::SceneObject>> disassembleCells_;
+  std::unique_ptr<UICommonScrollView<UIInvenItem>> uiDisassembleItemScrollView;
   bool listMade_ = false;
   engine::RoutineHandle watchRoutine_;
   engine::RoutineHandle moveRoutine_;

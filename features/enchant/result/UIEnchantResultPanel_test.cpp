@@ -19,6 +19,7 @@
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 #include "ui/widgets/testing/InvenItemRecords.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
@@ -204,6 +205,8 @@ TEST_F(EnchantResult, ADestroyedItemShowsTheMaterialsTheReplyReturned) {
   ASSERT_EQ(screen->DisassembleItems().size(), 1u);
   EXPECT_EQ(screen->DisassembleItems()[0].Key(), kStone);
   EXPECT_EQ(screen->DisassembleItems()[0].Count(), 4);
+  ASSERT_NE(screen->DisassembleList(), nullptr);
+  EXPECT_NE(screen->DisassembleList()->Get(0), nullptr);
   screen->_screenTouchButton->onClick.Invoke();
   EXPECT_TRUE(Shown(screen->_disassemblePanelObject.Get()));
   EXPECT_FALSE(Shown(screen->_enchantPanelObject.Get()));

@@ -11,6 +11,7 @@
 #include "features/items/inventory/screen/UIInventoryPanel.h"
 #include "features/items/model/MirelItemChangeControl.h"
 #include "features/items/model/MirelItemQueryManager.h"
+#include "features/items/presets/UIEquipPresetPanel.h"
 #include "features/items/storage/UIItemStorageControl.h"
 #include "net/session/model/DEZExtensions.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
@@ -18,6 +19,7 @@
 #include "services/WorldFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 
 namespace {
@@ -62,6 +64,9 @@ UIItemStoragePanel* UIItemStoragePanel::BuildTemplate(engine::SceneObject& root)
   panel->uiStorageTab = HeaderTab("StorageTab", t);
   panel->uiInventoryControl = UIInventoryControl::BuildTemplate(*UiParts::Rect(t, "UIInventoryControl"));
   panel->uiItemStorageControl = UIItemStorageControl::BuildTemplate(*UiParts::Rect(t, "UIItemStorageControl"));
+  engine::SceneObject* presets = UiParts::Rect(t, UIEquipPresetPanel::kBuilder, {600, 320});
+  UIEquipPresetPanel::BuildTemplate(*presets);
+  panel->uiEquipItemPanel = presets->GetComponent<UIEquipPresetPanel>();
   panel->acSingleTooltipShow = engine::RectTransform::Of(UiParts::Rect(t, "SingleTooltipShow"));
   return panel;
 }
@@ -100,6 +105,22 @@ void UIItemStoragePanel::InitControl() {
   Context.ItemOnEventLeftItemTooltipEvent = [self](int eventType, std::int64_t itemId) {
     if (self) self->Move(eventType, itemId, false);
   };
+  if (UIEquipPresetPanel* presets = uiEquipItemPanel.Get()) {
+    presets->_onDoubleClickInvenItemEvent = [self](UIInvenItem* icon, int index) {
+      if (self) self->OnDoubleClickMoveStorageItemEvent(icon, index);
+    };
+    presets->SetInit(UIEquipPresetPanel::PresetType::STORAGE, true);
+  }
+}
+
+void UIItemStoragePanel::OnDoubleClickMoveStorageItemEvent(UIInvenItem* icon, int /*index*/) {
+  const auto item = icon ? icon->InvenItem() : nullptr;
+  if (!item || !Context.ItemOnEventItemTooltipEvent) return;
+  Context.ItemOnEventItemTooltipEvent(kEventMove, item->Id());
+}
+
+void UIItemStoragePanel::ShowPresets() {
+  if (UIEquipPresetPanel* presets = uiEquipItemPanel.Get()) presets->Show();
 }
 
 void UIItemStoragePanel::Move(int eventType, std::int64_t itemId, bool toStorage) const {
@@ -150,6 +171,7 @@ void UIItemStoragePanel::OnShow(ShowUIContentsParam* /*param*/, const std::vecto
   SetClickControlEvents(true);
   if (UIInventoryControl* bag = uiInventoryControl.Get()) bag->Show(nullptr);
   if (UIItemStorageControl* storage = uiItemStorageControl.Get()) storage->Show();
+  ShowPresets();
 }
 
 void UIItemStoragePanel::OnHide(ShowUIContentsParam* /*param*/) {
@@ -208,15 +230,18 @@ void UIItemStoragePanel::SetTooltipPosition() {
     const engine::Vector3 anchor = panel->acSingleTooltipShow->position();
     if (UIItemStorageControl* storage = panel->uiItemStorageControl.Get()) storage->SetToolTipPosition(anchor);
     if (UIInventoryControl* bag = panel->uiInventoryControl.Get()) bag->SetToolTipPosition(anchor);
+    if (UIEquipPresetPanel* presets = panel->uiEquipItemPanel.Get()) presets->SetTooltipPosition(anchor);
   });
 }
 
 void UIItemStoragePanel::UpdateInventoryItemListUI() {
   if (UIInventoryControl* bag = uiInventoryControl.Get()) bag->ManualUpdateListItem();
+  ShowPresets();
 }
 
 void UIItemStoragePanel::UpdateItemStorageItemListUI() {
   if (UIItemStorageControl* storage = uiItemStorageControl.Get()) storage->UpdateInventoryItemList(true);
+  ShowPresets();
 }
 
 std::shared_ptr<KVNFCopyClass::InvenItem> UIItemStoragePanel::GetEquippedNormalWeapon() const {
@@ -231,6 +256,7 @@ std::shared_ptr<KVNFCopyClass::InvenItem> UIItemStoragePanel::GetEquippedNormalW
 void UIItemStoragePanel::OnChangeLookToggle(EquipmentMode equipmentMode, const std::function<void(bool)>& /*callback*/) {
   if (equipmentMode == _equipmentMode) return;
   _equipmentMode = equipmentMode;
+  if (UIEquipPresetPanel* presets = uiEquipItemPanel.Get()) presets->EquipMode = equipmentMode;
   if (UIInventoryControl* bag = uiInventoryControl.Get()) bag->ChangeInventoryEquipMode(equipmentMode);
   if (UIItemStorageControl* storage = uiItemStorageControl.Get()) storage->ChangeInventoryEquipMode(equipmentMode);
 }

@@ -22,15 +22,18 @@ namespace KVNFCopyClass {
 class InvenItem;
 }
 class UICatagoryTab;
+class UIEquipPresetPanel;
 class UIInventoryControl;
+class UIInvenItem;
 class UIItemStorageControl;
 
-// The storage screen, a main content of the contents top bar: the bag list
-// and the storage list side by side, sharing one toggle group so that one
-// icon is selected at a time. Both lists leave out items of other actors,
+// The storage screen, a main content of the contents top bar: the bag list,
+// the storage list and the worn equipment side by side, the lists sharing
+// one toggle group so that one icon is selected at a time. Both lists leave out items of other actors,
 // worn equipment and quest-locked items. While it is open, a double touch
 // or a tooltip's move button on a bag item moves it into storage, and on a
-// storage item moves it into the bag; each list redraws when the item
+// storage item moves it into the bag; a double touch on a worn item moves
+// it into storage through the same move; each list redraws when the item
 // model reports a change of its inventory. The server is told when the
 // screen opens and closes. It shows the item model the inventory screen is
 // given (UIInventoryPanel::SetItemModel). Main thread only.
@@ -48,6 +51,7 @@ class UIItemStoragePanel : public KVUI::UITemplateBehaviour<UIItemStoragePanel>,
 
   engine::Ref<UIInventoryControl> uiInventoryControl;
   engine::Ref<UIItemStorageControl> uiItemStorageControl;
+  engine::Ref<UIEquipPresetPanel> uiEquipItemPanel;
   engine::Ref<UICatagoryTab> uiBagTab;
   engine::Ref<UICatagoryTab> uiStorageTab;
   engine::Ref<engine::RectTransform> acSingleTooltipShow;
@@ -68,6 +72,9 @@ class UIItemStoragePanel : public KVUI::UITemplateBehaviour<UIItemStoragePanel>,
   // The first worn normal weapon, or none.
   std::shared_ptr<KVNFCopyClass::InvenItem> GetEquippedNormalWeapon() const;
   void OnChangeLookToggle(EquipmentMode equipmentMode, const std::function<void(bool)>& callback);
+  // A double touch on a worn item of the preset panel: the item moves into
+  // storage.
+  void OnDoubleClickMoveStorageItemEvent(UIInvenItem* icon, int index);
   EquipmentMode curEquipmentMode() const { return _equipmentMode; }
 
  protected:
@@ -78,6 +85,7 @@ class UIItemStoragePanel : public KVUI::UITemplateBehaviour<UIItemStoragePanel>,
 
  private:
   void SetTooltipPosition();
+  void ShowPresets();
   void SetClickControlEvents(bool open);
   void Move(int eventType, std::int64_t itemId, bool toStorage) const;
 

@@ -15,6 +15,7 @@
 #include "features/items/inventory/screen/UIInventoryPanel.h"
 #include "features/items/inventory/screen/testing/ItemScreenTestBed.h"
 #include "features/items/model/MirelItemChangeControl.h"
+#include "features/items/presets/UIEquipPresetPanel.h"
 #include "features/items/storage/UIItemStorageControl.h"
 #include "features/items/testing/ItemsTestFaces.h"
 #include "net/connector/records/items.pb.h"
@@ -26,6 +27,7 @@
 #include "ui/framework/UIPopupButton.h"
 #include "ui/framework/UIPopupWindow.h"
 #include "ui/framework/UIViewText.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 #include "ui/widgets/testing/InvenItemRecords.h"
 
 namespace {
@@ -267,6 +269,32 @@ TEST_F(StorageScreen, MovesGoAcrossWhileOpen) {
   EXPECT_EQ(sent[1]->inven_type(), kDepository);
   EXPECT_EQ(sent[1]->itemidamounts(0).itemids(), 30);
   EXPECT_EQ(sent[1]->itemidamounts(0).amount(), 4);
+}
+
+TEST_F(StorageScreen, TheWornEquipmentStandsBesideTheListsAndADoubleTouchMovesAWornItemIntoStorage) {
+  KVNF::InvenItem worn = InvenItemRecords::Record(11, 1);
+  worn.set_equipped(true);
+  Fill(2, 3, {worn, InvenItemRecords::Record(10, 2, 7)}, 60);
+  panel->OnShow(nullptr, {});
+  UIEquipPresetPanel* presets = panel->uiEquipItemPanel.Get();
+  ASSERT_NE(presets, nullptr);
+  EXPECT_EQ(presets->UseType(), UIEquipPresetPanel::PresetType::STORAGE);
+  panel->OnChangeLookToggle(EquipmentMode::LOOK, nullptr);
+  EXPECT_EQ(presets->EquipMode, EquipmentMode::LOOK);
+  engine::SceneObject* cell = engine::SceneObject::CreateWith<engine::RectTransform>("Cell");
+  UIInvenItem* icon = UIInvenItem::GetOrBuild(*cell);
+  auto item = std::make_shared<KVNFCopyClass::InvenItem>();
+  item->CopyEx(worn);
+  icon->SetData(item, InvenItemIconPreset::InventoryEquipped, false, false);
+  presets->_onDoubleClickInvenItemEvent(icon, 0);
+  const auto sent = faces.connector.SentOf<KVNF::cs_management_item_change_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->inven_type(), 2);
+  EXPECT_EQ(sent[0]->value(), kDepository);
+  EXPECT_EQ(sent[0]->itemidamounts(0).itemids(), 11);
+  panel->OnDoubleClickMoveStorageItemEvent(nullptr, 0);  // an empty slot moves nothing
+  EXPECT_EQ(faces.connector.SentOf<KVNF::cs_management_item_change_req>().size(), 1u);
+  engine::SceneObject::Destroy(cell);
 }
 
 TEST_F(StorageScreen, AStorageListAnswerAfterTheControlIsGoneIsIgnored) {

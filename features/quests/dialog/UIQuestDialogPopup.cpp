@@ -13,6 +13,7 @@
 #include "features/quests/model/QuestStat.h"
 #include "features/quests/text/QuestTextFormatter.h"
 #include "services/ActorsFace.h"
+#include "services/AssetsFace.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/ResourcePathExtensions.h"
@@ -87,7 +88,71 @@ std::shared_ptr<UIQuestDialogPopup::NPCInfo> UIQuestDialogPopup::GetNPCInfo(int 
     info->Name = ActorsFace::Get().ControlActorDisplayName().value_or("");
   }
   _npcInfoDic[key] = info;
+  if (const auto it = _npcIconDic.find(actorKey); it != _npcIconDic.end()) {
+    info->IconSprite = it->second;
+  } else if (!info->IconPath.empty()) {
+    AsyncLoadPortraitIcon(actorKey, info->IconPath, [info](engine::Sprite* icon) { info->SetSprite(icon); });
+  }
   return info;
+}
+
+bool UIQuestDialogPopup::AddLoadIconFinishedEvent(int actorKey, std::function<void(engine::Sprite*)> loadCallback) {
+  auto& waiting = EventLoadIconFinished[actorKey];
+  const bool first = waiting.empty();
+  waiting.push_back(std::move(loadCallback));
+  return first;
+}
+
+void UIQuestDialogPopup::AsyncLoadPortraitIcon(int actorKey, const std::string& path,
+                                               std::function<void(engine::Sprite*)> loadCallback) {
+  const bool first = AddLoadIconFinishedEvent(actorKey, std::move(loadCallback));
+  if (ExistPortraitIcon(actorKey)) {
+    OnLoadIconFinished(actorKey);
+    return;
+  }
+  // A load for the key already runs: its arrival serves this callback too.
+  if (!first) return;
+  const engine::Ref<UIQuestDialogPopup> self(this);
+  AssetsFace::Get().LoadSpriteAsync(sceneObject()->GetInstanceID(), path, [self, actorKey](engine::Sprite* icon) {
+    if (!icon) return;
+    UIQuestDialogPopup* popup = self.Get();
+    // A portrait arriving after the popup went is given back at once.
+    if (!popup || popup->ExistPortraitIcon(actorKey)) {
+      AssetsFace::Get().ReleaseAsset(icon);
+      return;
+    }
+    popup->_npcIconDic[actorKey] = icon;
+    popup->OnLoadIconFinished(actorKey);
+  });
+}
+
+void UIQuestDialogPopup::OnLoadIconFinished(int actorKey) {
+  const auto it = EventLoadIconFinished.find(actorKey);
+  if (it == EventLoadIconFinished.end()) return;
+  const std::vector<std::function<void(engine::Sprite*)>> waiting = std::move(it->second);
+  EventLoadIconFinished.erase(it);
+  engine::Sprite* icon = _npcIconDic[actorKey];
+  for (const auto& callback : waiting) {
+    if (callback) callback(icon);
+  }
+}
+
+void UIQuestDialogPopup::UnloadAllPortraitIcon() {
+  for (const auto& [key, icon] : _npcIconDic) {
+    if (icon) AssetsFace::Get().ReleaseAsset(icon);
+  }
+  _npcIconDic.clear();
+  EventLoadIconFinished.clear();
+  for (const auto& [key, info] : _npcInfoDic) {
+    if (!info) continue;
+    info->IconSprite = nullptr;
+    info->ClearEvent();
+  }
+}
+
+void UIQuestDialogPopup::OnDestroy() {
+  UnloadAllPortraitIcon();
+  Core::UI::BaseUIView<UIQuestDialogPopup>::OnDestroy();
 }
 
 void UIQuestDialogPopup::SetQuestDialogData(const std::vector<std::shared_ptr<NPCSceneData>>& sceneDataList,
@@ -133,5 +198,6 @@ void UIQuestDialogPopup::Hide() {
   std::function<void()> onClose = std::move(_EventClose);
   _EventClose = nullptr;
   if (onClose) onClose();
+  UnloadAllPortraitIcon();
   Close();
 }

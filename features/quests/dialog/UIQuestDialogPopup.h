@@ -17,6 +17,7 @@ namespace engine {
 class Button;
 class RichTextLabel;
 class SceneObject;
+class Sprite;
 }  // namespace engine
 
 // Lets the player read again what was said in a quest: every scene line
@@ -50,13 +51,26 @@ class UIQuestDialogPopup : public Core::UI::BaseUIView<UIQuestDialogPopup> {
   const std::vector<DialogInfo>& DialogInfos() const { return _dialogInfoList; }
   const std::vector<engine::Ref<UIQuestDialogMessage>>& Lines() const { return _lines; }
 
+  // The portraits, one load per actor key shared by its lines; released
+  // when the popup closes.
+  bool ExistPortraitIcon(int actorKey) const { return _npcIconDic.contains(actorKey); }
+  void AsyncLoadPortraitIcon(int actorKey, const std::string& path, std::function<void(engine::Sprite*)> loadCallback);
+  void UnloadAllPortraitIcon();
+
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   std::shared_ptr<NPCInfo> GetNPCInfo(int actorKey);
   void MakeDialogMessage();
+  // Joins the key's waiting list; true when the list was empty (no load
+  // runs for the key yet).
+  bool AddLoadIconFinishedEvent(int actorKey, std::function<void(engine::Sprite*)> loadCallback);
+  void OnLoadIconFinished(int actorKey);
 
+  std::map<int, engine::Sprite*> _npcIconDic;
+  std::map<int, std::vector<std::function<void(engine::Sprite*)>>> EventLoadIconFinished;
   std::map<std::string, std::shared_ptr<NPCInfo>> _npcInfoDic;
   std::vector<DialogInfo> _dialogInfoList;
   std::vector<engine::Ref<UIQuestDialogMessage>> _lines;

@@ -11,6 +11,10 @@
 #include "features/quests/testing/QuestRecords.h"
 #include "features/quests/testing/QuestRowTables.h"
 #include "features/quests/testing/QuestsTestFaces.h"
+#include "engine/assets/Sprite.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/ui/Image.h"
+#include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingInputCamera.h"
 
 namespace {
@@ -44,9 +48,12 @@ class QuestDialogPopup : public engine::testing::EngineTest {
   QuestsTestFaces faces;
   RecordingInputCamera camera;
   ScopedFace<InputCameraFace> cameraFace{&camera};
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
   QuestRowTables rows{{.quests = R"([{"quest_id": "q1", "quest_tab": "main", "quest_title": "t1"},
                                      {"quest_id": "q2", "quest_tab": "main", "quest_title": "t1"}])",
-                       .actors = R"([{"key": 1, "stringKey": "a"}, {"key": 2, "stringKey": "b"}])",
+                       .actors = R"([{"key": 1, "stringKey": "a", "portraitIcon": "pa"},
+                                     {"key": 2, "stringKey": "b", "portraitIcon": "pb"}])",
                        .scenes = R"([
       {"UniqueID": "1", "Quest_id": "q1", "Quest_Stat": "Accept", "talk_Actor": 0, "stringidx": "pop_l0"},
       {"UniqueID": "2", "Quest_id": "q1", "Quest_Stat": "Accept", "talk_Actor": 1, "NPC_key01": 1, "stringidx": "pop_l1"},
@@ -74,6 +81,46 @@ TEST_F(QuestDialogPopup, AnAcceptedQuestShowsItsAcceptAndAfterLinesWithAlternati
   EXPECT_EQ(popup->Lines().size(), 4u);
   EXPECT_FALSE(popup->Lines()[2]->_nameHolder->activeSelf());
   EXPECT_FLOAT_EQ(popup->Lines()[2]->TopInset(), 0.0f);
+}
+
+// The portrait image of a line, when it shows one.
+std::string PortraitOf(const UIQuestDialogMessage& line) {
+  const engine::Image* image = line._portrait.Get();
+  if (!image || !image->enabled() || !image->sprite()) return {};
+  return image->sprite()->name();
+}
+
+TEST_F(QuestDialogPopup, EachSpeakersPortraitLoadsOnceAndShowsOnTheLinesWithAName) {
+  manager.SetData(QuestRecords::LoginList({QuestRecords::Quest("q1", QuestStat::ACCEPTED)}));
+  ASSERT_TRUE(popup->Show("q1"));
+  const std::vector<std::string> paths = assets.PendingPaths();
+  ASSERT_EQ(paths.size(), 2u);  // Ann's two lines share one load; the player has no portrait
+  EXPECT_FALSE(popup->ExistPortraitIcon(1));
+  const auto& lines = popup->Lines();
+  EXPECT_EQ(PortraitOf(*lines[1]), "");  // disabled while the portrait loads
+  assets.CompleteAll();
+  EXPECT_TRUE(popup->ExistPortraitIcon(1));
+  EXPECT_TRUE(popup->ExistPortraitIcon(2));
+  EXPECT_EQ(PortraitOf(*lines[1]), paths[0]);
+  EXPECT_EQ(PortraitOf(*lines[2]), "");  // a message-only line sets no portrait
+  EXPECT_EQ(PortraitOf(*lines[3]), paths[1]);
+  EXPECT_EQ(popup->DialogInfos()[1].npcInfo->WaitingCount(), 0u);
+  popup->Hide();
+  EXPECT_EQ(assets.released.size(), 2u);
+  EXPECT_FALSE(popup->ExistPortraitIcon(1));
+}
+
+TEST_F(QuestDialogPopup, APortraitThatFailsOrArrivesAfterTheCloseShowsNothingAndIsGivenBack) {
+  manager.SetData(QuestRecords::LoginList({QuestRecords::Quest("q1", QuestStat::ACCEPTED)}));
+  ASSERT_TRUE(popup->Show("q1"));
+  ASSERT_EQ(assets.pending.size(), 2u);
+  assets.missing.insert(assets.pending[0].path);
+  assets.Complete(assets.pending[0]);
+  EXPECT_FALSE(popup->ExistPortraitIcon(1));
+  EXPECT_EQ(PortraitOf(*popup->Lines()[1]), "");
+  engine::Lifecycle::DestroyNow(*popup->sceneObject());
+  assets.Complete(assets.pending[1]);
+  EXPECT_EQ(assets.released, (std::vector<std::string>{assets.pending[1].path}));
 }
 
 TEST_F(QuestDialogPopup, AQuestNeverAcceptedOrWithoutARowClosesAtOnce) {

@@ -182,6 +182,7 @@ TEST_F(DetailTooltipActionsTest, TheLockRequestFollowsTheItemsStateAndTheStorage
   other.add_update_items()->mutable_item()->set_id(99);
   items.itemChanges[0].onAnswer(other);
   EXPECT_EQ(reported, -1) << "another item's answer";
+  EXPECT_EQ(items.Count("UpdateInventoryDisassembleLock"), 0);
   EXPECT_FALSE(framework.indicatorShown);
   KVNF::sc_management_item_change_res res;
   KVNF::InvenItem* updated = res.add_update_items();
@@ -189,6 +190,7 @@ TEST_F(DetailTooltipActionsTest, TheLockRequestFollowsTheItemsStateAndTheStorage
   updated->add_icon_badge(2);
   items.itemChanges[0].onAnswer(res);
   EXPECT_EQ(reported, 1);
+  EXPECT_TRUE(items.Has("UpdateInventoryDisassembleLock(5,1)")) << "the shown inventory's worn equipment hears it";
 
   panel->OnClickItemLockBtn();
   EXPECT_EQ(items.itemChanges.back().action, 6) << "now locked: unlock";

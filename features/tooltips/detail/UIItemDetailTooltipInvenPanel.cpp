@@ -40,6 +40,7 @@
 #include "services/ExchangeFace.h"
 #include "services/HudFace.h"
 #include "services/ItemLockState.h"
+#include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "services/TutorialsFace.h"
@@ -862,6 +863,7 @@ void UIItemDetailTooltipInvenPanel::OnResponseLockItemList(const KVNF::sc_manage
     _curItem->record().mutable_icon_badge()->CopyFrom(updated.icon_badge());
     SetItemLockBtn(_curItem.get());
     const int lockState = DEZExtensions::GetLockState(updated);
+    ItemsFace::Get().UpdateInventoryDisassembleLock(_curItem->Id(), lockState);
     if (_OnUpdateDisassembleLockState) _OnUpdateDisassembleLockState(_curItem->Id(), lockState);
   }
   UIFrameworkFace::Get().StopIndicator();
