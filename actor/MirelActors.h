@@ -97,6 +97,7 @@ class MirelActors final : public ActorsFace {
   bool HasActor(std::int64_t id) override;
   std::vector<std::int64_t> GetActorList() override;
   bool IsEquippedSummonStoneActor(int actorKey) override;
+  void SetForceTargetActorKey(int actorKey) override;
   void RemoveActor(std::int64_t id, float delay, int tempType, int reason) override;
   void RemoveDummyActor(std::int64_t id) override;
   void UpdateNicknameOnOff() override;

@@ -378,6 +378,9 @@ class ActorsFace {
   // IsEquippedSummonStoneActor: a servant of that actor key stands in the
   // field as the local player's own; false without a local player.
   virtual bool IsEquippedSummonStoneActor(int actorKey) = 0;
+  // MirelActorTargetChange.ForceTargetActorKey: while set (not -1), the
+  // local player's automatic target choice takes the actor of that key.
+  virtual void SetForceTargetActorKey(int actorKey) = 0;
   // Removes after `delay` seconds (0: at once).
   virtual void RemoveActor(std::int64_t id, float delay, int tempType, int reason) = 0;
   virtual void RemoveDummyActor(std::int64_t id) = 0;

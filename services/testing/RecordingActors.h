@@ -234,6 +234,8 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   // The table's actors, by id.
   std::vector<std::int64_t> GetActorList() override;
   bool IsEquippedSummonStoneActor(int actorKey) override;
+  void SetForceTargetActorKey(int actorKey) override;
+  int forceTargetActorKey = -1;
   void RemoveActor(std::int64_t id, float delay, int tempType, int reason) override;
   void RemoveDummyActor(std::int64_t id) override;
   void UpdateNicknameOnOff() override;
