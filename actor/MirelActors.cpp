@@ -459,6 +459,8 @@ std::vector<std::int64_t> MirelActors::GetActorList() {
   return ids;
 }
 
+void MirelActors::SetForceTargetActorKey(int actorKey) { MirelActorTargetChange::ForceTargetActorKey() = actorKey; }
+
 bool MirelActors::IsEquippedSummonStoneActor(int actorKey) {
   return MirelActorManager::IsEquippedSummonStoneActor(actorKey);
 }

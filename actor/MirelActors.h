@@ -100,6 +100,7 @@ class MirelActors final : public ActorsFace {
   std::vector<std::int64_t> GetActorList() override;
   bool IsEquippedSummonStoneActor(int actorKey) override;
   std::int64_t GetOwnerSummonActorByKey(int actorKey) override;
+  void SetForceTargetActorKey(int actorKey) override;
   void RemoveActor(std::int64_t id, float delay, int tempType, int reason) override;
   void RemoveDummyActor(std::int64_t id) override;
   void UpdateNicknameOnOff() override;

@@ -475,6 +475,10 @@ bool MirelCombat::IsContainUseItemKey(int key) {
   const UISkillHUDPanel* hud = UISkillHUDPanel::Get();
   return hud && hud->IsContainUseItemKey(key);
 }
+void MirelCombat::SetItemSlotGestures(bool on) {
+  if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->SetItemSlotGestures(on);
+}
+
 void MirelCombat::SetItemSlotPage(int page) {
   if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->SetItemSlotPage(page);
 }

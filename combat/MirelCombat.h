@@ -123,6 +123,7 @@ class MirelCombat final : public CombatFace {
   bool IsContainUseItemID(std::int64_t id) override;
   bool IsContainUseItemKey(int key) override;
   void SetItemSlotPage(int page) override;
+  void SetItemSlotGestures(bool on) override;
   int GetCurrentItemSlotIndex() override;
   void ShowUseItemDeleteBtns(bool value) override;
   void OnSelectedInvenItem(int invenControlType, bool value, std::int64_t itemId, const std::string& sort,

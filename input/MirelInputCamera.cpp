@@ -473,6 +473,11 @@ engine::Texture2D* MirelInputCamera::CaptureBlurBackGroundImage() {
   return camera ? camera->CaptureBlurBackGroundImage() : nullptr;
 }
 
+void MirelInputCamera::SetGameCameraEnabled(bool enabled) {
+  MirelCamera* camera = MirelCamera::TryGetGameCamera();
+  if (engine::Camera* main = camera ? camera->MainCamera() : nullptr) main->SetEnabled(enabled);
+}
+
 void MirelInputCamera::SetHideWorldmapCamera() {
   if (MirelCameraManager* manager = MirelCameraManager::GetDefault()) manager->SetHideWorldmapCamera();
 }

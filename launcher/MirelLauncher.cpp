@@ -41,6 +41,7 @@
 #include "launcher/LauncherDevice.h"
 #include "launcher/LauncherDownloader.h"
 #include "launcher/SoundBankCopier.h"
+#include "sdk/audio/AudioStudio.h"
 #include "launcher/StaticDataDownload.h"
 #include "launcher/LauncherSceneTemplate.h"
 #include "launcher/LauncherStringTable.h"
@@ -231,6 +232,8 @@ void MirelLauncher::Awake() {
   engine::Files::MakeDirs(files_->folder());
   CurrentDiskFreeSpace_MB_ = LauncherDevice::GetFreeSapceMBytes(files_->folder());
   engine::Log::Info(kMirelLauncherTag, "DISK_FREE_SPACE : {} MB", CurrentDiskFreeSpace_MB_);
+  // The sound banks are copied into the install folder and loaded from it.
+  sdk::audio::AudioStudio::SetBankFolder(files_->folder());
   MirelHelper::SetIsRestartApp(false);
   std::string error;
   if (!LauncherStringTable::Load(strings, &error)) engine::Log::Error(kMirelLauncherTag, "{}", error);

@@ -31,6 +31,7 @@
 #include "launcher/SoundBankCopier.h"
 #include "launcher/StaticDataDownload.h"
 #include "launcher/UIAlramPanel.h"
+#include "sdk/audio/AudioStudio.h"
 
 namespace fs = std::filesystem;
 
@@ -123,6 +124,7 @@ void MirelLauncher2::Awake() {
   for (int i = 0; i < kLanes; ++i) EnableSubProgressBar(i, false);
   files_.emplace(MirelHelper::InstallAssetBundlePath(), MirelHelper::GetTargetByRuntimePlatform());
   engine::Files::MakeDirs(files_->folder());
+  sdk::audio::AudioStudio::SetBankFolder(files_->folder());
   if (engine::SceneObject* rotation = _DeviceRotation.Get()) engine::Object::DontDestroyOnLoad(rotation);
   MirelLauncherStrings::Load();
   if (UIAlramPanel* box = _AlramPanel.Get()) {

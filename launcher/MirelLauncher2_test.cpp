@@ -9,6 +9,7 @@
 #include "launcher/testing/LauncherTestBed.h"
 #include "services/testing/RecordingSettings.h"
 #include "tools/devserver/http/DevHttpSite.h"
+#include "sdk/audio/AudioStudio.h"
 
 namespace launcher_test {
 namespace {
@@ -62,6 +63,7 @@ TEST_F(MirelLauncher2Test, AnEmptyFolderIsPatchedAndPromotedThenFoundCurrent) {
   }
   EXPECT_FALSE(fs::exists(install_ / "download"));
   EXPECT_EQ(engine::Files::ReadText(install_ / "ui.bank").value_or(""), "bank ui one");
+  EXPECT_EQ(sdk::audio::AudioStudio::BankFolder(), install_) << "the banks load from the install folder";
   EXPECT_TRUE(MirelBundleDB::IsLoaded());
   const auto before = Snapshot();
 

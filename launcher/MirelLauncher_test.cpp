@@ -27,6 +27,7 @@
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingSettings.h"
 #include "tools/devserver/http/DevHttpSite.h"
+#include "sdk/audio/AudioStudio.h"
 
 namespace launcher_test {
 namespace {
@@ -72,6 +73,7 @@ TEST_F(MirelLauncherTest, AnEmptyFolderIsPatchedVerifiedAndHandedOverThenFoundCu
   EXPECT_EQ(rootsOpened_, 1);
   EXPECT_TRUE(MirelHelper::isLauncherMode());
   EXPECT_EQ(MirelHelper::NetworkSetting.GatewayServerPort, 7000);
+  EXPECT_EQ(sdk::audio::AudioStudio::BankFolder(), install_) << "the banks load from the install folder";
   // Every bundle of the manifest, the index, the static data and the banks.
   const auto manifest = BundleVersions::ReadFile(install_ / "patch.unknown.json");
   ASSERT_TRUE(manifest.has_value());

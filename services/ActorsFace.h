@@ -387,6 +387,9 @@ class ActorsFace {
   // GetOwnerSummonActorByKey: the id of the local player's own servant of
   // that actor key standing in the field, 0 when there is none.
   virtual std::int64_t GetOwnerSummonActorByKey(int actorKey) = 0;
+  // MirelActorTargetChange.ForceTargetActorKey: while set (not -1), the
+  // local player's automatic target choice takes the actor of that key.
+  virtual void SetForceTargetActorKey(int actorKey) = 0;
   // Removes after `delay` seconds (0: at once).
   virtual void RemoveActor(std::int64_t id, float delay, int tempType, int reason) = 0;
   virtual void RemoveDummyActor(std::int64_t id) = 0;

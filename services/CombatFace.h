@@ -283,6 +283,8 @@ class CombatFace {
   virtual bool IsContainUseItemKey(int key) = 0;
   // The bar's page (from 0): paged to, and the current one.
   virtual void SetItemSlotPage(int page) = 0;
+  // The bar's swipe paging on or off.
+  virtual void SetItemSlotGestures(bool on) = 0;
   virtual int GetCurrentItemSlotIndex() = 0;
   // ShowDeleteBtns: every slot's delete button (while the inventory is open).
   virtual void ShowUseItemDeleteBtns(bool value) = 0;

@@ -231,6 +231,11 @@ class HudFace {
   // nothing while no HUD menu is open.
   virtual void SetHudMenuContentsMessage(int contentsButtonType, bool show, const std::string& message) = 0;
   virtual void ShowQuestAndPartyHud(bool show) = 0;
+  // UIHUDQuestAndParty opened (or got) as a child of `parent` (null: on the
+  // Hud layer) and given that layout.
+  virtual void OpenQuestAndPartyHud(engine::Component* parent, int layout) = 0;
+  // Every open UIBossAppearTimeMessage closed (not at once).
+  virtual void CloseBossAppearTimeMessages() = 0;
   // UIHUDMenu.PlayAnimation(Open or Close) of the open HUD menu, and the
   // character information HUD's edge element played open or closed (each
   // only while its view is open).

@@ -151,6 +151,9 @@ class InputCameraFace {
   // pass, read back into the camera's background texture (each capture
   // overwrites it); none without a game camera.
   virtual engine::Texture2D* CaptureBlurBackGroundImage() = 0;
+  // The game camera's main camera switched on or off (a full-screen panel
+  // drawn over a snapshot of it); nothing without a game camera.
+  virtual void SetGameCameraEnabled(bool enabled) = 0;
   // IsCameraLayerEnable: the named layer is in the game camera's culling
   // mask (false without a game camera); SetCameraLayerEnable adds or removes
   // the named layers (nothing without one).

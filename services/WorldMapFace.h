@@ -41,6 +41,26 @@ struct WorldmapNpcInfo {
 // The world map and navigation. The navigation instruction, the waypoint
 // manager and the world map data follow the play scene through
 // SceneLifecycle.
+// One quest of the quest icon manager with the position data of its
+// current status: the floor, and per map piece (cuid, stage type) the
+// piece's position and the target points, each with its marker id.
+struct WorldmapQuestMarkerUnit {
+  std::string cuid;
+  int stage_type = 0;
+  engine::Vector3 cpos;
+  std::vector<engine::Vector3> pos;
+  std::vector<std::string> guid;
+};
+struct WorldmapQuestMarkers {
+  std::string quest_id;
+  int quest_number = 0;
+  // The quest's status in the quest store.
+  int quest_status = 0;
+  bool active = false;
+  int floor = 0;
+  std::vector<WorldmapQuestMarkerUnit> units;
+};
+
 class WorldMapFace {
  public:
   static constexpr std::string_view kFaceName = "world map";
@@ -78,6 +98,11 @@ class WorldMapFace {
   // its quest id alone (the quest HUD's rows write the quest they show).
   virtual void ResetNpcQuestData() = 0;
   virtual void SetNpcQuestId(const std::string& questId) = 0;
+  // The quest icon manager's RefreshUI: while the map shows, each active
+  // quest's markers placed and an inactive one's removed (the map keeps
+  // them for its next floor); then every quest marker widget (UIQuestIcon)
+  // takes its look again.
+  virtual void RefreshQuestMarkers(const std::vector<WorldmapQuestMarkers>& quests) = 0;
   // MirelWorldmap.GetCurAreaNPCInfoData and its position icons' ResetNPCIcon.
   virtual std::vector<WorldmapNpcInfo> GetCurAreaNPCInfoData() = 0;
   virtual void ResetNPCIcon() = 0;

@@ -17,6 +17,7 @@
 #include "features/worldmap/map/MirelWorldmapFrame.h"
 #include "features/worldmap/map/MirelWorldmapModelLoader.h"
 #include "features/worldmap/map/MirelWorldmapPositionIcon.h"
+#include "features/worldmap/panel/UIQuestIcon.h"
 #include "features/worldmap/panel/UIWorldMapInfoPopup.h"
 #include "features/worldmap/panel/UIWorldmapPanel.h"
 #include "features/worldmap/waypoint/UIWayPointDropDownItem.h"
@@ -157,6 +158,11 @@ void MirelWorldMap::SendCurrentAreaWeatherForecast() {
     return;
   }
   manager_.SendWeatherForecastReq(area.towerKey, map_.GetPhysicalFloor(), area.areaType == MirelAreaType::Tower);
+}
+
+void MirelWorldMap::RefreshQuestMarkers(const std::vector<WorldmapQuestMarkers>& quests) {
+  map_.PositionIcon().SetQuestMarkers(quests);
+  UIQuestIcon::ApplyStatusAll();
 }
 
 void MirelWorldMap::SetNpcQuestData(int actorKey, const engine::Vector3& actorPos, const std::string& actorUid,

@@ -574,6 +574,11 @@ std::vector<std::int64_t> RecordingActors::GetActorList() {
   return ids;
 }
 
+void RecordingActors::SetForceTargetActorKey(int actorKey) {
+  Note("SetForceTargetActorKey", actorKey);
+  forceTargetActorKey = actorKey;
+}
+
 bool RecordingActors::IsEquippedSummonStoneActor(int actorKey) { return equippedSummons.count(actorKey) > 0; }
 
 std::int64_t RecordingActors::GetOwnerSummonActorByKey(int actorKey) {

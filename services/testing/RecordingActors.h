@@ -241,6 +241,8 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   std::vector<std::int64_t> GetActorList() override;
   bool IsEquippedSummonStoneActor(int actorKey) override;
   std::int64_t GetOwnerSummonActorByKey(int actorKey) override;
+  void SetForceTargetActorKey(int actorKey) override;
+  int forceTargetActorKey = -1;
   void RemoveActor(std::int64_t id, float delay, int tempType, int reason) override;
   void RemoveDummyActor(std::int64_t id) override;
   void UpdateNicknameOnOff() override;

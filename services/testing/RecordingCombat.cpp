@@ -244,6 +244,8 @@ bool RecordingCombat::IsContainUseItemKey(int key) {
   return false;
 }
 
+void RecordingCombat::SetItemSlotGestures(bool on) { Note("SetItemSlotGestures", on); }
+
 void RecordingCombat::SetItemSlotPage(int page) {
   Note("SetItemSlotPage", page);
   useItemPage = page;

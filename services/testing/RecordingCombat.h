@@ -121,6 +121,7 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
   bool IsContainUseItemID(std::int64_t id) override;
   bool IsContainUseItemKey(int key) override;
   void SetItemSlotPage(int page) override;
+  void SetItemSlotGestures(bool on) override;
   int GetCurrentItemSlotIndex() override;
   void ShowUseItemDeleteBtns(bool value) override;
   void OnSelectedInvenItem(int invenControlType, bool value, std::int64_t itemId, const std::string& sort,

@@ -160,6 +160,12 @@ void RecordingHud::ChangeHudMenuPrologue(bool value) { Note("ChangeHudMenuProlog
 
 void RecordingHud::ShowQuestAndPartyHud(bool show) { Note("ShowQuestAndPartyHud", show); }
 
+void RecordingHud::OpenQuestAndPartyHud(engine::Component* parent, int layout) {
+  Note("OpenQuestAndPartyHud", parent != nullptr, layout);
+}
+
+void RecordingHud::CloseBossAppearTimeMessages() { Note("CloseBossAppearTimeMessages"); }
+
 void RecordingHud::OpenTopMessageByKey(const std::string& key) { Note("OpenTopMessageByKey", key); }
 void RecordingHud::OpenTopMessageInfinityByKey(const std::string& key) { Note("OpenTopMessageInfinityByKey", key); }
 void RecordingHud::CloseTopMessages() { Note("CloseTopMessages"); }

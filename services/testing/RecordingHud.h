@@ -121,6 +121,8 @@ class RecordingHud : public HudFace, public RecordingDouble {
   std::function<void()> disabledTopButtonClick;
   void ChangeHudMenuPrologue(bool value) override;
   void ShowQuestAndPartyHud(bool show) override;
+  void OpenQuestAndPartyHud(engine::Component* parent, int layout) override;
+  void CloseBossAppearTimeMessages() override;
   void OpenTopMessageByKey(const std::string& key) override;
   void OpenTopMessageInfinityByKey(const std::string& key) override;
   void CloseTopMessages() override;

@@ -320,6 +320,8 @@ engine::Texture2D* RecordingInputCamera::CaptureBlurBackGroundImage() {
   return blurBackTexture;
 }
 
+void RecordingInputCamera::SetGameCameraEnabled(bool enabled) { Note("SetGameCameraEnabled", enabled); }
+
 void RecordingInputCamera::SetHideWorldmapCamera() { Note("SetHideWorldmapCamera"); }
 
 bool RecordingInputCamera::HasCameraManager() { return cameraManager; }

@@ -36,6 +36,14 @@ void RecordingWorldMap::ResetNpcQuestData() { Note("ResetNpcQuestData"); }
 
 void RecordingWorldMap::SetNpcQuestId(const std::string& questId) { Note("SetNpcQuestId", questId); }
 
+void RecordingWorldMap::RefreshQuestMarkers(const std::vector<WorldmapQuestMarkers>& quests) {
+  std::string list;
+  for (const WorldmapQuestMarkers& q : quests)
+    list += (list.empty() ? "" : " ") + q.quest_id + ":" + std::to_string(q.quest_number) + ":" + (q.active ? "1" : "0");
+  Note("RefreshQuestMarkers", list);
+  questMarkers = quests;
+}
+
 std::vector<WorldmapNpcInfo> RecordingWorldMap::GetCurAreaNPCInfoData() { return areaNpcs; }
 
 void RecordingWorldMap::ResetNPCIcon() { Note("ResetNPCIcon"); }

@@ -32,6 +32,9 @@ class RecordingWorldMap : public WorldMapFace, public RecordingDouble {
                        const engine::Vector3& capsulePos, const std::string& questId) override;
   void ResetNpcQuestData() override;
   void SetNpcQuestId(const std::string& questId) override;
+  // Notes each quest as "id:number:active" and keeps the list.
+  void RefreshQuestMarkers(const std::vector<WorldmapQuestMarkers>& quests) override;
+  std::vector<WorldmapQuestMarkers> questMarkers;
 
   std::vector<WorldmapNpcInfo> GetCurAreaNPCInfoData() override;
   void ResetNPCIcon() override;

@@ -412,6 +412,12 @@ void MirelHud::ShowMinimapHudPanel() { field_.ShowMinimapHudPanel(); }
 
 void MirelHud::ShowQuestAndPartyHud(bool show) { menu_->ShowQuestAndPartyHud(show); }
 
+void MirelHud::OpenQuestAndPartyHud(engine::Component* parent, int layout) {
+  menu_->OpenQuestAndPartyHud(parent, layout);
+}
+
+void MirelHud::CloseBossAppearTimeMessages() { menu_->CloseBossAppearTimeMessages(); }
+
 // ---- message views (ui/hud/menu) ----
 
 void MirelHud::OpenTopMessageByKey(const std::string& key) { menu_->OpenTopMessageByKey(key); }

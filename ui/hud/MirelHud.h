@@ -144,6 +144,8 @@ class MirelHud final : public HudFace {
   void ShowMinimapHudPanel() override;
   void ChangeHudMenuPrologue(bool value) override;
   void ShowQuestAndPartyHud(bool show) override;
+  void OpenQuestAndPartyHud(engine::Component* parent, int layout) override;
+  void CloseBossAppearTimeMessages() override;
 
   // ---- message views ----
   void OpenTopMessageByKey(const std::string& key) override;

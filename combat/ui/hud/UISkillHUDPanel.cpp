@@ -770,6 +770,10 @@ void UISkillHUDPanel::SetItemSlotPage(int page) {
   if (MirelUseItemSlot* bar = _useItemSlot.Get()) bar->GoToPage(page);
 }
 
+void UISkillHUDPanel::SetItemSlotGestures(bool on) {
+  if (MirelUseItemSlot* bar = _useItemSlot.Get()) bar->SetGestures(on);
+}
+
 int UISkillHUDPanel::GetCurrentItemSlotIndex() const {
   const MirelUseItemSlot* bar = _useItemSlot.Get();
   return bar ? bar->GetSlotIndex() : 0;

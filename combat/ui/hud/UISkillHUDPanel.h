@@ -255,6 +255,7 @@ class UISkillHUDPanel : public Core::UI::BaseUIView<UISkillHUDPanel>,
   bool IsContainUseItemID(std::int64_t id) const;
   bool IsContainUseItemKey(int key) const;
   void SetItemSlotPage(int page);
+  void SetItemSlotGestures(bool on);
   int GetCurrentItemSlotIndex() const;
   MirelUseItemSlot* UseItemSlot() const { return _useItemSlot.Get(); }
   engine::Transform* UseItemSlotTransform() const;

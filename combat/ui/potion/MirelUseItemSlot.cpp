@@ -294,6 +294,10 @@ void MirelUseItemSlot::GoToPage(int page) {
   if (UIScrollSnapPager* pager = _pager.Get()) pager->GoToPage(page);
 }
 
+void MirelUseItemSlot::SetGestures(bool on) {
+  if (UIScrollSnapPager* pager = _pager.Get()) pager->SetGestures(on);
+}
+
 int MirelUseItemSlot::GetSlotIndex() const { return _pager ? _pager->CurrentPage() : 0; }
 
 

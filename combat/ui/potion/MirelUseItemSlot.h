@@ -69,6 +69,8 @@ class MirelUseItemSlot : public engine::Behaviour {
 
   // ---- paging, animations ----
   void GoToPage(int page);
+  // Swipe paging on or off.
+  void SetGestures(bool on);
   int GetSlotIndex() const;
   bool IsDragging() const;
   UIUseItemSlotItem* GetUseItemSlot(int index) const;

@@ -295,6 +295,19 @@ TEST_F(MirelUseItemSlotTest, AHorizontalDragAtTheSlotsPagesTheBarAndThePageIsKep
   EXPECT_EQ(pager->StartingPage(), 1);
 }
 
+TEST_F(MirelUseItemSlotTest, WithoutItsSwipePagingTheBarKeepsItsPageUnderADrag) {
+  bar->SetGestures(false);
+  const engine::Vector2 from = At(2);
+  input.Drag(from, {from.x - 200.0f, from.y}, 6);
+  EXPECT_EQ(bar->GetSlotIndex(), 0);
+  bar->GoToPage(1);
+  EXPECT_EQ(bar->GetSlotIndex(), 1) << "paging by call still turns it";
+  bar->GoToPage(0);
+  bar->SetGestures(true);
+  input.Drag(from, {from.x - 200.0f, from.y}, 6);
+  EXPECT_EQ(bar->GetSlotIndex(), 1) << "the swipe pages again";
+}
+
 TEST_F(MirelUseItemSlotTest, ThePotionLackAlertFollowsTheSetting) {
   const std::string name = GameItemData::Find(kHpPotion)->GetItemName();
   struct Case {

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "features/quests/model/QuestManager.h"
 #include "net/session/MirelNetwork.h"
+#include "services/WorldMapFace.h"
 
 namespace {
 
@@ -120,7 +121,10 @@ void MirelQuestIconManager::Refresh() {
     if (entry.isInit && !entry.isActived && entry.quest_number != -1) ReleaseNumber(entry);
   }
   std::sort(lstQuestNumber.begin(), lstQuestNumber.end());
-  if (lstRequestID.empty()) return;
+  if (lstRequestID.empty()) {
+    RefreshUI();
+    return;
+  }
   KVNF::cs_quest_worldmap_info_req req;
   for (const std::string& id : lstRequestID) req.add_quest_id(id);
   MirelNetwork::Send(AGENTTYPE::FIELD, req);
@@ -167,6 +171,25 @@ void MirelQuestIconManager::On_sc_quest_worldmap_info_res(AGENTTYPE, std::int64_
     *entry = ToInfoData(info);
     entry->quest_number = number;
   }
+  RefreshUI();
+}
+
+void MirelQuestIconManager::RefreshUI() {
+  std::vector<WorldmapQuestMarkers> markers;
+  for (const QuestInfoData& entry : lstQuestWorldmapInfoData) {
+    if (!entry.isInit) continue;
+    const QuestState* state = quests_.GetQuest(entry.quest_id);
+    WorldmapQuestMarkers& marker = markers.emplace_back(WorldmapQuestMarkers{
+        .quest_id = entry.quest_id, .quest_number = entry.quest_number, .quest_status = state ? state->status() : 0,
+        .active = entry.isActived, .floor = 0, .units = {}});
+    const QuestPositionData* current = entry.GetCurrentData(quests_);
+    if (!current) continue;
+    marker.floor = current->floor;
+    for (const QuestPositionUnitData& unit : current->lstPositionUnitData)
+      marker.units.push_back(WorldmapQuestMarkerUnit{
+          .cuid = unit.cuid, .stage_type = unit.stage_type, .cpos = unit.cpos, .pos = unit.pos, .guid = unit.guid});
+  }
+  WorldMapFace::Get().RefreshQuestMarkers(markers);
 }
 
 bool MirelQuestIconManager::HasUnitIn(const QuestInfoData& entry, const std::string& cuid) const {

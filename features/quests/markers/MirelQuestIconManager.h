@@ -41,6 +41,10 @@ class MirelQuestIconManager : public SessionManager<MirelQuestIconManager> {
   // quests not seen before.
   void Refresh();
   bool IsStarted() const { return started_; }
+  // The world map's quest markers placed or removed and every marker
+  // widget's look set again, from the stored entries and their current
+  // positions.
+  void RefreshUI();
 
   void On_sc_quest_worldmap_info_res(AGENTTYPE agent, std::int64_t context,
                                      const KVNF::sc_quest_worldmap_info_res& res);

@@ -125,6 +125,43 @@ TEST_F(QuestMarkers, AQuestThatLeavesGivesItsNumberBackAndOneThatReturnsTakesThe
   EXPECT_FALSE(markers.IsStarted());
 }
 
+TEST_F(QuestMarkers, TheMapAndTheMarkerWidgetsFollowEachAnswerAndEachRefreshWithNothingToAsk) {
+  Login({QuestRecords::Quest("m1", QuestStat::ACCEPTED), QuestRecords::Quest("s1", QuestStat::ACCEPTED)});
+  markers.Start();
+  EXPECT_EQ(faces.worldMap.Count("RefreshQuestMarkers"), 0) << "the question is out: the answer updates them";
+  Answer({"m1"}, "cap1", QuestStat::ACCEPTED, 1, 5);
+  EXPECT_EQ(faces.worldMap.Count("RefreshQuestMarkers"), 0) << "a refused answer changes nothing";
+  Answer({"m1", "s1"}, "cap1", QuestStat::ACCEPTED, 2);
+  EXPECT_TRUE(faces.worldMap.Has("RefreshQuestMarkers(m1:1:1 s1:2:1)"));
+  faces.worldMap.calls.clear();
+  KVNF::sc_quest_update_push gone;
+  gone.add_del_quest("m1");
+  manager.On_sc_quest_update_push(AGENTTYPE::FIELD, 0, gone);
+  EXPECT_EQ(faces.worldMap.calls, (Ids{"RefreshQuestMarkers(m1:-1:0 s1:2:1)"})) << "the quest that left goes off the map";
+}
+
+TEST_F(QuestMarkers, TheMapsMarkersCarryTheCurrentStatusPositions) {
+  Login({QuestRecords::Quest("m1", QuestStat::ACCEPTED)});
+  markers.Start();
+  Answer({"m1"}, "cap1", QuestStat::ACCEPTED, 2);
+  ASSERT_EQ(faces.worldMap.questMarkers.size(), 1u);
+  const WorldmapQuestMarkers& sent = faces.worldMap.questMarkers[0];
+  EXPECT_EQ(sent.floor, 2);
+  EXPECT_EQ(sent.quest_status, QuestStat::ACCEPTED);
+  ASSERT_EQ(sent.units.size(), 1u);
+  EXPECT_EQ(sent.units[0].cuid, "cap1");
+  EXPECT_EQ(sent.units[0].guid, (Ids{"m1_0_0_0", "m1_0_0_1"}));
+  ASSERT_EQ(sent.units[0].pos.size(), 2u);
+  EXPECT_FLOAT_EQ(sent.units[0].pos[1].x, 2.0f);
+
+  // In another status the quest has no positions there: no markers.
+  KVNF::sc_quest_update_push moved;
+  *moved.add_update_quest() = QuestRecords::Quest("m1", QuestStat::ACTIVE);
+  manager.On_sc_quest_update_push(AGENTTYPE::FIELD, 0, moved);
+  ASSERT_EQ(faces.worldMap.questMarkers.size(), 1u);
+  EXPECT_TRUE(faces.worldMap.questMarkers[0].units.empty());
+}
+
 using Condition = QuestsFace::QuestMarkerCondition;
 
 // Positions in tower 3, floor 5, with one unit of each given stage type

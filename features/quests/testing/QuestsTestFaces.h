@@ -13,6 +13,7 @@
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWidgets.h"
 #include "services/testing/RecordingPvp.h"
+#include "services/testing/RecordingWorldMap.h"
 
 // Tests: the faces the quest code talks to, recorded for the test's
 // lifetime: the connector (what is sent), the platform (attribution and
@@ -49,6 +50,8 @@ struct QuestsTestFaces {
   ScopedFace<PvpFace> pvpFace{&pvp};
   RecordingGuildsParties parties;
   ScopedFace<GuildsPartiesFace> partiesFace{&parties};
+  RecordingWorldMap worldMap;
+  ScopedFace<WorldMapFace> worldMapFace{&worldMap};
   // What reaches the quests through their face (the store itself is the
   // test's own).
   RecordingQuests quests;

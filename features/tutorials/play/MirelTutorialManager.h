@@ -68,8 +68,9 @@ class MirelTutorialManager : public Default<MirelTutorialManager> {
   TutorialOverlayHooks& Overlay() { return _overlay; }
   const TutorialOverlayHooks& Overlay() const { return _overlay; }
 
-  // What the items ask of the rest of the client that has no way there yet
-  // answers as without it (see MirelTutorialManagerClient.cpp).
+  // What the items ask of the rest of the client: the forced target, an
+  // actor of a static-data key in the field, the potion slots' page and
+  // swipe paging, the contents top bar kept to one panel.
   void SetForceTargetActorKey(int actorKey);
   bool HasActorByKey(int actorKey);
   void SetQuickSlotGestures(bool on);

@@ -1,18 +1,28 @@
-// What the tutorial items ask of subsystems that offer no way to it yet:
-// each answers as without that part.
+// What the tutorial items ask of the rest of the client, through its faces.
 #include "features/tutorials/play/MirelTutorialManager.h"
 
-// The actor target change's forced target is not reachable: the player's
-// automatic target selection stays its own.
-void MirelTutorialManager::SetForceTargetActorKey(int /*actorKey*/) {}
+#include <optional>
 
-// No lookup of actors by static-data key: a fixed-target step does not wait
-// for its actor and goes on to its target search.
-bool MirelTutorialManager::HasActorByKey(int /*actorKey*/) { return true; }
+#include "services/ActorsFace.h"
+#include "services/CombatFace.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 
-// The potion slots' paging is not reachable: it stays as the player left it.
-void MirelTutorialManager::SetQuickSlotGestures(bool /*on*/) {}
-void MirelTutorialManager::GoToQuickSlotPage(int /*page*/) {}
+void MirelTutorialManager::SetForceTargetActorKey(int actorKey) { ActorsFace::Get().SetForceTargetActorKey(actorKey); }
 
-// The contents top bar offers no way to keep one panel: the panels stay.
-void MirelTutorialManager::RemoveContentsRemainOne() {}
+// An actor of that static-data key stands in the field.
+bool MirelTutorialManager::HasActorByKey(int actorKey) {
+  ActorsFace& actors = ActorsFace::Get();
+  for (std::int64_t id : actors.GetActorList()) {
+    const std::optional<MirelActorInfo> actor = actors.GetActor(id);
+    if (actor && actor->gameActorDataKey == actorKey) return true;
+  }
+  return false;
+}
+
+void MirelTutorialManager::SetQuickSlotGestures(bool on) { CombatFace::Get().SetItemSlotGestures(on); }
+
+void MirelTutorialManager::GoToQuickSlotPage(int page) { CombatFace::Get().SetItemSlotPage(page); }
+
+void MirelTutorialManager::RemoveContentsRemainOne() {
+  if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->RemoveContentsRemainOne();
+}

@@ -63,6 +63,44 @@ TEST_F(TutorialPlayItemForceTest, ATargetThatNeverAppearsEndsTheTutorial) {
   EXPECT_EQ(hud.calls.back(), "OpenTopMessageByKey(tutorial_err_msg)");
 }
 
+TEST_F(TutorialPlayItemForceTest, AFixedTargetStepWaitsForAnActorOfItsKeyThenForcesTheTargetChoice) {
+  Target("btn_a");
+  auto fixed = Step(1, "click_tagid", "btn_a");
+  fixed.set_targetkeytype("fix_target");
+  fixed.set_targetkey_int(501);
+  Push({Tutorial(10, 0, {fixed})});
+  actors.spawned[7].info.gameActorDataKey = 400;
+  Update(10);
+  EXPECT_EQ(actors.Count("SetForceTargetActorKey(501)"), 0) << "no actor of that key in the field";
+  EXPECT_NE(Force().CurState(), TutorialState::CHECK_INPUT);
+  actors.spawned[8].info.gameActorDataKey = 501;
+  UntilInput();
+  EXPECT_EQ(Force().CurState(), TutorialState::CHECK_INPUT);
+  EXPECT_EQ(actors.forceTargetActorKey, 501);
+  Manager().OnClickTargetEvent();
+  Update(3);
+  EXPECT_FALSE(Manager().IsPlayingNormal());
+  EXPECT_EQ(actors.forceTargetActorKey, -1) << "the end gives the target choice back";
+}
+
+TEST_F(TutorialPlayItemForceTest, AQuickSlotPageStepTurnsThePotionBarAndHoldsItsSwipeUntilTheEnd) {
+  Target("btn_a");
+  auto page = Step(1, "quickslot_page");
+  page.set_targetkey_int(2);
+  Push({Tutorial(10, 0, {page, Step(2, "click_tagid", "btn_a")})});
+  UntilInput();
+  EXPECT_TRUE(combat.Has("SetItemSlotPage(1)"));
+  EXPECT_TRUE(combat.Has("SetItemSlotGestures(false)"));
+  Manager().OnClickTargetEvent();
+  Update(3);
+  EXPECT_FALSE(Manager().IsPlayingNormal());
+  ASSERT_GT(combat.Count("SetItemSlotGestures"), 1);
+  std::string last;
+  for (const std::string& call : combat.calls)
+    if (call.starts_with("SetItemSlotGestures")) last = call;
+  EXPECT_EQ(last, "SetItemSlotGestures(true)") << "the swipe paging comes back";
+}
+
 TEST_F(TutorialPlayItemForceTest, AnInactiveTargetIsNotFocused) {
   engine::SceneObject* target = Target("btn_a", false);
   Push({Tutorial(10, 0, {Step(1, "click_tagid", "btn_a")})});

@@ -756,6 +756,7 @@ void MirelWorldmap::LoadMapModel(engine::Transform* fieldParent, float floor, bo
 void MirelWorldmap::OnFinishModelLoad() {
   _worldmapPositionIcon->UpdatePartyMembersIcon();
   _worldmapPositionIcon->UpdateFriendsIcon();
+  _worldmapPositionIcon->UpdateQuestMarkers();
   UpdateBossAppearTimeGage();
   UpdatePortals();
   if (PlayerCapsuleId().empty()) return;

@@ -51,6 +51,13 @@ class MirelWorldmapDetailInfo : public engine::Behaviour {
   // at the end. Without the segment's dissolve the target switches at once.
   void StopDissolveEffect();
   void SetDissolveEffect(bool isAppear, engine::SceneObject* target, const std::function<void()>& endEvent);
+  // The segment's floor-text and material hooks: the tower's look comes
+  // from the dummies and the dissolve alone, so these leave it as it is.
+  void OnVerticalMoveEnd() {}
+  void SetTextIdentityRot() {}
+  void SetMeshMaterail() {}
+  void UpdateDragFloorTextHighlight() {}
+  void SetDeActiveFloorMat() {}
 
   std::array<engine::Ref<engine::SceneObject>, kFloorCount> floorObjectArray;
   engine::Ref<engine::SceneObject> dummyObject;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <string>
 #include <vector>
 
@@ -426,6 +427,51 @@ TEST_F(MirelWorldmapFloorTest, MarkersKeepToTheShownFloorAndAreRaisedPerDisplay)
   ASSERT_EQ(icons.size(), 1u);
   EXPECT_EQ(icons[0].guid, "member7");
   EXPECT_EQ(plates.size(), 1u);
+}
+
+TEST_F(MirelWorldmapFloorTest, QuestMarkersShowOnTheShownFloorsPiecesAndGoWhenTheirQuestLeaves) {
+  std::vector<Marker> icons, plates;
+  std::vector<std::string> removed;
+  MirelWorldmapPositionIcon::Displays displays = Recording(icons, plates);
+  std::vector<std::vector<std::any>> extras;
+  displays.showIcon = [&](const std::string& guid, WorldmapIconType type, const engine::Vector3& pos,
+                          engine::Transform*, const std::string& sprite, const std::vector<std::any>& extra) {
+    icons.push_back({guid, type, pos, sprite});
+    extras.push_back(extra);
+  };
+  displays.hideByContainGuid = [&removed](const std::string& text) { removed.push_back(text); };
+  MirelWorldmapPositionIcon& markers = map.PositionIcon();
+  markers.SetDisplays(displays);
+
+  const WorldmapQuestMarkerUnit here{.cuid = "ttower_0_101_1", .stage_type = 0, .cpos = engine::Vector3(10, 0, 0),
+                                     .pos = {engine::Vector3(1, 0, 0), engine::Vector3(2, 0, 0)},
+                                     .guid = {"q1_0_0_0", "q1_0_0_1"}};
+  const WorldmapQuestMarkerUnit elsewhere{.cuid = "ttower_0_202_1", .stage_type = 0, .cpos = engine::Vector3(),
+                                          .pos = {engine::Vector3()}, .guid = {"q1_0_1_0"}};
+  const std::vector<WorldmapQuestMarkers> quests = {
+      {.quest_id = "q1", .quest_number = 4, .quest_status = 2, .active = true, .floor = 1, .units = {here, elsewhere}},
+      {.quest_id = "q2", .quest_number = -1, .quest_status = 0, .active = false, .floor = 1, .units = {}}};
+  markers.SetQuestMarkers(quests);
+  EXPECT_TRUE(icons.empty()) << "a hidden map places nothing";
+
+  Open(5);
+  map.Mover()->SetTowerPosition(-4.0f);
+  icons.clear();
+  plates.clear();
+  removed.clear();
+  markers.UpdateQuestMarkers();
+  ASSERT_EQ(icons.size(), 2u) << "one marker per point of the shown floor's piece";
+  EXPECT_EQ(icons[0].guid, "q1_0_0_0");
+  EXPECT_EQ(icons[1].guid, "q1_0_0_1");
+  EXPECT_EQ(icons[0].type, WorldmapIconType::QUEST_ACTIVE);
+  ASSERT_EQ(extras[0].size(), 4u);
+  EXPECT_EQ(std::any_cast<int>(extras[0][0]), 4);
+  EXPECT_EQ(std::any_cast<int>(extras[0][1]), 2);
+  EXPECT_EQ(std::any_cast<std::string>(extras[0][2]), "q1");
+  EXPECT_EQ(std::any_cast<std::string>(extras[0][3]), "ttower_0_101_1");
+  ASSERT_FALSE(plates.empty());
+  EXPECT_EQ(plates[0].guid, "q1") << "the piece's plate marks the quest";
+  EXPECT_EQ(removed, (std::vector<std::string>{"q2"})) << "a quest no longer held loses its markers";
 }
 
 TEST_F(MirelWorldmapFloorTest, NpcMarkersShowTheServiceIconAndStayOnTheSameFloor) {

@@ -266,6 +266,23 @@ TEST_F(MirelWorldmapMovingTest, ASegmentShowsItsFloorsAndFindsThemByHeight) {
   EXPECT_FALSE(ended);
 }
 
+TEST_F(MirelWorldmapMovingTest, ASegmentsTextAndMaterialHooksLeaveItsFloorsAsTheyAre) {
+  MirelWorldmapDetailInfo& s = *segments[0];
+  for (int k = 0; k < 4; ++k) s.SetFloorText(k, k + 1);
+  const float h2 = s.floorObjectArray[1]->transform()->position().y;
+  s.SetActiveFloorMat(h2);
+  s.UpdateDummyState(2);
+  s.OnVerticalMoveEnd();
+  s.SetTextIdentityRot();
+  s.SetMeshMaterail();
+  s.UpdateDragFloorTextHighlight();
+  s.SetDeActiveFloorMat();
+  EXPECT_EQ(s.ActiveFloorIndex(), 1);
+  EXPECT_EQ(s.GetCurrentFloor(h2), 2);
+  EXPECT_FALSE(s.GetDummyObjectByFloor(2)->activeSelf());
+  for (int floor : {1, 3, 4}) EXPECT_TRUE(s.GetDummyObjectByFloor(floor)->activeSelf()) << floor;
+}
+
 TEST_F(MirelWorldmapMovingTest, AFrameWithoutTimeGivesTheDragNoEndlessSpeed) {
   mover->SetTowerPosition(-40);
   Drag({100, 100, 0}, {100, 160, 0}, 0, 0.05f);

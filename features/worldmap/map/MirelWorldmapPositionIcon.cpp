@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <utility>
 
 #include "data/rows/GameActionMenuData.h"
 #include "data/rows/GameActorData.h"
@@ -154,6 +155,33 @@ void MirelWorldmapPositionIcon::UpdateFriendsIcon() {
     if (!MirelUtil::IsSameAreaType(stage, area) || !IsCheckShow(friendAt.cuid, friendAt.floor, stage)) continue;
     ShowCommunityIcon(friendAt.capsulePos + friendAt.localPos, friendAt.guid, WorldmapIconType::FRIEND, {});
     ShowHeadInfoIcon(friendAt.capsulePos, friendAt.cuid, friendAt.guid, WorldmapIconType::FRIEND);
+  }
+}
+
+void MirelWorldmapPositionIcon::SetQuestMarkers(std::vector<WorldmapQuestMarkers> quests) {
+  _questMarkers = std::move(quests);
+  UpdateQuestMarkers();
+}
+
+void MirelWorldmapPositionIcon::UpdateQuestMarkers() {
+  if (!CanShow()) return;
+  for (const WorldmapQuestMarkers& quest : _questMarkers) {
+    if (quest.active)
+      UpdateQuestIcon(quest);
+    else
+      HideByContainGuid(quest.quest_id);
+  }
+}
+
+void MirelWorldmapPositionIcon::UpdateQuestIcon(const WorldmapQuestMarkers& quest) {
+  for (const WorldmapQuestMarkerUnit& unit : quest.units) {
+    if (!IsCheckShow(unit.cuid, quest.floor, static_cast<StageType>(unit.stage_type))) continue;
+    for (std::size_t i = 0; i < unit.pos.size() && i < unit.guid.size(); ++i) {
+      ShowCommunityIcon(unit.cpos + unit.pos[i], unit.guid[i], WorldmapIconType::QUEST_ACTIVE,
+                        {std::any(quest.quest_number), std::any(quest.quest_status), std::any(quest.quest_id),
+                         std::any(unit.cuid)});
+      ShowHeadInfoIcon(unit.cpos, unit.cuid, quest.quest_id, WorldmapIconType::QUEST_ACTIVE);
+    }
   }
 }
 

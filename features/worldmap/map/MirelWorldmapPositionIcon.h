@@ -8,6 +8,7 @@
 #include "engine/math/Vector3.h"
 #include "features/worldmap/map/WorldmapIconType.h"
 #include "features/worldmap/net/WorldmapStageType.h"
+#include "services/WorldMapFace.h"
 
 namespace engine {
 class Transform;
@@ -65,6 +66,15 @@ class MirelWorldmapPositionIcon {
   // party members (those get the party marker).
   void UpdateFriendsIcon();
   void HidePartyMemberIcon();
+  // The quest icon manager's quests, kept for the next floor: while the map
+  // shows, an active quest's markers placed (UpdateQuestIcon), an inactive
+  // one's removed.
+  void SetQuestMarkers(std::vector<WorldmapQuestMarkers> quests);
+  void UpdateQuestMarkers();
+  // One marker per target point of each map piece the shown map holds, with
+  // the quest's number, status, id and piece; and the piece's plate marks
+  // the quest.
+  void UpdateQuestIcon(const WorldmapQuestMarkers& quest);
   void ShowCommunityIcon(const engine::Vector3& position, const std::string& guid, WorldmapIconType type,
                          const std::vector<std::any>& extra);
   void ShowHeadInfoIcon(const engine::Vector3& position, const std::string& cuid, const std::string& guid,
@@ -95,4 +105,5 @@ class MirelWorldmapPositionIcon {
   int _curNPCIconFloor = -1;
   MirelAreaType _curNPCIconAreaType = MirelAreaType::None;
   int _curNPCIconTowerKey = -1;
+  std::vector<WorldmapQuestMarkers> _questMarkers;
 };

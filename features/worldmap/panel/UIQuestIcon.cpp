@@ -22,6 +22,22 @@ UIQuestIcon* UIQuestIcon::Build(const char* name, engine::Transform* parent, eng
   return icon;
 }
 
+void UIQuestIcon::Awake() {
+  if (std::find(lstQuestIcon.begin(), lstQuestIcon.end(), this) == lstQuestIcon.end()) lstQuestIcon.push_back(this);
+}
+
+void UIQuestIcon::OnEnable() {
+  if (isOnEnableApplyStatus) ApplyStatus();
+}
+
+void UIQuestIcon::OnDestroy() { std::erase(lstQuestIcon, this); }
+
+void UIQuestIcon::ApplyStatusAll() {
+  // A widget's look may hide another's parent: walk a copy.
+  const std::vector<UIQuestIcon*> icons = lstQuestIcon;
+  for (UIQuestIcon* icon : icons) icon->ApplyStatus();
+}
+
 void UIQuestIcon::SetQuestID(const std::string& questID, bool isClearList) {
   if (isClearList) lstQuestID.clear();
   lstQuestID.push_back(questID);

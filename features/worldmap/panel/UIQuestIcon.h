@@ -36,6 +36,10 @@ class UIQuestIcon : public engine::Behaviour {
   bool ConatinQuestID(const std::string& questID) const;
   // Asks the quests for the look of the marker's quest.
   void ApplyStatus();
+  // ApplyStatus of every live marker widget (the quest icon manager's
+  // UpdateQuestIcon once its quests changed).
+  static void ApplyStatusAll();
+  static const std::vector<UIQuestIcon*>& LiveIcons() { return lstQuestIcon; }
   void SetQuestType(const std::string& quest_tab);
   void ShowAutoParticle(bool show);
   void ShowCompatableImg(bool show);
@@ -54,8 +58,17 @@ class UIQuestIcon : public engine::Behaviour {
   engine::Ref<engine::SceneObject> activeObject;
   engine::Ref<engine::SceneObject> compatableImg;
   engine::Ref<engine::Text> numberText;
+  // The widget takes its look each time it is enabled.
+  bool isOnEnableApplyStatus = false;
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDestroy() override;
 
  private:
+  static inline std::vector<UIQuestIcon*> lstQuestIcon;
+
   int questTypeColor = kColorOther;
   ShowCoditionType conditionType = ShowCoditionType::QUESTID;
   int conditionTowerKey = 0;

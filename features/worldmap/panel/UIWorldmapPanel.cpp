@@ -54,7 +54,9 @@
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
 #include "services/QuestsFace.h"
+#include "services/SettingsFace.h"
 #include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
 #include "services/TutorialsFace.h"
 #include "services/WorldMapFace.h"
 #include "ui/framework/ContextPopupButton.h"
@@ -161,14 +163,18 @@ void UIWorldmapPanel::OnDestroy() { MirelHelper::EventWeatherForecastRes.Remove(
 
 void UIWorldmapPanel::OnEnable() {
   Core::UI::Manager::SetEnableLayer(false, {Core::UI::Layer::Ingame});
+  TooltipsFace::Get().HideMonsterTooltip();
   InputCameraFace::Get().AddHideObject(sceneObject());
 }
 
 void UIWorldmapPanel::OnDisable() {
   InputCameraFace::Get().RemoveHideObject(sceneObject());
   Core::UI::Manager::SetEnableLayer(true, {Core::UI::Layer::Ingame});
-  if (_noticeToken != 0) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
+  HudFace& hud = HudFace::Get();
+  if (_noticeToken != 0) hud.UnsubscribeNoticeInfo(_noticeToken);
   _noticeToken = 0;
+  TooltipsFace::Get().ReleaseMonsterTooltip();
+  hud.CloseBossAppearTimeMessages();
 }
 
 void UIWorldmapPanel::EventWeatherForecastResListener(const KVNF::sc_weather_forecast_res& res) {
@@ -235,6 +241,11 @@ void UIWorldmapPanel::ShowInit() {
   if (_touchMovePanel) _touchMovePanel->Hide();
   MakeFloorInfoScrollView();
   RefreshFootMenuPartyIcon();
+  // The quest-and-party block sits on the map in the first layout while it
+  // shows.
+  Core::UI::Manager::SetEnableHud(true, Core::UI::LayerCanvasEnableType::DEFAULT);
+  HudFace::Get().OpenQuestAndPartyHud(this, 0);
+  Core::UI::Manager::SetEnableHud(false, Core::UI::LayerCanvasEnableType::DEFAULT);
 }
 
 void UIWorldmapPanel::PlayBackRawImageEffect() {
@@ -242,7 +253,12 @@ void UIWorldmapPanel::PlayBackRawImageEffect() {
   if (!image || !sceneObject()->activeInHierarchy()) return;
   image->sceneObject()->SetActive(true);
   // The game camera's blurred picture, when there is a game camera.
-  if (engine::Texture2D* blur = InputCameraFace::Get().CaptureBlurBackGroundImage()) image->SetTexture(blur);
+  InputCameraFace& camera = InputCameraFace::Get();
+  if (engine::Texture2D* blur = camera.CaptureBlurBackGroundImage()) {
+    image->SetTexture(blur);
+    camera.SetGameCameraEnabled(false);
+    _gameCameraOff = true;
+  }
   if (showRoutine.IsRunning()) StopRoutine(showRoutine);
   showRoutine = StartRoutine(BackRawImageFade());
   if (engine::ScrollRect* floors = _floorInfoScrollView.Get()) floors->SetVertical(false);
@@ -262,14 +278,24 @@ engine::Routine UIWorldmapPanel::BackRawImageFade() {
 }
 
 void UIWorldmapPanel::OnHide(ShowUIContentsParam* /*param*/) {
+  HudFace& hud = HudFace::Get();
+  hud.OpenQuestAndPartyHud(nullptr, SettingsFace::Get().Layout());
+  if (UINpcLocationPanel* npcs = _uiNpcLocationPanel.Get()) npcs->DeselectedImageAll();
   if (UIWorldMapInfoPopup* popup = _uiWorldMapInfoPopup.Get(); popup && popup->IsShow()) popup->Hide();
+  HideBossAppearTimeGage();
+  if (_uiRecommendStaff) _uiRecommendStaff->Hide();
+  if (CombatFace& combat = CombatFace::Get(); combat.HasSkillHud()) combat.SetActiveUseItemSlot(true);
   if (_root) _root->SetActive(false);
   StopAllRoutines();
   StopChangeWorldMapEffect();
-  ResetWorldmapCommunityIconUI();
   QuestsFace::Get().ClearQuestCommunityLocationInfo();
   sceneObject()->SetActive(false);
   InputCameraFace& camera = InputCameraFace::Get();
+  // The game camera the opening fade switched off draws again.
+  if (_gameCameraOff) camera.SetGameCameraEnabled(true);
+  _gameCameraOff = false;
+  ResetWorldmapCommunityIconUI();
+  HideAllBtnNotice();
   if (_worldmap && camera.IsCameraState(kCameraModeWorldmap)) {
     camera.RevertCameraLayer();
     camera.SetHideWorldmapCamera();
@@ -280,6 +306,7 @@ void UIWorldmapPanel::OnHide(ShowUIContentsParam* /*param*/) {
   }
   UIInteractionPushFromWorldMap(1);
   if (_worldmap) _worldmap->Hide();
+  hud.OpenBottomMessage(false);
 }
 
 void UIWorldmapPanel::UIInteractionPushFromWorldMap(int event_type) {

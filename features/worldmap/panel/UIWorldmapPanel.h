@@ -316,6 +316,8 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   int _cur_floor = -1;
   int _teleportItemId = 0;
   bool _clicksAdded = false;
+  // The opening fade switched the game camera off (OnHide turns it on).
+  bool _gameCameraOff = false;
   engine::RoutineHandle _routineAnimation;
   engine::RoutineHandle showRoutine;
   std::vector<FloorInfoItemData> lstFloorInfoItemData;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/ScopedLogLevel.h"
@@ -45,6 +46,9 @@
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingPvp.h"
+#include "services/testing/RecordingSettings.h"
+#include "services/testing/RecordingTooltips.h"
+#include "engine/assets/Texture2D.h"
 #include "features/worldmap/panel/UIWorldmapSeasonAlaram.h"
 
 namespace {
@@ -140,6 +144,8 @@ class UIWorldmapPanelTest : public widgets_test::WidgetsTestBed {
   ScopedFace<PvpFace> pvpFace{&pvp};
   RecordingCombat combat;
   ScopedFace<CombatFace> combatFace{&combat};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   MirelWorldMap face;
   ScopedFace<WorldMapFace> worldMapFace{&face};
   UIWorldmapPanel* panel = nullptr;
@@ -607,6 +613,88 @@ TEST_F(UIWorldmapPanelTest, TheGameViewsBlurredPictureFadesOutBehindTheOpenedMap
   camera.calls.clear();
   panel->PlayBackRawImageEffect();
   EXPECT_FALSE(camera.Has("CaptureBlurBackGroundImage()")) << "a hidden panel plays no fade";
+}
+
+TEST_F(UIWorldmapPanelTest, TheMonsterTooltipHidesUnderTheMapAndIsReleasedWithTheBossMessagesWhenItCloses) {
+  panel->sceneObject()->SetActive(true);
+  EXPECT_EQ(tooltips.calls, (std::vector<std::string>{"HideMonsterTooltip()"}));
+  EXPECT_FALSE(hud.Has("CloseBossAppearTimeMessages()"));
+  tooltips.calls.clear();
+  panel->sceneObject()->SetActive(false);
+  EXPECT_EQ(tooltips.calls, (std::vector<std::string>{"ReleaseMonsterTooltip()"}));
+  EXPECT_EQ(hud.Count("CloseBossAppearTimeMessages"), 1);
+}
+
+TEST_F(UIWorldmapPanelTest, TheQuestAndPartyBlockSitsOnTheOpenedMapAndGoesBackToTheHudInTheSavedLayout) {
+  combat.skillHud = true;
+  settings.layout = 1;
+  OpenOnField(40);
+  hud.calls.clear();
+  panel->ShowInit();
+  EXPECT_EQ(hud.calls, (std::vector<std::string>{"OpenQuestAndPartyHud(true,0)"})) << "on the panel, first layout";
+  hud.calls.clear();
+  combat.calls.clear();
+  panel->_worldMapBtnNotiImg->SetActive(true);
+  panel->OnHide(nullptr);
+  EXPECT_EQ(hud.Count("OpenQuestAndPartyHud"), 1);
+  EXPECT_TRUE(hud.Has("OpenQuestAndPartyHud(false,1)")) << "on the HUD layer, the player's layout";
+  EXPECT_TRUE(combat.Has("SetActiveUseItemSlot(true)")) << "the potion slots come back";
+  ASSERT_FALSE(hud.calls.empty());
+  EXPECT_EQ(hud.calls.back(), "OpenBottomMessage(false)") << "the bottom message opens last";
+  EXPECT_FALSE(panel->_worldMapBtnNotiImg->activeSelf()) << "the world map button's dot goes";
+}
+
+TEST_F(UIWorldmapPanelTest, TheGameCameraRestsWhileItsSnapshotFadesAndDrawsAgainWhenTheMapCloses) {
+  const struct {
+    bool hasGameCamera;
+    std::vector<std::string> onOpen, onHide;
+  } cases[] = {{true, {"SetGameCameraEnabled(false)"}, {"SetGameCameraEnabled(true)"}}, {false, {}, {}}};
+  for (const auto& c : cases) {
+    engine::Texture2D blur("blur", 8, 8);
+    camera.blurBackTexture = c.hasGameCamera ? &blur : nullptr;
+    OpenOnField(40);
+    camera.calls.clear();
+    panel->ShowInit();
+    std::vector<std::string> switched;
+    for (const std::string& call : camera.calls)
+      if (call.starts_with("SetGameCameraEnabled")) switched.push_back(call);
+    EXPECT_EQ(switched, c.onOpen) << c.hasGameCamera;
+    camera.calls.clear();
+    panel->OnHide(nullptr);
+    switched.clear();
+    for (const std::string& call : camera.calls)
+      if (call.starts_with("SetGameCameraEnabled")) switched.push_back(call);
+    EXPECT_EQ(switched, c.onHide) << c.hasGameCamera;
+    camera.blurBackTexture = nullptr;
+  }
+}
+
+TEST_F(UIWorldmapPanelTest, TheQuestsChangingGivesEveryLiveMarkerWidgetItsLookAgain) {
+  engine::SceneObject* holder = engine::SceneObject::CreateWith<engine::RectTransform>("holder");
+  UIQuestIcon* byId = UIQuestIcon::Build("byId", holder->transform(), {28, 28});
+  byId->SetQuestID("q1", true);
+  UIQuestIcon* onEnable = UIQuestIcon::Build("onEnable", holder->transform(), {28, 28});
+  onEnable->SetQuestID("q2", true);
+  onEnable->isOnEnableApplyStatus = true;
+  frames.Step();
+  for (UIQuestIcon* icon : {byId, onEnable})
+    EXPECT_NE(std::find(UIQuestIcon::LiveIcons().begin(), UIQuestIcon::LiveIcons().end(), icon),
+              UIQuestIcon::LiveIcons().end());
+
+  quests.markedQuests = {{"q1", 7, false, "main", false}};
+  face.RefreshQuestMarkers({});
+  EXPECT_TRUE(byId->sceneObject()->activeSelf());
+  EXPECT_EQ(byId->numberText->text(), "7");
+  EXPECT_FALSE(onEnable->sceneObject()->activeSelf()) << "no marked quest of its own";
+
+  // Enabled again, the widget that asks for it takes the look of the moment.
+  quests.markedQuests = {{"q2", 9, false, "main", false}};
+  onEnable->sceneObject()->SetActive(true);
+  EXPECT_TRUE(onEnable->sceneObject()->activeSelf());
+  EXPECT_EQ(onEnable->numberText->text(), "9");
+
+  engine::SceneObject::DestroyImmediate(holder);
+  for (UIQuestIcon* icon : UIQuestIcon::LiveIcons()) EXPECT_NE(icon, byId) << "a destroyed widget leaves the list";
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingPvp.h"
+#include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTutorials.h"
@@ -102,6 +103,8 @@ class WorldMapButtonTest : public widgets_test::WidgetsTestBed {
   ScopedFace<QuestsFace> questsFace{&quests};
   RecordingPvp pvp;
   ScopedFace<PvpFace> pvpFace{&pvp};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   MirelWorldMap face;
   ScopedFace<WorldMapFace> worldMapFace{&face};
   std::shared_ptr<GameContentsMapData> lockedRow;

@@ -21,6 +21,7 @@
 #include "ui/hud/menu/SpeechBubble.h"
 #include "ui/hud/menu/UIHUDGuideWebViewQuest.h"
 #include "ui/hud/menu/UIHUDQuestAndParty.h"
+#include "ui/hud/menu/UIBossAppearTimeMessage.h"
 #include "ui/hud/menu/UIHudSettingAuto.h"
 #include "ui/hud/menu/UIHudSettingPk.h"
 #include "ui/hud/menu/UIHUDCharacterInformation.h"
@@ -300,6 +301,15 @@ void MirelHudMenu::OpenContent(const std::string& openType) {
 void MirelHudMenu::ShowQuestAndPartyHud(bool show) {
   UI::HUD::QuestAndParty::UIHUDQuestAndParty::SetActiveLastOpened(show);
 }
+
+void MirelHudMenu::OpenQuestAndPartyHud(engine::Component* parent, int layout) {
+  using UI::HUD::QuestAndParty::UIHUDQuestAndParty;
+  UIHUDQuestAndParty* block =
+      parent ? UIHUDQuestAndParty::OpenAndGet(parent, {}) : UIHUDQuestAndParty::OpenAndGet(Core::UI::Layer::Hud, {});
+  if (block) block->SetLayout(layout);
+}
+
+void MirelHudMenu::CloseBossAppearTimeMessages() { UI::Message::UIBossAppearTimeMessage::CloseAll(false); }
 
 void MirelHudMenu::SetViewForUIType(HudFace::HudView view, bool shown) {
   if (view == HudFace::HudView::Menu) UI::HUD::Menu::UIHUDMenu::SetViewForUIType(shown);

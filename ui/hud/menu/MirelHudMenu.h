@@ -78,6 +78,8 @@ class MirelHudMenu {
   void PressHudMenuSettingButton();
   void OpenContent(const std::string& openType);
   void ShowQuestAndPartyHud(bool show);
+  void OpenQuestAndPartyHud(engine::Component* parent, int layout);
+  void CloseBossAppearTimeMessages();
   // The menu's views of the HUD (the HUD menu, the quest-and-party block,
   // the player's portrait) shown or hidden as a kind; others are left alone.
   void SetViewForUIType(HudFace::HudView view, bool shown);

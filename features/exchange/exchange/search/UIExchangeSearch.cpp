@@ -11,6 +11,7 @@
 #include "engine/core/Utf8.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/exchange/exchange/content/ExchangeUiParts.h"
@@ -36,7 +37,9 @@ namespace UI::Exchange {
 namespace {
 
 constexpr const char* kTag = "Exchange";
+constexpr int kFavoriteCountMaxValue = 325;
 constexpr int kCurrencyValue = 326;
+constexpr int kRefreshDelayValue = 336;
 constexpr int kPurchase = static_cast<int>(ExchangeManager::CS_EXCHANGE_ITEM_ACTION_TYPE::Purchase);
 
 ExchangeDepth Next(ExchangeDepth d) { return static_cast<ExchangeDepth>(static_cast<int>(d) + 1); }
@@ -110,6 +113,11 @@ void UIExchangeSearch::InitControl() {
   if (_isInit) return;
   _isInit = true;
   USE_ITEM_KEY = std::max(GameSystemValueData::GetValueById(kCurrencyValue), 1);
+  // Tables without the values keep the defaults.
+  if (const int favorites = GameSystemValueData::GetValueById(kFavoriteCountMaxValue); favorites > 0)
+    FAVORITE_COUNT_MAX = favorites;
+  if (const int delay = GameSystemValueData::GetValueById(kRefreshDelayValue); delay > 0)
+    REFRESH_DELAY_TIME = static_cast<float>(delay);
   STR_FORMAT_FAVORITE_COUNT = StringsFace::TextByCache("exchange_favorites_count");
   if (!purchaseConfirm_) purchaseConfirm_ = ConfirmInMessageBox;
   UiParts::Show(_emptyPanel.Get(), false);
@@ -187,7 +195,14 @@ void UIExchangeSearch::OnShow(const std::vector<std::any>& param) {
   SetSearchItemData(true, false);
 }
 
-void UIExchangeSearch::OnHide() { sceneObject()->SetActive(false); }
+void UIExchangeSearch::OnHide() {
+  // The delayed stop ends with the screen: the indicator stops now.
+  if (_indicatorStop.IsRunning()) {
+    StopRoutine(_indicatorStop);
+    UIThrobber::StopIndicator();
+  }
+  sceneObject()->SetActive(false);
+}
 
 // ---- depth ----
 
@@ -235,6 +250,7 @@ void UIExchangeSearch::SetSearchItemData(bool useResetData, bool useDelayIndicat
     _searchIndexDic[_curDepth] = 0;
     _existReqSearchItem[_curDepth] = true;
     CurExchangeItemList().clear();
+    _saveContentPositionDic[_curDepth] = engine::Vector3();
   }
   ExchangeManager* exchange = ExchangeManager::Get();
   if (!exchange) return;
@@ -335,9 +351,13 @@ void UIExchangeSearch::RequestKeywordSearchExchangeItemListForDepth1(bool useRes
 
 // ---- answers ----
 
-void UIExchangeSearch::UpdateExchangeInfo(bool isResetData, bool /*useDelayIndicator*/,
+void UIExchangeSearch::UpdateExchangeInfo(bool isResetData, bool useDelayIndicator,
                                           const KVNF::sc_exchange_item_list_res* res) {
-  UIThrobber::StopIndicator();
+  if (_indicatorStop.IsRunning()) StopRoutine(_indicatorStop);
+  if (useDelayIndicator && sceneObject()->activeInHierarchy())
+    _indicatorStop = StartRoutine(StopIndicatorAfterDelay());
+  else
+    UIThrobber::StopIndicator();
   ExchangeManager* exchange = ExchangeManager::Get();
   if (res && res->result_size() >= PAGE_COUNT) {
     _existReqSearchItem[_curDepth] = true;
@@ -354,6 +374,24 @@ void UIExchangeSearch::UpdateExchangeInfo(bool isResetData, bool /*useDelayIndic
     if (const ExchangeManager::List* cache = exchange->GetExchangeItemInfo(static_cast<int>(_curDepth))) shown = *cache;
   }
   RefreshScrollViewSearchItem(isResetData);
+}
+
+engine::Routine UIExchangeSearch::StopIndicatorAfterDelay() {
+  co_await engine::Seconds(REFRESH_DELAY_TIME);
+  UIThrobber::StopIndicator();
+}
+
+void UIExchangeSearch::SaveContentPosition() {
+  if (engine::ScrollRect* list = _searchScrollRect.Get(); list && list->content())
+    _saveContentPositionDic[_curDepth] = list->content()->localPosition();
+}
+
+void UIExchangeSearch::RestoreContentPosition() {
+  engine::ScrollRect* list = _searchScrollRect.Get();
+  auto saved = _saveContentPositionDic.find(_curDepth);
+  if (!list || !list->content() || saved == _saveContentPositionDic.end()) return;
+  list->StopMovement();
+  list->content()->SetLocalPosition(saved->second);
 }
 
 void UIExchangeSearch::SetLocalDataForDepth1() {
@@ -473,6 +511,7 @@ void UIExchangeSearch::OnClickNextDepth(const ExchangeItemInfo& itemInfo) {
   if (_curDepth == ExchangeDepth::Depth3) return;
   // The entry is copied first: the list it lies in is about to change.
   const ExchangeItemInfo entry = itemInfo;
+  SaveContentPosition();
   ChangeSearchDepth(Next(_curDepth));
   _selectedExchangeItemInfoDataDic[_curDepth] = entry;
   if (_curDepth == ExchangeDepth::Depth2) SetFilterSubData();
@@ -483,6 +522,7 @@ void UIExchangeSearch::OnClickPrevDepth() {
   if (_curDepth == ExchangeDepth::Depth1 || _curDepth == ExchangeDepth::None) return;
   ChangeSearchDepth(Prev(_curDepth));
   RefreshScrollViewSearchItem(false);
+  RestoreContentPosition();
 }
 
 void UIExchangeSearch::OnClickSortPriceOrder(int sortType, bool /*isFirst*/) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Vector3.h"
 #include "features/exchange/exchange/content/UIExchangeContentBase.h"
 #include "features/exchange/exchange/model/CategoryData.h"
 #include "features/exchange/exchange/model/CategoryGroupInfo.h"
@@ -156,6 +157,11 @@ class UIExchangeSearch : public UIExchangeContentBase {
   void SetLocalDataForDepth1();
   void SetLocalDataForDepth2();
   void RefreshScrollViewSearchItem(bool useResetData);
+  // After a refresh that asks for it, the busy indicator stays for
+  // REFRESH_DELAY_TIME seconds (the refresh button cannot be hammered).
+  engine::Routine StopIndicatorAfterDelay();
+  void SaveContentPosition();
+  void RestoreContentPosition();
   void RefreshScrollViewCategory();
   void OnUpdateUIExchangeSearchItem(int index, UIExchangeSearchItem* row);
   void OnUpdateUIExchangeSearchCategory(int index, UIExchangeSearchCategory* row);
@@ -178,6 +184,8 @@ class UIExchangeSearch : public UIExchangeContentBase {
   ExchangeDepth _curDepth = ExchangeDepth::None;
   std::map<ExchangeDepth, bool> _existReqSearchItem;
   std::map<ExchangeDepth, int> _searchIndexDic;
+  // The list content's position per depth, given back on the way up.
+  std::map<ExchangeDepth, engine::Vector3> _saveContentPositionDic;
   std::map<ExchangeDepth, std::vector<ExchangeItemInfo>> _exchangeItemInfoDataDic;
   std::unique_ptr<UICommonScrollView<UIExchangeSearchItem>> _scrollViewSearchItem;
   std::map<ExchangeDepth, ExchangeItemInfo> _selectedExchangeItemInfoDataDic;
@@ -188,6 +196,7 @@ class UIExchangeSearch : public UIExchangeContentBase {
   engine::RoutineHandle _indicatorStop;
   bool _refreshBlock = false;
   int FAVORITE_COUNT_MAX = 50;
+  float REFRESH_DELAY_TIME = 3.0f;
   std::string STR_FORMAT_FAVORITE_COUNT;
   int USE_ITEM_KEY = 1;
   PurchaseConfirm purchaseConfirm_;

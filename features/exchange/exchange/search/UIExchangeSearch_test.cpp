@@ -21,6 +21,10 @@
 #include "features/exchange/exchange/testing/ExchangeRecords.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/Manager.h"
+#include "ui/framework/UIThrobber.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/ScrollRect.h"
+#include "util/MirelTimerEvent.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -48,6 +52,7 @@ class UIExchangeSearchTest : public widgets_test::WidgetsTestBed {
                                              "item_type": ["sword"]}])")
         .Add("GameExchangeMainFilterData", R"([{"key": 1, "type": "enchant", "option": 0},
                                                {"key": 2, "type": "enchant", "option": 1}])")
+        .Add("GameSystemValueData", R"([{"id": 336, "keyString": "exchange_refresh_delay", "value": 2}])")
         .Open({}, true);
     MirelPlayer::instanceId = 1001;
     actors.controlActorId = 1001;
@@ -322,6 +327,43 @@ TEST_F(UIExchangeSearchTest, ARemovedFavouriteLeavesTheFavouriteListAtOnceAndARe
   actors.AnswerOptionChange();
   EXPECT_EQ(ShownKeys(), (std::vector<int>{12, 11}));
   EXPECT_EQ(search->FavoriteItemKeys(), (std::vector<std::int32_t>{11, 12}));
+}
+
+TEST_F(UIExchangeSearchTest, ARefreshKeepsTheBusyIndicatorForTheTablesDelayAndAPageAnswerStopsItAtOnce) {
+  search->OnShow({});
+  Answer({});
+  const std::string& busy = UIThrobber::MaxShowTimeHash();
+  EXPECT_FALSE(MirelTimerEvent::IsPlaying(busy)) << "the first page's answer stops the indicator";
+  search->OnClickSellInfoRefresh();
+  EXPECT_TRUE(MirelTimerEvent::IsPlaying(busy));
+  Answer({});
+  EXPECT_TRUE(MirelTimerEvent::IsPlaying(busy)) << "the refresh's answer leaves it for the delay";
+  frames.StepSeconds(1.5);
+  EXPECT_TRUE(MirelTimerEvent::IsPlaying(busy)) << "1.5 s of the table's 2";
+  frames.StepSeconds(0.6);
+  EXPECT_FALSE(MirelTimerEvent::IsPlaying(busy));
+
+  // Hidden while the delay runs, the screen stops the indicator with it.
+  search->OnClickSellInfoRefresh();
+  Answer({});
+  search->OnHide();
+  EXPECT_FALSE(MirelTimerEvent::IsPlaying(busy));
+}
+
+TEST_F(UIExchangeSearchTest, GoingBackUpGivesTheListItsEarlierScrollPosition) {
+  search->OnShow({});
+  Answer({});
+  engine::ScrollRect* list = search->_searchScrollRect.Get();
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(list->content(), nullptr);
+  const engine::Vector3 scrolled(0, 37, 0);
+  list->content()->SetLocalPosition(scrolled);
+  search->OnClickNextDepth(search->CurExchangeItemList()[0]);
+  Answer({});
+  EXPECT_EQ(search->CurDepth(), ExchangeDepth::Depth2);
+  search->OnClickPrevDepth();
+  EXPECT_EQ(search->CurDepth(), ExchangeDepth::Depth1);
+  EXPECT_FLOAT_EQ(list->content()->localPosition().y, 37.0f);
 }
 
 }  // namespace
