@@ -8,6 +8,7 @@
 #include "data/rows/GameBuffData.h"
 #include "data/rows/GameItemData.h"
 #include "data/store/GameDB.h"
+#include "engine/core/Log.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActors.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -20,6 +21,7 @@ namespace {
 class ItemFullness : public ::testing::Test {
  protected:
   void SetUp() override {
+    engine::Log::SetLevel(engine::LogLevel::Fatal);  // the store names every table it lacks
     GameDB::Cleanup(false);
     GameBuffData::ClearCaches();
     tables_.Add("GameBuffTypeData", R"([{"key": 31, "TypeName": "FullnessExp"},
@@ -39,6 +41,7 @@ class ItemFullness : public ::testing::Test {
   void TearDown() override {
     GameBuffData::ClearCaches();
     GameDB::Cleanup(false);
+    engine::Log::SetLevel(previousLevel_);
   }
 
   static GameItemData Food(const std::string& useSkills) {
@@ -47,6 +50,7 @@ class ItemFullness : public ::testing::Test {
     return item;
   }
 
+  engine::LogLevel previousLevel_ = engine::Log::Level();
   tablebuilder::FixtureTables tables_;
   RecordingActors actors_;
   ScopedFace<ActorsFace> actorsFace_{&actors_};
