@@ -132,7 +132,14 @@ void MirelBundles::ModifiyAssetBundleReferenceCount(const std::vector<std::strin
   }
 }
 
-engine::AssetBundle* MirelBundles::PrepareLoad(std::string_view address, std::string& bundleName, bool logEmptyNames) {
+void MirelBundles::LogMissingBundles(const std::vector<std::string>& names) const {
+  for (const auto& name : names) {
+    if (name.empty() || LoadedAssetBundles.count(Hash(name))) continue;
+    engine::Log::Error(kTag, "ZERO ASSETBUNDLE : {}/{}", ClientCoreFace::Get().InstallAssetBundlePath(), name);
+  }
+}
+
+engine::AssetBundle* MirelBundles::PrepareLoad(std::string_view address, std::string& bundleName, bool logAsyncLines) {
   bundleName = MirelBundleDB::GetUsingAssetBundle(address);
   if (bundleName.empty()) {
     engine::Log::Error(kTag, "FOUND NOT ASSETBUNDLE : {} | {}", bundleName, address);
@@ -141,12 +148,13 @@ engine::AssetBundle* MirelBundles::PrepareLoad(std::string_view address, std::st
   std::vector<std::string> closure = Closure(bundleName);
   std::vector<std::string> need;
   if (!CheckAssetBundles(closure, need)) {
-    if (logEmptyNames) {
+    if (logAsyncLines) {
       for (const auto& n : need) {
         if (n.empty()) engine::Log::Error(kTag, "EMPTY ASSETBUNDLE NAME : {} - {}", address, bundleName);
       }
     }
     LoadAssetBundles(need);
+    if (logAsyncLines) LogMissingBundles(need);
   }
   auto it = LoadedAssetBundles.find(Hash(bundleName));
   engine::AssetBundle* bundle = it == LoadedAssetBundles.end() ? nullptr : it->second->assetBundle.Get();

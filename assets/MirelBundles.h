@@ -144,7 +144,9 @@ class MirelBundles : public Singleton<MirelBundles> {
                                                                  engine::Asset*& recorded);
   // Steps 1 to 4 of a first load: the open bundle of the address with its
   // closure loaded and counted, or null (logged).
-  engine::AssetBundle* PrepareLoad(std::string_view address, std::string& bundleName, bool logEmptyNames);
+  engine::AssetBundle* PrepareLoad(std::string_view address, std::string& bundleName, bool logAsyncLines);
+  // The asynchronous loads' line for each bundle that could not be read.
+  void LogMissingBundles(const std::vector<std::string>& names) const;
   LoadedAsset* FindAsset(std::string_view address);
   LoadedAsset* Record(std::string_view address, const std::string& bundleName, engine::Asset* asset);
   void FreeAsset(std::int32_t hash);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "assets/testing/AssetTestBed.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Sprite.h"
@@ -152,6 +154,23 @@ TEST_F(MirelBundlesTest, SceneLoadedTwiceNeedsTwoReleases) {
   bundles_->LoadSceneAsync(address, "Field", engine::LoadSceneMode::Additive, [&](engine::Scene* s) { async = s; });
   ASSERT_TRUE(frames.StepUntil([&] { return async != nullptr; }, 10));
   EXPECT_EQ(bundles_->SceneRefCount("Field"), 1);
+}
+
+TEST_F(MirelBundlesTest, AsyncLoadNamesEachBundleItCouldNotRead) {
+  std::filesystem::remove(install_ / "shared");
+  engine::testing::LogCapture log;
+  engine::TextAsset* note = nullptr;
+  bundles_->LoadAssetAsync<engine::TextAsset>(kNote, [&](engine::TextAsset* a) { note = a; });
+  ASSERT_TRUE(frames.StepUntil([&] { return note != nullptr; }, 10));
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "ZERO ASSETBUNDLE : " + (install_ / "shared").string()), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "FIALED LOAD ASSETBUNDLE: shared"), 1);
+  EXPECT_EQ(bundles_->BundleRefCount("notes"), 1);
+  EXPECT_EQ(bundles_->BundleRefCount("shared"), -1);
+
+  // A blocking load names only the bundle it could not read.
+  bundles_->LoadAsset<Sprite>(kIcon);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "FIALED LOAD ASSETBUNDLE: shared"), 2);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "ZERO ASSETBUNDLE"), 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/MirelMainScene.h"
 
+#include "assets/MirelActorModelCache.h"
 #include "core/ClientBuildVersion.h"
 #include "core/MirelClock.h"
 #include "core/MirelCommon.h"
@@ -197,6 +198,7 @@ engine::Routine MirelMainScene::StartUp() {
   SceneLoader::SetCurGameMode(GameMode::Login);
   SetAutoPortraitMode(false);
   MirelHelper::mirelLoginSceneInstance = SceneLoader::backend().LoadScene("MirelLoginScene");
+  MirelActorModelCache::Initialized();
   startupFinished_ = true;
 }
 

@@ -1,3 +1,4 @@
+#include "assets/MirelActorModelCache.h"
 #include "core/MirelClock.h"
 #include "core/MirelMainScene.h"
 
@@ -100,8 +101,10 @@ TEST_F(MainSceneTest, StartUpOpensDataAndLoadsTheLoginScene) {
   EXPECT_EQ(MirelHelper::mirelMainScene.Get(), scene_);
   device_.advertisingId = "38400000-8cf0-11bd-b23e-10b96e40000d";
   device_.deviceUniqueId = "device-unique-0042";
+  MirelActorModelCache::Reset();
   engine::testing::LogCapture log;
   StartUp();
+  EXPECT_TRUE(MirelActorModelCache::IsInitialized());  // the player body templates
   for (const auto& line : log.lines()) {
     EXPECT_EQ(line.text.find(device_.advertisingId), std::string::npos) << line.text;
     EXPECT_EQ(line.text.find(device_.deviceUniqueId), std::string::npos) << line.text;

@@ -10,6 +10,7 @@
 #include "core/MirelPlayer.h"
 #include "core/SceneLoader.h"
 #include "core/UILoadingScreen.h"
+#include "assets/InventoryIconCache.h"
 #include "assets/MirelSpriteCache.h"
 #include "data/rows/GameSystemValueData.h"
 #include "data/strings/GameDataCache.h"
@@ -318,6 +319,7 @@ void MirelPlayScene::OnDestroy() {
   }
   MirelEnterPacketContext::getDefault()->OnDestroyPlayScene();
   GameStringCommon::getDefault()->Clear();
+  InventoryIconCache::Clear();
   GameDataCache::getDefault()->Clear();
   ui.Reset();
   if (MirelHelper::mirelPlayScene.Get() == this) MirelHelper::mirelPlayScene = nullptr;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/play/testing/MirelPlaySceneTestFixture.h"
+#include "assets/InventoryIconCache.h"
 #include "core/MirelHelper.h"
 #include "core/MirelPlayer.h"
 #include "core/play/MirelPlayScene.h"
@@ -12,6 +15,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/testing/LogCapture.h"
 #include "net/connector/records/channel.pb.h"
+#include "net/connector/records/shared_items.pb.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelPacketRelayStart.h"
@@ -20,6 +24,7 @@
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingClientCore.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingUIFramework.h"
@@ -254,6 +259,20 @@ TEST_F(StartUpTest, DestructionCleansUpAndRemovesTheHandlers) {
   EXPECT_FALSE(Registered(KVNF::sc_channel_relaystart_res::msgid));
   EXPECT_EQ(world.Count("UnloadAll("), 1);
   EXPECT_GE(ui.Index("ClearUIBlocker"), 0);
+}
+
+TEST_F(StartUpTest, DestructionEmptiesTheInventoryIconCache) {
+  CreateScene();
+  {
+    RecordingClientCore loading;
+    loading.loadingScreenShowing = true;
+    ScopedFace<ClientCoreFace> behindTheLoadingScreen(&loading);
+    InventoryIconCache::SetRelayStartRes(std::vector<KVNF::InvenItemQueryResult>{});
+  }
+  ASSERT_TRUE(InventoryIconCache::IsInit());
+  engine::SceneManager::UnloadScene(MirelPlayScene::kSceneName);
+  Frame();
+  EXPECT_FALSE(InventoryIconCache::IsInit());
 }
 
 TEST_F(StartUpTest, QuitThenDestructionSkipsCleanUp) {

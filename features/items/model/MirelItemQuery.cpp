@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "assets/InventoryIconCache.h"
 #include "engine/core/Log.h"
 
 MirelItemQuery::MirelItemQuery(Define::Inventory::InvenType invenType,
@@ -136,6 +137,7 @@ void MirelItemQuery::RemoveData(const Ids& deleted) {
   if (onBeforeRemove) onBeforeRemove(invenType_, deleted);
   bool removed = false;
   for (std::int64_t id : deleted) {
+    InventoryIconCache::ReleaseCache(id);
     if (onRemoveItem) onRemoveItem(id);
     if (const KVNFCopyClass::InvenItem* item = itemList_.Find(id)) {
       Forget(*item);
