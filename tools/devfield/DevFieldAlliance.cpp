@@ -16,7 +16,6 @@
 #include "tools/devfield/DevFieldFights.h"
 #include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevFieldRegistry.h"
-#include "tools/devfield/DevFieldScenario.h"
 #include "tools/devfield/DevFieldWorld.h"
 
 namespace devfield {
@@ -382,19 +381,10 @@ void DevFieldAlliance::Reward(const DevFieldCall& call, std::int64_t member, con
   std::vector<DevItemCatalog::Count> made;
   const nlohmann::json rewards = Setting(call.World()).value("rewards", nlohmann::json::object());
   for (const nlohmann::json& reward : rewards.value(kind, nlohmann::json::array())) {
-    const int key = Int(reward, "key", 0), count = Int(reward, "count", 1);
-    if (key < 1 || count < 1) continue;
-    // Only what the item catalogue knows goes into a bag.
-    if (!call.Scenario().items.Find(key)) {
-      engine::Log::Info(kTag, "the battle's reward {} is no item of the catalogue", key);
-      continue;
-    }
-    made.push_back({key, count});
+    made.push_back({Int(reward, "key", 0), Int(reward, "count", 1)});
   }
-  if (made.empty()) return;
   DevFieldCall theirs(call.World(), *session, call.RequestRecord(), [](google::protobuf::Message&) {});
-  const int given = DevFieldItems::Exchange(theirs, {}, made, [](const std::vector<KVNF::InvenItem>&) {});
-  if (given != 0) engine::Log::Warning(kTag, "the battle's rewards for {} do not fit its bag ({})", member, given);
+  DevFieldItems::Give(theirs, made, "the battle's rewards");
 }
 
 void DevFieldAlliance::Finish(const DevFieldCall& call, int delayMs) {

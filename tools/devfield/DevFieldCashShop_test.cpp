@@ -312,12 +312,14 @@ TEST_F(DevFieldCashShopTest, TheAdvertInformationAnswersTheKindAskedWithNoAdFree
 
 namespace {
 
-// The player's store reports a purchase of the box with its receipt.
-KVNF::sc_market_action_res ReportBoxPurchase(Player& player, const std::string& receipt) {
+// The player's store reports a purchase of a product (the box unless
+// another is named) with its receipt.
+KVNF::sc_market_action_res ReportBoxPurchase(Player& player, const std::string& receipt,
+                                             const std::string& product = "mirel.box.1002") {
   KVNF::cs_market_action_req req;
   req.set_market_login_type(1);
   req.set_action(0);
-  req.set_orderid("mirel.box.1002");
+  req.set_orderid(product);
   req.set_purchasetoken(receipt);
   player.Send(req);
   auto res = player.Next<KVNF::sc_market_action_res>();
@@ -545,6 +547,45 @@ TEST(DevFieldCashShopLimitedTest, TheSelectAnnouncesTheOpenLimitedPackagesUntilO
   EXPECT_TRUE(select(again).empty()) << "a package bought up to its limit is not announced";
   field.Detach();
   gw.Stop();
+}
+
+// The season's level product sold by the store.
+class DevFieldCashShopStoreLevelTest : public DevFieldCashShopTest {
+ protected:
+  void Shape(DevFieldScenario& scenario) override;
+};
+
+void DevFieldCashShopStoreLevelTest::Shape(DevFieldScenario& scenario) {
+  for (nlohmann::json& product : scenario.cashShop["products"]) {
+    if (product["uid"] != kSeasonLevel) continue;
+    product.erase("price");
+    product["store"] = "mirel.level.1905";
+  }
+}
+
+// Each level bought at the store raises the season by one, up to its last
+// level; one past it is refused and grants nothing.
+TEST_F(DevFieldCashShopStoreLevelTest, AStoreBoughtLevelRaisesTheSeasonUpToItsLastLevel) {
+  using sdk::store::StoreReceipt;
+  const std::string account = DevFieldCashShop::StoreAccount("dev");
+  const auto buy = [&](int n) {
+    const std::string tid = "L" + std::to_string(n);
+    return ReportBoxPurchase(*player, StoreReceipt::Sign({tid, "mirel.level.1905", account}, StoreReceipt::kDefaultKey),
+                             "mirel.level.1905")
+        .result();
+  };
+  const auto level = [&] {
+    const auto list = List(90);
+    return list.seasonpass_info_size() == 1 ? list.seasonpass_info(0).level() : 0;
+  };
+  ASSERT_EQ(level(), 1);
+  for (int n = 1; n <= 4; ++n) {
+    ASSERT_EQ(buy(n), 0) << n;
+    ASSERT_TRUE(player->Next<KVNF::sc_common_shop_purchase_res>());
+    EXPECT_EQ(level(), 1 + n);
+  }
+  EXPECT_EQ(buy(5), DevFieldCashShop::kBadRequest) << "past the season's last level";
+  EXPECT_EQ(level(), 5);
 }
 
 }  // namespace

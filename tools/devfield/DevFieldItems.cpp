@@ -701,6 +701,22 @@ int DevFieldItems::Exchange(DevFieldCall& call, const std::vector<std::int64_t>&
   return 0;
 }
 
+int DevFieldItems::Give(DevFieldCall& call, const std::vector<DevItemCatalog::Count>& earned, const char* what) {
+  std::vector<DevItemCatalog::Count> made;
+  for (const DevItemCatalog::Count& item : earned) {
+    if (item.count < 1) continue;
+    if (!call.Scenario().items.Find(item.key)) {
+      engine::Log::Info(kDevFieldItemsTag, "{}: {} is no item of the catalogue", what, item.key);
+      continue;
+    }
+    made.push_back(item);
+  }
+  if (made.empty()) return 0;
+  const int given = Exchange(call, {}, made, [](const std::vector<KVNF::InvenItem>&) {});
+  if (given != 0) engine::Log::Warning(kDevFieldItemsTag, "{} do not fit the bag of {} ({})", what, call.Session().characterId, given);
+  return given;
+}
+
 int DevFieldItems::TakeCopy(DevFieldCall& call, std::int64_t id, const std::function<void()>& answer) {
   if (!call.State()) return kRefused;
   DevFieldItems items(call);

@@ -78,6 +78,10 @@ class DevFieldItems {
   static int Exchange(DevFieldCall& call, const std::vector<std::int64_t>& takenIds,
                       const std::vector<DevItemCatalog::Count>& taken, const std::vector<DevItemCatalog::Count>& made,
                       const std::function<void(const std::vector<KVNF::InvenItem>& made)>& answer);
+  // Gives the character what the server decided it earned (a battle's or
+  // an absence's rewards), leaving out keys the catalogue does not know;
+  // what does not fit is not given. The result as Exchange's, each loss logged.
+  static int Give(DevFieldCall& call, const std::vector<DevItemCatalog::Count>& earned, const char* what);
   // Takes one copy of the item of that id (a collection's place takes one
   // of a pile): kNotHeld for one the character does not hold unused and
   // unlocked with a free copy. On success `answer` runs, then the change is

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/io/Json.h"
 #include "net/connector/records/collection_book.pb.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldItems.h"
@@ -288,8 +289,9 @@ bool DevFieldPictorialBook::CheckState(const Json& part, std::string* why) {
   for (const char* map : {"items", "kills", "rewarded", "servants", "skills"}) {
     if (!ok || !part.contains(map)) continue;
     const Json& values = part.at(map);
-    ok = values.is_object() &&
-         std::all_of(values.begin(), values.end(), [](const Json& v) { return v.is_number_integer() && v >= 0; });
+    ok = values.is_object() && std::all_of(values.begin(), values.end(), [](const Json& v) {
+           return engine::Json::Integer(v, 0, kMaxCount).has_value();
+         });
   }
   if (!ok && why) *why = "the pictorial book part is not maps of registered items, kills and claimed ranks of monsters and servants";
   return ok;
@@ -408,7 +410,7 @@ void DevFieldPictorialBook::OnKill(DevFieldCall& call, std::int64_t target) {
   for (const Monster& m : book.monsters) {
     if (std::find(m.targets.begin(), m.targets.end(), target) == m.targets.end()) continue;
     Json& part = call.Part(kFeature);
-    part["kills"][MonsterId(m)] = Kills(part, m) + 1;
+    part["kills"][MonsterId(m)] = std::min(Kills(part, m), kMaxCount - 1) + 1;
     call.World().MarkChanged();
   }
 }

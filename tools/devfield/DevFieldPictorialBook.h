@@ -46,6 +46,8 @@ class DevFieldRegistry;
 class DevFieldPictorialBook {
  public:
   static constexpr const char* kFeature = "pictorialBook";
+  // The highest kill count or mark a character's book keeps.
+  static constexpr int kMaxCount = 1'000'000'000;
   static constexpr int kUnknown = 1;
   static constexpr int kRegistered = 2;
   static constexpr int kNotFit = 3;

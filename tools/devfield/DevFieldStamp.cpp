@@ -273,7 +273,8 @@ void DevFieldStamp::LevelUp(DevFieldCall& call, const KVNF::cs_skill_change_req&
 void DevFieldStamp::Reset(DevFieldCall& call, const KVNF::cs_skill_change_req& req, KVNF::sc_skill_change_res& res) {
   const int type = req.stamp_key();
   const Json* row = Type(type);
-  if (!row) {
+  // A stamp never carved has nothing to reset, and its price is not taken.
+  if (!row || !carved_.count(type)) {
     res.set_result(kMasterInfo);
     return;
   }

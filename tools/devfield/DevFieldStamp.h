@@ -38,7 +38,8 @@ class DevFieldRegistry;
 // opening at the stamp level of "steps". A reset asked without commit
 // answers the points it gives back; committed, it takes the reset items,
 // gives the points back and forgets the stamp's skills. Refused, changing
-// nothing: an unknown stamp type, food or skill (kMasterInfo), equipping
+// nothing: an unknown stamp type, food or skill, a reset of a stamp never
+// carved (kMasterInfo), equipping
 // the equipped stamp (kSameStamp), missing materials, food, points, stamp
 // level or a level out of step (kNotEnough).
 class DevFieldStamp {

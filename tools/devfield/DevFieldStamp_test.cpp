@@ -148,6 +148,7 @@ TEST_F(DevFieldStampTest, AResetFirstTellsThePointsAndThenGivesThemBack) {
   EXPECT_EQ(Change(5, 1, 0, 0, false).items_size(), 0) << "nothing is left to give back";
   for (int level = 1; level <= 10; ++level) ASSERT_EQ(Change(1, 1, 9101, level).result(), 0) << "points back: " << level;
   EXPECT_EQ(Change(5, 9, 0, 0, true).result(), DevFieldStamp::kMasterInfo) << "an unknown stamp type";
+  EXPECT_EQ(Change(5, 2, 0, 0, true).result(), DevFieldStamp::kMasterInfo) << "a stamp never carved";
 }
 
 }  // namespace

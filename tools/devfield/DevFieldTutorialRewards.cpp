@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "engine/io/Json.h"
 #include "net/connector/records/channel.pb.h"
@@ -10,8 +11,10 @@
 #include "net/connector/records/quest.pb.h"
 #include "net/connector/records/shop.pb.h"
 #include "tools/devfield/DevFieldCall.h"
+#include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldWorld.h"
+#include "tools/devfield/DevItemCatalog.h"
 
 namespace devfield {
 
@@ -31,11 +34,14 @@ void PushControlUpdate(const DevFieldCall& call, const KVNF::PCControlUpdate& up
   call.Push(push, 1);
 }
 
-void AddItems(const nlohmann::json& entries, std::int64_t times, KVNF::PCControlOfflineReward& reward) {
+// Shows the entries, `times` over, in the reward and adds them to what is given.
+void AddItems(const nlohmann::json& entries, std::int64_t times, KVNF::PCControlOfflineReward& reward,
+              std::vector<DevItemCatalog::Count>& given) {
   for (const nlohmann::json& entry : entries) {
     KVNF::Item& item = *reward.add_rewards()->mutable_item();
     item.set_key(entry.value("key", 0));
     item.set_count(entry.value("count", std::int64_t{0}) * times);
+    given.push_back({item.key(), item.count()});
   }
 }
 
@@ -157,13 +163,17 @@ void DevFieldTutorialRewards::OnPlayStart(const DevFieldCall& call, google::prot
   reward.set_reward_type(kOfflineReward);
   reward.set_offline_sec(away);
   reward.set_max_sec(maxSec);
-  AddItems(offline.value("perMinute", nlohmann::json::array()), away / 60, reward);
+  std::vector<DevItemCatalog::Count> given;
+  AddItems(offline.value("perMinute", nlohmann::json::array()), away / 60, reward, given);
   const nlohmann::json extra = offline.value("extra", nlohmann::json::array());
   if (!extra.empty()) {
     KVNF::PCControlOfflineReward& bonus = *update.add_offline_reward();
     bonus.set_reward_type(kExtraReward);
-    AddItems(extra, 1, bonus);
+    AddItems(extra, 1, bonus, given);
   }
+  // The reward is the server's: it goes into the bag as it is shown.
+  DevFieldCall mine(call.World(), call.Session(), call.RequestRecord(), [](google::protobuf::Message&) {});
+  DevFieldItems::Give(mine, given, "the offline rewards");
   PushControlUpdate(call, update);
 }
 

@@ -35,7 +35,8 @@ class DevFieldRegistry;
 // answered, kept and pushed as the new automatic play. The offline reward:
 // each connection's first play start counts the scenario's time away (at
 // most "maxSec") and pushes what it earned, the per-minute items times the
-// whole minutes away, with the extra reward as a second entry. The level
+// whole minutes away, with the extra reward as a second entry; what it
+// earned goes into its bag (DevFieldItems::Give). The level
 // table of the offline rewards answers the scenario's levels (each level's
 // per-minute entries: keys 100, 101 and 102 are experience, gold and mana),
 // the character's level, and its servants as the guardians.

@@ -136,6 +136,29 @@ class DevFieldOfflineRewardListTest : public DevFieldTutorialTest {
   }
 };
 
+// Two minutes away with three fangs a minute, and a gift box besides.
+class DevFieldOfflineRewardTest : public devfield::testing::DevFieldRoadTest {
+ protected:
+  void Adjust(devfield::DevFieldScenario& scenario) override {
+    scenario.progression["offline"] = devfield::testing::DevFieldJson::Parsed(R"({"awaySec": 150, "maxSec": 3600,
+        "perMinute": [{"key": 1001, "count": 3}], "extra": [{"key": 6001, "count": 1}]})");
+  }
+};
+
+// What the absence earned is shown and given: it is in the bag.
+TEST_F(DevFieldOfflineRewardTest, TheRewardShownAtThePlayStartIsInTheBag) {
+  constexpr int kBag = 2, kFang = 1001, kBox = 6001;
+  devfield::testing::DevFieldPlayer& player = JoinWithTheBags("dev");
+  const auto shown = player.NextWhere<KVNF::sc_channel_update_push>([](const KVNF::sc_channel_update_push& p) {
+    return p.controlupdate_size() > 0 && p.controlupdate(0).offline_reward_size() > 0;
+  });
+  ASSERT_TRUE(shown);
+  ASSERT_EQ(shown->controlupdate(0).offline_reward_size(), 2);
+  EXPECT_EQ(shown->controlupdate(0).offline_reward(0).rewards(0).item().count(), 6);
+  EXPECT_EQ(player.Held(kBag, kFang), 6);
+  EXPECT_EQ(player.Held(kBag, kBox), 3) << "the two boxes it starts with and the extra one";
+}
+
 TEST_F(DevFieldOfflineRewardListTest, TheLevelTableNamesTheLevelsTheCharactersLevelAndItsServants) {
   KVNF::cs_offline_reward_list_req req;
   req.set_level(0);

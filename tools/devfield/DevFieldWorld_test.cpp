@@ -455,6 +455,8 @@ TEST_F(DevFieldStateTest, ABadStateFileIsRefusedWhole) {
        "\"pvp\""},
       {R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1,
            "features": {"alliance": {"battles": -1}}}]})", "\"alliance\""},
+      {R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1,
+           "features": {"pictorialBook": {"kills": {"1_1_1": 4294967296}}}}]})", "pictorial book"},
   };
   const std::string deepFeatures = R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1, "features": {"a": )";
   const std::string nested[] = {
