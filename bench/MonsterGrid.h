@@ -25,7 +25,9 @@ struct MonsterGrid {
       pc.set_id(firstId + i);
       pc.set_key(key);
       pc.set_type(type);
-      pc.set_guid("m" + std::to_string(i));
+      std::string guid = "m";
+      guid += std::to_string(i);
+      pc.set_guid(guid);
       pc.set_hp(100);
       pc.set_hp_max(100);
       pc.set_scale(1.0f);

@@ -21,6 +21,7 @@
 #include "actor/event/MirelActorEventWork.h"
 #include "actor/state/MirelActorStates.h"
 #include "bench/FieldCommandPusher.h"
+#include "bench/QuietLog.h"
 #include "bench/MonsterGrid.h"
 #include "core/MirelClock.h"
 #include "data/rows/ContentRows.h"
@@ -69,6 +70,7 @@ class ActorField {
     engine::Engine::Reset();
     engine::Log::SetLevel(engine::LogLevel::Error);
     GameDB::Cleanup(false);  // whatever another benchmark left open
+    const QuietLog quiet;
     tables
         .Add("GameActorData", R"([{"key": 20001, "klass": "monster", "run": 300, "bodySize": 100,
                                    "model": "Monster/wolf"},

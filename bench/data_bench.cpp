@@ -23,6 +23,7 @@
 #include "data/store/GameDB.h"
 #include "data/store/RecordReader.h"
 #include "data/tables/GameEmotionData.h"
+#include "bench/QuietLog.h"
 #include "engine/core/Log.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "tools/tablebuilder/TableBuilder.h"
@@ -62,6 +63,7 @@ class EmotionTable {
   void Open() {
     WriteIfGone();
     GameDB::Cleanup(false);
+    const QuietLog quiet;
     tables_->Initialize();
   }
 
@@ -99,6 +101,7 @@ class EmotionTable {
       std::fprintf(stderr, "data_bench: %s\n", error.c_str());
       std::abort();
     }
+    const QuietLog quiet;
     tables_->Initialize();
     GameDB::Cleanup(false);
   }

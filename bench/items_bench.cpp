@@ -21,6 +21,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "bench/QuietLog.h"
 #include "data/rows/GameItemData.h"
 #include "engine/core/Log.h"
 #include "features/items/model/MirelItemQueryManager.h"
@@ -66,6 +67,7 @@ struct ItemsBed {
     static ItemsBed bed;
     return bed;
   }
+  QuietLog quiet;  // while the rows' tables open
   ItemsTestFaces faces;
   ItemRowTables rows{ItemRows()};
   KVNF::InvenItemQueryResult list = BagList();

@@ -25,6 +25,7 @@
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
+#include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
 
@@ -38,9 +39,7 @@ std::string ItemName(std::int32_t key) {
 }
 
 std::string Thousands(std::int64_t value) {
-  std::string digits = std::to_string(value < 0 ? -value : value);
-  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
-  return value < 0 ? "-" + digits : digits;
+  return CompositeFormat::ToString(value, "N0");
 }
 
 // A whole-number slider with its fill and handle.
@@ -297,8 +296,12 @@ void UISeasonPassLevelPurchasePopup::SetTotalPrice() {
     ReadFormats();
     UiParts::SetText(shortageLabel.Get(), UiParts::Format(shortageFormat_, {ItemName(currency_)}));
   }
-  UiParts::SetText(priceLabel.Get(),
-                   "<color=#" + std::string(short_ ? "ff0000" : "1A1A1A") + ">" + Thousands(total) + "</color>");
+  std::string price = "<color=#";
+  price += short_ ? "ff0000" : "1A1A1A";
+  price += '>';
+  price += Thousands(total);
+  price += "</color>";
+  UiParts::SetText(priceLabel.Get(), price);
   if (buyButton) buyButton->SetInteractable(!short_);
 }
 

@@ -1,5 +1,8 @@
 #include "features/chat/view/UIChattingItem.h"
 
+#include <string>
+#include <string_view>
+
 #include "assets/MirelAddressables.h"
 #include "core/MirelPlayer.h"
 #include "engine/assets/TemplateRegistry.h"
@@ -25,11 +28,17 @@ constexpr const char* kTextBuilder = "UICIText";
 constexpr const char* kUnderbarBuilder = "UICITextUnderbar";
 constexpr const char* kEventTriggerBuilder = "UICIEventTrigger";
 
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t start = 0;
+  for (std::size_t at = text.find(from); at != std::string_view::npos; at = text.find(from, start)) {
+    out.append(text.substr(start, at - start));
+    out.append(to);
+    start = at + from.size();
   }
-  return text;
+  out.append(text.substr(start));
+  return out;
 }
 
 void RegisterPiece(const char* builder, bool clickable) {

@@ -90,6 +90,13 @@ TEST_F(ChatLineTest, APlayersLineShowsTheTagsItTypedAsPlainText) {
   EXPECT_EQ(line->senderId, kUIChattingItemTestPeer);
 }
 
+TEST_F(ChatLineTest, WrittenLineBreaksShowAsLineBreaks) {
+  line->SetData(Line("one\\ntwo\\n\\nthree\\"));
+  frames.Step(12);
+  const std::string nbsp = UIChattingItem::kNoBreakSpace;
+  EXPECT_EQ(Pieces(), std::vector<std::string>{"[Peer]" + nbsp + "one\ntwo\n\nthree\\"});
+}
+
 TEST_F(ChatLineTest, WhispersAreHeadedByDirectionAndOneToAnAbsentPlayerHasNoSender) {
   const std::string nbsp = UIChattingItem::kNoBreakSpace;
   ChattingMsgStruct received = Line("hi");

@@ -41,9 +41,7 @@ std::string ItemIcon(int itemKey) {
 }
 // A whole number with its thousands grouped by commas.
 std::string Grouped(std::int64_t value) {
-  std::string digits = std::to_string(value < 0 ? -value : value);
-  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
-  return value < 0 ? "-" + digits : digits;
+  return CompositeFormat::ToString(value, "N0");
 }
 void Amount(const engine::Ref<engine::RichTextLabel>& label, std::int64_t need, int itemKey) {
   engine::RichTextLabel* l = label.Get();

@@ -333,7 +333,8 @@ void UIInstantMazeInfo::RefreshDungeonInfo() {
   RefreshEnterState();
   if (_floorDetailLabel) {
     std::string text = StringsFace::Text(_cachedDungeonTalbeData->Dungeon_Name.str());
-    text += "\n" + UiParts::Format(StringsFace::Text("UI_floorInfo"), {_cachedDungeonTalbeData->DungeonLevel});
+    text += '\n';
+    text += UiParts::Format(StringsFace::Text("UI_floorInfo"), {_cachedDungeonTalbeData->DungeonLevel});
     _floorDetailLabel->SetText(text);
   }
   if (UIInstantMazeInfoDungeonAppearMonsterInfo* monsters = _uiviewAppearMonsterInfo.Get()) {

@@ -126,7 +126,9 @@ void UIInstantMazeResult::SetRankInfo(const KVNF::PCControlInstanceDungeon_PCRna
     const int gain = rankInfo->prev_rank() - rankInfo->cur_rank();
     if (gain > 0 && rankInfo->prev_rank() > 0) {
       _rankGainMark->SetActive(true);
-      _rankGainLabel->SetText("+" + std::to_string(gain));
+      std::string text = "+";
+      text += std::to_string(gain);
+      _rankGainLabel->SetText(text);
     }
   }
   for (std::size_t i = 0; i < _rankLabels.size() && i < _gradeLabels.size(); ++i) {

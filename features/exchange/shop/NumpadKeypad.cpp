@@ -57,7 +57,9 @@ void NumpadKeypad::Wire(const Handlers& h) {
         kKeySound);
   }
   for (int a = 0; a < static_cast<int>(addKeys.size()); ++a) {
-    UiParts::SetText(UiParts::CaptionOf(addKeys[a].Get()), "+" + std::to_string(AddAmount(a)));
+    std::string caption = "+";
+    caption += std::to_string(AddAmount(a));
+    UiParts::SetText(UiParts::CaptionOf(addKeys[a].Get()), caption);
     ShopUiParts::OnClick(
         addKeys[a].Get(),
         [add = h.add, a] {

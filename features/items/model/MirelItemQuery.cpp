@@ -22,6 +22,7 @@ MirelItemQuery::Item MirelItemQuery::GetItemByKey(std::int32_t key) const {
 
 std::vector<const KVNF::InvenItem*> MirelItemQuery::Accepted(const Records& items, bool fullList) const {
   std::vector<const KVNF::InvenItem*> out;
+  out.reserve(static_cast<std::size_t>(items.size()));
   const std::size_t held = fullList ? 0 : itemList_.GetList().size();
   std::size_t room = held < kMaxItems ? kMaxItems - held : 0;
   std::size_t leftOut = 0;

@@ -41,8 +41,9 @@ ElementLongPressButton* Holdable(engine::Button* button) {
 }
 
 UISelectEquipItem* Cell(engine::Transform* row, int index) {
-  engine::RectTransform* frame = engine::RectTransform::Of(
-      UiParts::Rect(row, "SelectEquipItem" + std::to_string(index + 1), {kSize, kSize + 40}, {}));
+  std::string name = "SelectEquipItem";
+  name += std::to_string(index + 1);
+  engine::RectTransform* frame = engine::RectTransform::Of(UiParts::Rect(row, name, {kSize, kSize + 40}, {}));
   frame->SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
   frame->SetAnchoredPosition({kStep * (static_cast<float>(index) + 0.5f), 0.0f});
   auto* cell = frame->sceneObject()->AddComponent<UISelectEquipItem>();

@@ -116,7 +116,9 @@ void CRankingBoard::ChangeRankPage(int page) {
     }
     const RankingItem& e = ranks_[i];
     const bool mine = e.rank == _myRank;
-    Show(_datTextRank[r], (mine ? "*" : "") + std::to_string(e.rank));
+    std::string rank = mine ? "*" : "";
+    rank += std::to_string(e.rank);
+    Show(_datTextRank[r], rank);
     if (mine && memo) _myMemo = memo;
     Show(score, std::to_string(e.score));
     Show(memo, e.note);

@@ -12,7 +12,7 @@ PvpOpenTime PvpOpenTime::From(const KVNF::PvpStageOpenTime& time) {
   MirelUtil::GetUTCTimeToLocalTime(HourOf(time.starttime()), MinuteOf(time.starttime()), utcStart, out.localStart);
   MirelUtil::GetUTCTimeToLocalTime(HourOf(time.endtime()), MinuteOf(time.endtime()), utcEnd, out.localEnd);
   const std::int64_t offset = (out.localStart - utcStart).Ticks();
-  out.sign = offset < 0 ? "-" : offset > 0 ? "+" : "";
+  out.sign = std::string(offset < 0 ? "-" : offset > 0 ? "+" : "");
   const std::int64_t magnitude = offset < 0 ? -offset : offset;
   out.offsetHours = static_cast<int>(magnitude / TimeSpan::TicksPerHour);
   out.offsetMinutes = static_cast<int>(magnitude / TimeSpan::TicksPerMinute % 60);

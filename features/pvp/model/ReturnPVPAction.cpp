@@ -24,7 +24,8 @@ bool ReturnPVPAction::Send(int stadium_key, ControlType action, MatchType match_
 std::string ReturnPVPAction::OpenTimeMessage(const KVNF::sc_pvp_stage_control_res& reply) {
   std::string message = StringsFace::Get().Find2("pvpUI_openTime_info");
   for (const KVNF::PvpStageOpenTime& time : reply.open_time()) {
-    message += "\n" + PvpOpenTime::From(time).Text("pvpUI_openTime_popup");
+    message += '\n';
+    message += PvpOpenTime::From(time).Text("pvpUI_openTime_popup");
   }
   return message;
 }

@@ -466,7 +466,7 @@ void UIPvPPanel::FillChannels(const KVNF::sc_rank_list_res& reply) {
   std::vector<int> channels(reply.separator_list().begin(), reply.separator_list().end());
   int shown = reply.separator();
   if (channels.empty()) {
-    channels = {1};
+    channels.push_back(1);
     shown = 1;
   }
   std::sort(channels.begin(), channels.end());

@@ -86,7 +86,9 @@ void UIRankingRewardItemIcon::Set(int itemKey, int count, ClickListener onClickI
   _key = itemKey;
   _isBuff = false;
   LoadIcon(ResourcePathExtensions::GetItemIconPath(*row));
-  UiParts::SetText(_amountLabel.Get(), "x" + std::to_string(count));
+  std::string amount = "x";
+  amount += std::to_string(count);
+  UiParts::SetText(_amountLabel.Get(), amount);
 }
 
 std::string UIRankingRewardItemIcon::AmountText() const {

@@ -186,9 +186,8 @@ void UIMonsterTooltipPanel::OnUpdateDropListItem(int index, UIInvenItem& icon) {
   icon.SetData(item, InvenItemIconPreset::None, false, false);
   icon.SetData(item->tier(), item->rarity(), 0, 0);
   icon.Index = index;
-  const engine::Ref<UIInvenItem> iconRef(&icon);
-  const engine::Ref<engine::RectTransform> at = itemToolTipRect;
-  icon.onClickedInvenItemListener = [item, iconRef, at](UIInvenItem*, int, bool) {
+  icon.onClickedInvenItemListener = [item, iconRef = engine::Ref<UIInvenItem>(&icon),
+                                     at = itemToolTipRect](UIInvenItem*, int, bool) {
     ToolTipShortCut* holder = ToolTipShortCut::Instance();
     if (!holder) return false;
     const engine::RectTransform* rect = at.Get();
