@@ -88,6 +88,9 @@ class ServantsFace {
   // be empty) runs once its details are in the model. False, and nothing
   // sent, for actor key 0.
   virtual bool SendServantDetails(int actorKey, std::function<void()> onAnswer) = 0;
+  // The ids of the items the servant wears, as its details last said
+  // (empty for a servant the model does not know).
+  virtual std::vector<std::int64_t> ServantEquippedItemIds(int actorKey) = 0;
   // Data.Servant.Main.GetPictorialSkinsByActorKey without the default skin:
   // the item keys of the servant's book skins.
   virtual std::vector<int> PictorialSkinItemKeys(int actorKey) = 0;

@@ -174,6 +174,16 @@ void MirelServants::SetServantItem(engine::SceneObject& item, const KVNF::Thumbn
   view->SetEmptyImage(servant == nullptr);
 }
 
+std::vector<std::int64_t> MirelServants::ServantEquippedItemIds(int actorKey) {
+  for (const auto& info : Main::Informations()) {
+    if (info && info->ActorKey == actorKey) {
+      const auto ids = info->EquippedItemIds();
+      return {ids.begin(), ids.end()};
+    }
+  }
+  return {};
+}
+
 std::vector<ServantsFace::OwnedServant> MirelServants::OwnedServants() {
   std::vector<OwnedServant> owned;
   for (const auto& info : Main::Informations()) {

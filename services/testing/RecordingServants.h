@@ -26,6 +26,9 @@ class RecordingServants : public ServantsFace, public RecordingDouble {
   void CloseServantManagement() override;
   void SendServantListOwned(std::function<void()> onAnswer) override;
   std::vector<OwnedServant> OwnedServants() override { return ownedServants; }
+  std::vector<std::int64_t> ServantEquippedItemIds(int actorKey) override { return equippedItemIds[actorKey]; }
+  // What ServantEquippedItemIds answers, by actor key.
+  std::map<int, std::vector<std::int64_t>> equippedItemIds;
   engine::SceneObject* OpenSoulStoneTooltipSection(const KVNFCopyClass::InvenItem& item,
                                                    engine::Transform* parent) override;
   // The details asked for wait in `detailAnswers` for the test to run them.
