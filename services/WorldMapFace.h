@@ -11,6 +11,8 @@
 
 namespace engine {
 class Component;
+class SceneObject;
+class Transform;
 }
 
 namespace engine {
@@ -78,6 +80,11 @@ class WorldMapFace {
   // its quest id alone (the quest HUD's rows write the quest they show).
   virtual void ResetNpcQuestData() = 0;
   virtual void SetNpcQuestId(const std::string& questId) = 0;
+  // The numbered quest marker (UIQuestIcon) of other screens, made under
+  // `parent` as a square of `size`; ShowQuestIcon gives it one quest alone
+  // (SetQuestID(id, true)) and applies that quest's look (ApplyStatus).
+  virtual engine::SceneObject* BuildQuestIcon(engine::Transform* parent, const std::string& name, float size) = 0;
+  virtual void ShowQuestIcon(engine::SceneObject& icon, const std::string& questId) = 0;
   // MirelWorldmap.GetCurAreaNPCInfoData and its position icons' ResetNPCIcon.
   virtual std::vector<WorldmapNpcInfo> GetCurAreaNPCInfoData() = 0;
   virtual void ResetNPCIcon() = 0;

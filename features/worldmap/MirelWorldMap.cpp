@@ -17,6 +17,7 @@
 #include "features/worldmap/map/MirelWorldmapFrame.h"
 #include "features/worldmap/map/MirelWorldmapModelLoader.h"
 #include "features/worldmap/map/MirelWorldmapPositionIcon.h"
+#include "features/worldmap/panel/UIQuestIcon.h"
 #include "features/worldmap/panel/UIWorldMapInfoPopup.h"
 #include "features/worldmap/panel/UIWorldmapPanel.h"
 #include "features/worldmap/waypoint/UIWayPointDropDownItem.h"
@@ -413,3 +414,14 @@ std::vector<WorldmapNpcInfo> MirelWorldMap::GetCurAreaNPCInfoData() {
 }
 
 void MirelWorldMap::ResetNPCIcon() { map_.ResetNPCIcon(); }
+
+engine::SceneObject* MirelWorldMap::BuildQuestIcon(engine::Transform* parent, const std::string& name, float size) {
+  return UIQuestIcon::Build(name.c_str(), parent, {size, size})->sceneObject();
+}
+
+void MirelWorldMap::ShowQuestIcon(engine::SceneObject& icon, const std::string& questId) {
+  UIQuestIcon* marker = icon.GetComponent<UIQuestIcon>();
+  if (!marker) return;
+  marker->SetQuestID(questId, true);
+  marker->ApplyStatus();
+}

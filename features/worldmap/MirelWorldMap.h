@@ -131,6 +131,8 @@ class MirelWorldMap final : public WorldMapFace {
                        const engine::Vector3& capsulePos, const std::string& questId) override;
   void ResetNpcQuestData() override { npcQuestData_.Reset(); }
   void SetNpcQuestId(const std::string& questId) override { npcQuestData_.quest_id = questId; }
+  engine::SceneObject* BuildQuestIcon(engine::Transform* parent, const std::string& name, float size) override;
+  void ShowQuestIcon(engine::SceneObject& icon, const std::string& questId) override;
   const WorldmapNpcQuestData& NpcQuestData() const { return npcQuestData_; }
   // The minimap view type of the capsule the player stands in (0 without
   // one): a view type other than 0 keeps the map from opening.

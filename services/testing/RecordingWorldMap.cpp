@@ -1,5 +1,8 @@
 #include "services/testing/RecordingWorldMap.h"
 
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+
 RecordingWorldMap::RecordingWorldMap() = default;
 RecordingWorldMap::~RecordingWorldMap() = default;
 
@@ -35,6 +38,15 @@ void RecordingWorldMap::SetNpcQuestData(int actorKey, const engine::Vector3& act
 void RecordingWorldMap::ResetNpcQuestData() { Note("ResetNpcQuestData"); }
 
 void RecordingWorldMap::SetNpcQuestId(const std::string& questId) { Note("SetNpcQuestId", questId); }
+
+engine::SceneObject* RecordingWorldMap::BuildQuestIcon(engine::Transform* parent, const std::string& name,
+                                                       float /*size*/) {
+  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+}
+
+void RecordingWorldMap::ShowQuestIcon(engine::SceneObject& icon, const std::string& questId) {
+  questIcons[&icon] = questId;
+}
 
 std::vector<WorldmapNpcInfo> RecordingWorldMap::GetCurAreaNPCInfoData() { return areaNpcs; }
 

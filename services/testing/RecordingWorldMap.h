@@ -32,6 +32,10 @@ class RecordingWorldMap : public WorldMapFace, public RecordingDouble {
                        const engine::Vector3& capsulePos, const std::string& questId) override;
   void ResetNpcQuestData() override;
   void SetNpcQuestId(const std::string& questId) override;
+  // An empty object under the parent; the quest each icon last showed.
+  engine::SceneObject* BuildQuestIcon(engine::Transform* parent, const std::string& name, float size) override;
+  void ShowQuestIcon(engine::SceneObject& icon, const std::string& questId) override;
+  std::map<const engine::SceneObject*, std::string> questIcons;
 
   std::vector<WorldmapNpcInfo> GetCurAreaNPCInfoData() override;
   void ResetNPCIcon() override;
