@@ -161,6 +161,19 @@ TEST_F(ServantFusionTest, TheServantListShowsASlotPerServantAndATouchSelectsAndM
   list.OnSelectServantItem = previous;
 }
 
+TEST_F(ServantFusionTest, TheListKeepsTheServantsItsFilterLetsPassAndIsMadeAgainAtEachChange) {
+  servants.ownedServants = {{3001, 5, 12, "hero", kStone, false}, {3003, 2, 4, "normal", kStone, false}};
+  UIServantInventoryControl& list = *Body().ServantInventoryControl();
+  list.Show();
+  ASSERT_NE(list.uiServantFilter.Get(), nullptr);
+  ASSERT_TRUE(servants.servantFilters.contains(list.uiServantFilter.Get()));
+  EXPECT_EQ(list.ViewServantList().size(), 2u);
+  servants.filteredOut = {3001};
+  servants.servantFilters[list.uiServantFilter.Get()]();  // the choice changes
+  ASSERT_EQ(list.ViewServantList().size(), 1u);
+  EXPECT_EQ(list.ViewServantList()[0].actorKey, 3003);
+}
+
 TEST_F(ServantFusionTest, ASelectedServantsDetailsShowTheBagItemsItWearsInTheEquipmentPanel) {
   servants.ownedServants = {{3001, 5, 12, "hero", kStone, false}, {3003, 2, 4, "normal", kStone, false}};
   servants.equippedItemIds[3003] = {501, 999};  // 999 is not in the bag

@@ -36,6 +36,7 @@ UIServantInventoryControl* UIServantInventoryControl::BuildTemplate(engine::Scen
   control->uiServantEquipItem = BuildServantCell(control->uiServantListScrollVew->content()->transform());
   control->uiServantEquipItem->SetActive(false);
   control->uiEquipItemPanelRoot = UiParts::Rect(root.transform(), "uiEquipItemPanel", {600, 320}, {300, 0});
+  control->uiServantFilter = UiParts::Rect(root.transform(), "UIServantFilter", {300, 400}, {300, 0});
   return control;
 }
 
@@ -44,6 +45,12 @@ void UIServantInventoryControl::InitControl() {
   isInit = true;
   if (engine::SceneObject* place = uiEquipItemPanelRoot.Get()) {
     uiEquipItemPanel = ItemsFace::Get().BuildEquipPresetPanel(place->transform(), _preSetType);
+  }
+  if (engine::SceneObject* filter = uiServantFilter.Get()) {
+    const engine::Ref<UIServantInventoryControl> self(this);
+    ServantsFace::Get().BuildServantFilter(*filter, [self] {
+      if (UIServantInventoryControl* control = self.Get()) control->UpdateServantList();
+    });
   }
 }
 
@@ -66,7 +73,10 @@ void UIServantInventoryControl::RequestServerDataAndUpdate() {
 
 void UIServantInventoryControl::UpdateServantList() {
   _viewServantList.clear();
-  for (const ServantsFace::OwnedServant& owned : ServantsFace::Get().OwnedServants()) {
+  ServantsFace& servants = ServantsFace::Get();
+  engine::SceneObject* filter = isInit ? uiServantFilter.Get() : nullptr;
+  for (const ServantsFace::OwnedServant& owned : servants.OwnedServants()) {
+    if (filter && !servants.ServantFilterContains(*filter, owned.actorKey)) continue;
     Servant servant;
     // A servant is known by the key of its kind, which is its actor row.
     servant.actorKey = owned.actorKey;

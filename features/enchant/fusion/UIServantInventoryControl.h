@@ -35,6 +35,9 @@ class UIServantInventoryControl : public engine::Behaviour {
   // The list's cell template: the servant slot, its selected mark and the
   // touch over it.
   engine::Ref<engine::SceneObject> uiServantEquipItem;
+  // The servant filter (UIServantFilter): the list keeps the servants it
+  // lets pass and is made again at each change of its choice.
+  engine::Ref<engine::SceneObject> uiServantFilter;
   // The equipment panel's place and the panel (UIEquipPresetPanel, made at
   // the first InitControl for `_preSetType`).
   engine::Ref<engine::SceneObject> uiEquipItemPanelRoot;
