@@ -253,6 +253,9 @@ class ItemsFace {
   // look (1) sets take the items; its touched slots' tooltips open at the
   // position.
   virtual engine::SceneObject* BuildUserInfoEquipPresetPanel(engine::Transform* parent) = 0;
+  // The same panel for another use type (UIEquipPreset.PresetType, e.g.
+  // ENCHANT_SERVANT 6), with its title; SetUserInfoEquipItems fills it.
+  virtual engine::SceneObject* BuildEquipPresetPanel(engine::Transform* parent, int presetType) = 0;
   virtual void SetUserInfoEquipItems(engine::SceneObject& panel, int equipmentMode,
                                      const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items) = 0;
   virtual void SetUserInfoEquipTooltipPosition(engine::SceneObject& panel, const engine::Vector3& position) = 0;

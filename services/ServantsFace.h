@@ -88,6 +88,17 @@ class ServantsFace {
   // be empty) runs once its details are in the model. False, and nothing
   // sent, for actor key 0.
   virtual bool SendServantDetails(int actorKey, std::function<void()> onAnswer) = 0;
+  // The ids of the items the servant wears, as its details last said
+  // (empty for a servant the model does not know).
+  virtual std::vector<std::int64_t> ServantEquippedItemIds(int actorKey) = 0;
+  // The servant filter window (UIServantFilter) as other lists use it:
+  // built on `root` with its close button hidden, `onChange` running at
+  // every change of its choice. ServantFilterContains: whether the servant
+  // of that actor key passes the filter built on `root` (its "attribute",
+  // "rank", "fight_type" and "distance_type"); every servant passes
+  // without a filter.
+  virtual void BuildServantFilter(engine::SceneObject& root, std::function<void()> onChange) = 0;
+  virtual bool ServantFilterContains(engine::SceneObject& root, int actorKey) = 0;
   // Data.Servant.Main.GetPictorialSkinsByActorKey without the default skin:
   // the item keys of the servant's book skins.
   virtual std::vector<int> PictorialSkinItemKeys(int actorKey) = 0;

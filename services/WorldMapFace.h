@@ -11,6 +11,8 @@
 
 namespace engine {
 class Component;
+class SceneObject;
+class Transform;
 }
 
 namespace engine {
@@ -103,6 +105,11 @@ class WorldMapFace {
   // them for its next floor); then every quest marker widget (UIQuestIcon)
   // takes its look again.
   virtual void RefreshQuestMarkers(const std::vector<WorldmapQuestMarkers>& quests) = 0;
+  // The numbered quest marker (UIQuestIcon) of other screens, made under
+  // `parent` as a square of `size`; ShowQuestIcon gives it one quest alone
+  // (SetQuestID(id, true)) and applies that quest's look (ApplyStatus).
+  virtual engine::SceneObject* BuildQuestIcon(engine::Transform* parent, const std::string& name, float size) = 0;
+  virtual void ShowQuestIcon(engine::SceneObject& icon, const std::string& questId) = 0;
   // MirelWorldmap.GetCurAreaNPCInfoData and its position icons' ResetNPCIcon.
   virtual std::vector<WorldmapNpcInfo> GetCurAreaNPCInfoData() = 0;
   virtual void ResetNPCIcon() = 0;

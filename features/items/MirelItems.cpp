@@ -493,10 +493,13 @@ void MirelItems::SetEquipPresetItems(engine::SceneObject& preset,
   if (auto* panel = preset.GetComponent<UIEquipPreset>()) panel->SetEquipItemList(items);
 }
 engine::SceneObject* MirelItems::BuildUserInfoEquipPresetPanel(engine::Transform* parent) {
+  return BuildEquipPresetPanel(parent, static_cast<int>(UIEquipPresetPanel::PresetType::USERINFO));
+}
+engine::SceneObject* MirelItems::BuildEquipPresetPanel(engine::Transform* parent, int presetType) {
   engine::SceneObject* object = UiParts::Rect(parent, UIEquipPresetPanel::kBuilder, {600, 320});
   UIEquipPresetPanel::BuildTemplate(*object);
   if (auto* panel = object->GetComponent<UIEquipPresetPanel>()) {
-    panel->SetInit(UIEquipPresetPanel::PresetType::USERINFO, true);
+    panel->SetInit(static_cast<UIEquipPresetPanel::PresetType>(presetType), true);
   }
   return object;
 }

@@ -122,6 +122,7 @@ class MirelItems final : public ItemsFace {
   engine::SceneObject* BuildEquipPreset(const std::string& name, engine::Transform* parent, float x) override;
   void InitMannequinEquipPreset(engine::SceneObject& preset) override;
   engine::SceneObject* BuildUserInfoEquipPresetPanel(engine::Transform* parent) override;
+  engine::SceneObject* BuildEquipPresetPanel(engine::Transform* parent, int presetType) override;
   void SetUserInfoEquipItems(engine::SceneObject& panel, int equipmentMode,
                              const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items) override;
   void SetUserInfoEquipTooltipPosition(engine::SceneObject& panel, const engine::Vector3& position) override;

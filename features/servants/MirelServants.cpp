@@ -20,6 +20,7 @@
 #include "features/servants/ui/UIServantManagementPanel.h"
 #include "features/servants/ui/UIViewSkillIcon.h"
 #include "features/servants/ui/UIViewSkillList.h"
+#include "features/servants/ui/slots/UIServantFilter.h"
 #include "features/servants/ui/skin/UIViewSkinList.h"
 #include "features/servants/ui/summon/UISummonRewardPanel.h"
 #include "features/servants/ui/summon/UISummonStoneNpcPanel.h"
@@ -172,6 +173,36 @@ void MirelServants::SetServantItem(engine::SceneObject& item, const KVNF::Thumbn
   if (!view) return;
   view->SetData(servant, false, true);
   view->SetEmptyImage(servant == nullptr);
+}
+
+std::vector<std::int64_t> MirelServants::ServantEquippedItemIds(int actorKey) {
+  for (const auto& info : Main::Informations()) {
+    if (info && info->ActorKey == actorKey) {
+      const auto ids = info->EquippedItemIds();
+      return {ids.begin(), ids.end()};
+    }
+  }
+  return {};
+}
+
+void MirelServants::BuildServantFilter(engine::SceneObject& root, std::function<void()> onChange) {
+  UIServantFilter::BuildTemplate(root);
+  if (UIServantFilter* filter = root.GetComponent<UIServantFilter>()) {
+    filter->SetOnChange(std::move(onChange))->SetViewCloseButton(false);
+  }
+}
+
+bool MirelServants::ServantFilterContains(engine::SceneObject& root, int actorKey) {
+  UIServantFilter* filter = root.GetComponent<UIServantFilter>();
+  if (!filter) return true;
+  for (const auto& info : Main::Informations()) {
+    if (!info || info->ActorKey != actorKey) continue;
+    return filter->Contains({{UIServantFilter::Attribute, info->Attribute()},
+                             {UIServantFilter::Rank, info->Rarity()},
+                             {UIServantFilter::FightType, info->SupportType()},
+                             {UIServantFilter::DistanceType, info->DistanceType()}});
+  }
+  return true;
 }
 
 std::vector<ServantsFace::OwnedServant> MirelServants::OwnedServants() {

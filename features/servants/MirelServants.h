@@ -37,6 +37,9 @@ class MirelServants final : public ServantsFace {
   engine::SceneObject* OpenSoulStoneTooltipSection(const KVNFCopyClass::InvenItem& item,
                                                    engine::Transform* parent) override;
   bool SendServantDetails(int actorKey, std::function<void()> onAnswer) override;
+  std::vector<std::int64_t> ServantEquippedItemIds(int actorKey) override;
+  void BuildServantFilter(engine::SceneObject& root, std::function<void()> onChange) override;
+  bool ServantFilterContains(engine::SceneObject& root, int actorKey) override;
   std::vector<int> PictorialSkinItemKeys(int actorKey) override;
   engine::SceneObject* ShowSkinList(engine::Transform* parent, int actorKey,
                                     std::function<void(int index)> onSelect) override;

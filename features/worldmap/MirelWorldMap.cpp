@@ -419,3 +419,14 @@ std::vector<WorldmapNpcInfo> MirelWorldMap::GetCurAreaNPCInfoData() {
 }
 
 void MirelWorldMap::ResetNPCIcon() { map_.ResetNPCIcon(); }
+
+engine::SceneObject* MirelWorldMap::BuildQuestIcon(engine::Transform* parent, const std::string& name, float size) {
+  return UIQuestIcon::Build(name.c_str(), parent, {size, size})->sceneObject();
+}
+
+void MirelWorldMap::ShowQuestIcon(engine::SceneObject& icon, const std::string& questId) {
+  UIQuestIcon* marker = icon.GetComponent<UIQuestIcon>();
+  if (!marker) return;
+  marker->SetQuestID(questId, true);
+  marker->ApplyStatus();
+}

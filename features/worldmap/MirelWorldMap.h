@@ -132,6 +132,8 @@ class MirelWorldMap final : public WorldMapFace {
   void ResetNpcQuestData() override { npcQuestData_.Reset(); }
   void SetNpcQuestId(const std::string& questId) override { npcQuestData_.quest_id = questId; }
   void RefreshQuestMarkers(const std::vector<WorldmapQuestMarkers>& quests) override;
+  engine::SceneObject* BuildQuestIcon(engine::Transform* parent, const std::string& name, float size) override;
+  void ShowQuestIcon(engine::SceneObject& icon, const std::string& questId) override;
   const WorldmapNpcQuestData& NpcQuestData() const { return npcQuestData_; }
   // The minimap view type of the capsule the player stands in (0 without
   // one): a view type other than 0 keeps the map from opening.

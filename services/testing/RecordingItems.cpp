@@ -224,6 +224,11 @@ engine::SceneObject* RecordingItems::BuildUserInfoEquipPresetPanel(engine::Trans
   return engine::SceneObject::CreateWith<engine::RectTransform>("UIEquipPresetPanel", parent);
 }
 
+engine::SceneObject* RecordingItems::BuildEquipPresetPanel(engine::Transform* parent, int presetType) {
+  Note("BuildEquipPresetPanel", presetType);
+  return engine::SceneObject::CreateWith<engine::RectTransform>("UIEquipPresetPanel", parent);
+}
+
 void RecordingItems::SetUserInfoEquipItems(engine::SceneObject& /*panel*/, int equipmentMode,
                                            const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items) {
   std::vector<int>& keys = userInfoEquipKeys[equipmentMode];

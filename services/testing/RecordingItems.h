@@ -105,6 +105,7 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
   void InitMannequinEquipPreset(engine::SceneObject& preset) override;
   // A plain rectangle; the item keys each set was given are kept.
   engine::SceneObject* BuildUserInfoEquipPresetPanel(engine::Transform* parent) override;
+  engine::SceneObject* BuildEquipPresetPanel(engine::Transform* parent, int presetType) override;
   void SetUserInfoEquipItems(engine::SceneObject& panel, int equipmentMode,
                              const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items) override;
   void SetUserInfoEquipTooltipPosition(engine::SceneObject& panel, const engine::Vector3& position) override;

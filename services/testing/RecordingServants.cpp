@@ -84,6 +84,15 @@ std::string RecordingServants::EthnicKey(const std::string& ethnicCode) { return
 
 void RecordingServants::BuildServantSlot(engine::SceneObject& root) { Note("BuildServantSlot", root.name()); }
 
+void RecordingServants::BuildServantFilter(engine::SceneObject& root, std::function<void()> onChange) {
+  Note("BuildServantFilter", root.name());
+  servantFilters[&root] = std::move(onChange);
+}
+
+bool RecordingServants::ServantFilterContains(engine::SceneObject& root, int actorKey) {
+  return !servantFilters.contains(&root) || !filteredOut.contains(actorKey);
+}
+
 void RecordingServants::ShowServantSlot(engine::SceneObject& slot, const ServantRecord& servant) {
   Note("ShowServantSlot", slot.name(), servant.actorKey);
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,15 @@ class RecordingServants : public ServantsFace, public RecordingDouble {
   void CloseServantManagement() override;
   void SendServantListOwned(std::function<void()> onAnswer) override;
   std::vector<OwnedServant> OwnedServants() override { return ownedServants; }
+  std::vector<std::int64_t> ServantEquippedItemIds(int actorKey) override { return equippedItemIds[actorKey]; }
+  // What ServantEquippedItemIds answers, by actor key.
+  std::map<int, std::vector<std::int64_t>> equippedItemIds;
+  // The filter built on a root keeps its change; the actor keys in
+  // `filteredOut` do not pass it.
+  void BuildServantFilter(engine::SceneObject& root, std::function<void()> onChange) override;
+  bool ServantFilterContains(engine::SceneObject& root, int actorKey) override;
+  std::map<const engine::SceneObject*, std::function<void()>> servantFilters;
+  std::set<int> filteredOut;
   engine::SceneObject* OpenSoulStoneTooltipSection(const KVNFCopyClass::InvenItem& item,
                                                    engine::Transform* parent) override;
   // The details asked for wait in `detailAnswers` for the test to run them.

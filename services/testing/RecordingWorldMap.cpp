@@ -1,5 +1,8 @@
 #include "services/testing/RecordingWorldMap.h"
 
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+
 RecordingWorldMap::RecordingWorldMap() = default;
 RecordingWorldMap::~RecordingWorldMap() = default;
 
@@ -42,6 +45,15 @@ void RecordingWorldMap::RefreshQuestMarkers(const std::vector<WorldmapQuestMarke
     list += (list.empty() ? "" : " ") + q.quest_id + ":" + std::to_string(q.quest_number) + ":" + (q.active ? "1" : "0");
   Note("RefreshQuestMarkers", list);
   questMarkers = quests;
+}
+
+engine::SceneObject* RecordingWorldMap::BuildQuestIcon(engine::Transform* parent, const std::string& name,
+                                                       float /*size*/) {
+  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+}
+
+void RecordingWorldMap::ShowQuestIcon(engine::SceneObject& icon, const std::string& questId) {
+  questIcons[&icon] = questId;
 }
 
 std::vector<WorldmapNpcInfo> RecordingWorldMap::GetCurAreaNPCInfoData() { return areaNpcs; }

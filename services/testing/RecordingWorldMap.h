@@ -36,6 +36,11 @@ class RecordingWorldMap : public WorldMapFace, public RecordingDouble {
   void RefreshQuestMarkers(const std::vector<WorldmapQuestMarkers>& quests) override;
   std::vector<WorldmapQuestMarkers> questMarkers;
 
+  // An empty object under the parent; the quest each icon last showed.
+  engine::SceneObject* BuildQuestIcon(engine::Transform* parent, const std::string& name, float size) override;
+  void ShowQuestIcon(engine::SceneObject& icon, const std::string& questId) override;
+  std::map<const engine::SceneObject*, std::string> questIcons;
+
   std::vector<WorldmapNpcInfo> GetCurAreaNPCInfoData() override;
   void ResetNPCIcon() override;
   void SendTTowermapDestReq(int /*ttowerKey*/, int /*floor*/, bool /*force*/, const std::string& /*cuid*/,

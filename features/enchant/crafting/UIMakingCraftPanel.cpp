@@ -5,6 +5,7 @@
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameRecipeData.h"
 #include "data/rows/GameRecipeRarityRateData.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -85,6 +86,13 @@ void UIMakingCraftPanel::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* craft = UiParts::Rect(root.transform(), "craftPart");
   engine::Transform* c = craft->transform();
   panel->craftPart_ = craft;
+  engine::SceneObject* controller = UiParts::Rect(c, "craftAnimatorController");
+  controller->SetActive(false);
+  panel->_animator = craft->AddComponent<engine::Animator>();
+  panel->_animator->SetClipSource([](std::string_view) -> std::optional<engine::Animator::ClipInfo> {
+    return engine::Animator::ClipInfo{kAnimationSeconds, false};
+  });
+  panel->_animator->SetController(controller);
   // The whole part is the touch that reveals the next unit.
   craft->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
   craft->AddComponent<engine::Button>()->onClick.Add(on(&UIMakingCraftPanel::OnClickCraft));
@@ -329,8 +337,7 @@ void UIMakingCraftPanel::CraftProcess(CraftProcessState state) {
       SetCraftInvenItem(_craftItemList[static_cast<std::size_t>(_curCraftIndex)]);
       progressText_ = CompositeFormat::Format("<color=#33aae5>{0}</color><size=35>/{1}</size>",
                                               {_curCraftCount, _madeMaxCount});
-      animationLeft_ = kAnimationSeconds;
-      animationIsResult_ = false;
+      PlayAnimation(CraftResultState::Ready, nullptr);
       PlaySound("event:/se2d/item/enchant7_progress_01");
       break;
     case CraftProcessState::Result: {
@@ -339,12 +346,15 @@ void UIMakingCraftPanel::CraftProcess(CraftProcessState state) {
       PlaySound(result == CraftResult::Fail      ? "event:/se2d/item/produce_fail"
                 : result == CraftResult::Success ? "event:/se2d/item/produce_success"
                                                  : "event:/se2d/item/produce_huge_success");
-      animationLeft_ = kAnimationSeconds;
-      animationIsResult_ = true;
+      // The craft button opens again when the outcome's animation ends.
+      const engine::Ref<UIMakingCraftPanel> self(this);
+      PlayAnimation(static_cast<CraftResultState>(result), [self] {
+        if (UIMakingCraftPanel* panel = self.Get()) panel->craftEnabled_ = true;
+      });
       break;
     }
     case CraftProcessState::End:
-      animationLeft_ = -1;
+      PlayAnimation(CraftResultState::None, nullptr);
       _curState = CraftProcessState::None;
       _curCraftCount = _curCraftIndex = 0;
       ShowResultPanel();
@@ -366,6 +376,36 @@ void UIMakingCraftPanel::OnClickCraft() {
       CraftProcess(CraftProcessState::End);
     }
   }
+}
+
+void UIMakingCraftPanel::PlayAnimation(CraftResultState state, std::function<void()> onEnd) {
+  if (HashAnimationList.empty()) {
+    for (const char* name : kAnimationStates) HashAnimationList.push_back(std::hash<std::string_view>{}(name));
+  }
+  const auto index = static_cast<std::size_t>(state);
+  const char* name = index < kAnimationStates.size() ? kAnimationStates[index] : kAnimationStates[0];
+  if (watchRoutine_.IsRunning()) StopRoutine(watchRoutine_);
+  watchRoutine_ = {};
+  engine::Animator* animator = _animator.Get();
+  if (!animator) return;
+  animator->Play(name, 0, 0.0f);
+  if (state == CraftResultState::None) return;
+  if (sceneObject()->activeInHierarchy()) {
+    watchRoutine_ = StartRoutine(WatchAnimation(std::move(onEnd)));
+  } else if (onEnd) {
+    onEnd();  // nothing plays while the screen is away
+  }
+}
+
+engine::Routine UIMakingCraftPanel::WatchAnimation(std::function<void()> onEnd) {
+  co_await engine::NextFrame();
+  while (true) {
+    engine::Animator* animator = _animator.Get();
+    if (!animator || animator->GetCurrentAnimatorStateInfo(0).normalizedTime >= 1.0f) break;
+    co_await engine::NextFrame();
+  }
+  watchRoutine_ = {};
+  if (onEnd) onEnd();
 }
 
 void UIMakingCraftPanel::OnClickSkip() { CraftProcess(CraftProcessState::End); }
@@ -427,10 +467,6 @@ void UIMakingCraftPanel::UpdateLevelUp(float dt) {
 
 void UIMakingCraftPanel::Update() {
   const float dt = engine::Time::deltaTime();
-  if (animationLeft_ >= 0) {
-    animationLeft_ -= dt;
-    if (animationLeft_ < 0 && animationIsResult_) craftEnabled_ = true;
-  }
   if (levelRunning_) {
     UpdateLevelUp(dt);
     Redraw();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,12 +8,14 @@
 #include <array>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "net/connector/records/items.pb.h"
 #include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
 
 namespace engine {
+class Animator;
 class Button;
 class Image;
 class SceneObject;
@@ -48,6 +51,9 @@ class UIMakingCraftPanel : public KVUI::UITemplateBehaviour<UIMakingCraftPanel> 
 
   // How long each reveal animation plays.
   static constexpr float kAnimationSeconds = 1.0f;
+  // CraftResultState: the animator's states, by their number.
+  enum class CraftResultState { None = 0, Fail = 1, Success = 2, Huge_Success = 3, Ready = 4, Max = 5 };
+  static constexpr std::array<const char*, 5> kAnimationStates = {"None", "Fail", "Success", "Huge_Success", "Ready"};
   // The item icons of the unit on show.
   static constexpr int kUnitIcons = 5;
 
@@ -106,6 +112,9 @@ class UIMakingCraftPanel : public KVUI::UITemplateBehaviour<UIMakingCraftPanel> 
   void OnDisable() override;
   void OnDestroy() override;
 
+  // The reveal's animator (states kAnimationStates).
+  engine::Ref<engine::Animator> _animator;
+
  private:
   void ShowCraftPanel(const KVNF::ProductInfo& pre, const KVNF::ProductInfo& cur);
   void SetLevelInfo(const KVNF::ProductInfo& pre, const KVNF::ProductInfo& cur);
@@ -120,6 +129,10 @@ class UIMakingCraftPanel : public KVUI::UITemplateBehaviour<UIMakingCraftPanel> 
   // The two parts as the run stands; the result rows once per result.
   void Redraw();
   void ShowResultRows();
+  // Plays a state of the reveal (an index above Ready plays None) from its
+  // start; `onEnd` runs once its normalised time reaches 1.
+  void PlayAnimation(CraftResultState state, std::function<void()> onEnd);
+  engine::Routine WatchAnimation(std::function<void()> onEnd);
   // The items of the unit on show into the unit icons.
   void SetCraftInvenItem(const CraftInfo& info);
   void OnUpdateResultItem(int index, UIMakingResultItem* row);
@@ -144,9 +157,10 @@ class UIMakingCraftPanel : public KVUI::UITemplateBehaviour<UIMakingCraftPanel> 
   std::string progressText_;
   std::string levelText_;
   float expFill_ = 0;
-  // The reveal animation on show: seconds left, and whether it ends a result.
-  float animationLeft_ = -1;
-  bool animationIsResult_ = false;
+  // The reveal animation: the animator's state ids of kAnimationStates and
+  // the watch of the state on show, which may run a step at its end.
+  std::vector<std::size_t> HashAnimationList;
+  engine::RoutineHandle watchRoutine_;
   // The level routine: waiting, then level-up phases and the experience phase.
   bool levelRunning_ = false;
   float levelWait_ = 0;

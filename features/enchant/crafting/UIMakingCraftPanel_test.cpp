@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/rows/RowKeys.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "features/enchant/crafting/UIMakingResultItem.h"
@@ -74,8 +75,11 @@ TEST_F(CraftRunTest, BigSuccessCopiesBecomeBonusRowsAndEachUnitIsAStep) {
 
   EXPECT_EQ(craft->State(), State::Ready);
   EXPECT_EQ(craft->ProgressText(), "<color=#33aae5>1</color><size=35>/3</size>");
+  const auto playing = [&] { return craft->_animator->GetCurrentAnimatorStateInfo(0).name; };
+  EXPECT_EQ(playing(), "Ready");
   craft->OnClickCraft();
   EXPECT_EQ(craft->State(), State::Result);
+  EXPECT_EQ(playing(), "Success") << "the unit's outcome plays its own state";
   craft->OnClickCraft();  // the result animation still plays
   EXPECT_EQ(craft->State(), State::Result);
   Play(UIMakingCraftPanel::kAnimationSeconds + 0.1f);

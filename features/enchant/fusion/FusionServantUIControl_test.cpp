@@ -155,8 +155,44 @@ TEST_F(ServantFusionTest, TheServantListShowsASlotPerServantAndATouchSelectsAndM
   EXPECT_TRUE(UIServantInventoryControl::IsCellSelected(*list.Cell(1)));
   EXPECT_FALSE(UIServantInventoryControl::IsCellSelected(*list.Cell(0)));
   second->onClick.Invoke();  // the selected one again: nothing new
+  // The handler hears a selection once the servant's details answered.
+  for (auto& answer : servants.detailAnswers) answer();
   EXPECT_EQ(selected.size(), list.IsUpdateSelectedItem ? 2u : 1u);
   list.OnSelectServantItem = previous;
+}
+
+TEST_F(ServantFusionTest, TheListKeepsTheServantsItsFilterLetsPassAndIsMadeAgainAtEachChange) {
+  servants.ownedServants = {{3001, 5, 12, "hero", kStone, false}, {3003, 2, 4, "normal", kStone, false}};
+  UIServantInventoryControl& list = *Body().ServantInventoryControl();
+  list.Show();
+  ASSERT_NE(list.uiServantFilter.Get(), nullptr);
+  ASSERT_TRUE(servants.servantFilters.contains(list.uiServantFilter.Get()));
+  EXPECT_EQ(list.ViewServantList().size(), 2u);
+  servants.filteredOut = {3001};
+  servants.servantFilters[list.uiServantFilter.Get()]();  // the choice changes
+  ASSERT_EQ(list.ViewServantList().size(), 1u);
+  EXPECT_EQ(list.ViewServantList()[0].actorKey, 3003);
+}
+
+TEST_F(ServantFusionTest, ASelectedServantsDetailsShowTheBagItemsItWearsInTheEquipmentPanel) {
+  servants.ownedServants = {{3001, 5, 12, "hero", kStone, false}, {3003, 2, 4, "normal", kStone, false}};
+  servants.equippedItemIds[3003] = {501, 999};  // 999 is not in the bag
+  auto worn = std::make_shared<KVNF::InvenItem>();
+  worn->mutable_item()->set_id(501);
+  worn->mutable_item()->set_key(2101);
+  items_.items[{2, 501}] = worn;
+  UIServantInventoryControl& list = *Body().ServantInventoryControl();
+  list.Show();
+  EXPECT_TRUE(items_.Has("BuildEquipPresetPanel(6)")) << "set up for the servant's equipment";
+  ASSERT_NE(list.uiEquipItemPanel.Get(), nullptr);
+  list.RequestServerDataAndUpdate();
+  list.Cell(1)->onClick.Invoke();
+  EXPECT_TRUE(servants.Has("SendServantDetails(3003)"));
+  EXPECT_TRUE(list.MonsterEquipItems().empty()) << "nothing before the details answer";
+  for (auto& answer : servants.detailAnswers) answer();
+  ASSERT_EQ(list.MonsterEquipItems().size(), 1u);
+  EXPECT_EQ(list.MonsterEquipItems()[0]->Id(), 501);
+  EXPECT_EQ(items_.userInfoEquipKeys[0], std::vector<int>{2101});
 }
 
 // The list shows the servants the servants' model owns; after a success

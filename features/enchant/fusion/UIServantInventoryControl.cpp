@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "services/ItemsFace.h"
 #include "services/ServantsFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
@@ -13,6 +14,8 @@
 namespace {
 constexpr const char* kSlotName = "servantSlot";
 constexpr const char* kSelectedMark = "selected";
+constexpr std::int32_t kServantEquipInven = 2;  // the character inventory
+constexpr int kServantEquipMode = 0;           // EquipmentMode NORMAL
 const engine::Color kSelectedLook(0.95f, 0.8f, 0.3f, 0.5f);
 
 engine::SceneObject* BuildServantCell(engine::Transform* parent) {
@@ -32,17 +35,29 @@ UIServantInventoryControl* UIServantInventoryControl::BuildTemplate(engine::Scen
       UiParts::ListArea(control->listRoot->transform(), "uiServantListScrollVew", {260, 560}, {0, 0}, UiParts::Flow::Down);
   control->uiServantEquipItem = BuildServantCell(control->uiServantListScrollVew->content()->transform());
   control->uiServantEquipItem->SetActive(false);
+  control->uiEquipItemPanelRoot = UiParts::Rect(root.transform(), "uiEquipItemPanel", {600, 320}, {300, 0});
+  control->uiServantFilter = UiParts::Rect(root.transform(), "UIServantFilter", {300, 400}, {300, 0});
   return control;
 }
 
 void UIServantInventoryControl::InitControl() {
   if (isInit) return;
   isInit = true;
+  if (engine::SceneObject* place = uiEquipItemPanelRoot.Get()) {
+    uiEquipItemPanel = ItemsFace::Get().BuildEquipPresetPanel(place->transform(), _preSetType);
+  }
+  if (engine::SceneObject* filter = uiServantFilter.Get()) {
+    const engine::Ref<UIServantInventoryControl> self(this);
+    ServantsFace::Get().BuildServantFilter(*filter, [self] {
+      if (UIServantInventoryControl* control = self.Get()) control->UpdateServantList();
+    });
+  }
 }
 
 void UIServantInventoryControl::Show() {
   InitControl();
   _selectServant.reset();
+  lstMonsterEquipItems.clear();
   UpdateServantList();
   sceneObject()->SetActive(true);
 }
@@ -58,7 +73,10 @@ void UIServantInventoryControl::RequestServerDataAndUpdate() {
 
 void UIServantInventoryControl::UpdateServantList() {
   _viewServantList.clear();
-  for (const ServantsFace::OwnedServant& owned : ServantsFace::Get().OwnedServants()) {
+  ServantsFace& servants = ServantsFace::Get();
+  engine::SceneObject* filter = isInit ? uiServantFilter.Get() : nullptr;
+  for (const ServantsFace::OwnedServant& owned : servants.OwnedServants()) {
+    if (filter && !servants.ServantFilterContains(*filter, owned.actorKey)) continue;
     Servant servant;
     // A servant is known by the key of its kind, which is its actor row.
     servant.actorKey = owned.actorKey;
@@ -124,5 +142,25 @@ void UIServantInventoryControl::UpdateServantEquipments() {
 
 void UIServantInventoryControl::OnSelect(const Servant& servant) {
   _selectServant = servant;
-  if (OnSelectServantItem) OnSelectServantItem(servant);
+  const engine::Ref<UIServantInventoryControl> self(this);
+  const int actorKey = static_cast<int>(servant.actorKey);
+  ServantsFace::Get().SendServantDetails(actorKey, [self, servant, actorKey] {
+    UIServantInventoryControl* control = self.Get();
+    if (!control) return;
+    control->SetMonsterEquipPanel(ServantsFace::Get().ServantEquippedItemIds(actorKey));
+    if (control->OnSelectServantItem) control->OnSelectServantItem(servant);
+  });
+}
+
+void UIServantInventoryControl::SetMonsterEquipPanel(const std::vector<std::int64_t>& itemIds) {
+  ItemsFace& items = ItemsFace::Get();
+  lstMonsterEquipItems.clear();
+  for (const std::int64_t id : itemIds) {
+    const std::shared_ptr<KVNF::InvenItem> record = items.GetItem(kServantEquipInven, id);
+    if (!record) continue;
+    auto item = std::make_shared<KVNFCopyClass::InvenItem>();
+    item->CopyEx(*record);
+    lstMonsterEquipItems.push_back(std::move(item));
+  }
+  if (engine::SceneObject* panel = uiEquipItemPanel.Get()) items.SetUserInfoEquipItems(*panel, kServantEquipMode, lstMonsterEquipItems);
 }

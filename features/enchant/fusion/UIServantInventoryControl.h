@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "features/enchant/fusion/FusionServantControlContext.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "ui/framework/UICommonScrollView.h"
 
 namespace engine {
@@ -19,9 +20,10 @@ class ScrollRect;
 // The list of the player's owned servants, shared by the servant fusion
 // tab and the enchant window: the servants the servant information lists,
 // one servant slot each in a scrolling list, the selected one marked; a
-// touch selects (the first one by itself when the owner asks for it) and
-// raises the selected servant's handler. The owned servants come from the
-// servants' model (ServantsFace).
+// touch selects (the first one by itself when the owner asks for it), asks
+// for the servant's details and, on their answer, shows the items it wears
+// in the equipment panel and raises the selected servant's handler. The
+// owned servants come from the servants' model (ServantsFace).
 class UIServantInventoryControl : public engine::Behaviour {
  public:
   using Servant = FusionServantControlContext::Servant;
@@ -33,6 +35,15 @@ class UIServantInventoryControl : public engine::Behaviour {
   // The list's cell template: the servant slot, its selected mark and the
   // touch over it.
   engine::Ref<engine::SceneObject> uiServantEquipItem;
+  // The servant filter (UIServantFilter): the list keeps the servants it
+  // lets pass and is made again at each change of its choice.
+  engine::Ref<engine::SceneObject> uiServantFilter;
+  // The equipment panel's place and the panel (UIEquipPresetPanel, made at
+  // the first InitControl for `_preSetType`).
+  engine::Ref<engine::SceneObject> uiEquipItemPanelRoot;
+  engine::Ref<engine::SceneObject> uiEquipItemPanel;
+  // UIEquipPreset.PresetType ENCHANT_SERVANT.
+  int _preSetType = 6;
   bool IsUpdateSelectedItem = true;
   std::function<void(const Servant&)> OnSelectServantItem;
 
@@ -44,6 +55,12 @@ class UIServantInventoryControl : public engine::Behaviour {
   void UpdateServantList();
   void UpdateServantEquipments();
   void OnSelect(const Servant& servant);
+  // The equipment panel shows the bag's items of these ids (ids not in the
+  // bag are skipped).
+  void SetMonsterEquipPanel(const std::vector<std::int64_t>& itemIds);
+  const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& MonsterEquipItems() const {
+    return lstMonsterEquipItems;
+  }
   const std::optional<Servant>& SelectedServant() const { return _selectServant; }
   void ClearSelectedServant() { _selectServant.reset(); }
   const std::vector<Servant>& ViewServantList() const { return _viewServantList; }
@@ -58,5 +75,6 @@ class UIServantInventoryControl : public engine::Behaviour {
   std::unique_ptr<UICommonScrollView<engine::Button>> _uiServantList;
   std::vector<Servant> _viewServantList;
   std::optional<Servant> _selectServant;
+  std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> lstMonsterEquipItems;
   bool isInit = false;
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/ToggleGroup.h"
 #include "features/enchant/enchant/EnchantContext.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
@@ -43,6 +44,9 @@ UIMultipleEnchantAddedEquipItems* UIMultipleEnchantAddedEquipItems::BuildTemplat
   widget->_resetBtn = UiParts::Button(t, "resetBtn", {120, 36}, {150, 60});
   widget->_resetTitleText = UiParts::RichLabel(widget->_resetBtn->transform(), "resetTitleText", {120, 36}, {0, 0});
   widget->_addedEquipItemsScrollView = UiParts::ListArea(t, "addedEquipItemsScrollView", {420, 90}, {0, 0}, UiParts::Flow::Right);
+  widget->_addedEquipItemsScrollViewToggleGroup =
+      widget->_addedEquipItemsScrollView->sceneObject()->AddComponent<engine::ToggleGroup>();
+  widget->_addedEquipItemsScrollViewToggleGroup->SetAllowSwitchOff(true);
   widget->_cellTemplate =
       BuildCell(widget->_addedEquipItemsScrollView->content()->transform())->GetComponent<UIInvenItem>();
   widget->_cellTemplate->sceneObject()->SetActive(false);
@@ -110,6 +114,7 @@ void UIMultipleEnchantAddedEquipItems::OnUpdateCell(int index, UIInvenItem* cell
   ItemsFace& items = ItemsFace::Get();
   items.SetInvenItemData(object, *item, InvenItemIconPreset::InvnetoryEquipment, false, false);
   items.SetInvenItemUseTooltip(object, false);
+  items.SetInvenItemToggleGroup(object, _addedEquipItemsScrollViewToggleGroup.Get());
   const engine::Ref<UIMultipleEnchantAddedEquipItems> self(this);
   if (engine::Transform* close = object.transform()->Find(kCloseButton)) {
     engine::Button* button = close->sceneObject()->GetComponent<engine::Button>();

@@ -12,6 +12,7 @@ class Button;
 class RichTextLabel;
 class SceneObject;
 class ScrollRect;
+class ToggleGroup;
 }  // namespace engine
 namespace KVNFCopyClass {
 class InvenItem;
@@ -43,6 +44,8 @@ class UIMultipleEnchantAddedEquipItems : public engine::Behaviour {
   engine::Ref<engine::RichTextLabel> _selectedEquipItemCountText, _resetTitleText;
   engine::Ref<engine::Button> _resetBtn;
   engine::Ref<engine::ScrollRect> _addedEquipItemsScrollView;
+  // The strip's icons toggle as one group: one is on at a time.
+  engine::Ref<engine::ToggleGroup> _addedEquipItemsScrollViewToggleGroup;
   engine::Ref<UIInvenItem> _cellTemplate;
 
  protected:

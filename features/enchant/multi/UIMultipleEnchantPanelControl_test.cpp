@@ -30,6 +30,7 @@
 #include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/Manager.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 #include "ui/widgets/testing/InvenItemRecords.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
@@ -156,6 +157,10 @@ TEST_F(MultiEnchant, TheAddedStripShowsEachItemItsCloseButtonDetachesAndATouchOp
   ASSERT_NE(added->Cell(0), nullptr);
   ASSERT_NE(added->Cell(1), nullptr);
   EXPECT_EQ(added->Cell(2), nullptr);
+  // One icon of the strip is on at a time.
+  ASSERT_NE(added->_addedEquipItemsScrollViewToggleGroup.Get(), nullptr);
+  EXPECT_EQ(items_.icons[added->Cell(0)->sceneObject()].toggleGroup, added->_addedEquipItemsScrollViewToggleGroup.Get());
+  EXPECT_EQ(items_.icons[added->Cell(1)->sceneObject()].toggleGroup, added->_addedEquipItemsScrollViewToggleGroup.Get());
   EXPECT_FALSE(added->_emptyUI->activeSelf());
   EXPECT_TRUE(added->_resetBtn->interactable());
   added->OnClickCloseButton(1);

@@ -96,8 +96,8 @@ void UIItemStoragePanel::InitControl() {
   }
   ApplyHeader(uiBagTab.Get(), "invenUI_inventory");
   ApplyHeader(uiStorageTab.Get(), "chStorage");
-  // Until the tooltips take these entries, a move goes straight to the
-  // item change requests.
+  // A move named by a tooltip's button or a double touch goes to the item
+  // change requests: bag to storage, or storage to bag.
   engine::Ref<UIItemStoragePanel> self(this);
   Context.ItemOnEventItemTooltipEvent = [self](int eventType, std::int64_t itemId) {
     if (self) self->Move(eventType, itemId, true);

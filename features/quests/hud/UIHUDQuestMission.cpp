@@ -70,6 +70,9 @@ engine::SceneObject* UIHUDQuestMission::Build(engine::Transform* parent) {
   item->_autoMark->AddComponent<engine::Image>();
   item->_title = UiParts::MarkupLabel(at, "QuestTitle", {240, 28}, {0, 30});
   item->_extraInfo = UiParts::Rect(at, "ExtraInfo", {120, 28}, {90, 30});
+  item->_uiviewUiQuestIcon = WorldMapFace::Get().BuildQuestIcon(at, "UIQuestIcon", 28);
+  if (engine::RectTransform* icon = engine::RectTransform::Of(item->_uiviewUiQuestIcon.Get()))
+    icon->SetAnchoredPosition({-140, 0});
   item->_buttonMoveImmediately = UiParts::Button(at, "buttonMoveImmediately", {36, 36}, {130, 0});
   // Drawn in the HUD's colours: a dark row the light captions stand on.
   item->_buttonClickbtn->sceneObject()->GetComponent<engine::Image>()->SetColor({0.08f, 0.1f, 0.16f, 0.7f});
@@ -179,6 +182,7 @@ void UIHUDQuestMission::SetQuest(int index, QuestState* quest, bool isDungeonMis
     title->SetText(QuestTextFormatter::GetFormattedQuestParameters(row.get(), StringsFace::Text(row->quest_title.str())));
     title->SetColor(MirelIconCache::GetQuestTypeColor(quest->quest_tab(), 2));
   }
+  if (engine::SceneObject* icon = _uiviewUiQuestIcon.Get()) WorldMapFace::Get().ShowQuestIcon(*icon, questId);
   if (engine::SceneObject* timer = _timer.Get()) {
     const bool timed = IsTimed();
     UiParts::Show(timer, timed);

@@ -70,6 +70,8 @@ class UIHUDQuestMission : public engine::Behaviour, public ITutorialDynamicItem 
   engine::Ref<engine::Text> _title;
   engine::Ref<engine::SceneObject> _extraInfo;
   engine::Ref<engine::Button> _buttonMoveImmediately;
+  // The quest's numbered marker (UIQuestIcon).
+  engine::Ref<engine::SceneObject> _uiviewUiQuestIcon;
   std::vector<engine::Ref<engine::Text>> _missionScrollTexts;
   std::vector<engine::Ref<engine::Text>> _missionCounts;
   engine::Ref<engine::SceneObject> _updateEffect;

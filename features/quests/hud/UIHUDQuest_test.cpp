@@ -66,6 +66,8 @@ TEST_F(QuestHudTest, ARowShowsItsMissionCountsAndAPushMovesThem) {
   EXPECT_EQ(row->_missionScrollTexts[0]->text(), "W!m_kill");
   EXPECT_EQ(row->_missionCounts[0]->text(), "1/3");
   EXPECT_EQ(row->_missionCounts[1]->text(), "2/2");
+  ASSERT_NE(row->_uiviewUiQuestIcon.Get(), nullptr);
+  EXPECT_EQ(worldMap.questIcons[row->_uiviewUiQuestIcon.Get()], "main_1") << "the row's marker shows its quest alone";
   Push({QuestRecords::Quest("main_1", QuestStat::ACCEPTED, {{2, false}, {2, true}})});
   frames.Step();
   row = Row(*view->_uiHUDQuestStory, 0);
