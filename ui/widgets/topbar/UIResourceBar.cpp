@@ -45,7 +45,9 @@ void UIResourceBar::AddElements(UIResourceBar& bar, engine::SceneObject& root) {
   engine::SceneObject* icon = UIResourceBarChild(root, "Icon");
   bar._imageIcon = icon->AddComponent<engine::Image>();
   bar._buttonIcon = icon->AddComponent<engine::Button>();
-  bar._richTextLabelCount = UIResourceBarChild(root, "Count")->AddComponent<engine::RichTextLabel>();
+  auto* count = UIResourceBarChild(root, "Count")->AddComponent<engine::RichTextLabel>();
+  count->SetAlignment(engine::TextAnchor::MiddleLeft);
+  bar._richTextLabelCount = count;
   engine::SceneObject* charge = UIResourceBarChild(root, "Charge");
   charge->AddComponent<engine::Image>()->SetColor(kChargeColor);
   bar._buttonResourceCharge = charge->AddComponent<engine::Button>();
