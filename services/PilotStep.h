@@ -36,6 +36,10 @@ class PilotStep {
   // On the frame after the step's capture. A step whose work is a press
   // presses here, so that its capture shows the screen as it found it.
   virtual void Leave() {}
+  // Asked once a frame from the frame Leave ran on: the road goes on to the
+  // next step once it holds, so that what the step set going (a message
+  // with its own duration) ends before the next step's capture.
+  virtual bool HasLeft() { return true; }
 
   void SetCaptureSink(CaptureSink sink) { capture_ = std::move(sink); }
 

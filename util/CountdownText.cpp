@@ -27,6 +27,13 @@ std::string Fields(std::int64_t t, int fields, bool wrap, bool padHours) {
   return Field(wrap ? seconds : t, true);
 }
 
+std::string Marked(std::int64_t t, const CountdownText::Style& style) {
+  std::string text;
+  if (t >= kHour) text += Field(t / kHour, true) + std::string(style.hourMark);
+  if (t >= kMinute) text += Field(t / kMinute % 60, true) + std::string(style.minuteMark);
+  return text;
+}
+
 std::string Clock(std::int64_t t, int fields, const CountdownText::Style& style) {
   if (!style.pattern.empty()) {
     if (auto text = TimeSpan::FromSeconds(static_cast<double>(t)).Format(style.pattern)) return *text;
@@ -44,10 +51,18 @@ std::string Unit(const CountdownText::UnitStyle& style, std::string_view unit,
   return CompositeFormat::Format(text, counts);
 }
 
+// The cool-time form: minutes within the hour above a minute, else the seconds within the minute from one on.
+std::string WithinTheHour(double seconds, std::int64_t t, const CountdownText::UnitStyle& style) {
+  if (seconds > kMinute) return Unit(style, "MinuteOnly", {t % kHour / kMinute});
+  if (seconds < 1.0) return {};
+  return Unit(style, "Second", {t % kMinute});
+}
+
 }  // namespace
 
-std::string CountdownText::Format(std::int64_t seconds, const UnitStyle& style) {
-  const std::int64_t t = std::max<std::int64_t>(seconds, 0);
+std::string CountdownText::Format(double seconds, const UnitStyle& style) {
+  const std::int64_t t = seconds > 0 ? static_cast<std::int64_t>(std::trunc(seconds)) : 0;
+  if (style.withinTheHour) return WithinTheHour(seconds, t, style);
   const std::int64_t weeks = t / (7 * kDay), days = t / kDay, hours = t % kDay / kHour, minutes = t % kHour / kMinute;
   if (style.weeks && weeks >= 1) return Unit(style, "Week", {weeks});
   if (days >= 1) {
@@ -69,11 +84,15 @@ std::string CountdownText::Format(std::int64_t seconds, const UnitStyle& style) 
 }
 
 std::string CountdownText::Format(double seconds, const Style& style) {
+  if (!style.tenthsMark.empty()) {
+    return CompositeFormat::Format("{0:0.0}", {std::max(seconds, 0.0)}) + std::string(style.tenthsMark);
+  }
   const std::int64_t t = seconds > 0 ? static_cast<std::int64_t>(std::trunc(seconds)) : 0;
   if (style.days == Days::Text && t >= kDay) {
     const std::int64_t days = t / kDay + (t % kDay >= kHour ? 1 : 0);
     return CompositeFormat::Format(StringsFace::TextByCache("comn_RemainingTime_Day"), {days});
   }
+  if (!style.hourMark.empty() || !style.minuteMark.empty()) return Marked(t, style);
   const int fields = std::clamp(FieldsNeeded(t), style.fewest, std::max(style.fewest, style.most));
   std::string clock = Clock(t, fields, style);
   if (style.secondsText && t < kMinute) {

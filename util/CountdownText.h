@@ -28,6 +28,12 @@ class CountdownText {
     bool secondsText = false;     // under a minute the clock goes into "comn_RemainingTime_Second"
     std::string_view pattern{};   // a time span pattern ("hh':'mm") in place of the fields; an invalid one is
                                   // logged and the fields are used
+    // With marks the clock is the two-digit hours (from one hour on) and minutes (from one minute on), each
+    // followed by its mark ("02h 05m "), and no seconds: under a minute it is empty.
+    std::string_view hourMark{};
+    std::string_view minuteMark{};
+    // When set the span is its seconds with one decimal followed by this mark ("12.5s"), fractions kept.
+    std::string_view tenthsMark{};
   };
 
   // "comn_RemainingTime_Day" from one day on, "hh:mm:ss", "mm:ss", and the seconds in "comn_RemainingTime_Second".
@@ -46,6 +52,10 @@ class CountdownText {
   static const Style kMinutes;
   // "hh:mm:ss"; the hours take the days.
   static const Style kHours;
+  // "comn_RemainingTime_Day" from one day on, "02h 05m " under it, "05m " under an hour, "" under a minute.
+  static const Style kMarkedHoursMinutes;
+  // The seconds with one decimal: "12.5s".
+  static const Style kTenthsOfSeconds;
 
   // The unit form: the largest unit the span reaches in its text ("comn_RemainingTime_Week", "_Day", "_OnlyHour",
   // "_MinuteOnly", "_Second", each filled with its count), optionally followed by the next unit. Without seconds the
@@ -53,6 +63,9 @@ class CountdownText {
   struct UnitStyle {
     bool weeks = false;            // weeks from a week on
     bool seconds = false;          // seconds under a minute
+    // No days or hours: the minutes count within the hour ("15" for 75 minutes) and read only above one minute
+    // (fractions counted), the seconds within the minute, and under one second the text is empty.
+    bool withinTheHour = false;
     bool atLeastOneMinute = false;  // no span reads as less than one minute
     std::string_view afterDays{};  // when set, the hours follow the days (even none) after this separator
     std::string_view afterHours{};  // when set, the minutes follow the hours (when there are any) after it
@@ -62,7 +75,7 @@ class CountdownText {
   };
 
   static std::string Format(double seconds, const Style& style);
-  static std::string Format(std::int64_t seconds, const UnitStyle& style);
+  static std::string Format(double seconds, const UnitStyle& style);
 };
 
 inline constexpr CountdownText::Style CountdownText::kRemaining{CountdownText::Days::Text, 1, 3, false, true, true};
@@ -74,3 +87,6 @@ inline constexpr CountdownText::Style CountdownText::kDaysOrClock{CountdownText:
 inline constexpr CountdownText::Style CountdownText::kTimeOfDay{CountdownText::Days::Count, 3, 3, true};
 inline constexpr CountdownText::Style CountdownText::kMinutes{CountdownText::Days::Count, 2, 2};
 inline constexpr CountdownText::Style CountdownText::kHours{CountdownText::Days::Count, 3, 3};
+inline constexpr CountdownText::Style CountdownText::kMarkedHoursMinutes{
+    .days = CountdownText::Days::Text, .hourMark = "h ", .minuteMark = "m "};
+inline constexpr CountdownText::Style CountdownText::kTenthsOfSeconds{.tenthsMark = "s"};

@@ -85,6 +85,17 @@ TEST_F(CountdownTextTest, EachStyleWritesItsForm) {
       {"day prefix", prefix, 3725, "01:02:05"},
       {"day prefix", prefix, 90061, "01D 01:01:01"},
       {"pattern", Style{Days::Text, 1, 3, false, true, true, "mm"}, 3725, "02"},
+      {"marked", CountdownText::kMarkedHoursMinutes, 2 * 3600 + 300, "02h 05m "},
+      {"marked", CountdownText::kMarkedHoursMinutes, 3600, "01h 00m "},
+      {"marked", CountdownText::kMarkedHoursMinutes, 300, "05m "},
+      {"marked", CountdownText::kMarkedHoursMinutes, 60, "01m "},
+      {"marked", CountdownText::kMarkedHoursMinutes, 59.9, ""},
+      {"marked", CountdownText::kMarkedHoursMinutes, 86399, "23h 59m "},
+      {"marked", CountdownText::kMarkedHoursMinutes, 90000, "2d"},
+      {"tenths", CountdownText::kTenthsOfSeconds, 12.5, "12.5s"},
+      {"tenths", CountdownText::kTenthsOfSeconds, 3, "3.0s"},
+      {"tenths", CountdownText::kTenthsOfSeconds, 75.46, "75.5s"},
+      {"tenths", CountdownText::kTenthsOfSeconds, -2, "0.0s"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CountdownText::Format(c.seconds, c.style), c.text) << c.name << " " << c.seconds;
@@ -103,10 +114,12 @@ TEST_F(CountdownTextTest, EachUnitStyleWritesItsForm) {
   Units deletion;
   deletion.seconds = deletion.hourMinuteText = true;
   deletion.keySuffix = "_delete";
+  Units hour;
+  hour.withinTheHour = true;
   struct Case {
     const char* name;
     Units style;
-    std::int64_t seconds;
+    double seconds;
     const char* text;
   };
   const Case cases[] = {
@@ -127,6 +140,14 @@ TEST_F(CountdownTextTest, EachUnitStyleWritesItsForm) {
       {"deletion", deletion, 90061, "1d left"},
       {"deletion", deletion, 3660, "1h1m left"},
       {"deletion", deletion, 59, "59s left"},
+      {"within the hour", hour, 125, "2m"},
+      {"within the hour", hour, 4500, "15m"},
+      {"within the hour", hour, 60.5, "1m"},
+      {"within the hour", hour, 60, "0s"},
+      {"within the hour", hour, 59.5, "59s"},
+      {"within the hour", hour, 1, "1s"},
+      {"within the hour", hour, 0.5, ""},
+      {"within the hour", hour, -3, ""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CountdownText::Format(c.seconds, c.style), c.text) << c.name << " " << c.seconds;

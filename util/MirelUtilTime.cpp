@@ -68,13 +68,7 @@ std::string MirelUtil::ConvertTimeText4(double time) {
 }
 
 std::string MirelUtil::ConvertTimeText2(double time) {
-  if (time >= 86400) return CountdownText::Format(time, CountdownText::kRemaining);
-  std::int64_t t = static_cast<std::int64_t>(std::trunc(time));
-  TimeSpan span = TimeSpan::FromSeconds(time);
-  std::string& sb = _SB();
-  if (t >= 3600) sb += *span.Format("hh") + "h ";
-  if (t >= 60) sb += *span.Format("mm") + "m ";
-  return sb;
+  return CountdownText::Format(time, CountdownText::kMarkedHoursMinutes);
 }
 
 std::string MirelUtil::GetShortScore(double score) {

@@ -35,7 +35,12 @@ void PilotRoad::Frame() {
   if (stopped_) return;
   if (leaving_) {
     leaving_ = false;
+    left_ = true;
     steps_[at_]->Leave();
+  }
+  if (left_) {
+    if (!steps_[at_]->HasLeft()) return;
+    left_ = false;
     Next();
     return;
   }

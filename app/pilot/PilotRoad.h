@@ -9,7 +9,8 @@
 // The developer pilot's road: its steps, walked in order, one at a time,
 // once a frame. A step that is done has
 // its capture taken at the end of that frame (named by the step) and is
-// left on the next; a step that gives up stops the road there.
+// left on the next; the road goes on once the step has left. A step that
+// gives up stops the road there.
 class PilotRoad {
  public:
   using Steps = std::vector<std::unique_ptr<PilotStep>>;
@@ -37,6 +38,8 @@ class PilotRoad {
   std::size_t at_ = 0;
   // The current step is done and is left on the next frame.
   bool leaving_ = false;
+  // Its Leave ran; the road waits until it has left.
+  bool left_ = false;
   bool stopped_ = false;
   bool endLogged_ = false;
 };

@@ -26,6 +26,15 @@ class ScriptedStep : public PilotStep {
     return next;
   }
   void Leave() override { log_.push_back(Name() + " leaves"); }
+  bool HasLeft() override {
+    if (framesToLeave == 0) return true;
+    log_.push_back(Name() + " is leaving");
+    --framesToLeave;
+    return false;
+  }
+
+  // Frames the step takes to have left after its Leave.
+  int framesToLeave = 0;
 
   // A capture the step asks for itself in the frame it is done.
   std::string midway;
@@ -83,6 +92,18 @@ TEST_F(PilotRoadTest, StepsAreWalkedInOrderEachCapturedWhenDoneAndLeftOnTheNextF
   std::size_t ends = 0;
   for (const auto& line : log.lines()) ends += line.text == "the road ends";
   EXPECT_EQ(ends, 1u);
+}
+
+// What a step set going ends before the next step starts.
+TEST_F(PilotRoadTest, TheNextStepWaitsUntilTheLeftStepHasLeft) {
+  Add("ingameshop", {Progress::Done}).framesToLeave = 2;
+  Add("servant", {Progress::Done});
+  PilotRoad road = Road();
+  Run(road, 5);
+  EXPECT_EQ(log_, (std::vector<std::string>{"frame", "ingameshop advances", "capture ingameshop", "frame",
+                                            "ingameshop leaves", "ingameshop is leaving", "frame",
+                                            "ingameshop is leaving", "frame", "frame", "servant advances",
+                                            "capture servant"}));
 }
 
 TEST_F(PilotRoadTest, AStepThatGivesUpStopsTheRoadThere) {

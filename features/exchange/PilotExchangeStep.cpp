@@ -5,6 +5,7 @@
 #include "features/exchange/exchange/search/UIExchangeSearch.h"
 #include "services/ActorsFace.h"
 #include "services/ExchangeFace.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
@@ -19,6 +20,13 @@ UI::Exchange::UIExchangeSearch* ShownSearch() {
   if (!search || !search->sceneObject()->activeInHierarchy()) return nullptr;
   return search->AnswerCount() > 0 ? search : nullptr;
 }
+
+// Some row's item picture is still on its way (the capture shows the pictures).
+bool IconsLoading(UI::Exchange::UIExchangeSearch& search) {
+  for (UIInvenItem* icon : search.GetComponentsInChildren<UIInvenItem>(false))
+    if (icon->itemIconImg.IsAsyncLoading()) return true;
+  return false;
+}
 }  // namespace
 
 PilotExchangeStep::PilotExchangeStep() : PilotStep("exchange") {}
@@ -30,6 +38,7 @@ PilotStep::Progress PilotExchangeStep::Advance() {
     framesWaited_ = 0;
   }
   if (UI::Exchange::UIExchangeSearch* search = ShownSearch()) {
+    if (IconsLoading(*search) && ++framesWaited_ <= kWaitFrames) return Progress::Going;
     engine::Log::Info(kTag, "the exchange search lists {} entries", search->CurExchangeItemList().size());
     return Progress::Done;
   }

@@ -4,7 +4,8 @@
 
 // The pilot's "exchange" step: opens the exchange panel through the
 // exchange face and is done once its search tab has answered its first
-// search (the step's capture shows the search list); the panel closes on
+// search and its rows' item pictures have loaded (the step's capture shows
+// the search list); the panel closes on
 // the next frame. When no answer comes within three seconds of frames the
 // step passes by.
 class PilotExchangeStep : public PilotStep {

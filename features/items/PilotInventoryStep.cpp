@@ -1,12 +1,14 @@
 #include "features/items/PilotInventoryStep.h"
 
 #include "engine/core/Log.h"
+#include "features/items/inventory/screen/UIInventoryPanel.h"
 #include "services/ActorsFace.h"
 #include "services/ItemsFace.h"
 
 namespace {
 constexpr const char* kPilotInventoryStepTag = "AutoPilot";
 constexpr int kWaitFrames = 30;
+constexpr int kAnimWaitFrames = 90;
 }  // namespace
 
 PilotInventoryStep::PilotInventoryStep() : PilotStep("inventory") {}
@@ -19,6 +21,9 @@ PilotStep::Progress PilotInventoryStep::Advance() {
     framesWaited_ = 0;
   }
   if (items.IsInventoryPanelShown()) {
+    // Captured once its right-hand part has slid in.
+    const UIInventoryPanel* panel = UIInventoryPanel::GetDefault();
+    if (panel && !panel->IsEndAnim() && ++animFramesWaited_ <= kAnimWaitFrames) return Progress::Going;
     engine::Log::Info(kPilotInventoryStepTag, "the inventory shows");
     return Progress::Done;
   }

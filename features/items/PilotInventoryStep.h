@@ -3,8 +3,8 @@
 #include "services/PilotStep.h"
 
 // The pilot's "inventory" step, after the fight: opens the inventory screen
-// through the items face and is done once it shows (it stays open for the
-// next step). When the screen does not show within a second of frames the
+// through the items face and is done once it shows and its opening slide
+// has ended (it stays open for the next step). When the screen does not show within a second of frames the
 // step passes by.
 class PilotInventoryStep : public PilotStep {
  public:
@@ -14,4 +14,5 @@ class PilotInventoryStep : public PilotStep {
 
  private:
   int framesWaited_ = -1;
+  int animFramesWaited_ = 0;
 };

@@ -23,6 +23,7 @@
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
 #include "util/CompositeFormat.h"
+#include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 #include "util/ResourcePathExtensions.h"
@@ -321,12 +322,10 @@ void UIUseItemSlotItem::PlayCoolTime(float currentTime, float maxTime) {
 }
 
 std::string UIUseItemSlotItem::CoolTimeText(float remaining) {
-  const long whole = remaining > 0.0f ? static_cast<long>(remaining) : 0;
-  if (remaining > 60.0f) {
-    return CompositeFormat::Format(StringsFace::Text("comn_RemainingTime_MinuteOnly"), {(whole % 3600) / 60});
-  }
-  if (remaining < 1.0f) return {};
-  return CompositeFormat::Format(StringsFace::Text("comn_RemainingTime_Second"), {whole % 60});
+  CountdownText::UnitStyle style;
+  style.withinTheHour = true;
+  style.text = &StringsFace::Text;
+  return CountdownText::Format(remaining, style);
 }
 
 void UIUseItemSlotItem::OnCoolTimeTick(float current, float target) {

@@ -8,11 +8,13 @@
 #include "features/cashshop/ingame/UIShopProductListItem.h"
 #include "services/ActorsFace.h"
 #include "services/TooltipsFace.h"
+#include "ui/framework/UITypeInformation.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
 constexpr const char* kPilotInGameShopStepTag = "AutoPilot";
 constexpr int kWaitFrames = 360;
+constexpr int kLeaveFrames = 600;
 
 UIShopProductListItem* FirstRow() {
   UIInGameShopPanel* panel = UIInGameShopPanel::GetDefault();
@@ -59,4 +61,9 @@ PilotStep::Progress PilotInGameShopStep::Advance() {
 
 void PilotInGameShopStep::Leave() {
   if (UIInGameShopPanel::GetDefault()) UIContentsTopbar::PopContent<UIInGameShopPanel>();
+}
+
+bool PilotInGameShopStep::HasLeft() {
+  const Core::UI::UITypeInformation* gains = Core::UI::UITypeInformation::FindByClassName("UIMessageLeft");
+  return !gains || !gains->IsOpened() || ++leavingFrames_ > kLeaveFrames;
 }

@@ -8,7 +8,8 @@
 // on the contents top bar, buys one unit of its first good with the row's
 // buy button and is done a frame after the server's answer counted the
 // purchase, its tooltip closed (the step's capture shows the shop); the
-// shop closes on the next frame.
+// shop closes on the next frame, and the road goes on once the purchase's
+// line in the left gain list has ended (within ten seconds of frames).
 // When the shop shows no goods, or no answer comes, within six seconds of
 // frames the step passes by.
 class PilotInGameShopStep : public PilotStep {
@@ -19,9 +20,11 @@ class PilotInGameShopStep : public PilotStep {
 
   Progress Advance() override;
   void Leave() override;
+  bool HasLeft() override;
 
  private:
   int framesWaited_ = -1;
   int boughtBefore_ = -1;
   bool sold_ = false;
+  int leavingFrames_ = 0;
 };

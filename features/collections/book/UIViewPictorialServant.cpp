@@ -35,6 +35,7 @@
 #include "ui/widgets/modelview/UIActorModelViewContext.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 #include "util/CompositeFormat.h"
+#include "util/CountdownText.h"
 
 namespace UI::Common::PopupWindow {
 
@@ -251,7 +252,7 @@ void UIViewPictorialServant::SetSkillInformation(const ServantsFace::SkillInfo& 
   const bool passive = skill.usingType == kPassive;
   if (engine::SceneObject* cool = _coolTimeIcon.Get()) cool->SetActive(!passive);
   UiParts::SetText(_coolTimeText.Get(),
-                   passive ? std::string() : CompositeFormat::Format("{0:0.0}s", {skill.coolTime}));
+                   passive ? std::string() : CountdownText::Format(skill.coolTime, CountdownText::kTenthsOfSeconds));
   UiParts::SetText(_skillTypeText.Get(), skill.usingType);
   if (engine::SceneObject* star = _starIcon.Get()) star->SetActive(_level == 1);
   if (_level == 1) {

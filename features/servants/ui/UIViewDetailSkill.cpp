@@ -25,6 +25,7 @@
 #include "ui/framework/ParticleAsync.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
+#include "util/CountdownText.h"
 
 using Data::Servant::DataInformation;
 using Data::Skill::DataSkill;
@@ -82,7 +83,7 @@ UIViewDetailSkill* UIViewDetailSkill::BuildTemplate(engine::SceneObject& root) {
 }
 
 std::string UIViewDetailSkill::CoolTimeText(std::int32_t milliseconds) {
-  return CompositeFormat::Format("{0:0.0}s", {milliseconds * 0.001});
+  return CountdownText::Format(milliseconds * 0.001, CountdownText::kTenthsOfSeconds);
 }
 
 void UIViewDetailSkill::OnEnable() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "core/MirelHelper.h"
@@ -999,7 +1000,8 @@ void UIWorldmapPanel::BuildRightMenu(UIWorldmapPanel& panel, engine::Transform* 
   engine::SceneObject* tabs = UiParts::Rect(menu, "_rightMenuCatagoryTab", {240, 56}, {0, 207});
   auto* group = tabs->AddComponent<engine::ToggleGroup>();
   for (int i = 0; i < 2; ++i) {
-    engine::SceneObject* item = UiParts::Rect(tabs->transform(), "Tab", {116, 52},
+    // Named apart, so that the template dresses each.
+    engine::SceneObject* item = UiParts::Rect(tabs->transform(), "Tab" + std::to_string(i), {116, 52},
                                               {-60.0f + 120.0f * static_cast<float>(i), 0});
     UICatagoryTabItem::BuildTemplate(*item);
     if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);

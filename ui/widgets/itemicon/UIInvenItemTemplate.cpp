@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,6 +14,9 @@
 #include "ui/widgets/itemicon/UIItemCoolTime.h"
 
 namespace {
+
+constexpr engine::Color kCellBack{0.16f, 0.19f, 0.26f, 1.0f};
+constexpr engine::Color kLockMark{0.45f, 0.47f, 0.52f, 1.0f};
 
 engine::SceneObject* Part(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Vector2 position,
                           bool active) {
@@ -44,7 +48,11 @@ UIInvenItem* UIInvenItemTemplate::BuildTemplate(engine::SceneObject& root) {
   auto* toggle = root.GetComponent<engine::Toggle>();
   if (!toggle) toggle = root.AddComponent<engine::Toggle>();
   auto* background = root.GetComponent<engine::Image>();
-  if (!background) background = root.AddComponent<engine::Image>();
+  if (!background) {
+    // The cell's own back: an empty cell reads as a dark slot.
+    background = root.AddComponent<engine::Image>();
+    background->SetColor(kCellBack);
+  }
   toggle->SetTargetGraphic(background);
   engine::Transform* top = Part(root.transform(), "_root", {100, 100}, {0, 0}, true)->transform();
 
@@ -60,7 +68,7 @@ UIInvenItem* UIInvenItemTemplate::BuildTemplate(engine::SceneObject& root) {
   widget->overFlowItemLayerImg = ImagePart(widget->overFlowItemLayerBackImg->transform(), "overFlowItemLayerImg", {40, 40});
   widget->overFlowItemLayerImg->sceneObject()->SetActive(true);
   widget->lockedSlotIcon = Part(top, "lockedSlotIcon", {40, 40}, {0, 0}, false);
-  widget->lockedSlotIcon->AddComponent<engine::Image>();
+  widget->lockedSlotIcon->AddComponent<engine::Image>()->SetColor(kLockMark);
   widget->newBadgeImg = ImagePart(top, "newBadgeImg", {30, 30}, {-35, 35});
   widget->itemStatusImg = ImagePart(top, "itemStatusImg", {30, 30}, {35, 35});
   widget->arrowIconImg = ImagePart(top, "arrowIconImg", {24, 24}, {35, 35});

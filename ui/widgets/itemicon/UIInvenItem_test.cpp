@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+#include "engine/math/Color.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -70,6 +71,16 @@ TEST_F(ItemIcon, NoItemClearsTheSlotAndAnItemWithoutRowDrawsNothing) {
   EXPECT_FALSE(icon->itemIconImg.active());
   EXPECT_TRUE(Shown(icon->lockedSlotIcon.Get()));
   EXPECT_FALSE(items.Has("RefreshItemCoolTimer(2)"));
+}
+
+// An empty cell and a locked one read as a dark slot and a grey mark, not as blank white.
+TEST_F(ItemIcon, AnEmptyCellShowsADarkSlotAndTheLockMarkItsOwnColour) {
+  icon->SetData(nullptr, InvenItemIconPreset::InventoryNormal, false, false);
+  const engine::Color back = icon->sceneObject()->GetComponent<engine::Image>()->color();
+  EXPECT_LT(back.r + back.g + back.b, 1.5f);
+  EXPECT_EQ(back.a, 1.0f);
+  const engine::Color lock = icon->lockedSlotIcon->GetComponent<engine::Image>()->color();
+  EXPECT_LT(lock.r + lock.g + lock.b, 2.0f);
 }
 
 TEST_F(ItemIcon, CountsShowTheRangeBelowTheCeilingAndNothingForZero) {

@@ -202,8 +202,9 @@ void UIActorModelViewPanel::OnLoadedFinishModel() {
   if (engine::Camera* camera = UILayerCamera.Get()) camera->sceneObject()->SetActive(true);
   if (engine::SceneObject* light = UILayerDirectionLight.Get()) light->SetActive(true);
   if (engine::RawImage* image = RawImage.Get()) {
-    image->SetEnabled(true);
     if (!image->texture() && UILayerCamera) image->SetTexture(UILayerCamera->targetTexture());
+    // Without a picture of the model the area stays as its panel draws it, not a blank white box.
+    image->SetEnabled(image->texture() != nullptr);
   }
 }
 

@@ -81,6 +81,16 @@ TEST_F(UIActorModelViewPanelTest, AMonsterIsFramedInFrontOfTheCameraAndShownOnce
   EXPECT_EQ(finished, 1);
 }
 
+// A panel whose template gave it no camera has no picture of the model to show.
+TEST_F(UIActorModelViewPanelTest, WithoutACameraPictureTheModelAreaShowsNoBlankImage) {
+  panel->UILayerCamera = nullptr;
+  panel->RawImage->SetTexture(nullptr);
+  panel->ApplyModel(Wolf());
+  FinishLoad(panel->Actor());
+  EXPECT_TRUE(panel->IsCreatedModel());
+  EXPECT_FALSE(panel->RawImage->enabled());
+}
+
 TEST_F(UIActorModelViewPanelTest, AContextAppliedWhileLoadingDropsTheDummyBeingLoaded) {
   panel->ApplyModel(Wolf());
   const std::int64_t first = panel->Actor();

@@ -69,6 +69,7 @@ void UIContentsTopbar::BuildTemplate(engine::SceneObject& root) {
   bar->exitBtn = ChildButton(*wnd, "exitBtn", {300.0f, 0.0f});
   engine::SceneObject* group = Child(*wnd, "_sceneObjectResourceGroup");
   bar->_sceneObjectResourceGroup = group;
+  UIResourceBar::LayOutRow(*group);
   engine::SceneObject* item = Child(*group, "_uiViewResource");
   UIResourceBar::BuildTemplate(*item);
   item->SetActive(false);
@@ -612,7 +613,8 @@ void UIContentsTopbar::SetResourceBar(const std::vector<int>* resourceBarKeys, b
     auto& storage = ResourceBarStorage();
     storage.PushAll();
     for (int key : *resourceBarKeys) {
-      if (key == 0) continue;
+      // A key that is not a number (-1) names no item: it would stand as an empty item.
+      if (key <= 0) continue;
       if (UIResourceBar* item = storage.Pop(group->transform(), true, nullptr))
         item->SetResource(key, isCombineStorage, UIResourceBar::kWidth);
     }

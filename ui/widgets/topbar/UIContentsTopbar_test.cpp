@@ -306,6 +306,16 @@ TEST(UIContentsTopbarNames, ResourceLayerNamesByPanelAndOption) {
   for (const Case& c : cases) EXPECT_EQ(UIContentsTopbar::GetResourceLayerName(c.type, c.option), c.layer) << c.type;
 }
 
+// The bag's row lists "101", "0" and "x2": only the gold stands in the bar.
+TEST_F(UIContentsTopbarTest, KeysThatAreZeroOrNoNumberAreLeftOutOfTheResourceBar) {
+  const std::vector<int> keys{101, 0, -1};
+  bar->SetResourceBar(&keys, true);
+  const std::vector<UIResourceBar*> shown = bar->ShownResourceItems();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0]->ItemKey(), 101);
+  EXPECT_TRUE(shown[0]->IsCombineStorage());
+}
+
 TEST(UIContentsTopbarNames, CountsShowThousandsSeparatorsAndZeroBelowOne) {
   EXPECT_EQ(UIResourceBar::FormatCount(1234567), "1,234,567");
   EXPECT_EQ(UIResourceBar::FormatCount(999), "999");

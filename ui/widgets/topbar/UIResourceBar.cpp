@@ -3,8 +3,12 @@
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameUIResourceBar_buyBtn_LinkData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Log.h"
+#include "engine/math/Color.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/assets/Sprite.h"
@@ -21,6 +25,13 @@ namespace {
 // The store's content type for the content-map checker.
 constexpr int kContentsTypeStore = 72;  // ContentsType.store
 
+// The icon at the bar's left, the count beside it, the charge button at its right.
+constexpr const char* kBarLayout =
+    "Icon: 0 0.5 0 0.5 0 0.5 0 0 52 52\n"
+    "Count: 0 0 1 1 0 0.5 60 0 -108 0\n"
+    "Charge: 1 0.5 1 0.5 1 0.5 0 0 40 40\n";
+constexpr engine::Color kChargeColor{0.25f, 0.55f, 0.35f, 1.0f};
+
 engine::SceneObject* UIResourceBarChild(engine::SceneObject& parent, const char* name) {
   return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
 }
@@ -34,10 +45,25 @@ void UIResourceBar::AddElements(UIResourceBar& bar, engine::SceneObject& root) {
   engine::SceneObject* icon = UIResourceBarChild(root, "Icon");
   bar._imageIcon = icon->AddComponent<engine::Image>();
   bar._buttonIcon = icon->AddComponent<engine::Button>();
-  bar._richTextLabelCount = UIResourceBarChild(root, "Count")->AddComponent<engine::RichTextLabel>();
+  auto* count = UIResourceBarChild(root, "Count")->AddComponent<engine::RichTextLabel>();
+  count->SetAlignment(engine::TextAnchor::MiddleLeft);
+  bar._richTextLabelCount = count;
   engine::SceneObject* charge = UIResourceBarChild(root, "Charge");
-  charge->AddComponent<engine::Image>();
+  charge->AddComponent<engine::Image>()->SetColor(kChargeColor);
   bar._buttonResourceCharge = charge->AddComponent<engine::Button>();
+  std::string error;
+  if (!engine::RectLayout::ApplyAll(*root.transform(), kBarLayout, &error)) engine::Log::Warning("ResourceBar", "{}", error);
+}
+
+void UIResourceBar::LayOutRow(engine::SceneObject& group) {
+  auto* row = group.GetComponent<engine::HorizontalLayoutGroup>();
+  if (!row) row = group.AddComponent<engine::HorizontalLayoutGroup>();
+  row->SetSpacing(12.0f);
+  row->SetChildAlignment(engine::TextAnchor::MiddleRight);
+  row->SetChildForceExpandWidth(false);
+  row->SetChildForceExpandHeight(false);
+  row->SetChildControlWidth(false);
+  row->SetChildControlHeight(false);
 }
 
 void UIResourceBar::ApplyChargeButton(bool allowed) {

@@ -31,6 +31,8 @@ class UIResourceBar : public engine::Behaviour {
 
   // The item's children, as the template makes them.
   static void BuildTemplate(engine::SceneObject& root);
+  // Lines a bar's shown items up side by side from its right end.
+  static void LayOutRow(engine::SceneObject& group);
 
   UIResourceBar* SetResource(std::int32_t itemKey, bool is_combine_storage, float width);
   UIResourceBar* RefreshResourceCount();

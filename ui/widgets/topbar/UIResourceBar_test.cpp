@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "engine/core/SceneObject.h"
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextBase.h"
 #include "services/testing/RecordingAssets.h"
@@ -61,6 +65,38 @@ TEST_F(UIResourceBarTest, TheIconComesFromTheItemRowAndGoesWithTheItem) {
   EXPECT_NE(bar->_imageIcon->sprite(), nullptr);
   engine::SceneObject::DestroyImmediate(bar->sceneObject());
   EXPECT_EQ(assets.released.size(), 1u);
+}
+
+// Corners 0 (bottom left) and 2 (top right) of a part on the screen.
+std::array<engine::Vector3, 4> Corners(const engine::Component* part) {
+  return engine::RectTransform::Of(part->sceneObject())->GetWorldCorners();
+}
+
+TEST_F(UIResourceBarTest, AnItemShowsItsIconCountAndChargeSideBySide) {
+  UIResourceBar* bar = Item(2, {0, 0});
+  const auto icon = Corners(bar->_imageIcon.Get());
+  const auto count = Corners(bar->_richTextLabelCount.Get());
+  const auto charge = Corners(bar->_buttonResourceCharge.Get());
+  EXPECT_LE(icon[2].x, count[0].x);
+  EXPECT_LE(count[2].x, charge[0].x);
+  EXPECT_GT(count[2].x - count[0].x, 60.0f) << "room for a count with separators";
+}
+
+TEST_F(UIResourceBarTest, TheRowLinesItsItemsUpWithoutOverlap) {
+  engine::RectTransform* group = UiTestScene::MakeRect("Resources", canvas->transform(), {0, 0}, {720, 90});
+  UIResourceBar::LayOutRow(*group->sceneObject());
+  std::vector<UIResourceBar*> bars;
+  for (int key : {101, 2}) {
+    engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UIResourceBar", group);
+    UIResourceBar::BuildTemplate(*root);
+    bars.push_back(root->GetComponent<UIResourceBar>());
+    bars.back()->SetResource(key, false, UIResourceBar::kWidth);
+  }
+  engine::LayoutRebuilder::ForceRebuildLayoutImmediate(group);
+  const auto first = engine::RectTransform::Of(bars[0]->sceneObject())->GetWorldCorners();
+  const auto second = engine::RectTransform::Of(bars[1]->sceneObject())->GetWorldCorners();
+  EXPECT_LE(first[2].x, second[0].x);
+  EXPECT_NEAR(second[2].x, group->GetWorldCorners()[2].x, 1.0f) << "the row ends at the bar's right";
 }
 
 TEST_F(UIResourceBarTest, TheInfoButtonOpensTheSummaryAndTheChargeButtonTheStorePage) {

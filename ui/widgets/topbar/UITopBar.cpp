@@ -64,6 +64,7 @@ void UITopBar::BuildTemplate(engine::SceneObject& root) {
   bar->_uiViewGuide = guideButton;
   engine::SceneObject* group = Child(*main, "Resources");
   bar->_sceneObjectResourceGroup = group;
+  UIResourceBar::LayOutRow(*group);
   engine::SceneObject* item = Child(*group, "UIViewResource");
   UIViewResource::BuildTemplate(*item);
   bar->_uiViewResource = item->GetComponent<UIViewResource>();
