@@ -145,6 +145,9 @@ class Main_brindle : public CMainCore {
   int Cell(int r, int c) const;
   void StartStage();
   void SetGameScreenHidden(bool hidden);
+  // One hide flag, or one view, for every object of an array.
+  static void SetHideArray(std::span<CSPR_OBJECT* const> objects, bool flag);
+  static void SetViewArray(std::span<CSPR_OBJECT* const> objects, int view);
   void Die();
   void TimerOn();
   void TimerOff();

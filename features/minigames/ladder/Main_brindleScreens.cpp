@@ -318,7 +318,7 @@ void Main_brindle::LeaveFocus() {
 }
 
 void Main_brindle::HideClearPanel() {
-  for (CSPR_OBJECT* o : {pSClearOver, pSGameClearText, pSGameClearExtraBonus}) o->SetView(0);
+  SetViewArray(std::array{pSClearOver, pSGameClearText, pSGameClearExtraBonus}, 0);
   for (auto* digits : {&pSExtraScorePerfectEat, &pSExtraScoreTimeBonus, &pSExtraScoreJumpBonus, &pSExtraScoreTotal})
-    for (CSPR_OBJECT* d : *digits) d->SetView(0);
+    SetViewArray(*digits, 0);
 }

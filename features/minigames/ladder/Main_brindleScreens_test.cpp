@@ -130,3 +130,19 @@ TEST_F(LadderScreensTest, TheLastLifeLostOpensTheBoardForTheName) {
 }
 
 }  // namespace
+
+namespace {
+
+// Hiding the game screen hides the head-up numbers, the life gauge and the
+// time bar together; restoring shows them all again.
+TEST_F(LadderScreensTest, TheHeadUpObjectsHideAndShowTogether) {
+  game.OnTurnON();
+  const std::vector<CSPR_OBJECT*> headUp = {game.pSLifeGage, game.pSTimeLeft, game.pSNowScoreNumber[0],
+                                            game.pSTopScoreNumber[0], game.pSEATNow[0], game.pSStageNumber[1]};
+  game.HideGameScreen();
+  for (CSPR_OBJECT* o : headUp) EXPECT_EQ(o->_m_bHide, 1);
+  game.RestoreGameScreen();
+  for (CSPR_OBJECT* o : headUp) EXPECT_EQ(o->_m_bHide, 0);
+}
+
+}  // namespace
