@@ -193,6 +193,9 @@ class Main_brindle : public CMainCore {
   void _sf_GameOver(CSPR_OBJECT_BASE* s, TFUNC_CALLBACK& f);
   void _sf_AllClearStage(CSPR_OBJECT_BASE* s, TFUNC_CALLBACK& f);
   void _sf_GotoMenu();
+  // The information and option pictures over the hidden menu.
+  void _sf_GotoGameInfo();
+  void _sf_GotoGameOption();
   void HideMenu();
   void HideClearPanel();
   void ShowPicture(CSPR_OBJECT* picture, TFUNC_KEY keys);

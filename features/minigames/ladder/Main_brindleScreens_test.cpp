@@ -145,4 +145,30 @@ TEST_F(LadderScreensTest, TheHeadUpObjectsHideAndShowTogether) {
   for (CSPR_OBJECT* o : headUp) EXPECT_EQ(o->_m_bHide, 0);
 }
 
+// The options and information entries show their picture over the hidden
+// menu; B or SELECT goes back to the menu.
+TEST_F(LadderScreensTest, TheOptionAndInformationPicturesReturnToTheMenu) {
+  const struct {
+    int ups;
+    BitKeyFlag back;
+    bool info;
+  } cases[] = {{3, BitKeyFlag::B, false}, {1, BitKeyFlag::SELECT, true}};
+  ToMenu();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.info ? "information" : "options");
+    for (int i = 0; i < c.ups; ++i) game.CallKey(BitKeyFlag::UP);
+    game.CallKey(BitKeyFlag::A);
+    game.Steps(1);
+    CSPR_OBJECT* picture = c.info ? game.pSGameinfo : game.pSGameOption;
+    EXPECT_EQ(picture->GetView(), 1);
+    EXPECT_EQ(game.pSMenu->GetView(), 0);
+    EXPECT_EQ(game.pSSelect->GetView(), 0);
+    game.CallKey(c.back);
+    game.Steps(1);
+    EXPECT_EQ(picture->GetView(), 0);
+    EXPECT_EQ(game.pSMenu->GetView(), 2);
+    EXPECT_EQ(game.pSMenu->GetFrame(), 0);
+  }
+}
+
 }  // namespace
