@@ -17,6 +17,11 @@
 #include "launcher/UIAlramPanel.h"
 #include "launcher/UILauncherDownloadScreen.h"
 #include "launcher/UIMovieFrame.h"
+#include "engine/core/AudioSource.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/RawImage.h"
+#include "engine/video/VideoPlayer.h"
+#include "ui/widgets/tween/TweenerScale.h"
 #include "services/SettingsFace.h"
 
 using engine::SceneObject;
@@ -63,6 +68,11 @@ constexpr const char* kLayout =
     "UIDownloadScreen/Animation: 0 0 1 1 0.5 0.5 0 0 0 0\n"
     "UIDownloadScreen/Animation/Title: 0.5 0.5 0.5 0.5 0.5 0.5 0 60 1400 60\n"
     "UIDownloadScreen/Animation/Desc: 0.5 0.5 0.5 0.5 0.5 0.5 0 -10 1400 48\n";
+
+// The movie's picture size and the frame's scale animation.
+constexpr int kMovieWidth = 1280;
+constexpr int kMovieHeight = 720;
+constexpr float kMovieScaleSeconds = 0.3f;
 
 // The buttons' face and the gauge's fill, over the launcher's dark canvas.
 constexpr engine::Color kButtonColor{0.18f, 0.37f, 0.63f};
@@ -111,10 +121,27 @@ UIMovieFrame* LauncherSceneTemplate::MovieFrame(Transform* canvas) {
   auto* movie = o->AddComponent<UIMovieFrame>();
   SceneObject* root = UiObject("Root", o->transform());
   SceneObject* frame = UiObject("MoveFrame", root->transform());
-  Picture("Movie", frame->transform());
+  // The frame grows in and shrinks out over a third of a second, when the
+  // movie frame starts it.
+  auto* scale = frame->AddComponent<TweenerScale>();
+  scale->isAutoPlay_ = false;
+  scale->duration_ = kMovieScaleSeconds;
+  scale->repeat_ = 1;
+  scale->SetEnabled(false);
+  SceneObject* picture = UiObject("Movie", frame->transform());
+  auto* player = picture->AddComponent<engine::VideoPlayer>();
+  player->playOnAwake = false;
+  auto* audio = picture->AddComponent<engine::AudioSource>();
+  movie->_MovieRT = std::make_unique<engine::RenderTexture>(kMovieWidth, kMovieHeight, 0);
+  picture->AddComponent<engine::RawImage>()->SetTexture(movie->_MovieRT.get());
   movie->_root = engine::Ref<SceneObject>(root);
   movie->_MoveFrameTransform = engine::Ref<Transform>(frame->transform());
-  movie->_CloseButton = engine::Ref<SceneObject>(MakeButton("CloseButton", "Text", frame->transform())->sceneObject());
+  movie->_TweenScale = engine::Ref<TweenerScale>(scale);
+  movie->_VideoPlayer = engine::Ref<engine::VideoPlayer>(player);
+  movie->_AudioSource = engine::Ref<engine::AudioSource>(audio);
+  engine::Button* close = MakeButton("CloseButton", "Text", frame->transform());
+  close->onClick.Add(movie, &UIMovieFrame::OnClickedCloseButton);
+  movie->_CloseButton = engine::Ref<SceneObject>(close->sceneObject());
   return movie;
 }
 

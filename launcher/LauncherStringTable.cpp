@@ -1,37 +1,22 @@
 #include "launcher/LauncherStringTable.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
+#include "launcher/LauncherStringTables.h"
 
 namespace {
 
 constexpr const char* kLauncherStringTableTag = "MirelLauncher";
 constexpr const char* kCodes[6] = {"eng", "kor", "jpn", "chn", "twn", "brpt"};
 
-std::string TextField(const nlohmann::json& j, const char* name) {
-  auto it = j.find(name);
-  return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 }  // namespace
 
-bool LauncherStringTable::ParseTable(std::string_view json, std::unordered_map<std::string, Entry>& table,
-                                     std::string* error) {
-  nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
-  if (!doc.is_object() || !doc.contains("stringData_launcher") || !doc["stringData_launcher"].is_array()) {
-    if (error) *error = "the launcher string table is not {\"stringData_launcher\": [...]}";
-    return false;
-  }
+bool LauncherStringTable::ParseTable(std::string_view json, Table& table, std::string* error) {
+  std::optional<LauncherStringTables> tables = LauncherStringTables::FromJson(json, error);
+  if (!tables) return false;
   table.clear();
   table.reserve(64);
-  for (const auto& item : doc["stringData_launcher"]) {
-    if (!item.is_object()) continue;
-    Entry entry;
-    for (int i = 0; i < 6; ++i) entry.texts[i] = TextField(item, kCodes[i]);
-    table[TextField(item, "key")] = std::move(entry);
-  }
+  for (JsonStringData_Launcher& entry : tables->stringData_launcher) table[entry.key] = std::move(entry);
   return true;
 }
 
@@ -66,9 +51,9 @@ void LauncherStringTable::LoadCurrentLang() {
   currentLangString_ = CodeOf(currentLang_);
 }
 
-const std::string& LauncherStringTable::Entry::TextOf(Language language) const {
-  const int index = static_cast<int>(language);
-  return texts[index >= 0 && index < 6 ? index : 0];
+const std::string& LauncherStringTable::TextOrEnglish(const JsonStringData_Launcher& entry, Language language) {
+  const std::string& text = entry.TextOf(static_cast<int>(language));
+  return text.empty() ? entry.eng : text;
 }
 
 std::string LauncherStringTable::GetString(std::string_view key) {
@@ -76,28 +61,16 @@ std::string LauncherStringTable::GetString(std::string_view key) {
   LoadCurrentLang();
   auto it = table_.find(std::string(key));
   if (it == table_.end()) return "W!" + std::string(key);
-  std::string text = it->second.TextOf(currentLang_);
-  if (text.empty()) text = it->second.texts[0];
+  const std::string& text = TextOrEnglish(it->second, currentLang_);
   if (text.empty()) return "E!" + std::string(key);
-  return Unescape(std::move(text));
-}
-
-std::optional<LauncherStringTable::Entry> LauncherStringTable::ParseMessage(std::string_view json) {
-  nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
-  if (!doc.is_object()) return std::nullopt;
-  Entry entry;
-  for (int i = 0; i < 6; ++i) {
-    if (!doc.contains(kCodes[i]) || !doc[kCodes[i]].is_string()) return std::nullopt;
-    entry.texts[i] = doc[kCodes[i]].get<std::string>();
-  }
-  return entry;
+  return Unescape(text);
 }
 
 std::optional<std::string> LauncherStringTable::MaintenanceText(std::string_view json) {
-  auto message = ParseMessage(json);
+  std::optional<MaintenanceMsg> message = MaintenanceMsg::FromJson(json);
   if (!message) return std::nullopt;
   LoadCurrentLang();
-  return Unescape(message->TextOf(currentLang_));
+  return Unescape(message->TextOf(static_cast<int>(currentLang_)));
 }
 
 std::string LauncherStringTable::Unescape(std::string text) {

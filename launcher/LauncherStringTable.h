@@ -5,6 +5,9 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "launcher/JsonStringData_Launcher.h"
+#include "launcher/MaintenanceMsg.h"
+
 // The launcher's own string table: it runs before the static data and its
 // texts exist. A JSON text asset {"stringData_launcher": [{"key", "kor",
 // "eng", "jpn", "chn", "twn", "brpt"}, ...]} loaded once, and the launcher
@@ -37,21 +40,20 @@ class LauncherStringTable {
   // "\\n" pairs become line breaks.
   static std::string Unescape(std::string text);
 
-  // What both launchers' tables share: one entry's texts in language order,
-  // the table read from its JSON, the language chosen from the preference
-  // "LanguageType2" or the system language, and a language's code.
-  struct Entry {
-    std::string texts[6];
-    const std::string& TextOf(Language language) const;
-  };
-  static bool ParseTable(std::string_view json, std::unordered_map<std::string, Entry>& table, std::string* error);
+  // What both launchers' tables share: the table read from its JSON, an
+  // entry's text in a language with the English fallback, the language
+  // chosen from the preference "LanguageType2" or the system language, and
+  // a language's code.
+  using Table = std::unordered_map<std::string, JsonStringData_Launcher>;
+  static bool ParseTable(std::string_view json, Table& table, std::string* error);
+  // The entry's text in the language, else its English text; empty when
+  // both are.
+  static const std::string& TextOrEnglish(const JsonStringData_Launcher& entry, Language language);
   static Language ChooseLanguage();
   static const char* CodeOf(Language language);
-  // The six language fields of a maintenance message, or none.
-  static std::optional<Entry> ParseMessage(std::string_view json);
 
  private:
-  static inline std::unordered_map<std::string, Entry> table_;
+  static inline Table table_;
   static inline Language currentLang_ = Language::MAX;
   static inline std::string currentLangString_;
 };

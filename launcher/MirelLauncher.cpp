@@ -43,6 +43,7 @@
 #include "launcher/SoundBankCopier.h"
 #include "sdk/audio/AudioStudio.h"
 #include "launcher/StaticDataDownload.h"
+#include "launcher/TutoResult.h"
 #include "launcher/LauncherSceneTemplate.h"
 #include "launcher/LauncherStringTable.h"
 #include "launcher/PatchInstaller.h"
@@ -700,17 +701,14 @@ engine::Routine MirelLauncher::CheckTutorialDone() {
     engine::Log::Error(kMirelLauncherTag, "[WebCall][ToturialDone] error : {}", r.error.empty() ? std::to_string(r.code) : r.error);
     co_return;
   }
-  nlohmann::json answer = nlohmann::json::parse(r.body, nullptr, false);
-  if (r.body.find("tuto_done") == std::string::npos || !answer.is_object() || !answer["tuto_done"].is_boolean() ||
-      !answer.value("result_code", nlohmann::json()).is_number_integer()) {
-    engine::Log::Error(kMirelLauncherTag,
-                       "[WebCall][ToturialDone] JSON Parse Error: [WebCall][ToturialDone] Response is not valid json "
-                       "or missing fields.\nresponse: {}",
-                       r.body);
+  std::string parseError;
+  const std::optional<TutoResult> answer = TutoResult::FromJson(r.body, &parseError);
+  if (!answer) {
+    engine::Log::Error(kMirelLauncherTag, "[WebCall][ToturialDone] JSON Parse Error: {}\nresponse: {}", parseError, r.body);
     co_return;
   }
-  const int code = answer["result_code"].get<int>();
-  const bool done = answer["tuto_done"].get<bool>();
+  const int code = answer->result_code;
+  const bool done = answer->tuto_done;
   MirelHelper::isLauncherSplitDownload = code == 0 && !done;
   engine::Log::Info(kMirelLauncherTag, "[WebCall][Download][ToturialDone] result_code : {} / tuto_done : {}", code, done);
 }

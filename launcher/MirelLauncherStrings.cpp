@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "launcher/LauncherStringAsset.h"
+#include "launcher/MaintenanceMsg.h"
 
 namespace {
 constexpr const char* kMirelLauncherStringsTag = "MirelLauncher2";
@@ -9,7 +10,7 @@ constexpr const char* kMirelLauncherStringsTag = "MirelLauncher2";
 
 bool MirelLauncherStrings::Load() {
   const std::string_view text = Resource.empty() ? LauncherStringAsset::Text() : std::string_view(Resource);
-  auto table = std::make_unique<std::unordered_map<std::string, LauncherStringTable::Entry>>();
+  auto table = std::make_unique<LauncherStringTable::Table>();
   std::string error;
   if (!LauncherStringTable::ParseTable(text, *table, &error)) {
     engine::Log::Error(kMirelLauncherStringsTag, "FAILED LOAD LAUNCHER STRING TABLE.. {}", error);
@@ -32,20 +33,19 @@ std::string MirelLauncherStrings::GetString(std::string_view key) {
   if (!StringTables) return "N!" + std::string(key);
   auto it = StringTables->find(std::string(key));
   if (it == StringTables->end()) return "W!" + std::string(key);
-  std::string text = it->second.TextOf(currentLang_);
-  if (text.empty()) text = it->second.texts[0];
+  const std::string& text = LauncherStringTable::TextOrEnglish(it->second, currentLang_);
   if (text.empty()) return "E!" + std::string(key);
-  return LauncherStringTable::Unescape(std::move(text));
+  return LauncherStringTable::Unescape(text);
 }
 
 std::string MirelLauncherStrings::LoadMaintenanceMessage(std::string_view message) {
-  auto parsed = message.empty() ? std::nullopt : LauncherStringTable::ParseMessage(message);
+  const std::optional<MaintenanceMsg> parsed = message.empty() ? std::nullopt : MaintenanceMsg::FromJson(message);
   if (!parsed) return "EMPTY MAINTENANCE MESSAGE";
-  return LauncherStringTable::Unescape(parsed->TextOf(currentLang_));
+  return LauncherStringTable::Unescape(parsed->TextOf(static_cast<int>(currentLang_)));
 }
 
 void MirelLauncherStrings::Reset() {
-  StringTables = std::make_unique<std::unordered_map<std::string, LauncherStringTable::Entry>>();
+  StringTables = std::make_unique<LauncherStringTable::Table>();
   currentLang_ = LauncherStringTable::Language::ENG;
   currentLangString_.clear();
   Resource.clear();

@@ -27,8 +27,7 @@ class MirelLauncherStrings {
  private:
   static void ChooseLanguageOnce();
 
-  static inline std::unique_ptr<std::unordered_map<std::string, LauncherStringTable::Entry>> StringTables =
-      std::make_unique<std::unordered_map<std::string, LauncherStringTable::Entry>>();
+  static inline std::unique_ptr<LauncherStringTable::Table> StringTables = std::make_unique<LauncherStringTable::Table>();
   static inline LauncherStringTable::Language currentLang_ = LauncherStringTable::Language::ENG;
   static inline std::string currentLangString_;
 };

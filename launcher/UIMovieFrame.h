@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -8,49 +9,56 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class AudioSource;
+class RenderTexture;
 class SceneObject;
 class Transform;
+class VideoPlayer;
 }  // namespace engine
 
-// The launcher's movie frame. Video playback is a platform service this
-// build does not have: the player here keeps its source URL and its state
-// (prepared, playing) as a stand-in, and the platform layer (or a test)
-// reports preparation and the end of the video through OnVideoPrepared and
-// OnVideoEnded. The frame's scale animation is applied at once; its finish
-// action runs in the next frame.
+class TweenerScale;
+
+// The launcher's movie frame: plays a streamed video into its render
+// texture, with the video's sound on its audio source, in a frame that
+// grows in with a scale animation; closes through the reverse animation
+// when the video ends or the player presses close. Refuses a fixed list of
+// Android devices and Android versions below SDK level 31.
 class UIMovieFrame : public engine::Behaviour {
  public:
   engine::Ref<engine::SceneObject> _root;
+  engine::Ref<engine::VideoPlayer> _VideoPlayer;
+  engine::Ref<engine::AudioSource> _AudioSource;
   engine::Ref<engine::SceneObject> _CloseButton;
+  engine::Ref<TweenerScale> _TweenScale;
   engine::Ref<engine::Transform> _MoveFrameTransform;
+  std::unique_ptr<engine::RenderTexture> _MovieRT;
+
+  UIMovieFrame();
+  ~UIMovieFrame() override;
 
   bool PlayVideo();
+  // Stops the media and releases the render texture; the frame stays
+  // counted as playing until its close animation ends.
   void StopVideo();
   void CloseMovie();
   void OnClickedCloseButton();
   void SetVideoPlayURL(std::string url);
 
-  // The video player's reports.
-  void OnVideoPrepared();
-  void OnVideoEnded() { playerPlaying_ = false; }
-
   bool IsPlaying() const { return VideoPlaying; }
   bool IsClosing() const { return Closing; }
-  const std::string& url() const { return url_; }
-  bool preparing() const { return preparing_; }
-  bool playerPlaying() const { return playerPlaying_; }
 
  protected:
   void Start() override;
 
  private:
+  void OnVideoPrepared(engine::VideoPlayer* player);
   engine::Routine LoadAndPlayVideo();
   void SetScale(const engine::Vector3& scale);
+  // Runs the frame's scale animation; `finished` runs after the animation
+  // component is switched off again.
+  void RunScale(const engine::Vector3& from, const engine::Vector3& to, std::function<void()> finished);
 
   bool VideoPlaying = false;
   bool Closing = false;
-  bool preparing_ = false;
-  bool playerPlaying_ = false;
-  std::string url_;
   engine::RoutineHandle watch_;
 };

@@ -1,7 +1,7 @@
 #include "platform/FacebookSocialService.h"
 
 #include <chrono>
-#include <nlohmann/json.hpp>
+#include "platform/FacebookLoginRawResult.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -119,11 +119,9 @@ void FacebookSocialService::OnLoginResult(const sdk::facebook::LoginResult* resu
     Report(false, LOGIN_RESULT::LOGIN_FAILED);
     return;
   }
-  const nlohmann::json raw = nlohmann::json::parse(result->RawResult, nullptr, false);
-  if (raw.is_object()) {
-    accessToken_ = raw.value("access_token", std::string());
-    userId_ = raw.value("user_id", std::string());
-  }
+  const FacebookLoginRawResult raw = FacebookLoginRawResult::FromJson(result->RawResult);
+  accessToken_ = raw.access_token;
+  userId_ = raw.user_id;
   if (TokenExpired()) {
     sdk_.RefreshCurrentAccessToken([this, alive = std::weak_ptr<int>(alive_)](const sdk::facebook::RefreshResult* r) {
       if (!alive.expired()) OnRefresh(r);

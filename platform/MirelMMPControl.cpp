@@ -1,10 +1,11 @@
 #include "platform/MirelMMPControl.h"
 
-#include <fmt/format.h>
+#include <string>
 
 #include "data/rows/GameAutoRegistAdjust.h"
 #include "data/rows/GameManualRegistAdjust.h"
 #include "engine/core/Log.h"
+#include "platform/MMPService.h"
 #include "sdk/attribution/AttributionTracker.h"
 
 namespace {
@@ -41,6 +42,10 @@ void MirelMMPControl::ADD(int writeType, std::string_view strKey, std::string_vi
   _dicData[writeType].push_back(std::move(data));
 }
 
+void MirelMMPControl::ADD(int writeType, int intKey, std::string_view adjustKey, bool IscheckOnce) {
+  ADD(writeType, std::to_string(intKey), adjustKey, IscheckOnce);
+}
+
 void MirelMMPControl::WRITE_WRITE_TYPE(int writeType, std::string_view adjustKey, bool IscheckOnce) {
   if (adjustKey.empty()) return;
   const std::uint32_t hash = Hash(adjustKey);
@@ -74,6 +79,10 @@ void MirelMMPControl::WRITE_KEY_REGISTERED(int writeType, std::string_view strKe
   if (MirelMMPData* data = FindByKey(writeType, Hash(strKey))) Write(*data, nullptr, {});
 }
 
+void MirelMMPControl::WRITE_KEY_REGISTERED(int writeType, int hashKey) {
+  if (MirelMMPData* data = FindByKey(writeType, static_cast<std::uint32_t>(hashKey))) Write(*data, nullptr, {});
+}
+
 void MirelMMPControl::WRITE_KEY_REGISTERED(int writeType, std::string_view strKey, double price,
                                            std::string_view currency_code) {
   if (strKey.empty()) return;
@@ -84,9 +93,9 @@ void MirelMMPControl::Write(MirelMMPData& data, const double* price, std::string
   if (!service_) return;
   engine::Log::Info(kMirelMMPControlTag, "write type {}", data.WriteType);
   if (price) {
-    service_->TrackEvent(data.MMPKey, {{"currency", std::string(currency)}, {"value", fmt::format("{}", *price)}});
+    MMPService::Event_Unique(*service_, data.MMPKey, *price, std::string(currency));
   } else {
-    service_->TrackEvent(data.MMPKey);
+    MMPService::Event_Unique(*service_, data.MMPKey);
   }
   data.IsCheckOnce = false;
 }

@@ -34,6 +34,8 @@ class MirelMMPControl {
   struct MirelMMPData {
     int WriteType = 0;
     std::uint32_t KeyHash = 0;
+    // Registration keeps only the key's hash.
+    std::string OriginKey;
     std::string MMPKey;
     std::uint32_t MMPKeyHash = 0;
     bool IsFinished = false;
@@ -45,13 +47,18 @@ class MirelMMPControl {
 
   // Registers every automatic row once per run.
   void Init();
+  void ADD(int writeType, std::string_view adjustKey, bool IscheckOnce) { ADD(writeType, {}, adjustKey, IscheckOnce); }
   void ADD(int writeType, std::string_view strKey, std::string_view adjustKey, bool IscheckOnce);
+  // The origin key is the number's decimal text.
+  void ADD(int writeType, int intKey, std::string_view adjustKey, bool IscheckOnce);
   void WRITE_DEFAULT(std::string_view adjustKey, bool IscheckOnce) {
     WRITE_WRITE_TYPE(WRITE_TYPE_DEFAULT, adjustKey, IscheckOnce);
   }
   void WRITE_WRITE_TYPE(int writeType, std::string_view adjustKey, bool IscheckOnce);
   void WRITE_DEFAULT_MANUAL_KEY(int manualKey);
   void WRITE_KEY_REGISTERED(int writeType, std::string_view strKey);
+  // The event registered under an origin key's hash.
+  void WRITE_KEY_REGISTERED(int writeType, int hashKey);
   void WRITE_KEY_REGISTERED(int writeType, std::string_view strKey, double price, std::string_view currency_code);
   static int GetIntType(std::string_view type);
   static std::uint32_t Hash(std::string_view text);

@@ -37,6 +37,22 @@ TEST_F(MMPTest, WritesByKeyFindTheFirstRegistrationOnly) {
   EXPECT_EQ(tracker.Count("second"), 0);
 }
 
+// A numeric origin key is its decimal text: found by that text or by its
+// hash; a registration without a key is found by neither.
+TEST_F(MMPTest, NumericKeysAndKeyHashesFindTheirRegistration) {
+  mmp.ADD(MirelMMPControl::WRITE_TYPE_COMPLETE_QUEST, 4021, "quest_done", false);
+  mmp.ADD(MirelMMPControl::WRITE_TYPE_COMPLETE_QUEST, "keyless", false);
+  mmp.WRITE_KEY_REGISTERED(MirelMMPControl::WRITE_TYPE_COMPLETE_QUEST, "4021");
+  mmp.WRITE_KEY_REGISTERED(MirelMMPControl::WRITE_TYPE_COMPLETE_QUEST,
+                           static_cast<int>(MirelMMPControl::Hash("4021")));
+  mmp.WRITE_KEY_REGISTERED(MirelMMPControl::WRITE_TYPE_COMPLETE_QUEST, static_cast<int>(MirelMMPControl::Hash("4022")));
+  mmp.WRITE_KEY_REGISTERED(MirelMMPControl::WRITE_TYPE_COMPLETE_QUEST, "keyless");
+  EXPECT_EQ(tracker.Count("quest_done"), 2);
+  EXPECT_EQ(tracker.Count("keyless"), 0);
+  mmp.WRITE_WRITE_TYPE(MirelMMPControl::WRITE_TYPE_COMPLETE_QUEST, "keyless", false);
+  EXPECT_EQ(tracker.Count("keyless"), 1);
+}
+
 TEST_F(MMPTest, APurchaseCarriesItsCurrencyAndValue) {
   mmp.ADD(MirelMMPControl::WRITE_TYPE_BUY_PRODUCT, "gem_100", "buy", false);
   mmp.WRITE_KEY_REGISTERED(MirelMMPControl::WRITE_TYPE_BUY_PRODUCT, "gem_100", 4.99, "EUR");

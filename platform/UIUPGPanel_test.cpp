@@ -30,7 +30,7 @@
 
 namespace {
 
-struct Pictures : SignInTest {
+struct UpgPictures : SignInTest {
   using SignInTest::Png;
 };
 
@@ -43,7 +43,7 @@ class UPGTest : public ui_test::UITestBed {
     ASSERT_NE(Core::UI::Manager::instance(), nullptr);
     site_.Route("GET", "/icons/a.png", [this](const httplib::Request&, httplib::Response& r) {
       ++hits_;
-      r.set_content(Pictures::Png(16, 16), "image/png");
+      r.set_content(UpgPictures::Png(16, 16), "image/png");
     });
     site_.Route("GET", "/icons/broken.png", [this](const httplib::Request&, httplib::Response& r) {
       ++hits_;

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "features/minigames/arcade/ArcadeByteCursor.h"
 #include "features/minigames/arcade/ArcadeResources.h"
+#include "features/minigames/arcade/FCA1_HEAD080.h"
 #include "features/minigames/arcade/QvGlobalDefine.h"
 
 namespace {
@@ -48,15 +49,14 @@ bool CACTIONMGR::Read(const std::vector<std::uint8_t>& bytes) {
   Reset();
   mActionBinary = bytes;
   ArcadeByteCursor cursor(mActionBinary);
-  std::string head;
-  std::int16_t version = 0, count = 0;
-  if (!cursor.Bytes(4, head) || head != "FC1D" || !cursor.I16(version) || !cursor.I16(count)) return false;
-  if (version < 3) {
-    engine::Log::Error(kTag, "action_bin version error. file : {0} / current : 2", version);
+  FCA1_HEAD080 head;
+  if (!head.Read(cursor) || head.HeadString() != "FC1D") return false;
+  if (head.wVersion < 3) {
+    engine::Log::Error(kTag, "action_bin version error. file : {0} / current : 2", head.wVersion);
     return false;
   }
   ReadState state;
-  state.announced = count;
+  state.announced = head.wActionCnt;
   const std::size_t length = mActionBinary.size();
   while (length >= 4 && cursor.pos() < length - 4) {
     std::uint8_t tag = 0;

@@ -46,4 +46,8 @@ class GamePackCore {
   void OnScreenTouchClick(QvHostKey key, bool pressed, int screenX, int screenY);
   void OnResRankingList(const KVNF::sc_gamecenter_ranking_list_res& res);
   void OnResSetRankingResult(const KVNF::sc_gamecenter_ranking_set_res& res);
+  // Progress reports of the game; the pack keeps nothing of them.
+  void OnGameStart() {}
+  void OnGameClearStage(int /*stage*/, int /*stageScore*/, int /*stagePlayTimeSec*/, int /*factor1*/, int /*factor2*/) {}
+  void OnGameEnd(int /*stage*/, int /*totalScore*/, int /*totalPlayTimeSec*/, int /*factor1*/, int /*factor2*/) {}
 };

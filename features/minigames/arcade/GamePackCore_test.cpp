@@ -94,4 +94,20 @@ TEST(GamePackCoreTest, WithoutAMainProgramTurningOffAndTouchesDoNothing) {
   EXPECT_TRUE(bed.rom.touches.empty());
 }
 
+// The game's progress reports reach its pack's hooks when it has one, and
+// the pack's state stays as it was either way.
+TEST(GamePackCoreTest, ProgressReportsLeaveThePackAsItWas) {
+  PackBed bed;
+  for (GamePackCore* pack : {static_cast<GamePackCore*>(nullptr), &bed.pack}) {
+    bed.rom._gamePack = pack;
+    bed.rom.ReportGameStart();
+    bed.rom.ReportGameClearStage(2, 300, 45, 0, 0);
+    bed.rom.ReportGameEnd(3, 900, 120, 0, 0);
+  }
+  EXPECT_EQ(bed.pack._gamePackID, "ladder");
+  EXPECT_EQ(bed.pack._gamePackMainRom, &bed.rom);
+  EXPECT_EQ(bed.rom.turnedOn, 0);
+  EXPECT_EQ(bed.rom.turnedOff, 0);
+}
+
 }  // namespace

@@ -30,10 +30,10 @@ class GamePackMainRom {
   virtual void OnResSetRankingResult(const KVNF::sc_gamecenter_ranking_set_res& res) = 0;
 
   void Init(GamePackCore* pack) { _gamePack = pack; }
-  // Reports of the game's progress to its pack; the pack keeps nothing of them.
-  void ReportGameStart() {}
-  void ReportGameClearStage(int /*stage*/, int /*stageScore*/, int /*playTimeSec*/, int /*factor1*/, int /*factor2*/) {}
-  void ReportGameEnd(int /*stage*/, int /*totalScore*/, int /*playTimeSec*/, int /*factor1*/, int /*factor2*/) {}
+  // Reports of the game's progress, passed to its pack when it has one.
+  void ReportGameStart();
+  void ReportGameClearStage(int stage, int stageScore, int playTimeSec, int factor1, int factor2);
+  void ReportGameEnd(int stage, int totalScore, int playTimeSec, int factor1, int factor2);
 
   const void* _soundPositionSceneObject = nullptr;
   bool initedMainRom = false;

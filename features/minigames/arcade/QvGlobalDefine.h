@@ -30,6 +30,7 @@ class QvGlobalDefine {
   static constexpr int DAT_TEXT080_LENGTH = 32;
   static constexpr int DAT_FRAME_HEAD080_LENGTH = 12;
   static constexpr int FCA1_HEAD_LENGTH = 8;
+  static constexpr int FCA1_HEAD080_LENGTH = 8;
 
   // Every key bit in ascending order, None first.
   static const std::array<BitKeyFlag, 16>& BitKeyFlagValues();

@@ -145,6 +145,9 @@ class Main_brindle : public CMainCore {
   int Cell(int r, int c) const;
   void StartStage();
   void SetGameScreenHidden(bool hidden);
+  // One hide flag, or one view, for every object of an array.
+  static void SetHideArray(std::span<CSPR_OBJECT* const> objects, bool flag);
+  static void SetViewArray(std::span<CSPR_OBJECT* const> objects, int view);
   void Die();
   void TimerOn();
   void TimerOff();
@@ -190,6 +193,9 @@ class Main_brindle : public CMainCore {
   void _sf_GameOver(CSPR_OBJECT_BASE* s, TFUNC_CALLBACK& f);
   void _sf_AllClearStage(CSPR_OBJECT_BASE* s, TFUNC_CALLBACK& f);
   void _sf_GotoMenu();
+  // The information and option pictures over the hidden menu.
+  void _sf_GotoGameInfo();
+  void _sf_GotoGameOption();
   void HideMenu();
   void HideClearPanel();
   void ShowPicture(CSPR_OBJECT* picture, TFUNC_KEY keys);

@@ -387,15 +387,26 @@ void Main_brindle::HideGameScreen() { SetGameScreenHidden(true); }
 
 void Main_brindle::RestoreGameScreen() { SetGameScreenHidden(false); }
 
+void Main_brindle::SetHideArray(std::span<CSPR_OBJECT* const> objects, bool flag) {
+  for (CSPR_OBJECT* o : objects) {
+    if (!o) continue;
+    if (flag) {
+      o->Hide();
+    } else {
+      o->Show();
+    }
+  }
+}
+
+void Main_brindle::SetViewArray(std::span<CSPR_OBJECT* const> objects, int view) {
+  for (CSPR_OBJECT* o : objects) {
+    if (o) o->SetView(view);
+  }
+}
+
 void Main_brindle::SetGameScreenHidden(bool hidden) {
-  auto apply = [hidden](CSPR_OBJECT* o) {
-    if (hidden) o->Hide();
-    else o->Show();
-  };
-  for (auto* digits : {&pSEatScoreNumber, &pSNowScoreNumber, &pSTopScoreNumber})
-    for (CSPR_OBJECT* o : *digits) apply(o);
-  for (CSPR_OBJECT* o : pSEATNow) apply(o);
-  for (CSPR_OBJECT* o : pSStageNumber) apply(o);
-  apply(pSLifeGage);
-  apply(pSTimeLeft);
+  for (auto* digits : {&pSEatScoreNumber, &pSNowScoreNumber, &pSTopScoreNumber}) SetHideArray(*digits, hidden);
+  SetHideArray(pSEATNow, hidden);
+  SetHideArray(pSStageNumber, hidden);
+  SetHideArray(std::array{pSLifeGage, pSTimeLeft}, hidden);
 }

@@ -144,10 +144,10 @@ void Main_brindle::keyMapMenu(CMainCore*, int, BitKeyFlag k, TFUNC_KEY&, float&)
       HideMenu();
       StartNewGame();
     } else if (entry == 1) {
-      ShowPicture(pSGameOption, KeyFunc<&Main_brindle::keyMapGameOption>());
+      _sf_GotoGameOption();
       Play(Def::SOUND_COIN);
     } else if (entry == 3) {
-      ShowPicture(pSGameinfo, KeyFunc<&Main_brindle::keyMapGameInfo>());
+      _sf_GotoGameInfo();
       Play(Def::SOUND_COIN);
     } else {
       RankingViewOnly();
@@ -161,6 +161,10 @@ void Main_brindle::keyMapMenu(CMainCore*, int, BitKeyFlag k, TFUNC_KEY&, float&)
     Play(Def::SOUND_SELECT);
   }
 }
+
+void Main_brindle::_sf_GotoGameInfo() { ShowPicture(pSGameinfo, KeyFunc<&Main_brindle::keyMapGameInfo>()); }
+
+void Main_brindle::_sf_GotoGameOption() { ShowPicture(pSGameOption, KeyFunc<&Main_brindle::keyMapGameOption>()); }
 
 void Main_brindle::ShowPicture(CSPR_OBJECT* picture, TFUNC_KEY keys) {
   HideMenu();
@@ -318,7 +322,7 @@ void Main_brindle::LeaveFocus() {
 }
 
 void Main_brindle::HideClearPanel() {
-  for (CSPR_OBJECT* o : {pSClearOver, pSGameClearText, pSGameClearExtraBonus}) o->SetView(0);
+  SetViewArray(std::array{pSClearOver, pSGameClearText, pSGameClearExtraBonus}, 0);
   for (auto* digits : {&pSExtraScorePerfectEat, &pSExtraScoreTimeBonus, &pSExtraScoreJumpBonus, &pSExtraScoreTotal})
-    for (CSPR_OBJECT* d : *digits) d->SetView(0);
+    SetViewArray(*digits, 0);
 }

@@ -130,3 +130,45 @@ TEST_F(LadderScreensTest, TheLastLifeLostOpensTheBoardForTheName) {
 }
 
 }  // namespace
+
+namespace {
+
+// Hiding the game screen hides the head-up numbers, the life gauge and the
+// time bar together; restoring shows them all again.
+TEST_F(LadderScreensTest, TheHeadUpObjectsHideAndShowTogether) {
+  game.OnTurnON();
+  const std::vector<CSPR_OBJECT*> headUp = {game.pSLifeGage, game.pSTimeLeft, game.pSNowScoreNumber[0],
+                                            game.pSTopScoreNumber[0], game.pSEATNow[0], game.pSStageNumber[1]};
+  game.HideGameScreen();
+  for (CSPR_OBJECT* o : headUp) EXPECT_EQ(o->_m_bHide, 1);
+  game.RestoreGameScreen();
+  for (CSPR_OBJECT* o : headUp) EXPECT_EQ(o->_m_bHide, 0);
+}
+
+// The options and information entries show their picture over the hidden
+// menu; B or SELECT goes back to the menu.
+TEST_F(LadderScreensTest, TheOptionAndInformationPicturesReturnToTheMenu) {
+  const struct {
+    int ups;
+    BitKeyFlag back;
+    bool info;
+  } cases[] = {{3, BitKeyFlag::B, false}, {1, BitKeyFlag::SELECT, true}};
+  ToMenu();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.info ? "information" : "options");
+    for (int i = 0; i < c.ups; ++i) game.CallKey(BitKeyFlag::UP);
+    game.CallKey(BitKeyFlag::A);
+    game.Steps(1);
+    CSPR_OBJECT* picture = c.info ? game.pSGameinfo : game.pSGameOption;
+    EXPECT_EQ(picture->GetView(), 1);
+    EXPECT_EQ(game.pSMenu->GetView(), 0);
+    EXPECT_EQ(game.pSSelect->GetView(), 0);
+    game.CallKey(c.back);
+    game.Steps(1);
+    EXPECT_EQ(picture->GetView(), 0);
+    EXPECT_EQ(game.pSMenu->GetView(), 2);
+    EXPECT_EQ(game.pSMenu->GetFrame(), 0);
+  }
+}
+
+}  // namespace
