@@ -8,6 +8,7 @@
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/servant.pb.h"
 #include "net/connector/records/shared_items.pb.h"
+#include "net/connector/records/shared_texts.pb.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldCharacter.h"
 #include "tools/devfield/DevFieldItems.h"
@@ -58,6 +59,24 @@ void AddItem(google::protobuf::RepeatedPtrField<KVNF::ItemNeeded>& items, int ke
   item.set_value(value);
 }
 
+// A servant of the character as it is kept, from its scenario row.
+Json ServantRecord(const Json& row, int rank, int level, int status) {
+  const auto nameKey = row.find("nameKey");
+  return {{"actorKey", row.value("actorKey", 0)},
+          {"rank", rank},
+          {"level", level},
+          {"exp", 0},
+          {"hp", row.value("hp", 100)},
+          {"nickname", ""},
+          {"status", status},
+          {"slot", -1},
+          {"stoneItem", row.value("stoneItem", 0)},
+          {"nameKey", nameKey != row.end() && nameKey->is_string() ? *nameKey : Json("")}};
+}
+
+// A servant in a slot and alive stands in the field beside its character.
+bool Standing(const Json& servant) { return servant.value("slot", -1) >= 0 && servant.value("status", 0) == 0; }
+
 }  // namespace
 
 void DevFieldServant::Register(DevFieldRegistry& registry) {
@@ -89,10 +108,8 @@ Json& DevFieldServant::Servants(const DevFieldCall& call) {
     Json list = Json::array();
     if (const Json* owned = ScenarioList(call, "owned")) {
       for (const Json& s : *owned) {
-        list.push_back({{"actorKey", s.value("actorKey", 0)}, {"rank", s.value("rank", 1)},
-                        {"level", s.value("level", 1)}, {"exp", 0}, {"hp", s.value("hp", 100)},
-                        {"nickname", ""}, {"status", s.value("status", 0)}, {"slot", -1},
-                        {"stoneItem", s.value("stoneItem", 0)}});
+        if (!s.is_object()) continue;
+        list.push_back(ServantRecord(s, s.value("rank", 1), s.value("level", 1), s.value("status", 0)));
       }
     }
     part["list"] = std::move(list);
@@ -225,7 +242,10 @@ KVNF::PC DevFieldServant::FieldRecord(const DevFieldCharacter& owner, Json& serv
   record.set_type(kFieldActorType);
   record.set_owner_id(state->id);
   record.set_owner_type(0);
-  record.set_name(servant.value("nickname", std::string()));
+  const std::string nickname = servant.value("nickname", std::string());
+  if (!nickname.empty()) record.set_name(nickname);
+  KVNF::CompositeString name = DisplayName(servant);
+  if (!name.context().empty() || !name.stringkey().empty()) *record.mutable_display_name() = std::move(name);
   record.set_level(servant.value("level", 1));
   record.set_scale(1);
   record.set_hp(servant.value("hp", std::int64_t{100}));
@@ -308,7 +328,7 @@ void DevFieldServant::AddStanding(DevFieldCharacter& owner, google::protobuf::Re
   Json& part = owner.Feature(kFeature);
   if (!part.contains("list") || !part["list"].is_array()) return;
   for (Json& servant : part["list"]) {
-    if (servant.value("slot", -1) >= 0 && servant.value("status", 0) == 0) *records.Add() = FieldRecord(owner, servant);
+    if (Standing(servant)) *records.Add() = FieldRecord(owner, servant);
   }
 }
 
@@ -433,6 +453,34 @@ void DevFieldServant::OnNickname(DevFieldCall& call) {
   }
   res.set_result(result);
   call.Answer(res);
+  if (result == 0) ShowNewName(call, *servant);
+}
+
+KVNF::CompositeString DevFieldServant::DisplayName(const Json& servant) {
+  KVNF::CompositeString name;
+  const std::string nickname = servant.value("nickname", std::string());
+  const auto key = servant.find("nameKey");
+  if (!nickname.empty()) {
+    name.set_context(nickname);
+  } else if (key != servant.end() && key->is_string()) {
+    name.set_stringkey(key->get<std::string>());
+  }
+  return name;
+}
+
+void DevFieldServant::ShowNewName(const DevFieldCall& call, const Json& servant) {
+  if (!call.State() || !call.Session().inField || !Standing(servant)) return;
+  KVNF::sc_channel_update_push push;
+  push.set_timestamp(DevFieldWorld::NowMs());
+  KVNF::PCUpdate& update = *push.add_pcupdate();
+  update.set_id(FieldId(call.State()->id, servant.value("actorKey", 0)));
+  update.add_name(servant.value("nickname", std::string()));
+  KVNF::PCUpdateDisplay& display = *update.mutable_update_display();
+  *display.mutable_display_name() = DisplayName(servant);
+  // The client takes a display update only with a display line; a servant
+  // wears no title, so its line is empty.
+  display.add_display_info();
+  SendAround(call, push);
 }
 
 void DevFieldServant::OnRankUp(DevFieldCall& call) {
@@ -485,9 +533,7 @@ void DevFieldServant::OnPurchase(DevFieldCall& call) {
     if (DevFieldItems::Holding(call, priceKey) < priceCount) return refuse(kNotEnough, "too little to pay the price");
     taken.push_back({priceKey, priceCount});
   }
-  const Json made{{"actorKey", req.actor_key()}, {"rank", 1},     {"level", 1},  {"exp", 0},
-                  {"hp", stone->value("hp", 100)}, {"nickname", ""}, {"status", 0}, {"slot", -1},
-                  {"stoneItem", stone->value("stoneItem", 0)}};
+  const Json made = ServantRecord(*stone, 1, 1, 0);
   const int result = DevFieldItems::Exchange(call, taken, {}, [&](const std::vector<KVNF::InvenItem>&) {
     stones.erase(stone);
     Servants(call).push_back(made);

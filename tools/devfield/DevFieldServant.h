@@ -12,6 +12,7 @@ class Message;
 }
 
 namespace KVNF {
+class CompositeString;
 class MonsterInfo;
 class PC;
 class ThumbnailMonster;
@@ -29,8 +30,9 @@ class DevFieldRegistry;
 // dismissing, food level-ups and nicknames. The scenario's part:
 //
 //   {"book": [30001, 30002],
-//    "owned": [{"actorKey": 30001, "rank": 1, "level": 3, "hp": 300, "stoneItem": 7001}],
-//    "stones": [{"actorKey": 30002, "stones": 4, "need": 10}],
+//    "owned": [{"actorKey": 30001, "rank": 1, "level": 3, "hp": 300, "stoneItem": 7001,
+//               "nameKey": "actor_sm_greywolf_name"}],
+//    "stones": [{"actorKey": 30002, "stones": 4, "need": 10, "nameKey": "actor_sm_emberfox_name"}],
 //    "ranks": [{"rank": 1, "maxLevel": 10, "stones": 10}, {"rank": 2, "maxLevel": 20}],
 //    "levels": [100, 150, 200],          experience to the next level, from level 1
 //    "foods": [{"key": 7201, "exp": 60}]}
@@ -81,7 +83,10 @@ class DevFieldRegistry;
 // summoning another into its slot takes it away, each move of the
 // character moves it to the same side of the move's end, and entering a
 // capsule brings it along in the relay start, as it brings the servants
-// standing beside the others already there.
+// standing beside the others already there. Its record shows its nickname,
+// else the text of its "nameKey" (the actor's name text; none without
+// one); a nickname granted while it stands there is shown to the character
+// and the others in a display update.
 class DevFieldServant {
  public:
   static constexpr const char* kFeature = "servants";
@@ -144,6 +149,9 @@ class DevFieldServant {
   // The servant in the field: its actor record beside the character, its
   // coming, going and following.
   static KVNF::PC FieldRecord(const DevFieldCharacter& owner, nlohmann::json& servant);
+  // The name to show: the nickname, else the servant's name text.
+  static KVNF::CompositeString DisplayName(const nlohmann::json& servant);
+  static void ShowNewName(const DevFieldCall& call, const nlohmann::json& servant);
   static void ShowInField(const DevFieldCall& call, nlohmann::json& servant);
   static void TakeFromField(const DevFieldCall& call, const nlohmann::json& servant);
   static void Follow(DevFieldCall& call);

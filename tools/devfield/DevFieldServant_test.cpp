@@ -3,11 +3,16 @@
 // rank's highest, a rank-up that takes the soul stones, a servant made from
 // its soul stones, a dead servant revived, and the refusals of foods,
 // summons, rank-ups, nicknames, makings and revivals; a summoned servant
-// stands beside its character in the field and follows its moves; a skin
+// stands beside its character in the field, follows its moves and shows its
+// name text or the nickname given to it there; a skin
 // bought for gold and put on, and the refusals of both; what a servant
 // wears kept from the market, the private shop, disassembly and moves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -103,6 +108,29 @@ class DevFieldServantTest : public ::testing::Test {
     player->Send(req);
     auto res = player->Next<KVNF::sc_summoned_monster_set_nickname_res>();
     return res ? res->result() : -1;
+  }
+  // Summons the servant into the slot; its record as it comes into the field.
+  KVNF::PC SummonIntoField(int actorKey, int slot) {
+    KVNF::cs_equip_summoned_monster_req req;
+    req.set_action_type(1);
+    req.set_actor_key(actorKey);
+    req.set_slot(slot);
+    player->Send(req);
+    auto res = player->Next<KVNF::sc_equip_summoned_monster_res>();
+    EXPECT_TRUE(res && res->result() == 0) << "summoning " << actorKey;
+    auto added = player->NextWhere<KVNF::sc_channel_add_push>(
+        [&](const KVNF::sc_channel_add_push& p) { return p.pc_size() == 1 && p.pc(0).key() == actorKey; });
+    EXPECT_TRUE(added) << actorKey << " did not come into the field";
+    return added ? added->pc(0) : KVNF::PC{};
+  }
+  // The next display update of the servant's actor that `to` hears.
+  static std::optional<KVNF::PCUpdate> NameShown(Player& to, std::int64_t fieldId) {
+    auto pushed = to.NextWhere<KVNF::sc_channel_update_push>([&](const KVNF::sc_channel_update_push& p) {
+      return p.pcupdate_size() == 1 && p.pcupdate(0).has_update_display();
+    });
+    if (!pushed) return std::nullopt;
+    EXPECT_EQ(pushed->pcupdate(0).id(), fieldId) << "another actor's display update came first";
+    return pushed->pcupdate(0);
   }
 
   devgateway::DevGateway gw;
@@ -244,6 +272,81 @@ TEST_F(DevFieldServantTest, APlayerEnteringLaterFindsTheServantAlreadyStandingTh
   int standing = 0;
   for (const KVNF::PC& pc : started.pc()) standing += pc.type() == DevFieldServant::kFieldActorType ? 1 : 0;
   EXPECT_EQ(standing, 1) << "only the summoned wolf stands there, the fox stays away";
+}
+
+TEST_F(DevFieldServantTest, AServantInTheFieldShowsItsNameTextWhileItHasNoNickname) {
+  constexpr int kBear = 40003;
+  ASSERT_EQ(Make(kBear), 0);
+  struct Case {
+    int actorKey;
+    const char* nameKey;
+  };
+  for (const Case c : {Case{kDevFieldServantTestWolf, "actor_sm_greywolf_name"}, Case{kFox, "actor_sm_emberfox_name"},
+                       Case{kBear, "actor_sm_mossbear_name"}}) {
+    const KVNF::PC record = SummonIntoField(c.actorKey, 0);
+    ASSERT_TRUE(record.has_display_name()) << c.actorKey;
+    EXPECT_EQ(record.display_name().stringkey(), c.nameKey);
+    EXPECT_TRUE(record.display_name().context().empty());
+    EXPECT_FALSE(record.has_name()) << "never renamed, it has no nickname";
+  }
+}
+
+TEST_F(DevFieldServantTest, ANicknameGivenWhileTheServantStandsThereIsShownToItsCharacterAndTheOthers) {
+  const std::int64_t wolf = DevFieldServant::FieldId(1001, kDevFieldServantTestWolf);
+  ASSERT_EQ(SummonIntoField(kDevFieldServantTestWolf, 0).id(), wolf);
+  auto peer = std::make_unique<Player>(gw.Port());
+  ASSERT_TRUE(peer->Open());
+  const KVNF::sc_channel_relaystart_res started = peer->Enter("peer", KVNF::cs_channel_relaystart_req{});
+  const auto isWolf = [&](const KVNF::PC& pc) { return pc.id() == wolf; };
+  const auto seen = std::find_if(started.pc().begin(), started.pc().end(), isWolf);
+  ASSERT_NE(seen, started.pc().end());
+  EXPECT_EQ(seen->display_name().stringkey(), "actor_sm_greywolf_name") << "the newcomer sees its name text too";
+
+  ASSERT_EQ(Rename(kDevFieldServantTestWolf, "Rex"), 0);
+  for (Player* to : {player.get(), peer.get()}) {
+    const auto shown = NameShown(*to, wolf);
+    ASSERT_TRUE(shown) << "no display update of the new name";
+    EXPECT_EQ(shown->update_display().display_name().context(), "Rex");
+    EXPECT_TRUE(shown->update_display().display_name().stringkey().empty());
+    EXPECT_EQ(shown->update_display().display_info_size(), 1) << "the client takes a display update with a line";
+    ASSERT_EQ(shown->name_size(), 1);
+    EXPECT_EQ(shown->name(0), "Rex");
+  }
+  const KVNF::sc_channel_relaystart_res again = player->Enter("dev", KVNF::cs_channel_relaystart_req{});
+  const auto kept = std::find_if(again.pc().begin(), again.pc().end(), isWolf);
+  ASSERT_NE(kept, again.pc().end());
+  EXPECT_EQ(kept->name(), "Rex");
+  EXPECT_EQ(kept->display_name().context(), "Rex") << "the record shows the nickname over the name text";
+
+  // The fox stays in its stone: its nickname is shown to no one. The wolf's
+  // own name given back brings its name text back.
+  ASSERT_EQ(Rename(kFox, "Foxy"), 0);
+  ASSERT_EQ(Rename(kDevFieldServantTestWolf, "", 1), 0);
+  const auto back = NameShown(*player, wolf);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->update_display().display_name().stringkey(), "actor_sm_greywolf_name");
+  EXPECT_TRUE(back->update_display().display_name().context().empty());
+}
+
+// The scenario's servants without a usable name text.
+class DevFieldServantNamelessTest : public DevFieldServantTest {
+ protected:
+  void Adjust(DevFieldScenario& scenario) override {
+    scenario.servants["owned"][0].erase("nameKey");
+    scenario.servants["owned"][1]["nameKey"] = 5;
+  }
+};
+
+TEST_F(DevFieldServantNamelessTest, AServantWithoutANameTextComesWithoutADisplayName) {
+  for (const int actorKey : {kDevFieldServantTestWolf, kFox}) {
+    const KVNF::PC record = SummonIntoField(actorKey, actorKey == kFox ? 1 : 0);
+    EXPECT_EQ(record.key(), actorKey);
+    EXPECT_FALSE(record.has_display_name()) << actorKey;
+  }
+  ASSERT_EQ(Rename(kFox, "Foxy"), 0);
+  const auto shown = NameShown(*player, DevFieldServant::FieldId(1001, kFox));
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->update_display().display_name().context(), "Foxy") << "its nickname shows all the same";
 }
 
 TEST_F(DevFieldServantTest, ASkinIsBoughtOnceForItsPriceThenWornInPlaceOfTheDefault) {
