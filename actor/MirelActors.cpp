@@ -766,6 +766,17 @@ void MirelActors::DoEmotion(std::int64_t id, int emotionType, bool animationEndT
   if (MirelActor* actor = Find(id))
     actor->DoEmotion(static_cast<EmotionType>(emotionType), animationEndToIdle, playAnimName, nullptr, 0.0f);
 }
+void MirelActors::DoEmotion(std::int64_t id, int emotionType, bool animationEndToIdle, const std::string& playAnimName,
+                            std::function<void()> onEndEvent, float hideTime) {
+  if (MirelActor* actor = Find(id)) {
+    actor->DoEmotion(static_cast<EmotionType>(emotionType), animationEndToIdle, playAnimName, std::move(onEndEvent),
+                     hideTime);
+  }
+}
+float MirelActors::AnimationLength(std::int64_t id, const std::string& clip) {
+  MirelActor* actor = Find(id);
+  return actor ? actor->Model().GetAnimationLength(clip) : 0.0f;
+}
 
 // ---- picking ----
 

@@ -156,6 +156,9 @@ class MirelActors final : public ActorsFace {
   float ModelHeight(std::int64_t id) override;
   void SetMoveEnabled(std::int64_t id, bool enabled) override;
   void DoEmotion(std::int64_t id, int emotionType, bool animationEndToIdle, const std::string& playAnimName) override;
+  void DoEmotion(std::int64_t id, int emotionType, bool animationEndToIdle, const std::string& playAnimName,
+                 std::function<void()> onEndEvent, float hideTime) override;
+  float AnimationLength(std::int64_t id, const std::string& clip) override;
   std::optional<MirelPickData> FindPickData(engine::SceneObject* obj) override;
   void SetHitPoint(std::int64_t actorId, const engine::Vector3& point) override;
   std::optional<MirelPickActor> PickActor(std::int64_t id) override;

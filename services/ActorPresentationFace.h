@@ -127,6 +127,9 @@ class ActorPresentationFace {
   // ---- MirelActorHeadInfo of an actor, when it exists ----
   // Hide: the plate hides when it is shown.
   virtual void HideHeadInfo(std::int64_t actorId) = 0;
+  // IsPossibleRescue: the plate's groggy countdown still runs with a rescue
+  // button; false without the plate.
+  virtual bool IsPossibleRescue(std::int64_t actorId) = 0;
   // SetActiveNickName: the plate's name shown or hidden (a portal jump
   // hides it for the flight).
   virtual void SetActiveNickName(std::int64_t actorId, bool value) = 0;

@@ -513,6 +513,13 @@ class ActorsFace {
   // end callback or a hide time (a custom emotion plays the animation).
   virtual void DoEmotion(std::int64_t id, int emotionType, bool animationEndToIdle,
                          const std::string& playAnimName) = 0;
+  // The same with the end callback and the hide time (seconds; a positive
+  // one ends the emotion after that long); nothing without the actor.
+  virtual void DoEmotion(std::int64_t id, int emotionType, bool animationEndToIdle, const std::string& playAnimName,
+                         std::function<void()> onEndEvent, float hideTime) = 0;
+  // MirelModel.GetAnimationLength(clip, 0): the clip's length on the
+  // actor's model, 0 without the actor or the clip.
+  virtual float AnimationLength(std::int64_t id, const std::string& clip) = 0;
 
   // ---- picking ----
   // The pick data on this very object (not its parents), or nothing.

@@ -244,6 +244,11 @@ void MirelActorPresentation::HideHeadInfo(std::int64_t actorId) {
   if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->Hide();
 }
 
+bool MirelActorPresentation::IsPossibleRescue(std::int64_t actorId) {
+  const MirelActorHeadInfo* plate = PlateOf(actorId);
+  return plate && plate->IsPossibleRescue();
+}
+
 void MirelActorPresentation::SetNicknameColorType(std::int64_t actorId, bool value, int colorType) {
   if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->SetNicknameColorType(value, colorType);
 }

@@ -51,6 +51,7 @@ class MirelActorPresentation final : public ActorPresentationFace {
   bool IsCanLimit(int limitType) override;
   void AddLimitCount(int limitType, float hideTime) override;
   void HideHeadInfo(std::int64_t actorId) override;
+  bool IsPossibleRescue(std::int64_t actorId) override;
   void SetActiveNickName(std::int64_t actorId, bool value) override;
   void SetNicknameColorType(std::int64_t actorId, bool value, int colorType) override;
   void SetVisibleSocket(const MirelActor& actor, bool bShow) override;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -60,6 +61,9 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
   void AddLimitCount(int limitType, float hideTime) override;
   bool limitFull = false;
   void HideHeadInfo(std::int64_t actorId) override;
+  // The actors whose plates still offer a rescue.
+  std::set<std::int64_t> rescuable;
+  bool IsPossibleRescue(std::int64_t actorId) override { return rescuable.count(actorId) > 0; }
   void SetActiveNickName(std::int64_t actorId, bool value) override;
   void SetNicknameColorType(std::int64_t actorId, bool value, int colorType) override;
   void SetVisibleSocket(const MirelActor&, bool) override;

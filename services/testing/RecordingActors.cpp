@@ -651,6 +651,17 @@ void RecordingActors::DoEmotion(std::int64_t id, int emotionType, bool animation
   Note("DoEmotion", id, emotionType, animationEndToIdle, playAnimName);
 }
 
+void RecordingActors::DoEmotion(std::int64_t id, int emotionType, bool animationEndToIdle,
+                                const std::string& playAnimName, std::function<void()> onEndEvent, float hideTime) {
+  Note("DoEmotion", id, emotionType, animationEndToIdle, playAnimName, hideTime);
+  emotionEnd = std::move(onEndEvent);
+}
+
+float RecordingActors::AnimationLength(std::int64_t, const std::string& clip) {
+  const auto it = animationLengths.find(clip);
+  return it == animationLengths.end() ? 0.0f : it->second;
+}
+
 std::optional<MirelPickData> RecordingActors::FindPickData(engine::SceneObject* obj) {
   const auto it = pickData.find(obj);
   if (it == pickData.end()) return std::nullopt;

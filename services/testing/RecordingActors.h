@@ -318,6 +318,12 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   float ModelHeight(std::int64_t /*id*/) override;
   void SetMoveEnabled(std::int64_t id, bool enabled) override;
   void DoEmotion(std::int64_t id, int emotionType, bool animationEndToIdle, const std::string& playAnimName) override;
+  void DoEmotion(std::int64_t id, int emotionType, bool animationEndToIdle, const std::string& playAnimName,
+                 std::function<void()> onEndEvent, float hideTime) override;
+  // The end callback of the last emotion asked for with one.
+  std::function<void()> emotionEnd;
+  std::map<std::string, float, std::less<>> animationLengths;
+  float AnimationLength(std::int64_t id, const std::string& clip) override;
   // What ModelHeight answers.
   float modelHeight = 0.0f;
   std::optional<MirelPickData> FindPickData(engine::SceneObject* obj) override;

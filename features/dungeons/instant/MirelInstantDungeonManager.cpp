@@ -65,7 +65,7 @@ void MirelInstantDungeonManager::SetPCControl(const KVNF::PCControlInstanceDunge
   if (state.has_display()) {
     WidgetsFace::Get().ShowCommonDisplay({std::make_shared<KVNF::CommonDisplay>(state.display())});
   }
-  ApplyResult(state);
+  if (!ApplyResult(state)) return;
   if (pc_status == PROTO_INSTANCE_DUNGEON_PLAYER_STATUS_PARTY_WAIT) ShowPartyWaitPopup(state.pc_status_remain_sec());
   EventChangeEntryInstantDungeon().Invoke();
 }

@@ -246,7 +246,10 @@ class MirelInstantDungeonManager : public SessionManager<MirelInstantDungeonMana
   void SendControl(KVNF::cs_instance_dungeon_control_req& req, ControlCallback onResult);
   void ApplyState(const KVNF::PCControlInstanceDungeon& state);
   void ApplyTimers(const KVNF::PCControlInstanceDungeon& state);
-  void ApplyResult(const KVNF::PCControlInstanceDungeon& state);
+  // False when the rest of the state is to be skipped (a daily result
+  // without the player's own actor).
+  bool ApplyResult(const KVNF::PCControlInstanceDungeon& state);
+  bool PlayDailyResultEmotion(const GameInstantTableData::Ptr& row, const KVNF::PCControlInstanceDungeon_Result& result);
   void ShowPartyWaitPopup(std::int64_t remainSec);
   static void ShowControlErrorBox(const std::string& key);
   int EmotionKey(int& kept, int valueId);

@@ -34,6 +34,7 @@ namespace {
 
 using M = MirelInstantDungeonManager;
 using Panel = UIInstantDungeonResultPanel;
+constexpr std::int64_t kSelf = 1;
 
 class InstantDungeonResultTest : public widgets_test::WidgetsTestBed {
  protected:
@@ -51,7 +52,12 @@ class InstantDungeonResultTest : public widgets_test::WidgetsTestBed {
         .Add("GameChallengeFactorData", R"([
           {"name": "kill_fast", "Challenge_Factor": 1, "Challenge_Factor_Value": 60, "Reward_Point": 10},
           {"name": "no_potion", "Challenge_Factor": 20, "Challenge_Factor_Value": 0, "Reward_Point": 5}])")
-        .Add("GameSystemValueData", R"([{"id": 334, "keyString": "touch_delay", "value": 500}])")
+        .Add("GameSystemValueData", R"([{"id": 334, "keyString": "touch_delay", "value": 500},
+          {"id": 283, "keyString": "daily_win_emotion", "value": 9001},
+          {"id": 284, "keyString": "daily_fail_emotion", "value": 9002}])")
+        .Add("GameEmotionData", R"([
+          {"key": 9001, "emotionTab": "motion", "animationName": "victory", "eff_socket01": "null", "eff_res01": "null"},
+          {"key": 9002, "emotionTab": "motion", "animationName": "sigh", "eff_socket01": "null", "eff_res01": "null"}])")
         .Add("GameTowerContentsDailyData",
              R"([{"key": 1, "towerAtkkeyDaily": 3001, "rewardLv": 0, "rewardIcon": "i_box_pack03"}])")
         .Add("GameItemData", R"([{"Key": 5001, "stringIdx": "ore", "itemtype": "material", "rarity": "hero"}])")
@@ -61,6 +67,7 @@ class InstantDungeonResultTest : public widgets_test::WidgetsTestBed {
                      {"no_potion", "No potion {0}"},
                      {"instant_dungeon_outmsg", "Leaving in {0} s"}};
     manager.Init();
+    actors.controlActorId = kSelf;
   }
   void TearDown() override {
     Core::UI::Manager::CloseAll(true);
@@ -98,6 +105,11 @@ class InstantDungeonResultTest : public widgets_test::WidgetsTestBed {
     item.set_key(5001);
     item.set_count(3);
     return state;
+  }
+  // A daily run that ended, its result emotion played out.
+  void EndDaily(int result) {
+    manager.SetPCControl(Ended(3001, result, 0));
+    if (actors.emotionEnd) actors.emotionEnd();
   }
   std::vector<const KVNF::cs_instance_dungeon_control_req*> Exits() const {
     std::vector<const KVNF::cs_instance_dungeon_control_req*> exits;
@@ -292,7 +304,7 @@ TEST_F(InstantDungeonResultTest, TinyMaximumsBuildNoTrack) {
 // A daily result opens the package-opening presentation of the daily row's
 // chest with the rewards' highest rarity; the rewards show when it closes.
 TEST_F(InstantDungeonResultTest, ADailyResultOpensItsPackageFirstAndShowsTheRewardsWithoutTheTrack) {
-  manager.SetPCControl(Ended(3001, M::PROTO_INSTANCE_DUNGEON_RESULT_WIN, 0));
+  EndDaily(M::PROTO_INSTANCE_DUNGEON_RESULT_WIN);
   Panel* panel = Panel::Get();
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->CurShowType(), Panel::ShowType::Day);
@@ -316,6 +328,38 @@ TEST_F(InstantDungeonResultTest, ADailyResultOpensItsPackageFirstAndShowsTheRewa
   EXPECT_TRUE(platform.Played("event:/se2d/ui/ui_item_reward"));
 }
 
+// A daily win first plays the win emotion on the player; the result shows
+// when the emotion ends.
+TEST_F(InstantDungeonResultTest, ADailyWinPlaysTheWinEmotionBeforeTheResult) {
+  actors.animationLengths["victory"] = 1.5f;
+  manager.SetPCControl(Ended(3001, M::PROTO_INSTANCE_DUNGEON_RESULT_WIN, 0));
+  EXPECT_FALSE(Panel::IsOpened()) << "the result waits for the emotion";
+  EXPECT_GE(actors.Index("DoEmotion(1,11,true,victory,3.5"), 0) << "the clip's length and two seconds";
+  ASSERT_TRUE(actors.emotionEnd);
+  actors.emotionEnd();
+  EXPECT_TRUE(Panel::IsOpened());
+}
+
+// A completion plays the fail emotion; a player who is down gets no emotion
+// and sees the result after the same wait.
+TEST_F(InstantDungeonResultTest, ADownedPlayerSeesTheDailyResultAfterTheEmotionsWait) {
+  actors.animationLengths["sigh"] = 1.0f;
+  actors.controlActorDeadOrGroggy = true;
+  manager.SetPCControl(Ended(3001, M::PROTO_INSTANCE_DUNGEON_RESULT_COMPLETE, 0));
+  EXPECT_EQ(actors.Index("DoEmotion("), -1);
+  frames.StepSeconds(2.5);
+  EXPECT_FALSE(Panel::IsOpened());
+  frames.StepSeconds(1.0);
+  EXPECT_TRUE(Panel::IsOpened());
+}
+
+TEST_F(InstantDungeonResultTest, ADailyResultWithoutThePlayersActorShowsNothing) {
+  actors.controlActorId = -1;
+  manager.SetPCControl(Ended(3001, M::PROTO_INSTANCE_DUNGEON_RESULT_WIN, 0));
+  frames.StepSeconds(5.0);
+  EXPECT_FALSE(Panel::IsOpened());
+}
+
 TEST_F(InstantDungeonResultTest, ADailyDungeonWithoutItsRowOpensTheDefaultPackage) {
   EXPECT_EQ(Panel::DailyPackagePath(3002), "") << "no daily row";
   manager.SetPCControl(Ended(3001, M::PROTO_INSTANCE_DUNGEON_RESULT_WIN, 0));
@@ -323,7 +367,7 @@ TEST_F(InstantDungeonResultTest, ADailyDungeonWithoutItsRowOpensTheDefaultPackag
 }
 
 TEST_F(InstantDungeonResultTest, ClosingDuringThePackageOpeningEndsItWithoutShowingTheRewards) {
-  manager.SetPCControl(Ended(3001, M::PROTO_INSTANCE_DUNGEON_RESULT_WIN, 0));
+  EndDaily(M::PROTO_INSTANCE_DUNGEON_RESULT_WIN);
   Panel* panel = Panel::Get();
   ASSERT_NE(panel, nullptr);
   const int handle = panel->DirectingHandle();

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "features/dungeons/maze/UIHUDInstantMazeFocusTarget.h"
+#include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingAssets.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/hud/target/testing/TargetTestBed.h"
@@ -65,6 +66,23 @@ TEST_F(InstantMazeFocusTargetTest, ATargetWithoutAPortraitKeepsItHiddenAndALateP
   assets.CompleteAll();
   EXPECT_FALSE(Portrait()->activeSelf());
   EXPECT_EQ(assets.released.size(), 1u) << "the fox's picture came for a target no longer shown";
+}
+
+TEST_F(InstantMazeFocusTargetTest, AFallenTargetThatCanBeRescuedKeepsItsGaugeAndAnotherIsDropped) {
+  MirelActor* fox = SpawnOther(9, kFoxKey, kMonsterType);
+  ASSERT_NE(fox, nullptr);
+  widget->SetFocusTarget(9);
+  presentation.rescuable.insert(9);
+  fox->PlayerData().EventChangeHp.Invoke(9, 50, 0, 100);
+  EXPECT_EQ(widget->CurTarget(), std::optional<std::int64_t>(9));
+  EXPECT_FLOAT_EQ(widget->_imageTargetHp->fillAmount(), 0.0f);
+  EXPECT_FALSE(widget->_deathMark->activeSelf());
+
+  presentation.rescuable.clear();
+  fox->PlayerData().EventChangeHp.Invoke(9, 0, 0, 100);
+  EXPECT_FALSE(widget->CurTarget().has_value());
+  EXPECT_TRUE(widget->_deathMark->activeSelf());
+  EXPECT_TRUE(presentation.Has("HideHeadInfo(9)")) << "the dropped target's plate gives up the focus look";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "actor/MirelActor.h"
 #include "actor/MirelActorManager.h"
 #include "data/rows/GameActorData.h"
+#include "data/rows/GameNpcType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,6 +15,7 @@
 #include "features/dungeons/maze/UIHUDInstantMaze.h"
 #include "features/dungeons/ui/parts/DungeonLook.h"
 #include "net/connector/records/control_content.pb.h"
+#include "services/ActorPresentationFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
@@ -141,7 +143,8 @@ void UIHUDInstantMazeFocusTarget::SetThumbnail(int actorKey) {
 void UIHUDInstantMazeFocusTarget::OnChangeHp(std::int64_t instanceId, std::int64_t, std::int64_t cur,
                                              std::int64_t max) {
   if (!sceneObject()->activeInHierarchy() || _curTargetActor != instanceId) return;
-  if (cur > 0) {
+  // A fallen target that can still be rescued keeps its gauge.
+  if (cur > 0 || ActorPresentationFace::Get().IsPossibleRescue(instanceId)) {
     SetHp(cur, max);
     return;
   }
@@ -150,13 +153,20 @@ void UIHUDInstantMazeFocusTarget::OnChangeHp(std::int64_t instanceId, std::int64
   _curTargetActor.reset();
 }
 
-// Only this widget's own listener leaves the actor.
+// Only this widget's own listener leaves the actor. Its plate gives up the
+// focus look: a named type shows its plain name again, any other plate hides.
 void UIHUDInstantMazeFocusTarget::ResetTarget() {
   if (_imageTargetHp) _imageTargetHp->sceneObject()->SetActive(false);
-  if (_curTargetActor && _hpToken) {
-    if (MirelActor* actor = MirelActorManager::GetActor(*_curTargetActor)) actor->PlayerData().EventChangeHp.Remove(*_hpToken);
-  }
+  MirelActor* actor = _curTargetActor ? MirelActorManager::GetActor(*_curTargetActor) : nullptr;
+  if (actor && _hpToken) actor->PlayerData().EventChangeHp.Remove(*_hpToken);
   _hpToken.reset();
+  if (!actor) return;
+  ActorPresentationFace& plates = ActorPresentationFace::Get();
+  if (actor->NpcType() && actor->NpcType()->nameOn) {
+    plates.SetNickName(actor->InstanceID());
+  } else {
+    plates.HideHeadInfo(actor->InstanceID());
+  }
 }
 
 void UIHUDInstantMazeFocusTarget::SetDeathIcon(bool isActive) {

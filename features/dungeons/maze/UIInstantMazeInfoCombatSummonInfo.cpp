@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
 #include "features/dungeons/maze/InstantMazeMain.h"
 #include "features/dungeons/maze/SourceEntryInfo.h"
 #include "features/dungeons/maze/UIInstantMazeInfo.h"
@@ -17,6 +18,7 @@
 #include "services/ServantsFace.h"
 #include "services/StringsFace.h"
 #include "services/WidgetsFace.h"
+#include "ui/framework/UICommonScrollViewCore.h"
 #include "ui/framework/UIQuickMessagePopup.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -28,14 +30,17 @@ engine::Ref<UIInstantMazeInfoCombatSummonInfo> UIInstantMazeInfoCombatSummonInfo
 
 UIInstantMazeInfoCombatSummonInfo* UIInstantMazeInfoCombatSummonInfo::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "combatSummonInfo", {460, 420}, {330, 95});
+  // Awake comes once the widgets are in place.
+  root->SetActive(false);
   auto* view = root->AddComponent<UIInstantMazeInfoCombatSummonInfo>();
   view->_combatConditions = UiParts::Rect(root->transform(), "combatConditions", {460, 240}, {0, 80});
   view->_conditionTitle =
       UiParts::RichLabel(view->_combatConditions->transform(), "conditionTitle", {440, 30}, {0, 100}, 20);
-  engine::SceneObject* list = UiParts::Rect(view->_combatConditions->transform(), "conditionList", {440, 200}, {0, 60});
-  for (int i = 0; i < kConditionRows; ++i) {
-    view->_conditionItems.push_back(UIInstantMazeInfoCombatSummonInfoConditionItem::Build(list->transform(), i));
-  }
+  engine::Transform* content = nullptr;
+  view->_conditionScrollRect = UiParts::ListArea(view->_combatConditions->transform(), "conditionList", {440, 200},
+                                                 {0, -20}, UiParts::Flow::Down, &content);
+  view->_conditionItemTemplate = UICommonScrollViewCore::PlaceCellAtCorner(
+      UIInstantMazeInfoCombatSummonInfoConditionItem::Build(content)->sceneObject());
   view->_selectSummons = UiParts::Rect(root->transform(), "selectSummons", {460, 170}, {0, -120});
   engine::Transform* summons = view->_selectSummons->transform();
   view->_summonInfoTitle = UiParts::RichLabel(summons, "summonInfoTitle", {300, 30}, {-60, 70}, 20);
@@ -47,8 +52,12 @@ UIInstantMazeInfoCombatSummonInfo* UIInstantMazeInfoCombatSummonInfo::Build(engi
     view->_summonSlots.push_back(
         UIInstantMazeInfoCombatSummonInfoSummonSlot::Build(summons, i, -170.0f + 115.0f * static_cast<float>(i)));
   }
+  root->SetActive(true);
   return view;
 }
+
+UIInstantMazeInfoCombatSummonInfo::UIInstantMazeInfoCombatSummonInfo() = default;
+UIInstantMazeInfoCombatSummonInfo::~UIInstantMazeInfoCombatSummonInfo() = default;
 
 void UIInstantMazeInfoCombatSummonInfo::Awake() { Init(); }
 
@@ -60,6 +69,19 @@ void UIInstantMazeInfoCombatSummonInfo::Init() {
   UiParts::Write(_summonInfoTitle.Get(), "infiniteUI_battleSummon");
   UiParts::Write(_combatSummonTitle.Get(), "infiniteUI_battle");
   UiParts::Write(_changeSummonTitle.Get(), "infiniteUI_joker");
+  if (_conditionScrollRect && _conditionItemTemplate) {
+    _conditionItemTemplate->SetActive(false);
+    using List = UICommonScrollView<UIInstantMazeInfoCombatSummonInfoConditionItem>;
+    engine::Ref<UIInstantMazeInfoCombatSummonInfo> self(this);
+    _conditionScrollView = std::make_unique<List>(
+        List::Direction::VERTICAL, _conditionScrollRect.Get(), _conditionItemTemplate.Get(),
+        [self](int index, UIInstantMazeInfoCombatSummonInfoConditionItem* item) {
+          if (UIInstantMazeInfoCombatSummonInfo* view = self.Get()) view->OnUpdateConditionItem(index, item);
+        },
+        [](engine::Transform* parent) {
+          return UIInstantMazeInfoCombatSummonInfoConditionItem::Build(parent)->sceneObject();
+        });
+  }
   if (_combatSummonInfoButton) {
     _combatSummonInfoButton->onClick.Add([] {
       PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
@@ -99,13 +121,12 @@ void UIInstantMazeInfoCombatSummonInfo::SetData(int dungeonID) {
 void UIInstantMazeInfoCombatSummonInfo::RefreshSummon() {
   UIInstantMazeInfo* info = UIInstantMazeInfo::Get();
   if (!info) return;
-  const TargetEntryInfo* entry = Data::InstantMaze::Main::EntryInfo();
-  for (std::size_t i = 0; i < _conditionItems.size(); ++i) {
-    UIInstantMazeInfoCombatSummonInfoConditionItem* item = _conditionItems[i].Get();
-    if (!item) continue;
-    const bool shown = i < _curConditionDataList.size();
-    item->sceneObject()->SetActive(shown);
-    if (shown) item->SetData(_curConditionDataList[i], entry && entry->GetConditionPassState(_curConditionDataList[i]));
+  if (_conditionScrollView) {
+    if (_curConditionDataList.empty()) {
+      _conditionScrollView->Clear();
+    } else {
+      _conditionScrollView->MakeList(static_cast<int>(_curConditionDataList.size()));
+    }
   }
   const std::vector<Data::InstantMaze::DataSummonInfo>* selected = Data::InstantMaze::Main::SelectSummonInfo();
   const bool closed = info->CurDungeonLevel.IsClosed == 1;
@@ -119,6 +140,18 @@ void UIInstantMazeInfoCombatSummonInfo::RefreshSummon() {
     });
     slot->SetLock(closed);
   }
+}
+
+void UIInstantMazeInfoCombatSummonInfo::OnUpdateConditionItem(int index,
+                                                              UIInstantMazeInfoCombatSummonInfoConditionItem* item) {
+  if (!item || index < 0 || index >= static_cast<int>(_curConditionDataList.size())) return;
+  const GameInstantSummonConditionData::Ptr& condition = _curConditionDataList[static_cast<std::size_t>(index)];
+  const TargetEntryInfo* entry = Data::InstantMaze::Main::EntryInfo();
+  item->SetData(condition, entry && entry->GetConditionPassState(condition));
+}
+
+UIInstantMazeInfoCombatSummonInfoConditionItem* UIInstantMazeInfoCombatSummonInfo::ConditionCell(int index) {
+  return _conditionScrollView ? _conditionScrollView->Get(index) : nullptr;
 }
 
 void UIInstantMazeInfoCombatSummonInfo::OnClickGoToSelectSummon(int slotIndex) {

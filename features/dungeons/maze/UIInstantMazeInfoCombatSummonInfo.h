@@ -1,16 +1,19 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "data/rows/GameInstantSummonConditionData.h"
 #include "data/rows/GameInstantTableData.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "ui/framework/UICommonScrollView.h"
 
 namespace engine {
 class Button;
 class RichTextLabel;
 class SceneObject;
+class ScrollRect;
 class Transform;
 }  // namespace engine
 
@@ -27,7 +30,6 @@ class UIInstantMazeInfoCombatSummonInfoSummonSlot;
 class UIInstantMazeInfoCombatSummonInfo : public engine::Behaviour {
  public:
   static constexpr int kSlotCount = 4;
-  static constexpr int kConditionRows = 6;
 
   static UIInstantMazeInfoCombatSummonInfo* Build(engine::Transform* parent);
   static UIInstantMazeInfoCombatSummonInfo* Get() { return _instance.Get(); }
@@ -36,7 +38,9 @@ class UIInstantMazeInfoCombatSummonInfo : public engine::Behaviour {
   engine::Ref<engine::RichTextLabel> _conditionTitle, _summonInfoTitle, _changeSummonTitle, _combatSummonTitle;
   engine::Ref<engine::Button> _combatSummonInfoButton;
   engine::Ref<engine::SceneObject> _selectSummons;
-  std::vector<engine::Ref<UIInstantMazeInfoCombatSummonInfoConditionItem>> _conditionItems;
+  engine::Ref<engine::ScrollRect> _conditionScrollRect;
+  engine::Ref<engine::SceneObject> _conditionItemTemplate;
+  std::unique_ptr<UICommonScrollView<UIInstantMazeInfoCombatSummonInfoConditionItem>> _conditionScrollView;
   std::vector<engine::Ref<UIInstantMazeInfoCombatSummonInfoSummonSlot>> _summonSlots;
 
   void SetData(int dungeonID);
@@ -49,6 +53,11 @@ class UIInstantMazeInfoCombatSummonInfo : public engine::Behaviour {
   // once it shows, shows them again and redraws once it closed.
   void WatchServantPanel();
   const std::vector<GameInstantSummonConditionData::Ptr>& ConditionList() const { return _curConditionDataList; }
+  // The condition row shown for an element of the list (none out of view).
+  UIInstantMazeInfoCombatSummonInfoConditionItem* ConditionCell(int index);
+
+  UIInstantMazeInfoCombatSummonInfo();
+  ~UIInstantMazeInfoCombatSummonInfo() override;
 
  protected:
   void Awake() override;
@@ -57,6 +66,7 @@ class UIInstantMazeInfoCombatSummonInfo : public engine::Behaviour {
 
  private:
   void Init();
+  void OnUpdateConditionItem(int index, UIInstantMazeInfoCombatSummonInfoConditionItem* item);
 
   static engine::Ref<UIInstantMazeInfoCombatSummonInfo> _instance;
   bool _isInit = false;

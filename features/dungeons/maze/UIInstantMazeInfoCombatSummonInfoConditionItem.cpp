@@ -7,9 +7,8 @@
 #include "ui/framework/UiParts.h"
 
 UIInstantMazeInfoCombatSummonInfoConditionItem* UIInstantMazeInfoCombatSummonInfoConditionItem::Build(
-    engine::Transform* parent, int index) {
-  const std::string name = "conditionItem" + std::to_string(index);
-  engine::SceneObject* row = UiParts::Rect(parent, name.c_str(), {420, 30}, {0, -34.0f * static_cast<float>(index)});
+    engine::Transform* parent) {
+  engine::SceneObject* row = UiParts::Rect(parent, "conditionItem", {420, 34}, {0, 0});
   auto* item = row->AddComponent<UIInstantMazeInfoCombatSummonInfoConditionItem>();
   item->_inactiveObject = UiParts::Rect(row->transform(), "inactive", {420, 30}, {0, 0});
   item->_activeObject = UiParts::Rect(row->transform(), "active", {420, 30}, {0, 0});

@@ -15,7 +15,7 @@ class Transform;
 // One servant condition of a maze floor: its text, marked met or unmet.
 class UIInstantMazeInfoCombatSummonInfoConditionItem : public engine::Behaviour {
  public:
-  static UIInstantMazeInfoCombatSummonInfoConditionItem* Build(engine::Transform* parent, int index);
+  static UIInstantMazeInfoCombatSummonInfoConditionItem* Build(engine::Transform* parent);
 
   engine::Ref<engine::SceneObject> _inactiveObject, _activeObject;
   std::vector<engine::Ref<engine::RichTextLabel>> _conditionLabels;

@@ -1,0 +1,90 @@
+// The maze information screen's servant conditions: a scrolling list with
+// one row per condition of the floor.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "features/dungeons/maze/InstantMazeClasses.h"
+#include "features/dungeons/maze/UIInstantMazeInfo.h"
+#include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfo.h"
+#include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfoConditionItem.h"
+#include "net/session/model/DataObserver.h"
+#include "net/session/model/DataObserverRegistry.h"
+#include "services/testing/RecordingServants.h"
+#include "services/testing/RecordingStrings.h"
+#include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+
+namespace {
+
+constexpr int kConditions = 9;
+
+class InstantMazeConditionsTest : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    Pack();
+    auto registry = std::make_shared<Core::DataObserver::DataObserverRegistry>();
+    InstantMazeClasses::AddDataObserverClasses(*registry);
+    Core::DataObserver::DataObserverRegistry::Install(registry);
+    Core::DataObserver::DataObserver::Reset();
+    tables
+        .Add("GameInstantTableData", R"([{"Index": 4001, "DungeonType": 4, "DungeonLevel": 1, "dungeonGroup": 401,
+                                          "summonConditionArray": [1, 2, 3, 4, 5, 6, 7, 8, 9, 99]}])")
+        .Add("GameInstantSummonConditionData", R"([
+          {"key": 1, "conditionType": "smLv_high", "conditionValue01": 1},
+          {"key": 2, "conditionType": "smLv_high", "conditionValue01": 2},
+          {"key": 3, "conditionType": "smLv_high", "conditionValue01": 3},
+          {"key": 4, "conditionType": "smLv_high", "conditionValue01": 4},
+          {"key": 5, "conditionType": "smLv_high", "conditionValue01": 5},
+          {"key": 6, "conditionType": "smLv_high", "conditionValue01": 6},
+          {"key": 7, "conditionType": "smLv_high", "conditionValue01": 7},
+          {"key": 8, "conditionType": "smLv_high", "conditionValue01": 8},
+          {"key": 9, "conditionType": "smLv_high", "conditionValue01": 9}])")
+        .Open();
+    info = UIInstantMazeInfo::Build(canvas->transform());
+    info->OnShow({});
+    summons = info->_uiviewCombatSummonInfo.Get();
+  }
+  void TearDown() override {
+    engine::SceneObject::Destroy(info->sceneObject());
+    frames.Step();
+    Core::DataObserver::DataObserverRegistry::Install(std::make_shared<Core::DataObserver::DataObserverRegistry>());
+    Core::DataObserver::DataObserver::Reset();
+    Core::DataObserver::DataObserverRegistry::Install(nullptr);
+    WidgetsTestBed::TearDown();
+  }
+
+  tablebuilder::FixtureTables tables;
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingServants servants;
+  ScopedFace<ServantsFace> servantsFace{&servants};
+  UIInstantMazeInfo* info = nullptr;
+  UIInstantMazeInfoCombatSummonInfo* summons = nullptr;
+};
+
+TEST_F(InstantMazeConditionsTest, EveryConditionOfTheFloorHasARowAsTheListScrolls) {
+  ASSERT_NE(summons, nullptr);
+  // The screen shows its floor once the floor list came.
+  info->_rootObject->SetActive(true);
+  summons->SetData(4001);
+  frames.Step();
+  ASSERT_EQ(summons->ConditionList().size(), static_cast<std::size_t>(kConditions)) << "a key without a row is skipped";
+  ASSERT_NE(summons->_conditionScrollView, nullptr);
+  UIInstantMazeInfoCombatSummonInfoConditionItem* first = summons->ConditionCell(0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->Condition()->key, 1);
+  EXPECT_TRUE(first->_inactiveObject->activeSelf()) << "no servant chosen: the condition is not met";
+  EXPECT_FALSE(first->_activeObject->activeSelf());
+  summons->_conditionScrollView->SetContentsPosition(kConditions - 1);
+  frames.Step(2);
+  UIInstantMazeInfoCombatSummonInfoConditionItem* last = summons->ConditionCell(kConditions - 1);
+  ASSERT_NE(last, nullptr) << "the conditions past the first rows are reachable";
+  EXPECT_EQ(last->Condition()->key, kConditions);
+}
+
+}  // namespace
