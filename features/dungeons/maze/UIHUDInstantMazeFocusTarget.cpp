@@ -163,7 +163,7 @@ void UIHUDInstantMazeFocusTarget::ResetTarget() {
   if (!actor) return;
   ActorPresentationFace& plates = ActorPresentationFace::Get();
   if (actor->NpcType() && actor->NpcType()->nameOn) {
-    plates.SetNickName(actor->InstanceID());
+    plates.SetNickName(actor->InstanceID(), {});
   } else {
     plates.HideHeadInfo(actor->InstanceID());
   }
