@@ -1,5 +1,7 @@
 #include "world/capsule/MirelEntryCapsule.h"
 
+#include <utility>
+
 #include "core/UILoadingScreen.h"
 #include "core/play/MirelPlayScene.h"
 #include "engine/core/Log.h"
@@ -138,7 +140,13 @@ engine::Routine MirelEntryCapsule::TelePort(MirelEntryCapsuleParam param) {
   if (actors.HasControlActor()) {
     const std::int64_t id = actors.ControlActorId();
     if (actors.IsValidCapsule(id)) {
-      ActorPresentationFace::Get().PlayAsync(kTeleportEffect, actors.Position(id), kTeleportEffectSeconds);
+      // The player's own departure is never dropped by the effect cap.
+      ActorPresentationFace::EffectRequest request;
+      request.isCheckIgnoreMaxCnt = true;
+      request.effectPath = kTeleportEffect;
+      request.pos = actors.Position(id);
+      request.destroyTime = kTeleportEffectSeconds;
+      ActorPresentationFace::Get().PlayAsync(std::move(request));
     }
   }
   co_await engine::Seconds(TeleportDelaySeconds);
