@@ -196,6 +196,40 @@ TEST_F(MirelEntryCapsuleTest, APortalJumpOfALoadedPlayerJumpsAndFinishesWithoutR
   EXPECT_EQ(world.PrevEntryType(), MirelCapsuleEntryType::PortalToPortal);
 }
 
+TEST_F(MirelEntryCapsuleTest, ATeleportHidesThePlayerAndDropsWhatBelongsToTheCapsuleLeft) {
+  RecordingActors actors;
+  ScopedFace<ActorsFace> provided(&actors);
+  actors.controlActorId = 1001;
+  actors.spawned[1001];
+  actors.dummies[1001].baseModelLoaded = true;
+  int jumpAfter = 0;
+  actors.SetJumpAfterEvent([&] { ++jumpAfter; });
+  services.inputCamera.play = true;
+  MirelEntryCapsuleParam p = Teleport("cap1");
+  p.isFirstEnter = false;
+  world.Excute(std::move(p));
+  EXPECT_FALSE(actors.dummies[1001].visible) << "hidden until placed again";
+  EXPECT_FALSE(actors.jumpAfterEvent) << "the after-jump move is forgotten";
+  EXPECT_EQ(jumpAfter, 0);
+  EXPECT_TRUE((services.inputCamera.Count("HideCursorAll") > 0));
+  EXPECT_TRUE((services.presentation.Count("UnloadAllSpawnEffects") > 0));
+}
+
+TEST_F(MirelEntryCapsuleTest, APortalJumpKeepsThePlayerShown) {
+  RecordingActors actors;
+  ScopedFace<ActorsFace> provided(&actors);
+  actors.controlActorId = 1001;
+  actors.spawned[1001];
+  actors.dummies[1001].baseModelLoaded = true;
+  MirelEntryCapsuleParam p = Teleport("cap2");
+  p.type = MirelCapsuleEntryType::PortalToPortal;
+  p.isFirstEnter = false;
+  world.Excute(std::move(p));
+  EXPECT_TRUE(actors.dummies[1001].visible);
+  EXPECT_FALSE((services.inputCamera.Count("HideCursorAll") > 0)) << "no play object";
+  EXPECT_TRUE((services.presentation.Count("UnloadAllSpawnEffects") > 0));
+}
+
 TEST_F(MirelEntryCapsuleTest, TheClientSideMovesSendTheChannelEnterRequest) {
   MirelEntryCapsule& entry = *MirelEntryCapsule::Instance();
   MirelEnterPacketContext::getDefault()->arrive_portalIdex = 4;
