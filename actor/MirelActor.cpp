@@ -40,6 +40,7 @@
 #include "services/PlatformFace.h"
 #include "services/WorldFace.h"
 #include "util/MirelUtil.h"
+#include "world/capsule/MirelEntryCapsule.h"
 #include "world/capsule/PortalData.h"
 #include "world/portal/MirelCapsuleFlyMoveControl.h"
 
@@ -620,6 +621,10 @@ void MirelActor::OnFinishBaseModelLoad(const MirelActorSpawn& spawn) {
       OnChangeUpdatePlayerData(true);
       OnSetServerActorState(true);
       LoadAsyncModelParts(false, false);
+      // Placed by a teleport that has just landed: the player arrives.
+      if (MirelEntryCapsule::IsCheckInstance() && MirelEntryCapsule::Instance()->IsPlayTeleport()) {
+        DoTeleport(TeleportStatus::Arrive, nullptr);
+      }
       break;
     default:
       break;

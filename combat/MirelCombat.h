@@ -25,8 +25,9 @@ class UISkillHUDPanel;
 // advance with the play scene's frame, the projectiles in flight last;
 // buff packets become commands on the actors' queues. The skill HUD panel
 // (a view of the view manager, template built by code) is reached as the
-// last opened one; its modes, the potion slots and the d-pads are still to
-// come and answer as absent. Main thread only.
+// last opened one, and with it its show modes, the potion quick slots and
+// the skill d-pads; with no panel open those calls do nothing. Main thread
+// only.
 class MirelCombat final : public CombatFace {
  public:
   MirelCombat();

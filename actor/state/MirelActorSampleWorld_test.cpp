@@ -25,6 +25,7 @@
 #include "services/testing/RecordingInputCamera.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "world/WorldServices.h"
+#include "world/capsule/MirelEntryCapsule.h"
 #include "world/testing/WorldTestBed.h"
 
 namespace {
@@ -130,6 +131,32 @@ TEST_F(ActorSampleWorldTest, AJumpIntoAnotherCapsuleEndsShownWithThePortalEffect
   // Once as the jump lands, once as the flight completes into the capsule.
   EXPECT_EQ(services.Count("Play3dShot(event:/se3d/effect/portal_in"), 2u);
   EXPECT_EQ(services.Count("PlayAsync(FX/env00/env_portalevent/portal_moving_nodirection.template,102,1,5,1.5)"), 2u);
+}
+
+// The local player placed after a teleport that landed in a capsule it had
+// to load plays its arrival; the player placed by a plain entry does not.
+TEST_F(ActorSampleWorldTest, ThePlayerPlacedAfterATeleportLandingArrives) {
+  MirelControlActor* self = MirelControlActor::Get();
+  ASSERT_NE(self, nullptr);
+  EXPECT_NE(self->ActorStateMachine().CurrentKey(), MirelActorStateType::Teleport);
+  KVNF::sc_mapdata_list_res map = SampleMapData();
+  AddCapsule(map, "cap3", "field02", 300, 0, 0);
+  Deliver(map);
+  ASSERT_FALSE(worldServices_->IsLoadedCapsule("cap3"));
+  services.core.playSceneReady = true;
+  worldServices_->SetMustHasCapsules({"cap1", "cap2", "cap3"});
+  MirelEntryCapsuleParam p;
+  p.capsuleID = "cap3";
+  p.guid = "entry-cap3";
+  p.type = MirelCapsuleEntryType::TelePort;
+  worldServices_->Excute(std::move(p));
+  ASSERT_TRUE(frames.StepUntil([] { return MirelEntryCapsule::Instance()->IsPlayTeleport(); }, 3000));
+  const KVNF::PC pc = PcRecord(1, kPlayerKey, kPlayerType);
+  MirelActorSpawnManager::SpawnControlActor(pc, {305, 0, 5}, engine::Vector3(), 0.0f, 5.0f, nullptr);
+  self = MirelControlActor::Get();
+  ASSERT_NE(self, nullptr);
+  EXPECT_EQ(self->ActorStateMachine().CurrentKey(), MirelActorStateType::Teleport);
+  EXPECT_FALSE(self->IsRender(ModelRenderType::SKILL)) << "hidden until the arrival shows it";
 }
 
 // A figure placed by position stands in the capsule that holds that place.

@@ -1,5 +1,7 @@
 #include "world/capsule/MirelEntryCapsule.h"
 
+#include <utility>
+
 #include "core/UILoadingScreen.h"
 #include "core/play/MirelPlayScene.h"
 #include "engine/core/Log.h"
@@ -14,6 +16,7 @@
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
 #include "services/WidgetsFace.h"
+#include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIViewState.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
@@ -96,14 +99,19 @@ void MirelEntryCapsule::Process(MirelEntryCapsuleParam param) {
 }
 
 void MirelEntryCapsule::OnProcess(const MirelEntryCapsuleParam& param) {
+  UIPopupManager::HIdeLeftViewPopupAll();
   ActorsFace& actors = ActorsFace::Get();
   const bool hasPlayer = actors.HasControlActor();
   if (hasPlayer) {
     _isPrevCapsuleControlActorPK = actors.IsControlActorPKStatus();
     actors.DoIdle(actors.ControlActorId(), kIdlePlayType, false);
+    // A move queued for after a jump belongs to the capsule being left.
+    actors.SetJumpAfterEvent(nullptr);
   }
   switch (param.type) {
     case MirelCapsuleEntryType::TelePort:
+      // Hidden until it is placed in the capsule it goes to.
+      if (hasPlayer) actors.SetVisible(actors.ControlActorId(), false);
       if (param.isFirstEnter) {
         actors.Clear(false);
       } else if (!param.isReconnect) {
@@ -118,6 +126,9 @@ void MirelEntryCapsule::OnProcess(const MirelEntryCapsuleParam& param) {
     default:
       break;
   }
+  if (hasPlayer && InputCameraFace::Get().HasPlay()) InputCameraFace::Get().HideCursorAll();
+  // Spawn entrances belong to the capsule being left.
+  ActorPresentationFace::Get().UnloadAllSpawnEffects();
 }
 
 engine::Routine MirelEntryCapsule::TelePort(MirelEntryCapsuleParam param) {
@@ -125,8 +136,6 @@ engine::Routine MirelEntryCapsule::TelePort(MirelEntryCapsuleParam param) {
   co_await engine::Until(waitOver);
   MirelCapsuleManager* capsules = MirelCapsuleManager::Instance();
   if (capsules == nullptr) co_return;
-  // Spawn entrances belong to the capsule being left.
-  ActorPresentationFace::Get().UnloadAllSpawnEffects();
   if (capsules->IsLoadedCapsule(param.capsuleID)) {
     if (param.onFinish) param.onFinish(true);
     Finish(param);
@@ -138,7 +147,13 @@ engine::Routine MirelEntryCapsule::TelePort(MirelEntryCapsuleParam param) {
   if (actors.HasControlActor()) {
     const std::int64_t id = actors.ControlActorId();
     if (actors.IsValidCapsule(id)) {
-      ActorPresentationFace::Get().PlayAsync(kTeleportEffect, actors.Position(id), kTeleportEffectSeconds);
+      // The player's own departure is never dropped by the effect cap.
+      ActorPresentationFace::EffectRequest request;
+      request.isCheckIgnoreMaxCnt = true;
+      request.effectPath = kTeleportEffect;
+      request.pos = actors.Position(id);
+      request.destroyTime = kTeleportEffectSeconds;
+      ActorPresentationFace::Get().PlayAsync(std::move(request));
     }
   }
   co_await engine::Seconds(TeleportDelaySeconds);

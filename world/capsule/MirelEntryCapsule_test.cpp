@@ -7,6 +7,7 @@
 #include "net/connector/records/channel.pb.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "services/FaceSlot.h"
+#include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingClientCore.h"
 #include "services/testing/RecordingInputCamera.h"
@@ -83,6 +84,27 @@ TEST_F(MirelEntryCapsuleTest, ATeleportWaitsForThePlaySceneThenAsksForTheCapsule
   EXPECT_EQ(world.PrevEntryType(), MirelCapsuleEntryType::TelePort);
   // A first entry puts the main camera at the capsule.
   EXPECT_EQ(MirelEntryCapsule::Instance()->CapsulePKType(), PKType::Peace);
+}
+
+TEST_F(MirelEntryCapsuleTest, ATeleportPlaysThePlayersDepartureEffectPastTheEffectCap) {
+  RecordingActors actors;
+  ScopedFace<ActorsFace> provided(&actors);
+  actors.controlActorId = 1001;
+  RecordingActors::Actor& player = actors.spawned[1001];
+  player.info.curCUID = "cap1";
+  player.position = engine::Vector3(4.0f, 0.0f, -2.0f);
+  world.SetMustHasCapsules({"cap1", "cap2"});
+  services.core.playSceneReady = true;
+  world.Excute(Teleport("cap2"));
+  frames.Step(2);
+  ASSERT_EQ(services.presentation.effects.size(), 1u);
+  const ActorPresentationFace::EffectRequest& effect = services.presentation.effects[0];
+  EXPECT_EQ(effect.effectPath, MirelEntryCapsule::kTeleportEffect);
+  EXPECT_TRUE(effect.isCheckIgnoreMaxCnt);
+  EXPECT_FLOAT_EQ(effect.pos.x, 4.0f);
+  EXPECT_FLOAT_EQ(effect.pos.z, -2.0f);
+  EXPECT_FLOAT_EQ(effect.destroyTime, 1.5f);
+  EXPECT_EQ(services.presentation.Count("PlayAsync(" + std::string(MirelEntryCapsule::kTeleportEffect)), 1);
 }
 
 TEST_F(MirelEntryCapsuleTest, ATeleportToALoadedCapsuleFinishesWithoutThePauseAndTakesItsRules) {
@@ -172,6 +194,40 @@ TEST_F(MirelEntryCapsuleTest, APortalJumpOfALoadedPlayerJumpsAndFinishesWithoutR
   frames.Step(3);
   EXPECT_EQ(Sent("cs_channel_relaystart_req"), 0);
   EXPECT_EQ(world.PrevEntryType(), MirelCapsuleEntryType::PortalToPortal);
+}
+
+TEST_F(MirelEntryCapsuleTest, ATeleportHidesThePlayerAndDropsWhatBelongsToTheCapsuleLeft) {
+  RecordingActors actors;
+  ScopedFace<ActorsFace> provided(&actors);
+  actors.controlActorId = 1001;
+  actors.spawned[1001];
+  actors.dummies[1001].baseModelLoaded = true;
+  int jumpAfter = 0;
+  actors.SetJumpAfterEvent([&] { ++jumpAfter; });
+  services.inputCamera.play = true;
+  MirelEntryCapsuleParam p = Teleport("cap1");
+  p.isFirstEnter = false;
+  world.Excute(std::move(p));
+  EXPECT_FALSE(actors.dummies[1001].visible) << "hidden until placed again";
+  EXPECT_FALSE(actors.jumpAfterEvent) << "the after-jump move is forgotten";
+  EXPECT_EQ(jumpAfter, 0);
+  EXPECT_TRUE((services.inputCamera.Count("HideCursorAll") > 0));
+  EXPECT_TRUE((services.presentation.Count("UnloadAllSpawnEffects") > 0));
+}
+
+TEST_F(MirelEntryCapsuleTest, APortalJumpKeepsThePlayerShown) {
+  RecordingActors actors;
+  ScopedFace<ActorsFace> provided(&actors);
+  actors.controlActorId = 1001;
+  actors.spawned[1001];
+  actors.dummies[1001].baseModelLoaded = true;
+  MirelEntryCapsuleParam p = Teleport("cap2");
+  p.type = MirelCapsuleEntryType::PortalToPortal;
+  p.isFirstEnter = false;
+  world.Excute(std::move(p));
+  EXPECT_TRUE(actors.dummies[1001].visible);
+  EXPECT_FALSE((services.inputCamera.Count("HideCursorAll") > 0)) << "no play object";
+  EXPECT_TRUE((services.presentation.Count("UnloadAllSpawnEffects") > 0));
 }
 
 TEST_F(MirelEntryCapsuleTest, TheClientSideMovesSendTheChannelEnterRequest) {
