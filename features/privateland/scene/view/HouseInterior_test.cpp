@@ -13,9 +13,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/EngineTest.h"
+#include "features/privateland/data/PrivateLandMain.h"
+#include "features/privateland/data/SourcePrivateLandInformation.h"
+#include "features/privateland/data/TargetInformation.h"
 #include "features/privateland/scene/view/HouseDoorTrigger.h"
 #include "features/privateland/scene/view/ObjectViewHouse.h"
-#include "services/FaceSlot.h"
+#include "features/privateland/testing/PrivateLandTestBed.h"
+#include "net/connector/records/control.pb.h"
 #include "services/testing/RecordingActors.h"
 #include "world/render/MirelBlendObject.h"
 
@@ -136,8 +140,8 @@ TEST_F(HouseInteriorTest, TheDoorIsTheShallowestTaggedPart) {
 }
 
 TEST_F(HouseInteriorTest, ThePlayerSteppingThroughTheDoorTriggerOpensAndClosesTheDoor) {
-  RecordingActors actors;
-  ScopedFace<ActorsFace> actorsFace{&actors};
+  PrivateLandTestBed bed;
+  RecordingActors& actors = bed.actors;
   engine::SceneObject* player = engine::SceneObject::Create("player");
   actors.controlActorObject = player;
   auto* playerBody = player->AddComponent<engine::BoxCollider>();
@@ -159,6 +163,15 @@ TEST_F(HouseInteriorTest, ThePlayerSteppingThroughTheDoorTriggerOpensAndClosesTh
   trigger->OnTriggerExit(strangerBody);
   trigger->OnTriggerExit(playerBody);
   EXPECT_EQ(doors, (std::vector<bool>{true, false}));
+  KVNF::PCControlPrivateStage_State editing;
+  editing.mutable_default_info()->set_friend_guid(PrivateLandTestBed::kPlayerGuid);
+  editing.set_state(1);
+  Data::PrivateLand::SourcePrivateLandInformation::Get().Set(&editing).Update();
+  ASSERT_TRUE(Data::PrivateLand::Main::Information()->IsEditing);
+  trigger->OnTriggerEnter(playerBody);
+  trigger->OnTriggerExit(playerBody);
+  EXPECT_EQ(doors, (std::vector<bool>{true, false, false})) << "while editing the door stays shut";
+  Data::PrivateLand::Main::ClearState();
 }
 
 }  // namespace
