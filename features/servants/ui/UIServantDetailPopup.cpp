@@ -171,7 +171,24 @@ void UIServantDetailPopup::SetFusionMode() {
   _isClickOutside = true;
 }
 
+void UIServantDetailPopup::HookInformationView() {
+  UIViewDetailInformation* view = _uiViewDetailInformation.Get();
+  if (!view) return;
+  engine::Ref<UIServantDetailPopup> self(this);
+  view->SetOnChangeFoodCount([self](int food, int count) {
+    UIServantDetailPopup* h = self.Get();
+    if (UIViewServantServantExperience* level = h ? h->_uiViewServantLevel.Get() : nullptr) level->OnChangeFoodCount(food, count);
+  });
+  view->SetOnLevelupMode([self](bool on) {
+    UIServantDetailPopup* h = self.Get();
+    if (!h) return;
+    if (UIViewServantEvolution* rank = h->_uiViewServantRank.Get()) rank->sceneObject()->SetActive(!on);
+    if (UIViewServantServantExperience* level = h->_uiViewServantLevel.Get()) level->OnLevelupMode(on);
+  });
+}
+
 void UIServantDetailPopup::Show() {
+  HookInformationView();
   sceneObject()->SetActive(true);
   if (ElementToggleGroup* group = _elementToggleGroupManagerTab.Get()) group->SetToggle(0, true, false);
   OnSelectTab(0);

@@ -96,6 +96,9 @@ class UIServantDetailPopup : public engine::Behaviour {
   static void SelectFirstSkill();
 
   void ShowTabParts(bool information, bool evolve);
+  // The information view's food preview drives the experience gauge; its
+  // food mode hides the rank gauge.
+  void HookInformationView();
 
   int _selectedTab = -1;
   int _noticeToken = 0;

@@ -12,6 +12,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/testing/ServantTestBed.h"
 #include "features/servants/ui/UIViewDetailEvolution.h"
@@ -120,6 +121,20 @@ TEST_F(UIServantDetailPopupTest, ATabWhoseToggleIsNamedForNoTabShowsNoView) {
   EXPECT_FALSE(info->sceneObject()->activeSelf());
   EXPECT_FALSE(evolution->sceneObject()->activeSelf());
   EXPECT_FALSE(host->_gaugeObject->activeSelf());
+}
+
+TEST_F(UIServantDetailPopupTest, FoodModeHidesTheRankGaugeAndShowsTheNextLevel) {
+  host->Show();
+  UIViewServantServantExperience* level = host->_uiViewServantLevel.Get();
+  EXPECT_FALSE(level->_arrow->activeSelf());
+  info->_expButton->onClick.Invoke();
+  EXPECT_TRUE(info->IsViewUsingFoodItem());
+  EXPECT_FALSE(host->_uiViewServantRank->sceneObject()->activeSelf());
+  EXPECT_TRUE(level->_arrow->activeSelf());
+  EXPECT_TRUE(level->_nextLevelText->sceneObject()->activeSelf());
+  info->_cancelButton->onClick.Invoke();
+  EXPECT_TRUE(host->_uiViewServantRank->sceneObject()->activeSelf());
+  EXPECT_FALSE(level->_arrow->activeSelf());
 }
 
 TEST_F(UIServantDetailPopupTest, TheRankUpDotFollowsTheServantsNotice) {
