@@ -39,6 +39,8 @@ constexpr const char* kTabSound = "event:/es2d/ui/select_tab";
 constexpr std::array<const char*, UIServantDetailPopup::kTabs> kTabCaptions{
     "unionRanking_ui_14", "skUI_skillText", "equip_all_name", "uprank_btn_ok01"};
 constexpr int kInformationTab = 0, kSkillTab = 1, kItemTab = 2, kEvolveTab = 3;
+// The action-center notice of servants ready to rank up.
+constexpr const char* kNoticeEvolvable = "summon_notice_evolvable";
 using Core::UI::View::Element::ElementToggle;
 using Core::UI::View::Element::ElementToggleGroup;
 
@@ -222,7 +224,10 @@ void UIServantDetailPopup::OnSelectTab(int index) {
   }
   if (UIViewDetailEvolution* view = _uiViewEvolution.Get()) {
     view->sceneObject()->SetActive(evolve);
-    if (evolve) view->Set(Data::Servant::Main::SelectServant());
+    if (evolve) {
+      view->Set(Data::Servant::Main::SelectServant());
+      HudFace::Get().CloseNoticeAtLastTime(kNoticeEvolvable);
+    }
   }
   const auto servant = Data::Servant::Main::SelectServant();
   if (UIViewDetailItem* view = _uiViewItems.Get()) {

@@ -86,6 +86,7 @@ TEST_F(UIServantDetailPopupTest, EachTabShowsItsViewAndATabWithoutOneShowsNone) 
   ASSERT_TRUE(evolution->sceneObject()->activeSelf());
   ASSERT_NE(evolution->Servant(), nullptr);
   EXPECT_EQ(evolution->Servant()->ActorKey, 40002) << "the rank-up tab shows the selected servant";
+  EXPECT_TRUE(bed->hud.Has("CloseNoticeAtLastTime(summon_notice_evolvable)")) << "the rank-up tab closes its action-center notice";
   host->OnSelectTab(2);  // the equipment tab shows its own view
   EXPECT_FALSE(info->sceneObject()->activeSelf());
   EXPECT_FALSE(evolution->sceneObject()->activeSelf());
