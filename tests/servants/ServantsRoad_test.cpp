@@ -56,6 +56,7 @@
 #include "services/ItemsFace.h"
 #include "services/ServantsFace.h"
 #include "tests/support/LocalRoadTest.h"
+#include "ui/framework/ElementToggle.h"
 #include "ui/framework/ParticleAsync.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
@@ -204,7 +205,7 @@ TEST_F(ServantsRoadTest, TheServantKeyOpensTheListAndFoodRaisesTheLevel) {
   // The equipment tab is open (its content has no lock here) and shows the
   // gear grid with the worn-gear slots beside it; the gauges step aside.
   detail->OnSelectTab(2);
-  EXPECT_TRUE(detail->_tabs[2]->interactable());
+  EXPECT_TRUE(detail->_elementToggleTabItem->Interactable);
   EXPECT_FALSE(detail->_buttonLockItem->sceneObject()->activeSelf());
   EXPECT_TRUE(detail->_uiViewItems->sceneObject()->activeSelf());
   EXPECT_TRUE(detail->_uiViewEquipItems->sceneObject()->activeSelf());

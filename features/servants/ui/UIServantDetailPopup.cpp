@@ -27,6 +27,10 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/ElementToggle.h"
+#include "ui/framework/ElementToggleGroup.h"
+#include "ui/framework/ExtensionElementToggle.h"
+#include "ui/framework/ExtensionsElementToggleGroup.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
@@ -35,19 +39,33 @@ constexpr const char* kTabSound = "event:/es2d/ui/select_tab";
 constexpr std::array<const char*, UIServantDetailPopup::kTabs> kTabCaptions{
     "unionRanking_ui_14", "skUI_skillText", "equip_all_name", "uprank_btn_ok01"};
 constexpr int kInformationTab = 0, kSkillTab = 1, kItemTab = 2, kEvolveTab = 3;
+// The action-center notice of servants ready to rank up.
+constexpr const char* kNoticeEvolvable = "summon_notice_evolvable";
+using Core::UI::View::Element::ElementToggle;
+using Core::UI::View::Element::ElementToggleGroup;
+
 // The strip holds the tabs side by side in equal parts (one tab's name holds
-// a colon, which no layout line can name), each caption filling its tab.
-void LayOutTab(engine::Button& tab, int index) {
+// a colon, which no layout line can name). A tab is a card whose "on" face
+// lights while it is chosen, under its caption.
+ElementToggle* Tab(engine::SceneObject& strip, int index) {
+  engine::SceneObject* tab =
+      ServantUiParts::Panel(strip, UIServantDetailPopup::kTabNames[static_cast<std::size_t>(index)], ServantUiParts::Face::Card);
   const float left = static_cast<float>(index) / UIServantDetailPopup::kTabs;
   const float right = static_cast<float>(index + 1) / UIServantDetailPopup::kTabs;
-  engine::RectLayout{{left, 0}, {right, 1}, {0.5f, 0.5f}, {0, 0}, {-6, 0}, std::nullopt}.Place(tab.sceneObject());
-  engine::RectLayout::Fill().Place(UiParts::CaptionOf(&tab));
+  engine::RectLayout{{left, 0}, {right, 1}, {0.5f, 0.5f}, {0, 0}, {-6, 0}, std::nullopt}.Place(tab);
+  auto* toggle = tab->AddComponent<ElementToggle>();
+  Core::UI::View::Element::ExtensionElementToggle::SetOnOffSceneObject(toggle);
+  ServantUiParts::Paint(*toggle->on, ServantUiParts::Face::Frame);
+  engine::Text* caption = ServantUiParts::Label(*tab, "Text");
+  engine::RectLayout::Fill().Place(caption->sceneObject());
+  UiParts::SetText(caption, StringsFace::Text(kTabCaptions[static_cast<std::size_t>(index)]));
+  toggle->RefreshOnOff();
+  return toggle;
 }
 
 // A small dot on the tab's top right corner.
-engine::SceneObject* Reddot(engine::Button& tab) {
-  return engine::RectLayout::At({1, 1}, {0, 0}, {14, 14})
-      .Place(ServantUiParts::Panel(*tab.sceneObject(), "Reddot", ServantUiParts::Face::Frame));
+engine::SceneObject* Reddot(engine::SceneObject& tab) {
+  return engine::RectLayout::At({1, 1}, {0, 0}, {14, 14}).Place(ServantUiParts::Panel(tab, "Reddot", ServantUiParts::Face::Frame));
 }
 
 }  // namespace
@@ -55,19 +73,24 @@ engine::SceneObject* Reddot(engine::Button& tab) {
 UIServantDetailPopup* UIServantDetailPopup::BuildTemplate(engine::SceneObject& root, engine::SceneObject& tabStrip) {
   auto* host = root.AddComponent<UIServantDetailPopup>();
   engine::Ref<UIServantDetailPopup> self(host);
-  for (int i = 0; i < kTabs; ++i) {
-    engine::Button* tab = ServantUiParts::ButtonWithCaption(tabStrip, kTabNames[static_cast<std::size_t>(i)]);
-    UiParts::SetText(UiParts::CaptionOf(tab), StringsFace::Text(kTabCaptions[static_cast<std::size_t>(i)]));
-    tab->onClick.Add([self, i] {
-      PlatformFace::PlayIfPresent(kTabSound);
-      if (UIServantDetailPopup* h = self.Get()) h->OnSelectTab(i);
-    });
-    host->_tabs[static_cast<std::size_t>(i)] = tab;
-    LayOutTab(*tab, i);
-  }
-  host->_skillReddot = Reddot(*host->_tabs[kSkillTab]);
-  host->_evolveReddot = Reddot(*host->_tabs[kEvolveTab]);
-  engine::Button* lock = ServantUiParts::ButtonWithCaption(*host->_tabs[kItemTab]->sceneObject(), "LockButton");
+  auto* group = tabStrip.AddComponent<ElementToggleGroup>();
+  group->selectFirstOnWake = false;
+  group->SetIsSingleSelect(true);
+  std::array<ElementToggle*, kTabs> tabs{};
+  for (int i = 0; i < kTabs; ++i) tabs[static_cast<std::size_t>(i)] = Tab(tabStrip, i);
+  group->Refresh();
+  Core::UI::ExtensionsElementToggleGroup::AddOnChangeToTrue(
+      group,
+      [self](int index) {
+        if (UIServantDetailPopup* h = self.Get()) h->OnSelectTab(index);
+      },
+      {kTabSound});
+  host->_elementToggleGroupManagerTab = group;
+  host->_hideToggleGroup.emplace_back(group);
+  host->_elementToggleTabItem = tabs[kItemTab];
+  host->_skillReddot = Reddot(*tabs[kSkillTab]->sceneObject());
+  host->_evolveReddot = Reddot(*tabs[kEvolveTab]->sceneObject());
+  engine::Button* lock = ServantUiParts::ButtonWithCaption(*tabs[kItemTab]->sceneObject(), "LockButton");
   engine::RectLayout::Fill().Place(lock);
   UiParts::SetText(UiParts::CaptionOf(lock), "X");
   host->_buttonLockItem = lock;
@@ -101,9 +124,14 @@ bool UIServantDetailPopup::OnClickOutside(engine::SceneObject* panel) {
 }
 
 std::string UIServantDetailPopup::TabName(int index) const {
-  if (index < 0 || index >= kTabs) return {};
-  const engine::Button* tab = _tabs[static_cast<std::size_t>(index)].Get();
-  return tab ? tab->sceneObject()->name() : std::string();
+  const ElementToggleGroup* group = _elementToggleGroupManagerTab.Get();
+  if (!group) return {};
+  for (const auto& record : group->TogglesData()) {
+    if (record->Index != index) continue;
+    const ElementToggle* toggle = record->Toggle.Get();
+    return toggle ? toggle->sceneObject()->name() : std::string();
+  }
+  return {};
 }
 
 void UIServantDetailPopup::OnEnable() {
@@ -134,7 +162,7 @@ void UIServantDetailPopup::Update() {
 
 void UIServantDetailPopup::RefreshContentsMap() {
   const bool open = TutorialsFace::Get().IsOpenContents(kGuardianEquip);
-  if (engine::Button* tab = _tabs[kItemTab].Get()) tab->SetInteractable(open);
+  if (ElementToggle* tab = _elementToggleTabItem.Get()) tab->Interactable = open;
   if (engine::Button* lock = _buttonLockItem.Get()) lock->sceneObject()->SetActive(!open);
 }
 
@@ -145,13 +173,35 @@ void UIServantDetailPopup::SetFusionMode() {
   _isClickOutside = true;
 }
 
+void UIServantDetailPopup::HookInformationView() {
+  UIViewDetailInformation* view = _uiViewDetailInformation.Get();
+  if (!view) return;
+  engine::Ref<UIServantDetailPopup> self(this);
+  view->SetOnChangeFoodCount([self](int food, int count) {
+    UIServantDetailPopup* h = self.Get();
+    if (UIViewServantServantExperience* level = h ? h->_uiViewServantLevel.Get() : nullptr) level->OnChangeFoodCount(food, count);
+  });
+  view->SetOnLevelupMode([self](bool on) {
+    UIServantDetailPopup* h = self.Get();
+    if (!h) return;
+    if (UIViewServantEvolution* rank = h->_uiViewServantRank.Get()) rank->sceneObject()->SetActive(!on);
+    if (UIViewServantServantExperience* level = h->_uiViewServantLevel.Get()) level->OnLevelupMode(on);
+  });
+}
+
 void UIServantDetailPopup::Show() {
+  HookInformationView();
   sceneObject()->SetActive(true);
-  RefreshContentsMap();
+  if (ElementToggleGroup* group = _elementToggleGroupManagerTab.Get()) group->SetToggle(0, true, false);
   OnSelectTab(0);
 }
 
 void UIServantDetailPopup::Hide() {
+  for (const auto& ref : _hideToggleGroup) {
+    ElementToggleGroup* group = ref.Get();
+    if (!group) continue;
+    for (const auto& record : group->TogglesData()) record->Set(false, true);
+  }
   if (OnHideEvent) OnHideEvent();
   sceneObject()->SetActive(false);
 }
@@ -174,7 +224,10 @@ void UIServantDetailPopup::OnSelectTab(int index) {
   }
   if (UIViewDetailEvolution* view = _uiViewEvolution.Get()) {
     view->sceneObject()->SetActive(evolve);
-    if (evolve) view->Set(Data::Servant::Main::SelectServant());
+    if (evolve) {
+      view->Set(Data::Servant::Main::SelectServant());
+      HudFace::Get().CloseNoticeAtLastTime(kNoticeEvolvable);
+    }
   }
   const auto servant = Data::Servant::Main::SelectServant();
   if (UIViewDetailItem* view = _uiViewItems.Get()) {
@@ -186,6 +239,9 @@ void UIServantDetailPopup::OnSelectTab(int index) {
     if (item) view->Set(servant);
   }
   ShowTabParts(information, evolve);
+  // Choosing a tab hands the group's toggles their interactable state anew;
+  // the equipment tab keeps following its content.
+  RefreshContentsMap();
 }
 
 void UIServantDetailPopup::ShowTabParts(bool information, bool evolve) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -21,14 +22,21 @@ class UIViewServantDefaultInformation;
 class UIViewServantEvolution;
 class UIViewServantServantExperience;
 
+namespace Core::UI::View::Element {
+class ElementToggle;
+class ElementToggleGroup;
+}  // namespace Core::UI::View::Element
+
 // The servant window's detail area: a strip of four tabs (information,
 // skills, equipment, rank-up), each showing its tab view for the selected
 // servant of the servant information. Tabs are named by their objects'
 // names; a tab whose view the area lacks shows none. Showing the area
 // starts on the first tab. Its own gauges (rank and experience) show with
 // the information tab, the rank gauge also with the rank-up tab; the
-// equipment tab stays locked until its content opens. In the fusion screen
-// the area closes on a press outside it.
+// equipment tab stays locked until its content opens. The tabs are one
+// single-select toggle group, so the chosen tab shows as on; hiding the area
+// switches off every toggle of its hide groups. In the fusion screen the
+// area closes on a press outside it.
 class UIServantDetailPopup : public engine::Behaviour {
  public:
   static constexpr int kTabs = 4;
@@ -44,7 +52,10 @@ class UIServantDetailPopup : public engine::Behaviour {
   // inside, right and top outside); no panel counts as outside.
   static bool OnClickOutside(engine::SceneObject* panel);
 
-  std::array<engine::Ref<engine::Button>, kTabs> _tabs;
+  engine::Ref<Core::UI::View::Element::ElementToggleGroup> _elementToggleGroupManagerTab;
+  // The equipment tab's toggle.
+  engine::Ref<Core::UI::View::Element::ElementToggle> _elementToggleTabItem;
+  std::vector<engine::Ref<Core::UI::View::Element::ElementToggleGroup>> _hideToggleGroup;
   engine::Ref<engine::SceneObject> _skillReddot, _evolveReddot;
   engine::Ref<UIViewDetailInformation> _uiViewDetailInformation;
   engine::Ref<UIViewDetailEvolution> _uiViewEvolution;
@@ -85,6 +96,9 @@ class UIServantDetailPopup : public engine::Behaviour {
   static void SelectFirstSkill();
 
   void ShowTabParts(bool information, bool evolve);
+  // The information view's food preview drives the experience gauge; its
+  // food mode hides the rank gauge.
+  void HookInformationView();
 
   int _selectedTab = -1;
   int _noticeToken = 0;

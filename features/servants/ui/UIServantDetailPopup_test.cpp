@@ -12,6 +12,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/testing/ServantTestBed.h"
 #include "features/servants/ui/UIViewDetailEvolution.h"
@@ -27,6 +28,8 @@
 #include "features/servants/ui/detail/UIViewServantEvolution.h"
 #include "features/servants/ui/detail/UIViewServantServantExperience.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/framework/ElementToggle.h"
+#include "ui/framework/ElementToggleGroup.h"
 
 namespace {
 
@@ -48,6 +51,11 @@ class UIServantDetailPopupTest : public engine::testing::EngineTest {
     res.add_monsterinfos()->mutable_data()->set_actor_key(40002);
     bed->Deliver(res);
   }
+  // The tab's toggle as the player flips it.
+  Core::UI::View::Element::ElementToggle* TabToggle(int index) const {
+    return host->_elementToggleGroupManagerTab->TogglesData()[static_cast<std::size_t>(index)]->Toggle.Get();
+  }
+  void TapTab(int index) const { TabToggle(index)->SetToggle(true, true); }
   void TearDown() override {
     bed.reset();
     GameSmRankData::Clear();
@@ -73,16 +81,61 @@ TEST_F(UIServantDetailPopupTest, EachTabShowsItsViewAndATabWithoutOneShowsNone) 
   host->Show();
   EXPECT_TRUE(info->sceneObject()->activeSelf());
   EXPECT_FALSE(evolution->sceneObject()->activeSelf());
-  host->_tabs[3]->onClick.Invoke();
+  TapTab(3);
   EXPECT_FALSE(info->sceneObject()->activeSelf());
   ASSERT_TRUE(evolution->sceneObject()->activeSelf());
   ASSERT_NE(evolution->Servant(), nullptr);
   EXPECT_EQ(evolution->Servant()->ActorKey, 40002) << "the rank-up tab shows the selected servant";
+  EXPECT_TRUE(bed->hud.Has("CloseNoticeAtLastTime(summon_notice_evolvable)")) << "the rank-up tab closes its action-center notice";
   host->OnSelectTab(2);  // the equipment tab shows its own view
   EXPECT_FALSE(info->sceneObject()->activeSelf());
   EXPECT_FALSE(evolution->sceneObject()->activeSelf());
   EXPECT_EQ(selected, (std::vector<int>{0, 3, 2}));
   EXPECT_TRUE(platform.Played("event:/es2d/ui/select_tab")) << "a tapped tab plays its sound";
+}
+
+TEST_F(UIServantDetailPopupTest, TheChosenTabShowsAsOnAndHidingSwitchesEveryTabOff) {
+  host->Show();
+  EXPECT_TRUE(TabToggle(0)->IsToggle());
+  EXPECT_TRUE(TabToggle(0)->on->activeSelf()) << "the chosen tab has its own look";
+  TapTab(3);
+  EXPECT_EQ(host->SelectedTab(), 3);
+  EXPECT_FALSE(TabToggle(0)->IsToggle());
+  EXPECT_TRUE(TabToggle(3)->IsToggle());
+  EXPECT_TRUE(TabToggle(3)->on->activeSelf());
+  EXPECT_FALSE(TabToggle(0)->on->activeSelf());
+  int changes = 0;
+  TabToggle(3)->OnToggleChange.Add([&](bool on) { changes += on ? 0 : 1; });
+  host->Hide();
+  for (int i = 0; i < UIServantDetailPopup::kTabs; ++i) EXPECT_FALSE(TabToggle(i)->IsToggle()) << i;
+  EXPECT_EQ(changes, 1) << "the toggles hear their own change when hidden";
+  EXPECT_EQ(host->SelectedTab(), 3) << "switching off selects no tab";
+  host->Show();
+  EXPECT_TRUE(TabToggle(0)->IsToggle()) << "showing starts on the first tab again";
+  EXPECT_EQ(host->SelectedTab(), 0);
+}
+
+TEST_F(UIServantDetailPopupTest, ATabWhoseToggleIsNamedForNoTabShowsNoView) {
+  host->Show();
+  TabToggle(3)->sceneObject()->SetName("element_toggle_tab_other");
+  TapTab(3);
+  EXPECT_FALSE(info->sceneObject()->activeSelf());
+  EXPECT_FALSE(evolution->sceneObject()->activeSelf());
+  EXPECT_FALSE(host->_gaugeObject->activeSelf());
+}
+
+TEST_F(UIServantDetailPopupTest, FoodModeHidesTheRankGaugeAndShowsTheNextLevel) {
+  host->Show();
+  UIViewServantServantExperience* level = host->_uiViewServantLevel.Get();
+  EXPECT_FALSE(level->_arrow->activeSelf());
+  info->_expButton->onClick.Invoke();
+  EXPECT_TRUE(info->IsViewUsingFoodItem());
+  EXPECT_FALSE(host->_uiViewServantRank->sceneObject()->activeSelf());
+  EXPECT_TRUE(level->_arrow->activeSelf());
+  EXPECT_TRUE(level->_nextLevelText->sceneObject()->activeSelf());
+  info->_cancelButton->onClick.Invoke();
+  EXPECT_TRUE(host->_uiViewServantRank->sceneObject()->activeSelf());
+  EXPECT_FALSE(level->_arrow->activeSelf());
 }
 
 TEST_F(UIServantDetailPopupTest, TheRankUpDotFollowsTheServantsNotice) {
@@ -111,14 +164,17 @@ TEST_F(UIServantDetailPopupTest, TheEquipmentTabIsLockedUntilItsContentOpens) {
   tutorials.firstRows[UIServantDetailPopup::kGuardianEquip] = std::make_shared<GameContentsMapData>();
   tutorials.conditionTexts[tutorials.firstRows[UIServantDetailPopup::kGuardianEquip].get()] = "Reach level 20";
   host->Show();
-  EXPECT_FALSE(host->_tabs[2]->interactable());
+  EXPECT_FALSE(host->_elementToggleTabItem->Interactable);
   ASSERT_TRUE(host->_buttonLockItem->sceneObject()->activeSelf());
   host->_buttonLockItem->onClick.Invoke();
   EXPECT_EQ(bed->TopMessages(), (std::vector<std::string>{"Reach level 20"}));
   tutorials.openContents.insert(UIServantDetailPopup::kGuardianEquip);
   host->RefreshContentsMap();
-  EXPECT_TRUE(host->_tabs[2]->interactable());
+  EXPECT_TRUE(host->_elementToggleTabItem->Interactable);
   EXPECT_FALSE(host->_buttonLockItem->sceneObject()->activeSelf());
+  tutorials.openContents.clear();
+  TapTab(3);
+  EXPECT_FALSE(host->_elementToggleTabItem->Interactable) << "choosing another tab keeps the lock";
 }
 
 TEST_F(UIServantDetailPopupTest, InFusionModeAPressOutsideClosesTheArea) {

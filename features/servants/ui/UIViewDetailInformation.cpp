@@ -139,10 +139,14 @@ UIViewDetailInformation* UIViewDetailInformation::BuildTemplate(engine::SceneObj
     };
   };
   ServantUiParts::OnClick(view->_expButton.Get(), with([](UIViewDetailInformation& v) {
+    v.RaiseLevelupMode(true);
     v.SetViewUsingFoodItem(true);
     v.SetFoodItemSelect(0);
   }));
-  ServantUiParts::OnClick(view->_cancelButton.Get(), with([](UIViewDetailInformation& v) { v.SetViewUsingFoodItem(false); }));
+  ServantUiParts::OnClick(view->_cancelButton.Get(), with([](UIViewDetailInformation& v) {
+    v.RaiseLevelupMode(false);
+    v.SetViewUsingFoodItem(false);
+  }));
   ServantUiParts::OnClick(view->_confirmButton.Get(), with([](UIViewDetailInformation& v) { v.OnClickConfirm(); }));
   for (const auto& [button, direction] : {std::pair{view->_minusButton.Get(), -1}, std::pair{view->_plusButton.Get(), 1}}) {
     if (!button) continue;
@@ -242,6 +246,7 @@ void UIViewDetailInformation::Refresh() {
   if (_selectFoodItemIndex < 0 || _selectFoodItemIndex >= static_cast<int>(_itemFoods.size())) _selectFoodItemIndex = 0;
   RefreshFoodMaxValue();
   if (engine::Button* confirm = _confirmButton.Get()) confirm->SetInteractable(!_itemFoods.empty());
+  RaiseLevelupMode(false);
   SetViewUsingFoodItem(false);
   if (engine::Button* lock = _levelUpLockButton.Get()) {
     lock->sceneObject()->SetActive(!TutorialsFace::Get().IsOpenContentsByName(kLevelUpContent));
@@ -376,7 +381,14 @@ void UIViewDetailInformation::RefreshFoodMaxValue() {
 }
 
 void UIViewDetailInformation::OnCountChanged(float value) {
-  UiParts::SetText(_countText.Get(), CompositeFormat::Format("{0:d}", {static_cast<int>(std::lround(value))}));
+  const int count = static_cast<int>(std::lround(value));
+  UiParts::SetText(_countText.Get(), CompositeFormat::Format("{0:d}", {count}));
+  if (!_onChangeFoodCount || _selectFoodItemIndex < 0 || _selectFoodItemIndex >= static_cast<int>(_itemFoods.size())) return;
+  _onChangeFoodCount(_itemFoods[static_cast<std::size_t>(_selectFoodItemIndex)]->foodExp_Key, count);
+}
+
+void UIViewDetailInformation::RaiseLevelupMode(bool on) const {
+  if (_onLevelupMode) _onLevelupMode(on);
 }
 
 void UIViewDetailInformation::OnClickConfirm() {

@@ -48,6 +48,13 @@ class UIViewDetailInformation : public engine::Behaviour {
   // fusion screen's button in place of the experience button).
   std::function<void(int)> OnMovingItemClick;
   int MovingItemClickActionType = 0;
+  // Raised with the selected food's experience key and the count whenever
+  // the count changes, and with true on entering food mode and false on
+  // leaving it (the detail area's gauges preview the feeding).
+  std::function<void(int, int)> _onChangeFoodCount;
+  std::function<void(bool)> _onLevelupMode;
+  void SetOnChangeFoodCount(std::function<void(int, int)> callback) { _onChangeFoodCount = std::move(callback); }
+  void SetOnLevelupMode(std::function<void(bool)> callback) { _onLevelupMode = std::move(callback); }
 
   static constexpr const char* kLevelUpContent = "guardian_levelup";
   // The count buttons: a press held past kHoldSeconds moves the count by
@@ -86,6 +93,7 @@ class UIViewDetailInformation : public engine::Behaviour {
 
  private:
   void RefreshFoodMaxValue();
+  void RaiseLevelupMode(bool on) const;
   void OnCountChanged(float value);
   void OnFeedAnswer(const KVNF::sc_summoned_monster_item_use_res& reply);
   void DrawStats();

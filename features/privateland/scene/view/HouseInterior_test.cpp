@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/Texture2D.h"
@@ -12,11 +13,19 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/EngineTest.h"
+#include "features/privateland/data/PrivateLandMain.h"
+#include "features/privateland/data/SourcePrivateLandInformation.h"
+#include "features/privateland/data/TargetInformation.h"
+#include "features/privateland/scene/view/HouseDoorTrigger.h"
 #include "features/privateland/scene/view/ObjectViewHouse.h"
+#include "features/privateland/testing/PrivateLandTestBed.h"
+#include "net/connector/records/control.pb.h"
+#include "services/testing/RecordingActors.h"
 #include "world/render/MirelBlendObject.h"
 
 namespace {
 
+using PrivateLand::HouseDoorTrigger;
 using PrivateLand::ObjectViewHouse;
 
 // A blend wall: a box collider of `size` at `at`, with its own renderer.
@@ -128,6 +137,41 @@ TEST_F(HouseInteriorTest, TheDoorIsTheShallowestTaggedPart) {
   door->SetTag(ObjectViewHouse::kDoorTag);
   engine::Animator* animator = door->AddComponent<engine::Animator>();
   EXPECT_EQ(house_.DoorAnimator(*model_->transform()), animator);
+}
+
+TEST_F(HouseInteriorTest, ThePlayerSteppingThroughTheDoorTriggerOpensAndClosesTheDoor) {
+  PrivateLandTestBed bed;
+  RecordingActors& actors = bed.actors;
+  engine::SceneObject* player = engine::SceneObject::Create("player");
+  actors.controlActorObject = player;
+  auto* playerBody = player->AddComponent<engine::BoxCollider>();
+  auto* strangerBody = engine::SceneObject::Create("stranger")->AddComponent<engine::BoxCollider>();
+  engine::SceneObject* step = engine::SceneObject::Create("step", model_->transform());
+  step->SetTag(ObjectViewHouse::kTriggerTag);
+  step->AddComponent<engine::BoxCollider>()->isTrigger = true;
+  engine::SceneObject* wall = engine::SceneObject::Create("plain", model_->transform());
+  wall->SetTag(ObjectViewHouse::kTriggerTag);
+  wall->AddComponent<engine::BoxCollider>();
+  std::vector<bool> doors;
+  ObjectViewHouse::HookDoorTriggers(*model_, [&](bool open) { doors.push_back(open); });
+  EXPECT_EQ(wall->GetComponent<HouseDoorTrigger>(), nullptr) << "a solid collider is no door trigger";
+  auto* trigger = step->GetComponent<HouseDoorTrigger>();
+  ASSERT_NE(trigger, nullptr);
+  trigger->OnTriggerEnter(strangerBody);
+  EXPECT_TRUE(doors.empty()) << "only the local player's actor opens the door";
+  trigger->OnTriggerEnter(playerBody);
+  trigger->OnTriggerExit(strangerBody);
+  trigger->OnTriggerExit(playerBody);
+  EXPECT_EQ(doors, (std::vector<bool>{true, false}));
+  KVNF::PCControlPrivateStage_State editing;
+  editing.mutable_default_info()->set_friend_guid(PrivateLandTestBed::kPlayerGuid);
+  editing.set_state(1);
+  Data::PrivateLand::SourcePrivateLandInformation::Get().Set(&editing).Update();
+  ASSERT_TRUE(Data::PrivateLand::Main::Information()->IsEditing);
+  trigger->OnTriggerEnter(playerBody);
+  trigger->OnTriggerExit(playerBody);
+  EXPECT_EQ(doors, (std::vector<bool>{true, false, false})) << "while editing the door stays shut";
+  Data::PrivateLand::Main::ClearState();
 }
 
 }  // namespace

@@ -209,6 +209,9 @@ void ObjectView::LoadView(engine::SceneObject* model) {
   model->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
   model->transform()->SetLocalRotation(engine::Quaternion::Identity());
   house_.Collect(*model);
+  ObjectViewHouse::HookDoorTriggers(*model, [self = engine::Ref<ObjectView>(this)](bool open) {
+    if (ObjectView* view = self.Get()) view->OpenDoor(open);
+  });
   model->SetActive(modelActive_);
   if (ObjectViewUsingSpace* space = usingSpace_.Get(); space != nullptr && modelActive_) space->SetPickCollider(*model);
   if (IsInCapsule(capsule_.Get())) {

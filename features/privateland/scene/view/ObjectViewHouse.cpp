@@ -7,8 +7,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "features/privateland/scene/geometry/TileRounding.h"
+#include "features/privateland/scene/view/HouseDoorTrigger.h"
 #include "world/render/MirelBlendObject.h"
 
 namespace PrivateLand {
@@ -43,6 +45,15 @@ void ObjectViewHouse::Collect(engine::SceneObject& model) {
     }
   }
   for (MirelBlendObject* blend : model.GetComponentsInChildren<MirelBlendObject>(true)) blends_.emplace_back(blend);
+}
+
+void ObjectViewHouse::HookDoorTriggers(engine::SceneObject& model, const std::function<void(bool)>& onDoor) {
+  for (engine::Collider* collider : model.GetComponentsInChildren<engine::Collider>(true)) {
+    if (!collider->isTrigger || !collider->CompareTag(kTriggerTag)) continue;
+    HouseDoorTrigger* trigger = collider->sceneObject()->GetComponent<HouseDoorTrigger>();
+    if (trigger == nullptr) trigger = collider->sceneObject()->AddComponent<HouseDoorTrigger>();
+    trigger->onDoor = onDoor;
+  }
 }
 
 void ObjectViewHouse::SetEditingInvisibleRenderer(bool isView) {

@@ -39,6 +39,9 @@ class ObjectViewHouse {
 
   // Takes the parts of a newly loaded model.
   void Collect(engine::SceneObject& model);
+  // The model's door trigger colliders tell `onDoor` when the local player's
+  // actor steps in (open) or out (close).
+  static void HookDoorTriggers(engine::SceneObject& model, const std::function<void(bool)>& onDoor);
 
   void SetEditingInvisibleRenderer(bool isView);
   void SetEdtingBlend(bool isView);
