@@ -11,9 +11,9 @@
 // servants the character owns with their first ranks waiting, and tapping
 // one asks for its details before its page opens in a popup window; the
 // book-skill tab lists the book's skills and raises one a level for the
-// points a claim earned. The
-// housing category lists the chair, whose page shows it in the private
-// land's turnable preview, and the chair in the housing bag goes in.
+// points a claim earned on the server. The housing category lists the
+// chair, whose page shows it in the private land's turnable preview, and
+// the chair in the housing bag goes in.
 
 #include <gtest/gtest.h>
 
