@@ -10,9 +10,10 @@
 // killed, and tapping it claims its rank. The servant category lists the
 // servants the character owns with their first ranks waiting, and tapping
 // one asks for its details before its page opens in a popup window; the
-// book-skill tab lists the book's skills and raises one a level. The
-// housing category lists the chair, whose page shows it in the private
-// land's turnable preview, and the chair in the housing bag goes in.
+// book-skill tab lists the book's skills and raises one a level for the
+// points a claim earned on the server. The housing category lists the
+// chair, whose page shows it in the private land's turnable preview, and
+// the chair in the housing bag goes in.
 
 #include <gtest/gtest.h>
 
@@ -366,9 +367,27 @@ TEST_F(PictorialBookRoadTest, ACostumeInformationButtonOpensTheCostumeOnThePlaye
   EXPECT_NE(std::find(worn.begin(), worn.end(), 4102), worn.end());
 }
 
-TEST_F(PictorialBookRoadTest, TheBookSkillTabListsTheSkillsAndAnUpgradeRaisesOne) {
-  UIPictorialBookPanel* book = EnterAndOpenCategory(2);
-  ASSERT_NE(book, nullptr);
+TEST_F(PictorialBookRoadTest, TheBookSkillTabListsTheSkillsAndAnUpgradeRaisesOneForTheBookPoints) {
+  constexpr int kBookPoints = 115;
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
+  ASSERT_EQ(letGo, nullptr) << letGo;
+  EXPECT_EQ(MirelPlayer::GetHaveCommonItem(kBookPoints), 0) << "the sample world's character starts without book points";
+
+  // The wolf's first rank claimed earns the 2 points the first level costs.
+  const char* struck = road_.StrikeDown(servers_, kPictorialBookRoadTestWolf, 2);
+  ASSERT_EQ(struck, nullptr) << struck;
+  PictorialManager* manager = PictorialManager::Get();
+  ASSERT_NE(manager, nullptr);
+  ListenTo(*manager);
+  manager->SendPictorialBookAction(PictorialManager::kActionRegist, kTower, 1, kWolfActor, 1, 1, 1);
+  ASSERT_TRUE(Pump([&] { return action_.has_value() && MirelPlayer::GetHaveCommonItem(kBookPoints) == 2; }))
+      << "the claim's points never came";
+
+  UIPictorialBookPanel* book = OpenTheBook(2);
+  ASSERT_NE(book, nullptr) << "the categories never showed";
+  book->_uiPictorialSelectPanel->uiPictorialItemSlotList[2]->OnClick();
   UIPictorialTab* strip = book->GetUITabPanel();
   ASSERT_EQ(strip->TabList(), (std::vector<std::string>{"guardian", "pictorial_skill"}));
   ASSERT_TRUE(Pump([&] { return strip->Cell(1) != nullptr; }, 60));
@@ -379,13 +398,16 @@ TEST_F(PictorialBookRoadTest, TheBookSkillTabListsTheSkillsAndAnUpgradeRaisesOne
   EXPECT_EQ(skills->SkillKeys(), (std::vector<int>{801}));
   EXPECT_EQ(skills->AppliedLevel(801), 0);
 
-  // The book points the character holds (the sample world's character
-  // starts without any).
-  MirelPlayer::UpdateHaveCommonItems(115, 10);
   skills->DoUpgrade(801, 0);
-  ASSERT_TRUE(Pump([&] { return skills->AppliedLevel(801) == 1; })) << "the upgrade never came back";
+  ASSERT_TRUE(Pump([&] { return skills->AppliedLevel(801) == 1 && MirelPlayer::GetHaveCommonItem(kBookPoints) == 0; }))
+      << "the upgrade never came back charged";
   EXPECT_EQ(servers_.FieldCount("cs_skill_change_req"), 1u);
-  MirelPlayer::UpdateHaveCommonItems(115, 0);
+
+  // The second level costs 4: with no points left it is not asked for.
+  skills->DoUpgrade(801, 1);
+  Pump([] { return false; }, 10);
+  EXPECT_EQ(servers_.FieldCount("cs_skill_change_req"), 1u);
+  EXPECT_EQ(skills->AppliedLevel(801), 1);
 }
 
 }  // namespace

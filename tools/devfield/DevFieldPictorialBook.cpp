@@ -337,12 +337,15 @@ void DevFieldPictorialBook::OnAction(DevFieldCall& call) {
   if (!call.State() || (req.action() != 1 && req.action() != 2)) return refuse(kUnknown);
   Json& part = call.Part(kFeature);
   int gained = 0;
+  // Answers, then gives the points gained (given after the answer, outside
+  // any other change of the character's items).
   const auto answer = [&] {
     res.set_pp_diff(gained);
     FillBook(call, book, part, res);
     call.World().MarkChanged();
     call.Answer(res);
   };
+  const auto grant = [&] { DevFieldItems::Give(call, {{kPointItem, gained}}, "book points"); };
   // Claims every rank above the last claimed up to `rank`.
   const auto claim = [&](const Monster& m, int rank) {
     gained += m.points * (rank - Rewarded(part, m));
@@ -357,7 +360,8 @@ void DevFieldPictorialBook::OnAction(DevFieldCall& call) {
       if (Claimable(part, m)) claim(m, CurrentRank(part, m));
     }
     if (gained == 0) return refuse(kNotFit);
-    return answer();
+    answer();
+    return grant();
   }
   if (req.ttowerkey() > 0) {
     const Monster* m = FindMonster(book, req.ttowerkey(), req.floor(), req.mon_key());
@@ -366,7 +370,8 @@ void DevFieldPictorialBook::OnAction(DevFieldCall& call) {
     // A claim takes every rank reached up to the one named.
     if (req.rank_value() > CurrentRank(part, *m)) return refuse(kNotFit);
     claim(*m, req.rank_value());
-    return answer();
+    answer();
+    return grant();
   }
   if (IsServantGroup(book, req.group_key())) {
     KVNF::CollectionChangeList& changes = *res.mutable_collecion_change_list();
@@ -377,7 +382,8 @@ void DevFieldPictorialBook::OnAction(DevFieldCall& call) {
         }
       }
       if (gained == 0) return refuse(kNotFit);
-      return answer();
+      answer();
+      return grant();
     }
     const Servants::Entry* e = FindServant(book, req.group_key(), req.mon_key());
     if (!e || req.rank_value() < 1) return refuse(kUnknown);
@@ -385,7 +391,8 @@ void DevFieldPictorialBook::OnAction(DevFieldCall& call) {
     if (req.rank_value() > Servants::Rank(call, e->actor)) return refuse(kNotFit);
     gained = Servants::Claim(call, part, *e, req.rank_value(), changes);
     engine::Log::Info(kDevFieldPictorialBookTag, "claimed rank {} of servant {} in book group {}", req.rank_value(), e->actor, e->group);
-    return answer();
+    answer();
+    return grant();
   }
   const Slot* s = FindSlot(book, req.group_key(), req.slot_num());
   if (!s || req.action() != 1) return refuse(kUnknown);
@@ -401,7 +408,8 @@ void DevFieldPictorialBook::OnAction(DevFieldCall& call) {
     engine::Log::Info(kDevFieldPictorialBookTag, "registered item {} in slot {} of book group {}", s->item, s->slot, s->group);
     answer();
   });
-  if (result != 0) refuse(kNotFit);
+  if (result != 0) return refuse(kNotFit);
+  grant();
 }
 
 void DevFieldPictorialBook::OnKill(DevFieldCall& call, std::int64_t target) {

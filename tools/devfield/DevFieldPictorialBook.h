@@ -27,8 +27,9 @@ class DevFieldRegistry;
 // reaches rank r at the r-th kill count of its ranks, each rank claimed
 // once, in order. Every registration and claim gives the entry's points to
 // the book's experience and its category (filter 1 for monsters, the
-// group's filter for items); the book's level is 1 + experience /
-// expPerLevel.
+// group's filter for items), and as many book points (item kPointItem, a
+// currency the scenario's catalogue holds) to spend on the book skills;
+// the book's level is 1 + experience / expPerLevel.
 //
 // The list answers a group's item slots with their state and the held
 // items of their key, or a tower floor's monsters, or (context 7) only the
@@ -53,6 +54,8 @@ class DevFieldPictorialBook {
   static constexpr int kNotFit = 3;
   static constexpr int kRarityBit = 2;
   static constexpr int kMonsterFilter = 1;
+  // The book points every registration and claim gives, spent on the book skills.
+  static constexpr int kPointItem = 115;
 
   struct Slot {
     int group = 0;

@@ -83,6 +83,39 @@ class DevFieldPictorialBookTest : public devfield::testing::DevFieldRoadTest {
     }
     return ids;
   }
+  // The book points the character holds (in the account's inventory).
+  std::int64_t BookPoints() { return player->Held(1, DevFieldPictorialBook::kPointItem); }
+  // Registers the held item of `key` in slot `slot` of the blade's group.
+  KVNF::sc_collection_book_action_res Register(int key, int slot) {
+    const std::vector<std::int64_t> held = Held(key);
+    EXPECT_EQ(held.size(), 1u);
+    KVNF::cs_collection_book_action_req req;
+    req.set_action(1);
+    req.set_group_key(kGroup);
+    req.set_slot_num(slot);
+    req.set_itemid(held.empty() ? 0 : held[0]);
+    return Act(req);
+  }
+  KVNF::sc_skill_list_res SkillList() {
+    KVNF::cs_skill_list_req req;
+    req.set_content_type(5);
+    player->Send(req);
+    auto res = player->Next<KVNF::sc_skill_list_res>();
+    EXPECT_TRUE(res);
+    return res.value_or(KVNF::sc_skill_list_res{});
+  }
+  KVNF::sc_skill_change_res SkillChange(int action, int key, int value, bool commit, bool pictorial) {
+    KVNF::cs_skill_change_req req;
+    req.set_action(action);
+    req.set_key(key);
+    req.set_value(value);
+    req.set_bcommit(commit);
+    req.set_pictorial(pictorial);
+    player->Send(req);
+    auto res = player->Next<KVNF::sc_skill_change_res>();
+    EXPECT_TRUE(res);
+    return res.value_or(KVNF::sc_skill_change_res{});
+  }
   static int Points(const KVNF::sc_collection_book_list_res& res, int filter) {
     for (const KVNF::PictorialProgress& p : res.progress()) {
       if (p.filter_key() == filter) return p.current_pp();
@@ -246,44 +279,83 @@ TEST_F(DevFieldPictorialBookTest, TheServantsOwnedStandAtTheirRankAndEachRankIsC
   EXPECT_EQ(Points(List(7, 0, 0, 0), 3), 2);
 }
 
-TEST_F(DevFieldPictorialBookTest, BookSkillsRiseALevelAtATimeAndAResetGivesTheirPointsBack) {
-  const auto list = [&] {
-    KVNF::cs_skill_list_req req;
-    req.set_content_type(5);
-    player->Send(req);
-    auto res = player->Next<KVNF::sc_skill_list_res>();
-    EXPECT_TRUE(res);
-    return res.value_or(KVNF::sc_skill_list_res{});
-  };
-  const auto change = [&](int action, int key, int value, bool commit, bool pictorial) {
-    KVNF::cs_skill_change_req req;
-    req.set_action(action);
-    req.set_key(key);
-    req.set_value(value);
-    req.set_bcommit(commit);
-    req.set_pictorial(pictorial);
-    player->Send(req);
-    auto res = player->Next<KVNF::sc_skill_change_res>();
-    EXPECT_TRUE(res);
-    return res.value_or(KVNF::sc_skill_change_res{});
-  };
-  EXPECT_EQ(list().pictorial_size(), 0);
-  EXPECT_EQ(change(1, 801, 2, false, false).result(), 1) << "not the next level";
-  const KVNF::sc_skill_change_res up = change(1, 801, 1, false, false);
+TEST_F(DevFieldPictorialBookTest, ARegistrationGivesItsBookPoints) {
+  EXPECT_EQ(BookPoints(), 0) << "the character starts without book points";
+  ASSERT_EQ(Register(kDevFieldPictorialBookTestBlade, 1).result(), 0);
+  EXPECT_EQ(BookPoints(), 5);
+  KillTheWolf();
+  ASSERT_EQ(Claim(1, 1, 1).result(), 0);
+  EXPECT_EQ(BookPoints(), 7) << "the wolf's first rank gives its 2 points";
+  EXPECT_EQ(Claim(1, 1, 1).result(), DevFieldPictorialBook::kRegistered);
+  EXPECT_EQ(BookPoints(), 7) << "a refused claim gives nothing";
+}
+
+TEST_F(DevFieldPictorialBookTest, BookSkillsRiseALevelAtATimeForTheirPointsAndAResetGivesThemBack) {
+  constexpr int kSkill = 801;
+  constexpr int kLevelUp = 1, kReset = 5;
+  EXPECT_EQ(SkillList().pictorial_size(), 0);
+  EXPECT_EQ(SkillChange(kLevelUp, kSkill, 1, false, false).result(), 1) << "no points held";
+  EXPECT_EQ(SkillList().pictorial_size(), 0) << "a refused level changes nothing";
+
+  ASSERT_EQ(Register(kDevFieldPictorialBookTestBlade, 1).result(), 0);
+  ASSERT_EQ(BookPoints(), 5);
+  EXPECT_EQ(SkillChange(kLevelUp, kSkill, 2, false, false).result(), 1) << "not the next level";
+  EXPECT_EQ(BookPoints(), 5);
+  const KVNF::sc_skill_change_res up = SkillChange(kLevelUp, kSkill, 1, false, false);
   EXPECT_EQ(up.result(), 0);
   EXPECT_TRUE(up.pictorial());
   ASSERT_EQ(up.add_list_size(), 1);
   EXPECT_EQ(up.add_list(0).level(), 1);
-  EXPECT_EQ(change(1, 801, 2, false, false).update_list(0).level(), 2);
-  EXPECT_EQ(change(1, 801, 3, false, false).result(), 1) << "above the highest level";
-  ASSERT_EQ(list().pictorial_size(), 1);
-  const KVNF::sc_skill_change_res preview = change(5, 0, 0, false, true);
+  EXPECT_EQ(BookPoints(), 3) << "the first level costs 2";
+
+  const KVNF::sc_skill_change_res short_ = SkillChange(kLevelUp, kSkill, 2, false, false);
+  EXPECT_EQ(short_.result(), 1) << "the second level costs 4";
+  EXPECT_EQ(short_.update_list_size(), 0);
+  EXPECT_EQ(BookPoints(), 3);
+  ASSERT_EQ(SkillList().pictorial_size(), 1);
+  EXPECT_EQ(SkillList().pictorial(0).level(), 1) << "refused while short, nothing changed";
+
+  ASSERT_EQ(Register(2201, 2).result(), 0);
+  ASSERT_EQ(BookPoints(), 8);
+  const KVNF::sc_skill_change_res second = SkillChange(kLevelUp, kSkill, 2, false, false);
+  ASSERT_EQ(second.update_list_size(), 1);
+  EXPECT_EQ(second.update_list(0).level(), 2);
+  EXPECT_EQ(BookPoints(), 4);
+  EXPECT_EQ(SkillChange(kLevelUp, kSkill, 3, false, false).result(), 1) << "above the highest level";
+  EXPECT_EQ(BookPoints(), 4);
+
+  const KVNF::sc_skill_change_res preview = SkillChange(kReset, 0, 0, false, true);
   ASSERT_EQ(preview.items_size(), 1);
+  EXPECT_EQ(preview.items(0).item().key(), DevFieldPictorialBook::kPointItem);
   EXPECT_EQ(preview.items(0).item().count(), 6);
-  EXPECT_EQ(list().pictorial(0).level(), 2) << "a preview changes nothing";
-  const KVNF::sc_skill_change_res reset = change(5, 0, 0, true, true);
+  EXPECT_EQ(SkillList().pictorial(0).level(), 2) << "a preview changes nothing";
+  EXPECT_EQ(BookPoints(), 4);
+  const KVNF::sc_skill_change_res reset = SkillChange(kReset, 0, 0, true, true);
+  EXPECT_EQ(reset.result(), 0);
   EXPECT_EQ(reset.del_list_size(), 1);
-  EXPECT_EQ(list().pictorial_size(), 0);
+  EXPECT_EQ(SkillList().pictorial_size(), 0);
+  EXPECT_EQ(BookPoints(), 10) << "the points spent come back";
+}
+
+// The book's reset priced at one reset stone (item 8003), which the
+// character does not hold.
+class DevFieldPictorialBookPricedResetTest : public DevFieldPictorialBookTest {
+ protected:
+  void Adjust(DevFieldScenario& scenario) override {
+    scenario.pictorialBook["resetPrice"] = {{"key", 8003}, {"count", 1}};
+  }
+};
+
+TEST_F(DevFieldPictorialBookPricedResetTest, AResetWhosePriceIsNotHeldIsRefusedAndKeepsTheLevels) {
+  ASSERT_EQ(Register(kDevFieldPictorialBookTestBlade, 1).result(), 0);
+  ASSERT_EQ(SkillChange(1, 801, 1, false, false).result(), 0);
+  ASSERT_EQ(BookPoints(), 3);
+  const KVNF::sc_skill_change_res reset = SkillChange(5, 0, 0, true, true);
+  EXPECT_EQ(reset.result(), 1);
+  EXPECT_EQ(reset.del_list_size(), 0);
+  ASSERT_EQ(SkillList().pictorial_size(), 1);
+  EXPECT_EQ(SkillList().pictorial(0).level(), 1);
+  EXPECT_EQ(BookPoints(), 3) << "no points given back";
 }
 
 }  // namespace
