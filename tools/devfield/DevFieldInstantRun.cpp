@@ -353,11 +353,7 @@ void DevFieldInstantRun::Finish(DevFieldCall& call, int result, const Json& rewa
     for (const KVNF::InvenItem& record : records) *state.mutable_result()->add_add_list() = record;
     DevFieldDungeon::PushDungeonState(call, state);
   };
-  const int given = made.empty() ? 1 : DevFieldItems::Exchange(call, {}, made, push);
-  if (given != 0) {
-    if (!made.empty()) engine::Log::Info(kDevFieldInstantRunTag, "the dungeon's rewards do not fit the bag ({})", given);
-    push({});
-  }
+  if (DevFieldItems::Give(call, made, "the dungeon's rewards", push) != 0) push({});
   call.World().StartTimer(call.Session(), kExitTimer, std::max(exitMs, 0), Leave);
 }
 

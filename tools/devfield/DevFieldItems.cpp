@@ -2,10 +2,13 @@
 
 #include "engine/io/Json.h"
 #include "tools/devfield/DevFieldExchange.h"
+#include "tools/devfield/DevFieldPostBox.h"
 #include "tools/devfield/DevFieldDyeing.h"
 #include "tools/devfield/DevFieldEnchant.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -701,7 +704,8 @@ int DevFieldItems::Exchange(DevFieldCall& call, const std::vector<std::int64_t>&
   return 0;
 }
 
-int DevFieldItems::Give(DevFieldCall& call, const std::vector<DevItemCatalog::Count>& earned, const char* what) {
+int DevFieldItems::Give(DevFieldCall& call, const std::vector<DevItemCatalog::Count>& earned, const char* what,
+                        const std::function<void(const std::vector<KVNF::InvenItem>& made)>& answer) {
   std::vector<DevItemCatalog::Count> made;
   for (const DevItemCatalog::Count& item : earned) {
     if (item.count < 1) continue;
@@ -711,9 +715,18 @@ int DevFieldItems::Give(DevFieldCall& call, const std::vector<DevItemCatalog::Co
     }
     made.push_back(item);
   }
-  if (made.empty()) return 0;
-  const int given = Exchange(call, {}, made, [](const std::vector<KVNF::InvenItem>&) {});
-  if (given != 0) engine::Log::Warning(kDevFieldItemsTag, "{} do not fit the bag of {} ({})", what, call.Session().characterId, given);
+  if (made.empty()) return kRefused;
+  const int given = Exchange(call, {}, made, [&](const std::vector<KVNF::InvenItem>& records) {
+    if (answer) answer(records);
+  });
+  if (given == kFull) {
+    std::string title = what;
+    if (!title.empty()) title[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(title[0])));
+    DevFieldPostBox::Send(call, made, title);
+    engine::Log::Info(kDevFieldItemsTag, "{} do not fit the bag of {}: sent to the post box", what, call.Session().characterId);
+  } else if (given != 0) {
+    engine::Log::Warning(kDevFieldItemsTag, "{} could not be given to {} ({})", what, call.Session().characterId, given);
+  }
   return given;
 }
 

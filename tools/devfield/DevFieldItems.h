@@ -80,8 +80,12 @@ class DevFieldItems {
                       const std::function<void(const std::vector<KVNF::InvenItem>& made)>& answer);
   // Gives the character what the server decided it earned (a battle's or
   // an absence's rewards), leaving out keys the catalogue does not know;
-  // what does not fit is not given. The result as Exchange's, each loss logged.
-  static int Give(DevFieldCall& call, const std::vector<DevItemCatalog::Count>& earned, const char* what);
+  // what does not fit the bag is sent to the character's post box. The
+  // result as Exchange's (kFull when the items went to the post box,
+  // kRefused when nothing is left to give), any other loss logged.
+  // `answer` runs with the bag's records when the items went into the bag.
+  static int Give(DevFieldCall& call, const std::vector<DevItemCatalog::Count>& earned, const char* what,
+                  const std::function<void(const std::vector<KVNF::InvenItem>& made)>& answer = {});
   // Takes one copy of the item of that id (a collection's place takes one
   // of a pile): kNotHeld for one the character does not hold unused and
   // unlocked with a free copy. On success `answer` runs, then the change is

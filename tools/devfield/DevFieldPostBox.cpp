@@ -18,7 +18,7 @@ std::int64_t NowSeconds() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-nlohmann::json Post(std::int64_t key, const char* title, const char* memo, int item, std::int64_t count,
+nlohmann::json Post(std::int64_t key, const std::string& title, const char* memo, int item, std::int64_t count,
                     std::int64_t expire) {
   return {{"key", key},   {"sender", "GM"}, {"title", title},   {"memo", memo},
           {"item", item}, {"count", count}, {"expire", expire}, {"status", 0}};
@@ -54,6 +54,20 @@ nlohmann::json& DevFieldPostBox::Boxes(DevFieldCall& call) {
     call.World().MarkChanged();
   }
   return part["boxes"];
+}
+
+void DevFieldPostBox::Send(DevFieldCall& call, const std::vector<DevItemCatalog::Count>& items,
+                           const std::string& title) {
+  if (items.empty()) return;
+  nlohmann::json& box = Boxes(call)[static_cast<std::size_t>(kCharacterBox)];
+  nlohmann::json& part = call.Part(kFeature);
+  const std::int64_t expire = NowSeconds() + kLifeSeconds;
+  for (const DevItemCatalog::Count& item : items) {
+    const std::int64_t key = part.value("next", std::int64_t{1});
+    part["next"] = key + 1;
+    box.push_back(Post(key, title, "Your bag had no room for this", item.key, item.count, expire));
+  }
+  call.World().MarkChanged();
 }
 
 KVNF::CharacterPostItem DevFieldPostBox::RecordOf(const nlohmann::json& post, std::int64_t now) {

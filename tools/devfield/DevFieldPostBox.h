@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "tools/devfield/DevItemCatalog.h"
 
 namespace KVNF {
 class CharacterPostItem;
@@ -27,7 +30,8 @@ class DevFieldRegistry;
 // the inventory (DevFieldItems) and removes it from the box; taking a
 // notice marks it read. A post that ran out is refused with kExpired, a
 // bag without room with kBagFull (nothing is taken then), any other
-// refusal with kFailed.
+// refusal with kFailed. What the server gives and the bag cannot hold is
+// sent to the character posts (Send).
 class DevFieldPostBox {
  public:
   static constexpr const char* kFeature = "post";
@@ -35,11 +39,15 @@ class DevFieldPostBox {
   static constexpr int kBagFull = 2;
   static constexpr int kExpired = 3;
   static constexpr int kBoxes = 3;
+  static constexpr int kCharacterBox = 1;
   static constexpr int kNoticeBox = 2;
   static constexpr std::int64_t kLifeSeconds = 7 * 24 * 3600;
 
   static void Register(DevFieldRegistry& registry);
   static bool CheckState(const nlohmann::json& part, std::string* why);
+  // Posts each item to the character's own box, one post per item, each
+  // lasting a week, with `title` as its title.
+  static void Send(DevFieldCall& call, const std::vector<DevItemCatalog::Count>& items, const std::string& title);
 
  private:
   static void OnList(DevFieldCall& call);

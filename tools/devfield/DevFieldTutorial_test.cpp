@@ -4,11 +4,13 @@
 // answer.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 #include <nlohmann/json.hpp>
 
 #include "net/connector/records/channel.pb.h"
+#include "net/connector/records/friend_postbox.pb.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/connector/records/quest.pb.h"
 #include "net/connector/records/shop.pb.h"
@@ -157,6 +159,35 @@ TEST_F(DevFieldOfflineRewardTest, TheRewardShownAtThePlayStartIsInTheBag) {
   EXPECT_EQ(shown->controlupdate(0).offline_reward(0).rewards(0).item().count(), 6);
   EXPECT_EQ(player.Held(kBag, kFang), 6);
   EXPECT_EQ(player.Held(kBag, kBox), 3) << "the two boxes it starts with and the extra one";
+}
+
+// The same absence with a bag the start items fill: nothing is lost, the
+// rewards wait in the character posts and come into the bag from there.
+class DevFieldOfflineRewardFullBagTest : public DevFieldOfflineRewardTest {
+ protected:
+  void Adjust(devfield::DevFieldScenario& scenario) override {
+    DevFieldOfflineRewardTest::Adjust(scenario);
+    scenario.items.bagSize = 1;
+  }
+};
+
+TEST_F(DevFieldOfflineRewardFullBagTest, RewardsThatDoNotFitTheBagGoToTheCharacterPosts) {
+  constexpr int kBag = 2, kFang = 1001, kBox = 6001, kCharacterPosts = 1;
+  devfield::testing::DevFieldPlayer& player = JoinWithTheBags("dev");
+  ASSERT_TRUE(player.NextWhere<KVNF::sc_channel_update_push>([](const KVNF::sc_channel_update_push& p) {
+    return p.controlupdate_size() > 0 && p.controlupdate(0).offline_reward_size() > 0;
+  }));
+  KVNF::cs_postboxlist_req list;
+  list.set_target(kCharacterPosts);
+  player.Send(list);
+  const auto posts = player.Next<KVNF::sc_postboxlist_res>();
+  ASSERT_TRUE(posts);
+  std::map<std::int64_t, std::int64_t> posted;
+  for (const KVNF::CharacterPostItem& post : posts->postitem_list()) posted[post.item_key()] += post.itemcount();
+  EXPECT_EQ(posted[kFang], 6);
+  EXPECT_EQ(posted[kBox], 1);
+  EXPECT_EQ(player.Held(kBag, kFang), 0) << "nothing given twice";
+  EXPECT_EQ(player.Held(kBag, kBox), 2) << "the two boxes it starts with";
 }
 
 TEST_F(DevFieldOfflineRewardListTest, TheLevelTableNamesTheLevelsTheCharactersLevelAndItsServants) {
