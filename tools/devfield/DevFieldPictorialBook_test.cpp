@@ -337,6 +337,46 @@ TEST_F(DevFieldPictorialBookTest, BookSkillsRiseALevelAtATimeForTheirPointsAndAR
   EXPECT_EQ(BookPoints(), 10) << "the points spent come back";
 }
 
+// The skill's second level costs an item besides its points: 100 coins
+// (item 101, in the account's inventory), which the character holds, or a
+// reset stone (item 8003), which it does not.
+class DevFieldPictorialBookItemCostTest : public DevFieldPictorialBookTest {
+ protected:
+  virtual int CostItem() const { return 101; }
+  void Adjust(DevFieldScenario& scenario) override {
+    scenario.pictorialBook["skills"][0]["items"] = nlohmann::json::array({nullptr, {{"key", CostItem()}, {"count", 100}}});
+  }
+  // Buys the first level and earns the points of the second.
+  void ReachTheSecondLevelsPoints() {
+    ASSERT_EQ(Register(kDevFieldPictorialBookTestBlade, 1).result(), 0);
+    ASSERT_EQ(Register(2201, 2).result(), 0);
+    ASSERT_EQ(SkillChange(1, 801, 1, false, false).result(), 0);
+    ASSERT_EQ(BookPoints(), 8);
+  }
+};
+
+class DevFieldPictorialBookUnheldItemCostTest : public DevFieldPictorialBookItemCostTest {
+ protected:
+  int CostItem() const override { return 8003; }
+};
+
+TEST_F(DevFieldPictorialBookItemCostTest, ALevelThatCostsAnItemTakesIt) {
+  ReachTheSecondLevelsPoints();
+  const std::int64_t coins = player->Held(1, CostItem());
+  ASSERT_GE(coins, 100) << "the sample character starts with coins";
+  ASSERT_EQ(SkillChange(1, 801, 2, false, false).result(), 0);
+  EXPECT_EQ(BookPoints(), 4);
+  EXPECT_EQ(player->Held(1, CostItem()), coins - 100) << "the second level takes its coins";
+}
+
+TEST_F(DevFieldPictorialBookUnheldItemCostTest, WithoutTheLevelsItemTheLevelIsRefusedAndNothingTaken) {
+  ReachTheSecondLevelsPoints();
+  ASSERT_EQ(player->Held(2, CostItem()), 0);
+  EXPECT_EQ(SkillChange(1, 801, 2, false, false).result(), 1);
+  EXPECT_EQ(BookPoints(), 8) << "the points stay when the item is short";
+  EXPECT_EQ(SkillList().pictorial(0).level(), 1);
+}
+
 // The book's reset priced at one reset stone (item 8003), which the
 // character does not hold.
 class DevFieldPictorialBookPricedResetTest : public DevFieldPictorialBookTest {

@@ -45,6 +45,14 @@ std::optional<int> LevelCost(const Json& skill, int level) {
   return points[static_cast<std::size_t>(level - 1)];
 }
 
+// What a level costs besides its points: the item its row names ("items",
+// one entry per level, {"key", "count"}), nothing for a level without one.
+std::vector<DevItemCatalog::Count> LevelItems(const Json& skill, int level) {
+  const auto items = skill.find("items");
+  if (items == skill.end() || !items->is_array() || level < 1 || level > static_cast<int>(items->size())) return {};
+  return DevFieldItems::Price((*items)[static_cast<std::size_t>(level - 1)]);
+}
+
 // The points the levels bought cost.
 int Spent(const DevFieldCall& call) {
   int spent = 0;
@@ -97,7 +105,9 @@ void DevFieldPictorialSkills::Change(DevFieldCall& call, const KVNF::cs_skill_ch
     res.set_result(kRefused);
     return;
   }
-  const int charged = DevFieldItems::Exchange(call, Points(*cost), {}, [&](const std::vector<KVNF::InvenItem>&) {
+  std::vector<DevItemCatalog::Count> price = Points(*cost);
+  for (const DevItemCatalog::Count& item : LevelItems(*skill, current + 1)) price.push_back(item);
+  const int charged = DevFieldItems::Exchange(call, price, {}, [&](const std::vector<KVNF::InvenItem>&) {
     Levels(call)[std::to_string(req.key())] = current + 1;
     call.World().MarkChanged();
     KVNF::Skill& s = current == 0 ? *res.add_add_list() : *res.add_update_list();
