@@ -156,6 +156,9 @@ void MirelInputCamera::AddHideObject(engine::SceneObject* object) {
 void MirelInputCamera::RemoveHideObject(engine::SceneObject* object) {
   MirelTouchDpadControl::getDefault()->RemoveHideObject(object);
 }
+void MirelInputCamera::AddSceneObjectHideControl(engine::SceneObject* go, int hideStatus, bool isDontDestroy) {
+  MirelSceneObjectHideControlManager::Add(go, hideStatus, isDontDestroy);
+}
 void MirelInputCamera::SetBlockImage(bool block) { MirelGameBlock::getDefault()->SetBlockImage(block); }
 // The play object's cursor, when both exist.
 static MirelPlayCursor* PlayCursor() {

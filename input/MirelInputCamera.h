@@ -27,6 +27,7 @@ class MirelInputCamera final : public InputCameraFace {
   void SetDpadSendTerm(float seconds) override;
   void AddHideObject(engine::SceneObject* object) override;
   void RemoveHideObject(engine::SceneObject* object) override;
+  void AddSceneObjectHideControl(engine::SceneObject* go, int hideStatus, bool isDontDestroy) override;
   void SetBlockImage(bool block) override;
   void HideMoveCursor() override;
   bool IsOnDpad() override;

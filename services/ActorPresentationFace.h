@@ -219,6 +219,10 @@ class ActorPresentationFace {
   virtual void AddArrowEffect(const MirelActor& actor, float seconds, const std::string& path,
                               engine::Transform* socket, const engine::Quaternion& rotation) = 0;
   virtual void StopLoopSound(const MirelActor& actor) = 0;
+  // An entry into a capsule settles the model: when it has an animation
+  // event receiver, the receiver is bound to the actor again and the
+  // model's looping sound stops. Nothing without the actor or a receiver.
+  virtual void BindAnimationEventReceiver(std::int64_t actorId) = 0;
   // DeadRagdollMotion(true, force): the body falls pushed by `force`;
   // RevertDeadRagdoll puts it back together.
   virtual void DeadRagdollMotion(const MirelActor& actor, const engine::Vector3& force) = 0;

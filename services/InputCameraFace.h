@@ -70,6 +70,11 @@ class InputCameraFace {
   // hidden while the touch d-pad moves the player (each listed once).
   virtual void AddHideObject(engine::SceneObject* object) = 0;
   virtual void RemoveHideObject(engine::SceneObject* object) = 0;
+  // MirelSceneObjectHideControlManager.Add: the object hides while one of
+  // its situations is on (`hideStatus` bits: cut scene 4, NPC talk 8); a
+  // second registration of the same object is ignored.
+  static constexpr int kHideWhileCutSceneOrNpcTalk = 12;
+  virtual void AddSceneObjectHideControl(engine::SceneObject* go, int hideStatus, bool isDontDestroy) = 0;
   // MirelGameBlock.BlockImage.
   virtual void SetBlockImage(bool block) = 0;
   // MirelPlayCursor: hides the ground move marker.

@@ -26,6 +26,8 @@
 #include "actor/presentation/look/MirelModelLooks.h"
 #include "actor/presentation/spawn/MirelActorSpawnEffect.h"
 #include "actor/presentation/spawn/MirelSummonEffect.h"
+#include "actor/state/MirelAnimationEventReceiver.h"
+#include "actor/state/MirelModel.h"
 #include "actor/presentation/MirelActorAsset.h"
 #include "core/MirelHelper.h"
 #include "engine/anim/Animator.h"
@@ -516,6 +518,15 @@ void MirelActorPresentation::AddLimitCount(int limitType, float hideTime) {
 
 void MirelActorPresentation::StopLoopSound(const MirelActor& actor) {
   if (MirelModelLooks* looks = LooksOf(actor)) looks->StopLoopSound();
+}
+
+void MirelActorPresentation::BindAnimationEventReceiver(std::int64_t actorId) {
+  MirelActor* actor = MirelActorManager::GetActor(actorId);
+  MirelModel* model = actor ? actor->sceneObject()->GetComponent<MirelModel>() : nullptr;
+  MirelAnimationEventReceiver* receiver = model ? model->GameAnimEvent() : nullptr;
+  if (!receiver) return;
+  receiver->SetActor(actor);
+  StopLoopSound(*actor);
 }
 
 void MirelActorPresentation::DeadRagdollMotion(const MirelActor& actor, const engine::Vector3& force) {

@@ -95,6 +95,7 @@ class MirelActorPresentation final : public ActorPresentationFace {
   void AddArrowEffect(const MirelActor& actor, float seconds, const std::string& path, engine::Transform* socket,
                       const engine::Quaternion& rotation) override;
   void StopLoopSound(const MirelActor& actor) override;
+  void BindAnimationEventReceiver(std::int64_t actorId) override;
   void DeadRagdollMotion(const MirelActor& actor, const engine::Vector3& force) override;
   void RevertDeadRagdoll(const MirelActor& actor) override;
   void AddSpawnEffect(engine::SceneObject& spawnObject, MirelActor& actor, const SpawnEffectTiming& timing) override;

@@ -212,6 +212,9 @@ void RecordingActorPresentation::AddArrowEffect(const MirelActor&, float seconds
 }
 
 void RecordingActorPresentation::StopLoopSound(const MirelActor&) { Note("StopLoopSound"); }
+void RecordingActorPresentation::BindAnimationEventReceiver(std::int64_t actorId) {
+  Note("BindAnimationEventReceiver", actorId);
+}
 
 void RecordingActorPresentation::DeadRagdollMotion(const MirelActor&, const engine::Vector3& force) {
   Note("DeadRagdollMotion", force.x, force.y, force.z);

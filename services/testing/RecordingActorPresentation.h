@@ -113,6 +113,7 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
   void AddArrowEffect(const MirelActor&, float seconds, const std::string& path, engine::Transform*,
                       const engine::Quaternion& rotation) override;
   void StopLoopSound(const MirelActor&) override;
+  void BindAnimationEventReceiver(std::int64_t actorId) override;
   void DeadRagdollMotion(const MirelActor&, const engine::Vector3& force) override;
   void RevertDeadRagdoll(const MirelActor&) override;
   void AddSpawnEffect(engine::SceneObject&, MirelActor&, const SpawnEffectTiming& timing) override;

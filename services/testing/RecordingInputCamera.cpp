@@ -82,6 +82,9 @@ void RecordingInputCamera::RemoveHideObject(engine::SceneObject* object) {
   Note("RemoveHideObject", object ? object->name() : std::string());
   hideObjects.erase(std::remove(hideObjects.begin(), hideObjects.end(), object), hideObjects.end());
 }
+void RecordingInputCamera::AddSceneObjectHideControl(engine::SceneObject* go, int hideStatus, bool isDontDestroy) {
+  Note("AddSceneObjectHideControl", go ? go->name() : std::string(), hideStatus, isDontDestroy);
+}
 
 void RecordingInputCamera::SetBlockImage(bool block) { Note("SetBlockImage", block); }
 

@@ -76,6 +76,7 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   void SetDpadSendTerm(float seconds) override;
   void AddHideObject(engine::SceneObject* object) override;
   void RemoveHideObject(engine::SceneObject* object) override;
+  void AddSceneObjectHideControl(engine::SceneObject* go, int hideStatus, bool isDontDestroy) override;
   void SetBlockImage(bool block) override;
   void HideMoveCursor() override;
   bool IsOnDpad() override { return onDpad; }

@@ -104,6 +104,7 @@ void MirelEntryCapsule::OnProcess(const MirelEntryCapsuleParam& param) {
   const bool hasPlayer = actors.HasControlActor();
   if (hasPlayer) {
     _isPrevCapsuleControlActorPK = actors.IsControlActorPKStatus();
+    ActorPresentationFace::Get().BindAnimationEventReceiver(actors.ControlActorId());
     actors.DoIdle(actors.ControlActorId(), kIdlePlayType, false);
     // A move queued for after a jump belongs to the capsule being left.
     actors.SetJumpAfterEvent(nullptr);

@@ -213,6 +213,7 @@ TEST_F(MirelEntryCapsuleTest, ATeleportHidesThePlayerAndDropsWhatBelongsToTheCap
   EXPECT_EQ(jumpAfter, 0);
   EXPECT_TRUE((services.inputCamera.Count("HideCursorAll") > 0));
   EXPECT_TRUE((services.presentation.Count("UnloadAllSpawnEffects") > 0));
+  EXPECT_EQ(services.presentation.Count("BindAnimationEventReceiver(1001)"), 1);
 }
 
 TEST_F(MirelEntryCapsuleTest, APortalJumpKeepsThePlayerShown) {
@@ -227,6 +228,7 @@ TEST_F(MirelEntryCapsuleTest, APortalJumpKeepsThePlayerShown) {
   world.Excute(std::move(p));
   EXPECT_TRUE(actors.dummies[1001].visible);
   EXPECT_FALSE((services.inputCamera.Count("HideCursorAll") > 0)) << "no play object";
+  EXPECT_EQ(services.presentation.Count("BindAnimationEventReceiver(1001)"), 1);
   EXPECT_TRUE((services.presentation.Count("UnloadAllSpawnEffects") > 0));
 }
 

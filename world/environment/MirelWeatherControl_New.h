@@ -13,7 +13,6 @@
 
 namespace engine {
 class SceneObject;
-class Transform;
 class WindZone;
 }  // namespace engine
 class MirelWeahterBase;
@@ -60,10 +59,6 @@ class MirelWeatherControl_New : public Singleton<MirelWeatherControl_New> {
   const std::vector<engine::Ref<engine::SceneObject>>& waitingLightning() const { return WaitInstancedLightningEffects; }
   const std::vector<engine::Ref<engine::SceneObject>>& playingLightning() const { return PlayingInstancedLightningEffects; }
   bool isLightningPlaying() const { return isPlayingLightning; }
-
-  // The world map's camera, which world-map effects follow; none: they stay
-  // under this control.
-  engine::Ref<engine::Transform> worldmapCamera;
 
  protected:
   void Awake() override;

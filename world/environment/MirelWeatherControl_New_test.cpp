@@ -15,9 +15,11 @@
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingSettings.h"
+#include "services/testing/RecordingWorldMap.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "world/environment/WeatherNineGrid.h"
 #include "world/environment/WeatherOneshot.h"
+#include "world/environment/WeatherWorldmap.h"
 #include "world/environment/testing/EnvironmentTestBed.h"
 
 namespace environment_test {
@@ -28,6 +30,8 @@ constexpr int kStormSet = 2;
 constexpr int kRainGrid = 10;
 constexpr int kFlash = 11;
 constexpr int kClouds = 12;
+constexpr int kMapSet = 3;
+constexpr int kMapClouds = 14;
 
 class Weather : public EnvironmentTestBed {
  protected:
@@ -35,12 +39,14 @@ class Weather : public EnvironmentTestBed {
     EnvironmentTestBed::SetUp();
     tables
         .Add("GameWeatherSeasonSetData", R"([{"key": 1, "effectSetList": [10, 99]},
-                                             {"key": 2, "effectSetList": [11, 12]}])")
+                                             {"key": 2, "effectSetList": [11, 12]},
+                                             {"key": 3, "effectSetWorldMapList": [14]}])")
         .Add("GameWeatherEffectSetData",
              R"([{"key": 10, "type": "ninegrid", "frequency": 0, "color": "#FF000080", "path": ")" + kRain + R"("},
                  {"key": 11, "type": "skybox", "frequency": 3, "color": "#FFFFFF", "path": ")" + kSkyFlash + R"("},
                  {"key": 12, "type": "overlay", "frequency": 0, "color": "nope", "path": ")" + kCloud + R"("},
-                 {"key": 13, "type": "fountain", "frequency": 0, "color": "", "path": "x"}])")
+                 {"key": 13, "type": "fountain", "frequency": 0, "color": "", "path": "x"},
+                 {"key": 14, "type": "worldmap", "frequency": 0, "color": "", "path": ")" + kCloud + R"("}])")
         .Open();
     hasAudio();
     weather = MirelWeatherControl_New::Instance();
@@ -57,7 +63,8 @@ class Weather : public EnvironmentTestBed {
 };
 
 TEST_F(Weather, EffectSetsBecomeKindsByTypeAndUnknownTypesAreSkipped) {
-  EXPECT_EQ(weather->effects().size(), 3u);
+  EXPECT_EQ(weather->effects().size(), 4u);
+  EXPECT_NE(std::dynamic_pointer_cast<WeatherWorldmap>(Kind(kMapClouds)), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<WeatherNineGrid>(Kind(kRainGrid)), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<WeatherOneshot>(Kind(kFlash)), nullptr);
   EXPECT_EQ(weather->effects().count(13), 0u);
@@ -175,6 +182,27 @@ TEST_F(Weather, OneShotEffectsFireInWindowsSpreadOverTheDuration) {
   EXPECT_EQ(engine::Random::state(), shared);
   ASSERT_EQ(flash->fireSections().size(), 3u);
   EXPECT_NE(flash->fireSections()[0].first - again, windows[0].first - start);
+}
+
+// The world-map kind hangs its effect on the world map's own camera; without
+// a map it stays under the weather control.
+TEST_F(Weather, AWorldMapWeatherHangsOnTheMapsCameraWhenThereIsOne) {
+  RecordingWorldMap map;
+  ScopedFace<WorldMapFace> provided(&map);
+  engine::SceneObject* eye = engine::SceneObject::Create("worldmapCamera");
+  auto kind = std::static_pointer_cast<WeatherOneshot>(Kind(kMapClouds));
+  for (engine::Camera* camera : {static_cast<engine::Camera*>(nullptr), eye->AddComponent<engine::Camera>()}) {
+    map.worldmapCamera = camera;
+    weather->PlayWorldmap(kMapSet, 1.0f, 30.0f);
+    ASSERT_TRUE(Until([&] { return kind->state() == MirelWeahterBase::LOADED; }));
+    ASSERT_TRUE(kind->root());
+    engine::Transform* expected = camera ? eye->transform() : weather->transform();
+    EXPECT_EQ(kind->root()->transform()->parent(), expected);
+    EXPECT_EQ(kind->root()->transform()->localPosition(), engine::Vector3::Zero());
+    weather->StopWorldmap();
+    EXPECT_FALSE(kind->root());
+  }
+  engine::Object::Destroy(eye);
 }
 
 TEST_F(Weather, AStrikeLightsOneVisibleGroundPointAndReturnsToThePool) {

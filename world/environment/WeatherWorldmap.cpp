@@ -1,12 +1,14 @@
 #include "world/environment/WeatherWorldmap.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/core/Transform.h"
-#include "world/environment/MirelWeatherControl_New.h"
+#include "services/WorldMapFace.h"
 
 void WeatherWorldmap::OnLoaded(bool ok, Completed completed) {
   if (ok && _root) {
-    if (engine::Transform* camera = control_.worldmapCamera.Get()) {
-      _root->transform()->SetParent(camera, false);
+    engine::Camera* camera = FaceSlot<WorldMapFace>::IsProvided() ? WorldMapFace::Get().WorldmapCamera() : nullptr;
+    if (camera) {
+      _root->transform()->SetParent(camera->transform(), false);
       _root->transform()->SetLocalPosition(engine::Vector3::Zero());
     }
   }

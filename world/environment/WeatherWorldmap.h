@@ -2,8 +2,8 @@
 
 #include "world/environment/WeatherOneshot.h"
 
-// A one-shot effect attached to the world map's camera (the weather
-// control's `worldmapCamera`), whose particles fade with the weather.
+// A one-shot effect attached to the world map's camera (without the map it
+// stays under the weather control), whose particles fade with the weather.
 class WeatherWorldmap : public WeatherOneshot {
  public:
   using WeatherOneshot::WeatherOneshot;

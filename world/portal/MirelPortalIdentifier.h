@@ -11,6 +11,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/TriggerListener.h"
 #include "world/capsule/CapsuleEnums.h"
+#include "util/PathGuiderData.h"
+#include "world/portal/MultiDestCapsule.h"
 #include "world/portal/PortalType.h"
 
 namespace engine {
@@ -71,14 +73,19 @@ class MirelPortalIdentifier : public engine::Behaviour, public engine::TriggerLi
   std::string destCapsuleUid;
   PortalIndex destPortalIndex = NONE_0;
   PortalType portalType = PortalType::NONE;
+  // Carried with the template for the world map and the server's data.
+  bool isHidePortalInWorldmap = false;
   std::string portalTemplate;
   SummonedPortalType summonedPortalType = SummonedPortalType::None;
+  int arrivePortalSkill = 0;
+  std::vector<MultiDestCapsule> destCapsuleList;
   std::string optionValue;
   std::vector<engine::Ref<engine::ParticleSystem>> particles;
   std::vector<engine::Ref<engine::Renderer>> renderers;
   engine::Ref<engine::SphereCollider> portalShereCollider;
   engine::Ref<engine::Animator> animator;
   bool openPortal = true;
+  std::vector<PathGuiderData> lstNaviPath;
 
  private:
   void Awake() override;

@@ -14,6 +14,7 @@
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingHud.h"
 #include "world/capsule/MirelCapsule.h"
+#include "world/portal/MirelPortal.h"
 #include "world/testing/WorldTestBed.h"
 
 namespace world_test {
@@ -173,6 +174,32 @@ TEST_F(MirelPortalTest, PortalsThatLeadNowhereDoNothing) {
     p->GetComponent<MirelPortalIdentifier>()->DoPortal();
   }
   EXPECT_TRUE(Enters().empty());
+}
+
+// A portal instance carries its template's data with empty lists; a scene
+// marker takes its child "portal" as its effect when it starts, and a
+// marker without one keeps none.
+TEST_F(MirelPortalTest, APortalCarriesItsTemplateDataAndAMarkerFindsItsEffect) {
+  engine::SceneObject* p = cap1->AddPortal({5, 0, 15}, "cap1", 4, "cap2", 1, 1, "Portal/portal_gate", 0);
+  ASSERT_NE(p, nullptr);
+  const MirelPortalIdentifier* ident = p->GetComponent<MirelPortalIdentifier>();
+  EXPECT_FALSE(ident->isHidePortalInWorldmap);
+  EXPECT_EQ(ident->arrivePortalSkill, 0);
+  EXPECT_TRUE(ident->destCapsuleList.empty());
+  EXPECT_TRUE(ident->lstNaviPath.empty());
+  EXPECT_EQ(MultiDestCapsule{}.rate, 1);
+
+  engine::SceneObject* withEffect = engine::SceneObject::Create("marker");
+  engine::SceneObject* effect = engine::SceneObject::Create(MirelPortal::kEffectName, withEffect->transform());
+  engine::SceneObject* bare = engine::SceneObject::Create("bare marker");
+  MirelPortal* marked = withEffect->AddComponent<MirelPortal>();
+  MirelPortal* unmarked = bare->AddComponent<MirelPortal>();
+  frames.Step();
+  EXPECT_EQ(marked->portalEffect.Get(), effect);
+  EXPECT_EQ(unmarked->portalEffect.Get(), nullptr);
+  EXPECT_EQ(marked->portalIndex, NONE_0);
+  engine::Object::Destroy(withEffect);
+  engine::Object::Destroy(bare);
 }
 
 }  // namespace

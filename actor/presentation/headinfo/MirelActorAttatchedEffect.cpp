@@ -2,12 +2,15 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "services/InputCameraFace.h"
 
 MirelActorAttatchedEffect::MirelActorAttatchedEffect() { _attachedEffectItemArray[0].type = ActorEffectType::QUEST; }
 
 void MirelActorAttatchedEffect::AddEffect(int type, engine::SceneObject* effect) {
   if (type != ActorEffectType::QUEST) return;
   _attachedEffectItemArray[0].obj = effect;
+  // The quest mark hides during cut scenes and NPC conversations.
+  InputCameraFace::Get().AddSceneObjectHideControl(effect, InputCameraFace::kHideWhileCutSceneOrNpcTalk, false);
 }
 
 engine::SceneObject* MirelActorAttatchedEffect::GetEffect(int type) const {

@@ -25,7 +25,8 @@ class MirelActorAttatchedEffect {
   MirelActorAttatchedEffect();
 
   // Holds `effect` for the kind, replacing an earlier one without
-  // destroying it. Other kinds are ignored.
+  // destroying it, and has it hidden while a cut scene plays or the player
+  // talks to an NPC. Other kinds are ignored.
   void AddEffect(int type, engine::SceneObject* effect);
   engine::SceneObject* GetEffect(int type) const;
   void Destroy(int type);

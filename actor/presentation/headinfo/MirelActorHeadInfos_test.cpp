@@ -191,6 +191,8 @@ TEST_F(MirelActorHeadInfosTest, AQuestIconYieldsOnlyToAnEqualOrLowerOrderAndSits
   ASSERT_TRUE(PlayFramesUntil([&] { return shownMark() != nullptr; }));
   engine::Ref<engine::SceneObject> markA(shownMark());
   EXPECT_EQ(markA->transform()->parent(), head);
+  EXPECT_EQ(camera.Count("AddSceneObjectHideControl(" + markA->name() + ",12,false)"), 1)
+      << "the mark hides during cut scenes and NPC talk";
   auto icon = plate->HeadInfoAsset().HeadQuestIcon().Get();
   ASSERT_TRUE(icon);
 

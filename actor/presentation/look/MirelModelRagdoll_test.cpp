@@ -10,6 +10,8 @@
 #include "actor/presentation/effect/MirelEffect.h"
 #include "actor/presentation/look/MirelModelLooks.h"
 #include "actor/presentation/look/testing/LooksTestBed.h"
+#include "actor/state/MirelAnimationEventReceiver.h"
+#include "actor/state/MirelModel.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/AudioSource.h"
 #include "engine/core/Transform.h"
@@ -125,6 +127,34 @@ TEST_F(MirelModelRagdollTest, TheLoopSoundPlaysOnceAndStopsWhenTheTemplateBrings
   looks.PlayLoopSound();
   EXPECT_TRUE(sound->isPlaying());
   presentation.StopLoopSound(*self);  // as the actor does when it dies
+  EXPECT_FALSE(sound->isPlaying());
+}
+
+// An entry into a capsule binds the model's animation event receiver to
+// the actor again and stops the model's looping sound; a model without a
+// receiver, or an id no actor has, is left as it is.
+TEST_F(MirelModelRagdollTest, AnEntrySettlesTheReceiverAndStopsTheLoopSoundOnlyWhereTheModelHasAReceiver) {
+  MirelModelLooks& looks = LoadedLooks();
+  MirelModel* animated = self->sceneObject()->GetComponent<MirelModel>();
+  ASSERT_TRUE(animated);
+  // The receiver comes with the model's base object, on its first update.
+  ASSERT_TRUE(FramesUntil([&] { return animated->GameAnimEvent() != nullptr; }));
+  MirelAnimationEventReceiver* receiver = animated->GameAnimEvent();
+  auto* sound = Model().ModelAssetBundle().modelObject()->AddComponent<engine::AudioSource>();
+  sound->loop = true;
+
+  looks.PlayLoopSound();
+  presentation.BindAnimationEventReceiver(self->InstanceID() + 1);  // nobody's
+  EXPECT_TRUE(sound->isPlaying());
+
+  animated->SetGameAnimEvent(nullptr);
+  presentation.BindAnimationEventReceiver(self->InstanceID());
+  EXPECT_TRUE(sound->isPlaying()) << "no receiver: the sound plays on";
+
+  animated->SetGameAnimEvent(receiver);
+  receiver->SetActor(nullptr);
+  presentation.BindAnimationEventReceiver(self->InstanceID());
+  EXPECT_EQ(receiver->Actor(), self);
   EXPECT_FALSE(sound->isPlaying());
 }
 
