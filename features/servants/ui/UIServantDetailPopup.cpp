@@ -23,6 +23,7 @@
 #include "features/servants/ui/detail/UIViewEquipItems.h"
 #include "features/servants/ui/detail/UIViewServantEvolution.h"
 #include "features/servants/ui/detail/UIViewServantServantExperience.h"
+#include "services/CraftingFace.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -114,6 +115,41 @@ UIServantDetailPopup* UIServantDetailPopup::BuildTemplate(engine::SceneObject& r
   return host;
 }
 
+UIServantDetailPopup* UIServantDetailPopup::BuildWithTabViews(engine::SceneObject& root) {
+  using Face = ServantUiParts::Face;
+  UIViewServantDefaultInformation* summary =
+      UIViewServantDefaultInformation::BuildTemplate(*ServantUiParts::Panel(root, "UIViewServantDefaultInformation", Face::Field));
+  UIViewDetailInformation* information =
+      UIViewDetailInformation::BuildTemplate(*ServantUiParts::Panel(root, "UIViewDetailInformation", Face::Field));
+  UIViewDetailEvolution* evolution =
+      UIViewDetailEvolution::BuildTemplate(*ServantUiParts::Panel(root, "UIViewDetailEvolution", Face::Field));
+  UIViewDetailSkill* skill = UIViewDetailSkill::BuildTemplate(*ServantUiParts::Panel(root, "UIViewDetailSkill", Face::Field));
+  UIServantDetailPopup* host = BuildTemplate(root, *UiParts::Rect(root.transform(), "TabStrip"));
+  host->_uiViewDefalutInformation = summary;
+  host->_uiViewDetailInformation = information;
+  host->_uiViewEvolution = evolution;
+  host->_uiViewDetailSkill = skill;
+  return host;
+}
+
+UIServantDetailPopup* UIServantDetailPopup::OpenForFusion(engine::SceneObject& parent, int movingType,
+                                                          std::function<void()> onHide) {
+  engine::Transform* found = parent.transform()->Find(kObjectName);
+  UIServantDetailPopup* host = found ? found->sceneObject()->GetComponent<UIServantDetailPopup>() : nullptr;
+  if (!host) {
+    engine::SceneObject* root = ServantUiParts::Panel(parent, kObjectName, ServantUiParts::Face::Card);
+    // Beside the fusion slot, so that a press on the rest of the screen
+    // closes it.
+    engine::RectLayout{{0.55f, 0.05f}, {0.98f, 0.95f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, std::nullopt}.Place(root);
+    host = BuildWithTabViews(*root);
+    host->SetFusionMode();
+  }
+  host->SetMovingBtnType(movingType);
+  host->OnHideEvent = std::move(onHide);
+  host->Show();
+  return host;
+}
+
 bool UIServantDetailPopup::OnClickOutside(engine::SceneObject* panel) {
   if (!panel) return true;
   if (!engine::Input::GetMouseButtonDown(0) || !panel->activeSelf()) return false;
@@ -168,12 +204,38 @@ void UIServantDetailPopup::RefreshContentsMap() {
 
 void UIServantDetailPopup::SetFusionMode() {
   if (UIViewDetailInformation* view = _uiViewDetailInformation.Get()) {
-    if (engine::Button* exp = view->_expButton.Get()) exp->sceneObject()->SetActive(false);
+    view->SetIsHideButtonUsingExperienceItem(true);
+    view->SetIsHideButtonUsingMovingItem(false);
+    engine::Ref<UIServantDetailPopup> self(this);
+    view->OnMovingItemClick = [self](int action) {
+      if (UIServantDetailPopup* h = self.Get()) h->OnMovingItemClick(action);
+    };
   }
   _isClickOutside = true;
 }
 
-void UIServantDetailPopup::HookInformationView() {
+void UIServantDetailPopup::OnMovingItemClick(int action) {
+  if (action == kMoveIn) {
+    const auto servant = Data::Servant::Main::SelectServant();
+    if (!servant || !CraftingFace::Get().OnAttachServantItem(servant->ActorKey)) return;
+  } else if (action == kMoveOut) {
+    CraftingFace::Get().OnDeattachServantFusionTime();
+  }
+  Hide();
+}
+
+void UIServantDetailPopup::SetMovingBtnType(int type) {
+  UIViewDetailInformation* view = _uiViewDetailInformation.Get();
+  if (!view) return;
+  view->MovingItemClickActionType = type;
+  view->SetMovingButtonItemTitleText(StringsFace::Text(type == kMoveIn ? "comn_move" : "invenUI_btn_removal"));
+}
+
+void UIServantDetailPopup::HookTabViews() {
+  // A rank-up answer changes the servants the fusion window lists.
+  if (UIViewDetailEvolution* evolve = _uiViewEvolution.Get()) {
+    evolve->OnReceiveRankUp = [] { CraftingFace::Get().RefreshServantInventory(); };
+  }
   UIViewDetailInformation* view = _uiViewDetailInformation.Get();
   if (!view) return;
   engine::Ref<UIServantDetailPopup> self(this);
@@ -190,7 +252,7 @@ void UIServantDetailPopup::HookInformationView() {
 }
 
 void UIServantDetailPopup::Show() {
-  HookInformationView();
+  HookTabViews();
   sceneObject()->SetActive(true);
   if (ElementToggleGroup* group = _elementToggleGroupManagerTab.Get()) group->SetToggle(0, true, false);
   OnSelectTab(0);
