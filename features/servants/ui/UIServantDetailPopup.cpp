@@ -13,6 +13,7 @@
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/model/ServantResultCheck.h"
 #include "features/servants/model/SourceServantSkillSelect.h"
+#include "features/servants/model/TargetInformation.h"
 #include "features/servants/model/TargetSkill.h"
 #include "features/servants/ui/ServantUiParts.h"
 #include "features/servants/ui/UIViewDetailEvolution.h"
@@ -34,6 +35,7 @@
 #include "ui/framework/ExtensionsElementToggleGroup.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
+#include "util/ExtensionBehaviour.h"
 
 namespace {
 constexpr const char* kTabSound = "event:/es2d/ui/select_tab";
@@ -177,6 +179,11 @@ void UIServantDetailPopup::OnEnable() {
         if (UIServantDetailPopup* h = self.Get()) h->RefreshReddot();
       },
       true);
+  _informationToken = Data::Servant::TargetInformation::Subscribe(
+      [self](Data::Servant::TargetInformation& target) {
+        if (UIServantDetailPopup* h = self.Get()) h->Refresh(target);
+      },
+      true);
   RefreshContentsMap();
   _contentsToken = TutorialsFace::Get().AddContentsMapConditionListener([self] {
     if (UIServantDetailPopup* h = self.Get()) h->RefreshContentsMap();
@@ -184,6 +191,8 @@ void UIServantDetailPopup::OnEnable() {
 }
 
 void UIServantDetailPopup::OnDisable() {
+  if (_informationToken) Data::Servant::TargetInformation::Unsubscribe(_informationToken);
+  _informationToken = {};
   if (_noticeToken) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
   _noticeToken = 0;
   if (_contentsToken) TutorialsFace::Get().RemoveContentsMapConditionListener(_contentsToken);
@@ -338,6 +347,19 @@ void UIServantDetailPopup::Refresh() {
   if (_selectedTab < 0) return;
   OnSelectTab(_selectedTab);
   RefreshReddot();
+}
+
+void UIServantDetailPopup::Refresh(Data::Servant::TargetInformation& /*target*/) {
+  if (UIViewServantDefaultInformation* view = _uiViewDefalutInformation.Get()) view->Refresh();
+  if (UIViewServantServantExperience* level = _uiViewServantLevel.Get()) level->Refresh();
+  if (UIViewServantEvolution* rank = _uiViewServantRank.Get()) rank->Refesh();
+  engine::Ref<UIServantDetailPopup> self(this);
+  Core::ExtensionBehaviour::RunNextFrame(this, [self] {
+    UIServantDetailPopup* h = self.Get();
+    if (!h) return;
+    if (UIViewDetailInformation* view = h->_uiViewDetailInformation.Get()) view->Refresh();
+    h->RefreshReddot();
+  });
 }
 
 void UIServantDetailPopup::RefreshReddot() {

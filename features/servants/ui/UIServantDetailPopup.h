@@ -6,12 +6,17 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
 class Button;
 class SceneObject;
 }  // namespace engine
+
+namespace Data::Servant {
+class TargetInformation;
+}
 
 class UIViewDetailEvolution;
 class UIViewDetailInformation;
@@ -84,6 +89,10 @@ class UIServantDetailPopup : public engine::Behaviour {
   void OnSelectTab(int index);
   // Redraws the shown tab for the selected servant.
   void Refresh();
+  // A change of the servant information while shown: the summary strip and
+  // both gauges at once, the information tab and the red dots on the next
+  // frame.
+  void Refresh(Data::Servant::TargetInformation& target);
   void RefreshReddot();
   // The equipment tab follows its content: usable when open, else covered
   // by the lock button that tells how it opens.
@@ -120,6 +129,7 @@ class UIServantDetailPopup : public engine::Behaviour {
 
   int _selectedTab = -1;
   int _noticeToken = 0;
+  engine::EventToken _informationToken{};
   int _contentsToken = 0;
   bool _isClickOutside = false;
 };

@@ -274,4 +274,21 @@ TEST_F(UIServantDetailPopupTest, TheFusionScreensAreaIsMadeOnceAndOpensForEachCh
   EXPECT_EQ(hidden, 11);
 }
 
+// Shown, the area follows the servant information itself: a new level
+// reaches the experience gauge without the window asking.
+TEST_F(UIServantDetailPopupTest, WhileShownAServantUpdateRefreshesTheGauges) {
+  bed->strings.texts["smUI_info_level_text02"] = "Lv.{0}";
+  host->Show();
+  KVNF::sc_get_summoned_monster_stats_res res;
+  auto* data = res.add_monsterinfos()->mutable_data();
+  data->set_actor_key(40002);
+  data->set_level(7);
+  bed->Deliver(res);
+  EXPECT_EQ(host->_uiViewServantLevel->_currentLevelText->text(), "Lv.7");
+  host->Hide();
+  data->set_level(8);
+  bed->Deliver(res);
+  EXPECT_EQ(host->_uiViewServantLevel->_currentLevelText->text(), "Lv.7") << "hidden, it follows nothing";
+}
+
 }  // namespace
