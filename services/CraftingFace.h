@@ -45,4 +45,14 @@ class CraftingFace {
   virtual bool IsAllRegistedItem() = 0;
   // FusionControl.OnDeAttachCostumeFusionItem: the item leaves its slot.
   virtual void OnDeAttachCostumeFusionItem(std::int64_t itemId) = 0;
+  // FusionControl.OnAttachServantItem: the owned servant of that actor key
+  // goes into the servant fusion slot; false when the slot refuses it (or
+  // no fusion window is open).
+  virtual bool OnAttachServantItem(int actorKey) = 0;
+  // FusionControl.OnDeattachServantFusionTime: the servant fusion slot
+  // empties.
+  virtual void OnDeattachServantFusionTime() = 0;
+  // FusionControl.RefreshServantInventory: the fusion window's servant list
+  // asks for the owned servants anew.
+  virtual void RefreshServantInventory() = 0;
 };

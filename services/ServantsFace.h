@@ -17,6 +17,7 @@ class ISource;
 namespace KVNF {
 class sc_summoned_monster_cure_res;
 class ThumbnailMonster;
+class InvenItem;
 }
 namespace KVNFCopyClass {
 class InvenItem;
@@ -66,6 +67,10 @@ class ServantsFace {
   // UISummonRewardPanel.SetCashShopSummonRewardExchangeData on the opened
   // window: the exchange information of a cash-shop summon.
   virtual void SetCashShopSummonRewardExchangeData(const std::vector<ItemChangeStruct>& changes) = 0;
+  // UISummonRewardPanel.SetSummonFusionRewardData on the opened summon
+  // result view: the servants a fusion made, presented step by step, or
+  // their results at once when `isDirectShowResult`.
+  virtual void ShowSummonFusionReward(const std::vector<KVNF::InvenItem>& items, bool isDirectShowResult) = 0;
   // Shortcut.Servant.UIServantManagementOpen, run.
   virtual void OpenServantManagement() = 0;
   // The servant management view (UIServantManagementPanel) is open, and
@@ -91,6 +96,19 @@ class ServantsFace {
   // The ids of the items the servant wears, as its details last said
   // (empty for a servant the model does not know).
   virtual std::vector<std::int64_t> ServantEquippedItemIds(int actorKey) = 0;
+  // Data.Servant.Main.Information.RemoveByActorKey: a servant a fusion used
+  // up leaves the servant information; false when it held none.
+  virtual bool RemoveServant(int actorKey) = 0;
+  // The fusion screen's servant detail area (UIServantDetailPopup in fusion
+  // mode): the servant's details are asked for unless it is the selected
+  // servant already, then the area opens under
+  // `parent` (made there on first use) with its moving button of
+  // `movingType` (1 places the servant in the fusion slot, 0 takes it out);
+  // it closes on a press outside it or after its moving action, and
+  // `onHide` runs each time it closes. False, and nothing sent, for actor
+  // key 0.
+  virtual bool ShowFusionServantDetail(engine::Transform& parent, int actorKey, int movingType,
+                                       std::function<void()> onHide) = 0;
   // The servant filter window (UIServantFilter) as other lists use it:
   // built on `root` with its close button hidden, `onChange` running at
   // every change of its choice. ServantFilterContains: whether the servant

@@ -20,6 +20,7 @@
 #include "features/enchant/multi/UIMultipleEnchantProcessPopup.h"
 #include "features/enchant/result/UIEnchantResultPanel.h"
 #include "features/enchant/window/UIEnchantSystemPanel.h"
+#include "services/ServantsFace.h"
 #include "ui/framework/ViewTemplates.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
@@ -65,6 +66,24 @@ bool MirelCrafting::IsAllRegistedItem() {
 }
 
 void MirelCrafting::OnDeAttachCostumeFusionItem(std::int64_t /*itemId*/) {}
+
+bool MirelCrafting::OnAttachServantItem(int actorKey) {
+  if (!FusionControl::IsCheckInstance()) return false;
+  for (const ServantsFace::OwnedServant& owned : ServantsFace::Get().OwnedServants()) {
+    if (owned.actorKey != actorKey) continue;
+    return FusionControl::Instance()->OnAttachServantItem(
+        {owned.actorKey, owned.actorKey, owned.rank, owned.level, owned.rarity, owned.soulStoneItemKey});
+  }
+  return false;
+}
+
+void MirelCrafting::OnDeattachServantFusionTime() {
+  if (FusionControl::IsCheckInstance()) FusionControl::Instance()->OnDeattachServantFusionTime();
+}
+
+void MirelCrafting::RefreshServantInventory() {
+  if (FusionControl::IsCheckInstance()) FusionControl::Instance()->RefreshServantInventory();
+}
 
 bool MirelCrafting::IsContainEnchantItem(std::int64_t itemId) {
   return EnchantContext::IsDefault() && EnchantContext::getDefault()->IsContainEnchantItem(itemId);

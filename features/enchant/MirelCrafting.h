@@ -40,6 +40,11 @@ class MirelCrafting final : public CraftingFace {
   bool IsAllRegistedItem() override;
   // Changes nothing: a registered costume leaves through its slot.
   void OnDeAttachCostumeFusionItem(std::int64_t itemId) override;
+  // The servant is looked up among the owned ones; false for one not owned
+  // or while no fusion controller exists.
+  bool OnAttachServantItem(int actorKey) override;
+  void OnDeattachServantFusionTime() override;
+  void RefreshServantInventory() override;
   // False while no enchant window has made the enchant state.
   bool IsContainEnchantItem(std::int64_t itemId) override;
   // The item on the open enchant window's tab; 0 without a window.

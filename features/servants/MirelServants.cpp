@@ -17,6 +17,7 @@
 #include "features/servants/model/TargetInformation.h"
 #include "features/servants/ui/UIServantManagementOpen.h"
 #include "features/servants/ui/UIPopupRankUpEffect.h"
+#include "features/servants/ui/UIServantDetailPopup.h"
 #include "features/servants/ui/UIServantManagementPanel.h"
 #include "features/servants/ui/UIViewSkillIcon.h"
 #include "features/servants/ui/UIViewSkillList.h"
@@ -79,6 +80,15 @@ void MirelServants::SetCashShopSummonRewardExchangeData(const std::vector<ItemCh
   if (UISummonRewardPanel* window = UISummonRewardPanel::OpenAndGet()) window->SetCashShopSummonRewardExchangeData(changes);
 }
 
+bool MirelServants::RemoveServant(int actorKey) {
+  TargetInformation* information = Main::Information();
+  return information && information->RemoveByActorKey(actorKey);
+}
+
+void MirelServants::ShowSummonFusionReward(const std::vector<KVNF::InvenItem>& items, bool isDirectShowResult) {
+  if (UISummonRewardPanel* window = UISummonRewardPanel::OpenAndGet()) window->SetSummonFusionRewardData(items, isDirectShowResult);
+}
+
 void MirelServants::OpenServantManagement() { Shortcut::Servant::UIServantManagementOpen::Run({}); }
 
 bool MirelServants::IsServantManagementOpen() { return UIServantManagementPanel::IsOpened(); }
@@ -98,6 +108,20 @@ bool MirelServants::SendServantDetails(int actorKey, std::function<void()> onAns
     if (onAnswer) onAnswer();
   }, keys);
   return true;
+}
+
+bool MirelServants::ShowFusionServantDetail(engine::Transform& parent, int actorKey, int movingType,
+                                            std::function<void()> onHide) {
+  if (actorKey == 0) return false;
+  const auto selected = Main::SelectServant();
+  if (selected && selected->ActorKey == actorKey) {
+    UIServantDetailPopup::OpenForFusion(*parent.sceneObject(), movingType, std::move(onHide));
+    return true;
+  }
+  engine::Ref<engine::SceneObject> owner(parent.sceneObject());
+  return SendServantDetails(actorKey, [owner, movingType, onHide = std::move(onHide)] {
+    if (engine::SceneObject* root = owner.Get()) UIServantDetailPopup::OpenForFusion(*root, movingType, onHide);
+  });
 }
 
 std::vector<int> MirelServants::PictorialSkinItemKeys(int actorKey) {

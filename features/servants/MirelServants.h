@@ -50,6 +50,11 @@ class MirelServants final : public ServantsFace {
   void BuildServantSlot(engine::SceneObject& root) override;
   void ShowServantSlot(engine::SceneObject& slot, const ServantRecord& servant) override;
   void ShowServantSlotOfActor(engine::SceneObject& slot, int actorKey) override;
+  // Opens once the details arrive, unless `parent` is gone by then.
+  bool RemoveServant(int actorKey) override;
+  void ShowSummonFusionReward(const std::vector<KVNF::InvenItem>& items, bool isDirectShowResult) override;
+  bool ShowFusionServantDetail(engine::Transform& parent, int actorKey, int movingType,
+                               std::function<void()> onHide) override;
   void SetServantItem(engine::SceneObject& item, const KVNF::ThumbnailMonster* servant) override;
 
  private:

@@ -9,3 +9,9 @@ void RecordingCrafting::OpenEnchant(const std::string& tab) { Note("OpenEnchant"
 void RecordingCrafting::ShowDyeingPanel() { Note("ShowDyeingPanel"); }
 void RecordingCrafting::OpenMaking(const std::string& tabKey, int recipeKey) { Note("OpenMaking", tabKey, recipeKey); }
 void RecordingCrafting::OnDeAttachCostumeFusionItem(std::int64_t itemId) { Note("OnDeAttachCostumeFusionItem", itemId); }
+bool RecordingCrafting::OnAttachServantItem(int actorKey) {
+  Note("OnAttachServantItem", actorKey);
+  return attachServantAccepted;
+}
+void RecordingCrafting::OnDeattachServantFusionTime() { Note("OnDeattachServantFusionTime"); }
+void RecordingCrafting::RefreshServantInventory() { Note("RefreshServantInventory"); }

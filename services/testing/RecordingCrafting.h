@@ -20,6 +20,11 @@ class RecordingCrafting : public CraftingFace, public RecordingDouble {
   bool IsContainRegitedItem(std::int64_t itemId) override { return fusionItems.count(itemId) > 0; }
   bool IsAllRegistedItem() override { return allFusionSlotsFilled; }
   void OnDeAttachCostumeFusionItem(std::int64_t itemId) override;
+  bool OnAttachServantItem(int actorKey) override;
+  void OnDeattachServantFusionTime() override;
+  void RefreshServantInventory() override;
+  // The answer OnAttachServantItem gives.
+  bool attachServantAccepted = true;
   std::set<std::int64_t> fusionItems;
   bool allFusionSlotsFilled = false;
   bool canAddFusionItem = false;

@@ -104,3 +104,19 @@ void RecordingServants::ShowServantSlotOfActor(engine::SceneObject& slot, int ac
 void RecordingServants::SetServantItem(engine::SceneObject& item, const KVNF::ThumbnailMonster* servant) {
   servantItems[&item] = servant ? servant->actor_key() : 0;
 }
+
+bool RecordingServants::ShowFusionServantDetail(engine::Transform& /*parent*/, int actorKey, int movingType,
+                                                std::function<void()> onHide) {
+  Note("ShowFusionServantDetail", actorKey, movingType);
+  fusionDetailOnHide = std::move(onHide);
+  return actorKey != 0;
+}
+
+void RecordingServants::ShowSummonFusionReward(const std::vector<KVNF::InvenItem>& items, bool isDirectShowResult) {
+  Note("ShowSummonFusionReward", items.size(), isDirectShowResult);
+}
+
+bool RecordingServants::RemoveServant(int actorKey) {
+  Note("RemoveServant", actorKey);
+  return std::erase_if(ownedServants, [actorKey](const OwnedServant& s) { return s.actorKey == actorKey; }) > 0;
+}

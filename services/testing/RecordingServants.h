@@ -55,6 +55,15 @@ class RecordingServants : public ServantsFace, public RecordingDouble {
   void BuildServantSlot(engine::SceneObject& root) override;
   void ShowServantSlot(engine::SceneObject& slot, const ServantRecord& servant) override;
   void ShowServantSlotOfActor(engine::SceneObject& slot, int actorKey) override;
+  // ShowFusionServantDetail(actorKey,movingType); the hide callback is kept
+  // in fusionDetailOnHide.
+  // RemoveServant(actorKey); the servant also leaves ownedServants.
+  bool RemoveServant(int actorKey) override;
+  // ShowSummonFusionReward(count,isDirectShowResult).
+  void ShowSummonFusionReward(const std::vector<KVNF::InvenItem>& items, bool isDirectShowResult) override;
+  bool ShowFusionServantDetail(engine::Transform& parent, int actorKey, int movingType,
+                               std::function<void()> onHide) override;
+  std::function<void()> fusionDetailOnHide;
   // The actor key each slot last showed (0 for none).
   void SetServantItem(engine::SceneObject& item, const KVNF::ThumbnailMonster* servant) override;
   std::map<const engine::SceneObject*, int> servantItems;

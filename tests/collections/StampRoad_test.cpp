@@ -47,14 +47,15 @@ TEST_F(StampRoadTest, AStampIsCarvedDevelopedAndFedALevel) {
 
   CollectionsFace::Get().OpenStampPanel();
   ASSERT_TRUE(Pump([] { return Carve() && Carve()->sceneObject()->activeSelf(); }, 600)) << "no carve tab";
-  ASSERT_EQ(Carve()->_stampCells.size(), 3u);
+  ASSERT_NE(Carve()->StampCell(2), nullptr);
+  ASSERT_EQ(Carve()->StampCell(3), nullptr) << "one cell per stamp type";
   EXPECT_EQ(Carve()->SelectedIndex(), -1) << "nothing is carved yet";
-  Carve()->_stampCells[0]->SetIsOn(true);
+  Carve()->StampCell(0)->SetIsOn(true);
   ASSERT_TRUE(Pump([] { return Carve()->SkillCount() == 2; }, 600)) << "the guard's special skills never showed";
   ASSERT_TRUE(Carve()->EquipButton->interactable());
 
   Carve()->EquipButton->onClick.Invoke();
-  ASSERT_TRUE(Pump([] { return Carve()->_stampCells[0]->IsEquipped(); }, 600)) << "the guard was not carved";
+  ASSERT_TRUE(Pump([] { return Carve()->StampCell(0)->IsEquipped(); }, 600)) << "the guard was not carved";
   EXPECT_TRUE(Carve()->IsCarving());
   ASSERT_TRUE(Pump([] { return MirelPlayer::GetHaveCommonItem(kChisel) == 1; }, 600)) << "no chisel was taken";
   ASSERT_TRUE(Pump([] { return !Carve()->IsCarving(); }, 600));

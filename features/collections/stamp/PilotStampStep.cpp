@@ -48,13 +48,13 @@ PilotStep::Progress PilotStampStep::Advance() {
       CollectionsFace::Get().OpenStampPanel();
       return Next(Phase::Pick);
     case Phase::Pick:
-      if (!carve || carve->_stampCells.empty()) return Wait("the stamp window did not show its stamps");
-      if (carve->SelectedIndex() == -1) carve->_stampCells[0]->SetIsOn(true);
+      if (!carve || !carve->StampCell(0)) return Wait("the stamp window did not show its stamps");
+      if (carve->SelectedIndex() == -1) carve->StampCell(0)->SetIsOn(true);
       return Next(Phase::Carve);
     case Phase::Carve:
       if (!carve || carve->SkillCount() == 0) return Wait("the stamp's special skills did not come");
       if (carve->EquippedIndex() != -1 || !carve->EquipButton->interactable()) return Next(Phase::Shown);
-      engine::Log::Info(kTag, "the stamp step carves stamp type {}", carve->_stampCells[0]->StampKey());
+      engine::Log::Info(kTag, "the stamp step carves stamp type {}", carve->StampCell(0)->StampKey());
       carve->EquipButton->onClick.Invoke();
       return Next(Phase::Carved);
     case Phase::Carved:

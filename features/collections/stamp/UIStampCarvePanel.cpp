@@ -26,8 +26,6 @@ using M = CharacterDevelopmentManager;
 
 constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
 constexpr const char* kNameLvFormat = "<color=#f6c544>Lv.{0}.</color> <size=36>{1}</size>";
-constexpr float kCellHeight = 115.0f;
-constexpr float kSkillHeight = 64.0f;
 
 void ShowObject(const engine::Ref<engine::SceneObject>& object, bool on) {
   if (engine::SceneObject* o = object.Get()) o->SetActive(on);
@@ -85,15 +83,16 @@ UIStampCarvePanel* UIStampCarvePanel::Build(engine::Transform* parent) {
   tab->stampLevelupNoti = dot->sceneObject();
   tab->TextSkill = UiParts::RichLabel(t, "TextSkill", {520, 30}, {-330, -120}, 22);
   engine::Transform* skillArea = nullptr;
-  UiParts::ListArea(t, "ScrollRectSkill", {540, 150}, {-330, -200}, UiParts::Flow::Down, &skillArea,
-                    UiParts::ViewportFit::Stretched);
-  tab->ScrollRectSkillContent = skillArea;
+  tab->ScrollRectSkill = UiParts::ListArea(t, "ScrollRectSkill", {540, 150}, {-330, -200}, UiParts::Flow::Down,
+                                           &skillArea, UiParts::ViewportFit::Stretched);
+  UIStampSkillItem::Build(skillArea, 0)->sceneObject()->SetActive(false);
   engine::Transform* list = nullptr;
   engine::ScrollRect* area = UiParts::ListArea(t, "acStampListScrollView", {420, 600}, {380, -10}, UiParts::Flow::Down,
                                                &list, UiParts::ViewportFit::Stretched);
-  tab->acStampListContent = list;
+  tab->acStampListScrollView = area;
   tab->_toggleGroup = area->sceneObject()->AddComponent<engine::ToggleGroup>();
   tab->_toggleGroup->SetAllowSwitchOff(true);
+  UIStampScrollItem::Build(list, nullptr, 0)->sceneObject()->SetActive(false);
   return tab;
 }
 
@@ -108,6 +107,7 @@ void UIStampCarvePanel::Awake() {
   }
   ShowObject(eff_DevelopPanel_StampIconImage_ButtonGlow, false);
   ShowObject(eff_DevelopPanel_StampIconImage_NoStamp, false);
+  MakeLists();
   const engine::Ref<UIStampCarvePanel> self(this);
   if (engine::Button* b = EquipButton.Get()) {
     b->onClick.Add([self] {
@@ -147,7 +147,6 @@ void UIStampCarvePanel::Show(const KVNF::StampInfo* equipped) {
   _stampTypeList = GameStampTypeData::FindAll();
   _selectedPageIndex = 0;
   _equippedIndex = -1;
-  BuildCells();
   if (equipped) {
     for (std::size_t i = 0; i < _stampTypeList.size(); ++i) {
       if (_stampTypeList[i]->stampType == equipped->stampkey()) _equippedIndex = static_cast<int>(i);
@@ -162,38 +161,66 @@ void UIStampCarvePanel::Show(const KVNF::StampInfo* equipped) {
   }
   ListenNotices(true);
   _selectedIndex = _equippedIndex;
-  for (std::size_t i = 0; i < _stampCells.size(); ++i) StampListUpdateItem(static_cast<int>(i), _stampCells[i].Get());
-  const bool anyOn = std::any_of(_stampCells.begin(), _stampCells.end(), [](const auto& c) { return c && c->isOn(); });
-  if (anyOn) {
-    for (auto& cell : _stampCells) {
-      if (cell) cell->SetIsOn(false);
-    }
+  if (_uiStampScrollView) _uiStampScrollView->MakeList(static_cast<int>(_stampTypeList.size()));
+  const std::vector<UIStampScrollItem*> cells = ShownStampCells();
+  if (std::any_of(cells.begin(), cells.end(), [](const UIStampScrollItem* c) { return c->isOn(); })) {
+    for (UIStampScrollItem* cell : cells) cell->SetIsOn(false);
   }
   // The equipped entry's toggle selects it; with none equipped nothing is
   // selected until the player taps an entry, and there is nothing to carve.
   _selectedIndex = -1;
-  for (auto& cell : _stampCells) {
-    if (cell && cell->Index() == _equippedIndex) cell->SetIsOn(true);
+  for (UIStampScrollItem* cell : ShownStampCells()) {
+    if (cell->Index() == _equippedIndex) cell->SetIsOn(true);
   }
   if (_selectedIndex == -1) {
     if (engine::Button* b = EquipButton.Get()) b->SetInteractable(false);
   }
 }
 
-void UIStampCarvePanel::BuildCells() {
-  engine::Transform* content = acStampListContent.Get();
-  if (!content || _stampCells.size() == _stampTypeList.size()) return;
-  for (auto& cell : _stampCells) {
-    if (cell) engine::SceneObject::Destroy(cell->sceneObject());
+void UIStampCarvePanel::MakeLists() {
+  const engine::Ref<UIStampCarvePanel> self(this);
+  engine::ScrollRect* list = acStampListScrollView.Get();
+  engine::Transform* stampTemplate = list && list->content() ? list->content()->Find("StampItem") : nullptr;
+  if (!_uiStampScrollView && stampTemplate) {
+    const engine::Ref<engine::ToggleGroup> group = _toggleGroup;
+    _uiStampScrollView = std::make_unique<UICommonScrollView<UIStampScrollItem>>(
+        UICommonScrollView<UIStampScrollItem>::Direction::VERTICAL, list, stampTemplate->sceneObject(),
+        [self](int index, UIStampScrollItem* cell) {
+          if (UIStampCarvePanel* tab = self.Get()) tab->StampListUpdateItem(index, cell);
+        },
+        [group](engine::Transform* parent) { return UIStampScrollItem::Build(parent, group.Get(), 0)->sceneObject(); });
   }
-  _stampCells.clear();
-  for (std::size_t i = 0; i < _stampTypeList.size(); ++i) {
-    const float y = -kCellHeight / 2 - kCellHeight * static_cast<float>(i);
-    _stampCells.emplace_back(UIStampScrollItem::Build(content, _toggleGroup.Get(), y));
+  engine::ScrollRect* skills = ScrollRectSkill.Get();
+  engine::Transform* skillTemplate = skills && skills->content() ? skills->content()->Find("PanelSkillItem") : nullptr;
+  if (!_uiSpecItemScrollView && skillTemplate) {
+    _uiSpecItemScrollView = std::make_unique<UICommonScrollView<UIStampSkillItem>>(
+        UICommonScrollView<UIStampSkillItem>::Direction::VERTICAL, skills, skillTemplate->sceneObject(),
+        [self](int index, UIStampSkillItem* item) {
+          if (UIStampCarvePanel* tab = self.Get()) tab->UpdateSpecItem(index, item);
+        },
+        [](engine::Transform* parent) { return UIStampSkillItem::Build(parent, 0)->sceneObject(); }, true, nullptr,
+        false, 0.0f, false);
   }
-  if (engine::RectTransform* rect = engine::RectTransform::Of(content)) {
-    rect->SetSizeDelta({rect->sizeDelta().x, kCellHeight * static_cast<float>(_stampTypeList.size())});
+}
+
+UIStampScrollItem* UIStampCarvePanel::StampCell(int index) const {
+  return _uiStampScrollView && index >= 0 && index < static_cast<int>(_stampTypeList.size())
+             ? _uiStampScrollView->Get(index)
+             : nullptr;
+}
+
+UIStampSkillItem* UIStampCarvePanel::SkillCell(int index) const {
+  return _uiSpecItemScrollView && index >= 0 && index < static_cast<int>(_skillShown) ? _uiSpecItemScrollView->Get(index)
+                                                                                      : nullptr;
+}
+
+std::vector<UIStampScrollItem*> UIStampCarvePanel::ShownStampCells() const {
+  std::vector<UIStampScrollItem*> cells;
+  if (!_uiStampScrollView) return cells;
+  for (UIStampScrollItem* cell : _uiStampScrollView->GetPhysicsArray()) {
+    if (cell && cell->sceneObject()->activeSelf() && cell->Index() >= 0) cells.push_back(cell);
   }
+  return cells;
 }
 
 void UIStampCarvePanel::StampListUpdateItem(int index, UIStampScrollItem* cell) {
@@ -204,6 +231,17 @@ void UIStampCarvePanel::StampListUpdateItem(int index, UIStampScrollItem* cell) 
     if (UIStampCarvePanel* tab = self.Get()) tab->StampListToggleChange(position, on);
   });
   cell->SetEquipped(index == _equippedIndex);
+  // A cell that comes into view for another position drops the selected
+  // background it showed (the selection itself comes through its toggle).
+  if (index != _selectedIndex) cell->SetActiveBg(false);
+  cell->SetNotice(std::find(notiList.begin(), notiList.end(), cell->StampKey()) != notiList.end());
+}
+
+void UIStampCarvePanel::UpdateSpecItem(int index, UIStampSkillItem* item) {
+  if (!item || index < 0 || index >= static_cast<int>(_specRows.size()) || !_specRows[static_cast<std::size_t>(index)]) {
+    return;
+  }
+  item->Set(*_specRows[static_cast<std::size_t>(index)]);
 }
 
 void UIStampCarvePanel::Hide() {
@@ -229,8 +267,8 @@ void UIStampCarvePanel::ListenNotices(bool on) {
 }
 
 void UIStampCarvePanel::StampListToggleChange(int index, bool on) {
-  if (index < 0 || index >= static_cast<int>(_stampCells.size())) return;
-  UIStampScrollItem* cell = _stampCells[static_cast<std::size_t>(index)].Get();
+  if (index < 0 || index >= static_cast<int>(_stampTypeList.size())) return;
+  UIStampScrollItem* cell = StampCell(index);
   if (!cell) return;
   if (!on) {
     cell->SetActiveBg(false);
@@ -238,9 +276,7 @@ void UIStampCarvePanel::StampListToggleChange(int index, bool on) {
   }
   PlatformFace::PlayIfPresent(kSelectSound);
   if (cell->IsActiveBg()) return;
-  if (_selectedIndex >= 0 && _selectedIndex < static_cast<int>(_stampCells.size())) {
-    if (UIStampScrollItem* old = _stampCells[static_cast<std::size_t>(_selectedIndex)].Get()) old->SetActiveBg(false);
-  }
+  if (UIStampScrollItem* old = StampCell(_selectedIndex)) old->SetActiveBg(false);
   _selectedIndex = index;
   LeftSideUpdate(cell->StampKey());
   cell->SetActiveBg(true);
@@ -280,27 +316,10 @@ void UIStampCarvePanel::Refresh() {
   _curStampType = StampTypeAt(_selectedIndex);
   auto it = _dicCachedSkill.find(_curStampType);
   if (it == _dicCachedSkill.end()) it = _dicCachedSkill.emplace(_curStampType, GameStampData::FindAll(_curStampType, 1)).first;
-  FillSkillList(it->second);
+  _specRows = it->second;
+  _skillShown = _specRows.size();
+  if (_uiSpecItemScrollView) _uiSpecItemScrollView->MakeList(static_cast<int>(_specRows.size()));
   SetStampIconImage(_selectedIndex);
-}
-
-void UIStampCarvePanel::FillSkillList(const GameStampData::List& rows) {
-  engine::Transform* content = ScrollRectSkillContent.Get();
-  if (!content) return;
-  while (_skillCells.size() < rows.size()) {
-    const float y = -kSkillHeight / 2 - kSkillHeight * static_cast<float>(_skillCells.size());
-    _skillCells.emplace_back(UIStampSkillItem::Build(content, y));
-  }
-  for (std::size_t i = 0; i < _skillCells.size(); ++i) {
-    UIStampSkillItem* item = _skillCells[i].Get();
-    if (!item) continue;
-    item->sceneObject()->SetActive(i < rows.size());
-    if (i < rows.size() && rows[i]) item->Set(*rows[i]);
-  }
-  _skillShown = rows.size();
-  if (engine::RectTransform* rect = engine::RectTransform::Of(content)) {
-    rect->SetSizeDelta({rect->sizeDelta().x, kSkillHeight * static_cast<float>(rows.size())});
-  }
 }
 
 void UIStampCarvePanel::SetStampIconImage(int index) {
@@ -329,13 +348,10 @@ void UIStampCarvePanel::SetStampIconImage(int index) {
 }
 
 void UIStampCarvePanel::SetEquipped(int stampKey) {
-  for (auto& ref : _stampCells) {
-    UIStampScrollItem* cell = ref.Get();
-    if (!cell) continue;
-    const bool match = cell->StampKey() == stampKey;
-    cell->SetEquipped(match);
-    if (match) _equippedIndex = cell->Index();
+  for (std::size_t i = 0; i < _stampTypeList.size(); ++i) {
+    if (_stampTypeList[i]->stampType == stampKey) _equippedIndex = static_cast<int>(i);
   }
+  for (UIStampScrollItem* cell : ShownStampCells()) cell->SetEquipped(cell->StampKey() == stampKey);
 }
 
 void UIStampCarvePanel::NoticeUpdate() {
@@ -347,9 +363,7 @@ void UIStampCarvePanel::NoticeUpdate() {
     }
   }
   auto lit = [this](int key) { return std::find(notiList.begin(), notiList.end(), key) != notiList.end(); };
-  for (auto& ref : _stampCells) {
-    if (UIStampScrollItem* cell = ref.Get()) cell->SetNotice(lit(cell->StampKey()));
-  }
+  for (UIStampScrollItem* cell : ShownStampCells()) cell->SetNotice(lit(cell->StampKey()));
   const UIStampPanel* window = UIStampPanel::GetDefault();
   if (const KVNF::StampInfo* selected = window ? window->GetSelectStampInfo() : nullptr) {
     ShowObject(stampLevelupNoti, lit(selected->stampkey()));

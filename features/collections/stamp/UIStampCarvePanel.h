@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,11 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "features/collections/stamp/UIStampScrollItem.h"
+#include "features/collections/stamp/UIStampSkillItem.h"
 #include "ui/framework/MirelImage.h"
+#include "ui/framework/UICommonScrollView.h"
 
-class UIStampScrollItem;
-class UIStampSkillItem;
 namespace KVNF {
 class StampInfo;
 }
@@ -23,6 +25,7 @@ class Button;
 class Image;
 class RichTextLabel;
 class SceneObject;
+class ScrollRect;
 class ToggleGroup;
 class Transform;
 }  // namespace engine
@@ -51,7 +54,10 @@ class UIStampCarvePanel : public engine::Behaviour {
   engine::Ref<engine::RichTextLabel> acNameLvText, acTitleText, TextSkill, TextCarve, StampLevelUpBtnText;
   MirelImage StampIconImage;
   std::vector<MirelImage> StampIconArray;
-  engine::Ref<engine::Transform> acStampListContent, ScrollRectSkillContent;
+  // The stamp type list and the special-skill list: recycling lists over
+  // their scroll areas, cells made from the "StampItem" and
+  // "PanelSkillItem" templates in the areas' contents.
+  engine::Ref<engine::ScrollRect> acStampListScrollView, ScrollRectSkill;
   engine::Ref<engine::ToggleGroup> _toggleGroup;
   engine::Ref<engine::Button> EquipButton, StampLevelUpBtn;
   engine::Ref<engine::SceneObject> stampLevelupNoti;
@@ -61,8 +67,8 @@ class UIStampCarvePanel : public engine::Behaviour {
       eff_DevelopPanel_StampIconImage_Fertility_Backglow, eff_DevelopPanel_StampIconImage_Battle_Backglow;
   engine::Ref<engine::SceneObject> eff_DevelopPanel_StampIconImage_ButtonGlow, eff_DevelopPanel_StampIconImage_NoStamp;
   std::vector<engine::Ref<engine::SceneObject>> StampIconImageEffects, SelectedStampIconImageEffects;
-  std::vector<engine::Ref<UIStampScrollItem>> _stampCells;
-  std::vector<engine::Ref<UIStampSkillItem>> _skillCells;
+  std::unique_ptr<UICommonScrollView<UIStampScrollItem>> _uiStampScrollView;
+  std::unique_ptr<UICommonScrollView<UIStampSkillItem>> _uiSpecItemScrollView;
 
   void Show(const KVNF::StampInfo* equipped);
   void Hide();
@@ -86,17 +92,22 @@ class UIStampCarvePanel : public engine::Behaviour {
   bool IsCarving() const { return _carving.IsRunning(); }
   const std::vector<int>& NotiList() const { return notiList; }
   int SkillCount() const { return static_cast<int>(_skillShown); }
+  // The cell shown for a list position; none while it is out of view.
+  UIStampScrollItem* StampCell(int index) const;
+  UIStampSkillItem* SkillCell(int index) const;
 
  protected:
   void Awake() override;
   void OnDestroy() override;
 
  private:
-  void BuildCells();
+  void MakeLists();
+  // The cells bound to a list position now.
+  std::vector<UIStampScrollItem*> ShownStampCells() const;
   void StampListUpdateItem(int index, UIStampScrollItem* cell);
+  void UpdateSpecItem(int index, UIStampSkillItem* item);
   void LeftSideUpdate(int stampKey);
   void SetStampIconImage(int index);
-  void FillSkillList(const GameStampData::List& rows);
   void ShowEffect(const std::vector<engine::Ref<engine::SceneObject>>& effects, int index, bool on);
   void StopCarving();
   void ListenNotices(bool on);
@@ -108,6 +119,8 @@ class UIStampCarvePanel : public engine::Behaviour {
   int _selectedPageIndex = 0;
   int _equippedIndex = -1;
   std::map<int, GameStampData::List> _dicCachedSkill;
+  // The special skills listed (the step-1 rows of _curStampType).
+  GameStampData::List _specRows;
   int _curStampType = -1;
   StampKeyCallback _onClickCarveButtonListener, _onClickLevelUpButtonListener;
   engine::RoutineHandle _carving;

@@ -190,12 +190,13 @@ TEST_F(StampWindowTest, TheListReplyShowsTheCarveTabWithTheEquippedStampSelected
 
   AnswerList(1, {Stamp(1, 4)});
   ASSERT_TRUE(carve->sceneObject()->activeSelf());
-  ASSERT_EQ(carve->_stampCells.size(), 3u);
+  ASSERT_NE(carve->StampCell(2), nullptr);
+  EXPECT_EQ(carve->StampCell(3), nullptr) << "one cell per stamp type";
   EXPECT_EQ(carve->SelectedIndex(), 0);
-  EXPECT_TRUE(carve->_stampCells[0]->IsEquipped());
-  EXPECT_TRUE(carve->_stampCells[0]->IsActiveBg());
-  EXPECT_EQ(carve->_stampCells[0]->TextStampLevel->text(), "Lv. 4");
-  EXPECT_EQ(carve->_stampCells[1]->TextStampLevel->text(), "Lv. 1") << "a stamp not carved shows level 1";
+  EXPECT_TRUE(carve->StampCell(0)->IsEquipped());
+  EXPECT_TRUE(carve->StampCell(0)->IsActiveBg());
+  EXPECT_EQ(carve->StampCell(0)->TextStampLevel->text(), "Lv. 4");
+  EXPECT_EQ(carve->StampCell(1)->TextStampLevel->text(), "Lv. 1") << "a stamp not carved shows level 1";
   EXPECT_EQ(panel->CurSelectStampKey(), 1);
   ASSERT_NE(panel->GetSelectStampInfo(), nullptr);
   EXPECT_EQ(panel->GetSelectStampInfo()->stamplvl(), 4);
@@ -207,16 +208,16 @@ TEST_F(StampWindowTest, TheListReplyShowsTheCarveTabWithTheEquippedStampSelected
 
   AnswerSkills(1, {{9101, 3}});
   EXPECT_EQ(carve->SkillCount(), 2) << "one entry per special skill of the guard";
-  EXPECT_EQ(carve->_skillCells[0]->TextSkillDesc->text(), "Stone Wall");
-  EXPECT_EQ(carve->_skillCells[0]->TextSkillNum->text(), "Defence +6");
-  EXPECT_EQ(carve->_skillCells[1]->TextSkillNum->text(), "0") << "vigour is not learnt";
+  EXPECT_EQ(carve->SkillCell(0)->TextSkillDesc->text(), "Stone Wall");
+  EXPECT_EQ(carve->SkillCell(0)->TextSkillNum->text(), "Defence +6");
+  EXPECT_EQ(carve->SkillCell(1)->TextSkillNum->text(), "0") << "vigour is not learnt";
   EXPECT_FALSE(carve->EquipButton->interactable()) << "the equipped stamp cannot be carved again";
 
-  carve->_stampCells[1]->SetIsOn(true);
+  carve->StampCell(1)->SetIsOn(true);
   EXPECT_EQ(panel->CurSelectStampKey(), 2);
   EXPECT_EQ(panel->GetSelectStampInfo()->stamplvl(), 1) << "a record made for the stamp not carved";
   EXPECT_EQ(connector.SentOf<KVNF::cs_skill_list_req>().size(), 2u);
-  carve->_stampCells[0]->SetIsOn(true);
+  carve->StampCell(0)->SetIsOn(true);
   EXPECT_EQ(connector.SentOf<KVNF::cs_skill_list_req>().size(), 2u) << "the guard's skills are cached";
 }
 
@@ -231,7 +232,7 @@ TEST_F(StampWindowTest, WithNoStampEquippedNothingIsSelectedAndNothingCanBeCarve
   carve->EquipButton->onClick.Invoke();
   EXPECT_TRUE(connector.SentOf<KVNF::cs_stamp_action_req>().empty()) << "only the picked stamp is carved";
 
-  carve->_stampCells[1]->SetIsOn(true);
+  carve->StampCell(1)->SetIsOn(true);
   AnswerSkills(2, {});
   EXPECT_TRUE(carve->EquipButton->interactable());
   carve->EquipButton->onClick.Invoke();
@@ -247,19 +248,19 @@ TEST_F(StampWindowTest, ASuccessfulEquipPlaysTheCarvingWhileTheWindowTakesNoInpu
   ASSERT_NE(panel, nullptr);
   AnswerList(0, {});
   UIStampCarvePanel* carve = panel->_uiStampCarvePanel.Get();
-  carve->_stampCells[0]->SetIsOn(true);
+  carve->StampCell(0)->SetIsOn(true);
   AnswerSkills(1, {});
   KVNF::sc_stamp_action_res refused;
   refused.set_action(G::TYPE_STAMP_ACTION_EQUIP);
   refused.set_stampkey(1);
   refused.set_result(G::TYPE_STAMP_ACTION_RESULT_CARVE_CONDITION_NOT_ENOUGH);
   growth.On_sc_stamp_action_res(AGENTTYPE::FIELD, 0, refused);
-  EXPECT_FALSE(carve->_stampCells[0]->IsEquipped()) << "a refused carving changes nothing";
+  EXPECT_FALSE(carve->StampCell(0)->IsEquipped()) << "a refused carving changes nothing";
 
   KVNF::sc_stamp_action_res done = refused;
   done.set_result(0);
   growth.On_sc_stamp_action_res(AGENTTYPE::FIELD, 0, done);
-  EXPECT_TRUE(carve->_stampCells[0]->IsEquipped());
+  EXPECT_TRUE(carve->StampCell(0)->IsEquipped());
   EXPECT_EQ(carve->EquippedIndex(), 0);
   EXPECT_TRUE(carve->IsCarving());
   EXPECT_TRUE(panel->EnableFullScreenImage());
@@ -274,7 +275,7 @@ TEST_F(StampWindowTest, ASuccessfulEquipPlaysTheCarvingWhileTheWindowTakesNoInpu
   KVNF::sc_stamp_action_res other = done;
   other.set_stampkey(2);
   growth.On_sc_stamp_action_res(AGENTTYPE::FIELD, 0, other);
-  EXPECT_TRUE(carve->_stampCells[1]->IsEquipped()) << "another stamp's carving moves the mark";
+  EXPECT_TRUE(carve->StampCell(1)->IsEquipped()) << "another stamp's carving moves the mark";
   EXPECT_FALSE(carve->IsCarving()) << "without the animation";
 }
 
@@ -284,14 +285,14 @@ TEST_F(StampWindowTest, ACarvingOfAStampTypePastTheThreeEffectsPlaysNoEffect) {
   AnswerList(0, {});
   UIStampCarvePanel* carve = panel->_uiStampCarvePanel.Get();
   carve->StampIconImageEffects.pop_back();
-  carve->_stampCells[2]->SetIsOn(true);
+  carve->StampCell(2)->SetIsOn(true);
   KVNF::sc_stamp_action_res done;
   done.set_action(G::TYPE_STAMP_ACTION_EQUIP);
   done.set_stampkey(3);
   growth.On_sc_stamp_action_res(AGENTTYPE::FIELD, 0, done);
   frames.Step(60);
   EXPECT_FALSE(carve->IsCarving());
-  EXPECT_TRUE(carve->_stampCells[2]->IsEquipped());
+  EXPECT_TRUE(carve->StampCell(2)->IsEquipped());
 }
 
 TEST_F(StampWindowTest, OnlyTheSelectedStampsSkillRepliesChangeTheCache) {

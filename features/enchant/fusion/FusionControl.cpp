@@ -7,6 +7,7 @@
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
+#include "services/ServantsFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "util/CompositeFormat.h"
@@ -325,8 +326,8 @@ void FusionControl::OnShowServantResult(const KVNF::sc_fusion_action_res* res) {
     success = success || unit.make_result() == kSuccess;
     items.insert(items.end(), unit.result_items().begin(), unit.result_items().end());
   }
-  // The servants the fusion used up leave the servant information, which
-  // the servants subsystem keeps.
+  // The servants the fusion used up leave the servant information.
+  for (const int actorKey : res->del_sm_actor_keys()) ServantsFace::Get().RemoveServant(actorKey);
   _ServantUIControl.ShowResult(items, success, _servantContext.IsSkipFusion, Finish(success));
 }
 

@@ -1,6 +1,7 @@
 #include "features/enchant/fusion/FusionServantUIControl.h"
 
-#include "engine/core/Log.h"
+#include "core/MirelHelper.h"
+#include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
 #include "features/enchant/fusion/FusionControl.h"
 #include "features/enchant/fusion/FusionTabLabels.h"
@@ -15,15 +16,19 @@
 #include "net/connector/records/shared_items.pb.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
+#include "services/ServantsFace.h"
 #include "services/StringsFace.h"
 #include "util/CompositeFormat.h"
 #include "util/ExtensionSceneObject.h"
 
 namespace {
 
-constexpr const char* kFusionServantUIControlTag = "Fusion";
 constexpr int kFusionServantUIControlHero = FusionServantControlContext::kHero;
 constexpr int kFusionServantUIControlLegend = FusionServantControlContext::kLegend;
+// Servant rarities above hero (legend, mythic) are never skipped.
+constexpr int kHighGradeRarity = 3;
+// The detail popup's moving button: take the placed servant out, or place this one.
+constexpr int kMoveOut = 0, kMoveIn = 1;
 
 FusionServantUIControl* FusionServantUIControlControl() {
   return FusionControl::IsCheckInstance() ? &FusionControl::Instance()->ServantUIControl() : nullptr;
@@ -98,9 +103,16 @@ void FusionServantUIControl::RefreshFusionMileageItem(int rarity, std::int64_t b
 }
 
 void FusionServantUIControl::ShowDetailPopup(const Servant& servant) {
-  // The servant detail popup, whose move button places the servant, is the
-  // servants' own view.
-  engine::Log::Info(kFusionServantUIControlTag, "[FUSION] no servant detail popup for servant {}", servant.actorKey);
+  UIServantFusionTab* body = Tab();
+  if (!body) return;
+  // The servant already placed is offered for removal, any other for placing.
+  const std::optional<Servant>& placed = _context.Target();
+  const int movingType = placed && placed->actorKey == servant.actorKey ? kMoveOut : kMoveIn;
+  ServantsFace::Get().ShowFusionServantDetail(*body->transform(), static_cast<int>(servant.actorKey), movingType, [] {
+    FusionServantUIControl* control = FusionServantUIControlControl();
+    UIServantFusionTab* tab = control ? control->Tab() : nullptr;
+    if (UIServantInventoryControl* servants = tab ? tab->ServantInventoryControl() : nullptr) servants->ClearSelectedServant();
+  });
 }
 
 bool FusionServantUIControl::SetNormalFusionSlotItem(const std::optional<Servant>& servant) {
@@ -187,12 +199,9 @@ void FusionServantUIControl::ShowResult(const std::vector<KVNF::InvenItem>& item
   } else if (_context.SelectedFusionType() == FusionTryType::MILEAGE) {
     start = _context.SelectedMileageItemRarity - 1;
   }
-  // The skip toggle decides how the summon reward view presents the
-  // servants made; without that view it changes nothing here.
-  (void)skip;
-  std::function<void(bool)> onFinish = [items, finish = std::move(finish)](bool done) {
+  std::function<void(bool)> onFinish = [items, skip, finish = std::move(finish)](bool done) {
     if (FusionServantUIControl* control = FusionServantUIControlControl()) {
-      control->OnFusionEffectComplete(done, items, finish);
+      control->OnFusionEffectComplete(done, items, skip, finish);
     } else if (finish) {
       finish();
     }
@@ -207,11 +216,15 @@ void FusionServantUIControl::ShowResult(const std::vector<KVNF::InvenItem>& item
   effect->Play(start, start + 1, success, std::move(onFinish));
 }
 
-void FusionServantUIControl::OnFusionEffectComplete(bool success, const std::vector<KVNF::InvenItem>& items,
+void FusionServantUIControl::OnFusionEffectComplete(bool success, const std::vector<KVNF::InvenItem>& items, bool skip,
                                                     std::function<void()> finish) {
   if (success && !items.empty()) {
-    // The summon reward view that presents new servants is the servants' own.
-    engine::Log::Info(kFusionServantUIControlTag, "[FUSION] servant fusion made {} items; no summon reward view to show them", items.size());
+    // A legend or mythic servant is always presented step by step.
+    for (const KVNF::InvenItem& item : items) {
+      const auto row = GameItemData::Find(item.item().key());
+      if (row && MirelHelper::GetSMStoneRarityNum(&row->rarity.str()) > kHighGradeRarity) skip = false;
+    }
+    ServantsFace::Get().ShowSummonFusionReward(items, skip);
   } else {
     PlatformFace::Get().Play2dShot("event:/se2d/item/fusion_fail");
   }

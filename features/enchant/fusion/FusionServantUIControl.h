@@ -41,7 +41,7 @@ class FusionServantUIControl {
   static UIServantFusionTab* Tab();
   void SetMileageFusionSlotItem();
   void RefreshFusionMileageItem(int rarity, std::int64_t balance);
-  void OnFusionEffectComplete(bool success, const std::vector<KVNF::InvenItem>& items, std::function<void()> finish);
+  void OnFusionEffectComplete(bool success, const std::vector<KVNF::InvenItem>& items, bool skip, std::function<void()> finish);
   void SetRefreshRegistedSlotItem(bool success);
 
   FusionServantControlContext& _context;

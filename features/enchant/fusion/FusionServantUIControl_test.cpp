@@ -32,7 +32,8 @@ class ServantFusionTest : public FusionWindowScene {
  protected:
   void SetUp() override {
     FusionWindowScene::SetUp();
-    Rows("[]", R"([
+    // Two servants' items a fusion can make: a hero and a legend.
+    Rows(R"([{"Key": 3002, "rarity": "hero"}, {"Key": 3005, "rarity": "legend"}])", R"([
           {"stringKey": "pick_3001", "key": 21, "baseitemType_01": "itemkey_summon", "baseitemTypeValue01_01": 3001,
            "baseitemTypeValue02_01": 10, "requiredItemkey": 101, "itemCount": 500, "rarityUpRate": 0.5},
           {"stringKey": "smfusion_4", "key": 22, "baseitemTypeValue02_01": 30, "requiredItemkey": 101, "itemCount": 900},
@@ -132,6 +133,7 @@ TEST_F(ServantFusionTest, AFailedFusionPlacesTheServantAgainUnlessItWasUsedUp) {
     EXPECT_TRUE(hud.Has("OpenTopMessageByKey(fusionUI_fail_sysmsg)"));
     EXPECT_TRUE(platform.Played("event:/se2d/item/fusion_fail"));
     EXPECT_EQ(control->ServantContext().Target().has_value(), !usedUp) << usedUp;
+    EXPECT_EQ(servants.Has("RemoveServant(77)"), usedUp) << "a servant used up leaves the servant information";
     control->OnDeattachServantFusionTime();
   }
 }
@@ -159,6 +161,37 @@ TEST_F(ServantFusionTest, TheServantListShowsASlotPerServantAndATouchSelectsAndM
   for (auto& answer : servants.detailAnswers) answer();
   EXPECT_EQ(selected.size(), list.IsUpdateSelectedItem ? 2u : 1u);
   list.OnSelectServantItem = previous;
+}
+
+// A servant chosen in the list opens the servants' detail area: placing
+// for a servant not in the slot, removal for the one placed; its closing
+// clears the list's choice.
+TEST_F(ServantFusionTest, AChosenServantOpensTheDetailAreaWithPlacingOrRemoval) {
+  struct Case {
+    bool placeWolf;
+    int chosen;
+    int movingType;
+  };
+  const Case cases[] = {{false, 77, 1}, {true, 77, 0}, {true, 78, 1}};
+  UIServantInventoryControl& list = *Body().ServantInventoryControl();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    control->OnDeattachServantFusionTime();
+    if (c.placeWolf) {
+      ASSERT_TRUE(control->OnAttachServantItem(Wolf(5)));
+    }
+    servants.calls.clear();
+    Servant chosen = Wolf(5);
+    chosen.actorKey = c.chosen;
+    list.OnSelect(chosen);
+    for (auto& answer : servants.detailAnswers) answer();
+    servants.detailAnswers.clear();
+    EXPECT_TRUE(servants.Has("ShowFusionServantDetail(" + std::to_string(c.chosen) + "," + std::to_string(c.movingType) + ")"));
+    ASSERT_TRUE(list.SelectedServant().has_value());
+    ASSERT_TRUE(servants.fusionDetailOnHide);
+    servants.fusionDetailOnHide();
+    EXPECT_FALSE(list.SelectedServant().has_value());
+  }
 }
 
 TEST_F(ServantFusionTest, TheListKeepsTheServantsItsFilterLetsPassAndIsMadeAgainAtEachChange) {
@@ -220,6 +253,37 @@ TEST_F(ServantFusionTest, ASuccessEmptiesTheSlotAndTheServantListIsAskedForAgain
   ASSERT_EQ(list.ViewServantList().size(), 1u);
   EXPECT_EQ(list.ViewServantList()[0].actorKey, 3003);
   EXPECT_FALSE(hud.Has("OpenTopMessageByKey(fusionUI_fail_sysmsg)"));
+}
+
+// The servants a fusion made go to the summon result view, presented at
+// once when the skip toggle is on, except a legend or mythic one.
+TEST_F(ServantFusionTest, AMadeServantIsPresentedByTheSummonResultViewAndAHighGradeOneIsNeverSkipped) {
+  struct Case {
+    int itemKey;
+    bool skip;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {3002, true, "ShowSummonFusionReward(1,true)"},
+      {3002, false, "ShowSummonFusionReward(1,false)"},
+      {3005, true, "ShowSummonFusionReward(1,false)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    servants.calls.clear();
+    KVNF::InvenItem made;
+    made.mutable_item()->set_key(c.itemKey);
+    int finished = 0;
+    Screen().ShowResult({made}, true, c.skip, [&] { ++finished; });
+    frames.StepSeconds(2.5f);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(servants.Has(c.shown)) << ::testing::PrintToString(servants.calls);
+  }
+  servants.calls.clear();
+  Screen().ShowResult({}, false, true, {});
+  frames.StepSeconds(2.5f);
+  EXPECT_EQ(servants.Count("ShowSummonFusionReward"), 0) << "a failure shows no result view";
+  EXPECT_TRUE(platform.Played("event:/se2d/item/fusion_fail"));
 }
 
 }  // namespace

@@ -17,6 +17,10 @@
 #include "net/session/SessionManager.h"
 #include "net/session/model/KVNFCopyClassPartyMember.h"
 
+namespace Shortcut::Popup {
+class UIPopupOpen;
+}
+
 // The client's picture of the player's party and every party request.
 //
 // State: the party's server id, its info record (leader and status values),
@@ -155,6 +159,10 @@ class MirelPartyManager : public SessionManager<MirelPartyManager> {
   void UIShowPartyBan(std::int64_t instanceID);
   void UIShowPartySecede();
   void UIShowFollowSelectPopup(const std::string& guid, std::function<void(bool)> callback);
+  // The follow question UIShowFollowSelectPopup opens (stop following when
+  // the player follows that member already); none without both members.
+  std::shared_ptr<Shortcut::Popup::UIPopupOpen> FollowQuestion(const std::string& guid,
+                                                               std::function<void(bool)> callback);
 
   // ---- the party board and matching ----
   using BoardListCallback = ReplySlot<const KVNF::sc_partyboard_list_res&>::Callback;

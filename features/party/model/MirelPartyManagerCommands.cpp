@@ -280,10 +280,15 @@ void MirelPartyManager::UIShowPartySecede() {
 }
 
 void MirelPartyManager::UIShowFollowSelectPopup(const std::string& guid, std::function<void(bool)> callback) {
+  QuestsFace::Get().CloseActionMenuPanels();
+  if (const auto question = FollowQuestion(guid, std::move(callback))) question->Execute();
+}
+
+std::shared_ptr<Shortcut::Popup::UIPopupOpen> MirelPartyManager::FollowQuestion(const std::string& guid,
+                                                                                std::function<void(bool)> callback) {
   const KVNFCopyClass::PartyMember* me = GetPartyMember(Me());
   const KVNFCopyClass::PartyMember* target = GetPartyMember(guid);
-  QuestsFace::Get().CloseActionMenuPanels();
-  if (!me || !target) return;
+  if (!me || !target) return nullptr;
   auto node = Shortcut::Popup::UIPopupOpen::Get();
   auto text = node->AddContens<UI::Common::PopupWindow::ContextPopupText>();
   auto refuse = [callback] {
@@ -307,7 +312,7 @@ void MirelPartyManager::UIShowFollowSelectPopup(const std::string& guid, std::fu
       if (member) m->FollowConfirmed(guid, *member, callback);
     });
   }
-  node->Execute();
+  return node;
 }
 
 void MirelPartyManager::FollowConfirmed(const std::string& guid, const KVNFCopyClass::PartyMember& target,

@@ -12,6 +12,7 @@
 #include "net/session/model/KVNFCopyClassPartyMember.h"
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
+#include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UIRichText.h"
 
 namespace {
@@ -274,6 +275,54 @@ TEST_F(MirelPartyManagerTest, InvitationPopupsCheckBeforeAsking) {
   ASSERT_EQ(SentCommands().size(), 1u);
   EXPECT_EQ(SentCommands()[0].target_guid(), "guid5001");
   EXPECT_FALSE(answered);
+}
+
+// Confirming the follow question: a member in the player's own capsule is
+// followed at once; one on another floor of the same tower (or elsewhere)
+// is asked about first; a fallen player cannot follow.
+TEST_F(MirelPartyManagerTest, AConfirmedFollowSendsFollowOnlyInThePlayersOwnPlace) {
+  struct Case {
+    const char* targetCuid;
+    bool deadOrGroggy;
+    int sentCommand;  // 0: nothing sent
+  };
+  const Case cases[] = {
+      {"ttower_2_1001_15", false, 8},
+      {"ttower_2_1001_16", false, 10},
+      {"ttower_2_1002_15", false, 10},
+      {"ttower_2_1001_15", true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.targetCuid + std::string(c.deadOrGroggy ? " fallen" : ""));
+    KVNF::PartyMember peer = Member(kPeer, "Peer");
+    peer.set_cuid(c.targetCuid);
+    const KVNF::Party party = Party(77, kMe, {Member(kMe, "Me"), peer});
+    manager.PartyInit(&party);
+    actors.controlActorId = kMe;
+    actors.spawned[kMe].info.instanceId = kMe;
+    actors.spawned[kMe].info.curCUID = "ttower_2_1001_15";
+    actors.towerFloor = MirelTowerFloor{1001, 15};
+    actors.controlActorDeadOrGroggy = c.deadOrGroggy;
+    const std::size_t before = SentCommands().size();
+    std::vector<bool> answers;
+    const auto question = manager.FollowQuestion("guid" + std::to_string(kPeer), [&](bool on) { answers.push_back(on); });
+    ASSERT_NE(question, nullptr);
+    const auto& buttons = question->Parameter().Buttons;
+    ASSERT_EQ(buttons.size(), 2u);
+    buttons[1]->OnClick();
+    const std::vector<KVNF::PartyCommand> sent = SentCommands();
+    if (c.sentCommand == 0) {
+      EXPECT_EQ(sent.size(), before);
+      EXPECT_TRUE(answers.empty());
+      EXPECT_TRUE(hud.Has("OpenTopMessage(W!comn_FailMsg_unable,3,100)"));
+    } else {
+      ASSERT_EQ(sent.size(), before + 1);
+      EXPECT_EQ(sent.back().id(), c.sentCommand);
+      EXPECT_EQ(sent.back().target_guid(), "guid" + std::to_string(kPeer));
+      EXPECT_EQ(answers, std::vector<bool>{true});
+    }
+  }
+  EXPECT_EQ(manager.FollowQuestion("guid404", {}), nullptr) << "no question about someone outside the party";
 }
 
 TEST_F(MirelPartyManagerTest, AnInvitationIsAnsweredOnceByTimeOutOrButton) {

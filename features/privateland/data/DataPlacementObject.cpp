@@ -135,6 +135,21 @@ std::string DataPlacementObject::CapsuleUid() const {
   return capsule ? capsule->CapsuleId() : std::string();
 }
 
+std::vector<std::shared_ptr<DataPlacementObject>> DataPlacementObject::Children() const {
+  auto capsule = Capsule();
+  return capsule ? capsule->GetChildrenByParentId(ObjectId) : StructureCapsule::ObjectList{};
+}
+
+std::vector<std::shared_ptr<DataPlacementObject>> DataPlacementObject::OneDepthChildren() const {
+  auto capsule = Capsule();
+  return capsule ? capsule->GetOneDepthChildrenByParentId(ObjectId) : StructureCapsule::ObjectList{};
+}
+
+std::vector<std::shared_ptr<DataPlacementObject>> DataPlacementObject::Textures() const {
+  auto capsule = Capsule();
+  return capsule ? capsule->GetObjectsByTexture(ObjectId) : StructureCapsule::ObjectList{};
+}
+
 std::shared_ptr<const ::PrivateLand::ObjectViewSettingData> DataPlacementObject::ObjectToolData() const {
   if (IsRoot()) {
     const auto record = WorldFace::Get().FindCapsuleRecord(CapsuleUid());

@@ -123,6 +123,13 @@ class DataPlacementObject {
   bool IsLoadFailed() const;
   // The shown placement or machine values differ from the stored ones.
   bool IsChange() const;
+  // What stands on the object by its shown placement, as its capsule lists
+  // it: every descendant (depth first), the direct children, its
+  // wallpapers and floors. Copies of the capsule's lists; empty without a
+  // capsule.
+  std::vector<std::shared_ptr<DataPlacementObject>> Children() const;
+  std::vector<std::shared_ptr<DataPlacementObject>> OneDepthChildren() const;
+  std::vector<std::shared_ptr<DataPlacementObject>> Textures() const;
 
  private:
   std::weak_ptr<StructureCapsule> capsule_;

@@ -139,6 +139,20 @@ TEST_F(PrivateLandRecordsTest, ScratchListsAreReusedAndCostsSumTheirType) {
   EXPECT_EQ(capsule->GetRealTimeUsingPlacementCost("fp"), 1);
 }
 
+// An object's own views of what stands on it follow the shown parents.
+TEST_F(PrivateLandRecordsTest, AnObjectListsWhatStandsOnItByItsShownPlacement) {
+  auto capsule = Capsule({Bed::Structure(5, Bed::kTable), Bed::Structure(6, Bed::kChair, 5),
+                          Bed::Structure(7, Bed::kWallpaper, 5), Bed::Structure(8, Bed::kChair, 6)});
+  const auto table = capsule->GetObjectByObjectId(5);
+  EXPECT_EQ(Ids(table->Children()), (std::vector<std::int32_t>{6, 8, 7}));
+  EXPECT_EQ(Ids(table->OneDepthChildren()), (std::vector<std::int32_t>{6, 7}));
+  EXPECT_EQ(Ids(table->Textures()), (std::vector<std::int32_t>{7}));
+  capsule->GetObjectByObjectId(6)->ViewParentObjectId = 1;  // moved off the table while editing
+  EXPECT_EQ(Ids(table->Children()), (std::vector<std::int32_t>{7}));
+  DataPlacementObject loose({}, 9);
+  EXPECT_TRUE(loose.Children().empty() && loose.OneDepthChildren().empty() && loose.Textures().empty());
+}
+
 }  // namespace
 
 namespace {

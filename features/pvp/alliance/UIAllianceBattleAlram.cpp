@@ -6,18 +6,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/pvp/alliance/UIAllianceBattlePanel.h"
-#include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UICommonEnterProcess.h"
 #include "ui/widgets/display/ContestLook.h"
 #include "util/CountdownText.h"
-#include "util/MirelTimerEvent.h"
-#include "util/MirelUtil.h"
 
 namespace {
-
-using Matching = MirelAllianceBattleMatchingControl;
 
 void BuildSide(engine::Transform* body, UIAllianceBattleAlram& view, bool red) {
   const float x = red ? 90.0f : -90.0f;
@@ -71,7 +65,7 @@ void UIAllianceBattleAlram::BuildTemplate(engine::SceneObject& root) {
 UIAllianceBattleAlram* UIAllianceBattleAlram::OpenUnderHud(int remainSec) {
   UIAllianceBattleAlram* alarm = OpenAndGet();
   if (!alarm) return nullptr;
-  alarm->PlayRemainTimeText(static_cast<float>(remainSec));
+  alarm->Control().PlayRemainTimeText(static_cast<float>(remainSec));
   alarm->transform()->SetAsLastSibling();
   return alarm;
 }
@@ -81,24 +75,13 @@ void UIAllianceBattleAlram::Start() {
   engine::Ref<UIAllianceBattleAlram> self(this);
   if (engine::Button* button = _button.Get()) {
     button->onClick.Add([self] {
-      if (UIAllianceBattleAlram* alarm = self.Get()) alarm->OpenAlliancePanelUI();
+      if (UIAllianceBattleAlram* alarm = self.Get()) alarm->Control().OpenAlliancePanelUI();
     });
   }
-  _matching.Follow(
-      [self](int status) {
-        if (UIAllianceBattleAlram* alarm = self.Get()) alarm->RefreshMatching(status);
-      },
-      [self](int seconds) {
-        if (UIAllianceBattleAlram* alarm = self.Get()) alarm->OnUpdateEnteringText(seconds);
-      });
-  if (UICommonEnterProcess* strip = _enterProcess.Get())
-    strip->OnClickCancelEvent = [] { Matching::getDefault()->SendCancelAllianceMatching(); };
+  _control->Subscribe();
 }
 
-void UIAllianceBattleAlram::OnDestroy() {
-  _matching.Stop();
-  if (!_remainTimerHash.empty()) MirelTimerEvent::Stop(_remainTimerHash, false);
-}
+void UIAllianceBattleAlram::OnDestroy() { _control->Unsubscribe(); }
 
 void UIAllianceBattleAlram::SetBlueTeamInfo(const std::string& userCountText, const std::string& allianceNameText,
                                             const std::string& allianceOrNotText) {
@@ -124,48 +107,4 @@ void UIAllianceBattleAlram::SetOnlyHide(bool hide) { UiParts::Show(_root.Get(), 
 
 std::string UIAllianceBattleAlram::RemainText(double seconds) {
   return CountdownText::Format(seconds, CountdownText::kMinutesOrHours);
-}
-
-void UIAllianceBattleAlram::PlayRemainTimeText(float remainTime) {
-  if (_remainTimerHash.empty()) _remainTimerHash = MirelUtil::GetGuidHashString();
-  if (remainTime <= 0) {
-    MirelTimerEvent::Stop(_remainTimerHash, false);
-    return;
-  }
-  engine::Ref<UIAllianceBattleAlram> self(this);
-  MirelTimerEvent::Play(
-      _remainTimerHash, 0.0f, remainTime, MirelTimerEvent::UpdateEvent([self](float cur, float target) {
-        if (UIAllianceBattleAlram* alarm = self.Get()) alarm->SetRemainTimeText(RemainText(target - cur));
-      }),
-      MirelTimerEvent::FinishEvent([self] {
-        if (UIAllianceBattleAlram* alarm = self.Get()) alarm->OnFinishRemainTimeText();
-      }));
-}
-
-void UIAllianceBattleAlram::OnFinishRemainTimeText() {
-  UIAllianceBattlePanel::CloseAll(true);
-  CloseAll(true);
-}
-
-void UIAllianceBattleAlram::OpenAlliancePanelUI() {
-  PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
-  UIAllianceBattlePanel::OpenAndGet();
-}
-
-void UIAllianceBattleAlram::RefreshMatching(int status) {
-  UICommonEnterProcess* strip = _enterProcess.Get();
-  if (!strip) return;
-  if (status == 1) {
-    strip->Show();
-    strip->ShowEntering();
-  } else if (status == 0) {
-    strip->Show();
-    strip->ShowSearching();
-  } else {
-    strip->Hide();
-  }
-}
-
-void UIAllianceBattleAlram::OnUpdateEnteringText(int seconds) {
-  if (UICommonEnterProcess* strip = _enterProcess.Get()) strip->SetEnteringText(std::to_string(seconds));
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "features/pvp/alliance/AllianceMatchingFollower.h"
+#include "features/pvp/alliance/UIAllianceBattleAlramControl.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
 
@@ -38,14 +39,11 @@ class UIAllianceBattleAlram : public Core::UI::BaseUIView<UIAllianceBattleAlram>
   void SetRemainTimeText(const std::string& text);
   void SetDescText(const std::string& text);
   void SetOnlyHide(bool hide);
-  // The window's count-down; 0 or less stops it.
-  void PlayRemainTimeText(float remainTime);
   // The text of the time left: minutes and seconds below an hour, else
   // hours, minutes and seconds.
   static std::string RemainText(double seconds);
-  void OpenAlliancePanelUI();
-  void RefreshMatching(int status);
-  void OnUpdateEnteringText(int seconds);
+  UIAllianceBattleAlramControl& Control() { return *_control; }
+  UICommonEnterProcess* EnterProcess() const { return _enterProcess.Get(); }
 
   engine::Ref<engine::SceneObject> _root;
   engine::Ref<engine::Button> _button;
@@ -65,8 +63,5 @@ class UIAllianceBattleAlram : public Core::UI::BaseUIView<UIAllianceBattleAlram>
   void OnDestroy() override;
 
  private:
-  void OnFinishRemainTimeText();
-
-  std::string _remainTimerHash;
-  AllianceMatchingFollower _matching;
+  std::unique_ptr<UIAllianceBattleAlramControl> _control = std::make_unique<UIAllianceBattleAlramControl>(*this);
 };

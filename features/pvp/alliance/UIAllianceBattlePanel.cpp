@@ -15,7 +15,6 @@
 #include "features/pvp/alliance/UIAllianceBattleMapItem.h"
 #include "net/connector/records/guild.pb.h"
 #include "services/PlatformFace.h"
-#include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
@@ -23,13 +22,8 @@
 #include "ui/widgets/controls/UICommonLoopListView.h"
 #include "ui/widgets/controls/UIScrollViewInvenItem.h"
 #include "ui/widgets/display/ContestLook.h"
-#include "util/CompositeFormat.h"
 
 namespace {
-
-using Matching = MirelAllianceBattleMatchingControl;
-
-constexpr const char* kMapTitleKeys[] = {"alli_war_gamelist1", "alli_war_gamelist2", "alli_war_gamelist3"};
 
 // An outcome's rewards: its title over a strip of item icons.
 UIScrollViewInvenItem* RewardStrip(engine::Transform* body, const char* name, float y) {
@@ -91,17 +85,11 @@ void UIAllianceBattlePanel::Start() {
   if (engine::Button* play = playBtn.Get()) {
     play->onClick.Add([self] {
       PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
-      if (UIAllianceBattlePanel* panel = self.Get()) panel->OnClickPlayBtn();
+      if (UIAllianceBattlePanel* panel = self.Get()) panel->Context().OnClickPlayBtn();
     });
   }
   SetTimeStatusText(MirelAllianceBattle::Instance().TimeInfo().OpenTimeStr());
-  _matching.Follow(
-      [self](int status) {
-        if (UIAllianceBattlePanel* panel = self.Get()) panel->RefreshMatching(status);
-      },
-      [self](int seconds) {
-        if (UIAllianceBattlePanel* panel = self.Get()) panel->OnUpdateEnteringText(seconds);
-      });
+  _context->Subscribe();
   StartRoutine(PlaceTooltips());
 }
 
@@ -121,11 +109,11 @@ void UIAllianceBattlePanel::OnDisable() {
   TooltipsFace::Get().HideAllTooltip();
 }
 
-void UIAllianceBattlePanel::OnDestroy() { _matching.Stop(); }
+void UIAllianceBattlePanel::OnDestroy() { _context->Unsubscribe(); }
 
 void UIAllianceBattlePanel::Show() {
   UiParts::Show(root.Get(), true);
-  MakeMapList();
+  _context->MakeMapList(*this);
   MirelAllianceBattle& battle = MirelAllianceBattle::Instance();
   if (const KVNF::sc_alliance_battle_info_res* info = battle.Info_Res()) {
     SetRewardItems(info->reward_list(), info->reward_list_draw(), info->reward_list_defeat());
@@ -136,22 +124,6 @@ void UIAllianceBattlePanel::Show() {
     if (UIAllianceBattlePanel* panel = self.Get())
       panel->SetRewardItems(reply.reward_list(), reply.reward_list_draw(), reply.reward_list_defeat());
   });
-}
-
-void UIAllianceBattlePanel::MakeMapList() {
-  engine::Ref<UIAllianceBattlePanel> self(this);
-  RecyclingList::Show(_mapListView.Get(), kMapCount, [self](engine::RecyclingListItem* item, int index) {
-    if (UIAllianceBattlePanel* panel = self.Get()) panel->UpdateMapItem(item, index);
-  });
-}
-
-void UIAllianceBattlePanel::UpdateMapItem(engine::RecyclingListItem* item, int index) {
-  auto* map = item ? item->sceneObject()->GetComponent<UIAllianceBattleMapItem>() : nullptr;
-  if (!map) return;
-  map->ShowLock(index != 0);
-  map->SetTitleText(index >= 0 && index < static_cast<int>(std::size(kMapTitleKeys))
-                        ? StringsFace::Text(kMapTitleKeys[index])
-                        : CompositeFormat::Format("Map {0}", {index + 1}));
 }
 
 UIAllianceBattleMapItem* UIAllianceBattlePanel::MapItem(int index) const {
@@ -183,18 +155,3 @@ void UIAllianceBattlePanel::SetPlayBtnTitleText(const std::string& text) {
 }
 
 void UIAllianceBattlePanel::SetTimeStatusText(const std::string& text) { UiParts::SetText(playStatusText.Get(), text); }
-
-void UIAllianceBattlePanel::OnClickPlayBtn() {
-  Matching* matching = Matching::getDefault();
-  if (matching->Status() < 0) matching->SendAllianceMatching();
-  else matching->SendCancelAllianceMatching();
-}
-
-void UIAllianceBattlePanel::RefreshMatching(int status) {
-  if (status == 1) return;
-  UiParts::Write(playBtnTitleText.Get(), status == 0 ? "alli_war_matching_btn_cancel" : "alli_war_enterance");
-}
-
-void UIAllianceBattlePanel::OnUpdateEnteringText(int seconds) {
-  UiParts::WriteFormat(playBtnTitleText.Get(), "alli_war_matching_entering", {seconds});
-}

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "features/pvp/alliance/AllianceMatchingFollower.h"
+#include "features/pvp/alliance/UIAllianceBattlePanelContext.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
 
@@ -40,7 +41,7 @@ class UIAllianceBattlePanel : public Core::UI::BaseUIView<UIAllianceBattlePanel>
   static Core::UI::OptionAttribute ViewOption() {
     return {.UIViewName = "alliance_war", .Path = kTemplatePath, .Layer = Core::UI::Layer::Contents};
   }
-  static constexpr int kMapCount = 3;
+  static constexpr int kMapCount = UIAllianceBattlePanelContext::kMapCount;
   static void BuildTemplate(engine::SceneObject& root);
 
   void Show();
@@ -49,14 +50,9 @@ class UIAllianceBattlePanel : public Core::UI::BaseUIView<UIAllianceBattlePanel>
                       const google::protobuf::RepeatedPtrField<KVNF::InvenItem>& lose);
   void SetPlayBtnTitleText(const std::string& text);
   void SetTimeStatusText(const std::string& text);
-  void OnClickPlayBtn();
-  void RefreshMatching(int status);
-  void OnUpdateEnteringText(int seconds);
   // May the player join now (a window runs, not on the war map, content open)?
   static bool IsPlayable();
-  // The war map entry's binder: locked unless it is the first, with its
-  // title.
-  void UpdateMapItem(engine::RecyclingListItem* item, int index);
+  UIAllianceBattlePanelContext& Context() { return *_context; }
   // The map entry shown for a map; null while out of view.
   UIAllianceBattleMapItem* MapItem(int index) const;
   UICommonLoopListView* MapListView() const { return _mapListView.Get(); }
@@ -81,8 +77,7 @@ class UIAllianceBattlePanel : public Core::UI::BaseUIView<UIAllianceBattlePanel>
   void OnDestroy() override;
 
  private:
-  void MakeMapList();
   engine::Routine PlaceTooltips();
 
-  AllianceMatchingFollower _matching;
+  std::unique_ptr<UIAllianceBattlePanelContext> _context = std::make_unique<UIAllianceBattlePanelContext>(*this);
 };

@@ -97,6 +97,22 @@ TEST_F(ServantModelTest, DetailsPickTheWornSkinByItsInstanceId) {
   EXPECT_EQ(Main::GetEquippedSkin(7)->ItemKey, 7);
 }
 
+// Only a removal drops a record: a servant used up is gone from the
+// model, and a key the model does not hold removes nothing.
+TEST_F(ServantModelTest, ARemovedServantLeavesTheModelAndOnlyIt) {
+  KVNF::sc_get_summoned_monster_stats_res res;
+  res.add_monsterinfos()->mutable_data()->set_actor_key(7);
+  res.add_monsterinfos()->mutable_data()->set_actor_key(9);
+  bed->Deliver(res);
+  TargetInformation& information = *Main::Information();
+  EXPECT_TRUE(information.RemoveByActorKey(7));
+  EXPECT_EQ(information.GetByActorKey(7), nullptr);
+  EXPECT_NE(information.GetByActorKey(9), nullptr);
+  EXPECT_FALSE(information.RemoveByActorKey(7));
+  EXPECT_FALSE(information.RemoveByActorKey(12));
+  ASSERT_EQ(information.Informatons().size(), 1u);
+}
+
 TEST_F(ServantModelTest, ARankUpNeedsStonesAndTheRanksLastLevelButNoMana) {
   bed->items.itemCounts = {{5001, 10}, {102, 0}, {7001, 3}};
   KVNF::MonsterInfo info;

@@ -29,6 +29,13 @@ DataInformation& TargetInformation::GetOrCreateByActorKey(std::int32_t actorKey)
   return *_informations.back();
 }
 
+bool TargetInformation::RemoveByActorKey(std::int32_t actorKey) {
+  const auto gone = std::remove_if(_informations.begin(), _informations.end(),
+                                   [actorKey](const std::shared_ptr<DataInformation>& info) { return info->ActorKey == actorKey; });
+  if (gone == _informations.end()) return false;
+  _informations.erase(gone, _informations.end());
+  return true;
+}
 
 void TargetInformation::SetStorageSize(std::size_t count) {
   if (count > _informations.capacity()) _informations.reserve(count);

@@ -36,6 +36,9 @@ class TargetInformation
   DataInformation* GetByActorKey(std::int32_t actorKey) const;
   bool IsOwnedByActorKey(std::int32_t actorKey) const;
   DataInformation& GetOrCreateByActorKey(std::int32_t actorKey);
+  // Drops the servant's record (a fusion used it up); true when there was
+  // one. No update removes a record.
+  bool RemoveByActorKey(std::int32_t actorKey);
   void SetStorageSize(std::size_t count);
 
   void OnUpdate(SourceServantList& source) override;

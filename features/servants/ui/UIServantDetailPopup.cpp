@@ -13,6 +13,7 @@
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/model/ServantResultCheck.h"
 #include "features/servants/model/SourceServantSkillSelect.h"
+#include "features/servants/model/TargetInformation.h"
 #include "features/servants/model/TargetSkill.h"
 #include "features/servants/ui/ServantUiParts.h"
 #include "features/servants/ui/UIViewDetailEvolution.h"
@@ -23,6 +24,7 @@
 #include "features/servants/ui/detail/UIViewEquipItems.h"
 #include "features/servants/ui/detail/UIViewServantEvolution.h"
 #include "features/servants/ui/detail/UIViewServantServantExperience.h"
+#include "services/CraftingFace.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -33,6 +35,7 @@
 #include "ui/framework/ExtensionsElementToggleGroup.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
+#include "util/ExtensionBehaviour.h"
 
 namespace {
 constexpr const char* kTabSound = "event:/es2d/ui/select_tab";
@@ -114,6 +117,41 @@ UIServantDetailPopup* UIServantDetailPopup::BuildTemplate(engine::SceneObject& r
   return host;
 }
 
+UIServantDetailPopup* UIServantDetailPopup::BuildWithTabViews(engine::SceneObject& root) {
+  using Face = ServantUiParts::Face;
+  UIViewServantDefaultInformation* summary =
+      UIViewServantDefaultInformation::BuildTemplate(*ServantUiParts::Panel(root, "UIViewServantDefaultInformation", Face::Field));
+  UIViewDetailInformation* information =
+      UIViewDetailInformation::BuildTemplate(*ServantUiParts::Panel(root, "UIViewDetailInformation", Face::Field));
+  UIViewDetailEvolution* evolution =
+      UIViewDetailEvolution::BuildTemplate(*ServantUiParts::Panel(root, "UIViewDetailEvolution", Face::Field));
+  UIViewDetailSkill* skill = UIViewDetailSkill::BuildTemplate(*ServantUiParts::Panel(root, "UIViewDetailSkill", Face::Field));
+  UIServantDetailPopup* host = BuildTemplate(root, *UiParts::Rect(root.transform(), "TabStrip"));
+  host->_uiViewDefalutInformation = summary;
+  host->_uiViewDetailInformation = information;
+  host->_uiViewEvolution = evolution;
+  host->_uiViewDetailSkill = skill;
+  return host;
+}
+
+UIServantDetailPopup* UIServantDetailPopup::OpenForFusion(engine::SceneObject& parent, int movingType,
+                                                          std::function<void()> onHide) {
+  engine::Transform* found = parent.transform()->Find(kObjectName);
+  UIServantDetailPopup* host = found ? found->sceneObject()->GetComponent<UIServantDetailPopup>() : nullptr;
+  if (!host) {
+    engine::SceneObject* root = ServantUiParts::Panel(parent, kObjectName, ServantUiParts::Face::Card);
+    // Beside the fusion slot, so that a press on the rest of the screen
+    // closes it.
+    engine::RectLayout{{0.55f, 0.05f}, {0.98f, 0.95f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, std::nullopt}.Place(root);
+    host = BuildWithTabViews(*root);
+    host->SetFusionMode();
+  }
+  host->SetMovingBtnType(movingType);
+  host->OnHideEvent = std::move(onHide);
+  host->Show();
+  return host;
+}
+
 bool UIServantDetailPopup::OnClickOutside(engine::SceneObject* panel) {
   if (!panel) return true;
   if (!engine::Input::GetMouseButtonDown(0) || !panel->activeSelf()) return false;
@@ -141,6 +179,11 @@ void UIServantDetailPopup::OnEnable() {
         if (UIServantDetailPopup* h = self.Get()) h->RefreshReddot();
       },
       true);
+  _informationToken = Data::Servant::TargetInformation::Subscribe(
+      [self](Data::Servant::TargetInformation& target) {
+        if (UIServantDetailPopup* h = self.Get()) h->Refresh(target);
+      },
+      true);
   RefreshContentsMap();
   _contentsToken = TutorialsFace::Get().AddContentsMapConditionListener([self] {
     if (UIServantDetailPopup* h = self.Get()) h->RefreshContentsMap();
@@ -148,6 +191,8 @@ void UIServantDetailPopup::OnEnable() {
 }
 
 void UIServantDetailPopup::OnDisable() {
+  if (_informationToken) Data::Servant::TargetInformation::Unsubscribe(_informationToken);
+  _informationToken = {};
   if (_noticeToken) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
   _noticeToken = 0;
   if (_contentsToken) TutorialsFace::Get().RemoveContentsMapConditionListener(_contentsToken);
@@ -168,12 +213,38 @@ void UIServantDetailPopup::RefreshContentsMap() {
 
 void UIServantDetailPopup::SetFusionMode() {
   if (UIViewDetailInformation* view = _uiViewDetailInformation.Get()) {
-    if (engine::Button* exp = view->_expButton.Get()) exp->sceneObject()->SetActive(false);
+    view->SetIsHideButtonUsingExperienceItem(true);
+    view->SetIsHideButtonUsingMovingItem(false);
+    engine::Ref<UIServantDetailPopup> self(this);
+    view->OnMovingItemClick = [self](int action) {
+      if (UIServantDetailPopup* h = self.Get()) h->OnMovingItemClick(action);
+    };
   }
   _isClickOutside = true;
 }
 
-void UIServantDetailPopup::HookInformationView() {
+void UIServantDetailPopup::OnMovingItemClick(int action) {
+  if (action == kMoveIn) {
+    const auto servant = Data::Servant::Main::SelectServant();
+    if (!servant || !CraftingFace::Get().OnAttachServantItem(servant->ActorKey)) return;
+  } else if (action == kMoveOut) {
+    CraftingFace::Get().OnDeattachServantFusionTime();
+  }
+  Hide();
+}
+
+void UIServantDetailPopup::SetMovingBtnType(int type) {
+  UIViewDetailInformation* view = _uiViewDetailInformation.Get();
+  if (!view) return;
+  view->MovingItemClickActionType = type;
+  view->SetMovingButtonItemTitleText(StringsFace::Text(type == kMoveIn ? "comn_move" : "invenUI_btn_removal"));
+}
+
+void UIServantDetailPopup::HookTabViews() {
+  // A rank-up answer changes the servants the fusion window lists.
+  if (UIViewDetailEvolution* evolve = _uiViewEvolution.Get()) {
+    evolve->OnReceiveRankUp = [] { CraftingFace::Get().RefreshServantInventory(); };
+  }
   UIViewDetailInformation* view = _uiViewDetailInformation.Get();
   if (!view) return;
   engine::Ref<UIServantDetailPopup> self(this);
@@ -190,7 +261,7 @@ void UIServantDetailPopup::HookInformationView() {
 }
 
 void UIServantDetailPopup::Show() {
-  HookInformationView();
+  HookTabViews();
   sceneObject()->SetActive(true);
   if (ElementToggleGroup* group = _elementToggleGroupManagerTab.Get()) group->SetToggle(0, true, false);
   OnSelectTab(0);
@@ -276,6 +347,19 @@ void UIServantDetailPopup::Refresh() {
   if (_selectedTab < 0) return;
   OnSelectTab(_selectedTab);
   RefreshReddot();
+}
+
+void UIServantDetailPopup::Refresh(Data::Servant::TargetInformation& /*target*/) {
+  if (UIViewServantDefaultInformation* view = _uiViewDefalutInformation.Get()) view->Refresh();
+  if (UIViewServantServantExperience* level = _uiViewServantLevel.Get()) level->Refresh();
+  if (UIViewServantEvolution* rank = _uiViewServantRank.Get()) rank->Refesh();
+  engine::Ref<UIServantDetailPopup> self(this);
+  Core::ExtensionBehaviour::RunNextFrame(this, [self] {
+    UIServantDetailPopup* h = self.Get();
+    if (!h) return;
+    if (UIViewDetailInformation* view = h->_uiViewDetailInformation.Get()) view->Refresh();
+    h->RefreshReddot();
+  });
 }
 
 void UIServantDetailPopup::RefreshReddot() {

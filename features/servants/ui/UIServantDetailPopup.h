@@ -6,12 +6,17 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
 class Button;
 class SceneObject;
 }  // namespace engine
+
+namespace Data::Servant {
+class TargetInformation;
+}
 
 class UIViewDetailEvolution;
 class UIViewDetailInformation;
@@ -48,6 +53,14 @@ class UIServantDetailPopup : public engine::Behaviour {
   // The tab views are built under `root` by the caller and handed in; the
   // gauges are the area's own.
   static UIServantDetailPopup* BuildTemplate(engine::SceneObject& root, engine::SceneObject& tabStrip);
+  // The area with its own tab views (information, skills, rank-up and the
+  // summary strip), as the fusion screen holds it.
+  static UIServantDetailPopup* BuildWithTabViews(engine::SceneObject& root);
+  // The fusion screen's area under `parent`, made there in fusion mode on
+  // first use, shown for the selected servant with that moving button;
+  // `onHide` runs when it closes.
+  static UIServantDetailPopup* OpenForFusion(engine::SceneObject& parent, int movingType, std::function<void()> onHide);
+  static constexpr const char* kObjectName = "UIServantDetailPopup";
   // A press outside the panel's rect in this frame (left and bottom edges
   // inside, right and top outside); no panel counts as outside.
   static bool OnClickOutside(engine::SceneObject* panel);
@@ -76,11 +89,22 @@ class UIServantDetailPopup : public engine::Behaviour {
   void OnSelectTab(int index);
   // Redraws the shown tab for the selected servant.
   void Refresh();
+  // A change of the servant information while shown: the summary strip and
+  // both gauges at once, the information tab and the red dots on the next
+  // frame.
+  void Refresh(Data::Servant::TargetInformation& target);
   void RefreshReddot();
   // The equipment tab follows its content: usable when open, else covered
   // by the lock button that tells how it opens.
   void RefreshContentsMap();
+  // In the fusion screen the information tab's moving button takes the
+  // experience button's place and closes the area after its action.
   void SetFusionMode();
+  // The moving button's action: kMoveIn places the selected servant in the
+  // fusion slot ("comn_move"), kMoveOut empties the slot
+  // ("invenUI_btn_removal").
+  void SetMovingBtnType(int type);
+  static constexpr int kMoveOut = 0, kMoveIn = 1;
   bool IsClickOutside() const { return _isClickOutside; }
   int SelectedTab() const { return _selectedTab; }
 
@@ -97,11 +121,15 @@ class UIServantDetailPopup : public engine::Behaviour {
 
   void ShowTabParts(bool information, bool evolve);
   // The information view's food preview drives the experience gauge; its
-  // food mode hides the rank gauge.
-  void HookInformationView();
+  // food mode hides the rank gauge. The rank-up view's answer refreshes the
+  // fusion window's servant list.
+  void HookTabViews();
+  // Placing refused keeps the area open; any other action closes it.
+  void OnMovingItemClick(int action);
 
   int _selectedTab = -1;
   int _noticeToken = 0;
+  engine::EventToken _informationToken{};
   int _contentsToken = 0;
   bool _isClickOutside = false;
 };

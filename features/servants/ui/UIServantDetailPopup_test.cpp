@@ -20,6 +20,8 @@
 #include "net/connector/records/servant.pb.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingCrafting.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingTutorials.h"
 #include "data/rows/GameContentsMapData.h"
@@ -30,6 +32,7 @@
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/ElementToggleGroup.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
@@ -70,6 +73,10 @@ class UIServantDetailPopupTest : public engine::testing::EngineTest {
   ScopedFace<PlatformFace> platformFace{&platform};
   RecordingTutorials tutorials;
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  RecordingCrafting crafting;
+  ScopedFace<CraftingFace> craftingFace{&crafting};
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
   UIServantDetailPopup* host = nullptr;
   UIViewDetailInformation* info = nullptr;
   UIViewDetailEvolution* evolution = nullptr;
@@ -194,6 +201,94 @@ TEST_F(UIServantDetailPopupTest, InFusionModeAPressOutsideClosesTheArea) {
   EXPECT_EQ(hidden, 1);
   EXPECT_FALSE(host->sceneObject()->activeSelf());
   EXPECT_TRUE(UIServantDetailPopup::OnClickOutside(nullptr)) << "no panel counts as outside";
+}
+
+TEST_F(UIServantDetailPopupTest, FusionModeSwapsTheExperienceButtonForTheMovingButton) {
+  host->SetFusionMode();
+  host->Show();
+  EXPECT_FALSE(info->_expButton->sceneObject()->activeSelf());
+  EXPECT_TRUE(info->_movingItemButton->sceneObject()->activeSelf());
+  EXPECT_TRUE(host->IsClickOutside());
+}
+
+// The moving button's action in the fusion screen: its caption, the fusion
+// call it makes and whether the area closes after it.
+TEST_F(UIServantDetailPopupTest, TheMovingButtonPlacesOrRemovesTheServantInTheFusionSlot) {
+  struct Case {
+    int type;
+    bool accepted;
+    const char* caption;
+    const char* call;
+    bool closes;
+  };
+  const Case cases[] = {
+      {UIServantDetailPopup::kMoveIn, true, "comn_move", "OnAttachServantItem(40002)", true},
+      {UIServantDetailPopup::kMoveIn, false, "comn_move", "OnAttachServantItem(40002)", false},
+      {UIServantDetailPopup::kMoveOut, true, "invenUI_btn_removal", "OnDeattachServantFusionTime()", true},
+  };
+  host->SetFusionMode();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption + std::string(c.accepted ? " accepted" : " refused"));
+    crafting.calls.clear();
+    crafting.attachServantAccepted = c.accepted;
+    host->Show();
+    int hidden = 0;
+    host->OnHideEvent = [&] { ++hidden; };
+    host->SetMovingBtnType(c.type);
+    EXPECT_EQ(UiParts::CaptionOf(info->_movingItemButton.Get())->text(), std::string("W!") + c.caption);
+    info->_movingItemButton->onClick.Invoke();
+    EXPECT_EQ(crafting.calls, (std::vector<std::string>{c.call}));
+    EXPECT_EQ(hidden, c.closes ? 1 : 0);
+    EXPECT_EQ(host->sceneObject()->activeSelf(), !c.closes);
+  }
+}
+
+TEST_F(UIServantDetailPopupTest, ARankUpAnswerRefreshesTheFusionServantList) {
+  host->Show();
+  ASSERT_TRUE(evolution->OnReceiveRankUp);
+  evolution->OnReceiveRankUp();
+  EXPECT_EQ(crafting.calls, (std::vector<std::string>{"RefreshServantInventory()"}));
+}
+
+// The fusion screen's own area: made once under the screen with its tab
+// views, in fusion mode, and opened again for each servant chosen.
+TEST_F(UIServantDetailPopupTest, TheFusionScreensAreaIsMadeOnceAndOpensForEachChoice) {
+  engine::SceneObject* screen = engine::SceneObject::CreateWith<engine::RectTransform>("FusionTab");
+  int hidden = 0;
+  UIServantDetailPopup* first = UIServantDetailPopup::OpenForFusion(*screen, UIServantDetailPopup::kMoveIn, [&] { ++hidden; });
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->IsClickOutside());
+  EXPECT_TRUE(first->sceneObject()->activeSelf());
+  ASSERT_NE(first->_uiViewDetailInformation.Get(), nullptr);
+  EXPECT_TRUE(first->_uiViewDetailInformation->_movingItemButton->sceneObject()->activeInHierarchy());
+  EXPECT_NE(first->_uiViewEvolution.Get(), nullptr);
+  EXPECT_NE(first->_uiViewDetailSkill.Get(), nullptr);
+  EXPECT_NE(first->_uiViewDefalutInformation.Get(), nullptr);
+  first->Hide();
+  EXPECT_EQ(hidden, 1);
+  UIServantDetailPopup* again = UIServantDetailPopup::OpenForFusion(*screen, UIServantDetailPopup::kMoveOut, [&] { hidden += 10; });
+  EXPECT_EQ(again, first);
+  EXPECT_EQ(screen->transform()->childCount(), 1);
+  EXPECT_EQ(UiParts::CaptionOf(again->_uiViewDetailInformation->_movingItemButton.Get())->text(), "W!invenUI_btn_removal");
+  again->Hide();
+  EXPECT_EQ(hidden, 11);
+}
+
+// Shown, the area follows the servant information itself: a new level
+// reaches the experience gauge without the window asking.
+TEST_F(UIServantDetailPopupTest, WhileShownAServantUpdateRefreshesTheGauges) {
+  bed->strings.texts["smUI_info_level_text02"] = "Lv.{0}";
+  host->Show();
+  KVNF::sc_get_summoned_monster_stats_res res;
+  auto* data = res.add_monsterinfos()->mutable_data();
+  data->set_actor_key(40002);
+  data->set_level(7);
+  bed->Deliver(res);
+  EXPECT_EQ(host->_uiViewServantLevel->_currentLevelText->text(), "Lv.7");
+  host->Hide();
+  data->set_level(8);
+  bed->Deliver(res);
+  EXPECT_EQ(host->_uiViewServantLevel->_currentLevelText->text(), "Lv.7") << "hidden, it follows nothing";
 }
 
 }  // namespace
