@@ -154,6 +154,13 @@ void MirelMainScene::ActiveBlockImage(bool value) {
   if (engine::SceneObject* cover = _uiBlockImage.Get()) cover->SetActive(value);
 }
 
+void MirelMainScene::SetUIMainSceneCanvasRoot(engine::SceneObject* root) { _uiMainSceneCanvasRoot = root; }
+
+engine::SceneObject* MirelMainScene::UIMainSceneCanvasRoot() {
+  const auto* main = dynamic_cast<const MirelMainScene*>(MirelHelper::mirelMainScene.Get());
+  return main ? main->_uiMainSceneCanvasRoot.Get() : nullptr;
+}
+
 void MirelMainScene::SettingLanguage() {
   std::string name = MirelLanguageSetting::GetLanguageApp().str();
   for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
