@@ -25,8 +25,10 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/AssetsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/MirelCanvasScalerControl.h"
 #include "ui/framework/UIFadeInOut.h"
 #include "ui/framework/UIPopupManager.h"
+#include "ui/framework/UIRectFrameSafeArea.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -34,6 +36,7 @@
 #include "services/PlatformFace.h"
 #include "services/SceneLifecycle.h"
 #include "services/StringsFace.h"
+#include "util/MirelDebug.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -215,7 +218,12 @@ void MirelMainScene::Update() {
   // freezes it (nor the log stamps and pause measurement that read it).
   MirelClock::UpdateClock(engine::Time::realtimeSinceStartup(), engine::Time::unscaledDeltaTime());
   MirelTimerEvent::Update();
+  MirelDebug::UpdateStreamWriter();
   UIPopupManager::Update();
+  // A new screen size gives every canvas a new width/height match, a new
+  // orientation refits the safe areas.
+  MirelCanvasScalerControl::getDefault()->ManualUpdate();
+  UIRectFrameSafeArea::UpdateSafeAreas();
   SceneLifecycle::Update(LifecycleScene::Main, static_cast<float>(engine::Time::deltaTime()));
 }
 
@@ -224,6 +232,7 @@ void MirelMainScene::OnDestroy() {
   _uiLoadingTimer = nullptr;
   MirelNetwork::RemoveMethod(this);
   SceneLifecycle::End(LifecycleScene::Main);
+  MirelDebug::ClearAll();
   GameDB::Cleanup(true);
 }
 
