@@ -17,6 +17,11 @@
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/ElementToggleGroup.h"
 #include "services/testing/RecordingPlatform.h"
+#include "ui/framework/ButtonCustom.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/Text.h"
 #include "ui/framework/UIButton.h"
 
 namespace toggles_test {
@@ -324,6 +329,80 @@ TEST_F(ToggleGroup, AButtonShowsItsDisabledSpriteWhileNotInteractable) {
   EXPECT_EQ(image->sprite(), normal.get());
   button->SetInteractable(false);
   EXPECT_EQ(image->sprite(), disabled.get());
+}
+
+// ---------------------------------------------------------------------------
+// Button with an active and an inactive look
+
+TEST_F(ToggleGroup, ACustomButtonFollowsItsStateAndRecoloursTheTargetsOfItsColourType) {
+  using Type = ButtonCustom::COLOR_TYPE;
+  struct Case {
+    Type type;
+    bool texts, richTexts, images;
+  };
+  const std::vector<Case> cases = {
+      {Type::Text, true, false, false},          {Type::RichText, false, true, false},
+      {Type::Image, false, false, true},         {Type::TextAndImage, true, false, true},
+      {Type::RichTextAndImage, false, true, true},
+  };
+  const engine::Color on(0.0f, 1.0f, 0.0f, 1.0f);
+  const engine::Color off(1.0f, 0.0f, 0.0f, 1.0f);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    engine::Image* image = UiTestScene::MakeImage("Button", canvas->transform(), {0, 0}, {100, 100});
+    RectTransform* rect = RectTransform::Of(image);
+    auto child = [&](const std::string& name) { return SceneObject::CreateWith<RectTransform>(name, rect); };
+    auto* text = child("Text")->AddComponent<engine::Text>();
+    auto* textOutline = child("TextOutline")->AddComponent<engine::Outline>();
+    auto* textShadow = child("TextShadow")->AddComponent<engine::Shadow>();
+    auto* rich = child("Rich")->AddComponent<engine::RichTextLabel>();
+    auto* icon = child("Icon")->AddComponent<engine::Image>();
+    auto* iconOutline = child("IconOutline")->AddComponent<engine::Outline>();
+    auto* iconShadow = child("IconShadow")->AddComponent<engine::Shadow>();
+    SceneObject* activeLook = child("Active");
+    SceneObject* inactiveLook = child("Inactive");
+    image->sceneObject()->SetActive(false);
+    auto* button = image->sceneObject()->AddComponent<ButtonCustom>();
+    button->_isUseColor = true;
+    button->_colorType = c.type;
+    button->_activeObject = activeLook;
+    button->_inactiveObject = inactiveLook;
+    button->_targetTextList.push_back({text, on, off});
+    button->_targetTextOutlineList.push_back({textOutline, on, off});
+    button->_targetTextShadowList.push_back({textShadow, on, off});
+    button->_targetRichTextLabelList.push_back({rich, on, off});
+    button->_targetImageList.push_back({icon, on, off});
+    button->_targetImageOutlineList.push_back({iconOutline, on, off});
+    button->_targetImageShadowList.push_back({iconShadow, on, off});
+    button->_targetTextList.push_back({});  // a missing target is skipped
+    image->sceneObject()->SetActive(true);
+
+    button->SetInteractable(false);
+    EXPECT_FALSE(activeLook->activeSelf());
+    EXPECT_TRUE(inactiveLook->activeSelf());
+    EXPECT_EQ(text->color() == off, c.texts);
+    EXPECT_EQ(textOutline->effectColor() == off, c.texts);
+    EXPECT_EQ(textShadow->effectColor() == off, c.texts);
+    EXPECT_EQ(rich->color() == off, c.richTexts);
+    EXPECT_EQ(icon->color() == off, c.images);
+    EXPECT_EQ(iconOutline->effectColor() == off, c.images);
+    EXPECT_EQ(iconShadow->effectColor() == off, c.images);
+
+    button->SetInteractable(true);
+    EXPECT_TRUE(activeLook->activeSelf());
+    EXPECT_FALSE(inactiveLook->activeSelf());
+    EXPECT_EQ(text->color() == on, c.texts);
+    EXPECT_EQ(rich->color() == on, c.richTexts);
+    EXPECT_EQ(iconShadow->effectColor() == on, c.images);
+
+    // Without the automatic look the state leaves the look alone.
+    button->_isAutoActiveObject = false;
+    button->SetInteractable(false);
+    EXPECT_TRUE(activeLook->activeSelf());
+    button->SetButtonState(false);
+    EXPECT_FALSE(activeLook->activeSelf());
+    EXPECT_TRUE(inactiveLook->activeSelf());
+  }
 }
 
 }  // namespace toggles_test
