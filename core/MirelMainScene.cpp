@@ -25,6 +25,7 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/AssetsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/MirelPortraitControl.h"
 #include "ui/framework/MirelCanvasScalerControl.h"
 #include "ui/framework/UIFadeInOut.h"
 #include "ui/framework/UIPopupManager.h"
@@ -195,6 +196,8 @@ engine::Routine MirelMainScene::StartUp() {
     engine::Log::Warning(kMirelMainSceneTag, "the push bridge did not initialise in {} s; going on without it",
                          PushBridgeTimeoutSeconds);
   }
+  // The client starts in landscape presentation.
+  MirelPortraitControl::getDefault()->SetPortrait(false);
   // The subsystems that follow the main scene make their managers and
   // register their handlers.
   SceneLifecycle::Start(LifecycleScene::Main);

@@ -122,6 +122,20 @@ TEST_F(MainSceneTest, StartUpOpensDataAndLoadsTheLoginScene) {
   EXPECT_EQ(MirelHelper::gaid, device_.advertisingId);
 }
 
+TEST_F(MainSceneTest, StartUpTurnsPortraitPresentationOff) {
+  // Left in portrait by an earlier run of the engine.
+  engine::Screen::SetAutorotateToPortrait(true);
+  engine::Screen::SetAutorotateToPortraitUpsideDown(true);
+  engine::Screen::SetAutorotateToLandscapeLeft(false);
+  frames.Step();
+  EXPECT_TRUE(engine::Screen::autorotateToPortrait());  // not before the start-up routine
+  StartUp();
+  EXPECT_FALSE(engine::Screen::autorotateToPortrait());
+  EXPECT_FALSE(engine::Screen::autorotateToPortraitUpsideDown());
+  EXPECT_TRUE(engine::Screen::autorotateToLandscapeLeft());
+  EXPECT_TRUE(engine::Screen::autorotateToLandscapeRight());
+}
+
 TEST_F(MainSceneTest, TheSubsystemsFollowingTheSceneStartAfterStartUpUpdateEachFrameAndEndWithIt) {
   int starts = 0, updates = 0, ends = 0;
   auto listening = SceneLifecycle::Listen(
