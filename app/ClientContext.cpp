@@ -8,6 +8,7 @@
 #include "app/DataObserverClasses.h"
 #include "app/SystemPopupViews.h"
 #include "core/MirelHelper.h"
+#include "core/MirelMainScene.h"
 #include "services/SceneLifecycle.h"
 #include "core/create/MirelSelectCharacterScene.h"
 #include "core/lobby/UILobbyMain.h"
@@ -68,6 +69,7 @@
 #include "ui/framework/UISystemPopups.h"
 #include "data/strings/GameStringLookup.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "services/ActorPresentationFace.h"
 #include "services/ActorsFace.h"
 #include "services/FaceRegistry.h"
@@ -171,18 +173,21 @@ struct ClientContext::Parts {
   // model view.
   MirelWidgets widgets;
   ScopedFace<WidgetsFace> widgetsFace{&widgets};
-  // The HUD; its pieces land one by one, the others answer as without it.
+  // The HUD: its panels, menus, messages and field views.
   MirelHud hud;
   ScopedFace<HudFace> hudFace{&hud};
 
   // The client core with the play scene's additions.
   PlaySessionServices core;
   ScopedFace<ClientCoreFace> coreFace{&core};
-  // The main scene's two message-box views, built when it starts; they
-  // live with the main scene, which stays loaded for the whole run.
+  // The main scene's two message-box views, built when it starts under its
+  // canvas root; they live with the main scene, which stays loaded for the
+  // whole run.
   SceneLifecycle::Subscription popupViews = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [] {
+    engine::SceneObject* parent = MirelMainScene::UIMainSceneCanvasRoot();
     MirelSceneBehaviour* mainScene = MirelHelper::mirelMainScene.Get();
-    SystemPopupViews::Install(mainScene ? mainScene->sceneObject() : nullptr);
+    if (!parent && mainScene) parent = mainScene->sceneObject();
+    SystemPopupViews::Install(parent);
   }});
 };
 

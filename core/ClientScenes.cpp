@@ -35,11 +35,19 @@ void ClientScenes::Register(const Settings& settings) {
     // The network hub lives with the main scene, for the whole run.
     root->AddComponent<MirelNetwork>();
     MirelMainScene* scene = root->AddComponent<MirelMainScene>();
+    // The scene's own canvases share one root, which the photo capture
+    // switches off for the frame it takes (the message boxes' canvas joins
+    // it when the main scene starts). The reconnect panel stays outside:
+    // it withdraws the sleep mode's permission whenever it is enabled, so
+    // switching it off and on in play would keep that permission withdrawn.
+    engine::SceneObject* canvases = engine::SceneObject::Create(kMainSceneCanvasRootName, root->transform());
+    scene->SetUIMainSceneCanvasRoot(canvases);
     scene->SetReconnectPanel(UIReconnect::Create(root));
     // The loading screen is shown only while it covers the game.
-    UILoadingScreen::Create(root->transform());
+    UILoadingScreen::Create(canvases->transform());
     // The one screen fade of the run: cut scenes and channel entries fade
-    // the whole screen to black and back through it.
+    // the whole screen to black and back through it. It stays outside the
+    // canvas root, whose switching off would stop a running fade.
     scene->SetUIFadeInOut(UIFadeInOut::Create(root->transform()));
     // The pointer events of every canvas, for the whole run (the main scene
     // sets its drag threshold).

@@ -19,6 +19,7 @@ class ClientScenes {
     ::NetworkSetting network;
   };
   static constexpr const char* kRootScene = "Root";
+  static constexpr const char* kMainSceneCanvasRootName = "UIMainSceneCanvasRoot";
   static void Register(const Settings& settings);
   static void Unregister();
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/CoreSessionServices.h"
 #include "core/MirelCommon.h"
 #include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
@@ -65,6 +66,35 @@ TEST_F(ClientScenesTest, RootLeadsToTheMainSceneAndTheLoginScene) {
   EXPECT_TRUE(fade->transform()->IsChildOf(main->transform()));
   EXPECT_FALSE(fade->IsFade());
   EXPECT_FALSE(fade->sceneObject()->GetComponent<engine::Canvas>()->isActiveAndEnabled());
+}
+
+TEST_F(ClientScenesTest, TheMainScenesCanvasesShareOneRootThatTheFaceSwitches) {
+  CoreSessionServices core;
+  // No main scene: no root, and the switch does nothing.
+  EXPECT_EQ(MirelMainScene::UIMainSceneCanvasRoot(), nullptr);
+  core.SetMainSceneCanvasRootActive(false);
+
+  ClientScenes::Register(ClientScenes::Settings{});
+  ASSERT_NE(engine::SceneManager::LoadScene(ClientScenes::kRootScene), nullptr);
+  ASSERT_TRUE(frames.StepUntil([] { return SceneLoader::CurGameMode() == MirelCommon::GameMode::Login; }));
+  engine::SceneObject* main = MirelHelper::mirelMainScene->sceneObject();
+  engine::SceneObject* canvases = MirelMainScene::UIMainSceneCanvasRoot();
+  ASSERT_NE(canvases, nullptr);
+  EXPECT_EQ(canvases->name(), ClientScenes::kMainSceneCanvasRootName);
+  EXPECT_EQ(canvases->transform()->parent(), main->transform());
+  EXPECT_TRUE(
+      engine::SceneManager::FindObjectOfType<UILoadingScreen>(true)->transform()->IsChildOf(canvases->transform()));
+  // The fade and the reconnect panel stay outside: switching the root off
+  // would stop a running fade, and the panel withdraws the sleep mode's
+  // permission each time it is enabled.
+  EXPECT_FALSE(MirelHelper::GetUIFadeInOut()->transform()->IsChildOf(canvases->transform()));
+  EXPECT_FALSE(main->GetComponentInChildren<UIReconnect>(true)->transform()->IsChildOf(canvases->transform()));
+
+  core.SetMainSceneCanvasRootActive(false);
+  EXPECT_FALSE(canvases->activeSelf());
+  EXPECT_TRUE(main->activeSelf());
+  core.SetMainSceneCanvasRootActive(true);
+  EXPECT_TRUE(canvases->activeSelf());
 }
 
 }  // namespace

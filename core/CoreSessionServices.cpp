@@ -130,6 +130,10 @@ void CoreSessionServices::HideReconnect() {
   if (MirelMainScene* scene = RequireMainScene("HideReconnect")) scene->HideReconnectScreen();
 }
 
+void CoreSessionServices::SetMainSceneCanvasRootActive(bool active) {
+  if (engine::SceneObject* root = MirelMainScene::UIMainSceneCanvasRoot()) root->SetActive(active);
+}
+
 int CoreSessionServices::VersionsApp() { return MirelMainScene::VersionsApp; }
 
 // ---- scene flow ----

@@ -68,6 +68,7 @@ class CoreSessionServices : public ClientCoreFace {
   void SendExitApp(int reason) override;
   void ShowReconnect() override;
   void HideReconnect() override;
+  void SetMainSceneCanvasRootActive(bool active) override;
   int VersionsApp() override;
   void CloseApp() override;
 

@@ -25,8 +25,11 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/AssetsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/MirelPortraitControl.h"
+#include "ui/framework/MirelCanvasScalerControl.h"
 #include "ui/framework/UIFadeInOut.h"
 #include "ui/framework/UIPopupManager.h"
+#include "ui/framework/UIRectFrameSafeArea.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -34,6 +37,7 @@
 #include "services/PlatformFace.h"
 #include "services/SceneLifecycle.h"
 #include "services/StringsFace.h"
+#include "util/MirelDebug.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -154,6 +158,13 @@ void MirelMainScene::ActiveBlockImage(bool value) {
   if (engine::SceneObject* cover = _uiBlockImage.Get()) cover->SetActive(value);
 }
 
+void MirelMainScene::SetUIMainSceneCanvasRoot(engine::SceneObject* root) { _uiMainSceneCanvasRoot = root; }
+
+engine::SceneObject* MirelMainScene::UIMainSceneCanvasRoot() {
+  const auto* main = dynamic_cast<const MirelMainScene*>(MirelHelper::mirelMainScene.Get());
+  return main ? main->_uiMainSceneCanvasRoot.Get() : nullptr;
+}
+
 void MirelMainScene::SettingLanguage() {
   std::string name = MirelLanguageSetting::GetLanguageApp().str();
   for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -185,6 +196,8 @@ engine::Routine MirelMainScene::StartUp() {
     engine::Log::Warning(kMirelMainSceneTag, "the push bridge did not initialise in {} s; going on without it",
                          PushBridgeTimeoutSeconds);
   }
+  // The client starts in landscape presentation.
+  MirelPortraitControl::getDefault()->SetPortrait(false);
   // The subsystems that follow the main scene make their managers and
   // register their handlers.
   SceneLifecycle::Start(LifecycleScene::Main);
@@ -208,7 +221,12 @@ void MirelMainScene::Update() {
   // freezes it (nor the log stamps and pause measurement that read it).
   MirelClock::UpdateClock(engine::Time::realtimeSinceStartup(), engine::Time::unscaledDeltaTime());
   MirelTimerEvent::Update();
+  MirelDebug::UpdateStreamWriter();
   UIPopupManager::Update();
+  // A new screen size gives every canvas a new width/height match, a new
+  // orientation refits the safe areas.
+  MirelCanvasScalerControl::getDefault()->ManualUpdate();
+  UIRectFrameSafeArea::UpdateSafeAreas();
   SceneLifecycle::Update(LifecycleScene::Main, static_cast<float>(engine::Time::deltaTime()));
 }
 
@@ -217,6 +235,7 @@ void MirelMainScene::OnDestroy() {
   _uiLoadingTimer = nullptr;
   MirelNetwork::RemoveMethod(this);
   SceneLifecycle::End(LifecycleScene::Main);
+  MirelDebug::ClearAll();
   GameDB::Cleanup(true);
 }
 

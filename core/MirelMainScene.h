@@ -78,6 +78,12 @@ class MirelMainScene : public MirelSceneBehaviour {
   UIFadeInOut* uiFadeInOut() const;
   void SetBlockImage(engine::SceneObject* cover);
   void ActiveBlockImage(bool value);
+  // The root of the scene's own canvases (the loading screen and the
+  // message boxes); the photo capture switches it off for the captured
+  // frame. UIMainSceneCanvasRoot is that root of the living main scene,
+  // none without one.
+  void SetUIMainSceneCanvasRoot(engine::SceneObject* root);
+  static engine::SceneObject* UIMainSceneCanvasRoot();
 
   // The lowered render size of a phone screen taller than 720 pixels:
   // half the size when that is whole and at least 720 high, else two
@@ -239,6 +245,7 @@ class MirelMainScene : public MirelSceneBehaviour {
   engine::Ref<UIFadeInOut> _uiFadeInOut;
   engine::Ref<engine::SceneObject> _uiBlackScreen;
   engine::Ref<engine::SceneObject> _uiBlockImage;
+  engine::Ref<engine::SceneObject> _uiMainSceneCanvasRoot;
   std::function<void(int)> _OnAccountWithdrawResult;
   std::string disconnectPopupGuid_;
   std::string resumeReconnectGuid_;

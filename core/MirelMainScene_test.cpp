@@ -19,6 +19,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/camera/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/io/Paths.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LogCapture.h"
@@ -27,6 +31,8 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/MirelNetworkTarget.h"
 #include "services/SceneLifecycle.h"
+#include "ui/framework/MirelCanvasScalerControl.h"
+#include "ui/framework/UIRectFrameSafeArea.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "util/MirelUtil.h"
@@ -116,6 +122,20 @@ TEST_F(MainSceneTest, StartUpOpensDataAndLoadsTheLoginScene) {
   EXPECT_EQ(MirelHelper::gaid, device_.advertisingId);
 }
 
+TEST_F(MainSceneTest, StartUpTurnsPortraitPresentationOff) {
+  // Left in portrait by an earlier run of the engine.
+  engine::Screen::SetAutorotateToPortrait(true);
+  engine::Screen::SetAutorotateToPortraitUpsideDown(true);
+  engine::Screen::SetAutorotateToLandscapeLeft(false);
+  frames.Step();
+  EXPECT_TRUE(engine::Screen::autorotateToPortrait());  // not before the start-up routine
+  StartUp();
+  EXPECT_FALSE(engine::Screen::autorotateToPortrait());
+  EXPECT_FALSE(engine::Screen::autorotateToPortraitUpsideDown());
+  EXPECT_TRUE(engine::Screen::autorotateToLandscapeLeft());
+  EXPECT_TRUE(engine::Screen::autorotateToLandscapeRight());
+}
+
 TEST_F(MainSceneTest, TheSubsystemsFollowingTheSceneStartAfterStartUpUpdateEachFrameAndEndWithIt) {
   int starts = 0, updates = 0, ends = 0;
   auto listening = SceneLifecycle::Listen(
@@ -151,6 +171,35 @@ TEST_F(MainSceneTest, StartUpGoesOnWhenThePushBridgeNeverAnswers) {
   EXPECT_FALSE(scene_->startupFinished());
   frames.StepSeconds(1.0);
   EXPECT_TRUE(scene_->startupFinished());
+}
+
+TEST_F(MainSceneTest, EachFrameTheCanvasesFollowTheScreenSizeAndTheSafeAreasItsOrientation) {
+  StartUp();
+  engine::SceneObject* canvas = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
+  MirelCanvasScalerControl::getDefault()->Push(scaler);
+  engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
+  engine::Screen::SetSafeArea(engine::Rect(0, 0, 2048, 1536));
+  engine::SceneObject* fitted = engine::SceneObject::CreateWith<engine::RectTransform>("Fitted", canvas->transform());
+  fitted->AddComponent<UIRectFrameSafeArea>();
+  struct Case {
+    int width, height;
+    float match;
+  };
+  for (const Case& c : {Case{1920, 1080, 0.5f}, Case{2048, 1536, 0.25f}, Case{2340, 1080, 1.0f}}) {
+    engine::Screen::SetResolution(c.width, c.height);
+    frames.Step();
+    EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), c.match) << c.width << "x" << c.height;
+  }
+
+  // The fitted rectangle follows a safe area that comes with a new
+  // orientation.
+  engine::Screen::SetResolution(2048, 1536);
+  engine::Screen::SetSafeArea(engine::Rect(128, 0, 1920, 1536));
+  engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeRight);
+  frames.Step();
+  EXPECT_NEAR(engine::RectTransform::Of(fitted)->anchorMin().x, 128.0f / 2048.0f, 1e-6f);
 }
 
 TEST_F(MainSceneTest, ClockRunsAtTimeScaleZero) {

@@ -131,6 +131,11 @@ class ClientCoreFace {
   virtual void SendExitApp(int reason) = 0;
   virtual void ShowReconnect() = 0;
   virtual void HideReconnect() = 0;
+  // MirelMainScene.UIMainSceneCanvasRoot: the root of the main scene's own
+  // canvases (the loading screen, the message boxes) switched on or off;
+  // the photo capture hides it for the captured frame. Nothing without a
+  // main scene.
+  virtual void SetMainSceneCanvasRootActive(bool active) = 0;
   virtual int VersionsApp() = 0;
   // MirelHelper.CloseApp: the application quits.
   virtual void CloseApp() = 0;

@@ -86,6 +86,7 @@ void RecordingClientCore::SendExitApp(int reason) { Note("SendExitApp", reason);
 void RecordingClientCore::ShowReconnect() { Note("ShowReconnect"); }
 
 void RecordingClientCore::HideReconnect() { Note("HideReconnect"); }
+void RecordingClientCore::SetMainSceneCanvasRootActive(bool active) { Note("SetMainSceneCanvasRootActive", active); }
 
 int RecordingClientCore::VersionsApp() { return versionsApp; }
 

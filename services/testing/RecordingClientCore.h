@@ -103,6 +103,7 @@ class RecordingClientCore : public ClientCoreFace, public RecordingDouble {
   void SendExitApp(int reason) override;
   void ShowReconnect() override;
   void HideReconnect() override;
+  void SetMainSceneCanvasRootActive(bool active) override;
   int VersionsApp() override;
   void CloseApp() override;
   void FinishLoadingScreen() override;

@@ -2,7 +2,8 @@
 // loopback. In play the quick menu's photo line opens the photo mode: the
 // HUD goes, the filter hides every player character and the monsters, and
 // the capture button hands the screen's picture (written to a file) to the
-// photo share view; closing the photo mode shows every actor again. A
+// photo share view; closing the photo mode shows every actor again; a
+// message box open meanwhile is left out of the captured frame. A
 // fishing cast of the player's character runs its steps and catches a fish,
 // which goes when the fishing ends.
 
@@ -12,6 +13,7 @@
 #include <memory>
 
 #include "actor/ActorCodes.h"
+#include "core/MirelMainScene.h"
 #include "actor/MirelActor.h"
 #include "actor/MirelActorManager.h"
 #include "actor/MirelActorVisibleControl.h"
@@ -30,8 +32,10 @@
 #include "platform/share/UIPhotoShare.h"
 #include "services/ActorsFace.h"
 #include "services/MiniGamesFace.h"
+#include "services/UIFrameworkFace.h"
 #include "tests/support/LocalRoadTest.h"
 #include "ui/framework/ElementToggle.h"
+#include "ui/framework/UIManager.h"
 #include "ui/framework/UIViewState.h"
 #include "ui/hud/menu/UIHUDMenu.h"
 #include "ui/hud/menu/UIHUDQuickMenu.h"
@@ -117,6 +121,38 @@ TEST_F(PhotoFishingRoadTest, ThePhotoModeFromTheQuickMenuTakesAFilteredCaptureFo
   ASSERT_TRUE(Pump([] { return !UIHudPhotoShoot::IsOpened(); }));
   EXPECT_FALSE(UI::Util::UIViewState::IsPhotoShoot());
   EXPECT_TRUE(Self()->IsEnable(ModelEnableType::SCREEN_SHOT));
+}
+
+TEST_F(PhotoFishingRoadTest, AMessageBoxOpenDuringTheCaptureIsLeftOutOfTheCapturedFrame) {
+  ASSERT_NO_FATAL_FAILURE(EnterPlay());
+  UIFrameworkFace::MessageBox box;
+  box.text = "photo-box";
+  box.guid = "photo-box";
+  UIFrameworkFace::Get().Show(std::move(box));
+  ASSERT_TRUE(Pump([] { return UIFrameworkFace::Get().IsPopup("photo-box"); }));
+  engine::SceneObject* canvases = MirelMainScene::UIMainSceneCanvasRoot();
+  ASSERT_NE(canvases, nullptr);
+  engine::SceneObject* boxes = UIManager::_SystemCanvasObject.Get();
+  ASSERT_NE(boxes, nullptr);
+  EXPECT_TRUE(boxes->transform()->IsChildOf(canvases->transform()));
+  EXPECT_TRUE(boxes->activeInHierarchy());
+
+  UIHudPhotoShoot* hud = UIHudPhotoShoot::OpenAndGet();
+  ASSERT_TRUE(Pump([] { return UIHudPhotoShoot::IsOpened(); }));
+  hud->_buttonPhotoShoot->onClick.Invoke();
+  // Until the frame is read back the message boxes are off with the rest of
+  // the main scene's canvases.
+  EXPECT_FALSE(boxes->activeInHierarchy());
+  ASSERT_TRUE(Pump([] { return UI::PhotoShare::UIPhotoShare::IsOpened(); })) << "no photo share view";
+  EXPECT_TRUE(canvases->activeSelf());
+  EXPECT_TRUE(boxes->activeInHierarchy());
+  EXPECT_TRUE(UIFrameworkFace::Get().IsPopup("photo-box")) << "the box is still open after the capture";
+  UI::PhotoShare::UIPhotoShare* share = UI::PhotoShare::UIPhotoShare::Get();
+  std::error_code ec;
+  std::filesystem::remove(share->ImagePath(), ec);
+  share->Close();
+  MiniGamesFace::Get().ClosePhotoShootHud();
+  ASSERT_TRUE(Pump([] { return !UIHudPhotoShoot::IsOpened(); }));
 }
 
 TEST_F(PhotoFishingRoadTest, AFishingCastCatchesAFish) {

@@ -20,6 +20,9 @@ ElementToggle* ExtensionElementToggle::SetOnOffSceneObject(ElementToggle* toggle
   };
   toggle->on = childNamed("on");
   toggle->off = childNamed("off");
+  // New objects start shown: they take the toggle's state at once, so a tab
+  // made from a template never shows both faces.
+  toggle->RefreshOnOff();
   return toggle;
 }
 

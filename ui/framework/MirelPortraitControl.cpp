@@ -23,8 +23,9 @@ bool MirelPortraitControl::IsPortraitMode() const {
 }
 
 void MirelPortraitControl::SetPortrait(bool active) {
-  InputCameraFace& camera = InputCameraFace::Get();
+  // The camera and the UI manager are only reached inside the play scene.
   if (HasCameraManager()) {
+    InputCameraFace& camera = InputCameraFace::Get();
     UIManager* ui = KVUI::UISingleton<UIManager>::CheckInstantiation() ? UIManager::Instance() : nullptr;
     UICanvasRoot* root = ui ? ui->CanvasRoot.Get() : nullptr;
     if (active && !IsPortraitMode()) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/framework/ContextPopupCalculators.h"
+#include "ui/framework/ContextPopupItemIcon.h"
 #include "ui/framework/ContextPopupSlider.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/ContextPopupToggle.h"
@@ -14,6 +15,7 @@
 #include "ui/framework/MirelBackEventManager.h"
 #include "ui/framework/UIPopupButton.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "net/connector/records/shared_items.pb.h"
 #include "ui/framework/UIViewCalculators.h"
 #include "ui/framework/UIViewSlider.h"
 #include "ui/framework/UIViewText.h"
@@ -239,6 +241,45 @@ TEST_F(PopupWindow, AToggleSectionIsSetToItsInitialValueOnOpen) {
   ASSERT_NE(toggle, nullptr);
   EXPECT_TRUE(toggle->_toggle->IsToggle());
   EXPECT_EQ(changes, (std::vector<bool>{true}));
+}
+
+TEST_F(PopupWindow, TwoSliderRequestsInOneWindowShareTheOneSliderShowingTheSecond) {
+  std::vector<std::string> reported;
+  auto node = UIPopupOpen::Get();
+  node->AddContens<ContextPopupSlider>()->Set(0, 10, 4, [&](std::int64_t v) { reported.push_back("first " + std::to_string(v)); });
+  node->AddContens<ContextPopupSlider>()->Set(0, 20, 5, [&](std::int64_t v) { reported.push_back("second " + std::to_string(v)); });
+  node->Execute();
+  UIViewSlider* slider = UIViewSlider::Get();
+  ASSERT_NE(slider, nullptr);
+  EXPECT_EQ(slider->Current(), 5);
+  EXPECT_EQ(slider->_countText->text(), "5/20");
+  // Moving the handle to the second request's place went through the drag
+  // path while the view still held the first request's callback; the second
+  // callback hears only what happens after it was taken.
+  EXPECT_EQ(reported, (std::vector<std::string>{"first 5"}));
+  reported.clear();
+  slider->_plusButton->onClick.Invoke();
+  EXPECT_EQ(reported, (std::vector<std::string>{"second 6"}));
+}
+
+TEST_F(PopupWindow, ItemChangesMergeIntoOneIconPerItem) {
+  struct Change {
+    std::int32_t key;
+    std::int64_t count;
+  };
+  ContextPopupItemIcon icons;
+  icons.Set(std::vector<Change>{{5, 2}, {5, 3}, {9, 1}});
+  ASSERT_EQ(icons.ItemInvens.size(), 2u);
+  EXPECT_EQ(icons.ItemInvens[0]->item().key(), 5);
+  EXPECT_EQ(icons.ItemInvens[0]->item().count(), 5);
+  EXPECT_EQ(icons.ItemInvens[1]->item().key(), 9);
+  EXPECT_EQ(icons.ItemInvens[1]->item().count(), 1);
+  EXPECT_EQ(icons.ItemInvens[1]->item().id(), 0);
+  // Later changes of an item already listed add to it; a key and a count append.
+  icons.Set(std::vector<Change>{{9, 4}})->SetKey(5, 1);
+  ASSERT_EQ(icons.ItemInvens.size(), 3u);
+  EXPECT_EQ(icons.ItemInvens[1]->item().count(), 5);
+  EXPECT_EQ(icons.ItemInvens[2]->item().count(), 1);
 }
 
 TEST_F(PopupWindow, ADelayedNodeOpensAfterItsDelay) {

@@ -295,6 +295,88 @@ TEST_F(ScrollView, PullPastTheThresholdRefreshesOnRelease) {
   EXPECT_FALSE(list->IsRefreshing());
 }
 
+TEST_F(ScrollView, AHorizontalGridRunsItsLinesAcrossAndClampsItsPosition) {
+  RectTransform::Of(item)->SetSizeDelta({100, 100});
+  auto list = std::make_unique<UICommonScrollView<Cell>>(
+      UICommonScrollView<Cell>::Direction::HORIZONTAL, scroll, item,
+      [this](int index, Cell* cell) {
+        cell->element = index;
+        bound.push_back(index);
+      },
+      Clone(), nullptr, false, false, 20.0f);
+  EXPECT_TRUE(scroll->horizontal());
+  EXPECT_FALSE(scroll->vertical());
+  // 300 wide at a pitch of 120: 3 lines plus the spare; 480 high: 4 cells a line.
+  EXPECT_EQ(list->GetVisibleLineCount(), 3);
+  EXPECT_EQ(list->GetVisibleItemCount(), 16);
+  list->MakeList(30, 0);  // 8 lines
+  EXPECT_FLOAT_EQ(list->GetContentSize().x, 120.0f * 8);
+  EXPECT_FLOAT_EQ(list->GetContentSize().y, 480.0f);
+  // Element 5: line 1, second cell down; cells across the axis sit one cell apart.
+  EXPECT_EQ(RectTransform::Of(list->Get(5))->anchoredPosition(), Vector2(120.0f, -100.0f));
+  EXPECT_EQ(list->GetItemLocalPosition(5), Vector2(120.0f, -100.0f));
+
+  struct Case {
+    int element;
+    float contentX;  // where the content lands
+    int firstLine;
+  };
+  const std::vector<Case> cases = {
+      {9, -240.0f, 2},   // line 2
+      {29, -660.0f, 4},  // the last lines: held at content width - viewport width
+      {30, -660.0f, 4},  // past the list: ignored
+      {0, 0.0f, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.element);
+    list->SetContentsPosition(c.element);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x, c.contentX);
+    EXPECT_EQ(list->FirstLine(), c.firstLine);
+    for (int e = c.firstLine * 4; e < c.firstLine * 4 + 16; ++e) {
+      Cell* cell = list->Get(e);
+      ASSERT_NE(cell, nullptr) << e;
+      EXPECT_EQ(cell->sceneObject()->activeSelf(), e < 30) << e;
+      if (e >= 30) continue;
+      EXPECT_EQ(cell->element, e);
+      EXPECT_EQ(RectTransform::Of(cell)->anchoredPosition(), list->GetItemLocalPosition(e)) << e;
+    }
+  }
+}
+
+TEST_F(ScrollView, ResizingTheViewportGrowsOrShrinksTheRingKeepingItsFirstCells) {
+  auto list = Make();
+  list->MakeList(12, 0);
+  const std::vector<Cell*> before = list->GetPhysicsArray();
+  ASSERT_EQ(before.size(), 5u);
+  RectTransform* scrollRect = RectTransform::Of(scroll);
+
+  scrollRect->SetSizeDelta({300, 720});
+  viewport->SetSizeDelta({300, 720});
+  bound.clear();
+  list->ResizeViewPort();
+  const std::vector<Cell*> grown = list->GetPhysicsArray();
+  ASSERT_EQ(grown.size(), 7u);  // 720 / 120 = 6 lines plus the spare
+  EXPECT_EQ(list->GetVisibleLineCount(), 6);
+  for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(grown[i], before[i]) << i;
+  EXPECT_EQ(bound, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+  for (int e = 0; e < 7; ++e) EXPECT_EQ(list->Get(e)->element, e);
+
+  engine::Ref<SceneObject> surplus(grown[5]->sceneObject());
+  scrollRect->SetSizeDelta({300, 240});
+  viewport->SetSizeDelta({300, 240});
+  list->ResizeViewPort();
+  ASSERT_EQ(list->GetPhysicsArray().size(), 3u);
+  frames.Step();
+  EXPECT_FALSE(surplus);
+  for (int e = 0; e < 3; ++e) EXPECT_EQ(list->Get(e)->element, e);
+
+  // The same size again keeps the ring as it is.
+  bound.clear();
+  list->ResizeViewPort();
+  EXPECT_EQ(list->GetPhysicsArray().size(), 3u);
+  EXPECT_TRUE(bound.empty());
+}
+
 // ---------------------------------------------------------------------------
 // Scroll selector
 

@@ -19,6 +19,7 @@
 #include "features/minigames/photo/UIHudPhotoShootSettingFilter.h"
 #include "services/ActorsFace.h"
 #include "services/ChatFace.h"
+#include "services/ClientCoreFace.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
@@ -142,8 +143,12 @@ void UIHudPhotoShoot::OnClose() {
   // A bubble input that had the focus leaves the input blocked otherwise.
   if (_wasFocused) InputCameraFace::Get().SetBlockAllInput(false);
   _wasFocused = false;
-  // A capture cut short by the close leaves the layer hidden otherwise.
-  if (capturing_) Core::UI::Manager::SetEnableLayer(true, {Core::UI::Layer::PhotoShoot});
+  // A capture cut short by the close leaves the layer and the main scene's
+  // canvases hidden otherwise.
+  if (capturing_) {
+    Core::UI::Manager::SetEnableLayer(true, {Core::UI::Layer::PhotoShoot});
+    ClientCoreFace::Get().SetMainSceneCanvasRootActive(true);
+  }
   capturing_ = false;
   Core::UI::Manager::SetEnableHud(true, Core::UI::LayerCanvasEnableType::PHOTO_MODE);
   HudFace::Get().OpenCharacterInfoHud(nullptr);
@@ -256,6 +261,7 @@ void UIHudPhotoShoot::FlipYTextureVertically(engine::Texture2D& picture) {
 
 engine::Routine UIHudPhotoShoot::CaptureScreenshotRoutine() {
   Core::UI::Manager::SetEnableLayer(false, {Core::UI::Layer::PhotoShoot});
+  ClientCoreFace::Get().SetMainSceneCanvasRootActive(false);
   capturing_ = true;
   co_await engine::EndOfFrame();
   _screenImage.reset();
@@ -266,6 +272,7 @@ engine::Routine UIHudPhotoShoot::CaptureScreenshotRoutine() {
     shooter->transform()->SetAsLastSibling();
   }
   Core::UI::Manager::SetEnableLayer(true, {Core::UI::Layer::PhotoShoot});
+  ClientCoreFace::Get().SetMainSceneCanvasRootActive(true);
   capturing_ = false;
   Show(_sceneObjectShooter.Get(), false);
   if (_screenImage) PlatformFace::Get().OpenPhotoShare(_screenImage);

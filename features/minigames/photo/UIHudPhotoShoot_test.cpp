@@ -1,6 +1,8 @@
 #include "features/minigames/photo/UIHudPhotoShoot.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "engine/assets/Texture2D.h"
 #include "engine/camera/Screen.h"
@@ -74,6 +76,13 @@ class PhotoShootTest : public widgets_test::WidgetsTestBed {
   ScopedFace<ActorsFace> actorsFace{&actors};
   RecordingStrings strings;
   ScopedFace<StringsFace> stringsFace{&strings};
+  // The main scene's canvas root switches, in call order.
+  std::vector<std::string> CanvasRootCalls() const {
+    std::vector<std::string> out;
+    for (const std::string& c : core_.calls)
+      if (c.starts_with("SetMainSceneCanvasRootActive")) out.push_back(c);
+    return out;
+  }
 };
 
 TEST_F(PhotoShootTest, OpeningAppliesTheStoredFiltersAndClosingShowsEveryActorAgain) {
@@ -236,6 +245,24 @@ TEST_F(PhotoShootTest, ACaptureCutShortByClosingLeavesTheLayerShown) {
   frames.Step();
   EXPECT_TRUE(platform.photoShares.empty());
   EXPECT_TRUE(Core::UI::Manager::GetLayer(Core::UI::Layer::PhotoShoot)->IsEnable());
+  EXPECT_EQ(CanvasRootCalls(), (std::vector<std::string>{"SetMainSceneCanvasRootActive(false)",
+                                                  "SetMainSceneCanvasRootActive(true)"}));
+}
+
+TEST_F(PhotoShootTest, TheMainScenesCanvasesAreHiddenForTheCapturedFrameOnly) {
+  UIHudPhotoShoot* view = Open();
+  EXPECT_TRUE(CanvasRootCalls().empty());
+  view->_buttonPhotoShoot->onClick.Invoke();
+  // Hidden before the frame is drawn, shown again once it is read back.
+  EXPECT_EQ(CanvasRootCalls(), std::vector<std::string>{"SetMainSceneCanvasRootActive(false)"});
+  EXPECT_TRUE(platform.photoShares.empty());
+  frames.Step();
+  ASSERT_EQ(platform.photoShares.size(), 1u);
+  EXPECT_EQ(CanvasRootCalls(), (std::vector<std::string>{"SetMainSceneCanvasRootActive(false)",
+                                                  "SetMainSceneCanvasRootActive(true)"}));
+  UIHudPhotoShoot::CloseAll(true);
+  frames.Step();
+  EXPECT_EQ(CanvasRootCalls().size(), 2u) << "a finished capture has nothing to restore on close";
 }
 
 TEST_F(PhotoShootTest, ACapturedPictureIsUprightOnEveryGraphicsDevice) {

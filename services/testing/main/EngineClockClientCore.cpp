@@ -128,6 +128,9 @@ void EngineClockClientCore::ShowReconnect() {
 void EngineClockClientCore::HideReconnect() {
 }
 
+void EngineClockClientCore::SetMainSceneCanvasRootActive(bool /*active*/) {
+}
+
 int EngineClockClientCore::VersionsApp() {
   return 0;
 }

@@ -51,6 +51,7 @@ class EngineClockClientCore final : public ClientCoreFace {
   void SendExitApp(int reason) override;
   void ShowReconnect() override;
   void HideReconnect() override;
+  void SetMainSceneCanvasRootActive(bool active) override;
   int VersionsApp() override;
   void CloseApp() override;
 
