@@ -467,6 +467,8 @@ TEST_F(PrivateShopTest, TheTicketPopupListsTicketsWithTheirTimeAndPadsToFiveRows
   UIPrivateShopCashItem* unknownRow = popup->Row(1);
   ASSERT_NE(unknownRow, nullptr);
   EXPECT_EQ(unknownRow->State(), UIPrivateShopCashItem::ButtonState::Buy);
+  EXPECT_EQ(items_.icons[popup->Row(0)->_icon.Get()].countText, "2");
+  EXPECT_EQ(items_.icons[unknownRow->_icon.Get()].countText, "");
   unknownRow->OnClickBtn();
   EXPECT_TRUE(Actions(UIPrivateShopCashItem::kApplyAction).empty());
   EXPECT_EQ(hud.Count("OpenTopMessage"), 1);
