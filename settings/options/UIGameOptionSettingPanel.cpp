@@ -18,6 +18,7 @@
 #include "net/connector/records/player_option.pb.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkFieldServer.h"
+#include "services/CombatFace.h"
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -399,7 +400,11 @@ void UIGameOptionSettingPanel::OnHide(ShowUIContentsParam*) {
   push_.SendIfChanged();
   SetLinkGuestResult(false);
   StopAllRoutines();
-  if (MirelSetting::IsCheckInstance()) MirelSetting::Instance()->Save();
+  if (MirelSetting::IsCheckInstance()) {
+    MirelSetting::Instance()->Save();
+    // The skill HUD's alert follows the switch the window may have changed.
+    if (MirelSetting::Instance()->IsShowAutoPotionEmptyAlert()) CombatFace::Get().UpdateAutoPotionAlert();
+  }
   battle_->Save();
   ReleaseDefault();
 }

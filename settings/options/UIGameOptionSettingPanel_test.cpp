@@ -22,6 +22,7 @@
 #include "net/connector/records/player_option.pb.h"
 #include "services/StringsFace.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingHud.h"
@@ -288,6 +289,17 @@ TEST_F(UIGameOptionSettingPanelTest, ClosingSavesTheStoreToDisk) {
   Setting().SetSoundLevelFX(12);
   Close();
   EXPECT_NE(engine::Files::ReadText(engine::Prefs::Instance().File()).value_or("").find("soundLevelFX"), std::string::npos);
+}
+
+TEST_F(UIGameOptionSettingPanelTest, ClosingRunsTheSkillHudsPotionAlertAgainOnlyWhileItsSwitchIsOn) {
+  for (const bool on : {true, false}) {
+    combat.calls.clear();
+    Panel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    Setting().SetIsShowAutoPotionEmptyAlert(on);
+    Close();
+    EXPECT_EQ(combat.Count("UpdateAutoPotionAlert"), on ? 1 : 0) << on;
+  }
 }
 
 TEST_F(UIGameOptionSettingPanelTest, TheAlarmTabListsTheActionCentersEntriesAndStoresASwitchAtOnce) {
