@@ -1,10 +1,12 @@
 #include "settings/options/UIGameOptionSettingPanel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/ui/RawImage.h"
@@ -306,6 +308,20 @@ void UIGameOptionSettingPanel::UpdateOptionBattleListItem(int index, UIGameOptio
 
 void UIGameOptionSettingPanel::UpdateOptionAlaramListItem(int index, UIGameOptionListItem* view) {
   FillRow(_gameAlaramOptionList, index, view, &UIGameOptionSettingPanel::OnChangeOptionAlaramValue);
+}
+
+engine::Routine UIGameOptionSettingPanel::IncrementBackScreenAlpha() {
+  if (engine::RawImage* backdrop = MainCamBackGndRawImage.Get()) backdrop->SetEnabled(true);
+  engine::Image* black = background_black01.Get();
+  if (!black) co_return;
+  engine::Color color = black->color();
+  float alpha = 0.0f;
+  while (alpha < 0.3f) {
+    color.a = alpha;
+    alpha = std::clamp(alpha + 0.3f * engine::Time::fixedDeltaTime(), 0.0f, 1.0f);
+    if (engine::Image* image = background_black01.Get()) image->SetColor(color);
+    co_await engine::NextFrame();
+  }
 }
 
 void UIGameOptionSettingPanel::Start() {

@@ -291,6 +291,19 @@ TEST_F(UIGameOptionSettingPanelTest, ClosingSavesTheStoreToDisk) {
   EXPECT_NE(engine::Files::ReadText(engine::Prefs::Instance().File()).value_or("").find("soundLevelFX"), std::string::npos);
 }
 
+TEST_F(UIGameOptionSettingPanelTest, TheBackdropFadeRaisesTheBlackToJustBelowThreeTenths) {
+  Panel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  panel->MainCamBackGndRawImage->SetEnabled(false);
+  panel->StartRoutine(panel->IncrementBackScreenAlpha());
+  EXPECT_TRUE(panel->MainCamBackGndRawImage->enabled());
+  EXPECT_FLOAT_EQ(panel->background_black01->color().a, 0.0f);
+  frames.Step(400);
+  const float step = 0.3f * engine::Time::fixedDeltaTime();
+  EXPECT_LT(panel->background_black01->color().a, 0.3f);
+  EXPECT_GE(panel->background_black01->color().a, 0.3f - step - 1e-4f);
+}
+
 TEST_F(UIGameOptionSettingPanelTest, ClosingRunsTheSkillHudsPotionAlertAgainOnlyWhileItsSwitchIsOn) {
   for (const bool on : {true, false}) {
     combat.calls.clear();
