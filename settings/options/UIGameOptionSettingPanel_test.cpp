@@ -393,6 +393,21 @@ TEST_F(UIGameOptionSettingPanelTest, TheWindowsOtherHandlersReadBackWhatTheyWrit
   ASSERT_NE(LastPopup(), nullptr);
 }
 
+TEST_F(UIGameOptionSettingPanelTest, TheNightSwitchByIndexAllowsNightPushOnlyForTheFirstToggleSwitchedOn) {
+  struct Case {
+    bool before;
+    int index;
+    bool value;
+    bool after;
+  };
+  const Case cases[] = {{false, 0, true, true}, {true, 1, true, false}, {true, 0, false, true}, {false, 1, false, false}};
+  for (const Case& c : cases) {
+    Setting().SetIsNightPushAlram(c.before);
+    UIGameOptionHandlers::OnChangeNightPushByIndex(c.index, c.value);
+    EXPECT_EQ(Setting().IsNightPushAlram(), c.after) << c.index << " " << c.value;
+  }
+}
+
 // A HUD layout picked in the game list is stored and applied at once to the
 // open quest-and-party block and the open party quick menu.
 TEST_F(UIGameOptionSettingPanelTest, APickedHudLayoutReachesTheOpenHudViews) {
