@@ -234,6 +234,13 @@ std::optional<float> MirelInputCamera::GameCameraYaw() {
   return camera->GetCurRotation().EulerAngles().y;
 }
 
+std::optional<engine::Vector3> MirelInputCamera::GameCameraLocalEulerAngles() {
+  MirelCamera* camera = MirelCamera::TryGetGameCamera();
+  engine::Transform* t = camera ? camera->CameraTransform() : nullptr;
+  if (!t) return std::nullopt;
+  return t->localEulerAngles();
+}
+
 bool MirelInputCamera::IsAutoCameraOption(int value) { return MirelCameraState::IsAutoCameraOption(value); }
 
 void MirelInputCamera::SetGameCameraClipPlanes(float nearPlane, float farPlane) {

@@ -48,6 +48,7 @@ class MirelInputCamera final : public InputCameraFace {
   float AttackPauseTime() override;
   std::optional<engine::Vector3> GameCameraPosition() override;
   std::optional<float> GameCameraYaw() override;
+  std::optional<engine::Vector3> GameCameraLocalEulerAngles() override;
   bool IsAutoCameraOption(int value) override;
   void SetGameCameraClipPlanes(float nearPlane, float farPlane) override;
   bool SetGameCameraFarClipPlane(float farPlane) override;

@@ -124,6 +124,7 @@ class MirelLauncher : public engine::Behaviour {
   bool handedOver() const { return handedOver_; }
   bool IsConfirmingDownload() const { return confirming_; }
   bool isStartMainDownload() const { return isStartMainDownload_; }
+  bool isStartPostDownload() const { return isStartPostDownload_; }
   bool isEnabledGoToTitleScene() const { return isEnabledGoToTitleScene_; }
   bool IsReservedQuitApp() const { return IsReservedQuitApp_; }
   int maxDownload() const { return maxDownload_; }

@@ -78,6 +78,8 @@ TEST_F(MirelLauncherTest, AnEmptyFolderIsPatchedVerifiedAndHandedOverThenFoundCu
   const auto manifest = BundleVersions::ReadFile(install_ / "patch.unknown.json");
   ASSERT_TRUE(manifest.has_value());
   EXPECT_EQ(Launcher()->maxDownload(), 4);
+  EXPECT_TRUE(Launcher()->isStartPostDownload()) << "the last finished file started the step after the downloads";
+  EXPECT_FALSE(Launcher()->isStartMainDownload());
   for (const BundleVersion& v : manifest->versions) {
     EXPECT_EQ(PatchFiles::ComputeMD5FromFile(install_ / v.bundleName), v.md5) << v.bundleName;
     EXPECT_FALSE(fs::exists(install_ / (v.bundleName + ".zip"))) << v.bundleName;

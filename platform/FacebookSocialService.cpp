@@ -61,7 +61,7 @@ void FacebookSocialService::SocialLogin(LoginCallback onResult) {
     engine::Log::Info(kFacebookSocialServiceTag, "[FacebookSocialService] already logging in");
     return;
   }
-  onLoginResult_.Wait(std::move(onResult));
+  OnLoginResultCallback.Wait(std::move(onResult));
   Logining = true;
   if (!sdk_.IsInitialized()) {
     InitSdk(true);
@@ -156,11 +156,11 @@ void FacebookSocialService::Report(bool success, LOGIN_RESULT code) {
     result.UserID = userId_;
   }
   Logining = false;
-  onLoginResult_.Answer(result);
+  OnLoginResultCallback.Answer(result);
 }
 
 void FacebookSocialService::Logout() {
-  onLoginResult_.Clear();
+  OnLoginResultCallback.Clear();
   Logining = false;
   sdk_.LogOut();
 }

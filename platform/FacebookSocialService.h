@@ -58,6 +58,6 @@ class FacebookSocialService final : public ISocialService {
   std::string accessToken_;
   std::string userId_;
   SocialAvatarIcon avatar_;
-  ReplySlot<const SocialLoginResult&> onLoginResult_;
+  ReplySlot<const SocialLoginResult&> OnLoginResultCallback;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

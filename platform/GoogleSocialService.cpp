@@ -35,7 +35,7 @@ void GoogleSocialService::SocialLogin(LoginCallback onResult) {
   }
   IsUserCanceled = false;
   isLogging_ = true;
-  onLoginResult_.Wait(std::move(onResult));
+  OnLoginResultCallback.Wait(std::move(onResult));
   if (IsLogined()) {
     TokenFlow();
   } else {
@@ -48,10 +48,16 @@ void GoogleSocialService::Logout() {
   auth_.SignOut(false);
 }
 
-void GoogleSocialService::TokenFlow() {
-  auth_.GetAccessToken([this, alive = std::weak_ptr<int>(alive_)](
+void GoogleSocialService::GetAccessTokenAsync(TokenAnswer onAnswer) {
+  auth_.GetAccessToken([alive = std::weak_ptr<int>(alive_), onAnswer = std::move(onAnswer)](
                            bool success, const std::string& error, const sdk::googlesignin::TokenResponse& response) {
-    if (!alive.expired()) OnToken(success, error, response);
+    if (!alive.expired()) onAnswer(success, error, response);
+  });
+}
+
+void GoogleSocialService::TokenFlow() {
+  GetAccessTokenAsync([this](bool success, const std::string& error, const sdk::googlesignin::TokenResponse& response) {
+    OnToken(success, error, response);
   });
 }
 
@@ -115,7 +121,7 @@ void GoogleSocialService::ReportOutcome() {
     result.UserName = UserName;
     isLogging_ = false;
   }
-  onLoginResult_.Answer(result);
+  OnLoginResultCallback.Answer(result);
 }
 
 void GoogleSocialService::LoadAvatarIcon() {

@@ -56,6 +56,11 @@ class GoogleSocialService final : public ISocialService {
   std::string AvatarIconUrl;
 
  private:
+  // Asks the library for an access token (the saved one, refreshed when it
+  // expired, or a whole browser sign-in when nothing is saved).
+  using TokenAnswer =
+      std::function<void(bool success, const std::string& error, const sdk::googlesignin::TokenResponse& response)>;
+  void GetAccessTokenAsync(TokenAnswer onAnswer);
   void TokenFlow();
   void SignInFlow();
   void OnToken(bool success, const std::string& error, const sdk::googlesignin::TokenResponse& response);
@@ -68,6 +73,6 @@ class GoogleSocialService final : public ISocialService {
   std::string accessToken_;
   std::string userId_;
   SocialAvatarIcon avatar_;
-  ReplySlot<const SocialLoginResult&> onLoginResult_;
+  ReplySlot<const SocialLoginResult&> OnLoginResultCallback;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

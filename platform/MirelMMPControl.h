@@ -42,6 +42,16 @@ class MirelMMPControl {
     bool IsCheckOnce = false;
   };
 
+  // A quest's attribution event (an array of them is declared; no write
+  // fills or reads it).
+  struct MirelMMPQuestData {
+    std::string description;
+    std::string adjustKey;
+    int questId = 0;
+    int questState = 0;
+  };
+  std::vector<MirelMMPQuestData> QuestDatas;
+
   // Where the writes go; none while the app restarts or closes.
   void SetService(sdk::attribution::AttributionTracker* service) { service_ = service; }
 

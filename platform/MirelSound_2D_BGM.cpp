@@ -6,7 +6,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "sdk/audio/StudioEventEmitter.h"
-#include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
 void MirelSound_2D_BGM::Awake() {
@@ -22,20 +21,23 @@ void MirelSound_2D_BGM::OnTriggerEnter(engine::Collider* /*other*/) {
   if (!emitter) return;
   emitter->Play();
   if (!FadeInOut) return;
-  emitter->SetVolume(curVolume);
   engine::Ref<MirelSound_2D_BGM> self(this);
-  MirelTimerEvent::Play(
-      fadeInoutTimerHash, curVolume, kFadeSeconds,
-      MirelTimerEvent::UpdateEvent([self](float elapsed, float target) {
-        if (!self || !self->soundEventEmitter) return;
-        self->curVolume = std::clamp(elapsed / target, 0.0f, 1.0f);
-        self->soundEventEmitter->SetVolume(self->curVolume);
-      }),
-      MirelTimerEvent::FinishEvent([self] {
-        if (!self) return;
-        self->curVolume = 1.0f;
-        if (self->soundEventEmitter) self->soundEventEmitter->SetVolume(1.0f);
-      }));
+  if (!onUpdate_audioEvent) {
+    onUpdate_audioEvent = MirelTimerEvent::UpdateEvent([self](float elapsed, float target) {
+      if (!self || !self->soundEventEmitter) return;
+      self->curVolume = std::clamp(elapsed / target, 0.0f, 1.0f);
+      self->soundEventEmitter->SetVolume(self->curVolume);
+    });
+  }
+  if (!onFinish_audioEventFull) {
+    onFinish_audioEventFull = MirelTimerEvent::FinishEvent([self] {
+      if (!self) return;
+      self->curVolume = 1.0f;
+      if (self->soundEventEmitter) self->soundEventEmitter->SetVolume(1.0f);
+    });
+  }
+  emitter->SetVolume(curVolume);
+  MirelTimerEvent::Play(fadeInoutTimerHash, curVolume, kFadeSeconds, onUpdate_audioEvent, onFinish_audioEventFull);
 }
 
 void MirelSound_2D_BGM::OnTriggerExit(engine::Collider* /*other*/) {
@@ -46,9 +48,19 @@ void MirelSound_2D_BGM::OnTriggerExit(engine::Collider* /*other*/) {
     return;
   }
   emitter->SetVolume(curVolume);
+  engine::Ref<MirelSound_2D_BGM> self(this);
+  if (!onFinish_audioEvent_Zero) {
+    onFinish_audioEvent_Zero = MirelTimerEvent::FinishEvent([self] {
+      if (!self) return;
+      self->curVolume = 0.0f;
+      if (self->soundEventEmitter) {
+        self->soundEventEmitter->SetVolume(0.0f);
+        self->soundEventEmitter->Stop();
+      }
+    });
+  }
   // The exit timer lowers the volume from where it stands to silence: the
   // timer runs over the part of the fade still to go.
-  engine::Ref<MirelSound_2D_BGM> self(this);
   const float start = kFadeSeconds * (1.0f - curVolume);
   MirelTimerEvent::Play(
       fadeInoutTimerHash, start, kFadeSeconds,
@@ -57,18 +69,14 @@ void MirelSound_2D_BGM::OnTriggerExit(engine::Collider* /*other*/) {
         self->curVolume = std::clamp(1.0f - elapsed / target, 0.0f, 1.0f);
         self->soundEventEmitter->SetVolume(self->curVolume);
       }),
-      MirelTimerEvent::FinishEvent([self] {
-        if (!self) return;
-        self->curVolume = 0.0f;
-        if (self->soundEventEmitter) {
-          self->soundEventEmitter->SetVolume(0.0f);
-          self->soundEventEmitter->Stop();
-        }
-      }));
+      onFinish_audioEvent_Zero);
 }
 
 void MirelSound_2D_BGM::OnDestroy() {
   MirelTimerEvent::Stop(fadeInoutTimerHash, false);
+  onUpdate_audioEvent.Clear();
+  onFinish_audioEventFull.Clear();
+  onFinish_audioEvent_Zero.Clear();
   soundEventEmitter = nullptr;
   boxCollider = nullptr;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/TriggerListener.h"
+#include "util/MirelTimerEvent.h"
 
 namespace engine {
 class BoxCollider;
@@ -34,4 +35,9 @@ class MirelSound_2D_BGM : public engine::Behaviour, public engine::TriggerListen
   engine::Ref<sdk::audio::StudioEventEmitter> soundEventEmitter;
   engine::Ref<engine::BoxCollider> boxCollider;
   std::string fadeInoutTimerHash;
+  // The fade's callbacks: the rising step and its end (made on the first
+  // entry), and the end of the exit timer (made on the first exit).
+  MirelTimerEvent::UpdateEvent onUpdate_audioEvent;
+  MirelTimerEvent::FinishEvent onFinish_audioEventFull;
+  MirelTimerEvent::FinishEvent onFinish_audioEvent_Zero;
 };

@@ -30,7 +30,7 @@ void PlayGamesSocialService::SocialLogin(LoginCallback onResult) {
     engine::Log::Info(kPlayGamesSocialServiceTag, "ALREADY LOGGING");
     return;
   }
-  onLoginResult_.Wait(std::move(onResult));
+  OnLoginResultCallback.Wait(std::move(onResult));
   logining_ = true;
   std::weak_ptr<int> alive = alive_;
   if (!games_.IsAuthenticated()) {
@@ -46,7 +46,7 @@ void PlayGamesSocialService::SocialLogin(LoginCallback onResult) {
 }
 
 void PlayGamesSocialService::Logout() {
-  onLoginResult_.Clear();
+  OnLoginResultCallback.Clear();
   logining_ = false;
 }
 
@@ -70,7 +70,7 @@ void PlayGamesSocialService::OnSignIn(int status) {
       return;
   }
   FillPlayer();
-  if (!onLoginResult_.IsWaiting()) {
+  if (!OnLoginResultCallback.IsWaiting()) {
     logining_ = false;
     UIFrameworkFace::Get().StopIndicator();
     return;
@@ -106,10 +106,10 @@ void PlayGamesSocialService::ShowDisconnected() {
   box.closeButton = false;
   box.onConfirm = [this, alive = std::weak_ptr<int>(alive_)] {
     if (alive.expired()) return;
-    if (onLoginResult_.IsWaiting()) {
+    if (OnLoginResultCallback.IsWaiting()) {
       SocialLoginResult failed;
       failed.SocialLoginType = SOCIAL_LOGIN_TYPE::PLAYGAMES;
-      onLoginResult_.Answer(failed);
+      OnLoginResultCallback.Answer(failed);
       return;
     }
     Logout();
@@ -146,7 +146,7 @@ void PlayGamesSocialService::Fail(LOGIN_RESULT reason) {
 void PlayGamesSocialService::Report(SocialLoginResult result) {
   result.SocialLoginType = SOCIAL_LOGIN_TYPE::PLAYGAMES;
   logining_ = false;
-  onLoginResult_.Answer(result);
+  OnLoginResultCallback.Answer(result);
 }
 
 void PlayGamesSocialService::LoadAvatarIcon() {

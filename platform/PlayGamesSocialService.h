@@ -57,7 +57,7 @@ class PlayGamesSocialService final : public ISocialService {
   bool logining_ = false;
   std::string accessToken_;
   std::string userId_;
-  ReplySlot<const SocialLoginResult&> onLoginResult_;
+  ReplySlot<const SocialLoginResult&> OnLoginResultCallback;
   SocialAvatarIcon avatar_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

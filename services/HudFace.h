@@ -231,6 +231,8 @@ class HudFace {
   // nothing while no HUD menu is open.
   virtual void SetHudMenuContentsMessage(int contentsButtonType, bool show, const std::string& message) = 0;
   virtual void ShowQuestAndPartyHud(bool show) = 0;
+  // A UIHUDQuestAndParty view is open.
+  virtual bool HasQuestAndPartyHud() = 0;
   // UIHUDQuestAndParty opened (or got) as a child of `parent` (null: on the
   // Hud layer) and given that layout.
   virtual void OpenQuestAndPartyHud(engine::Component* parent, int layout) = 0;

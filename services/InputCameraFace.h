@@ -125,6 +125,8 @@ class InputCameraFace {
   virtual std::optional<engine::Vector3> GameCameraPosition() = 0;
   // The yaw of the game camera's rotation, degrees 0 to 360, when it exists.
   virtual std::optional<float> GameCameraYaw() = 0;
+  // The game camera's local Euler angles, degrees, when it exists.
+  virtual std::optional<engine::Vector3> GameCameraLocalEulerAngles() = 0;
   // MirelCameraState.IsAutoCameraOption: the camera preset's automatic
   // camera option is `value`.
   virtual bool IsAutoCameraOption(int value) = 0;

@@ -60,6 +60,14 @@ struct MirelHousingCameraView {
   float targetDistance = 0.0f;      // CameraTargetDistance
 };
 
+// Where the housing edit looks: the world positions of the current
+// capsule's view and of the object being edited (PrivateLand.View's
+// CurrentCapsule and EditingObject).
+struct HousingEditTarget {
+  engine::Vector3 capsulePosition;
+  engine::Vector3 editingObjectPosition;
+};
+
 // What the housing scene measures of a placed object's view for the
 // server's record of the object: the tile of its using box's corner on the
 // land's first panel, and its turn and tilt against its capsule (whole
@@ -147,6 +155,14 @@ class PrivateLandFace {
   virtual void SetCameraViewingTargetForEditing(const engine::Vector3& position, float yaw) = 0;
   // CameraTargetDistance; the view clamps it to its minimum and maximum.
   virtual void SetCameraTargetDistance(float distance) = 0;
+  // The current capsule's view and the edited object; none while either is
+  // missing (outside the land or its edit mode).
+  virtual std::optional<HousingEditTarget> GetHousingEditTarget() = 0;
+  // CameraTargetLookupPosition (set): the target rig's world position.
+  virtual void SetCameraTargetLookupPosition(const engine::Vector3& position) = 0;
+  // PrivateLand.View.SetCameraEulerAngles: the target rig keeps its pitch
+  // and roll and takes the yaw of `euler`, snapped to a quarter turn.
+  virtual void SetCameraEulerAngles(const engine::Vector3& euler) = 0;
 
   // Interaction.GetTargetSocket: the socket an emotion lock text names (an
   // interaction object id, "&" and the socket's number); none for an empty

@@ -190,6 +190,16 @@ class QuestsFace {
     (void)questId;
     return std::nullopt;
   }
+  // QuestState.IsHelping of a known quest (none for a quest the player does
+  // not have), and its setting (nothing for an unknown quest).
+  virtual std::optional<bool> IsQuestHelping(const std::string& questId) {
+    (void)questId;
+    return std::nullopt;
+  }
+  virtual void SetQuestHelping(const std::string& questId, bool helping) {
+    (void)questId;
+    (void)helping;
+  }
   // The world map's quest markers of one map piece (MirelQuestIconManager
   // GetQuestIconStateByCUID): each marked quest's id and marker number,
   // whether the quest store knows the quest (GetQuestStateByCUID lists only

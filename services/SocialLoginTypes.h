@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 // The sign-in services; the value is the `login_type` of the login records.
 enum class SOCIAL_LOGIN_TYPE : int {
@@ -48,6 +50,13 @@ struct SocialLoginResult {
   std::string AccessToken;
   std::string UserID;
   std::string UserName;
+  // The identity proof of a games platform; no service here fills them.
+  std::string UserToken;
+  std::string ClientToken;
+  std::string AppID;
+  std::string PublicKeyUrl;
+  std::vector<std::uint8_t> Signature;
+  std::vector<std::uint8_t> Salt;
 };
 
 // The name of a sign-in type as logs and messages show it ("NONE", "GOOGLE").

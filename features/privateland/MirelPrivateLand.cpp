@@ -282,6 +282,22 @@ void MirelPrivateLand::SetCameraTargetDistance(float distance) {
   if (PrivateLand::View* view = PrivateLand::View::instance()) view->SetCameraTargetDistance(distance);
 }
 
+std::optional<HousingEditTarget> MirelPrivateLand::GetHousingEditTarget() {
+  PrivateLand::View* view = PrivateLand::View::Existing();
+  PrivateLand::CapsuleView* capsule = view ? view->CurrentCapsule() : nullptr;
+  PrivateLand::ObjectView* editing = PrivateLand::View::EditingObject();
+  if (capsule == nullptr || editing == nullptr) return std::nullopt;
+  return HousingEditTarget{capsule->transform()->position(), editing->transform()->position()};
+}
+
+void MirelPrivateLand::SetCameraTargetLookupPosition(const engine::Vector3& position) {
+  if (PrivateLand::View* view = PrivateLand::View::instance()) view->SetCameraTargetLookupPosition(position);
+}
+
+void MirelPrivateLand::SetCameraEulerAngles(const engine::Vector3& euler) {
+  if (PrivateLand::View* view = PrivateLand::View::instance()) view->SetCameraEulerAngles(euler);
+}
+
 bool MirelPrivateLand::AddHousingCapsuleView(engine::SceneObject& capsuleRoot, const std::string& capsuleId) {
   TargetPrivateLandCapsules* capsules = Main::Capsules();
   if (capsules == nullptr || !capsules->GetCapsuleById(capsuleId)) return false;

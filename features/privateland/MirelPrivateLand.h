@@ -67,6 +67,9 @@ class MirelPrivateLand final : public PrivateLandFace {
   std::optional<MirelHousingCameraView> HousingCameraView() override;
   void SetCameraViewingTargetForEditing(const engine::Vector3& position, float yaw) override;
   void SetCameraTargetDistance(float distance) override;
+  std::optional<HousingEditTarget> GetHousingEditTarget() override;
+  void SetCameraTargetLookupPosition(const engine::Vector3& position) override;
+  void SetCameraEulerAngles(const engine::Vector3& euler) override;
   std::optional<InteractionSocketInfo> GetTargetSocket(const std::string& targetId) override;
   void OpenPrivateLandInformation() override;
   bool OpenGameMachineOwnerView(std::int64_t actorId) override;

@@ -366,6 +366,16 @@ std::optional<QuestsFace::QuestProgress> MirelQuests::GetQuestState(const std::s
   return progress;
 }
 
+std::optional<bool> MirelQuests::IsQuestHelping(const std::string& questId) {
+  const QuestState* state = manager_.GetQuestState(questId);
+  if (!state) return std::nullopt;
+  return state->IsHelping;
+}
+
+void MirelQuests::SetQuestHelping(const std::string& questId, bool helping) {
+  if (QuestState* state = manager_.GetQuestState(questId)) state->IsHelping = helping;
+}
+
 // The marked quests of a map piece, the titles as the quest list shows them.
 std::vector<QuestsFace::CapsuleQuest> MirelQuests::GetQuestsByCUID(const std::string& cuid) {
   std::vector<CapsuleQuest> out;

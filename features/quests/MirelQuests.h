@@ -82,6 +82,8 @@ class MirelQuests final : public QuestsFace {
   std::string GetFormattedQuestParameters(const std::string& questId, const std::string& format) override;
   // The stored quest's status and the completion of its missions.
   std::optional<QuestProgress> GetQuestState(const std::string& questId) override;
+  std::optional<bool> IsQuestHelping(const std::string& questId) override;
+  void SetQuestHelping(const std::string& questId, bool helping) override;
   std::vector<CapsuleQuest> GetQuestsByCUID(const std::string& cuid) override;
   std::optional<QuestMarkerLook> FindQuestMarker(const QuestMarkerCondition& condition) override;
   void SetAutoQuest(const std::string& questId) override { autoQuest_.SetAutoQuest(questId, nullptr); }

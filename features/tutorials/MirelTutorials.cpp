@@ -1,5 +1,6 @@
 #include "features/tutorials/MirelTutorials.h"
 
+#include "features/tutorials/data/SourceTestTutorialSet.h"
 #include "features/tutorials/data/SourceTutorialSet.h"
 #include "features/tutorials/data/TargetTutorial.h"
 #include "features/tutorials/offline/SourceOfflineRewardInformation.h"
@@ -28,7 +29,7 @@ MirelTutorials::~MirelTutorials() {
 
 void MirelTutorials::AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry) {
   using namespace Data::Tutorial;
-  registry.AddSource<SourceTutorialSet>().AddTarget<TargetTutorial>().AddListener<ListenerTargetTutorial>();
+  registry.AddSource<SourceTutorialSet>().AddSource<SourceTestTutorialSet>().AddTarget<TargetTutorial>().AddListener<ListenerTargetTutorial>();
   registry.AddSource<Data::OfflineReward::SourceOfflineRewardInformation>()
       .AddTarget<Data::OfflineReward::TargetOfflineReward>();
 }

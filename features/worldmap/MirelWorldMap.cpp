@@ -167,11 +167,11 @@ void MirelWorldMap::RefreshQuestMarkers(const std::vector<WorldmapQuestMarkers>&
 
 void MirelWorldMap::SetNpcQuestData(int actorKey, const engine::Vector3& actorPos, const std::string& actorUid,
                                    const engine::Vector3& capsulePos, const std::string& questId) {
-  npcQuestData_.actor_key = actorKey;
-  npcQuestData_.actor_pos = actorPos;
-  npcQuestData_.actor_uid = actorUid;
-  npcQuestData_.capsule_pos = capsulePos;
-  npcQuestData_.quest_id = questId;
+  _npcQuestData.actor_key = actorKey;
+  _npcQuestData.actor_pos = actorPos;
+  _npcQuestData.actor_uid = actorUid;
+  _npcQuestData.capsule_pos = capsulePos;
+  _npcQuestData.quest_id = questId;
 }
 
 int MirelWorldMap::MapViewType() {

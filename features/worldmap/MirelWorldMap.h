@@ -129,12 +129,12 @@ class MirelWorldMap final : public WorldMapFace {
   // floor stay.
   void SetNpcQuestData(int actorKey, const engine::Vector3& actorPos, const std::string& actorUid,
                        const engine::Vector3& capsulePos, const std::string& questId) override;
-  void ResetNpcQuestData() override { npcQuestData_.Reset(); }
-  void SetNpcQuestId(const std::string& questId) override { npcQuestData_.quest_id = questId; }
+  void ResetNpcQuestData() override { _npcQuestData.Reset(); }
+  void SetNpcQuestId(const std::string& questId) override { _npcQuestData.quest_id = questId; }
   void RefreshQuestMarkers(const std::vector<WorldmapQuestMarkers>& quests) override;
   engine::SceneObject* BuildQuestIcon(engine::Transform* parent, const std::string& name, float size) override;
   void ShowQuestIcon(engine::SceneObject& icon, const std::string& questId) override;
-  const WorldmapNpcQuestData& NpcQuestData() const { return npcQuestData_; }
+  const WorldmapNpcQuestData& NpcQuestData() const { return _npcQuestData; }
   // The minimap view type of the capsule the player stands in (0 without
   // one): a view type other than 0 keeps the map from opening.
   int MapViewType() override;
@@ -153,7 +153,7 @@ class MirelWorldMap final : public WorldMapFace {
   WorldmapManager manager_;
   MirelWaypoint waypoint_;
   MirelWorldmap map_{manager_};
-  WorldmapNpcQuestData npcQuestData_;
+  WorldmapNpcQuestData _npcQuestData;
   MirelNaviInstruction navi_;
   WorldmapCameraState cameraState_;
   engine::Ref<WorldmapWeatherEffectLoader> weatherLoader_;

@@ -105,6 +105,8 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void UpdatePortalNaviItem(const std::string& cuid, int index) override;
   bool IsPvpHudOpen() override;
   bool HasHudMenu() override;
+  bool hasQuestAndPartyHud = false;
+  bool HasQuestAndPartyHud() override { return hasQuestAndPartyHud; }
   void SetHudMenuActive(bool active) override;
   bool HasHudQuickMenu() override;
   void SetHudQuickMenuActive(bool active) override;

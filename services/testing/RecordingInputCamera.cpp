@@ -128,6 +128,11 @@ std::optional<float> RecordingInputCamera::GameCameraYaw() {
   return gameCameraYaw;
 }
 
+std::optional<engine::Vector3> RecordingInputCamera::GameCameraLocalEulerAngles() {
+  if (!gameCamera) return std::nullopt;
+  return gameCameraLocalEuler;
+}
+
 bool RecordingInputCamera::IsAutoCameraOption(int value) { return autoCameraOption == value; }
 
 void RecordingInputCamera::SetGameCameraClipPlanes(float nearPlane, float farPlane) {

@@ -101,6 +101,9 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   void SetNextCapsuleInstance(std::int32_t instanceId) override;
   std::optional<engine::Vector3> GameCameraPosition() override;
   std::optional<float> GameCameraYaw() override;
+  // gameCameraLocalEuler while the game camera is set.
+  engine::Vector3 gameCameraLocalEuler;
+  std::optional<engine::Vector3> GameCameraLocalEulerAngles() override;
   bool IsAutoCameraOption(int value) override;
   void SetGameCameraClipPlanes(float nearPlane, float farPlane) override;
   bool SetGameCameraFarClipPlane(float farPlane) override;

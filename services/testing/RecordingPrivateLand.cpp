@@ -106,6 +106,16 @@ void RecordingPrivateLand::SetCameraTargetDistance(float distance) {
   if (housingView) housingView->targetDistance = distance < 4.0f ? 4.0f : (distance > 30.0f ? 30.0f : distance);
 }
 
+void RecordingPrivateLand::SetCameraTargetLookupPosition(const engine::Vector3& position) {
+  Note("SetCameraTargetLookupPosition", static_cast<int>(position.x), static_cast<int>(position.y),
+       static_cast<int>(position.z));
+  if (housingView) housingView->targetPosition = position;
+}
+
+void RecordingPrivateLand::SetCameraEulerAngles(const engine::Vector3& euler) {
+  Note("SetCameraEulerAngles", static_cast<int>(euler.x), static_cast<int>(euler.y), static_cast<int>(euler.z));
+}
+
 std::optional<InteractionSocketInfo> RecordingPrivateLand::GetTargetSocket(const std::string& targetId) {
   const auto found = sockets.find(targetId);
   if (found == sockets.end()) return std::nullopt;

@@ -47,6 +47,13 @@ class RecordingPrivateLand : public PrivateLandFace, public RecordingDouble {
   std::optional<MirelHousingCameraView> HousingCameraView() override;
   void SetCameraViewingTargetForEditing(const engine::Vector3& position, float yaw) override;
   void SetCameraTargetDistance(float distance) override;
+  // The edit target the test gives, none by default.
+  std::optional<HousingEditTarget> editTarget;
+  std::optional<HousingEditTarget> GetHousingEditTarget() override { return editTarget; }
+  // Note the call (positions and angles in whole units) and write the rig's
+  // target position when there is a rig.
+  void SetCameraTargetLookupPosition(const engine::Vector3& position) override;
+  void SetCameraEulerAngles(const engine::Vector3& euler) override;
   std::optional<InteractionSocketInfo> GetTargetSocket(const std::string& targetId) override;
   // The answers of the queries.
   bool privateLandEnter = false;

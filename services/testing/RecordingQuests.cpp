@@ -119,6 +119,17 @@ std::optional<QuestsFace::QuestProgress> RecordingQuests::GetQuestState(const st
   return it->second;
 }
 
+std::optional<bool> RecordingQuests::IsQuestHelping(const std::string& questId) {
+  if (!questStates.contains(questId)) return std::nullopt;
+  const auto found = questHelping.find(questId);
+  return found != questHelping.end() && found->second;
+}
+
+void RecordingQuests::SetQuestHelping(const std::string& questId, bool helping) {
+  Note("SetQuestHelping", questId, helping);
+  if (questStates.contains(questId)) questHelping[questId] = helping;
+}
+
 std::vector<QuestsFace::CapsuleQuest> RecordingQuests::GetQuestsByCUID(const std::string& cuid) {
   auto found = capsuleQuests.find(cuid);
   return found == capsuleQuests.end() ? std::vector<CapsuleQuest>() : found->second;

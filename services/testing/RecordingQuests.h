@@ -117,6 +117,11 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
   // Answers from `questStates`.
   std::optional<QuestProgress> GetQuestState(const std::string& questId) override;
   std::map<std::string, QuestProgress> questStates;
+  // The helping flags of the quests of `questStates` (false when absent);
+  // the setter notes itself and writes here.
+  std::map<std::string, bool> questHelping;
+  std::optional<bool> IsQuestHelping(const std::string& questId) override;
+  void SetQuestHelping(const std::string& questId, bool helping) override;
   // Answers with `questLocations`; the clear notes itself and empties them.
   std::vector<QuestLocation> GetQuestCommunityLocationInfo() override { return questLocations; }
   void ClearQuestCommunityLocationInfo() override;

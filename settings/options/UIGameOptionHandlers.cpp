@@ -69,6 +69,11 @@ int UIGameOptionHandlers::GetAutoBattleAttackFirst() {
   return engine::Prefs::Instance().GetInt(kAutoBattleAttackFirst, 0);
 }
 
+void UIGameOptionHandlers::OnChangeNightPushByIndex(int index, bool value) {
+  if (!value) return;
+  if (MirelSetting* s = UIGameOptionHandlersSetting()) s->SetIsNightPushAlram(index == 0);
+}
+
 void UIGameOptionHandlers::ShowInfoPopup(const std::string& text) {
   UIPopupManager::Show(PopupDataContext::Pop()
                            ->SetContents(text)

@@ -28,6 +28,10 @@ class UIGameOptionHandlers {
   // Stored as a preference; the open HUD menu refreshes its buttons.
   static void OnChangeAutoBattleAttackFirst(int value);
   static int GetAutoBattleAttackFirst();
+  // The night switch by toggle index: switching a toggle on allows night
+  // push for index 0 and refuses it for any other; switching off changes
+  // nothing.
+  static void OnChangeNightPushByIndex(int index, bool value);
 
   static void OnClickResurrectButtonInfo() { ShowInfoPopup(kResurrectButtonInfo); }
   static void OnClickResurrectDistanceInfo() { ShowInfoPopup(kResurrectDistanceInfo); }

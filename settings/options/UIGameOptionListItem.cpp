@@ -29,9 +29,6 @@ using Parts = OptionTemplateParts;
 
 using Type = UIGameOptionData::OptionDataType;
 
-
-
-
 std::vector<std::string> DefaultCaptionKeys(Type type) {
   switch (type) {
     case Type::ToggleTriple: return {"setting_GpOption_low", "setting_GpOption_middle", "setting_GpOption_high"};
@@ -422,6 +419,10 @@ void UIGameOptionListItem::StepSlider(int delta) {
   float next = slider->value() + static_cast<float>(delta);
   next = delta > 0 ? std::min(next, 100.0f) : std::max(next, 0.0f);
   slider->SetValue(std::clamp(next, slider->minValue(), slider->maxValue()));
+}
+
+TutorialDynamicValue UIGameOptionListItem::GetTutorialDynamicItemValue(int valueType, const std::string& /*tagId*/) {
+  return valueType == kIndex ? _index : -1;
 }
 
 void UIGameOptionListItem::OnClickSliderPlus() { StepSlider(1); }

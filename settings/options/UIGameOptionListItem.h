@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color32.h"
+#include "services/ITutorialDynamicItem.h"
 #include "settings/options/UIGameOptionData.h"
 
 namespace engine {
@@ -31,8 +32,8 @@ class UiMaterial;
 // the one control group of the row's type (heading, up to five exclusive
 // toggles, a slider, a dropdown), reads the value through the row's getter
 // and calls its setter, then the list's change callback, when the player
-// changes it.
-class UIGameOptionListItem : public engine::Behaviour {
+// changes it. A tutorial can point at the row at a position.
+class UIGameOptionListItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
   using ChangeValueCallback = std::function<void(const std::string&, int)>;
   static constexpr int kMaxToggles = 5;
@@ -47,6 +48,8 @@ class UIGameOptionListItem : public engine::Behaviour {
   void OnClickSliderPlus();
   void OnClickSliderMinus();
   int Index() const { return _index; }
+  // The bound position for INDEX, else -1.
+  TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string& tagId) override;
   bool IsInactiveParentState() const { return _isInactiveParentState; }
   const UIGameOptionData* optionData() const { return _optionData.get(); }
 

@@ -1,10 +1,12 @@
 #include "settings/options/UIGameOptionSettingPanel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/ui/RawImage.h"
@@ -18,6 +20,7 @@
 #include "net/connector/records/player_option.pb.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkFieldServer.h"
+#include "services/CombatFace.h"
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -307,6 +310,20 @@ void UIGameOptionSettingPanel::UpdateOptionAlaramListItem(int index, UIGameOptio
   FillRow(_gameAlaramOptionList, index, view, &UIGameOptionSettingPanel::OnChangeOptionAlaramValue);
 }
 
+engine::Routine UIGameOptionSettingPanel::IncrementBackScreenAlpha() {
+  if (engine::RawImage* backdrop = MainCamBackGndRawImage.Get()) backdrop->SetEnabled(true);
+  engine::Image* black = background_black01.Get();
+  if (!black) co_return;
+  engine::Color color = black->color();
+  float alpha = 0.0f;
+  while (alpha < 0.3f) {
+    color.a = alpha;
+    alpha = std::clamp(alpha + 0.3f * engine::Time::fixedDeltaTime(), 0.0f, 1.0f);
+    if (engine::Image* image = background_black01.Get()) image->SetColor(color);
+    co_await engine::NextFrame();
+  }
+}
+
 void UIGameOptionSettingPanel::Start() {
   using Self = UIGameOptionSettingPanel;
   auto count = [](const Rows& rows) { return static_cast<int>(rows.size()); };
@@ -399,7 +416,11 @@ void UIGameOptionSettingPanel::OnHide(ShowUIContentsParam*) {
   push_.SendIfChanged();
   SetLinkGuestResult(false);
   StopAllRoutines();
-  if (MirelSetting::IsCheckInstance()) MirelSetting::Instance()->Save();
+  if (MirelSetting::IsCheckInstance()) {
+    MirelSetting::Instance()->Save();
+    // The skill HUD's alert follows the switch the window may have changed.
+    if (MirelSetting::Instance()->IsShowAutoPotionEmptyAlert()) CombatFace::Get().UpdateAutoPotionAlert();
+  }
   battle_->Save();
   ReleaseDefault();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "net/session/MirelNetworkMethod.h"
 #include "settings/options/UIBattleOptionRows.h"
 #include "settings/options/UIGameOptionData.h"
@@ -82,6 +83,10 @@ class UIGameOptionSettingPanel : public UIPanel<UIGameOptionSettingPanel>, publi
   void UpdateOptionGameListItem(int index, UIGameOptionListItem* view);
   void UpdateOptionBattleListItem(int index, UIGameOptionListItem* view);
   void UpdateOptionAlaramListItem(int index, UIGameOptionListItem* view);
+
+  // Fades the black backdrop in to an alpha of 0.3 over the game camera's
+  // capture (a routine to start).
+  engine::Routine IncrementBackScreenAlpha();
 
   // The change callbacks of the four lists: the visible rows of that list
   // are bound again.

@@ -22,6 +22,7 @@
 #include "net/connector/records/player_option.pb.h"
 #include "services/StringsFace.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingHud.h"
@@ -290,6 +291,30 @@ TEST_F(UIGameOptionSettingPanelTest, ClosingSavesTheStoreToDisk) {
   EXPECT_NE(engine::Files::ReadText(engine::Prefs::Instance().File()).value_or("").find("soundLevelFX"), std::string::npos);
 }
 
+TEST_F(UIGameOptionSettingPanelTest, TheBackdropFadeRaisesTheBlackToJustBelowThreeTenths) {
+  Panel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  panel->MainCamBackGndRawImage->SetEnabled(false);
+  panel->StartRoutine(panel->IncrementBackScreenAlpha());
+  EXPECT_TRUE(panel->MainCamBackGndRawImage->enabled());
+  EXPECT_FLOAT_EQ(panel->background_black01->color().a, 0.0f);
+  frames.Step(400);
+  const float step = 0.3f * engine::Time::fixedDeltaTime();
+  EXPECT_LT(panel->background_black01->color().a, 0.3f);
+  EXPECT_GE(panel->background_black01->color().a, 0.3f - step - 1e-4f);
+}
+
+TEST_F(UIGameOptionSettingPanelTest, ClosingRunsTheSkillHudsPotionAlertAgainOnlyWhileItsSwitchIsOn) {
+  for (const bool on : {true, false}) {
+    combat.calls.clear();
+    Panel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    Setting().SetIsShowAutoPotionEmptyAlert(on);
+    Close();
+    EXPECT_EQ(combat.Count("UpdateAutoPotionAlert"), on ? 1 : 0) << on;
+  }
+}
+
 TEST_F(UIGameOptionSettingPanelTest, TheAlarmTabListsTheActionCentersEntriesAndStoresASwitchAtOnce) {
   strings.texts["actionCenter_HUD_title"] = "Action center";
   strings.texts["opt_quest"] = "Quest alarms";
@@ -366,6 +391,21 @@ TEST_F(UIGameOptionSettingPanelTest, TheWindowsOtherHandlersReadBackWhatTheyWrit
   EXPECT_EQ(engine::Prefs::Instance().GetInt(UIGameOptionHandlers::kAutoBattleAttackFirst), 1);
   UIGameOptionHandlers::OnClickPrivateShopBoardInfo();
   ASSERT_NE(LastPopup(), nullptr);
+}
+
+TEST_F(UIGameOptionSettingPanelTest, TheNightSwitchByIndexAllowsNightPushOnlyForTheFirstToggleSwitchedOn) {
+  struct Case {
+    bool before;
+    int index;
+    bool value;
+    bool after;
+  };
+  const Case cases[] = {{false, 0, true, true}, {true, 1, true, false}, {true, 0, false, true}, {false, 1, false, false}};
+  for (const Case& c : cases) {
+    Setting().SetIsNightPushAlram(c.before);
+    UIGameOptionHandlers::OnChangeNightPushByIndex(c.index, c.value);
+    EXPECT_EQ(Setting().IsNightPushAlram(), c.after) << c.index << " " << c.value;
+  }
 }
 
 // A HUD layout picked in the game list is stored and applied at once to the

@@ -4,6 +4,7 @@
 
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/RectTransform.h"
+#include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingSettings.h"
@@ -23,11 +24,14 @@ namespace settings_test {
 struct OptionWindowTestBed::Doubles {
   RecordingItems items_;
   ScopedFace<ItemsFace> itemsFace_{&items_};
+  RecordingCombat combat;
+  ScopedFace<CombatFace> combatFace_{&combat};
 };
 
 OptionWindowTestBed::OptionWindowTestBed()
     : doubles_(std::make_unique<Doubles>()),
-      items_(doubles_->items_) {}
+      items_(doubles_->items_),
+      combat(doubles_->combat) {}
 
 OptionWindowTestBed::~OptionWindowTestBed() = default;
 

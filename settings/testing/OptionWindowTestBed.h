@@ -11,6 +11,7 @@
 #include "settings/testing/SettingsUITestBed.h"
 
 class PopupDataContext;
+class RecordingCombat;
 class RecordingItems;
 class UIContentsTopbar;
 class UIGameOptionSettingPanel;
@@ -45,6 +46,8 @@ class OptionWindowTestBed : public SettingsUITestBed {
  protected:
   // The contents top bar asks the items about the inventory screen.
   RecordingItems& items_;
+  // The skill HUD's potion alert, run again on close.
+  RecordingCombat& combat;
   UIContentsTopbar* bar = nullptr;
 };
 

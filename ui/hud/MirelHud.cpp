@@ -380,6 +380,7 @@ bool MirelHud::IsPvpHudOpen() {
 // ---- the HUD menu, the quick menu, the EXP view, the quest-and-party HUD (ui/hud/menu) ----
 
 bool MirelHud::HasHudMenu() { return menu_->HasHudMenu(); }
+bool MirelHud::HasQuestAndPartyHud() { return menu_->HasQuestAndPartyHud(); }
 
 void MirelHud::SetHudMenuActive(bool active) { menu_->SetHudMenuActive(active); }
 

@@ -130,6 +130,7 @@ class MirelHud final : public HudFace {
 
   // ---- the HUD menu, the quick menu, the EXP view, the quest-and-party HUD ----
   bool HasHudMenu() override;
+  bool HasQuestAndPartyHud() override;
   void SetHudMenuActive(bool active) override;
   bool HasHudQuickMenu() override;
   void SetHudQuickMenuActive(bool active) override;

@@ -4,11 +4,16 @@
 #include <limits>
 
 #include "engine/core/SceneObject.h"
+#include "data/rows/GameItemData.h"
+#include "data/rows/GameSystemValueData.h"
+#include "engine/assets/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "features/exchange/exchange/model/ExchangeManagementItemContext.h"
 #include "features/exchange/exchange/model/ExchangeManager.h"
+#include "features/exchange/sell/ExchangePrices.h"
 #include "features/exchange/sell/SettlementItemInfo.h"
 #include "features/exchange/shop/ShopUiParts.h"
 #include "net/connector/records/items.pb.h"
@@ -16,6 +21,7 @@
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UIIcon.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "util/CompositeFormat.h"
@@ -36,6 +42,14 @@ engine::SceneObject* UIExchangeSettlement::Build(engine::Transform* parent, bool
   screen->_sumText = UiParts::Label(t, "sum", {200, 40});
   screen->_settleAllButton = UiParts::TextButton(t, "settleAll", {200, 60});
   screen->_noticeMark = UiParts::Rect(t, "notice", {20, 20});
+  screen->_itemNameTitle = UiParts::Label(t, "itemNameTitle", {260, 40});
+  screen->_sellPriceTitle = UiParts::Label(t, "sellPriceTitle", {160, 40});
+  screen->_settlementPriceTitle = UiParts::Label(t, "settlementPriceTitle", {160, 40});
+  screen->_lastColumnTitle = UiParts::Label(t, "lastColumnTitle", {200, 40});
+  screen->_countTitle = UiParts::Label(t, "countTitle", {200, 40});
+  screen->_sumTitle = UiParts::Label(t, "sumTitle", {200, 40});
+  screen->_emptyText = UiParts::Label(screen->_emptyPanel->transform(), "emptyText", {600, 40});
+  screen->_sumMoneyIcon = UiParts::Rect(t, "sumMoneyIcon", {32, 32})->AddComponent<engine::Image>();
   UiParts::Show(screen->_settleAllButton.Get(), !isRecord);
   return root;
 }
@@ -46,6 +60,8 @@ UIExchangeSettlement::~UIExchangeSettlement() = default;
 void UIExchangeSettlement::InitControl() {
   if (_isInit) return;
   _isInit = true;
+  InitCurrency();
+  InitTexts();
   UiParts::Show(_noticeMark.Get(), false);
   UiParts::Show(_emptyPanel.Get(), false);
   UiParts::SetText(_countText.Get(), "0");
@@ -59,6 +75,25 @@ void UIExchangeSettlement::InitControl() {
   }
 }
 
+void UIExchangeSettlement::InitCurrency() {
+  const std::int32_t key = GameSystemValueData::GetValueById(ExchangePrices::kCurrencySystemValue);
+  _currencyKey = key > 0 ? key : 1;
+  const auto row = GameItemData::Find(_currencyKey);
+  _spriteMoneyIcon = row ? UI::UIIcon::GetItem(row->icon.str()) : nullptr;
+  if (engine::Image* icon = _sumMoneyIcon.Get()) icon->SetSprite(_spriteMoneyIcon.Get());
+}
+
+void UIExchangeSettlement::InitTexts() {
+  UiParts::SetText(_itemNameTitle.Get(), StringsFace::Text("comn_item_name_text"));
+  UiParts::SetText(_sellPriceTitle.Get(), StringsFace::Text("exchange_sale_price"));
+  UiParts::SetText(_settlementPriceTitle.Get(), StringsFace::Text("exchange_payout_price"));
+  UiParts::SetText(_lastColumnTitle.Get(), StringsFace::Text(_isRecord ? "exchange_sale_time" : "privateStore_ui_03"));
+  UiParts::SetText(_countTitle.Get(), StringsFace::Text(_isRecord ? "exchange_payout_history" : "exchange_payout_count"));
+  UiParts::SetText(_sumTitle.Get(), StringsFace::Text("exchange_payout_price_sum"));
+  UiParts::SetText(_emptyText.Get(),
+                   StringsFace::Text(_isRecord ? "exchange_payout_null_desc" : "exchange_payout_list_null_desc"));
+}
+
 void UIExchangeSettlement::Start() {
   InitControl();
   _scrollView = RecyclingList::Vertical<UIExchangeSettlementItem>(
@@ -68,7 +103,8 @@ void UIExchangeSettlement::Start() {
         row->SetSettlementButtonEvent([self](const InfoPtr& sale) {
           if (UIExchangeSettlement* screen = self.Get()) screen->Settle({sale});
         });
-        row->SetData(index, index < static_cast<int>(_items.size()) ? _items[index] : nullptr, _isRecord);
+        row->SetData(index, index < static_cast<int>(_items.size()) ? _items[index] : nullptr, _isRecord,
+                     _spriteMoneyIcon.Get());
       });
   Redraw();
 }

@@ -19,6 +19,8 @@ class sc_management_item_list_res;
 }  // namespace KVNF
 namespace engine {
 class Button;
+class Image;
+class Sprite;
 class ScrollRect;
 class SceneObject;
 class Text;
@@ -66,6 +68,20 @@ class UIExchangeSettlement : public UIExchangeContentBase {
   engine::Ref<engine::Text> _sumText;
   engine::Ref<engine::Button> _settleAllButton;
   engine::Ref<engine::SceneObject> _noticeMark;
+  // The column titles (the last: settle, or the sale time on the record),
+  // the bottom line's titles, the empty list's text and the currency
+  // beside the sum.
+  engine::Ref<engine::Text> _itemNameTitle;
+  engine::Ref<engine::Text> _sellPriceTitle;
+  engine::Ref<engine::Text> _settlementPriceTitle;
+  engine::Ref<engine::Text> _lastColumnTitle;
+  engine::Ref<engine::Text> _countTitle;
+  engine::Ref<engine::Text> _sumTitle;
+  engine::Ref<engine::Text> _emptyText;
+  engine::Ref<engine::Image> _sumMoneyIcon;
+  // The exchange currency (system value 326; 1 until set up) and its icon.
+  std::int32_t CurrencyKey() const { return _currencyKey; }
+  engine::Sprite* MoneyIcon() const { return _spriteMoneyIcon.Get(); }
 
  protected:
   void Start() override;
@@ -78,8 +94,13 @@ class UIExchangeSettlement : public UIExchangeContentBase {
   std::int64_t Context() const { return _isRecord ? kRecordContext : kSettlementContext; }
   int Inven() const { return _isRecord ? kRecordInven : kSettlementInven; }
 
+  void InitTexts();
+  void InitCurrency();
+
   bool _isRecord = false;
   bool _isInit = false;
+  std::int32_t _currencyKey = 1;
+  engine::Ref<engine::Sprite> _spriteMoneyIcon;
   std::vector<InfoPtr> _items;
   engine::EventToken _listToken;
   std::unique_ptr<UICommonScrollView<UIExchangeSettlementItem>> _scrollView;

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/exchange/sell/SettlementItemInfo.h"
 #include "features/exchange/shop/ShopItemText.h"
@@ -24,10 +25,14 @@ engine::SceneObject* UIExchangeSettlementItem::Build(engine::Transform* parent) 
   row->_timeText = UiParts::Label(t, "time", {200, 40});
   row->_settleButton = UiParts::TextButton(t, "settleButton", {140, 60});
   row->_noticeMark = UiParts::Rect(t, "notice", {20, 20});
+  for (const char* name : {"sellPriceMoneyIcon", "settlementPriceMoneyIcon"})
+    row->_moneyIcons.emplace_back(UiParts::Rect(t, name, {32, 32})->AddComponent<engine::Image>());
   return cell;
 }
 
 void UIExchangeSettlementItem::Awake() {
+  for (const engine::Ref<engine::Image>& image : _moneyIcons)
+    if (image) image->SetSprite(nullptr);
   UiParts::SetText(UiParts::CaptionOf(_settleButton.Get()), StringsFace::Text("privateStore_ui_03"));
   const engine::Ref<UIExchangeSettlementItem> self(this);
   ShopUiParts::OnClick(_settleButton.Get(), [self] {
@@ -37,7 +42,13 @@ void UIExchangeSettlementItem::Awake() {
 
 void UIExchangeSettlementItem::SetSettlementButtonEvent(SettleEvent onSettle) { _onSettle = std::move(onSettle); }
 
-void UIExchangeSettlementItem::SetData(int index, std::shared_ptr<SettlementItemInfo> itemInfo, bool withTime) {
+void UIExchangeSettlementItem::SetData(int index, std::shared_ptr<SettlementItemInfo> itemInfo, bool withTime,
+                                       engine::Sprite* moneyIcon) {
+  const bool bare = _moneyIcons.empty() || !_moneyIcons.front() || _moneyIcons.front()->sprite() == nullptr;
+  if (withTime || bare) {
+    for (const engine::Ref<engine::Image>& image : _moneyIcons)
+      if (image) image->SetSprite(moneyIcon);
+  }
   _index = index;
   _info = std::move(itemInfo);
   sceneObject()->SetActive(_info != nullptr);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -9,6 +10,8 @@
 class SettlementItemInfo;
 namespace engine {
 class Button;
+class Image;
+class Sprite;
 class SceneObject;
 class Text;
 class Transform;
@@ -22,8 +25,10 @@ class UIExchangeSettlementItem : public engine::Behaviour {
   using SettleEvent = std::function<void(const std::shared_ptr<SettlementItemInfo>&)>;
   static engine::SceneObject* Build(engine::Transform* parent);
 
-  // A missing sale hides the row.
-  void SetData(int index, std::shared_ptr<SettlementItemInfo> itemInfo, bool withTime);
+  // A missing sale hides the row. The currency icon goes beside both
+  // prices: on the record always, on the settlement only while the row
+  // shows none yet.
+  void SetData(int index, std::shared_ptr<SettlementItemInfo> itemInfo, bool withTime, engine::Sprite* moneyIcon);
   void SetSettlementButtonEvent(SettleEvent onSettle);
   void OnClickSettle();
   const std::shared_ptr<SettlementItemInfo>& Info() const { return _info; }
@@ -35,6 +40,7 @@ class UIExchangeSettlementItem : public engine::Behaviour {
   engine::Ref<engine::Text> _timeText;
   engine::Ref<engine::Button> _settleButton;
   engine::Ref<engine::SceneObject> _noticeMark;
+  std::vector<engine::Ref<engine::Image>> _moneyIcons;
 
  protected:
   void Awake() override;

@@ -81,4 +81,33 @@ TEST_F(ExchangeSettlementTest, ItsOwnListIsShownAndSettledAndAnotherScreensListC
   EXPECT_EQ(settle.itemidamounts(0).amount(), 0);
 }
 
+// Both screens title their columns, their bottom line and their empty list;
+// amounts are in the exchange currency.
+TEST_F(ExchangeSettlementTest, BothScreensTitleTheirColumnsTotalsAndEmptyList) {
+  struct Case {
+    bool isRecord;
+    std::string lastColumn, countTitle, emptyText;
+  };
+  const Case cases[] = {{false, "W!privateStore_ui_03", "W!exchange_payout_count", "W!exchange_payout_list_null_desc"},
+                        {true, "W!exchange_sale_time", "W!exchange_payout_history", "W!exchange_payout_null_desc"}};
+  for (const Case& c : cases) {
+    UIExchangeSettlement* shown =
+        c.isRecord ? UIExchangeSettlement::Build(root->transform(), true)->GetComponent<UIExchangeSettlement>() : screen;
+    shown->OnShow({});
+    EXPECT_EQ(shown->_itemNameTitle->text(), "W!comn_item_name_text");
+    EXPECT_EQ(shown->_sellPriceTitle->text(), "W!exchange_sale_price");
+    EXPECT_EQ(shown->_settlementPriceTitle->text(), "W!exchange_payout_price");
+    EXPECT_EQ(shown->_lastColumnTitle->text(), c.lastColumn);
+    EXPECT_EQ(shown->_countTitle->text(), c.countTitle);
+    EXPECT_EQ(shown->_sumTitle->text(), "W!exchange_payout_price_sum");
+    EXPECT_EQ(shown->_emptyText->text(), c.emptyText);
+    EXPECT_EQ(shown->CurrencyKey(), 1) << "no system value: the currency is item 1";
+    ASSERT_NE(shown->_sumMoneyIcon.Get(), nullptr);
+  }
+  frames.Step();
+  screen->OnListAnswer(List(UIExchangeSettlement::kSettlementContext, {{7, 100}}));
+  ASSERT_NE(screen->Row(0), nullptr);
+  EXPECT_EQ(screen->Row(0)->_moneyIcons.size(), 2u) << "one beside each price";
+}
+
 }  // namespace

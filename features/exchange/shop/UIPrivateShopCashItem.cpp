@@ -53,6 +53,7 @@ void UIPrivateShopCashItem::SetData(const PrivateCashItem& cashItem, const std::
   SetEmptySlot(false);
   if (engine::SceneObject* icon = _icon.Get(); icon && cashItem.invenItem) {
     ItemsFace::Get().SetInvenItemData(*icon, *cashItem.invenItem, InvenItemIconPreset::PrivateShopCashItem, false, false);
+    ItemsFace::Get().SetInvenItemCountText(*icon, cashItem.count < 0 ? std::string() : std::to_string(cashItem.count));
   }
   UiParts::SetText(_nameText.Get(), cashItem.name);
   UiParts::SetText(_descText.Get(), cashItem.desc);

@@ -9,8 +9,10 @@
 
 #include "core/MirelPlayer.h"
 #include "data/rows/GameItemData.h"
+#include "data/rows/GameItemEquipSlotData.h"
 #include "data/rows/GamePrivateStoreData.h"
 #include "data/rows/GameStorageSlotData.h"
+#include "data/rows/GameStorageUIData.h"
 #include "data/rows/GameSystemValueData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -63,7 +65,10 @@ class PrivateShopTest : public widgets_test::WidgetsTestBed {
     tables.Add("GameSystemValueData", R"([{"id": 111, "keyString": "exchange_fee", "valueFloat": 0.05},
                                           {"id": 900, "keyString": "PrivateStore_single_price_max", "value": 100000}])")
         .Add("GameItemData", R"([{"Key": 500, "stringIdx": "item_500", "sort": "material", "itemtype": "ore"},
-                                 {"Key": 70, "stringIdx": "ticket_70", "sort": "consume", "itemtype": "ticket"}])")
+                                 {"Key": 70, "stringIdx": "ticket_70", "sort": "consume", "itemtype": "ticket"},
+                                 {"Key": 600, "stringIdx": "ring_600", "sort": "accessory", "itemtype": "ring"}])")
+        .Add("GameStorageUIData", R"([{"key": 3, "TabTop": 1, "TabSecond": "accessory", "itemType": "ring"}])")
+        .Add("GameItemEquipSlotData", R"([{"slot": 6, "itemtype": "ring", "slot_type": 0}])")
         .Add("GameStorageSlotData", R"([{"id": 1, "dataStoreLoc": 5, "storageLv": 1, "slotCount": 3},
                                         {"id": 2, "dataStoreLoc": 5, "storageLv": 2, "slotCount": 4, "coinType": 101,
                                          "coinAmount": 500}])")
@@ -89,6 +94,8 @@ class PrivateShopTest : public widgets_test::WidgetsTestBed {
     GameItemData::CachedData.clear();
     GameItemData::ITEM_QUEUE.Clear();
     GamePrivateStoreData::Clear();
+    GameStorageUIData::Clear();
+    GameItemEquipSlotData::CachedData.Clear();
   }
 
   static KVNF::InvenItem Record(std::int64_t id, int key, std::int64_t count, std::int64_t price = 0, int slot = 0) {
@@ -218,6 +225,46 @@ TEST_F(PrivateShopTest, RegisteringAsksForTheItemThenMovesItIntoAFreeSlotAtThePr
   EXPECT_EQ(move.itemidamounts(0).amount(), 5);
   EXPECT_EQ(move.itemidamounts(0).price(), 250);
   EXPECT_EQ(move.itemidamounts(0).slot(), 1);
+}
+
+// A registered row's icon shows its own tooltip: equipment beside the
+// player's own equipped item of the same slot, anything else alone; the
+// tooltip closing by itself turns the icon off.
+TEST_F(PrivateShopTest, ARowsIconShowsEquipmentBesideTheEquippedItemOfItsSlot) {
+  Hold(UIPrivateShop::kShopInven, Record(11, 500, 2, 100, 1));
+  Hold(UIPrivateShop::kShopInven, Record(12, 600, 1, 300, 2));
+  KVNF::InvenItem worn = Record(31, 600, 1);
+  worn.set_equipped(true);
+  worn.set_equipped_type(1);
+  KVNF::InvenItem servants = worn;
+  servants.mutable_item()->set_id(32);
+  servants.set_owner_actorkey(9);
+  Hold(UIPrivateShop::kCharInven, servants);
+  Hold(UIPrivateShop::kCharInven, worn);
+  UIPrivateShop* shop = Open();
+  frames.Step();
+  UIPrivateShopSellPanel* sell = shop->_sellPanel.Get();
+  struct Case {
+    int row;
+    std::string shown;
+  };
+  for (const Case& c : {Case{0, "ShowItemIconSingleTooltip(11,0)"}, Case{1, "ShowItemIconTwinTooltip(12,31)"}}) {
+    ASSERT_NE(sell->Row(c.row), nullptr);
+    engine::SceneObject* icon = sell->Row(c.row)->_icon.Get();
+    const RecordingItems::Icon& drawn = items_.icons[icon];
+    ASSERT_TRUE(drawn.listener) << c.row;
+    EXPECT_FALSE(drawn.useTooltip) << "not the icon's own tooltip";
+    tooltips.calls.clear();
+    EXPECT_FALSE(drawn.listener(true));
+    EXPECT_EQ(tooltips.calls, std::vector<std::string>{c.shown});
+    items_.icons[icon].toggle = true;
+    ASSERT_TRUE(tooltips.lastIconTooltip && tooltips.lastIconTooltip->onClose);
+    tooltips.lastIconTooltip->onClose();
+    EXPECT_FALSE(items_.icons[icon].toggle) << "closing turns the icon off";
+    tooltips.calls.clear();
+    drawn.listener(false);
+    EXPECT_EQ(tooltips.calls, (std::vector<std::string>{"HideTwinTooltip()", "HideSingleTooltip()"}));
+  }
 }
 
 TEST_F(PrivateShopTest, TheScreenShowsTheBlurredGameAndItsTooltipsOpenAtItsAnchor) {
@@ -420,6 +467,8 @@ TEST_F(PrivateShopTest, TheTicketPopupListsTicketsWithTheirTimeAndPadsToFiveRows
   UIPrivateShopCashItem* unknownRow = popup->Row(1);
   ASSERT_NE(unknownRow, nullptr);
   EXPECT_EQ(unknownRow->State(), UIPrivateShopCashItem::ButtonState::Buy);
+  EXPECT_EQ(items_.icons[popup->Row(0)->_icon.Get()].countText, "2");
+  EXPECT_EQ(items_.icons[unknownRow->_icon.Get()].countText, "");
   unknownRow->OnClickBtn();
   EXPECT_TRUE(Actions(UIPrivateShopCashItem::kApplyAction).empty());
   EXPECT_EQ(hud.Count("OpenTopMessage"), 1);

@@ -13,6 +13,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
@@ -112,9 +113,58 @@ void UISellListItem::SetData(ShowType showType, ItemPtr invenItem, std::int64_t 
   }
   if (engine::SceneObject* icon = _icon.Get(); icon && _item) {
     ItemsFace::Get().SetInvenItemData(*icon, *_item, InvenItemIconPreset::PrivateShop, false, false);
-    ItemsFace::Get().SetInvenItemUseTooltip(*icon, true);
+    // The row shows its own tooltip: equipment beside the equipped item of
+    // its type.
+    ItemsFace::Get().SetInvenItemUseTooltip(*icon, false);
+    const engine::Ref<UISellListItem> self(this);
+    ItemsFace::Get().SetInvenItemClickListener(*icon, [self](bool value) {
+      if (UISellListItem* row = self.Get()) row->OnValueChangedSellItemList(value);
+      return false;
+    });
     icon->SetActive(true);
   }
+}
+
+void UISellListItem::OnValueChangedSellItemList(bool value) {
+  if (!_item) return;
+  TooltipsFace& tooltips = TooltipsFace::Get();
+  if (!value) {
+    tooltips.HideTwinTooltip();
+    tooltips.HideSingleTooltip();
+    return;
+  }
+  ItemIconTooltipRequest request;
+  request.item = _item;
+  const engine::Ref<UISellListItem> self(this);
+  request.onClose = [self] {
+    if (UISellListItem* row = self.Get()) row->OnTooltipClosed();
+  };
+  const std::string tab = _item->GetSecondTabName();
+  if (tab == "weapon" || tab == "armor" || tab == "accessory") {
+    request.compareItem = EquippedOfSameType();
+    tooltips.ShowItemIconTwinTooltip(request);
+    return;
+  }
+  tooltips.ShowItemIconSingleTooltip(request);
+}
+
+void UISellListItem::OnTooltipClosed() {
+  if (onToggleOff) onToggleOff();
+  if (engine::SceneObject* icon = _icon.Get()) ItemsFace::Get().SetInvenItemToggle(*icon, false);
+}
+
+UISellListItem::ItemPtr UISellListItem::EquippedOfSameType() const {
+  const auto row = _item ? _item->itemData() : nullptr;
+  const auto* records = ItemsFace::Get().GetInvenItemList(kCharacterInven);
+  if (!row || !records) return nullptr;
+  std::vector<ItemPtr> own;
+  for (const auto& record : *records) {
+    if (!record || record->owner_actorkey() != 0) continue;
+    auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+    copy->CopyEx(*record);
+    if (copy->equipped()) own.push_back(std::move(copy));
+  }
+  return KVNFCopyClass::InvenItem::FindByItemType(own, *row, kNormalEquip);
 }
 
 void UISellListItem::SetEnableButton(bool value) {

@@ -36,6 +36,9 @@ class UISellListItem : public engine::Behaviour {
   void SetData(ShowType showType, ItemPtr invenItem, std::int64_t owner_aid, std::int64_t commissionPrice);
   void SetEnableButton(bool value);
   void OnClickActionBtn();
+  // The row icon's selection: its tooltip shown (equipment as a twin beside
+  // the own equipped item of the same type) or hidden.
+  void OnValueChangedSellItemList(bool value);
 
   ShowType GetShowType() const { return _showType; }
   const ItemPtr& Item() const { return _item; }
@@ -65,6 +68,10 @@ class UISellListItem : public engine::Behaviour {
   void InitControl();
   void ShowTexts(bool value);
   void ConfirmCancel();
+  void OnTooltipClosed();
+  ItemPtr EquippedOfSameType() const;
+  static constexpr std::int32_t kCharacterInven = 2;
+  static constexpr std::int32_t kNormalEquip = 1;
 
   bool _isInit = false;
   ShowType _showType = ShowType::Empty;

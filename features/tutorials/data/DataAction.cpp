@@ -1,9 +1,11 @@
 #include "features/tutorials/data/DataAction.h"
 
 #include <charconv>
+#include <utility>
 #include <optional>
 
 #include "data/rows/GameFixRewardItem.h"
+#include "data/rows/GameTutorialData.h"
 #include "features/tutorials/data/ActionTypeEnumInt.h"
 #include "net/connector/records/movement.pb.h"
 
@@ -34,15 +36,19 @@ std::string WithoutBangs(std::string_view text) {
   return out;
 }
 
+// A test row's "null" stands for no text.
+std::string TestText(const std::string& text) { return text == "null" ? std::string() : text; }
+
 }  // namespace
 
-std::vector<int> DataAction::ParseCheckStep(std::string_view text) {
+std::vector<int> DataAction::ParseCheckStep(std::string_view text, bool allowReversed) {
   std::vector<int> checks;
   while (!text.empty()) {
     const auto comma = text.find(',');
     std::string_view piece = Trim(text.substr(0, comma));
     text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
     if (!piece.empty() && piece.front() == '!') {
+      if (!allowReversed) continue;
       const std::string bare = WithoutBangs(piece);
       if (auto value = ParseInt(Trim(bare))) checks.push_back(-*value);
     } else if (auto value = ParseInt(piece)) {
@@ -66,30 +72,45 @@ void DataAction::SetTargetKeyType(std::string text) {
 }
 
 void DataAction::Set(const KVNF::TutorialDisplay_Data& data) {
-  Step = data.step();
-  CheckStep = ParseCheckStep(data.checkstep());
-  ActionType = data.actiontype();
   EventType = data.uieventtype();
+  Apply({data.step(), ParseCheckStep(data.checkstep()), data.actiontype(), data.touchscreen(), data.opendelay(),
+         data.targettagid(), data.targetkeytype(), data.targetorder(), data.targetkey_int(), data.targetkey_str(),
+         data.extravalue0_int(), data.bubbleposition01(), data.bubbledesc01(), data.failinputtype(),
+         data.failinputvalue(), static_cast<float>(data.failinputtimeout()), data.failinputdescstr()});
+}
+
+void DataAction::Set(const GameTutorialData& row) {
+  EventType.clear();
+  Apply({row.step, ParseCheckStep(row.checkstep, false), row.actionType, row.touchScreen, row.openDelay,
+         TestText(row.targetTagID), row.targetKeyType, row.targetOrder, row.targetKey_Int, row.targetKey_Str,
+         row.extraValue0_Int, row.bubblePosition01, TestText(row.bubbleDesc01), row.failInputType, row.failInputValue,
+         static_cast<float>(row.failInputTimeout) * 0.001f, TestText(row.failInputDescStr)});
+}
+
+void DataAction::Apply(Entry entry) {
+  Step = entry.step;
+  CheckStep = std::move(entry.checks);
+  ActionType = std::move(entry.actionType);
   ActionTypeInt = ActionTypeEnumInt::FromText(ActionType);
-  TouchScreen = data.touchscreen() == 1;
-  OpenDelay = static_cast<float>(data.opendelay()) * 0.001f;
-  TargetTagid = data.targettagid();
-  SetTargetKeyType(data.targetkeytype());
-  TargetOrder = data.targetorder();
-  TargetKey_Int = data.targetkey_int();
-  TargetKey_Str = data.targetkey_str();
-  ExtraValue0_int = data.extravalue0_int();
+  TouchScreen = entry.touchScreen == 1;
+  OpenDelay = static_cast<float>(entry.openDelayMs) * 0.001f;
+  TargetTagid = std::move(entry.tagId);
+  SetTargetKeyType(std::move(entry.keyType));
+  TargetOrder = entry.order;
+  TargetKey_Int = entry.keyInt;
+  TargetKey_Str = std::move(entry.keyStr);
+  ExtraValue0_int = entry.extra0;
   if (_targetKeyType == "fixed_item_key") {
     if (auto fixed = GameFixRewardItem::FindSingle(TargetKey_Int)) TargetKey_Int = fixed->itemkey;
   }
-  BubblePosition = data.bubbleposition01();
-  BubbleText = data.bubbledesc01();
-  IconPosition = data.bubbleposition01();
+  BubblePosition = entry.bubblePosition;
+  BubbleText = std::move(entry.bubbleDesc);
+  IconPosition = std::move(entry.bubblePosition);
   IconRotation = RotationOf(IconPosition);
-  FailInputType = data.failinputtype();
-  FailInputValue = data.failinputvalue();
-  FailInputTimeout = static_cast<float>(data.failinputtimeout());
-  FailInputDescStr = data.failinputdescstr();
+  FailInputType = entry.failType;
+  FailInputValue = entry.failValue;
+  FailInputTimeout = entry.failTimeoutSeconds;
+  FailInputDescStr = std::move(entry.failDesc);
 }
 
 bool DataAction::IsObjectInteraction() const {

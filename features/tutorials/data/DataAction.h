@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+class GameTutorialData;
 namespace KVNF {
 class TutorialDisplay_Data;
 }
@@ -27,6 +28,9 @@ class DataAction {
 
   // Reads one server entry.
   void Set(const KVNF::TutorialDisplay_Data& data);
+  // Reads one row of the developers' test file: no event type, "null" texts
+  // empty, the fail timeout in milliseconds, no reversed checks.
+  void Set(const GameTutorialData& row);
 
   int Step = 0;
   // The steps whose targets condition this action in a guide; -n is a
@@ -67,11 +71,33 @@ class DataAction {
 
   // "3, !5, x" gives {3, -5}: pieces are trimmed, a "!" piece is a reversed
   // check, a piece that is no integer is dropped.
-  static std::vector<int> ParseCheckStep(std::string_view text);
+  // Without `allowReversed` the "!" pieces are dropped too.
+  static std::vector<int> ParseCheckStep(std::string_view text, bool allowReversed = true);
   // The arrow's angle for a bubble side.
   static int RotationOf(std::string_view side);
 
  private:
+  // The fields a server entry and a test row give alike.
+  struct Entry {
+    int step;
+    std::vector<int> checks;
+    std::string actionType;
+    int touchScreen;
+    int openDelayMs;
+    std::string tagId;
+    std::string keyType;
+    int order;
+    int keyInt;
+    std::string keyStr;
+    int extra0;
+    std::string bubblePosition;
+    std::string bubbleDesc;
+    int failType;
+    int failValue;
+    float failTimeoutSeconds;
+    std::string failDesc;
+  };
+  void Apply(Entry entry);
   void SetTargetKeyType(std::string text);
 
   std::string _targetKeyType;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "features/tutorials/data/DataActionGroup.h"
+#include "features/tutorials/data/SourceTestTutorialSet.h"
 #include "features/tutorials/data/SourceTutorialSet.h"
 #include "net/session/model/BaseTarget.h"
 #include "net/session/model/ITarget.h"
@@ -12,11 +13,13 @@
 namespace Data::Tutorial {
 
 // The tutorial catalogue: one group per tutorial of the last push that
-// carried any, in record order, and that push's quest id.
+// carried any, in record order, and that push's quest id; or the
+// developers' test tutorials, one group per step list, steps ascending.
 class TargetTutorial : public Core::DataObserver::BaseTarget<TargetTutorial>,
-                       public Core::DataObserver::ITarget<SourceTutorialSet> {
+                       public Core::DataObserver::ITarget<SourceTutorialSet, SourceTestTutorialSet> {
  public:
   void OnUpdate(SourceTutorialSet& source) override;
+  void OnUpdate(SourceTestTutorialSet& source) override;
 
   const std::vector<std::shared_ptr<DataActionGroup>>& ActionGroups() const { return _actionGroups; }
   std::string QuestId;

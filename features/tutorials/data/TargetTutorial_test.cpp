@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/rows/GameTutorialData.h"
+
 namespace {
 
+using Data::Tutorial::SourceTestTutorialSet;
 using Data::Tutorial::SourceTutorialSet;
 using Data::Tutorial::TargetTutorial;
 
@@ -44,6 +51,52 @@ TEST(TargetTutorialTest, PushWithoutTutorialsMarksTheSourceNotUpdated) {
   EXPECT_FALSE(source.IsUpdate());
   source.Set(nullptr);
   EXPECT_FALSE(source.IsUpdate());
+}
+
+GameTutorialData::Ptr TestRow(int key, int step) {
+  auto row = std::make_shared<GameTutorialData>();
+  row->key = key;
+  row->type = 2;
+  row->step = step;
+  return row;
+}
+
+TEST(TargetTutorialTest, TestTutorialsMakeOneGroupPerStepListWithItsStepsAscending) {
+  GameTutorialData::List first = {TestRow(40, 3), TestRow(40, 1), TestRow(40, 2)};
+  first[1]->actionType = std::string("click_tagid");
+  first[1]->targetTagID = std::string("null");
+  first[1]->bubbleDesc01 = std::string("null");
+  first[1]->failInputDescStr = std::string("tuto_wait");
+  first[1]->failInputTimeout = 2500;
+  first[1]->checkstep = std::string("3, !5, 4");
+  first[1]->openDelay = -1;
+  SourceTestTutorialSet source;
+  source.Add({});
+  EXPECT_FALSE(source.IsUpdate());
+  source.Add(first).Add({TestRow(41, 7)});
+  ASSERT_TRUE(source.IsUpdate());
+  TargetTutorial target;
+  target.QuestId = "kept";
+  target.OnUpdate(source);
+  ASSERT_EQ(target.ActionGroups().size(), 2u);
+  const auto& group = *target.ActionGroups()[0];
+  EXPECT_EQ(group.Key, 40);
+  EXPECT_EQ(group.Type, 2);
+  EXPECT_EQ(group.TypeOption, 0);
+  ASSERT_EQ(group.Actions().size(), 3u);
+  EXPECT_EQ(group.Actions()[0]->Step, 1);
+  EXPECT_EQ(group.Actions()[2]->Step, 3);
+  const auto& action = *group.Actions()[0];
+  EXPECT_EQ(action.ActionTypeInt, 0);
+  EXPECT_EQ(action.TargetTagid, "");
+  EXPECT_EQ(action.BubbleText, "");
+  EXPECT_EQ(action.FailInputDescStr, "tuto_wait");
+  EXPECT_FLOAT_EQ(action.FailInputTimeout, 2.5f);
+  EXPECT_EQ(action.CheckStep, (std::vector<int>{3, 4}));
+  EXPECT_TRUE(action.IsDeactiveFocusUI());
+  EXPECT_TRUE(action.EventType.empty());
+  EXPECT_EQ(target.ActionGroups()[1]->Key, 41);
+  EXPECT_EQ(target.QuestId, "kept");
 }
 
 }  // namespace

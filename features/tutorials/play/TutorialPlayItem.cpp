@@ -10,6 +10,7 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
+#include "services/PrivateLandFace.h"
 #include "services/SceneLifecycle.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UIManager.h"
@@ -38,6 +39,7 @@ void TutorialPlayItem::Play(std::shared_ptr<DataActionGroup> tutorialDataGroup, 
   _isTestMode = isTestMode;
   const Data::Tutorial::TargetTutorial* information = Data::Tutorial::Main::Information();
   _helpQuestId = information ? information->QuestId : std::string();
+  _isHelping = false;
   const auto& actions = _tutorialDataGroup->Actions();
   if (step_number == -1 && !actions.empty()) step_number = actions.front()->Step;
   if (SendsReports()) UIInteractionPushFromTutorial(0, _tutorialKey);
@@ -169,6 +171,11 @@ void TutorialPlayItem::UIInteractionPushFromTutorial(int event_type, int tutoria
   push.set_event_value(tutorial_key);
   push.set_context(0);
   MirelNetworkFieldServer::SendUIInteractionPush(push);
+}
+
+bool TutorialPlayItem::WaitsForHousingEdit(const DataAction& action) {
+  return action.ActionTypeInt == Data::Tutorial::ActionTypeEnumInt::RESET_HOUSE_CAMERA &&
+         !PrivateLandFace::Get().GetHousingEditTarget();
 }
 
 bool TutorialPlayItem::IsCheckCondition(const TutorialTargetItem& item) {

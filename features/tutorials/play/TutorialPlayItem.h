@@ -95,6 +95,9 @@ class TutorialPlayItem {
   // The common step set-up of the forced and guide items; false when the
   // item stopped or skipped.
   bool SetStepDefault(bool skipUnknownTypes);
+  // A housing camera step waits while the land has no current capsule view
+  // or no edited object.
+  static bool WaitsForHousingEdit(const Data::Tutorial::DataAction& action);
   // Formats the not-found message of the current action.
   std::string FailFindMessage(const std::string& itemName) const;
   // The current action's target was not found in time: the tutorial ends

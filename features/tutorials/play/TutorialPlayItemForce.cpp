@@ -7,6 +7,7 @@
 #include "features/tutorials/play/MirelTutorialManager.h"
 #include "features/tutorials/play/TutorialStartRequest.h"
 #include "services/HudFace.h"
+#include "services/InputCameraFace.h"
 #include "services/PrivateLandFace.h"
 #include "services/StringsFace.h"
 #include "util/CompositeFormat.h"
@@ -42,9 +43,7 @@ void TutorialPlayItemForce::OnCheckConditionStep(float deltaTime) {
   TutorialCheckConditionStateParam& p = _checkConditionStateParam;
   if (p.WaitOpenDelay(deltaTime)) return;
   p._checkDuration -= deltaTime;
-  if (action->ActionTypeInt == ActionTypeEnumInt::RESET_HOUSE_CAMERA) {
-    // The private land's editing camera is not reachable from here: the step
-    // waits as outside the private land, then ends.
+  if (WaitsForHousingEdit(*action)) {
     if (p._checkDuration <= 0.0f) ForceStop("[TUTORIAL] TutorialPlayItemForce: the current capsule is missing");
     return;
   }
@@ -150,14 +149,30 @@ bool TutorialPlayItemForce::ExcuteAction(DataAction& action) {
       ForceStop("");
       return false;
     case A::DRAG_HOUSE_ITEM:
+      ExcuteDragHouseItem(action);
+      return true;
     case A::MOVE_HOUSE_ITEM:
-      ExcuteHouseItem(action);
+      ExcuteMoveHouseItem(action);
+      return true;
+    case A::RESET_HOUSE_CAMERA:
+      ExcuteResetHouseCamera(action);
       return true;
     default:
-      // The check steps were done by the target search; the private land's
-      // camera step runs nothing here and passes.
+      // The check steps were done by the target search.
       return true;
   }
+}
+
+void TutorialPlayItemForce::ExcuteResetHouseCamera(const DataAction& action) {
+  PrivateLandFace& land = PrivateLandFace::Get();
+  const std::optional<HousingEditTarget> target = land.GetHousingEditTarget();
+  if (!target) return;
+  land.SetCameraTargetLookupPosition(target->capsulePosition);
+  land.SetCameraTargetLookupPosition(target->editingObjectPosition);
+  if (const std::optional<engine::Vector3> euler = InputCameraFace::Get().GameCameraLocalEulerAngles())
+    land.SetCameraEulerAngles({euler->x, 0.0f, euler->z});
+  if (const std::optional<MirelHousingCameraView> view = land.HousingCameraView())
+    land.SetCameraTargetDistance(view->targetDistance - static_cast<float>(action.TargetKey_Int));
 }
 
 std::optional<engine::Vector3Int> TutorialPlayItemForce::ParseHouseTile(const std::string& text) {
@@ -174,31 +189,42 @@ std::optional<engine::Vector3Int> TutorialPlayItemForce::ParseHouseTile(const st
   return engine::Vector3Int(v[0], v[1], v[2]);
 }
 
-// The land's node moves the selected object; the step waits for the node's
-// end (a drag that ends elsewhere applies the step's fail rule).
-void TutorialPlayItemForce::ExcuteHouseItem(const DataAction& action) {
+// The land's nodes move the selected object; the step waits for the node's
+// end. The drag is the player's: touches reach the land, and a drag that
+// ends elsewhere applies the step's fail rule.
+void TutorialPlayItemForce::ExcuteDragHouseItem(const DataAction& action) {
   const std::optional<engine::Vector3Int> target = ParseHouseTile(action.TargetTagid);
   if (!target) return;
-  _checkInputStateParam.SetConditionFlag(true, TutorialCheckInputConditionFlag::ON_END);
-  _houseItemStep = true;
-  const std::shared_ptr<int> serial = _houseItemStepSerial;
-  const int mine = ++*serial;
-  auto current = [serial, mine] { return *serial == mine; };
-  auto onEnd = [this, current] {
-    if (!current()) return;
-    _houseItemStep = false;
-    _checkInputStateParam.SetConditionFlag(false, TutorialCheckInputConditionFlag::ON_END);
-  };
-  if (action.ActionTypeInt == Data::Tutorial::ActionTypeEnumInt::MOVE_HOUSE_ITEM) {
-    PrivateLandFace::Get().PlayTutorialMoveHouseItem(action.TargetKey_Int, *target, onEnd);
-    return;
-  }
+  _manager.Overlay().SetUntouchable(false);
+  std::function<bool()> current = BeginHouseItemStep();
   PrivateLandFace::Get().PlayTutorialDragHouseItem(
       *target,
       [this, current] {
         if (current()) FailStepCheckInput();
       },
-      onEnd);
+      HouseItemEnd(current));
+}
+
+void TutorialPlayItemForce::ExcuteMoveHouseItem(const DataAction& action) {
+  const std::optional<engine::Vector3Int> target = ParseHouseTile(action.TargetTagid);
+  if (!target) return;
+  PrivateLandFace::Get().PlayTutorialMoveHouseItem(action.TargetKey_Int, *target, HouseItemEnd(BeginHouseItemStep()));
+}
+
+std::function<bool()> TutorialPlayItemForce::BeginHouseItemStep() {
+  _checkInputStateParam.SetConditionFlag(true, TutorialCheckInputConditionFlag::ON_END);
+  _houseItemStep = true;
+  const std::shared_ptr<int> serial = _houseItemStepSerial;
+  const int mine = ++*serial;
+  return [serial, mine] { return *serial == mine; };
+}
+
+std::function<void()> TutorialPlayItemForce::HouseItemEnd(std::function<bool()> current) {
+  return [this, current = std::move(current)] {
+    if (!current()) return;
+    _houseItemStep = false;
+    _checkInputStateParam.SetConditionFlag(false, TutorialCheckInputConditionFlag::ON_END);
+  };
 }
 
 void TutorialPlayItemForce::ExcuteObjectInteraction(DataAction& action) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,7 +53,13 @@ class TutorialPlayItemForce : public TutorialPlayItem {
   void ExcuteMessageTop(const Data::Tutorial::DataAction& action);
   // The countdown of a timed fail rule; true when the rule was applied.
   bool UpdateFailCountdown(const Data::Tutorial::DataAction& action, float deltaTime);
-  void ExcuteHouseItem(const Data::Tutorial::DataAction& action);
+  void ExcuteDragHouseItem(const Data::Tutorial::DataAction& action);
+  void ExcuteMoveHouseItem(const Data::Tutorial::DataAction& action);
+  // A house item step awaits its node's end; the predicate tells whether
+  // the step that began is still the current one.
+  std::function<bool()> BeginHouseItemStep();
+  std::function<void()> HouseItemEnd(std::function<bool()> current);
+  void ExcuteResetHouseCamera(const Data::Tutorial::DataAction& action);
   void EndHouseItemStep();
 
   // Set while a house item step waits for the land's node; the node's

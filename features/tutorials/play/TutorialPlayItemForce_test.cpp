@@ -212,6 +212,55 @@ TEST_F(TutorialPlayItemForceTest, AStartAtAMissingStepStopsAtTheNextUpdate) {
   EXPECT_EQ(Reports(), (std::vector<std::string>{"start:10", "start:10", "finish:10"}));
 }
 
+TEST_F(TutorialPlayItemForceTest, AHousingCameraStepWaitsForTheEditedLandThenLooksAtTheEditedObject) {
+  RecordingPrivateLand land;
+  ScopedFace<PrivateLandFace> landFace(&land);
+  Push({Tutorial(10, 0, {Step(1, "reset_house_camera"), Step(2, "click_tagid", "btn_a")})});
+  Update(50);
+  EXPECT_TRUE(Manager().IsPlayingNormal()) << "it waits while no object is edited";
+  EXPECT_EQ(land.Count("SetCameraTargetLookupPosition"), 0);
+  Update(55);
+  EXPECT_FALSE(Manager().IsPlayingNormal()) << "the search window ran out";
+}
+
+TEST_F(TutorialPlayItemForceTest, AHousingCameraStepTurnsTheRigAndComesCloserByItsKey) {
+  struct Case {
+    bool gameCamera;
+    int key;
+    float distance;  // the rig's target distance before the step
+    float expected;
+  };
+  const Case cases[] = {{true, 3, 12.0f, 9.0f}, {false, 3, 12.0f, 9.0f}, {true, 10, 12.0f, 4.0f}, {true, -40, 12.0f, 30.0f}};
+  for (const Case& c : cases) {
+    RecordingPrivateLand land;
+    ScopedFace<PrivateLandFace> landFace(&land);
+    land.editTarget = HousingEditTarget{{10.0f, 0.0f, 20.0f}, {12.0f, 1.0f, 22.0f}};
+    land.housingView = MirelHousingCameraView{};
+    land.housingView->targetDistance = c.distance;
+    inputCamera.gameCamera = c.gameCamera ? std::optional<engine::Vector3>(engine::Vector3{}) : std::nullopt;
+    inputCamera.gameCameraLocalEuler = {30.0f, 45.0f, 5.0f};
+    Target("btn_a");
+    auto reset = Step(1, "reset_house_camera");
+    reset.set_targetkey_int(c.key);
+    Push({Tutorial(10, 0, {reset, Step(2, "click_tagid", "btn_a")})});
+    for (int i = 0; i < 20 && Force().CurStepIndex() < 1; ++i) Update();
+    ASSERT_EQ(Force().CurStepIndex(), 1) << c.key;
+    std::vector<std::string> camera;
+    for (const std::string& call : land.calls)
+      if (call.starts_with("SetCamera")) camera.push_back(call);
+    std::vector<std::string> expected = {"SetCameraTargetLookupPosition(10,0,20)",
+                                         "SetCameraTargetLookupPosition(12,1,22)"};
+    // The game camera's pitch and roll, without its yaw.
+    if (c.gameCamera) expected.push_back("SetCameraEulerAngles(30,0,5)");
+    EXPECT_EQ(camera, expected) << c.key;
+    EXPECT_FLOAT_EQ(land.housingView->targetDistance, c.expected) << c.key;
+    UntilInput();
+    Manager().OnClickTargetEvent();
+    Update(3);
+    ASSERT_FALSE(Manager().IsPlayingNormal());
+  }
+}
+
 TEST(TutorialHouseTileTest, AHouseItemTargetIsThreeCommaSeparatedIntegers) {
   using Tile = std::optional<engine::Vector3Int>;
   const std::vector<std::pair<std::string, Tile>> cases = {
@@ -231,6 +280,7 @@ TEST_F(TutorialPlayItemForceTest, AHouseItemStepRunsTheLandsNodeAndWaitsForItsEn
   UntilInput();
   ASSERT_EQ(Force().CurStepIndex(), 0);
   EXPECT_TRUE(land.Has("PlayTutorialDragHouseItem(6,0,-3)"));
+  EXPECT_EQ(Count("Untouchable(off)"), 1) << "the player's drag reaches the land";
   Update(350);  // 35 seconds: the step has no target of its own and is not given up
   ASSERT_TRUE(Manager().IsPlayingNormal());
   EXPECT_EQ(Force().CurStepIndex(), 0) << "it waits for the drag";

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "features/tutorials/data/ActionTypeEnumInt.h"
 #include "features/tutorials/play/MirelTutorialManager.h"
+#include "services/HudFace.h"
 #include "services/QuestsFace.h"
 
-using Data::Tutorial::ActionTypeEnumInt;
 using Data::Tutorial::DataAction;
 
 void TutorialPlayItemGuide::OnReset() { ResetPresentation(); }
@@ -23,8 +22,7 @@ void TutorialPlayItemGuide::OnCheckConditionStep(float deltaTime) {
   TutorialCheckConditionStateParam& p = _checkConditionStateParam;
   if (p.WaitOpenDelay(deltaTime)) return;
   p._checkDuration -= deltaTime;
-  if (action && action->ActionTypeInt == ActionTypeEnumInt::RESET_HOUSE_CAMERA) {
-    // The private land's editing camera is not reachable from here.
+  if (action && WaitsForHousingEdit(*action)) {
     if (p._checkDuration <= 0.0f) ForceStop("[TUTORIAL] TutorialPlayItemGuide: the current capsule is missing");
     return;
   }
@@ -81,7 +79,7 @@ bool TutorialPlayItemGuide::Pass() {
     highestStep = std::max(highestStep, action->Step);
     if (!qualifies) continue;
     if (action->ActionType == "quit_tutorial") {
-      Stop();
+      QuitToQuest();
       return false;
     }
     if (action->ActionType == "play_video") {
@@ -128,12 +126,40 @@ void TutorialPlayItemGuide::ShowTargets(const Targets& shown, int previousStep) 
   for (const auto& target : shown) overlay.ShowGuideTarget(target, side, target->DataAction()->BubbleText);
 }
 
+void TutorialPlayItemGuide::QuitToQuest() {
+  QuestsFace& quests = QuestsFace::Get();
+  HudFace& hud = HudFace::Get();
+  if (!_helpQuestId.empty() && quests.GetQuestState(_helpQuestId) && hud.HasCharacterInfoHud()) {
+    quests.SetQuestHelping(_helpQuestId, false);
+    hud.RefreshQuestAndPartyQuest();
+  }
+  Stop();
+}
+
 void TutorialPlayItemGuide::FollowQuest() {
-  // The quest's helping flag is not reachable through the quests' face: the
-  // guide follows the quest's status, ending when the quest is gone or can
-  // be completed.
-  std::optional<QuestsFace::QuestProgress> quest = QuestsFace::Get().GetQuestState(_helpQuestId);
-  if (!quest || quest->status == MirelFastBtnQuest::COMPLETABLE) Stop();
+  QuestsFace& quests = QuestsFace::Get();
+  std::optional<QuestsFace::QuestProgress> quest =
+      _helpQuestId.empty() ? std::nullopt : quests.GetQuestState(_helpQuestId);
+  if (!quest) {
+    Stop();
+    return;
+  }
+  const bool wasHelping = _isHelping;
+  _isHelping = quests.IsQuestHelping(_helpQuestId).value_or(false);
+  if (wasHelping && !_isHelping) {
+    Stop();
+    return;
+  }
+  if (quest->status == MirelFastBtnQuest::COMPLETABLE) {
+    Stop();
+    return;
+  }
+  HudFace& hud = HudFace::Get();
+  if (!_isHelping && hud.HasQuestAndPartyHud()) {
+    // The guide leads the quest's help: a guide of type option 0 helps it.
+    quests.SetQuestHelping(_helpQuestId, _tutorialDataGroup && _tutorialDataGroup->TypeOption == 0);
+    hud.RefreshQuestAndPartyQuest();
+  }
 }
 
 void TutorialPlayItemGuide::OnCheckInput(float /*deltaTime*/) {}

@@ -36,7 +36,13 @@ class TutorialPlayItemGuide : public TutorialPlayItem {
   bool Qualifies(const std::shared_ptr<Data::Tutorial::DataAction>& action);
   void ResetTaps(int highestStep);
   void ShowTargets(const Targets& shown, int previousStep);
+  // Quest link: the guide takes the quest's helping flag each pass, ends
+  // when the quest stops being helped, can be completed or is gone, and
+  // lets the quest be helped while the quest-and-party block shows.
   void FollowQuest();
+  // "quit_tutorial": the quest stops being helped (while the HUD
+  // character panel is open) and the guide ends.
+  void QuitToQuest();
 
   int _currentStep = -1;
 };

@@ -77,6 +77,49 @@ TEST_F(TutorialPlayItemGuideTest, TheGuideEndsWhenItsQuestCanBeCompletedOrIsGone
   EXPECT_FALSE(Manager().IsPlayingHelp());
 }
 
+TEST_F(TutorialPlayItemGuideTest, AGuideOfTypeOptionZeroHelpsItsQuestAndEndsWhenTheHelpIsTurnedOff) {
+  struct Case {
+    int key;
+    int typeOption;
+    bool block;  // the quest-and-party block shows
+    bool helps;
+  };
+  for (const Case c : {Case{41, 0, true, true}, Case{42, 1, true, false}, Case{43, 0, false, false}}) {
+    quests.questHelping.clear();
+    hud.calls.clear();
+    hud.hasQuestAndPartyHud = c.block;
+    Target("a");
+    auto record = Tutorial(c.key, kTutorialPlayItemGuideTestGuide, {Step(1, "click_tagid", "a")});
+    record.set_quest_id("q1");
+    record.set_typeoption01(c.typeOption);
+    Push({record});
+    Update(8);
+    ASSERT_TRUE(Manager().IsPlayingHelp()) << c.key;
+    EXPECT_EQ(quests.questHelping["q1"], c.helps) << c.key;
+    EXPECT_EQ(hud.Count("RefreshQuestAndPartyQuest") > 0, c.block) << c.key;
+    // The player turns the quest's help off.
+    quests.questHelping["q1"] = false;
+    hud.hasQuestAndPartyHud = false;
+    Update(4);
+    EXPECT_EQ(Manager().IsPlayingHelp(), !c.helps) << c.key << ": only a guide that saw the help ends with it";
+    Manager().StopAll();
+  }
+}
+
+TEST_F(TutorialPlayItemGuideTest, QuittingTheGuideTakesTheHelpFromItsQuestWhileTheCharacterPanelShows) {
+  for (const bool panel : {true, false}) {
+    quests.questHelping["q1"] = true;
+    hud.hasCharacterInfoHud = panel;
+    Target("a");
+    auto record = Tutorial(panel ? 44 : 45, kTutorialPlayItemGuideTestGuide, {Step(1, "quit_tutorial")});
+    record.set_quest_id("q1");
+    Push({record});
+    Update(4);
+    EXPECT_FALSE(Manager().IsPlayingHelp());
+    EXPECT_EQ(quests.questHelping["q1"], !panel) << panel;
+  }
+}
+
 TEST_F(TutorialPlayItemGuideTest, ASimpleGuideShowsItsHintUntilThePlayerIsDone) {
   engine::SceneObject* target = Target("slot");
   engine::SceneObject* hintObject = engine::SceneObject::CreateWith<engine::RectTransform>("hint", target->transform());

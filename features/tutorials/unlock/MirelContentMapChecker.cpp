@@ -166,14 +166,14 @@ void MirelContentMapChecker::ShowOpeningCondition(int contentsType) const {
 
 // ------------------------------------------------- what the server changes
 
-void MirelContentMapChecker::ChangeLockedContentsList(const std::vector<int>& newLockedKeyList) {
-  if (!newLockedKeyList.empty() && locked_contentsKey_list) {
+void MirelContentMapChecker::ChangeLockedContentsList(const std::vector<int>& newList) {
+  if (!newList.empty() && locked_contentsKey_list) {
     const std::vector<int> old = *locked_contentsKey_list;
     for (int key : old) {
-      if (!Contains(newLockedKeyList, key)) ShowContentsOpenMessage(key);
+      if (!Contains(newList, key)) ShowContentsOpenMessage(key);
     }
   }
-  locked_contentsKey_list = newLockedKeyList;
+  locked_contentsKey_list = newList;
   RaiseConditionChanged();
   if (GameContentsMapData::Keys) {
     const std::vector<std::int32_t> keys = *GameContentsMapData::Keys;
@@ -279,31 +279,31 @@ void MirelContentMapChecker::UpdateContents(int unlockedKey, bool isEffect) cons
 
 int MirelContentMapChecker::AddConditionListener(std::function<void()> listener) {
   const int handle = ++nextListener_;
-  conditionListeners_.emplace(handle, std::move(listener));
+  _onChangeContentsMapCondition.emplace(handle, std::move(listener));
   return handle;
 }
 
-void MirelContentMapChecker::RemoveConditionListener(int handle) { conditionListeners_.erase(handle); }
+void MirelContentMapChecker::RemoveConditionListener(int handle) { _onChangeContentsMapCondition.erase(handle); }
 
 void MirelContentMapChecker::RaiseConditionChanged() {
   // A snapshot: listeners may come and go while it is raised.
   std::vector<int> handles;
-  for (const auto& [handle, listener] : conditionListeners_) handles.push_back(handle);
+  for (const auto& [handle, listener] : _onChangeContentsMapCondition) handles.push_back(handle);
   for (int handle : handles) {
-    auto it = conditionListeners_.find(handle);
-    if (it == conditionListeners_.end()) continue;
+    auto it = _onChangeContentsMapCondition.find(handle);
+    if (it == _onChangeContentsMapCondition.end()) continue;
     std::function<void()> listener = it->second;
     listener();
   }
 }
 
 void MirelContentMapChecker::AddChangeOnce(std::function<void()> callback) {
-  if (callback) changeOnce_.push_back(std::move(callback));
+  if (callback) _onChangeContentsMapConditionOnce.push_back(std::move(callback));
 }
 
 void MirelContentMapChecker::OnChangeContentsEventOnce() {
   std::vector<std::function<void()>> once;
-  once.swap(changeOnce_);
+  once.swap(_onChangeContentsMapConditionOnce);
   for (std::function<void()>& callback : once) callback();
 }
 

@@ -71,7 +71,7 @@ class MirelContentMapChecker : public MirelNetworkLifetime {
   void ShowOpeningCondition(int contentsType) const;
 
   // ---- what the server changes ----
-  void ChangeLockedContentsList(const std::vector<int>& newLockedKeyList);
+  void ChangeLockedContentsList(const std::vector<int>& newList);
   void UpdateUnlcokedContentsList(const std::vector<KVNF::PCControlUnlockedContents>& locked_contents);
   void Clear();
 
@@ -107,9 +107,9 @@ class MirelContentMapChecker : public MirelNetworkLifetime {
   // checker keeps its own copy, never the record's list.
   std::optional<std::vector<int>> locked_contentsKey_list;
   std::vector<int> uiOpenEvent_contentsKey_list;
-  std::map<int, std::function<void()>> conditionListeners_;
+  std::map<int, std::function<void()>> _onChangeContentsMapCondition;
   int nextListener_ = 0;
-  std::vector<std::function<void()>> changeOnce_;
+  std::vector<std::function<void()>> _onChangeContentsMapConditionOnce;
   ContentOpenPlay contentOpenPlay_;
   OnResponseContentsMapCheck _onResponseContentsMapCheck;
 };

@@ -122,7 +122,7 @@ void WorldmapManager::SendTTowerBossGaugeReq(int ttowerKey, int startFloor, int 
 
 void WorldmapManager::SendTTowermapOverAllReq(int dimension_key, int ttower_key, int floor,
                                               Callback<KVNF::sc_ttowermap_overall_res> callback) {
-  EventOverAllRes = std::move(callback);
+  EventTowerMapOverAllRes = std::move(callback);
   KVNF::cs_ttowermap_overall_req req;
   req.set_dimension_key(dimension_key);
   req.set_ttowerkey(ttower_key);
@@ -132,7 +132,7 @@ void WorldmapManager::SendTTowermapOverAllReq(int dimension_key, int ttower_key,
 
 void WorldmapManager::SendTTowermapInfoReq(int infoType, int dimension_key, int ttower_key, int floor_range_begin,
                                            int floor_range_end, Callback<KVNF::sc_ttowermap_info_res> callback) {
-  EventTowerInfoRes = std::move(callback);
+  EventTowerMapInfoRes = std::move(callback);
   KVNF::cs_ttowermap_info_req req;
   req.set_info_type(infoType);
   req.set_dimension_key(dimension_key);
@@ -144,7 +144,7 @@ void WorldmapManager::SendTTowermapInfoReq(int infoType, int dimension_key, int 
 
 void WorldmapManager::SendTTowermapActionReq(int action, int floor, int ttowerKey, int value,
                                              Callback<KVNF::sc_ttowermap_action_res> callback) {
-  EventTowerActionRes = std::move(callback);
+  EventTowerMapActionRes = std::move(callback);
   KVNF::cs_ttowermap_action_req req;
   req.set_ttowerkey(ttowerKey);
   req.set_floor(floor);
@@ -349,7 +349,7 @@ void WorldmapManager::On_sc_ttowermap_overall_res(AGENTTYPE, std::int64_t, const
     MirelWorldmapData::UpdateData(res.ttowerinfo(), 0);
     if (_onOverallFloorInfo) _onOverallFloorInfo(TowerKeyOf(res.ttowerinfo().floor_suid()), res.ttowerinfo());
   }
-  RunSlot(EventOverAllRes, res);
+  RunSlot(EventTowerMapOverAllRes, res);
 }
 
 void WorldmapManager::SendWeatherForecastReq(int ttower_key, int floor, bool isIndoor) {
@@ -369,12 +369,12 @@ void WorldmapManager::On_sc_ttowermap_info_res(AGENTTYPE, std::int64_t, const KV
   for (const KVNF::TTowerInfo& info : res.ttowerinfo_list()) MirelWorldmapData::UpdateData(info, 0);
   for (const KVNF::TTowerInfo_UnitBase& info : res.base_list()) MirelWorldmapData::UpdateData(info, 0);
   if (res.rewardstatus_list_size() > 0) MirelWorldmapData::UpdateData(res.ttowerkey(), res.rewardstatus_list());
-  RunSlot(EventTowerInfoRes, res);
+  RunSlot(EventTowerMapInfoRes, res);
 }
 
 void WorldmapManager::On_sc_ttowermap_action_res(AGENTTYPE, std::int64_t,
                                                  const KVNF::sc_ttowermap_action_res& res) {
-  RunSlot(EventTowerActionRes, res);
+  RunSlot(EventTowerMapActionRes, res);
 }
 
 void WorldmapManager::ShowResultPopup(const std::string& text) {
@@ -396,9 +396,9 @@ void WorldmapManager::On_sc_map_location_info_res(AGENTTYPE, std::int64_t, const
 
 void WorldmapManager::On_sc_ttower_boss_gauge_res(AGENTTYPE, std::int64_t, const KVNF::sc_ttower_boss_gauge_res& res) {
   for (const KVNF::PCControlTTowerDungeon_BossStatus& boss : res.boss_timer()) {
-    for (auto it = _lstTTowerDungeonBossStatus.begin(); it != _lstTTowerDungeonBossStatus.end(); ++it) {
+    for (auto it = lstTTowerDungeonBossStatus.begin(); it != lstTTowerDungeonBossStatus.end(); ++it) {
       if (it->floor == boss.floor() && it->ttowerKey == boss.ttowerkey()) {
-        _lstTTowerDungeonBossStatus.erase(it);
+        lstTTowerDungeonBossStatus.erase(it);
         break;
       }
     }
@@ -411,7 +411,7 @@ void WorldmapManager::On_sc_ttower_boss_gauge_res(AGENTTYPE, std::int64_t, const
     status.timeStamp = MirelClock::RealtimeSinceStartup();
     status.capsule_flag = boss.capsule_flag();
     status.hp_ratio = boss.hp_ratio();
-    _lstTTowerDungeonBossStatus.push_back(status);
+    lstTTowerDungeonBossStatus.push_back(status);
   }
   RunSlot(EventTowerBossGaugeRes, res);
 }

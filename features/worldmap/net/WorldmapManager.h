@@ -107,7 +107,7 @@ class WorldmapManager : public MirelNetworkLifetime {
                                                                        int worldmapFloor) const;
   std::optional<std::string> GetCurlstworldMapPortalSuid(StageType stype, int ttowerKey, int worldmapFloor) const;
   std::optional<std::vector<std::string>> GetAllCurlstworldMapPortalSuid() const;
-  const std::vector<TTowerDungeonBossStatusData>& GetDungeonBossStatus() const { return _lstTTowerDungeonBossStatus; }
+  const std::vector<TTowerDungeonBossStatusData>& GetDungeonBossStatus() const { return lstTTowerDungeonBossStatus; }
 
   // ---- the pending item-source target ----
   void SetItemDropInfoActionData(const std::string& linkType, const std::string& linkStr01, int linkValue01,
@@ -155,7 +155,7 @@ class WorldmapManager : public MirelNetworkLifetime {
   static void ShowResultPopup(const std::string& text);
 
   std::vector<WorldMapCapsuleSuidData> _lstWorldMapSuidData;
-  std::vector<TTowerDungeonBossStatusData> _lstTTowerDungeonBossStatus;
+  std::vector<TTowerDungeonBossStatusData> lstTTowerDungeonBossStatus;
   std::optional<ItemDropInfoActionData> _ItemDropInfoActionData;
   Callback<KVNF::sc_worldmap_datalist_res> EventWorldMapDataListRes;
   Callback<KVNF::sc_worldmap_keylist_res> EventWorldMapKeyListRes;
@@ -163,9 +163,9 @@ class WorldmapManager : public MirelNetworkLifetime {
   Callback<KVNF::sc_map_location_info_res> EventTowermapLocationInfoRes;
   ReplySlot<const KVNF::sc_worldmap_treasurebox_res&> EventTreasureboxRes;
   Callback<KVNF::sc_ttowermap_dest_res> EventAutoMove;
-  Callback<KVNF::sc_ttowermap_overall_res> EventOverAllRes;
-  Callback<KVNF::sc_ttowermap_info_res> EventTowerInfoRes;
-  Callback<KVNF::sc_ttowermap_action_res> EventTowerActionRes;
+  Callback<KVNF::sc_ttowermap_overall_res> EventTowerMapOverAllRes;
+  Callback<KVNF::sc_ttowermap_info_res> EventTowerMapInfoRes;
+  Callback<KVNF::sc_ttowermap_action_res> EventTowerMapActionRes;
   KVNF::cs_worldmap_treasurebox_req _treasureboxReq;
   OverallFloorInfo _onOverallFloorInfo;
 };

@@ -319,6 +319,8 @@ void MirelHudMenu::SetViewForUIType(HudFace::HudView view, bool shown) {
   }
 }
 
+bool MirelHudMenu::HasQuestAndPartyHud() { return UI::HUD::QuestAndParty::UIHUDQuestAndParty::Get() != nullptr; }
+
 void MirelHudMenu::RefreshQuestAndPartyQuest() {
   if (auto* block = UI::HUD::QuestAndParty::UIHUDQuestAndParty::Get()) block->RefreshQuest();
 }

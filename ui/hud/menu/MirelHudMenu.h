@@ -64,6 +64,7 @@ class MirelHudMenu {
 
   // ---- the HUD menu and the quick menu ----
   bool HasHudMenu();
+  bool HasQuestAndPartyHud();
   void SetHudMenuActive(bool active);
   bool HasHudQuickMenu();
   void SetHudQuickMenuActive(bool active);
