@@ -8,28 +8,11 @@
 #include <string>
 
 #include "core/playfx/MirelIconCache.h"
-#include "engine/assets/Sprite.h"
-#include "engine/testing/EngineTest.h"
-#include "services/FaceSlot.h"
-#include "services/testing/RecordingAssets.h"
+#include "core/playfx/testing/IconCacheTest.h"
 
 namespace {
 
-class PlaySessionElementIconsTest : public engine::testing::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    MirelIconCache::ResetForTests();
-  }
-  void TearDown() override {
-    MirelIconCache::ResetForTests();
-    EngineTest::TearDown();
-  }
-  static std::string Name(const engine::Sprite* s) { return s ? s->name() : "none"; }
-
-  RecordingAssets loader;
-  ScopedFace<AssetsFace> loaderFace{&loader};
-};
+class PlaySessionElementIconsTest : public playfx_test::IconCacheTest {};
 
 TEST_F(PlaySessionElementIconsTest, TheElementIconsComeFromThePlaySceneIconTables) {
   PlaySessionServices core;
