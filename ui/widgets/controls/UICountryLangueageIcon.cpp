@@ -49,9 +49,10 @@ void UICountryLangueageIcon::SetCurrentDeviceInfo() {
     SetRegionSprite(nationRow->GetContinentIconIconPath());
 }
 
-// A row set again before the unknown flag landed (a list refreshed every
-// frame) waits for the load in flight, which shows the flag while the
-// unknown look is still the latest asked for.
+// The flag stays hidden until the unknown flag lands. A row set again
+// before it landed (a list refreshed every frame) waits for the load in
+// flight, which shows the flag while the unknown look is still the latest
+// asked for.
 void UICountryLangueageIcon::SetUnknown() {
   SetLanguageText(std::string());
   _unknownRequest = ++_flagRequest;
@@ -59,6 +60,7 @@ void UICountryLangueageIcon::SetUnknown() {
     ShowUnknownIcon();
     return;
   }
+  SetShowRegionSprite(false);
   if (_unknownLoading) return;
   _unknownLoading = true;
   engine::Ref<UICountryLangueageIcon> self(this);

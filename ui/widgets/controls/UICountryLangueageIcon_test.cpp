@@ -91,6 +91,7 @@ TEST_F(UICountryLangueageIconTest, TheUnknownFlagShowsWhenTheRowIsSetAgainBefore
   UICountryLangueageIcon* badge = Show(false, "", "");
   for (int frame = 0; frame < 3; ++frame) badge->SetUnknown();
   EXPECT_EQ(assets.pending.size(), 1u) << "one load in flight";
+  EXPECT_FALSE(badge->_iconImage->sceneObject()->activeSelf()) << "no empty flag while it loads";
   assets.CompleteAll();
   EXPECT_EQ(Flag(badge), UICountryLangueageIcon::kUnknownFlagPath);
   EXPECT_TRUE(badge->_iconImage->sceneObject()->activeSelf());
