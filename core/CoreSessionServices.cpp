@@ -100,8 +100,8 @@ void CoreSessionServices::RaiseChangeEcoSystem(const KVNF::EcoSystem& ecosystem)
 
 void CoreSessionServices::RaiseChangeHUDCanvasState(bool isView) { MirelHelper::EventChangeHUDCanvasState.Invoke(isView); }
 
-// The element icon tables of the global state are not loaded by this
-// build: no icon.
+// The element icon tables belong to the play scene (PlaySessionServices):
+// none outside it.
 engine::Sprite* CoreSessionServices::GetSkillAttributeSprite(const std::string& /*attribute*/) { return nullptr; }
 engine::Sprite* CoreSessionServices::GetAttributeSprite(const std::string& /*elementType*/) { return nullptr; }
 

@@ -16,6 +16,8 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "actor/MirelControlActor.h"
 #include "actor/MirelActorTransform.h"
+#include "actor/MirelActorSpawnManager.h"
+#include "actor/ActorCodes.h"
 
 namespace presentation_test {
 namespace {
@@ -248,6 +250,28 @@ TEST_F(MirelActorAssetLoadControllerTest, ACachedPlayerBodyIsInstalledWithinTheL
   ASSERT_TRUE(model);
   EXPECT_EQ(model->ModelAssetBundle().modelObject()->name(), "pc_humanM(Clone)");
   EXPECT_FALSE(model->ModelAssetBundle().GetModelAsset(ModelPartsType::BASE0)->IsAddressableAsset());
+  MirelActorModelCache::Reset();
+}
+
+// A preview figure hands its parts callback to the actor only once the
+// spawn returns; a body installed from the cache still reaches it.
+TEST_F(MirelActorAssetLoadControllerTest, APreviewWithACachedBodyStillHearsItsPartsFinish) {
+  for (const bool cached : {false, true}) {
+    MirelActorModelCache::Reset();
+    if (cached) MirelActorModelCache::Initialized();
+    MirelActorSpawn spawn;
+    spawn.key = kPlayerKey;
+    spawn.actorType = ActorType::DUMMY_INVENTORY;
+    spawn.isForceLoadModel = true;
+    int partsDone = 0;
+    spawn.onFinishPartsModelLoad = [&](const MirelActorSpawn&) { ++partsDone; };
+    MirelActor* dummy = MirelActorSpawnManager::SpawnDummyActor(std::move(spawn));
+    ASSERT_TRUE(dummy) << cached;
+    EXPECT_TRUE(FramesUntil([&] { return partsDone == 1; })) << cached;
+    EXPECT_TRUE(dummy->Model().IsLoadedBaseModel()) << cached;
+    Frame(3);
+    EXPECT_EQ(partsDone, 1) << "once, cached " << cached;
+  }
   MirelActorModelCache::Reset();
 }
 

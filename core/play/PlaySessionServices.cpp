@@ -1,9 +1,18 @@
 #include "core/play/PlaySessionServices.h"
 
 #include "core/play/MirelPlayScene.h"
+#include "core/playfx/MirelIconCache.h"
 #include "core/playfx/PlayScenePresentation.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
+
+engine::Sprite* PlaySessionServices::GetSkillAttributeSprite(const std::string& attribute) {
+  return MirelIconCache::GetSkillAttributeSprite(&attribute);
+}
+
+engine::Sprite* PlaySessionServices::GetAttributeSprite(const std::string& elementType) {
+  return MirelIconCache::GetAttributeSprite(&elementType);
+}
 
 bool PlaySessionServices::HasPlayScene() { return MirelPlayScene::Current() != nullptr; }
 

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <string>
+
 #include "core/CoreSessionServices.h"
 
 // The session's view of the client core with the play-scene operations
 // going to the live play scene (MirelHelper::mirelPlayScene): readiness,
 // the relay-start additions through its wait-add queue, the field update
 // and the capsule sound. Without a play scene they do nothing, and an
-// actor is not added.
+// actor is not added. The element icons come from the play scene's icon
+// tables (none before they are loaded).
 class PlaySessionServices : public CoreSessionServices {
  public:
   bool HasPlayScene() override;
@@ -22,4 +25,6 @@ class PlaySessionServices : public CoreSessionServices {
   void PlayCapsuleBGM() override;
   void Change1stCamera() override;
   void PlayCapsuleSE() override;
+  engine::Sprite* GetSkillAttributeSprite(const std::string& attribute) override;
+  engine::Sprite* GetAttributeSprite(const std::string& elementType) override;
 };

@@ -9,28 +9,12 @@
 #include <vector>
 
 #include "core/MirelHelper.h"
+#include "core/playfx/testing/IconCacheTest.h"
 #include "engine/core/SceneObject.h"
-#include "engine/testing/EngineTest.h"
-#include "services/testing/RecordingAssets.h"
 
 namespace {
 
-class IconCache : public engine::testing::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    MirelIconCache::ResetForTests();
-  }
-  void TearDown() override {
-    MirelIconCache::ResetForTests();
-    EngineTest::TearDown();
-  }
-  // The address a getter's sprite was loaded from; "none" for none.
-  static std::string Name(const engine::Sprite* s) { return s ? s->name() : "none"; }
-
-  RecordingAssets loader;
-  ScopedFace<AssetsFace> loaderFace{&loader};
-};
+class IconCache : public playfx_test::IconCacheTest {};
 
 TEST_F(IconCache, TheWakeUpLoadsEveryFixedTableInSlotOrder) {
   MirelIconCache::InitPlaySceneSprites();

@@ -13,11 +13,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextBase.h"
 #include "engine/render/soft/GlyphFont.h"
 #include "engine/render/soft/Rasterizer.h"
 #include "engine/render/soft/RgbaImage.h"
+#include "engine/render/soft/SceneDrawer.h"
 
 namespace engine {
 namespace {
@@ -25,6 +27,15 @@ namespace {
 // Image frames get an edge this much darker than their colour, so that
 // frames side by side (or sprites without pixels) stay apart.
 constexpr float kFrameShade = 0.55f;
+
+// The enabled camera that draws into `texture`; none for no texture.
+const Camera* CameraDrawingInto(const Object* texture) {
+  if (!texture) return nullptr;
+  for (const Camera* camera : Camera::allCameras()) {
+    if (camera && camera->targetTexture() == texture) return camera;
+  }
+  return nullptr;
+}
 
 void CollectGraphics(const Transform& at, std::vector<Graphic*>& out) {
   if (!at.sceneObject()->activeInHierarchy()) return;
@@ -91,6 +102,9 @@ void CanvasDrawer::DrawGraphic(const Graphic& graphic) {
   if (tint.a <= 0.0f) return;
   const Canvas& root = *canvas->rootCanvas();
   if (const auto* text = dynamic_cast<const TextBase*>(&graphic)) return DrawText(root, *text, tint);
+  if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
+    if (const Camera* camera = CameraDrawingInto(raw->texture())) return DrawCameraPicture(graphic, *camera, tint);
+  }
   DrawMesh(root, graphic, tint);
 }
 
@@ -134,6 +148,30 @@ void CanvasDrawer::DrawFrame(const Canvas& root, const Graphic& graphic, const C
   const Color c = graphic.color() * tint;
   const Color edge(c.r * kFrameShade, c.g * kFrameShade, c.b * kFrameShade, c.a);
   for (std::size_t i = 0; i < 4; ++i) raster_.DrawFlatLine(corner[i], corner[(i + 1) % 4], edge);
+}
+
+// The camera's own picture at the size the graphic takes on the screen,
+// over its clear colour (transparent for a camera that clears none), mixed
+// onto the screen by the graphic's colour.
+void CanvasDrawer::DrawCameraPicture(const Graphic& graphic, const Camera& camera, const Color& tint) {
+  const std::optional<Rect> at = PictureRect(graphic);
+  if (!at || !(at->width >= 1.0f) || !(at->height >= 1.0f)) return;
+  if (at->width > 4.0f * target_.width() || at->height > 4.0f * target_.height()) return;
+  const int left = static_cast<int>(std::floor(at->x)), top = static_cast<int>(std::floor(at->y));
+  const CameraClearFlags flags = camera.clearFlags();
+  const bool clears = flags == CameraClearFlags::SolidColor || flags == CameraClearFlags::Skybox;
+  RgbaImage view(static_cast<int>(std::ceil(at->width)), static_cast<int>(std::ceil(at->height)),
+                 clears ? Rasterizer::ToPixel(SceneDrawer::ClearColorOf(&camera)) : RgbaImage::Pixel{});
+  Rasterizer raster(view);
+  SceneDrawer(raster, camera).Draw();
+  const Color shade = graphic.color() * tint;
+  for (int y = 0; y < view.height(); ++y) {
+    for (int x = 0; x < view.width(); ++x) {
+      const RgbaImage::Pixel p = view.At(x, y);
+      const Color c(p.r / 255.0f * shade.r, p.g / 255.0f * shade.g, p.b / 255.0f * shade.b, p.a / 255.0f * shade.a);
+      target_.Blend(left + x, top + y, Rasterizer::ToPixel(c));
+    }
+  }
 }
 
 std::optional<Rect> CanvasDrawer::PictureRect(const Graphic& graphic) const {

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 class GlyphFont;
 class Graphic;
@@ -27,7 +28,8 @@ class TextBase;
 // box). Overlay canvases
 // map their world space (the screen in pixels) onto the picture; camera
 // and world-space canvases go through their camera; those whose camera
-// draws into a texture are left out.
+// draws into a texture are left out. A raw image showing the texture a
+// camera draws into shows that camera's picture.
 class CanvasDrawer {
  public:
   CanvasDrawer(Rasterizer& raster, RgbaImage& target, GlyphFont* font);
@@ -47,6 +49,9 @@ class CanvasDrawer {
   std::optional<Vector2> ToPicture(const Canvas& root, const Graphic& graphic, const Vector3& local) const;
   void DrawGraphic(const Graphic& graphic);
   void DrawMesh(const Canvas& root, const Graphic& graphic, const Color& tint);
+  // A raw image showing a camera's target texture shows what that camera
+  // sees.
+  void DrawCameraPicture(const Graphic& graphic, const Camera& camera, const Color& tint);
   // The edge of an image's rect frame.
   void DrawFrame(const Canvas& root, const Graphic& graphic, const Color& tint);
   void DrawText(const Canvas& root, const TextBase& text, const Color& tint);

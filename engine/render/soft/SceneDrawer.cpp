@@ -31,6 +31,22 @@ Vector4 ToClip(const Matrix4x4& m, const Vector3& p) { return m * Vector4(p, 1.0
 
 }  // namespace
 
+Color SceneDrawer::ClearColorOf(const Camera* camera) {
+  static const Color kSky(0.62f, 0.75f, 0.88f);
+  if (!camera) return Color(0.0f, 0.0f, 0.0f);
+  switch (camera->clearFlags()) {
+    case CameraClearFlags::SolidColor: {
+      Color c = camera->backgroundColor();
+      c.a = 1.0f;
+      return c;
+    }
+    case CameraClearFlags::Skybox:
+      return kSky;
+    default:
+      return Color(0.0f, 0.0f, 0.0f);
+  }
+}
+
 SceneDrawer::SceneDrawer(Rasterizer& raster, const Camera& camera)
     : raster_(raster), camera_(camera), viewProjection_(camera.viewProjectionMatrix()),
       eye_(camera.transform()->position()) {}

@@ -35,6 +35,9 @@ class SceneDrawer {
 
   void Draw();
 
+  // What a camera clears its picture to: its solid colour (opaque), the
+  // sky's colour for a skybox, black otherwise or without a camera.
+  static Color ClearColorOf(const Camera* camera);
   static Color ColorOf(const SceneObject& object, const Color& fallback);
   // The object has renderers and none of them is visible.
   static bool HiddenByItsRenderers(const SceneObject& object);

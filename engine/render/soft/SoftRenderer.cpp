@@ -11,26 +11,6 @@
 #include "engine/ui/Canvas.h"
 
 namespace engine {
-namespace {
-
-const Color kSky(0.62f, 0.75f, 0.88f);
-
-Color ClearColorOf(const Camera* camera) {
-  if (!camera) return Color(0.0f, 0.0f, 0.0f);
-  switch (camera->clearFlags()) {
-    case CameraClearFlags::SolidColor: {
-      Color c = camera->backgroundColor();
-      c.a = 1.0f;
-      return c;
-    }
-    case CameraClearFlags::Skybox:
-      return kSky;
-    default:
-      return Color(0.0f, 0.0f, 0.0f);
-  }
-}
-
-}  // namespace
 
 Camera* SoftRenderer::ViewCamera() {
   if (Camera* main = Camera::main()) return main;
@@ -48,7 +28,7 @@ void SoftRenderer::DrawCamerasAbove(const Camera& view, RgbaImage& picture) {
     if (!over || over == &view || over->depth() <= view.depth() || over->targetTexture()) continue;
     const CameraClearFlags flags = over->clearFlags();
     if (flags == CameraClearFlags::SolidColor || flags == CameraClearFlags::Skybox) {
-      const RgbaImage::Pixel clear = Rasterizer::ToPixel(ClearColorOf(over));
+      const RgbaImage::Pixel clear = Rasterizer::ToPixel(SceneDrawer::ClearColorOf(over));
       for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) picture.Set(x, y, clear);
     }
@@ -63,7 +43,7 @@ RgbaImage SoftRenderer::Render(int width, int height) {
   // What the end of the frame would draw: layouts and meshes up to date.
   Canvas::ForceUpdateCanvases();
   Camera* camera = ViewCamera();
-  RgbaImage picture(width, height, Rasterizer::ToPixel(ClearColorOf(camera)));
+  RgbaImage picture(width, height, Rasterizer::ToPixel(SceneDrawer::ClearColorOf(camera)));
   Rasterizer raster(picture);
   if (camera) {
     const Rect& view = camera->rect();

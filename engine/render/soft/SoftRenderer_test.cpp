@@ -18,6 +18,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/soft/ColorHint.h"
 #include "engine/render/soft/GlyphFont.h"
 #include "engine/testing/EngineTest.h"
@@ -25,6 +26,7 @@
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GUI.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -380,6 +382,39 @@ TEST_F(SoftRendererTest, ACanvasWhoseCameraDrawsIntoATextureIsLeftOffTheScreen) 
   into->SetTargetTexture(target);
   canvas->SetWorldCamera(into);
   ExpectNear(Render().At(kWidth / 2, kHeight / 2), {0, 0, 51, 255}, 1, "left to the texture");
+}
+
+// A raw image showing the texture a camera draws into shows that camera's
+// picture where the image stands (a model view), not a blank frame; a
+// camera that clears nothing leaves what is under the image showing.
+TEST_F(SoftRendererTest, ARawImageShowingACamerasTextureShowsWhatThatCameraSees) {
+  SceneObject* eye = SceneObject::Create("Model Camera");
+  eye->transform()->SetPosition(Vector3(100, 0, 0));
+  Camera* model = eye->AddComponent<Camera>();
+  model->SetClearFlags(CameraClearFlags::SolidColor);
+  model->SetBackgroundColor(Color(0, 0.4f, 0, 1));
+  RenderTexture texture(64, 64, 16);
+  model->SetTargetTexture(&texture);
+  MakeBox(Vector3(100, 0, 5), Vector3(2, 2, 2), Color(0, 0, 1));
+  Canvas* canvas = UiTestScene::MakeCanvas("Canvas");
+  // The image spans x 90..150, y 15..75.
+  RawImage* view = UiTestScene::MakeRect("View", canvas->transform(), Vector2(40, 0), Vector2(60, 60))
+                       ->sceneObject()
+                       ->AddComponent<RawImage>();
+  view->SetTexture(&texture);
+  RgbaImage picture = Render();
+  ExpectNear(picture.At(120, 45), {0, 0, Byte(kFrontShade), 255}, 2, "the model camera's box");
+  ExpectNear(picture.At(93, 18), {0, Byte(0.4f), 0, 255}, 2, "the model camera's clear colour");
+  ExpectNear(picture.At(20, 45), {0, 0, Byte(0.2f), 255}, 1, "the screen beside the image");
+
+  model->SetClearFlags(CameraClearFlags::Depth);
+  picture = Render();
+  ExpectNear(picture.At(120, 45), {0, 0, Byte(kFrontShade), 255}, 2, "the box without a clear");
+  ExpectNear(picture.At(93, 18), {0, 0, Byte(0.2f), 255}, 1, "the screen through the uncleared picture");
+
+  // A texture no camera draws into is drawn as the image's own frame.
+  model->SetTargetTexture(nullptr);
+  ExpectNear(Render().At(120, 45), {255, 255, 255, 255}, 1, "a plain frame");
 }
 
 TEST_F(SoftRendererTest, ShapesAndFramesFarOutsideOrNotNumbersAreLeftOut) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/book/ControlEquipment.h"
 #include "features/collections/book/PictorialGroupTabs.h"
@@ -19,6 +20,7 @@
 #include "services/CollectionsFace.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UIPopupWindow.h"
+#include "ui/widgets/modelview/UIActorModelViewPanel.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
@@ -40,6 +42,13 @@ UIPictorialItemSlot* HousingSlot(UIPictorialSelectPanel& select) {
     if (std::find(tabs.begin(), tabs.end(), PictorialGroupTabs::kTabHousing) != tabs.end()) return slot;
   }
   return nullptr;
+}
+
+// The costume page's model view shows its camera's picture.
+bool ModelShown(const UI::Common::PopupWindow::UIViewPictorialCostume& costume) {
+  const UIActorModelViewPanel* model = costume._uiViewModel.Get();
+  const engine::RawImage* picture = model ? model->RawImage.Get() : nullptr;
+  return picture && picture->enabled();
 }
 }  // namespace
 
@@ -83,6 +92,8 @@ PilotStep::Progress PilotPictorialStep::Advance() {
       UI::Common::PopupWindow::UIViewPictorialCostume::TryGetLastOpened(costume);
       const bool shown = costume && costume->sceneObject()->activeInHierarchy();
       if (!shown && ++framesWaited_ <= kWaitFrames) return Progress::Going;
+      // The page's model shows once its parts have loaded.
+      if (shown && !ModelShown(*costume) && ++framesWaited_ <= kWaitFrames) return Progress::Going;
       if (shown && ++costumeDrawn_ < kDrawFrames) return Progress::Going;
       costumeDone_ = true;
       if (!shown) {

@@ -109,7 +109,9 @@ void UIItemDetailTooltipInvenPanel::BuildTemplate(engine::SceneObject& root) {
   p->acAttribute = UiParts::Image(t, "acAttribute", {36, 36}, {-130, 400});
   engine::SceneObject* symbols = UiParts::Rect(t, "acItemPanel", {340, 50}, {40, 395});
   p->acItemPanel = symbols;
-  for (int i = 0; i < 4; ++i) UIItemTooltipSymbolItem::Build(symbols->transform(), {-150.0f + 56.0f * i, 0});
+  // In the order SetSymbols marks them; the template's sprites find each by its name.
+  static const char* const kSymbols[] = {"SymbolTrade", "SymbolEnchant", "SymbolPictorial", "SymbolCollection"};
+  for (int i = 0; i < 4; ++i) UIItemTooltipSymbolItem::Build(symbols->transform(), kSymbols[i], {-150.0f + 56.0f * i, 0});
   p->acCloseButton = UiParts::ShadedButton(t, "acCloseButton", {48, 48}, {250, 460});
   p->_foldButton = UiParts::ShadedButton(t, "_foldButton", {160, 40}, {-180, 360});
   p->_foldButtonText = UiParts::MarkupLabel(p->_foldButton->transform(), "_foldButtonText", {120, 36});

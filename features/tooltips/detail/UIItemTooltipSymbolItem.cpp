@@ -23,8 +23,9 @@ bool Has(const std::string& text, const char* part) { return text.find(part) != 
 
 }  // namespace
 
-engine::SceneObject* UIItemTooltipSymbolItem::Build(engine::Transform* parent, engine::Vector2 at) {
-  engine::SceneObject* symbol = UiParts::Rect(parent, "UIItemTooltipSymbolItem", {48, 48}, at);
+engine::SceneObject* UIItemTooltipSymbolItem::Build(engine::Transform* parent, const std::string& name,
+                                                    engine::Vector2 at) {
+  engine::SceneObject* symbol = UiParts::Rect(parent, name, {48, 48}, at);
   UiParts::Image(symbol->transform(), "acIconImg", {44, 44});
   engine::SceneObject* ban = UiParts::Rect(symbol->transform(), "acBanImg", {48, 48});
   auto* item = symbol->AddComponent<UIItemTooltipSymbolItem>();

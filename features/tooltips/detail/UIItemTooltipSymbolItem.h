@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -20,7 +21,7 @@ class GameItemData;
 // weapon type...), with the overlay that marks it unavailable.
 class UIItemTooltipSymbolItem : public engine::Behaviour {
  public:
-  static engine::SceneObject* Build(engine::Transform* parent, engine::Vector2 at);
+  static engine::SceneObject* Build(engine::Transform* parent, const std::string& name, engine::Vector2 at);
 
   void InitControl();
   void Able(bool value);

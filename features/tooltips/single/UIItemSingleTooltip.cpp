@@ -65,7 +65,8 @@ void UIItemSingleTooltip::BuildTemplate(engine::SceneObject& root) {
   view->CloseBtn = UiParts::ShadedButton(at, "CloseBtn", {40, 40}, {195, 285});
   view->acItemPanel = UiParts::Rect(at, "ItemPanel", {300, 50}, {50, 215});
   for (int i = 0; i < kSymbolCount; ++i) {
-    UIItemTooltipSymbolItem::Build(view->acItemPanel->transform(), {-110.0f + 70.0f * static_cast<float>(i), 0});
+    UIItemTooltipSymbolItem::Build(view->acItemPanel->transform(), "UIItemTooltipSymbolItem",
+                                   {-110.0f + 70.0f * static_cast<float>(i), 0});
   }
   view->_lock = UiParts::Rect(at, "Lock", {80, 30}, {-160, 185});
   view->acItemLock = UiParts::Rect(at, "ItemLock", {48, 48}, {170, 215});

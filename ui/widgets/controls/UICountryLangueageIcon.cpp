@@ -49,20 +49,28 @@ void UICountryLangueageIcon::SetCurrentDeviceInfo() {
     SetRegionSprite(nationRow->GetContinentIconIconPath());
 }
 
+// The flag stays hidden until the unknown flag lands. A row set again
+// before it landed (a list refreshed every frame) waits for the load in
+// flight, which shows the flag while the unknown look is still the latest
+// asked for.
 void UICountryLangueageIcon::SetUnknown() {
   SetLanguageText(std::string());
-  const int request = ++_flagRequest;
+  _unknownRequest = ++_flagRequest;
   if (_unknownIcon) {
     ShowUnknownIcon();
     return;
   }
+  SetShowRegionSprite(false);
+  if (_unknownLoading) return;
+  _unknownLoading = true;
   engine::Ref<UICountryLangueageIcon> self(this);
-  AssetsFace::Get().LoadSpriteAsync(sceneObject()->GetInstanceID(), kUnknownFlagPath,
-                                    [self, request](engine::Sprite* sprite) {
-                                      if (!self || !sprite) return;
-                                      if (!self->_unknownIcon) self->_unknownIcon = sprite;
-                                      if (request == self->_flagRequest) self->ShowUnknownIcon();
-                                    });
+  AssetsFace::Get().LoadSpriteAsync(sceneObject()->GetInstanceID(), kUnknownFlagPath, [self](engine::Sprite* sprite) {
+    if (!self) return;
+    self->_unknownLoading = false;
+    if (!sprite) return;
+    self->_unknownIcon = sprite;
+    if (self->_unknownRequest == self->_flagRequest) self->ShowUnknownIcon();
+  });
 }
 
 void UICountryLangueageIcon::ShowUnknownIcon() {

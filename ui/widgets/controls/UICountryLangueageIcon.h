@@ -46,4 +46,7 @@ class UICountryLangueageIcon : public engine::Behaviour {
   engine::Ref<engine::Sprite> _unknownIcon;
   // The latest flag asked for; earlier loads that arrive late are dropped.
   int _flagRequest = 0;
+  // The latest request for the unknown look, and its load in flight.
+  int _unknownRequest = 0;
+  bool _unknownLoading = false;
 };

@@ -85,6 +85,24 @@ TEST_F(UICountryLangueageIconTest, AnUnknownContinentOrAMissingCultureShowsTheUn
   EXPECT_EQ(unknownLoads, 1);
 }
 
+// A list row set again every frame before the unknown flag lands shows it
+// once it lands; a flag asked for after the unknown look keeps its place.
+TEST_F(UICountryLangueageIconTest, TheUnknownFlagShowsWhenTheRowIsSetAgainBeforeItLands) {
+  UICountryLangueageIcon* badge = Show(false, "", "");
+  for (int frame = 0; frame < 3; ++frame) badge->SetUnknown();
+  EXPECT_EQ(assets.pending.size(), 1u) << "one load in flight";
+  EXPECT_FALSE(badge->_iconImage->sceneObject()->activeSelf()) << "no empty flag while it loads";
+  assets.CompleteAll();
+  EXPECT_EQ(Flag(badge), UICountryLangueageIcon::kUnknownFlagPath);
+  EXPECT_TRUE(badge->_iconImage->sceneObject()->activeSelf());
+
+  icon = engine::SceneObject::CreateWith<engine::RectTransform>("Second", canvas->transform());
+  badge = Show(false, "", "");
+  badge->SetData(true, "asia", "ko");
+  assets.CompleteAll();
+  EXPECT_EQ(Flag(badge), "UI/ic_continent_asia.png") << "the later culture's flag";
+}
+
 TEST_F(UICountryLangueageIconTest, AFlagThatArrivesAfterTheBadgeIsGoneIsDropped) {
   Show(true, "south_america", "ko");
   engine::Object::DestroyImmediate(icon);

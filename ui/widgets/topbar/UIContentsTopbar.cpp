@@ -596,10 +596,13 @@ void UIContentsTopbar::ShowResourceBar_Servant(int servantKey) {
 
 Core::ObjectPool::PoolStorage<UIResourceBar>& UIContentsTopbar::ResourceBarStorage() {
   if (!_resourceBarStorage) {
+    engine::Ref<UIResourceBar> model = _uiViewResource;
     _resourceBarStorage = std::make_unique<Core::ObjectPool::PoolStorage<UIResourceBar>>(
-        _sceneObjectResourceGroup.Get(), _uiViewResource.Get(), [](engine::Transform* parent) {
+        _sceneObjectResourceGroup.Get(), _uiViewResource.Get(), [model](engine::Transform* parent) {
           engine::SceneObject* item = engine::SceneObject::CreateWith<engine::RectTransform>("UIResourceBar", parent);
           UIResourceBar::BuildTemplate(*item);
+          UIResourceBar* bar = item->GetComponent<UIResourceBar>();
+          if (const UIResourceBar* from = model.Get(); from && bar) bar->WearPicturesOf(*from);
           return item;
         });
   }

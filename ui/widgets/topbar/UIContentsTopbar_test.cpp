@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/Time.h"
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextBase.h"
 #include "services/testing/RecordingHud.h"
@@ -314,6 +317,22 @@ TEST_F(UIContentsTopbarTest, KeysThatAreZeroOrNoNumberAreLeftOutOfTheResourceBar
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0]->ItemKey(), 101);
   EXPECT_TRUE(shown[0]->IsCombineStorage());
+}
+
+// The bars the pool builds wear the picture the template gave its model
+// item's charge button.
+TEST_F(UIContentsTopbarTest, PooledResourceBarsWearTheModelBarsChargePicture) {
+  const auto plus = std::make_unique<engine::Sprite>("plus", 8, 8);
+  engine::Image* model = bar->_uiViewResource->_buttonResourceCharge->sceneObject()->GetComponent<engine::Image>();
+  ASSERT_NE(model, nullptr);
+  model->SetSprite(plus.get());
+  const std::vector<int> keys{101, 102};
+  bar->SetResourceBar(&keys, true);
+  const std::vector<UIResourceBar*> shown = bar->ShownResourceItems();
+  ASSERT_EQ(shown.size(), 2u);
+  for (const UIResourceBar* item : shown) {
+    EXPECT_EQ(item->_buttonResourceCharge->sceneObject()->GetComponent<engine::Image>()->sprite(), plus.get());
+  }
 }
 
 TEST(UIContentsTopbarNames, CountsShowThousandsSeparatorsAndZeroBelowOne) {

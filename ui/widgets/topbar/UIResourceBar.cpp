@@ -66,6 +66,16 @@ void UIResourceBar::LayOutRow(engine::SceneObject& group) {
   row->SetChildControlHeight(false);
 }
 
+void UIResourceBar::WearPicturesOf(const UIResourceBar& model) {
+  const engine::Button* from = model._buttonResourceCharge.Get();
+  engine::Button* to = _buttonResourceCharge.Get();
+  const engine::Image* picture = from ? from->sceneObject()->GetComponent<engine::Image>() : nullptr;
+  engine::Image* image = to ? to->sceneObject()->GetComponent<engine::Image>() : nullptr;
+  if (!picture || !image) return;
+  image->SetSprite(picture->sprite());
+  image->SetColor(picture->color());
+}
+
 void UIResourceBar::ApplyChargeButton(bool allowed) {
   if (engine::Button* button = _buttonResourceCharge.Get()) button->sceneObject()->SetActive(allowed);
 }

@@ -33,6 +33,9 @@ class UIResourceBar : public engine::Behaviour {
   static void BuildTemplate(engine::SceneObject& root);
   // Lines a bar's shown items up side by side from its right end.
   static void LayOutRow(engine::SceneObject& group);
+  // A bar built for the pool wears the picture the template gave the model
+  // item's charge button.
+  void WearPicturesOf(const UIResourceBar& model);
 
   UIResourceBar* SetResource(std::int32_t itemKey, bool is_combine_storage, float width);
   UIResourceBar* RefreshResourceCount();

@@ -96,10 +96,13 @@ void UITopBar::OnDestroy() {
 
 Core::ObjectPool::PoolStorage<UIViewResource>& UITopBar::ResourcePool() {
   if (!_resourcePool) {
+    engine::Ref<UIViewResource> model = _uiViewResource;
     _resourcePool = std::make_unique<Core::ObjectPool::PoolStorage<UIViewResource>>(
-        _sceneObjectResourceGroup.Get(), _uiViewResource.Get(), [](engine::Transform* parent) {
+        _sceneObjectResourceGroup.Get(), _uiViewResource.Get(), [model](engine::Transform* parent) {
           engine::SceneObject* item = engine::SceneObject::CreateWith<engine::RectTransform>("UIViewResource", parent);
           UIViewResource::BuildTemplate(*item);
+          UIViewResource* bar = item->GetComponent<UIViewResource>();
+          if (const UIViewResource* from = model.Get(); from && bar) bar->WearPicturesOf(*from);
           return item;
         });
   }

@@ -51,11 +51,15 @@ void UIViewSkinItem::UpdateContent(const std::shared_ptr<Data::Servant::DataSkin
   _skin = skin;
   if (skin) {
     // A skin without an icon item (the default look of a servant whose
-    // actor key names no item) shows no picture rather than asking for none.
+    // actor key names no item) shows no picture rather than asking for none,
+    // and its icon images stay hidden instead of drawing an empty box.
     const std::string icon = skin->Icon();
     engine::Sprite* sprite = icon.empty() ? nullptr : MirelAddressables::LoadAsset<engine::Sprite>(icon);
     for (const auto& icon : _icons) {
-      if (engine::Image* image = icon.Get()) image->SetSprite(sprite);
+      if (engine::Image* image = icon.Get()) {
+        image->SetSprite(sprite);
+        UiParts::Show(image, sprite != nullptr);
+      }
     }
   }
   const bool player = _context && _context->IsViewUserInformation;

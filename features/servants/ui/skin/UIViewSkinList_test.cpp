@@ -11,6 +11,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "features/servants/model/DataSkin.h"
 #include "features/servants/model/ServantMain.h"
@@ -77,6 +78,7 @@ TEST_F(UIViewSkinListTest, OnlyTheDefaultSkinShowsOneSelectedCellAndSendsNothing
   ASSERT_EQ(list->Cells().size(), 1u);
   EXPECT_EQ(chosen, (std::vector<int>{0}));
   EXPECT_TRUE(list->Cells()[0]->_on->activeSelf());
+  EXPECT_FALSE(list->Cells()[0]->_icons[0]->sceneObject()->activeSelf()) << "no icon item: no empty picture";
   EXPECT_TRUE(Sent().empty());
 }
 
