@@ -8,6 +8,7 @@
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "services/testing/RecordingCombat.h"
@@ -17,6 +18,7 @@
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingTutorials.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/framework/ElementSaveColor.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 #include "ui/widgets/itemicon/UIItemAttributeFX.h"
 #include "ui/widgets/testing/InvenItemRecords.h"
@@ -170,6 +172,12 @@ TEST_F(EquipPresetPanel, ALookSlotOpensOnlyWhenTheOwnerAcceptsTheSwitch) {
     };
   });
   EXPECT_TRUE(View(0)->IsSelected());
+  // The selected view's title and icon take their second colour, the other's their first.
+  for (int v : {0, 1}) {
+    ASSERT_EQ(View(v)->_presetSaveColors.size(), 2u);
+    const auto* colours = View(v)->_presetSaveColors[1].Get();
+    EXPECT_EQ(View(v)->_presetTitleText->color(), colours->colors[v == 0 ? 1 : 0]);
+  }
   UIInvenItem* lookBody = View(1)->Slot(2);
   TouchView(1);
   lookBody->SetisOn(true);
@@ -185,6 +193,8 @@ TEST_F(EquipPresetPanel, ALookSlotOpensOnlyWhenTheOwnerAcceptsTheSwitch) {
   input.Release();
   EXPECT_TRUE(tooltips.Has("ShowItemIconTwinTooltip(4,0)"));
   EXPECT_TRUE(View(1)->IsSelected());
+  EXPECT_EQ(View(1)->_presetIconImage->color(), View(1)->_presetSaveColors[0]->colors[1]);
+  EXPECT_EQ(View(0)->_presetIconImage->color(), View(0)->_presetSaveColors[0]->colors[0]);
 
   panel->SetInteractionEquipPreset(5, false);  // no such view
   EXPECT_TRUE(panel->IsInteractionEquipPreset(0));
