@@ -36,6 +36,15 @@ struct ItemIconTooltipRequest {
   std::function<void()> shortCutEvent;
   // Run when the tooltip closes itself.
   std::function<void()> onClose;
+  // The twin tooltip's lock button for an item of that inventory (0: no
+  // lock button) and the hook told of each lock change.
+  int lockInvenType = 0;
+  std::function<void(std::int64_t itemId, int lockState)> onLockChange;
+  // The twin tooltip's right panel: its button events (UIItemTooltipEventType,
+  // item id) and its buttons.
+  std::function<void(int eventType, std::int64_t itemId)> onRightEvent;
+  enum class Buttons { None, Equip, EquipAndMove };
+  Buttons buttons = Buttons::None;
 };
 
 class InventoryTooltipManager;

@@ -90,8 +90,17 @@ void MirelTooltips::ShowItemIconTwinTooltip(const ItemIconTooltipRequest& reques
       .SetTooltipPosition(shortCut_.TooltipPosition)
       .SetRightInvenItem(request.item)
       .SetCloseEventCallBack(request.onClose);
+  if (request.lockInvenType != 0)
+    twin.SetEnableLockItemBtn(true, request.lockInvenType).SetDisassembleLockCallback(request.onLockChange);
+  if (request.onRightEvent)
+    twin.SetRightEventCallBack([handler = request.onRightEvent](UIItemTooltipEventType type, std::int64_t itemId) {
+      handler(static_cast<int>(type), itemId);
+    });
   if (request.shortCutFlag != 0) twin.SetShortCutButton(static_cast<unsigned>(request.shortCutFlag), request.shortCutEvent);
-  twin.SetLeftInvenItem(request.compareItem).Show();
+  twin.SetLeftInvenItem(request.compareItem);
+  if (request.buttons != ItemIconTooltipRequest::Buttons::None) twin.SetEquipButton();
+  if (request.buttons == ItemIconTooltipRequest::Buttons::EquipAndMove) twin.SetMoveButton();
+  twin.Show();
   if (shortCut_.ItemSingleTooltip.IsShow()) shortCut_.ItemSingleTooltip.Hide();
 }
 

@@ -262,6 +262,18 @@ void UIEquipPresetPanel::SetChangeEqquipSlot(UIInvenItem* widget) {
     UIEquipPresetPanel* panel = self.Get();
     if (UIEquipPreset* view = panel ? panel->ViewOf(mode) : nullptr) view->AllTogglesOff();
   };
+  request.lockInvenType = kCharInven;
+  request.onLockChange = [self](std::int64_t id, int lockState) {
+    UIEquipPresetPanel* panel = self.Get();
+    if (panel && panel->_onItemLockCallback) panel->_onItemLockCallback(id, lockState);
+  };
+  request.onRightEvent = _onValueChanedToolTipEvent;
+  ItemsFace& items = ItemsFace::Get();
+  if (items.IsInventoryPanelShown()) {
+    request.buttons = ItemIconTooltipRequest::Buttons::Equip;
+  } else if (_useType != PresetType::FUSION_SERVANT && items.HasItemStoragePanel()) {
+    request.buttons = ItemIconTooltipRequest::Buttons::EquipAndMove;
+  }
   tooltips.ShowItemIconTwinTooltip(request);
 }
 

@@ -49,6 +49,8 @@ class UIEquipPresetPanel : public KVUI::UITemplateBehaviour<UIEquipPresetPanel> 
   std::function<void(UIInvenItem* widget, int position)> _onDoubleClickInvenItemEvent;
   std::function<void(int position)> OnChangePresetEvent;
   std::function<void(std::int64_t itemId, int lockState)> _onItemLockCallback;
+  // The shown item tooltip's right panel buttons (UIItemTooltipEventType, item id).
+  std::function<void(int eventType, std::int64_t itemId)> _onValueChanedToolTipEvent;
 
   EquipmentMode EquipMode = EquipmentMode::NORMAL;
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "data/rows/GameContentsMapData.h"
 #include "data/rows/GameItemEquipSlotData.h"
 #include "engine/core/SceneObject.h"
@@ -156,9 +159,55 @@ TEST_F(EquipPresetPanel, TheInventoryPanelShowsTheNormalAndLookEquipmentAndOpens
   input.Release();
   ASSERT_TRUE(tooltips.Has("ShowItemIconTwinTooltip(1,0)"));
   EXPECT_EQ(tooltips.lastIconTooltip->shortCutFlag, UIEquipPresetPanel::kAllShortCuts);
+  EXPECT_EQ(tooltips.lastIconTooltip->lockInvenType, 2) << "the bag's lock button";
+  EXPECT_EQ(tooltips.lastIconTooltip->buttons, ItemIconTooltipRequest::Buttons::None)
+      << "no equip button outside the inventory and the storage";
   EXPECT_TRUE(combat.Has("OnSelectedInvenItem(1,true,1,weapon,1)"));
   tooltips.lastIconTooltip->onClose();
   EXPECT_FALSE(View(0)->Slot(1)->isOn());
+}
+
+// A touched slot's tooltip hands its lock changes and its right panel's
+// buttons to the owner's hooks, and offers the buttons of the screen shown.
+TEST_F(EquipPresetPanel, ATouchedSlotsTooltipReachesTheOwnersHooksAndTheShownScreensButtons) {
+  using Buttons = ItemIconTooltipRequest::Buttons;
+  struct Case {
+    const char* name;
+    bool inventoryShown;
+    bool storage;
+    PresetType type;
+    Buttons buttons;
+  };
+  const Case cases[] = {
+      {"the inventory screen", true, false, PresetType::INVENTORY, Buttons::Equip},
+      {"the storage", false, true, PresetType::STORAGE, Buttons::EquipAndMove},
+      {"the servant fusion beside the storage", false, true, PresetType::FUSION_SERVANT, Buttons::None},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    items.inventoryPanelShown = c.inventoryShown;
+    items.itemStoragePanel = c.storage;
+    std::vector<std::pair<std::int64_t, int>> locks;
+    std::vector<std::pair<int, std::int64_t>> events;
+    Make(c.type, false, [&](UIEquipPresetPanel& p) {
+      p._onItemLockCallback = [&locks](std::int64_t id, int state) { locks.emplace_back(id, state); };
+      p._onValueChanedToolTipEvent = [&events](int type, std::int64_t id) { events.emplace_back(type, id); };
+    });
+    tooltips.lastIconTooltip.reset();
+    TouchView(0);
+    View(0)->Slot(1)->SetisOn(true);
+    input.Release();
+    ASSERT_TRUE(tooltips.lastIconTooltip);
+    EXPECT_EQ(tooltips.lastIconTooltip->buttons, c.buttons);
+    ASSERT_TRUE(tooltips.lastIconTooltip->onLockChange);
+    tooltips.lastIconTooltip->onLockChange(1, 1);
+    EXPECT_EQ(locks, (std::vector<std::pair<std::int64_t, int>>{{1, 1}}));
+    ASSERT_TRUE(tooltips.lastIconTooltip->onRightEvent);
+    tooltips.lastIconTooltip->onRightEvent(2, 1);
+    EXPECT_EQ(events, (std::vector<std::pair<int, std::int64_t>>{{2, 1}}));
+    engine::SceneObject::Destroy(std::exchange(panel, nullptr)->sceneObject());
+    frames.Step();
+  }
 }
 
 TEST_F(EquipPresetPanel, ALookSlotOpensOnlyWhenTheOwnerAcceptsTheSwitch) {
