@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "features/tooltips/controls/InventoryTooltipManager.h"
 #include "features/tooltips/controls/ToolTipControl.h"
@@ -73,11 +74,17 @@ TEST_F(MirelTooltipsTest, AnIconsTwinTooltipCarriesTheOwnersLockButtonsAndHooks)
   using Buttons = ItemIconTooltipRequest::Buttons;
   struct Case {
     Buttons buttons;
+    bool lockEnabled;
     bool equip;
     bool move;
+    bool choice;  // shown on the use button, pressable only when enabled
+    bool cancel;
   };
-  for (const Case& c : {Case{Buttons::None, false, false}, Case{Buttons::Equip, true, false},
-                        Case{Buttons::EquipAndMove, true, true}}) {
+  for (const Case& c : {Case{Buttons::None, true, false, false, false, false},
+                        Case{Buttons::Equip, true, true, false, false, false},
+                        Case{Buttons::EquipAndMove, true, true, true, false, false},
+                        Case{Buttons::Choice, false, false, false, true, false},
+                        Case{Buttons::Cancel, true, false, false, false, true}}) {
     SCOPED_TRACE(static_cast<int>(c.buttons));
     std::vector<std::pair<std::int64_t, int>> locks;
     std::vector<std::pair<int, std::int64_t>> events;
@@ -87,10 +94,12 @@ TEST_F(MirelTooltipsTest, AnIconsTwinTooltipCarriesTheOwnersLockButtonsAndHooks)
     request.onLockChange = [&locks](std::int64_t id, int state) { locks.emplace_back(id, state); };
     request.onRightEvent = [&events](int type, std::int64_t id) { events.emplace_back(type, id); };
     request.buttons = c.buttons;
+    request.lockEnabled = c.lockEnabled;
+    request.choiceEnabled = false;
     tooltips.ShowItemIconTwinTooltip(request);
     ASSERT_TRUE(tooltips.IsTwinTooltipShow());
     const auto& context = tooltips.ShortCut().ItemDetailTwinTooltip.Context();
-    EXPECT_TRUE(context.bShowLockItemBtn);
+    EXPECT_EQ(context.bShowLockItemBtn, c.lockEnabled);
     EXPECT_EQ(context.lockItemInvenType, 2);
     ASSERT_TRUE(context.onUpdateDisassembleLockState);
     context.onUpdateDisassembleLockState(11, 1);
@@ -101,6 +110,11 @@ TEST_F(MirelTooltipsTest, AnIconsTwinTooltipCarriesTheOwnersLockButtonsAndHooks)
     UIItemDetailTooltipInvenPanel* right = UIItemDetailTwinTooltip::Get()->RightPanel();
     EXPECT_EQ(right->acEquipButton->sceneObject()->activeSelf(), c.equip);
     EXPECT_EQ(right->acMoveButton->sceneObject()->activeSelf(), c.move);
+    EXPECT_EQ(right->acUseButton->sceneObject()->activeSelf(), c.choice);
+    if (c.choice) {
+      EXPECT_FALSE(right->acUseButton->button()->interactable());
+    }
+    EXPECT_EQ(right->acCancelButton->sceneObject()->activeSelf(), c.cancel);
     tooltips.HideAllTooltip();
   }
 }

@@ -17,6 +17,8 @@ class Button;
 class EventTrigger;
 }  // namespace engine
 
+struct ItemIconTooltipRequest;
+
 // The equipment panel of the inventory, storage, dyeing, enchant, fusion
 // and user-information screens: the normal and the look slot views, the
 // one in front chosen by a touch (the owner may be asked first), and a
@@ -83,6 +85,7 @@ class UIEquipPresetPanel : public KVUI::UITemplateBehaviour<UIEquipPresetPanel> 
   UIEquipPreset* View(int index) const;
   UIEquipPreset* ViewOf(EquipmentMode mode) const;
   void SetChangeEqquipSlot(UIInvenItem* widget);
+  void SetTooltipButtons(ItemIconTooltipRequest& request, const KVNFCopyClass::InvenItem& item);
 
   PresetType _useType = PresetType::DEFAULT;
   std::vector<Item> _lstNormalEquippedItem;

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "services/testing/RecordingCombat.h"
+#include "services/testing/RecordingCrafting.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingStrings.h"
@@ -120,6 +121,8 @@ class EquipPresetPanel : public widgets_test::WidgetsTestBed {
   ScopedFace<ItemsFace> itemsFace{&items};
   RecordingTooltips tooltips;
   ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  RecordingCrafting crafting;
+  ScopedFace<CraftingFace> craftingFace{&crafting};
   RecordingTutorials tutorials;
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   RecordingCombat combat;
@@ -168,7 +171,9 @@ TEST_F(EquipPresetPanel, TheInventoryPanelShowsTheNormalAndLookEquipmentAndOpens
 }
 
 // A touched slot's tooltip hands its lock changes and its right panel's
-// buttons to the owner's hooks, and offers the buttons of the screen shown.
+// buttons to the owner's hooks, and offers the buttons of the screen shown:
+// in the enchant screens the lock (closing the tooltip) and the choice, not
+// pressable for the item attached there, or the cancel for a chosen item.
 TEST_F(EquipPresetPanel, ATouchedSlotsTooltipReachesTheOwnersHooksAndTheShownScreensButtons) {
   using Buttons = ItemIconTooltipRequest::Buttons;
   struct Case {
@@ -176,17 +181,30 @@ TEST_F(EquipPresetPanel, ATouchedSlotsTooltipReachesTheOwnersHooksAndTheShownScr
     bool inventoryShown;
     bool storage;
     PresetType type;
+    std::int64_t attached;  // the enchant screen's attached item
+    bool chosen;            // the item is chosen for enchanting
     Buttons buttons;
+    bool lockEnabled;
+    bool choiceEnabled;
   };
   const Case cases[] = {
-      {"the inventory screen", true, false, PresetType::INVENTORY, Buttons::Equip},
-      {"the storage", false, true, PresetType::STORAGE, Buttons::EquipAndMove},
-      {"the servant fusion beside the storage", false, true, PresetType::FUSION_SERVANT, Buttons::None},
+      {"the inventory screen", true, false, PresetType::INVENTORY, 0, false, Buttons::Equip, true, true},
+      {"the storage", false, true, PresetType::STORAGE, 0, false, Buttons::EquipAndMove, true, true},
+      {"the servant fusion beside the storage", false, true, PresetType::FUSION_SERVANT, 0, false, Buttons::None,
+       true, true},
+      {"the enchant screen", false, false, PresetType::ENCHANT_USER, 0, false, Buttons::Choice, true, true},
+      {"the enchant screen's attached item", false, false, PresetType::ENCHANT_USER, 1, false, Buttons::Choice,
+       false, false},
+      {"an item chosen for the servant enchant", false, false, PresetType::ENCHANT_SERVANT, 0, true,
+       Buttons::Cancel, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     items.inventoryPanelShown = c.inventoryShown;
     items.itemStoragePanel = c.storage;
+    crafting.enchantAttachItemId = c.attached;
+    crafting.enchantItems.clear();
+    if (c.chosen) crafting.enchantItems.insert(1);
     std::vector<std::pair<std::int64_t, int>> locks;
     std::vector<std::pair<int, std::int64_t>> events;
     Make(c.type, false, [&](UIEquipPresetPanel& p) {
@@ -198,12 +216,21 @@ TEST_F(EquipPresetPanel, ATouchedSlotsTooltipReachesTheOwnersHooksAndTheShownScr
     View(0)->Slot(1)->SetisOn(true);
     input.Release();
     ASSERT_TRUE(tooltips.lastIconTooltip);
-    EXPECT_EQ(tooltips.lastIconTooltip->buttons, c.buttons);
-    ASSERT_TRUE(tooltips.lastIconTooltip->onLockChange);
-    tooltips.lastIconTooltip->onLockChange(1, 1);
+    const ItemIconTooltipRequest& shown = *tooltips.lastIconTooltip;
+    EXPECT_EQ(shown.buttons, c.buttons);
+    EXPECT_EQ(shown.lockInvenType, 2);
+    EXPECT_EQ(shown.lockEnabled, c.lockEnabled);
+    if (c.buttons == Buttons::Choice) {
+      EXPECT_EQ(shown.choiceEnabled, c.choiceEnabled);
+    }
+    const int hidden = tooltips.Count("HideTwinTooltip");
+    ASSERT_TRUE(shown.onLockChange);
+    shown.onLockChange(1, 1);
     EXPECT_EQ(locks, (std::vector<std::pair<std::int64_t, int>>{{1, 1}}));
-    ASSERT_TRUE(tooltips.lastIconTooltip->onRightEvent);
-    tooltips.lastIconTooltip->onRightEvent(2, 1);
+    const bool enchant = c.type == PresetType::ENCHANT_USER || c.type == PresetType::ENCHANT_SERVANT;
+    EXPECT_EQ(tooltips.Count("HideTwinTooltip") - hidden, enchant ? 1 : 0) << "an enchant screen's lock closes it";
+    ASSERT_TRUE(shown.onRightEvent);
+    shown.onRightEvent(2, 1);
     EXPECT_EQ(events, (std::vector<std::pair<int, std::int64_t>>{{2, 1}}));
     engine::SceneObject::Destroy(std::exchange(panel, nullptr)->sceneObject());
     frames.Step();
