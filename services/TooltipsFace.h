@@ -47,6 +47,8 @@ struct ItemIconTooltipRequest {
   enum class Buttons { None, Equip, EquipAndMove, Choice, Cancel };
   Buttons buttons = Buttons::None;
   bool choiceEnabled = true;
+  // Objects whose touches keep the twin tooltip open.
+  std::vector<engine::Ref<engine::SceneObject>> extraInsideObjects;
 };
 
 class InventoryTooltipManager;

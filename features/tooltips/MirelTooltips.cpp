@@ -92,6 +92,8 @@ void MirelTooltips::ShowItemIconTwinTooltip(const ItemIconTooltipRequest& reques
       .SetCloseEventCallBack(request.onClose);
   if (request.lockInvenType != 0)
     twin.SetEnableLockItemBtn(request.lockEnabled, request.lockInvenType).SetDisassembleLockCallback(request.onLockChange);
+  if (!request.extraInsideObjects.empty())
+    twin.SetExtraInsideArea(std::make_shared<ItemDetailTwinTooltip::Objects>(request.extraInsideObjects));
   if (request.onRightEvent)
     twin.SetRightEventCallBack([handler = request.onRightEvent](UIItemTooltipEventType type, std::int64_t itemId) {
       handler(static_cast<int>(type), itemId);

@@ -96,10 +96,15 @@ TEST_F(MirelTooltipsTest, AnIconsTwinTooltipCarriesTheOwnersLockButtonsAndHooks)
     request.buttons = c.buttons;
     request.lockEnabled = c.lockEnabled;
     request.choiceEnabled = false;
+    engine::SceneObject* bar = engine::SceneObject::Create("PotionBar");
+    request.extraInsideObjects = {engine::Ref<engine::SceneObject>(bar)};
     tooltips.ShowItemIconTwinTooltip(request);
     ASSERT_TRUE(tooltips.IsTwinTooltipShow());
     const auto& context = tooltips.ShortCut().ItemDetailTwinTooltip.Context();
     EXPECT_EQ(context.bShowLockItemBtn, c.lockEnabled);
+    ASSERT_TRUE(context.extraInsideAreaList);
+    ASSERT_EQ(context.extraInsideAreaList->size(), 1u);
+    EXPECT_EQ((*context.extraInsideAreaList)[0].Get(), bar);
     EXPECT_EQ(context.lockItemInvenType, 2);
     ASSERT_TRUE(context.onUpdateDisassembleLockState);
     context.onUpdateDisassembleLockState(11, 1);

@@ -282,6 +282,9 @@ void UIEquipPresetPanel::SetTooltipButtons(ItemIconTooltipRequest& request, cons
   using Buttons = ItemIconTooltipRequest::Buttons;
   ItemsFace& items = ItemsFace::Get();
   if (items.IsInventoryPanelShown()) {
+    // Touches on the potion bar of the skill HUD keep the tooltip open.
+    if (engine::Transform* bar = CombatFace::Get().UseItemSlotTransform())
+      request.extraInsideObjects = {engine::Ref<engine::SceneObject>(bar->sceneObject())};
     request.buttons = Buttons::Equip;
     return;
   }

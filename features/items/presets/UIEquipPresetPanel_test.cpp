@@ -198,6 +198,8 @@ TEST_F(EquipPresetPanel, ATouchedSlotsTooltipReachesTheOwnersHooksAndTheShownScr
       {"an item chosen for the servant enchant", false, false, PresetType::ENCHANT_SERVANT, 0, true,
        Buttons::Cancel, true, true},
   };
+  engine::SceneObject* potionBar = engine::SceneObject::CreateWith<engine::RectTransform>("PotionBar", canvas->transform());
+  combat.useItemSlotArea = potionBar->transform();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     items.inventoryPanelShown = c.inventoryShown;
@@ -220,6 +222,12 @@ TEST_F(EquipPresetPanel, ATouchedSlotsTooltipReachesTheOwnersHooksAndTheShownScr
     EXPECT_EQ(shown.buttons, c.buttons);
     EXPECT_EQ(shown.lockInvenType, 2);
     EXPECT_EQ(shown.lockEnabled, c.lockEnabled);
+    if (c.inventoryShown) {
+      ASSERT_EQ(shown.extraInsideObjects.size(), 1u) << "the skill HUD's potion bar keeps it open";
+      EXPECT_EQ(shown.extraInsideObjects[0].Get(), potionBar);
+    } else {
+      EXPECT_TRUE(shown.extraInsideObjects.empty());
+    }
     if (c.buttons == Buttons::Choice) {
       EXPECT_EQ(shown.choiceEnabled, c.choiceEnabled);
     }
