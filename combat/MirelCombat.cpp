@@ -458,6 +458,10 @@ void MirelCombat::ClickUseItemSlot(UISkillHUDPanel* hud, int index) {
 void MirelCombat::SetActiveUseItemSlot(bool value) {
   if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->SetActiveUseItemSlot(value);
 }
+engine::Transform* MirelCombat::UseItemSlotTransform() {
+  UISkillHUDPanel* hud = UISkillHUDPanel::Get();
+  return hud ? hud->UseItemSlotTransform() : nullptr;
+}
 void MirelCombat::SetUpdateUseItemSlot(const UseItemData& entry) {
   if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->SetUpdateUseItemSlot(entry);
 }

@@ -118,6 +118,7 @@ class MirelCombat final : public CombatFace {
   void ClickSkillHudButton(int button, int index) override;
 
   void SetActiveUseItemSlot(bool value) override;
+  engine::Transform* UseItemSlotTransform() override;
   void SetUpdateUseItemSlot(const UseItemData& entry) override;
   void SetEmptyUseItemSlot(int slotIndex) override;
   void SetUseItemClear() override;

@@ -290,6 +290,8 @@ class CombatFace {
   // The bar's swipe paging on or off.
   virtual void SetItemSlotGestures(bool on) = 0;
   virtual int GetCurrentItemSlotIndex() = 0;
+  // UISkillHUDPanel.UseItemSlotTransform: the bar's area; none without it.
+  virtual engine::Transform* UseItemSlotTransform() = 0;
   // ShowDeleteBtns: every slot's delete button (while the inventory is open).
   virtual void ShowUseItemDeleteBtns(bool value) = 0;
   // OnSelectedInvenItem / OnSelectedEquipSlot: an item of an inventory view

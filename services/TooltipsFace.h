@@ -36,6 +36,19 @@ struct ItemIconTooltipRequest {
   std::function<void()> shortCutEvent;
   // Run when the tooltip closes itself.
   std::function<void()> onClose;
+  // The twin tooltip's lock button for an item of that inventory (0: no
+  // lock button) and the hook told of each lock change.
+  int lockInvenType = 0;
+  bool lockEnabled = true;
+  std::function<void(std::int64_t itemId, int lockState)> onLockChange;
+  // The twin tooltip's right panel: its button events (UIItemTooltipEventType,
+  // item id) and its buttons (the choice button pressable or not).
+  std::function<void(int eventType, std::int64_t itemId)> onRightEvent;
+  enum class Buttons { None, Equip, EquipAndMove, Choice, Cancel };
+  Buttons buttons = Buttons::None;
+  bool choiceEnabled = true;
+  // Objects whose touches keep the twin tooltip open.
+  std::vector<engine::Ref<engine::SceneObject>> extraInsideObjects;
 };
 
 class InventoryTooltipManager;

@@ -90,8 +90,22 @@ void MirelTooltips::ShowItemIconTwinTooltip(const ItemIconTooltipRequest& reques
       .SetTooltipPosition(shortCut_.TooltipPosition)
       .SetRightInvenItem(request.item)
       .SetCloseEventCallBack(request.onClose);
+  if (request.lockInvenType != 0)
+    twin.SetEnableLockItemBtn(request.lockEnabled, request.lockInvenType).SetDisassembleLockCallback(request.onLockChange);
+  if (!request.extraInsideObjects.empty())
+    twin.SetExtraInsideArea(std::make_shared<ItemDetailTwinTooltip::Objects>(request.extraInsideObjects));
+  if (request.onRightEvent)
+    twin.SetRightEventCallBack([handler = request.onRightEvent](UIItemTooltipEventType type, std::int64_t itemId) {
+      handler(static_cast<int>(type), itemId);
+    });
   if (request.shortCutFlag != 0) twin.SetShortCutButton(static_cast<unsigned>(request.shortCutFlag), request.shortCutEvent);
-  twin.SetLeftInvenItem(request.compareItem).Show();
+  twin.SetLeftInvenItem(request.compareItem);
+  using Buttons = ItemIconTooltipRequest::Buttons;
+  if (request.buttons == Buttons::Equip || request.buttons == Buttons::EquipAndMove) twin.SetEquipButton();
+  if (request.buttons == Buttons::EquipAndMove) twin.SetMoveButton();
+  if (request.buttons == Buttons::Choice) twin.SetChoiceButton(request.choiceEnabled);
+  if (request.buttons == Buttons::Cancel) twin.SetCancelButton();
+  twin.Show();
   if (shortCut_.ItemSingleTooltip.IsShow()) shortCut_.ItemSingleTooltip.Hide();
 }
 

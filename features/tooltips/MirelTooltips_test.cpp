@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "features/tooltips/controls/InventoryTooltipManager.h"
 #include "features/tooltips/controls/ToolTipControl.h"
+#include "features/tooltips/detail/UIIconTextButton.h"
 #include "features/tooltips/detail/UIItemDetailTooltipInvenPanel.h"
+#include "features/tooltips/detail/UIItemTooltipEventType.h"
 #include "features/tooltips/single/UIItemSingleTooltip.h"
 #include "features/tooltips/testing/views/TooltipViewsTestBed.h"
 #include "features/tooltips/twin/UIItemDetailTwinTooltip.h"
@@ -60,6 +65,63 @@ TEST_F(MirelTooltipsTest, AnIconsTwinTooltipComparesAndTheEquipKeyEquipsItsItem)
   tooltips.HideAllTooltip();
   EXPECT_FALSE(tooltips.IsTwinTooltipShow());
   EXPECT_EQ(closed, 1);
+}
+
+// An icon's twin tooltip can carry the lock button of an inventory, the
+// owner's hook of each lock change and of the right panel's buttons, and
+// the equip button, or the equip and move buttons.
+TEST_F(MirelTooltipsTest, AnIconsTwinTooltipCarriesTheOwnersLockButtonsAndHooks) {
+  using Buttons = ItemIconTooltipRequest::Buttons;
+  struct Case {
+    Buttons buttons;
+    bool lockEnabled;
+    bool equip;
+    bool move;
+    bool choice;  // shown on the use button, pressable only when enabled
+    bool cancel;
+  };
+  for (const Case& c : {Case{Buttons::None, true, false, false, false, false},
+                        Case{Buttons::Equip, true, true, false, false, false},
+                        Case{Buttons::EquipAndMove, true, true, true, false, false},
+                        Case{Buttons::Choice, false, false, false, true, false},
+                        Case{Buttons::Cancel, true, false, false, false, true}}) {
+    SCOPED_TRACE(static_cast<int>(c.buttons));
+    std::vector<std::pair<std::int64_t, int>> locks;
+    std::vector<std::pair<int, std::int64_t>> events;
+    ItemIconTooltipRequest request;
+    request.item = Sword(11);
+    request.lockInvenType = 2;
+    request.onLockChange = [&locks](std::int64_t id, int state) { locks.emplace_back(id, state); };
+    request.onRightEvent = [&events](int type, std::int64_t id) { events.emplace_back(type, id); };
+    request.buttons = c.buttons;
+    request.lockEnabled = c.lockEnabled;
+    request.choiceEnabled = false;
+    engine::SceneObject* bar = engine::SceneObject::Create("PotionBar");
+    request.extraInsideObjects = {engine::Ref<engine::SceneObject>(bar)};
+    tooltips.ShowItemIconTwinTooltip(request);
+    ASSERT_TRUE(tooltips.IsTwinTooltipShow());
+    const auto& context = tooltips.ShortCut().ItemDetailTwinTooltip.Context();
+    EXPECT_EQ(context.bShowLockItemBtn, c.lockEnabled);
+    ASSERT_TRUE(context.extraInsideAreaList);
+    ASSERT_EQ(context.extraInsideAreaList->size(), 1u);
+    EXPECT_EQ((*context.extraInsideAreaList)[0].Get(), bar);
+    EXPECT_EQ(context.lockItemInvenType, 2);
+    ASSERT_TRUE(context.onUpdateDisassembleLockState);
+    context.onUpdateDisassembleLockState(11, 1);
+    EXPECT_EQ(locks, (std::vector<std::pair<std::int64_t, int>>{{11, 1}}));
+    ASSERT_TRUE(context.rightEventCallBack);
+    context.rightEventCallBack(UIItemTooltipEventType::Move, 11);
+    EXPECT_EQ(events, (std::vector<std::pair<int, std::int64_t>>{{5, 11}}));
+    UIItemDetailTooltipInvenPanel* right = UIItemDetailTwinTooltip::Get()->RightPanel();
+    EXPECT_EQ(right->acEquipButton->sceneObject()->activeSelf(), c.equip);
+    EXPECT_EQ(right->acMoveButton->sceneObject()->activeSelf(), c.move);
+    EXPECT_EQ(right->acUseButton->sceneObject()->activeSelf(), c.choice);
+    if (c.choice) {
+      EXPECT_FALSE(right->acUseButton->button()->interactable());
+    }
+    EXPECT_EQ(right->acCancelButton->sceneObject()->activeSelf(), c.cancel);
+    tooltips.HideAllTooltip();
+  }
 }
 
 TEST_F(MirelTooltipsTest, TheEquipKeyPressesTheGridTooltipsEquipButton) {

@@ -115,6 +115,8 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
   std::map<int, UseItemData> useItemSlots;
   int useItemPage = 0;
   void SetActiveUseItemSlot(bool value) override;
+  engine::Transform* UseItemSlotTransform() override { return useItemSlotArea; }
+  engine::Transform* useItemSlotArea = nullptr;
   void SetUpdateUseItemSlot(const UseItemData& entry) override;
   void SetEmptyUseItemSlot(int slotIndex) override;
   void SetUseItemClear() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/rows/GameItemData.h"
 #include "data/rows/GameItemEnchantData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -11,6 +12,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/tween/TweenerMoveUI.h"
 
 namespace {
 
@@ -19,9 +21,14 @@ using Entries = std::vector<const KVNF::TextItem*>;
 // The id types of the property list's entries.
 constexpr std::int32_t kMainAbility = 1;
 constexpr std::int32_t kSubAbility = 2;
+constexpr std::int32_t kSkill = 7;
 constexpr std::int32_t kDefaultState = 8;
 constexpr int kMainRows = 4;
 constexpr int kSubRows = 4;
+constexpr int kSkillRows = 2;
+// The arrow's nudge to the right, over and over.
+constexpr float kArrowNudge = 8.0f;
+constexpr float kArrowNudgeSeconds = 0.6f;
 
 void ShowText(const engine::Ref<engine::RichTextLabel>& label, bool shown, const std::string& text = {}) {
   engine::RichTextLabel* l = label.Get();
@@ -85,11 +92,27 @@ void EnchantValueComparison::BuildTemplate(engine::SceneObject& parent) {
   for (int i = 0; i < kSubRows; ++i) {
     subAbils.emplace_back(UIEnchantAbility::BuildTemplate(*UiParts::Rect(SubAbilities->transform(), "subAbil" + std::to_string(i)), true));
   }
+  Skills = UiParts::Rect(t, "Skills");
+  for (int i = 0; i < kSkillRows; ++i)
+    skills.emplace_back(UIEnchantSkill::BuildTemplate(*UiParts::Rect(Skills->transform(), "skill" + std::to_string(i))));
+  Skills->SetActive(false);
   optionDesc = UiParts::Rect(t, "optionDesc");
   question_mark_icon = UiParts::Rect(optionDesc->transform(), "question_mark_icon");
-  optionDescText = UiParts::RichLabel(optionDesc->transform(), "optionDescText");
+  optionAddDescText = UiParts::RichLabel(optionDesc->transform(), "optionAddDescText");
+  optionEnchnatDescText = UiParts::RichLabel(optionDesc->transform(), "optionEnchnatDescText");
   optionDesc->SetActive(false);
+  auto* tween = MainArrowIcon->AddComponent<TweenerMoveUI>();
+  tween->isAutoPlay_ = false;
+  tween->duration_ = kArrowNudgeSeconds;
+  tween->loopType_ = TweenerType::pingPong;
+  tween->_rt = engine::RectTransform::Of(MainArrowIcon.Get());
+  tween->to_ = {kArrowNudge, 0, 0};
+  arrowMoveTween = tween;
 }
+
+bool EnchantValueComparison::IsOrb(const GameItemData* row) { return row && row->sort.str() == "orb"; }
+
+bool EnchantValueComparison::IsOrb(const KVNFCopyClass::InvenItem& item) { return IsOrb(item.itemData().get()); }
 
 void EnchantValueComparison::ShowLines(const KVNFCopyClass::InvenItem& current, const KVNFCopyClass::InvenItem& result) {
   SetUpgradeLevel(StringsFace::Text("enchant_success_tip01"), current.elv(), result.elv());
@@ -101,13 +124,27 @@ void EnchantValueComparison::ShowLines(const KVNFCopyClass::InvenItem& current, 
 void EnchantValueComparison::ShowBeforeEnchant(const KVNFCopyClass::InvenItem& current,
                                                const KVNFCopyClass::InvenItem& result) {
   ShowLines(current, result);
-  SetSubAbilitiesBeforeEnchant(current, result);
+  const bool orb = IsOrb(current);
+  UiParts::Show(Skills, orb);
+  if (!orb) SetSubAbilitiesBeforeEnchant(current, result);
+  UpdateSkillEnchant(current, result);
 }
 
 void EnchantValueComparison::ShowAfterEnchant(const KVNFCopyClass::InvenItem& current,
                                               const KVNFCopyClass::InvenItem& result) {
   ShowLines(current, result);
-  UpdateSubAbilitiesAfterEnchant(current, result);
+  const bool orb = IsOrb(current);
+  UiParts::Show(Skills, orb);
+  if (!orb) UpdateSubAbilitiesAfterEnchant(current, result);
+  UpdateSkillEnchant(current, result);
+}
+
+void EnchantValueComparison::UpdateSkillEnchant(const KVNFCopyClass::InvenItem& current,
+                                                const KVNFCopyClass::InvenItem& result) {
+  const Entries before = Of(current, {kSkill});
+  const Entries after = Of(result, {kSkill});
+  UIEnchantSkill::ShowPair(Skills.Get(), skills, before.empty() ? nullptr : before.front(),
+                           after.empty() ? nullptr : after.front());
 }
 
 void EnchantValueComparison::ShowSuccession(const KVNFCopyClass::InvenItem& current,
@@ -127,6 +164,11 @@ void EnchantValueComparison::SetUpgradeLevel(const std::string& title, int prev,
   ShowText(EnchantLevel_CurVal, shown, std::to_string(prev));
   ShowText(EnchantLevel_NextVal, shown && prev != next, std::to_string(next));
   UiParts::Show(MainArrowIcon, shown && prev != next);
+  if (TweenerMoveUI* tween = arrowMoveTween.Get(); tween && shown && prev != next) {
+    tween->TweenStop();
+    tween->OnReset();
+    tween->OnStart(nullptr, nullptr);
+  }
 }
 
 void EnchantValueComparison::SetUpgradeFPLevel(const std::string& title, int prev, int next) {
@@ -177,7 +219,8 @@ void EnchantValueComparison::SetSubAbilitiesBeforeEnchant(const KVNFCopyClass::I
     if (reroll) {
       const bool sameCount = before.size() == after.size();
       UiParts::Show(question_mark_icon, !sameCount);
-      ShowText(optionDescText, true, StringsFace::Text(sameCount ? "enchantUI_RndEnchant" : "enchantUI_OptionAdd"));
+      ShowText(optionEnchnatDescText, sameCount, StringsFace::Text("enchantUI_RndEnchant"));
+      ShowText(optionAddDescText, !sameCount, StringsFace::Text("enchantUI_OptionAdd"));
     }
   }
   for (std::size_t i = 0; i < after.size() && i < subAbils.size(); ++i) {

@@ -136,6 +136,7 @@ void UIEnchantPanel::BuildTemplate(engine::SceneObject& root) {
       UiParts::Rect(p->EnchantButton->transform(), "eff_skillsetting_skill_enchant_buttonglow");
   p->skipButton = UiParts::Button(t, "skipButton");
   UiParts::RichLabel(p->skipButton->transform(), "skipText");
+  p->WaitTouchText = UiParts::RichLabel(t, "WaitTouchText");
 }
 
 // ------------------------------------------------------------- set-up
@@ -174,6 +175,8 @@ void UIEnchantPanel::InitControl() {
   UiParts::Show(eff_skillsetting_skill_enchant_buttonglow, false);
   UiParts::Show(values.optionDesc, false);
   UiParts::Show(skipButton, false);
+  UiParts::SetText(WaitTouchText, StringsFace::Text("create_sysmsg_16"));
+  UiParts::Show(WaitTouchText, false);
   UiParts::SetText(result_success, StringsFace::Text("enchant_success_title"));
   UiParts::SetText(result_fail, StringsFace::Text("enchant_fail_title"));
   UiParts::SetText(result_none, StringsFace::Text("enchant_stay"));
@@ -770,6 +773,7 @@ void UIEnchantPanel::InitEffectObjects() {
   }
   UiParts::Show(eff_enchant_2_startact_small_glow_collision, false);
   UiParts::Show(eff_enchant_2_startact_small_loopglow, false);
+  UiParts::Show(WaitTouchText, false);
   for (auto* effect : {&eff_enchant_4_endact_item_success_front, &eff_enchant_4_endact_item_faildown,
                        &eff_enchant_4_endact_item_failnone, &eff_enchant_4_endact_item_protect_front,
                        &eff_enchant_4_endact_item_protect_back, &eff_itemMake_4_Fail, &fx_protect_icon,

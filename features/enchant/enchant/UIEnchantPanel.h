@@ -87,6 +87,8 @@ class UIEnchantPanel : public KVUI::UITemplateBehaviour<UIEnchantPanel> {
   engine::Ref<engine::RichTextLabel> result_break;
   engine::Ref<engine::Image> black_dim;
   engine::Ref<engine::Button> skipButton;
+  // The touch prompt of the cut-scene; it stays hidden.
+  engine::Ref<engine::RichTextLabel> WaitTouchText;
   engine::Ref<engine::SceneObject> eff_enchant_2_startact_small_loopglow;
   engine::Ref<engine::SceneObject> eff_enchant_2_startact_small_glow_collision;
   engine::Ref<engine::SceneObject> eff_enchant_4_endact_item_success_front;

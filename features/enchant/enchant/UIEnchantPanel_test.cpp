@@ -337,6 +337,8 @@ TEST_F(EnchantPanel, TheCutSceneDimsTheScreenUpToItsLimitAndCanBeSkipped) {
     if (Shown(panel->black_dim->sceneObject())) highest = std::max(highest, panel->black_dim->color().a);
   }
   EXPECT_FLOAT_EQ(highest, 0.764f);
+  EXPECT_FALSE(Shown(panel->WaitTouchText->sceneObject())) << "the touch prompt is never shown";
+  EXPECT_EQ(panel->WaitTouchText->text(), "W!create_sysmsg_16");
   panel->OnClickedSkip();
   EXPECT_FALSE(Shown(panel->skipButton->sceneObject()));
   frames.StepSeconds(1.2);

@@ -83,3 +83,13 @@ void UIEnchantSkill::SetSkill(const KVNF::TextItem* skill, bool isSameLv, bool i
   if (engine::SceneObject* title = _title.Get()) title->SetActive(isShowTitle);
   sceneObject()->SetActive(true);
 }
+
+void UIEnchantSkill::ShowPair(engine::SceneObject* skills, const std::vector<engine::Ref<UIEnchantSkill>>& rows,
+                              const KVNF::TextItem* before, const KVNF::TextItem* after) {
+  const bool both = before && after;
+  if (skills) skills->SetActive(both);
+  const bool sameLevel = both && before->fvalue() == after->fvalue();
+  if (rows.size() < 2) return;
+  if (UIEnchantSkill* row = rows[0].Get()) row->SetSkill(before, false, true);
+  if (UIEnchantSkill* row = rows[1].Get()) row->SetSkill(after, sameLevel, false);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -30,4 +32,10 @@ class UIEnchantSkill : public engine::Behaviour {
   // Hidden for no skill, for a skill at the same level as the row before,
   // or when the skill or its orb level has no row.
   void SetSkill(const KVNF::TextItem* skill, bool isSameLv, bool isShowTitle);
+
+  // The item skill before and after: `skills` shows only when both exist;
+  // the first row shows `before` with its title part, the second `after`
+  // and hides itself when both have the same level.
+  static void ShowPair(engine::SceneObject* skills, const std::vector<engine::Ref<UIEnchantSkill>>& rows,
+                       const KVNF::TextItem* before, const KVNF::TextItem* after);
 };

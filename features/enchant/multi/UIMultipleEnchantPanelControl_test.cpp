@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +15,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingGridView.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
 #include "features/enchant/enchant/EnchantContext.h"
 #include "features/enchant/multi/UIMultipleEnchantPanel.h"
 #include "features/enchant/multi/UIMultipleEnchantProcessPopup.h"
@@ -282,6 +285,13 @@ TEST_F(MultiEnchant, TheRunGoesLevelByLevelAndRetriesAKeptLevel) {
   EXPECT_EQ(items_.lastItemChange.value(), 4);
   EXPECT_EQ(Parts(), (std::vector<std::int64_t>{7}));
   EXPECT_EQ(popup->ItemMarks(), (std::vector<std::string>{"target", ""}));
+  // The attached items sit in rows of as many cells as the grid's width holds.
+  engine::RecyclingGridView* grid = popup->_enchnatItemsScrollView.Get();
+  ASSERT_NE(grid, nullptr);
+  const float across = grid->scrollRect()->viewport()->rect().width;
+  EXPECT_EQ(grid->itemsPerLine(),
+            std::max(1, static_cast<int>(across / (grid->cellSize().x + grid->spacing().x))));
+  EXPECT_EQ(grid->shownItems().size(), 2u);
   // The cell of level 4 fills over two seconds.
   UIMultipleEnchantProcessPopup::LevelItem* cell = popup->GetLevelItem(4);
   ASSERT_NE(cell, nullptr);

@@ -1,11 +1,12 @@
 #include "features/enchant/multi/UIMultipleEnchantProcessPopup.h"
 
-#include "engine/core/Lifecycle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingGridView.h"
+#include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/render/ParticleSystem.h"
 #include "features/enchant/enchant/EnchantContext.h"
@@ -15,6 +16,8 @@
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 #include "util/MirelUtil.h"
 #include "util/EngineEventExtensions.h"
 
@@ -44,11 +47,14 @@ EnchantProcessInvenItemEffect::EffectTemplate EffectTemplate(const char* name) {
   };
 }
 
-void DestroyAll(std::vector<engine::Ref<engine::SceneObject>>& cells) {
-  for (auto& cell : cells) {
-    if (engine::SceneObject* object = cell.Get()) engine::Lifecycle::Destroy(*object);
-  }
-  cells.clear();
+const engine::Vector2 kItemCellSize(100, 100);
+const engine::Vector2 kItemCellSpacing(8, 8);
+
+engine::SceneObject* BuildItemCell(engine::Transform* parent) {
+  engine::SceneObject* cell = UiParts::Rect(parent, UIMultipleEnchantProcessPopup::kItemCell, kItemCellSize);
+  UIInvenItem::GetOrBuild(*cell);
+  if (engine::RectTransform* rect = engine::RectTransform::Of(cell)) rect->SetSizeDelta(kItemCellSize);
+  return cell;
 }
 
 }  // namespace
@@ -57,7 +63,8 @@ void UIMultipleEnchantProcessPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* p = root.AddComponent<UIMultipleEnchantProcessPopup>();
   engine::Transform* t = root.transform();
-  p->_enchnatItemsScrollView = UiParts::Rect(t, "enchantItems");
+  p->_enchnatItemsScrollView = RecyclingList::Grid(*UiParts::Rect(t, "enchantItems", {760, 216}), kItemCell,
+                                                   &BuildItemCell, kItemCellSize, kItemCellSpacing);
   engine::SceneObject* levels = UiParts::Rect(t, "levelItems");
   for (int i = 0; i < kLevelCells; ++i) {
     engine::SceneObject* cell = UiParts::Rect(levels->transform(), "level" + std::to_string(i));
@@ -98,6 +105,7 @@ void UIMultipleEnchantProcessPopup::OnOpen() {
   ShowStopBtn(true);
   _control = std::make_unique<UIMultipleEnchantProcessPopupControl>();
   _control->Initialize(*this);
+  if (engine::RecyclingGridView* grid = _enchnatItemsScrollView.Get()) RecyclingList::FixColumns(*grid);
 }
 
 void UIMultipleEnchantProcessPopup::OnDestroy() {
@@ -105,27 +113,33 @@ void UIMultipleEnchantProcessPopup::OnDestroy() {
   BaseUIView<UIMultipleEnchantProcessPopup>::OnDestroy();
 }
 
-void UIMultipleEnchantProcessPopup::MakeEnchantItem() {
-  EnchantProcessInvenItemEffect* effects = _enchantProcessInvenItemEffect.Get();
-  if (effects) effects->Clear();
-  DestroyAll(itemCells_);
-  engine::SceneObject* root = _enchnatItemsScrollView.Get();
-  if (!root || !EnchantContext::IsDefault()) return;
+void UIMultipleEnchantProcessPopup::MakeEnchantItem(int count) {
+  if (EnchantProcessInvenItemEffect* effects = _enchantProcessInvenItemEffect.Get()) effects->Clear();
+  engine::Ref<UIMultipleEnchantProcessPopup> self(this);
+  RecyclingList::Show(_enchnatItemsScrollView.Get(), kItemCell, count,
+                      [self](engine::RecyclingListItem* cell, int index) {
+                        if (UIMultipleEnchantProcessPopup* p = self.Get()) p->OnUpdateEnchantItem(index, cell);
+                      });
+}
+
+void UIMultipleEnchantProcessPopup::OnUpdateEnchantItem(int index, engine::RecyclingListItem* cell) {
+  if (!cell || !EnchantContext::IsDefault()) return;
   EnchantContext& context = *EnchantContext::getDefault();
+  const std::vector<EnchantContext::Item>& attached = context.MultiEnchantItems();
+  if (index < 0 || index >= static_cast<int>(attached.size()) || !attached[static_cast<std::size_t>(index)]) return;
+  const KVNFCopyClass::InvenItem& item = *attached[static_cast<std::size_t>(index)];
+  engine::SceneObject& object = *cell->sceneObject();
   ItemsFace& items = ItemsFace::Get();
-  for (const EnchantContext::Item& item : context.MultiEnchantItems()) {
-    if (!item) continue;
-    engine::SceneObject* cell = UiParts::Rect(root->transform(), "item" + std::to_string(item->Id()));
-    items.SetInvenItemData(*cell, *item, InvenItemIconPreset::InvnetoryEquipment, false, false);
-    itemCells_.emplace_back(cell);
-    const int effect = EffectOf(context.GetMultiEnchantState(item->Id()));
-    if (effect == EnchantProcessInvenItemEffect::EFFECT_TYPE_FAIL)
-      PlatformFace::PlayIfPresent("event:/se2d/item/multi_enchant_fail");
-    if (!effects) continue;
-    if (effect == EnchantProcessInvenItemEffect::EFFECT_TYPE_SUCCESS) effects->PlaySuccessEffect(cell->transform());
-    if (effect == EnchantProcessInvenItemEffect::EFFECT_TYPE_FAIL) effects->PlayFailEffect(cell->transform());
-    if (effect == EnchantProcessInvenItemEffect::EFFECT_TYPE_TARGET) effects->PlayTargetEffect(cell->transform());
-  }
+  items.SetInvenItemData(object, item, InvenItemIconPreset::InvnetoryEquipment, false, false);
+  items.SetInvenItemUseTooltip(object, true);
+  const int effect = EffectOf(context.GetMultiEnchantState(item.Id()));
+  if (effect == EnchantProcessInvenItemEffect::EFFECT_TYPE_FAIL)
+    PlatformFace::PlayIfPresent("event:/se2d/item/multi_enchant_fail");
+  EnchantProcessInvenItemEffect* effects = _enchantProcessInvenItemEffect.Get();
+  if (!effects) return;
+  if (effect == EnchantProcessInvenItemEffect::EFFECT_TYPE_SUCCESS) effects->PlaySuccessEffect(object.transform());
+  if (effect == EnchantProcessInvenItemEffect::EFFECT_TYPE_FAIL) effects->PlayFailEffect(object.transform());
+  if (effect == EnchantProcessInvenItemEffect::EFFECT_TYPE_TARGET) effects->PlayTargetEffect(object.transform());
 }
 
 void UIMultipleEnchantProcessPopup::MakeRequiredCurrency() {
@@ -192,9 +206,9 @@ void UIMultipleEnchantProcessPopup::SetEffectActive(LevelItem& cell, bool active
 std::vector<std::string> UIMultipleEnchantProcessPopup::ItemMarks() const {
   std::vector<std::string> marks;
   const EnchantProcessInvenItemEffect* effects = _enchantProcessInvenItemEffect.Get();
-  for (const auto& cell : itemCells_) {
-    engine::SceneObject* object = cell.Get();
-    marks.emplace_back(object && effects ? MarkOf(effects->ActiveTypeOn(object->transform())) : "");
-  }
+  const engine::RecyclingGridView* grid = _enchnatItemsScrollView.Get();
+  if (!grid) return marks;
+  for (const engine::RecyclingListItem* cell : grid->shownItems())
+    marks.emplace_back(cell && effects ? MarkOf(effects->ActiveTypeOn(cell->transform())) : "");
   return marks;
 }

@@ -12,6 +12,8 @@
 namespace engine {
 class Button;
 class Image;
+class RecyclingGridView;
+class RecyclingListItem;
 class RichTextLabel;
 class SceneObject;
 }  // namespace engine
@@ -29,6 +31,7 @@ class UIMultipleEnchantProcessPopup : public Core::UI::BaseUIView<UIMultipleEnch
   static constexpr const char* kBuilder = "UIMultipleEnchantProcessPopup";
   static constexpr const char* kTemplatePath = "GUI/Templates/Inventory/UIMultipleEnchantProcessPopup";
   static constexpr int kLevelCells = 15;
+  static constexpr const char* kItemCell = "UIInvenItem";
   static Core::UI::OptionAttribute ViewOption() {
     return {.UIViewName = kBuilder, .Path = kTemplatePath, .Layer = Core::UI::Layer::Contents, .isPool = false};
   }
@@ -45,7 +48,8 @@ class UIMultipleEnchantProcessPopup : public Core::UI::BaseUIView<UIMultipleEnch
     int Level = 0;
   };
 
-  engine::Ref<engine::SceneObject> _enchnatItemsScrollView;
+  // The attached items, rows of as many cells as the grid's width holds.
+  engine::Ref<engine::RecyclingGridView> _enchnatItemsScrollView;
   std::vector<LevelItem> _levelItems;
   engine::Ref<EnchantProcessInvenItemEffect> _enchantProcessInvenItemEffect;
   engine::Ref<UIMultipleEnchantRequiredCurrency> _uiRequiredCurrency;
@@ -54,7 +58,11 @@ class UIMultipleEnchantProcessPopup : public Core::UI::BaseUIView<UIMultipleEnch
   engine::Ref<engine::SceneObject> _stopPanel;
   engine::Ref<engine::Button> _stopBtn;
 
-  void MakeEnchantItem();
+  // Every running item effect cleared, then the grid shows `count` cells.
+  void MakeEnchantItem(int count);
+  // A grid cell drawn: the attached item at `index` with the effect of its
+  // state in the run.
+  void OnUpdateEnchantItem(int index, engine::RecyclingListItem* cell);
   void MakeRequiredCurrency();
   void SetProgressText(const std::string& text);
   void ShowStopBtn(bool shown);
@@ -68,7 +76,7 @@ class UIMultipleEnchantProcessPopup : public Core::UI::BaseUIView<UIMultipleEnch
   static void SetEffectActive(LevelItem& cell, bool active);
   UIMultipleEnchantProcessPopupControl* Control() const { return _control.get(); }
   const std::string& ProgressText() const;
-  // Each listed item's outcome effect: "success", "fail", "target" or "".
+  // Each shown item's outcome effect: "success", "fail", "target" or "".
   std::vector<std::string> ItemMarks() const;
 
   void OnOpen() override;
@@ -76,5 +84,4 @@ class UIMultipleEnchantProcessPopup : public Core::UI::BaseUIView<UIMultipleEnch
 
  private:
   std::unique_ptr<UIMultipleEnchantProcessPopupControl> _control;
-  std::vector<engine::Ref<engine::SceneObject>> itemCells_;
 };

@@ -212,7 +212,8 @@ void UIMultipleEnchantProcessPopupControl::OnClickCloseBtn() {
 }
 
 void UIMultipleEnchantProcessPopupControl::RefreshItems() {
-  if (IsValid()) _uiProcessPopup->MakeEnchantItem();
+  if (!IsValid() || !EnchantContext::IsDefault()) return;
+  _uiProcessPopup->MakeEnchantItem(static_cast<int>(EnchantContext::getDefault()->MultiEnchantItems().size()));
 }
 
 void UIMultipleEnchantProcessPopupControl::RefreshCurrency() {

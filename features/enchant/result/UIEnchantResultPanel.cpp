@@ -574,14 +574,8 @@ void UIEnchantResultPanel::UpdateSkillEnchant(const KVNFCopyClass::InvenItem& be
                                               const KVNFCopyClass::InvenItem* after) {
   const Entries was = Of(before, {kSkill});
   const Entries now = after ? Of(*after, {kSkill}) : Entries();
-  const KVNF::TextItem* a = was.empty() ? nullptr : was.front();
-  const KVNF::TextItem* b = now.empty() ? nullptr : now.front();
-  const bool both = a && b;
-  UiParts::Show(_enchantSkillsObject, both);
-  const bool sameLevel = both && a->fvalue() == b->fvalue();
-  if (_enchantSkillArray.size() < 2) return;
-  if (UIEnchantSkill* row = _enchantSkillArray[0].Get()) row->SetSkill(a, false, true);
-  if (UIEnchantSkill* row = _enchantSkillArray[1].Get()) row->SetSkill(b, sameLevel, false);
+  UIEnchantSkill::ShowPair(_enchantSkillsObject.Get(), _enchantSkillArray, was.empty() ? nullptr : was.front(),
+                           now.empty() ? nullptr : now.front());
 }
 
 void UIEnchantResultPanel::UpdateOptionSuccession(const char* key) {

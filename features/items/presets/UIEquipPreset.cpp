@@ -16,6 +16,7 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
+#include "ui/framework/ElementSaveColor.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 
@@ -51,6 +52,8 @@ namespace {
 
 constexpr float kSlot = 84.0f;
 constexpr float kGap = 6.0f;
+const engine::Color kTitleIdle(0.55f, 0.55f, 0.6f, 1.0f);
+const engine::Color kTitleSelected(1.0f, 0.9f, 0.55f, 1.0f);
 
 }  // namespace
 
@@ -69,7 +72,14 @@ UIEquipPreset* UIEquipPreset::BuildTemplate(const std::string& name, engine::Tra
   engine::RectTransform* title =
       engine::RectTransform::Of(UiParts::Rect(frame, "Title", {240, 30}, {0, 1.5f * (kSlot + kGap) + 8}));
   view->_presetTitleObj = title->sceneObject();
+  view->_presetIconImage = UiParts::WithoutTouches(UiParts::Image(title, "Icon", {26, 26}, {-134, 0}));
   view->_presetTitleText = UiParts::WithoutTouches(UiParts::RichLabel(title, "Text", {240, 30}, {}));
+  for (engine::Component* part : {static_cast<engine::Component*>(view->_presetIconImage.Get()),
+                                  static_cast<engine::Component*>(view->_presetTitleText.Get())}) {
+    auto* colours = part->sceneObject()->AddComponent<Core::UI::View::Element::ElementSaveColor>();
+    colours->colors = {kTitleIdle, kTitleSelected};
+    view->_presetSaveColors.emplace_back(colours);
+  }
   for (int i = 0; i < kSlotCount; ++i) {
     const float sx = (static_cast<float>(i % 3) - 1.0f) * (kSlot + kGap);
     const float sy = (1.0f - static_cast<float>(i / 3)) * (kSlot + kGap) - 10.0f;
@@ -253,6 +263,9 @@ void UIEquipPreset::ActiveToggleSelectFrame(bool value) {
 
 void UIEquipPreset::SetSelectFrame(bool isSelected) {
   _isSelected = isSelected;
+  for (const auto& colours : _presetSaveColors) {
+    if (Core::UI::View::Element::ElementSaveColor* c = colours.Get()) c->Set(isSelected ? 1 : 0);
+  }
   if (engine::Image* image = _selectedImage.Get()) image->sceneObject()->SetActive(isSelected);
   if (isSelected) {
     PlatformFace::Get().Play2dShot(kSelectSound);

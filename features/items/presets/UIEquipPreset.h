@@ -29,6 +29,10 @@ class UIInvenItem;
 // touched item to the owner. Positions count every slot icon of the view,
 // shown or hidden, so the toggles and the slot list agree. Main thread
 // only.
+namespace Core::UI::View::Element {
+class ElementSaveColor;
+}
+
 class UIEquipPreset : public engine::Behaviour {
  public:
   enum class PresetType : int {
@@ -46,7 +50,10 @@ class UIEquipPreset : public engine::Behaviour {
   engine::Ref<engine::ToggleGroup> _equipSlotGroup;
   engine::Ref<engine::Image> _selectedImage;
   engine::Ref<engine::SceneObject> _presetTitleObj;
+  engine::Ref<engine::Image> _presetIconImage;
   engine::Ref<engine::RichTextLabel> _presetTitleText;
+  // The title's colours: set 1 while the view is selected, 0 otherwise.
+  std::vector<engine::Ref<Core::UI::View::Element::ElementSaveColor>> _presetSaveColors;
   bool isInventoryLookMode = false;
 
   // A view named `name` under `parent`, `x` from its centre: its frame with

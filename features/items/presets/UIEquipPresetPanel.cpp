@@ -11,7 +11,9 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "net/session/model/DEZExtensions.h"
 #include "services/CombatFace.h"
+#include "services/CraftingFace.h"
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "services/TooltipsFace.h"
@@ -262,7 +264,47 @@ void UIEquipPresetPanel::SetChangeEqquipSlot(UIInvenItem* widget) {
     UIEquipPresetPanel* panel = self.Get();
     if (UIEquipPreset* view = panel ? panel->ViewOf(mode) : nullptr) view->AllTogglesOff();
   };
+  request.lockInvenType = kCharInven;
+  request.onLockChange = [self](std::int64_t id, int lockState) {
+    UIEquipPresetPanel* panel = self.Get();
+    if (panel && panel->_onItemLockCallback) panel->_onItemLockCallback(id, lockState);
+  };
+  request.onRightEvent = _onValueChanedToolTipEvent;
+  SetTooltipButtons(request, *item);
   tooltips.ShowItemIconTwinTooltip(request);
+}
+
+// The buttons of the screen the panel serves: equip in the inventory; in
+// the enchant screens the lock (not for the item attached there, and a lock
+// change closes the tooltip) and the choice or, for an item already chosen,
+// the cancel; equip and move in the storage.
+void UIEquipPresetPanel::SetTooltipButtons(ItemIconTooltipRequest& request, const KVNFCopyClass::InvenItem& item) {
+  using Buttons = ItemIconTooltipRequest::Buttons;
+  ItemsFace& items = ItemsFace::Get();
+  if (items.IsInventoryPanelShown()) {
+    // Touches on the potion bar of the skill HUD keep the tooltip open.
+    if (engine::Transform* bar = CombatFace::Get().UseItemSlotTransform())
+      request.extraInsideObjects = {engine::Ref<engine::SceneObject>(bar->sceneObject())};
+    request.buttons = Buttons::Equip;
+    return;
+  }
+  if (_useType == PresetType::ENCHANT_USER || _useType == PresetType::ENCHANT_SERVANT) {
+    CraftingFace& crafting = CraftingFace::Get();
+    const bool lockable = crafting.EnchantAttachItemId() != item.Id();
+    request.lockEnabled = lockable;
+    request.onLockChange = [hook = request.onLockChange](std::int64_t id, int lockState) {
+      if (hook) hook(id, lockState);
+      TooltipsFace::Get().HideTwinTooltip();
+    };
+    if (crafting.IsContainEnchantItem(item.Id())) {
+      request.buttons = Buttons::Cancel;
+    } else {
+      request.buttons = Buttons::Choice;
+      request.choiceEnabled = lockable && DEZExtensions::GetLockState(item.record()) == 0 && !item.IsCostumeEquip();
+    }
+    return;
+  }
+  if (_useType != PresetType::FUSION_SERVANT && items.HasItemStoragePanel()) request.buttons = Buttons::EquipAndMove;
 }
 
 void UIEquipPresetPanel::OnDoubleClickEquipInvenItemSlot(UIInvenItem* widget, int position) {

@@ -17,6 +17,8 @@ class Button;
 class EventTrigger;
 }  // namespace engine
 
+struct ItemIconTooltipRequest;
+
 // The equipment panel of the inventory, storage, dyeing, enchant, fusion
 // and user-information screens: the normal and the look slot views, the
 // one in front chosen by a touch (the owner may be asked first), and a
@@ -49,6 +51,8 @@ class UIEquipPresetPanel : public KVUI::UITemplateBehaviour<UIEquipPresetPanel> 
   std::function<void(UIInvenItem* widget, int position)> _onDoubleClickInvenItemEvent;
   std::function<void(int position)> OnChangePresetEvent;
   std::function<void(std::int64_t itemId, int lockState)> _onItemLockCallback;
+  // The shown item tooltip's right panel buttons (UIItemTooltipEventType, item id).
+  std::function<void(int eventType, std::int64_t itemId)> _onValueChanedToolTipEvent;
 
   EquipmentMode EquipMode = EquipmentMode::NORMAL;
 
@@ -81,6 +85,7 @@ class UIEquipPresetPanel : public KVUI::UITemplateBehaviour<UIEquipPresetPanel> 
   UIEquipPreset* View(int index) const;
   UIEquipPreset* ViewOf(EquipmentMode mode) const;
   void SetChangeEqquipSlot(UIInvenItem* widget);
+  void SetTooltipButtons(ItemIconTooltipRequest& request, const KVNFCopyClass::InvenItem& item);
 
   PresetType _useType = PresetType::DEFAULT;
   std::vector<Item> _lstNormalEquippedItem;

@@ -2,21 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "data/rows/GameContentsMapData.h"
 #include "data/rows/GameItemEquipSlotData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "services/testing/RecordingCombat.h"
+#include "services/testing/RecordingCrafting.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingTutorials.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/framework/ElementSaveColor.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 #include "ui/widgets/itemicon/UIItemAttributeFX.h"
 #include "ui/widgets/testing/InvenItemRecords.h"
@@ -115,6 +121,8 @@ class EquipPresetPanel : public widgets_test::WidgetsTestBed {
   ScopedFace<ItemsFace> itemsFace{&items};
   RecordingTooltips tooltips;
   ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  RecordingCrafting crafting;
+  ScopedFace<CraftingFace> craftingFace{&crafting};
   RecordingTutorials tutorials;
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   RecordingCombat combat;
@@ -154,9 +162,87 @@ TEST_F(EquipPresetPanel, TheInventoryPanelShowsTheNormalAndLookEquipmentAndOpens
   input.Release();
   ASSERT_TRUE(tooltips.Has("ShowItemIconTwinTooltip(1,0)"));
   EXPECT_EQ(tooltips.lastIconTooltip->shortCutFlag, UIEquipPresetPanel::kAllShortCuts);
+  EXPECT_EQ(tooltips.lastIconTooltip->lockInvenType, 2) << "the bag's lock button";
+  EXPECT_EQ(tooltips.lastIconTooltip->buttons, ItemIconTooltipRequest::Buttons::None)
+      << "no equip button outside the inventory and the storage";
   EXPECT_TRUE(combat.Has("OnSelectedInvenItem(1,true,1,weapon,1)"));
   tooltips.lastIconTooltip->onClose();
   EXPECT_FALSE(View(0)->Slot(1)->isOn());
+}
+
+// A touched slot's tooltip hands its lock changes and its right panel's
+// buttons to the owner's hooks, and offers the buttons of the screen shown:
+// in the enchant screens the lock (closing the tooltip) and the choice, not
+// pressable for the item attached there, or the cancel for a chosen item.
+TEST_F(EquipPresetPanel, ATouchedSlotsTooltipReachesTheOwnersHooksAndTheShownScreensButtons) {
+  using Buttons = ItemIconTooltipRequest::Buttons;
+  struct Case {
+    const char* name;
+    bool inventoryShown;
+    bool storage;
+    PresetType type;
+    std::int64_t attached;  // the enchant screen's attached item
+    bool chosen;            // the item is chosen for enchanting
+    Buttons buttons;
+    bool lockEnabled;
+    bool choiceEnabled;
+  };
+  const Case cases[] = {
+      {"the inventory screen", true, false, PresetType::INVENTORY, 0, false, Buttons::Equip, true, true},
+      {"the storage", false, true, PresetType::STORAGE, 0, false, Buttons::EquipAndMove, true, true},
+      {"the servant fusion beside the storage", false, true, PresetType::FUSION_SERVANT, 0, false, Buttons::None,
+       true, true},
+      {"the enchant screen", false, false, PresetType::ENCHANT_USER, 0, false, Buttons::Choice, true, true},
+      {"the enchant screen's attached item", false, false, PresetType::ENCHANT_USER, 1, false, Buttons::Choice,
+       false, false},
+      {"an item chosen for the servant enchant", false, false, PresetType::ENCHANT_SERVANT, 0, true,
+       Buttons::Cancel, true, true},
+  };
+  engine::SceneObject* potionBar = engine::SceneObject::CreateWith<engine::RectTransform>("PotionBar", canvas->transform());
+  combat.useItemSlotArea = potionBar->transform();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    items.inventoryPanelShown = c.inventoryShown;
+    items.itemStoragePanel = c.storage;
+    crafting.enchantAttachItemId = c.attached;
+    crafting.enchantItems.clear();
+    if (c.chosen) crafting.enchantItems.insert(1);
+    std::vector<std::pair<std::int64_t, int>> locks;
+    std::vector<std::pair<int, std::int64_t>> events;
+    Make(c.type, false, [&](UIEquipPresetPanel& p) {
+      p._onItemLockCallback = [&locks](std::int64_t id, int state) { locks.emplace_back(id, state); };
+      p._onValueChanedToolTipEvent = [&events](int type, std::int64_t id) { events.emplace_back(type, id); };
+    });
+    tooltips.lastIconTooltip.reset();
+    TouchView(0);
+    View(0)->Slot(1)->SetisOn(true);
+    input.Release();
+    ASSERT_TRUE(tooltips.lastIconTooltip);
+    const ItemIconTooltipRequest& shown = *tooltips.lastIconTooltip;
+    EXPECT_EQ(shown.buttons, c.buttons);
+    EXPECT_EQ(shown.lockInvenType, 2);
+    EXPECT_EQ(shown.lockEnabled, c.lockEnabled);
+    if (c.inventoryShown) {
+      ASSERT_EQ(shown.extraInsideObjects.size(), 1u) << "the skill HUD's potion bar keeps it open";
+      EXPECT_EQ(shown.extraInsideObjects[0].Get(), potionBar);
+    } else {
+      EXPECT_TRUE(shown.extraInsideObjects.empty());
+    }
+    if (c.buttons == Buttons::Choice) {
+      EXPECT_EQ(shown.choiceEnabled, c.choiceEnabled);
+    }
+    const int hidden = tooltips.Count("HideTwinTooltip");
+    ASSERT_TRUE(shown.onLockChange);
+    shown.onLockChange(1, 1);
+    EXPECT_EQ(locks, (std::vector<std::pair<std::int64_t, int>>{{1, 1}}));
+    const bool enchant = c.type == PresetType::ENCHANT_USER || c.type == PresetType::ENCHANT_SERVANT;
+    EXPECT_EQ(tooltips.Count("HideTwinTooltip") - hidden, enchant ? 1 : 0) << "an enchant screen's lock closes it";
+    ASSERT_TRUE(shown.onRightEvent);
+    shown.onRightEvent(2, 1);
+    EXPECT_EQ(events, (std::vector<std::pair<int, std::int64_t>>{{2, 1}}));
+    engine::SceneObject::Destroy(std::exchange(panel, nullptr)->sceneObject());
+    frames.Step();
+  }
 }
 
 TEST_F(EquipPresetPanel, ALookSlotOpensOnlyWhenTheOwnerAcceptsTheSwitch) {
@@ -170,6 +256,12 @@ TEST_F(EquipPresetPanel, ALookSlotOpensOnlyWhenTheOwnerAcceptsTheSwitch) {
     };
   });
   EXPECT_TRUE(View(0)->IsSelected());
+  // The selected view's title and icon take their second colour, the other's their first.
+  for (int v : {0, 1}) {
+    ASSERT_EQ(View(v)->_presetSaveColors.size(), 2u);
+    const auto* colours = View(v)->_presetSaveColors[1].Get();
+    EXPECT_EQ(View(v)->_presetTitleText->color(), colours->colors[v == 0 ? 1 : 0]);
+  }
   UIInvenItem* lookBody = View(1)->Slot(2);
   TouchView(1);
   lookBody->SetisOn(true);
@@ -185,6 +277,8 @@ TEST_F(EquipPresetPanel, ALookSlotOpensOnlyWhenTheOwnerAcceptsTheSwitch) {
   input.Release();
   EXPECT_TRUE(tooltips.Has("ShowItemIconTwinTooltip(4,0)"));
   EXPECT_TRUE(View(1)->IsSelected());
+  EXPECT_EQ(View(1)->_presetIconImage->color(), View(1)->_presetSaveColors[0]->colors[1]);
+  EXPECT_EQ(View(0)->_presetIconImage->color(), View(0)->_presetSaveColors[0]->colors[0]);
 
   panel->SetInteractionEquipPreset(5, false);  // no such view
   EXPECT_TRUE(panel->IsInteractionEquipPreset(0));

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/rows/WeaponItemType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Button.h"
@@ -35,7 +36,7 @@ class DetailTooltipActionsTest : public TooltipTestBed {
     tables
         .Add("GameItemData", R"([
           {"Key": 10, "stringIdx": "item_10", "sort": "weapon", "itemtype": "sword", "equipItemSortType": 1,
-           "requireLv": 20},
+           "equipItemType": 14, "requireLv": 20},
           {"Key": 20, "stringIdx": "item_20", "sort": "use", "itemtype": "potion"}])")
         .Add("GameItemStorageData", R"([{"key": 1, "sort": "weapon", "dataStoreLoc": 7}])")
         .Add("GameQuestData", R"([{"quest_id": "q_1", "quest_title": "q_1_title"}])");
@@ -135,6 +136,39 @@ TEST_F(DetailTooltipActionsTest, EquipNeedsTheRequiredLevelAndUnequipHidesEquipA
   EXPECT_TRUE(panel->acButtonArea->activeSelf());
   panel->OnClickUnEquipButton();
   EXPECT_EQ(events, (Events{{Event::UnEquip, 5}}));
+}
+
+// In the inventory screen's look view a weapon goes on only over a worn
+// weapon of its own type.
+TEST_F(DetailTooltipActionsTest, TheLookViewEquipsAWeaponOnlyOverAWornWeaponOfItsType) {
+  constexpr int kWeaponFilter = 9;
+  constexpr int kLook = 1;
+  struct Case {
+    const char* name;
+    bool inventoryShown;
+    int equipMode;
+    int wornWeapon;
+    bool equippable;
+  };
+  const Case cases[] = {
+      {"the look view over a sword", true, kLook, static_cast<int>(WeaponItemType::Sword), true},
+      {"the look view over a wand", true, kLook, static_cast<int>(WeaponItemType::Wand), false},
+      {"the normal view", true, 0, static_cast<int>(WeaponItemType::Wand), true},
+      {"no inventory screen", false, kLook, static_cast<int>(WeaponItemType::Wand), true},
+  };
+  SpawnPlayer(8);
+  actors.controlActorLevel = 30;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    items.inventoryPanelShown = c.inventoryShown;
+    items.inventoryEquipMode = c.equipMode;
+    actors.weaponItemType = c.wornWeapon;
+    KVNF::InvenItem record = Record(5, 10);
+    record.set_filter(kWeaponFilter);
+    Open(Copy(record));
+    panel->SetEquipButton_new();
+    EXPECT_EQ(panel->acEquipButton->button()->interactable(), c.equippable);
+  }
 }
 
 TEST_F(DetailTooltipActionsTest, AnOverflowItemKeepsOnlyTheButtonBeingSet) {

@@ -8,6 +8,7 @@
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameItemStorageData.h"
 #include "data/rows/GameQuestData.h"
+#include "data/rows/GameSkillKlass.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -37,6 +38,7 @@
 #include "services/ClientCoreFace.h"
 #include "services/CollectionsFace.h"
 #include "services/CraftingFace.h"
+#include "services/EquipmentMode.h"
 #include "services/ExchangeFace.h"
 #include "services/HudFace.h"
 #include "services/ItemLockState.h"
@@ -781,11 +783,17 @@ void UIItemDetailTooltipInvenPanel::OnClickUnEquipButton() {
   if (IsPressable(acUnequipButton)) ReportAndClose(UIItemTooltipEventType::UnEquip);
 }
 
+// In the inventory screen's look view a costume weapon goes only with a
+// worn weapon of its own type.
 bool UIItemDetailTooltipInvenPanel::IsPossibleEquipWeapon(const KVNFCopyClass::InvenItem& item) const {
-  // The look view of the inventory screen pairs weapons by type; no client
-  // part tells that view yet, so only the screen's absence is tested here.
-  (void)item;
-  return true;
+  if (!item.IsAllWeaponFilter()) return true;
+  ItemsFace& items = ItemsFace::Get();
+  if (!items.IsInventoryPanelShown() || items.InventoryEquipMode() != static_cast<int>(EquipmentMode::LOOK)) return true;
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor()) return true;
+  const std::shared_ptr<const GameItemData> row = item.itemData();
+  const int type = static_cast<int>(GameSkillKlass::GetSkillItemType(row ? row->equipItemType : 0));
+  return actors.GetWeaponItemType() == type;
 }
 
 void UIItemDetailTooltipInvenPanel::DisableOverFlowItem(bool value) {

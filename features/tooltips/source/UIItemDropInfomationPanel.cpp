@@ -40,6 +40,7 @@
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
@@ -53,8 +54,8 @@ constexpr const char* kTabNames[7] = {"itGetUI_tab_tower", "itGetUI_tab_hunt",  
                                       "itGetUI_tab_make",  "itGetUI_tab_gather", "itGetUI_tab_shop",
                                       "itGetUI_tab_store"};
 constexpr int kFastMoveScroll = 7000;
-constexpr float kTabTop = 40.0f;   // the first tab's centre below the strip's top
-constexpr float kTabStep = 72.0f;  // from one tab to the next
+constexpr float kTabSpacing = 8.0f;
+constexpr float kRowSpacing = 4.0f;
 
 std::string T(const NullableString& key) { return StringsFace::Text(key.str()); }
 std::string F(const std::string& format, std::initializer_list<Arg> args) { return CompositeFormat::Format(format, args); }
@@ -79,6 +80,18 @@ std::string NpcDesc(const GameItemDropInfoData& d, const KVNF::Tower_Location& l
   return d.dropText == "itGetUI_dropText_npc" ? F(T(d.dropText), {ActorName(l.actor_key())}) : std::string();
 }
 
+// The shown cells of a recycling list, in element order.
+template <class T>
+std::vector<T*> CellsInView(UICommonScrollView<T>* list) {
+  std::vector<T*> cells;
+  if (!list) return cells;
+  const int first = list->FirstLine() * list->ItemCountInLine();
+  const int end = std::min(list->GetItemTotalCount(), first + static_cast<int>(list->GetPhysicsArray().size()));
+  for (int i = first; i < end; ++i)
+    if (T* cell = list->Get(i); cell && cell->sceneObject()->activeSelf()) cells.push_back(cell);
+  return cells;
+}
+
 }  // namespace
 
 const MirelNetworkMethodTable<UIItemDropInfomationPanel>& UIItemDropInfomationPanel::NetworkMethods() {
@@ -101,8 +114,11 @@ void UIItemDropInfomationPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_closeButton = UiParts::ShadedButton(t, "_closeButton", {48, 48}, {410, 300});
   engine::Transform* tabs = nullptr;
   panel->_tabScrollRect = UiParts::ListArea(t, "_tabScrollRect", {200, 560}, {-330, -30}, UiParts::Flow::Down, &tabs);
-  panel->_tabRoot = tabs->sceneObject();
-  panel->_rowRoot = UiParts::Rect(t, "_DropInfoScrollRect", {640, 560}, {100, -30});
+  panel->_uiDropInfoTabItem = UIDropInfoTabItem::Build(tabs)->GetComponent<UIDropInfoTabItem>();
+  engine::Transform* rows = nullptr;
+  panel->_DropInfoScrollRect =
+      UiParts::ListArea(t, "_DropInfoScrollRect", {640, 560}, {100, -30}, UiParts::Flow::Down, &rows);
+  panel->_UIDropInfoItem = UIDropInfoItem::Build(rows)->GetComponent<UIDropInfoItem>();
   root.SetActive(wasActive);
 }
 
@@ -131,6 +147,22 @@ void UIItemDropInfomationPanel::InitControl() {
             if (self) self->Hide();
           },
           UISoundType::PopupClose);
+  _tabScrollView = RecyclingList::Vertical<UIDropInfoTabItem>(
+      _tabScrollRect.Get(), _uiDropInfoTabItem.Get(),
+      [self](int index, UIDropInfoTabItem* cell) {
+        if (self && cell) self->OnUpdateTabItemList(index, *cell);
+      },
+      kTabSpacing);
+  _dropInfoScrollView = RecyclingList::Vertical<UIDropInfoItem>(
+      _DropInfoScrollRect.Get(), _UIDropInfoItem.Get(),
+      [self](int index, UIDropInfoItem* cell) {
+        if (self && cell) self->OnUpdateDropInfoItemList(index, *cell);
+      },
+      kRowSpacing);
+  if (_dropInfoScrollView) {
+    _dropInfoScrollView->MakeList(0);
+    LIST_MIN_COUNT = _dropInfoScrollView->GetVisibleItemCount();
+  }
   UiParts::SetText(_titleText, StringsFace::Text("itGetUI_Text_1"));
 }
 
@@ -166,21 +198,15 @@ void UIItemDropInfomationPanel::MakeTabs() {
   for (int i = 0; i < 7; ++i)
     if (groups[i] && *groups[i] && !(*groups[i])->empty() && (**groups[i])[0] != "0") _validTabIndexList.push_back(i);
   if (!_validTabIndexList.empty()) currentType = static_cast<TabType>(_validTabIndexList.front());
-  engine::SceneObject* root = _tabRoot.Get();
-  for (std::size_t i = 0; i < _validTabIndexList.size() && root; ++i) {
-    if (i >= _tabs.size()) {
-      engine::SceneObject* cell = UIDropInfoTabItem::Build(root->transform());
-      engine::RectTransform* rect = engine::RectTransform::Of(cell);
-      rect->SetAnchorMin({0.5f, 1.0f});
-      rect->SetAnchorMax({0.5f, 1.0f});
-      rect->SetAnchoredPosition({0, -kTabTop - kTabStep * static_cast<float>(i)});
-      cell->SetActive(true);
-      _tabs.emplace_back(cell->GetComponent<UIDropInfoTabItem>());
-    }
-  }
-  for (std::size_t i = 0; i < _tabs.size(); ++i)
-    if (UIDropInfoTabItem* tab = _tabs[i].Get()) OnUpdateTabItemList(static_cast<int>(i), *tab);
-  FitTabStrip();
+  RedrawTabs();
+}
+
+// One cell per valid tab; the strip scrolls only with more than
+// SCROLL_COUNT of them.
+void UIItemDropInfomationPanel::RedrawTabs() {
+  if (!_tabScrollView) return;
+  _tabScrollView->MakeList(static_cast<int>(_validTabIndexList.size()));
+  if (engine::ScrollRect* scroll = _tabScrollRect.Get()) scroll->SetVertical(IsTabStripScrollable());
 }
 
 void UIItemDropInfomationPanel::OnUpdateTabItemList(int index, UIDropInfoTabItem& tab) {
@@ -194,19 +220,6 @@ void UIItemDropInfomationPanel::OnUpdateTabItemList(int index, UIDropInfoTabItem
   });
 }
 
-// The strip scrolls only with more tabs than SCROLL_COUNT; its content holds
-// every tab and starts at the top.
-void UIItemDropInfomationPanel::FitTabStrip() {
-  engine::ScrollRect* scroll = _tabScrollRect.Get();
-  engine::RectTransform* content = scroll ? scroll->content() : nullptr;
-  if (!content) return;
-  const float needed = kTabTop + kTabStep * static_cast<float>(_validTabIndexList.size());
-  const float shown = scroll->viewport() ? scroll->viewport()->sizeDelta().y : content->sizeDelta().y;
-  content->SetSizeDelta({content->sizeDelta().x, std::max(shown, needed)});
-  content->SetAnchoredPosition({0, 0});
-  scroll->SetVertical(IsTabStripScrollable());
-}
-
 bool UIItemDropInfomationPanel::IsTabStripScrollable() const {
   return static_cast<int>(_validTabIndexList.size()) > SCROLL_COUNT;
 }
@@ -214,8 +227,7 @@ bool UIItemDropInfomationPanel::IsTabStripScrollable() const {
 void UIItemDropInfomationPanel::SelectTab(TabType tab) {
   currentType = tab;
   LoadViewList();
-  MakeTabs();
-  currentType = tab;
+  if (_tabScrollView) _tabScrollView->Refresh();
 }
 
 bool UIItemDropInfomationPanel::IsShow() const { return sceneObject()->activeInHierarchy(); }
@@ -529,17 +541,6 @@ void UIItemDropInfomationPanel::Apply(const GameItemDropInfoData& source, int to
 
 // ---- the list ----
 
-UIDropInfoItem* UIItemDropInfomationPanel::RowAt(int index) {
-  engine::SceneObject* root = _rowRoot.Get();
-  while (root && static_cast<int>(_rows.size()) <= index) {
-    engine::SceneObject* cell = UIDropInfoItem::Build(root->transform());
-    engine::RectTransform::Of(cell)->SetAnchoredPosition({0, 235.0f - 94.0f * static_cast<float>(_rows.size())});
-    cell->SetActive(true);
-    _rows.emplace_back(cell->GetComponent<UIDropInfoItem>());
-  }
-  return index < static_cast<int>(_rows.size()) ? _rows[index].Get() : nullptr;
-}
-
 void UIItemDropInfomationPanel::MakeViewList() {
   if (!_pending.empty()) return;
   UIFrameworkFace::Get().StopIndicator();
@@ -552,11 +553,7 @@ void UIItemDropInfomationPanel::MakeViewList() {
     }
   }
   _realItemCount = count;
-  const int cells = std::max(count, kMinRows);
-  for (int i = 0; i < cells; ++i)
-    if (UIDropInfoItem* row = RowAt(i)) OnUpdateDropInfoItemList(i, *row);
-  for (std::size_t i = cells; i < _rows.size(); ++i)
-    if (UIDropInfoItem* row = _rows[i].Get()) row->sceneObject()->SetActive(false);
+  if (_dropInfoScrollView) _dropInfoScrollView->MakeList(std::max(count, LIST_MIN_COUNT));
 }
 
 void UIItemDropInfomationPanel::OnUpdateDropInfoItemList(int index, UIDropInfoItem& row) const {
@@ -599,17 +596,11 @@ int UIItemDropInfomationPanel::FindNearViewDataIndex() const {
 }
 
 const std::vector<UIDropInfoItem*> UIItemDropInfomationPanel::Rows() const {
-  std::vector<UIDropInfoItem*> rows;
-  for (const auto& r : _rows)
-    if (r && r->sceneObject()->activeSelf()) rows.push_back(r.Get());
-  return rows;
+  return CellsInView(_dropInfoScrollView.get());
 }
 
 const std::vector<UIDropInfoTabItem*> UIItemDropInfomationPanel::Tabs() const {
-  std::vector<UIDropInfoTabItem*> tabs;
-  for (const auto& t : _tabs)
-    if (t && t->sceneObject()->activeSelf()) tabs.push_back(t.Get());
-  return tabs;
+  return CellsInView(_tabScrollView.get());
 }
 
 // ---- reach ----

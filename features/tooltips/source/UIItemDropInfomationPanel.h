@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "net/session/MirelNetworkMethod.h"
 #include "net/session/MirelNetworkTarget.h"
+#include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UITemplateBehaviour.h"
 
 namespace engine {
@@ -62,7 +63,6 @@ class UIItemDropInfomationPanel : public KVUI::UITemplateBehaviour<UIItemDropInf
   // settings; the shipped panel never holds it.
   static constexpr bool CTRL_ALL_ITEM_OPEN = false;
   static constexpr int SCROLL_COUNT = 6;
-  static constexpr int kMinRows = 5;
 
   UIItemDropInfomationPanel();
   ~UIItemDropInfomationPanel() override;
@@ -98,10 +98,13 @@ class UIItemDropInfomationPanel : public KVUI::UITemplateBehaviour<UIItemDropInf
   bool IsWaitingForWaypoints() const { return waitingForWaypoints_; }
   // The tab strip scrolls (more than SCROLL_COUNT tabs).
   bool IsTabStripScrollable() const;
+  // The fewest row cells the list shows: as many as fit it, once set up.
+  int ListMinCount() const { return LIST_MIN_COUNT; }
 
-  engine::Ref<engine::SceneObject> _rowRoot;
-  engine::Ref<engine::SceneObject> _tabRoot;  // the tab strip's content
+  engine::Ref<engine::ScrollRect> _DropInfoScrollRect;
   engine::Ref<engine::ScrollRect> _tabScrollRect;
+  engine::Ref<UIDropInfoItem> _UIDropInfoItem;         // the row template
+  engine::Ref<UIDropInfoTabItem> _uiDropInfoTabItem;  // the tab template
   engine::Ref<engine::Button> _backImageButton;
   engine::Ref<engine::Button> _closeButton;
   engine::Ref<engine::Text> _titleText;
@@ -114,7 +117,7 @@ class UIItemDropInfomationPanel : public KVUI::UITemplateBehaviour<UIItemDropInf
   using Location = KVNF::Tower_Location;
   void InitControl();
   void MakeTabs();
-  void FitTabStrip();
+  void RedrawTabs();
   void OnWaypointList();
   void LoadViewList();
   void GatherTower(const std::string& key);
@@ -135,7 +138,6 @@ class UIItemDropInfomationPanel : public KVUI::UITemplateBehaviour<UIItemDropInf
   void OnUpdateDropInfoItemList(int index, UIDropInfoItem& row) const;
   bool IsHideItem(int index) const;
   int FindNearViewDataIndex() const;
-  UIDropInfoItem* RowAt(int index);
   void OpenMovePopup(const std::string& text, bool free, std::function<void()> walk, std::function<void()> teleport);
 
   std::string TowerTitle(const GameItemDropInfoData& d, int floor, bool towerWord) const;
@@ -155,7 +157,8 @@ class UIItemDropInfomationPanel : public KVUI::UITemplateBehaviour<UIItemDropInf
   std::map<std::int64_t, std::size_t> _pending;
   std::int64_t _lastRequest = 0;
   bool waitingForWaypoints_ = false;
+  int LIST_MIN_COUNT = 5;
   int _realItemCount = 0;
-  std::vector<engine::Ref<UIDropInfoItem>> _rows;
-  std::vector<engine::Ref<UIDropInfoTabItem>> _tabs;
+  std::unique_ptr<UICommonScrollView<UIDropInfoItem>> _dropInfoScrollView;
+  std::unique_ptr<UICommonScrollView<UIDropInfoTabItem>> _tabScrollView;
 };

@@ -136,7 +136,8 @@ TEST_F(ItemSourcePanelTest, TabsFollowTheSourceKindsAndTowerFloorsOutOfReachAreH
   ASSERT_EQ(panel->HideViewDataList().size(), 1u);
   EXPECT_EQ(panel->HideViewDataList()[0].floor, 4);
   const auto rows = panel->Rows();
-  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_GE(panel->ListMinCount(), 5);
+  ASSERT_EQ(rows.size(), static_cast<std::size_t>(panel->ListMinCount())) << "the list always looks full";
   EXPECT_EQ(rows[0]->_titleText->text(), "Spire 3F - Tower");
   EXPECT_TRUE(rows[2]->_empty->activeSelf()) << "only the reachable rows are shown";
   EXPECT_FALSE(framework.indicatorShown);
@@ -169,6 +170,34 @@ TEST_F(ItemSourcePanelTest, TheTabStripScrollsOnlyWithMoreThanSixTabs) {
   EXPECT_GE(panel->_tabScrollRect->content()->sizeDelta().y, 7 * 72.0f);
   ShowItem(11);
   EXPECT_FALSE(panel->_tabScrollRect->vertical());
+}
+
+// Twenty places of one monster: the rows are a recycling list, only as many
+// cells as fit the list are made, and scrolling down binds the cells again.
+TEST_F(ItemSourcePanelTest, ManyPlacesScrollThroughTheCellsThatFitTheList) {
+  ShowItem(10);
+  panel->SelectTab(Panel::TabType::Monster);
+  const auto asked = connector.SentOf<KVNF::cs_actor_tower_location_req>();
+  ASSERT_EQ(asked.size(), 1u);
+  KVNF::sc_actor_tower_location_res res;
+  res.set_context(asked[0]->context());
+  res.set_tower_key(1);
+  for (int i = 0; i < 20; ++i) *res.add_locations() = Place(i % 2 == 0 ? 3 : 5, 1, "c" + std::to_string(i));
+  panel->On_sc_actor_tower_location_res(AGENTTYPE::FIELD, 0, res);
+  ASSERT_EQ(panel->ViewDataList().size(), 20u);
+  engine::Transform* content = panel->_DropInfoScrollRect->content()->transform();
+  const int cells = content->childCount() - 1;  // the row template stays inactive beside them
+  EXPECT_LE(cells, panel->ListMinCount());
+  EXPECT_LT(panel->Rows().size(), 20u);
+  panel->_DropInfoScrollRect->SetVerticalNormalizedPosition(0.0f);
+  frames.Step();
+  const auto rows = panel->Rows();
+  ASSERT_FALSE(rows.empty());
+  for (UIDropInfoItem* row : rows) {
+    EXPECT_TRUE(row->_active->activeSelf()) << "every cell in view shows a place";
+    EXPECT_FALSE(row->_empty->activeSelf());
+  }
+  EXPECT_EQ(content->childCount() - 1, cells) << "scrolling made no new cell";
 }
 
 TEST_F(ItemSourcePanelTest, OnlyHeldBackPlacesShowOneGreyedRowOfTheLowestFloor) {

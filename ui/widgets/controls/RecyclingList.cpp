@@ -1,6 +1,10 @@
 #include "ui/widgets/controls/RecyclingList.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingGridView.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
@@ -9,15 +13,36 @@
 
 namespace {
 constexpr int kFirstRows = 10;
-}
 
-UICommonLoopListView* RecyclingList::Make(engine::SceneObject& area, std::string rowName, MakeRow makeRow) {
+// A "Content" child of the area's size under a scroll rectangle whose
+// viewport is the area.
+engine::ScrollRect* ScrollOver(engine::SceneObject& area) {
   engine::RectTransform* frame = engine::RectTransform::Of(&area);
   engine::SceneObject* content = UiParts::Rect(area.transform(), "Content",
                                                frame ? frame->sizeDelta() : engine::Vector2{});
   auto* scroll = area.AddComponent<engine::ScrollRect>();
   scroll->SetContent(engine::RectTransform::Of(content));
   scroll->SetViewport(frame);
+  return scroll;
+}
+// A grid that got fewer cells keeps its scroll place only as far as its
+// content still reaches.
+void ClampScroll(engine::RecyclingGridView& grid) {
+  engine::ScrollRect* scroll = grid.scrollRect();
+  engine::RectTransform* content = scroll ? scroll->content() : nullptr;
+  const engine::RectTransform* viewport = scroll ? scroll->viewport() : nullptr;
+  if (!content || !viewport) return;
+  const float furthest = std::max(0.0f, content->sizeDelta().y - viewport->rect().height);
+  engine::Vector2 place = content->anchoredPosition();
+  if (place.y <= furthest) return;
+  place.y = furthest;
+  content->SetAnchoredPosition(place);
+  grid.UpdateGridView();
+}
+}  // namespace
+
+UICommonLoopListView* RecyclingList::Make(engine::SceneObject& area, std::string rowName, MakeRow makeRow) {
+  engine::ScrollRect* scroll = ScrollOver(area);
   auto* list = area.AddComponent<UICommonLoopListView>();
   list->_scrollRect = scroll;
   list->_uiListItemName = std::move(rowName);
@@ -55,4 +80,40 @@ void RecyclingList::Show(engine::RecyclingListView* view, const std::string& row
   if (!view->isInitialized()) Start(*view, rowName, std::move(makeRow), kFirstRows, std::move(bind));
   view->SetListItemCount(count);
   view->RefreshAllShownItems();
+}
+
+engine::RecyclingGridView* RecyclingList::Grid(engine::SceneObject& area, std::string cellName, MakeRow makeCell,
+                                               engine::Vector2 cellSize, engine::Vector2 spacing) {
+  ScrollOver(area);
+  auto* grid = area.AddComponent<engine::RecyclingGridView>();
+  grid->SetDirection(engine::RecyclingGridView::Direction::Vertical);
+  grid->SetCellSize(cellSize);
+  grid->SetSpacing(spacing);
+  grid->AddTemplate(std::move(cellName), std::move(makeCell));
+  return grid;
+}
+
+int RecyclingList::FixColumns(engine::RecyclingGridView& grid) {
+  const engine::ScrollRect* scroll = grid.scrollRect();
+  const engine::RectTransform* viewport = scroll ? scroll->viewport() : nullptr;
+  const float pitch = grid.cellSize().x + grid.spacing().x;
+  const float width = viewport ? viewport->rect().width : 0.0f;
+  const int columns = pitch > 0.0f ? std::max(1, static_cast<int>(std::floor(width / pitch))) : 1;
+  grid.SetItemsPerLine(columns);
+  return columns;
+}
+
+void RecyclingList::Show(engine::RecyclingGridView* grid, const std::string& cellName, int count, BindRow bind) {
+  if (!grid) return;
+  if (!grid->isInitialized()) {
+    grid->Initialize(count, [cellName, bind = std::move(bind)](engine::RecyclingGridView& view,
+                                                               int index) -> engine::RecyclingListItem* {
+      engine::RecyclingListItem* cell = view.NewListItem(cellName);
+      if (cell && bind) bind(cell, index);
+      return cell;
+    });
+    return;
+  }
+  grid->SetItemCount(count, false);  // every cell in view is made again
+  ClampScroll(*grid);
 }

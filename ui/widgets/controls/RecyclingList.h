@@ -6,10 +6,12 @@
 #include <utility>
 
 #include "engine/core/SceneObject.h"
+#include "engine/math/Vector2.h"
 #include "engine/ui/RecyclingItemPool.h"
 #include "ui/framework/UICommonScrollView.h"
 
 namespace engine {
+class RecyclingGridView;
 class RecyclingListItem;
 class RecyclingListView;
 class ScrollRect;
@@ -42,15 +44,30 @@ class RecyclingList {
   static void Show(engine::RecyclingListView* view, const std::string& rowName, MakeRow makeRow, int count,
                    BindRow bind);
 
-  // A vertical common scroll view over the row template; rows are made with
-  // T::Build and bound by `bind`. None without a scroll rectangle or a
-  // template.
+  // The recycling grid on `area`: a "Content" child, the scroll rectangle
+  // and the grid, whose cells of `cellSize`, `spacing` apart, are made from
+  // the template `cellName` by `makeCell`. It fills rows left to right and
+  // scrolls down; only the rows in view have cells.
+  static engine::RecyclingGridView* Grid(engine::SceneObject& area, std::string cellName, MakeRow makeCell,
+                                         engine::Vector2 cellSize, engine::Vector2 spacing);
+  // Fixes the grid's cells per row at what its viewport's width holds now:
+  // max(1, floor(width / (cell width + spacing across))). Answers the count.
+  static int FixColumns(engine::RecyclingGridView& grid);
+  // Shows `count` cells on a grid, each bound by `bind`; the first show
+  // starts the grid on its template `cellName` with this binding, which
+  // serves every later show; those keep the scroll place and redraw every
+  // cell in view.
+  static void Show(engine::RecyclingGridView* grid, const std::string& cellName, int count, BindRow bind);
+
+  // A vertical common scroll view over the row template, `spacing` between
+  // rows; rows are made with T::Build and bound by `bind`. None without a
+  // scroll rectangle or a template.
   template <class T>
   static std::unique_ptr<UICommonScrollView<T>> Vertical(engine::ScrollRect* scrollRect, T* rowTemplate,
-                                                         std::function<void(int, T*)> bind) {
+                                                         std::function<void(int, T*)> bind, float spacing = 0.0f) {
     if (!scrollRect || !rowTemplate) return nullptr;
-    return std::make_unique<UICommonScrollView<T>>(UICommonScrollView<T>::Direction::VERTICAL, scrollRect,
-                                                   rowTemplate->sceneObject(), std::move(bind),
-                                                   [](engine::Transform* parent) { return T::Build(parent); });
+    return std::make_unique<UICommonScrollView<T>>(
+        UICommonScrollView<T>::Direction::VERTICAL, scrollRect, rowTemplate->sceneObject(), std::move(bind),
+        [](engine::Transform* parent) { return T::Build(parent); }, nullptr, false, false, spacing);
   }
 };

@@ -12,6 +12,7 @@
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingGridView.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
@@ -136,7 +137,72 @@ TEST_F(RecyclingListTest, EachSetUpBindsTheRowsInViewToTheirElements) {
   }
 }
 
+// A 200 x 300 grid of 60 x 100 cells 10 apart: two cells a row (a third
+// would need the spacing after it too), four rows in view, each cell bound
+// to its element where its row and column say.
+TEST_F(RecyclingListTest, AGridShowsRowsOfTheCellsItsWidthHolds) {
+  engine::RecyclingGridView* grid =
+      RecyclingList::Grid(*Area("Grid"), ListRow::kTemplateName, &ListRow::Build, {60, 100}, {10, 0});
+  ASSERT_NE(grid->sceneObject()->transform()->Find("Content"), nullptr);
+  EXPECT_EQ(RecyclingList::FixColumns(*grid), 2);
+  const auto bind = [this](engine::RecyclingListItem* item, int index) { Bind(item, index); };
+  const auto shown = [grid] {
+    std::vector<int> elements;
+    for (engine::RecyclingListItem* item : grid->shownItems())
+      elements.push_back(item->sceneObject()->GetComponent<ListRow>()->element);
+    return elements;
+  };
+  RecyclingList::Show(grid, ListRow::kTemplateName, 20, bind);
+  EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+  struct Place {
+    int element;
+    engine::Vector2 position;
+  };
+  for (const Place& place : {Place{1, {70, 0}}, Place{2, {0, -100}}, Place{5, {70, -200}}}) {
+    SCOPED_TRACE(place.element);
+    engine::RecyclingListItem* cell = grid->GetShownItemByItemIndex(place.element);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->rectTransform()->anchoredPosition(), place.position);
+  }
+
+  grid->MovePanelToItemIndex(12);
+  frames.Step();
+  EXPECT_EQ(shown().front(), 12) << "the rows scrolled out went back to the pool";
+  const std::size_t made = grid->createdItems().size();
+  EXPECT_LE(made, 10u) << "cells are reused, not made per element";
+
+  bound.clear();
+  RecyclingList::Show(grid, ListRow::kTemplateName, 3, nullptr);
+  frames.Step();
+  EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2})) << "the first binding still binds";
+  EXPECT_FALSE(bound.empty());
+  EXPECT_EQ(grid->createdItems().size(), made);
+}
+
+TEST_F(RecyclingListTest, AGridsRowHoldsAtLeastOneCell) {
+  struct Case {
+    float width;
+    engine::Vector2 cell;
+    float spacing;
+    int columns;
+  };
+  const Case cases[] = {
+      {200, {60, 100}, 10, 2}, {140, {60, 100}, 10, 2}, {139, {60, 100}, 10, 1},
+      {50, {60, 100}, 10, 1},  {300, {100, 100}, 0, 3}, {200, {0, 100}, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    engine::SceneObject* area =
+        UiTestScene::MakeRect("Grid", canvas->transform(), {0, 0}, {c.width, 300})->sceneObject();
+    engine::RecyclingGridView* grid =
+        RecyclingList::Grid(*area, ListRow::kTemplateName, &ListRow::Build, c.cell, {c.spacing, 0});
+    EXPECT_EQ(RecyclingList::FixColumns(*grid), c.columns);
+    EXPECT_EQ(grid->itemsPerLine(), c.columns);
+  }
+}
+
 TEST_F(RecyclingListTest, NoListOrTemplateSetsNothingUp) {
+  RecyclingList::Show(static_cast<engine::RecyclingGridView*>(nullptr), ListRow::kTemplateName, 5, nullptr);
   RecyclingList::Show(static_cast<UICommonLoopListView*>(nullptr), 5, nullptr);
   RecyclingList::Show(static_cast<engine::RecyclingListView*>(nullptr), ListRow::kTemplateName, &ListRow::Build, 5, nullptr);
   engine::ScrollRect* scroll = ScrollArea("Common");
