@@ -27,6 +27,7 @@
 #include "features/rankings/ui/UIRankingRewardInfoPopup.h"
 #include "features/rankings/ui/UIRankingTabItem.h"
 #include "services/ChatFace.h"
+#include "services/GuildsPartiesFace.h"
 #include "services/DungeonsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -513,6 +514,7 @@ void UIRankingList::SetRankingItem(const KVNF::RankingInfo* info, UIRankingItem&
       if (!info->has_guild_info()) return;
       UiParts::Write(_scoreCaption.Get(), "unionRanking_ui_09");
       target.SetGuild(*info);
+      SetGuildDetail(*info, target);
       break;
     case RankingManager::Season_Dimension:
       if (!info->has_union_info()) return;
@@ -530,6 +532,7 @@ void UIRankingList::SetRankingItem(const KVNF::RankingInfo* info, UIRankingItem&
       if (info->has_guild_info()) {
         UiParts::Write(_scoreCaption.Get(), "unionRanking_ui_09");
         target.SetGuild(*info);
+        SetGuildDetail(*info, target);
       }
       break;
     default: break;
@@ -546,6 +549,13 @@ void UIRankingList::SetDimensionDetail(const KVNF::RankingInfo& info, UIRankingI
     detail->Show(season, unionInfo, score, [] { UIRankingDimensionDetail::ReleaseDefault(); });
   });
 }
+
+void UIRankingList::SetGuildDetail(const KVNF::RankingInfo& info, UIRankingItem& target) {
+  const std::int64_t guildID = info.guild_info().key();
+  target.SetOnClickDetailButtonListener([guildID] { ShowGuildDetailInfo(guildID); });
+}
+
+void UIRankingList::ShowGuildDetailInfo(std::int64_t guildID) { GuildsPartiesFace::Get().ShowGuildDetailInfo(guildID); }
 
 bool UIRankingList::IsRunningLastSeason() const {
   return _selectedSeasonStatus == RankingManager::TYPE_RANKSYSTEM_STATUS_ONGOINNG && _selectedSeason == _lastSeason;
