@@ -330,6 +330,40 @@ TEST_F(RankingWindowTest, RowsShowTheChangeOfPlaceAndAGuildPartWinsOverAUnionPar
 }
 
 
+// A player's detail button: in the running last season the summary is asked
+// for; in a past season the summary saved with the entry is shown, and an
+// entry without one offers nothing.
+TEST_F(RankingWindowTest, APlayersDetailShowsTheLiveOrTheSavedSummary) {
+  struct Case {
+    int lastSeason;
+    bool saved;
+    int live;
+    int fromSave;
+  };
+  const Case cases[] = {
+      {1, true, 1, 0},
+      {2, true, 0, 1},
+      {2, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "last season " << c.lastSeason << " saved " << c.saved);
+    UIRankingList* body = Open();
+    Answer(0, 0, 2, 1, c.lastSeason);
+    UIRankingItem* row = body->Row(0);
+    ASSERT_NE(row, nullptr);
+    KVNF::RankingInfo info = Person(3, "up");
+    info.mutable_user_info()->set_aid(77);
+    info.mutable_user_info()->set_char_id(5);
+    if (c.saved) info.mutable_user_save()->mutable_slotinfo();
+    body->SetRankingItem(&info, *row);
+    const int live = chat.Count("ShowUserInfoPopup(5@77,up)");
+    const int fromSave = chat.Count("ShowSavedUserInfoPopup(up,77)");
+    row->OnClickDetailButton();
+    EXPECT_EQ(chat.Count("ShowUserInfoPopup(5@77,up)") - live, c.live);
+    EXPECT_EQ(chat.Count("ShowSavedUserInfoPopup(up,77)") - fromSave, c.fromSave);
+  }
+}
+
 // The guild part's detail button opens that guild's details; in the ordeal
 // guild ranking it replaces the union part's dimension detail.
 TEST_F(RankingWindowTest, AGuildPartsDetailButtonOpensThatGuildsDetails) {

@@ -26,9 +26,10 @@
 #include "features/rankings/ui/UIRankingPanel.h"
 #include "features/rankings/ui/UIRankingRewardInfoPopup.h"
 #include "features/rankings/ui/UIRankingTabItem.h"
+#include "net/connector/records/shared_accounts.pb.h"
 #include "services/ChatFace.h"
-#include "services/GuildsPartiesFace.h"
 #include "services/DungeonsFace.h"
+#include "services/GuildsPartiesFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
@@ -505,6 +506,13 @@ void UIRankingList::SetRankingItem(const KVNF::RankingInfo* info, UIRankingItem&
             std::to_string(info->user_info().char_id()) + "@" + std::to_string(info->user_info().aid());
         const std::string name = info->name();
         target.SetOnClickDetailButtonListener([guid, name] { ChatFace::Get().ShowUserInfoPopup(guid, name); });
+      } else if (info->has_user_save()) {
+        // A past season's entry: the summary the server saved with it.
+        const KVNF::LoginPCSlot slot = info->user_save().slotinfo();
+        const std::string name = info->name();
+        const std::int64_t aid = info->user_info().aid();
+        target.SetOnClickDetailButtonListener(
+            [slot, name, aid] { ChatFace::Get().ShowSavedUserInfoPopup(slot, name, aid); });
       }
       if (_selectedRankKey == RankingManager::Ordeal_Season_Individual) {
         target.SetDimensionText(info->user_info().guild_name());
