@@ -22,6 +22,7 @@ class RepeatedPtrField;
 namespace KVNF {
 class ChattingMessage;
 class LocationInfo;
+class LoginPCSlot;
 class PCControlChatAlliance;
 class sc_detail_pc_info_res;
 class sc_friend_list_res;
@@ -171,6 +172,10 @@ class ChatFace {
   // UIFriendSimplelInfoPopup.Show(guid, nick, null): the user info popup
   // (an empty guid looks the user up by name).
   virtual void ShowUserInfoPopup(const std::string& guid, const std::string& nickname) = 0;
+  // UIFriendSimplelInfoPopup.Show(slot, nick, aid): the user info popup over
+  // a character's saved summary (no request).
+  virtual void ShowSavedUserInfoPopup(const KVNF::LoginPCSlot& slot, const std::string& nickname,
+                                      std::int64_t aid) = 0;
   // UIChattingPanel.PrepareWhisper(nick, true, true) on the open full chat panel.
   virtual void PrepareWhisper(const std::string& nickname) = 0;
 

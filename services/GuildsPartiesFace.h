@@ -103,6 +103,10 @@ class GuildsPartiesFace {
 
   // UIContentsTopbar.PushContents<UIGuildManagementPanel>(), no arguments.
   virtual void OpenGuildManagementPanel() = 0;
+  // A guild's details: the guild asked for, then, when it is found, the
+  // guild management panel pushed as a child content on that guild; its
+  // close pops it again.
+  virtual void ShowGuildDetailInfo(std::int64_t guildID) = 0;
 
   // UIPartyInvitationPanel.IsShow of the default panel (none: not shown).
   virtual bool IsPartyInvitationPanelShown() = 0;

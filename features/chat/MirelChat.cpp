@@ -212,6 +212,10 @@ void MirelChat::ShowUserInfoPopup(const std::string& guid, const std::string& ni
   UIFriendSimplelInfoPopup::Show(guid, nickname, nullptr);
 }
 
+void MirelChat::ShowSavedUserInfoPopup(const KVNF::LoginPCSlot& slot, const std::string& nickname, std::int64_t aid) {
+  UIFriendSimplelInfoPopup::Show(slot, nickname, aid);
+}
+
 bool MirelChat::IsPostBoxShown() { return UIPostBoxPanel::GetDefault() && UIPostBoxPanel::isShow; }
 
 void MirelChat::OpenPostBoxPanel() { UIContentsTopbar::PushContents<UIPostBoxPanel>(); }

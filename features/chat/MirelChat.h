@@ -69,6 +69,7 @@ class MirelChat final : public ChatFace {
   void OpenFriendListPanel() override;
   bool IsFindUserPopupShown() override;
   void ShowUserInfoPopup(const std::string& guid, const std::string& nickname) override;
+  void ShowSavedUserInfoPopup(const KVNF::LoginPCSlot& slot, const std::string& nickname, std::int64_t aid) override;
   bool IsPostBoxShown() override;
   void OpenPostBoxPanel() override;
   void OpenPostBoxPanelOnTab(int tab) override;

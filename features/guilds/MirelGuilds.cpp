@@ -95,3 +95,8 @@ void MirelGuilds::OpenGuildManagementPanel() {
   Manager();
   UIGuildManagementPanel::Open();
 }
+
+void MirelGuilds::ShowGuildDetailInfo(std::int64_t guildID) {
+  Manager();
+  UIGuildManagementPanel::ShowGuildDetailInfo(guildID);
+}

@@ -29,6 +29,7 @@ class MirelGuilds {
   void ShowGuildChangePopup(const std::string& text);
   void SendSearchGuildJoinList(bool isShowThrobber);
   void OpenGuildManagementPanel();
+  void ShowGuildDetailInfo(std::int64_t guildID);
 
  private:
   static void Wire(GameGuildManager& manager);

@@ -72,6 +72,7 @@ class MirelGuildsParties final : public GuildsPartiesFace {
   void ShowGuildChangePopup(const std::string& text) override { guilds_.ShowGuildChangePopup(text); }
   void SendSearchGuildJoinList(bool isShowThrobber) override { guilds_.SendSearchGuildJoinList(isShowThrobber); }
   void OpenGuildManagementPanel() override { guilds_.OpenGuildManagementPanel(); }
+  void ShowGuildDetailInfo(std::int64_t guildID) override { guilds_.ShowGuildDetailInfo(guildID); }
 
  private:
   MirelPartyManager party_;

@@ -128,6 +128,10 @@ void RecordingChat::UpdateChangeCameraModeImage() { Note("UpdateChangeCameraMode
 void RecordingChat::ShowUserInfoPopup(const std::string& guid, const std::string& nickname) {
   Note("ShowUserInfoPopup", guid, nickname);
 }
+void RecordingChat::ShowSavedUserInfoPopup(const KVNF::LoginPCSlot& /*slot*/, const std::string& nickname,
+                                           std::int64_t aid) {
+  Note("ShowSavedUserInfoPopup", nickname, aid);
+}
 void RecordingChat::PrepareWhisper(const std::string& nickname) { Note("PrepareWhisper", nickname); }
 
 bool RecordingChat::IsEmoticonPanelOpen() { return emoticonPanelOpen; }

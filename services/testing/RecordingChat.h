@@ -83,6 +83,7 @@ class RecordingChat : public ChatFace, public RecordingDouble {
   void UpdateControlActorInfo() override;
   void UpdateChangeCameraModeImage() override;
   void ShowUserInfoPopup(const std::string& guid, const std::string& nickname) override;
+  void ShowSavedUserInfoPopup(const KVNF::LoginPCSlot& slot, const std::string& nickname, std::int64_t aid) override;
   // Where the friends stand, as the test sets it.
   std::vector<FriendLocation> friendLocations;
   std::vector<FriendLocation> GetFriendLocations() override;

@@ -104,6 +104,10 @@ void RecordingGuildsParties::SendSearchGuildJoinList(bool isShowThrobber) {
 
 void RecordingGuildsParties::OpenGuildManagementPanel() { Note("OpenGuildManagementPanel"); }
 
+void RecordingGuildsParties::ShowGuildDetailInfo(std::int64_t guildID) {
+  Note("ShowGuildDetailInfo(" + std::to_string(guildID) + ")");
+}
+
 bool RecordingGuildsParties::IsPartyInvitationPanelShown() { return partyInvitationPanelShown; }
 
 void RecordingGuildsParties::SendPartyMatching(const std::string& id, int type, int action) {

@@ -75,6 +75,7 @@ class RecordingGuildsParties : public GuildsPartiesFace, public RecordingDouble 
   bool boardWaiting = false;
   std::vector<KVNF::PartyMember> membersWithoutMe;
   void OpenGuildManagementPanel() override;
+  void ShowGuildDetailInfo(std::int64_t guildID) override;
   bool IsPartyInvitationPanelShown() override;
   bool partyInvitationPanelShown = false;
   void SendPartyMatching(const std::string& id, int type, int action) override;

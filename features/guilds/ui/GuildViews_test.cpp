@@ -8,6 +8,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -18,6 +21,7 @@
 #include "features/guilds/ui/UIGuildBuffInfoSubPanel.h"
 #include "features/guilds/ui/UIGuildCommonPopup.h"
 #include "features/guilds/ui/UIGuildInfoDetailSubPanelAllianceInfoItem.h"
+#include "features/guilds/ui/UIGuildLevelDotListItem.h"
 #include "features/guilds/ui/UIGuildLevelListItem.h"
 #include "features/guilds/ui/UIGuildListItem.h"
 #include "features/guilds/ui/UIGuildManagementPanel.h"
@@ -30,8 +34,12 @@
 #include "features/guilds/ui/testing/GuildUiTestBed.h"
 #include "engine/ui/RecyclingListView.h"
 #include "net/connector/records/quest.pb.h"
+#include "data/rows/GameGuildLevelData.h"
+#include "tools/tablebuilder/FixtureTables.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
+#include "services/StringsFace.h"
 #include "services/testing/RecordingHud.h"
+#include "util/CompositeFormat.h"
 
 namespace {
 
@@ -231,6 +239,117 @@ TEST_F(GuildViews, TheBuffViewShowsOneColumnPerLevelAndItsProgress) {
   EXPECT_EQ(view->SkillItem(0)->SelectedSlot(), 1);
   EXPECT_TRUE(view->SkillItem(0)->IsGuildMaster());
   EXPECT_EQ(view->SkillItem(1)->SelectedSlot(), -1);
+}
+
+// The buff view over a guild table of 20 levels (level n from 100 x (n - 1)
+// experience), wider than the view.
+class GuildBuffViews : public GuildViews {
+ protected:
+  void SetUp() override {
+    GuildViews::SetUp();
+    std::string rows;
+    for (int level = 1; level <= kLevels; ++level) {
+      rows += (level > 1 ? ", " : "") + std::string(R"({"level": )") + std::to_string(level) +
+              R"(, "nextLevelExp": )" + std::to_string(100 * (level - 1)) + "}";
+    }
+    tables.reset();
+    tables = std::make_unique<tablebuilder::FixtureTables>();
+    tables->Add("GameSystemValueData", R"([{"id": 2, "keyString": "guild_joing_max", "value": 3}])")
+        .Add("GameGuildLevelData", "[" + rows + "]")
+        .Open();
+    GameGuildLevelData::ReadAll();
+  }
+  UIGuildBuffInfoSubPanel* OpenBuffView(UIGuildManagementPanel*& window) {
+    window = OpenWindow();
+    window->SelectTab(2);
+    engine::SceneObject* o = window->SubPanel(Sub::GuildBuffList);
+    return o ? o->GetComponent<UIGuildBuffInfoSubPanel>() : nullptr;
+  }
+  void AnswerGuild(std::int64_t id, const std::string& name, int level, std::int64_t exp) {
+    KVNF::Guild g = Guild(id, name);
+    g.set_guild_level(level);
+    g.set_guild_exp(exp);
+    Answer(GuildActionType::GetGuildInfo, [&](KVNF::sc_guild_action_res& r) { *r.add_guild_list() = g; });
+  }
+  void AnswerOneActiveSkill() {
+    Answer(GuildActionType::SeaechSkillList, [](KVNF::sc_guild_action_res& r) {
+      KVNF::GuildBenefit* b = r.add_benefit_list();
+      b->set_guild_level(1);
+      b->set_active(true);
+    });
+  }
+  static constexpr int kLevels = 20;
+};
+
+TEST_F(GuildBuffViews, TheBarAndItsTextFollowTheLevelOverTheWidenedBar) {
+  struct Case {
+    int level;
+    std::int64_t exp;
+    const char* text;
+    float fraction;  // of the bar's part under the columns
+  };
+  const Case cases[] = {
+      {20, 1900, "Exp 0%", 1.0f},
+      {1, 50, "Exp 50%", 0.5f / (kLevels - 1)},
+      {10, 900, "Exp 0%", 9.0f / (kLevels - 1)},
+  };
+  Joined(5001, "Wolves", 3);
+  UIGuildManagementPanel* w = nullptr;
+  UIGuildBuffInfoSubPanel* view = OpenBuffView(w);
+  ASSERT_NE(view, nullptr);
+  // Widened to the columns, less the room at the list's end.
+  const float width = UIGuildBuffInfoSubPanel::kColumnWidth * kLevels - 275;
+  EXPECT_FLOAT_EQ(view->guildExpSliderRect->sizeDelta().x, width);
+  const float base = 1 - 228 / width;
+  EXPECT_FLOAT_EQ(UIGuildBuffInfoSubPanel::BarBase(width), base);
+  const std::string ownTitle = w->Title();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    AnswerGuild(5001, "Wolves", c.level, c.exp);
+    EXPECT_EQ(view->guildExpText->text(), c.text);
+    EXPECT_NEAR(view->guildExpSlider->value(), base * c.fraction, 1e-5);
+  }
+  EXPECT_EQ(w->Title(), ownTitle);  // the own guild: the title stays
+}
+
+TEST_F(GuildBuffViews, TheLevelRowsDotsAndBarFollowTheSkillListOnlyWhileItMoves) {
+  Joined(5001, "Wolves", 3);
+  UIGuildManagementPanel* w = nullptr;
+  UIGuildBuffInfoSubPanel* view = OpenBuffView(w);
+  ASSERT_NE(view, nullptr);
+  const std::string ownTitle = w->Title();
+  AnswerGuild(7001, "Ravens", 3, 250);
+  EXPECT_NE(w->Title(), ownTitle);  // another guild's view is titled after it
+  EXPECT_EQ(w->Title(), CompositeFormat::Format(StringsFace::Text("guild_info_look"), {std::string("Ravens")}));
+  AnswerOneActiveSkill();
+  ASSERT_TRUE(view->IsSkillListShown());
+  EXPECT_EQ(view->ColumnCount(), kLevels);
+  ASSERT_NE(view->LevelItem(1), nullptr);
+  EXPECT_TRUE(view->LevelItem(0)->IsActiveShown());
+  EXPECT_FALSE(view->LevelItem(1)->IsActiveShown());
+  EXPECT_TRUE(view->DotItem(0)->_levelActiveDot->activeSelf());
+  EXPECT_FALSE(view->DotItem(1)->_levelActiveDot->activeSelf());
+  EXPECT_EQ(view->LevelItem(1)->_skillLevelText->text(), "2");
+
+  engine::ScrollRect* skills = view->guildSkillListScrollRect.Get();
+  skills->SetHorizontalNormalizedPosition(0.5f);
+  skills->SetVelocity({-5, 0});
+  Step(2);  // the followers re-bind their cells as they take the position
+  const float x = skills->horizontalNormalizedPosition();
+  EXPECT_GT(x, 0.4f);
+  EXPECT_NEAR(view->guildLevelListScrollRect->horizontalNormalizedPosition(), x, 1e-4);
+  EXPECT_NEAR(view->guildLevelDotListScrollRect->horizontalNormalizedPosition(), x, 1e-4);
+  EXPECT_FLOAT_EQ(view->guildExpSliderRect->anchoredPosition().x, skills->content()->anchoredPosition().x);
+  EXPECT_LT(view->guildExpSliderRect->anchoredPosition().x, 0.0f);
+  // The columns in view now show their own levels.
+  UIGuildLevelListItem* far = view->LevelItem(kLevels / 2);
+  ASSERT_NE(far, nullptr);
+  EXPECT_EQ(far->_skillLevelText->text(), std::to_string(kLevels / 2 + 1));
+
+  skills->StopMovement();
+  skills->SetHorizontalNormalizedPosition(0.0f);
+  Step();
+  EXPECT_NEAR(view->guildLevelListScrollRect->horizontalNormalizedPosition(), x, 1e-4);  // a still list leads nothing
 }
 
 TEST_F(GuildViews, ARecycledSkillRowKeepsNothingOfItsLastLevel) {

@@ -1,5 +1,7 @@
 #include "features/guilds/ui/UIGuildBuffInfoSubPanel.h"
 
+#include <algorithm>
+
 #include "data/rows/GameGuildLevelData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -17,27 +19,96 @@
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
-namespace {}  // namespace
+namespace {
+// The bar's part past the top level's column, and the room the widened bar
+// leaves at the list's end.
+constexpr float kBarTail = 228;
+constexpr float kBarEndRoom = 275;
+
+// A hidden cell under the list's content that its recycling list copies.
+template <class TCell>
+engine::SceneObject* CellTemplate(engine::Transform* content) {
+  engine::SceneObject* cell = TCell::Build(content)->sceneObject();
+  cell->SetActive(false);
+  return cell;
+}
+
+template <class TCell>
+std::unique_ptr<UICommonScrollView<TCell>> HorizontalList(engine::ScrollRect* area, engine::SceneObject* cell,
+                                                         typename UICommonScrollView<TCell>::UpdateItem update) {
+  if (!area || !cell) return nullptr;
+  return std::make_unique<UICommonScrollView<TCell>>(
+      UICommonScrollView<TCell>::Direction::HORIZONTAL, area, cell, std::move(update),
+      [](engine::Transform* parent) { return TCell::Build(parent)->sceneObject(); }, true, nullptr, false, 0.0f,
+      false);
+}
+}  // namespace
 
 void UIGuildBuffInfoSubPanel::BuildTemplate(engine::SceneObject& root) {
-  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1240, 600});
+  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1240, 640});
   auto* p = root.AddComponent<UIGuildBuffInfoSubPanel>();
   engine::Transform* t = root.transform();
-  p->guildLevelText = UiParts::Label(t, "Level", {200, 40}, {-500, 270});
-  p->guildContributionName = UiParts::Label(t, "Caption", {300, 40}, {-250, 270});
-  p->guildExpText = UiParts::Label(t, "Exp", {200, 40}, {0, 270});
-  engine::SceneObject* area = UiParts::Rect(t, "SkillList", {1200, 540}, {0, -20});
-  p->guildSkillListScrollRect = area->AddComponent<engine::ScrollRect>();
-  p->columns = UiParts::Rect(area->transform(), "Columns", {1200, 540});
-  p->guildSkillListScrollRect->SetContent(engine::RectTransform::Of(p->columns.Get()));
-  p->guildSkillListScrollRect->SetVertical(false);
-  p->guildExpSlider = GuildUiParts::Bar("ExpBar", p->columns->transform(), {1200, 12}, {0, -250});
+  p->guildLevelText = UiParts::Label(t, "Level", {200, 40}, {-500, 290});
+  p->guildContributionName = UiParts::Label(t, "Caption", {300, 40}, {-250, 290});
+  p->guildExpText = UiParts::Label(t, "Exp", {200, 40}, {0, 290});
+  engine::Transform* content = nullptr;
+  p->guildSkillListScrollRect = UiParts::ListArea(t, "SkillList", {1200, 520}, {0, 10}, UiParts::Flow::Right, &content);
+  p->guildSkillListItemObj = CellTemplate<UIGuildSkillListItem>(content);
+  p->guildLevelDotListScrollRect =
+      UiParts::ListArea(t, "LevelDotList", {1200, 20}, {0, -262}, UiParts::Flow::Right, &content);
+  p->guildLevelDotListItemObj = CellTemplate<UIGuildLevelDotListItem>(content);
+  p->guildLevelListScrollRect = UiParts::ListArea(t, "LevelList", {1200, 40}, {0, -292}, UiParts::Flow::Right, &content);
+  p->guildLevelListItemObj = CellTemplate<UIGuildLevelListItem>(content);
+  engine::SceneObject* mask = UiParts::Rect(t, "ExpBarMask", {1200, 12}, {0, -262});
+  p->guildExpSliderMask = engine::RectTransform::Of(mask);
+  p->guildExpSlider = GuildUiParts::Bar("ExpBar", mask->transform(), {kColumnWidth, 12}, {0, 0});
+  // The bar starts at the mask's left edge, as the lists' content does.
+  p->guildExpSliderRect = engine::RectTransform::Of(p->guildExpSlider->sceneObject());
+  p->guildExpSliderRect->SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+  p->guildExpSliderRect->SetPivot({0.0f, 0.5f});
+  p->guildExpSliderRect->SetAnchoredPosition({0, 0});
 }
 
 void UIGuildBuffInfoSubPanel::Awake() {
   _guildDataCount = GameGuildLevelData::Count();
   UiParts::SetText(guildContributionName.Get(), StringsFace::Text("guild_config_65"));
   if (guildSkillListScrollRect) UiParts::Show(guildSkillListScrollRect->sceneObject(), false);
+  // Made at once, so that a reply that comes before the first frame has its
+  // lists to fill.
+  MakeLists();
+}
+
+void UIGuildBuffInfoSubPanel::MakeLists() {
+  const engine::Ref<UIGuildBuffInfoSubPanel> self(this);
+  if (!_uiGuildSkillListScrollView) {
+    _uiGuildSkillListScrollView = HorizontalList<UIGuildSkillListItem>(
+        guildSkillListScrollRect.Get(), guildSkillListItemObj.Get(), [self](int i, UIGuildSkillListItem* cell) {
+          if (self && cell) cell->SetData(i, self->SkillRecord(i), self->guild ? &*self->guild : nullptr);
+        });
+  }
+  if (!_uiGuildLevelListScrollView) {
+    _uiGuildLevelListScrollView = HorizontalList<UIGuildLevelListItem>(
+        guildLevelListScrollRect.Get(), guildLevelListItemObj.Get(), [self](int i, UIGuildLevelListItem* cell) {
+          if (self && cell && self->guild) cell->SetData(self->SkillRecord(i), i + 1);
+        });
+  }
+  if (!_uiGuildLevelDotListScrollView) {
+    _uiGuildLevelDotListScrollView = HorizontalList<UIGuildLevelDotListItem>(
+        guildLevelDotListScrollRect.Get(), guildLevelDotListItemObj.Get(),
+        [self](int i, UIGuildLevelDotListItem* cell) {
+          if (self && cell && self->guild) cell->SetData(self->SkillRecord(i), i + 1);
+        });
+  }
+  if (guildExpSliderRect && guildExpSliderMask) {
+    const float width = guildExpSliderRect->sizeDelta().x * static_cast<float>(_guildDataCount) -
+                        guildExpSliderMask->anchoredPosition().x - kBarEndRoom;
+    guildExpSliderRect->SetSizeDelta({std::max(width, 0.0f), guildExpSliderRect->sizeDelta().y});
+  }
+  if (guildSkillListScrollRect) {
+    guildSkillListScrollRect->onValueChanged.Add([self](engine::Vector2) {
+      if (self) self->OnValueChangedSkillScroll();
+    });
+  }
 }
 
 void UIGuildBuffInfoSubPanel::Set(std::int64_t guildID) {
@@ -47,6 +118,10 @@ void UIGuildBuffInfoSubPanel::Set(std::int64_t guildID) {
   manager->SendGuildInfoRequest(guildID, [self](GuildActionType, int) {
     if (self) self->OnGuildInfoResponse();
   });
+}
+
+float UIGuildBuffInfoSubPanel::BarBase(float barWidth) {
+  return barWidth > kBarTail ? 1.0f - kBarTail / barWidth : 0.0f;
 }
 
 float UIGuildBuffInfoSubPanel::BarValue(int level, std::int64_t exp, int levelCount) {
@@ -69,8 +144,11 @@ void UIGuildBuffInfoSubPanel::OnGuildInfoResponse() {
   const float f = UIGuildInfoDetailSubPanel::ExpFraction(guild->guild_level(), guild->guild_exp(), _guildDataCount);
   UiParts::SetText(guildExpText.Get(),
                    f == 0.0f ? std::string("Exp 0%") : CompositeFormat::Format("Exp {0:0.##}%", {f * 100}));
-  if (guildExpSlider)
-    guildExpSlider->SetValueWithoutNotify(BarValue(guild->guild_level(), guild->guild_exp(), _guildDataCount));
+  if (guildExpSlider) {
+    const float base = BarBase(guildExpSliderRect ? guildExpSliderRect->sizeDelta().x : 0.0f);
+    guildExpSlider->SetValueWithoutNotify(base *
+                                          BarValue(guild->guild_level(), guild->guild_exp(), _guildDataCount));
+  }
   engine::Ref<UIGuildBuffInfoSubPanel> self(this);
   manager->SendGuildSearchSelectedSkillList(guild->guild_id(), [self](GuildActionType, int result) {
     if (self) self->OnGuildInfoSkillList(result);
@@ -85,38 +163,48 @@ void UIGuildBuffInfoSubPanel::OnGuildInfoSkillList(int result) {
 }
 
 void UIGuildBuffInfoSubPanel::MakeList() {
-  engine::SceneObject* content = columns.Get();
-  if (!content) return;
-  while (static_cast<int>(_skillItems.size()) < _guildDataCount) {
-    const float x = -540 + kColumnWidth * static_cast<float>(_skillItems.size());
-    UIGuildSkillListItem* skill = UIGuildSkillListItem::Build(content->transform());
-    engine::RectTransform::Of(skill->sceneObject())->SetAnchoredPosition({x, 20});
-    UIGuildLevelListItem* level = UIGuildLevelListItem::Build(content->transform());
-    engine::RectTransform::Of(level->sceneObject())->SetAnchoredPosition({x, -270});
-    UIGuildLevelDotListItem* dot = UIGuildLevelDotListItem::Build(content->transform());
-    engine::RectTransform::Of(dot->sceneObject())->SetAnchoredPosition({x, -250});
-    _skillItems.emplace_back(skill);
-    _levelItems.emplace_back(level);
-    _dotItems.emplace_back(dot);
-  }
-  engine::RectTransform::Of(content)->SetSizeDelta({kColumnWidth * static_cast<float>(_guildDataCount), 540});
-  for (int i = 0; i < _guildDataCount; ++i) {
-    const auto at = static_cast<std::size_t>(i);
-    // Level i + 1: entry i of the guild's groups, none past them.
-    const KVNF::GuildBenefit* record = at < _serverGuildSkillList.size() ? &_serverGuildSkillList[at] : nullptr;
-    if (_skillItems[at]) _skillItems[at]->SetData(i, record, guild ? &*guild : nullptr);
-    if (!guild) continue;
-    if (_levelItems[at]) _levelItems[at]->SetData(record, i + 1);
-    if (_dotItems[at]) _dotItems[at]->SetData(record, i + 1);
-  }
+  _columnCount = _guildDataCount;
+  if (_uiGuildSkillListScrollView) _uiGuildSkillListScrollView->MakeList(_guildDataCount, 0);
+  if (_uiGuildLevelListScrollView) _uiGuildLevelListScrollView->MakeList(_guildDataCount, 0);
+  if (_uiGuildLevelDotListScrollView) _uiGuildLevelDotListScrollView->MakeList(_guildDataCount, 0);
 }
 
+// The level numbers, the dots and the bar follow the skill list while it
+// moves (a drag or its inertia), and only then.
+void UIGuildBuffInfoSubPanel::OnValueChangedSkillScroll() {
+  engine::ScrollRect* skills = guildSkillListScrollRect.Get();
+  if (!skills || skills->velocity() == engine::Vector2::Zero()) return;
+  const float x = skills->horizontalNormalizedPosition();
+  if (engine::ScrollRect* levels = guildLevelListScrollRect.Get()) {
+    levels->StopMovement();
+    levels->SetHorizontalNormalizedPosition(x);
+  }
+  if (engine::ScrollRect* dots = guildLevelDotListScrollRect.Get()) dots->SetHorizontalNormalizedPosition(x);
+  if (guildExpSliderRect && skills->content()) guildExpSliderRect->SetAnchoredPosition(skills->content()->anchoredPosition());
+}
+
+// Level i + 1: entry i of the guild's groups, none past them.
+const KVNF::GuildBenefit* UIGuildBuffInfoSubPanel::SkillRecord(int column) const {
+  const auto at = static_cast<std::size_t>(column);
+  return column >= 0 && at < _serverGuildSkillList.size() ? &_serverGuildSkillList[at] : nullptr;
+}
+
+int UIGuildBuffInfoSubPanel::ColumnCount() const { return _columnCount; }
+
 UIGuildSkillListItem* UIGuildBuffInfoSubPanel::SkillItem(int column) const {
-  return column >= 0 && column < ColumnCount() ? _skillItems[static_cast<std::size_t>(column)].Get() : nullptr;
+  return _uiGuildSkillListScrollView && column >= 0 && column < _columnCount ? _uiGuildSkillListScrollView->Get(column)
+                                                                             : nullptr;
 }
 
 UIGuildLevelListItem* UIGuildBuffInfoSubPanel::LevelItem(int column) const {
-  return column >= 0 && column < ColumnCount() ? _levelItems[static_cast<std::size_t>(column)].Get() : nullptr;
+  return _uiGuildLevelListScrollView && column >= 0 && column < _columnCount ? _uiGuildLevelListScrollView->Get(column)
+                                                                             : nullptr;
+}
+
+UIGuildLevelDotListItem* UIGuildBuffInfoSubPanel::DotItem(int column) const {
+  return _uiGuildLevelDotListScrollView && column >= 0 && column < _columnCount
+             ? _uiGuildLevelDotListScrollView->Get(column)
+             : nullptr;
 }
 
 bool UIGuildBuffInfoSubPanel::IsSkillListShown() const {

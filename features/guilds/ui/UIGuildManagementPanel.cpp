@@ -72,6 +72,16 @@ void UIGuildManagementPanel::OpenForDetailInfo(std::int64_t guildId, std::functi
   UIContentsTopbar::PushContents<UIGuildManagementPanel>({std::any(guildId), std::any(std::move(onClose))});
 }
 
+void UIGuildManagementPanel::ShowGuildDetailInfo(std::int64_t guildID) {
+  GameGuildManager* manager = GameGuildManager::Instance();
+  if (!manager) return;
+  manager->SendGuildInfoRequest(guildID, [guildID](GuildActionType, int result) {
+    if (result != 0) return;
+    std::function<void()> onClose = [] { UIContentsTopbar::PopContent<UIGuildManagementPanel>(); };
+    UIContentsTopbar::PushChildConents<UIGuildManagementPanel>(nullptr, {std::any(guildID), std::any(std::move(onClose))});
+  });
+}
+
 std::string UIGuildManagementPanel::GetSubPanelTypeName(UIGuildSubPanelType type) {
   switch (type) {
     case SubType::Info: case SubType::OtherInfo: return "guild_config_30";

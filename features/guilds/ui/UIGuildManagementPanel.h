@@ -48,6 +48,9 @@ class UIGuildManagementPanel : public KVUI::UITemplateBehaviour<UIGuildManagemen
   // guild id and a close callback the look at that guild only.
   static void Open();
   static void OpenForDetailInfo(std::int64_t guildId, std::function<void()> onClose);
+  // Asks for the guild; found, the window opens on it as a child content
+  // whose close pops it.
+  static void ShowGuildDetailInfo(std::int64_t guildID);
   static std::string GetSubPanelTypeName(UIGuildSubPanelType type);
 
   UIGuildManagementPanel();

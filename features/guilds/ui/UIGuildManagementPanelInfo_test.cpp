@@ -3,6 +3,7 @@
 // days' rewards, the notice, the join button, the look-only mode and the
 // leaving, driven frame by frame with the guild manager answered by hand.
 #include "features/guilds/ui/UIGuildManagementPanel.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,34 @@ TEST_F(GuildWindow, TheLookOnlyModeClosesThroughItsOpener) {
   w->OnClickBack();
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(Sent().size(), sent);  // no layout rebuilt
+}
+
+// Another screen's guild details: the guild is asked for first; found, the
+// window opens on it in the look-only layout as a child content, and its
+// close pops it; a refused answer opens nothing.
+TEST_F(GuildWindow, AGuildsDetailsOpenOnceTheGuildIsFound) {
+  UIContentsTopbar* bar = MakeContentsTopbar();
+  ASSERT_NE(bar, nullptr);
+  Joined(9, "Mine", 3);
+  UIGuildManagementPanel::ShowGuildDetailInfo(5001);
+  ASSERT_NE(LastSent(GuildActionType::GetGuildInfo), nullptr);
+  EXPECT_EQ(LastSent(GuildActionType::GetGuildInfo)->guild_id(), 5001);
+  Answer(GuildActionType::GetGuildInfo, {}, 0x2000B);
+  EXPECT_TRUE(bar->ContentsParams().empty());
+
+  UIGuildManagementPanel::ShowGuildDetailInfo(5001);
+  Answer(GuildActionType::GetGuildInfo, [&](KVNF::sc_guild_action_res& r) { *r.add_guild_list() = Guild(5001, "Wolves"); });
+  Step(2);
+  ASSERT_EQ(bar->ContentsParams().size(), 1u);
+  Answer(GuildActionType::SearchJoinList);
+  Answer(GuildActionType::Enter);
+  UIGuildManagementPanel* w = UIGuildManagementPanel::GetDefault();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->CurrentPanelType(), Layout::InfoPreview);
+  EXPECT_EQ(w->InfoTargetGuildID(), 5001);
+  w->OnClickBack();
+  Step(2);
+  EXPECT_TRUE(bar->ContentsParams().empty());
 }
 
 TEST_F(GuildWindow, LeavingFromTheOwnRowSwitchesToTheLayoutBeforeJoining) {

@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -233,6 +234,49 @@ TEST_F(GuildWindow, AnotherGuildsMembersOfferOnlyTheirHousing) {
   const auto visits = connector.SentOf<KVNF::cs_friend_action_req>();
   ASSERT_EQ(visits.size(), 1u);
   EXPECT_EQ(visits[0]->guid(), "pc-1003");
+}
+
+TEST_F(GuildWindow, TheRowsShowTheCaptainsSymbolAndWhoIsOnline) {
+  struct Case {
+    const char* name;
+    int grade;
+    bool online;
+    bool symbol;
+    engine::Color icon;
+  };
+  const engine::Color away(0, 0, 0, 168 / 255.0f);
+  const Case cases[] = {
+      {"Hero", 3, true, true, engine::Color::White()},
+      {"Staffer", 2, false, false, away},
+      {"Crewman", 1, true, false, engine::Color::White()},
+      {"Chief", 3, false, true, away},
+  };
+  Joined(5001, "Wolves", 3);
+  UIGuildManagementPanel* w = OpenWindow();
+  w->SelectTab(1);
+  UIGuildMemberInfoListSubPanel* list = MemberList(w);
+  ASSERT_NE(list, nullptr);
+  AnswerInfo(Guild(5001, "Wolves"));
+  std::vector<KVNF::GuildMember> members;
+  std::int64_t id = 1001;
+  for (const Case& c : cases) {
+    KVNF::GuildMember m = Member(id++, c.name, c.grade);
+    m.set_online(c.online);
+    members.push_back(m);
+  }
+  AnswerMembers(GuildActionType::JoinedMemberList, members);
+  AnswerInfo(Guild(5001, "Wolves"));
+  ASSERT_EQ(list->Rows().size(), std::size(cases));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UIGuildMemberListItem* row = nullptr;
+    for (UIGuildMemberListItem* r : list->Rows()) {
+      if (r->acCharName->text() == c.name) row = r;
+    }
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->acGradeSymbol->sceneObject()->activeSelf(), c.symbol);
+    EXPECT_EQ(row->acLoginIcon->color(), c.icon);
+  }
 }
 
 TEST_F(GuildWindow, AStaffViewerSeesApplicantsButCannotAcceptThem) {

@@ -38,6 +38,9 @@ std::string Text(const char* key) { return StringsFace::Text(key); }
 
 engine::Color Rgba(std::uint32_t v) { return MirelUtil::ToColor(v); }
 
+// An away member's login icon: black, partly seen through.
+constexpr float kAwayIconAlpha = 168;
+
 }  // namespace
 
 UIGuildMemberListItem* UIGuildMemberListItem::Build(engine::Transform* parent) {
@@ -49,6 +52,7 @@ UIGuildMemberListItem* UIGuildMemberListItem::Build(engine::Transform* parent) {
   engine::Transform* t = row->transform();
   item->acSelectFrame = UiParts::Rect(t, "SelectFrame", {1180, 70});
   row->AddComponent<engine::Toggle>();
+  item->acGradeSymbol = UiParts::Rect(t, "GradeSymbol", {30, 30}, {-540, 0})->AddComponent<engine::Image>();
   item->acKingIcon = UiParts::Rect(t, "KingIcon", {30, 30}, {-570, 0});
   item->acGradeText = UiParts::Label(t, "Grade", {120, 40}, {-490, 0});
   item->acGuildGradeDropDown =
@@ -58,6 +62,7 @@ UIGuildMemberListItem* UIGuildMemberListItem::Build(engine::Transform* parent) {
   item->acCharName = UiParts::Label(t, "Name", {220, 40}, {-230, 0});
   item->acFPText = UiParts::Label(t, "ItemLevel", {180, 40}, {-20, 0});
   item->acAttendanceTimeText = UiParts::Label(t, "LastLogin", {180, 40}, {160, 0});
+  item->acLoginIcon = UiParts::Rect(t, "LoginIcon", {20, 20}, {60, 0})->AddComponent<engine::Image>();
   item->acWarningButton = UiParts::TextButton(t, "Warning", {30, 30}, {260, 0});
   item->acAttendanceLabel = UiParts::Rect(t, "Attendance", {100, 40}, {320, 0});
   item->acCheckLabel = UiParts::Label(item->acAttendanceLabel->transform(), "Check", {100, 40})->sceneObject();
@@ -195,6 +200,7 @@ void UIGuildMemberListItem::SetData(const UIGuildMemberListItemData& data, bool 
 void UIGuildMemberListItem::Refresh() {
   UiParts::SetText(acCharName.Get(), _data.Name);
   UiParts::SetText(acCharLevel.Get(), "Lv." + std::to_string(_data.Level));
+  UiParts::Show(acGradeSymbol ? acGradeSymbol->sceneObject() : nullptr, false);
   UiParts::Show(acKingIcon.Get(), false);
   UiParts::Show(acWarningButton.Get(), false);
   UiParts::Show(acAttendanceLabel.Get(), false);
@@ -233,6 +239,8 @@ void UIGuildMemberListItem::OnClickMoveHousing() {
 void UIGuildMemberListItem::RefreshLogin() {
   engine::Text* time = acAttendanceTimeText.Get();
   if (!time) return;
+  if (engine::Image* icon = acLoginIcon.Get())
+    icon->SetColor(_data.Online ? engine::Color::White() : engine::Color(0, 0, 0, kAwayIconAlpha / 255.0f));
   if (_data.Online) {
     time->SetColor(Rgba(0x2EC92FFF));
     time->SetText(Text("guild_config_33"));
@@ -296,6 +304,7 @@ void UIGuildMemberListItem::RefreshManage() {
   }
   if (static_cast<int>(_data.Grade) < 0) return;
   if (_data.Grade <= Grade::Captain) UiParts::SetText(acGradeText.Get(), GradeCaption(_data.Grade));
+  UiParts::Show(acGradeSymbol ? acGradeSymbol->sceneObject() : nullptr, _data.Grade == Grade::Captain);
 }
 
 void UIGuildMemberListItem::OnSelectFrame(bool active) { UiParts::Show(acSelectFrame.Get(), active); }

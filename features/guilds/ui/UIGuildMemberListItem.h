@@ -11,6 +11,7 @@
 namespace engine {
 class Button;
 class Dropdown;
+class Image;
 class SceneObject;
 class Text;
 class Transform;
@@ -47,6 +48,7 @@ class UIGuildMemberListItem : public engine::Behaviour {
   const UIGuildMemberListItemData& Data() const { return _data; }
   bool IsWattingListItem() const { return _isWattingListItem; }
 
+  engine::Ref<engine::Image> acGradeSymbol;
   engine::Ref<engine::SceneObject> acKingIcon;
   engine::Ref<engine::Button> acWarningButton;
   engine::Ref<engine::Text> acGradeText;
@@ -54,6 +56,7 @@ class UIGuildMemberListItem : public engine::Behaviour {
   engine::Ref<engine::Text> acCharName;
   engine::Ref<engine::Text> acFPText;
   engine::Ref<engine::Text> acAttendanceTimeText;
+  engine::Ref<engine::Image> acLoginIcon;
   engine::Ref<engine::SceneObject> acAttendanceLabel;
   engine::Ref<engine::SceneObject> acCheckLabel;
   engine::Ref<engine::SceneObject> acUnCheckLabel;

@@ -2,6 +2,8 @@
 // the information popup's gauge.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "core/MirelClock.h"
@@ -16,6 +18,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "features/pvp/model/MirelPvpDataContext.h"
@@ -23,10 +26,12 @@
 #include "features/pvp/model/ReturnPVPInformation.h"
 #include "features/pvp/model/ReturnPVPRankReward.h"
 #include "features/pvp/ui/UIPvPInfoPopup.h"
+#include "features/pvp/ui/UIPvPMyInfo.h"
 #include "features/pvp/ui/UIPvPPanel.h"
 #include "features/pvp/ui/UIPvPRanking.h"
 #include "features/pvp/ui/UIPvPRankingItem.h"
 #include "features/pvp/ui/UIPvPRankingPopup.h"
+#include "features/pvp/ui/UIPvPSeasonInfo.h"
 #include "features/pvp/ui/PvpRankingNumber.h"
 #include "features/pvp/ui/UIViewPvpRankList.h"
 #include "features/pvp/ui/UIViewPvpRankListItem.h"
@@ -58,6 +63,7 @@
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 #include "ui/widgets/modelview/UIModelView.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
+#include "util/DateTime.h"
 
 namespace {
 
@@ -621,10 +627,83 @@ TEST_F(PvpScreensTest, TheMyInfoPageShowsTheGradesIcons) {
   UIPvPInfoPopup* popup = UIPvPInfoPopup::Show(0);
   ASSERT_NE(popup, nullptr);
   KVNF::sc_pvp_best_rank_res reply;
-  popup->ShowMyInfo(&reply);
-  EXPECT_EQ(popup->_currentIcon->Grade(), 2);
-  EXPECT_EQ(popup->_bestIcon->Grade(), 3);
-  EXPECT_EQ(popup->_previousIcon->Grade(), 1);
+  popup->_myInfo->SetBestRecords(reply);
+  EXPECT_EQ(popup->_myInfo->_currentIcon->Grade(), 2);
+  EXPECT_EQ(popup->_myInfo->_bestIcon->Grade(), 3);
+  EXPECT_EQ(popup->_myInfo->_previousIcon->Grade(), 1);
+}
+
+// The page waits hidden for the records; points above 0 take the active
+// background, none the inactive one.
+TEST_F(PvpScreensTest, TheMyInfoPageWaitsForTheRecordsAndShowsWhetherThereArePoints) {
+  ASSERT_NE(OpenWindow(), nullptr);
+  UIPvPInfoPopup* popup = UIPvPInfoPopup::Show(0);
+  ASSERT_NE(popup, nullptr);
+  UIPvPMyInfo* mine = popup->_myInfo.Get();
+  ASSERT_NE(mine, nullptr);
+  EXPECT_FALSE(mine->sceneObject()->activeSelf());
+  const struct {
+    float points;
+    bool active;
+  } cases[] = {{0.0f, false}, {0.9f, false}, {1.0f, true}, {1250.0f, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.points);
+    MirelPvpDataContext::Instance().pvpData.point = c.points;
+    mine->SetBestRecords(KVNF::sc_pvp_best_rank_res());
+    EXPECT_TRUE(mine->sceneObject()->activeSelf());
+    EXPECT_EQ(mine->_activeBg->activeSelf(), c.active);
+    EXPECT_EQ(mine->_inactiveBg->activeSelf(), !c.active);
+  }
+}
+
+// The season page: its own gauge of the time left, "-" without a running
+// ranking, and each open time in its active look only while it is open.
+TEST_F(PvpScreensTest, TheSeasonPageShowsItsGaugeAndEachOpenTimeInItsLook) {
+  const char* tz = std::getenv("TZ");
+  const std::optional<std::string> oldTz = tz ? std::optional<std::string>(tz) : std::nullopt;
+  setenv("TZ", "UTC0", 1);
+  tzset();
+  DateTime::SetClock([] { return DateTime::FromParts(2026, 6, 1, 12, 0, 0, 0, DateTime::Kind::Utc)->Ticks(); });
+  ASSERT_NE(OpenWindow(), nullptr);
+  MirelPvpDataContext& context = MirelPvpDataContext::Instance();
+  context.pvpData.remain_sec = 302400;
+  context.ranking.status = 1;
+  context.ranking.season = 7;
+  UIPvPInfoPopup* popup = UIPvPInfoPopup::Show(2);
+  ASSERT_NE(popup, nullptr);
+  UIPvPSeasonInfo* season = popup->_seasonInfo.Get();
+  ASSERT_NE(season, nullptr);
+  EXPECT_EQ(season->_seasonLabel->text(), "-");
+  EXPECT_NEAR(season->_gauge->value(), 0.5f, 1e-5f);
+  EXPECT_NEAR(popup->_gauge->value(), 0.0f, 1e-5f) << "the countdown gauge is the popup's own";
+  context.ranking.status = 2;
+  popup->ShowPage(2);
+  EXPECT_EQ(season->_seasonLabel->text(), "S7");
+
+  const auto time = [](int start, int end) {
+    KVNF::PvpStageOpenTime t;
+    t.set_starttime(start);
+    t.set_endtime(end);
+    return t;
+  };
+  season->SetOpenTimes({time(110000, 130000), time(230000, 10000), time(130000, 140000)});
+  const bool open[] = {true, false, false};
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(season->_activeSlots[i]->activeSelf(), open[i]);
+    EXPECT_EQ(season->_inactiveSlots[i]->activeSelf(), !open[i]);
+    EXPECT_EQ(season->_activeLabels[i]->text(), season->_inactiveLabels[i]->text());
+  }
+  EXPECT_FALSE(season->_activeSlots[3]->activeSelf());
+  EXPECT_FALSE(season->_inactiveSlots[3]->activeSelf());
+
+  DateTime::SetClock(nullptr);
+  if (oldTz) {
+    setenv("TZ", oldTz->c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
 }
 
 TEST(PvpInfoPopupGauge, FillsFromATenthToNearlyFullOverAWeek) {

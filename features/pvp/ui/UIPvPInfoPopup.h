@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "net/connector/records/pvp_ranking.pb.h"
 #include "ui/framework/UITemplateBehaviour.h"
 
 namespace engine {
@@ -18,7 +17,8 @@ class Slider;
 namespace UI::PVP {
 class UIViewPvpRewardInformation;
 }  // namespace UI::PVP
-class UIGradeIcon;
+class UIPvPMyInfo;
+class UIPvPSeasonInfo;
 
 // The arena's information popup over the PvP window, on three pages: the
 // player's records (current grade and points, this and the previous
@@ -32,7 +32,6 @@ class UIPvPInfoPopup : public KVUI::UITemplateBehaviour<UIPvPInfoPopup> {
   static constexpr float RATINGBAROFFSET = 0.891f;
   static constexpr float RATINGBAROFFSET2 = 0.1f;
   static constexpr std::int64_t kWeekSeconds = 604800;
-  static constexpr int kOpenTimeSlots = 4;
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
     return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
   }
@@ -49,28 +48,21 @@ class UIPvPInfoPopup : public KVUI::UITemplateBehaviour<UIPvPInfoPopup> {
   static float GaugeFill(std::int64_t secondsLeft) {
     return static_cast<float>(secondsLeft) / static_cast<float>(kWeekSeconds) * RATINGBAROFFSET + RATINGBAROFFSET2;
   }
-  void SetOpenTimes(const std::vector<KVNF::PvpStageOpenTime>& times);
-  void ShowMyInfo(const KVNF::sc_pvp_best_rank_res* reply);
-  void SetSeasonInfo();
 
   engine::Ref<engine::RichTextLabel> _title, _seasonRemain, _gaugeText;
   engine::Ref<engine::Slider> _gauge;
   engine::Ref<engine::Button> _closeButton;
   std::vector<engine::Ref<engine::Button>> _tabs;
   std::vector<engine::Ref<engine::SceneObject>> _pages;
-  engine::Ref<engine::RichTextLabel> _current, _best, _previous;
-  engine::Ref<UIGradeIcon> _currentIcon, _bestIcon, _previousIcon;
-  engine::Ref<engine::RichTextLabel> _seasonLabel;
-  std::vector<engine::Ref<engine::RichTextLabel>> _openTimes;
+  engine::Ref<UIPvPMyInfo> _myInfo;
   engine::Ref<UI::PVP::UIViewPvpRewardInformation> _rewards;
+  engine::Ref<UIPvPSeasonInfo> _seasonInfo;
 
  protected:
   void Awake() override;
   void Update() override;
 
  private:
-  static std::string GradeLine(const char* captionKey, float points, int grade);
-
   int _page = 0;
   float _startup = 0;
   std::int64_t _remainSec = 0;

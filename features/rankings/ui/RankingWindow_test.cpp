@@ -39,6 +39,7 @@
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingSkillRows.h"
 #include "services/testing/RecordingStrings.h"
@@ -328,6 +329,82 @@ TEST_F(RankingWindowTest, RowsShowTheChangeOfPlaceAndAGuildPartWinsOverAUnionPar
   EXPECT_TRUE(row->_detailButton->sceneObject()->activeSelf());
 }
 
+
+// A player's detail button: in the running last season the summary is asked
+// for; in a past season the summary saved with the entry is shown, and an
+// entry without one offers nothing.
+TEST_F(RankingWindowTest, APlayersDetailShowsTheLiveOrTheSavedSummary) {
+  struct Case {
+    int lastSeason;
+    bool saved;
+    int live;
+    int fromSave;
+  };
+  const Case cases[] = {
+      {1, true, 1, 0},
+      {2, true, 0, 1},
+      {2, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "last season " << c.lastSeason << " saved " << c.saved);
+    UIRankingList* body = Open();
+    Answer(0, 0, 2, 1, c.lastSeason);
+    UIRankingItem* row = body->Row(0);
+    ASSERT_NE(row, nullptr);
+    KVNF::RankingInfo info = Person(3, "up");
+    info.mutable_user_info()->set_aid(77);
+    info.mutable_user_info()->set_char_id(5);
+    if (c.saved) info.mutable_user_save()->mutable_slotinfo();
+    body->SetRankingItem(&info, *row);
+    const int live = chat.Count("ShowUserInfoPopup(5@77,up)");
+    const int fromSave = chat.Count("ShowSavedUserInfoPopup(up,77)");
+    row->OnClickDetailButton();
+    EXPECT_EQ(chat.Count("ShowUserInfoPopup(5@77,up)") - live, c.live);
+    EXPECT_EQ(chat.Count("ShowSavedUserInfoPopup(up,77)") - fromSave, c.fromSave);
+  }
+}
+
+// The guild part's detail button opens that guild's details; in the ordeal
+// guild ranking it replaces the union part's dimension detail.
+TEST_F(RankingWindowTest, AGuildPartsDetailButtonOpensThatGuildsDetails) {
+  RecordingGuildsParties guilds;
+  ScopedFace<GuildsPartiesFace> guildsFace{&guilds};
+  UIRankingList* body = Open();
+  Answer(0, 0);
+  UIRankingItem* row = body->Row(0);
+  ASSERT_NE(row, nullptr);
+  struct Case {
+    int tab;
+    bool unionPart;
+    bool guildPart;
+    bool guildDetail;
+    bool dimensionDetail;
+  };
+  const Case cases[] = {
+      {1, false, true, true, false},   // guilds
+      {3, true, true, true, false},    // ordeal guilds: the guild part wins
+      {3, true, false, false, true},   // ordeal guilds, union part only
+      {2, true, false, false, true},   // dimensions
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "tab " << c.tab << " guild part " << c.guildPart);
+    body->OnClickTabItem(c.tab, false);
+    KVNF::RankingInfo info;
+    info.set_rank(0);
+    info.set_name("Oak");
+    if (c.unionPart) info.mutable_union_info()->set_key(1);
+    if (c.guildPart) {
+      info.mutable_guild_info()->set_key(7001);
+      info.mutable_guild_info()->set_dimension(2);
+    }
+    body->SetRankingItem(&info, *row);
+    const int before = guilds.Count("ShowGuildDetailInfo(7001)");
+    row->OnClickDetailButton();
+    EXPECT_EQ(guilds.Count("ShowGuildDetailInfo(7001)") - before, c.guildDetail ? 1 : 0);
+    EXPECT_EQ(UIRankingDimensionDetail::GetDefault() != nullptr, c.dimensionDetail);
+    UIRankingDimensionDetail::ReleaseDefault();
+  }
+}
 
 // The reward popup's category tabs: white captions while unselected, a
 // tap on the other tab asks for its rewards, a second opening asks again.

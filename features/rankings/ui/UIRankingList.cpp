@@ -26,8 +26,10 @@
 #include "features/rankings/ui/UIRankingPanel.h"
 #include "features/rankings/ui/UIRankingRewardInfoPopup.h"
 #include "features/rankings/ui/UIRankingTabItem.h"
+#include "net/connector/records/shared_accounts.pb.h"
 #include "services/ChatFace.h"
 #include "services/DungeonsFace.h"
+#include "services/GuildsPartiesFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
@@ -504,6 +506,13 @@ void UIRankingList::SetRankingItem(const KVNF::RankingInfo* info, UIRankingItem&
             std::to_string(info->user_info().char_id()) + "@" + std::to_string(info->user_info().aid());
         const std::string name = info->name();
         target.SetOnClickDetailButtonListener([guid, name] { ChatFace::Get().ShowUserInfoPopup(guid, name); });
+      } else if (info->has_user_save()) {
+        // A past season's entry: the summary the server saved with it.
+        const KVNF::LoginPCSlot slot = info->user_save().slotinfo();
+        const std::string name = info->name();
+        const std::int64_t aid = info->user_info().aid();
+        target.SetOnClickDetailButtonListener(
+            [slot, name, aid] { ChatFace::Get().ShowSavedUserInfoPopup(slot, name, aid); });
       }
       if (_selectedRankKey == RankingManager::Ordeal_Season_Individual) {
         target.SetDimensionText(info->user_info().guild_name());
@@ -513,6 +522,7 @@ void UIRankingList::SetRankingItem(const KVNF::RankingInfo* info, UIRankingItem&
       if (!info->has_guild_info()) return;
       UiParts::Write(_scoreCaption.Get(), "unionRanking_ui_09");
       target.SetGuild(*info);
+      SetGuildDetail(*info, target);
       break;
     case RankingManager::Season_Dimension:
       if (!info->has_union_info()) return;
@@ -530,6 +540,7 @@ void UIRankingList::SetRankingItem(const KVNF::RankingInfo* info, UIRankingItem&
       if (info->has_guild_info()) {
         UiParts::Write(_scoreCaption.Get(), "unionRanking_ui_09");
         target.SetGuild(*info);
+        SetGuildDetail(*info, target);
       }
       break;
     default: break;
@@ -546,6 +557,13 @@ void UIRankingList::SetDimensionDetail(const KVNF::RankingInfo& info, UIRankingI
     detail->Show(season, unionInfo, score, [] { UIRankingDimensionDetail::ReleaseDefault(); });
   });
 }
+
+void UIRankingList::SetGuildDetail(const KVNF::RankingInfo& info, UIRankingItem& target) {
+  const std::int64_t guildID = info.guild_info().key();
+  target.SetOnClickDetailButtonListener([guildID] { ShowGuildDetailInfo(guildID); });
+}
+
+void UIRankingList::ShowGuildDetailInfo(std::int64_t guildID) { GuildsPartiesFace::Get().ShowGuildDetailInfo(guildID); }
 
 bool UIRankingList::IsRunningLastSeason() const {
   return _selectedSeasonStatus == RankingManager::TYPE_RANKSYSTEM_STATUS_ONGOINNG && _selectedSeason == _lastSeason;

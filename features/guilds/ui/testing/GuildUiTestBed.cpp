@@ -44,6 +44,7 @@ void GuildUiTestBed::SetUp() {
   AddPanel<UIGuildSettingPopup>("UIGuildSettingPopup");
   AddPanel<UIGuildAttendanceRewardPopup>("UIGuildAttendanceRewardPopup");
   AddPanel<UIGuildRwdPopup>("UIGuildRwdPopup");
+  AddContentsTopbarTemplate();
   Pack();
   tables = std::make_unique<tablebuilder::FixtureTables>();
   tables->Add("GameSystemValueData", R"([{"id": 1, "keyString": "guildCreateMoney", "value": 100},
