@@ -2,7 +2,7 @@
 
 #include "actor/MirelActor.h"
 #include "actor/MirelControlActor.h"
-#include "combat/ui/potion/UIScrollSnapPager.h"
+#include "ui/widgets/controls/UIScrollSnapPager.h"
 #include "combat/ui/potion/UIUseItemSlotItem.h"
 #include "combat/ui/potion/UseItemDataInfo.h"
 #include "data/rows/GameItemData.h"

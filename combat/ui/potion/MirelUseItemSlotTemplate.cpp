@@ -3,7 +3,7 @@
 #include <string>
 
 #include "combat/ui/potion/MirelUseItemSlot.h"
-#include "combat/ui/potion/UIScrollSnapPager.h"
+#include "ui/widgets/controls/UIScrollSnapPager.h"
 #include "combat/ui/potion/UIUseItemSlotItem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Color.h"

@@ -7,7 +7,7 @@
 #include "actor/MirelControlActor.h"
 #include "combat/ui/potion/MirelUseItemSlot.h"
 #include "combat/ui/potion/MirelUseItemSlotTemplate.h"
-#include "combat/ui/potion/UIScrollSnapPager.h"
+#include "ui/widgets/controls/UIScrollSnapPager.h"
 #include "combat/ui/potion/UIUseItemSlotItem.h"
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameItemEquipSlotData.h"

@@ -9,7 +9,10 @@
 #include "features/items/model/MirelItemQueryManager.h"
 #include "net/session/model/ItemTypeRules.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "services/ActorsFace.h"
+#include "services/CombatFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
@@ -52,6 +55,7 @@ void InventoryItemControl::HandleItemSelection(UIInvenItem* uiInvenItem, const I
   if (tooltipMgr) {
     std::vector<engine::Ref<engine::SceneObject>> extras;
     if (uiInvenItem) extras.emplace_back(uiInvenItem->sceneObject());
+    if (engine::Transform* potionBar = CombatFace::Get().UseItemSlotTransform()) extras.emplace_back(potionBar->sceneObject());
     for (engine::SceneObject* object : InventoryScreenParts::TooltipInsideObjects()) extras.emplace_back(object);
     OpenTooltip(tooltipMgr, invenItem, ComparedItem(invenItem, context), InventoryScreenParts::TooltipParent(), false,
                 std::move(extras));

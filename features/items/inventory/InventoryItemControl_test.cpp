@@ -20,6 +20,7 @@
 #include "features/items/testing/ItemsTestFaces.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
@@ -116,6 +117,8 @@ class ClickControls : public engine::testing::EngineTest {
   ScopedFace<ItemsFace> itemsFace{&items};
   RecordingSettings settings;
   ScopedFace<SettingsFace> settingsFace{&settings};
+  RecordingCombat combat;
+  ScopedFace<CombatFace> combatFace{&combat};
   tablebuilder::FixtureTables tables;
   items_test::ItemQueryModel manager;
   MirelItemChangeControl change{manager.manager(), [](const KVNFCopyClass::InvenItem&) { return false; }};
@@ -167,13 +170,17 @@ TEST_F(ClickControls, ASelectionOpensTheTooltipComparedWithTheWornItemAndTellsTh
   context.EquippedInvenItemList = {wornItem};
   Item sword = Make(1, 1, 1, {6});
   sword->record().set_filter(9);
+  engine::SceneObject* potionBar = engine::SceneObject::CreateWith<engine::RectTransform>("UseItemSlot");
+  combat.useItemSlotArea = potionBar->transform();
   control.HandleItemSelection(icon, sword, context, tooltipMgr());
   ASSERT_EQ(tooltips.gridTooltips.size(), 1u);
   EXPECT_EQ(tooltips.gridTooltips[0].item, sword);
   EXPECT_EQ(tooltips.gridTooltips[0].equippedItem, wornItem);
   EXPECT_FALSE(tooltips.gridTooltips[0].isDisableButtons);
-  ASSERT_FALSE(tooltips.gridTooltips[0].extraInsideObjects.empty());
+  // Touches on the icon and on the skill HUD's potion bar keep it open.
+  ASSERT_GE(tooltips.gridTooltips[0].extraInsideObjects.size(), 2u);
   EXPECT_EQ(tooltips.gridTooltips[0].extraInsideObjects[0].Get(), icon->sceneObject());
+  EXPECT_EQ(tooltips.gridTooltips[0].extraInsideObjects[1].Get(), potionBar);
   EXPECT_EQ(changed, 1);
   EXPECT_EQ(platform.played, (std::vector<std::string>{"event:/es2d/ui/UI_common_click"}));
 

@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/items/use/UISelectEquipItem.h"
@@ -15,6 +16,7 @@
 #include "ui/framework/ElementLongPressButton.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
+#include "ui/widgets/controls/UIScrollSnapPager.h"
 
 namespace {
 
@@ -62,11 +64,14 @@ UISelectEquipItem* Cell(engine::Transform* row, int index) {
   return cell;
 }
 
-// The moving root with the row of cells, the first page in view.
-engine::RectTransform* Row(engine::SceneObject& root, engine::RectTransform*& moving) {
+// The moving root with its page-wide scroll area over the row of cells,
+// the first page in view.
+engine::RectTransform* Row(engine::SceneObject& root, engine::RectTransform*& moving, engine::RectTransform*& scroll) {
   moving = engine::RectTransform::Of(UiParts::Rect(root.transform(), "Root", {kPageWidth, kSize + 40}, {0, -300}));
+  scroll = engine::RectTransform::Of(UiParts::Rect(moving, "ItemSlotScroll", {kPageWidth, kSize + 40}, {0, 0}));
+  scroll->sceneObject()->AddComponent<engine::RectMask2D>();
   engine::RectTransform* row = engine::RectTransform::Of(UiParts::Rect(
-      moving, "ItemSlot", {kPageWidth * UISelectItemPanelTemplate::kPages, kSize + 40}, {-kPageWidth / 2, 0}));
+      scroll, "ItemSlot", {kPageWidth * UISelectItemPanelTemplate::kPages, kSize + 40}, {-kPageWidth / 2, 0}));
   row->SetPivot({0.0f, 0.5f});
   return row;
 }
@@ -77,19 +82,26 @@ engine::RectTransform* Row(engine::SceneObject& root, engine::RectTransform*& mo
 void UISelectItemPanelTemplate::BuildUseItemPanel(engine::SceneObject& root) {
   engine::Button* back = Backdrop(root);
   engine::RectTransform* moving = nullptr;
-  engine::RectTransform* row = Row(root, moving);
+  engine::RectTransform* scroll = nullptr;
+  engine::RectTransform* row = Row(root, moving, scroll);
   for (int i = 0; i < kPages * kSlotsPerPage; ++i) Cell(row, i);
+  auto* pager = scroll->sceneObject()->AddComponent<UIScrollSnapPager>();
+  pager->_content = row;
+  pager->_pageWidth = kPageWidth;
+  pager->_pageCount = kPages;
   auto* panel = root.AddComponent<UISelectUseItemPanel>();
   panel->_backImageBtn = back;
   panel->_root = moving;
   panel->_itemSlot = row;
-  panel->_pageWidth = kPageWidth;
+  panel->_itemSlotscrollSnap = pager;
+  panel->_itemSlotScroll = scroll;
 }
 
 void UISelectItemPanelTemplate::BuildEquipItemPanel(engine::SceneObject& root) {
   Backdrop(root);
   engine::RectTransform* moving = nullptr;
-  engine::RectTransform* row = Row(root, moving);
+  engine::RectTransform* scroll = nullptr;
+  engine::RectTransform* row = Row(root, moving, scroll);
   auto* panel = root.AddComponent<UISelectEquipItemPanel>();
   for (int i = 0; i < kSlotsPerPage; ++i) panel->uiSelectEquipItemArray.emplace_back(Cell(row, i));
   panel->okBtn = UiParts::Button(moving, "OkBtn", {110, 44}, {kPageWidth / 2 - 60, -90});

@@ -11,6 +11,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ClientCoreFace.h"
 #include "services/CombatFace.h"
+#include "ui/widgets/controls/UIScrollSnapPager.h"
 #include "util/EngineEventExtensions.h"
 
 void UISelectUseItemPanel::Show() { sceneObject()->SetActive(true); }
@@ -61,27 +62,24 @@ void UISelectUseItemPanel::Start() {
   }
   ShowUseItems();
   CombatFace& combat = CombatFace::Get();
-  if (combat.HasSkillHud()) {
-    combat.SetActiveUseItemSlot(false);
-    ShowPage(combat.GetCurrentItemSlotIndex());
-  }
+  if (!combat.HasSkillHud()) return;
+  engine::Transform* area = combat.UseItemSlotTransform();
+  if (engine::RectTransform* root = _root.Get(); root && area) root->SetPosition(area->position());
+  combat.SetActiveUseItemSlot(false);
+  if (UIScrollSnapPager* pager = _itemSlotscrollSnap.Get()) pager->SetStartingPage(combat.GetCurrentItemSlotIndex());
+}
+
+int UISelectUseItemPanel::Page() const {
+  const UIScrollSnapPager* pager = _itemSlotscrollSnap.Get();
+  return pager ? pager->CurrentPage() : 0;
 }
 
 void UISelectUseItemPanel::OnDestroy() {
   if (ClientCoreFace::Get().isClosingApp()) return;
   CombatFace& combat = CombatFace::Get();
   if (!combat.HasSkillHud()) return;
-  combat.SetItemSlotPage(_page);
+  combat.SetItemSlotPage(Page());
   combat.SetActiveUseItemSlot(true);
-}
-
-void UISelectUseItemPanel::ShowPage(int page) {
-  _page = std::max(page, 0);
-  if (engine::RectTransform* row = _itemSlot.Get()) {
-    engine::Vector2 at = row->anchoredPosition();
-    at.x = -_pageWidth * static_cast<float>(_page);
-    row->SetAnchoredPosition(at);
-  }
 }
 
 void UISelectUseItemPanel::AddSelected(int index) {

@@ -20,13 +20,15 @@ class InvenItem;
 }
 
 class UISelectEquipItem;
+class UIScrollSnapPager;
 
 // The use-item quick slots laid over the skill HUD's bar: each cell shows
 // what its slot holds; pressing a cell puts the item being placed there
 // (out of any other cell) and, 0.3 s later, sends the quick-slot
 // registration of every cell changed since the panel opened, then closes.
 // The registrations come back as use-item updates. While the HUD is open
-// its bar hides under the panel, and the panel opens on the bar's page.
+// its bar hides under the panel, the panel's row sits where the bar was and
+// opens on the bar's page, and the bar takes the page the panel ended on.
 // Main thread only.
 class UISelectUseItemPanel : public UIPanel<UISelectUseItemPanel>, public ISubLayerUIContents {
  public:
@@ -42,7 +44,10 @@ class UISelectUseItemPanel : public UIPanel<UISelectUseItemPanel>, public ISubLa
   engine::Ref<engine::Button> _backImageBtn;
   // The row of cells, one page of the HUD's bar after the other.
   engine::Ref<engine::RectTransform> _itemSlot;
-  float _pageWidth = 0.0f;
+  // The paging snap scroll over the row, one page per page of the HUD's
+  // bar, and its scroll area.
+  engine::Ref<UIScrollSnapPager> _itemSlotscrollSnap;
+  engine::Ref<engine::RectTransform> _itemSlotScroll;
 
   void Show();
   void Hide() override;
@@ -56,7 +61,8 @@ class UISelectUseItemPanel : public UIPanel<UISelectUseItemPanel>, public ISubLa
   const std::vector<int>& SelectedArraySet() const { return selectedArraySet; }
   const UseItemData& NewUseItemData() const { return newUseItemData; }
   bool IsSending() const { return _sendRoutine.IsRunning(); }
-  int Page() const { return _page; }
+  // The scroll's current page (0 without one).
+  int Page() const;
 
  protected:
   void Start() override;
@@ -65,12 +71,10 @@ class UISelectUseItemPanel : public UIPanel<UISelectUseItemPanel>, public ISubLa
  private:
   void AddSelected(int index);
   void ShowUseItems();
-  void ShowPage(int page);
   engine::Routine SendRoutine();
 
   std::vector<engine::Ref<UISelectEquipItem>> uiSelectEquipItemArray;
   std::vector<int> selectedArraySet;
   UseItemData newUseItemData;
   engine::RoutineHandle _sendRoutine;
-  int _page = 0;
 };

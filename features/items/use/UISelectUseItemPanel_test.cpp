@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/items/testing/ItemQueryModel.h"
@@ -23,6 +24,7 @@
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/controls/UIScrollSnapPager.h"
 #include "ui/widgets/testing/InvenItemRecords.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
@@ -205,6 +207,32 @@ TEST_F(SelectionPanels, PlacingAnItemMovesItAndSendsTheChangedSlotsThenCloses) {
   frames.Step();
   EXPECT_EQ(UISelectUseItemPanel::GetDefault(), nullptr);
   EXPECT_TRUE(combat.Has("SetItemSlotPage(1)"));
+  EXPECT_TRUE(combat.Has("SetActiveUseItemSlot(true)"));
+}
+
+TEST_F(SelectionPanels, TheRowSitsOnTheHudBarPagesBySwipeAndHandsTheBarThePageItEndsOn) {
+  engine::SceneObject* bar = engine::SceneObject::CreateWith<engine::RectTransform>("Bar", canvas->transform());
+  engine::RectTransform::Of(bar)->SetAnchoredPosition({120.0f, -240.0f});
+  combat.useItemSlotArea = bar->transform();
+  UISelectUseItemPanel* panel = Open();
+  EXPECT_EQ(panel->_root.Get()->position(), bar->transform()->position());
+  UIScrollSnapPager* pager = panel->_itemSlotscrollSnap.Get();
+  ASSERT_NE(pager, nullptr);
+  EXPECT_EQ(pager->_content.Get(), panel->_itemSlot.Get());
+  EXPECT_EQ(panel->Page(), 1);  // the HUD bar's page
+  const float firstPageX = panel->_itemSlot.Get()->anchoredPosition().x + pager->_pageWidth;
+
+  engine::PointerEventData drag;
+  pager->OnBeginDrag(drag);
+  drag.delta = {pager->_pageWidth * 0.4f, 0.0f};
+  pager->OnDrag(drag);
+  pager->OnEndDrag(drag);
+  EXPECT_EQ(panel->Page(), 0);
+  EXPECT_FLOAT_EQ(panel->_itemSlot.Get()->anchoredPosition().x, firstPageX);
+
+  panel->Hide();
+  frames.Step();
+  EXPECT_TRUE(combat.Has("SetItemSlotPage(0)"));
   EXPECT_TRUE(combat.Has("SetActiveUseItemSlot(true)"));
 }
 

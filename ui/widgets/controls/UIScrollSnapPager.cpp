@@ -1,4 +1,4 @@
-#include "combat/ui/potion/UIScrollSnapPager.h"
+#include "ui/widgets/controls/UIScrollSnapPager.h"
 
 #include <algorithm>
 
