@@ -97,6 +97,8 @@ UIPartyMemberListItem* UIPartyMemberListItem::Build(engine::Transform* parent) {
   slot->_levelLabel = UiParts::Label(p, "levelLabel", {60, 24});
   slot->_hpGauge = Gauge("hpGauge", p);
   slot->_elementIcon = ImageOn("elementIcon", p);
+  // Shown once an element's picture comes (a placeholder's element 0 has none).
+  slot->_elementIcon->sceneObject()->SetActive(false);
   slot->_weaponIcon = ImageOn("weaponIcon", p);
   slot->_leaderIcon = Part("leaderIcon", p);
   slot->_followMark = Part("followMark", p);

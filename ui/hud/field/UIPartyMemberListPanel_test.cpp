@@ -158,6 +158,7 @@ TEST_F(UIPartyMemberListPanelTest, PlaceholdersFillTheUserSlotsAndLeavingEmpties
   EXPECT_EQ(At(1)->MemberType(), MemberType::BoardWaiting);
   EXPECT_EQ(At(1)->_searchingLabel->text(), "Searching");
   EXPECT_FALSE(At(1)->_additionalInfoGroup->activeSelf());
+  EXPECT_FALSE(At(1)->_elementIcon->sceneObject()->activeSelf()) << "no element, no picture";
   EXPECT_EQ(At(2)->MemberType(), MemberType::BoardWaiting);
   list->RefreshShowMePartyExit();
   EXPECT_TRUE(list->_buttonPartyexit->sceneObject()->activeSelf());
