@@ -275,6 +275,37 @@ TEST_F(MirelActorAssetLoadControllerTest, APreviewWithACachedBodyStillHearsItsPa
   MirelActorModelCache::Reset();
 }
 
+// A model reset before its cached body's finish keeps no body: the waiting
+// instance goes and no finish arrives.
+TEST_F(MirelActorAssetLoadControllerTest, AResetBeforeTheCachedBodysFinishLeavesNoBody) {
+  MirelActorModelCache::Reset();
+  MirelActorModelCache::Initialized();
+  MirelActorSpawn spawn;
+  spawn.key = kPlayerKey;
+  spawn.actorType = ActorType::DUMMY_INVENTORY;
+  spawn.isForceLoadModel = true;
+  int partsDone = 0;
+  spawn.onFinishPartsModelLoad = [&](const MirelActorSpawn&) { ++partsDone; };
+  MirelActor* dummy = MirelActorSpawnManager::SpawnDummyActor(std::move(spawn));
+  ASSERT_TRUE(dummy);
+  MirelModelAssets* model = ModelOf(dummy);
+  ASSERT_TRUE(model);
+  const auto bodies = [model] {
+    int count = 0;
+    for (int i = 0; i < model->transform()->childCount(); ++i) {
+      count += model->transform()->GetChild(i)->sceneObject()->name() == "pc_humanM(Clone)" ? 1 : 0;
+    }
+    return count;
+  };
+  ASSERT_EQ(bodies(), 1) << "the cached body stands at once";
+  model->Reset();
+  Frame(3);
+  EXPECT_EQ(partsDone, 0);
+  EXPECT_FALSE(model->ModelAssetBundle().modelObject());
+  EXPECT_EQ(bodies(), 0) << "the waiting instance is released";
+  MirelActorModelCache::Reset();
+}
+
 }  // namespace
 }  // namespace presentation_test
 

@@ -28,6 +28,7 @@
 #include "features/pvp/ui/UIPvPInfoPopup.h"
 #include "features/pvp/ui/UIPvPMyInfo.h"
 #include "features/pvp/ui/UIPvPPanel.h"
+#include "engine/ui/RectTransform.h"
 #include "features/pvp/ui/UIPvPRanking.h"
 #include "features/pvp/ui/UIPvPRankingItem.h"
 #include "features/pvp/ui/UIPvPRankingPopup.h"
@@ -213,6 +214,9 @@ TEST_F(PvpScreensTest, ThePlayerBlockGradeIconsRedDotAndPickerSounds) {
 
   Answer(Info(2));
   EXPECT_EQ(panel->_gradeIcon->Grade(), 2);
+  const auto icon = engine::RectTransform::Of(panel->_gradeIcon->sceneObject())->GetWorldCorners();
+  const auto name = engine::RectTransform::Of(panel->_gradeLabel->sceneObject())->GetWorldCorners();
+  EXPECT_LE(icon[2].x, name[0].x) << "the grade's name starts right of its icon";
   const auto& options = panel->_gradePicker->options();
   ASSERT_EQ(options.size(), 3u);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(options[i].image.Get(), MirelIconCache::GetRankSprite(i + 1)) << i;

@@ -79,7 +79,8 @@ void UIPvPPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_languageIcon = UICountryLangueageIcon::On(*UiParts::Rect(player, "_languageIcon", {80, 36}, {205, 200}));
   panel->_modelView = UIModelView::Build(*UiParts::Rect(t, "_modelArea", {300, 420}, {-350, 60}));
   panel->_gradeIcon = UIGradeIcon::On(*UiParts::Rect(player, "_gradeIcon", {56, 56}, {-200, 120}));
-  panel->_gradeLabel = UiParts::RichLabel(player, "_gradeLabel", {480, 50}, {0, 120}, 34);
+  // The grade's name starts right of its icon.
+  panel->_gradeLabel = UiParts::RichLabel(player, "_gradeLabel", {392, 50}, {44, 120}, 34);
   panel->_ratingLabel = UiParts::RichLabel(player, "_ratingLabel", {480, 36}, {0, 76}, 24);
   panel->_seasonCaption = UiParts::RichLabel(player, "_seasonCaption", {480, 32}, {0, 10}, 22);
   panel->_seasonValue = UiParts::RichLabel(player, "_seasonValue", {480, 32}, {0, -24}, 22);

@@ -83,6 +83,18 @@ TEST_F(UIMinimapNpcTargetTest, TheAreaSitsInTheTopRightCorner) {
   EXPECT_GT(corners[0].x, width * 0.5f);
 }
 
+// The category tabs stand side by side in their row, none over another.
+TEST_F(UIMinimapNpcTargetTest, TheCategoryTabsSitSideBySideWithinTheirRow) {
+  const auto row = engine::RectTransform::Of(view->_changeCatagoryTab->sceneObject())->GetWorldCorners();
+  float previousRight = row[0].x;
+  for (int i = 0; i < 2; ++i) {
+    const auto tab = engine::RectTransform::Of(view->_changeCatagoryTab->TabItem(i)->sceneObject())->GetWorldCorners();
+    EXPECT_GE(tab[0].x + 0.01f, previousRight) << i;
+    EXPECT_LE(tab[2].x, row[2].x + 0.01f) << i;
+    previousRight = tab[2].x;
+  }
+}
+
 TEST_F(UIMinimapNpcTargetTest, TheNearTabListsAtMostEightTargetsNumberedByDistance) {
   for (int i = 0; i < 11; ++i) Monster(100 + i, 1.0f + 0.5f * static_cast<float>(10 - i));
   Frame();

@@ -19,6 +19,7 @@
 #include "engine/math/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "input/Pick3DObject.h"
 #include "net/session/MirelEnterPacketContext.h"
@@ -96,7 +97,13 @@ UIPartyMemberListItem* UIPartyMemberListItem::Build(engine::Transform* parent) {
   slot->_nameLabel = UiParts::Label(p, "nameLabel", {160, 24});
   slot->_levelLabel = UiParts::Label(p, "levelLabel", {60, 24});
   slot->_hpGauge = Gauge("hpGauge", p);
+  // A thin bar along the slot's foot, clear of the icons.
+  engine::RectTransform* hpBar = engine::RectTransform::Of(slot->_hpGauge.Get());
+  hpBar->SetSizeDelta({200, 8});
+  hpBar->SetAnchoredPosition({0, -30});
   slot->_elementIcon = ImageOn("elementIcon", p);
+  // Shown once an element's picture comes (a placeholder's element 0 has none).
+  slot->_elementIcon->sceneObject()->SetActive(false);
   slot->_weaponIcon = ImageOn("weaponIcon", p);
   slot->_leaderIcon = Part("leaderIcon", p);
   slot->_followMark = Part("followMark", p);

@@ -1,4 +1,5 @@
 #include "ui/hud/field/UIPartyMemberListPanel.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +159,10 @@ TEST_F(UIPartyMemberListPanelTest, PlaceholdersFillTheUserSlotsAndLeavingEmpties
   EXPECT_EQ(At(1)->MemberType(), MemberType::BoardWaiting);
   EXPECT_EQ(At(1)->_searchingLabel->text(), "Searching");
   EXPECT_FALSE(At(1)->_additionalInfoGroup->activeSelf());
+  EXPECT_FALSE(At(1)->_elementIcon->sceneObject()->activeSelf()) << "no element, no picture";
+  const auto weapon = engine::RectTransform::Of(At(1)->_weaponIcon.Get())->GetWorldCorners();
+  const auto gauge = engine::RectTransform::Of(At(1)->_hpGauge.Get())->GetWorldCorners();
+  EXPECT_LE(gauge[1].y, weapon[0].y) << "the HP bar runs below the weapon icon";
   EXPECT_EQ(At(2)->MemberType(), MemberType::BoardWaiting);
   list->RefreshShowMePartyExit();
   EXPECT_TRUE(list->_buttonPartyexit->sceneObject()->activeSelf());

@@ -18,6 +18,8 @@ UICatagoryTab* HudMenuParts::Tabs(const std::string& name, engine::Transform* pa
   for (int i = 0; i < count; ++i) {
     engine::SceneObject* item = UiParts::Rect(row->transform(), "Tab" + std::to_string(i), {tabWidth, 40});
     UICatagoryTabItem::BuildTemplate(*item);
+    // The tab keeps the row's width, not the item's own size.
+    engine::RectTransform::Of(item)->SetSizeDelta({tabWidth, 40});
     engine::RectTransform::Of(item)->SetAnchoredPosition({first + tabWidth * static_cast<float>(i), 0.0f});
     item->GetComponent<engine::Toggle>()->SetGroup(group);
   }
