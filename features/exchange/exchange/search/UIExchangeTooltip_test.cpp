@@ -330,6 +330,25 @@ TEST_F(ExchangeSearchRowTest, BothPricesShowTheFirstCurrencyIconTheRowIsGiven) {
   EXPECT_EQ(bare->_iconEachPrice->sprite(), &silver);
 }
 
+TEST_F(ExchangeSearchRowTest, TheRemainingSaleTimeReadsInItsLargestWholeUnitFromTheMinuteBefore) {
+  strings.texts["comn_RemainingTime_Day"] = "{0}d";
+  strings.texts["comn_RemainingTime_OnlyHour"] = "{0}h";
+  strings.texts["comn_RemainingTime_MinuteOnly"] = "{0}m";
+  struct Case {
+    std::int64_t minutes;
+    const char* text;
+  };
+  const Case cases[] = {{0, "-"},   {-5, "-"},    {1, "1m"},    {2, "1m"},    {60, "59m"},
+                        {61, "1h"}, {1440, "23h"}, {1441, "1d"}, {4321, "3d"}};
+  for (const Case& c : cases) EXPECT_EQ(UIExchangeSearchItem::RemainTimeText(c.minutes), c.text) << c.minutes;
+
+  // A listing's row shows its time; a row without a listing shows "-".
+  UIExchangeSearchItem* row = Row();
+  row->SetDataSearchDepth3(Variant(kSword), nullptr, nullptr);
+  EXPECT_EQ(row->_textRemainTime->text(), "-");
+  EXPECT_TRUE(row->_textRemainTime->sceneObject()->activeSelf());
+}
+
 TEST_F(ExchangeSearchRowTest, AFailedOrEmptyAnswerShowsNothing) {
   UIExchangeSearchItem* row = Row();
   std::vector<int> failures;
