@@ -51,6 +51,9 @@ class SettingsFace {
   // MirelSetting.IsSkipSummonPickupCutscene: the servant summon passes over
   // low-grade servants; false without settings.
   virtual bool IsSkipSummonPickupCutscene() = 0;
+  // UISkipSummonPickupCutsceneOption: the servant reward screen's skip box
+  // built on `box`; the box shows and stores the summon skip above.
+  virtual void AttachSkipSummonPickupCutsceneOption(engine::SceneObject& box) = 0;
   // UISkipCostumePickupCutsceneOption: the costume reward screen's skip box
   // (toggle, check mark and title) built on `box`, the screen's template
   // child of that name; the box shows and stores the costume skip above.

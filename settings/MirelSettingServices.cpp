@@ -14,6 +14,7 @@
 #include "settings/options/UIQuickCheatPopup.h"
 #include "settings/options/UISettingPopup.h"
 #include "settings/options/UISkipCostumePickupCutsceneOption.h"
+#include "settings/options/UISkipSummonPickupCutsceneOption.h"
 #include "settings/options/UISkipEnchantCutsceneOption.h"
 #include "ui/framework/Manager.h"
 #include "settings/store/FPSCounter.h"
@@ -156,6 +157,11 @@ bool MirelSettingServices::IsSkipEnchantCutscene() {
 void MirelSettingServices::AttachSkipCostumePickupCutsceneOption(engine::SceneObject& box) {
   if (!box.GetComponent<UISkipCostumePickupCutsceneOption>())
     UISkipCutsceneOption::Build<UISkipCostumePickupCutsceneOption>(box);
+}
+
+void MirelSettingServices::AttachSkipSummonPickupCutsceneOption(engine::SceneObject& box) {
+  if (!box.GetComponent<UISkipSummonPickupCutsceneOption>())
+    UISkipCutsceneOption::Build<UISkipSummonPickupCutsceneOption>(box);
 }
 
 void MirelSettingServices::AttachSkipEnchantCutsceneOption(engine::SceneObject& box) {

@@ -31,6 +31,7 @@ class MirelSettingServices final : public SettingsFace {
   bool IsSkipSummonPickupCutscene() override;
   void AttachSkipEnchantCutsceneOption(engine::SceneObject& box) override;
   void AttachSkipCostumePickupCutsceneOption(engine::SceneObject& box) override;
+  void AttachSkipSummonPickupCutsceneOption(engine::SceneObject& box) override;
   bool IsShowPrivateShopBoard() override;
   bool IsShowHelmetModel() override;
   bool IsShowDamageText() override;

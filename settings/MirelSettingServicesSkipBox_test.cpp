@@ -14,6 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "settings/MirelSettingServices.h"
 #include "settings/options/UISkipCostumePickupCutsceneOption.h"
+#include "settings/options/UISkipSummonPickupCutsceneOption.h"
 #include "settings/store/MirelSetting.h"
 #include "settings/testing/SettingsUITestBed.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -114,6 +115,19 @@ TEST_F(SkipBoxOnTheCostumeRewardTest, AttachingTwiceKeepsOneBox) {
   SettingsFace::Get().AttachSkipCostumePickupCutsceneOption(*root);
   EXPECT_EQ(root->GetComponents<UISkipCostumePickupCutsceneOption>().size(), 1u);
   EXPECT_EQ(root->transform()->childCount(), 2);
+}
+
+TEST_F(SkipBoxOnTheCostumeRewardTest, TheServantRewardsBoxShowsAndStoresTheSummonSkip) {
+  Setting().SetIsSkipSummonPickupCutscene(true);
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("box", canvas->transform());
+  SettingsFace::Get().AttachSkipSummonPickupCutsceneOption(*root);
+  SettingsFace::Get().AttachSkipSummonPickupCutsceneOption(*root);
+  ASSERT_EQ(root->GetComponents<UISkipSummonPickupCutsceneOption>().size(), 1u);
+  EXPECT_TRUE(root->GetComponents<UISkipCostumePickupCutsceneOption>().empty());
+  UISkipSummonPickupCutsceneOption* box = root->GetComponent<UISkipSummonPickupCutsceneOption>();
+  EXPECT_TRUE(box->_toggleCheckbox->isOn());
+  box->_toggleCheckbox->SetIsOn(false);
+  EXPECT_FALSE(Setting().IsSkipSummonPickupCutscene());
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ bool RecordingSettings::IsShowDamageText() { return isShowDamageText; }
 bool RecordingSettings::IsSkipCostumePickupCutscene() { return isSkipCostumePickupCutscene; }
 
 void RecordingSettings::AttachSkipCostumePickupCutsceneOption(engine::SceneObject& box) { skipCostumeBox = &box; }
+void RecordingSettings::AttachSkipSummonPickupCutsceneOption(engine::SceneObject& box) { skipSummonBox = &box; }
 void RecordingSettings::AttachSkipEnchantCutsceneOption(engine::SceneObject& box) { skipEnchantBox = &box; }
 
 void RecordingSettings::ShowDebugString(bool shown) { debugStringShown = shown; }

@@ -30,6 +30,7 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   bool isSkipSummonPickupCutscene = false;
   bool isSkipEnchantCutscene = false;
   void AttachSkipCostumePickupCutsceneOption(engine::SceneObject& box) override;
+  void AttachSkipSummonPickupCutsceneOption(engine::SceneObject& box) override;
   void AttachSkipEnchantCutsceneOption(engine::SceneObject& box) override;
   void ShowDebugString(bool shown) override;
   std::optional<int> GraphicsLevel() override;
@@ -92,6 +93,8 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   engine::SceneObject* rotationObject = nullptr;
   // The object the costume skip box was last put on.
   engine::SceneObject* skipCostumeBox = nullptr;
+  // The object the summon skip box was last put on.
+  engine::SceneObject* skipSummonBox = nullptr;
   // The object the enchant skip box was last put on.
   engine::SceneObject* skipEnchantBox = nullptr;
 };

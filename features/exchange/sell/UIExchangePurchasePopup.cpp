@@ -1,10 +1,15 @@
 #include "features/exchange/sell/UIExchangePurchasePopup.h"
 
+#include <string>
+
 #include "core/MirelPlayer.h"
+#include "data/rows/GameItemData.h"
 #include "data/rows/GameSystemValueData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/assets/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/exchange/exchange/model/ExchangeItemDetailInfo.h"
@@ -15,6 +20,8 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
+#include "ui/framework/UIIcon.h"
 #include "ui/framework/UiParts.h"
 
 namespace {
@@ -56,6 +63,21 @@ void UIExchangePurchasePopup::BuildTemplate(engine::SceneObject& root) {
   At(popup->_holdingText.Get(), 0, -110);
   At(popup->_cancelButton.Get(), -120, -190);
   At(popup->_buyButton.Get(), 120, -190);
+  popup->_priceTitleText = UiParts::Label(t, "priceTitle", {200, 30});
+  popup->_eachPriceTitleText = UiParts::Label(t, "eachPriceTitle", {200, 30});
+  popup->_holdingTitleText = UiParts::Label(t, "holdingTitle", {200, 30});
+  At(popup->_priceTitleText.Get(), -120, -20);
+  At(popup->_eachPriceTitleText.Get(), 120, -20);
+  At(popup->_holdingTitleText.Get(), -150, -110);
+  const float iconX[] = {-230, 10, -110};
+  const float iconY[] = {-50, -50, -110};
+  for (std::size_t i = 0; i < popup->_moneyIcons.size(); ++i) {
+    engine::Image* icon = UiParts::Rect(t, "moneyIcon" + std::to_string(i), {32, 32})->AddComponent<engine::Image>();
+    icon->SetRaycastTarget(false);
+    popup->_moneyIcons[i] = icon;
+    At(icon, iconX[i], iconY[i]);
+  }
+  popup->_tooltipAnchor = engine::RectTransform::Of(UiParts::Rect(t, "tooltipAnchor", {10, 10}, {-300, 0}));
 }
 
 void UIExchangePurchasePopup::Confirm(const ExchangeItemInfo& itemInfo, const KVNFCopyClass::InvenItem* invenItem,
@@ -73,6 +95,17 @@ void UIExchangePurchasePopup::Confirm(const ExchangeItemInfo& itemInfo, const KV
   popup->SetData(itemInfo, std::move(copy), std::move(onClose));
 }
 
+void UIExchangePurchasePopup::Start() {
+  SetUp();
+  StartRoutine(MoveTooltipPosition());
+}
+
+engine::Routine UIExchangePurchasePopup::MoveTooltipPosition() {
+  co_await engine::NextFrame();
+  if (const engine::RectTransform* anchor = _tooltipAnchor.Get())
+    TooltipsFace::Get().SetTooltipPosition(anchor->position());
+}
+
 UIExchangePurchasePopup::UIExchangePurchasePopup() = default;
 UIExchangePurchasePopup::~UIExchangePurchasePopup() = default;
 
@@ -85,6 +118,14 @@ void UIExchangePurchasePopup::SetUp() {
   UiParts::SetText(UiParts::CaptionOf(_buyButton.Get()), StringsFace::Text("storeUI_buy"));
   UiParts::SetText(UiParts::CaptionOf(_cancelButton.Get()), StringsFace::Text("popUp_btn_cancel"));
   UiParts::SetText(_descText.Get(), StringsFace::Text("exchange_buy_check_desc"));
+  UiParts::SetText(_priceTitleText.Get(), StringsFace::Text("exchange_buy_price"));
+  UiParts::SetText(_eachPriceTitleText.Get(), StringsFace::Text("exchange_buy_ea_price"));
+  UiParts::SetText(_holdingTitleText.Get(), StringsFace::Text("chat_ui_label_bank"));
+  const auto currency = GameItemData::Find(USE_ITEM_KEY);
+  engine::Sprite* money = currency ? UI::UIIcon::GetItem(currency->icon.str()) : nullptr;
+  for (const engine::Ref<engine::Image>& icon : _moneyIcons) {
+    if (engine::Image* image = icon.Get()) image->SetSprite(money);
+  }
   const engine::Ref<UIExchangePurchasePopup> self(this);
   auto answer = [self](bool isConfirm) {
     return [self, isConfirm] {

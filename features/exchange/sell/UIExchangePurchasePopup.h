@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
 
@@ -14,6 +16,8 @@ class InvenItem;
 }
 namespace engine {
 class Button;
+class Image;
+class RectTransform;
 class SceneObject;
 class Text;
 }  // namespace engine
@@ -62,12 +66,21 @@ class UIExchangePurchasePopup : public Core::UI::BaseUIView<UIExchangePurchasePo
   engine::Ref<engine::Text> _priceText;
   engine::Ref<engine::Text> _eachPriceText;
   engine::Ref<engine::Text> _holdingText;
+  engine::Ref<engine::Text> _priceTitleText;
+  engine::Ref<engine::Text> _eachPriceTitleText;
+  engine::Ref<engine::Text> _holdingTitleText;
+  // The exchange currency beside the price, the each price and the holdings.
+  std::array<engine::Ref<engine::Image>, 3> _moneyIcons;
+  // Where item tooltips opened from the popup appear.
+  engine::Ref<engine::RectTransform> _tooltipAnchor;
 
  protected:
   void Awake() override { SetUp(); }
+  void Start() override;
 
  private:
   void SetUp();
+  engine::Routine MoveTooltipPosition();
 
   bool _isSetUp = false;
   bool _isClosed = false;

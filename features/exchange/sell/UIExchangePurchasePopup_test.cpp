@@ -1,6 +1,7 @@
 // The purchase popup's prices, its buy gate and its one answer.
 #include "features/exchange/sell/UIExchangePurchasePopup.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/MirelPlayer.h"
@@ -9,6 +10,7 @@
 #include "features/exchange/exchange/model/ExchangeItemDetailInfo.h"
 #include "features/exchange/exchange/model/ExchangeItemInfo.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTooltips.h"
 #include "ui/framework/Manager.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
@@ -37,7 +39,24 @@ class ExchangePurchasePopupTest : public widgets_test::WidgetsTestBed {
 
   RecordingStrings strings;
   ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
 };
+
+TEST_F(ExchangePurchasePopupTest, ItTitlesItsAmountsAndMovesTheSharedTooltipsToItsAnchorAfterAFrame) {
+  strings.texts["exchange_buy_price"] = "Price";
+  strings.texts["exchange_buy_ea_price"] = "Each";
+  strings.texts["chat_ui_label_bank"] = "Held";
+  UIExchangePurchasePopup* popup = UIExchangePurchasePopup::OpenAndGet();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->_priceTitleText->text(), "Price");
+  EXPECT_EQ(popup->_eachPriceTitleText->text(), "Each");
+  EXPECT_EQ(popup->_holdingTitleText->text(), "Held");
+  EXPECT_EQ(tooltips.Count("SetTooltipPosition"), 0);
+  frames.Step(2);
+  const engine::Vector3 anchor = popup->_tooltipAnchor->position();
+  EXPECT_EQ(tooltips.Count("SetTooltipPosition(" + fmt::format("{}", anchor.x)), 1);
+}
 
 TEST_F(ExchangePurchasePopupTest, BuyIsEnabledExactlyWhenTheCurrencyHeldCoversThePrice) {
   MirelPlayer::UpdateHaveCommonItems(1, 100);  // no system value: the currency is item 1

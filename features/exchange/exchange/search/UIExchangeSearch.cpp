@@ -5,10 +5,12 @@
 
 #include "core/MirelPlayer.h"
 #include "data/rows/GameExchangeItemData.h"
+#include "data/rows/GameItemData.h"
 #include "data/rows/GameSystemValueData.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Utf8.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -25,6 +27,7 @@
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/PopupDataContext.h"
+#include "ui/framework/UIIcon.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIThrobber.h"
 #include "ui/framework/UiParts.h"
@@ -106,6 +109,7 @@ UIExchangeSearch* UIExchangeSearch::Build(engine::Transform* parent) {
   search->_buttonRefresh = ExchangeUiParts::Button(t, "RefreshButton", {160, 50}, {-80, -270}, &label);
   search->_textMoney =
       UiParts::WithoutMarkup(UiParts::RichLabel(t, "MoneyText", {260, 40}, {420, -270}, ExchangeUiParts::kLabelFont));
+  search->_moneyIcon = UiParts::Rect(t, "MoneyIcon", {32, 32}, {270, -270})->AddComponent<engine::Image>();
   return search;
 }
 
@@ -113,6 +117,9 @@ void UIExchangeSearch::InitControl() {
   if (_isInit) return;
   _isInit = true;
   USE_ITEM_KEY = std::max(GameSystemValueData::GetValueById(kCurrencyValue), 1);
+  const auto currency = GameItemData::Find(USE_ITEM_KEY);
+  _spriteMoneyIcon = currency && !currency->icon.str().empty() ? UI::UIIcon::GetItem(currency->icon.str()) : nullptr;
+  if (engine::Image* icon = _moneyIcon.Get()) icon->SetSprite(_spriteMoneyIcon.Get());
   // Tables without the values keep the defaults.
   if (const int favorites = GameSystemValueData::GetValueById(kFavoriteCountMaxValue); favorites > 0)
     FAVORITE_COUNT_MAX = favorites;
@@ -478,17 +485,17 @@ void UIExchangeSearch::OnUpdateUIExchangeSearchItem(int index, UIExchangeSearchI
   auto next = [self](const ExchangeItemInfo& e) { if (self) self->OnClickNextDepth(e); };
   switch (_curDepth) {
     case ExchangeDepth::Depth3:
-      row->SetDataSearchDepth3(entry, [self](const ExchangeItemInfo& e, const KVNFCopyClass::InvenItem* item) {
+      row->SetDataSearchDepth3(entry, MoneyIcon(), [self](const ExchangeItemInfo& e, const KVNFCopyClass::InvenItem* item) {
         if (self) self->OnClickBuyExchangeItem(e, item);
       });
       break;
     case ExchangeDepth::Depth2:
-      row->SetDataSearchDepth2(entry, next);
+      row->SetDataSearchDepth2(entry, MoneyIcon(), next);
       break;
     default: {
       const bool favorite =
           std::find(_favoriteItemKeyList.begin(), _favoriteItemKeyList.end(), entry._itemKey) != _favoriteItemKeyList.end();
-      row->SetDataSearchDepth1(entry, favorite, [self](const ExchangeItemInfo& e) { if (self) self->OnClickFavorite(e); },
+      row->SetDataSearchDepth1(entry, favorite, MoneyIcon(), [self](const ExchangeItemInfo& e) { if (self) self->OnClickFavorite(e); },
                                next);
       break;
     }

@@ -23,10 +23,12 @@
 
 namespace engine {
 class Button;
+class Image;
 class InputField;
 class RichTextLabel;
 class ScrollRect;
 class SceneObject;
+class Sprite;
 class Transform;
 }  // namespace engine
 namespace KVNF {
@@ -146,6 +148,9 @@ class UIExchangeSearch : public UIExchangeContentBase {
   engine::Ref<engine::SceneObject> _emptyPanel;
   engine::Ref<engine::RichTextLabel> _emptyText;
   engine::Ref<engine::RichTextLabel> _textMoney;
+  engine::Ref<engine::Image> _moneyIcon;
+  // The exchange currency's icon, beside the holdings and every row's prices.
+  engine::Sprite* MoneyIcon() const { return _spriteMoneyIcon.Get(); }
 
  private:
   void SendFavoriteChange(const std::vector<KVNF::Param>& updates, const std::vector<int>& deletes);
@@ -169,6 +174,7 @@ class UIExchangeSearch : public UIExchangeContentBase {
   std::vector<std::string> CategoryItemTypes() const;
 
   bool _isInit = false;
+  engine::Ref<engine::Sprite> _spriteMoneyIcon;
   std::optional<CategoryData> _curCategoryData;
   std::vector<CategoryGroupInfo> _categoryGroupInfo;
   std::vector<CategoryData> _curCategoryDataList;

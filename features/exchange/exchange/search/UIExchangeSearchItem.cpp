@@ -52,6 +52,8 @@ UIExchangeSearchItem* UIExchangeSearchItem::Build(engine::Transform* parent) {
       UiParts::WithoutMarkup(UiParts::RichLabel(t, "TotalPriceText", {150, 50}, {160, 0}, ExchangeUiParts::kLabelFont));
   item->_textEachPrice =
       UiParts::WithoutMarkup(UiParts::RichLabel(t, "EachPriceText", {120, 50}, {300, 0}, ExchangeUiParts::kLabelFont));
+  item->_iconTotalPrice = UiParts::Rect(t, "TotalPriceIcon", {28, 28}, {95, 0})->AddComponent<engine::Image>();
+  item->_iconEachPrice = UiParts::Rect(t, "EachPriceIcon", {28, 28}, {250, 0})->AddComponent<engine::Image>();
   engine::RichTextLabel* detail = nullptr;
   item->_buttonDetail = ExchangeUiParts::Button(t, "DetailButton", {120, 50}, {360, 0}, &detail);
   item->_textDetail = detail;
@@ -80,6 +82,15 @@ void UIExchangeSearchItem::InitControl() {
       return self ? self->OnClickedInvenItem(isOn) : false;
     });
   }
+  Clear();
+  for (engine::Image* icon : {_iconTotalPrice.Get(), _iconEachPrice.Get()})
+    if (icon) icon->SetSprite(nullptr);
+}
+
+void UIExchangeSearchItem::SetPriceIcon(engine::Sprite* priceIcon) {
+  if (_iconEachPrice && _iconEachPrice->sprite() != nullptr) return;
+  for (engine::Image* icon : {_iconTotalPrice.Get(), _iconEachPrice.Get()})
+    if (icon) icon->SetSprite(priceIcon);
 }
 
 void UIExchangeSearchItem::Clear() {
@@ -99,8 +110,9 @@ void UIExchangeSearchItem::Clear() {
   UiParts::Show(_buttonTooltip ? _buttonTooltip->sceneObject() : nullptr, false);
 }
 
-void UIExchangeSearchItem::Bind(int depth, const ExchangeItemInfo& info) {
+void UIExchangeSearchItem::Bind(int depth, const ExchangeItemInfo& info, engine::Sprite* priceIcon) {
   InitControl();
+  SetPriceIcon(priceIcon);
   Clear();
   ++_bindCount;
   _curDepth = depth;
@@ -122,8 +134,9 @@ void UIExchangeSearchItem::SetInvenItem(int itemKey, int tier, int rarity, int e
 }
 
 void UIExchangeSearchItem::SetDataSearchDepth1(const ExchangeItemInfo& info, bool isFavoriteCheck,
-                                               EntryAction onClickFavoriteEvent, EntryAction onClickDetailEvent) {
-  Bind(1, info);
+                                               engine::Sprite* priceIcon, EntryAction onClickFavoriteEvent,
+                                               EntryAction onClickDetailEvent) {
+  Bind(1, info, priceIcon);
   _onClickFavoriteEvent = std::move(onClickFavoriteEvent);
   _onClickDetailEvent = std::move(onClickDetailEvent);
   UiParts::Show(_buttonFavorite ? _buttonFavorite->sceneObject() : nullptr, true);
@@ -133,16 +146,18 @@ void UIExchangeSearchItem::SetDataSearchDepth1(const ExchangeItemInfo& info, boo
   SetExchangeInfoData(info);
 }
 
-void UIExchangeSearchItem::SetDataSearchDepth2(const ExchangeItemInfo& info, EntryAction onClickDetailEvent) {
-  Bind(2, info);
+void UIExchangeSearchItem::SetDataSearchDepth2(const ExchangeItemInfo& info, engine::Sprite* priceIcon,
+                                               EntryAction onClickDetailEvent) {
+  Bind(2, info, priceIcon);
   _onClickDetailEvent = std::move(onClickDetailEvent);
   UiParts::Show(_buttonDetail ? _buttonDetail->sceneObject() : nullptr, true);
   SetInvenItem(info._itemKey, info._itemData.tier, info._rarity, info._enchantLv, 0, 0);
   SetExchangeInfoData(info);
 }
 
-void UIExchangeSearchItem::SetDataSearchDepth3(const ExchangeItemInfo& info, BuyAction onClickItemBuy) {
-  Bind(3, info);
+void UIExchangeSearchItem::SetDataSearchDepth3(const ExchangeItemInfo& info, engine::Sprite* priceIcon,
+                                               BuyAction onClickItemBuy) {
+  Bind(3, info, priceIcon);
   _onClickItemBuy = std::move(onClickItemBuy);
   UiParts::Show(_buttonTooltip ? _buttonTooltip->sceneObject() : nullptr, true);
   const std::int64_t price = info._detailInfo ? info._detailInfo->_price : 0;

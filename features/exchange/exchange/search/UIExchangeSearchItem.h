@@ -10,8 +10,10 @@
 
 namespace engine {
 class Button;
+class Image;
 class RichTextLabel;
 class SceneObject;
+class Sprite;
 class Transform;
 }  // namespace engine
 namespace KVNF {
@@ -37,10 +39,12 @@ class UIExchangeSearchItem : public engine::Component {
 
   static UIExchangeSearchItem* Build(engine::Transform* parent);
 
-  void SetDataSearchDepth1(const ExchangeItemInfo& info, bool isFavoriteCheck, EntryAction onClickFavoriteEvent,
-                           EntryAction onClickDetailEvent);
-  void SetDataSearchDepth2(const ExchangeItemInfo& info, EntryAction onClickDetailEvent);
-  void SetDataSearchDepth3(const ExchangeItemInfo& info, BuyAction onClickItemBuy);
+  // `priceIcon`: the currency icon beside both prices; a row keeps the
+  // icon it was first given.
+  void SetDataSearchDepth1(const ExchangeItemInfo& info, bool isFavoriteCheck, engine::Sprite* priceIcon,
+                           EntryAction onClickFavoriteEvent, EntryAction onClickDetailEvent);
+  void SetDataSearchDepth2(const ExchangeItemInfo& info, engine::Sprite* priceIcon, EntryAction onClickDetailEvent);
+  void SetDataSearchDepth3(const ExchangeItemInfo& info, engine::Sprite* priceIcon, BuyAction onClickItemBuy);
   void SetOnChangeItemInvenEvent(FailureAction callback) { _onChangeItemInvenEvent = std::move(callback); }
   void Clear();
 
@@ -74,12 +78,15 @@ class UIExchangeSearchItem : public engine::Component {
   engine::Ref<engine::RichTextLabel> _textRemainTime;
   engine::Ref<engine::RichTextLabel> _textTotalPrice;
   engine::Ref<engine::RichTextLabel> _textEachPrice;
+  engine::Ref<engine::Image> _iconTotalPrice;
+  engine::Ref<engine::Image> _iconEachPrice;
   engine::Ref<engine::Button> _buttonDetail;
   engine::Ref<engine::RichTextLabel> _textDetail;
 
  private:
   void InitControl();
-  void Bind(int depth, const ExchangeItemInfo& info);
+  void Bind(int depth, const ExchangeItemInfo& info, engine::Sprite* priceIcon);
+  void SetPriceIcon(engine::Sprite* priceIcon);
   void SetExchangeInfoData(const ExchangeItemInfo& info);
   void SetInvenItem(int itemKey, int tier, int rarity, int enchantLv, std::int64_t count, int attribute);
   void OnCloseExchangeTooltip(bool isBuy, const ExchangeItemInfo& info,

@@ -11,6 +11,9 @@
 #include "features/exchange/exchange/model/ExchangeManager.h"
 #include "features/exchange/exchange/search/ExchangeFilterToggles.h"
 #include "features/exchange/exchange/search/UIExchangeFilterMainPopup.h"
+#include "features/exchange/exchange/search/UIExchangeSearchItem.h"
+#include "engine/testing/PngBytes.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "net/connector/records/housing_exchange.pb.h"
 #include "services/testing/RecordingActors.h"
@@ -52,7 +55,9 @@ class UIExchangeSearchTest : public widgets_test::WidgetsTestBed {
                                              "item_type": ["sword"]}])")
         .Add("GameExchangeMainFilterData", R"([{"key": 1, "type": "enchant", "option": 0},
                                                {"key": 2, "type": "enchant", "option": 1}])")
-        .Add("GameSystemValueData", R"([{"id": 336, "keyString": "exchange_refresh_delay", "value": 2}])")
+        .Add("GameSystemValueData", R"([{"id": 336, "keyString": "exchange_refresh_delay", "value": 2},
+                                        {"id": 326, "keyString": "exchange_use_item", "value": 5}])")
+        .Add("GameItemData", R"([{"Key": 5, "sort": "etc", "icon": "UI/Item/coin"}])")
         .Open({}, true);
     MirelPlayer::instanceId = 1001;
     actors.controlActorId = 1001;
@@ -60,6 +65,7 @@ class UIExchangeSearchTest : public widgets_test::WidgetsTestBed {
     AddTemplate(std::string(UI::Exchange::UIExchangeFilterMainPopup::kTemplatePath) + ".template",
                 "UIExchangeFilterMainPopup",
                 [](engine::SceneObject& root) { UI::Exchange::UIExchangeFilterMainPopup::BuildTemplate(root); });
+    AddAsset("UI/Item/coin.png", engine::AssetKind::Sprite, engine::testing::Png(8, 8));
     Pack();
     ASSERT_NE(Core::UI::Manager::instance(), nullptr);
     search = UIExchangeSearch::Build(canvas->transform());
@@ -121,6 +127,20 @@ TEST_F(UIExchangeSearchTest, TheFirstDepthShowsTheServersEntriesThenTheStaticOne
   // Main filters were built from the rows, one group per kind.
   ASSERT_EQ(search->MainFilters().size(), 1u);
   EXPECT_EQ(search->MainFilters()[0]._optionList, (std::vector<int>{0, 1}));
+}
+
+TEST_F(UIExchangeSearchTest, TheCurrencysIconStandsBesideTheHoldingsAndEveryRowsPrices) {
+  search->OnShow({});
+  Answer({Result(1, 13, 40)});
+  ASSERT_NE(search->MoneyIcon(), nullptr);
+  EXPECT_EQ(search->_moneyIcon->sprite(), search->MoneyIcon());
+  const std::vector<UI::Exchange::UIExchangeSearchItem*> rows =
+      search->_searchScrollRect->content()->sceneObject()->GetComponentsInChildren<UI::Exchange::UIExchangeSearchItem>();
+  ASSERT_FALSE(rows.empty());
+  for (const UI::Exchange::UIExchangeSearchItem* row : rows) {
+    EXPECT_EQ(row->_iconTotalPrice->sprite(), search->MoneyIcon());
+    EXPECT_EQ(row->_iconEachPrice->sprite(), search->MoneyIcon());
+  }
 }
 
 TEST_F(UIExchangeSearchTest, GoingDownFillsTheVariantsThenTheListingsAndAListingIsBoughtOnce) {

@@ -12,6 +12,8 @@
 #include "core/MirelPlayer.h"
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameItemEquipSlotData.h"
+#include "engine/assets/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/core/ScopedLogLevel.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/UiTestScene.h"
@@ -238,7 +240,7 @@ TEST_F(ExchangeSearchRowTest, AListingsTooltipButtonFetchesItsItemShowsItAndBuys
   std::vector<std::int64_t> bought;
   ExchangeItemInfo listing = Listing(kBodyArmour, 300);
   listing._detailInfo->_count = 2;
-  row->SetDataSearchDepth3(listing, [&](const ExchangeItemInfo& info, const KVNFCopyClass::InvenItem* item) {
+  row->SetDataSearchDepth3(listing, nullptr, [&](const ExchangeItemInfo& info, const KVNFCopyClass::InvenItem* item) {
     bought.push_back(info._detailInfo->_orderID);
     bought.push_back(item ? item->Id() : 0);
   });
@@ -274,8 +276,8 @@ TEST_F(ExchangeSearchRowTest, AListingsTooltipButtonFetchesItsItemShowsItAndBuys
 TEST_F(ExchangeSearchRowTest, AnAnswerForAnEarlierRequestOrAnEarlierBindIsDropped) {
   UIExchangeSearchItem* first = Row();
   UIExchangeSearchItem* second = Row();
-  first->SetDataSearchDepth2(Variant(kBodyArmour), nullptr);
-  second->SetDataSearchDepth2(Variant(kSword), nullptr);
+  first->SetDataSearchDepth2(Variant(kBodyArmour), nullptr, nullptr);
+  second->SetDataSearchDepth2(Variant(kSword), nullptr, nullptr);
   EXPECT_EQ(IconOf(first).rarity, 2);
   EXPECT_EQ(IconOf(first).enchantLv, 3);
   // The icon switched on asks for the made item and tells the icon to wait.
@@ -292,7 +294,7 @@ TEST_F(ExchangeSearchRowTest, AnAnswerForAnEarlierRequestOrAnEarlierBindIsDroppe
 
   // The second row is bound to another variant of the same item before
   // its answer comes: the answer is not the new entry's.
-  second->SetDataSearchDepth2(Variant(kSword), nullptr);
+  second->SetDataSearchDepth2(Variant(kSword), nullptr, nullptr);
   items_.itemInfos[1].onAnswer(Answer({Record(42, kSword)}));
   EXPECT_EQ(IconOf(second).record, nullptr);
   EXPECT_FALSE(items_.Has("OpenInvenItemTooltip(true)"));
@@ -308,10 +310,49 @@ TEST_F(ExchangeSearchRowTest, AnAnswerForAnEarlierRequestOrAnEarlierBindIsDroppe
   EXPECT_TRUE(items_.Press(*second->_itemIcon.Get(), false));
 }
 
+TEST_F(ExchangeSearchRowTest, BothPricesShowTheFirstCurrencyIconTheRowIsGiven) {
+  engine::Sprite gold("gold", 1, 1);
+  engine::Sprite silver("silver", 1, 1);
+  UIExchangeSearchItem* given = Row();
+  UIExchangeSearchItem* bare = Row();
+  for (UIExchangeSearchItem* row : {given, bare}) {
+    EXPECT_EQ(row->_iconTotalPrice->sprite(), nullptr);
+    EXPECT_EQ(row->_iconEachPrice->sprite(), nullptr);
+  }
+  given->SetDataSearchDepth1(Variant(kSword), false, &gold, nullptr, nullptr);
+  bare->SetDataSearchDepth2(Variant(kSword), nullptr, nullptr);
+  // A recycled row keeps its icon; a row bound without one takes the next.
+  given->SetDataSearchDepth3(Variant(kSword), &silver, nullptr);
+  bare->SetDataSearchDepth3(Variant(kSword), &silver, nullptr);
+  EXPECT_EQ(given->_iconTotalPrice->sprite(), &gold);
+  EXPECT_EQ(given->_iconEachPrice->sprite(), &gold);
+  EXPECT_EQ(bare->_iconTotalPrice->sprite(), &silver);
+  EXPECT_EQ(bare->_iconEachPrice->sprite(), &silver);
+}
+
+TEST_F(ExchangeSearchRowTest, TheRemainingSaleTimeReadsInItsLargestWholeUnitFromTheMinuteBefore) {
+  strings.texts["comn_RemainingTime_Day"] = "{0}d";
+  strings.texts["comn_RemainingTime_OnlyHour"] = "{0}h";
+  strings.texts["comn_RemainingTime_MinuteOnly"] = "{0}m";
+  struct Case {
+    std::int64_t minutes;
+    const char* text;
+  };
+  const Case cases[] = {{0, "-"},   {-5, "-"},    {1, "1m"},    {2, "1m"},    {60, "59m"},
+                        {61, "1h"}, {1440, "23h"}, {1441, "1d"}, {4321, "3d"}};
+  for (const Case& c : cases) EXPECT_EQ(UIExchangeSearchItem::RemainTimeText(c.minutes), c.text) << c.minutes;
+
+  // A listing's row shows its time; a row without a listing shows "-".
+  UIExchangeSearchItem* row = Row();
+  row->SetDataSearchDepth3(Variant(kSword), nullptr, nullptr);
+  EXPECT_EQ(row->_textRemainTime->text(), "-");
+  EXPECT_TRUE(row->_textRemainTime->sceneObject()->activeSelf());
+}
+
 TEST_F(ExchangeSearchRowTest, AFailedOrEmptyAnswerShowsNothing) {
   UIExchangeSearchItem* row = Row();
   std::vector<int> failures;
-  row->SetDataSearchDepth1(Variant(kSword), false, nullptr, nullptr);
+  row->SetDataSearchDepth1(Variant(kSword), false, nullptr, nullptr, nullptr);
   row->SetOnChangeItemInvenEvent([&](const KVNF::sc_management_item_info_res& res) { failures.push_back(res.error_code()); });
   EXPECT_EQ(IconOf(row).rarity, 0);
   row->RequestTooltipInfo();

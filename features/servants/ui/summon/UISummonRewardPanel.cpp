@@ -110,6 +110,10 @@ void UISummonRewardPanel::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* ok = Child(*result, "_buttonOk");
   ok->AddComponent<engine::Image>()->SetColor(engine::Color(0.2f, 0.4f, 0.76f, 1));
   panel->_buttonOk = ok->AddComponent<engine::Button>();
+  engine::SceneObject* skipOption = Child(*result, "UISkipSummonPickupCutsceneOption");
+  engine::RectTransform::Of(skipOption)->SetSizeDelta({300, 60});
+  engine::RectTransform::Of(skipOption)->SetAnchoredPosition({-400, -300});
+  SettingsFace::Get().AttachSkipSummonPickupCutsceneOption(*skipOption);
   result->SetActive(false);
 
   panel->_tooltipAnchor = Child(root, "_tooltipAnchor")->transform();

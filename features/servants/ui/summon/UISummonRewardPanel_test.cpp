@@ -275,6 +275,15 @@ TEST_F(UISummonRewardPanelTest, HoldingSkipPassesOverLowGradesAndFusionsPresentN
   EXPECT_EQ(panel->_labelTitle->text(), "Fusion result");
 }
 
+TEST_F(UISummonRewardPanelTest, TheResultScreenCarriesTheSkipBoxOfTheSettings) {
+  UISummonRewardPanel* panel = Open();
+  engine::Transform* result = panel->_resultRootAnimator->sceneObject()->transform();
+  engine::Transform* box = result->Find("UISkipSummonPickupCutsceneOption");
+  ASSERT_NE(box, nullptr);
+  // The settings put their box on the screen's own child.
+  EXPECT_EQ(settings.skipSummonBox, box->sceneObject());
+}
+
 TEST_F(UISummonRewardPanelTest, AFusionResultShowsTheListAtOnce) {
   UISummonRewardPanel* panel = Open();
   panel->SetSummonFusionRewardData(Records({9101, 9102}), true);
