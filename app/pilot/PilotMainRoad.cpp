@@ -1,5 +1,8 @@
 #include "app/pilot/PilotMainRoad.h"
 
+#include <memory>
+#include <utility>
+
 #include "app/pilot/PilotArcadeStep.h"
 #include "app/pilot/PilotDungeonStep.h"
 #include "app/pilot/PilotHandInStep.h"
@@ -83,8 +86,10 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotPvpStep>());
   steps.push_back(std::make_unique<PilotAllianceStep>());
   steps.push_back(std::make_unique<PilotRankingStep>());
-  steps.push_back(std::make_unique<PilotWorldMapStep>());
-  steps.push_back(std::make_unique<PilotPortalStep>());
+  auto worldMap = std::make_unique<PilotWorldMapStep>();
+  const PilotWorldMapStep* walk = worldMap.get();
+  steps.push_back(std::move(worldMap));
+  steps.push_back(std::make_unique<PilotPortalStep>([walk] { return walk->WalkedFrom(); }));
   steps.push_back(std::make_unique<PilotPrivateLandStep>());
   steps.push_back(std::make_unique<PilotSummonStoneStep>());
   steps.push_back(std::make_unique<PilotRouletteStep>());

@@ -59,6 +59,7 @@ PilotStep::Progress PilotWorldMapStep::Tap() {
   const engine::Vector3 at = portals.front().position;
   engine::Log::Info(kPilotWorldMapStepTag, "tapping the world map at the portal of {}, ({}, {}, {})", cuid, at.x, at.y, at.z);
   panel->CapsuleModelClickMove(cuid, at, at);
+  tapped_ = cuid;
   Capture("worldmap-open");
   phase_ = Phase::Tapped;
   framesWaited_ = 0;
@@ -111,6 +112,7 @@ PilotStep::Progress PilotWorldMapStep::Advance() {
       ActorsFace& actors = ActorsFace::Get();
       const engine::Vector3 at = actors.Position(actors.ControlActorId());
       engine::Log::Info(kPilotWorldMapStepTag, "walking with the guide line, at ({}, {}, {})", at.x, at.y, at.z);
+      walkedFrom_ = tapped_;
       return Progress::Done;
     }
   }

@@ -13,12 +13,16 @@
 // panel's button, closes the map and is done once the guide line has led
 // the player a little way (the step's capture). A map that cannot open
 // passes the step by; a map, walk or guide that does not come within five
-// seconds of frames gives up.
+// seconds of frames gives up. The walk goes on after the step: the portal
+// step follows it (WalkedFrom).
 class PilotWorldMapStep : public PilotStep {
  public:
   PilotWorldMapStep();
 
   Progress Advance() override;
+  // The capsule whose portal the step left the player walking into with
+  // the guide line; empty unless the step came to that walk.
+  const std::string& WalkedFrom() const { return walkedFrom_; }
 
  private:
   enum class Phase { Open, Shown, Touring, Tapped, Walking, Guided };
@@ -29,4 +33,6 @@ class PilotWorldMapStep : public PilotStep {
 
   Phase phase_ = Phase::Open;
   int framesWaited_ = 0;
+  std::string tapped_;
+  std::string walkedFrom_;
 };

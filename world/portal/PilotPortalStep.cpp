@@ -1,12 +1,14 @@
 #include "world/portal/PilotPortalStep.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/play/PilotField.h"
 #include "engine/core/Log.h"
 #include "services/ActorsFace.h"
 #include "services/WorldFace.h"
+#include "services/WorldMapFace.h"
 
 namespace {
 constexpr const char* kTag = "AutoPilot";
@@ -19,23 +21,36 @@ std::string PlayersCapsule() {
 }
 }  // namespace
 
-PilotPortalStep::PilotPortalStep() : PilotStep("portal") {}
+PilotPortalStep::PilotPortalStep(std::function<std::string()> walkedFrom)
+    : PilotStep("portal"), walkedFrom_(std::move(walkedFrom)) {}
 
 PilotStep::Progress PilotPortalStep::Advance() {
-  if (from_.empty()) return WalkIn();
+  if (from_.empty()) {
+    const std::string walked = walkedFrom_ ? walkedFrom_() : std::string();
+    if (walked.empty()) {
+      if (!PilotField::InPlay()) return Progress::Going;
+      return WalkIn(PlayersCapsule());
+    }
+    engine::Log::Info(kTag, "following the walk out of {}", walked);
+    Leave(walked);
+  }
   const std::string now = PlayersCapsule();
   if (!now.empty() && now != from_) {
     engine::Log::Info(kTag, "arrived in {}", now);
     return Progress::Done;
   }
+  if (!walking_ && now == from_ && !WorldMapFace::Get().IsNaviInstructionShow()) return WalkIn(now);
   if (std::chrono::steady_clock::now() < deadline_) return Progress::Going;
   engine::Log::Info(kTag, "the portal of {} took the player nowhere", from_);
   return Progress::GaveUp;
 }
 
-PilotStep::Progress PilotPortalStep::WalkIn() {
-  if (!PilotField::InPlay()) return Progress::Going;
-  const std::string from = PlayersCapsule();
+void PilotPortalStep::Leave(const std::string& from) {
+  from_ = from;
+  deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+}
+
+PilotStep::Progress PilotPortalStep::WalkIn(const std::string& from) {
   const std::vector<MirelPortalArea> portals = WorldFace::Get().PortalAreas(from);
   if (from.empty() || portals.empty()) {
     engine::Log::Info(kTag, "no portal in capsule \"{}\"", from);
@@ -45,7 +60,7 @@ PilotStep::Progress PilotPortalStep::WalkIn() {
   engine::Log::Info(kTag, "walking into the portal of {} at ({}, {}, {})", from, portal.x, portal.y, portal.z);
   ActorsFace& actors = ActorsFace::Get();
   actors.SetNaviPosition(actors.ControlActorId(), portal, true);
-  from_ = from;
-  deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  walking_ = true;
+  if (from_ != from) Leave(from);
   return Progress::Going;
 }
