@@ -116,7 +116,7 @@ void MirelEntryCapsule::OnProcess(const MirelEntryCapsuleParam& param) {
         actors.Clear(false);
       } else if (!param.isReconnect) {
         actors.Clear(false);
-        if (hasPlayer && actors.ModelObject(actors.ControlActorId()) != nullptr) {
+        if (hasPlayer && actors.IsBaseModelLoaded(actors.ControlActorId())) {
           actors.DisablePhysics(actors.ControlActorId());
         }
         WidgetsFace::Get().HideContentsTopbar();

@@ -143,8 +143,7 @@ TEST_F(MirelEntryCapsuleTest, ATeleportSwitchesThePlayersPhysicsOffOnlyWhenItLea
     RecordingActors actors;
     ScopedFace<ActorsFace> provided(&actors);
     actors.controlActorId = 1001;
-    actors.spawned[1001];
-    if (c.hasModel) actors.dummies[1001];
+    actors.spawned[1001].baseModelLoaded = c.hasModel;
     MirelEntryCapsuleParam p = Teleport("cap1");
     p.isFirstEnter = c.isFirstEnter;
     p.isReconnect = c.isReconnect;
