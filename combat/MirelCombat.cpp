@@ -411,6 +411,9 @@ void MirelCombat::HideRewardBoxHelpMsg() {
 void MirelCombat::SetSkillHudEnableGraphicRaycaster(bool value) {
   if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->SetEnableGraphicRaycaster(value);
 }
+void MirelCombat::ShowSkillHudInventory(bool value) {
+  if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->ShowInventory(value);
+}
 bool MirelCombat::IsSkillHudPanelOpen() { return UISkillHUDPanel::IsOpened(); }
 void MirelCombat::DisplayQuickCheatButton() {
   if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->DisplayQuickCheatButton();

@@ -112,6 +112,7 @@ class MirelCombat final : public CombatFace {
   void ShowSummonMonsterSlotIcon(int slot, bool show, int actorKey) override;
   void HideRewardBoxHelpMsg() override;
   void SetSkillHudEnableGraphicRaycaster(bool value) override;
+  void ShowSkillHudInventory(bool value) override;
 
   bool IsSkillHudPanelOpen() override;
   void ClickSkillHudButton(int button, int index) override;

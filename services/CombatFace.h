@@ -254,6 +254,10 @@ class CombatFace {
   // UISkillHUDPanel.SetEnableGraphicRaycaster on the last opened skill HUD
   // view: its input raycasters follow the HUD canvas.
   virtual void SetSkillHudEnableGraphicRaycaster(bool value) = 0;
+  // UISkillHUDPanel.ShowInventory on the last opened skill HUD view: its
+  // first skill slot root hides while the inventory is open (true) and
+  // shows again (false).
+  virtual void ShowSkillHudInventory(bool value) = 0;
 
   // The skill HUD panel's buttons a key presses: the lock-on target button,
   // the weapon skill slot icon, the auto button, the current skill slot

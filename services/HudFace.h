@@ -246,6 +246,9 @@ class HudFace {
   virtual void SetHudMenuTopButtonDisabled(int contentsButtonType, bool disabled, std::function<void()> onClick) = 0;
   // The open minimap target view shows its HUD panel in its minimap mode.
   virtual void ShowMinimapHudPanel() = 0;
+  // UIMinimapNpcTarget.SetShowHUDPanel of the open minimap target view: its
+  // whole HUD panel shown or hidden (nothing while the view is closed).
+  virtual void SetMinimapHudPanelShown(bool shown) = 0;
 
   // ---- message nodes and level-up views ----
   virtual void OpenTopMessageByKey(const std::string& key) = 0;
@@ -414,6 +417,10 @@ class HudFace {
   // UIPartyMemberListPanel.GetSummonItemList: the instance ids of the
   // summoned members the party list shows; none without the list.
   virtual std::vector<std::int64_t> GetPartySummonItemList() = 0;
+  // UIPartyMemberListPanel.UpdateItem(summonId, nickname): the summoned
+  // member's entry of that instance id shows the name (nothing without the
+  // list or the entry).
+  virtual void UpdatePartySummonName(std::int64_t summonActorId, const std::string& nickname) = 0;
 
   // ---- the skill HUD's setting views ----
   // UIHudSettingPk opens; UIHudSettingAuto opens with a listener that hears

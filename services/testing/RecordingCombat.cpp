@@ -211,6 +211,8 @@ void RecordingCombat::SetSkillHudEnableGraphicRaycaster(bool value) {
   Note("SetSkillHudEnableGraphicRaycaster", value);
 }
 
+void RecordingCombat::ShowSkillHudInventory(bool value) { Note("ShowSkillHudInventory", value); }
+
 void RecordingCombat::ClickSkillHudButton(int button, int index) { Note("ClickSkillHudButton", button, index); }
 
 void RecordingCombat::SetActiveUseItemSlot(bool value) { Note("SetActiveUseItemSlot", value); }

@@ -107,6 +107,7 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
   bool IsSkillControlState() override;
   bool SkillControlMoveEnd(const engine::Vector3&, const engine::Vector3&, int phase, const engine::Vector3&) override;
   void SetSkillHudEnableGraphicRaycaster(bool value) override;
+  void ShowSkillHudInventory(bool value) override;
 
   void ClickSkillHudButton(int button, int index) override;
   // The potion bar: the entries shown by slot index, the page and the

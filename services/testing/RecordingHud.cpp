@@ -152,6 +152,7 @@ void RecordingHud::SetHudMenuTopButtonDisabled(int contentsButtonType, bool disa
   disabledTopButtonClick = disabled ? std::move(onClick) : nullptr;
 }
 void RecordingHud::ShowMinimapHudPanel() { Note("ShowMinimapHudPanel"); }
+void RecordingHud::SetMinimapHudPanelShown(bool shown) { Note("SetMinimapHudPanelShown", shown); }
 void RecordingHud::SetHudMenuContentsMessage(int contentsButtonType, bool show, const std::string& message) {
   Note("SetHudMenuContentsMessage", contentsButtonType, show, message);
 }
@@ -354,6 +355,9 @@ bool RecordingHud::IsPartyListActive() { return partyListActive; }
 void RecordingHud::SetOnAddedPartyMember(std::function<void()> callback) { onAddedPartyMember = std::move(callback); }
 
 std::vector<std::int64_t> RecordingHud::GetPartySummonItemList() { return partySummons; }
+void RecordingHud::UpdatePartySummonName(std::int64_t summonActorId, const std::string& nickname) {
+  Note("UpdatePartySummonName", summonActorId, nickname);
+}
 
 void RecordingHud::OpenHudSettingPk() { Note("OpenHudSettingPk"); }
 

@@ -117,6 +117,7 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void PlayCharacterInformationEdge(bool open) override;
   void SetHudMenuTopButtonDisabled(int contentsButtonType, bool disabled, std::function<void()> onClick) override;
   void ShowMinimapHudPanel() override;
+  void SetMinimapHudPanelShown(bool shown) override;
   // The click action of the last top button greyed (none once enabled).
   std::function<void()> disabledTopButtonClick;
   void ChangeHudMenuPrologue(bool value) override;
@@ -225,6 +226,7 @@ class RecordingHud : public HudFace, public RecordingDouble {
   // openings with the auto view's listener.
   std::vector<std::int64_t> partySummons;
   std::vector<std::int64_t> GetPartySummonItemList() override;
+  void UpdatePartySummonName(std::int64_t summonActorId, const std::string& nickname) override;
   void OpenHudSettingPk() override;
   std::function<void()> onAutoOptions;
   void OpenHudSettingAuto(std::function<void()> onOptions) override;

@@ -410,6 +410,8 @@ void MirelHud::SetHudMenuTopButtonDisabled(int contentsButtonType, bool disabled
 
 void MirelHud::ShowMinimapHudPanel() { field_.ShowMinimapHudPanel(); }
 
+void MirelHud::SetMinimapHudPanelShown(bool shown) { field_.SetMinimapHudPanelShown(shown); }
+
 void MirelHud::ShowQuestAndPartyHud(bool show) { menu_->ShowQuestAndPartyHud(show); }
 
 void MirelHud::OpenQuestAndPartyHud(engine::Component* parent, int layout) {
@@ -538,6 +540,10 @@ void MirelHud::SetOnAddedPartyMember(std::function<void()> callback) {
 std::vector<std::int64_t> MirelHud::GetPartySummonItemList() {
   const UIPartyMemberListPanel* list = UIPartyMemberListPanel::Get();
   return list ? list->GetSummonItemList() : std::vector<std::int64_t>();
+}
+
+void MirelHud::UpdatePartySummonName(std::int64_t summonActorId, const std::string& nickname) {
+  if (UIPartyMemberListPanel* list = UIPartyMemberListPanel::Get()) list->UpdateItem(summonActorId, nickname);
 }
 
 // The setting views are found by their view names; the auto view hears

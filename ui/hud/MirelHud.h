@@ -142,6 +142,7 @@ class MirelHud final : public HudFace {
   void PlayCharacterInformationEdge(bool open) override;
   void SetHudMenuTopButtonDisabled(int contentsButtonType, bool disabled, std::function<void()> onClick) override;
   void ShowMinimapHudPanel() override;
+  void SetMinimapHudPanelShown(bool shown) override;
   void ChangeHudMenuPrologue(bool value) override;
   void ShowQuestAndPartyHud(bool show) override;
   void OpenQuestAndPartyHud(engine::Component* parent, int layout) override;
@@ -198,6 +199,7 @@ class MirelHud final : public HudFace {
   bool IsPartyListActive() override;
   void SetOnAddedPartyMember(std::function<void()> callback) override;
   std::vector<std::int64_t> GetPartySummonItemList() override;
+  void UpdatePartySummonName(std::int64_t summonActorId, const std::string& nickname) override;
   void OpenHudSettingPk() override;
   void OpenHudSettingAuto(std::function<void()> onOptions) override;
 

@@ -23,6 +23,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "services/ClientCoreFace.h"
 #include "services/GuildsPartiesFace.h"
+#include "services/HudFace.h"
 #include "services/InputCameraFace.h"
 #include "services/QuestsFace.h"
 #include "services/StringsFace.h"
@@ -236,6 +237,7 @@ void MirelActorHeadInfo::SetNickName(const std::string& customName) {
       _displayNickname = actor->TryGetOwnerActor(owner) && owner
                              ? GetSummonNickname(owner->PlayerData().nickName, owner->InstanceID(), customName)
                              : baseName;
+      ShowNameInPartyList(baseName);
     } else if (actor->IsActorType(ActorType::NPC) || actor->IsActorType(ActorType::MONSTER)) {
       const std::string job = actor->ActorData() ? Plain(actor->ActorData()->JobName()) : std::string();
       std::string format = StringsFace::Text(actor->IsActorType(ActorType::NPC) ? "nameform_npc" : "nameform_mon");
@@ -246,6 +248,16 @@ void MirelActorHeadInfo::SetNickName(const std::string& customName) {
     }
   }
   _headInfoAsset.SetNicknameText(_displayNickname);
+}
+
+// The party list's row of this summon takes the name too, when the HUD
+// shows a party list with that summon.
+void MirelActorHeadInfo::ShowNameInPartyList(const std::string& baseName) {
+  if (!FaceSlot<HudFace>::IsProvided()) return;
+  HudFace& hud = HudFace::Get();
+  const std::int64_t id = Actor()->InstanceID();
+  const std::vector<std::int64_t> listed = hud.GetPartySummonItemList();
+  if (std::find(listed.begin(), listed.end(), id) != listed.end()) hud.UpdatePartySummonName(id, baseName);
 }
 
 std::string MirelActorHeadInfo::PlayerNickname(const std::string& baseName) {

@@ -181,6 +181,7 @@ class MirelActorHeadInfo : public engine::Behaviour {
   void RecomputeNickNameColor();
   void FollowOwnerColors();
   std::string PlayerNickname(const std::string& baseName);
+  void ShowNameInPartyList(const std::string& baseName);
   bool HasLevelNickNameColor() const;
   bool HasNpcTypeFlag(bool GameNpcTypeFields::*flag) const;
   bool IsCheckShowEnergy() const;

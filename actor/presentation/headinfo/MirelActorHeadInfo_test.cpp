@@ -11,6 +11,7 @@
 #include "actor/presentation/headinfo/testing/HeadInfoTestBed.h"
 #include "data/rows/GameDimensionData.h"
 #include "data/rows/GameNpcType.h"
+#include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingStrings.h"
 #include "ui/framework/UIRichText.h"
 #include "util/MirelUtil.h"
@@ -121,6 +122,32 @@ TEST_F(MirelActorHeadInfoTest, NpcMonsterAndSummonNamesTakeTheirFormats) {
   summonPlate->SetNickName({});
   EXPECT_EQ(summonPlate->DisplayNickname(), "Golem (mine: Me)");
   EXPECT_TRUE(summonPlate->IsNicnameColorType(NicknameColorType::MYSUMMON_DEFAULT));
+}
+
+TEST_F(MirelActorHeadInfoTest, ASummonThePartyListShowsTakesItsNameThereToo) {
+  RecordingHud hud;
+  ScopedFace<HudFace> hudFace(&hud);
+  MirelControlActor* self = SpawnSelf();
+  ASSERT_NE(self, nullptr);
+  self->PlayerData().nickName = "Me";
+  MirelActor* listed = SpawnOther(22, actortest::kStoneKey, actortest::kStoneType, {}, self->InstanceID());
+  SetData(*listed, actortest::kStoneKey, actortest::kStoneType, [&](KVNF::PC& pc) {
+    pc.set_name("Golem");
+    pc.set_owner_id(self->InstanceID());
+  });
+  MirelActor* unlisted = SpawnOther(23, actortest::kStoneKey, actortest::kStoneType, {}, self->InstanceID());
+  SetData(*unlisted, actortest::kStoneKey, actortest::kStoneType, [&](KVNF::PC& pc) {
+    pc.set_name("Imp");
+    pc.set_owner_id(self->InstanceID());
+  });
+  hud.partySummons = {22};
+  PlateOf(*listed)->SetNickName({});
+  PlateOf(*unlisted)->SetNickName({});
+  EXPECT_EQ(PlateOf(*listed)->DisplayNickname(), "Golem (mine: Me)");
+  EXPECT_TRUE(hud.Has("UpdatePartySummonName(22,Golem)"));
+  EXPECT_FALSE(hud.Has("UpdatePartySummonName(23,Imp)"));
+  PlateOf(*listed)->SetNickName("Rocky");
+  EXPECT_TRUE(hud.Has("UpdatePartySummonName(22,Rocky)"));
 }
 
 TEST_F(MirelActorHeadInfoTest, AnEmptyDisplayNameKeepsTheLastTextWhichAResetEmpties) {

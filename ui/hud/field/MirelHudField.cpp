@@ -105,6 +105,11 @@ void MirelHudField::ShowMinimapHudPanel() {
   view->SetHUDMode(UIMinimapNpcTarget::HUDMode::MiniMap, true, true);
 }
 
+void MirelHudField::SetMinimapHudPanelShown(bool shown) {
+  if (!UIMinimapNpcTarget::IsOpened()) return;
+  if (UIMinimapNpcTarget* view = UIMinimapNpcTarget::Get()) view->SetShowHUDPanel(shown);
+}
+
 void MirelHudField::FindNearMinimapTarget() {
   if (!UIMinimapNpcTarget::IsOpened()) return;
   if (UIMinimapNpcTarget* view = UIMinimapNpcTarget::Get()) view->FindNearTarget();

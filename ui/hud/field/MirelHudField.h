@@ -69,6 +69,7 @@ class MirelHudField {
   // that is not (or not only) one of the field's.
   bool SetViewForUIType(HudFace::HudView view, bool shown);
   void ShowMinimapHudPanel();
+  void SetMinimapHudPanelShown(bool shown);
   void RemoveAllSOSItem();
   void AddSOSItem(std::int64_t actorId);
   void AddQuestAcceptNaviItem(int actorKey, const engine::Vector3& pos);

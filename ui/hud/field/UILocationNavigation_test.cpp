@@ -233,4 +233,14 @@ TEST_F(UILocationNavigationTest, AnAreaEntryNamesTheStageOnTheCompass) {
   EXPECT_EQ(compass->_richTextLabelCapsuleName->text(), "Stage A");
 }
 
+TEST_F(UILocationNavigationTest, TheFieldHudHidesTheOpenMinimapsPanelAndShowsItAgain) {
+  MirelHudField field;
+  engine::SceneObject* root = UIMinimapNpcTarget::Get()->_root.Get();
+  ASSERT_NE(root, nullptr);
+  field.SetMinimapHudPanelShown(false);
+  EXPECT_FALSE(root->activeSelf());
+  field.SetMinimapHudPanelShown(true);
+  EXPECT_TRUE(root->activeSelf());
+}
+
 }  // namespace

@@ -195,12 +195,14 @@ void UIInventoryPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vector<
   const engine::Vector3 anchor = acSingleTooltipShow ? acSingleTooltipShow->position() : engine::Vector3();
   if (list) list->SetToolTipPosition(anchor);
   if (UIEquipPresetPanel* presets = _UIEquipItemPresetPanel.Get()) presets->SetTooltipPosition(anchor);
+  CombatFace::Get().ShowSkillHudInventory(true);
   CombatFace::Get().ShowUseItemDeleteBtns(true);
   if (!paramArray.empty()) {
     if (const int* tab = std::any_cast<int>(&paramArray.front()); tab && acBagTabGroup) {
       acBagTabGroup->SetToggleOn(*tab, false);
     }
   }
+  HudFace::Get().SetMinimapHudPanelShown(false);
   if (TutorialsFace::Get().IsPlayingNormal() && acBagTabGroup) acBagTabGroup->SetToggleOn(0, false);
   if (list) list->Show(nullptr);
   if (UIEquipPresetPanel* presets = _UIEquipItemPresetPanel.Get()) presets->Show();
@@ -222,9 +224,11 @@ void UIInventoryPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vector<
 }
 
 void UIInventoryPanel::OnHide(ShowUIContentsParam* /*param*/) {
+  CombatFace::Get().ShowSkillHudInventory(false);
   CombatFace::Get().ShowUseItemDeleteBtns(false);
-  StopAllRoutines();
   HudFace& hud = HudFace::Get();
+  hud.SetMinimapHudPanelShown(true);
+  StopAllRoutines();
   for (const char* key : {"inventory_weapon", "inventory_armor", "inventory_accessory"}) hud.SetNotice(key, false);
   if (UIInventoryControl* list = InventoryControl()) list->Hide();
   SendInteraction(kUiTag, 1);

@@ -103,6 +103,17 @@ TEST_F(InventoryScreen, ClosingClearsTheSubTabNoticesAndTellsTheServer) {
   }
 }
 
+TEST_F(InventoryScreen, TheSkillSlotsAndTheMinimapMakeRoomWhileTheScreenIsOpen) {
+  panel->OnShow(nullptr, {});
+  EXPECT_TRUE(combat.Has("ShowSkillHudInventory(true)"));
+  EXPECT_TRUE(hud.Has("SetMinimapHudPanelShown(false)"));
+  EXPECT_FALSE(combat.Has("ShowSkillHudInventory(false)"));
+  EXPECT_FALSE(hud.Has("SetMinimapHudPanelShown(true)"));
+  panel->OnHide(nullptr);
+  EXPECT_TRUE(combat.Has("ShowSkillHudInventory(false)"));
+  EXPECT_TRUE(hud.Has("SetMinimapHudPanelShown(true)"));
+}
+
 TEST_F(InventoryScreen, AnAlarmsTabOpensTheCostumesInTheLookView) {
   panel->OnShow(nullptr, {std::any(1)});
   EXPECT_EQ(panel->TabIndex(), 1);
