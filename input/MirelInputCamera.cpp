@@ -150,6 +150,7 @@ void MirelInputCamera::SetBlockAllInput(bool block) {
   if (MirelInputAction* actions = Actions()) actions->SetBlockAllInput(block);
 }
 void MirelInputCamera::SetDpadSendTerm(float seconds) { MirelTouchDpadControl::SEND_TERM = seconds; }
+void MirelInputCamera::SetDpadShortTimeDisable(bool value) { MirelTouchDpadControl::getDefault()->SetShortTimeDiable(value); }
 void MirelInputCamera::AddHideObject(engine::SceneObject* object) {
   MirelTouchDpadControl::getDefault()->AddHideObject(object);
 }

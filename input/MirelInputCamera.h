@@ -25,6 +25,7 @@ class MirelInputCamera final : public InputCameraFace {
   std::string CompositionString() override;
   void SetBlockAllInput(bool block) override;
   void SetDpadSendTerm(float seconds) override;
+  void SetDpadShortTimeDisable(bool value) override;
   void AddHideObject(engine::SceneObject* object) override;
   void RemoveHideObject(engine::SceneObject* object) override;
   void SetBlockImage(bool block) override;

@@ -66,6 +66,9 @@ class InputCameraFace {
   virtual void SetBlockAllInput(bool block) = 0;
   // MirelTouchDpadControl.SEND_TERM.
   virtual void SetDpadSendTerm(float seconds) = 0;
+  // MirelTouchDpadControl.ShortTimeDiable: true blocks the touch d-pad for
+  // a short time from now, false lifts the block.
+  virtual void SetDpadShortTimeDisable(bool value) = 0;
   // MirelTouchDpadControl.AddHideObject / RemoveHideObject: the objects
   // hidden while the touch d-pad moves the player (each listed once).
   virtual void AddHideObject(engine::SceneObject* object) = 0;

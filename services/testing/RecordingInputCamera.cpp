@@ -70,6 +70,7 @@ void RecordingInputCamera::SetBlockAllInput(bool block) {
 }
 
 void RecordingInputCamera::SetDpadSendTerm(float seconds) { Note("SetDpadSendTerm", seconds); }
+void RecordingInputCamera::SetDpadShortTimeDisable(bool value) { Note("SetDpadShortTimeDisable", value); }
 
 void RecordingInputCamera::AddHideObject(engine::SceneObject* object) {
   Note("AddHideObject", object ? object->name() : std::string());

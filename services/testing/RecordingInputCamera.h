@@ -74,6 +74,7 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   std::string CompositionString() override;
   void SetBlockAllInput(bool block) override;
   void SetDpadSendTerm(float seconds) override;
+  void SetDpadShortTimeDisable(bool value) override;
   void AddHideObject(engine::SceneObject* object) override;
   void RemoveHideObject(engine::SceneObject* object) override;
   void SetBlockImage(bool block) override;
