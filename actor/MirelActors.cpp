@@ -317,6 +317,15 @@ bool MirelActors::IsControlActorPortalOuted() {
   MirelControlActor* self = Self();
   return self != nullptr && self->PortalOuted().IsCan();
 }
+bool MirelActors::IsControlActorCanCutNaviPortalJump() {
+  const MirelControlActor* self = Self();
+  return self != nullptr && self->IsCanCutNaviPortalJump();
+}
+bool MirelActors::IsControlActorCutNaviMoving() {
+  const MirelControlActor* self = Self();
+  const MirelActorTransform* transform = self ? self->ActorTransform() : nullptr;
+  return transform != nullptr && transform->IsCutNaviMoving();
+}
 void MirelActors::ReCalculatePortalOuted() {
   if (MirelControlActor* self = Self()) self->PortalOuted().ReCalculate();
 }

@@ -74,6 +74,8 @@ class MirelActors final : public ActorsFace {
   bool IsControlActorObject(const engine::SceneObject* obj) override;
   bool IsControlActorCarrier(const engine::SceneObject* obj) override;
   bool IsControlActorPortalOuted() override;
+  bool IsControlActorCanCutNaviPortalJump() override;
+  bool IsControlActorCutNaviMoving() override;
   void ReCalculatePortalOuted() override;
   bool HasWaittingEntry(int type) override;
   bool HasWaittingEntryById(const std::string& entryId) override;

@@ -166,6 +166,10 @@ static MirelPlayCursor* PlayCursor() {
 void MirelInputCamera::HideCursorAll() {
   if (MirelPlayCursor* cursor = PlayCursor()) cursor->HideCursorAll();
 }
+void MirelInputCamera::PickTerrainAction(const engine::Vector3& hitPos) {
+  Mirel::Pick3DObject::PickTerrainProcessAction(hitPos);
+}
+
 void MirelInputCamera::HideMoveCursor() {
   if (MirelPlayCursor* cursor = PlayCursor()) cursor->HideMoveCursor();
 }

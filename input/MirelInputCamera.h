@@ -30,6 +30,7 @@ class MirelInputCamera final : public InputCameraFace {
   void RemoveHideObject(engine::SceneObject* object) override;
   void SetBlockImage(bool block) override;
   void HideMoveCursor() override;
+  void PickTerrainAction(const engine::Vector3& hitPos) override;
   bool IsOnDpad() override;
   std::int64_t SelectCursorActorID() override;
   void SetMainVirtualCameraZeroDamping() override;

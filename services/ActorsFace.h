@@ -328,6 +328,11 @@ class ActorsFace {
   // it has left every portal area since the last ReCalculate.
   virtual bool IsControlActorPortalOuted() = 0;
   virtual void ReCalculatePortalOuted() = 0;
+  // MirelControlActor.IsCanCutNaviPortalJump: the local player may cut its
+  // navigation move for a portal walk (false without one).
+  virtual bool IsControlActorCanCutNaviPortalJump() = 0;
+  // The local player is walking a cut navigation path (false without one).
+  virtual bool IsControlActorCutNaviMoving() = 0;
   // MirelControlActor.GetWaittingEntryByType(type) gives an entry.
   virtual bool HasWaittingEntry(int type) = 0;
   // MirelControlActor.GetWaittingEntry(entryId) gives an entry.

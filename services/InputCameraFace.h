@@ -77,6 +77,10 @@ class InputCameraFace {
   virtual void SetBlockImage(bool block) = 0;
   // MirelPlayCursor: hides the ground move marker.
   virtual void HideMoveCursor() = 0;
+  // Pick3DObject.PickTerrainProcessAction: a ground tap at a world point
+  // (the local player walks there, or the move marker hides when it is
+  // already there).
+  virtual void PickTerrainAction(const engine::Vector3& hitPos) = 0;
   // MirelPlayCursor.HideCursorAll: hides every cursor of the play object
   // (nothing without it).
   virtual void HideCursorAll() = 0;

@@ -530,6 +530,8 @@ bool RecordingActors::IsControlActorObject(const engine::SceneObject* obj) {
 }
 
 bool RecordingActors::IsControlActorPortalOuted() { return portalOuted; }
+bool RecordingActors::IsControlActorCanCutNaviPortalJump() { return canCutNaviPortalJump; }
+bool RecordingActors::IsControlActorCutNaviMoving() { return cutNaviMoving; }
 
 void RecordingActors::ReCalculatePortalOuted() {
   Note("ReCalculatePortalOuted");

@@ -198,6 +198,10 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   bool IsControlActorCarrier(const engine::SceneObject* obj) override;
   bool IsControlActorPortalOuted() override;
   void ReCalculatePortalOuted() override;
+  bool IsControlActorCanCutNaviPortalJump() override;
+  bool IsControlActorCutNaviMoving() override;
+  bool canCutNaviPortalJump = false;
+  bool cutNaviMoving = false;
   bool HasWaittingEntry(int type) override;
   bool HasWaittingEntryById(const std::string& entryId) override;
   // The object that stands for the control actor at portals.

@@ -87,6 +87,7 @@ void RecordingInputCamera::RemoveHideObject(engine::SceneObject* object) {
 void RecordingInputCamera::SetBlockImage(bool block) { Note("SetBlockImage", block); }
 
 void RecordingInputCamera::HideMoveCursor() { Note("HideMoveCursor"); }
+void RecordingInputCamera::PickTerrainAction(const engine::Vector3& hitPos) { pickedTerrain.push_back(hitPos); Note("PickTerrainAction"); }
 
 void RecordingInputCamera::SetMainVirtualCameraZeroDamping() { Note("SetMainVirtualCameraZeroDamping"); }
 void RecordingInputCamera::SetMainVirtualCameraJumpMode() { Note("SetMainVirtualCameraJumpMode"); }

@@ -47,6 +47,8 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   bool blockAllInput = false;
   // The d-pad's hide list, in the order added.
   std::vector<engine::SceneObject*> hideObjects;
+  // The ground taps asked for, in order.
+  std::vector<engine::Vector3> pickedTerrain;
   // The cut-scene player.
   bool loaded = false;
   bool hasTimeline = true;
@@ -79,6 +81,7 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   void RemoveHideObject(engine::SceneObject* object) override;
   void SetBlockImage(bool block) override;
   void HideMoveCursor() override;
+  void PickTerrainAction(const engine::Vector3& hitPos) override;
   bool IsOnDpad() override { return onDpad; }
   std::int64_t SelectCursorActorID() override { return selectCursorActorID; }
   void SetMainVirtualCameraZeroDamping() override;
