@@ -502,9 +502,15 @@ MirelActor* MirelActorManager::GetTempSummonActor(std::int64_t ownerAID, int act
   return nullptr;
 }
 
-bool MirelActorManager::IsContainTempSummonActor(std::int64_t aid) {
-  const auto& parked = S().parked;
-  return std::any_of(parked.begin(), parked.end(), [aid](MirelActor* a) { return a->InstanceID() == aid; });
+bool MirelActorManager::IsContainTempSummonActor(std::int64_t aid) { return FindTempSummonActor(aid) != nullptr; }
+
+std::vector<MirelActor*> MirelActorManager::GetTempSummonActorArray() { return S().parked; }
+
+MirelActor* MirelActorManager::FindTempSummonActor(std::int64_t aid) {
+  for (MirelActor* actor : S().parked) {
+    if (actor->InstanceID() == aid) return actor;
+  }
+  return nullptr;
 }
 
 bool MirelActorManager::RemoveTempSummonActor(MirelActor* actor) {

@@ -72,6 +72,9 @@ class MirelActorManager {
   // ---- parked summons ----
   static MirelActor* GetTempSummonActor(std::int64_t ownerAID, int actorKey);
   static bool IsContainTempSummonActor(std::int64_t aid);
+  // The parked summons (none when none is parked) and one of them by id.
+  static std::vector<MirelActor*> GetTempSummonActorArray();
+  static MirelActor* FindTempSummonActor(std::int64_t aid);
   static bool RemoveTempSummonActor(MirelActor* actor);
 
   // ---- preview actors ----

@@ -10,6 +10,7 @@
 #include "actor/MirelActorSpawnManager.h"
 #include "actor/MirelActorTargetChange.h"
 #include "actor/MirelActorTransform.h"
+#include "actor/MirelActorContext.h"
 #include "actor/MirelControlActor.h"
 #include "actor/event/MirelAbnormalEffectType.h"
 #include "actor/event/MirelActorEventWork.h"
@@ -28,6 +29,7 @@
 #include "services/QuestsFace.h"
 #include "services/SettingsFace.h"
 #include "services/WorldFace.h"
+#include "world/portal/MirelCapsuleFlyMoveControl.h"
 #include "actor/MirelActorVisibleControl.h"
 #include "util/MirelUtil.h"
 #include "data/rows/GameNpcType.h"
@@ -69,6 +71,7 @@ MirelActors::~MirelActors() = default;
 
 MirelActor* MirelActors::Find(std::int64_t id) {
   if (MirelActor* actor = MirelActorManager::GetActor(id)) return actor;
+  if (MirelActor* actor = MirelActorManager::FindTempSummonActor(id)) return actor;
   return MirelActorManager::GetDummyActor(id);
 }
 
@@ -313,6 +316,15 @@ bool MirelActors::IsControlActorCarrier(const engine::SceneObject* obj) {
 bool MirelActors::IsControlActorPortalOuted() {
   MirelControlActor* self = Self();
   return self != nullptr && self->PortalOuted().IsCan();
+}
+bool MirelActors::IsControlActorCanCutNaviPortalJump() {
+  const MirelControlActor* self = Self();
+  return self != nullptr && self->IsCanCutNaviPortalJump();
+}
+bool MirelActors::IsControlActorCutNaviMoving() {
+  const MirelControlActor* self = Self();
+  const MirelActorTransform* transform = self ? self->ActorTransform() : nullptr;
+  return transform != nullptr && transform->IsCutNaviMoving();
 }
 void MirelActors::ReCalculatePortalOuted() {
   if (MirelControlActor* self = Self()) self->PortalOuted().ReCalculate();
@@ -582,6 +594,24 @@ void MirelActors::HideSummonMonsterEffect(std::int64_t ownerId, std::int64_t sum
 }
 void MirelActors::EnablePhysics(std::int64_t id) {
   if (MirelActor* actor = Find(id)) actor->SetEnablePhysics(true);
+}
+void MirelActors::DisablePhysics(std::int64_t id) {
+  if (MirelActor* actor = Find(id)) actor->SetEnablePhysics(false);
+}
+void MirelActors::StopCapsuleFlyMove(std::int64_t id) {
+  MirelActor* actor = Find(id);
+  if (MirelCapsuleFlyMoveControl* move = actor ? actor->Context().GameCapsuleMoveCtrl() : nullptr) move->SetMove(false);
+}
+bool MirelActors::DoTeleport(std::int64_t id, int status, std::function<void()> onFinish) {
+  MirelActor* actor = Find(id);
+  if (!actor) return false;
+  actor->DoTeleport(static_cast<MirelActor::TeleportStatus>(status), std::move(onFinish));
+  return true;
+}
+std::vector<std::int64_t> MirelActors::GetTempSummonActorArray() {
+  std::vector<std::int64_t> ids;
+  for (const MirelActor* actor : MirelActorManager::GetTempSummonActorArray()) ids.push_back(actor->InstanceID());
+  return ids;
 }
 std::optional<int> MirelActors::CurrentStateType(std::int64_t id) {
   MirelActor* actor = Find(id);

@@ -74,6 +74,8 @@ class MirelActors final : public ActorsFace {
   bool IsControlActorObject(const engine::SceneObject* obj) override;
   bool IsControlActorCarrier(const engine::SceneObject* obj) override;
   bool IsControlActorPortalOuted() override;
+  bool IsControlActorCanCutNaviPortalJump() override;
+  bool IsControlActorCutNaviMoving() override;
   void ReCalculatePortalOuted() override;
   bool HasWaittingEntry(int type) override;
   bool HasWaittingEntryById(const std::string& entryId) override;
@@ -125,6 +127,10 @@ class MirelActors final : public ActorsFace {
   void FlyMove(std::int64_t id, const engine::Vector3& destination, float arriveSeconds) override;
   void HideSummonMonsterEffect(std::int64_t ownerId, std::int64_t summonId) override;
   void EnablePhysics(std::int64_t id) override;
+  void DisablePhysics(std::int64_t id) override;
+  void StopCapsuleFlyMove(std::int64_t id) override;
+  bool DoTeleport(std::int64_t id, int status, std::function<void()> onFinish) override;
+  std::vector<std::int64_t> GetTempSummonActorArray() override;
   std::optional<int> CurrentStateType(std::int64_t id) override;
   void DoIdle(std::int64_t id, int playType, bool forceTownIdle) override;
   void AddActorEvent(std::int64_t id, std::shared_ptr<MirelActorEvent> event, bool fromReceiveServer) override;

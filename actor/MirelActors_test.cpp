@@ -19,6 +19,7 @@
 #include "actor/ActorCodes.h"
 #include "actor/MirelActor.h"
 #include "actor/MirelActorManager.h"
+#include "actor/MirelActorTransform.h"
 #include "actor/MirelControlActor.h"
 #include "actor/MirelControlActorOption.h"
 #include "actor/state/MirelActorState.h"
@@ -63,6 +64,26 @@ TEST_F(ActorsFaceTest, TheChannelEnterMakesTheOneControlActor) {
   EXPECT_TRUE(ActorsFace::Get().IsForceSyncLoad());
   ActorsFace::Get().OnFinishProcessRelayStartRes();
   EXPECT_NE(std::find(core.calls.begin(), core.calls.end(), "FadeInPlayScene()"), core.calls.end());
+}
+
+// A same-capsule portal asks whether the player may cut its walk and
+// whether it already walks a cut path; both are false without a player.
+TEST_F(ActorsFaceTest, ThePortalWalkQuestionsReadThePlayersMove) {
+  EXPECT_FALSE(ActorsFace::Get().IsControlActorCanCutNaviPortalJump());
+  EXPECT_FALSE(ActorsFace::Get().IsControlActorCutNaviMoving());
+  KVNF::PC pc = Record(1001, kPlayerKey, kPlayerType);
+  ActorsFace::Get().CreateControlActor(pc);
+  ActorsFace::Get().SetControlActorInstanceId(1001);
+  ASSERT_TRUE(ActorsFace::Get().SpawnControlActor(pc, {4, 0, 4}, {}, 0.0f, 5.0f, [] {}));
+  MirelControlActor* self = MirelControlActor::Get();
+  ASSERT_NE(self, nullptr);
+  ASSERT_NE(self->ActorTransform(), nullptr);
+  EXPECT_FALSE(ActorsFace::Get().IsControlActorCutNaviMoving());
+  EXPECT_EQ(ActorsFace::Get().IsControlActorCanCutNaviPortalJump(), self->IsCanCutNaviPortalJump());
+  const std::vector<PathGuiderData> cutPath = {{engine::Vector3(6, 0, 4), 1}, {engine::Vector3(8, 0, 4), 1}};
+  ASSERT_TRUE(self->ActorTransform()->SetMoveTarget(&cutPath, engine::Vector3(4, 0, 4), 3.0f, 0.0f));
+  EXPECT_TRUE(ActorsFace::Get().IsControlActorCutNaviMoving());
+  EXPECT_EQ(ActorsFace::Get().IsControlActorCanCutNaviPortalJump(), self->IsCanCutNaviPortalJump());
 }
 
 // A portal asks for the player with its model shown; a cabinet asks only

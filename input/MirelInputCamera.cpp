@@ -150,6 +150,7 @@ void MirelInputCamera::SetBlockAllInput(bool block) {
   if (MirelInputAction* actions = Actions()) actions->SetBlockAllInput(block);
 }
 void MirelInputCamera::SetDpadSendTerm(float seconds) { MirelTouchDpadControl::SEND_TERM = seconds; }
+void MirelInputCamera::SetDpadShortTimeDisable(bool value) { MirelTouchDpadControl::getDefault()->SetShortTimeDiable(value); }
 void MirelInputCamera::AddHideObject(engine::SceneObject* object) {
   MirelTouchDpadControl::getDefault()->AddHideObject(object);
 }
@@ -168,6 +169,10 @@ static MirelPlayCursor* PlayCursor() {
 void MirelInputCamera::HideCursorAll() {
   if (MirelPlayCursor* cursor = PlayCursor()) cursor->HideCursorAll();
 }
+void MirelInputCamera::PickTerrainAction(const engine::Vector3& hitPos) {
+  Mirel::Pick3DObject::PickTerrainProcessAction(hitPos);
+}
+
 void MirelInputCamera::HideMoveCursor() {
   if (MirelPlayCursor* cursor = PlayCursor()) cursor->HideMoveCursor();
 }

@@ -25,11 +25,13 @@ class MirelInputCamera final : public InputCameraFace {
   std::string CompositionString() override;
   void SetBlockAllInput(bool block) override;
   void SetDpadSendTerm(float seconds) override;
+  void SetDpadShortTimeDisable(bool value) override;
   void AddHideObject(engine::SceneObject* object) override;
   void RemoveHideObject(engine::SceneObject* object) override;
   void AddSceneObjectHideControl(engine::SceneObject* go, int hideStatus, bool isDontDestroy) override;
   void SetBlockImage(bool block) override;
   void HideMoveCursor() override;
+  void PickTerrainAction(const engine::Vector3& hitPos) override;
   bool IsOnDpad() override;
   std::int64_t SelectCursorActorID() override;
   void SetMainVirtualCameraZeroDamping() override;

@@ -22,6 +22,7 @@
 #include "services/ActorsFace.h"
 #include "services/InputCameraFace.h"
 #include "services/PrivateLandFace.h"
+#include "services/TutorialsFace.h"
 #include "services/WorldFace.h"
 #include "ui/framework/UIManager.h"
 #include "util/MirelLocation.h"
@@ -102,9 +103,7 @@ void MirelTouchDpadControl::SetShortTimeDiable(bool value) {
 }
 
 bool MirelTouchDpadControl::IsForceEndTouch() const {
-  // A normal tutorial also ends the pad; tutorials are not part of this
-  // client yet.
-  return MirelPlayScene::Current() != nullptr && _StopObjects.empty();
+  return MirelPlayScene::Current() != nullptr && _StopObjects.empty() && !TutorialsFace::Get().IsPlayingNormal();
 }
 
 bool MirelTouchDpadControl::IsCanAheadMove() const {

@@ -38,6 +38,7 @@ class MirelTouchDpadControl : public Default<MirelTouchDpadControl> {
   bool IsCanDpad();
   bool ShortTimeDiable() const;
   void SetShortTimeDiable(bool value);
+  // The pad may go on: a play scene, no stop object and no normal tutorial.
   bool IsForceEndTouch() const;
   bool IsCanAheadMove() const;
   bool IsCanClearAllNextActionReq() const;

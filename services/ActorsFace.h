@@ -184,6 +184,8 @@ class ActorsFace {
   // TemporaryActorType for removal.
   static constexpr int kTempTypeNone = 0;
   static constexpr int kTempTypeSummon = 1;
+  // TeleportStatus.Start.
+  static constexpr int kTeleportStart = 0;
   // ModelRenderType.ALL.
   static constexpr int kRenderMaskAll = 12;
   static constexpr int kWeaponSword = 16;
@@ -326,6 +328,11 @@ class ActorsFace {
   // it has left every portal area since the last ReCalculate.
   virtual bool IsControlActorPortalOuted() = 0;
   virtual void ReCalculatePortalOuted() = 0;
+  // MirelControlActor.IsCanCutNaviPortalJump: the local player may cut its
+  // navigation move for a portal walk (false without one).
+  virtual bool IsControlActorCanCutNaviPortalJump() = 0;
+  // The local player is walking a cut navigation path (false without one).
+  virtual bool IsControlActorCutNaviMoving() = 0;
   // MirelControlActor.GetWaittingEntryByType(type) gives an entry.
   virtual bool HasWaittingEntry(int type) = 0;
   // MirelControlActor.GetWaittingEntry(entryId) gives an entry.
@@ -430,6 +437,17 @@ class ActorsFace {
   virtual void FlyMove(std::int64_t id, const engine::Vector3& destination, float arriveSeconds) = 0;
   virtual void HideSummonMonsterEffect(std::int64_t ownerId, std::int64_t summonId) = 0;
   virtual void EnablePhysics(std::int64_t id) = 0;
+  virtual void DisablePhysics(std::int64_t id) = 0;
+  // Stops the actor's capsule fly move (its context's game capsule move
+  // control), when it has one.
+  virtual void StopCapsuleFlyMove(std::int64_t id) = 0;
+  // MirelActor.DoTeleport(status, onFinish) with a TeleportStatus value
+  // (Start 0, Arrive 1, End 2); false (and no call) without such an actor.
+  virtual bool DoTeleport(std::int64_t id, int status, std::function<void()> onFinish) = 0;
+  // MirelActorManager.GetTempSummonActorArray: the ids of the parked
+  // temporary summons (removed as summons, kept for their owner's return).
+  // The actor operations taking an id reach them too.
+  virtual std::vector<std::int64_t> GetTempSummonActorArray() = 0;
   // The state type of the actor's current state; none when its state
   // machine has no current state (or there is no such actor).
   virtual std::optional<int> CurrentStateType(std::int64_t id) = 0;

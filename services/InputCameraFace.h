@@ -66,6 +66,9 @@ class InputCameraFace {
   virtual void SetBlockAllInput(bool block) = 0;
   // MirelTouchDpadControl.SEND_TERM.
   virtual void SetDpadSendTerm(float seconds) = 0;
+  // MirelTouchDpadControl.ShortTimeDiable: true blocks the touch d-pad for
+  // a short time from now, false lifts the block.
+  virtual void SetDpadShortTimeDisable(bool value) = 0;
   // MirelTouchDpadControl.AddHideObject / RemoveHideObject: the objects
   // hidden while the touch d-pad moves the player (each listed once).
   virtual void AddHideObject(engine::SceneObject* object) = 0;
@@ -79,6 +82,10 @@ class InputCameraFace {
   virtual void SetBlockImage(bool block) = 0;
   // MirelPlayCursor: hides the ground move marker.
   virtual void HideMoveCursor() = 0;
+  // Pick3DObject.PickTerrainProcessAction: a ground tap at a world point
+  // (the local player walks there, or the move marker hides when it is
+  // already there).
+  virtual void PickTerrainAction(const engine::Vector3& hitPos) = 0;
   // MirelPlayCursor.HideCursorAll: hides every cursor of the play object
   // (nothing without it).
   virtual void HideCursorAll() = 0;

@@ -43,8 +43,8 @@ void MirelActorBaseJumpState::PlayJumpTrailEffect(std::function<bool()> stillFly
   presentation.PlayAsync(std::move(request));
 }
 
-void MirelActorBaseJumpState::DestroyJumpTrailEffect() {
-  engine::Transform* centre = ActorPresentationFace::Get().GetSocketTransform(*_actor, BodySocketType::CENTER, true);
+void MirelActorBaseJumpState::DestroyJumpTrailEffect(MirelActor& actor) {
+  engine::Transform* centre = ActorPresentationFace::Get().GetSocketTransform(actor, BodySocketType::CENTER, true);
   if (!centre) return;
   for (int i = 0; i < centre->childCount(); ++i) {
     engine::SceneObject* child = centre->GetChild(i)->sceneObject();

@@ -37,6 +37,9 @@ class MirelActorBaseJumpState : public MirelActorState {
   // and the point the flight lands at.
   MirelPortalIdentifier* DestPortal() const;
   const engine::Vector3& TargetPos() const { return targetPos; }
+  // The first jump trail under the actor's centre socket goes (a hop that
+  // ends leaves none behind).
+  static void DestroyJumpTrailEffect(MirelActor& actor);
 
  protected:
   // The capsule identifiers of the jump: where the actor stands, and the
@@ -51,7 +54,7 @@ class MirelActorBaseJumpState : public MirelActorState {
   // tells a late load whether the jump is still on (a local player's trail
   // that loads after it is destroyed).
   void PlayJumpTrailEffect(std::function<bool()> stillFlying);
-  void DestroyJumpTrailEffect();
+  void DestroyJumpTrailEffect() { DestroyJumpTrailEffect(*_actor); }
   // The arrival sound at the actor.
   void PlayArriveSound();
 

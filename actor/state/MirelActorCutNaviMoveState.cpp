@@ -5,11 +5,15 @@
 #include "actor/MirelActor.h"
 #include "actor/MirelActorTransform.h"
 #include "actor/MirelControlActor.h"
+#include "actor/MirelActorManager.h"
+#include "actor/MirelActorStateMachine.h"
 #include "actor/event/MirelActorEventWork.h"
+#include "actor/state/MirelActorMoveTargetState.h"
 #include "actor/state/MirelModel.h"
 #include "core/MirelHelper.h"
 #include "engine/core/Ref.h"
 #include "services/ActorPresentationFace.h"
+#include "services/InputCameraFace.h"
 #include "world/portal/MirelCapsuleFlyMoveControl.h"
 
 void MirelActorCutNaviMoveState::PlayHop(const char* animation) {
@@ -84,26 +88,40 @@ void MirelActorCutNaviMoveState::OnFlyFinish() {
     return;
   }
   if (prevStateKey == MirelActorStateType::MoveTarget) {
-    MirelActor* target = _actor->IsControlActor() ? _actor->GetTarget() : nullptr;
+    // The walk to the clicked target starts again with the same action.
+    auto* walk = _actor->IsControlActor() ? dynamic_cast<MirelActorMoveTargetState*>(
+                                                _actor->ActorStateMachine().GetState(MirelActorStateType::MoveTarget))
+                                          : nullptr;
+    MirelActor* target = walk && walk->TargetId() != 0 ? MirelActorManager::GetActor(walk->TargetId()) : nullptr;
     if (!target || target->IsDeadOrGrrogy()) {
       _actor->DoIdle(IdleStatePlayType::None, false);
       return;
     }
-    static_cast<MirelControlActor*>(_actor)->DoMoveTargetActor(*target, MirelControlActor::MoveAfterActionType::Attack,
-                                                               false);
+    static_cast<MirelControlActor*>(_actor)->DoMoveTargetActor(*target, walk->Action(), false);
   }
 }
 
 void MirelActorCutNaviMoveState::LeaveState() {
   MirelActorState::LeaveState();
-  if (_actor->IsControlActor()) static_cast<MirelControlActor*>(_actor)->PortalOuted().ReCalculate();
-  if (_actorTransform) _actorTransform->SetNaviPosition(targetPos, true);
-  if (MirelCapsuleFlyMoveControl* fly = FlyMoveControl()) {
-    fly->SetMove(false);
-    ActorPresentationFace::Get().PlayAsync(MirelActorBaseJumpState::kPortalMovingEffect, fly->DestPos(), 1.5f);
+  if (_actor->IsControlActor()) {
+    InputCameraFace::Get().SetDpadShortTimeDisable(false);
+    static_cast<MirelControlActor*>(_actor)->PortalOuted().ReCalculate();
   }
+  if (_actorTransform) _actorTransform->SetNaviPosition(targetPos, true);
+  MirelCapsuleFlyMoveControl* fly = FlyMoveControl();
+  if (fly) fly->SetMove(false);
   if (!_actor->EnablePhysics()) _actor->SetEnablePhysics(true);
   if (_actorTransform && _actorTransform->Status() == MirelActorTransform::STATUS_PORTAL_JUMP) {
     _actorTransform->SetStatus(MirelActorTransform::STATUS_DEFAULT);
   }
+  if (fly) {
+    ActorPresentationFace::EffectRequest landing;
+    landing.effectPath = MirelActorBaseJumpState::kPortalMovingEffect;
+    landing.pos = fly->DestPos();
+    landing.destroyTime = 1.5f;
+    // The local player's landing is never held back by the effect cap.
+    landing.isCheckIgnoreMaxCnt = _actor->IsControlActor();
+    ActorPresentationFace::Get().PlayAsync(std::move(landing));
+  }
+  MirelActorBaseJumpState::DestroyJumpTrailEffect(*_actor);
 }

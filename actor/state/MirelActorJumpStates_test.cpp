@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "actor/ActorCodes.h"
 #include "actor/AnimationState.h"
 #include "actor/MirelActorTransform.h"
 #include "actor/MirelControlActor.h"
 #include "actor/event/MirelActorEventWork.h"
 #include "actor/MirelAnimationEventType.h"
 #include "actor/state/MirelActorCutNaviMoveState.h"
+#include "actor/state/MirelActorMoveTargetState.h"
 #include "actor/state/MirelActorJumpLongState.h"
 #include "actor/state/MirelActorJumpState.h"
 #include "actor/state/MirelActorStates.h"
@@ -250,6 +252,48 @@ TEST_F(JumpStatesTest, ACutLinkHopsToTheNextPointAndWalksTheRest) {
   EXPECT_TRUE(monster->GetCutNaviRemainPath().empty());
   StepWhile([&] { return !monster->IsActorIdleState(); }, 120);
   EXPECT_NEAR(monster->Position().x, 9.0f, 0.05f);
+}
+
+// A cut out of the local player's walk to a tapped target: after the hop
+// the walk to the same target starts again with the same action, unless
+// the target is down; the landing lifts the d-pad's short block and takes
+// the hop's trail off the centre socket.
+TEST_F(JumpStatesTest, ACutOutOfAWalkToATargetWalksToItAgainAfterTheHop) {
+  struct Case {
+    int targetState;
+    bool walksAgain;
+  };
+  RecordingConnector connector;  // the walk's requests
+  ScopedFace<ConnectorFace> connectorFace(&connector);
+  for (const Case& c : {Case{ServerActorState::Idle, true}, Case{ServerActorState::Dead, false}}) {
+    monster->PlayerData().SetServerActorState(ServerActorState::Idle);
+    engine::SceneObject* centre = engine::SceneObject::Create("centre");
+    engine::SceneObject* trail = engine::SceneObject::Create("shortjump(Clone)");
+    trail->transform()->SetParent(centre->transform(), false);
+    fieldPresentation.socket = centre->transform();
+    camera.calls.clear();
+    const int gather = static_cast<int>(MirelControlActor::MoveAfterActionType::Gather);
+    self->ActorStateMachine().ChangeState(T::MoveTarget, std::any(std::int64_t{5}), std::any(gather));
+    ASSERT_TRUE(self->ActorStateMachine().IsState(T::MoveTarget));
+    self->DoPlayCutNaviMove({{{-8, 0, 0}, 0}}, 5.0f);
+    ASSERT_TRUE(self->ActorStateMachine().IsState(T::CutNaviMove));
+    monster->PlayerData().SetServerActorState(c.targetState);
+    StepWhile([&] { return self->ActorStateMachine().IsState(T::CutNaviMove); }, 90);
+    EXPECT_TRUE(camera.Has("SetDpadShortTimeDisable(false)")) << c.targetState;
+    ASSERT_EQ(self->ActorStateMachine().IsState(T::MoveTarget), c.walksAgain) << c.targetState;
+    if (c.walksAgain) {
+      auto* walk = static_cast<MirelActorMoveTargetState*>(self->ActorStateMachine().CurrentState());
+      EXPECT_EQ(walk->TargetId(), 5);
+      EXPECT_EQ(walk->Action(), MirelControlActor::MoveAfterActionType::Gather);
+    } else {
+      EXPECT_TRUE(self->IsActorIdleState());
+    }
+    Frame();  // destroyed objects go at the frame's end
+    EXPECT_EQ(centre->transform()->childCount(), 0) << "the hop's trail goes";
+    fieldPresentation.socket = nullptr;
+    engine::SceneObject::Destroy(centre);
+    self->DoIdle(IdleStatePlayType::None, true);
+  }
 }
 
 }  // namespace

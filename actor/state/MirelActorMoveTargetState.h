@@ -40,6 +40,8 @@ class MirelActorMoveTargetState final : public MirelActorState {
   void SendGather();
 
   MirelActor* TargetActor() const { return _targetActor; }
+  // The clicked target's instance id, kept after the state is left.
+  std::int64_t TargetId() const { return _targetId; }
   MoveAfterActionType Action() const { return _moveAfterActionType; }
   int FinishState() const { return _finishMoveTargetState; }
 

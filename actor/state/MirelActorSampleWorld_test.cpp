@@ -20,6 +20,7 @@
 #include "engine/core/Time.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/connector/records/shared_character.pb.h"
+#include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingClientCore.h"
 #include "services/testing/RecordingContentRows.h"
 #include "services/testing/RecordingInputCamera.h"
@@ -157,6 +158,48 @@ TEST_F(ActorSampleWorldTest, ThePlayerPlacedAfterATeleportLandingArrives) {
   ASSERT_NE(self, nullptr);
   EXPECT_EQ(self->ActorStateMachine().CurrentKey(), MirelActorStateType::Teleport);
   EXPECT_FALSE(self->IsRender(ModelRenderType::SKILL)) << "hidden until the arrival shows it";
+}
+
+// A teleport out of the capsule stops the player's physics; a reconnect
+// teleport keeps the parked summon, whose departure plays where it stands.
+TEST_F(ActorSampleWorldTest, ATeleportSwitchesThePlayersPhysicsOffAndSendsOffTheParkedSummon) {
+  MirelControlActor* self = MirelControlActor::Get();
+  ASSERT_NE(self, nullptr);
+  self->RunPendingModelLoad();
+  Step(3);
+  self->SetEnablePhysics(true);  // walking in cap1
+  MirelActor* summon = MirelActorSpawnManager::SpawnActor(PcRecord(7, kMonsterKey, kMonsterType), {12, 0, 8},
+                                                          engine::Vector3(), 0.0f, 0.0f, "cap1", "", 0, -1, 0);
+  ASSERT_NE(summon, nullptr);
+  Step(2);
+  MirelActorManager::RemoveActor(7, 0.0f, TemporaryActorType::Summon, 0);
+  ASSERT_EQ(ActorsFace::Get().GetTempSummonActorArray(), std::vector<std::int64_t>{7});
+  KVNF::sc_mapdata_list_res map = SampleMapData();
+  AddCapsule(map, "cap3", "field02", 300, 0, 0);
+  Deliver(map);
+  services.core.playSceneReady = true;
+  worldServices_->SetMustHasCapsules({"cap1", "cap2", "cap3"});
+  services.ClearLog();
+
+  MirelEntryCapsuleParam p;
+  p.capsuleID = "cap3";
+  p.guid = "entry-cap3";
+  p.type = MirelCapsuleEntryType::TelePort;
+  p.isReconnect = true;
+  worldServices_->Excute(p);
+  Step(2);
+  ASSERT_EQ(services.presentation.effects.size(), 2u) << "the player's and the summon's";
+  const ActorPresentationFace::EffectRequest& departure = services.presentation.effects[1];
+  EXPECT_EQ(departure.effectPath, MirelEntryCapsule::kTeleportEffect);
+  EXPECT_FALSE(departure.isCheckIgnoreMaxCnt);
+  EXPECT_NEAR(engine::Vector3::Distance(departure.pos, summon->Position()), 0.0f, 0.01f);
+  EXPECT_TRUE(self->EnablePhysics()) << "a reconnect keeps the player as it is";
+
+  p.isReconnect = false;
+  p.guid = "entry-cap3-again";
+  worldServices_->Excute(p);
+  EXPECT_FALSE(self->EnablePhysics());
+  EXPECT_TRUE(ActorsFace::Get().GetTempSummonActorArray().empty()) << "the other actors go, parked ones too";
 }
 
 // A figure placed by position stands in the capsule that holds that place.

@@ -31,6 +31,7 @@ MirelCamera* MirelCamera::TryGetGameCamera() {
 
 void MirelCamera::Setup(engine::Camera* mainCamera, engine::Camera* fxCamera, MirelMainVirtualCamera* mainVirtualCamera) {
   _mainCamera = mainCamera;
+  _isAllocCachedCam = false;
   _fxCamera = fxCamera;
   _mainVirtualCamera = mainVirtualCamera;
   SetMode(_mode);
@@ -41,9 +42,19 @@ void MirelCamera::Start() {
   ChangeAspectRatio();
 }
 
-engine::Transform* MirelCamera::CameraTransform() const {
-  engine::Camera* main = _mainCamera.Get();
-  return main ? main->transform() : nullptr;
+engine::Transform* MirelCamera::CachedMainCamTransform() const {
+  if (!_isAllocCachedCam) {
+    engine::Camera* main = _mainCamera.Get();
+    if (main == nullptr) return nullptr;
+    _cachedMainCamTransform = main->transform();
+    _isAllocCachedCam = true;
+  }
+  return _cachedMainCamTransform.Get();
+}
+
+engine::VirtualCamera* MirelCamera::CurActiveVirtualCamera() const {
+  engine::CameraBrain* brain = _mainCameraBrain.Get();
+  return brain ? brain->ActiveVirtualCamera() : nullptr;
 }
 
 void MirelCamera::SetMode(int mode) {

@@ -13,6 +13,7 @@
 class MirelMainVirtualCamera;
 namespace engine {
 class CameraBrain;
+class VirtualCamera;
 class Texture2D;
 }
 
@@ -38,7 +39,11 @@ class MirelCamera : public engine::Behaviour {
   engine::Camera* MainCamera() const { return _mainCamera.Get(); }
   engine::Camera* FxCamera() const { return _fxCamera.Get(); }
   MirelMainVirtualCamera* MainVirtualCamera() const { return _mainVirtualCamera.Get(); }
-  engine::Transform* CameraTransform() const;
+  // The main camera's transform, fetched once at first use.
+  engine::Transform* CachedMainCamTransform() const;
+  engine::Transform* CameraTransform() const { return CachedMainCamTransform(); }
+  // The brain's live virtual camera; none without a brain.
+  engine::VirtualCamera* CurActiveVirtualCamera() const;
   // The camera touch rays are cast from: the world map's own camera while
   // the play camera is in its world-map state, else the main camera.
   engine::Camera* ActiveCamera() const;
@@ -97,6 +102,8 @@ class MirelCamera : public engine::Behaviour {
   engine::Ref<engine::Camera> _fxCamera;
   engine::Ref<MirelMainVirtualCamera> _mainVirtualCamera;
   engine::Ref<engine::CameraBrain> _mainCameraBrain;
+  mutable engine::Ref<engine::Transform> _cachedMainCamTransform;
+  mutable bool _isAllocCachedCam = false;
   int _mode = VIRTUAL_CAMERA;
   int ScreenWidth = 0;
   int ScreenHeight = 0;

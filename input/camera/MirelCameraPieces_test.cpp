@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
@@ -139,6 +140,35 @@ TEST_F(CameraObjects, NestedLayerChangesRevertInReverseAndAClearOnAnEmptyMaskSti
   EXPECT_EQ(main->cullingMask(), all);
   for (int i = 0; i < 40; ++i) camera->SetClearCameraLayer();
   EXPECT_EQ(camera->RevertLayerDepth(), MirelCamera::kMaxRevertLayers);
+}
+
+// The main camera's transform is fetched once and kept; a new main camera
+// fetches again. The live virtual camera is the brain's, none before the
+// brain has picked one or without a brain.
+TEST_F(CameraObjects, TheMainCameraTransformIsCachedAndTheLiveRigComesFromTheBrain) {
+  engine::SceneObject* holder = engine::SceneObject::Create("Game Camera");
+  MirelCamera* camera = holder->AddComponent<MirelCamera>();
+  EXPECT_EQ(camera->CachedMainCamTransform(), nullptr);  // no main camera yet
+  EXPECT_EQ(camera->CurActiveVirtualCamera(), nullptr);
+
+  engine::SceneObject* mainObject = engine::SceneObject::Create("Main Camera");
+  engine::Camera* main = mainObject->AddComponent<engine::Camera>();
+  engine::CameraBrain* brain = mainObject->AddComponent<engine::CameraBrain>();
+  brain->SetUpdateMethod(engine::CameraBrain::UpdateMethod::Manual);
+  camera->Setup(main, nullptr, nullptr);
+  EXPECT_EQ(camera->CachedMainCamTransform(), main->transform());
+  EXPECT_EQ(camera->CameraTransform(), main->transform());
+  frames_.Step();  // the game camera starts and finds the brain
+  EXPECT_EQ(camera->CurActiveVirtualCamera(), nullptr);  // nothing picked yet
+
+  engine::VirtualCamera* rig = engine::SceneObject::Create("Rig")->AddComponent<engine::VirtualCamera>();
+  brain->ManualUpdate();
+  EXPECT_EQ(camera->CurActiveVirtualCamera(), rig);
+
+  engine::SceneObject* otherObject = engine::SceneObject::Create("Other Camera");
+  engine::Camera* other = otherObject->AddComponent<engine::Camera>();
+  camera->Setup(other, nullptr, nullptr);
+  EXPECT_EQ(camera->CachedMainCamTransform(), other->transform());
 }
 
 TEST_F(CameraObjects, TheJumpDampingEasesBackToNormalAndSnaps) {

@@ -121,6 +121,8 @@ void MirelPacketChannelEnter::ProcessPacket(const KVNF::sc_channel_enter_res& re
   }
   if (res.seq() != 0 && res.seq() < context->AccumulateSeq()) return;  // stale
   ActorsFace& actors = ActorsFace::Get();
+  // Whether the player stood in a validated capsule before this answer.
+  const bool wasInValidCapsule = actors.HasControlActor() && actors.IsControlActorValidationCapsule();
   if (actors.HasControlActor()) actors.ClearControlActorValidationCapsule();
   context->SetSeq(res.seq());
   context->SetAccumulateSeq(res.seq());
@@ -132,11 +134,31 @@ void MirelPacketChannelEnter::ProcessPacket(const KVNF::sc_channel_enter_res& re
   // that is no longer current.
   StopOnMainScene(_waitChannelEnterResRoutine);
   StopCapsuleLoadWait();
+  MirelTimerEvent::Stop(_errorCheckTimerHash, false);
   auto held = std::make_shared<const KVNF::sc_channel_enter_res>(res);
+  const std::uint64_t answer = ++_answerSerial;
+  if (wasInValidCapsule && res.movetype() == WayPointMove) {
+    // A way-point move leaves with the teleport departure first; the wait
+    // for the answer starts once it has played.
+    MirelTimerEvent::Play(_errorCheckTimerHash, 0.0f, kTeleportStartGuardSeconds, nullptr,
+                          MirelTimerEvent::FinishEvent(std::function<void()>([] { ShowFail("[ENTER_PACKET] FAIL CODE : 3"); })));
+    const bool started = actors.DoTeleport(actors.ControlActorId(), ActorsFace::kTeleportStart, [this, answer, held, context] {
+      if (answer != _answerSerial) return;  // a newer answer took over
+      MirelTimerEvent::Stop(_errorCheckTimerHash, false);
+      StartAnswerWait(held, context, "[ENTER_PACKET] FAIL CODE 4");
+    });
+    if (started) return;
+    MirelTimerEvent::Stop(_errorCheckTimerHash, false);
+  }
+  StartAnswerWait(held, context, "[ENTER_PACKET] FAIL CODE 5");
+}
+
+void MirelPacketChannelEnter::StartAnswerWait(const std::shared_ptr<const KVNF::sc_channel_enter_res>& res,
+                                              const ContextPtr& context, const std::string& failText) {
   // The wait's first step always pauses, so a routine that does not run
   // was never started.
-  _waitChannelEnterResRoutine = StartOnMainScene(WaitChannelEnterRes(held, context));
-  if (!_waitChannelEnterResRoutine.IsRunning()) ShowFail("[ENTER_PACKET] FAIL CODE 5");
+  _waitChannelEnterResRoutine = StartOnMainScene(WaitChannelEnterRes(res, context));
+  if (!_waitChannelEnterResRoutine.IsRunning()) ShowFail(failText);
 }
 
 // ------------------------------------------------------ the field set-up

@@ -29,6 +29,7 @@ class MirelPacketChannelEnter : public Default<MirelPacketChannelEnter> {
   using ContextPtr = std::shared_ptr<MirelEnterPacketContext>;
 
   static constexpr float kCapsuleLoadGuardSeconds = 20.0f;
+  static constexpr float kTeleportStartGuardSeconds = 20.0f;
   static constexpr float kSoundCheckSeconds = 0.1f;
 
   MirelPacketChannelEnter();
@@ -56,10 +57,15 @@ class MirelPacketChannelEnter : public Default<MirelPacketChannelEnter> {
   engine::RoutineHandle StartOnMainScene(engine::Routine routine);
   void StopOnMainScene(engine::RoutineHandle& handle);
   void StopCapsuleLoadWait();
+  void StartAnswerWait(const std::shared_ptr<const KVNF::sc_channel_enter_res>& res, const ContextPtr& context,
+                       const std::string& failText);
   static void ShowFail(const std::string& text);
 
   engine::RoutineHandle _waitChannelEnterResRoutine;
   engine::RoutineHandle _waitForCapsuleLoadRoutine;
   engine::Ref<engine::Behaviour> host_;
   std::string _errorCheckTimerHash;
+  // Counts the accepted answers: a departure's end only starts the wait of
+  // the answer that is still current.
+  std::uint64_t _answerSerial = 0;
 };

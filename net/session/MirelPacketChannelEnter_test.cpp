@@ -16,7 +16,7 @@
 namespace {
 
 // ServerEnterMoveType.
-constexpr int kNormal = 0, kNew = 1, kReconnect = 2, kFastMove = 4, kShift = 7, kRevive = 8, kNextFloor = 9;
+constexpr int kNormal = 0, kNew = 1, kReconnect = 2, kFastMove = 4, kWayPointMove = 5, kShift = 7, kRevive = 8, kNextFloor = 9;
 
 KVNF::sc_channel_enter_res Answer(std::int64_t seq, int movetype, const std::string& guid = "cap1",
                                   std::vector<std::string> list = {"cap1"}, int duration = 0) {
@@ -193,6 +193,66 @@ TEST_F(ChannelEnterTest, ThePortalRule) {
   Frame(2);
   EXPECT_FALSE(services.Has("RemoveAllHousingCapsule()"));
   EXPECT_EQ(Entry().type, MirelCapsuleEntryType::TelePort);
+}
+
+TEST_F(ChannelEnterTest, AWayPointMoveFromAValidatedCapsuleWaitsForTheTeleportDeparture) {
+  services.actors.SetControlActor(0);
+  services.actors.validationCapsule = true;
+  Process(Answer(1, kWayPointMove));
+  const std::string departure = "DoTeleport(" + std::to_string(services.actors.ControlActorId()) + ",0)";
+  EXPECT_TRUE(services.actors.Has(departure));
+  EXPECT_FALSE(enter().IsWaitingChannelEnterRes()) << "the answer waits for the departure";
+  Frame(5);
+  EXPECT_TRUE(services.world.entries.empty());
+  ASSERT_EQ(services.actors.teleportFinishes.size(), 1u);
+  services.actors.teleportFinishes[0]();
+  EXPECT_TRUE(enter().IsWaitingChannelEnterRes());
+  Frame(3);
+  ASSERT_EQ(services.world.entries.size(), 1u);
+  EXPECT_EQ(Entry().type, MirelCapsuleEntryType::TelePort);
+  frames.StepSeconds(21);
+  EXPECT_FALSE(services.Has("ShowMessageBox([ENTER_PACKET] FAIL CODE : 3,true)")) << "the guard stopped";
+}
+
+TEST_F(ChannelEnterTest, ATeleportDepartureThatNeverEndsIsReportedAfterTwentySeconds) {
+  services.actors.SetControlActor(0);
+  services.actors.validationCapsule = true;
+  Process(Answer(1, kWayPointMove));
+  frames.StepSeconds(19.5);
+  EXPECT_FALSE(services.Has("ShowMessageBox([ENTER_PACKET] FAIL CODE : 3,true)"));
+  frames.StepSeconds(1.0);
+  EXPECT_TRUE(services.Has("ShowMessageBox([ENTER_PACKET] FAIL CODE : 3,true)"));
+}
+
+TEST_F(ChannelEnterTest, ANewerAnswerDropsTheDepartureOfTheOlderOne) {
+  services.actors.SetControlActor(0);
+  services.actors.validationCapsule = true;
+  Process(Answer(1, kWayPointMove, "cap1"));
+  Process(Answer(2, kFastMove, "cap2"));
+  ASSERT_EQ(services.actors.teleportFinishes.size(), 1u);
+  Frame(3);
+  services.actors.teleportFinishes[0]();
+  Frame(3);
+  ASSERT_EQ(services.world.entries.size(), 1u);
+  EXPECT_EQ(Entry().capsuleID, "cap2");
+  frames.StepSeconds(21);
+  EXPECT_FALSE(services.Has("ShowMessageBox([ENTER_PACKET] FAIL CODE : 3,true)"));
+}
+
+TEST_F(ChannelEnterTest, OtherAnswersGoStraightToTheAnswerWait) {
+  struct Case {
+    bool validated;
+    int movetype;
+  };
+  for (const Case c : {Case{false, kWayPointMove}, Case{true, kFastMove}, Case{true, kNormal}}) {
+    RecordingActors actors;
+    ScopedFace<ActorsFace> provided(&actors);
+    actors.SetControlActor(0);
+    actors.validationCapsule = c.validated;
+    Process(Answer(1, c.movetype));
+    EXPECT_TRUE(actors.teleportFinishes.empty()) << c.validated << " " << c.movetype;
+    EXPECT_TRUE(enter().IsWaitingChannelEnterRes()) << c.validated << " " << c.movetype;
+  }
 }
 
 TEST_F(ChannelEnterTest, ACapsuleLoadWaitEntersWhenLoadedAndGuardsTwentySeconds) {

@@ -68,6 +68,7 @@ engine::Routine MirelPacketRelayStart::CheckSendRelayStartReq(std::int64_t seq, 
   if (MirelEnterPacketContext::getDefault()->IsCheckSequance(seq)) {
     if (isSendRelayStartReq) SendRelayStartReq(seq);
     _isSendPlayStartReqFadeIn = isSendPlayStartReq;
+    _playStartReqFadeInSeq = seq;
   }
 }
 
@@ -87,8 +88,9 @@ void MirelPacketRelayStart::SendRelayStartReq(std::int64_t seq) {
 
 void MirelPacketRelayStart::OnFadeInPlayScene() {
   if (!_isSendPlayStartReqFadeIn) return;
-  if (!InputCameraFace::Get().IsSyncAfter()) MirelNetworkFieldServer::SendChannelPlayStart();
   _isSendPlayStartReqFadeIn = false;
+  if (!MirelEnterPacketContext::getDefault()->IsCheckSequance(_playStartReqFadeInSeq)) return;
+  if (!InputCameraFace::Get().IsSyncAfter()) MirelNetworkFieldServer::SendChannelPlayStart();
 }
 
 void MirelPacketRelayStart::ProcessPacket(const KVNF::sc_channel_relaystart_res& res) {

@@ -22,7 +22,10 @@ class MirelPacketRelayStart : public Default<MirelPacketRelayStart> {
   void SendCheckRelayStartReq(bool isSendRelayStartReq, bool isSendPlayStartReq);
   // -1 means the current entry's seq; not sent again for a seq already sent.
   void SendRelayStartReq(std::int64_t seq);
-  // The play scene's deferred fade-in has finished.
+  // The play scene's deferred fade-in has finished. Play start goes out only
+  // for the entry it was armed for: once a newer channel-enter answer has
+  // come, that entry's own readiness routine arms it again, and a send now
+  // would carry the newer seq before its relay start and use up its once.
   void OnFadeInPlayScene();
   // The play scene is gone: the fade-in wait ends and a readiness routine
   // still waiting for it stops (it would wait for ever on the main scene).
@@ -41,6 +44,7 @@ class MirelPacketRelayStart : public Default<MirelPacketRelayStart> {
   void AddActors(const KVNF::sc_channel_relaystart_res& res);
 
   bool _isSendPlayStartReqFadeIn = false;
+  std::int64_t _playStartReqFadeInSeq = 0;
   engine::RoutineHandle _sendRelayStartReqRoutine;
   engine::Ref<engine::Behaviour> host_;
   MirelLocation currentLocation;

@@ -98,6 +98,27 @@ TEST_F(RelayStartTest, AStaleEntrySendsNothing) {
   EXPECT_FALSE(relay().isSendPlayStartReqFadeIn());
 }
 
+TEST_F(RelayStartTest, AFadeInAfterANewerEntryLeavesPlayStartToThatEntry) {
+  Ready();
+  relay().SendCheckRelayStartReq(true, true);
+  Frame();
+  ASSERT_TRUE(relay().isSendPlayStartReqFadeIn());
+  // The next channel-enter answer comes before this entry's fade-in.
+  context().SetSeq(5);
+  context().SetAccumulateSeq(5);
+  relay().OnFadeInPlayScene();
+  EXPECT_TRUE(port.SentOf<KVNF::cs_channel_playstart_req>().empty());
+  EXPECT_FALSE(relay().isSendPlayStartReqFadeIn());
+
+  // The newer entry's own play start still goes out, once.
+  relay().SendCheckRelayStartReq(true, true);
+  Frame();
+  relay().OnFadeInPlayScene();
+  const auto plays = port.SentOf<KVNF::cs_channel_playstart_req>();
+  ASSERT_EQ(plays.size(), 1u);
+  EXPECT_EQ(plays[0]->seq(), 5);
+}
+
 TEST_F(RelayStartTest, ACutSceneThatSyncsAfterItKeepsPlayStartForItself) {
   Ready();
   relay().SendCheckRelayStartReq(false, true);

@@ -171,6 +171,7 @@ void RecordingActors::Clear(bool isClearAll) {
   for (auto it = spawned.begin(); it != spawned.end();) {
     it = !isClearAll && it->first == controlActorId ? std::next(it) : spawned.erase(it);
   }
+  tempSummons.clear();
 }
 
 std::string RecordingActors::Guid(std::int64_t id) {
@@ -529,6 +530,8 @@ bool RecordingActors::IsControlActorObject(const engine::SceneObject* obj) {
 }
 
 bool RecordingActors::IsControlActorPortalOuted() { return portalOuted; }
+bool RecordingActors::IsControlActorCanCutNaviPortalJump() { return canCutNaviPortalJump; }
+bool RecordingActors::IsControlActorCutNaviMoving() { return cutNaviMoving; }
 
 void RecordingActors::ReCalculatePortalOuted() {
   Note("ReCalculatePortalOuted");
@@ -605,6 +608,14 @@ void RecordingActors::HideSummonMonsterEffect(std::int64_t ownerId, std::int64_t
 }
 
 void RecordingActors::EnablePhysics(std::int64_t id) { Note("EnablePhysics", id); }
+void RecordingActors::DisablePhysics(std::int64_t id) { Note("DisablePhysics", id); }
+void RecordingActors::StopCapsuleFlyMove(std::int64_t id) { Note("StopCapsuleFlyMove", id); }
+bool RecordingActors::DoTeleport(std::int64_t id, int status, std::function<void()> onFinish) {
+  Note("DoTeleport", id, status);
+  teleportFinishes.push_back(std::move(onFinish));
+  return true;
+}
+std::vector<std::int64_t> RecordingActors::GetTempSummonActorArray() { return tempSummons; }
 
 void RecordingActors::DoIdle(std::int64_t id, int playType, bool forceTownIdle) {
   Note("DoIdle", id, playType, forceTownIdle);

@@ -198,6 +198,10 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   bool IsControlActorCarrier(const engine::SceneObject* obj) override;
   bool IsControlActorPortalOuted() override;
   void ReCalculatePortalOuted() override;
+  bool IsControlActorCanCutNaviPortalJump() override;
+  bool IsControlActorCutNaviMoving() override;
+  bool canCutNaviPortalJump = false;
+  bool cutNaviMoving = false;
   bool HasWaittingEntry(int type) override;
   bool HasWaittingEntryById(const std::string& entryId) override;
   // The object that stands for the control actor at portals.
@@ -267,6 +271,13 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   void FlyMove(std::int64_t id, const engine::Vector3& d, float arriveSeconds) override;
   void HideSummonMonsterEffect(std::int64_t ownerId, std::int64_t summonId) override;
   void EnablePhysics(std::int64_t id) override;
+  void DisablePhysics(std::int64_t id) override;
+  void StopCapsuleFlyMove(std::int64_t id) override;
+  bool DoTeleport(std::int64_t id, int status, std::function<void()> onFinish) override;
+  // The finish callbacks of the teleports asked for, for the test to run.
+  std::vector<std::function<void()>> teleportFinishes;
+  std::vector<std::int64_t> GetTempSummonActorArray() override;
+  std::vector<std::int64_t> tempSummons;
   std::optional<int> CurrentStateType(std::int64_t id) override;
   void DoIdle(std::int64_t id, int playType, bool forceTownIdle) override;
   void AddActorEvent(std::int64_t id, std::shared_ptr<MirelActorEvent> event, bool fromReceiveServer) override;

@@ -70,6 +70,7 @@ void RecordingInputCamera::SetBlockAllInput(bool block) {
 }
 
 void RecordingInputCamera::SetDpadSendTerm(float seconds) { Note("SetDpadSendTerm", seconds); }
+void RecordingInputCamera::SetDpadShortTimeDisable(bool value) { Note("SetDpadShortTimeDisable", value); }
 
 void RecordingInputCamera::AddHideObject(engine::SceneObject* object) {
   Note("AddHideObject", object ? object->name() : std::string());
@@ -89,6 +90,7 @@ void RecordingInputCamera::AddSceneObjectHideControl(engine::SceneObject* go, in
 void RecordingInputCamera::SetBlockImage(bool block) { Note("SetBlockImage", block); }
 
 void RecordingInputCamera::HideMoveCursor() { Note("HideMoveCursor"); }
+void RecordingInputCamera::PickTerrainAction(const engine::Vector3& hitPos) { pickedTerrain.push_back(hitPos); Note("PickTerrainAction"); }
 
 void RecordingInputCamera::SetMainVirtualCameraZeroDamping() { Note("SetMainVirtualCameraZeroDamping"); }
 void RecordingInputCamera::SetMainVirtualCameraJumpMode() { Note("SetMainVirtualCameraJumpMode"); }

@@ -47,6 +47,8 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   bool blockAllInput = false;
   // The d-pad's hide list, in the order added.
   std::vector<engine::SceneObject*> hideObjects;
+  // The ground taps asked for, in order.
+  std::vector<engine::Vector3> pickedTerrain;
   // The cut-scene player.
   bool loaded = false;
   bool hasTimeline = true;
@@ -74,11 +76,13 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   std::string CompositionString() override;
   void SetBlockAllInput(bool block) override;
   void SetDpadSendTerm(float seconds) override;
+  void SetDpadShortTimeDisable(bool value) override;
   void AddHideObject(engine::SceneObject* object) override;
   void RemoveHideObject(engine::SceneObject* object) override;
   void AddSceneObjectHideControl(engine::SceneObject* go, int hideStatus, bool isDontDestroy) override;
   void SetBlockImage(bool block) override;
   void HideMoveCursor() override;
+  void PickTerrainAction(const engine::Vector3& hitPos) override;
   bool IsOnDpad() override { return onDpad; }
   std::int64_t SelectCursorActorID() override { return selectCursorActorID; }
   void SetMainVirtualCameraZeroDamping() override;

@@ -117,6 +117,9 @@ void MirelEntryCapsule::OnProcess(const MirelEntryCapsuleParam& param) {
         actors.Clear(false);
       } else if (!param.isReconnect) {
         actors.Clear(false);
+        if (hasPlayer && actors.IsBaseModelLoaded(actors.ControlActorId())) {
+          actors.DisablePhysics(actors.ControlActorId());
+        }
         WidgetsFace::Get().HideContentsTopbar();
       }
       break;
@@ -147,16 +150,11 @@ engine::Routine MirelEntryCapsule::TelePort(MirelEntryCapsuleParam param) {
   // teleport goes on without it.
   if (actors.HasControlActor()) {
     const std::int64_t id = actors.ControlActorId();
-    if (actors.IsValidCapsule(id)) {
-      // The player's own departure is never dropped by the effect cap.
-      ActorPresentationFace::EffectRequest request;
-      request.isCheckIgnoreMaxCnt = true;
-      request.effectPath = kTeleportEffect;
-      request.pos = actors.Position(id);
-      request.destroyTime = kTeleportEffectSeconds;
-      ActorPresentationFace::Get().PlayAsync(std::move(request));
-    }
+    actors.StopCapsuleFlyMove(id);
+    // The player's own departure is never dropped by the effect cap.
+    if (actors.IsValidCapsule(id)) PlayDepartureEffect(actors.Position(id), true);
   }
+  for (const std::int64_t summon : actors.GetTempSummonActorArray()) PlayDepartureEffect(actors.Position(summon), false);
   co_await engine::Seconds(TeleportDelaySeconds);
   MirelEnterPacketContext::getDefault()->SetcurrentLoadCapsuleGUID(param.capsuleID);
   engine::Ref<MirelEntryCapsule> self(this);
@@ -165,6 +163,15 @@ engine::Routine MirelEntryCapsule::TelePort(MirelEntryCapsuleParam param) {
                           if (MirelEntryCapsule* entry = self.Get()) entry->OnTeleportLoaded(param, result, answer);
                         });
   co_await engine::NextFrame();
+}
+
+void MirelEntryCapsule::PlayDepartureEffect(const engine::Vector3& pos, bool ignoreMaxCount) {
+  ActorPresentationFace::EffectRequest request;
+  request.isCheckIgnoreMaxCnt = ignoreMaxCount;
+  request.effectPath = kTeleportEffect;
+  request.pos = pos;
+  request.destroyTime = kTeleportEffectSeconds;
+  ActorPresentationFace::Get().PlayAsync(std::move(request));
 }
 
 void MirelEntryCapsule::OnTeleportLoaded(const MirelEntryCapsuleParam& param, const CapsuleLoadResult& result,
@@ -201,6 +208,11 @@ void MirelEntryCapsule::JumpPortal(const MirelEntryCapsuleParam& param) {
   if (!started) {
     EnterLogState = "FAILED JumpPortal - controlActor is Null";
     return;
+  }
+  // The parked summons follow their owner through the same portal.
+  for (const std::int64_t summon : actors.GetTempSummonActorArray()) {
+    actors.DoIdle(summon, kIdlePlayType, false);
+    actors.DoJumpPortal(summon, param.destPortalIdent, offset, [](bool, const std::string&) {});
   }
   UI::Util::UIViewState::SetIsJumping(true);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Routine.h"
+#include "engine/math/Vector3.h"
 #include "services/WorldFace.h"
 #include "util/Singleton.h"
 #include "world/capsule/CapsuleEnums.h"
@@ -46,6 +47,7 @@ class MirelEntryCapsule : public Singleton<MirelEntryCapsule> {
   void Process(MirelEntryCapsuleParam param);
   void OnProcess(const MirelEntryCapsuleParam& param);
   engine::Routine TelePort(MirelEntryCapsuleParam param);
+  void PlayDepartureEffect(const engine::Vector3& pos, bool ignoreMaxCount);
   void OnTeleportLoaded(const MirelEntryCapsuleParam& param, const CapsuleLoadResult& result, const std::string& answer);
   void JumpPortal(const MirelEntryCapsuleParam& param);
   void Finish(const MirelEntryCapsuleParam& param);

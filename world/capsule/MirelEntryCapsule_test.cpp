@@ -107,6 +107,52 @@ TEST_F(MirelEntryCapsuleTest, ATeleportPlaysThePlayersDepartureEffectPastTheEffe
   EXPECT_EQ(services.presentation.Count("PlayAsync(" + std::string(MirelEntryCapsule::kTeleportEffect)), 1);
 }
 
+TEST_F(MirelEntryCapsuleTest, AReconnectTeleportStopsTheFlyMoveAndSendsOffTheParkedSummonsUnderTheEffectCap) {
+  RecordingActors actors;
+  ScopedFace<ActorsFace> provided(&actors);
+  actors.controlActorId = 1001;
+  actors.spawned[1001].info.curCUID = "cap1";
+  actors.spawned[2001].position = engine::Vector3(7.0f, 0.0f, 1.0f);
+  actors.tempSummons = {2001};
+  world.SetMustHasCapsules({"cap1", "cap2"});
+  services.core.playSceneReady = true;
+  // A reconnect keeps the other actors, the parked summons among them.
+  MirelEntryCapsuleParam p = Teleport("cap2");
+  p.isFirstEnter = false;
+  p.isReconnect = true;
+  world.Excute(std::move(p));
+  frames.Step(2);
+  EXPECT_TRUE(actors.Has("StopCapsuleFlyMove(1001)"));
+  ASSERT_EQ(services.presentation.effects.size(), 2u);
+  const ActorPresentationFace::EffectRequest& summon = services.presentation.effects[1];
+  EXPECT_EQ(summon.effectPath, MirelEntryCapsule::kTeleportEffect);
+  EXPECT_FALSE(summon.isCheckIgnoreMaxCnt) << "a summon's departure counts against the cap";
+  EXPECT_FLOAT_EQ(summon.pos.x, 7.0f);
+  EXPECT_FLOAT_EQ(summon.destroyTime, 1.5f);
+}
+
+TEST_F(MirelEntryCapsuleTest, ATeleportSwitchesThePlayersPhysicsOffOnlyWhenItLeavesTheCapsuleWithAModel) {
+  struct Case {
+    bool isFirstEnter;
+    bool isReconnect;
+    bool hasModel;
+    bool physicsOff;
+  };
+  for (const Case c : {Case{false, false, true, true}, Case{false, false, false, false}, Case{true, false, true, false},
+                       Case{false, true, true, false}}) {
+    RecordingActors actors;
+    ScopedFace<ActorsFace> provided(&actors);
+    actors.controlActorId = 1001;
+    actors.spawned[1001].baseModelLoaded = c.hasModel;
+    MirelEntryCapsuleParam p = Teleport("cap1");
+    p.isFirstEnter = c.isFirstEnter;
+    p.isReconnect = c.isReconnect;
+    world.Excute(std::move(p));
+    EXPECT_EQ(actors.Has("DisablePhysics(1001)"), c.physicsOff)
+        << "first " << c.isFirstEnter << " reconnect " << c.isReconnect << " model " << c.hasModel;
+  }
+}
+
 TEST_F(MirelEntryCapsuleTest, ATeleportToALoadedCapsuleFinishesWithoutThePauseAndTakesItsRules) {
   KVNF::sc_mapdata_list_res res = SampleMapData();
   res.mutable_data(1)->mutable_capsule()->set_pktype(static_cast<int>(PKType::FreePK));
@@ -194,6 +240,32 @@ TEST_F(MirelEntryCapsuleTest, APortalJumpOfALoadedPlayerJumpsAndFinishesWithoutR
   frames.Step(3);
   EXPECT_EQ(Sent("cs_channel_relaystart_req"), 0);
   EXPECT_EQ(world.PrevEntryType(), MirelCapsuleEntryType::PortalToPortal);
+}
+
+TEST_F(MirelEntryCapsuleTest, AParkedSummonGoesIdleAndJumpsThroughThePortalWithItsOwner) {
+  RecordingActors actors;
+  ScopedFace<ActorsFace> provided(&actors);
+  actors.controlActorId = 1001;
+  actors.spawned[1001];
+  actors.dummies[1001].baseModelLoaded = true;
+  actors.spawned[2001];
+  actors.tempSummons = {2001};
+  ListSampleWorld({"cap1", "cap2"});
+  ASSERT_TRUE(StepUntilLoaded("cap2"));
+  services.core.playSceneReady = true;
+  MirelEntryCapsuleParam p;
+  p.capsuleID = "cap2";
+  p.type = MirelCapsuleEntryType::PortalToPortal;
+  p.destPortalIdent = world.GetPortalIdent("cap2", 1);
+  world.Excute(std::move(p));
+  EXPECT_TRUE(actors.Has("DoIdle(2001,3,false)"));
+  EXPECT_TRUE(actors.Has("DoJumpPortal(2001)"));
+  ASSERT_EQ(actors.jumpCompletions.size(), 2u);
+  actors.jumpCompletions[1](true, "cap2");  // the summon's landing finishes nothing
+  frames.Step(3);
+  EXPECT_EQ(MirelEntryCapsule::EnterLogState, "START JUMP_PORTAL");
+  actors.jumpCompletions[0](true, "cap2");
+  EXPECT_TRUE(services.inputCamera.Has("SetNextCapsuleInstance(0)"));
 }
 
 TEST_F(MirelEntryCapsuleTest, ATeleportHidesThePlayerAndDropsWhatBelongsToTheCapsuleLeft) {

@@ -15,6 +15,7 @@
 #include "services/ActorsFace.h"
 #include "services/ClientCoreFace.h"
 #include "services/HudFace.h"
+#include "services/InputCameraFace.h"
 #include "ui/framework/UISceneManager.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -233,7 +234,23 @@ void MirelPortalIdentifier::DoPortal() {
     if (MirelEntryCapsule* entry = MirelEntryCapsule::Instance()) entry->OnJumpPortal(portalIndex, capsuleUid, NONE_0);
   } else if (IsGateWalk(portalType)) {
     WalkThroughGate();
+  } else if (portalType == T::SAMECAPSULE_MOVE) {
+    WalkInSameCapsule();
   }
+}
+
+void MirelPortalIdentifier::WalkInSameCapsule() {
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.IsControlActorCanCutNaviPortalJump() || !MirelCapsuleManager::IsCheckInstance()) return;
+  MirelCapsule* own = MirelCapsuleManager::Instance()->FindLoadedCapsule(capsuleUid);
+  MirelPortalIdentifier* destPortal = own ? own->GetPortalIdent(destPortalIndex) : nullptr;
+  if (destPortal == nullptr || actors.IsControlActorCutNaviMoving()) return;
+  // The walk is a tap on the other portal, with the d-pad held off for a
+  // moment so it does not take the player back at once.
+  InputCameraFace& input = InputCameraFace::Get();
+  input.SetDpadShortTimeDisable(true);
+  input.PickTerrainAction(destPortal->Position());
+  input.HideMoveCursor();
 }
 
 void MirelPortalIdentifier::JumpToCapsule() {

@@ -95,6 +95,7 @@ class MirelPortalIdentifier : public engine::Behaviour, public engine::TriggerLi
   void OnTriggerStay(engine::Collider* other) override;
   void JumpToCapsule();
   void WalkThroughGate();
+  void WalkInSameCapsule();
 
   static void AddLoaded(int order, const engine::Template* loaded);
 

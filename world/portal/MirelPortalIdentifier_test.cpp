@@ -13,6 +13,7 @@
 #include "sdk/audio/StudioEventEmitter.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "world/capsule/MirelCapsule.h"
 #include "world/portal/MirelPortal.h"
 #include "world/testing/WorldTestBed.h"
@@ -165,6 +166,52 @@ TEST_F(MirelPortalTest, AGateWalkNeedsTheLoadedDestinationPortal) {
   ident->DoPortal();
   EXPECT_EQ(services.actors.jumpCompletions.size(), 1u);
   EXPECT_EQ(Enters().size(), 1u);
+}
+
+// A same-capsule portal walks the player to its other portal as a tap on
+// the ground there would, the d-pad held off for a moment; it does nothing
+// when the player may not cut its walk, is already on a cut path, or the
+// other portal is not in the loaded capsule.
+TEST_F(MirelPortalTest, ASameCapsulePortalWalksThePlayerToItsOtherPortal) {
+  struct Case {
+    const char* name;
+    bool canCut;
+    bool cutNaviMoving;
+    const char* capsule;
+    PortalIndex dest;
+    bool walks;
+  };
+  const Case cases[] = {
+      {"walks", true, false, "cap1", PORTAL01_1, true},
+      {"may not cut its walk", false, false, "cap1", PORTAL01_1, false},
+      {"already on a cut path", true, true, "cap1", PORTAL01_1, false},
+      {"no such portal", true, false, "cap1", PORTAL05_5, false},
+      {"capsule not loaded", true, false, "elsewhere", PORTAL01_1, false},
+  };
+  engine::SceneObject* walkObject = cap1->AddPortal({5, 0, 15}, "cap1", 4, "cap1", 1, 12, "Portal/portal_gate", 0);
+  ASSERT_NE(walkObject, nullptr);
+  MirelPortalIdentifier* walk = walkObject->GetComponent<MirelPortalIdentifier>();
+  const engine::Vector3 far = cap1->GetPortalIdent(PORTAL01_1)->Position();
+  RecordingInputCamera& input = services.inputCamera;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    input.calls.clear();
+    input.pickedTerrain.clear();
+    services.actors.canCutNaviPortalJump = c.canCut;
+    services.actors.cutNaviMoving = c.cutNaviMoving;
+    walk->capsuleUid = c.capsule;
+    walk->destPortalIndex = c.dest;
+    walk->DoPortal();
+    if (c.walks) {
+      EXPECT_EQ(input.calls, (std::vector<std::string>{"SetDpadShortTimeDisable(true)", "PickTerrainAction()",
+                                                       "HideMoveCursor()"}));
+      ASSERT_EQ(input.pickedTerrain.size(), 1u);
+      EXPECT_EQ(input.pickedTerrain[0], far);
+    } else {
+      EXPECT_TRUE(input.calls.empty());
+    }
+  }
+  EXPECT_TRUE(Enters().empty());
 }
 
 TEST_F(MirelPortalTest, PortalsThatLeadNowhereDoNothing) {
