@@ -21,7 +21,10 @@
 #include "features/quests/model/QuestStat.h"
 #include "features/quests/npc/UINPCInteractionSimple.h"
 #include "features/quests/testing/QuestsTestFaces.h"
+#include "actor/MirelControlActor.h"
+#include "net/connector/records/control.pb.h"
 #include "net/connector/records/quest.pb.h"
+#include "net/session/MirelEnterPacketContext.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "ui/framework/ButtonCustom.h"
@@ -219,6 +222,53 @@ TEST_F(JournalQuestRow, TheRewardStripShowsTheCachedRewardsOfTheBoundQuest) {
   frames.Step();
   EXPECT_EQ(row->RewardCount(), 0);
   EXPECT_EQ(row->_uiQuestRewardScrollView->shownItemCount(), 0);
+}
+
+// The party button: an accepted quest on an ordinary field while no quest
+// queue runs; a press asks for matching, and the queue's entry hides the
+// button until it ends.
+TEST_F(JournalQuestRow, ThePartyButtonOffersMatchingForAnAcceptedQuestOutsideAQueue) {
+  MirelEnterPacketContext& context = *MirelEnterPacketContext::getDefault();
+  struct Case {
+    int status;
+    CapsuleExType capsule;
+    bool queued;
+    bool shown;
+  };
+  const Case cases[] = {
+      {QuestStat::ACCEPTED, CapsuleExType::NORMAL, false, true},
+      {QuestStat::ACCEPTED, CapsuleExType::NORMAL, true, false},
+      {QuestStat::ACCEPTED, CapsuleExType::BOSS, false, false},
+      {QuestStat::ACTIVE, CapsuleExType::NORMAL, false, false},
+      {QuestStat::COMPLETABLE, CapsuleExType::NORMAL, false, false},
+  };
+  for (const Case& c : cases) {
+    context.curCapsuleIdent = MirelCapsuleIdent{c.capsule, "s"};
+    faces.actors.waittingEntryTypes.clear();
+    if (c.queued) faces.actors.waittingEntryTypes.insert(1);
+    Login("q_zero", c.status, {0});
+    Set("q_zero", false, QuestSubTabStatus::ACTIVE);
+    EXPECT_EQ(row->_partyButton->sceneObject()->activeSelf(), c.shown) << c.status << " " << c.queued;
+  }
+  context.curCapsuleIdent = MirelCapsuleIdent{CapsuleExType::NORMAL, "s"};
+  faces.actors.waittingEntryTypes.clear();
+  Login("q_zero", QuestStat::ACCEPTED, {0});
+  Set("q_zero", false, QuestSubTabStatus::ACTIVE);
+  row->_partyButton->onClick.Invoke();
+  EXPECT_TRUE(faces.parties.Has("SendPartyMatching(QUEST#q_zero,1,1)"));
+  KVNF::PCControlWaittingEntry entry;
+  entry.set_type(1);
+  faces.actors.waittingEntryTypes.insert(1);
+  MirelControlActor::EventWaittingEntryAdd().Invoke(entry);
+  EXPECT_FALSE(row->_partyButton->sceneObject()->activeSelf());
+  row->_partyButton->onClick.Invoke();  // queued: no second request
+  EXPECT_EQ(faces.parties.Count("SendPartyMatching"), 1);
+  faces.actors.waittingEntryTypes.clear();
+  MirelControlActor::EventWaittingEntryDelete().Invoke(entry, 1);
+  EXPECT_TRUE(row->_partyButton->sceneObject()->activeSelf());
+  Set("q_std", false, QuestSubTabStatus::ACTIVE);  // no state: hidden
+  EXPECT_FALSE(row->_partyButton->sceneObject()->activeSelf());
+  context.curCapsuleIdent.reset();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "features/quests/journal/UIQuestInfoPanelQuestListItem.h"
 
+#include "actor/MirelControlActor.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -14,8 +15,11 @@
 #include "features/quests/journal/UIQuestInfoPanelRowItemReward.h"
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/npc/UINPCInteractionSimple.h"
+#include "net/connector/records/control.pb.h"
 #include "net/connector/records/quest.pb.h"
+#include "net/session/MirelEnterPacketContext.h"
 #include "services/ActorsFace.h"
+#include "services/GuildsPartiesFace.h"
 #include "services/QuestsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
@@ -28,6 +32,9 @@ namespace {
 
 constexpr const char* kTag = "Quests";
 constexpr const char* kSelectSound = "event:/se2d/ui/ui_select";
+// The waiting entry of a quest queue, and the party matching request.
+constexpr int kWaittingQuest = 1;
+constexpr int kMatchingRequest = 1;
 
 engine::SceneObject* ObjectOf(engine::Component* part) { return part ? part->sceneObject() : nullptr; }
 
@@ -133,8 +140,32 @@ void UIQuestInfoPanelQuestListItem::Awake() {
   Listen(_dialogButton.Get(), [self] {
     if (self) self->OnClickDialog();
   });
+  Listen(_partyButton.Get(), [self] {
+    if (self) self->OnClickParty();
+  });
   UiParts::Show(ObjectOf(_partyButton.Get()), false);
+  ListenToWaittingEntries();
   InitRewardStrip();
+}
+
+void UIQuestInfoPanelQuestListItem::OnDestroy() {
+  MirelControlActor::EventWaittingEntryAdd().Remove(waittingAdd_);
+  MirelControlActor::EventWaittingEntryDelete().Remove(waittingDelete_);
+}
+
+// A quest queue entering hides the party button; one leaving shows it again
+// when the quest still calls for it.
+void UIQuestInfoPanelQuestListItem::ListenToWaittingEntries() {
+  const engine::Ref<UIQuestInfoPanelQuestListItem> self(this);
+  waittingAdd_ = MirelControlActor::EventWaittingEntryAdd().Add([self](const KVNF::PCControlWaittingEntry& entry) {
+    if (self && entry.type() == kWaittingQuest) UiParts::Show(ObjectOf(self->_partyButton.Get()), false);
+  });
+  waittingDelete_ =
+      MirelControlActor::EventWaittingEntryDelete().Add([self](const KVNF::PCControlWaittingEntry&, int) {
+        if (!self) return;
+        const QuestState* state = self->State();
+        self->SetPartyState(state ? state->status() : QuestStat::ACTIVE);
+      });
 }
 
 void UIQuestInfoPanelQuestListItem::InitRewardStrip() {
@@ -205,7 +236,7 @@ void UIQuestInfoPanelQuestListItem::Set(const GameQuestData::Ptr& quest, bool is
   }
   const QuestState* state = State();
   if (!state) {
-    SetPartyState(QuestStat::ACTIVE);
+    UiParts::Show(ObjectOf(_partyButton.Get()), false);
     if (subTabStatus == QuestSubTabStatus::ACTIVE) SetStandardMissionCount();
     SetState(*quest, isCompletedQuest);
     ResetRewardItems();
@@ -234,9 +265,12 @@ void UIQuestInfoPanelQuestListItem::Set(const GameQuestData::Ptr& quest, bool is
   SetRewardItems(id);
 }
 
-void UIQuestInfoPanelQuestListItem::SetPartyState(int /*questStatus*/) {
-  // Without a party matching service there is no matching to offer.
-  UiParts::Show(ObjectOf(_partyButton.Get()), false);
+void UIQuestInfoPanelQuestListItem::SetPartyState(int questStatus) {
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor()) return;
+  const bool shown = !actors.HasWaittingEntry(kWaittingQuest) && questStatus == QuestStat::ACCEPTED &&
+                     !MirelEnterPacketContext::getDefault()->IsUnCommonCapsule();
+  UiParts::Show(ObjectOf(_partyButton.Get()), shown);
 }
 
 void UIQuestInfoPanelQuestListItem::SetSlider(int index, int cur, int max) {
@@ -371,6 +405,13 @@ void UIQuestInfoPanelQuestListItem::OnClickQuick() {
   } else if (state->status() == QuestStat::ACTIVE && IsUi(row->occur_type)) {
     SendQuickAction(static_cast<int>(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_ACCEPT));
   }
+}
+
+void UIQuestInfoPanelQuestListItem::OnClickParty() {
+  if (!_questData) return;
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor() || actors.HasWaittingEntry(kWaittingQuest)) return;
+  GuildsPartiesFace::Get().SendPartyMatching("QUEST#" + _questData->quest_id.str(), kWaittingQuest, kMatchingRequest);
 }
 
 void UIQuestInfoPanelQuestListItem::OnClickDialog() {

@@ -8,6 +8,7 @@
 #include "data/rows/GameMissionInfo.h"
 #include "data/rows/GameQuestData.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "net/connector/records/shared_items.pb.h"
@@ -41,8 +42,9 @@ class QuestState;
 // Under the texts a strip of reward icons shows the rewards the store has
 // cached for the quest (none while they are not known).
 //
-// The party button stays hidden: there is no party matching service to
-// follow yet.
+// An accepted quest on an ordinary field offers party matching while the
+// player waits in no quest queue; the button follows the player's waiting
+// entries for as long as the row lives.
 class UIQuestInfoPanelQuestListItem : public engine::Behaviour {
  public:
   static constexpr int kMissionSlots = 3;
@@ -79,6 +81,8 @@ class UIQuestInfoPanelQuestListItem : public engine::Behaviour {
   void OnClickSelect();
   void OnClickAction();
   void OnClickQuick();
+  // Party matching for the quest ("QUEST#" + id) while no quest queue runs.
+  void OnClickParty();
   // The quest dialog popup with the quest's transcript.
   void OnClickDialog();
 
@@ -107,6 +111,7 @@ class UIQuestInfoPanelQuestListItem : public engine::Behaviour {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   QuestState* State() const;
@@ -116,6 +121,7 @@ class UIQuestInfoPanelQuestListItem : public engine::Behaviour {
   void OnQuestActionResult(int result, int action);
   void InitRewardStrip();
   void SendQuickAction(int action);
+  void ListenToWaittingEntries();
 
   QuestManager* manager_ = nullptr;
   QuestAutoQuest* autoQuest_ = nullptr;
@@ -126,6 +132,8 @@ class UIQuestInfoPanelQuestListItem : public engine::Behaviour {
   GameMissionInfo::List _missions;
   std::vector<KVNF::InvenItem> _rewardInvenItemList;
   int _subTabStatus = 1;
+  engine::EventToken waittingAdd_{};
+  engine::EventToken waittingDelete_{};
   int shownIcon_ = -1;
   bool pressable_ = true;
 };
