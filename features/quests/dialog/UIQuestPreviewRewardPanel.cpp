@@ -56,9 +56,7 @@ UIQuestPreviewRewardPanel* UIQuestPreviewRewardPanel::Build(engine::Transform* p
 }
 
 void UIQuestPreviewRewardPanel::BuildGroupLabelTemplate(engine::SceneObject& root) {
-  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({kCellSize, 24});
-  auto* label = root.AddComponent<UISelectRewardItemGroupLabel>();
-  label->_selectText = UiParts::RichLabel(root.transform(), "SelectText", {kCellSize, 24}, {}, 18);
+  SelectRewardGroupLabels::BuildTemplate(root, kCellSize);
 }
 
 UIQuestPreviewRewardPanel::~UIQuestPreviewRewardPanel() = default;
@@ -82,27 +80,13 @@ void UIQuestPreviewRewardPanel::Init() {
   AllTogglesOff();
   UiParts::SetText(acTitle.Get(), StringsFace::Text(kTitleKey));
   engine::Ref<UIQuestPreviewRewardPanel> self(this);
-  _selectableLabelPool = std::make_unique<MirelObjectPool<engine::Ref<UISelectRewardItemGroupLabel>>>(
-      kLabelBatch, [self] { return self ? self->NewLabel() : engine::Ref<UISelectRewardItemGroupLabel>(); });
+  _selectableLabels = std::make_unique<SelectRewardGroupLabels>(
+      [self]() -> engine::Transform* { return self ? UiParts::ContentOf(self->acRewardItemScrollView.Get()) : nullptr; });
 }
 
-// The first label loads the template, kept hidden; each label after it is
-// a hidden copy, the last child of the strip's content.
-engine::Ref<UISelectRewardItemGroupLabel> UIQuestPreviewRewardPanel::NewLabel() {
-  engine::Transform* content = UiParts::ContentOf(acRewardItemScrollView.Get());
-  if (!content) return {};
-  auto make = [content]() -> UISelectRewardItemGroupLabel* {
-    engine::SceneObject* object = MirelAddressables::Instantiate(kLabelTemplatePath, content);
-    if (!object) return nullptr;
-    object->transform()->SetLocalScale(engine::Vector3::One());
-    object->transform()->SetLocalRotation(engine::Quaternion::Identity());
-    object->transform()->SetAsLastSibling();
-    object->SetActive(false);
-    return object->GetComponent<UISelectRewardItemGroupLabel>();
-  };
-  if (!_selectableLabelObj) _selectableLabelObj = make();
-  if (!_selectableLabelObj) return {};
-  return make();
+const std::vector<engine::Ref<UISelectRewardItemGroupLabel>>& UIQuestPreviewRewardPanel::ActiveLabels() const {
+  static const std::vector<engine::Ref<UISelectRewardItemGroupLabel>> none;
+  return _selectableLabels ? _selectableLabels->Active() : none;
 }
 
 void UIQuestPreviewRewardPanel::AllTogglesOff() {
@@ -155,16 +139,13 @@ void UIQuestPreviewRewardPanel::SetSelectableItems(const std::vector<Reward>& re
     _selectableItemGroupDic[rewards[i]->selectableItemGroup].push_back(std::move(copy));
   }
   Cells* list = _uiInventoryList.get();
-  if (!list || !_selectableLabelPool) return;
+  if (!list || !_selectableLabels) return;
   for (const auto& [group, items] : _selectableItemGroupDic) {
     if (items.empty()) continue;
     const engine::Vector2 at = list->GetItemLocalPosition(items.front().selectableIndex);
-    engine::Ref<UISelectRewardItemGroupLabel> label = _selectableLabelPool->pop();
-    UISelectRewardItemGroupLabel* shown = label.Get();
+    UISelectRewardItemGroupLabel* shown = _selectableLabels->GetLabel();
     if (!shown) continue;
     shown->transform()->SetLocalScale(engine::Vector3::One());
-    _activeSelectableLebelList.push_back(label);
-    shown->transform()->SetAsLastSibling();
     shown->Show({at.x, at.y, 0.0f}, list->GetItemSize(), static_cast<int>(items.size()));
   }
 }
@@ -204,11 +185,7 @@ void UIQuestPreviewRewardPanel::Hide() {
   HideTooltip();
   if (Cells* list = _uiInventoryList.get()) list->MakeList(0);
   currentQuestId.clear();
-  for (engine::Ref<UISelectRewardItemGroupLabel>& label : _activeSelectableLebelList) {
-    if (UISelectRewardItemGroupLabel* shown = label.Get()) shown->SetActive(false);
-    if (_selectableLabelPool) _selectableLabelPool->push(label);
-  }
-  _activeSelectableLebelList.clear();
+  if (_selectableLabels) _selectableLabels->RemoveAll();
   sceneObject()->SetActive(false);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "features/quests/dialog/SelectRewardGroupLabels.h"
 #include "features/quests/dialog/UIQuestDialogPopup.h"
 #include "features/quests/flow/QuestAutoQuest.h"
 #include "features/quests/journal/UIQuestInfoPanelRowItemReward.h"
@@ -26,6 +27,7 @@
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
+#include "ui/widgets/itemicon/UISelectRewardItemGroupLabel.h"
 #include "util/UISoundType.h"
 
 namespace {
@@ -116,6 +118,8 @@ UIQuestInfoPanelQuestListItem* UIQuestInfoPanelQuestListItem::Build(engine::Tran
   return row;
 }
 
+UIQuestInfoPanelQuestListItem::~UIQuestInfoPanelQuestListItem() = default;
+
 void UIQuestInfoPanelQuestListItem::SetQuestModel(QuestManager* manager, QuestAutoQuest* autoQuest) {
   manager_ = manager;
   autoQuest_ = autoQuest;
@@ -181,6 +185,10 @@ void UIQuestInfoPanelQuestListItem::InitRewardStrip() {
   list->Initialize(10, [self](engine::RecyclingListView& view, int index) -> engine::RecyclingListItem* {
     return self ? self->UpdateRewardListItem(view, index) : nullptr;
   });
+  _selectableLabelPool = std::make_unique<SelectRewardGroupLabels>([self]() -> engine::Transform* {
+    engine::ScrollRect* strip = self ? self->_rewardScrollRect.Get() : nullptr;
+    return strip && strip->content() ? strip->content()->transform() : nullptr;
+  });
 }
 
 void UIQuestInfoPanelQuestListItem::ResetRewardItems() {
@@ -188,10 +196,66 @@ void UIQuestInfoPanelQuestListItem::ResetRewardItems() {
   if (engine::RecyclingListView* list = _uiQuestRewardScrollView.Get(); list && list->isInitialized()) {
     list->SetListItemCount(0, true);
   }
+  ClearSelectableItemGroupDictionary();
+  RemoveAllSelectableItemGroupLabel();
 }
 
 void UIQuestInfoPanelQuestListItem::SetRewardItems(const std::string& questId) {
-  if (const KVNF::RewardInfo* reward = manager_ ? manager_->GetQuestReward(questId) : nullptr) SetReward(reward);
+  const KVNF::RewardInfo* reward = manager_ ? manager_->GetQuestReward(questId) : nullptr;
+  if (!reward) return;
+  SetReward(reward);
+  SetSelectableItems({reward->item().begin(), reward->item().end()});
+}
+
+void UIQuestInfoPanelQuestListItem::ClearSelectableItemGroupDictionary() {
+  _selectableItemGroupDic.clear();
+  _selectableGroupOrder.clear();
+}
+
+void UIQuestInfoPanelQuestListItem::SetSelectableItems(const std::vector<KVNF::InvenItem>& rewardItemList) {
+  ClearSelectableItemGroupDictionary();
+  KVNFCopyClass::InvenItem scratch;
+  for (std::size_t i = 0; i < rewardItemList.size(); ++i) {
+    scratch.CopyEx(rewardItemList[i]);
+    if (!scratch.isSelectableItem) continue;
+    auto [group, added] = _selectableItemGroupDic.try_emplace(scratch.selectableItemGroup);
+    if (added) _selectableGroupOrder.push_back(scratch.selectableItemGroup);
+    KVNFCopyClass::InvenItem member = scratch;
+    member.selectableIndex = static_cast<std::int32_t>(i);
+    group->second.push_back(std::move(member));
+  }
+  engine::RecyclingListView* list = _uiQuestRewardScrollView.Get();
+  if (!list) return;
+  for (int number : _selectableGroupOrder) {
+    const std::vector<KVNFCopyClass::InvenItem>& members = _selectableItemGroupDic[number];
+    engine::RecyclingListItem* item = list->GetShownItemByItemIndex(members.front().selectableIndex);
+    engine::RectTransform* rect = item ? engine::RectTransform::Of(item->sceneObject()) : nullptr;
+    if (!rect) return;
+    UISelectRewardItemGroupLabel* label = GetSelectableItemGroupLabel();
+    if (!label) return;
+    const engine::Vector2 at = rect->anchoredPosition();
+    const engine::Vector3 scale = rect->localScale();
+    const engine::Vector2 size = rect->sizeDelta();
+    label->Show({at.x, at.y, 0.0f}, {size.x * scale.x, size.y * scale.y}, static_cast<int>(members.size()));
+  }
+}
+
+UISelectRewardItemGroupLabel* UIQuestInfoPanelQuestListItem::GetSelectableItemGroupLabel() {
+  return _selectableLabelPool ? _selectableLabelPool->GetLabel() : nullptr;
+}
+
+void UIQuestInfoPanelQuestListItem::RemoveSelectableItemGroupLabel(UISelectRewardItemGroupLabel* label) {
+  if (_selectableLabelPool) _selectableLabelPool->Remove(label);
+}
+
+void UIQuestInfoPanelQuestListItem::RemoveAllSelectableItemGroupLabel() {
+  if (_selectableLabelPool) _selectableLabelPool->RemoveAll();
+}
+
+const std::vector<engine::Ref<UISelectRewardItemGroupLabel>>& UIQuestInfoPanelQuestListItem::ActiveSelectableLabels()
+    const {
+  static const std::vector<engine::Ref<UISelectRewardItemGroupLabel>> none;
+  return _selectableLabelPool ? _selectableLabelPool->Active() : none;
 }
 
 void UIQuestInfoPanelQuestListItem::SetReward(const KVNF::RewardInfo* reward) {

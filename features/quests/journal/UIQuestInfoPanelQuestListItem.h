@@ -2,6 +2,8 @@
 
 #include <array>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "net/connector/records/shared_items.pb.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
 
 namespace engine {
 class Button;
@@ -29,6 +32,8 @@ class RewardInfo;
 class QuestAutoQuest;
 class QuestManager;
 class QuestState;
+class SelectRewardGroupLabels;
+class UISelectRewardItemGroupLabel;
 
 // A quest row of a quest list: the status icon on its coloured rings, the
 // title, a counter and a text per mission, the dimming of a completed
@@ -40,7 +45,8 @@ class QuestState;
 // store has let go. Main thread only.
 //
 // Under the texts a strip of reward icons shows the rewards the store has
-// cached for the quest (none while they are not known).
+// cached for the quest (none while they are not known), with a "choose"
+// label across each group of selectable rewards.
 //
 // An accepted quest on an ordinary field offers party matching while the
 // player waits in no quest queue; the button follows the player's waiting
@@ -54,6 +60,7 @@ class UIQuestInfoPanelQuestListItem : public engine::Behaviour {
 
   // A new row's parts under `parent`.
   static UIQuestInfoPanelQuestListItem* Build(engine::Transform* parent);
+  ~UIQuestInfoPanelQuestListItem() override;
 
   // The quest store and the popups the row reads and opens.
   void SetQuestModel(QuestManager* manager, QuestAutoQuest* autoQuest);
@@ -77,6 +84,15 @@ class UIQuestInfoPanelQuestListItem : public engine::Behaviour {
   void SetReward(const KVNF::RewardInfo* reward);
   engine::RecyclingListItem* UpdateRewardListItem(engine::RecyclingListView& list, int index);
   int RewardCount() const { return static_cast<int>(_rewardInvenItemList.size()); }
+  // The selectable rewards grouped by group number, and a label over the
+  // shown first reward of each group in the order the groups first come;
+  // a group whose first reward is not shown ends the labelling.
+  void SetSelectableItems(const std::vector<KVNF::InvenItem>& rewardItemList);
+  UISelectRewardItemGroupLabel* GetSelectableItemGroupLabel();
+  void RemoveSelectableItemGroupLabel(UISelectRewardItemGroupLabel* label);
+  void RemoveAllSelectableItemGroupLabel();
+  void ClearSelectableItemGroupDictionary();
+  const std::vector<engine::Ref<UISelectRewardItemGroupLabel>>& ActiveSelectableLabels() const;
 
   void OnClickSelect();
   void OnClickAction();
@@ -131,6 +147,9 @@ class UIQuestInfoPanelQuestListItem : public engine::Behaviour {
   GameQuestData::Ptr _questData;
   GameMissionInfo::List _missions;
   std::vector<KVNF::InvenItem> _rewardInvenItemList;
+  std::map<int, std::vector<KVNFCopyClass::InvenItem>> _selectableItemGroupDic;
+  std::vector<int> _selectableGroupOrder;
+  std::unique_ptr<SelectRewardGroupLabels> _selectableLabelPool;
   int _subTabStatus = 1;
   engine::EventToken waittingAdd_{};
   engine::EventToken waittingDelete_{};

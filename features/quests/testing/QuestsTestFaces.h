@@ -3,7 +3,6 @@
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
-#include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
@@ -53,8 +52,6 @@ struct QuestsTestFaces {
   ScopedFace<GuildsPartiesFace> partiesFace{&parties};
   RecordingWorldMap worldMap;
   ScopedFace<WorldMapFace> worldMapFace{&worldMap};
-  RecordingDungeons dungeons;
-  ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
   // What reaches the quests through their face (the store itself is the
   // test's own).
   RecordingQuests quests;

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "features/quests/testing/QuestRowTables.h"
 #include "features/quests/testing/QuestsTestFaces.h"
+#include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingItems.h"
 
 namespace {
@@ -31,6 +32,9 @@ struct JournalWidgets::Doubles {
   QuestsTestFaces faces;
   RecordingItems items;
   ScopedFace<ItemsFace> itemsFace{&items};
+  // The party button asks whether the field is an instant dungeon.
+  RecordingDungeons dungeons;
+  ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
 };
 
 JournalWidgets::JournalWidgets()
