@@ -2,7 +2,9 @@
 
 #include "core/MirelPlayer.h"
 #include "data/rows/GameContentsMapData.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Light.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -18,9 +20,11 @@
 #include "features/quests/journal/UIQuestInfoPanelTabMain.h"
 #include "features/quests/model/QuestManager.h"
 #include "services/HudFace.h"
+#include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
+#include "services/WorldFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
@@ -32,7 +36,6 @@
 namespace {
 
 constexpr const char* kOpenSound = "event:/es2d/ui/UI_window_open";
-
 
 }  // namespace
 
@@ -141,7 +144,10 @@ void UIQuestInfoPanel::OnShow(ShowUIContentsParam* param, const std::vector<std:
   sceneObject()->SetActive(true);
   InitControl();
   if (!_uiMainTabPanel) return;
-  if (engine::RawImage* back = _mainCamBackGndRawImage.Get()) UiParts::Show(back->sceneObject(), true);
+  if (engine::RawImage* back = _mainCamBackGndRawImage.Get()) {
+    UiParts::Show(back->sceneObject(), true);
+    if (engine::Texture2D* blur = InputCameraFace::Get().CaptureBlurBackGroundImage()) back->SetTexture(blur);
+  }
   SetOpenContent();
   if (param) param->TitleStr = StringsFace::Text("Quest_title");
   int index = GetFirstQuestTabIndex();
@@ -168,6 +174,12 @@ void UIQuestInfoPanel::OnHide(ShowUIContentsParam* /*param*/) {
   medalToken_ = {};
   if (_manager && rewardToken_) _manager->_EventRewardInfoRes.Remove(rewardToken_);
   rewardToken_ = {};
+  // The field's lights come back as the journal leaves.
+  WorldFace& world = WorldFace::Get();
+  if (world.HasDayControl()) {
+    world.EnableFocusSpotLight(true);
+    if (engine::Light* light = world.MainLight()) light->sceneObject()->SetActive(true);
+  }
   ReleaseDefault();
 }
 

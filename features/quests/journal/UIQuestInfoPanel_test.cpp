@@ -4,6 +4,9 @@
 
 #include "core/MirelPlayer.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Light.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -15,7 +18,9 @@
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/testing/QuestRowTables.h"
 #include "features/quests/testing/QuestsTestFaces.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingTutorials.h"
+#include "services/testing/RecordingWorld.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
@@ -86,6 +91,8 @@ class QuestJournal : public widgets_test::WidgetsTestBed {
   QuestsTestFaces faces;
   RecordingTutorials tutorials;
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  RecordingWorld world;
+  ScopedFace<WorldFace> worldFace{&world};
   std::unique_ptr<QuestRowTables> rows;
   QuestManager manager;
   QuestAutoQuest autoQuest{manager};
@@ -146,6 +153,26 @@ TEST_F(QuestJournal, TheRepeatTabMarkFollowsTheMedals) {
   MirelPlayer::QuestMedalObserver.SetValue(0);
   EXPECT_FALSE(panel->IsRepeatTabMarked());
   EXPECT_FALSE(panel->_CatagoryTab->TabItem(3)->IsNotiActive());
+}
+
+// The journal stands over the blurred field, and gives the field its
+// lights back as it leaves.
+TEST_F(QuestJournal, OpensOverTheBlurredFieldAndLightsTheFieldAgainOnClosing) {
+  Tables();
+  engine::Texture2D blur("blur", 8, 8);
+  camera.blurBackTexture = &blur;
+  UIQuestInfoPanel* panel = Show();
+  EXPECT_TRUE(panel->_mainCamBackGndRawImage->sceneObject()->activeSelf());
+  EXPECT_EQ(panel->_mainCamBackGndRawImage->texture(), &blur);
+  engine::SceneObject* sun = engine::SceneObject::Create("Sun");
+  world.mainLight = sun->AddComponent<engine::Light>();
+  sun->SetActive(false);
+  world.dayControl = true;
+  panel->OnHide(nullptr);
+  EXPECT_TRUE(world.Has("EnableFocusSpotLight(true)"));
+  EXPECT_TRUE(sun->activeSelf());
+  world.mainLight = nullptr;
+  engine::SceneObject::Destroy(sun);
 }
 
 }  // namespace
