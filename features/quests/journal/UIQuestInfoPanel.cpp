@@ -161,6 +161,12 @@ void UIQuestInfoPanel::OnShow(ShowUIContentsParam* param, const std::vector<std:
     OnChangeCatagoryTab(index);
   }
   const engine::Ref<UIQuestInfoPanel> self(this);
+  if (!isNoticeSubscribed_) {
+    isNoticeSubscribed_ = true;
+    noticeToken_ = HudFace::Get().SubscribeNoticeInfo([self] {
+      if (self) self->NoticeUpdate();
+    }, true);
+  }
   if (!medalToken_) {
     medalToken_ = MirelPlayer::QuestMedalObserver.Attach([self](const std::int64_t& count) {
       if (self) self->OnChangeQuestMedal(count);
@@ -172,6 +178,7 @@ void UIQuestInfoPanel::OnShow(ShowUIContentsParam* param, const std::vector<std:
 void UIQuestInfoPanel::OnHide(ShowUIContentsParam* /*param*/) {
   if (medalToken_) MirelPlayer::QuestMedalObserver.Detach(medalToken_);
   medalToken_ = {};
+  UnsubscribeNotices();
   if (_manager && rewardToken_) _manager->_EventRewardInfoRes.Remove(rewardToken_);
   rewardToken_ = {};
   // The field's lights come back as the journal leaves.
@@ -204,9 +211,32 @@ void UIQuestInfoPanel::OnChangeCatagoryTab(int index) {
   _selectedIndex = index;
 }
 
+void UIQuestInfoPanel::OnDestroy() { UnsubscribeNotices(); }
+
+void UIQuestInfoPanel::UnsubscribeNotices() {
+  if (isNoticeSubscribed_) HudFace::Get().UnsubscribeNoticeInfo(noticeToken_);
+  isNoticeSubscribed_ = false;
+}
+
 void UIQuestInfoPanel::OnChangeQuestMedal(std::int64_t medalCount) {
-  repeatMarked_ = medalCount > 0;
-  if (UICatagoryTab* tabs = _CatagoryTab.Get()) tabs->SetNoticeIcon(3, repeatMarked_ && _isRepeatQuestTabOpen);
+  HudFace::Get().SetQuestTabNoticeState("repeat", medalCount > 0);
+}
+
+void UIQuestInfoPanel::NoticeUpdate() {
+  UICatagoryTab* tabs = _CatagoryTab.Get();
+  if (!tabs) return;
+  HudFace& hud = HudFace::Get();
+  for (int i = 0; i < static_cast<int>(TAB_ID.size()); ++i) {
+    const std::string tab = TAB_ID[static_cast<std::size_t>(i)];
+    bool lit = hud.GetNoticeState(hud.GetQuestNoticeKey(tab));
+    if (tab == "repeat") lit = lit && _isRepeatQuestTabOpen;
+    tabs->SetNoticeIcon(i, lit);
+  }
+}
+
+bool UIQuestInfoPanel::IsRepeatTabMarked() const {
+  HudFace& hud = HudFace::Get();
+  return hud.GetNoticeState(hud.GetQuestNoticeKey("repeat"));
 }
 
 void UIQuestInfoPanel::SendRewardReq(const std::vector<std::string>& questIds, std::function<void()> callback) {

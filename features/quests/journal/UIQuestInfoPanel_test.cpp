@@ -155,6 +155,25 @@ TEST_F(QuestJournal, TheRepeatTabMarkFollowsTheMedals) {
   EXPECT_FALSE(panel->_CatagoryTab->TabItem(3)->IsNotiActive());
 }
 
+// Each tab's mark follows its quest tab notice while the journal is shown;
+// the repeat mark stays off while the repeat content is closed.
+TEST_F(QuestJournal, TheTabMarksFollowTheQuestTabNotices) {
+  Tables(kRepeatContent);
+  MirelPlayer::QuestMedalObserver.SetValue(4);
+  UIQuestInfoPanel* panel = Show();
+  EXPECT_TRUE(faces.hud.Has("SetQuestTabNoticeState(repeat,true)"));
+  EXPECT_TRUE(panel->IsRepeatTabMarked());
+  EXPECT_FALSE(panel->_CatagoryTab->TabItem(3)->IsNotiActive());  // locked content
+  faces.hud.noticeStates["quest_sub"] = true;
+  faces.hud.NotifyNotices();
+  const bool expected[] = {false, true, false, false};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(panel->_CatagoryTab->TabItem(i)->IsNotiActive(), expected[i]) << i;
+  panel->OnHide(nullptr);  // heard no more
+  faces.hud.noticeStates["quest_main"] = true;
+  faces.hud.NotifyNotices();
+  EXPECT_FALSE(panel->_CatagoryTab->TabItem(0)->IsNotiActive());
+}
+
 // The journal stands over the blurred field, and gives the field its
 // lights back as it leaves.
 TEST_F(QuestJournal, OpensOverTheBlurredFieldAndLightsTheFieldAgainOnClosing) {
