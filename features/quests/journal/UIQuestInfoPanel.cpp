@@ -23,6 +23,7 @@
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
 #include "services/TutorialsFace.h"
 #include "services/WorldFace.h"
 #include "ui/framework/UiParts.h"
@@ -61,6 +62,7 @@ UIQuestInfoPanel* UIQuestInfoPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_rowItem = UIQuestInfoPanelRowItem::Build(questContent);
   panel->_emptyPanel = UiParts::Rect(t, "Empty", {900, 560}, {160, -40});
   panel->_emptyText = UiParts::Label(panel->_emptyPanel->transform(), "Text", {600, 60}, {});
+  panel->_tooltipAnchor = UiParts::Rect(t, "TooltipAnchor", {10, 10}, {-160, 0});
   return panel;
 }
 
@@ -133,6 +135,7 @@ void UIQuestInfoPanel::InitControl() {
       if (self) self->OnClickContentConditionButton();
     }, UISoundType::ButtonClick);
   }
+  if (_tooltipAnchor) TooltipsFace::Get().SetTooltipPosition(_tooltipAnchor->transform()->position());
 }
 
 void UIQuestInfoPanel::SetOpenContent() {
@@ -179,6 +182,7 @@ void UIQuestInfoPanel::OnHide(ShowUIContentsParam* /*param*/) {
   if (medalToken_) MirelPlayer::QuestMedalObserver.Detach(medalToken_);
   medalToken_ = {};
   UnsubscribeNotices();
+  TooltipsFace::Get().ClearTooltipPosition();
   if (_manager && rewardToken_) _manager->_EventRewardInfoRes.Remove(rewardToken_);
   rewardToken_ = {};
   // The field's lights come back as the journal leaves.

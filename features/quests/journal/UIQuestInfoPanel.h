@@ -91,6 +91,8 @@ class UIQuestInfoPanel : public KVUI::UITemplateBehaviour<UIQuestInfoPanel>, pub
   engine::Ref<UIQuestInfoPanelRowItem> _rowItem;
   engine::Ref<engine::SceneObject> _emptyPanel;
   engine::Ref<engine::Text> _emptyText;
+  // Where the rows' item tooltips open.
+  engine::Ref<engine::SceneObject> _tooltipAnchor;
 
  private:
   void InitControl();

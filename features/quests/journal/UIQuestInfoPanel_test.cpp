@@ -19,6 +19,7 @@
 #include "features/quests/testing/QuestRowTables.h"
 #include "features/quests/testing/QuestsTestFaces.h"
 #include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingWorld.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
@@ -93,6 +94,8 @@ class QuestJournal : public widgets_test::WidgetsTestBed {
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   RecordingWorld world;
   ScopedFace<WorldFace> worldFace{&world};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   std::unique_ptr<QuestRowTables> rows;
   QuestManager manager;
   QuestAutoQuest autoQuest{manager};
@@ -174,8 +177,9 @@ TEST_F(QuestJournal, TheTabMarksFollowTheQuestTabNotices) {
   EXPECT_FALSE(panel->_CatagoryTab->TabItem(0)->IsNotiActive());
 }
 
-// The journal stands over the blurred field, and gives the field its
-// lights back as it leaves.
+// The journal stands over the blurred field with the rows' tooltips at its
+// anchor, and gives the field its lights and the tooltips their place back
+// as it leaves.
 TEST_F(QuestJournal, OpensOverTheBlurredFieldAndLightsTheFieldAgainOnClosing) {
   Tables();
   engine::Texture2D blur("blur", 8, 8);
@@ -187,7 +191,9 @@ TEST_F(QuestJournal, OpensOverTheBlurredFieldAndLightsTheFieldAgainOnClosing) {
   world.mainLight = sun->AddComponent<engine::Light>();
   sun->SetActive(false);
   world.dayControl = true;
+  EXPECT_EQ(tooltips.Count("SetTooltipPosition"), 1);  // the rows' tooltips open at the anchor
   panel->OnHide(nullptr);
+  EXPECT_EQ(tooltips.Count("ClearTooltipPosition"), 1);
   EXPECT_TRUE(world.Has("EnableFocusSpotLight(true)"));
   EXPECT_TRUE(sun->activeSelf());
   world.mainLight = nullptr;
