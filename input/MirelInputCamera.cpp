@@ -165,6 +165,9 @@ static MirelPlayCursor* PlayCursor() {
 void MirelInputCamera::HideCursorAll() {
   if (MirelPlayCursor* cursor = PlayCursor()) cursor->HideCursorAll();
 }
+void MirelInputCamera::HideSelectCursor() {
+  if (MirelPlayCursor* cursor = PlayCursor()) cursor->HideSelectCursor();
+}
 void MirelInputCamera::HideMoveCursor() {
   if (MirelPlayCursor* cursor = PlayCursor()) cursor->HideMoveCursor();
 }

@@ -36,6 +36,7 @@ class MirelInputCamera final : public InputCameraFace {
   void EndMainVirtualCameraJumpMode() override;
   void RevertMainVirtualCameraAttributeValues() override;
   void HideCursorAll() override;
+  void HideSelectCursor() override;
   bool HasPlay() override;
   bool IsPlayEnabled() override;
   void SetPlayEnabled(bool enabled) override;

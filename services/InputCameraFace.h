@@ -77,6 +77,8 @@ class InputCameraFace {
   // MirelPlayCursor.HideCursorAll: hides every cursor of the play object
   // (nothing without it).
   virtual void HideCursorAll() = 0;
+  // MirelPlayCursor.HideSelectCursor: hides the selected actor's marker.
+  virtual void HideSelectCursor() = 0;
   // MirelTouchDpadControl.IsOnDpad: the touch d-pad is moving the player.
   virtual bool IsOnDpad() = 0;
   // MirelPlayCursor.selectCursorActorID: the actor the play cursor has

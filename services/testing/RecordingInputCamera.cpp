@@ -94,6 +94,7 @@ void RecordingInputCamera::EndMainVirtualCameraJumpMode() { Note("EndMainVirtual
 void RecordingInputCamera::RevertMainVirtualCameraAttributeValues() { Note("RevertMainVirtualCameraAttributeValues"); }
 
 void RecordingInputCamera::HideCursorAll() { Note("HideCursorAll"); }
+void RecordingInputCamera::HideSelectCursor() { Note("HideSelectCursor"); }
 
 bool RecordingInputCamera::HasPlay() { return play; }
 bool RecordingInputCamera::IsPlayEnabled() { return play && playEnabled; }

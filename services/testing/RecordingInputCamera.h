@@ -87,6 +87,7 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   bool onDpad = false;
   std::int64_t selectCursorActorID = 0;
   void HideCursorAll() override;
+  void HideSelectCursor() override;
   bool HasPlay() override;
   bool IsPlayEnabled() override;
   void SetPlayEnabled(bool enabled) override;
