@@ -7,6 +7,7 @@
 #include "features/quests/testing/QuestsTestFaces.h"
 #include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingTooltips.h"
 
 namespace {
 
@@ -35,6 +36,9 @@ struct JournalWidgets::Doubles {
   // The party button asks whether the field is an instant dungeon.
   RecordingDungeons dungeons;
   ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
+  // The simple quest window's reward tooltips.
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
 };
 
 JournalWidgets::JournalWidgets()
