@@ -93,6 +93,29 @@ void UIActionMenuContent::SetUseItem(int itemKey, int itemCost) {
   if (const auto row = GameItemData::Find(itemKey)) _imageUseItemIcon.LoadSprite(row->icon.str() + ".png");
   RefreshUseItem();
   if (cost) cost->SetActive(true);
+  if (sceneObject()->activeInHierarchy()) RegistUpdateResourceItemsListener();
+}
+
+void UIActionMenuContent::OnEnable() {
+  if (ItemKey != 0) RegistUpdateResourceItemsListener();
+}
+
+void UIActionMenuContent::OnDisable() { UnregistUpdateResourceItemsListener(); }
+
+void UIActionMenuContent::RegistUpdateResourceItemsListener() {
+  if (_isRegistUpdateResourceItemsListener) return;
+  engine::Ref<UIActionMenuContent> self(this);
+  _resourceItemsHandle = ItemsFace::Get().AddUpdateResourceItemsEvent([self](int itemKey, std::int64_t) {
+    if (self && self->ItemKey != 0 && itemKey == self->ItemKey) self->RefreshUseItem();
+  });
+  _isRegistUpdateResourceItemsListener = true;
+}
+
+void UIActionMenuContent::UnregistUpdateResourceItemsListener() {
+  if (!_isRegistUpdateResourceItemsListener) return;
+  if (FaceSlot<ItemsFace>::IsProvided()) ItemsFace::Get().RemoveUpdateResourceItemsEvent(_resourceItemsHandle);
+  _isRegistUpdateResourceItemsListener = false;
+  _resourceItemsHandle = 0;
 }
 
 void UIActionMenuContent::RefreshUseItem() {

@@ -20,6 +20,8 @@ class Transform;
 // One button of the NPC menu: an action button (with its item cost and
 // content lock) or a quest entry. A press plays the selection sound; a
 // press the player cannot pay for shows the not-enough message instead.
+// While a button with an item cost is enabled its count follows the
+// player's stock of that item.
 class UIActionMenuContent : public engine::Behaviour {
  public:
   static constexpr const char* kSelectSound = "event:/se2d/quest/quest_select";
@@ -59,7 +61,16 @@ class UIActionMenuContent : public engine::Behaviour {
   const std::string& Label() const;
   bool IsInteractable() const;
 
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
+  void RegistUpdateResourceItemsListener();
+  void UnregistUpdateResourceItemsListener();
+
   std::function<void()> _onClickListener;
   bool _wired = false;
+  bool _isRegistUpdateResourceItemsListener = false;
+  int _resourceItemsHandle = 0;
 };

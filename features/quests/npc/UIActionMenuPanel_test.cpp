@@ -8,7 +8,9 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
 #include "features/quests/npc/UIActionMenuButton.h"
+#include "features/quests/npc/UIActionMenuContent.h"
 #include "features/quests/testing/QuestRowTables.h"
 #include "features/quests/testing/QuestsTestFaces.h"
 #include "net/connector/records/freefight.pb.h"
@@ -17,6 +19,7 @@
 #include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingItems.h"
 
 namespace {
 
@@ -158,6 +161,34 @@ TEST_F(ActionMenuPanel, ThePlayerButtonsReachTheirSubsystems) {
     EXPECT_TRUE(c.target->Has(c.call)) << c.call;
     EXPECT_EQ(faces.pvp.Count("ClearPKTarget"), cleared + 1) << c.call;
   }
+}
+
+// An NPC menu button with an item cost follows the player's stock of the
+// item while it is enabled, and refuses a press the player cannot pay for.
+TEST_F(ActionMenuPanel, AMenuButtonsCostFollowsTheStockWhileItIsEnabled) {
+  engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("button");
+  UIActionMenuContent* button = UIActionMenuContent::Build(*object);
+  button->Clear();
+  int pressed = 0;
+  button->SetListener([&] { ++pressed; });
+  faces.items.itemCounts[300] = 2;
+  button->SetUseItem(300, 5);
+  EXPECT_EQ(button->_richTextLabelUseItemCount->text(), "2 / 5");
+  button->OnClick();
+  EXPECT_EQ(pressed, 0);
+  EXPECT_TRUE(faces.hud.Has("OpenTopMessageByKey(systemMsg_notenought_money)"));
+  faces.items.itemCounts[300] = 7;
+  faces.items.RaiseUpdateResourceItems(301, 1);  // another item: no change
+  EXPECT_EQ(button->_richTextLabelUseItemCount->text(), "2 / 5");
+  faces.items.RaiseUpdateResourceItems(300, 7);
+  EXPECT_EQ(button->_richTextLabelUseItemCount->text(), "7 / 5");
+  button->OnClick();
+  EXPECT_EQ(pressed, 1);
+  object->SetActive(false);
+  EXPECT_TRUE(faces.items.resourceItemEvents.empty());
+  object->SetActive(true);
+  EXPECT_EQ(faces.items.resourceItemEvents.size(), 1u);
+  engine::SceneObject::Destroy(object);
 }
 
 }  // namespace
