@@ -418,6 +418,11 @@ void MirelInputCamera::PlayCreateActor(engine::SceneObject* cutSceneObject, CutS
 bool MirelInputCamera::IsPlaying() {
   return MirelVirtualCameraTimeLine::IsDefault() && MirelVirtualCameraTimeLine::getDefault()->IsPlaying();
 }
+void MirelInputCamera::SetOnStoppedEvent(std::function<void()> onStopped) {
+  if (!MirelVirtualCameraTimeLine::IsDefault() || !onStopped) return;
+  MirelVirtualCameraTimeLine::getDefault()->SetOnStoppedEvent(
+      [onStopped = std::move(onStopped)](const GameCutSceneEventData*) { onStopped(); });
+}
 void MirelInputCamera::Stop() { Player().Stop(); }
 std::optional<CutSceneMode> MirelInputCamera::CurrentMode() {
   if (!Player().HasMode()) return std::nullopt;

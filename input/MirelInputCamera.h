@@ -84,6 +84,7 @@ class MirelInputCamera final : public InputCameraFace {
                        std::function<void(engine::SceneObject*)> onStarted,
                        const std::vector<std::int64_t>& actors) override;
   bool IsPlaying() override;
+  void SetOnStoppedEvent(std::function<void()> onStopped) override;
   void Stop() override;
   std::optional<CutSceneMode> CurrentMode() override;
   bool GotoTimePoint(const std::string& name, std::function<void()> onFinish) override;

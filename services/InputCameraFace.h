@@ -239,6 +239,9 @@ class InputCameraFace {
                                const std::vector<std::int64_t>& actors) = 0;
   // A cut scene is loading or loaded.
   virtual bool IsPlaying() = 0;
+  // SetOnStoppedEvent: `onStopped` runs once the loaded cut scene stops
+  // (nothing while none is loaded).
+  virtual void SetOnStoppedEvent(std::function<void()> onStopped) = 0;
   // Stops the loading and the loaded cut-scene.
   virtual void Stop() = 0;
   // currentMode: the mode of the last play, none before any.

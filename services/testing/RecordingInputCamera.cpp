@@ -233,6 +233,20 @@ void RecordingInputCamera::PlayCreateActor(engine::SceneObject* cutSceneObject, 
 
 bool RecordingInputCamera::IsPlaying() { return loaded; }
 
+void RecordingInputCamera::SetOnStoppedEvent(std::function<void()> onStopped) {
+  Note("SetOnStoppedEvent");
+  cutSceneStopped.push_back(std::move(onStopped));
+}
+
+void RecordingInputCamera::StopCutScene() {
+  loaded = false;
+  const auto listeners = std::move(cutSceneStopped);
+  cutSceneStopped.clear();
+  for (const auto& listener : listeners) {
+    if (listener) listener();
+  }
+}
+
 void RecordingInputCamera::SetClearCameraLayer() { Note("SetClearCameraLayer"); }
 
 void RecordingInputCamera::RevertCameraLayer() { Note("RevertCameraLayer"); }

@@ -147,6 +147,10 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
                        std::function<void(engine::SceneObject*)> onStarted,
                        const std::vector<std::int64_t>& actors) override;
   bool IsPlaying() override;
+  // Kept in cutSceneStopped; StopCutScene runs and empties them.
+  void SetOnStoppedEvent(std::function<void()> onStopped) override;
+  std::vector<std::function<void()>> cutSceneStopped;
+  void StopCutScene();
   void SetClearCameraLayer() override;
   void RevertCameraLayer() override;
   void Stop() override;
