@@ -16,6 +16,9 @@ class RichTextLabel;
 class SceneObject;
 class Transform;
 }  // namespace engine
+namespace Core::UI::View::Element {
+class ElementSaveColor;
+}
 
 // One button of the NPC menu: an action button (with its item cost and
 // content lock) or a quest entry. A press plays the selection sound; a
@@ -37,6 +40,8 @@ class UIActionMenuContent : public engine::Behaviour {
   engine::Ref<engine::SceneObject> _sceneObjectUseItem;
   MirelImage _imageUseItemIcon;
   engine::Ref<engine::RichTextLabel> _richTextLabelUseItemCount;
+  // The count's colours: 0 enough, 1 short.
+  engine::Ref<Core::UI::View::Element::ElementSaveColor> _elementSaveColorUseItemCount;
   engine::Ref<engine::SceneObject> _sceneObjectLock;
 
   int ActorKey = 0;

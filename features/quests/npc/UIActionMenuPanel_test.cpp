@@ -20,6 +20,7 @@
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingItems.h"
+#include "ui/framework/ElementSaveColor.h"
 
 namespace {
 
@@ -174,6 +175,8 @@ TEST_F(ActionMenuPanel, AMenuButtonsCostFollowsTheStockWhileItIsEnabled) {
   faces.items.itemCounts[300] = 2;
   button->SetUseItem(300, 5);
   EXPECT_EQ(button->_richTextLabelUseItemCount->text(), "2 / 5");
+  const engine::Color warning = button->_elementSaveColorUseItemCount->colors[1];
+  EXPECT_EQ(button->_richTextLabelUseItemCount->color(), warning);
   button->OnClick();
   EXPECT_EQ(pressed, 0);
   EXPECT_TRUE(faces.hud.Has("OpenTopMessageByKey(systemMsg_notenought_money)"));
@@ -182,6 +185,7 @@ TEST_F(ActionMenuPanel, AMenuButtonsCostFollowsTheStockWhileItIsEnabled) {
   EXPECT_EQ(button->_richTextLabelUseItemCount->text(), "2 / 5");
   faces.items.RaiseUpdateResourceItems(300, 7);
   EXPECT_EQ(button->_richTextLabelUseItemCount->text(), "7 / 5");
+  EXPECT_EQ(button->_richTextLabelUseItemCount->color(), button->_elementSaveColorUseItemCount->colors[0]);
   button->OnClick();
   EXPECT_EQ(pressed, 1);
   object->SetActive(false);
