@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/MirelPlayer.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/TextBase.h"
 #include "features/quests/dialog/MirelDialogManager.h"
@@ -117,6 +118,13 @@ TEST_F(NpcMenu, ReachingANpcOpensItsMenuWithItsButtonsAndItsQuestsMainOnTop) {
   EXPECT_EQ(Labels(View()->Buttons()), (std::vector<std::string>{"Storage", "Travel"}));
   // Board first (bottom), main last (top).
   EXPECT_EQ(Labels(View()->QuestEntries()), (std::vector<std::string>{"Board", "Sub", "Main"}));
+  // The quest list is a recycling list whose entry 0 stands lowest.
+  const auto entries = View()->QuestEntries();
+  auto y = [](const engine::Ref<UIActionMenuContent>& entry) {
+    return entry->transform()->position().y;
+  };
+  EXPECT_LT(y(entries[0]), y(entries[1]));
+  EXPECT_LT(y(entries[1]), y(entries[2]));
   EXPECT_EQ(UIContentsTopbar::GetDefault()->titleText->text(), "Elder");
   const auto pushes = Sent<KVNF::cs_ui_interaction_push>();
   ASSERT_EQ(pushes.size(), 1u);
