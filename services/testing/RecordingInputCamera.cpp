@@ -157,10 +157,11 @@ void RecordingInputCamera::Shake(const CameraShakeInstance& shake) {
 }
 
 int RecordingInputCamera::SetContentSet(int contentSetKey, bool isChangeCamBlend, std::any p1, std::any, std::any,
-                                        std::any, std::function<void()>) {
+                                        std::any, std::function<void()> onFinish) {
   Note("SetContentSet", contentSetKey, isChangeCamBlend);
   contentSet = contentSetKey;
   contentSetParam1 = std::move(p1);
+  contentSetFinished = std::move(onFinish);
   // The portrait set gives the portrait state, any other the in-game one.
   cameraState = contentSetKey == CONTENT_SET_KEY_PORTRAIT ? CAMERA_MODE_PORTRAIT : 0;
   return ++cameraContext;

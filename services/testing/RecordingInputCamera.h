@@ -119,6 +119,8 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   using InputCameraFace::SetContentSet;
   // The first state parameter of the last content set switch.
   std::any contentSetParam1;
+  // The finish callback of the last content set switch (run by the test).
+  std::function<void()> contentSetFinished;
   void RevertIngameContentSet() override;
   bool IsIngameContentsSetKey(int contentsSetKey) override;
   int CurrentCameraContext() override;
