@@ -852,6 +852,20 @@ void MirelActors::SetHitPoint(std::int64_t actorId, const engine::Vector3& point
   if (MirelActor* actor = Find(actorId)) actor->GetPickableObject().hitPoint = point;
 }
 
+std::optional<MirelPendingActionMenu> MirelActors::PendingActionMenu(std::int64_t id) {
+  MirelActor* actor = Find(id);
+  if (!actor) return std::nullopt;
+  const MirelPickableObject& pick = actor->GetPickableObject();
+  return MirelPendingActionMenu{.ability = pick.ActionMenuAbility,
+                                .abilityValues = pick.ActionMenuAbilityValues,
+                                .abilitySeasonType = pick.ActionMenuAbilitySeasonType,
+                                .index = pick.ActionMenuIndex};
+}
+
+void MirelActors::ResetActionMenu(std::int64_t id) {
+  if (MirelActor* actor = Find(id)) actor->GetPickableObject().ResetActionMenu();
+}
+
 std::optional<MirelPickActor> MirelActors::PickActor(std::int64_t id) {
   MirelActor* actor = Find(id);
   if (!actor) return std::nullopt;

@@ -168,6 +168,8 @@ class MirelActors final : public ActorsFace {
   std::optional<MirelPickData> FindPickData(engine::SceneObject* obj) override;
   void SetHitPoint(std::int64_t actorId, const engine::Vector3& point) override;
   std::optional<MirelPickActor> PickActor(std::int64_t id) override;
+  std::optional<MirelPendingActionMenu> PendingActionMenu(std::int64_t id) override;
+  void ResetActionMenu(std::int64_t id) override;
   bool IsReadyToPick(bool forActorPick) override;
   bool DoMoveTargetActor(std::int64_t id, int moveAfterActionType, bool isServerAction) override;
   bool IsJumpActionAfterMove() override;

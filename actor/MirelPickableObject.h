@@ -32,6 +32,13 @@ struct MirelPickableObject {
   int ActionMenuIndex = 0;
 
   void Reset() { *this = MirelPickableObject{}; }
+  // Clears the action-menu choice once it has run.
+  void ResetActionMenu() {
+    ActionMenuAbility.clear();
+    ActionMenuAbilityValues.clear();
+    ActionMenuAbilitySeasonType = 0;
+    ActionMenuIndex = 0;
+  }
 
   // Where the local player stops in front of the actor, walking from
   // `fromPosition`: `fromRadius` + `targetRadius` short of the actor,

@@ -173,6 +173,9 @@ void MirelInputCamera::PickTerrainAction(const engine::Vector3& hitPos) {
   Mirel::Pick3DObject::PickTerrainProcessAction(hitPos);
 }
 
+void MirelInputCamera::HideSelectCursor() {
+  if (MirelPlayCursor* cursor = PlayCursor()) cursor->HideSelectCursor();
+}
 void MirelInputCamera::HideMoveCursor() {
   if (MirelPlayCursor* cursor = PlayCursor()) cursor->HideMoveCursor();
 }
@@ -429,6 +432,11 @@ void MirelInputCamera::PlayCreateActor(engine::SceneObject* cutSceneObject, CutS
 }
 bool MirelInputCamera::IsPlaying() {
   return MirelVirtualCameraTimeLine::IsDefault() && MirelVirtualCameraTimeLine::getDefault()->IsPlaying();
+}
+void MirelInputCamera::SetOnStoppedEvent(std::function<void()> onStopped) {
+  if (!MirelVirtualCameraTimeLine::IsDefault() || !onStopped) return;
+  MirelVirtualCameraTimeLine::getDefault()->SetOnStoppedEvent(
+      [onStopped = std::move(onStopped)](const GameCutSceneEventData*) { onStopped(); });
 }
 void MirelInputCamera::Stop() { Player().Stop(); }
 std::optional<CutSceneMode> MirelInputCamera::CurrentMode() {

@@ -39,6 +39,7 @@ class MirelInputCamera final : public InputCameraFace {
   void EndMainVirtualCameraJumpMode() override;
   void RevertMainVirtualCameraAttributeValues() override;
   void HideCursorAll() override;
+  void HideSelectCursor() override;
   bool HasPlay() override;
   bool IsPlayEnabled() override;
   void SetPlayEnabled(bool enabled) override;
@@ -87,6 +88,7 @@ class MirelInputCamera final : public InputCameraFace {
                        std::function<void(engine::SceneObject*)> onStarted,
                        const std::vector<std::int64_t>& actors) override;
   bool IsPlaying() override;
+  void SetOnStoppedEvent(std::function<void()> onStopped) override;
   void Stop() override;
   std::optional<CutSceneMode> CurrentMode() override;
   bool GotoTimePoint(const std::string& name, std::function<void()> onFinish) override;

@@ -136,6 +136,16 @@ struct MirelPickData {
   std::int64_t actorId = 0;        // _id: the actor's server instance id
 };
 
+// What an NPC's action menu asked of the next talk with it, as the server
+// wrote it on the NPC's pick record: an ability with its values and season
+// type, or an index into the NPC's action-menu row (0: none).
+struct MirelPendingActionMenu {
+  std::string ability;
+  std::vector<std::string> abilityValues;
+  int abilitySeasonType = 0;
+  int index = 0;
+};
+
 // What a tap's action choice reads of the picked actor: its NPC type row
 // (none without one), its state and capsule, and whether the local player
 // may attack it (MirelControlActor.IsAttackAble).
@@ -547,6 +557,10 @@ class ActorsFace {
   virtual void SetHitPoint(std::int64_t actorId, const engine::Vector3& point) = 0;
   // The picked actor as the action choice reads it; none without one.
   virtual std::optional<MirelPickActor> PickActor(std::int64_t id) = 0;
+  // The action-menu choice pending on the actor's pick record (none without
+  // the actor), and MirelPickableObject.ResetActionMenu: clears it.
+  virtual std::optional<MirelPendingActionMenu> PendingActionMenu(std::int64_t id) = 0;
+  virtual void ResetActionMenu(std::int64_t id) = 0;
   // The local player may act on a tap: it exists, is enabled for every
   // model flag, is neither dead, groggy, asleep nor frozen, has physics,
   // and no NPC dialog is shown; an actor pick also needs no private shop

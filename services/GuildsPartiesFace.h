@@ -118,4 +118,7 @@ class GuildsPartiesFace {
   // BaseUIView<UIPartyMatchingPanel>.SetViewForUIType: every matching
   // panel shown or hidden, and one opened later the same way.
   virtual void SetPartyMatchingViewForUIType(bool shown) = 0;
+  // MirelPartyManager.UIShowFollowSelectPopup(guid, none): the popup to
+  // follow the party member, or to stop following.
+  virtual void UIShowFollowSelectPopup(const std::string& guid) = 0;
 };

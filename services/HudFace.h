@@ -115,6 +115,11 @@ class HudFace {
   // while one of its quests is completable; GetMissionNoticeKey names it.
   virtual void SetMissionTabState(const std::string& questTab, const std::vector<const KVNF::Quest*>& quests) = 0;
   virtual std::string GetMissionNoticeKey(const std::string& questTab) = 0;
+  // MirelNoticeManager.SetQuestTabNoticeState: the notice of a quest tab
+  // ("main", "sub", "board" or "repeat") lit or cleared; GetQuestNoticeKey
+  // names it.
+  virtual void SetQuestTabNoticeState(const std::string& questTab, bool lit) = 0;
+  virtual std::string GetQuestNoticeKey(const std::string& questTab) = 0;
   // MirelNoticeManager.GetNoticeInfo(key).ContainsDetailInfoList(value):
   // the notice of a key lists the value among its details (false without
   // the notice).

@@ -89,6 +89,8 @@ class InputCameraFace {
   // MirelPlayCursor.HideCursorAll: hides every cursor of the play object
   // (nothing without it).
   virtual void HideCursorAll() = 0;
+  // MirelPlayCursor.HideSelectCursor: hides the selected actor's marker.
+  virtual void HideSelectCursor() = 0;
   // MirelTouchDpadControl.IsOnDpad: the touch d-pad is moving the player.
   virtual bool IsOnDpad() = 0;
   // MirelPlayCursor.selectCursorActorID: the actor the play cursor has
@@ -251,6 +253,9 @@ class InputCameraFace {
                                const std::vector<std::int64_t>& actors) = 0;
   // A cut scene is loading or loaded.
   virtual bool IsPlaying() = 0;
+  // SetOnStoppedEvent: `onStopped` runs once the loaded cut scene stops
+  // (nothing while none is loaded).
+  virtual void SetOnStoppedEvent(std::function<void()> onStopped) = 0;
   // Stops the loading and the loaded cut-scene.
   virtual void Stop() = 0;
   // currentMode: the mode of the last play, none before any.

@@ -63,6 +63,7 @@ class MirelGuildsParties final : public GuildsPartiesFace {
   void SendPartyMatching(const std::string& id, int type, int action) override {
     party_.SendPartyMatching(id, type, action);
   }
+  void UIShowFollowSelectPopup(const std::string& guid) override { party_.UIShowFollowSelectPopup(guid, nullptr); }
   void SetPartyMatchingViewForUIType(bool shown) override;
 
   // ---- the guild manager and its windows ----

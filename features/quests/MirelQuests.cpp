@@ -28,6 +28,7 @@
 #include "features/quests/hud/UIHUDQuestSettle.h"
 #include "features/quests/journal/UIQuestInfoPanel.h"
 #include "features/quests/journal/UIQuestInfoPanelRowItem.h"
+#include "features/quests/hud/QuestRewardWindow.h"
 #include "features/quests/hud/UIQuestRewardPanel.h"
 #include "features/quests/hud/UIRewardItem.h"
 #include "features/quests/hud/UISimpleQuestRewardPanel.h"
@@ -72,6 +73,7 @@ MirelQuests::~MirelQuests() {
   if (UIHUDQuest::Manager() == &manager_) UIHUDQuest::SetQuestModel(nullptr, nullptr);
   UIQuestInfoPanel::SetQuestModel(nullptr, nullptr);
   if (UIQuestBoardPanel::Manager() == &manager_) UIQuestBoardPanel::SetQuestModel(nullptr, nullptr);
+  QuestRewardWindow::checkNextQuest = nullptr;
 }
 
 void MirelQuests::StartMainScene() {
@@ -149,6 +151,9 @@ void MirelQuests::RegisterTemplates() {
 }
 
 void MirelQuests::WireDialog() {
+  // A confirmed or finished reward window lets the dialog player go on to
+  // the follow-up quest.
+  QuestRewardWindow::checkNextQuest = [this](const std::string& questId) { dialog_.CheckNextQuest(questId); };
   MirelDialogManager::Hooks& hooks = dialog_.hooks;
   hooks.isMenuShown = [this] { return npcMenu_.IsShow(); };
   hooks.showMenu = [this](std::function<void()> onHide, float delay) { npcMenu_.Show(std::move(onHide), delay); };

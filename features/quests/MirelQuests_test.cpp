@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "features/quests/hud/QuestRewardWindow.h"
 #include "features/quests/testing/QuestRecords.h"
 #include "features/quests/testing/QuestRowTables.h"
 #include "features/quests/testing/QuestsTestFaces.h"
@@ -64,6 +65,19 @@ TEST_F(MirelQuestsTest, TheTowerMissionListHearsRewardAnswersUntilItStops) {
   quests.StopListenQuestRefresh(id);
   quests.Manager()._EventRewardInfoRes.Invoke(answer);
   EXPECT_EQ(refreshes, 1);
+}
+
+// The reward windows hand the dialog player its next quest while the
+// quests live.
+TEST(MirelQuestsHooks, TheRewardWindowsReachTheDialogPlayersNextQuestWhileTheQuestsLive) {
+  QuestsTestFaces faces;
+  QuestRowTables rows{{}};
+  {
+    MirelQuests quests;
+    ASSERT_TRUE(static_cast<bool>(QuestRewardWindow::checkNextQuest));
+    QuestRewardWindow::checkNextQuest("main_unknown");  // no follow-up: the dialog stops
+  }
+  EXPECT_FALSE(static_cast<bool>(QuestRewardWindow::checkNextQuest));
 }
 
 }  // namespace

@@ -684,6 +684,17 @@ void RecordingActors::SetHitPoint(std::int64_t actorId, const engine::Vector3& p
   hitPointActors.push_back(actorId);
 }
 
+std::optional<MirelPendingActionMenu> RecordingActors::PendingActionMenu(std::int64_t id) {
+  const auto it = pendingActionMenus.find(id);
+  if (it == pendingActionMenus.end()) return std::nullopt;
+  return it->second;
+}
+
+void RecordingActors::ResetActionMenu(std::int64_t id) {
+  pendingActionMenus.erase(id);
+  resetActionMenus.push_back(id);
+}
+
 std::optional<MirelPickActor> RecordingActors::PickActor(std::int64_t id) {
   const auto it = pickActors.find(id);
   if (it == pickActors.end()) return std::nullopt;

@@ -100,6 +100,10 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   std::map<const engine::SceneObject*, MirelPickData> pickData;
   std::vector<engine::Vector3> hitPoints;
   std::vector<std::int64_t> hitPointActors;
+  // Pending action-menu choices by actor id; ResetActionMenu clears the entry
+  // and records the id.
+  std::map<std::int64_t, MirelPendingActionMenu> pendingActionMenus;
+  std::vector<std::int64_t> resetActionMenus;
   std::int64_t lastDummyId = 0;
 
   // Adds an actor to the table.
@@ -345,6 +349,8 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   std::set<std::int64_t> emotionPlayedOn;
   std::function<void()> jumpAfterEvent;
   std::optional<MirelPickActor> PickActor(std::int64_t id) override;
+  std::optional<MirelPendingActionMenu> PendingActionMenu(std::int64_t id) override;
+  void ResetActionMenu(std::int64_t id) override;
   bool IsReadyToPick(bool forActorPick) override;
   bool DoMoveTargetActor(std::int64_t id, int moveAfterActionType, bool isServerAction) override;
   bool IsJumpActionAfterMove() override;

@@ -114,4 +114,6 @@ void RecordingGuildsParties::SendPartyMatching(const std::string& id, int type, 
   Note("SendPartyMatching", id, type, action);
 }
 
+void RecordingGuildsParties::UIShowFollowSelectPopup(const std::string& guid) { Note("UIShowFollowSelectPopup", guid); }
+
 void RecordingGuildsParties::SetPartyMatchingViewForUIType(bool shown) { Note("SetPartyMatchingViewForUIType", shown); }

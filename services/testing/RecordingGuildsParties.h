@@ -79,5 +79,6 @@ class RecordingGuildsParties : public GuildsPartiesFace, public RecordingDouble 
   bool IsPartyInvitationPanelShown() override;
   bool partyInvitationPanelShown = false;
   void SendPartyMatching(const std::string& id, int type, int action) override;
+  void UIShowFollowSelectPopup(const std::string& guid) override;
   void SetPartyMatchingViewForUIType(bool shown) override;
 };

@@ -416,6 +416,14 @@ void RecordingHud::SetMissionTabState(const std::string& questTab, const std::ve
 
 std::string RecordingHud::GetMissionNoticeKey(const std::string& questTab) { return "mission_notice_" + questTab; }
 
+void RecordingHud::SetQuestTabNoticeState(const std::string& questTab, bool lit) {
+  Note("SetQuestTabNoticeState", questTab, lit);
+  noticeStates[GetQuestNoticeKey(questTab)] = lit;
+  NotifyNotices();
+}
+
+std::string RecordingHud::GetQuestNoticeKey(const std::string& questTab) { return "quest_" + questTab; }
+
 bool RecordingHud::GetNoticeState(const std::string& key) {
   auto it = noticeStates.find(key);
   return it != noticeStates.end() && it->second;

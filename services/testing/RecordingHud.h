@@ -38,6 +38,9 @@ class RecordingHud : public HudFace, public RecordingDouble {
   // notice manager does (a completable quest among them).
   void SetMissionTabState(const std::string& questTab, const std::vector<const KVNF::Quest*>& quests) override;
   std::string GetMissionNoticeKey(const std::string& questTab) override;
+  // Lights the tab's key in noticeStates and tells the notice listeners.
+  void SetQuestTabNoticeState(const std::string& questTab, bool lit) override;
+  std::string GetQuestNoticeKey(const std::string& questTab) override;
   // The details of each notice key NoticeContainsDetail answers from.
   std::map<std::string, std::vector<int>> noticeDetails;
   bool NoticeContainsDetail(const std::string& key, int value) override;

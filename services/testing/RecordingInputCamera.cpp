@@ -99,6 +99,7 @@ void RecordingInputCamera::EndMainVirtualCameraJumpMode() { Note("EndMainVirtual
 void RecordingInputCamera::RevertMainVirtualCameraAttributeValues() { Note("RevertMainVirtualCameraAttributeValues"); }
 
 void RecordingInputCamera::HideCursorAll() { Note("HideCursorAll"); }
+void RecordingInputCamera::HideSelectCursor() { Note("HideSelectCursor"); }
 
 bool RecordingInputCamera::HasPlay() { return play; }
 bool RecordingInputCamera::IsPlayEnabled() { return play && playEnabled; }
@@ -166,10 +167,11 @@ void RecordingInputCamera::Shake(const CameraShakeInstance& shake) {
 }
 
 int RecordingInputCamera::SetContentSet(int contentSetKey, bool isChangeCamBlend, std::any p1, std::any, std::any,
-                                        std::any, std::function<void()>) {
+                                        std::any, std::function<void()> onFinish) {
   Note("SetContentSet", contentSetKey, isChangeCamBlend);
   contentSet = contentSetKey;
   contentSetParam1 = std::move(p1);
+  contentSetFinished = std::move(onFinish);
   // The portrait set gives the portrait state, any other the in-game one.
   cameraState = contentSetKey == CONTENT_SET_KEY_PORTRAIT ? CAMERA_MODE_PORTRAIT : 0;
   return ++cameraContext;
@@ -241,6 +243,20 @@ void RecordingInputCamera::PlayCreateActor(engine::SceneObject* cutSceneObject, 
 }
 
 bool RecordingInputCamera::IsPlaying() { return loaded; }
+
+void RecordingInputCamera::SetOnStoppedEvent(std::function<void()> onStopped) {
+  Note("SetOnStoppedEvent");
+  cutSceneStopped.push_back(std::move(onStopped));
+}
+
+void RecordingInputCamera::StopCutScene() {
+  loaded = false;
+  const auto listeners = std::move(cutSceneStopped);
+  cutSceneStopped.clear();
+  for (const auto& listener : listeners) {
+    if (listener) listener();
+  }
+}
 
 void RecordingInputCamera::SetClearCameraLayer() { Note("SetClearCameraLayer"); }
 

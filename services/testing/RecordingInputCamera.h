@@ -92,6 +92,7 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   bool onDpad = false;
   std::int64_t selectCursorActorID = 0;
   void HideCursorAll() override;
+  void HideSelectCursor() override;
   bool HasPlay() override;
   bool IsPlayEnabled() override;
   void SetPlayEnabled(bool enabled) override;
@@ -126,6 +127,8 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   using InputCameraFace::SetContentSet;
   // The first state parameter of the last content set switch.
   std::any contentSetParam1;
+  // The finish callback of the last content set switch (run by the test).
+  std::function<void()> contentSetFinished;
   void RevertIngameContentSet() override;
   bool IsIngameContentsSetKey(int contentsSetKey) override;
   int CurrentCameraContext() override;
@@ -154,6 +157,10 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
                        std::function<void(engine::SceneObject*)> onStarted,
                        const std::vector<std::int64_t>& actors) override;
   bool IsPlaying() override;
+  // Kept in cutSceneStopped; StopCutScene runs and empties them.
+  void SetOnStoppedEvent(std::function<void()> onStopped) override;
+  std::vector<std::function<void()>> cutSceneStopped;
+  void StopCutScene();
   void SetClearCameraLayer() override;
   void RevertCameraLayer() override;
   void Stop() override;

@@ -104,6 +104,12 @@ void MirelHud::SetMissionTabState(const std::string& questTab, const std::vector
 std::string MirelHud::GetMissionNoticeKey(const std::string& questTab) {
   return MirelNoticeManager::GetMissionNoticeKey(questTab);
 }
+void MirelHud::SetQuestTabNoticeState(const std::string& questTab, bool lit) {
+  if (MirelNoticeManager* notices = MirelNoticeManager::getDefault()) notices->SetQuestTabNoticeState(questTab, lit);
+}
+std::string MirelHud::GetQuestNoticeKey(const std::string& questTab) {
+  return MirelNoticeManager::GetQuestNoticeKey(questTab);
+}
 bool MirelHud::IsMazeDungeonNotice(int dungeonType) {
   MirelMazeNotice* maze = MirelNoticeManager::GetCustum<MirelMazeNotice>();
   return maze && maze->IsDungeonNoticeDungeonType(dungeonType);

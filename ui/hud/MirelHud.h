@@ -33,6 +33,8 @@ class MirelHud final : public HudFace {
   bool GetNoticeState(const std::string& key) override;
   void SetMissionTabState(const std::string& questTab, const std::vector<const KVNF::Quest*>& quests) override;
   std::string GetMissionNoticeKey(const std::string& questTab) override;
+  void SetQuestTabNoticeState(const std::string& questTab, bool lit) override;
+  std::string GetQuestNoticeKey(const std::string& questTab) override;
   bool NoticeContainsDetail(const std::string& key, int value) override;
   bool IsMazeDungeonNotice(int dungeonType) override;
   bool IsInstantDungeonNotice(int dungeonId) override;

@@ -629,11 +629,7 @@ void MirelDialogManager::CheckNextQuest(const std::string& quest_id) {
     const std::string type = ToLower(next->occur_type.str());
     if (type == "ui") {
       StopQuestDialog();
-      auto offer = [this, nextId] {
-        const std::optional<bool> shown = hooks.showSimpleWindow ? hooks.showSimpleWindow(nextId) : std::nullopt;
-        if (shown && !*shown) manager_.SendQuestAction(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_ACCEPT, nextId, 0, nullptr);
-      };
-      if (!InputCameraFace::Get().IsPlaying()) offer();
+      ShowNPCInteractionSimple(nextId);
       return;
     }
     npc = MirelDialogEmotion::GetActorByKey(next->occur_nid);
@@ -642,6 +638,22 @@ void MirelDialogManager::CheckNextQuest(const std::string& quest_id) {
     return;
   }
   if (hooks.setQuestInfo) hooks.setQuestInfo(*npc, nextId); else PlayDialogByQuestID(nextId, npc);
+}
+
+void MirelDialogManager::ShowNPCInteractionSimple(const std::string& questId) {
+  std::weak_ptr<bool> life = _life;
+  auto offer = [this, life, questId] {
+    const std::shared_ptr<bool> alive = life.lock();
+    if (!alive || !*alive) return;
+    const std::optional<bool> shown = hooks.showSimpleWindow ? hooks.showSimpleWindow(questId) : std::nullopt;
+    if (shown && !*shown) manager_.SendQuestAction(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_ACCEPT, questId, 0, nullptr);
+  };
+  InputCameraFace& cutScene = InputCameraFace::Get();
+  if (cutScene.IsPlaying()) {
+    cutScene.SetOnStoppedEvent(std::move(offer));
+  } else {
+    offer();
+  }
 }
 
 // ---- plain talk ----

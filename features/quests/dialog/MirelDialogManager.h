@@ -81,6 +81,10 @@ class MirelDialogManager {
   void PlayDialog(const std::string& occurType, const std::string& questId, std::optional<std::int64_t> actor);
   void SetDefaultNPCTalk(int actorKey);
   void CheckNextQuest(const std::string& quest_id);
+  // The simple quest window offers the quest, at once or, while a cut
+  // scene plays, once it stops; a window that refuses it leaves the accept
+  // request to be sent directly.
+  void ShowNPCInteractionSimple(const std::string& questId);
   void StopQuestDialog();
   void HideEvent();
   void Clear(bool isRelease);

@@ -316,4 +316,27 @@ TEST(DialogRichTextTest, CutsAfterShownCharactersAndKeepsEveryTag) {
   EXPECT_EQ(DialogRichText::Cut("a < b", 9), "a < b");
 }
 
+// The simple quest window offers a quest at once, or once the playing cut
+// scene stops; a window that refuses it leaves the accept to be sent.
+TEST_F(DialogPlayer, TheSimpleWindowOffersAQuestOnceTheCutSceneStops) {
+  std::vector<std::string> offered;
+  bool shows = true;
+  dialog.hooks.showSimpleWindow = [&](const std::string& id) -> std::optional<bool> {
+    offered.push_back(id);
+    return shows;
+  };
+  dialog.ShowNPCInteractionSimple("q1");
+  EXPECT_EQ(offered, std::vector<std::string>{"q1"});
+  camera.loaded = true;  // a cut scene plays
+  dialog.ShowNPCInteractionSimple("q_empty");
+  EXPECT_EQ(offered.size(), 1u);
+  shows = false;
+  camera.StopCutScene();
+  EXPECT_EQ(offered, (std::vector<std::string>{"q1", "q_empty"}));
+  const auto sent = faces.connector.SentOf<KVNF::cs_quest_action_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->quest_id(), "q_empty");
+  EXPECT_EQ(sent[0]->action(), 0);
+}
+
 }  // namespace

@@ -1,7 +1,6 @@
 #include "features/quests/dialog/UIQuestPreviewRewardPanel.h"
 
 #include "assets/MirelAddressables.h"
-#include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -9,28 +8,18 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "features/quests/dialog/QuestRewardStrip.h"
 #include "features/quests/model/QuestManager.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/StringsFace.h"
-#include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 #include "ui/widgets/itemicon/UISelectRewardItemGroupLabel.h"
 
 namespace {
 
-// Equipment and housing compare in the twin tooltip; the rest shows alone.
-bool UsesTwinTooltip(const KVNFCopyClass::InvenItem& item) {
-  const std::shared_ptr<const GameItemData> row = item.itemData();
-  return row && (row->IsArmorSort() || row->IsWeaponSort() || row->IsShapeSort() || row->IsAccessorySort() ||
-                 row->IsHousingSort());
-}
-
 engine::SceneObject* NewCell(engine::Transform* parent) {
-  engine::SceneObject* cell = UiParts::Rect(parent, "UIInvenItem", {UIQuestPreviewRewardPanel::kCellSize,
-                                                                   UIQuestPreviewRewardPanel::kCellSize});
-  UIInvenItem::GetOrBuild(*cell);
-  return cell;
+  return QuestRewardStrip::NewCell(parent, UIQuestPreviewRewardPanel::kCellSize);
 }
 
 }  // namespace
@@ -42,13 +31,9 @@ UIQuestPreviewRewardPanel* UIQuestPreviewRewardPanel::Build(engine::Transform* p
   auto* panel = root->AddComponent<UIQuestPreviewRewardPanel>();
   engine::Transform* at = root->transform();
   panel->acTitle = UiParts::RichLabel(at, "acTitle", {size.x, 30}, {0, size.y / 2 - 15}, 22);
-  engine::Transform* content = nullptr;
-  engine::ScrollRect* strip = UiParts::ListArea(at, "acRewardItemScrollView", {size.x, kCellSize}, {0, -15},
-                                                UiParts::Flow::Right, &content);
-  strip->sceneObject()->AddComponent<engine::ToggleGroup>()->SetAllowSwitchOff(true);
-  panel->acRewardItemScrollView = strip;
-  engine::SceneObject* cellTemplate = NewCell(content);
-  cellTemplate->SetActive(false);
+  engine::SceneObject* cellTemplate = nullptr;
+  panel->acRewardItemScrollView =
+      QuestRewardStrip::Build(at, "acRewardItemScrollView", {size.x, kCellSize}, {0, -15}, kCellSize, cellTemplate);
   panel->acUIInventoryListItemObj = cellTemplate;
   panel->tooltipParent = parent;
   panel->tooltipTargetPosition = UiParts::Rect(at, "tooltipTargetPosition", {1, 1}, {0, size.y / 2 + 200})->transform();
@@ -56,9 +41,7 @@ UIQuestPreviewRewardPanel* UIQuestPreviewRewardPanel::Build(engine::Transform* p
 }
 
 void UIQuestPreviewRewardPanel::BuildGroupLabelTemplate(engine::SceneObject& root) {
-  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({kCellSize, 24});
-  auto* label = root.AddComponent<UISelectRewardItemGroupLabel>();
-  label->_selectText = UiParts::RichLabel(root.transform(), "SelectText", {kCellSize, 24}, {}, 18);
+  SelectRewardGroupLabels::BuildTemplate(root, kCellSize);
 }
 
 UIQuestPreviewRewardPanel::~UIQuestPreviewRewardPanel() = default;
@@ -82,27 +65,13 @@ void UIQuestPreviewRewardPanel::Init() {
   AllTogglesOff();
   UiParts::SetText(acTitle.Get(), StringsFace::Text(kTitleKey));
   engine::Ref<UIQuestPreviewRewardPanel> self(this);
-  _selectableLabelPool = std::make_unique<MirelObjectPool<engine::Ref<UISelectRewardItemGroupLabel>>>(
-      kLabelBatch, [self] { return self ? self->NewLabel() : engine::Ref<UISelectRewardItemGroupLabel>(); });
+  _selectableLabels = std::make_unique<SelectRewardGroupLabels>(
+      [self]() -> engine::Transform* { return self ? UiParts::ContentOf(self->acRewardItemScrollView.Get()) : nullptr; });
 }
 
-// The first label loads the template, kept hidden; each label after it is
-// a hidden copy, the last child of the strip's content.
-engine::Ref<UISelectRewardItemGroupLabel> UIQuestPreviewRewardPanel::NewLabel() {
-  engine::Transform* content = UiParts::ContentOf(acRewardItemScrollView.Get());
-  if (!content) return {};
-  auto make = [content]() -> UISelectRewardItemGroupLabel* {
-    engine::SceneObject* object = MirelAddressables::Instantiate(kLabelTemplatePath, content);
-    if (!object) return nullptr;
-    object->transform()->SetLocalScale(engine::Vector3::One());
-    object->transform()->SetLocalRotation(engine::Quaternion::Identity());
-    object->transform()->SetAsLastSibling();
-    object->SetActive(false);
-    return object->GetComponent<UISelectRewardItemGroupLabel>();
-  };
-  if (!_selectableLabelObj) _selectableLabelObj = make();
-  if (!_selectableLabelObj) return {};
-  return make();
+const std::vector<engine::Ref<UISelectRewardItemGroupLabel>>& UIQuestPreviewRewardPanel::ActiveLabels() const {
+  static const std::vector<engine::Ref<UISelectRewardItemGroupLabel>> none;
+  return _selectableLabels ? _selectableLabels->Active() : none;
 }
 
 void UIQuestPreviewRewardPanel::AllTogglesOff() {
@@ -155,48 +124,25 @@ void UIQuestPreviewRewardPanel::SetSelectableItems(const std::vector<Reward>& re
     _selectableItemGroupDic[rewards[i]->selectableItemGroup].push_back(std::move(copy));
   }
   Cells* list = _uiInventoryList.get();
-  if (!list || !_selectableLabelPool) return;
+  if (!list || !_selectableLabels) return;
   for (const auto& [group, items] : _selectableItemGroupDic) {
     if (items.empty()) continue;
     const engine::Vector2 at = list->GetItemLocalPosition(items.front().selectableIndex);
-    engine::Ref<UISelectRewardItemGroupLabel> label = _selectableLabelPool->pop();
-    UISelectRewardItemGroupLabel* shown = label.Get();
+    UISelectRewardItemGroupLabel* shown = _selectableLabels->GetLabel();
     if (!shown) continue;
     shown->transform()->SetLocalScale(engine::Vector3::One());
-    _activeSelectableLebelList.push_back(label);
-    shown->transform()->SetAsLastSibling();
     shown->Show({at.x, at.y, 0.0f}, list->GetItemSize(), static_cast<int>(items.size()));
   }
 }
 
 void UIQuestPreviewRewardPanel::OnValueChangedInventoryItemList(UIInvenItem* cell, bool /*value*/) {
   if (!cell || cell->Index < 0 || cell->Index >= static_cast<int>(lstInvenItems.size())) return;
-  const Reward& item = lstInvenItems[static_cast<std::size_t>(cell->Index)];
-  if (!item) return;
-  TooltipsFace& tooltips = TooltipsFace::Get();
-  ItemIconTooltipRequest request;
-  request.item = item;
-  request.parent = tooltipParent.Get();
-  engine::Ref<UIInvenItem> closing(cell);
-  request.onClose = [closing] {
-    if (!closing) return;
-    if (engine::Toggle* toggle = closing->Toggle()) toggle->SetIsOnWithoutNotify(false);
-  };
-  if (UsesTwinTooltip(*item)) {
-    engine::Transform* anchor = tooltipTargetPosition.Get();
-    tooltips.ShowTwinTooltipAt(request, anchor ? anchor->position() : engine::Vector3::Zero(), {});
-    tooltips.HideSingleTooltip();
-  } else {
-    tooltips.ShowItemIconSingleTooltip(request);
-    tooltips.HideTwinTooltip();
-  }
+  engine::Transform* anchor = tooltipTargetPosition.Get();
+  QuestRewardStrip::OpenTooltip(*cell, lstInvenItems[static_cast<std::size_t>(cell->Index)], tooltipParent.Get(),
+                           anchor ? anchor->position() : engine::Vector3::Zero());
 }
 
-void UIQuestPreviewRewardPanel::HideTooltip() {
-  TooltipsFace& tooltips = TooltipsFace::Get();
-  tooltips.HideSingleTooltip();
-  tooltips.HideTwinTooltip();
-}
+void UIQuestPreviewRewardPanel::HideTooltip() { QuestRewardStrip::HideTooltips(); }
 
 void UIQuestPreviewRewardPanel::Hide() {
   Init();
@@ -204,11 +150,7 @@ void UIQuestPreviewRewardPanel::Hide() {
   HideTooltip();
   if (Cells* list = _uiInventoryList.get()) list->MakeList(0);
   currentQuestId.clear();
-  for (engine::Ref<UISelectRewardItemGroupLabel>& label : _activeSelectableLebelList) {
-    if (UISelectRewardItemGroupLabel* shown = label.Get()) shown->SetActive(false);
-    if (_selectableLabelPool) _selectableLabelPool->push(label);
-  }
-  _activeSelectableLebelList.clear();
+  if (_selectableLabels) _selectableLabels->RemoveAll();
   sceneObject()->SetActive(false);
 }
 

@@ -7,8 +7,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "features/quests/dialog/SelectRewardGroupLabels.h"
 #include "ui/framework/UICommonScrollView.h"
-#include "util/MirelObjectPool.h"
 
 class QuestManager;
 class UIInvenItem;
@@ -33,10 +33,9 @@ class InvenItem;
 class UIQuestPreviewRewardPanel : public engine::Behaviour {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Quest/UIQuestPreviewRewardPanel";
-  static constexpr const char* kLabelTemplatePath = "GUI/Templates/Common/UISelectRewardItemGroupLabel.template";
-  static constexpr const char* kLabelBuilder = "UISelectRewardItemGroupLabel";
+  static constexpr const char* kLabelTemplatePath = SelectRewardGroupLabels::kTemplatePath;
+  static constexpr const char* kLabelBuilder = SelectRewardGroupLabels::kBuilder;
   static constexpr const char* kTitleKey = "questUI_rewardTitle";
-  static constexpr int kLabelBatch = 3;
   static constexpr float kCellSize = 80.0f;
   using Cells = UICommonScrollView<UIInvenItem>;
   using Reward = std::shared_ptr<KVNFCopyClass::InvenItem>;
@@ -63,9 +62,7 @@ class UIQuestPreviewRewardPanel : public engine::Behaviour {
 
   const std::vector<Reward>& Rewards() const { return lstInvenItems; }
   const std::string& CurrentQuestId() const { return currentQuestId; }
-  const std::vector<engine::Ref<UISelectRewardItemGroupLabel>>& ActiveLabels() const {
-    return _activeSelectableLebelList;
-  }
+  const std::vector<engine::Ref<UISelectRewardItemGroupLabel>>& ActiveLabels() const;
   Cells* List() const { return _uiInventoryList.get(); }
   // A cell's toggle changed, on or off: the reward's tooltip.
   void OnValueChangedInventoryItemList(UIInvenItem* cell, bool value);
@@ -79,15 +76,12 @@ class UIQuestPreviewRewardPanel : public engine::Behaviour {
   void OnUpdateRewardItems(int index, UIInvenItem* cell);
   void SetSelectableItems(const std::vector<Reward>& rewards);
   void AllTogglesOff();
-  engine::Ref<UISelectRewardItemGroupLabel> NewLabel();
 
   std::unique_ptr<Cells> _uiInventoryList;
   engine::Ref<engine::ToggleGroup> _uiItemListToggleGroup;
   std::vector<Reward> lstInvenItems;
   std::string currentQuestId;
   std::map<int, std::vector<KVNFCopyClass::InvenItem>> _selectableItemGroupDic;
-  std::unique_ptr<MirelObjectPool<engine::Ref<UISelectRewardItemGroupLabel>>> _selectableLabelPool;
-  std::vector<engine::Ref<UISelectRewardItemGroupLabel>> _activeSelectableLebelList;
-  engine::Ref<UISelectRewardItemGroupLabel> _selectableLabelObj;
+  std::unique_ptr<SelectRewardGroupLabels> _selectableLabels;
   bool _isInit = false;
 };

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "core/MirelClock.h"
+#include "core/play/MirelPlayScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -16,10 +18,14 @@
 #include "features/quests/hud/UIQuestRewardPanel.h"
 #include "features/quests/hud/UISimpleQuestRewardPanel.h"
 #include "features/quests/model/QuestManager.h"
+#include "net/connector/records/channel.pb.h"
+#include "net/connector/records/control.pb.h"
+#include "services/ActorsFace.h"
 #include "services/InputCameraFace.h"
 #include "services/SettingsFace.h"
 #include "services/TutorialsFace.h"
 #include "ui/framework/MirelEventSequanceManager.h"
+#include "ui/framework/UIManager.h"
 #include "ui/framework/UiParts.h"
 
 namespace {
@@ -67,11 +73,34 @@ void UIHUDQuest::Init() {
   }
   if (_uiHUDQuestStory) _uiHUDQuestStory->sceneObject()->SetActive(true);
   if (_manager) _updateToken = _manager->onUpdateQuests.Add(this, &UIHUDQuest::OnUpdateQuests);
+  engine::Ref<UIHUDQuest> self(this);
+  _towerRewardListen =
+      ActorsFace::Get().ListenTowerReward([self](const KVNF::PCTtowerGauge* info, bool init) {
+        if (self) self->OnChangedTowerRewaredInfoListener(info, init);
+      });
   SetQuestTouchLock(false);
+}
+
+void UIHUDQuest::OnChangedTowerRewaredInfoListener(const KVNF::PCTtowerGauge* info, bool /*init*/) {
+  constexpr int kOrdealGauge = 2;
+  SetQuestDungeonMode(info && info->gauge_type() != kOrdealGauge);
+}
+
+void UIHUDQuest::OnPlayStartResListener() {
+  const engine::Canvas* hud = UIManager::_HUDCanvas.Get();
+  if (!hud || !hud->enabled()) return;
+  if (UIHUDQuestStory* story = _uiHUDQuestStory.Get(); story && story->GetQuestCount() > 0) story->MakeQuestList();
+  UIHUDQuestDungeon* dungeon = _uiHUDQuestDungeon.Get();
+  if (_isTowerDungeon && dungeon && dungeon->GetQuestCount() > 0) dungeon->MakeQuestList();
 }
 
 void UIHUDQuest::OnEnable() {
   engine::Ref<UIHUDQuest> self(this);
+  if (!_playStartToken) {
+    _playStartToken = MirelPlayScene::EventPlayStartRes().Add([self](const KVNF::sc_channel_playstart_res&) {
+      if (self) self->OnPlayStartResListener();
+    });
+  }
   if (_aiModeHandle == 0) {
     _aiModeHandle = TutorialsFace::Get().AddAIModeChangedListener([self](const std::string& questId) {
       if (self) self->OnChagedAIModeListener(questId);
@@ -80,6 +109,8 @@ void UIHUDQuest::OnEnable() {
 }
 
 void UIHUDQuest::OnDisable() {
+  if (_playStartToken) MirelPlayScene::EventPlayStartRes().Remove(_playStartToken);
+  _playStartToken = {};
   if (_aiModeHandle != 0 && FaceSlot<TutorialsFace>::IsProvided())
     TutorialsFace::Get().RemoveAIModeChangedListener(_aiModeHandle);
   _aiModeHandle = 0;
@@ -92,6 +123,8 @@ void UIHUDQuest::OnChagedAIModeListener(const std::string& autoQuestId) {
 
 void UIHUDQuest::OnDestroy() {
   if (_manager && _updateToken) _manager->onUpdateQuests.Remove(_updateToken);
+  if (_towerRewardListen != 0 && FaceSlot<ActorsFace>::IsProvided()) ActorsFace::Get().StopListenTowerReward(_towerRewardListen);
+  _towerRewardListen = 0;
   _curShowMode = ShowMode::MinShow;
   if (UIHUDQuestMission::_uiHUDQuest.Get() == this) UIHUDQuestMission::_uiHUDQuest = nullptr;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "data/rows/GameQuestData.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -7,6 +9,9 @@
 #include "ui/framework/EventSquanceParam.h"
 #include "ui/framework/OptionAttribute.h"
 
+namespace KVNF {
+class PCTtowerGauge;
+}
 class QuestAutoQuest;
 class QuestManager;
 class UIHUDQuestDungeon;
@@ -50,6 +55,11 @@ class UIHUDQuest : public Core::UI::BaseUIView<UIHUDQuest> {
   bool IsPossibleTouch() const;
   void SetLayout(int index);
   void SetQuestDungeonMode(bool isDungeon);
+  // The tower reward gauge changed: tower-dungeon mode while a gauge other
+  // than the ordeal one runs.
+  void OnChangedTowerRewaredInfoListener(const KVNF::PCTtowerGauge* info, bool init);
+  // The play started: the sections list their quests again.
+  void OnPlayStartResListener();
   void SetQuestRectSize(bool initDefaultHeight);
   void SetQuestTouchLock(bool isLock);
   static void SetShortTimeTouchDisable();
@@ -85,6 +95,8 @@ class UIHUDQuest : public Core::UI::BaseUIView<UIHUDQuest> {
   bool _isInit = false;
   engine::EventToken _updateToken;
   int _aiModeHandle = 0;
+  std::uint64_t _towerRewardListen = 0;
+  engine::EventToken _playStartToken;
 
   static inline QuestManager* _manager = nullptr;
   static inline QuestAutoQuest* _autoQuest = nullptr;

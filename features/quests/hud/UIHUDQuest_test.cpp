@@ -9,9 +9,11 @@
 #include <tuple>
 
 #include "core/MirelPlayer.h"
+#include "core/play/MirelPlayScene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/quests/flow/QuestAutoQuest.h"
@@ -22,7 +24,9 @@
 #include "features/quests/hud/UIQuestRewardPanel.h"
 #include "features/quests/hud/UIRewardItem.h"
 #include "features/quests/hud/UISimpleQuestRewardPanel.h"
+#include "net/connector/records/control.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
@@ -37,6 +41,7 @@
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/MirelEventSequanceManager.h"
+#include "ui/framework/UIManager.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 
@@ -208,6 +213,35 @@ TEST_F(QuestHudTest, ARowOfAQuestWithoutMissionsStillFollowsTheShowMode) {
   frames.StepSeconds(0.5);
   row->SetQuest(0, manager.GetQuest("main_2"), false);
   EXPECT_TRUE(row->_title->enabled());
+}
+
+// The tower reward gauge puts the HUD in tower-dungeon mode, but for the
+// ordeal gauge; a play start lists the sections' quests again while the HUD
+// canvas is on.
+TEST_F(QuestHudTest, TheTowerGaugeSwitchesTheDungeonModeAndAPlayStartListsTheQuestsAgain) {
+  Login({QuestRecords::Quest("main_1", QuestStat::ACCEPTED, {{1, false}, {2, true}})});
+  UIHUDQuest* view = Open();
+  ASSERT_NE(view, nullptr);
+  struct Case {
+    int gaugeType;  // -1: no gauge
+    bool dungeon;
+  };
+  for (const Case& c : {Case{1, true}, Case{2, false}, Case{0, true}, Case{-1, false}}) {
+    KVNF::PCTtowerGauge gauge;
+    gauge.set_gauge_type(c.gaugeType);
+    actors.ChangeTowerReward(c.gaugeType < 0 ? nullptr : &gauge, false);
+    EXPECT_EQ(view->_isTowerDungeon, c.dungeon) << c.gaugeType;
+    EXPECT_EQ(view->_uiHUDQuestDungeon->sceneObject()->activeSelf(), c.dungeon) << c.gaugeType;
+  }
+  core_.playScene = true;
+  worldMap.calls.clear();
+  const KVNF::sc_channel_playstart_res res;
+  MirelPlayScene::EventPlayStartRes().Invoke(res);  // no HUD canvas
+  EXPECT_FALSE(worldMap.Has("SetNpcQuestId(main_1)"));
+  UIManager::_HUDCanvas = canvas;
+  MirelPlayScene::EventPlayStartRes().Invoke(res);
+  EXPECT_TRUE(worldMap.Has("SetNpcQuestId(main_1)"));
+  UIManager::_HUDCanvas = nullptr;
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/quests/dialog/MirelDialogManager.h"
+#include "features/quests/dialog/SelectRewardGroupLabels.h"
 #include "features/quests/dialog/UIQuestDialogPopup.h"
 #include "features/quests/flow/QuestAutoQuest.h"
 #include "features/quests/journal/UIQuestInfoPanelFloorListItem.h"
@@ -21,11 +23,15 @@
 #include "features/quests/model/QuestStat.h"
 #include "features/quests/npc/UINPCInteractionSimple.h"
 #include "features/quests/testing/QuestsTestFaces.h"
+#include "actor/MirelControlActor.h"
+#include "net/connector/records/control.pb.h"
 #include "net/connector/records/quest.pb.h"
+#include "net/session/MirelEnterPacketContext.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "ui/framework/ButtonCustom.h"
 #include "ui/framework/Manager.h"
+#include "ui/widgets/itemicon/UISelectRewardItemGroupLabel.h"
 
 // The quest rows of the journal: a row bound to the quest model, its
 // counters, quick actions and windows, and the tab body's cells.
@@ -219,6 +225,123 @@ TEST_F(JournalQuestRow, TheRewardStripShowsTheCachedRewardsOfTheBoundQuest) {
   frames.Step();
   EXPECT_EQ(row->RewardCount(), 0);
   EXPECT_EQ(row->_uiQuestRewardScrollView->shownItemCount(), 0);
+}
+
+// The strip's "choose" labels: one per group of selectable rewards, in the
+// order the groups first come, over the group's first shown reward and as
+// wide as the group; a group whose first reward is out of sight ends them.
+class JournalQuestRowLabels : public JournalQuestRow {
+ protected:
+  static constexpr int kSelectableProperty = 19;
+  void AddTemplates() override {
+    AddTemplate(SelectRewardGroupLabels::kTemplatePath, SelectRewardGroupLabels::kBuilder,
+                [](engine::SceneObject& root) { SelectRewardGroupLabels::BuildTemplate(root, 72); });
+  }
+  // The quest's rewards, each with its selectable group (0: a fixed one).
+  void AnswerRewards(const std::string& questId, const std::vector<int>& groups) {
+    KVNF::sc_reward_info_res res;
+    KVNF::RewardInfo* reward = res.add_reward();
+    reward->set_quest_id(questId);
+    for (int group : groups) {
+      KVNF::InvenItem* item = reward->add_item();
+      item->mutable_item()->set_key(5001);
+      if (group == 0) continue;
+      KVNF::TextItem* property = item->add_property();
+      property->set_id(kSelectableProperty);
+      property->set_string_id(group);
+    }
+    manager.OnRewardInfoRes(res);
+  }
+  float ItemX(int index) const {
+    engine::RecyclingListItem* item = row->_uiQuestRewardScrollView->GetShownItemByItemIndex(index);
+    return item ? engine::RectTransform::Of(item->sceneObject())->anchoredPosition().x : -1.0f;
+  }
+  static float Width(const engine::Ref<UISelectRewardItemGroupLabel>& label) {
+    return engine::RectTransform::Of(label->sceneObject())->sizeDelta().x;
+  }
+};
+
+TEST_F(JournalQuestRowLabels, EachShownGroupGetsALabelAsWideAsItsRewards) {
+  Login("q_zero", QuestStat::ACCEPTED, {0});
+  AnswerRewards("q_zero", {2, 2, 7, 7, 7});
+  Set("q_zero", false, QuestSubTabStatus::ACTIVE);
+  const auto& labels = row->ActiveSelectableLabels();
+  ASSERT_EQ(labels.size(), 2u);
+  EXPECT_FLOAT_EQ(Width(labels[0]), 72 * 2);
+  EXPECT_FLOAT_EQ(Width(labels[1]), 72 * 3);
+  EXPECT_FLOAT_EQ(labels[0]->transform()->localPosition().x, ItemX(0));
+  EXPECT_FLOAT_EQ(labels[1]->transform()->localPosition().x, ItemX(2));
+  EXPECT_TRUE(labels[0]->sceneObject()->activeSelf());
+  const engine::Ref<UISelectRewardItemGroupLabel> first = labels[0];
+  // The same row bound to a quest without rewards keeps none of them.
+  Set("q_std", false, QuestSubTabStatus::ACTIVE);
+  EXPECT_TRUE(row->ActiveSelectableLabels().empty());
+  EXPECT_FALSE(first->sceneObject()->activeSelf());
+}
+
+TEST_F(JournalQuestRowLabels, AGroupStartingOutOfSightEndsTheLabels) {
+  // Five rewards fit the strip: group 4 starts at the sixth, so group 9
+  // (first seen later in the list, though shown) gets no label either.
+  Login("q_zero", QuestStat::ACCEPTED, {0});
+  AnswerRewards("q_zero", {0, 3, 3, 0, 0, 4, 9, 4});
+  Set("q_zero", false, QuestSubTabStatus::ACTIVE);
+  ASSERT_EQ(row->_uiQuestRewardScrollView->GetShownItemByItemIndex(5), nullptr);
+  ASSERT_EQ(row->ActiveSelectableLabels().size(), 1u);
+  EXPECT_FLOAT_EQ(row->ActiveSelectableLabels()[0]->transform()->localPosition().x, ItemX(1));
+  EXPECT_FLOAT_EQ(Width(row->ActiveSelectableLabels()[0]), 72 * 2);
+  // A label given back goes hidden to the pool and comes out again.
+  UISelectRewardItemGroupLabel* label = row->ActiveSelectableLabels()[0].Get();
+  row->RemoveSelectableItemGroupLabel(label);
+  EXPECT_TRUE(row->ActiveSelectableLabels().empty());
+  EXPECT_FALSE(label->sceneObject()->activeSelf());
+  EXPECT_EQ(row->GetSelectableItemGroupLabel(), label);
+}
+
+// The party button: an accepted quest on an ordinary field while no quest
+// queue runs; a press asks for matching, and the queue's entry hides the
+// button until it ends.
+TEST_F(JournalQuestRow, ThePartyButtonOffersMatchingForAnAcceptedQuestOutsideAQueue) {
+  MirelEnterPacketContext& context = *MirelEnterPacketContext::getDefault();
+  struct Case {
+    int status;
+    CapsuleExType capsule;
+    bool queued;
+    bool shown;
+  };
+  const Case cases[] = {
+      {QuestStat::ACCEPTED, CapsuleExType::NORMAL, false, true},
+      {QuestStat::ACCEPTED, CapsuleExType::NORMAL, true, false},
+      {QuestStat::ACCEPTED, CapsuleExType::BOSS, false, false},
+      {QuestStat::ACTIVE, CapsuleExType::NORMAL, false, false},
+      {QuestStat::COMPLETABLE, CapsuleExType::NORMAL, false, false},
+  };
+  for (const Case& c : cases) {
+    context.curCapsuleIdent = MirelCapsuleIdent{c.capsule, "s"};
+    faces.actors.waittingEntryTypes.clear();
+    if (c.queued) faces.actors.waittingEntryTypes.insert(1);
+    Login("q_zero", c.status, {0});
+    Set("q_zero", false, QuestSubTabStatus::ACTIVE);
+    EXPECT_EQ(row->_partyButton->sceneObject()->activeSelf(), c.shown) << c.status << " " << c.queued;
+  }
+  context.curCapsuleIdent = MirelCapsuleIdent{CapsuleExType::NORMAL, "s"};
+  faces.actors.waittingEntryTypes.clear();
+  Login("q_zero", QuestStat::ACCEPTED, {0});
+  Set("q_zero", false, QuestSubTabStatus::ACTIVE);
+  row->_partyButton->onClick.Invoke();
+  EXPECT_TRUE(faces.parties.Has("SendPartyMatching(QUEST#q_zero,1,1)"));
+  KVNF::PCControlWaittingEntry entry;
+  entry.set_type(1);
+  faces.actors.waittingEntryTypes.insert(1);
+  MirelControlActor::EventWaittingEntryAdd().Invoke(entry);
+  EXPECT_FALSE(row->_partyButton->sceneObject()->activeSelf());
+  row->_partyButton->onClick.Invoke();  // queued: no second request
+  EXPECT_EQ(faces.parties.Count("SendPartyMatching"), 1);
+  faces.actors.waittingEntryTypes.clear();
+  MirelControlActor::EventWaittingEntryDelete().Invoke(entry, 1);
+  EXPECT_TRUE(row->_partyButton->sceneObject()->activeSelf());
+  Set("q_std", false, QuestSubTabStatus::ACTIVE);  // no state: hidden
+  EXPECT_FALSE(row->_partyButton->sceneObject()->activeSelf());
+  context.curCapsuleIdent.reset();
 }
 
 }  // namespace

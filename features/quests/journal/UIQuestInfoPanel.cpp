@@ -2,7 +2,9 @@
 
 #include "core/MirelPlayer.h"
 #include "data/rows/GameContentsMapData.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Light.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -18,9 +20,12 @@
 #include "features/quests/journal/UIQuestInfoPanelTabMain.h"
 #include "features/quests/model/QuestManager.h"
 #include "services/HudFace.h"
+#include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
 #include "services/TutorialsFace.h"
+#include "services/WorldFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
@@ -32,7 +37,6 @@
 namespace {
 
 constexpr const char* kOpenSound = "event:/es2d/ui/UI_window_open";
-
 
 }  // namespace
 
@@ -58,6 +62,7 @@ UIQuestInfoPanel* UIQuestInfoPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_rowItem = UIQuestInfoPanelRowItem::Build(questContent);
   panel->_emptyPanel = UiParts::Rect(t, "Empty", {900, 560}, {160, -40});
   panel->_emptyText = UiParts::Label(panel->_emptyPanel->transform(), "Text", {600, 60}, {});
+  panel->_tooltipAnchor = UiParts::Rect(t, "TooltipAnchor", {10, 10}, {-160, 0});
   return panel;
 }
 
@@ -130,6 +135,7 @@ void UIQuestInfoPanel::InitControl() {
       if (self) self->OnClickContentConditionButton();
     }, UISoundType::ButtonClick);
   }
+  if (_tooltipAnchor) TooltipsFace::Get().SetTooltipPosition(_tooltipAnchor->transform()->position());
 }
 
 void UIQuestInfoPanel::SetOpenContent() {
@@ -141,7 +147,10 @@ void UIQuestInfoPanel::OnShow(ShowUIContentsParam* param, const std::vector<std:
   sceneObject()->SetActive(true);
   InitControl();
   if (!_uiMainTabPanel) return;
-  if (engine::RawImage* back = _mainCamBackGndRawImage.Get()) UiParts::Show(back->sceneObject(), true);
+  if (engine::RawImage* back = _mainCamBackGndRawImage.Get()) {
+    UiParts::Show(back->sceneObject(), true);
+    if (engine::Texture2D* blur = InputCameraFace::Get().CaptureBlurBackGroundImage()) back->SetTexture(blur);
+  }
   SetOpenContent();
   if (param) param->TitleStr = StringsFace::Text("Quest_title");
   int index = GetFirstQuestTabIndex();
@@ -155,6 +164,12 @@ void UIQuestInfoPanel::OnShow(ShowUIContentsParam* param, const std::vector<std:
     OnChangeCatagoryTab(index);
   }
   const engine::Ref<UIQuestInfoPanel> self(this);
+  if (!isNoticeSubscribed_) {
+    isNoticeSubscribed_ = true;
+    noticeToken_ = HudFace::Get().SubscribeNoticeInfo([self] {
+      if (self) self->NoticeUpdate();
+    }, true);
+  }
   if (!medalToken_) {
     medalToken_ = MirelPlayer::QuestMedalObserver.Attach([self](const std::int64_t& count) {
       if (self) self->OnChangeQuestMedal(count);
@@ -166,8 +181,16 @@ void UIQuestInfoPanel::OnShow(ShowUIContentsParam* param, const std::vector<std:
 void UIQuestInfoPanel::OnHide(ShowUIContentsParam* /*param*/) {
   if (medalToken_) MirelPlayer::QuestMedalObserver.Detach(medalToken_);
   medalToken_ = {};
+  UnsubscribeNotices();
+  TooltipsFace::Get().ClearTooltipPosition();
   if (_manager && rewardToken_) _manager->_EventRewardInfoRes.Remove(rewardToken_);
   rewardToken_ = {};
+  // The field's lights come back as the journal leaves.
+  WorldFace& world = WorldFace::Get();
+  if (world.HasDayControl()) {
+    world.EnableFocusSpotLight(true);
+    if (engine::Light* light = world.MainLight()) light->sceneObject()->SetActive(true);
+  }
   ReleaseDefault();
 }
 
@@ -192,9 +215,32 @@ void UIQuestInfoPanel::OnChangeCatagoryTab(int index) {
   _selectedIndex = index;
 }
 
+void UIQuestInfoPanel::OnDestroy() { UnsubscribeNotices(); }
+
+void UIQuestInfoPanel::UnsubscribeNotices() {
+  if (isNoticeSubscribed_) HudFace::Get().UnsubscribeNoticeInfo(noticeToken_);
+  isNoticeSubscribed_ = false;
+}
+
 void UIQuestInfoPanel::OnChangeQuestMedal(std::int64_t medalCount) {
-  repeatMarked_ = medalCount > 0;
-  if (UICatagoryTab* tabs = _CatagoryTab.Get()) tabs->SetNoticeIcon(3, repeatMarked_ && _isRepeatQuestTabOpen);
+  HudFace::Get().SetQuestTabNoticeState("repeat", medalCount > 0);
+}
+
+void UIQuestInfoPanel::NoticeUpdate() {
+  UICatagoryTab* tabs = _CatagoryTab.Get();
+  if (!tabs) return;
+  HudFace& hud = HudFace::Get();
+  for (int i = 0; i < static_cast<int>(TAB_ID.size()); ++i) {
+    const std::string tab = TAB_ID[static_cast<std::size_t>(i)];
+    bool lit = hud.GetNoticeState(hud.GetQuestNoticeKey(tab));
+    if (tab == "repeat") lit = lit && _isRepeatQuestTabOpen;
+    tabs->SetNoticeIcon(i, lit);
+  }
+}
+
+bool UIQuestInfoPanel::IsRepeatTabMarked() const {
+  HudFace& hud = HudFace::Get();
+  return hud.GetNoticeState(hud.GetQuestNoticeKey("repeat"));
 }
 
 void UIQuestInfoPanel::SendRewardReq(const std::vector<std::string>& questIds, std::function<void()> callback) {

@@ -65,13 +65,17 @@ class UIQuestInfoPanel : public KVUI::UITemplateBehaviour<UIQuestInfoPanel>, pub
   // completable quest that is not a tower-dungeon quest; 0 when none.
   int GetFirstQuestTabIndex() const;
   void OnChangeCatagoryTab(int index);
+  // The repeat tab's notice lit while quest medals are held.
   void OnChangeQuestMedal(std::int64_t medalCount);
+  // The tabs' marks from their quest tab notices, heard while the journal
+  // is shown; the repeat mark only while its content is open.
+  void NoticeUpdate();
   void SendRewardReq(const std::vector<std::string>& questIds, std::function<void()> callback);
   void OnClickContentConditionButton();
 
   int SelectedIndex() const { return _selectedIndex; }
   bool IsRepeatQuestTabOpen() const { return _isRepeatQuestTabOpen; }
-  bool IsRepeatTabMarked() const { return repeatMarked_; }
+  bool IsRepeatTabMarked() const;
   bool IsEmptyShown() const;
   UIQuestInfoPanelTabMain* TabMain() const { return _uiMainTabPanel.get(); }
   UICommonScrollView<UIQuestInfoPanelRowItem>* QuestList() const { return _uiQuestScrollView.get(); }
@@ -87,12 +91,16 @@ class UIQuestInfoPanel : public KVUI::UITemplateBehaviour<UIQuestInfoPanel>, pub
   engine::Ref<UIQuestInfoPanelRowItem> _rowItem;
   engine::Ref<engine::SceneObject> _emptyPanel;
   engine::Ref<engine::Text> _emptyText;
+  // Where the rows' item tooltips open.
+  engine::Ref<engine::SceneObject> _tooltipAnchor;
 
  private:
   void InitControl();
   void SetOpenContent();
   void RefreshLists();
   void OnRewardInfo(const KVNF::sc_reward_info_res& res);
+  void OnDestroy() override;
+  void UnsubscribeNotices();
 
   std::unique_ptr<UIQuestInfoPanelTabMain> _uiMainTabPanel;
   std::unique_ptr<UICommonScrollView<UIQuestInfoPanelFloorListItem>> _uiFloorScrollView;
@@ -102,7 +110,8 @@ class UIQuestInfoPanel : public KVUI::UITemplateBehaviour<UIQuestInfoPanel>, pub
   bool _isRepeatQuestTabOpen = true;
   std::string _contentConditionStr;
   bool _isInit = false;
-  bool repeatMarked_ = false;
+  int noticeToken_ = 0;
+  bool isNoticeSubscribed_ = false;
   engine::EventToken medalToken_{};
   engine::EventToken rewardToken_{};
   static inline QuestManager* _manager = nullptr;

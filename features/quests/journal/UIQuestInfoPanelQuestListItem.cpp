@@ -1,5 +1,6 @@
 #include "features/quests/journal/UIQuestInfoPanelQuestListItem.h"
 
+#include "actor/MirelControlActor.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -9,25 +10,33 @@
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "features/quests/dialog/SelectRewardGroupLabels.h"
 #include "features/quests/dialog/UIQuestDialogPopup.h"
 #include "features/quests/flow/QuestAutoQuest.h"
 #include "features/quests/journal/UIQuestInfoPanelRowItemReward.h"
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/npc/UINPCInteractionSimple.h"
+#include "net/connector/records/control.pb.h"
 #include "net/connector/records/quest.pb.h"
+#include "net/session/MirelEnterPacketContext.h"
 #include "services/ActorsFace.h"
+#include "services/GuildsPartiesFace.h"
 #include "services/QuestsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
+#include "ui/widgets/itemicon/UISelectRewardItemGroupLabel.h"
 #include "util/UISoundType.h"
 
 namespace {
 
 constexpr const char* kTag = "Quests";
 constexpr const char* kSelectSound = "event:/se2d/ui/ui_select";
+// The waiting entry of a quest queue, and the party matching request.
+constexpr int kWaittingQuest = 1;
+constexpr int kMatchingRequest = 1;
 
 engine::SceneObject* ObjectOf(engine::Component* part) { return part ? part->sceneObject() : nullptr; }
 
@@ -109,6 +118,8 @@ UIQuestInfoPanelQuestListItem* UIQuestInfoPanelQuestListItem::Build(engine::Tran
   return row;
 }
 
+UIQuestInfoPanelQuestListItem::~UIQuestInfoPanelQuestListItem() = default;
+
 void UIQuestInfoPanelQuestListItem::SetQuestModel(QuestManager* manager, QuestAutoQuest* autoQuest) {
   manager_ = manager;
   autoQuest_ = autoQuest;
@@ -133,8 +144,32 @@ void UIQuestInfoPanelQuestListItem::Awake() {
   Listen(_dialogButton.Get(), [self] {
     if (self) self->OnClickDialog();
   });
+  Listen(_partyButton.Get(), [self] {
+    if (self) self->OnClickParty();
+  });
   UiParts::Show(ObjectOf(_partyButton.Get()), false);
+  ListenToWaittingEntries();
   InitRewardStrip();
+}
+
+void UIQuestInfoPanelQuestListItem::OnDestroy() {
+  MirelControlActor::EventWaittingEntryAdd().Remove(waittingAdd_);
+  MirelControlActor::EventWaittingEntryDelete().Remove(waittingDelete_);
+}
+
+// A quest queue entering hides the party button; one leaving shows it again
+// when the quest still calls for it.
+void UIQuestInfoPanelQuestListItem::ListenToWaittingEntries() {
+  const engine::Ref<UIQuestInfoPanelQuestListItem> self(this);
+  waittingAdd_ = MirelControlActor::EventWaittingEntryAdd().Add([self](const KVNF::PCControlWaittingEntry& entry) {
+    if (self && entry.type() == kWaittingQuest) UiParts::Show(ObjectOf(self->_partyButton.Get()), false);
+  });
+  waittingDelete_ =
+      MirelControlActor::EventWaittingEntryDelete().Add([self](const KVNF::PCControlWaittingEntry&, int) {
+        if (!self) return;
+        const QuestState* state = self->State();
+        self->SetPartyState(state ? state->status() : QuestStat::ACTIVE);
+      });
 }
 
 void UIQuestInfoPanelQuestListItem::InitRewardStrip() {
@@ -150,6 +185,10 @@ void UIQuestInfoPanelQuestListItem::InitRewardStrip() {
   list->Initialize(10, [self](engine::RecyclingListView& view, int index) -> engine::RecyclingListItem* {
     return self ? self->UpdateRewardListItem(view, index) : nullptr;
   });
+  _selectableLabelPool = std::make_unique<SelectRewardGroupLabels>([self]() -> engine::Transform* {
+    engine::ScrollRect* strip = self ? self->_rewardScrollRect.Get() : nullptr;
+    return strip && strip->content() ? strip->content()->transform() : nullptr;
+  });
 }
 
 void UIQuestInfoPanelQuestListItem::ResetRewardItems() {
@@ -157,10 +196,66 @@ void UIQuestInfoPanelQuestListItem::ResetRewardItems() {
   if (engine::RecyclingListView* list = _uiQuestRewardScrollView.Get(); list && list->isInitialized()) {
     list->SetListItemCount(0, true);
   }
+  ClearSelectableItemGroupDictionary();
+  RemoveAllSelectableItemGroupLabel();
 }
 
 void UIQuestInfoPanelQuestListItem::SetRewardItems(const std::string& questId) {
-  if (const KVNF::RewardInfo* reward = manager_ ? manager_->GetQuestReward(questId) : nullptr) SetReward(reward);
+  const KVNF::RewardInfo* reward = manager_ ? manager_->GetQuestReward(questId) : nullptr;
+  if (!reward) return;
+  SetReward(reward);
+  SetSelectableItems({reward->item().begin(), reward->item().end()});
+}
+
+void UIQuestInfoPanelQuestListItem::ClearSelectableItemGroupDictionary() {
+  _selectableItemGroupDic.clear();
+  _selectableGroupOrder.clear();
+}
+
+void UIQuestInfoPanelQuestListItem::SetSelectableItems(const std::vector<KVNF::InvenItem>& rewardItemList) {
+  ClearSelectableItemGroupDictionary();
+  KVNFCopyClass::InvenItem scratch;
+  for (std::size_t i = 0; i < rewardItemList.size(); ++i) {
+    scratch.CopyEx(rewardItemList[i]);
+    if (!scratch.isSelectableItem) continue;
+    auto [group, added] = _selectableItemGroupDic.try_emplace(scratch.selectableItemGroup);
+    if (added) _selectableGroupOrder.push_back(scratch.selectableItemGroup);
+    KVNFCopyClass::InvenItem member = scratch;
+    member.selectableIndex = static_cast<std::int32_t>(i);
+    group->second.push_back(std::move(member));
+  }
+  engine::RecyclingListView* list = _uiQuestRewardScrollView.Get();
+  if (!list) return;
+  for (int number : _selectableGroupOrder) {
+    const std::vector<KVNFCopyClass::InvenItem>& members = _selectableItemGroupDic[number];
+    engine::RecyclingListItem* item = list->GetShownItemByItemIndex(members.front().selectableIndex);
+    engine::RectTransform* rect = item ? engine::RectTransform::Of(item->sceneObject()) : nullptr;
+    if (!rect) return;
+    UISelectRewardItemGroupLabel* label = GetSelectableItemGroupLabel();
+    if (!label) return;
+    const engine::Vector2 at = rect->anchoredPosition();
+    const engine::Vector3 scale = rect->localScale();
+    const engine::Vector2 size = rect->sizeDelta();
+    label->Show({at.x, at.y, 0.0f}, {size.x * scale.x, size.y * scale.y}, static_cast<int>(members.size()));
+  }
+}
+
+UISelectRewardItemGroupLabel* UIQuestInfoPanelQuestListItem::GetSelectableItemGroupLabel() {
+  return _selectableLabelPool ? _selectableLabelPool->GetLabel() : nullptr;
+}
+
+void UIQuestInfoPanelQuestListItem::RemoveSelectableItemGroupLabel(UISelectRewardItemGroupLabel* label) {
+  if (_selectableLabelPool) _selectableLabelPool->Remove(label);
+}
+
+void UIQuestInfoPanelQuestListItem::RemoveAllSelectableItemGroupLabel() {
+  if (_selectableLabelPool) _selectableLabelPool->RemoveAll();
+}
+
+const std::vector<engine::Ref<UISelectRewardItemGroupLabel>>& UIQuestInfoPanelQuestListItem::ActiveSelectableLabels()
+    const {
+  static const std::vector<engine::Ref<UISelectRewardItemGroupLabel>> none;
+  return _selectableLabelPool ? _selectableLabelPool->Active() : none;
 }
 
 void UIQuestInfoPanelQuestListItem::SetReward(const KVNF::RewardInfo* reward) {
@@ -205,7 +300,7 @@ void UIQuestInfoPanelQuestListItem::Set(const GameQuestData::Ptr& quest, bool is
   }
   const QuestState* state = State();
   if (!state) {
-    SetPartyState(QuestStat::ACTIVE);
+    UiParts::Show(ObjectOf(_partyButton.Get()), false);
     if (subTabStatus == QuestSubTabStatus::ACTIVE) SetStandardMissionCount();
     SetState(*quest, isCompletedQuest);
     ResetRewardItems();
@@ -234,9 +329,12 @@ void UIQuestInfoPanelQuestListItem::Set(const GameQuestData::Ptr& quest, bool is
   SetRewardItems(id);
 }
 
-void UIQuestInfoPanelQuestListItem::SetPartyState(int /*questStatus*/) {
-  // Without a party matching service there is no matching to offer.
-  UiParts::Show(ObjectOf(_partyButton.Get()), false);
+void UIQuestInfoPanelQuestListItem::SetPartyState(int questStatus) {
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor()) return;
+  const bool shown = !actors.HasWaittingEntry(kWaittingQuest) && questStatus == QuestStat::ACCEPTED &&
+                     !MirelEnterPacketContext::getDefault()->IsUnCommonCapsule();
+  UiParts::Show(ObjectOf(_partyButton.Get()), shown);
 }
 
 void UIQuestInfoPanelQuestListItem::SetSlider(int index, int cur, int max) {
@@ -371,6 +469,13 @@ void UIQuestInfoPanelQuestListItem::OnClickQuick() {
   } else if (state->status() == QuestStat::ACTIVE && IsUi(row->occur_type)) {
     SendQuickAction(static_cast<int>(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_ACCEPT));
   }
+}
+
+void UIQuestInfoPanelQuestListItem::OnClickParty() {
+  if (!_questData) return;
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor() || actors.HasWaittingEntry(kWaittingQuest)) return;
+  GuildsPartiesFace::Get().SendPartyMatching("QUEST#" + _questData->quest_id.str(), kWaittingQuest, kMatchingRequest);
 }
 
 void UIQuestInfoPanelQuestListItem::OnClickDialog() {

@@ -2,15 +2,19 @@
 
 #include <array>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/rows/GameMissionInfo.h"
 #include "data/rows/GameQuestData.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "net/connector/records/shared_items.pb.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
 
 namespace engine {
 class Button;
@@ -28,6 +32,8 @@ class RewardInfo;
 class QuestAutoQuest;
 class QuestManager;
 class QuestState;
+class SelectRewardGroupLabels;
+class UISelectRewardItemGroupLabel;
 
 // A quest row of a quest list: the status icon on its coloured rings, the
 // title, a counter and a text per mission, the dimming of a completed
@@ -39,10 +45,12 @@ class QuestState;
 // store has let go. Main thread only.
 //
 // Under the texts a strip of reward icons shows the rewards the store has
-// cached for the quest (none while they are not known).
+// cached for the quest (none while they are not known), with a "choose"
+// label across each group of selectable rewards.
 //
-// The party button stays hidden: there is no party matching service to
-// follow yet.
+// An accepted quest on an ordinary field offers party matching while the
+// player waits in no quest queue; the button follows the player's waiting
+// entries for as long as the row lives.
 class UIQuestInfoPanelQuestListItem : public engine::Behaviour {
  public:
   static constexpr int kMissionSlots = 3;
@@ -52,6 +60,7 @@ class UIQuestInfoPanelQuestListItem : public engine::Behaviour {
 
   // A new row's parts under `parent`.
   static UIQuestInfoPanelQuestListItem* Build(engine::Transform* parent);
+  ~UIQuestInfoPanelQuestListItem() override;
 
   // The quest store and the popups the row reads and opens.
   void SetQuestModel(QuestManager* manager, QuestAutoQuest* autoQuest);
@@ -75,10 +84,21 @@ class UIQuestInfoPanelQuestListItem : public engine::Behaviour {
   void SetReward(const KVNF::RewardInfo* reward);
   engine::RecyclingListItem* UpdateRewardListItem(engine::RecyclingListView& list, int index);
   int RewardCount() const { return static_cast<int>(_rewardInvenItemList.size()); }
+  // The selectable rewards grouped by group number, and a label over the
+  // shown first reward of each group in the order the groups first come;
+  // a group whose first reward is not shown ends the labelling.
+  void SetSelectableItems(const std::vector<KVNF::InvenItem>& rewardItemList);
+  UISelectRewardItemGroupLabel* GetSelectableItemGroupLabel();
+  void RemoveSelectableItemGroupLabel(UISelectRewardItemGroupLabel* label);
+  void RemoveAllSelectableItemGroupLabel();
+  void ClearSelectableItemGroupDictionary();
+  const std::vector<engine::Ref<UISelectRewardItemGroupLabel>>& ActiveSelectableLabels() const;
 
   void OnClickSelect();
   void OnClickAction();
   void OnClickQuick();
+  // Party matching for the quest ("QUEST#" + id) while no quest queue runs.
+  void OnClickParty();
   // The quest dialog popup with the quest's transcript.
   void OnClickDialog();
 
@@ -107,6 +127,7 @@ class UIQuestInfoPanelQuestListItem : public engine::Behaviour {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   QuestState* State() const;
@@ -116,6 +137,7 @@ class UIQuestInfoPanelQuestListItem : public engine::Behaviour {
   void OnQuestActionResult(int result, int action);
   void InitRewardStrip();
   void SendQuickAction(int action);
+  void ListenToWaittingEntries();
 
   QuestManager* manager_ = nullptr;
   QuestAutoQuest* autoQuest_ = nullptr;
@@ -125,7 +147,12 @@ class UIQuestInfoPanelQuestListItem : public engine::Behaviour {
   GameQuestData::Ptr _questData;
   GameMissionInfo::List _missions;
   std::vector<KVNF::InvenItem> _rewardInvenItemList;
+  std::map<int, std::vector<KVNFCopyClass::InvenItem>> _selectableItemGroupDic;
+  std::vector<int> _selectableGroupOrder;
+  std::unique_ptr<SelectRewardGroupLabels> _selectableLabelPool;
   int _subTabStatus = 1;
+  engine::EventToken waittingAdd_{};
+  engine::EventToken waittingDelete_{};
   int shownIcon_ = -1;
   bool pressable_ = true;
 };

@@ -4,6 +4,9 @@
 
 #include "core/MirelPlayer.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Light.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -15,7 +18,10 @@
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/testing/QuestRowTables.h"
 #include "features/quests/testing/QuestsTestFaces.h"
+#include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingTutorials.h"
+#include "services/testing/RecordingWorld.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
@@ -86,6 +92,10 @@ class QuestJournal : public widgets_test::WidgetsTestBed {
   QuestsTestFaces faces;
   RecordingTutorials tutorials;
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  RecordingWorld world;
+  ScopedFace<WorldFace> worldFace{&world};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   std::unique_ptr<QuestRowTables> rows;
   QuestManager manager;
   QuestAutoQuest autoQuest{manager};
@@ -146,6 +156,48 @@ TEST_F(QuestJournal, TheRepeatTabMarkFollowsTheMedals) {
   MirelPlayer::QuestMedalObserver.SetValue(0);
   EXPECT_FALSE(panel->IsRepeatTabMarked());
   EXPECT_FALSE(panel->_CatagoryTab->TabItem(3)->IsNotiActive());
+}
+
+// Each tab's mark follows its quest tab notice while the journal is shown;
+// the repeat mark stays off while the repeat content is closed.
+TEST_F(QuestJournal, TheTabMarksFollowTheQuestTabNotices) {
+  Tables(kRepeatContent);
+  MirelPlayer::QuestMedalObserver.SetValue(4);
+  UIQuestInfoPanel* panel = Show();
+  EXPECT_TRUE(faces.hud.Has("SetQuestTabNoticeState(repeat,true)"));
+  EXPECT_TRUE(panel->IsRepeatTabMarked());
+  EXPECT_FALSE(panel->_CatagoryTab->TabItem(3)->IsNotiActive());  // locked content
+  faces.hud.noticeStates["quest_sub"] = true;
+  faces.hud.NotifyNotices();
+  const bool expected[] = {false, true, false, false};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(panel->_CatagoryTab->TabItem(i)->IsNotiActive(), expected[i]) << i;
+  panel->OnHide(nullptr);  // heard no more
+  faces.hud.noticeStates["quest_main"] = true;
+  faces.hud.NotifyNotices();
+  EXPECT_FALSE(panel->_CatagoryTab->TabItem(0)->IsNotiActive());
+}
+
+// The journal stands over the blurred field with the rows' tooltips at its
+// anchor, and gives the field its lights and the tooltips their place back
+// as it leaves.
+TEST_F(QuestJournal, OpensOverTheBlurredFieldAndLightsTheFieldAgainOnClosing) {
+  Tables();
+  engine::Texture2D blur("blur", 8, 8);
+  camera.blurBackTexture = &blur;
+  UIQuestInfoPanel* panel = Show();
+  EXPECT_TRUE(panel->_mainCamBackGndRawImage->sceneObject()->activeSelf());
+  EXPECT_EQ(panel->_mainCamBackGndRawImage->texture(), &blur);
+  engine::SceneObject* sun = engine::SceneObject::Create("Sun");
+  world.mainLight = sun->AddComponent<engine::Light>();
+  sun->SetActive(false);
+  world.dayControl = true;
+  EXPECT_EQ(tooltips.Count("SetTooltipPosition"), 1);  // the rows' tooltips open at the anchor
+  panel->OnHide(nullptr);
+  EXPECT_EQ(tooltips.Count("ClearTooltipPosition"), 1);
+  EXPECT_TRUE(world.Has("EnableFocusSpotLight(true)"));
+  EXPECT_TRUE(sun->activeSelf());
+  world.mainLight = nullptr;
+  engine::SceneObject::Destroy(sun);
 }
 
 }  // namespace

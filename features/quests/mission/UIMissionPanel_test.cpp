@@ -359,6 +359,27 @@ TEST_F(MissionPanelTest, TheGaugeRunsTheRewardChainFromItsFirstStepWithAChestAtE
   EXPECT_EQ(progress->_missionItemIconPath, "UI/Items/mission_box.png");
 }
 
+// A chest's ready effect follows its slot: hidden while the slot is off,
+// back on its return while the step's quest can be handed in.
+TEST_F(MissionPanelTest, AChestsReadyEffectShowsOnlyWhileItsSlotIsOn) {
+  UIMissionPanel* panel = UIMissionPanel::OpenAndGet();
+  panel->OnShow("");
+  Answer("daily_m", {{"d_1", QuestStat::COMPLETED}}, {{"dr_1", QuestStat::COMPLETABLE}, {"dr_2", QuestStat::ACCEPTED}});
+  frames.Step();
+  UIMissionDailyWeeklyPanel* progress = panel->_uiDailyWeeklyPanel.Get();
+  ASSERT_NE(progress, nullptr);
+  ASSERT_GE(progress->_rewardSlotList.size(), 2u);
+  const bool ready[] = {true, false};
+  for (std::size_t i = 0; i < 2; ++i) {
+    UIMissionRewardSlot* slot = progress->_rewardSlotList[i].Get();
+    EXPECT_EQ(slot->_effRewardActive->activeSelf(), ready[i]) << i;
+    slot->sceneObject()->SetActive(false);
+    EXPECT_FALSE(slot->_effRewardActive->activeSelf()) << i;
+    slot->sceneObject()->SetActive(true);
+    EXPECT_EQ(slot->_effRewardActive->activeSelf(), ready[i]) << i;
+  }
+}
+
 TEST_F(MissionPanelTest, TheRecordTabShowsItsLevelAndSwitchesBetweenMissionsInProgressAndCompleted) {
   UIMissionPanel* panel = UIMissionPanel::OpenAndGet();
   panel->OnShow("record");

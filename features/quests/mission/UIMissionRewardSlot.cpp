@@ -50,6 +50,7 @@ void UIMissionRewardSlot::Set(const MissionRewardSlotInfo& info, const QuestStat
   UiParts::Show(_buttonReward ? _buttonReward->sceneObject() : nullptr, false);
   UiParts::SetText(_count.Get(), std::to_string(info.totalCount));
   const bool completable = quest && quest->status() == QuestStat::COMPLETABLE;
+  _isCompletable = completable;
   UiParts::Show(_effRewardActive.Get(), completable);
   UiParts::Show(_rewardSlotNoti.Get(), completable);
   if (completable) UiParts::Show(_buttonReward->sceneObject(), true);
@@ -57,3 +58,7 @@ void UIMissionRewardSlot::Set(const MissionRewardSlotInfo& info, const QuestStat
   UiParts::Show(_imageComplete.Get(), completed);
   UiParts::Show(_dotImage.Get(), quest && !completed);
 }
+
+void UIMissionRewardSlot::OnEnable() { UiParts::Show(_effRewardActive.Get(), _isCompletable); }
+
+void UIMissionRewardSlot::OnDisable() { UiParts::Show(_effRewardActive.Get(), false); }

@@ -16,7 +16,8 @@ class Transform;
 
 // One step of the reward chain on the mission gauge: the step's count, its
 // reward item, and the chest that can be opened once the step's quest can
-// be handed in.
+// be handed in. The chest's ready effect shows only while the slot is
+// enabled.
 class UIMissionRewardSlot : public engine::Behaviour {
  public:
   static engine::SceneObject* Build(engine::Transform* parent);
@@ -36,7 +37,10 @@ class UIMissionRewardSlot : public engine::Behaviour {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   std::function<void()> _onClickListener;
+  bool _isCompletable = false;
 };

@@ -201,9 +201,10 @@ bool MirelNPCInteractionMenu::ShowUI(std::optional<std::int64_t> targetActor, bo
                                        actor.value_or(0), InputCameraFace::NPC_CAMERA_TYPE_DIRECT_NPC,
                                        [this, life, row, actor, direct] {
                                          const std::shared_ptr<bool> alive = life.lock();
-                                         if (alive && *alive)
-                                           ShowDirectUI(true, row.get(), actor, direct->ability, direct->p1,
-                                                        direct->p2, direct->p3, direct->p4);
+                                         if (!alive || !*alive) return;
+                                         ShowDirectUI(true, row.get(), actor, direct->ability, direct->p1,
+                                                      direct->p2, direct->p3, direct->p4);
+                                         if (direct->fromPick && actor) ActorsFace::Get().ResetActionMenu(*actor);
                                        });
   UIFrameworkFace::Get().SetViewCanvas(kCanvasHud, false, 0);
   return isDirectMenu;
@@ -211,10 +212,41 @@ bool MirelNPCInteractionMenu::ShowUI(std::optional<std::int64_t> targetActor, bo
 
 std::optional<MirelNPCInteractionMenu::DirectAction> MirelNPCInteractionMenu::ChooseDirectAction(
     const GameActionMenuData* amData) const {
-  if (!_isDirectMenu || !amData) return std::nullopt;
-  const NullableString* first = At(amData->ability, 0);
-  return DirectAction{.ability = first ? first->str() : std::string(), .p1 = std::nullopt, .p3 = std::nullopt,
-                      .p4 = std::nullopt};
+  if (_isDirectMenu && amData) {
+    const NullableString* first = At(amData->ability, 0);
+    return DirectAction{.ability = first ? first->str() : std::string(), .p1 = std::nullopt, .p3 = std::nullopt,
+                        .p4 = std::nullopt};
+  }
+  if (!_curActor) return std::nullopt;
+  const std::optional<MirelPendingActionMenu> pending = ActorsFace::Get().PendingActionMenu(*_curActor);
+  return pending ? PendingDirectAction(amData, *pending) : std::nullopt;
+}
+
+// The server's choice for the next talk: an ability with its values (value,
+// move value, label; a label of "1" is none), else an index into the row,
+// run as a press of that row entry's button would.
+std::optional<MirelNPCInteractionMenu::DirectAction> MirelNPCInteractionMenu::PendingDirectAction(
+    const GameActionMenuData* amData, const MirelPendingActionMenu& pending) {
+  DirectAction action{.ability = {}, .p1 = std::nullopt, .p3 = std::nullopt, .p4 = std::nullopt, .fromPick = true};
+  if (!pending.ability.empty()) {
+    const std::vector<std::string>& values = pending.abilityValues;
+    action.ability = pending.ability;
+    if (!values.empty()) action.p1 = values[0];
+    action.p2 = pending.abilitySeasonType;
+    if (values.size() >= 2) action.p3 = values[1];
+    if (values.size() > 2 && values[2] != "1") action.p4 = values[2];
+    return action;
+  }
+  if (pending.index == 0 || !amData || pending.index < 0) return std::nullopt;
+  const auto i = static_cast<std::size_t>(pending.index);
+  const NullableString* ability = At(amData->ability, i);
+  if (!ability) return std::nullopt;
+  action.ability = ability->str();
+  if (const NullableString* v = At(amData->abilityValue, i)) action.p1 = v->str();
+  if (const std::int32_t* v = At(amData->abilityseasonType, i)) action.p2 = *v;
+  action.p3 = amData->moveAbilityValueStr.str();
+  if (const NullableString* v = At(amData->abilityString, i)) action.p4 = GameStringData::Find2(*v);
+  return action;
 }
 
 void MirelNPCInteractionMenu::ShowNPCInteractionMenuUI(const GameActionMenuData* amData,

@@ -14,6 +14,7 @@
 class GameActionMenuData;
 class GameActorData;
 class QuestManager;
+struct MirelPendingActionMenu;
 
 // The NPC interaction menu's controller: turns the NPC's action-menu row
 // into menu buttons, collects the quests the NPC gives or takes, hands
@@ -120,10 +121,14 @@ class MirelNPCInteractionMenu {
     std::optional<std::string> p1;
     int p2 = ActionMenuBtnParam::kNoSeasonType;
     std::optional<std::string> p3, p4;
+    // Taken from the NPC's pick record: cleared there once it has run.
+    bool fromPick = false;
   };
   void SetActionMenuParam(const GameActionMenuData* amData, std::optional<std::int64_t> actor);
   void ShowNPCInteractionMenuUI(const GameActionMenuData* amData, std::optional<std::int64_t> actor);
   std::optional<DirectAction> ChooseDirectAction(const GameActionMenuData* amData) const;
+  static std::optional<DirectAction> PendingDirectAction(const GameActionMenuData* amData,
+                                                         const MirelPendingActionMenu& pending);
   void ChangeNPCCamera(bool isShow, bool isImmediately, float delayTime, std::function<void()> callback);
   void OnButtonPressed(const ActionMenuBtnParam& button, const Params& params);
   void PushMain(const std::string& panelType, const Params& args);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/MirelPlayer.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/TextBase.h"
 #include "features/quests/dialog/MirelDialogManager.h"
@@ -29,6 +30,7 @@
 #include "services/testing/RecordingCrafting.h"
 #include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingExchange.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingPrivateLand.h"
 #include "services/testing/RecordingPvp.h"
 #include "services/testing/RecordingServants.h"
@@ -117,6 +119,13 @@ TEST_F(NpcMenu, ReachingANpcOpensItsMenuWithItsButtonsAndItsQuestsMainOnTop) {
   EXPECT_EQ(Labels(View()->Buttons()), (std::vector<std::string>{"Storage", "Travel"}));
   // Board first (bottom), main last (top).
   EXPECT_EQ(Labels(View()->QuestEntries()), (std::vector<std::string>{"Board", "Sub", "Main"}));
+  // The quest list is a recycling list whose entry 0 stands lowest.
+  const auto entries = View()->QuestEntries();
+  auto y = [](const engine::Ref<UIActionMenuContent>& entry) {
+    return entry->transform()->position().y;
+  };
+  EXPECT_LT(y(entries[0]), y(entries[1]));
+  EXPECT_LT(y(entries[1]), y(entries[2]));
   EXPECT_EQ(UIContentsTopbar::GetDefault()->titleText->text(), "Elder");
   const auto pushes = Sent<KVNF::cs_ui_interaction_push>();
   ASSERT_EQ(pushes.size(), 1u);
@@ -424,6 +433,49 @@ TEST_F(NpcMenu, TheTowerEntryIsOpenWithoutAnEntranceWait) {
   ASSERT_NE(View()->GotoDungeonButton(), nullptr);
   EXPECT_TRUE(View()->GotoDungeonButton()->IsInteractable());
   EXPECT_FALSE(View()->_dungeonTimeLimit->activeSelf());
+}
+
+// What the server left on the NPC for the next talk runs once the camera has
+// turned to the NPC, as a press of its button would, and is then cleared;
+// an index beyond the row's buttons leaves the plain menu.
+TEST_F(NpcMenu, APendingChoiceOnTheNpcRunsDirectlyAndIsClearedAfterwards) {
+  RecordingCashShop shop;
+  ScopedFace<CashShopFace> shopFace{&shop};
+  RecordingInputCamera camera;
+  ScopedFace<InputCameraFace> cameraFace{&camera};
+  struct Case {
+    std::int64_t npc;
+    MirelPendingActionMenu pending;
+    bool direct;
+    int adInfo;       // the cure's advertisement query sent
+    int topMessages;  // the locked button's message
+  };
+  const Case cases[] = {
+      {kHealer, {.ability = "call_deathpenalty", .abilityValues = {}, .abilitySeasonType = 0, .index = 0}, true, 1, 0},
+      {kElder, {.ability = "", .abilityValues = {}, .abilitySeasonType = 0, .index = 1}, true, 0, 1},
+      {kElder, {.ability = "", .abilityValues = {}, .abilitySeasonType = 0, .index = 7}, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.npc);
+    shop.calls.clear();
+    faces.hud.calls.clear();
+    faces.actors.resetActionMenus.clear();
+    camera.contentSetFinished = nullptr;
+    faces.actors.pendingActionMenus[c.npc] = c.pending;
+    menu.ShowUI(c.npc, false);
+    ASSERT_EQ(static_cast<bool>(camera.contentSetFinished), c.direct);
+    if (c.direct) {
+      EXPECT_EQ(camera.contentSet, InputCameraFace::CONTENT_SET_KEY_NPC);
+      EXPECT_TRUE(faces.actors.resetActionMenus.empty()) << "kept until it has run";
+      camera.contentSetFinished();
+      EXPECT_EQ(faces.actors.resetActionMenus, std::vector<std::int64_t>{c.npc});
+    } else {
+      EXPECT_TRUE(faces.actors.resetActionMenus.empty());
+      faces.actors.pendingActionMenus.erase(c.npc);
+    }
+    EXPECT_EQ(shop.Count("SendAdInfo(4)"), c.adInfo);
+    EXPECT_EQ(faces.hud.Count("OpenTopMessage"), c.topMessages);
+  }
 }
 
 }  // namespace

@@ -8,8 +8,11 @@
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
+#include "ui/framework/ElementSaveColor.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
+
+using Core::UI::View::Element::ElementSaveColor;
 
 UIActionMenuContent* UIActionMenuContent::Build(engine::SceneObject& root) {
   engine::Transform* t = root.transform();
@@ -25,6 +28,9 @@ UIActionMenuContent* UIActionMenuContent::Build(engine::SceneObject& root) {
       UiParts::Rect(cost->transform(), "_imageUseItemIcon", {28, 28}, {-60, 0})->AddComponent<engine::Image>();
   content->_richTextLabelUseItemCount =
       UiParts::RichLabel(cost->transform(), "_richTextLabelUseItemCount", {120, 30}, {20, 0}, 20);
+  auto* countColors = content->_richTextLabelUseItemCount->sceneObject()->AddComponent<ElementSaveColor>();
+  countColors->colors = {engine::Color{1, 1, 1, 1}, engine::Color{1, 0.2f, 0.2f, 1}};
+  content->_elementSaveColorUseItemCount = countColors;
   content->_sceneObjectLock = UiParts::Rect(t, "_sceneObjectLock", {40, 40}, {150, 0});
   content->_sceneObjectLock->AddComponent<engine::Image>();
   cost->SetActive(false);
@@ -93,6 +99,29 @@ void UIActionMenuContent::SetUseItem(int itemKey, int itemCost) {
   if (const auto row = GameItemData::Find(itemKey)) _imageUseItemIcon.LoadSprite(row->icon.str() + ".png");
   RefreshUseItem();
   if (cost) cost->SetActive(true);
+  if (sceneObject()->activeInHierarchy()) RegistUpdateResourceItemsListener();
+}
+
+void UIActionMenuContent::OnEnable() {
+  if (ItemKey != 0) RegistUpdateResourceItemsListener();
+}
+
+void UIActionMenuContent::OnDisable() { UnregistUpdateResourceItemsListener(); }
+
+void UIActionMenuContent::RegistUpdateResourceItemsListener() {
+  if (_isRegistUpdateResourceItemsListener) return;
+  engine::Ref<UIActionMenuContent> self(this);
+  _resourceItemsHandle = ItemsFace::Get().AddUpdateResourceItemsEvent([self](int itemKey, std::int64_t) {
+    if (self && self->ItemKey != 0 && itemKey == self->ItemKey) self->RefreshUseItem();
+  });
+  _isRegistUpdateResourceItemsListener = true;
+}
+
+void UIActionMenuContent::UnregistUpdateResourceItemsListener() {
+  if (!_isRegistUpdateResourceItemsListener) return;
+  if (FaceSlot<ItemsFace>::IsProvided()) ItemsFace::Get().RemoveUpdateResourceItemsEvent(_resourceItemsHandle);
+  _isRegistUpdateResourceItemsListener = false;
+  _resourceItemsHandle = 0;
 }
 
 void UIActionMenuContent::RefreshUseItem() {
@@ -103,8 +132,8 @@ void UIActionMenuContent::RefreshUseItem() {
   HaveItemCount = ItemsFace::Get().GetHaveInvenItemTotalCount(ItemKey);
   if (engine::RichTextLabel* count = _richTextLabelUseItemCount.Get()) {
     count->SetText(CompositeFormat::Format("{0} / {1}", {HaveItemCount, ItemCost}));
-    count->SetColor(HaveItemCount < ItemCost ? engine::Color{1, 0.2f, 0.2f, 1} : engine::Color{1, 1, 1, 1});
   }
+  if (ElementSaveColor* colors = _elementSaveColorUseItemCount.Get()) colors->Set(HaveItemCount < ItemCost ? 1 : 0);
 }
 
 void UIActionMenuContent::OnClick() {

@@ -16,10 +16,15 @@ class RichTextLabel;
 class SceneObject;
 class Transform;
 }  // namespace engine
+namespace Core::UI::View::Element {
+class ElementSaveColor;
+}
 
 // One button of the NPC menu: an action button (with its item cost and
 // content lock) or a quest entry. A press plays the selection sound; a
 // press the player cannot pay for shows the not-enough message instead.
+// While a button with an item cost is enabled its count follows the
+// player's stock of that item.
 class UIActionMenuContent : public engine::Behaviour {
  public:
   static constexpr const char* kSelectSound = "event:/se2d/quest/quest_select";
@@ -35,6 +40,8 @@ class UIActionMenuContent : public engine::Behaviour {
   engine::Ref<engine::SceneObject> _sceneObjectUseItem;
   MirelImage _imageUseItemIcon;
   engine::Ref<engine::RichTextLabel> _richTextLabelUseItemCount;
+  // The count's colours: 0 enough, 1 short.
+  engine::Ref<Core::UI::View::Element::ElementSaveColor> _elementSaveColorUseItemCount;
   engine::Ref<engine::SceneObject> _sceneObjectLock;
 
   int ActorKey = 0;
@@ -59,7 +66,16 @@ class UIActionMenuContent : public engine::Behaviour {
   const std::string& Label() const;
   bool IsInteractable() const;
 
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
+  void RegistUpdateResourceItemsListener();
+  void UnregistUpdateResourceItemsListener();
+
   std::function<void()> _onClickListener;
   bool _wired = false;
+  bool _isRegistUpdateResourceItemsListener = false;
+  int _resourceItemsHandle = 0;
 };

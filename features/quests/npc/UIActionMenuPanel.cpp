@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/MirelPlayer.h"
 #include "data/rows/GameActionMenuData.h"
 #include "data/rows/GameActorData.h"
 #include "data/strings/GameStringData.h"
@@ -11,11 +12,14 @@
 #include "features/quests/npc/UIActionMenuButton.h"
 #include "net/connector/records/freefight.pb.h"
 #include "net/connector/records/friend_postbox.pb.h"
+#include "net/connector/records/shared_content.pb.h"
 #include "net/session/MirelNetwork.h"
 #include "services/ActorsFace.h"
 #include "services/ChatFace.h"
 #include "services/GuildsPartiesFace.h"
+#include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
+#include "services/PvpFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
@@ -24,6 +28,8 @@ namespace {
 
 constexpr float kButtonWidth = 130.0f;
 constexpr int kFriendRequest = 1;
+constexpr int kVisitFriendDomain = 8;
+constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 
 void PushMain(const std::string& type, const std::vector<std::any>& args) {
   UIContentsTopbar::CreateOrGetDefault();
@@ -41,9 +47,12 @@ void UIActionMenuPanel::BuildTemplate(engine::SceneObject& root) {
 
 void UIActionMenuPanel::Awake() {
   engine::Ref<UIActionMenuPanel> self(this);
+  MirelPlayer::OnFriendAdded = [self] {
+    if (UIActionMenuPanel* panel = self.Get()) panel->Refresh();
+  };
   if (engine::Button* close = _closeBtn.Get())
     close->onClick.Add([self] {
-      PlatformFace::Get().Play2dShot("event:/es2d/ui/UI_common_click");
+      PlatformFace::Get().Play2dShot(kClickSound);
       if (UIActionMenuPanel* panel = self.Get()) panel->ClosePanel();
     });
 }
@@ -121,25 +130,76 @@ void UIActionMenuPanel::Show(const std::string& guid, const std::string& nickNam
 
 void UIActionMenuPanel::Refresh() { Show(_guid, _nickName, _actorData, _instanceID); }
 
-void UIActionMenuPanel::ShowPlayer() {
+// A player button: typed, pressed with the click sound.
+void UIActionMenuPanel::AddPlayerButton(UIActionMenuButton::ActionType type, void (UIActionMenuPanel::*press)()) {
+  UIActionMenuButton* button = TakeButton();
+  if (!button) return;
+  button->SetType(type);
   engine::Ref<UIActionMenuPanel> self(this);
-  const std::string guid = _guid;
-  if (!GuildsPartiesFace::Get().IsPartyMember(_instanceID))
-    if (UIActionMenuButton* button = TakeButton()) {
-      button->SetType(UIActionMenuButton::ActionType::PartyInvite);
-      button->_button->onClick.Add([self, guid] {
-        PlatformFace::Get().Play2dShot("event:/es2d/ui/UI_common_click");
-        ChatFace::Get().OpenPartyInvitation(guid);
-        if (UIActionMenuPanel* panel = self.Get()) panel->ClosePanel();
-      });
+  button->_button->onClick.Add([self, press] {
+    PlatformFace::Get().Play2dShot(kClickSound);
+    if (UIActionMenuPanel* panel = self.Get()) (panel->*press)();
+  });
+}
+
+// The follow button's type while both the player and the target are in the
+// party (none otherwise): cancel while the player follows the target.
+std::optional<UIActionMenuButton::ActionType> UIActionMenuPanel::FollowType() const {
+  GuildsPartiesFace& party = GuildsPartiesFace::Get();
+  const std::int64_t me = ActorsFace::Get().ControlActorId();
+  if (!party.IsPartyMemberByGuid(_guid) || !party.IsPartyMember(me)) return std::nullopt;
+  const KVNF::PartyMember* mine = party.GetPartyMember(me);
+  for (const KVNF::PartyMember* member : party.GetPartyMembersWithoutMe()) {
+    if (member && member->guid() == _guid && mine && mine->follow_target_id() == member->id()) {
+      return UIActionMenuButton::ActionType::PartyFollowCancel;
     }
-  if (UIActionMenuButton* button = TakeButton()) {
-    button->SetType(UIActionMenuButton::ActionType::FriendRequest);
-    button->_button->onClick.Add([self] {
-      PlatformFace::Get().Play2dShot("event:/es2d/ui/UI_common_click");
-      if (UIActionMenuPanel* panel = self.Get()) panel->SendFriendAction(kFriendRequest);  // the panel stays open
-    });
   }
+  return UIActionMenuButton::ActionType::PartyFollow;
+}
+
+void UIActionMenuPanel::ShowPlayer() {
+  using Type = UIActionMenuButton::ActionType;
+  if (GuildsPartiesFace::Get().IsAvailableInviteParty(_curSelectedTargetID)) {
+    AddPlayerButton(Type::PartyInvite, &UIActionMenuPanel::OnPartyInvite);
+  }
+  AddPlayerButton(Type::UserInfo, &UIActionMenuPanel::OnUserInfo);
+  AddPlayerButton(Type::Whisper, &UIActionMenuPanel::OnWhisper);
+  if (const std::optional<Type> follow = FollowType()) AddPlayerButton(*follow, &UIActionMenuPanel::OnFollow);
+  if (MirelPlayer::IsFriend(_guid)) {
+    AddPlayerButton(Type::VisitFriendDomain, &UIActionMenuPanel::OnVisitFriendDomain);
+  } else {
+    AddPlayerButton(Type::FriendRequest, &UIActionMenuPanel::OnFriendRequest);
+  }
+}
+
+void UIActionMenuPanel::OnPartyInvite() {
+  GuildsPartiesFace::Get().UIShowPartyInvitationPopup(_nickName, _guid, _curSelectedTargetID);
+  PvpFace::Get().ClearPKTarget();
+  ClosePanel();
+}
+
+void UIActionMenuPanel::OnUserInfo() {
+  ChatFace::Get().ShowUserInfoPopup(_guid, _nickName);
+  PvpFace::Get().ClearPKTarget();
+  ClosePanel();
+}
+
+void UIActionMenuPanel::OnWhisper() {
+  ChatFace::Get().PrepareWhisper(_nickName);
+  ClosePanel();
+  PvpFace::Get().ClearPKTarget();
+}
+
+void UIActionMenuPanel::OnFollow() {
+  GuildsPartiesFace::Get().UIShowFollowSelectPopup(_guid);
+  ClosePanel();
+}
+
+void UIActionMenuPanel::OnFriendRequest() { SendFriendAction(kFriendRequest); }  // the panel stays open
+
+void UIActionMenuPanel::OnVisitFriendDomain() {
+  SendFriendAction(kVisitFriendDomain);
+  ClosePanel();
 }
 
 void UIActionMenuPanel::ShowNpc() {
@@ -160,6 +220,7 @@ void UIActionMenuPanel::ShowNpc() {
     const std::string value = row->abilityValue && i < row->abilityValue->size() ? (*row->abilityValue)[i].str() : "";
     button->_button->onClick.Add([self, ability, value] {
       if (UIActionMenuPanel* panel = self.Get()) panel->Invoke(ability, value);
+      InputCameraFace::Get().HideSelectCursor();
     });
     if (row->abilityString && i < row->abilityString->size()) button->SetLabel(GameStringData::Find2((*row->abilityString)[i]));
   }

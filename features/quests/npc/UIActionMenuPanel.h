@@ -3,15 +3,16 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "features/quests/npc/UIActionMenuButton.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
 
 class GameActorData;
-class UIActionMenuButton;
 
 namespace engine {
 class Button;
@@ -19,9 +20,13 @@ class SceneObject;
 }  // namespace engine
 
 // The small row of buttons over the HUD for a selected character: for
-// another player the party invite and the friend request; for an NPC its
-// services from the action-menu table, run by name with the panel's own
-// handlers (a name with no handler does nothing). Main thread only.
+// another player the party invite (while inviting is allowed), the user
+// info, the whisper, following a party member (or stopping), and the
+// friend request or, for a friend, the visit to the friend's private land;
+// for an NPC its services from the action-menu table, run by name with the
+// panel's own handlers (a name with no handler does nothing). The last
+// panel made is shown again when the player's friend list grows. Main
+// thread only.
 class UIActionMenuPanel : public Core::UI::BaseUIView<UIActionMenuPanel> {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/ActionMenu/UIActionMenuPanel";
@@ -61,6 +66,14 @@ class UIActionMenuPanel : public Core::UI::BaseUIView<UIActionMenuPanel> {
   UIActionMenuButton* TakeButton();
   void ClearButtons();
   void ShowPlayer();
+  void AddPlayerButton(UIActionMenuButton::ActionType type, void (UIActionMenuPanel::*press)());
+  std::optional<UIActionMenuButton::ActionType> FollowType() const;
+  void OnPartyInvite();
+  void OnUserInfo();
+  void OnWhisper();
+  void OnFollow();
+  void OnFriendRequest();
+  void OnVisitFriendDomain();
   void ShowNpc();
   void SendFriendAction(int action);
 

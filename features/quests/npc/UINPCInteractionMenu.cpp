@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
 #include "features/quests/dialog/MirelDialogManager.h"
 #include "features/quests/dialog/UINPCGameDialog.h"
 #include "features/quests/model/QuestManager.h"
@@ -41,7 +42,14 @@ void UINPCInteractionMenu::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1920, 1080});
   auto* view = root.AddComponent<UINPCInteractionMenu>();
   view->_npcContentPanel = UiParts::Rect(root.transform(), "_npcContentPanel", {360, 0}, {700, -300});
-  view->_questList = UiParts::Rect(root.transform(), "_qeustScrollRect", {360, 400}, {700, 0});
+  engine::Transform* content = nullptr;
+  engine::ScrollRect* quests =
+      UiParts::ClampedScrollArea(root.transform(), "_qeustScrollRect", {360, 400}, {700, 0}, &content);
+  view->_qeustScrollRect = quests;
+  view->_questList = quests->sceneObject();
+  engine::SceneObject* entry = UiParts::Rect(content, "MenuObject", {360, UIActionMenuContent::kButtonHeight}, {0, 0});
+  view->_questMenuObject = UIActionMenuContent::Build(*entry);
+  entry->SetActive(false);
   view->_btns = UiParts::Rect(root.transform(), "_btns", {360, 60}, {700, -480});
   view->_dungeonTimeLimit = UiParts::Rect(root.transform(), "_dungeonTimeLimit", {360, 36}, {700, -340});
   view->_dungeonTimeLimitText =
@@ -109,8 +117,7 @@ void UINPCInteractionMenu::OnShow(ShowUIContentsParam*, const std::vector<std::a
 
 void UINPCInteractionMenu::ResetScreen() {
   ClearButtons();
-  for (auto& entry : _questEntries)
-    if (UIActionMenuContent* e = entry.Get()) e->sceneObject()->SetActive(false);
+  if (_uiQuestScrollView) _uiQuestScrollView->MakeList(0);
   SetActive(_questList, false);
   SetActive(_npcContentPanel, false);
 }
@@ -236,25 +243,35 @@ void UINPCInteractionMenu::CreateActionMenu() {
   }
 }
 
+// A vertical recycling list, entry 0 at the bottom and later ones above it.
 void UINPCInteractionMenu::FillQuestList() {
-  engine::SceneObject* parent = _questList.Get();
-  if (!parent) return;
+  if (!_uiQuestScrollView && _qeustScrollRect && _questMenuObject) {
+    engine::Ref<UINPCInteractionMenu> self(this);
+    _uiQuestScrollView = std::make_unique<UICommonScrollView<UIActionMenuContent>>(
+        UICommonScrollView<UIActionMenuContent>::Direction::VERTICAL, _qeustScrollRect.Get(),
+        _questMenuObject->sceneObject(),
+        [self](int index, UIActionMenuContent* cell) {
+          if (self && cell) self->UpdateQuestListItem(static_cast<std::size_t>(index), *cell);
+        },
+        [](engine::Transform* parent) {
+          engine::SceneObject* object =
+              UiParts::Rect(parent, "MenuObject", {360, UIActionMenuContent::kButtonHeight}, {0, 0});
+          return UIActionMenuContent::Build(*object)->sceneObject();
+        },
+        true, nullptr, true, 0.0f, false);
+  }
   const std::size_t count = _npcInteractionMenuParam.lstQuest ? _npcInteractionMenuParam.lstQuest->size() : 0;
-  while (_questEntries.size() < count) {
-    engine::SceneObject* object =
-        UiParts::Rect(parent->transform(), "MenuObject", {360, UIActionMenuContent::kButtonHeight}, {0, 0});
-    _questEntries.emplace_back(UIActionMenuContent::Build(*object));
+  if (_uiQuestScrollView) _uiQuestScrollView->MakeList(static_cast<int>(count));
+}
+
+std::vector<engine::Ref<UIActionMenuContent>> UINPCInteractionMenu::QuestEntries() const {
+  std::vector<engine::Ref<UIActionMenuContent>> entries;
+  const std::size_t count = _npcInteractionMenuParam.lstQuest ? _npcInteractionMenuParam.lstQuest->size() : 0;
+  if (!_uiQuestScrollView) return entries;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (UIActionMenuContent* entry = _uiQuestScrollView->Get(static_cast<int>(i))) entries.emplace_back(entry);
   }
-  for (std::size_t i = 0; i < _questEntries.size(); ++i) {
-    UIActionMenuContent* entry = _questEntries[i].Get();
-    if (!entry) continue;
-    entry->sceneObject()->SetActive(i < count);
-    if (i >= count) continue;
-    // Element 0 at the bottom, later ones above it.
-    engine::RectTransform::Of(entry->sceneObject())
-        ->SetAnchoredPosition({0, UIActionMenuContent::kButtonHeight * static_cast<float>(i)});
-    UpdateQuestListItem(i, *entry);
-  }
+  return entries;
 }
 
 void UINPCInteractionMenu::UpdateQuestListItem(std::size_t index, UIActionMenuContent& target) {

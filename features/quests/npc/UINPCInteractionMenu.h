@@ -2,6 +2,7 @@
 
 #include <any>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "net/connector/records/skill.pb.h"
 #include "net/session/MirelNetworkMethod.h"
 #include "net/session/MirelNetworkTarget.h"
+#include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
 #include "ui/widgets/topbar/IMainLayerUIContents.h"
@@ -21,6 +23,7 @@ class UIActionMenuContent;
 namespace engine {
 class RichTextLabel;
 class SceneObject;
+class ScrollRect;
 }  // namespace engine
 
 // The screen of an NPC conversation, a main content of the contents top
@@ -51,7 +54,11 @@ class UINPCInteractionMenu : public KVUI::UITemplateBehaviour<UINPCInteractionMe
   static inline std::function<void(const std::string& questId)> onFailedQuest;
 
   engine::Ref<engine::SceneObject> _npcContentPanel;
+  // The quest list's scroll area (its object) and the entry template under
+  // its content.
   engine::Ref<engine::SceneObject> _questList;
+  engine::Ref<engine::ScrollRect> _qeustScrollRect;
+  engine::Ref<UIActionMenuContent> _questMenuObject;
   engine::Ref<engine::SceneObject> _btns;
   // The tower entry button's entrance time limit line.
   engine::Ref<engine::SceneObject> _dungeonTimeLimit;
@@ -70,7 +77,8 @@ class UINPCInteractionMenu : public KVUI::UITemplateBehaviour<UINPCInteractionMe
   const std::vector<engine::Ref<UIActionMenuContent>>& Buttons() const { return _uiActivatedMenuButtonList; }
   // The shown action button of that ability; null without one.
   UIActionMenuContent* ButtonOf(const std::string& ability) const;
-  const std::vector<engine::Ref<UIActionMenuContent>>& QuestEntries() const { return _questEntries; }
+  // The quest entries bound now, in list order (entry 0 at the bottom).
+  std::vector<engine::Ref<UIActionMenuContent>> QuestEntries() const;
   UIActionMenuContent* GotoDungeonButton() const { return _gotoDungeonBtn.Get(); }
   // Shows the entrance time limit and counts it down; at its end the line
   // goes and the tower entry button can be pressed.
@@ -91,7 +99,7 @@ class UINPCInteractionMenu : public KVUI::UITemplateBehaviour<UINPCInteractionMe
   NPCInteractionMenuParam _npcInteractionMenuParam;
   std::function<void()> _onHideEvent;
   std::vector<engine::Ref<UIActionMenuContent>> _uiActivatedMenuButtonList;
-  std::vector<engine::Ref<UIActionMenuContent>> _questEntries;
+  std::unique_ptr<UICommonScrollView<UIActionMenuContent>> _uiQuestScrollView;
   std::vector<engine::Ref<UIActionMenuContent>> _pool;
   engine::Ref<UIActionMenuContent> _deathPanaltyContent;
   engine::Ref<UIActionMenuContent> _gotoDungeonBtn;

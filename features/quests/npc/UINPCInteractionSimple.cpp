@@ -12,14 +12,20 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "features/quests/dialog/MirelDialogManager.h"
+#include "features/quests/dialog/QuestRewardStrip.h"
 #include "features/quests/dialog/UIDialogBoxSmall.h"
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/text/QuestTextFormatter.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
-#include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
+#include "util/EngineEventExtensions.h"
+#include "util/UISoundType.h"
 
 namespace {
 
@@ -29,6 +35,10 @@ void SetText(const engine::Ref<engine::RichTextLabel>& label, const std::string&
 
 void UINPCInteractionSimpleSetActive(const engine::Ref<engine::SceneObject>& object, bool value) {
   if (engine::SceneObject* o = object.Get()) o->SetActive(value);
+}
+
+engine::SceneObject* NewRewardCell(engine::Transform* parent) {
+  return QuestRewardStrip::NewCell(parent, UINPCInteractionSimple::kRewardCellSize);
 }
 
 }  // namespace
@@ -43,7 +53,11 @@ void UINPCInteractionSimple::BuildTemplate(engine::SceneObject& root) {
   engine::Transform* t = info->transform();
   window->_richTextLabelTitle = UiParts::RichLabel(t, "_richTextLabelTitle", {640, 50}, {0, 170}, 30);
   window->_richTextLabelDescription = UiParts::RichLabel(t, "_richTextLabelDescription", {640, 120}, {0, 70}, 24);
-  window->_scrollRectRewardItems = UiParts::Rect(t, "_scrollRectRewardItems", {640, 110}, {0, -60});
+  engine::SceneObject* cell = nullptr;
+  window->_scrollRectRewardItems =
+      QuestRewardStrip::Build(t, "_scrollRectRewardItems", {640, kRewardCellSize}, {0, -60}, kRewardCellSize, cell);
+  window->_sceneObjectRewardItem = cell;
+  window->_tooltipPosition = UiParts::Rect(root.transform(), "_tooltipPosition", {1, 1}, {0, 300})->transform();
   window->_button = UiParts::Button(t, "_button", {240, 70}, {0, -170});
   window->_richTextLabelButton =
       UiParts::RichLabel(window->_button->transform(), "_richTextLabelButton", {240, 70}, {0, 0}, 26);
@@ -65,10 +79,23 @@ void UINPCInteractionSimple::InitControl() {
   if (_isInit) return;
   _isInit = true;
   engine::Ref<UINPCInteractionSimple> self(this);
-  if (engine::Button* button = _button.Get())
-    button->onClick.Add([self] {
+  if (engine::Button* button = _button.Get()) {
+    EngineEventExtensions::AddListener(button->onClick, [self] {
       if (UINPCInteractionSimple* w = self.Get()) w->OnClickConfirmButton();
-    });
+    }, UISoundType::ButtonClick);
+  }
+  engine::ScrollRect* strip = _scrollRectRewardItems.Get();
+  if (strip) _uiItemListToggleGroup = strip->sceneObject()->GetComponent<engine::ToggleGroup>();
+  if (strip && _sceneObjectRewardItem) {
+    _uiInventoryList = std::make_unique<UICommonScrollView<UIInvenItem>>(
+        UICommonScrollView<UIInvenItem>::Direction::HORIZONTAL, strip, _sceneObjectRewardItem.Get(),
+        [self](int index, UIInvenItem* cell) {
+          if (self) self->OnUpdateRewardItems(index, cell);
+        },
+        NewRewardCell);
+  }
+  AllTogglesOff();
+  QuestRewardStrip::HideTooltips();
   SetText(_richTextLabelTitle, "");
   SetText(_richTextLabelDescription, "");
   SetText(_richTextLabelButton, "");
@@ -128,25 +155,43 @@ std::string UINPCInteractionSimple::MissionText() const {
 
 void UINPCInteractionSimple::FillRewards() {
   lstInvenItems.clear();
-  for (auto& cell : _rewardCells)
-    if (engine::SceneObject* c = cell.Get()) engine::Object::Destroy(c);
-  _rewardCells.clear();
   const KVNF::RewardInfo* reward = quests ? quests->GetQuestReward(_questId) : nullptr;
-  UINPCInteractionSimpleSetActive(_scrollRectRewardItems, reward != nullptr);
-  engine::SceneObject* area = _scrollRectRewardItems.Get();
-  if (!reward || !area) return;
-  float x = -260.0f;
+  if (engine::ScrollRect* strip = _scrollRectRewardItems.Get()) strip->sceneObject()->SetActive(reward != nullptr);
+  if (!reward) return;
   for (const KVNF::InvenItem& item : reward->item()) {
     auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
     copy->CopyEx(item);
-    lstInvenItems.push_back(copy);
-    engine::SceneObject* cell = UiParts::Rect(area->transform(), "RewardItem", {100, 100}, {x, 0});
-    ItemsFace& items = ItemsFace::Get();
-    items.SetInvenItemData(*cell, *copy, InvenItemIconPreset::QuestRewardItem, false, false);
-    items.SetInvenItemUseTooltip(*cell, true);
-    _rewardCells.emplace_back(cell);
-    x += 110.0f;
+    lstInvenItems.push_back(std::move(copy));
   }
+  if (UICommonScrollView<UIInvenItem>* list = _uiInventoryList.get()) {
+    list->Clear();
+    list->MakeList(static_cast<int>(lstInvenItems.size()));
+  }
+  AllTogglesOff();
+}
+
+void UINPCInteractionSimple::OnUpdateRewardItems(int index, UIInvenItem* cell) {
+  if (!cell || index < 0 || index >= static_cast<int>(lstInvenItems.size())) return;
+  cell->Index = index;
+  cell->SetData(lstInvenItems[static_cast<std::size_t>(index)], InvenItemIconPreset::QuestRewardItem, false, false);
+  if (engine::Toggle* toggle = cell->Toggle(); toggle && _uiItemListToggleGroup) {
+    toggle->SetGroup(_uiItemListToggleGroup.Get());
+  }
+  engine::Ref<UINPCInteractionSimple> self(this);
+  cell->AddToggleListener([self](UIInvenItem* changed, bool value) {
+    if (self) self->OnValueChangedInventoryItemList(changed, value);
+  });
+}
+
+void UINPCInteractionSimple::OnValueChangedInventoryItemList(UIInvenItem* cell, bool /*value*/) {
+  if (!cell || cell->Index < 0 || cell->Index >= static_cast<int>(lstInvenItems.size())) return;
+  engine::Transform* at = _tooltipPosition.Get();
+  QuestRewardStrip::OpenTooltip(*cell, lstInvenItems[static_cast<std::size_t>(cell->Index)], transform(),
+                           at ? at->position() : engine::Vector3::Zero());
+}
+
+void UINPCInteractionSimple::AllTogglesOff() {
+  if (engine::ToggleGroup* group = _uiItemListToggleGroup.Get()) group->SetAllTogglesOff(false);
 }
 
 void UINPCInteractionSimple::OnClickConfirmButton() {
@@ -177,10 +222,9 @@ void UINPCInteractionSimple::OnClickConfirmButton() {
 }
 
 void UINPCInteractionSimple::Hide() {
-  for (auto& cell : _rewardCells)
-    if (engine::SceneObject* c = cell.Get()) engine::Object::Destroy(c);
-  _rewardCells.clear();
   lstInvenItems.clear();
+  if (UICommonScrollView<UIInvenItem>* list = _uiInventoryList.get()) list->MakeList(0);
+  QuestRewardStrip::HideTooltips();
   sceneObject()->SetActive(false);
 }
 

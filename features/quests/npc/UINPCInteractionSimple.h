@@ -6,16 +6,21 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
 
 class QuestManager;
 class UIDialogBoxSmall;
+class UIInvenItem;
 
 namespace engine {
 class Button;
 class RichTextLabel;
 class SceneObject;
+class ScrollRect;
+class ToggleGroup;
+class Transform;
 }  // namespace engine
 
 namespace KVNFCopyClass {
@@ -25,7 +30,9 @@ class InvenItem;
 // A compact window that accepts or completes one quest without the NPC
 // conversation: a small dialog box plays the quest's accept or complete
 // lines first, then the title, the mission text and the reward items show
-// with one confirm button that sends the request. Main thread only.
+// with one confirm button that sends the request. The rewards stand in a
+// horizontal recycling list; a touched reward opens its item tooltip at
+// the window's tooltip marker. Main thread only.
 class UINPCInteractionSimple : public KVUI::UITemplateBehaviour<UINPCInteractionSimple> {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Quest/UINPCInteractionSimple";
@@ -45,7 +52,10 @@ class UINPCInteractionSimple : public KVUI::UITemplateBehaviour<UINPCInteraction
   engine::Ref<engine::Button> _button;
   engine::Ref<engine::RichTextLabel> _richTextLabelButton;
   engine::Ref<engine::Button> _buttonClose;
-  engine::Ref<engine::SceneObject> _scrollRectRewardItems;
+  engine::Ref<engine::ScrollRect> _scrollRectRewardItems;
+  engine::Ref<engine::SceneObject> _sceneObjectRewardItem;
+  engine::Ref<engine::Transform> _tooltipPosition;
+  static constexpr float kRewardCellSize = 100.0f;
 
   bool Show(const std::string& questId, std::function<void(int result, int action)> questResultCallback);
   void Hide();
@@ -54,6 +64,9 @@ class UINPCInteractionSimple : public KVUI::UITemplateBehaviour<UINPCInteraction
 
   StateType State() const { return _state; }
   std::size_t RewardCount() const { return lstInvenItems.size(); }
+  UICommonScrollView<UIInvenItem>* RewardList() const { return _uiInventoryList.get(); }
+  // A reward's toggle changed, on or off: the reward's tooltip.
+  void OnValueChangedInventoryItemList(UIInvenItem* cell, bool value);
 
  protected:
   void Awake() override;
@@ -62,11 +75,14 @@ class UINPCInteractionSimple : public KVUI::UITemplateBehaviour<UINPCInteraction
   void InitControl();
   std::string MissionText() const;
   void FillRewards();
+  void OnUpdateRewardItems(int index, UIInvenItem* cell);
+  void AllTogglesOff();
 
   std::string _questId;
   StateType _state = StateType::None;
   std::function<void(int, int)> _questActionEvent;
   std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> lstInvenItems;
-  std::vector<engine::Ref<engine::SceneObject>> _rewardCells;
+  std::unique_ptr<UICommonScrollView<UIInvenItem>> _uiInventoryList;
+  engine::Ref<engine::ToggleGroup> _uiItemListToggleGroup;
   bool _isInit = false;
 };

@@ -8,12 +8,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Toggle.h"
 #include "features/quests/dialog/UIDialogBoxSmall.h"
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/testing/QuestRecords.h"
 #include "features/quests/testing/QuestRowTables.h"
 #include "features/quests/testing/QuestsTestFaces.h"
+#include "net/connector/records/quest.pb.h"
 #include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingTooltips.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 #include "util/MirelTimerEvent.h"
 
 namespace {
@@ -40,10 +44,24 @@ class SimpleQuestWindow : public engine::testing::EngineTest {
   bool InformationShown() { return window->_sceneObjectQuestInformation->activeSelf(); }
   std::vector<const KVNF::cs_quest_action_req*> Sent() { return faces.connector.SentOf<KVNF::cs_quest_action_req>(); }
 
+  // The quest's rewards: each an item key.
+  void AnswerRewards(const std::string& questId, const std::vector<int>& keys) {
+    KVNF::sc_reward_info_res res;
+    KVNF::RewardInfo* reward = res.add_reward();
+    reward->set_quest_id(questId);
+    for (int key : keys) reward->add_item()->mutable_item()->set_key(key);
+    manager.OnRewardInfoRes(res);
+  }
+  UIInvenItem* Cell(int index) { return window->RewardList() ? window->RewardList()->Get(index) : nullptr; }
+
   QuestsTestFaces faces;
   RecordingItems items;
   ScopedFace<ItemsFace> itemsFace{&items};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   QuestRowTables rows{{.quests = R"([{"quest_id": "q1", "quest_tab": "sub", "quest_title": "sq_t", "quest_desc": "sq_d"}])",
+                       .items = R"([{"Key": 100, "sort": "potion"},
+                                    {"Key": 200, "sort": "weapon", "equipItemSortType": 1}])",
                        .scenes = R"([
       {"UniqueID": "1", "Quest_id": "q1", "Quest_Stat": "Accept", "talk_Actor": 0, "stringidx": "sq_a"},
       {"UniqueID": "2", "Quest_id": "q1", "Quest_Stat": "PostAccept", "talk_Actor": 0, "stringidx": "sq_p1"},
@@ -51,7 +69,8 @@ class SimpleQuestWindow : public engine::testing::EngineTest {
                        .strings = R"([{"key": "sq_t", "text": "Herbs"}, {"key": "sq_d", "text": "Pick three herbs"},
                                       {"key": "sq_a", "text": "Help me"}, {"key": "sq_p1", "text": "Thanks"},
                                       {"key": "sq_p2", "text": "Go"}, {"key": "QuestUI_week_accept", "text": "Accept"},
-                                      {"key": "Quest_questEnd", "text": "Quest complete"}])"}};
+                                      {"key": "Quest_questEnd", "text": "Quest complete"},
+                                      {"key": "questUI_rewardTitle", "text": "Rewards"}])"}};
   QuestManager manager;
   UINPCInteractionSimple* window = nullptr;
 
@@ -85,12 +104,48 @@ TEST_F(SimpleQuestWindow, ACompletableQuestWithoutRewardInfoHidesTheRewardsAndAQ
   EXPECT_FALSE(window->IsShow());
   Login("q1", QuestStat::COMPLETABLE);
   ASSERT_TRUE(window->Show("q1", nullptr));
-  EXPECT_FALSE(window->_scrollRectRewardItems->activeSelf());
+  EXPECT_FALSE(window->_scrollRectRewardItems->sceneObject()->activeSelf());
   EXPECT_EQ(window->_richTextLabelTitle->text(), "Quest complete");
   window->OnClickConfirmButton();
   ASSERT_EQ(Sent().size(), 1u);
   EXPECT_EQ(Sent()[0]->action(), 3);
   EXPECT_FALSE(window->IsShow());
+}
+
+// The rewards stand in the window's recycling list; a weapon opens the twin
+// tooltip at the window's marker, a potion the single one, and closing a
+// tooltip switches its reward off.
+TEST_F(SimpleQuestWindow, TheRewardsListTheirItemsAndOpenTheirTooltips) {
+  Login("q1", QuestStat::COMPLETABLE);
+  AnswerRewards("q1", {100, 200});
+  ASSERT_TRUE(window->Show("q1", nullptr));
+  EXPECT_TRUE(window->_scrollRectRewardItems->sceneObject()->activeSelf());
+  EXPECT_EQ(window->_richTextLabelTitle->text(), "Rewards");
+  ASSERT_EQ(window->RewardCount(), 2u);
+  ASSERT_NE(Cell(1), nullptr);
+  EXPECT_EQ(Cell(1)->m_curIconPreset, InvenItemIconPreset::QuestRewardItem);
+  Cell(1)->Toggle()->SetIsOn(true);
+  ASSERT_TRUE(tooltips.lastTwinPosition.has_value());
+  EXPECT_EQ(*tooltips.lastTwinPosition, window->_tooltipPosition->position());
+  ASSERT_TRUE(tooltips.lastIconTooltip.has_value());
+  tooltips.lastIconTooltip->onClose();
+  EXPECT_FALSE(Cell(1)->Toggle()->isOn());
+  tooltips.calls.clear();
+  Cell(0)->Toggle()->SetIsOn(true);
+  EXPECT_EQ(tooltips.Count("ShowItemIconSingleTooltip"), 1);
+  EXPECT_GT(tooltips.Count("HideTwinTooltip"), 0);
+  window->Hide();
+  EXPECT_EQ(window->RewardCount(), 0u);
+  EXPECT_GT(tooltips.Count("HideSingleTooltip"), 0);
+}
+
+// Reward information without items ends the quest with the end texts.
+TEST_F(SimpleQuestWindow, RewardInformationWithoutItemsShowsTheEndTexts) {
+  Login("q1", QuestStat::COMPLETABLE);
+  AnswerRewards("q1", {});
+  ASSERT_TRUE(window->Show("q1", nullptr));
+  EXPECT_EQ(window->RewardCount(), 0u);
+  EXPECT_EQ(window->_richTextLabelTitle->text(), "Quest complete");
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "engine/ui/RectTransform.h"
 #include "features/quests/testing/QuestRowTables.h"
 #include "features/quests/testing/QuestsTestFaces.h"
+#include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingTooltips.h"
 
 namespace {
 
@@ -31,6 +33,12 @@ struct JournalWidgets::Doubles {
   QuestsTestFaces faces;
   RecordingItems items;
   ScopedFace<ItemsFace> itemsFace{&items};
+  // The party button asks whether the field is an instant dungeon.
+  RecordingDungeons dungeons;
+  ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
+  // The simple quest window's reward tooltips.
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
 };
 
 JournalWidgets::JournalWidgets()
