@@ -322,6 +322,9 @@ class HudFace {
   // UIHUDQuestAndParty.SetLayout of the open view: the HUD layout chosen in
   // the settings applied to the block, its quest list and its party list.
   virtual void SetQuestAndPartyLayout(int index) = 0;
+  // UIMinimapNpcTarget.SetLayout of the open view: the same layout applied
+  // to the minimap area.
+  virtual void SetMinimapLayout(int index) = 0;
 
   // ---- UIPartyMemberListPanel (through the quest-and-party HUD) ----
   virtual bool HasPartyMemberList() = 0;

@@ -255,6 +255,8 @@ void RecordingHud::RefreshQuestAndPartyQuest() { Note("RefreshQuestAndPartyQuest
 
 void RecordingHud::SetQuestAndPartyLayout(int index) { Note("SetQuestAndPartyLayout", index); }
 
+void RecordingHud::SetMinimapLayout(int index) { Note("SetMinimapLayout", index); }
+
 void RecordingHud::OpenPictorialLevelUp(int level, const std::string& descriptionKey) {
   Note("OpenPictorialLevelUp", level, descriptionKey);
 }

@@ -161,6 +161,7 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void UpdateActorStatusInfoStatData() override;
   void RefreshQuestAndPartyQuest() override;
   void SetQuestAndPartyLayout(int index) override;
+  void SetMinimapLayout(int index) override;
   // Whether the level-up view opens, and its close callback once it has.
   bool levelUpViewOpens = true;
   std::function<void()> levelUpViewClose;

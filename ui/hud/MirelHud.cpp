@@ -369,6 +369,8 @@ void MirelHud::UpdateDungeonBossStatus(const google::protobuf::RepeatedPtrField<
 
 void MirelHud::ChangeMinimapPrologue(bool value) { field_.ChangeMinimapPrologue(value); }
 
+void MirelHud::SetMinimapLayout(int index) { field_.SetMinimapLayout(index); }
+
 void MirelHud::UpdatePortalNaviItem(const std::string& cuid, int index) { field_.UpdatePortalNaviItem(cuid, index); }
 
 // The PvP HUD is the PvP screens' view: open only once they register it.

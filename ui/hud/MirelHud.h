@@ -98,6 +98,7 @@ class MirelHud final : public HudFace {
   void UpdateActorStatusInfoStatData() override;
   void RefreshQuestAndPartyQuest() override;
   void SetQuestAndPartyLayout(int index) override;
+  void SetMinimapLayout(int index) override;
 
   // ---- info HUDs ----
   bool HasCharacterInfoHud() override;
