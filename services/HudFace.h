@@ -162,6 +162,9 @@ class HudFace {
   // Shows the actor, marked fixed, when it exists and the UI manager exists.
   virtual void ShowFixedSelectActor(std::int64_t actorId) = 0;
   virtual void CloseBuffDetailWindows() = 0;
+  // UIBuffDetailWnd.Refresh of the open buff detail window, when there is
+  // one: rebuilds its current tab when its buffs changed since.
+  virtual void RefreshBuffDetailWindow() = 0;
   // MirelInteractionBtnControl.Show on its default instance, when there is
   // one: the interaction button shows (true) or hides.
   virtual void ShowInteractionBtnControl(bool show) = 0;

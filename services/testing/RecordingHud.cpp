@@ -67,6 +67,7 @@ void RecordingHud::CheckSelectActorInfoGuid(std::int64_t actorId) { Note("CheckS
 void RecordingHud::ShowFixedSelectActor(std::int64_t actorId) { Note("ShowFixedSelectActor", actorId); }
 
 void RecordingHud::CloseBuffDetailWindows() { Note("CloseBuffDetailWindows"); }
+void RecordingHud::RefreshBuffDetailWindow() { Note("RefreshBuffDetailWindow"); }
 void RecordingHud::ShowInteractionBtnControl(bool show) { Note("ShowInteractionBtnControl", show); }
 void RecordingHud::SetInteractionBtnInteraction(bool interactable) {
   Note("SetInteractionBtnInteraction", interactable);

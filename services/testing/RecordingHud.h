@@ -77,6 +77,7 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void CheckSelectActorInfoGuid(std::int64_t actorId) override;
   void ShowFixedSelectActor(std::int64_t actorId) override;
   void CloseBuffDetailWindows() override;
+  void RefreshBuffDetailWindow() override;
   void ShowInteractionBtnControl(bool show) override;
   void SetInteractionBtnInteraction(bool interactable) override;
   void OnHideUI(const std::string& panelType) override;

@@ -245,6 +245,10 @@ void MirelHud::CloseBuffDetailWindows() {
   UIBuffDetailWnd::CloseAll(true);
 }
 
+void MirelHud::RefreshBuffDetailWindow() {
+  if (UIBuffDetailWnd* wnd = UIBuffDetailWnd::Get()) wnd->Refresh();
+}
+
 // ---- the action center (ui/hud/notice) ----
 
 void MirelHud::OnHideUI(const std::string& panelType) { notice_->OnHideUI(panelType); }

@@ -76,6 +76,7 @@ class MirelHud final : public HudFace {
   void SetSelectActorInfoEnable(bool value) override;
   void CheckDPadChangeToCurrentTarget() override;
   void CloseBuffDetailWindows() override;
+  void RefreshBuffDetailWindow() override;
   void ShowInteractionBtnControl(bool show) override;
   void SetInteractionBtnInteraction(bool interactable) override;
 
