@@ -96,6 +96,7 @@ MirelCombat::~MirelCombat() {
 }
 
 void MirelCombat::StartPlay() {
+  cancelButtonTarget_ = -1;
   MirelTargetFocusEffect2::Init();
   MirelRangeDecal::Initialize();
   controlStates_ = std::make_unique<MirelControlStateManager>();
@@ -123,6 +124,7 @@ void MirelCombat::UpdateControlActorMarkers() {
   if (!self) return;
   if (MirelControlSkillRange* range = MirelControlSkillRange::Find(*self)) range->UpdateRotation();
   if (searchRingOwner_ != self->InstanceID()) LoadSearchRing(*self);
+  UpdateTargetCancelButton(*self);
   // Switching targets moves the outline at once; dropping one keeps it 1 s.
   MirelActor* target = self->GetTarget();
   const std::int64_t targetId = target ? target->InstanceID() : 0;
@@ -133,6 +135,18 @@ void MirelCombat::UpdateControlActorMarkers() {
   } else {
     MirelSelectOutlineFeature::Hide(MirelSelectOutlineFeature::kSelectEnemy, 1.0f);
   }
+}
+
+// The cancel button shows with the portrait of a new target and hides when
+// the player drops the target or dies.
+void MirelCombat::UpdateTargetCancelButton(MirelControlActor& self) {
+  MirelActor* target = self.IsDead() ? nullptr : self.GetTarget();
+  const std::int64_t targetId = target ? target->InstanceID() : 0;
+  if (targetId == cancelButtonTarget_) return;
+  UISkillHUDPanel* hud = nullptr;
+  if (!UISkillHUDPanel::TryGetLastOpened(hud) || !hud) return;
+  cancelButtonTarget_ = targetId;
+  hud->ShowTargetCancelBtn(target != nullptr, target);
 }
 
 void MirelCombat::LoadSearchRing(MirelControlActor& self) {

@@ -153,8 +153,10 @@ class MirelCombat final : public CombatFace {
   void StartPlay();
   void UpdatePlay(float deltaTime);
   void EndPlay();
-  // The local player's target outline and search ring follow the player.
+  // The local player's target outline, target cancel button and search
+  // ring follow the player.
   void UpdateControlActorMarkers();
+  void UpdateTargetCancelButton(MirelControlActor& self);
   void LoadSearchRing(MirelControlActor& self);
   // The skill the actor is using (Skill or Skill_Casting state) with this
   // cast's target and points; none outside a skill.
@@ -166,6 +168,7 @@ class MirelCombat final : public CombatFace {
   std::unique_ptr<MirelControlStateManager> controlStates_;
   std::unique_ptr<MirelSelectOutlineFeature> selectOutline_;
   std::int64_t outlinedTarget_ = 0;
+  std::int64_t cancelButtonTarget_ = -1;  // the target the open skill HUD's cancel button was last set for
   std::unique_ptr<MirelTargetSearchingProjector> search_;
   std::int64_t searchRingOwner_ = 0;
   // Answers that arrive after the combat has gone find it gone.

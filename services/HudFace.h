@@ -167,6 +167,9 @@ class HudFace {
   // Shows the actor, marked fixed, when it exists and the UI manager exists.
   virtual void ShowFixedSelectActor(std::int64_t actorId) = 0;
   virtual void CloseBuffDetailWindows() = 0;
+  // UIBuffDetailWnd.Refresh of the open buff detail window, when there is
+  // one: rebuilds its current tab when its buffs changed since.
+  virtual void RefreshBuffDetailWindow() = 0;
   // MirelInteractionBtnControl.Show on its default instance, when there is
   // one: the interaction button shows (true) or hides.
   virtual void ShowInteractionBtnControl(bool show) = 0;
@@ -329,6 +332,9 @@ class HudFace {
   // UIHUDQuestAndParty.SetLayout of the open view: the HUD layout chosen in
   // the settings applied to the block, its quest list and its party list.
   virtual void SetQuestAndPartyLayout(int index) = 0;
+  // UIMinimapNpcTarget.SetLayout of the open view: the same layout applied
+  // to the minimap area.
+  virtual void SetMinimapLayout(int index) = 0;
 
   // ---- UIPartyMemberListPanel (through the quest-and-party HUD) ----
   virtual bool HasPartyMemberList() = 0;

@@ -141,6 +141,9 @@ class WorldMapFace {
   virtual bool CheckShowConditions(bool useMessage) = 0;
   // MirelWorldmap.Show at a MirelAreaType, without parameters.
   virtual void ShowWorldmap(int areaType) = 0;
+  // MirelWorldmap.Show at a MirelAreaType with its parameters (outside the
+  // union area: [tower key, floor] to open at).
+  virtual void ShowWorldmapAt(int areaType, const std::vector<int>& param) = 0;
 
   // Data.ControlPC.TargetMoveTarget: the player's auto-move destination.
   // Subscribe runs the callback with its Distance (centimetres still to go,

@@ -11,6 +11,7 @@
 #include "net/connector/records/shared_commands.pb.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "services/CombatFace.h"
+#include "services/HudFace.h"
 
 namespace {
 
@@ -113,6 +114,7 @@ void MirelBuffManager::DisposePacket(MirelActor& actor, const MirelBuffPacket& p
   };
   for (const KVNF::Buff* buff : packet.updateList) queueUpdate(buff);
   for (const KVNF::Buff* buff : moved) queueUpdate(buff);
+  HudFace::Get().RefreshBuffDetailWindow();
 }
 
 void MirelBuffManager::Add(const MirelActorEvent& e, MirelActor& actor, bool isInit) {

@@ -214,6 +214,26 @@ TEST_F(BuffManagerQueueTest, AnInitialPacketKeepsListedBuffsAndDropsTheOthersAtO
   EXPECT_FALSE(Effects().GetBuffEffect(9));  // at once, not at the due time
 }
 
+TEST_F(BuffManagerQueueTest, EveryPacketAsksTheHudToRefreshTheOpenBuffDetailWindow) {
+  const KVNF::Buff a = Buff(9, 500);
+  struct Case {
+    const char* name;
+    MirelBuffPacket packet;
+  };
+  const std::vector<Case> cases = {
+      {"add", {.addList = {&a}, .delList = {}, .updateList = {}}},
+      {"update", {.addList = {}, .delList = {}, .updateList = {&a}}},
+      {"delete", {.addList = {}, .delList = {9}, .updateList = {}}},
+      {"empty initial", {.addList = {}, .delList = {}, .updateList = {}, .isInit = true}},
+  };
+  for (const Case& c : cases) {
+    hud.calls.clear();
+    Dispose(c.packet);
+    EXPECT_EQ(hud.Count("RefreshBuffDetailWindow"), 1) << c.name;
+    Step();
+  }
+}
+
 TEST_F(BuffManagerQueueTest, DeletingAndAddingTheSameKeyInOnePacketMakesTheNewBuffSilent) {
   const KVNF::Buff old = Buff(9, 500);
   Dispose({.addList = {&old}, .delList = {}, .updateList = {}});

@@ -96,6 +96,9 @@ class MirelWorldMap final : public WorldMapFace {
   WorldmapCameraState& CameraState() { return cameraState_; }
   bool CheckShowConditions(bool useMessage) override { return map_.CheckShowConditions(useMessage); }
   void ShowWorldmap(int areaType) override { map_.Show(static_cast<MirelAreaType>(areaType)); }
+  void ShowWorldmapAt(int areaType, const std::vector<int>& param) override {
+    map_.Show(static_cast<MirelAreaType>(areaType), param);
+  }
   void SetWorldmapStatus(int status) override { map_.SetStatus(static_cast<MirelWorldmap::WorldmapStatus>(status)); }
   void OnWorldmapHideEvent() override { map_.OnHideEvent(); }
   void TouchMoveBegin(const engine::Vector3& touchScreenPos) override { map_.TouchMoveBegin(touchScreenPos); }

@@ -67,6 +67,7 @@ void RecordingHud::CheckSelectActorInfoGuid(std::int64_t actorId) { Note("CheckS
 void RecordingHud::ShowFixedSelectActor(std::int64_t actorId) { Note("ShowFixedSelectActor", actorId); }
 
 void RecordingHud::CloseBuffDetailWindows() { Note("CloseBuffDetailWindows"); }
+void RecordingHud::RefreshBuffDetailWindow() { Note("RefreshBuffDetailWindow"); }
 void RecordingHud::ShowInteractionBtnControl(bool show) { Note("ShowInteractionBtnControl", show); }
 void RecordingHud::SetInteractionBtnInteraction(bool interactable) {
   Note("SetInteractionBtnInteraction", interactable);
@@ -254,6 +255,8 @@ void RecordingHud::UpdateActorStatusInfoStatData() { Note("UpdateActorStatusInfo
 void RecordingHud::RefreshQuestAndPartyQuest() { Note("RefreshQuestAndPartyQuest"); }
 
 void RecordingHud::SetQuestAndPartyLayout(int index) { Note("SetQuestAndPartyLayout", index); }
+
+void RecordingHud::SetMinimapLayout(int index) { Note("SetMinimapLayout", index); }
 
 void RecordingHud::OpenPictorialLevelUp(int level, const std::string& descriptionKey) {
   Note("OpenPictorialLevelUp", level, descriptionKey);

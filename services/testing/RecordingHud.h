@@ -80,6 +80,7 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void CheckSelectActorInfoGuid(std::int64_t actorId) override;
   void ShowFixedSelectActor(std::int64_t actorId) override;
   void CloseBuffDetailWindows() override;
+  void RefreshBuffDetailWindow() override;
   void ShowInteractionBtnControl(bool show) override;
   void SetInteractionBtnInteraction(bool interactable) override;
   void OnHideUI(const std::string& panelType) override;
@@ -166,6 +167,7 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void UpdateActorStatusInfoStatData() override;
   void RefreshQuestAndPartyQuest() override;
   void SetQuestAndPartyLayout(int index) override;
+  void SetMinimapLayout(int index) override;
   // Whether the level-up view opens, and its close callback once it has.
   bool levelUpViewOpens = true;
   std::function<void()> levelUpViewClose;

@@ -100,6 +100,13 @@ void RecordingWorldMap::ShowWorldmap(int areaType) {
   worldmapShow = true;
 }
 
+void RecordingWorldMap::ShowWorldmapAt(int areaType, const std::vector<int>& param) {
+  std::string at;
+  for (int value : param) at += (at.empty() ? "" : ",") + std::to_string(value);
+  Note("ShowWorldmapAt", areaType, at);
+  worldmapShow = true;
+}
+
 void RecordingWorldMap::SetWorldmapStatus(int status) { Note("SetWorldmapStatus", status); }
 
 void RecordingWorldMap::OnWorldmapHideEvent() { Note("OnWorldmapHideEvent"); }

@@ -50,6 +50,7 @@ class RecordingWorldMap : public WorldMapFace, public RecordingDouble {
   int MapViewType() override;
   bool CheckShowConditions(bool /*useMessage*/) override;
   void ShowWorldmap(int areaType) override;
+  void ShowWorldmapAt(int areaType, const std::vector<int>& param) override;
   void SetWorldmapStatus(int status) override;
   void OnWorldmapHideEvent() override;
   void TouchMoveBegin(const engine::Vector3& p) override;

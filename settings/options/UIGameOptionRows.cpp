@@ -127,6 +127,7 @@ UIGameOptionRows::Rows UIGameOptionRows::BuildGameRows(UIBattleOptionRows& serve
   auto [layoutSet, layoutGet] = Int([](MirelSetting& s) { return s.Layout(); }, [](MirelSetting& s, int v) {
     s.SetLayout(v);
     HudFace::Get().SetQuestAndPartyLayout(v);
+    HudFace::Get().SetMinimapLayout(v);
     GuildsPartiesFace::Get().SetPartyQuickMenuLayout(v);
   });
   Row(rows, Type::DropDown, UIGameOptionRowsText("option_HUD_layout_title"), layoutSet, layoutGet, {},

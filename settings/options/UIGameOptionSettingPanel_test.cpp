@@ -419,6 +419,7 @@ TEST_F(UIGameOptionSettingPanelTest, APickedHudLayoutReachesTheOpenHudViews) {
   layout->onValueChangedInt(1);
   EXPECT_EQ(Setting().Layout(), 1);
   EXPECT_TRUE(hud.Has("SetQuestAndPartyLayout(1)"));
+  EXPECT_TRUE(hud.Has("SetMinimapLayout(1)"));
   EXPECT_TRUE(parties.Has("SetPartyQuickMenuLayout(1)"));
 }
 

@@ -12,6 +12,8 @@
 #include "combat/skill/MirelProjectileItem.h"
 #include "combat/skill/MirelSkillSlotManager.h"
 #include "combat/ui/hud/UISkillHUDPanel.h"
+#include "combat/ui/hud/UITargetBtnHUD.h"
+#include "engine/ui/Button.h"
 #include "combat/ui/hud/UISkillSlotEffect.h"
 #include "combat/ui/hud/UISkillSlotIcon.h"
 #include "combat/ui/skillsetting/UISkillSetEquipSlot.h"
@@ -325,6 +327,25 @@ TEST_F(ClientMainRoadTest, TheSelectedTargetPanelFollowsThePlayersTarget) {
   EXPECT_EQ(hud.SelectActorInfoActorID(), 2002);
   MirelControlActor::Get()->UnTarget();
   EXPECT_FALSE(hud.IsSelectActorInfoShow());
+}
+
+// The skill HUD's target cancel button shows while the player has a target
+// and hides when the target is dropped.
+TEST_F(ClientMainRoadTest, TheSkillHudsTargetCancelButtonFollowsThePlayersTarget) {
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  ActorsFace& actors = ActorsFace::Get();
+  ASSERT_TRUE(Pump([&] { return actors.HasActor(3001); })) << "the wolf never came";
+  ASSERT_TRUE(Pump([] { return UISkillHUDPanel::Get() && UISkillHUDPanel::Get()->_uiTargetBtnHUD.Get(); }));
+  const auto cancelShown = [] {
+    return UISkillHUDPanel::Get()->_uiTargetBtnHUD->_targetCancelBtn->sceneObject()->activeSelf();
+  };
+  EXPECT_FALSE(cancelShown());
+  ASSERT_TRUE(actors.SetTargetActor(3001));
+  ASSERT_TRUE(Pump(cancelShown)) << "no cancel button for the target";
+  MirelControlActor::Get()->UnTarget();
+  EXPECT_TRUE(Pump([&] { return !cancelShown(); })) << "the cancel button stayed";
 }
 
 // In play the minimap area opens with the HUD; its near tab searches the

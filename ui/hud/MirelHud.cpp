@@ -251,6 +251,10 @@ void MirelHud::CloseBuffDetailWindows() {
   UIBuffDetailWnd::CloseAll(true);
 }
 
+void MirelHud::RefreshBuffDetailWindow() {
+  if (UIBuffDetailWnd* wnd = UIBuffDetailWnd::Get()) wnd->Refresh();
+}
+
 // ---- the action center (ui/hud/notice) ----
 
 void MirelHud::OnHideUI(const std::string& panelType) { notice_->OnHideUI(panelType); }
@@ -374,6 +378,8 @@ void MirelHud::UpdateDungeonBossStatus(const google::protobuf::RepeatedPtrField<
 }
 
 void MirelHud::ChangeMinimapPrologue(bool value) { field_.ChangeMinimapPrologue(value); }
+
+void MirelHud::SetMinimapLayout(int index) { field_.SetMinimapLayout(index); }
 
 void MirelHud::UpdatePortalNaviItem(const std::string& cuid, int index) { field_.UpdatePortalNaviItem(cuid, index); }
 

@@ -78,6 +78,7 @@ class MirelHud final : public HudFace {
   void SetSelectActorInfoEnable(bool value) override;
   void CheckDPadChangeToCurrentTarget() override;
   void CloseBuffDetailWindows() override;
+  void RefreshBuffDetailWindow() override;
   void ShowInteractionBtnControl(bool show) override;
   void SetInteractionBtnInteraction(bool interactable) override;
 
@@ -100,6 +101,7 @@ class MirelHud final : public HudFace {
   void UpdateActorStatusInfoStatData() override;
   void RefreshQuestAndPartyQuest() override;
   void SetQuestAndPartyLayout(int index) override;
+  void SetMinimapLayout(int index) override;
 
   // ---- info HUDs ----
   bool HasCharacterInfoHud() override;

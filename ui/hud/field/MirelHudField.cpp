@@ -152,6 +152,10 @@ void MirelHudField::ChangeMinimapPrologue(bool value) {
   if (UIMinimapNpcTarget* view = UIMinimapNpcTarget::Get()) view->ChangeProllogueUI(value);
 }
 
+void MirelHudField::SetMinimapLayout(int index) {
+  if (UIMinimapNpcTarget::IsOpened()) UIMinimapNpcTarget::Get()->SetLayout(index);
+}
+
 void MirelHudField::UpdatePortalNaviItem(const std::string& cuid, int index) {
   UILocationNavigation* compass = Compass();
   MirelCapsule* capsule = compass ? MirelCapsuleManager::Instance()->FindLoadedCapsule(cuid) : nullptr;

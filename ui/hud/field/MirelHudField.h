@@ -78,6 +78,7 @@ class MirelHudField {
   void SetEnableWorldmap(bool value);
   void UpdateDungeonBossStatus(const google::protobuf::RepeatedPtrField<KVNF::PCControlFixActor>& list);
   void ChangeMinimapPrologue(bool value);
+  void SetMinimapLayout(int index);
   void UpdatePortalNaviItem(const std::string& cuid, int index);
   // The compass marks the local player's portals anew and names the stage.
   void InitMinimapNavigation();

@@ -9,7 +9,9 @@
 #include "net/session/MirelEnterPacketContext.h"
 #include "services/DungeonsFace.h"
 #include "services/PrivateLandFace.h"
+#include "services/SettingsFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/ElementCopyLayout.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/field/HudViewParts.h"
 #include "ui/hud/field/UILocationNavigation.h"
@@ -73,6 +75,12 @@ void UIMinimapNpcTarget::Awake() {
     if (UIMinimapNpcTarget* view = self.Get()) view->OnChangeHUDCanvasState(isShow);
   });
   InitControl();
+}
+
+void UIMinimapNpcTarget::Start() { SetLayout(SettingsFace::Get().Layout()); }
+
+void UIMinimapNpcTarget::SetLayout(int index) {
+  if (auto* copy = GetComponent<Core::UI::View::Element::ElementCopyLayout>()) copy->SetLayoutByResourceIndex(index);
 }
 
 void UIMinimapNpcTarget::OnEnable() {

@@ -52,7 +52,9 @@ class UIMinimapNpcTarget : public Core::UI::BaseUIView<UIMinimapNpcTarget> {
   bool IsShowMode(ShowMode showMode) const { return _curShowMode == showMode; }
   void SetShowTab(bool isShow);
   void SetShowHUDPanel(bool isShow);
-  void SetLayout(int /*index*/) {}
+  // The layout variant of that index, through the view's copy-layout
+  // component when it has one.
+  void SetLayout(int index);
   void SetFloor();
   void SetMinimapTabState();
   void ClearNPCList();
@@ -98,6 +100,7 @@ class UIMinimapNpcTarget : public Core::UI::BaseUIView<UIMinimapNpcTarget> {
 
  protected:
   void Awake() override;
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;

@@ -9,6 +9,7 @@
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingPvp.h"
+#include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingWorldMap.h"
@@ -28,6 +29,7 @@
 #include "ui/hud/field/UINearTargetListItem.h"
 #include "ui/hud/field/UINearTargetListPanel.h"
 #include "ui/hud/field/UINpcLocationPanel.h"
+#include "ui/framework/ElementCopyLayout.h"
 #include "ui/hud/field/testing/FieldHudTestBed.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
@@ -321,6 +323,43 @@ TEST_F(UIMinimapNpcTargetTest, TheCompassTutorialsShowTheCompassAndTheWorldMapOn
   UIMinimapNpcTarget::CloseAll(true);
   Frame();
   EXPECT_TRUE(tutorials.tutorialListeners.empty());
+}
+
+// Two layout variants that place the sliding content at x 10 and x 20.
+Core::UI::View::Element::ElementCopyLayout* AddLayouts(engine::SceneObject& view) {
+  auto* copy = view.AddComponent<Core::UI::View::Element::ElementCopyLayout>();
+  for (float x : {10.0f, 20.0f}) {
+    engine::SceneObject* variant = engine::SceneObject::CreateWith<engine::RectTransform>("UIMinimapNpcTarget");
+    engine::RectTransform::Of(variant)->SetSizeDelta({360, 460});
+    engine::SceneObject* move = engine::SceneObject::CreateWith<engine::RectTransform>("moveContent");
+    move->transform()->SetParent(variant->transform(), false);
+    engine::RectTransform::Of(move)->SetAnchoredPosition({x, 0});
+    copy->resources.emplace_back(variant);
+  }
+  return copy;
+}
+
+float ContentX(UIMinimapNpcTarget& view) {
+  return engine::RectTransform::Of(view._moveContent->sceneObject())->anchoredPosition().x;
+}
+
+TEST_F(UIMinimapNpcTargetTest, TheSettingsLayoutIsAppliedAtStartAndOnEachChange) {
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UIMinimapNpcTarget");
+  UIMinimapNpcTarget::BuildTemplate(*root);
+  AddLayouts(*root);
+  settings.layout = 1;
+  Frame();
+  UIMinimapNpcTarget& fresh = *root->GetComponent<UIMinimapNpcTarget>();
+  EXPECT_FLOAT_EQ(ContentX(fresh), 20.0f);
+  fresh.SetLayout(0);
+  EXPECT_FLOAT_EQ(ContentX(fresh), 10.0f);
+  fresh.SetLayout(5);  // no such variant: the layout stays
+  EXPECT_FLOAT_EQ(ContentX(fresh), 10.0f);
+  engine::SceneObject::DestroyImmediate(root);
+
+  const float before = ContentX(*view);
+  view->SetLayout(1);  // a view without variants keeps its layout
+  EXPECT_FLOAT_EQ(ContentX(*view), before);
 }
 
 }  // namespace

@@ -11,8 +11,7 @@ struct ContentOpenParam : Core::Shortcut::IValue {
 };
 
 // Opens a content by its quick-menu key: the panels the key names (exactly,
-// case included), else the view registered under that name. Panels of
-// features this client reaches through no face stay closed.
+// case included), else the view registered under that name.
 class ContentOpen : public Core::Shortcut::BaseNode<ContentOpen, ContentOpenParam> {
  public:
   using Param = ContentOpenParam;

@@ -6,6 +6,7 @@
 #include "ui/hud/menu/NoticeKeys.h"
 #include "ui/hud/notice/PanelAlarmControl.h"
 #include "ui/hud/notice/PrivateLandAlaramControl.h"
+#include "ui/hud/notice/PvPAlaramControl.h"
 #include "ui/hud/notice/ServantAlarmControl.h"
 #include "ui/hud/notice/WorldmapAlarmControl.h"
 
@@ -48,7 +49,7 @@ const std::map<std::string, Maker, std::less<>>& Table() {
       {"guild_attendance_reward", Panel("UIGuildManagementPanel")},
       {"guild_attendance", Panel("UIGuildManagementPanel")},
       {"guild_waitting_member", OpensOnly("UIGuildManagementPanel", Rule::PanelNotShown)},
-      {"pvp_notice", Panel("UIPvPPanel")},
+      {"pvp_notice", Own<PvPAlaramControl>()},
       {"summon_notice_skill_lvup", Own<ServantAlarmControl>()},
       {"summon_notice_evolvable", Own<ServantAlarmControl>()},
       {"clt_notice", Panel("UICollectionPanel", Rule::NoPanelInstance)},

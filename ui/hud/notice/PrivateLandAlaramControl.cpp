@@ -12,4 +12,4 @@ void PrivateLandAlaramControl::Excute() {
                                                actors.ControlActorDisplayName().value_or(std::string()), false);
 }
 
-bool PrivateLandAlaramControl::IsCanOpen() { return !PrivateLandFace::Get().IsPrivateLandEnter(); }
+bool PrivateLandAlaramControl::IsCanOpen() { return !PrivateLandFace::Get().IsMineLand(); }

@@ -5,7 +5,8 @@
 #include "ui/hud/notice/IIntegratedAlarmControl.h"
 
 // The housing notices' entry: asks the server to move the player to the
-// player's own private land (friend action 8).
+// player's own private land (friend action 8); listed while the player is
+// anywhere but there.
 class PrivateLandAlaramControl : public IIntegratedAlarmControl {
  public:
   static constexpr int kMoveToPrivateLand = 8;

@@ -5,13 +5,14 @@
 #include "data/rows/GameWorldmapInfoData.h"
 #include "services/ActorsFace.h"
 #include "services/TutorialsFace.h"
+#include "services/WorldMapFace.h"
 #include "ui/hud/menu/NoticeKeys.h"
 #include "ui/hud/menu/NoticeMain.h"
-#include "ui/hud/notice/PanelAlarmControl.h"
 
 void WorldmapAlarmControl::Excute() {
-  if (!IsCanOpen()) return;
-  PanelAlarmControl::PushContents(kPanelType, {kAreaField, std::vector<int>{TowerKeyToOpen(), 1}});
+  WorldMapFace& worldmap = WorldMapFace::Get();
+  if (!worldmap.CheckShowConditions(true)) return;
+  worldmap.ShowWorldmapAt(kAreaField, {TowerKeyToOpen(), 1});
 }
 
 bool WorldmapAlarmControl::IsCanOpen() { return TutorialsFace::Get().IsOpenContents(kWorldmapContent); }

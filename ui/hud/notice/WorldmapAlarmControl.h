@@ -12,7 +12,6 @@ class WorldmapAlarmControl : public IIntegratedAlarmControl {
   static constexpr int kWorldmapContent = 17;
   static constexpr int kDefaultTowerKey = 101;
   static constexpr int kAreaField = 2;
-  static constexpr const char* kPanelType = "UIWorldmapPanel";
 
   const std::string& UIType() const override { return _uiType; }
   void Excute() override;

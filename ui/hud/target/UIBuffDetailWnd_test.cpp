@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "net/connector/records/skill.pb.h"
 #include "services/testing/RecordingConnector.h"
+#include "ui/hud/MirelHud.h"
 #include "services/testing/RecordingSkillRows.h"
 #include "services/testing/RecordingStrings.h"
 #include "ui/hud/target/UIBuffDetailItem.h"
@@ -79,6 +80,26 @@ TEST_F(UIBuffDetailWndTest, InstancesOfOneBuffShowOneLineWithTheMostTimeLeft) {
   ASSERT_EQ(wnd->CurrentLines().size(), 2u);
   EXPECT_EQ(wnd->CurrentLines()[0].buffId, 1);
   EXPECT_EQ(wnd->CurrentLines()[0].count, 1);
+}
+
+// The buff manager asks the HUD after every buff packet: only then do the
+// marked removals and updates reach the open window's lines.
+TEST_F(UIBuffDetailWndTest, TheHudsRefreshRebuildsTheOpenWindowOnlyAfterAChange) {
+  MirelHud hud;
+  hud.RefreshBuffDetailWindow();  // no window open: nothing to do
+  UIBuffDetailWnd* wnd = Open({Buff(2101, 1, 10.0f), Buff(2102, 3, 5.0f)});
+  ASSERT_NE(wnd, nullptr);
+  ASSERT_EQ(wnd->CurrentLines().size(), 2u);
+  wnd->RemoveBuff(kOwner, 3);
+  EXPECT_EQ(wnd->CurrentLines().size(), 2u);
+  hud.RefreshBuffDetailWindow();
+  ASSERT_EQ(wnd->CurrentLines().size(), 1u);
+  EXPECT_EQ(wnd->CurrentLines()[0].buffKey, 2101);
+  wnd->UpdateBuff(kOwner, 1, 60.0f, 2);
+  hud.RefreshBuffDetailWindow();
+  ASSERT_EQ(wnd->CurrentLines().size(), 1u);
+  EXPECT_NEAR(Left(wnd->CurrentLines()[0]), 60.0f, 0.5f);
+  EXPECT_EQ(wnd->CurrentLines()[0].buffEffectCount, 2);
 }
 
 TEST_F(UIBuffDetailWndTest, RemainingTimesTable) {

@@ -203,6 +203,7 @@ void UIInventoryPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vector<
     }
   }
   HudFace::Get().SetMinimapHudPanelShown(false);
+  HudFace::Get().SetWealthInfoShowActive(false);
   if (TutorialsFace::Get().IsPlayingNormal() && acBagTabGroup) acBagTabGroup->SetToggleOn(0, false);
   if (list) list->Show(nullptr);
   if (UIEquipPresetPanel* presets = _UIEquipItemPresetPanel.Get()) presets->Show();
@@ -236,6 +237,7 @@ void UIInventoryPanel::OnHide(ShowUIContentsParam* /*param*/) {
   sceneObject()->SetActive(false);
   isShow = false;
   UI::Util::UIViewState::SetIsInventoryOpen(false);
+  hud.RefreshWealthInfo();
 }
 
 void UIInventoryPanel::OnRefresh() {

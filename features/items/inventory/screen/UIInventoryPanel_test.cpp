@@ -107,11 +107,14 @@ TEST_F(InventoryScreen, TheSkillSlotsAndTheMinimapMakeRoomWhileTheScreenIsOpen) 
   panel->OnShow(nullptr, {});
   EXPECT_TRUE(combat.Has("ShowSkillHudInventory(true)"));
   EXPECT_TRUE(hud.Has("SetMinimapHudPanelShown(false)"));
+  EXPECT_TRUE(hud.Has("SetWealthInfoShowActive(false)"));
   EXPECT_FALSE(combat.Has("ShowSkillHudInventory(false)"));
   EXPECT_FALSE(hud.Has("SetMinimapHudPanelShown(true)"));
+  EXPECT_FALSE(hud.Has("RefreshWealthInfo()"));
   panel->OnHide(nullptr);
   EXPECT_TRUE(combat.Has("ShowSkillHudInventory(false)"));
   EXPECT_TRUE(hud.Has("SetMinimapHudPanelShown(true)"));
+  EXPECT_TRUE(hud.Has("RefreshWealthInfo()"));
 }
 
 TEST_F(InventoryScreen, AnAlarmsTabOpensTheCostumesInTheLookView) {
