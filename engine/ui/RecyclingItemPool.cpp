@@ -31,6 +31,7 @@ void RecyclingItemPool::Clear() {
     if (RecyclingListItem* item = r.Get()) Object::Destroy(item->sceneObject());
   all_.clear();
   idle_.clear();
+  lent_.clear();
   templates_.clear();
 }
 
@@ -86,6 +87,29 @@ void RecyclingItemPool::Give(RecyclingListItem* item) {
   for (const Ref<RecyclingListItem>& r : idle_)
     if (r.Get() == item) return;
   idle_.emplace_back(item);
+}
+
+void RecyclingItemPool::Lend(RecyclingListItem* item) {
+  if (!item) return;
+  item->itemIndex_ = -1;
+  for (const Ref<RecyclingListItem>& r : idle_)
+    if (r.Get() == item) return;
+  idle_.emplace(idle_.begin(), item);
+  lent_.emplace_back(item);
+}
+
+void RecyclingItemPool::Settle() {
+  for (const Ref<RecyclingListItem>& lent : lent_) {
+    RecyclingListItem* item = lent.Get();
+    if (!item) continue;
+    for (const Ref<RecyclingListItem>& r : idle_) {
+      if (r.Get() == item) {
+        item->sceneObject()->SetActive(false);
+        break;
+      }
+    }
+  }
+  lent_.clear();
 }
 
 std::vector<RecyclingListItem*> RecyclingItemPool::created() const {

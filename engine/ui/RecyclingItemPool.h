@@ -44,6 +44,12 @@ class RecyclingItemPool {
   RecyclingListItem* Take(std::string_view name, Transform* parent);
   // Back to idle (deactivated).
   void Give(RecyclingListItem* item);
+  // Back to idle but left active, first in line to be taken again: a view
+  // that builds its shown rows again lends them from the last to the
+  // first, takes them back in order and settles the ones it did not take
+  // (deactivated then), so a row shown before and after never turns off.
+  void Lend(RecyclingListItem* item);
+  void Settle();
   // Every row made and still alive, idle ones included.
   std::vector<RecyclingListItem*> created() const;
 
@@ -53,6 +59,7 @@ class RecyclingItemPool {
   Ref<UIBehaviour> owner_;
   std::vector<ItemTemplate> templates_;
   std::vector<Ref<RecyclingListItem>> idle_;
+  std::vector<Ref<RecyclingListItem>> lent_;
   std::vector<Ref<RecyclingListItem>> all_;
 };
 

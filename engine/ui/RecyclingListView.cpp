@@ -292,8 +292,11 @@ void RecyclingListView::UpdateListView() {
 
 void RecyclingListView::RefreshAllShownItems() {
   std::fill(empty_.begin(), empty_.end(), false);
-  RecycleAll();
+  const std::vector<RecyclingListItem*> rows = shown_.InIndexOrder();
+  shown_.Clear();
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it) pool_.Lend(*it);
   UpdateListView();
+  pool_.Settle();
 }
 
 void RecyclingListView::RefreshItemByItemIndex(int index) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/UiTestScene.h"
@@ -94,6 +95,45 @@ TEST_F(RecyclingListViewTest, ItemCountRefreshAndMissingRows) {
   list->SetListItemCount(0);
   EXPECT_TRUE(ShownIndexes().empty());
   EXPECT_FLOAT_EQ(content->rect().height, 0.0f);
+}
+
+// A row that counts how often it turned off.
+class OffCount : public Behaviour {
+ public:
+  int offs = 0;
+
+ protected:
+  void OnDisable() override { ++offs; }
+};
+
+TEST_F(RecyclingListViewTest, RefreshingTheShownRowsBuildsThemAgainInPlaceWithoutTurningThemOff) {
+  int live = 3;
+  ASSERT_TRUE(list->Initialize(3, [&live](RecyclingListView& v, int index) -> RecyclingListItem* {
+    if (index >= live) return nullptr;
+    RecyclingListItem* row = v.NewListItem("Row");
+    row->userIntData = index;
+    return row;
+  }));
+  std::vector<RecyclingListItem*> before;
+  for (int i = 0; i < 3; ++i) {
+    before.push_back(list->GetShownItemByItemIndex(i));
+    ASSERT_NE(before.back(), nullptr);
+    before.back()->sceneObject()->AddComponent<OffCount>();
+  }
+  const auto offs = [&](int i) { return before[static_cast<std::size_t>(i)]->sceneObject()->GetComponent<OffCount>()->offs; };
+  list->RefreshAllShownItems();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(list->GetShownItemByItemIndex(i), before[static_cast<std::size_t>(i)]) << "row " << i;
+    EXPECT_EQ(offs(i), 0) << "row " << i;
+  }
+  // A refresh that builds fewer rows turns off only the one not taken again.
+  live = 2;
+  list->RefreshAllShownItems();
+  EXPECT_EQ(ShownIndexes(), (std::vector<int>{0, 1}));
+  EXPECT_EQ(offs(0), 0);
+  EXPECT_EQ(offs(1), 0);
+  EXPECT_FALSE(before[2]->sceneObject()->activeSelf());
+  EXPECT_EQ(built, 3);
 }
 
 TEST_F(RecyclingListViewTest, RowSizeChangesMoveTheRowsBelow) {
