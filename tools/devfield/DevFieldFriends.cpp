@@ -35,6 +35,7 @@ class Part {
       if (!json_.contains(list)) json_[list] = nlohmann::json::array();
   }
   bool IsFriend(const std::string& guid) const { return Has(json_["friends"], guid); }
+  bool Full(std::int64_t cap) const { return static_cast<std::int64_t>(json_["friends"].size()) >= cap; }
   bool Bookmarked(const std::string& guid) const { return Has(json_["bookmarks"], guid); }
   // When the request to or from a guid was made; 0 without one.
   std::int64_t Asked(const char* list, const std::string& guid) const {
@@ -219,9 +220,11 @@ int DevFieldFriends::Act(DevFieldCall& call, int action, const DevFieldScenario:
   Part mine(call.World(), self);
   Part theirs(call.World(), *other);
   const int relation = mine.Relation(other->guid, now);
+  const std::int64_t cap = call.Scenario().friends.value("cap", kDefaultCap);
   switch (action) {
     case kRequest:
       if (relation != kNone) return kAlready;
+      if (mine.Full(cap)) return kFull;
       mine.Forget("sent", other->guid);
       theirs.Forget("received", self.guid);
       mine.Ask("sent", other->guid, now);
@@ -229,6 +232,7 @@ int DevFieldFriends::Act(DevFieldCall& call, int action, const DevFieldScenario:
       return 0;
     case kAccept:
       if (relation != kReceived) return kNoRequest;
+      if (mine.Full(cap) || theirs.Full(cap)) return kFull;
       mine.Forget("received", other->guid);
       theirs.Forget("sent", self.guid);
       mine.Add("friends", other->guid);

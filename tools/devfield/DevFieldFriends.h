@@ -32,16 +32,20 @@ class DevFieldRegistry;
 // a session plays it. A request the server cannot serve changes nothing
 // and answers with its reason: a user that does not exist (kNoUser), one
 // already a friend or already asked (kAlready), oneself (kSelf), a request
-// that is not there (kNoRequest), a land visit (kNoLand).
+// that is not there (kNoRequest), a land visit (kNoLand), a request sent or
+// accepted while either friend list is full (kFull: the scenario's
+// "friends": {"cap"}, kDefaultCap without one).
 class DevFieldFriends {
  public:
   static constexpr const char* kFeature = "friends";
   static constexpr int kSelf = 2;
   static constexpr int kNoUser = 3;
   static constexpr int kNoRequest = 4;
+  static constexpr int kFull = 9;
   static constexpr int kNoLand = 13;
   static constexpr int kAlready = 17;
   static constexpr std::int64_t kRequestSeconds = 7 * 24 * 3600;
+  static constexpr std::int64_t kDefaultCap = 200;
 
   static void Register(DevFieldRegistry& registry);
   static bool CheckState(const nlohmann::json& part, std::string* why);

@@ -164,11 +164,12 @@ std::optional<DevFieldScenario> DevFieldScenario::Parse(std::string_view json, s
       if (!s.progression.is_object()) throw std::runtime_error("\"progression\" is not an object");
     }
     for (auto [name, member] : {std::pair{"chat", &s.chat}, {"guild", &s.guild}, {"guildSkills", &s.guildSkills},
-                                {"arcade", &s.arcade}}) {
+                                {"arcade", &s.arcade}, {"friends", &s.friends}}) {
       if (!root.contains(name)) continue;
       *member = root.at(name);
       if (!member->is_object()) throw std::runtime_error(std::string("\"") + name + "\" is not an object");
     }
+    engine::Json::IntegerMember(s.friends, "cap", 0, 1, 100000);
     return s;
   } catch (const std::exception& e) {
     if (error) *error = engine::Json::Shortened(e.what());

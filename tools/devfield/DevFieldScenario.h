@@ -58,6 +58,8 @@ namespace devfield {
 //     "guild": {...}                           the founding price, see DevFieldGuild
 //     "guildSkills": {...}                     guild skill rows, see DevFieldGuild
 //     "arcade": {...}                          arcade stage limits, see DevFieldArcade
+//     "friends": {"cap": 200}                  how many friends a character may
+//                                              have, see DevFieldFriends
 //   }
 //
 // The servers fill in what depends on the session (ids, sequence numbers,
@@ -166,6 +168,8 @@ class DevFieldScenario {
   nlohmann::json guildSkills = nlohmann::json::object();
   // The arcade games' stages and what each can score (see DevFieldArcade).
   nlohmann::json arcade = nlohmann::json::object();
+  // How many friends a character may have (see DevFieldFriends).
+  nlohmann::json friends = nlohmann::json::object();
 };
 
 }  // namespace devfield

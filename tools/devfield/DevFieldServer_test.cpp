@@ -62,6 +62,9 @@ TEST(DevFieldScenarioTest, NumbersOutOfRangeAndDeepNestingAreRefused) {
       {R"({"targets": [{"id": 1, "hp": 1e19}]})", "\"hp\""},
       {R"({"options": [{"type": 4294967296}]})", "\"type\""},
       {R"({"socialLogins": [{"type": 1e10, "user": "u", "token": "t"}]})", "\"type\""},
+      {R"({"friends": {"cap": 0}})", "\"cap\""},
+      {R"({"friends": {"cap": "many"}})", "\"cap\""},
+      {R"({"friends": []})", "\"friends\" is not an object"},
       {R"({"answers": )" + std::string(200000, '[') + std::string(200000, ']') + "}", "nested deeper than 64 levels"},
   };
   for (const Case& c : cases) {

@@ -20,6 +20,7 @@ using Player = devfield::testing::DevFieldPlayer;
 
 constexpr const char* kTesterGuid = "pc-1001";
 constexpr const char* kPeerGuid = "pc-1002";
+constexpr const char* kThirdGuid = "pc-1003";
 
 class DevFieldSocialTest : public devfield::testing::DevFieldRoadTest {
  protected:
@@ -179,6 +180,38 @@ TEST_F(DevFieldSocialTest, TakingTheWelcomeMailPutsItsRewardInTheBag) {
   EXPECT_EQ(Posts(*tester, 2).postitem_list(0).status(), 1);
   // Each character has a box of its own.
   EXPECT_EQ(Posts(*peer, 1).postitem_list_size(), 1);
+}
+
+// A world where a character may have one friend, with a third player.
+class DevFieldFriendCapTest : public DevFieldSocialTest {
+ protected:
+  void Adjust(devfield::DevFieldScenario& scenario) override {
+    scenario.friends["cap"] = 1;
+    devfield::DevFieldScenario::Character third;
+    third.id = 1003;
+    third.guid = kThirdGuid;
+    third.name = "Third";
+    third.account = "third";
+    third.slot = 1;
+    scenario.characters.push_back(third);
+    scenario.developAccounts.push_back("third");
+  }
+};
+
+TEST_F(DevFieldFriendCapTest, AFullFriendListRefusesNewRequestsAndAcceptancesOnBothSides) {
+  Player& third = Join("third");
+  ASSERT_EQ(Act(*tester, 1, kPeerGuid), 0);
+  ASSERT_EQ(Act(*peer, 2, kTesterGuid), 0);
+
+  EXPECT_EQ(Act(*tester, 1, kThirdGuid), DevFieldFriends::kFull) << "the sender's list is full";
+  ASSERT_EQ(Act(third, 1, kPeerGuid), 0) << "the third's own list has room";
+  EXPECT_EQ(Act(*peer, 2, kThirdGuid), DevFieldFriends::kFull) << "the accepting side is full";
+  EXPECT_EQ(List(third, 0).result_size(), 0);
+  EXPECT_EQ(List(*peer, 1).result_size(), 1) << "the refused request still waits";
+
+  ASSERT_EQ(Act(*peer, 3, kTesterGuid), 0);
+  EXPECT_EQ(Act(*peer, 2, kThirdGuid), 0) << "room again after a friend is deleted";
+  EXPECT_EQ(Act(third, 1, kTesterGuid), DevFieldFriends::kFull) << "now the third's list is full";
 }
 
 }  // namespace
