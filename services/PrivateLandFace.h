@@ -107,6 +107,9 @@ class PrivateLandFace {
   virtual void RefreshAutoButton() = 0;
   // UI.PrivateLand.UIPrivateLandDefault.SetChatOffset, when the view is open.
   virtual void SetChatOffset(bool value) = 0;
+  // UI.HUD.PrivateLand.UIHUDPrivateLandGatherObjectList.SetLayout (the HUD
+  // layout 0 or 1), when the gather list is open.
+  virtual void SetGatherObjectListLayout(int index) = 0;
   // The object-bookmark data source takes an option answer.
   virtual void UpdatePrivateLandBookmarks(const KVNF::sc_pc_option_change_res& res) = 0;
 

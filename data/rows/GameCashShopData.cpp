@@ -1,23 +1,8 @@
 #include "data/rows/GameCashShopData.h"
 
-#include <string_view>
-
 #include "data/rows/RowLookup.h"
+#include "data/rows/RowText.h"
 #include "data/store/GameDB.h"
-
-namespace {
-
-bool IsNullWord(std::string_view text) {
-  if (text.size() != 4) return false;
-  for (std::size_t i = 0; i < 4; ++i) {
-    const char c = text[i];
-    const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    if (lower != "null"[i]) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 std::shared_ptr<GameCashShopData> GameCashShopData::SingleData = std::make_shared<GameCashShopData>();
 
@@ -54,7 +39,7 @@ bool GameCashShopData::IsInAppPurchaseCashItem(std::int32_t uid) {
 }
 
 std::string GameCashShopData::GetCashItemIconConvertToIconTemplatePath() const {
-  if (icon.IsNullOrEmpty() || IsNullWord(icon.str())) return {};
+  if (icon.IsNullOrEmpty() || RowText::ToLower(icon.str()) == "null") return {};
   const std::string& text = icon.str();
   if (text.find(".template") == std::string::npos) return text;
   return text.substr(0, text.find('.')) + "_icon.template";

@@ -1,16 +1,12 @@
 #include "data/rows/GameCashShopUITabKeyData.h"
 
-#include <algorithm>
-
 #include "data/rows/RowLookup.h"
 #include "data/store/GameDB.h"
 
 RowCache<GameCashShopUITabKeyData> GameCashShopUITabKeyData::CacheData;
 
 void GameCashShopUITabKeyData::ReadAll() {
-  CacheData.Fill([](auto& rows) { return GameDB::FindAll(rows); });
-  auto& rows = CacheData.MutableList();
-  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->top_order < b->top_order; });
+  CacheData.FillSorted([](auto& rows) { return GameDB::FindAll(rows); }, &GameCashShopUITabKeyData::top_order);
 }
 
 void GameCashShopUITabKeyData::Clear() { CacheData.Clear(); }

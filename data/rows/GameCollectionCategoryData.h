@@ -26,4 +26,9 @@ class GameCollectionCategoryData : public GameCollectionCategoryDataFields {
   // New rows of every category in store order, unsorted and not cached.
   static std::vector<Ptr> FindAll();
   static void Clear() { _cachedData.Clear(); }
+
+ private:
+  // Fills the cached list from the store and sorts it by `order`, when it
+  // holds no row.
+  static void InitData();
 };

@@ -20,4 +20,9 @@ class GameCollectionSortData : public GameCollectionSortDataFields {
   static const ConstList& GetCache();
   static ConstPtr Find(std::int32_t key);
   static void Clear() { _cachedData.Clear(); }
+
+ private:
+  // Fills the cached list from the store and sorts it by `order`, when it
+  // holds no row.
+  static void InitData();
 };

@@ -1,15 +1,14 @@
 #include "data/rows/GameGuildAbilityGroup.h"
 
-#include <string>
-
+#include "data/rows/RowKeys.h"
 #include "data/rows/RowLookup.h"
+#include "data/rows/RowText.h"
 #include "data/store/GameDB.h"
-#include "data/store/LegacyStringHash.h"
 
 std::int32_t GameGuildAbilityGroup::GetCount(std::int32_t key) { return GameDB::GetCount_GameGuildAbilityGroup(key); }
 
 std::int32_t GameGuildAbilityGroup::MakeHashKey(std::int32_t key, std::int32_t groupLv) {
-  return LegacyStringHash::Get(std::to_string(key) + "_" + std::to_string(groupLv));
+  return RowKeys::Hash(RowText::JoinKey(key, groupLv));
 }
 
 GameGuildAbilityGroup::Ptr GameGuildAbilityGroup::Find(std::int32_t indexKey, std::int32_t groupLevel) {

@@ -1,12 +1,11 @@
 #include "data/rows/GameItemData.h"
 
 #include <array>
-#include <cctype>
-#include <charconv>
 #include <string_view>
 
 #include <fmt/format.h>
 
+#include "data/rows/RowText.h"
 #include "data/store/GameDB.h"
 #include "data/strings/GameStringData.h"
 
@@ -26,26 +25,6 @@ constexpr std::array<const char*, 27> kItemTypeNames = {
     "spear", "crossbow", "cball", "fist", "hammer", "sbook", "sm_skin", "housing", "item_type_max"};
 
 bool NamesSomething(const NullableString& text) { return !text.IsNullOrEmpty() && text != "null"; }
-
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-// A decimal int32 with optional surrounding white space and a leading sign.
-std::optional<std::int32_t> ParseInt(std::string_view s) {
-  while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
-  bool negative = false;
-  if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
-    negative = s.front() == '-';
-    s.remove_prefix(1);
-  }
-  if (s.empty() || s.front() == '+' || s.front() == '-') return std::nullopt;
-  std::int64_t value = 0;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-  if (negative) value = -value;
-  if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
-  return static_cast<std::int32_t>(value);
-}
 
 bool NamesSource(const GameItemData::DropArray& drops) { return drops && !drops->empty() && (*drops)[0] != "0"; }
 
@@ -83,15 +62,7 @@ std::string GameItemData::GetItemIconName() const {
 }
 
 const std::vector<std::int32_t>& GameItemData::GetUseItemSkillList() const {
-  if (useItemSkillList) return *useItemSkillList;
-  useItemSkillList.emplace();
-  std::string_view rest = useItemSkill.str();
-  while (true) {
-    const auto comma = rest.find(',');
-    if (const auto value = ParseInt(rest.substr(0, comma))) useItemSkillList->push_back(*value);
-    if (comma == std::string_view::npos) break;
-    rest.remove_prefix(comma + 1);
-  }
+  if (!useItemSkillList) useItemSkillList = RowText::ParseInt32List(useItemSkill.str());
   return *useItemSkillList;
 }
 

@@ -1,16 +1,13 @@
 #include "data/rows/GameRankingCategoryData.h"
 
-#include <algorithm>
-
 #include "data/store/GameDB.h"
 
 RowCache<GameRankingCategoryData> GameRankingCategoryData::CachedData(GameRankingCategoryData::kCacheCapacity);
 std::optional<std::vector<NullableString>> GameRankingCategoryData::TabNameKeys;
 
 void GameRankingCategoryData::FillSorted() {
-  CachedData.Fill([](std::vector<std::shared_ptr<GameRankingCategoryData>>& rows) { GameDB::FindAll(rows); });
-  auto& rows = CachedData.MutableList();
-  std::stable_sort(rows.begin(), rows.end(), [](const ConstPtr& a, const ConstPtr& b) { return a->order < b->order; });
+  CachedData.FillSorted([](std::vector<std::shared_ptr<GameRankingCategoryData>>& rows) { GameDB::FindAll(rows); },
+                        &GameRankingCategoryData::order);
 }
 
 void GameRankingCategoryData::ReadAll() {

@@ -1,15 +1,14 @@
 #include "data/rows/GameRecipeRarityRateData.h"
 
-#include <string>
-
 #include "data/rows/RowKeys.h"
 #include "data/rows/RowLookup.h"
+#include "data/rows/RowText.h"
 #include "data/store/GameDB.h"
 
 namespace {
 
 std::int32_t RateKey(std::int32_t rarity_rate_key, std::int32_t experience_lv) {
-  return RowKeys::Hash(std::to_string(rarity_rate_key) + "_" + std::to_string(experience_lv));
+  return RowKeys::Hash(RowText::JoinKey(rarity_rate_key, experience_lv));
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "data/rows/GameSkillData.h"
 
-#include <string_view>
-
 #include "data/rows/RowText.h"
 #include "data/store/GameDB.h"
 #include "data/strings/GameStringData.h"
@@ -46,16 +44,8 @@ std::string GameSkillData::GetSkillName() const { return GameStringData::Find2(s
 
 const std::vector<std::int32_t>& GameSkillData::GetBuffBaseSelfKeyList() const {
   if (buffBaseSelfKeyList_ && buffBaseSelfKeyListSource_ == buffBaseSelfKey) return *buffBaseSelfKeyList_;
-  buffBaseSelfKeyList_.emplace();
   buffBaseSelfKeyListSource_ = buffBaseSelfKey;
-  std::string_view rest = buffBaseSelfKey.str();
-  if (buffBaseSelfKey.IsNullOrEmpty()) return *buffBaseSelfKeyList_;
-  while (true) {
-    const std::size_t comma = rest.find(',');
-    if (const auto value = RowText::ParseInt32(rest.substr(0, comma))) buffBaseSelfKeyList_->push_back(*value);
-    if (comma == std::string_view::npos) break;
-    rest.remove_prefix(comma + 1);
-  }
+  buffBaseSelfKeyList_ = RowText::ParseInt32List(buffBaseSelfKey.str());
   return *buffBaseSelfKeyList_;
 }
 

@@ -1,15 +1,12 @@
 #include "data/rows/GameStadiumData.h"
 
-#include <algorithm>
-
 #include "data/store/GameDB.h"
 
 RowCache<GameStadiumData> GameStadiumData::CachedData;
 
 void GameStadiumData::ReadAll() {
-  CachedData.Fill([](std::vector<std::shared_ptr<GameStadiumData>>& rows) { GameDB::FindAll(rows); });
-  auto& rows = CachedData.MutableList();
-  std::stable_sort(rows.begin(), rows.end(), [](const ConstPtr& a, const ConstPtr& b) { return a->key < b->key; });
+  CachedData.FillSorted([](std::vector<std::shared_ptr<GameStadiumData>>& rows) { GameDB::FindAll(rows); },
+                        &GameStadiumData::key);
 }
 
 GameStadiumData::ConstPtr GameStadiumData::Get(std::int32_t key) {

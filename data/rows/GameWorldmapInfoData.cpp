@@ -1,7 +1,5 @@
 #include "data/rows/GameWorldmapInfoData.h"
 
-#include <algorithm>
-
 #include "data/rows/TextMatch.h"
 #include "data/store/GameDB.h"
 
@@ -16,9 +14,8 @@ bool IsOpenTower(const GameWorldmapInfoData& row) { return row.showType == "ttow
 }  // namespace
 
 void GameWorldmapInfoData::ReadAll() {
-  CachedData.Fill([](std::vector<std::shared_ptr<GameWorldmapInfoData>>& rows) { GameDB::FindAll(rows); });
-  auto& rows = CachedData.MutableList();
-  std::stable_sort(rows.begin(), rows.end(), [](const ConstPtr& a, const ConstPtr& b) { return a->order < b->order; });
+  CachedData.FillSorted([](std::vector<std::shared_ptr<GameWorldmapInfoData>>& rows) { GameDB::FindAll(rows); },
+                        &GameWorldmapInfoData::order);
   // Lists built from earlier rows (or from none, before this preload) would
   // not match the new entries.
   towerKeys.reset();

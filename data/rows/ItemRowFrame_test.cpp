@@ -122,6 +122,27 @@ TEST_F(ItemRowFrame, RowListsFillReplaceAndStayOneObject) {
                 "listed rows are shared and handed out read-only");
 }
 
+TEST_F(ItemRowFrame, ASortedFillOrdersByTheKeyAndKeepsTheStoreOrderOfEqualKeys) {
+  struct Ordered {
+    int order = 0;
+    int id = 0;
+  };
+  RowCache<Ordered> cache;
+  const std::vector<Ordered> stored = {{3, 1}, {1, 2}, {3, 3}, {2, 4}, {1, 5}};
+  auto query = [&](std::vector<std::shared_ptr<Ordered>>& rows) {
+    for (const Ordered& row : stored) rows.push_back(std::make_shared<Ordered>(row));
+    rows.push_back(nullptr);
+  };
+  cache.FillSorted(query, &Ordered::order);
+  std::vector<int> ids;
+  for (const auto& row : cache.Rows()) ids.push_back(row->id);
+  EXPECT_EQ(ids, (std::vector<int>{2, 5, 4, 1, 3}));
+  cache.FillSorted(query, [](const Ordered& row) { return -row.id; });
+  ids.clear();
+  for (const auto& row : cache.Rows()) ids.push_back(row->id);
+  EXPECT_EQ(ids, (std::vector<int>{5, 4, 3, 2, 1}));
+}
+
 TEST_F(ItemRowFrame, AShortRowLeavesTheMembersItLacksBlankInAReusedRow) {
   OpenProductKeys();
   const ProductKeyRow first = GameCashShopProductKeyData::FindSingle(1);

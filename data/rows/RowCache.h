@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -28,6 +30,14 @@ class RowCache {
     for (auto& row : read) {
       if (row) rows_.push_back(std::move(row));
     }
+  }
+
+  // Fill, then order the rows by ascending `key` (a member or a function of
+  // the row); rows with equal keys keep the store's order.
+  template <class Query, class Key>
+  void FillSorted(Query&& query, Key key) {
+    Fill(std::forward<Query>(query));
+    std::ranges::stable_sort(rows_, std::less<>{}, [&key](const auto& row) { return std::invoke(key, *row); });
   }
 
   // A cached list: filled through `query` when it holds no row.

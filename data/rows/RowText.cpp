@@ -1,6 +1,7 @@
 #include "data/rows/RowText.h"
 
 #include <charconv>
+#include <limits>
 
 std::string RowText::ToLower(std::string_view text) {
   std::string out(text);
@@ -14,12 +15,32 @@ std::optional<std::int32_t> RowText::ParseInt32(std::string_view text) {
   auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
   while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
   while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty() || text.front() == '+') return std::nullopt;
-  std::int32_t value = 0;
+  bool negative = false;
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  // Digits only from here: one sign at most.
+  if (text.empty() || text.front() == '+' || text.front() == '-') return std::nullopt;
+  std::int64_t value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+  if (negative) value = -value;
+  if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<std::int32_t>(value);
+}
+
+std::vector<std::int32_t> RowText::ParseInt32List(std::string_view text) {
+  std::vector<std::int32_t> values;
+  if (text.empty()) return values;
+  while (true) {
+    const std::size_t comma = text.find(',');
+    if (const auto value = ParseInt32(text.substr(0, comma))) values.push_back(*value);
+    if (comma == std::string_view::npos) return values;
+    text.remove_prefix(comma + 1);
+  }
 }
 
 std::string RowText::JoinKey(std::int64_t a, std::int64_t b) { return std::to_string(a) + "_" + std::to_string(b); }

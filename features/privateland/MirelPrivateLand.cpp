@@ -145,6 +145,12 @@ void MirelPrivateLand::SetChatOffset(bool value) {
   if (UIPrivateLandDefault::TryGetLastOpened(hud) && hud) hud->SetChatOffset(value);
 }
 
+void MirelPrivateLand::SetGatherObjectListLayout(int index) {
+  using UI::PrivateLand::UIHUDPrivateLandGatherObjectList;
+  if (!UIHUDPrivateLandGatherObjectList::IsOpened()) return;
+  if (UIHUDPrivateLandGatherObjectList* list = UIHUDPrivateLandGatherObjectList::Get()) list->SetLayout(index);
+}
+
 MirelPrivateLand::~MirelPrivateLand() {
   UIPrivateLandDefault::CloseAll(true);
   UI::PrivateLand::UIHUDPrivateLandGatherObjectList::CloseAll(true);

@@ -44,6 +44,7 @@ class MirelPrivateLand final : public PrivateLandFace {
 
   void RefreshAutoButton() override;
   void SetChatOffset(bool value) override;
+  void SetGatherObjectListLayout(int index) override;
   void UpdatePrivateLandBookmarks(const KVNF::sc_pc_option_change_res& res) override;
 
   ISource* SetOtherPCs(const List<KVNF::PC>* list) override;

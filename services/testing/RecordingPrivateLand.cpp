@@ -10,6 +10,7 @@ RecordingPrivateLand::~RecordingPrivateLand() = default;
 
 void RecordingPrivateLand::RefreshAutoButton() { Note("RefreshAutoButton"); }
 void RecordingPrivateLand::SetChatOffset(bool value) { Note("SetChatOffset", value); }
+void RecordingPrivateLand::SetGatherObjectListLayout(int index) { Note("SetGatherObjectListLayout", index); }
 
 void RecordingPrivateLand::UpdatePrivateLandBookmarks(const KVNF::sc_pc_option_change_res& /*res*/) {
   Note("UpdatePrivateLandBookmarks");

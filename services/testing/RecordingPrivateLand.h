@@ -17,6 +17,7 @@ class RecordingPrivateLand : public PrivateLandFace, public RecordingDouble {
 
   void RefreshAutoButton() override;
   void SetChatOffset(bool value) override;
+  void SetGatherObjectListLayout(int index) override;
   void UpdatePrivateLandBookmarks(const KVNF::sc_pc_option_change_res& /*res*/) override;
 
   // No sources: the calls are recorded (lists by whether they came, update

@@ -10,6 +10,7 @@
 #include "services/ActorsFace.h"
 #include "services/GuildsPartiesFace.h"
 #include "services/HudFace.h"
+#include "services/PrivateLandFace.h"
 #include "services/StringsFace.h"
 #include "services/WorldFace.h"
 #include "settings/store/MirelSetting.h"
@@ -129,6 +130,7 @@ UIGameOptionRows::Rows UIGameOptionRows::BuildGameRows(UIBattleOptionRows& serve
     HudFace::Get().SetQuestAndPartyLayout(v);
     HudFace::Get().SetMinimapLayout(v);
     GuildsPartiesFace::Get().SetPartyQuickMenuLayout(v);
+    PrivateLandFace::Get().SetGatherObjectListLayout(v);
   });
   Row(rows, Type::DropDown, UIGameOptionRowsText("option_HUD_layout_title"), layoutSet, layoutGet, {},
       {UIGameOptionRowsText("option_HUD_layout_number_1"), UIGameOptionRowsText("option_HUD_layout_number_2")});

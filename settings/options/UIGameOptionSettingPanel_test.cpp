@@ -28,6 +28,7 @@
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingPrivateLand.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingWorld.h"
 #include "settings/options/UIGameOptionHandlers.h"
@@ -76,6 +77,8 @@ class UIGameOptionSettingPanelTest : public settings_test::OptionWindowTestBed {
 
   RecordingGuildsParties parties;
   ScopedFace<GuildsPartiesFace> partiesFace{&parties};
+  RecordingPrivateLand privateLand;
+  ScopedFace<PrivateLandFace> privateLandFace{&privateLand};
 };
 
 TEST_F(UIGameOptionSettingPanelTest, TheWindowOpensOnTheBattleTabWithFreshStateEachTime) {
@@ -409,7 +412,8 @@ TEST_F(UIGameOptionSettingPanelTest, TheNightSwitchByIndexAllowsNightPushOnlyFor
 }
 
 // A HUD layout picked in the game list is stored and applied at once to the
-// open quest-and-party block and the open party quick menu.
+// open quest-and-party block, the open party quick menu and the private
+// land's open gather list.
 TEST_F(UIGameOptionSettingPanelTest, APickedHudLayoutReachesTheOpenHudViews) {
   strings.texts["option_HUD_layout_title"] = "HUD layout";
   Panel* panel = Open();
@@ -421,6 +425,7 @@ TEST_F(UIGameOptionSettingPanelTest, APickedHudLayoutReachesTheOpenHudViews) {
   EXPECT_TRUE(hud.Has("SetQuestAndPartyLayout(1)"));
   EXPECT_TRUE(hud.Has("SetMinimapLayout(1)"));
   EXPECT_TRUE(parties.Has("SetPartyQuickMenuLayout(1)"));
+  EXPECT_TRUE(privateLand.Has("SetGatherObjectListLayout(1)"));
 }
 
 }  // namespace

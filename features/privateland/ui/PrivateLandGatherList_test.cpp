@@ -14,7 +14,6 @@
 #include "features/privateland/data/PrivateLandMain.h"
 #include "features/privateland/data/TargetInformation.h"
 #include "features/privateland/data/TargetPrivateLandCapsules.h"
-#include "features/privateland/scene/interaction/CropClasses.h"
 #include "features/privateland/scene/interaction/DataCrop.h"
 #include "features/privateland/scene/interaction/SourcePC.h"
 #include "features/privateland/scene/interaction/TargetCrop.h"
@@ -26,7 +25,6 @@
 #include "net/connector/records/shared_character.pb.h"
 #include "services/testing/RecordingSettings.h"
 #include "ui/framework/ElementToggle.h"
-#include "ui/framework/Manager.h"
 
 namespace {
 
@@ -73,11 +71,7 @@ TEST(GatherObjectOrderTest, AnUpdateOfTheSameCapsuleKeepsTheOrderAndAppendsNewCr
 class PrivateLandGatherListTest : public LandViewTest {
  protected:
   void SetUp() override {
-    SetUpView("GUI/Templates/HUD/PrivateLand/UIHUDPrivateLandGatherObjectList",
-              UIHUDPrivateLandGatherObjectList::kBuilder,
-              [](engine::SceneObject& r) { UIHUDPrivateLandGatherObjectList::BuildTemplate(r); },
-              [] { Core::UI::Manager::Register<UIHUDPrivateLandGatherObjectList>(); },
-              &Data::PC::CropClasses::AddDataObserverClasses);
+    SetUpGatherListView();
     if (HasFatalFailure()) return;
     bed->strings.texts = {{"create_sysmsg_19", "Ready"}, {"housing_gather_push_alert", "Ripe"}};
   }

@@ -5,7 +5,9 @@
 #include "services/StringsFace.h"
 
 void BuffIconAttribute::SetAct(const GamebuffActData& act) {
-  iconName = act.abnormalIcon.str();
+  // An icon of "null" or "0" names no icon.
+  std::string path;
+  iconName = act.GetIconPath(path) ? act.abnormalIcon.str() : std::string();
   abnormalName = StringsFace::Text(act.abnormalName.str());
   abnormalSubName = StringsFace::Text(act.abnormalSubName.str());
   abnormalInfo = StringsFace::Text(act.abnormalInfo.str());

@@ -102,7 +102,9 @@ void UIBuffState::AddBuffIcon(std::int64_t owner_aid, int buffKey, std::int64_t 
       icon->Reset();
       icon->SetOwnerID(owner_aid);
       icon->SetOpposition(opposition);
-      if (sameCount == 0 && !record.iconName.empty()) icon->SetIcon(record.iconName);
+      // A pooled object still holds the sprite of the buff it showed before:
+      // an empty name clears it.
+      if (sameCount == 0) icon->SetIcon(record.iconName);
       icon->SetCount(record.count);
       icon->SetBuffEffectCount(buffEffectCount);
       icon->SetTimeOutValue(time_out);

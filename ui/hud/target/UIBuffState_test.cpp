@@ -4,10 +4,13 @@
 
 #include <set>
 
+#include "engine/assets/AssetKind.h"
+#include "engine/testing/PngBytes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tools/tablebuilder/FixtureTables.h"
 #include "ui/hud/target/UIBuffHighLightIcon.h"
 #include "ui/hud/target/UIBuffIcon.h"
 #include "util/MirelTimerEvent.h"
@@ -17,6 +20,19 @@ namespace {
 
 class UIBuffStateTest : public target_test::TargetTestBed {
  protected:
+  static constexpr int kNoIconKey = 2108;
+  // A buff whose act row names no icon, beside the bed's.
+  void AddTables(tablebuilder::FixtureTables& tables) override {
+    tables
+        .Add("GameBuffData", R"([{"key": 2108, "buffDebuffType": "buff", "buffActKey": 2108, "buffActKeyG": 0,
+                                  "iconShow": 1}])")
+        .Add("GamebuffActData", R"([{"key": 2108, "abnormalIcon": "null", "abnormalName": "buff_name"}])");
+  }
+  // The sprites of two of the bed's buffs.
+  void AddTemplates() override {
+    AddAsset("UI/Buff/icon_2101.png", engine::AssetKind::Sprite, engine::testing::Png(8, 8));
+    AddAsset("UI/Buff/icon_2102.png", engine::AssetKind::Sprite, engine::testing::Png(8, 8));
+  }
   void SetUp() override {
     TargetTestBed::SetUp();
     engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UIBuffState");
@@ -193,6 +209,33 @@ TEST_F(UIBuffStateTest, TheDetailWindowOpensOnTheTabOfTheBuffsKind) {
   IconOf(1)->OnClick();
   EXPECT_EQ(tab, 1);  // "debuff"
   EXPECT_EQ(count, 2u);
+}
+
+// An icon object back in the pool and handed to the next buff shows that
+// buff's sprite, and no sprite when the buff has no icon.
+TEST_F(UIBuffStateTest, AReusedIconShowsTheNewBuffsSpriteOrNoneAtAll) {
+  struct Case {
+    int key;
+    const char* iconName;
+    bool shown;
+  };
+  const Case cases[] = {{kNoIconKey, "", false}, {2102, "UI/Buff/icon_2102", true}};
+  std::int64_t id = 1;
+  for (const Case& c : cases) {
+    Add(2101, id);
+    Frame(3);
+    UIBuffIcon* before = IconOf(id);
+    ASSERT_NE(before->icon->sprite(), nullptr) << c.key;
+    row->RemoveBuffIcon(id++);
+    Add(c.key, id);
+    Frame(2);
+    UIBuffIcon* icon = IconOf(id);
+    ASSERT_EQ(icon, before) << c.key;  // the pool hands the same object out again
+    EXPECT_EQ(icon->IconName(), c.iconName) << c.key;
+    EXPECT_EQ(icon->icon->sprite() != nullptr, c.shown) << c.key;
+    EXPECT_EQ(icon->icon->enabled(), c.shown) << c.key;
+    row->RemoveBuffIcon(id++);
+  }
 }
 
 }  // namespace

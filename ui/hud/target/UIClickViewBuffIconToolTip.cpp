@@ -1,5 +1,6 @@
 #include "ui/hud/target/UIClickViewBuffIconToolTip.h"
 
+#include <string>
 
 #include "data/rows/GameBuffData.h"
 #include "data/rows/GamebuffActData.h"
@@ -46,7 +47,8 @@ void UIClickViewBuffIconToolTip::Set(int buffKey, int count, float show_timeout,
   const auto act = MirelUtil::GetBuffActData<GamebuffActData>(row.get(), opposition, cached);
   if (icon) {
     icon->SetOpposition(opposition);
-    if (act && !act->abnormalIcon.str().empty()) icon->SetIcon(act->abnormalIcon.str());
+    std::string path;
+    if (act && act->GetIconPath(path)) icon->SetIcon(act->abnormalIcon.str());
     icon->SetCount(count);
   }
   if (engine::Text* label = _descriptionText.Get()) label->SetText(act ? StringsFace::Text(act->abnormalName.str()) : "");

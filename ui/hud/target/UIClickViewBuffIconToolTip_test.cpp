@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "engine/testing/UiTestScene.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/testing/RecordingStrings.h"
+#include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/LayerCanvas.h"
 #include "ui/framework/Manager.h"
 #include "ui/hud/target/UIBuffIcon.h"
@@ -21,6 +23,16 @@ namespace {
 // A buff row of the HUD layer whose icons open the tooltip when tapped.
 class UIClickViewBuffIconToolTipTest : public TargetTestBed {
  protected:
+  // Two buffs whose act rows name no icon by the words for none.
+  void AddTables(tablebuilder::FixtureTables& tables) override {
+    tables
+        .Add("GameBuffData", R"([
+          {"key": 2108, "buffDebuffType": "buff", "buffActKey": 2108, "buffActKeyG": 0, "iconShow": 1},
+          {"key": 2109, "buffDebuffType": "buff", "buffActKey": 2109, "buffActKeyG": 0, "iconShow": 1}])")
+        .Add("GamebuffActData", R"([
+          {"key": 2108, "abnormalIcon": "null", "abnormalName": "buff_name"},
+          {"key": 2109, "abnormalIcon": "0", "abnormalName": "buff_name"}])");
+  }
   void AddTemplates() override {
     AddTemplate(std::string(UIClickViewBuffIconToolTip::kTemplatePath) + ".template", "UIClickViewBuffIconToolTip",
                 [](engine::SceneObject& root) { UIClickViewBuffIconToolTip::BuildTemplate(root); });
@@ -65,6 +77,31 @@ TEST_F(UIClickViewBuffIconToolTipTest, ATappedIconOpensTheTooltipWithTheBuffsNam
   EXPECT_EQ(tip->_uiViewBuffIcon->IconName(), "UI/Buff/icon_2101");
   Frame();
   EXPECT_EQ(RemainText().substr(0, 3), "01:");
+}
+
+// An act row's icon of "null" or "0" is no icon: neither the buff's record,
+// its icon in the row nor the tooltip asks for a sprite of that name. (The
+// buffs stay, so each takes a fresh icon of the row's pool.)
+TEST_F(UIClickViewBuffIconToolTipTest, AnIconOfNullOrZeroShowsNoIconInTheRowOrTheTooltip) {
+  struct Case {
+    int key;
+    const char* icon;
+  };
+  const Case cases[] = {{2101, "UI/Buff/icon_2101"}, {2108, ""}, {2109, ""}};
+  std::int64_t id = 10;
+  for (const Case& c : cases) {
+    UIBuffIcon* icon = Icon(id, c.key, 30.0f);
+    EXPECT_EQ(row->Buffs().at(id).iconName, c.icon) << c.key;
+    EXPECT_EQ(icon->IconName(), c.icon) << c.key;
+    Tap(icon);
+    UIClickViewBuffIconToolTip* tip = UIClickViewBuffIconToolTip::Get();
+    ASSERT_NE(tip, nullptr) << c.key;
+    EXPECT_EQ(tip->_uiViewBuffIcon->IconName(), c.icon) << c.key;
+    EXPECT_EQ(tip->_descriptionText->text(), "Bleed") << c.key;
+    UIClickViewBuffIconToolTip::CloseAll(true);
+    Frame(2);
+    ++id;
+  }
 }
 
 TEST_F(UIClickViewBuffIconToolTipTest, ABuffWithoutLimitShowsInfinityAndATimedOneEndsOnIt) {

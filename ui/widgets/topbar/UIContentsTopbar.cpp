@@ -479,17 +479,6 @@ namespace {
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
-// Digits only; anything else gives -1.
-int ParseDigits(const std::string& text) {
-  if (text.empty() || text.size() > 9) return -1;
-  int value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return -1;
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
-
 }  // namespace
 
 std::string UIContentsTopbar::GetResourceLayerName(const std::string& type, const std::string& option) {
@@ -563,7 +552,8 @@ UIContentsTopbar::ResourceTypes UIContentsTopbar::GetResourceTypes_LayerName(con
   out.checkStorage = row->check_storage;
   if (!row->resource_key) return out;
   out.hasKeys = true;
-  for (const NullableString& key : *row->resource_key) out.keys.push_back(ParseDigits(key.str()));
+  // The same digits-only reading as the top bar's: anything else gives -1, nothing gives 0.
+  for (const NullableString& key : *row->resource_key) out.keys.push_back(MirelUtil::ConvertStringtoInt(key.str()));
   return out;
 }
 

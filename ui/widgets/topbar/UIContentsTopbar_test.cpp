@@ -18,6 +18,7 @@
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingSettings.h"
+#include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/MirelBackEventManager.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 #include "ui/widgets/topbar/UIResourceBar.h"
@@ -317,6 +318,26 @@ TEST_F(UIContentsTopbarTest, KeysThatAreZeroOrNoNumberAreLeftOutOfTheResourceBar
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0]->ItemKey(), 101);
   EXPECT_TRUE(shown[0]->IsCombineStorage());
+}
+
+// A bar row's key texts read as the top bar reads them: digits only, so
+// leading zeros keep a key however long the text, a text with anything else
+// gives -1 and an empty one 0; only the item keys stand in the bar.
+TEST_F(UIContentsTopbarTest, ARowsKeyTextsReadAsDigitsOnlyLikeTheTopBars) {
+  tablebuilder::FixtureTables tables;
+  tables
+      .Add("GameUIResourceBarData", R"([{"key": 1, "layer_name": "bag",
+          "resource_key": ["101", "0000000102", "", "x2", "+5", " 7"], "check_storage": true}])")
+      .Open();
+  const UIContentsTopbar::ResourceTypes types = bar->GetResourceTypes_LayerName("bag");
+  EXPECT_TRUE(types.hasKeys);
+  EXPECT_TRUE(types.checkStorage);
+  EXPECT_EQ(types.keys, (std::vector<int>{101, 102, 0, -1, -1, -1}));
+  bar->ShowResourceBar_new("UIInventoryPanel", "");
+  const std::vector<UIResourceBar*> shown = bar->ShownResourceItems();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0]->ItemKey(), 101);
+  EXPECT_EQ(shown[1]->ItemKey(), 102);
 }
 
 // The bars the pool builds wear the picture the template gave its model

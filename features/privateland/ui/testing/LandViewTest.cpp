@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "features/privateland/data/SourcePrivateLandInformation.h"
+#include "features/privateland/scene/interaction/CropClasses.h"
+#include "features/privateland/ui/UIHUDPrivateLandGatherObjectList.h"
 #include "net/connector/records/control.pb.h"
 #include "ui/framework/Manager.h"
 
@@ -14,6 +16,14 @@ void LandViewTest::SetUpView(const std::string& path, const std::string& rootNam
   Pack();
   ASSERT_NE(Core::UI::Manager::instance(), nullptr);
   bed = std::make_unique<PrivateLandTestBed>(more);
+}
+
+void LandViewTest::SetUpGatherListView() {
+  using UI::PrivateLand::UIHUDPrivateLandGatherObjectList;
+  SetUpView("GUI/Templates/HUD/PrivateLand/UIHUDPrivateLandGatherObjectList", UIHUDPrivateLandGatherObjectList::kBuilder,
+            [](engine::SceneObject& r) { UIHUDPrivateLandGatherObjectList::BuildTemplate(r); },
+            [] { Core::UI::Manager::Register<UIHUDPrivateLandGatherObjectList>(); },
+            &Data::PC::CropClasses::AddDataObserverClasses);
 }
 
 void LandViewTest::TearDown() {

@@ -19,6 +19,8 @@ class LandViewTest : public widgets_test::WidgetsTestBed {
   // then `registerView` registers the view.
   void SetUpView(const std::string& path, const std::string& rootName, Build build,
                  const std::function<void()>& registerView, PrivateLandTestBed::MoreClasses more = nullptr);
+  // SetUpView for the HUD's gather list, with the land's crop classes.
+  void SetUpGatherListView();
   void TearDown() override;
   // The own private-land state: the land of the owner with that guid.
   static void Owner(const std::string& guid);
