@@ -2,8 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <future>
+#include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "net/connector/DEZAgent.h"
+#include "tools/devgateway/DevGateway.h"
 
 namespace {
 
@@ -69,6 +79,64 @@ TEST(DEZWorkerTest, AStoppedWorkerStartsAgain) {
   }
   EXPECT_EQ(trace.ran, (std::vector<std::string>{"one", "two"}));
   EXPECT_TRUE(trace.allOnWorker);
+}
+
+// Runs `query` on the worker until it holds or a second has passed.
+bool WaitOnWorker(DEZWorker& worker, std::function<bool(DEZWorker&)> query) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  while (std::chrono::steady_clock::now() < end) {
+    auto answer = std::make_shared<std::promise<bool>>();
+    std::future<bool> result = answer->get_future();
+    worker.PushEventQ([answer, query](DEZWorker& w) { answer->set_value(query(w)); });
+    if (result.get()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
+}
+
+// A frame that came in while the worker was held up is taken in before the
+// heartbeat check that fell due meanwhile, so it counts as traffic and the
+// link is not taken for lost.
+TEST(DEZWorkerTest, AFrameWaitingWhenTheHeartbeatFallsDueKeepsTheLink) {
+  devgateway::DevGateway gw;
+  ASSERT_TRUE(gw.Start());
+  DEZWorker worker;
+  worker.StartWorker();
+  CreateOption option;
+  option.heartbeat = 50;
+  option.heartbeatTimeout = 150;
+  option.connectTimeout = 100;  // a loss would reconnect at once, and show
+  option.trace = 0;
+  option.defaultServerAddress = "127.0.0.1";
+  option.defaultServerPort = gw.Port();
+  worker.PushEventQ([option](DEZWorker& w) {
+    w.SetAgent(std::make_unique<DEZAgent>(option, w));
+    w.Agent()->Tunnels().Create(AGENTTYPE::FIELD, 0, nullptr, false);  // takes the link events
+    w.Agent()->Command(Flag::SENDTYPE::CONNECT, &option);
+  });
+  ASSERT_TRUE(WaitOnWorker(worker, [](DEZWorker& w) { return w.Agent()->LinkStatus() == Flag::LINKSTATES::PLAIN; }));
+
+  std::promise<void> held;
+  std::promise<void> sent;
+  std::shared_future<void> release = sent.get_future().share();
+  worker.PushEventQ([&held, release](DEZWorker&) {
+    held.set_value();
+    release.wait();
+    // Longer than the heartbeat time-out: the check is due when this ends.
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  });
+  held.get_future().wait();
+  gw.SendRaw(devgateway::GatewayCodec::Bytes{0, 0, 0, 8, 'M', 'Q', 0, 0});  // heartbeat traffic, no ping answer
+  sent.set_value();
+  // The worker is back; give it a few heartbeats.
+  ASSERT_TRUE(WaitOnWorker(worker, [](DEZWorker&) { return true; }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(120));
+  worker.StopWorker();
+
+  std::vector<AGENTEVENT> seen;
+  while (std::optional<recvQItem> item = worker.Tunnels()[0]._user._recvQ.Pop()) seen.push_back(item->_event);
+  EXPECT_EQ(seen, (std::vector<AGENTEVENT>{AGENTEVENT::CREATED, AGENTEVENT::START_CONNECT, AGENTEVENT::CONNECTED}));
+  gw.Stop();
 }
 
 }  // namespace
