@@ -5,7 +5,6 @@
 
 #include "app/pilot/PilotArcadeStep.h"
 #include "app/pilot/PilotDungeonStep.h"
-#include "app/pilot/PilotHandInStep.h"
 #include "app/pilot/PilotInstantDungeonStep.h"
 #include "app/pilot/PilotKillStep.h"
 #include "app/pilot/PilotMazeStep.h"
@@ -29,6 +28,7 @@
 #include "features/enchant/PilotEnchantStep.h"
 #include "features/exchange/PilotExchangeStep.h"
 #include "features/guilds/PilotGuildStep.h"
+#include "features/items/PilotEquipOffer.h"
 #include "features/items/PilotEquipStep.h"
 #include "features/items/PilotInventoryStep.h"
 #include "features/items/PilotPotionStep.h"
@@ -37,6 +37,7 @@
 #include "features/privateland/PilotPrivateLandStep.h"
 #include "features/pvp/PilotAllianceStep.h"
 #include "features/pvp/PilotPvpStep.h"
+#include "features/quests/PilotHandInStep.h"
 #include "features/quests/PilotTalkStep.h"
 #include "features/rankings/PilotRankingStep.h"
 #include "features/servants/PilotServantStep.h"
@@ -62,7 +63,9 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotTalkStep>());
   steps.push_back(std::make_unique<PilotFightStep>());
   steps.push_back(std::make_unique<PilotKillStep>());
-  steps.push_back(std::make_unique<PilotHandInStep>());
+  // The reward's equipment offer came up beside the panel: the player closes
+  // it rather than leave it over the next screens.
+  steps.push_back(std::make_unique<PilotHandInStep>(&PilotEquipOffer::Close));
   steps.push_back(std::make_unique<PilotTooltipStep>());
   steps.push_back(std::make_unique<PilotInventoryStep>());
   steps.push_back(std::make_unique<PilotEquipStep>());
