@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "app/pilot/PilotArcadeStep.h"
-#include "app/pilot/PilotDungeonStep.h"
 #include "app/pilot/PilotInstantDungeonStep.h"
 #include "app/pilot/PilotKillStep.h"
 #include "app/pilot/PilotMazeStep.h"
@@ -24,6 +23,7 @@
 #include "features/collections/book/PilotPictorialStep.h"
 #include "features/collections/constellation/PilotConstellationStep.h"
 #include "features/collections/stamp/PilotStampStep.h"
+#include "features/dungeons/PilotDungeonStep.h"
 #include "features/enchant/PilotCraftStep.h"
 #include "features/enchant/PilotEnchantStep.h"
 #include "features/exchange/PilotExchangeStep.h"
@@ -33,6 +33,7 @@
 #include "features/items/PilotInventoryStep.h"
 #include "features/items/PilotPotionStep.h"
 #include "features/minigames/photo/PilotPhotoStep.h"
+#include "features/party/PilotPartyBoardStep.h"
 #include "features/party/PilotPartyStep.h"
 #include "features/privateland/PilotPrivateLandStep.h"
 #include "features/pvp/PilotAllianceStep.h"
@@ -83,7 +84,7 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotPictorialStep>());
   steps.push_back(std::make_unique<PilotConstellationStep>());
   steps.push_back(std::make_unique<PilotStampStep>());
-  steps.push_back(std::make_unique<PilotDungeonStep>());
+  steps.push_back(std::make_unique<PilotDungeonStep>(std::make_unique<PilotPartyBoardStep>()));
   steps.push_back(std::make_unique<PilotInstantDungeonStep>());
   steps.push_back(std::make_unique<PilotMazeStep>());
   steps.push_back(std::make_unique<PilotPvpStep>());
