@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/pilot/PilotPlayerPlace.h"
-#include "app/pilot/PilotDungeonStep.h"
+#include "features/dungeons/PilotDungeonStep.h"
 #include "app/pilot/PilotKillStep.h"
 #include "combat/ui/hud/UISkillHUDPanel.h"
 #include "core/play/PilotField.h"

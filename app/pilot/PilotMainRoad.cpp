@@ -4,8 +4,6 @@
 #include <utility>
 
 #include "app/pilot/PilotArcadeStep.h"
-#include "app/pilot/PilotDungeonStep.h"
-#include "app/pilot/PilotHandInStep.h"
 #include "app/pilot/PilotInstantDungeonStep.h"
 #include "app/pilot/PilotKillStep.h"
 #include "app/pilot/PilotMazeStep.h"
@@ -25,18 +23,22 @@
 #include "features/collections/book/PilotPictorialStep.h"
 #include "features/collections/constellation/PilotConstellationStep.h"
 #include "features/collections/stamp/PilotStampStep.h"
+#include "features/dungeons/PilotDungeonStep.h"
 #include "features/enchant/PilotCraftStep.h"
 #include "features/enchant/PilotEnchantStep.h"
 #include "features/exchange/PilotExchangeStep.h"
 #include "features/guilds/PilotGuildStep.h"
+#include "features/items/PilotEquipOffer.h"
 #include "features/items/PilotEquipStep.h"
 #include "features/items/PilotInventoryStep.h"
 #include "features/items/PilotPotionStep.h"
 #include "features/minigames/photo/PilotPhotoStep.h"
+#include "features/party/PilotPartyBoardStep.h"
 #include "features/party/PilotPartyStep.h"
 #include "features/privateland/PilotPrivateLandStep.h"
 #include "features/pvp/PilotAllianceStep.h"
 #include "features/pvp/PilotPvpStep.h"
+#include "features/quests/PilotHandInStep.h"
 #include "features/quests/PilotTalkStep.h"
 #include "features/rankings/PilotRankingStep.h"
 #include "features/servants/PilotServantStep.h"
@@ -62,7 +64,9 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotTalkStep>());
   steps.push_back(std::make_unique<PilotFightStep>());
   steps.push_back(std::make_unique<PilotKillStep>());
-  steps.push_back(std::make_unique<PilotHandInStep>());
+  // The reward's equipment offer came up beside the panel: the player closes
+  // it rather than leave it over the next screens.
+  steps.push_back(std::make_unique<PilotHandInStep>(&PilotEquipOffer::Close));
   steps.push_back(std::make_unique<PilotTooltipStep>());
   steps.push_back(std::make_unique<PilotInventoryStep>());
   steps.push_back(std::make_unique<PilotEquipStep>());
@@ -80,7 +84,7 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotPictorialStep>());
   steps.push_back(std::make_unique<PilotConstellationStep>());
   steps.push_back(std::make_unique<PilotStampStep>());
-  steps.push_back(std::make_unique<PilotDungeonStep>());
+  steps.push_back(std::make_unique<PilotDungeonStep>(std::make_unique<PilotPartyBoardStep>()));
   steps.push_back(std::make_unique<PilotInstantDungeonStep>());
   steps.push_back(std::make_unique<PilotMazeStep>());
   steps.push_back(std::make_unique<PilotPvpStep>());

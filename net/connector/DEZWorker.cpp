@@ -115,6 +115,14 @@ void DEZWorker::Work() {
 }
 
 void DEZWorker::Pass() {
+  // What came in while the last items ran (frames the socket holds, items
+  // posted) is taken in before the timers that fell due meanwhile: a
+  // heartbeat check must see the traffic that came before it.
+  DrainQueues();
+  if (agent_) {
+    Poll(0);
+    DrainQueues();
+  }
   Clock::time_point now = Clock::now();
   if (agent_) {
     agent_->RunDueTimers(now);
@@ -124,23 +132,27 @@ void DEZWorker::Pass() {
 
   now = Clock::now();
   int waitMs = _min_timeout;
-  pollfd fds[2] = {{wakeFd_, POLLIN, 0}, {-1, 0, 0}};
-  nfds_t count = 1;
   if (agent_) {
     const auto until = agent_->TimeUntilNextTimer(now, std::chrono::milliseconds(_min_timeout));
     // Rounded up: waking early would only spin until the timer is due.
     waitMs = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(until).count());
+  }
+  if (agent_ && agent_->Socket().Service()) waitMs = std::min(waitMs, kResolvePollMs);
+  if (!local_.empty()) waitMs = 0;
+  if (stop_.load()) return;
+  Poll(waitMs);
+}
+
+void DEZWorker::Poll(int waitMs) {
+  pollfd fds[2] = {{wakeFd_, POLLIN, 0}, {-1, 0, 0}};
+  nfds_t count = 1;
+  if (agent_) {
     DEZSocket& socket = agent_->Socket();
     if (socket.PollFd() >= 0 && socket.PollEvents() != 0) {
       fds[1] = {socket.PollFd(), socket.PollEvents(), 0};
       count = 2;
     }
   }
-  if (!local_.empty()) waitMs = 0;
-  if (agent_ && agent_->Socket().Service()) waitMs = std::min(waitMs, kResolvePollMs);
-  if (!local_.empty()) waitMs = 0;
-  if (stop_.load()) return;
-
   const int rc = ::poll(fds, count, waitMs);
   if (rc <= 0) return;
   if (fds[0].revents & POLLIN) {

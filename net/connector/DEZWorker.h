@@ -64,6 +64,9 @@ class DEZWorker {
   void Work();
   void Log();
   void Pass();
+  // Waits up to waitMs for a wake-up or the socket, and hands the socket
+  // what it is ready for.
+  void Poll(int waitMs);
   void DrainQueues();
   void Handle(Postee& postee);
   void UploadWebLog(const WebLogItem& item);

@@ -1,11 +1,12 @@
-#include "app/pilot/PilotHandInStep.h"
+#include "features/quests/PilotHandInStep.h"
+
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "features/quests/MirelQuests.h"
 #include "features/quests/dialog/MirelDialogManager.h"
-#include "features/items/fastequip/UIFastEquipPopup.h"
 #include "features/quests/hud/UIQuestRewardPanel.h"
 #include "services/QuestsFace.h"
 
@@ -14,8 +15,9 @@ constexpr const char* kPilotHandInStepTag = "AutoPilot";
 constexpr double kRewardSeconds = 30.0;
 }  // namespace
 
-PilotHandInStep::PilotHandInStep(MirelQuests* quests)
+PilotHandInStep::PilotHandInStep(std::function<void()> afterReward, MirelQuests* quests)
     : PilotStep("handin"),
+      afterReward_(std::move(afterReward)),
       quests_(quests),
       talk_(MirelFastBtnQuest::COMPLETABLE, &DialogWindowParts::_questFinishBtn) {}
 
@@ -62,11 +64,5 @@ void PilotHandInStep::Leave() {
     engine::Log::Info(kPilotHandInStepTag, "confirming the reward");
     panel->_buttonOk->onClick.Invoke();
   }
-  // The reward's equipment offer came up beside the panel: the player
-  // closes it rather than leave it over the next screens.
-  UIFastEquipPopup* offer = UIFastEquipPopup::IsOpened() ? UIFastEquipPopup::Get() : nullptr;
-  if (offer && offer->IsActive() && offer->_closeBtn.Get()) {
-    engine::Log::Info(kPilotHandInStepTag, "closes the equipment offer");
-    offer->_closeBtn->onClick.Invoke();
-  }
+  if (afterReward_) afterReward_();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "features/quests/PilotNpcDialog.h"
 #include "services/PilotStep.h"
 
@@ -8,12 +10,12 @@ class MirelQuests;
 // The pilot's "handin" step: after the fight it sends the player to the
 // first NPC with a quest to hand in, reads the quest's complete dialog page
 // by page, presses its finish button and waits for the reward panel (the
-// step's capture); it then confirms the panel and closes the equipment
-// offer the reward brought up. Nobody with a quest to hand
-// in within ten seconds: the step passes.
+// step's capture); it then confirms the panel and runs `afterReward` (the
+// road closes there the equipment offer the reward brought up). Nobody with
+// a quest to hand in within ten seconds: the step passes.
 class PilotHandInStep : public PilotStep {
  public:
-  explicit PilotHandInStep(MirelQuests* quests = nullptr);
+  explicit PilotHandInStep(std::function<void()> afterReward = {}, MirelQuests* quests = nullptr);
   ~PilotHandInStep() override;
 
   Progress Advance() override;
@@ -23,6 +25,7 @@ class PilotHandInStep : public PilotStep {
   Progress Talk(MirelQuests& quests);
   Progress WaitForTheReward();
 
+  std::function<void()> afterReward_;
   MirelQuests* quests_;
   PilotNpcDialog talk_;
   bool handedIn_ = false;

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <memory>
+
 #include "services/PilotStep.h"
 
 class UIInstantDungeon;
 
-// The pilot's "dungeon" step: opens the party board on its dungeon content
-// and, once the dungeons have answered with the first dungeon group's
-// difficulties, captures it ("party-board"); then opens the instant dungeon
+// The pilot's "dungeon" step: walks `board` (the party board on its dungeon
+// content, which is done once the dungeons have answered with the first
+// dungeon group's difficulties), captures it under its name and has it
+// leave; then opens the instant dungeon
 // window on that group and, once the window lists the group's
 // difficulties from the server's answer, captures it ("dungeon-window") and
 // asks to enter the dungeon it shows; it ends when that run's result panel
@@ -15,7 +18,8 @@ class UIInstantDungeon;
 // frames the step passes by.
 class PilotDungeonStep : public PilotStep {
  public:
-  PilotDungeonStep();
+  explicit PilotDungeonStep(std::unique_ptr<PilotStep> board = nullptr);
+  ~PilotDungeonStep() override;
 
   Progress Advance() override;
   void Leave() override;
@@ -30,6 +34,7 @@ class PilotDungeonStep : public PilotStep {
   enum class Phase { Board, BoardTabs, BoardClose, Window, WindowList, Result, Shown };
   Progress Wait(const char* what);
 
+  std::unique_ptr<PilotStep> board_;
   Phase phase_ = Phase::Board;
   int framesWaited_ = 0;
   int settleFrames_ = 0;

@@ -1,26 +1,26 @@
-#include "app/pilot/PilotDungeonStep.h"
+#include "features/dungeons/PilotDungeonStep.h"
+
+#include <utility>
 
 #include "data/rows/GameDungeonListData.h"
 #include "engine/core/Log.h"
 #include "features/dungeons/instant/UIInstantDungeon.h"
 #include "features/dungeons/instant/UIInstantDungeonResultPanel.h"
-#include "features/party/board/UIPartyBoard.h"
 #include "services/ActorsFace.h"
 #include "services/DungeonsFace.h"
-#include "services/WidgetsFace.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
 constexpr const char* kPilotDungeonStepTag = "AutoPilot";
 constexpr int kPilotDungeonStepWaitFrames = 150;
-// The board's content of the instant dungeons.
-constexpr int kDungeonContents = 1;
 // Frames left to the hide moves of the screens before.
 constexpr int kPilotDungeonStepSettleFrames = 60;
 }  // namespace
 
-PilotDungeonStep::PilotDungeonStep()
-    : PilotStep("dungeon") {}
+PilotDungeonStep::PilotDungeonStep(std::unique_ptr<PilotStep> board)
+    : PilotStep("dungeon"), board_(std::move(board)) {}
+
+PilotDungeonStep::~PilotDungeonStep() = default;
 
 PilotStep::Progress PilotDungeonStep::Wait(const char* what) {
   if (++framesWaited_ <= kPilotDungeonStepWaitFrames) return Progress::Going;
@@ -46,28 +46,28 @@ PilotStep::Progress PilotDungeonStep::Advance() {
       // The screens of the steps before close first, with their hide moves.
       if (UIContentsTopbar::IsContentsShow()) return Wait("another content stays open");
       if (++settleFrames_ < kPilotDungeonStepSettleFrames) return Progress::Going;
-      WidgetsFace::Get().PushContents("UIPartyBoard");
-      phase_ = Phase::BoardTabs;
       framesWaited_ = 0;
+      if (!board_) {
+        phase_ = Phase::Window;
+        return Progress::Going;
+      }
+      board_->Advance();
+      phase_ = Phase::BoardTabs;
       return Progress::Going;
-    case Phase::BoardTabs: {
-      UIPartyBoard* board = UIPartyBoard::GetDefault();
-      if (!board) return Wait("the party board did not open");
-      if (board->SelectedContentsIndex() != kDungeonContents) board->ClickContentsTab(kDungeonContents);
-      if (board->LeftTabs().size() < 2) return Wait("the board's dungeon difficulties did not come");
+    case Phase::BoardTabs:
+      if (board_->Advance() != Progress::Done) return Wait("the party board did not show the dungeon difficulties");
       // The capture is taken at the end of the frame: the board closes on
       // the next one.
-      Capture("party-board");
+      Capture(board_->Name());
       phase_ = Phase::BoardClose;
       return Progress::Going;
-    }
     case Phase::BoardClose:
-      UIContentsTopbar::PopContents();
+      board_->Leave();
       phase_ = Phase::Window;
       framesWaited_ = 0;
       return Progress::Going;
     case Phase::Window: {
-      if (UIPartyBoard::GetDefault()) return Wait("the party board did not close");
+      if (board_ && !board_->HasLeft()) return Wait("the party board did not close");
       const int group = FirstDungeonGroup();
       if (group == 0) return Wait("no dungeon group");
       DungeonsFace::Get().ShowDungeonUI(group, 0, true);
