@@ -208,6 +208,9 @@ engine::Routine MirelMainScene::StartUp() {
   MirelHelper::adid = platform.DeviceUniqueId();
   engine::Log::Info(kMirelMainSceneTag, "MirelHelper.gaid - {}", Masked(MirelHelper::gaid));
   engine::Log::Info(kMirelMainSceneTag, "MirelHelper.adid - {}", Masked(MirelHelper::adid));
+  // This run's log folder, named after the hour the main scene started
+  // (made only while file logging is on).
+  MirelDebug::Clear();
   SceneLoader::SetCurGameMode(GameMode::Login);
   SetAutoPortraitMode(false);
   MirelHelper::mirelLoginSceneInstance = SceneLoader::backend().LoadScene("MirelLoginScene");

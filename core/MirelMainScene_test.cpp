@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
 #include <thread>
 
 #include "core/CoreSessionServices.h"
@@ -35,6 +38,7 @@
 #include "ui/framework/UIRectFrameSafeArea.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingUIFramework.h"
+#include "util/MirelDebug.h"
 #include "util/MirelUtil.h"
 #include "services/testing/RecordingStrings.h"
 
@@ -121,6 +125,38 @@ TEST_F(MainSceneTest, StartUpOpensDataAndLoadsTheLoginScene) {
   EXPECT_FALSE(MirelHelper::mirelLoginSceneInstance.IsEmpty());
   EXPECT_EQ(MirelHelper::gaid, device_.advertisingId);
 }
+
+class MainSceneLogFolderTest : public MainSceneTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void TearDown() override {
+    MirelDebug::SetWriteText(false, 0);
+    MirelDebug::SetRootName({});
+    std::filesystem::remove_all(root_);
+    MainSceneTest::TearDown();
+  }
+  std::filesystem::path root_ = engine::Paths::TempDir() / "main-scene-logs";
+};
+
+TEST_P(MainSceneLogFolderTest, StartUpMakesTheRunsLogFolderOnlyWithFileLoggingOn) {
+  const bool fileLogging = GetParam();
+  std::filesystem::remove_all(root_);
+  MirelDebug::SetRootName(root_);
+  MirelDebug::SetWriteText(fileLogging, 0);
+  StartUp();
+  EXPECT_EQ(std::filesystem::exists(root_), fileLogging);
+  if (!fileLogging) return;
+  // One folder, named after the hour the scene started; the lines go there.
+  std::vector<std::filesystem::path> folders;
+  for (const auto& entry : std::filesystem::directory_iterator(root_)) folders.push_back(entry.path());
+  ASSERT_EQ(folders.size(), 1u);
+  EXPECT_EQ(MirelDebug::writeDataPath(), folders[0].string());
+  EXPECT_EQ(folders[0].filename().string().size(), std::string("yyyy-MMdd-HH").size());
+  MirelDebug::LogWrite(false, 0, "started");
+  MirelDebug::ClearAll();
+  EXPECT_TRUE(std::filesystem::exists(folders[0] / "AllLog.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(FileLogging, MainSceneLogFolderTest, ::testing::Bool());
 
 TEST_F(MainSceneTest, StartUpTurnsPortraitPresentationOff) {
   // Left in portrait by an earlier run of the engine.
