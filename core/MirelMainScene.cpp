@@ -214,6 +214,8 @@ engine::Routine MirelMainScene::StartUp() {
   SceneLoader::SetCurGameMode(GameMode::Login);
   SetAutoPortraitMode(false);
   MirelHelper::mirelLoginSceneInstance = SceneLoader::backend().LoadScene("MirelLoginScene");
+  // The attribution service tells this device's reports apart by it.
+  platform.SetAttributionParameter("ta_distinct_id", MirelHelper::adid);
   MirelActorModelCache::Initialized();
   startupFinished_ = true;
 }

@@ -124,6 +124,7 @@ TEST_F(MainSceneTest, StartUpOpensDataAndLoadsTheLoginScene) {
   EXPECT_EQ(backend_.loaded, std::vector<std::string>{"MirelLoginScene"});
   EXPECT_FALSE(MirelHelper::mirelLoginSceneInstance.IsEmpty());
   EXPECT_EQ(MirelHelper::gaid, device_.advertisingId);
+  EXPECT_EQ(device_.attributionParameters["ta_distinct_id"], device_.deviceUniqueId);
 }
 
 class MainSceneLogFolderTest : public MainSceneTest, public ::testing::WithParamInterface<bool> {
