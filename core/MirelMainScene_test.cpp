@@ -127,9 +127,10 @@ TEST_F(MainSceneTest, StartUpOpensDataAndLoadsTheLoginScene) {
   EXPECT_EQ(device_.attributionParameters["ta_distinct_id"], device_.deviceUniqueId);
 }
 
-class MainSceneLogFolderTest : public MainSceneTest, public ::testing::WithParamInterface<bool> {
+class MainSceneFileLogTest : public MainSceneTest {
  protected:
   void TearDown() override {
+    MirelDebug::ClearAll();
     MirelDebug::SetWriteText(false, 0);
     MirelDebug::SetRootName({});
     std::filesystem::remove_all(root_);
@@ -137,6 +138,8 @@ class MainSceneLogFolderTest : public MainSceneTest, public ::testing::WithParam
   }
   std::filesystem::path root_ = engine::Paths::TempDir() / "main-scene-logs";
 };
+
+class MainSceneLogFolderTest : public MainSceneFileLogTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(MainSceneLogFolderTest, StartUpMakesTheRunsLogFolderOnlyWithFileLoggingOn) {
   const bool fileLogging = GetParam();
@@ -158,6 +161,25 @@ TEST_P(MainSceneLogFolderTest, StartUpMakesTheRunsLogFolderOnlyWithFileLoggingOn
 }
 
 INSTANTIATE_TEST_SUITE_P(FileLogging, MainSceneLogFolderTest, ::testing::Bool());
+
+// The subsystems that follow the scene step before the log writers: a line
+// one of them writes starts its buffer's count-down in the same frame.
+TEST_F(MainSceneFileLogTest, WhatTheFollowingSubsystemsLogCountsDownFromTheFrameItWasWritten) {
+  std::filesystem::remove_all(root_);
+  MirelDebug::SetRootName(root_);
+  MirelDebug::SetWriteText(true, 0);
+  StartUp();
+  bool written = false;
+  auto listening = SceneLifecycle::Listen(LifecycleScene::Main, {.update = [&](float) {
+                                            if (written) return;
+                                            written = true;
+                                            MirelDebug::LogWrite(false, 0, "from a subsystem");
+                                          }});
+  frames.Step();
+  ASSERT_TRUE(written);
+  ASSERT_EQ(MirelDebug::BufferCount(), 2);  // the common file and "None_ID"
+  EXPECT_LT(MirelDebug::GetStreamWriter(MirelDebug::writeDataPath() + "/AllLog.txt").duration, 5.0f);
+}
 
 TEST_F(MainSceneTest, StartUpTurnsPortraitPresentationOff) {
   // Left in portrait by an earlier run of the engine.
