@@ -306,6 +306,24 @@ TEST_F(AssetLoaderTest, SpritesAtTheHeadStartTogether) {
   EXPECT_EQ(done, 4);
 }
 
+TEST_F(AssetLoaderTest, SpriteBeyondTheHighLimitStartsThroughTheNormalSlot) {
+  int done = 0;
+  ASSERT_NE(loader_.LoadAsset(kIcon, engine::AssetType::Sprite), nullptr);
+  const int requests = AssetLoaderImpl::MAX_HIGH_PENDING + 2;
+  for (int i = 0; i < requests; ++i) {
+    loader_.LoadAssetAsync(0, kIcon, engine::AssetType::Sprite, [&](engine::Object* o) { done += o ? 1 : 0; });
+  }
+  ASSERT_TRUE(frames.StepUntil([&] { return loader_.runningHighCount() > 0; }, 10));
+  // Fifty run side by side, the next sprite at the head takes the free normal slot, the last one waits.
+  EXPECT_EQ(loader_.runningHighCount(), AssetLoaderImpl::MAX_HIGH_PENDING);
+  EXPECT_EQ(loader_.runningNormalCount(), 1);
+  EXPECT_EQ(loader_.assetQueueCount(), 1u);
+  ASSERT_TRUE(frames.StepUntil([&] { return loader_.completedCount() == static_cast<std::size_t>(requests); }, 30));
+  while (loader_.completedCount() > 0) loader_.UpdateCompletedQueue();
+  EXPECT_EQ(done, requests);
+  EXPECT_EQ(loader_.runningHighCount() + loader_.runningNormalCount(), 0);
+}
+
 TEST_F(AssetLoaderTest, CompletionBudgetSpreadsABurstOverFrames) {
   frames.SetFrameDelta(1.0 / 60.0);
   int calls = 0;
