@@ -257,6 +257,32 @@ TEST_F(MirelAddressablesTest, EveryTreeOfALoadedTemplateWearsItsSprites) {
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "no sprite for \"Mark: UI/none.png\""), 1);
 }
 
+// Outside launcher mode the facade's start makes the loader but runs no pump.
+class AddressablesWithoutLauncherTest : public AssetTestBed {
+ protected:
+  void SetUp() override {
+    AssetTestBed::SetUp();
+    BundlePacker packer;
+    packer.AddBundle("ui").Asset(kIcon, AssetKind::Sprite, Png(8, 8));
+    Install(packer);
+    core_.launcherMode = false;
+    MirelAddressables::Instance();
+    frames.Step();
+  }
+};
+
+TEST_F(AddressablesWithoutLauncherTest, BlockingCallsWorkAndRequestsStayQueued) {
+  ASSERT_NE(MirelAddressables::AssetLoader(), nullptr);
+  EXPECT_NE(MirelAddressables::LoadAsset<Sprite>(kIcon), nullptr);
+  int calls = 0;
+  MirelAddressables::LoadAssetAsync<Sprite>(0, kIcon, [&](Sprite*) { ++calls; });
+  frames.Step(20);
+  EXPECT_EQ(calls, 0);
+  auto* loader = dynamic_cast<AssetLoaderImpl*>(MirelAddressables::AssetLoader());
+  ASSERT_NE(loader, nullptr);
+  EXPECT_EQ(loader->bundleQueueCount(), 1u);
+}
+
 // The loader alone, its pump on a test host, so the stages can be watched.
 class AssetLoaderTest : public MirelAddressablesTest {
  protected:
