@@ -257,6 +257,32 @@ TEST_F(MirelAddressablesTest, EveryTreeOfALoadedTemplateWearsItsSprites) {
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "no sprite for \"Mark: UI/none.png\""), 1);
 }
 
+// Outside launcher mode the facade's start makes the loader but runs no pump.
+class AddressablesWithoutLauncherTest : public AssetTestBed {
+ protected:
+  void SetUp() override {
+    AssetTestBed::SetUp();
+    BundlePacker packer;
+    packer.AddBundle("ui").Asset(kIcon, AssetKind::Sprite, Png(8, 8));
+    Install(packer);
+    core_.launcherMode = false;
+    MirelAddressables::Instance();
+    frames.Step();
+  }
+};
+
+TEST_F(AddressablesWithoutLauncherTest, BlockingCallsWorkAndRequestsStayQueued) {
+  ASSERT_NE(MirelAddressables::AssetLoader(), nullptr);
+  EXPECT_NE(MirelAddressables::LoadAsset<Sprite>(kIcon), nullptr);
+  int calls = 0;
+  MirelAddressables::LoadAssetAsync<Sprite>(0, kIcon, [&](Sprite*) { ++calls; });
+  frames.Step(20);
+  EXPECT_EQ(calls, 0);
+  auto* loader = dynamic_cast<AssetLoaderImpl*>(MirelAddressables::AssetLoader());
+  ASSERT_NE(loader, nullptr);
+  EXPECT_EQ(loader->bundleQueueCount(), 1u);
+}
+
 // The loader alone, its pump on a test host, so the stages can be watched.
 class AssetLoaderTest : public MirelAddressablesTest {
  protected:
@@ -304,6 +330,24 @@ TEST_F(AssetLoaderTest, SpritesAtTheHeadStartTogether) {
   ASSERT_TRUE(frames.StepUntil([&] { return loader_.completedCount() == 4; }, 30));
   loader_.UpdateCompletedQueue();
   EXPECT_EQ(done, 4);
+}
+
+TEST_F(AssetLoaderTest, SpriteBeyondTheHighLimitStartsThroughTheNormalSlot) {
+  int done = 0;
+  ASSERT_NE(loader_.LoadAsset(kIcon, engine::AssetType::Sprite), nullptr);
+  const int requests = AssetLoaderImpl::MAX_HIGH_PENDING + 2;
+  for (int i = 0; i < requests; ++i) {
+    loader_.LoadAssetAsync(0, kIcon, engine::AssetType::Sprite, [&](engine::Object* o) { done += o ? 1 : 0; });
+  }
+  ASSERT_TRUE(frames.StepUntil([&] { return loader_.runningHighCount() > 0; }, 10));
+  // Fifty run side by side, the next sprite at the head takes the free normal slot, the last one waits.
+  EXPECT_EQ(loader_.runningHighCount(), AssetLoaderImpl::MAX_HIGH_PENDING);
+  EXPECT_EQ(loader_.runningNormalCount(), 1);
+  EXPECT_EQ(loader_.assetQueueCount(), 1u);
+  ASSERT_TRUE(frames.StepUntil([&] { return loader_.completedCount() == static_cast<std::size_t>(requests); }, 30));
+  while (loader_.completedCount() > 0) loader_.UpdateCompletedQueue();
+  EXPECT_EQ(done, requests);
+  EXPECT_EQ(loader_.runningHighCount() + loader_.runningNormalCount(), 0);
 }
 
 TEST_F(AssetLoaderTest, CompletionBudgetSpreadsABurstOverFrames) {

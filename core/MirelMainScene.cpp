@@ -208,9 +208,14 @@ engine::Routine MirelMainScene::StartUp() {
   MirelHelper::adid = platform.DeviceUniqueId();
   engine::Log::Info(kMirelMainSceneTag, "MirelHelper.gaid - {}", Masked(MirelHelper::gaid));
   engine::Log::Info(kMirelMainSceneTag, "MirelHelper.adid - {}", Masked(MirelHelper::adid));
+  // This run's log folder, named after the hour the main scene started
+  // (made only while file logging is on).
+  MirelDebug::Clear();
   SceneLoader::SetCurGameMode(GameMode::Login);
   SetAutoPortraitMode(false);
   MirelHelper::mirelLoginSceneInstance = SceneLoader::backend().LoadScene("MirelLoginScene");
+  // The attribution service tells this device's reports apart by it.
+  platform.SetAttributionParameter("ta_distinct_id", MirelHelper::adid);
   MirelActorModelCache::Initialized();
   startupFinished_ = true;
 }
@@ -221,13 +226,16 @@ void MirelMainScene::Update() {
   // freezes it (nor the log stamps and pause measurement that read it).
   MirelClock::UpdateClock(engine::Time::realtimeSinceStartup(), engine::Time::unscaledDeltaTime());
   MirelTimerEvent::Update();
+  // The subsystems that follow the main scene (the actors among them) step
+  // before the log flush and the popups, so what they log or queue this
+  // frame is written and shown this frame.
+  SceneLifecycle::Update(LifecycleScene::Main, static_cast<float>(engine::Time::deltaTime()));
   MirelDebug::UpdateStreamWriter();
   UIPopupManager::Update();
   // A new screen size gives every canvas a new width/height match, a new
   // orientation refits the safe areas.
   MirelCanvasScalerControl::getDefault()->ManualUpdate();
   UIRectFrameSafeArea::UpdateSafeAreas();
-  SceneLifecycle::Update(LifecycleScene::Main, static_cast<float>(engine::Time::deltaTime()));
 }
 
 void MirelMainScene::OnDestroy() {

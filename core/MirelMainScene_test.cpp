@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
 #include <thread>
 
 #include "core/CoreSessionServices.h"
@@ -35,6 +38,7 @@
 #include "ui/framework/UIRectFrameSafeArea.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingUIFramework.h"
+#include "util/MirelDebug.h"
 #include "util/MirelUtil.h"
 #include "services/testing/RecordingStrings.h"
 
@@ -120,6 +124,61 @@ TEST_F(MainSceneTest, StartUpOpensDataAndLoadsTheLoginScene) {
   EXPECT_EQ(backend_.loaded, std::vector<std::string>{"MirelLoginScene"});
   EXPECT_FALSE(MirelHelper::mirelLoginSceneInstance.IsEmpty());
   EXPECT_EQ(MirelHelper::gaid, device_.advertisingId);
+  EXPECT_EQ(device_.attributionParameters["ta_distinct_id"], device_.deviceUniqueId);
+}
+
+class MainSceneFileLogTest : public MainSceneTest {
+ protected:
+  void TearDown() override {
+    MirelDebug::ClearAll();
+    MirelDebug::SetWriteText(false, 0);
+    MirelDebug::SetRootName({});
+    std::filesystem::remove_all(root_);
+    MainSceneTest::TearDown();
+  }
+  std::filesystem::path root_ = engine::Paths::TempDir() / "main-scene-logs";
+};
+
+class MainSceneLogFolderTest : public MainSceneFileLogTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MainSceneLogFolderTest, StartUpMakesTheRunsLogFolderOnlyWithFileLoggingOn) {
+  const bool fileLogging = GetParam();
+  std::filesystem::remove_all(root_);
+  MirelDebug::SetRootName(root_);
+  MirelDebug::SetWriteText(fileLogging, 0);
+  StartUp();
+  EXPECT_EQ(std::filesystem::exists(root_), fileLogging);
+  if (!fileLogging) return;
+  // One folder, named after the hour the scene started; the lines go there.
+  std::vector<std::filesystem::path> folders;
+  for (const auto& entry : std::filesystem::directory_iterator(root_)) folders.push_back(entry.path());
+  ASSERT_EQ(folders.size(), 1u);
+  EXPECT_EQ(MirelDebug::writeDataPath(), folders[0].string());
+  EXPECT_EQ(folders[0].filename().string().size(), std::string("yyyy-MMdd-HH").size());
+  MirelDebug::LogWrite(false, 0, "started");
+  MirelDebug::ClearAll();
+  EXPECT_TRUE(std::filesystem::exists(folders[0] / "AllLog.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(FileLogging, MainSceneLogFolderTest, ::testing::Bool());
+
+// The subsystems that follow the scene step before the log writers: a line
+// one of them writes starts its buffer's count-down in the same frame.
+TEST_F(MainSceneFileLogTest, WhatTheFollowingSubsystemsLogCountsDownFromTheFrameItWasWritten) {
+  std::filesystem::remove_all(root_);
+  MirelDebug::SetRootName(root_);
+  MirelDebug::SetWriteText(true, 0);
+  StartUp();
+  bool written = false;
+  auto listening = SceneLifecycle::Listen(LifecycleScene::Main, {.update = [&](float) {
+                                            if (written) return;
+                                            written = true;
+                                            MirelDebug::LogWrite(false, 0, "from a subsystem");
+                                          }});
+  frames.Step();
+  ASSERT_TRUE(written);
+  ASSERT_EQ(MirelDebug::BufferCount(), 2);  // the common file and "None_ID"
+  EXPECT_LT(MirelDebug::GetStreamWriter(MirelDebug::writeDataPath() + "/AllLog.txt").duration, 5.0f);
 }
 
 TEST_F(MainSceneTest, StartUpTurnsPortraitPresentationOff) {

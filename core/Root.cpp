@@ -34,6 +34,7 @@ void Root::Awake() {
     return;
   }
   NetworkSetting.IsLocalServer = false;
+  engine::Log::SetLevel(engine::LogLevel::Off);
   MirelDebug::SetEnableLog(false);
   MirelDebug::SetWriteText(false, 0);
 }

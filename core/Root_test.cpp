@@ -11,7 +11,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Log.h"
 #include "engine/testing/EngineTest.h"
+#include "util/MirelDebug.h"
 
 namespace {
 
@@ -36,6 +38,9 @@ class RootTest : public engine::testing::EngineTest {
     SceneLoader::SetBackend(&backend_);
   }
   void TearDown() override {
+    engine::Log::SetLevel(savedLevel_);
+    MirelDebug::SetEnableLog(true);
+    MirelDebug::SetWriteText(false, 0);
     SceneLoader::SetBackend(nullptr);
     MirelHelper::ResetForTests();
     Root::SupportsHalfFloatRenderTarget = true;
@@ -51,6 +56,7 @@ class RootTest : public engine::testing::EngineTest {
     object->SetActive(true);
     return root;
   }
+  engine::LogLevel savedLevel_ = engine::Log::Level();
   ImmediateBackend backend_;
   RecordingPlatform platform_;
   ScopedFace<PlatformFace> platformFace_{&platform_};
@@ -87,6 +93,36 @@ TEST_F(RootTest, MobileBuildClearsTheLocalServerAndLauncherModeKeepsItsSetting) 
   MakeRoot(false);
   frames.Step();
   EXPECT_EQ(MirelHelper::NetworkSetting.GatewayServerIP, "from-launcher");
+}
+
+// Desktop builds take the file-log switches from the root; mobile builds
+// silence the engine log, the console facade and the log files.
+TEST_F(RootTest, TheLogSwitchesFollowThePlatform) {
+  struct Case {
+    RuntimePlatform platform;
+    bool engineLog;
+    bool console;
+    bool files;
+    int level;
+  };
+  for (const Case& c : {Case{RuntimePlatform::LinuxPlayer, true, true, true, 2},
+                        Case{RuntimePlatform::Android, false, false, false, 0},
+                        Case{RuntimePlatform::IPhone, false, false, false, 0}}) {
+    engine::Log::SetLevel(engine::LogLevel::Info);
+    MirelDebug::SetEnableLog(true);
+    MirelDebug::SetWriteText(false, 0);
+    platform_.platform = c.platform;
+    engine::SceneObject* object = engine::SceneObject::Create("root");
+    object->SetActive(false);
+    Root* root = object->AddComponent<Root>();
+    root->EnableLogWrite = true;
+    root->LogLevel = 2;
+    object->SetActive(true);
+    EXPECT_EQ(engine::Log::Level() != engine::LogLevel::Off, c.engineLog) << static_cast<int>(c.platform);
+    EXPECT_EQ(MirelDebug::bEnableLog, c.console) << static_cast<int>(c.platform);
+    EXPECT_EQ(MirelDebug::bWriteTextFile, c.files) << static_cast<int>(c.platform);
+    EXPECT_EQ(MirelDebug::current_log_level, c.level) << static_cast<int>(c.platform);
+  }
 }
 
 // The root scene names the project's layers before the main scene reads

@@ -27,16 +27,31 @@ template <typename T>
 class CustomArray : public IReadOnlyCustomArray<T> {
  public:
   using Comparison = std::function<bool(const T&)>;
+  using CompareFunc = std::function<int(const T&, const T&)>;
+
+  // The ordering a Sort goes by: the last function given; without one every
+  // two items compare equal.
+  class Comparer {
+   public:
+    Comparer& SetOnCompare(CompareFunc on_compare) {
+      _onCompare = std::move(on_compare);
+      return *this;
+    }
+    int Compare(const T& x, const T& y) const { return _onCompare ? _onCompare(x, y) : 0; }
+
+   private:
+    CompareFunc _onCompare;
+  };
 
   CustomArray() : _array(std::make_shared<std::vector<T>>()) {}
   // A copy gets storage of its own.
   CustomArray(const CustomArray& o)
-      : _count(o._count), _array(std::make_shared<std::vector<T>>(*o._array)), _onCompare(o._onCompare) {}
+      : _count(o._count), _array(std::make_shared<std::vector<T>>(*o._array)), _comparer(o._comparer) {}
   CustomArray& operator=(const CustomArray& o) {
     if (this != &o) {
       _count = o._count;
       _array = std::make_shared<std::vector<T>>(*o._array);
-      _onCompare = o._onCompare;
+      _comparer = o._comparer;
     }
     return *this;
   }
@@ -191,9 +206,10 @@ class CustomArray : public IReadOnlyCustomArray<T> {
 
   // Sorts the first Count items by the function (an empty one compares all
   // as equal); equal items may change places.
+  // The comparer keeps the function until the next Sort.
   void Sort(std::function<int(const T&, const T&)> on_comparer) override {
-    _onCompare = std::move(on_comparer);
-    auto less = [this](const T& a, const T& b) { return _onCompare ? _onCompare(a, b) < 0 : false; };
+    _comparer.SetOnCompare(std::move(on_comparer));
+    auto less = [this](const T& a, const T& b) { return _comparer.Compare(a, b) < 0; };
     // stable_sort stays in bounds even with an inconsistent comparison.
     std::stable_sort(_array->begin(), _array->begin() + _count, less);
   }
@@ -202,7 +218,7 @@ class CustomArray : public IReadOnlyCustomArray<T> {
   void Swap(CustomArray& o) {
     std::swap(_count, o._count);
     std::swap(_array, o._array);
-    std::swap(_onCompare, o._onCompare);
+    std::swap(_comparer, o._comparer);
   }
 
   void SetCount(int value) {
@@ -227,7 +243,7 @@ class CustomArray : public IReadOnlyCustomArray<T> {
 
   int _count = 0;
   std::shared_ptr<std::vector<T>> _array;
-  std::function<int(const T&, const T&)> _onCompare;
+  Comparer _comparer;
 };
 
 }  // namespace Core

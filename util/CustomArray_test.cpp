@@ -182,4 +182,14 @@ TEST(CustomArray, SortOrdersTheFirstCountItemsOnly) {
   EXPECT_EQ(a.Count(), 3);
 }
 
+TEST(CustomArray, TheComparerAnswersByItsLastFunctionAndZeroWithoutOne) {
+  CustomArray<int>::Comparer comparer;
+  EXPECT_EQ(comparer.Compare(1, 2), 0);
+  CustomArray<int>::Comparer& same = comparer.SetOnCompare([](const int& x, const int& y) { return y - x; });
+  EXPECT_EQ(&same, &comparer);
+  EXPECT_EQ(comparer.Compare(1, 3), 2);
+  comparer.SetOnCompare(nullptr);
+  EXPECT_EQ(comparer.Compare(1, 3), 0);
+}
+
 }  // namespace

@@ -201,6 +201,8 @@ void MirelDebug::SetRootName(std::filesystem::path root) {
 }
 
 void MirelDebug::Clear() {
+  // With file logging off no line is ever written, so no folder is made.
+  if (!bWriteTextFile) return;
   std::filesystem::path folder = rootName() / ClientNow().Format("yyyy-MMdd-HH");
   std::string error;
   if (!engine::Files::MakeDirs(folder, &error)) engine::Log::Error("MirelDebug", "log folder: {}", error);

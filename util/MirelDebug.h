@@ -79,7 +79,8 @@ class MirelDebug {
   static std::filesystem::path rootName();
   static void SetRootName(std::filesystem::path root);
   static const std::string& writeDataPath() { return writeDataPath_; }
-  // Sets up this run's folder. Until then file lines are dropped.
+  // Sets up this run's folder while file logging is on; with it off it
+  // does nothing. Until a folder is set, file lines are dropped.
   static void Clear();
   // Per frame: counts each buffer down by the frame's real time step and
   // flushes the ones at or below zero.

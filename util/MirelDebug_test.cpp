@@ -46,6 +46,7 @@ class MirelDebugTest : public ::testing::Test {
   }
   void TearDown() override {
     MirelDebug::ClearAll();
+    MirelDebug::bWriteTextFile = false;
     engine::Log::SetSink(nullptr);
     MirelDebug::SetRootName({});
     fs::remove_all(root);
@@ -74,6 +75,17 @@ TEST_F(MirelDebugTest, FolderAndLineFormats) {
   EXPECT_TRUE(console.empty());
   auto raw = engine::Files::ReadBytes(Folder() / "AllLog.txt");
   EXPECT_EQ((*raw)[0], 0xFF);  // byte-order mark of a new file
+}
+
+TEST_F(MirelDebugTest, WithFileLoggingOffTheFolderIsNotMade) {
+  core.nowTicks = DateTime::FromParts(2024, 3, 5, 13, 0, 0, 0, DateTime::Kind::Local)->Ticks();
+  MirelDebug::SetWriteText(false, 0);
+  MirelDebug::Clear();
+  EXPECT_FALSE(fs::exists(root / "2024-0305-13"));
+  MirelDebug::SetWriteText(true, 0);
+  MirelDebug::Clear();
+  EXPECT_TRUE(fs::is_directory(root / "2024-0305-13"));
+  EXPECT_EQ(MirelDebug::writeDataPath(), (root / "2024-0305-13").string());
 }
 
 TEST_F(MirelDebugTest, LevelsAndUnnamedLines) {

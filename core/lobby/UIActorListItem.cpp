@@ -10,7 +10,6 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextStyle.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
@@ -75,16 +74,6 @@ UIActorListItem* UIActorListItem::Build(engine::Transform* parent, const std::st
   item->GenderWArray = {female};
   row->SetActive(true);
   return item;
-}
-
-void UIActorListItem::ArrangeRows(engine::SceneObject& content) {
-  auto* column = content.AddComponent<engine::VerticalLayoutGroup>();
-  column->SetSpacing(16.0f);
-  column->SetChildAlignment(engine::TextAnchor::UpperCenter);
-  column->SetChildForceExpandWidth(false);
-  column->SetChildForceExpandHeight(false);
-  column->SetChildControlWidth(false);
-  column->SetChildControlHeight(false);
 }
 
 void UIActorListItem::Awake() {

@@ -43,8 +43,6 @@ class UIActorListItem : public engine::Behaviour {
   // "NormalBtn" with "DisableLevelText" and "DisableNameText", "GenderM",
   // "GenderW"), its component wired to them.
   static UIActorListItem* Build(engine::Transform* parent, const std::string& name);
-  // Stacks the rows built under `content` from its top down.
-  static void ArrangeRows(engine::SceneObject& content);
 
   // Both names, both levels as "Lv.{0:D2}", and the selected or normal look.
   void Set(int level, const std::string& nickname, bool selected);

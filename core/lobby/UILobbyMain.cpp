@@ -40,6 +40,8 @@
 namespace {
 
 constexpr const char* kUILobbyMainTag = "UILobbyMain";
+// The gap between two slot rows of the list.
+constexpr float kActorListSpacing = 16.0f;
 
 std::shared_ptr<GameActorData> ActorDataOf(int key) { return GameActorData::Find(key); }
 
@@ -91,9 +93,9 @@ UILobbyMain* UILobbyMain::Build(engine::Transform* parent) {
   top.pivot = {0.5f, 1};
   top.size = {0, 780};
   top.Place(content);
-  UIActorListItem::ArrangeRows(*content);
   scroll->SetContent(engine::RectTransform::Of(content));
   lobby->acActorListScrollView = list;
+  lobby->acActorListItemObj = UIActorListItem::Build(content->transform(), "UIActorListItem")->sceneObject();
 
   engine::SceneObject* info =
       RectLayout::At({1, 1}, {-40, -140}, {560, 250}).Place(LobbyTemplateParts::Rect("acInformation", t));
@@ -288,7 +290,7 @@ void UILobbyMain::OnDestroy() {
       item.dummyActor = 0;
     }
   }
-  _rows.clear();
+  _uiActorListScrollView.reset();
   _lstActorItem.clear();
   _loginSlotList.clear();
   createActorPanel = {};
@@ -300,30 +302,29 @@ void UILobbyMain::OnDestroy() {
 void UILobbyMain::InitControl() {
   if (_listMade) return;
   _listMade = true;
-  engine::Transform* content = nullptr;
-  if (engine::SceneObject* view = acActorListScrollView.Get()) {
-    content = view->transform();
-    if (auto* scroll = view->GetComponent<engine::ScrollRect>()) {
-      scroll->SetVertical(false);
-      if (scroll->content()) content = scroll->content();
-    }
+  engine::SceneObject* view = acActorListScrollView.Get();
+  engine::ScrollRect* scroll = view ? view->GetComponent<engine::ScrollRect>() : nullptr;
+  if (scroll && acActorListItemObj) {
+    using List = UICommonScrollView<UIActorListItem>;
+    _uiActorListScrollView = std::make_unique<List>(
+        List::Direction::VERTICAL, scroll, acActorListItemObj.Get(),
+        [this](int index, UIActorListItem* item) { OnUpdateActorListItem(index, item); },
+        [](engine::Transform* parent) { return UIActorListItem::Build(parent, "UIActorListItem")->sceneObject(); },
+        nullptr, false, false, kActorListSpacing);
+    _uiActorListScrollView->SetScrollEnable(false, List::Direction::VERTICAL);
+    _uiActorListScrollView->MakeList(OpenSlotMax);
   }
-  for (int i = 0; i < OpenSlotMax; ++i) {
-    if (content) _rows.emplace_back(UIActorListItem::Build(content, "UIActorListItem_" + std::to_string(i)));
-    _lstActorItem.emplace_back();
-  }
+  for (int i = 0; i < OpenSlotMax; ++i) _lstActorItem.emplace_back();
   RefreshList();
 }
 
 UIActorListItem* UILobbyMain::Row(int index) const {
-  if (index < 0 || index >= static_cast<int>(_rows.size())) return nullptr;
-  return _rows[index].Get();
+  if (!_uiActorListScrollView || index < 0 || index >= OpenSlotMax) return nullptr;
+  return _uiActorListScrollView->Get(index);
 }
 
 void UILobbyMain::RefreshList() {
-  for (int i = 0; i < static_cast<int>(_rows.size()); ++i) {
-    if (UIActorListItem* row = _rows[i].Get()) OnUpdateActorListItem(i, row);
-  }
+  if (_uiActorListScrollView) _uiActorListScrollView->Refresh();
 }
 
 const KVNF::LoginPCSlot* UILobbyMain::SlotOfRow(int row) const {

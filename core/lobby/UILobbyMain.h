@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "net/session/MirelNetworkMethod.h"
+#include "ui/framework/UICommonScrollView.h"
 
 class GameActorData;
 class UIActorListItem;
@@ -64,6 +65,8 @@ class UILobbyMain : public MirelLobbyMain {
   // ---- scene content (set by Build or a test) ----
   engine::Ref<engine::RectTransform> acLeftDivision;
   engine::Ref<engine::SceneObject> acActorListScrollView;
+  // The slot row template the list clones its rows from.
+  engine::Ref<engine::SceneObject> acActorListItemObj;
   engine::Ref<engine::SceneObject> acInformation;
   engine::Ref<engine::Text> acDimensionValueText;
   engine::Ref<engine::Text> dimensionNameText;
@@ -169,7 +172,8 @@ class UILobbyMain : public MirelLobbyMain {
   engine::Ref<UIModelController_New> _uiModelCtrller;
   engine::Ref<engine::SceneObject> LobbyBackGroundModel;
   engine::Ref<engine::SceneObject> acGroundObject;
-  std::vector<engine::Ref<UIActorListItem>> _rows;
+  // The slot list, made once (vertical, scrolling off).
+  std::unique_ptr<UICommonScrollView<UIActorListItem>> _uiActorListScrollView;
   bool _listMade = false;
   std::vector<ActorItem> _lstActorItem;
   std::vector<KVNF::LoginPCSlot> _loginSlotList;

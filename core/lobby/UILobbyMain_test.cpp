@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/RectTransform.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -72,6 +75,26 @@ TEST_F(LobbyTest, CreationRegistersTheLobbyAndHidesDeletion) {
   ASSERT_NE(lobby_->Row(1), nullptr);
   EXPECT_EQ(lobby_->Row(2), nullptr);
   EXPECT_NE(MirelHelper::lobbyMain.Get(), nullptr);
+}
+
+// The slot rows are the cells of a vertical list cloned from the row
+// template, the template itself hidden, with scrolling switched off.
+TEST_F(LobbyTest, TheSlotRowsAreCellsOfAListMadeFromTheRowTemplate) {
+  ASSERT_NE(lobby_->acActorListItemObj.Get(), nullptr);
+  EXPECT_FALSE(lobby_->acActorListItemObj->activeSelf());
+  auto* scroll = lobby_->acActorListScrollView->GetComponent<engine::ScrollRect>();
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_FALSE(scroll->vertical());
+  EXPECT_FALSE(scroll->horizontal());
+  for (int row = 0; row < UILobbyMain::OpenSlotMax; ++row) {
+    UIActorListItem* item = lobby_->Row(row);
+    ASSERT_NE(item, nullptr) << row;
+    EXPECT_NE(item->sceneObject(), lobby_->acActorListItemObj.Get()) << row;
+    EXPECT_TRUE(item->sceneObject()->activeInHierarchy()) << row;
+    EXPECT_EQ(item->transform()->parent(), scroll->content()) << row;
+  }
+  EXPECT_LT(engine::RectTransform::Of(lobby_->Row(1)->sceneObject())->anchoredPosition().y,
+            engine::RectTransform::Of(lobby_->Row(0)->sceneObject())->anchoredPosition().y);
 }
 
 TEST_F(LobbyTest, LastPlayedSlotIsSelectedShownAndDrawn) {
