@@ -319,6 +319,13 @@ std::optional<PlacedObjectViewPose> MirelPrivateLand::GetObjectViewPose(std::int
   return PrivateLand::ObjectViewPlacement::GetServerPose(*object);
 }
 
+std::optional<engine::Vector3Int> MirelPrivateLand::GetObjectFootprintSize(const std::string& model) {
+  const auto settings = Main::GetObjectToolData(model);
+  if (settings == nullptr) return std::nullopt;
+  const auto& size = settings->SpaceUsing.size;
+  return engine::Vector3Int(size.x, size.y, size.z);
+}
+
 bool MirelPrivateLand::SetObjectPreviewItem(engine::SceneObject* preview, int itemKey) {
   auto* view = preview ? preview->GetComponent<UI::PrivateLand::UIViewPrivateLandObjectView>() : nullptr;
   if (view == nullptr) return false;
