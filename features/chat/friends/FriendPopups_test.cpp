@@ -354,6 +354,9 @@ TEST_F(FriendPopupsTest, ThePartyButtonInvitesAnOnlineUserOnlyWhereThePlayerMayI
     parties.calls.clear();
     popup->_partyButton->onClick.Invoke();
     EXPECT_EQ(parties.Has("UIShowPartyInvitationPopup(Pal,5@5,77)"), c.state == State::PosibleParty);
+    // A party member's button offers to follow, or to stop following.
+    EXPECT_EQ(parties.Has("UIShowFollowSelectPopup(5@5)"), c.state == State::MyParty);
+    EXPECT_EQ(popup->_partyButton->interactable(), c.state != State::OffLine);
     popup->Hide(false);
     frames.Step();
   }
@@ -392,6 +395,29 @@ TEST_F(FriendPopupsTest, TheUserShowsInTheirEquipmentLookAndServants) {
   EXPECT_EQ(servants.servantItems[popup->_servantItems[0].Get()], 55);
   EXPECT_FALSE(popup->_servantItems[1]->activeSelf()) << "views past the servants hide";
   EXPECT_FALSE(popup->_servantItems[2]->activeSelf());
+}
+
+// The summary's detail button opens the user's detailed stats in place of
+// the content, which comes back when the stats close.
+TEST_F(FriendPopupsTest, TheDetailButtonShowsTheUsersStatsInPlaceOfTheContent) {
+  UIFriendSimplelInfoPopup::Show("g1", "", nullptr);
+  UIFriendSimplelInfoPopup* popup = UIFriendSimplelInfoPopup::GetDefault();
+  UIActorInfoSummary* summary = popup->_actorInfoSummary.Get();
+  ASSERT_NE(summary, nullptr);
+  EXPECT_FALSE(summary->acDetailStatButton->sceneObject()->activeSelf()) << "hidden until the answer";
+  engine::SceneObject* stats = popup->_statusInfoPopup.Get();
+  ASSERT_NE(stats, nullptr);
+  EXPECT_FALSE(stats->activeSelf()) << "starts hidden";
+  KVNF::sc_detail_pc_info_res res = Dressed("g1", 8);
+  for (int id : {8, 46, 47}) res.mutable_slot()->mutable_data()->mutable_pcstat()->add_detail_stat()->set_string_id(id);
+  popup->Process_detail_pc_info_res(res);
+  EXPECT_EQ(hud.Count("SetActorStatusInfoPopupStats(3)"), 1);
+  EXPECT_TRUE(summary->acDetailStatButton->sceneObject()->activeSelf());
+  summary->acDetailStatButton->onClick.Invoke();
+  EXPECT_TRUE(stats->activeSelf());
+  EXPECT_FALSE(popup->IsContentShown()) << "the stats stand in for the content";
+  hud.HideActorStatusInfoPopup(*stats);
+  EXPECT_TRUE(popup->IsContentShown());
 }
 
 TEST_F(FriendPopupsTest, WithoutServantsTheFirstViewShowsEmptyAndAnUnknownActorHidesTheContent) {

@@ -132,6 +132,26 @@ void UIFriendSimplelInfoPopup::InitControl() {
        [](UIFriendSimplelInfoPopup& p) { p.OnClickMoveHousing(); });
   bind(_whisperButton.Get(), "chat_ui_cat_whisper", [](UIFriendSimplelInfoPopup& p) { p.OnClickSendChatBtn(); });
   bind(_partyButton.Get(), "", [](UIFriendSimplelInfoPopup& p) { p.OnClickPartyBtn(); });
+  InitStatusInfoPopup();
+}
+
+void UIFriendSimplelInfoPopup::InitStatusInfoPopup() {
+  const engine::Ref<UIFriendSimplelInfoPopup> self(this);
+  _statusInfoPopup = HudFace::Get().AddActorStatusInfoPopup(transform(), [self] {
+    if (UIFriendSimplelInfoPopup* popup = self.Get()) UiParts::Show(popup->_contentRoot.Get(), true);
+  });
+  UIActorInfoSummary* summary = _actorInfoSummary.Get();
+  if (!summary || !_statusInfoPopup) return;
+  const engine::Ref<engine::SceneObject> stats = _statusInfoPopup;
+  UIActorInfoSummary::StatusPopup popup;
+  popup.toggle = [stats] { return stats && HudFace::Get().ToggleActorStatusInfoPopup(*stats.Get()); };
+  popup.hide = [stats] {
+    if (stats) HudFace::Get().HideActorStatusInfoPopup(*stats.Get());
+  };
+  popup.isShown = [stats] { return stats && stats->activeSelf(); };
+  summary->RegistDetailStatusPopup(std::move(popup), [self](bool shown) {
+    if (UIFriendSimplelInfoPopup* info = self.Get()) UiParts::Show(info->_contentRoot.Get(), !shown);
+  });
 }
 
 void UIFriendSimplelInfoPopup::OnEnable() {
@@ -161,7 +181,6 @@ void UIFriendSimplelInfoPopup::Open(const std::string& nick_name) {
   sceneObject()->transform()->SetAsLastSibling();
   if (engine::Button* whisper = _whisperButton.Get()) whisper->SetInteractable(false);
   if (engine::Button* request = _friendRequestButton.Get()) request->SetInteractable(false);
-  // No status detail popup is there to open, so its button stays hidden.
   if (UIActorInfoSummary* summary = _actorInfoSummary.Get()) summary->ShowDetailStatBtn(false);
 }
 
@@ -282,11 +301,14 @@ void UIFriendSimplelInfoPopup::Process_detail_pc_info_res(const KVNF::sc_detail_
     if (engine::Button* whisper = _whisperButton.Get()) whisper->SetInteractable(!_bOffLine);
     friendStatus = static_cast<FriendStatusType>(slot.extra().friend_status());
     SetFriendBtnStatus();
+    if (engine::SceneObject* stats = _statusInfoPopup.Get())
+      HudFace::Get().SetActorStatusInfoPopupStats(*stats, slot.data().pcstat().detail_stat());
     // A model without its actor row leaves the content hidden.
     if (!SetEquipmentAndModel(slot)) return;
     if (UIActorInfoSummary* summary = _actorInfoSummary.Get()) {
       summary->sceneObject()->SetActive(true);
       summary->SetActorInfo(&slot, &slot.data());
+      summary->ShowDetailStatBtn(true);
     }
   }
   if (IsLocalPlayer()) {
@@ -379,8 +401,7 @@ void UIFriendSimplelInfoPopup::CheckUpdatePartyBtn() {
                                         requesting ? total : 0.0f);
   }
   if (engine::Button* party = _partyButton.Get()) {
-    party->SetInteractable(_partyState == PartyButtonState::PosibleParty ||
-                           _partyState == PartyButtonState::RequestingParty);
+    party->SetInteractable(_partyState != PartyButtonState::OffLine);
   }
 }
 
@@ -390,6 +411,8 @@ void UIFriendSimplelInfoPopup::OnClickPartyBtn() {
   } else if (_partyState == PartyButtonState::RequestingParty) {
     HudFace::Get().OpenTopMessage(StringsFace::Text("System_party_invite2"), kUIFriendSimplelInfoPopupTopSeconds,
                                   kUIFriendSimplelInfoPopupTopLayer);
+  } else if (_partyState == PartyButtonState::MyParty) {
+    GuildsPartiesFace::Get().UIShowFollowSelectPopup(_guid);
   }
 }
 

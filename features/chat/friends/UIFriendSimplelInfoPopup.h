@@ -87,6 +87,9 @@ class UIFriendSimplelInfoPopup : public UIPanel<UIFriendSimplelInfoPopup> {
   engine::Ref<engine::SceneObject> _equipPresetPanel;
   engine::Ref<engine::Transform> _tooltipMarker;
   std::array<engine::Ref<engine::SceneObject>, 3> _servantItems;
+  // The detailed stats popup (the HUD's status info popup), opened by the
+  // summary's detail button; the content hides while it is shown.
+  engine::Ref<engine::SceneObject> _statusInfoPopup;
 
   static constexpr int kEquipSlotCount = 9;
   using Item = std::shared_ptr<KVNFCopyClass::InvenItem>;
@@ -102,6 +105,7 @@ class UIFriendSimplelInfoPopup : public UIPanel<UIFriendSimplelInfoPopup> {
 
  private:
   void InitControl();
+  void InitStatusInfoPopup();
   void Open(const std::string& nick_name);
   void SendDetailRequest();
   void ShowFailure(int result);
