@@ -247,6 +247,8 @@ TEST_F(FriendPopupsTest, AClosedLandCannotBeVisitedAndAFailedLookUpClosesThePopu
   res.mutable_slot()->set_housing_open(1);
   popup->Process_detail_pc_info_res(res);
   EXPECT_TRUE(popup->_lockImage->activeSelf());
+  const bool closedIcons[] = {true, true, false};
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(popup->_housingIcons[i]->activeSelf(), closedIcons[i]) << i;
   popup->OnClickMoveHousing();
   EXPECT_EQ(hud.Count("OpenTopMessage(W!Friend_err_msg_01"), 1);
 
@@ -303,8 +305,13 @@ TEST_F(FriendPopupsTest, TheLocalPlayersOwnInfoOffersNoFriendOrWhisper) {
   EXPECT_FALSE(popup->_friendRequestButton->interactable());
   EXPECT_FALSE(popup->_whisperButton->interactable());
   EXPECT_FALSE(popup->_lockImage->activeSelf());
+  const bool openIcons[] = {false, false, true};
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(popup->_housingIcons[i]->activeSelf(), openIcons[i]) << i;
   popup->OnClickMoveHousing();
   EXPECT_EQ(connector.SentOf<KVNF::cs_friend_action_req>().back()->action(), 8);
+  popup->_backgroundButton->onClick.Invoke();
+  frames.Step();
+  EXPECT_EQ(UIFriendSimplelInfoPopup::GetDefault(), nullptr) << "a press beside the popup closes it";
 }
 
 TEST_F(FriendPopupsTest, TheWhisperButtonReadiesTheChatPanelAndClosesThePopup) {

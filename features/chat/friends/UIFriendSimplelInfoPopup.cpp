@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/chat/friends/MirelFriendListManager.h"
@@ -64,6 +65,9 @@ void UIFriendSimplelInfoPopup::BuildTemplate(engine::SceneObject& root) {
   UIFriendSimplelInfoPopup* popup = root.AddComponent<UIFriendSimplelInfoPopup>();
   engine::Transform* t = root.transform();
   SocialViewParts::PanelBackdrop(&root);
+  popup->_backgroundButton = UiParts::Button(t, "BackgroundButton", {1920, 1080});
+  popup->_backgroundButton->transform()->SetAsFirstSibling();
+  if (auto* shade = popup->_backgroundButton->sceneObject()->GetComponent<engine::Image>()) shade->SetColor({0, 0, 0, 0});
   popup->_closeButton = SocialViewParts::MakeButton("CloseButton", t);
   popup->_nameText = SocialViewParts::PlainLabel("NameText", t);
   engine::SceneObject* content = UiParts::Rect(t, "ContentRoot");
@@ -85,6 +89,9 @@ void UIFriendSimplelInfoPopup::BuildTemplate(engine::SceneObject& root) {
   popup->_friendCancelButton = SocialViewParts::MakeButton("FriendCancelButton", c);
   popup->_housingButton = SocialViewParts::MakeButton("HousingButton", c);
   popup->_lockImage = UiParts::Rect(popup->_housingButton->transform(), "LockImage");
+  for (std::size_t i = 0; i < popup->_housingIcons.size(); ++i) {
+    popup->_housingIcons[i] = UiParts::Rect(popup->_housingButton->transform(), "HousingIcon" + std::to_string(i));
+  }
   engine::SceneObject* model = UiParts::Rect(c, "ModelArea", {300, 420}, {-300, 0});
   popup->_modelView = UIModelView::Build(*model);
   engine::SceneObject* equipment = UiParts::Rect(c, "EquipAndServantGroup", {600, 480}, {150, 0});
@@ -126,6 +133,7 @@ void UIFriendSimplelInfoPopup::InitControl() {
     });
   };
   bind(_closeButton.Get(), "", [](UIFriendSimplelInfoPopup& p) { p.Hide(false); });
+  bind(_backgroundButton.Get(), "", [](UIFriendSimplelInfoPopup& p) { p.Hide(false); });
   bind(_friendRequestButton.Get(), "UI_friend_add", [](UIFriendSimplelInfoPopup& p) { p.OnClickFriendButton(); });
   bind(_friendCancelButton.Get(), "UI_friend_del", [](UIFriendSimplelInfoPopup& p) { p.OnClickFriendButton(); });
   bind(_housingButton.Get(), "btn_action_housing_visit",
@@ -485,6 +493,7 @@ void UIFriendSimplelInfoPopup::SetHousingState(bool isActive) {
   _isHousingOpen = isActive;
   _isVisitable = isActive && !_isRestrictedHousing;
   UiParts::Show(_lockImage.Get(), !isActive && !_isRestrictedHousing);
+  for (std::size_t i = 0; i < _housingIcons.size(); ++i) UiParts::Show(_housingIcons[i].Get(), (i == 2) == _isVisitable);
 }
 
 void UIFriendSimplelInfoPopup::OnClickMoveHousing() {
