@@ -24,6 +24,7 @@
 #include "net/session/model/Shortcut.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingTutorials.h"
 #include "ui/framework/UIPopupButton.h"
 #include "ui/framework/UIPopupWindow.h"
@@ -310,6 +311,18 @@ TEST_F(InventoryScreen, ThePresetPanelBesideTheListIsSetUpForTheInventoryAndSele
   presets->_OnChangeLookToggle(static_cast<int>(EquipmentMode::NORMAL), [&](bool ok) { answered = ok; });
   EXPECT_TRUE(answered);
   EXPECT_EQ(panel->EquipMode(), EquipmentMode::NORMAL);
+}
+
+// The worn equipment's tooltip buttons (taking an item off) reach the bag's
+// tooltip control, as the bag's own tooltips do.
+TEST_F(InventoryScreen, TheWornItemsTooltipButtonsReachTheBagsTooltipControl) {
+  panel->OnShow(nullptr, {});
+  UIEquipPresetPanel* presets = panel->_UIEquipItemPresetPanel.Get();
+  ASSERT_NE(presets, nullptr);
+  ASSERT_TRUE(panel->_ItemOnEventItemTooltip) << "taken from the bag's tooltip service";
+  ASSERT_TRUE(presets->_onValueChanedToolTipEvent);
+  presets->_onValueChanedToolTipEvent(4, 11);
+  EXPECT_EQ(tooltips.Count("GridTooltipEvent(4,11)"), 1);
 }
 
 TEST_F(InventoryScreen, ADoubleTouchOnAWornItemAsksToTakeItOff) {
