@@ -107,6 +107,24 @@ void UIInventoryPanel::Start() {
   if (!isShow) sceneObject()->SetActive(false);
 }
 
+void UIInventoryPanel::OnEnable() {
+  if (noticeToken_ != 0) return;
+  const engine::Ref<UIInventoryPanel> self(this);
+  noticeToken_ = HudFace::Get().SubscribeNoticeInfo([self] {
+    if (UIInventoryPanel* panel = self.Get()) panel->NoticeUpdate();
+  }, true);
+}
+
+void UIInventoryPanel::OnDisable() {
+  if (noticeToken_ != 0) HudFace::Get().UnsubscribeNoticeInfo(noticeToken_);
+  noticeToken_ = 0;
+}
+
+void UIInventoryPanel::NoticeUpdate() {
+  if (UIInventoryControl* list = InventoryControl()) list->ShowTabNotice(inventorySubTabTypes);
+  UiParts::Show(_sceneObjectRedDotSoulStone.Get(), HudFace::Get().GetNoticeState(kSoulStoneNotice));
+}
+
 void UIInventoryPanel::OnDestroy() {
   MirelItemQueryManager* model = ItemModel();
   for (const auto& [inven, handle] : changeHandles_) {

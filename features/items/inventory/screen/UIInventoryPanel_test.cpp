@@ -94,6 +94,21 @@ TEST_F(InventoryScreen, ShowingListsTheBagWithoutWornEquipmentOrActorsItemsAndTe
   EXPECT_TRUE(combat.Has("ShowUseItemDeleteBtns(true)"));
 }
 
+// While shown the screen follows the notice tree: the servant stones' red
+// dot is lit while stones can be bought; hidden, it listens no more.
+TEST_F(InventoryScreen, TheServantStonesRedDotFollowsItsNoticeWhileTheScreenShows) {
+  panel->OnShow(nullptr, {});
+  EXPECT_FALSE(panel->_sceneObjectRedDotSoulStone->activeSelf());
+  ASSERT_EQ(hud.noticeListeners.size(), 1u);
+  for (const bool lit : {true, false, true}) {
+    hud.noticeStates[UIInventoryPanel::kSoulStoneNotice] = lit;
+    hud.noticeListeners.begin()->second();
+    EXPECT_EQ(panel->_sceneObjectRedDotSoulStone->activeSelf(), lit);
+  }
+  panel->OnHide(nullptr);
+  EXPECT_TRUE(hud.noticeListeners.empty());
+}
+
 TEST_F(InventoryScreen, ClosingClearsTheSubTabNoticesAndTellsTheServer) {
   panel->OnShow(nullptr, {});
   panel->OnHide(nullptr);
