@@ -2,6 +2,7 @@
 
 #include "data/rows/GameStructureData.h"
 #include "features/privateland/data/ObjectToolDataCache.h"
+#include "features/privateland/scene/geometry/ObjectViewSettingData.h"
 #include "features/privateland/data/PrivateLandClasses.h"
 #include "features/privateland/data/PrivateLandMain.h"
 #include "features/privateland/data/SourcePCControl.h"
