@@ -17,6 +17,7 @@
 namespace engine {
 class Component;
 class SceneObject;
+class Transform;
 }
 
 namespace Core::DataObserver {
@@ -32,6 +33,7 @@ class LoginResult_PCControl_PopupNotice;
 class LoginResult_PCControl_RollingNotice;
 class PCControlAllianceInfo;
 class PCControlFixActor;
+class TextItem;
 class ThumbnailMonster;
 }  // namespace KVNF
 
@@ -327,6 +329,17 @@ class HudFace {
   // UIActorStatusInfoPopup.IsShow, and UpdateStatData of the shown popup.
   virtual bool IsActorStatusInfoPopupShow() = 0;
   virtual void UpdateActorStatusInfoStatData() = 0;
+  // A UIActorStatusInfoPopup of its own for another character's stats: a
+  // hidden child of `parent`, `onHide` running whenever it hides; none
+  // without its template. The three operations after take that object.
+  virtual engine::SceneObject* AddActorStatusInfoPopup(engine::Transform* parent, std::function<void()> onHide) = 0;
+  // SetData: the detailed stats the popup lists.
+  virtual void SetActorStatusInfoPopupStats(engine::SceneObject& popup,
+                                            const google::protobuf::RepeatedPtrField<KVNF::TextItem>& stats) = 0;
+  // ShowPopup: hides the shown popup, else shows it; true when now shown.
+  virtual bool ToggleActorStatusInfoPopup(engine::SceneObject& popup) = 0;
+  // Hide (its stat tooltip too).
+  virtual void HideActorStatusInfoPopup(engine::SceneObject& popup) = 0;
   // UIHUDQuestAndParty.RefreshQuest of the open view.
   virtual void RefreshQuestAndPartyQuest() = 0;
   // UIHUDQuestAndParty.SetLayout of the open view: the HUD layout chosen in

@@ -231,4 +231,9 @@ class PrivateLandFace {
   // The pose the current capsule's view of the placed object measures, for
   // the object's record in a temporary save; none without that view.
   virtual std::optional<PlacedObjectViewPose> GetObjectViewPose(std::int32_t objectId) = 0;
+
+  // Data.PrivateLand.Main.GetObjectToolData(model).SpaceUsing.size: the
+  // footprint (x, y, z tiles) the object setting of a housing model gives;
+  // none when the model has no setting.
+  virtual std::optional<engine::Vector3Int> GetObjectFootprintSize(const std::string& model) = 0;
 };

@@ -219,4 +219,9 @@ class TooltipsFace {
   virtual void HideGridTooltip(InventoryTooltipManager& manager) = 0;
   virtual void HideAllGridTooltips(InventoryTooltipManager& manager) = 0;
   virtual void CleanupGridTooltip(InventoryTooltipManager& manager) = 0;
+  // The service's tooltip control's OnEventItemTooltip (UIItemTooltipEventType,
+  // item id), for the screen whose own tooltips report there; none without
+  // a control.
+  virtual std::function<void(int eventType, std::int64_t itemId)> GridTooltipEventHandler(
+      InventoryTooltipManager& manager) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "data/rows/GameStructureData.h"
 #include "features/privateland/data/ObjectToolDataCache.h"
+#include "features/privateland/scene/geometry/ObjectViewSettingData.h"
 #include "features/privateland/data/PrivateLandClasses.h"
 #include "features/privateland/data/PrivateLandMain.h"
 #include "features/privateland/data/SourcePCControl.h"
@@ -323,6 +324,13 @@ std::optional<PlacedObjectViewPose> MirelPrivateLand::GetObjectViewPose(std::int
   PrivateLand::ObjectView* object = capsule != nullptr ? capsule->GetObjectViewByObjectId(objectId) : nullptr;
   if (object == nullptr) return std::nullopt;
   return PrivateLand::ObjectViewPlacement::GetServerPose(*object);
+}
+
+std::optional<engine::Vector3Int> MirelPrivateLand::GetObjectFootprintSize(const std::string& model) {
+  const auto settings = Main::GetObjectToolData(model);
+  if (settings == nullptr) return std::nullopt;
+  const auto& size = settings->SpaceUsing.size;
+  return engine::Vector3Int(size.x, size.y, size.z);
 }
 
 bool MirelPrivateLand::SetObjectPreviewItem(engine::SceneObject* preview, int itemKey) {

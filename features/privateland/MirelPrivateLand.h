@@ -86,6 +86,7 @@ class MirelPrivateLand final : public PrivateLandFace {
   engine::SceneObject* AddObjectPreview(engine::Transform* parent, engine::RawImage* screen) override;
   bool SetObjectPreviewItem(engine::SceneObject* preview, int itemKey) override;
   std::optional<PlacedObjectViewPose> GetObjectViewPose(std::int32_t objectId) override;
+  std::optional<engine::Vector3Int> GetObjectFootprintSize(const std::string& model) override;
 
  private:
   UI::PrivateLand::PrivateLandHudControl hud_;

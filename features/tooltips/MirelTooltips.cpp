@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "features/tooltips/controls/InventoryTooltipManager.h"
+#include "features/tooltips/controls/ToolTipControl.h"
 #include "features/tooltips/detail/DetailTooltipTemplates.h"
 #include "features/tooltips/detail/UIItemDetailTooltipInvenPanel.h"
 #include "features/tooltips/monster/UIMonsterTooltipPanel.h"
@@ -253,3 +254,16 @@ void MirelTooltips::HideGridTooltip(InventoryTooltipManager& manager) { manager.
 void MirelTooltips::HideAllGridTooltips(InventoryTooltipManager& manager) { manager.HideAllTooltips(); }
 
 void MirelTooltips::CleanupGridTooltip(InventoryTooltipManager& manager) { manager.Cleanup(); }
+
+std::function<void(int, std::int64_t)> MirelTooltips::GridTooltipEventHandler(InventoryTooltipManager& manager) {
+  if (!manager.TooltipControl()) return nullptr;
+  std::weak_ptr<InventoryTooltipManager> grid;
+  for (const auto& known : grids_)
+    if (known.lock().get() == &manager) grid = known;
+  return [grid](int eventType, std::int64_t itemId) {
+    // The grid's service may be gone since (its screen closed).
+    const std::shared_ptr<InventoryTooltipManager> live = grid.lock();
+    if (ToolTipControl* control = live ? live->TooltipControl() : nullptr)
+      control->OnEventItemTooltip(static_cast<UIItemTooltipEventType>(eventType), itemId);
+  };
+}

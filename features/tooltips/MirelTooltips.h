@@ -60,6 +60,8 @@ class MirelTooltips final : public TooltipsFace {
   void HideGridTooltip(InventoryTooltipManager& manager) override;
   void HideAllGridTooltips(InventoryTooltipManager& manager) override;
   void CleanupGridTooltip(InventoryTooltipManager& manager) override;
+  std::function<void(int eventType, std::int64_t itemId)> GridTooltipEventHandler(
+      InventoryTooltipManager& manager) override;
 
  private:
   void CloseQuietly();

@@ -137,6 +137,21 @@ TEST_F(MirelTooltipsTest, TheEquipKeyPressesTheGridTooltipsEquipButton) {
   EXPECT_FALSE(tooltips.OpenGridTooltip(*grid, none));
 }
 
+// A screen that opens tooltips of its own hands their buttons to its grid's
+// tooltip control: taking a worn item off sends the unequip request.
+TEST_F(MirelTooltipsTest, AGridsTooltipEventHandlerRunsItsControlWhileTheGridLives) {
+  auto grid = tooltips.CreateGridTooltipManager(static_cast<int>(InventoryControlType::Inventory), nullptr);
+  ASSERT_NE(grid, nullptr);
+  Sword(4);
+  const auto handler = tooltips.GridTooltipEventHandler(*grid);
+  ASSERT_TRUE(handler);
+  handler(static_cast<int>(UIItemTooltipEventType::UnEquip), 4);
+  EXPECT_EQ(items.Count("NetSendItemUnEquipRequest"), 1);
+  grid.reset();
+  handler(static_cast<int>(UIItemTooltipEventType::UnEquip), 4);
+  EXPECT_EQ(items.Count("NetSendItemUnEquipRequest"), 1) << "a grid that is gone takes nothing";
+}
+
 TEST_F(MirelTooltipsTest, ASummaryShowsTheResourceAndAnIconsSingleTooltipHidesTheTwin) {
   tooltips.ShowItemSummary(7000);
   ASSERT_TRUE(tooltips.IsSingleTooltipShow());

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fmt/ranges.h>
 
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "net/connector/records/quest.pb.h"
 #include "net/connector/records/shared_texts.pb.h"
 
@@ -251,6 +253,34 @@ void RecordingHud::OpenLevelUpStat(int actorKey, int curLevel, int preLevel) {
 bool RecordingHud::IsActorStatusInfoPopupShow() { return statusInfoPopupShown; }
 
 void RecordingHud::UpdateActorStatusInfoStatData() { Note("UpdateActorStatusInfoStatData"); }
+
+engine::SceneObject* RecordingHud::AddActorStatusInfoPopup(engine::Transform* parent, std::function<void()> onHide) {
+  Note("AddActorStatusInfoPopup");
+  engine::SceneObject* popup = engine::SceneObject::Create(kStatusPopupName, parent);
+  popup->SetActive(false);
+  statusPopupOnHide = std::move(onHide);
+  return popup;
+}
+
+void RecordingHud::SetActorStatusInfoPopupStats(engine::SceneObject& /*popup*/,
+                                                const google::protobuf::RepeatedPtrField<KVNF::TextItem>& stats) {
+  Note("SetActorStatusInfoPopupStats", stats.size());
+}
+
+bool RecordingHud::ToggleActorStatusInfoPopup(engine::SceneObject& popup) {
+  Note("ToggleActorStatusInfoPopup");
+  if (popup.activeSelf()) {
+    HideActorStatusInfoPopup(popup);
+    return false;
+  }
+  popup.SetActive(true);
+  return true;
+}
+
+void RecordingHud::HideActorStatusInfoPopup(engine::SceneObject& popup) {
+  popup.SetActive(false);
+  if (statusPopupOnHide) statusPopupOnHide();
+}
 
 void RecordingHud::RefreshQuestAndPartyQuest() { Note("RefreshQuestAndPartyQuest"); }
 

@@ -165,6 +165,16 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void OpenLevelUpStat(int actorKey, int curLevel, int preLevel) override;
   bool IsActorStatusInfoPopupShow() override;
   void UpdateActorStatusInfoStatData() override;
+  // A new hidden empty child of `parent` named kStatusPopupName stands for
+  // the popup; the toggle and the hide switch it and run its `onHide`.
+  engine::SceneObject* AddActorStatusInfoPopup(engine::Transform* parent, std::function<void()> onHide) override;
+  // Notes the number of stats.
+  void SetActorStatusInfoPopupStats(engine::SceneObject& popup,
+                                    const google::protobuf::RepeatedPtrField<KVNF::TextItem>& stats) override;
+  bool ToggleActorStatusInfoPopup(engine::SceneObject& popup) override;
+  void HideActorStatusInfoPopup(engine::SceneObject& popup) override;
+  static constexpr const char* kStatusPopupName = "RecordedActorStatusInfoPopup";
+  std::function<void()> statusPopupOnHide;
   void RefreshQuestAndPartyQuest() override;
   void SetQuestAndPartyLayout(int index) override;
   void SetMinimapLayout(int index) override;

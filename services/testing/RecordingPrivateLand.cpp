@@ -178,3 +178,9 @@ std::optional<PlacedObjectViewPose> RecordingPrivateLand::GetObjectViewPose(std:
   const auto it = objectViewPoses.find(objectId);
   return it == objectViewPoses.end() ? std::nullopt : std::optional<PlacedObjectViewPose>(it->second);
 }
+
+std::optional<engine::Vector3Int> RecordingPrivateLand::GetObjectFootprintSize(const std::string& model) {
+  Note("GetObjectFootprintSize", model);
+  const auto it = footprints.find(model);
+  return it == footprints.end() ? std::nullopt : std::optional<engine::Vector3Int>(it->second);
+}

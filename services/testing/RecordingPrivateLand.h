@@ -90,6 +90,9 @@ class RecordingPrivateLand : public PrivateLandFace, public RecordingDouble {
   // Notes the call; the pose of `objectViewPoses` for the id, none without.
   std::optional<PlacedObjectViewPose> GetObjectViewPose(std::int32_t objectId) override;
   std::map<std::int32_t, PlacedObjectViewPose> objectViewPoses;
+  // Notes the model; the size of `footprints` for it, none without.
+  std::optional<engine::Vector3Int> GetObjectFootprintSize(const std::string& model) override;
+  std::map<std::string, engine::Vector3Int> footprints;
   // The name of the objects AddObjectPreview makes.
   static constexpr const char* kPreviewName = "RecordedObjectPreview";
 };

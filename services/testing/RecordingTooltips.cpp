@@ -114,6 +114,10 @@ void RecordingTooltips::HideGridTooltip(InventoryTooltipManager&) { Note("HideGr
 void RecordingTooltips::HideAllGridTooltips(InventoryTooltipManager&) { Note("HideAllGridTooltips"); }
 void RecordingTooltips::CleanupGridTooltip(InventoryTooltipManager&) { Note("CleanupGridTooltip"); }
 
+std::function<void(int, std::int64_t)> RecordingTooltips::GridTooltipEventHandler(InventoryTooltipManager&) {
+  return [this](int eventType, std::int64_t itemId) { Note("GridTooltipEvent", eventType, itemId); };
+}
+
 void RecordingTooltips::ShowServantItemTwinTooltip(const ServantItemTooltipRequest& request) {
   Note("ShowServantItemTwinTooltip", request.item ? request.item->GetID() : 0);
   lastServantItemTooltip = request;

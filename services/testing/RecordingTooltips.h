@@ -69,6 +69,9 @@ class RecordingTooltips : public TooltipsFace, public RecordingDouble {
   void HideGridTooltip(InventoryTooltipManager& manager) override;
   void HideAllGridTooltips(InventoryTooltipManager& manager) override;
   void CleanupGridTooltip(InventoryTooltipManager& manager) override;
+  // A handler that notes ("GridTooltipEvent", type, id).
+  std::function<void(int eventType, std::int64_t itemId)> GridTooltipEventHandler(
+      InventoryTooltipManager& manager) override;
   bool makeGridServices = true;
   int gridEquipMode = 0;
   GridTooltipSettings gridSettings;

@@ -313,6 +313,29 @@ void MirelHud::UpdateActorStatusInfoStatData() {
     popup->UpdateStatData();
   }
 }
+engine::SceneObject* MirelHud::AddActorStatusInfoPopup(engine::Transform* parent, std::function<void()> onHide) {
+  UIActorStatusInfoPopup* popup = UIActorStatusInfoPopup::Instantiate();
+  if (!popup) return nullptr;
+  popup->sceneObject()->SetActive(false);
+  if (parent) popup->transform()->SetParent(parent, false);
+  popup->OnHideEvent = std::move(onHide);
+  return popup->sceneObject();
+}
+
+void MirelHud::SetActorStatusInfoPopupStats(engine::SceneObject& popup,
+                                            const google::protobuf::RepeatedPtrField<KVNF::TextItem>& stats) {
+  if (auto* view = popup.GetComponent<UIActorStatusInfoPopup>()) view->SetData(stats);
+}
+
+bool MirelHud::ToggleActorStatusInfoPopup(engine::SceneObject& popup) {
+  auto* view = popup.GetComponent<UIActorStatusInfoPopup>();
+  return view && view->ShowPopup(nullptr, false);
+}
+
+void MirelHud::HideActorStatusInfoPopup(engine::SceneObject& popup) {
+  if (auto* view = popup.GetComponent<UIActorStatusInfoPopup>()) view->Hide();
+}
+
 void MirelHud::RefreshQuestAndPartyQuest() { menu_->RefreshQuestAndPartyQuest(); }
 
 void MirelHud::SetQuestAndPartyLayout(int index) { menu_->SetQuestAndPartyLayout(index); }

@@ -99,6 +99,11 @@ class MirelHud final : public HudFace {
   void OpenLevelUpStat(int actorKey, int curLevel, int preLevel) override;
   bool IsActorStatusInfoPopupShow() override;
   void UpdateActorStatusInfoStatData() override;
+  engine::SceneObject* AddActorStatusInfoPopup(engine::Transform* parent, std::function<void()> onHide) override;
+  void SetActorStatusInfoPopupStats(engine::SceneObject& popup,
+                                    const google::protobuf::RepeatedPtrField<KVNF::TextItem>& stats) override;
+  bool ToggleActorStatusInfoPopup(engine::SceneObject& popup) override;
+  void HideActorStatusInfoPopup(engine::SceneObject& popup) override;
   void RefreshQuestAndPartyQuest() override;
   void SetQuestAndPartyLayout(int index) override;
   void SetMinimapLayout(int index) override;

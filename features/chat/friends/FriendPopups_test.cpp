@@ -247,6 +247,8 @@ TEST_F(FriendPopupsTest, AClosedLandCannotBeVisitedAndAFailedLookUpClosesThePopu
   res.mutable_slot()->set_housing_open(1);
   popup->Process_detail_pc_info_res(res);
   EXPECT_TRUE(popup->_lockImage->activeSelf());
+  const bool closedIcons[] = {true, true, false};
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(popup->_housingIcons[i]->activeSelf(), closedIcons[i]) << i;
   popup->OnClickMoveHousing();
   EXPECT_EQ(hud.Count("OpenTopMessage(W!Friend_err_msg_01"), 1);
 
@@ -303,8 +305,13 @@ TEST_F(FriendPopupsTest, TheLocalPlayersOwnInfoOffersNoFriendOrWhisper) {
   EXPECT_FALSE(popup->_friendRequestButton->interactable());
   EXPECT_FALSE(popup->_whisperButton->interactable());
   EXPECT_FALSE(popup->_lockImage->activeSelf());
+  const bool openIcons[] = {false, false, true};
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(popup->_housingIcons[i]->activeSelf(), openIcons[i]) << i;
   popup->OnClickMoveHousing();
   EXPECT_EQ(connector.SentOf<KVNF::cs_friend_action_req>().back()->action(), 8);
+  popup->_backgroundButton->onClick.Invoke();
+  frames.Step();
+  EXPECT_EQ(UIFriendSimplelInfoPopup::GetDefault(), nullptr) << "a press beside the popup closes it";
 }
 
 TEST_F(FriendPopupsTest, TheWhisperButtonReadiesTheChatPanelAndClosesThePopup) {
@@ -354,6 +361,9 @@ TEST_F(FriendPopupsTest, ThePartyButtonInvitesAnOnlineUserOnlyWhereThePlayerMayI
     parties.calls.clear();
     popup->_partyButton->onClick.Invoke();
     EXPECT_EQ(parties.Has("UIShowPartyInvitationPopup(Pal,5@5,77)"), c.state == State::PosibleParty);
+    // A party member's button offers to follow, or to stop following.
+    EXPECT_EQ(parties.Has("UIShowFollowSelectPopup(5@5)"), c.state == State::MyParty);
+    EXPECT_EQ(popup->_partyButton->interactable(), c.state != State::OffLine);
     popup->Hide(false);
     frames.Step();
   }
@@ -392,6 +402,29 @@ TEST_F(FriendPopupsTest, TheUserShowsInTheirEquipmentLookAndServants) {
   EXPECT_EQ(servants.servantItems[popup->_servantItems[0].Get()], 55);
   EXPECT_FALSE(popup->_servantItems[1]->activeSelf()) << "views past the servants hide";
   EXPECT_FALSE(popup->_servantItems[2]->activeSelf());
+}
+
+// The summary's detail button opens the user's detailed stats in place of
+// the content, which comes back when the stats close.
+TEST_F(FriendPopupsTest, TheDetailButtonShowsTheUsersStatsInPlaceOfTheContent) {
+  UIFriendSimplelInfoPopup::Show("g1", "", nullptr);
+  UIFriendSimplelInfoPopup* popup = UIFriendSimplelInfoPopup::GetDefault();
+  UIActorInfoSummary* summary = popup->_actorInfoSummary.Get();
+  ASSERT_NE(summary, nullptr);
+  EXPECT_FALSE(summary->acDetailStatButton->sceneObject()->activeSelf()) << "hidden until the answer";
+  engine::SceneObject* stats = popup->_statusInfoPopup.Get();
+  ASSERT_NE(stats, nullptr);
+  EXPECT_FALSE(stats->activeSelf()) << "starts hidden";
+  KVNF::sc_detail_pc_info_res res = Dressed("g1", 8);
+  for (int id : {8, 46, 47}) res.mutable_slot()->mutable_data()->mutable_pcstat()->add_detail_stat()->set_string_id(id);
+  popup->Process_detail_pc_info_res(res);
+  EXPECT_EQ(hud.Count("SetActorStatusInfoPopupStats(3)"), 1);
+  EXPECT_TRUE(summary->acDetailStatButton->sceneObject()->activeSelf());
+  summary->acDetailStatButton->onClick.Invoke();
+  EXPECT_TRUE(stats->activeSelf());
+  EXPECT_FALSE(popup->IsContentShown()) << "the stats stand in for the content";
+  hud.HideActorStatusInfoPopup(*stats);
+  EXPECT_TRUE(popup->IsContentShown());
 }
 
 TEST_F(FriendPopupsTest, WithoutServantsTheFirstViewShowsEmptyAndAnUnknownActorHidesTheContent) {

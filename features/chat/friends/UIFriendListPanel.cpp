@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "assets/MirelAddressables.h"
+#include "core/MirelHelper.h"
 #include "data/rows/GameSystemValueData.h"
+#include "engine/assets/Sprite.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -27,6 +32,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
@@ -47,6 +53,14 @@ void UIFriendListPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_backgroundImage = background->AddComponent<engine::RawImage>();
   panel->_backgroundImage->SetColor(engine::Color(0.08f, 0.1f, 0.16f, 0.92f));
   background->SetActive(false);
+  engine::Image* black = UiParts::Image(t, "BlackBackdrop", {1280, 720});
+  black->SetColor({0, 0, 0, 0});
+  panel->_blackBackdrop = black;
+  panel->_moveOriginPos = UiParts::Rect(t, "MoveOriginPos", {1, 1}, {0, -60});
+  panel->_moveTargetPos = UiParts::Rect(t, "MoveTargetPos", {1, 1}, {0, 0});
+  engine::SceneObject* panelRoot = UiParts::Rect(t, "PanelRoot", {1280, 720});
+  panel->_panelRoot = panelRoot;
+  t = panelRoot->transform();
   engine::SceneObject* tabs = UiParts::Rect(t, "TabGroup");
   auto* group = tabs->AddComponent<engine::ToggleGroup>();
   for (int i = 0; i < kTabCount; ++i) {
@@ -57,8 +71,7 @@ void UIFriendListPanel::BuildTemplate(engine::SceneObject& root) {
     if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
   }
   panel->_tabGroup = tabs->AddComponent<UICatagoryTab>();
-  panel->_headerIcon0 = UiParts::Rect(t, "HeaderIcon0");
-  panel->_headerIcon1 = UiParts::Rect(t, "HeaderIcon1");
+  panel->_headerIcon = UiParts::Image(t, "HeaderIcon", {40, 40});
   panel->_countText = SocialViewParts::Label("CountText", t);
   panel->_emptyListPanel = UiParts::Rect(t, "EmptyListPanel");
   panel->_emptyListText = SocialViewParts::Label("EmptyListText", panel->_emptyListPanel->transform());
@@ -129,14 +142,77 @@ void UIFriendListPanel::BindRow(int index, UIFriendListItem* row) {
   row->SetData(index, _curTab, (*_curViewData)[static_cast<std::size_t>(index)]);
 }
 
+void UIFriendListPanel::ShowHeaderIcon(std::size_t index) {
+  const engine::Ref<engine::Image> icon = _headerIcon;
+  LoadSprite(kHeaderIcons[index], [icon](engine::Sprite* sprite) {
+    if (engine::Image* image = icon.Get()) {
+      image->SetSprite(sprite);
+      image->SetNativeSize();
+    }
+  });
+}
+
+void UIFriendListPanel::LoadSprite(const std::string& name, std::function<void(engine::Sprite*)> callback) {
+  if (const auto cached = _spriteCache.find(name); cached != _spriteCache.end() && cached->second) {
+    if (callback) callback(cached->second.Get());
+    return;
+  }
+  const engine::Ref<UIFriendListPanel> self(this);
+  MirelAddressables::LoadAssetAsync<engine::Sprite>(
+      sceneObject()->GetInstanceID(), "UI/Mirel/Common/" + name,
+      [self, name, callback = std::move(callback)](engine::Sprite* sprite) {
+        if (!sprite) return;
+        UIFriendListPanel* panel = self.Get();
+        if (!panel) {
+          MirelAddressables::ReleaseAsset(sprite);
+          return;
+        }
+        panel->_spriteCache[name] = sprite;
+        if (callback) callback(sprite);
+      });
+}
+
+void UIFriendListPanel::PlayShowAnimation(ShowUIContentsParam* param) {
+  engine::SceneObject* root = _panelRoot.Get();
+  engine::SceneObject* from = _moveOriginPos.Get();
+  engine::SceneObject* to = _moveTargetPos.Get();
+  if (!param || !root || !from || !to) return;
+  param->AddShowAnimationParam(root, from->transform()->position(), to->transform()->position(),
+                               MirelHelper::uiAnimShowTime, MirelHelper::uiAnimWaitShowTime, engine::Ease::OutCubic,
+                               nullptr);
+}
+
+// The background turns on and the black backdrop darkens up to 0.3 at 0.3
+// a second of fixed steps.
+void UIFriendListPanel::FadeInBackdrop() {
+  if (engine::RawImage* background = _backgroundImage.Get()) background->SetEnabled(true);
+  engine::Image* black = _blackBackdrop.Get();
+  if (!black) return;
+  black->SetColor({0, 0, 0, 0});
+  const engine::Ref<engine::Image> backdrop = _blackBackdrop;
+  StartRoutine([backdrop]() -> engine::Routine {
+    while (engine::Image* image = backdrop.Get()) {
+      engine::Color colour = image->color();
+      if (colour.a >= kBackdropAlpha) break;
+      colour.a += kBackdropAlpha * engine::Time::fixedDeltaTime();
+      image->SetColor(colour);
+      co_await engine::NextFrame();
+    }
+  });
+}
+
 void UIFriendListPanel::OnDestroy() {
+  MirelAddressables::OnDestroySceneObject(sceneObject());
+  for (auto& [name, sprite] : _spriteCache)
+    if (engine::Sprite* loaded = sprite.Get()) MirelAddressables::ReleaseAsset(loaded);
+  _spriteCache.clear();
   MirelTimerEvent::Stop(_timerKey, false);
   if (_noticeToken != 0) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
   _noticeToken = 0;
   _scrollView.reset();
 }
 
-void UIFriendListPanel::OnShow(ShowUIContentsParam*, const std::vector<std::any>&) {
+void UIFriendListPanel::OnShow(ShowUIContentsParam* param, const std::vector<std::any>&) {
   InitControl();
   if (_noticeToken == 0) {
     const engine::Ref<UIFriendListPanel> self(this);
@@ -154,6 +230,8 @@ void UIFriendListPanel::OnShow(ShowUIContentsParam*, const std::vector<std::any>
     background->SetTexture(camera.CaptureBlurBackGroundImage());
     background->sceneObject()->SetActive(true);
   }
+  PlayShowAnimation(param);
+  FadeInBackdrop();
 }
 
 void UIFriendListPanel::OnHide(ShowUIContentsParam*) {
@@ -209,8 +287,7 @@ void UIFriendListPanel::UpdateUI() {
       SocialViewParts::SetText(_countText.Get(), count);
       break;
   }
-  UiParts::Show(_headerIcon0.Get(), _curTab == FriendListTabType::FriendList);
-  UiParts::Show(_headerIcon1.Get(), _curTab != FriendListTabType::FriendList);
+  ShowHeaderIcon(_curTab == FriendListTabType::FriendList ? 0 : 1);
   UiParts::Write(_emptyListText.Get(), emptyKey);
   UiParts::Show(_emptyListPanel.Get(), _curViewData->empty());
   if (_scrollView) _scrollView->MakeList(static_cast<int>(_curViewData->size()));

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <any>
+#include <array>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,9 +18,11 @@
 
 namespace engine {
 class Button;
+class Image;
 class RawImage;
 class ScrollRect;
 class SceneObject;
+class Sprite;
 class Text;
 }  // namespace engine
 class UICatagoryTab;
@@ -38,6 +43,8 @@ class UIFriendListPanel : public KVUI::UITemplateBehaviour<UIFriendListPanel>, p
   static constexpr int kFriendCapSystemValue = 106;
   static constexpr int kDefaultFriendCap = 200;
   static constexpr const char* kReceivedNotice = "friend_recv";
+  static constexpr float kBackdropAlpha = 0.3f;
+  static constexpr std::array<const char*, 2> kHeaderIcons = {"qb_common_2022_icon03.png", "qb_common_2022_icon05.png"};
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
     return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
   }
@@ -76,7 +83,14 @@ class UIFriendListPanel : public KVUI::UITemplateBehaviour<UIFriendListPanel>, p
 
   engine::Ref<UICatagoryTab> _tabGroup;
   engine::Ref<engine::Text> _countText, _emptyListText, _refreshTimeText;
-  engine::Ref<engine::SceneObject> _emptyListPanel, _headerIcon0, _headerIcon1;
+  engine::Ref<engine::SceneObject> _emptyListPanel;
+  // The list's header icon: "qb_common_2022_icon03.png" on the friends,
+  // "qb_common_2022_icon05.png" on the other tabs.
+  engine::Ref<engine::Image> _headerIcon;
+  // The content that slides in when the screen shows, from the origin
+  // marker to the target marker, over the black backdrop fading in.
+  engine::Ref<engine::SceneObject> _panelRoot, _moveOriginPos, _moveTargetPos;
+  engine::Ref<engine::Image> _blackBackdrop;
   engine::Ref<engine::Button> _refreshButton, _findButton;
   engine::Ref<engine::ScrollRect> _scrollRect;
   engine::Ref<engine::RawImage> _backgroundImage;
@@ -93,6 +107,13 @@ class UIFriendListPanel : public KVUI::UITemplateBehaviour<UIFriendListPanel>, p
   void BuildList();
   void BindRow(int index, UIFriendListItem* row);
   void RequestCurrentTab();
+  // A header sprite by file name: the cached one at once, else loaded from
+  // "UI/Mirel/Common/" and cached; a failed load calls nothing.
+  void LoadSprite(const std::string& name, std::function<void(engine::Sprite*)> callback);
+  void ShowHeaderIcon(std::size_t index);
+  void PlayShowAnimation(ShowUIContentsParam* param);
+  void FadeInBackdrop();
+  std::map<std::string, engine::Ref<engine::Sprite>> _spriteCache;
 
   std::unique_ptr<UICommonScrollView<UIFriendListItem>> _scrollView;
   FriendListTabType _curTab = FriendListTabType::FriendList;

@@ -4,9 +4,12 @@
 
 #include <string>
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/testing/PngBytes.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "features/chat/friends/MirelFriendListManager.h"
@@ -22,6 +25,7 @@
 #include "services/testing/RecordingPvp.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -43,6 +47,8 @@ class UIFriendListPanelTest : public widgets_test::WidgetsTestBed {
     WidgetsTestBed::SetUp();
     AddTemplate(std::string(UIFriendListPanel::kTemplatePath) + ".template", "UIFriendListPanel",
                 UIFriendListPanel::BuildTemplate);
+    for (const char* icon : UIFriendListPanel::kHeaderIcons)
+      AddAsset(std::string("UI/Mirel/Common/") + icon, engine::AssetKind::Sprite, engine::testing::Png(8, 8));
     Pack();
     strings.texts = {{"Friend_request_02", "{0} min"}, {"UI_friend1", "no friends"}};
     manager.Start();
@@ -113,6 +119,44 @@ TEST_F(UIFriendListPanelTest, ShowingAsksForTheFriendsAndListsThemWithTheCap) {
   EXPECT_EQ(panel->_countText->text(), "0/200");
   EXPECT_TRUE(panel->_emptyListPanel->activeSelf());
   EXPECT_EQ(panel->_emptyListText->text(), "no friends");
+}
+
+TEST_F(UIFriendListPanelTest, TheHeaderIconFollowsTheTab) {
+  struct Case {
+    int tab;
+    const char* icon;
+  } cases[] = {{0, "qb_common_2022_icon03.png"}, {1, "qb_common_2022_icon05.png"}, {3, "qb_common_2022_icon05.png"},
+               {0, "qb_common_2022_icon03.png"}};
+  for (const Case& c : cases) {
+    panel->OnValueChangedTab(c.tab);
+    ASSERT_NE(LastListRequest(), nullptr);
+    Answer(LastListRequest()->action(), {Slot("a", 1)});
+    frames.Step();
+    const engine::Sprite* shown = panel->_headerIcon->sprite();
+    ASSERT_NE(shown, nullptr) << c.tab;
+    EXPECT_NE(shown->name().find(c.icon), std::string::npos) << c.tab << " shows " << shown->name();
+  }
+}
+
+TEST_F(UIFriendListPanelTest, ShowingSlidesTheContentInOverADarkeningBackdrop) {
+  panel->OnHide(nullptr);
+  frames.Step();
+  panel = UIFriendListPanel::CreateOrGetDefault(canvas->sceneObject()->transform());
+  ShowUIContentsParam* param = ShowUIContentsParam::Pop("");
+  panel->OnShow(param, {});
+  ASSERT_EQ(param->ShowAnimations().size(), 1u);
+  EXPECT_EQ(param->ShowAnimations()[0].tweenObject.Get(), panel->_panelRoot.Get());
+  EXPECT_EQ(param->ShowAnimations()[0].toPos, panel->_moveTargetPos->transform()->position());
+  ShowUIContentsParam::Push(param);
+  const float start = panel->_blackBackdrop->color().a;
+  EXPECT_LT(start, UIFriendListPanel::kBackdropAlpha / 4) << "starts from clear";
+  frames.Step(3);
+  EXPECT_GT(panel->_blackBackdrop->color().a, start);
+  frames.Step(600);
+  const float settled = panel->_blackBackdrop->color().a;
+  EXPECT_GE(settled, UIFriendListPanel::kBackdropAlpha);
+  frames.Step(10);
+  EXPECT_EQ(panel->_blackBackdrop->color().a, settled) << "stops once dark enough";
 }
 
 TEST_F(UIFriendListPanelTest, TheRecommendationCountdownRunsDownAndFreesTheRefresh) {

@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/chat/friends/MirelFriendListManager.h"
@@ -64,6 +65,9 @@ void UIFriendSimplelInfoPopup::BuildTemplate(engine::SceneObject& root) {
   UIFriendSimplelInfoPopup* popup = root.AddComponent<UIFriendSimplelInfoPopup>();
   engine::Transform* t = root.transform();
   SocialViewParts::PanelBackdrop(&root);
+  popup->_backgroundButton = UiParts::Button(t, "BackgroundButton", {1920, 1080});
+  popup->_backgroundButton->transform()->SetAsFirstSibling();
+  if (auto* shade = popup->_backgroundButton->sceneObject()->GetComponent<engine::Image>()) shade->SetColor({0, 0, 0, 0});
   popup->_closeButton = SocialViewParts::MakeButton("CloseButton", t);
   popup->_nameText = SocialViewParts::PlainLabel("NameText", t);
   engine::SceneObject* content = UiParts::Rect(t, "ContentRoot");
@@ -85,6 +89,9 @@ void UIFriendSimplelInfoPopup::BuildTemplate(engine::SceneObject& root) {
   popup->_friendCancelButton = SocialViewParts::MakeButton("FriendCancelButton", c);
   popup->_housingButton = SocialViewParts::MakeButton("HousingButton", c);
   popup->_lockImage = UiParts::Rect(popup->_housingButton->transform(), "LockImage");
+  for (std::size_t i = 0; i < popup->_housingIcons.size(); ++i) {
+    popup->_housingIcons[i] = UiParts::Rect(popup->_housingButton->transform(), "HousingIcon" + std::to_string(i));
+  }
   engine::SceneObject* model = UiParts::Rect(c, "ModelArea", {300, 420}, {-300, 0});
   popup->_modelView = UIModelView::Build(*model);
   engine::SceneObject* equipment = UiParts::Rect(c, "EquipAndServantGroup", {600, 480}, {150, 0});
@@ -126,12 +133,33 @@ void UIFriendSimplelInfoPopup::InitControl() {
     });
   };
   bind(_closeButton.Get(), "", [](UIFriendSimplelInfoPopup& p) { p.Hide(false); });
+  bind(_backgroundButton.Get(), "", [](UIFriendSimplelInfoPopup& p) { p.Hide(false); });
   bind(_friendRequestButton.Get(), "UI_friend_add", [](UIFriendSimplelInfoPopup& p) { p.OnClickFriendButton(); });
   bind(_friendCancelButton.Get(), "UI_friend_del", [](UIFriendSimplelInfoPopup& p) { p.OnClickFriendButton(); });
   bind(_housingButton.Get(), "btn_action_housing_visit",
        [](UIFriendSimplelInfoPopup& p) { p.OnClickMoveHousing(); });
   bind(_whisperButton.Get(), "chat_ui_cat_whisper", [](UIFriendSimplelInfoPopup& p) { p.OnClickSendChatBtn(); });
   bind(_partyButton.Get(), "", [](UIFriendSimplelInfoPopup& p) { p.OnClickPartyBtn(); });
+  InitStatusInfoPopup();
+}
+
+void UIFriendSimplelInfoPopup::InitStatusInfoPopup() {
+  const engine::Ref<UIFriendSimplelInfoPopup> self(this);
+  _statusInfoPopup = HudFace::Get().AddActorStatusInfoPopup(transform(), [self] {
+    if (UIFriendSimplelInfoPopup* popup = self.Get()) UiParts::Show(popup->_contentRoot.Get(), true);
+  });
+  UIActorInfoSummary* summary = _actorInfoSummary.Get();
+  if (!summary || !_statusInfoPopup) return;
+  const engine::Ref<engine::SceneObject> stats = _statusInfoPopup;
+  UIActorInfoSummary::StatusPopup popup;
+  popup.toggle = [stats] { return stats && HudFace::Get().ToggleActorStatusInfoPopup(*stats.Get()); };
+  popup.hide = [stats] {
+    if (stats) HudFace::Get().HideActorStatusInfoPopup(*stats.Get());
+  };
+  popup.isShown = [stats] { return stats && stats->activeSelf(); };
+  summary->RegistDetailStatusPopup(std::move(popup), [self](bool shown) {
+    if (UIFriendSimplelInfoPopup* info = self.Get()) UiParts::Show(info->_contentRoot.Get(), !shown);
+  });
 }
 
 void UIFriendSimplelInfoPopup::OnEnable() {
@@ -161,7 +189,6 @@ void UIFriendSimplelInfoPopup::Open(const std::string& nick_name) {
   sceneObject()->transform()->SetAsLastSibling();
   if (engine::Button* whisper = _whisperButton.Get()) whisper->SetInteractable(false);
   if (engine::Button* request = _friendRequestButton.Get()) request->SetInteractable(false);
-  // No status detail popup is there to open, so its button stays hidden.
   if (UIActorInfoSummary* summary = _actorInfoSummary.Get()) summary->ShowDetailStatBtn(false);
 }
 
@@ -282,11 +309,14 @@ void UIFriendSimplelInfoPopup::Process_detail_pc_info_res(const KVNF::sc_detail_
     if (engine::Button* whisper = _whisperButton.Get()) whisper->SetInteractable(!_bOffLine);
     friendStatus = static_cast<FriendStatusType>(slot.extra().friend_status());
     SetFriendBtnStatus();
+    if (engine::SceneObject* stats = _statusInfoPopup.Get())
+      HudFace::Get().SetActorStatusInfoPopupStats(*stats, slot.data().pcstat().detail_stat());
     // A model without its actor row leaves the content hidden.
     if (!SetEquipmentAndModel(slot)) return;
     if (UIActorInfoSummary* summary = _actorInfoSummary.Get()) {
       summary->sceneObject()->SetActive(true);
       summary->SetActorInfo(&slot, &slot.data());
+      summary->ShowDetailStatBtn(true);
     }
   }
   if (IsLocalPlayer()) {
@@ -379,8 +409,7 @@ void UIFriendSimplelInfoPopup::CheckUpdatePartyBtn() {
                                         requesting ? total : 0.0f);
   }
   if (engine::Button* party = _partyButton.Get()) {
-    party->SetInteractable(_partyState == PartyButtonState::PosibleParty ||
-                           _partyState == PartyButtonState::RequestingParty);
+    party->SetInteractable(_partyState != PartyButtonState::OffLine);
   }
 }
 
@@ -390,6 +419,8 @@ void UIFriendSimplelInfoPopup::OnClickPartyBtn() {
   } else if (_partyState == PartyButtonState::RequestingParty) {
     HudFace::Get().OpenTopMessage(StringsFace::Text("System_party_invite2"), kUIFriendSimplelInfoPopupTopSeconds,
                                   kUIFriendSimplelInfoPopupTopLayer);
+  } else if (_partyState == PartyButtonState::MyParty) {
+    GuildsPartiesFace::Get().UIShowFollowSelectPopup(_guid);
   }
 }
 
@@ -462,6 +493,7 @@ void UIFriendSimplelInfoPopup::SetHousingState(bool isActive) {
   _isHousingOpen = isActive;
   _isVisitable = isActive && !_isRestrictedHousing;
   UiParts::Show(_lockImage.Get(), !isActive && !_isRestrictedHousing);
+  for (std::size_t i = 0; i < _housingIcons.size(); ++i) UiParts::Show(_housingIcons[i].Get(), (i == 2) == _isVisitable);
 }
 
 void UIFriendSimplelInfoPopup::OnClickMoveHousing() {

@@ -77,6 +77,10 @@ class UIFriendSimplelInfoPopup : public UIPanel<UIFriendSimplelInfoPopup> {
   bool IsAskedFor(const KVNF::sc_detail_pc_info_res& res) const;
 
   engine::Ref<engine::SceneObject> _countryIcon, _contentRoot, _connectState0, _connectState1, _lockImage;
+  // The land's icons: 0 and 1 while it cannot be visited, 2 while it can.
+  std::array<engine::Ref<engine::SceneObject>, 3> _housingIcons;
+  // The backdrop behind the popup; a press on it closes the popup.
+  engine::Ref<engine::Button> _backgroundButton;
   engine::Ref<engine::Text> _nameText, _levelText, _affiliationText, _connectText;
   engine::Ref<UIActorInfoSummary> _actorInfoSummary;
   // The party invitation button (UIPartyRequestButton) on its root.
@@ -87,6 +91,9 @@ class UIFriendSimplelInfoPopup : public UIPanel<UIFriendSimplelInfoPopup> {
   engine::Ref<engine::SceneObject> _equipPresetPanel;
   engine::Ref<engine::Transform> _tooltipMarker;
   std::array<engine::Ref<engine::SceneObject>, 3> _servantItems;
+  // The detailed stats popup (the HUD's status info popup), opened by the
+  // summary's detail button; the content hides while it is shown.
+  engine::Ref<engine::SceneObject> _statusInfoPopup;
 
   static constexpr int kEquipSlotCount = 9;
   using Item = std::shared_ptr<KVNFCopyClass::InvenItem>;
@@ -102,6 +109,7 @@ class UIFriendSimplelInfoPopup : public UIPanel<UIFriendSimplelInfoPopup> {
 
  private:
   void InitControl();
+  void InitStatusInfoPopup();
   void Open(const std::string& nick_name);
   void SendDetailRequest();
   void ShowFailure(int result);

@@ -233,6 +233,13 @@ void UIEquipPreset::SetDisasembleLockIcon(std::int64_t id, int lockState) {
   }
 }
 
+void UIEquipPreset::SetToggleGroup(engine::ToggleGroup* group) {
+  if (!group) return;
+  _equipSlotGroup = group;
+  for (UIInvenItem* widget : sceneObject()->GetComponentsInChildren<UIInvenItem>(true))
+    if (engine::Toggle* toggle = widget->Toggle()) toggle->SetGroup(group);
+}
+
 void UIEquipPreset::AllTogglesOff() {
   if (engine::ToggleGroup* group = _equipSlotGroup.Get()) {
     group->SetAllTogglesOff(true);

@@ -73,6 +73,9 @@ class UIEquipPreset : public engine::Behaviour {
   static bool IsAttributeableItem(int equipIndex);
   void SetDisasembleLockIcon(std::int64_t id, int lockState);
   void AllTogglesOff();
+  // The slots' toggles join `group` (a screen's group shared with its other
+  // icons, so one icon is selected at a time).
+  void SetToggleGroup(engine::ToggleGroup* group);
   void AutoAllTogglesOff();
   void ActiveToggleSelectFrame(bool value);
   void SetSelectFrame(bool isSelected);

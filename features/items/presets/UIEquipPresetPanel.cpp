@@ -79,6 +79,11 @@ void UIEquipPresetPanel::SetInit(PresetType useType, bool useTitle) {
   }
 }
 
+void UIEquipPresetPanel::SetToggleGroup(engine::ToggleGroup* group) {
+  for (int i = 0; i < 2; ++i)
+    if (UIEquipPreset* view = View(i)) view->SetToggleGroup(group);
+}
+
 void UIEquipPresetPanel::InitPreset(bool useTitle) {
   if (_OnChangeLookToggle) {
     SetSelectPreset(0, true, nullptr);

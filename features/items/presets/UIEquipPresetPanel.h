@@ -15,6 +15,7 @@
 namespace engine {
 class Button;
 class EventTrigger;
+class ToggleGroup;
 }  // namespace engine
 
 struct ItemIconTooltipRequest;
@@ -58,6 +59,8 @@ class UIEquipPresetPanel : public KVUI::UITemplateBehaviour<UIEquipPresetPanel> 
 
   void SetInit(PresetType useType, bool useTitle);
   void InitPreset(bool useTitle);
+  // Both views' slots join the owner's toggle group.
+  void SetToggleGroup(engine::ToggleGroup* group);
   void Show();
   void UpdateContentsLock();
   void UpdateEquipItemList();

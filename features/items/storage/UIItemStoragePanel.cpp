@@ -106,10 +106,12 @@ void UIItemStoragePanel::InitControl() {
     if (self) self->Move(eventType, itemId, false);
   };
   if (UIEquipPresetPanel* presets = uiEquipItemPanel.Get()) {
+    presets->_onValueChanedToolTipEvent = Context.ItemOnEventItemTooltipEvent;
     presets->_onDoubleClickInvenItemEvent = [self](UIInvenItem* icon, int index) {
       if (self) self->OnDoubleClickMoveStorageItemEvent(icon, index);
     };
     presets->SetInit(UIEquipPresetPanel::PresetType::STORAGE, true);
+    presets->SetToggleGroup(group);
   }
 }
 

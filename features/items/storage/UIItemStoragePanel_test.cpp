@@ -15,6 +15,9 @@
 #include "features/items/inventory/screen/UIInventoryPanel.h"
 #include "features/items/inventory/screen/testing/ItemScreenTestBed.h"
 #include "features/items/model/MirelItemChangeControl.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "features/items/presets/UIEquipPreset.h"
 #include "features/items/presets/UIEquipPresetPanel.h"
 #include "features/items/storage/UIItemStorageControl.h"
 #include "features/items/testing/ItemsTestFaces.h"
@@ -295,6 +298,32 @@ TEST_F(StorageScreen, TheWornEquipmentStandsBesideTheListsAndADoubleTouchMovesAW
   panel->OnDoubleClickMoveStorageItemEvent(nullptr, 0);  // an empty slot moves nothing
   EXPECT_EQ(faces.connector.SentOf<KVNF::cs_management_item_change_req>().size(), 1u);
   engine::SceneObject::Destroy(cell);
+}
+
+// The worn equipment's slots share the screen's toggle group, and their
+// tooltip's move button moves the worn item into storage.
+TEST_F(StorageScreen, TheWornSlotsShareTheScreensToggleGroupAndTheirTooltipMovesIntoStorage) {
+  KVNF::InvenItem worn = InvenItemRecords::Record(11, 1);
+  worn.set_equipped(true);
+  Fill(2, 3, {worn}, 60);
+  panel->OnShow(nullptr, {});
+  UIEquipPresetPanel* presets = panel->uiEquipItemPanel.Get();
+  ASSERT_NE(presets, nullptr);
+  engine::ToggleGroup* shared = panel->invenItemControlToggleGroup.Get();
+  ASSERT_NE(shared, nullptr);
+  for (auto& view : presets->uiEquipPresetArray) {
+    ASSERT_NE(view.Get(), nullptr);
+    for (UIInvenItem* slot : view->sceneObject()->GetComponentsInChildren<UIInvenItem>(true)) {
+      ASSERT_NE(slot->Toggle(), nullptr);
+      EXPECT_EQ(slot->Toggle()->group(), shared) << slot->sceneObject()->name();
+    }
+  }
+  ASSERT_TRUE(presets->_onValueChanedToolTipEvent);
+  presets->_onValueChanedToolTipEvent(UIItemStoragePanel::kEventMove, 11);
+  const auto sent = faces.connector.SentOf<KVNF::cs_management_item_change_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->value(), kDepository);
+  EXPECT_EQ(sent[0]->itemidamounts(0).itemids(), 11);
 }
 
 TEST_F(StorageScreen, AStorageListAnswerAfterTheControlIsGoneIsIgnored) {

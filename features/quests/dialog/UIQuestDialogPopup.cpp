@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
 #include "features/quests/dialog/MirelDialogManager.h"
 #include "features/quests/model/QuestStat.h"
 #include "features/quests/text/QuestTextFormatter.h"
@@ -22,6 +23,11 @@ namespace {
 
 constexpr float kLineHeight = 100.0f;
 
+UIQuestDialogMessage* MakeLine(engine::Transform* parent) {
+  engine::SceneObject* object = UiParts::Rect(parent, "UIQuestDialogMessage", {860, kLineHeight});
+  return UIQuestDialogMessage::Build(*object);
+}
+
 }  // namespace
 
 void UIQuestDialogPopup::BuildTemplate(engine::SceneObject& root) {
@@ -31,7 +37,12 @@ void UIQuestDialogPopup::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* body = UiParts::Rect(root.transform(), "Body", {900, 800}, {0, 0});
   popup->_title = UiParts::RichLabel(body->transform(), "_title", {800, 50}, {0, 360}, 30);
   popup->_buttonClose = UiParts::Button(body->transform(), "_buttonClose", {60, 60}, {420, 360});
-  popup->_content = UiParts::Rect(body->transform(), "_scrollRectDialog", {860, 680}, {0, -30});
+  engine::Transform* content = nullptr;
+  popup->_scrollRectDialog =
+      UiParts::ListArea(body->transform(), "_scrollRectDialog", {860, 680}, {0, -30}, UiParts::Flow::Down, &content);
+  popup->_content = content->sceneObject();
+  UiParts::Column(content->sceneObject(), 0.0f);
+  popup->_messageObj = MakeLine(content);
 }
 
 void UIQuestDialogPopup::Awake() {
@@ -42,6 +53,8 @@ void UIQuestDialogPopup::Awake() {
   };
   if (engine::Button* button = _buttonClose.Get()) button->onClick.Add(close);
   if (engine::Button* button = _buttonBackground.Get()) button->onClick.Add(close);
+  _messagePool = std::make_unique<UICommonPoolManager<UIQuestDialogMessage>>(_messageObj.Get(), kMessagePoolBatch,
+                                                                             MakeLine);
 }
 
 bool UIQuestDialogPopup::Show(const std::string& questId) {
@@ -56,17 +69,18 @@ bool UIQuestDialogPopup::Show(const std::string& questId) {
   MirelDialogManager* dialog = MirelDialogManager::GetDefault();
   const bool completed = dialog && dialog->IsCompletedQuestList(questId);
   const std::optional<int> status = dialog ? dialog->QuestStatus(questId) : std::nullopt;
-  const bool accepted = status && (*status == QuestStat::ACCEPTED || *status == QuestStat::COMPLETABLE ||
-                                   *status == QuestStat::FAILED);
-  if (!accepted && !completed) {
+  _isCompletedQuest = completed;
+  _isAcceptedQuest = status && (*status == QuestStat::ACCEPTED || *status == QuestStat::COMPLETABLE ||
+                                *status == QuestStat::FAILED);
+  if (!_isAcceptedQuest && !_isCompletedQuest) {
     engine::Log::Error("UIQuestDialogPopup", "NOT FOUND SCENE DATA : {}", questId);
     Hide();
     return false;
   }
-  std::vector<std::shared_ptr<NPCSceneData>> rows = NPCSceneData::FindAll(questId, MirelDialogManager::kStatAccept);
-  NPCSceneData::FindAll(questId, MirelDialogManager::kStatPostAccept, rows);
-  if (completed) NPCSceneData::FindAll(questId, MirelDialogManager::kStatComplete, rows);
-  SetQuestDialogData(rows, true);
+  _sceneDataList = NPCSceneData::FindAll(questId, MirelDialogManager::kStatAccept);
+  NPCSceneData::FindAll(questId, MirelDialogManager::kStatPostAccept, _sceneDataList);
+  if (_isCompletedQuest) NPCSceneData::FindAll(questId, MirelDialogManager::kStatComplete, _sceneDataList);
+  SetQuestDialogData(_sceneDataList, true);
   MakeDialogMessage();
   return true;
 }
@@ -182,15 +196,14 @@ void UIQuestDialogPopup::SetQuestDialogData(const std::vector<std::shared_ptr<NP
 
 void UIQuestDialogPopup::MakeDialogMessage() {
   engine::SceneObject* content = _content.Get();
-  if (!content) return;
-  float y = 0.0f;
+  if (!content || !_messagePool) return;
   for (const DialogInfo& info : _dialogInfoList) {
-    engine::SceneObject* object =
-        UiParts::Rect(content->transform(), "UIQuestDialogMessage", {860, kLineHeight}, {0, y});
-    UIQuestDialogMessage* line = UIQuestDialogMessage::Build(*object);
+    UIQuestDialogMessage* line = _messagePool->Pop(UICommonPoolManager<UIQuestDialogMessage>::Sibling::None);
+    if (!line) continue;
+    line->transform()->SetParent(content->transform(), false);
+    line->transform()->SetAsLastSibling();
     line->SetDialogMessage(info);
     _lines.emplace_back(line);
-    y -= kLineHeight;
   }
 }
 
@@ -199,5 +212,6 @@ void UIQuestDialogPopup::Hide() {
   _EventClose = nullptr;
   if (onClose) onClose();
   UnloadAllPortraitIcon();
+  _sceneDataList.clear();
   Close();
 }

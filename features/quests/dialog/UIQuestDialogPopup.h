@@ -10,6 +10,7 @@
 #include "features/quests/dialog/UIQuestDialogMessage.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
+#include "ui/framework/UICommonPoolManager.h"
 
 class NPCSceneData;
 
@@ -17,6 +18,7 @@ namespace engine {
 class Button;
 class RichTextLabel;
 class SceneObject;
+class ScrollRect;
 class Sprite;
 }  // namespace engine
 
@@ -39,7 +41,12 @@ class UIQuestDialogPopup : public Core::UI::BaseUIView<UIQuestDialogPopup> {
   engine::Ref<engine::Button> _buttonBackground;
   engine::Ref<engine::Button> _buttonClose;
   engine::Ref<engine::RichTextLabel> _title;
+  // The transcript scrolls; its lines stack down its content.
+  engine::Ref<engine::ScrollRect> _scrollRectDialog;
   engine::Ref<engine::SceneObject> _content;
+  // The line template the line pool clones.
+  engine::Ref<UIQuestDialogMessage> _messageObj;
+  static constexpr int kMessagePoolBatch = 20;
 
   // False (the popup closes) for a quest without a row or lines so far.
   bool Show(const std::string& questId);
@@ -76,4 +83,8 @@ class UIQuestDialogPopup : public Core::UI::BaseUIView<UIQuestDialogPopup> {
   std::vector<engine::Ref<UIQuestDialogMessage>> _lines;
   std::function<void()> _EventClose;
   std::string _questId;
+  std::unique_ptr<UICommonPoolManager<UIQuestDialogMessage>> _messagePool;
+  std::vector<std::shared_ptr<NPCSceneData>> _sceneDataList;
+  bool _isAcceptedQuest = false;
+  bool _isCompletedQuest = false;
 };

@@ -110,6 +110,27 @@ TEST_F(QuestDialogPopup, EachSpeakersPortraitLoadsOnceAndShowsOnTheLinesWithANam
   EXPECT_FALSE(popup->ExistPortraitIcon(1));
 }
 
+// The lines stack down the scrolling transcript's content in their order,
+// taken from the pool of copies of the line template.
+TEST_F(QuestDialogPopup, TheLinesStackDownTheScrollingTranscript) {
+  manager.SetData(QuestRecords::LoginList({QuestRecords::Quest("q1", QuestStat::ACCEPTED)}));
+  ASSERT_NE(popup->_scrollRectDialog.Get(), nullptr);
+  ASSERT_TRUE(popup->Show("q1"));
+  const auto& lines = popup->Lines();
+  ASSERT_EQ(lines.size(), 4u);
+  engine::Transform* content = popup->_content->transform();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i]->transform()->parent(), content) << i;
+    if (i > 0) {
+      EXPECT_GT(lines[i]->transform()->GetSiblingIndex(), lines[i - 1]->transform()->GetSiblingIndex()) << i;
+    }
+    EXPECT_TRUE(lines[i]->sceneObject()->activeSelf()) << i;
+  }
+  frames.Step();
+  const float height = engine::RectTransform::Of(popup->_content.Get())->rect().height;
+  EXPECT_GE(height, 4 * 100.0f) << "the content grows with the lines so that it scrolls";
+}
+
 TEST_F(QuestDialogPopup, APortraitThatFailsOrArrivesAfterTheCloseShowsNothingAndIsGivenBack) {
   manager.SetData(QuestRecords::LoginList({QuestRecords::Quest("q1", QuestStat::ACCEPTED)}));
   ASSERT_TRUE(popup->Show("q1"));

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "assets/MirelAddressables.h"
 #include "core/MirelClock.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
 #include "data/rows/GameItemData.h"
 #include "engine/ui/Button.h"
@@ -88,7 +90,26 @@ void UIMissionDailyWeeklyPanel::Awake() {
       {UIMissionItem::kClickSound});
 }
 
+// The two chests load with the view and go when it hides.
+void UIMissionDailyWeeklyPanel::LoadRewardIcons() {
+  for (std::size_t i = 0; i < rewardIconPath.size(); ++i) {
+    if (!rewardIconResource[i]) rewardIconResource[i] = MirelAddressables::LoadAsset<engine::Sprite>(rewardIconPath[i]);
+  }
+}
+
+void UIMissionDailyWeeklyPanel::ReleaseRewardIcons() {
+  for (engine::Ref<engine::Sprite>& icon : rewardIconResource) {
+    if (engine::Sprite* sprite = icon.Get()) MirelAddressables::ReleaseAsset(sprite);
+    icon = nullptr;
+  }
+}
+
+engine::Sprite* UIMissionDailyWeeklyPanel::GetRewardIcon(bool isNormalReward) const {
+  return rewardIconResource[isNormalReward ? 0 : 1].Get();
+}
+
 void UIMissionDailyWeeklyPanel::Show(UIMissionPanel& panel) {
+  LoadRewardIcons();
   sceneObject()->SetActive(true);
   _rewardList.clear();
   _timeout = 0;
@@ -200,4 +221,7 @@ void UIMissionDailyWeeklyPanel::Update() {
   UiParts::SetText(_remainTime.Get(), CompositeFormat::Format(StringsFace::Text("mission_refresh_timer"), {time}));
 }
 
-void UIMissionDailyWeeklyPanel::Hide() { sceneObject()->SetActive(false); }
+void UIMissionDailyWeeklyPanel::Hide() {
+  sceneObject()->SetActive(false);
+  ReleaseRewardIcons();
+}

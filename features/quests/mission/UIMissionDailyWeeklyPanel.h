@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ class UIMissionRewardSlot;
 namespace engine {
 class Button;
 class SceneObject;
+class Sprite;
 class Text;
 class Transform;
 }  // namespace engine
@@ -35,6 +37,12 @@ class UIMissionDailyWeeklyPanel : public engine::Behaviour {
   void GainAllReward();
   // The count text and the fill (0 to 1) of a gauge.
   void SetSlider(int cur, int max);
+  // The chest of a normal reward, else the chest of the other rewards;
+  // none while the view is hidden.
+  engine::Sprite* GetRewardIcon(bool isNormalReward) const;
+
+  static constexpr std::array<const char*, 2> rewardIconPath = {"UI/Mirel/Mission/mission_box_01.png",
+                                                                "UI/Mirel/Mission/mission_box_05.png"};
 
   engine::Ref<engine::Text> _title;
   engine::Ref<engine::Text> _totalCount;
@@ -49,6 +57,7 @@ class UIMissionDailyWeeklyPanel : public engine::Behaviour {
   // The icon of the chain's last step's item.
   MirelImage _missionItemIcon;
   std::string _missionItemIconPath;
+  std::array<engine::Ref<engine::Sprite>, 2> rewardIconResource;
 
  protected:
   void Awake() override;
@@ -57,4 +66,6 @@ class UIMissionDailyWeeklyPanel : public engine::Behaviour {
  private:
   void OnGainRewardListener();
   void ShowMissionItemIcon(int itemKey);
+  void LoadRewardIcons();
+  void ReleaseRewardIcons();
 };

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/PngBytes.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
 #include "core/MirelClock.h"
 #include "engine/assets/Sprite.h"
+#include "engine/testing/PngBytes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -47,6 +49,8 @@ class MissionPanelTest : public widgets_test::WidgetsTestBed {
     AddTemplate(std::string(UIMissionPanel::kTemplatePath) + ".template", "UIMissionPanel",
                 [](engine::SceneObject& r) { UIMissionPanel::BuildTemplate(r); });
     Core::UI::Manager::Register<UIMissionPanel>();
+    for (const char* box : UIMissionDailyWeeklyPanel::rewardIconPath)
+      AddAsset(box, engine::AssetKind::Sprite, engine::testing::Png(8, 8));
     Pack();
     ASSERT_NE(Core::UI::Manager::instance(), nullptr);
     UIHUDQuest::SetQuestModel(&manager, &autoQuest);
@@ -357,6 +361,25 @@ TEST_F(MissionPanelTest, TheGaugeRunsTheRewardChainFromItsFirstStepWithAChestAtE
   EXPECT_TRUE(progress->_rewardSlotList[0]->_rewardSlotNoti->activeSelf());
   // The last step's item gives the mission item icon.
   EXPECT_EQ(progress->_missionItemIconPath, "UI/Items/mission_box.png");
+}
+
+TEST_F(MissionPanelTest, TheTwoChestSpritesAreHeldWhileTheViewIsShown) {
+  UIMissionPanel* panel = UIMissionPanel::OpenAndGet();
+  panel->OnShow("");
+  Answer("daily_m", {{"d_1", QuestStat::ACCEPTED}}, {{"dr_1", QuestStat::ACCEPTED}});
+  frames.Step();
+  UIMissionDailyWeeklyPanel* progress = panel->_uiDailyWeeklyPanel.Get();
+  ASSERT_NE(progress, nullptr);
+  engine::Sprite* normal = progress->GetRewardIcon(true);
+  engine::Sprite* other = progress->GetRewardIcon(false);
+  ASSERT_NE(normal, nullptr);
+  ASSERT_NE(other, nullptr);
+  EXPECT_NE(normal, other);
+  progress->Hide();
+  EXPECT_EQ(progress->GetRewardIcon(true), nullptr) << "released with the view";
+  EXPECT_EQ(progress->GetRewardIcon(false), nullptr);
+  progress->Show(*panel);
+  EXPECT_NE(progress->GetRewardIcon(true), nullptr) << "loaded again when shown again";
 }
 
 // A chest's ready effect follows its slot: hidden while the slot is off,

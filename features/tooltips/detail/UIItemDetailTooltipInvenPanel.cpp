@@ -9,6 +9,7 @@
 #include "data/rows/GameItemStorageData.h"
 #include "data/rows/GameQuestData.h"
 #include "data/rows/GameSkillKlass.h"
+#include "data/rows/GameStructureData.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -43,6 +44,7 @@
 #include "services/HudFace.h"
 #include "services/ItemLockState.h"
 #include "services/ItemsFace.h"
+#include "services/PrivateLandFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "services/TutorialsFace.h"
@@ -181,7 +183,13 @@ void UIItemDetailTooltipInvenPanel::BuildTemplate(engine::SceneObject& root) {
   p->BatchPoint = batch;
   p->BatchPointTitleText = UiParts::MarkupLabel(batch->transform(), "BatchPointTitleText", {160, 36}, {-70, 0});
   p->BatchPointText = UiParts::MarkupLabel(batch->transform(), "BatchPointText", {120, 36}, {80, 0});
-  p->HousingStructureIcon = UiParts::Image(t, "HousingStructureIcon", {96, 96}, {-210, 420})->sceneObject();
+  p->StructureSizeText = UiParts::MarkupLabel(batch->transform(), "StructureSizeText", {200, 30}, {0, -34});
+  engine::SceneObject* structure = UiParts::Image(t, "HousingStructureIcon", {96, 96}, {-210, 420})->sceneObject();
+  p->HousingStructureIcon = structure;
+  p->StructureIcon = UiParts::Image(structure->transform(), "StructureIcon", {88, 88});
+  p->Bottom = UiParts::Image(structure->transform(), "Bottom", {28, 28}, {34, -34});
+  p->Side = UiParts::Image(structure->transform(), "Side", {28, 28}, {34, -34});
+  p->Land = UiParts::Image(structure->transform(), "Land", {28, 28}, {34, -34});
   root.SetActive(wasActive);
 }
 
@@ -399,6 +407,45 @@ void UIItemDetailTooltipInvenPanel::ShowFusionCostumeResult(Item item) {
   for (const auto* button : {&acDisassembleButton, &acEquipButton, &acUnequipButton, &acUseButton, &acMoveButton,
                              &acCancelButton})
     UiParts::Show(button->Get(), false);
+}
+
+void UIItemDetailTooltipInvenPanel::ShowStructureItem(const GameStructureData& db, Item item) {
+  transform()->SetAsLastSibling();
+  sceneObject()->SetActive(true);
+  _curItem = std::move(item);
+  if (_curItem) SetStructure(db, *_curItem);
+  AlignButtons();
+}
+
+void UIItemDetailTooltipInvenPanel::SetStructure(const GameStructureData& db, const KVNFCopyClass::InvenItem& item) {
+  HideAllContents();
+  _itemInstanceID = item.Id();
+  SetItemLockBtn(&item);
+  FillHeader(item);
+  SetAbility(item);
+  std::shared_ptr<const GameItemData> row = item.itemData();
+  SetDyeColor(item, row && row->IsHasModel(), row ? row->dyeCount : 0);
+  for (const auto* section : {&acDescItem, &acCosmeticItem, &acEquipSetEffectItem, &acSkillItem})
+    if (UIItemTooltipBaseItem* s = section->Get()) s->SetData(&item);
+  engine::Ref<UIItemDetailTooltipInvenPanel> self(this);
+  MirelAddressables::LoadAssetAsync<engine::Sprite>(GetInstanceID(), db.GetIconPath(), [self](engine::Sprite* sprite) {
+    if (UIItemDetailTooltipInvenPanel* panel = self.Get())
+      if (engine::Image* icon = panel->StructureIcon.Get()) icon->SetSprite(sprite);
+  });
+  const bool walldeco = row && row->itemtype.str() == "walldeco";
+  for (const auto* mark : {&Bottom, &Side, &Land})
+    if (engine::Image* image = mark->Get()) image->SetEnabled(false);
+  if (engine::Image* mark = walldeco ? Side.Get() : Bottom.Get()) mark->SetEnabled(true);
+  UiParts::SetText(BatchPointText, CompositeFormat::Format("{0:N0}", {db.point_type_value}));
+  UiParts::SetText(StructureSizeText, StructureSizeLabel(db, walldeco));
+  SetHousingTooltipMode(true);
+}
+
+std::string UIItemDetailTooltipInvenPanel::StructureSizeLabel(const GameStructureData& db, bool walldeco) const {
+  const std::optional<engine::Vector3Int> size = PrivateLandFace::Get().GetObjectFootprintSize(db.GetModel());
+  const int product = size ? size->x * (walldeco ? size->y : size->z) : 0;
+  if (product < 0) return std::string();
+  return StringsFace::Text(product == 0 ? "housing_config_17" : "housing_config_20");
 }
 
 // ---- the dye section ----

@@ -27,6 +27,8 @@ namespace KVNFCopyClass {
 class InvenItem;
 }
 
+class GameStructureData;
+
 namespace KVNF {
 class cs_management_item_change_req;
 class sc_management_item_change_res;
@@ -66,6 +68,10 @@ class UIItemDetailTooltipInvenPanel : public KVUI::UITemplateBehaviour<UIItemDet
   void SetForCollection(Item item);
   void SetForMaking(Item item);
   void ShowFusionCostumeResult(Item item);
+  // A housing structure: the beauty points, the structure's icon with its
+  // placement marks (wall or floor) and its size text in place of the item
+  // icon and the buttons.
+  void ShowStructureItem(const GameStructureData& db, Item item);
   void SetItem(Item item, Item diffItem);
 
   // ---- closing and state ----
@@ -170,6 +176,11 @@ class UIItemDetailTooltipInvenPanel : public KVUI::UITemplateBehaviour<UIItemDet
   engine::Ref<engine::Text> BatchPointText;
   engine::Ref<engine::Text> BatchPointTitleText;
   engine::Ref<engine::SceneObject> HousingStructureIcon;
+  engine::Ref<engine::Image> StructureIcon;
+  engine::Ref<engine::Text> StructureSizeText;
+  engine::Ref<engine::Image> Bottom;
+  engine::Ref<engine::Image> Side;
+  engine::Ref<engine::Image> Land;
   UIItemTooltipShowType _showType = UIItemTooltipShowType::Default;
 
   // ---- state the owner sets ----
@@ -206,6 +217,8 @@ class UIItemDetailTooltipInvenPanel : public KVUI::UITemplateBehaviour<UIItemDet
   void FillHeader(const KVNFCopyClass::InvenItem& item);
   void SetGradeBand(int rarity);
   void SetSymbols(const KVNFCopyClass::InvenItem& item);
+  void SetStructure(const GameStructureData& db, const KVNFCopyClass::InvenItem& item);
+  std::string StructureSizeLabel(const GameStructureData& db, bool walldeco) const;
   void SetDyeColor(const KVNFCopyClass::InvenItem& item, bool hasModel, int dyeCount);
   void ShowLockSprite(engine::Sprite* sprite, bool locked);
   void LoadSprites(SpriteSet& set, const std::vector<std::string>& paths, std::function<void()> onLoaded);

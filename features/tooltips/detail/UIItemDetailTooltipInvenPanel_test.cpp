@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
+#include "data/rows/GameStructureData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -15,8 +17,10 @@
 #include "features/tooltips/source/UIItemDropInfomationPanel.h"
 #include "features/tooltips/testing/TooltipTestBed.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingPrivateLand.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWorldMap.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 
 namespace {
 
@@ -27,7 +31,9 @@ class DetailTooltipPanelTest : public TooltipTestBed {
     tables.Add("GameItemData", R"([
       {"Key": 10, "stringIdx": "item_10", "sort": "weapon", "itemtype": "sword", "equipItemSortType": 1,
        "drop_monster": ["mon_1"], "model_pc": "m_sword", "dyeCount": 2},
-      {"Key": 20, "stringIdx": "item_20", "sort": "use", "itemtype": "potion"}])");
+      {"Key": 20, "stringIdx": "item_20", "sort": "use", "itemtype": "potion"},
+      {"Key": 30, "stringIdx": "item_30", "sort": "housing", "itemtype": "walldeco", "model_mon": "m_frame"},
+      {"Key": 40, "stringIdx": "item_40", "sort": "housing", "itemtype": "table", "model_mon": "m_table"}])");
     OpenTables();
     strings.texts = {{"item_10_name", "Iron Sword"}, {"invenUI_equip", "Equipped"}};
     AddTemplate(std::string(UIItemDetailTooltipInvenPanel::kTemplatePath) + ".template", "UIItemDetailTooltipInvenPanel",
@@ -58,6 +64,8 @@ class DetailTooltipPanelTest : public TooltipTestBed {
   ScopedFace<ConnectorFace> connectorFace{&connector};
   RecordingUIFramework framework;
   ScopedFace<UIFrameworkFace> frameworkFace{&framework};
+  RecordingPrivateLand privateLand;
+  ScopedFace<PrivateLandFace> privateLandFace{&privateLand};
 };
 
 TEST_F(DetailTooltipPanelTest, TheHeaderShowsNameEquippedMarkElementAndSymbols) {
@@ -157,6 +165,49 @@ TEST_F(DetailTooltipPanelTest, TheSourcesButtonOpensTheSourcePanelOnceAndCloses)
   panel->Show(Sword(), nullptr);
   panel->OnClickDropItemBtn();
   EXPECT_TRUE(panel->IsShow()) << "the source panel is already shown";
+}
+
+TEST_F(DetailTooltipPanelTest, AStructureShowsItsBeautyPointsPlacementMarkAndSize) {
+  strings.texts["housing_config_17"] = "No space";
+  strings.texts["housing_config_20"] = "Takes space";
+  struct Case {
+    const char* name;
+    int itemKey;
+    std::optional<engine::Vector3Int> footprint;
+    bool onWall;
+    std::string sizeText;
+  } cases[] = {
+      {"a wall decoration with no depth", 30, engine::Vector3Int(2, 0, 3), true, "No space"},
+      {"a wall decoration measured by x and y", 30, engine::Vector3Int(2, 1, 0), true, "Takes space"},
+      {"a floor item of 2 by 3", 40, engine::Vector3Int(2, 0, 3), false, "Takes space"},
+      {"a model without a setting", 40, std::nullopt, false, "No space"},
+      {"a negative footprint", 40, engine::Vector3Int(-1, 1, 2), false, ""},
+  };
+  for (const Case& c : cases) {
+    privateLand.footprints.clear();
+    if (c.footprint) privateLand.footprints[c.itemKey == 30 ? "m_frame" : "m_table"] = *c.footprint;
+    GameStructureData db;
+    db.item_key = c.itemKey;
+    db.point_type_value = 12500;
+    panel->acEquipButton->sceneObject()->SetActive(true);
+    panel->ShowStructureItem(db, Copy(Record(7, c.itemKey)));
+    EXPECT_TRUE(panel->IsShow()) << c.name;
+    EXPECT_EQ(panel->itemInstanceID(), 7) << c.name;
+    EXPECT_EQ(panel->StructureSizeText->text(), c.sizeText) << c.name;
+    EXPECT_EQ(panel->BatchPointText->text(), "12,500") << c.name;
+    EXPECT_TRUE(panel->BatchPoint->activeSelf()) << c.name;
+    EXPECT_TRUE(panel->HousingStructureIcon->activeSelf()) << c.name;
+    EXPECT_FALSE(panel->_uiViewItemIcon->sceneObject()->activeSelf()) << c.name;
+    EXPECT_FALSE(panel->acEquipButton->sceneObject()->activeSelf()) << c.name;
+    EXPECT_EQ(panel->Side->enabled(), c.onWall) << c.name;
+    EXPECT_EQ(panel->Bottom->enabled(), !c.onWall) << c.name;
+    EXPECT_FALSE(panel->Land->enabled()) << c.name;
+  }
+
+  panel->Show(Sword(), nullptr);
+  EXPECT_FALSE(panel->BatchPoint->activeSelf()) << "an ordinary fill leaves the housing mode";
+  EXPECT_FALSE(panel->HousingStructureIcon->activeSelf());
+  EXPECT_TRUE(panel->_uiViewItemIcon->sceneObject()->activeSelf());
 }
 
 }  // namespace

@@ -285,6 +285,26 @@ TEST_F(ItemIcon, DeferredCountsShowTheRangeEvenForZeroWhereTheImmediateFormShows
   EXPECT_EQ(icon->countText->text(), "0 ~ 5");
 }
 
+// A clear reward counts what the entry gained when it names a gain, else the
+// item's own count; both forms draw it the same way.
+TEST_F(ItemIcon, AClearRewardOfAStackableRowShowsTheGainedCount) {
+  struct Case {
+    std::int64_t count;
+    std::int64_t diff;
+    const char* shown;
+  } cases[] = {{40, 7, "7"}, {40, 0, "40"}};
+  for (const Case& c : cases) {
+    auto item = Item(150, 2, c.count);
+    item->record().set_count_diff(c.diff);
+    icon->SetData(item, InvenItemIconPreset::ClearReward, false, false);
+    EXPECT_TRUE(Shown(icon->countText.Get())) << c.diff;
+    EXPECT_EQ(icon->countText->text(), c.shown) << "immediate, gain " << c.diff;
+    icon->Set2(nullptr)->Apply();
+    icon->Set2(item)->SetPreset2(InvenItemIconPreset::ClearReward)->Apply();
+    EXPECT_EQ(icon->countText->text(), c.shown) << "deferred, gain " << c.diff;
+  }
+}
+
 TEST_F(ItemIcon, TheCashItemPresetTurnsTheToggleOffSilentlyOnlyWhenDeferred) {
   int events = 0;
   icon->AddToggleListener([&](UIInvenItem*, bool) { ++events; });

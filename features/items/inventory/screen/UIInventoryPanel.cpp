@@ -9,6 +9,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "features/items/inventory/InventoryPopupParts.h"
 #include "features/items/inventory/screen/Inventory.h"
+#include "features/items/grid/UICommonInvenItemPanel.h"
 #include "features/items/inventory/screen/UIInventoryControl.h"
 #include "features/items/model/MirelItemChangeControl.h"
 #include "features/items/model/MirelItemQueryManager.h"
@@ -106,6 +107,24 @@ void UIInventoryPanel::Start() {
   if (!isShow) sceneObject()->SetActive(false);
 }
 
+void UIInventoryPanel::OnEnable() {
+  if (noticeToken_ != 0) return;
+  const engine::Ref<UIInventoryPanel> self(this);
+  noticeToken_ = HudFace::Get().SubscribeNoticeInfo([self] {
+    if (UIInventoryPanel* panel = self.Get()) panel->NoticeUpdate();
+  }, true);
+}
+
+void UIInventoryPanel::OnDisable() {
+  if (noticeToken_ != 0) HudFace::Get().UnsubscribeNoticeInfo(noticeToken_);
+  noticeToken_ = 0;
+}
+
+void UIInventoryPanel::NoticeUpdate() {
+  if (UIInventoryControl* list = InventoryControl()) list->ShowTabNotice(inventorySubTabTypes);
+  UiParts::Show(_sceneObjectRedDotSoulStone.Get(), HudFace::Get().GetNoticeState(kSoulStoneNotice));
+}
+
 void UIInventoryPanel::OnDestroy() {
   MirelItemQueryManager* model = ItemModel();
   for (const auto& [inven, handle] : changeHandles_) {
@@ -126,8 +145,16 @@ void UIInventoryPanel::InitControl() {
     list->SetFilterItemListEvent(FilterInInventory);
     list->InitInvenTabGroup(inventorySubTabTypes, true, InvenType::CharInven);
     if (engine::RectTransform* anchor = acSingleTooltipShow.Get()) list->SetToolTipPosition(anchor->position());
+    // The bag's tooltip control also takes the buttons of the tooltips the
+    // screen opens itself (the worn equipment's).
+    UICommonInvenItemPanel* grid = list->CommonInvenItemPanel();
+    if (InventoryTooltipManager* tooltips = grid ? grid->TooltipMgr() : nullptr)
+      _ItemOnEventItemTooltip = TooltipsFace::Get().GridTooltipEventHandler(*tooltips);
   }
   if (UIEquipPresetPanel* presets = _UIEquipItemPresetPanel.Get()) {
+    presets->_onValueChanedToolTipEvent = [self](int eventType, std::int64_t itemId) {
+      if (self && self->_ItemOnEventItemTooltip) self->_ItemOnEventItemTooltip(eventType, itemId);
+    };
     presets->_OnChangeLookToggle = [self](int mode, std::function<void(bool)> result) {
       if (self) self->OnChangeLookToggle(static_cast<EquipmentMode>(mode), result);
     };

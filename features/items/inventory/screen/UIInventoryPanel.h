@@ -107,9 +107,15 @@ class UIInventoryPanel : public KVUI::UITemplateBehaviour<UIInventoryPanel>, pub
   void OnDoubleClickUnEquipItemEvent(UIInvenItem* icon, int index);
   // A lock change of an item, passed to the preset panel.
   void UpdateDisasembleLock(std::int64_t id, int lockState);
+  // The notice tree changed: the bag's sub-tab red dots and the servant
+  // stones' red dot ("inven_notice_purchaseable") follow it.
+  void NoticeUpdate();
+  static constexpr const char* kSoulStoneNotice = "inven_notice_purchaseable";
 
  protected:
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
@@ -121,4 +127,5 @@ class UIInventoryPanel : public KVUI::UITemplateBehaviour<UIInventoryPanel>, pub
   bool isShow = false;
   EquipmentMode _equipmentMode = EquipmentMode::NORMAL;
   std::vector<std::pair<int, int>> changeHandles_;  // (inventory, handle)
+  int noticeToken_ = 0;
 };

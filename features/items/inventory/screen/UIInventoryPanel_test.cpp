@@ -24,6 +24,7 @@
 #include "net/session/model/Shortcut.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingTutorials.h"
 #include "ui/framework/UIPopupButton.h"
 #include "ui/framework/UIPopupWindow.h"
@@ -91,6 +92,21 @@ TEST_F(InventoryScreen, ShowingListsTheBagWithoutWornEquipmentOrActorsItemsAndTe
   EXPECT_TRUE(List()._uiCapacityText->sceneObject()->activeInHierarchy());
   EXPECT_EQ(List()._uiCapacityText->text(), "2 / 60");
   EXPECT_TRUE(combat.Has("ShowUseItemDeleteBtns(true)"));
+}
+
+// While shown the screen follows the notice tree: the servant stones' red
+// dot is lit while stones can be bought; hidden, it listens no more.
+TEST_F(InventoryScreen, TheServantStonesRedDotFollowsItsNoticeWhileTheScreenShows) {
+  panel->OnShow(nullptr, {});
+  EXPECT_FALSE(panel->_sceneObjectRedDotSoulStone->activeSelf());
+  ASSERT_EQ(hud.noticeListeners.size(), 1u);
+  for (const bool lit : {true, false, true}) {
+    hud.noticeStates[UIInventoryPanel::kSoulStoneNotice] = lit;
+    hud.noticeListeners.begin()->second();
+    EXPECT_EQ(panel->_sceneObjectRedDotSoulStone->activeSelf(), lit);
+  }
+  panel->OnHide(nullptr);
+  EXPECT_TRUE(hud.noticeListeners.empty());
 }
 
 TEST_F(InventoryScreen, ClosingClearsTheSubTabNoticesAndTellsTheServer) {
@@ -310,6 +326,18 @@ TEST_F(InventoryScreen, ThePresetPanelBesideTheListIsSetUpForTheInventoryAndSele
   presets->_OnChangeLookToggle(static_cast<int>(EquipmentMode::NORMAL), [&](bool ok) { answered = ok; });
   EXPECT_TRUE(answered);
   EXPECT_EQ(panel->EquipMode(), EquipmentMode::NORMAL);
+}
+
+// The worn equipment's tooltip buttons (taking an item off) reach the bag's
+// tooltip control, as the bag's own tooltips do.
+TEST_F(InventoryScreen, TheWornItemsTooltipButtonsReachTheBagsTooltipControl) {
+  panel->OnShow(nullptr, {});
+  UIEquipPresetPanel* presets = panel->_UIEquipItemPresetPanel.Get();
+  ASSERT_NE(presets, nullptr);
+  ASSERT_TRUE(panel->_ItemOnEventItemTooltip) << "taken from the bag's tooltip service";
+  ASSERT_TRUE(presets->_onValueChanedToolTipEvent);
+  presets->_onValueChanedToolTipEvent(4, 11);
+  EXPECT_EQ(tooltips.Count("GridTooltipEvent(4,11)"), 1);
 }
 
 TEST_F(InventoryScreen, ADoubleTouchOnAWornItemAsksToTakeItOff) {
