@@ -22,8 +22,8 @@
 
 namespace {
 
-const engine::Color kNormal{1, 1, 1, 1};
-const engine::Color kWarning{0.8f, 0.0745f, 0.0745f, 1};
+constexpr engine::Color kNormal = ShopUiParts::kTextColor;
+constexpr engine::Color kWarning = ShopUiParts::kWarningColor;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "data/rows/GameItemStorageData.h"
 #include "data/rows/GameSystemValueData.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
@@ -72,6 +73,7 @@ void UIExchangeSell::InitControl() {
   if (_isInit) return;
   _isInit = true;
   _sellDuration = GameSystemValueData::GetValueById(kSaleSecondsSystemValue);
+  _spriteMoneyIcon = ExchangePrices::CurrencyIcon(ExchangePrices::CurrencyKey());
   UiParts::SetText(_itemNameTitle.Get(), StringsFace::Text("comn_item_name_text"));
   UiParts::SetText(_priceTitle.Get(), StringsFace::Text("exchange_sale_price"));
   UiParts::SetText(_stateTitle.Get(), StringsFace::Text("comn_state"));
@@ -124,7 +126,7 @@ void UIExchangeSell::Start() {
       if (UIExchangeSell* s = self.Get()) s->ShowRegistPopup(UIExchangeNumpad::Mode::Edit, info->InvenItem, nullptr);
     };
     const auto& items = screen->_list.Items();
-    row->SetData(index, index < static_cast<int>(items.size()) ? items[index] : nullptr);
+    row->SetData(index, index < static_cast<int>(items.size()) ? items[index] : nullptr, screen->_spriteMoneyIcon.Get());
   });
   _inventoryView = RecyclingList::Vertical<UIPrivateShopInvenItem>(
       _inventoryScroll.Get(), _inventoryRowTemplate.Get(), [self](int index, UIPrivateShopInvenItem* row) {

@@ -27,6 +27,7 @@ class InvenItem;
 }
 namespace engine {
 class Button;
+class Sprite;
 class ScrollRect;
 class SceneObject;
 class Text;
@@ -113,6 +114,7 @@ class UIExchangeSell : public UIExchangeContentBase {
   bool _selectAll = false;
   std::int64_t _sellDuration = 0;
   int _curInvenType = kCharInven;
+  engine::Ref<engine::Sprite> _spriteMoneyIcon;
   ExchangeSellList _list;
   std::vector<ItemPtr> _inventoryItems;
   std::function<void()> _OnCloseNumpad;

@@ -7,7 +7,11 @@
 #include "core/MirelPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/assets/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "features/exchange/shop/ShopUiParts.h"
 #include "engine/ui/Text.h"
 #include "features/exchange/exchange/model/ExchangeManager.h"
 #include "net/connector/records/housing_exchange.pb.h"
@@ -143,6 +147,44 @@ TEST_F(ExchangeSellTest, TheScreenStartsWithItsTitlesAndAnEmptySum) {
   for (const auto& c : cases) {
     ASSERT_NE(c.label, nullptr) << c.text;
     EXPECT_EQ(c.label->text(), c.text);
+  }
+}
+
+// A row marks its listing on sale or expired, warns in the state text of
+// an expired one, offers the price edit only then, and keeps the first
+// currency icon it is given.
+TEST_F(ExchangeSellTest, ARowMarksItsStateAndShowsTheCurrencyBesideItsPrices) {
+  strings.texts = {{"comn_ea", "each"}};
+  // Built inactive, as the list's row template is, so that it wakes built.
+  engine::SceneObject* holder = engine::SceneObject::CreateWith<engine::RectTransform>("rows", root->transform());
+  holder->SetActive(false);
+  engine::SceneObject* cell = UIExchangeSellItem::Build(holder->transform());
+  UIExchangeSellItem* row = cell->GetComponent<UIExchangeSellItem>();
+  holder->SetActive(true);
+  frames.Step();
+  EXPECT_EQ(row->_eachPriceTitle->text(), "each");
+  EXPECT_EQ(row->_moneyIcon->sprite(), nullptr);
+  auto coin = std::make_shared<engine::Sprite>("coin", 8, 8);
+  auto other = std::make_shared<engine::Sprite>("other", 8, 8);
+  KVNF::InvenItem record;
+  record.mutable_item()->set_id(41);
+  record.mutable_item()->set_key(500);
+  record.mutable_item()->set_count(1);
+  record.set_price(50);
+  const struct {
+    std::int64_t remain;
+    bool failed;
+  } cases[] = {{120, false}, {0, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.remain);
+    auto info = std::make_shared<SellItemInfo>(&record, 1000, 0);
+    info->SellRemainTime = c.remain;
+    row->SetData(0, info, c.failed ? other.get() : coin.get());
+    EXPECT_EQ(row->_stateMarkOnSale->activeSelf(), !c.failed);
+    EXPECT_EQ(row->_stateMarkFailed->activeSelf(), c.failed);
+    EXPECT_EQ(row->_editButton->sceneObject()->activeSelf(), c.failed);
+    EXPECT_EQ(row->_stateText->color(), c.failed ? ShopUiParts::kWarningColor : ShopUiParts::kTextColor);
+    EXPECT_EQ(row->_moneyIcon->sprite(), coin.get()) << "the first icon given stays";
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "util/UISoundType.h"
 
@@ -26,6 +27,11 @@ class Transform;
 // markup.
 class ShopUiParts {
  public:
+  // The shop texts' two colours: 0 as it stands, 1 a warning (too little
+  // gold, a price below the minimum, a failed sale).
+  static constexpr engine::Color kTextColor{1, 1, 1, 1};
+  static constexpr engine::Color kWarningColor{0.8f, 0.0745f, 0.0745f, 1};
+
   static void Interactable(engine::Button* button, bool value);
   // The button's press runs the action, with the sound.
   static void OnClick(engine::Button* button, std::function<void()> action, UISoundType sound = UISoundType::ButtonClick);
