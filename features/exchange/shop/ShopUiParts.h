@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -41,4 +43,10 @@ class ShopUiParts {
   // Own copies of the items of an inventory (none without its list).
   static std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> CopiesOf(int invenType);
   static const std::string& TextOf(const engine::Text* label);
+
+  // The column titles above a list: one label per key, in a row under
+  // `parent`, each showing its key's text.
+  using Titles = std::vector<engine::Ref<engine::Text>>;
+  static Titles ColumnTitles(engine::Transform* parent, std::size_t count);
+  static void SetTitles(const Titles& titles, std::initializer_list<const char*> keys);
 };
