@@ -96,6 +96,8 @@ class HudFace {
   // MirelSleepMode._toSleepModeTime: the idle seconds before power-save
   // mode; with `resetCheckTime` the idle count starts again.
   virtual void SetToSleepModeTime(float seconds, bool resetCheckTime) = 0;
+  // Whether the power-save screen is showing.
+  virtual bool IsSleepModeShown() = 0;
 
   // ---- MirelNoticeManager ----
   virtual void UpdateWebEvent(int checkAny) = 0;

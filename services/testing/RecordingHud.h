@@ -22,6 +22,8 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void SetActiveSetType(bool active, ActiveSetType type) override;
   void HideSleepMode(bool isOnPlaySceneDestroy) override;
   void SetToSleepModeTime(float seconds, bool resetCheckTime) override;
+  bool IsSleepModeShown() override { return sleepModeShown; }
+  bool sleepModeShown = false;
   void UpdateWebEvent(int checkAny) override;
   int GetNoticeValue(const std::string& key) override;
   // The notice values GetNoticeValue answers.

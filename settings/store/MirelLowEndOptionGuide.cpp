@@ -4,6 +4,7 @@
 #include "core/MirelMainScene.h"
 #include "engine/core/ResettingState.h"
 #include "engine/io/Prefs.h"
+#include "services/HudFace.h"
 #include "services/InputCameraFace.h"
 #include "settings/store/MirelSetting.h"
 #include "ui/framework/PopupDataContext.h"
@@ -32,7 +33,7 @@ bool MirelLowEndOptionGuide::IsIngamePlay() {
   // The reconnect wait is no play: its frames say nothing of the device.
   auto* main = dynamic_cast<MirelMainScene*>(MirelHelper::mirelMainScene.Get());
   if (main && main->IsLoadingTimer()) return false;
-  return InputCameraFace::Get().IsCanTouch();
+  return InputCameraFace::Get().IsCanTouch() && !HudFace::Get().IsSleepModeShown();
 }
 
 void MirelLowEndOptionGuide::ManualUpdate(float deltaTime) {

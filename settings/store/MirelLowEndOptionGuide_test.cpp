@@ -4,6 +4,7 @@
 
 #include "engine/io/Prefs.h"
 #include "engine/render/QualitySettings.h"
+#include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "settings/store/MirelSetting.h"
 #include "settings/testing/SettingsUITestBed.h"
@@ -55,12 +56,16 @@ TEST_F(MirelLowEndOptionGuideTest, NothingCountsAtLowestOrOutsidePlay) {
     const char* name;
     int level;
     bool canTouch;
+    bool sleeping;
   };
-  const Case cases[] = {{"lowest level", Level::LOWEST, true}, {"no world touches", Level::HIGH, false}};
+  const Case cases[] = {{"lowest level", Level::LOWEST, true, false},
+                        {"no world touches", Level::HIGH, false, false},
+                        {"the power-save screen up", Level::HIGH, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Setting().SetGraphicsLevel(c.level);
     camera.canTouch = c.canTouch;
+    hud.sleepModeShown = c.sleeping;
     Play(40.0f, kSlow);
     EXPECT_FALSE(MirelLowEndOptionGuide::HasTriggered());
     EXPECT_FLOAT_EQ(MirelLowEndOptionGuide::LowFrameRateTime(), 0.0f);

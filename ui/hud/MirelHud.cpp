@@ -88,6 +88,10 @@ void MirelHud::HideSleepMode(bool isOnPlaySceneDestroy) { menu_->HideSleepMode(i
 void MirelHud::SetToSleepModeTime(float seconds, bool resetCheckTime) {
   MirelSleepMode::getDefault()->SetToSleepModeTime(seconds, resetCheckTime);
 }
+bool MirelHud::IsSleepModeShown() {
+  MirelSleepMode* sleep = MirelSleepMode::IsDefault() ? MirelSleepMode::getDefault() : nullptr;
+  return sleep != nullptr && sleep->_isSleepMode;
+}
 
 // ---- notices (ui/hud/notice) ----
 

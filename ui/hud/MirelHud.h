@@ -25,6 +25,7 @@ class MirelHud final : public HudFace {
   void SetActiveSetType(bool active, ActiveSetType type) override;
   void HideSleepMode(bool isOnPlaySceneDestroy) override;
   void SetToSleepModeTime(float seconds, bool resetCheckTime) override;
+  bool IsSleepModeShown() override;
 
   // ---- notices ----
   void UpdateWebEvent(int checkAny) override;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/rows/GameItemData.h"
 #include "data/rows/GameSystemValueData.h"
 #include "features/exchange/exchange/model/ExchangeEachPrice.h"
+#include "ui/framework/UIIcon.h"
 
 std::string ExchangePrices::EachPriceText(std::int64_t price, std::int64_t count, std::int64_t most) {
   if (most > 0 && ExchangeEachPrice::Value(price, count) > static_cast<double>(most)) return ExchangeEachPrice::Text(most, 1);
@@ -20,3 +22,13 @@ std::int64_t ExchangePrices::SettlementPrice(std::int64_t price, float rate) {
 }
 
 float ExchangePrices::Rate() { return GameSystemValueData::GetValueFloatById(kRateSystemValue); }
+
+std::int32_t ExchangePrices::CurrencyKey() {
+  const std::int32_t key = GameSystemValueData::GetValueById(kCurrencySystemValue);
+  return key > 0 ? key : 1;
+}
+
+engine::Sprite* ExchangePrices::CurrencyIcon(std::int32_t currencyKey) {
+  const auto row = GameItemData::Find(currencyKey);
+  return row ? UI::UIIcon::GetItem(row->icon.str()) : nullptr;
+}

@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <string>
 
+namespace engine {
+class Sprite;
+}
+
 // The exchange's amounts. Every price is a count of the exchange currency
 // (the common item of system value 326) for the whole listed count.
 // Payouts are worked out in whole numbers, so that large prices keep all
@@ -20,4 +24,8 @@ class ExchangePrices {
   static std::int64_t SettlementPrice(std::int64_t price, float rate);
   // The commission rate of the loaded system value.
   static float Rate();
+  // The exchange currency's item key (1 while the system value is unset)
+  // and that item's icon (none without its row).
+  static std::int32_t CurrencyKey();
+  static engine::Sprite* CurrencyIcon(std::int32_t currencyKey);
 };

@@ -6,6 +6,7 @@
 #include "data/rows/GameSystemValueData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/exchange/sell/ExchangePrices.h"
@@ -21,8 +22,8 @@
 
 namespace {
 
-const engine::Color kNormal{1, 1, 1, 1};
-const engine::Color kWarning{0.8f, 0.0745f, 0.0745f, 1};
+constexpr engine::Color kNormal = ShopUiParts::kTextColor;
+constexpr engine::Color kWarning = ShopUiParts::kWarningColor;
 
 }  // namespace
 
@@ -34,9 +35,12 @@ void UIExchangeNumpad::BuildTemplate(engine::SceneObject& root) {
   pad->_icon = UiParts::Rect(t, "icon", {90, 90});
   pad->_itemNameText = UiParts::Label(t, "itemName", {400, 40});
   pad->_itemNameText->SetSupportRichText(true);
+  pad->_eachPriceTitle = UiParts::Label(t, "eachPriceTitle", {160, 40});
   pad->_eachPriceText = UiParts::Label(t, "eachPrice", {200, 40});
+  pad->_eachPriceIcon = UiParts::Rect(t, "eachPriceIcon", {32, 32})->AddComponent<engine::Image>();
   engine::SceneObject* fee = UiParts::Rect(t, "feeBlock", {300, 40});
   pad->_feeBlock = fee;
+  pad->_feeTitle = UiParts::Label(fee->transform(), "feeTitle", {160, 40});
   pad->_feeText = UiParts::Label(fee->transform(), "fee", {200, 40});
   pad->_descText1 = UiParts::Label(t, "desc1", {600, 30});
   pad->_descText2 = UiParts::Label(t, "desc2", {600, 30});
@@ -54,6 +58,8 @@ void UIExchangeNumpad::Awake() {
 void UIExchangeNumpad::SetUp() {
   if (_isSetUp) return;
   _isSetUp = true;
+  _sellPriceItemKey = ExchangePrices::CurrencyKey();
+  if (engine::Image* icon = _eachPriceIcon.Get()) icon->SetSprite(ExchangePrices::CurrencyIcon(_sellPriceItemKey));
   _registFee = std::max(GameSystemValueData::GetValueById(kFeeSystemValue), 0);
   _minPrice = std::max(GameSystemValueData::GetValueById(kMinPriceSystemValue), 1);
   _fields[kCountField] = NumberPadValue(1, 1, MAX, MAX);
@@ -82,6 +88,8 @@ void UIExchangeNumpad::SetUp() {
   UiParts::SetText(UiParts::CaptionOf(_keypad.applyButton.Get()), StringsFace::Text("privateStore_ui_60"));
   UiParts::SetText(_keypad.fields[kCountField].title.Get(), StringsFace::Text("privateStore_ui_15"));
   UiParts::SetText(_keypad.fields[kPriceField].title.Get(), StringsFace::Text("exchange_sale_price"));
+  UiParts::SetText(_feeTitle.Get(), StringsFace::Text("exchange_register_fee"));
+  UiParts::SetText(_eachPriceTitle.Get(), StringsFace::Text("privateStore_ui_16"));
   _commissionRate = ShopCommission::Rate();
   UiParts::SetText(_descText1.Get(), CompositeFormat::Format(StringsFace::Text("exchange_sale_fee_percent_desc"),
                                                              {_commissionRate * 100.0}));

@@ -14,6 +14,7 @@ namespace KVNFCopyClass {
 class InvenItem;
 }
 namespace engine {
+class Image;
 class SceneObject;
 class Text;
 }  // namespace engine
@@ -64,14 +65,19 @@ class UIExchangeNumpad : public KVUI::UITemplateBehaviour<UIExchangeNumpad> {
   std::int64_t FieldValue(int index) const { return _fields[index].Value(); }
   std::int64_t FieldMax(int index) const { return _fields[index].MaxValue(); }
   std::int64_t MinPrice() const { return _minPrice; }
+  std::int32_t SellPriceItemKey() const { return _sellPriceItemKey; }
   std::int64_t RegistFee() const { return _registFee; }
   bool IsApplyEnabled() const;
 
   NumpadKeypad _keypad;
   engine::Ref<engine::SceneObject> _icon;
   engine::Ref<engine::Text> _itemNameText;
+  engine::Ref<engine::Text> _eachPriceTitle;
   engine::Ref<engine::Text> _eachPriceText;
+  // The exchange currency's icon beside the each price.
+  engine::Ref<engine::Image> _eachPriceIcon;
   engine::Ref<engine::SceneObject> _feeBlock;
+  engine::Ref<engine::Text> _feeTitle;
   engine::Ref<engine::Text> _feeText;
   engine::Ref<engine::Text> _descText1;
   engine::Ref<engine::Text> _descText2;
@@ -91,6 +97,7 @@ class UIExchangeNumpad : public KVUI::UITemplateBehaviour<UIExchangeNumpad> {
   std::int64_t _minPrice = 1;
   std::int64_t _registFee = 0;
   double _commissionRate = 0.0;
+  std::int32_t _sellPriceItemKey = 1;
   bool _isSetUp = false;
   bool _isHidden = false;
   int _selectIndex = -1;

@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "core/MirelPlayer.h"
+#include "engine/assets/Sprite.h"
+#include "engine/testing/PngBytes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "features/exchange/sell/ExchangePrices.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
@@ -21,11 +26,15 @@ class ExchangeNumpadTest : public widgets_test::WidgetsTestBed {
     WidgetsTestBed::SetUp();
     AddTemplate(std::string(UIExchangeNumpad::kTemplatePath) + ".template", UIExchangeNumpad::kBuilder,
                 [](engine::SceneObject& r) { UIExchangeNumpad::BuildTemplate(r); });
+    AddAsset("UI/Item/coin.png", engine::AssetKind::Sprite, engine::testing::Png(8, 8));
     Pack();
     tables.Add("GameSystemValueData", R"([{"id": 330, "keyString": "fee", "value": 10},
                                           {"id": 331, "keyString": "min_price", "value": 5},
-                                          {"id": 332, "keyString": "PrivateStore_single_price_max", "value": 1000}])")
+                                          {"id": 332, "keyString": "PrivateStore_single_price_max", "value": 1000},
+                                          {"id": 326, "keyString": "exchange_use_item", "value": 7}])")
+        .Add("GameItemData", R"([{"Key": 7, "sort": "etc", "icon": "UI/Item/coin"}])")
         .Open({}, true);
+    strings.texts = {{"exchange_register_fee", "Fee"}, {"privateStore_ui_16", "Each"}};
     MirelPlayer::SetGold(100);
   }
   void TearDown() override {
@@ -90,6 +99,19 @@ TEST_F(ExchangeNumpadTest, EditStartsAtTheListedPriceAndAZeroPriceIsRefused) {
   EXPECT_FALSE(finished);
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(ui.boxes[0].text, "W!privateStore_ui_42");
+}
+
+// The fee and each-price titles, and the exchange currency's icon beside
+// the each price.
+TEST_F(ExchangeNumpadTest, TheEachPriceShowsTheExchangeCurrencyAndTheBlocksTheirTitles) {
+  UIExchangeNumpad* pad = UIExchangeNumpad::CreateOrGetDefault();
+  ASSERT_NE(pad, nullptr);
+  pad->SetData(Mode::Regist, Stack(5, 0), 0, nullptr, nullptr);
+  EXPECT_EQ(pad->SellPriceItemKey(), 7);
+  ASSERT_NE(pad->_eachPriceIcon->sprite(), nullptr);
+  EXPECT_EQ(pad->_eachPriceIcon->sprite(), ExchangePrices::CurrencyIcon(7));
+  EXPECT_EQ(pad->_feeTitle->text(), "Fee");
+  EXPECT_EQ(pad->_eachPriceTitle->text(), "Each");
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 #include <string>
 
 #include "core/MirelPlayer.h"
-#include "data/rows/GameItemData.h"
-#include "data/rows/GameSystemValueData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/assets/Sprite.h"
@@ -21,7 +19,6 @@
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
-#include "ui/framework/UIIcon.h"
 #include "ui/framework/UiParts.h"
 
 namespace {
@@ -112,8 +109,7 @@ UIExchangePurchasePopup::~UIExchangePurchasePopup() = default;
 void UIExchangePurchasePopup::SetUp() {
   if (_isSetUp) return;
   _isSetUp = true;
-  const std::int32_t key = GameSystemValueData::GetValueById(ExchangePrices::kCurrencySystemValue);
-  USE_ITEM_KEY = key > 0 ? key : 1;
+  USE_ITEM_KEY = ExchangePrices::CurrencyKey();
   UiParts::SetText(_titleText.Get(), StringsFace::Text("storeUI_buy"));
   UiParts::SetText(UiParts::CaptionOf(_buyButton.Get()), StringsFace::Text("storeUI_buy"));
   UiParts::SetText(UiParts::CaptionOf(_cancelButton.Get()), StringsFace::Text("popUp_btn_cancel"));
@@ -121,8 +117,7 @@ void UIExchangePurchasePopup::SetUp() {
   UiParts::SetText(_priceTitleText.Get(), StringsFace::Text("exchange_buy_price"));
   UiParts::SetText(_eachPriceTitleText.Get(), StringsFace::Text("exchange_buy_ea_price"));
   UiParts::SetText(_holdingTitleText.Get(), StringsFace::Text("chat_ui_label_bank"));
-  const auto currency = GameItemData::Find(USE_ITEM_KEY);
-  engine::Sprite* money = currency ? UI::UIIcon::GetItem(currency->icon.str()) : nullptr;
+  engine::Sprite* money = ExchangePrices::CurrencyIcon(USE_ITEM_KEY);
   for (const engine::Ref<engine::Image>& icon : _moneyIcons) {
     if (engine::Image* image = icon.Get()) image->SetSprite(money);
   }

@@ -2,6 +2,7 @@
 
 #include "data/rows/GameItemStorageData.h"
 #include "data/rows/GameSystemValueData.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
@@ -20,6 +21,8 @@
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/hud/menu/HudMenuParts.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "util/CompositeFormat.h"
 
@@ -30,7 +33,6 @@ namespace Ctx = ExchangeManagementItemContext;
 
 namespace {
 
-constexpr int kCharInven = 2, kRawMaterial = 7, kHousing = 8;
 constexpr const char* kUIExchangeSellClickSound = "event:/es2d/ui/UI_common_click";
 
 void Top(const char* key) { HudFace::Get().OpenTopMessageByKey(key); }
@@ -46,8 +48,15 @@ engine::SceneObject* UIExchangeSell::Build(engine::Transform* parent) {
   screen->_inventoryRowTemplate = UIPrivateShopInvenItem::Build(content)->GetComponent<UIPrivateShopInvenItem>();
   screen->_listScroll = UiParts::ClampedScrollArea(t, "listings", {760, 460}, {0, 0}, &content);
   screen->_rowTemplate = UIExchangeSellItem::Build(content)->GetComponent<UIExchangeSellItem>();
-  screen->_emptyMark = UiParts::Rect(t, "empty", {760, 460});
+  screen->_upperInvenTab = HudMenuParts::Tabs("upperInvenTab", t, 2, 140);
+  screen->_itemNameTitle = UiParts::Label(t, "itemNameTitle", {300, 40});
+  screen->_priceTitle = UiParts::Label(t, "priceTitle", {200, 40});
+  screen->_stateTitle = UiParts::Label(t, "stateTitle", {160, 40});
+  engine::SceneObject* empty = UiParts::Rect(t, "empty", {760, 460});
+  screen->_emptyMark = empty;
+  screen->_emptyText = UiParts::Label(empty->transform(), "emptyText", {600, 60});
   screen->_countText = UiParts::Label(t, "count", {200, 40});
+  screen->_sumTitle = UiParts::Label(t, "sumTitle", {160, 40});
   screen->_sumText = UiParts::Label(t, "sum", {200, 40});
   screen->_commissionText = UiParts::Label(t, "commission", {300, 40});
   screen->_cancelAllButton = UiParts::TextButton(t, "cancelAll", {180, 60});
@@ -64,6 +73,14 @@ void UIExchangeSell::InitControl() {
   if (_isInit) return;
   _isInit = true;
   _sellDuration = GameSystemValueData::GetValueById(kSaleSecondsSystemValue);
+  _spriteMoneyIcon = ExchangePrices::CurrencyIcon(ExchangePrices::CurrencyKey());
+  UiParts::SetText(_itemNameTitle.Get(), StringsFace::Text("comn_item_name_text"));
+  UiParts::SetText(_priceTitle.Get(), StringsFace::Text("exchange_sale_price"));
+  UiParts::SetText(_stateTitle.Get(), StringsFace::Text("comn_state"));
+  UiParts::SetText(_emptyText.Get(), StringsFace::Text("exchange_sale_list_null_desc"));
+  UiParts::SetText(_sumTitle.Get(), StringsFace::Text("exchange_sale_sum"));
+  UiParts::SetText(_sumText.Get(), "0");
+  UiParts::SetText(_countText.Get(), CompositeFormat::Format(StringsFace::Text("exchange_sale_register"), {0, 0}));
   UiParts::SetText(_commissionText.Get(),
                    CompositeFormat::Format(StringsFace::Text("exchange_sale_fee_percent"),
                                            {CompositeFormat::Format("{0:0.##}", {ExchangePrices::Rate() * 100.0f})}));
@@ -80,7 +97,21 @@ void UIExchangeSell::InitControl() {
     if (UIExchangeSell* screen = self.Get()) screen->OnSelectAll(!screen->_selectAll);
   });
   UiParts::Show(_emptyMark.Get(), false);
+  if (UICatagoryTab* tabs = _upperInvenTab.Get()) {
+    tabs->SetTabNamesKey({"invenUI_inventory", "invenUI_furniture"})
+        ->SetValueChangedEvent([self](int index) {
+          if (UIExchangeSell* screen = self.Get()) screen->OnValueChangedUpperCategoryTab(index);
+        })
+        ->SetUnCheckTextColor(engine::Color(1, 1, 1, 1))
+        ->SetToggleOnIndex(0)
+        ->Apply();
+  }
   RedrawBottom();
+}
+
+void UIExchangeSell::OnValueChangedUpperCategoryTab(int index) {
+  _curInvenType = index == 1 ? kHousing : kCharInven;
+  UpdateInventory();
 }
 
 void UIExchangeSell::Start() {
@@ -95,7 +126,7 @@ void UIExchangeSell::Start() {
       if (UIExchangeSell* s = self.Get()) s->ShowRegistPopup(UIExchangeNumpad::Mode::Edit, info->InvenItem, nullptr);
     };
     const auto& items = screen->_list.Items();
-    row->SetData(index, index < static_cast<int>(items.size()) ? items[index] : nullptr);
+    row->SetData(index, index < static_cast<int>(items.size()) ? items[index] : nullptr, screen->_spriteMoneyIcon.Get());
   });
   _inventoryView = RecyclingList::Vertical<UIPrivateShopInvenItem>(
       _inventoryScroll.Get(), _inventoryRowTemplate.Get(), [self](int index, UIPrivateShopInvenItem* row) {
@@ -148,7 +179,7 @@ void UIExchangeSell::UpdateSellItemList() {
 }
 
 void UIExchangeSell::UpdateInventory() {
-  _inventoryItems = UIPrivateShop::FilterInPrivateShop(ShopUiParts::CopiesOf(kCharInven));
+  _inventoryItems = UIPrivateShop::FilterInPrivateShop(ShopUiParts::CopiesOf(_curInvenType));
   if (_inventoryView) _inventoryView->MakeList(static_cast<int>(_inventoryItems.size()), 0);
 }
 

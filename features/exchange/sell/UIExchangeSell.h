@@ -15,6 +15,7 @@
 #include "features/exchange/sell/UIExchangeSellItem.h"
 #include "ui/framework/UICommonScrollView.h"
 
+class UICatagoryTab;
 class UIPrivateShopInvenItem;
 namespace KVNF {
 class sc_exchange_item_action_res;
@@ -26,6 +27,7 @@ class InvenItem;
 }
 namespace engine {
 class Button;
+class Sprite;
 class ScrollRect;
 class SceneObject;
 class Text;
@@ -43,6 +45,8 @@ class UIExchangeSell : public UIExchangeContentBase {
   static constexpr int kSaleSecondsSystemValue = 328;
   static constexpr int kMove = 2;
   static constexpr int kNone = 0;
+  // The upper tabs' inventories: the bag, then the furniture.
+  static constexpr int kCharInven = 2, kRawMaterial = 7, kHousing = 8;
   using InfoPtr = ExchangeSellList::InfoPtr;
   using ItemPtr = std::shared_ptr<KVNFCopyClass::InvenItem>;
 
@@ -67,6 +71,9 @@ class UIExchangeSell : public UIExchangeContentBase {
 
   const ExchangeSellList& List() const { return _list; }
   const std::vector<ItemPtr>& InventoryItems() const { return _inventoryItems; }
+  int CurInvenType() const { return _curInvenType; }
+  // The upper tab: 0 the bag, 1 the furniture; any other the bag.
+  void OnValueChangedUpperCategoryTab(int index);
   UIExchangeSellItem* Row(int index) { return _listView ? _listView->Get(index) : nullptr; }
 
   engine::Ref<engine::ScrollRect> _listScroll;
@@ -81,6 +88,12 @@ class UIExchangeSell : public UIExchangeContentBase {
   engine::Ref<engine::Button> _collectAllButton;
   engine::Ref<engine::Button> _reregistAllButton;
   engine::Ref<engine::Button> _selectAllButton;
+  engine::Ref<UICatagoryTab> _upperInvenTab;
+  engine::Ref<engine::Text> _itemNameTitle;
+  engine::Ref<engine::Text> _priceTitle;
+  engine::Ref<engine::Text> _stateTitle;
+  engine::Ref<engine::Text> _emptyText;
+  engine::Ref<engine::Text> _sumTitle;
 
  protected:
   void Start() override;
@@ -100,6 +113,8 @@ class UIExchangeSell : public UIExchangeContentBase {
   bool _isInit = false;
   bool _selectAll = false;
   std::int64_t _sellDuration = 0;
+  int _curInvenType = kCharInven;
+  engine::Ref<engine::Sprite> _spriteMoneyIcon;
   ExchangeSellList _list;
   std::vector<ItemPtr> _inventoryItems;
   std::function<void()> _OnCloseNumpad;

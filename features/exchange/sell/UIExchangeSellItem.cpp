@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/exchange/sell/ExchangePrices.h"
 #include "features/exchange/shop/ShopItemText.h"
@@ -23,14 +24,21 @@ engine::SceneObject* UIExchangeSellItem::Build(engine::Transform* parent) {
   row->_nameText = UiParts::Label(t, "name", {240, 40});
   row->_nameText->SetSupportRichText(true);
   row->_stateText = UiParts::Label(t, "state", {140, 40});
+  row->_stateMarkOnSale = UiParts::Rect(t, "stateOnSale", {30, 30});
+  row->_stateMarkFailed = UiParts::Rect(t, "stateFailed", {30, 30});
   row->_totalPriceText = UiParts::Label(t, "total", {120, 40});
+  row->_eachPriceTitle = UiParts::Label(t, "eachTitle", {60, 40});
   row->_eachPriceText = UiParts::Label(t, "each", {120, 40});
+  row->_moneyIcon = UiParts::Rect(t, "moneyIcon", {32, 32})->AddComponent<engine::Image>();
   row->_actionButton = UiParts::TextButton(t, "action", {120, 60});
   row->_editButton = UiParts::TextButton(t, "edit", {60, 60});
   return cell;
 }
 
 void UIExchangeSellItem::Awake() {
+  UiParts::SetText(_eachPriceTitle.Get(), StringsFace::Text("comn_ea"));
+  UiParts::SetText(_stateText.Get(), "");
+  if (engine::Image* money = _moneyIcon.Get()) money->SetSprite(nullptr);
   const engine::Ref<UIExchangeSellItem> self(this);
   ShopUiParts::OnClick(_checkButton.Get(), [self] {
     UIExchangeSellItem* row = self.Get();
@@ -56,14 +64,23 @@ std::string UIExchangeSellItem::RemainText(std::int64_t seconds) {
   return CountdownText::Format(seconds, CountdownText::UnitStyle{});
 }
 
-void UIExchangeSellItem::SetData(int index, InfoPtr sellItemInfo) {
+void UIExchangeSellItem::SetData(int index, InfoPtr sellItemInfo, engine::Sprite* moneyIcon) {
   _index = index;
   _info = std::move(sellItemInfo);
   sceneObject()->SetActive(_info != nullptr);
-  if (!_info || !_info->InvenItem) return;
+  if (!_info) return;
+  if (engine::Image* money = _moneyIcon.Get(); money && !money->sprite() && moneyIcon) money->SetSprite(moneyIcon);
+  if (!_info->InvenItem) {
+    UiParts::SetText(_totalPriceText.Get(), "-");
+    UiParts::SetText(_eachPriceText.Get(), "-");
+    return;
+  }
   _state = _info->State();
   const bool failed = _state == State::Failed;
   UiParts::Show(_editButton.Get(), failed);
+  UiParts::Show(_stateMarkOnSale.Get(), !failed);
+  UiParts::Show(_stateMarkFailed.Get(), failed);
+  if (engine::Text* state = _stateText.Get()) state->SetColor(failed ? ShopUiParts::kWarningColor : ShopUiParts::kTextColor);
   UiParts::SetText(UiParts::CaptionOf(_actionButton.Get()),
                    StringsFace::Text(failed ? "exchange_collect" : "exchange_sale_cancel"));
   UiParts::SetText(_stateText.Get(),

@@ -9,7 +9,9 @@
 
 namespace engine {
 class Button;
+class Image;
 class SceneObject;
+class Sprite;
 class Text;
 class Transform;
 }  // namespace engine
@@ -23,8 +25,9 @@ class UIExchangeSellItem : public engine::Behaviour {
   using InfoPtr = std::shared_ptr<SellItemInfo>;
   static engine::SceneObject* Build(engine::Transform* parent);
 
-  // A missing listing hides the row.
-  void SetData(int index, InfoPtr sellItemInfo);
+  // A missing listing hides the row. The currency's icon goes beside the
+  // prices when the row has none yet.
+  void SetData(int index, InfoPtr sellItemInfo, engine::Sprite* moneyIcon = nullptr);
   SellItemInfo::SellItemState CurState() const { return _state; }
   int Index() const { return _index; }
   const InfoPtr& Info() const { return _info; }
@@ -40,7 +43,12 @@ class UIExchangeSellItem : public engine::Behaviour {
   engine::Ref<engine::Text> _nameText;
   engine::Ref<engine::Text> _stateText;
   engine::Ref<engine::Text> _totalPriceText;
+  engine::Ref<engine::Text> _eachPriceTitle;
   engine::Ref<engine::Text> _eachPriceText;
+  engine::Ref<engine::Image> _moneyIcon;
+  // The marks of a listing on sale and of an expired one.
+  engine::Ref<engine::SceneObject> _stateMarkOnSale;
+  engine::Ref<engine::SceneObject> _stateMarkFailed;
   engine::Ref<engine::Button> _checkButton;
   engine::Ref<engine::Button> _actionButton;
   engine::Ref<engine::Button> _editButton;

@@ -7,7 +7,12 @@
 #include "core/MirelPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/assets/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "features/exchange/shop/ShopUiParts.h"
+#include "engine/ui/Text.h"
 #include "features/exchange/exchange/model/ExchangeManager.h"
 #include "net/connector/records/housing_exchange.pb.h"
 #include "net/connector/records/items.pb.h"
@@ -99,6 +104,88 @@ TEST_F(ExchangeSellTest, AnItemIsRegisteredAtThePriceTypedAndAnExpiredListingTak
   const auto* relist = connector.SentOf<KVNF::cs_exchange_item_action_req>()[0];
   EXPECT_EQ(relist->action(), 2);
   EXPECT_EQ(std::vector<std::int64_t>(relist->item_ids().begin(), relist->item_ids().end()), std::vector<std::int64_t>{31});
+}
+
+// The upper tabs pick the inventory offered for sale: the bag, then the
+// furniture; any other tab the bag again.
+TEST_F(ExchangeSellTest, TheUpperTabsOfferTheBagOrTheFurniture) {
+  KVNF::InvenItem table;
+  table.mutable_item()->set_id(81);
+  table.mutable_item()->set_key(7001);
+  table.mutable_item()->set_count(1);
+  items_.invenLists[UIExchangeSell::kHousing].push_back(std::make_shared<KVNF::InvenItem>(table));
+  const struct {
+    int tab;
+    int invenType;
+    std::int64_t firstId;
+  } cases[] = {{1, UIExchangeSell::kHousing, 81}, {0, UIExchangeSell::kCharInven, 21}, {5, UIExchangeSell::kCharInven, 21}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tab);
+    screen->OnValueChangedUpperCategoryTab(c.tab);
+    EXPECT_EQ(screen->CurInvenType(), c.invenType);
+    ASSERT_EQ(screen->InventoryItems().size(), 1u);
+    EXPECT_EQ(screen->InventoryItems()[0]->Id(), c.firstId);
+  }
+}
+
+// The column titles, the empty-list text, the sum's title and its 0 and
+// the count line of no listings in no slots before any list arrives.
+TEST_F(ExchangeSellTest, TheScreenStartsWithItsTitlesAndAnEmptySum) {
+  strings.texts = {{"comn_item_name_text", "Item"}, {"exchange_sale_price", "Price"}, {"comn_state", "State"},
+                   {"exchange_sale_list_null_desc", "Nothing listed"}, {"exchange_sale_sum", "Total"},
+                   {"exchange_sale_register", "{0}/{1}"}};
+  engine::SceneObject* other = engine::SceneObject::CreateWith<engine::RectTransform>("other", canvas->transform());
+  UIExchangeSell* fresh = UIExchangeSell::Build(other->transform())->GetComponent<UIExchangeSell>();
+  frames.Step();
+  const struct {
+    engine::Text* label;
+    const char* text;
+  } cases[] = {{fresh->_itemNameTitle.Get(), "Item"},  {fresh->_priceTitle.Get(), "Price"},
+               {fresh->_stateTitle.Get(), "State"},    {fresh->_emptyText.Get(), "Nothing listed"},
+               {fresh->_sumTitle.Get(), "Total"},      {fresh->_sumText.Get(), "0"},
+               {fresh->_countText.Get(), "0/0"}};
+  for (const auto& c : cases) {
+    ASSERT_NE(c.label, nullptr) << c.text;
+    EXPECT_EQ(c.label->text(), c.text);
+  }
+}
+
+// A row marks its listing on sale or expired, warns in the state text of
+// an expired one, offers the price edit only then, and keeps the first
+// currency icon it is given.
+TEST_F(ExchangeSellTest, ARowMarksItsStateAndShowsTheCurrencyBesideItsPrices) {
+  strings.texts = {{"comn_ea", "each"}};
+  // Built inactive, as the list's row template is, so that it wakes built.
+  engine::SceneObject* holder = engine::SceneObject::CreateWith<engine::RectTransform>("rows", root->transform());
+  holder->SetActive(false);
+  engine::SceneObject* cell = UIExchangeSellItem::Build(holder->transform());
+  UIExchangeSellItem* row = cell->GetComponent<UIExchangeSellItem>();
+  holder->SetActive(true);
+  frames.Step();
+  EXPECT_EQ(row->_eachPriceTitle->text(), "each");
+  EXPECT_EQ(row->_moneyIcon->sprite(), nullptr);
+  auto coin = std::make_shared<engine::Sprite>("coin", 8, 8);
+  auto other = std::make_shared<engine::Sprite>("other", 8, 8);
+  KVNF::InvenItem record;
+  record.mutable_item()->set_id(41);
+  record.mutable_item()->set_key(500);
+  record.mutable_item()->set_count(1);
+  record.set_price(50);
+  const struct {
+    std::int64_t remain;
+    bool failed;
+  } cases[] = {{120, false}, {0, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.remain);
+    auto info = std::make_shared<SellItemInfo>(&record, 1000, 0);
+    info->SellRemainTime = c.remain;
+    row->SetData(0, info, c.failed ? other.get() : coin.get());
+    EXPECT_EQ(row->_stateMarkOnSale->activeSelf(), !c.failed);
+    EXPECT_EQ(row->_stateMarkFailed->activeSelf(), c.failed);
+    EXPECT_EQ(row->_editButton->sceneObject()->activeSelf(), c.failed);
+    EXPECT_EQ(row->_stateText->color(), c.failed ? ShopUiParts::kWarningColor : ShopUiParts::kTextColor);
+    EXPECT_EQ(row->_moneyIcon->sprite(), coin.get()) << "the first icon given stays";
+  }
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 #include <limits>
 
 #include "engine/core/SceneObject.h"
-#include "data/rows/GameItemData.h"
-#include "data/rows/GameSystemValueData.h"
 #include "engine/assets/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -21,7 +19,6 @@
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
-#include "ui/framework/UIIcon.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "util/CompositeFormat.h"
@@ -76,10 +73,8 @@ void UIExchangeSettlement::InitControl() {
 }
 
 void UIExchangeSettlement::InitCurrency() {
-  const std::int32_t key = GameSystemValueData::GetValueById(ExchangePrices::kCurrencySystemValue);
-  _currencyKey = key > 0 ? key : 1;
-  const auto row = GameItemData::Find(_currencyKey);
-  _spriteMoneyIcon = row ? UI::UIIcon::GetItem(row->icon.str()) : nullptr;
+  _currencyKey = ExchangePrices::CurrencyKey();
+  _spriteMoneyIcon = ExchangePrices::CurrencyIcon(_currencyKey);
   if (engine::Image* icon = _sumMoneyIcon.Get()) icon->SetSprite(_spriteMoneyIcon.Get());
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
+#include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 
@@ -42,3 +43,21 @@ std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> ShopUiParts::CopiesOf(int
   return copies;
 }
 
+
+ShopUiParts::Titles ShopUiParts::ColumnTitles(engine::Transform* parent, std::size_t count) {
+  constexpr float kWidth = 160.0f;
+  Titles titles;
+  for (std::size_t i = 0; i < count; ++i) {
+    titles.emplace_back(UiParts::Label(parent, "columnTitle" + std::to_string(i), {kWidth, 40},
+                                       {kWidth * static_cast<float>(i), 0}));
+  }
+  return titles;
+}
+
+void ShopUiParts::SetTitles(const Titles& titles, std::initializer_list<const char*> keys) {
+  std::size_t i = 0;
+  for (const char* key : keys) {
+    if (i < titles.size()) UiParts::SetText(titles[i].Get(), StringsFace::Text(key));
+    ++i;
+  }
+}

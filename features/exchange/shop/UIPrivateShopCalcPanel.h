@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "features/exchange/shop/ShopUiParts.h"
 #include "features/exchange/shop/UISellListItem.h"
 #include "ui/framework/UICommonScrollView.h"
 
@@ -44,6 +45,8 @@ class UIPrivateShopCalcPanel : public engine::Behaviour {
 
   engine::Ref<engine::ScrollRect> _scrollRect;
   engine::Ref<UISellListItem> _rowTemplate;
+  // Item, quantity, sell price, price.
+  ShopUiParts::Titles _columnTitles;
   engine::Ref<engine::Text> _soldCountTitle;
   engine::Ref<engine::Text> _soldCountText;
   engine::Ref<engine::Text> _totalTitle;

@@ -22,8 +22,8 @@
 
 namespace {
 
-const engine::Color kPossible{1, 1, 1, 1};
-const engine::Color kImpossible{0.8f, 0.0745f, 0.0745f, 1};
+constexpr engine::Color kPossible = ShopUiParts::kTextColor;
+constexpr engine::Color kImpossible = ShopUiParts::kWarningColor;
 
 }  // namespace
 

@@ -47,6 +47,7 @@ engine::SceneObject* UIPrivateShopSellPanel::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIPrivateShopSellPanel", {800, 600});
   auto* panel = root->AddComponent<UIPrivateShopSellPanel>();
   engine::Transform* t = root->transform();
+  panel->_columnTitles = ShopUiParts::ColumnTitles(t, 4);
   panel->_commissionTitle = UiParts::Label(t, "commissionTitle", {200, 40});
   panel->_commissionText = UiParts::Label(t, "commissionText", {120, 40});
   panel->_registCountText = UiParts::Label(t, "registCount", {200, 40});
@@ -78,6 +79,7 @@ void UIPrivateShopSellPanel::InitControl() {
   ShopUiParts::OnClick(_addSlotButton.Get(), on(&UIPrivateShopSellPanel::OnClickSlotExpend));
   ShopUiParts::OnClick(_chattingButton.Get(), on(&UIPrivateShopSellPanel::OnClickChattingButton));
   ShopUiParts::OnClick(_sellActionButton.Get(), on(&UIPrivateShopSellPanel::OnClickSellActionButton), kOpenSound);
+  ShopUiParts::SetTitles(_columnTitles, {"privateStore_ui_31", "privateStore_ui_15", "privateStore_ui_16", "privateStore_ui_17"});
   UiParts::SetText(_commissionTitle.Get(), StringsFace::Text("privateStore_ui_09"));
   UiParts::SetText(_remainTimeTitle.Get(), StringsFace::Text("privateStore_ui_08"));
   UiParts::SetText(UiParts::CaptionOf(_sellActionButton.Get()), StringsFace::Text("privateStore_ui_13"));

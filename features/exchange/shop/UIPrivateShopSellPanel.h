@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "features/exchange/shop/ShopUiParts.h"
 #include "features/exchange/shop/UISellListItem.h"
 #include "ui/framework/UICommonScrollView.h"
 #include "util/DateTime.h"
@@ -69,6 +70,8 @@ class UIPrivateShopSellPanel : public engine::Behaviour {
   engine::Ref<engine::SceneObject> _listObject;
   engine::Ref<engine::ScrollRect> _scrollRect;
   engine::Ref<UISellListItem> _rowTemplate;
+  // Item, quantity, unit price, total.
+  ShopUiParts::Titles _columnTitles;
   engine::Ref<engine::Text> _commissionTitle;
   engine::Ref<engine::Text> _commissionText;
   engine::Ref<engine::Text> _registCountText;

@@ -445,6 +445,26 @@ TEST_F(PrivateShopTest, TheCalculationPanelTotalsTheProceedsAndCollectsThemAll) 
   EXPECT_FALSE(calc->_collectAllButton->interactable());
 }
 
+// The sell and calculation panels title their columns.
+TEST_F(PrivateShopTest, TheSellAndCalculationPanelsTitleTheirColumns) {
+  strings.texts = {{"privateStore_ui_31", "Item"},      {"privateStore_ui_15", "Quantity"},
+                   {"privateStore_ui_16", "Unit price"}, {"privateStore_ui_17", "Total"},
+                   {"privateStore_ui_32", "Sale price"}, {"privateStore_ui_33", "Proceeds"}};
+  UIPrivateShop* shop = Open();
+  ASSERT_NE(shop, nullptr);
+  shop->OnChangeprivateShopCatagoryTab(1);
+  frames.Step();
+  const auto texts = [](const ShopUiParts::Titles& titles) {
+    std::vector<std::string> out;
+    for (const auto& title : titles) out.push_back(title ? title->text() : "");
+    return out;
+  };
+  EXPECT_EQ(texts(shop->_sellPanel->_columnTitles),
+            (std::vector<std::string>{"Item", "Quantity", "Unit price", "Total"}));
+  EXPECT_EQ(texts(shop->_calcPanel->_columnTitles),
+            (std::vector<std::string>{"Item", "Quantity", "Sale price", "Proceeds"}));
+}
+
 TEST_F(PrivateShopTest, TheTicketPopupListsTicketsWithTheirTimeAndPadsToFiveRows) {
   UIPrivateShop* shop = Open();
   shop->SellTitleText = "Cheap";

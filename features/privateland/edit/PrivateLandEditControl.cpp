@@ -148,6 +148,9 @@ void PrivateLandEditControl::RunEditStartSteps() {
   View::SetEditingObject(root);
   if (view != nullptr && root != nullptr) {
     view->SetCameraTargetLookupPosition(root->transform()->position());
+    if (const std::optional<engine::Vector3> euler = InputCameraFace::Get().GameCameraLocalEulerAngles()) {
+      view->SetCameraEulerAngles(*euler);
+    }
     view->SetCameraTargetDistance(FramingDistance(*root));
     view->CameraMoveImmediate();
   }

@@ -168,6 +168,37 @@ TEST_F(PrivateLandEditLoadingTest, ThePanelAndTouchesWaitForThePlayersModelAndCo
   EXPECT_EQ(presentation.Count("EnableOutlineFeatures(true)"), 1) << "the start steps run once";
 }
 
+// The edit start turns the housing camera the way the game camera looks
+// (its yaw to the nearest quarter turn); with no game camera it stays.
+struct EditCameraCase {
+  const char* name;
+  bool gameCamera;
+  float gameYaw;
+  float expectedYaw;
+};
+
+class PrivateLandEditCameraTest : public PrivateLandEditLoadingTest,
+                                  public ::testing::WithParamInterface<EditCameraCase> {};
+
+TEST_P(PrivateLandEditCameraTest, TheEditStartTurnsTheHousingCameraTheWayTheGameCameraLooks) {
+  const EditCameraCase& c = GetParam();
+  engine::Transform* rig = View::instance()->CameraViewingTransformTargetForEditing();
+  rig->SetEulerAngles({0, 0, 0});
+  if (c.gameCamera) camera.gameCamera = engine::Vector3{1, 10, 1};
+  camera.gameCameraLocalEuler = {30, c.gameYaw, 5};
+  bed->actors.FinishBaseModelLoading(7);
+  frames.Step();
+  ASSERT_EQ(View::EditingObject(), capsule->RootObjectView());
+  EXPECT_NEAR(rig->eulerAngles().y, c.expectedYaw, 0.01f);
+  EXPECT_NEAR(rig->eulerAngles().x, 0.0f, 0.01f) << "the rig keeps its pitch";
+}
+
+INSTANTIATE_TEST_SUITE_P(GameCameras, PrivateLandEditCameraTest,
+                         ::testing::Values(EditCameraCase{"turned100", true, 100.0f, 90.0f},
+                                           EditCameraCase{"turned200", true, 200.0f, 180.0f},
+                                           EditCameraCase{"none", false, 100.0f, 0.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PrivateLandEditLoadingTest, AnEditEndBeforeTheModelIsInDropsTheWaitingStart) {
   EndEditing();
   EXPECT_EQ(engine::QualitySettings::lodBias(), 0.7f);

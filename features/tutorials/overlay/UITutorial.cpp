@@ -140,7 +140,7 @@ void UITutorial::Update() {
       if (engine::SceneObject* arrow = _eff_tutorial_swipe_arrow.Get()) arrow->SetActive(_isDragEvent);
     }
   }
-  if (_focus3dTarget) Place3dFocus();
+  Place3dFocus();
   if (engine::RectTransform* target = _targetTransform.Get()) {
     MakeFocusAreaRectFrame(target);
     // The bubble moves only when its target moved, resized or showed again.
@@ -189,6 +189,7 @@ void UITutorial::Reset(int resetType) {
   SetActiveTouchAreaBtn(false);
   _targetTransform = nullptr;
   _focus3dTarget = nullptr;
+  _focus3dSet = false;
   _isDragEvent = false;
   RevertOutline();
   if (engine::RectTransform* back = _focusTouchBackImg.Get()) {
@@ -339,8 +340,10 @@ engine::RectTransform* UITutorial::Set3dObjectFocusRectFrame(engine::SceneObject
   engine::RectTransform* frame = _object3dRectFrame.Get();
   if (!target) return frame;
   _focus3dTarget = target;
+  if (!InputCameraFace::Get().GameCameraPosition()) return frame;
+  _focus3dSet = true;
   const engine::Vector3 p = target->transform()->position();
-  const float h = manualScale > 0.0f ? manualScale : target->transform()->lossyScale().x;
+  const float h = manualScale == kOwnScale ? target->transform()->lossyScale().x : manualScale;
   if (frame) {
     const float side = engine::Vector2::Distance(OverlayPointOf(p), OverlayPointOf(p + engine::Vector3(0.0f, h, 0.0f)));
     frame->SetSizeDelta({side, side});
@@ -362,7 +365,7 @@ engine::Vector2 UITutorial::OverlayPointOf(const engine::Vector3& world) const {
 void UITutorial::Place3dFocus() {
   engine::RectTransform* frame = _object3dRectFrame.Get();
   engine::SceneObject* target = _focus3dTarget.Get();
-  if (!frame || !target) return;
+  if (!_focus3dSet || !frame || !target || !InputCameraFace::Get().GameCameraPosition()) return;
   frame->SetAnchoredPosition(OverlayPointOf(target->transform()->position()));
 }
 

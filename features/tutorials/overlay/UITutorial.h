@@ -98,9 +98,11 @@ class UITutorial : public engine::Behaviour {
   void ShowActiveMask(engine::RectTransform* target, bool isDeActiveMask);
   // The 3D focus: a square frame on the scene object's projection on the
   // screen, as wide as a vertical stretch of `manualScale` world units
-  // (of the object's own world scale for -1 or any scale of 0 or less)
-  // shows there when it is set; it follows the object every frame keeping
-  // that size. The frame, to focus the mask on. Cleared by Reset.
+  // (of the object's own world scale for kOwnScale) shows there when it is
+  // set; it follows the object every frame keeping that size. Without the
+  // game camera the object is only remembered: the frame neither moves nor
+  // follows. The frame, to focus the mask on. Cleared by Reset.
+  static constexpr float kOwnScale = -1.0f;
   engine::RectTransform* Set3dObjectFocusRectFrame(engine::SceneObject* target, float manualScale);
   void MakeFocusAreaRectFrame(engine::RectTransform* target);
   // Runs what the focus captured (the plain action, the click, the toggle
@@ -167,6 +169,7 @@ class UITutorial : public engine::Behaviour {
   bool bubbleDirty_ = false;
   engine::Ref<UI::Tutorial::Target> _bubbleTarget;
   engine::Ref<engine::SceneObject> _focus3dTarget;
+  bool _focus3dSet = false;  // framed with the game camera
   bool isPlayVideo = false;
   engine::Ref<engine::SceneObject> _uiWebView;
   // The 3D target whose outline the focus switched on, and whether the

@@ -104,6 +104,7 @@ TEST_F(UITutorialTest, TheFocusHasAMarginAndFollowsItsTarget) {
 
 TEST_F(UITutorialTest, TheFocusOnA3dObjectFollowsWhereTheCameraShowsIt) {
   RecordingInputCamera camera;  // the viewport point is the world point
+  camera.gameCamera = engine::Vector3{0, 0, -10};
   ScopedFace<InputCameraFace> cameraFace{&camera};
   engine::SceneObject* chair = engine::SceneObject::Create("chair");
   chair->transform()->SetPosition({0.75f, 0.5f, 0});
@@ -132,6 +133,7 @@ TEST_F(UITutorialTest, TheFocusOnA3dObjectFollowsWhereTheCameraShowsIt) {
 
 TEST_F(UITutorialTest, A3dFocusWithoutAManualScaleTakesTheObjectsOwnScale) {
   RecordingInputCamera camera;  // the viewport point is the world point
+  camera.gameCamera = engine::Vector3{0, 0, -10};
   ScopedFace<InputCameraFace> cameraFace{&camera};
   engine::SceneObject* socket = engine::SceneObject::Create("tutorial_socket_center");
   socket->transform()->SetPosition({0.5f, 0.25f, 0});
@@ -141,6 +143,50 @@ TEST_F(UITutorialTest, A3dFocusWithoutAManualScaleTakesTheObjectsOwnScale) {
   const engine::Vector2 screen = engine::RectTransform::Of(overlay)->rect().size();
   EXPECT_NEAR(frame->rect().width, 0.5f * screen.y, 1e-3);
   EXPECT_NEAR(frame->anchoredPosition().y, -0.25f * screen.y, 1e-3);
+}
+
+// The frame is as tall on screen as the manual scale stands upright, the
+// object's own scale only for -1; a scale of 0 frames a point.
+TEST_F(UITutorialTest, A3dFocusTakesTheManualScaleAsGivenBesidesMinusOne) {
+  RecordingInputCamera camera;  // the viewport point is the world point
+  camera.gameCamera = engine::Vector3{0, 0, -10};
+  ScopedFace<InputCameraFace> cameraFace{&camera};
+  engine::SceneObject* socket = engine::SceneObject::Create("tutorial_socket_center");
+  socket->transform()->SetPosition({0.5f, 0.5f, 0});
+  socket->transform()->SetLocalScale({0.5f, 0.5f, 0.5f});
+  const engine::Vector2 screen = engine::RectTransform::Of(overlay)->rect().size();
+  const struct {
+    float manualScale;
+    float side;  // in screen heights
+  } cases[] = {{-1.0f, 0.5f}, {0.0f, 0.0f}, {-2.0f, 2.0f}, {0.25f, 0.25f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.manualScale);
+    engine::RectTransform* frame = overlay->Set3dObjectFocusRectFrame(socket, c.manualScale);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_NEAR(frame->rect().width, c.side * screen.y, 1e-3);
+    overlay->Reset(1);
+  }
+}
+
+// Without the game camera the object is remembered but the frame is not
+// placed, sized or moved after it.
+TEST_F(UITutorialTest, A3dFocusWithoutTheGameCameraLeavesTheFrameWhereItIs) {
+  RecordingInputCamera camera;
+  ScopedFace<InputCameraFace> cameraFace{&camera};
+  engine::SceneObject* socket = engine::SceneObject::Create("tutorial_socket_center");
+  socket->transform()->SetPosition({0.75f, 0.75f, 0});
+  engine::RectTransform* frame = overlay->Object3dRectFrame();
+  ASSERT_NE(frame, nullptr);
+  const engine::Vector2 size = frame->rect().size();
+  const engine::Vector2 place = frame->anchoredPosition();
+  EXPECT_EQ(overlay->Set3dObjectFocusRectFrame(socket, 2.0f), frame);
+  frames.Step();
+  EXPECT_EQ(frame->rect().size(), size);
+  EXPECT_EQ(frame->anchoredPosition(), place);
+
+  camera.gameCamera = engine::Vector3{0, 0, -10};  // the camera comes later
+  frames.Step();
+  EXPECT_EQ(frame->anchoredPosition(), place) << "a focus set without the camera never follows";
 }
 
 TEST_F(UITutorialTest, AToggleTurnsOnOnceAndASwipeTakesTheDragEntries) {

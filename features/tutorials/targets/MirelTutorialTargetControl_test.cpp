@@ -4,10 +4,12 @@
 
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/RectTransform.h"
 #include "features/tutorials/data/ActionTypeEnumInt.h"
+#include "features/tutorials/targets/RegisterObject.h"
 
 namespace {
 
@@ -130,6 +132,35 @@ TEST_F(MirelTutorialTargetControlTest, DisablingTheComponentUnregistersAndEnabli
   EXPECT_EQ(control.GetRegister("btn", -1, 0, "", true), nullptr);
   registration->SetEnabled(true);
   EXPECT_EQ(control.GetRegister("btn", -1, 0, "", true), registration);
+}
+
+// A record takes its registration's tag id and object name; it equals
+// another of the same registration, tag, name and path, and hashes as its
+// registration does.
+TEST_F(MirelTutorialTargetControlTest, ARegisterRecordEqualsOneOfTheSameRegistrationAndPath) {
+  TutorialRegister* close = Register("btn_close");
+  TutorialRegister* open = Register("btn_open");
+  const RegisterObject record(close, "UIRoot/btn_close");
+  EXPECT_EQ(record.TagID(), "btn_close");
+  EXPECT_EQ(record.Name(), "btn_close");
+  EXPECT_EQ(record.Register(), close);
+  const struct {
+    const char* name;
+    RegisterObject other;
+    bool equal;
+    bool sameHash;
+  } cases[] = {
+      {"same registration and path", RegisterObject(close, "UIRoot/btn_close"), true, true},
+      {"another path", RegisterObject(close, "UIRoot/other"), false, true},
+      {"another registration", RegisterObject(open, "UIRoot/btn_close"), false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(record == c.other, c.equal);
+    EXPECT_EQ(record.Hash() == c.other.Hash(), c.sameHash);
+  }
+  const std::unordered_set<RegisterObject> records{record, cases[0].other, cases[1].other, cases[2].other};
+  EXPECT_EQ(records.size(), 3u) << "the equal pair is kept once";
 }
 
 }  // namespace

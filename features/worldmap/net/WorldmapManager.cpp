@@ -35,6 +35,7 @@ void RunSlot(const std::function<void(const R&)>& slot, const R& res) {
 }  // namespace
 
 WorldmapManager::~WorldmapManager() {
+  if (instance_ == this) instance_ = nullptr;
   MirelNetwork::RemoveMethod(this);
   ClearItemDropInfoActionData();
 }
@@ -55,7 +56,12 @@ const MirelNetworkMethodTable<WorldmapManager>& WorldmapManager::NetworkMethods(
   return table;
 }
 
-void WorldmapManager::Start() { MirelNetwork::AssignMethod(this); }
+void WorldmapManager::Start() {
+  MirelNetwork::AssignMethod(this);
+  instance_ = this;
+}
+
+WorldmapManager* WorldmapManager::Instance() { return instance_; }
 
 // ---- map ids ----
 
@@ -245,6 +251,11 @@ void WorldmapManager::SendImmediatelyMove(int ttowerKey, int floor, bool force, 
 void WorldmapManager::SendAutoMove(const std::string& cuid, const std::string& actor_uid,
                                    Callback<KVNF::sc_ttowermap_dest_res> callback) {
   SendTTowermapDestReq(0, 0, false, cuid, actor_uid, 0, 0, 0, engine::Vector3(), std::move(callback));
+}
+
+void WorldmapManager::SendMoveByActor(const std::string& cuid, const std::string& actor_uid,
+                                      Callback<KVNF::sc_ttowermap_dest_res> callback) {
+  if (WorldmapManager* manager = Instance()) manager->SendAutoMove(cuid, actor_uid, std::move(callback));
 }
 
 void WorldmapManager::SendImmediatelyMove(const std::string& cuid, const std::string& actor_uid,

@@ -27,7 +27,8 @@
 // boxes' callback alone answers once. Also keeps the
 // pending item-source target, what to do on arriving at an item source.
 // Owned by the world map for the run; its answer handlers register on
-// Start and go with it. Main thread only.
+// Start and go with it, and the started manager is the single instance
+// (Instance) until it goes. Main thread only.
 class WorldmapManager : public MirelNetworkLifetime {
  public:
   template <class R>
@@ -40,6 +41,8 @@ class WorldmapManager : public MirelNetworkLifetime {
 
   static const MirelNetworkMethodTable<WorldmapManager>& NetworkMethods();
   void Start();
+  // The started manager; none before one starts and after it goes.
+  static WorldmapManager* Instance();
 
   // ---- map ids ----
   // The map ids of a tower floor (and of the union map first, when asked);
@@ -90,6 +93,9 @@ class WorldmapManager : public MirelNetworkLifetime {
                            int actor_key, int fix_item, int waypoint_type,
                            Callback<KVNF::sc_ttowermap_dest_res> callback);
   void SendAutoMove(const std::string& cuid, const std::string& actor_uid, Callback<KVNF::sc_ttowermap_dest_res> callback);
+  // SendAutoMove through the single instance; nothing without one.
+  static void SendMoveByActor(const std::string& cuid, const std::string& actor_uid,
+                              Callback<KVNF::sc_ttowermap_dest_res> callback);
   void SendImmediatelyMove(const std::string& cuid, const std::string& actor_uid,
                            Callback<KVNF::sc_ttowermap_dest_res> callback);
 
@@ -145,6 +151,7 @@ class WorldmapManager : public MirelNetworkLifetime {
   static constexpr int kDefaultTowerKey = 101;
   static constexpr int kWalk = 1;
   static constexpr int kTeleport = 2;
+  static inline WorldmapManager* instance_ = nullptr;
 
   static void AddKey(KVNF::cs_worldmap_keylist_req& req, StageType type, int towerkey, int floor);
   void SendDest(KVNF::cs_ttowermap_dest_req& req, Callback<KVNF::sc_ttowermap_dest_res> callback);

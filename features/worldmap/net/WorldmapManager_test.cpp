@@ -145,6 +145,30 @@ TEST_F(WorldmapManagerTest, DestinationsCarryAPositionOnlyWhenWalkingToOneAwayFr
   EXPECT_EQ(LastDest().move_type(), 2);
 }
 
+// The walking form through the single instance: the started manager until
+// it goes, nothing sent without one.
+TEST_F(WorldmapManagerTest, TheStaticWalkToAnActorGoesThroughTheStartedManager) {
+  EXPECT_EQ(WorldmapManager::Instance(), &manager);
+  int calls = 0;
+  WorldmapManager::SendMoveByActor("", "npc-7", [&](const KVNF::sc_ttowermap_dest_res&) { ++calls; });
+  ASSERT_EQ(connector.SentOf<KVNF::cs_ttowermap_dest_req>().size(), 1u);
+  EXPECT_EQ(LastDest().actor_uid(), "npc-7");
+  EXPECT_EQ(LastDest().ttowerkey(), 0);
+  EXPECT_FALSE(LastDest().has_pos());
+  EXPECT_EQ(LastDest().move_type(), 1);
+  manager.On_sc_ttowermap_dest_res(AGENTTYPE::FIELD, 0, KVNF::sc_ttowermap_dest_res());
+  EXPECT_EQ(calls, 1) << "the answer reaches the static call's callback";
+
+  {
+    WorldmapManager second;
+    second.Start();
+    EXPECT_EQ(WorldmapManager::Instance(), &second);
+  }
+  EXPECT_EQ(WorldmapManager::Instance(), nullptr) << "none once the started manager went";
+  WorldmapManager::SendMoveByActor("", "npc-8", nullptr);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_ttowermap_dest_req>().size(), 1u);
+}
+
 TEST_F(WorldmapManagerTest, DestinationAnswersShowTheirFailureAndAlwaysReachTheLatestCallback) {
   int calls = 0;
   manager.SendAutoMove("cap", "", [&](const KVNF::sc_ttowermap_dest_res&) { ++calls; });

@@ -10,6 +10,8 @@
 #include "features/exchange/exchange/content/ExchangeUiParts.h"
 #include "features/exchange/exchange/content/UIExchangeContentBase.h"
 #include "features/exchange/exchange/model/ExchangeManager.h"
+#include "features/exchange/exchange/search/UIExchangeFilterMainPopup.h"
+#include "features/exchange/exchange/search/UIExchangeFilterSubStatPopup.h"
 #include "features/exchange/exchange/search/UIExchangeSearch.h"
 #include "features/exchange/exchange/search/UIExchangeTooltip.h"
 #include "features/exchange/sell/UIExchangePurchasePopup.h"
@@ -34,6 +36,8 @@ constexpr const char* kSellContent = "exchange_sell";
 constexpr float kTopMessageSeconds = 3.0f;
 constexpr int kTopMessageLayer = 100;
 constexpr int kEventOpen = 0, kEventClose = 1;
+constexpr const char* kSettlementNotice = "exchange_notice";
+constexpr int kBannerManualKey = 32;
 
 UIScrollViewTab* BuildTabStrip(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "TabStrip", {1200, 60}, {0, 300});
@@ -165,6 +169,8 @@ void UIExchangePanel::OnHide(ShowUIContentsParam* /*param*/) {
   if (conditionListener_) TutorialsFace::Get().RemoveContentsMapConditionListener(conditionListener_);
   conditionListener_ = 0;
   UIExchangeNumpad::ReleaseDefault();
+  UI::Exchange::UIExchangeFilterMainPopup::CloseAll(true);
+  UI::Exchange::UIExchangeFilterSubStatPopup::CloseAll(true);
   TooltipsFace& tooltips = TooltipsFace::Get();
   tooltips.ClearTooltipPosition();
   tooltips.HideAllTooltip();
@@ -182,7 +188,10 @@ void UIExchangePanel::OnClickTab(int index, bool isRefresh) {
   if (index < 0 || index >= _tabCount) return;
   _prevTabIndex = _tabIndex;
   _tabIndex = index;
-  if (_uiviewTab) _uiviewTab->SetActiveNotice(static_cast<int>(ExchangeTabType::Settlement), false);
+  if (_uiviewTab) {
+    _uiviewTab->SetActiveNotice(static_cast<int>(ExchangeTabType::Settlement),
+                                HudFace::Get().GetNoticeState(kSettlementNotice));
+  }
   if (_prevTabIndex == _tabIndex && !isRefresh) return;
   for (int i = 0; i < static_cast<int>(_uiviewContents.size()); ++i) {
     UIExchangeContentBase* content = _uiviewContents[i].Get();
@@ -210,7 +219,9 @@ void UIExchangePanel::OnClickBanner() {
   if (URL_BANNER.empty() || URL_BANNER == "null") return;
   // A downloaded address goes to the browser only as an https link.
   if (!IsAllowedBannerUrl(URL_BANNER)) return;
-  PlatformFace::Get().OpenURL(URL_BANNER);
+  PlatformFace& platform = PlatformFace::Get();
+  platform.WriteDefaultManualKey(kBannerManualKey);
+  platform.OpenURL(URL_BANNER);
 }
 
 void UIExchangePanel::ExchangeSellShowRegistPopup(const KVNFCopyClass::InvenItem& invenItem,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "features/exchange/exchange/content/UIExchangeContentBase.h"
 #include "features/exchange/exchange/model/ExchangeManager.h"
@@ -12,11 +13,16 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingUIFramework.h"
+#include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/tabs/UIScrollRectTabItem.h"
+#include "ui/widgets/tabs/UIScrollViewTab.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -180,6 +186,52 @@ TEST_F(UIExchangePanelTabsTest, TheTooltipsRegisterRequestOpensTheNumpadOnlyOnTh
   ASSERT_EQ(items_.itemChanges.size(), 1u);
   EXPECT_EQ(items_.lastItemChange.itemidamounts(0).price(), 9);
   EXPECT_EQ(items_.lastItemChange.value(), ExchangeSellList::kSellInven);
+}
+
+// The banner writes its attribution event before it opens its address;
+// an address of "null" opens nothing and writes nothing.
+TEST_F(UIExchangePanelTabsTest, TheBannerWritesItsAttributionEventAndOpensItsAddress) {
+  const struct {
+    const char* address;
+    bool opens;
+  } cases[] = {{"https://example.org/market", true}, {"null", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.address);
+    tablebuilder::FixtureTables tables;
+    tables.Add("GameSystemValueData", std::string(R"([{"id": 900, "keyString": "exchange_ad_url", "valueString": ")") +
+                                          c.address + R"("}])")
+        .Open({}, true);
+    engine::SceneObject* other = engine::SceneObject::CreateWith<engine::RectTransform>("Banner", canvas->transform());
+    UIExchangePanel* shown = UIExchangePanel::BuildTemplate(*other);
+    frames.Step();
+    shown->OnShow(nullptr, {});
+    platform.openedUrls.clear();
+    platform.calls.clear();
+    ASSERT_NE(shown->_buttonBanner.Get(), nullptr);
+    shown->_buttonBanner->onClick.Invoke();
+    EXPECT_EQ(platform.Has("WriteDefaultManualKey(32)"), c.opens);
+    EXPECT_EQ(platform.openedUrls, c.opens ? std::vector<std::string>{c.address} : std::vector<std::string>{});
+  }
+}
+
+// The settlement tab's mark follows the settlement notice at each switch.
+TEST_F(UIExchangePanelTabsTest, TheSettlementTabsMarkFollowsTheSettlementNotice) {
+  hud.noticeStates["exchange_notice"] = true;
+  panel->OnShow(nullptr, {});
+  frames.Step();
+  UIScrollViewTab* tabs = panel->_uiviewTab.Get();
+  ASSERT_NE(tabs, nullptr);
+  const auto marked = [&] {
+    for (UIScrollRectTabItem* cell : tabs->ScrollView()->GetPhysicsArray()) {
+      if (cell && cell->Index() == 2) return cell->_sceneObjectNoticeIcon->activeSelf();
+    }
+    return false;
+  };
+  EXPECT_TRUE(marked());
+  hud.noticeStates["exchange_notice"] = false;
+  panel->OnClickTab(1, false);
+  frames.Step();
+  EXPECT_FALSE(marked());
 }
 
 }  // namespace

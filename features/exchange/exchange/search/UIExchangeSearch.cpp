@@ -105,11 +105,15 @@ UIExchangeSearch* UIExchangeSearch::Build(engine::Transform* parent) {
   search->_emptyText = UiParts::WithoutMarkup(UiParts::RichLabel(search->_emptyPanel->transform(), "EmptyText",
                                                                  {600, 60}, {0, 0}, ExchangeUiParts::kLabelFont));
   search->_buttonPrevDepth = ExchangeUiParts::Button(t, "PrevDepthButton", {160, 50}, {-250, -270}, &label);
-  UiParts::SetText(label, std::string("<"));
+  search->_textPrevDepth = label;
   search->_buttonRefresh = ExchangeUiParts::Button(t, "RefreshButton", {160, 50}, {-80, -270}, &label);
   search->_textMoney =
       UiParts::WithoutMarkup(UiParts::RichLabel(t, "MoneyText", {260, 40}, {420, -270}, ExchangeUiParts::kLabelFont));
   search->_moneyIcon = UiParts::Rect(t, "MoneyIcon", {32, 32}, {270, -270})->AddComponent<engine::Image>();
+  search->_textMoneyTitle =
+      UiParts::WithoutMarkup(UiParts::RichLabel(t, "MoneyTitle", {160, 40}, {150, -270}, ExchangeUiParts::kLabelFont));
+  search->_textMoneyDesc =
+      UiParts::WithoutMarkup(UiParts::RichLabel(t, "MoneyDesc", {420, 30}, {300, -305}, ExchangeUiParts::kLabelFont));
   return search;
 }
 
@@ -128,6 +132,10 @@ void UIExchangeSearch::InitControl() {
   STR_FORMAT_FAVORITE_COUNT = StringsFace::TextByCache("exchange_favorites_count");
   if (!purchaseConfirm_) purchaseConfirm_ = ConfirmInMessageBox;
   UiParts::Show(_emptyPanel.Get(), false);
+  UiParts::SetText(_textMoneyTitle.Get(), std::string(StringsFace::TextByCache("exchange_paid_crystal_count")));
+  UiParts::SetText(_textMoneyDesc.Get(), std::string(StringsFace::TextByCache("exchange_only_paid_crystal_desc")));
+  UiParts::SetText(_textPrevDepth.Get(), std::string(StringsFace::TextByCache("comn_previous_step")));
+  UiParts::SetText(_textMoney.Get(), std::string("0"));
   const engine::Ref<UIExchangeSearch> self(this);
   auto on = [self](engine::Button* button, std::function<void(UIExchangeSearch&)> action) {
     if (!button) return;

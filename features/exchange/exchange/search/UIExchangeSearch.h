@@ -132,6 +132,7 @@ class UIExchangeSearch : public UIExchangeContentBase {
   engine::Ref<engine::Button> _buttonSearch;
   engine::Ref<engine::Button> _buttonReset;
   engine::Ref<engine::Button> _buttonPrevDepth;
+  engine::Ref<engine::RichTextLabel> _textPrevDepth;
   engine::Ref<engine::Button> _buttonRefresh;
   engine::Ref<engine::Button> _buttonSortTotal;
   engine::Ref<engine::Button> _buttonSortEach;
@@ -148,6 +149,9 @@ class UIExchangeSearch : public UIExchangeContentBase {
   engine::Ref<engine::SceneObject> _emptyPanel;
   engine::Ref<engine::RichTextLabel> _emptyText;
   engine::Ref<engine::RichTextLabel> _textMoney;
+  // The holdings' title and the line that says only paid crystals buy.
+  engine::Ref<engine::RichTextLabel> _textMoneyTitle;
+  engine::Ref<engine::RichTextLabel> _textMoneyDesc;
   engine::Ref<engine::Image> _moneyIcon;
   // The exchange currency's icon, beside the holdings and every row's prices.
   engine::Sprite* MoneyIcon() const { return _spriteMoneyIcon.Get(); }

@@ -15,6 +15,7 @@
 #include "engine/testing/PngBytes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
 #include "net/connector/records/housing_exchange.pb.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
@@ -140,6 +141,22 @@ TEST_F(UIExchangeSearchTest, TheCurrencysIconStandsBesideTheHoldingsAndEveryRows
   for (const UI::Exchange::UIExchangeSearchItem* row : rows) {
     EXPECT_EQ(row->_iconTotalPrice->sprite(), search->MoneyIcon());
     EXPECT_EQ(row->_iconEachPrice->sprite(), search->MoneyIcon());
+  }
+}
+
+// The holdings' title and the paid-crystal line, the previous depth's
+// caption and no holdings before the first count arrives.
+TEST_F(UIExchangeSearchTest, TheHoldingsAndThePreviousDepthAreTitled) {
+  search->OnShow({});
+  const struct {
+    engine::RichTextLabel* label;
+    const char* key;
+  } cases[] = {{search->_textMoneyTitle.Get(), "exchange_paid_crystal_count"},
+               {search->_textMoneyDesc.Get(), "exchange_only_paid_crystal_desc"},
+               {search->_textPrevDepth.Get(), "comn_previous_step"}};
+  for (const auto& c : cases) {
+    ASSERT_NE(c.label, nullptr) << c.key;
+    EXPECT_EQ(c.label->text(), StringsFace::TextByCache(c.key)) << c.key;
   }
 }
 
