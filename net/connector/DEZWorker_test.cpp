@@ -103,8 +103,10 @@ TEST(DEZWorkerTest, AFrameWaitingWhenTheHeartbeatFallsDueKeepsTheLink) {
   DEZWorker worker;
   worker.StartWorker();
   CreateOption option;
-  option.heartbeat = 50;
-  option.heartbeatTimeout = 150;
+  // Times wide enough that only the hold below outlasts the time-out: a
+  // busy machine's scheduling alone never does.
+  option.heartbeat = 100;
+  option.heartbeatTimeout = 500;
   option.connectTimeout = 100;  // a loss would reconnect at once, and show
   option.trace = 0;
   option.defaultServerAddress = "127.0.0.1";
@@ -123,14 +125,14 @@ TEST(DEZWorkerTest, AFrameWaitingWhenTheHeartbeatFallsDueKeepsTheLink) {
     held.set_value();
     release.wait();
     // Longer than the heartbeat time-out: the check is due when this ends.
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
   });
   held.get_future().wait();
   gw.SendRaw(devgateway::GatewayCodec::Bytes{0, 0, 0, 8, 'M', 'Q', 0, 0});  // heartbeat traffic, no ping answer
   sent.set_value();
   // The worker is back; give it a few heartbeats.
   ASSERT_TRUE(WaitOnWorker(worker, [](DEZWorker&) { return true; }));
-  std::this_thread::sleep_for(std::chrono::milliseconds(120));
+  std::this_thread::sleep_for(std::chrono::milliseconds(250));
   worker.StopWorker();
 
   std::vector<AGENTEVENT> seen;
