@@ -16,14 +16,10 @@
 #include "data/rows/GameDimensionData.h"
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameSkillData.h"
+#include "data/rows/RowKeys.h"
 #include "services/ActorsFace.h"
 
 namespace {
-
-std::string LowerAscii(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
 
 std::string FormatOne(const std::string& format, std::int64_t value) {
   return CompositeFormat::Format(format, {static_cast<double>(value)});
@@ -31,32 +27,14 @@ std::string FormatOne(const std::string& format, std::int64_t value) {
 
 }  // namespace
 
-std::string MirelHelper::GetRarityTableStringByRarityCode(int rarity) {
-  static const char* kNames[] = {"none", "normal", "magic", "unique", "hero", "legend"};
-  return rarity >= 0 && rarity <= 5 ? kNames[rarity] : "";
-}
+std::string MirelHelper::GetRarityTableStringByRarityCode(int rarity) { return RowKeys::RarityName(rarity); }
 
 int MirelHelper::GetRarityNumByRarityStr(const std::string* rarity) {
-  if (!rarity) return 0;
-  const std::string r = LowerAscii(*rarity);
-  if (r == "normal") return 1;
-  if (r == "magic") return 2;
-  if (r == "unique") return 3;
-  if (r == "hero") return 4;
-  if (r == "legend") return 5;
-  if (r == "mythic") return 6;
-  return 0;
+  return rarity ? RowKeys::RarityNumber(*rarity) : 0;
 }
 
 int MirelHelper::GetSMStoneRarityNum(const std::string* rarity) {
-  if (!rarity) return 0;
-  const std::string r = LowerAscii(*rarity);
-  if (r == "magic") return 1;
-  if (r == "unique") return 2;
-  if (r == "hero") return 3;
-  if (r == "legend") return 4;
-  if (r == "mythic") return 5;
-  return 0;
+  return rarity ? RowKeys::SoulStoneRarityNumber(*rarity) : 0;
 }
 
 std::string MirelHelper::ItemRarityToString(int rarity) {

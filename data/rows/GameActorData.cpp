@@ -1,5 +1,6 @@
 #include "data/rows/GameActorData.h"
 
+#include "data/rows/RowKeys.h"
 #include "data/rows/RowText.h"
 #include "data/store/GameDB.h"
 #include "data/strings/GameStringData.h"
@@ -72,14 +73,7 @@ bool GameActorData::IsHousingMannequin() const {
   return klass == "housing_mannequinM" || klass == "housing_mannequinW";
 }
 
-std::int32_t GameActorData::RarityToInt() const {
-  static constexpr const char* kNames[] = {"normal", "magic", "unique", "hero", "legend", "mythic"};
-  const std::string name = RowText::ToLower(rarity.str());
-  for (std::int32_t i = 0; i < 6; ++i) {
-    if (name == kNames[i]) return i + 1;
-  }
-  return 0;
-}
+std::int32_t GameActorData::RarityToInt() const { return RowKeys::RarityNumber(rarity.str()); }
 
 std::string GameActorData::GetModel() const {
   if (model.IsNull()) return std::string();

@@ -80,6 +80,24 @@ TEST_F(ItemRowFrame, KeyTextsAndRarityNames) {
   for (const auto& [code, name] : rarities) EXPECT_EQ(RowKeys::RarityName(code), name) << code;
 }
 
+// One table of rarity names serves the three readings of a rarity text.
+TEST_F(ItemRowFrame, RarityNumbersOfRarityNames) {
+  struct Case {
+    const char* text;
+    int number;     // any letter case
+    int exact;      // letter case included
+    int soulStone;  // any letter case, one less
+  };
+  const Case cases[] = {{"normal", 1, 1, 0}, {"magic", 2, 2, 1},  {"unique", 3, 3, 2}, {"hero", 4, 4, 3},
+                        {"legend", 5, 5, 4}, {"mythic", 6, 6, 5}, {"LEGEND", 5, 0, 4}, {"Mythic", 6, 0, 5},
+                        {"none", 0, 0, 0},   {"", 0, 0, 0},       {"myth", 0, 0, 0},   {" hero", 0, 0, 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(RowKeys::RarityNumber(c.text), c.number) << c.text;
+    EXPECT_EQ(RowKeys::RarityNumberExact(c.text), c.exact) << c.text;
+    EXPECT_EQ(RowKeys::SoulStoneRarityNumber(c.text), c.soulStone) << c.text;
+  }
+}
+
 TEST_F(ItemRowFrame, PoolsRefillInBlocksAndRefuseARowTheyHold) {
   GuardedRowPool<Row> pool(3);
   auto first = pool.Take();

@@ -2,7 +2,18 @@
 
 #include <array>
 
+#include "data/rows/RowText.h"
 #include "data/store/LegacyStringHash.h"
+
+namespace {
+
+// Rarity names by rarity number.
+constexpr std::array<std::string_view, 7> kRarityNames = {"none", "normal", "magic", "unique",
+                                                          "hero", "legend", "mythic"};
+// The highest code that has a name of its own in the name direction.
+constexpr std::int32_t kLastNamedCode = 5;
+
+}  // namespace
 
 std::int32_t RowKeys::Hash(std::string_view text) { return LegacyStringHash::Get(text); }
 
@@ -15,7 +26,20 @@ std::string RowKeys::ToUpper(std::string_view text) {
 }
 
 std::string RowKeys::RarityName(std::int32_t rarity) {
-  static constexpr std::array<const char*, 6> kNames = {"none", "normal", "magic", "unique", "hero", "legend"};
-  if (rarity < 0 || rarity >= static_cast<std::int32_t>(kNames.size())) return {};
-  return kNames[static_cast<std::size_t>(rarity)];
+  if (rarity < 0 || rarity > kLastNamedCode) return {};
+  return std::string(kRarityNames[static_cast<std::size_t>(rarity)]);
+}
+
+std::int32_t RowKeys::RarityNumberExact(std::string_view rarity) {
+  for (std::size_t i = 1; i < kRarityNames.size(); ++i) {
+    if (rarity == kRarityNames[i]) return static_cast<std::int32_t>(i);
+  }
+  return 0;
+}
+
+std::int32_t RowKeys::RarityNumber(std::string_view rarity) { return RarityNumberExact(RowText::ToLower(rarity)); }
+
+std::int32_t RowKeys::SoulStoneRarityNumber(std::string_view rarity) {
+  const std::int32_t number = RarityNumber(rarity);
+  return number > 0 ? number - 1 : 0;
 }

@@ -1,8 +1,5 @@
 #include "net/session/MirelPacketPCControl.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "net/connector/records/control.pb.h"
 #include "services/ActorPresentationFace.h"
 #include "services/ActorsFace.h"
@@ -46,17 +43,6 @@ std::optional<int> MirelPacketPCControl::SkillWeaponItemType(int type) {
   const GameSkillWeaponType::Ptr row = GameSkillWeaponType::Find_Single(type);
   if (!row) return std::nullopt;
   return static_cast<int>(GameSkillKlass::GetSkillItemType(row->itemType.str()));
-}
-
-int MirelPacketPCControl::GetSMStoneRarityNum(std::string_view rarity) {
-  std::string lower(rarity);
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  if (lower == "magic") return 1;
-  if (lower == "unique") return 2;
-  if (lower == "hero") return 3;
-  if (lower == "legend") return 4;
-  if (lower == "mythic") return 5;
-  return 0;
 }
 
 // ------------------------------------------------------- the full record

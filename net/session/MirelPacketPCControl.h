@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "net/session/MirelPCControlUpdateEvent.h"
 #include "util/Default.h"
@@ -53,8 +52,6 @@ class MirelPacketPCControl : public Default<MirelPacketPCControl> {
   bool ApplyActorEventPCControlUpdate(MirelPCControlUpdateEvent& actorEvent);
   void SetPCControlDataUpdate(const KVNF::PCControlSkillDataUpdate* data, PCControlSkillType type);
 
-  // The soul-stone rarity number of a rarity name, without regard to case.
-  static int GetSMStoneRarityNum(std::string_view rarity);
   // The weapon item type of the weapon-type row of a skill slot type
   // (GameSkillKlass.GetSkillItemType of GameSkillWeaponType.Find_Single(type)
   // .itemType); none when there is no row.

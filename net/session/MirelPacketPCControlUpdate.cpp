@@ -20,6 +20,7 @@
 #include "services/PvpFace.h"
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameItemData.h"
+#include "data/rows/RowKeys.h"
 #include "services/TutorialsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "services/WorldMapFace.h"
@@ -41,7 +42,7 @@ ItemChangeStruct ChangeOf(const KVNF::InvenItem& invenItem) {
   change.key = invenItem.item().key();
   if (const std::shared_ptr<const GameItemData> row = GameItemData::Find(change.key)) {
     change.tier = row->tier;
-    change.rarity = MirelPacketPCControl::GetSMStoneRarityNum(row->rarity.str());
+    change.rarity = RowKeys::SoulStoneRarityNumber(row->rarity.str());
   }
   change.slot = invenItem.slot();
   change.count = invenItem.item().count();

@@ -66,7 +66,7 @@ void UIBuffDetailItem::SetData(const BuffIconAttribute& record, int lineIndex) {
   index = lineIndex;
   if (UIBuffIcon* icon = _uiBuffIcon.Get()) {
     icon->Reset();
-    if (!record.iconName.empty()) icon->SetIcon(record.iconName);
+    icon->SetIcon(record.iconName);  // a line bound again clears a previous buff's sprite
     icon->SetCount(record.count);
     icon->SetBuffEffectCount(record.buffEffectCount);
     icon->SetTimeOutValue(record.time_out);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "net/connector/records/skill.pb.h"
 #include "services/testing/RecordingConnector.h"
@@ -15,6 +16,7 @@
 #include "services/testing/RecordingStrings.h"
 #include "ui/hud/target/UIBuffDetailItem.h"
 #include "ui/hud/target/UIBuffDetailTab.h"
+#include "ui/hud/target/UIBuffIcon.h"
 #include "ui/hud/target/UIBuffState.h"
 #include "ui/hud/target/testing/TargetTestBed.h"
 
@@ -120,6 +122,20 @@ TEST_F(UIBuffDetailWndTest, ABuffWithoutATimeLimitShowsTheNoLimitMarks) {
   EXPECT_FALSE(lines[1]->_infinityImgs[0]->activeSelf());
   EXPECT_TRUE(lines[1]->IsTimerRunning());
   EXPECT_EQ(lines[0]->_nameTexts[0]->text(), "Bleed");
+}
+
+// The window's list hands its lines out again as it scrolls: a line bound to a
+// buff without an icon shows no sprite, not the one of its previous buff.
+TEST_F(UIBuffDetailWndTest, ALineBoundAgainToABuffWithoutAnIconShowsNone) {
+  engine::SceneObject* object = UIBuffDetailItem::Build(canvas->transform());
+  UIBuffDetailItem* line = object->GetComponent<UIBuffDetailItem>();
+  BuffIconAttribute withIcon = Buff(2101, 1, 10.0f);
+  withIcon.iconName = "UI/Buff/icon_2101";
+  line->SetData(withIcon, 0);
+  ASSERT_EQ(line->_uiBuffIcon->IconName(), "UI/Buff/icon_2101");
+  line->SetData(Buff(2102, 2, 10.0f), 0);
+  EXPECT_EQ(line->_uiBuffIcon->IconName(), "");
+  EXPECT_FALSE(line->_uiBuffIcon->icon->enabled());
 }
 
 TEST_F(UIBuffDetailWndTest, AnotherOwnerReplacesTheListButTheSameOwnerChangesNothing) {

@@ -6,6 +6,7 @@
 #include "core/playfx/MirelIconCache.h"
 #include "data/rows/GameFixRewardItem.h"
 #include "data/rows/GameItemData.h"
+#include "data/rows/RowKeys.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -66,13 +67,6 @@ engine::Sprite* CachedSprite(const char* path) {
 bool HasImage(const MirelImage& image) { return image._image.Get() != nullptr; }
 
 // Rarity index of a rarity name: "normal" 1 ... "mythic" 6, any other 0.
-int RarityIndexOf(const std::string& rarity) {
-  static const char* const kNames[] = {"normal", "magic", "unique", "hero", "legend", "mythic"};
-  for (int i = 0; i < 6; ++i)
-    if (rarity == kNames[i]) return i + 1;
-  return 0;
-}
-
 bool IsEquipRow(const GameItemData* row) { return row && DEZExtensions::IsEquipMent(*row); }
 
 bool IsTierSortRow(const GameItemData& row) {
@@ -288,7 +282,7 @@ void UIInvenItem::SetItemData(Row data) {
     engine::Log::Error("UIInvenItem", "{}", kItemDataMissing);
     return;
   }
-  SetData(m_ItemData->tier, RarityIndexOf(m_ItemData->rarity.str()), 0, 0);
+  SetData(m_ItemData->tier, RowKeys::RarityNumberExact(m_ItemData->rarity.str()), 0, 0);
 }
 
 void UIInvenItem::SetItemData(int itemKey, int tier, int rarity) { SetItemData(itemKey, tier, rarity, 0, 0); }
@@ -308,7 +302,8 @@ void UIInvenItem::SetData(const GameFixRewardItem& fixRewardItem) {
     engine::Log::Error("UIInvenItem", "{}", kItemDataMissing);
     return;
   }
-  SetData(fixRewardItem.st_tier, RarityIndexOf(fixRewardItem.st_rarity.str()), fixRewardItem.st_enchant_effectLv, 0);
+  SetData(fixRewardItem.st_tier, RowKeys::RarityNumberExact(fixRewardItem.st_rarity.str()),
+          fixRewardItem.st_enchant_effectLv, 0);
 }
 
 void UIInvenItem::SetData(int tier, int rarity, int enchantLv, int attribute) {
