@@ -56,6 +56,8 @@ class CashShopFace {
   virtual void OpenCashShopPanel() = 0;
   // UICashShopSeasonPassPanel opened and Show(tab); -1 is the first tab.
   virtual void ShowSeasonPassPanel(int tab) = 0;
+  // Every open UICashShopSeasonPassPanel closed (with its close animation).
+  virtual void CloseSeasonPassPanels() = 0;
   // UILimitedPackage opened and Set(uid): the time-limited package offer.
   virtual void OpenLimitedPackage(int uid) = 0;
 };

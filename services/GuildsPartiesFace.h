@@ -121,4 +121,7 @@ class GuildsPartiesFace {
   // MirelPartyManager.UIShowFollowSelectPopup(guid, none): the popup to
   // follow the party member, or to stop following.
   virtual void UIShowFollowSelectPopup(const std::string& guid) = 0;
+  // The same popup; its answer (true to follow or stop, false to refuse)
+  // reaches `onAnswer`.
+  virtual void UIShowFollowSelectPopup(const std::string& guid, std::function<void(bool)> onAnswer) = 0;
 };

@@ -131,6 +131,10 @@ void MirelCashShop::SendAdInfo(int key, std::function<void(const KVNF::sc_ad_inf
 
 void MirelCashShop::ShowSeasonPassPanel(int tab) { UICashShopSeasonPassPanel::Open(tab); }
 
+void MirelCashShop::CloseSeasonPassPanels() {
+  if (UICashShopSeasonPassPanel::IsOpened()) UICashShopSeasonPassPanel::CloseAll(false);
+}
+
 void MirelCashShop::OpenCashShopPanel() { UIContentsTopbar::PushContents<UICashShopPanel>(); }
 
 void MirelCashShop::ShowCashShopPage(int pageKey) {

@@ -90,6 +90,7 @@ class MirelCashShop final : public CashShopFace {
   void CloseInGameShopExchangePopup() override;
   void OpenCashShopPanel() override;
   void ShowSeasonPassPanel(int tab) override;
+  void CloseSeasonPassPanels() override;
   void OpenLimitedPackage(int uid) override;
   // The data-observer classes of the shop: the product text lines.
   static void AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "features/guilds/MirelGuilds.h"
@@ -64,6 +65,9 @@ class MirelGuildsParties final : public GuildsPartiesFace {
     party_.SendPartyMatching(id, type, action);
   }
   void UIShowFollowSelectPopup(const std::string& guid) override { party_.UIShowFollowSelectPopup(guid, nullptr); }
+  void UIShowFollowSelectPopup(const std::string& guid, std::function<void(bool)> onAnswer) override {
+    party_.UIShowFollowSelectPopup(guid, std::move(onAnswer));
+  }
   void SetPartyMatchingViewForUIType(bool shown) override;
 
   // ---- the guild manager and its windows ----

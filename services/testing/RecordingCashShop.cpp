@@ -39,6 +39,8 @@ void RecordingCashShop::OpenCashShopPanel() { Note("OpenCashShopPanel"); }
 
 void RecordingCashShop::ShowSeasonPassPanel(int tab) { Note("ShowSeasonPassPanel", tab); }
 
+void RecordingCashShop::CloseSeasonPassPanels() { Note("CloseSeasonPassPanels"); }
+
 void RecordingCashShop::OpenLimitedPackage(int uid) { Note("OpenLimitedPackage", uid); }
 
 void RecordingCashShop::SetUserUuid(const std::string& uuid) { userUuid = uuid; }

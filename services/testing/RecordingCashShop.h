@@ -26,6 +26,7 @@ class RecordingCashShop : public CashShopFace, public RecordingDouble {
   void CloseInGameShopExchangePopup() override;
   void OpenCashShopPanel() override;
   void ShowSeasonPassPanel(int tab) override;
+  void CloseSeasonPassPanels() override;
   void OpenLimitedPackage(int uid) override;
   void SetUserUuid(const std::string& uuid) override;
 

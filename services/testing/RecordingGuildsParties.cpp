@@ -115,5 +115,9 @@ void RecordingGuildsParties::SendPartyMatching(const std::string& id, int type, 
 }
 
 void RecordingGuildsParties::UIShowFollowSelectPopup(const std::string& guid) { Note("UIShowFollowSelectPopup", guid); }
+void RecordingGuildsParties::UIShowFollowSelectPopup(const std::string& guid, std::function<void(bool)> onAnswer) {
+  Note("UIShowFollowSelectPopup", guid);
+  followAnswer = std::move(onAnswer);
+}
 
 void RecordingGuildsParties::SetPartyMatchingViewForUIType(bool shown) { Note("SetPartyMatchingViewForUIType", shown); }

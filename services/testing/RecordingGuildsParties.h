@@ -80,5 +80,8 @@ class RecordingGuildsParties : public GuildsPartiesFace, public RecordingDouble 
   bool partyInvitationPanelShown = false;
   void SendPartyMatching(const std::string& id, int type, int action) override;
   void UIShowFollowSelectPopup(const std::string& guid) override;
+  // Noted like the plain form; the answer callback is kept for the test.
+  void UIShowFollowSelectPopup(const std::string& guid, std::function<void(bool)> onAnswer) override;
+  std::function<void(bool)> followAnswer;
   void SetPartyMatchingViewForUIType(bool shown) override;
 };

@@ -286,6 +286,28 @@ void UICashShopSeasonPassPanel::SetSeasonPassBoard() {
 }
 
 void UICashShopSeasonPassPanel::Update() {
+  UpdateConditionCountdown();
+  UpdateSeasonCountdown();
+}
+
+void UICashShopSeasonPassPanel::OnDisable() {
+  countdownEnd_ = 0;
+  conditionEnd_ = 0;
+  conditionHeader_.clear();
+}
+
+void UICashShopSeasonPassPanel::UpdateConditionCountdown() {
+  if (conditionEnd_ == 0) return;
+  const std::int64_t remain = std::max<std::int64_t>(0, conditionEnd_ - MirelUtil::UnixTimeNow());
+  if (remain == shownConditionRemain_) return;
+  shownConditionRemain_ = remain;
+  UiParts::SetText(conditionLabel.Get(), UiParts::Format(conditionHeader_, {Clock(remain)}));
+  if (remain > 0) return;
+  conditionEnd_ = 0;
+  SendSeasonPassInfo(curPage_, true);
+}
+
+void UICashShopSeasonPassPanel::UpdateSeasonCountdown() {
   if (countdownEnd_ == 0) return;
   const std::int64_t remain = std::max<std::int64_t>(0, countdownEnd_ - MirelUtil::UnixTimeNow());
   if (remain == shownRemain_) return;
@@ -354,14 +376,22 @@ void UICashShopSeasonPassPanel::FillLevelList(int focus) {
 void UICashShopSeasonPassPanel::SetConditionBoard() {
   const Info* info = CurSeasonPassInfo();
   newSeason_ = false;
+  conditionEnd_ = 0;
   UiParts::Show(conditionRoot.Get(), false);
   if (!info || !info->Condition) return;
   switch (info->Condition->Status) {
-    case Info::SeasonPassStatus::End_Wait:
-      UiParts::SetText(conditionLabel.Get(), UiParts::Format(StringsFace::Text("seasonpass_13_desc"),
-                                                             {Clock(info->Condition->RemainTime())}));
+    case Info::SeasonPassStatus::End_Wait: {
+      const std::int64_t now = MirelUtil::UnixTimeNow();
+      const std::int64_t remain = info->Condition->RemainTime(now);
+      conditionHeader_ = StringsFace::Text("seasonpass_13_desc");
+      UiParts::SetText(conditionLabel.Get(), UiParts::Format(conditionHeader_, {Clock(remain)}));
+      if (remain > 0) {
+        conditionEnd_ = now + remain;
+        shownConditionRemain_ = remain;
+      }
       UiParts::Show(conditionRoot.Get(), true);
       break;
+    }
     case Info::SeasonPassStatus::End:
       UiParts::SetText(conditionLabel.Get(), StringsFace::Text("seasonpass_02_desc"));
       UiParts::Show(conditionRoot.Get(), true);

@@ -121,6 +121,7 @@ class UICashShopSeasonPassPanel : public Core::UI::BaseUIView<UICashShopSeasonPa
  protected:
   void Awake() override;
   void Update() override;
+  void OnDisable() override;
   void OnClose() override;
   void OnDestroy() override;
 
@@ -132,6 +133,9 @@ class UICashShopSeasonPassPanel : public Core::UI::BaseUIView<UICashShopSeasonPa
   void SetBuyButtonState();
   void SetConditionBoard();
   void OnClickConditionOk();
+  void UpdateSeasonCountdown();
+  // The board's wait for the season's end, written every second.
+  void UpdateConditionCountdown();
   void FillLevelList(int focus);
   // A level can still be bought: below the last level before the bonus ones.
   bool CanBuyLevels() const;
@@ -157,6 +161,10 @@ class UICashShopSeasonPassPanel : public Core::UI::BaseUIView<UICashShopSeasonPa
   // The season's end (Unix seconds); 0 when no countdown runs.
   std::int64_t countdownEnd_ = 0;
   std::int64_t shownRemain_ = -1;
+  // When the wait on the condition board ends (Unix seconds); 0 for none.
+  std::int64_t conditionEnd_ = 0;
+  std::int64_t shownConditionRemain_ = -1;
+  std::string conditionHeader_;
   engine::EventToken productToken_{}, rewardToken_{};
   bool subscribed_ = false;
   static inline engine::Ref<UICashShopSeasonPassPanel> instance_;

@@ -16,6 +16,8 @@
 #include "features/cashshop/seasonpass/UICashShopSeasonPassItem.h"
 #include "features/cashshop/seasonpass/UISeasonPassLevelPurchasePopup.h"
 #include "features/cashshop/seasonpass/testing/UICashShopSeasonPassPanelTest.h"
+#include "util/DateTime.h"
+#include "util/TimeSpan.h"
 
 namespace {
 
@@ -140,6 +142,31 @@ TEST_F(UICashShopSeasonPassPanelTest, TheConditionBoardExplainsAnEndedOrComingSe
   EXPECT_EQ(panel->conditionLabel->text(), "W!seasonpass_02_desc");
   panel->conditionOk->onClick.Invoke();
   EXPECT_FALSE(panel->sceneObject()->activeSelf());
+}
+
+TEST_F(UICashShopSeasonPassPanelTest, TheBoardOfAnEndingSeasonCountsDownAndAsksAgainWhenTheWaitIsOver) {
+  std::int64_t seconds = 1'000'000'000;
+  const std::int64_t epoch = DateTime::UnixEpoch().Ticks();
+  DateTime::SetClock([&] { return epoch + seconds * TimeSpan::TicksPerSecond; });
+  strings.texts["seasonpass_13_desc"] = "Ends in {0}";
+  panel->Show(-1);
+  List(kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale,
+       kUICashShopSeasonPassPanelTestOnSale, 0, 2, 1);
+  ASSERT_TRUE(panel->conditionRoot->activeSelf());
+  const std::string first = panel->conditionLabel->text();
+  EXPECT_EQ(first.rfind("Ends in ", 0), 0u) << first;
+  const std::size_t lists = RequestedPages().size();
+  seconds += 1800;
+  frames.Step();
+  EXPECT_NE(panel->conditionLabel->text(), first) << "the wait is written as it runs";
+  EXPECT_EQ(RequestedPages().size(), lists);
+  seconds += 1800;
+  frames.Step();
+  ASSERT_EQ(RequestedPages().size(), lists + 1) << "the wait is over";
+  EXPECT_EQ(RequestedPages().back(), 40);
+  frames.Step();
+  EXPECT_EQ(RequestedPages().size(), lists + 1) << "asked once";
+  DateTime::SetClock(nullptr);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "features/cashshop/ui/CashItemPackagePopup.h"
 #include "features/cashshop/ui/CashShopLook.h"
 #include "features/cashshop/ui/UICashItemAdFreePopup.h"
+#include "features/cashshop/ui/UICashShopItemDetailPopup.h"
 #include "features/cashshop/ui/UICashShopPageConditionBoard.h"
 #include "features/cashshop/ui/UICashShopPageContents.h"
 #include "features/cashshop/ui/UICashShopPanel_Control.h"
@@ -287,6 +288,7 @@ void UICashShopPanel::OnHide(ShowUIContentsParam* /*param*/) {
   if (CashItemDailyFreePopup::GetDefault()) CashItemDailyFreePopup::ReleaseDefault();
   if (UICashItemAdFreePopup::GetDefault()) UICashItemAdFreePopup::ReleaseDefault();
   UIDailyFreeRewardInfoPopup::CloseOpen();
+  if (UICashShopItemDetailPopup* detail = UICashShopItemDetailPopup::GetDefault()) detail->Close();
   if (UICashShopPurchasePopup::IsOpened()) UICashShopPurchasePopup::CloseAll(false);
   if (UICashShopPageContents* contents = pageContents.Get()) contents->Hide();
   StopAllRoutines();

@@ -16,6 +16,7 @@
 #include "features/cashshop/ui/CashShopLook.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
 #include "features/cashshop/ui/UICashShopPurchaseItem.h"
+#include "services/CashShopFace.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -263,6 +264,7 @@ void UICashShopPurchasePopup::BuyWithSubstitute(int uid, std::int64_t owned) {
 }
 
 void UICashShopPurchasePopup::OnClickSubstituteLinkPage(int page) {
+  CashShopFace::Get().CloseSeasonPassPanels();
   Hide();
   UIContentsTopbar::PushChildConents<UICashShopPanel>(nullptr, {std::any(page)});
 }

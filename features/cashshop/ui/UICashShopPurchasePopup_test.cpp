@@ -12,6 +12,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/ui/UICashShopPurchaseItem.h"
 #include "features/cashshop/ui/testing/CashShopUiTestBed.h"
+#include "services/testing/RecordingCashShop.h"
 #include "services/testing/RecordingTooltips.h"
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
@@ -53,6 +54,8 @@ class UICashShopPurchasePopupTest : public CashShopUiTestBed {
 
   RecordingTooltips tooltips;
   ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  RecordingCashShop cashShop;
+  ScopedFace<CashShopFace> cashShopFace{&cashShop};
   UICashShopPurchasePopup* popup = nullptr;
 };
 
@@ -77,6 +80,15 @@ TEST_F(UICashShopPurchasePopupTest, ItClosesWhenNothingCanBeBoughtAndStaysWhileO
   EXPECT_FALSE(popup->IsClosed());
   EXPECT_EQ(Listed(), (std::vector<int>{61, 62, 64}));
   ListProducts(8, {{61, 3}, {62, 12}, {64, 4}});
+  EXPECT_TRUE(popup->IsClosed());
+}
+
+TEST_F(UICashShopPurchasePopupTest, TheLinkToTheSubstitutesPageClosesTheSeasonPassScreensAndThePopup) {
+  ListProducts(8, {{61, 0}});
+  popup->SetData({});
+  ASSERT_FALSE(popup->IsClosed());
+  popup->OnClickSubstituteLinkPage(12);
+  EXPECT_TRUE(cashShop.Has("CloseSeasonPassPanels()"));
   EXPECT_TRUE(popup->IsClosed());
 }
 

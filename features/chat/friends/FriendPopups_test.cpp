@@ -389,6 +389,31 @@ KVNF::sc_detail_pc_info_res Dressed(const std::string& guid, int actorKey) {
   return res;
 }
 
+TEST_F(FriendPopupsTest, EitherAnswerOfTheFollowPopupClosesThePopup) {
+  KVNF::PC self;
+  self.set_id(1001);
+  self.set_guid("1@1");
+  actors.CreateControlActor(self);
+  parties.partyMembers.insert(77);
+  parties.inParty = true;
+  for (const bool answer : {true, false}) {
+    UIFriendSimplelInfoPopup::Show("5@5", "Pal", nullptr);
+    UIFriendSimplelInfoPopup* popup = UIFriendSimplelInfoPopup::GetDefault();
+    KVNF::sc_detail_pc_info_res res = Detail("5@5", "Pal", 3);
+    res.mutable_slot()->mutable_extra()->set_online_status(1);
+    popup->Process_detail_pc_info_res(res);
+    ASSERT_EQ(popup->PartyState(), UIFriendSimplelInfoPopup::PartyButtonState::MyParty);
+    parties.followAnswer = nullptr;
+    popup->_partyButton->onClick.Invoke();
+    ASSERT_TRUE(parties.followAnswer);
+    frames.Step();
+    EXPECT_EQ(UIFriendSimplelInfoPopup::GetDefault(), popup) << "open until the answer";
+    parties.followAnswer(answer);
+    frames.Step();
+    EXPECT_EQ(UIFriendSimplelInfoPopup::GetDefault(), nullptr) << answer;
+  }
+}
+
 TEST_F(FriendPopupsTest, TheUserShowsInTheirEquipmentLookAndServants) {
   UIFriendSimplelInfoPopup::Show("g1", "", nullptr);
   UIFriendSimplelInfoPopup* popup = UIFriendSimplelInfoPopup::GetDefault();

@@ -420,7 +420,11 @@ void UIFriendSimplelInfoPopup::OnClickPartyBtn() {
     HudFace::Get().OpenTopMessage(StringsFace::Text("System_party_invite2"), kUIFriendSimplelInfoPopupTopSeconds,
                                   kUIFriendSimplelInfoPopupTopLayer);
   } else if (_partyState == PartyButtonState::MyParty) {
-    GuildsPartiesFace::Get().UIShowFollowSelectPopup(_guid);
+    // Whatever the member answers, this popup has done its part.
+    const engine::Ref<UIFriendSimplelInfoPopup> self(this);
+    GuildsPartiesFace::Get().UIShowFollowSelectPopup(_guid, [self](bool) {
+      if (self) self->Hide(false);
+    });
   }
 }
 

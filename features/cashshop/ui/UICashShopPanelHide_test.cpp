@@ -1,0 +1,85 @@
+// Leaving the cash shop screen: its open popups close, the screen is
+// released and the cash shop service is emptied for the next opening.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "data/rows/GameCashShopUITabKeyData.h"
+#include "engine/core/SceneObject.h"
+#include "features/cashshop/model/MirelCashShopManager.h"
+#include "features/cashshop/ui/CashItemPackagePopup.h"
+#include "features/cashshop/ui/UICashShopItemDetailPopup.h"
+#include "features/cashshop/ui/UICashShopPanel.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTooltips.h"
+#include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+
+namespace {
+
+class UICashShopPanelHideTest : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    AddTemplate(std::string(UICashShopPanel::kTemplatePath) + ".template", "UICashShopPanel",
+                [](engine::SceneObject& r) { UICashShopPanel::BuildTemplate(r); });
+    AddTemplate(std::string(UICashShopItemDetailPopup::kTemplatePath) + ".template", "UICashShopItemDetailPopup",
+                [](engine::SceneObject& r) { UICashShopItemDetailPopup::BuildTemplate(r); });
+    AddTemplate(std::string(CashItemPackagePopup::kTemplatePath) + ".template", "CashItemPackagePopup",
+                [](engine::SceneObject& r) { CashItemPackagePopup::BuildTemplate(r); });
+    Pack();
+    tables
+        .Add("GameCashShopUITabKeyData",
+             R"([{"key": 10, "top_order": 1, "title": "tab_a", "pages": [1], "pageTypes": [2]}])")
+        .Add("GameCashCategoryData", R"([{"uniqueId": "CASHSHOP_CATEGORY_1", "page": 1, "pageName": "p"}])")
+        .Open();
+    GameCashShopUITabKeyData::ReadAll();
+  }
+  void TearDown() override {
+    UICashShopItemDetailPopup::ReleaseDefault();
+    CashItemPackagePopup::ReleaseDefault();
+    UICashShopPanel::ReleaseDefault();
+    frames.Step(2);
+    manager.Clear();
+    GameCashShopUITabKeyData::Clear();
+    WidgetsTestBed::TearDown();
+  }
+  UICashShopPanel* Open() {
+    UICashShopPanel* panel = UICashShopPanel::CreateOrGetDefault();
+    if (!panel) return nullptr;
+    panel->OnShow(nullptr, {std::any(1)});
+    KVNF::sc_common_shop_page_info_list_res res;
+    res.add_pages()->set_shop_page(1);
+    manager.On_sc_common_shop_page_info_list_res(AGENTTYPE::FIELD, 0, res);
+    frames.Step(2);
+    return panel;
+  }
+
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  tablebuilder::FixtureTables tables;
+  MirelCashShopManager manager;
+};
+
+TEST_F(UICashShopPanelHideTest, HidingClosesTheOpenPopupsReleasesThePanelAndEmptiesTheService) {
+  UICashShopPanel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(UICashShopItemDetailPopup::CreateOrGetDefault(), nullptr);
+  ASSERT_NE(CashItemPackagePopup::CreateOrGetDefault(), nullptr);
+  panel->OnHide(nullptr);
+  frames.Step(2);
+  EXPECT_EQ(UICashShopItemDetailPopup::GetDefault(), nullptr);
+  EXPECT_EQ(CashItemPackagePopup::GetDefault(), nullptr);
+  EXPECT_EQ(UICashShopPanel::GetDefault(), nullptr);
+  // The service starts the next opening empty.
+  EXPECT_FALSE(manager.IsActivationPage(1));
+}
+
+}  // namespace
