@@ -160,6 +160,9 @@ void MirelInputCamera::RemoveHideObject(engine::SceneObject* object) {
 void MirelInputCamera::AddSceneObjectHideControl(engine::SceneObject* go, int hideStatus, bool isDontDestroy) {
   MirelSceneObjectHideControlManager::Add(go, hideStatus, isDontDestroy);
 }
+void MirelInputCamera::SetSceneObjectHideStatus(int statusFlag, bool value) {
+  MirelSceneObjectHideControlManager::SetStatus(statusFlag, value);
+}
 void MirelInputCamera::SetBlockImage(bool block) { MirelGameBlock::getDefault()->SetBlockImage(block); }
 // The play object's cursor, when both exist.
 static MirelPlayCursor* PlayCursor() {
@@ -472,6 +475,8 @@ void MirelInputCamera::PushPlayRelayStartAfter(const std::string& path) { Player
 static_assert(InputCameraFace::CAMERA_MODE_PORTRAIT == CameraMode::PORTRAIT);
 static_assert(InputCameraFace::CAMERA_MODE_NPC_INTERACTION == CameraMode::NPC_INTERACTION);
 static_assert(InputCameraFace::CONTENT_SET_KEY_PORTRAIT == MirelCameraManager::CONTENT_SET_KEY_PORTRAIT);
+static_assert(InputCameraFace::kHideStatusNpcTalk == SceneObjectShowStatusFlag::NPCTALK);
+static_assert(InputCameraFace::kHideWhileCutSceneOrNpcTalk == SceneObjectShowStatusFlag::ALL);
 
 bool MirelInputCamera::HasCameraManager() { return MirelCameraManager::GetDefault() != nullptr; }
 

@@ -29,6 +29,7 @@ class MirelInputCamera final : public InputCameraFace {
   void AddHideObject(engine::SceneObject* object) override;
   void RemoveHideObject(engine::SceneObject* object) override;
   void AddSceneObjectHideControl(engine::SceneObject* go, int hideStatus, bool isDontDestroy) override;
+  void SetSceneObjectHideStatus(int statusFlag, bool value) override;
   void SetBlockImage(bool block) override;
   void HideMoveCursor() override;
   void PickTerrainAction(const engine::Vector3& hitPos) override;

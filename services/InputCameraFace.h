@@ -78,6 +78,11 @@ class InputCameraFace {
   // second registration of the same object is ignored.
   static constexpr int kHideWhileCutSceneOrNpcTalk = 12;
   virtual void AddSceneObjectHideControl(engine::SceneObject* go, int hideStatus, bool isDontDestroy) = 0;
+  // MirelSceneObjectHideControlManager.SetStatus: turns one situation of
+  // the hide registry on or off (the NPC interaction menu keeps NPC talk,
+  // 8, on while it is enabled) and shows or hides the registered objects.
+  static constexpr int kHideStatusNpcTalk = 8;
+  virtual void SetSceneObjectHideStatus(int statusFlag, bool value) = 0;
   // MirelGameBlock.BlockImage.
   virtual void SetBlockImage(bool block) = 0;
   // MirelPlayCursor: hides the ground move marker.

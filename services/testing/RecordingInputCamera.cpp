@@ -86,6 +86,9 @@ void RecordingInputCamera::RemoveHideObject(engine::SceneObject* object) {
 void RecordingInputCamera::AddSceneObjectHideControl(engine::SceneObject* go, int hideStatus, bool isDontDestroy) {
   Note("AddSceneObjectHideControl", go ? go->name() : std::string(), hideStatus, isDontDestroy);
 }
+void RecordingInputCamera::SetSceneObjectHideStatus(int statusFlag, bool value) {
+  Note("SetSceneObjectHideStatus", statusFlag, value);
+}
 
 void RecordingInputCamera::SetBlockImage(bool block) { Note("SetBlockImage", block); }
 

@@ -80,6 +80,7 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   void AddHideObject(engine::SceneObject* object) override;
   void RemoveHideObject(engine::SceneObject* object) override;
   void AddSceneObjectHideControl(engine::SceneObject* go, int hideStatus, bool isDontDestroy) override;
+  void SetSceneObjectHideStatus(int statusFlag, bool value) override;
   void SetBlockImage(bool block) override;
   void HideMoveCursor() override;
   void PickTerrainAction(const engine::Vector3& hitPos) override;
