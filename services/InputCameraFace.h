@@ -69,8 +69,9 @@ class InputCameraFace {
   // MirelTouchDpadControl.ShortTimeDiable: true blocks the touch d-pad for
   // a short time from now, false lifts the block.
   virtual void SetDpadShortTimeDisable(bool value) = 0;
-  // MirelTouchDpadControl.AddHideObject / RemoveHideObject: the objects
-  // hidden while the touch d-pad moves the player (each listed once).
+  // MirelTouchDpadControl.AddHideObject / RemoveHideObject: the panels
+  // that, while registered, end and block the touch d-pad (each listed
+  // once; a panel registers while it is enabled).
   virtual void AddHideObject(engine::SceneObject* object) = 0;
   virtual void RemoveHideObject(engine::SceneObject* object) = 0;
   // MirelSceneObjectHideControlManager.Add: the object hides while one of
