@@ -11,6 +11,7 @@
 #include "input/MirelPlayCursor.h"
 #include "input/MirelPlayInput.h"
 #include "input/Pick3DObject.h"
+#include "services/ActorsFace.h"
 #include "input/MirelTouchDpadControl.h"
 #include "input/MirelTouchInput.h"
 #include "input/PlayToucheControl.h"
@@ -174,6 +175,12 @@ void MirelInputCamera::HideCursorAll() {
 }
 void MirelInputCamera::PickTerrainAction(const engine::Vector3& hitPos) {
   Mirel::Pick3DObject::PickTerrainProcessAction(hitPos);
+}
+
+bool MirelInputCamera::PickActorProcess(std::int64_t actorId, bool isForce) {
+  ActorsFace& actors = ActorsFace::Get();
+  const std::optional<MirelPickData> pick = actors.FindPickData(actors.ActorObject(actorId));
+  return pick && Mirel::Pick3DObject::PickActorProcess(*pick, isForce);
 }
 
 void MirelInputCamera::HideSelectCursor() {

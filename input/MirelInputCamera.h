@@ -33,6 +33,7 @@ class MirelInputCamera final : public InputCameraFace {
   void SetBlockImage(bool block) override;
   void HideMoveCursor() override;
   void PickTerrainAction(const engine::Vector3& hitPos) override;
+  bool PickActorProcess(std::int64_t actorId, bool isForce) override;
   bool IsOnDpad() override;
   std::int64_t SelectCursorActorID() override;
   void SetMainVirtualCameraZeroDamping() override;

@@ -92,6 +92,9 @@ class InputCameraFace {
   // (the local player walks there, or the move marker hides when it is
   // already there).
   virtual void PickTerrainAction(const engine::Vector3& hitPos) = 0;
+  // Pick3DObject.PickActorProcess with the actor's pickable object: handled
+  // as a tap on that actor (false when it has none or the tap does nothing).
+  virtual bool PickActorProcess(std::int64_t actorId, bool isForce) = 0;
   // MirelPlayCursor.HideCursorAll: hides every cursor of the play object
   // (nothing without it).
   virtual void HideCursorAll() = 0;

@@ -93,6 +93,10 @@ void RecordingInputCamera::SetSceneObjectHideStatus(int statusFlag, bool value) 
 void RecordingInputCamera::SetBlockImage(bool block) { Note("SetBlockImage", block); }
 
 void RecordingInputCamera::HideMoveCursor() { Note("HideMoveCursor"); }
+bool RecordingInputCamera::PickActorProcess(std::int64_t actorId, bool isForce) {
+  Note("PickActorProcess", actorId, isForce);
+  return true;
+}
 void RecordingInputCamera::PickTerrainAction(const engine::Vector3& hitPos) { pickedTerrain.push_back(hitPos); Note("PickTerrainAction"); }
 
 void RecordingInputCamera::SetMainVirtualCameraZeroDamping() { Note("SetMainVirtualCameraZeroDamping"); }

@@ -84,6 +84,7 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   void SetBlockImage(bool block) override;
   void HideMoveCursor() override;
   void PickTerrainAction(const engine::Vector3& hitPos) override;
+  bool PickActorProcess(std::int64_t actorId, bool isForce) override;
   bool IsOnDpad() override { return onDpad; }
   std::int64_t SelectCursorActorID() override { return selectCursorActorID; }
   void SetMainVirtualCameraZeroDamping() override;
