@@ -8,6 +8,7 @@
 #include "combat/skill/MirelControlStateManager.h"
 #include "combat/skill/MirelSkillSlotManager.h"
 #include "services/HudFace.h"
+#include "services/InputCameraFace.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -90,6 +91,7 @@ void ControlSkillDirectState::UpdateState(float fDelta) {
 void ControlSkillDirectState::LeaveState() {
   MirelState::LeaveState();
   OnLeaveState();
+  InputCameraFace::Get().HideSelectCursor();
 }
 
 bool ControlSkillDirectState::SkillControlMoveEnd(const engine::Vector3& rayOrigin, const engine::Vector3& rayDirection,

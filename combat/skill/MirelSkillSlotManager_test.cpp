@@ -146,6 +146,7 @@ TEST_F(SkillSlotManagerTest, AnAimlessSkillWithActRowsSendsThroughTheDirectState
   EXPECT_TRUE(slots.IsSkillSlotClickStateReserve());
   EXPECT_FALSE(states.IsSkillControlState());
   EXPECT_TRUE(camera.Has("HideMoveCursor()"));
+  EXPECT_TRUE(camera.Has("HideSelectCursor()")) << "the direct state hides the select cursor as it ends";
   // A refresh in a using state keeps the wait; a ready one ends it.
   slots.UpdateSkillSlot(kDirectNone, kSword, SkillRecord(kDirectNone, 1), SkillSlotType::Active);
   EXPECT_EQ(slot->GetUseStatus(), SkillSlotClickStatus::ReserveServer);
