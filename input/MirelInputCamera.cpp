@@ -186,6 +186,11 @@ bool MirelInputCamera::PickActorProcess(std::int64_t actorId, bool isForce) {
 void MirelInputCamera::HideSelectCursor() {
   if (MirelPlayCursor* cursor = PlayCursor()) cursor->HideSelectCursor();
 }
+void MirelInputCamera::ShowSelectCursor(std::int64_t actorId, int selectActorType) {
+  if (MirelPlayCursor* cursor = PlayCursor()) {
+    cursor->ShowSelectCursor(actorId, static_cast<MirelPlayCursor::SelectActorType>(selectActorType));
+  }
+}
 void MirelInputCamera::HideMoveCursor() {
   if (MirelPlayCursor* cursor = PlayCursor()) cursor->HideMoveCursor();
 }
@@ -483,6 +488,9 @@ static_assert(InputCameraFace::CAMERA_MODE_PORTRAIT == CameraMode::PORTRAIT);
 static_assert(InputCameraFace::CAMERA_MODE_NPC_INTERACTION == CameraMode::NPC_INTERACTION);
 static_assert(InputCameraFace::CONTENT_SET_KEY_PORTRAIT == MirelCameraManager::CONTENT_SET_KEY_PORTRAIT);
 static_assert(InputCameraFace::kHideStatusNpcTalk == SceneObjectShowStatusFlag::NPCTALK);
+static_assert(InputCameraFace::SELECT_ACTOR_TYPE_ENEMY == static_cast<int>(MirelPlayCursor::SelectActorType::Enemy));
+static_assert(InputCameraFace::SELECT_ACTOR_TYPE_NPC == static_cast<int>(MirelPlayCursor::SelectActorType::Npc));
+static_assert(InputCameraFace::SELECT_ACTOR_TYPE_PARTY == static_cast<int>(MirelPlayCursor::SelectActorType::Party));
 static_assert(InputCameraFace::kHideWhileCutSceneOrNpcTalk == SceneObjectShowStatusFlag::ALL);
 
 bool MirelInputCamera::HasCameraManager() { return MirelCameraManager::GetDefault() != nullptr; }

@@ -42,6 +42,7 @@ class MirelInputCamera final : public InputCameraFace {
   void RevertMainVirtualCameraAttributeValues() override;
   void HideCursorAll() override;
   void HideSelectCursor() override;
+  void ShowSelectCursor(std::int64_t actorId, int selectActorType) override;
   bool HasPlay() override;
   bool IsPlayEnabled() override;
   void SetPlayEnabled(bool enabled) override;

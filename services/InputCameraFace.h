@@ -100,6 +100,10 @@ class InputCameraFace {
   virtual void HideCursorAll() = 0;
   // MirelPlayCursor.HideSelectCursor: hides the selected actor's marker.
   virtual void HideSelectCursor() = 0;
+  // MirelPlayCursor.ShowSelectCursor: the selected actor's marker on the
+  // actor (the friend marker for an NPC or party choice, else the enemy's).
+  static constexpr int SELECT_ACTOR_TYPE_ENEMY = 0, SELECT_ACTOR_TYPE_NPC = 1, SELECT_ACTOR_TYPE_PARTY = 2;
+  virtual void ShowSelectCursor(std::int64_t actorId, int selectActorType) = 0;
   // MirelTouchDpadControl.IsOnDpad: the touch d-pad is moving the player.
   virtual bool IsOnDpad() = 0;
   // MirelPlayCursor.selectCursorActorID: the actor the play cursor has

@@ -107,6 +107,9 @@ void RecordingInputCamera::RevertMainVirtualCameraAttributeValues() { Note("Reve
 
 void RecordingInputCamera::HideCursorAll() { Note("HideCursorAll"); }
 void RecordingInputCamera::HideSelectCursor() { Note("HideSelectCursor"); }
+void RecordingInputCamera::ShowSelectCursor(std::int64_t actorId, int selectActorType) {
+  Note("ShowSelectCursor", actorId, selectActorType);
+}
 
 bool RecordingInputCamera::HasPlay() { return play; }
 bool RecordingInputCamera::IsPlayEnabled() { return play && playEnabled; }

@@ -95,6 +95,7 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   std::int64_t selectCursorActorID = 0;
   void HideCursorAll() override;
   void HideSelectCursor() override;
+  void ShowSelectCursor(std::int64_t actorId, int selectActorType) override;
   bool HasPlay() override;
   bool IsPlayEnabled() override;
   void SetPlayEnabled(bool enabled) override;
