@@ -485,14 +485,16 @@ void MirelActor::PushLoadBaseModel(MirelActorSpawn actorSpawn) {
     if (MirelActor* actor = self.Get()) actor->OnFinishBaseModelLoad(spawn);
   });
   // With a presentation its load controller loads and installs the model;
-  // the actor keeps the parts-finished callback for itself.
+  // the actor keeps the parts-finished callback for itself, stored before
+  // the push since a cached body can finish its parts within it.
   MirelActorSpawn handed = actorSpawn;
   handed.onFinishPartsModelLoad = nullptr;
+  partsLoaded_ = actorSpawn.onFinishPartsModelLoad;
   if (ActorPresentationFace::Get().PushLoadBaseModel(*this, handed)) {
     ActorPresentationFace::Get().SetHitActTypeData(*this, actorData_->hitActType);
-    partsLoaded_ = actorSpawn.onFinishPartsModelLoad;
     return;
   }
+  partsLoaded_ = nullptr;
   const bool force = actorSpawn.isForceLoadModel;
   model_.PushLoadBaseModel(std::move(actorSpawn));
   if (force || MirelActorManager::CheckCullActor(*this) == ActorCullingType::ALWAYS_SHOW) RunPendingModelLoad();

@@ -11,6 +11,7 @@
 #include "input/MirelPlayCursor.h"
 #include "input/MirelPlayInput.h"
 #include "input/Pick3DObject.h"
+#include "services/ActorsFace.h"
 #include "input/MirelTouchDpadControl.h"
 #include "input/MirelTouchInput.h"
 #include "input/PlayToucheControl.h"
@@ -160,6 +161,9 @@ void MirelInputCamera::RemoveHideObject(engine::SceneObject* object) {
 void MirelInputCamera::AddSceneObjectHideControl(engine::SceneObject* go, int hideStatus, bool isDontDestroy) {
   MirelSceneObjectHideControlManager::Add(go, hideStatus, isDontDestroy);
 }
+void MirelInputCamera::SetSceneObjectHideStatus(int statusFlag, bool value) {
+  MirelSceneObjectHideControlManager::SetStatus(statusFlag, value);
+}
 void MirelInputCamera::SetBlockImage(bool block) { MirelGameBlock::getDefault()->SetBlockImage(block); }
 // The play object's cursor, when both exist.
 static MirelPlayCursor* PlayCursor() {
@@ -173,8 +177,19 @@ void MirelInputCamera::PickTerrainAction(const engine::Vector3& hitPos) {
   Mirel::Pick3DObject::PickTerrainProcessAction(hitPos);
 }
 
+bool MirelInputCamera::PickActorProcess(std::int64_t actorId, bool isForce) {
+  ActorsFace& actors = ActorsFace::Get();
+  const std::optional<MirelPickData> pick = actors.FindPickData(actors.ActorObject(actorId));
+  return pick && Mirel::Pick3DObject::PickActorProcess(*pick, isForce);
+}
+
 void MirelInputCamera::HideSelectCursor() {
   if (MirelPlayCursor* cursor = PlayCursor()) cursor->HideSelectCursor();
+}
+void MirelInputCamera::ShowSelectCursor(std::int64_t actorId, int selectActorType) {
+  if (MirelPlayCursor* cursor = PlayCursor()) {
+    cursor->ShowSelectCursor(actorId, static_cast<MirelPlayCursor::SelectActorType>(selectActorType));
+  }
 }
 void MirelInputCamera::HideMoveCursor() {
   if (MirelPlayCursor* cursor = PlayCursor()) cursor->HideMoveCursor();
@@ -472,6 +487,11 @@ void MirelInputCamera::PushPlayRelayStartAfter(const std::string& path) { Player
 static_assert(InputCameraFace::CAMERA_MODE_PORTRAIT == CameraMode::PORTRAIT);
 static_assert(InputCameraFace::CAMERA_MODE_NPC_INTERACTION == CameraMode::NPC_INTERACTION);
 static_assert(InputCameraFace::CONTENT_SET_KEY_PORTRAIT == MirelCameraManager::CONTENT_SET_KEY_PORTRAIT);
+static_assert(InputCameraFace::kHideStatusNpcTalk == SceneObjectShowStatusFlag::NPCTALK);
+static_assert(InputCameraFace::SELECT_ACTOR_TYPE_ENEMY == static_cast<int>(MirelPlayCursor::SelectActorType::Enemy));
+static_assert(InputCameraFace::SELECT_ACTOR_TYPE_NPC == static_cast<int>(MirelPlayCursor::SelectActorType::Npc));
+static_assert(InputCameraFace::SELECT_ACTOR_TYPE_PARTY == static_cast<int>(MirelPlayCursor::SelectActorType::Party));
+static_assert(InputCameraFace::kHideWhileCutSceneOrNpcTalk == SceneObjectShowStatusFlag::ALL);
 
 bool MirelInputCamera::HasCameraManager() { return MirelCameraManager::GetDefault() != nullptr; }
 

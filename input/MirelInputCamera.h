@@ -29,9 +29,11 @@ class MirelInputCamera final : public InputCameraFace {
   void AddHideObject(engine::SceneObject* object) override;
   void RemoveHideObject(engine::SceneObject* object) override;
   void AddSceneObjectHideControl(engine::SceneObject* go, int hideStatus, bool isDontDestroy) override;
+  void SetSceneObjectHideStatus(int statusFlag, bool value) override;
   void SetBlockImage(bool block) override;
   void HideMoveCursor() override;
   void PickTerrainAction(const engine::Vector3& hitPos) override;
+  bool PickActorProcess(std::int64_t actorId, bool isForce) override;
   bool IsOnDpad() override;
   std::int64_t SelectCursorActorID() override;
   void SetMainVirtualCameraZeroDamping() override;
@@ -40,6 +42,7 @@ class MirelInputCamera final : public InputCameraFace {
   void RevertMainVirtualCameraAttributeValues() override;
   void HideCursorAll() override;
   void HideSelectCursor() override;
+  void ShowSelectCursor(std::int64_t actorId, int selectActorType) override;
   bool HasPlay() override;
   bool IsPlayEnabled() override;
   void SetPlayEnabled(bool enabled) override;

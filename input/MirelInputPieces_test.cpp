@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/testing/FrameDriver.h"
 #include "input/MirelGameBlock.h"
+#include "input/MirelInputCamera.h"
 #include "input/MirelSceneObjectHideComponent.h"
 #include "input/MirelSceneObjectHideControlManager.h"
 #include "input/MirelTouchDpadKeyboard.h"
@@ -150,6 +151,22 @@ TEST_F(InputPieces, HiddenObjectsComeBackWhenAllTheirSituationsEnd) {
   engine::Object::DestroyImmediate(cut);
   MirelSceneObjectHideControlManager::SetStatus(SceneObjectShowStatusFlag::CUTSCENE, true);
   EXPECT_EQ(MirelSceneObjectHideControlManager::Count(), 2u);
+}
+
+// The NPC interaction menu turns NPC talk on and off through the face.
+TEST_F(InputPieces, TheFacesNpcTalkStatusHidesOnlyWhatIsRegisteredForIt) {
+  engine::SceneObject* all = engine::SceneObject::Create("all");
+  engine::SceneObject* cut = engine::SceneObject::Create("cut");
+  MirelSceneObjectHideControlManager::Add(all, SceneObjectShowStatusFlag::ALL, false);
+  MirelSceneObjectHideControlManager::Add(cut, SceneObjectShowStatusFlag::CUTSCENE, false);
+  MirelInputCamera face;
+  face.SetSceneObjectHideStatus(InputCameraFace::kHideStatusNpcTalk, true);
+  EXPECT_EQ(MirelSceneObjectHideControlManager::CurStatus(), SceneObjectShowStatusFlag::NPCTALK);
+  EXPECT_FALSE(all->activeSelf());
+  EXPECT_TRUE(cut->activeSelf());
+  face.SetSceneObjectHideStatus(InputCameraFace::kHideStatusNpcTalk, false);
+  EXPECT_EQ(MirelSceneObjectHideControlManager::CurStatus(), 0);
+  EXPECT_TRUE(all->activeSelf());
 }
 
 TEST_F(InputPieces, AHideComponentRegistersItsObjectWhenItStartsAndLeavesWhenDestroyed) {

@@ -109,6 +109,10 @@ class ActorPresentationFace {
   virtual void PlayTwincle(const MirelActor& actor, float seconds, float startValue, float endValue) = 0;
   // ClearTwincle: the twinkle stopped and its colour taken off.
   virtual void ClearTwincle(const MirelActor& actor) = 0;
+  // MirelModel.PlaySkillTwincle / StopSkillTwincle: the red highlight of a
+  // candidate while a skill target is chosen.
+  virtual void PlaySkillTwincle(const MirelActor& actor) = 0;
+  virtual void StopSkillTwincle(const MirelActor& actor) = 0;
   // SetDynamicOccusion: occlusion of the shown parts' renderers; cut scenes
   // switch it off for the actors their timelines move.
   virtual void SetDynamicOccusion(const MirelActor& actor, bool value) = 0;

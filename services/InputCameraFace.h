@@ -69,8 +69,9 @@ class InputCameraFace {
   // MirelTouchDpadControl.ShortTimeDiable: true blocks the touch d-pad for
   // a short time from now, false lifts the block.
   virtual void SetDpadShortTimeDisable(bool value) = 0;
-  // MirelTouchDpadControl.AddHideObject / RemoveHideObject: the objects
-  // hidden while the touch d-pad moves the player (each listed once).
+  // MirelTouchDpadControl.AddHideObject / RemoveHideObject: the panels
+  // that, while registered, end and block the touch d-pad (each listed
+  // once; a panel registers while it is enabled).
   virtual void AddHideObject(engine::SceneObject* object) = 0;
   virtual void RemoveHideObject(engine::SceneObject* object) = 0;
   // MirelSceneObjectHideControlManager.Add: the object hides while one of
@@ -78,6 +79,11 @@ class InputCameraFace {
   // second registration of the same object is ignored.
   static constexpr int kHideWhileCutSceneOrNpcTalk = 12;
   virtual void AddSceneObjectHideControl(engine::SceneObject* go, int hideStatus, bool isDontDestroy) = 0;
+  // MirelSceneObjectHideControlManager.SetStatus: turns one situation of
+  // the hide registry on or off (the NPC interaction menu keeps NPC talk,
+  // 8, on while it is enabled) and shows or hides the registered objects.
+  static constexpr int kHideStatusNpcTalk = 8;
+  virtual void SetSceneObjectHideStatus(int statusFlag, bool value) = 0;
   // MirelGameBlock.BlockImage.
   virtual void SetBlockImage(bool block) = 0;
   // MirelPlayCursor: hides the ground move marker.
@@ -86,11 +92,18 @@ class InputCameraFace {
   // (the local player walks there, or the move marker hides when it is
   // already there).
   virtual void PickTerrainAction(const engine::Vector3& hitPos) = 0;
+  // Pick3DObject.PickActorProcess with the actor's pickable object: handled
+  // as a tap on that actor (false when it has none or the tap does nothing).
+  virtual bool PickActorProcess(std::int64_t actorId, bool isForce) = 0;
   // MirelPlayCursor.HideCursorAll: hides every cursor of the play object
   // (nothing without it).
   virtual void HideCursorAll() = 0;
   // MirelPlayCursor.HideSelectCursor: hides the selected actor's marker.
   virtual void HideSelectCursor() = 0;
+  // MirelPlayCursor.ShowSelectCursor: the selected actor's marker on the
+  // actor (the friend marker for an NPC or party choice, else the enemy's).
+  static constexpr int SELECT_ACTOR_TYPE_ENEMY = 0, SELECT_ACTOR_TYPE_NPC = 1, SELECT_ACTOR_TYPE_PARTY = 2;
+  virtual void ShowSelectCursor(std::int64_t actorId, int selectActorType) = 0;
   // MirelTouchDpadControl.IsOnDpad: the touch d-pad is moving the player.
   virtual bool IsOnDpad() = 0;
   // MirelPlayCursor.selectCursorActorID: the actor the play cursor has

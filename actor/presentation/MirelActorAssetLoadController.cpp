@@ -21,8 +21,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/MainThread.h"
-#include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -155,29 +153,11 @@ void MirelActorAssetLoadController::DoLoadBaseModel() {
     if (engine::SceneObject* instance = body->Instantiate(_mirelModel.transform())) {
       ModelLoadResult result = request.LoadedResult(instance);
       result.isLoadAdressble = false;
-      FinishCachedBodyNextFrame(result);
+      OnFinishLoadBaseModel(result);
       return;
     }
   }
   if (MirelActorAssetAsyncLoader* loader = MirelActorAssetAsyncLoader::Instance()) loader->PushModelLoad(std::move(request));
-}
-
-// The cached body stands at once, but its finish comes on the next frame as
-// a loaded one's would: the spawn that asked for it hands the actor its own
-// callbacks only once the load call returns.
-void MirelActorAssetLoadController::FinishCachedBodyNextFrame(const ModelLoadResult& result) {
-  engine::Ref<MirelModelAssets> model(&_mirelModel);
-  const std::int64_t guid = _loadBaseGuid;
-  engine::MainThread::Post([model, guid, result] {
-    MirelModelAssets* m = model.Get();
-    MirelActorAssetLoadController* controller = m ? &m->LoadController() : nullptr;
-    if (controller && controller->_loadBaseGuid == guid &&
-        m->ModelAssetBundle().IsBaseLoadedStatus(LoadStatus::Loading)) {
-      controller->OnFinishLoadBaseModel(result);
-    } else if (engine::SceneObject* late = result.modelObject.Get()) {
-      engine::Object::Destroy(late);
-    }
-  });
 }
 
 void MirelActorAssetLoadController::OnFinishLoadBaseModel(const ModelLoadResult& loadResult) {

@@ -45,7 +45,6 @@ class MirelActorAssetLoadController {
   void Clear();
 
  private:
-  void FinishCachedBodyNextFrame(const ModelLoadResult& result);
   void OnFinishLoadBaseModel(const ModelLoadResult& loadResult);
   bool SetModelBaseInfo(const ModelLoadResult& result);
   void SetUpCollision(MirelActor& actor, engine::SceneObject& modelObject);

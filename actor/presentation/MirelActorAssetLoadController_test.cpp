@@ -253,8 +253,8 @@ TEST_F(MirelActorAssetLoadControllerTest, ACachedPlayerBodyIsInstalledWithinTheL
   MirelActorModelCache::Reset();
 }
 
-// A preview figure hands its parts callback to the actor only once the
-// spawn returns; a body installed from the cache still reaches it.
+// A preview figure hears its parts finish once, whether its body loads or
+// comes from the cache.
 TEST_F(MirelActorAssetLoadControllerTest, APreviewWithACachedBodyStillHearsItsPartsFinish) {
   for (const bool cached : {false, true}) {
     MirelActorModelCache::Reset();
@@ -275,9 +275,10 @@ TEST_F(MirelActorAssetLoadControllerTest, APreviewWithACachedBodyStillHearsItsPa
   MirelActorModelCache::Reset();
 }
 
-// A model reset before its cached body's finish keeps no body: the waiting
-// instance goes and no finish arrives.
-TEST_F(MirelActorAssetLoadControllerTest, AResetBeforeTheCachedBodysFinishLeavesNoBody) {
+// A cached body finishes inside the spawn call: the actor's parts callback,
+// kept before the load is pushed, hears it in the same frame. A reset then
+// takes the body away and no second finish follows.
+TEST_F(MirelActorAssetLoadControllerTest, ACachedBodyFinishesWithinTheSpawnAndAResetTakesItAway) {
   MirelActorModelCache::Reset();
   MirelActorModelCache::Initialized();
   MirelActorSpawn spawn;
@@ -298,11 +299,14 @@ TEST_F(MirelActorAssetLoadControllerTest, AResetBeforeTheCachedBodysFinishLeaves
     return count;
   };
   ASSERT_EQ(bodies(), 1) << "the cached body stands at once";
+  EXPECT_TRUE(model->ModelAssetBundle().IsBaseLoadedStatus(LoadStatus::Loaded));
+  EXPECT_TRUE(dummy->Model().IsLoadedBaseModel());
+  EXPECT_EQ(partsDone, 1) << "the parts finish reaches the actor in the spawn's frame";
   model->Reset();
   Frame(3);
-  EXPECT_EQ(partsDone, 0);
+  EXPECT_EQ(partsDone, 1);
   EXPECT_FALSE(model->ModelAssetBundle().modelObject());
-  EXPECT_EQ(bodies(), 0) << "the waiting instance is released";
+  EXPECT_EQ(bodies(), 0) << "the reset releases the body";
   MirelActorModelCache::Reset();
 }
 

@@ -500,6 +500,14 @@ void MirelActorPresentation::ClearTwincle(const MirelActor& actor) {
   if (MirelModelLooks* looks = LooksOf(actor)) looks->ClearTwincle();
 }
 
+void MirelActorPresentation::PlaySkillTwincle(const MirelActor& actor) {
+  if (MirelModelLooks* looks = LooksOf(actor)) looks->PlaySkillTwincle();
+}
+
+void MirelActorPresentation::StopSkillTwincle(const MirelActor& actor) {
+  if (MirelModelLooks* looks = LooksOf(actor)) looks->StopSkillTwincle();
+}
+
 void MirelActorPresentation::SetDynamicOccusion(const MirelActor& actor, bool value) {
   if (MirelModelLooks* looks = LooksOf(actor)) looks->SetDynamicOccusion(value);
 }

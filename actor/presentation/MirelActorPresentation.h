@@ -46,6 +46,8 @@ class MirelActorPresentation final : public ActorPresentationFace {
   void PlayDissolve(const MirelActor& actor, float life, int type) override;
   void PlayTwincle(const MirelActor& actor, float seconds, float startValue, float endValue) override;
   void ClearTwincle(const MirelActor& actor) override;
+  void PlaySkillTwincle(const MirelActor& actor) override;
+  void StopSkillTwincle(const MirelActor& actor) override;
   void SetDynamicOccusion(const MirelActor& actor, bool value) override;
   engine::Transform* MovingAnimatorTransform(const MirelActor& actor) override;
   bool IsCanLimit(int limitType) override;

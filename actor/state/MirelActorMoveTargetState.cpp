@@ -8,11 +8,15 @@
 #include "actor/event/MirelActorEventWork.h"
 #include "core/MirelHelper.h"
 #include "core/playfx/MirelActorEvent.h"
+#include "data/rows/GameActorData.h"
 #include "data/rows/GameNpcType.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "net/session/MirelNetworkFieldServer.h"
+#include "net/connector/records/shared_texts.pb.h"
+#include "services/ChatFace.h"
 #include "services/ExchangeFace.h"
+#include "services/InputCameraFace.h"
 #include "services/PrivateLandFace.h"
 #include "services/QuestsFace.h"
 #include "util/MirelLocation.h"
@@ -195,24 +199,50 @@ void MirelActorMoveTargetState::PlayArraiveBehavior(MoveAfterActionType actionTy
       SendGather();
       GoIdle();
       break;
-    case MoveAfterActionType::NpcTalk:
+    case MoveAfterActionType::NpcTalk: {
       MirelNetworkFieldServer::SendStopMove(p.x, p.y, p.z);
+      const std::int64_t npc = _targetId;
+      OpenNpcTalk(npc);
       if (!_actor->ActorStateMachine().IsState(MirelActorStateType::Emotion)) GoIdle();
-      // A mannequin of a land shows what it wears instead of a menu.
-      if (IsMannequin(_targetId) && PrivateLandFace::Get().ShowMannequinPopup(_targetId)) break;
-      QuestsFace::Get().ShowNPCActionMenu(_targetId);
+      InputCameraFace::Get().HideSelectCursor();
       break;
-    case MoveAfterActionType::Emotion:
+    }
+    case MoveAfterActionType::Emotion: {
       MirelNetworkFieldServer::SendStopMove(p.x, p.y, p.z);
+      MirelActor* place = _targetActor;
+      if (place) PlayEmotion(*place);
       GoIdle();
+      InputCameraFace::Get().HideSelectCursor();
       break;
+    }
     case MoveAfterActionType::PrivateShop: {
       const std::int64_t shop = _targetId;
       GoIdle();
       ExchangeFace::Get().OpenOtherPrivateShop(shop);
+      InputCameraFace::Get().HideSelectCursor();
       break;
     }
   }
+}
+
+void MirelActorMoveTargetState::OpenNpcTalk(std::int64_t npc) {
+  // A mannequin of a land shows what it wears instead of a menu.
+  if (IsMannequin(npc) && PrivateLandFace::Get().ShowMannequinPopup(npc)) return;
+  QuestsFace::Get().ShowNPCActionMenu(npc);
+  const MirelActor* target = MirelActorManager::GetActor(npc);
+  const auto& row = target ? target->ActorData() : nullptr;
+  MirelNetworkFieldServer::SendNpcInteraction(row ? row->key : 0);
+}
+
+// The emotion of the place the player walked to, as a chat record the
+// server answers with the emotion of everyone near.
+void MirelActorMoveTargetState::PlayEmotion(const MirelActor& place) {
+  const MirelPickableObject& pickable = place.GetPickableObject();
+  KVNF::ChattingMessage message;
+  message.set_type(kChatTypeEmotion);
+  message.set_emotion_key(pickable.emotionKey);
+  message.set_emotion_lock(pickable.stringId);
+  ChatFace::Get().SendChattingMessage(message, std::string());
 }
 
 void MirelActorMoveTargetState::SendAttack() {

@@ -22,6 +22,8 @@ class MirelActorMoveTargetState final : public MirelActorState {
   static constexpr int kPeaceMoveValue = 5;
   // How far inside the action's range the walk to a target stops.
   static constexpr float kFrontShort = MirelControlActor::kFrontPositionShort;
+  // The chat record type of an emotion.
+  static constexpr int kChatTypeEmotion = 4;
 
   using MirelActorState::MirelActorState;
 
@@ -38,6 +40,10 @@ class MirelActorMoveTargetState final : public MirelActorState {
   void PlayArraiveBehavior(MoveAfterActionType actionType);
   void SendAttack();
   void SendGather();
+  // The NPC's action menu (a land's mannequin shows its popup instead),
+  // told to the server with the NPC's row key.
+  void OpenNpcTalk(std::int64_t npc);
+  void PlayEmotion(const MirelActor& place);
 
   MirelActor* TargetActor() const { return _targetActor; }
   // The clicked target's instance id, kept after the state is left.

@@ -32,6 +32,10 @@
 #include "engine/anim/Animator.h"
 #include "services/testing/RecordingContentRows.h"
 #include "services/testing/RecordingQuests.h"
+#include "services/testing/RecordingChat.h"
+#include "services/testing/RecordingExchange.h"
+#include "services/testing/RecordingInputCamera.h"
+#include "net/connector/records/quest.pb.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "services/testing/RecordingConnector.h"
@@ -518,6 +522,64 @@ TEST_F(ActorStatesTest, ATalkWalksIntoTheTalkRangeAndNoPathLeavesTheWalk) {
   EXPECT_TRUE(self->IsActorIdleState());
   EXPECT_EQ(self->Position().x, 0.0f);
   EXPECT_EQ(quests.Count("ShowNPCActionMenu"), 1);
+}
+
+// Arriving at a target in range: the talk opens the NPC's menu and tells the
+// server the NPC's row, the emotion sends the place's emotion as a chat
+// record, the shop opens; each hides the select cursor.
+TEST_F(ActorStatesTest, ArrivingInRangeActsOnTheTargetAndHidesTheSelectCursor) {
+  using Action = MirelControlActor::MoveAfterActionType;
+  RecordingQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
+  RecordingInputCamera camera;
+  camera.gameCamera = engine::Vector3(0, 10, -10);
+  ScopedFace<InputCameraFace> cameraFace{&camera};
+  RecordingChat chat;
+  ScopedFace<ChatFace> chatFace{&chat};
+  RecordingExchange exchange;
+  ScopedFace<ExchangeFace> exchangeFace{&exchange};
+  MirelControlActor* self = SpawnSelf();
+  MirelPlayScene::IsNetworkMode = false;
+  MirelActor* npc = SpawnOther(6, kNpcKey, kNpcType, {0.1f, 0, 0});
+  ASSERT_NE(npc, nullptr);
+  npc->GetPickableObject().emotionKey = 31;
+  npc->GetPickableObject().stringId = "seat-6";
+  struct Case {
+    Action action;
+    int menus;
+    int interactions;
+    int emotions;
+    int shops;
+  };
+  const Case cases[] = {
+      {Action::NpcTalk, 1, 1, 0, 0},
+      {Action::Emotion, 0, 0, 1, 0},
+      {Action::PrivateShop, 0, 0, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.action));
+    quests.calls.clear();
+    camera.calls.clear();
+    chat.calls.clear();
+    chat.emotionLocks.clear();
+    exchange.calls.clear();
+    connectorDouble_.sent.clear();
+    self->ActorStateMachine().ChangeState(T::MoveTarget, npc->InstanceID(), static_cast<int>(c.action));
+    StepUntilState(self, T::Idle, 2.0f);
+    EXPECT_TRUE(self->IsActorIdleState());
+    EXPECT_EQ(quests.Count("ShowNPCActionMenu(6)"), c.menus);
+    const auto interactions = connectorDouble_.SentOf<KVNF::cs_npc_interaction_req>();
+    ASSERT_EQ(static_cast<int>(interactions.size()), c.interactions);
+    if (c.interactions > 0) {
+      EXPECT_EQ(interactions[0]->npcid(), kNpcKey);
+    }
+    EXPECT_EQ(chat.Count("SendChattingMessage(4,"), c.emotions);
+    if (c.emotions > 0) {
+      EXPECT_EQ(chat.emotionLocks, std::vector<std::string>{"seat-6"});
+    }
+    EXPECT_EQ(exchange.Count("OpenOtherPrivateShop(6)"), c.shops);
+    EXPECT_EQ(camera.Count("HideSelectCursor"), 1);
+  }
 }
 
 TEST_F(ActorStatesTest, AServerEmotionPlaysItsRowsAnimationAndJoinsItsPlace) {

@@ -3,10 +3,12 @@
 #include "actor/MirelActor.h"
 #include "actor/MirelActorManager.h"
 #include "actor/MirelControlActor.h"
+#include "actor/state/MirelActorMoveTargetState.h"
 #include "combat/range/MirelFiredSkillRangeManager.h"
 #include "combat/skill/MirelControlStateManager.h"
 #include "combat/skill/MirelSkillSlotManager.h"
 #include "services/HudFace.h"
+#include "services/InputCameraFace.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -46,6 +48,8 @@ void ControlSkillDirectState::EnterDirectEnemy() {
   if (bAutoTarget_) return;
   isControlSkillInput_ = true;
   slots_.SetSkillSlotClickStatus(skillSlot_, SkillSlotClickStatus::ControlSkill);
+  // A player walking to a tapped actor aims at that actor.
+  if (MirelActor* walkingTo = MoveTargetActor()) SetControlSkillTarget(walkingTo);
   if (GetControlSkillTarget()) return;
   if (MirelActor* adjacent = MirelActorManager::GetAdjacentActor()) {
     SetControlSkillTarget(adjacent);
@@ -53,6 +57,12 @@ void ControlSkillDirectState::EnterDirectEnemy() {
   }
   StopThis();
   HudFace::Get().OpenTopMessageByKey("System_target_nothing");
+}
+
+MirelActor* ControlSkillDirectState::MoveTargetActor() const {
+  if (!actor_ || !actor_->ActorStateMachine().IsState(MirelActorStateType::MoveTarget)) return nullptr;
+  const auto* walk = dynamic_cast<const MirelActorMoveTargetState*>(actor_->ActorStateMachine().CurrentState());
+  return walk && walk->TargetId() != 0 ? MirelActorManager::GetActor(walk->TargetId()) : nullptr;
 }
 
 void ControlSkillDirectState::EnterRangeCheck() {
@@ -81,6 +91,7 @@ void ControlSkillDirectState::UpdateState(float fDelta) {
 void ControlSkillDirectState::LeaveState() {
   MirelState::LeaveState();
   OnLeaveState();
+  InputCameraFace::Get().HideSelectCursor();
 }
 
 bool ControlSkillDirectState::SkillControlMoveEnd(const engine::Vector3& rayOrigin, const engine::Vector3& rayDirection,

@@ -18,6 +18,9 @@ class ControlSkillDirectState final : public ControlSkillState {
  private:
   void EnterDirectEnemy();
   void EnterRangeCheck();
+  // The actor the player walks to when its state is the walk to a tapped
+  // target (null otherwise).
+  MirelActor* MoveTargetActor() const;
   // The reach of a range-check skill shown on the ground for 3 s.
   void ShowReach();
 };

@@ -6,7 +6,9 @@
 #include "combat/range/MirelControlSkillRange.h"
 #include "combat/skill/MirelSkillSlotManager.h"
 #include "services/CombatFace.h"
+#include "services/ActorPresentationFace.h"
 #include "services/HudFace.h"
+#include "services/InputCameraFace.h"
 
 namespace {
 
@@ -58,7 +60,18 @@ void ControlSkillSelectActorState::UpdateState(float fDelta) {
 void ControlSkillSelectActorState::LeaveState() {
   MirelState::LeaveState();
   OnLeaveState();
-  curSelectedActorId_ = 0;
+  SetSelected(nullptr);
+}
+
+void ControlSkillSelectActorState::SetSelected(const MirelActor* candidate) {
+  const std::int64_t id = candidate ? candidate->InstanceID() : 0;
+  if (id != curSelectedActorId_) {
+    if (const MirelActor* old = MirelActorManager::GetActor(curSelectedActorId_)) {
+      ActorPresentationFace::Get().StopSkillTwincle(*old);
+    }
+  }
+  curSelectedActorId_ = id;
+  if (candidate) ActorPresentationFace::Get().PlaySkillTwincle(*candidate);
 }
 
 MirelActor* ControlSkillSelectActorState::Candidate() const {
@@ -72,8 +85,7 @@ bool ControlSkillSelectActorState::SkillControlMoveEnd(const engine::Vector3&, c
   if (phase == kControlSkillSelectActorStateTouchMoved) {
     CombatFace::Get().GetSkillDPadRatioPosition(showSkillRange_, hitPos_);
     if (MirelControlSkillRange* range = ControlRange()) range->SetPosition(SkillUIRangeType::TargetCircle, hitPos_, false);
-    const MirelActor* candidate = Candidate();
-    curSelectedActorId_ = candidate ? candidate->InstanceID() : 0;
+    SetSelected(Candidate());
     return true;
   }
   if (phase != kControlSkillSelectActorStateTouchEnded) return false;
@@ -87,6 +99,8 @@ void ControlSkillSelectActorState::Choose() {
   MirelControlSkillRange* range = ControlRange();
   const bool friendly = use == SkillUseType::Select_Ally || use == SkillUseType::Select_Party;
   if (candidate && (friendly || (use == SkillUseType::Select_Enemy && actor_->IsAttackAble(*candidate)))) {
+    InputCameraFace::Get().ShowSelectCursor(candidate->InstanceID(), friendly ? InputCameraFace::SELECT_ACTOR_TYPE_PARTY
+                                                                            : InputCameraFace::SELECT_ACTOR_TYPE_ENEMY);
     SetControlSkillTarget(candidate);
     if (range) range->SetDisable(SkillUIRangeType::TargetCircle);
     return;

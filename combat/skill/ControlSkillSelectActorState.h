@@ -25,6 +25,9 @@ class ControlSkillSelectActorState final : public ControlSkillState {
 
  private:
   MirelActor* Candidate() const;
+  // The highlighted candidate follows the aim: the old one's highlight
+  // stops, the new one's starts (none clears it).
+  void SetSelected(const MirelActor* candidate);
   void Choose();
 
   std::int64_t curSelectedActorId_ = 0;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "actor/MirelActorManager.h"
 #include "combat/range/MirelControlSkillRange.h"
 #include "combat/range/MirelIndicatorDecal.h"
 #include "combat/range/SkillRangeTemplates.h"
@@ -96,7 +97,10 @@ TEST_F(ControlSkillSelectStatesTest, ReleasingOverAnEnemyMakesItTheTargetAndSend
   const Slot slot = Aim(kSelectEnemy);
   Touch(kMoved, {2, 0, 2});
   EXPECT_EQ(static_cast<ControlSkillSelectActorState*>(states.GetEnableSkillControlStateMachine())->SelectedActorId(), 2);
+  MirelActor* candidate = MirelActorManager::GetActor(2);
+  EXPECT_EQ(fieldPresentation.skillTwincled, std::vector<const MirelActor*>{candidate}) << "the candidate is highlighted";
   Touch(kEnded, {2, 0, 2});
+  EXPECT_TRUE(camera.Has("ShowSelectCursor(2,0)")) << "the enemy marker on the chosen target";
   EXPECT_FALSE(Range()->targetCircleRange.Get()->sceneObject()->activeSelf());
   Step();
   ASSERT_EQ(Actions().size(), 1u);
@@ -105,6 +109,22 @@ TEST_F(ControlSkillSelectStatesTest, ReleasingOverAnEnemyMakesItTheTargetAndSend
   EXPECT_EQ(slot->GetUseStatus(), SkillSlotClickStatus::ReserveServer);
   EXPECT_FALSE(states.IsSkillControlState());
   EXPECT_FALSE(Range()->selfCircleRange.Get()->sceneObject()->activeSelf()) << "leaving hides the aiming range";
+  EXPECT_EQ(fieldPresentation.skillTwincleStopped, std::vector<const MirelActor*>{candidate}) << "and the highlight";
+}
+
+// The highlight follows the aim: moving off the candidate stops its
+// highlight; an ally chosen on release gets the party marker.
+TEST_F(ControlSkillSelectStatesTest, TheHighlightFollowsTheAimAndAnAllyGetsThePartyMarker) {
+  MirelActor* ally = SpawnOther(3, actortest::kPlayerKey, actortest::kPlayerType, {2, 0, 2});
+  ASSERT_NE(ally, nullptr);
+  Aim(kSelectAlly);
+  Touch(kMoved, {2, 0, 2});
+  Touch(kMoved, {20, 0, 20});
+  EXPECT_EQ(fieldPresentation.skillTwincled, std::vector<const MirelActor*>{ally});
+  EXPECT_EQ(fieldPresentation.skillTwincleStopped, std::vector<const MirelActor*>{ally});
+  Touch(kMoved, {2, 0, 2});
+  Touch(kEnded, {2, 0, 2});
+  EXPECT_TRUE(camera.Has("ShowSelectCursor(3,2)"));
 }
 
 TEST_F(ControlSkillSelectStatesTest, ASelectEnemyReleaseOverAnotherPlayerIsRefusedAndEnds) {

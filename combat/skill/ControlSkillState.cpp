@@ -18,6 +18,7 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ContentRowsFace.h"
 #include "services/HudFace.h"
+#include "services/InputCameraFace.h"
 #include "util/MirelLocation.h"
 #include "util/MirelUtil.h"
 
@@ -75,8 +76,10 @@ void ControlSkillState::SetControlSkillTarget(MirelActor* actor) {
   if (!actor) return;
   if (GetControlSkillTarget()) {
     // A second choice while a target is set starts over as a tap on it.
+    const std::int64_t tapped = actor->InstanceID();
     bControlMoving_ = false;
     manager_.StopSkillControlState();
+    InputCameraFace::Get().PickActorProcess(tapped, false);
     return;
   }
   controlSkillTargetId_ = actor->InstanceID();

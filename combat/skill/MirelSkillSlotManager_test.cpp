@@ -6,6 +6,7 @@
 #include "actor/MirelActor.h"
 #include "actor/MirelActorTargetChange.h"
 #include "actor/MirelControlActor.h"
+#include "actor/state/MirelActorStates.h"
 #include "combat/range/MirelFiredSkillRange.h"
 #include "combat/range/MirelFiredSkillRangeManager.h"
 #include "combat/range/SkillRangeTemplates.h"
@@ -145,6 +146,7 @@ TEST_F(SkillSlotManagerTest, AnAimlessSkillWithActRowsSendsThroughTheDirectState
   EXPECT_TRUE(slots.IsSkillSlotClickStateReserve());
   EXPECT_FALSE(states.IsSkillControlState());
   EXPECT_TRUE(camera.Has("HideMoveCursor()"));
+  EXPECT_TRUE(camera.Has("HideSelectCursor()")) << "the direct state hides the select cursor as it ends";
   // A refresh in a using state keeps the wait; a ready one ends it.
   slots.UpdateSkillSlot(kDirectNone, kSword, SkillRecord(kDirectNone, 1), SkillSlotType::Active);
   EXPECT_EQ(slot->GetUseStatus(), SkillSlotClickStatus::ReserveServer);
@@ -168,6 +170,35 @@ TEST_F(SkillSlotManagerTest, AnOnOffSkillWithActRowsStartsNoState) {
   EXPECT_FALSE(states.IsSkillControlState());
   EXPECT_FALSE(slots.IsPossibleUseSkill());
   EXPECT_TRUE(camera.Has("HideMoveCursor()"));
+}
+
+// An enemy skill used while the player walks to a tapped actor aims at that
+// actor; with another target already set the aiming ends and the walked-to
+// actor is tapped again.
+TEST_F(SkillSlotManagerTest, AnEnemySkillAimsAtTheActorThePlayerWalksTo) {
+  MirelActorStates actorStates;  // the local player's walk to a tapped target
+  self->ActorStateMachine().CreateState(MirelActorStates::Make(*self));
+  MirelActor* walkedTo = SpawnOther(3, actortest::kMonsterKey, actortest::kMonsterType, {12, 0, 1});
+  ASSERT_NE(walkedTo, nullptr);
+  const auto walkTo = [this, walkedTo] {
+    self->ActorStateMachine().ChangeState(MirelActorStateType::MoveTarget, walkedTo->InstanceID(),
+                                          static_cast<int>(MirelControlActor::MoveAfterActionType::Attack));
+    ASSERT_TRUE(self->ActorStateMachine().IsState(MirelActorStateType::MoveTarget));
+  };
+  walkTo();
+  slots.UseSkill(Place(kDirectEnemy), 1.0f, -1, {});
+  ASSERT_TRUE(states.IsSkillControlState());
+  EXPECT_EQ(states.GetEnableSkillControlStateMachine()->GetControlSkillTarget(), walkedTo);
+  EXPECT_FALSE(hud.Has("OpenTopMessageByKey(System_target_nothing)"));
+  EXPECT_EQ(camera.Count("PickActorProcess"), 0);
+  states.StopSkillControlState();
+  Step(12);  // past the re-use lock
+
+  Target({4, 0, 1});
+  walkTo();
+  slots.UseSkill(MirelControlActorSkillSlot::GetSlotByKey(kDirectEnemy), 1.0f, -1, {});
+  EXPECT_FALSE(states.IsSkillControlState());
+  EXPECT_TRUE(camera.Has("PickActorProcess(3,false)"));
 }
 
 TEST_F(SkillSlotManagerTest, AnEnemySkillOutOfRangeWalksToTheTargetThenSends) {

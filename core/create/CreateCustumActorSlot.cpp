@@ -123,12 +123,22 @@ void CreateCustumActorSlot::Spawn() {
   preview.hair = _hairColor;
   preview.eye = _eyeColor;
   preview.onLoaded = [this](std::int64_t id) { OnPartsLoaded(id); };
+  // Parts already at hand finish inside the spawn, before its id is known.
+  _spawning = true;
+  _loadedDuringSpawn = 0;
   _dummyActor = actors.SpawnDummyActor(preview);
-  if (_dummyActor != 0) actors.SetVisible(_dummyActor, _isShow);
+  _spawning = false;
+  if (_dummyActor == 0) return;
+  actors.SetVisible(_dummyActor, _isShow);
+  if (_loadedDuringSpawn == _dummyActor) OnPartsLoaded(_dummyActor);
 }
 
 void CreateCustumActorSlot::OnPartsLoaded(std::int64_t id) {
-  if (id != _dummyActor) return;
+  if (_spawning) {
+    _loadedDuringSpawn = id;
+    return;
+  }
+  if (id == 0 || id != _dummyActor) return;
   ActorsFace::Get().SetCentreSocketHeight(id, 0.85f);
   if (_isShow) HandAnimatorToController(true);
 }

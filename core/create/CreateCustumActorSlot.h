@@ -52,4 +52,7 @@ class CreateCustumActorSlot {
   void Spawn();
   void OnPartsLoaded(std::int64_t id);
   std::string ClothesKey(int presetIndex) const;
+
+  bool _spawning = false;
+  std::int64_t _loadedDuringSpawn = 0;
 };

@@ -111,4 +111,32 @@ TEST_F(ActorSlotTest, ShownPreviewHandsItsAnimatorToTheModelViewWithAResetWhenLo
   EXPECT_FALSE(slot_.HandAnimatorToController(true));
 }
 
+// Actors whose preview parts are at hand: the load finishes inside the spawn.
+class LoadedOnSpawnActors : public RecordingActors {
+ public:
+  std::int64_t SpawnDummyActor(const MirelDummyActor& preview) override {
+    const std::int64_t id = RecordingActors::SpawnDummyActor(preview);
+    FindDummy(id)->animator = animator;
+    if (preview.onLoaded) preview.onLoaded(id);
+    return id;
+  }
+  engine::Transform* animator = nullptr;
+};
+
+TEST_F(ActorSlotTest, APreviewLoadedInsideItsSpawnIsStillSetUpAndHandedToTheModelView) {
+  LoadedOnSpawnActors actors;
+  ScopedFace<ActorsFace> face{&actors};
+  actors.animator = engine::SceneObject::Create("animator")->transform();
+  auto* controller = engine::SceneObject::Create("modelView")->AddComponent<UIModelController_New>();
+  ASSERT_FLOAT_EQ(controller->angleY(), 180.0f);
+  slot_._uiModelCtrller = controller;
+  slot_._isShow = true;
+  slot_.LoadModel(true);
+  ASSERT_TRUE(slot_.HasActor());
+  MirelDummyActor* dummy = actors.FindDummy(slot_._dummyActor);
+  EXPECT_FLOAT_EQ(dummy->centreSocketHeight, 0.85f);
+  EXPECT_TRUE(dummy->visible);
+  EXPECT_FLOAT_EQ(controller->angleY(), 0.0f);  // handed over with a reset
+}
+
 }  // namespace

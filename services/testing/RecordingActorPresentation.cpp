@@ -46,6 +46,14 @@ void RecordingActorPresentation::PlayDissolve(const MirelActor&, float life, int
 }
 
 void RecordingActorPresentation::ClearTwincle(const MirelActor&) { Note("ClearTwincle"); }
+void RecordingActorPresentation::PlaySkillTwincle(const MirelActor& actor) {
+  Note("PlaySkillTwincle");
+  skillTwincled.push_back(&actor);
+}
+void RecordingActorPresentation::StopSkillTwincle(const MirelActor& actor) {
+  Note("StopSkillTwincle");
+  skillTwincleStopped.push_back(&actor);
+}
 
 void RecordingActorPresentation::PlayTwincle(const MirelActor&, float seconds, float startValue, float endValue) {
   Note("PlayTwincle", seconds, startValue, endValue);

@@ -31,6 +31,9 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
   float criticalVibrationAmount = 0.0f;
   engine::Transform* hitSocket = nullptr;
   engine::SceneObject* modelObject = nullptr;  // every actor's model object
+  // The actors whose skill-choice highlight was turned on, and off, in order.
+  std::vector<const MirelActor*> skillTwincled;
+  std::vector<const MirelActor*> skillTwincleStopped;
 
   // Models are not loaded here: the actors count theirs as in by
   // themselves, and these calls are not recorded.
@@ -53,6 +56,8 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
   void PlayDissolve(const MirelActor&, float life, int type) override;
   void PlayTwincle(const MirelActor&, float seconds, float startValue, float endValue) override;
   void ClearTwincle(const MirelActor& actor) override;
+  void PlaySkillTwincle(const MirelActor& actor) override;
+  void StopSkillTwincle(const MirelActor& actor) override;
   void SetDynamicOccusion(const MirelActor&, bool value) override;
   engine::Transform* MovingAnimatorTransform(const MirelActor&) override;
   engine::Transform* movingAnimator = nullptr;

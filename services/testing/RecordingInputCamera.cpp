@@ -86,10 +86,17 @@ void RecordingInputCamera::RemoveHideObject(engine::SceneObject* object) {
 void RecordingInputCamera::AddSceneObjectHideControl(engine::SceneObject* go, int hideStatus, bool isDontDestroy) {
   Note("AddSceneObjectHideControl", go ? go->name() : std::string(), hideStatus, isDontDestroy);
 }
+void RecordingInputCamera::SetSceneObjectHideStatus(int statusFlag, bool value) {
+  Note("SetSceneObjectHideStatus", statusFlag, value);
+}
 
 void RecordingInputCamera::SetBlockImage(bool block) { Note("SetBlockImage", block); }
 
 void RecordingInputCamera::HideMoveCursor() { Note("HideMoveCursor"); }
+bool RecordingInputCamera::PickActorProcess(std::int64_t actorId, bool isForce) {
+  Note("PickActorProcess", actorId, isForce);
+  return true;
+}
 void RecordingInputCamera::PickTerrainAction(const engine::Vector3& hitPos) { pickedTerrain.push_back(hitPos); Note("PickTerrainAction"); }
 
 void RecordingInputCamera::SetMainVirtualCameraZeroDamping() { Note("SetMainVirtualCameraZeroDamping"); }
@@ -100,6 +107,9 @@ void RecordingInputCamera::RevertMainVirtualCameraAttributeValues() { Note("Reve
 
 void RecordingInputCamera::HideCursorAll() { Note("HideCursorAll"); }
 void RecordingInputCamera::HideSelectCursor() { Note("HideSelectCursor"); }
+void RecordingInputCamera::ShowSelectCursor(std::int64_t actorId, int selectActorType) {
+  Note("ShowSelectCursor", actorId, selectActorType);
+}
 
 bool RecordingInputCamera::HasPlay() { return play; }
 bool RecordingInputCamera::IsPlayEnabled() { return play && playEnabled; }

@@ -80,9 +80,11 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   void AddHideObject(engine::SceneObject* object) override;
   void RemoveHideObject(engine::SceneObject* object) override;
   void AddSceneObjectHideControl(engine::SceneObject* go, int hideStatus, bool isDontDestroy) override;
+  void SetSceneObjectHideStatus(int statusFlag, bool value) override;
   void SetBlockImage(bool block) override;
   void HideMoveCursor() override;
   void PickTerrainAction(const engine::Vector3& hitPos) override;
+  bool PickActorProcess(std::int64_t actorId, bool isForce) override;
   bool IsOnDpad() override { return onDpad; }
   std::int64_t SelectCursorActorID() override { return selectCursorActorID; }
   void SetMainVirtualCameraZeroDamping() override;
@@ -93,6 +95,7 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   std::int64_t selectCursorActorID = 0;
   void HideCursorAll() override;
   void HideSelectCursor() override;
+  void ShowSelectCursor(std::int64_t actorId, int selectActorType) override;
   bool HasPlay() override;
   bool IsPlayEnabled() override;
   void SetPlayEnabled(bool enabled) override;

@@ -19,6 +19,7 @@
 #include "world/capsule/MirelCapsuleIdentifier.h"
 #include "world/capsule/MirelCapsuleLOD.h"
 #include "engine/render/MeshRenderer.h"
+#include "world/portal/MirelPortal.h"
 #include "world/portal/MirelPortalAnimTrigger.h"
 #include "world/portal/MirelPortalIdentifier.h"
 #include "world/portal/MirelStreamDeferredLoadRegister.h"
@@ -163,6 +164,33 @@ void AddChangeAbleShaderMaterials(MirelCapsuleIdentifier& ident, const std::stri
   }
 }
 
+// "index capsuleUid linkCapsuleUid x y z" per portal marker of the scene
+// (capsule-local position), apart by ';'. Each marker carries its effect
+// as the child "portal".
+void AddPortalMarkers(engine::SceneObject& root, const std::string& text) {
+  std::istringstream list(text);
+  std::string one;
+  while (std::getline(list, one, ';')) {
+    std::istringstream in(one);
+    int index = 0;
+    std::string capsuleUid, linkCapsuleUid;
+    engine::Vector3 position;
+    if (!(in >> index >> capsuleUid >> linkCapsuleUid >> position.x >> position.y >> position.z)) {
+      if (one.find_first_not_of(" \t\r\n") != std::string::npos) {
+        engine::Log::Error(kCapsuleTemplatesTag, "capsule {} has a portal marker that does not parse: {}", root.name(), one);
+      }
+      continue;
+    }
+    engine::SceneObject* marker = engine::SceneObject::Create("portal_marker", root.transform());
+    marker->transform()->SetLocalPosition(position);
+    engine::SceneObject::Create(MirelPortal::kEffectName, marker->transform());
+    MirelPortal* portal = marker->AddComponent<MirelPortal>();
+    portal->portalIndex = static_cast<PortalIndex>(index);
+    portal->capsuleUid = std::move(capsuleUid);
+    portal->linkCapsuleUid = std::move(linkCapsuleUid);
+  }
+}
+
 void BuildProp(engine::SceneObject& root, const engine::TemplateParams&) { root.AddComponent<engine::MeshRenderer>(); }
 
 void BuildCapsule(engine::SceneObject& root, const engine::TemplateParams& params) {
@@ -188,6 +216,7 @@ void BuildCapsule(engine::SceneObject& root, const engine::TemplateParams& param
     root.AddComponent<MirelCapsuleLOD>()->SetInstancedGrass(grass);
   }
   AddWater(root, ParamOf(params, "water"));
+  AddPortalMarkers(root, ParamOf(params, "portalMarkers"));
   AddChangeAbleShaderMaterials(*ident, ParamOf(params, "changeAbleShaders"));
   root.AddComponent<MirelCapsule>()->blends = std::move(blends);
 }

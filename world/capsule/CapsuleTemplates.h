@@ -25,6 +25,9 @@
 //                   of sx by sz at a capsule-local centre on the water
 //                   layer, with its plane marker "ReflectPlane", its
 //                   refractive water material and moving waves
+//   "portalMarkers" "index capsuleUid linkCapsuleUid x y z; ...", the scene's
+//                   portal markers: a child "portal_marker" with MirelPortal
+//                   at a capsule-local position and its effect child "portal"
 // A portal template's: "radius", its trigger sphere (1 unless given);
 // "doorTrigger" "sx sy sz", a child "door_trigger" whose box opens its
 // animated door while the player stands in it.

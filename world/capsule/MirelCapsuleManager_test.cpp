@@ -9,7 +9,11 @@
 #include "world/capsule/MirelCapsuleIdentifier.h"
 #include "world/nav/MirelNavMesh.h"
 #include "world/nav/PathGuider.h"
+#include "world/portal/MirelPortal.h"
 #include "world/portal/MirelPortalIdentifier.h"
+#include "world/capsule/CapsuleTemplates.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "services/FaceSlot.h"
@@ -416,6 +420,40 @@ TEST_F(MirelCapsuleManagerTest, AShaderFamilyNotListedKeepsTheMaterialsShader) {
   EXPECT_TRUE(log.Contains("MirelCapsuleMaterials.GetShader - not found shader name : Shader/Odd/Rock"));
   EXPECT_EQ(ident->capsuleChangeAbleShaderMaterials[0]->shader()->name(),
             "Shader/Background/MirelGround_autoBlend_ultra.nodeshader");
+}
+
+// The scene's portal markers: the sample field carries one at its first
+// portal; an entry that does not parse is left out and logged.
+TEST_F(MirelCapsuleManagerTest, ACapsuleTemplatePlacesItsPortalMarkersWithTheirEffects) {
+  Deliver(SampleMapData());
+  Manager().SetMustHasCapsules({"cap1", "cap2", "deco"});
+  ASSERT_TRUE(StepUntilLoaded("cap1"));
+  MirelCapsule* cap1 = Manager().FindLoadedCapsule("cap1");
+  ASSERT_NE(cap1, nullptr);
+  engine::Transform* found = cap1->transform()->Find("portal_marker");
+  ASSERT_NE(found, nullptr);
+  MirelPortal* marker = found->GetComponent<MirelPortal>();
+  ASSERT_NE(marker, nullptr);
+  EXPECT_EQ(marker->portalIndex, PORTAL01_1);
+  EXPECT_EQ(marker->capsuleUid, "cap1");
+  EXPECT_EQ(marker->linkCapsuleUid, "cap2");
+  EXPECT_EQ(found->localPosition(), engine::Vector3(18, 0, 10));
+  ASSERT_NE(marker->portalEffect.Get(), nullptr) << "taken at start";
+  EXPECT_EQ(marker->portalEffect->transform()->parent(), found);
+
+  engine::testing::LogCapture log;
+  engine::SceneObject* root = engine::SceneObject::Create("markers");
+  const engine::TemplateRegistry::Builder build =
+      engine::TemplateRegistry::Find(std::string(CapsuleTemplates::kCapsuleBuilder));
+  ASSERT_TRUE(build);
+  build(*root, {{"portalMarkers", "2 capA capB 1 2 3; broken; 3 capA capC 4 5 6"}});
+  std::vector<std::string> links;
+  for (int i = 0; i < root->transform()->childCount(); ++i) {
+    if (MirelPortal* p = root->transform()->GetChild(i)->GetComponent<MirelPortal>()) links.push_back(p->linkCapsuleUid);
+  }
+  EXPECT_EQ(links, (std::vector<std::string>{"capB", "capC"}));
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "portal marker that does not parse:  broken"), 1);
+  engine::Object::Destroy(root);
 }
 
 }  // namespace

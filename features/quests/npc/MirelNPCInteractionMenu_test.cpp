@@ -435,6 +435,30 @@ TEST_F(NpcMenu, TheTowerEntryIsOpenWithoutAnEntranceWait) {
   EXPECT_FALSE(View()->_dungeonTimeLimit->activeSelf());
 }
 
+// While the menu is shown the scene objects registered for NPC talk hide and
+// the menu stops the d-pad; closing it ends both.
+TEST_F(NpcMenu, TheShownMenuKeepsTheNpcTalkHidingOnAndStopsTheDpad) {
+  Login({QuestRecords::Quest("m1", QuestStat::ACTIVE), QuestRecords::Quest("s1", QuestStat::ACTIVE),
+         QuestRecords::Quest("b1", QuestStat::ACTIVE)});
+  dialog.hooks.showMenuUI = [this](std::optional<std::int64_t> actor, bool) { return menu.ShowUI(actor, false); };
+  npcs.ShowNPCActionMenu(kElder);
+  ASSERT_TRUE(menu.IsShow());
+  RecordingInputCamera camera;
+  ScopedFace<InputCameraFace> cameraFace{&camera};
+  engine::SceneObject* view = View()->sceneObject();
+  view->SetActive(false);
+  EXPECT_TRUE(camera.Has("SetSceneObjectHideStatus(8,false)"));
+  view->SetActive(true);
+  EXPECT_TRUE(camera.Has("SetSceneObjectHideStatus(8,true)"));
+  ASSERT_EQ(camera.hideObjects.size(), 1u);
+  EXPECT_EQ(camera.hideObjects[0], view);
+  camera.calls.clear();
+  menu.Hide();
+  EXPECT_FALSE(menu.IsShow());
+  EXPECT_TRUE(camera.Has("SetSceneObjectHideStatus(8,false)"));
+  EXPECT_TRUE(camera.hideObjects.empty());
+}
+
 // What the server left on the NPC for the next talk runs once the camera has
 // turned to the NPC, as a press of its button would, and is then cleared;
 // an index beyond the row's buttons leaves the plain menu.

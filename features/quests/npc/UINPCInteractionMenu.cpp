@@ -20,6 +20,7 @@
 #include "net/session/MirelNetwork.h"
 #include "services/ActorsFace.h"
 #include "services/HudFace.h"
+#include "services/InputCameraFace.h"
 #include "services/PrivateLandFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
@@ -138,7 +139,18 @@ void UINPCInteractionMenu::OnHide(ShowUIContentsParam*) {
   sceneObject()->SetActive(false);
 }
 
+void UINPCInteractionMenu::OnEnable() {
+  InputCameraFace::Get().SetSceneObjectHideStatus(InputCameraFace::kHideStatusNpcTalk, true);
+  InputCameraFace::Get().AddHideObject(sceneObject());
+}
+
+void UINPCInteractionMenu::OnDisable() {
+  InputCameraFace::Get().SetSceneObjectHideStatus(InputCameraFace::kHideStatusNpcTalk, false);
+  InputCameraFace::Get().RemoveHideObject(sceneObject());
+}
+
 void UINPCInteractionMenu::OnDestroy() {
+  InputCameraFace::Get().SetSceneObjectHideStatus(InputCameraFace::kHideStatusNpcTalk, false);
   MirelNetwork::RemoveMethod(this);
   IsOpenQuestDialog = false;
   MirelTimerEvent::Stop(sceneObject(), false);

@@ -86,6 +86,9 @@ class UINPCInteractionMenu : public KVUI::UITemplateBehaviour<UINPCInteractionMe
 
  protected:
   void Awake() override;
+  // While enabled the menu keeps the NPC talk hiding on and stops the d-pad.
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
