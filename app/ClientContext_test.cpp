@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
 #include "engine/testing/LogCapture.h"
 #include "services/ActorsFace.h"
 #include "services/CombatFace.h"
@@ -29,6 +34,7 @@
 #include "ui/widgets/rewards/TargetRewardItem.h"
 #include "services/WidgetsFace.h"
 #include "services/WorldFace.h"
+#include "tools/bundlepacker/TemplatePartCheck.h"
 
 namespace {
 
@@ -47,6 +53,22 @@ TEST(ClientContextTest, FillsEveryFaceAndPutsThemBack) {
   for (std::size_t i = 0; i < after.size(); ++i) {
     EXPECT_EQ(after[i].provided, before[i].provided) << after[i].name << " was not put back after the context ended";
   }
+}
+
+// With every screen's builder registered, each part a sample template's
+// layout or sprite lines name is one its builder makes: a line naming a
+// part gone from the screen would leave it undressed, and a layout stops at
+// it.
+TEST(ClientContextTest, EveryPartTheSampleTemplatesNameIsOneTheirBuildersMake) {
+  ClientContext context(ClientScenes::Settings{});
+  std::string error;
+  const std::optional<std::string> description =
+      engine::Files::ReadText(std::filesystem::path(MIREL_BUNDLEPACKER_SAMPLE_DIR) / "patchset.json", &error);
+  ASSERT_TRUE(description.has_value()) << error;
+  const TemplatePartCheck::Report report = TemplatePartCheck::CheckDescription(*description);
+  EXPECT_GT(report.checked, 0);
+  EXPECT_TRUE(report.missing.empty()) << fmt::format("{}", fmt::join(report.missing, "\n"));
+  EXPECT_TRUE(report.unbuilt.empty()) << fmt::format("{}", fmt::join(report.unbuilt, "\n"));
 }
 
 // Whether the start-up check logs the face as an error when nothing

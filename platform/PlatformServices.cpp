@@ -197,6 +197,11 @@ void PlatformServices::OpenEventWebview(std::function<void()> closeEvent) {
   panel->Show();
 }
 
+void PlatformServices::HideShownEventWebview() {
+  UIEventWebview* panel = UIEventWebview::IsOpened() ? UIEventWebview::Get() : nullptr;
+  if (panel && panel->sceneObject()->activeInHierarchy()) panel->Hide();
+}
+
 void PlatformServices::UpdateWebEventInformation(int checkAny, WebEventAlertCallback callback) {
   WebCallManager* web = WebCallManager::Instance();
   if (!web) return;

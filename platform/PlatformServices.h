@@ -141,6 +141,7 @@ class PlatformServices final : public PlatformFace {
   // Opens the event panel; without one the close callback runs at once, so
   // that the presentation that asked goes on.
   void OpenEventWebview(std::function<void()> closeEvent) override;
+  void HideShownEventWebview() override;
   void UpdateWebEventInformation(int checkAny, WebEventAlertCallback callback) override;
   // Opens the creator support panel; without one the close callback runs
   // at once.

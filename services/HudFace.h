@@ -33,6 +33,7 @@ class LoginResult_PCControl_PopupNotice;
 class LoginResult_PCControl_RollingNotice;
 class PCControlAllianceInfo;
 class PCControlFixActor;
+class PCControlTTowerDungeon;
 class TextItem;
 class ThumbnailMonster;
 }  // namespace KVNF
@@ -224,6 +225,12 @@ class HudFace {
   virtual void SetEnableWorldmap(bool value) = 0;
   virtual void UpdateDungeonBossStatus(const google::protobuf::RepeatedPtrField<KVNF::PCControlFixActor>& list) = 0;
   virtual void ChangeMinimapPrologue(bool value) = 0;
+  // UIMinimapNpcTarget.SetBattleModeHUD, UpdateDungeonPlayerStatus and
+  // ResetDungeonPlayerStatus of the open minimap view: the boss challenge's
+  // battle look and its fighters' list (nothing while the view is closed).
+  virtual void SetMinimapBattleModeHUD(bool isActive, bool isBattleUser) = 0;
+  virtual void UpdateMinimapDungeonPlayerStatus(const KVNF::PCControlTTowerDungeon& dungeonInfo) = 0;
+  virtual void ResetMinimapDungeonPlayerStatus() = 0;
   // UIMinimapNpcTarget.uiLocationNavigation.UpdatePortalNaviItem of a capsule's portal.
   virtual void UpdatePortalNaviItem(const std::string& cuid, int index) = 0;
   virtual bool IsPvpHudOpen() = 0;

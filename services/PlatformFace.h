@@ -153,6 +153,8 @@ class PlatformFace {
   virtual void PlayPopupNotices() = 0;
   // Opens UIEventWebview with the close callback and shows it.
   virtual void OpenEventWebview(std::function<void()> closeEvent) = 0;
+  // UIEventWebview.Hide of the event panel while it is open and visible.
+  virtual void HideShownEventWebview() = 0;
   // Opens UICreatorSupportPanel and shows it with the close callback.
   virtual void ShowCreatorSupport(std::function<void()> closeEvent) = 0;
   // WebCallManager.UpdateWebEventInformation: refreshes the web events'

@@ -84,16 +84,13 @@ void RecyclingItemPool::Give(RecyclingListItem* item) {
   if (!item) return;
   item->itemIndex_ = -1;
   item->sceneObject()->SetActive(false);
-  for (const Ref<RecyclingListItem>& r : idle_)
-    if (r.Get() == item) return;
-  idle_.emplace_back(item);
+  if (!IsIdle(item)) idle_.emplace_back(item);
 }
 
 void RecyclingItemPool::Lend(RecyclingListItem* item) {
   if (!item) return;
   item->itemIndex_ = -1;
-  for (const Ref<RecyclingListItem>& r : idle_)
-    if (r.Get() == item) return;
+  if (IsIdle(item)) return;
   idle_.emplace(idle_.begin(), item);
   lent_.emplace_back(item);
 }
@@ -101,15 +98,13 @@ void RecyclingItemPool::Lend(RecyclingListItem* item) {
 void RecyclingItemPool::Settle() {
   for (const Ref<RecyclingListItem>& lent : lent_) {
     RecyclingListItem* item = lent.Get();
-    if (!item) continue;
-    for (const Ref<RecyclingListItem>& r : idle_) {
-      if (r.Get() == item) {
-        item->sceneObject()->SetActive(false);
-        break;
-      }
-    }
+    if (item && IsIdle(item)) item->sceneObject()->SetActive(false);
   }
   lent_.clear();
+}
+
+bool RecyclingItemPool::IsIdle(const RecyclingListItem* item) const {
+  return std::any_of(idle_.begin(), idle_.end(), [item](const Ref<RecyclingListItem>& r) { return r.Get() == item; });
 }
 
 std::vector<RecyclingListItem*> RecyclingItemPool::created() const {

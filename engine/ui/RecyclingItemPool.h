@@ -55,6 +55,7 @@ class RecyclingItemPool {
 
  private:
   RecyclingListItem* Build(const ItemTemplate& t, Transform* parent);
+  bool IsIdle(const RecyclingListItem* item) const;
 
   Ref<UIBehaviour> owner_;
   std::vector<ItemTemplate> templates_;

@@ -127,6 +127,16 @@ void RecordingHud::UpdateDungeonBossStatus(
 
 void RecordingHud::ChangeMinimapPrologue(bool value) { Note("ChangeMinimapPrologue", value); }
 
+void RecordingHud::SetMinimapBattleModeHUD(bool isActive, bool isBattleUser) {
+  Note("SetMinimapBattleModeHUD", isActive, isBattleUser);
+}
+
+void RecordingHud::UpdateMinimapDungeonPlayerStatus(const KVNF::PCControlTTowerDungeon& /*dungeonInfo*/) {
+  Note("UpdateMinimapDungeonPlayerStatus");
+}
+
+void RecordingHud::ResetMinimapDungeonPlayerStatus() { Note("ResetMinimapDungeonPlayerStatus"); }
+
 void RecordingHud::UpdatePortalNaviItem(const std::string& cuid, int index) {
   Note("UpdatePortalNaviItem", cuid, index);
 }

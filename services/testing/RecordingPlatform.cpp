@@ -146,6 +146,8 @@ bool RecordingPlatform::CanPlayPopupNotices() { return canPlayPopupNotices; }
 
 void RecordingPlatform::PlayPopupNotices() { Note("PlayPopupNotices"); }
 
+void RecordingPlatform::HideShownEventWebview() { Note("HideShownEventWebview"); }
+
 void RecordingPlatform::OpenEventWebview(std::function<void()> closeEvent) {
   Note("OpenEventWebview");
   webviewCloseEvent = std::move(closeEvent);

@@ -80,6 +80,7 @@ class RecordingPlatform : public PlatformFace, public RecordingDouble {
   bool CanPlayPopupNotices() override;
   void PlayPopupNotices() override;
   void OpenEventWebview(std::function<void()> closeEvent) override;
+  void HideShownEventWebview() override;
   void ShowCreatorSupport(std::function<void()> closeEvent) override;
   bool IsCreatorSupportOpen() override;
   bool creatorSupportOpen = false;

@@ -55,6 +55,22 @@ TEST_F(ClientMainRoadTest, TheEventPanelShowsTheServersEventPageInPlay) {
   EXPECT_EQ(closed, 1);
 }
 
+// Sleep mode's way to the event panel: an open, shown panel hides and runs
+// its close callback once; with no panel open nothing happens.
+TEST_F(ClientMainRoadTest, TheShownEventPanelHidesThroughThePlatformOnce) {
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  int closed = 0;
+  PlatformFace::Get().OpenEventWebview([&closed] { ++closed; });
+  ASSERT_NE(UIEventWebview::Get(), nullptr) << "the panel did not open";
+  PlatformFace::Get().HideShownEventWebview();
+  EXPECT_EQ(closed, 1);
+  ASSERT_TRUE(Pump([] { return !UIEventWebview::IsOpened(); }));
+  PlatformFace::Get().HideShownEventWebview();
+  EXPECT_EQ(closed, 1) << "a closed panel is not hidden again";
+}
+
 // In play the creator support panel opens from the interface bundle; the
 // player's stored code is read from and kept by the field server, and the
 // sample creator's code registers.

@@ -28,9 +28,9 @@ bool BundlePackerFail(std::string* error, std::string why) {
   return false;
 }
 
-// A template parameter's text: a text, or an array of texts one a line (a
-// layout, a frame per line).
-std::optional<std::string> ParamText(const nlohmann::json& value) {
+}  // namespace
+
+std::optional<std::string> BundlePacker::ParamText(const nlohmann::json& value) {
   if (value.is_string()) return value.get<std::string>();
   if (!value.is_array()) return std::nullopt;
   std::string text;
@@ -41,8 +41,6 @@ std::optional<std::string> ParamText(const nlohmann::json& value) {
   }
   return text;
 }
-
-}  // namespace
 
 BundlePacker::BundleContent& BundlePacker::BundleContent::Asset(std::string path, engine::AssetKind kind,
                                                                 std::string bytes) {
@@ -241,7 +239,7 @@ std::optional<BundlePacker> BundlePacker::FromDescription(std::string_view json,
         engine::TemplateParams params;
         const nlohmann::json given = a.value("params", nlohmann::json::object());
         for (const auto& [key, value] : given.items()) {
-          std::optional<std::string> text = ParamText(value);
+          std::optional<std::string> text = BundlePacker::ParamText(value);
           if (!text) return fail("template parameter " + key + " of " + path + " is not a text");
           params.emplace(key, std::move(*text));
         }

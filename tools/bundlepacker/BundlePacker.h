@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "assets/BundleFileDB.h"
 #include "assets/BundleVersions.h"
 #include "engine/assets/AssetKind.h"
@@ -61,6 +63,9 @@ class BundlePacker {
   // two bundles, or a file that cannot be written.
   std::optional<Output> Pack(const std::filesystem::path& outDir, std::string* error = nullptr) const;
 
+  // A template parameter's text in a description: a text, or an array of
+  // texts one a line (a layout, a frame per line); none for anything else.
+  static std::optional<std::string> ParamText(const nlohmann::json& value);
   // Reads a pack description (mirel-bundlepacker's --pack file):
   //   {"platform": "android", "version": "1-0-0", "archives": true,
   //    "bundles": [{"name": "ui", "dependencies": ["base"],

@@ -406,6 +406,16 @@ void MirelHud::UpdateDungeonBossStatus(const google::protobuf::RepeatedPtrField<
 
 void MirelHud::ChangeMinimapPrologue(bool value) { field_.ChangeMinimapPrologue(value); }
 
+void MirelHud::SetMinimapBattleModeHUD(bool isActive, bool isBattleUser) {
+  field_.SetMinimapBattleModeHUD(isActive, isBattleUser);
+}
+
+void MirelHud::UpdateMinimapDungeonPlayerStatus(const KVNF::PCControlTTowerDungeon& dungeonInfo) {
+  field_.UpdateMinimapDungeonPlayerStatus(dungeonInfo);
+}
+
+void MirelHud::ResetMinimapDungeonPlayerStatus() { field_.ResetMinimapDungeonPlayerStatus(); }
+
 void MirelHud::SetMinimapLayout(int index) { field_.SetMinimapLayout(index); }
 
 void MirelHud::UpdatePortalNaviItem(const std::string& cuid, int index) { field_.UpdatePortalNaviItem(cuid, index); }

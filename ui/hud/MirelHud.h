@@ -135,6 +135,9 @@ class MirelHud final : public HudFace {
   void SetEnableWorldmap(bool value) override;
   void UpdateDungeonBossStatus(const google::protobuf::RepeatedPtrField<KVNF::PCControlFixActor>& list) override;
   void ChangeMinimapPrologue(bool value) override;
+  void SetMinimapBattleModeHUD(bool isActive, bool isBattleUser) override;
+  void UpdateMinimapDungeonPlayerStatus(const KVNF::PCControlTTowerDungeon& dungeonInfo) override;
+  void ResetMinimapDungeonPlayerStatus() override;
   void UpdatePortalNaviItem(const std::string& cuid, int index) override;
   bool IsPvpHudOpen() override;
 

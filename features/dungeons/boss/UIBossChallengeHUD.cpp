@@ -22,6 +22,7 @@
 #include "services/AssetsFace.h"
 #include "services/ChatFace.h"
 #include "services/CombatFace.h"
+#include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ContextPopupText.h"
@@ -29,7 +30,6 @@
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UIPopupWindow.h"
 #include "ui/framework/UiParts.h"
-#include "ui/hud/field/UIMinimapNpcTarget.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "ui/widgets/tween/TweenerTextColorUI.h"
 #include "ui/widgets/tween/TweenerType.h"
@@ -67,11 +67,7 @@ bool Contains(const google::protobuf::RepeatedField<std::int64_t>& ids, std::int
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-UIMinimapNpcTarget* OpenMinimap() { return UIMinimapNpcTarget::IsOpened() ? UIMinimapNpcTarget::Get() : nullptr; }
-
-void MinimapBattle(bool active, bool fighter) {
-  if (UIMinimapNpcTarget* minimap = OpenMinimap()) minimap->SetBattleModeHUD(active, fighter);
-}
+void MinimapBattle(bool active, bool fighter) { HudFace::Get().SetMinimapBattleModeHUD(active, fighter); }
 
 struct BattleLook {
   engine::Color colour;
@@ -184,10 +180,8 @@ void UIBossChallengeHUD::Show() {
 void UIBossChallengeHUD::Clear() {
   MirelTimerEvent::Stop(_remainTimerHash, false);
   sceneObject()->SetActive(false);
-  if (UIMinimapNpcTarget* minimap = OpenMinimap()) {
-    minimap->SetBattleModeHUD(false, false);
-    minimap->ResetDungeonPlayerStatus();
-  }
+  MinimapBattle(false, false);
+  HudFace::Get().ResetMinimapDungeonPlayerStatus();
   HideResurrectionPopup();
   StopAllRoutines();
 }
@@ -234,10 +228,8 @@ void UIBossChallengeHUD::ApplyPlay(const KVNF::PCControlTTowerDungeon& state, bo
   const bool fighter = actors.HasControlActor() && Contains(state.selected_players(), actors.ControlActorId());
   if (!fighter) {
     ShowCenterMessage(true);
-    if (UIMinimapNpcTarget* minimap = OpenMinimap()) {
-      minimap->SetBattleModeHUD(true, false);
-      minimap->UpdateDungeonPlayerStatus(state);
-    }
+    MinimapBattle(true, false);
+    HudFace::Get().UpdateMinimapDungeonPlayerStatus(state);
     ShowSelectButton(false);
     ShowBackground(false);
     return;
@@ -277,7 +269,7 @@ void UIBossChallengeHUD::ApplyFinish(const KVNF::PCControlTTowerDungeon& state) 
     }
     return;
   }
-  if (UIMinimapNpcTarget* minimap = OpenMinimap()) minimap->ResetDungeonPlayerStatus();
+  HudFace::Get().ResetMinimapDungeonPlayerStatus();
   if (cleared && state.play_select() == 0) {
     HideUIAll();
   } else {

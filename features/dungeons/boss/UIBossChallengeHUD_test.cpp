@@ -19,6 +19,7 @@
 #include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingWidgets.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -230,6 +231,31 @@ TEST_F(BossChallengeHudTest, ClearHidesTheHudAndTheNextStateShowsItAgain) {
   EXPECT_TRUE(hud->sceneObject()->activeSelf());
   hud->UpdateStatus(nullptr);
   EXPECT_TRUE(hud->sceneObject()->activeSelf());
+}
+
+// The minimap's battle look follows the challenge through the HUD's face:
+// a spectator sees the fighters' list, a fighter the fight, Clear resets it.
+TEST_F(BossChallengeHudTest, TheMinimapFollowsTheChallengeThroughTheHud) {
+  RecordingHud& face = WidgetsTestBed::hud;
+  struct Case {
+    std::vector<std::int64_t> fighters;
+    const char* battle;
+    bool listed;
+  };
+  const Case cases[] = {{{kOther}, "SetMinimapBattleModeHUD(true,false)", true},
+                        {{kMe}, "SetMinimapBattleModeHUD(true,true)", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.battle);
+    face.calls.clear();
+    KVNF::PCControlTTowerDungeon s = State(Hud::PLAY, c.fighters);
+    hud->UpdateStatus(&s);
+    EXPECT_TRUE(face.Has(c.battle));
+    EXPECT_EQ(face.Count("UpdateMinimapDungeonPlayerStatus") > 0, c.listed);
+  }
+  face.calls.clear();
+  hud->Clear();
+  EXPECT_TRUE(face.Has("SetMinimapBattleModeHUD(false,false)"));
+  EXPECT_TRUE(face.Count("ResetMinimapDungeonPlayerStatus") > 0);
 }
 
 TEST_F(BossChallengeHudTest, TheDescriptionFoldsAwayAndTheToggleOpensIt) {

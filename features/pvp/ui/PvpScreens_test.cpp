@@ -192,6 +192,7 @@ TEST_F(PvpScreensTest, AGradeOfZeroSelectsTheHighestAndItsPageIsAskedFor) {
 // arena's notice; the pickers play their sound when they open.
 TEST_F(PvpScreensTest, ThePlayerBlockGradeIconsRedDotAndPickerSounds) {
   strings.texts["dim_4"] = "Dawn";
+  strings.texts["pvpHUD_friendly"] = "Friendly match";
   actors.SetControlActor(50);
   actors.controlActorLevel = 31;
   actors.dimension = 4;
@@ -202,6 +203,9 @@ TEST_F(PvpScreensTest, ThePlayerBlockGradeIconsRedDotAndPickerSounds) {
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->_levelLabel->text(), "Lv31");
   EXPECT_EQ(panel->_dimensionLabel->text(), "Dawn");
+  const auto* friendly = panel->_friendlyButton->sceneObject()->transform()->Find("_friendlyButtonLabel");
+  ASSERT_NE(friendly, nullptr);
+  EXPECT_EQ(friendly->sceneObject()->GetComponent<engine::RichTextLabel>()->text(), "Friendly match");
   ASSERT_NE(panel->_languageIcon.Get(), nullptr);
   ASSERT_NE(panel->_modelView.Get(), nullptr);
   EXPECT_TRUE(panel->_modelView->HasModel());

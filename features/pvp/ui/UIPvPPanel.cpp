@@ -144,7 +144,8 @@ void UIPvPPanel::InitControl() {
   const std::pair<engine::Ref<engine::Button>*, const char*> captions[] = {
       {&_myInfoButton, "pvpUI_myInfo"}, {&_rewardButton, "pvpUI_reward"}, {&_seasonInfoButton, "pvpUI_seasonInfo"},
       {&_allRankingButton, "pvpUI_allRanking"},
-      {&_shopButton, "pvpUI_moveShop"}, {&_stadiumButton, "pvpUI_movePVPstadium"}};
+      {&_shopButton, "pvpUI_moveShop"}, {&_stadiumButton, "pvpUI_movePVPstadium"},
+      {&_friendlyButton, "pvpHUD_friendly"}};
   for (const auto& [button, key] : captions) {
     if (engine::Button* b = button->Get()) {
       UiParts::Write(b->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<engine::RichTextLabel>(),

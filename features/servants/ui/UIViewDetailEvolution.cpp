@@ -53,10 +53,6 @@ std::string CostIconPath(const Data::DataItemValue& cost) {
 
 // An image shows the sprite at a path that is not empty; an empty path
 // leaves it as it was.
-void ShowIfPath(engine::Image* image, const std::string& path) {
-  if (!path.empty()) ServantSprites::Show(image, path);
-}
-
 engine::Image* IconPart(engine::SceneObject& parent, const std::string& name) {
   return ServantUiParts::Panel(parent, name, ServantUiParts::Face::Frame)->AddComponent<engine::Image>();
 }
@@ -164,9 +160,10 @@ void UIViewDetailEvolution::DrawCosts(DataInformation& servant) {
   const std::int64_t element = servant.NeedEvolutionAttributeStone.Value();
   if (engine::Text* label = _attributeStoneNeedText.Get()) label->sceneObject()->SetActive(element > 0);
   UiParts::SetText(_attributeStoneNeedText.Get(), NeedText(element, servant.OwnedAttributeStone.Value() < element));
-  ShowIfPath(_portrait.Get(), servant.Portrait());
-  ShowIfPath(_soulStoneIcon.Get(), CostIconPath(servant.NeedEvolutionSoulStone));
-  ShowIfPath(_attributeStoneIcon.Get(), servant.AttributeStoneItemIconPath);
+  ServantSprites::Show(_portrait.Get(), servant.Portrait());
+  // A cost without an icon hides its part rather than drawing it blank.
+  ServantSprites::Show(_soulStoneIcon.Get(), CostIconPath(servant.NeedEvolutionSoulStone));
+  ServantSprites::Show(_attributeStoneIcon.Get(), servant.AttributeStoneItemIconPath);
 }
 
 void UIViewDetailEvolution::RefreshReddot() {

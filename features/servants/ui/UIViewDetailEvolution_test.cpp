@@ -86,6 +86,7 @@ TEST_F(UIViewDetailEvolutionTest, TheComparisonAndTheCostsShowWhatIsMissing) {
   EXPECT_EQ(view->_nextTexts[1]->text(), "115");
   EXPECT_EQ(view->_currentTexts[0]->text(), "") << "no health line was sent";
   EXPECT_EQ(view->_soulStoneNeedText->text(), "10") << "exactly the stones needed: plain";
+  EXPECT_FALSE(view->_attributeStoneIcon->sceneObject()->activeSelf()) << "no attribute stone: no blank icon";
   EXPECT_EQ(view->_requireLevelText->text(), "<color=#bc1212>10</color>") << "level 9 of a rank that ends at 10";
   EXPECT_FALSE(view->_rankUpButton->interactable()) << "the level is missing, whatever the stones";
   EXPECT_EQ(bed->hud.Count("SetNotice(summon_notice_evolvable#40002"), 1) << "its red dot goes out";

@@ -7,6 +7,7 @@
 #include "engine/device/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "net/connector/records/shared_character.pb.h"
@@ -277,6 +278,29 @@ TEST_F(HudInfoPanelsTest, TheHudsFaceOpensTheWaveTitleAndReachesTheOpenPanels) {
   EXPECT_TRUE(panel->_giveUpBtn->sceneObject()->activeSelf());
   ASSERT_NE(UIExpSystemHUDPanel::OpenAndGet(), nullptr);
   EXPECT_TRUE(field.HasExpSystemHud());
+}
+
+// The panel's rectangle turning narrower than tall turns the screen to
+// portrait; turning wider again turns it back.
+TEST_F(HudInfoPanelsTest, ARectangleNarrowerThanTallTurnsTheScreenToPortrait) {
+  UICharacterInfoHUDPanel* panel = UICharacterInfoHUDPanel::OpenAndGet();
+  ASSERT_NE(panel, nullptr);
+  engine::RectTransform* rect = engine::RectTransform::Of(panel);
+  ASSERT_NE(rect, nullptr);
+  struct Case {
+    engine::Vector2 size;
+    const char* call;
+  };
+  const Case cases[] = {{{720, 1280}, "SetPortrait(true)"},
+                        {{1280, 720}, "SetPortrait(false)"},
+                        {{800, 800}, "SetPortrait(false)"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.call);
+    ui.calls.clear();
+    rect->SetSizeDelta(c.size);
+    ASSERT_FALSE(ui.calls.empty());
+    EXPECT_EQ(ui.calls.back(), c.call);
+  }
 }
 
 }  // namespace

@@ -148,6 +148,18 @@ void MirelHudField::UpdateDungeonBossStatus(const google::protobuf::RepeatedPtrF
   if (UIMinimapNpcTarget* view = UIMinimapNpcTarget::Get()) view->UpdateDungeonBossStatus(list);
 }
 
+void MirelHudField::SetMinimapBattleModeHUD(bool isActive, bool isBattleUser) {
+  if (UIMinimapNpcTarget* view = UIMinimapNpcTarget::Get()) view->SetBattleModeHUD(isActive, isBattleUser);
+}
+
+void MirelHudField::UpdateMinimapDungeonPlayerStatus(const KVNF::PCControlTTowerDungeon& dungeonInfo) {
+  if (UIMinimapNpcTarget* view = UIMinimapNpcTarget::Get()) view->UpdateDungeonPlayerStatus(dungeonInfo);
+}
+
+void MirelHudField::ResetMinimapDungeonPlayerStatus() {
+  if (UIMinimapNpcTarget* view = UIMinimapNpcTarget::Get()) view->ResetDungeonPlayerStatus();
+}
+
 void MirelHudField::ChangeMinimapPrologue(bool value) {
   if (UIMinimapNpcTarget* view = UIMinimapNpcTarget::Get()) view->ChangeProllogueUI(value);
 }

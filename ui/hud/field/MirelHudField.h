@@ -16,6 +16,7 @@ class SceneObject;
 
 namespace KVNF {
 class PCControlFixActor;
+class PCControlTTowerDungeon;
 class ThumbnailMonster;
 }  // namespace KVNF
 namespace google::protobuf {
@@ -78,6 +79,9 @@ class MirelHudField {
   void SetEnableWorldmap(bool value);
   void UpdateDungeonBossStatus(const google::protobuf::RepeatedPtrField<KVNF::PCControlFixActor>& list);
   void ChangeMinimapPrologue(bool value);
+  void SetMinimapBattleModeHUD(bool isActive, bool isBattleUser);
+  void UpdateMinimapDungeonPlayerStatus(const KVNF::PCControlTTowerDungeon& dungeonInfo);
+  void ResetMinimapDungeonPlayerStatus();
   void SetMinimapLayout(int index);
   void UpdatePortalNaviItem(const std::string& cuid, int index);
   // The compass marks the local player's portals anew and names the stage.

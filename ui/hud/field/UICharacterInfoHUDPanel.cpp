@@ -17,6 +17,7 @@
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/Manager.h"
+#include "ui/framework/RectSizeWatcher.h"
 #include "ui/framework/UITypeInformation.h"
 #include "ui/framework/UiParts.h"
 
@@ -39,6 +40,19 @@ void UICharacterInfoHUDPanel::Awake() {
   if (engine::Text* label = _giveUpBtnText.Get())
     label->SetText(StringsFace::Text(InInstantDungeon() ? "instant_move_town" : "instant_move_first"));
   if (engine::Button* button = _giveUpBtn.Get()) button->onClick.Add(this, &UICharacterInfoHUDPanel::OnClickGiveUp);
+  RectSizeWatcher::On(*sceneObject())->onSizeChanged = [this] { OnRectTransformDimensionsChange(); };
+}
+
+void UICharacterInfoHUDPanel::OnDestroy() {
+  if (RectSizeWatcher* watcher = sceneObject()->GetComponent<RectSizeWatcher>()) watcher->onSizeChanged = nullptr;
+  BaseUIView::OnDestroy();
+}
+
+void UICharacterInfoHUDPanel::OnRectTransformDimensionsChange() {
+  const engine::RectTransform* rect = engine::RectTransform::Of(this);
+  if (!rect) return;
+  const engine::Rect area = rect->rect();
+  UIFrameworkFace::Get().SetPortrait(area.width < area.height);
 }
 
 void UICharacterInfoHUDPanel::Start() {

@@ -17,7 +17,8 @@ class UITouchDPad;
 // The character HUD layer: the touch move pad of the play scene, the
 // give-up button while the player is downed, kept under the player's model
 // on screen, and the low-HP warning, looked at again whenever the player's
-// HP changes.
+// HP changes. Its rectangle turning narrower than tall (or back) turns the
+// play screen to portrait (or back).
 class UICharacterInfoHUDPanel : public Core::UI::BaseUIView<UICharacterInfoHUDPanel> {
  public:
   static constexpr const char* kTemplatePath = "GUI/HUD/UICharacterInfoHUDPanel";
@@ -49,8 +50,10 @@ class UICharacterInfoHUDPanel : public Core::UI::BaseUIView<UICharacterInfoHUDPa
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
+  void OnRectTransformDimensionsChange();
   void CheckLowHp();
   void PlaceGiveUpButton();
 

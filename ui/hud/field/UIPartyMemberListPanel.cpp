@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "actor/MirelActor.h"
 #include "actor/MirelActorManager.h"
 #include "actor/MirelControlActor.h"
@@ -38,6 +40,8 @@ void UIPartyMemberListPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_partySlotLayoutGroup = layout;
   for (int i = 0; i < kSlotCount; ++i) {
     UIPartyMemberListItem* slot = UIPartyMemberListItem::Build(layout->transform());
+    // Named apart, so that a template line can dress each slot's parts.
+    slot->sceneObject()->SetName(fmt::format("UIPartyMemberListItem{}", i));
     if (engine::RectTransform* rect = engine::RectTransform::Of(slot->sceneObject()))
       rect->SetAnchoredPosition({0.0f, -80.0f * static_cast<float>(i)});
     panel->_uiviewPartyMemberItems.emplace_back(slot);

@@ -13,6 +13,7 @@
 #include "services/ActorsFace.h"
 #include "services/ClientCoreFace.h"
 #include "services/InputCameraFace.h"
+#include "services/PlatformFace.h"
 #include "ui/framework/LayerCanvasEnableType.h"
 #include "ui/framework/Manager.h"
 #include "ui/hud/menu/UISleepMode.h"
@@ -103,6 +104,7 @@ void MirelSleepMode::Show() {
   if (!core.HasPlayScene() || !core.HasMainScene() || !screen) return;
   OnRefreshInvenItemCount();
   OnRefreshQuickSlotHPItem();
+  PlatformFace::Get().HideShownEventWebview();
   Core::UI::Manager::SetEnableHud(false, Core::UI::SLEEP_MODE);
   Unsubscribe();
   ItemsFace& items = ItemsFace::Get();

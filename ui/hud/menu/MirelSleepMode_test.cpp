@@ -12,6 +12,7 @@
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingPlatform.h"
 #include "ui/framework/LayerCanvas.h"
 #include "ui/hud/menu/MirelHudMenu.h"
 #include "ui/hud/menu/UISleepMode.h"
@@ -73,6 +74,7 @@ TEST_F(MirelSleepModeTest, IdleBeyondTheLimitSleepsAndTheSliderWakes) {
   EXPECT_EQ(engine::Time::targetFrameRate(), 10);
   EXPECT_FALSE(HudShown());
   EXPECT_EQ(camera.Count("SetClearCameraLayer"), 1);
+  EXPECT_EQ(platform.Count("HideShownEventWebview"), 1) << "an open event panel is hidden";
   // Released short of the end: the slider springs back and the frame rate drops again.
   Screen()->_slider->SetValue(0.5f);
   EXPECT_EQ(engine::Time::targetFrameRate(), 60);

@@ -17,6 +17,8 @@
 #include "engine/ui/Toggle.h"
 #include "fmt/format.h"
 #include "services/InputCameraFace.h"
+#include "services/InvenType.h"
+#include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "ui/hud/target/UIDetailStatusListItem.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
@@ -202,9 +204,21 @@ void UIActorStatusInfoPopup::Hide() {
   if (OnHideEvent) OnHideEvent();
 }
 
-void UIActorStatusInfoPopup::OnEnable() { InputCameraFace::Get().AddHideObject(sceneObject()); }
+// While shown, a change of the character inventory's list asks for the stats
+// again (equipment changes them).
+void UIActorStatusInfoPopup::OnEnable() {
+  InputCameraFace::Get().AddHideObject(sceneObject());
+  engine::Ref<UIActorStatusInfoPopup> self(this);
+  _changedItemHandle = ItemsFace::Get().AddChangedItemEvent(static_cast<std::int32_t>(Define::Inventory::InvenType::CharInven), [self] {
+    if (self && self->IsShow()) self->UpdateStatData();
+  });
+}
 
-void UIActorStatusInfoPopup::OnDisable() { InputCameraFace::Get().RemoveHideObject(sceneObject()); }
+void UIActorStatusInfoPopup::OnDisable() {
+  InputCameraFace::Get().RemoveHideObject(sceneObject());
+  if (_changedItemHandle != 0) ItemsFace::Get().RemoveChangedItemEvent(_changedItemHandle);
+  _changedItemHandle = 0;
+}
 
 void UIActorStatusInfoPopup::SetData(const google::protobuf::RepeatedPtrField<KVNF::TextItem>& textItemList) {
   InitControl();

@@ -115,4 +115,5 @@ class UIActorStatusInfoPopup : public KVUI::UITemplateBehaviour<UIActorStatusInf
   int _currentTooltipID = 0;
   engine::RoutineHandle _tooltipCloseRoutine;
   bool _isInit = false;
+  int _changedItemHandle = 0;
 };

@@ -10,6 +10,8 @@
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "services/InvenType.h"
+#include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingStrings.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/hud/target/UIDetailStatusListItem.h"
@@ -101,6 +103,31 @@ TEST_F(UIActorStatusInfoPopupTest, StatsStandUnderTheirGroupTitlesInViewOrder) {
   EXPECT_TRUE(hp->_detailButton->sceneObject()->activeSelf());
   EXPECT_EQ(hp->_nameText->color(), UIDetailStatusListItem::highlightTextColor);
   EXPECT_EQ(popup->_itemLevelText->text(), "Item level : 355");
+}
+
+// A change of the character inventory asks a shown popup for its stats
+// again; other inventories and a hidden popup ask nothing.
+TEST_F(UIActorStatusInfoPopupTest, AnInventoryChangeRefreshesTheShownPopup) {
+  using Define::Inventory::InvenType;
+  items_.hasItemQueryManager = true;
+  const std::size_t listeners = items_.changedItemEvents.size();
+  int asked = 0;
+  ASSERT_TRUE(popup->ShowPopup([&asked] { ++asked; }, false));
+  ASSERT_EQ(asked, 1);
+  struct Case {
+    InvenType inven;
+    int asked;
+  };
+  const Case cases[] = {{InvenType::CharInven, 2}, {InvenType::CostumeInven, 2}, {InvenType::CharInven, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.inven));
+    items_.RaiseChangedItems(static_cast<std::int32_t>(c.inven));
+    EXPECT_EQ(asked, c.asked);
+  }
+  popup->Hide();
+  items_.RaiseChangedItems(static_cast<std::int32_t>(InvenType::CharInven));
+  EXPECT_EQ(asked, 3);
+  EXPECT_EQ(items_.changedItemEvents.size(), listeners) << "a hidden popup listens no more";
 }
 
 TEST_F(UIActorStatusInfoPopupTest, TheDetailTabHidesTheItemLevelAndAStatSwitchedOffShowsNothing) {

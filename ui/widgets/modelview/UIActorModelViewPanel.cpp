@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "services/ActorsFace.h"
 #include "ui/widgets/modelview/UIModelController.h"
@@ -78,7 +79,8 @@ void UIActorModelViewPanel::BuildTemplate(engine::SceneObject& panelRoot) {
   camera->SetCullingMask(1u << ModelLayer());
   panel->UILayerCamera = camera;
   panel->UILayerDirectionLight = engine::SceneObject::Create("UILayerDirectionLight", panelRoot.transform());
-  panel->RawImage = Child(panelRoot, "RawImage")->AddComponent<engine::RawImage>();
+  // The model's picture covers the whole area the panel is built on.
+  panel->RawImage = engine::RectLayout::Fill().Place(Child(panelRoot, "RawImage"))->AddComponent<engine::RawImage>();
   panelRoot.SetActive(wasActive);
 }
 

@@ -278,6 +278,9 @@ TEST_F(UIActorModelViewPanelTest, TheModelViewLoadsWithItsScreenAndUnloadsWhenIt
   engine::SceneObject* area = UiTestScene::MakeRect("ModelArea", screen->transform(), {0, 0}, {400, 400})->sceneObject();
   UIModelView* view = UIModelView::Build(*area);
   ASSERT_NE(view->Panel(), nullptr);
+  const engine::Rect picture = engine::RectTransform::Of(view->Panel()->RawImage->sceneObject())->rect();
+  EXPECT_FLOAT_EQ(picture.width, 400.0f) << "the model's picture covers its area";
+  EXPECT_FLOAT_EQ(picture.height, 400.0f);
   view->Show(Wolf());
   const std::int64_t first = view->Panel()->Actor();
   ASSERT_NE(first, 0);

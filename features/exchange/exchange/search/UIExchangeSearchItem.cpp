@@ -45,19 +45,19 @@ UIExchangeSearchItem* UIExchangeSearchItem::Build(engine::Transform* parent) {
   item->_itemIcon = UiParts::Rect(t, "ItemIcon", {88, 88}, {-345, 0});
   item->_itemIcon->transform()->SetLocalScale({0.64f, 0.64f, 1.0f});
   item->_textName =
-      UiParts::WithoutMarkup(UiParts::RichLabel(t, "NameText", {260, 50}, {-180, 0}, ExchangeUiParts::kLabelFont));
+      UiParts::WithoutMarkup(UiParts::RichLabel(t, "NameText", {220, 50}, {-200, 0}, ExchangeUiParts::kLabelFont));
   item->_textRemainTime =
-      UiParts::WithoutMarkup(UiParts::RichLabel(t, "RemainTimeText", {140, 50}, {10, 0}, ExchangeUiParts::kLabelFont));
+      UiParts::WithoutMarkup(UiParts::RichLabel(t, "RemainTimeText", {120, 50}, {-30, 0}, ExchangeUiParts::kLabelFont));
   item->_textTotalPrice =
-      UiParts::WithoutMarkup(UiParts::RichLabel(t, "TotalPriceText", {150, 50}, {160, 0}, ExchangeUiParts::kLabelFont));
+      UiParts::WithoutMarkup(UiParts::RichLabel(t, "TotalPriceText", {120, 50}, {122, 0}, ExchangeUiParts::kLabelFont));
   item->_textEachPrice =
-      UiParts::WithoutMarkup(UiParts::RichLabel(t, "EachPriceText", {120, 50}, {300, 0}, ExchangeUiParts::kLabelFont));
-  item->_iconTotalPrice = UiParts::Rect(t, "TotalPriceIcon", {28, 28}, {95, 0})->AddComponent<engine::Image>();
-  item->_iconEachPrice = UiParts::Rect(t, "EachPriceIcon", {28, 28}, {250, 0})->AddComponent<engine::Image>();
+      UiParts::WithoutMarkup(UiParts::RichLabel(t, "EachPriceText", {100, 50}, {267, 0}, ExchangeUiParts::kLabelFont));
+  item->_iconTotalPrice = UiParts::Rect(t, "TotalPriceIcon", {28, 28}, {45, 0})->AddComponent<engine::Image>();
+  item->_iconEachPrice = UiParts::Rect(t, "EachPriceIcon", {28, 28}, {200, 0})->AddComponent<engine::Image>();
   engine::RichTextLabel* detail = nullptr;
-  item->_buttonDetail = ExchangeUiParts::Button(t, "DetailButton", {120, 50}, {360, 0}, &detail);
+  item->_buttonDetail = ExchangeUiParts::Button(t, "DetailButton", {100, 50}, {372, 0}, &detail);
   item->_textDetail = detail;
-  item->_buttonTooltip = ExchangeUiParts::Button(t, "BuyButton", {120, 50}, {360, 0});
+  item->_buttonTooltip = ExchangeUiParts::Button(t, "BuyButton", {100, 50}, {372, 0});
   return item;
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+#include <vector>
+
 #include "core/MirelPlayer.h"
 #include "data/rows/GameExchangeCategoryData.h"
 #include "data/rows/GameExchangeItemData.h"
@@ -13,9 +17,10 @@
 #include "features/exchange/exchange/search/UIExchangeFilterMainPopup.h"
 #include "features/exchange/exchange/search/UIExchangeSearchItem.h"
 #include "engine/testing/PngBytes.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/RectTransform.h"
 #include "net/connector/records/housing_exchange.pb.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
@@ -158,6 +163,37 @@ TEST_F(UIExchangeSearchTest, TheHoldingsAndThePreviousDepthAreTitled) {
     ASSERT_NE(c.label, nullptr) << c.key;
     EXPECT_EQ(c.label->text(), StringsFace::TextByCache(c.key)) << c.key;
   }
+}
+
+// Each part's left and right edges along the row.
+std::pair<float, float> Span(const engine::Component* part) {
+  const std::array<engine::Vector3, 4> corners = engine::RectTransform::Of(part->sceneObject())->GetWorldCorners();
+  return {corners[0].x, corners[2].x};
+}
+
+TEST_F(UIExchangeSearchTest, ARowsPartsStandSideBySideWithEachPriceRightOfItsIcon) {
+  search->OnShow({});
+  Answer({Result(1, 13, 40)});
+  const std::vector<UI::Exchange::UIExchangeSearchItem*> rows =
+      search->_searchScrollRect->content()->sceneObject()->GetComponentsInChildren<UI::Exchange::UIExchangeSearchItem>();
+  ASSERT_FALSE(rows.empty());
+  const UI::Exchange::UIExchangeSearchItem& row = *rows.front();
+  // Left to right; the detail and buy buttons share the last place.
+  const std::vector<std::pair<const char*, const engine::Component*>> order = {
+      {"name", row._textName.Get()},
+      {"remaining time", row._textRemainTime.Get()},
+      {"total price icon", row._iconTotalPrice.Get()},
+      {"total price", row._textTotalPrice.Get()},
+      {"each price icon", row._iconEachPrice.Get()},
+      {"each price", row._textEachPrice.Get()},
+      {"detail button", row._buttonDetail.Get()},
+  };
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    EXPECT_LE(Span(order[i - 1].second).second, Span(order[i].second).first)
+        << order[i - 1].first << " reaches over " << order[i].first;
+  }
+  EXPECT_EQ(Span(row._buttonTooltip.Get()), Span(row._buttonDetail.Get()));
+  EXPECT_LE(Span(row._buttonTooltip.Get()).second, Span(&row).second) << "the buy button stays inside the row";
 }
 
 TEST_F(UIExchangeSearchTest, GoingDownFillsTheVariantsThenTheListingsAndAListingIsBoughtOnce) {
