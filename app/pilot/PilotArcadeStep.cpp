@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/pilot/PilotPlayerPlace.h"
+#include "core/play/PilotPlayerPlace.h"
 #include "core/play/PilotField.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"

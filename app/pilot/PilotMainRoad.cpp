@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "app/pilot/PilotArcadeStep.h"
-#include "app/pilot/PilotInstantDungeonStep.h"
 #include "app/pilot/PilotKillStep.h"
 #include "app/pilot/PilotMazeStep.h"
 #include "app/pilot/PilotRouletteStep.h"
@@ -24,6 +23,7 @@
 #include "features/collections/constellation/PilotConstellationStep.h"
 #include "features/collections/stamp/PilotStampStep.h"
 #include "features/dungeons/PilotDungeonStep.h"
+#include "features/dungeons/PilotInstantDungeonStep.h"
 #include "features/enchant/PilotCraftStep.h"
 #include "features/enchant/PilotEnchantStep.h"
 #include "features/exchange/PilotExchangeStep.h"
@@ -85,7 +85,7 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotConstellationStep>());
   steps.push_back(std::make_unique<PilotStampStep>());
   steps.push_back(std::make_unique<PilotDungeonStep>(std::make_unique<PilotPartyBoardStep>()));
-  steps.push_back(std::make_unique<PilotInstantDungeonStep>());
+  steps.push_back(std::make_unique<PilotInstantDungeonStep>([] { return std::make_unique<PilotKillStep>(); }));
   steps.push_back(std::make_unique<PilotMazeStep>());
   steps.push_back(std::make_unique<PilotPvpStep>());
   steps.push_back(std::make_unique<PilotAllianceStep>());

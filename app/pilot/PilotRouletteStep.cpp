@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "app/pilot/PilotPlayerPlace.h"
+#include "core/play/PilotPlayerPlace.h"
 #include "core/MirelPlayer.h"
 #include "core/MoneyType.h"
 #include "core/play/PilotField.h"

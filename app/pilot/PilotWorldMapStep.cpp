@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/pilot/PilotPlayerPlace.h"
+#include "core/play/PilotPlayerPlace.h"
 #include "core/play/PilotField.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
