@@ -3,7 +3,6 @@
 #include <memory>
 #include <utility>
 
-#include "app/pilot/PilotArcadeStep.h"
 #include "app/pilot/PilotKillStep.h"
 #include "app/pilot/PilotMazeStep.h"
 #include "app/pilot/PilotRouletteStep.h"
@@ -31,6 +30,7 @@
 #include "features/items/PilotEquipStep.h"
 #include "features/items/PilotInventoryStep.h"
 #include "features/items/PilotPotionStep.h"
+#include "features/minigames/PilotArcadeStep.h"
 #include "features/minigames/photo/PilotPhotoStep.h"
 #include "features/party/PilotPartyBoardStep.h"
 #include "features/party/PilotPartyStep.h"
@@ -43,11 +43,13 @@
 #include "features/servants/PilotServantStep.h"
 #include "features/servants/PilotSummonStoneStep.h"
 #include "features/tooltips/PilotTooltipStep.h"
+#include "features/tutorials/PilotDirecting.h"
 #include "features/tutorials/PilotTutorialStep.h"
 #include "features/worldmap/PilotWorldMapStep.h"
 #include "input/PilotPlayStartStep.h"
 #include "input/PilotWalkStep.h"
 #include "launcher/PilotDownloadStep.h"
+#include "world/portal/PilotPortalDoor.h"
 #include "world/portal/PilotPortalStep.h"
 
 PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
@@ -97,7 +99,7 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotPrivateLandStep>());
   steps.push_back(std::make_unique<PilotSummonStoneStep>());
   steps.push_back(std::make_unique<PilotRouletteStep>());
-  steps.push_back(std::make_unique<PilotArcadeStep>());
+  steps.push_back(std::make_unique<PilotArcadeStep>(&PilotPortalDoor::Enter, &PilotDirecting::TouchAway));
   steps.push_back(std::make_unique<PilotPhotoStep>());
   steps.push_back(std::make_unique<PilotSelectStep>());
   return steps;
