@@ -5,7 +5,6 @@
 
 #include "app/pilot/PilotKillStep.h"
 #include "app/pilot/PilotMazeStep.h"
-#include "app/pilot/PilotRouletteStep.h"
 #include "app/pilot/PilotSelectStep.h"
 #include "combat/PilotFightStep.h"
 #include "core/lobby/PilotGameStartStep.h"
@@ -31,6 +30,7 @@
 #include "features/items/PilotInventoryStep.h"
 #include "features/items/PilotPotionStep.h"
 #include "features/minigames/PilotArcadeStep.h"
+#include "features/minigames/PilotRouletteStep.h"
 #include "features/minigames/photo/PilotPhotoStep.h"
 #include "features/party/PilotPartyBoardStep.h"
 #include "features/party/PilotPartyStep.h"
@@ -38,6 +38,7 @@
 #include "features/pvp/PilotAllianceStep.h"
 #include "features/pvp/PilotPvpStep.h"
 #include "features/quests/PilotHandInStep.h"
+#include "features/quests/PilotNpcMenu.h"
 #include "features/quests/PilotTalkStep.h"
 #include "features/rankings/PilotRankingStep.h"
 #include "features/servants/PilotServantStep.h"
@@ -98,7 +99,7 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotPortalStep>([walk] { return walk->WalkedFrom(); }));
   steps.push_back(std::make_unique<PilotPrivateLandStep>());
   steps.push_back(std::make_unique<PilotSummonStoneStep>());
-  steps.push_back(std::make_unique<PilotRouletteStep>());
+  steps.push_back(std::make_unique<PilotRouletteStep>(&PilotNpcMenu::ButtonOf));
   steps.push_back(std::make_unique<PilotArcadeStep>(&PilotPortalDoor::Enter, &PilotDirecting::TouchAway));
   steps.push_back(std::make_unique<PilotPhotoStep>());
   steps.push_back(std::make_unique<PilotSelectStep>());
