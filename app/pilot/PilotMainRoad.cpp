@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "app/pilot/PilotKillStep.h"
-#include "app/pilot/PilotMazeStep.h"
 #include "app/pilot/PilotSelectStep.h"
 #include "combat/PilotFightStep.h"
 #include "core/lobby/PilotGameStartStep.h"
@@ -21,6 +20,7 @@
 #include "features/collections/stamp/PilotStampStep.h"
 #include "features/dungeons/PilotDungeonStep.h"
 #include "features/dungeons/PilotInstantDungeonStep.h"
+#include "features/dungeons/PilotMazeStep.h"
 #include "features/enchant/PilotCraftStep.h"
 #include "features/enchant/PilotEnchantStep.h"
 #include "features/exchange/PilotExchangeStep.h"
@@ -41,6 +41,7 @@
 #include "features/quests/PilotNpcMenu.h"
 #include "features/quests/PilotTalkStep.h"
 #include "features/rankings/PilotRankingStep.h"
+#include "features/servants/PilotServantChoice.h"
 #include "features/servants/PilotServantStep.h"
 #include "features/servants/PilotSummonStoneStep.h"
 #include "features/tooltips/PilotTooltipStep.h"
@@ -89,7 +90,9 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotStampStep>());
   steps.push_back(std::make_unique<PilotDungeonStep>(std::make_unique<PilotPartyBoardStep>()));
   steps.push_back(std::make_unique<PilotInstantDungeonStep>([] { return std::make_unique<PilotKillStep>(); }));
-  steps.push_back(std::make_unique<PilotMazeStep>());
+  steps.push_back(std::make_unique<PilotMazeStep>(
+      [choice = std::make_shared<PilotServantChoice>()](const PilotMazeStep::Fits& fits) { return choice->Advance(fits); },
+      &PilotServantChoice::PanelShows));
   steps.push_back(std::make_unique<PilotPvpStep>());
   steps.push_back(std::make_unique<PilotAllianceStep>());
   steps.push_back(std::make_unique<PilotRankingStep>());
