@@ -3,13 +3,8 @@
 #include <memory>
 #include <utility>
 
-#include "app/pilot/PilotArcadeStep.h"
-#include "app/pilot/PilotInstantDungeonStep.h"
 #include "app/pilot/PilotKillStep.h"
-#include "app/pilot/PilotMazeStep.h"
-#include "app/pilot/PilotRouletteStep.h"
 #include "app/pilot/PilotSelectStep.h"
-#include "app/pilot/PilotWorldMapStep.h"
 #include "combat/PilotFightStep.h"
 #include "core/lobby/PilotGameStartStep.h"
 #include "core/login/PilotSignInStep.h"
@@ -24,6 +19,8 @@
 #include "features/collections/constellation/PilotConstellationStep.h"
 #include "features/collections/stamp/PilotStampStep.h"
 #include "features/dungeons/PilotDungeonStep.h"
+#include "features/dungeons/PilotInstantDungeonStep.h"
+#include "features/dungeons/PilotMazeStep.h"
 #include "features/enchant/PilotCraftStep.h"
 #include "features/enchant/PilotEnchantStep.h"
 #include "features/exchange/PilotExchangeStep.h"
@@ -32,6 +29,8 @@
 #include "features/items/PilotEquipStep.h"
 #include "features/items/PilotInventoryStep.h"
 #include "features/items/PilotPotionStep.h"
+#include "features/minigames/PilotArcadeStep.h"
+#include "features/minigames/PilotRouletteStep.h"
 #include "features/minigames/photo/PilotPhotoStep.h"
 #include "features/party/PilotPartyBoardStep.h"
 #include "features/party/PilotPartyStep.h"
@@ -39,15 +38,20 @@
 #include "features/pvp/PilotAllianceStep.h"
 #include "features/pvp/PilotPvpStep.h"
 #include "features/quests/PilotHandInStep.h"
+#include "features/quests/PilotNpcMenu.h"
 #include "features/quests/PilotTalkStep.h"
 #include "features/rankings/PilotRankingStep.h"
+#include "features/servants/PilotServantChoice.h"
 #include "features/servants/PilotServantStep.h"
 #include "features/servants/PilotSummonStoneStep.h"
 #include "features/tooltips/PilotTooltipStep.h"
+#include "features/tutorials/PilotDirecting.h"
 #include "features/tutorials/PilotTutorialStep.h"
+#include "features/worldmap/PilotWorldMapStep.h"
 #include "input/PilotPlayStartStep.h"
 #include "input/PilotWalkStep.h"
 #include "launcher/PilotDownloadStep.h"
+#include "world/portal/PilotPortalDoor.h"
 #include "world/portal/PilotPortalStep.h"
 
 PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
@@ -85,8 +89,10 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotConstellationStep>());
   steps.push_back(std::make_unique<PilotStampStep>());
   steps.push_back(std::make_unique<PilotDungeonStep>(std::make_unique<PilotPartyBoardStep>()));
-  steps.push_back(std::make_unique<PilotInstantDungeonStep>());
-  steps.push_back(std::make_unique<PilotMazeStep>());
+  steps.push_back(std::make_unique<PilotInstantDungeonStep>([] { return std::make_unique<PilotKillStep>(); }));
+  steps.push_back(std::make_unique<PilotMazeStep>(
+      [choice = std::make_shared<PilotServantChoice>()](const PilotMazeStep::Fits& fits) { return choice->Advance(fits); },
+      &PilotServantChoice::PanelShows));
   steps.push_back(std::make_unique<PilotPvpStep>());
   steps.push_back(std::make_unique<PilotAllianceStep>());
   steps.push_back(std::make_unique<PilotRankingStep>());
@@ -96,8 +102,8 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotPortalStep>([walk] { return walk->WalkedFrom(); }));
   steps.push_back(std::make_unique<PilotPrivateLandStep>());
   steps.push_back(std::make_unique<PilotSummonStoneStep>());
-  steps.push_back(std::make_unique<PilotRouletteStep>());
-  steps.push_back(std::make_unique<PilotArcadeStep>());
+  steps.push_back(std::make_unique<PilotRouletteStep>(&PilotNpcMenu::ButtonOf));
+  steps.push_back(std::make_unique<PilotArcadeStep>(&PilotPortalDoor::Enter, &PilotDirecting::TouchAway));
   steps.push_back(std::make_unique<PilotPhotoStep>());
   steps.push_back(std::make_unique<PilotSelectStep>());
   return steps;

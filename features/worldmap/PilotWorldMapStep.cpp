@@ -1,14 +1,14 @@
-#include "app/pilot/PilotWorldMapStep.h"
+#include "features/worldmap/PilotWorldMapStep.h"
 
 #include <optional>
 #include <vector>
 
-#include "app/pilot/PilotPlayerPlace.h"
 #include "core/play/PilotField.h"
+#include "core/play/PilotPlayerPlace.h"
+#include "data/rows/GameWorldmapInfoData.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "data/rows/GameWorldmapInfoData.h"
 #include "features/worldmap/map/MirelWorldmap.h"
 #include "features/worldmap/map/MirelWorldmapModelLoader.h"
 #include "features/worldmap/panel/UIWorldmapPanel.h"

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -11,10 +12,15 @@
 
 class MirelRoulette;
 
+namespace engine {
+class Button;
+}  // namespace engine
+
 // The pilot's "roulette" step: finds a roulette table of the field (on
 // through the portals to capsules not seen yet while none is where the
-// player stands), walks up to it, talks to it and presses its NPC menu's roulette button,
-// which seats the player at the table in the mini-game mode. While its
+// player stands), walks up to it, talks to it and presses its NPC menu's
+// roulette button (`npcMenuButton` gives the shown menu's button of a menu
+// key, null while none shows), which seats the player at the table in the mini-game mode. While its
 // betting is open it taps the 17 on the board with a finger, as a player
 // does, betting the smallest chip; it captures "roulette-bet" when the
 // server's change brings the bet back and is done when the ball has
@@ -25,7 +31,9 @@ class PilotRouletteStep : public PilotStep {
  public:
   static constexpr const char* kCell = "17";
 
-  PilotRouletteStep();
+  using NpcMenuButton = std::function<engine::Button*(const std::string& menuKey)>;
+
+  explicit PilotRouletteStep(NpcMenuButton npcMenuButton);
 
   Progress Advance() override;
   void Leave() override;
@@ -41,6 +49,7 @@ class PilotRouletteStep : public PilotStep {
   void TouchDown(const engine::Vector2& at);
   bool LiftTheFinger();
 
+  NpcMenuButton npcMenuButton_;
   Phase phase_ = Phase::Find;
   std::string tag_;
   std::string leftCapsule_;

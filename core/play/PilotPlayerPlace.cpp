@@ -1,4 +1,4 @@
-#include "app/pilot/PilotPlayerPlace.h"
+#include "core/play/PilotPlayerPlace.h"
 
 #include <optional>
 

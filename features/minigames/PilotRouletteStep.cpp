@@ -1,23 +1,22 @@
-#include "app/pilot/PilotRouletteStep.h"
+#include "features/minigames/PilotRouletteStep.h"
 
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
-#include "app/pilot/PilotPlayerPlace.h"
 #include "core/MirelPlayer.h"
 #include "core/MoneyType.h"
 #include "core/play/PilotField.h"
+#include "core/play/PilotPlayerPlace.h"
+#include "engine/camera/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/camera/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/ManualInputSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "features/quests/npc/UIActionMenuContent.h"
-#include "features/quests/npc/UINPCInteractionMenu.h"
 #include "features/minigames/roulette/MirelRoulette.h"
 #include "features/minigames/roulette/MirelRouletteBoard.h"
 #include "features/minigames/roulette/MirelRouletteModeHost.h"
@@ -46,16 +45,13 @@ engine::Vector2 MiddleOf(const engine::Component& element) {
   return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
 }
 
-// The NPC menu's roulette button while it shows.
-UIActionMenuContent* RouletteButton() {
-  const UINPCInteractionMenu* menu = UINPCInteractionMenu::GetDefault();
-  return menu ? menu->ButtonOf("call_roulette") : nullptr;
-}
+// The NPC menu's key of the roulette.
+constexpr const char* kRouletteMenuKey = "call_roulette";
 
 }  // namespace
 
-PilotRouletteStep::PilotRouletteStep()
-    : PilotStep("roulette") {}
+PilotRouletteStep::PilotRouletteStep(NpcMenuButton npcMenuButton)
+    : PilotStep("roulette"), npcMenuButton_(std::move(npcMenuButton)) {}
 
 PilotStep::Progress PilotRouletteStep::Advance() {
   if (!PilotField::InPlay()) return Progress::Going;
@@ -166,8 +162,7 @@ PilotStep::Progress PilotRouletteStep::PressRoulette() {
     waitFrames_ = kPilotRouletteStepSettleFrames;
     return Progress::Going;
   }
-  UIActionMenuContent* button = RouletteButton();
-  engine::Button* press = button ? button->_buttonMenu.Get() : nullptr;
+  engine::Button* press = npcMenuButton_(kRouletteMenuKey);
   if (press) TouchDown(MiddleOf(*press));
   return Progress::Going;
 }

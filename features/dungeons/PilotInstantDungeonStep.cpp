@@ -1,16 +1,16 @@
-#include "app/pilot/PilotInstantDungeonStep.h"
+#include "features/dungeons/PilotInstantDungeonStep.h"
 
 #include <limits>
 #include <optional>
+#include <utility>
 
-#include "app/pilot/PilotPlayerPlace.h"
-#include "features/dungeons/PilotDungeonStep.h"
-#include "app/pilot/PilotKillStep.h"
-#include "combat/ui/hud/UISkillHUDPanel.h"
 #include "core/play/PilotField.h"
+#include "core/play/PilotPlayerPlace.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "features/dungeons/PilotDungeonStep.h"
 #include "features/dungeons/boss/UIBossAppearTimeGage.h"
 #include "features/dungeons/instant/UIInstantDungeon.h"
 #include "features/dungeons/instant/UIInstantDungeonResultPanel.h"
@@ -29,8 +29,8 @@ constexpr int kBossFightFrames = 45;
 constexpr auto kGiveUpAfter = std::chrono::minutes(2);
 }  // namespace
 
-PilotInstantDungeonStep::PilotInstantDungeonStep()
-    : PilotStep("instantdungeon") {}
+PilotInstantDungeonStep::PilotInstantDungeonStep(Fight fight)
+    : PilotStep("instantdungeon"), fight_(std::move(fight)) {}
 
 PilotInstantDungeonStep::~PilotInstantDungeonStep() = default;
 
@@ -58,10 +58,10 @@ std::int64_t PilotInstantDungeonStep::NearestMonsterHere() {
 }
 
 bool PilotInstantDungeonStep::BossFightShows() {
-  UISkillHUDPanel* hud = UISkillHUDPanel::Get();
-  engine::SceneObject* gauge = hud ? hud->_uiBossAppearTimeGage.Get() : nullptr;
-  return gauge && gauge->activeSelf() &&
-         UIBossAppearTimeGage::On(*gauge).CurGaugeType() == UIBossAppearTimeGage::BossGaugeType::Boss_Hp_Gauge;
+  for (const UIBossAppearTimeGage* gauge : engine::SceneManager::FindObjectsOfType<UIBossAppearTimeGage>()) {
+    if (gauge->CurGaugeType() == UIBossAppearTimeGage::BossGaugeType::Boss_Hp_Gauge) return true;
+  }
+  return false;
 }
 
 PilotStep::Progress PilotInstantDungeonStep::Advance() {
@@ -100,7 +100,7 @@ PilotStep::Progress PilotInstantDungeonStep::Advance() {
       return Progress::Going;
     case Phase::Fighting:
       ConfirmRewardBox();
-      return Fight();
+      return FightOn();
     case Phase::Leaving:
       ConfirmRewardBox();
       if (UIInstantDungeonResultPanel* panel = UIInstantDungeonResultPanel::Get(); panel && !pressedOk_) {
@@ -130,7 +130,7 @@ void PilotInstantDungeonStep::ConfirmRewardBox() {
 }
 
 // The nearest monster, one after the other, until the result shows.
-PilotStep::Progress PilotInstantDungeonStep::Fight() {
+PilotStep::Progress PilotInstantDungeonStep::FightOn() {
   if (UIInstantDungeonResultPanel* panel = UIInstantDungeonResultPanel::Get()) {
     kill_.reset();
     engine::Log::Info(kPilotInstantDungeonStepTag, "the instant dungeon is cleared: {} rewards", panel->RewardItems().size());
@@ -148,7 +148,7 @@ PilotStep::Progress PilotInstantDungeonStep::Fight() {
     const std::int64_t monster = NearestMonsterHere();
     if (monster < 0 || !ActorsFace::Get().SetTargetActor(monster)) return Progress::Going;
     engine::Log::Info(kPilotInstantDungeonStepTag, "fighting {} in the dungeon", monster);
-    kill_ = std::make_unique<PilotKillStep>();
+    kill_ = fight_();
     // The hits of the dungeon's fights are not captured one by one.
     kill_->SetCaptureSink([](std::string_view) {});
   }

@@ -14,12 +14,17 @@ class Main_brindle;
 // it just came by) until a game cabinet stands in the player's capsule,
 // walks up to it, puts it into focus and plays the ladder game's stage
 // with the pad's keys to its clear; the capture then shows the cabinet's
-// monitor filling the screen. Leaving, it leaves the focus. Passed by when
+// monitor filling the screen. `enterPortal` takes the player standing in a
+// portal through it, and `touchAwayDirecting` touches away a reward's
+// directing that came up on the way (true when one showed). Leaving, it
+// leaves the focus. Passed by when
 // no cabinet is found within three portals; gives up when the game does not
 // get there within a minute of wall-clock time.
 class PilotArcadeStep : public PilotStep {
  public:
-  PilotArcadeStep();
+  using EnterPortal = std::function<void(const std::string& cuid, int portalIndex)>;
+
+  PilotArcadeStep(EnterPortal enterPortal, std::function<bool()> touchAwayDirecting);
 
   Progress Advance() override;
   void Leave() override;
@@ -40,6 +45,8 @@ class PilotArcadeStep : public PilotStep {
   static GameCabinet* Cabinet();
   static Main_brindle* Game();
 
+  EnterPortal enterPortal_;
+  std::function<bool()> touchAwayDirecting_;
   Phase phase_ = Phase::FindCabinet;
   std::string cameFrom_;
   std::string walkingFrom_;

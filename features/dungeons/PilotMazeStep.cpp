@@ -1,8 +1,7 @@
-#include "app/pilot/PilotMazeStep.h"
+#include "features/dungeons/PilotMazeStep.h"
 
-#include <algorithm>
 #include <chrono>
-#include <memory>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -12,15 +11,11 @@
 #include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfo.h"
 #include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfoSummonSlot.h"
 #include "features/dungeons/maze/UIInstantMazePanel.h"
-#include "features/servants/model/DataInformation.h"
-#include "features/servants/model/ServantMain.h"
-#include "features/servants/ui/UIServantManagementPanel.h"
-#include "features/servants/ui/UIViewServantIcon.h"
-#include "features/servants/ui/UIViewServantList.h"
 #include "features/dungeons/maze/UIHUDInstantMazeMonsterInfo.h"
 #include "features/dungeons/maze/UIInstantMazeResult.h"
 #include "services/ActorsFace.h"
 #include "services/DungeonsFace.h"
+#include "services/ServantRecord.h"
 #include "services/ServantsFace.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
@@ -33,8 +28,8 @@ constexpr std::chrono::seconds kFightTime{30};
 constexpr int kPilotMazeStepSettleFrames = 60;
 }  // namespace
 
-PilotMazeStep::PilotMazeStep()
-    : PilotStep("maze") {}
+PilotMazeStep::PilotMazeStep(ChooseServant chooseServant, std::function<bool()> servantPanelShows)
+    : PilotStep("maze"), chooseServant_(std::move(chooseServant)), servantPanelShows_(std::move(servantPanelShows)) {}
 
 PilotStep::Progress PilotMazeStep::Wait(const char* what, int frames) {
   if (++framesWaited_ <= frames) return Progress::Going;
@@ -68,7 +63,7 @@ PilotStep::Progress PilotMazeStep::Advance() {
     case Phase::Info:
       return EnterFromInfo();
     case Phase::Servant:
-      return ChooseServant();
+      return ChooseTheServant();
     case Phase::Chosen:
       return CaptureChosen();
     case Phase::Captured:
@@ -112,36 +107,16 @@ PilotStep::Progress PilotMazeStep::EnterFromInfo() {
     return Wait("the information screen has no servant slot", kWaitFrames);
   }
   summons->_summonSlots[0]->_selectButton->onClick.Invoke();
-  servantAsked_ = false;
   phase_ = Phase::Servant;
   framesWaited_ = 0;
   return Progress::Going;
 }
 
-// In the servant panel: the first listed servant the floor accepts is
-// selected (its details asked for), then handed to the slot.
-PilotStep::Progress PilotMazeStep::ChooseServant() {
-  UIServantManagementPanel* panel = UIServantManagementPanel::IsOpened() ? UIServantManagementPanel::Get() : nullptr;
-  UIViewServantList* list = panel ? panel->ServantList() : nullptr;
-  if (!list || !list->IsInstantMazeSelectMode()) return Wait("the servant panel did not open for the maze", kWaitFrames);
-  const auto& listed = list->ViewServantList();
+PilotStep::Progress PilotMazeStep::ChooseTheServant() {
   DungeonsFace& maze = DungeonsFace::Get();
-  const auto fit = std::find_if(listed.begin(), listed.end(),
-                                [&maze](const auto& servant) {
-                                  return maze.CheckInstantMazeSummonCondition(
-                                      Data::Servant::DataInformation::ToRecord(servant));
-                                });
-  if (fit == listed.end()) return Wait("no servant meets the floor's conditions", kWaitFrames);
-  const std::shared_ptr<Data::Servant::DataInformation> selected = Data::Servant::Main::SelectServant();
-  if (!selected || selected->ActorKey != (*fit)->ActorKey) {
-    UIViewServantIcon* cell = list->Cell(static_cast<int>(fit - listed.begin()));
-    if (cell && !servantAsked_) {
-      servantAsked_ = true;
-      cell->Click();
-    }
-    return Wait("the servant's details did not come", kWaitFrames);
-  }
-  list->OnClickSummonButton();
+  const char* waiting =
+      chooseServant_([&maze](const ServantRecord& servant) { return maze.CheckInstantMazeSummonCondition(servant); });
+  if (waiting) return Wait(waiting, kWaitFrames);
   phase_ = Phase::Chosen;
   framesWaited_ = 0;
   return Progress::Going;
@@ -149,7 +124,7 @@ PilotStep::Progress PilotMazeStep::ChooseServant() {
 
 PilotStep::Progress PilotMazeStep::CaptureChosen() {
   UIInstantMazeInfo* info = UIInstantMazeInfo::Get();
-  if (UIServantManagementPanel::IsOpened() || !info || !info->_rootObject->activeSelf()) {
+  if (servantPanelShows_() || !info || !info->_rootObject->activeSelf()) {
     return Wait("the maze screens did not come back", kWaitFrames);
   }
   // The slot shows its servant once the portrait is in.

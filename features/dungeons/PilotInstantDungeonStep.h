@@ -2,18 +2,18 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "services/PilotStep.h"
 
-class PilotKillStep;
-
 // The pilot's "instantdungeon" step: clears the wolf den's first difficulty
 // as a player does. It opens the instant dungeon window on the first
 // dungeon group at its first difficulty and presses its enter button; once
-// the server has moved the player into the dungeon's capsule it fights the
-// nearest monster with the skill HUD's first slot, wave after wave, and
+// the server has moved the player into the dungeon's capsule it targets the
+// nearest monster and fights it with a fight `fight` makes (the road's: the
+// skill HUD's first slot until the target dies), wave after wave, and
 // then the boss, whose fight it captures ("instantdungeon-boss") once the
 // boss gauge shows the boss's health and the boss has been hit; the result
 // panel is captured ("instantdungeon-result") and its OK button asks to
@@ -23,7 +23,11 @@ class PilotKillStep;
 // clock, so the step gives up after two minutes of wall-clock time.
 class PilotInstantDungeonStep : public PilotStep {
  public:
-  PilotInstantDungeonStep();
+  // A fight with the player's target; it ends (no longer Going) once the
+  // target has died or there is none.
+  using Fight = std::function<std::unique_ptr<PilotStep>()>;
+
+  explicit PilotInstantDungeonStep(Fight fight);
   ~PilotInstantDungeonStep() override;
 
   Progress Advance() override;
@@ -31,11 +35,11 @@ class PilotInstantDungeonStep : public PilotStep {
  private:
   enum class Phase { Window, WindowList, Entering, Fighting, Leaving };
   Progress Wait(const char* what);
-  Progress Fight();
+  Progress FightOn();
   // Touches the boss's reward box when it shows and takes touches.
   static void ConfirmRewardBox();
   static bool RewardBoxShows();
-  // Whether the skill HUD's boss gauge shows a boss's health.
+  // Whether a boss gauge (the skill HUD's) shows a boss's health.
   static bool BossFightShows();
   // The nearest monster the player may attack in its own capsule; -1 for none.
   static std::int64_t NearestMonsterHere();
@@ -47,6 +51,7 @@ class PilotInstantDungeonStep : public PilotStep {
   bool bossCaptured_ = false;
   bool pressedOk_ = false;
   std::string fieldCapsule_;
-  std::unique_ptr<PilotKillStep> kill_;
+  Fight fight_;
+  std::unique_ptr<PilotStep> kill_;
   std::chrono::steady_clock::time_point deadline_;
 };

@@ -1,11 +1,11 @@
-#include "app/pilot/PilotArcadeStep.h"
+#include "features/minigames/PilotArcadeStep.h"
 
 #include <optional>
+#include <utility>
 
-#include "app/pilot/PilotPlayerPlace.h"
 #include "core/play/PilotField.h"
+#include "core/play/PilotPlayerPlace.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -13,13 +13,11 @@
 #include "features/minigames/cabinet/GameCabinet.h"
 #include "features/minigames/cabinet/GamePackInstance.h"
 #include "features/minigames/ladder/Main_brindle.h"
-#include "features/tutorials/directing/UIDirectingPackageOpen.h"
 #include "services/ActorsFace.h"
 #include "services/MiniGamesFace.h"
 #include "services/WorldFace.h"
 #include "ui/framework/LayerCanvasEnableType.h"
 #include "ui/framework/Manager.h"
-#include "world/portal/MirelPortalIdentifier.h"
 
 namespace {
 
@@ -41,8 +39,8 @@ int Key(QvHostKey key) { return static_cast<int>(key); }
 
 }  // namespace
 
-PilotArcadeStep::PilotArcadeStep()
-    : PilotStep("arcade") {
+PilotArcadeStep::PilotArcadeStep(EnterPortal enterPortal, std::function<bool()> touchAwayDirecting)
+    : PilotStep("arcade"), enterPortal_(std::move(enterPortal)), touchAwayDirecting_(std::move(touchAwayDirecting)) {
   using G = const Main_brindle&;
   // Left along the bottom floor, a long jump over the pit, up the ladder at
   // column 6 and right to the door.
@@ -144,9 +142,7 @@ PilotStep::Progress PilotArcadeStep::FindCabinet() {
   engine::Log::Info(kPilotArcadeStepTag, "looking for a game cabinet: through the portal of {} to {}", here, door->destCapsuleUid);
   actors.SetNaviPosition(player, door->Position, true);
   // Standing in it, the player enters it as its trigger would have it.
-  if (auto* portal = dynamic_cast<MirelPortalIdentifier*>(WorldFace::Get().GetPortalIdent(here, doorIndex).Get())) {
-    portal->DoPortal();
-  }
+  enterPortal_(here, doorIndex);
   steppedOff_ = false;
   walkingFrom_ = here;
   ++hops_;
@@ -231,12 +227,7 @@ PilotStep::Progress PilotArcadeStep::Advance() {
       // A reward's package directing that came up on the way (it waits for
       // a touch) is touched away, as a player does, so that the capture
       // shows the monitor.
-      for (UIDirectingPackageOpen* directing : engine::SceneManager::FindObjectsOfType<UIDirectingPackageOpen>()) {
-        if (directing->sceneObject()->activeInHierarchy()) {
-          directing->OnClickClose();
-          frames_ = 0;
-        }
-      }
+      if (touchAwayDirecting_()) frames_ = 0;
       // The windows earlier steps left open are put out of sight, as the
       // player's UI switch does, so that the capture shows the monitor.
       if (frames_ == 0 && Core::UI::Manager::IsEnabled()) {
