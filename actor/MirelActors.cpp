@@ -65,6 +65,8 @@ std::vector<PathGuiderData> WayPointsOf(const std::vector<engine::Vector3>& poin
 
 MirelActors::MirelActors() {
   main_ = SceneLifecycle::Listen(LifecycleScene::Main, {.update = [](float dt) { MirelActorManager::UpdateActorManage(dt); }});
+  // The field's camera and actors go with the play scene.
+  play_ = SceneLifecycle::Listen(LifecycleScene::Play, {.end = [] { MirelActorCullingGroupManager::Instance().Dispose(); }});
 }
 
 MirelActors::~MirelActors() = default;

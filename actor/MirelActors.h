@@ -237,4 +237,5 @@ class MirelActors final : public ActorsFace {
   static MirelActor* Find(std::int64_t id);
 
   SceneLifecycle::Subscription main_;
+  SceneLifecycle::Subscription play_;
 };

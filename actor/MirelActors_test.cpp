@@ -189,6 +189,18 @@ TEST_F(ActorsFaceTest, CullingBandsAndSlots) {
   EXPECT_EQ(culling.ItemActor(1), third);
 }
 
+TEST_F(ActorsFaceTest, ThePlaySceneEndDropsTheCullingGroupWithItsCamera) {
+  engine::SceneObject* cameraObject = engine::SceneObject::Create("camera");
+  MirelActorCullingGroupManager& culling = MirelActorCullingGroupManager::Instance();
+  culling.SetCamera(cameraObject->AddComponent<engine::Camera>(), 37.0f);
+  SpawnSelf();
+  ASSERT_TRUE(culling.Add(SpawnOther(5, kMonsterKey, kMonsterType, {0, 0, 10}), false));
+  SceneLifecycle::Start(LifecycleScene::Play);
+  SceneLifecycle::End(LifecycleScene::Play);
+  EXPECT_FALSE(culling.HasGroup());
+  EXPECT_EQ(culling.Count(), 0);
+}
+
 }  // namespace
 
 namespace {

@@ -149,6 +149,25 @@ TEST_F(ParticleTest, LifetimesAndStopping) {
   EXPECT_FALSE(fx->activeSelf());
 }
 
+TEST_F(ParticleTest, StoppingWithHideWaitsForTheLongestLifetimeAndAnImmediateStopHidesAtOnce) {
+  system->startLifetime.mode = engine::MinMaxCurve::Mode::Curve;  // read as 2 seconds
+  system->Play();
+  Tick(0);
+  MirelUtil::StopParticlePlay(fx->transform(), true);
+  EXPECT_FALSE(system->isEmitting());
+  Tick(1.9f);
+  EXPECT_TRUE(fx->activeSelf());
+  Tick(2.0f);
+  EXPECT_FALSE(fx->activeSelf());
+
+  // Shown for one second, then switched off without waiting for the particles.
+  MirelUtil::ShowParticlePlay(fx->transform(), 1, true);
+  EXPECT_TRUE(fx->activeSelf());
+  EXPECT_TRUE(system->isEmitting());
+  Tick(3.0f);
+  EXPECT_FALSE(fx->activeSelf());
+}
+
 struct EmitterAct {
   int key = 0;
   static std::shared_ptr<EmitterAct> Find(int key) {

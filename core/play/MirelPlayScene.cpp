@@ -19,6 +19,7 @@
 #include "net/session/model/DataObserver.h"
 #include "services/MiniGamesFace.h"
 #include "services/SettingsFace.h"
+#include "core/playfx/CheckSkipActorEvent.h"
 #include "core/playfx/MirelIconCache.h"
 #include "core/playfx/PlaySceneActorEvents.h"
 #include "core/playfx/PlayScenePresentation.h"
@@ -44,6 +45,7 @@
 #include "services/ActorPresentationFace.h"
 #include "services/ActorsFace.h"
 #include "services/CashShopFace.h"
+#include "services/DungeonsFace.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/QuestsFace.h"
@@ -319,6 +321,7 @@ void MirelPlayScene::OnDestroy() {
   }
   MirelEnterPacketContext::getDefault()->OnDestroyPlayScene();
   GameStringCommon::getDefault()->Clear();
+  CheckSkipActorEvent::ClearAll();
   InventoryIconCache::Clear();
   GameDataCache::getDefault()->Clear();
   ui.Reset();
@@ -340,6 +343,7 @@ void MirelPlayScene::CleanUp() {
   UIFrameworkFace& ui = UIFrameworkFace::Get();
   RemoveAllWaitAddActor();
   if (!world.IsCapsuleManagerQuitting() && !MirelHelper::isRestartApp()) world.UnloadAll();
+  DungeonsFace::Get().CleanupBossClearTrail();
   MirelNetwork::RemoveMethod(this);
   ui.ClearUIBlocker();
   MirelCommunityServerConnectControl::getDefault()->Clear();

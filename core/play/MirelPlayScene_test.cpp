@@ -8,6 +8,7 @@
 #include "core/MirelPlayer.h"
 #include "core/play/MirelPlayScene.h"
 #include "core/play/testing/TestPlaySession.h"
+#include "core/playfx/CheckSkipActorEvent.h"
 #include "core/playfx/PlayScenePresentation.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateRegistry.h"
@@ -25,6 +26,7 @@
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingClientCore.h"
+#include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingUIFramework.h"
@@ -275,6 +277,19 @@ TEST_F(StartUpTest, DestructionEmptiesTheInventoryIconCache) {
   EXPECT_FALSE(InventoryIconCache::IsInit());
 }
 
+TEST_F(StartUpTest, DestructionDisarmsTheSkipSlotsAndCleanUpEndsTheBossClearTrails) {
+  CreateScene();
+  CheckSkipActorEvent* slot = CheckSkipActorEvent::Get(0);
+  ASSERT_NE(slot, nullptr);
+  slot->disableNextEvent = true;
+  slot->guid = "armed";
+  engine::SceneManager::UnloadScene(MirelPlayScene::kSceneName);
+  Frame();
+  EXPECT_FALSE(slot->disableNextEvent);
+  EXPECT_TRUE(slot->guid.empty());
+  EXPECT_EQ(services.dungeons.Count("CleanupBossClearTrail"), 1);
+}
+
 TEST_F(StartUpTest, QuitThenDestructionSkipsCleanUp) {
   CreateScene();
   engine::Engine::Shutdown();  // quit, then every scene goes
@@ -283,6 +298,7 @@ TEST_F(StartUpTest, QuitThenDestructionSkipsCleanUp) {
   EXPECT_TRUE(log.Contains("MirelPlayScene.OnDestroy"));
   EXPECT_TRUE(Registered(KVNF::sc_channel_relaystart_res::msgid));
   EXPECT_EQ(world.Count("UnloadAll("), 0);
+  EXPECT_EQ(services.dungeons.Count("CleanupBossClearTrail"), 0);
 }
 
 TEST_F(StartUpTest, UnLoadDropsTheQueueAndClearsTheActors) {

@@ -41,6 +41,10 @@ MirelCrafting::MirelCrafting() : _dyeingPanel(std::make_shared<MirelDyeingPanel>
                                      });
   ViewTemplates::Register<UIEnchantResultPanel>(kEnchantResultPanelBuilder);
   ViewTemplates::Register<UIMultipleEnchantProcessPopup>();
+  // The mileage gauges' subscribers go with the field's screens.
+  _playScene = SceneLifecycle::Listen(LifecycleScene::Play, {.end = [] {
+                                        if (FusionControl::IsCheckInstance()) FusionControl::Release();
+                                      }});
 }
 
 MirelCrafting::~MirelCrafting() { FusionControl::Release(); }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "services/CraftingFace.h"
+#include "services/SceneLifecycle.h"
 
 class MirelDyeingPanel;
 
@@ -58,4 +59,5 @@ class MirelCrafting final : public CraftingFace {
 
  private:
   std::shared_ptr<MirelDyeingPanel> _dyeingPanel;
+  SceneLifecycle::Subscription _playScene;
 };

@@ -41,4 +41,21 @@ TEST_F(MirelCraftingTest, TheFusionQuestionsAnswerFromTheControllerAndNothingWit
   EXPECT_TRUE(control->IsContainRegitedItem(7));
 }
 
+TEST_F(MirelCraftingTest, ThePlaySceneEndLetsGoOfTheMileageGaugesSubscribers) {
+  int heroCalls = 0;
+  FusionControl::FusionServantMileageHeroObserver.Attach([&heroCalls](const std::int64_t&) { ++heroCalls; });
+  SceneLifecycle::Start(LifecycleScene::Play);
+  SceneLifecycle::End(LifecycleScene::Play);  // no controller yet: the subscriber stays
+  EXPECT_TRUE(FusionControl::FusionServantMileageHeroObserver.IsExistEvent());
+
+  FusionControl::Instance();
+  SceneLifecycle::Start(LifecycleScene::Play);
+  SceneLifecycle::End(LifecycleScene::Play);
+  EXPECT_FALSE(FusionControl::FusionServantMileageHeroObserver.IsExistEvent());
+  const int callsBefore = heroCalls;
+  FusionControl::FusionServantMileageHeroObserver.SetValue(5);
+  EXPECT_EQ(heroCalls, callsBefore);
+  FusionControl::FusionServantMileageHeroObserver.Clear();
+}
+
 }  // namespace

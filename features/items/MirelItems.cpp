@@ -27,6 +27,7 @@
 #include "features/items/use/UISelectItemPanelTemplate.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "net/session/model/Shortcut.h"
+#include "ui/widgets/itemicon/InventoryItemEffect.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 #include "ui/widgets/itemicon/UIInvenItemForRecyclingListItem.h"
 
@@ -125,6 +126,7 @@ MirelItems::MirelItems()
                                                                    coolTimes_.Clear();
                                                                    MirelDropItem::Clear();
                                                                    MirelItemTrail::Cleanup();
+                                                                   if (InventoryItemEffect::IsCheckInstance()) InventoryItemEffect::Instance()->Clear();
                                                                  }});
 }
 

@@ -13,7 +13,9 @@
 #include "net/session/model/ItemRowTables.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/itemicon/InventoryItemEffect.h"
 #include "ui/widgets/testing/InvenItemRecords.h"
+#include "services/testing/RecordingSettings.h"
 
 namespace {
 
@@ -43,6 +45,29 @@ class ItemsFaceTest : public ::testing::Test {
       {"Key": 211, "sort": "armor", "itemtype": "body", "equipItemSortType": 2, "equipItemType": 2}])"};
   MirelItems items;
 };
+
+// The items over a running engine, at a graphics level that plays the
+// icons' enchant effect.
+class ItemsPlaySceneTest : public engine::testing::EngineTest {
+ protected:
+  ItemsTestFaces faces;
+  RecordingSettings settings;
+  ScopedFace<SettingsFace> settingsFace{&settings};
+  MirelItems items;
+};
+
+TEST_F(ItemsPlaySceneTest, ThePlaySceneEndStopsTheIconEnchantEffects) {
+  settings.graphicsLevel = 3;
+  SceneLifecycle::Start(LifecycleScene::Play);
+  engine::SceneObject* anchor = engine::SceneObject::CreateWith<engine::RectTransform>("enchantEffectParent");
+  InventoryItemEffect* effects = InventoryItemEffect::Instance();
+  ASSERT_NE(effects, nullptr);
+  effects->PlayHighEnchantEffect(anchor->transform(), 1);
+  ASSERT_EQ(effects->PendingCount(), 1u);
+  SceneLifecycle::End(LifecycleScene::Play);
+  EXPECT_EQ(effects->PendingCount(), 0u);
+  EXPECT_EQ(effects->ActiveCount(), 0u);
+}
 
 TEST_F(ItemsFaceTest, ListsReachTheFaceAsRecordsAndCopies) {
   items.SetSubscribeData(List(kCharInven, kInventory, {Record(1, 200, 4), Record(2, 200, 6)}, 30), true);

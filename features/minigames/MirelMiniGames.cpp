@@ -64,6 +64,7 @@ MirelMiniGames::MirelMiniGames() : packRoot_(GamePackFolder::DefaultRoot()) {
                                                             [this] {
                                                               if (mode_ && mode_->Chip()) mode_->Chip()->ClearAll();
                                                               mode_.reset();
+                                                              GameCabinet::SetIsActive(false);
                                                             }});
 }
 MirelMiniGames::~MirelMiniGames() {

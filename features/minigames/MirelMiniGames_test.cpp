@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LogCapture.h"
+#include "features/minigames/cabinet/GameCabinet.h"
 #include "features/minigames/skimlet/SkimletStageFile.h"
 
 #include "net/connector/records/channel.pb.h"
@@ -55,6 +56,15 @@ TEST(MirelMiniGamesTest, ThePlaySceneHasOneMiniGameModeFromItsFirstUseToTheScene
   SceneLifecycle::End(LifecycleScene::Play);
   EXPECT_EQ(games.GetMiniGameMode(), nullptr);
   EXPECT_EQ(MirelRouletteModeHost::Current(), nullptr);
+}
+
+TEST(MirelMiniGamesTest, ThePlaySceneEndLetsGoOfACabinetsFocus) {
+  MirelMiniGames games;
+  SceneLifecycle::Start(LifecycleScene::Play);
+  GameCabinet::SetIsActive(true);  // a cabinet in focus goes with the scene
+  EXPECT_TRUE(games.IsGameCabinetActive());
+  SceneLifecycle::End(LifecycleScene::Play);
+  EXPECT_FALSE(games.IsGameCabinetActive());
 }
 
 // The skimlet pack loads from its folder's stage file as a pack of scene

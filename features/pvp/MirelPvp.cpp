@@ -92,6 +92,10 @@ MirelPvp::MirelPvp() {
                                                                if (!MirelEnterPacketContext::getDefault()->IsRequesting())
                                                                  MirelPK::ManualUpdate();
                                                                MirelAllianceBattle::Instance().ManualUpdate(deltaTime);
+                                                             },
+                                                             .end = [] {
+                                                               if (UIAllianceBattleAlram::IsOpened()) UIAllianceBattleAlram::CloseAll(true);
+                                                               MirelAllianceBattleMatchingControl::ReleaseDefault();
                                                              }});
 }
 

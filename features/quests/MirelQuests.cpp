@@ -64,6 +64,7 @@ MirelQuests::MirelQuests() {
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.unload = [this] {
                                         dialog_.Clear(true);
                                         questIcons_.Clear();
+                                        manager_.SetSelectedQuestId({});
                                         manager_.Clear();
                                         marks_.Clear();
                                       }});

@@ -7,6 +7,7 @@
 #include "features/quests/testing/QuestRowTables.h"
 #include "features/quests/testing/QuestsTestFaces.h"
 #include "net/connector/records/quest.pb.h"
+#include "services/SceneLifecycle.h"
 
 namespace {
 
@@ -54,6 +55,15 @@ TEST_F(MirelQuestsTest, TheFaceAnswersFromTheStore) {
 }  // namespace
 
 namespace {
+
+TEST_F(MirelQuestsTest, ThePlaySceneUnloadForgetsTheSelectedQuest) {
+  quests.SetData(QuestRecords::LoginList({QuestRecords::Quest("main_1", QuestStat::ACTIVE, {{0, false}})}));
+  quests.Manager().SetSelectedQuestId("main_1");
+  SceneLifecycle::Start(LifecycleScene::Play);
+  SceneLifecycle::Unload(LifecycleScene::Play);
+  EXPECT_EQ(quests.Manager().SelectedQuestId(), "");
+  SceneLifecycle::End(LifecycleScene::Play);
+}
 
 TEST_F(MirelQuestsTest, TheTowerMissionListHearsRewardAnswersUntilItStops) {
   EXPECT_TRUE(quests.DungeonSubQuests().empty());

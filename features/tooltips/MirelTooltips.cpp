@@ -16,7 +16,12 @@
 #include "ui/framework/ViewTemplates.h"
 
 MirelTooltips::MirelTooltips()
-    : playScene_(SceneLifecycle::Listen(LifecycleScene::Play, {.end = [this] { CloseQuietly(); }})) {
+    : playScene_(SceneLifecycle::Listen(LifecycleScene::Play, {.unload =
+                                                                   [] {
+                                                                     UIItemSingleTooltip::ClearPool();
+                                                                     UIItemDetailTwinTooltip::ClearPool();
+                                                                   },
+                                                               .end = [this] { CloseQuietly(); }})) {
   DetailTooltipTemplates::Register();
   Core::UI::ViewTemplates::Register(UIItemSingleTooltip::kBuilder, &UIItemSingleTooltip::BuildTemplate);
   Core::UI::ViewTemplates::Register(UIItemDetailTwinTooltip::kBuilder, &UIItemDetailTwinTooltip::BuildTemplate);

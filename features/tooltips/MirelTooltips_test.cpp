@@ -18,6 +18,9 @@
 #include "features/tooltips/testing/views/TooltipViewsTestBed.h"
 #include "features/tooltips/twin/UIItemDetailTwinTooltip.h"
 #include "services/InventoryControlType.h"
+#include "services/SceneLifecycle.h"
+#include "ui/framework/UITypeInformation.h"
+#include "util/PoolStorage.h"
 
 namespace {
 
@@ -193,6 +196,23 @@ TEST_F(MirelTooltipsTest, ATwinTooltipAtAViewsMarkerStandsThereAndKeepsItsInside
   tooltips.HideTwinTooltip();
   EXPECT_EQ(closed, 1);
   engine::Object::DestroyImmediate(button);
+}
+
+TEST_F(MirelTooltipsTest, ThePlaySceneUnloadEmptiesTheTooltipPools) {
+  auto pooled = [](Core::UI::UITypeInformation* info) { return info && info->Pool ? info->Pool->PoolItemCount() : 0; };
+  tooltips.ShowItemSummary(7000);
+  ItemIconTooltipRequest twin;
+  twin.item = Sword(4);
+  tooltips.ShowItemIconTwinTooltip(twin);
+  UIItemSingleTooltip::CloseAll(true);
+  UIItemDetailTwinTooltip::CloseAll(true);
+  ASSERT_GT(pooled(UIItemSingleTooltip::Information()), 0);
+  ASSERT_GT(pooled(UIItemDetailTwinTooltip::Information()), 0);
+  SceneLifecycle::Start(LifecycleScene::Play);
+  SceneLifecycle::Unload(LifecycleScene::Play);
+  EXPECT_EQ(pooled(UIItemSingleTooltip::Information()), 0);
+  EXPECT_EQ(pooled(UIItemDetailTwinTooltip::Information()), 0);
+  SceneLifecycle::End(LifecycleScene::Play);
 }
 
 TEST_F(MirelTooltipsTest, ThePublishedPositionIsKeptUntilCleared) {

@@ -38,6 +38,8 @@ class GameCabinet : public engine::Behaviour, public engine::TriggerListener {
   static const std::vector<GameCabinet*>& _gameCabinetList() { return cabinets_; }
   // Some cabinet is in focus.
   static bool IsActive() { return isActive_; }
+  // The play scene's end lets go of the focus with the cabinets it held.
+  static void SetIsActive(bool value) { isActive_ = value; }
   // The packs set up since start; it only grows.
   static int _gamePackCount() { return gamePackCount_; }
 
