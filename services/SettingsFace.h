@@ -125,4 +125,8 @@ class SettingsFace {
   // popup, or opens it when cheats are on (MirelSetting.CheatUsing) and the
   // client runs with the developer option.
   virtual void ToggleQuickCheatPopup() = 0;
+  // MirelMainPostEffectControl.SetCameraDistanceRate of the main post
+  // effect, when there is one: the depth of field follows how far the
+  // camera is from the player (0 near to 1 far).
+  virtual void SetCameraDistanceRate(float rate) = 0;
 };

@@ -244,3 +244,7 @@ int MirelSettingServices::TranslateAPI() {
   return MirelSetting::Instance()->TranslateAPI();
 }
 void MirelSettingServices::ToggleQuickCheatPopup() { UIQuickCheatPopup::ToggleByButton(); }
+
+void MirelSettingServices::SetCameraDistanceRate(float rate) {
+  if (MirelMainPostEffectControl* control = MirelMainPostEffectControl::instance()) control->SetCameraDistanceRate(rate);
+}

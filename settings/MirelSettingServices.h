@@ -59,6 +59,7 @@ class MirelSettingServices final : public SettingsFace {
   int TranslateChat() override;
   int TranslateAPI() override;
   void ToggleQuickCheatPopup() override;
+  void SetCameraDistanceRate(float rate) override;
 
  private:
   SceneLifecycle::Subscription mainScene_;

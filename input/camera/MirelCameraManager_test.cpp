@@ -28,6 +28,7 @@
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingWorld.h"
 #include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingSettings.h"
 #include "tools/tablebuilder/FixtureTables.h"
 
 namespace {
@@ -72,6 +73,9 @@ class CameraManagerTest : public ::testing::Test {
   ScopedFace<InputCameraFace> cutSceneFace{&cutScene};
   RecordingHud hud;
   ScopedFace<HudFace> hudFace{&hud};
+  // The post effect's depth of field follows the camera's distance.
+  RecordingSettings settings;
+  ScopedFace<SettingsFace> settingsFace{&settings};
   engine::testing::FrameDriver frames;
   engine::Camera* main = nullptr;
   MirelCamera* camera = nullptr;
@@ -278,6 +282,27 @@ TEST_F(CameraManagerTest, WithoutALocalPlayerTheStatesRest) {
   actors.Find(1)->position = engine::Vector3(50, 0, 50);
   frames.Step(3);
   EXPECT_EQ(camera->GetCurPosition(), at);
+}
+
+TEST_F(CameraManagerTest, TheDepthOfFieldFollowsTheCameraDistanceToThePlayer) {
+  manager->SetContentSet(1, false);
+  struct Case {
+    float distance;
+    float rate;
+  };
+  // The distance from the camera where the last frame left it.
+  for (const Case& c : {Case{2.0f, 0.0f}, Case{3.5f, 0.0f}, Case{6.0f, 0.5f}, Case{8.5f, 1.0f}, Case{20.0f, 1.0f}}) {
+    actors.Find(1)->position = camera->GetCurPosition() + engine::Vector3(c.distance, 0, 0);
+    settings.cameraDistanceRates.clear();
+    frames.Step();
+    ASSERT_EQ(settings.cameraDistanceRates.size(), 1u) << c.distance;
+    EXPECT_NEAR(settings.cameraDistanceRates[0], c.rate, 1e-4f) << c.distance;
+  }
+  // No local player: no rate.
+  actors.controlActorId = -1;
+  settings.cameraDistanceRates.clear();
+  frames.Step();
+  EXPECT_TRUE(settings.cameraDistanceRates.empty());
 }
 
 }  // namespace

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraShake.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "input/camera/MirelCamera.h"
 #include "input/camera/MirelCameraManager.h"
 #include "input/camera/MirelMainVirtualCamera.h"
 #include "services/ActorsFace.h"
+#include "services/SettingsFace.h"
 #include "services/UIFrameworkFace.h"
 
 namespace {
@@ -24,6 +29,19 @@ float ShortestStep(float from, float to) {
 
 // The angle between two yaws, 0 to 180.
 float YawGap(float a, float b) { return std::fabs(ShortestStep(a, b)); }
+
+// The depth of field follows the camera's distance to the local player's
+// centre socket: 0 up to 3.5 units, 1 from 8.5. A client without settings
+// has no post effect.
+void SetPostEffectDistanceRate(const MirelCamera& camera) {
+  if (!FaceSlot<SettingsFace>::IsProvided()) return;
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor()) return;
+  const std::optional<engine::Vector3> centre = actors.CenterSocketPosition(actors.ControlActorId());
+  if (!centre) return;
+  const float d = (*centre - camera.GetCurPosition()).Magnitude();
+  SettingsFace::Get().SetCameraDistanceRate(Clamp01((d - 3.5f) / 5.0f));
+}
 
 void ShowHud(bool visible) {
   UIFrameworkFace::Get().SetViewCanvas(UIFrameworkFace::kCanvasHud, visible, 0);
@@ -92,6 +110,8 @@ void MirelCameraState::LateUpdateState(float dt) {
   _camRenderDist = _camDist - _inverseCamDist;
   MirelCamera* camera = MirelCamera::TryGetGameCamera();
   if (!camera) return;
+  CopyCameraShake(*camera);
+  SetPostEffectDistanceRate(*camera);
   const bool ok = OnCalculateCameraTransform(_position, _rotation, _lookTargetPosition);
   if (_option._isBottomCollision) UpdateCollisionCorrect(dt);
   if (_option._isFixFov) {
@@ -114,6 +134,14 @@ void MirelCameraState::LateUpdateState(float dt) {
   }
   if (_option._isForceView) UpdateForcePointOfView(dt);
   if (ok) ApplyTransform();
+}
+
+void MirelCameraState::CopyCameraShake(const MirelCamera& camera) {
+  engine::Camera* main = camera.MainCamera();
+  engine::CameraShake* shaker = main ? main->sceneObject()->GetComponent<engine::CameraShake>() : nullptr;
+  if (!shaker) return;
+  _posShake = shaker->positionOffset();
+  _rotShake = shaker->rotationOffset().EulerAngles();
 }
 
 bool MirelCameraState::UpdateCollisionCorrect(float dt) {

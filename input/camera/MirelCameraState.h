@@ -11,10 +11,12 @@
 #include "engine/math/Vector3.h"
 #include "input/MirelTouch.h"
 #include "input/camera/MirelCameraCollisionCorrect.h"
+#include "input/camera/MirelCameraMoveZoom.h"
 #include "input/camera/MirelCameraStateBlend.h"
 #include "input/camera/MirelTouchDeceleration.h"
 #include "util/MirelState.h"
 
+class MirelCamera;
 class MirelCameraManager;
 class MirelMainVirtualCamera;
 
@@ -93,6 +95,9 @@ class MirelCameraState : public MirelState {
   void SetCameraYaw(float value) { _cameraRot.y = value; }
   float CameraPitch() const { return _cameraRot.x; }
   void SetCameraPitch(float value) { _cameraRot.x = value; }
+  // Pitch (x) and yaw (y) together.
+  engine::Vector2 CameraRot() const { return _cameraRot; }
+  void SetCameraRot(const engine::Vector2& value) { _cameraRot = value; }
   float InverseCamDist() const { return _inverseCamDist; }
   void SetInverseCamDist(float value) { _inverseCamDist = value; }
   float CamRenderDist() const { return _camRenderDist; }
@@ -107,6 +112,9 @@ class MirelCameraState : public MirelState {
   static inline int _autoCameraOption = 0;
 
  protected:
+  // The shaker's offsets of this frame; the last ones stay without a shaker.
+  void CopyCameraShake(const MirelCamera& camera);
+
   // Helpers of the scripted content cameras. The rig of the game camera;
   // none without one.
   static MirelMainVirtualCamera* MainRig();
@@ -150,6 +158,8 @@ class MirelCameraState : public MirelState {
   std::unique_ptr<MirelTouchDeceleration> _touchYawDeceleration, _touchPitchDeceleration;
   Option _option;
   MirelCameraCollisionCorrect _cameraCollisionCorrect;
+  // The move zoom offset each state owns (its rule lives in the class).
+  MirelCameraMoveZoom _cameraMoveZoom;
   engine::Vector2 _forcePointRot;
   float _forcePointSpeed = 0.0f;
   float _forcePointInverseCamDist = 0.0f;

@@ -53,6 +53,8 @@ void RecordingSettings::OpenGameOptionWindow() { Note("OpenGameOptionWindow"); }
 
 void RecordingSettings::ToggleQuickCheatPopup() { Note("ToggleQuickCheatPopup"); }
 
+void RecordingSettings::SetCameraDistanceRate(float rate) { cameraDistanceRates.push_back(rate); }
+
 int RecordingSettings::ModelViewDistanceLevel() { return modelViewDistanceLevel; }
 
 int RecordingSettings::Layout() { return layout; }

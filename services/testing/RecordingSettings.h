@@ -44,6 +44,8 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   bool IsCameraReverseRotation() override;
   void OpenGameOptionWindow() override;
   void ToggleQuickCheatPopup() override;
+  void SetCameraDistanceRate(float rate) override;
+  std::vector<float> cameraDistanceRates;
   int ModelViewDistanceLevel() override;
   int Layout() override;
   bool IsShowPotionEmptyAlert() override;
