@@ -11,6 +11,7 @@
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/DropdownMarkedItem.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -276,4 +277,25 @@ std::optional<PartyContentsSelector::Request> PartyContentsSelector::RequestFor(
     req.subValue = subIndex;
   }
   return req;
+}
+
+// ---- the lock icons of an open option list ----
+
+void PartyContentsSelector::SetContentsLock() {
+  DropdownMarkedItem::ShowMarks(_parts.contents.Get(), kLockIcon, [this](std::size_t i) {
+    const auto row = i < _contentsNames.size() ? GamePartyBoardData::FindByName(NullableString(_contentsNames[i])) : nullptr;
+    return !row || !TutorialsFace::Get().IsOpenContentsByName(row->type_1_text.str());
+  });
+}
+
+void PartyContentsSelector::SetDungeonNameLock() {
+  DropdownMarkedItem::ShowMarks(_parts.dungeon.Get(), kLockIcon, [this](std::size_t i) {
+    return i < _dungeonRows.size() && CheckDungeonLockConditionByGroupIndex(_dungeonRows[i]->dungeon_key);
+  });
+}
+
+void PartyContentsSelector::SetDungeonLevelLock() {
+  DropdownMarkedItem::ShowMarks(_parts.goal.Get(), kLockIcon, [this](std::size_t i) {
+    return IsDungeonList() && i < _difficultyRows.size() && CheckDungeonLockConditionByGroupID(_difficultyRows[i]->DungeonID);
+  });
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/DropdownMarkedItem.h"
 
 namespace {
 // The party windows' backdrop.
@@ -18,5 +19,8 @@ engine::Image* PartyUiParts::Backdrop(engine::SceneObject& root) {
 
 engine::Dropdown* PartyUiParts::Dropdown(engine::Transform* parent, const char* name, engine::Vector2 size,
                                          engine::Vector2 position) {
-  return UiParts::Dropdown(parent, name, size, position, kControl, "Label", {size.x - 20, size.y}, 22);
+  engine::Dropdown* dropdown = UiParts::Dropdown(parent, name, size, position, kControl, "Label", {size.x - 20, size.y}, 22);
+  // Each option carries a lock icon, hidden until the popup shows it.
+  if (dropdown) dropdown->itemBuilder = DropdownMarkedItem::Builder(size.x, {"lockIcon", {28, 28}, {size.x / 2 - 24, 0}, kControl});
+  return dropdown;
 }
