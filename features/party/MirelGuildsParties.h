@@ -65,6 +65,8 @@ class MirelGuildsParties final : public GuildsPartiesFace {
   }
   void UIShowFollowSelectPopup(const std::string& guid) override { party_.UIShowFollowSelectPopup(guid, nullptr); }
   void SetPartyMatchingViewForUIType(bool shown) override;
+  std::uint64_t SubscribePartyMatching(PartyMatchingListener listener) override;
+  void UnsubscribePartyMatching(std::uint64_t token) override;
 
   // ---- the guild manager and its windows ----
   bool HasJoinedGuild() override { return guilds_.HasJoinedGuild(); }

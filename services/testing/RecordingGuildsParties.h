@@ -81,4 +81,10 @@ class RecordingGuildsParties : public GuildsPartiesFace, public RecordingDouble 
   void SendPartyMatching(const std::string& id, int type, int action) override;
   void UIShowFollowSelectPopup(const std::string& guid) override;
   void SetPartyMatchingViewForUIType(bool shown) override;
+  // The matching subscriptions, by token (from 1), when `partyMatchingOpen`.
+  std::uint64_t SubscribePartyMatching(PartyMatchingListener listener) override;
+  void UnsubscribePartyMatching(std::uint64_t token) override;
+  bool partyMatchingOpen = true;
+  std::map<std::uint64_t, PartyMatchingListener> partyMatchingListeners;
+  std::uint64_t nextPartyMatchingToken = 1;
 };

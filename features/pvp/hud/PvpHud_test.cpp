@@ -23,6 +23,7 @@
 #include "services/PlatformFace.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
@@ -247,6 +248,44 @@ TEST_F(PvpHudTest, WaitingEntriesMoveTheState) {
   EXPECT_EQ(M::CurrentState(), PvpState::MatchedSuccess);
   hud->RefreshWaiting(Entry(101, "room"), 1);
   EXPECT_EQ(M::CurrentState(), PvpState::PvpEnterWait);
+}
+
+// The number of a PvP waiting id is its second part split at '#', a
+// signed integer with white space around it; anything else moves nothing.
+TEST_F(PvpHudTest, AWaitingIdCountsByTheIntegerOfItsSecondPart) {
+  UIHUDPvP* hud = OpenHud();
+  ASSERT_NE(hud, nullptr);
+  const struct {
+    const char* id;
+    PvpState state;
+  } cases[] = {
+      {"PVP#12#3", PvpState::MatchingRank},  {"PVPNORANK#-5", PvpState::MatchingFriendly},
+      {"PVP# 7 ", PvpState::MatchingRank},   {"PVP#+7", PvpState::MatchingRank},
+      {"PVP#12x#3", PvpState::None},         {"PVP#", PvpState::None},
+      {"PVP#99999999999", PvpState::None},   {"RAID#12", PvpState::None},
+  };
+  for (const auto& c : cases) {
+    M::ResetState();
+    hud->RefreshWaiting(Entry(4, c.id), 2);
+    EXPECT_EQ(M::CurrentState(), c.state) << c.id;
+  }
+}
+
+// The HUD hears the party matching panel's entries (the current one at
+// once, through its subscription) and stops hearing them when it goes.
+TEST_F(PvpHudTest, TheHudFollowsThePartyMatchingPanelUntilItIsDestroyed) {
+  UIHUDPvP* hud = OpenHud();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_EQ(guildsParties.partyMatchingListeners.size(), 1u);
+  const std::uint64_t token = guildsParties.partyMatchingListeners.begin()->first;
+  guildsParties.partyMatchingListeners.begin()->second(Entry(4, "PVP#3"), 1);
+  EXPECT_EQ(M::CurrentState(), PvpState::MatchingRank);
+  guildsParties.partyMatchingListeners.begin()->second(Entry(4, "PVP#3"), 3);
+  EXPECT_EQ(M::CurrentState(), PvpState::MatchedSuccess);
+  UIHUDPvP::CloseAll(true);
+  frames.Step(2);
+  EXPECT_TRUE(guildsParties.Has("UnsubscribePartyMatching(" + std::to_string(token) + ")"));
+  EXPECT_TRUE(guildsParties.partyMatchingListeners.empty());
 }
 
 // Around the arena: queued, the bag's top button greys and a tap on it says
