@@ -30,6 +30,7 @@
 #include "services/testing/RecordingUIFramework.h"
 #include "data/rows/GameStadiumData.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/topbar/UIResourceBar.h"
 #include "ui/framework/Manager.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
@@ -196,6 +197,26 @@ TEST_F(PvpHudTest, TheStartCountdownShowsTheLastFourSeconds) {
   frames.StepSeconds(0.4);
   EXPECT_TRUE(start->IsCountingDown());
   EXPECT_EQ(Text(start->_countLabel), "4");
+}
+
+// The match panel shows the raid ticket's holdings and a red dot that
+// follows the PvP notice while it is shown.
+TEST_F(PvpHudTest, TheMatchPanelShowsTheTicketHoldingsAndThePvpNoticeRedDot) {
+  ASSERT_NE(OpenHud(), nullptr);
+  UIHUDPvPMatch* match = UIHUDPvPMatch::Get();
+  ASSERT_NE(match, nullptr);
+  ASSERT_NE(match->_resourceView.Get(), nullptr);
+  EXPECT_EQ(match->_resourceView->ItemKey(), 7100);
+  EXPECT_FALSE(match->_redDot->activeSelf());
+  for (const bool lit : {true, false}) {
+    hud.noticeStates[UIHUDPvPMatch::kNoticeKey] = lit;
+    for (auto& [token, listener] : hud.noticeListeners) listener();
+    EXPECT_EQ(match->_redDot->activeSelf(), lit);
+  }
+  const std::size_t listening = hud.noticeListeners.size();
+  UIHUDPvPMatch::CloseAll(true);
+  frames.Step(2);
+  EXPECT_EQ(hud.noticeListeners.size(), listening - 1) << "hidden, it stops listening";
 }
 
 TEST_F(PvpHudTest, TheRankedButtonFollowsTicketSeasonAndMatching) {
