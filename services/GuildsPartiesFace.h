@@ -11,6 +11,7 @@
 namespace KVNF {
 class Party;
 class PartyMember;
+class PCControlWaittingEntry;
 }
 
 namespace engine {
@@ -118,6 +119,15 @@ class GuildsPartiesFace {
   // BaseUIView<UIPartyMatchingPanel>.SetViewForUIType: every matching
   // panel shown or hidden, and one opened later the same way.
   virtual void SetPartyMatchingViewForUIType(bool shown) = 0;
+  // UIPartyMatchingPanel.Subscribe while the panel is open: the listener
+  // hears each change of the panel's waiting entry with its state (1
+  // added, 2 updated, 3 to 5 deleted for reasons 1 to 3, 100 for another)
+  // and, with a current entry, hears it at once. 0, hearing nothing, while
+  // the panel is not open.
+  using PartyMatchingListener = std::function<void(const KVNF::PCControlWaittingEntry& entry, int state)>;
+  virtual std::uint64_t SubscribePartyMatching(PartyMatchingListener listener) = 0;
+  // The subscription ends; nothing while the panel is not open.
+  virtual void UnsubscribePartyMatching(std::uint64_t token) = 0;
   // MirelPartyManager.UIShowFollowSelectPopup(guid, none): the popup to
   // follow the party member, or to stop following.
   virtual void UIShowFollowSelectPopup(const std::string& guid) = 0;

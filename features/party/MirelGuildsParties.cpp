@@ -95,6 +95,21 @@ void MirelGuildsParties::RemovePartyPushListener(int handle) {
 
 void MirelGuildsParties::SetPartyMatchingViewForUIType(bool shown) { UIPartyMatchingPanel::SetViewForUIType(shown); }
 
+std::uint64_t MirelGuildsParties::SubscribePartyMatching(PartyMatchingListener listener) {
+  UIPartyMatchingPanel* panel = UIPartyMatchingPanel::IsOpened() ? UIPartyMatchingPanel::Get() : nullptr;
+  if (!panel || !listener) return 0;
+  return panel
+      ->Subscribe([listener = std::move(listener)](const KVNF::PCControlWaittingEntry* entry, int state) {
+        if (entry) listener(*entry, state);
+      })
+      .id;
+}
+
+void MirelGuildsParties::UnsubscribePartyMatching(std::uint64_t token) {
+  UIPartyMatchingPanel* panel = UIPartyMatchingPanel::IsOpened() ? UIPartyMatchingPanel::Get() : nullptr;
+  if (panel && token != 0) panel->Unsubscribe(engine::EventToken{token});
+}
+
 bool MirelGuildsParties::IsPartyInvitationPanelShown() {
   const UIPartyInvitationPanel* panel = UIPartyInvitationPanel::GetDefault();
   return panel && panel->IsShow();

@@ -69,6 +69,8 @@ class MirelGuildsParties final : public GuildsPartiesFace {
     party_.UIShowFollowSelectPopup(guid, std::move(onAnswer));
   }
   void SetPartyMatchingViewForUIType(bool shown) override;
+  std::uint64_t SubscribePartyMatching(PartyMatchingListener listener) override;
+  void UnsubscribePartyMatching(std::uint64_t token) override;
 
   // ---- the guild manager and its windows ----
   bool HasJoinedGuild() override { return guilds_.HasJoinedGuild(); }

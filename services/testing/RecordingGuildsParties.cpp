@@ -1,5 +1,7 @@
 #include "services/testing/RecordingGuildsParties.h"
 
+#include <utility>
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -121,3 +123,16 @@ void RecordingGuildsParties::UIShowFollowSelectPopup(const std::string& guid, st
 }
 
 void RecordingGuildsParties::SetPartyMatchingViewForUIType(bool shown) { Note("SetPartyMatchingViewForUIType", shown); }
+
+std::uint64_t RecordingGuildsParties::SubscribePartyMatching(PartyMatchingListener listener) {
+  Note("SubscribePartyMatching");
+  if (!partyMatchingOpen) return 0;
+  const std::uint64_t token = nextPartyMatchingToken++;
+  partyMatchingListeners[token] = std::move(listener);
+  return token;
+}
+
+void RecordingGuildsParties::UnsubscribePartyMatching(std::uint64_t token) {
+  Note("UnsubscribePartyMatching", static_cast<long long>(token));
+  partyMatchingListeners.erase(token);
+}

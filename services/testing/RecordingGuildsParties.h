@@ -84,4 +84,10 @@ class RecordingGuildsParties : public GuildsPartiesFace, public RecordingDouble 
   void UIShowFollowSelectPopup(const std::string& guid, std::function<void(bool)> onAnswer) override;
   std::function<void(bool)> followAnswer;
   void SetPartyMatchingViewForUIType(bool shown) override;
+  // The matching subscriptions, by token (from 1), when `partyMatchingOpen`.
+  std::uint64_t SubscribePartyMatching(PartyMatchingListener listener) override;
+  void UnsubscribePartyMatching(std::uint64_t token) override;
+  bool partyMatchingOpen = true;
+  std::map<std::uint64_t, PartyMatchingListener> partyMatchingListeners;
+  std::uint64_t nextPartyMatchingToken = 1;
 };

@@ -133,12 +133,13 @@ TEST_F(ServantsRoadTest, TheServantKeyOpensTheListAndFoodRaisesTheLevel) {
   ASSERT_TRUE(Pump([] { return Selected() && Selected()->ActorKey == kGreyWolf; }, 600));
   EXPECT_EQ(Selected()->Level, 1);
   // The header shows the wolf's soul stone with the count held.
+  // (The fox's showed its own before.)
   UIInvenItem* stone = nullptr;
-  EXPECT_TRUE(Pump([&] { return (stone = panel->_soulStoneIcon->GetComponent<UIInvenItem>()) != nullptr; }, 10))
-      << "no soul stone icon";
-  if (stone) {
-    EXPECT_EQ(stone->countText->text(), std::to_string(ItemsFace::Get().GetHaveInvenItemCount(kWolfStone)));
-  }
+  const std::string wolfStones = std::to_string(ItemsFace::Get().GetHaveInvenItemCount(kWolfStone));
+  EXPECT_TRUE(Pump([&] {
+    stone = panel->_soulStoneIcon->GetComponent<UIInvenItem>();
+    return stone && stone->countText->text() == wolfStones;
+  }, 10)) << "no soul stone icon of the wolf's count";
 
   // Two treats (120 experience) bring the wolf from level 1 to 2.
   UIViewDetailInformation* info = panel->Information();

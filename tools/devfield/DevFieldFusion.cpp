@@ -11,6 +11,7 @@
 #include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldScenario.h"
+#include "tools/devfield/DevFieldServant.h"
 
 namespace devfield {
 
@@ -58,6 +59,16 @@ const nlohmann::json* DevFieldFusion::RowOf(const DevFieldCall& call, int key) {
   return nullptr;
 }
 
+const nlohmann::json* DevFieldFusion::ServantRowOf(const DevFieldCall& call, int actorKey) {
+  const nlohmann::json& fusion = call.Scenario().fusion;
+  const auto rows = fusion.find("servants");
+  if (rows == fusion.end() || !rows->is_array()) return nullptr;
+  for (const nlohmann::json& row : *rows) {
+    if (row.is_object() && row.value("actorKey", 0) == actorKey) return &row;
+  }
+  return nullptr;
+}
+
 void DevFieldFusion::OnInfo(DevFieldCall& call) {
   const auto& req = call.Request<KVNF::cs_fusion_info_req>();
   KVNF::sc_fusion_info_res res;
@@ -75,6 +86,10 @@ void DevFieldFusion::OnAction(DevFieldCall& call) {
   KVNF::sc_fusion_action_res res;
   res.set_action(req.action());
   res.set_count(req.count());
+  if (call.State() && req.action() == kServantFusion && req.count() == 1) {
+    OnServantFusion(call);
+    return;
+  }
   if (!call.State() || req.action() != kCostumeFusion || req.count() != 1) {
     Refuse(call, res, kRefused, "not a single costume fusion");
     return;
@@ -137,6 +152,52 @@ void DevFieldFusion::OnAction(DevFieldCall& call) {
     unit.set_make_result(success ? kSuccess : kFailure);
     for (const KVNF::InvenItem& r : records) *unit.add_result_items() = r;
     engine::Log::Info(kDevFieldFusionTag, "costume fusion of {}: {}", first, success ? "success" : "failure");
+    call.Answer(res);
+  });
+  if (result != 0) Refuse(call, res, result, "the items did not change");
+}
+
+void DevFieldFusion::OnServantFusion(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_fusion_action_req>();
+  KVNF::sc_fusion_action_res res;
+  res.set_action(req.action());
+  res.set_count(req.count());
+  res.set_actor_key(req.actor_key());
+  const nlohmann::json* servant = DevFieldServant::Owned(call, req.actor_key());
+  if (!servant) {
+    Refuse(call, res, kNotHeld, "a servant not owned");
+    return;
+  }
+  const nlohmann::json* row = ServantRowOf(call, req.actor_key());
+  const int stoneKey = servant->value("stoneItem", 0);
+  if (!row || stoneKey <= 0 || servant->value("rank", 1) <= kServantRankBelowFusion) {
+    Refuse(call, res, kRefused, "no fusion for this servant or rank");
+    return;
+  }
+  std::vector<DevItemCatalog::Count> taken{{stoneKey, row->value("stones", std::int64_t{0})}};
+  if (row->value("requiredItemkey", 0) > 0) {
+    taken.push_back({row->value("requiredItemkey", 0), row->value("itemCount", std::int64_t{0})});
+  }
+  for (const DevItemCatalog::Count& cost : taken) {
+    if (DevFieldItems::Holding(call, cost.key) < cost.count) {
+      Refuse(call, res, kNotEnough, "short soul stones or currency");
+      return;
+    }
+  }
+  const bool success = Draw(call) < static_cast<int>(row->value("rarityUpRate", 0.0) * 10000);
+  const nlohmann::json makes = row->value("makes", nlohmann::json::object());
+  const int used = req.actor_key();
+  const int result = DevFieldItems::Exchange(call, taken, {}, [&](const std::vector<KVNF::InvenItem>&) {
+    KVNF::MakeResult_Unit& unit = *res.add_result_list();
+    unit.set_make_result(success ? kSuccess : kFailure);
+    if (success) {
+      DevFieldServant::ReplaceByFusion(call, used, makes);
+      res.add_del_sm_actor_keys(used);
+      KVNF::InvenItem& made = *unit.add_result_items();
+      made.mutable_item()->set_key(makes.value("item", 0));
+      made.mutable_item()->set_count(1);
+    }
+    engine::Log::Info(kDevFieldFusionTag, "servant fusion of {}: {}", used, success ? "success" : "failure");
     call.Answer(res);
   });
   if (result != 0) Refuse(call, res, result, "the items did not change");

@@ -133,6 +133,19 @@ Json* DevFieldServant::Find(const DevFieldCall& call, int actorKey) {
   return nullptr;
 }
 
+const Json* DevFieldServant::Owned(const DevFieldCall& call, int actorKey) { return Find(call, actorKey); }
+
+void DevFieldServant::ReplaceByFusion(const DevFieldCall& call, int usedActorKey, const Json& made) {
+  Json& list = Servants(call);
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (it->value("actorKey", 0) != usedActorKey) continue;
+    if (Standing(*it)) TakeFromField(call, *it);
+    list.erase(it);
+    break;
+  }
+  if (!Find(call, made.value("actorKey", 0))) list.push_back(ServantRecord(made, 1, 1, 0));
+}
+
 int DevFieldServant::MaxLevel(const DevFieldCall& call, int rank) {
   const Json* row = RankRow(call, rank);
   return row ? row->value("maxLevel", 1) : 1;

@@ -132,6 +132,14 @@ class DevFieldServant {
   static std::int64_t FieldId(std::int64_t characterId, int actorKey);
   // Whether the character owns a servant of that actor key.
   static bool Owns(const DevFieldCall& call, int actorKey);
+  // The character's servant of that actor key as it is kept ("rank",
+  // "stoneItem"...); null for one not owned.
+  static const nlohmann::json* Owned(const DevFieldCall& call, int actorKey);
+  // A fusion gave up the servant of `usedActorKey` (taken from the field
+  // when it stood there) for the one `made` describes (a row like the
+  // scenario's "owned"), which joins the character's servants at rank and
+  // level 1 unless the character owns it already.
+  static void ReplaceByFusion(const DevFieldCall& call, int usedActorKey, const nlohmann::json& made);
 
  private:
   static void OnList(DevFieldCall& call);

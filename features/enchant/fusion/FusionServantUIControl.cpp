@@ -66,7 +66,13 @@ void FusionServantUIControl::OnEnable() {
     servants->OnSelectServantItem = [](const Servant& servant) {
       if (FusionServantUIControl* control = FusionServantUIControlControl()) control->ShowDetailPopup(servant);
     };
-    servants->Show();
+    // The list shows the owned servants as the server lists them now.
+    ServantsFace::Get().SendServantListOwned([] {
+      FusionServantUIControl* control = FusionServantUIControlControl();
+      UIServantFusionTab* tab = control ? control->Tab() : nullptr;
+      if (!tab || !tab->sceneObject()->activeInHierarchy()) return;
+      if (UIServantInventoryControl* list = tab->ServantInventoryControl()) list->Show();
+    });
   }
   body->OnRunFusionEvent = [] {
     if (FusionControl::IsCheckInstance()) FusionControl::Instance()->SendServantFusionActionReq();

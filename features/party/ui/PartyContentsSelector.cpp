@@ -10,7 +10,9 @@
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
+#include "services/WorldMapFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/DropdownMarkedItem.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -233,23 +235,26 @@ void PartyContentsSelector::OnChangeGoal(int index) {
 }
 
 void PartyContentsSelector::ShowFloorNumberPad() {
+  if (!UIPartyNumberPad::CreateOrGetDefault()) return;
   const auto row = GamePartyBoardData::Find(*_main + 1);
   if (!row) return;
-  UIPartyNumberPad* pad = UIPartyNumberPad::CreateOrGetDefault();
-  if (!pad) return;
-  // The towers' cleared floors are not kept yet: a tower counts as never
-  // cleared, so the first floor is offered.
-  const int lastFloor = 1;
-  pad->SetTextsAndEnable(StringsFace::Text("party_board_config_28"), StringsFace::Text("party_board_config_06"),
-                         std::to_string(lastFloor), StringsFace::Text("party_board_msg_02"),
-                         StringsFace::Text("privateStore_ui_60"), StringsFace::Text("guild_config_1"),
-                         StringsFace::Text("party_board_msg_12"));
-  pad->InitNumberPad(lastFloor, 0, lastFloor, false);
+  // A party is offered up to the floor the player has cleared; a tower
+  // never cleared offers its first floor.
   std::weak_ptr<PartyContentsSelector*> self = _self;
-  pad->SetFinishEvent([self](std::int64_t floor) {
-    if (std::shared_ptr<PartyContentsSelector*> alive = self.lock()) {
-      (*alive)->SetSelectSubContentsForFloor(static_cast<int>(floor));
-    }
+  WorldMapFace::Get().GetClearFloor(MirelUtil::ConvertStringtoInt(row->type_1_value.str()), [self](int cleared) {
+    UIPartyNumberPad* pad = self.expired() ? nullptr : UIPartyNumberPad::CreateOrGetDefault();
+    if (!pad) return;
+    const int lastFloor = cleared < 1 ? 1 : cleared;
+    pad->SetTextsAndEnable(StringsFace::Text("party_board_config_28"), StringsFace::Text("party_board_config_06"),
+                           std::to_string(lastFloor), StringsFace::Text("party_board_msg_02"),
+                           StringsFace::Text("privateStore_ui_60"), StringsFace::Text("guild_config_1"),
+                           StringsFace::Text("party_board_msg_12"));
+    pad->InitNumberPad(lastFloor, 0, lastFloor, false);
+    pad->SetFinishEvent([self](std::int64_t floor) {
+      if (std::shared_ptr<PartyContentsSelector*> alive = self.lock()) {
+        (*alive)->SetSelectSubContentsForFloor(static_cast<int>(floor));
+      }
+    });
   });
 }
 
@@ -276,4 +281,25 @@ std::optional<PartyContentsSelector::Request> PartyContentsSelector::RequestFor(
     req.subValue = subIndex;
   }
   return req;
+}
+
+// ---- the lock icons of an open option list ----
+
+void PartyContentsSelector::SetContentsLock() {
+  DropdownMarkedItem::ShowMarks(_parts.contents.Get(), kLockIcon, [this](std::size_t i) {
+    const auto row = i < _contentsNames.size() ? GamePartyBoardData::FindByName(NullableString(_contentsNames[i])) : nullptr;
+    return !row || !TutorialsFace::Get().IsOpenContentsByName(row->type_1_text.str());
+  });
+}
+
+void PartyContentsSelector::SetDungeonNameLock() {
+  DropdownMarkedItem::ShowMarks(_parts.dungeon.Get(), kLockIcon, [this](std::size_t i) {
+    return i < _dungeonRows.size() && CheckDungeonLockConditionByGroupIndex(_dungeonRows[i]->dungeon_key);
+  });
+}
+
+void PartyContentsSelector::SetDungeonLevelLock() {
+  DropdownMarkedItem::ShowMarks(_parts.goal.Get(), kLockIcon, [this](std::size_t i) {
+    return IsDungeonList() && i < _difficultyRows.size() && CheckDungeonLockConditionByGroupID(_difficultyRows[i]->DungeonID);
+  });
 }

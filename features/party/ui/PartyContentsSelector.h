@@ -95,6 +95,13 @@ class PartyContentsSelector {
   // The floor pad: floors up to the tower's cleared one; the floor chosen
   // becomes the floor.
   void ShowFloorNumberPad();
+  // While a dropdown shows its option list, each option's "lockIcon" shows
+  // whether that contents is not open, that dungeon or that difficulty
+  // counts as locked (never for a tower's goals).
+  void SetContentsLock();
+  void SetDungeonNameLock();
+  void SetDungeonLevelLock();
+  static constexpr const char* kLockIcon = "lockIcon";
 
   // The request of a choice; none when it names no row.
   std::optional<Request> RequestFor(int mainIndex, int subIndex, int targetIndex) const;

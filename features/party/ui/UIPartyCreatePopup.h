@@ -101,6 +101,12 @@ class UIPartyCreatePopup : public KVUI::UITemplateBehaviour<UIPartyCreatePopup> 
   void OnChangeDungeon(int index) { _selector->OnChangeDungeon(index); }
   void OnChangeGoal(int index) { _selector->OnChangeGoal(index); }
 
+  // The lock icons of the option list a dropdown shows; nothing while it
+  // shows none.
+  void SetContentsLock() { _selector->SetContentsLock(); }
+  void SetDungeonNameLock() { _selector->SetDungeonNameLock(); }
+  void SetDungeonLevelLock() { _selector->SetDungeonLevelLock(); }
+
   void OnClickTargetNameButton() { _selector->ShowFloorNumberPad(); }
   void OnClickLevelLimitButton() { SendPlayerMaxLevelReq(); }
   void OnClickCreateButton();

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "core/MirelPlayer.h"
+#include "data/rows/GameContentsMapData.h"
 #include "data/rows/GameDungeonListData.h"
 #include "data/rows/GameInstantGroupData.h"
 #include "data/rows/GamePartyBoardData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/io/Prefs.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
@@ -16,6 +20,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Toggle.h"
 #include "features/party/model/MirelPartyManager.h"
 #include "features/party/ui/PartyCreateDataCodec.h"
 #include "features/party/ui/UIPartyQuickJoinParty.h"
@@ -167,6 +172,45 @@ TEST_F(PartyCreatePopupTest, DungeonsCountAsLockedUntilTheirStateIsKnown) {
   PartyCreateData beyond = popup->Data();
   beyond.TargetIndex = 5;
   EXPECT_FALSE(popup->CreateRequest(beyond));
+}
+
+// The lock icons of the options a dropdown shows: contents not open,
+// dungeons and difficulties that count as locked; never a tower's goals;
+// nothing while a dropdown shows no list.
+TEST_F(PartyCreatePopupTest, TheOpenOptionListShowsALockIconOnEachLockedChoice) {
+  tutorials.firstRowsByName["party_dungeon"] = std::make_shared<GameContentsMapData>();
+  Open();
+  const auto locks = [](engine::Dropdown* dropdown) {
+    std::vector<bool> shown;
+    for (engine::Toggle* item : dropdown->items()) {
+      engine::Transform* icon = item->sceneObject()->transform()->Find(PartyContentsSelector::kLockIcon);
+      shown.push_back(icon && icon->sceneObject()->activeSelf());
+    }
+    return shown;
+  };
+  popup->SetContentsLock();  // no list shown: nothing to do
+  popup->_contentsDropdown->Show();
+  EXPECT_EQ(locks(popup->_contentsDropdown.Get()), (std::vector<bool>{false, false})) << "made hidden";
+  popup->SetContentsLock();
+  EXPECT_EQ(locks(popup->_contentsDropdown.Get()), (std::vector<bool>{false, true})) << "the dungeons are not open";
+  popup->_contentsDropdown->Hide();
+
+  // A tower's goals never show a lock.
+  popup->_goalDropdown->Show();
+  popup->SetDungeonLevelLock();
+  EXPECT_EQ(locks(popup->_goalDropdown.Get()), (std::vector<bool>{false, false}));
+  popup->_goalDropdown->Hide();
+
+  // The cave is open by its hard difficulty, the crypt is closed.
+  popup->SetSelectMainContent(1);
+  popup->SetDungeonLocks({{4001, true}, {4002, false}, {4101, true}});
+  popup->OnChangeDungeon(0);
+  popup->_dungeonDropdown->Show();
+  popup->SetDungeonNameLock();
+  EXPECT_EQ(locks(popup->_dungeonDropdown.Get()), (std::vector<bool>{false, true}));
+  popup->_goalDropdown->Show();
+  popup->SetDungeonLevelLock();
+  EXPECT_EQ(locks(popup->_goalDropdown.Get()), (std::vector<bool>{true, false}));
 }
 
 TEST_F(PartyCreatePopupTest, AStoredValueThatIsNoChoiceRecordIsIgnored) {

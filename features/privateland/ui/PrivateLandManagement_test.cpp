@@ -15,6 +15,7 @@
 #include "features/privateland/ui/UIPrivateLandSkinManagement.h"
 #include "features/privateland/ui/UIViewHighConstraintsItem.h"
 #include "features/privateland/ui/UIViewPrivateLandHigh.h"
+#include "features/privateland/ui/UIViewPrivateLandObjectView.h"
 #include "features/privateland/ui/UIViewPrivateLandSkin.h"
 #include "features/privateland/ui/UIViewPrivateLandSkinItem.h"
 #include "net/connector/records/housing_exchange.pb.h"
@@ -111,6 +112,31 @@ TEST_F(PrivateLandManagementTest, TheSkinTabChangesToTheSelectedSkinAndMarksItIn
   EXPECT_EQ(skin->SelectedIndex(), 0);
   EXPECT_FALSE(skin->_buttonApply->interactable());
   EXPECT_EQ(bed->world.Count("SendMapDataList(1,0"), 1) << "the land is asked for again";
+}
+
+// The first list previews the skin in use; a redraw keeps the preview of
+// the skin the player selected.
+TEST_F(PrivateLandManagementTest, TheSkinTabPreviewsTheSkinInUseFirstThenTheSelectedOne) {
+  UIPrivateLandSkinManagement* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  KVNF::sc_housing_info_res heights;
+  heights.set_info_tab_type(5);
+  bed->Deliver(heights);
+  panel->_tabSkin->SetToggle(true, true);
+  KVNF::sc_housing_info_res res;
+  res.set_info_tab_type(4);
+  *res.add_skin_items() = Skin(80, 1000, false);
+  *res.add_skin_items() = Skin(81, 9000, true);
+  bed->Deliver(res);
+  UIViewPrivateLandSkin* skin = panel->_viewSkin.Get();
+  ASSERT_NE(skin->_preview->ItemData(), nullptr);
+  EXPECT_EQ(skin->_preview->ItemData()->Key, 9000);
+  frames.Step();
+  ASSERT_NE(skin->Row(0), nullptr);
+  skin->Row(0)->_button->onClick.Invoke();
+  EXPECT_EQ(skin->_preview->ItemData()->Key, 1000);
+  skin->Set(nullptr);
+  EXPECT_EQ(skin->_preview->ItemData()->Key, 1000) << "a redraw keeps the preview";
 }
 
 TEST_F(PrivateLandManagementTest, AHeightNeedsItsItemsAndItsLandLevel) {

@@ -85,7 +85,10 @@ void UIViewPrivateLandSkin::Set(const KVNF::sc_housing_info_res* information) {
     _selected = _equipped;
     break;
   }
-  (void)hadSelection;  // the preview of the selected skin is not part of this tab yet
+  // The first showing previews the equipped skin.
+  if (!hadSelection && _selected >= 0 && _preview) {
+    _preview->SetByItemKey(_skins[static_cast<std::size_t>(_selected)].item().key());
+  }
   if (!_list && _scrollRect && _rowTemplate) {
     using List = UICommonScrollView<UIViewPrivateLandSkinItem>;
     engine::Ref<UIViewPrivateLandSkin> self(this);

@@ -23,12 +23,14 @@
 #include "services/PlatformFace.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "data/rows/GameStadiumData.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/topbar/UIResourceBar.h"
 #include "ui/framework/Manager.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
@@ -197,6 +199,26 @@ TEST_F(PvpHudTest, TheStartCountdownShowsTheLastFourSeconds) {
   EXPECT_EQ(Text(start->_countLabel), "4");
 }
 
+// The match panel shows the raid ticket's holdings and a red dot that
+// follows the PvP notice while it is shown.
+TEST_F(PvpHudTest, TheMatchPanelShowsTheTicketHoldingsAndThePvpNoticeRedDot) {
+  ASSERT_NE(OpenHud(), nullptr);
+  UIHUDPvPMatch* match = UIHUDPvPMatch::Get();
+  ASSERT_NE(match, nullptr);
+  ASSERT_NE(match->_resourceView.Get(), nullptr);
+  EXPECT_EQ(match->_resourceView->ItemKey(), 7100);
+  EXPECT_FALSE(match->_redDot->activeSelf());
+  for (const bool lit : {true, false}) {
+    hud.noticeStates[UIHUDPvPMatch::kNoticeKey] = lit;
+    for (auto& [token, listener] : hud.noticeListeners) listener();
+    EXPECT_EQ(match->_redDot->activeSelf(), lit);
+  }
+  const std::size_t listening = hud.noticeListeners.size();
+  UIHUDPvPMatch::CloseAll(true);
+  frames.Step(2);
+  EXPECT_EQ(hud.noticeListeners.size(), listening - 1) << "hidden, it stops listening";
+}
+
 TEST_F(PvpHudTest, TheRankedButtonFollowsTicketSeasonAndMatching) {
   UIHUDPvP* hud = OpenHud();
   ASSERT_NE(hud, nullptr);
@@ -247,6 +269,44 @@ TEST_F(PvpHudTest, WaitingEntriesMoveTheState) {
   EXPECT_EQ(M::CurrentState(), PvpState::MatchedSuccess);
   hud->RefreshWaiting(Entry(101, "room"), 1);
   EXPECT_EQ(M::CurrentState(), PvpState::PvpEnterWait);
+}
+
+// The number of a PvP waiting id is its second part split at '#', a
+// signed integer with white space around it; anything else moves nothing.
+TEST_F(PvpHudTest, AWaitingIdCountsByTheIntegerOfItsSecondPart) {
+  UIHUDPvP* hud = OpenHud();
+  ASSERT_NE(hud, nullptr);
+  const struct {
+    const char* id;
+    PvpState state;
+  } cases[] = {
+      {"PVP#12#3", PvpState::MatchingRank},  {"PVPNORANK#-5", PvpState::MatchingFriendly},
+      {"PVP# 7 ", PvpState::MatchingRank},   {"PVP#+7", PvpState::MatchingRank},
+      {"PVP#12x#3", PvpState::None},         {"PVP#", PvpState::None},
+      {"PVP#99999999999", PvpState::None},   {"RAID#12", PvpState::None},
+  };
+  for (const auto& c : cases) {
+    M::ResetState();
+    hud->RefreshWaiting(Entry(4, c.id), 2);
+    EXPECT_EQ(M::CurrentState(), c.state) << c.id;
+  }
+}
+
+// The HUD hears the party matching panel's entries (the current one at
+// once, through its subscription) and stops hearing them when it goes.
+TEST_F(PvpHudTest, TheHudFollowsThePartyMatchingPanelUntilItIsDestroyed) {
+  UIHUDPvP* hud = OpenHud();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_EQ(guildsParties.partyMatchingListeners.size(), 1u);
+  const std::uint64_t token = guildsParties.partyMatchingListeners.begin()->first;
+  guildsParties.partyMatchingListeners.begin()->second(Entry(4, "PVP#3"), 1);
+  EXPECT_EQ(M::CurrentState(), PvpState::MatchingRank);
+  guildsParties.partyMatchingListeners.begin()->second(Entry(4, "PVP#3"), 3);
+  EXPECT_EQ(M::CurrentState(), PvpState::MatchedSuccess);
+  UIHUDPvP::CloseAll(true);
+  frames.Step(2);
+  EXPECT_TRUE(guildsParties.Has("UnsubscribePartyMatching(" + std::to_string(token) + ")"));
+  EXPECT_TRUE(guildsParties.partyMatchingListeners.empty());
 }
 
 // Around the arena: queued, the bag's top button greys and a tap on it says

@@ -1,11 +1,12 @@
 #include "features/pvp/hud/UIHUDPvP.h"
 
 #include <string>
+#include <string_view>
 
-#include "actor/MirelControlActor.h"
 #include "core/MirelClock.h"
 #include "core/MirelPlayer.h"
 #include "data/rows/GameStadiumData.h"
+#include "data/rows/RowText.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Ease.h"
@@ -23,6 +24,7 @@
 #include "features/pvp/model/ReturnPVPAction.h"
 #include "features/pvp/model/ReturnPVPInformation.h"
 #include "services/CombatFace.h"
+#include "services/GuildsPartiesFace.h"
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
@@ -133,25 +135,18 @@ void UIHUDPvP::OnDisable() {
   HudFace::Get().ShowMinimapHudPanel();
 }
 
+// The party matching panel, when open, tells its waiting entry at once and
+// each change of it after.
 void UIHUDPvP::SubscribeWaiting() {
   engine::Ref<UIHUDPvP> self(this);
-  _waitAdd = MirelControlActor::EventWaittingEntryAdd().Add([self](const KVNF::PCControlWaittingEntry& e) {
-    if (UIHUDPvP* view = self.Get()) view->RefreshWaiting(e, 1);
+  _waitToken = GuildsPartiesFace::Get().SubscribePartyMatching([self](const KVNF::PCControlWaittingEntry& e, int state) {
+    if (UIHUDPvP* view = self.Get()) view->RefreshWaiting(e, state);
   });
-  _waitUpdate = MirelControlActor::EventWaittingEntryUpdate().Add([self](const KVNF::PCControlWaittingEntry& e) {
-    if (UIHUDPvP* view = self.Get()) view->RefreshWaiting(e, 2);
-  });
-  _waitDelete =
-      MirelControlActor::EventWaittingEntryDelete().Add([self](const KVNF::PCControlWaittingEntry& e, int reason) {
-        if (UIHUDPvP* view = self.Get()) view->RefreshWaiting(e, reason >= 1 && reason <= 3 ? reason + 2 : 100);
-      });
 }
 
 void UIHUDPvP::OnDestroy() {
   StopExitCountdown();
-  MirelControlActor::EventWaittingEntryAdd().Remove(_waitAdd);
-  MirelControlActor::EventWaittingEntryUpdate().Remove(_waitUpdate);
-  MirelControlActor::EventWaittingEntryDelete().Remove(_waitDelete);
+  GuildsPartiesFace::Get().UnsubscribePartyMatching(_waitToken);
   ItemsFace::Get().RemoveUpdateResourceItemsEvent(_ticketEvent);
   MirelPvpManager::UnsubscribePvpState(_stateToken);
   MirelPvpManager::SetPvpState(PvpState::None);
@@ -258,12 +253,15 @@ void UIHUDPvP::OnRankStateChange(const RankState& state) {
 void UIHUDPvP::RefreshWaiting(const KVNF::PCControlWaittingEntry& entry, int state) {
   if (entry.type() == 4) {
     if (state == 1 || state == 2) {
+      // "<kind>#<number>", the number the second part of the id split at '#'.
       const std::string& id = entry.waitting_id();
       const auto hash = id.find('#');
       if (hash == std::string::npos) return;
       const std::string head = id.substr(0, hash);
-      const std::string tail = id.substr(hash + 1);
-      if (tail.empty() || tail.find_first_not_of("0123456789") != std::string::npos) return;
+      const auto next = id.find('#', hash + 1);
+      const std::string_view second =
+          std::string_view(id).substr(hash + 1, next == std::string::npos ? std::string::npos : next - hash - 1);
+      if (!RowText::ParseInt32(second)) return;
       if (head == "PVPNORANK") MirelPvpManager::SetPvpState(PvpState::MatchingFriendly);
       else if (head == "PVP") MirelPvpManager::SetPvpState(PvpState::MatchingRank);
     } else if (state == 3) {

@@ -88,7 +88,9 @@ class UIHUDPvP : public Core::UI::BaseUIView<UIHUDPvP> {
   bool _isInformationSend = false;
   float _exitRemain = 0;
   bool _exitCounting = false;
-  engine::EventToken _stateToken, _waitAdd, _waitUpdate, _waitDelete;
+  engine::EventToken _stateToken;
+  // The party matching panel's subscription (0 without the panel).
+  std::uint64_t _waitToken = 0;
   int _ticketEvent = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "features/pvp/hud/UIHUDPvPMatch.h"
 
+#include "core/playfx/MirelIconCache.h"
 #include "data/rows/GamePvpData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -9,10 +10,12 @@
 #include "features/pvp/hud/UIHUDPvP.h"
 #include "features/pvp/model/MirelPvpManager.h"
 #include "features/pvp/model/ReturnPVPAction.h"
+#include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/topbar/UIResourceBar.h"
 #include "util/CountdownText.h"
 
 namespace UI::HUD::Pvp {
@@ -20,6 +23,10 @@ namespace UI::HUD::Pvp {
 using UI::PVP::ControlType;
 using UI::PVP::MatchType;
 using UI::PVP::PvpState;
+
+namespace {
+constexpr engine::Color kMatchRedDot{0.9f, 0.1f, 0.1f, 1.0f};
+}  // namespace
 
 void UIHUDPvPMatch::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
@@ -29,12 +36,17 @@ void UIHUDPvPMatch::BuildTemplate(engine::SceneObject& root) {
   engine::Transform* body =
       UiParts::Panel(root.transform(), "_panel", {420, 260}, {0, 0}, ContestLook::Panel())->sceneObject()->transform();
   view->_ratingCaption = UiParts::RichLabel(body, "_ratingCaption", {380, 30}, {0, 100}, 20);
+  view->_gradeIcon = UiParts::Panel(body, "_gradeIcon", {40, 40}, {-170, 60}, ContestLook::kButton);
   view->_gradeText = UiParts::RichLabel(body, "_gradeText", {380, 40}, {0, 60}, 28);
+  engine::SceneObject* resource = UiParts::Rect(body, "_resourceView", {UIResourceBar::kWidth, 40}, {0, 160});
+  UIResourceBar::BuildTemplate(*resource);
+  view->_resourceView = resource->GetComponent<UIResourceBar>();
   view->_ratingText = UiParts::RichLabel(body, "_ratingText", {380, 30}, {0, 22}, 22);
   engine::RichTextLabel* caption = nullptr;
   view->_rankButton = UiParts::CaptionButton(body, "_rankButton", {380, 56}, {0, -36}, ContestLook::kButton,
                                              "_rankButtonLabel", ContestLook::kCaptionFont, &caption);
   view->_rankLabel = caption;
+  view->_redDot = UiParts::Panel(body, "_redDot", {20, 20}, {185, -12}, kMatchRedDot)->sceneObject();
   view->_friendlyButton = UiParts::CaptionButton(body, "_friendlyButton", {380, 56}, {0, -100}, ContestLook::kButton,
                                                  "_friendlyButtonLabel", ContestLook::kCaptionFont, &caption);
   view->_friendlyLabel = caption;
@@ -42,7 +54,10 @@ void UIHUDPvPMatch::BuildTemplate(engine::SceneObject& root) {
 }
 
 void UIHUDPvPMatch::Awake() {
+  const GamePvpTypeData::ConstPtr raid = GamePvpTypeData::Get(NullableString("pvp_raid"));
+  _ticketItemKey = raid ? raid->openItem : -1;
   UiParts::Write(_ratingCaption.Get(), "pvpUI_pvpRating");
+  if (UIResourceBar* resource = _resourceView.Get()) resource->SetResource(_ticketItemKey, true, UIResourceBar::kWidth);
   engine::Ref<UIHUDPvPMatch> self(this);
   if (engine::Button* rank = _rankButton.Get()) {
     rank->onClick.Add([self] {
@@ -64,14 +79,23 @@ void UIHUDPvPMatch::OnEnable() {
   _stateToken = MirelPvpManager::SubscribePvpState([self](PvpState state) {
     if (UIHUDPvPMatch* view = self.Get()) view->RefreshPvpState(state);
   });
+  _noticeToken = HudFace::Get().SubscribeNoticeInfo(
+      [self] {
+        if (UIHUDPvPMatch* view = self.Get()) view->RefreshReddot();
+      },
+      true);
   _subscribed = true;
 }
 
 void UIHUDPvPMatch::OnDisable() {
   if (!_subscribed) return;
   MirelPvpManager::UnsubscribePvpState(_stateToken);
+  if (_noticeToken != 0) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
+  _noticeToken = 0;
   _subscribed = false;
 }
+
+void UIHUDPvPMatch::RefreshReddot() { UiParts::Show(_redDot.Get(), HudFace::Get().GetNoticeState(kNoticeKey)); }
 
 UIHUDPvPMatch* UIHUDPvPMatch::Set(const GamePvpTypeData::ConstPtr& type) {
   _currentPvpType = type;
@@ -107,6 +131,7 @@ void UIHUDPvPMatch::RefreshPvpState(PvpState state) {
   }
   const GamePvpData::Ptr row = GamePvpData::Find(MirelPvpManager::Rank());
   UiParts::SetText(_gradeText.Get(), row ? StringsFace::Text(row->name) : "-");
+  if (engine::Image* icon = _gradeIcon.Get()) icon->SetSprite(MirelIconCache::GetRankSprite(MirelPvpManager::Rank()));
   const KVNF::PCControlPvp* record = MirelPvpManager::PCControlPvp();
   UiParts::WriteFormat(_ratingText.Get(), "pvpUI_pvpLP", {record ? record->point() : 0.0f});
 }

@@ -12,9 +12,12 @@
 
 namespace engine {
 class Button;
+class Image;
 class RichTextLabel;
 class SceneObject;
 }  // namespace engine
+
+class UIResourceBar;
 
 namespace UI::HUD::Pvp {
 
@@ -22,7 +25,8 @@ namespace UI::HUD::Pvp {
 // player's grade and rating, the ranked button (open while a season runs,
 // a ticket is owned, no friendly search is under way and the ranked period
 // is open) and the friendly button; each starts a search of its kind, or
-// cancels the search under way. Follows the PvP state while shown.
+// cancels the search under way. Follows the PvP state while shown, with
+// the grade's icon, the raid ticket's holdings and the PvP notice's red dot.
 class UIHUDPvPMatch : public Core::UI::BaseUIView<UIHUDPvPMatch> {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/HUD/Pvp/UIHUDPvPMatch";
@@ -35,11 +39,17 @@ class UIHUDPvPMatch : public Core::UI::BaseUIView<UIHUDPvPMatch> {
   UIHUDPvPMatch* Set(const GamePvpTypeData::ConstPtr& type);
   void SetMatchableRank(RankState state);
   void RefreshPvpState(UI::PVP::PvpState state);
+  // The red dot follows the notice "pvp_notice".
+  void RefreshReddot();
+  static constexpr const char* kNoticeKey = "pvp_notice";
   void OnClickRank();
   void OnClickFriendly();
 
   engine::Ref<engine::RichTextLabel> _ratingCaption, _gradeText, _ratingText, _rankLabel, _friendlyLabel;
   engine::Ref<engine::Button> _rankButton, _friendlyButton;
+  engine::Ref<engine::Image> _gradeIcon;
+  engine::Ref<engine::SceneObject> _redDot;
+  engine::Ref<UIResourceBar> _resourceView;
 
  protected:
   void Awake() override;
@@ -53,7 +63,10 @@ class UIHUDPvPMatch : public Core::UI::BaseUIView<UIHUDPvPMatch> {
   UI::PVP::PvpState _pvpState = UI::PVP::PvpState::None;
   RankState _rankState;
   GamePvpTypeData::ConstPtr _currentPvpType;
+  // The raid type's ticket item (-1 without its row).
+  int _ticketItemKey = -1;
   engine::EventToken _stateToken;
+  int _noticeToken = 0;
   bool _subscribed = false;
 };
 

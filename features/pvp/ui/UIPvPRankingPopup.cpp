@@ -24,6 +24,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/ExtensionDropdown.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/DropdownMarkedItem.h"
 #include "ui/widgets/display/ContestLook.h"
 
 namespace {
@@ -34,29 +35,7 @@ constexpr const char* kMeIcon = "meIcon";
 
 // A picker entry with its own "me" mark, hidden until the list is told
 // which entry is the player's.
-engine::Toggle* ItemWithMeIcon(engine::Dropdown& picker, engine::Transform* content, int index,
-                               const engine::Dropdown::OptionData& option) {
-  const float height = picker.itemHeight();
-  engine::SceneObject* item = UiParts::Rect(content, "Item " + std::to_string(index) + ": " + option.text,
-                                            {220, height}, {0, -height * static_cast<float>(index)});
-  auto* background = item->AddComponent<engine::Image>();
-  auto* toggle = item->AddComponent<engine::Toggle>();
-  toggle->SetTargetGraphic(background);
-  UiParts::SetText(UiParts::Label(item->transform(), "Item Label", {180, height}), option.text);
-  UiParts::Show(UiParts::Panel(item->transform(), kMeIcon, {24, 24}, {95, 0}, ContestLook::kButton), false);
-  return toggle;
-}
-
-// Shows the "me" mark of exactly the entries `mine` accepts in an open list.
-void ShowMeIcon(const engine::Dropdown* picker, const std::function<bool(int)>& mine) {
-  if (!picker) return;
-  const std::vector<engine::Toggle*> items = picker->items();
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (!items[i]) continue;
-    engine::Transform* icon = items[i]->sceneObject()->transform()->Find(kMeIcon);
-    if (icon) UiParts::Show(icon->sceneObject(), mine(static_cast<int>(i)));
-  }
-}
+DropdownMarkedItem::Mark MeIcon() { return {kMeIcon, {24, 24}, {95, 0}, ContestLook::kButton}; }
 
 // After the list opens (the picker hears the tap first), marks the entry.
 void OnOpen(engine::Dropdown* picker, std::function<void()> mark) {
@@ -130,7 +109,7 @@ void UIPvPRankingPopup::Awake() {
   for (engine::Ref<engine::Dropdown>* picker : {&_dimensionPicker, &_gradePicker, &_channelPicker})
     Core::UI::ExtensionDropdown::SetDropDownSound(picker->Get());
   for (engine::Ref<engine::Dropdown>* picker : {&_dimensionPicker, &_gradePicker})
-    if (engine::Dropdown* d = picker->Get()) d->itemBuilder = &ItemWithMeIcon;
+    if (engine::Dropdown* d = picker->Get()) d->itemBuilder = DropdownMarkedItem::Builder(220, MeIcon());
   OnOpen(_gradePicker.Get(), [self] {
     if (UIPvPRankingPopup* popup = self.Get()) popup->ShowMeIconGrade();
   });
@@ -229,16 +208,15 @@ void UIPvPRankingPopup::OnChannelChange(int index) {
 
 void UIPvPRankingPopup::ShowMeIconGrade() const {
   const int mine = MirelPvpDataContext::Instance().pvpData.rank;
-  ShowMeIcon(_gradePicker.Get(), [mine](int i) { return mine == i + 1; });
+  DropdownMarkedItem::ShowMarks(_gradePicker.Get(), kMeIcon, [mine](std::size_t i) { return mine == static_cast<int>(i) + 1; });
 }
 
 void UIPvPRankingPopup::ShowMeIconDimension() const {
   const engine::Dropdown* picker = _dimensionPicker.Get();
   const GameDimensionData::ConstPtr row = GameDimensionData::Find(ActorsFace::Get().Dimension());
   const std::string name = row ? StringsFace::Text(row->desc) : std::string();
-  ShowMeIcon(picker, [picker, &name](int i) {
-    return !name.empty() && i < static_cast<int>(picker->options().size()) &&
-           picker->options()[static_cast<std::size_t>(i)].text == name;
+  DropdownMarkedItem::ShowMarks(picker, kMeIcon, [picker, &name](std::size_t i) {
+    return !name.empty() && picker && i < picker->options().size() && picker->options()[i].text == name;
   });
 }
 

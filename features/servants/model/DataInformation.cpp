@@ -259,9 +259,11 @@ const GameItemData* DataInformation::ItemData() {
   return _itemData.get();
 }
 
+// None for a stone row without a type icon ("null" or empty).
 std::string DataInformation::SoulStoneIcon() {
   const GameItemData* row = ItemData();
-  return row && !row->itemTypeIcon.str().empty() ? std::string(kRuntimeLoad) + row->itemTypeIcon.str() + ".png" : "";
+  const std::string name = row ? row->itemTypeIcon.str() : std::string();
+  return name.empty() || name == "null" ? "" : std::string(kRuntimeLoad) + name + ".png";
 }
 
 bool DataInformation::IsCanRankUp() const {

@@ -32,6 +32,10 @@ class ServantModelTest : public engine::testing::EngineTest {
           {"index": 1, "key": 7, "item_key": 8801, "priceType": 102, "price": 500, "is_pictorial_skin": true},
           {"index": 2, "key": 7, "item_key": 8802}])")
         .Add("GameSmRankData", R"([{"rank": 1, "maxLv": 10}, {"rank": 2, "maxLv": 20}])")
+        .Add("GameSmStoneData", R"([{"key": 7101, "stonePieceKey": 7001, "actorKey": 7},
+                                    {"key": 7102, "stonePieceKey": 7002, "actorKey": 8}])")
+        .Add("GameItemData", R"([{"Key": 7001, "itemtype": "stonePiece", "itemTypeIcon": "stone_wolf"},
+                                 {"Key": 7002, "itemtype": "stonePiece", "itemTypeIcon": "null"}])")
         .Add("GameSkillData", R"([
           {"key": 901, "skillNum": 2, "skillSectionKey": 1, "skillIcon": "s901"},
           {"key": 902, "skillNum": 1, "skillSectionKey": 1, "skillIcon": "s902"}])")
@@ -111,6 +115,18 @@ TEST_F(ServantModelTest, ARemovedServantLeavesTheModelAndOnlyIt) {
   EXPECT_FALSE(information.RemoveByActorKey(7));
   EXPECT_FALSE(information.RemoveByActorKey(12));
   ASSERT_EQ(information.Informatons().size(), 1u);
+}
+
+// A soul stone's type icon is a picture to load, none for "null".
+TEST_F(ServantModelTest, ASoulStoneWithoutATypeIconShowsNone) {
+  const struct {
+    int actorKey;
+    const char* icon;
+  } cases[] = {{7, "UI/Mirel2/RuntimeLoad/stone_wolf.png"}, {8, ""}, {9, ""}};
+  for (const auto& c : cases) {
+    DataInformation servant(c.actorKey);
+    EXPECT_EQ(servant.SoulStoneIcon(), c.icon) << c.actorKey;
+  }
 }
 
 TEST_F(ServantModelTest, ARankUpNeedsStonesAndTheRanksLastLevelButNoMana) {

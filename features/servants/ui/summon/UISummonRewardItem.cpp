@@ -30,7 +30,7 @@ UISummonRewardItem* UISummonRewardItem::Build(engine::SceneObject& cell, float w
   engine::Ref<UISummonRewardItem> self(item);
   servant->SetOnClickListener([self](UIServantItem& slot) {
     UISummonRewardItem* cell = self.Get();
-    if (cell && cell->_onClickServant && slot.actorKey > 0) cell->_onClickServant(slot.actorKey);
+    if (cell && cell->_onClickServant && slot.actorKey > 0) cell->_onClickServant(slot);
   });
   return item;
 }

@@ -36,7 +36,8 @@ class UISummonRewardItem : public engine::Behaviour {
   engine::Ref<UIServantStoneInvenItem> _servantStoneItem;
   // Raised with the servant's actor key when its slot is tapped; none
   // leaves the slot without a listener.
-  std::function<void(int actorKey)> _onClickServant;
+  // A tap on the filled servant slot.
+  std::function<void(UIServantItem& slot)> _onClickServant;
 
   engine::SceneObject* InvenItem() const { return _invenItem.Get(); }
   UIServantItem* ServantItem() const { return _servantItem.Get(); }

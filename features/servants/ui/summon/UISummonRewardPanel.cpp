@@ -6,7 +6,6 @@
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameItemData.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,15 +13,18 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
+#include "features/servants/ui/slots/UIServantItem.h"
 #include "features/servants/ui/slots/UIServantStoneInvenItem.h"
 #include "features/servants/ui/summon/ServantRarity.h"
 #include "features/servants/ui/summon/UISummonRewardItem.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ClientCoreFace.h"
+#include "services/CollectionsFace.h"
 #include "services/PlatformFace.h"
 #include "services/QuestsFace.h"
 #include "services/SettingsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UIPopupOpen.h"
 #include "ui/widgets/controls/UICommonSkipButton.h"
 #include "ui/widgets/modelview/UIActorModelViewContext.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
@@ -401,8 +403,8 @@ void UISummonRewardPanel::BindResultCell(int index, UISummonRewardItem* cell) {
   if (!item) return;
   using State = UISummonRewardItem::ItemState;
   engine::Ref<UISummonRewardPanel> self(this);
-  const auto listener = [self](int actorKey) {
-    if (self) self->OnClickServantItem(actorKey);
+  const auto listener = [self](UIServantItem& slot) {
+    if (self) self->OnClickServantItem(slot);
   };
   const auto exchange = _exchangeItemDic.find(index);
   if (exchange == _exchangeItemDic.end()) {
@@ -440,8 +442,12 @@ void UISummonRewardPanel::OnClickOkButton() {
   }
 }
 
-void UISummonRewardPanel::OnClickServantItem(int actorKey) {
-  // The servant's book page belongs to the pictorial book, which has no
-  // way in from here yet: the tap is noted and changes nothing.
-  engine::Log::Info(kTag, "servant {} tapped in the result", actorKey);
+void UISummonRewardPanel::OnClickServantItem(UIServantItem& slot) {
+  std::shared_ptr<Shortcut::Popup::UIPopupOpen> node = Shortcut::Popup::UIPopupOpen::Get();
+  CollectionsFace::Get().AddPictorialServantSection(node.get(), slot.actorKey, -1, -1);
+  const engine::Ref<UIServantItem> cell(&slot);
+  node->SetOnClose([cell] {
+    if (UIServantItem* tapped = cell.Get()) tapped->SetSelected(false);
+  });
+  node->Execute();
 }

@@ -38,6 +38,7 @@ class TargetRewardItem;
 
 class GameActorData;
 class UIActorModelViewPanel;
+class UIServantItem;
 class UIServantStoneInvenItem;
 class UISummonRewardItem;
 struct ItemChangeStruct;
@@ -102,7 +103,9 @@ class UISummonRewardPanel : public Core::UI::BaseUIView<UISummonRewardPanel>,
 
   void OnClickOkButton() override;
   void OnClickNextSummon();
-  void OnClickServantItem(int actorKey);
+  // The servant's pictorial information over the window; its closing
+  // switches the slot's toggle off.
+  void OnClickServantItem(UIServantItem& slot);
   void SetTitle(const std::string& title);
   void SetSubTitle(const std::string& subTitle);
 

@@ -27,6 +27,7 @@
 #include "net/session/MirelPCControlUpdateEvent.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingClientCore.h"
+#include "services/testing/RecordingCollections.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingPlatform.h"
@@ -148,6 +149,8 @@ class UISummonRewardPanelTest : public widgets_test::WidgetsTestBed, public widg
   ScopedFace<ClientCoreFace> clientCoreFace{&clientCore};
   RecordingQuests quests;
   ScopedFace<QuestsFace> questsFace{&quests};
+  RecordingCollections collections;
+  ScopedFace<CollectionsFace> collectionsFace{&collections};
 };
 
 TEST_F(UISummonRewardPanelTest, APurchaseOpensTheBoxShowsEachServantAndEndsInTheList) {
@@ -296,6 +299,20 @@ TEST_F(UISummonRewardPanelTest, AFusionResultShowsTheListAtOnce) {
   EXPECT_FALSE(panel->_buttonOk->interactable());
   frames.StepSeconds(0.2);
   EXPECT_TRUE(panel->_buttonOk->interactable());
+}
+
+// A servant tapped in the result list opens its pictorial information.
+TEST_F(UISummonRewardPanelTest, AServantTappedInTheListOpensItsPictorialInformation) {
+  UISummonRewardPanel* panel = Open();
+  panel->SetSummonFusionRewardData(Records({9101, 9102}), true);
+  ASSERT_EQ(panel->CurState(), Step::Result);
+  UISummonRewardItem* cell = panel->ScrollView()->Get(1);
+  ASSERT_NE(cell, nullptr);
+  ASSERT_TRUE(cell->_onClickServant);
+  UIServantItem* slot = cell->ServantItem();
+  ASSERT_GT(slot->actorKey, 0);
+  cell->_onClickServant(*slot);
+  EXPECT_TRUE(collections.Has("AddPictorialServantSection(true," + std::to_string(slot->actorKey) + ",-1,-1)"));
 }
 
 TEST_F(UISummonRewardPanelTest, TheListHasTenColumnsAndThreeRowsAndScrollsAboveThirty) {

@@ -1,6 +1,7 @@
 #include "features/servants/ui/summon/UISummonStoneListItem.h"
 
 #include <array>
+#include <memory>
 #include <utility>
 
 #include "assets/MirelAddressables.h"
@@ -10,7 +11,6 @@
 #include "data/rows/GameSmQuestContents.h"
 #include "data/rows/GameSmReviveData.h"
 #include "data/rows/GameSmStoneData.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -21,10 +21,12 @@
 #include "features/servants/ui/ServantUiParts.h"
 #include "features/servants/ui/slots/UIServantItem.h"
 #include "net/connector/records/servant.pb.h"
+#include "services/CollectionsFace.h"
 #include "services/HudFace.h"
 #include "services/QuestsFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UIRichText.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
@@ -35,7 +37,6 @@ using Data::Servant::Main;
 
 namespace {
 
-constexpr const char* kUISummonStoneListItemTag = "UISummonStoneListItem";
 constexpr const char* kQuestContents = "smstone_get";
 constexpr int kCompareKeyInt = 1;
 constexpr int kReviveFromStoneList = 0;
@@ -107,9 +108,9 @@ void UISummonStoneListItem::LoadIcon(engine::Image* image, const std::string& pa
 
 void UISummonStoneListItem::OnClickBookButton() {
   if (_actorKey == 0) return;
-  // The servant's book page belongs to the pictorial book, which has no
-  // way in from here yet.
-  engine::Log::Info(kUISummonStoneListItemTag, "book page of servant {} asked for", _actorKey);
+  std::shared_ptr<Shortcut::Popup::UIPopupOpen> node = Shortcut::Popup::UIPopupOpen::Get();
+  CollectionsFace::Get().AddPictorialServantSection(node.get(), _actorKey, -1, -1);
+  node->Execute();
 }
 
 int UISummonStoneListItem::GetTutorialDynamicItemValue(int compareType, const std::string& /*tag*/) const {

@@ -27,6 +27,7 @@
 #include "net/session/model/DataObserverRegistry.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingClientCore.h"
+#include "services/testing/RecordingCollections.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/Manager.h"
@@ -147,6 +148,8 @@ class UISummonStoneNpcPanelTest : public widgets_test::WidgetsTestBed, public wi
   ScopedFace<ActorsFace> actorsFace{&actors};
   RecordingClientCore clientCore;
   ScopedFace<ClientCoreFace> clientCoreFace{&clientCore};
+  RecordingCollections collections;
+  ScopedFace<CollectionsFace> collectionsFace{&collections};
 };
 
 TEST_F(UISummonStoneNpcPanelTest, AServantShortOfItsPriceCannotBeMadeAndOneCoveredIsMadeAndShown) {
@@ -196,6 +199,18 @@ TEST_F(UISummonStoneNpcPanelTest, AServantShortOfItsPriceCannotBeMadeAndOneCover
   frames.Step();
   EXPECT_FALSE(UISummonRewardPanel::IsOpened());
   EXPECT_TRUE(panel->sceneObject()->activeSelf());
+}
+
+// A row's information button opens the servant's pictorial information.
+TEST_F(UISummonStoneNpcPanelTest, ARowsInformationButtonOpensTheServantsPictorialInformation) {
+  Servants();
+  UISummonStoneNpcPanel* panel = Show(Mode::MAKE_SMSTONE);
+  ASSERT_EQ(panel->ServantList().size(), 1u);
+  UISummonStoneListItem* row = panel->ListView()->Get(0);
+  ASSERT_NE(row, nullptr);
+  ASSERT_NE(row->ActorKey(), 0);
+  row->OnClickBookButton();
+  EXPECT_TRUE(collections.Has("AddPictorialServantSection(true," + std::to_string(row->ActorKey()) + ",-1,-1)"));
 }
 
 TEST_F(UISummonStoneNpcPanelTest, AQuestAskingForTheServantPricesItAtTheQuestsPrice) {
