@@ -75,8 +75,8 @@ void PlayGamesSocialService::OnSignIn(int status) {
     UIFrameworkFace::Get().StopIndicator();
     return;
   }
-  const std::int64_t age = MirelUtil::UnixTimeNow() - RefreshedAuthCodeTime;
-  if (RefreshedAuthCodeTime == 0 || age > kAuthCodeLifeSeconds) {
+  const std::int64_t age = MirelUtil::UnixTimeNow() - ReadAuthCodeTime();
+  if (ReadAuthCodeTime() == 0 || age > kAuthCodeLifeSeconds) {
     games_.RequestServerSideAccess(false, [this, alive = std::weak_ptr<int>(alive_)](const std::string& code) {
       if (!alive.expired()) OnCode(code);
     });
@@ -95,7 +95,7 @@ void PlayGamesSocialService::OnCode(const std::string& code) {
   }
   accessToken_ = code;
   FillPlayer();
-  RefreshedAuthCodeTime = MirelUtil::UnixTimeNow();
+  WriteAuthCodeTime();
   Succeed();
 }
 
@@ -148,6 +148,8 @@ void PlayGamesSocialService::Report(SocialLoginResult result) {
   logining_ = false;
   OnLoginResultCallback.Answer(result);
 }
+
+void PlayGamesSocialService::WriteAuthCodeTime() { RefreshedAuthCodeTime = MirelUtil::UnixTimeNow(); }
 
 void PlayGamesSocialService::LoadAvatarIcon() {
   if (games_.IsAuthenticated()) avatar_.Load(AvatarIconUrl, userId_);

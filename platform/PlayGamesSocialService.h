@@ -39,6 +39,11 @@ class PlayGamesSocialService final : public ISocialService {
   // Loads the player's picture once per player while signed in.
   void LoadAvatarIcon();
 
+  // When the current server code came (Unix seconds, 0 for none); writing
+  // stamps it with now.
+  std::int64_t ReadAuthCodeTime() const { return RefreshedAuthCodeTime; }
+  void WriteAuthCodeTime();
+
   std::int64_t RefreshedAuthCodeTime = 0;
   std::string UserName;
   std::string AvatarIconUrl;

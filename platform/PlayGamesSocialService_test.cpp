@@ -74,6 +74,7 @@ TEST_F(PlayGamesTest, AfterAnInteractiveSignInAYoungCodeIsHandedOnAgain) {
   ASSERT_TRUE(again && again->Success);
   EXPECT_EQ(again->AccessToken, first->AccessToken);
   EXPECT_EQ(games.CodesIssued(), issued);
+  EXPECT_GT(service.ReadAuthCodeTime(), 0) << "the code's time is written when it comes";
   // An old code is asked for again.
   games.SignOut();
   service.RefreshedAuthCodeTime = MirelUtil::UnixTimeNow() - 2760;

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
+#include "services/InventorySubTabType.h"
 #include "services/MirelItemCoolTimeData.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ namespace KVNFCopyClass {
 class InvenItem;
 }
 class IPopupItemSlot;
+class UICatagoryTab;
 struct ItemChangeStruct;
 class ItemCoolTimer;
 
@@ -199,6 +201,8 @@ class ItemsFace {
   virtual void SetInvenItemToggle(engine::SceneObject& icon, bool isOn) = 0;
   // The icon's toggle joins the group (one icon of a grid on at a time).
   virtual void SetInvenItemToggleGroup(engine::SceneObject& icon, engine::ToggleGroup* group) = 0;
+  // Whether the icon's toggle takes presses.
+  virtual void SetInvenItemToggleInteractable(engine::SceneObject& icon, bool interactable) = 0;
   // onClickedInvenItemListener: called with the toggle's new state at each
   // change; the tooltip opens only when it answers true.
   virtual void SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool isOn)> listener) = 0;
@@ -377,4 +381,16 @@ class ItemsFace {
   virtual bool HasItemStoragePanel() = 0;
   virtual int ItemStorageEquipMode() = 0;
   virtual std::shared_ptr<KVNFCopyClass::InvenItem> GetEquippedNormalWeapon() = 0;
+
+  // ---- the inventory list's sub-tabs, for screens that list an inventory themselves ----
+  // Gives `tabs` the looks of the sub-tabs in order (the tab names, the
+  // icons) with the first on, `onChanged` hearing the index picked; false,
+  // and `tabs` untouched, when one of them has no look.
+  virtual bool SetInventorySubTabs(UICatagoryTab& tabs, const std::vector<InventorySubTabType>& subTabTypes,
+                                   std::function<void(int index)> onChanged) = 0;
+  // The items that sub-tab shows, in their order: the attribute sub-tabs
+  // keep their attribute, the others the item types of their tab name;
+  // ALL and NONE keep every item.
+  virtual std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> FilterInventorySubTab(
+      const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items, InventorySubTabType subTabType) = 0;
 };

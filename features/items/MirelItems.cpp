@@ -451,6 +451,9 @@ void MirelItems::SetInvenItemToggle(engine::SceneObject& icon, bool isOn) {
 void MirelItems::SetInvenItemToggleGroup(engine::SceneObject& icon, engine::ToggleGroup* group) {
   if (engine::Toggle* toggle = UIInvenItem::GetOrBuild(icon)->Toggle()) toggle->SetGroup(group);
 }
+void MirelItems::SetInvenItemToggleInteractable(engine::SceneObject& icon, bool interactable) {
+  if (engine::Toggle* toggle = UIInvenItem::GetOrBuild(icon)->Toggle()) toggle->SetInteractable(interactable);
+}
 void MirelItems::SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool)> listener) {
   UIInvenItem::GetOrBuild(icon)->onClickedInvenItemListener =
       listener ? UIInvenItem::OnClickedInvenItemListener(
@@ -576,4 +579,16 @@ int MirelItems::ItemStorageEquipMode() {
 std::shared_ptr<KVNFCopyClass::InvenItem> MirelItems::GetEquippedNormalWeapon() {
   const UIItemStoragePanel* panel = UIItemStoragePanel::GetDefault();
   return panel ? panel->GetEquippedNormalWeapon() : nullptr;
+}
+bool MirelItems::SetInventorySubTabs(UICatagoryTab& tabs, const std::vector<InventorySubTabType>& subTabTypes,
+                                     std::function<void(int index)> onChanged) {
+  InventoryControlContext::SubTabLooks looks;
+  if (!InventoryControlContext::TryGetSubInventoryTabs(subTabTypes, looks)) return false;
+  UIInventoryControl::ApplySubTabLooks(tabs, looks, std::move(onChanged), false);
+  return true;
+}
+std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> MirelItems::FilterInventorySubTab(
+    const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items, InventorySubTabType subTabType) {
+  if (subTabType == InventorySubTabType::ALL || subTabType == InventorySubTabType::NONE) return items;
+  return InventoryControlContext::FilterBySubTab(items, subTabType);
 }

@@ -108,6 +108,7 @@ class MirelItems final : public ItemsFace {
                         bool bNotice, bool isLock) override;
   void SetInvenItemUseTooltip(engine::SceneObject& icon, bool isActive) override;
   void SetInvenItemToggleGroup(engine::SceneObject& icon, engine::ToggleGroup* group) override;
+  void SetInvenItemToggleInteractable(engine::SceneObject& icon, bool interactable) override;
   void SetInvenItemToggle(engine::SceneObject& icon, bool isOn) override;
   void SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool isOn)> listener) override;
   void SetInvenItemByKey(engine::SceneObject& icon, int itemKey, int tier, int rarity, int enchantLv,
@@ -169,6 +170,10 @@ class MirelItems final : public ItemsFace {
   bool HasItemStoragePanel() override;
   int ItemStorageEquipMode() override;
   std::shared_ptr<KVNFCopyClass::InvenItem> GetEquippedNormalWeapon() override;
+  bool SetInventorySubTabs(UICatagoryTab& tabs, const std::vector<InventorySubTabType>& subTabTypes,
+                           std::function<void(int index)> onChanged) override;
+  std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> FilterInventorySubTab(
+      const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items, InventorySubTabType subTabType) override;
 
  private:
   // The builders of the item icon's templates.

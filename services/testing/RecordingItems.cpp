@@ -121,6 +121,10 @@ void RecordingItems::SetInvenItemToggleGroup(engine::SceneObject& icon, engine::
   icons[&icon].toggleGroup = group;
 }
 
+void RecordingItems::SetInvenItemToggleInteractable(engine::SceneObject& icon, bool interactable) {
+  icons[&icon].toggleInteractable = interactable;
+}
+
 void RecordingItems::SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool isOn)> listener) {
   icons[&icon].listener = std::move(listener);
 }
@@ -400,3 +404,20 @@ void RecordingItems::ShowBoxOpenPanel(const KVNFCopyClass::InvenItem& item, std:
 bool RecordingItems::HasItemStoragePanel() { return itemStoragePanel; }
 int RecordingItems::ItemStorageEquipMode() { return itemStorageEquipMode; }
 std::shared_ptr<KVNFCopyClass::InvenItem> RecordingItems::GetEquippedNormalWeapon() { return equippedNormalWeapon; }
+
+bool RecordingItems::SetInventorySubTabs(UICatagoryTab& tabs, const std::vector<InventorySubTabType>& subTabTypes,
+                                         std::function<void(int index)> onChanged) {
+  subTabStrips[&tabs] = {subTabTypes, std::move(onChanged)};
+  return true;
+}
+
+std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> RecordingItems::FilterInventorySubTab(
+    const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items, InventorySubTabType subTabType) {
+  if (subTabType == InventorySubTabType::ALL || subTabType == InventorySubTabType::NONE) return items;
+  const std::vector<int>& keys = subTabItemKeys[subTabType];
+  std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> kept;
+  for (const auto& item : items) {
+    if (item && std::find(keys.begin(), keys.end(), item->record().item().key()) != keys.end()) kept.push_back(item);
+  }
+  return kept;
+}

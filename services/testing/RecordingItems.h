@@ -66,12 +66,14 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
     // The last OpenInvenItemTooltip.
     bool tooltipOpen = false;
     const engine::ToggleGroup* toggleGroup = nullptr;
+    bool toggleInteractable = true;
   };
   void SetInvenItemData(engine::SceneObject& icon, const KVNFCopyClass::InvenItem& item, InvenItemIconPreset preset,
                         bool bNotice, bool isLock) override;
   void SetInvenItemUseTooltip(engine::SceneObject& icon, bool isActive) override;
   void SetInvenItemToggle(engine::SceneObject& icon, bool isOn) override;
   void SetInvenItemToggleGroup(engine::SceneObject& icon, engine::ToggleGroup* group) override;
+  void SetInvenItemToggleInteractable(engine::SceneObject& icon, bool interactable) override;
   void SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool isOn)> listener) override;
   void SetInvenItemByKey(engine::SceneObject& icon, int itemKey, int tier, int rarity, int enchantLv,
                          int attribute) override;
@@ -219,6 +221,19 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
   bool HasItemStoragePanel() override;
   int ItemStorageEquipMode() override;
   std::shared_ptr<KVNFCopyClass::InvenItem> GetEquippedNormalWeapon() override;
+  bool SetInventorySubTabs(UICatagoryTab& tabs, const std::vector<InventorySubTabType>& subTabTypes,
+                           std::function<void(int index)> onChanged) override;
+  std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> FilterInventorySubTab(
+      const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items, InventorySubTabType subTabType) override;
+  // The sub-tab strips set up (the last set of each, with its handler) and
+  // the filter: an item stays under a sub-tab other than ALL and NONE when
+  // its item key is listed for that sub-tab.
+  struct SubTabStrip {
+    std::vector<InventorySubTabType> types;
+    std::function<void(int)> onChanged;
+  };
+  std::map<const UICatagoryTab*, SubTabStrip> subTabStrips;
+  std::map<InventorySubTabType, std::vector<int>> subTabItemKeys;
   // What the tooltips' requests and screen questions meet.
   bool useSucceeds = true;
   bool inventoryMultiSelect = false;

@@ -60,6 +60,7 @@ void UIExchangeNumpad::SetUp() {
   _isSetUp = true;
   _sellPriceItemKey = ExchangePrices::CurrencyKey();
   if (engine::Image* icon = _eachPriceIcon.Get()) icon->SetSprite(ExchangePrices::CurrencyIcon(_sellPriceItemKey));
+  if (engine::SceneObject* icon = _icon.Get()) ItemsFace::Get().SetInvenItemToggleInteractable(*icon, false);
   _registFee = std::max(GameSystemValueData::GetValueById(kFeeSystemValue), 0);
   _minPrice = std::max(GameSystemValueData::GetValueById(kMinPriceSystemValue), 1);
   _fields[kCountField] = NumberPadValue(1, 1, MAX, MAX);

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "features/exchange/sell/ExchangePrices.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -112,6 +113,20 @@ TEST_F(ExchangeNumpadTest, TheEachPriceShowsTheExchangeCurrencyAndTheBlocksTheir
   EXPECT_EQ(pad->_eachPriceIcon->sprite(), ExchangePrices::CurrencyIcon(7));
   EXPECT_EQ(pad->_feeTitle->text(), "Fee");
   EXPECT_EQ(pad->_eachPriceTitle->text(), "Each");
+}
+
+// The item icon shows the item with its tooltip, and its toggle takes no
+// presses.
+TEST_F(ExchangeNumpadTest, TheItemIconShowsTheItemAndItsToggleTakesNoPresses) {
+  UIExchangeNumpad* pad = UIExchangeNumpad::CreateOrGetDefault();
+  ASSERT_NE(pad, nullptr);
+  pad->SetData(Mode::Regist, Stack(5, 0), 0, nullptr, nullptr);
+  ASSERT_NE(pad->_icon.Get(), nullptr);
+  const RecordingItems::Icon& icon = items_.icons[pad->_icon.Get()];
+  EXPECT_EQ(icon.key, 500);
+  EXPECT_EQ(icon.preset, static_cast<int>(InvenItemIconPreset::ExchangeItem));
+  EXPECT_TRUE(icon.useTooltip);
+  EXPECT_FALSE(icon.toggleInteractable);
 }
 
 }  // namespace

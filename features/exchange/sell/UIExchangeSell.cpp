@@ -49,6 +49,7 @@ engine::SceneObject* UIExchangeSell::Build(engine::Transform* parent) {
   screen->_listScroll = UiParts::ClampedScrollArea(t, "listings", {760, 460}, {0, 0}, &content);
   screen->_rowTemplate = UIExchangeSellItem::Build(content)->GetComponent<UIExchangeSellItem>();
   screen->_upperInvenTab = HudMenuParts::Tabs("upperInvenTab", t, 2, 140);
+  screen->_inventorySubTab = HudMenuParts::Tabs("inventorySubTab", t, 6, 70);
   screen->_itemNameTitle = UiParts::Label(t, "itemNameTitle", {300, 40});
   screen->_priceTitle = UiParts::Label(t, "priceTitle", {200, 40});
   screen->_stateTitle = UiParts::Label(t, "stateTitle", {160, 40});
@@ -106,11 +107,25 @@ void UIExchangeSell::InitControl() {
         ->SetToggleOnIndex(0)
         ->Apply();
   }
+  ShowSubTabs();
   RedrawBottom();
 }
 
 void UIExchangeSell::OnValueChangedUpperCategoryTab(int index) {
   _curInvenType = index == 1 ? kHousing : kCharInven;
+  ShowSubTabs();
+  UpdateInventory();
+}
+
+void UIExchangeSell::ShowSubTabs() {
+  const engine::Ref<UIExchangeSell> self(this);
+  _subTabs.Show(_inventorySubTab.Get(), _curInvenType, [self](int index) {
+    if (UIExchangeSell* screen = self.Get()) screen->OnValueChangedInvenSubTab(index);
+  });
+}
+
+void UIExchangeSell::OnValueChangedInvenSubTab(int index) {
+  _subTabs.Select(index);
   UpdateInventory();
 }
 
@@ -179,7 +194,7 @@ void UIExchangeSell::UpdateSellItemList() {
 }
 
 void UIExchangeSell::UpdateInventory() {
-  _inventoryItems = UIPrivateShop::FilterInPrivateShop(ShopUiParts::CopiesOf(_curInvenType));
+  _inventoryItems = _subTabs.Filter(UIPrivateShop::FilterInPrivateShop(ShopUiParts::CopiesOf(_curInvenType)));
   if (_inventoryView) _inventoryView->MakeList(static_cast<int>(_inventoryItems.size()), 0);
 }
 

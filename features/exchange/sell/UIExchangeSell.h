@@ -13,6 +13,7 @@
 #include "features/exchange/sell/ExchangeSellList.h"
 #include "features/exchange/sell/UIExchangeNumpad.h"
 #include "features/exchange/sell/UIExchangeSellItem.h"
+#include "features/exchange/shop/ShopInventorySubTabs.h"
 #include "ui/framework/UICommonScrollView.h"
 
 class UICatagoryTab;
@@ -74,6 +75,9 @@ class UIExchangeSell : public UIExchangeContentBase {
   int CurInvenType() const { return _curInvenType; }
   // The upper tab: 0 the bag, 1 the furniture; any other the bag.
   void OnValueChangedUpperCategoryTab(int index);
+  // The inventory's sub-tab: the list keeps what it shows.
+  void OnValueChangedInvenSubTab(int index);
+  const ShopInventorySubTabs& SubTabs() const { return _subTabs; }
   UIExchangeSellItem* Row(int index) { return _listView ? _listView->Get(index) : nullptr; }
 
   engine::Ref<engine::ScrollRect> _listScroll;
@@ -89,6 +93,7 @@ class UIExchangeSell : public UIExchangeContentBase {
   engine::Ref<engine::Button> _reregistAllButton;
   engine::Ref<engine::Button> _selectAllButton;
   engine::Ref<UICatagoryTab> _upperInvenTab;
+  engine::Ref<UICatagoryTab> _inventorySubTab;
   engine::Ref<engine::Text> _itemNameTitle;
   engine::Ref<engine::Text> _priceTitle;
   engine::Ref<engine::Text> _stateTitle;
@@ -105,6 +110,7 @@ class UIExchangeSell : public UIExchangeContentBase {
   void Redraw();
   void RedrawBottom();
   void UpdateInventory();
+  void ShowSubTabs();
   void OnNumpadFinish(UIExchangeNumpad::Mode mode, const ItemPtr& item, std::int64_t count, std::int64_t price);
   void SendMove(std::int64_t context, const std::vector<KVNF::ItemIdAmountParam>& entries, int from, int to);
   void SendAction(int actionType, const std::vector<std::int64_t>& ids, std::int64_t price, const char* successKey);
@@ -117,6 +123,7 @@ class UIExchangeSell : public UIExchangeContentBase {
   engine::Ref<engine::Sprite> _spriteMoneyIcon;
   ExchangeSellList _list;
   std::vector<ItemPtr> _inventoryItems;
+  ShopInventorySubTabs _subTabs;
   std::function<void()> _OnCloseNumpad;
   engine::EventToken _listToken;
   std::vector<int> _changeHandles;

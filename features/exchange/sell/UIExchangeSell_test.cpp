@@ -20,6 +20,7 @@
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -104,6 +105,41 @@ TEST_F(ExchangeSellTest, AnItemIsRegisteredAtThePriceTypedAndAnExpiredListingTak
   const auto* relist = connector.SentOf<KVNF::cs_exchange_item_action_req>()[0];
   EXPECT_EQ(relist->action(), 2);
   EXPECT_EQ(std::vector<std::int64_t>(relist->item_ids().begin(), relist->item_ids().end()), std::vector<std::int64_t>{31});
+}
+
+// The inventory's sub-tab strip follows the upper tab (the bag's six, the
+// furniture's four) with the first chosen; the list keeps what the chosen
+// sub-tab shows, and an index outside the strip keeps the last choice.
+TEST_F(ExchangeSellTest, TheInventorySubTabsFollowTheUpperTabAndCutTheList) {
+  using T = InventorySubTabType;
+  KVNF::InvenItem potion;
+  potion.mutable_item()->set_id(22);
+  potion.mutable_item()->set_key(600);
+  potion.mutable_item()->set_count(3);
+  items_.invenLists[UIExchangeSell::kCharInven].push_back(std::make_shared<KVNF::InvenItem>(potion));
+  items_.subTabItemKeys[T::WEAPON] = {500};
+  items_.subTabItemKeys[T::CONSUME] = {600};
+  const RecordingItems::SubTabStrip& strip = items_.subTabStrips[screen->_inventorySubTab.Get()];
+  EXPECT_EQ(strip.types, (std::vector<T>{T::ALL, T::WEAPON, T::ARMOR, T::ACCESSORY, T::CONSUME, T::MATERIAL}));
+  ASSERT_TRUE(strip.onChanged);
+  const struct {
+    int index;
+    T current;
+    std::vector<std::int64_t> ids;
+  } cases[] = {{1, T::WEAPON, {21}}, {4, T::CONSUME, {22}}, {2, T::ARMOR, {}}, {9, T::ARMOR, {}}, {0, T::ALL, {21, 22}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.index);
+    strip.onChanged(c.index);
+    EXPECT_EQ(screen->SubTabs().Current(), c.current);
+    std::vector<std::int64_t> ids;
+    for (const auto& item : screen->InventoryItems()) ids.push_back(item->Id());
+    EXPECT_EQ(ids, c.ids);
+  }
+  strip.onChanged(1);
+  screen->OnValueChangedUpperCategoryTab(1);
+  EXPECT_EQ(items_.subTabStrips[screen->_inventorySubTab.Get()].types,
+            (std::vector<T>{T::ALL, T::HOUSE, T::FURNITURE, T::LANDSCAPE}));
+  EXPECT_EQ(screen->SubTabs().Current(), T::ALL);
 }
 
 // The upper tabs pick the inventory offered for sale: the bag, then the

@@ -76,6 +76,7 @@ void UIPrivateShop::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* inventory = UiParts::Rect(t, "inventoryPanel", {440, 620});
   shop->_inventoryPanel = inventory;
   shop->_upperInvenTab = HudMenuParts::Tabs("upperInvenTab", inventory->transform(), 3, 140);
+  shop->_inventorySubTab = HudMenuParts::Tabs("inventorySubTab", inventory->transform(), 6, 70);
   engine::Transform* content = nullptr;
   shop->_inventoryScroll =
       UiParts::ClampedScrollArea(inventory->transform(), "inventoryList", {440, 540}, {0, 0}, &content);
@@ -133,6 +134,7 @@ void UIPrivateShop::InitControl() {
         ->SetToggleOnIndex(0)
         ->Apply();
   }
+  ShowSubTabs();
 }
 
 void UIPrivateShop::Start() {
@@ -330,6 +332,19 @@ void UIPrivateShop::OnValueChangedUpperCategoryTab(int index) {
   static constexpr int kTypes[] = {kCharInven, kRawMaterial, kHousing};
   if (index < 0 || index > 2) return;
   _curInvenType = kTypes[index];
+  ShowSubTabs();
+  UpdateInventoryItemListUI();
+}
+
+void UIPrivateShop::ShowSubTabs() {
+  const engine::Ref<UIPrivateShop> self(this);
+  _subTabs.Show(_inventorySubTab.Get(), _curInvenType, [self](int index) {
+    if (UIPrivateShop* shop = self.Get()) shop->OnValueChangedInvenSubTab(index);
+  });
+}
+
+void UIPrivateShop::OnValueChangedInvenSubTab(int index) {
+  _subTabs.Select(index);
   UpdateInventoryItemListUI();
 }
 
@@ -350,7 +365,7 @@ bool UIPrivateShop::IsEquippedInPrivateShop(const KVNFCopyClass::InvenItem& item
 }
 
 void UIPrivateShop::UpdateInventoryItemListUI() {
-  _inventoryItems = FilterInPrivateShop(ShopUiParts::CopiesOf(_curInvenType));
+  _inventoryItems = _subTabs.Filter(FilterInPrivateShop(ShopUiParts::CopiesOf(_curInvenType)));
   if (_inventoryList) _inventoryList->MakeList(static_cast<int>(_inventoryItems.size()), 0);
 }
 

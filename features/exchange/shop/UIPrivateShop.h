@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
+#include "features/exchange/shop/ShopInventorySubTabs.h"
 #include "features/exchange/shop/UIPrivateShopNumpad.h"
 #include "features/exchange/shop/UIPrivateShopSellPanel.h"
 #include "net/connector/AgentTypes.h"
@@ -98,6 +99,9 @@ class UIPrivateShop : public KVUI::UITemplateBehaviour<UIPrivateShop>,
   void WaitForEndOfFrameCallback(std::function<void()> callback);
   void OnChangeprivateShopCatagoryTab(int index);
   void OnValueChangedUpperCategoryTab(int index);
+  // The inventory's sub-tab: the list keeps what it shows.
+  void OnValueChangedInvenSubTab(int index);
+  const ShopInventorySubTabs& SubTabs() const { return _subTabs; }
   // What may go into the shop: items of no actor, tradeable, unlocked and
   // not wholly equipped.
   static std::vector<ItemPtr> FilterInPrivateShop(std::vector<ItemPtr> filteredList);
@@ -131,6 +135,7 @@ class UIPrivateShop : public KVUI::UITemplateBehaviour<UIPrivateShop>,
   engine::Ref<engine::ScrollRect> _inventoryScroll;
   engine::Ref<UIPrivateShopInvenItem> _inventoryRowTemplate;
   engine::Ref<UICatagoryTab> _upperInvenTab;
+  engine::Ref<UICatagoryTab> _inventorySubTab;
   engine::Ref<UICatagoryTab> _catagoryTab;
   engine::Ref<engine::SceneObject> _middleArea;
   engine::Ref<UIPrivateShopSellPanel> _sellPanel;
@@ -157,6 +162,7 @@ class UIPrivateShop : public KVUI::UITemplateBehaviour<UIPrivateShop>,
   void OnActionDone(const KVNF::sc_privateshop_item_action_res& msg);
   bool IsAboutShownShop(const KVNF::sc_privateshop_item_update_push& msg) const;
   void OnUpdateInventoryRow(int index, UIPrivateShopInvenItem* row);
+  void ShowSubTabs();
   void OnPickInventoryItem(const ItemPtr& item);
   engine::Routine EndOfFrame(std::function<void()> callback);
   engine::Vector3 TooltipAnchorPosition() const;
@@ -174,6 +180,7 @@ class UIPrivateShop : public KVUI::UITemplateBehaviour<UIPrivateShop>,
   engine::Ref<UIPrivateShopNumpad> _uiPrivateShopNumpad;
   std::function<void()> _OnClosePrivateShopNumpad;
   std::vector<ItemPtr> _inventoryItems;
+  ShopInventorySubTabs _subTabs;
   std::vector<int> _changeHandles;
   std::unique_ptr<UICommonScrollView<UIPrivateShopInvenItem>> _inventoryList;
 };

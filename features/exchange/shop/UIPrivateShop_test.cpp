@@ -37,6 +37,7 @@
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -190,6 +191,35 @@ TEST_F(PrivateShopTest, TheOwnShopListsItsSlotsTheBuyRowAndWhatMayGoIntoIt) {
   EXPECT_FALSE(sell->Row(1)->_cancelButton->sceneObject()->activeSelf());
   sell->SetSellStatus(0);
   EXPECT_TRUE(sell->Row(1)->_cancelButton->sceneObject()->activeSelf());
+}
+
+// The inventory's sub-tabs follow the upper tab (the bag's six, ALL for
+// the materials, the furniture's four), the first chosen each time, and the
+// list keeps what the chosen one shows.
+TEST_F(PrivateShopTest, TheInventorySubTabsFollowTheUpperTabAndCutTheList) {
+  using T = InventorySubTabType;
+  Hold(UIPrivateShop::kCharInven, Record(21, 500, 5));
+  Hold(UIPrivateShop::kCharInven, Record(22, 600, 1));
+  items_.subTabItemKeys[T::CONSUME] = {600};
+  UIPrivateShop* shop = Open();
+  ASSERT_NE(shop, nullptr);
+  const UICatagoryTab* tabs = shop->_inventorySubTab.Get();
+  const struct {
+    int upperTab;
+    std::vector<T> types;
+  } cases[] = {{1, {T::ALL}},
+               {2, {T::ALL, T::HOUSE, T::FURNITURE, T::LANDSCAPE}},
+               {0, {T::ALL, T::WEAPON, T::ARMOR, T::ACCESSORY, T::CONSUME, T::MATERIAL}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.upperTab);
+    shop->OnValueChangedUpperCategoryTab(c.upperTab);
+    EXPECT_EQ(items_.subTabStrips[tabs].types, c.types);
+    EXPECT_EQ(shop->SubTabs().Current(), T::ALL);
+  }
+  EXPECT_EQ(shop->InventoryItems().size(), 2u);
+  items_.subTabStrips[tabs].onChanged(4);
+  ASSERT_EQ(shop->InventoryItems().size(), 1u);
+  EXPECT_EQ(shop->InventoryItems()[0]->Id(), 22);
 }
 
 TEST_F(PrivateShopTest, RegisteringAsksForTheItemThenMovesItIntoAFreeSlotAtThePriceTyped) {

@@ -158,15 +158,19 @@ bool InventoryControlContext::CheckUpdateInvenItems() {
 }
 
 InventoryControlContext::ItemList InventoryControlContext::GetTabFilteredItemList(const ItemList& list) const {
+  return FilterBySubTab(list, GetSubTabType());
+}
+
+InventoryControlContext::ItemList InventoryControlContext::FilterBySubTab(const ItemList& list,
+                                                                          InventorySubTabType subTab) {
   ItemList kept;
-  const InventorySubTabType subTab = GetSubTabType();
   if (IsAttributeSubTab(subTab)) {
     for (const Item& item : list) {
       if (item && item->attribute() == static_cast<int>(subTab)) kept.push_back(item);
     }
     return kept;
   }
-  const GameStorageUIData::TypeList& types = GameStorageUIData::FindAllTypeList(GetSecondTabName());
+  const GameStorageUIData::TypeList& types = GameStorageUIData::FindAllTypeList(GetSubTabTypeToTabName(subTab));
   for (const Item& item : list) {
     if (!item) continue;
     const std::string& type = item->itemType();

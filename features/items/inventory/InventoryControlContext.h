@@ -118,6 +118,9 @@ class InventoryControlContext {
   // The second-level tab name of a sub-tab; "" for the attribute sub-tabs,
   // NONE and values outside the table.
   static std::string GetSubTabTypeToTabName(InventorySubTabType subTabType);
+  // The items of `list` the sub-tab shows: the attribute sub-tabs by
+  // attribute, the others by the item types their tab name lists.
+  static ItemList FilterBySubTab(const ItemList& list, InventorySubTabType subTab);
   // The inventory whose list a bag reads (None for an unknown bag).
   static InvenType ListInvenType(InventoryBagType bag);
 

@@ -115,6 +115,28 @@ TEST_F(InventoryListState, TheFirstSubTabDrawsTheBagsSlotsAndOthersExactlyTheirI
   EXPECT_EQ(context.OpenSlotCount(), 30);
 }
 
+// The sub-tab filter the shop screens use on their own lists: each
+// sub-tab keeps the item types of its tab name, in the list's order.
+TEST_F(InventoryListState, TheSubTabFilterKeepsTheItemTypesOfTheTab) {
+  Fill({Record(10, 1), Record(11, 2), Record(12, 3), Record(13, 1)});
+  context.OnInitialize(InventoryControlType::ExchangeSell);
+  ASSERT_TRUE(context.CheckUpdateInvenItems());
+  const struct {
+    InventorySubTabType subTab;
+    std::vector<std::int64_t> ids;
+  } cases[] = {{InventorySubTabType::WEAPON, {10, 13}},
+               {InventorySubTabType::ARMOR, {11}},
+               {InventorySubTabType::CONSUME, {12}},
+               {InventorySubTabType::HOUSE, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.subTab));
+    std::vector<std::int64_t> ids;
+    for (const auto& item : InventoryControlContext::FilterBySubTab(context.InvenItemList(), c.subTab))
+      ids.push_back(item->Id());
+    EXPECT_EQ(ids, c.ids);
+  }
+}
+
 TEST_F(InventoryListState, WithoutAScreenFilterOrItemModelNothingIsDrawn) {
   context.OnGetFilteredItemListFuction = nullptr;
   EXPECT_FALSE(context.CheckUpdateInvenItems());

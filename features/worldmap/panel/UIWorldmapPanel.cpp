@@ -597,10 +597,16 @@ void UIWorldmapPanel::OnClickBuyTeleportBtn() {
   });
 }
 
-void UIWorldmapPanel::ShowCurrentFloorFastMoveBtn(int floor) {
+void UIWorldmapPanel::ShowCurrentFloorFastMoveBtn(int /*floor*/) {
   if (!WorldMapFace::Get().HasWaypointManager() || !_fastMoveBtns) return;
-  (void)floor;
   _fastMoveBtns->SetActive(true);
+  // The buttons sit half a row above the selected floor's row.
+  if (const UIFloorInfoItem* row = _selectedFloorItem.Get()) {
+    engine::Transform* group = _fastMoveBtns->transform();
+    engine::Vector3 at = group->position();
+    at.y = row->transform()->position().y + _floorItemHeight * 0.5f;
+    group->SetPosition(at);
+  }
   UpdateFastMoveBtn();
 }
 
@@ -631,6 +637,23 @@ void UIWorldmapPanel::CapsuleModelClickMove(const std::string& cuid, const engin
   _touchMovePanel->Show(screen, [cuid, serverPos] {
     WorldMapFace::Get().SendTTowermapDestReq(0, 0, false, cuid, std::string(), 0, 0, 0, serverPos);
   });
+}
+
+void UIWorldmapPanel::OnClickPartyMatchingBtn() {
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor() || actors.HasWaittingEntry(kWorldMapWaitingType)) return;
+  const ShownPlace at = Shown();
+  const std::shared_ptr<TTowerInfoData> info = MirelWorldmapData::Get(at.floor, at.towerKey, 0);
+  if (!info) return;
+  std::string mapId;
+  if (_curAreaType == MirelAreaType::Tower) {
+    mapId = info->indoor_suid;
+  } else if (_curAreaType == MirelAreaType::Field) {
+    mapId = info->floor_suid;
+  } else {
+    return;
+  }
+  GuildsPartiesFace::Get().SendPartyMatching("MAP#" + mapId, kWorldMapWaitingType, kWaitingRequest);
 }
 
 // ---- area navigation and the tower buttons ----

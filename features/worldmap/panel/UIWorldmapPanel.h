@@ -131,6 +131,11 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   void ShowCurrentFloorFastMoveBtn(int floor);
   void UpdateFastMoveBtn();
   void CapsuleModelClickMove(const std::string& cuid, const engine::Vector3& serverPos, const engine::Vector3& hitPos);
+  // Party matching for the shown map: the field's or the tower interior's
+  // capsule of the shown floor, once no world-map waiting entry exists.
+  void OnClickPartyMatchingBtn();
+  static constexpr int kWorldMapWaitingType = 2;  // PROTO_WAITTING_ACTION_TYPE.WORLD_MAP
+  static constexpr int kWaitingRequest = 1;       // PROTO_WAITTING_ACTION.REQUEST
 
   // ---- area navigation and the tower buttons ----
   static constexpr int kWorldMapButtonCount = 4;
@@ -190,6 +195,7 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   const std::vector<FloorInfoItemData>& FloorInfoItemDataList() const { return lstFloorInfoItemData; }
   std::vector<UIFloorInfoItem*> FloorInfoItems() const;
   UIFloorInfoItem* SelectedFloorItem() const { return _selectedFloorItem.Get(); }
+  float FloorItemHeight() const { return _floorItemHeight; }
 
   // ---- the floor info popup ----
   void OnClickWorldMapInfoBtn();

@@ -25,6 +25,7 @@
 #include "net/connector/records/shared_content.pb.h"
 #include "net/connector/records/tower_map.pb.h"
 #include "net/connector/records/worldmap.pb.h"
+#include "services/SceneLifecycle.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingGuildsParties.h"
@@ -166,6 +167,57 @@ TEST_F(UIWorldmapPanelTest, ATapOnTheMapOffersAWalkThatLeavesOnlyWhenPressed) {
   ASSERT_TRUE(req.has_pos());
   EXPECT_FLOAT_EQ(req.pos().x(), 12);
   EXPECT_FLOAT_EQ(req.pos().z(), -7);
+}
+
+// The floor's fast-move buttons stand half a row above the selected row.
+TEST_F(UIWorldmapPanelTest, TheFastMoveButtonsStandHalfARowAboveTheSelectedFloor) {
+  SceneLifecycle::Start(LifecycleScene::Play);  // the waypoints live with the play scene
+  OpenOnField(40);
+  ASSERT_NE(panel->SelectedFloorItem(), nullptr);
+  panel->ShowCurrentFloorFastMoveBtn(3);
+  ASSERT_TRUE(panel->_fastMoveBtns->activeSelf());
+  EXPECT_FLOAT_EQ(panel->_fastMoveBtns->transform()->position().y,
+                  panel->SelectedFloorItem()->transform()->position().y + panel->FloorItemHeight() * 0.5f);
+  SceneLifecycle::End(LifecycleScene::Play);
+}
+
+// Party matching asks for the shown floor's field or tower interior, and
+// nothing while a world-map waiting entry stands, without floor info or in
+// other areas.
+TEST_F(UIWorldmapPanelTest, PartyMatchingAsksForTheShownSidesMap) {
+  OpenOnField(40);
+  panel->UpdateCurrentFloorStatus(FloorInfo(3));
+  KVNF::TTowerInfo floor;
+  floor.set_floor(3);
+  floor.set_floor_suid("ttower_0_101_3");
+  floor.set_indoor_suid("ttower_1_101_3");
+  MirelWorldmapData::UpdateData(floor, 0);
+  const struct {
+    MirelAreaType area;
+    bool waiting;
+    const char* sent;
+  } cases[] = {{MirelAreaType::Field, false, "SendPartyMatching(MAP#ttower_0_101_3,2,1)"},
+               {MirelAreaType::Tower, false, "SendPartyMatching(MAP#ttower_1_101_3,2,1)"},
+               {MirelAreaType::Tower, true, nullptr},
+               {MirelAreaType::World, false, nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.area));
+    guilds.calls.clear();
+    actors.waittingEntryTypes.clear();
+    if (c.waiting) actors.waittingEntryTypes.insert(UIWorldmapPanel::kWorldMapWaitingType);
+    panel->SetAreaType(c.area);
+    panel->OnClickPartyMatchingBtn();
+    if (c.sent) {
+      EXPECT_TRUE(guilds.Has(c.sent));
+    } else {
+      EXPECT_EQ(guilds.Count("SendPartyMatching"), 0);
+    }
+  }
+  MirelWorldmapData::Clear();
+  panel->SetAreaType(MirelAreaType::Field);
+  guilds.calls.clear();
+  panel->OnClickPartyMatchingBtn();
+  EXPECT_EQ(guilds.Count("SendPartyMatching"), 0) << "no floor info, no request";
 }
 
 TEST_F(UIWorldmapPanelTest, TheWalkIsAskedFirstAndLeavesOnceTheMapHasClosed) {

@@ -90,6 +90,14 @@ void WorldMapButton::OnClickButton() {
   if (OnClickEvent) OnClickEvent();
 }
 
+void WorldMapButton::SetTitle(const std::string& title) { UiParts::SetText(_titleText, title); }
+
+void WorldMapButton::SetButtonEvent(std::function<void()> onClick) { OnClickEvent = std::move(onClick); }
+
+void WorldMapButton::SetTowerKey(int towerKey) {
+  if (UIWorldmapSeasonAlaram* alarm = _uiSeasonStatus.Get()) alarm->Show(towerKey);
+}
+
 void WorldMapButton::SetData(const WorldMapButtonData& data) {
   ResetCommunityIcon();
   _towerKey = data._towerKey;

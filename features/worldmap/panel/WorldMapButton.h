@@ -45,6 +45,10 @@ class WorldMapButton : public engine::Behaviour {
   void ResetCommunityIcon();
   virtual void NoticeUpdate();
   void OnClickButton();
+  void SetTitle(const std::string& title);
+  void SetButtonEvent(std::function<void()> onClick);
+  // Shows the season alarm of that tower; the slot keeps its own key.
+  void SetTowerKey(int towerKey);
 
   bool IsLock() const { return _isLock; }
   int TowerKey() const { return _towerKey; }

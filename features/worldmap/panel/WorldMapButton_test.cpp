@@ -1,4 +1,5 @@
 #include "features/worldmap/panel/WorldMapButton.h"
+#include "features/worldmap/panel/UIWorldmapSeasonAlaram.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +138,24 @@ TEST_F(WorldMapButtonTest, TowerButtonsFollowTheRegionRowsAndSlotsWithoutARowAre
   Button(1).OnClickButton();
   EXPECT_EQ(hud.topTexts.back(), "Clear tower A first");
   EXPECT_FALSE(panel->IsChangingArea());
+}
+
+// The button's own setters: the title, the click action, and the season
+// alarm of a tower key that the slot does not take as its own.
+TEST_F(WorldMapButtonTest, TheSettersTitleTheButtonSetItsClickAndShowASeasonAlarm) {
+  WorldMapButton& button = Button(0);
+  button.SetTitle("Tower of dawn");
+  EXPECT_EQ(button._titleText->text(), "Tower of dawn");
+  int clicks = 0;
+  button.SetButtonEvent([&clicks] { ++clicks; });
+  button.OnClickButton();
+  EXPECT_EQ(clicks, 1);
+  pvp.rankingStatuses[UIWorldmapSeasonAlaram::kSeasonRankingType] = {2, "Season 4", 100};
+  button.SetTowerKey(UIWorldmapSeasonAlaram::kSeasonTowerKey);
+  EXPECT_TRUE(button._uiSeasonStatus->sceneObject()->activeSelf());
+  EXPECT_EQ(button.TowerKey(), 101);
+  button.SetTowerKey(101);
+  EXPECT_FALSE(button._uiSeasonStatus->sceneObject()->activeSelf());
 }
 
 TEST_F(WorldMapButtonTest, AnOpenTowerChangesTheAreaOnceUnderTheCloud) {

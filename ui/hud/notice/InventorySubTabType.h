@@ -1,5 +1,4 @@
 #pragma once
 
-// The inventory's sub-tabs that carry a notice of their own (the others
-// have none).
-enum class InventorySubTabType : int { WEAPON = 7, ARMOR = 8, ACCESSORY = 9 };
+// The inventory sub-tabs whose notice marks the HUD keeps.
+#include "services/InventorySubTabType.h"

@@ -256,18 +256,24 @@ void UIInventoryControl::InitInvenTabGroup(const std::vector<InventorySubTabType
   if (!InventoryControlContext::TryGetSubInventoryTabs(subTabTypes, looks)) return;
   if (UICatagoryTab* tabs = InventoryTabGroup()) {
     engine::Ref<UIInventoryControl> self(this);
-    tabs->SetTabNames(looks.names)
-        ->SetValueChangedEvent([self](int index) { if (self) self->OnValueChangedInvenTab(index); })
-        ->SetIsShowTabNames(looks.showNames)
-        ->SetCheckIconPath(looks.iconPaths)
-        ->SetCheckIconNativeSize(true)
-        ->SetCheckIconSprites(looks.sprites)
-        ->SetToggleOnIndex(0)
-        ->SetStartToggleOnWithoutNotify(!isStartToggleOn)
-        ->Apply();
+    ApplySubTabLooks(*tabs, looks, [self](int index) { if (self) self->OnValueChangedInvenTab(index); },
+                     isStartToggleOn);
   }
   if (UICommonInvenItemPanel* grid = CommonInvenItemPanel()) grid->SetInvenType(invenType);
   ShowTabNotice(subTabTypes);
+}
+
+void UIInventoryControl::ApplySubTabLooks(UICatagoryTab& tabs, const InventoryControlContext::SubTabLooks& looks,
+                                          std::function<void(int)> onChanged, bool isStartToggleOn) {
+  tabs.SetTabNames(looks.names)
+      ->SetValueChangedEvent(std::move(onChanged))
+      ->SetIsShowTabNames(looks.showNames)
+      ->SetCheckIconPath(looks.iconPaths)
+      ->SetCheckIconNativeSize(true)
+      ->SetCheckIconSprites(looks.sprites)
+      ->SetToggleOnIndex(0)
+      ->SetStartToggleOnWithoutNotify(!isStartToggleOn)
+      ->Apply();
 }
 
 void UIInventoryControl::SetCheckVisibleIconCallback(std::function<bool(const InventoryControlContext::Item&)> callback) {

@@ -94,6 +94,10 @@ class UIInventoryControl : public KVUI::UITemplateBehaviour<UIInventoryControl> 
   void SetFilterItemListEvent(std::function<InventoryControlContext::ItemList(InventoryControlContext::ItemList)> filter);
   void InitInvenTabGroup(const std::vector<InventorySubTabType>& subTabTypes, bool isStartToggleOn,
                          Define::Inventory::InvenType invenType);
+  // A sub-tab strip with those looks, the first tab on (its event raised
+  // when `isStartToggleOn`).
+  static void ApplySubTabLooks(UICatagoryTab& tabs, const InventoryControlContext::SubTabLooks& looks,
+                               std::function<void(int)> onChanged, bool isStartToggleOn);
   void SetCheckVisibleIconCallback(std::function<bool(const InventoryControlContext::Item&)> callback);
   void SetToolTipPosition(const engine::Vector3& position);
   void Show(std::function<void(const google::protobuf::Message&)> onReceive);
