@@ -421,8 +421,9 @@ Data::Notice::NoticeKey MirelNoticeManager::ConvertInventoryTabNameToNoticeKey(I
       return NoticeKey::inventory_armor;
     case InventorySubTabType::ACCESSORY:
       return NoticeKey::inventory_accessory;
+    default:
+      return NoticeKey::empty;
   }
-  return NoticeKey::empty;
 }
 
 Data::Notice::NoticeGroupType MirelNoticeManager::ConvertNoticeKeyToNoticeGroupType(const std::string& key) {
