@@ -131,6 +131,28 @@ TEST_F(PopupWindow, TheCountdownReportsWholeSecondsAndCloses) {
   EXPECT_FALSE(UIPopupWindow::IsOpened());
 }
 
+TEST_F(PopupWindow, ACountdownStartsFromItsWholeSecondsAndClosesOnlyAtZero) {
+  struct Case {
+    float duration;
+    std::vector<float> ticks;
+  };
+  const std::vector<Case> cases = {
+      {1.5f, {0.0f}},
+      {0.5f, {}},
+      {2.0f, {1.0f, 0.0f}},
+  };
+  for (const Case& c : cases) {
+    std::vector<float> ticks;
+    UIPopupOpen::Get()->SetCloseDuration(c.duration, [&](float s) { ticks.push_back(s); })->Execute();
+    frames.StepSeconds(c.duration - 0.1);
+    EXPECT_TRUE(UIPopupWindow::IsOpened()) << c.duration << " s";
+    frames.StepSeconds(0.2);
+    frames.Step(2);
+    EXPECT_FALSE(UIPopupWindow::IsOpened()) << c.duration << " s";
+    EXPECT_EQ(ticks, c.ticks) << c.duration << " s";
+  }
+}
+
 TEST_F(PopupWindow, ASecondPopupStacksAndClosingItBringsTheFirstBackWithItsBackKey) {
   auto first = UIPopupOpen::Get();
   first->AddContens<ContextPopupText>()->SetMiddleSize("first");
