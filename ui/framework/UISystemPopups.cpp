@@ -67,6 +67,7 @@ UISystemPopups::UISystemPopups()
                                          .end = [] { MirelEventSequanceManager::Clear(); }})) {
   Core::UI::ViewTemplates::Register<UI::Common::PopupWindow::UIPopupButton>();
   Core::UI::ViewTemplates::Register<UI::Common::PopupWindow::UIPopupWindow>();
+  Core::UI::ViewTemplates::Register<UI::Common::UIBattlePowerPopup>();
 }
 
 void UISystemPopups::Show(MessageBox box) { UIPopupManager::Show(MakeRequest(std::move(box))); }

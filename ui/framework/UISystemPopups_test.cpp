@@ -14,6 +14,7 @@
 #include "ui/framework/UIBattlePowerPopup.h"
 #include "ui/framework/UIViewState.h"
 #include "services/SceneLifecycle.h"
+#include "services/testing/RecordingPlatform.h"
 #include "ui/framework/testing/UITestBed.h"
 
 namespace system_popups_test {
@@ -33,8 +34,8 @@ class UISystemViews : public ui_test::UITestBed {
   void SetUp() override {
     UITestBed::SetUp();
     AddComponentTemplate<UIRefreshingView>("GUI/Templates/Test/UIRefreshingView.template", "UIRefreshingView");
-    AddComponentTemplate<UI::Common::UIBattlePowerPopup>("GUI/Templates/Common/UIBattlePowerPopup.template",
-                                                         "UIBattlePowerPopup");
+    AddTemplate("GUI/Templates/Common/UIBattlePowerPopup.template", "UIBattlePowerPopup",
+                [](engine::SceneObject& root) { UI::Common::UIBattlePowerPopup::BuildTemplate(root); });
     Pack();
     ASSERT_NE(Core::UI::Manager::instance(), nullptr);
   }
@@ -43,6 +44,9 @@ class UISystemViews : public ui_test::UITestBed {
     UITestBed::TearDown();
   }
   UISystemPopups framework;
+  // The views' sounds.
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
 };
 
 TEST_F(UISystemViews, LayeredContentsRefreshOnTheOpenViewsThatAskForIt) {
@@ -73,6 +77,56 @@ TEST_F(UISystemViews, ABattlePowerChangeOpensThePopupAndClosingClosesEveryOne) {
   servant.set_diff(-100);
   framework.ShowServantBattlePower(servant);
   EXPECT_TRUE(UI::Common::UIBattlePowerPopup::IsOpened());
+}
+
+TEST_F(UISystemViews, ADropInBattlePowerShowsTheDownArrowAndCountsDownBeforeClosing) {
+  KVNF::PCControlBattlePower power;
+  power.set_battle_power(3000);
+  power.set_diff(-1200);
+  framework.ShowUserBattlePower(power);
+  UI::Common::UIBattlePowerPopup* popup = UI::Common::UIBattlePowerPopup::Get();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->_effect->activeSelf());
+  EXPECT_FALSE(popup->_arrowUp->activeSelf());
+  EXPECT_TRUE(popup->_arrowDown->activeSelf());
+  EXPECT_FALSE(popup->_nameText->sceneObject()->activeSelf()) << "the player's own form shows no name";
+  EXPECT_EQ(popup->_diffText->text(), "1,200");
+  EXPECT_EQ(popup->_diffText->color(), popup->_diffColor->colors[1]);
+  // The count runs down from the old value (one frame already counted).
+  const auto shown = [popup] {
+    std::string digits;
+    for (char c : popup->_battlePowerText->text())
+      if (c != ',') digits += c;
+    return std::stoi(digits);
+  };
+  const int first = shown();
+  EXPECT_LT(first, 4200);
+  EXPECT_GT(first, 4000);
+  frames.StepSeconds(0.35);
+  EXPECT_LT(shown(), first);
+  EXPECT_GT(shown(), 3000);
+  frames.StepSeconds(0.45);
+  EXPECT_EQ(popup->_battlePowerText->text(), "3,000");
+  EXPECT_TRUE(UI::Common::UIBattlePowerPopup::IsOpened()) << "the end delay holds it";
+  frames.StepSeconds(1.1);
+  EXPECT_FALSE(UI::Common::UIBattlePowerPopup::IsOpened());
+}
+
+TEST_F(UISystemViews, AServantsBattlePowerRiseShowsItsNicknameAndTheUpArrow) {
+  KVNF::PCControlSmBattlePower servant;
+  servant.set_battle_power(900);
+  servant.set_diff(100);
+  servant.set_actor_nickname("<b>Rex</b>");
+  framework.ShowServantBattlePower(servant);
+  UI::Common::UIBattlePowerPopup* popup = UI::Common::UIBattlePowerPopup::Get();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->_effect->activeSelf());
+  EXPECT_TRUE(popup->_arrowUp->activeSelf());
+  EXPECT_FALSE(popup->_arrowDown->activeSelf());
+  EXPECT_TRUE(popup->_nameText->sceneObject()->activeSelf());
+  EXPECT_EQ(popup->_nameText->text().find("<b>"), std::string::npos) << "a nickname is never markup";
+  EXPECT_NE(popup->_nameText->text().find("Rex"), std::string::npos);
+  EXPECT_EQ(popup->_diffText->color(), popup->_diffColor->colors[0]);
 }
 
 TEST_F(UISystemViews, TheLanguagesFontFallbackMovesToTheFront) {
