@@ -12,6 +12,10 @@
 #include "ui/framework/MirelEventSequanceManager.h"
 #include "ui/framework/RichTextFontFallbackManager.h"
 #include "ui/framework/UIBattlePowerPopup.h"
+#include "ui/framework/UIStatDetails.h"
+#include "ui/framework/UIViewStat.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RecyclingListView.h"
 #include "ui/framework/UIViewState.h"
 #include "services/SceneLifecycle.h"
 #include "services/testing/RecordingPlatform.h"
@@ -36,6 +40,8 @@ class UISystemViews : public ui_test::UITestBed {
     AddComponentTemplate<UIRefreshingView>("GUI/Templates/Test/UIRefreshingView.template", "UIRefreshingView");
     AddTemplate("GUI/Templates/Common/UIBattlePowerPopup.template", "UIBattlePowerPopup",
                 [](engine::SceneObject& root) { UI::Common::UIBattlePowerPopup::BuildTemplate(root); });
+    AddTemplate("GUI/Templates/Common/StatDetails/UIStatDetails.template", "UIStatDetails",
+                [](engine::SceneObject& root) { UI::Common::StateDetails::UIStatDetails::BuildTemplate(root); });
     Pack();
     ASSERT_NE(Core::UI::Manager::instance(), nullptr);
   }
@@ -127,6 +133,49 @@ TEST_F(UISystemViews, AServantsBattlePowerRiseShowsItsNicknameAndTheUpArrow) {
   EXPECT_EQ(popup->_nameText->text().find("<b>"), std::string::npos) << "a nickname is never markup";
   EXPECT_NE(popup->_nameText->text().find("Rex"), std::string::npos);
   EXPECT_EQ(popup->_diffText->color(), popup->_diffColor->colors[0]);
+}
+
+TEST_F(UISystemViews, StatDetailsListTheVisibleSubStatsInOrderWithTheirLook) {
+  using UI::Common::StateDetails::StatDetailsItem;
+  using UI::Common::StateDetails::UIStatDetails;
+  using UI::Common::StateDetails::UIViewStat;
+  const auto stat = [](std::int32_t key, double value, std::int32_t design, bool visible) {
+    StatDetailsItem item;
+    item.Key = key;
+    item.Name = "stat_name";
+    item.Value = value;
+    item.ValueDesignType = design;
+    item.IsViewSub = visible;
+    return item;
+  };
+  StatDetailsItem attack = stat(1, 0, 0, false);
+  attack.SubStatKey = {4, 2, 3};
+  const std::vector<StatDetailsItem> all = {attack, stat(2, 12.5, 0, true), stat(3, 7, 0, false),
+                                            stat(4, 30, 2, true), stat(5, 9, 0, true)};
+  UIStatDetails* details = UIStatDetails::OpenAndGet();
+  ASSERT_NE(details, nullptr);
+  details->Set(attack, all);
+  std::vector<std::int32_t> keys;
+  for (const StatDetailsItem& s : details->Shown()) keys.push_back(s.Key);
+  EXPECT_EQ(keys, (std::vector<std::int32_t>{2, 4})) << "the list's order, visible sub-stats only";
+  frames.Step();
+  std::vector<std::string> values;
+  std::vector<bool> highlighted;
+  for (engine::RecyclingListItem* item : details->_list->createdItems()) {
+    if (!item->sceneObject()->activeSelf()) continue;
+    const UIViewStat* row = item->sceneObject()->GetComponent<UIViewStat>();
+    ASSERT_NE(row, nullptr);
+    values.push_back(row->_valueText->text());
+    highlighted.push_back(row->_valueText->color() == row->highlightTextColor);
+  }
+  EXPECT_EQ(values, (std::vector<std::string>{"12.5", "30"}));
+  EXPECT_EQ(highlighted, (std::vector<bool>{false, true}));
+
+  StatDetailsItem lonely = stat(6, 0, 0, false);
+  lonely.SubStatKey = {3, 9};
+  details->Set(lonely, all);
+  EXPECT_TRUE(details->Shown().empty()) << "sub-stats that match no visible stat";
+  EXPECT_EQ(details->_list->shownItemCount(), 0);
 }
 
 TEST_F(UISystemViews, TheLanguagesFontFallbackMovesToTheFront) {
