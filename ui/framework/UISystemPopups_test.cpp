@@ -5,6 +5,8 @@
 #include "data/strings/GameStringData.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/testing/UiTestInput.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/ui/FontAsset.h"
 #include "net/connector/records/control.pb.h"
 #include "ui/framework/IRefreshLayerUIContents.h"
@@ -176,6 +178,20 @@ TEST_F(UISystemViews, StatDetailsListTheVisibleSubStatsInOrderWithTheirLook) {
   details->Set(lonely, all);
   EXPECT_TRUE(details->Shown().empty()) << "sub-stats that match no visible stat";
   EXPECT_EQ(details->_list->shownItemCount(), 0);
+}
+
+TEST_F(UISystemViews, APressOutsideTheStatDetailsClosesThemAndOneInsideDoesNot) {
+  using UI::Common::StateDetails::UIStatDetails;
+  UIStatDetails* details = UIStatDetails::OpenAndGet();
+  ASSERT_NE(details, nullptr);
+  frames.Step();
+  const engine::Vector2 centre = engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(details));
+  engine::testing::UiTestInput input(frames);
+  input.SetUseMouse(true);
+  input.Tap(centre);
+  EXPECT_TRUE(UIStatDetails::IsOpened()) << "a press inside";
+  input.Tap({centre.x + 400, centre.y});
+  EXPECT_FALSE(UIStatDetails::IsOpened()) << "a press outside";
 }
 
 TEST_F(UISystemViews, TheLanguagesFontFallbackMovesToTheFront) {
