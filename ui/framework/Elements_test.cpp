@@ -99,6 +99,47 @@ TEST_F(Elements, PlainTextHasNoClickCompanionUntilLinksAppear) {
   EXPECT_EQ(o->GetComponent<TextHyperlinkClick>(), nullptr);
 }
 
+TEST_F(Elements, ATapOnALinkReportsItsNameAndATapBetweenLinksNothing) {
+  UiTestScene::MakeEventSystem();
+  engine::Canvas* canvas = UiTestScene::MakeCanvas("Canvas");
+  engine::RectTransform* rect = UiTestScene::MakeRect("Text", canvas->transform(), {0, 0}, {600, 50});
+  auto* text = rect->sceneObject()->AddComponent<TextElement>();
+  text->SetText("<hyperlink=one>aaaa</hyperlink>            <hyperlink=two>bbbb</hyperlink>");
+  std::vector<std::string> reported;
+  text->OnCkickHyperlink = [&reported](const std::string& name) { reported.push_back(name); };
+  frames.Step();
+  ASSERT_EQ(text->Hyperlinks().size(), 2u);
+  const engine::Rect first = text->Hyperlinks()[0].Colliders.at(1);
+  const engine::Rect second = text->Hyperlinks()[1].Colliders.at(1);
+  // Local points (pivot at the origin) to the screen, from the frame's centre.
+  const engine::Vector2 centre = UiTestScene::CentreOf(rect);
+  const engine::Rect local = rect->rect();
+  const auto screen = [&](float x, float y) {
+    return engine::Vector2{centre.x + x - (local.x + local.width / 2), centre.y + y - (local.y + local.height / 2)};
+  };
+  const float middleY = first.y + first.height / 2;
+  const engine::Rect& firstLast = text->Hyperlinks()[0].Colliders.back();
+  const float firstEnd = firstLast.x + firstLast.width;
+  const float secondStart = text->Hyperlinks()[1].Colliders.front().x;
+  ASSERT_LT(firstEnd, secondStart);
+  struct Case {
+    const char* where;
+    engine::Vector2 point;
+    std::vector<std::string> reported;
+  };
+  const std::vector<Case> cases = {
+      {"on the first link", screen(first.x + first.width / 2, middleY), {"one"}},
+      {"on the second link", screen(second.x + second.width / 2, middleY), {"two"}},
+      {"between the links", screen((firstEnd + secondStart) / 2, middleY), {}},
+  };
+  UiTestInput input(frames);
+  for (const Case& c : cases) {
+    reported.clear();
+    input.Tap(c.point);
+    EXPECT_EQ(reported, c.reported) << c.where;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Long-press button
 
@@ -158,6 +199,22 @@ TEST_F(LongPress, TriggerOnlyOncePressesOnce) {
   UiTestInput input(frames);
   input.LongPress(centre, 5.0);
   EXPECT_EQ(states, (std::vector<std::uint32_t>{1, 3, 2}));
+}
+
+TEST_F(LongPress, ASecondPressRestartsTheSequenceWithoutEndingTheFirst) {
+  UiTestInput input(frames);
+  input.Press(centre, 0);
+  frames.Step();
+  frames.StepSeconds(0.5);
+  input.Press(centre, 1);
+  frames.Step();
+  frames.StepSeconds(0.5);
+  EXPECT_EQ(states, (std::vector<std::uint32_t>{1, 1})) << "no end for the first press, no press signal yet";
+  input.Release(1);
+  frames.Step();
+  input.Release(0);
+  frames.Step();
+  EXPECT_EQ(states, (std::vector<std::uint32_t>{1, 1, 2}));
 }
 
 TEST_F(LongPress, NotInteractableIgnoresPresses) {

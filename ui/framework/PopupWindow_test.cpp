@@ -10,6 +10,7 @@
 #include "ui/framework/ContextPopupItemIcon.h"
 #include "ui/framework/ContextPopupSlider.h"
 #include "ui/framework/ContextPopupText.h"
+#include "ui/framework/ContextPopupTextField.h"
 #include "ui/framework/ContextPopupToggle.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/MirelBackEventManager.h"
@@ -19,6 +20,7 @@
 #include "ui/framework/UIViewCalculators.h"
 #include "ui/framework/UIViewSlider.h"
 #include "ui/framework/UIViewText.h"
+#include "ui/framework/UIViewTextField.h"
 #include "ui/framework/UIViewToggle.h"
 #include "ui/framework/testing/PopupWindowTemplates.h"
 #include "services/testing/RecordingItems.h"
@@ -129,6 +131,68 @@ TEST_F(PopupWindow, TheCountdownReportsWholeSecondsAndCloses) {
   EXPECT_EQ(ticks, (std::vector<float>{2.0f, 1.0f, 0.0f}));
   frames.Step(2);
   EXPECT_FALSE(UIPopupWindow::IsOpened());
+}
+
+TEST_F(PopupWindow, ACountdownStartsFromItsWholeSecondsAndClosesOnlyAtZero) {
+  struct Case {
+    float duration;
+    std::vector<float> ticks;
+  };
+  const std::vector<Case> cases = {
+      {1.5f, {0.0f}},
+      {0.5f, {}},
+      {2.0f, {1.0f, 0.0f}},
+  };
+  for (const Case& c : cases) {
+    std::vector<float> ticks;
+    UIPopupOpen::Get()->SetCloseDuration(c.duration, [&](float s) { ticks.push_back(s); })->Execute();
+    frames.StepSeconds(c.duration - 0.1);
+    EXPECT_TRUE(UIPopupWindow::IsOpened()) << c.duration << " s";
+    frames.StepSeconds(0.2);
+    frames.Step(2);
+    EXPECT_FALSE(UIPopupWindow::IsOpened()) << c.duration << " s";
+    EXPECT_EQ(ticks, c.ticks) << c.duration << " s";
+  }
+}
+
+TEST_F(PopupWindow, AReusedTextFieldClearsThroughTheNewFilterOnceAndKeepsItsLimit) {
+  const auto shownField = [] {
+    for (auto& ref : Window()->Contents())
+      if (auto* field = dynamic_cast<UIViewTextField*>(ref.Get())) return field;
+    return static_cast<UIViewTextField*>(nullptr);
+  };
+  std::vector<std::string> firstSeen;
+  auto first = UIPopupOpen::Get();
+  first->AddContens<ContextPopupTextField>()
+      ->Set("name", [&firstSeen](const std::string& t) {
+        firstSeen.push_back(t);
+        return t.substr(0, 3);
+      })
+      ->SetLimitedLength(8);
+  first->Execute();
+  UIViewTextField* field = shownField();
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->_placeholder->text(), "name");
+  field->_inputField->SetText("abcdef");
+  EXPECT_EQ(firstSeen, (std::vector<std::string>{"abcdef"}));
+  EXPECT_EQ(field->_inputField->text(), "abc") << "the filter's result replaces what was typed";
+  UIPopupWindow::CloseAll(true);
+  frames.Step(2);
+  ASSERT_FALSE(UIPopupWindow::IsOpened());
+
+  std::vector<std::string> secondSeen;
+  auto second = UIPopupOpen::Get();
+  second->AddContens<ContextPopupTextField>()->Set("coupon", [&secondSeen](const std::string& t) {
+    secondSeen.push_back(t);
+    return t;
+  });
+  second->Execute();
+  ASSERT_EQ(shownField(), field) << "the pooled view comes back";
+  EXPECT_EQ(secondSeen, (std::vector<std::string>{""}));
+  EXPECT_EQ(firstSeen.size(), 1u) << "the earlier filter is not called again";
+  EXPECT_EQ(field->_inputField->text(), "");
+  EXPECT_EQ(field->_placeholder->text(), "coupon");
+  EXPECT_EQ(field->_inputField->characterLimit(), 8) << "a request without a limit keeps the earlier one";
 }
 
 TEST_F(PopupWindow, ASecondPopupStacksAndClosingItBringsTheFirstBackWithItsBackKey) {

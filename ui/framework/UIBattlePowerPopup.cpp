@@ -9,6 +9,7 @@
 #include "data/rows/GameActorData.h"
 #include "services/ClientCoreFace.h"
 #include "ui/framework/UIRichText.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace UI::Common {
@@ -22,6 +23,32 @@ void Show(engine::SceneObject* o, bool shown) {
 }
 
 }  // namespace
+
+void UIBattlePowerPopup::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  auto* popup = root.AddComponent<UIBattlePowerPopup>();
+  engine::Image* box = UiParts::Panel(root.transform(), "Root", {560, 120}, {0, 220}, engine::Color(0.08f, 0.09f, 0.12f, 0.85f));
+  popup->_root = engine::RectTransform::Of(box);
+  engine::Transform* t = box->transform();
+  popup->_effect = UiParts::Panel(t, "Effect", {560, 120}, {0, 0}, engine::Color(1.0f, 0.82f, 0.3f, 0.25f))->sceneObject();
+  popup->_elementImage = UiParts::Rect(t, "ElementImage", {36, 36}, {-170, 32})->AddComponent<engine::Image>();
+  popup->_nameText = UiParts::RichLabel(t, "NameText", {300, 36}, {0, 32}, 24);
+  popup->_titleText = UiParts::RichLabel(t, "TitleText", {170, 50}, {-180, -16}, 28);
+  popup->_battlePowerText = UiParts::RichLabel(t, "BattlePowerText", {180, 50}, {0, -16}, 32);
+  engine::SceneObject* arrows = UiParts::Rect(t, "ArrowGroup", {30, 50}, {110, -16});
+  popup->_arrowGroup = arrows;
+  popup->_arrowUp = UiParts::WithoutMarkup(UiParts::RichLabel(arrows->transform(), "ArrowUp", {30, 50}, {0, 0}, 32))->sceneObject();
+  popup->_arrowDown = UiParts::WithoutMarkup(UiParts::RichLabel(arrows->transform(), "ArrowDown", {30, 50}, {0, 0}, 32))->sceneObject();
+  UiParts::SetText(popup->_arrowUp->GetComponent<engine::RichTextLabel>(), std::string("+"));
+  UiParts::SetText(popup->_arrowDown->GetComponent<engine::RichTextLabel>(), std::string("-"));
+  engine::RichTextLabel* diff = UiParts::RichLabel(t, "DiffText", {130, 50}, {195, -16}, 28);
+  popup->_diffText = diff;
+  auto* colour = diff->sceneObject()->AddComponent<Core::UI::View::Element::ElementSaveColor>();
+  colour->colors = {engine::Color(0.35f, 0.85f, 0.4f, 1.0f), engine::Color(0.95f, 0.35f, 0.3f, 1.0f)};
+  popup->_diffColor = colour;
+  root.SetActive(wasActive);
+}
 
 std::string UIBattlePowerPopup::Number(double value) { return CompositeFormat::Format("{0:N0}", {value}); }
 

@@ -27,6 +27,11 @@ class UIBattlePowerPopup : public Core::UI::BaseUIView<UIBattlePowerPopup> {
   static Core::UI::OptionAttribute ViewOption() {
     return {.Path = "GUI/Templates/Common/UIBattlePowerPopup", .Layer = Core::UI::Layer::Directing};
   }
+  static constexpr const char* kBuilder = "UIBattlePowerPopup";
+  // The box under the top of the screen: the title and the counting value,
+  // the arrow and the difference beside it, the servant's element and name
+  // above them.
+  static void BuildTemplate(engine::SceneObject& root);
 
   engine::Ref<engine::RectTransform> _root;
   // The scale tween on the root (plays while enabled).

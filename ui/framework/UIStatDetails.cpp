@@ -3,12 +3,50 @@
 #include <algorithm>
 
 #include "engine/input/Input.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "ui/framework/ExtensionRichTextLabel.h"
 #include "ui/framework/UIViewStat.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::Common::StateDetails {
+
+namespace {
+
+constexpr engine::Vector2 kBoxSize{460, 520};
+constexpr engine::Vector2 kRowSize{420, 40};
+
+engine::SceneObject* BuildRow(engine::Transform* parent) {
+  engine::SceneObject* row = UiParts::Rect(parent, UIStatDetails::kRowTemplate, kRowSize);
+  auto* stat = row->AddComponent<UIViewStat>();
+  stat->_nameText = UiParts::RichLabel(row->transform(), "NameText", {260, 40}, {-70, 0}, 22);
+  stat->_valueText = UiParts::RichLabel(row->transform(), "ValueText", {150, 40}, {135, 0}, 22);
+  return row;
+}
+
+}  // namespace
+
+void UIStatDetails::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta(kBoxSize);
+  auto* details = root.AddComponent<UIStatDetails>();
+  engine::Transform* t = root.transform();
+  UiParts::Panel(t, "Background", kBoxSize, {0, 0}, engine::Color(0.94f, 0.93f, 0.9f, 0.97f));
+  details->_titleText = UiParts::RichLabel(t, "TitleText", {420, 44}, {0, 224}, 28);
+  details->_descriptionText = UiParts::RichLabel(t, "DescriptionText", {420, 70}, {0, 164}, 20);
+  engine::SceneObject* scroll = UiParts::Rect(t, "ListView", {420, 360}, {0, -60});
+  engine::SceneObject* content = UiParts::Rect(scroll->transform(), "Content", {420, 360});
+  auto* scrollRect = scroll->AddComponent<engine::ScrollRect>();
+  scrollRect->SetContent(engine::RectTransform::Of(content));
+  scrollRect->SetViewport(engine::RectTransform::Of(scroll));
+  scrollRect->SetHorizontal(false);
+  details->_list = scroll->AddComponent<engine::RecyclingListView>();
+  details->_rowBuilder = BuildRow;
+  root.SetActive(wasActive);
+}
 
 UIStatDetails* UIStatDetails::Set(const StatDetailsItem& stat, const std::vector<StatDetailsItem>& all) {
   ExtensionRichTextLabel::SetTextByKey(_titleText.Get(), stat.Name);

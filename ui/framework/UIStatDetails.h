@@ -19,6 +19,10 @@ class UIStatDetails : public Core::UI::BaseUIView<UIStatDetails> {
     return {.Path = "GUI/Templates/Common/StatDetails/UIStatDetails", .Layer = Core::UI::Layer::Popup};
   }
   static constexpr const char* kRowTemplate = "UIViewStat";
+  static constexpr const char* kBuilder = "UIStatDetails";
+  // The box: the title and the description over the list of sub-stats,
+  // whose rows are built here too.
+  static void BuildTemplate(engine::SceneObject& root);
 
   engine::Ref<engine::RichTextLabel> _titleText;
   engine::Ref<engine::RichTextLabel> _descriptionText;

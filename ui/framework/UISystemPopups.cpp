@@ -22,6 +22,7 @@
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/RichTextFontFallbackManager.h"
 #include "ui/framework/UIBattlePowerPopup.h"
+#include "ui/framework/UIStatDetails.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPopupButton.h"
 #include "ui/framework/UIPopupOpen.h"
@@ -67,6 +68,8 @@ UISystemPopups::UISystemPopups()
                                          .end = [] { MirelEventSequanceManager::Clear(); }})) {
   Core::UI::ViewTemplates::Register<UI::Common::PopupWindow::UIPopupButton>();
   Core::UI::ViewTemplates::Register<UI::Common::PopupWindow::UIPopupWindow>();
+  Core::UI::ViewTemplates::Register<UI::Common::UIBattlePowerPopup>();
+  Core::UI::ViewTemplates::Register<UI::Common::StateDetails::UIStatDetails>();
 }
 
 void UISystemPopups::Show(MessageBox box) { UIPopupManager::Show(MakeRequest(std::move(box))); }

@@ -5,6 +5,8 @@
 #include "data/strings/GameStringData.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/testing/UiTestInput.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/ui/FontAsset.h"
 #include "net/connector/records/control.pb.h"
 #include "ui/framework/IRefreshLayerUIContents.h"
@@ -12,8 +14,13 @@
 #include "ui/framework/MirelEventSequanceManager.h"
 #include "ui/framework/RichTextFontFallbackManager.h"
 #include "ui/framework/UIBattlePowerPopup.h"
+#include "ui/framework/UIStatDetails.h"
+#include "ui/framework/UIViewStat.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RecyclingListView.h"
 #include "ui/framework/UIViewState.h"
 #include "services/SceneLifecycle.h"
+#include "services/testing/RecordingPlatform.h"
 #include "ui/framework/testing/UITestBed.h"
 
 namespace system_popups_test {
@@ -33,8 +40,10 @@ class UISystemViews : public ui_test::UITestBed {
   void SetUp() override {
     UITestBed::SetUp();
     AddComponentTemplate<UIRefreshingView>("GUI/Templates/Test/UIRefreshingView.template", "UIRefreshingView");
-    AddComponentTemplate<UI::Common::UIBattlePowerPopup>("GUI/Templates/Common/UIBattlePowerPopup.template",
-                                                         "UIBattlePowerPopup");
+    AddTemplate("GUI/Templates/Common/UIBattlePowerPopup.template", "UIBattlePowerPopup",
+                [](engine::SceneObject& root) { UI::Common::UIBattlePowerPopup::BuildTemplate(root); });
+    AddTemplate("GUI/Templates/Common/StatDetails/UIStatDetails.template", "UIStatDetails",
+                [](engine::SceneObject& root) { UI::Common::StateDetails::UIStatDetails::BuildTemplate(root); });
     Pack();
     ASSERT_NE(Core::UI::Manager::instance(), nullptr);
   }
@@ -43,6 +52,9 @@ class UISystemViews : public ui_test::UITestBed {
     UITestBed::TearDown();
   }
   UISystemPopups framework;
+  // The views' sounds.
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
 };
 
 TEST_F(UISystemViews, LayeredContentsRefreshOnTheOpenViewsThatAskForIt) {
@@ -73,6 +85,113 @@ TEST_F(UISystemViews, ABattlePowerChangeOpensThePopupAndClosingClosesEveryOne) {
   servant.set_diff(-100);
   framework.ShowServantBattlePower(servant);
   EXPECT_TRUE(UI::Common::UIBattlePowerPopup::IsOpened());
+}
+
+TEST_F(UISystemViews, ADropInBattlePowerShowsTheDownArrowAndCountsDownBeforeClosing) {
+  KVNF::PCControlBattlePower power;
+  power.set_battle_power(3000);
+  power.set_diff(-1200);
+  framework.ShowUserBattlePower(power);
+  UI::Common::UIBattlePowerPopup* popup = UI::Common::UIBattlePowerPopup::Get();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->_effect->activeSelf());
+  EXPECT_FALSE(popup->_arrowUp->activeSelf());
+  EXPECT_TRUE(popup->_arrowDown->activeSelf());
+  EXPECT_FALSE(popup->_nameText->sceneObject()->activeSelf()) << "the player's own form shows no name";
+  EXPECT_EQ(popup->_diffText->text(), "1,200");
+  EXPECT_EQ(popup->_diffText->color(), popup->_diffColor->colors[1]);
+  // The count runs down from the old value (one frame already counted).
+  const auto shown = [popup] {
+    std::string digits;
+    for (char c : popup->_battlePowerText->text())
+      if (c != ',') digits += c;
+    return std::stoi(digits);
+  };
+  const int first = shown();
+  EXPECT_LT(first, 4200);
+  EXPECT_GT(first, 4000);
+  frames.StepSeconds(0.35);
+  EXPECT_LT(shown(), first);
+  EXPECT_GT(shown(), 3000);
+  frames.StepSeconds(0.45);
+  EXPECT_EQ(popup->_battlePowerText->text(), "3,000");
+  EXPECT_TRUE(UI::Common::UIBattlePowerPopup::IsOpened()) << "the end delay holds it";
+  frames.StepSeconds(1.1);
+  EXPECT_FALSE(UI::Common::UIBattlePowerPopup::IsOpened());
+}
+
+TEST_F(UISystemViews, AServantsBattlePowerRiseShowsItsNicknameAndTheUpArrow) {
+  KVNF::PCControlSmBattlePower servant;
+  servant.set_battle_power(900);
+  servant.set_diff(100);
+  servant.set_actor_nickname("<b>Rex</b>");
+  framework.ShowServantBattlePower(servant);
+  UI::Common::UIBattlePowerPopup* popup = UI::Common::UIBattlePowerPopup::Get();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->_effect->activeSelf());
+  EXPECT_TRUE(popup->_arrowUp->activeSelf());
+  EXPECT_FALSE(popup->_arrowDown->activeSelf());
+  EXPECT_TRUE(popup->_nameText->sceneObject()->activeSelf());
+  EXPECT_EQ(popup->_nameText->text().find("<b>"), std::string::npos) << "a nickname is never markup";
+  EXPECT_NE(popup->_nameText->text().find("Rex"), std::string::npos);
+  EXPECT_EQ(popup->_diffText->color(), popup->_diffColor->colors[0]);
+}
+
+TEST_F(UISystemViews, StatDetailsListTheVisibleSubStatsInOrderWithTheirLook) {
+  using UI::Common::StateDetails::StatDetailsItem;
+  using UI::Common::StateDetails::UIStatDetails;
+  using UI::Common::StateDetails::UIViewStat;
+  const auto stat = [](std::int32_t key, double value, std::int32_t design, bool visible) {
+    StatDetailsItem item;
+    item.Key = key;
+    item.Name = "stat_name";
+    item.Value = value;
+    item.ValueDesignType = design;
+    item.IsViewSub = visible;
+    return item;
+  };
+  StatDetailsItem attack = stat(1, 0, 0, false);
+  attack.SubStatKey = {4, 2, 3};
+  const std::vector<StatDetailsItem> all = {attack, stat(2, 12.5, 0, true), stat(3, 7, 0, false),
+                                            stat(4, 30, 2, true), stat(5, 9, 0, true)};
+  UIStatDetails* details = UIStatDetails::OpenAndGet();
+  ASSERT_NE(details, nullptr);
+  details->Set(attack, all);
+  std::vector<std::int32_t> keys;
+  for (const StatDetailsItem& s : details->Shown()) keys.push_back(s.Key);
+  EXPECT_EQ(keys, (std::vector<std::int32_t>{2, 4})) << "the list's order, visible sub-stats only";
+  frames.Step();
+  std::vector<std::string> values;
+  std::vector<bool> highlighted;
+  for (engine::RecyclingListItem* item : details->_list->createdItems()) {
+    if (!item->sceneObject()->activeSelf()) continue;
+    const UIViewStat* row = item->sceneObject()->GetComponent<UIViewStat>();
+    ASSERT_NE(row, nullptr);
+    values.push_back(row->_valueText->text());
+    highlighted.push_back(row->_valueText->color() == row->highlightTextColor);
+  }
+  EXPECT_EQ(values, (std::vector<std::string>{"12.5", "30"}));
+  EXPECT_EQ(highlighted, (std::vector<bool>{false, true}));
+
+  StatDetailsItem lonely = stat(6, 0, 0, false);
+  lonely.SubStatKey = {3, 9};
+  details->Set(lonely, all);
+  EXPECT_TRUE(details->Shown().empty()) << "sub-stats that match no visible stat";
+  EXPECT_EQ(details->_list->shownItemCount(), 0);
+}
+
+TEST_F(UISystemViews, APressOutsideTheStatDetailsClosesThemAndOneInsideDoesNot) {
+  using UI::Common::StateDetails::UIStatDetails;
+  UIStatDetails* details = UIStatDetails::OpenAndGet();
+  ASSERT_NE(details, nullptr);
+  frames.Step();
+  const engine::Vector2 centre = engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(details));
+  engine::testing::UiTestInput input(frames);
+  input.SetUseMouse(true);
+  input.Tap(centre);
+  EXPECT_TRUE(UIStatDetails::IsOpened()) << "a press inside";
+  input.Tap({centre.x + 400, centre.y});
+  EXPECT_FALSE(UIStatDetails::IsOpened()) << "a press outside";
 }
 
 TEST_F(UISystemViews, TheLanguagesFontFallbackMovesToTheFront) {
