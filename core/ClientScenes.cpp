@@ -13,12 +13,37 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/framework/UIFadeInOut.h"
 
 namespace {
 EngineSceneBackend backend;
+
+// A whole-screen cover on a canvas of its own above the scene's screens,
+// built switched off.
+engine::SceneObject* CreateCover(engine::Transform* parent, const char* name, const engine::Color& color,
+                                 int sortingOrder) {
+  engine::SceneObject* cover = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+  cover->SetActive(false);
+  engine::Canvas* canvas = cover->AddComponent<engine::Canvas>();
+  canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceOverlay);
+  canvas->SetSortingOrder(sortingOrder);
+  cover->AddComponent<engine::GraphicRaycaster>();
+  engine::RectTransform::Of(cover)->SetStretch();
+  cover->AddComponent<engine::Image>()->SetColor(color);
+  return cover;
 }
+
+// The black cover lies over every screen but the fade; the touch-blocking
+// cover (clear, but catching every touch) over everything.
+constexpr int kBlackScreenSortingOrder = UIFadeInOut::kSortingOrder - 1;
+constexpr int kBlockImageSortingOrder = UIFadeInOut::kSortingOrder + 1;
+
+}  // namespace
 
 void ClientScenes::Register(const Settings& settings) {
   if (!settings.downloadUrl.empty()) MirelHelper::DownloadURL = settings.downloadUrl;
@@ -49,6 +74,10 @@ void ClientScenes::Register(const Settings& settings) {
     // the whole screen to black and back through it. It stays outside the
     // canvas root, whose switching off would stop a running fade.
     scene->SetUIFadeInOut(UIFadeInOut::Create(root->transform()));
+    scene->SetBlackScreen(
+        CreateCover(canvases->transform(), "UIBlackScreen", engine::Color(0, 0, 0, 1), kBlackScreenSortingOrder));
+    scene->SetBlockImage(
+        CreateCover(canvases->transform(), "UIBlockImage", engine::Color(0, 0, 0, 0), kBlockImageSortingOrder));
     // The pointer events of every canvas, for the whole run (the main scene
     // sets its drag threshold).
     engine::SceneObject::Create("EventSystem", root->transform())->AddComponent<engine::EventSystem>();

@@ -66,6 +66,19 @@ TEST_F(ClientScenesTest, RootLeadsToTheMainSceneAndTheLoginScene) {
   EXPECT_TRUE(fade->transform()->IsChildOf(main->transform()));
   EXPECT_FALSE(fade->IsFade());
   EXPECT_FALSE(fade->sceneObject()->GetComponent<engine::Canvas>()->isActiveAndEnabled());
+  // The black cover and the touch-blocking cover, both off; the game
+  // block control lays the second over everything, the fade included.
+  auto* scene = dynamic_cast<MirelMainScene*>(MirelHelper::mirelMainScene.Get());
+  ASSERT_NE(scene->UIBlackScreen(), nullptr);
+  EXPECT_FALSE(scene->UIBlackScreen()->activeSelf());
+  engine::Transform* blockAt = main->transform()->FindDeep("UIBlockImage");
+  ASSERT_NE(blockAt, nullptr);
+  engine::SceneObject* block = blockAt->sceneObject();
+  EXPECT_FALSE(block->activeSelf());
+  scene->ActiveBlockImage(true);
+  EXPECT_TRUE(block->activeSelf());
+  EXPECT_GT(block->GetComponent<engine::Canvas>()->sortingOrder(),
+            fade->sceneObject()->GetComponent<engine::Canvas>()->sortingOrder());
 }
 
 TEST_F(ClientScenesTest, TheMainScenesCanvasesShareOneRootThatTheFaceSwitches) {

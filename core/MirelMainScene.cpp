@@ -68,6 +68,19 @@ constexpr int kTweenCapacity = 3100;
 
 bool IsWhole(float value) { return std::floor(value) == value; }
 
+MirelDebug::LogType DebugLogTypeOf(engine::LogLevel level) {
+  if (level == engine::LogLevel::Warning) return MirelDebug::LogType::Warning;
+  if (level >= engine::LogLevel::Error) return MirelDebug::LogType::Error;
+  return MirelDebug::LogType::Log;
+}
+
+// Every engine log line goes to the debug facade's log listener.
+void ListenToEngineLog() {
+  engine::Log::SetMessageListener([](engine::LogLevel level, std::string_view, std::string_view text) {
+    MirelDebug::HandleException(text, {}, DebugLogTypeOf(level));
+  });
+}
+
 }  // namespace
 
 MirelMainScene::MirelMainScene()
@@ -184,7 +197,7 @@ void MirelMainScene::Start() {
 }
 
 engine::Routine MirelMainScene::StartUp() {
-    PlatformFace& platform = PlatformFace::Get();
+  PlatformFace& platform = PlatformFace::Get();
   co_await engine::NextFrame();
   platform.InitPushBridge();
   const double giveUpAt = engine::Time::realtimeSinceStartup() + PushBridgeTimeoutSeconds;
@@ -201,7 +214,10 @@ engine::Routine MirelMainScene::StartUp() {
   // The subsystems that follow the main scene make their managers and
   // register their handlers.
   SceneLifecycle::Start(LifecycleScene::Main);
+  ActiveBlockImage(false);
+  engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
   MirelNetwork::AssignMethod(this);
+  ListenToEngineLog();
   engine::Shader::SetGlobalFloat("LIGHT_COLOR_FACTOR", kDefaultGlobalLightFactor);
   SettingLanguage();
   MirelHelper::gaid = platform.AdvertisingId();
@@ -243,6 +259,7 @@ void MirelMainScene::OnDestroy() {
   _uiLoadingTimer = nullptr;
   MirelNetwork::RemoveMethod(this);
   SceneLifecycle::End(LifecycleScene::Main);
+  engine::Log::SetMessageListener(nullptr);
   MirelDebug::ClearAll();
   GameDB::Cleanup(true);
 }

@@ -72,6 +72,7 @@ class MirelMainScene : public MirelSceneBehaviour {
   void SetReconnectPanel(UIReconnect* panel);
   UIReconnect* reconnectPanel() const;
   void SetBlackScreen(engine::SceneObject* cover);
+  engine::SceneObject* UIBlackScreen() const { return _uiBlackScreen.Get(); }
   // The one screen fade of the run (cut scenes, channel entry), a child of
   // this scene so that it outlives every scene change.
   void SetUIFadeInOut(UIFadeInOut* fade);

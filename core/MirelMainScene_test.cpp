@@ -19,6 +19,7 @@
 #include "core/testing/MainSceneTestBed.h"
 #include "core/testing/TestLoginScene.h"
 #include "data/store/GameDB.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -221,6 +222,28 @@ TEST_F(MainSceneTest, StartUpRegistersTheAccountHandlersUntilTheSceneGoes) {
   engine::Object::DestroyImmediate(scene_->sceneObject());
   EXPECT_FALSE(MirelNetwork::IsContain(identity, exitPush, AGENTTYPE::FIELD, "On_sc_exit_push"));
   scene_ = nullptr;
+}
+
+// The start-up keeps the screen from dimming, lifts the touch-blocking
+// cover, and hands every engine log line to the debug facade's listener
+// (the sink still takes them) until the scene goes.
+TEST_F(MainSceneTest, StartUpKeepsTheScreenLitLiftsTheBlockCoverAndListensToTheLog) {
+  engine::SceneObject* cover = engine::SceneObject::Create("UIBlockImage", scene_->transform());
+  scene_->SetBlockImage(cover);
+  EXPECT_EQ(engine::Screen::sleepTimeout(), engine::Screen::kSystemSetting);
+  EXPECT_FALSE(engine::Log::HasMessageListener());
+  engine::testing::LogCapture log;
+  StartUp();
+  EXPECT_EQ(engine::Screen::sleepTimeout(), engine::Screen::kNeverSleep);
+  EXPECT_FALSE(cover->activeSelf());
+  scene_->ActiveBlockImage(true);
+  EXPECT_TRUE(cover->activeSelf());
+  EXPECT_TRUE(engine::Log::HasMessageListener());
+  engine::Log::Error("test", "heard by the listener");
+  EXPECT_TRUE(log.Contains("heard by the listener"));
+  engine::Object::DestroyImmediate(scene_->sceneObject());
+  scene_ = nullptr;
+  EXPECT_FALSE(engine::Log::HasMessageListener());
 }
 
 TEST_F(MainSceneTest, StartUpGoesOnWhenThePushBridgeNeverAnswers) {

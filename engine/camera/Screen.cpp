@@ -19,6 +19,7 @@ struct ScreenState {
   bool portraitUpsideDown = true;
   bool landscapeLeft = true;
   bool landscapeRight = true;
+  int sleepTimeout = Screen::kSystemSetting;
 };
 
 ScreenState& S() {
@@ -104,6 +105,13 @@ void Screen::SetAutorotateToPortrait(bool allowed) { SetFlag(&ScreenState::portr
 void Screen::SetAutorotateToPortraitUpsideDown(bool allowed) { SetFlag(&ScreenState::portraitUpsideDown, allowed); }
 void Screen::SetAutorotateToLandscapeLeft(bool allowed) { SetFlag(&ScreenState::landscapeLeft, allowed); }
 void Screen::SetAutorotateToLandscapeRight(bool allowed) { SetFlag(&ScreenState::landscapeRight, allowed); }
+
+int Screen::sleepTimeout() { return S().sleepTimeout; }
+
+void Screen::SetSleepTimeout(int timeout) {
+  EnsureResetHandler();
+  S().sleepTimeout = timeout;
+}
 
 void Screen::ResetDefaults() { S() = ScreenState{}; }
 

@@ -13,7 +13,7 @@ namespace engine {
 // cameras take their aspect from it, and listeners (the UI's screen-space
 // canvases and scalers) follow a change at once. Engine::Reset restores the
 // defaults: 1920 x 1080, landscape left, the whole screen safe, 96 dpi, all
-// rotations allowed.
+// rotations allowed, dimming as the device's own setting.
 class Screen {
  public:
   static int width();
@@ -42,6 +42,14 @@ class Screen {
   static void SetAutorotateToPortraitUpsideDown(bool allowed);
   static void SetAutorotateToLandscapeLeft(bool allowed);
   static void SetAutorotateToLandscapeRight(bool allowed);
+
+  // Seconds of inactivity before the device dims the screen, or one of the
+  // two special values: never dim, or follow the device's own setting (the
+  // default).
+  static constexpr int kNeverSleep = -1;
+  static constexpr int kSystemSetting = -2;
+  static int sleepTimeout();
+  static void SetSleepTimeout(int timeout);
 
   static void ResetDefaults();
 

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-struct Marker : Behaviour {
+struct RefMarker : Behaviour {
   int value = 7;
 };
 
@@ -27,7 +27,7 @@ class RefTest : public engine::testing::EngineTest {};
 TEST_F(RefTest, ReadsAsEmptyAfterTheFrameInWhichDestroyWasCalled) {
   SceneObject* obj = SceneObject::Create("obj");
   Ref<SceneObject> ref(obj);
-  Ref<Marker> marker(obj->AddComponent<Marker>());
+  Ref<RefMarker> marker(obj->AddComponent<RefMarker>());
   frames.Step();
 
   Object::Destroy(obj);
@@ -47,7 +47,7 @@ TEST_F(RefTest, DestroyedParentTakesChildrenAndTheirComponents) {
   SceneObject* child = SceneObject::Create("child", parent->transform());
   SceneObject* grandchild = SceneObject::Create("grandchild", child->transform());
   Ref<SceneObject> childRef(child);
-  Ref<Marker> deep(grandchild->AddComponent<Marker>());
+  Ref<RefMarker> deep(grandchild->AddComponent<RefMarker>());
   Ref<Transform> deepTransform(grandchild->transform());
   Object::Destroy(parent);
   EXPECT_TRUE(childRef.IsDestroying());
@@ -81,13 +81,13 @@ TEST_F(RefTest, TimedDestroyWaitsForScaledTime) {
 
 TEST_F(RefTest, ConvertsUpAndCastsDown) {
   SceneObject* obj = SceneObject::Create("obj");
-  Ref<Marker> marker(obj->AddComponent<Marker>());
+  Ref<RefMarker> marker(obj->AddComponent<RefMarker>());
   Ref<Component> asComponent = marker;
   Ref<Behaviour> asBehaviour = asComponent.As<Behaviour>();
   EXPECT_EQ(asBehaviour.Get(), marker.Get());
   EXPECT_FALSE(asComponent.As<Pickable>());
-  Ref<Marker> copy = marker;
-  Ref<Marker> moved = std::move(copy);
+  Ref<RefMarker> copy = marker;
+  Ref<RefMarker> moved = std::move(copy);
   EXPECT_EQ(moved, marker);
   Object::DestroyImmediate(obj);
   EXPECT_FALSE(asBehaviour);
