@@ -31,16 +31,16 @@ class ObjectCache : public engine::Behaviour {
   }
 
   // As GetObjectCache; a key without an entry is loaded at once and kept
-  // when the load gave an object (a failed load is tried again next time).
+  // when the load gave an object, of any type, so that Clear releases it
+  // (a failed load is tried again next time).
   template <class M>
   M* LoadEngineObject(std::string_view key) {
     if (!m_IsInit) return nullptr;
     auto it = m_DicEngineObject->find(std::string(key));
     if (it != m_DicEngineObject->end()) return dynamic_cast<M*>(it->second.Get());
     engine::Object* loaded = AssetsFace::Get().LoadAsset(key);
-    M* typed = dynamic_cast<M*>(loaded);
-    if (typed) (*m_DicEngineObject)[std::string(key)] = engine::Ref<engine::Object>(loaded);
-    return typed;
+    if (loaded) (*m_DicEngineObject)[std::string(key)] = engine::Ref<engine::Object>(loaded);
+    return dynamic_cast<M*>(loaded);
   }
 
   // Hands the cached object to the loader's release and forgets the key.

@@ -151,6 +151,14 @@ TEST_F(Components, ObjectCacheLoadsOnceAndRetriesMisses) {
   cache->ReleaseEngineObject("ok");
   EXPECT_EQ(loader.Count("ReleaseAsset"), 1);
   EXPECT_EQ(cache->GetObjectCache<SceneObject>("ok"), nullptr);
+  // An asset loaded as another type is still kept, and released with the
+  // rest, never left loaded.
+  loader.assets["other"] = SceneObject::Create("other");
+  EXPECT_EQ(cache->LoadEngineObject<engine::Transform>("other"), nullptr);
+  EXPECT_NE(cache->GetObjectCache<SceneObject>("other"), nullptr);
+  cache->Clear();
+  EXPECT_EQ(loader.Count("ReleaseAsset"), 2);
+  EXPECT_EQ(loader.Count("LoadAsset"), 4);
 }
 
 }  // namespace
