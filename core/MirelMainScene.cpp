@@ -304,7 +304,7 @@ void MirelMainScene::OnApplicationPause(bool pause) {
 }
 
 void MirelMainScene::DoApplicationPause(bool pause) {
-    if (!pause && SceneLoader::CurGameMode() != GameMode::Login) {
+  if (!pause && SceneLoader::CurGameMode() != GameMode::Login) {
     if (std::shared_ptr<ISocialService> social = PlatformFace::Get().LoginedSocialService()) social->ReInit();
   }
   if (SceneLoader::CurGameMode() != GameMode::Play) return;
@@ -320,7 +320,7 @@ void MirelMainScene::DoApplicationPause(bool pause) {
 }
 
 engine::Routine MirelMainScene::RecheckVersion(bool pause) {
-    ShowReconnectScreen();
+  ShowReconnectScreen();
   co_await engine::NextFrame();
   std::optional<bool> result;
   RemoteVersions::MakeInstance()->RefreshVersions(false, 5, [&result](bool ok) { result = ok; });
@@ -371,7 +371,7 @@ engine::Routine MirelMainScene::RecheckVersion(bool pause) {
 
 void MirelMainScene::ShowReconnectScreen() {
   engine::Log::Info(kMirelMainSceneTag, "ShowReconnectScreen");
-    UIFrameworkFace::Get().StopIndicator();
+  UIFrameworkFace::Get().StopIndicator();
   if (UIFrameworkFace::Get().IsPopup(disconnectPopupGuid_)) return;
   HudFace::Get().HideSleepMode(false);
   if (ReconnectPanelShowing()) return;
