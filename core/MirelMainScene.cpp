@@ -358,6 +358,9 @@ engine::Routine MirelMainScene::RecheckVersion(bool pause) {
   co_await engine::NextFrame();
   UIFrameworkFace::MessageBox popup;
   popup.text = text;
+  // Only the button ends the run: a tap beside the box would leave the
+  // client neither resumed nor closed.
+  popup.backgroundClickClose = false;
   popup.onConfirm = [this, before] {
     if (before) before();
     // DefferedCloseApp: the app quits one second after the button.

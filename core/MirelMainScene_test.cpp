@@ -320,6 +320,8 @@ TEST_F(MainSceneTest, ShortAbsenceResumesAtOnceLongOneRechecksVersions) {
   }
   ASSERT_EQ(services_.popups().size(), 1u);
   EXPECT_EQ(services_.popups()[0].text, "W!systemMsg_Login_Fail");
+  EXPECT_FALSE(services_.popups()[0].closeButton);
+  EXPECT_FALSE(services_.popups()[0].backgroundClickClose) << "only the button ends the run";
   services_.popups()[0].onConfirm();
   frames.StepSeconds(1.1);
   EXPECT_TRUE(MirelHelper::isClosingApp());
