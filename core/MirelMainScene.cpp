@@ -32,6 +32,7 @@
 #include "ui/framework/UIRectFrameSafeArea.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogListener.h"
 #include "engine/core/Time.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
@@ -76,7 +77,7 @@ MirelDebug::LogType DebugLogTypeOf(engine::LogLevel level) {
 
 // Every engine log line goes to the debug facade's log listener.
 void ListenToEngineLog() {
-  engine::Log::SetMessageListener([](engine::LogLevel level, std::string_view, std::string_view text) {
+  engine::LogListener::Set([](engine::LogLevel level, std::string_view, std::string_view text) {
     MirelDebug::HandleException(text, {}, DebugLogTypeOf(level));
   });
 }
@@ -259,7 +260,7 @@ void MirelMainScene::OnDestroy() {
   _uiLoadingTimer = nullptr;
   MirelNetwork::RemoveMethod(this);
   SceneLifecycle::End(LifecycleScene::Main);
-  engine::Log::SetMessageListener(nullptr);
+  engine::LogListener::Set(nullptr);
   MirelDebug::ClearAll();
   GameDB::Cleanup(true);
 }

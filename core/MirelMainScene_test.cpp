@@ -19,7 +19,7 @@
 #include "core/testing/MainSceneTestBed.h"
 #include "core/testing/TestLoginScene.h"
 #include "data/store/GameDB.h"
-#include "engine/core/Log.h"
+#include "engine/core/LogListener.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -231,19 +231,19 @@ TEST_F(MainSceneTest, StartUpKeepsTheScreenLitLiftsTheBlockCoverAndListensToTheL
   engine::SceneObject* cover = engine::SceneObject::Create("UIBlockImage", scene_->transform());
   scene_->SetBlockImage(cover);
   EXPECT_EQ(engine::Screen::sleepTimeout(), engine::Screen::kSystemSetting);
-  EXPECT_FALSE(engine::Log::HasMessageListener());
+  EXPECT_FALSE(engine::LogListener::IsSet());
   engine::testing::LogCapture log;
   StartUp();
   EXPECT_EQ(engine::Screen::sleepTimeout(), engine::Screen::kNeverSleep);
   EXPECT_FALSE(cover->activeSelf());
   scene_->ActiveBlockImage(true);
   EXPECT_TRUE(cover->activeSelf());
-  EXPECT_TRUE(engine::Log::HasMessageListener());
+  EXPECT_TRUE(engine::LogListener::IsSet());
   engine::Log::Error("test", "heard by the listener");
   EXPECT_TRUE(log.Contains("heard by the listener"));
   engine::Object::DestroyImmediate(scene_->sceneObject());
   scene_ = nullptr;
-  EXPECT_FALSE(engine::Log::HasMessageListener());
+  EXPECT_FALSE(engine::LogListener::IsSet());
 }
 
 TEST_F(MainSceneTest, StartUpGoesOnWhenThePushBridgeNeverAnswers) {

@@ -5,14 +5,14 @@
 #include <cstdio>
 #include <mutex>
 
+#include "engine/core/LogListener.h"
+
 namespace engine {
 namespace {
 
 std::atomic<LogLevel> g_level{LogLevel::Info};
 std::mutex g_sinkMutex;
 Log::Sink g_sink;
-std::mutex g_listenerMutex;
-Log::Listener g_listener;
 
 // Seconds since the start-up (the first line written, early in main): every
 // line written to stderr carries them, so a reader sees where time goes.
@@ -43,16 +43,6 @@ void Log::SetSink(Sink sink) {
   g_sink = std::move(sink);
 }
 
-void Log::SetMessageListener(Listener listener) {
-  std::lock_guard lock(g_listenerMutex);
-  g_listener = std::move(listener);
-}
-
-bool Log::HasMessageListener() {
-  std::lock_guard lock(g_listenerMutex);
-  return static_cast<bool>(g_listener);
-}
-
 void Log::Write(LogLevel level, std::string_view tag, std::string_view text) {
   if (!Enabled(level)) return;
   {
@@ -63,16 +53,7 @@ void Log::Write(LogLevel level, std::string_view tag, std::string_view text) {
       WriteStderr(level, tag, text);
     }
   }
-  // The lines a listener writes itself are not told to it again.
-  thread_local bool telling = false;
-  if (telling) return;
-  std::lock_guard lock(g_listenerMutex);
-  if (!g_listener) return;
-  struct Telling {
-    Telling() { telling = true; }
-    ~Telling() { telling = false; }
-  } scope;
-  g_listener(level, tag, text);
+  LogListener::Tell(level, tag, text);
 }
 
 bool Log::ParseLevel(std::string_view name, LogLevel& out) {

@@ -24,13 +24,6 @@ class Log {
   // Replaces the sink; an empty function restores the default stderr sink.
   static void SetSink(Sink sink);
 
-  // One listener told of every line written after the sink took it (an
-  // empty function removes it). It is not told of the lines it writes
-  // itself; it must not set the listener.
-  using Listener = Sink;
-  static void SetMessageListener(Listener listener);
-  static bool HasMessageListener();
-
   static void Write(LogLevel level, std::string_view tag, std::string_view text);
 
   template <typename... Args>
