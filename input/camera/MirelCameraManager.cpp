@@ -28,6 +28,7 @@
 #include "input/camera/MirelPortraitCameraState.h"
 #include "input/camera/MirelRouletteCameraState.h"
 #include "input/camera/MirelTeleportCameraState.h"
+#include "services/ActorPresentationFace.h"
 #include "services/ActorsFace.h"
 #include "services/HudFace.h"
 #include "services/AssetsFace.h"
@@ -109,6 +110,8 @@ void MirelCameraManager::AfterUpdate() {
     }
   }
   if (camera) camera->ManualLateUpdate();
+  // The plates face the camera's final pose of the frame.
+  ActorPresentationFace::Get().ApplyActiveBillboard();
 }
 
 // ---- content sets ----
