@@ -247,7 +247,7 @@ void MirelActorMoveTargetState::PlayEmotion(const MirelActor& place) {
 
 void MirelActorMoveTargetState::SendAttack() {
   if (!_controlActor || !_targetActor) return;
-  const int skill = _controlActor->PlayerData().GetMeleeAttackSkillKey(0);
+  const int skill = _controlActor->GetAttackSkillKey();
   if (_controlActor->ControlFlag().block_attack) return;
   const std::int64_t context = MirelHelper::GetGenerateContext();
   const MirelLocation here = Here(_actor->Position());

@@ -207,6 +207,16 @@ void MirelAnimationEventReceiver::OnAnimationEvent(const GameAnimatorClipEventDa
         }
       }
       break;
+    case MirelAnimationEventType::BEGIN_TRAIL:
+    case MirelAnimationEventType::END_TRAIL:
+      if (MirelModel* model = actor->sceneObject()->GetComponent<MirelModel>()) {
+        if (animClipEvent.eventType == MirelAnimationEventType::BEGIN_TRAIL) {
+          model->SetTrailOn();
+        } else {
+          model->SetTrailOff();
+        }
+      }
+      break;
     case MirelAnimationEventType::BEGIN_EFFECT_ATTACK_TRAIL:
       // The last trail's particles are dropped before the next one loads.
       if (MirelModel* model = actor->sceneObject()->GetComponent<MirelModel>()) {
@@ -228,7 +238,7 @@ void MirelAnimationEventReceiver::OnAnimationEvent(const GameAnimatorClipEventDa
       }
       break;
     default:
-      // The looks; the weapon trail switches, lightning, skips, the
+      // The looks; lightning, skips, the
       // pulling lines and the emotion laser do nothing here (the skill
       // presentation and the emotion effect read their rows themselves).
       OnLookEvent(*actor, animClipEvent.eventType, param);
