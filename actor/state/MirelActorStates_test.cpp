@@ -63,6 +63,27 @@ TEST_F(ActorStatesTest, EveryActorGetsItsModelAndStatesAndStandsIdle) {
   EXPECT_TRUE(actor->IsActorIdleState());
 }
 
+// The attack's end goes idle only while no attack queued next is about to
+// fall due (within 0.05 s): that one takes over instead.
+TEST_F(ActorStatesTest, AnAttacksEndLeavesTheAttackToTheNextOneAboutToFallDue) {
+  MirelActor* monster = Monster();
+  Frame(2);
+  monster->ActorStateMachine().ChangeState(T::Attack, AttackEvent(1));
+  ASSERT_TRUE(monster->IsAttackState());
+  std::shared_ptr<MirelActorEvent> next = AttackEvent(1);
+  next->duration = 0.02f;
+  monster->ActorEventWork().AddActorEvent(next, true);
+  GameAnimatorClipEventData end;
+  end.eventType = MirelAnimationEventType::END;
+  MirelAnimationEventReceiver* receiver = ModelOf(monster)->GameAnimEvent();
+  ASSERT_NE(receiver, nullptr);
+  receiver->OnAnimationEvent(end, "attack01", AnimationState::ATTACK, 0);
+  EXPECT_TRUE(monster->IsAttackState());
+  next->duration = 1.0f;
+  receiver->OnAnimationEvent(end, "attack01", AnimationState::ATTACK, 0);
+  EXPECT_TRUE(monster->IsActorIdleState());
+}
+
 TEST_F(ActorStatesTest, OnlyASkillTestDummyStopsItsSkillAndAnEmotionEndsInIdle) {
   MirelActor* monster = Monster();
   Frame(2);

@@ -7,6 +7,7 @@
 #include "actor/AnimationState.h"
 #include "actor/MirelActor.h"
 #include "actor/MirelAnimationEventType.h"
+#include "actor/event/MirelActorEventWork.h"
 #include "actor/MirelControlActor.h"
 #include "actor/state/MirelActorAbnormalState.h"
 #include "actor/state/MirelActorEmotionState.h"
@@ -304,7 +305,8 @@ void MirelAnimationEventReceiver::OnEnd(int animState) {
   const auto idle = [actor] { actor->DoIdle(IdleStatePlayType::None, false); };
   switch (animState) {
     case AnimationState::ATTACK:
-      if (!machine.IsState(MirelActorStateType::Attack)) break;
+      // An attack queued next that is about to fall due takes over instead.
+      if (!machine.IsState(MirelActorStateType::Attack) || !actor->ActorEventWork().IsPossibleAttackEndMotion()) break;
       if (actor->NpcType() && actor->NpcType()->key == 0) {
         actor->DoAttackEndMotion(animationName);
       } else {
