@@ -38,7 +38,7 @@
 
 namespace {
 
-engine::Ref<MirelCameraManager>& Default() {
+engine::Ref<MirelCameraManager>& DefaultManager() {
   static engine::Ref<MirelCameraManager> instance;
   return instance;
 }
@@ -48,15 +48,15 @@ constexpr float kTouchDeltaXLimit = 10.0f;
 
 }  // namespace
 
-MirelCameraManager* MirelCameraManager::GetDefault() { return Default().Get(); }
+MirelCameraManager* MirelCameraManager::GetDefault() { return DefaultManager().Get(); }
 
-bool MirelCameraManager::IsValidationDefault() { return Default().Get() != nullptr; }
+bool MirelCameraManager::IsValidationDefault() { return DefaultManager().Get() != nullptr; }
 
 void MirelCameraManager::SetGameCamera(MirelCamera* camera) { _mirelCamera = camera; }
 MirelCamera* MirelCameraManager::GameCamera() const { return _mirelCamera.Get(); }
 
 void MirelCameraManager::Awake() {
-  Default() = this;
+  DefaultManager() = this;
   std::vector<std::unique_ptr<MirelState>> states;
   states.push_back(std::make_unique<Mirel3rdCameraState>());
   states.push_back(std::make_unique<MirelAutoCameraState>());
@@ -86,7 +86,7 @@ void MirelCameraManager::Start() {
 void MirelCameraManager::OnDestroy() {
   Clear();
   _context.Clear();
-  if (Default().Get() == this) Default() = nullptr;
+  if (DefaultManager().Get() == this) DefaultManager() = nullptr;
 }
 
 void MirelCameraManager::Update() {
