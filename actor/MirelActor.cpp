@@ -945,6 +945,8 @@ void MirelActor::DoGroggy(bool isAlreadyGroggy) {
 void MirelActor::DoRevive() { stateMachine_.ChangeState(MirelActorStateType::Revive); }
 
 void MirelActor::DoTeleport(TeleportStatus status, std::function<void()> onFinishTeleport) {
+  // The camera settles on this frame's pose before the teleport starts.
+  InputCameraFace::Get().CameraAfterUpdate();
   stateMachine_.ChangeState(MirelActorStateType::Teleport, status, std::move(onFinishTeleport));
 }
 

@@ -369,6 +369,10 @@ void MirelInputCamera::SetTeleportCamera(int status) {
   if (MirelCameraManager* manager = MirelCameraManager::GetDefault()) manager->SetTeleportCamera(status);
 }
 
+void MirelInputCamera::CameraAfterUpdate() {
+  if (MirelCameraManager* manager = MirelCameraManager::GetDefault()) manager->AfterUpdate();
+}
+
 void MirelInputCamera::SetCasinoRouletteCamera(const std::string& tagID, bool isShow, bool isChangeCamBlend,
                                                bool isPlayRoulette) {
   if (MirelCameraManager* manager = MirelCameraManager::GetDefault()) {

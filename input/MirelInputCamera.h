@@ -74,6 +74,7 @@ class MirelInputCamera final : public InputCameraFace {
   void SetNormalRotateYaw(engine::Vector2 degree, float speed, float distance, int inGameOption) override;
   void SetInitYaw(float yaw) override;
   void SetTeleportCamera(int status) override;
+  void CameraAfterUpdate() override;
   bool IsCameraState(int mode) override;
   std::optional<float> CurrentCameraStateDistRate() override;
   bool IsCameraBlending() override;

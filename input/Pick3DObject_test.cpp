@@ -27,6 +27,7 @@
 #include "input/camera/MirelCameraManager.h"
 #include "input/camera/MirelMainVirtualCamera.h"
 #include "services/FaceSlot.h"
+#include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingCombat.h"
@@ -120,6 +121,8 @@ class PickTest : public ::testing::Test {
   RecordingQuests quests;
   RecordingTutorials tutorials;
   ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingActorPresentation presentation;
+  ScopedFace<ActorPresentationFace> presentationFace{&presentation};
   RecordingWorld world;
   ScopedFace<WorldFace> worldFace{&world};
   ScopedFace<AssetsFace> assetsFace{&assets};

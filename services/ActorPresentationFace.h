@@ -134,6 +134,12 @@ class ActorPresentationFace {
   // IsPossibleRescue: the plate's groggy countdown still runs with a rescue
   // button; false without the plate.
   virtual bool IsPossibleRescue(std::int64_t actorId) = 0;
+  // MirelActorHeadInfoCalculate.ApplyActiveBillboard on the shared
+  // calculator: every shown plate turns to the main camera and scales with
+  // its distance, and the ordered plates take their layers. The play
+  // camera runs it after its own late update, so plates face the camera's
+  // final pose of the frame.
+  virtual void ApplyActiveBillboard() = 0;
   // SetActiveNickName: the plate's name shown or hidden (a portal jump
   // hides it for the flight).
   virtual void SetActiveNickName(std::int64_t actorId, bool value) = 0;

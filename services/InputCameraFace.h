@@ -229,6 +229,11 @@ class InputCameraFace {
   virtual void SetInitYaw(float yaw) = 0;
   // The teleport camera for a teleport's start (0), arrival (1) or end (2).
   virtual void SetTeleportCamera(int status) = 0;
+  // MirelCameraManager.AfterUpdate run once at once (the current state, the
+  // frustum planes, the camera and the name-plate billboards), as a
+  // teleport does before the actor's state changes; nothing without the
+  // play camera.
+  virtual void CameraAfterUpdate() = 0;
   // The roulette table of `tagID` seen from its betting or (isPlayRoulette)
   // play view, blended or cut; isShow false hands the camera back.
   virtual void SetCasinoRouletteCamera(const std::string& tagID, bool isShow, bool isChangeCamBlend,

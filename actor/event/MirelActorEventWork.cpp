@@ -122,7 +122,13 @@ bool MirelActorEventWork::ExcuteActorEvent(const std::shared_ptr<MirelActorEvent
   MirelActorEvent& e = *record;
   CheckSkipActorEvent* slot = CheckSkipActorEvent::Get(Id(e.actorEventType));
   if (slot && slot->IsSkipEvent(e)) return false;
-  if (e.bRemove) return false;
+  // A test actor of the skill test scene takes only skills and buffs.
+  const bool refusedByTestActor = actor->IsTestActor() && e.actorEventType != MirelActorEventWorkType::Skill &&
+                                  e.actorEventType != MirelActorEventWorkType::Buff;
+  if (e.bRemove || refusedByTestActor) {
+    e.bRemove = true;
+    return false;
+  }
   const float now = MirelActorEventWorkNow();
   e.duration -= now - e.prevTime;
   e.prevTime = now;

@@ -175,6 +175,29 @@ TEST_F(ActorEventQueue, AnAttackWhoseSkillFiresEmittersEntersTheSkillState) {
   EXPECT_EQ(states.back().event->seq, 9);
 }
 
+// A test actor takes only skills and buffs: any other command is dropped
+// when it is looked at, a skill or a buff waits until it falls due.
+TEST_F(ActorEventQueue, ATestActorDropsEveryCommandButSkillsAndBuffs) {
+  ListenLevelUps(*monster);
+  monster->SetTestActor(true);
+  MirelActorEventWork& queue = monster->ActorEventWork();
+  std::shared_ptr<MirelActorEvent> attack = Event(MirelActorEventWorkTestType::Attack);
+  attack->value = 100;
+  queue.AddActorEvent(attack, true);
+  queue.AddActorEvent(LevelUp(3, 100), true);
+  queue.AddActorEvent(Event(MirelActorEventWorkTestType::Skill, 200, 500), true);
+  queue.AddActorEvent(Event(MirelActorEventWorkTestType::Buff, 300, 500), true);
+  queue.UpdateActorEvent();
+  EXPECT_TRUE(states.empty());
+  EXPECT_TRUE(levelUps.empty());
+  std::vector<MirelActorEventType> waiting;
+  for (int i = 0; i < queue.QueuedCount(); ++i) {
+    if (!queue.QueuedAt(i)->bRemove) waiting.push_back(queue.QueuedAt(i)->actorEventType);
+  }
+  EXPECT_EQ(waiting,
+            (std::vector<MirelActorEventType>{MirelActorEventWorkTestType::Skill, MirelActorEventWorkTestType::Buff}));
+}
+
 TEST_F(ActorEventQueue, AMonsterWhoseModelLoadsDropsDueAttacksButStillMoves) {
   monster->Model().SetLoadedBaseModel(false);
   std::shared_ptr<MirelActorEvent> attack = Event(MirelActorEventWorkTestType::Attack);

@@ -11,6 +11,7 @@
 #include "actor/presentation/MirelActorAssetLoadController.h"
 #include "actor/presentation/MirelModelAssets.h"
 #include "actor/presentation/headinfo/MirelActorHeadInfo.h"
+#include "actor/presentation/headinfo/MirelActorHeadInfoCalculate.h"
 #include "actor/presentation/headinfo/MirelActorTopInfo.h"
 #include "actor/presentation/BodySocketType.h"
 #include "actor/presentation/effect/EffectTemplateBuilder.h"
@@ -245,6 +246,8 @@ MirelActorHeadInfo* PlateOf(std::int64_t actorId) {
 void MirelActorPresentation::HideHeadInfo(std::int64_t actorId) {
   if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->Hide();
 }
+
+void MirelActorPresentation::ApplyActiveBillboard() { MirelActorHeadInfo::HeadInfoCalculate().ApplyActiveBillboard(); }
 
 bool MirelActorPresentation::IsPossibleRescue(std::int64_t actorId) {
   const MirelActorHeadInfo* plate = PlateOf(actorId);

@@ -53,6 +53,7 @@ class MirelActorPresentation final : public ActorPresentationFace {
   bool IsCanLimit(int limitType) override;
   void AddLimitCount(int limitType, float hideTime) override;
   void HideHeadInfo(std::int64_t actorId) override;
+  void ApplyActiveBillboard() override;
   bool IsPossibleRescue(std::int64_t actorId) override;
   void SetActiveNickName(std::int64_t actorId, bool value) override;
   void SetNicknameColorType(std::int64_t actorId, bool value, int colorType) override;

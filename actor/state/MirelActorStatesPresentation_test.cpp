@@ -295,6 +295,9 @@ TEST_F(ActorStatesTest, TheLocalPlayersTeleportDrivesTheTeleportCamera) {
   fieldWidgets.contentsShown = true;
   self->DoTeleport(MirelActor::TeleportStatus::Start, nullptr);
   EXPECT_TRUE(camera.Has("SetTeleportCamera(0)"));
+  // The camera's late pass runs once before the teleport state enters.
+  ASSERT_GE(camera.Index("CameraAfterUpdate"), 0);
+  EXPECT_LT(camera.Index("CameraAfterUpdate"), camera.Index("SetTeleportCamera(0)"));
   EXPECT_TRUE(fieldWidgets.Has("HideContentsTopbar()")) << "the player's leave closes the content panels";
   self->DoTeleport(MirelActor::TeleportStatus::Arrive, nullptr);
   EXPECT_TRUE(camera.Has("SetTeleportCamera(1)"));

@@ -7,6 +7,7 @@
 #include "actor/AnimationState.h"
 #include "actor/MirelActor.h"
 #include "actor/MirelAnimationEventType.h"
+#include "actor/event/MirelActorEventWork.h"
 #include "actor/MirelControlActor.h"
 #include "actor/state/MirelActorAbnormalState.h"
 #include "actor/state/MirelActorEmotionState.h"
@@ -207,6 +208,16 @@ void MirelAnimationEventReceiver::OnAnimationEvent(const GameAnimatorClipEventDa
         }
       }
       break;
+    case MirelAnimationEventType::BEGIN_TRAIL:
+    case MirelAnimationEventType::END_TRAIL:
+      if (MirelModel* model = actor->sceneObject()->GetComponent<MirelModel>()) {
+        if (animClipEvent.eventType == MirelAnimationEventType::BEGIN_TRAIL) {
+          model->SetTrailOn();
+        } else {
+          model->SetTrailOff();
+        }
+      }
+      break;
     case MirelAnimationEventType::BEGIN_EFFECT_ATTACK_TRAIL:
       // The last trail's particles are dropped before the next one loads.
       if (MirelModel* model = actor->sceneObject()->GetComponent<MirelModel>()) {
@@ -228,7 +239,7 @@ void MirelAnimationEventReceiver::OnAnimationEvent(const GameAnimatorClipEventDa
       }
       break;
     default:
-      // The looks; the weapon trail switches, lightning, skips, the
+      // The looks; lightning, skips, the
       // pulling lines and the emotion laser do nothing here (the skill
       // presentation and the emotion effect read their rows themselves).
       OnLookEvent(*actor, animClipEvent.eventType, param);
@@ -294,7 +305,8 @@ void MirelAnimationEventReceiver::OnEnd(int animState) {
   const auto idle = [actor] { actor->DoIdle(IdleStatePlayType::None, false); };
   switch (animState) {
     case AnimationState::ATTACK:
-      if (!machine.IsState(MirelActorStateType::Attack)) break;
+      // An attack queued next that is about to fall due takes over instead.
+      if (!machine.IsState(MirelActorStateType::Attack) || !actor->ActorEventWork().IsPossibleAttackEndMotion()) break;
       if (actor->NpcType() && actor->NpcType()->key == 0) {
         actor->DoAttackEndMotion(animationName);
       } else {

@@ -78,6 +78,12 @@ class MirelModel final : public engine::Behaviour, public MirelActorModelState::
   void SetAttackTrailParticleSystemArray(std::vector<engine::Ref<engine::ParticleSystem>> particles);
   void SetAttackTrailParticleSpeed(float speed);
   void SetAttackTrailParticlePause(bool pause);
+  // The clip's weapon trail switches and the actor's effect set-up: a
+  // weapon's trail is the attack trail effect above, so these leave the
+  // model as it is.
+  void SetTrailOn() {}
+  void SetTrailOff() {}
+  void InitFxComponent(MirelActor*) {}
   void LoadAnimationClip();
   std::shared_ptr<GameAnimatorClipData> GetAnimationClipInfo(const std::string& clipName);
   float GetAnimationLength(const std::string& clipName, float speed) override;

@@ -6,18 +6,13 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Ray.h"
 #include "engine/physics/BoxCollider.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "services/ActorsFace.h"
 #include "services/WorldFace.h"
 #include "util/MirelUtil.h"
-
-namespace {
-
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-
-}  // namespace
 
 void MirelCameraCollisionCorrect::Reset() {
   _heightFixPosition = 0.0f;
@@ -36,7 +31,7 @@ void MirelCameraCollisionCorrect::UpdateFixHeight(const engine::Vector3& cameraP
   const float length = isDistanceZoomMode ? 15.0f : 11.0f;
   engine::Vector3 hit;
   std::string tag;
-  const float k = Clamp01(40.0f * dt);
+  const float k = engine::Mathf::Clamp01(40.0f * dt);
   if (MirelUtil::RaycastWalkableGround(hit, tag, cameraPosition, length, 10.0f)) {
     _collisionPosition = hit;
     _heightFixPosition += ((hit.y + 1.0f - cameraPosition.y) - _heightFixPosition) * k;

@@ -28,6 +28,7 @@
 #include "input/camera/MirelPortraitCameraState.h"
 #include "input/camera/MirelRouletteCameraState.h"
 #include "input/camera/MirelTeleportCameraState.h"
+#include "services/ActorPresentationFace.h"
 #include "services/ActorsFace.h"
 #include "services/HudFace.h"
 #include "services/AssetsFace.h"
@@ -37,7 +38,7 @@
 
 namespace {
 
-engine::Ref<MirelCameraManager>& Default() {
+engine::Ref<MirelCameraManager>& DefaultManager() {
   static engine::Ref<MirelCameraManager> instance;
   return instance;
 }
@@ -47,15 +48,15 @@ constexpr float kTouchDeltaXLimit = 10.0f;
 
 }  // namespace
 
-MirelCameraManager* MirelCameraManager::GetDefault() { return Default().Get(); }
+MirelCameraManager* MirelCameraManager::GetDefault() { return DefaultManager().Get(); }
 
-bool MirelCameraManager::IsValidationDefault() { return Default().Get() != nullptr; }
+bool MirelCameraManager::IsValidationDefault() { return DefaultManager().Get() != nullptr; }
 
 void MirelCameraManager::SetGameCamera(MirelCamera* camera) { _mirelCamera = camera; }
 MirelCamera* MirelCameraManager::GameCamera() const { return _mirelCamera.Get(); }
 
 void MirelCameraManager::Awake() {
-  Default() = this;
+  DefaultManager() = this;
   std::vector<std::unique_ptr<MirelState>> states;
   states.push_back(std::make_unique<Mirel3rdCameraState>());
   states.push_back(std::make_unique<MirelAutoCameraState>());
@@ -85,7 +86,7 @@ void MirelCameraManager::Start() {
 void MirelCameraManager::OnDestroy() {
   Clear();
   _context.Clear();
-  if (Default().Get() == this) Default() = nullptr;
+  if (DefaultManager().Get() == this) DefaultManager() = nullptr;
 }
 
 void MirelCameraManager::Update() {
@@ -109,6 +110,8 @@ void MirelCameraManager::AfterUpdate() {
     }
   }
   if (camera) camera->ManualLateUpdate();
+  // The plates face the camera's final pose of the frame.
+  ActorPresentationFace::Get().ApplyActiveBillboard();
 }
 
 // ---- content sets ----

@@ -92,7 +92,8 @@ class MirelCameraManager : public engine::Behaviour {
   float _rouletteCameraBetZoomDist = 7.0f;
   float _rouletteCameraBetDegree = 30.0f;
 
-  // The late pass: the current state, the frustum planes, the camera.
+  // The late pass: the current state, the frustum planes, the camera, then
+  // the name-plate billboards.
   void AfterUpdate();
 
   // The screen-edge effect "fx/{path}.template" under the main camera: a

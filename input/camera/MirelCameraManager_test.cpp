@@ -23,6 +23,7 @@
 #include "input/camera/MirelMainVirtualCamera.h"
 #include "services/FaceSlot.h"
 #include "engine/render/ParticleSystem.h"
+#include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingAssets.h"
@@ -66,6 +67,9 @@ class CameraManagerTest : public ::testing::Test {
   tablebuilder::FixtureTables tables;
   RecordingActors actors;
   ScopedFace<ActorsFace> actorsFace{&actors};
+  // The late pass ends with the name-plate billboards.
+  RecordingActorPresentation presentation;
+  ScopedFace<ActorPresentationFace> presentationFace{&presentation};
   RecordingWorld world;
   ScopedFace<WorldFace> worldFace{&world};
   // The cameras ask whether a cut scene plays, and tell the HUD.
@@ -282,6 +286,27 @@ TEST_F(CameraManagerTest, WithoutALocalPlayerTheStatesRest) {
   actors.Find(1)->position = engine::Vector3(50, 0, 50);
   frames.Step(3);
   EXPECT_EQ(camera->GetCurPosition(), at);
+}
+
+// The plates turn to the camera after its own late update of every frame,
+// while a cut scene plays too and before any content set was chosen; with
+// no local player the late pass rests altogether.
+TEST_F(CameraManagerTest, TheLatePassEndsWithTheNamePlateBillboards) {
+  struct Case {
+    const char* name;
+    bool cutScene;
+    bool localPlayer;
+    int passes;
+  };
+  const Case cases[] = {{"no state yet", false, true, 2}, {"cut scene", true, true, 2}, {"no player", false, false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cutScene.loaded = c.cutScene;
+    actors.controlActorId = c.localPlayer ? 1 : -1;
+    presentation.calls.clear();
+    frames.Step(2);
+    EXPECT_EQ(presentation.Count("ApplyActiveBillboard"), c.passes);
+  }
 }
 
 TEST_F(CameraManagerTest, TheDepthOfFieldFollowsTheCameraDistanceToThePlayer) {

@@ -12,13 +12,52 @@
 #include "engine/core/SceneObject.h"
 #include "engine/testing/FrameDriver.h"
 #include "input/camera/CameraMode.h"
+#include "input/camera/MirelAttentionCameraParam.h"
 #include "input/camera/MirelCamera.h"
 #include "input/camera/MirelCameraMoveZoom.h"
 #include "input/camera/MirelCameraStateBlend.h"
 #include "input/camera/MirelMainVirtualCamera.h"
 #include "input/camera/MirelTouchDeceleration.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingActors.h"
 
 namespace {
+
+// The view-direction record of an attention shot: its own rotation's
+// forward, else 25 degrees down on the line from the local player to the
+// point; the camera stands back along it by the distance and the zoom
+// state's extra units.
+TEST(MirelAttentionCameraParamTest, TheCameraStandsBackAlongTheViewDirection) {
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
+  MirelAttentionCameraParam param;
+  param.SetTargetPos({0, 0, 10});
+  param.SetCameraDist(4.0f);
+  EXPECT_EQ(param.CameraViewDir(), engine::Vector3()) << "no rotation and no local player";
+  actors.SetControlActor(1).position = engine::Vector3(0, 0, 0);
+  const engine::Vector3 fromPlayer = param.CameraViewDir();
+  EXPECT_NEAR(fromPlayer.x, 0.0f, 1e-4f);
+  EXPECT_NEAR(fromPlayer.y, -std::sin(25.0f * 3.14159265f / 180.0f), 1e-4f);
+  EXPECT_GT(fromPlayer.z, 0.0f);
+  param.SetCameraRot({0, 90, 0});
+  EXPECT_TRUE(param.IsSetTargetRot());
+  struct Case {
+    int zoomPosState;
+    float x;
+  };
+  for (const Case& c : {Case{0, -4.0f}, Case{1, -5.0f}, Case{2, -6.0f}, Case{3, -4.0f}}) {
+    SCOPED_TRACE(c.zoomPosState);
+    const engine::Vector3 at = param.GetCalculatePos(c.zoomPosState);
+    EXPECT_NEAR(at.x, c.x, 1e-4f);
+    EXPECT_NEAR(at.z, 10.0f, 1e-4f);
+  }
+  param.FocusTypeFlag = TYPE_FOCUS_CAMERA_FLAG::WAIT;
+  param.Clear();
+  EXPECT_FALSE(param.IsSetTargetRot());
+  EXPECT_EQ(param.CameraDist(), 0.0f);
+  EXPECT_EQ(param.TargetPos(), engine::Vector3());
+  EXPECT_EQ(param.FocusTypeFlag, TYPE_FOCUS_CAMERA_FLAG::WAIT) << "the typed fields stay";
+}
 
 TEST(MirelTouchDecelerationTest, ValuesComeBackModulo360WithTheirSign) {
   struct Case {

@@ -8,6 +8,7 @@
 #include "engine/camera/CameraShake.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
 #include "input/camera/MirelCamera.h"
 #include "input/camera/MirelCameraManager.h"
 #include "input/camera/MirelMainVirtualCamera.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 float Dt() { return static_cast<float>(engine::Time::deltaTime()); }
 
 // The signed step from `from` to `to` the short way round, in (-180, 180].
@@ -40,7 +40,7 @@ void SetPostEffectDistanceRate(const MirelCamera& camera) {
   const std::optional<engine::Vector3> centre = actors.CenterSocketPosition(actors.ControlActorId());
   if (!centre) return;
   const float d = (*centre - camera.GetCurPosition()).Magnitude();
-  SettingsFace::Get().SetCameraDistanceRate(Clamp01((d - 3.5f) / 5.0f));
+  SettingsFace::Get().SetCameraDistanceRate(engine::Mathf::Clamp01((d - 3.5f) / 5.0f));
 }
 
 void ShowHud(bool visible) {
@@ -116,7 +116,7 @@ void MirelCameraState::LateUpdateState(float dt) {
   if (_option._isBottomCollision) UpdateCollisionCorrect(dt);
   if (_option._isFixFov) {
     const float fov = camera->FieldOfView();
-    camera->SetFieldOfView(fov + (_option._targetFixFov - fov) * Clamp01(10.0f * dt));
+    camera->SetFieldOfView(fov + (_option._targetFixFov - fov) * engine::Mathf::Clamp01(10.0f * dt));
   }
   if (_option._isDecleration) {
     _cameraRot.x = std::clamp(_touchYawDeceleration->ManualLateUpdate(_cameraRot.x), PITCH_MIN, PITCH_MAX);
@@ -196,7 +196,7 @@ void MirelCameraState::SetForcePointOfView(engine::Vector2 degree, float speed, 
 void MirelCameraState::UpdateForcePointOfView(float dt) {
   if (_forcePointOfViewState == ForcePointOfViewStateType::NONE) return;
   _forcePointRot.x = std::clamp(_forcePointRot.x, PITCH_MIN, PITCH_MAX);
-  const float t = Clamp01(dt * _forcePointSpeed);
+  const float t = engine::Mathf::Clamp01(dt * _forcePointSpeed);
   _inverseCamDist += (_forcePointInverseCamDist - _inverseCamDist) * t;
   _cameraRot.x += (_forcePointRot.x - _cameraRot.x) * t;
   _cameraRot.y += ShortestStep(_cameraRot.y, _forcePointRot.y) * t;

@@ -37,6 +37,7 @@
 #include "input/camera/MirelWorldmapCameraState.h"
 #include "services/FaceSlot.h"
 #include "services/MirelAttentionCameraTarget.h"
+#include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingClientCore.h"
 #include "services/testing/RecordingWorldMap.h"
@@ -160,6 +161,8 @@ class ContentCameraTest : public ::testing::Test {
   tablebuilder::FixtureTables tables;
   RecordingActors actors;
   ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingActorPresentation presentation;
+  ScopedFace<ActorPresentationFace> presentationFace{&presentation};
   RecordingWorld world;
   ScopedFace<WorldFace> worldFace{&world};
   RecordingSettings settings;

@@ -23,6 +23,7 @@
 #include "input/camera/MirelVirtualCameraCameraOffset.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "services/FaceSlot.h"
+#include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingWorld.h"
 #include "services/testing/RecordingInputCamera.h"
@@ -71,6 +72,8 @@ class VirtualCameraExtensionsTest : public ::testing::Test {
 
   RecordingActors actors;
   ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingActorPresentation presentation;
+  ScopedFace<ActorPresentationFace> presentationFace{&presentation};
   RecordingWorld world;
   ScopedFace<WorldFace> worldFace{&world};
   // The cameras ask whether a cut scene plays, and tell the HUD.

@@ -72,6 +72,8 @@ void RecordingActorPresentation::AddLimitCount(int limitType, float hideTime) {
 }
 
 void RecordingActorPresentation::HideHeadInfo(std::int64_t actorId) { Note("HideHeadInfo", actorId); }
+
+void RecordingActorPresentation::ApplyActiveBillboard() { Note("ApplyActiveBillboard"); }
 void RecordingActorPresentation::SetActiveNickName(std::int64_t actorId, bool value) {
   Note("SetActiveNickName", actorId, value);
 }

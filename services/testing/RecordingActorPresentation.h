@@ -66,6 +66,7 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
   void AddLimitCount(int limitType, float hideTime) override;
   bool limitFull = false;
   void HideHeadInfo(std::int64_t actorId) override;
+  void ApplyActiveBillboard() override;
   // The actors whose plates still offer a rescue.
   std::set<std::int64_t> rescuable;
   bool IsPossibleRescue(std::int64_t actorId) override { return rescuable.count(actorId) > 0; }

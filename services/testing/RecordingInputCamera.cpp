@@ -206,6 +206,8 @@ void RecordingInputCamera::SetInitYaw(float yaw) { Note("SetInitYaw", yaw); }
 
 void RecordingInputCamera::SetTeleportCamera(int status) { Note("SetTeleportCamera", status); }
 
+void RecordingInputCamera::CameraAfterUpdate() { Note("CameraAfterUpdate"); }
+
 bool RecordingInputCamera::IsCameraState(int mode) { return cameraState == mode; }
 
 std::optional<float> RecordingInputCamera::CurrentCameraStateDistRate() { return cameraStateDistRate; }

@@ -138,6 +138,7 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   void SetNormalRotateYaw(engine::Vector2 degree, float speed, float distance, int inGameOption) override;
   void SetInitYaw(float yaw) override;
   void SetTeleportCamera(int status) override;
+  void CameraAfterUpdate() override;
   bool IsCameraState(int mode) override;
   std::optional<float> CurrentCameraStateDistRate() override;
   bool IsCameraBlending() override { return cameraBlending; }

@@ -67,5 +67,4 @@ void MirelActorHeadInfos::Update(float deltaTime) {
   for (MirelActor* actor : actors) {
     if (MirelActorHeadInfo* plate = actor ? MirelActorHeadInfo::Find(*actor) : nullptr) plate->ManualUpdate(deltaTime);
   }
-  MirelActorHeadInfo::HeadInfoCalculate().ApplyActiveBillboard();
 }

@@ -26,7 +26,8 @@ namespace {
 
 // Whole actors: their models load from the sample bundle through the
 // presentation, which gives each its plate, and the play scene's frames
-// refresh the plates and run the billboard pass.
+// refresh the plates; the billboard pass is the play camera's, through the
+// presentation's face.
 class MirelActorHeadInfosTest : public HeadInfoTestBed {
  protected:
   bool PacksActorModels() const override { return true; }
@@ -90,6 +91,9 @@ TEST_F(MirelActorHeadInfosTest, TheLocalPlayerAndANeighbourShowTheirPlatesAtThei
               1e-3f);
   }
   EXPECT_TRUE(MirelActorHeadInfo::HeadInfoCalculate().Contains(selfPlate));
+  // The play camera's late pass turns the plates through the face.
+  EXPECT_EQ(selfPlate->FromCameraDistance(), 0.0f) << "the plates' own update leaves the billboards alone";
+  presentation.ApplyActiveBillboard();
   EXPECT_GT(selfPlate->FromCameraDistance(), 0.0f) << "the billboard pass ran";
   UIActorHeadNickname* name = neighbourPlate->HeadInfoAsset().HeadNickName().Get().Get();
   ASSERT_TRUE(name);
