@@ -253,16 +253,18 @@ TEST_F(SkillSlotManagerTest, AShortPressIsAnAutoTargetUseSentOnTheFirstFrame) {
   EXPECT_EQ(Actions()[0]->target_id(), 0);
 }
 
-TEST_F(SkillSlotManagerTest, ADownedTargetAtTheMomentOfSendingIsRefusedWithoutARequest) {
+TEST_F(SkillSlotManagerTest, ADownedTargetAtTheMomentOfSendingGetsItsMessageAndTheServerTheRequest) {
   MirelActor* monster = Target({2, 0, 1});
   const Slot slot = Place(kDirectEnemy);
   rows.values[76] = 200;
   slots.UseSkill(slot, 0.1f, -1, {});  // auto target: no check before sending
   monster->PlayerData().SetServerActorState(ServerActorState::Dead);
   Step();
-  EXPECT_TRUE(Actions().empty());
+  ASSERT_EQ(Actions().size(), 1u) << "the server decides";
+  EXPECT_EQ(Actions()[0]->id(), static_cast<int>(Type::Skill));
   EXPECT_TRUE(hud.Has("OpenTopMessageByKey(System_target_death)"));
-  EXPECT_EQ(slot->GetUseStatus(), SkillSlotClickStatus::None);
+  EXPECT_FALSE(states.IsSkillControlState());
+  EXPECT_EQ(slot->GetUseStatus(), SkillSlotClickStatus::ReserveServer) << "the slot waits for the answer";
 }
 
 TEST_F(SkillSlotManagerTest, WithoutAnyTargetAnEnemySkillEndsWithItsMessage) {
