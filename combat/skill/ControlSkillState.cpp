@@ -166,8 +166,8 @@ void ControlSkillState::MoveToTargetAndExcuteSkill(float fDelta) {
   ExcuteSkill();
 }
 
-// A downed or unattackable target is refused with its message and no
-// request goes out.
+// A target seen downed or unattackable gets its message, but the request
+// still goes out: the server decides, and its answer frees the slot.
 void ControlSkillState::ExcuteSkill() {
   std::int64_t targetId = 0;
   const MirelSkill& skill = Skill();
@@ -175,13 +175,8 @@ void ControlSkillState::ExcuteSkill() {
     targetId = target->InstanceID();
     if (target->IsDeadOrGrrogy() && skill.skillUseType != SkillUseType::Groggy_Resurrection) {
       HudFace::Get().OpenTopMessageByKey("System_target_death");
-      StopThis();
-      return;
-    }
-    if (!actor_->IsAttackAble(*target) && !skill.IsUseSelectAlly()) {
+    } else if (!actor_->IsAttackAble(*target) && !skill.IsUseSelectAlly()) {
       HudFace::Get().OpenTopMessageByKey("System_target_fault");
-      StopThis();
-      return;
     }
   }
   slots_.SetSkillSlotClickStatus(skillSlot_, SkillSlotClickStatus::ReserveServer);

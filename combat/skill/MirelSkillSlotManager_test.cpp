@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "actor/ActorCodes.h"
 #include "actor/MirelActor.h"
 #include "actor/MirelActorTargetChange.h"
@@ -253,16 +256,39 @@ TEST_F(SkillSlotManagerTest, AShortPressIsAnAutoTargetUseSentOnTheFirstFrame) {
   EXPECT_EQ(Actions()[0]->target_id(), 0);
 }
 
-TEST_F(SkillSlotManagerTest, ADownedTargetAtTheMomentOfSendingIsRefusedWithoutARequest) {
-  MirelActor* monster = Target({2, 0, 1});
-  const Slot slot = Place(kDirectEnemy);
+// A target seen downed or unattackable at the moment of sending: its
+// message, and the request still goes out for the server to decide.
+TEST_F(SkillSlotManagerTest, ARefusedLookingTargetAtTheMomentOfSendingGetsItsMessageAndTheServerTheRequest) {
+  struct Case {
+    const char* name;
+    std::function<void(MirelActor&)> change;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"downed", [](MirelActor& m) { m.PlayerData().SetServerActorState(ServerActorState::Dead); },
+       "OpenTopMessageByKey(System_target_death)"},
+      {"the player's own", [this](MirelActor& m) { m.SetOwner_instanceId(self->InstanceID()); },
+       "OpenTopMessageByKey(System_target_fault)"},
+  };
   rows.values[76] = 200;
-  slots.UseSkill(slot, 0.1f, -1, {});  // auto target: no check before sending
-  monster->PlayerData().SetServerActorState(ServerActorState::Dead);
-  Step();
-  EXPECT_TRUE(Actions().empty());
-  EXPECT_TRUE(hud.Has("OpenTopMessageByKey(System_target_death)"));
-  EXPECT_EQ(slot->GetUseStatus(), SkillSlotClickStatus::None);
+  std::int64_t id = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MirelActor* monster = SpawnOther(id++, actortest::kMonsterKey, actortest::kMonsterType, {2, 0, 1});
+    self->SetTarget(monster);
+    const Slot slot = Place(kDirectEnemy);
+    slots.UseSkill(slot, 0.1f, -1, {});  // auto target: no check before sending
+    c.change(*monster);
+    const std::size_t before = Actions().size();
+    Step();
+    ASSERT_EQ(Actions().size(), before + 1) << "the server decides";
+    EXPECT_EQ(Actions().back()->id(), static_cast<int>(Type::Skill));
+    EXPECT_TRUE(hud.Has(c.message));
+    EXPECT_FALSE(states.IsSkillControlState());
+    EXPECT_EQ(slot->GetUseStatus(), SkillSlotClickStatus::ReserveServer) << "the slot waits for the answer";
+    slots.ResetSkillSlotReserveServerStatus();
+    Step(12);  // past the re-use lock
+  }
 }
 
 TEST_F(SkillSlotManagerTest, WithoutAnyTargetAnEnemySkillEndsWithItsMessage) {

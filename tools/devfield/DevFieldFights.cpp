@@ -75,6 +75,26 @@ void DevFieldFights::RefuseEarly(DevFieldCall& call, const DevFieldScenario::Ski
   call.Push(CoolingState(skill, leftMs));
 }
 
+bool DevFieldFights::IsDownTarget(DevFieldCall& call, std::int64_t target) {
+  if (target <= 0) return false;
+  const std::int64_t* hp = TargetHp(call.World(), call.Session().Place(), target);
+  return hp && *hp <= 0;
+}
+
+// A skill aimed at a target already down: nothing is cast, nothing cools
+// down, and the skill stands ready again, which frees the caster's slot.
+void DevFieldFights::RefuseDownTarget(DevFieldCall& call, const DevFieldScenario::Skill& skill, std::int64_t target) {
+  engine::Log::Info(kDevFieldFightsTag, "skill {} of {} aimed at {}, which is down; refused", skill.key,
+                    call.Session().characterId, target);
+  KVNF::sc_channel_update_push ready;
+  ready.set_timestamp(DevFieldWorld::NowMs());
+  KVNF::Skill& state = *ready.add_controlupdate()->add_update_skill();
+  state.set_key(skill.key);
+  state.set_level(1);
+  state.mutable_active()->set_state(kSkillReady);
+  call.Push(ready);
+}
+
 KVNF::sc_channel_update_push DevFieldFights::CoolingState(const DevFieldScenario::Skill& skill, std::int64_t leftMs) {
   KVNF::sc_channel_update_push cooling;
   cooling.set_timestamp(DevFieldWorld::NowMs());
@@ -94,6 +114,7 @@ void DevFieldFights::OnSkill(DevFieldCall& call) {
   for (const DevFieldScenario::Skill& skill : call.Scenario().skills) {
     if (skill.key == used.value()) {
       if (const std::int64_t left = CoolingLeft(call, skill.key); left > 0) return RefuseEarly(call, skill, left);
+      if (IsDownTarget(call, used.target_id())) return RefuseDownTarget(call, skill, used.target_id());
       StartCooling(call, skill);
       Cast(call, used, skill);
       if (used.target_id() > 0) Hit(call, used.target_id(), skill);

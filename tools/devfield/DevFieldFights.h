@@ -50,6 +50,8 @@ class DevFieldFights {
   static std::int64_t CoolingLeft(const DevFieldCall& call, int skill);
   static void StartCooling(DevFieldCall& call, const DevFieldScenario::Skill& skill);
   static void RefuseEarly(DevFieldCall& call, const DevFieldScenario::Skill& skill, std::int64_t leftMs);
+  static bool IsDownTarget(DevFieldCall& call, std::int64_t target);
+  static void RefuseDownTarget(DevFieldCall& call, const DevFieldScenario::Skill& skill, std::int64_t target);
   // The caster's push of the skill cooling down, `leftMs` of it left.
   static KVNF::sc_channel_update_push CoolingState(const DevFieldScenario::Skill& skill, std::int64_t leftMs);
   static void Cast(DevFieldCall& call, const KVNF::Command& used, const DevFieldScenario::Skill& skill);

@@ -15,15 +15,16 @@ namespace {
 using Player = devfield::testing::DevFieldPlayer;
 
 constexpr std::int64_t kDevFieldFightsTestTester = 1001, kDevFieldFightsTestPeer = 1002,
-                       kDevFieldFightsTestWolf = 3001;
+                       kDevFieldFightsTestWolf = 3001, kDevFieldFightsTestFallen = 3099;
 constexpr int kLongCoolMs = 60000;
-constexpr int kSkillCommand = 7, kHitCommand = 4, kCooling = 2;
+constexpr int kSkillCommand = 7, kHitCommand = 4, kCooling = 2, kReady = 0;
 
 class DevFieldFightsTest : public devfield::testing::DevFieldRoadTest {
  protected:
   // The skill cools down far longer than the test runs.
   void Adjust(devfield::DevFieldScenario& scenario) override {
     for (devfield::DevFieldScenario::Skill& skill : scenario.skills) skill.coolTimeMs = kLongCoolMs;
+    scenario.targets.push_back({kDevFieldFightsTestFallen, 0});  // already down
   }
   void SetUp() override {
     DevFieldRoadTest::SetUp();
@@ -86,6 +87,22 @@ TEST_F(DevFieldFightsTest, AUseDuringTheCoolDownIsRefusedWithTheCoolDownLeft) {
   const auto theirs = NextAct(*tester, kDevFieldFightsTestPeer);
   ASSERT_TRUE(theirs);
   EXPECT_EQ(theirs->command().id(), kSkillCommand);
+}
+
+TEST_F(DevFieldFightsTest, ASkillAimedAtADownTargetIsRefusedWithoutACoolDown) {
+  tester->UseSkill(kDevFieldFightsTestFallen);
+  const auto refused = NextSkillState(*tester);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->active().state(), kReady) << "the slot is free again";
+  EXPECT_FALSE(NextAct(*peer, kDevFieldFightsTestTester, 500)) << "nothing was cast";
+  const auto kept = field->CharacterState(kDevFieldFightsTestTester);
+  ASSERT_TRUE(kept);
+  EXPECT_FALSE(kept->features["fights"].contains("cooling") && kept->features["fights"]["cooling"].contains("1101"));
+
+  tester->UseSkill(kDevFieldFightsTestWolf);  // a living target still takes it
+  const auto cooling = NextSkillState(*tester);
+  ASSERT_TRUE(cooling);
+  EXPECT_EQ(cooling->active().state(), kCooling);
 }
 
 }  // namespace

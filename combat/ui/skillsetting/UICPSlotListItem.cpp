@@ -88,6 +88,6 @@ void UICPSlotListItem::OnClickSelect() {
   if (EventOnClick) EventOnClick(_cpIndex);
 }
 
-int UICPSlotListItem::GetTutorialDynamicItemValue(int valueType, const std::string& /*tagId*/) const {
+TutorialDynamicValue UICPSlotListItem::GetTutorialDynamicItemValue(int valueType, const std::string& /*tagId*/) {
   return valueType == kValueTypeKeyInt ? _cpIndex : -1;
 }

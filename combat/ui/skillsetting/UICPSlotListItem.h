@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "services/ITutorialDynamicItem.h"
 
 namespace engine {
 class Button;
@@ -18,7 +19,7 @@ class UISkillSettingPanel;
 
 // A CP slot of the skill screen: its icon, level and selection mark; a tap
 // reports its index.
-class UICPSlotListItem : public engine::Behaviour {
+class UICPSlotListItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
   static constexpr int kValueTypeKeyInt = 1;  // the tutorial's dynamic-item KEY_INT
 
@@ -37,7 +38,7 @@ class UICPSlotListItem : public engine::Behaviour {
   void OnClickSelect();
   void OnChangeSelectSlotState(int selectedIndex);
   // The tutorial's value: the index for KEY_INT, else -1.
-  int GetTutorialDynamicItemValue(int valueType, const std::string& tagId) const;
+  TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string& tagId) override;
   int CPIndex() const { return _cpIndex; }
   const std::string& IconName() const { return _iconName; }
 

@@ -74,8 +74,8 @@ TEST_F(UISkillLevelUpInfoPanelTest, ACPSlotShowsItsLevelAndSelectionAndReportsIt
   EXPECT_FALSE(item->_selectImage->sceneObject()->activeSelf());
   input.Tap(At(item->_selectButton.Get()));
   EXPECT_EQ(clicked, 2);
-  EXPECT_EQ(item->GetTutorialDynamicItemValue(UICPSlotListItem::kValueTypeKeyInt, ""), 2);
-  EXPECT_EQ(item->GetTutorialDynamicItemValue(0, ""), -1);
+  EXPECT_EQ(item->GetTutorialDynamicItemValue(UICPSlotListItem::kValueTypeKeyInt, ""), TutorialDynamicValue(2));
+  EXPECT_EQ(item->GetTutorialDynamicItemValue(0, ""), TutorialDynamicValue(-1));
   item->SetData(4, "CP/icon_fire", 0, 2, nullptr);
   EXPECT_EQ(item->_CPLevelText->text(), "");
 }

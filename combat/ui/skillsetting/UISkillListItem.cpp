@@ -265,6 +265,6 @@ bool UISkillListItem::IsCanEquipAble() const {
   return !lock || !lock->sceneObject()->activeInHierarchy();
 }
 
-int UISkillListItem::GetTutorialDynamicItemValue(int valueType, const std::string& /*tagId*/) const {
+TutorialDynamicValue UISkillListItem::GetTutorialDynamicItemValue(int valueType, const std::string& /*tagId*/) {
   return valueType == kValueTypeIndex ? index_ : -1;
 }

@@ -6,6 +6,7 @@
 #include "data/rows/GameSkillData.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "services/ITutorialDynamicItem.h"
 
 namespace engine {
 class Button;
@@ -23,7 +24,7 @@ class Skill;
 // name, the level-up state text, the equipped mark, the select and remove
 // buttons and the equip and ready effects over it. The base of the equip
 // slot item (UISkillSlotListItem).
-class UISkillListItem : public engine::Behaviour {
+class UISkillListItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
   static constexpr int kValueTypeIndex = 0;
   static constexpr const char* kEquipEffect = "FX/ui00_mirel/eff_skillsetting_skill_equip_slot_equiped.template";
@@ -72,7 +73,7 @@ class UISkillListItem : public engine::Behaviour {
   bool IsCanEquipAble() const;
   bool GetlearnSkill() const { return _isLevelUpSkill; }
   void AddOnClickItemListener(std::function<void(int, bool)> listener) { clickListener_ = std::move(listener); }
-  int GetTutorialDynamicItemValue(int valueType, const std::string& tagId) const;
+  TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string& tagId) override;
 
   int Index() const { return index_; }
   int SkillKey() const { return skillKey_; }

@@ -94,8 +94,8 @@ TEST_F(UISkillListItemTest, TheDataShowsTheLevelTheLockAndWhetherTheSkillCanStil
     EXPECT_TRUE(Shown(item->acNotice.Get())) << c.what;
     EXPECT_EQ(item->IconPath(), "Skill/slash.png") << c.what;
   }
-  EXPECT_EQ(item->GetTutorialDynamicItemValue(UISkillListItem::kValueTypeIndex, ""), 2);
-  EXPECT_EQ(item->GetTutorialDynamicItemValue(1, ""), -1);
+  EXPECT_EQ(item->GetTutorialDynamicItemValue(UISkillListItem::kValueTypeIndex, ""), TutorialDynamicValue(2));
+  EXPECT_EQ(item->GetTutorialDynamicItemValue(1, ""), TutorialDynamicValue(-1));
 }
 
 TEST_F(UISkillListItemTest, TheSlotsButtonsSelectItAndTakeItsSkillOutWithTheCloseSound) {

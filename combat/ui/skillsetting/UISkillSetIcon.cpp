@@ -164,3 +164,7 @@ void UISkillSetIcon::SetDisableSlot(bool value) { Core::ExtensionSceneObject::Se
 void UISkillSetIcon::RefreshEquipIcon() {
   Core::ExtensionSceneObject::SetShown(equip_icon.Get(), skillKey_ > 0 && MirelControlActorSkillSlot::GetSlotByKey(skillKey_) != nullptr);
 }
+
+TutorialDynamicValue UISkillSetIcon::GetTutorialDynamicItemValue(int valueType, const std::string& /*tagId*/) {
+  return valueType == ITutorialDynamicItem::kKeyInt ? skillKey_ : -1;
+}

@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "services/ITutorialDynamicItem.h"
 
 namespace engine {
 class Button;
@@ -23,7 +24,7 @@ class UiMaterial;
 // strip): its active state (not owned, dimmed, on), its icon, its level
 // text, the red dot of a notice and the mark of a skill in an equip slot.
 // Turning the toggle on runs the press callback.
-class UISkillSetIcon : public engine::Behaviour {
+class UISkillSetIcon : public engine::Behaviour, public ITutorialDynamicItem {
  public:
   static constexpr int kNotOwned = 0, kDimmed = 1, kOn = 2;
   static constexpr float kFadedAlpha = 0.5f;
@@ -64,6 +65,8 @@ class UISkillSetIcon : public engine::Behaviour {
   void RefreshEquipIcon();
 
   int SkillKey() const { return skillKey_; }
+  // A tutorial step's question: the skill key for KEY_INT, else -1.
+  TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string& tagId) override;
   int ActiveState() const { return activeState_; }
   const std::string& IconPath() const { return iconPath_; }
   std::function<void()> OnValueChangedEvent;

@@ -6,11 +6,14 @@
 
 #include "combat/ui/skillsetting/UISkillSetIcon.h"
 #include "data/rows/GameSkillData.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "services/HudFace.h"
 #include "util/ResourcePathExtensions.h"
 #include "util/ExtensionSceneObject.h"
+#include "util/MirelUtil.h"
 
 namespace {
 
@@ -150,18 +153,41 @@ void UISkillSetListItem::PlayLevelUpEffect() {
   }
   if (type < 0 || !sceneObject()->activeInHierarchy()) return;
   StopEffect();
+  UISkillSetIcon* skillIcon = uiSkillSetSkillIcon.Get();
+  PlaceAt(effectSkillLvUp.Get(), skillIcon ? skillIcon->transform() : nullptr);
+  if (type > 0) {
+    const std::size_t cp = static_cast<std::size_t>(type - 1);
+    UISkillSetIcon* cpIcon = cp < uiSkillSetBuffIconArray.size() ? uiSkillSetBuffIconArray[cp].Get() : nullptr;
+    engine::SceneObject* cpEffect = effectCPLvUps[cp].Get();
+    PlaceAt(cpEffect, cpIcon ? cpIcon->transform()->parent() : nullptr);
+    if (engine::Animator* animator = cpEffect ? cpEffect->GetComponent<engine::Animator>() : nullptr) {
+      animator->CrossFade(kCPEffectState, 0.0f);
+    }
+  }
   playingEffect_ = type;
   effect_ = StartRoutine(EffectRoutine(type));
 }
 
+// The effect under `parent` at its origin; left where it is without one.
+void UISkillSetListItem::PlaceAt(engine::SceneObject* effect, engine::Transform* parent) {
+  if (!effect || !parent) return;
+  effect->transform()->SetParent(parent, false);
+  effect->transform()->SetLocalPosition(engine::Vector3());
+}
+
+// Shown with the particle systems of its direct children playing.
+void UISkillSetListItem::PlayEffect(engine::SceneObject* effect) {
+  if (effect) MirelUtil::ShowParticlePlay(effect->transform(), 0.0f, false);
+}
+
 engine::Routine UISkillSetListItem::EffectRoutine(int type) {
   if (type == 0) {
-    Core::ExtensionSceneObject::SetShown(effectSkillLvUp.Get(), true);
+    PlayEffect(effectSkillLvUp.Get());
     co_await engine::Seconds(kSkillEffectSeconds);
   } else if (type >= 1 && type <= 3) {
-    Core::ExtensionSceneObject::SetShown(effectCPLvUps[static_cast<std::size_t>(type - 1)].Get(), true);
+    PlayEffect(effectCPLvUps[static_cast<std::size_t>(type - 1)].Get());
     co_await engine::Seconds(kCPEffectSeconds);
-    Core::ExtensionSceneObject::SetShown(effectSkillLvUp.Get(), true);
+    PlayEffect(effectSkillLvUp.Get());
     co_await engine::Seconds(kAfterCPEffectSeconds);
   }
   DisableActive();

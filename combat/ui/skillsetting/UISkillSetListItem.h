@@ -16,6 +16,7 @@ class UISkillSetIcon;
 namespace engine {
 class SceneObject;
 class ToggleGroup;
+class Transform;
 }  // namespace engine
 
 // One skill of the skill tree: its icon and up to four CP icons, each a
@@ -27,6 +28,8 @@ class UISkillSetListItem : public engine::Behaviour {
   using Selected = std::function<void(Context&, bool isCheckRefreshSelect)>;
   static constexpr float kSkillEffectSeconds = 2.0f;
   static constexpr float kCPEffectSeconds = 0.5f;
+  // The animator state a CP entry's level-up effect plays.
+  static constexpr const char* kCPEffectState = "play_cp";
   static constexpr float kAfterCPEffectSeconds = 1.0f;
 
   engine::Ref<UISkillSetIcon> uiSkillSetSkillIcon;
@@ -62,6 +65,8 @@ class UISkillSetListItem : public engine::Behaviour {
   // entry can now level up; marks it seen when it no longer can.
   void CheckCPNotice(UISkillSetCPItemData& cp);
   void StopEffect();
+  static void PlaceAt(engine::SceneObject* effect, engine::Transform* parent);
+  static void PlayEffect(engine::SceneObject* effect);
   engine::Routine EffectRoutine(int type);
   static std::string LevelText(int level);
 

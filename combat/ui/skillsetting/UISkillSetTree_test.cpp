@@ -286,4 +286,15 @@ TEST_F(UISkillSetTreeTest, AnIconsStateSetsItsMarksAlphaAndLookAndATurnOffHidesI
   EXPECT_FALSE(icon->red_dot->activeSelf()) << "turning the icon off hides its red dot";
 }
 
+TEST_F(UISkillSetTreeTest, AnIconAnswersATutorialItsSkillKey) {
+  engine::SceneObject* root = engine::SceneObject::Create("icons");
+  UISkillSetIcon* icon = UISkillSetIcon::Build(root->transform(), "Icon");
+  icon->SetSkillKey(1101);
+  // What a tutorial's target register finds on the icon's object.
+  auto* item = dynamic_cast<ITutorialDynamicItem*>(icon->sceneObject()->GetComponent<UISkillSetIcon>());
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->GetTutorialDynamicItemValue(ITutorialDynamicItem::kKeyInt, ""), TutorialDynamicValue(1101));
+  EXPECT_EQ(item->GetTutorialDynamicItemValue(ITutorialDynamicItem::kIndex, ""), TutorialDynamicValue(-1));
+}
+
 }  // namespace

@@ -11,12 +11,14 @@
 #include "combat/ui/skillsetting/UISkillSetSelectedSubCPIcon.h"
 #include "combat/ui/skillsetting/UISkillSetTreeViewPanel.h"
 #include "combat/ui/skillsetting/testing/SkillSettingTestBed.h"
+#include "engine/core/Transform.h"
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "net/connector/records/player_reports.pb.h"
+#include "net/connector/records/shared_items.pb.h"
 #include "net/connector/records/skill.pb.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
@@ -128,6 +130,9 @@ TEST_F(UISkillSettingPanelTest, TappingASkillAndTheLevelUpButtonAsksForTheNextLe
   EXPECT_EQ(Item(panel, 1)->uiSkillSetSkillIcon->descText->text(), "Lv1");
   EXPECT_EQ(Item(panel, 1)->uiSkillSetSkillIcon->ActiveState(), UISkillSetIcon::kOn);
   EXPECT_EQ(Item(panel, 1)->PlayingEffect(), 0) << "the learned skill plays its level-up effect";
+  EXPECT_EQ(Item(panel, 1)->effectSkillLvUp->transform()->parent(), Item(panel, 1)->uiSkillSetSkillIcon->transform())
+      << "it plays over the skill's icon";
+  EXPECT_TRUE(Item(panel, 1)->effectSkillLvUp->activeSelf());
   // A CP entry of the first skill: its level-up asks for CP level 1.
   Tap(Item(panel, 0)->uiSkillSetBuffIconArray[0]->toggle.Get());
   ASSERT_EQ(panel->Selected()->CurSelectedCPIndex, 1);
@@ -137,6 +142,19 @@ TEST_F(UISkillSettingPanelTest, TappingASkillAndTheLevelUpButtonAsksForTheNextLe
   EXPECT_EQ(changes[1]->action(), UISkillSettingPanel::kActionCPLevelUp);
   EXPECT_EQ(changes[1]->value(), 1);
   EXPECT_EQ(changes[1]->sub_key(), 1);
+  // The answer raises that entry: its effect plays.
+  KVNF::sc_skill_change_res cpRes;
+  cpRes.set_action(UISkillSettingPanel::kActionCPLevelUp);
+  KVNF::Skill* raised = cpRes.add_update_list();
+  raised->set_key(kSlash);
+  raised->set_level(1);
+  KVNF::Skill_Consolidation* entry = raised->add_consolidation();
+  entry->set_key(1);
+  entry->set_level(1);
+  panel->On_sc_skill_change_res(AGENTTYPE::FIELD, 0, cpRes);
+  UISkillSetListItem* slash = Item(panel, 0);
+  ASSERT_EQ(slash->PlayingEffect(), 1);
+  EXPECT_TRUE(slash->effectCPLvUps[0]->activeSelf());
 }
 
 TEST_F(UISkillSettingPanelTest, TheTabsShowTheSkillNoticesAndASelectionMarksItsNoticesSeen) {

@@ -115,7 +115,9 @@ void MirelSleepMode::Show() {
     _useItemHandle = items.AddUseItemUpdateEvent([] {
       if (MirelSleepMode::IsDefault()) MirelSleepMode::getDefault()->OnRefreshQuickSlotHPItem();
     });
-  InputCameraFace::Get().SetClearCameraLayer();
+  InputCameraFace& camera = InputCameraFace::Get();
+  camera.SetGameCameraEnabled(false);
+  camera.SetClearCameraLayer();
   _revertFrame = engine::Time::targetFrameRate();
   engine::Time::SetTargetFrameRate(_lowFrame);
   screen->Show();
@@ -133,7 +135,9 @@ void MirelSleepMode::Hide(bool isOnPlaySceneDestroy) {
   UISleepMode* screen = _screen.Get();
   if (!ClientCoreFace::Get().HasMainScene() || !screen || !screen->IsShow()) return;
   Unsubscribe();
-  InputCameraFace::Get().RevertCameraLayer();
+  InputCameraFace& camera = InputCameraFace::Get();
+  camera.RevertCameraLayer();
+  camera.SetGameCameraEnabled(true);
   ResetCheckTime();
   Core::UI::Manager::SetEnableHud(true, Core::UI::SLEEP_MODE);
   screen->Hide(isOnPlaySceneDestroy);

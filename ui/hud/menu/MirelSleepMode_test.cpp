@@ -74,6 +74,7 @@ TEST_F(MirelSleepModeTest, IdleBeyondTheLimitSleepsAndTheSliderWakes) {
   EXPECT_EQ(engine::Time::targetFrameRate(), 10);
   EXPECT_FALSE(HudShown());
   EXPECT_EQ(camera.Count("SetClearCameraLayer"), 1);
+  EXPECT_TRUE(camera.Has("SetGameCameraEnabled(false)")) << "the game camera stops drawing";
   EXPECT_EQ(platform.Count("HideShownEventWebview"), 1) << "an open event panel is hidden";
   // Released short of the end: the slider springs back and the frame rate drops again.
   Screen()->_slider->SetValue(0.5f);
@@ -91,6 +92,7 @@ TEST_F(MirelSleepModeTest, IdleBeyondTheLimitSleepsAndTheSliderWakes) {
   EXPECT_EQ(engine::Time::targetFrameRate(), 60);
   EXPECT_TRUE(HudShown());
   EXPECT_EQ(camera.Count("RevertCameraLayer"), 1);
+  EXPECT_TRUE(camera.Has("SetGameCameraEnabled(true)"));
 }
 
 TEST_F(MirelSleepModeTest, TheLimitsOfTheStoredOption) {

@@ -277,6 +277,8 @@ void UIInventoryPanel::CheckNeedUpdate(int invenType) {
   if (list && static_cast<int>(list->Context().GetCurrentInvenType()) == invenType) list->ManualUpdateListItem();
   const bool worn = invenType == static_cast<int>(InvenType::CostumeInven) || invenType == static_cast<int>(InvenType::CharInven);
   if (UIEquipPresetPanel* presets = _UIEquipItemPresetPanel.Get(); presets && worn) presets->Show();
+  // What the player wears or carries moves the stats an open status popup lists.
+  if (HudFace& hud = HudFace::Get(); hud.IsActorStatusInfoPopupShow()) hud.UpdateActorStatusInfoStatData();
 }
 
 void UIInventoryPanel::OnValueChangedUpperCategoryTab(int index) {

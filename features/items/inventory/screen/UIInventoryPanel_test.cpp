@@ -167,6 +167,15 @@ TEST_F(InventoryScreen, AChangeOfTheShownInventoryRebuildsTheList) {
   EXPECT_EQ(ShownIds(), (std::vector<std::int64_t>{30}));
 }
 
+TEST_F(InventoryScreen, AChangeOfTheItemListRefreshesAnOpenStatusPopupOnly) {
+  panel->OnShow(nullptr, {std::any(2)});
+  Fill(7, 7, {InvenItemRecords::Record(30, 2, 4)});
+  EXPECT_EQ(hud.Count("UpdateActorStatusInfoStatData"), 0);
+  hud.statusInfoPopupShown = true;
+  Fill(7, 7, {InvenItemRecords::Record(31, 2, 4)});
+  EXPECT_EQ(hud.Count("UpdateActorStatusInfoStatData"), 1);
+}
+
 TEST_F(InventoryScreen, OtherBagsShowNoSlotLimit) {
   panel->OnShow(nullptr, {std::any(1)});
   EXPECT_TRUE(List().acInfinity->activeSelf());
