@@ -165,6 +165,9 @@ void UIPostBoxPanel::Start() {
 
 void UIPostBoxPanel::BuildLists() {
   engine::ScrollRect* postScroll = _pullToScrollRect ? _pullToScrollRect.Get() : acContentsScrollView.Get();
+  // Without a line template set, the first line under the list's content.
+  if (!_postItemObj && postScroll && postScroll->content())
+    _postItemObj = postScroll->content()->sceneObject()->GetComponentInChildren<UIPostFullItem>(true);
   const engine::Ref<UIPostBoxPanel> self(this);
   if (!_postScrollView && postScroll && _postItemObj) {
     _postItemObj->sceneObject()->SetActive(false);

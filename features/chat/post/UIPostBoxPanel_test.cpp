@@ -198,6 +198,19 @@ TEST_F(UIPostBoxPanelTest, PullingEitherListPastItsEndAsksForTheTabAgain) {
   }
 }
 
+TEST_F(UIPostBoxPanelTest, WithoutALineTemplateTheListTakesTheFirstLineUnderItsContent) {
+  UIPostBoxPanel* panel = UIPostBoxPanel::CreateOrGetDefault(canvas->sceneObject()->transform());
+  UIPostFullItem* line = panel->_postItemObj.Get();
+  ASSERT_NE(line, nullptr);
+  panel->_postItemObj = nullptr;
+  panel->OnShow(nullptr, {});
+  frames.Step(2);
+  EXPECT_EQ(panel->_postItemObj.Get(), line);
+  Listed(panel, 0, {Post(3, 600)});
+  ASSERT_NE(panel->PostLine(0), nullptr);
+  EXPECT_EQ(panel->PostLine(0)->MailSendUserText->text(), "GM / 3");
+}
+
 TEST_F(UIPostBoxPanelTest, AnAnswerForATabThePlayerLeftIsDropped) {
   UIPostBoxPanel* panel = Open();
   panel->OnValueChangedCategoryTab(1);
