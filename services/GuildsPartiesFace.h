@@ -62,10 +62,12 @@ class GuildsPartiesFace {
   virtual void UIShowPartyBan(std::int64_t id) = 0;
   virtual void UIShowPartySecede() = 0;
   // isAvailableInviteParty: the actor may be invited to the player's party;
-  // UIShowPartyInvitationPopup: the invitation's confirmation for a player.
+  // UIShowPartyInvitationPopup: the invitation's confirmation for a player;
+  // `onAnswer` (may be empty) hears true when the invitation was sent, false
+  // when it was declined.
   virtual bool IsAvailableInviteParty(std::int64_t actorId) = 0;
-  virtual void UIShowPartyInvitationPopup(const std::string& nickname, const std::string& guid,
-                                          std::int64_t actorId) = 0;
+  virtual void UIShowPartyInvitationPopup(const std::string& nickname, const std::string& guid, std::int64_t actorId,
+                                          std::function<void(bool)> onAnswer) = 0;
   // UIPartyQuickMenu opened.
   virtual void OpenPartyQuickMenu() = 0;
   // UIPartyQuickMenu.SetLayout of the open menu (the HUD layout changed).

@@ -47,8 +47,9 @@ class MirelGuildsParties final : public GuildsPartiesFace {
   void UIShowPartyBan(std::int64_t id) override { party_.UIShowPartyBan(id); }
   void UIShowPartySecede() override { party_.UIShowPartySecede(); }
   bool IsAvailableInviteParty(std::int64_t actorId) override { return party_.isAvailableInviteParty(actorId); }
-  void UIShowPartyInvitationPopup(const std::string& nickname, const std::string& guid, std::int64_t actorId) override {
-    party_.UIShowPartyInvitationPopup(nickname, guid, actorId, nullptr);
+  void UIShowPartyInvitationPopup(const std::string& nickname, const std::string& guid, std::int64_t actorId,
+                                  std::function<void(bool)> onAnswer) override {
+    party_.UIShowPartyInvitationPopup(nickname, guid, actorId, std::move(onAnswer));
   }
   // The party menu (its create, board, area and quick join buttons).
   void OpenPartyQuickMenu() override;

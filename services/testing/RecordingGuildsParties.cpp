@@ -53,8 +53,9 @@ void RecordingGuildsParties::UIShowPartyBan(std::int64_t id) { Note("UIShowParty
 void RecordingGuildsParties::UIShowPartySecede() { Note("UIShowPartySecede"); }
 bool RecordingGuildsParties::IsAvailableInviteParty(std::int64_t /*actorId*/) { return availableInviteParty; }
 void RecordingGuildsParties::UIShowPartyInvitationPopup(const std::string& nickname, const std::string& guid,
-                                                        std::int64_t actorId) {
+                                                        std::int64_t actorId, std::function<void(bool)> onAnswer) {
   Note("UIShowPartyInvitationPopup", nickname, guid, actorId);
+  invitationAnswer = std::move(onAnswer);
 }
 
 void RecordingGuildsParties::OpenPartyQuickMenu() { Note("OpenPartyQuickMenu"); }

@@ -35,7 +35,10 @@ class RecordingGuildsParties : public GuildsPartiesFace, public RecordingDouble 
   void UIShowPartyBan(std::int64_t id) override;
   void UIShowPartySecede() override;
   bool IsAvailableInviteParty(std::int64_t actorId) override;
-  void UIShowPartyInvitationPopup(const std::string& nickname, const std::string& guid, std::int64_t actorId) override;
+  void UIShowPartyInvitationPopup(const std::string& nickname, const std::string& guid, std::int64_t actorId,
+                                  std::function<void(bool)> onAnswer) override;
+  // The answer callback of the last invitation popup.
+  std::function<void(bool)> invitationAnswer;
   void OpenPartyQuickMenu() override;
   void SetPartyQuickMenuLayout(int index) override;
   bool GetPartyInviteRemainTime(const std::string& guid, float& elapsed, float& total) override;

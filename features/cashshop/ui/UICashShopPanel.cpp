@@ -6,6 +6,7 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -52,6 +53,7 @@ UICashShopPanel* UICashShopPanel::BuildTemplate(engine::SceneObject& root) {
   engine::Image* black =
       UiParts::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, CashShopLook::Panel(0.07f));
   auto* panel = root.AddComponent<UICashShopPanel>();
+  panel->root = &root;
   panel->background = raw;
   panel->backdrop = black->sceneObject();
   panel->tabStrip = UIScrollViewTab::Build(root.transform(), {1240, 56}, {0, 290});
@@ -283,6 +285,7 @@ void UICashShopPanel::ShowDailyFreeInfoPopup(const MirelCashShopManager::CashSho
 void UICashShopPanel::OnHide(ShowUIContentsParam* /*param*/) {
   SetCashShopCanvas(false);
   sceneObject()->SetActive(false);
+  if (engine::SceneObject* rootObject = root.Get()) engine::Tween::Cancel(rootObject);
   _onRefreshEvent.Clear();
   if (CashItemPackagePopup::GetDefault()) CashItemPackagePopup::ReleaseDefault();
   if (CashItemDailyFreePopup::GetDefault()) CashItemDailyFreePopup::ReleaseDefault();

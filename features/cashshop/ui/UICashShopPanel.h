@@ -80,6 +80,8 @@ class UICashShopPanel : public KVUI::UITemplateBehaviour<UICashShopPanel>, publi
 
   engine::Ref<engine::RawImage> background;
   engine::Ref<engine::SceneObject> backdrop;
+  // The screen's root: whatever still tweens it stops when the screen hides.
+  engine::Ref<engine::SceneObject> root;
   engine::Ref<UIScrollViewTab> tabStrip;
   engine::Ref<UICashShopPanel_Control> control;
   engine::Ref<UI::Common::Guide::UIGuideButton> probGuideButton;

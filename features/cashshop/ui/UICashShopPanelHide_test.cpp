@@ -8,6 +8,8 @@
 
 #include "data/rows/GameCashShopUITabKeyData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
 #include "features/cashshop/ui/CashItemPackagePopup.h"
 #include "features/cashshop/ui/UICashShopItemDetailPopup.h"
@@ -73,7 +75,12 @@ TEST_F(UICashShopPanelHideTest, HidingClosesTheOpenPopupsReleasesThePanelAndEmpt
   ASSERT_NE(panel, nullptr);
   ASSERT_NE(UICashShopItemDetailPopup::CreateOrGetDefault(), nullptr);
   ASSERT_NE(CashItemPackagePopup::CreateOrGetDefault(), nullptr);
+  ASSERT_NE(panel->root.Get(), nullptr);
+  const engine::TweenHandle entrance =
+      engine::Tween::Scale(panel->root->transform(), engine::Vector3(1.1f, 1.1f, 1.0f), 5.0f);
+  ASSERT_TRUE(engine::Tween::IsTweening(entrance.id()));
   panel->OnHide(nullptr);
+  EXPECT_FALSE(engine::Tween::IsTweening(entrance.id())) << "the root's running tween stops at once";
   frames.Step(2);
   EXPECT_EQ(UICashShopItemDetailPopup::GetDefault(), nullptr);
   EXPECT_EQ(CashItemPackagePopup::GetDefault(), nullptr);

@@ -282,7 +282,11 @@ void UIFriendListItem::OnClickWhisper() {
 
 void UIFriendListItem::OnClickParty() {
   GuildsPartiesFace& parties = GuildsPartiesFace::Get();
-  if (parties.IsAvailableInviteParty(charId_)) parties.UIShowPartyInvitationPopup(nickName_, guid_, charId_);
+  if (!parties.IsAvailableInviteParty(charId_)) return;
+  const engine::Ref<UIFriendListItem> self(this);
+  parties.UIShowPartyInvitationPopup(nickName_, guid_, charId_, [self](bool sent) {
+    if (UIFriendListItem* row = self.Get(); row && sent) row->SetPartyIconIndex(0);
+  });
 }
 
 void UIFriendListItem::OnClickFavorite() {

@@ -272,6 +272,18 @@ TEST_F(UIFriendListPanelTest, AFriendThePartyMayTakeIsInvitedFromTheRow) {
   EXPECT_TRUE(panel->Row(0)->_partyButton->interactable());
   panel->Row(0)->_partyButton->onClick.Invoke();
   EXPECT_TRUE(parties.Has("UIShowPartyInvitationPopup(name-a,a,7)"));
+  // The popup answers later; by then a party push has rebound the row (the
+  // friend joined the party by another way).
+  ASSERT_TRUE(parties.invitationAnswer);
+  parties.partyGuids = {"a"};
+  parties.RaisePartyPush();
+  ASSERT_EQ(panel->Row(0)->PartyIconIndex(), 1);
+  parties.invitationAnswer(false);
+  EXPECT_EQ(panel->Row(0)->PartyIconIndex(), 1) << "a declined invitation changes nothing";
+  parties.invitationAnswer(true);
+  EXPECT_EQ(panel->Row(0)->PartyIconIndex(), 0) << "a sent invitation shows the inviting icon";
+  EXPECT_TRUE(panel->Row(0)->_partyIcons[0]->activeSelf());
+  EXPECT_TRUE(panel->Row(0)->_partyBackImages[0]->activeSelf());
 }
 
 TEST_F(UIFriendListPanelTest, TheRowsPartyStateFollowsTheInvitationThePartyAndEachPartyPush) {

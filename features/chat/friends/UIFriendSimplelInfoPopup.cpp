@@ -415,7 +415,7 @@ void UIFriendSimplelInfoPopup::CheckUpdatePartyBtn() {
 
 void UIFriendSimplelInfoPopup::OnClickPartyBtn() {
   if (_partyState == PartyButtonState::PosibleParty) {
-    GuildsPartiesFace::Get().UIShowPartyInvitationPopup(_nickName, _guid, _aid);
+    GuildsPartiesFace::Get().UIShowPartyInvitationPopup(_nickName, _guid, _aid, nullptr);
   } else if (_partyState == PartyButtonState::RequestingParty) {
     HudFace::Get().OpenTopMessage(StringsFace::Text("System_party_invite2"), kUIFriendSimplelInfoPopupTopSeconds,
                                   kUIFriendSimplelInfoPopupTopLayer);

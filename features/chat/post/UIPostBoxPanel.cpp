@@ -81,8 +81,10 @@ void UIPostBoxPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_postMailPanel = posts;
   engine::Transform* p = posts->transform();
   engine::Transform* postContent = nullptr;
+  // Both lists stretch past their ends so that a pull can refresh them.
   panel->acContentsScrollView =
       UiParts::ClampedScrollArea(p, "acContentsScrollView", {1000, 480}, {0, 0}, &postContent);
+  panel->acContentsScrollView->SetMovementType(engine::ScrollRect::MovementType::Elastic);
   engine::SceneObject* postLine = UIPostFullItem::Build(postContent);
   engine::RectTransform::Of(postLine)->SetSizeDelta({1000, 110});
   panel->_postItemObj = postLine->GetComponent<UIPostFullItem>();
@@ -99,6 +101,7 @@ void UIPostBoxPanel::BuildTemplate(engine::SceneObject& root) {
   engine::Transform* noticeContent = nullptr;
   panel->_noticeMailScrollRect =
       UiParts::ClampedScrollArea(n, "_noticeMailScrollRect", {400, 480}, {0, 0}, &noticeContent);
+  panel->_noticeMailScrollRect->SetMovementType(engine::ScrollRect::MovementType::Elastic);
   engine::SceneObject* noticeLine = UIPostBoxNoticeItem::Build(noticeContent);
   engine::RectTransform::Of(noticeLine)->SetSizeDelta({400, 90});
   panel->_noticeScrollItem = noticeLine->GetComponent<UIPostBoxNoticeItem>();
@@ -161,15 +164,19 @@ void UIPostBoxPanel::Start() {
 }
 
 void UIPostBoxPanel::BuildLists() {
-  if (!_postScrollView && acContentsScrollView && _postItemObj) {
+  engine::ScrollRect* postScroll = _pullToScrollRect ? _pullToScrollRect.Get() : acContentsScrollView.Get();
+  // Without a line template set, the first line under the list's content.
+  if (!_postItemObj && postScroll && postScroll->content())
+    _postItemObj = postScroll->content()->sceneObject()->GetComponentInChildren<UIPostFullItem>(true);
+  const engine::Ref<UIPostBoxPanel> self(this);
+  if (!_postScrollView && postScroll && _postItemObj) {
     _postItemObj->sceneObject()->SetActive(false);
     _postScrollView = std::make_unique<UICommonScrollView<UIPostFullItem>>(
-        UICommonScrollView<UIPostFullItem>::Direction::VERTICAL, acContentsScrollView.Get(),
+        UICommonScrollView<UIPostFullItem>::Direction::VERTICAL, postScroll,
         _postItemObj->sceneObject(), [this](int index, UIPostFullItem* line) { UpdatePostListItem(index, line); },
         [](engine::Transform* parent) { return UIPostFullItem::Build(parent); }, true, nullptr, false, 0.0f, false);
     _postScrollView->SetPullToRefresh(true);
     _postScrollView->SetUpPullToRefresh(false);
-    const engine::Ref<UIPostBoxPanel> self(this);
     _postScrollView->OnRefresh().Add([self] {
       if (UIPostBoxPanel* panel = self.Get()) panel->SendGetPostList();
     });
@@ -186,6 +193,11 @@ void UIPostBoxPanel::BuildLists() {
         [this](int index, UIPostBoxNoticeItem* line) { UpdateNoticeMailListItem(index, line); },
         [](engine::Transform* parent) { return UIPostBoxNoticeItem::Build(parent); }, true, nullptr, false, 0.0f,
         false);
+    _noticeScrollView->SetPullToRefresh(true);
+    _noticeScrollView->SetUpPullToRefresh(false);
+    _noticeScrollView->OnRefresh().Add([self] {
+      if (UIPostBoxPanel* panel = self.Get()) panel->SendGetPostList();
+    });
     const int count = selectedPostIndex == kNoticeTab ? static_cast<int>(Selected().lstReceivedPostItems.size()) : 0;
     _noticeScrollView->MakeList(count);
     if (count == 0) UiParts::Show(_noticeRoot.Get(), false);
@@ -196,6 +208,7 @@ void UIPostBoxPanel::BuildLists() {
 
 void UIPostBoxPanel::LateUpdate() {
   if (_postScrollView) _postScrollView->OnLateUpdate();
+  if (_noticeScrollView) _noticeScrollView->OnLateUpdate();
 }
 
 void UIPostBoxPanel::OnDestroy() {
@@ -350,7 +363,9 @@ void UIPostBoxPanel::OnPostBoxListRes(const KVNF::sc_postboxlist_res& res) {
     UiParts::Show(acEmptyBackGround.Get(), count == 0);
     if (count == 0) UiParts::Show(_noticeRoot.Get(), false);
   }
+  // A pulled list takes pulls again once its answer is in.
   if (selectedPostIndex != kNoticeTab && _postScrollView) _postScrollView->EndRefreshing();
+  if (selectedPostIndex == kNoticeTab && _noticeScrollView) _noticeScrollView->EndRefreshing();
 }
 
 void UIPostBoxPanel::RefillPostList() {

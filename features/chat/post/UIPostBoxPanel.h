@@ -92,6 +92,8 @@ class UIPostBoxPanel : public KVUI::UITemplateBehaviour<UIPostBoxPanel>, public 
   engine::Ref<engine::SceneObject> _postMailPanel, _noticeMailPanel, _noticeRoot, acBottomInfoBar, acEmptyBackGround,
       acCenter, acCenterShow, acCenterHide, _tooltipTarget;
   engine::Ref<engine::ScrollRect> acContentsScrollView, _noticeMailScrollRect;
+  // The post list's scroll area; the one on acContentsScrollView when unset.
+  engine::Ref<engine::ScrollRect> _pullToScrollRect;
   engine::Ref<engine::Button> acAllRecvButton;
   engine::Ref<engine::Text> acMessage01Text, acMessage02Text, NoExistPostText, _noticeTitleText, _noticeDescText,
       _noticeBottomMessageText;

@@ -11,6 +11,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "features/chat/post/UIPostRewardMultipleWnd.h"
 #include "features/chat/post/UIPostRewardSingleWnd.h"
@@ -159,6 +161,54 @@ TEST_F(UIPostBoxPanelTest, AListKeepsOneEntryPerKeyLargestFirst) {
   EXPECT_EQ(panel->PostLine(1)->MailSendUserText->text(), "later / 5");
   EXPECT_TRUE(panel->acBottomInfoBar->activeSelf());
   EXPECT_FALSE(panel->acEmptyBackGround->activeSelf());
+}
+
+// Pulling a list past its end asks for the tab's list again; the list takes
+// the next pull once that answer is in.
+TEST_F(UIPostBoxPanelTest, PullingEitherListPastItsEndAsksForTheTabAgain) {
+  UIPostBoxPanel* panel = Open();
+  Listed(panel, 0, {Post(1, 600)});
+  const auto pull = [this](engine::ScrollRect* scroll) {
+    engine::RectTransform* content = scroll->content();
+    const engine::Vector2 rest = content->anchoredPosition();
+    content->SetAnchoredPosition({rest.x, rest.y + 300.0f});  // pulled past the end
+    frames.Step();
+    content->SetAnchoredPosition({rest.x, rest.y + 290.0f});  // let go
+    frames.Step();
+  };
+  struct Case {
+    int tab;
+    engine::ScrollRect* scroll;
+  };
+  for (const Case& c : {Case{0, panel->acContentsScrollView.Get()}, Case{2, panel->_noticeMailScrollRect.Get()}}) {
+    SCOPED_TRACE(c.tab);
+    panel->OnValueChangedCategoryTab(c.tab);
+    Listed(panel, c.tab, {Post(2, 600)});
+    std::size_t asked = Lists().size();
+    pull(c.scroll);
+    ASSERT_EQ(Lists().size(), asked + 1);
+    EXPECT_EQ(Lists().back()->target(), c.tab);
+    pull(c.scroll);
+    EXPECT_EQ(Lists().size(), asked + 1) << "no second request while the first is unanswered";
+    Listed(panel, c.tab, {Post(2, 600)});
+    asked = Lists().size();
+    pull(c.scroll);
+    EXPECT_EQ(Lists().size(), asked + 1) << "the answer ends the refresh";
+    Listed(panel, c.tab, {Post(2, 600)});
+  }
+}
+
+TEST_F(UIPostBoxPanelTest, WithoutALineTemplateTheListTakesTheFirstLineUnderItsContent) {
+  UIPostBoxPanel* panel = UIPostBoxPanel::CreateOrGetDefault(canvas->sceneObject()->transform());
+  UIPostFullItem* line = panel->_postItemObj.Get();
+  ASSERT_NE(line, nullptr);
+  panel->_postItemObj = nullptr;
+  panel->OnShow(nullptr, {});
+  frames.Step(2);
+  EXPECT_EQ(panel->_postItemObj.Get(), line);
+  Listed(panel, 0, {Post(3, 600)});
+  ASSERT_NE(panel->PostLine(0), nullptr);
+  EXPECT_EQ(panel->PostLine(0)->MailSendUserText->text(), "GM / 3");
 }
 
 TEST_F(UIPostBoxPanelTest, AnAnswerForATabThePlayerLeftIsDropped) {

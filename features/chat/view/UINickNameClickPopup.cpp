@@ -131,7 +131,7 @@ void UINickNameClickPopup::ShowPartyInvitationPopup(const std::string& guid) {
   }
   cur_actor_guid = guid;
   UIFrameworkFace::Get().StopIndicator();
-  GuildsPartiesFace::Get().UIShowPartyInvitationPopup(cur_nick, cur_actor_guid, cur_actor_id);
+  GuildsPartiesFace::Get().UIShowPartyInvitationPopup(cur_nick, cur_actor_guid, cur_actor_id, nullptr);
   Hide();
 }
 

@@ -9,10 +9,12 @@
 #include "core/playfx/MirelIconCache.h"
 #include "data/rows/GameActorData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/Text.h"
 #include "features/quests/flow/QuestAutoQuest.h"
@@ -28,6 +30,7 @@
 #include "services/WorldMapFace.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/ExtensionButton.h"
+#include "ui/framework/UIHorizontalScrollText.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/CountdownText.h"
@@ -51,6 +54,22 @@ std::string NpcNameText(int actorKey) {
   return CompositeFormat::Format("<color=#FFFF00>{0}</color>", {name});
 }
 
+// A marquee line: the box it scrolls in and the label that moves.
+UIHorizontalScrollText* Marquee(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                engine::Vector2 position) {
+  engine::SceneObject* box = UiParts::Rect(parent, name, size, position);
+  auto* marquee = box->AddComponent<UIHorizontalScrollText>();
+  engine::RichTextLabel* label = UiParts::RichLabel(box->transform(), "Text", size, {0, 0});
+  marquee->_textValue = label;
+  marquee->contentsRectFrame = engine::RectTransform::Of(box);
+  marquee->textRectFrame = engine::RectTransform::Of(label->sceneObject());
+  return marquee;
+}
+
+void SetMarqueeText(UIHorizontalScrollText* line, const std::string& text) {
+  if (line) line->SetText(text);
+}
+
 std::string ById(const std::string& questId, const std::string& format, const GameQuestData* row) {
   return QuestTextFormatter::GetFormattedQuestParameters(questId, format, row);
 }
@@ -68,20 +87,22 @@ engine::SceneObject* UIHUDQuestMission::Build(engine::Transform* parent) {
   engine::Transform* at = row->transform();
   item->_autoMark = UiParts::Rect(at, "AutoMark", {20, 20}, {-140, 30});
   item->_autoMark->AddComponent<engine::Image>();
-  item->_title = UiParts::MarkupLabel(at, "QuestTitle", {240, 28}, {0, 30});
+  item->_uiviewQuestTitleScrollText = Marquee(at, "QuestTitle", {240, 28}, {0, 30});
   item->_extraInfo = UiParts::Rect(at, "ExtraInfo", {120, 28}, {90, 30});
   item->_uiviewUiQuestIcon = WorldMapFace::Get().BuildQuestIcon(at, "UIQuestIcon", 28);
   if (engine::RectTransform* icon = engine::RectTransform::Of(item->_uiviewUiQuestIcon.Get()))
     icon->SetAnchoredPosition({-140, 0});
   item->_buttonMoveImmediately = UiParts::Button(at, "buttonMoveImmediately", {36, 36}, {130, 0});
+  engine::SceneObject* matching = UiParts::Rect(at, "PartyMatching", {36, 36}, {130, 30});
+  item->_buttonPartyMatchingBtn = UiParts::Button(matching->transform(), "buttonPartyMatchingBtn", {36, 36}, {});
   // Drawn in the HUD's colours: a dark row the light captions stand on.
   item->_buttonClickbtn->sceneObject()->GetComponent<engine::Image>()->SetColor({0.08f, 0.1f, 0.16f, 0.7f});
   item->_autoMark->GetComponent<engine::Image>()->SetColor({0.9f, 0.65f, 0.15f, 1.0f});
   item->_buttonMoveImmediately->sceneObject()->GetComponent<engine::Image>()->SetColor({0.2f, 0.45f, 0.8f, 1.0f});
+  item->_uiviewMission01ScrollText = Marquee(at, "Mission01", {200, 24}, {-30, -2});
+  item->_uiviewMission02ScrollText = Marquee(at, "Mission02", {200, 24}, {-30, -28});
   for (int i = 0; i < 2; ++i) {
     const float y = -2.0f - 26.0f * static_cast<float>(i);
-    item->_missionScrollTexts.emplace_back(
-        UiParts::MarkupLabel(at, "Mission0" + std::to_string(i + 1), {200, 24}, {-30, y}));
     item->_missionCounts.emplace_back(UiParts::Label(at, "MissionCount0" + std::to_string(i + 1), {60, 24}, {100, y}));
   }
   item->_updateEffect = UiParts::Rect(at, "UpdateEffect", {300, 90});
@@ -136,21 +157,25 @@ void UIHUDQuestMission::Init() {
   if (TIMER_HASH.empty()) TIMER_HASH = MirelUtil::GetGuidHashString();
   UiParts::Show(_updateEffect.Get(), false);
   UiParts::Show(_autoMark.Get(), false);
-  UiParts::SetText(_title.Get(), {});
-  for (auto& line : _missionScrollTexts) UiParts::SetText(line.Get(), {});
+  _missionScrollTexts = {_uiviewMission01ScrollText};
+  if (_uiviewMission02ScrollText) _missionScrollTexts.push_back(_uiviewMission02ScrollText);
+  SetMarqueeText(_uiviewQuestTitleScrollText.Get(), {});
+  for (auto& line : _missionScrollTexts) SetMarqueeText(line.Get(), {});
   SetMissionCountHide();
+  if (engine::Button* matching = _buttonPartyMatchingBtn.Get())
+    if (engine::Transform* holder = matching->transform()->parent()) holder->sceneObject()->SetActive(false);
   UiParts::Show(_timer.Get(), false);
   StopTimerAnimation();
 }
 
 void UIHUDQuestMission::ShowLine(std::size_t line, bool value) {
   if (line < _missionScrollTexts.size()) {
-    if (engine::Text* text = _missionScrollTexts[line].Get()) UiParts::Show(text->sceneObject(), value);
+    if (UIHorizontalScrollText* text = _missionScrollTexts[line].Get()) UiParts::Show(text->sceneObject(), value);
   }
 }
 
 void UIHUDQuestMission::WriteLine(std::size_t line, const std::string& text) {
-  if (line < _missionScrollTexts.size()) UiParts::SetText(_missionScrollTexts[line].Get(), text);
+  if (line < _missionScrollTexts.size()) SetMarqueeText(_missionScrollTexts[line].Get(), text);
 }
 
 bool UIHUDQuestMission::IsTimed() const {
@@ -171,16 +196,16 @@ void UIHUDQuestMission::SetQuest(int index, QuestState* quest, bool isDungeonMis
   }
   if (ClientCoreFace::Get().HasPlayScene()) WorldMapFace::Get().ResetNpcQuestData();
   SetMissionCountHide();
-  UiParts::SetText(_title.Get(), {});
+  SetMarqueeText(_uiviewQuestTitleScrollText.Get(), {});
   for (std::size_t i = 0; i < _missionScrollTexts.size(); ++i) WriteLine(i, {});
   questId.clear();
   if (!quest) return;
   questId = quest->quest_id();
   const GameQuestData::Ptr row = quest->questData();
   if (!row) return;
-  if (engine::Text* title = _title.Get()) {
+  if (UIHorizontalScrollText* title = _uiviewQuestTitleScrollText.Get()) {
     title->SetText(QuestTextFormatter::GetFormattedQuestParameters(row.get(), StringsFace::Text(row->quest_title.str())));
-    title->SetColor(MirelIconCache::GetQuestTypeColor(quest->quest_tab(), 2));
+    title->SetTextColor(MirelIconCache::GetQuestTypeColor(quest->quest_tab(), 2));
   }
   if (engine::SceneObject* icon = _uiviewUiQuestIcon.Get()) WorldMapFace::Get().ShowQuestIcon(*icon, questId);
   if (engine::SceneObject* timer = _timer.Get()) {
@@ -383,7 +408,10 @@ void UIHUDQuestMission::SetMissionCountHide() {
 }
 
 void UIHUDQuestMission::UpdateUI(bool isFullMode) {
-  if (engine::Text* title = _title.Get()) title->SetEnabled(isFullMode);
+  UIHorizontalScrollText* title = _uiviewQuestTitleScrollText.Get();
+  if (!title) return;
+  title->SetEnabled(isFullMode);
+  if (engine::RichTextLabel* label = title->_textValue.Get()) label->SetEnabled(isFullMode);
 }
 
 void UIHUDQuestMission::UpdateQuestEffect() {

@@ -9,6 +9,7 @@
 #include "services/ITutorialDynamicItem.h"
 
 class QuestState;
+class UIHorizontalScrollText;
 class UIHUDQuest;
 namespace Core::UI::View::Element {
 class ElementToggle;
@@ -67,12 +68,19 @@ class UIHUDQuestMission : public engine::Behaviour, public ITutorialDynamicItem 
 
   engine::Ref<engine::SceneObject> _autoMark;
   engine::Ref<engine::Button> _buttonClickbtn;
-  engine::Ref<engine::Text> _title;
+  // The title and the two mission lines are marquees: a text wider than
+  // its line scrolls through it.
+  engine::Ref<UIHorizontalScrollText> _uiviewQuestTitleScrollText;
   engine::Ref<engine::SceneObject> _extraInfo;
   engine::Ref<engine::Button> _buttonMoveImmediately;
+  // The party-matching button; its holder stays hidden on this row.
+  engine::Ref<engine::Button> _buttonPartyMatchingBtn;
   // The quest's numbered marker (UIQuestIcon).
   engine::Ref<engine::SceneObject> _uiviewUiQuestIcon;
-  std::vector<engine::Ref<engine::Text>> _missionScrollTexts;
+  engine::Ref<UIHorizontalScrollText> _uiviewMission01ScrollText;
+  engine::Ref<UIHorizontalScrollText> _uiviewMission02ScrollText;
+  // Line 1, and line 2 when the row has one: mission i goes to line i.
+  std::vector<engine::Ref<UIHorizontalScrollText>> _missionScrollTexts;
   std::vector<engine::Ref<engine::Text>> _missionCounts;
   engine::Ref<engine::SceneObject> _updateEffect;
   engine::Ref<Core::UI::View::Element::ElementToggle> _elementToggleHelping;

@@ -16,6 +16,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RichTextLabel.h"
+#include "ui/framework/UIHorizontalScrollText.h"
 #include "features/quests/flow/QuestAutoQuest.h"
 #include "features/quests/hud/UIHUDQuestDungeon.h"
 #include "features/quests/hud/UIHUDQuestMission.h"
@@ -67,10 +71,13 @@ TEST_F(QuestHudTest, ARowShowsItsMissionCountsAndAPushMovesThem) {
   UIHUDQuest* view = Open();
   UIHUDQuestMission* row = Row(*view->_uiHUDQuestStory, 0);
   ASSERT_NE(row, nullptr);
-  EXPECT_EQ(row->_title->text(), "W!t_main_1");
-  EXPECT_EQ(row->_missionScrollTexts[0]->text(), "W!m_kill");
+  EXPECT_EQ(row->_uiviewQuestTitleScrollText->_textValue->text(), "W!t_main_1");
+  EXPECT_EQ(row->_missionScrollTexts[0]->_textValue->text(), "W!m_kill");
   EXPECT_EQ(row->_missionCounts[0]->text(), "1/3");
   EXPECT_EQ(row->_missionCounts[1]->text(), "2/2");
+  ASSERT_NE(row->_buttonPartyMatchingBtn.Get(), nullptr);
+  EXPECT_FALSE(row->_buttonPartyMatchingBtn->transform()->parent()->sceneObject()->activeSelf())
+      << "the party-matching button's holder stays hidden";
   ASSERT_NE(row->_uiviewUiQuestIcon.Get(), nullptr);
   EXPECT_EQ(worldMap.questIcons[row->_uiviewUiQuestIcon.Get()], "main_1") << "the row's marker shows its quest alone";
   Push({QuestRecords::Quest("main_1", QuestStat::ACCEPTED, {{2, false}, {2, true}})});
@@ -123,7 +130,7 @@ TEST_F(QuestHudTest, OfferedQuestsShowTheirStartTextOrWhatTheyWaitFor) {
   for (int i = 0; i < 3; ++i) {
     UIHUDQuestMission* row = Row(*view->_uiHUDQuestStory, i);
     ASSERT_NE(row, nullptr);
-    lines[row->questId] = row->_missionScrollTexts[0]->text();
+    lines[row->questId] = row->_missionScrollTexts[0]->_textValue->text();
   }
   EXPECT_EQ(lines["main_2"], "W!Quest_missionStart_NPC");
   EXPECT_EQ(lines["sub_far"], "W!Quest_ReqFL");
@@ -208,11 +215,11 @@ TEST_F(QuestHudTest, ARowOfAQuestWithoutMissionsStillFollowsTheShowMode) {
   UIHUDQuestMission* row = Row(*view->_uiHUDQuestStory, 0);
   ASSERT_NE(row, nullptr);
   row->SetQuest(0, manager.GetQuest("main_2"), false);
-  EXPECT_FALSE(row->_title->enabled());  // collapsed: no title line
+  EXPECT_FALSE(row->_uiviewQuestTitleScrollText->_textValue->enabled());  // collapsed: no title line
   view->SetShowMode(ShowMode::MaxShow);
   frames.StepSeconds(0.5);
   row->SetQuest(0, manager.GetQuest("main_2"), false);
-  EXPECT_TRUE(row->_title->enabled());
+  EXPECT_TRUE(row->_uiviewQuestTitleScrollText->_textValue->enabled());
 }
 
 // The tower reward gauge puts the HUD in tower-dungeon mode, but for the

@@ -173,7 +173,7 @@ void UIActionMenuPanel::ShowPlayer() {
 }
 
 void UIActionMenuPanel::OnPartyInvite() {
-  GuildsPartiesFace::Get().UIShowPartyInvitationPopup(_nickName, _guid, _curSelectedTargetID);
+  GuildsPartiesFace::Get().UIShowPartyInvitationPopup(_nickName, _guid, _curSelectedTargetID, nullptr);
   PvpFace::Get().ClearPKTarget();
   ClosePanel();
 }
