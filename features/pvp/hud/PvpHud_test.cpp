@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
@@ -16,6 +17,7 @@
 #include "features/pvp/hud/UIHUDPvPResult.h"
 #include "features/pvp/hud/UIHUDPvPStart.h"
 #include "features/pvp/model/MirelPvpDataContext.h"
+#include "ui/framework/ElementProductionEdgeClose.h"
 #include "features/pvp/model/MirelPvpManager.h"
 #include "features/pvp/model/ReturnPVPAction.h"
 #include "features/pvp/model/ReturnPVPInformation.h"
@@ -150,6 +152,7 @@ TEST_F(PvpHudTest, EachStateShowsItsViews) {
   EXPECT_TRUE(UIHUDPvPMatch::IsOpened());
   Push(1, 10);
   frames.Step();
+  frames.StepSeconds(UIHUDPvPMatch::kEdgeCloseSeconds + 0.1);
   EXPECT_FALSE(UIHUDPvPMatch::IsOpened());
   ASSERT_TRUE(UIHUDPvPStart::IsOpened());
   EXPECT_EQ(UIHUDPvPStart::Get()->RemainSec(), 10);
@@ -186,17 +189,68 @@ TEST_F(PvpHudTest, AGivenUpMatchShowsItsResultWithoutExitCountdownOrRetry) {
   EXPECT_FLOAT_EQ(hud->ExitRemain(), before);
 }
 
-TEST_F(PvpHudTest, TheStartCountdownShowsTheLastFourSeconds) {
+// The countdown animation waits for the last four seconds, then plays at
+// the speed that makes its longest clip last them; with four seconds or
+// less left it plays at once.
+TEST_F(PvpHudTest, TheStartCountdownAnimatesTheLastFourSeconds) {
   ASSERT_NE(OpenHud(), nullptr);
   Push(1, 10);
   frames.Step();
   UIHUDPvPStart* start = UIHUDPvPStart::Get();
   ASSERT_NE(start, nullptr);
+  ASSERT_NE(start->_animator.Get(), nullptr);
   frames.StepSeconds(5.8);
   EXPECT_FALSE(start->IsCountingDown());
   frames.StepSeconds(0.4);
-  EXPECT_TRUE(start->IsCountingDown());
+  ASSERT_TRUE(start->IsCountingDown());
+  const engine::Animator& animator = *start->_animator;
+  EXPECT_FLOAT_EQ(animator.speed(), UIHUDPvPStart::LongestClipLength() / UIHUDPvPStart::kCountDownRemainTime);
+  EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName(UIHUDPvPStart::kCountDownState));
   EXPECT_EQ(Text(start->_countLabel), "4");
+  frames.StepSeconds(2);
+  EXPECT_EQ(Text(start->_countLabel), "2");
+  frames.StepSeconds(2.2);
+  EXPECT_GE(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f) << "over when the fight starts";
+
+  for (const std::int64_t remain : {3, 4}) {
+    UIHUDPvPStart::CloseAll(true);
+    frames.Step();
+    UIHUDPvPStart* soon = UIHUDPvPStart::OpenAndGet();
+    ASSERT_NE(soon, nullptr);
+    soon->SetTime(remain);
+    frames.Step();
+    EXPECT_TRUE(soon->IsCountingDown()) << remain;
+  }
+}
+
+// Leaving the queue states, the match panel slides out past the edge and
+// goes only once the slide has ended; queued again meanwhile, it slides
+// back in and stays.
+TEST_F(PvpHudTest, TheMatchPanelSlidesOutBeforeItGoes) {
+  ASSERT_NE(OpenHud(), nullptr);
+  frames.StepSeconds(0.5);
+  UIHUDPvPMatch* match = UIHUDPvPMatch::Get();
+  ASSERT_NE(match, nullptr);
+  ASSERT_NE(match->_edgeClose.Get(), nullptr);
+  using Core::UI::View::Element::PlayType;
+  M::SetPvpState(PvpState::MatchedSuccess);
+  frames.Step();
+  EXPECT_EQ(match->_edgeClose->LastPlayType(), PlayType::Close);
+  EXPECT_TRUE(UIHUDPvPMatch::IsOpened()) << "still sliding";
+  frames.StepSeconds(UIHUDPvPMatch::kEdgeCloseSeconds + 0.1);
+  EXPECT_FALSE(UIHUDPvPMatch::IsOpened());
+
+  M::SetPvpState(PvpState::MatchedCancel);
+  frames.StepSeconds(0.5);
+  match = UIHUDPvPMatch::Get();
+  ASSERT_NE(match, nullptr);
+  M::SetPvpState(PvpState::MatchedSuccess);
+  frames.Step();
+  M::SetPvpState(PvpState::MatchedCancel);
+  frames.StepSeconds(UIHUDPvPMatch::kEdgeCloseSeconds + 0.3);
+  ASSERT_TRUE(UIHUDPvPMatch::IsOpened()) << "opened again while sliding out";
+  EXPECT_EQ(UIHUDPvPMatch::Get(), match);
+  EXPECT_EQ(match->_edgeClose->LastPlayType(), PlayType::Open);
 }
 
 // The match panel shows the raid ticket's holdings and a red dot that

@@ -204,7 +204,7 @@ void UIHUDPvP::RefreshPvpState(PvpState state) {
   if (IsQueueState(state)) {
     if (UIHUDPvPMatch* match = UIHUDPvPMatch::OpenAndGet(this, "")) match->Set(_currentPvpType)->SetMatchableRank(_rankState);
   } else {
-    UIHUDPvPMatch::CloseAll(true);
+    UIHUDPvPMatch::CloseAll(false);  // it slides out first
   }
   const KVNF::PCControlPvp* record = MirelPvpManager::PCControlPvp();
   if (state == PvpState::PvpStartWait) {
