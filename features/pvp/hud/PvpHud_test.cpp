@@ -16,6 +16,7 @@
 #include "features/pvp/hud/UIHUDPvPMatch.h"
 #include "features/pvp/hud/UIHUDPvPResult.h"
 #include "features/pvp/hud/UIHUDPvPStart.h"
+#include "features/pvp/hud/UIPvPBattleTimeLimit.h"
 #include "features/pvp/model/MirelPvpDataContext.h"
 #include "ui/framework/ElementProductionEdgeClose.h"
 #include "features/pvp/model/MirelPvpManager.h"
@@ -251,6 +252,42 @@ TEST_F(PvpHudTest, TheMatchPanelSlidesOutBeforeItGoes) {
   ASSERT_TRUE(UIHUDPvPMatch::IsOpened()) << "opened again while sliding out";
   EXPECT_EQ(UIHUDPvPMatch::Get(), match);
   EXPECT_EQ(match->_edgeClose->LastPlayType(), PlayType::Open);
+}
+
+// During the fight the time-limit widget counts its seconds down in both
+// layouts; its buttons fold and unfold it; it goes with the fight, and a
+// hidden widget counts no more.
+TEST_F(PvpHudTest, TheFightsTimeLimitCountsDownWhileTheFightLasts) {
+  UIHUDPvP* hud = OpenHud();
+  ASSERT_NE(hud, nullptr);
+  UIPvPBattleTimeLimit* limit = hud->_battleTimeLimit.Get();
+  ASSERT_NE(limit, nullptr);
+  EXPECT_FALSE(limit->sceneObject()->activeSelf());
+  Push(2, 180);
+  frames.Step();
+  ASSERT_TRUE(limit->sceneObject()->activeSelf());
+  EXPECT_EQ(Text(limit->_title), Key("pvpUI_battleTime"));
+  EXPECT_TRUE(limit->_openLayout->activeSelf());
+  EXPECT_FALSE(limit->_closeLayout->activeSelf());
+  ASSERT_EQ(limit->_timeTexts.size(), 2u);
+  const std::string atStart = Text(limit->_timeTexts[0]);
+  EXPECT_EQ(atStart.substr(0, 3), "02:") << atStart;
+  frames.StepSeconds(30);
+  const std::string later = Text(limit->_timeTexts[0]);
+  EXPECT_EQ(later.substr(0, 4), "02:2") << later;
+  EXPECT_EQ(Text(limit->_timeTexts[1]), later);
+  limit->_closeButton->onClick.Invoke();
+  EXPECT_FALSE(limit->_openLayout->activeSelf());
+  EXPECT_TRUE(limit->_closeLayout->activeSelf());
+  limit->_openButton->onClick.Invoke();
+  EXPECT_TRUE(limit->_openLayout->activeSelf());
+
+  Push(3);
+  frames.Step();
+  EXPECT_FALSE(limit->sceneObject()->activeSelf());
+  const std::string atEnd = Text(limit->_timeTexts[0]);
+  frames.StepSeconds(5);
+  EXPECT_EQ(Text(limit->_timeTexts[0]), atEnd) << "stopped with the widget";
 }
 
 // The match panel shows the raid ticket's holdings and a red dot that

@@ -41,7 +41,7 @@ void UIHUDPvPMatch::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIHUDPvPMatch>();
   engine::SceneObject* panel = UiParts::Panel(root.transform(), "_panel", {420, 260}, {0, 0}, ContestLook::Panel())->sceneObject();
   engine::Transform* body = panel->transform();
-  view->_edgeClose = panel->AddComponent<ElementProductionEdgeClose>();
+  view->_edgeClose = root.AddComponent<ElementProductionEdgeClose>();
   view->_edgeClose->SetCloseDirection(CloseDirection::Right)->SetDuration(kEdgeCloseSeconds);
   view->_ratingCaption = UiParts::RichLabel(body, "_ratingCaption", {380, 30}, {0, 100}, 20);
   view->_gradeIcon = UiParts::Panel(body, "_gradeIcon", {40, 40}, {-170, 60}, ContestLook::kButton);
@@ -107,7 +107,7 @@ void UIHUDPvPMatch::OnDisable() {
 // the slide before it goes.
 engine::Routine UIHUDPvPMatch::OnCloseAnimation() {
   engine::Ref<ElementProductionEdgeClose> slide = _edgeClose;
-  if (!slide || !slide->sceneObject()->activeInHierarchy()) co_return;
+  if (!slide || !slide->isActiveAndEnabled()) co_return;
   auto ended = std::make_shared<bool>(false);
   engine::EventToken token;
   slide->AddOnEnd([ended](PlayType) { *ended = true; }, token);
