@@ -32,6 +32,10 @@
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "data/rows/GameContentsMapData.h"
 #include "engine/ui/TextBase.h"
 #include "features/rankings/ui/UIRankingPanel.h"
 #include "features/rankings/ui/UIRankingTabItem.h"
@@ -40,6 +44,9 @@
 #include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingGuildsParties.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingSkillRows.h"
 #include "services/testing/RecordingStrings.h"
@@ -175,6 +182,67 @@ TEST_F(RankingWindowTest, OpeningAsksForTheFirstKeyOfTheFirstCategoryAndListsIts
   EXPECT_EQ(body->Seasons(), std::vector<int>{1});
   frames.Step();
   EXPECT_NE(body->RemainTimeText(), "-");
+}
+
+// A category whose content is not open wears its lock; its condition
+// button tells what opens it, and a key asked for in it opens the first
+// category. Once open, the key opens its own category.
+class RankingWindowLockTest : public RankingWindowTest {
+ protected:
+  const char* Categories() const override {
+    return R"([{"key": 1, "categoryNameKey": "cat_season", "contentMapType": "", "rankKeys": [100],
+                "rankKeyNames": ["k100"], "rankContentTypes": [1], "order": 1},
+               {"key": 2, "categoryNameKey": "cat_maze", "contentMapType": "maze_open", "rankKeys": [6001],
+                "rankKeyNames": ["k6001"], "rankContentTypes": [8], "order": 2}])";
+  }
+};
+
+TEST_F(RankingWindowLockTest, AClosedCategoryWearsItsLockAndTellsWhatOpensIt) {
+  auto row = std::make_shared<GameContentsMapData>();
+  widgetsTutorials.firstRowsByName["maze_open"] = row;
+  widgetsTutorials.conditionTexts[row.get()] = "Clear floor 10";
+  UIRankingList* body = Open({std::any(1), std::any(6001)});
+  ASSERT_NE(body, nullptr);
+  UIRankingPanel* panel = UIRankingPanel::GetDefault();
+  EXPECT_EQ(panel->GetSelectedIndex(), 0) << "the asked key's category is closed";
+  EXPECT_EQ(body->GetRankKey(), 100);
+  ASSERT_GE(panel->_lockIcons.size(), 2u);
+  EXPECT_FALSE(panel->_lockIcons[0]->activeSelf());
+  EXPECT_TRUE(panel->_lockIcons[1]->activeSelf());
+  EXPECT_FALSE(panel->_openConditionButtons[0]->sceneObject()->activeSelf());
+  ASSERT_TRUE(panel->_openConditionButtons[1]->sceneObject()->activeSelf());
+  panel->_openConditionButtons[1]->onClick.Invoke();
+  EXPECT_EQ(hud.topTexts, std::vector<std::string>{"Clear floor 10"});
+  EXPECT_FALSE(panel->_openConditionButtons[2]->sceneObject()->activeSelf()) << "a slot without a category";
+
+  widgetsTutorials.openRows.insert(row.get());
+  EXPECT_TRUE(panel->SetContentsOpenCondition(1));
+  EXPECT_FALSE(panel->_lockIcons[1]->activeSelf());
+  const std::vector<engine::Toggle*> tabs = panel->CategoryTabs();
+  ASSERT_EQ(tabs.size(), 2u);
+  tabs[1]->SetIsOn(true);
+  EXPECT_EQ(panel->GetSelectedIndex(), 1);
+  EXPECT_EQ(body->GetRankKey(), 6001);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_rank_list_req>().back()->content_grade(),
+            UIRankingList::CONTENT_GRADE_INSTANT_MAZE);
+}
+
+// With a game camera the window lies over a blurred picture of the field;
+// its slide-in brings the root to its target while the backdrop darkens
+// to 0.3.
+TEST_F(RankingWindowTest, TheWindowLiesOverABlurredFieldAndSlidesInOverADarkeningBackdrop) {
+  camera.gameCamera = engine::Vector3{0, 10, -10};
+  UIRankingList* body = Open();
+  ASSERT_NE(body, nullptr);
+  UIRankingPanel* panel = UIRankingPanel::GetDefault();
+  EXPECT_TRUE(camera.Has("CaptureBlurBackGroundImage()"));
+  EXPECT_TRUE(panel->_backgroundImage->sceneObject()->activeSelf());
+  panel->ShowAnimation();
+  EXPECT_NEAR(panel->_root->transform()->position().y, panel->_moveOriginPos->transform()->position().y, 0.01);
+  EXPECT_FLOAT_EQ(panel->_blackBackdrop->color().a, 0.0f);
+  frames.StepSeconds(2);
+  EXPECT_NEAR(panel->_root->transform()->position().y, panel->_moveTargetPos->transform()->position().y, 0.01);
+  EXPECT_NEAR(panel->_blackBackdrop->color().a, UIRankingPanel::kBackdropAlpha, 0.02);
 }
 
 TEST_F(RankingWindowTest, AnAskedKeyOpensItsCategoryAndTabAndSeasonlessRankingsShowWhateverTheStatus) {
