@@ -365,6 +365,35 @@ TEST_F(RankingWindowTest, GuildNamesOfTwoToFifteenCharactersAreSearched) {
   EXPECT_EQ(body->Row(0)->Text(), "#1 | Oak | Dawn | - | 0");
 }
 
+// The guild tab's search button opens the guild-name search popup over
+// the window: a refused name keeps it open, a cancel closes it unsent;
+// each tab hears its own button.
+TEST_F(RankingWindowTest, TheGuildTabsSearchButtonOpensTheNameSearch) {
+  RecordingGuildsParties guildsParties;
+  ScopedFace<GuildsPartiesFace> guildsFace{&guildsParties};
+  UIRankingList* body = Open();
+  Answer(0, 1);
+  ASSERT_GE(body->Tabs().size(), 2u);
+  EXPECT_FALSE(body->Tabs()[0]->GetSearchButton()->sceneObject()->activeSelf());
+  engine::Button* search = body->Tabs()[1]->GetSearchButton();
+  ASSERT_TRUE(search->sceneObject()->activeSelf()) << "the guild season ranking's tab";
+  search->onClick.Invoke();
+  ASSERT_TRUE(guildsParties.Has("ShowGuildSearchPopup()"));
+  ASSERT_TRUE(guildsParties.guildSearchInput);
+  EXPECT_FALSE(guildsParties.guildSearchInput(true, "A")) << "refused: the popup stays";
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_rank_list_guildname_search_req>().empty());
+  EXPECT_TRUE(guildsParties.guildSearchInput(false, "")) << "a cancel closes";
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_rank_list_guildname_search_req>().empty());
+  EXPECT_TRUE(guildsParties.guildSearchInput(true, "Oak"));
+  const auto sent = connector.SentOf<KVNF::cs_rank_list_guildname_search_req>();
+  ASSERT_EQ(sent.size(), 1u);
+
+  // The tab's own button switches to its ranking.
+  body->Tabs()[1]->GetButton()->onClick.Invoke();
+  EXPECT_EQ(body->GetRankKey(), 101);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_rank_list_req>().back()->rankkey(), 101);
+}
+
 TEST_F(RankingWindowTest, RowsShowTheChangeOfPlaceAndAGuildPartWinsOverAUnionPart) {
   UIRankingList* body = Open();
   Answer(0, 0);

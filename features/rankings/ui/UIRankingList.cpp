@@ -220,7 +220,10 @@ void UIRankingList::BuildTabs() {
       if (UIRankingList* list = self.Get()) list->OnClickTabItem(index, true);
     });
     const bool search = key == RankingManager::Season_Guild;
-    tab->SetSearchClickButton(search, nullptr);
+    tab->SetSearchClickButton(search, search ? std::function<void()>([self] {
+                                if (UIRankingList* list = self.Get()) list->OpenGuildSearch();
+                              })
+                                             : std::function<void()>());
     if (search) _searchTabIndex = index;
     _tabs.emplace_back(tab);
   }
@@ -601,6 +604,18 @@ const char* UIRankingList::GuildNameRefusal(const std::string& name) {
   if (length == 1) return "charCreate_UI_need2text";
   if (length > 15) return "guild_config_90";
   return nullptr;
+}
+
+void UIRankingList::OpenGuildSearch() {
+  const UIRankingPanel* panel = UIRankingPanel::GetDefault();
+  engine::SceneObject* root = panel ? panel->GetRoot() : nullptr;
+  engine::Transform* parent = root ? root->transform()->parent() : nullptr;
+  engine::Ref<UIRankingList> self(this);
+  GuildsPartiesFace::Get().ShowGuildSearchPopup(parent, [self](bool confirmed, const std::string& name) {
+    if (!confirmed) return true;
+    UIRankingList* list = self.Get();
+    return !list || list->SearchGuildName(name);
+  });
 }
 
 bool UIRankingList::SearchGuildName(const std::string& name) {
