@@ -367,7 +367,8 @@ TEST_F(RankingWindowTest, GuildNamesOfTwoToFifteenCharactersAreSearched) {
 
 // The guild tab's search button opens the guild-name search popup over
 // the window: a refused name keeps it open, a cancel closes it unsent;
-// each tab hears its own button.
+// each tab hears its own button, and the season tabs are the targets of a
+// normal tutorial.
 TEST_F(RankingWindowTest, TheGuildTabsSearchButtonOpensTheNameSearch) {
   RecordingGuildsParties guildsParties;
   ScopedFace<GuildsPartiesFace> guildsFace{&guildsParties};
@@ -387,6 +388,18 @@ TEST_F(RankingWindowTest, TheGuildTabsSearchButtonOpensTheNameSearch) {
   EXPECT_TRUE(guildsParties.guildSearchInput(true, "Oak"));
   const auto sent = connector.SentOf<KVNF::cs_rank_list_guildname_search_req>();
   ASSERT_EQ(sent.size(), 1u);
+
+  // While a normal tutorial plays, the season tabs are its targets.
+  widgetsTutorials.isPlayingNormal = true;
+  body->Show(UIRankingPanel::GetDefault()->GetSelectedCategoryData(), 0);
+  KVNF::sc_ranking_system_list_res systems;
+  systems.add_list()->set_key(100);
+  manager.On_sc_ranking_system_list_res(AGENTTYPE::FIELD, 0, systems);
+  EXPECT_TRUE(widgetsTutorials.Has("RegisterTarget(_button,unionRanking_info_05)"));
+  EXPECT_TRUE(widgetsTutorials.Has("RegisterTarget(_button,unionRanking_info_06)"));
+  EXPECT_TRUE(widgetsTutorials.Has("RegisterTarget(_button,unionRanking_info_07)"));
+  EXPECT_EQ(widgetsTutorials.Count("RegisterTarget("), 3);
+  widgetsTutorials.isPlayingNormal = false;
 
   // The tab's own button switches to its ranking.
   body->Tabs()[1]->GetButton()->onClick.Invoke();

@@ -1,6 +1,7 @@
 #include "features/rankings/ui/UIRankingList.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "actor/MirelControlActor.h"
 #include "core/MirelClock.h"
@@ -30,6 +31,7 @@
 #include "services/ChatFace.h"
 #include "services/DungeonsFace.h"
 #include "services/GuildsPartiesFace.h"
+#include "services/TutorialsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
@@ -227,7 +229,23 @@ void UIRankingList::BuildTabs() {
     if (search) _searchTabIndex = index;
     _tabs.emplace_back(tab);
   }
+  RegisterTutorialTabs();
   if (!_rankKeyList.empty()) SendRankListReq(_selectedRankKey, 0, 0);
+}
+
+// While a normal tutorial plays, the tabs of the three season rankings are
+// its targets.
+void UIRankingList::RegisterTutorialTabs() {
+  TutorialsFace& tutorials = TutorialsFace::Get();
+  if (!tutorials.IsPlayingNormal()) return;
+  static constexpr std::pair<int, const char*> kTutorialTabs[] = {
+      {100, "unionRanking_info_05"}, {101, "unionRanking_info_06"}, {102, "unionRanking_info_07"}};
+  for (std::size_t i = 0; i < _tabs.size() && i < _rankKeyList.size(); ++i) {
+    engine::Button* button = _tabs[i] ? _tabs[i]->GetButton() : nullptr;
+    if (!button) continue;
+    for (const auto& [key, tag] : kTutorialTabs)
+      if (_rankKeyList[i] == key) tutorials.RegisterTarget(*button->sceneObject(), tag);
+  }
 }
 
 int UIRankingList::ContentType() const { return _selectedRankKeyInfoData ? _selectedRankKeyInfoData->_contentType : 0; }

@@ -120,6 +120,7 @@ class UIRankingList : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  void RegisterTutorialTabs();
   void OpenMazeRankingReward();
   void BuildTabs();
   void SwitchRankingPanel();
