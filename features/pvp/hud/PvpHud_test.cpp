@@ -166,12 +166,13 @@ TEST_F(PvpHudTest, EachStateShowsItsViews) {
   EXPECT_FALSE(hud->_retryButton->sceneObject()->activeSelf());
   Push(3);
   frames.Step();
-  EXPECT_FALSE(UIHUDPvPCharacterInformation::IsOpened());
   EXPECT_TRUE(UIHUDPvPResult::IsOpened());
   EXPECT_TRUE(hud->_retryButton->sceneObject()->activeSelf());  // retryOn 1
   EXPECT_NEAR(hud->ExitRemain(), 10, 0.1);
+  frames.StepSeconds(UIHUDPvPCharacterInformation::kEdgeCloseSeconds + 0.1);
+  EXPECT_FALSE(UIHUDPvPCharacterInformation::IsOpened());
   frames.StepSeconds(2);
-  EXPECT_LT(hud->ExitRemain(), 8.5f);
+  EXPECT_LT(hud->ExitRemain(), 8.2f);
   Push(0);
   frames.Step();
   EXPECT_FALSE(UIHUDPvPResult::IsOpened());
@@ -288,6 +289,25 @@ TEST_F(PvpHudTest, TheFightsTimeLimitCountsDownWhileTheFightLasts) {
   const std::string atEnd = Text(limit->_timeTexts[0]);
   frames.StepSeconds(5);
   EXPECT_EQ(Text(limit->_timeTexts[0]), atEnd) << "stopped with the widget";
+}
+
+// The fighters' view counts the fight down on its own timer and slides
+// out past the edge when the fight ends, going once the slide has ended.
+TEST_F(PvpHudTest, TheFightersViewCountsTheFightDownAndSlidesOut) {
+  ASSERT_NE(OpenHud(), nullptr);
+  Push(2, 180);
+  frames.Step();
+  UIHUDPvPCharacterInformation* fighters = UIHUDPvPCharacterInformation::Get();
+  ASSERT_NE(fighters, nullptr);
+  frames.StepSeconds(30.5);
+  EXPECT_EQ(Text(fighters->_timeLabel).substr(0, 4), "02:2") << Text(fighters->_timeLabel);
+  Push(3);
+  frames.Step();
+  ASSERT_NE(fighters->_edgeClose.Get(), nullptr);
+  EXPECT_EQ(fighters->_edgeClose->LastPlayType(), Core::UI::View::Element::PlayType::Close);
+  EXPECT_TRUE(UIHUDPvPCharacterInformation::IsOpened()) << "still sliding";
+  frames.StepSeconds(UIHUDPvPCharacterInformation::kEdgeCloseSeconds + 0.1);
+  EXPECT_FALSE(UIHUDPvPCharacterInformation::IsOpened());
 }
 
 // The match panel shows the raid ticket's holdings and a red dot that

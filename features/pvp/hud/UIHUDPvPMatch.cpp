@@ -1,6 +1,5 @@
 #include "features/pvp/hud/UIHUDPvPMatch.h"
 
-#include <memory>
 
 #include "core/playfx/MirelIconCache.h"
 #include "data/rows/GamePvpData.h"
@@ -105,16 +104,7 @@ void UIHUDPvPMatch::OnDisable() {
 
 // The panel slides out past the edge, and the view waits for the end of
 // the slide before it goes.
-engine::Routine UIHUDPvPMatch::OnCloseAnimation() {
-  engine::Ref<ElementProductionEdgeClose> slide = _edgeClose;
-  if (!slide || !slide->isActiveAndEnabled()) co_return;
-  auto ended = std::make_shared<bool>(false);
-  engine::EventToken token;
-  slide->AddOnEnd([ended](PlayType) { *ended = true; }, token);
-  slide->Play(PlayType::Close);
-  while (!*ended && slide) co_await engine::NextFrame();
-  if (slide) slide->RemoveOnEnd(token);
-}
+engine::Routine UIHUDPvPMatch::OnCloseAnimation() { return ElementProductionEdgeClose::CloseAndWait(_edgeClose); }
 
 // Opened again while it slid out, it slides back in.
 engine::Routine UIHUDPvPMatch::OnOpenAnimation() {
