@@ -32,6 +32,10 @@
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/RectTransform.h"
+#include "services/testing/RecordingPlatform.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -243,6 +247,34 @@ TEST_F(RankingWindowTest, TheWindowLiesOverABlurredFieldAndSlidesInOverADarkenin
   frames.StepSeconds(2);
   EXPECT_NEAR(panel->_root->transform()->position().y, panel->_moveTargetPos->transform()->position().y, 0.01);
   EXPECT_NEAR(panel->_blackBackdrop->color().a, UIRankingPanel::kBackdropAlpha, 0.02);
+}
+
+// The season list spreads with its sound and opens with the chosen season
+// two options below its top; the first three keep the list at its top.
+TEST_F(RankingWindowTest, TheSeasonListOpensOnTheChosenSeason) {
+  UIRankingList* body = Open();
+  Answer(0, 1, 2, 1, 5);
+  engine::Dropdown* seasons = body->_seasonDropdown.Get();
+  ASSERT_EQ(seasons->options().size(), 5u);
+  const auto tap = [&] {
+    engine::PointerEventData click;
+    engine::ExecuteEvents::Execute<engine::IPointerClickHandler>(
+        seasons->sceneObject(), [&](engine::IPointerClickHandler& h) { h.OnPointerClick(click); });
+    engine::Transform* content = seasons->dropdownList() ? seasons->dropdownList()->transform()->Find("Content") : nullptr;
+    const float y = content ? engine::RectTransform::Of(content->sceneObject())->anchoredPosition().y : -1.0f;
+    seasons->Hide();
+    return y;
+  };
+  struct Case {
+    int choice;
+    float rows;
+  };
+  for (const Case& c : {Case{4, 2}, Case{3, 1}, Case{2, 0}, Case{0, 0}}) {
+    seasons->SetValueWithoutNotify(c.choice);
+    platform.played.clear();
+    EXPECT_FLOAT_EQ(tap(), seasons->itemHeight() * c.rows) << c.choice;
+    EXPECT_EQ(platform.played, std::vector<std::string>{"event:/es2d/ui/ui_menu_spread"});
+  }
 }
 
 TEST_F(RankingWindowTest, AnAskedKeyOpensItsCategoryAndTabAndSeasonlessRankingsShowWhateverTheStatus) {

@@ -31,11 +31,13 @@
 #include "services/ChatFace.h"
 #include "services/DungeonsFace.h"
 #include "services/GuildsPartiesFace.h"
-#include "services/TutorialsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "services/TutorialsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/ExtensionDropdown.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/DropdownMarkedItem.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 #include "ui/widgets/display/ContestLook.h"
@@ -115,6 +117,11 @@ void UIRankingList::Awake() {
       if (UIRankingList* list = self.Get()) list->OnClickRewardInfo();
     });
   }
+  // The season list spreads with its sound and opens on the chosen season.
+  Core::UI::ExtensionDropdown::SetDropDownSound(_seasonDropdown.Get());
+  DropdownMarkedItem::OnListOpened(_seasonDropdown.Get(), [self] {
+    if (UIRankingList* list = self.Get()) list->ScrollSeasonList();
+  });
   // Each list's scroll reaches the paging check; a drag blocks paging
   // until it ends.
   for (UICommonLoopListView* list : {_uiRankingScrollView.Get(), _uiClearRankingScrollView.Get()}) {
@@ -131,6 +138,19 @@ void UIRankingList::Awake() {
       if (UIRankingList* body = self.Get()) body->OnDragEnd();
     });
   }
+}
+
+// The open season list sits so that the chosen season is two options
+// below its top (the first three seasons leave it at its top).
+void UIRankingList::ScrollSeasonList() const {
+  const engine::Dropdown* dropdown = _seasonDropdown.Get();
+  engine::SceneObject* list = dropdown ? dropdown->dropdownList() : nullptr;
+  engine::Transform* content = list ? list->transform()->Find("Content") : nullptr;
+  engine::RectTransform* rect = content ? engine::RectTransform::Of(content->sceneObject()) : nullptr;
+  if (!rect) return;
+  const int above = dropdown->value() - 2;
+  const engine::Vector2 at = rect->anchoredPosition();
+  rect->SetAnchoredPosition({at.x, above < 1 ? 0.0f : dropdown->itemHeight() * static_cast<float>(above)});
 }
 
 void UIRankingList::OnClickRewardInfo() {

@@ -121,6 +121,7 @@ class UIRankingList : public engine::Behaviour {
 
  private:
   void RegisterTutorialTabs();
+  void ScrollSeasonList() const;
   void OpenMazeRankingReward();
   void BuildTabs();
   void SwitchRankingPanel();
