@@ -17,6 +17,7 @@ class PCControlWaittingEntry;
 namespace engine {
 class Button;
 class SceneObject;
+class Transform;
 }  // namespace engine
 
 // Guilds and parties. The party manager's re-initialisation when the play
@@ -110,6 +111,12 @@ class GuildsPartiesFace {
   // guild management panel pushed as a child content on that guild; its
   // close pops it again.
   virtual void ShowGuildDetailInfo(std::int64_t guildID) = 0;
+  // The guild common popup in its guild-name search mode, moved under
+  // parent as its last child and shown; nothing while it is shown already.
+  // onInput hears the typed name on confirm (true) and nothing on cancel
+  // (false); on confirm it answers whether the popup closes.
+  virtual void ShowGuildSearchPopup(engine::Transform* parent,
+                                    std::function<bool(bool confirmed, const std::string& name)> onInput) = 0;
 
   // UIPartyInvitationPanel.IsShow of the default panel (none: not shown).
   virtual bool IsPartyInvitationPanelShown() = 0;

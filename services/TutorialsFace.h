@@ -132,6 +132,9 @@ class TutorialsFace {
   // implementing `item`) answering its index or key.
   virtual void RegisterDynamicTarget(engine::SceneObject& target, ITutorialDynamicItem& item, engine::Component& owner,
                                      const std::string& tagId) = 0;
+  // TutorialRegister.AddRegister(target).Register(tagId): a control as a
+  // tutorial target of its own under `tagId`.
+  virtual void RegisterTarget(engine::SceneObject& target, const std::string& tagId) = 0;
   // TargetKey_Int of the current step of the active normal tutorial
   // (ActivedNormalTutorialItem.CurrentTutorialData): the key of the item a
   // list scrolls to; none while no normal tutorial step names one.

@@ -96,6 +96,20 @@ void MirelGuilds::OpenGuildManagementPanel() {
   UIGuildManagementPanel::Open();
 }
 
+void MirelGuilds::ShowGuildSearchPopup(engine::Transform* parent,
+                                       std::function<bool(bool confirmed, const std::string& name)> onInput) {
+  Manager();
+  if (const UIGuildCommonPopup* shown = UIGuildCommonPopup::GetDefault(); shown && shown->IsShow()) return;
+  UIGuildCommonPopup* popup = UIGuildCommonPopup::Open(UIGuildCommonPopup::GuildPopupType::SearchGuild, parent);
+  if (!popup) return;
+  engine::Ref<UIGuildCommonPopup> self(popup);
+  popup->SetOnClickPositiveButtonWithUserInputListner(
+      [self, onInput = std::move(onInput)](bool confirmed, const std::string* name) {
+        const bool close = onInput ? onInput(confirmed, name ? *name : std::string()) : true;
+        if (confirmed && close && self) self->Hide();
+      });
+}
+
 void MirelGuilds::ShowGuildDetailInfo(std::int64_t guildID) {
   Manager();
   UIGuildManagementPanel::ShowGuildDetailInfo(guildID);

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "services/SceneLifecycle.h"
 
 class GameGuildManager;
+namespace engine {
+class Transform;
+}  // namespace engine
 
 // Guilds as the other subsystems reach them, for the run: the guild
 // manager (made on first use, its handlers registered again when the main
@@ -30,6 +35,8 @@ class MirelGuilds {
   void SendSearchGuildJoinList(bool isShowThrobber);
   void OpenGuildManagementPanel();
   void ShowGuildDetailInfo(std::int64_t guildID);
+  void ShowGuildSearchPopup(engine::Transform* parent,
+                            std::function<bool(bool confirmed, const std::string& name)> onInput);
 
  private:
   static void Wire(GameGuildManager& manager);

@@ -81,6 +81,10 @@ class MirelGuildsParties final : public GuildsPartiesFace {
   void SendSearchGuildJoinList(bool isShowThrobber) override { guilds_.SendSearchGuildJoinList(isShowThrobber); }
   void OpenGuildManagementPanel() override { guilds_.OpenGuildManagementPanel(); }
   void ShowGuildDetailInfo(std::int64_t guildID) override { guilds_.ShowGuildDetailInfo(guildID); }
+  void ShowGuildSearchPopup(engine::Transform* parent,
+                            std::function<bool(bool confirmed, const std::string& name)> onInput) override {
+    guilds_.ShowGuildSearchPopup(parent, std::move(onInput));
+  }
 
  private:
   MirelPartyManager party_;

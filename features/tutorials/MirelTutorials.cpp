@@ -63,6 +63,10 @@ void MirelTutorials::RegisterDynamicTarget(engine::SceneObject& target, ITutoria
       .Register(tagId);
 }
 
+void MirelTutorials::RegisterTarget(engine::SceneObject& target, const std::string& tagId) {
+  TutorialRegister::AddRegister(&target)->Register(tagId);
+}
+
 void MirelTutorials::Focus3dObject(engine::SceneObject* target, float manualScale) {
   UITutorial* overlay = UITutorial::Instance();
   if (!overlay || !target) return;

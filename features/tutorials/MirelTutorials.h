@@ -44,6 +44,7 @@ class MirelTutorials final : public TutorialsFace {
   void Focus3dObject(engine::SceneObject* target, float manualScale) override;
   void RegisterDynamicTarget(engine::SceneObject& target, ITutorialDynamicItem& item, engine::Component& owner,
                              const std::string& tagId) override;
+  void RegisterTarget(engine::SceneObject& target, const std::string& tagId) override;
   bool IsPlayingAll() override;
   void ReturnTutorialStart(int tutorialKey, int step) override;
   // The forced item's step listeners.

@@ -111,6 +111,12 @@ void RecordingGuildsParties::ShowGuildDetailInfo(std::int64_t guildID) {
   Note("ShowGuildDetailInfo(" + std::to_string(guildID) + ")");
 }
 
+void RecordingGuildsParties::ShowGuildSearchPopup(engine::Transform* /*parent*/,
+                                                  std::function<bool(bool confirmed, const std::string& name)> onInput) {
+  Note("ShowGuildSearchPopup");
+  guildSearchInput = std::move(onInput);
+}
+
 bool RecordingGuildsParties::IsPartyInvitationPanelShown() { return partyInvitationPanelShown; }
 
 void RecordingGuildsParties::SendPartyMatching(const std::string& id, int type, int action) {

@@ -79,6 +79,10 @@ class RecordingGuildsParties : public GuildsPartiesFace, public RecordingDouble 
   std::vector<KVNF::PartyMember> membersWithoutMe;
   void OpenGuildManagementPanel() override;
   void ShowGuildDetailInfo(std::int64_t guildID) override;
+  void ShowGuildSearchPopup(engine::Transform* parent,
+                            std::function<bool(bool confirmed, const std::string& name)> onInput) override;
+  // The last search popup's input listener.
+  std::function<bool(bool confirmed, const std::string& name)> guildSearchInput;
   bool IsPartyInvitationPanelShown() override;
   bool partyInvitationPanelShown = false;
   void SendPartyMatching(const std::string& id, int type, int action) override;

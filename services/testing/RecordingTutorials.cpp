@@ -105,6 +105,10 @@ void RecordingTutorials::RegisterDynamicTarget(engine::SceneObject& target, ITut
   Note("RegisterDynamicTarget", target.name(), tagId);
 }
 
+void RecordingTutorials::RegisterTarget(engine::SceneObject& target, const std::string& tagId) {
+  Note("RegisterTarget", target.name(), tagId);
+}
+
 std::optional<int> RecordingTutorials::NormalTutorialTargetKey() { return normalTutorialTargetKey; }
 
 void RecordingTutorials::ReturnTutorialStart(int tutorialKey, int step) {

@@ -65,6 +65,7 @@ class RecordingTutorials : public TutorialsFace, public RecordingDouble {
   // Notes the target's name and the tag id.
   void RegisterDynamicTarget(engine::SceneObject& target, ITutorialDynamicItem& item, engine::Component& owner,
                              const std::string& tagId) override;
+  void RegisterTarget(engine::SceneObject& target, const std::string& tagId) override;
   std::optional<int> NormalTutorialTargetKey() override;
   std::optional<int> normalTutorialTargetKey;
   int aiModeState = -1;

@@ -10,6 +10,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #include "features/rankings/model/RankingManager.h"
 #include "features/rankings/ui/UIRankingAlliance.h"
 #include "features/rankings/ui/UIRankingAllianceItem.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -198,6 +199,16 @@ ElementProductionEdgeClose* ElementProductionEdgeClose::RemoveOnEnd(engine::Even
   _onEnd.Remove(token);
   return this;
 }
+engine::Routine ElementProductionEdgeClose::CloseAndWait(engine::Ref<ElementProductionEdgeClose> slide) {
+  if (!slide || !slide->isActiveAndEnabled()) co_return;
+  auto ended = std::make_shared<bool>(false);
+  engine::EventToken token;
+  slide->AddOnEnd([ended](PlayType) { *ended = true; }, token);
+  slide->Play(PlayType::Close);
+  while (!*ended && slide) co_await engine::NextFrame();
+  if (slide) slide->RemoveOnEnd(token);
+}
+
 ElementProductionEdgeClose* ElementProductionEdgeClose::ClearOnEnd() {
   _onEnd.Clear();
   return this;

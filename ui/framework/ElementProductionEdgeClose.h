@@ -64,6 +64,9 @@ class ElementProductionEdgeClose : public engine::Behaviour {
   PlayType LastPlayType() const { return _lastPlayType; }
   void SetLastPlayType(PlayType type) { _lastPlayType = type; }
   void CancelTween();
+  // A view's close animation: plays Close on the element (when it is active
+  // and enabled) and ends once the element reports the end of the slide.
+  static engine::Routine CloseAndWait(engine::Ref<ElementProductionEdgeClose> slide);
 
   const engine::Vector3& OpenPosition() const { return _openPosition; }
   const engine::Vector3& ClosePosition() const { return _closePosition; }

@@ -14,6 +14,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "features/guilds/MirelGuilds.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "features/guilds/ui/GuildJoinButton.h"
@@ -545,3 +546,39 @@ TEST_F(GuildViews, TheBackButtonClosesTheWindowAndTheWindowForgetsItsCallbacks) 
 }
 
 }  // namespace
+
+// The guild-name search popup shown for another screen: a name its
+// listener refuses keeps it open, one it takes closes it, a cancel closes
+// it; while shown, asking again changes nothing.
+TEST_F(GuildViews, TheGuildNameSearchPopupAsksItsOpenerAboutEachName) {
+  MirelGuilds guilds;
+  std::vector<std::string> heard;
+  const auto listener = [&heard](bool confirmed, const std::string& name) {
+    heard.push_back(confirmed ? name : std::string("<cancel>"));
+    return name != "A";
+  };
+  guilds.ShowGuildSearchPopup(canvas->transform(), listener);
+  UIGuildCommonPopup* popup = UIGuildCommonPopup::GetDefault();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->CurPopupType(), UIGuildCommonPopup::GuildPopupType::SearchGuild);
+  ASSERT_TRUE(popup->IsShow());
+  guilds.ShowGuildSearchPopup(canvas->transform(), [](bool, const std::string&) { return true; });
+  const auto shown = [] {
+    const UIGuildCommonPopup* p = UIGuildCommonPopup::GetDefault();
+    return p && p->IsShow();
+  };
+  popup->acGuildFieldName->SetTextWithoutNotify("A");
+  Click(popup->acPositiveButton.Get());
+  Step(1);
+  EXPECT_TRUE(shown()) << "refused";
+  popup->acGuildFieldName->SetTextWithoutNotify("Oak");
+  Click(popup->acPositiveButton.Get());
+  Step(1);
+  EXPECT_FALSE(shown()) << "taken";
+  guilds.ShowGuildSearchPopup(canvas->transform(), listener);
+  ASSERT_TRUE(shown());
+  Click(UIGuildCommonPopup::GetDefault()->acNegativeButton.Get());
+  Step(1);
+  EXPECT_FALSE(shown()) << "cancelled";
+  EXPECT_EQ(heard, (std::vector<std::string>{"A", "Oak", "<cancel>"}));
+}

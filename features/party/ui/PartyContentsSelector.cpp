@@ -72,6 +72,15 @@ void PartyContentsSelector::Init() {
   change(_parts.contents.Get(), &PartyContentsSelector::OnChangeContents);
   change(_parts.dungeon.Get(), &PartyContentsSelector::OnChangeDungeon);
   change(_parts.goal.Get(), &PartyContentsSelector::OnChangeGoal);
+  // Each option list marks, as it opens, the choices that would be refused.
+  auto marks = [self](engine::Dropdown* dropdown, void (PartyContentsSelector::*call)()) {
+    DropdownMarkedItem::OnListOpened(dropdown, [self, call] {
+      if (std::shared_ptr<PartyContentsSelector*> alive = self.lock()) ((*alive)->*call)();
+    });
+  };
+  marks(_parts.contents.Get(), &PartyContentsSelector::SetContentsLock);
+  marks(_parts.dungeon.Get(), &PartyContentsSelector::SetDungeonNameLock);
+  marks(_parts.goal.Get(), &PartyContentsSelector::SetDungeonLevelLock);
 }
 
 void PartyContentsSelector::Save() const {

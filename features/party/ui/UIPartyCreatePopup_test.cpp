@@ -17,6 +17,8 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
@@ -211,6 +213,38 @@ TEST_F(PartyCreatePopupTest, TheOpenOptionListShowsALockIconOnEachLockedChoice) 
   popup->_goalDropdown->Show();
   popup->SetDungeonLevelLock();
   EXPECT_EQ(locks(popup->_goalDropdown.Get()), (std::vector<bool>{true, false}));
+}
+
+// A tap that opens an option list marks its locked choices at once.
+TEST_F(PartyCreatePopupTest, ATapThatOpensAnOptionListMarksItsLockedChoices) {
+  tutorials.firstRowsByName["party_dungeon"] = std::make_shared<GameContentsMapData>();
+  Open();
+  popup->SetSelectMainContent(1);
+  popup->SetDungeonLocks({{4001, true}, {4002, false}, {4101, true}});
+  popup->OnChangeDungeon(0);
+  const auto tap = [](engine::Dropdown* dropdown) {
+    engine::PointerEventData click;
+    engine::ExecuteEvents::Execute<engine::IPointerClickHandler>(
+        dropdown->sceneObject(), [&](engine::IPointerClickHandler& h) { h.OnPointerClick(click); });
+    std::vector<bool> shown;
+    for (engine::Toggle* item : dropdown->items()) {
+      engine::Transform* icon = item->sceneObject()->transform()->Find(PartyContentsSelector::kLockIcon);
+      shown.push_back(icon && icon->sceneObject()->activeSelf());
+    }
+    return shown;
+  };
+  struct Case {
+    const char* name;
+    engine::Dropdown* dropdown;
+    std::vector<bool> locks;
+  };
+  for (const Case& c : {Case{"contents", popup->_contentsDropdown.Get(), {false, true}},
+                        Case{"dungeon", popup->_dungeonDropdown.Get(), {false, true}},
+                        Case{"difficulty", popup->_goalDropdown.Get(), {true, false}}}) {
+    ASSERT_NE(c.dropdown, nullptr) << c.name;
+    EXPECT_EQ(tap(c.dropdown), c.locks) << c.name;
+    c.dropdown->Hide();
+  }
 }
 
 TEST_F(PartyCreatePopupTest, AStoredValueThatIsNoChoiceRecordIsIgnored) {

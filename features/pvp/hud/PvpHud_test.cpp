@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
@@ -15,7 +16,9 @@
 #include "features/pvp/hud/UIHUDPvPMatch.h"
 #include "features/pvp/hud/UIHUDPvPResult.h"
 #include "features/pvp/hud/UIHUDPvPStart.h"
+#include "features/pvp/hud/UIPvPBattleTimeLimit.h"
 #include "features/pvp/model/MirelPvpDataContext.h"
+#include "ui/framework/ElementProductionEdgeClose.h"
 #include "features/pvp/model/MirelPvpManager.h"
 #include "features/pvp/model/ReturnPVPAction.h"
 #include "features/pvp/model/ReturnPVPInformation.h"
@@ -150,6 +153,7 @@ TEST_F(PvpHudTest, EachStateShowsItsViews) {
   EXPECT_TRUE(UIHUDPvPMatch::IsOpened());
   Push(1, 10);
   frames.Step();
+  frames.StepSeconds(UIHUDPvPMatch::kEdgeCloseSeconds + 0.1);
   EXPECT_FALSE(UIHUDPvPMatch::IsOpened());
   ASSERT_TRUE(UIHUDPvPStart::IsOpened());
   EXPECT_EQ(UIHUDPvPStart::Get()->RemainSec(), 10);
@@ -162,12 +166,13 @@ TEST_F(PvpHudTest, EachStateShowsItsViews) {
   EXPECT_FALSE(hud->_retryButton->sceneObject()->activeSelf());
   Push(3);
   frames.Step();
-  EXPECT_FALSE(UIHUDPvPCharacterInformation::IsOpened());
   EXPECT_TRUE(UIHUDPvPResult::IsOpened());
   EXPECT_TRUE(hud->_retryButton->sceneObject()->activeSelf());  // retryOn 1
   EXPECT_NEAR(hud->ExitRemain(), 10, 0.1);
+  frames.StepSeconds(UIHUDPvPCharacterInformation::kEdgeCloseSeconds + 0.1);
+  EXPECT_FALSE(UIHUDPvPCharacterInformation::IsOpened());
   frames.StepSeconds(2);
-  EXPECT_LT(hud->ExitRemain(), 8.5f);
+  EXPECT_LT(hud->ExitRemain(), 8.2f);
   Push(0);
   frames.Step();
   EXPECT_FALSE(UIHUDPvPResult::IsOpened());
@@ -186,17 +191,123 @@ TEST_F(PvpHudTest, AGivenUpMatchShowsItsResultWithoutExitCountdownOrRetry) {
   EXPECT_FLOAT_EQ(hud->ExitRemain(), before);
 }
 
-TEST_F(PvpHudTest, TheStartCountdownShowsTheLastFourSeconds) {
+// The countdown animation waits for the last four seconds, then plays at
+// the speed that makes its longest clip last them; with four seconds or
+// less left it plays at once.
+TEST_F(PvpHudTest, TheStartCountdownAnimatesTheLastFourSeconds) {
   ASSERT_NE(OpenHud(), nullptr);
   Push(1, 10);
   frames.Step();
   UIHUDPvPStart* start = UIHUDPvPStart::Get();
   ASSERT_NE(start, nullptr);
+  ASSERT_NE(start->_animator.Get(), nullptr);
   frames.StepSeconds(5.8);
   EXPECT_FALSE(start->IsCountingDown());
   frames.StepSeconds(0.4);
-  EXPECT_TRUE(start->IsCountingDown());
+  ASSERT_TRUE(start->IsCountingDown());
+  const engine::Animator& animator = *start->_animator;
+  EXPECT_FLOAT_EQ(animator.speed(), UIHUDPvPStart::LongestClipLength() / UIHUDPvPStart::kCountDownRemainTime);
+  EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName(UIHUDPvPStart::kCountDownState));
   EXPECT_EQ(Text(start->_countLabel), "4");
+  frames.StepSeconds(2);
+  EXPECT_EQ(Text(start->_countLabel), "2");
+  frames.StepSeconds(2.2);
+  EXPECT_GE(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f) << "over when the fight starts";
+
+  for (const std::int64_t remain : {3, 4}) {
+    UIHUDPvPStart::CloseAll(true);
+    frames.Step();
+    UIHUDPvPStart* soon = UIHUDPvPStart::OpenAndGet();
+    ASSERT_NE(soon, nullptr);
+    soon->SetTime(remain);
+    frames.Step();
+    EXPECT_TRUE(soon->IsCountingDown()) << remain;
+  }
+}
+
+// Leaving the queue states, the match panel slides out past the edge and
+// goes only once the slide has ended; queued again meanwhile, it slides
+// back in and stays.
+TEST_F(PvpHudTest, TheMatchPanelSlidesOutBeforeItGoes) {
+  ASSERT_NE(OpenHud(), nullptr);
+  frames.StepSeconds(0.5);
+  UIHUDPvPMatch* match = UIHUDPvPMatch::Get();
+  ASSERT_NE(match, nullptr);
+  ASSERT_NE(match->_edgeClose.Get(), nullptr);
+  using Core::UI::View::Element::PlayType;
+  M::SetPvpState(PvpState::MatchedSuccess);
+  frames.Step();
+  EXPECT_EQ(match->_edgeClose->LastPlayType(), PlayType::Close);
+  EXPECT_TRUE(UIHUDPvPMatch::IsOpened()) << "still sliding";
+  frames.StepSeconds(UIHUDPvPMatch::kEdgeCloseSeconds + 0.1);
+  EXPECT_FALSE(UIHUDPvPMatch::IsOpened());
+
+  M::SetPvpState(PvpState::MatchedCancel);
+  frames.StepSeconds(0.5);
+  match = UIHUDPvPMatch::Get();
+  ASSERT_NE(match, nullptr);
+  M::SetPvpState(PvpState::MatchedSuccess);
+  frames.Step();
+  M::SetPvpState(PvpState::MatchedCancel);
+  frames.StepSeconds(UIHUDPvPMatch::kEdgeCloseSeconds + 0.3);
+  ASSERT_TRUE(UIHUDPvPMatch::IsOpened()) << "opened again while sliding out";
+  EXPECT_EQ(UIHUDPvPMatch::Get(), match);
+  EXPECT_EQ(match->_edgeClose->LastPlayType(), PlayType::Open);
+}
+
+// During the fight the time-limit widget counts its seconds down in both
+// layouts; its buttons fold and unfold it; it goes with the fight, and a
+// hidden widget counts no more.
+TEST_F(PvpHudTest, TheFightsTimeLimitCountsDownWhileTheFightLasts) {
+  UIHUDPvP* hud = OpenHud();
+  ASSERT_NE(hud, nullptr);
+  UIPvPBattleTimeLimit* limit = hud->_battleTimeLimit.Get();
+  ASSERT_NE(limit, nullptr);
+  EXPECT_FALSE(limit->sceneObject()->activeSelf());
+  Push(2, 180);
+  frames.Step();
+  ASSERT_TRUE(limit->sceneObject()->activeSelf());
+  EXPECT_EQ(Text(limit->_title), Key("pvpUI_battleTime"));
+  EXPECT_TRUE(limit->_openLayout->activeSelf());
+  EXPECT_FALSE(limit->_closeLayout->activeSelf());
+  ASSERT_EQ(limit->_timeTexts.size(), 2u);
+  const std::string atStart = Text(limit->_timeTexts[0]);
+  EXPECT_EQ(atStart.substr(0, 3), "02:") << atStart;
+  frames.StepSeconds(30);
+  const std::string later = Text(limit->_timeTexts[0]);
+  EXPECT_EQ(later.substr(0, 4), "02:2") << later;
+  EXPECT_EQ(Text(limit->_timeTexts[1]), later);
+  limit->_closeButton->onClick.Invoke();
+  EXPECT_FALSE(limit->_openLayout->activeSelf());
+  EXPECT_TRUE(limit->_closeLayout->activeSelf());
+  limit->_openButton->onClick.Invoke();
+  EXPECT_TRUE(limit->_openLayout->activeSelf());
+
+  Push(3);
+  frames.Step();
+  EXPECT_FALSE(limit->sceneObject()->activeSelf());
+  const std::string atEnd = Text(limit->_timeTexts[0]);
+  frames.StepSeconds(5);
+  EXPECT_EQ(Text(limit->_timeTexts[0]), atEnd) << "stopped with the widget";
+}
+
+// The fighters' view counts the fight down on its own timer and slides
+// out past the edge when the fight ends, going once the slide has ended.
+TEST_F(PvpHudTest, TheFightersViewCountsTheFightDownAndSlidesOut) {
+  ASSERT_NE(OpenHud(), nullptr);
+  Push(2, 180);
+  frames.Step();
+  UIHUDPvPCharacterInformation* fighters = UIHUDPvPCharacterInformation::Get();
+  ASSERT_NE(fighters, nullptr);
+  frames.StepSeconds(30.5);
+  EXPECT_EQ(Text(fighters->_timeLabel).substr(0, 4), "02:2") << Text(fighters->_timeLabel);
+  Push(3);
+  frames.Step();
+  ASSERT_NE(fighters->_edgeClose.Get(), nullptr);
+  EXPECT_EQ(fighters->_edgeClose->LastPlayType(), Core::UI::View::Element::PlayType::Close);
+  EXPECT_TRUE(UIHUDPvPCharacterInformation::IsOpened()) << "still sliding";
+  frames.StepSeconds(UIHUDPvPCharacterInformation::kEdgeCloseSeconds + 0.1);
+  EXPECT_FALSE(UIHUDPvPCharacterInformation::IsOpened());
 }
 
 // The match panel shows the raid ticket's holdings and a red dot that

@@ -19,6 +19,7 @@
 #include "features/pvp/hud/UIHUDPvPMatch.h"
 #include "features/pvp/hud/UIHUDPvPResult.h"
 #include "features/pvp/hud/UIHUDPvPStart.h"
+#include "features/pvp/hud/UIPvPBattleTimeLimit.h"
 #include "features/pvp/model/MirelPvpDataContext.h"
 #include "features/pvp/model/MirelPvpManager.h"
 #include "features/pvp/model/ReturnPVPAction.h"
@@ -86,6 +87,7 @@ void UIHUDPvP::BuildTemplate(engine::SceneObject& root) {
       UiParts::Panel(root.transform(), "_exitProgress", {240, 16}, {0, -300}, ContestLook::Panel(1.0f))->sceneObject();
   view->_exitProgress = progress->AddComponent<engine::Slider>();
   view->_exitCountLabel = UiParts::RichLabel(root.transform(), "_exitCountLabel", {240, 40}, {0, -340}, 26);
+  view->_battleTimeLimit = UIPvPBattleTimeLimit::Build(root.transform());
   root.SetActive(wasActive);
 }
 
@@ -195,18 +197,21 @@ void UIHUDPvP::RefreshPvpState(PvpState state) {
   _rankState.SetMatchIngRank(state == PvpState::MatchingRank);
   ShowArenaHud(state);
   PlatformFace& platform = PlatformFace::Get();
+  const KVNF::PCControlPvp* record = MirelPvpManager::PCControlPvp();
+  UIPvPBattleTimeLimit* timeLimit = _battleTimeLimit.Get();
+  UiParts::Show(timeLimit, state == PvpState::PvpStart);
   if (state == PvpState::PvpStart) {
     platform.PlayBGMLayer(PlatformFace::MainBGM, "event:/bgm/pvp_bgm");
     UIHUDPvPCharacterInformation::OpenAndGet(this, "");
+    if (timeLimit) timeLimit->Set(static_cast<float>(record ? record->remain_sec() : 0));
   } else {
-    UIHUDPvPCharacterInformation::CloseAll(true);
+    UIHUDPvPCharacterInformation::CloseAll(false);  // it slides out first
   }
   if (IsQueueState(state)) {
     if (UIHUDPvPMatch* match = UIHUDPvPMatch::OpenAndGet(this, "")) match->Set(_currentPvpType)->SetMatchableRank(_rankState);
   } else {
-    UIHUDPvPMatch::CloseAll(true);
+    UIHUDPvPMatch::CloseAll(false);  // it slides out first
   }
-  const KVNF::PCControlPvp* record = MirelPvpManager::PCControlPvp();
   if (state == PvpState::PvpStartWait) {
     if (UIHUDPvPStart* start = UIHUDPvPStart::OpenAndGet(this, "")) start->SetTime(record ? record->remain_sec() : 0);
   } else {

@@ -21,13 +21,16 @@ class SceneObject;
 class Slider;
 }  // namespace engine
 
+class UIPvPBattleTimeLimit;
+
 namespace UI::HUD::Pvp {
 
 // The arena's head-up display. The PvP manager opens it for each pushed
 // control record and names the stadium; from then on it follows the PvP
 // state and shows, by state, the match panel (while the player may queue),
 // the start countdown, the fighters and the result with the exit
-// countdown, the exit and retry buttons and the HUD around the arena. It
+// countdown, the fight's time limit, the exit and retry buttons and the
+// HUD around the arena. It
 // keeps the ranked button's state (ticket, season, open period) and asks
 // for the stage information again when a period runs out. Destroying it
 // sets the state back to None. Main thread only.
@@ -59,6 +62,8 @@ class UIHUDPvP : public Core::UI::BaseUIView<UIHUDPvP> {
   engine::Ref<engine::Button> _exitButton, _retryButton;
   engine::Ref<engine::RichTextLabel> _exitLabel, _retryLabel, _exitCountLabel;
   engine::Ref<engine::Slider> _exitProgress;
+  // Shown during the fight, counting down its seconds.
+  engine::Ref<UIPvPBattleTimeLimit> _battleTimeLimit;
 
  protected:
   void Awake() override;

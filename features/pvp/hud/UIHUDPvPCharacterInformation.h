@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
 
@@ -9,12 +10,17 @@ class RichTextLabel;
 class SceneObject;
 }  // namespace engine
 
+namespace Core::UI::View::Element {
+class ElementProductionEdgeClose;
+}  // namespace Core::UI::View::Element
+
 namespace UI::HUD::Pvp {
 
 class UIViewCharacterInformation;
 
 // The two fighters side by side during the fight (the player's side
-// first, from the pushed control record) and the fight's time left.
+// first, from the pushed control record) and the fight's time left, on a
+// timer the view owns. It slides out past the screen's edge before it goes.
 class UIHUDPvPCharacterInformation : public Core::UI::BaseUIView<UIHUDPvPCharacterInformation> {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/HUD/Pvp/UIHUDPvPCharacterInformation";
@@ -23,17 +29,16 @@ class UIHUDPvPCharacterInformation : public Core::UI::BaseUIView<UIHUDPvPCharact
     return {.UIViewName = "UIHUDPvPCharacterInformation", .Path = kTemplatePath, .Layer = Core::UI::Layer::Hud};
   }
   static void BuildTemplate(engine::SceneObject& root);
+  static constexpr float kEdgeCloseSeconds = 0.2f;
 
   engine::Ref<UIViewCharacterInformation> _mine, _enemy;
   engine::Ref<engine::RichTextLabel> _timeLabel;
+  engine::Ref<Core::UI::View::Element::ElementProductionEdgeClose> _edgeClose;
 
  protected:
   void Start() override;
-  void Update() override;
-
- private:
-  float _remain = 0;
-  bool _counting = false;
+  void OnDestroy() override;
+  engine::Routine OnCloseAnimation() override;
 };
 
 }  // namespace UI::HUD::Pvp

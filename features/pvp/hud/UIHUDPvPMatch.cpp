@@ -1,5 +1,6 @@
 #include "features/pvp/hud/UIHUDPvPMatch.h"
 
+
 #include "core/playfx/MirelIconCache.h"
 #include "data/rows/GamePvpData.h"
 #include "engine/core/SceneObject.h"
@@ -10,6 +11,7 @@
 #include "features/pvp/hud/UIHUDPvP.h"
 #include "features/pvp/model/MirelPvpManager.h"
 #include "features/pvp/model/ReturnPVPAction.h"
+#include "ui/framework/ElementProductionEdgeClose.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -23,6 +25,9 @@ namespace UI::HUD::Pvp {
 using UI::PVP::ControlType;
 using UI::PVP::MatchType;
 using UI::PVP::PvpState;
+using Core::UI::View::Element::CloseDirection;
+using Core::UI::View::Element::ElementProductionEdgeClose;
+using Core::UI::View::Element::PlayType;
 
 namespace {
 constexpr engine::Color kMatchRedDot{0.9f, 0.1f, 0.1f, 1.0f};
@@ -33,8 +38,10 @@ void UIHUDPvPMatch::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({420, 260});
   auto* view = root.AddComponent<UIHUDPvPMatch>();
-  engine::Transform* body =
-      UiParts::Panel(root.transform(), "_panel", {420, 260}, {0, 0}, ContestLook::Panel())->sceneObject()->transform();
+  engine::SceneObject* panel = UiParts::Panel(root.transform(), "_panel", {420, 260}, {0, 0}, ContestLook::Panel())->sceneObject();
+  engine::Transform* body = panel->transform();
+  view->_edgeClose = root.AddComponent<ElementProductionEdgeClose>();
+  view->_edgeClose->SetCloseDirection(CloseDirection::Right)->SetDuration(kEdgeCloseSeconds);
   view->_ratingCaption = UiParts::RichLabel(body, "_ratingCaption", {380, 30}, {0, 100}, 20);
   view->_gradeIcon = UiParts::Panel(body, "_gradeIcon", {40, 40}, {-170, 60}, ContestLook::kButton);
   view->_gradeText = UiParts::RichLabel(body, "_gradeText", {380, 40}, {0, 60}, 28);
@@ -93,6 +100,17 @@ void UIHUDPvPMatch::OnDisable() {
   if (_noticeToken != 0) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
   _noticeToken = 0;
   _subscribed = false;
+}
+
+// The panel slides out past the edge, and the view waits for the end of
+// the slide before it goes.
+engine::Routine UIHUDPvPMatch::OnCloseAnimation() { return ElementProductionEdgeClose::CloseAndWait(_edgeClose); }
+
+// Opened again while it slid out, it slides back in.
+engine::Routine UIHUDPvPMatch::OnOpenAnimation() {
+  ElementProductionEdgeClose* slide = _edgeClose.Get();
+  if (slide && slide->LastPlayType() == PlayType::Close) slide->Play(PlayType::Open);
+  co_return;
 }
 
 void UIHUDPvPMatch::RefreshReddot() { UiParts::Show(_redDot.Get(), HudFace::Get().GetNoticeState(kNoticeKey)); }

@@ -5,6 +5,7 @@
 #include "data/rows/GamePvpTypeData.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "features/pvp/hud/RankState.h"
 #include "features/pvp/model/PvpTypes.h"
 #include "ui/framework/BaseUIView.h"
@@ -19,6 +20,10 @@ class SceneObject;
 
 class UIResourceBar;
 
+namespace Core::UI::View::Element {
+class ElementProductionEdgeClose;
+}  // namespace Core::UI::View::Element
+
 namespace UI::HUD::Pvp {
 
 // The match panel of the arena's HUD while the player may queue: the
@@ -27,6 +32,7 @@ namespace UI::HUD::Pvp {
 // is open) and the friendly button; each starts a search of its kind, or
 // cancels the search under way. Follows the PvP state while shown, with
 // the grade's icon, the raid ticket's holdings and the PvP notice's red dot.
+// It slides out past the screen's edge before it goes.
 class UIHUDPvPMatch : public Core::UI::BaseUIView<UIHUDPvPMatch> {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/HUD/Pvp/UIHUDPvPMatch";
@@ -50,11 +56,15 @@ class UIHUDPvPMatch : public Core::UI::BaseUIView<UIHUDPvPMatch> {
   engine::Ref<engine::Image> _gradeIcon;
   engine::Ref<engine::SceneObject> _redDot;
   engine::Ref<UIResourceBar> _resourceView;
+  engine::Ref<Core::UI::View::Element::ElementProductionEdgeClose> _edgeClose;
+  static constexpr float kEdgeCloseSeconds = 0.2f;
 
  protected:
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  engine::Routine OnOpenAnimation() override;
+  engine::Routine OnCloseAnimation() override;
 
  private:
   void Search(UI::PVP::MatchType kind, int stadium);

@@ -1,7 +1,6 @@
 #include "features/pvp/ui/UIPvPRankingPopup.h"
 
 #include <algorithm>
-#include <functional>
 #include <string>
 
 #include "data/rows/GameDimensionData.h"
@@ -9,7 +8,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
-#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
@@ -36,14 +34,6 @@ constexpr const char* kMeIcon = "meIcon";
 // A picker entry with its own "me" mark, hidden until the list is told
 // which entry is the player's.
 DropdownMarkedItem::Mark MeIcon() { return {kMeIcon, {24, 24}, {95, 0}, ContestLook::kButton}; }
-
-// After the list opens (the picker hears the tap first), marks the entry.
-void OnOpen(engine::Dropdown* picker, std::function<void()> mark) {
-  auto* trigger = picker ? picker->sceneObject()->GetComponentInChildren<engine::EventTrigger>(true) : nullptr;
-  if (trigger) trigger->Add(engine::EventTriggerType::PointerClick).Add([mark = std::move(mark)](engine::BaseEventData&) {
-    mark();
-  });
-}
 
 }  // namespace
 
@@ -110,10 +100,10 @@ void UIPvPRankingPopup::Awake() {
     Core::UI::ExtensionDropdown::SetDropDownSound(picker->Get());
   for (engine::Ref<engine::Dropdown>* picker : {&_dimensionPicker, &_gradePicker})
     if (engine::Dropdown* d = picker->Get()) d->itemBuilder = DropdownMarkedItem::Builder(220, MeIcon());
-  OnOpen(_gradePicker.Get(), [self] {
+  DropdownMarkedItem::OnListOpened(_gradePicker.Get(), [self] {
     if (UIPvPRankingPopup* popup = self.Get()) popup->ShowMeIconGrade();
   });
-  OnOpen(_dimensionPicker.Get(), [self] {
+  DropdownMarkedItem::OnListOpened(_dimensionPicker.Get(), [self] {
     if (UIPvPRankingPopup* popup = self.Get()) popup->ShowMeIconDimension();
   });
   if (engine::Dropdown* d = _dimensionPicker.Get()) {

@@ -32,6 +32,14 @@
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/RectTransform.h"
+#include "services/testing/RecordingPlatform.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "data/rows/GameContentsMapData.h"
 #include "engine/ui/TextBase.h"
 #include "features/rankings/ui/UIRankingPanel.h"
 #include "features/rankings/ui/UIRankingTabItem.h"
@@ -40,6 +48,9 @@
 #include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingGuildsParties.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingSkillRows.h"
 #include "services/testing/RecordingStrings.h"
@@ -177,6 +188,95 @@ TEST_F(RankingWindowTest, OpeningAsksForTheFirstKeyOfTheFirstCategoryAndListsIts
   EXPECT_NE(body->RemainTimeText(), "-");
 }
 
+// A category whose content is not open wears its lock; its condition
+// button tells what opens it, and a key asked for in it opens the first
+// category. Once open, the key opens its own category.
+class RankingWindowLockTest : public RankingWindowTest {
+ protected:
+  const char* Categories() const override {
+    return R"([{"key": 1, "categoryNameKey": "cat_season", "contentMapType": "", "rankKeys": [100],
+                "rankKeyNames": ["k100"], "rankContentTypes": [1], "order": 1},
+               {"key": 2, "categoryNameKey": "cat_maze", "contentMapType": "maze_open", "rankKeys": [6001],
+                "rankKeyNames": ["k6001"], "rankContentTypes": [8], "order": 2}])";
+  }
+};
+
+TEST_F(RankingWindowLockTest, AClosedCategoryWearsItsLockAndTellsWhatOpensIt) {
+  auto row = std::make_shared<GameContentsMapData>();
+  widgetsTutorials.firstRowsByName["maze_open"] = row;
+  widgetsTutorials.conditionTexts[row.get()] = "Clear floor 10";
+  UIRankingList* body = Open({std::any(1), std::any(6001)});
+  ASSERT_NE(body, nullptr);
+  UIRankingPanel* panel = UIRankingPanel::GetDefault();
+  EXPECT_EQ(panel->GetSelectedIndex(), 0) << "the asked key's category is closed";
+  EXPECT_EQ(body->GetRankKey(), 100);
+  ASSERT_GE(panel->_lockIcons.size(), 2u);
+  EXPECT_FALSE(panel->_lockIcons[0]->activeSelf());
+  EXPECT_TRUE(panel->_lockIcons[1]->activeSelf());
+  EXPECT_FALSE(panel->_openConditionButtons[0]->sceneObject()->activeSelf());
+  ASSERT_TRUE(panel->_openConditionButtons[1]->sceneObject()->activeSelf());
+  panel->_openConditionButtons[1]->onClick.Invoke();
+  EXPECT_EQ(hud.topTexts, std::vector<std::string>{"Clear floor 10"});
+  EXPECT_FALSE(panel->_openConditionButtons[2]->sceneObject()->activeSelf()) << "a slot without a category";
+
+  widgetsTutorials.openRows.insert(row.get());
+  EXPECT_TRUE(panel->SetContentsOpenCondition(1));
+  EXPECT_FALSE(panel->_lockIcons[1]->activeSelf());
+  const std::vector<engine::Toggle*> tabs = panel->CategoryTabs();
+  ASSERT_EQ(tabs.size(), 2u);
+  tabs[1]->SetIsOn(true);
+  EXPECT_EQ(panel->GetSelectedIndex(), 1);
+  EXPECT_EQ(body->GetRankKey(), 6001);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_rank_list_req>().back()->content_grade(),
+            UIRankingList::CONTENT_GRADE_INSTANT_MAZE);
+}
+
+// With a game camera the window lies over a blurred picture of the field;
+// its slide-in brings the root to its target while the backdrop darkens
+// to 0.3.
+TEST_F(RankingWindowTest, TheWindowLiesOverABlurredFieldAndSlidesInOverADarkeningBackdrop) {
+  camera.gameCamera = engine::Vector3{0, 10, -10};
+  UIRankingList* body = Open();
+  ASSERT_NE(body, nullptr);
+  UIRankingPanel* panel = UIRankingPanel::GetDefault();
+  EXPECT_TRUE(camera.Has("CaptureBlurBackGroundImage()"));
+  EXPECT_TRUE(panel->_backgroundImage->sceneObject()->activeSelf());
+  panel->ShowAnimation();
+  EXPECT_NEAR(panel->_root->transform()->position().y, panel->_moveOriginPos->transform()->position().y, 0.01);
+  EXPECT_FLOAT_EQ(panel->_blackBackdrop->color().a, 0.0f);
+  frames.StepSeconds(2);
+  EXPECT_NEAR(panel->_root->transform()->position().y, panel->_moveTargetPos->transform()->position().y, 0.01);
+  EXPECT_NEAR(panel->_blackBackdrop->color().a, UIRankingPanel::kBackdropAlpha, 0.02);
+}
+
+// The season list spreads with its sound and opens with the chosen season
+// two options below its top; the first three keep the list at its top.
+TEST_F(RankingWindowTest, TheSeasonListOpensOnTheChosenSeason) {
+  UIRankingList* body = Open();
+  Answer(0, 1, 2, 1, 5);
+  engine::Dropdown* seasons = body->_seasonDropdown.Get();
+  ASSERT_EQ(seasons->options().size(), 5u);
+  const auto tap = [&] {
+    engine::PointerEventData click;
+    engine::ExecuteEvents::Execute<engine::IPointerClickHandler>(
+        seasons->sceneObject(), [&](engine::IPointerClickHandler& h) { h.OnPointerClick(click); });
+    engine::Transform* content = seasons->dropdownList() ? seasons->dropdownList()->transform()->Find("Content") : nullptr;
+    const float y = content ? engine::RectTransform::Of(content->sceneObject())->anchoredPosition().y : -1.0f;
+    seasons->Hide();
+    return y;
+  };
+  struct Case {
+    int choice;
+    float rows;
+  };
+  for (const Case& c : {Case{4, 2}, Case{3, 1}, Case{2, 0}, Case{0, 0}}) {
+    seasons->SetValueWithoutNotify(c.choice);
+    platform.played.clear();
+    EXPECT_FLOAT_EQ(tap(), seasons->itemHeight() * c.rows) << c.choice;
+    EXPECT_EQ(platform.played, std::vector<std::string>{"event:/es2d/ui/ui_menu_spread"});
+  }
+}
+
 TEST_F(RankingWindowTest, AnAskedKeyOpensItsCategoryAndTabAndSeasonlessRankingsShowWhateverTheStatus) {
   UIRankingList* body = Open({std::any(1), std::any(11001)});
   ASSERT_NE(body, nullptr);
@@ -295,6 +395,48 @@ TEST_F(RankingWindowTest, GuildNamesOfTwoToFifteenCharactersAreSearched) {
   ASSERT_EQ(body->Entries().size(), 1u);
   // A guild of dimension 0 shows the first dimension.
   EXPECT_EQ(body->Row(0)->Text(), "#1 | Oak | Dawn | - | 0");
+}
+
+// The guild tab's search button opens the guild-name search popup over
+// the window: a refused name keeps it open, a cancel closes it unsent;
+// each tab hears its own button, and the season tabs are the targets of a
+// normal tutorial.
+TEST_F(RankingWindowTest, TheGuildTabsSearchButtonOpensTheNameSearch) {
+  RecordingGuildsParties guildsParties;
+  ScopedFace<GuildsPartiesFace> guildsFace{&guildsParties};
+  UIRankingList* body = Open();
+  Answer(0, 1);
+  ASSERT_GE(body->Tabs().size(), 2u);
+  EXPECT_FALSE(body->Tabs()[0]->GetSearchButton()->sceneObject()->activeSelf());
+  engine::Button* search = body->Tabs()[1]->GetSearchButton();
+  ASSERT_TRUE(search->sceneObject()->activeSelf()) << "the guild season ranking's tab";
+  search->onClick.Invoke();
+  ASSERT_TRUE(guildsParties.Has("ShowGuildSearchPopup()"));
+  ASSERT_TRUE(guildsParties.guildSearchInput);
+  EXPECT_FALSE(guildsParties.guildSearchInput(true, "A")) << "refused: the popup stays";
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_rank_list_guildname_search_req>().empty());
+  EXPECT_TRUE(guildsParties.guildSearchInput(false, "")) << "a cancel closes";
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_rank_list_guildname_search_req>().empty());
+  EXPECT_TRUE(guildsParties.guildSearchInput(true, "Oak"));
+  const auto sent = connector.SentOf<KVNF::cs_rank_list_guildname_search_req>();
+  ASSERT_EQ(sent.size(), 1u);
+
+  // While a normal tutorial plays, the season tabs are its targets.
+  widgetsTutorials.isPlayingNormal = true;
+  body->Show(UIRankingPanel::GetDefault()->GetSelectedCategoryData(), 0);
+  KVNF::sc_ranking_system_list_res systems;
+  systems.add_list()->set_key(100);
+  manager.On_sc_ranking_system_list_res(AGENTTYPE::FIELD, 0, systems);
+  EXPECT_TRUE(widgetsTutorials.Has("RegisterTarget(_button,unionRanking_info_05)"));
+  EXPECT_TRUE(widgetsTutorials.Has("RegisterTarget(_button,unionRanking_info_06)"));
+  EXPECT_TRUE(widgetsTutorials.Has("RegisterTarget(_button,unionRanking_info_07)"));
+  EXPECT_EQ(widgetsTutorials.Count("RegisterTarget("), 3);
+  widgetsTutorials.isPlayingNormal = false;
+
+  // The tab's own button switches to its ranking.
+  body->Tabs()[1]->GetButton()->onClick.Invoke();
+  EXPECT_EQ(body->GetRankKey(), 101);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_rank_list_req>().back()->rankkey(), 101);
 }
 
 TEST_F(RankingWindowTest, RowsShowTheChangeOfPlaceAndAGuildPartWinsOverAUnionPart) {

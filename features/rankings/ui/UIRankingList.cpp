@@ -1,6 +1,7 @@
 #include "features/rankings/ui/UIRankingList.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "actor/MirelControlActor.h"
 #include "core/MirelClock.h"
@@ -32,8 +33,11 @@
 #include "services/GuildsPartiesFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "services/TutorialsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/ExtensionDropdown.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/DropdownMarkedItem.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 #include "ui/widgets/display/ContestLook.h"
@@ -113,6 +117,11 @@ void UIRankingList::Awake() {
       if (UIRankingList* list = self.Get()) list->OnClickRewardInfo();
     });
   }
+  // The season list spreads with its sound and opens on the chosen season.
+  Core::UI::ExtensionDropdown::SetDropDownSound(_seasonDropdown.Get());
+  DropdownMarkedItem::OnListOpened(_seasonDropdown.Get(), [self] {
+    if (UIRankingList* list = self.Get()) list->ScrollSeasonList();
+  });
   // Each list's scroll reaches the paging check; a drag blocks paging
   // until it ends.
   for (UICommonLoopListView* list : {_uiRankingScrollView.Get(), _uiClearRankingScrollView.Get()}) {
@@ -129,6 +138,19 @@ void UIRankingList::Awake() {
       if (UIRankingList* body = self.Get()) body->OnDragEnd();
     });
   }
+}
+
+// The open season list sits so that the chosen season is two options
+// below its top (the first three seasons leave it at its top).
+void UIRankingList::ScrollSeasonList() const {
+  const engine::Dropdown* dropdown = _seasonDropdown.Get();
+  engine::SceneObject* list = dropdown ? dropdown->dropdownList() : nullptr;
+  engine::Transform* content = list ? list->transform()->Find("Content") : nullptr;
+  engine::RectTransform* rect = content ? engine::RectTransform::Of(content->sceneObject()) : nullptr;
+  if (!rect) return;
+  const int above = dropdown->value() - 2;
+  const engine::Vector2 at = rect->anchoredPosition();
+  rect->SetAnchoredPosition({at.x, above < 1 ? 0.0f : dropdown->itemHeight() * static_cast<float>(above)});
 }
 
 void UIRankingList::OnClickRewardInfo() {
@@ -220,11 +242,30 @@ void UIRankingList::BuildTabs() {
       if (UIRankingList* list = self.Get()) list->OnClickTabItem(index, true);
     });
     const bool search = key == RankingManager::Season_Guild;
-    tab->SetSearchClickButton(search, nullptr);
+    tab->SetSearchClickButton(search, search ? std::function<void()>([self] {
+                                if (UIRankingList* list = self.Get()) list->OpenGuildSearch();
+                              })
+                                             : std::function<void()>());
     if (search) _searchTabIndex = index;
     _tabs.emplace_back(tab);
   }
+  RegisterTutorialTabs();
   if (!_rankKeyList.empty()) SendRankListReq(_selectedRankKey, 0, 0);
+}
+
+// While a normal tutorial plays, the tabs of the three season rankings are
+// its targets.
+void UIRankingList::RegisterTutorialTabs() {
+  TutorialsFace& tutorials = TutorialsFace::Get();
+  if (!tutorials.IsPlayingNormal()) return;
+  static constexpr std::pair<int, const char*> kTutorialTabs[] = {
+      {100, "unionRanking_info_05"}, {101, "unionRanking_info_06"}, {102, "unionRanking_info_07"}};
+  for (std::size_t i = 0; i < _tabs.size() && i < _rankKeyList.size(); ++i) {
+    engine::Button* button = _tabs[i] ? _tabs[i]->GetButton() : nullptr;
+    if (!button) continue;
+    for (const auto& [key, tag] : kTutorialTabs)
+      if (_rankKeyList[i] == key) tutorials.RegisterTarget(*button->sceneObject(), tag);
+  }
 }
 
 int UIRankingList::ContentType() const { return _selectedRankKeyInfoData ? _selectedRankKeyInfoData->_contentType : 0; }
@@ -601,6 +642,18 @@ const char* UIRankingList::GuildNameRefusal(const std::string& name) {
   if (length == 1) return "charCreate_UI_need2text";
   if (length > 15) return "guild_config_90";
   return nullptr;
+}
+
+void UIRankingList::OpenGuildSearch() {
+  const UIRankingPanel* panel = UIRankingPanel::GetDefault();
+  engine::SceneObject* root = panel ? panel->GetRoot() : nullptr;
+  engine::Transform* parent = root ? root->transform()->parent() : nullptr;
+  engine::Ref<UIRankingList> self(this);
+  GuildsPartiesFace::Get().ShowGuildSearchPopup(parent, [self](bool confirmed, const std::string& name) {
+    if (!confirmed) return true;
+    UIRankingList* list = self.Get();
+    return !list || list->SearchGuildName(name);
+  });
 }
 
 bool UIRankingList::SearchGuildName(const std::string& name) {

@@ -72,6 +72,9 @@ class UIRankingList : public engine::Behaviour {
   // The guild-name search of the guild tab: false (with the message shown)
   // for a refused name, else sent.
   bool SearchGuildName(const std::string& name);
+  // The guild tab's search button: the guild-name search popup over the
+  // window; a refused name keeps it open.
+  void OpenGuildSearch();
   // The refusal's text key for a name, none when the name is accepted.
   static const char* GuildNameRefusal(const std::string& name);
   // The guild's details through the guild screens.
@@ -117,6 +120,8 @@ class UIRankingList : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  void RegisterTutorialTabs();
+  void ScrollSeasonList() const;
   void OpenMazeRankingReward();
   void BuildTabs();
   void SwitchRankingPanel();

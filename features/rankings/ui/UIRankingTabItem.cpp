@@ -10,6 +10,8 @@
 
 UIRankingTabItem* UIRankingTabItem::Build(engine::Transform* parent, const std::string& name, float x, float y) {
   engine::SceneObject* root = UiParts::Rect(parent, name.c_str(), {200, 50}, {x, y});
+  // Built asleep, so that the tab wakes with its buttons set and hears them.
+  root->SetActive(false);
   auto* tab = root->AddComponent<UIRankingTabItem>();
   engine::Image* look = UiParts::Panel(root->transform(), "_activeLook", {204, 54}, {0, 0}, ContestLook::Panel());
   look->SetColor({0.9f, 0.75f, 0.3f, 0.9f});
@@ -20,6 +22,7 @@ UIRankingTabItem* UIRankingTabItem::Build(engine::Transform* parent, const std::
   tab->_label = caption;
   tab->_searchButton = UiParts::CaptionButton(root->transform(), "_searchButton", {36, 36}, {80, 0},
                                               ContestLook::kButton, "_searchButtonLabel", ContestLook::kCaptionFont);
+  root->SetActive(true);
   return tab;
 }
 

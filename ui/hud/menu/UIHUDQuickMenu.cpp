@@ -1,6 +1,5 @@
 #include "ui/hud/menu/UIHUDQuickMenu.h"
 
-#include <memory>
 
 #include "data/rows/GameQuickMenuData.h"
 #include "engine/core/SceneObject.h"
@@ -129,16 +128,7 @@ void UIHUDQuickMenu::OnClose() {
   if (UIHUDMenu* menu = UIHUDMenu::Get()) menu->RestoreSubMenuButton();
 }
 
-engine::Routine UIHUDQuickMenu::OnCloseAnimation() {
-  engine::Ref<ElementProductionEdgeClose> slide = _edgeSlide;
-  if (!slide || !slide->sceneObject()->activeInHierarchy()) co_return;
-  auto ended = std::make_shared<bool>(false);
-  engine::EventToken token;
-  slide->AddOnEnd([ended](PlayType) { *ended = true; }, token);
-  slide->Play(PlayType::Close);
-  while (!*ended && slide) co_await engine::NextFrame();
-  if (slide) slide->RemoveOnEnd(token);
-}
+engine::Routine UIHUDQuickMenu::OnCloseAnimation() { return ElementProductionEdgeClose::CloseAndWait(_edgeSlide); }
 
 void UIHUDQuickMenu::OnClickSelectCharacter() {
   Close();

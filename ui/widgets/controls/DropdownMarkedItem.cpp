@@ -3,8 +3,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "ui/framework/UiParts.h"
@@ -33,4 +35,16 @@ void DropdownMarkedItem::ShowMarks(const engine::Dropdown* dropdown, const std::
     engine::Transform* mark = items[i]->sceneObject()->transform()->Find(name);
     if (mark) UiParts::Show(mark->sceneObject(), shown(i));
   }
+}
+
+void DropdownMarkedItem::OnListOpened(engine::Dropdown* dropdown, std::function<void()> opened) {
+  if (!dropdown || !opened) return;
+  engine::SceneObject* object = dropdown->sceneObject();
+  auto* trigger = object->GetComponentInChildren<engine::EventTrigger>(true);
+  if (!trigger) trigger = object->AddComponent<engine::EventTrigger>();
+  if (!trigger) return;
+  trigger->Add(engine::EventTriggerType::PointerClick).Add([dropdown = engine::Ref<engine::Dropdown>(dropdown),
+                                                            opened = std::move(opened)](engine::BaseEventData&) {
+    if (dropdown && dropdown->isExpanded()) opened();
+  });
 }

@@ -34,4 +34,8 @@ class DropdownMarkedItem {
   // and nothing happens while the list is closed.
   static void ShowMarks(const engine::Dropdown* dropdown, const std::string& name,
                         const std::function<bool(std::size_t)>& shown);
+  // Runs `opened` after each tap that opens the dropdown's list (an entry
+  // on the dropdown's event trigger, made when it has none), so that the
+  // marks of the fresh options can be set.
+  static void OnListOpened(engine::Dropdown* dropdown, std::function<void()> opened);
 };
