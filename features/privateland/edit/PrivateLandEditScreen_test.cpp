@@ -11,10 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "data/rows/SceneObjectFilterData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Ray.h"
 #include "engine/ui/Button.h"
+#include "engine/assets/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
@@ -30,6 +33,7 @@
 #include "features/privateland/edit/UIViewAbility.h"
 #include "features/privateland/edit/UIViewAbilityItem.h"
 #include "features/privateland/edit/UIViewCameraController.h"
+#include "features/privateland/edit/UIViewObjectFiter.h"
 #include "features/privateland/edit/UIViewObjectInformation.h"
 #include "features/privateland/edit/UIViewOwnedObject.h"
 #include "features/privateland/edit/UIViewOwnedObjectList.h"
@@ -42,6 +46,7 @@
 #include "services/testing/RecordingInputCamera.h"
 #include "ui/framework/ElementProductionEdgeClose.h"
 #include "ui/framework/ElementToggle.h"
+#include "ui/framework/UIIcon.h"
 
 namespace {
 
@@ -381,6 +386,29 @@ TEST_F(PrivateLandEditManyTest, PlacedGroupsAreMadeForTheViewAndAnExpandedGroupK
   EXPECT_TRUE(first->IsExpand());
   EXPECT_EQ(first->Rows().size(), 1u);
   EXPECT_LE(Made<UIPlacementObjectGroup>(list), 8u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrivateLandEditTest, TheIndexedFilterIconShowsItsRowsIconAndKeepsItForARowWithout) {
+  using UI::PrivateLand::Editing::UIViewObjectFiter;
+  engine::SceneObject* holder = engine::SceneObject::CreateWith<engine::RectTransform>("FilterHolder");
+  UIViewObjectFiter* tab = UIViewObjectFiter::Build(holder->transform());
+  const auto before = std::make_unique<engine::Sprite>("before", 8, 8);
+  ASSERT_NE(SceneObjectFilterData::GetByIndex(0), nullptr);
+  const std::string first = std::string("ui/mirel/housing/") + SceneObjectFilterData::kFirstTabIcon + ".png";
+  tab->_imageIcon->SetSprite(before.get());
+  EXPECT_EQ(tab->Set(0), tab);
+  EXPECT_EQ(tab->ObjectFilterKey(), 0);
+  EXPECT_NE(tab->_imageIcon->sprite(), before.get());
+  EXPECT_EQ(tab->_imageIcon->sprite(), UI::UIIcon::GetPrivateLandObjectFilter(first));
+  tab->_imageIcon->SetSprite(before.get());
+  tab->Set(99);
+  EXPECT_EQ(tab->ObjectFilterKey(), 99) << "the index is kept even without a row";
+  EXPECT_EQ(tab->_imageIcon->sprite(), before.get());
+  engine::SceneObject::Destroy(holder);
 }
 
 }  // namespace
