@@ -6,11 +6,13 @@
 // change rows and the placed-object list.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "assets/MirelAddressables.h"
 #include "data/rows/SceneObjectFilterData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -29,6 +31,8 @@
 #include "features/privateland/edit/UIPlacementController.h"
 #include "features/privateland/edit/UIPlacementObjectGroup.h"
 #include "features/privateland/edit/UIPlacementObjectList.h"
+#include "features/privateland/edit/UIPrivateLandAbilityView.h"
+#include "features/privateland/edit/UIPrivateLandAbilityViewItem.h"
 #include "features/privateland/edit/UIPrivateLandEditing.h"
 #include "features/privateland/edit/UIViewAbility.h"
 #include "features/privateland/edit/UIViewAbilityItem.h"
@@ -409,6 +413,30 @@ TEST_F(PrivateLandEditTest, TheIndexedFilterIconShowsItsRowsIconAndKeepsItForARo
   EXPECT_EQ(tab->ObjectFilterKey(), 99) << "the index is kept even without a row";
   EXPECT_EQ(tab->_imageIcon->sprite(), before.get());
   engine::SceneObject::Destroy(holder);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrivateLandEditTest, TheSecondAbilityViewMakesItsOwnRowsWithTheNewerArrowsAndTheSameFade) {
+  using UI::PrivateLand::Editing::UIPrivateLandAbilityView;
+  using UI::PrivateLand::Editing::UIPrivateLandAbilityViewItem;
+  UIPrivateLandAbilityView* view = UIPrivateLandAbilityView::Build(panel->transform());
+  view->Set(true, std::vector<std::int64_t>{100});
+  const auto shown = view->ShownRows();
+  ASSERT_EQ(shown.size(), 1u);
+  auto* row = dynamic_cast<UIPrivateLandAbilityViewItem*>(shown[0]);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->_textValue->text(), "2");
+  EXPECT_EQ(row->_canvasGroupAbility.Get(), row->_canvasGroupAbilityItem.Get());
+  EXPECT_EQ(row->_imageIncreaseOrDecrease->sprite(),
+            MirelAddressables::LoadAsset<engine::Sprite>(UIPrivateLandAbilityViewItem::kUpIconByTitle));
+  frames.StepSeconds(2.2);
+  EXPECT_TRUE(view->ShownRows().empty()) << "back in the view's own pool";
+  view->Set(false, std::vector<std::int64_t>{100});
+  ASSERT_EQ(view->ShownRows().size(), 1u);
+  EXPECT_EQ(view->ShownRows()[0], row) << "the pooled row is taken again";
 }
 
 }  // namespace
