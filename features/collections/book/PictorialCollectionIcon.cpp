@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
@@ -10,6 +12,7 @@
 #include "features/collections/ui/CollectionLook.h"
 #include "services/AssetsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 
 namespace {
 constexpr float kSpacing = 96.0f;
@@ -37,6 +40,25 @@ PictorialCollectionIcon* PictorialCollectionIcon::Build(engine::Transform* paren
 
 void PictorialCollectionIcon::SetPicture(const std::string& spritePath) {
   PictorialBookParts::LoadSpriteInto(GetInstanceID(), spritePath, _icon);
+}
+
+void PictorialCollectionIcon::SetItem(int itemKey, int tier, int rarity) {
+  if (!_itemIcon) {
+    engine::SceneObject* object = UiParts::Rect(transform(), "UIInvenItem", {80, 80}, {0, 0});
+    object->transform()->SetSiblingIndex(1);
+    object->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+    UIInvenItem* icon = UIInvenItem::GetOrBuild(*object);
+    icon->SetOnlyViewIcon(true);
+    _itemIcon = icon;
+  }
+  UiParts::Show(_icon.Get(), false);
+  UIInvenItem* icon = _itemIcon.Get();
+  if (!icon) return;
+  if (!GameItemData::Find(itemKey)) {
+    icon->InitSlot(true);
+    return;
+  }
+  icon->SetItemData(itemKey, tier, rarity);
 }
 
 void PictorialCollectionIcon::SetLabel(const std::string& text) { UiParts::SetText(_label.Get(), text); }

@@ -14,6 +14,8 @@ class SceneObject;
 class Transform;
 }  // namespace engine
 
+class UIInvenItem;
+
 // One icon of the servant popup's collection strips (a servant rank or a
 // book skin): its picture, its label, a red dot while its reward waits and
 // a check mark once it is claimed. A tap runs the handler set last.
@@ -30,6 +32,11 @@ class PictorialCollectionIcon : public engine::Behaviour {
   int ItemKey = 0;
 
   void SetPicture(const std::string& spritePath);
+  // The cell draws the item as an item icon (its picture, tier and rarity)
+  // in place of its picture; the icon is made on first use and lets touches
+  // through to the cell. A key without an item row shows an empty icon.
+  void SetItem(int itemKey, int tier, int rarity);
+  UIInvenItem* ItemIcon() const { return _itemIcon.Get(); }
   void SetLabel(const std::string& text);
   void SetRedDot(bool on);
   bool IsRedDotOn() const;
@@ -45,4 +52,5 @@ class PictorialCollectionIcon : public engine::Behaviour {
 
  private:
   std::function<void()> _onClick;
+  engine::Ref<UIInvenItem> _itemIcon;
 };

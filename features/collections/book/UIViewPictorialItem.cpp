@@ -31,7 +31,6 @@
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
-#include "util/ResourcePathExtensions.h"
 
 namespace UI::Common::PopupWindow {
 
@@ -228,7 +227,7 @@ void UIViewPictorialItem::DrawPoints() {
     const int rarity = PointRarity(i);
     cell->ItemKey = _itemKey;
     cell->Rank = rarity;
-    cell->SetPicture(row ? ResourcePathExtensions::GetItemIconPath(*row) : std::string());
+    cell->SetItem(_itemKey, row ? row->tier : 0, rarity);
     cell->SetLabel(std::to_string(rarity));
     cell->SetCheck(rarity >= 0 && rarity < 31 && (_registered & (1 << rarity)) != 0);
     cell->SetRedDot(_selectRarity != 0 && _selectRarity == (1 << rarity));

@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
@@ -20,6 +21,7 @@
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingItems.h"
 #include "ui/framework/ElementToggle.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 
 namespace {
@@ -109,6 +111,21 @@ class UIViewPictorialItemTest : public PictorialBookWindowTestBed {
   ScopedFace<ActorsFace> actorsFace{&actors};
   engine::SceneObject* viewRoot = nullptr;
 };
+
+TEST_F(UIViewPictorialItemTest, PointCellsDrawTheEntrysItemAsItemIconsWithTheirRarity) {
+  Entry(kBlade, 0, {});
+  UIViewPictorialItem* view = MakeView(kBlade);
+  ASSERT_EQ(view->PointCount(), 5);
+  for (int i = 0; i < view->PointCount(); ++i) {
+    const PictorialCollectionIcon* cell = view->_pointCells[static_cast<std::size_t>(i)].Get();
+    const UIInvenItem* icon = cell->ItemIcon();
+    ASSERT_NE(icon, nullptr) << i;
+    ASSERT_NE(icon->gameItemData(), nullptr) << i;
+    EXPECT_EQ(icon->gameItemData()->Key, kBlade) << i;
+    EXPECT_TRUE(icon->rarityGradeImg->sceneObject()->activeSelf()) << "rarity " << i + 1;
+    EXPECT_FALSE(cell->_icon->sceneObject()->activeSelf()) << "the item icon stands in for the picture";
+  }
+}
 
 TEST_F(UIViewPictorialItemTest, OnlyFreeCopiesOfARarityNotYetRegisteredAreListed) {
   Entry(kBlade, 1 << 2, {});

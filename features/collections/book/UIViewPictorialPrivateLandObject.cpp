@@ -25,7 +25,6 @@
 #include "services/TooltipsFace.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
-#include "util/ResourcePathExtensions.h"
 
 namespace UI::Common::PopupWindow {
 
@@ -154,7 +153,7 @@ void UIViewPictorialPrivateLandObject::DrawPoint() {
   const std::string rarityText = row ? row->rarity.str() : std::string();
   cell->ItemKey = _itemKey;
   cell->Rank = MirelHelper::GetRarityNumByRarityStr(&rarityText);
-  cell->SetPicture(row ? ResourcePathExtensions::GetItemIconPath(*row) : std::string());
+  cell->SetItem(_itemKey, row ? row->tier : 0, cell->Rank);
   cell->SetLabel("1");
   cell->SetCheck(_registered > 0);
   cell->SetRedDot(_pointOn);

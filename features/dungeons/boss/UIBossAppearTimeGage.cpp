@@ -219,11 +219,15 @@ void UIBossAppearTimeGage::UpdateTimer(float cur, float tot) {
 
 void UIBossAppearTimeGage::FinishTimer() {
   _day = _hour = _minute = _second = 0;
-  if (_req_begin_floor <= 0) return;
+  AskGaugesAgain(_tower_key, _req_begin_floor, _req_end_floor);
+}
+
+void UIBossAppearTimeGage::AskGaugesAgain(int towerKey, int beginFloor, int endFloor) {
+  if (beginFloor <= 0) return;
   KVNF::cs_ttower_boss_gauge_req req;
-  req.set_ttowerkey(_tower_key);
-  req.set_floor(_req_begin_floor);
-  req.set_floor_end(_req_end_floor);
+  req.set_ttowerkey(towerKey);
+  req.set_floor(beginFloor);
+  req.set_floor_end(endFloor);
   MirelNetwork::Send(AGENTTYPE::FIELD, req);
 }
 

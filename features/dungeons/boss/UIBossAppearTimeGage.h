@@ -60,6 +60,9 @@ class UIBossAppearTimeGage : public engine::Behaviour {
   std::string RemainTimeMessage();
   // The timer text of `seconds` left.
   static std::string TimerText(int seconds);
+  // Asks the server again for the boss gauges of the tower's floors from
+  // `beginFloor` to `endFloor`; a begin floor of 0 or below asks nothing.
+  static void AskGaugesAgain(int towerKey, int beginFloor, int endFloor);
 
  protected:
   void OnDestroy() override;

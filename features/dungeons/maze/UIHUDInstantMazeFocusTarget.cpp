@@ -153,19 +153,22 @@ void UIHUDInstantMazeFocusTarget::OnChangeHp(std::int64_t instanceId, std::int64
   _curTargetActor.reset();
 }
 
-// Only this widget's own listener leaves the actor. Its plate gives up the
-// focus look: a named type shows its plain name again, any other plate hides.
+// Only this widget's own listener leaves the actor, whose plate gives up
+// the focus look.
 void UIHUDInstantMazeFocusTarget::ResetTarget() {
   if (_imageTargetHp) _imageTargetHp->sceneObject()->SetActive(false);
   MirelActor* actor = _curTargetActor ? MirelActorManager::GetActor(*_curTargetActor) : nullptr;
   if (actor && _hpToken) actor->PlayerData().EventChangeHp.Remove(*_hpToken);
   _hpToken.reset();
-  if (!actor) return;
+  if (actor) ReleasePlate(*actor);
+}
+
+void UIHUDInstantMazeFocusTarget::ReleasePlate(MirelActor& actor) {
   ActorPresentationFace& plates = ActorPresentationFace::Get();
-  if (actor->NpcType() && actor->NpcType()->nameOn) {
-    plates.SetNickName(actor->InstanceID(), {});
+  if (actor.NpcType() && actor.NpcType()->nameOn) {
+    plates.SetNickName(actor.InstanceID(), {});
   } else {
-    plates.HideHeadInfo(actor->InstanceID());
+    plates.HideHeadInfo(actor.InstanceID());
   }
 }
 

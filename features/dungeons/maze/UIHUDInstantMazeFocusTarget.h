@@ -21,6 +21,8 @@ namespace KVNF {
 class PCControlInstanceDungeon_Control;
 }
 
+class MirelActor;
+
 // The maze HUD's focus target: the monster the servants are to focus on
 // (its portrait, HP gauge and death mark), the button that orders the focus, and the
 // cool-down gauge while the server reports the order running or cooling
@@ -49,6 +51,10 @@ class UIHUDInstantMazeFocusTarget : public engine::Behaviour {
   void StopTimer();
   void Clear();
   void OnClickFocusTarget();
+
+  // A target's plate gives up the focus look: a named type shows its plain
+  // name again, any other plate hides.
+  static void ReleasePlate(MirelActor& actor);
 
   std::optional<std::int64_t> CurTarget() const { return _curTargetActor; }
   int Status() const { return _status; }

@@ -6,15 +6,20 @@
 // change rows and the placed-object list.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "assets/MirelAddressables.h"
+#include "data/rows/SceneObjectFilterData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Ray.h"
 #include "engine/ui/Button.h"
+#include "engine/assets/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
@@ -26,10 +31,13 @@
 #include "features/privateland/edit/UIPlacementController.h"
 #include "features/privateland/edit/UIPlacementObjectGroup.h"
 #include "features/privateland/edit/UIPlacementObjectList.h"
+#include "features/privateland/edit/UIPrivateLandAbilityView.h"
+#include "features/privateland/edit/UIPrivateLandAbilityViewItem.h"
 #include "features/privateland/edit/UIPrivateLandEditing.h"
 #include "features/privateland/edit/UIViewAbility.h"
 #include "features/privateland/edit/UIViewAbilityItem.h"
 #include "features/privateland/edit/UIViewCameraController.h"
+#include "features/privateland/edit/UIViewObjectFiter.h"
 #include "features/privateland/edit/UIViewObjectInformation.h"
 #include "features/privateland/edit/UIViewOwnedObject.h"
 #include "features/privateland/edit/UIViewOwnedObjectList.h"
@@ -42,6 +50,7 @@
 #include "services/testing/RecordingInputCamera.h"
 #include "ui/framework/ElementProductionEdgeClose.h"
 #include "ui/framework/ElementToggle.h"
+#include "ui/framework/UIIcon.h"
 
 namespace {
 
@@ -381,6 +390,53 @@ TEST_F(PrivateLandEditManyTest, PlacedGroupsAreMadeForTheViewAndAnExpandedGroupK
   EXPECT_TRUE(first->IsExpand());
   EXPECT_EQ(first->Rows().size(), 1u);
   EXPECT_LE(Made<UIPlacementObjectGroup>(list), 8u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrivateLandEditTest, TheIndexedFilterIconShowsItsRowsIconAndKeepsItForARowWithout) {
+  using UI::PrivateLand::Editing::UIViewObjectFiter;
+  engine::SceneObject* holder = engine::SceneObject::CreateWith<engine::RectTransform>("FilterHolder");
+  UIViewObjectFiter* tab = UIViewObjectFiter::Build(holder->transform());
+  const auto before = std::make_unique<engine::Sprite>("before", 8, 8);
+  ASSERT_NE(SceneObjectFilterData::GetByIndex(0), nullptr);
+  const std::string first = std::string("ui/mirel/housing/") + SceneObjectFilterData::kFirstTabIcon + ".png";
+  tab->_imageIcon->SetSprite(before.get());
+  EXPECT_EQ(tab->Set(0), tab);
+  EXPECT_EQ(tab->ObjectFilterKey(), 0);
+  EXPECT_NE(tab->_imageIcon->sprite(), before.get());
+  EXPECT_EQ(tab->_imageIcon->sprite(), UI::UIIcon::GetPrivateLandObjectFilter(first));
+  tab->_imageIcon->SetSprite(before.get());
+  tab->Set(99);
+  EXPECT_EQ(tab->ObjectFilterKey(), 99) << "the index is kept even without a row";
+  EXPECT_EQ(tab->_imageIcon->sprite(), before.get());
+  engine::SceneObject::Destroy(holder);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrivateLandEditTest, TheSecondAbilityViewMakesItsOwnRowsWithTheNewerArrowsAndTheSameFade) {
+  using UI::PrivateLand::Editing::UIPrivateLandAbilityView;
+  using UI::PrivateLand::Editing::UIPrivateLandAbilityViewItem;
+  UIPrivateLandAbilityView* view = UIPrivateLandAbilityView::Build(panel->transform());
+  view->Set(true, std::vector<std::int64_t>{100});
+  const auto shown = view->ShownRows();
+  ASSERT_EQ(shown.size(), 1u);
+  auto* row = dynamic_cast<UIPrivateLandAbilityViewItem*>(shown[0]);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->_textValue->text(), "2");
+  EXPECT_EQ(row->_canvasGroupAbility.Get(), row->_canvasGroupAbilityItem.Get());
+  EXPECT_EQ(row->_imageIncreaseOrDecrease->sprite(),
+            MirelAddressables::LoadAsset<engine::Sprite>(UIPrivateLandAbilityViewItem::kUpIconByTitle));
+  frames.StepSeconds(2.2);
+  EXPECT_TRUE(view->ShownRows().empty()) << "back in the view's own pool";
+  view->Set(false, std::vector<std::int64_t>{100});
+  ASSERT_EQ(view->ShownRows().size(), 1u);
+  EXPECT_EQ(view->ShownRows()[0], row) << "the pooled row is taken again";
 }
 
 }  // namespace

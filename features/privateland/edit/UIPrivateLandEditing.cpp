@@ -39,12 +39,12 @@ using UI::PrivateLand::PrivateLandUiParts;
 constexpr const char* kUIPrivateLandEditingClick = "event:/se2d/housing/click";
 constexpr const char* kCancel = "event:/se2d/housing/ui_cancel";
 
-bool IsEditingHouse() {
+}  // namespace
+
+bool UIPrivateLandEditing::IsEditingHouse() {
   const ObjectView* editing = View::EditingObject();
   return editing != nullptr && !editing->IsRootObject();
 }
-
-}  // namespace
 
 void UIPrivateLandEditing::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();

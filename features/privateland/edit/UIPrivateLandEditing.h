@@ -41,6 +41,8 @@ class UIPrivateLandEditing : public Core::UI::BaseUIView<UIPrivateLandEditing> {
     return {.UIViewName = "UIPrivateLandEditing", .Path = kTemplatePath, .Layer = Core::UI::Layer::Hud};
   }
   static void BuildTemplate(engine::SceneObject& root);
+  // Whether the edit works inside a house rather than on the whole land.
+  static bool IsEditingHouse();
 
   UIPlacementController* UIController() const { return _uiViewPlacementController.Get(); }
   bool IsEraserMode() const { return _isEraserMode; }

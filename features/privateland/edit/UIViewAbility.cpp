@@ -25,13 +25,15 @@ UIViewAbilityItem* UIViewAbility::Pop() {
     _free.pop_back();
   }
   if (row == nullptr) {
-    row = UIViewAbilityItem::Build(transform());
+    row = MakeRow();
     row->SetOwner(this);
   }
   row->sceneObject()->SetActive(true);
   row->transform()->SetAsFirstSibling();
   return row;
 }
+
+UIViewAbilityItem* UIViewAbility::MakeRow() { return UIViewAbilityItem::Build(transform()); }
 
 void UIViewAbility::Push(UIViewAbilityItem* row) {
   if (row == nullptr) return;

@@ -33,6 +33,10 @@ class UIViewAbility : public engine::Behaviour {
   std::vector<UIViewAbilityItem*> ShownRows() const;
   void Push(UIViewAbilityItem* row);
 
+ protected:
+  // A new row under the view.
+  virtual UIViewAbilityItem* MakeRow();
+
  private:
   UIViewAbilityItem* Pop();
 

@@ -29,12 +29,17 @@ using UI::PrivateLand::PrivateLandUiParts;
 UIViewAbilityItem* UIViewAbilityItem::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "_uiViewAbilityItem", {320, 36}, {0, 0});
   auto* row = root->AddComponent<UIViewAbilityItem>();
-  row->_canvasGroupAbilityItem = root->AddComponent<engine::CanvasGroup>();
-  row->_textTitle = PrivateLandUiParts::Text(root->transform(), "_textTitle", {150, 32}, {-70, 0});
-  row->_textValue = PrivateLandUiParts::Text(root->transform(), "_textValue", {130, 32}, {70, 0});
-  row->_imageIncreaseOrDecrease =
-      PrivateLandUiParts::Fill(root->transform(), "_imageIncreaseOrDecrease", {24, 24}, {148, 0});
+  MakeParts(*row);
   return row;
+}
+
+void UIViewAbilityItem::MakeParts(UIViewAbilityItem& row) {
+  engine::SceneObject* root = row.sceneObject();
+  row._canvasGroupAbilityItem = root->AddComponent<engine::CanvasGroup>();
+  row._textTitle = PrivateLandUiParts::Text(root->transform(), "_textTitle", {150, 32}, {-70, 0});
+  row._textValue = PrivateLandUiParts::Text(root->transform(), "_textValue", {130, 32}, {70, 0});
+  row._imageIncreaseOrDecrease =
+      PrivateLandUiParts::Fill(root->transform(), "_imageIncreaseOrDecrease", {24, 24}, {148, 0});
 }
 
 std::string UIViewAbilityItem::ValueText(const KVNF::TextItem& entry) {
@@ -52,7 +57,7 @@ UIViewAbilityItem* UIViewAbilityItem::Set(const KVNF::TextItem& entry, bool isIn
   const auto view = GameStateViewData::Find_Single(entry.string_id());
   UiParts::SetText(_textTitle.Get(), view ? StringsFace::Text(view->stateNameString.str()) : std::string());
   UiParts::SetText(_textValue.Get(), ValueText(entry));
-  SetArrow(isIncrease ? kUpIcon : kDownIcon);
+  SetArrow(EntryArrow(isIncrease));
   StartFade();
   return this;
 }

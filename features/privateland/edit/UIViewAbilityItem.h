@@ -51,6 +51,10 @@ class UIViewAbilityItem : public engine::Behaviour {
 
  protected:
   void Update() override;
+  // Makes the row's parts on `row`, a fresh row of this class or another.
+  static void MakeParts(UIViewAbilityItem& row);
+  // The arrow of a row filled from an item's text entry.
+  virtual const char* EntryArrow(bool isIncrease) const { return isIncrease ? kUpIcon : kDownIcon; }
 
  private:
   void SetArrow(const char* path);

@@ -22,11 +22,14 @@ UIViewObjectViewMode* UIViewObjectViewMode::Build(engine::Transform* parent, int
 
 UIViewObjectViewMode* UIViewObjectViewMode::Set(const Row& row) {
   _viewMode = row;
-  if (row && _imageIcon) {
-    _imageIcon->SetSprite(UIIcon::GetPrivateLandObjectFilter("ui/mirel/housing/" + row->slot_icon.str() + ".png"));
-    _imageIcon->SetNativeSize();
-  }
+  if (row) ShowFilterIcon(_imageIcon.Get(), *row);
   return this;
+}
+
+void UIViewObjectViewMode::ShowFilterIcon(engine::Image* image, const SceneObjectFilterData& row) {
+  if (!image) return;
+  image->SetSprite(UIIcon::GetPrivateLandObjectFilter("ui/mirel/housing/" + row.slot_icon.str() + ".png"));
+  image->SetNativeSize();
 }
 
 std::vector<std::string> UIViewObjectViewMode::ItemTypes(const SceneObjectFilterData& row) {

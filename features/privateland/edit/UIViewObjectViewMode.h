@@ -27,6 +27,8 @@ class UIViewObjectViewMode : public engine::Behaviour {
 
   UIViewObjectViewMode* Set(const Row& row);
   const Row& ViewMode() const { return _viewMode; }
+  // The row's filter icon on `image`, at its native size.
+  static void ShowFilterIcon(engine::Image* image, const SceneObjectFilterData& row);
   // The row's item types; none for the tab of every item.
   static std::vector<std::string> ItemTypes(const SceneObjectFilterData& row);
 

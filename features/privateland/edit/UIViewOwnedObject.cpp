@@ -21,6 +21,7 @@
 #include "features/privateland/data/SourcePrivateLandObjectCreate.h"
 #include "features/privateland/data/SourcePrivateLandObjectSelect.h"
 #include "features/privateland/data/StructureCapsule.h"
+#include "features/privateland/edit/UIPrivateLandEditing.h"
 #include "features/privateland/scene/geometry/ObjectViewSettingData.h"
 #include "features/privateland/scene/geometry/TileRounding.h"
 #include "features/privateland/scene/view/CapsuleView.h"
@@ -53,11 +54,6 @@ using ::PrivateLand::View;
 using UI::PrivateLand::PrivateLandUiParts;
 
 constexpr std::int32_t kNotTradeable = 6;
-
-bool IsEditingHouse() {
-  const ObjectView* editing = View::EditingObject();
-  return editing != nullptr && !editing->IsRootObject();
-}
 
 // Where the ray meets the panel's surface within its tiles; none when it
 // misses.
@@ -178,7 +174,7 @@ bool UIViewOwnedObject::IsTradeable() const {
 void UIViewOwnedObject::Refresh() {
   const auto& item = _ownedObject;
   if (!item) return;
-  const bool editingHouse = IsEditingHouse();
+  const bool editingHouse = UIPrivateLandEditing::IsEditingHouse();
   UiParts::Show(_cover.Get(), editingHouse != item->IsInHouseObject());
   if (_imageIcon) _imageIcon->SetSprite(UIIcon::GetItem(item->IconName()));
   UiParts::SetText(_labelName.Get(), item->Name());
@@ -234,7 +230,7 @@ void UIViewOwnedObject::OnClickCreate() {
 }
 
 void UIViewOwnedObject::CreateTexture() {
-  if (!IsEditingHouse()) {
+  if (!UIPrivateLandEditing::IsEditingHouse()) {
     HudFace::Get().OpenTopMessageByKey("housing_sysmsg_3");
     return;
   }

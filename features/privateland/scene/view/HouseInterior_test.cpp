@@ -56,8 +56,8 @@ class HouseInteriorTest : public engine::testing::EngineTest {
     west_ = Wall(*model_, "west", {-3, 2, 0}, {0.2f, 4, 6});
     east_ = Wall(*model_, "east", {3, 2, 0}, {0.2f, 4, 6});
     roof_ = Tagged(*model_, "roof", ObjectViewHouse::kRoofTag);
-    wallRenderer_ = Tagged(*model_, "wallpaper", ObjectViewHouse::kWallTag);
-    floorRenderer_ = Tagged(*model_, "floor", ObjectViewHouse::kFloorTag);
+    wallRenderer_ = Tagged(*model_, "wallpaper", ObjectViewHouse::TextureWallTag);
+    floorRenderer_ = Tagged(*model_, "floor", ObjectViewHouse::TextureFloorTag);
     engine::SceneObject* inside = engine::SceneObject::Create("inside", model_->transform());
     inside->SetTag(ObjectViewHouse::kInDoorTag);
     inside->transform()->SetLocalPosition({0, 1, 0});
@@ -116,7 +116,7 @@ TEST_F(HouseInteriorTest, ThoseBetweenTheInsideAndTheCameraBlock) {
 
 TEST_F(HouseInteriorTest, WallpaperPaintsOnlyTheChangeableWalls) {
   auto paper = std::make_unique<engine::Texture2D>("paper", 4, 4);
-  EXPECT_TRUE(house_.SetTexture(ObjectViewHouse::kWallTag, paper.get()));
+  EXPECT_TRUE(house_.SetTexture(ObjectViewHouse::TextureWallTag, paper.get()));
   engine::MaterialPropertyBlock block;
   wallRenderer_->GetPropertyBlock(block);
   EXPECT_EQ(block.GetTexture("Base_Tex"), paper.get());
@@ -124,7 +124,7 @@ TEST_F(HouseInteriorTest, WallpaperPaintsOnlyTheChangeableWalls) {
   EXPECT_EQ(block.GetTexture("Base_Tex"), nullptr) << "the floor keeps its texture";
   EXPECT_FALSE(house_.SetTexture("Housing_Other", paper.get()));
   ObjectViewHouse bare;
-  EXPECT_FALSE(bare.SetTexture(ObjectViewHouse::kWallTag, paper.get())) << "before the model: nothing to paint";
+  EXPECT_FALSE(bare.SetTexture(ObjectViewHouse::TextureWallTag, paper.get())) << "before the model: nothing to paint";
 }
 
 TEST_F(HouseInteriorTest, TheDoorIsTheShallowestTaggedPart) {

@@ -27,6 +27,7 @@
 #include "features/privateland/scene/geometry/ObjectViewSettingData.h"
 #include "features/privateland/scene/view/CapsuleView.h"
 #include "features/privateland/scene/view/ObjectView.h"
+#include "features/privateland/scene/view/ObjectViewPanelPresent.h"
 #include "features/privateland/scene/view/TileGrid.h"
 #include "features/privateland/scene/view/TilePanel.h"
 #include "features/privateland/scene/view/ObjectViewAttachSide.h"
@@ -626,6 +627,35 @@ TEST_F(HousingSceneTest, APanelTellsItsTilesFacingAndObject) {
     EXPECT_EQ(panel->IsWall(), c.wall) << c.euler.x << "," << c.euler.z;
     EXPECT_EQ(panel->TileCount(), engine::Vector2Int(3, 1));
   }
+}
+
+TEST_F(HousingSceneTest, APanelPresenterLaysOutItsRecordsWithPooledPanelsAndGivesThemBackOnTheNextSet) {
+  CapsuleView* capsule = Enter({OnTile(5, Bed::kTable, 1, 2, 3)});
+  ASSERT_NE(capsule, nullptr);
+  ObjectView* table = capsule->GetObjectViewByObjectId(5);
+  ASSERT_NE(table, nullptr);
+  View* view = View::instance();
+  engine::SceneObject* holder = engine::SceneObject::Create("PanelPresent", table->transform());
+  auto* present = holder->AddComponent<PrivateLand::ObjectViewPanelPresent>();
+  std::vector<PrivateLand::TilePanelRecord> records(2);
+  records[0].Id = 11;
+  records[1].Id = 12;
+  for (auto& record : records) record.Size.x = record.Size.y = 2;
+  const int before = view->TileLayoutPool().Count();
+  EXPECT_EQ(present->Set(*table, records), present);
+  ASSERT_EQ(present->Panels().size(), 2u);
+  for (const auto& panel : present->Panels()) {
+    ASSERT_NE(panel.Get(), nullptr);
+    EXPECT_EQ(panel->transform()->parent(), holder->transform());
+    EXPECT_TRUE(view->TileLayoutPool().Contains(panel.Get()));
+  }
+  EXPECT_EQ(present->Panels()[1]->sceneObject()->name(), "TilePanel(5_12)");
+
+  records.pop_back();
+  present->Set(*table, records);
+  ASSERT_EQ(present->Panels().size(), 1u);
+  EXPECT_EQ(view->TileLayoutPool().Count(), before + 2) << "the earlier two went back and one was taken again";
+  EXPECT_EQ(table->Panels().size(), 1u) << "the table keeps its own top";
 }
 
 }  // namespace

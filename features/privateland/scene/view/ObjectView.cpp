@@ -404,8 +404,8 @@ engine::Routine ObjectView::DoorRoutine(bool open) {
 void ObjectView::SetTexture(const Record& texture) {
   if (!texture) return;
   const std::string type = texture->ObjectType;
-  const std::string tag = type == "wallpaper" ? ObjectViewHouse::kWallTag
-                          : type == "floor"   ? ObjectViewHouse::kFloorTag
+  const std::string tag = type == "wallpaper" ? ObjectViewHouse::TextureWallTag
+                          : type == "floor"   ? ObjectViewHouse::TextureFloorTag
                                               : std::string();
   if (tag.empty() || house_.Textures(tag) == nullptr) return;
   auto* image = MirelAddressables::LoadAsset<engine::Texture2D>(kModelFolder + texture->ModelName() + ".png");

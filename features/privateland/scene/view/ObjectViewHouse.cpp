@@ -40,7 +40,7 @@ void ObjectViewHouse::Collect(engine::SceneObject& model) {
       if (MirelBlendObject* blend = renderer->GetComponent<MirelBlendObject>()) engine::Object::DestroyImmediate(blend);
       roofs_.emplace_back(renderer);
     }
-    for (const char* tag : {kWallTag, kFloorTag}) {
+    for (const char* tag : {TextureWallTag, TextureFloorTag}) {
       if (renderer->CompareTag(tag)) textures_[tag].emplace_back(renderer);
     }
   }

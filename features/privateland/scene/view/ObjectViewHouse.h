@@ -32,8 +32,8 @@ class ObjectViewHouse {
   static constexpr const char* kRoofTag = "Housing_Roof";
   static constexpr const char* kDoorTag = "Housing_Door";
   static constexpr const char* kTriggerTag = "Housing_Trigger";
-  static constexpr const char* kWallTag = "Housing_ChangeableWall";
-  static constexpr const char* kFloorTag = "Housing_ChangeableFloor";
+  static constexpr const char* TextureWallTag = "Housing_ChangeableWall";
+  static constexpr const char* TextureFloorTag = "Housing_ChangeableFloor";
   static constexpr float kNoControllerRadius = 1.2f;
   static constexpr float kRayRise = 2.0f;
 

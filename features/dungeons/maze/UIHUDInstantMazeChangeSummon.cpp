@@ -1,0 +1,189 @@
+#include "features/dungeons/maze/UIHUDInstantMazeChangeSummon.h"
+
+#include <vector>
+
+#include "actor/MirelActor.h"
+#include "actor/MirelActorManager.h"
+#include "data/rows/GameActorData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "features/dungeons/instant/MirelInstantDungeonManager.h"
+#include "features/dungeons/maze/UIHUDInstantMazeFocusTarget.h"
+#include "features/dungeons/ui/parts/DungeonLook.h"
+#include "net/connector/records/instance_dungeon.pb.h"
+#include "services/ActorPresentationFace.h"
+#include "services/HudFace.h"
+#include "services/PlatformFace.h"
+#include "ui/framework/UIThrobber.h"
+#include "ui/framework/UiParts.h"
+#include "util/MirelTimerEvent.h"
+#include "util/MirelUtil.h"
+#include "util/ResourcePathExtensions.h"
+
+using M = MirelInstantDungeonManager;
+
+namespace {
+
+constexpr int kChangeSummonActivated = M::PROTO_INSTANCE_DUNGEON_TYPE_CONTROL_STATUS::PROTO_INSTANCE_DUNGEON_TYPE_CONTROL_STATUS_ACTIVATED;
+
+engine::Image* ChangeSummonGauge(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Color color) {
+  engine::Image* image = UiParts::Panel(parent, name, size, {0, 0}, DungeonLook::kPanel);
+  image->SetType(engine::Image::Type::Filled);
+  image->SetColor(color);
+  return image;
+}
+
+}  // namespace
+
+UIHUDInstantMazeChangeSummon* UIHUDInstantMazeChangeSummon::Build(engine::Transform* parent) {
+  engine::SceneObject* root = UiParts::Rect(parent, "uiviewUichangesummon", {220, 120}, {150, -300});
+  auto* widget = root->AddComponent<UIHUDInstantMazeChangeSummon>();
+  engine::Transform* top = root->transform();
+  widget->_targetFrame = UiParts::Rect(top, "targetFrame", {200, 40}, {0, 40});
+  engine::Transform* frame = widget->_targetFrame->transform();
+  widget->_imageTargetThumbnail = UiParts::Panel(frame, "imageTargetThumbnail", {40, 40}, {-80, 0}, DungeonLook::kPanel);
+  widget->_imageTargetHp = ChangeSummonGauge(frame, "imageTargetHp", {190, 12}, engine::Color(0.3f, 0.8f, 0.35f, 1.0f));
+  widget->_buttonFocusTarget = UiParts::Button(top, "buttonFocusTarget", {120, 60}, {0, -20}, DungeonLook::kPanel);
+  engine::Transform* button = widget->_buttonFocusTarget->transform();
+  widget->_coolCover = UiParts::Rect(button, "coolCover", {120, 60}, {0, 0});
+  widget->_imageFocusTimer =
+      ChangeSummonGauge(widget->_coolCover->transform(), "imageFocusTimer", {120, 60}, engine::Color(0, 0, 0, 0.5f));
+  return widget;
+}
+
+UIHUDInstantMazeChangeSummon::UIHUDInstantMazeChangeSummon() : TIMER_HASH(MirelUtil::GetGuidHashString()) {}
+
+void UIHUDInstantMazeChangeSummon::Awake() {
+  if (!_buttonFocusTarget) return;
+  _buttonFocusTarget->SetInteractable(true);
+  engine::Ref<UIHUDInstantMazeChangeSummon> self(this);
+  _buttonFocusTarget->onClick.Add([self] {
+    PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+    if (UIHUDInstantMazeChangeSummon* widget = self.Get()) widget->OnClickFocusTarget();
+  });
+}
+
+void UIHUDInstantMazeChangeSummon::OnDestroy() {
+  StopTimer();
+  DropHpListener();
+}
+
+void UIHUDInstantMazeChangeSummon::SetStatus(int status, std::int64_t instantID) {
+  _status = status;
+  if (instantID == 0 || _curTargetActor) return;
+  // The server's named actor is shown whatever the status.
+  if (MirelActor* actor = MirelActorManager::GetActor(instantID)) ShowTarget(*actor);
+}
+
+void UIHUDInstantMazeChangeSummon::SetFocusTarget(std::optional<std::int64_t> targetActor) {
+  MirelActor* actor = targetActor ? MirelActorManager::GetActor(*targetActor) : nullptr;
+  if (_status == kChangeSummonActivated && actor) return;
+  if (!actor) {
+    if (_targetFrame) _targetFrame->SetActive(false);
+    _curTargetActor.reset();
+    return;
+  }
+  ShowTarget(*actor);
+}
+
+void UIHUDInstantMazeChangeSummon::ShowTarget(MirelActor& actor) {
+  if (_targetFrame) _targetFrame->SetActive(true);
+  // The previous target keeps its plate; the widget's listener leaves it.
+  DropHpListener();
+  _curTargetActor = actor.InstanceID();
+  _listenedActor = _curTargetActor;
+  engine::Ref<UIHUDInstantMazeChangeSummon> self(this);
+  _hpToken = actor.PlayerData().EventChangeHp.Add([self](std::int64_t id, std::int64_t, std::int64_t cur, std::int64_t max) {
+    if (UIHUDInstantMazeChangeSummon* widget = self.Get()) widget->OnChangeHp(id, cur, max);
+  });
+  if (_imageTargetHp) _imageTargetHp->sceneObject()->SetActive(true);
+  SetHp(actor.PlayerData().CurHP(), actor.PlayerData().MaxHP());
+  const GameActorData::Ptr row = GameActorData::Find(actor.ActorKey());
+  if (!row || row->key == _actor_key) return;
+  _actor_key = row->key;
+  if (engine::Image* image = _imageTargetThumbnail.Get()) {
+    image->sceneObject()->SetActive(false);
+    _thumbnail.Load(image, ResourcePathExtensions::GetPortraitIconPath(*row));
+  }
+}
+
+void UIHUDInstantMazeChangeSummon::OnChangeHp(std::int64_t instanceId, std::int64_t cur, std::int64_t max) {
+  if (!sceneObject()->activeInHierarchy() || _curTargetActor != instanceId) return;
+  if (cur > 0 || ActorPresentationFace::Get().IsPossibleRescue(instanceId)) {
+    SetHp(cur, max);
+    return;
+  }
+  ResetTarget();
+  _curTargetActor.reset();
+}
+
+void UIHUDInstantMazeChangeSummon::DropHpListener() {
+  MirelActor* actor = _listenedActor ? MirelActorManager::GetActor(*_listenedActor) : nullptr;
+  if (actor && _hpToken) actor->PlayerData().EventChangeHp.Remove(*_hpToken);
+  _hpToken.reset();
+  _listenedActor.reset();
+}
+
+void UIHUDInstantMazeChangeSummon::ResetTarget() {
+  MirelActor* actor = _curTargetActor ? MirelActorManager::GetActor(*_curTargetActor) : nullptr;
+  DropHpListener();
+  if (actor) UIHUDInstantMazeFocusTarget::ReleasePlate(*actor);
+  if (_imageTargetHp) _imageTargetHp->sceneObject()->SetActive(false);
+}
+
+// An empty maximum shows an empty gauge.
+void UIHUDInstantMazeChangeSummon::SetHp(std::int64_t curHp, std::int64_t maxHp) {
+  if (!_imageTargetHp) return;
+  _imageTargetHp->SetFillAmount(maxHp > 0 ? static_cast<float>(curHp) / static_cast<float>(maxHp) : 0.0f);
+}
+
+void UIHUDInstantMazeChangeSummon::SetTimer(float curTime, float targetTime) {
+  StopTimer();
+  engine::Image* gauge = _imageFocusTimer.Get();
+  if (!gauge) return;
+  gauge->SetFillAmount(0.0f);
+  gauge->sceneObject()->SetActive(false);
+  if (targetTime < 0.0f) return;
+  gauge->sceneObject()->SetActive(true);
+  if (_buttonFocusTarget) _buttonFocusTarget->SetInteractable(false);
+  engine::Ref<UIHUDInstantMazeChangeSummon> self(this);
+  MirelTimerEvent::Play(
+      this, TIMER_HASH, curTime, targetTime,
+      MirelTimerEvent::UpdateEvent([self](float current, float total) {
+        UIHUDInstantMazeChangeSummon* widget = self.Get();
+        if (widget && total > 0.0f) widget->_imageFocusTimer->SetFillAmount(current / total);
+      }),
+      MirelTimerEvent::FinishEvent([self] {
+        UIHUDInstantMazeChangeSummon* widget = self.Get();
+        if (!widget) return;
+        widget->_imageFocusTimer->SetFillAmount(0.0f);
+        widget->_imageFocusTimer->sceneObject()->SetActive(false);
+        if (widget->_buttonFocusTarget) widget->_buttonFocusTarget->SetInteractable(true);
+      }));
+}
+
+void UIHUDInstantMazeChangeSummon::StopTimer() { MirelTimerEvent::Stop(TIMER_HASH, false); }
+
+void UIHUDInstantMazeChangeSummon::OnClickFocusTarget() {
+  PlatformFace::PlayIfPresent("event:/se2d/ui/ui_focus");
+  if (!_curTargetActor) {
+    HudFace::Get().OpenTopMessageByKey(kEmptyTargetKey);
+    return;
+  }
+  MirelInstantDungeonManager* manager = MirelInstantDungeonManager::Get();
+  if (!manager) return;
+  const std::vector<std::int64_t> values{kFocusAction, *_curTargetActor};
+  engine::Ref<UIHUDInstantMazeChangeSummon> self(this);
+  manager->SendDungeonControlReq(M::PROTO_INSTANCE_DUNGEON_CONTROL_TYPE_ACTION, &values,
+                                 [self](const KVNF::sc_instance_dungeon_control_res& res) {
+                                   if (UIHUDInstantMazeChangeSummon* widget = self.Get()) widget->OnControlAnswer(res);
+                                 });
+}
+
+void UIHUDInstantMazeChangeSummon::OnControlAnswer(const KVNF::sc_instance_dungeon_control_res& res) {
+  UIThrobber::StopIndicator();
+  if (res.result() == 0 && res.control_type() == M::PROTO_INSTANCE_DUNGEON_CONTROL_TYPE_ACTION && _buttonFocusTarget) {
+    _buttonFocusTarget->SetInteractable(false);
+  }
+}
