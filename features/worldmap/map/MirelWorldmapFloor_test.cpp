@@ -429,6 +429,30 @@ TEST_F(MirelWorldmapFloorTest, MarkersKeepToTheShownFloorAndAreRaisedPerDisplay)
   EXPECT_EQ(plates.size(), 1u);
 }
 
+// A tapped point's walk mark goes to the icon layer under its guid, its
+// anchor put at the tapped point; nothing while the map is hidden.
+TEST_F(MirelWorldmapFloorTest, TheWalkTargetMarkStandsAtTheTappedPoint) {
+  std::vector<Marker> icons, plates, placed;
+  MirelWorldmapPositionIcon::Displays displays = Recording(icons, plates);
+  displays.placeIcon = [&placed](const std::string& guid, const engine::Vector3& pos) {
+    placed.push_back({guid, WorldmapIconType::MAX, pos, {}});
+  };
+  MirelWorldmapPositionIcon& markers = map.PositionIcon();
+  markers.SetDisplays(displays);
+  markers.ShowMoveTargetIcon(engine::Vector3(1, 2, 3));
+  EXPECT_TRUE(icons.empty()) << "a hidden map marks nothing";
+
+  Open(5);
+  markers.ShowMoveTargetIcon(engine::Vector3(1, 2, 3));
+  ASSERT_EQ(icons.size(), 1u);
+  EXPECT_EQ(icons[0].guid, "moveTarget");
+  EXPECT_EQ(icons[0].type, WorldmapIconType::MOVE_POINT);
+  EXPECT_EQ(icons[0].sprite, "");
+  ASSERT_EQ(placed.size(), 1u);
+  EXPECT_EQ(placed[0].guid, "moveTarget");
+  EXPECT_EQ(placed[0].pos, engine::Vector3(1, 2, 3));
+}
+
 TEST_F(MirelWorldmapFloorTest, QuestMarkersShowOnTheShownFloorsPiecesAndGoWhenTheirQuestLeaves) {
   std::vector<Marker> icons, plates;
   std::vector<std::string> removed;

@@ -97,6 +97,13 @@ void MirelWorldmapPositionIcon::ShowCommunityIcon(const engine::Vector3& positio
   displays_.showIcon(guid, type, at, parent, std::string(), extra);
 }
 
+void MirelWorldmapPositionIcon::ShowMoveTargetIcon(const engine::Vector3& hitPos) {
+  engine::Transform* parent = nullptr;
+  if (!GetIconParent(parent) || !displays_.showIcon) return;
+  displays_.showIcon(kMoveTargetGuid, WorldmapIconType::MOVE_POINT, hitPos, parent, std::string(), {});
+  if (displays_.placeIcon) displays_.placeIcon(kMoveTargetGuid, hitPos);
+}
+
 void MirelWorldmapPositionIcon::ShowHeadInfoIcon(const engine::Vector3& position, const std::string& cuid,
                                                  const std::string& guid, WorldmapIconType type) {
   engine::Vector3 at;

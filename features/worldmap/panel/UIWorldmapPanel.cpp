@@ -33,6 +33,7 @@
 #include "features/worldmap/data/TTowerInfoData.h"
 #include "features/worldmap/floorinfo/UIFloorInfoItem.h"
 #include "features/worldmap/map/MirelWorldmap.h"
+#include "features/worldmap/map/MirelWorldmapPositionIcon.h"
 #include "features/worldmap/panel/UIQuestIcon.h"
 #include "features/worldmap/panel/UIWorldMapInfoPopup.h"
 #include "features/worldmap/panel/UIWorldMapRecommendStaff.h"
@@ -597,9 +598,14 @@ void UIWorldmapPanel::OnClickBuyTeleportBtn() {
   });
 }
 
-void UIWorldmapPanel::ShowCurrentFloorFastMoveBtn(int /*floor*/) {
+void UIWorldmapPanel::ShowCurrentFloorFastMoveBtn(int floor) {
   if (!WorldMapFace::Get().HasWaypointManager() || !_fastMoveBtns) return;
   _fastMoveBtns->SetActive(true);
+  for (UIQuestIcon* icon : {_fastMoveFieldBtnUIQuestIcon.Get(), _fastMoveTowerBtnUIQuestIcon.Get()}) {
+    if (!icon) continue;
+    icon->SetFloor(floor);
+    icon->ApplyStatus();
+  }
   // The buttons sit half a row above the selected floor's row.
   if (const UIFloorInfoItem* row = _selectedFloorItem.Get()) {
     engine::Transform* group = _fastMoveBtns->transform();
@@ -634,8 +640,12 @@ void UIWorldmapPanel::CapsuleModelClickMove(const std::string& cuid, const engin
   if (!camera) camera = engine::Camera::main();
   const engine::Vector3 screen = camera ? camera->WorldToScreenPoint(hitPos) : hitPos;
   if (!_touchMovePanel) return;
-  _touchMovePanel->Show(screen, [cuid, serverPos] {
+  engine::Ref<UIWorldmapPanel> self(this);
+  _touchMovePanel->Show(screen, [self, cuid, serverPos, hitPos] {
     WorldMapFace::Get().SendTTowermapDestReq(0, 0, false, cuid, std::string(), 0, 0, 0, serverPos);
+    // The map stays open with the walk's target marked.
+    UIWorldmapPanel* panel = self.Get();
+    if (panel && panel->_worldmap) panel->_worldmap->PositionIcon().ShowMoveTargetIcon(hitPos);
   });
 }
 
@@ -1068,6 +1078,18 @@ void UIWorldmapPanel::BuildFootMenuMarks(UIWorldmapPanel& panel) {
         UIQuestIcon::ShowCoditionType::FIELD_AND_FLOOR);
   marks(panel._gotoTowerBtn.Get(), panel._gotoTowerBtnPartyIcons, panel._gotoTowerBtnUIQuestIcon,
         UIQuestIcon::ShowCoditionType::TOWER_AND_FLOOR);
+  // The fast-move buttons beside the selected floor mark that floor's
+  // quests of their side the same way.
+  const auto fastMark = [](engine::Button* button, engine::Ref<UIQuestIcon>& quest,
+                           UIQuestIcon::ShowCoditionType condition) {
+    quest = UIQuestIcon::Build("UIQuestIcon", button->sceneObject()->transform(), {28, 28});
+    quest->sceneObject()->transform()->SetLocalPosition(engine::Vector3(86, 20, 0));
+    quest->SetTypeShowCondition(condition);
+  };
+  fastMark(panel._fastMoveFieldBtn.Get(), panel._fastMoveFieldBtnUIQuestIcon,
+           UIQuestIcon::ShowCoditionType::FIELD_AND_FLOOR);
+  fastMark(panel._fastMoveTowerBtn.Get(), panel._fastMoveTowerBtnUIQuestIcon,
+           UIQuestIcon::ShowCoditionType::TOWER_AND_FLOOR);
 }
 
 void UIWorldmapPanel::Start() {

@@ -229,8 +229,10 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   engine::Ref<engine::Button> _fastMoveUnionBtn;
   engine::Ref<engine::Button> _fastMoveFieldBtn;
   engine::Ref<engine::SceneObject> _fastMoveFieldBtnLockImg;
+  engine::Ref<UIQuestIcon> _fastMoveFieldBtnUIQuestIcon;
   engine::Ref<engine::Button> _fastMoveTowerBtn;
   engine::Ref<engine::SceneObject> _fastMoveTowerBtnLockImg;
+  engine::Ref<UIQuestIcon> _fastMoveTowerBtnUIQuestIcon;
   engine::Ref<engine::Button> _moveWalkBtn;
   engine::Ref<engine::Button> _moveTeleportBtn;
   engine::Ref<engine::Button> _buyTeleportBtn;

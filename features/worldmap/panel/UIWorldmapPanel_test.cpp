@@ -181,6 +181,28 @@ TEST_F(UIWorldmapPanelTest, TheFastMoveButtonsStandHalfARowAboveTheSelectedFloor
   SceneLifecycle::End(LifecycleScene::Play);
 }
 
+// Each fast-move button's quest marker asks for its side's quests of the
+// floor the buttons stand beside, and shows only while one matches.
+TEST_F(UIWorldmapPanelTest, TheFastMoveButtonsQuestMarkersFollowTheirFloorAndSide) {
+  SceneLifecycle::Start(LifecycleScene::Play);
+  OpenOnField(40);
+  quests.markedQuests = {{"q1", 7, false, "main", false}};
+  quests.markerConditions.clear();
+  panel->ShowCurrentFloorFastMoveBtn(5);
+  ASSERT_EQ(quests.markerConditions.size(), 2u);
+  EXPECT_EQ(quests.markerConditions[0].type, QuestsFace::QuestMarkerCondition::FIELD_AND_FLOOR);
+  EXPECT_EQ(quests.markerConditions[1].type, QuestsFace::QuestMarkerCondition::TOWER_AND_FLOOR);
+  for (const QuestsFace::QuestMarkerCondition& asked : quests.markerConditions) EXPECT_EQ(asked.floor, 5);
+  EXPECT_TRUE(panel->_fastMoveFieldBtnUIQuestIcon->sceneObject()->activeSelf());
+  EXPECT_TRUE(panel->_fastMoveTowerBtnUIQuestIcon->sceneObject()->activeSelf());
+  quests.markedQuests.clear();
+  panel->ShowCurrentFloorFastMoveBtn(6);
+  EXPECT_EQ(panel->_fastMoveFieldBtnUIQuestIcon->Floor(), 6);
+  EXPECT_FALSE(panel->_fastMoveFieldBtnUIQuestIcon->sceneObject()->activeSelf());
+  EXPECT_FALSE(panel->_fastMoveTowerBtnUIQuestIcon->sceneObject()->activeSelf());
+  SceneLifecycle::End(LifecycleScene::Play);
+}
+
 // Party matching asks for the shown floor's field or tower interior, and
 // nothing while a world-map waiting entry stands, without floor info or in
 // other areas.
