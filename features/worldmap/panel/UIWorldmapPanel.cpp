@@ -122,6 +122,9 @@ UIWorldmapPanel* UIWorldmapPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_tresureboxCount = UiParts::Rect(r, "_tresureboxCount", {200, 48}, {760, 420});
   panel->_tresureboxCountText = UiParts::MarkupLabel(panel->_tresureboxCount->transform(), "_tresureboxCountText",
                                                      {200, 48});
+  panel->_tresureboxIcon = UiParts::Image(panel->_tresureboxCount->transform(), "_tresureboxIcon", {40, 40}, {-120, 0});
+  panel->_helpMessage = UiParts::Rect(r, "_helpMessage", {320, 80});
+  panel->_helpText = UiParts::MarkupLabel(panel->_helpMessage->transform(), "_helpText", {300, 70});
   panel->_worldMapBtn = UiParts::ShadedButton(r, "_worldMapBtn", {180, 64}, {-820, -470});
   panel->_myLocationMapBtn = UiParts::ShadedButton(r, "_myLocationMapBtn", {180, 64}, {-620, -470});
   panel->_moveWalkBtn = UiParts::ShadedButton(r, "_moveWalkBtn", {180, 64}, {620, -470});
@@ -152,6 +155,7 @@ void UIWorldmapPanel::Awake() {
     if (object) object->SetActive(false);
   if (_worldmapTitleText) _worldmapTitleText->sceneObject()->transform()->parent()->sceneObject()->SetActive(false);
   if (_fastMoveBtns) _fastMoveBtns->SetActive(false);
+  UiParts::Show(_helpMessage, false);
   AddClicks();
   SetCaptions();
   engine::Ref<UIWorldmapPanel> self(this);
@@ -419,6 +423,20 @@ void UIWorldmapPanel::SetTresureBoxCount(bool isActive, int myCount, int totalCo
   }
   UiParts::SetText(_tresureboxCountText, CompositeFormat::Format("{0} / {1}", {myCount, totalCount}));
   UiParts::Show(_tresureboxCount, isActive);
+}
+
+void UIWorldmapPanel::ShowHelpMessage(bool bShow, const std::string& text, const engine::Vector3& messagePos) {
+  engine::SceneObject* bubble = _helpMessage.Get();
+  if (!bubble) return;
+  bubble->SetActive(bShow);
+  if (messagePos.SqrMagnitude() >= 1e-10f) {
+    engine::Camera* camera = WorldMapFace::Get().WorldmapCamera();
+    if (!camera) camera = engine::Camera::main();
+    engine::Vector3 at = camera ? camera->WorldToScreenPoint(messagePos) : messagePos;
+    at.y += 50.0f;
+    bubble->transform()->SetPosition(at);
+  }
+  UiParts::SetText(_helpText, text);
 }
 
 void UIWorldmapPanel::HideBossAppearTimeGage() {

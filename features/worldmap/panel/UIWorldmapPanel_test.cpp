@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/ScopedLogLevel.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -167,6 +168,30 @@ TEST_F(UIWorldmapPanelTest, ATapOnTheMapOffersAWalkThatLeavesOnlyWhenPressed) {
   ASSERT_TRUE(req.has_pos());
   EXPECT_FLOAT_EQ(req.pos().x(), 12);
   EXPECT_FLOAT_EQ(req.pos().z(), -7);
+}
+
+// The help bubble shows with its text; a map position puts it 50 pixels
+// above that point's screen position, the zero vector leaves it in place.
+TEST_F(UIWorldmapPanelTest, TheHelpBubbleShowsItsTextAboveTheGivenPoint) {
+  engine::SceneObject* bubble = panel->_helpMessage.Get();
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_FALSE(bubble->activeSelf());
+  engine::SceneObject* eye = engine::SceneObject::Create("eye");
+  eye->AddComponent<engine::Camera>();
+  eye->SetTag("MainCamera");
+  engine::Camera* camera = face.WorldmapCamera() ? face.WorldmapCamera() : engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  const engine::Vector3 point(1, 0, 10);
+  const engine::Vector3 screen = camera->WorldToScreenPoint(point);
+  panel->ShowHelpMessage(true, "tap a floor", point);
+  EXPECT_TRUE(bubble->activeSelf());
+  EXPECT_EQ(panel->_helpText->text(), "tap a floor");
+  EXPECT_FLOAT_EQ(bubble->transform()->position().x, screen.x);
+  EXPECT_FLOAT_EQ(bubble->transform()->position().y, screen.y + 50.0f);
+  panel->ShowHelpMessage(false, "", engine::Vector3());
+  EXPECT_FALSE(bubble->activeSelf());
+  EXPECT_FLOAT_EQ(bubble->transform()->position().y, screen.y + 50.0f) << "no point keeps the place";
+  engine::SceneObject::Destroy(eye);
 }
 
 // The floor's fast-move buttons stand half a row above the selected row.
