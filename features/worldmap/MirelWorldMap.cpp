@@ -330,6 +330,9 @@ void MirelWorldMap::BindIconLayer() {
   displays.hideByContainGuid = [](const std::string& text) {
     if (UIWorldmapCommunityIcon* layer = IconLayer()) layer->HideByContainGuid(text);
   };
+  displays.setSummaryCommunityIconUI = [](int towerKey, WorldmapIconType type, bool show) {
+    if (UIWorldmapPanel* panel = Panel()) panel->SetSummaryCommunityIconUI(towerKey, type, show);
+  };
   displays.refreshNPCLocation = [] {
     if (UIWorldmapPanel* panel = Panel()) panel->RefreshNPCLocation();
   };

@@ -453,6 +453,27 @@ TEST_F(MirelWorldmapFloorTest, TheWalkTargetMarkStandsAtTheTappedPoint) {
   EXPECT_EQ(placed[0].pos, engine::Vector3(1, 2, 3));
 }
 
+// On the world view the player's own mark goes to the tower button of the
+// player's tower; elsewhere that button's mark is left alone.
+TEST_F(MirelWorldmapFloorTest, OnTheWorldViewThePlayersTowerButtonCarriesTheOwnMark) {
+  std::vector<Marker> icons, plates;
+  MirelWorldmapPositionIcon::Displays displays = Recording(icons, plates);
+  std::vector<std::string> summaries;
+  displays.setSummaryCommunityIconUI = [&summaries](int towerKey, WorldmapIconType type, bool show) {
+    summaries.push_back(std::to_string(towerKey) + " " + std::to_string(static_cast<int>(type)) + " " +
+                        (show ? "on" : "off"));
+  };
+  actors.spawned[1].info.curCUID = "ttower_0_101_1";
+  MirelWorldmapPositionIcon& markers = map.PositionIcon();
+  markers.SetDisplays(displays);
+  Open(5);
+  markers.UpdateControlActorIcon();
+  EXPECT_TRUE(summaries.empty()) << "a tower's field view has no tower buttons";
+  area().areaType = MirelAreaType::World;
+  markers.UpdateControlActorIcon();
+  EXPECT_EQ(summaries, (std::vector<std::string>{std::to_string(kTower) + " 0 on"}));
+}
+
 TEST_F(MirelWorldmapFloorTest, QuestMarkersShowOnTheShownFloorsPiecesAndGoWhenTheirQuestLeaves) {
   std::vector<Marker> icons, plates;
   std::vector<std::string> removed;

@@ -7,6 +7,7 @@
 
 #include "data/rows/GameActionMenuData.h"
 #include "data/rows/GameActorData.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "features/worldmap/data/TTowerNPCInfoData.h"
 #include "features/worldmap/map/MirelWorldmap.h"
@@ -19,6 +20,7 @@
 
 namespace {
 
+constexpr const char* kPositionIconTag = "MirelWorldmapPositionIcon";
 constexpr float kUnionHeadInfoLift = 45.0f;
 constexpr float kTowerHeadInfoLift = 26.0f;
 constexpr float kFieldHeadInfoLift = 6.0f;
@@ -218,6 +220,7 @@ void MirelWorldmapPositionIcon::HideByContainGuid(const std::string& text) {
 }
 
 void MirelWorldmapPositionIcon::SetActiveCommnityIcon(bool value) {
+  engine::Log::Error(kPositionIconTag, "SetActiveCommnityIcon - value : {0}", value);
   if (displays_.setActiveLayer) displays_.setActiveLayer(value);
 }
 
