@@ -252,6 +252,8 @@ void UIWorldmapPanel::ShowInit() {
   Core::UI::Manager::SetEnableHud(true, Core::UI::LayerCanvasEnableType::DEFAULT);
   HudFace::Get().OpenQuestAndPartyHud(this, 0);
   Core::UI::Manager::SetEnableHud(false, Core::UI::LayerCanvasEnableType::DEFAULT);
+  // A simple NPC interaction window stays drawn over the map.
+  QuestsFace::Get().PlaceNPCInteractionSimpleAfter(*sceneObject());
 }
 
 void UIWorldmapPanel::PlayBackRawImageEffect() {

@@ -194,6 +194,13 @@ TEST_F(UIWorldmapPanelTest, TheHelpBubbleShowsItsTextAboveTheGivenPoint) {
   engine::SceneObject::Destroy(eye);
 }
 
+// Opening the map keeps a simple NPC interaction window drawn over it.
+TEST_F(UIWorldmapPanelTest, OpeningTheMapPutsTheSimpleNpcWindowAfterIt) {
+  OpenOnField(40);
+  panel->ShowInit();
+  EXPECT_TRUE(quests.Has("PlaceNPCInteractionSimpleAfter(UIWorldmapPanel)"));
+}
+
 // The floor's fast-move buttons stand half a row above the selected row.
 TEST_F(UIWorldmapPanelTest, TheFastMoveButtonsStandHalfARowAboveTheSelectedFloor) {
   SceneLifecycle::Start(LifecycleScene::Play);  // the waypoints live with the play scene
