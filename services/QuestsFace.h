@@ -133,6 +133,9 @@ class QuestsFace {
   virtual void SetQuestCompletedRewardItems(const std::vector<ItemChangeStruct>& items) = 0;
   // UINPCInteractionSimple.IsShow.
   virtual bool IsNPCInteractionSimpleShown() = 0;
+  // The simple NPC interaction window, when it exists, moves to the sibling
+  // place right after `sibling` (drawn over it when they share a parent).
+  virtual void PlaceNPCInteractionSimpleAfter(engine::SceneObject& sibling) = 0;
   // UIScenarioSimpleDialog.Set(isShow, sceneDataKey, questStat, typeInt,
   // show_time_ms): opens the scenario dialog with an NPC scene.
   virtual void SetScenarioSimpleDialog(bool isShow, const std::string& sceneDataKey, const std::string& questStat,

@@ -4,6 +4,7 @@
 
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "features/quests/dialog/DialogBoxesClosing.h"
 #include "features/quests/dialog/UIDialogBoxSmall.h"
@@ -238,6 +239,17 @@ void MirelQuests::SetQuestCompletedRewardItems(const std::vector<ItemChangeStruc
 bool MirelQuests::IsNPCInteractionSimpleShown() {
   const UINPCInteractionSimple* window = UINPCInteractionSimple::GetDefault();
   return window && window->IsShow();
+}
+
+void MirelQuests::PlaceNPCInteractionSimpleAfter(engine::SceneObject& sibling) {
+  UINPCInteractionSimple* window = UINPCInteractionSimple::GetDefault();
+  if (!window || window->sceneObject() == &sibling) return;
+  engine::Transform* moving = window->sceneObject()->transform();
+  const engine::Transform* after = sibling.transform();
+  if (moving->parent() != after->parent()) return;
+  const int from = moving->GetSiblingIndex();
+  const int at = after->GetSiblingIndex();
+  moving->SetSiblingIndex(from < at ? at : at + 1);
 }
 
 void MirelQuests::SetScenarioSimpleDialog(bool isShow, const std::string& sceneDataKey, const std::string& questStat,

@@ -56,6 +56,7 @@ class MirelQuests final : public QuestsFace {
   void DoClickSpaceKey() override;
   void ShowNPCActionMenu(std::int64_t actorId) override;
   bool IsNPCInteractionSimpleShown() override;
+  void PlaceNPCInteractionSimpleAfter(engine::SceneObject& sibling) override;
   void CloseActionMenuPanels() override;
   void ShowActionMenu(const std::string& guid, const std::string& name, std::int64_t id) override;
   void SetQuestCompletedRewardItems(const std::vector<ItemChangeStruct>& items) override;

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "features/quests/hud/QuestRewardWindow.h"
+#include "features/quests/npc/UINPCInteractionSimple.h"
 #include "features/quests/testing/QuestRecords.h"
 #include "features/quests/testing/QuestRowTables.h"
 #include "features/quests/testing/QuestsTestFaces.h"
 #include "net/connector/records/quest.pb.h"
 #include "services/SceneLifecycle.h"
+#include "ui/framework/testing/UITestBed.h"
 
 namespace {
 
@@ -88,6 +93,57 @@ TEST(MirelQuestsHooks, TheRewardWindowsReachTheDialogPlayersNextQuestWhileTheQue
     QuestRewardWindow::checkNextQuest("main_unknown");  // no follow-up: the dialog stops
   }
   EXPECT_FALSE(static_cast<bool>(QuestRewardWindow::checkNextQuest));
+}
+
+}  // namespace
+
+namespace {
+
+// The simple NPC interaction window moves right after a sibling (the world
+// map panel opening over it), from before or after it; without the window,
+// or under another parent, nothing moves.
+class SimpleWindowPlacementTest : public ui_test::UITestBed {
+ protected:
+  void SetUp() override {
+    UITestBed::SetUp();
+    AddTemplate(std::string(UINPCInteractionSimple::kTemplatePath) + ".template", "UINPCInteractionSimple",
+                [](engine::SceneObject& root) {
+                  root.ReplaceTransform<engine::RectTransform>();
+                  UINPCInteractionSimple::BuildTemplate(root);
+                });
+    Pack();
+  }
+  void TearDown() override {
+    UINPCInteractionSimple::ReleaseDefault();
+    UITestBed::TearDown();
+  }
+
+  QuestsTestFaces faces;
+  QuestRowTables rows{{.quests = "[]"}};
+  MirelQuests quests;
+};
+
+TEST_F(SimpleWindowPlacementTest, TheSimpleWindowMovesRightAfterTheGivenSibling) {
+  engine::SceneObject* holder = engine::SceneObject::Create("holder");
+  engine::SceneObject* lone = engine::SceneObject::Create("lone", holder->transform());
+  quests.PlaceNPCInteractionSimpleAfter(*lone);  // no window yet: nothing to move
+  UINPCInteractionSimple* window = UINPCInteractionSimple::CreateOrGetDefault();
+  ASSERT_NE(window, nullptr);
+  engine::Transform* parent = window->sceneObject()->transform()->parent();
+  engine::SceneObject* map = engine::SceneObject::Create("map", parent);
+  engine::SceneObject* other = engine::SceneObject::Create("other", parent);
+  engine::Transform* moving = window->sceneObject()->transform();
+  moving->SetAsFirstSibling();
+  quests.PlaceNPCInteractionSimpleAfter(*map);
+  EXPECT_EQ(moving->GetSiblingIndex(), map->transform()->GetSiblingIndex() + 1) << "from before the map";
+  moving->SetAsLastSibling();
+  quests.PlaceNPCInteractionSimpleAfter(*map);
+  EXPECT_EQ(moving->GetSiblingIndex(), map->transform()->GetSiblingIndex() + 1) << "from after the map";
+  EXPECT_EQ(other->transform()->GetSiblingIndex(), moving->GetSiblingIndex() + 1);
+  const int before = moving->GetSiblingIndex();
+  quests.PlaceNPCInteractionSimpleAfter(*lone);
+  EXPECT_EQ(moving->GetSiblingIndex(), before) << "another parent's object moves nothing";
+  engine::Object::Destroy(holder);
 }
 
 }  // namespace

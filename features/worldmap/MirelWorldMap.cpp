@@ -313,6 +313,11 @@ void MirelWorldMap::BindIconLayer() {
                          engine::Transform* parent, const std::string& spritePath, const std::vector<std::any>& extra) {
     if (UIWorldmapCommunityIcon* layer = IconLayer()) layer->ShowIcon(guid, type, pos, parent, spritePath, extra);
   };
+  displays.placeIcon = [](const std::string& guid, const engine::Vector3& pos) {
+    UIWorldmapCommunityIcon* layer = IconLayer();
+    UIWorldmapCommunityIconItem* item = layer ? layer->GetItemByGuid(guid) : nullptr;
+    if (engine::SceneObject* anchor = item ? item->Anchor() : nullptr) anchor->transform()->SetPosition(pos);
+  };
   displays.hideAll = [] {
     if (UIWorldmapCommunityIcon* layer = IconLayer()) layer->HideAll();
   };
@@ -324,6 +329,9 @@ void MirelWorldMap::BindIconLayer() {
   };
   displays.hideByContainGuid = [](const std::string& text) {
     if (UIWorldmapCommunityIcon* layer = IconLayer()) layer->HideByContainGuid(text);
+  };
+  displays.setSummaryCommunityIconUI = [](int towerKey, WorldmapIconType type, bool show) {
+    if (UIWorldmapPanel* panel = Panel()) panel->SetSummaryCommunityIconUI(towerKey, type, show);
   };
   displays.refreshNPCLocation = [] {
     if (UIWorldmapPanel* panel = Panel()) panel->RefreshNPCLocation();

@@ -58,6 +58,10 @@ void RecordingQuests::ShowActionMenu(const std::string& guid, const std::string&
 
 bool RecordingQuests::IsNPCInteractionSimpleShown() { return npcInteractionSimpleShown; }
 
+void RecordingQuests::PlaceNPCInteractionSimpleAfter(engine::SceneObject& sibling) {
+  Note("PlaceNPCInteractionSimpleAfter", sibling.name());
+}
+
 void RecordingQuests::SetScenarioSimpleDialog(bool isShow, const std::string& sceneDataKey,
                                               const std::string& questStat, int typeInt, int showTimeMs) {
   Note("SetScenarioSimpleDialog", isShow, sceneDataKey, questStat, typeInt, showTimeMs);

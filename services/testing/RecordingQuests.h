@@ -38,6 +38,7 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
   void SetQuestCompletedRewardItems(const std::vector<ItemChangeStruct>& items) override;
   bool npcInteractionSimpleShown = false;
   bool IsNPCInteractionSimpleShown() override;
+  void PlaceNPCInteractionSimpleAfter(engine::SceneObject& sibling) override;
   void SetScenarioSimpleDialog(bool isShow, const std::string& sceneDataKey, const std::string& questStat, int typeInt,
                                int showTimeMs) override;
   bool IsDialogShow() override;

@@ -26,6 +26,8 @@
 #include "features/quests/MirelQuests.h"
 #include "features/quests/markers/MirelQuestIconManager.h"
 #include "features/quests/markers/QuestInfoData.h"
+#include "features/worldmap/icons/UIWorldmapCommunityIcon.h"
+#include "features/worldmap/icons/UIWorldmapCommunityIconItem.h"
 #include "features/worldmap/waypoint/MirelWaypoint.h"
 #include "app/ClientHost.h"
 #include "data/rows/GameItemData.h"
@@ -206,10 +208,20 @@ TEST_F(WorldMapRoadTest, TheMapsPanelOpensInPlayAndAWalkToATappedPointMovesTheCo
   const engine::Vector3 to(from.x + 6.0f, from.y, from.z);
   MirelControlActor* self = MirelControlActor::Get();
   ASSERT_NE(self, nullptr);
-  panel->CapsuleModelClickMove(self->CurCUID(), to, engine::Vector3());
+  const engine::Vector3 hit(0.5f, 0.25f, -0.5f);
+  panel->CapsuleModelClickMove(self->CurCUID(), to, hit);
   ASSERT_TRUE(panel->_touchMovePanel->IsShow());
   EXPECT_EQ(servers_.FieldCount("cs_ttowermap_dest_req"), 0);
   panel->_touchMovePanel->_buttonMove->onClick.Invoke();
+  // The map stays open with the tapped point marked.
+  EXPECT_TRUE(map.IsWorldmapShow());
+  UIWorldmapCommunityIcon* layer = panel->_root->GetComponentInChildren<UIWorldmapCommunityIcon>(true);
+  ASSERT_NE(layer, nullptr);
+  UIWorldmapCommunityIconItem* mark = layer->GetItemByGuid("moveTarget");
+  ASSERT_NE(mark, nullptr) << "the walk's target has no mark";
+  EXPECT_EQ(mark->IconType(), WorldmapIconType::MOVE_POINT);
+  ASSERT_NE(mark->Anchor(), nullptr);
+  EXPECT_EQ(mark->Anchor()->transform()->position(), hit);
   ASSERT_TRUE(Pump([&] { return servers_.FieldCount("cs_ttowermap_dest_req") == 1; }, 600))
       << "the walk never reached the field server";
   ASSERT_TRUE(Pump([&] { return Ground(At(), to) < 1.0f; }, 3000))

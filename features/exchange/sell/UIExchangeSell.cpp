@@ -214,6 +214,7 @@ void UIExchangeSell::Redraw() {
 }
 
 void UIExchangeSell::RedrawBottom() {
+  UiParts::SetText(UiParts::CaptionOf(_selectAllButton.Get()), _selectAll ? "v" : "");
   const int onSale = _list.TickedOnSale();
   const int expired = _list.TickedExpired();
   UiParts::SetText(UiParts::CaptionOf(_cancelAllButton.Get()),

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/framework/UiParts.h"
+
 #include "core/MirelPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -105,6 +107,12 @@ TEST_F(ExchangeSellTest, AnItemIsRegisteredAtThePriceTypedAndAnExpiredListingTak
   const auto* relist = connector.SentOf<KVNF::cs_exchange_item_action_req>()[0];
   EXPECT_EQ(relist->action(), 2);
   EXPECT_EQ(std::vector<std::int64_t>(relist->item_ids().begin(), relist->item_ids().end()), std::vector<std::int64_t>{31});
+
+  // The select-all box shows its tick, and unticking one listing clears it.
+  const auto selectAllMark = [&] { return UiParts::CaptionOf(screen->_selectAllButton.Get())->text(); };
+  EXPECT_EQ(selectAllMark(), "v");
+  screen->OnCheck(screen->List().Items()[0], false);
+  EXPECT_EQ(selectAllMark(), "");
 }
 
 // The inventory's sub-tab strip follows the upper tab (the bag's six, the

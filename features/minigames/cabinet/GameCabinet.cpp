@@ -142,8 +142,7 @@ void GameCabinet::SetupGamePack() {
   GamePackCore& core = pack->core();
   if (MonitorRemoteRaycast* relay = _monitorRaycast.Get()) {
     relay->mainCamera = _mainCamera;
-    relay->portalPixelWidth = static_cast<int>(core._gameResolutionWidth);
-    relay->portalPixelHeight = static_cast<int>(core._gameResolutionHeight);
+    relay->portalCamera = pack->gameCamera();
     relay->gameCanvas = pack->gameCanvas();
     relay->SetMonitorSize(core._gameResolutionWidth, core._gameResolutionHeight, core._gamePixelsPerUnit, _monitorScaleDiv);
   }

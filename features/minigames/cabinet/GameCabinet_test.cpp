@@ -262,7 +262,7 @@ TEST_F(GameCabinetTest, AMonitorWithAUiRectangleGivesThePictureItsSize) {
   EXPECT_EQ(loaded.picture()->width(), 320);
   EXPECT_EQ(loaded.picture()->height(), 200);
   // The relay and the camera follow the same resolution.
-  EXPECT_EQ(cabinet->_monitorRaycast->portalPixelHeight, 200);
+  EXPECT_EQ(cabinet->_monitorRaycast->portalCamera.Get(), loaded.gameCamera());
   EXPECT_EQ(loaded.gameCamera()->sceneObject()->GetComponent<PixelCameraLite>()->_desiredVerticalResolution, 200);
 }
 
@@ -335,8 +335,6 @@ TEST_F(MonitorRemoteRaycastTest, APointerOnTheMonitorIsATouchInGamePixelsFromThe
   relay->SetMonitorSize(256, 192, 100, 2);
   EXPECT_FLOAT_EQ(monitor->transform()->localScale().x, 1.28f);
   EXPECT_FLOAT_EQ(monitor->transform()->localScale().z, 0.96f);
-  relay->portalPixelWidth = 256;
-  relay->portalPixelHeight = 192;
   std::vector<std::string> touches;
   relay->_touchClickFunc = [&](QvHostKey, bool pressed, int x, int y) {
     touches.push_back(std::to_string(x) + " " + std::to_string(y) + (pressed ? " down" : " up"));
@@ -345,10 +343,25 @@ TEST_F(MonitorRemoteRaycastTest, APointerOnTheMonitorIsATouchInGamePixelsFromThe
   relay->mainCamera = camera;
   // The screen point over the monitor's centre, and one off every collider.
   const engine::Vector3 centre = camera->WorldToScreenPoint(engine::Vector3(0, 0, 5));
+  // The game screen is what the pack's game camera renders: without that
+  // camera there is no screen to touch; with it, the size of its picture,
+  // else of the camera itself.
+  relay->OnPointerDown(engine::Vector2(centre.x, centre.y));
+  EXPECT_TRUE(touches.empty()) << "no game camera, no game screen";
+  engine::SceneObject* portal = engine::SceneObject::Create("portal");
+  engine::Camera* game = portal->AddComponent<engine::Camera>();
+  relay->portalCamera = game;
+  relay->OnPointerDown(engine::Vector2(centre.x, centre.y));
+  ASSERT_EQ(touches.size(), 1u);
+  EXPECT_EQ(touches[0], "160 90 down") << "the camera's own size without a picture";
+  touches.clear();
+  engine::Sprite picture("screen", 256, 192);
+  game->SetTargetTexture(&picture);
   relay->OnPointerDown(engine::Vector2(centre.x, centre.y));
   relay->OnPointerUp(engine::Vector2(1, 1));
   ASSERT_EQ(touches.size(), 1u);
   EXPECT_EQ(touches[0], "128 96 down");
+  game->SetTargetTexture(nullptr);
 
   PixelCameraLite* pixel = eye->AddComponent<PixelCameraLite>();
   pixel->SetGameScreen(100, 192);

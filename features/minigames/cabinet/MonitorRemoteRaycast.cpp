@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/Sprite.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -9,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Touch.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/EventSystem.h"
@@ -44,8 +46,27 @@ bool MonitorRemoteRaycast::GamePoint(engine::Vector2 screenPosition, int& x, int
   const engine::Vector3 local = transform()->InverseTransformPoint(hit.point);
   const float u = local.x + 0.5f, v = local.z + 0.5f;
   if (!(u >= 0.0f && u <= 1.0f && v >= 0.0f && v <= 1.0f)) return false;
-  x = static_cast<int>(u * static_cast<float>(portalPixelWidth));
-  y = static_cast<int>(v * static_cast<float>(portalPixelHeight));
+  int width = 0, height = 0;
+  if (!PortalSize(width, height)) return false;
+  x = static_cast<int>(u * static_cast<float>(width));
+  y = static_cast<int>(v * static_cast<float>(height));
+  return true;
+}
+
+bool MonitorRemoteRaycast::PortalSize(int& width, int& height) const {
+  const engine::Camera* camera = portalCamera.Get();
+  if (!camera) return false;
+  engine::Object* target = camera->targetTexture();
+  if (const auto* picture = dynamic_cast<const engine::Sprite*>(target)) {
+    width = picture->width();
+    height = picture->height();
+  } else if (const auto* texture = dynamic_cast<const engine::RenderTexture*>(target)) {
+    width = texture->width();
+    height = texture->height();
+  } else {
+    width = camera->pixelWidth();
+    height = camera->pixelHeight();
+  }
   return true;
 }
 
@@ -57,12 +78,13 @@ bool MonitorRemoteRaycast::Report(engine::Vector2 screenPosition, bool pressed) 
 }
 
 int MonitorRemoteRaycast::CastRayToCanvas(engine::Canvas* canvas, engine::Vector2 screenPosition) {
-  if (!canvas) return 0;
+  int width = 0, height = 0;
+  if (!canvas || !PortalSize(width, height)) return 0;
   std::vector<engine::Graphic*> under;
   for (engine::Graphic* g : GamePackCanvas::Drawn(*canvas)) {
     const engine::RectTransform* rect = g->rectTransform();
     if (!g->raycastTarget() || !rect) continue;
-    const std::optional<engine::Rect> on = GamePackCanvas::PixelRect(*canvas, *rect, portalPixelWidth, portalPixelHeight);
+    const std::optional<engine::Rect> on = GamePackCanvas::PixelRect(*canvas, *rect, width, height);
     if (on && on->Contains(screenPosition)) under.push_back(g);
   }
   engine::PointerEventData data(engine::EventSystem::current());

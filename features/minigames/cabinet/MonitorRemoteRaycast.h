@@ -16,7 +16,7 @@ class Canvas;
 // with a collider) and turns a pointer on it into a touch on the game
 // screen: a ray from the camera the player sees the monitor through hits
 // the monitor, and the hit's place on the plane (u along x, v along z,
-// 0 to 1) times the game screen's pixel size is the touch, counted from the
+// 0 to 1) times the game camera's pixel size is the touch, counted from the
 // screen's bottom-left corner. The press and the release go to the bound
 // callback; a release off every collider is not reported. A press also
 // clicks every element of the pack's canvas under the touched point.
@@ -41,9 +41,8 @@ class MonitorRemoteRaycast : public engine::Behaviour {
   int CastRayToCanvas(engine::Canvas* canvas, engine::Vector2 screenPosition);
 
   engine::Ref<engine::Camera> mainCamera;
-  // The game screen's pixel size (the pack's game camera's).
-  int portalPixelWidth = 0;
-  int portalPixelHeight = 0;
+  // The pack's game camera: the game screen is the picture it renders.
+  engine::Ref<engine::Camera> portalCamera;
   TOUCHCLICK_EVENT_FUNC _touchClickFunc;
   engine::Ref<engine::Canvas> gameCanvas;
 
@@ -55,6 +54,9 @@ class MonitorRemoteRaycast : public engine::Behaviour {
   bool GamePoint(engine::Vector2 screenPosition, int& x, int& y) const;
   bool Report(engine::Vector2 screenPosition, bool pressed);
   bool OverUI(int pointerId) const;
+  // The game screen's pixel size: the game camera's target picture, else
+  // the camera's own pixel size; false without a game camera.
+  bool PortalSize(int& width, int& height) const;
 
   // The primary pointer went down on the monitor and is not yet up.
   bool held_ = false;

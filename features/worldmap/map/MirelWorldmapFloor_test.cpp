@@ -429,6 +429,51 @@ TEST_F(MirelWorldmapFloorTest, MarkersKeepToTheShownFloorAndAreRaisedPerDisplay)
   EXPECT_EQ(plates.size(), 1u);
 }
 
+// A tapped point's walk mark goes to the icon layer under its guid, its
+// anchor put at the tapped point; nothing while the map is hidden.
+TEST_F(MirelWorldmapFloorTest, TheWalkTargetMarkStandsAtTheTappedPoint) {
+  std::vector<Marker> icons, plates, placed;
+  MirelWorldmapPositionIcon::Displays displays = Recording(icons, plates);
+  displays.placeIcon = [&placed](const std::string& guid, const engine::Vector3& pos) {
+    placed.push_back({guid, WorldmapIconType::MAX, pos, {}});
+  };
+  MirelWorldmapPositionIcon& markers = map.PositionIcon();
+  markers.SetDisplays(displays);
+  markers.ShowMoveTargetIcon(engine::Vector3(1, 2, 3));
+  EXPECT_TRUE(icons.empty()) << "a hidden map marks nothing";
+
+  Open(5);
+  markers.ShowMoveTargetIcon(engine::Vector3(1, 2, 3));
+  ASSERT_EQ(icons.size(), 1u);
+  EXPECT_EQ(icons[0].guid, "moveTarget");
+  EXPECT_EQ(icons[0].type, WorldmapIconType::MOVE_POINT);
+  EXPECT_EQ(icons[0].sprite, "");
+  ASSERT_EQ(placed.size(), 1u);
+  EXPECT_EQ(placed[0].guid, "moveTarget");
+  EXPECT_EQ(placed[0].pos, engine::Vector3(1, 2, 3));
+}
+
+// On the world view the player's own mark goes to the tower button of the
+// player's tower; elsewhere that button's mark is left alone.
+TEST_F(MirelWorldmapFloorTest, OnTheWorldViewThePlayersTowerButtonCarriesTheOwnMark) {
+  std::vector<Marker> icons, plates;
+  MirelWorldmapPositionIcon::Displays displays = Recording(icons, plates);
+  std::vector<std::string> summaries;
+  displays.setSummaryCommunityIconUI = [&summaries](int towerKey, WorldmapIconType type, bool show) {
+    summaries.push_back(std::to_string(towerKey) + " " + std::to_string(static_cast<int>(type)) + " " +
+                        (show ? "on" : "off"));
+  };
+  actors.spawned[1].info.curCUID = "ttower_0_101_1";
+  MirelWorldmapPositionIcon& markers = map.PositionIcon();
+  markers.SetDisplays(displays);
+  Open(5);
+  markers.UpdateControlActorIcon();
+  EXPECT_TRUE(summaries.empty()) << "a tower's field view has no tower buttons";
+  area().areaType = MirelAreaType::World;
+  markers.UpdateControlActorIcon();
+  EXPECT_EQ(summaries, (std::vector<std::string>{std::to_string(kTower) + " 0 on"}));
+}
+
 TEST_F(MirelWorldmapFloorTest, QuestMarkersShowOnTheShownFloorsPiecesAndGoWhenTheirQuestLeaves) {
   std::vector<Marker> icons, plates;
   std::vector<std::string> removed;

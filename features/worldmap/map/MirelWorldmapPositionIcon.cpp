@@ -7,6 +7,7 @@
 
 #include "data/rows/GameActionMenuData.h"
 #include "data/rows/GameActorData.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "features/worldmap/data/TTowerNPCInfoData.h"
 #include "features/worldmap/map/MirelWorldmap.h"
@@ -19,6 +20,7 @@
 
 namespace {
 
+constexpr const char* kPositionIconTag = "MirelWorldmapPositionIcon";
 constexpr float kUnionHeadInfoLift = 45.0f;
 constexpr float kTowerHeadInfoLift = 26.0f;
 constexpr float kFieldHeadInfoLift = 6.0f;
@@ -95,6 +97,13 @@ void MirelWorldmapPositionIcon::ShowCommunityIcon(const engine::Vector3& positio
   engine::Transform* parent = nullptr;
   if (!GetIconDisposeInfo(position, type, at, parent, false) || !HasLayer() || !displays_.showIcon) return;
   displays_.showIcon(guid, type, at, parent, std::string(), extra);
+}
+
+void MirelWorldmapPositionIcon::ShowMoveTargetIcon(const engine::Vector3& hitPos) {
+  engine::Transform* parent = nullptr;
+  if (!GetIconParent(parent) || !displays_.showIcon) return;
+  displays_.showIcon(kMoveTargetGuid, WorldmapIconType::MOVE_POINT, hitPos, parent, std::string(), {});
+  if (displays_.placeIcon) displays_.placeIcon(kMoveTargetGuid, hitPos);
 }
 
 void MirelWorldmapPositionIcon::ShowHeadInfoIcon(const engine::Vector3& position, const std::string& cuid,
@@ -211,6 +220,7 @@ void MirelWorldmapPositionIcon::HideByContainGuid(const std::string& text) {
 }
 
 void MirelWorldmapPositionIcon::SetActiveCommnityIcon(bool value) {
+  engine::Log::Error(kPositionIconTag, "SetActiveCommnityIcon - value : {0}", value);
   if (displays_.setActiveLayer) displays_.setActiveLayer(value);
 }
 

@@ -26,6 +26,8 @@ class MirelWorldmap;
 class MirelWorldmapPositionIcon {
  public:
   static constexpr const char* kControlActorGuid = "controlActor";
+  // The mark of the point a tap on a map model walks to.
+  static constexpr const char* kMoveTargetGuid = "moveTarget";
   static constexpr const char* kNpcIconPath = "UI/Mirel/Npc_Icon/{0}_w.png";
 
   // The icon layer and the head-info plates; each may be empty.
@@ -37,6 +39,8 @@ class MirelWorldmapPositionIcon {
     std::function<void()> hideAll;
     std::function<void(WorldmapIconType)> hideByTypeAll;
     std::function<void(const std::string&)> hideByGuid;
+    // Puts an icon's 3D anchor at a point of the world map's space.
+    std::function<void(const std::string& guid, const engine::Vector3& pos)> placeIcon;
     std::function<void(const std::string&)> hideByContainGuid;
     std::function<void(bool)> setActiveLayer;
     std::function<void(const std::string& cuid, const std::string& guid, const engine::Vector3& pos,
@@ -77,6 +81,10 @@ class MirelWorldmapPositionIcon {
   void UpdateQuestIcon(const WorldmapQuestMarkers& quest);
   void ShowCommunityIcon(const engine::Vector3& position, const std::string& guid, WorldmapIconType type,
                          const std::vector<std::any>& extra);
+  // The walk target's mark at a tapped point of the shown map (world map
+  // space), under the shown area's icon parent; nothing while the map is
+  // hidden.
+  void ShowMoveTargetIcon(const engine::Vector3& hitPos);
   void ShowHeadInfoIcon(const engine::Vector3& position, const std::string& cuid, const std::string& guid,
                         WorldmapIconType type);
   void HideAll();

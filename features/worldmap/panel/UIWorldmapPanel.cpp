@@ -33,6 +33,7 @@
 #include "features/worldmap/data/TTowerInfoData.h"
 #include "features/worldmap/floorinfo/UIFloorInfoItem.h"
 #include "features/worldmap/map/MirelWorldmap.h"
+#include "features/worldmap/map/MirelWorldmapPositionIcon.h"
 #include "features/worldmap/panel/UIQuestIcon.h"
 #include "features/worldmap/panel/UIWorldMapInfoPopup.h"
 #include "features/worldmap/panel/UIWorldMapRecommendStaff.h"
@@ -121,6 +122,9 @@ UIWorldmapPanel* UIWorldmapPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_tresureboxCount = UiParts::Rect(r, "_tresureboxCount", {200, 48}, {760, 420});
   panel->_tresureboxCountText = UiParts::MarkupLabel(panel->_tresureboxCount->transform(), "_tresureboxCountText",
                                                      {200, 48});
+  panel->_tresureboxIcon = UiParts::Image(panel->_tresureboxCount->transform(), "_tresureboxIcon", {40, 40}, {-120, 0});
+  panel->_helpMessage = UiParts::Rect(r, "_helpMessage", {320, 80});
+  panel->_helpText = UiParts::MarkupLabel(panel->_helpMessage->transform(), "_helpText", {300, 70});
   panel->_worldMapBtn = UiParts::ShadedButton(r, "_worldMapBtn", {180, 64}, {-820, -470});
   panel->_myLocationMapBtn = UiParts::ShadedButton(r, "_myLocationMapBtn", {180, 64}, {-620, -470});
   panel->_moveWalkBtn = UiParts::ShadedButton(r, "_moveWalkBtn", {180, 64}, {620, -470});
@@ -151,6 +155,7 @@ void UIWorldmapPanel::Awake() {
     if (object) object->SetActive(false);
   if (_worldmapTitleText) _worldmapTitleText->sceneObject()->transform()->parent()->sceneObject()->SetActive(false);
   if (_fastMoveBtns) _fastMoveBtns->SetActive(false);
+  UiParts::Show(_helpMessage, false);
   AddClicks();
   SetCaptions();
   engine::Ref<UIWorldmapPanel> self(this);
@@ -247,6 +252,8 @@ void UIWorldmapPanel::ShowInit() {
   Core::UI::Manager::SetEnableHud(true, Core::UI::LayerCanvasEnableType::DEFAULT);
   HudFace::Get().OpenQuestAndPartyHud(this, 0);
   Core::UI::Manager::SetEnableHud(false, Core::UI::LayerCanvasEnableType::DEFAULT);
+  // A simple NPC interaction window stays drawn over the map.
+  QuestsFace::Get().PlaceNPCInteractionSimpleAfter(*sceneObject());
 }
 
 void UIWorldmapPanel::PlayBackRawImageEffect() {
@@ -418,6 +425,20 @@ void UIWorldmapPanel::SetTresureBoxCount(bool isActive, int myCount, int totalCo
   }
   UiParts::SetText(_tresureboxCountText, CompositeFormat::Format("{0} / {1}", {myCount, totalCount}));
   UiParts::Show(_tresureboxCount, isActive);
+}
+
+void UIWorldmapPanel::ShowHelpMessage(bool bShow, const std::string& text, const engine::Vector3& messagePos) {
+  engine::SceneObject* bubble = _helpMessage.Get();
+  if (!bubble) return;
+  bubble->SetActive(bShow);
+  if (messagePos.SqrMagnitude() >= 1e-10f) {
+    engine::Camera* camera = WorldMapFace::Get().WorldmapCamera();
+    if (!camera) camera = engine::Camera::main();
+    engine::Vector3 at = camera ? camera->WorldToScreenPoint(messagePos) : messagePos;
+    at.y += 50.0f;
+    bubble->transform()->SetPosition(at);
+  }
+  UiParts::SetText(_helpText, text);
 }
 
 void UIWorldmapPanel::HideBossAppearTimeGage() {
@@ -597,9 +618,14 @@ void UIWorldmapPanel::OnClickBuyTeleportBtn() {
   });
 }
 
-void UIWorldmapPanel::ShowCurrentFloorFastMoveBtn(int /*floor*/) {
+void UIWorldmapPanel::ShowCurrentFloorFastMoveBtn(int floor) {
   if (!WorldMapFace::Get().HasWaypointManager() || !_fastMoveBtns) return;
   _fastMoveBtns->SetActive(true);
+  for (UIQuestIcon* icon : {_fastMoveFieldBtnUIQuestIcon.Get(), _fastMoveTowerBtnUIQuestIcon.Get()}) {
+    if (!icon) continue;
+    icon->SetFloor(floor);
+    icon->ApplyStatus();
+  }
   // The buttons sit half a row above the selected floor's row.
   if (const UIFloorInfoItem* row = _selectedFloorItem.Get()) {
     engine::Transform* group = _fastMoveBtns->transform();
@@ -634,8 +660,12 @@ void UIWorldmapPanel::CapsuleModelClickMove(const std::string& cuid, const engin
   if (!camera) camera = engine::Camera::main();
   const engine::Vector3 screen = camera ? camera->WorldToScreenPoint(hitPos) : hitPos;
   if (!_touchMovePanel) return;
-  _touchMovePanel->Show(screen, [cuid, serverPos] {
+  engine::Ref<UIWorldmapPanel> self(this);
+  _touchMovePanel->Show(screen, [self, cuid, serverPos, hitPos] {
     WorldMapFace::Get().SendTTowermapDestReq(0, 0, false, cuid, std::string(), 0, 0, 0, serverPos);
+    // The map stays open with the walk's target marked.
+    UIWorldmapPanel* panel = self.Get();
+    if (panel && panel->_worldmap) panel->_worldmap->PositionIcon().ShowMoveTargetIcon(hitPos);
   });
 }
 
@@ -1068,6 +1098,18 @@ void UIWorldmapPanel::BuildFootMenuMarks(UIWorldmapPanel& panel) {
         UIQuestIcon::ShowCoditionType::FIELD_AND_FLOOR);
   marks(panel._gotoTowerBtn.Get(), panel._gotoTowerBtnPartyIcons, panel._gotoTowerBtnUIQuestIcon,
         UIQuestIcon::ShowCoditionType::TOWER_AND_FLOOR);
+  // The fast-move buttons beside the selected floor mark that floor's
+  // quests of their side the same way.
+  const auto fastMark = [](engine::Button* button, engine::Ref<UIQuestIcon>& quest,
+                           UIQuestIcon::ShowCoditionType condition) {
+    quest = UIQuestIcon::Build("UIQuestIcon", button->sceneObject()->transform(), {28, 28});
+    quest->sceneObject()->transform()->SetLocalPosition(engine::Vector3(86, 20, 0));
+    quest->SetTypeShowCondition(condition);
+  };
+  fastMark(panel._fastMoveFieldBtn.Get(), panel._fastMoveFieldBtnUIQuestIcon,
+           UIQuestIcon::ShowCoditionType::FIELD_AND_FLOOR);
+  fastMark(panel._fastMoveTowerBtn.Get(), panel._fastMoveTowerBtnUIQuestIcon,
+           UIQuestIcon::ShowCoditionType::TOWER_AND_FLOOR);
 }
 
 void UIWorldmapPanel::Start() {

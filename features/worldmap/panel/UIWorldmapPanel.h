@@ -33,6 +33,7 @@ namespace engine {
 class RawImage;
 class Animator;
 class Button;
+class Image;
 class ScrollRect;
 class SceneObject;
 class Text;
@@ -91,6 +92,9 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   // The weather forecast shows for every area but the world view.
   void ShowWeatherForecast(bool show);
   void SetTresureBoxCount(bool isActive, int myCount, int totalCount);
+  // The floating help bubble: shown or hidden with its text, 50 pixels
+  // above the screen point of a map position when one is given.
+  void ShowHelpMessage(bool bShow, const std::string& text, const engine::Vector3& messagePos);
   // The boss gauge of the shown floor: only the ordeal tower (key 3) has
   // one; the controller's form comes with the boss status answer.
   static constexpr int kBossGaugeTowerKey = 3;
@@ -223,14 +227,19 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   engine::Ref<engine::SceneObject> _towermapUI;
   engine::Ref<engine::SceneObject> _tresureboxCount;
   engine::Ref<engine::Text> _tresureboxCountText;
+  engine::Ref<engine::Image> _tresureboxIcon;
+  engine::Ref<engine::SceneObject> _helpMessage;
+  engine::Ref<engine::Text> _helpText;
   engine::Ref<engine::Button> _worldMapBtn;
   engine::Ref<engine::Button> _myLocationMapBtn;
   engine::Ref<engine::SceneObject> _fastMoveBtns;
   engine::Ref<engine::Button> _fastMoveUnionBtn;
   engine::Ref<engine::Button> _fastMoveFieldBtn;
   engine::Ref<engine::SceneObject> _fastMoveFieldBtnLockImg;
+  engine::Ref<UIQuestIcon> _fastMoveFieldBtnUIQuestIcon;
   engine::Ref<engine::Button> _fastMoveTowerBtn;
   engine::Ref<engine::SceneObject> _fastMoveTowerBtnLockImg;
+  engine::Ref<UIQuestIcon> _fastMoveTowerBtnUIQuestIcon;
   engine::Ref<engine::Button> _moveWalkBtn;
   engine::Ref<engine::Button> _moveTeleportBtn;
   engine::Ref<engine::Button> _buyTeleportBtn;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/ScopedLogLevel.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -169,6 +170,37 @@ TEST_F(UIWorldmapPanelTest, ATapOnTheMapOffersAWalkThatLeavesOnlyWhenPressed) {
   EXPECT_FLOAT_EQ(req.pos().z(), -7);
 }
 
+// The help bubble shows with its text; a map position puts it 50 pixels
+// above that point's screen position, the zero vector leaves it in place.
+TEST_F(UIWorldmapPanelTest, TheHelpBubbleShowsItsTextAboveTheGivenPoint) {
+  engine::SceneObject* bubble = panel->_helpMessage.Get();
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_FALSE(bubble->activeSelf());
+  engine::SceneObject* eye = engine::SceneObject::Create("eye");
+  eye->AddComponent<engine::Camera>();
+  eye->SetTag("MainCamera");
+  engine::Camera* camera = face.WorldmapCamera() ? face.WorldmapCamera() : engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  const engine::Vector3 point(1, 0, 10);
+  const engine::Vector3 screen = camera->WorldToScreenPoint(point);
+  panel->ShowHelpMessage(true, "tap a floor", point);
+  EXPECT_TRUE(bubble->activeSelf());
+  EXPECT_EQ(panel->_helpText->text(), "tap a floor");
+  EXPECT_FLOAT_EQ(bubble->transform()->position().x, screen.x);
+  EXPECT_FLOAT_EQ(bubble->transform()->position().y, screen.y + 50.0f);
+  panel->ShowHelpMessage(false, "", engine::Vector3());
+  EXPECT_FALSE(bubble->activeSelf());
+  EXPECT_FLOAT_EQ(bubble->transform()->position().y, screen.y + 50.0f) << "no point keeps the place";
+  engine::SceneObject::Destroy(eye);
+}
+
+// Opening the map keeps a simple NPC interaction window drawn over it.
+TEST_F(UIWorldmapPanelTest, OpeningTheMapPutsTheSimpleNpcWindowAfterIt) {
+  OpenOnField(40);
+  panel->ShowInit();
+  EXPECT_TRUE(quests.Has("PlaceNPCInteractionSimpleAfter(UIWorldmapPanel)"));
+}
+
 // The floor's fast-move buttons stand half a row above the selected row.
 TEST_F(UIWorldmapPanelTest, TheFastMoveButtonsStandHalfARowAboveTheSelectedFloor) {
   SceneLifecycle::Start(LifecycleScene::Play);  // the waypoints live with the play scene
@@ -178,6 +210,28 @@ TEST_F(UIWorldmapPanelTest, TheFastMoveButtonsStandHalfARowAboveTheSelectedFloor
   ASSERT_TRUE(panel->_fastMoveBtns->activeSelf());
   EXPECT_FLOAT_EQ(panel->_fastMoveBtns->transform()->position().y,
                   panel->SelectedFloorItem()->transform()->position().y + panel->FloorItemHeight() * 0.5f);
+  SceneLifecycle::End(LifecycleScene::Play);
+}
+
+// Each fast-move button's quest marker asks for its side's quests of the
+// floor the buttons stand beside, and shows only while one matches.
+TEST_F(UIWorldmapPanelTest, TheFastMoveButtonsQuestMarkersFollowTheirFloorAndSide) {
+  SceneLifecycle::Start(LifecycleScene::Play);
+  OpenOnField(40);
+  quests.markedQuests = {{"q1", 7, false, "main", false}};
+  quests.markerConditions.clear();
+  panel->ShowCurrentFloorFastMoveBtn(5);
+  ASSERT_EQ(quests.markerConditions.size(), 2u);
+  EXPECT_EQ(quests.markerConditions[0].type, QuestsFace::QuestMarkerCondition::FIELD_AND_FLOOR);
+  EXPECT_EQ(quests.markerConditions[1].type, QuestsFace::QuestMarkerCondition::TOWER_AND_FLOOR);
+  for (const QuestsFace::QuestMarkerCondition& asked : quests.markerConditions) EXPECT_EQ(asked.floor, 5);
+  EXPECT_TRUE(panel->_fastMoveFieldBtnUIQuestIcon->sceneObject()->activeSelf());
+  EXPECT_TRUE(panel->_fastMoveTowerBtnUIQuestIcon->sceneObject()->activeSelf());
+  quests.markedQuests.clear();
+  panel->ShowCurrentFloorFastMoveBtn(6);
+  EXPECT_EQ(panel->_fastMoveFieldBtnUIQuestIcon->Floor(), 6);
+  EXPECT_FALSE(panel->_fastMoveFieldBtnUIQuestIcon->sceneObject()->activeSelf());
+  EXPECT_FALSE(panel->_fastMoveTowerBtnUIQuestIcon->sceneObject()->activeSelf());
   SceneLifecycle::End(LifecycleScene::Play);
 }
 

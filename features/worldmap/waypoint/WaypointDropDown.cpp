@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
@@ -76,6 +77,9 @@ void WaypointDropDown::MakeDropdownItemList() {
     });
     itemPool.emplace_back(item);
   }
+  // The open list is laid out at once, not at the next canvas update.
+  if (engine::RectTransform* laidOut = content ? engine::RectTransform::Of(content->sceneObject()) : nullptr)
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(laidOut);
 }
 
 void WaypointDropDown::OnClickDropDownList() {

@@ -80,4 +80,17 @@ TEST_F(WaypointDropDownTest, TheFirstEntryIsNeverRemovedAndUnknownItemTypesGetNo
   EXPECT_EQ(drop->Items().size(), 2u);
 }
 
+// The rebuilt list is laid out at once: its rows stand apart before the
+// frame's canvas update.
+TEST_F(WaypointDropDownTest, TheRebuiltListIsLaidOutAtOnce) {
+  UiParts::Column(drop->dropDownScrollRect.Get(), 0);
+  drop->captionButton->onClick.Invoke();
+  ASSERT_TRUE(drop->IsShowDropDownList());
+  drop->Refresh();
+  ASSERT_EQ(drop->Items().size(), 3u);
+  const auto y = [&](std::size_t i) { return drop->Items()[i]->sceneObject()->transform()->localPosition().y; };
+  EXPECT_GT(y(0), y(1));
+  EXPECT_GT(y(1), y(2));
+}
+
 }  // namespace
