@@ -14,10 +14,14 @@ namespace Network::OfflineReward {
 // The level table of the offline rewards: the request (with the busy
 // indicator) and its answer, which fills the level records and the
 // guardians through the data observer and then runs the request's one-shot
-// callback. The one live object (the progression aids hold it and Init it
+// callback. The one live object (the progression aids hold it and start it
 // on each main scene start) keeps that callback. Main thread only.
 class ReturnOfflineRewardInformation : public SessionManager<ReturnOfflineRewardInformation> {
  public:
+  // Registers the answer handler anew: the main scene's network may be a new
+  // one with an empty registry.
+  void Start() { Reassign(); }
+
 
   // Asks for the table at `level` (0: the character's own); false, with
   // nothing sent, without the client's network.

@@ -29,7 +29,7 @@ TutorialProgression::TutorialProgression()
   checker_.SetContentOpenPlay([](const std::string& openName) { ContentOpenPlay::Play(openName); });
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main,
                                       {.start = [this] {
-                                        offlineRewardInformation_.Init();
+                                        offlineRewardInformation_.Start();
                                         MirelNetwork::AssignMethod(&checker_);
                                       }});
 }
