@@ -66,6 +66,7 @@ TEST_F(ActorRows, NamesClassesRaritiesAndModels) {
   GameActorData row;
   row.stringKey = "npc_anna";
   row.jobStringKey = "job_smith";
+  EXPECT_EQ(row.NameKey(), "npc_anna_name");
   EXPECT_EQ(row.Name(), "Anna");
   EXPECT_EQ(row.JobName(), "Smith");
   for (const char* none : {"NULL", "null", "Null"}) {

@@ -56,7 +56,9 @@ void GameActorData::ReadAll() {
   ReadAllTable = std::move(table);
 }
 
-std::string GameActorData::Name() const { return GameStringData::Find2(stringKey.str() + "_name"); }
+std::string GameActorData::NameKey() const { return stringKey.str() + "_name"; }
+
+std::string GameActorData::Name() const { return GameStringData::Find2(NameKey()); }
 
 std::string GameActorData::JobName() const {
   if (jobStringKey.IsNull() || RowText::ToLower(jobStringKey.str()) == "null") return std::string();

@@ -31,7 +31,9 @@ class GameActorData : public GameActorDataFields {
   // first row (logged).
   static void ReadAll();
 
-  // The localised name (text key stringKey + "_name").
+  // The text key of the name: stringKey followed by "_name".
+  std::string NameKey() const;
+  // The localised name (the text of NameKey()).
   std::string Name() const;
   // The localised job name; "" when jobStringKey is absent or "null" in any case.
   std::string JobName() const;

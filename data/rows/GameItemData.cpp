@@ -3,7 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include <fmt/format.h>
 
 #include "data/rows/RowText.h"
 #include "data/store/GameDB.h"
@@ -49,8 +48,10 @@ std::shared_ptr<const GameItemData> GameItemData::Find(std::int32_t key) {
   return row;
 }
 
+std::string GameItemData::GetItemNameKey() const { return stringIdx.str() + "_name"; }
+
 std::string GameItemData::GetItemName() const {
-  return GameStringData::Find2(NullableString(fmt::format("{0}_name", stringIdx.str())), LanguageType::MAX);
+  return GameStringData::Find2(NullableString(GetItemNameKey()), LanguageType::MAX);
 }
 
 std::string GameItemData::GetItemIconName() const {

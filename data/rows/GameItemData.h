@@ -32,7 +32,9 @@ class GameItemData : public GameItemDataFields {
   // every call).
   static std::shared_ptr<const GameItemData> Find(std::int32_t key);
 
-  // The localised name: the text of "<stringIdx>_name" in the current
+  // The text key of the name: stringIdx followed by "_name".
+  std::string GetItemNameKey() const;
+  // The localised name: the text of GetItemNameKey() in the current
   // language ("W!" and the key when it has none).
   std::string GetItemName() const;
   // The bare icon name: the last "/" piece of icon up to its first "."; ""

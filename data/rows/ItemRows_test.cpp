@@ -105,6 +105,7 @@ TEST_F(ItemRows, ItemHelpers) {
   EXPECT_EQ(house->GetItemTypeName(), "housing");
   EXPECT_EQ(bare->GetItemTypeName(), "");
 
+  EXPECT_EQ(sword->GetItemNameKey(), "sword_01_name");
   EXPECT_EQ(sword->GetItemName(), "Iron Sword");
   // Without a text the name is the marker text and the key.
   EXPECT_EQ(house->GetItemName(), "W!house_name");

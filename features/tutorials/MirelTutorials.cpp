@@ -10,10 +10,17 @@
 #include "features/tutorials/targets/TutorialRegister.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/model/DataObserverRegistry.h"
+#include "services/HudFace.h"
 
 MirelTutorials::MirelTutorials()
     : manager_(MirelTutorialManager::getDefaultShared()),
-      overlay_(manager_->Overlay(), [this] { manager_->OnClickTargetEvent(); }) {
+      overlay_(manager_->Overlay(), [this](UITutorial& uiTutorial) { manager_->SetUITutorial(uiTutorial); }) {
+  // Power saving waits while a forced tutorial runs.
+  using ActiveSetType = HudFace::ActiveSetType;
+  startEvent_ = manager_->AddTutorialStartEvent(
+      [](const Data::Tutorial::DataActionGroup&) { HudFace::Get().SetActiveSetType(false, ActiveSetType::TUTORIAL); });
+  stopEvent_ = manager_->AddTutorialStopEvent(
+      [](const Data::Tutorial::DataActionGroup&) { HudFace::Get().SetActiveSetType(true, ActiveSetType::TUTORIAL); });
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { MirelNetwork::AssignMethod(&startRequest_); }});
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play,
                                       {.update = [this](float deltaTime) { manager_->ManualUpdate(deltaTime); },
@@ -22,6 +29,8 @@ MirelTutorials::MirelTutorials()
 }
 
 MirelTutorials::~MirelTutorials() {
+  manager_->RemoveTutorialStartEvent(startEvent_);
+  manager_->RemoveTutorialStopEvent(stopEvent_);
   MirelNetwork::RemoveMethod(&startRequest_);
   if (MirelTutorialManager::IsDefault() && MirelTutorialManager::getDefault() == manager_.get())
     MirelTutorialManager::ReleaseDefault();

@@ -88,6 +88,8 @@ class MirelTutorials final : public TutorialsFace {
   TutorialProgression progression_;
   TutorialOverlayBinding overlay_;
   Network::Tutorial::ReturnTutorialStart startRequest_;
+  int startEvent_ = 0;
+  int stopEvent_ = 0;
   SceneLifecycle::Subscription mainScene_;
   SceneLifecycle::Subscription playScene_;
 };

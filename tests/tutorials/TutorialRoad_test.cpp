@@ -23,11 +23,16 @@
 #include "services/TutorialsFace.h"
 #include "tests/tutorials/TutorialRoadTest.h"
 #include "ui/framework/UIManager.h"
+#include "ui/hud/menu/MirelSleepMode.h"
 
 namespace {
 
 constexpr int kFirstTutorial = 100;
 constexpr int kFinger = 7;
+
+bool SleepAllowedByTutorials() {
+  return (MirelSleepMode::getDefault()->_activeSetType & static_cast<int>(HudFace::ActiveSetType::TUTORIAL)) != 0;
+}
 
 
 TEST_F(TutorialRoadTest, TheForcedTutorialPlaysThroughItsStepsEachCompletedByTheTapItAsksFor) {
@@ -36,6 +41,7 @@ TEST_F(TutorialRoadTest, TheForcedTutorialPlaysThroughItsStepsEachCompletedByThe
   ASSERT_TRUE(Pump([] { return TutorialsFace::Get().IsPlayingNormal(); }, 1200))
       << "the field server's tutorial never started";
   EXPECT_TRUE(Force().IsTutorialPlayingByKey(kFirstTutorial));
+  EXPECT_FALSE(SleepAllowedByTutorials()) << "power saving may start during the forced tutorial";
 
   // The check step passes once the quest row shows; the tap step then
   // focuses the row and waits.
@@ -73,6 +79,7 @@ TEST_F(TutorialRoadTest, TheForcedTutorialPlaysThroughItsStepsEachCompletedByThe
   frames_.Step();
   engine::Input::manualSource().EndTouch(kFinger);
   ASSERT_TRUE(Pump([] { return !TutorialsFace::Get().IsPlayingNormal(); }, 600)) << "the tutorial did not end";
+  EXPECT_TRUE(SleepAllowedByTutorials()) << "the tutorial's end left power saving blocked";
   // Its overlay went with it, on a canvas of its own: the HUD stays.
   EXPECT_FALSE(overlay->IsShow());
   EXPECT_TRUE(UIManager::Instance()->IsViewCanvas(UICanvasType::HUD)) << "the tutorial's end hid the HUD";

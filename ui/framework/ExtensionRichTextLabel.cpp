@@ -35,7 +35,7 @@ std::string ExtensionRichTextLabel::RarityText(const std::string& rarity) {
 std::optional<std::string> ExtensionRichTextLabel::ActorName(std::int32_t actor_key, const std::string& colour) {
   GameActorData::Ptr row = GameActorData::Find(actor_key);
   if (!row) return std::nullopt;
-  return UIRichText::Colored(colour, Localised(row->stringKey.str() + "_name"));
+  return UIRichText::Colored(colour, Localised(row->NameKey()));
 }
 
 engine::RichTextLabel* ExtensionRichTextLabel::SetText(engine::RichTextLabel* label, const std::string& text) {

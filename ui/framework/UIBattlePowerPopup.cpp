@@ -74,7 +74,7 @@ void UIBattlePowerPopup::SetServantBattlePower(const KVNF::PCControlSmBattlePowe
       Show(element, true);
       element->SetSprite(icon);
     }
-    ExtensionRichTextLabel::SetText(_nameText.Get(), ExtensionRichTextLabel::Localised(actor->stringKey.str() + "_name"));
+    ExtensionRichTextLabel::SetText(_nameText.Get(), ExtensionRichTextLabel::Localised(actor->NameKey()));
   }
   // A nickname is the player's own text: shown as written, never as markup.
   if (!record.actor_nickname().empty())

@@ -48,7 +48,7 @@ std::shared_ptr<const GameItemData> InGameShopGoodDisplay::ShowReward(engine::Sc
 }
 
 std::string InGameShopGoodDisplay::ItemName(const GameItemData& item, int rewardCount) {
-  return WithCount(StringsFace::Text(item.stringIdx.str() + "_name"), rewardCount);
+  return WithCount(StringsFace::Text(item.GetItemNameKey()), rewardCount);
 }
 
 std::string InGameShopGoodDisplay::RandomName(const GameShopItemData& good) {

@@ -47,7 +47,7 @@ std::string UIPictorialSkillListPanelItemIcon(int itemKey) {
 }
 std::string ItemName(int itemKey) {
   const auto item = GameItemData::Find(itemKey);
-  return item ? StringsFace::Text(item->stringIdx.str() + "_name") : std::string();
+  return item ? StringsFace::Text(item->GetItemNameKey()) : std::string();
 }
 UIPictorialBookPanel* Window() { return UIPictorialBookPanel::GetDefault(); }
 void TabRedDotsOff() {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/playfx/MirelIconCache.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -25,6 +26,8 @@ constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 constexpr const char* kCloseSound = "event:/es2d/ui/cancel";
 constexpr float kHelpSeconds = 3.2f;
 constexpr const char* kMessageId = "ORDEAL_TIMER";
+// The monster grade whose slot frame is the boss's mark.
+constexpr int kBossGrade = 3;
 
 void SetAlpha(engine::Image* image, float alpha) {
   if (!image) return;
@@ -111,10 +114,21 @@ void UIBossAppearTimeGage::Show(int status, int /*ttowerKey*/) {
 }
 
 void UIBossAppearTimeGage::SetState(int status) {
+  SetBossIcons();
   SetAlpha(_bossGauge.Get(), 1.0f);
   SetAlpha(_bossIcon.Get(), 1.0f);
   UiParts::Show(_bossDeathIcon, status == kStatusDead);
   UiParts::Show(_inactiveObj, status == kStatusCoolTime);
+}
+
+// The boss mark and its greyed death copy take the boss grade's icon once the
+// play scene's icon tables are in; until then they keep their plain frame.
+void UIBossAppearTimeGage::SetBossIcons() {
+  engine::Sprite* boss = MirelIconCache::GetMonsterGradeSprite(kBossGrade);
+  if (!boss) return;
+  for (engine::Image* icon : {_bossIcon.Get(), _bossDeathIcon.Get()}) {
+    if (icon) icon->SetSprite(boss);
+  }
 }
 
 void UIBossAppearTimeGage::SetTitle() {

@@ -71,6 +71,7 @@ class UIBossAppearTimeGage : public engine::Behaviour {
   void Build();
   void InitControl();
   void SetState(int status);
+  void SetBossIcons();
   void SetTitle();
   void SetDesc();
   engine::RichTextLabel* TakeLine();

@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "core/playfx/MirelIconCache.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "net/connector/records/tower_map.pb.h"
+#include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingStrings.h"
@@ -84,6 +87,21 @@ TEST_F(BossAppearTimeGageTest, TheKindFollowsTheStatus) {
   EXPECT_TRUE(gauge->_bossDeathIcon->sceneObject()->activeSelf());
   EXPECT_EQ(gauge->_titleText->text(), "Boss time");
   EXPECT_EQ(gauge->DescLines().size(), 3u) << "lines go back to the pool before the next show";
+}
+
+TEST_F(BossAppearTimeGageTest, TheBossMarkAndItsDeathCopyShowTheBossGradeIcon) {
+  RecordingAssets loader;
+  ScopedFace<AssetsFace> loaderFace{&loader};
+  MirelIconCache::ResetForTests();
+  gauge->Show(0, 0);
+  EXPECT_EQ(gauge->_bossIcon->sprite(), nullptr) << "no icon tables yet: the plain frame stays";
+  MirelIconCache::InitPlaySceneSprites();
+  loader.CompleteAll(/*reverse=*/false);
+  gauge->Show(3, 0);
+  ASSERT_NE(gauge->_bossIcon->sprite(), nullptr);
+  EXPECT_EQ(gauge->_bossIcon->sprite()->name(), "UI/Mirel2/RuntimeLoad/qb_ingame_monster_boss_slot.png");
+  EXPECT_EQ(gauge->_bossDeathIcon->sprite(), gauge->_bossIcon->sprite());
+  MirelIconCache::ResetForTests();
 }
 
 TEST_F(BossAppearTimeGageTest, TheAppearTimerFillsAndAsksAgainAtItsEnd) {

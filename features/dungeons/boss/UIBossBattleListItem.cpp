@@ -73,7 +73,7 @@ void UIBossBattleListItem::SetData(int index, std::int64_t actorId) {
   if (player) {
     SetName(MirelHelper::GetDimensionName(vitals->dimension), vitals->level, vitals->displayName);
   } else {
-    const std::string key = UiParts::Format("{0}_name", {row->stringKey.str()});
+    const std::string key = row->NameKey();
     SetName("", vitals->level, StringsFace::Text(key));
   }
   if (player) {

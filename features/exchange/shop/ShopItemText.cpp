@@ -10,7 +10,7 @@
 
 std::string ShopItemText::Name(std::int32_t itemKey) {
   const std::shared_ptr<const GameItemData> row = GameItemData::Find(itemKey);
-  return row ? StringsFace::Text(row->stringIdx.str() + "_name") : std::string();
+  return row ? StringsFace::Text(row->GetItemNameKey()) : std::string();
 }
 
 std::string ShopItemText::ColoredName(const KVNFCopyClass::InvenItem& item) {

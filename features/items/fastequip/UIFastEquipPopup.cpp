@@ -134,7 +134,7 @@ void UIFastEquipPopup::ShowItem(const EquipItemData& itemData) {
   SetLevelOption(*_invenItem, itemData._equipedAbillityValue);
   const auto row = _invenItem->itemData();
   if (engine::RichTextLabel* name = _nameText.Get()) {
-    name->SetText(row ? StringsFace::Get().Find2(row->stringIdx.str() + "_name") : std::string());
+    name->SetText(row ? StringsFace::Get().Find2(row->GetItemNameKey()) : std::string());
   }
   if (engine::Image* attribute = _attributeImage.Get()) {
     engine::Sprite* sprite = ClientCoreFace::Get().GetAttributeSprite(_invenItem->attributeText());

@@ -44,7 +44,7 @@ void UIViewAbilityItem::SetData(const KVNF::Housing_info_items_stat& stat) {
     UiParts::SetText(_ability.Get(), "");
     return;
   }
-  UiParts::Write(_name.Get(), item->stringIdx.str() + "_name");
+  UiParts::Write(_name.Get(), item->GetItemNameKey());
   if (_icon) _icon->SetSprite(UIIcon::GetItem(item->GetItemIconName()));
   std::string count;
   CompositeFormat::TryFormat("x{0:N0}", {stat.item_use_count()}, count);

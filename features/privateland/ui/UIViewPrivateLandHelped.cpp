@@ -38,7 +38,7 @@ std::string TimeText(std::int64_t seconds) {
 
 std::string CropName(std::int32_t actorKey) {
   const auto actor = GameActorData::Find(actorKey);
-  return actor ? StringsFace::Text(actor->stringKey.str() + "_name") : std::string("-");
+  return actor ? StringsFace::Text(actor->NameKey()) : std::string("-");
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ int NpcKeyOf(const NPCSceneData& row, int slot) {
   return 0;
 }
 
-std::string ActorName(const GameActorData& row) { return GameStringData::Find2(row.stringKey.str() + "_name"); }
+std::string ActorName(const GameActorData& row) { return row.Name(); }
 
 }  // namespace
 

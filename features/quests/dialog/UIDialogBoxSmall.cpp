@@ -109,7 +109,7 @@ void UIDialogBoxSmall::StartPage() {
     if (engine::Image* photo = _imageProfilePhoto.Get(); photo && portraitOf) photo->SetSprite(portraitOf(key));
     const auto actor = GameActorData::Find(key);
     if (engine::RichTextLabel* name = _textNickName.Get())
-      name->SetText(actor ? GameStringData::Find2(actor->stringKey.str() + "_name") : std::string());
+      name->SetText(actor ? actor->Name() : std::string());
   }
   PlatformFace::Get().Play2dShot(kPageSound);
   ShowPageText(0);

@@ -97,7 +97,7 @@ std::shared_ptr<UIQuestDialogPopup::NPCInfo> UIQuestDialogPopup::GetNPCInfo(int 
   info->Alignment = lastRight ? UIQuestDialogMessage::DialogAlignment::LEFT : UIQuestDialogMessage::DialogAlignment::RIGHT;
   if (actor) {
     info->IconPath = ResourcePathExtensions::GetPortraitIconPath(*actor);
-    info->Name = GameStringData::Find2(actor->stringKey.str() + "_name");
+    info->Name = actor->Name();
   } else {
     info->Name = ActorsFace::Get().ControlActorDisplayName().value_or("");
   }

@@ -50,7 +50,7 @@ std::string Lower(std::string text) {
 std::string NpcNameText(int actorKey) {
   const GameActorData::Ptr actor = GameActorData::Find(actorKey);
   if (!actor) return {};
-  const std::string name = StringsFace::Text(actor->stringKey.str() + "_name");
+  const std::string name = StringsFace::Text(actor->NameKey());
   return CompositeFormat::Format("<color=#FFFF00>{0}</color>", {name});
 }
 

@@ -542,7 +542,7 @@ void MirelNPCInteractionMenu::call_quest_board(const Params&) {
   PushMain("UIQuestBoardPanel", {});
   if (!_actorData) return;
   if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault())
-    bar->SetTitle(GameStringData::Find2(_actorData->stringKey.str() + "_name"));
+    bar->SetTitle(_actorData->Name());
 }
 
 void MirelNPCInteractionMenu::call_UI_cashshop(const Params& p) {

@@ -208,7 +208,7 @@ void UINPCInteractionMenu::SetData(const NPCInteractionMenuParam& param) {
   const std::optional<MirelActorInfo> info = ActorsFace::Get().GetActor(*param.curActor);
   const auto row = info ? GameActorData::Find(info->gameActorDataKey) : nullptr;
   if (bar) {
-    if (row) bar->SetTitle(GameStringData::Find2(row->stringKey.str() + "_name"));
+    if (row) bar->SetTitle(row->Name());
     bar->ShowTopbarUI(false);
   }
   const std::size_t quests = param.lstQuest ? param.lstQuest->size() : 0;

@@ -28,7 +28,7 @@ std::string Parameter(const NullableString& type, int value) {
 
 std::string QuestTextFormatter::ActorName(int actorKey) {
   const GameActorData::Ptr actor = GameActorData::Find(actorKey);
-  return actor ? StringsFace::Get().Find2(actor->stringKey.str() + "_name") : std::string();
+  return actor ? StringsFace::Get().Find2(actor->NameKey()) : std::string();
 }
 
 std::string QuestTextFormatter::GetQuestParamString(const std::string& type, int value) {
@@ -39,7 +39,7 @@ std::string QuestTextFormatter::GetQuestParamString(const std::string& type, int
   }
   if (type == "item") {
     const auto item = GameItemData::Find(value);
-    return item ? StringsFace::Get().Find2(item->stringIdx.str() + "_name") : std::string();
+    return item ? StringsFace::Get().Find2(item->GetItemNameKey()) : std::string();
   }
   return {};
 }

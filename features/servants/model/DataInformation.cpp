@@ -192,7 +192,7 @@ std::string DataInformation::ViewName() { return Nickname.empty() ? OriginName()
 const std::string& DataInformation::OriginName() {
   if (!_originName) {
     const GameActorData* row = ActorData();
-    _originName = row ? StringsFace::Text(row->stringKey.str() + "_name") : std::string();
+    _originName = row ? StringsFace::Text(row->NameKey()) : std::string();
   }
   return *_originName;
 }

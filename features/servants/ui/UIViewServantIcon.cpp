@@ -109,7 +109,7 @@ void UIViewServantIcon::SetData(std::int32_t actorKey) {
   const auto row = GameActorData::Find(actorKey);
   if (!row) return;
   sceneObject()->SetActive(true);
-  UiParts::SetText(_nameText.Get(), StringsFace::Text(row->stringKey.str() + "_name"));
+  UiParts::SetText(_nameText.Get(), StringsFace::Text(row->NameKey()));
   if (engine::SceneObject* empty = _emptyMarker.Get()) empty->SetActive(false);
   const std::string portrait = row->portraitIcon.str().empty() ? std::string() : row->portraitIcon.str() + ".png";
   Fill(row->rarity.str(), portrait, 0, 0, false, false, row->Attribute.str(), false);

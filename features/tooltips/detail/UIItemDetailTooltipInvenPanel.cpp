@@ -316,7 +316,7 @@ void UIItemDetailTooltipInvenPanel::Set(Item item, Item diffItem) {
 
 void UIItemDetailTooltipInvenPanel::FillHeader(const KVNFCopyClass::InvenItem& item) {
   std::shared_ptr<const GameItemData> row = item.itemData();
-  UiParts::SetText(acItemNameText, StringsFace::Text(fmt::format("{}_name", row ? row->stringIdx.str() : "")));
+  UiParts::SetText(acItemNameText, StringsFace::Text(row ? row->GetItemNameKey() : "_name"));
   SetGradeBand(item.rarity());
   UiParts::Show(acTitle.Get(), item.equipped());
   const bool equipment = DEZExtensions::IsEquipMent(&item);

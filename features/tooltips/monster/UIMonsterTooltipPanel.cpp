@@ -96,7 +96,7 @@ void UIMonsterTooltipPanel::Show(int actorKey, const std::string& monsterSuid, c
   UiParts::SetText(StoryItemText, StringsFace::Text("pictorialUI_config_14"));
   UiParts::SetText(TextLevel, levelRangeStr);
   UiParts::SetText(TextGrade, MirelHelper::GetMonsterGradeStr(actor->grade));
-  UiParts::SetText(TextName, StringsFace::Text(fmt::format("{}_name", actor->stringKey.str())));
+  UiParts::SetText(TextName, StringsFace::Text(actor->NameKey()));
   if (!actor->actor_desc.str().empty()) UiParts::SetText(TextDesc, StringsFace::Text(actor->actor_desc.str()));
 }
 

@@ -239,7 +239,7 @@ void UIItemSingleTooltip::SetLevelRows(const KVNFCopyClass::InvenItem* item, con
 }
 
 void UIItemSingleTooltip::SetTexts(const GameItemData& data, const std::string& dropText) {
-  SetLabel(acNameText, StringsFace::Text(fmt::format("{}_name", data.stringIdx.str())));
+  SetLabel(acNameText, StringsFace::Text(data.GetItemNameKey()));
   if (!dropText.empty()) {
     SetLabel(acDescText, dropText);
   } else {

@@ -9,17 +9,11 @@
 
 namespace Network::OfflineReward {
 
-ReturnOfflineRewardInformation::ReturnOfflineRewardInformation() { current_ = this; }
-
-ReturnOfflineRewardInformation::~ReturnOfflineRewardInformation() {
-  if (current_ == this) current_ = nullptr;
-}
-
 bool ReturnOfflineRewardInformation::Send(std::int32_t level, std::function<void()> on_receive) {
   if (!MirelNetwork::Current()) return false;
   KVNF::cs_offline_reward_list_req req;
   req.set_level(level);
-  if (current_) current_->onReceive_.Wait(std::move(on_receive));
+  if (ReturnOfflineRewardInformation* current = Get()) current->onReceive_.Wait(std::move(on_receive));
   UIThrobber::StartIndicator();
   MirelNetwork::Send(AGENTTYPE::FIELD, req);
   return true;

@@ -6,20 +6,22 @@
 #include "net/connector/AgentTypes.h"
 #include "net/connector/records/shop.pb.h"
 #include "net/session/MirelNetworkMethod.h"
-#include "net/session/MirelNetworkTarget.h"
 #include "net/session/ReplySlot.h"
+#include "net/session/SessionManager.h"
 
 namespace Network::OfflineReward {
 
 // The level table of the offline rewards: the request (with the busy
 // indicator) and its answer, which fills the level records and the
 // guardians through the data observer and then runs the request's one-shot
-// callback. The one registered object (the progression aids hold it) keeps
-// that callback. Main thread only.
-class ReturnOfflineRewardInformation : public MirelNetworkLifetime {
+// callback. The one live object (the progression aids hold it and start it
+// on each main scene start) keeps that callback. Main thread only.
+class ReturnOfflineRewardInformation : public SessionManager<ReturnOfflineRewardInformation> {
  public:
-  ReturnOfflineRewardInformation();
-  ~ReturnOfflineRewardInformation();
+  // Registers the answer handler anew: the main scene's network may be a new
+  // one with an empty registry.
+  void Start() { Reassign(); }
+
 
   // Asks for the table at `level` (0: the character's own); false, with
   // nothing sent, without the client's network.
@@ -30,7 +32,6 @@ class ReturnOfflineRewardInformation : public MirelNetworkLifetime {
   void On_sc_offline_reward_list_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_offline_reward_list_res& receive_message);
 
  private:
-  static inline ReturnOfflineRewardInformation* current_ = nullptr;
   ReplySlot<> onReceive_;
 };
 

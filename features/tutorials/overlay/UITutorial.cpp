@@ -26,6 +26,8 @@
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/ElementToggle.h"
+#include "ui/widgets/controls/UICommonLongPressController.h"
 
 namespace {
 
@@ -315,7 +317,10 @@ bool UITutorial::CopyTriggerEntries(engine::SceneObject& target, bool isSwipe, F
 }
 
 void UITutorial::CaptureUITarget(engine::SceneObject& target, engine::RectTransform*& frame, FocusFlags& flags) {
-  if (auto* button = target.GetComponent<engine::Button>()) {
+  using Core::UI::View::Element::ElementToggle;
+  if (auto* longPress = target.GetComponent<UICommonLongPressController>()) {
+    _targetButtonAction = longPress->GetOnClickListener();
+  } else if (auto* button = target.GetComponent<engine::Button>()) {
     _buttonEvent = button;
     if (engine::Graphic* graphic = button->targetGraphic()) {
       if (engine::RectTransform* graphicFrame = engine::RectTransform::Of(graphic->sceneObject())) frame = graphicFrame;
@@ -324,6 +329,11 @@ void UITutorial::CaptureUITarget(engine::SceneObject& target, engine::RectTransf
     _toggleEvent = toggle;
   } else if (auto* slider = target.GetComponent<engine::Slider>()) {
     _sliderEvent = slider;
+  } else if (auto* element = frame->sceneObject()->GetComponent<ElementToggle>()) {
+    engine::Ref<ElementToggle> toggled(element);
+    _targetButtonAction = [toggled] {
+      if (ElementToggle* t = toggled.Get()) t->OnToggleChange.Invoke(true);
+    };
   } else {
     return;  // nothing to forward: the touch area stays off
   }

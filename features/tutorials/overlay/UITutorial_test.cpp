@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/MirelHelper.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -21,6 +23,8 @@
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingUIFramework.h"
+#include "ui/framework/ElementToggle.h"
+#include "ui/widgets/controls/UICommonLongPressController.h"
 
 namespace {
 
@@ -219,6 +223,34 @@ TEST_F(UITutorialTest, AToggleTurnsOnOnceAndASwipeTakesTheDragEntries) {
   frames.StepSeconds(0.05);
   EXPECT_TRUE(overlay->_eff_tutorial_swipe_arrow->activeSelf());
   EXPECT_TRUE(overlay->_eff_highlight->activeSelf());
+}
+
+// A long-press control forwards its click handler; a target with no button,
+// toggle or slider whose rectangle carries an element toggle turns it on;
+// a reset forgets what the earlier step captured.
+TEST_F(UITutorialTest, ALongPressForwardsItsClickAndAnElementToggleItsChange) {
+  engine::SceneObject* held = UiTestScene::MakeRect("held", other->transform()->parent(), {500, 500}, {80, 80})->sceneObject();
+  int longPressClicks = 0;
+  held->AddComponent<UICommonLongPressController>()->SetOnClickListener([&] { ++longPressClicks; });
+  UITutorial::FocusFlags flags =
+      overlay->SetFocusArea(UITutorial::kEventUI, 0, held, engine::RectTransform::Of(held), nullptr, false);
+  EXPECT_TRUE(flags.isClickEvent);
+  EXPECT_TRUE(overlay->_touchAreaBtn->interactable());
+  overlay->PlayTargetUIClickEvent();
+  EXPECT_EQ(longPressClicks, 1);
+
+  overlay->SetFocusArea(UITutorial::kEventUI, 0, held, engine::RectTransform::Of(held), nullptr, false);
+  overlay->Reset(1);
+  overlay->PlayTargetUIClickEvent();
+  EXPECT_EQ(longPressClicks, 1) << "the reset kept the untapped step's action";
+
+  engine::SceneObject* element = UiTestScene::MakeRect("element", other->transform()->parent(), {600, 500}, {80, 80})->sceneObject();
+  std::vector<bool> changes;
+  element->AddComponent<Core::UI::View::Element::ElementToggle>()->OnToggleChange.Add([&](bool on) { changes.push_back(on); });
+  flags = overlay->SetFocusArea(UITutorial::kEventUI, 0, element, engine::RectTransform::Of(element), nullptr, false);
+  EXPECT_TRUE(flags.isClickEvent);
+  overlay->PlayTargetUIClickEvent();
+  EXPECT_EQ(changes, std::vector<bool>{true});
 }
 
 TEST_F(UITutorialTest, NoTargetChangesNothing) {

@@ -1,5 +1,7 @@
 #include "features/tutorials/play/MirelTutorialManager.h"
 
+#include "features/tutorials/overlay/UITutorial.h"
+
 #include "features/tutorials/data/Main.h"
 #include "features/tutorials/play/TutorialPlayItemForce.h"
 #include "features/tutorials/play/TutorialPlayItemGuide.h"
@@ -117,6 +119,10 @@ void MirelTutorialManager::SetCheckInputConditionFlag(bool value, TutorialCheckI
 void MirelTutorialManager::OnClickTargetEvent() {
   DefaultItem(TYPE_FORCE)->OnClickTargetEvent();
   DefaultItem(TYPE_GUIDE)->OnClickTargetEvent();
+}
+
+void MirelTutorialManager::SetUITutorial(UITutorial& uiTutorial) {
+  uiTutorial.SetTouchAreaBtnEvent([this] { OnClickTargetEvent(); });
 }
 
 void MirelTutorialManager::ForceStop(const std::string& errorMsg) {

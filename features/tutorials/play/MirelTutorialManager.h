@@ -13,6 +13,8 @@
 #include "features/tutorials/targets/MirelTutorialTargetControl.h"
 #include "util/Default.h"
 
+class UITutorial;
+
 // The one owner of the running tutorials: the forced and the guide item
 // (reused for every tutorial of their type), the simple guides (one item per
 // key), the target registry and the views' hooks. It starts a tutorial by
@@ -55,6 +57,8 @@ class MirelTutorialManager : public Default<MirelTutorialManager> {
   void SetCheckInputConditionFlag(bool value, TutorialCheckInputConditionFlag flag);
   // A tap on the overlay's touch area reaches each default item, force first.
   void OnClickTargetEvent();
+  // Makes a tap on the touch area of a newly made overlay reach the items.
+  void SetUITutorial(UITutorial& uiTutorial);
   void ForceStop(const std::string& errorMsg);
 
   // Raised when the forced item begins a tutorial and when its stop is

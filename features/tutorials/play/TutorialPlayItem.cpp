@@ -107,6 +107,12 @@ std::shared_ptr<DataAction> TutorialPlayItem::CurrentTutorialData() const {
   return actions[static_cast<std::size_t>(_curStepIndex)];
 }
 
+std::shared_ptr<DataAction> TutorialPlayItem::CurrentTutorialDataOrStop() {
+  std::shared_ptr<DataAction> action = CurrentTutorialData();
+  if (!action) Stop();
+  return action;
+}
+
 bool TutorialPlayItem::IsLastStep() const {
   if (!_tutorialDataGroup) return false;
   return _curStepIndex >= static_cast<int>(_tutorialDataGroup->Actions().size()) - 1;
@@ -220,11 +226,8 @@ void TutorialPlayItem::StopDefault() {
 }
 
 bool TutorialPlayItem::SetStepDefault(bool skipUnknownTypes) {
-  std::shared_ptr<DataAction> action = CurrentTutorialData();
-  if (!action) {
-    Stop();
-    return false;
-  }
+  std::shared_ptr<DataAction> action = CurrentTutorialDataOrStop();
+  if (!action) return false;
   if (skipUnknownTypes && action->ActionTypeInt == -1) {
     GoToStep(_curStepIndex + 1);
     return false;

@@ -48,6 +48,9 @@ class TutorialPlayItem {
   TutorialState CurState() const { return _curState; }
   const std::shared_ptr<Data::Tutorial::DataActionGroup>& TutorialDataGroup() const { return _tutorialDataGroup; }
   std::shared_ptr<Data::Tutorial::DataAction> CurrentTutorialData() const;
+  // The current step's action; none, with the item asked to stop, when the
+  // step has none.
+  std::shared_ptr<Data::Tutorial::DataAction> CurrentTutorialDataOrStop();
   int CurStepIndex() const { return _curStepIndex; }
   bool IsLastStep() const;
 

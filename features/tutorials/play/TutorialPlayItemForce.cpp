@@ -35,11 +35,8 @@ void TutorialPlayItemForce::OnSetStep() {
 }
 
 void TutorialPlayItemForce::OnCheckConditionStep(float deltaTime) {
-  std::shared_ptr<DataAction> action = CurrentTutorialData();
-  if (!action) {
-    Stop();
-    return;
-  }
+  std::shared_ptr<DataAction> action = CurrentTutorialDataOrStop();
+  if (!action) return;
   TutorialCheckConditionStateParam& p = _checkConditionStateParam;
   if (p.WaitOpenDelay(deltaTime)) return;
   p._checkDuration -= deltaTime;
@@ -81,11 +78,8 @@ void TutorialPlayItemForce::OnExcuteStep(float deltaTime) {
   _excuteStepTermTick -= deltaTime;
   if (_excuteStepTermTick > 0.0f) return;
   _excuteStepTermTick = kDefaultTerm;
-  std::shared_ptr<DataAction> action = CurrentTutorialData();
-  if (!action) {
-    Stop();
-    return;
-  }
+  std::shared_ptr<DataAction> action = CurrentTutorialDataOrStop();
+  if (!action) return;
   _checkInputStateParam.Reset();
   // Only a step with a negative delay advances by itself.
   _isAutoPlay = action->OpenDelay < 0.0f;
@@ -263,11 +257,8 @@ void TutorialPlayItemForce::ExcuteResetTutorial(const DataAction& action) {
 }
 
 void TutorialPlayItemForce::OnCheckInput(float deltaTime) {
-  std::shared_ptr<DataAction> action = CurrentTutorialData();
-  if (!action) {
-    Stop();
-    return;
-  }
+  std::shared_ptr<DataAction> action = CurrentTutorialDataOrStop();
+  if (!action) return;
   _tutorialArrow.UpdateArrowPosition();
   const TutorialOverlayHooks& overlay = _manager.Overlay();
   if (_isAutoPlay) {

@@ -30,11 +30,8 @@ void TutorialPlayItemSimpleGuide::OnSetStep() {
 }
 
 void TutorialPlayItemSimpleGuide::OnCheckConditionStep(float deltaTime) {
-  std::shared_ptr<DataAction> action = CurrentTutorialData();
-  if (!action) {
-    Stop();
-    return;
-  }
+  std::shared_ptr<DataAction> action = CurrentTutorialDataOrStop();
+  if (!action) return;
   TutorialCheckConditionStateParam& p = _checkConditionStateParam;
   if (p.WaitOpenDelay(deltaTime)) return;
   if (action->ActionTypeInt == ActionTypeEnumInt::CLEAR) {

@@ -29,13 +29,12 @@ TutorialProgression::TutorialProgression()
   checker_.SetContentOpenPlay([](const std::string& openName) { ContentOpenPlay::Play(openName); });
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main,
                                       {.start = [this] {
-                                        MirelNetwork::AssignMethod(&offlineRewardInformation_);
+                                        offlineRewardInformation_.Start();
                                         MirelNetwork::AssignMethod(&checker_);
                                       }});
 }
 
 TutorialProgression::~TutorialProgression() {
-  MirelNetwork::RemoveMethod(&offlineRewardInformation_);
   MirelNetwork::RemoveMethod(&checker_);
 }
 

@@ -19,8 +19,8 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/ViewTemplates.h"
 
-TutorialOverlayBinding::TutorialOverlayBinding(TutorialOverlayHooks& hooks, std::function<void()> onTouchArea)
-    : hooks_(hooks), onTouchArea_(std::move(onTouchArea)) {
+TutorialOverlayBinding::TutorialOverlayBinding(TutorialOverlayHooks& hooks, std::function<void(UITutorial&)> onCreated)
+    : hooks_(hooks), onCreated_(std::move(onCreated)) {
   Core::UI::ViewTemplates::Register<UITutorial>();
   Core::UI::ViewTemplates::RegisterView<UI::Tutorial::UIDescriptionBubble>();
   Core::UI::ViewTemplates::RegisterView<UI::Tutorial::UIHighlight>();
@@ -49,9 +49,7 @@ UITutorial* TutorialOverlayBinding::Overlay() {
   object->transform()->SetParent(canvas->transform(), false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(object)) frame->SetStretch();
   UITutorial* overlay = object->GetComponent<UITutorial>();
-  if (overlay) overlay->SetTouchAreaBtnEvent([this] {
-    if (onTouchArea_) onTouchArea_();
-  });
+  if (overlay && onCreated_) onCreated_(*overlay);
   return overlay;
 }
 

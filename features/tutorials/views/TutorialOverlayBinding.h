@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "features/tutorials/overlay/ClickScreenWait.h"
 #include "features/tutorials/views/GuideTargetViews.h"
 #include "services/SceneLifecycle.h"
@@ -14,9 +16,9 @@ class UITutorial;
 // beside its target and forward the target's tap. Main thread only.
 class TutorialOverlayBinding {
  public:
-  // `hooks` and `onTouchArea` (a tap on the focus's touch area) belong to
-  // the tutorial manager, which outlives this binding.
-  TutorialOverlayBinding(TutorialOverlayHooks& hooks, std::function<void()> onTouchArea);
+  // `hooks` and `onCreated` (handed each overlay made, to wire its touch
+  // area) belong to the tutorial manager, which outlives this binding.
+  TutorialOverlayBinding(TutorialOverlayHooks& hooks, std::function<void(UITutorial&)> onCreated);
   ~TutorialOverlayBinding();
   TutorialOverlayBinding(const TutorialOverlayBinding&) = delete;
   TutorialOverlayBinding& operator=(const TutorialOverlayBinding&) = delete;
@@ -28,7 +30,7 @@ class TutorialOverlayBinding {
   void Bind();
 
   TutorialOverlayHooks& hooks_;
-  std::function<void()> onTouchArea_;
+  std::function<void(UITutorial&)> onCreated_;
   void BindGuideViews();
 
   ClickScreenWait clickScreenWait_;

@@ -225,7 +225,7 @@ void UIWorldmapIconDetailHeadInfo::SetNPC() {
     Row row;
     row.iconType = WorldmapIconType::NPC;
     row.iconPath = iconPath;
-    row.descStr = row.nickName = StringsFace::Text(actor->stringKey.str() + "_name");
+    row.descStr = row.nickName = StringsFace::Text(actor->NameKey());
     row.guid = npc.guid;
     _lstDetailHeadInfoItemData.push_back(std::move(row));
   }

@@ -127,7 +127,7 @@ void UINearTargetListItem::SetName(MirelActor& actor) {
     name = actor.PlayerData().displayName;
     prefix = MirelHelper::GetDimensionName(actor.PlayerData().Dimension());
   } else {
-    name = StringsFace::Text(actor.ActorData()->stringKey.str() + "_name");
+    name = StringsFace::Text(actor.ActorData()->NameKey());
   }
   if (engine::SceneObject* pk = pkIcon.Get()) pk->SetActive(player && head && head->IsPK());
   engine::Text* text = nameText.Get();

@@ -48,7 +48,7 @@ int ClassRank(const std::string& klass, int base) {
   return it == ranks.end() ? base : it->second;
 }
 
-std::string RowName(const GameActorData& row) { return StringsFace::Text(row.stringKey.str() + "_name"); }
+std::string RowName(const GameActorData& row) { return StringsFace::Text(row.NameKey()); }
 
 }  // namespace
 

@@ -33,7 +33,7 @@ UILevelUpServant* UILevelUpServant::Set(int actor_key, int level) {
     const std::string element = row->Attribute.str();
     attribute->SetSprite(MirelIconCache::GetAttributeSprite(&element));
   }
-  if (engine::Text* name = _nameText.Get()) name->SetText(StringsFace::Text(row->stringKey.str() + "_name"));
+  if (engine::Text* name = _nameText.Get()) name->SetText(StringsFace::Text(row->NameKey()));
   SetLevelText(level);
   return this;
 }

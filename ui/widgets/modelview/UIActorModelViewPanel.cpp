@@ -39,14 +39,6 @@ PreviewKind KindOf(const GameActorData* row) {
   return {kActorTypeDummyInventory, 1.0f};
 }
 
-// The object and its descendants (inactive ones too) to `layer`, except
-// those on the kept layer.
-void SetLayerRecursively(engine::SceneObject& object, int layer, int keptLayer) {
-  if (object.layer() != keptLayer) object.SetLayer(layer);
-  engine::Transform* t = object.transform();
-  for (int i = 0; i < t->childCount(); ++i) SetLayerRecursively(*t->GetChild(i)->sceneObject(), layer, keptLayer);
-}
-
 std::string FileName(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -195,7 +187,7 @@ void UIActorModelViewPanel::OnLoadedFinishModel() {
     model->transform()->SetParent(actorObject->transform(), true);
   }
   if (UIModelController* controller = _modelController.Get()) controller->SetModel(actorObject);
-  SetLayerRecursively(*actorObject, ModelLayer(), engine::Layers::NameToLayer(kKeptLayer));
+  MirelUtil::SetLayerRecursively(actorObject, ModelLayer(), engine::Layers::NameToLayer(kKeptLayer));
   PlaceModel(*actorObject, model);
   if (_isSetYaw && model) model->transform()->SetLocalEulerAngles(engine::Vector3(0, _yaw, 0));
   actors.SetMoveEnabled(_dummyActor, false);
@@ -256,7 +248,7 @@ void UIActorModelViewPanel::UnloadActorModel() {
   _dummyActor = 0;
   ActorsFace& actors = ActorsFace::Get();
   if (engine::SceneObject* actorObject = actors.ActorObject(id)) {
-    SetLayerRecursively(*actorObject, MirelHelper::CharacterLayer, -1);
+    MirelUtil::SetLayerRecursively(actorObject, MirelHelper::CharacterLayer);
     actorObject->SetActive(false);
     // Back where the actors' subsystem keeps it, which pools it by the
     // object it stands under.

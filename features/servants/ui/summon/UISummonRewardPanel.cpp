@@ -338,7 +338,7 @@ void UISummonRewardPanel::PrepareShow(const GameActorData* row, const RewardItem
     if (sprite) element->SetSprite(sprite);
     element->sceneObject()->SetActive(sprite != nullptr);
   }
-  if (engine::RichTextLabel* name = _labelServantName.Get()) name->SetText(StringsFace::Text(row->stringKey.str() + "_name"));
+  if (engine::RichTextLabel* name = _labelServantName.Get()) name->SetText(StringsFace::Text(row->NameKey()));
   const int rarity = ServantRarity::Number(row->rarity.str());
   const int stars = rarity >= 2 ? rarity : 1;
   _appearDirectingData.intParam = stars;

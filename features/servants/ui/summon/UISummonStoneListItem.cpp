@@ -188,7 +188,7 @@ void UISummonStoneListItem::SetData(const std::shared_ptr<DataInformation>& serv
   const auto stone = GameSmStoneData::FindByActorKey(_actorKey);
   const GameActorData* actor = servant->ActorData();
   ItemData = stone ? GameItemData::Find(stone->stonePieceKey) : nullptr;
-  UiParts::SetText(_nameText.Get(), actor ? StringsFace::Text(actor->stringKey.str() + "_name") : std::string());
+  UiParts::SetText(_nameText.Get(), actor ? StringsFace::Text(actor->NameKey()) : std::string());
   UISummonStoneListItemSetShown(_infoButton.Get(), true);
   if (engine::SceneObject* price = _priceObject.Get()) price->SetActive(true);
   FillSlot(_servantItem.Get(), actor);
