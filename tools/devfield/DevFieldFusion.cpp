@@ -174,6 +174,10 @@ void DevFieldFusion::OnServantFusion(DevFieldCall& call) {
     Refuse(call, res, kRefused, "no fusion for this servant or rank");
     return;
   }
+  if (servant->value("rarity", std::string()) == kTopRarity) {
+    Refuse(call, res, kRefused, "a mythic servant fuses into nothing higher");
+    return;
+  }
   std::vector<DevItemCatalog::Count> taken{{stoneKey, row->value("stones", std::int64_t{0})}};
   if (row->value("requiredItemkey", 0) > 0) {
     taken.push_back({row->value("requiredItemkey", 0), row->value("itemCount", std::int64_t{0})});

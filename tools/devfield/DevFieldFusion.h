@@ -40,8 +40,9 @@ class DevFieldRegistry;
 //                 "makes": {"actorKey": 40003, "item": 7503, "hp": 250, "nameKey": "actor_sm_mossbear_name"}}]
 //
 // Refused, changing nothing: a servant not owned (kNotHeld); at rank 4 or
-// below, without a row or without soul stones (kRefused); short stones or
-// currency (kNotEnough).
+// below, of the mythic rarity (its "rarity" in the servants' part), without
+// a row or without soul stones (kRefused); short stones or currency
+// (kNotEnough).
 class DevFieldFusion {
  public:
   static constexpr const char* kFeature = "fusion";
@@ -52,6 +53,8 @@ class DevFieldFusion {
   static constexpr int kCostumeFusion = 3;
   // The lowest rank a servant fuses from is the one above it.
   static constexpr int kServantRankBelowFusion = 4;
+  // The rarity nothing fuses above.
+  static constexpr const char* kTopRarity = "mythic";
   static constexpr int kSuccess = 2;
   static constexpr int kFailure = 1;
 

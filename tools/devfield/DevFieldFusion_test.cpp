@@ -182,6 +182,22 @@ TEST_F(DevFieldServantFusionTest, RefusalsChangeNothing) {
   EXPECT_EQ(Owned(1, kDevFieldFusionTestGold), gold);
 }
 
+// The fox of rank 5 is mythic: nothing fuses above it.
+class DevFieldMythicServantFusionTest : public DevFieldServantFusionTest {
+ protected:
+  void Change(devfield::DevFieldScenario& scenario) override { scenario.servants["owned"][1]["rarity"] = "mythic"; }
+};
+
+TEST_F(DevFieldMythicServantFusionTest, AMythicServantIsRefusedAndKeepsItsStones) {
+  const std::int64_t gold = Owned(1, kDevFieldFusionTestGold);
+  const KVNF::sc_fusion_action_res res = FuseServant(kFox);
+  EXPECT_EQ(res.result(), DevFieldFusion::kRefused);
+  EXPECT_EQ(res.del_sm_actor_keys_size(), 0);
+  EXPECT_EQ(OwnedServants(), (std::vector<int>{40001, kFox}));
+  EXPECT_EQ(Owned(7, kFoxStone), 12);
+  EXPECT_EQ(Owned(1, kDevFieldFusionTestGold), gold);
+}
+
 // The row's demands and chance changed, one case a server.
 struct ServantFusionRule {
   const char* what;

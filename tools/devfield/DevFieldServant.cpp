@@ -71,6 +71,7 @@ Json ServantRecord(const Json& row, int rank, int level, int status) {
           {"status", status},
           {"slot", -1},
           {"stoneItem", row.value("stoneItem", 0)},
+          {"rarity", row.value("rarity", std::string())},
           {"nameKey", nameKey != row.end() && nameKey->is_string() ? *nameKey : Json("")}};
 }
 

@@ -31,7 +31,7 @@ class DevFieldRegistry;
 //
 //   {"book": [30001, 30002],
 //    "owned": [{"actorKey": 30001, "rank": 1, "level": 3, "hp": 300, "stoneItem": 7001,
-//               "nameKey": "actor_sm_greywolf_name"}],
+//               "nameKey": "actor_sm_greywolf_name", "rarity": "hero"}],
 //    "stones": [{"actorKey": 30002, "stones": 4, "need": 10, "nameKey": "actor_sm_emberfox_name"}],
 //    "ranks": [{"rank": 1, "maxLevel": 10, "stones": 10}, {"rank": 2, "maxLevel": 20}],
 //    "levels": [100, 150, 200],          experience to the next level, from level 1
