@@ -123,7 +123,7 @@ TEST_F(PvpTest, TwoPlayersAreMatchedCountedDownAndFightUntilOneFalls) {
   EXPECT_EQ(lost.result(), 2);
   EXPECT_FLOAT_EQ(lost.add_point(), -Arena::kLosePoint);
   EXPECT_FLOAT_EQ(lost.total_point(), Arena::kStartPoint - Arena::kLosePoint);
-  EXPECT_EQ(UIHUDPvPCharacterInformation::Get(), nullptr);
+  EXPECT_TRUE(Pump([] { return UIHUDPvPCharacterInformation::Get() == nullptr; })) << "the fighters never slid away";
   const auto won = PeerPushOf(peer, Arena::kFinish);
   ASSERT_TRUE(won) << "the peer never heard of its victory";
   EXPECT_EQ(won->result().result(), 1);

@@ -205,7 +205,7 @@ engine::Routine ElementProductionEdgeClose::CloseAndWait(engine::Ref<ElementProd
   engine::EventToken token;
   slide->AddOnEnd([ended](PlayType) { *ended = true; }, token);
   slide->Play(PlayType::Close);
-  while (!*ended && slide) co_await engine::NextFrame();
+  while (!*ended && slide && slide->IsSliding()) co_await engine::NextFrame();
   if (slide) slide->RemoveOnEnd(token);
 }
 

@@ -62,10 +62,12 @@ class ElementProductionEdgeClose : public engine::Behaviour {
   ElementProductionEdgeClose* RemoveOnEnd(engine::EventToken token);
   ElementProductionEdgeClose* ClearOnEnd();
   PlayType LastPlayType() const { return _lastPlayType; }
+  bool IsSliding() const { return _tween.IsRunning(); }
   void SetLastPlayType(PlayType type) { _lastPlayType = type; }
   void CancelTween();
   // A view's close animation: plays Close on the element (when it is active
-  // and enabled) and ends once the element reports the end of the slide.
+  // and enabled) and ends once the element reports the end of the slide, or
+  // at once when no slide starts (already closed, or refused).
   static engine::Routine CloseAndWait(engine::Ref<ElementProductionEdgeClose> slide);
 
   const engine::Vector3& OpenPosition() const { return _openPosition; }

@@ -545,8 +545,6 @@ TEST_F(GuildViews, TheBackButtonClosesTheWindowAndTheWindowForgetsItsCallbacks) 
   EXPECT_EQ(UIGuildManagementPanel::GetDefault(), nullptr);
 }
 
-}  // namespace
-
 // The guild-name search popup shown for another screen: a name its
 // listener refuses keeps it open, one it takes closes it, a cancel closes
 // it; while shown, asking again changes nothing.
@@ -582,3 +580,5 @@ TEST_F(GuildViews, TheGuildNameSearchPopupAsksItsOpenerAboutEachName) {
   EXPECT_FALSE(shown()) << "cancelled";
   EXPECT_EQ(heard, (std::vector<std::string>{"A", "Oak", "<cancel>"}));
 }
+
+}  // namespace

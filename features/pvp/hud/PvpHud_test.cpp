@@ -291,8 +291,8 @@ TEST_F(PvpHudTest, TheFightsTimeLimitCountsDownWhileTheFightLasts) {
   EXPECT_EQ(Text(limit->_timeTexts[0]), atEnd) << "stopped with the widget";
 }
 
-// The fighters' view counts the fight down on its own timer and slides
-// out past the edge when the fight ends, going once the slide has ended.
+// The fighters' view counts the fight down on its own timer; closed with
+// its animation, it slides out past the edge and goes once the slide ends.
 TEST_F(PvpHudTest, TheFightersViewCountsTheFightDownAndSlidesOut) {
   ASSERT_NE(OpenHud(), nullptr);
   Push(2, 180);
@@ -301,7 +301,7 @@ TEST_F(PvpHudTest, TheFightersViewCountsTheFightDownAndSlidesOut) {
   ASSERT_NE(fighters, nullptr);
   frames.StepSeconds(30.5);
   EXPECT_EQ(Text(fighters->_timeLabel).substr(0, 4), "02:2") << Text(fighters->_timeLabel);
-  Push(3);
+  UIHUDPvPCharacterInformation::CloseAll(false);
   frames.Step();
   ASSERT_NE(fighters->_edgeClose.Get(), nullptr);
   EXPECT_EQ(fighters->_edgeClose->LastPlayType(), Core::UI::View::Element::PlayType::Close);
