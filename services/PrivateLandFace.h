@@ -85,6 +85,14 @@ struct PrivateLandCrop {
   int DropId = 0;
 };
 
+// The experience of the player's own land as Data.PrivateLand.Main.Capsules
+// keeps it (MineExperienceValue of MineExperienceMax, the need of the next
+// land level).
+struct PrivateLandExperience {
+  std::int64_t Value = 0;
+  std::int64_t Max = 0;
+};
+
 // Private land: its views and its data-observer sources (the other players
 // and the own control state, the private-land information and capsule, the
 // object bookmarks). Each Set fills the source and gives it for the update
@@ -144,6 +152,9 @@ class PrivateLandFace {
   // player's; false without the target) and OwnerNickname of the land.
   virtual bool IsMineLand() = 0;
   virtual std::string LandOwnerNickname() = 0;
+  // While the capsules say the player is in a private land (IsPrivateLand),
+  // the own land's experience; none elsewhere.
+  virtual std::optional<PrivateLandExperience> LandExperience() = 0;
   // The settingKey of the table row of the placed object of the current
   // capsule whose actor id matches (the key of its game machine row); none
   // without such an object.

@@ -249,6 +249,12 @@ bool MirelPrivateLand::IsMineLand() {
 
 std::string MirelPrivateLand::LandOwnerNickname() { return Main::OwnerNickname(); }
 
+std::optional<PrivateLandExperience> MirelPrivateLand::LandExperience() {
+  TargetPrivateLandCapsules* capsules = Main::Capsules();
+  if (!capsules || !capsules->IsPrivateLand) return std::nullopt;
+  return PrivateLandExperience{capsules->MineExperienceValue, capsules->MineExperienceMax};
+}
+
 std::optional<int> MirelPrivateLand::GameMachineSettingKey(std::int64_t actorId) {
   TargetPrivateLandCapsules* capsules = Main::Capsules();
   std::shared_ptr<StructureCapsule> current = capsules ? capsules->Current() : nullptr;

@@ -60,6 +60,7 @@ class MirelPrivateLand final : public PrivateLandFace {
 
   bool IsPrivateLandEnter() override;
   bool IsMineLand() override;
+  std::optional<PrivateLandExperience> LandExperience() override;
   std::string LandOwnerNickname() override;
   std::optional<int> GameMachineSettingKey(std::int64_t actorId) override;
   bool IsEditing() override;

@@ -38,6 +38,8 @@ class RecordingPrivateLand : public PrivateLandFace, public RecordingDouble {
   bool IsEditing() override;
   bool IsMineLand() override { return mineLand; }
   std::string LandOwnerNickname() override { return landOwnerNickname; }
+  std::optional<PrivateLandExperience> LandExperience() override { return landExperience; }
+  std::optional<PrivateLandExperience> landExperience;  // none: not in a private land
   std::optional<int> GameMachineSettingKey(std::int64_t actorId) override;
   bool mineLand = false;
   std::string landOwnerNickname;

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "actor/MirelControlActor.h"
 #include "engine/core/SceneObject.h"
 #include "engine/device/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -16,9 +19,11 @@
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingPvp.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingPrivateLand.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/framework/ElementSaveColor.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/testing/UITestBed.h"
 #include "ui/hud/field/MirelHudField.h"
@@ -57,7 +62,7 @@ class HudInfoPanelsTest : public ui_test::UITestBed {
     ASSERT_NE(Core::UI::Manager::instance(), nullptr);
     Core::UI::Manager::Register<UIHPLowEffect>();
     tables.Add("GameSystemValueData", R"([{"id": 900, "keyString": "lowhpAlram", "valueFloat": 0.3}])").Open();
-    strings.texts = {{"HUD_exp_char", "EXP {0:0.00}%"}, {"combat_Power", "Power"}, {"pmon_combat_Power", "Servants"},
+    strings.texts = {{"HUD_exp_char", "EXP {0:0.00}%"}, {"HUD_exp_garden", "LAND {0:0.00}%"}, {"combat_Power", "Power"}, {"pmon_combat_Power", "Servants"},
                      {"instant_move_first", "Revive here"}, {"instant_move_town", "To town"}};
     self = engine::SceneObject::Create("self")->AddComponent<MirelControlActor>();
     MirelControlActor::SetControlActor(self);
@@ -93,6 +98,8 @@ class HudInfoPanelsTest : public ui_test::UITestBed {
   ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
   RecordingPvp pvp;
   ScopedFace<PvpFace> pvpFace{&pvp};
+  RecordingPrivateLand land;
+  ScopedFace<PrivateLandFace> landFace{&land};
 
  private:
   int timerHook_ = 0;
@@ -114,6 +121,35 @@ TEST_F(HudInfoPanelsTest, TheStripShowsTheExperienceOnlyWhenItChanges) {
   EXPECT_EQ(strip->_richTextLabelExperience->text(), "EXP 50.00%");
   EXPECT_TRUE(strip->_sceneObjectBattlePower->activeSelf());
   EXPECT_EQ(strip->_richTextLabelBattlePowerTitle->text(), "Power");
+}
+
+TEST_F(HudInfoPanelsTest, InAPrivateLandTheBarShowsTheLandsExperienceInItsOwnColour) {
+  SetPlayer(100, 100, 250, 1000);
+  UIExpSystemHUDPanel* strip = UIExpSystemHUDPanel::OpenAndGet();
+  ASSERT_NE(strip, nullptr);
+  frames.Step();
+  engine::Graphic* gauge = strip->_elementSaveColorExpBarGauge->sceneObject()->GetComponent<engine::Image>();
+  ASSERT_NE(gauge, nullptr);
+  const std::vector<engine::Color> colours = strip->_elementSaveColorExpBarGauge->colors;
+  struct Case {
+    std::optional<PrivateLandExperience> land;
+    const char* text;
+    float value;
+    std::size_t colour;
+  };
+  // The land's numbers equal to the character's still switch the look.
+  const Case cases[] = {{std::nullopt, "EXP 25.00%", 250.0f, 0},
+                        {PrivateLandExperience{250, 1000}, "LAND 25.00%", 250.0f, 1},
+                        {PrivateLandExperience{30, 40}, "LAND 75.00%", 30.0f, 1},
+                        {std::nullopt, "EXP 25.00%", 250.0f, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    land.landExperience = c.land;
+    strip->Refresh();
+    EXPECT_EQ(strip->_richTextLabelExperience->text(), c.text);
+    EXPECT_FLOAT_EQ(strip->_sliderExpBar->value(), c.value);
+    EXPECT_EQ(gauge->color(), colours[c.colour]);
+  }
 }
 
 TEST_F(HudInfoPanelsTest, TheBatteryTurnsRedBelowFifteenPercentAndAnUnknownLevelSaysSo) {

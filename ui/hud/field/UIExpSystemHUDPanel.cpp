@@ -1,6 +1,7 @@
 #include "ui/hud/field/UIExpSystemHUDPanel.h"
 
 #include <cmath>
+#include <optional>
 
 #include "actor/MirelControlActor.h"
 #include "engine/core/SceneObject.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "services/PrivateLandFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ElementSaveColor.h"
 #include "ui/framework/UiParts.h"
@@ -83,16 +85,24 @@ void UIExpSystemHUDPanel::RefreshExperience() {
   MirelControlActor* self = MirelControlActor::Get();
   engine::Slider* bar = _sliderExpBar.Get();
   if (!self || !bar) return;
-  const std::int64_t current = self->PlayerData().CurEXP();
-  const std::int64_t max = self->PlayerData().MaxEXP();
-  if (current == _beforeCurrentExperience && max == _beforeMaxExperience) return;
+  // In a private land the bar shows the land's experience in its second
+  // colour; elsewhere the character's.
+  const std::optional<PrivateLandExperience> land = PrivateLandFace::Get().LandExperience();
+  const bool privateLand = land.has_value();
+  const std::int64_t current = privateLand ? land->Value : self->PlayerData().CurEXP();
+  const std::int64_t max = privateLand ? land->Max : self->PlayerData().MaxEXP();
+  // Entering or leaving the land with the same two numbers still switches
+  // the colour and the text.
+  if (current == _beforeCurrentExperience && max == _beforeMaxExperience && privateLand == _beforePrivateLand) return;
   _beforeCurrentExperience = current;
   _beforeMaxExperience = max;
-  if (auto* colours = _elementSaveColorExpBarGauge.Get()) colours->Set(0);
+  _beforePrivateLand = privateLand;
+  if (auto* colours = _elementSaveColorExpBarGauge.Get()) colours->Set(privateLand ? kColorPrivateLand : kColorCharacter);
   bar->SetMaxValue(static_cast<float>(max));
   bar->SetValue(static_cast<float>(current));
   if (engine::Text* label = _richTextLabelExperience.Get())
-    label->SetText(CompositeFormat::Format(StringsFace::Text("HUD_exp_char"), {bar->normalizedValue() * 100.0f}));
+    label->SetText(CompositeFormat::Format(StringsFace::Text(privateLand ? "HUD_exp_garden" : "HUD_exp_char"),
+                                           {bar->normalizedValue() * 100.0f}));
 }
 
 void UIExpSystemHUDPanel::RefreshNetwork() {

@@ -17,7 +17,8 @@ class Slider;
 class Text;
 }  // namespace engine
 
-// The HUD's bottom strip: the experience bar with its percentage, the
+// The HUD's bottom strip: the experience bar with its percentage (the
+// character's, or the private land's while the player is in one), the
 // network kind, the battery level and the combat power of the player and of
 // its servants, refreshed every 0.2 s of fixed steps.
 class UIExpSystemHUDPanel : public Core::UI::BaseUIView<UIExpSystemHUDPanel> {
@@ -26,6 +27,9 @@ class UIExpSystemHUDPanel : public Core::UI::BaseUIView<UIExpSystemHUDPanel> {
   static constexpr const char* kBuilder = "UIExpSystemHUDPanel";
   static constexpr float kUpdateTerm = 0.2f;
   static constexpr float kLowBattery = 0.15f;
+  // The experience bar's saved colours.
+  static constexpr int kColorCharacter = 0;
+  static constexpr int kColorPrivateLand = 1;
   static Core::UI::OptionAttribute ViewOption() {
     return {.UIViewName = "UIExpSystemHUDPanel", .Path = kTemplatePath, .Layer = Core::UI::Layer::Hud};
   }
@@ -61,6 +65,7 @@ class UIExpSystemHUDPanel : public Core::UI::BaseUIView<UIExpSystemHUDPanel> {
   float _updateTime = 0.0f;
   std::int64_t _beforeCurrentExperience = -1;
   std::int64_t _beforeMaxExperience = -1;
+  bool _beforePrivateLand = false;
   engine::NetworkReachability _beforeNetworkType = engine::NetworkReachability::NotReachable;
   bool _networkShown = false;
   float _beforeBattery = 0.0f;
