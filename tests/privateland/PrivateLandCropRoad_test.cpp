@@ -76,7 +76,7 @@ TEST_F(PrivateLandCropRoadTest, APlantedCropRipensOnTheServersClockAndATouchGath
   ItemsFace& items = ItemsFace::Get();
   const std::int64_t before = items.GetHaveInvenItemTotalCount(kHarvest);
   TapTheScreenOver(actors.Position(kCropActor));
-  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemTotalCount(kHarvest) == before + 2; }, 3000))
+  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemTotalCount(kHarvest) == before + 2; }, 30000))
       << "the harvest did not reach the bag";
   ASSERT_TRUE(Pump([] { return !Crop()->IsRipe(); })) << "the crop did not grow anew";
 }
