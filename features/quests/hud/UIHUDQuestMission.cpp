@@ -54,12 +54,14 @@ std::string NpcNameText(int actorKey) {
   return CompositeFormat::Format("<color=#FFFF00>{0}</color>", {name});
 }
 
+constexpr float kLineFontSize = 14.0f;
+
 // A marquee line: the box it scrolls in and the label that moves.
 UIHorizontalScrollText* Marquee(engine::Transform* parent, const std::string& name, engine::Vector2 size,
                                 engine::Vector2 position) {
   engine::SceneObject* box = UiParts::Rect(parent, name, size, position);
   auto* marquee = box->AddComponent<UIHorizontalScrollText>();
-  engine::RichTextLabel* label = UiParts::RichLabel(box->transform(), "Text", size, {0, 0});
+  engine::RichTextLabel* label = UiParts::RichLabel(box->transform(), "Text", size, {0, 0}, kLineFontSize);
   marquee->_textValue = label;
   marquee->contentsRectFrame = engine::RectTransform::Of(box);
   marquee->textRectFrame = engine::RectTransform::Of(label->sceneObject());
