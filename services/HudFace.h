@@ -124,6 +124,9 @@ class HudFace {
   // ("main", "sub", "board" or "repeat") lit or cleared; GetQuestNoticeKey
   // names it.
   virtual void SetQuestTabNoticeState(const std::string& questTab, bool lit) = 0;
+  // MirelNoticeManager.SetMultiQuestTabNoticeState: several quest tabs'
+  // notices set in one push (tabs and states pair up by index).
+  virtual void SetMultiQuestTabNoticeState(const std::vector<std::string>& questTabs, const std::vector<bool>& lit) = 0;
   virtual std::string GetQuestNoticeKey(const std::string& questTab) = 0;
   // MirelNoticeManager.GetNoticeInfo(key).ContainsDetailInfoList(value):
   // the notice of a key lists the value among its details (false without

@@ -459,6 +459,14 @@ void RecordingHud::SetMissionTabState(const std::string& questTab, const std::ve
 
 std::string RecordingHud::GetMissionNoticeKey(const std::string& questTab) { return "mission_notice_" + questTab; }
 
+void RecordingHud::SetMultiQuestTabNoticeState(const std::vector<std::string>& questTabs,
+                                               const std::vector<bool>& lit) {
+  Note("SetMultiQuestTabNoticeState", questTabs.size());
+  if (questTabs.size() != lit.size()) return;
+  for (std::size_t i = 0; i < questTabs.size(); ++i) noticeStates[GetQuestNoticeKey(questTabs[i])] = lit[i];
+  NotifyNotices();
+}
+
 void RecordingHud::SetQuestTabNoticeState(const std::string& questTab, bool lit) {
   Note("SetQuestTabNoticeState", questTab, lit);
   noticeStates[GetQuestNoticeKey(questTab)] = lit;

@@ -42,6 +42,7 @@ class RecordingHud : public HudFace, public RecordingDouble {
   std::string GetMissionNoticeKey(const std::string& questTab) override;
   // Lights the tab's key in noticeStates and tells the notice listeners.
   void SetQuestTabNoticeState(const std::string& questTab, bool lit) override;
+  void SetMultiQuestTabNoticeState(const std::vector<std::string>& questTabs, const std::vector<bool>& lit) override;
   std::string GetQuestNoticeKey(const std::string& questTab) override;
   // The details of each notice key NoticeContainsDetail answers from.
   std::map<std::string, std::vector<int>> noticeDetails;

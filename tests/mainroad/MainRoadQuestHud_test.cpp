@@ -22,6 +22,8 @@
 #include "features/quests/dialog/UIQuestPreviewRewardPanel.h"
 #include "features/quests/hud/UIHUDQuest.h"
 #include "features/quests/hud/UIHUDQuestMission.h"
+#include "engine/ui/RichTextLabel.h"
+#include "ui/framework/UIHorizontalScrollText.h"
 #include "features/quests/hud/UIHUDQuestSettle.h"
 #include "features/quests/hud/UIQuestRewardPanel.h"
 #include "features/quests/mission/UIMissionItem.h"
@@ -80,14 +82,16 @@ TEST_F(ClientMainRoadTest, TheQuestHudFollowsTheAcceptedQuestAndTheSettleButtonH
   ASSERT_TRUE(Pump([&] { return row(kQuest) != nullptr; }, 600)) << "the offered quest is not listed";
   manager.SendQuestAction(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_ACCEPT, kQuest, 77, nullptr);
   ASSERT_TRUE(Pump([&] { return count(kQuest) == "0/1"; }, 600)) << count(kQuest);
-  EXPECT_EQ(row(kQuest)->_title->text(), "The wolf at the gate");
-  EXPECT_EQ(row(kQuest)->_missionScrollTexts[0]->text(), "Defeat the wolf");
+  EXPECT_EQ(row(kQuest)->_uiviewQuestTitleScrollText->_textValue->text(), "The wolf at the gate");
+  EXPECT_EQ(row(kQuest)->_missionScrollTexts[0]->_textValue->text(), "Defeat the wolf");
 
   ASSERT_NO_FATAL_FAILURE(SlashTheWolfUntil([&] { return manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); }));
   ASSERT_TRUE(Pump([&] { return manager.CheckQuestState(kSettle, QuestStat::COMPLETABLE); }, 3000))
       << "the kill was not counted";
   // The hand-in text replaces the finished quest's count; the settle button lights.
-  ASSERT_TRUE(Pump([&] { return row(kQuest) && row(kQuest)->_missionScrollTexts[0]->text() != "Defeat the wolf"; }, 600));
+  ASSERT_TRUE(Pump(
+      [&] { return row(kQuest) && row(kQuest)->_missionScrollTexts[0]->_textValue->text() != "Defeat the wolf"; },
+      600));
   UIHUDQuestSettle* settle = UIHUDQuestSettle::Get();
   ASSERT_NE(settle, nullptr);
   EXPECT_TRUE(settle->IsQuestCompleteable());

@@ -15,6 +15,8 @@
 #include "features/quests/board/UIQuestBoardPanelPublicQuest.h"
 #include "features/quests/hud/UIHUDQuest.h"
 #include "features/quests/hud/UIHUDQuestMission.h"
+#include "engine/ui/RichTextLabel.h"
+#include "ui/framework/UIHorizontalScrollText.h"
 #include "features/quests/journal/UIQuestInfoPanel.h"
 #include "features/quests/journal/UIQuestInfoPanelFloorListItem.h"
 #include "features/quests/journal/UIQuestInfoPanelQuestListItem.h"
@@ -151,7 +153,7 @@ TEST_F(ClientMainRoadTest, TheQuestBoardListsABoardQuestThatIsAcceptedFromItAndS
       << "the board quest was not accepted";
   ASSERT_TRUE(Pump([&] {
     UIHUDQuestMission* row = HudQuestRow(kBoardQuest);
-    return row && row->_title->text() == "Wolves on the notice board";
+    return row && row->_uiviewQuestTitleScrollText->_textValue->text() == "Wolves on the notice board";
   }, 600)) << "the quest HUD does not list the accepted board quest";
   // The board told the server it opened and closed.
   std::vector<std::string> pushes;

@@ -111,6 +111,9 @@ std::string MirelHud::GetMissionNoticeKey(const std::string& questTab) {
 void MirelHud::SetQuestTabNoticeState(const std::string& questTab, bool lit) {
   if (MirelNoticeManager* notices = MirelNoticeManager::getDefault()) notices->SetQuestTabNoticeState(questTab, lit);
 }
+void MirelHud::SetMultiQuestTabNoticeState(const std::vector<std::string>& questTabs, const std::vector<bool>& lit) {
+  if (MirelNoticeManager* notices = MirelNoticeManager::getDefault()) notices->SetMultiQuestTabNoticeState(questTabs, lit);
+}
 std::string MirelHud::GetQuestNoticeKey(const std::string& questTab) {
   return MirelNoticeManager::GetQuestNoticeKey(questTab);
 }

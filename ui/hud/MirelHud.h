@@ -35,6 +35,7 @@ class MirelHud final : public HudFace {
   void SetMissionTabState(const std::string& questTab, const std::vector<const KVNF::Quest*>& quests) override;
   std::string GetMissionNoticeKey(const std::string& questTab) override;
   void SetQuestTabNoticeState(const std::string& questTab, bool lit) override;
+  void SetMultiQuestTabNoticeState(const std::vector<std::string>& questTabs, const std::vector<bool>& lit) override;
   std::string GetQuestNoticeKey(const std::string& questTab) override;
   bool NoticeContainsDetail(const std::string& key, int value) override;
   bool IsMazeDungeonNotice(int dungeonType) override;

@@ -54,12 +54,14 @@ std::string NpcNameText(int actorKey) {
   return CompositeFormat::Format("<color=#FFFF00>{0}</color>", {name});
 }
 
+constexpr float kLineFontSize = 14.0f;
+
 // A marquee line: the box it scrolls in and the label that moves.
 UIHorizontalScrollText* Marquee(engine::Transform* parent, const std::string& name, engine::Vector2 size,
                                 engine::Vector2 position) {
   engine::SceneObject* box = UiParts::Rect(parent, name, size, position);
   auto* marquee = box->AddComponent<UIHorizontalScrollText>();
-  engine::RichTextLabel* label = UiParts::RichLabel(box->transform(), "Text", size, {0, 0});
+  engine::RichTextLabel* label = UiParts::RichLabel(box->transform(), "Text", size, {0, 0}, kLineFontSize);
   marquee->_textValue = label;
   marquee->contentsRectFrame = engine::RectTransform::Of(box);
   marquee->textRectFrame = engine::RectTransform::Of(label->sceneObject());
@@ -343,13 +345,20 @@ void UIHUDQuestMission::CompletableLines() {
   _quest->IsHelping = false;
 }
 
+void UIHUDQuestMission::SetDungeonMissionState(bool isCompleted) {
+  if (!_dungeonActive || !_dungeonCompleted) return;
+  UiParts::Show(_dungeonCompleted.Get(), isCompleted);
+  UiParts::Show(_dungeonActive.Get(), !isCompleted);
+}
+
+void UIHUDQuestMission::SetDungeonMissionText() {
+  if (_quest) MissionLines();
+}
+
 void UIHUDQuestMission::DungeonDisplay() {
   const int status = _quest->status();
-  if (_dungeonActive && _dungeonCompleted) {
-    UiParts::Show(_dungeonCompleted.Get(), status == QuestStat::COMPLETED);
-    UiParts::Show(_dungeonActive.Get(), status != QuestStat::COMPLETED);
-  }
-  MissionLines();
+  SetDungeonMissionState(status == QuestStat::COMPLETED);
+  SetDungeonMissionText();
   switch (status) {
     case QuestStat::ACTIVE:
       SetMissionCountHide();
@@ -455,20 +464,21 @@ void UIHUDQuestMission::SetTimeText(double seconds) { UiParts::SetText(_timeLabe
 void UIHUDQuestMission::StartTimerAnimation() {
   if (!_timerIcon) return;
   _isPlayTimerAni = true;
-  if (_timeLabel) {
-    _timerIcon->SetColor(_timerColor);
-    _timeLabel->SetColor(_timerColor);
-  }
+  SetTimerColor(true);
   engine::Tween::RotateAround(_timerIcon->sceneObject()->transform(), {0, 0, 1}, -360.0f, 1.0f).SetRepeat(-1);
+}
+
+void UIHUDQuestMission::SetTimerColor(bool isHurryMode) {
+  if (!_timerIcon || !_timeLabel) return;
+  const engine::Color colour = isHurryMode ? _timerColor : engine::Color{1, 1, 1, 1};
+  _timerIcon->SetColor(colour);
+  _timeLabel->SetColor(colour);
 }
 
 void UIHUDQuestMission::StopTimerAnimation() {
   if (!_timerIcon) return;
   _isPlayTimerAni = false;
-  if (_timeLabel) {
-    _timerIcon->SetColor({1, 1, 1, 1});
-    _timeLabel->SetColor({1, 1, 1, 1});
-  }
+  SetTimerColor(false);
   engine::Tween::Cancel(_timerIcon.Get());
   _timerIcon->sceneObject()->transform()->SetLocalEulerAngles({0, 0, 0});
 }

@@ -48,12 +48,21 @@ class UIHUDQuestMission : public engine::Behaviour, public ITutorialDynamicItem 
   void SetLayout(bool isLeftLayout);
   void SetMissionCount(int index, int cur, int max);
   void SetMissionCountHide();
+  // The touch on the mission lines: both count labels off.
+  void SetMissionClick() { SetMissionCountHide(); }
   void UpdateUI(bool isFullMode);
   void SetQuestTimer(const QuestState& qstate);
   void StopQuestTimer();
   void SetTimeText(double seconds);
   void StartTimerAnimation();
   void StopTimerAnimation();
+  // The icon and the time label in the hurry colour, else white (only when
+  // both exist).
+  void SetTimerColor(bool isHurryMode);
+  // The dungeon display's parts: "completed" shown exactly for a completed
+  // quest and "active" otherwise (when both exist); the mission lines.
+  void SetDungeonMissionState(bool isCompleted);
+  void SetDungeonMissionText();
   void UpdateQuestEffect();
   void SetMoveButton(QuestState& quest);
   void OnClickedQuestMission();

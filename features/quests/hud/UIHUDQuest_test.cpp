@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "ui/framework/UIHorizontalScrollText.h"
 #include "features/quests/flow/QuestAutoQuest.h"
@@ -205,6 +206,34 @@ TEST_F(QuestHudTest, TheSettleButtonHandsInTheCompletableSettlementQuestAndClose
 TEST_F(QuestHudTest, TimeTextsCountMinutesAndSeconds) {
   EXPECT_EQ(UIHUDQuestMission::TimeText(42), "00:42");
   EXPECT_EQ(UIHUDQuestMission::TimeText(0), "00:00");
+}
+
+// The row's part setters: the hurry colour of the countdown, the dungeon
+// state marks and the count labels turned off by a touch on the lines.
+TEST_F(QuestHudTest, TheRowsTimerColourDungeonMarksAndCountsFollowTheirSetters) {
+  Login({QuestRecords::Quest("main_1", QuestStat::ACCEPTED, {{1, false}, {2, true}})});
+  UIHUDQuest* view = Open();
+  UIHUDQuestMission* row = Row(*view->_uiHUDQuestStory, 0);
+  ASSERT_NE(row, nullptr);
+  row->_timerColor = {1, 0, 0, 1};
+  const engine::Color white{1, 1, 1, 1};
+  for (bool hurry : {true, false}) {
+    row->SetTimerColor(hurry);
+    EXPECT_EQ(row->_timerIcon->color(), hurry ? row->_timerColor : white) << hurry;
+    EXPECT_EQ(row->_timeLabel->color(), hurry ? row->_timerColor : white) << hurry;
+  }
+  for (bool completed : {true, false}) {
+    row->SetDungeonMissionState(completed);
+    EXPECT_EQ(row->_dungeonCompleted->activeSelf(), completed) << completed;
+    EXPECT_EQ(row->_dungeonActive->activeSelf(), !completed) << completed;
+  }
+  ASSERT_TRUE(row->_missionCounts[0]->enabled());
+  row->SetMissionClick();
+  EXPECT_FALSE(row->_missionCounts[0]->enabled());
+  EXPECT_FALSE(row->_missionCounts[1]->enabled());
+  row->SetDungeonMissionText();
+  EXPECT_TRUE(row->_missionCounts[0]->enabled()) << "the mission lines write their counts again";
+  EXPECT_EQ(row->_missionCounts[0]->text(), "1/3");
 }
 
 TEST_F(QuestHudTest, ARowOfAQuestWithoutMissionsStillFollowsTheShowMode) {

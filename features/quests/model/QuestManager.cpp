@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "core/MirelClock.h"
+#include "core/MirelPlayer.h"
+#include "data/rows/GameContentsMapData.h"
 #include "engine/core/Log.h"
 #include "net/session/MirelNetwork.h"
 #include "services/ActorsFace.h"
 #include "services/HudFace.h"
+#include "services/TutorialsFace.h"
 
 namespace {
 
@@ -16,6 +19,19 @@ bool QuestManagerContains(const std::string& text, const char* part) { return te
 
 bool IsTab(const std::string& tab, std::initializer_list<const char*> tabs) {
   return std::any_of(tabs.begin(), tabs.end(), [&](const char* t) { return tab == t; });
+}
+
+// A failed quest the player may not cancel waits on its tab.
+bool IsUncancellableFailure(QuestState& state) {
+  return state.status() == QuestStat::FAILED && state.questData() && state.questData()->cancel_allow != 1;
+}
+
+// The repeat tab has something to show once its content is open and a
+// quest medal is in hand.
+bool RepeatTabHasMedal() {
+  const GameContentsMapData::Ptr row = GameContentsMapData::FindByContenttype("quest_repeat");
+  const bool open = !row || TutorialsFace::Get().IsOpenContentsMapData(row.get());
+  return open && MirelPlayer::QuestMedal > 0;
 }
 
 void Erase(std::vector<QuestState*>& list, const QuestState* state) {
@@ -153,10 +169,16 @@ void QuestManager::SetData(const KVNF::LoginResult_PCControl_Quests& questData) 
   dicQuestState.clear();
   lstDayQuestSubTabs.clear();
 
+  bool mainNotice = false;
+  bool subNotice = false;
   for (const KVNF::Quest& quest : questData.quests()) {
     if (QuestManagerContains(quest.id(), WEB_EVENT_QUEST_ID_PREFIX) || dicQuestState.count(quest.id())) continue;
     std::unique_ptr<QuestState> state = ToQuestState(quest);
     if (!state) continue;
+    if (IsUncancellableFailure(*state)) {
+      mainNotice = mainNotice || state->quest_tab() == "main";
+      subNotice = subNotice || state->quest_tab() == "sub";
+    }
     // The login list fills no guild daily list; such states are in the id map only.
     if (state->quest_tab() == "g_daily_m") {
       QuestState* s = state.get();
@@ -168,6 +190,7 @@ void QuestManager::SetData(const KVNF::LoginResult_PCControl_Quests& questData) 
     }
     if (!dicQuestRewards.count(quest.id())) _getRewardsQuestIds.push_back(quest.id());
   }
+  HudFace::Get().SetMultiQuestTabNoticeState({"main", "sub", "repeat"}, {mainNotice, subNotice, RepeatTabHasMedal()});
   if (!_getRewardsQuestIds.empty()) SendQuestRewardItems(_getRewardsQuestIds);
   SetQuestTimes();
   UpdateQuestAlram();
@@ -214,7 +237,7 @@ void QuestManager::UpdateQuestAlram() {
     } else if (IsTab(tab, {"repeat", "board"})) {
       s->newQuest = st == QuestStat::ACTIVE;
     } else if (IsTab(tab, {"main", "sub"})) {
-      s->newQuest = st == QuestStat::FAILED && s->questData() && s->questData()->cancel_allow != 1;
+      s->newQuest = IsUncancellableFailure(*s);
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/MirelPlayer.h"
 #include "features/quests/testing/QuestRowTables.h"
 #include "features/quests/testing/QuestsTestFaces.h"
 
@@ -118,6 +119,31 @@ TEST_F(QuestStore, DailyQuestsKeepTheirPlayTimes) {
   EXPECT_EQ(*daily->missionTimes, (std::vector<double>{40, 0}));
   EXPECT_EQ(manager.DayQuestSubTabs(), std::vector<int>{4});
   EXPECT_EQ(manager.ActiveDayQuestSubTabId(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QuestStore, LoginLightsTheTabsWithSomethingWaiting) {
+  struct Case {
+    const char* name;
+    int mainStatus;
+    std::int64_t medals;
+    bool main, repeat;
+  };
+  const std::int64_t keptMedals = MirelPlayer::QuestMedal;
+  for (const Case& c : {Case{"a failed quest that may not be given up", QuestStat::FAILED, 0, true, false},
+                        Case{"nothing waits", QuestStat::ACCEPTED, 0, false, false},
+                        Case{"a medal for the repeat board", QuestStat::ACCEPTED, 2, false, true}}) {
+    MirelPlayer::QuestMedal = c.medals;
+    Login({QuestManagerTestRecord("main_1", c.mainStatus), QuestManagerTestRecord("main_2", QuestStat::FAILED),
+           QuestManagerTestRecord("sub_1", QuestStat::ACTIVE)});
+    EXPECT_EQ(faces.hud.noticeStates[faces.hud.GetQuestNoticeKey("main")], c.main) << c.name;
+    EXPECT_FALSE(faces.hud.noticeStates[faces.hud.GetQuestNoticeKey("sub")]) << c.name;
+    EXPECT_EQ(faces.hud.noticeStates[faces.hud.GetQuestNoticeKey("repeat")], c.repeat) << c.name;
+  }
+  MirelPlayer::QuestMedal = keptMedals;
 }
 
 }  // namespace

@@ -138,8 +138,8 @@ TEST_F(NpcMenu, ReachingANpcOpensItsMenuWithItsButtonsAndItsQuestsMainOnTop) {
       << "the land is asked whether the actor is one of the own machines";
 }
 
-// A service whose screen is not built logs and leaves the menu as it was
-// (its buttons and quests still shown).
+// A service whose screen cannot be made (none is registered here) logs and
+// leaves the menu as it was (its buttons and quests still shown).
 TEST_F(NpcMenu, AServiceWithoutItsScreenLeavesTheMenuAsItWas) {
   Login({QuestRecords::Quest("m1", QuestStat::ACTIVE)});
   dialog.hooks.showMenuUI = [this](std::optional<std::int64_t> actor, bool) { return menu.ShowUI(actor, false); };
