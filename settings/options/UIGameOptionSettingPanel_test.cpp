@@ -286,6 +286,32 @@ TEST_F(UIGameOptionSettingPanelTest, PushOffTurnsNightOffWithOnlyThePushMessage)
   EXPECT_EQ(panel->PushMessageBox_Text->text().rfind("Push off ", 0), 0u);
 }
 
+// The box keeps its first text while it shows; switching off and on again
+// before closing still reports, with the final values.
+TEST_F(UIGameOptionSettingPanelTest, AShownBoxKeepsItsTextAndAChangeUndoneStillReportsTheFinalValues) {
+  Setting().SetIsDayPushAlram(true);
+  Setting().SetIsNightPushAlram(false);
+  strings.texts["system_push_reject"] = "Push off {0}";
+  strings.texts["system_push_accept"] = "Push on {0}";
+  Panel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  TapTab(panel, Panel::kAccountTab);
+  const auto& push = panel->PushOptions().Items()[UIPushAlramOptions::PUSH_ALRAM_ID];
+  Tap(push.OnOffToggles[1].Get());
+  EXPECT_FALSE(Setting().IsDayPushAlram());
+  ASSERT_TRUE(panel->PushMessageBox->activeSelf());
+  const std::string first = panel->PushMessageBox_Text->text();
+  EXPECT_EQ(first.rfind("Push off ", 0), 0u) << first;
+  Tap(push.OnOffToggles[0].Get());
+  EXPECT_TRUE(Setting().IsDayPushAlram());
+  EXPECT_EQ(panel->PushMessageBox_Text->text(), first);
+  Close();
+  const auto sent = connector.SentOf<KVNF::cs_pc_option_set_push_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_TRUE(sent[0]->allow_push());
+  EXPECT_FALSE(sent[0]->allow_night());
+}
+
 TEST_F(UIGameOptionSettingPanelTest, ClosingSavesTheStoreToDisk) {
   Panel* panel = Open();
   ASSERT_NE(panel, nullptr);
