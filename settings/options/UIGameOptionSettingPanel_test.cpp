@@ -35,6 +35,7 @@
 #include "settings/options/UIGameOptionListItem.h"
 #include "settings/store/MirelSetting.h"
 #include "settings/testing/OptionWindowTestBed.h"
+#include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
@@ -240,6 +241,26 @@ TEST_F(UIGameOptionSettingPanelTest, BattleOptionsEditTheCopyAndTheWholeCopyIsSe
   EXPECT_EQ(sent[2].value(), 4);
   EXPECT_EQ(sent[3].value(), 123456789012LL);
   EXPECT_EQ(actors.optionChanges[0].listener, nullptr);
+}
+
+// The shortage row's choice is the stored count's place among the three
+// thresholds; a count that is none of them shows off.
+TEST_F(UIGameOptionSettingPanelTest, ThePotionShortageChoiceIsTheStoredCountsPlaceAmongTheThresholds) {
+  tablebuilder::FixtureTables tables;
+  tables.Add("GameSystemValueData", R"([{"id": 289, "keyString": "lack_1", "value": 30},
+                                        {"id": 290, "keyString": "lack_2", "value": 50},
+                                        {"id": 291, "keyString": "lack_3", "value": 70}])")
+      .Open();
+  UIBattleOptionRows rows(nullptr);
+  const std::pair<int, int> cases[] = {{50, 2}, {30, 1}, {70, 3}, {40, 0}, {0, 0}, {-30, 0}};
+  for (const auto& [count, choice] : cases) {
+    Setting().SetPotionLackCount(count);
+    EXPECT_EQ(rows.PotionLackChoice(), choice) << count;
+  }
+  rows.SetPotionLackChoice(3);
+  EXPECT_EQ(Setting().PotionLackCount(), 70);
+  rows.SetPotionLackChoice(0);
+  EXPECT_EQ(Setting().PotionLackCount(), 0);
 }
 
 TEST_F(UIGameOptionSettingPanelTest, WithoutAControlledActorTheBattleListStaysEmptyAndNothingIsSent) {
