@@ -451,6 +451,10 @@ void PlatformServices::OpenWebviewPopup(const std::string& url) {
   Shortcut::Webview::WebviewOpen::Get()->SetUrl(url).SetPaddingDefaultPopup().Execute();
 }
 
+void PlatformServices::OpenWebviewBelowTopBar(const std::string& url) {
+  Shortcut::Webview::WebviewOpen::Get()->SetUrl(url).SetPaddingTopBar().Execute();
+}
+
 void PlatformServices::OpenWebviewUnder(const std::string& url, engine::SceneObject* parent,
                                         std::function<void(engine::SceneObject* view)> onOpened) {
   Shortcut::Webview::WebviewOpen::Get()

@@ -108,6 +108,7 @@ class PlatformServices final : public PlatformFace {
   void SetClipboardText(const std::string& text) override { clipboardText_ = text; }
   const std::string& ClipboardText() const { return clipboardText_; }
   void OpenWebviewPopup(const std::string& url) override;
+  void OpenWebviewBelowTopBar(const std::string& url) override;
   void OpenWebviewUnder(const std::string& url, engine::SceneObject* parent,
                         std::function<void(engine::SceneObject* view)> onOpened) override;
   void CloseAllWebviews() override;

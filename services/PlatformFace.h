@@ -140,6 +140,9 @@ class PlatformFace {
   // Shortcut.Webview.WebviewOpen at the address with the default popup
   // padding: the in-game web view over the screen.
   virtual void OpenWebviewPopup(const std::string& url) = 0;
+  // Shortcut.Webview.WebviewOpen at the address, padded below the top bar,
+  // with its close buttons.
+  virtual void OpenWebviewBelowTopBar(const std::string& url) = 0;
   // Shortcut.Webview.WebviewOpen full screen, without close buttons, under
   // `parent`: when the node ends `onOpened` gets the newest web view
   // window's object (none when no window opened).

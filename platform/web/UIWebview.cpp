@@ -1,7 +1,6 @@
 #include "platform/web/UIWebview.h"
 
 #include <charconv>
-#include <nlohmann/json.hpp>
 
 #include "core/MirelHelper.h"
 #include "data/strings/GameStringData.h"
@@ -9,11 +8,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/io/HttpClient.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/ui/Image.h"
 #include "platform/web/EngineWebBrowserCaller.h"
+#include "platform/web/WebviewCommunication.h"
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UIRectFrameSafeArea.h"
@@ -53,8 +55,9 @@ std::string ScriptString(std::string_view text) {
 }
 
 // A button whose click posts `message` on the page's script channel.
-std::string PostingButton(const char* id, const char* colour, const std::string& label, const nlohmann::json& message) {
-  const std::string onclick = "window.mirel.postMessage(" + ScriptString(message.dump()) + ")";
+std::string PostingButton(const char* id, const char* colour, const std::string& label,
+                          const WebviewCommunication& message) {
+  const std::string onclick = "window.mirel.postMessage(" + ScriptString(message.ToJson()) + ")";
   return std::string("<button id=\"") + id + "\" style=\"background:" + colour +
          ";color:#fff;padding:10px;margin:5px;border:none;cursor:pointer;font-size:inherit\" onclick=\"" +
          HtmlEscape(onclick) + "\">" + HtmlEscape(label) + "</button>";
@@ -146,17 +149,33 @@ engine::Routine UIWebview::StartUp() {
     engine::Log::Warning(kTag, "[UIWebview] The web view component is missing or inactive after the wait");
     co_return;
   }
-  CreateRenderResources(*webView);
-  _isInitialized = true;
-  webView->MessageEmitted.Add(this, &UIWebview::OnMessageEmitted);
-  webView->UrlChanged.Add([this](const std::string& url) {
+  if (PlatformFace::Get().Platform() == RuntimePlatform::Android) {
+    try {
+      webView->SetTextZoom(100);
+    } catch (const std::exception& e) {
+      engine::Log::Warning(kTag, "[UIWebview] Failed to set Android WebView text zoom: {}", e.what());
+    }
+  }
+  try {
+    CreateRenderResources(*webView);
+    _isInitialized = true;
+    SubscribeWebViewEvents(*webView);
+    engine::Log::Info(kTag, "[UIWebview] WebView events registered successfully");
+  } catch (const std::exception& e) {
+    engine::Log::Error(kTag, "[UIWebview] Critical error during start-up: {}", e.what());
+    CleanUp();
+  }
+}
+
+void UIWebview::SubscribeWebViewEvents(sdk::webview::WebView& webView) {
+  webView.MessageEmitted.Add(this, &UIWebview::OnMessageEmitted);
+  webView.UrlChanged.Add([this](const std::string& url) {
     if (!_isDisposing) _onChangedUrlEvent.Invoke(this, url);
   });
-  webView->LoadProgressChanged.Add([this](sdk::webview::ProgressChangeType type, const std::string&) {
+  webView.LoadProgressChanged.Add([this](sdk::webview::ProgressChangeType type, const std::string&) {
     if (!_isDisposing) _onLoadProgressChangedEvent.Invoke(this, type);
   });
-  webView->PageLoadFailed.Add(this, &UIWebview::OnLoadFailed);
-  engine::Log::Info(kTag, "[UIWebview] WebView events registered successfully");
+  webView.PageLoadFailed.Add(this, &UIWebview::OnLoadFailed);
 }
 
 void UIWebview::CreateRenderResources(sdk::webview::WebView& webView) {
@@ -167,10 +186,23 @@ void UIWebview::CreateRenderResources(sdk::webview::WebView& webView) {
     width = 1024;
     height = 768;
   }
+  canvasMaterial_ = std::make_shared<engine::Material>(engine::Shader::Find("UI/Default"), "WebviewMaterial");
   _renderTexture = std::make_unique<engine::RenderTexture>(width, height, 0);
   _renderTexture->Create();
-  _webMaterial = std::make_unique<engine::Material>(engine::Shader::Find("UI/Default"), "WebviewMaterial");
-  _webMaterial->SetTexture("_MainTex", _renderTexture.get());
+  canvasMaterial_->SetTexture("_MainTex", _renderTexture.get());
+  _canvasWebview->Material = canvasMaterial_;
+  _webMaterial = webView.CreateMaterial();
+}
+
+void UIWebview::Update() {
+  if (_isDisposing || !_renderTexture || !_webMaterial) return;
+  sdk::webview::WebView* webView = GetWebView();
+  if (!webView || !webView->Texture()) return;
+  try {
+    engine::Graphics::Blit(webView->Texture(), _renderTexture.get(), _webMaterial);
+  } catch (const std::exception& e) {
+    engine::Log::Warning(kTag, "[UIWebview] Error copying the page image: {}", e.what());
+  }
 }
 
 void UIWebview::SetUrl(const std::string& url) {
@@ -197,7 +229,12 @@ engine::Routine UIWebview::OpenUrl(std::string url, std::uint64_t load) {
   _headers["Accept-Language"] = MirelLanguageSetting::GetLanguageTag().str();
   const std::uint64_t before = webView->EndedLoads();
   showingErrorPage_ = false;
-  webView->LoadUrl(url, _headers);
+  try {
+    webView->LoadUrl(url, _headers);
+  } catch (const std::exception& e) {
+    engine::Log::Warning(kTag, "[UIWebview] Error loading URL {}: {}", WebAddress::ForLog(url), e.what());
+    co_return;
+  }
   const std::function<bool()> waitOver2 = [this, before] {
     sdk::webview::WebView* view = GetWebView();
     return _isDisposing || !view || view->EndedLoads() > before;
@@ -212,14 +249,14 @@ void UIWebview::StartProbe(const std::string& url, std::uint64_t load) {
   probe_->Get(url, [this, url, load](const engine::HttpResponse& response) {
     // A probe of an earlier page never judges the page shown now.
     if (_isDisposing || load != loadSequence_ || response.result == engine::HttpResult::Cancelled) return;
-    nlohmann::json message = {{"method", "HTTPResponseCode"}};
+    WebviewCommunication message{"HTTPResponseCode", {}};
     if (response.code > 0) {
-      message["param"] = {std::to_string(response.code), StatusName(response.code), url};
+      message.param = {std::to_string(response.code), StatusName(response.code), url};
     } else {
       engine::Log::Warning(kTag, "[Webview] HTTP 요청에 실패했습니다: {}", response.error);
-      message["param"] = {"Failed", response.error, url};
+      message.param = {"Failed", response.error, url};
     }
-    HandleMessage(message.dump());
+    HandleMessage(message.ToJson());
   });
 }
 
@@ -257,29 +294,29 @@ void UIWebview::Trust(const std::string& url) {
 }
 
 void UIWebview::HandleMessage(const std::string& text) {
-  const nlohmann::json record = nlohmann::json::parse(text, nullptr, false);
-  if (record.is_discarded() || !record.is_object() || !record.contains("method") || !record["method"].is_string()) {
+  const std::optional<WebviewCommunication> record = WebviewCommunication::FromJson(text);
+  if (!record) {
     engine::Log::Warning(kTag, "Json to WebviewCommunication 실패 => 잘못된 포맷 : {}", text);
     return;
   }
   try {
-    const std::string method = record["method"].get<std::string>();
-    const nlohmann::json param = record.value("param", nlohmann::json::array());
+    const std::string& method = record->method;
+    const std::vector<std::string>& param = record->param;
     if (method == "PlaySFX") {
-      for (const auto& path : param) PlatformFace::PlayIfPresent(path.get<std::string>());
+      for (const std::string& path : param) PlatformFace::PlayIfPresent(path);
     } else if (method == "CloseWebView") {
       CloseSelf();
     } else if (method == "RefreshWebView") {
-      SetUrl(param.at(0).get<std::string>());
+      SetUrl(param.at(0));
     } else if (method == "HTTPResponseCode") {
-      const std::string code = param.at(0).get<std::string>();
+      const std::string& code = param.at(0);
       int value = 0;
       const auto [end, ec] = std::from_chars(code.data(), code.data() + code.size(), value);
       if (code != "Failed" && ec == std::errc() && end == code.data() + code.size() && value > 299) {
-        LoadErrorPage(code, param.at(1).get<std::string>(), param.at(2).get<std::string>());
+        LoadErrorPage(code, param.at(1), param.at(2));
       }
     } else if (method == "GoToURL") {
-      const std::string url = param.at(0).get<std::string>();
+      const std::string& url = param.at(0);
       if (!url.empty()) EngineWebBrowserCaller().OpenURL(url);
     }
   } catch (const std::exception& e) {
@@ -298,7 +335,16 @@ void UIWebview::LoadErrorPage(const std::string& code, const std::string& messag
     engine::Log::Warning(kTag, "[UIWebview] Cannot load error page: WebView is not available");
     return;
   }
-  webView->StopLoad();
+  try {
+    webView->StopLoad();
+    showingErrorPage_ = true;
+    webView->LoadHtml(ErrorPage(code, message, address));
+  } catch (const std::exception& e) {
+    engine::Log::Warning(kTag, "[UIWebview] Error loading error page: {}", e.what());
+  }
+}
+
+std::string UIWebview::ErrorPage(const std::string& code, const std::string& message, const std::string& address) {
   std::string page =
       "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head>"
       "<body style=\"background:#f0f0f0;margin:0;height:100vh;display:flex;flex-direction:column;"
@@ -308,17 +354,20 @@ void UIWebview::LoadErrorPage(const std::string& code, const std::string& messag
   if (!message.empty()) page += "<p>" + HtmlEscape(Text("web_error_message")) + ": " + HtmlEscape(message) + "</p>";
   page += "<p>" + HtmlEscape(Text("web_error_url")) + ": " + HtmlEscape(WebAddress::ForLog(address)) + "</p>";
   page += "<div style=\"margin-top:20px\">";
-  page += PostingButton("closeButton", "#d9534f", Text("web_error_exit"), {{"method", "CloseWebView"}});
+  page += PostingButton("closeButton", "#d9534f", Text("web_error_exit"), {"CloseWebView", {}});
   page += PostingButton("refreshButton", "#5cb85c", Text("web_error_refresh"),
-                        {{"method", "RefreshWebView"}, {"param", {address}}});
+                        {"RefreshWebView", {address}});
   page += "</div></body></html>";
-  showingErrorPage_ = true;
-  webView->LoadHtml(page);
+  return page;
 }
 
 void UIWebview::OnLoadFailed(const std::string& code, const std::string& url) {
   if (_isDisposing) return;
-  LoadErrorPage(code, code, url);
+  try {
+    LoadErrorPage(code, code, url);
+  } catch (const std::exception& e) {
+    engine::Log::Warning(kTag, "[UIWebview] Error in OnLoadFailed: {}", e.what());
+  }
 }
 
 void UIWebview::OnDestroy() {
@@ -329,13 +378,25 @@ void UIWebview::OnDestroy() {
 void UIWebview::CleanUp() {
   if (_isDisposing) return;
   _isDisposing = true;
-  if (sdk::webview::WebView* webView = GetWebView()) webView->Dispose();
-  _canvasWebview = nullptr;
-  probe_.reset();
-  _webMaterial.reset();
-  if (_renderTexture) _renderTexture->Release();
-  _renderTexture.reset();
-  engine::Log::Info(kTag, "[UIWebview] Resources cleaned up successfully");
+  try {
+    if (sdk::webview::WebView* webView = GetWebView()) {
+      webView->MessageEmitted.Clear();
+      webView->UrlChanged.Clear();
+      webView->LoadProgressChanged.Clear();
+      webView->PageLoadFailed.Clear();
+      webView->Dispose();
+    }
+    if (sdk::webview::CanvasWebViewPrefab* prefab = _canvasWebview.Get()) prefab->Material.reset();
+    _canvasWebview = nullptr;
+    probe_.reset();
+    _webMaterial.reset();
+    canvasMaterial_.reset();
+    if (_renderTexture) _renderTexture->Release();
+    _renderTexture.reset();
+    engine::Log::Info(kTag, "[UIWebview] Resources cleaned up successfully");
+  } catch (const std::exception& e) {
+    engine::Log::Warning(kTag, "[UIWebview] Error during cleanup: {}", e.what());
+  }
 }
 
 UIWebview* UIWebview::SetPadding(int left, int right, int top, int bottom) {

@@ -75,6 +75,7 @@ class UIWebview : public Core::UI::BaseUIView<UIWebview> {
   bool IsInitialized() const { return _isInitialized; }
   bool IsDisposing() const { return _isDisposing; }
   const engine::RenderTexture* RenderTarget() const { return _renderTexture.get(); }
+  const engine::Material* WebMaterial() const { return _webMaterial.get(); }
 
   // The page's message (JSON `{"method", "param"}`) from the page at `url`.
   void OnMessageEmitted(const std::string& url, const std::string& text);
@@ -87,6 +88,8 @@ class UIWebview : public Core::UI::BaseUIView<UIWebview> {
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;
+  // Copies the page's image into the render texture.
+  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -99,6 +102,8 @@ class UIWebview : public Core::UI::BaseUIView<UIWebview> {
   bool AcceptsMessagesFrom(const std::string& url) const;
   void Trust(const std::string& url);
   void CreateRenderResources(sdk::webview::WebView& webView);
+  void SubscribeWebViewEvents(sdk::webview::WebView& webView);
+  static std::string ErrorPage(const std::string& code, const std::string& message, const std::string& address);
   void CleanUp();
 
   std::map<std::string, std::string> _headers;
@@ -109,7 +114,8 @@ class UIWebview : public Core::UI::BaseUIView<UIWebview> {
   bool _isDisposing = false;
   engine::RoutineHandle _openUrl;
   std::unique_ptr<engine::RenderTexture> _renderTexture;
-  std::unique_ptr<engine::Material> _webMaterial;
+  std::shared_ptr<engine::Material> _webMaterial;
+  std::shared_ptr<engine::Material> canvasMaterial_;
   std::unique_ptr<engine::HttpClient> probe_;
   std::vector<WebAddress::Origin> trusted_;
   std::uint64_t loadSequence_ = 0;

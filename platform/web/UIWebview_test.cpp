@@ -9,6 +9,9 @@
 
 #include "core/MirelHelper.h"
 #include "data/strings/MirelLanguageSetting.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/testing/LogCapture.h"
 #include "net/session/model/Shortcut.h"
@@ -100,6 +103,14 @@ TEST_F(WebviewTest, APageSetBeforeStartUpLoadsOnceTheViewIsReadyWithTheLanguageH
   EXPECT_EQ(web_.Hits("/event/attendance.php").count, 2);  // the page and its status probe
   ASSERT_NE(view->RenderTarget(), nullptr);
   EXPECT_EQ(view->RenderTarget()->width(), 1024);
+  // The canvas draws the render texture; each frame the page's image is copied into it.
+  ASSERT_NE(view->_canvasWebview->Material, nullptr);
+  EXPECT_EQ(view->_canvasWebview->Material->GetTexture("_MainTex"), view->RenderTarget());
+  frames.Step();
+  const auto& blit = engine::Graphics::lastBlit();
+  EXPECT_EQ(blit.source.Get(), view->GetWebView()->Texture());
+  EXPECT_EQ(blit.destination.Get(), view->RenderTarget());
+  EXPECT_EQ(blit.material.get(), view->WebMaterial());
 }
 
 TEST_F(WebviewTest, FailedStatusesShowTheErrorPageWhoseRefreshLoadsTheAddressAgain) {

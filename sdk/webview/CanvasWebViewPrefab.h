@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Behaviour.h"
+#include "engine/render/Material.h"
 #include "sdk/webview/WebView.h"
 
 namespace sdk::webview {
@@ -15,6 +16,8 @@ class CanvasWebViewPrefab : public engine::Behaviour {
   bool Native2DModeEnabled = false;
   bool NativeOnScreenKeyboardEnabled = false;
   bool KeyboardEnabled = false;
+  // The material the canvas draws the page with.
+  std::shared_ptr<engine::Material> Material;
 
   bool IsInitialized() const { return initialized_; }
   // The browser, none before initialisation or once disposed.

@@ -3,7 +3,10 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/assets/Texture2D.h"
 #include "engine/io/HttpClient.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 
 namespace sdk::webview {
 namespace {
@@ -66,6 +69,10 @@ std::optional<std::string> Attribute(std::string_view page, std::size_t tag, std
 WebView::WebView() = default;
 WebView::~WebView() = default;
 
+std::shared_ptr<engine::Material> WebView::CreateMaterial() const {
+  return std::make_shared<engine::Material>(engine::Shader::Find("UI/Default"), "WebViewPageMaterial");
+}
+
 void WebView::LoadUrl(const std::string& url, const std::map<std::string, std::string>& headers) {
   if (disposed_) return;
   StopLoad();
@@ -109,6 +116,9 @@ void WebView::Show(std::string url, std::string page) {
   loading_ = false;
   url_ = std::move(url);
   page_ = std::move(page);
+  if (!texture_ || texture_->width() != size.width || texture_->height() != size.height) {
+    texture_ = std::make_unique<engine::Texture2D>("WebViewPage", size.width, size.height);
+  }
   ++endedLoads_;
   UrlChanged.Invoke(url_);
   LoadProgressChanged.Invoke(ProgressChangeType::Finished, url_);

@@ -9,6 +9,8 @@
 
 namespace engine {
 class HttpClient;
+class Material;
+class Texture2D;
 }
 
 namespace sdk::webview {
@@ -55,6 +57,10 @@ class WebView {
   Size size{1024, 768};
   // Whether the page has drawn into its texture.
   bool HasTexture() const { return !page_.empty(); }
+  // The page's image, of the view's size; none until a page has drawn.
+  engine::Texture2D* Texture() const { return HasTexture() ? texture_.get() : nullptr; }
+  // A material for copying the page's image (on the UI shader).
+  std::shared_ptr<engine::Material> CreateMaterial() const;
 
   void Dispose();
   bool IsDisposed() const { return disposed_; }
@@ -75,6 +81,7 @@ class WebView {
   void Fail(const std::string& code, const std::string& url);
 
   std::unique_ptr<engine::HttpClient> http_;
+  std::unique_ptr<engine::Texture2D> texture_;
   std::shared_ptr<std::uint64_t> loadToken_;
   std::string url_;
   std::string page_;

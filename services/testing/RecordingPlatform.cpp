@@ -133,6 +133,8 @@ void RecordingPlatform::SetClipboardText(const std::string& text) { clipboardTex
 
 void RecordingPlatform::OpenWebviewPopup(const std::string& url) { webviewPopupUrls.push_back(url); }
 
+void RecordingPlatform::OpenWebviewBelowTopBar(const std::string& url) { webviewBelowTopBarUrls.push_back(url); }
+
 void RecordingPlatform::OpenWebviewUnder(const std::string& url, engine::SceneObject* parent,
                                          std::function<void(engine::SceneObject* view)> onOpened) {
   webviewUnderUrls.push_back(url);

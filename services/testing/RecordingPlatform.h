@@ -70,6 +70,7 @@ class RecordingPlatform : public PlatformFace, public RecordingDouble {
   std::string ApplicationIdentifier() override;
   void SetClipboardText(const std::string& text) override;
   void OpenWebviewPopup(const std::string& url) override;
+  void OpenWebviewBelowTopBar(const std::string& url) override;
   // Records the address and parent; the window handed back is
   // `webviewUnderWindow` (none unless a test sets it).
   void OpenWebviewUnder(const std::string& url, engine::SceneObject* parent,
@@ -162,6 +163,7 @@ class RecordingPlatform : public PlatformFace, public RecordingDouble {
   std::vector<std::string> openedUrls;  // in order
   std::string clipboardText;
   std::vector<std::string> webviewPopupUrls;  // in order
+  std::vector<std::string> webviewBelowTopBarUrls;  // in order
   std::vector<std::string> webviewUnderUrls;  // in order
   engine::SceneObject* webviewUnderParent = nullptr;
   engine::SceneObject* webviewUnderWindow = nullptr;

@@ -35,6 +35,7 @@
 #include "settings/options/UIGameOptionListItem.h"
 #include "settings/store/MirelSetting.h"
 #include "settings/testing/OptionWindowTestBed.h"
+#include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
@@ -242,6 +243,26 @@ TEST_F(UIGameOptionSettingPanelTest, BattleOptionsEditTheCopyAndTheWholeCopyIsSe
   EXPECT_EQ(actors.optionChanges[0].listener, nullptr);
 }
 
+// The shortage row's choice is the stored count's place among the three
+// thresholds; a count that is none of them shows off.
+TEST_F(UIGameOptionSettingPanelTest, ThePotionShortageChoiceIsTheStoredCountsPlaceAmongTheThresholds) {
+  tablebuilder::FixtureTables tables;
+  tables.Add("GameSystemValueData", R"([{"id": 289, "keyString": "lack_1", "value": 30},
+                                        {"id": 290, "keyString": "lack_2", "value": 50},
+                                        {"id": 291, "keyString": "lack_3", "value": 70}])")
+      .Open();
+  UIBattleOptionRows rows(nullptr);
+  const std::pair<int, int> cases[] = {{50, 2}, {30, 1}, {70, 3}, {40, 0}, {0, 0}, {-30, 0}};
+  for (const auto& [count, choice] : cases) {
+    Setting().SetPotionLackCount(count);
+    EXPECT_EQ(rows.PotionLackChoice(), choice) << count;
+  }
+  rows.SetPotionLackChoice(3);
+  EXPECT_EQ(Setting().PotionLackCount(), 70);
+  rows.SetPotionLackChoice(0);
+  EXPECT_EQ(Setting().PotionLackCount(), 0);
+}
+
 TEST_F(UIGameOptionSettingPanelTest, WithoutAControlledActorTheBattleListStaysEmptyAndNothingIsSent) {
   Panel* panel = Open();
   ASSERT_NE(panel, nullptr);
@@ -284,6 +305,32 @@ TEST_F(UIGameOptionSettingPanelTest, PushOffTurnsNightOffWithOnlyThePushMessage)
   EXPECT_FALSE(Setting().IsDayPushAlram());
   EXPECT_FALSE(Setting().IsNightPushAlram());
   EXPECT_EQ(panel->PushMessageBox_Text->text().rfind("Push off ", 0), 0u);
+}
+
+// The box keeps its first text while it shows; switching off and on again
+// before closing still reports, with the final values.
+TEST_F(UIGameOptionSettingPanelTest, AShownBoxKeepsItsTextAndAChangeUndoneStillReportsTheFinalValues) {
+  Setting().SetIsDayPushAlram(true);
+  Setting().SetIsNightPushAlram(false);
+  strings.texts["system_push_reject"] = "Push off {0}";
+  strings.texts["system_push_accept"] = "Push on {0}";
+  Panel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  TapTab(panel, Panel::kAccountTab);
+  const auto& push = panel->PushOptions().Items()[UIPushAlramOptions::PUSH_ALRAM_ID];
+  Tap(push.OnOffToggles[1].Get());
+  EXPECT_FALSE(Setting().IsDayPushAlram());
+  ASSERT_TRUE(panel->PushMessageBox->activeSelf());
+  const std::string first = panel->PushMessageBox_Text->text();
+  EXPECT_EQ(first.rfind("Push off ", 0), 0u) << first;
+  Tap(push.OnOffToggles[0].Get());
+  EXPECT_TRUE(Setting().IsDayPushAlram());
+  EXPECT_EQ(panel->PushMessageBox_Text->text(), first);
+  Close();
+  const auto sent = connector.SentOf<KVNF::cs_pc_option_set_push_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_TRUE(sent[0]->allow_push());
+  EXPECT_FALSE(sent[0]->allow_night());
 }
 
 TEST_F(UIGameOptionSettingPanelTest, ClosingSavesTheStoreToDisk) {

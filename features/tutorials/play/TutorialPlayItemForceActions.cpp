@@ -66,7 +66,7 @@ void TutorialPlayItemForce::ExcuteOpenWebView(const DataAction& action) {
   const std::string& address = MirelHelper::NetworkSetting.GuideServerAddr;
   const std::string url = address + "view?key=" + QueryValue(action.TargetKey_Str) +
                           "&language=" + QueryValue(MirelLanguageSetting::GetLanguageTag().str());
-  PlatformFace::Get().OpenWebviewPopup(url);
+  PlatformFace::Get().OpenWebviewBelowTopBar(url);
 }
 
 void TutorialPlayItemForce::ExcutePlayCutScene(const DataAction& action) {

@@ -198,9 +198,10 @@ TEST_F(TutorialPlayItemForceTest, TheGuidePagesKeyIsEncodedIntoItsAddress) {
   page.set_targetkey_str("intro&lang=xx #1");
   Push({Tutorial(10, 0, {page})});
   Update(3);
-  ASSERT_EQ(platform.webviewPopupUrls.size(), 1u);
-  EXPECT_EQ(platform.webviewPopupUrls[0].rfind("https://guide.example/view?key=intro%26lang%3Dxx%20%231&language=", 0), 0u)
-      << platform.webviewPopupUrls[0];
+  ASSERT_EQ(platform.webviewBelowTopBarUrls.size(), 1u);
+  EXPECT_EQ(platform.webviewBelowTopBarUrls[0].rfind("https://guide.example/view?key=intro%26lang%3Dxx%20%231&language=", 0), 0u)
+      << platform.webviewBelowTopBarUrls[0];
+  EXPECT_TRUE(platform.webviewPopupUrls.empty());
   MirelHelper::NetworkSetting.GuideServerAddr.clear();
 }
 
