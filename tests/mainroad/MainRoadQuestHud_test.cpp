@@ -38,7 +38,7 @@
 namespace {
 
 // The NPC menu's storage service opens the items' storage screen on the
-// contents top bar; a service whose screen is not built opens nothing.
+// contents top bar, also right after the menu's cash shop service ran.
 TEST_F(ClientMainRoadTest, TheNpcMenusStorageServiceOpensTheStorageScreen) {
   ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
   Lobby()->OnClickedConnectButton();
