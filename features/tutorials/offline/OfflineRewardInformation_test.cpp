@@ -18,6 +18,7 @@
 #include "net/session/model/DataObserver.h"
 #include "net/session/model/DataObserverRegistry.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingStrings.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/Manager.h"
@@ -122,6 +123,8 @@ class OfflineRewardInformationTest : public widgets_test::WidgetsTestBed {
   tablebuilder::FixtureTables tables;
   RecordingStrings strings;
   ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingServants servants;
+  ScopedFace<ServantsFace> servantsFace{&servants};
 };
 
 TEST_F(OfflineRewardInformationTest, TheScreenShowsTheCurrentLevelAndTheBestGuardiansSummed) {
@@ -145,6 +148,12 @@ TEST_F(OfflineRewardInformationTest, TheScreenShowsTheCurrentLevelAndTheBestGuar
   ASSERT_NE(guardians, nullptr);
   EXPECT_EQ(guardians->_richTextLabelValue->text(), "50");
   EXPECT_EQ(guardians->ViewServantList().size(), 2u);
+  // Each kept guardian in a servant slot, the best first.
+  engine::Transform* grid = guardians->_gridServants.Get();
+  ASSERT_EQ(grid->childCount(), 2);
+  EXPECT_EQ(servants.Count("BuildServantSlot"), 2);
+  EXPECT_EQ(servants.servantItems[grid->GetChild(0)->sceneObject()], 6);
+  EXPECT_EQ(servants.servantItems[grid->GetChild(1)->sceneObject()], 7);
 
   // A table without the current level keeps the current record.
   Answer(9, {Unit(1, 10, 100, 1, {})});
