@@ -26,7 +26,7 @@ using target_test::kMonsterKey;
 using target_test::kMonsterType;
 using M = MirelInstantDungeonManager;
 
-constexpr int kSummonFoxKey = 20002;  // the test bed's fox
+constexpr int kSummonFoxKey = maze_test::MazeTargetTestBed<UIHUDInstantMazeChangeSummon>::kFoxKey;
 constexpr int kStatusActivated = 4;
 
 class InstantMazeChangeSummonTest : public maze_test::MazeTargetTestBed<UIHUDInstantMazeChangeSummon> {

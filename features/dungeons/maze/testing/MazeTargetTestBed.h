@@ -14,9 +14,10 @@ namespace maze_test {
 // rows, and the asset facade recording the portrait loads.
 template <class W>
 class MazeTargetTestBed : public target_test::TargetTestBed {
- protected:
+ public:
   static constexpr int kFoxKey = 20002;
 
+ protected:
   void AddTables(tablebuilder::FixtureTables& t) override {
     t.Add("GameActorData", R"([{"key": 20002, "klass": "monster", "model": "Monster/fox", "bodySize": 100,
                                 "portraitIcon": "Portrait/fox"}])");
