@@ -49,13 +49,13 @@ TEST(MirelMiniGamesTest, ThePlaySceneHasOneMiniGameModeFromItsFirstUseToTheScene
   MirelMiniGameMode* mode = games.GetMiniGameMode();
   ASSERT_NE(mode, nullptr);
   EXPECT_EQ(games.GetMiniGameMode(), mode);
-  EXPECT_EQ(MirelRouletteModeHost::Current(), mode);
+  EXPECT_EQ(MirelRouletteModeHost::Get(), mode);
   EXPECT_EQ(mode->GetCurrentMode(), MirelMiniGameMode::Mode::NONE);
   EXPECT_FALSE(games.IsMiniGameModePlaying());
 
   SceneLifecycle::End(LifecycleScene::Play);
   EXPECT_EQ(games.GetMiniGameMode(), nullptr);
-  EXPECT_EQ(MirelRouletteModeHost::Current(), nullptr);
+  EXPECT_EQ(MirelRouletteModeHost::Get(), nullptr);
 }
 
 TEST(MirelMiniGamesTest, ThePlaySceneEndLetsGoOfACabinetsFocus) {

@@ -61,9 +61,10 @@ TEST_F(OfflineRewardRoadTest, AfterATimeAwayTheRewardIsTakenAndTheLevelTableShow
   ASSERT_TRUE(Pump([] { return UI::OfflineReward::UIOfflineRewardInformationList::IsOpened(); }, 60));
   frames_.Step();
   UI::OfflineReward::UIOfflineRewardInformationList* list = UI::OfflineReward::UIOfflineRewardInformationList::Get();
-  ASSERT_EQ(list->Rows().size(), 3u);
-  EXPECT_TRUE(list->Rows()[1]->IsCurrent());
-  EXPECT_FALSE(list->Rows()[0]->IsCurrent());
+  ASSERT_EQ(list->RowCount(), 3);
+  ASSERT_NE(list->Row(1), nullptr);
+  EXPECT_TRUE(list->Row(1)->IsCurrent());
+  EXPECT_FALSE(list->Row(0)->IsCurrent());
   EXPECT_EQ(list->TopRow(), 1);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
 #include "features/dungeons/maze/UIHUDInstantMazeChangeSummon.h"
+#include "features/dungeons/maze/testing/MazeTargetTestBed.h"
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingAssets.h"
@@ -25,38 +26,18 @@ using target_test::kMonsterKey;
 using target_test::kMonsterType;
 using M = MirelInstantDungeonManager;
 
-constexpr int kSummonFoxKey = 20002;
+constexpr int kSummonFoxKey = maze_test::MazeTargetTestBed<UIHUDInstantMazeChangeSummon>::kFoxKey;
 constexpr int kStatusActivated = 4;
 
-class InstantMazeChangeSummonTest : public target_test::TargetTestBed {
+class InstantMazeChangeSummonTest : public maze_test::MazeTargetTestBed<UIHUDInstantMazeChangeSummon> {
  protected:
-  void AddTables(tablebuilder::FixtureTables& t) override {
-    t.Add("GameActorData", R"([{"key": 20002, "klass": "monster", "model": "Monster/fox", "bodySize": 100,
-                                "portraitIcon": "Portrait/fox"}])");
-  }
-  void SetUp() override {
-    TargetTestBed::SetUp();
-    root = engine::SceneObject::CreateWith<engine::RectTransform>("Hud");
-    root->SetActive(false);
-    widget = UIHUDInstantMazeChangeSummon::Build(root->transform());
-    root->SetActive(true);
-  }
-  void TearDown() override {
-    engine::SceneObject::Destroy(root);
-    Frame();
-    TargetTestBed::TearDown();
-  }
   bool ButtonUsable() const { return widget->_buttonFocusTarget->interactable(); }
 
-  RecordingAssets assets;
-  ScopedFace<AssetsFace> assetsFace{&assets};
   RecordingConnector connector;
   ScopedFace<ConnectorFace> connectorFace{&connector};
   RecordingHud hud;
   ScopedFace<HudFace> hudFace{&hud};
   M manager;
-  engine::SceneObject* root = nullptr;
-  UIHUDInstantMazeChangeSummon* widget = nullptr;
 };
 
 TEST_F(InstantMazeChangeSummonTest, TheServantNamedByTheStatusShowsOnlyWhileNoTargetIs) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "features/dungeons/maze/UIHUDInstantMazeFocusTarget.h"
+#include "features/dungeons/maze/testing/MazeTargetTestBed.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingAssets.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -18,32 +19,9 @@ namespace {
 using target_test::kMonsterKey;
 using target_test::kMonsterType;
 
-constexpr int kFoxKey = 20002;
-
-class InstantMazeFocusTargetTest : public target_test::TargetTestBed {
+class InstantMazeFocusTargetTest : public maze_test::MazeTargetTestBed<UIHUDInstantMazeFocusTarget> {
  protected:
-  void AddTables(tablebuilder::FixtureTables& t) override {
-    t.Add("GameActorData", R"([{"key": 20002, "klass": "monster", "model": "Monster/fox", "bodySize": 100,
-                                "portraitIcon": "Portrait/fox"}])");
-  }
-  void SetUp() override {
-    TargetTestBed::SetUp();
-    root = engine::SceneObject::CreateWith<engine::RectTransform>("Hud");
-    root->SetActive(false);
-    widget = UIHUDInstantMazeFocusTarget::Build(root->transform());
-    root->SetActive(true);
-  }
-  void TearDown() override {
-    engine::SceneObject::Destroy(root);
-    Frame();
-    TargetTestBed::TearDown();
-  }
   engine::SceneObject* Portrait() const { return widget->_imageTargetThumbnail->sceneObject(); }
-
-  RecordingAssets assets;
-  ScopedFace<AssetsFace> assetsFace{&assets};
-  engine::SceneObject* root = nullptr;
-  UIHUDInstantMazeFocusTarget* widget = nullptr;
 };
 
 TEST_F(InstantMazeFocusTargetTest, ThePortraitShowsWhenItsPictureArrives) {

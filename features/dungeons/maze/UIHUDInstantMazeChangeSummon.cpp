@@ -9,8 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
+#include "features/dungeons/maze/MazeTargetFrame.h"
 #include "features/dungeons/maze/UIHUDInstantMazeFocusTarget.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "services/ActorPresentationFace.h"
 #include "services/HudFace.h"
@@ -27,28 +27,18 @@ namespace {
 
 constexpr int kChangeSummonActivated = M::PROTO_INSTANCE_DUNGEON_TYPE_CONTROL_STATUS::PROTO_INSTANCE_DUNGEON_TYPE_CONTROL_STATUS_ACTIVATED;
 
-engine::Image* ChangeSummonGauge(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Color color) {
-  engine::Image* image = UiParts::Panel(parent, name, size, {0, 0}, DungeonLook::kPanel);
-  image->SetType(engine::Image::Type::Filled);
-  image->SetColor(color);
-  return image;
-}
-
 }  // namespace
 
 UIHUDInstantMazeChangeSummon* UIHUDInstantMazeChangeSummon::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "uiviewUichangesummon", {220, 120}, {150, -300});
   auto* widget = root->AddComponent<UIHUDInstantMazeChangeSummon>();
-  engine::Transform* top = root->transform();
-  widget->_targetFrame = UiParts::Rect(top, "targetFrame", {200, 40}, {0, 40});
-  engine::Transform* frame = widget->_targetFrame->transform();
-  widget->_imageTargetThumbnail = UiParts::Panel(frame, "imageTargetThumbnail", {40, 40}, {-80, 0}, DungeonLook::kPanel);
-  widget->_imageTargetHp = ChangeSummonGauge(frame, "imageTargetHp", {190, 12}, engine::Color(0.3f, 0.8f, 0.35f, 1.0f));
-  widget->_buttonFocusTarget = UiParts::Button(top, "buttonFocusTarget", {120, 60}, {0, -20}, DungeonLook::kPanel);
-  engine::Transform* button = widget->_buttonFocusTarget->transform();
-  widget->_coolCover = UiParts::Rect(button, "coolCover", {120, 60}, {0, 0});
-  widget->_imageFocusTimer =
-      ChangeSummonGauge(widget->_coolCover->transform(), "imageFocusTimer", {120, 60}, engine::Color(0, 0, 0, 0.5f));
+  const MazeTargetFrame parts = MazeTargetFrame::Build(root->transform(), engine::Color(0.3f, 0.8f, 0.35f, 1.0f));
+  widget->_targetFrame = parts.targetFrame;
+  widget->_imageTargetThumbnail = parts.thumbnail;
+  widget->_imageTargetHp = parts.hp;
+  widget->_buttonFocusTarget = parts.button;
+  widget->_coolCover = parts.coolCover;
+  widget->_imageFocusTimer = parts.timer;
   return widget;
 }
 
@@ -132,10 +122,8 @@ void UIHUDInstantMazeChangeSummon::ResetTarget() {
   if (_imageTargetHp) _imageTargetHp->sceneObject()->SetActive(false);
 }
 
-// An empty maximum shows an empty gauge.
 void UIHUDInstantMazeChangeSummon::SetHp(std::int64_t curHp, std::int64_t maxHp) {
-  if (!_imageTargetHp) return;
-  _imageTargetHp->SetFillAmount(maxHp > 0 ? static_cast<float>(curHp) / static_cast<float>(maxHp) : 0.0f);
+  MazeTargetFrame::ShowHp(_imageTargetHp.Get(), curHp, maxHp);
 }
 
 void UIHUDInstantMazeChangeSummon::SetTimer(float curTime, float targetTime) {

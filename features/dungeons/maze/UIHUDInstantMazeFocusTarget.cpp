@@ -12,8 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
+#include "features/dungeons/maze/MazeTargetFrame.h"
 #include "features/dungeons/maze/UIHUDInstantMaze.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "net/connector/records/control_content.pb.h"
 #include "services/ActorPresentationFace.h"
 #include "services/PlatformFace.h"
@@ -31,32 +31,23 @@ constexpr int kReady = M::PROTO_INSTANCE_DUNGEON_TYPE_CONTROL_STATUS::PROTO_INST
 constexpr int kCoolTime =
     M::PROTO_INSTANCE_DUNGEON_TYPE_CONTROL_STATUS::PROTO_INSTANCE_DUNGEON_TYPE_CONTROL_STATUS_COOLTIME;
 
-engine::Image* Gauge(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Color color) {
-  engine::Image* image = UiParts::Panel(parent, name, size, {0, 0}, DungeonLook::kPanel);
-  image->SetType(engine::Image::Type::Filled);
-  image->SetColor(color);
-  return image;
-}
-
 }  // namespace
 
 UIHUDInstantMazeFocusTarget* UIHUDInstantMazeFocusTarget::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "uiviewUifocustarget", {220, 120}, {150, -170});
   auto* widget = root->AddComponent<UIHUDInstantMazeFocusTarget>();
-  widget->_targetFrame = UiParts::Rect(root->transform(), "targetFrame", {200, 40}, {0, 40});
-  widget->_imageTargetThumbnail =
-      UiParts::Panel(widget->_targetFrame->transform(), "imageTargetThumbnail", {40, 40}, {-80, 0}, DungeonLook::kPanel);
-  widget->_imageTargetHp = Gauge(widget->_targetFrame->transform(), "imageTargetHp", {190, 12},
-                                 engine::Color(0.9f, 0.25f, 0.2f, 1.0f));
-  widget->_deathMark =
-      UiParts::RichLabel(widget->_targetFrame->transform(), "deathMark", {200, 40}, {0, 0}, 22)->sceneObject();
-  widget->_buttonFocusTarget =
-      UiParts::Button(root->transform(), "buttonFocusTarget", {120, 60}, {0, -20}, DungeonLook::kPanel);
-  UiParts::Write(UiParts::RichLabel(widget->_buttonFocusTarget->transform(), "label", {120, 60}, {0, 0}, 18),
-                 "infiniteG_target");
-  widget->_coolCover = UiParts::Rect(widget->_buttonFocusTarget->transform(), "coolCover", {120, 60}, {0, 0});
-  widget->_imageFocusTimer = Gauge(widget->_coolCover->transform(), "imageFocusTimer", {120, 60},
-                                   engine::Color(0.0f, 0.0f, 0.0f, 0.5f));
+  const MazeTargetFrame parts = MazeTargetFrame::Build(root->transform(), engine::Color(0.9f, 0.25f, 0.2f, 1.0f));
+  widget->_targetFrame = parts.targetFrame;
+  widget->_imageTargetThumbnail = parts.thumbnail;
+  widget->_imageTargetHp = parts.hp;
+  widget->_deathMark = UiParts::RichLabel(parts.targetFrame->transform(), "deathMark", {200, 40}, {0, 0}, 22)->sceneObject();
+  widget->_buttonFocusTarget = parts.button;
+  engine::RichTextLabel* label = UiParts::RichLabel(parts.button->transform(), "label", {120, 60}, {0, 0}, 18);
+  UiParts::Write(label, "infiniteG_target");
+  // The cool-down cover lies over the caption.
+  label->transform()->SetAsFirstSibling();
+  widget->_coolCover = parts.coolCover;
+  widget->_imageFocusTimer = parts.timer;
   return widget;
 }
 
@@ -176,10 +167,8 @@ void UIHUDInstantMazeFocusTarget::SetDeathIcon(bool isActive) {
   if (_deathMark) _deathMark->SetActive(isActive);
 }
 
-// An empty maximum shows an empty gauge.
 void UIHUDInstantMazeFocusTarget::SetHp(std::int64_t curHp, std::int64_t maxHp) {
-  if (!_imageTargetHp) return;
-  _imageTargetHp->SetFillAmount(maxHp > 0 ? static_cast<float>(curHp) / static_cast<float>(maxHp) : 0.0f);
+  MazeTargetFrame::ShowHp(_imageTargetHp.Get(), curHp, maxHp);
 }
 
 void UIHUDInstantMazeFocusTarget::SetTimer(float curTime, float targetTime, std::function<void()> finishedFocusTarget) {

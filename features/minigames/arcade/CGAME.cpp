@@ -66,6 +66,8 @@ void CGAME::AddObjBase(std::unique_ptr<CSPR_OBJECT_BASE> owned, int bID, int bVi
   CSPR_OBJECT_BASE* obj = owned.get();
   objects_.push_back(std::move(owned));
   const int count = std::clamp(ActionCount, 0, static_cast<int>(ActionList.size()));
+  obj->SetActive(SpriteTemplate.active);
+  obj->layer = _targetLayer;
   obj->Init(bID, count, this);
   obj->SetAnimation(bIsAni);
   LinkObj(obj);
@@ -80,7 +82,7 @@ void CGAME::AddObjBase(std::unique_ptr<CSPR_OBJECT_BASE> owned, int bID, int bVi
 void CGAME::MakeSlots(CSPR_OBJECT_BASE* obj) {
   auto make = [&](std::unique_ptr<ArcadeSpriteRenderer>& slot, const char* kind, int k) {
     if (slot) return;
-    slot = std::make_unique<ArcadeSpriteRenderer>();
+    slot = std::make_unique<ArcadeSpriteRenderer>(LayerTemplate);
     slot->name = fmt::format("{0}_{1}", kind, k);
     slot->layer = _targetLayer;
   };

@@ -10,6 +10,7 @@
 
 #include "features/minigames/arcade/ArcadeRichTextLabel.h"
 #include "features/minigames/arcade/ArcadeSpriteRenderer.h"
+#include "features/minigames/arcade/ArcadeSpriteTemplate.h"
 #include "features/minigames/arcade/ArcadeTextCamera.h"
 #include "features/minigames/arcade/CBITFONT.h"
 #include "features/minigames/arcade/CSPR_OBJECT_BASE.h"
@@ -96,6 +97,11 @@ class CGAME {
   std::int32_t _targetLayer = 1;
   bool use8BitFont = true;
   ArcadeSpriteRenderer backScreen;
+  // What every sprite object and every drawing slot is made from: a slot
+  // is a copy of LayerTemplate (its tint, scale and sorting order) named
+  // after its kind and index and put on the render layer.
+  ArcadeSpriteTemplate SpriteTemplate;
+  ArcadeSpriteRenderer LayerTemplate;
   // The render layer the game camera sees; -1 before Init.
   int gameCameraLayer = -1;
   ArcadeTextCamera createText_Camera;

@@ -57,6 +57,32 @@ TEST_F(GameCoreTest, ObjectMadeInInitGameIsDrawnFromTheSecondStep) {
   EXPECT_EQ(obj->sprImageLayer[0]->name, "image_0");
 }
 
+// The pack's set-up decides what objects and slots are made from: here an
+// object template saved inactive and a slot template drawn at twice the size.
+TEST_F(GameCoreTest, ObjectsAndSlotsAreMadeFromThePacksTemplates) {
+  CSPR_OBJECT_BASE* obj = nullptr;
+  core.onInitGame = [&](ArcadeTestGame& g) {
+    g.game().SpriteTemplate.active = false;
+    g.game().LayerTemplate.scaleX = 2.0f;
+    g.game().LayerTemplate.scaleY = 2.0f;
+    obj = g.game().AddObj(7, 2, false, {0}, 1);
+    obj->SetXY(10, 20);
+  };
+  Start();
+  EXPECT_FALSE(obj->activeSelf()) << "made from the inactive template";
+  EXPECT_EQ(obj->layer, core.game()._targetLayer);
+  ASSERT_NE(obj->sprImageLayer[0], nullptr);
+  EXPECT_EQ(obj->sprImageLayer[0]->name, "image_0");
+  EXPECT_EQ(obj->sprImageLayer[0]->layer, core.game()._targetLayer);
+  EXPECT_EQ(obj->sprImageLayer[0]->scaleX, 2.0f);
+  core.Steps(1);
+  EXPECT_TRUE(obj->activeSelf()) << "entering its view shows it";
+  core.Steps(1);
+  EXPECT_EQ(ScreenAt(10, 20), kRed);
+  EXPECT_EQ(ScreenAt(17, 27), kRed) << "the template's scale draws the 4-pixel picture over 8";
+  EXPECT_EQ(ScreenAt(18, 20), kBlack);
+}
+
 TEST_F(GameCoreTest, RequestingTheCurrentViewCancelsThePendingOne) {
   Start();
   auto* obj = core.game().AddObj(1, 2, false, {0}, 1);

@@ -101,6 +101,9 @@ class CSPR_OBJECT_BASE {
   std::array<std::unique_ptr<ArcadeSpriteRenderer>, kSlots> sprImageLayer;
   std::array<std::unique_ptr<ArcadeSpriteRenderer>, kSlots> sprShapeLayer;
   std::array<std::unique_ptr<ArcadeSpriteRenderer>, kSlots> sprTextLayer;
+  // The render layer of the object's scene object: the game's, from its
+  // making.
+  int layer = 0;
   CGAME* _gameMgr = nullptr;
   CIMAGEMGR* m_imageMgr = nullptr;
   std::vector<std::unique_ptr<DAT_ACTION>> m_Act;

@@ -23,13 +23,12 @@ void SetHudCanvas(bool shown) {
 
 }  // namespace
 
-MirelMiniGameMode::MirelMiniGameMode() { SetCurrent(this); }
+MirelMiniGameMode::MirelMiniGameMode() = default;
 
 MirelMiniGameMode::~MirelMiniGameMode() {
   // The touch handler holds the input only weakly; the play control takes
   // the touches back.
   if (_casinoInput && FaceSlot<InputCameraFace>::IsProvided()) ChangeToPlayInput();
-  if (Current() == this) SetCurrent(nullptr);
 }
 
 MirelMiniGameInput& MirelMiniGameMode::Input() {

@@ -85,7 +85,7 @@ TEST_F(MiniGameMode, SittingDownAtATableShowsItsHudCameraAndBoardAndTakesTheTouc
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(game->GetCurrentMode(), Mode::NONE);
   EXPECT_EQ(game->Chip(), nullptr);
-  EXPECT_EQ(MirelRouletteModeHost::Current(), game.get());
+  EXPECT_EQ(MirelRouletteModeHost::Get(), game.get());
 
   game->EnterMode(Mode::ROULETTE, "table", false);
 
@@ -276,7 +276,7 @@ TEST_F(MiniGameMode, TheModeGoingGivesTheTouchesBackToPlay) {
   if (game->Chip()) game->Chip()->ClearAll();
   game.reset();
   EXPECT_FALSE(camera.touchedScreenHandler);
-  EXPECT_EQ(MirelRouletteModeHost::Current(), nullptr);
+  EXPECT_EQ(MirelRouletteModeHost::Get(), nullptr);
 }
 
 }  // namespace

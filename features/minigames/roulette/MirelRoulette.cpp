@@ -94,7 +94,7 @@ std::vector<std::string> MirelRoulette::RegisteredTags() {
 void MirelRoulette::RemoveRoulette(const std::string& tagID) {
   _dicRoulette.erase(tagID);
   _dicAfterGetRouletteEvent.erase(tagID);
-  if (MirelRouletteModeHost::IsRoulettePlay(tagID)) MirelRouletteModeHost::Current()->ExitMode();
+  if (MirelRouletteModeHost::IsRoulettePlay(tagID)) MirelRouletteModeHost::Get()->ExitMode();
 }
 
 void MirelRoulette::Cleanup() {

@@ -3,5 +3,6 @@
 #include "features/minigames/roulette/MirelRoulette.h"
 
 bool MirelRouletteModeHost::IsRoulettePlay(const std::string& tagID) {
-  return current_ && current_->IsRouletteMode() && MirelRoulette::CurSelectedTagID() == tagID;
+  MirelRouletteModeHost* host = Get();
+  return host && host->IsRouletteMode() && MirelRoulette::CurSelectedTagID() == tagID;
 }

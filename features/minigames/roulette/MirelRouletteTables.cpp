@@ -104,6 +104,6 @@ void MirelRouletteTables::ClearMiniGameChips() {
 }
 
 bool MirelRouletteTables::IsMiniGameModePlaying() const {
-  MirelRouletteModeHost* mode = MirelRouletteModeHost::Current();
+  MirelRouletteModeHost* mode = MirelRouletteModeHost::Get();
   return mode && mode->IsRouletteMode();
 }

@@ -227,7 +227,7 @@ void UIRouletteHUD::UpdateUserChipText(std::int64_t /*value*/) {
 }
 
 void UIRouletteHUD::OnClickExitBtn() {
-  if (MirelRouletteModeHost* mode = MirelRouletteModeHost::Current()) mode->ExitMode();
+  if (MirelRouletteModeHost* mode = MirelRouletteModeHost::Get()) mode->ExitMode();
 }
 
 void UIRouletteHUD::SetMainMessageText(const std::string& msg) {

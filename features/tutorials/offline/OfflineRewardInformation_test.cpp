@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/testing/LogCapture.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
 #include "features/tutorials/offline/DataOfflineReward.h"
 #include "features/tutorials/offline/SourceOfflineRewardInformation.h"
 #include "features/tutorials/offline/TargetOfflineReward.h"
@@ -18,6 +20,7 @@
 #include "net/session/model/DataObserver.h"
 #include "net/session/model/DataObserverRegistry.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingStrings.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/Manager.h"
@@ -122,6 +125,8 @@ class OfflineRewardInformationTest : public widgets_test::WidgetsTestBed {
   tablebuilder::FixtureTables tables;
   RecordingStrings strings;
   ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingServants servants;
+  ScopedFace<ServantsFace> servantsFace{&servants};
 };
 
 TEST_F(OfflineRewardInformationTest, TheScreenShowsTheCurrentLevelAndTheBestGuardiansSummed) {
@@ -145,6 +150,12 @@ TEST_F(OfflineRewardInformationTest, TheScreenShowsTheCurrentLevelAndTheBestGuar
   ASSERT_NE(guardians, nullptr);
   EXPECT_EQ(guardians->_richTextLabelValue->text(), "50");
   EXPECT_EQ(guardians->ViewServantList().size(), 2u);
+  // Each kept guardian in a servant slot, the best first.
+  engine::Transform* grid = guardians->_gridServants.Get();
+  ASSERT_EQ(grid->childCount(), 2);
+  EXPECT_EQ(servants.Count("BuildServantSlot"), 2);
+  EXPECT_EQ(servants.servantItems[grid->GetChild(0)->sceneObject()], 6);
+  EXPECT_EQ(servants.servantItems[grid->GetChild(1)->sceneObject()], 7);
 
   // A table without the current level keeps the current record.
   Answer(9, {Unit(1, 10, 100, 1, {})});
@@ -155,13 +166,14 @@ TEST_F(OfflineRewardInformationTest, TheLevelListMarksAndScrollsToTheCurrentLeve
   Answer(3, {Unit(1, 10, 100, 1, {}), Unit(2, 20, 200, 2, {}), Unit(3, 30, 300, 3, {2001}), Unit(4, 40, 400, 4, {})});
   UIOfflineRewardInformationList* list = UIOfflineRewardInformationList::OpenAndGet();
   ASSERT_NE(list, nullptr);
-  ASSERT_EQ(list->Rows().size(), 4u);
-  UIViewOfflineReward* third = list->Rows()[2].Get();
+  ASSERT_EQ(list->RowCount(), 4);
+  UIViewOfflineReward* third = list->Row(2);
   ASSERT_NE(third, nullptr);
   EXPECT_FALSE(third->IsCurrent()) << "a row draws once it has started";
   frames.Step();
   EXPECT_TRUE(third->IsCurrent());
-  EXPECT_FALSE(list->Rows()[0]->IsCurrent());
+  ASSERT_NE(list->Row(0), nullptr);
+  EXPECT_FALSE(list->Row(0)->IsCurrent());
   EXPECT_EQ(third->_richTextLabelLevel->text(), "3");
   EXPECT_EQ(third->_richTextLabelExp->text(), "30 exp a minute");
   EXPECT_EQ(list->TopRow(), 2);
@@ -175,6 +187,29 @@ TEST_F(OfflineRewardInformationTest, TheLevelListMarksAndScrollsToTheCurrentLeve
   ASSERT_NE(list, nullptr);
   frames.Step();
   EXPECT_EQ(list->TopRow(), -1) << "no row of the current level: no scroll";
+}
+
+// A long table has rows only for the levels in view: the list opens on the
+// current level, and the rows it left are used again for the levels
+// scrolled to.
+TEST_F(OfflineRewardInformationTest, ALongLevelTableRecyclesItsRowsFromTheCurrentLevel) {
+  std::vector<KVNF::OfflineRewerdListUnit> units;
+  for (int level = 1; level <= 30; ++level) units.push_back(Unit(level, level * 10, level * 100, level, {}));
+  Answer(20, units);
+  UIOfflineRewardInformationList* list = UIOfflineRewardInformationList::OpenAndGet();
+  ASSERT_NE(list, nullptr);
+  frames.Step();
+  EXPECT_EQ(list->RowCount(), 30);
+  EXPECT_EQ(list->TopRow(), 19);
+  EXPECT_LT(list->_scrollRect->content()->childCount(), 30) << "rows only for what the view shows";
+  UIViewOfflineReward* current = list->Row(19);
+  ASSERT_NE(current, nullptr);
+  EXPECT_TRUE(current->IsCurrent());
+  EXPECT_EQ(current->_richTextLabelLevel->text(), "20");
+  EXPECT_EQ(list->Row(0), nullptr) << "the first level is out of view";
+  ASSERT_NE(list->Row(20), nullptr);
+  EXPECT_EQ(list->Row(20)->_richTextLabelLevel->text(), "21");
+  EXPECT_FALSE(list->Row(20)->IsCurrent());
 }
 
 }  // namespace

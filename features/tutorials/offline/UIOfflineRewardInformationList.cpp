@@ -3,9 +3,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
 #include "features/tutorials/offline/DataOfflineReward.h"
 #include "features/tutorials/offline/OfflineRewardParts.h"
 #include "features/tutorials/offline/TargetOfflineReward.h"
@@ -29,13 +29,22 @@ void UIOfflineRewardInformationList::BuildTemplate(engine::SceneObject& root) {
   UiParts::RichLabel(view->_buttonsClose.back()->sceneObject()->transform(), "caption")->SetText("X");
   view->_richTextLabelLevel = UiParts::RichLabel(window->transform(), "levelHeader");
   view->_richTextLabelReward = UiParts::RichLabel(window->transform(), "rewardHeader");
-  engine::SceneObject* viewport = UiParts::Rect(window->transform(), "viewport");
-  viewport->AddComponent<engine::RectMask2D>();
-  view->_content = UiParts::Rect(viewport->transform(), "content")->transform();
-  view->_rowTemplate = UIViewOfflineReward::Build(*view->_content->sceneObject())->sceneObject();
+  engine::Transform* content = nullptr;
+  view->_scrollRect = UiParts::ClampedScrollArea(window->transform(), "list", {1100, 4 * UIViewOfflineReward::kHeight},
+                                                 {0, -40}, &content);
+  view->_rowTemplate = UIViewOfflineReward::Build(*content->sceneObject())->sceneObject();
 }
 
+UIOfflineRewardInformationList::UIOfflineRewardInformationList() = default;
+UIOfflineRewardInformationList::~UIOfflineRewardInformationList() = default;
+
 void UIOfflineRewardInformationList::Awake() {
+  if (_scrollRect && _rowTemplate) {
+    _scrollView = std::make_unique<UICommonScrollView<UIViewOfflineReward>>(
+        UICommonScrollView<UIViewOfflineReward>::Direction::VERTICAL, _scrollRect.Get(), _rowTemplate.Get(),
+        [this](int index, UIViewOfflineReward* row) { OnUpdateRow(index, row); },
+        [](engine::Transform* parent) { return UIViewOfflineReward::Build(*parent->sceneObject())->sceneObject(); });
+  }
   if (engine::SceneObject* row = _rowTemplate.Get()) row->SetActive(false);
   ExtensionRichTextLabel::SetTextByKey(_richTextLabelTitle.Get(), "instant_daily_popup_desc_02");
   ExtensionRichTextLabel::SetTextByKey(_richTextLabelLevel.Get(), "comn_level");
@@ -56,26 +65,25 @@ void UIOfflineRewardInformationList::OnDisable() {
 
 void UIOfflineRewardInformationList::Refresh(Data::OfflineReward::TargetOfflineReward& target) {
   _offlineRewardInformation = target.OfflineRewardInformation();
-  engine::Transform* content = _content.Get();
-  if (!content) return;
-  const int currentLevel = target.CurrentOfflineRewardInformation() ? target.CurrentOfflineRewardInformation()->Level : 0;
-  while (rows_.size() < _offlineRewardInformation.size()) {
-    rows_.emplace_back(UIViewOfflineReward::Build(*content->sceneObject()));
-  }
+  currentLevel_ = target.CurrentOfflineRewardInformation() ? target.CurrentOfflineRewardInformation()->Level : 0;
+  if (!_scrollView) return;
+  _scrollView->MakeList(RowCount(), 0);
   int matching = -1;
-  for (std::size_t i = 0; i < rows_.size(); ++i) {
-    UIViewOfflineReward* row = rows_[i].Get();
-    if (!row) continue;
-    const bool shown = i < _offlineRewardInformation.size();
-    row->sceneObject()->SetActive(shown);
-    if (!shown) continue;
-    row->transform()->SetLocalPosition({0, -UIViewOfflineReward::kHeight * (static_cast<float>(i) + 0.5f), 0});
-    row->Set(_offlineRewardInformation[i], currentLevel);
-    if (_offlineRewardInformation[i]->Level == currentLevel) matching = static_cast<int>(i);
+  for (int i = 0; i < RowCount(); ++i) {
+    if (_offlineRewardInformation[static_cast<std::size_t>(i)]->Level == currentLevel_) matching = i;
   }
   if (matching < 0) return;
   topRow_ = matching;
-  content->SetLocalPosition({0, UIViewOfflineReward::kHeight * static_cast<float>(matching), 0});
+  _scrollView->SetContentsPosition(matching);
+}
+
+void UIOfflineRewardInformationList::OnUpdateRow(int index, UIViewOfflineReward* row) {
+  if (!row || index < 0 || index >= RowCount()) return;
+  row->Set(_offlineRewardInformation[static_cast<std::size_t>(index)], currentLevel_);
+}
+
+UIViewOfflineReward* UIOfflineRewardInformationList::Row(int index) const {
+  return _scrollView ? _scrollView->Get(index) : nullptr;
 }
 
 }  // namespace UI::OfflineReward

@@ -7,12 +7,13 @@
 #include "features/tutorials/offline/OfflineRewardFollow.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
+#include "ui/framework/UICommonScrollView.h"
 
 namespace engine {
 class Button;
 class RichTextLabel;
 class SceneObject;
-class Transform;
+class ScrollRect;
 }  // namespace engine
 
 namespace Data::OfflineReward {
@@ -24,9 +25,9 @@ namespace UI::OfflineReward {
 
 class UIViewOfflineReward;
 
-// The popup listing every offline-reward level, scrolled so that the
-// character's own level is the top row. Follows the level table while
-// enabled.
+// The popup listing every offline-reward level in a recycling list (rows
+// only for the levels in view), scrolled so that the character's own
+// level is the top row. Follows the level table while enabled.
 class UIOfflineRewardInformationList : public Core::UI::BaseUIView<UIOfflineRewardInformationList> {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/OfflineReward/UIOfflineRewardInformationList";
@@ -40,10 +41,16 @@ class UIOfflineRewardInformationList : public Core::UI::BaseUIView<UIOfflineRewa
   engine::Ref<engine::RichTextLabel> _richTextLabelTitle;
   engine::Ref<engine::RichTextLabel> _richTextLabelLevel;
   engine::Ref<engine::RichTextLabel> _richTextLabelReward;
-  engine::Ref<engine::Transform> _content;
+  engine::Ref<engine::ScrollRect> _scrollRect;
   engine::Ref<engine::SceneObject> _rowTemplate;
 
-  const std::vector<engine::Ref<UIViewOfflineReward>>& Rows() const { return rows_; }
+  UIOfflineRewardInformationList();
+  ~UIOfflineRewardInformationList() override;
+
+  // The levels listed, and the row showing level record `index` while it
+  // is in view (none otherwise).
+  int RowCount() const { return static_cast<int>(_offlineRewardInformation.size()); }
+  UIViewOfflineReward* Row(int index) const;
   // The row scrolled to the top; -1 when the list did not scroll.
   int TopRow() const { return topRow_; }
 
@@ -54,9 +61,11 @@ class UIOfflineRewardInformationList : public Core::UI::BaseUIView<UIOfflineRewa
 
  private:
   void Refresh(Data::OfflineReward::TargetOfflineReward& target);
+  void OnUpdateRow(int index, UIViewOfflineReward* row);
 
   std::vector<std::shared_ptr<Data::OfflineReward::DataOfflineReward>> _offlineRewardInformation;
-  std::vector<engine::Ref<UIViewOfflineReward>> rows_;
+  std::unique_ptr<UICommonScrollView<UIViewOfflineReward>> _scrollView;
+  int currentLevel_ = 0;
   int topRow_ = -1;
   OfflineRewardFollow follow_;
 };

@@ -11,6 +11,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/tutorials/offline/OfflineRewardParts.h"
 #include "features/tutorials/offline/TargetOfflineReward.h"
+#include "services/ServantsFace.h"
 #include "ui/framework/ExtensionRichTextLabel.h"
 #include "ui/framework/UiParts.h"
 
@@ -68,13 +69,15 @@ void UIViewOwnedServantList::Refresh(Data::OfflineReward::TargetOfflineReward& t
   if (!grid) return;
   OfflineRewardParts::Clear(grid);
   float x = 0.0f;
+  // Each guardian in the servants' own slot, without its equipment mark.
+  ServantsFace& servants = ServantsFace::Get();
   for (const KVNF::ThumbnailMonster& servant : _viewServantList) {
     engine::SceneObject* icon = UiParts::Rect(grid->sceneObject()->transform(), "UIServantIcon");
     engine::RectTransform::Of(icon)->SetSizeDelta({80, 80});
     icon->transform()->SetLocalPosition({x, 0, 0});
     x += 90.0f;
-    OfflineRewardParts::Panel(*icon, "frame", 0.3f, 0.25f, 0.45f, 1.0f);
-    UiParts::RichLabel(icon->transform(), "level")->SetText("Lv." + std::to_string(servant.level()));
+    servants.BuildServantSlot(*icon);
+    servants.SetServantItem(*icon, &servant);
   }
 }
 

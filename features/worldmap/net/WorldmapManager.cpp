@@ -34,12 +34,6 @@ void RunSlot(const std::function<void(const R&)>& slot, const R& res) {
 
 }  // namespace
 
-WorldmapManager::~WorldmapManager() {
-  if (instance_ == this) instance_ = nullptr;
-  MirelNetwork::RemoveMethod(this);
-  ClearItemDropInfoActionData();
-}
-
 const MirelNetworkMethodTable<WorldmapManager>& WorldmapManager::NetworkMethods() {
   static const MirelNetworkMethodTable<WorldmapManager> table = {
       MIREL_NETWORK_METHOD(WorldmapManager, On_sc_worldmap_keylist_res, AGENTTYPE::FIELD, false),
@@ -55,13 +49,6 @@ const MirelNetworkMethodTable<WorldmapManager>& WorldmapManager::NetworkMethods(
   };
   return table;
 }
-
-void WorldmapManager::Start() {
-  MirelNetwork::AssignMethod(this);
-  instance_ = this;
-}
-
-WorldmapManager* WorldmapManager::Instance() { return instance_; }
 
 // ---- map ids ----
 
@@ -255,7 +242,7 @@ void WorldmapManager::SendAutoMove(const std::string& cuid, const std::string& a
 
 void WorldmapManager::SendMoveByActor(const std::string& cuid, const std::string& actor_uid,
                                       Callback<KVNF::sc_ttowermap_dest_res> callback) {
-  if (WorldmapManager* manager = Instance()) manager->SendAutoMove(cuid, actor_uid, std::move(callback));
+  if (WorldmapManager* manager = Get()) manager->SendAutoMove(cuid, actor_uid, std::move(callback));
 }
 
 void WorldmapManager::SendImmediatelyMove(const std::string& cuid, const std::string& actor_uid,

@@ -14,8 +14,8 @@
 #include "net/connector/records/tower_map.pb.h"
 #include "net/connector/records/worldmap.pb.h"
 #include "net/session/MirelNetworkMethod.h"
-#include "net/session/MirelNetworkTarget.h"
 #include "net/session/ReplySlot.h"
+#include "net/session/SessionManager.h"
 
 // The world map's requests to the field server and their answers: the map
 // ids of tower floors (a cache that only grows), the map layouts (kept in
@@ -26,23 +26,19 @@
 // latest request of a kind gets every answer of that kind; the treasure
 // boxes' callback alone answers once. Also keeps the
 // pending item-source target, what to do on arriving at an item source.
-// Owned by the world map for the run; its answer handlers register on
-// Start and go with it, and the started manager is the single instance
-// (Instance) until it goes. Main thread only.
-class WorldmapManager : public MirelNetworkLifetime {
+// Owned by the world map for the run: the single instance (Get) from its
+// construction until it goes; its answer handlers register on Start, anew
+// on each start of the main scene, and go with it. Main thread only.
+class WorldmapManager : public SessionManager<WorldmapManager> {
  public:
   template <class R>
   using Callback = std::function<void(const R&)>;
 
   WorldmapManager() = default;
-  ~WorldmapManager();
-  WorldmapManager(const WorldmapManager&) = delete;
-  WorldmapManager& operator=(const WorldmapManager&) = delete;
 
   static const MirelNetworkMethodTable<WorldmapManager>& NetworkMethods();
-  void Start();
-  // The started manager; none before one starts and after it goes.
-  static WorldmapManager* Instance();
+  // Registers the answer handlers (again on a later start).
+  void Start() { Reassign(); }
 
   // ---- map ids ----
   // The map ids of a tower floor (and of the union map first, when asked);
@@ -151,7 +147,6 @@ class WorldmapManager : public MirelNetworkLifetime {
   static constexpr int kDefaultTowerKey = 101;
   static constexpr int kWalk = 1;
   static constexpr int kTeleport = 2;
-  static inline WorldmapManager* instance_ = nullptr;
 
   static void AddKey(KVNF::cs_worldmap_keylist_req& req, StageType type, int towerkey, int floor);
   void SendDest(KVNF::cs_ttowermap_dest_req& req, Callback<KVNF::sc_ttowermap_dest_res> callback);

@@ -145,10 +145,10 @@ TEST_F(WorldmapManagerTest, DestinationsCarryAPositionOnlyWhenWalkingToOneAwayFr
   EXPECT_EQ(LastDest().move_type(), 2);
 }
 
-// The walking form through the single instance: the started manager until
+// The walking form through the single instance: the newest manager until
 // it goes, nothing sent without one.
-TEST_F(WorldmapManagerTest, TheStaticWalkToAnActorGoesThroughTheStartedManager) {
-  EXPECT_EQ(WorldmapManager::Instance(), &manager);
+TEST_F(WorldmapManagerTest, TheStaticWalkToAnActorGoesThroughTheSingleManager) {
+  EXPECT_EQ(WorldmapManager::Get(), &manager);
   int calls = 0;
   WorldmapManager::SendMoveByActor("", "npc-7", [&](const KVNF::sc_ttowermap_dest_res&) { ++calls; });
   ASSERT_EQ(connector.SentOf<KVNF::cs_ttowermap_dest_req>().size(), 1u);
@@ -162,9 +162,9 @@ TEST_F(WorldmapManagerTest, TheStaticWalkToAnActorGoesThroughTheStartedManager) 
   {
     WorldmapManager second;
     second.Start();
-    EXPECT_EQ(WorldmapManager::Instance(), &second);
+    EXPECT_EQ(WorldmapManager::Get(), &second);
   }
-  EXPECT_EQ(WorldmapManager::Instance(), nullptr) << "none once the started manager went";
+  EXPECT_EQ(WorldmapManager::Get(), nullptr) << "none once the newest manager went";
   WorldmapManager::SendMoveByActor("", "npc-8", nullptr);
   EXPECT_EQ(connector.SentOf<KVNF::cs_ttowermap_dest_req>().size(), 1u);
 }

@@ -49,7 +49,6 @@ void RouletteTestBed::SetUp() {
   tables.Add("GameSystemGameMachineData", R"([{"key": 1, "maxbet": 100}, {"key": 2, "maxbet": 40}])").Open();
   actors.controlActorId = kMe;
   actors.spawned[kMe].guid = "me";
-  MirelRouletteModeHost::SetCurrent(&mode);
   SetOwnedChips(1000);
   UIRouletteHUD::SetSelectedBetAmount(1);
 }
@@ -58,7 +57,6 @@ void RouletteTestBed::TearDown() {
   mode.chip.ClearAll();
   MirelRoulette::Cleanup();
   MirelRoulette::SetCurSelectedTagID("");
-  MirelRouletteModeHost::SetCurrent(nullptr);
   MirelChipPool::Clear();
   KVUI::UITemplateBehaviourManager::ReleaseAll();
   MirelTimerEvent::ClearVariables();
