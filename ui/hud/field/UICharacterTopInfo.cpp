@@ -326,9 +326,13 @@ void UICharacterTopInfo::UpdateGatherGage(float cur, float target) {
 
 void UICharacterTopInfo::FinishGatherGage(float /*r*/) { SetGatherFill(1.0f); }
 
-void UICharacterTopInfo::StartGatherUpdate(float current, float total) {
+void UICharacterTopInfo::SetGatherGageTime(float current, float total) {
   _CurrentGageTime = current;
   _TotalGageTime = total;
+}
+
+void UICharacterTopInfo::StartGatherUpdate(float current, float total) {
+  SetGatherGageTime(current, total);
   isGatherUpdate = true;
 }
 
@@ -338,6 +342,23 @@ void UICharacterTopInfo::FixedUpdate() {
   SetGatherFill(fill);
   _CurrentGageTime = std::min(_CurrentGageTime + static_cast<float>(engine::Time::fixedDeltaTime()), _TotalGageTime);
   if (fill >= 1.0f) isGatherUpdate = false;
+}
+
+engine::Routine UICharacterTopInfo::UpdateGatherGageProcess() {
+  auto rate = [this] { return _TotalGageTime > 0.0f ? _CurrentGageTime / _TotalGageTime : 1.0f; };
+  float fill = std::min(rate(), 1.0f);
+  if (engine::Image* gage = gatherGage.Get(); gage && fill < 1.0f) gage->SetColor(kGatherFilling);
+  while (true) {
+    co_await engine::NextFrame();
+    engine::Image* gage = gatherGage.Get();
+    if (fill >= 1.0f) {
+      if (gage) gage->SetColor(kGatherFull);
+      co_return;
+    }
+    fill = rate();
+    if (gage) gage->SetFillAmount(fill);
+    _CurrentGageTime += static_cast<float>(engine::Time::deltaTime());
+  }
 }
 
 // ---- rescue ----

@@ -201,6 +201,19 @@ TEST_F(UICharacterTopInfoTest, TheGatherGaugeFillsYellowAndTurnsGreenWhenFull) {
   EXPECT_FLOAT_EQ(plate->gatherGage->fillAmount(), 1.0f);
 }
 
+TEST_F(UICharacterTopInfoTest, TheGatherRoutineFillsFrameByFrameAndTurnsGreenOnceFull) {
+  plate->SetGatherGageTime(0.0f, 1.0f);
+  plate->ShowGatherStatus(true);
+  plate->StartRoutine(plate->UpdateGatherGageProcess());
+  EXPECT_EQ(plate->gatherGage->color(), UICharacterTopInfo::kGatherFilling);
+  Seconds(0.5);
+  EXPECT_GT(plate->gatherGage->fillAmount(), 0.0f);
+  EXPECT_EQ(plate->gatherGage->color(), UICharacterTopInfo::kGatherFilling);
+  Seconds(2.0);
+  EXPECT_GE(plate->gatherGage->fillAmount(), 1.0f);
+  EXPECT_EQ(plate->gatherGage->color(), UICharacterTopInfo::kGatherFull);
+}
+
 TEST_F(UICharacterTopInfoTest, AnNpcMarkShowsItsIconAndATapWalksThePlayerToTalk) {
   MirelActor* npc = SpawnOther(30, kNpcKey, kNpcType, engine::Vector3(3.0f, 0.0f, 0.0f));
   plate->SetOwnerActor(npc);
