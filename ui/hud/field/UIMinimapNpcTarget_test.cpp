@@ -134,6 +134,29 @@ TEST_F(UIMinimapNpcTargetTest, PlayersComeFirstByLevelAndFarActorsAreNotListed) 
   EXPECT_EQ(Near().Targets()[2]->InstanceID(), 202);
 }
 
+TEST_F(UIMinimapNpcTargetTest, PlayersOfOneLevelComeByTheirFpHighestFirst) {
+  MirelActor* nearer = SpawnOther(300, field_test::kScoutKey, kSearchPcType, 100, 100, "Near", {5, 0, 0});
+  MirelActor* farther = SpawnOther(301, field_test::kScoutKey, kSearchPcType, 100, 100, "Far", {6, 0, 0});
+  Frame();
+  Sight();
+  struct Case {
+    int nearLevel, nearFp, farLevel, farFp;
+    std::int64_t first;
+  };
+  for (const Case& c : {Case{30, 500, 30, 900, 301}, Case{30, 900, 30, 500, 300}, Case{31, 100, 30, 900, 300},
+                        Case{30, 700, 30, 700, 300}}) {
+    SCOPED_TRACE(testing::Message() << c.nearLevel << ":" << c.nearFp << " / " << c.farLevel << ":" << c.farFp);
+    nearer->PlayerData().SetLevel(c.nearLevel);
+    nearer->PlayerData().SetPower(0, 0, c.nearFp);
+    farther->PlayerData().SetLevel(c.farLevel);
+    farther->PlayerData().SetPower(0, 0, c.farFp);
+    view->SetHUDMode(Mode::Near_Target, true, true);
+    ASSERT_EQ(Near().Targets().size(), 2u);
+    EXPECT_EQ(Near().Targets()[0]->InstanceID(), c.first);
+    view->SetHUDMode(Mode::MiniMap, true, true);
+  }
+}
+
 TEST_F(UIMinimapNpcTargetTest, AMonsterWhoseHpFallsToZeroLeavesTheListAndTheOthersKeepTheirNumbers) {
   Monster(100, 1.0f);
   MirelActor* second = Monster(101, 2.0f);
