@@ -9,8 +9,10 @@
 
 #include "data/rows/GameWorldmapInfoData.h"
 #include "engine/core/SceneObject.h"
+#include "net/connector/records/friend_postbox.pb.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingPrivateLand.h"
 #include "services/testing/RecordingPvp.h"
 #include "services/testing/RecordingWorldMap.h"
@@ -118,6 +120,23 @@ TEST_F(MirelAlarmControlTest, TheHousingNoticeIsListedAnywhereButThePlayersOwnLa
   }
 }
 
+
+TEST_F(MirelAlarmControlTest, TheHousingNoticeAsksToMoveToThePlayersOwnLandOnlyWithAnActor) {
+  const std::unique_ptr<IIntegratedAlarmControl> control = MirelAlarmControl::CreateAndGet("housing_notice");
+  ASSERT_NE(control, nullptr);
+  EXPECT_EQ(control->UIType(), "");
+  actors.Find(kPlayer)->guid = "guid-7";
+  control->Excute();
+  const auto sent = connector.SentOf<KVNF::cs_friend_action_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->action(), 8);
+  EXPECT_EQ(sent[0]->guid(), "guid-7");
+  EXPECT_EQ(sent[0]->nickname(), kNick);
+  EXPECT_FALSE(sent[0]->bookmark());
+  actors.controlActorId = -1;  // no actor: nothing is asked
+  control->Excute();
+  EXPECT_EQ(connector.SentOf<KVNF::cs_friend_action_req>().size(), 1u);
+}
 
 // When each entry may be listed: while its screen is not up, or only while
 // its screen has no instance at all, or always.
