@@ -1,5 +1,8 @@
 #include "ui/hud/field/UIMinimapNpcTarget.h"
+#include "actor/ActorCodes.h"
 #include "actor/MirelActor.h"
+#include "actor/MirelControlActor.h"
+#include "net/connector/records/channel.pb.h"
 #include "actor/presentation/headinfo/MirelActorHeadInfo.h"
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
@@ -19,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/MirelPlayer.h"
 #include "engine/camera/Screen.h"
@@ -174,6 +178,50 @@ TEST_F(UIMinimapNpcTargetTest, AMonsterWhoseHpFallsToZeroLeavesTheListAndTheOthe
   MirelActor* third = Near().Targets()[1].Get();
   SetHp(*third, 40);
   EXPECT_FLOAT_EQ(Near().ShownRow(1)->hpFillImage->fillAmount(), 0.4f);
+}
+
+TEST_F(UIMinimapNpcTargetTest, AMonstersRowDarkensWhileItsLootBelongsToAnotherGroup) {
+  MirelActor* wolf = Monster(100, 1.0f);
+  Frame();
+  Sight();
+  view->SetHUDMode(Mode::Near_Target, true, true);
+  UINearTargetListItem* row = Near().ShownRow(0);
+  ASSERT_NE(row, nullptr);
+  EXPECT_FLOAT_EQ(row->buttonImage->color().a, 0.0f) << "no owners";
+  EXPECT_FALSE(row->ownershipIconImage->activeSelf());
+  struct Case {
+    std::vector<std::int64_t> members;
+    float overlayAlpha;
+    bool owned;
+  };
+  for (const Case& c : {Case{{55, 56}, 0.5f, false}, Case{{55, MirelControlActor::ControlActorId()}, 0.0f, true},
+                        Case{{}, 0.0f, false}}) {
+    SCOPED_TRACE(c.members.size());
+    KVNF::PCUpdate update;
+    update.set_item_ownership_change(1);
+    for (std::int64_t member : c.members) update.add_item_ownership_members(member);
+    wolf->PlayerData().SetPlayerData(update, 0);
+    EXPECT_FLOAT_EQ(row->buttonImage->color().a, c.overlayAlpha);
+    EXPECT_EQ(row->ownershipIconImage->activeSelf(), c.owned);
+  }
+}
+
+TEST_F(UIMinimapNpcTargetTest, ADownedActorIsListedOnlyWhileItCanStillBeRescued) {
+  MirelActor* dead = Monster(100, 1.0f);
+  MirelActor* downed = SpawnOther(200, field_test::kScoutKey, kSearchPcType, 100, 100, "Downed", {2, 0, 0});
+  Monster(101, 3.0f);
+  dead->PlayerData().SetServerActorState(ServerActorState::Dead);
+  downed->PlayerData().SetServerActorState(ServerActorState::Groggy);
+  MirelActorHeadInfo* plate = MirelActorHeadInfo::Find(*downed);
+  ASSERT_NE(plate, nullptr);
+  plate->SetGroggy(20000, 99, true);
+  ASSERT_TRUE(plate->IsPossibleRescue());
+  Frame();
+  Sight();
+  view->SetHUDMode(Mode::Near_Target, true, true);
+  std::vector<std::int64_t> listed;
+  for (const auto& actor : Near().Targets()) listed.push_back(actor->InstanceID());
+  EXPECT_EQ(listed, (std::vector<std::int64_t>{200, 101}));
 }
 
 TEST_F(UIMinimapNpcTargetTest, TappingAPlayersRowMakesItThePkTarget) {
