@@ -138,6 +138,18 @@ TEST_F(UIMinimapNpcTargetTest, PlayersComeFirstByLevelAndFarActorsAreNotListed) 
   EXPECT_EQ(Near().Targets()[2]->InstanceID(), 202);
 }
 
+TEST_F(UIMinimapNpcTargetTest, DistancesThatCutToOneTenThousandthAreEqualAndKeepTheScanOrder) {
+  Monster(100, 3.0002f);
+  Monster(101, 3.00004f);
+  Monster(102, 3.00001f);
+  Frame();
+  Sight();
+  view->SetHUDMode(Mode::Near_Target, true, true);
+  std::vector<std::int64_t> listed;
+  for (const auto& actor : Near().Targets()) listed.push_back(actor->InstanceID());
+  EXPECT_EQ(listed, (std::vector<std::int64_t>{101, 102, 100}));
+}
+
 TEST_F(UIMinimapNpcTargetTest, PlayersOfOneLevelComeByTheirFpHighestFirst) {
   MirelActor* nearer = SpawnOther(300, field_test::kScoutKey, kSearchPcType, 100, 100, "Near", {5, 0, 0});
   MirelActor* farther = SpawnOther(301, field_test::kScoutKey, kSearchPcType, 100, 100, "Far", {6, 0, 0});
