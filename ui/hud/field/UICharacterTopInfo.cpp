@@ -225,9 +225,9 @@ void UICharacterTopInfo::SetDefaultShowType(int type) {
 
 void UICharacterTopInfo::RefreshShow(int type) {
   _shownType = type;
-  const bool settingOn = SettingsFace::Get().IsShowNickName();
-  if (engine::Text* text = nickName.Get())
-    SetShown(text->sceneObject(), settingOn && (type & TopInfoShowType::NickName) != 0);
+  // The actor's head info draws the name: whatever the name bit and the
+  // setting say, this plate's own label ends hidden.
+  if (engine::Text* text = nickName.Get()) SetShown(text->sceneObject(), false);
   if (engine::Text* text = infoText.Get())
     SetShown(text->sceneObject(), (type & TopInfoShowType::InfoText) != 0);
 }
@@ -250,15 +250,12 @@ void UICharacterTopInfo::UpdateCharacterTopInfo() {
   const bool settingOn = settings.IsShowNickName();
   engine::Text* text = nickName.Get();
   if (text && settingOn != text->sceneObject()->activeSelf()) {
-    // Only on a change of the setting: the bit follows it and the plate
-    // refreshes once.
-    const int wanted = settingOn ? (_topinfoShowTypeDefault | TopInfoShowType::NickName)
-                                 : (_topinfoShowTypeDefault & ~TopInfoShowType::NickName);
-    const bool labelWouldChange = settingOn == ((wanted & TopInfoShowType::NickName) != 0);
-    if (wanted != _topinfoShowTypeDefault || labelWouldChange) {
-      _topinfoShowTypeDefault = wanted;
-      RefreshShow(_topinfoShowTypeDefault);
-    }
+    // The label always ends hidden, so with the setting on every placement
+    // sets the name bit of the default and refreshes; with it off nothing
+    // changes.
+    _topinfoShowTypeDefault = settingOn ? (_topinfoShowTypeDefault | TopInfoShowType::NickName)
+                                        : (_topinfoShowTypeDefault ^ TopInfoShowType::NickName);
+    RefreshShow(_topinfoShowTypeDefault);
   }
   MirelControlActor* self = MirelControlActor::Get();
   if (owner != self && _isPrivateStoreOpen) SetShown(privateShop.Get(), settings.IsShowPrivateShopBoard());
@@ -326,9 +323,13 @@ void UICharacterTopInfo::UpdateGatherGage(float cur, float target) {
 
 void UICharacterTopInfo::FinishGatherGage(float /*r*/) { SetGatherFill(1.0f); }
 
-void UICharacterTopInfo::StartGatherUpdate(float current, float total) {
+void UICharacterTopInfo::SetGatherGageTime(float current, float total) {
   _CurrentGageTime = current;
   _TotalGageTime = total;
+}
+
+void UICharacterTopInfo::StartGatherUpdate(float current, float total) {
+  SetGatherGageTime(current, total);
   isGatherUpdate = true;
 }
 
@@ -338,6 +339,23 @@ void UICharacterTopInfo::FixedUpdate() {
   SetGatherFill(fill);
   _CurrentGageTime = std::min(_CurrentGageTime + static_cast<float>(engine::Time::fixedDeltaTime()), _TotalGageTime);
   if (fill >= 1.0f) isGatherUpdate = false;
+}
+
+engine::Routine UICharacterTopInfo::UpdateGatherGageProcess() {
+  auto rate = [this] { return _TotalGageTime > 0.0f ? _CurrentGageTime / _TotalGageTime : 1.0f; };
+  float fill = std::min(rate(), 1.0f);
+  if (engine::Image* gage = gatherGage.Get(); gage && fill < 1.0f) gage->SetColor(kGatherFilling);
+  while (true) {
+    co_await engine::NextFrame();
+    engine::Image* gage = gatherGage.Get();
+    if (fill >= 1.0f) {
+      if (gage) gage->SetColor(kGatherFull);
+      co_return;
+    }
+    fill = rate();
+    if (gage) gage->SetFillAmount(fill);
+    _CurrentGageTime += static_cast<float>(engine::Time::deltaTime());
+  }
 }
 
 // ---- rescue ----

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Color.h"
 #include "services/CharacterTopInfoPlate.h"
 #include "ui/hud/field/TopInfoShowType.h"
@@ -76,8 +77,13 @@ class UICharacterTopInfo : public engine::Behaviour, public CharacterTopInfoPlat
   void ShowGatherStatus(bool show);
   void UpdateGatherGage(float cur, float target);
   void FinishGatherGage(float r);
+  // The gathering times the fills read: elapsed and total seconds.
+  void SetGatherGageTime(float current, float total);
   // The gathering fill runs on the fixed step while `isGatherUpdate` is set.
   void StartGatherUpdate(float current, float total);
+  // The frame-by-frame gathering fill from the gathering times: yellow while
+  // it fills, green once full; a routine the plate hosts.
+  engine::Routine UpdateGatherGageProcess();
 
   void ShowDeathRescueBtn(float remainTime, float maxTime, int btnType);
   void PlayActorStatusBtnTimer(float remainTime);

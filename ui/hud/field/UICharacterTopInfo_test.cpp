@@ -81,38 +81,42 @@ class UICharacterTopInfoTest : public actortest::ActorTest {
   int timerHook_ = 0;
 };
 
-TEST_F(UICharacterTopInfoTest, TheNicknameShowsAsTheShowTypeAndTheSettingSay) {
+TEST_F(UICharacterTopInfoTest, TheNicknameLabelNeverShowsWhateverTheShowTypeOrSetting) {
   struct Case {
     bool setting;
     int type;
-    bool shown;
   };
-  const Case cases[] = {{true, TopInfoShowType::NickName, true},
-                        {true, TopInfoShowType::InfoText, false},
-                        {false, TopInfoShowType::NickName, false},
-                        {true, TopInfoShowType::All, true}};
+  const Case cases[] = {{true, TopInfoShowType::NickName},
+                        {true, TopInfoShowType::InfoText},
+                        {false, TopInfoShowType::NickName},
+                        {true, TopInfoShowType::All}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     settings.isShowNickName = c.setting;
     plate->SetShowType(c.type);
-    EXPECT_EQ(NickNameShown(), c.shown);
+    EXPECT_FALSE(NickNameShown());
     EXPECT_EQ(plate->infoText->sceneObject()->activeSelf(), (c.type & TopInfoShowType::InfoText) != 0);
+    plate->UpdateCharacterTopInfo();
+    EXPECT_FALSE(NickNameShown());
   }
 }
 
-TEST_F(UICharacterTopInfoTest, APlacementFollowsAChangeOfTheNicknameSettingOnce) {
+TEST_F(UICharacterTopInfoTest, WithTheNicknameSettingOnEveryPlacementSetsTheNameBitAndOffLeavesItAlone) {
   settings.isShowNickName = false;
   plate->SetDefaultShowType(TopInfoShowType::InfoText);
   plate->UpdateCharacterTopInfo();
   EXPECT_EQ(plate->DefaultShowType(), TopInfoShowType::InfoText);
-  EXPECT_FALSE(NickNameShown());
   settings.isShowNickName = true;
   plate->UpdateCharacterTopInfo();
   EXPECT_EQ(plate->DefaultShowType(), TopInfoShowType::InfoText | TopInfoShowType::NickName);
-  EXPECT_TRUE(NickNameShown());
+  EXPECT_FALSE(NickNameShown());
+  // Every placement again, not only the first after the change.
+  plate->SetDefaultShowType(TopInfoShowType::InfoText);
+  plate->UpdateCharacterTopInfo();
+  EXPECT_EQ(plate->DefaultShowType(), TopInfoShowType::InfoText | TopInfoShowType::NickName);
   settings.isShowNickName = false;
   plate->UpdateCharacterTopInfo();
-  EXPECT_EQ(plate->DefaultShowType(), TopInfoShowType::InfoText);
+  EXPECT_EQ(plate->DefaultShowType(), TopInfoShowType::InfoText | TopInfoShowType::NickName);
   EXPECT_FALSE(NickNameShown());
 }
 
@@ -199,6 +203,19 @@ TEST_F(UICharacterTopInfoTest, TheGatherGaugeFillsYellowAndTurnsGreenWhenFull) {
   EXPECT_EQ(plate->gatherGage->color(), UICharacterTopInfo::kGatherFull);
   plate->UpdateGatherGage(1.0f, 0.0f);
   EXPECT_FLOAT_EQ(plate->gatherGage->fillAmount(), 1.0f);
+}
+
+TEST_F(UICharacterTopInfoTest, TheGatherRoutineFillsFrameByFrameAndTurnsGreenOnceFull) {
+  plate->SetGatherGageTime(0.0f, 1.0f);
+  plate->ShowGatherStatus(true);
+  plate->StartRoutine(plate->UpdateGatherGageProcess());
+  EXPECT_EQ(plate->gatherGage->color(), UICharacterTopInfo::kGatherFilling);
+  Seconds(0.5);
+  EXPECT_GT(plate->gatherGage->fillAmount(), 0.0f);
+  EXPECT_EQ(plate->gatherGage->color(), UICharacterTopInfo::kGatherFilling);
+  Seconds(2.0);
+  EXPECT_GE(plate->gatherGage->fillAmount(), 1.0f);
+  EXPECT_EQ(plate->gatherGage->color(), UICharacterTopInfo::kGatherFull);
 }
 
 TEST_F(UICharacterTopInfoTest, AnNpcMarkShowsItsIconAndATapWalksThePlayerToTalk) {

@@ -1,5 +1,8 @@
 #include "ui/hud/field/UIMinimapNpcTarget.h"
+#include "actor/ActorCodes.h"
 #include "actor/MirelActor.h"
+#include "actor/MirelControlActor.h"
+#include "net/connector/records/channel.pb.h"
 #include "actor/presentation/headinfo/MirelActorHeadInfo.h"
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
@@ -19,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/MirelPlayer.h"
 #include "engine/camera/Screen.h"
@@ -134,6 +138,41 @@ TEST_F(UIMinimapNpcTargetTest, PlayersComeFirstByLevelAndFarActorsAreNotListed) 
   EXPECT_EQ(Near().Targets()[2]->InstanceID(), 202);
 }
 
+TEST_F(UIMinimapNpcTargetTest, DistancesThatCutToOneTenThousandthAreEqualAndKeepTheScanOrder) {
+  Monster(100, 3.0002f);
+  Monster(101, 3.00004f);
+  Monster(102, 3.00001f);
+  Frame();
+  Sight();
+  view->SetHUDMode(Mode::Near_Target, true, true);
+  std::vector<std::int64_t> listed;
+  for (const auto& actor : Near().Targets()) listed.push_back(actor->InstanceID());
+  EXPECT_EQ(listed, (std::vector<std::int64_t>{101, 102, 100}));
+}
+
+TEST_F(UIMinimapNpcTargetTest, PlayersOfOneLevelComeByTheirFpHighestFirst) {
+  MirelActor* nearer = SpawnOther(300, field_test::kScoutKey, kSearchPcType, 100, 100, "Near", {5, 0, 0});
+  MirelActor* farther = SpawnOther(301, field_test::kScoutKey, kSearchPcType, 100, 100, "Far", {6, 0, 0});
+  Frame();
+  Sight();
+  struct Case {
+    int nearLevel, nearFp, farLevel, farFp;
+    std::int64_t first;
+  };
+  for (const Case& c : {Case{30, 500, 30, 900, 301}, Case{30, 900, 30, 500, 300}, Case{31, 100, 30, 900, 300},
+                        Case{30, 700, 30, 700, 300}}) {
+    SCOPED_TRACE(testing::Message() << c.nearLevel << ":" << c.nearFp << " / " << c.farLevel << ":" << c.farFp);
+    nearer->PlayerData().SetLevel(c.nearLevel);
+    nearer->PlayerData().SetPower(0, 0, c.nearFp);
+    farther->PlayerData().SetLevel(c.farLevel);
+    farther->PlayerData().SetPower(0, 0, c.farFp);
+    view->SetHUDMode(Mode::Near_Target, true, true);
+    ASSERT_EQ(Near().Targets().size(), 2u);
+    EXPECT_EQ(Near().Targets()[0]->InstanceID(), c.first);
+    view->SetHUDMode(Mode::MiniMap, true, true);
+  }
+}
+
 TEST_F(UIMinimapNpcTargetTest, AMonsterWhoseHpFallsToZeroLeavesTheListAndTheOthersKeepTheirNumbers) {
   Monster(100, 1.0f);
   MirelActor* second = Monster(101, 2.0f);
@@ -151,6 +190,50 @@ TEST_F(UIMinimapNpcTargetTest, AMonsterWhoseHpFallsToZeroLeavesTheListAndTheOthe
   MirelActor* third = Near().Targets()[1].Get();
   SetHp(*third, 40);
   EXPECT_FLOAT_EQ(Near().ShownRow(1)->hpFillImage->fillAmount(), 0.4f);
+}
+
+TEST_F(UIMinimapNpcTargetTest, AMonstersRowDarkensWhileItsLootBelongsToAnotherGroup) {
+  MirelActor* wolf = Monster(100, 1.0f);
+  Frame();
+  Sight();
+  view->SetHUDMode(Mode::Near_Target, true, true);
+  UINearTargetListItem* row = Near().ShownRow(0);
+  ASSERT_NE(row, nullptr);
+  EXPECT_FLOAT_EQ(row->buttonImage->color().a, 0.0f) << "no owners";
+  EXPECT_FALSE(row->ownershipIconImage->activeSelf());
+  struct Case {
+    std::vector<std::int64_t> members;
+    float overlayAlpha;
+    bool owned;
+  };
+  for (const Case& c : {Case{{55, 56}, 0.5f, false}, Case{{55, MirelControlActor::ControlActorId()}, 0.0f, true},
+                        Case{{}, 0.0f, false}}) {
+    SCOPED_TRACE(c.members.size());
+    KVNF::PCUpdate update;
+    update.set_item_ownership_change(1);
+    for (std::int64_t member : c.members) update.add_item_ownership_members(member);
+    wolf->PlayerData().SetPlayerData(update, 0);
+    EXPECT_FLOAT_EQ(row->buttonImage->color().a, c.overlayAlpha);
+    EXPECT_EQ(row->ownershipIconImage->activeSelf(), c.owned);
+  }
+}
+
+TEST_F(UIMinimapNpcTargetTest, ADownedActorIsListedOnlyWhileItCanStillBeRescued) {
+  MirelActor* dead = Monster(100, 1.0f);
+  MirelActor* downed = SpawnOther(200, field_test::kScoutKey, kSearchPcType, 100, 100, "Downed", {2, 0, 0});
+  Monster(101, 3.0f);
+  dead->PlayerData().SetServerActorState(ServerActorState::Dead);
+  downed->PlayerData().SetServerActorState(ServerActorState::Groggy);
+  MirelActorHeadInfo* plate = MirelActorHeadInfo::Find(*downed);
+  ASSERT_NE(plate, nullptr);
+  plate->SetGroggy(20000, 99, true);
+  ASSERT_TRUE(plate->IsPossibleRescue());
+  Frame();
+  Sight();
+  view->SetHUDMode(Mode::Near_Target, true, true);
+  std::vector<std::int64_t> listed;
+  for (const auto& actor : Near().Targets()) listed.push_back(actor->InstanceID());
+  EXPECT_EQ(listed, (std::vector<std::int64_t>{200, 101}));
 }
 
 TEST_F(UIMinimapNpcTargetTest, TappingAPlayersRowMakesItThePkTarget) {

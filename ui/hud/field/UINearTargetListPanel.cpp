@@ -215,7 +215,12 @@ void UINearTargetListPanel::SortTargets() {
     const bool firstPc = first->IsActorType(ActorType::PC);
     const bool secondPc = second->IsActorType(ActorType::PC);
     if (firstPc != secondPc) return firstPc;
-    if (firstPc) return first->PlayerData().Level() > second->PlayerData().Level();
+    if (firstPc) {
+      const MirelPlayerData& one = first->PlayerData();
+      const MirelPlayerData& other = second->PlayerData();
+      if (one.Level() != other.Level()) return one.Level() > other.Level();
+      return one.Fp() > other.Fp();
+    }
     return self && CutDistance(*first, *self) < CutDistance(*second, *self);
   };
   std::stable_sort(_targetAllList.begin(), _targetAllList.end(), before);

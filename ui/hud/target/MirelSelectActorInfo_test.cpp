@@ -295,6 +295,35 @@ TEST_F(MirelSelectActorInfoTest, AFixedPanelIgnoresOtherShowsAndUnforcedHidesWhi
   EXPECT_EQ(Info().SelectType(), MirelSelectActorInfo::Type::NORMAL);
 }
 
+TEST_F(MirelSelectActorInfoTest, MovingAwayFromAShownActorThatIsNotTheTargetGivesThePanelUp) {
+  MirelActor* nearWolf = SpawnOther(30, kMonsterKey, kMonsterType, 100, 100, "Near", {1, 0, 0});
+  MirelActor* farWolf = SpawnOther(31, kMonsterKey, kMonsterType, 100, 100, "Far", {10, 0, 0});
+  struct Case {
+    const char* what;
+    MirelActor* shown;
+    MirelActor* target;
+    std::int64_t after;  // -1: the panel closed
+  };
+  const Case cases[] = {{"in reach", nearWolf, nullptr, 30},
+                        {"out of reach but the target", farWolf, farWolf, 31},
+                        {"out of reach, another target", farWolf, other, 8},
+                        {"out of reach, no target", farWolf, nullptr, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.target) {
+      self->SetTarget(c.target);
+    } else {
+      self->UnTarget();
+    }
+    Info().Hide(true);
+    Info().Show(c.shown);
+    ASSERT_EQ(Info().ActorID(), c.shown->InstanceID());
+    HudFace::Get().CheckDPadChangeToCurrentTarget();
+    EXPECT_EQ(Info().IsShow(), c.after >= 0);
+    if (c.after >= 0) EXPECT_EQ(Info().ActorID(), c.after);
+  }
+}
+
 TEST_F(MirelSelectActorInfoTest, TheShownActorsRemovalShowsTheTargetOrCloses) {
   self->SetTarget(other);
   Info().Show(wolf);

@@ -141,8 +141,9 @@ void UIBuffIcon::OpenToolTip() {
 }
 
 void UIBuffIcon::SetTimeOutValue(float time_out) {
-  // A server update may shorten the buff: the time shown follows it.
-  _show_timeout = std::max(0.0f, time_out);
+  // An update never shortens the time shown: an icon stands for every
+  // instance of its buff key, and the longest of them counts.
+  _show_timeout = std::max(_show_timeout, time_out);
   _show_timeout_realTime = MirelClock::RealtimeSinceStartup();
 }
 

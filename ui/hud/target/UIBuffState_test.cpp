@@ -113,12 +113,14 @@ TEST_F(UIBuffStateTest, AddingAnIdAgainChangesNothingAndBuffsWithoutAnIconAreNot
   EXPECT_EQ(row->GetBuffCount(), 1);
 }
 
-TEST_F(UIBuffStateTest, AServerUpdateThatShortensABuffShortensTheTimeShown) {
+TEST_F(UIBuffStateTest, AnUpdateNeverShortensTheTimeShownButChangesTheCount) {
   Add(2101, 1, 20.0f);
   row->UpdateBuffIcon(1, 4.0f, 3);
-  EXPECT_FLOAT_EQ(IconOf(1)->ShowTimeout(), 4.0f);
+  EXPECT_FLOAT_EQ(IconOf(1)->ShowTimeout(), 20.0f) << "the longer time keeps counting down";
   EXPECT_TRUE(IconOf(1)->countBuffText->sceneObject()->activeSelf());
   EXPECT_EQ(IconOf(1)->countBuffText->text(), "3");
+  row->UpdateBuffIcon(1, 30.0f, 3);
+  EXPECT_FLOAT_EQ(IconOf(1)->ShowTimeout(), 30.0f);
 }
 
 TEST_F(UIBuffStateTest, ATimedIconBlinksInItsLastSecondsAndAnUnlimitedOneNever) {

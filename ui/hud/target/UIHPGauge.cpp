@@ -1,7 +1,10 @@
 #include "ui/hud/target/UIHPGauge.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
+#include <system_error>
 #include <string>
 
 #include "actor/MirelActor.h"
@@ -367,9 +370,30 @@ void UIHPGauge::UpdateTrails(float dt) {
   }
 }
 
+// Both labels are written through the gauge's own text buffer, so a change
+// allocates nothing beyond the labels' own strings.
 void UIHPGauge::WriteTexts() {
-  if (engine::Text* value = acGaugeText.Get()) value->SetText(std::to_string(_CurHP) + "/" + std::to_string(_MaxHP));
-  if (engine::Text* count = acGaugeCountText.Get()) count->SetText(_gaugeCount > 1 ? "x" + std::to_string(_gaugeCount) : "");
+  if (engine::Text* value = acGaugeText.Get()) {
+    _StringBuilder.clear();
+    AppendDecimal(_StringBuilder, _CurHP);
+    _StringBuilder += '/';
+    AppendDecimal(_StringBuilder, _MaxHP);
+    value->SetText(_StringBuilder);
+  }
+  if (engine::Text* count = acGaugeCountText.Get()) {
+    _StringBuilder.clear();
+    if (_gaugeCount > 1) {
+      _StringBuilder += 'x';
+      AppendDecimal(_StringBuilder, _gaugeCount);
+    }
+    count->SetText(_StringBuilder);
+  }
+}
+
+void UIHPGauge::AppendDecimal(std::string& out, std::int64_t value) {
+  char digits[24];
+  const auto [end, ec] = std::to_chars(std::begin(digits), std::end(digits), value);
+  if (ec == std::errc()) out.append(digits, end);
 }
 
 engine::Color UIHPGauge::GetDamageColor(engine::Color color) {

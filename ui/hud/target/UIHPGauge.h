@@ -108,6 +108,7 @@ class UIHPGauge : public engine::Behaviour {
   void UpdateFlash(float dt);
   void UpdateTrails(float dt);
   void WriteTexts();
+  static void AppendDecimal(std::string& out, std::int64_t value);
 
   std::int64_t _MaxHP = 0;
   std::int64_t _CurHP = 0;
@@ -129,6 +130,8 @@ class UIHPGauge : public engine::Behaviour {
   engine::Color _GradientColorCur1;
   int _CurGaugeIndex = 0;
   int _GaugeCountMax = 1;
+  // The labels' text buffer, reused by every change.
+  std::string _StringBuilder;
   int _StepCount = 0;
   float _addRatioValue = 0.0f;
   MirelActor* _actor = nullptr;

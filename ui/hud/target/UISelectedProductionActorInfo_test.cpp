@@ -4,6 +4,11 @@
 
 #include <string>
 
+#include "actor/MirelActor.h"
+#include "actor/MirelActorManager.h"
+#include "actor/MirelActorSpawnManager.h"
+#include "actor/presentation/headinfo/MirelActorHeadInfo.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "net/connector/records/items.pb.h"
@@ -117,6 +122,37 @@ TEST_F(UISelectedProductionActorInfoTest, ALateOrEmptyDropAnswerIsDropped) {
   late.add_items_simple()->set_itemkey(123);
   // The waiting reply is found and runs without its view.
   EXPECT_TRUE(MirelNetowrkEventReceiver::ApplyEvent(late.context(), late));
+}
+
+// A production object the server removes keeps its panel for two seconds:
+// its re-created actor (same guid, new instance id) takes the panel over,
+// else the panel gives way (no target: it closes).
+TEST_F(UISelectedProductionActorInfoTest, ARemovedCropKeepsItsPanelTwoSecondsForItsReCreatedActor) {
+  SpawnSelf();
+  ASSERT_NE(ShowCrop(70, kCropType, "Wheat"), nullptr);
+  MirelActor* crop = MirelActorManager::GetActor(70);
+  ASSERT_NE(crop, nullptr);
+  MirelActorManager::OnRemoveActorEvent()(*crop, 0);
+  Frame(30);  // a second
+  EXPECT_TRUE(Info().IsShow());
+  EXPECT_EQ(Info().ActorID(), 70);
+
+  KVNF::PC record = Record(71, kMonsterKey, kCropType);
+  record.set_guid(crop->Guid());
+  MirelActor* again =
+      MirelActorSpawnManager::SpawnActor(record, engine::Vector3(), engine::Vector3(), 0.0f, 0.0f, kCapsule, "", 0, -1, 0);
+  ASSERT_NE(again, nullptr);
+  engine::SceneObject::Create(MirelActorHeadInfo::kObjectName, again->transform())->AddComponent<MirelActorHeadInfo>();
+  Info().CheckGuid(*again);
+  EXPECT_EQ(Info().ActorID(), 71);
+  Frame(90);
+  EXPECT_TRUE(Info().IsShow()) << "the rebind stopped the switch";
+
+  MirelActorManager::OnRemoveActorEvent()(*again, 0);
+  Frame(30);
+  EXPECT_TRUE(Info().IsShow());
+  Frame(45);
+  EXPECT_FALSE(Info().IsShow());
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/hud/notice/NoticeKeysAttribute.h"
+#include "ui/hud/notice/PanelAlarmControl.h"
+
+// The purchaseable-slot notice's entry: opens the inventory on its second tab,
+// listed while the inventory is not shown.
+class InventoryPurchaseableAlarmControl : public PanelAlarmControl {
+ public:
+  static constexpr int kPurchaseableTab = 1;
+  static inline const NoticeKeysAttribute Attribute{{"inven_notice_purchaseable"}};
+
+  InventoryPurchaseableAlarmControl()
+      : PanelAlarmControl("UIInventoryPanel", "UIInventoryPanel", OpenRule::PanelNotShown, {kPurchaseableTab}) {}
+};
