@@ -10,7 +10,7 @@
 #include "features/enchant/crafting/UIMakingCraftPanel.h"
 #include "features/enchant/crafting/UIMakingPanelMaking.h"
 #include "features/enchant/crafting/UIMakingPanelRecipeList.h"
-#include "features/enchant/crafting/UIMakingRow.h"
+#include "features/enchant/crafting/UIMakingTabItem.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/HudFace.h"
@@ -24,10 +24,8 @@ namespace {
 
 bool IsNoQuest(const NullableString& quest) { return quest.IsNullOrEmpty() || quest == "0"; }
 
-// The window's colours: the backdrop, a category tab and the selected one.
+// The window's backdrop and the category tabs' size and spacing.
 const engine::Color kUIMakingPanelBackdrop(0.07f, 0.09f, 0.14f, 0.96f);
-const engine::Color kTab(0.2f, 0.26f, 0.38f, 1.0f);
-const engine::Color kSelectedTab(0.85f, 0.55f, 0.15f, 1.0f);
 const engine::Vector2 kTabSize(200, 56);
 const engine::Vector2 kTabStep(210, 0);
 
@@ -196,13 +194,12 @@ void UIMakingPanel::ShowTabs() {
   engine::Ref<UIMakingPanel> self(this);
   int position = 0;
   for (const auto& [index, key] : _tabKeyList) {
-    UIMakingRow* row = UIMakingRow::At(*root, position++, kTabSize, kTabStep);
-    const std::string label = StringsFace::Text("type_option1_" + key);
-    row->Show(label, index == _selectedTab.first ? kSelectedTab : kTab, [self, index = index, key = key] {
+    UIMakingTabItem* tab = UIMakingTabItem::At(*root, position++, kTabSize, kTabStep);
+    tab->Set(key, StringsFace::Text("type_option1_" + key), index == _selectedTab.first, [self, index = index, key = key] {
       if (self) self->OnChangeTabScrollRect(index, key);
     });
   }
-  UIMakingRow::HideFrom(*root, position);
+  UIMakingTabItem::HideFrom(*root, position);
 }
 
 void UIMakingPanel::OnChangeTabScrollRect(int index, const std::string& tabKey) {

@@ -66,6 +66,8 @@ class UIMakingPanel : public KVUI::UITemplateBehaviour<UIMakingPanel>, public IM
   bool ExistAcceptedQuestIDs() const { return !_acceptedQuestIdList.empty(); }
   const Recipe& BeginningRecipe() const { return _beginningRecipeData; }
   const std::vector<std::pair<int, std::string>>& TabKeyList() const { return _tabKeyList; }
+  // The category tabs' content (UIMakingTabItem children).
+  engine::Transform* TabContent() const { return tabsRoot_.Get(); }
   const std::vector<Recipe>& RecipeDataList() const { return _recipeDataList; }
   UIMakingPanelRecipeList* GetRecipeList() const;
   UIMakingPanelMaking* GetMaking() const;
