@@ -116,6 +116,11 @@ void UIEnchantInventoryControl::SetTooltipPosition(engine::RectTransform* frame)
   if (frame) TooltipsFace::Get().SetTooltipPosition(frame->position());
 }
 
+void UIEnchantInventoryControl::OnItemLockCallback(std::int64_t itemId, int lockState) {
+  RefreshInventory();
+  if (_onItemLockCallback) _onItemLockCallback(itemId, lockState);
+}
+
 void UIEnchantInventoryControl::HideTooltip() {
   if (!isInit_) return;
   TooltipsFace::Get().HideSingleTooltip();

@@ -73,6 +73,10 @@ class UIEnchantInventoryControl : public engine::Behaviour {
   UIServantInventoryControl* ServantInventoryControl();
   // The shared tooltips closed.
   void HideTooltip();
+  // An item's lock changed: the shown list is drawn again (the servants'
+  // equipment on the servants' tab), then the listener is told.
+  void OnItemLockCallback(std::int64_t itemId, int lockState);
+  std::function<void(std::int64_t itemId, int lockState)> _onItemLockCallback;
   // Lists the items again (after every change of an enchant slot or of the bag).
   void RefreshInventory();
   // The listed items' ids, in list order, and those shown greyed.

@@ -5,6 +5,8 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/MirelPlayer.h"
 #include "data/rows/GameItemData.h"
@@ -163,6 +165,14 @@ TEST_F(EnchantWindow, TheServantsTabShowsTheServantsAndTheirEquipmentInsteadOfTh
   servantList->OnEventItemTooltip(0, kSwordId);
   ASSERT_NE(window->EnchantPanel()->GetAttachItem(), nullptr);
   EXPECT_EQ(window->EnchantPanel()->GetAttachItem()->Id(), kSwordId);
+
+  // A lock change draws the servant's equipment again and tells the listener.
+  std::vector<std::pair<std::int64_t, int>> locks;
+  List()._onItemLockCallback = [&](std::int64_t id, int state) { locks.emplace_back(id, state); };
+  servants.calls.clear();
+  List().OnItemLockCallback(kSwordId, 1);
+  EXPECT_TRUE(servants.Has("SendServantDetails(3001)"));
+  EXPECT_EQ(locks, (std::vector<std::pair<std::int64_t, int>>{{kSwordId, 1}}));
 
   tabs.SetToggleOn(UIEnchantInventoryControl::kInventoryTab, true);
   EXPECT_EQ(tooltips.position->x, 10.0f);
