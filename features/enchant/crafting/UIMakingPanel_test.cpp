@@ -7,7 +7,12 @@
 #include "features/enchant/crafting/UIMakingRecipeItem.h"
 #include "features/enchant/crafting/UIMakingRecipeSubGroupItem.h"
 #include "features/enchant/crafting/UIMakingTabItem.h"
+#include "core/MirelHelper.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Light.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "features/enchant/crafting/testing/CraftingScene.h"
@@ -267,6 +272,47 @@ TEST_F(MakingPanelTest, TheCategoryTabsShowTheCategoriesAndATouchSelectsOne) {
   EXPECT_TRUE(armor->IsActiveLook());
   EXPECT_FALSE(weapon->IsActiveLook());
   EXPECT_EQ(connector.SentOf<KVNF::cs_production_list_req>().size(), asked + 1);
+}
+
+// The window opens over the blurred game camera with the tooltips at its
+// anchor; its body slides from the origin to the target marker while the
+// backdrop fades to just under 0.3; closing brings the lights back.
+TEST_F(MakingPanelTest, TheWindowSlidesInOverTheBlurredCameraAndClosingBringsTheLightsBack) {
+  camera.gameCamera = engine::Vector3{0, 0, 0};
+  const float savedShow = MirelHelper::uiAnimShowTime;
+  const float savedWait = MirelHelper::uiAnimWaitShowTime;
+  MirelHelper::uiAnimShowTime = 0.5f;
+  MirelHelper::uiAnimWaitShowTime = 0.1f;
+  panel->_tooltipAnchor->SetPosition({300, 20, 0});
+  panel->OnShow("equip", std::nullopt);
+  EXPECT_TRUE(camera.Has("CaptureBlurBackGroundImage()"));
+  EXPECT_TRUE(panel->_blurBackground->enabled());
+  ASSERT_TRUE(tooltips.position.has_value());
+  EXPECT_EQ(tooltips.position->x, 300.0f);
+  const engine::Vector2 origin = panel->_originMarker->anchoredPosition();
+  const engine::Vector2 target = panel->_targetMarker->anchoredPosition();
+  EXPECT_EQ(panel->_rootPanel->anchoredPosition().x, origin.x);
+  EXPECT_EQ(panel->_darkBackground->color().a, 0.0f);
+  float last = -1.0f;
+  for (int frame = 0; frame < 600 && panel->IsShowAnimationPlaying(); ++frame) {
+    frames.Step();
+    const float alpha = panel->_darkBackground->color().a;
+    EXPECT_GE(alpha, last);
+    last = alpha;
+  }
+  EXPECT_FALSE(panel->IsShowAnimationPlaying());
+  EXPECT_EQ(panel->_rootPanel->anchoredPosition().x, target.x);
+  EXPECT_LT(panel->_darkBackground->color().a, UIMakingPanel::kDarkBackgroundAlpha);
+  EXPECT_GT(panel->_darkBackground->color().a, 0.25f);
+  MirelHelper::uiAnimShowTime = savedShow;
+  MirelHelper::uiAnimWaitShowTime = savedWait;
+
+  engine::SceneObject* sun = engine::SceneObject::Create("mainLight");
+  world.mainLight = sun->AddComponent<engine::Light>();
+  world.mainLight->SetEnabled(false);
+  panel->OnHide();
+  EXPECT_TRUE(world.Has("EnableFocusSpotLight(true)"));
+  EXPECT_TRUE(world.mainLight->enabled());
 }
 
 }  // namespace

@@ -84,6 +84,7 @@ TEST_F(ServantFusionTest, PlacementRefusesLowRanksMythsAndTooFewStones) {
   EXPECT_EQ(control->ServantContext().SelectedFusionType(), TryType::NORMAL);
   EXPECT_EQ(Body()._fusionSuccessPercentText->text(), "W!smfusionUI_fusionrate50%");
   EXPECT_EQ(Body()._slot2CountText->text(), "10");
+  EXPECT_EQ(items_.icons[Body()._slot2InvenItem.Get()].key, kStone) << "the player's own soul stones";
   EXPECT_EQ(Body()._requiredCurrencyText->text(), "500");
   EXPECT_TRUE(RunEnabled());
 }

@@ -29,6 +29,25 @@ constexpr const char* kReadySound = "event:/se2d/item/fusion_ready";
 // The detail popup's moving button that takes the placed servant out.
 constexpr int kServantTabMoveOut = 0;
 
+constexpr std::int32_t kServantTabRawMaterialInven = 7;
+
+// The player's own soul stones of that key from the raw-material bag, or,
+// without any, the stone item itself with none held.
+KVNFCopyClass::InvenItem SoulStoneItem(int itemKey) {
+  KVNFCopyClass::InvenItem item;
+  if (const auto* list = ItemsFace::Get().GetInvenItemList(kServantTabRawMaterialInven)) {
+    for (const auto& record : *list) {
+      if (!record || record->item().key() != itemKey) continue;
+      item.CopyEx(*record);
+      return item;
+    }
+  }
+  KVNF::InvenItem record;
+  record.mutable_item()->set_key(itemKey);
+  item.CopyEx(record);
+  return item;
+}
+
 engine::SceneObject* UIServantFusionTabPart(engine::SceneObject& parent, const std::string& name) {
   return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
 }
@@ -143,12 +162,8 @@ void UIServantFusionTab::SetSocketItem(const std::optional<Servant>& servant, co
     if (engine::Text* tier = _slot1TierText.Get()) tier->SetText(std::to_string(servant->rank));
     if (engine::Text* level = _slot1LevelText.Get()) level->SetText(CompositeFormat::Format("Lv.{0}", {servant->level}));
     if (engine::SceneObject* stone = _slot2InvenItem.Get()) {
-      KVNF::InvenItem record;
-      record.mutable_item()->set_key(servant->soulStoneItemKey);
-      record.mutable_item()->set_count(FusionServantControlContext::SoulStoneCount(*servant).value_or(0));
-      KVNFCopyClass::InvenItem item;
-      item.CopyEx(record);
-      ItemsFace::Get().SetInvenItemData(*stone, item, InvenItemIconPreset::InventoryNormal, false, false);
+      ItemsFace::Get().SetInvenItemData(*stone, SoulStoneItem(servant->soulStoneItemKey),
+                                        InvenItemIconPreset::InventoryNormal, false, false);
       Core::ExtensionSceneObject::SetShown(stone, true);
     }
     if (engine::Text* count = _slot2CountText.Get()) {
