@@ -165,7 +165,7 @@ TEST_F(ServantFusionRoadTest, TheFoxMovedIntoTheSlotFusesIntoTheBearShownInTheSu
   cell->onClick.Invoke();
   UIServantDetailPopup* detail = nullptr;
   ASSERT_TRUE(Pump([&] {
-    engine::Transform* found = tab.transform()->Find(UIServantDetailPopup::kObjectName);
+    engine::Transform* found = tab.DetailPopup()->Find(UIServantDetailPopup::kObjectName);
     detail = found && found->sceneObject()->activeSelf() ? found->sceneObject()->GetComponent<UIServantDetailPopup>() : nullptr;
     return detail != nullptr;
   }, 600)) << "the fox's detail area never opened";

@@ -14,11 +14,13 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/ingame/InGameShopGoodDisplay.h"
 #include "features/cashshop/ui/CashShopLook.h"
+#include "services/AssetsFace.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
+#include "util/ResourcePathExtensions.h"
 #include "util/UISoundType.h"
 
 namespace {
@@ -66,6 +68,9 @@ void UIInGameShopNumpad::BuildTemplate(engine::SceneObject& root) {
   pad->totalCaption = UiParts::RichLabel(w, "TotalCaption", {160, 30}, {-200, 25}, CashShopLook::kLabelFont);
   pad->totalLabel = UiParts::RichLabel(w, "Total", {200, 30}, {0, 25}, 22);
   pad->totalLabel->sceneObject()->AddComponent<engine::Outline>();
+  for (const auto& [name, y] : {std::pair{"PriceCurrency", 60.0f}, std::pair{"TotalCurrency", 25.0f}}) {
+    pad->currencyImages.emplace_back(UiParts::Panel(w, name, {28, 28}, {120, y}, engine::Color::White()));
+  }
   for (int i = 0; i < kDigitCount; ++i) {
     const std::string name = "Digit" + std::to_string(i);
     const float x = -240.0f + static_cast<float>(i % 5) * 80.0f;
@@ -133,6 +138,7 @@ void UIInGameShopNumpad::Init() {
   on(buyButton.Get(), [](UIInGameShopNumpad& p) { p.OnBuy(); }, kBuySound);
   on(cancelButton.Get(), [](UIInGameShopNumpad& p) { p.OnCancel(); }, UISoundType::ButtonCancel);
   UiParts::SetText(amountCaption.Get(), StringsFace::Text("privateStore_ui_61"));
+  UiParts::SetText(amountCaption.Get(), StringsFace::Text("privateStore_ui_61"));
   UiParts::SetText(cancelCaption.Get(), StringsFace::Text("privateStore_ui_12"));
   UiParts::SetText(buyCaption.Get(), StringsFace::Text("shop_btn_buy"));
   UiParts::SetText(priceCaption.Get(), StringsFace::Text("privateStore_ui_16"));
@@ -150,6 +156,7 @@ void UIInGameShopNumpad::SetData(std::shared_ptr<GameShopItemData> shopItemData,
   invenItem_ = std::move(invenItem);
   itemData_ = GameItemData::Find(shopItemData_->coinType);
   price_ = shopItemData_->coin;
+  SetCurrencyImages();
   onFinishEvent_ = std::move(onFinishEvent);
   onCloseEvent_ = std::move(onCloseEvent);
   sceneObject()->SetActive(true);
@@ -254,7 +261,27 @@ void UIInGameShopNumpad::OnCancel() {
   Hide();
 }
 
+void UIInGameShopNumpad::SetCurrencyImages() {
+  ReleaseCurrencyImages();
+  if (!itemData_) return;
+  const std::string path = ResourcePathExtensions::GetItemIconPath(*itemData_);
+  if (path.empty()) return;
+  for (auto& ref : currencyImages) {
+    if (engine::Image* image = ref.Get()) image->SetSprite(AssetsFace::Get().LoadSprite(path));
+  }
+}
+
+void UIInGameShopNumpad::ReleaseCurrencyImages() {
+  for (auto& ref : currencyImages) {
+    engine::Image* image = ref.Get();
+    if (!image || !image->sprite()) continue;
+    AssetsFace::Get().ReleaseAsset(image->sprite());
+    image->SetSprite(nullptr);
+  }
+}
+
 void UIInGameShopNumpad::Hide() {
+  ReleaseCurrencyImages();
   onFinishEvent_ = nullptr;
   onCloseEvent_ = nullptr;
   if (GetDefault() == this) {

@@ -15,6 +15,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class RichTextLabel;
 class SceneObject;
 }  // namespace engine
@@ -67,6 +68,8 @@ class UIInGameShopNumpad : public KVUI::UITemplateBehaviour<UIInGameShopNumpad> 
   engine::Ref<engine::RichTextLabel> cancelCaption, buyCaption, itemName, ownedCount, priceCaption, priceLabel,
       totalCaption, totalLabel, amountCaption, amountLabel;
   engine::Ref<engine::SceneObject> targetIcon;
+  // The currency's icon beside the unit price and the total.
+  std::vector<engine::Ref<engine::Image>> currencyImages;
 
  protected:
   void Awake() override {
@@ -79,6 +82,8 @@ class UIInGameShopNumpad : public KVUI::UITemplateBehaviour<UIInGameShopNumpad> 
   void ShowItem();
   void SetShowText();
   std::int64_t Owned() const;
+  void SetCurrencyImages();
+  void ReleaseCurrencyImages();
 
   bool isInit_ = false;
   std::shared_ptr<GameShopItemData> shopItemData_;

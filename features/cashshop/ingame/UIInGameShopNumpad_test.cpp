@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/rows/GameShopItemData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
@@ -88,6 +91,18 @@ TEST_F(UIInGameShopNumpadTest, CancelRunsTheCloseCallbackAndHidesTheNumpad) {
   EXPECT_EQ(closed, 1);
   EXPECT_FALSE(pad->sceneObject()->activeSelf());
   EXPECT_TRUE(bought.empty());
+}
+
+// Both currency images show the good's currency; hiding releases them.
+TEST_F(UIInGameShopNumpadTest, TheCurrencyImagesShowTheGoodsCurrencyUntilTheNumpadHides) {
+  Open(11, 0, 0);
+  EXPECT_EQ(pad->amountCaption->text(), "W!privateStore_ui_61");
+  ASSERT_EQ(pad->currencyImages.size(), 2u);
+  for (const auto& image : pad->currencyImages) EXPECT_NE(image->sprite(), nullptr);
+  EXPECT_EQ(std::count(assets.syncLoads.begin(), assets.syncLoads.end(), "UI/Item/gold.png"), 2);
+  const std::size_t before = assets.released.size();
+  pad->Hide();
+  EXPECT_EQ(assets.released.size(), before + 2);
 }
 
 }  // namespace

@@ -759,7 +759,13 @@ bool MirelCashShopManager::ReplaceCashItemProductIcon(const std::string& path, e
 }
 
 std::string MirelCashShopManager::TagIconPath(int tagType) {
-  const char* name = tagType == 1 ? "new" : tagType == 2 ? "hot" : tagType == 3 ? "event" : nullptr;
+  const char* name = nullptr;
+  switch (static_cast<CashShopItemTag>(tagType)) {
+    case CashShopItemTag::New: name = "new"; break;
+    case CashShopItemTag::Hot: name = "hot"; break;
+    case CashShopItemTag::Event: name = "event"; break;
+    case CashShopItemTag::None: break;
+  }
   return name ? std::string("UI/Mirel/CashShop/cashshop_") + name + ".png" : std::string();
 }
 

@@ -55,6 +55,16 @@ class MirelCashShopManager : public SessionManager<MirelCashShopManager> {
     SEASON_PASS_LEVEL_EXP = 11, ATTENDANCE_CHECK = 12, SEASON_PASS_FREE = 13, AD_FREE_COMMON = 14,
     AD_FREE_DRAW = 15, GROWTH_PACKAGER = 16
   };
+  // A product's state as the server sends it (CashShopItem.itemStatus and
+  // status): buyable, bought with a reward to claim, or not buyable.
+  enum class CashShopItemStatus : std::int32_t {
+    None = -1, Buy_Available_None = 0, Buy_Available_TimeLimit = 1, Buy_Available_CountLimit = 2,
+    Reward_Available = 3, Reward_Available_And_BuyTime_End = 4, Buy_Unavailable_None = 10,
+    Buy_Unavailable_TimeLimit = 11, Buy_Unavailable_Preview = 12, Reward_Unavailable_And_BuyTime_End = 13,
+    Buy_Unavailable_BuyTime_End = 14
+  };
+  // The tag a product carries (CashShopItem.tagType); each but None has its icon.
+  enum class CashShopItemTag : std::int32_t { None = 0, New = 1, Hot = 2, Event = 3 };
   enum class AD_KEY : std::int32_t { QUEST_REPEAT = 1, PACKAGE_ITEM = 2, PURCHASE_ITEM = 3, DEATH_PENALTY = 4, OFFLINE_REWARD = 5 };
 
   // A store price the server sent: amount in millionths of the unit.
@@ -111,9 +121,13 @@ class MirelCashShopManager : public SessionManager<MirelCashShopManager> {
     // Seconds left in the current status at `now` (UTC Unix seconds), at least 0.
     std::int64_t GetRemainTime(std::int64_t now) const;
     std::int64_t GetRemainTime() const;
-    bool IsBuyAvailableItem() const { return status < 3; }
+    bool IsBuyAvailableItem() const { return status < static_cast<std::int32_t>(CashShopItemStatus::Reward_Available); }
     // Already bought: a reward remains or the buying time is over.
-    bool IsPaidItem() const { return status == 3 || status == 4 || status == 13; }
+    bool IsPaidItem() const {
+      return status == static_cast<std::int32_t>(CashShopItemStatus::Reward_Available) ||
+             status == static_cast<std::int32_t>(CashShopItemStatus::Reward_Available_And_BuyTime_End) ||
+             status == static_cast<std::int32_t>(CashShopItemStatus::Reward_Unavailable_And_BuyTime_End);
+    }
     // The red-dot notice of the product's page and uid is set.
     bool IsNoticeActive() const;
   };

@@ -2,30 +2,15 @@
 
 #include <string>
 
-#include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/cashshop/ui/CashShopLook.h"
+#include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
 
 namespace {
 using Status = SeasonPassInfo::RewardStatus;
-constexpr const char* kSelectSound = "event:/se2d/ui/ui_select";
-
-std::string RewardText(const UICashShopSeasonPassItem::Reward& reward, bool firstOnly) {
-  if (!reward || reward->RewardList.empty()) return std::string();
-  std::string text;
-  for (const KVNFCopyClass::InvenItem& item : reward->RewardList) {
-    const auto row = GameItemData::Find(item.Key());
-    if (!text.empty()) text += "\n";
-    text += (row ? row->GetItemName() : std::to_string(item.Key())) + " x" + std::to_string(item.Count());
-    if (firstOnly) break;
-  }
-  return text;
-}
 
 engine::SceneObject* Mark(engine::Transform* parent, const char* name, engine::Vector2 position, const char* text) {
   engine::RichTextLabel* label = UiParts::RichLabel(parent, name, {40, 20}, position, 14);
@@ -50,32 +35,35 @@ UICashShopSeasonPassItem* UICashShopSeasonPassItem::Build(engine::Transform* par
   engine::Transform* t = root->transform();
   cell->levelLabel = UiParts::RichLabel(t, "Level", {120, 30}, {0, 130}, 20);
   cell->selectMark = Mark(t, "Selected", {0, 105}, "v");
-  engine::RichTextLabel* caption = nullptr;
-  cell->freeButton =
-      UiParts::CaptionButton(t, "FreeSlot", {110, 90}, {0, 45}, CashShopLook::Panel(CashShopLook::kButtonShade), "Text",
-                             CashShopLook::kLabelFont, &caption);
-  cell->freeLabel = caption;
+  cell->freeSlot = UiParts::Rect(t, "FreeSlot", {90, 90}, {0, 45});
   cell->freeCompleted = Mark(t, "FreeCompleted", {-30, 80}, "OK");
   cell->freeLock = Mark(t, "FreeLock", {30, 80}, "lock");
   cell->freeDot = Mark(t, "FreeDot", {45, 0}, "!");
-  cell->paidButton =
-      UiParts::CaptionButton(t, "PaidSlot", {110, 110}, {0, -80}, CashShopLook::Panel(CashShopLook::kButtonShade),
-                             "Text", CashShopLook::kLabelFont, &caption);
-  cell->paidLabel = caption;
-  cell->paidCompleted = Mark(t, "PaidCompleted", {-30, -20}, "OK");
-  cell->paidLock = Mark(t, "PaidLock", {30, -20}, "lock");
-  cell->paidDot = Mark(t, "PaidDot", {45, -135}, "!");
+  for (int i = 0; i < kPaidSlotCount; ++i) {
+    const float y = -60.0f - 80.0f * static_cast<float>(i);
+    const std::string n = std::to_string(i);
+    const auto at = static_cast<std::size_t>(i);
+    cell->paidSlots[at] = UiParts::Rect(t, "PaidSlot" + n, {74, 74}, {0, y});
+    cell->paidCompleted[at] = Mark(t, ("PaidCompleted" + n).c_str(), {-30, y + 30}, "OK");
+    cell->paidLock[at] = Mark(t, ("PaidLock" + n).c_str(), {30, y + 30}, "lock");
+    cell->paidDot[at] = Mark(t, ("PaidDot" + n).c_str(), {45, y - 30}, "!");
+  }
   return cell;
+}
+
+void UICashShopSeasonPassItem::ShowSlot(engine::SceneObject* slot, const KVNFCopyClass::InvenItem* item, bool paid) {
+  if (!slot) return;
+  UiParts::Show(slot, item != nullptr);
+  if (!item) return;
+  ItemsFace& items = ItemsFace::Get();
+  items.SetInvenItemData(*slot, *item, InvenItemIconPreset::CashShop, false, false);
+  items.SetInvenItemUseTooltip(*slot, true);
+  const engine::Ref<UICashShopSeasonPassItem> self(this);
+  items.SetInvenItemClickListener(*slot, [self, paid](bool isOn) { return self ? self->OnClickSlot(paid, isOn) : false; });
 }
 
 void UICashShopSeasonPassItem::SetData(std::int32_t level, bool isSelected, bool isPurchased,
                                        const Reward& freeReward, const Reward& paidReward, ClickReward onClickReward) {
-  if (!listening_) {
-    listening_ = true;
-    const engine::Ref<UICashShopSeasonPassItem> self(this);
-    if (freeButton) freeButton->onClick.Add([self] { if (self) self->OnClickSlot(self->free_); });
-    if (paidButton) paidButton->onClick.Add([self] { if (self) self->OnClickSlot(self->paid_); });
-  }
   onClick_ = std::move(onClickReward);
   level_ = level;
   purchased_ = isPurchased;
@@ -83,25 +71,31 @@ void UICashShopSeasonPassItem::SetData(std::int32_t level, bool isSelected, bool
   paid_ = paidReward;
   UiParts::SetText(levelLabel.Get(), std::to_string(level));
   UiParts::Show(selectMark.Get(), isSelected);
-  UiParts::SetText(freeLabel.Get(), RewardText(free_, true));
-  UiParts::SetText(paidLabel.Get(), RewardText(paid_, false));
+  const bool hasFreeItem = free_ && !free_->RewardList.empty();
+  ShowSlot(freeSlot.Get(), hasFreeItem ? &free_->RewardList.front() : nullptr, false);
+  const int paidCount = paid_ ? static_cast<int>(paid_->RewardList.size()) : 0;
+  for (int i = 0; i < kPaidSlotCount; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    const bool shown = i < paidCount;
+    ShowSlot(paidSlots[at].Get(), shown ? &paid_->RewardList[at] : nullptr, true);
+    UiParts::Show(paidCompleted[at].Get(), shown && paid_->Status == Status::Completed);
+    UiParts::Show(paidLock[at].Get(), shown && (!purchased_ || paid_->Status == Status::Etc));
+    UiParts::Show(paidDot[at].Get(), shown && paid_->Status == Status::Enable);
+  }
   const bool hasFree = free_.has_value();
   UiParts::Show(freeLock.Get(), false);
   UiParts::Show(freeCompleted.Get(), hasFree && free_->Status == Status::Completed);
-  UiParts::Show(freeDot.Get(), hasFree && !free_->RewardList.empty() && free_->Status == Status::Enable);
-  const bool hasPaid = paid_.has_value() && !paid_->RewardList.empty();
-  UiParts::Show(paidCompleted.Get(), hasPaid && paid_->Status == Status::Completed);
-  UiParts::Show(paidLock.Get(), hasPaid && (!purchased_ || paid_->Status == Status::Etc));
-  UiParts::Show(paidDot.Get(), hasPaid && paid_->Status == Status::Enable);
+  UiParts::Show(freeDot.Get(), hasFreeItem && free_->Status == Status::Enable);
 }
 
-void UICashShopSeasonPassItem::OnClickSlot(const Reward& reward) {
-  if (!reward) return;
-  if (reward->Status == Status::Enable) {
+bool UICashShopSeasonPassItem::OnClickSlot(bool paid, bool isOn) {
+  const Reward& reward = paid ? paid_ : free_;
+  if (reward && reward->Status == Status::Enable) {
     OnClickRewad(reward->UID, level_);
-    return;
+    return false;
   }
-  PlatformFace::PlayIfPresent(kSelectSound);
+  if (isOn) PlatformFace::PlayIfPresent(kSelectSound);
+  return true;
 }
 
 void UICashShopSeasonPassItem::OnClickRewad(std::int32_t uid, std::int32_t level) {
@@ -111,10 +105,11 @@ void UICashShopSeasonPassItem::OnClickRewad(std::int32_t uid, std::int32_t level
 std::vector<engine::Vector3> UICashShopSeasonPassItem::OnReceiveRewardEffect(std::int32_t uid, std::int32_t level) {
   std::vector<engine::Vector3> positions;
   if (!sceneObject() || !sceneObject()->activeInHierarchy() || level != level_) return positions;
-  if (free_ && free_->UID == uid && freeButton) positions.push_back(freeButton->transform()->position());
-  // The paid track's items share its one slot.
-  if (paid_ && paid_->UID == uid && paidButton && !paid_->RewardList.empty()) {
-    positions.push_back(paidButton->transform()->position());
+  if (free_ && free_->UID == uid && freeSlot && freeSlot->activeSelf()) positions.push_back(freeSlot->transform()->position());
+  if (paid_ && paid_->UID == uid) {
+    for (const auto& slot : paidSlots) {
+      if (slot && slot->activeSelf()) positions.push_back(slot->transform()->position());
+    }
   }
   return positions;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -11,16 +12,16 @@
 #include "features/cashshop/seasonpass/SeasonPassInfo.h"
 
 namespace engine {
-class Button;
 class RichTextLabel;
 class SceneObject;
 class Transform;
 }  // namespace engine
 
 // One level of the season pass track: the level, whether it is the
-// player's level, and the free and the paid reward with their marks. A
-// reward that can be taken calls the click callback with its product uid
-// and the level. Main thread only.
+// player's level, the free reward's first item and the paid reward's items
+// in item icon slots (in the shop's look, with their tooltips) with their
+// marks. A touch on a reward that can be taken calls the click callback
+// with its product uid and the level and opens no tooltip. Main thread only.
 class UICashShopSeasonPassItem : public engine::Behaviour {
  public:
   using Reward = std::optional<SeasonPassInfo::RewardData>;
@@ -39,16 +40,25 @@ class UICashShopSeasonPassItem : public engine::Behaviour {
   std::vector<engine::Vector3> OnReceiveRewardEffect(std::int32_t uid, std::int32_t level);
   std::int32_t Level() const { return level_; }
 
-  engine::Ref<engine::RichTextLabel> levelLabel, freeLabel, paidLabel;
-  engine::Ref<engine::SceneObject> selectMark, freeCompleted, freeLock, freeDot, paidCompleted, paidLock, paidDot;
-  engine::Ref<engine::Button> freeButton, paidButton;
+  static constexpr int kPaidSlotCount = 2;
+  static constexpr const char* kSelectSound = "event:/se2d/ui/ui_select";
+
+  engine::Ref<engine::RichTextLabel> levelLabel;
+  engine::Ref<engine::SceneObject> selectMark, freeCompleted, freeLock, freeDot;
+  // The item icon slots (UIInvenItem, made there on first use).
+  engine::Ref<engine::SceneObject> freeSlot;
+  std::array<engine::Ref<engine::SceneObject>, kPaidSlotCount> paidSlots, paidCompleted, paidLock, paidDot;
+
+  // A slot's touch: a reward that can be taken is claimed and no tooltip
+  // opens (false); otherwise a selection plays its sound and the tooltip
+  // behaves as usual (true).
+  bool OnClickSlot(bool paid, bool isOn);
 
  private:
-  void OnClickSlot(const Reward& reward);
+  void ShowSlot(engine::SceneObject* slot, const KVNFCopyClass::InvenItem* item, bool paid);
 
   Reward free_, paid_;
   std::int32_t level_ = 0;
   bool purchased_ = false;
-  bool listening_ = false;
   ClickReward onClick_;
 };

@@ -17,6 +17,7 @@
 #include "features/cashshop/seasonpass/UISeasonPassLevelPurchasePopup.h"
 #include "features/cashshop/seasonpass/testing/UICashShopSeasonPassPanelTest.h"
 #include "util/DateTime.h"
+#include "services/testing/RecordingItems.h"
 #include "util/TimeSpan.h"
 
 namespace {
@@ -50,9 +51,36 @@ TEST_F(UICashShopSeasonPassPanelTest, TheBoardShowsTheLevelExperienceAndTrackOfT
   EXPECT_TRUE(panel->Cells()[1]->selectMark->activeSelf());
   EXPECT_FALSE(panel->Cells()[0]->selectMark->activeSelf());
   // Not bought: the paid slots are locked.
-  EXPECT_TRUE(panel->Cells()[0]->paidLock->activeSelf());
+  EXPECT_TRUE(panel->Cells()[0]->paidLock[0]->activeSelf());
   List(kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, 0, 4);
   EXPECT_EQ(panel->expLabel->text(), "-");
+}
+
+// The level cells show the rewards' items in icon slots in the shop's
+// look with their tooltips; a slot whose reward is still to come plays the
+// select sound and lets its tooltip open.
+TEST_F(UICashShopSeasonPassPanelTest, TheLevelCellsShowTheRewardsItemsInIconSlots) {
+  panel->Show(-1);
+  List(kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale,
+       kUICashShopSeasonPassPanelTestOnSale);
+  ASSERT_EQ(panel->Cells().size(), 4u);
+  for (int level = 0; level < 4; ++level) {
+    SCOPED_TRACE(level);
+    UICashShopSeasonPassItem& cell = *panel->Cells()[static_cast<std::size_t>(level)];
+    const auto& free = items.icons[cell.freeSlot.Get()];
+    EXPECT_EQ(free.key, kUICashShopSeasonPassPanelTestFree * 10 + level + 1);
+    EXPECT_EQ(free.preset, static_cast<int>(InvenItemIconPreset::CashShop));
+    EXPECT_TRUE(free.useTooltip);
+    const auto& paid = items.icons[cell.paidSlots[0].Get()];
+    EXPECT_EQ(paid.key, kUICashShopSeasonPassPanelTestStandard * 10 + level + 1);
+    EXPECT_TRUE(cell.paidSlots[0]->activeSelf());
+    EXPECT_FALSE(cell.paidSlots[1]->activeSelf()) << "one paid item: the second slot is empty";
+  }
+  const auto& later = items.icons[panel->Cells()[3]->freeSlot.Get()];
+  ASSERT_TRUE(later.listener);
+  EXPECT_TRUE(later.listener(true));
+  EXPECT_TRUE(platform.Played(UICashShopSeasonPassItem::kSelectSound));
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_common_shop_receive_extra_reward_req>().empty());
 }
 
 TEST_F(UICashShopSeasonPassPanelTest, ThePassButtonFollowsWhatIsBoughtAndOnSale) {
@@ -95,7 +123,9 @@ TEST_F(UICashShopSeasonPassPanelTest, ASingleClaimAsksForThatLevelAndShowsItsMes
   std::vector<std::pair<int, int>> raised;
   panel->RegistRecieveRewardEvent([&raised](int uid, int level) { raised.emplace_back(uid, level); });
   // The free reward of level 1 can be taken: its slot claims it.
-  panel->Cells()[0]->freeButton->onClick.Invoke();
+  const auto& freeSlot = items.icons[panel->Cells()[0]->freeSlot.Get()];
+  ASSERT_TRUE(freeSlot.listener);
+  EXPECT_FALSE(freeSlot.listener(true)) << "a claim opens no tooltip";
   const auto sent = connector.SentOf<KVNF::cs_common_shop_receive_extra_reward_req>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0]->context(), 0);

@@ -81,7 +81,6 @@ UISeasonPassLevelPurchasePopup* UISeasonPassLevelPurchasePopup::BuildTemplate(en
   popup->rewardArea = UiParts::ListArea(w, "RewardList", {600, 64}, {0, 85}, UiParts::Flow::Right);
   popup->rewardTemplate = UICashShopPageMissionItemReward::Build(popup->rewardArea->content()->transform());
   popup->rewardTemplate->sceneObject()->SetActive(false);
-  popup->rewardLabel = UiParts::RichLabel(w, "Rewards", {600, 40}, {0, 35}, 16);
   popup->smallDescLabel = UiParts::RichLabel(w, "SmallDesc", {600, 26}, {0, 5}, 15);
   popup->levelSlider = LevelSlider(w, {420, 16}, {-40, -25});
   popup->minLabel = UiParts::RichLabel(w, "Min", {80, 30}, {-280, -60}, 18);
@@ -323,12 +322,6 @@ void UISeasonPassLevelPurchasePopup::SetReward(std::int32_t level) {
     const auto rb = GameItemData::Find(b.Key());
     return (ra ? ra->tier : 0) > (rb ? rb->tier : 0);
   });
-  std::string text;
-  for (const KVNFCopyClass::InvenItem& item : rewards_) {
-    if (!text.empty()) text += ", ";
-    text += ItemName(item.Key()) + " x" + std::to_string(item.Count());
-  }
-  UiParts::SetText(rewardLabel.Get(), text);
   if (rewardList_) rewardList_->MakeList(static_cast<int>(rewards_.size()));
 }
 

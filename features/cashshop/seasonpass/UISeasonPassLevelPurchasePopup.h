@@ -70,8 +70,8 @@ class UISeasonPassLevelPurchasePopup : public KVUI::UITemplateBehaviour<UISeason
   const std::vector<KVNFCopyClass::InvenItem>& RewardPreview() const { return rewards_; }
   UICashShopPageMissionItemReward::List* RewardList() const { return rewardList_.get(); }
 
-  engine::Ref<engine::RichTextLabel> titleLabel, levelLabel, descLabel, priceLabel, shortageLabel, rewardLabel,
-      minLabel, maxLabel, buyCaption, cancelCaption, maxCaption, smallDescLabel;
+  engine::Ref<engine::RichTextLabel> titleLabel, levelLabel, descLabel, priceLabel, shortageLabel, minLabel, maxLabel,
+      buyCaption, cancelCaption, maxCaption, smallDescLabel;
   engine::Ref<engine::Button> buyButton, cancelButton, closeButton, plusButton, minusButton, maxButton;
   engine::Ref<engine::Slider> levelSlider;
   engine::Ref<engine::Image> currencyIcon;

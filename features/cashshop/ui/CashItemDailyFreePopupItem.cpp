@@ -1,17 +1,18 @@
 #include "features/cashshop/ui/CashItemDailyFreePopupItem.h"
 
 #include "data/rows/GameCashShopData.h"
-#include "data/rows/GameItemData.h"
+#include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
 #include "features/cashshop/ui/CashShopLook.h"
 #include "net/connector/records/shop.pb.h"
+#include "services/AssetsFace.h"
 #include "services/CashShopFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
-#include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
 
@@ -24,8 +25,12 @@ CashItemDailyFreePopupItem* CashItemDailyFreePopupItem::Build(engine::Transform*
       UiParts::Panel(parent, "CashItemDailyFreePopupItem", {540, 90}, {0, 0}, CashShopLook::Panel(0.24f))
           ->sceneObject();
   auto* item = root->AddComponent<CashItemDailyFreePopupItem>();
-  item->titleLabel = UiParts::RichLabel(root->transform(), "Title", {300, 36}, {-100, 18}, 22);
-  item->rewardLabel = UiParts::RichLabel(root->transform(), "Rewards", {300, 30}, {-100, -20}, 18);
+  item->iconImage = UiParts::Image(root->transform(), "Icon", {70, 70}, {-225, 0});
+  item->titleLabel = UiParts::RichLabel(root->transform(), "Title", {300, 36}, {-40, 22}, 22);
+  item->rewardScrollArea =
+      UiParts::ListArea(root->transform(), "Rewards", {300, 44}, {-40, -18}, UiParts::Flow::Right);
+  item->rewardTemplate = UICashShopPageMissionItemReward::Build(item->rewardScrollArea->content()->transform());
+  item->rewardTemplate->sceneObject()->SetActive(false);
   item->adMark =
       UiParts::Panel(root->transform(), "AdMark", {24, 24}, {-255, 30}, CashShopLook::Panel(0.8f))->sceneObject();
   engine::RichTextLabel* caption = nullptr;
@@ -49,7 +54,45 @@ void CashItemDailyFreePopupItem::Awake() {
       UISoundType::ButtonClick);
 }
 
+void CashItemDailyFreePopupItem::Start() {
+  StartRoutine([this]() -> engine::Routine {
+    co_await engine::NextFrame();
+    if (!_scrollView) {
+      _scrollView = UICashShopPageMissionItemReward::MakeList(rewardScrollArea.Get(), rewardTemplate.Get(), &_rewardList,
+                                                              InvenItemIconPreset::CashShop);
+    }
+    RedrawRewards();
+  });
+}
+
+void CashItemDailyFreePopupItem::RedrawRewards() {
+  if (_scrollView) _scrollView->MakeList(static_cast<int>(_rewardList.size()));
+}
+
+void CashItemDailyFreePopupItem::LoadIcon(const std::string& icon) {
+  if (!iconImage || icon.empty()) return;
+  const engine::Ref<CashItemDailyFreePopupItem> self(this);
+  AssetsFace::Get().LoadSpriteAsync(GetInstanceID(), icon + ".png", [self](engine::Sprite* sprite) {
+    CashItemDailyFreePopupItem* item = self.Get();
+    if (!item || !item->iconImage) {
+      if (sprite) AssetsFace::Get().ReleaseAsset(sprite);
+      return;
+    }
+    item->ReleaseIcon();
+    UiParts::Show(item->iconImage->sceneObject(), sprite != nullptr);
+    item->iconImage->SetSprite(sprite);
+  });
+}
+
+void CashItemDailyFreePopupItem::ReleaseIcon() {
+  engine::Image* image = iconImage.Get();
+  if (!image || !image->sprite()) return;
+  AssetsFace::Get().ReleaseAsset(image->sprite());
+  image->SetSprite(nullptr);
+}
+
 void CashItemDailyFreePopupItem::OnDisable() {
+  ReleaseIcon();
   _index = -1;
   _uid = 0;
   _rewardList.clear();
@@ -68,14 +111,8 @@ void CashItemDailyFreePopupItem::SetData(int index, bool isAd, const MirelCashSh
   UiParts::Show(adMark.Get(), isAd);
   const std::shared_ptr<GameCashShopData> row = GameCashShopData::Find(_uid);
   UiParts::SetText(titleLabel.Get(), row ? StringsFace::Text(row->itemDesc.str()) : std::string());
-  std::string rewards;
-  for (const KVNFCopyClass::InvenItem& reward : _rewardList) {
-    const std::shared_ptr<const GameItemData> item = GameItemData::Find(reward.Key());
-    if (!rewards.empty()) rewards += ", ";
-    rewards += (item ? item->GetItemName() : std::to_string(reward.Key())) + " x" +
-               CompositeFormat::Format("{0:#,0}", {reward.Count()});
-  }
-  UiParts::SetText(rewardLabel.Get(), rewards);
+  if (row) LoadIcon(row->icon.str());
+  RedrawRewards();
   if (!isAd) {
     UiParts::SetText(actionCaption.Get(), StringsFace::Text("QuestUI_repeat_itemGet"));
     if (actionButton) actionButton->SetInteractable(true);

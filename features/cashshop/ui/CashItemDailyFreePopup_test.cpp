@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "features/cashshop/ui/testing/CashShopUiTestBed.h"
+#include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingCashShop.h"
+#include "services/testing/RecordingItems.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/ui/CashItemDailyFreePopupItem.h"
@@ -23,7 +28,8 @@ class CashItemDailyFreePopupTest : public CashShopUiTestBed {
     CashShopUiTestBed::SetUp();
     tables
         .Add("GameCashShopData", R"([
-          {"uid": 61, "page": 7, "type": 7, "itemDesc": "free_61", "dailyFree_Group1": 3, "dailyFree_Group2": 101},
+          {"uid": 61, "page": 7, "type": 7, "itemDesc": "free_61", "icon": "UI/Cash/free_61", "dailyFree_Group1": 3,
+           "dailyFree_Group2": 101},
           {"uid": 62, "page": 7, "type": 7, "dailyFree_Group1": 3, "dailyFree_Group2": 101},
           {"uid": 63, "page": 7, "type": 7, "dailyFree_Group1": 3, "dailyFree_Group2": 102},
           {"uid": 64, "page": 7, "type": 7, "dailyFree_Group1": 3, "dailyFree_Group2": 102,
@@ -74,6 +80,40 @@ TEST_F(CashItemDailyFreePopupTest, OnlyOffersThatCanStillBeTakenAreListed) {
   EXPECT_EQ(popup->List()->Get(0)->titleLabel->text(), "W!free_61");
   popup->Hide();
   EXPECT_EQ(closes, std::vector<bool>{false}) << "closed untouched: no refresh";
+}
+
+// An offer shows its product's icon and one icon per reward, in the
+// shop's look with their tooltips.
+TEST_F(CashItemDailyFreePopupTest, AnOfferShowsItsIconAndItsRewardsIcons) {
+  Item offer = Offer(61, 0);
+  for (int key : {5001, 5002}) {
+    KVNF::InvenItem record;
+    record.mutable_item()->set_key(key);
+    record.mutable_item()->set_count(3);
+    KVNFCopyClass::InvenItem reward;
+    reward.CopyEx(record);
+    offer.invenItems.push_back(reward);
+  }
+  ShowGroup({offer});
+  frames.Step(4);
+  ASSERT_TRUE(popup->List() && popup->List()->Get(0));
+  CashItemDailyFreePopupItem& entry = *popup->List()->Get(0);
+  ASSERT_TRUE(entry.RewardList());
+  EXPECT_EQ(entry.RewardList()->GetItemTotalCount(), 2);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(entry.RewardList()->Get(i));
+    const RecordingItems::Icon& icon = items.icons[entry.RewardList()->Get(i)->icon.Get()];
+    EXPECT_EQ(icon.key, 5001 + i);
+    EXPECT_EQ(icon.preset, static_cast<int>(InvenItemIconPreset::CashShop));
+    EXPECT_TRUE(icon.useTooltip);
+  }
+  const auto pending = std::find_if(assets.pending.begin(), assets.pending.end(),
+                                    [](const RecordingAssets::Request& r) { return r.path == "UI/Cash/free_61.png"; });
+  ASSERT_NE(pending, assets.pending.end());
+  assets.Complete(*pending);
+  EXPECT_TRUE(entry.iconImage->sceneObject()->activeSelf());
+  EXPECT_NE(entry.iconImage->sprite(), nullptr);
 }
 
 TEST_F(CashItemDailyFreePopupTest, AFreeOfferClaimsNoAdvertAndItsSuccessOffersThePostBox) {

@@ -108,3 +108,8 @@ void CashShopSlotRules::ShowTag(const engine::Ref<engine::SceneObject>& tagObjec
     UiParts::Show(tagObject.Get(), sprite != nullptr);
   });
 }
+
+bool CashShopSlotRules::IsSoldOut(int itemStatus) {
+  // Past a reward to claim: the sale is over or the product cannot be bought.
+  return itemStatus > static_cast<int>(MirelCashShopManager::CashShopItemStatus::Reward_Available);
+}

@@ -44,7 +44,7 @@ class CashShopSlotRules {
   };
   static Discount DiscountOf(int tagDC, int kind, const std::string& dcStrKey);
 
-  static bool IsSoldOut(int itemStatus) { return itemStatus > 3; }
+  static bool IsSoldOut(int itemStatus);
 
   // The tag icon: the tag object hides; for a tag (not 0) the shop's tag
   // sprite goes to the image when it comes, and the object shows exactly

@@ -86,6 +86,14 @@ UICashShopItem* UICashShopItem::Build(engine::Transform* parent) {
                              "Text", CashShopLook::kLabelFont);
   slot->notice = UiParts::Panel(t, "Notice", {20, 20}, {175, 200}, CashShopLook::Panel(0.9f))->sceneObject();
   slot->soldOut = UiParts::Panel(t, "SoldOut", {380, 420}, {0, 0}, CashShopLook::Panel(0.05f))->sceneObject();
+  slot->soldOutText = UiParts::RichLabel(slot->soldOut->transform(), "SoldOutText", {300, 40}, {0, 0}, 26);
+  slot->timer = UiParts::Rect(t, "Timer", {200, 30}, {0, 150});
+  slot->timerText = UiParts::RichLabel(slot->timer->transform(), "TimerText", {200, 30}, {0, 0}, 18);
+  slot->event = UiParts::Rect(t, "Event", {200, 40}, {0, 120});
+  slot->eventValueText = UiParts::RichLabel(slot->event->transform(), "EventValueText", {80, 40}, {-60, 0}, 20);
+  slot->eventText = UiParts::RichLabel(slot->event->transform(), "EventText", {120, 40}, {40, 0}, 18);
+  slot->packageItemImage = UiParts::Image(t, "PackageItemImage", {60, 60}, {-140, -110});
+  slot->packageItemText = UiParts::RichLabel(t, "PackageItemText", {200, 30}, {0, -110}, 18);
   root->SetActive(wasActive);
   return slot;
 }
@@ -103,7 +111,18 @@ void UICashShopItem::Awake() {
                                          kClickSound);
     }
   }
+  ClearLayoutParts();
   Clear();
+}
+
+void UICashShopItem::ClearLayoutParts() {
+  for (engine::RichTextLabel* label :
+       {soldOutText.Get(), timerText.Get(), eventValueText.Get(), eventText.Get(), packageItemText.Get()}) {
+    UiParts::SetText(label, "");
+  }
+  if (engine::Image* image = packageItemImage.Get()) image->SetEnabled(false);
+  UiParts::Show(event.Get(), false);
+  UiParts::Show(timer.Get(), false);
 }
 
 void UICashShopItem::OnDisable() {
@@ -318,13 +337,16 @@ void UICashShopItem::SetItemRemainTime(int type) {
     countdown_.Stop();
     return;
   }
-  if (buyButton) buyButton->SetInteractable(_item.itemStatus < 3);
+  using Status = MirelCashShopManager::CashShopItemStatus;
+  const auto status = static_cast<Status>(_item.itemStatus);
+  const bool buyable = _item.itemStatus < static_cast<int>(Status::Reward_Available);
+  if (buyButton) buyButton->SetInteractable(buyable);
   std::string header;
   if (Is(type, Type::MONTLY_PAY)) {
-    header = _item.itemStatus < 3 ? "cash_daily_validTime" : "cash_daily_returnTime";
-  } else if (_item.itemStatus == 11 || _item.itemStatus == 13) {
+    header = buyable ? "cash_daily_validTime" : "cash_daily_returnTime";
+  } else if (status == Status::Buy_Unavailable_TimeLimit || status == Status::Reward_Unavailable_And_BuyTime_End) {
     header = "cash_UI_resetTime";
-  } else if (_item.itemStatus == 12) {
+  } else if (status == Status::Buy_Unavailable_Preview) {
     header = "cash_UI_openTime";
   } else {
     header = "cash_UI_limitTime";

@@ -49,6 +49,11 @@ class UICashShopItem : public engine::Behaviour, public ITutorialDynamicItem {
   engine::Ref<engine::Image> moneyIcon, cashItemIcon, cashItemIcon2, tagImage;
   std::vector<engine::Ref<engine::SceneObject>> saleTypeArray;
   std::vector<engine::Ref<engine::RichTextLabel>> saleValueTextArray;
+  // Parts of the slot's layout with nothing to show of their own: emptied
+  // and hidden when the slot is made.
+  engine::Ref<engine::RichTextLabel> soldOutText, timerText, eventValueText, eventText, packageItemText;
+  engine::Ref<engine::SceneObject> timer, event;
+  engine::Ref<engine::Image> packageItemImage;
 
  protected:
   void Awake() override;
@@ -56,6 +61,7 @@ class UICashShopItem : public engine::Behaviour, public ITutorialDynamicItem {
 
  private:
   void Clear();
+  void ClearLayoutParts();
   void SetIcons();
   void SetLimit(int type);
   void SetDiscount();

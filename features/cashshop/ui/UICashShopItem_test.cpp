@@ -39,6 +39,43 @@ class UICashShopItemTest : public CashShopUiTestBed {
   UICashShopItem* slot = nullptr;
 };
 
+// The layout's parts without a role of their own start emptied and hidden.
+TEST_F(UICashShopItemTest, ANewSlotStartsWithItsLayoutPartsEmptyAndHidden) {
+  EXPECT_FALSE(Shown(slot->timer.Get()));
+  EXPECT_FALSE(Shown(slot->event.Get()));
+  EXPECT_FALSE(slot->packageItemImage->enabled());
+  for (const auto* label : {&slot->soldOutText, &slot->timerText, &slot->eventValueText, &slot->eventText,
+                            &slot->packageItemText}) {
+    EXPECT_EQ((*label)->text(), "");
+  }
+  EXPECT_FALSE(Shown(slot->soldOut.Get()));
+}
+
+// The sold-out mark follows the product's state: a reward still to claim
+// is not sold out, every later state is.
+TEST_F(UICashShopItemTest, TheSoldOutMarkShowsForEveryStatePastARewardToClaim) {
+  using S = MirelCashShopManager::CashShopItemStatus;
+  const struct {
+    S status;
+    bool soldOut;
+  } cases[] = {{S::None, false},
+               {S::Buy_Available_None, false},
+               {S::Buy_Available_TimeLimit, false},
+               {S::Buy_Available_CountLimit, false},
+               {S::Reward_Available, false},
+               {S::Reward_Available_And_BuyTime_End, true},
+               {S::Buy_Unavailable_None, true},
+               {S::Buy_Unavailable_TimeLimit, true},
+               {S::Buy_Unavailable_Preview, true},
+               {S::Reward_Unavailable_And_BuyTime_End, true},
+               {S::Buy_Unavailable_BuyTime_End, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.status));
+    slot->SetData(0, Product(84, 1, static_cast<int>(c.status)));
+    EXPECT_EQ(Shown(slot->soldOut.Get()), c.soldOut);
+  }
+}
+
 TEST_F(UICashShopItemTest, ANormalProductShowsItsLimitCounterDiscountAndPrice) {
   slot->SetData(0, Product(81, 1, 2, 7));
   EXPECT_EQ(slot->titleText->text(), "W!name_81");

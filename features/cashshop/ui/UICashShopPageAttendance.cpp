@@ -15,6 +15,7 @@
 #include "features/cashshop/ui/UICashShopPageConditionBoard.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
 #include "features/cashshop/ui/UICashShopPurchasePopup.h"
+#include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/WidgetsFace.h"
 #include "ui/framework/UiParts.h"
@@ -66,6 +67,7 @@ UICashShopPageAttendance* UICashShopPageAttendance::BuildTemplate(engine::SceneO
   page->dayTemplate = MakeDay(content->transform());
   page->noticeLabel = UiParts::RichLabel(t, "Notice", {500, 60}, {330, 140}, 18);
   page->milestoneLabel = UiParts::RichLabel(t, "Milestone", {500, 40}, {330, 60}, 22);
+  page->milestoneIcon = UiParts::Rect(t, "MilestoneIcon", {72, 72}, {330, 0});
   engine::RichTextLabel* label = nullptr;
   page->purchaseButton =
       UiParts::CaptionButton(t, "PurchaseButton", {240, 60}, {330, -120},
@@ -233,6 +235,14 @@ void UICashShopPageAttendance::SetAttendanceBoard() {
   UiParts::SetText(
       milestoneLabel.Get(),
       milestone ? UiParts::Format(StringsFace::Text("attendance_day_reward"), {milestone->id}) : std::string());
+  if (engine::SceneObject* icon = milestoneIcon.Get()) {
+    const bool shown = milestone && !milestone->rewardList.empty();
+    UiParts::Show(icon, shown);
+    if (shown) {
+      ItemsFace::Get().SetInvenItemData(*icon, milestone->rewardList.front(), InvenItemIconPreset::CashShop, false, false);
+      ItemsFace::Get().SetInvenItemUseTooltip(*icon, true);
+    }
+  }
   RedrawDays();
 }
 

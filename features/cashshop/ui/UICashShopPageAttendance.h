@@ -49,6 +49,8 @@ class UICashShopPageAttendance : public UI::CashShop::BaseCashShopPage {
   engine::Ref<engine::RichTextLabel> titleLabel, countdownLabel, noticeLabel, milestoneLabel, purchaseLabel,
       discountLabel, receiveAllLabel;
   engine::Ref<engine::SceneObject> countdownGroup, discountGroup, receiveAllNotice;
+  // The milestone day's first reward (UIInvenItem, made there on first use).
+  engine::Ref<engine::SceneObject> milestoneIcon;
   engine::Ref<engine::ScrollRect> dayScrollArea;
   engine::Ref<UICashShopPageAttendanceItem> dayTemplate;
   engine::Ref<engine::Button> purchaseButton, receiveAllButton;

@@ -1,11 +1,12 @@
 #include "features/cashshop/ui/UICashShopPageAttendanceItem.h"
 
-#include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/ui/CashShopLook.h"
+#include "services/ItemsFace.h"
+#include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
@@ -25,7 +26,7 @@ UICashShopPageAttendanceItem* UICashShopPageAttendanceItem::Build(engine::Transf
         UiParts::Panel(root->transform(), names[i], {560, 64}, {0, 0}, CashShopLook::Panel(shades[i]))->sceneObject();
   }
   item->dayLabel = UiParts::RichLabel(root->transform(), "Day", {140, 40}, {-200, 0}, 22);
-  item->rewardLabel = UiParts::RichLabel(root->transform(), "Reward", {260, 40}, {20, 0}, 20);
+  item->rewardIcon = UiParts::Rect(root->transform(), "RewardIcon", {56, 56}, {20, 0});
   item->claimedMark =
       UiParts::Panel(root->transform(), "Claimed", {40, 40}, {240, 0}, CashShopLook::Panel(0.7f))->sceneObject();
   item->lockMark =
@@ -53,13 +54,17 @@ void UICashShopPageAttendanceItem::SetData(int uid, int day, bool /*isAttendance
   UiParts::SetText(dayLabel.Get(), UiParts::Format(StringsFace::Text("attendance_day"), {day}));
   _rewardInfo = rewardInfo;
   UiParts::Show(lockMark.Get(), false);
-  std::string reward;
-  if (!rewardInfo.rewardList.empty()) {
-    const KVNFCopyClass::InvenItem& first = rewardInfo.rewardList.front();
-    const std::shared_ptr<const GameItemData> item = GameItemData::Find(first.Key());
-    reward = (item ? item->GetItemName() : std::to_string(first.Key())) + " x" + std::to_string(first.Count());
+  if (engine::SceneObject* icon = rewardIcon.Get()) {
+    const bool hasReward = !rewardInfo.rewardList.empty();
+    UiParts::Show(icon, hasReward);
+    if (hasReward) {
+      ItemsFace& items = ItemsFace::Get();
+      items.SetInvenItemData(*icon, rewardInfo.rewardList.front(), InvenItemIconPreset::CashShop, false, false);
+      items.SetInvenItemUseTooltip(*icon, true);
+      const engine::Ref<UICashShopPageAttendanceItem> self(this);
+      items.SetInvenItemClickListener(*icon, [self](bool isOn) { return self ? self->OnClickRewardIcon(isOn) : false; });
+    }
   }
-  UiParts::SetText(rewardLabel.Get(), reward);
   SetItemStatus();
 }
 
@@ -79,6 +84,17 @@ void UICashShopPageAttendanceItem::SetItemStatus() {
   UiParts::Show(claimedMark.Get(), status == kCompleted);
 }
 
+bool UICashShopPageAttendanceItem::CanCollect() const { return _rewardInfo && _rewardInfo->IsEnableReward(); }
+
 void UICashShopPageAttendanceItem::OnClickReward() {
-  if (_rewardInfo && _rewardInfo->IsEnableReward() && _rewardClickEvent) _rewardClickEvent(_curUid, _curDay);
+  if (CanCollect() && _rewardClickEvent) _rewardClickEvent(_curUid, _curDay);
+}
+
+bool UICashShopPageAttendanceItem::OnClickRewardIcon(bool isOn) {
+  if (CanCollect()) {
+    OnClickReward();
+    return false;
+  }
+  if (isOn) PlatformFace::PlayIfPresent(kSelectSound);
+  return true;
 }

@@ -15,9 +15,10 @@ class SceneObject;
 class Transform;
 }  // namespace engine
 
-// One day of the attendance page: its number, its first reward, and
-// whether it is to come, to collect or collected. Tapping a day that can
-// be collected collects it. Main thread only.
+// One day of the attendance page: its number, the icon of its first
+// reward, and whether it is to come, to collect or collected. Tapping a
+// day that can be collected, or its reward icon, collects it; on any other
+// day the icon opens its item's tooltip. Main thread only.
 class UICashShopPageAttendanceItem : public engine::Behaviour {
  public:
   static UICashShopPageAttendanceItem* Build(engine::Transform* parent);
@@ -26,11 +27,18 @@ class UICashShopPageAttendanceItem : public engine::Behaviour {
                const MirelCashShopManager::ConditionReward& rewardInfo, std::function<void(int, int)> onClickReward);
   void SetItemStatus();
   void OnClickReward();
+  // The reward icon's tap: a collectable day is collected and no tooltip
+  // opens (false); otherwise the icon opens or closes its tooltip.
+  bool OnClickRewardIcon(bool isOn);
+  bool CanCollect() const;
   int Day() const { return _curDay; }
 
   // Plain or collected, milestone, collectable.
   std::array<engine::Ref<engine::SceneObject>, 3> dayBackgrounds;
-  engine::Ref<engine::RichTextLabel> dayLabel, rewardLabel;
+  static constexpr const char* kSelectSound = "event:/se2d/ui/ui_select";
+  engine::Ref<engine::RichTextLabel> dayLabel;
+  // The first reward's item icon (UIInvenItem, made there on first use).
+  engine::Ref<engine::SceneObject> rewardIcon;
   engine::Ref<engine::SceneObject> claimedMark, lockMark;
   engine::Ref<engine::Button> claimButton;
 

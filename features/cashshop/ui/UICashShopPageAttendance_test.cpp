@@ -11,6 +11,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/ui/UICashShopPageAttendanceItem.h"
 #include "features/cashshop/ui/UICashShopPageConditionBoard.h"
+#include "services/testing/RecordingItems.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "util/MirelTimerEvent.h"
 
@@ -128,6 +129,35 @@ TEST_F(UICashShopPageAttendanceTest, ATappedCollectableDayIsCollectedAloneAndOth
   entry.add_condition_rewards(1);
   manager.On_sc_common_shop_receive_extra_reward_res(AGENTTYPE::FIELD, 0, res);
   ASSERT_EQ(widgets.rewardItems.size(), 1u);
+}
+
+// Each day shows its first reward's icon in the shop's look with its
+// tooltip; a tap on a collectable day's icon collects it instead, and the
+// milestone shows the icon of its day's reward.
+TEST_F(UICashShopPageAttendanceTest, TheDaysAndTheMilestoneShowTheirRewardIcons) {
+  List(3, {1, 0, 0});
+  page->Show(8);
+  frames.Step(2);
+  ASSERT_TRUE(page->List() && page->List()->Get(0) && page->List()->Get(1));
+  for (int day = 0; day < 2; ++day) {
+    SCOPED_TRACE(day);
+    const RecordingItems::Icon& icon = items.icons[page->List()->Get(day)->rewardIcon.Get()];
+    EXPECT_EQ(icon.key, 5001);
+    EXPECT_EQ(icon.preset, static_cast<int>(InvenItemIconPreset::CashShop));
+    EXPECT_TRUE(icon.useTooltip);
+  }
+  const RecordingItems::Icon& milestone = items.icons[page->milestoneIcon.Get()];
+  EXPECT_EQ(milestone.key, 5001);
+  EXPECT_TRUE(page->milestoneIcon->activeSelf());
+
+  // Day 2 is still to come: its icon plays the select sound and opens its tooltip.
+  ASSERT_TRUE(items.icons[page->List()->Get(1)->rewardIcon.Get()].listener);
+  EXPECT_TRUE(items.icons[page->List()->Get(1)->rewardIcon.Get()].listener(true));
+  EXPECT_TRUE(platform.Played(UICashShopPageAttendanceItem::kSelectSound));
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_common_shop_receive_extra_reward_req>().empty());
+  // Day 1 can be collected: its icon collects and opens no tooltip.
+  EXPECT_FALSE(items.icons[page->List()->Get(0)->rewardIcon.Get()].listener(true));
+  EXPECT_EQ(connector.SentOf<KVNF::cs_common_shop_receive_extra_reward_req>().size(), 1u);
 }
 
 TEST_F(UICashShopPageAttendanceTest, TheBoardCoversAPageWithNothingToShow) {

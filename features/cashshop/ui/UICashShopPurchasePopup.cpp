@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
 #include "features/cashshop/ui/CashShopLook.h"
+#include "features/cashshop/ui/UICashItemWarningPopup.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
 #include "features/cashshop/ui/UICashShopPurchaseItem.h"
 #include "services/CashShopFace.h"
@@ -185,6 +186,10 @@ void UICashShopPurchasePopup::SetData(const std::vector<int>& UIDs) {
   UiParts::Show(titleLabel ? titleLabel->sceneObject() : nullptr, !productList.front().TitleStr.empty());
   UiParts::SetText(titleLabel.Get(), productList.front().TitleStr);
   RefreshList();
+  for (const ProductData& product : productList) {
+    if (warningPopup) break;
+    warningPopup = UICashItemWarningPopup::TryGetAttachedTerms(product.UID, transform());
+  }
 }
 
 void UICashShopPurchasePopup::OnChangeProductInfo() {
@@ -318,5 +323,7 @@ void UICashShopPurchasePopup::OnDisable() {
 
 void UICashShopPurchasePopup::OnDestroy() {
   countdown_.Stop();
+  if (UICashItemWarningPopup* warning = warningPopup.Get()) warning->Close();
+  warningPopup = nullptr;
   BaseUIView<UICashShopPurchasePopup>::OnDestroy();
 }

@@ -22,6 +22,7 @@ class SceneObject;
 class ScrollRect;
 class Transform;
 }  // namespace engine
+class UICashItemWarningPopup;
 class UICashShopPurchaseItem;
 
 // The popup in which the player buys products that a cash shop page shows
@@ -70,6 +71,9 @@ class UICashShopPurchasePopup : public Core::UI::BaseUIView<UICashShopPurchasePo
   engine::Ref<engine::ScrollRect> listArea;
   engine::Ref<UICashShopPurchaseItem> rowTemplate;
   engine::Ref<engine::Transform> tooltipAnchor;
+  // The refund terms notice of the first store-priced product, attached to
+  // the popup in the regions that show it; closed with the popup.
+  engine::Ref<UICashItemWarningPopup> warningPopup;
 
   UICashShopPurchasePopup();
   ~UICashShopPurchasePopup() override;

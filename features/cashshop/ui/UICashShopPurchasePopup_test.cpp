@@ -5,13 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/MirelPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "features/cashshop/ui/UICashItemWarningPopup.h"
 #include "features/cashshop/ui/UICashShopPurchaseItem.h"
 #include "features/cashshop/ui/testing/CashShopUiTestBed.h"
+#include "net/connector/DEZConnector.h"
 #include "services/testing/RecordingCashShop.h"
 #include "services/testing/RecordingTooltips.h"
 #include "ui/framework/PopupDataContext.h"
@@ -72,6 +76,27 @@ TEST_F(UICashShopPurchasePopupTest, ItListsTheProductsInUidOrderAndKeepsItsFilte
   frames.Step(3);
   ASSERT_TRUE(popup->RowOf(61));
   EXPECT_EQ(popup->RowOf(61)->priceLabel->text(), "<color=#ff0000>50</color>");
+}
+
+// The refund notice is attached only for a store-priced product in a
+// region that shows the terms.
+TEST_F(UICashShopPurchasePopupTest, NoRefundNoticeOutsideTheTermsRegionOrWithoutAStoreProduct) {
+  const struct {
+    const char* region;
+    std::vector<int> uids;
+  } cases[] = {{"US", {61, 63}}, {"KR", {61, 62}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.region);
+    manager.Shutdown();
+    DEZConnector::SetRegionName(c.region, "");
+    manager.Init();
+    ListProducts(8, {{61, 0}, {62, 0}, {63, 0}});
+    popup->SetData(c.uids);
+    EXPECT_EQ(Listed(), c.uids);
+    EXPECT_EQ(popup->warningPopup.Get(), nullptr);
+  }
+  manager.Shutdown();
+  DEZConnector::SetRegionName("", "");
 }
 
 TEST_F(UICashShopPurchasePopupTest, ItClosesWhenNothingCanBeBoughtAndStaysWhileOneProductCan) {

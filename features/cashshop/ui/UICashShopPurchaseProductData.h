@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "features/cashshop/model/MirelCashShopManager.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 
 // One product of the cash shop purchase popup: what its row shows and
@@ -14,9 +15,19 @@ class UICashShopPurchaseProductData {
   enum class ProductStatus : int { None = -1, Buy_Available = 0, Paid = 1, Buy_Unavailable = 2, Buy_Unabailable_Time = 3 };
 
   static ProductStatus StatusOf(int itemStatus) {
-    if (itemStatus >= -1 && itemStatus <= 2) return ProductStatus::Buy_Available;
-    if (itemStatus == 3 || itemStatus == 4) return ProductStatus::Paid;
-    return ProductStatus::Buy_Unavailable;
+    using S = MirelCashShopManager::CashShopItemStatus;
+    switch (static_cast<S>(itemStatus)) {
+      case S::None:
+      case S::Buy_Available_None:
+      case S::Buy_Available_TimeLimit:
+      case S::Buy_Available_CountLimit:
+        return ProductStatus::Buy_Available;
+      case S::Reward_Available:
+      case S::Reward_Available_And_BuyTime_End:
+        return ProductStatus::Paid;
+      default:
+        return ProductStatus::Buy_Unavailable;
+    }
   }
   void SetData(int uid, int type, int itemStatus, std::int64_t statusDuration, std::string titleStr,
                std::string descStr) {

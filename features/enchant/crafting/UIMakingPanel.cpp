@@ -2,32 +2,39 @@
 
 #include <algorithm>
 
+#include "core/MirelHelper.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Light.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "features/enchant/crafting/MakingManager.h"
 #include "features/enchant/crafting/UIMakingCraftPanel.h"
 #include "features/enchant/crafting/UIMakingPanelMaking.h"
 #include "features/enchant/crafting/UIMakingPanelRecipeList.h"
-#include "features/enchant/crafting/UIMakingRow.h"
+#include "features/enchant/crafting/UIMakingTabItem.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/HudFace.h"
+#include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
 #include "services/QuestsFace.h"
 #include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
+#include "services/WorldFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/MirelTweenUtil.h"
 
 namespace {
 
 bool IsNoQuest(const NullableString& quest) { return quest.IsNullOrEmpty() || quest == "0"; }
 
-// The window's colours: the backdrop, a category tab and the selected one.
+// The window's backdrop and the category tabs' size and spacing.
 const engine::Color kUIMakingPanelBackdrop(0.07f, 0.09f, 0.14f, 0.96f);
-const engine::Color kTab(0.2f, 0.26f, 0.38f, 1.0f);
-const engine::Color kSelectedTab(0.85f, 0.55f, 0.15f, 1.0f);
 const engine::Vector2 kTabSize(200, 56);
 const engine::Vector2 kTabStep(210, 0);
 
@@ -35,9 +42,16 @@ const engine::Vector2 kTabStep(210, 0);
 
 void UIMakingPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
-  root.AddComponent<engine::Image>()->SetColor(kUIMakingPanelBackdrop);
   auto* panel = root.AddComponent<UIMakingPanel>();
-  engine::Transform* t = root.transform();
+  engine::Transform* backdrop = root.transform();
+  panel->_blurBackground = UiParts::WithoutTouches(UiParts::Rect(backdrop, "blurBackground", {1280, 720})->AddComponent<engine::RawImage>());
+  panel->_darkBackground = UiParts::Panel(backdrop, "darkBackground", {1280, 720}, {0, 0}, kUIMakingPanelBackdrop);
+  panel->_originMarker = engine::RectTransform::Of(UiParts::Rect(backdrop, "originMarker", {0, 0}, {-1280, 0}));
+  panel->_targetMarker = engine::RectTransform::Of(UiParts::Rect(backdrop, "targetMarker", {0, 0}, {0, 0}));
+  panel->_tooltipAnchor = UiParts::Rect(backdrop, "tooltipAnchor", {0, 0}, {300, 0})->transform();
+  engine::SceneObject* body = UiParts::Rect(backdrop, "rootPanel", {1280, 720});
+  panel->_rootPanel = engine::RectTransform::Of(body);
+  engine::Transform* t = body->transform();
   panel->tabsRoot_ = UiParts::Rect(t, "tabs")->transform();
   engine::SceneObject* list = UiParts::Rect(t, "recipeList");
   UIMakingPanelRecipeList::BuildTemplate(*list);
@@ -118,6 +132,9 @@ void UIMakingPanel::OnShow(const std::string& tabKey, std::optional<int> beginni
     _beginningRecipeData = GameRecipeData::Find(*beginningRecipeKey);
     if (_beginningRecipeData && !CheckFilterRecipe(*_beginningRecipeData)) _beginningRecipeData.reset();
   }
+  ShowBackground();
+  StopRoutine(showAnimation_);
+  showAnimation_ = StartRoutine(ShowAnimation());
   SetCatagoryTab();
   SendListRequest();
   if (UIMakingCraftPanel* craft = UIMakingCraftPanel::GetDefault()) craft->Hide();
@@ -134,6 +151,56 @@ void UIMakingPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vector<std
   OnShow(tabKey ? *tabKey : std::string(), recipe);
 }
 
+void UIMakingPanel::ShowBackground() {
+  if (engine::RawImage* blur = _blurBackground.Get()) {
+    InputCameraFace& camera = InputCameraFace::Get();
+    if (camera.GameCameraPosition()) blur->SetTexture(camera.CaptureBlurBackGroundImage());
+    blur->SetEnabled(true);
+  }
+  if (engine::Transform* anchor = _tooltipAnchor.Get()) TooltipsFace::Get().SetTooltipPosition(anchor->position());
+}
+
+engine::Routine UIMakingPanel::ShowAnimation() {
+  engine::RectTransform* body = _rootPanel.Get();
+  const engine::Vector2 from = _originMarker ? _originMarker->anchoredPosition() : engine::Vector2{0, 0};
+  const engine::Vector2 to = _targetMarker ? _targetMarker->anchoredPosition() : engine::Vector2{0, 0};
+  if (body) body->SetAnchoredPosition(from);
+  if (engine::Image* dark = _darkBackground.Get()) dark->SetEnabled(true);
+  const float wait = MirelHelper::uiAnimWaitShowTime;
+  const float length = MirelHelper::uiAnimShowTime;
+  float elapsed = 0.0f;
+  float fade = 0.0f;
+  bool slid = false;
+  bool faded = false;
+  while (!slid || !faded) {
+    if (!slid && elapsed >= wait) {
+      const float t = length > 0.0f ? std::min((elapsed - wait) / length, 1.0f) : 1.0f;
+      if (body) {
+        body->SetAnchoredPosition({MirelTweenUtil::EaseOutCubic(from.x, to.x, t), MirelTweenUtil::EaseOutCubic(from.y, to.y, t)});
+      }
+      slid = t >= 1.0f;
+    }
+    if (!faded) {
+      // The backdrop takes the running value, which then grows; the fade
+      // ends at the first value of the target or more, so the backdrop
+      // stays just under it.
+      if (fade >= kDarkBackgroundAlpha) {
+        faded = true;
+      } else {
+        if (engine::Image* dark = _darkBackground.Get()) {
+          engine::Color color = dark->color();
+          color.a = fade;
+          dark->SetColor(color);
+        }
+        fade = std::clamp(fade + engine::Time::fixedDeltaTime() * 0.3f, 0.0f, 1.0f);
+      }
+    }
+    if (slid && faded) break;
+    co_await engine::NextFrame();
+    elapsed += engine::Time::deltaTime();
+  }
+}
+
 void UIMakingPanel::OnHide(ShowUIContentsParam* /*param*/) { OnHide(); }
 
 void UIMakingPanel::ClearData() {
@@ -145,7 +212,12 @@ void UIMakingPanel::ClearData() {
 void UIMakingPanel::OnHide() {
   if (!shown_) return;
   shown_ = false;
+  StopRoutine(showAnimation_);
   ClearData();
+  // The light over the player and the main light come back.
+  WorldFace& world = WorldFace::Get();
+  world.EnableFocusSpotLight(true);
+  if (engine::Light* light = world.MainLight()) light->SetEnabled(true);
   SendInteraction(1);
   // Each opening makes the window anew.
   if (GetDefault() == this) {
@@ -196,13 +268,12 @@ void UIMakingPanel::ShowTabs() {
   engine::Ref<UIMakingPanel> self(this);
   int position = 0;
   for (const auto& [index, key] : _tabKeyList) {
-    UIMakingRow* row = UIMakingRow::At(*root, position++, kTabSize, kTabStep);
-    const std::string label = StringsFace::Text("type_option1_" + key);
-    row->Show(label, index == _selectedTab.first ? kSelectedTab : kTab, [self, index = index, key = key] {
+    UIMakingTabItem* tab = UIMakingTabItem::At(*root, position++, kTabSize, kTabStep);
+    tab->Set(key, StringsFace::Text("type_option1_" + key), index == _selectedTab.first, [self, index = index, key = key] {
       if (self) self->OnChangeTabScrollRect(index, key);
     });
   }
-  UIMakingRow::HideFrom(*root, position);
+  UIMakingTabItem::HideFrom(*root, position);
 }
 
 void UIMakingPanel::OnChangeTabScrollRect(int index, const std::string& tabKey) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "features/enchant/crafting/MakingRecipeDic.h"
 #include "net/connector/records/items.pb.h"
 #include "ui/framework/UITemplateBehaviour.h"
@@ -15,6 +16,9 @@
 #include "ui/widgets/topbar/IMainLayerUIContents.h"
 
 namespace engine {
+class Image;
+class RawImage;
+class RectTransform;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -27,7 +31,9 @@ class UIMakingPanelRecipeList;
 // list on the left and the selected recipe's detail on the right. It tells
 // the server when it opens and closes and asks the crafting service for the
 // player's records of the tab. A content panel of the contents top bar,
-// made from its template at each opening and released when it hides.
+// made from its template at each opening and released when it hides. It
+// opens over a blurred capture of the game camera, its body sliding in from
+// the origin marker to the target marker while the dark backdrop fades in.
 // Main thread only.
 class UIMakingPanel : public KVUI::UITemplateBehaviour<UIMakingPanel>, public IMainLayerUIContents {
  public:
@@ -66,7 +72,19 @@ class UIMakingPanel : public KVUI::UITemplateBehaviour<UIMakingPanel>, public IM
   bool ExistAcceptedQuestIDs() const { return !_acceptedQuestIdList.empty(); }
   const Recipe& BeginningRecipe() const { return _beginningRecipeData; }
   const std::vector<std::pair<int, std::string>>& TabKeyList() const { return _tabKeyList; }
+  // The category tabs' content (UIMakingTabItem children).
+  engine::Transform* TabContent() const { return tabsRoot_.Get(); }
   const std::vector<Recipe>& RecipeDataList() const { return _recipeDataList; }
+  // The dark backdrop's fade stops at the first value of at least this.
+  static constexpr float kDarkBackgroundAlpha = 0.3f;
+  bool IsShowAnimationPlaying() const { return showAnimation_.IsRunning(); }
+
+  engine::Ref<engine::RawImage> _blurBackground;
+  engine::Ref<engine::Image> _darkBackground;
+  engine::Ref<engine::RectTransform> _rootPanel;
+  engine::Ref<engine::RectTransform> _originMarker;
+  engine::Ref<engine::RectTransform> _targetMarker;
+  engine::Ref<engine::Transform> _tooltipAnchor;
   UIMakingPanelRecipeList* GetRecipeList() const;
   UIMakingPanelMaking* GetMaking() const;
 
@@ -83,6 +101,8 @@ class UIMakingPanel : public KVUI::UITemplateBehaviour<UIMakingPanel>, public IM
   void SendInteraction(int eventType) const;
   void SendListRequest() const;
   void ClearData();
+  void ShowBackground();
+  engine::Routine ShowAnimation();
 
   std::string _curTabkey;
   MakingRecipeDic _recipeDic;
@@ -95,5 +115,6 @@ class UIMakingPanel : public KVUI::UITemplateBehaviour<UIMakingPanel>, public IM
   engine::Ref<UIMakingPanelMaking> making_;
   engine::Ref<engine::Transform> tabsRoot_;
   int listListener_ = 0;
+  engine::RoutineHandle showAnimation_;
   bool shown_ = false;
 };

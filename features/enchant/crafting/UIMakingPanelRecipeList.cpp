@@ -6,9 +6,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "features/enchant/crafting/MakingManager.h"
 #include "features/enchant/crafting/UIMakingPanel.h"
-#include "features/enchant/crafting/UIMakingRow.h"
+#include "features/enchant/crafting/UIMakingRecipeItem.h"
+#include "features/enchant/crafting/UIMakingRecipeSubGroupItem.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
@@ -23,13 +25,6 @@ MakingManager::ProductInfo RecordOf(int recipeKey) {
   return manager ? manager->GetProductInfo(recipeKey) : nullptr;
 }
 
-const engine::Color kUIMakingPanelRecipeListRow(0.16f, 0.2f, 0.3f, 1.0f);
-const engine::Color kSelected(0.85f, 0.55f, 0.15f, 1.0f);
-const engine::Color kHeader(0.1f, 0.13f, 0.2f, 1.0f);
-const engine::Color kCannotMake(0.32f, 0.14f, 0.14f, 1.0f);
-const engine::Vector2 kSubGroupSize(220, 52);
-const engine::Vector2 kRecipeSize(380, 52);
-const engine::Vector2 kUIMakingPanelRecipeListRowStep(0, -58);
 
 void LogMissing(const std::string& key) {
   engine::Log::Error("Making", "KeyNotFoundException: The given key '{}' was not present in the dictionary.", key);
@@ -107,8 +102,33 @@ int UIMakingPanelRecipeList::IndexOfKey(int key) const {
 
 void UIMakingPanelRecipeList::BuildTemplate(engine::SceneObject& root) {
   auto* list = root.AddComponent<UIMakingPanelRecipeList>();
-  list->subGroupContent_ = UiParts::Rect(root.transform(), "subGroupContent")->transform();
-  list->makingItemContent_ = UiParts::Rect(root.transform(), "makingItemContent")->transform();
+  list->subGroupScroll_ =
+      UiParts::ListArea(root.transform(), "subGroupScrollView", {230, 560}, {-200, 0}, UiParts::Flow::Down);
+  list->makingItemScroll_ =
+      UiParts::ListArea(root.transform(), "makingItemScrollView", {390, 560}, {110, 0}, UiParts::Flow::Down);
+  list->subGroupTemplate_ = UIMakingRecipeSubGroupItem::BuildTemplate(list->subGroupScroll_->content()->transform());
+  list->subGroupTemplate_->SetActive(false);
+  list->makingItemTemplate_ = UIMakingRecipeItem::BuildTemplate(list->makingItemScroll_->content()->transform());
+  list->makingItemTemplate_->SetActive(false);
+}
+
+void UIMakingPanelRecipeList::InitExtra() {
+  if (_isInitExtra || !subGroupScroll_ || !makingItemScroll_ || !subGroupTemplate_ || !makingItemTemplate_) return;
+  _isInitExtra = true;
+  const engine::Ref<UIMakingPanelRecipeList> self(this);
+  _uiSubGroupScrollVIew = std::make_unique<UICommonScrollView<UIMakingRecipeSubGroupItem>>(
+      UICommonScrollView<UIMakingRecipeSubGroupItem>::Direction::VERTICAL, subGroupScroll_.Get(),
+      subGroupTemplate_.Get(),
+      [self](int index, UIMakingRecipeSubGroupItem* cell) {
+        if (self) self->OnUpdateSubGroup(index, cell);
+      },
+      [](engine::Transform* parent) { return UIMakingRecipeSubGroupItem::BuildTemplate(parent); });
+  _uiMakingItemScrollView = std::make_unique<UICommonScrollView<UIMakingRecipeItem>>(
+      UICommonScrollView<UIMakingRecipeItem>::Direction::VERTICAL, makingItemScroll_.Get(), makingItemTemplate_.Get(),
+      [self](int index, UIMakingRecipeItem* cell) {
+        if (self) self->OnUpdateRecipe(index, cell);
+      },
+      [](engine::Transform* parent) { return UIMakingRecipeItem::BuildTemplate(parent); });
 }
 
 void UIMakingPanelRecipeList::MakeList() {
@@ -117,47 +137,49 @@ void UIMakingPanelRecipeList::MakeList() {
 }
 
 void UIMakingPanelRecipeList::ShowRows() {
-  engine::Transform* groups = subGroupContent_.Get();
-  engine::Transform* recipes = makingItemContent_.Get();
-  if (!groups || !recipes) return;
-  const SelectedOptionInfo* entry = nullptr;
-  if (panel_) {
-    const auto it = _selectedOptionDic.find(panel_->GetSelectedTabKey());
-    if (it != _selectedOptionDic.end()) entry = &it->second;
-  }
-  engine::Ref<UIMakingPanelRecipeList> self(this);
-  int position = 0;
-  for (const SubGroup& group : _subGroupList) {
-    const bool selected = entry && entry->_SelectedSndOption == group._Instance;
-    UIMakingRow::At(*groups, position++, kSubGroupSize, kUIMakingPanelRecipeListRowStep)
-        ->Show(StringsFace::Text("type_option2_" + group._Instance), selected ? kSelected : kUIMakingPanelRecipeListRow,
-               [self, key = group._Instance] {
-                 if (self) self->OnClickedSubGroup(key);
-               });
-  }
-  UIMakingRow::HideFrom(*groups, position);
-  position = 0;
-  for (const MakingItem& row : _makingItemList) ShowRecipeRow(*recipes, position++, row, entry);
-  UIMakingRow::HideFrom(*recipes, position);
+  InitExtra();
+  if (_uiSubGroupScrollVIew) _uiSubGroupScrollVIew->MakeList(static_cast<int>(_subGroupList.size()), 0);
+  if (_uiMakingItemScrollView) _uiMakingItemScrollView->MakeList(static_cast<int>(_makingItemList.size()), _curSelectIndex);
 }
 
-void UIMakingPanelRecipeList::ShowRecipeRow(engine::Transform& content, int position, const MakingItem& row,
-                                             const SelectedOptionInfo* entry) {
-  engine::Ref<UIMakingPanelRecipeList> self(this);
-  UIMakingRow* cell = UIMakingRow::At(content, position, kRecipeSize, kUIMakingPanelRecipeListRowStep);
+UIMakingRecipeSubGroupItem* UIMakingPanelRecipeList::SubGroupCell(int index) {
+  return _uiSubGroupScrollVIew ? _uiSubGroupScrollVIew->Get(index) : nullptr;
+}
+
+UIMakingRecipeItem* UIMakingPanelRecipeList::RecipeCell(int index) {
+  return _uiMakingItemScrollView ? _uiMakingItemScrollView->Get(index) : nullptr;
+}
+
+void UIMakingPanelRecipeList::OnUpdateSubGroup(int index, UIMakingRecipeSubGroupItem* cell) {
+  if (!cell || index < 0 || index >= static_cast<int>(_subGroupList.size())) return;
+  const SelectedOptionInfo* entry = SelectedEntry();
+  if (!entry) return;
+  const std::string& key = _subGroupList[static_cast<std::size_t>(index)]._Instance;
+  const engine::Ref<UIMakingPanelRecipeList> self(this);
+  cell->SetData(key, entry->_SelectedSndOption == key, [self, key] {
+    if (self) self->OnClickedSubGroup(key);
+  });
+}
+
+void UIMakingPanelRecipeList::OnUpdateRecipe(int index, UIMakingRecipeItem* cell) {
+  if (!cell || index < 0 || index >= static_cast<int>(_makingItemList.size())) return;
+  const SelectedOptionInfo* entry = SelectedEntry();
+  if (!entry) return;
+  const MakingItem& row = _makingItemList[static_cast<std::size_t>(index)];
+  const engine::Ref<UIMakingPanelRecipeList> self(this);
   if (row._IsParent) {
-    const bool open = entry && entry->_SelectedTiers.contains(row._tier);
-    cell->Show((open ? "- " : "+ ") + std::to_string(row._tier), kHeader, [self, tier = row._tier] {
+    cell->SetHeader(row._tier, entry->_SelectedTiers.contains(row._tier), [self, tier = row._tier] {
       if (self) self->OnClickedTier(tier);
     });
     return;
   }
-  const std::string name = row._recipeData ? StringsFace::Text(row._recipeData->result_name.str()) : std::string();
-  const bool selected = row._key == _curSelectRecipeKey;
-  const engine::Color look = selected ? kSelected : (row._IsCanMaking ? kUIMakingPanelRecipeListRow : kCannotMake);
-  cell->Show(name + "   " + LevelText(row), look, [self, row] {
-    if (self) self->OnClickedRecipe(row);
-  });
+  cell->SetRecipe(row._recipeData, row._Info, LevelText(row), row._key == entry->_SelectedRecipeKey, row._IsCanMaking,
+                  [self, row] {
+                    if (self) self->OnClickedRecipe(row);
+                  },
+                  [self, row] {
+                    if (self) self->OnClickedFavorite(row);
+                  });
 }
 
 void UIMakingPanelRecipeList::BuildList() {
@@ -266,7 +288,7 @@ void UIMakingPanelRecipeList::OnClickedRecipe(const MakingItem& row) {
   entry->_SelectedRecipeKey = row._key;
   _curSelectRecipeKey = row._key;
   ProductInfo record = RecordOf(row._key);
-  ShowRows();
+  if (_uiMakingItemScrollView) _uiMakingItemScrollView->Refresh();
   if (_onSelectedRecipeListener) _onSelectedRecipeListener(row._key, record);
 }
 

@@ -10,20 +10,25 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "features/enchant/crafting/MakingRecipeDic.h"
+#include "ui/framework/UICommonScrollView.h"
 #include "net/connector/records/items.pb.h"
 
 namespace engine {
 class SceneObject;
+class ScrollRect;
 class Transform;
 }  // namespace engine
 class UIMakingPanel;
+class UIMakingRecipeItem;
+class UIMakingRecipeSubGroupItem;
 
 // The left part of the crafting window: the sub-groups of the selected
 // category (with "favorite" at the top) and the recipe rows of the chosen
 // sub-group under their tier headers, or the favourite recipes of every
 // sub-group. Each category remembers its sub-group, its open tiers and its
 // recipe for the opening. Rows sort by tier, header first, makeable before
-// unmakeable, then by key. Main thread only.
+// unmakeable, then by key. Both columns are recycling lists over their
+// scroll areas. Main thread only.
 class UIMakingPanelRecipeList : public engine::Behaviour {
  public:
   using Recipe = MakingRecipeDic::Recipe;
@@ -49,7 +54,8 @@ class UIMakingPanelRecipeList : public engine::Behaviour {
   };
 
   // The list's part of the window: the sub-group column and the recipe
-  // column, whose rows follow the lists.
+  // column, scroll areas with their cell templates "subGroupItemPanel" and
+  // "makingItemPanel".
   static void BuildTemplate(engine::SceneObject& root);
   void SetPanel(UIMakingPanel* panel);
   void SetOnSelectedRecipeListener(std::function<void(int, ProductInfo)> listener) {
@@ -77,6 +83,10 @@ class UIMakingPanelRecipeList : public engine::Behaviour {
   int CurSelectRecipeKey() const { return _curSelectRecipeKey; }
   // The row's level text: "Lv {0}" with its record's level, else 1.
   static std::string LevelText(const MakingItem& row);
+  // The shown cells of element `index` (none out of view or before the
+  // lists are made).
+  UIMakingRecipeSubGroupItem* SubGroupCell(int index);
+  UIMakingRecipeItem* RecipeCell(int index);
 
   void OnDestroy() override;
 
@@ -84,7 +94,9 @@ class UIMakingPanelRecipeList : public engine::Behaviour {
   void BuildList();
   // The two columns' rows as the lists stand.
   void ShowRows();
-  void ShowRecipeRow(engine::Transform& content, int position, const MakingItem& row, const SelectedOptionInfo* entry);
+  void InitExtra();
+  void OnUpdateSubGroup(int index, UIMakingRecipeSubGroupItem* cell);
+  void OnUpdateRecipe(int index, UIMakingRecipeItem* cell);
   SelectedOptionInfo* SelectedEntry();
   const SelectedOptionInfo* SelectedEntry() const;
   void AddRecipe(const Recipe& recipe, bool favoritesOnly);
@@ -92,8 +104,13 @@ class UIMakingPanelRecipeList : public engine::Behaviour {
   int IndexOfKey(int key) const;
 
   engine::Ref<UIMakingPanel> panel_;
-  engine::Ref<engine::Transform> subGroupContent_;
-  engine::Ref<engine::Transform> makingItemContent_;
+  engine::Ref<engine::ScrollRect> subGroupScroll_;
+  engine::Ref<engine::ScrollRect> makingItemScroll_;
+  engine::Ref<engine::SceneObject> subGroupTemplate_;
+  engine::Ref<engine::SceneObject> makingItemTemplate_;
+  std::unique_ptr<UICommonScrollView<UIMakingRecipeSubGroupItem>> _uiSubGroupScrollVIew;
+  std::unique_ptr<UICommonScrollView<UIMakingRecipeItem>> _uiMakingItemScrollView;
+  bool _isInitExtra = false;
   std::map<std::string, SelectedOptionInfo> _selectedOptionDic;
   std::vector<SubGroup> _subGroupList;
   std::vector<MakingItem> _makingItemList;

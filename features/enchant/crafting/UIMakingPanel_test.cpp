@@ -4,6 +4,17 @@
 
 #include "features/enchant/crafting/UIMakingPanelMaking.h"
 #include "features/enchant/crafting/UIMakingPanelRecipeList.h"
+#include "features/enchant/crafting/UIMakingRecipeItem.h"
+#include "features/enchant/crafting/UIMakingRecipeSubGroupItem.h"
+#include "features/enchant/crafting/UIMakingTabItem.h"
+#include "core/MirelHelper.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Light.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "features/enchant/crafting/testing/CraftingScene.h"
 #include "net/connector/records/player_reports.pb.h"
 
@@ -179,6 +190,129 @@ TEST_F(MakingPanelTest, TheStarAsksToFlipTheMark) {
   EXPECT_EQ(sent[0]->action(), 3);
   EXPECT_FALSE(sent[0]->favorite());
   EXPECT_TRUE(sent[1]->favorite());
+}
+
+// The columns' cells: the sub-groups with the chosen one marked and the
+// favourites' star, the tier headers with their open or close icon, and
+// the recipes with their level, selection, star and cannot-make looks; a
+// touch on a cell does what a click on its row does.
+TEST_F(MakingPanelTest, TheCellsShowTheRowsAndTheirTouchesActOnThem) {
+  panel->OnShow("equip", std::nullopt);
+  Answer("equip", {Info(2, 4, true)});
+  ASSERT_EQ(Keys(), (std::vector<int>{3, -1, 2, 1, -2}));
+  UIMakingRecipeSubGroupItem* favorite = list->SubGroupCell(0);
+  UIMakingRecipeSubGroupItem* sword = list->SubGroupCell(1);
+  ASSERT_NE(favorite, nullptr);
+  ASSERT_NE(sword, nullptr);
+  EXPECT_TRUE(favorite->_selectedStar->activeSelf() || favorite->_deselectedStar->activeSelf());
+  EXPECT_FALSE(favorite->IsSelected());
+  EXPECT_TRUE(sword->IsSelected());
+  EXPECT_EQ(sword->Label(), "sword");
+  EXPECT_FALSE(sword->_deselectedStar->activeSelf());
+
+  struct Case {
+    int index;
+    bool header, selected, canMake, star;
+  };
+  const Case cases[] = {{0, false, false, false, false},  // recipe 3 lacks its material
+                        {1, true, false, false, false},
+                        {2, false, true, true, true},
+                        {3, false, false, false, false},
+                        {4, true, false, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    UIMakingRecipeItem* cell = list->RecipeCell(c.index);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->_headerPart->activeSelf(), c.header);
+    EXPECT_EQ(cell->_recipePart->activeSelf(), !c.header);
+    if (c.header) {
+      const int tier = -Keys()[static_cast<std::size_t>(c.index)];
+      EXPECT_EQ(cell->Label(), "tear_" + std::to_string(tier));
+      EXPECT_EQ(cell->_closeIcon->activeSelf(), tier == 1) << "tier 1 is open";
+      EXPECT_EQ(cell->_openIcon->activeSelf(), tier != 1);
+      continue;
+    }
+    EXPECT_EQ(cell->RecipeKey(), Keys()[static_cast<std::size_t>(c.index)]);
+    EXPECT_EQ(cell->_selectedPanel->activeSelf(), c.selected);
+    EXPECT_EQ(cell->_starIcon->activeSelf(), c.star);
+    EXPECT_EQ(cell->_cannotMakeBg->activeSelf(), !c.canMake && !c.selected);
+    EXPECT_EQ(cell->_cannotMakeSelectedBg->activeSelf(), !c.canMake && c.selected);
+  }
+  EXPECT_EQ(list->RecipeCell(2)->_levelText->text(), "Lv 4");
+  EXPECT_EQ(list->RecipeCell(3)->_levelText->text(), "Lv 1");
+
+  list->RecipeCell(3)->_recipeButton->onClick.Invoke();
+  EXPECT_EQ(list->GetSelectedRecipeKey(), 1);
+  EXPECT_TRUE(list->RecipeCell(3)->_selectedPanel->activeSelf());
+  EXPECT_TRUE(list->RecipeCell(3)->_cannotMakeSelectedBg->activeSelf());
+  EXPECT_FALSE(list->RecipeCell(2)->_selectedPanel->activeSelf());
+  EXPECT_TRUE(platform.Played(UIMakingRecipeItem::kRecipeSound));
+  list->RecipeCell(4)->_headerButton->onClick.Invoke();
+  EXPECT_EQ(Keys(), (std::vector<int>{3, -1, 2, 1, -2, 4}));
+  list->SubGroupCell(0)->_button->onClick.Invoke();
+  EXPECT_EQ(Keys(), (std::vector<int>{-1, 2, -2, -3}));  // the favourites of every sub-group
+}
+
+// One tab per category, the selected one in its active look; a touch on
+// another selects it and asks for the list again.
+TEST_F(MakingPanelTest, TheCategoryTabsShowTheCategoriesAndATouchSelectsOne) {
+  panel->OnShow("equip", std::nullopt);
+  engine::Transform* content = panel->TabContent();
+  ASSERT_NE(content, nullptr);
+  UIMakingTabItem* weapon = UIMakingTabItem::At(*content, 0, {200, 56}, {210, 0});
+  UIMakingTabItem* armor = UIMakingTabItem::At(*content, 1, {200, 56}, {210, 0});
+  EXPECT_EQ(weapon->Label(), "weapon");
+  EXPECT_EQ(weapon->Title()->text(), "W!type_option1_weapon");
+  EXPECT_TRUE(weapon->IsActiveLook());
+  EXPECT_FALSE(armor->IsActiveLook());
+  EXPECT_EQ(std::get<std::string>(armor->GetTutorialDynamicItemValue(ITutorialDynamicItem::kKeyString, "")), "armor");
+  const std::size_t asked = connector.SentOf<KVNF::cs_production_list_req>().size();
+  armor->TabButton()->onClick.Invoke();
+  EXPECT_EQ(panel->GetSelectedTabKey(), "armor");
+  EXPECT_TRUE(armor->IsActiveLook());
+  EXPECT_FALSE(weapon->IsActiveLook());
+  EXPECT_EQ(connector.SentOf<KVNF::cs_production_list_req>().size(), asked + 1);
+}
+
+// The window opens over the blurred game camera with the tooltips at its
+// anchor; its body slides from the origin to the target marker while the
+// backdrop fades to just under 0.3; closing brings the lights back.
+TEST_F(MakingPanelTest, TheWindowSlidesInOverTheBlurredCameraAndClosingBringsTheLightsBack) {
+  camera.gameCamera = engine::Vector3{0, 0, 0};
+  const float savedShow = MirelHelper::uiAnimShowTime;
+  const float savedWait = MirelHelper::uiAnimWaitShowTime;
+  MirelHelper::uiAnimShowTime = 0.5f;
+  MirelHelper::uiAnimWaitShowTime = 0.1f;
+  panel->_tooltipAnchor->SetPosition({300, 20, 0});
+  panel->OnShow("equip", std::nullopt);
+  EXPECT_TRUE(camera.Has("CaptureBlurBackGroundImage()"));
+  EXPECT_TRUE(panel->_blurBackground->enabled());
+  ASSERT_TRUE(tooltips.position.has_value());
+  EXPECT_EQ(tooltips.position->x, 300.0f);
+  const engine::Vector2 origin = panel->_originMarker->anchoredPosition();
+  const engine::Vector2 target = panel->_targetMarker->anchoredPosition();
+  EXPECT_EQ(panel->_rootPanel->anchoredPosition().x, origin.x);
+  EXPECT_EQ(panel->_darkBackground->color().a, 0.0f);
+  float last = -1.0f;
+  for (int frame = 0; frame < 600 && panel->IsShowAnimationPlaying(); ++frame) {
+    frames.Step();
+    const float alpha = panel->_darkBackground->color().a;
+    EXPECT_GE(alpha, last);
+    last = alpha;
+  }
+  EXPECT_FALSE(panel->IsShowAnimationPlaying());
+  EXPECT_EQ(panel->_rootPanel->anchoredPosition().x, target.x);
+  EXPECT_LT(panel->_darkBackground->color().a, UIMakingPanel::kDarkBackgroundAlpha);
+  EXPECT_GT(panel->_darkBackground->color().a, 0.25f);
+  MirelHelper::uiAnimShowTime = savedShow;
+  MirelHelper::uiAnimWaitShowTime = savedWait;
+
+  engine::SceneObject* sun = engine::SceneObject::Create("mainLight");
+  world.mainLight = sun->AddComponent<engine::Light>();
+  world.mainLight->SetEnabled(false);
+  panel->OnHide();
+  EXPECT_TRUE(world.Has("EnableFocusSpotLight(true)"));
+  EXPECT_TRUE(world.mainLight->enabled());
 }
 
 }  // namespace

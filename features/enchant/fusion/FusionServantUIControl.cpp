@@ -114,10 +114,9 @@ void FusionServantUIControl::ShowDetailPopup(const Servant& servant) {
   // The servant already placed is offered for removal, any other for placing.
   const std::optional<Servant>& placed = _context.Target();
   const int movingType = placed && placed->actorKey == servant.actorKey ? kMoveOut : kMoveIn;
-  ServantsFace::Get().ShowFusionServantDetail(*body->transform(), static_cast<int>(servant.actorKey), movingType, [] {
+  ServantsFace::Get().ShowFusionServantDetail(*body->DetailPopup(), static_cast<int>(servant.actorKey), movingType, [] {
     FusionServantUIControl* control = FusionServantUIControlControl();
-    UIServantFusionTab* tab = control ? control->Tab() : nullptr;
-    if (UIServantInventoryControl* servants = tab ? tab->ServantInventoryControl() : nullptr) servants->ClearSelectedServant();
+    if (UIServantFusionTab* tab = control ? control->Tab() : nullptr) tab->OnHideDetailPopup();
   });
 }
 

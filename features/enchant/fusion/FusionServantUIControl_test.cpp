@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/enchant/fusion/FusionControl.h"
+#include "features/enchant/fusion/UIFusionCountController.h"
 #include "features/enchant/fusion/UIFusionMileage.h"
 #include "features/enchant/fusion/UIFusionMileageItem.h"
 #include "features/enchant/fusion/UIFusionPanel.h"
@@ -82,6 +84,7 @@ TEST_F(ServantFusionTest, PlacementRefusesLowRanksMythsAndTooFewStones) {
   EXPECT_EQ(control->ServantContext().SelectedFusionType(), TryType::NORMAL);
   EXPECT_EQ(Body()._fusionSuccessPercentText->text(), "W!smfusionUI_fusionrate50%");
   EXPECT_EQ(Body()._slot2CountText->text(), "10");
+  EXPECT_EQ(items_.icons[Body()._slot2InvenItem.Get()].key, kStone) << "the player's own soul stones";
   EXPECT_EQ(Body()._requiredCurrencyText->text(), "500");
   EXPECT_TRUE(RunEnabled());
 }
@@ -284,6 +287,91 @@ TEST_F(ServantFusionTest, AMadeServantIsPresentedByTheSummonResultViewAndAHighGr
   frames.StepSeconds(2.5f);
   EXPECT_EQ(servants.Count("ShowSummonFusionReward"), 0) << "a failure shows no result view";
   EXPECT_TRUE(platform.Played("event:/se2d/item/fusion_fail"));
+}
+
+// A touch on the placed servant opens its detail popup under the tab's
+// popup place with the button that takes it out; an empty slot opens none.
+TEST_F(ServantFusionTest, ATouchOnThePlacedServantOpensItsDetailsWithRemoval) {
+  auto* touch = Body()._slot1ServantItem->GetComponent<engine::Button>();
+  ASSERT_NE(touch, nullptr);
+  servants.calls.clear();
+  touch->onClick.Invoke();
+  EXPECT_EQ(servants.Count("ShowFusionServantDetail"), 0) << "nothing placed";
+  ASSERT_TRUE(control->OnAttachServantItem(Wolf(5)));
+  touch->onClick.Invoke();
+  EXPECT_TRUE(servants.Has("ShowFusionServantDetail(77,0)")) << ::testing::PrintToString(servants.calls);
+  Body().OnClearSocketItem();
+  servants.calls.clear();
+  touch->onClick.Invoke();
+  EXPECT_EQ(servants.Count("ShowFusionServantDetail"), 0) << "taken out again";
+}
+
+// The count widget's five buttons each raise their own action; the servant
+// screen shows 0 with all of them off.
+TEST_F(ServantFusionTest, TheCountWidgetsButtonsRaiseTheirActions) {
+  UIFusionCountController& count = *Body().FusionCountController();
+  EXPECT_EQ(count._fusionCountText->text(), "0");
+  std::vector<std::string> raised;
+  count.OnCountMinBtn = [&] { raised.push_back("min"); };
+  count.OnCountMinusBtn = [&] { raised.push_back("minus"); };
+  count.OnCountPlusBtn = [&] { raised.push_back("plus"); };
+  count.OnCountPlusTenBtn = [&] { raised.push_back("plus10"); };
+  count.OnCountMaxBtn = [&] { raised.push_back("max"); };
+  engine::Button* buttons[] = {count._fusionCountMinBtn.Get(), count._fusionCountMinusBtn.Get(),
+                               count._fusionCountPlusBtn.Get(), count._fusionCountPlusTenBtn.Get(),
+                               count._fusionCountMaxBtn.Get()};
+  for (engine::Button* button : buttons) {
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->interactable());
+    button->onClick.Invoke();
+  }
+  EXPECT_EQ(raised, (std::vector<std::string>{"min", "minus", "plus", "plus10", "max"}));
+  int changed = -1;
+  count.OnCountChanged = [&](int n) { changed = n; };
+  count.SetCount(3);
+  EXPECT_EQ(changed, 3);
+  EXPECT_EQ(count._fusionCountText->text(), "3");
+  count.SetInteractionPlusBtn(true);
+  EXPECT_TRUE(count._fusionCountPlusBtn->interactable());
+  EXPECT_FALSE(count._fusionCountMinusBtn->interactable());
+}
+
+// The cost is drawn in the tab's own colours.
+TEST_F(ServantFusionTest, TheCostTakesTheTabsActiveAndInactiveColours) {
+  Body()._requiredCurrencyActiveColor = engine::Color(0.0f, 1.0f, 0.0f, 1.0f);
+  Body()._requiredCurrencyDectiveColor = engine::Color(0.0f, 0.0f, 1.0f, 1.0f);
+  Body().SetRequiredCurrencyText("500", false);
+  EXPECT_EQ(Body()._requiredCurrencyText->color().g, 1.0f);
+  Body().SetRequiredCurrencyText("500", true);
+  EXPECT_EQ(Body()._requiredCurrencyText->color().b, 1.0f);
+  EXPECT_EQ(Body()._requiredCurrencyText->color().g, 0.0f);
+}
+
+// Each run plays the start animators again from their start, and the
+// result effect moves to the end anchor.
+TEST_F(ServantFusionTest, TheDirectingRestartsItsAnimatorsAndMovesTheResultToTheEndAnchor) {
+  UIFusionServantRunEffect& effect = *Body().FusionRunEffect();
+  ASSERT_FALSE(effect._fusionStartAnimators.empty());
+  engine::Animator* animator = effect._fusionStartAnimators[0].Get();
+  ASSERT_NE(animator, nullptr);
+  animator->SetController(engine::SceneObject::Create("fusion_start_controller"));
+  animator->Play("start", 0, 0.6f);
+  ASSERT_NE(effect._fusionEndEffectParent.Get(), nullptr);
+  for (bool success : {true, false}) {
+    SCOPED_TRACE(success);
+    int finished = 0;
+    effect.Play(4, 5, success, [&](bool) { ++finished; });
+    EXPECT_EQ(animator->lastRequest(0).state, "start");
+    EXPECT_EQ(animator->lastRequest(0).offset, 0.0f);
+    frames.StepSeconds(1.6f);
+    engine::SceneObject* result = success ? effect._fusionEndEffects[3].Get() : effect._fusionFailEffects.Get();
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->activeSelf());
+    EXPECT_EQ(result->transform()->parent(), effect._fusionEndEffectParent.Get());
+    frames.StepSeconds(1.0f);
+    EXPECT_EQ(finished, 1);
+    animator->Play("start", 0, 0.6f);
+  }
 }
 
 }  // namespace

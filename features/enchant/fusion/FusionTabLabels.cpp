@@ -13,14 +13,14 @@ constexpr const char* kFusionTabLabelsTag = "Fusion";
 
 }  // namespace
 
-void FusionTabLabels::SetRequiredCurrencyText(engine::Text* label, const std::string& text, bool isDeactiveColor,
+void FusionTabLabels::SetRequiredCurrencyText(engine::Text* label, const std::string& text, const engine::Color& color,
                                               bool hideEmpty) {
   if (!label) {
     engine::Log::Warning(kFusionTabLabelsTag, "[FUSION] the cost label is missing");
     return;
   }
   label->SetText(text);
-  label->SetColor(isDeactiveColor ? kInactiveColor : kActiveColor);
+  label->SetColor(color);
   if (hideEmpty) label->sceneObject()->SetActive(!text.empty());
 }
 

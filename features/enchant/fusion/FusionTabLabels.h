@@ -17,8 +17,9 @@ class FusionTabLabels {
   static constexpr engine::Color kActiveColor{1.0f, 1.0f, 1.0f, 1.0f};
   static constexpr engine::Color kInactiveColor{1.0f, 0.0f, 0.0f, 1.0f};
 
-  // `hideEmpty`: an empty cost hides the label.
-  static void SetRequiredCurrencyText(engine::Text* label, const std::string& text, bool isDeactiveColor, bool hideEmpty);
+  // The cost in `color`; `hideEmpty`: an empty cost hides the label.
+  static void SetRequiredCurrencyText(engine::Text* label, const std::string& text, const engine::Color& color,
+                                      bool hideEmpty);
   // "Success Rate: 35%", with the common strings' caption when they have one.
   static std::string SuccessPercentText(float percent);
   static void SetRunButton(engine::Button* button, engine::Text* caption, bool on);

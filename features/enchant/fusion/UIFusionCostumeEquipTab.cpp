@@ -123,7 +123,8 @@ void UIFusionCostumeEquipTab::ShowCanFusionEffect(bool on) {
 }
 
 void UIFusionCostumeEquipTab::SetRequiredCurrencyText(const std::string& text, bool isDeactiveColor) {
-  FusionTabLabels::SetRequiredCurrencyText(_requiredCurrencyText.Get(), text, isDeactiveColor, true);
+  FusionTabLabels::SetRequiredCurrencyText(_requiredCurrencyText.Get(), text,
+                                           isDeactiveColor ? _requiredCurrencyDectiveColor : _requiredCurrencyActiveColor, true);
 }
 
 void UIFusionCostumeEquipTab::SetFusionSuccessPercent(float percent) {

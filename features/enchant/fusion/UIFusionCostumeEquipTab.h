@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 
 namespace engine {
 class Button;
@@ -40,6 +41,10 @@ class UIFusionCostumeEquipTab : public engine::Behaviour {
   engine::Ref<UIFusionCostumeRunEffect> _uIFusionCostumeRunEffect;
   engine::Ref<engine::Transform> _tooltipPosition;
   engine::Ref<engine::SceneObject> _bannerArea;
+
+  // The cost's colours: affordable, and short of the currency.
+  engine::Color _requiredCurrencyActiveColor{1.0f, 1.0f, 1.0f, 1.0f};
+  engine::Color _requiredCurrencyDectiveColor{1.0f, 0.0f, 0.0f, 1.0f};
 
   std::function<void()> OnRunFusionEvent;
   std::function<void()> OnAutoRunFusionEvent;

@@ -1,17 +1,16 @@
 #include "features/enchant/fusion/UIFusionCostumeResultPanel.h"
 
+#include <memory>
 #include <string>
 
-#include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "features/enchant/fusion/FusionCostumeControlContext.h"
-#include "services/ItemsFace.h"
+#include "services/TooltipsFace.h"
 
 namespace {
 
@@ -30,8 +29,7 @@ void UIFusionCostumeResultPanel::BuildTemplate(engine::SceneObject& root) {
     auto& list = row == 0 ? view->_result0Effects : view->_result1Effects;
     for (int g = 0; g < kGrades; ++g) list.emplace_back(UIFusionCostumeResultPanelPart(*effects, "grade" + std::to_string(g + 2)));
   }
-  view->_itemIcon = UIFusionCostumeResultPanelPart(root, "ItemIcon");
-  view->_itemNameText = UIFusionCostumeResultPanelPart(root, "ItemNameText")->AddComponent<engine::Text>();
+  view->_uiItemDetailTooltipInvenPanel = UIFusionCostumeResultPanelPart(root, "UIItemDetailTooltipInvenPanel");
   engine::SceneObject* close = UIFusionCostumeResultPanelPart(root, "CloseButton");
   close->AddComponent<engine::Image>();
   view->_closeBtn = close->AddComponent<engine::Button>();
@@ -42,23 +40,27 @@ void UIFusionCostumeResultPanel::Start() {
   engine::Ref<UIFusionCostumeResultPanel> self(this);
   if (engine::Button* close = _closeBtn.Get()) {
     close->onClick.Add([self] {
-      if (UIFusionCostumeResultPanel* view = self.Get()) view->Close();
+      UIFusionCostumeResultPanel* view = self.Get();
+      if (!view) return;
+      if (engine::SceneObject* panel = view->_uiItemDetailTooltipInvenPanel.Get()) panel->SetActive(false);
+      view->Close();
     });
   }
 }
 
 void UIFusionCostumeResultPanel::SetItemTooltip(const KVNF::InvenItem& item) {
+  engine::SceneObject* panel = _uiItemDetailTooltipInvenPanel.Get();
+  if (!panel) return;
   ShowEffect(FusionCostumeControlContext::ItemRarity(std::make_shared<KVNF::InvenItem>(item)) - 2);
   _shownKey = item.item().key();
-  if (engine::SceneObject* icon = _itemIcon.Get()) {
-    KVNFCopyClass::InvenItem copy;
-    copy.CopyEx(item);
-    ItemsFace::Get().SetInvenItemData(*icon, copy, InvenItemIconPreset::InventoryNormal, false, false);
-  }
-  if (engine::Text* name = _itemNameText.Get()) {
-    std::shared_ptr<const GameItemData> row = GameItemData::Find(item.item().key());
-    name->SetText(row ? row->GetItemName() : std::string());
-  }
+  auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+  copy->CopyEx(item);
+  // The fusion-result form: the item alone, every button off.
+  ItemDetailPanelRequest request;
+  request.item = std::move(copy);
+  request.forceDisableButtons = true;
+  panel->SetActive(true);
+  TooltipsFace::Get().ShowItemDetailPanel(*panel, request);
 }
 
 void UIFusionCostumeResultPanel::ShowEffect(int index) {

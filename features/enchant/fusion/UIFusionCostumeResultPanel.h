@@ -9,14 +9,14 @@
 namespace engine {
 class Button;
 class SceneObject;
-class Text;
 }  // namespace engine
 namespace KVNF {
 class InvenItem;
 }
 
-// The view of a costume fusion's new costume: its icon and name over the
-// effect of its grade, and a close button.
+// The view of a costume fusion's new costume: the item detail panel in its
+// fusion-result form (no buttons) over the effect of its grade, and a close
+// button that closes the panel and the view.
 class UIFusionCostumeResultPanel : public Core::UI::BaseUIView<UIFusionCostumeResultPanel> {
  public:
   static constexpr const char* kBuilder = "UIFusionCostumeResultPanel";
@@ -31,8 +31,9 @@ class UIFusionCostumeResultPanel : public Core::UI::BaseUIView<UIFusionCostumeRe
   }
   static void BuildTemplate(engine::SceneObject& root);
 
-  engine::Ref<engine::SceneObject> _itemIcon;
-  engine::Ref<engine::Text> _itemNameText;
+  // The item detail panel (UIItemDetailTooltipInvenPanel, made there on
+  // first use).
+  engine::Ref<engine::SceneObject> _uiItemDetailTooltipInvenPanel;
   engine::Ref<engine::Button> _closeBtn;
   std::vector<engine::Ref<engine::SceneObject>> _result0Effects;
   std::vector<engine::Ref<engine::SceneObject>> _result1Effects;

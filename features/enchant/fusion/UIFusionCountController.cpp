@@ -8,14 +8,21 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+const UIFusionCountController::Binding UIFusionCountController::kBindings[5] = {
+    {&UIFusionCountController::_fusionCountMinBtn, &UIFusionCountController::OnCountMinBtn},
+    {&UIFusionCountController::_fusionCountMinusBtn, &UIFusionCountController::OnCountMinusBtn},
+    {&UIFusionCountController::_fusionCountPlusBtn, &UIFusionCountController::OnCountPlusBtn},
+    {&UIFusionCountController::_fusionCountPlusTenBtn, &UIFusionCountController::OnCountPlusTenBtn},
+    {&UIFusionCountController::_fusionCountMaxBtn, &UIFusionCountController::OnCountMaxBtn},
+};
+
 UIFusionCountController* UIFusionCountController::BuildTemplate(engine::SceneObject& root) {
   auto* widget = root.AddComponent<UIFusionCountController>();
-  static constexpr const char* kNames[kButtonCount] = {"MinButton", "MinusButton", "PlusButton", "PlusTenButton",
-                                                       "MaxButton"};
-  for (int i = 0; i < kButtonCount; ++i) {
+  static constexpr const char* kNames[5] = {"MinButton", "MinusButton", "PlusButton", "PlusTenButton", "MaxButton"};
+  for (int i = 0; i < 5; ++i) {
     engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>(kNames[i], root.transform());
     object->AddComponent<engine::Image>();
-    widget->_buttons[i] = object->AddComponent<engine::Button>();
+    widget->*(kBindings[i].button) = object->AddComponent<engine::Button>();
   }
   widget->_fusionCountText =
       engine::SceneObject::CreateWith<engine::RectTransform>("CountText", root.transform())->AddComponent<engine::Text>();
@@ -24,13 +31,14 @@ UIFusionCountController* UIFusionCountController::BuildTemplate(engine::SceneObj
 
 void UIFusionCountController::Start() {
   engine::Ref<UIFusionCountController> self(this);
-  for (int i = 0; i < kButtonCount; ++i) {
-    if (engine::Button* button = _buttons[i].Get()) {
-      button->onClick.Add([self, i] {
-        UIFusionCountController* widget = self.Get();
-        if (widget && widget->OnCountButton[i]) widget->OnCountButton[i]();
-      });
-    }
+  for (const Binding& binding : kBindings) {
+    engine::Button* button = (this->*(binding.button)).Get();
+    if (!button) continue;
+    const auto action = binding.action;
+    button->onClick.Add([self, action] {
+      UIFusionCountController* widget = self.Get();
+      if (widget && widget->*action) (widget->*action)();
+    });
   }
 }
 
@@ -41,19 +49,15 @@ void UIFusionCountController::SetCount(int count) {
 }
 
 void UIFusionCountController::SetActiveInteractionButtons(bool value) {
-  for (auto& ref : _buttons) {
-    if (engine::Button* button = ref.Get()) button->SetInteractable(value);
+  for (const Binding& binding : kBindings) {
+    if (engine::Button* button = (this->*(binding.button)).Get()) button->SetInteractable(value);
   }
 }
 
 void UIFusionCountController::SetInteractionMinusBtn(bool value) {
-  if (engine::Button* button = ButtonAt(Minus)) button->SetInteractable(value);
+  if (engine::Button* button = _fusionCountMinusBtn.Get()) button->SetInteractable(value);
 }
 
 void UIFusionCountController::SetInteractionPlusBtn(bool value) {
-  if (engine::Button* button = ButtonAt(Plus)) button->SetInteractable(value);
-}
-
-engine::Button* UIFusionCountController::ButtonAt(int index) const {
-  return index >= 0 && index < kButtonCount ? _buttons[index].Get() : nullptr;
+  if (engine::Button* button = _fusionCountPlusBtn.Get()) button->SetInteractable(value);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 
 #include "engine/core/Behaviour.h"
@@ -18,13 +17,20 @@ class Text;
 // its screen shows 0 with the buttons off.
 class UIFusionCountController : public engine::Behaviour {
  public:
-  enum Button { Min = 0, Minus = 1, Plus = 2, PlusTen = 3, Max = 4 };
-  static constexpr int kButtonCount = 5;
   static UIFusionCountController* BuildTemplate(engine::SceneObject& root);
 
-  std::array<engine::Ref<engine::Button>, kButtonCount> _buttons;
+  engine::Ref<engine::Button> _fusionCountMinBtn;
+  engine::Ref<engine::Button> _fusionCountMinusBtn;
+  engine::Ref<engine::Button> _fusionCountPlusBtn;
+  engine::Ref<engine::Button> _fusionCountPlusTenBtn;
+  engine::Ref<engine::Button> _fusionCountMaxBtn;
   engine::Ref<engine::Text> _fusionCountText;
-  std::array<std::function<void()>, kButtonCount> OnCountButton;
+
+  std::function<void()> OnCountMinBtn;
+  std::function<void()> OnCountMinusBtn;
+  std::function<void()> OnCountPlusBtn;
+  std::function<void()> OnCountPlusTenBtn;
+  std::function<void()> OnCountMaxBtn;
   std::function<void(int)> OnCountChanged;
 
   void SetCount(int count);
@@ -32,11 +38,17 @@ class UIFusionCountController : public engine::Behaviour {
   void SetActiveInteractionButtons(bool value);
   void SetInteractionMinusBtn(bool value);
   void SetInteractionPlusBtn(bool value);
-  engine::Button* ButtonAt(int index) const;
 
  protected:
   void Start() override;
 
  private:
+  // The buttons with the action each raises, in their order on screen.
+  struct Binding {
+    engine::Ref<engine::Button> UIFusionCountController::*button;
+    std::function<void()> UIFusionCountController::*action;
+  };
+  static const Binding kBindings[5];
+
   int _count = 0;
 };

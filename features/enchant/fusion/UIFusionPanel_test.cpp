@@ -201,6 +201,12 @@ TEST_F(FusionWindowTest, ASuccessPlaysTheDirectingShowsTheNewCostumeAndEmptiesTh
   UIFusionCostumeResultPanel* result = UIFusionCostumeResultPanel::Get();
   ASSERT_NE(result, nullptr);
   EXPECT_EQ(result->ShownItemKey(), 43);
+  ASSERT_TRUE(tooltips.lastDetailPanel.has_value()) << "the new costume in the item detail panel";
+  EXPECT_EQ(tooltips.lastDetailPanel->item->Key(), 43);
+  EXPECT_TRUE(tooltips.lastDetailPanel->forceDisableButtons);
+  ASSERT_NE(result->_closeBtn.Get(), nullptr);
+  result->_closeBtn->onClick.Invoke();
+  EXPECT_FALSE(result->_uiItemDetailTooltipInvenPanel->activeSelf());
   EXPECT_EQ(control->CosmeticContext().RegistedItemCount(), 0);
   EXPECT_TRUE(platform.Played("event:/se2d/item/fusion_success"));
   EXPECT_FALSE(hud.Has("OpenTopMessageByKey(fusionUI_fail_sysmsg)"));

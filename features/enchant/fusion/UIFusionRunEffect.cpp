@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -37,6 +38,8 @@ void UIFusionRunEffect::BuildParts(UIFusionRunEffect& effect, int rows, int grad
   engine::SceneObject* ends = Part(t, "EndEffects");
   for (int g = 0; g < grades; ++g) effect._fusionEndEffects.emplace_back(Part(ends->transform(), "grade" + std::to_string(g + 2)));
   effect._fusionFailEffects = Part(t, "FailEffect");
+  effect._fusionStartAnimators.emplace_back(Part(t, "StartAnimator")->AddComponent<engine::Animator>());
+  effect._fusionEndEffectParent = Part(t, "EndEffectParent")->transform();
   effect.Reset();
 }
 
@@ -92,6 +95,7 @@ void UIFusionRunEffect::PlayDirecting(int startIndex, int endIndex, int rows, bo
     if (UIFusionRunEffect* effect = self.Get()) effect->ShowResult();
   };
   SetShownRows(rows, startIndex);
+  RestartStartAnimators();
   _directing.Play(startSeconds);
 }
 
@@ -104,8 +108,18 @@ void UIFusionRunEffect::ShowResult() {
                  : nullptr;
   }
   if (!result) return;
+  if (engine::Transform* anchor = _fusionEndEffectParent.Get()) result->transform()->SetParent(anchor, false);
   SetShown(result, true);
   MirelUtil::ShowParticlePlay(result->transform(), kParticleHideSeconds, false);
+}
+
+void UIFusionRunEffect::RestartStartAnimators() {
+  // Each start animator plays its current state again from the beginning.
+  for (auto& ref : _fusionStartAnimators) {
+    engine::Animator* animator = ref.Get();
+    if (!animator || animator->layerCount() == 0) continue;
+    animator->Play(animator->GetCurrentAnimatorStateInfo(0).name, 0, 0.0f);
+  }
 }
 
 void UIFusionRunEffect::Stop() { _directing.Stop(); }

@@ -8,13 +8,17 @@
 #include "features/enchant/fusion/FusionRunDirecting.h"
 
 namespace engine {
+class Animator;
 class Button;
 class SceneObject;
+class Transform;
 }  // namespace engine
 
 // The run directing of a fusion screen: rows of start effects (one per
 // source grade), the end effects (one per result grade) and the fail
-// effect, with a skip button shown while it plays. The costume and the
+// effect, with a skip button shown while it plays. The start animators are
+// played again from their start with each run, and the result effect is
+// moved to the end anchor before its particles play. The costume and the
 // servant screens derive their own directing from it.
 class UIFusionRunEffect : public engine::Behaviour {
  public:
@@ -26,6 +30,8 @@ class UIFusionRunEffect : public engine::Behaviour {
   std::vector<std::vector<engine::Ref<engine::SceneObject>>> _startEffectRows;
   std::vector<engine::Ref<engine::SceneObject>> _fusionEndEffects;
   engine::Ref<engine::SceneObject> _fusionFailEffects;
+  std::vector<engine::Ref<engine::Animator>> _fusionStartAnimators;
+  engine::Ref<engine::Transform> _fusionEndEffectParent;
 
   // The skip button's press.
   void Stop();
@@ -47,6 +53,7 @@ class UIFusionRunEffect : public engine::Behaviour {
   void Reset();
   void ShowResult();
   void SetShownRows(int rows, int index);
+  void RestartStartAnimators();
 
   FusionRunDirecting _directing;
   int _startEffectIndex = 0;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,7 +16,9 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
+#include "services/ServantsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UIStatDetails.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
 #include "util/ExtensionSceneObject.h"
@@ -23,6 +26,27 @@
 namespace {
 
 constexpr const char* kReadySound = "event:/se2d/item/fusion_ready";
+// The detail popup's moving button that takes the placed servant out.
+constexpr int kServantTabMoveOut = 0;
+
+constexpr std::int32_t kServantTabRawMaterialInven = 7;
+
+// The player's own soul stones of that key from the raw-material bag, or,
+// without any, the stone item itself with none held.
+KVNFCopyClass::InvenItem SoulStoneItem(int itemKey) {
+  KVNFCopyClass::InvenItem item;
+  if (const auto* list = ItemsFace::Get().GetInvenItemList(kServantTabRawMaterialInven)) {
+    for (const auto& record : *list) {
+      if (!record || record->item().key() != itemKey) continue;
+      item.CopyEx(*record);
+      return item;
+    }
+  }
+  KVNF::InvenItem record;
+  record.mutable_item()->set_key(itemKey);
+  item.CopyEx(record);
+  return item;
+}
 
 engine::SceneObject* UIServantFusionTabPart(engine::SceneObject& parent, const std::string& name) {
   return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
@@ -39,6 +63,8 @@ engine::Button* MakeButton(engine::SceneObject& parent, const char* name) {
 UIServantFusionTab* UIServantFusionTab::BuildTemplate(engine::SceneObject& root) {
   auto* tab = root.AddComponent<UIServantFusionTab>();
   tab->_slot1ServantItem = UIServantFusionTabPart(root, "ServantSlot");
+  tab->_slot1ServantItem->AddComponent<engine::Image>();
+  tab->_slot1ServantItem->AddComponent<engine::Button>();
   tab->_slot1TierText = UIServantFusionTabPart(*tab->_slot1ServantItem, "TierText")->AddComponent<engine::Text>();
   tab->_slot1LevelText = UIServantFusionTabPart(*tab->_slot1ServantItem, "LevelText")->AddComponent<engine::Text>();
   tab->_slot2InvenItem = UIServantFusionTabPart(root, "StoneSlot");
@@ -52,6 +78,9 @@ UIServantFusionTab* UIServantFusionTab::BuildTemplate(engine::SceneObject& root)
   tab->_runFusionBtn = MakeButton(root, "RunButton");
   tab->_runFusionBtnTitleText = UIServantFusionTabPart(*tab->_runFusionBtn->sceneObject(), "Text")->AddComponent<engine::Text>();
   tab->_canFusionEffects = UIServantFusionTabPart(root, "ReadyEffects");
+  tab->_tooltipPosition = UIServantFusionTabPart(root, "TooltipPosition")->transform();
+  tab->_detailPopup = UIServantFusionTabPart(root, "DetailPopup")->transform();
+  tab->_stat_details_parent = UIServantFusionTabPart(root, "StatDetailsParent")->transform();
   tab->_uiServantInventoryControl = UIServantInventoryControl::BuildTemplate(*UIServantFusionTabPart(root, "UIServantInventoryControl"));
   tab->_uiServantInventoryControl->IsUpdateSelectedItem = false;
   tab->_uiFusionCountController = UIFusionCountController::BuildTemplate(*UIServantFusionTabPart(root, "CountController"));
@@ -77,8 +106,39 @@ void UIServantFusionTab::Start() {
       if (UIServantFusionTab* tab = self.Get()) tab->OnClickRun();
     });
   }
+  if (engine::SceneObject* slot = _slot1ServantItem.Get()) {
+    if (auto* touch = slot->GetComponent<engine::Button>()) {
+      touch->onClick.Add([self] {
+        if (UIServantFusionTab* tab = self.Get()) tab->OnClickSlot1ServantItem();
+      });
+    }
+  }
   if (engine::Text* desc = _centerDescInfoText.Get()) desc->SetText(StringsFace::Text("smfusionUI_fusioninfo"));
   if (engine::Text* chance = _fusionSuccessPercentText.Get()) chance->SetText("");
+}
+
+void UIServantFusionTab::OnClickSlot1ServantItem() {
+  engine::Transform* place = DetailPopup();
+  if (_slotServantActorKey == 0 || !place) return;
+  engine::Ref<UIServantFusionTab> self(this);
+  ServantsFace::Get().ShowFusionServantDetail(*place, _slotServantActorKey, kServantTabMoveOut, [self] {
+    if (UIServantFusionTab* tab = self.Get()) tab->OnHideDetailPopup();
+  });
+}
+
+void UIServantFusionTab::OnHideDetailPopup() {
+  if (UIServantInventoryControl* servants = ServantInventoryControl()) servants->ClearSelectedServant();
+}
+
+void UIServantFusionTab::OpenStatDetails(const UI::Common::StateDetails::StatDetailsItem& stat,
+                                         const std::vector<UI::Common::StateDetails::StatDetailsItem>& stats) {
+  engine::Transform* parent = _stat_details_parent.Get();
+  if (!parent) {
+    engine::Log::Warning("Fusion", "[FUSION] the stat details parent is missing");
+    return;
+  }
+  auto* details = UI::Common::StateDetails::UIStatDetails::OpenAndGet(parent->sceneObject(), std::string());
+  if (details) details->Set(stat, stats);
 }
 
 void UIServantFusionTab::OnClickRun() {
@@ -96,17 +156,14 @@ void UIServantFusionTab::SetShownGrades(bool shown) {
 void UIServantFusionTab::SetSocketItem(const std::optional<Servant>& servant, const GameFusionData* row,
                                        const engine::Color& color, float chance) {
   Core::ExtensionSceneObject::SetShown(_slot1ServantItem.Get(), servant.has_value());
+  _slotServantActorKey = servant ? static_cast<int>(servant->actorKey) : 0;
   if (engine::Button* remove = _removeSlotBtn.Get()) Core::ExtensionSceneObject::SetShown(remove->sceneObject(), servant.has_value());
   if (servant) {
     if (engine::Text* tier = _slot1TierText.Get()) tier->SetText(std::to_string(servant->rank));
     if (engine::Text* level = _slot1LevelText.Get()) level->SetText(CompositeFormat::Format("Lv.{0}", {servant->level}));
     if (engine::SceneObject* stone = _slot2InvenItem.Get()) {
-      KVNF::InvenItem record;
-      record.mutable_item()->set_key(servant->soulStoneItemKey);
-      record.mutable_item()->set_count(FusionServantControlContext::SoulStoneCount(*servant).value_or(0));
-      KVNFCopyClass::InvenItem item;
-      item.CopyEx(record);
-      ItemsFace::Get().SetInvenItemData(*stone, item, InvenItemIconPreset::InventoryNormal, false, false);
+      ItemsFace::Get().SetInvenItemData(*stone, SoulStoneItem(servant->soulStoneItemKey),
+                                        InvenItemIconPreset::InventoryNormal, false, false);
       Core::ExtensionSceneObject::SetShown(stone, true);
     }
     if (engine::Text* count = _slot2CountText.Get()) {
@@ -122,6 +179,7 @@ void UIServantFusionTab::SetSocketItem(const std::optional<Servant>& servant, co
 }
 
 void UIServantFusionTab::SetMileageSocketItem(int curGrade, int targetGrade, float chance) {
+  _slotServantActorKey = 0;
   Core::ExtensionSceneObject::SetShown(_slot1ServantItem.Get(), false);
   Core::ExtensionSceneObject::SetShown(_slot2InvenItem.Get(), false);
   if (engine::Button* remove = _removeSlotBtn.Get()) Core::ExtensionSceneObject::SetShown(remove->sceneObject(), true);
@@ -133,6 +191,7 @@ void UIServantFusionTab::SetMileageSocketItem(int curGrade, int targetGrade, flo
 }
 
 void UIServantFusionTab::OnClearSocketItem() {
+  _slotServantActorKey = 0;
   Core::ExtensionSceneObject::SetShown(_slot1ServantItem.Get(), false);
   if (engine::Button* remove = _removeSlotBtn.Get()) Core::ExtensionSceneObject::SetShown(remove->sceneObject(), false);
   SetShownGrades(false);
@@ -153,7 +212,8 @@ void UIServantFusionTab::ShowReadyEffect(bool on) {
 }
 
 void UIServantFusionTab::SetRequiredCurrencyText(const std::string& text, bool isDeactiveColor) {
-  FusionTabLabels::SetRequiredCurrencyText(_requiredCurrencyText.Get(), text, isDeactiveColor, false);
+  FusionTabLabels::SetRequiredCurrencyText(_requiredCurrencyText.Get(), text,
+                                           isDeactiveColor ? _requiredCurrencyDectiveColor : _requiredCurrencyActiveColor, false);
 }
 
 void UIServantFusionTab::SetFusionSuccessPercent(float percent) {
@@ -165,3 +225,5 @@ UIServantInventoryControl* UIServantFusionTab::ServantInventoryControl() const {
 UIFusionCountController* UIServantFusionTab::FusionCountController() const { return _uiFusionCountController.Get(); }
 
 UIFusionServantRunEffect* UIServantFusionTab::FusionRunEffect() const { return _uiFusionServantRunEffect.Get(); }
+
+engine::Transform* UIServantFusionTab::DetailPopup() const { return _detailPopup.Get() ? _detailPopup.Get() : transform(); }

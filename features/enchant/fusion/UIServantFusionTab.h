@@ -3,17 +3,20 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "features/enchant/fusion/FusionServantControlContext.h"
+#include "ui/framework/StatDetailsItem.h"
 
 namespace engine {
 class Button;
 class Image;
 class SceneObject;
 class Text;
+class Transform;
 }  // namespace engine
 class UIFusionCountController;
 class UIFusionServantRunEffect;
@@ -23,7 +26,8 @@ class UIServantInventoryControl;
 // level, the soul-stone slot with the stones the fusion needs, the source
 // and result grades of a mileage fusion, the guidance, the success chance,
 // the cost, the run and remove buttons, the ready effects, the servant
-// list, the count widget and the run directing.
+// list, the count widget and the run directing. A touch on the placed
+// servant opens its detail popup with the button that takes it out.
 class UIServantFusionTab : public engine::Behaviour {
  public:
   using Servant = FusionServantControlContext::Servant;
@@ -46,8 +50,17 @@ class UIServantFusionTab : public engine::Behaviour {
   engine::Ref<UIFusionServantRunEffect> _uiFusionServantRunEffect;
   engine::Ref<engine::Image> _slot1GradeBg;
   engine::Ref<engine::Image> _slot3GradeBg;
+  engine::Ref<engine::Transform> _tooltipPosition;
+  // Where the servant detail popup opens (UIServantDetailPopup in fusion
+  // mode, made there on its first use).
+  engine::Ref<engine::Transform> _detailPopup;
+  engine::Ref<engine::Transform> _stat_details_parent;
 
   std::function<void()> OnClearSocketItemEvent;
+  // The cost's colours: affordable, and short of the currency.
+  engine::Color _requiredCurrencyActiveColor{1.0f, 1.0f, 1.0f, 1.0f};
+  engine::Color _requiredCurrencyDectiveColor{1.0f, 0.0f, 0.0f, 1.0f};
+
   std::function<void()> OnRunFusionEvent;
 
   void SetSocketItem(const std::optional<Servant>& servant, const GameFusionData* row, const engine::Color& color,
@@ -59,14 +72,25 @@ class UIServantFusionTab : public engine::Behaviour {
   void ShowReadyEffect(bool on);
   void OnClearSocketItem();
   void OnClickRun();
+  // The placed servant's slot: its details, then the detail popup offering
+  // to take it out.
+  void OnClickSlot1ServantItem();
+  void OpenStatDetails(const UI::Common::StateDetails::StatDetailsItem& stat,
+                       const std::vector<UI::Common::StateDetails::StatDetailsItem>& stats);
+  // The popup's hide: the servant slot unticked, the list's selection gone.
+  void OnHideDetailPopup();
 
   UIServantInventoryControl* ServantInventoryControl() const;
   UIFusionCountController* FusionCountController() const;
   UIFusionServantRunEffect* FusionRunEffect() const;
+  engine::Transform* DetailPopup() const;
+  int SlotServantActorKey() const { return _slotServantActorKey; }
 
  protected:
   void Start() override;
 
  private:
   void SetShownGrades(bool shown);
+
+  int _slotServantActorKey = 0;
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "services/ItemsFace.h"
 #include "services/ServantsFace.h"
+#include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
@@ -164,3 +165,18 @@ void UIServantInventoryControl::SetMonsterEquipPanel(const std::vector<std::int6
   }
   if (engine::SceneObject* panel = uiEquipItemPanel.Get()) items.SetUserInfoEquipItems(*panel, kServantEquipMode, lstMonsterEquipItems);
 }
+
+void UIServantInventoryControl::OnEventItemTooltip(int /*tooltipEventType*/, std::int64_t itemId) {
+  if (!_onAttachItemCallback || !ItemsFace::Get().HasItemQueryManager()) return;
+  const std::shared_ptr<KVNF::InvenItem> record = ItemsFace::Get().GetItem(kServantEquipInven, itemId);
+  if (!record) return;
+  KVNFCopyClass::InvenItem item;
+  item.CopyEx(*record);
+  _onAttachItemCallback(item);
+}
+
+void UIServantInventoryControl::OnClickServantItem(bool isOn) {
+  if (!isOn) TooltipsFace::Get().HideAllTooltip();
+}
+
+void UIServantInventoryControl::HideTooltip() { TooltipsFace::Get().HideAllTooltip(); }

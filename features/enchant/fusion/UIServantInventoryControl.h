@@ -46,6 +46,11 @@ class UIServantInventoryControl : public engine::Behaviour {
   int _preSetType = 6;
   bool IsUpdateSelectedItem = true;
   std::function<void(const Servant&)> OnSelectServantItem;
+  // Set by the owner (the enchant window): an item of the servant's
+  // equipment handed over from its tooltip, and the owner's visible-item
+  // test (kept for the owner; the list shows every servant).
+  std::function<bool(const KVNFCopyClass::InvenItem&)> _onAttachItemCallback;
+  std::function<bool(const KVNFCopyClass::InvenItem&)> _onCheckVisibleItem;
 
   void Show();
   void Hide();
@@ -61,6 +66,16 @@ class UIServantInventoryControl : public engine::Behaviour {
   const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& MonsterEquipItems() const {
     return lstMonsterEquipItems;
   }
+  // A tooltip event of the equipment panel: the character inventory's item
+  // of that id goes to the attach callback.
+  void OnEventItemTooltip(int tooltipEventType, std::int64_t itemId);
+  // A servant icon's toggle: off closes every tooltip.
+  void OnClickServantItem(bool isOn);
+  void HideTooltip();
+  void SetCheckVisibleIconCallback(std::function<bool(const KVNFCopyClass::InvenItem&)> check) {
+    _onCheckVisibleItem = std::move(check);
+  }
+  engine::SceneObject* ServantFilter() const { return uiServantFilter.Get(); }
   const std::optional<Servant>& SelectedServant() const { return _selectServant; }
   void ClearSelectedServant() { _selectServant.reset(); }
   const std::vector<Servant>& ViewServantList() const { return _viewServantList; }

@@ -7,12 +7,18 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "features/enchant/enchant/EnchantContext.h"
+#include "features/enchant/fusion/UIServantInventoryControl.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/DEZExtensions.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/CraftingFace.h"
 #include "services/ItemsFace.h"
+#include "services/TooltipsFace.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
 
 namespace {
 
@@ -32,12 +38,101 @@ UIEnchantInventoryControl* UIEnchantInventoryControl::BuildTemplate(engine::Scen
   auto* control = root.AddComponent<UIEnchantInventoryControl>();
   control->listRoot = engine::SceneObject::CreateWith<engine::RectTransform>("listRoot", root.transform());
   control->presetRoot = engine::SceneObject::CreateWith<engine::RectTransform>("presetRoot", root.transform());
+  engine::SceneObject* tabs = engine::SceneObject::CreateWith<engine::RectTransform>("SelectRaceToggles", root.transform());
+  auto* group = tabs->AddComponent<engine::ToggleGroup>();
+  for (const char* name : {"InventoryTab", "ServantTab"}) {
+    engine::SceneObject* tab = engine::SceneObject::CreateWith<engine::RectTransform>(name, tabs->transform());
+    UICatagoryTabItem::BuildTemplate(*tab);
+    if (auto* toggle = tab->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
+  }
+  control->SelectRaceToggles = tabs->AddComponent<UICatagoryTab>();
+  control->servantListRoot =
+      engine::SceneObject::CreateWith<engine::RectTransform>("UIServantInventoryControl", root.transform());
+  control->servantListRoot->SetActive(false);
+  control->_inventoryTooltipPosition = engine::RectTransform::Of(
+      engine::SceneObject::CreateWith<engine::RectTransform>("InventoryTooltipPosition", root.transform()));
+  control->_servantTooltipPosition = engine::RectTransform::Of(
+      engine::SceneObject::CreateWith<engine::RectTransform>("ServantTooltipPosition", root.transform()));
   return control;
 }
 
+void UIEnchantInventoryControl::Start() { SetTooltipPosition(_inventoryTooltipPosition.Get()); }
+
+void UIEnchantInventoryControl::InitControl() {
+  if (isInit_) return;
+  isInit_ = true;
+  if (UICatagoryTab* tabs = SelectRaceToggles.Get()) {
+    engine::Ref<UIEnchantInventoryControl> self(this);
+    tabs->SetTabNamesKey({"invenUI_inventory", "smUI_Guardian"})
+        ->SetValueChangedEvent([self](int index) {
+          if (UIEnchantInventoryControl* list = self.Get()) list->OnValueChangedRace(index);
+        })
+        ->SetStartToggleOnWithoutNotify(true)
+        ->Apply();
+  }
+}
+
+UIServantInventoryControl* UIEnchantInventoryControl::ServantInventoryControl() {
+  if (!_UIServantInventoryControl && servantListRoot) {
+    _UIServantInventoryControl = UIServantInventoryControl::BuildTemplate(*servantListRoot);
+    if (onAttach_) _UIServantInventoryControl->_onAttachItemCallback = onAttach_;
+    if (visibleIcon_) _UIServantInventoryControl->SetCheckVisibleIconCallback(visibleIcon_);
+  }
+  return _UIServantInventoryControl.Get();
+}
+
+void UIEnchantInventoryControl::SetAttachItemCallbackEvent(ItemEvent onAttach) {
+  onAttach_ = std::move(onAttach);
+  if (UIServantInventoryControl* servants = _UIServantInventoryControl.Get()) servants->_onAttachItemCallback = onAttach_;
+}
+
+void UIEnchantInventoryControl::SetVisibleIconCallback(VisibleIcon visible) {
+  visibleIcon_ = std::move(visible);
+  if (UIServantInventoryControl* servants = _UIServantInventoryControl.Get()) servants->SetCheckVisibleIconCallback(visibleIcon_);
+}
+
+void UIEnchantInventoryControl::OnValueChangedRace(int index) {
+  if (index == kServantTab) {
+    SetTooltipPosition(_servantTooltipPosition.Get());
+    SetGridShown(false);
+    if (UIServantInventoryControl* servants = ServantInventoryControl()) servants->Show();
+  } else if (index == kInventoryTab) {
+    SetTooltipPosition(_inventoryTooltipPosition.Get());
+    if (!gridShown_) {
+      SetGridShown(true);
+      RefreshInventory();
+    }
+    if (UIServantInventoryControl* servants = _UIServantInventoryControl.Get()) servants->Hide();
+  }
+}
+
+void UIEnchantInventoryControl::SetGridShown(bool shown) {
+  gridShown_ = shown;
+  if (engine::SceneObject* grid = listRoot.Get()) grid->SetActive(shown);
+  if (engine::SceneObject* preset = presetRoot.Get()) preset->SetActive(shown);
+}
+
+void UIEnchantInventoryControl::SetTooltipPosition(engine::RectTransform* frame) {
+  if (frame) TooltipsFace::Get().SetTooltipPosition(frame->position());
+}
+
+void UIEnchantInventoryControl::OnItemLockCallback(std::int64_t itemId, int lockState) {
+  RefreshInventory();
+  if (_onItemLockCallback) _onItemLockCallback(itemId, lockState);
+}
+
+void UIEnchantInventoryControl::HideTooltip() {
+  if (!isInit_) return;
+  TooltipsFace::Get().HideSingleTooltip();
+  TooltipsFace::Get().HideTwinTooltip();
+}
+
 void UIEnchantInventoryControl::Show() {
+  InitControl();
   shown_ = true;
   sceneObject()->SetActive(true);
+  if (UICatagoryTab* tabs = SelectRaceToggles.Get()) tabs->SetToggleOn(kInventoryTab, false);
+  OnValueChangedRace(kInventoryTab);
   if (changedHandle_ == 0) {
     engine::Ref<UIEnchantInventoryControl> self(this);
     changedHandle_ = ItemsFace::Get().AddChangedItemEvent(kCharInven, [self] {
@@ -51,6 +146,8 @@ void UIEnchantInventoryControl::Hide() {
   shown_ = false;
   Unwatch();
   sceneObject()->SetActive(false);
+  SetGridShown(false);
+  if (UIServantInventoryControl* servants = _UIServantInventoryControl.Get()) servants->Hide();
 }
 
 void UIEnchantInventoryControl::Unwatch() {
@@ -95,6 +192,11 @@ bool UIEnchantInventoryControl::IsSuccessionAble(const KVNFCopyClass::InvenItem&
 }
 
 void UIEnchantInventoryControl::RefreshInventory() {
+  if (!gridShown_) {
+    // The servants' tab: the selected servant's equipment drawn again.
+    if (UIServantInventoryControl* servants = _UIServantInventoryControl.Get()) servants->UpdateServantEquipments();
+    return;
+  }
   for (auto& icon : icons_) {
     if (engine::SceneObject* object = icon.Get()) engine::Lifecycle::Destroy(*object);
   }

@@ -10,8 +10,11 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class RectTransform;
 class SceneObject;
-}
+}  // namespace engine
+class UICatagoryTab;
+class UIServantInventoryControl;
 
 namespace KVNFCopyClass {
 class InvenItem;
@@ -23,7 +26,9 @@ class InvenItem;
 // player wears. The tab's visible-icon test greys
 // the items it refuses, and a touch on them does nothing. A touch on an
 // icon asks the window to attach the item, or to take it off again when
-// it is attached.
+// it is attached. Two tabs above it choose between that list and the
+// servants' list (the owned servants and the equipment the selected one
+// wears); each tab opens the tooltips at its own frame.
 class UIEnchantInventoryControl : public engine::Behaviour {
  public:
   using Item = std::shared_ptr<KVNFCopyClass::InvenItem>;
@@ -36,18 +41,42 @@ class UIEnchantInventoryControl : public engine::Behaviour {
   engine::Ref<engine::SceneObject> listRoot;
   // The equipment the player wears, after the list (the preset strip).
   engine::Ref<engine::SceneObject> presetRoot;
+  // The inventory (0) and servants (1) tabs.
+  engine::Ref<UICatagoryTab> SelectRaceToggles;
+  // The servants' list's place and the list (made there on first use).
+  engine::Ref<engine::SceneObject> servantListRoot;
+  engine::Ref<UIServantInventoryControl> _UIServantInventoryControl;
+  engine::Ref<engine::RectTransform> _inventoryTooltipPosition;
+  engine::Ref<engine::RectTransform> _servantTooltipPosition;
+  static constexpr int kInventoryTab = 0;
+  static constexpr int kServantTab = 1;
 
-  void SetAttachItemCallbackEvent(ItemEvent onAttach) { onAttach_ = std::move(onAttach); }
+  // The servants' list takes the attach callback too.
+  void SetAttachItemCallbackEvent(ItemEvent onAttach);
   void SetDetachItemCallbackEvent(ItemEvent onDetach) { onDetach_ = std::move(onDetach); }
   // The current tab's test; none shows every listed item as usable.
-  void SetVisibleIconCallback(VisibleIcon visible) { visibleIcon_ = std::move(visible); }
+  void SetVisibleIconCallback(VisibleIcon visible);
   void SetFilter(Filter filter) { filter_ = std::move(filter); }
   // The filter of a tab: 0 the enchant's, 1 the option succession's; other
   // tabs set their own.
   void ChangeFilter(int tabAttribute);
+  // Once: the tabs' captions and their change handler.
+  void InitControl();
+  // Shows the list on the inventory tab.
   void Show();
   void Hide();
   bool IsShow() const { return shown_; }
+  // The tabs' change: the servants' list or the item list with the preset
+  // strip, and the tooltips' position of that tab.
+  void OnValueChangedRace(int index);
+  bool IsGridShown() const { return gridShown_; }
+  UIServantInventoryControl* ServantInventoryControl();
+  // The shared tooltips closed.
+  void HideTooltip();
+  // An item's lock changed: the shown list is drawn again (the servants'
+  // equipment on the servants' tab), then the listener is told.
+  void OnItemLockCallback(std::int64_t itemId, int lockState);
+  std::function<void(std::int64_t itemId, int lockState)> _onItemLockCallback;
   // Lists the items again (after every change of an enchant slot or of the bag).
   void RefreshInventory();
   // The listed items' ids, in list order, and those shown greyed.
@@ -69,7 +98,12 @@ class UIEnchantInventoryControl : public engine::Behaviour {
 
   void OnDestroy() override;
 
+ protected:
+  void Start() override;
+
  private:
+  void SetTooltipPosition(engine::RectTransform* frame);
+  void SetGridShown(bool shown);
   void OnTouched(std::int64_t itemId);
   void Unwatch();
 
@@ -82,4 +116,6 @@ class UIEnchantInventoryControl : public engine::Behaviour {
   std::vector<engine::Ref<engine::SceneObject>> icons_;
   int changedHandle_ = 0;
   bool shown_ = false;
+  bool gridShown_ = true;
+  bool isInit_ = false;
 };

@@ -5,6 +5,8 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/MirelPlayer.h"
 #include "data/rows/GameItemData.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "features/enchant/enchant/EnchantContext.h"
 #include "features/enchant/enchant/UIEnchantPanel.h"
+#include "features/enchant/fusion/UIServantInventoryControl.h"
 #include "features/enchant/list/UIEnchantInventoryControl.h"
 #include "features/enchant/multi/UIMultipleEnchantPanel.h"
 #include "features/enchant/succession/UIOptionSuccessionPanel.h"
@@ -25,11 +28,13 @@
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingQuests.h"
+#include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/testing/InvenItemRecords.h"
 
 namespace {
@@ -89,6 +94,8 @@ class EnchantWindow : public engine::testing::EngineTest {
   ScopedFace<QuestsFace> questsFace{&quests};
   RecordingCrafting crafting;
   ScopedFace<CraftingFace> craftingFace{&crafting};
+  RecordingServants servants;
+  ScopedFace<ServantsFace> servantsFace{&servants};
   std::vector<std::shared_ptr<KVNF::InvenItem>> bag;
   UIEnchantSystemPanel* window = nullptr;
 };
@@ -122,6 +129,56 @@ TEST_F(EnchantWindow, TheListShowsTheEquipmentAndATouchAttachesOrTakesOff) {
   ASSERT_TRUE(List().Touch(kSwordId));
   EXPECT_EQ(window->EnchantPanel()->GetAttachItem(), nullptr);
   EXPECT_FALSE(EnchantContext::getDefault()->IsContainEnchantItem(kSwordId));
+}
+
+// The servants' tab swaps the item list and the preset strip for the
+// servants' list, which picks its first servant and shows what it wears;
+// each tab opens the tooltips at its own frame.
+TEST_F(EnchantWindow, TheServantsTabShowsTheServantsAndTheirEquipmentInsteadOfTheItems) {
+  servants.ownedServants = {{3001, 5, 12, "hero", 7001, false}, {3003, 2, 4, "normal", 7001, false}};
+  List()._inventoryTooltipPosition->SetPosition({10, 0, 0});
+  List()._servantTooltipPosition->SetPosition({20, 0, 0});
+  window->OnShow(nullptr, {});
+  frames.Step();
+  ASSERT_TRUE(tooltips.position.has_value());
+  EXPECT_EQ(tooltips.position->x, 10.0f);
+  EXPECT_TRUE(List().IsGridShown());
+  UICatagoryTab& tabs = *List().SelectRaceToggles;
+  EXPECT_EQ(tabs.GetTabCount(), 2);
+  EXPECT_TRUE(tabs.IsToggleOn(UIEnchantInventoryControl::kInventoryTab));
+
+  tabs.SetToggleOn(UIEnchantInventoryControl::kServantTab, true);
+  EXPECT_EQ(tooltips.position->x, 20.0f);
+  EXPECT_FALSE(List().listRoot->activeSelf());
+  EXPECT_FALSE(List().presetRoot->activeSelf());
+  UIServantInventoryControl* servantList = List().ServantInventoryControl();
+  ASSERT_NE(servantList, nullptr);
+  EXPECT_TRUE(servantList->sceneObject()->activeSelf());
+  ASSERT_EQ(servantList->ViewServantList().size(), 2u);
+  ASSERT_TRUE(servantList->SelectedServant().has_value()) << "the first servant is picked by itself";
+  EXPECT_EQ(servantList->SelectedServant()->actorKey, 3001);
+  servants.calls.clear();
+  List().RefreshInventory();
+  EXPECT_TRUE(servants.Has("SendServantDetails(3001)")) << "the servant's equipment drawn again";
+
+  // An item of the servant's equipment handed over from its tooltip is attached.
+  servantList->OnEventItemTooltip(0, kSwordId);
+  ASSERT_NE(window->EnchantPanel()->GetAttachItem(), nullptr);
+  EXPECT_EQ(window->EnchantPanel()->GetAttachItem()->Id(), kSwordId);
+
+  // A lock change draws the servant's equipment again and tells the listener.
+  std::vector<std::pair<std::int64_t, int>> locks;
+  List()._onItemLockCallback = [&](std::int64_t id, int state) { locks.emplace_back(id, state); };
+  servants.calls.clear();
+  List().OnItemLockCallback(kSwordId, 1);
+  EXPECT_TRUE(servants.Has("SendServantDetails(3001)"));
+  EXPECT_EQ(locks, (std::vector<std::pair<std::int64_t, int>>{{kSwordId, 1}}));
+
+  tabs.SetToggleOn(UIEnchantInventoryControl::kInventoryTab, true);
+  EXPECT_EQ(tooltips.position->x, 10.0f);
+  EXPECT_TRUE(List().listRoot->activeSelf());
+  EXPECT_TRUE(List().presetRoot->activeSelf());
+  EXPECT_FALSE(servantList->sceneObject()->activeSelf());
 }
 
 TEST_F(EnchantWindow, ClosingAndOpeningAgainStartsWithNothingAttached) {

@@ -14,7 +14,7 @@ void InGameShopTestBed::SetUp() {
   MirelPlayer::ClearCommonItems();
   tables
       .Add("GameItemData", R"([
-        {"Key": 101, "stringIdx": "item_gold"},
+        {"Key": 101, "stringIdx": "item_gold", "icon": "UI/Item/gold"},
         {"Key": 1001, "stringIdx": "item_fang"},
         {"Key": 5001, "stringIdx": "item_potion", "display_inven_storage_count": 1}])")
       .Add("GameFixRewardItem", R"([{"fixstat": 501, "itemkey": 5001}])")

@@ -6,12 +6,14 @@
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingUIFramework.h"
+#include "services/testing/RecordingWorld.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
@@ -58,6 +60,10 @@ class CraftingScene : public widgets_test::WidgetsTestBed {
   ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   RecordingPlatform platform;
   ScopedFace<PlatformFace> platformFace{&platform};
+  RecordingInputCamera camera;
+  ScopedFace<InputCameraFace> cameraFace{&camera};
+  RecordingWorld world;
+  ScopedFace<WorldFace> worldFace{&world};
   tablebuilder::FixtureTables tables;
   MakingManager* manager = nullptr;
   UIMakingPanel* panel = nullptr;

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "net/connector/records/items.pb.h"
+#include "services/ITutorialDynamicItem.h"
+
+namespace engine {
+class Button;
+class SceneObject;
+class Text;
+}  // namespace engine
+class GameRecipeData;
+
+// One cell of the crafting window's recipe list: either a tier header (its
+// tier, an open icon while collapsed and a close icon while expanded) or a
+// recipe (its result's icon with the tier, name, level, the selected
+// panel, the favourite star and the cannot-make backgrounds). The icon is
+// drawn again only when the cell shows another recipe.
+class UIMakingRecipeItem : public engine::Behaviour, public ITutorialDynamicItem {
+ public:
+  static constexpr const char* kHeaderSound = "event:/es2d/ui/UI_common_click";
+  static constexpr const char* kRecipeSound = "event:/se2d/ui/ui_select";
+  using ProductInfo = std::shared_ptr<const KVNF::ProductInfo>;
+
+  // The cell under the parent (its object).
+  static engine::SceneObject* BuildTemplate(engine::Transform* parent);
+
+  engine::Ref<engine::SceneObject> _headerPart;
+  engine::Ref<engine::Text> _headerLabel;
+  engine::Ref<engine::SceneObject> _openIcon;
+  engine::Ref<engine::SceneObject> _closeIcon;
+  engine::Ref<engine::Button> _headerButton;
+  engine::Ref<engine::SceneObject> _recipePart;
+  engine::Ref<engine::SceneObject> _selectedPanel;
+  engine::Ref<engine::Text> _nameText;
+  engine::Ref<engine::Text> _levelText;
+  engine::Ref<engine::SceneObject> _invenItem;
+  engine::Ref<engine::Button> _recipeButton;
+  engine::Ref<engine::Button> _starButton;
+  engine::Ref<engine::SceneObject> _starIcon;
+  engine::Ref<engine::SceneObject> _cannotMakeBg;
+  engine::Ref<engine::SceneObject> _cannotMakeSelectedBg;
+
+  void SetHeader(int tier, bool expanded, std::function<void()> onClick);
+  void SetRecipe(std::shared_ptr<const GameRecipeData> recipe, const ProductInfo& info, const std::string& levelText,
+                 bool selected, bool canMake, std::function<void()> onClick, std::function<void()> onFavorite);
+
+  int RecipeKey() const { return _recipeKey; }
+  const std::string& Label() const { return _label; }
+  TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string& tag_id) override;
+
+ private:
+  // The buttons' presses, once the template's parts are in place.
+  void Wire();
+
+  void DrawIcon(const GameRecipeData& recipe);
+
+  std::shared_ptr<const GameRecipeData> _recipeData;
+  std::function<void()> _onClickHeader;
+  std::function<void()> _onClickRecipe;
+  std::function<void()> _onClickFavorite;
+  int _recipeKey = -1;
+  int _drawnIconKey = -1;
+  std::string _label;
+  bool _isInit = false;
+};
