@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "core/MirelHelper.h"
 #include "core/MirelPlayer.h"
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameSkillData.h"
 #include "data/rows/GameSkillSPControlData.h"
 #include "data/rows/GameSystemValueData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Light.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -24,6 +27,7 @@
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
+#include "services/WorldFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -101,6 +105,8 @@ void UIConstellationPanel::BuildTemplate(engine::SceneObject& root) {
   UiParts::Panel(t, "Background", {1280, 720}, {0, 0}, CollectionLook::Panel(0.05f));
   engine::SceneObject* inner = UiParts::Rect(t, "Root", {1280, 640}, {0, -40});
   panel->_root = inner;
+  panel->_moveOriginPos = UiParts::Rect(t, "MoveOrigin", {1, 1}, {0, -40});
+  panel->_moveTargetPos = UiParts::Rect(t, "MoveTarget", {1, 1}, {0, -40});
   engine::Transform* in = inner->transform();
   for (std::size_t i = 0; i < GameConstellationData::kCacheCapacity; ++i) {
     engine::Image* bg = UiParts::Panel(in, "ConstellationBg", {600, 600}, {-300, 0},
@@ -220,7 +226,18 @@ void UIConstellationPanel::OnShow(ShowUIContentsParam* param, const std::vector<
   sceneObject()->SetActive(true);
   if (engine::Button* b = _selectBtn.Get()) b->sceneObject()->SetActive(false);
   if (engine::Button* b = _resetBtn.Get()) b->sceneObject()->SetActive(false);
-  if (param) param->TitleStr = StringsFace::Text("quickm_character");
+  if (param) {
+    param->TitleStr = StringsFace::Text("quickm_character");
+    param->SetShowDelayEvent(MirelHelper::uiAnimShowTime + MirelHelper::uiAnimWaitShowTime, [] {});
+    engine::SceneObject* root = _root.Get();
+    engine::SceneObject* from = _moveOriginPos.Get();
+    engine::SceneObject* to = _moveTargetPos.Get();
+    if (root && from && to) {
+      param->AddShowAnimationParam(root, from->transform()->position(), to->transform()->position(),
+                                   MirelHelper::uiAnimShowTime, MirelHelper::uiAnimWaitShowTime,
+                                   engine::Ease::OutCubic, nullptr);
+    }
+  }
   UIConstellationPanelShow(_loadingImage, true);
   _bFirstShowCheck = true;
   if (M* manager = M::Get()) manager->SendConstellationInfoReq();
@@ -229,6 +246,11 @@ void UIConstellationPanel::OnShow(ShowUIContentsParam* param, const std::vector<
 void UIConstellationPanel::OnHide(ShowUIContentsParam* /*param*/) {
   _selectedSkillKey = -1;
   sceneObject()->SetActive(false);
+  WorldFace& world = WorldFace::Get();
+  if (world.HasDayControl()) {
+    world.EnableFocusSpotLight(true);
+    if (engine::Light* light = world.MainLight()) light->sceneObject()->SetActive(true);
+  }
   MirelNetworkFieldServer::UIInteractionPushFromSkill(1, kUiEventValue);
   UIResetContentsPopup::Hide();
   if (GetDefault() == this) ReleaseDefault();

@@ -58,6 +58,8 @@ class UIConstellationPanel : public KVUI::UITemplateBehaviour<UIConstellationPan
   static void Open();
 
   engine::Ref<engine::SceneObject> _root, _loadingImage, _fullScreenImage, _talentSlotArea, _previewListArea;
+  // The root's entrance slides it from the origin marker to the target one.
+  engine::Ref<engine::SceneObject> _moveOriginPos, _moveTargetPos;
   engine::Ref<engine::SceneObject> _nextPageBg, _prevPageBg;
   engine::Ref<engine::Transform> _previewContent, _talentContent;
   engine::Ref<engine::ScrollRect> _previewScroll;

@@ -20,8 +20,10 @@
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTutorials.h"
+#include "services/testing/RecordingWorld.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
+#include "ui/widgets/topbar/ShowUIContentsParam.h"
 
 namespace {
 
@@ -358,6 +360,21 @@ TEST_F(ConstellationWindowTest, EachModeLaysTheTalentListAndTheSideGlowOnItsOwnP
     EXPECT_EQ(reset->parent(), list) << "the reset button sits in the talent list's frame";
     EXPECT_EQ(reset->anchoredPosition().x, -22.0f);
   }
+}
+
+TEST_F(ConstellationWindowTest, ShowingSlidesTheRootInAndHidingTurnsTheFieldsLightsBackOn) {
+  UIConstellationPanel* panel = UIConstellationPanel::CreateOrGetDefault();
+  ASSERT_NE(panel, nullptr);
+  ShowUIContentsParam* param = ShowUIContentsParam::Pop("");
+  ASSERT_NE(param, nullptr);
+  panel->OnShow(param, {});
+  EXPECT_EQ(param->ShowAnimations().size(), 1u) << "the root slides from its origin marker to its target";
+  RecordingWorld world;
+  ScopedFace<WorldFace> worldFace{&world};
+  world.dayControl = true;
+  panel->OnHide(param);
+  EXPECT_TRUE(world.Has("EnableFocusSpotLight(true)"));
+  ShowUIContentsParam::Push(param);
 }
 
 TEST_F(ConstellationWindowTest, AResetAsksFirstConfirmsInThePopupAndReturnsToNoChoice) {
