@@ -25,6 +25,7 @@ class InvenItem;
 namespace engine {
 class SceneObject;
 class Transform;
+class UiMaterial;
 }  // namespace engine
 
 namespace google::protobuf {
@@ -158,6 +159,21 @@ class ServantsFace {
   virtual void BuildServantSlot(engine::SceneObject& root) = 0;
   virtual void ShowServantSlot(engine::SceneObject& slot, const ServantRecord& servant) = 0;
   virtual void ShowServantSlotOfActor(engine::SceneObject& slot, int actorKey) = 0;
+  // How a slot draws an actor row: its element icon, outline and rarity
+  // ground on or off; then its tier and level texts (each only when not
+  // empty), its label shown or hidden, and its portrait's material (none
+  // draws it normally).
+  struct ServantSlotLook {
+    int actorKey = 0;
+    bool useAttribute = true;
+    bool useOutLine = true;
+    bool useRarityBackImage = false;
+    std::string tierText;
+    std::string levelText;
+    bool labelShown = true;
+    engine::UiMaterial* portraitMaterial = nullptr;
+  };
+  virtual void ShowServantSlotLook(engine::SceneObject& slot, const ServantSlotLook& look) = 0;
   // A slot shows another player's servant record, or its empty picture for
   // none.
   virtual void SetServantItem(engine::SceneObject& item, const KVNF::ThumbnailMonster* servant) = 0;

@@ -192,6 +192,17 @@ void MirelServants::ShowServantSlotOfActor(engine::SceneObject& slot, int actorK
   view->SetByActorData(row.get(), true, true, false);
 }
 
+void MirelServants::ShowServantSlotLook(engine::SceneObject& slot, const ServantSlotLook& look) {
+  UIServantItem* view = slot.GetComponent<UIServantItem>();
+  if (!view) return;
+  const GameActorData::Ptr row = GameActorData::Find(look.actorKey);
+  view->SetByActorData(row.get(), look.useAttribute, look.useOutLine, look.useRarityBackImage);
+  if (!look.tierText.empty()) view->SetTierText(look.tierText);
+  if (!look.levelText.empty()) view->SetLevelText(look.levelText);
+  view->SetActiveLabel(look.labelShown);
+  view->SetPortraitMaterial(look.portraitMaterial);
+}
+
 void MirelServants::SetServantItem(engine::SceneObject& item, const KVNF::ThumbnailMonster* servant) {
   UIServantItem* view = item.GetComponent<UIServantItem>();
   if (!view) return;

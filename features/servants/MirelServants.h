@@ -50,6 +50,7 @@ class MirelServants final : public ServantsFace {
   void BuildServantSlot(engine::SceneObject& root) override;
   void ShowServantSlot(engine::SceneObject& slot, const ServantRecord& servant) override;
   void ShowServantSlotOfActor(engine::SceneObject& slot, int actorKey) override;
+  void ShowServantSlotLook(engine::SceneObject& slot, const ServantSlotLook& look) override;
   // Opens once the details arrive, unless `parent` is gone by then.
   bool RemoveServant(int actorKey) override;
   void ShowSummonFusionReward(const std::vector<KVNF::InvenItem>& items, bool isDirectShowResult) override;

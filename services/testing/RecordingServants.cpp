@@ -101,6 +101,11 @@ void RecordingServants::ShowServantSlotOfActor(engine::SceneObject& slot, int ac
   Note("ShowServantSlotOfActor", slot.name(), actorKey);
 }
 
+void RecordingServants::ShowServantSlotLook(engine::SceneObject& slot, const ServantSlotLook& look) {
+  slotLooks[&slot] = look;
+  Note("ShowServantSlotLook", slot.name(), look.actorKey);
+}
+
 void RecordingServants::SetServantItem(engine::SceneObject& item, const KVNF::ThumbnailMonster* servant) {
   servantItems[&item] = servant ? servant->actor_key() : 0;
 }

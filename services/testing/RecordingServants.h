@@ -55,6 +55,10 @@ class RecordingServants : public ServantsFace, public RecordingDouble {
   void BuildServantSlot(engine::SceneObject& root) override;
   void ShowServantSlot(engine::SceneObject& slot, const ServantRecord& servant) override;
   void ShowServantSlotOfActor(engine::SceneObject& slot, int actorKey) override;
+  // The last look each slot was drawn with, noted as
+  // ShowServantSlotLook(name,actorKey).
+  void ShowServantSlotLook(engine::SceneObject& slot, const ServantSlotLook& look) override;
+  std::map<const engine::SceneObject*, ServantSlotLook> slotLooks;
   // ShowFusionServantDetail(actorKey,movingType); the hide callback is kept
   // in fusionDetailOnHide.
   // RemoveServant(actorKey); the servant also leaves ownedServants.

@@ -62,7 +62,7 @@ TEST_F(StampRoadTest, AStampIsCarvedDevelopedAndFedALevel) {
   EXPECT_FALSE(Panel()->EnableFullScreenImage());
 
   Carve()->StampLevelUpBtn->onClick.Invoke();
-  ASSERT_TRUE(Pump([] { return Develop()->sceneObject()->activeSelf() && Develop()->SkillList().size() == 2; }, 600))
+  ASSERT_TRUE(Pump([] { return Develop()->sceneObject()->activeSelf() && Develop()->SpecList().size() == 2; }, 600))
       << "the develop tab never opened";
   EXPECT_EQ(Panel()->CurTab(), UIStampPanel::Tab::Develop);
   ASSERT_TRUE(Pump([] { return Develop()->Cell(0, 0) && Develop()->Cell(0, 0)->IsOpen(); }, 600));

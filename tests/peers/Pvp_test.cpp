@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "actor/MirelActor.h"
+#include "actor/MirelControlActor.h"
 #include "features/pvp/hud/UIHUDPvP.h"
 #include "features/pvp/hud/UIHUDPvPCharacterInformation.h"
 #include "features/pvp/hud/UIHUDPvPMatch.h"
@@ -124,6 +125,13 @@ TEST_F(PvpTest, TwoPlayersAreMatchedCountedDownAndFightUntilOneFalls) {
   EXPECT_FLOAT_EQ(lost.add_point(), -Arena::kLosePoint);
   EXPECT_FLOAT_EQ(lost.total_point(), Arena::kStartPoint - Arena::kLosePoint);
   EXPECT_TRUE(Pump([] { return UIHUDPvPCharacterInformation::Get() == nullptr; })) << "the fighters never slid away";
+  // The fallen player's death closes the top bar's contents when it is
+  // played out; the window opens after it.
+  EXPECT_TRUE(Pump([] {
+    const MirelControlActor* self = MirelControlActor::Get();
+    return self && (self->ActorStateMachine().IsState(MirelActorStateType::Dead) ||
+                    self->ActorStateMachine().IsReserveState(MirelActorStateType::Dead));
+  })) << "the client's fall was never played";
   const auto won = PeerPushOf(peer, Arena::kFinish);
   ASSERT_TRUE(won) << "the peer never heard of its victory";
   EXPECT_EQ(won->result().result(), 1);

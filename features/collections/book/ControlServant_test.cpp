@@ -87,8 +87,6 @@ class ControlServantTest : public PictorialBookWindowTestBed {
   }
   UIPictorialItem* Cell(int i) { return book->GetUICollectionPanel()->GetCommonCollectionItemBy(i); }
 
-  RecordingServants servants;
-  ScopedFace<ServantsFace> servantsFace{&servants};
 };
 
 TEST_F(ControlServantTest, TheFirstGroupIsAskedForAndTheGroupChosenLastStays) {
@@ -124,8 +122,20 @@ TEST_F(ControlServantTest, AServantWithAReadySkinShowsItsLastRewardRankAndAnEmpt
   EXPECT_TRUE(tab.HasReward(tab.Servants()[1])) << "its skin waits";
   ASSERT_NE(Cell(1), nullptr);
   EXPECT_TRUE(Cell(1)->ImageRedDot->activeSelf());
-  EXPECT_EQ(Cell(1)->_servantTier->text(), "2");
+  EXPECT_EQ(servants.slotLooks.at(Cell(1)->_servantView.Get()).tierText, "2");
   EXPECT_TRUE(Cell(0)->IsGrey()) << "nothing claimed";
+  // A servant entry is a servant slot with its element and rarity ground and
+  // no outline; one not claimed hides its label and greys its portrait once
+  // the grey material has come.
+  const ServantsFace::ServantSlotLook& claimed = servants.slotLooks.at(Cell(1)->_servantView.Get());
+  EXPECT_TRUE(claimed.useAttribute && claimed.useRarityBackImage && !claimed.useOutLine);
+  EXPECT_TRUE(claimed.labelShown);
+  EXPECT_EQ(claimed.portraitMaterial, nullptr);
+  EXPECT_FALSE(servants.slotLooks.at(Cell(0)->_servantView.Get()).labelShown);
+  EXPECT_FALSE(Cell(0)->HasGrayScale()) << "the grey material is still loading";
+  assets.CompleteAll();
+  ASSERT_TRUE(Cell(0)->HasGrayScale());
+  EXPECT_NE(servants.slotLooks.at(Cell(0)->_servantView.Get()).portraitMaterial, nullptr);
 
   KVNF::sc_collection_book_list_res empty;
   empty.set_group_key(kGroupB);
@@ -150,7 +160,7 @@ TEST_F(ControlServantTest, AClaimRedrawsTheServantInPlaceAndANewRecordOfARewarde
   ASSERT_EQ(tab.Servants().size(), 2u) << "the rewarded fox is not merged";
   EXPECT_EQ(tab.Servants()[0].lastRewardRank, 2);
   EXPECT_FALSE(Cell(0)->ImageRedDot->activeSelf()) << "every rank claimed";
-  EXPECT_EQ(Cell(0)->_servantTier->text(), "2");
+  EXPECT_EQ(servants.slotLooks.at(Cell(0)->_servantView.Get()).tierText, "2");
 }
 
 TEST_F(ControlServantTest, ATapAsksForTheServantsDetailsFirst) {

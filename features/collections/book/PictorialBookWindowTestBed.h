@@ -6,6 +6,7 @@
 #include "features/collections/book/PictorialManager.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingUIFramework.h"
@@ -40,6 +41,8 @@ class PictorialBookWindowTestBed : public widgets_test::WidgetsTestBed {
   ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   RecordingAssets assets;
   ScopedFace<AssetsFace> assetsFace{&assets};
+  RecordingServants servants;
+  ScopedFace<ServantsFace> servantsFace{&servants};
   RecordingUIFramework framework;
   ScopedFace<UIFrameworkFace> frameworkFace{&framework};
   std::unique_ptr<PictorialBookObserverScope> observer_;

@@ -14,7 +14,7 @@
 #include "ui/framework/UIPopupWindow.h"
 
 namespace {
-constexpr int kExchangeShortcut = 2;
+constexpr int FLAG_USE_BUTTON_TYPE_EXCHANGE = 2;  // ToolTipShortCut flag
 constexpr const char* kRegistSound = "event:/se2d/ui/ui_popup_pet_skillup";
 }  // namespace
 
@@ -25,7 +25,7 @@ void PictorialRegistActions::ShowTwin(const KVNFCopyClass::InvenItem& item, cons
   ItemIconTooltipRequest request;
   request.item = std::make_shared<KVNFCopyClass::InvenItem>(item);
   request.parent = anchor.parent;
-  request.shortCutFlag = kExchangeShortcut;
+  request.shortCutFlag = FLAG_USE_BUTTON_TYPE_EXCHANGE;
   request.shortCutEvent = [] {
     UI::Common::PopupWindow::UIPopupWindow::CloseAll(true);
     if (UIPictorialBookPanel* book = UIPictorialBookPanel::GetDefault()) book->OnClickTopBarBackBtn();

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/book/ControlEquipment.h"
@@ -19,6 +22,7 @@
 #include "features/collections/book/UIPictorialPanel.h"
 #include "features/collections/book/UIPictorialSelectPanel.h"
 #include "features/collections/book/UIPictorialTab.h"
+#include "data/rows/GameItemData.h"
 #include "data/rows/GamePictorialFilterData.h"
 #include "net/session/model/DataObserver.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
@@ -31,6 +35,7 @@ class UIPictorialBookPanelTest : public PictorialBookWindowTestBed {
  protected:
   void SetUp() override {
     PictorialBookWindowTestBed::SetUp();
+    GameItemData::CachedData.clear();  // rows of earlier tests' tables
     tables
         .Add("GamePictorialFilterData", R"([{"key": 1, "filter_string": "f_monster"}, {"key": 2, "filter_string": "f_equip"},
                                             {"key": 3, "filter_string": "f_make"}])")
@@ -42,8 +47,14 @@ class UIPictorialBookPanelTest : public PictorialBookWindowTestBed {
           {"filter_key": 2, "group_key": 303, "tab": "weapon", "tab_string": "t_weapon", "sort_1_string": "p2",
            "sort_2_string": "c3"},
           {"filter_key": 3, "group_key": 401, "tab": "equip-craft", "tab_string": "t_make", "sort_1_string": "p4",
-           "sort_2_string": "c4"}])");
+           "sort_2_string": "c4"}])")
+        .Add("GameItemData", R"([{"Key": 115, "stringIdx": "pp", "sort": "etc", "itemtype": "money",
+                                  "rarity": "normal", "stackMax": 0, "icon": "icon_pictorial_point"}])");
     OpenWindow();
+  }
+  void TearDown() override {
+    PictorialBookWindowTestBed::TearDown();
+    GameItemData::CachedData.clear();
   }
   std::vector<std::int64_t> ListContexts() {
     std::vector<std::int64_t> out;
@@ -75,6 +86,16 @@ TEST_F(UIPictorialBookPanelTest, BackFromACategoryRefreshesTheNoticesAndTheNextC
   book->ShowPanelRoot(3);
   EXPECT_EQ(book->GetUITabPanel()->TabList(), (std::vector<std::string>{"equip-craft"}));
   EXPECT_EQ(ListGroups().back(), 401) << "the crafted-item tab goes to its controller";
+}
+
+TEST_F(UIPictorialBookPanelTest, TheBoardShowsThePictorialPointItemsIcon) {
+  UIPictorialPanel* board = book->GetUICollectionPanel();
+  ASSERT_NE(board, nullptr);
+  const std::vector<std::string> paths = assets.PendingPaths();
+  EXPECT_NE(std::find(paths.begin(), paths.end(), "icon_pictorial_point.png"), paths.end());
+  assets.CompleteAll();
+  ASSERT_NE(board->ImagePpIcon.Get(), nullptr);
+  EXPECT_NE(board->ImagePpIcon->sprite(), nullptr);
 }
 
 TEST_F(UIPictorialBookPanelTest, AParentClickFoldsItOrOpensItAloneAndAChildAsksForItsGroup) {

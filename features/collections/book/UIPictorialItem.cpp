@@ -2,19 +2,18 @@
 
 #include <algorithm>
 
-#include "data/rows/GameActorData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiMaterial.h"
 #include "features/collections/book/PictorialBookParts.h"
 #include "features/collections/ui/CollectionLook.h"
-#include "net/connector/records/shared_items.pb.h"
-#include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/AssetsFace.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
+#include "services/ServantsFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
@@ -22,8 +21,6 @@
 
 namespace {
 constexpr const char* kDefaultClick = "event:/es2d/ui/UI_common_click";
-const engine::Color kGrey(0.35f, 0.35f, 0.35f, 1.0f);
-const engine::Color kNormal(1.0f, 1.0f, 1.0f, 1.0f);
 }  // namespace
 
 engine::SceneObject* UIPictorialItem::Build(engine::Transform* parent) {
@@ -50,10 +47,6 @@ engine::SceneObject* UIPictorialItem::Build(engine::Transform* parent) {
   }
   engine::SceneObject* servant = UiParts::Rect(t, "UIServantItem", {120, 120}, {0, 30});
   cell->_servantView = servant;
-  cell->_servantPortrait =
-      UiParts::Panel(servant->transform(), "Portrait", {110, 110}, {0, 0}, CollectionLook::Panel(0.5f));
-  cell->_servantTier = UiParts::RichLabel(servant->transform(), "Tier", {110, 30}, {0, 45}, 18);
-  cell->_servantLevel = UiParts::RichLabel(servant->transform(), "Level", {110, 30}, {0, -45}, 18);
   servant->SetActive(false);
   cell->ImageQuestion =
       UiParts::Panel(t, "ImageQuestion", {60, 60}, {0, 30}, CollectionLook::Panel(0.4f))->sceneObject();
@@ -77,7 +70,6 @@ void UIPictorialItem::SetActive(const engine::Ref<engine::SceneObject>& object, 
 }
 
 void UIPictorialItem::SetByItem(int itemKey, int tier, int registered) {
-  (void)tier;
   _onClickListener = nullptr;
   SetActive(_servantView, false);
   SetActive(_uiViewItemIcon, true);
@@ -91,42 +83,60 @@ void UIPictorialItem::SetByItem(int itemKey, int tier, int registered) {
   }
   grey_ = registered == 0;
   if (engine::SceneObject* icon = _uiViewItemIcon.Get()) {
-    KVNF::InvenItem record;
-    record.mutable_item()->set_key(itemKey);
-    record.mutable_item()->set_count(1);
-    KVNFCopyClass::InvenItem item;
-    item.CopyEx(record);
-    ItemsFace::Get().SetInvenItemData(*icon, item, InvenItemIconPreset::InventoryNormal, false, false);
+    ItemsFace::Get().SetInvenItemByKey(*icon, itemKey, tier, shownRarity_, 0, 0);
   }
 }
 
-void UIPictorialItem::DrawActor(int actorKey, const std::string& tierText, const std::string& levelText,
-                                bool active) {
-  grey_ = !active;
-  if (engine::Image* portrait = _servantPortrait.Get()) {
-    portrait->SetColor(active ? kNormal : kGrey);
-    const auto row = GameActorData::Find(actorKey);
-    const std::string path = row ? ResourcePathExtensions::GetPortraitIconPath(*row) : std::string();
-    // A recycled cell may be drawn for another actor before the sprite comes.
-    shownActor_ = actorKey;
-    engine::Ref<UIPictorialItem> self(this);
-    PictorialBookParts::LoadSpriteInto(GetInstanceID(), path, engine::Ref<engine::Image>(portrait), [self, actorKey] {
-      return self && self->shownActor_ == actorKey;
-    });
-  }
-  if (!tierText.empty()) UiParts::SetText(_servantTier.Get(), tierText);
-  if (!levelText.empty()) UiParts::SetText(_servantLevel.Get(), levelText);
+void UIPictorialItem::ShowServantView() {
+  engine::SceneObject* view = _servantView.Get();
+  if (!view) return;
+  view->SetActive(true);
+  if (_servantSlotBuilt) return;
+  _servantSlotBuilt = true;
+  ServantsFace::Get().BuildServantSlot(*view);
+}
+
+void UIPictorialItem::DrawActor() {
+  engine::SceneObject* view = _servantView.Get();
+  if (!view) return;
+  if (grey_ && !_grayScale) LoadGrayScale();
+  ServantsFace::ServantSlotLook look;
+  look.actorKey = _look.actorKey;
+  look.useAttribute = _look.useAttribute;
+  look.useOutLine = _look.useOutLine;
+  look.useRarityBackImage = _look.useRarityBackImage;
+  look.tierText = _look.tierText;
+  look.levelText = _look.levelText;
+  look.labelShown = _look.labelShown;
+  look.portraitMaterial = grey_ ? _grayScale.get() : nullptr;
+  ServantsFace::Get().ShowServantSlotLook(*view, look);
+}
+
+void UIPictorialItem::LoadGrayScale() {
+  if (_grayScaleLoading) return;
+  _grayScaleLoading = true;
+  engine::Ref<UIPictorialItem> self(this);
+  AssetsFace::Get().LoadAssetAsync(GetInstanceID(), kGrayScaleMaterial, [self](engine::Object* asset) {
+    UIPictorialItem* cell = self.Get();
+    if (!cell) return;
+    cell->_grayScaleLoading = false;
+    if (!asset) return;
+    cell->_grayScale = engine::UiMaterial::Create(kGrayScaleMaterial);
+    // The portrait shown now takes it when it is still drawn grey.
+    if (cell->grey_ && cell->_servantView && cell->_servantView->activeSelf()) cell->DrawActor();
+  });
 }
 
 void UIPictorialItem::SetByServant(int actorKey, const std::string& tierText, const std::string& levelText,
                                    bool active) {
   _onClickListener = nullptr;
   SetActive(_uiViewItemIcon, false);
-  SetActive(_servantView, true);
+  ShowServantView();
   SetQuestionImage(false);
   SetViewRarity(false);
-  DrawActor(actorKey, tierText, levelText, active);
-  if (engine::RichTextLabel* label = _servantLevel.Get()) label->sceneObject()->SetActive(active);
+  _look = Look{actorKey, true, false, true, tierText, levelText, active};
+  grey_ = !active;
+  DrawActor();
 }
 
 void UIPictorialItem::SetByMonster(int actorKey, const std::string& tierText, const std::string& levelText,
@@ -138,13 +148,14 @@ void UIPictorialItem::SetByMonster(int actorKey, const std::string& tierText, co
   if (engine::RichTextLabel* kills = KillCountText.Get()) kills->sceneObject()->SetActive(false);
   SetActive(_servantView, true);
   SetViewRarity(false);
-  if (actorKey == kQuestionActorKey) {
+  if (actorKey == eUniqueActorKey) {
     SetActive(_servantView, false);
     return;
   }
-  DrawActor(actorKey, tierText, levelText, active);
-  const bool labelled = !tierText.empty() || !levelText.empty();
-  if (engine::RichTextLabel* label = _servantLevel.Get()) label->sceneObject()->SetActive(labelled);
+  ShowServantView();
+  _look = Look{actorKey, true, true, false, tierText, levelText, !tierText.empty() || !levelText.empty()};
+  grey_ = !active;
+  DrawActor();
 }
 
 void UIPictorialItem::SetMonsterGaugeAndRpPoint(int lastRewardRank, int nextkillCount, int maxRank,

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/UiMaterial.h"
 
 namespace engine {
 class Button;
@@ -23,7 +25,9 @@ class UIPictorialItem : public engine::Behaviour {
  public:
   using Click = std::function<void()>;
   static constexpr int kRarityCount = 5;
-  static constexpr int kQuestionActorKey = 999999;
+  static constexpr int eUniqueActorKey = 999999;  // the question-mark actor
+  static constexpr int kQuestionActorKey = eUniqueActorKey;
+  static constexpr const char* kGrayScaleMaterial = "gui/uigrayscale.mat";
   static engine::SceneObject* Build(engine::Transform* parent);
 
   engine::Ref<engine::SceneObject> _uiViewItemIcon;
@@ -31,10 +35,9 @@ class UIPictorialItem : public engine::Behaviour {
   std::vector<engine::Ref<engine::SceneObject>> _sceneObjectRarity;
   std::vector<engine::Ref<engine::Image>> _imageRarity;
   std::vector<engine::Ref<engine::SceneObject>> _sceneObjectRarityDisable;
+  // The servant slot view (UIServantItem), made on the first servant or
+  // monster drawn.
   engine::Ref<engine::SceneObject> _servantView;
-  engine::Ref<engine::Image> _servantPortrait;
-  engine::Ref<engine::RichTextLabel> _servantTier;
-  engine::Ref<engine::RichTextLabel> _servantLevel;
   engine::Ref<engine::SceneObject> ImageRedDot;
   engine::Ref<engine::Button> Button;
   engine::Ref<engine::SceneObject> ImageQuestion;
@@ -64,13 +67,26 @@ class UIPictorialItem : public engine::Behaviour {
   void OnClick();
   int ShownRarity() const { return shownRarity_; }
   bool IsGrey() const { return grey_; }
+  bool HasGrayScale() const { return _grayScale != nullptr; }
 
  private:
   void SetActive(const engine::Ref<engine::SceneObject>& object, bool on);
-  void DrawActor(int actorKey, const std::string& tierText, const std::string& levelText, bool active);
+  void ShowServantView();
+  // Draws the slot with the look; a grey look waits for the grey material
+  // when the cell has none yet.
+  void DrawActor();
+  void LoadGrayScale();
 
   Click _onClickListener;
+  std::unique_ptr<engine::UiMaterial> _grayScale;
+  bool _grayScaleLoading = false;
+  bool _servantSlotBuilt = false;
+  struct Look {
+    int actorKey = 0;
+    bool useAttribute = true, useOutLine = false, useRarityBackImage = true;
+    std::string tierText, levelText;
+    bool labelShown = true;
+  } _look;
   int shownRarity_ = 0;
-  int shownActor_ = 0;
   bool grey_ = false;
 };

@@ -5,9 +5,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
+#include "features/collections/book/PictorialBookParts.h"
 #include "features/collections/ui/CollectionLook.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
+#include "util/ResourcePathExtensions.h"
 
 namespace {
 
@@ -44,7 +46,8 @@ UIPictorialPanel* UIPictorialPanel::Build(engine::Transform* parent) {
                                                    {880, 480}, {0, 0}, false, board->cellTemplates_[2]);
   engine::SceneObject* points = UiParts::Rect(t, "PanelPpPoint", {400, 44}, {240, 255});
   board->_PanelPpPoint = points;
-  UiParts::Panel(points->transform(), "ImagePpIcon", {36, 36}, {-170, 0}, CollectionLook::Panel(0.5f));
+  board->ImagePpIcon =
+      UiParts::Panel(points->transform(), "ImagePpIcon", {36, 36}, {-170, 0}, CollectionLook::Panel(0.5f));
   board->TextPpTitle = UiParts::RichLabel(points->transform(), "TextPpTitle", {180, 40}, {-50, 0}, 20);
   board->TextPpAmount = UiParts::RichLabel(points->transform(), "TextPpAmount", {150, 40}, {120, 0}, 20);
   engine::Image* effect = UiParts::Panel(points->transform(), "eff_collectionboard_pointup", {400, 44}, {0, 0},
@@ -63,6 +66,9 @@ void UIPictorialPanel::Awake() {
 void UIPictorialPanel::InitControl() {
   if (_isInit) return;
   _isInit = true;
+  if (const auto point = GameItemData::Find(kPointItemKey)) {
+    PictorialBookParts::LoadSpriteInto(GetInstanceID(), ResourcePathExtensions::GetItemIconPath(*point), ImagePpIcon);
+  }
   UiParts::Write(FieldNameText.Get(), "comn_field");
   UiParts::Write(TowerNameText.Get(), "comn_tower");
   UiParts::Write(TextPpTitle.Get(), "pictorialUI_config_16");
@@ -80,19 +86,32 @@ engine::Routine UIPictorialPanel::StartUp() {
   engine::Ref<UIPictorialPanel> self(this);
   for (int i = 0; i < 3; ++i) {
     if (!areas[i] || !cellTemplates_[static_cast<std::size_t>(i)]) continue;
-    lists_[static_cast<std::size_t>(i)] = std::make_unique<List>(
+    ListSlot(i) = std::make_unique<List>(
         i < 2 ? List::Direction::HORIZONTAL : List::Direction::VERTICAL, areas[i].Get(),
         cellTemplates_[static_cast<std::size_t>(i)].Get(),
         [self, i](int index, UIPictorialItem* cell) {
           UIPictorialPanel* board = self.Get();
-          if (board && cell && board->binders_[static_cast<std::size_t>(i)]) {
-            board->binders_[static_cast<std::size_t>(i)](index, cell);
-          }
+          if (board && cell && board->BinderSlot(i)) board->BinderSlot(i)(index, cell);
         },
         [](engine::Transform* cellParent) { return UIPictorialItem::Build(cellParent); }, true, nullptr, false, 0.0f,
         false);
   }
   if (sceneObject()->activeSelf()) Show(_bIsTower);
+}
+
+std::unique_ptr<UIPictorialPanel::List>& UIPictorialPanel::ListSlot(int list) {
+  if (list == 0) return _uiCollectionScrollView;
+  return list == 1 ? _uiTowerCollectionScrollView : _uiCommonCollectionScrollView;
+}
+
+UIPictorialPanel::List* UIPictorialPanel::Slot(int list) const {
+  if (list == 0) return _uiCollectionScrollView.get();
+  return list == 1 ? _uiTowerCollectionScrollView.get() : _uiCommonCollectionScrollView.get();
+}
+
+UIPictorialPanel::Binder& UIPictorialPanel::BinderSlot(int list) {
+  if (list == 0) return _onUpdateCollectionListItemListener;
+  return list == 1 ? _onUpdateTowerCollectionListItemListener : _onUpdateCommonCollectionListItemListener;
 }
 
 void UIPictorialPanel::Show(bool bShowTower) {
@@ -113,19 +132,18 @@ void UIPictorialPanel::ShowScrollView() {
 }
 
 void UIPictorialPanel::Fill(int list, int count, Binder binder) {
-  const auto i = static_cast<std::size_t>(list);
-  if (lists_[i]) {
-    binders_[i] = std::move(binder);
+  if (List* target = Slot(list)) {
+    BinderSlot(list) = std::move(binder);
     // An empty fill clears the list: the previous group's cells must not
     // stay to be tapped.
-    lists_[i]->MakeList(count > 0 ? count : 0);
-    if (count > 0) lists_[i]->ResizeViewPort();
+    target->MakeList(count > 0 ? count : 0);
+    if (count > 0) target->ResizeViewPort();
   }
   ShowScrollView();
 }
 
 int UIPictorialPanel::Count(int list) const {
-  const auto& l = lists_[static_cast<std::size_t>(list)];
+  const List* l = Slot(list);
   return l ? l->GetItemTotalCount() : 0;
 }
 

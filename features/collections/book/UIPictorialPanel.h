@@ -11,6 +11,7 @@
 #include "ui/framework/UICommonScrollView.h"
 
 namespace engine {
+class Image;
 class RichTextLabel;
 class ScrollRect;
 class SceneObject;
@@ -35,6 +36,7 @@ class UIPictorialPanel : public engine::Behaviour {
   engine::Ref<engine::ScrollRect> ScrollRectCommonCollectionList;
   std::array<engine::Ref<engine::SceneObject>, 3> cellTemplates_;
   engine::Ref<engine::SceneObject> _PanelPpPoint;
+  engine::Ref<engine::Image> ImagePpIcon;  // the pictorial-point item's icon
   engine::Ref<engine::RichTextLabel> TextPpTitle;
   engine::Ref<engine::RichTextLabel> TextPpAmount;
   engine::Ref<engine::SceneObject> eff_collectionboard_pointup;
@@ -59,7 +61,7 @@ class UIPictorialPanel : public engine::Behaviour {
   engine::SceneObject* PlayEffect(float lifeTime);
   void ShowScrollView();
   bool IsTower() const { return _bIsTower; }
-  bool IsListsMade() const { return lists_[2] != nullptr; }
+  bool IsListsMade() const { return _uiCommonCollectionScrollView != nullptr; }
 
  protected:
   void Awake() override;
@@ -71,10 +73,16 @@ class UIPictorialPanel : public engine::Behaviour {
   void InitControl();
   engine::Routine StartUp();
   void Fill(int list, int count, Binder binder);
-  UIPictorialItem* Cell(int list, int index) { return lists_[list] ? lists_[list]->Get(index) : nullptr; }
+  UIPictorialItem* Cell(int list, int index) { return Slot(list) ? Slot(list)->Get(index) : nullptr; }
+  // The list and its binder by number: 0 field monsters, 1 tower monsters,
+  // 2 items and servants.
+  std::unique_ptr<List>& ListSlot(int list);
+  List* Slot(int list) const;
+  Binder& BinderSlot(int list);
 
-  std::array<std::unique_ptr<List>, 3> lists_;
-  std::array<Binder, 3> binders_;
+  std::unique_ptr<List> _uiCollectionScrollView, _uiTowerCollectionScrollView, _uiCommonCollectionScrollView;
+  Binder _onUpdateCollectionListItemListener, _onUpdateTowerCollectionListItemListener,
+      _onUpdateCommonCollectionListItemListener;
   int _pointCur = 0;
   int _pointMax = 0;
   bool _bIsTower = false;

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
+#include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
@@ -74,8 +75,10 @@ TEST_F(UIPictorialPanelTest, AnItemEntryCoversTheRaritiesNotRegisteredAndIsGreyW
   EXPECT_EQ(Covers(cell), (std::vector<bool>{false, true, true, true, true}));
   EXPECT_EQ(cell.ShownRarity(), 1);
   EXPECT_FALSE(cell.IsGrey());
-  cell.SetByItem(2101, 1, 2 | 8);
+  EXPECT_TRUE(items_.Has("SetInvenItemByKey(2101,1,1,0,0)")) << "the icon at its tier and highest registered rarity";
+  cell.SetByItem(2101, 4, 2 | 8);
   EXPECT_EQ(cell.ShownRarity(), 3);
+  EXPECT_TRUE(items_.Has("SetInvenItemByKey(2101,4,3,0,0)"));
   cell.SetByItem(2101, 1, 0);
   EXPECT_EQ(Covers(cell), (std::vector<bool>(5, true)));
   EXPECT_TRUE(cell.IsGrey());

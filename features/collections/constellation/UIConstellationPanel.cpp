@@ -2,16 +2,20 @@
 
 #include <algorithm>
 
+#include "core/MirelHelper.h"
 #include "core/MirelPlayer.h"
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameSkillData.h"
 #include "data/rows/GameSkillSPControlData.h"
 #include "data/rows/GameSystemValueData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Light.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
 #include "features/collections/constellation/UIConstellationSlotItem.h"
 #include "features/collections/constellation/UIConstellationTalentListItem.h"
 #include "features/collections/constellation/UIConstellationTalentSlot.h"
@@ -23,6 +27,7 @@
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
+#include "services/WorldFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -37,6 +42,7 @@ constexpr const char* kGrowthText = "con_growthBtnText";
 constexpr const char* kResetText = "con_resetBtnText";
 constexpr const char* kFreeText = "itemName_5_name";
 constexpr int kUiEventValue = 2;
+constexpr float kResetButtonX = -22.0f;
 
 std::string Fill(std::string_view pattern, const std::vector<CompositeFormat::Arg>& args) {
   std::string out;
@@ -70,6 +76,18 @@ std::vector<int> TalentKeys(const GameConstellationData& r) {
   return keys;
 }
 
+engine::RectTransform* Frame(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Vector2 at) {
+  return engine::RectTransform::Of(UiParts::Rect(parent, name, size, at));
+}
+
+// The target takes the frame's anchors and offsets.
+void TakeFrame(engine::RectTransform* target, const engine::RectTransform* frame) {
+  if (!target || !frame) return;
+  target->SetAnchors(frame->anchorMin(), frame->anchorMax());
+  target->SetOffsetMin(frame->offsetMin());
+  target->SetOffsetMax(frame->offsetMax());
+}
+
 const KVNF::Skill* FindSkill(const std::vector<KVNF::Skill>& list, int key) {
   for (const KVNF::Skill& s : list) {
     if (s.key() == key) return &s;
@@ -87,6 +105,8 @@ void UIConstellationPanel::BuildTemplate(engine::SceneObject& root) {
   UiParts::Panel(t, "Background", {1280, 720}, {0, 0}, CollectionLook::Panel(0.05f));
   engine::SceneObject* inner = UiParts::Rect(t, "Root", {1280, 640}, {0, -40});
   panel->_root = inner;
+  panel->_moveOriginPos = UiParts::Rect(t, "MoveOrigin", {1, 1}, {0, -40});
+  panel->_moveTargetPos = UiParts::Rect(t, "MoveTarget", {1, 1}, {0, -40});
   engine::Transform* in = inner->transform();
   for (std::size_t i = 0; i < GameConstellationData::kCacheCapacity; ++i) {
     engine::Image* bg = UiParts::Panel(in, "ConstellationBg", {600, 600}, {-300, 0},
@@ -100,14 +120,22 @@ void UIConstellationPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_nextPageBg =
       UiParts::Panel(in, "NextPageBg", {600, 600}, {300, 0}, CollectionLook::Panel(0.14f))->sceneObject();
   engine::Transform* preview = nullptr;
-  UiParts::ListArea(in, "PreviewScroll", {320, 520}, {-450, -20}, UiParts::Flow::Down, &preview,
-                    UiParts::ViewportFit::Stretched);
+  panel->_previewScroll = UiParts::ListArea(in, "PreviewScroll", {320, 520}, {-450, -20}, UiParts::Flow::Down,
+                                            &preview, UiParts::ViewportFit::Stretched);
   panel->_previewContent = preview;
   panel->_previewListArea = preview->sceneObject()->transform()->parent()->sceneObject();
+  UIConstellationSlotItem::Build(preview, 0)->sceneObject()->SetActive(false);
+  panel->_SkillRectNext = Frame(in, "SkillRectNext", {580, 460}, {300, 20});
+  panel->_SkillRectPrev = Frame(in, "SkillRectPrev", {580, 560}, {300, -10});
+  panel->_LeftSideGlowBgRectNext = Frame(in, "LeftSideGlowBgRectNext", {40, 600}, {10, 0});
+  panel->_LeftSideGlowBgRectPrev = Frame(in, "LeftSideGlowBgRectPrev", {40, 600}, {-280, 0});
+  panel->_LeftSideGlowBg = engine::RectTransform::Of(
+      UiParts::Panel(in, "LeftSideGlowBg", {40, 600}, {10, 0}, CollectionLook::Panel(0.3f))->sceneObject());
   engine::Transform* talents = nullptr;
-  UiParts::ListArea(in, "TalentScroll", {580, 460}, {300, 20}, UiParts::Flow::Down, &talents,
-                    UiParts::ViewportFit::Stretched);
+  engine::ScrollRect* talentArea = UiParts::ListArea(in, "TalentScroll", {580, 460}, {300, 20}, UiParts::Flow::Down,
+                                                     &talents, UiParts::ViewportFit::Stretched);
   panel->_talentContent = talents;
+  panel->_talentListRect = engine::RectTransform::Of(talentArea->sceneObject());
   engine::SceneObject* slots = UiParts::Rect(in, "TalentSlotArea", {560, 130}, {-300, -230});
   panel->_talentSlotArea = slots;
   for (int i = 0; i < kSlotCount; ++i) {
@@ -119,7 +147,7 @@ void UIConstellationPanel::BuildTemplate(engine::SceneObject& root) {
                                              CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
                                              CollectionLook::kLabelFont, &label);
   panel->_selectBtnText = label;
-  panel->_resetBtn = UiParts::CaptionButton(in, "ResetBtn", {240, 60}, {300, -270},
+  panel->_resetBtn = UiParts::CaptionButton(talentArea->transform(), "ResetBtn", {240, 60}, {kResetButtonX, -290},
                                             CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
                                             CollectionLook::kLabelFont, &label);
   panel->_resetBtnText = label;
@@ -143,11 +171,18 @@ void UIConstellationPanel::Awake() {
   _constellationDataList = GameConstellationData::GetCache();
   std::sort(_constellationDataList.begin(), _constellationDataList.end(),
             [](const auto& a, const auto& b) { return a->key < b->key; });
-  for (std::size_t i = 0; i < _constellationDataList.size(); ++i) {
-    UIConstellationSlotItem* cell = UIConstellationSlotItem::Build(_previewContent.Get(), -50.0f - 100.0f * i);
-    _uiConstellationSlotItems.emplace_back(cell);
-  }
   const engine::Ref<UIConstellationPanel> self(this);
+  engine::ScrollRect* previewArea = _previewScroll.Get();
+  engine::Transform* cellTemplate =
+      previewArea && previewArea->content() ? previewArea->content()->Find("UIConstellationSlotItem") : nullptr;
+  if (cellTemplate) {
+    _uiConstellationSlotItemScrollView = std::make_unique<UICommonScrollView<UIConstellationSlotItem>>(
+        UICommonScrollView<UIConstellationSlotItem>::Direction::VERTICAL, previewArea, cellTemplate->sceneObject(),
+        [self](int position, UIConstellationSlotItem* cell) {
+          if (UIConstellationPanel* p = self.Get()) p->BindPreviewCell(position, cell);
+        },
+        [](engine::Transform* parent) { return UIConstellationSlotItem::Build(parent, 0)->sceneObject(); });
+  }
   if (engine::Button* select = _selectBtn.Get()) {
     select->onClick.Add([self] {
       if (UIConstellationPanel* p = self.Get()) p->OnClickSelect();
@@ -191,7 +226,18 @@ void UIConstellationPanel::OnShow(ShowUIContentsParam* param, const std::vector<
   sceneObject()->SetActive(true);
   if (engine::Button* b = _selectBtn.Get()) b->sceneObject()->SetActive(false);
   if (engine::Button* b = _resetBtn.Get()) b->sceneObject()->SetActive(false);
-  if (param) param->TitleStr = StringsFace::Text("quickm_character");
+  if (param) {
+    param->TitleStr = StringsFace::Text("quickm_character");
+    param->SetShowDelayEvent(MirelHelper::uiAnimShowTime + MirelHelper::uiAnimWaitShowTime, [] {});
+    engine::SceneObject* root = _root.Get();
+    engine::SceneObject* from = _moveOriginPos.Get();
+    engine::SceneObject* to = _moveTargetPos.Get();
+    if (root && from && to) {
+      param->AddShowAnimationParam(root, from->transform()->position(), to->transform()->position(),
+                                   MirelHelper::uiAnimShowTime, MirelHelper::uiAnimWaitShowTime,
+                                   engine::Ease::OutCubic, nullptr);
+    }
+  }
   UIConstellationPanelShow(_loadingImage, true);
   _bFirstShowCheck = true;
   if (M* manager = M::Get()) manager->SendConstellationInfoReq();
@@ -200,6 +246,11 @@ void UIConstellationPanel::OnShow(ShowUIContentsParam* param, const std::vector<
 void UIConstellationPanel::OnHide(ShowUIContentsParam* /*param*/) {
   _selectedSkillKey = -1;
   sceneObject()->SetActive(false);
+  WorldFace& world = WorldFace::Get();
+  if (world.HasDayControl()) {
+    world.EnableFocusSpotLight(true);
+    if (engine::Light* light = world.MainLight()) light->sceneObject()->SetActive(true);
+  }
   MirelNetworkFieldServer::UIInteractionPushFromSkill(1, kUiEventValue);
   UIResetContentsPopup::Hide();
   if (GetDefault() == this) ReleaseDefault();
@@ -255,7 +306,7 @@ void UIConstellationPanel::ChangeMode(ModeType mode) {
   } else {
     PopBackEntry();
     if (engine::RichTextLabel* name = _nameText.Get()) name->sceneObject()->SetActive(false);
-    BindPreviewCells();
+    MakePreviewList();
     RebuildTalentList();
   }
   TogglesOff();
@@ -279,36 +330,47 @@ void UIConstellationPanel::PopBackEntry() {
   UIContentsTopbar::PopOnlyHideEvent();
 }
 
-void UIConstellationPanel::BindPreviewCells() {
-  const int count = static_cast<int>(std::min(_constellationDataList.size(), _uiConstellationSlotItems.size()));
-  for (int i = 0; i < count; ++i) {
-    UIConstellationSlotItem* cell = _uiConstellationSlotItems[i].Get();
-    if (!cell) continue;
-    const GameConstellationData& row = *_constellationDataList[i];
-    const bool chosen = _isSelectedConstellation && row.key == _selectedConstellationKey;
-    const bool selected = _isSelectedConstellation ? chosen : i == 0;
-    cell->SetSymbol(row, selected, i, chosen);
-    const engine::Ref<UIConstellationPanel> self(this);
-    cell->_onClickItemEvent = [self](int position) {
-      if (UIConstellationPanel* p = self.Get()) p->OnClickedConstellation(position);
-    };
-    if (i == 0) {
-      _currentConstellationKey = row.key;
-      ShowConstellation(row.key);
-      RebuildSkillKeys();
-    }
-    if (chosen) {
-      SetSelectButton(true, kGrowthText);
-      OnClickedConstellation(i);
-    }
+void UIConstellationPanel::MakePreviewList() {
+  if (_uiConstellationSlotItemScrollView) {
+    _uiConstellationSlotItemScrollView->MakeList(static_cast<int>(_constellationDataList.size()));
+  }
+}
+
+UIConstellationSlotItem* UIConstellationPanel::PreviewCell(int position) const {
+  return _uiConstellationSlotItemScrollView && position >= 0 &&
+                 position < static_cast<int>(_constellationDataList.size())
+             ? _uiConstellationSlotItemScrollView->Get(position)
+             : nullptr;
+}
+
+void UIConstellationPanel::BindPreviewCell(int i, UIConstellationSlotItem* cell) {
+  if (!cell || i < 0 || i >= static_cast<int>(_constellationDataList.size())) return;
+  const GameConstellationData& row = *_constellationDataList[static_cast<std::size_t>(i)];
+  const bool chosen = _isSelectedConstellation && row.key == _selectedConstellationKey;
+  const bool selected = _isSelectedConstellation ? chosen : i == 0;
+  cell->SetSymbol(row, selected, i, chosen);
+  const engine::Ref<UIConstellationPanel> self(this);
+  cell->_onClickItemEvent = [self](int position) {
+    if (UIConstellationPanel* p = self.Get()) p->OnClickedConstellation(position);
+  };
+  if (i == 0) {
+    _currentConstellationKey = row.key;
+    ShowConstellation(row.key);
+    RebuildSkillKeys();
+  }
+  if (chosen) {
+    SetSelectButton(true, kGrowthText);
+    OnClickedConstellation(i);
   }
 }
 
 void UIConstellationPanel::OnClickedConstellation(int position) {
   if (position < 0 || position >= static_cast<int>(_constellationDataList.size())) return;
   _currentConstellationKey = _constellationDataList[position]->key;
-  for (auto& ref : _uiConstellationSlotItems) {
-    if (UIConstellationSlotItem* cell = ref.Get(); cell && cell->Index() != position) cell->NonSelected();
+  if (_uiConstellationSlotItemScrollView) {
+    for (UIConstellationSlotItem* cell : _uiConstellationSlotItemScrollView->GetPhysicsArray()) {
+      if (cell && cell->sceneObject()->activeSelf() && cell->Index() != position) cell->NonSelected();
+    }
   }
   ShowConstellation(_currentConstellationKey);
   RebuildSkillKeys();
@@ -510,6 +572,13 @@ void UIConstellationPanel::SetLayout(ModeType mode) {
   UIConstellationPanelShow(_talentSlotArea, chosenMode);
   UIConstellationPanelShow(_previewListArea, !chosenMode);
   if (engine::Button* b = _selectBtn.Get()) b->sceneObject()->SetActive(!chosenMode);
+  TakeFrame(_talentListRect.Get(), (chosenMode ? _SkillRectNext : _SkillRectPrev).Get());
+  const engine::RectTransform* glowAt = (chosenMode ? _LeftSideGlowBgRectNext : _LeftSideGlowBgRectPrev).Get();
+  if (engine::RectTransform* glow = _LeftSideGlowBg.Get(); glow && glowAt) {
+    glow->SetAnchoredPosition(glowAt->anchoredPosition());
+  }
+  engine::RectTransform* reset = engine::RectTransform::Of(_resetBtn.Get() ? _resetBtn->sceneObject() : nullptr);
+  if (reset) reset->SetAnchoredPosition({kResetButtonX, reset->anchoredPosition().y});
 }
 
 void UIConstellationPanel::SkillListToggleChange(int index, bool on) {

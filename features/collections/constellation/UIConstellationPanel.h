@@ -10,19 +10,22 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "features/collections/constellation/UIConstellationModeType.h"
+#include "features/collections/constellation/UIConstellationSlotItem.h"
 #include "net/connector/records/collection_book.pb.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/connector/records/skill.pb.h"
+#include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/widgets/topbar/IMainLayerUIContents.h"
 
 class ShowUIContentsParam;
-class UIConstellationSlotItem;
 class UIConstellationTalentListItem;
 class UIConstellationTalentSlot;
 namespace engine {
 class Button;
+class RectTransform;
 class RichTextLabel;
+class ScrollRect;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -55,12 +58,21 @@ class UIConstellationPanel : public KVUI::UITemplateBehaviour<UIConstellationPan
   static void Open();
 
   engine::Ref<engine::SceneObject> _root, _loadingImage, _fullScreenImage, _talentSlotArea, _previewListArea;
+  // The root's entrance slides it from the origin marker to the target one.
+  engine::Ref<engine::SceneObject> _moveOriginPos, _moveTargetPos;
   engine::Ref<engine::SceneObject> _nextPageBg, _prevPageBg;
   engine::Ref<engine::Transform> _previewContent, _talentContent;
+  engine::Ref<engine::ScrollRect> _previewScroll;
+  // The talent list's frame and the side glow take the next-page frames in
+  // the chosen mode and the previous-page frames in the preview mode.
+  engine::Ref<engine::RectTransform> _talentListRect, _LeftSideGlowBg;
+  engine::Ref<engine::RectTransform> _SkillRectNext, _SkillRectPrev, _LeftSideGlowBgRectNext, _LeftSideGlowBgRectPrev;
   engine::Ref<engine::RichTextLabel> _nameText, _selectBtnText, _resetBtnText, _resetCountText;
   engine::Ref<engine::Button> _selectBtn, _resetBtn;
   std::vector<engine::Ref<engine::SceneObject>> _backgrounds;
-  std::vector<engine::Ref<UIConstellationSlotItem>> _uiConstellationSlotItems;
+  // The preview list: a recycling list over its scroll area, cells made
+  // from the "UIConstellationSlotItem" template in the area's content.
+  std::unique_ptr<UICommonScrollView<UIConstellationSlotItem>> _uiConstellationSlotItemScrollView;
   std::vector<engine::Ref<UIConstellationTalentListItem>> _uiTalentScrollItemPool;
   std::vector<engine::Ref<UIConstellationTalentListItem>> _uiActivatedTalentScrollItemList;
   std::vector<engine::Ref<UIConstellationTalentSlot>> _uiConstellationTalentSlots;
@@ -94,6 +106,8 @@ class UIConstellationPanel : public KVUI::UITemplateBehaviour<UIConstellationPan
   const std::vector<int>& SkillList() const { return _skillList; }
   const std::vector<KVNF::SkillSlot>& ServerSlotList() const { return _serverSlotList; }
   const std::vector<KVNF::Skill>& ServerSPSkillList() const { return _serverSPSkillList; }
+  // The preview cell shown for a list position; none while out of view.
+  UIConstellationSlotItem* PreviewCell(int position) const;
   int UsedSlotCount() const { return static_cast<int>(_slotDataList.size()); }
   const GameContentsMapData* SlotRow(std::size_t position) const {
     return position < _slotDataList.size() ? _slotDataList[position].get() : nullptr;
@@ -105,7 +119,8 @@ class UIConstellationPanel : public KVUI::UITemplateBehaviour<UIConstellationPan
   void OnDisable() override;
 
  private:
-  void BindPreviewCells();
+  void MakePreviewList();
+  void BindPreviewCell(int position, UIConstellationSlotItem* cell);
   void ShowConstellation(int key);
   void RebuildSkillKeys();
   void SetUpSlots();

@@ -8,6 +8,7 @@
 #include "data/rows/GameConstellationData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/constellation/UIConstellationSlotItem.h"
 #include "features/collections/constellation/UIConstellationTalentListItem.h"
@@ -19,8 +20,10 @@
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTutorials.h"
+#include "services/testing/RecordingWorld.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
+#include "ui/widgets/topbar/ShowUIContentsParam.h"
 
 namespace {
 
@@ -144,9 +147,10 @@ TEST_F(ConstellationWindowTest, WithoutAChoiceThePreviewShowsTheFirstConstellati
   EXPECT_EQ(panel->CurMode(), UIConstellationPanel::ModeType::PreviewList);
   EXPECT_FALSE(Shown(panel->_loadingImage));
   EXPECT_EQ(panel->CurrentConstellationKey(), 10) << "rows are listed by key";
-  ASSERT_EQ(panel->_uiConstellationSlotItems.size(), 2u);
-  EXPECT_TRUE(panel->_uiConstellationSlotItems[0]->IsSelected());
-  EXPECT_FALSE(panel->_uiConstellationSlotItems[1]->IsSelected());
+  ASSERT_NE(panel->PreviewCell(1), nullptr);
+  EXPECT_EQ(panel->PreviewCell(2), nullptr) << "one preview cell per constellation";
+  EXPECT_TRUE(panel->PreviewCell(0)->IsSelected());
+  EXPECT_FALSE(panel->PreviewCell(1)->IsSelected());
   EXPECT_EQ(panel->SkillList(), (std::vector<int>{1001, 1002})) << "zero talent keys are left out";
   ASSERT_EQ(panel->_uiActivatedTalentScrollItemList.size(), 2u);
   EXPECT_FALSE(Shown(Entry(panel, 0)->acRegistButton)) << "the preview shows no register part";
@@ -319,17 +323,58 @@ TEST_F(ConstellationWindowTest, AnotherConstellationIsShownReadOnlyWhileOneIsCho
   UIConstellationPanel* panel = OpenChosenWolf();
   ASSERT_NE(panel, nullptr);
   panel->ChangeMode(UIConstellationPanel::ModeType::PreviewList);
-  EXPECT_TRUE(panel->_uiConstellationSlotItems[0]->IsSelected()) << "the chosen wolf is marked";
-  panel->_uiConstellationSlotItems[1]->OnClickNonSelected();
+  EXPECT_TRUE(panel->PreviewCell(0)->IsSelected()) << "the chosen wolf is marked";
+  panel->PreviewCell(1)->OnClickNonSelected();
   EXPECT_EQ(panel->CurrentConstellationKey(), 20);
-  EXPECT_FALSE(panel->_uiConstellationSlotItems[0]->IsSelected());
+  EXPECT_FALSE(panel->PreviewCell(0)->IsSelected());
   EXPECT_FALSE(panel->_selectBtn->interactable());
   EXPECT_EQ(panel->SkillList(), std::vector<int>{2001});
-  panel->_uiConstellationSlotItems[0]->OnClickNonSelected();
+  panel->PreviewCell(0)->OnClickNonSelected();
   EXPECT_TRUE(panel->_selectBtn->interactable());
   EXPECT_EQ(panel->_selectBtnText->text(), "Grow");
   panel->_selectBtn->onClick.Invoke();
   EXPECT_EQ(panel->CurMode(), UIConstellationPanel::ModeType::SelectedContellation);
+}
+
+TEST_F(ConstellationWindowTest, EachModeLaysTheTalentListAndTheSideGlowOnItsOwnPage) {
+  UIConstellationPanel* panel = OpenChosenWolf();
+  ASSERT_NE(panel, nullptr);
+  struct Case {
+    UIConstellationPanel::ModeType mode;
+    engine::Ref<engine::RectTransform> UIConstellationPanel::*list;
+    engine::Ref<engine::RectTransform> UIConstellationPanel::*glow;
+  };
+  for (const Case& c : {Case{UIConstellationPanel::ModeType::PreviewList, &UIConstellationPanel::_SkillRectPrev,
+                             &UIConstellationPanel::_LeftSideGlowBgRectPrev},
+                        Case{UIConstellationPanel::ModeType::SelectedContellation,
+                             &UIConstellationPanel::_SkillRectNext, &UIConstellationPanel::_LeftSideGlowBgRectNext}}) {
+    panel->ChangeMode(c.mode);
+    const engine::RectTransform* list = panel->_talentListRect.Get();
+    const engine::RectTransform* page = (panel->*c.list).Get();
+    ASSERT_TRUE(list && page);
+    EXPECT_EQ(list->offsetMin().x, page->offsetMin().x);
+    EXPECT_EQ(list->offsetMin().y, page->offsetMin().y);
+    EXPECT_EQ(list->offsetMax().y, page->offsetMax().y);
+    EXPECT_EQ(panel->_LeftSideGlowBg->anchoredPosition().x, (panel->*c.glow)->anchoredPosition().x);
+    const auto* reset = engine::RectTransform::Of(panel->_resetBtn->sceneObject());
+    EXPECT_EQ(reset->parent(), list) << "the reset button sits in the talent list's frame";
+    EXPECT_EQ(reset->anchoredPosition().x, -22.0f);
+  }
+}
+
+TEST_F(ConstellationWindowTest, ShowingSlidesTheRootInAndHidingTurnsTheFieldsLightsBackOn) {
+  UIConstellationPanel* panel = UIConstellationPanel::CreateOrGetDefault();
+  ASSERT_NE(panel, nullptr);
+  ShowUIContentsParam* param = ShowUIContentsParam::Pop("");
+  ASSERT_NE(param, nullptr);
+  panel->OnShow(param, {});
+  EXPECT_EQ(param->ShowAnimations().size(), 1u) << "the root slides from its origin marker to its target";
+  RecordingWorld world;
+  ScopedFace<WorldFace> worldFace{&world};
+  world.dayControl = true;
+  panel->OnHide(param);
+  EXPECT_TRUE(world.Has("EnableFocusSpotLight(true)"));
+  ShowUIContentsParam::Push(param);
 }
 
 TEST_F(ConstellationWindowTest, AResetAsksFirstConfirmsInThePopupAndReturnsToNoChoice) {

@@ -12,7 +12,7 @@
 #include "features/collections/growth/CharacterDevelopmentManager.h"
 #include "features/collections/stamp/UIStampPanel.h"
 #include "features/collections/stamp/UIStampScrollItem.h"
-#include "features/collections/stamp/UIStampSkillItem.h"
+#include "features/collections/stamp/UIStampSpecItem.h"
 #include "features/collections/ui/CollectionLook.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -81,11 +81,11 @@ UIStampCarvePanel* UIStampCarvePanel::Build(engine::Transform* parent) {
                                       CollectionLook::Panel(0.8f));
   dot->SetColor(engine::Color(0.9f, 0.15f, 0.15f, 1.0f));
   tab->stampLevelupNoti = dot->sceneObject();
-  tab->TextSkill = UiParts::RichLabel(t, "TextSkill", {520, 30}, {-330, -120}, 22);
+  tab->TextSpec = UiParts::RichLabel(t, "TextSpec", {520, 30}, {-330, -120}, 22);
   engine::Transform* skillArea = nullptr;
-  tab->ScrollRectSkill = UiParts::ListArea(t, "ScrollRectSkill", {540, 150}, {-330, -200}, UiParts::Flow::Down,
+  tab->ScrollRectSpec = UiParts::ListArea(t, "ScrollRectSpec", {540, 150}, {-330, -200}, UiParts::Flow::Down,
                                            &skillArea, UiParts::ViewportFit::Stretched);
-  UIStampSkillItem::Build(skillArea, 0)->sceneObject()->SetActive(false);
+  UIStampSpecItem::Build(skillArea, 0)->sceneObject()->SetActive(false);
   engine::Transform* list = nullptr;
   engine::ScrollRect* area = UiParts::ListArea(t, "acStampListScrollView", {420, 600}, {380, -10}, UiParts::Flow::Down,
                                                &list, UiParts::ViewportFit::Stretched);
@@ -121,7 +121,7 @@ void UIStampCarvePanel::Awake() {
       if (UIStampCarvePanel* tab = self.Get()) tab->OnClickLevelUpButton();
     });
   }
-  UiParts::Write(TextSkill.Get(), "enhance_status");
+  UiParts::Write(TextSpec.Get(), "enhance_status");
   UiParts::Write(StampLevelUpBtnText.Get(), "stamp_levelup_button_text1");
   UiParts::Write(acTitleText.Get(), "stamp_levelup_popuptitle");
   if (engine::Image* symbol = StampIconImage._image.Get()) symbol->sceneObject()->SetActive(false);
@@ -190,15 +190,15 @@ void UIStampCarvePanel::MakeLists() {
         },
         [group](engine::Transform* parent) { return UIStampScrollItem::Build(parent, group.Get(), 0)->sceneObject(); });
   }
-  engine::ScrollRect* skills = ScrollRectSkill.Get();
-  engine::Transform* skillTemplate = skills && skills->content() ? skills->content()->Find("PanelSkillItem") : nullptr;
+  engine::ScrollRect* skills = ScrollRectSpec.Get();
+  engine::Transform* skillTemplate = skills && skills->content() ? skills->content()->Find("PanelSpecItem") : nullptr;
   if (!_uiSpecItemScrollView && skillTemplate) {
-    _uiSpecItemScrollView = std::make_unique<UICommonScrollView<UIStampSkillItem>>(
-        UICommonScrollView<UIStampSkillItem>::Direction::VERTICAL, skills, skillTemplate->sceneObject(),
-        [self](int index, UIStampSkillItem* item) {
+    _uiSpecItemScrollView = std::make_unique<UICommonScrollView<UIStampSpecItem>>(
+        UICommonScrollView<UIStampSpecItem>::Direction::VERTICAL, skills, skillTemplate->sceneObject(),
+        [self](int index, UIStampSpecItem* item) {
           if (UIStampCarvePanel* tab = self.Get()) tab->UpdateSpecItem(index, item);
         },
-        [](engine::Transform* parent) { return UIStampSkillItem::Build(parent, 0)->sceneObject(); }, true, nullptr,
+        [](engine::Transform* parent) { return UIStampSpecItem::Build(parent, 0)->sceneObject(); }, true, nullptr,
         false, 0.0f, false);
   }
 }
@@ -209,7 +209,7 @@ UIStampScrollItem* UIStampCarvePanel::StampCell(int index) const {
              : nullptr;
 }
 
-UIStampSkillItem* UIStampCarvePanel::SkillCell(int index) const {
+UIStampSpecItem* UIStampCarvePanel::SkillCell(int index) const {
   return _uiSpecItemScrollView && index >= 0 && index < static_cast<int>(_skillShown) ? _uiSpecItemScrollView->Get(index)
                                                                                       : nullptr;
 }
@@ -237,7 +237,7 @@ void UIStampCarvePanel::StampListUpdateItem(int index, UIStampScrollItem* cell) 
   cell->SetNotice(std::find(notiList.begin(), notiList.end(), cell->StampKey()) != notiList.end());
 }
 
-void UIStampCarvePanel::UpdateSpecItem(int index, UIStampSkillItem* item) {
+void UIStampCarvePanel::UpdateSpecItem(int index, UIStampSpecItem* item) {
   if (!item || index < 0 || index >= static_cast<int>(_specRows.size()) || !_specRows[static_cast<std::size_t>(index)]) {
     return;
   }
@@ -314,8 +314,8 @@ void UIStampCarvePanel::LeftSideUpdate(int stampKey) {
 void UIStampCarvePanel::Refresh() {
   if (_selectedIndex == -1) return;
   _curStampType = StampTypeAt(_selectedIndex);
-  auto it = _dicCachedSkill.find(_curStampType);
-  if (it == _dicCachedSkill.end()) it = _dicCachedSkill.emplace(_curStampType, GameStampData::FindAll(_curStampType, 1)).first;
+  auto it = _dicCachedSpec.find(_curStampType);
+  if (it == _dicCachedSpec.end()) it = _dicCachedSpec.emplace(_curStampType, GameStampData::FindAll(_curStampType, 1)).first;
   _specRows = it->second;
   _skillShown = _specRows.size();
   if (_uiSpecItemScrollView) _uiSpecItemScrollView->MakeList(static_cast<int>(_specRows.size()));

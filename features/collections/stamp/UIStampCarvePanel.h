@@ -13,7 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "features/collections/stamp/UIStampScrollItem.h"
-#include "features/collections/stamp/UIStampSkillItem.h"
+#include "features/collections/stamp/UIStampSpecItem.h"
 #include "ui/framework/MirelImage.h"
 #include "ui/framework/UICommonScrollView.h"
 
@@ -51,13 +51,13 @@ class UIStampCarvePanel : public engine::Behaviour {
   static UIStampCarvePanel* Build(engine::Transform* parent);
   static std::string SymbolPath(int index);
 
-  engine::Ref<engine::RichTextLabel> acNameLvText, acTitleText, TextSkill, TextCarve, StampLevelUpBtnText;
+  engine::Ref<engine::RichTextLabel> acNameLvText, acTitleText, TextSpec, TextCarve, StampLevelUpBtnText;
   MirelImage StampIconImage;
   std::vector<MirelImage> StampIconArray;
   // The stamp type list and the special-skill list: recycling lists over
   // their scroll areas, cells made from the "StampItem" and
-  // "PanelSkillItem" templates in the areas' contents.
-  engine::Ref<engine::ScrollRect> acStampListScrollView, ScrollRectSkill;
+  // "PanelSpecItem" templates in the areas' contents.
+  engine::Ref<engine::ScrollRect> acStampListScrollView, ScrollRectSpec;
   engine::Ref<engine::ToggleGroup> _toggleGroup;
   engine::Ref<engine::Button> EquipButton, StampLevelUpBtn;
   engine::Ref<engine::SceneObject> stampLevelupNoti;
@@ -68,7 +68,7 @@ class UIStampCarvePanel : public engine::Behaviour {
   engine::Ref<engine::SceneObject> eff_DevelopPanel_StampIconImage_ButtonGlow, eff_DevelopPanel_StampIconImage_NoStamp;
   std::vector<engine::Ref<engine::SceneObject>> StampIconImageEffects, SelectedStampIconImageEffects;
   std::unique_ptr<UICommonScrollView<UIStampScrollItem>> _uiStampScrollView;
-  std::unique_ptr<UICommonScrollView<UIStampSkillItem>> _uiSpecItemScrollView;
+  std::unique_ptr<UICommonScrollView<UIStampSpecItem>> _uiSpecItemScrollView;
 
   void Show(const KVNF::StampInfo* equipped);
   void Hide();
@@ -94,7 +94,7 @@ class UIStampCarvePanel : public engine::Behaviour {
   int SkillCount() const { return static_cast<int>(_skillShown); }
   // The cell shown for a list position; none while it is out of view.
   UIStampScrollItem* StampCell(int index) const;
-  UIStampSkillItem* SkillCell(int index) const;
+  UIStampSpecItem* SkillCell(int index) const;
 
  protected:
   void Awake() override;
@@ -105,7 +105,7 @@ class UIStampCarvePanel : public engine::Behaviour {
   // The cells bound to a list position now.
   std::vector<UIStampScrollItem*> ShownStampCells() const;
   void StampListUpdateItem(int index, UIStampScrollItem* cell);
-  void UpdateSpecItem(int index, UIStampSkillItem* item);
+  void UpdateSpecItem(int index, UIStampSpecItem* item);
   void LeftSideUpdate(int stampKey);
   void SetStampIconImage(int index);
   void ShowEffect(const std::vector<engine::Ref<engine::SceneObject>>& effects, int index, bool on);
@@ -118,7 +118,7 @@ class UIStampCarvePanel : public engine::Behaviour {
   int _selectedIndex = -1;
   int _selectedPageIndex = 0;
   int _equippedIndex = -1;
-  std::map<int, GameStampData::List> _dicCachedSkill;
+  std::map<int, GameStampData::List> _dicCachedSpec;
   // The special skills listed (the step-1 rows of _curStampType).
   GameStampData::List _specRows;
   int _curStampType = -1;

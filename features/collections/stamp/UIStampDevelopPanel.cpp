@@ -12,7 +12,7 @@
 #include "features/collections/constellation/UIResetContentsPopup.h"
 #include "features/collections/growth/CharacterDevelopmentManager.h"
 #include "features/collections/stamp/UILevelColumn.h"
-#include "features/collections/stamp/UIStampDevelopSkillListItem.h"
+#include "features/collections/stamp/UIStampDevelopSpecListItem.h"
 #include "features/collections/stamp/UIStampDevelopStepListItem.h"
 #include "features/collections/stamp/UIStampDevelopUpgradePopup.h"
 #include "features/collections/stamp/UIStampInfoPanel.h"
@@ -29,8 +29,6 @@ namespace {
 using M = CharacterDevelopmentManager;
 
 constexpr engine::Vector2 kCellSize{110, 90};
-constexpr float kRowHeight = 90.0f;
-constexpr float kColumnWidth = 110.0f;
 constexpr int kCharInven = 2;
 
 std::string ItemIconPath(int itemKey) {
@@ -51,12 +49,12 @@ UIStampDevelopPanel* UIStampDevelopPanel::Build(engine::Transform* parent) {
   engine::Transform* t = root->transform();
   tab->_uiStampInfoPanel = UIStampInfoPanel::Build(t);
   engine::Transform* content = nullptr;
-  tab->ScrollRectSkillList = UiParts::ListArea(t, "ScrollRectSkillList", {300, 460}, {-470, -60}, UiParts::Flow::Down,
-                                               &content, UiParts::ViewportFit::Stretched);
-  tab->_skillContent = content;
+  tab->ScrollRectSpecList = UiParts::ListArea(t, "ScrollRectSpecList", {300, 460}, {-470, -60}, UiParts::Flow::Down,
+                                              &content, UiParts::ViewportFit::Stretched);
+  UIStampDevelopSpecListItem::Build(content, 0)->sceneObject()->SetActive(false);
   tab->ScrollRectLevel = UiParts::ListArea(t, "ScrollRectLevel", {900, 44}, {160, 195}, UiParts::Flow::Right, &content,
                                            UiParts::ViewportFit::Stretched);
-  tab->_levelContent = content;
+  UILevelColumn::Build(content, 0)->sceneObject()->SetActive(false);
   tab->ScrollRectStepList = UiParts::ListArea(t, "ScrollRectStepList", {900, 460}, {160, -60}, UiParts::Flow::Down,
                                               &content, UiParts::ViewportFit::Stretched);
   engine::SceneObject* grid = UiParts::Rect(content, "GridLayout", {900, 460}, {0, 0});
@@ -77,14 +75,24 @@ UIStampDevelopPanel* UIStampDevelopPanel::Build(engine::Transform* parent) {
   return tab;
 }
 
-void UIStampDevelopPanel::Awake() {
-  if (UIStampDevelopUpgradePopup* popup = _uiUpgradePopup.Get()) popup->Hide();
-  const engine::Ref<UIStampDevelopPanel> self(this);
-  if (engine::ScrollRect* grid = ScrollRectStepList.Get()) {
-    grid->onValueChanged.Add([self](engine::Vector2) {
-      if (UIStampDevelopPanel* tab = self.Get()) tab->OnGridScrolled();
-    });
+void UIStampDevelopPanel::Awake() { PrepareGrid(); }
+
+void UIStampDevelopPanel::PrepareGrid() {
+  if (engine::ScrollRect* grid = ScrollRectStepList.Get(); grid && grid->content()) {
+    if (engine::Transform* layout = grid->content()->Find("GridLayout")) {
+      _uiStepLayout = layout->sceneObject()->GetComponent<engine::GridLayoutGroup>();
+    }
   }
+  if (engine::GridLayoutGroup* layout = _uiStepLayout.Get()) _stepItemSize = layout->cellSize();
+  if (UIStampDevelopUpgradePopup* popup = _uiUpgradePopup.Get()) popup->Hide();
+  if (_isInitControl) return;
+  engine::ScrollRect* grid = ScrollRectStepList.Get();
+  if (!grid) return;
+  _isInitControl = true;
+  const engine::Ref<UIStampDevelopPanel> self(this);
+  grid->onValueChanged.Add([self](engine::Vector2) {
+    if (UIStampDevelopPanel* tab = self.Get()) tab->OnGridScrolled();
+  });
 }
 
 void UIStampDevelopPanel::OnEnable() {
@@ -99,18 +107,63 @@ engine::Routine UIStampDevelopPanel::MakeLists() {
   co_await engine::EndOfFrame();
   _listsPending = false;
   _listsMade = true;
-  FillSkillCells();
-  FillLevelCells();
   const engine::Ref<UIStampDevelopPanel> self(this);
-  if (engine::ScrollRect* skillArea = ScrollRectSkillList.Get()) {
-    skillArea->onValueChanged.Add([self](engine::Vector2) {
-      if (UIStampDevelopPanel* tab = self.Get()) tab->OnSkillScrolled();
+  engine::ScrollRect* specArea = ScrollRectSpecList.Get();
+  engine::Transform* specTemplate =
+      specArea && specArea->content() ? specArea->content()->Find("developPanelSpecItem") : nullptr;
+  if (specTemplate) {
+    _uiSpecScrollView = std::make_unique<UICommonScrollView<UIStampDevelopSpecListItem>>(
+        UICommonScrollView<UIStampDevelopSpecListItem>::Direction::VERTICAL, specArea, specTemplate->sceneObject(),
+        [self](int index, UIStampDevelopSpecListItem* cell) {
+          if (UIStampDevelopPanel* tab = self.Get()) tab->UpdateSpecItem(index, cell);
+        },
+        [](engine::Transform* parent) { return UIStampDevelopSpecListItem::Build(parent, 0)->sceneObject(); }, true,
+        nullptr, false, 0.0f, false);
+    _uiSpecScrollView->MakeList(static_cast<int>(_specList.size()));
+  }
+  engine::ScrollRect* levelArea = ScrollRectLevel.Get();
+  engine::Transform* levelTemplate =
+      levelArea && levelArea->content() ? levelArea->content()->Find("PanelLevelItem") : nullptr;
+  if (levelTemplate) {
+    _uiLevelScrollView = std::make_unique<UICommonScrollView<UILevelColumn>>(
+        UICommonScrollView<UILevelColumn>::Direction::HORIZONTAL, levelArea, levelTemplate->sceneObject(),
+        [self](int index, UILevelColumn* cell) {
+          if (UIStampDevelopPanel* tab = self.Get()) tab->UpdateLevelItem(index, cell);
+        },
+        [](engine::Transform* parent) { return UILevelColumn::Build(parent, 0)->sceneObject(); }, true, nullptr,
+        false, 0.0f, false);
+    _uiLevelScrollView->MakeList(static_cast<int>(_unlockLevelList.size()));
+  }
+  if (specArea) {
+    specArea->onValueChanged.Add([self](engine::Vector2) {
+      if (UIStampDevelopPanel* tab = self.Get()) tab->OnSpecScrolled();
     });
   }
 }
 
-void UIStampDevelopPanel::OnSkillScrolled() {
-  engine::ScrollRect* skillArea = ScrollRectSkillList.Get();
+void UIStampDevelopPanel::UpdateSpecItem(int index, UIStampDevelopSpecListItem* cell) {
+  if (!cell || index < 0 || index >= static_cast<int>(_specList.size())) return;
+  if (const auto& row = _specList[static_cast<std::size_t>(index)]) cell->Set(*row);
+}
+
+void UIStampDevelopPanel::UpdateLevelItem(int index, UILevelColumn* cell) {
+  if (!cell || index < 0 || index >= static_cast<int>(_unlockLevelList.size())) return;
+  cell->Set(_unlockLevelList[static_cast<std::size_t>(index)]);
+}
+
+UIStampDevelopSpecListItem* UIStampDevelopPanel::SpecCell(int index) const {
+  return _uiSpecScrollView && index >= 0 && index < static_cast<int>(_specList.size()) ? _uiSpecScrollView->Get(index)
+                                                                                        : nullptr;
+}
+
+UILevelColumn* UIStampDevelopPanel::LevelCell(int index) const {
+  return _uiLevelScrollView && index >= 0 && index < static_cast<int>(_unlockLevelList.size())
+             ? _uiLevelScrollView->Get(index)
+             : nullptr;
+}
+
+void UIStampDevelopPanel::OnSpecScrolled() {
+  engine::ScrollRect* skillArea = ScrollRectSpecList.Get();
   engine::ScrollRect* grid = ScrollRectStepList.Get();
   if (!skillArea || !grid) return;
   const engine::Vector2 v = skillArea->velocity();
@@ -120,7 +173,7 @@ void UIStampDevelopPanel::OnSkillScrolled() {
 }
 
 void UIStampDevelopPanel::OnGridScrolled() {
-  engine::ScrollRect* skillArea = ScrollRectSkillList.Get();
+  engine::ScrollRect* skillArea = ScrollRectSpecList.Get();
   engine::ScrollRect* grid = ScrollRectStepList.Get();
   if (!skillArea || !grid || skillArea->isDragging()) return;
   skillArea->SetVelocity({0, 0});
@@ -131,7 +184,7 @@ void UIStampDevelopPanel::OnGridScrolled() {
 }
 
 void UIStampDevelopPanel::ShowScrollAreas(bool on) {
-  for (engine::ScrollRect* area : {ScrollRectSkillList.Get(), ScrollRectLevel.Get(), ScrollRectStepList.Get()}) {
+  for (engine::ScrollRect* area : {ScrollRectSpecList.Get(), ScrollRectLevel.Get(), ScrollRectStepList.Get()}) {
     if (area) area->sceneObject()->SetActive(on);
   }
 }
@@ -184,20 +237,20 @@ UIStampDevelopStepListItem* UIStampDevelopPanel::Cell(std::size_t row, std::size
 }
 
 void UIStampDevelopPanel::Refresh() {
-  if (UIStampDevelopUpgradePopup* popup = _uiUpgradePopup.Get()) popup->Hide();
+  PrepareGrid();
   const KVNF::StampInfo* stamp = Selected();
   const int type = stamp ? stamp->stampkey() : -1;
-  _skillList.clear();
+  _specList.clear();
   _unlockLevelList.clear();
   for (const auto& row : GameStampData::FindAll()) {
     if (!row || row->stampType != type) continue;
-    if (row->stampStep == 1) _skillList.push_back(row);
+    if (row->stampStep == 1) _specList.push_back(row);
     if (std::find(_unlockLevelList.begin(), _unlockLevelList.end(), row->nextStepConditionLv) == _unlockLevelList.end()) {
       _unlockLevelList.push_back(row->nextStepConditionLv);
     }
   }
   std::sort(_unlockLevelList.begin(), _unlockLevelList.end());
-  if (_listsMade) FillLevelCells();
+  if (_uiLevelScrollView) _uiLevelScrollView->MakeList(static_cast<int>(_unlockLevelList.size()));
   if (engine::GridLayoutGroup* layout = _uiStepLayout.Get()) {
     layout->SetConstraintCount(std::max<int>(1, static_cast<int>(_unlockLevelList.size())));
   }
@@ -207,7 +260,7 @@ void UIStampDevelopPanel::Refresh() {
   }
   ReturnCells();
   const engine::Ref<UIStampDevelopPanel> self(this);
-  for (const auto& skill : _skillList) {
+  for (const auto& skill : _specList) {
     for (int level : _unlockLevelList) {
       UIStampDevelopStepListItem* cell = TakeCell();
       cell->Set(GameStampData::FindNextLv(type, skill->stampSkill, level),
@@ -221,50 +274,14 @@ void UIStampDevelopPanel::Refresh() {
     }
   }
   _levelUpEffectLevel = _levelUpEffectSkillKey = -1;
-  if (_listsMade) FillSkillCells();
+  if (_uiSpecScrollView) _uiSpecScrollView->MakeList(static_cast<int>(_specList.size()));
   if (engine::RectTransform* rect = engine::RectTransform::Of(_gridContent.Get())) {
-    rect->SetSizeDelta({kCellSize.x * static_cast<float>(_unlockLevelList.size()),
-                        kCellSize.y * static_cast<float>(_skillList.size())});
+    rect->SetSizeDelta({_stepItemSize.x * static_cast<float>(_unlockLevelList.size()),
+                        _stepItemSize.y * static_cast<float>(_specList.size())});
   }
   if (UIStampDevelopUpgradePopup* popup = _uiUpgradePopup.Get(); popup && popup->Row()) popup->Refresh(-1);
   if (UIStampInfoPanel* info = _uiStampInfoPanel.Get()) info->Set();
   ShowScrollAreas(true);
-}
-
-void UIStampDevelopPanel::FillSkillCells() {
-  engine::Transform* content = _skillContent.Get();
-  if (!content) return;
-  while (_skillCells.size() < _skillList.size()) {
-    const float y = -kRowHeight / 2 - kRowHeight * static_cast<float>(_skillCells.size());
-    _skillCells.emplace_back(UIStampDevelopSkillListItem::Build(content, y));
-  }
-  for (std::size_t i = 0; i < _skillCells.size(); ++i) {
-    UIStampDevelopSkillListItem* cell = _skillCells[i].Get();
-    if (!cell) continue;
-    cell->sceneObject()->SetActive(i < _skillList.size());
-    if (i < _skillList.size()) cell->Set(*_skillList[i]);
-  }
-  if (engine::RectTransform* rect = engine::RectTransform::Of(content)) {
-    rect->SetSizeDelta({rect->sizeDelta().x, kRowHeight * static_cast<float>(_skillList.size())});
-  }
-}
-
-void UIStampDevelopPanel::FillLevelCells() {
-  engine::Transform* content = _levelContent.Get();
-  if (!content) return;
-  while (_levelCells.size() < _unlockLevelList.size()) {
-    const float x = kColumnWidth / 2 + kColumnWidth * static_cast<float>(_levelCells.size());
-    _levelCells.emplace_back(UILevelColumn::Build(content, x));
-  }
-  for (std::size_t i = 0; i < _levelCells.size(); ++i) {
-    UILevelColumn* cell = _levelCells[i].Get();
-    if (!cell) continue;
-    cell->sceneObject()->SetActive(i < _unlockLevelList.size());
-    if (i < _unlockLevelList.size()) cell->Set(_unlockLevelList[i]);
-  }
-  if (engine::RectTransform* rect = engine::RectTransform::Of(content)) {
-    rect->SetSizeDelta({kColumnWidth * static_cast<float>(_unlockLevelList.size()), rect->sizeDelta().y});
-  }
 }
 
 void UIStampDevelopPanel::OnInfo(const GameStampData& row, bool open, bool /*complete*/) {
@@ -296,7 +313,7 @@ void UIStampDevelopPanel::WatchResetItems(bool on) {
   });
 }
 
-void UIStampDevelopPanel::ShowSkillItemLevelUpEff(int level, int skillKey) {
+void UIStampDevelopPanel::ShowSpecItemLevelUpEff(int level, int skillKey) {
   _levelUpEffectLevel = level;
   _levelUpEffectSkillKey = skillKey;
 }

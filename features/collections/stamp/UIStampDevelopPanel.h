@@ -1,14 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "data/rows/GameStampData.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Vector2.h"
+#include "features/collections/stamp/UILevelColumn.h"
+#include "features/collections/stamp/UIStampDevelopSpecListItem.h"
+#include "ui/framework/UICommonScrollView.h"
 
-class UILevelColumn;
-class UIStampDevelopSkillListItem;
 class UIStampDevelopStepListItem;
 class UIStampDevelopUpgradePopup;
 class UIStampInfoPanel;
@@ -34,12 +37,17 @@ class UIStampDevelopPanel : public engine::Behaviour {
   static UIStampDevelopPanel* Build(engine::Transform* parent);
 
   engine::Ref<UIStampInfoPanel> _uiStampInfoPanel;
-  engine::Ref<engine::ScrollRect> ScrollRectSkillList, ScrollRectLevel, ScrollRectStepList;
-  engine::Ref<engine::Transform> _skillContent, _levelContent, _gridContent;
+  // The row headings and the column headings: recycling lists over their
+  // scroll areas, cells made from the "developPanelSpecItem" and
+  // "PanelLevelItem" templates in the areas' contents; they exist from the
+  // end of the first frame the tab is active.
+  engine::Ref<engine::ScrollRect> ScrollRectSpecList, ScrollRectLevel, ScrollRectStepList;
+  engine::Ref<engine::Transform> _gridContent;
   engine::Ref<engine::GridLayoutGroup> _uiStepLayout;
+  engine::Vector2 _stepItemSize;
   engine::Ref<UIStampDevelopUpgradePopup> _uiUpgradePopup;
-  std::vector<engine::Ref<UIStampDevelopSkillListItem>> _skillCells;
-  std::vector<engine::Ref<UILevelColumn>> _levelCells;
+  std::unique_ptr<UICommonScrollView<UIStampDevelopSpecListItem>> _uiSpecScrollView;
+  std::unique_ptr<UICommonScrollView<UILevelColumn>> _uiLevelScrollView;
   std::vector<engine::Ref<UIStampDevelopStepListItem>> _shownStepItems, _poolStepItem;
 
   void Show();
@@ -49,13 +57,17 @@ class UIStampDevelopPanel : public engine::Behaviour {
   // The inventory's changes refresh the reset item count while watched.
   void WatchResetItems(bool on);
   void OnShowResetPopup(const KVNF::sc_skill_change_res& msg);
-  void ShowSkillItemLevelUpEff(int level, int skillKey);
+  void ShowSpecItemLevelUpEff(int level, int skillKey);
 
-  const GameStampData::List& SkillList() const { return _skillList; }
+  const GameStampData::List& SpecList() const { return _specList; }
   const std::vector<int>& UnlockLevelList() const { return _unlockLevelList; }
   // The grid cell of (skill row, column), or none.
   UIStampDevelopStepListItem* Cell(std::size_t row, std::size_t column) const;
   bool ListsMade() const { return _listsMade; }
+  // The row heading and the column heading shown for an element; none
+  // while out of view or before the lists exist.
+  UIStampDevelopSpecListItem* SpecCell(int index) const;
+  UILevelColumn* LevelCell(int index) const;
 
  protected:
   void Awake() override;
@@ -65,20 +77,22 @@ class UIStampDevelopPanel : public engine::Behaviour {
  private:
   void ReturnCells();
   UIStampDevelopStepListItem* TakeCell();
-  void FillSkillCells();
-  void FillLevelCells();
+  void PrepareGrid();
+  void UpdateSpecItem(int index, UIStampDevelopSpecListItem* cell);
+  void UpdateLevelItem(int index, UILevelColumn* cell);
   void ShowScrollAreas(bool on);
   void OnInfo(const GameStampData& row, bool open, bool complete);
   void OnUpgrade(const GameStampData& row);
   void ShowUpgrade(const GameStampData& row, int level);
-  void OnSkillScrolled();
+  void OnSpecScrolled();
   void OnGridScrolled();
   engine::Routine MakeLists();
 
-  GameStampData::List _skillList;
+  GameStampData::List _specList;
   std::vector<int> _unlockLevelList;
   int _levelUpEffectSkillKey = -1;
   int _levelUpEffectLevel = -1;
+  bool _isInitControl = false;
   bool _listsMade = false;
   bool _listsPending = false;
   int _inventoryWatch = 0;

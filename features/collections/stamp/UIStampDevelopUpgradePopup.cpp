@@ -42,10 +42,10 @@ UIStampDevelopUpgradePopup* UIStampDevelopUpgradePopup::Build(engine::Transform*
   engine::Transform* box =
       UiParts::Panel(t, "Box", {520, 380}, {0, 0}, CollectionLook::Panel(0.2f))->sceneObject()->transform();
   popup->TextTitle = UiParts::RichLabel(box, "TextTitle", {480, 44}, {0, 150}, 26);
-  popup->TextPrevSkill = UiParts::RichLabel(box, "TextPrevSkill", {480, 40}, {0, 80}, 22);
-  engine::SceneObject* next = UiParts::Rect(box, "TextSkill", {480, 40}, {0, 30});
-  popup->TextSkill = next;
-  popup->TextNextSkill = UiParts::RichLabel(next->transform(), "TextNextSkill", {480, 40}, {0, 0}, 22);
+  popup->TextPrevSpec = UiParts::RichLabel(box, "TextPrevSpec", {480, 40}, {0, 80}, 22);
+  engine::SceneObject* next = UiParts::Rect(box, "TextSpec", {480, 40}, {0, 30});
+  popup->TextSpec = next;
+  popup->TextNextSpec = UiParts::RichLabel(next->transform(), "TextNextSpec", {480, 40}, {0, 0}, 22);
   popup->LevelUpSrcIcon._image =
       UiParts::Panel(box, "LevelUpSrcIcon", {36, 36}, {-60, -40}, CollectionLook::Panel(0.5f));
   popup->TextRpAmount = UiParts::RichLabel(box, "TextRpAmount", {200, 36}, {40, -40}, 22);
@@ -102,7 +102,7 @@ void UIStampDevelopUpgradePopup::Refresh(int level) {
   const UIStampPanel::SkillInfo shown = UIStampPanel::GetStampSkillInfo(skill, level);
   UiParts::SetText(TextTitle.Get(), StampSkillText::Description(skill));
   const float now = info.learnt && info.level ? info.level->spValue01 : 0.0f;
-  UiParts::SetText(TextPrevSkill.Get(), StampSkillText::Value(skill, now));
+  UiParts::SetText(TextPrevSpec.Get(), StampSkillText::Value(skill, now));
   const bool maximum = (info.learnt && !shown.level) || !shown.control;
   if (!maximum) {
     const auto type = GameStampTypeData::Find(_stampData->stampType);
@@ -112,10 +112,10 @@ void UIStampDevelopUpgradePopup::Refresh(int level) {
       amount->SetText(std::to_string(cost));
       amount->SetColor(points < cost ? engine::Color(0xE9 / 255.0f, 0x87 / 255.0f, 0x7A / 255.0f, 1) : engine::Color::White());
     }
-    UiParts::SetText(TextNextSkill.Get(), StampSkillText::Value(skill, shown.level ? shown.level->spValue01 : 0.0f));
+    UiParts::SetText(TextNextSpec.Get(), StampSkillText::Value(skill, shown.level ? shown.level->spValue01 : 0.0f));
   }
-  ShowObject(TextSkill.Get(), !maximum);
-  if (engine::RichTextLabel* next = TextNextSkill.Get()) next->sceneObject()->SetActive(!maximum);
+  ShowObject(TextSpec.Get(), !maximum);
+  if (engine::RichTextLabel* next = TextNextSpec.Get()) next->sceneObject()->SetActive(!maximum);
   if (engine::Button* ok = ButtonOk.Get()) ok->SetInteractable(!maximum);
   if (maximum) UiParts::SetText(TextRpAmount.Get(), "-");
   UiParts::Write(TextOk.Get(), maximum ? "comn_max" : "stamp_levelup_button2");

@@ -23,8 +23,8 @@ class UIStampDevelopUpgradePopup : public engine::Behaviour {
 
   static UIStampDevelopUpgradePopup* Build(engine::Transform* parent);
 
-  engine::Ref<engine::RichTextLabel> TextTitle, TextPrevSkill, TextNextSkill, TextRpAmount, TextOk;
-  engine::Ref<engine::SceneObject> TextSkill;
+  engine::Ref<engine::RichTextLabel> TextTitle, TextPrevSpec, TextNextSpec, TextRpAmount, TextOk;
+  engine::Ref<engine::SceneObject> TextSpec;
   engine::Ref<engine::Button> ButtonOk, ButtonBg, ButtonClose;
   MirelImage LevelUpSrcIcon;
 

@@ -278,7 +278,7 @@ void UIStampPanel::ApplyChanges(const KVNF::sc_skill_change_res& msg) {
     for (const KVNF::Skill& skill : *changed) {
       EraseKey(list, skill.key());
       list.push_back(skill);
-      if (develop) develop->ShowSkillItemLevelUpEff(skill.level(), skill.key());
+      if (develop) develop->ShowSpecItemLevelUpEff(skill.level(), skill.key());
     }
   }
 }

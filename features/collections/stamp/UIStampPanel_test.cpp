@@ -15,13 +15,15 @@
 #include "features/collections/constellation/UIResetContentsPopup.h"
 #include "features/collections/growth/CharacterDevelopmentManager.h"
 #include "features/collections/stamp/UIStampCarvePanel.h"
+#include "features/collections/stamp/UILevelColumn.h"
 #include "features/collections/stamp/UIStampDevelopPanel.h"
+#include "features/collections/stamp/UIStampDevelopSpecListItem.h"
 #include "features/collections/stamp/UIStampDevelopStepListItem.h"
 #include "features/collections/stamp/UIStampDevelopUpgradePopup.h"
 #include "features/collections/stamp/UIStampInfoPanel.h"
 #include "features/collections/stamp/UIStampLevelUpPopup.h"
 #include "features/collections/stamp/UIStampScrollItem.h"
-#include "features/collections/stamp/UIStampSkillItem.h"
+#include "features/collections/stamp/UIStampSpecItem.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
@@ -208,9 +210,9 @@ TEST_F(StampWindowTest, TheListReplyShowsTheCarveTabWithTheEquippedStampSelected
 
   AnswerSkills(1, {{9101, 3}});
   EXPECT_EQ(carve->SkillCount(), 2) << "one entry per special skill of the guard";
-  EXPECT_EQ(carve->SkillCell(0)->TextSkillDesc->text(), "Stone Wall");
-  EXPECT_EQ(carve->SkillCell(0)->TextSkillNum->text(), "Defence +6");
-  EXPECT_EQ(carve->SkillCell(1)->TextSkillNum->text(), "0") << "vigour is not learnt";
+  EXPECT_EQ(carve->SkillCell(0)->TextSpecDesc->text(), "Stone Wall");
+  EXPECT_EQ(carve->SkillCell(0)->TextSpecNum->text(), "Defence +6");
+  EXPECT_EQ(carve->SkillCell(1)->TextSpecNum->text(), "0") << "vigour is not learnt";
   EXPECT_FALSE(carve->EquipButton->interactable()) << "the equipped stamp cannot be carved again";
 
   carve->StampCell(1)->SetIsOn(true);
@@ -333,7 +335,7 @@ TEST_F(StampWindowTest, TheDevelopGridOpensStepsByStampLevelAndTheSkillsProgress
   ASSERT_TRUE(develop->sceneObject()->activeSelf());
   EXPECT_FALSE(panel->_uiStampCarvePanel->sceneObject()->activeSelf());
   EXPECT_EQ(develop->UnlockLevelList(), (std::vector<int>{1, 2, 3}));
-  ASSERT_EQ(develop->SkillList().size(), 2u);
+  ASSERT_EQ(develop->SpecList().size(), 2u);
   // The wall at level 5: step 1 complete, step 2 (column 3) locked at stamp level 2.
   UIStampDevelopStepListItem* wall1 = develop->Cell(0, 0);
   ASSERT_NE(wall1, nullptr);
@@ -352,13 +354,13 @@ TEST_F(StampWindowTest, TheDevelopGridOpensStepsByStampLevelAndTheSkillsProgress
   wall2->ButtonOpen->onClick.Invoke();
   UIStampDevelopUpgradePopup* popup = develop->_uiUpgradePopup.Get();
   ASSERT_TRUE(popup->IsShow()) << "a locked step shows its first level";
-  EXPECT_EQ(popup->TextNextSkill->text(), "Defence +12");
+  EXPECT_EQ(popup->TextNextSpec->text(), "Defence +12");
   popup->ButtonOk->onClick.Invoke();
   EXPECT_TRUE(hud.Has("OpenTopMessageByKey(stamp_needlv)")) << "the stamp is below the step's level";
   EXPECT_TRUE(Changes().empty());
 
   vigour->ButtonUpgrade->onClick.Invoke();
-  EXPECT_EQ(popup->TextPrevSkill->text(), "Health +0");
+  EXPECT_EQ(popup->TextPrevSpec->text(), "Health +0");
   EXPECT_EQ(popup->TextRpAmount->text(), "150");
   popup->ButtonOk->onClick.Invoke();
   ASSERT_EQ(hud.topTexts.size(), 1u);
@@ -374,6 +376,44 @@ TEST_F(StampWindowTest, TheDevelopGridOpensStepsByStampLevelAndTheSkillsProgress
   EXPECT_EQ(Changes()[0]->slot_value(), 1);
   EXPECT_EQ(Changes()[0]->stamp_key(), 1);
   EXPECT_FALSE(popup->IsShow());
+}
+
+TEST_F(StampWindowTest, TheDevelopHeadingsListTheSpecialSkillsAndTheColumnLevels) {
+  actors.controlActorId = 1;
+  actors.spawned[1];
+  MirelPlayer::dicHaveCommonItem[122] = 200;
+  UIStampPanel* panel = DevelopGuard(2, {{9101, 5}});
+  ASSERT_NE(panel, nullptr);
+  UIStampDevelopPanel* develop = panel->_uiStampDevelopPanel.Get();
+  ASSERT_TRUE(develop->ListsMade());
+  struct SpecRow {
+    int index;
+    const char* value;
+    bool dot;
+    const char* why;
+  };
+  for (const SpecRow& row : {SpecRow{0, "Defence +10", false, "level 6 lies in step 2, which opens at stamp level 3"},
+                             SpecRow{1, "Health +0", true, "level 1 is affordable and open at stamp level 2"}}) {
+    UIStampDevelopSpecListItem* cell = develop->SpecCell(row.index);
+    ASSERT_NE(cell, nullptr) << row.index;
+    EXPECT_EQ(cell->TextSpecValue->text(), row.value) << row.why;
+    EXPECT_EQ(cell->HasNotice(), row.dot) << row.why;
+  }
+  EXPECT_EQ(develop->SpecCell(0)->TextSpecDesc->text(), "Stone Wall");
+  EXPECT_EQ(develop->SpecCell(2), nullptr) << "one row per special skill";
+  struct LevelRow {
+    int index;
+    const char* text;
+    float alpha;
+  };
+  for (const LevelRow& row : {LevelRow{0, "Lv1", 1.0f}, LevelRow{1, "Lv2", 1.0f},
+                              LevelRow{2, "Lv3", UILevelColumn::kBelowAlpha}}) {
+    UILevelColumn* cell = develop->LevelCell(row.index);
+    ASSERT_NE(cell, nullptr) << row.index;
+    EXPECT_EQ(cell->Text->text(), row.text);
+    EXPECT_FLOAT_EQ(cell->Text->color().a, row.alpha) << row.text;
+  }
+  EXPECT_EQ(develop->LevelCell(3), nullptr) << "one column per opening level";
 }
 
 TEST_F(StampWindowTest, ALevelUpLightsThePartOfTheStepHoldingTheNewLevel) {

@@ -17,6 +17,7 @@
 #include "features/pvp/alliance/MirelAllianceWorldmap.h"
 #include "features/pvp/alliance/UIAllianceBattleMapItem.h"
 #include "features/pvp/alliance/UIAllianceGuildListItem.h"
+#include "features/pvp/alliance/UIHUDAllianceBattleWorldmap.h"
 #include "net/connector/records/guild.pb.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingConnector.h"
@@ -175,6 +176,21 @@ TEST(AllianceGuildListItem, ShowsThePlaceAndTheNameAsTyped) {
   EXPECT_EQ(item->guildNameText->text(), "3. <b>Wolves</b>");
   EXPECT_FALSE(item->guildNameText->supportRichText());
   engine::SceneObject::Destroy(root);
+}
+
+TEST_F(AllianceBattleViewsTest, TheMapPlacesTheSidesIconsAndShowsAsManyAsAsked) {
+  auto* map = Open<UIHUDAllianceBattleWorldmap>("UIHUDAllianceBattleWorldmap");
+  ASSERT_NE(map, nullptr);
+  map->_fixRatio = 0.5f;
+  map->SetMyTeamIconPos(1, 40, -20);
+  map->SetMyTeamIconPos(UIHUDAllianceBattleWorldmap::kMyTeamIconCount, 1, 1);  // past the icons: refused
+  const engine::Vector3 at = map->_myTeamIcons[1]->transform()->localPosition();
+  EXPECT_FLOAT_EQ(at.x, 20);
+  EXPECT_FLOAT_EQ(at.y, -10);
+  map->SetActiveMyTeamIcon(2);
+  std::vector<bool> shown;
+  for (const auto& icon : map->_myTeamIcons) shown.push_back(icon->activeSelf());
+  EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false}));
 }
 
 }  // namespace

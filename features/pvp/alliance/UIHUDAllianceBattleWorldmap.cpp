@@ -36,6 +36,13 @@ void UIHUDAllianceBattleWorldmap::BuildTemplate(engine::SceneObject& root) {
     fx->SetActive(false);
     view->_ocupancyIconFXs.emplace_back(fx);
   }
+  for (int i = 0; i < kMyTeamIconCount; ++i) {
+    const std::string name = "myTeamIcon" + std::to_string(i);
+    engine::Image* icon = UiParts::Panel(body, name.c_str(), {10, 10}, {0, 0}, ContestLook::Panel(1.0f));
+    icon->SetColor(engine::Color(0.4f, 0.9f, 0.4f, 1));
+    icon->sceneObject()->SetActive(false);
+    view->_myTeamIcons.emplace_back(icon->sceneObject());
+  }
   engine::Image* arrow = UiParts::Panel(body, "_myIcon", {12, 18}, {0, 0}, ContestLook::Panel(1.0f));
   arrow->SetColor(engine::Color(0, 1, 0, 1));
   view->_myIcon = arrow->sceneObject()->transform();
@@ -66,6 +73,19 @@ void UIHUDAllianceBattleWorldmap::SetOcupancyIconColor(int index, float r, float
 void UIHUDAllianceBattleWorldmap::SetOcupancyIconPos(int index, float x, float y) {
   if (engine::Image* icon = OcupancyIcon(index))
     icon->sceneObject()->transform()->SetLocalPosition({x * _fixRatio, y * _fixRatio, 0});
+}
+
+void UIHUDAllianceBattleWorldmap::SetMyTeamIconPos(int index, float x, float y) {
+  if (index < 0 || index >= static_cast<int>(_myTeamIcons.size())) return;
+  if (engine::SceneObject* icon = _myTeamIcons[static_cast<std::size_t>(index)].Get()) {
+    icon->transform()->SetLocalPosition({x * _fixRatio, y * _fixRatio, 0});
+  }
+}
+
+void UIHUDAllianceBattleWorldmap::SetActiveMyTeamIcon(int count) {
+  for (std::size_t i = 0; i < _myTeamIcons.size(); ++i) {
+    if (engine::SceneObject* icon = _myTeamIcons[i].Get()) icon->SetActive(static_cast<int>(i) < count);
+  }
 }
 
 void UIHUDAllianceBattleWorldmap::SetMyIconPos(float x, float y, float rot) {

@@ -24,6 +24,7 @@ class UIHUDAllianceBattleWorldmap : public Core::UI::BaseUIView<UIHUDAllianceBat
     return {.UIViewName = "UIHUDAllianceBattleWorldmap", .Path = kTemplatePath, .Layer = Core::UI::Layer::Hud};
   }
   static constexpr int kOcupancyIconCount = 8;
+  static constexpr int kMyTeamIconCount = 4;
   static void BuildTemplate(engine::SceneObject& root);
 
   // An unchanged colour neither repaints nor replays the effect; an index
@@ -31,6 +32,10 @@ class UIHUDAllianceBattleWorldmap : public Core::UI::BaseUIView<UIHUDAllianceBat
   void SetOcupancyIconColor(int index, float r, float g, float b, float a);
   void SetOcupancyIconPos(int index, float x, float y);
   void SetMyIconPos(float x, float y, float rot);
+  // One icon of the player's side placed, and the first `count` of them
+  // shown (the rest hidden).
+  void SetMyTeamIconPos(int index, float x, float y);
+  void SetActiveMyTeamIcon(int count);
   int OcupancyIconCount() const { return static_cast<int>(_ocupancyIcons.size()); }
   engine::Image* OcupancyIcon(int index) const;
 
@@ -38,6 +43,7 @@ class UIHUDAllianceBattleWorldmap : public Core::UI::BaseUIView<UIHUDAllianceBat
   engine::Ref<engine::Transform> _myIcon;
   std::vector<engine::Ref<engine::Image>> _ocupancyIcons;
   std::vector<engine::Ref<engine::SceneObject>> _ocupancyIconFXs;
+  std::vector<engine::Ref<engine::SceneObject>> _myTeamIcons;
 
  protected:
   void Start() override;

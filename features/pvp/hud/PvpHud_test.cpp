@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/playfx/MirelIconCache.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/pvp/hud/RankState.h"
 #include "features/pvp/hud/UIHUDPvP.h"
@@ -108,8 +110,9 @@ class PvpHudTest : public widgets_test::WidgetsTestBed {
   static std::string Text(const engine::Ref<engine::RichTextLabel>& label) {
     return label.Get() ? label->text() : std::string("<none>");
   }
-  static bool Shown(const engine::Ref<engine::RichTextLabel>& label) {
-    return label.Get() && label->sceneObject()->activeSelf();
+  template <class T>
+  static bool Shown(const engine::Ref<T>& part) {
+    return part.Get() && part->sceneObject()->activeSelf();
   }
 
   tablebuilder::FixtureTables tables;
@@ -466,8 +469,9 @@ TEST_F(PvpHudTest, TheResultShowsTheGradesPointsAndRewardsAndReportsItself) {
   EXPECT_EQ(Text(result->_resultLabel), Key("pvpHUD_lose"));
   EXPECT_TRUE(platform.Played("event:/se2d/pvp/lose"));
   EXPECT_TRUE(Shown(result->_beforeRank));
-  EXPECT_EQ(Text(result->_beforeRank), "Silver");
-  EXPECT_EQ(Text(result->_currentRank), "Gold");
+  EXPECT_TRUE(Shown(result->_arrow));
+  EXPECT_EQ(result->_beforeRank->sprite(), MirelIconCache::GetRankSprite(6)) << "the grade before the fall";
+  EXPECT_EQ(result->_currentRank->sprite(), MirelIconCache::GetRankSprite(5));
   EXPECT_EQ(Text(result->_addLabel), "-12.5");
   EXPECT_EQ(Text(result->_totalLabel), "Gold 987.5 LP");
   EXPECT_FALSE(result->_pvpRewardGroup->activeSelf());
@@ -488,6 +492,37 @@ TEST_F(PvpHudTest, TheResultShowsTheGradesPointsAndRewardsAndReportsItself) {
   result->Set(r, {}, 1);
   EXPECT_FALSE(Shown(result->_addLabel));
   EXPECT_FALSE(Shown(result->_beforeRank));
+  EXPECT_FALSE(Shown(result->_arrow));
+}
+
+TEST_F(PvpHudTest, TheResultsRewardsAreItemIconsUnderTheirGroups) {
+  UIHUDPvPResult* result = UIHUDPvPResult::OpenAndGet();
+  ASSERT_NE(result, nullptr);
+  KVNF::PCControlPvp_Result r;
+  r.set_result(1);
+  r.set_rank(5);
+  for (int key : {700, 701, 702}) {
+    KVNF::InvenItem& item = *r.add_add_list();
+    item.mutable_item()->set_key(key);
+    item.mutable_item()->set_count(2);
+  }
+  KVNF::PvpFirstRewardInfo first;
+  first.set_rank(5);
+  first.add_first_reward_list()->mutable_item()->set_key(800);
+  KVNF::PvpFirstRewardInfo none;
+  none.set_rank(4);
+  result->Set(r, {first, none}, 1);
+  EXPECT_TRUE(result->_pvpRewardGroup->activeSelf());
+  EXPECT_TRUE(result->_rankUpGroup->activeSelf());
+  ASSERT_EQ(result->_pvpRewardItems.size(), 3u) << "every reward, past any fixed number of rows";
+  ASSERT_EQ(result->_rankUpItems.size(), 1u) << "an entry without a list adds nothing";
+  EXPECT_EQ(result->_pvpRewardItems[0]->transform()->parent(), result->_pvpRewardItemParent.Get());
+  result->OnPlaySoundRewardOut();
+  EXPECT_TRUE(platform.Played("event:/se2d/pvp/reward_out"));
+  r.clear_add_list();
+  result->Set(r, {}, 1);
+  EXPECT_TRUE(result->_pvpRewardItems.empty()) << "the icons went back to the pool";
+  EXPECT_FALSE(result->_rankUpGroup->activeSelf());
 }
 
 }  // namespace

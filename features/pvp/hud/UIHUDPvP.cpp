@@ -205,7 +205,7 @@ void UIHUDPvP::RefreshPvpState(PvpState state) {
     UIHUDPvPCharacterInformation::OpenAndGet(this, "");
     if (timeLimit) timeLimit->Set(static_cast<float>(record ? record->remain_sec() : 0));
   } else {
-    UIHUDPvPCharacterInformation::CloseAll(true);
+    UIHUDPvPCharacterInformation::CloseAll(false);  // it slides out first
   }
   if (IsQueueState(state)) {
     if (UIHUDPvPMatch* match = UIHUDPvPMatch::OpenAndGet(this, "")) match->Set(_currentPvpType)->SetMatchableRank(_rankState);

@@ -1,9 +1,10 @@
 #include "features/pvp/hud/UIHUDPvPResult.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
-#include "data/rows/GameItemData.h"
+#include "core/playfx/MirelIconCache.h"
 #include "data/rows/GamePvpData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -13,10 +14,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "net/connector/records/player_reports.pb.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/itemicon/ItemIconCell.h"
 #include "ui/widgets/display/ContestLook.h"
 #include "util/CompositeFormat.h"
 
@@ -24,9 +27,10 @@ namespace UI::HUD::Pvp {
 
 namespace {
 
-std::string GradeName(int rank) {
-  const GamePvpData::Ptr row = GamePvpData::Find(rank);
-  return row ? StringsFace::Text(row->name) : std::to_string(rank);
+constexpr float kItemSize = 80.0f;
+
+void ShowRank(const engine::Ref<engine::Image>& image, int rank) {
+  if (engine::Image* target = image.Get()) target->SetSprite(MirelIconCache::GetRankSprite(rank));
 }
 
 bool ApproximatelyEqual(float a, float b) {
@@ -47,9 +51,9 @@ void UIHUDPvPResult::BuildTemplate(engine::SceneObject& root) {
                                 ->sceneObject()
                                 ->transform();
   view->_resultLabel = UiParts::RichLabel(body, "_resultLabel", {700, 80}, {0, 220}, 56);
-  view->_beforeRank = UiParts::RichLabel(body, "_beforeRank", {220, 40}, {-200, 140}, 26);
-  view->_arrow = UiParts::RichLabel(body, "_arrow", {80, 40}, {0, 140}, 26);
-  view->_currentRank = UiParts::RichLabel(body, "_currentRank", {220, 40}, {200, 140}, 26);
+  view->_beforeRank = UiParts::Panel(body, "_beforeRank", {96, 96}, {-200, 140}, ContestLook::Panel(1.0f));
+  view->_arrow = UiParts::Panel(body, "_arrow", {60, 30}, {0, 140}, ContestLook::Panel(0.8f));
+  view->_currentRank = UiParts::Panel(body, "_currentRank", {96, 96}, {200, 140}, ContestLook::Panel(1.0f));
   view->_totalLabel = UiParts::RichLabel(body, "_totalLabel", {500, 40}, {-60, 80}, 28);
   view->_addLabel = UiParts::RichLabel(body, "_addLabel", {160, 40}, {280, 80}, 28);
   engine::SceneObject* pvp = UiParts::Rect(body, "_pvpRewardGroup", {360, 260}, {-190, -120});
@@ -58,14 +62,8 @@ void UIHUDPvPResult::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* rankUp = UiParts::Rect(body, "_rankUpGroup", {360, 260}, {190, -120});
   view->_rankUpGroup = rankUp;
   view->_rankUpCaption = UiParts::RichLabel(rankUp->transform(), "_rankUpCaption", {360, 36}, {0, 110}, 22);
-  for (int i = 0; i < kRewardLines; ++i) {
-    const std::string pvpName = "_pvpReward" + std::to_string(i);
-    const std::string rankName = "_rankUpReward" + std::to_string(i);
-    view->_pvpRewardLines.emplace_back(
-        UiParts::RichLabel(pvp->transform(), pvpName.c_str(), {360, 30}, {0, 70.0f - 32 * i}, 20));
-    view->_rankUpLines.emplace_back(
-        UiParts::RichLabel(rankUp->transform(), rankName.c_str(), {360, 30}, {0, 70.0f - 32 * i}, 20));
-  }
+  view->_pvpRewardItemParent = UiParts::Rect(pvp->transform(), "_pvpRewardItems", {360, 200}, {0, -10})->transform();
+  view->_rankUpItemParent = UiParts::Rect(rankUp->transform(), "_rankUpItems", {360, 200}, {0, -10})->transform();
   root.SetActive(wasActive);
 }
 
@@ -112,22 +110,22 @@ UIHUDPvPResult* UIHUDPvPResult::Set(const KVNF::PCControlPvp_Result& result,
   _isRankChange = result.rank_change() != 0;
   UiParts::Show(_arrow.Get() ? _arrow->sceneObject() : nullptr, _isRankChange);
   UiParts::Show(_beforeRank.Get() ? _beforeRank->sceneObject() : nullptr, _isRankChange);
-  UiParts::SetText(_arrow.Get(), "->");
-  UiParts::SetText(_beforeRank.Get(), GradeName(result.rank() - result.rank_change()));
-  UiParts::SetText(_currentRank.Get(), GradeName(result.rank()));
+  ShowRank(_beforeRank, result.rank() - result.rank_change());
+  ShowRank(_currentRank, result.rank());
   ShowPoints(result.add_point(), result.total_point());
 
   std::vector<const KVNF::InvenItem*> rewards;
   for (const KVNF::InvenItem& item : result.add_list()) rewards.push_back(&item);
   _rewaldCount = static_cast<int>(rewards.size());
   UiParts::Show(_pvpRewardGroup.Get(), _rewaldCount > 0);
-  FillLines(_pvpRewardLines, rewards);
+  ReturnItems();
+  ShowItems(_pvpRewardItemParent.Get(), _pvpRewardItems, rewards);
   std::vector<const KVNF::InvenItem*> rankUp;
   for (const KVNF::PvpFirstRewardInfo& entry : first_rank_up_reward) {
     for (const KVNF::InvenItem& item : entry.first_reward_list()) rankUp.push_back(&item);
   }
   UiParts::Show(_rankUpGroup.Get(), !first_rank_up_reward.empty());
-  FillLines(_rankUpLines, rankUp);
+  ShowItems(_rankUpItemParent.Get(), _rankUpItems, rankUp);
 
   KVNF::cs_ui_interaction_push report;
   report.set_context(0);
@@ -137,17 +135,45 @@ UIHUDPvPResult* UIHUDPvPResult::Set(const KVNF::PCControlPvp_Result& result,
   return this;
 }
 
-// Rewards beyond the lines are not shown.
-void UIHUDPvPResult::FillLines(std::vector<engine::Ref<engine::RichTextLabel>>& lines,
+void UIHUDPvPResult::ReturnItems() {
+  for (auto* shown : {&_pvpRewardItems, &_rankUpItems}) {
+    for (engine::Ref<engine::SceneObject>& item : *shown) {
+      if (!item) continue;
+      item->SetActive(false);
+      _poolItem.push_back(item);
+    }
+    shown->clear();
+  }
+}
+
+engine::SceneObject* UIHUDPvPResult::TakeItem(engine::Transform* parent) {
+  engine::Ref<engine::SceneObject> item;
+  while (!item && !_poolItem.empty()) {
+    item = _poolItem.back();
+    _poolItem.pop_back();
+  }
+  if (!item) item = UiParts::Rect(parent, "UIInvenItem", {kItemSize, kItemSize}, {0, 0});
+  item->transform()->SetParent(parent, false);
+  item->transform()->SetAsLastSibling();
+  item->SetActive(true);
+  return item.Get();
+}
+
+void UIHUDPvPResult::ShowItems(engine::Transform* parent, std::vector<engine::Ref<engine::SceneObject>>& shown,
                                const std::vector<const KVNF::InvenItem*>& items) {
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    engine::RichTextLabel* line = lines[i].Get();
-    if (!line) continue;
-    UiParts::Show(line->sceneObject(), i < items.size());
-    if (i >= items.size()) continue;
-    const auto row = GameItemData::Find(items[i]->item().key());
-    const std::string name = row ? row->GetItemName() : std::to_string(items[i]->item().key());
-    line->SetText(name + " x" + std::to_string(items[i]->item().count()));
+  if (!parent) return;
+  const float left = -(kItemSize + 8) * 1.5f;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    engine::SceneObject* cell = TakeItem(parent);
+    const auto column = static_cast<float>(i % 4);
+    const auto line = static_cast<float>(i / 4);
+    if (engine::RectTransform* rect = engine::RectTransform::Of(cell)) {
+      rect->SetAnchoredPosition({left + (kItemSize + 8) * column, 50 - (kItemSize + 8) * line});
+    }
+    auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+    copy->CopyEx(*items[i]);
+    ItemIconCell(*cell).Show(std::move(copy));
+    shown.emplace_back(cell);
   }
 }
 

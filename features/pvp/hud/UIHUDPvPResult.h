@@ -10,8 +10,10 @@
 
 namespace engine {
 class Button;
+class Image;
 class RichTextLabel;
 class SceneObject;
+class Transform;
 }  // namespace engine
 
 namespace UI::HUD::Pvp {
@@ -25,7 +27,6 @@ class UIHUDPvPResult : public Core::UI::BaseUIView<UIHUDPvPResult> {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/HUD/Pvp/UIHUDPvPResult";
   static constexpr const char* kBuilder = "UIHUDPvPResult";
-  static constexpr int kRewardLines = 6;
   static Core::UI::OptionAttribute ViewOption() {
     return {.UIViewName = "UIHUDPvPResult", .Path = kTemplatePath, .Layer = Core::UI::Layer::Hud};
   }
@@ -45,18 +46,26 @@ class UIHUDPvPResult : public Core::UI::BaseUIView<UIHUDPvPResult> {
   const KVNF::PCControlPvp_Result& Result() const { return _pcControlPvpResult; }
 
   engine::Ref<engine::Button> _dimButton;
-  engine::Ref<engine::RichTextLabel> _resultLabel, _beforeRank, _arrow, _currentRank, _totalLabel, _addLabel;
+  engine::Ref<engine::RichTextLabel> _resultLabel, _totalLabel, _addLabel;
+  // The grade before and after as grade pictures, with the arrow between.
+  engine::Ref<engine::Image> _beforeRank, _arrow, _currentRank;
   engine::Ref<engine::SceneObject> _rankUpGroup, _pvpRewardGroup;
   engine::Ref<engine::RichTextLabel> _rankUpCaption, _pvpRewardCaption;
-  std::vector<engine::Ref<engine::RichTextLabel>> _rankUpLines, _pvpRewardLines;
+  // Where the reward item icons go, and the icons in use under each.
+  engine::Ref<engine::Transform> _rankUpItemParent, _pvpRewardItemParent;
+  std::vector<engine::Ref<engine::SceneObject>> _rankUpItems, _pvpRewardItems;
 
  protected:
   void Awake() override;
   void Update() override;
 
  private:
-  static void FillLines(std::vector<engine::Ref<engine::RichTextLabel>>& lines,
-                        const std::vector<const KVNF::InvenItem*>& items);
+  // Every icon in use back to the pool; then one icon from the pool per
+  // reward under the parent, in order, a touch opening its tooltip.
+  void ReturnItems();
+  void ShowItems(engine::Transform* parent, std::vector<engine::Ref<engine::SceneObject>>& shown,
+                 const std::vector<const KVNF::InvenItem*>& items);
+  engine::SceneObject* TakeItem(engine::Transform* parent);
   void ShowPoints(float add, float total);
 
   KVNF::PCControlPvp_Result _pcControlPvpResult;
@@ -67,6 +76,7 @@ class UIHUDPvPResult : public Core::UI::BaseUIView<UIHUDPvPResult> {
   float _pointDuration = 0, _pointTime = 0;
   bool _pointPlaying = false;
   float _shownAdd = 0, _shownTotal = 0;
+  std::vector<engine::Ref<engine::SceneObject>> _poolItem;
 };
 
 }  // namespace UI::HUD::Pvp

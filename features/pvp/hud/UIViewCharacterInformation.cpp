@@ -1,40 +1,92 @@
 #include "features/pvp/hud/UIViewCharacterInformation.h"
 
+#include <memory>
 #include <string>
 
 #include "actor/MirelActor.h"
 #include "actor/MirelActorManager.h"
+#include "actor/MirelPlayerData.h"
+#include "combat/buff/GameActorBuffEffect.h"
+#include "combat/buff/MirelActorBuffEffects.h"
+#include "core/playfx/MirelIconCache.h"
+#include "data/rows/GameItemData.h"
+#include "data/rows/GameSkillKlass.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "engine/ui/Slider.h"
+#include "ui/framework/ElementSaveColor.h"
 #include "ui/framework/UiParts.h"
+#include "ui/hud/target/UIBuffState.h"
+#include "ui/hud/target/UIHPGauge.h"
 #include "ui/widgets/display/ContestLook.h"
 
 namespace UI::HUD::Pvp {
 
+namespace {
+using Core::UI::View::Element::ElementSaveColor;
+
+// The attribute colours by opposition number (none, fire, water, wind,
+// light, darkness) and the tendency colours by tendency level.
+const engine::Color kAttributeColors[] = {{0.6f, 0.6f, 0.6f, 1}, {0.9f, 0.3f, 0.2f, 1}, {0.25f, 0.5f, 0.95f, 1},
+                                          {0.3f, 0.85f, 0.4f, 1}, {0.95f, 0.9f, 0.5f, 1}, {0.55f, 0.3f, 0.75f, 1}};
+const engine::Color kTendencyColors[] = {{0.8f, 0.8f, 0.8f, 1}, {0.95f, 0.8f, 0.3f, 1}, {0.95f, 0.55f, 0.2f, 1},
+                                         {0.9f, 0.3f, 0.2f, 1},  {0.7f, 0.1f, 0.1f, 1},  {0.45f, 0.05f, 0.05f, 1}};
+
+template <std::size_t N>
+ElementSaveColor* ColorSet(engine::Transform* parent, const char* name, engine::Vector2 at, const engine::Color (&palette)[N]) {
+  engine::Image* swatch = UiParts::Panel(parent, name, {24, 24}, at, ContestLook::Panel(1.0f));
+  auto* element = swatch->sceneObject()->AddComponent<ElementSaveColor>();
+  element->colors.assign(palette, palette + N);
+  return element;
+}
+
+engine::SceneObject* Child(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Vector2 at) {
+  return UiParts::Rect(parent, name, size, at);
+}
+}  // namespace
+
 UIViewCharacterInformation* UIViewCharacterInformation::Build(engine::Transform* parent, const char* name, float x) {
-  engine::SceneObject* block = UiParts::Panel(parent, name, {420, 120}, {x, 0}, ContestLook::Panel())->sceneObject();
+  engine::SceneObject* block = UiParts::Panel(parent, name, {420, 150}, {x, 0}, ContestLook::Panel())->sceneObject();
   auto* view = block->AddComponent<UIViewCharacterInformation>();
   engine::Transform* b = block->transform();
-  view->_nameLabel = UiParts::RichLabel(b, "_nameLabel", {300, 36}, {-40, 34}, 26);
-  view->_levelLabel = UiParts::RichLabel(b, "_levelLabel", {100, 36}, {150, 34}, 22);
-  engine::SceneObject* gauge =
-      UiParts::Panel(b, "_hpGauge", {380, 22}, {0, -10}, ContestLook::Panel(1.0f))->sceneObject();
-  view->_hpGauge = gauge->AddComponent<engine::Slider>();
-  engine::Image* fill = UiParts::Panel(gauge->transform(), "_fill", {380, 22}, {0, 0}, ContestLook::Panel(1.0f));
-  fill->SetColor(engine::Color(0.85f, 0.15f, 0.15f, 1.0f));
-  engine::RectTransform* fillRect = engine::RectTransform::Of(fill->sceneObject());
-  fillRect->SetSizeDelta({0, 0});
-  view->_hpGauge->SetFillRect(fillRect);
-  view->_hpLabel = UiParts::RichLabel(b, "_hpLabel", {380, 28}, {0, -42}, 20);
+  view->_tendencyColor = ColorSet(b, "_tendencyColor", {-195, 50}, kTendencyColors);
+  view->_attributeColor = ColorSet(b, "_attributeColor", {-165, 50}, kAttributeColors);
+  view->_weaponImage = UiParts::Panel(b, "_weaponImage", {36, 36}, {-180, 12}, ContestLook::Panel(1.0f));
+  view->_nameLabel = UiParts::RichLabel(b, "_nameLabel", {260, 36}, {-10, 50}, 26);
+  view->_levelLabel = UiParts::RichLabel(b, "_levelLabel", {100, 36}, {160, 50}, 22);
+  view->_hpGauge = UIHPGauge::BuildTemplate(*Child(b, "UIHPGauge", {380, 22}, {0, 10}));
+  view->_buffState = UIBuffState::BuildTemplate(*Child(b, "UIBuffState", {380, 40}, {0, -40}));
   return view;
+}
+
+void UIViewCharacterInformation::Awake() {
+  const engine::Ref<UIViewCharacterInformation> self(this);
+  _onAddBuff = std::make_shared<const MirelBuffManager::OnAddBuff>(
+      [self](MirelActor& a, int key, std::int64_t id, float timeOut, int count, MirelPlayerOpposition opposition) {
+        if (UIViewCharacterInformation* view = self.Get()) view->AddBuff(a, key, id, timeOut, count, opposition);
+      });
+  _onRemoveBuff = std::make_shared<const MirelBuffManager::OnRemoveBuff>([self](MirelActor& a, std::int64_t id) {
+    if (UIViewCharacterInformation* view = self.Get()) view->RemoveBuff(a, id);
+  });
+  _onUpdateBuff = std::make_shared<const MirelBuffManager::OnUpdateBuff>(
+      [self](MirelActor& a, float timeOut, std::int64_t id, int count) {
+        if (UIViewCharacterInformation* view = self.Get()) view->UpdateBuff(a, timeOut, id, count);
+      });
+  MirelBuffManager::Subscribe(_onAddBuff, _onRemoveBuff, _onUpdateBuff);
+}
+
+void UIViewCharacterInformation::OnDestroy() {
+  if (_onAddBuff) MirelBuffManager::Unsubscribe(_onAddBuff, _onRemoveBuff, _onUpdateBuff);
 }
 
 MirelActor* UIViewCharacterInformation::Actor() const {
   MirelActor* actor = _actor.Get();
   return actor && MirelActorManager::GetActor(_actorId) == actor ? actor : nullptr;
+}
+
+bool UIViewCharacterInformation::IsMine(const MirelActor& actor) const {
+  return _actorId != 0 && actor.InstanceID() == _actorId;
 }
 
 UIViewCharacterInformation* UIViewCharacterInformation::SetActor(std::int64_t instance_id) {
@@ -47,26 +99,92 @@ UIViewCharacterInformation* UIViewCharacterInformation::SetActor(MirelActor* act
   if (!actor) return this;
   const MirelPlayerData& data = actor->PlayerData();
   UiParts::SetText(_nameLabel.Get(), data.displayName.empty() ? data.nickName : data.displayName);
+  ShowMaxHp(data.MaxHP(), data.CurHP());
+  SetAttribute(data.AttackerOpposition());
+  SetTendency(data.TendencyLevel());
   UiParts::SetText(_levelLabel.Get(), "Lv." + std::to_string(data.Level()));
-  ShowHp(data.CurHP(), data.MaxHP());
+  _itemTypeIcon = WeaponIconOf(data);
+  RequestWeaponIcon(_itemTypeIcon);
+  if (const GameActorBuffEffect* effects = MirelActorBuffEffects::Find(_actorId)) {
+    for (const GameActorBuffEffect::Buff& buff : effects->GetBuffList()) {
+      if (buff && buff->id != 0) AddBuff(*actor, buff->key, buff->id, buff->time_out, buff->buffCount, buff->opposition);
+    }
+  }
   return this;
 }
 
-void UIViewCharacterInformation::ShowHp(std::int64_t hp, std::int64_t maxHp) {
-  _beforeHp = hp;
-  _beforeMaxHp = maxHp;
-  if (engine::Slider* gauge = _hpGauge.Get()) {
-    gauge->SetMaxValue(static_cast<float>(maxHp > 0 ? maxHp : 1));
-    gauge->SetValue(static_cast<float>(hp));
+std::string UIViewCharacterInformation::WeaponIconOf(const MirelPlayerData& data) {
+  for (const MirelPlayerData::EquippedItem& item : data.PlayerEquipItem()) {
+    const std::shared_ptr<const GameItemData> row = GameItemData::Find(item.key);
+    if (!row || GameSkillKlass::GetSkillItemType(row->equipItemType) == WeaponItemType::None) continue;
+    return row->itemTypeIcon.str();
   }
-  UiParts::SetText(_hpLabel.Get(), std::to_string(hp) + " / " + std::to_string(maxHp));
+  return std::string();
+}
+
+void UIViewCharacterInformation::RequestWeaponIcon(const std::string& itemTypeIcon) {
+  if (itemTypeIcon.empty()) return;
+  const engine::Ref<engine::Image> image = _weaponImage;
+  MirelIconCache::GetWeaponTypeSprite(sceneObject(), itemTypeIcon, [image](engine::Sprite* sprite) {
+    if (engine::Image* target = image.Get(); target && sprite) target->SetSprite(sprite);
+  });
+}
+
+void UIViewCharacterInformation::ShowMaxHp(std::int64_t maxHp, std::int64_t hp) {
+  _beforeMaxHp = maxHp;
+  if (UIHPGauge* gauge = _hpGauge.Get()) gauge->SetMaxHP(GAUGE_TYPE::NORMAL, maxHp);
+  ShowCurHp(hp);
+}
+
+void UIViewCharacterInformation::ShowCurHp(std::int64_t hp) {
+  _beforeHp = hp;
+  if (UIHPGauge* gauge = _hpGauge.Get()) gauge->SetCurHP(hp);
+}
+
+void UIViewCharacterInformation::SetAttribute(int opposition) {
+  _opposition = opposition;
+  if (ElementSaveColor* element = _attributeColor.Get()) element->Set(opposition);
+}
+
+void UIViewCharacterInformation::SetTendency(int level) {
+  _tendencyLevel = level;
+  if (ElementSaveColor* element = _tendencyColor.Get()) element->Set(level);
+}
+
+void UIViewCharacterInformation::AddBuff(MirelActor& actor, int buff_key, std::int64_t buff_id, float time_out,
+                                         int buff_effect_count, MirelPlayerOpposition opposition) {
+  if (!IsMine(actor)) return;
+  if (UIBuffState* row = _buffState.Get()) {
+    row->AddBuffIcon(actor.InstanceID(), buff_key, buff_id, time_out, buff_effect_count, opposition);
+  }
+}
+
+void UIViewCharacterInformation::UpdateBuff(MirelActor& actor, float time_out, std::int64_t buff_id, int buff_count) {
+  if (!IsMine(actor)) return;
+  if (UIBuffState* row = _buffState.Get()) row->UpdateBuffIcon(buff_id, time_out, buff_count);
+}
+
+void UIViewCharacterInformation::RemoveBuff(MirelActor& actor, std::int64_t buff_id) {
+  if (!IsMine(actor)) return;
+  if (UIBuffState* row = _buffState.Get()) row->RemoveBuffIcon(buff_id);
 }
 
 void UIViewCharacterInformation::Update() {
   const MirelActor* actor = Actor();
   if (!actor) return;
   const MirelPlayerData& data = actor->PlayerData();
-  if (data.CurHP() != _beforeHp || data.MaxHP() != _beforeMaxHp) ShowHp(data.CurHP(), data.MaxHP());
+  if (data.MaxHP() != _beforeMaxHp) {
+    ShowMaxHp(data.MaxHP(), data.CurHP());
+  } else if (data.CurHP() != _beforeHp) {
+    ShowCurHp(data.CurHP());
+  }
+  if (data.AttackerOpposition() != _opposition) SetAttribute(data.AttackerOpposition());
+  if (data.TendencyLevel() != _tendencyLevel) SetTendency(data.TendencyLevel());
+  const std::string icon = WeaponIconOf(data);
+  if (!icon.empty() && icon != _itemTypeIcon) {
+    _itemTypeIcon = icon;
+    RequestWeaponIcon(icon);
+  }
 }
 
 }  // namespace UI::HUD::Pvp

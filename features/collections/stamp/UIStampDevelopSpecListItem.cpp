@@ -1,4 +1,4 @@
-#include "features/collections/stamp/UIStampDevelopSkillListItem.h"
+#include "features/collections/stamp/UIStampDevelopSpecListItem.h"
 
 #include "core/MirelPlayer.h"
 #include "data/rows/GameStampData.h"
@@ -14,31 +14,31 @@
 
 namespace {}  // namespace
 
-UIStampDevelopSkillListItem* UIStampDevelopSkillListItem::Build(engine::Transform* parent, float y) {
+UIStampDevelopSpecListItem* UIStampDevelopSpecListItem::Build(engine::Transform* parent, float y) {
   engine::Image* back =
-      UiParts::Panel(parent, "developPanelSkillItem", {300, 90}, {0, y}, CollectionLook::Panel(0.14f));
-  auto* item = back->sceneObject()->AddComponent<UIStampDevelopSkillListItem>();
+      UiParts::Panel(parent, "developPanelSpecItem", {300, 90}, {0, y}, CollectionLook::Panel(0.14f));
+  auto* item = back->sceneObject()->AddComponent<UIStampDevelopSpecListItem>();
   engine::Transform* t = back->sceneObject()->transform();
-  item->TextSkillDesc = UiParts::RichLabel(t, "TextSkillDesc", {280, 40}, {0, 18}, 18);
-  item->TextSkillValue = UiParts::RichLabel(t, "TextSkillValue", {280, 34}, {0, -22}, 20);
-  engine::Image* dot = UiParts::Panel(t, "skillItemNoti", {16, 16}, {135, 35}, CollectionLook::Panel(0.8f));
+  item->TextSpecDesc = UiParts::RichLabel(t, "TextSpecDesc", {280, 40}, {0, 18}, 18);
+  item->TextSpecValue = UiParts::RichLabel(t, "TextSpecValue", {280, 34}, {0, -22}, 20);
+  engine::Image* dot = UiParts::Panel(t, "specItemNoti", {16, 16}, {135, 35}, CollectionLook::Panel(0.8f));
   dot->SetColor(engine::Color(0.9f, 0.15f, 0.15f, 1.0f));
   dot->sceneObject()->SetActive(false);
-  item->skillItemNoti = dot->sceneObject();
+  item->specItemNoti = dot->sceneObject();
   return item;
 }
 
-bool UIStampDevelopSkillListItem::HasNotice() const { return skillItemNoti && skillItemNoti->activeSelf(); }
+bool UIStampDevelopSpecListItem::HasNotice() const { return specItemNoti && specItemNoti->activeSelf(); }
 
-void UIStampDevelopSkillListItem::Set(const GameStampData& row) {
+void UIStampDevelopSpecListItem::Set(const GameStampData& row) {
   const UIStampPanel* window = UIStampPanel::GetDefault();
   if (!window) return;
   const UIStampPanel::SkillInfo info = window->GetStampSkillInfo(row.stampSkill);
   const int level = info.control ? info.control->skillLevel : 1;
   const UIStampPanel::SkillInfo next = UIStampPanel::GetStampSkillInfo(row.stampSkill, level + 1);
-  UiParts::SetText(TextSkillDesc.Get(), StampSkillText::Description(row.stampSkill));
+  UiParts::SetText(TextSpecDesc.Get(), StampSkillText::Description(row.stampSkill));
   const float value = info.learnt && info.level ? info.level->spValue01 : 0.0f;
-  UiParts::SetText(TextSkillValue.Get(), StampSkillText::Value(row.stampSkill, value));
+  UiParts::SetText(TextSpecValue.Get(), StampSkillText::Value(row.stampSkill, value));
   if (!ActorsFace::Get().HasControlActor()) return;
   const KVNF::StampInfo* stamp = window->GetSelectStampInfo();
   const auto type = GameStampTypeData::Find(row.stampType);
@@ -49,5 +49,5 @@ void UIStampDevelopSkillListItem::Set(const GameStampData& row) {
     const std::int64_t owned = MirelPlayer::GetHaveCommonItem(type->stampRPKey);
     lit = owned >= cost->pointValue02 && stamp->stamplvl() >= step->nextStepConditionLv;
   }
-  if (engine::SceneObject* dot = skillItemNoti.Get()) dot->SetActive(lit);
+  if (engine::SceneObject* dot = specItemNoti.Get()) dot->SetActive(lit);
 }

@@ -1,0 +1,70 @@
+// A fighter's block in the arena: what it shows of its fighter, the
+// fighter's buffs only, and the values it follows each frame.
+#include "features/pvp/hud/UIViewCharacterInformation.h"
+
+#include <gtest/gtest.h>
+
+#include "actor/MirelActor.h"
+#include "actor/MirelPlayerData.h"
+#include "combat/buff/MirelBuffManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RichTextLabel.h"
+#include "ui/hud/target/UIBuffState.h"
+#include "ui/hud/target/testing/TargetTestBed.h"
+
+namespace {
+
+using UI::HUD::Pvp::UIViewCharacterInformation;
+using namespace target_test;
+
+class FighterBlockTest : public TargetTestBed {
+ protected:
+  void SetUp() override {
+    TargetTestBed::SetUp();
+    holder = engine::SceneObject::Create("Fighters", canvas->transform());
+    block = UIViewCharacterInformation::Build(holder->transform(), "Mine", 0);
+  }
+  int Buffs() const { return block->_buffState ? block->_buffState->GetBuffCount() : -1; }
+
+  engine::SceneObject* holder = nullptr;
+  UIViewCharacterInformation* block = nullptr;
+};
+
+TEST_F(FighterBlockTest, TheBlockShowsItsFighterAndOnlyItsFightersBuffs) {
+  MirelActor* mine = SpawnOther(11, kPlayerKey, kPlayerType, 80, 120);
+  MirelActor* other = SpawnOther(12, kPlayerKey, kPlayerType);
+  ASSERT_TRUE(mine && other);
+  block->SetActor(mine->InstanceID());
+  EXPECT_EQ(block->ShownHp(), 80);
+  EXPECT_EQ(block->ShownMaxHp(), 120);
+  EXPECT_EQ(block->_levelLabel->text(), "Lv." + std::to_string(mine->PlayerData().Level()));
+  MirelBuffManager::AddBuffIcon(*other, 2101, 900, 0.0f, 1, MirelPlayerOpposition::None);
+  EXPECT_EQ(Buffs(), 0) << "the other fighter's buff stays in its own block";
+  MirelBuffManager::AddBuffIcon(*mine, 2101, 901, 0.0f, 1, MirelPlayerOpposition::None);
+  EXPECT_EQ(Buffs(), 1);
+  MirelBuffManager::RemoveBuffIcon(*other, 901);
+  EXPECT_EQ(Buffs(), 1) << "a removal for another actor changes nothing";
+  MirelBuffManager::RemoveBuffIcon(*mine, 901);
+  EXPECT_EQ(Buffs(), 0);
+}
+
+TEST_F(FighterBlockTest, EachFrameFollowsTheFightersHitPointsAndAttribute) {
+  MirelActor* mine = SpawnOther(11, kPlayerKey, kPlayerType, 80, 120);
+  ASSERT_NE(mine, nullptr);
+  block->SetActor(mine);
+  SetHp(*mine, 30);
+  block->SetAttribute(0);
+  Frame();
+  EXPECT_EQ(block->ShownHp(), 30);
+  EXPECT_EQ(block->ShownOpposition(), mine->PlayerData().AttackerOpposition());
+}
+
+TEST_F(FighterBlockTest, AnIdWithoutAnActorLeavesTheBlockEmpty) {
+  block->SetActor(std::int64_t{404});
+  EXPECT_EQ(block->Actor(), nullptr);
+  EXPECT_EQ(block->ShownHp(), -1);
+  EXPECT_TRUE(block->_nameLabel->text().empty());
+}
+
+}  // namespace
