@@ -341,9 +341,12 @@ void UICharacterTopInfo::FixedUpdate() {
   if (fill >= 1.0f) isGatherUpdate = false;
 }
 
+float UICharacterTopInfo::GatherRate() const {
+  return _TotalGageTime > 0.0f ? _CurrentGageTime / _TotalGageTime : 1.0f;
+}
+
 engine::Routine UICharacterTopInfo::UpdateGatherGageProcess() {
-  auto rate = [this] { return _TotalGageTime > 0.0f ? _CurrentGageTime / _TotalGageTime : 1.0f; };
-  float fill = std::min(rate(), 1.0f);
+  float fill = std::min(GatherRate(), 1.0f);
   if (engine::Image* gage = gatherGage.Get(); gage && fill < 1.0f) gage->SetColor(kGatherFilling);
   while (true) {
     co_await engine::NextFrame();
@@ -352,7 +355,7 @@ engine::Routine UICharacterTopInfo::UpdateGatherGageProcess() {
       if (gage) gage->SetColor(kGatherFull);
       co_return;
     }
-    fill = rate();
+    fill = GatherRate();
     if (gage) gage->SetFillAmount(fill);
     _CurrentGageTime += static_cast<float>(engine::Time::deltaTime());
   }

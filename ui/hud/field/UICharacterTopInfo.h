@@ -125,6 +125,8 @@ class UICharacterTopInfo : public engine::Behaviour, public CharacterTopInfoPlat
   void OnDestroy() override;
 
  private:
+  // Elapsed over total gathering time; 1 without a total.
+  float GatherRate() const;
   void InitControl();
   void Listen(MirelActor* actor);
   void StopListening();

@@ -320,7 +320,9 @@ TEST_F(MirelSelectActorInfoTest, MovingAwayFromAShownActorThatIsNotTheTargetGive
     ASSERT_EQ(Info().ActorID(), c.shown->InstanceID());
     HudFace::Get().CheckDPadChangeToCurrentTarget();
     EXPECT_EQ(Info().IsShow(), c.after >= 0);
-    if (c.after >= 0) EXPECT_EQ(Info().ActorID(), c.after);
+    if (c.after >= 0) {
+      EXPECT_EQ(Info().ActorID(), c.after);
+    }
   }
 }
 
