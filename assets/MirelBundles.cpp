@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "assets/BundleFileNames.h"
 #include "assets/MirelBundleDB.h"
@@ -75,9 +77,12 @@ void MirelBundles::GetAllAssetBundleNames(const std::string& bundle, std::vector
     list.insert(list.end(), it->second.defendencies.begin(), it->second.defendencies.end());
     return;
   }
-  list.push_back(bundle);
-  MirelBundleDB::GetAllAssetBundleDefendencies(bundle, list);
-  AssetBundleDefendenciesHash[bundle].defendencies = list;
+  // The closure is made in a list of its own, so that names the caller's
+  // list holds already neither cut it short nor go into the cache.
+  std::vector<std::string> closure{bundle};
+  MirelBundleDB::GetAllAssetBundleDefendencies(bundle, closure);
+  list.insert(list.end(), closure.begin(), closure.end());
+  AssetBundleDefendenciesHash[bundle].defendencies = std::move(closure);
 }
 
 std::vector<std::string> MirelBundles::Closure(const std::string& bundle) {
@@ -340,7 +345,13 @@ std::shared_ptr<MirelBundles::AsyncLoadAssetRequest> MirelBundles::InstantiateAs
           result->successed = false;
           return;
         }
-        if (hadParent && !parentRef) return;
+        if (hadParent && !parentRef) {
+          // The parent went while the load ran: no copy is made, so the
+          // count taken for it is given back.
+          result->successed = false;
+          if (--record->insRefCnt < 1 && record->refCnt < 1) FreeAsset(record->assetPathHash);
+          return;
+        }
         result->asset = Copy(*record, &position, &rotation, parentRef.Get());
       });
   return result;

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "assets/testing/AssetTestBed.h"
 #include "engine/assets/AssetBundle.h"
+#include "engine/assets/AssetBundleRequest.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TextAsset.h"
@@ -171,6 +174,99 @@ TEST_F(MirelBundlesTest, AsyncLoadNamesEachBundleItCouldNotRead) {
   bundles_->LoadAsset<Sprite>(kIcon);
   EXPECT_EQ(log.Count(engine::LogLevel::Error, "FIALED LOAD ASSETBUNDLE: shared"), 2);
   EXPECT_EQ(log.Count(engine::LogLevel::Error, "ZERO ASSETBUNDLE"), 1);
+}
+
+TEST_F(MirelBundlesTest, ClosureListsTheBundleFirstAndIsCachedAsACopy) {
+  std::vector<std::string> list{"kept", "icons"};
+  bundles_->GetAllAssetBundleNames("field", list);
+  EXPECT_EQ(list, (std::vector<std::string>{"kept", "icons", "field", "icons", "shared"}));
+  // Asked again, the cached closure is appended as it is: whole, and without
+  // the names the first caller's list held.
+  std::vector<std::string> again;
+  bundles_->GetAllAssetBundleNames("field", again);
+  bundles_->GetAllAssetBundleNames("field", again);
+  EXPECT_EQ(again, (std::vector<std::string>{"field", "icons", "shared", "field", "icons", "shared"}));
+
+  std::vector<std::string> need;
+  EXPECT_FALSE(bundles_->CheckAssetBundles({"icons", "shared"}, need));
+  EXPECT_EQ(need, (std::vector<std::string>{"icons", "shared"}));
+  bundles_->LoadAssetBundles({"", "shared"});
+  EXPECT_EQ(bundles_->BundleRefCount("shared"), 0);  // a new bundle starts at 0
+  need.clear();
+  EXPECT_FALSE(bundles_->CheckAssetBundles({"icons", "shared"}, need));
+  EXPECT_EQ(need, (std::vector<std::string>{"icons"}));
+  bundles_->ModifiyAssetBundleReferenceCount({"shared", "icons"}, false);  // from 0: unloaded; icons skipped
+  EXPECT_EQ(bundles_->BundleRefCount("shared"), -1);
+}
+
+TEST_F(MirelBundlesTest, TheInstantiateRoutineReportsCachedPendingAndFailedLoads) {
+  const engine::Vector3 at{1.0f, 2.0f, 3.0f};
+  auto unknown = bundles_->InstantiateAsync_Routine("Assets/Bundles/MainResources/none.template", at,
+                                                    engine::Quaternion::Identity(), nullptr);
+  EXPECT_FALSE(unknown->successed);
+  EXPECT_FALSE(unknown->cached);
+  EXPECT_FALSE(unknown->req);
+
+  auto pending = bundles_->InstantiateAsync_Routine(kPanel, at, engine::Quaternion::Identity(), nullptr);
+  EXPECT_TRUE(pending->successed);
+  EXPECT_FALSE(pending->cached);
+  ASSERT_TRUE(pending->req);
+  EXPECT_EQ(bundles_->BundleRefCount("icons"), 1);  // the pending load holds the closure
+  ASSERT_TRUE(frames.StepUntil([&] { return pending->asset.Get() != nullptr; }, 10));
+  EXPECT_EQ(bundles_->AssetInstanceCount(kPanel), 1);
+  EXPECT_EQ(pending->asset->transform()->position().y, 2.0f);
+
+  engine::SceneObject* parent = engine::SceneObject::Create("Parent");
+  auto cached = bundles_->InstantiateAsync_Routine(kPanel, at, engine::Quaternion::Identity(), parent->transform());
+  EXPECT_TRUE(cached->successed);
+  EXPECT_TRUE(cached->cached);
+  EXPECT_FALSE(cached->req);
+  ASSERT_NE(cached->asset.Get(), nullptr);
+  EXPECT_EQ(cached->asset->transform()->parent(), parent->transform());
+  EXPECT_EQ(bundles_->AssetInstanceCount(kPanel), 2);
+
+  bundles_->ReleaseInstantiate(pending->asset.Get());
+  bundles_->ReleaseInstantiate(cached->asset.Get());
+  EXPECT_EQ(bundles_->AssetInstanceCount(kPanel), -1);
+  EXPECT_EQ(bundles_->BundleRefCount("icons"), -1);
+
+  // A parent destroyed while the load runs gets no copy, and the load holds
+  // nothing afterwards.
+  engine::SceneObject* gone = engine::SceneObject::Create("Gone");
+  auto orphan = bundles_->InstantiateAsync_Routine(kPanel, at, engine::Quaternion::Identity(), gone->transform());
+  ASSERT_TRUE(orphan->req);
+  engine::Object::DestroyImmediate(gone);
+  ASSERT_TRUE(frames.StepUntil([&] { return orphan->req->isDone(); }, 10));
+  frames.Step();
+  EXPECT_FALSE(orphan->successed);
+  EXPECT_EQ(orphan->asset.Get(), nullptr);
+  EXPECT_EQ(bundles_->AssetInstanceCount(kPanel), -1);
+  EXPECT_EQ(bundles_->BundleRefCount("icons"), -1);
+}
+
+TEST_F(MirelBundlesTest, TheCaptureListsBundlesAssetsAndCopiesAndTheTestClearKeepsTheRecords) {
+  ASSERT_NE(bundles_->LoadAsset<Sprite>(kIcon), nullptr);
+  engine::SceneObject* copy = bundles_->Instantiate(kPanel);
+  ASSERT_NE(copy, nullptr);
+  {
+    engine::testing::LogCapture log;
+    bundles_->CaptureLoadedAssets();
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, std::string(81, '*')), 4);
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "AssetBundle : icons / RefCount : 2"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "AssetBundle : shared / RefCount : 2"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "AssetName: [1 / 0] "), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "AssetName: [0 / 1] "), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "Instantiate: ["), 1);
+  }
+
+  bundles_->ClearMemoryForTest();
+  EXPECT_TRUE(engine::AssetBundle::GetAllLoadedAssetBundles().empty());
+  EXPECT_EQ(bundles_->BundleRefCount("icons"), 2);
+  EXPECT_EQ(bundles_->AssetRefCount(kIcon), 1);
+  EXPECT_EQ(bundles_->AssetInstanceCount(kPanel), 1);
+  engine::testing::LogCapture log;
+  bundles_->CaptureLoadedAssets();
+  EXPECT_EQ(log.Count(engine::LogLevel::Info, "Asset NULLLLLLLLLLLLLLLLLLLLLLL"), 2);
 }
 
 }  // namespace

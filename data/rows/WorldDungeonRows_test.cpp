@@ -259,6 +259,16 @@ TEST_F(Dungeons, SummonConditionTextsByKind) {
   const std::string& first = row->GetDescText();
   GameStringData::_currentLanguage = LanguageType::KOR;
   EXPECT_EQ(&row->GetDescText(), &first);
+  GameStringData::_currentLanguage = LanguageType::ENG;
+
+  // The shared row filled with another condition builds that condition's
+  // texts, not the ones kept from the row it held before.
+  const auto shared = GameInstantSummonConditionData::FindSingle(1);
+  ASSERT_TRUE(shared);
+  EXPECT_EQ(shared->GetDescText(), "Sword x3");
+  ASSERT_EQ(GameInstantSummonConditionData::FindSingle(5), shared);
+  EXPECT_EQ(shared->GetConditionText(), "");
+  EXPECT_EQ(shared->GetDescText(), "Lv 30");
 }
 
 class Towers : public ContentRowsTest {};
