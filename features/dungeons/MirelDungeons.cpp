@@ -26,6 +26,7 @@
 #include "features/dungeons/ui/tower/UITowerOfTrialReward.h"
 #include "features/dungeons/ui/tower/UITowerOfTrialRewardContext.h"
 #include "features/dungeons/ui/tower/UITowerRewardPanel.h"
+#include "features/dungeons/ui/tower/UITowerRewardStatusTemplate.h"
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/control_content.pb.h"
 #include "ui/framework/Manager.h"
@@ -53,6 +54,7 @@ MirelDungeons::MirelDungeons() {
   ViewTemplates::RegisterView<UIInstantMazeSeasonResultPopup>();
   ViewTemplates::RegisterView<UIInstantMazeRankingRewardPopup>();
   ViewTemplates::Register<UITowerOfTrialReward>();
+  ViewTemplates::Register<UITowerRewardStatusTemplate>();
   ViewTemplates::Register<UIDungeonSelectItem>();
   SceneListener play;
   play.start = [this] {

@@ -14,6 +14,7 @@
 #include "services/CombatFace.h"
 #include "services/StringsFace.h"
 #include "services/WidgetsFace.h"
+#include "ui/framework/ContextPopupAttachTemplate.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UIViewState.h"
@@ -246,24 +247,31 @@ std::string MirelInstantDungeonManager::GetOpenedGroupTypeConvertToGroupType(int
 // ---- popups ----
 
 void MirelInstantDungeonManager::ShowExistDungeonPopup() {
-  if (cur_Play_dungeon_id < 1) return;
+  if (const std::shared_ptr<Shortcut::Popup::UIPopupOpen> node = ExistDungeonQuestion()) node->Execute();
+}
+
+std::shared_ptr<Shortcut::Popup::UIPopupOpen> MirelInstantDungeonManager::ExistDungeonQuestion() {
+  if (cur_Play_dungeon_id < 1) return nullptr;
   const int dungeonId = cur_Play_dungeon_id;
   const GameInstantTableData::Ptr row = GameInstantTableData::FindSingle(dungeonId);
   std::string key;
+  bool rewardStatus = false;
   if (row && row->DungeonType == kMazeType) {
     key = "infiniteUI_giveup_popup";
   } else if (dungeon_status != PROTO_INSTANCE_DUNGEON_STATUS_NONE) {
-    key = row && row->giveupType == 1 ? "instant_dungeon_reward_giveup" : "instant_dungeon_giveupText";
+    rewardStatus = row && row->giveupType == 1;
+    key = rewardStatus ? "instant_dungeon_reward_giveup" : "instant_dungeon_giveupText";
   } else {
     key = "instant_dungeon_outText";
   }
   auto node = Shortcut::Popup::UIPopupOpen::Get();
   node->AddContens<UI::Common::PopupWindow::ContextPopupText>()->SetMiddleSizeByKey(key);
+  if (rewardStatus) node->AddContens<UI::Common::PopupWindow::ContextPopupAttachTemplate>()->Set(kTowerRewardStatusTemplate);
   node->AddButton(UI::Common::PopupWindow::UIPopupButtonType::Cancel);
   node->AddButton(UI::Common::PopupWindow::UIPopupButtonType::Confirm)->SetOnClick([dungeonId] {
     if (MirelInstantDungeonManager* manager = Get()) {
       manager->SendDungeonControlReq(dungeonId, PROTO_INSTANCE_DUNGEON_CONTROL_TYPE_EXIT, nullptr, 0);
     }
   });
-  node->Execute();
+  return node;
 }

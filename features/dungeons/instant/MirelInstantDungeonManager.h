@@ -19,6 +19,10 @@
 #include "net/session/ReplySlot.h"
 #include "net/session/SessionManager.h"
 
+namespace Shortcut::Popup {
+class UIPopupOpen;
+}  // namespace Shortcut::Popup
+
 // The client's one owner of instant-dungeon state: the current dungeon as
 // the server pushes it in PC control records (status, the player's status,
 // dungeon id and type), the last dungeon info reply, the dungeon groups of
@@ -196,6 +200,12 @@ class MirelInstantDungeonManager : public SessionManager<MirelInstantDungeonMana
   // Asks to give up the running dungeon or to leave it; the answer sends
   // the exit request. Nothing outside a dungeon.
   void ShowExistDungeonPopup();
+  // The give-up or leave question of the current dungeon, not yet shown
+  // (none outside a dungeon). A tower whose give-up keeps its reward shows
+  // the tower reward status below its text.
+  std::shared_ptr<Shortcut::Popup::UIPopupOpen> ExistDungeonQuestion();
+  static constexpr const char* kTowerRewardStatusTemplate =
+      "GUI/Templates/HUD/UITowerRewardStatusTemplate.template";
   // Opens the result panel on a run's result; closing it asks to leave the
   // dungeon.
   void ShowDungeonResult(const GameInstantTableData::Ptr& groupData,

@@ -13,7 +13,10 @@
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingWidgets.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/framework/ContextPopupAttachTemplate.h"
+#include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupManager.h"
+#include "ui/framework/UIPopupOpen.h"
 
 namespace {
 
@@ -212,6 +215,45 @@ TEST_F(MirelInstantDungeonManagerTest, TheLeaveQuestionOnlyInsideADungeon) {
   EXPECT_EQ(connector.SentOf<KVNF::cs_instance_dungeon_control_req>().size(), 0u);
   EXPECT_EQ(M::GetOpenedGroupTypeConvertToGroupType(5), "");
   EXPECT_EQ(M::GetOpenedGroupTypeConvertToGroupType(4), "infinite");
+}
+
+// The give-up or leave question by the dungeon's row and state; a tower
+// whose give-up keeps its reward shows the reward status under its text.
+TEST_F(MirelInstantDungeonManagerTest, TheLeaveQuestionFollowsTheDungeonAndItsState) {
+  struct Case {
+    int dungeonId;
+    int status;
+    const char* key;
+    bool rewardStatus;
+  };
+  const Case cases[] = {
+      {4003, M::PROTO_INSTANCE_DUNGEON_STATUS_START, "instant_dungeon_reward_giveup", true},
+      {4001, M::PROTO_INSTANCE_DUNGEON_STATUS_START, "instant_dungeon_giveupText", false},
+      {77777, M::PROTO_INSTANCE_DUNGEON_STATUS_START, "instant_dungeon_giveupText", false},
+      {9, M::PROTO_INSTANCE_DUNGEON_STATUS_START, "infiniteUI_giveup_popup", false},
+      {9, M::PROTO_INSTANCE_DUNGEON_STATUS_NONE, "infiniteUI_giveup_popup", false},
+      {4003, M::PROTO_INSTANCE_DUNGEON_STATUS_NONE, "instant_dungeon_outText", false},
+  };
+  for (const Case& c : cases) {
+    manager.cur_Play_dungeon_id = c.dungeonId;
+    manager.dungeon_status = c.status;
+    const auto node = manager.ExistDungeonQuestion();
+    ASSERT_NE(node, nullptr) << c.dungeonId;
+    const auto& contents = node->Parameter().Contents;
+    ASSERT_EQ(contents.size(), c.rewardStatus ? 2u : 1u) << c.dungeonId << " " << c.status;
+    const auto* text = dynamic_cast<const UI::Common::PopupWindow::ContextPopupText*>(contents[0].get());
+    ASSERT_NE(text, nullptr);
+    // The tables hold none of these texts: each reads as its marked key.
+    EXPECT_EQ(text->Text, std::string("W!") + c.key) << c.dungeonId << " " << c.status;
+    if (c.rewardStatus) {
+      const auto* status = dynamic_cast<const UI::Common::PopupWindow::ContextPopupAttachTemplate*>(contents[1].get());
+      ASSERT_NE(status, nullptr);
+      EXPECT_EQ(status->Path, M::kTowerRewardStatusTemplate);
+    }
+    ASSERT_EQ(node->Parameter().Buttons.size(), 2u);
+  }
+  manager.cur_Play_dungeon_id = 0;
+  EXPECT_EQ(manager.ExistDungeonQuestion(), nullptr);
 }
 
 TEST_F(MirelInstantDungeonManagerTest, ListRepliesRebuildTheGroupsOfTheirPage) {

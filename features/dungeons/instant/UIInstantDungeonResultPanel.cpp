@@ -534,7 +534,7 @@ void UIInstantDungeonResultPanel::UpdateProgressBar(float dt) {
   }
   if (before < kStepFillSeconds) {
     SetFill(to);
-    SetShown(_rewardBoxEffect.Get(), true);
+    if (engine::SceneObject* effect = _rewardBoxEffect.Get()) MirelUtil::ShowParticlePlay(effect->transform(), 0, true);
     if (IsChangeRewardBoxImage(to, _progressStep)) {
       SetShown(_rewardBoxImages[static_cast<std::size_t>(_progressStep)].Get(), false);
       ShowBoxImage(_progressStep + 1);

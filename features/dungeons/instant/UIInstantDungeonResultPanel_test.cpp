@@ -8,6 +8,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
@@ -284,7 +285,11 @@ TEST_F(InstantDungeonResultTest, TheTrackFillsStepByStep) {
   EXPECT_NEAR(track.ProgressTargetAmountList[2], 0.333f, 0.001f);
   EXPECT_EQ(panel->_progressValue->text(), "22%") << "the points held before the run";
   EXPECT_TRUE(panel->_rewardBoxImages[0]->activeSelf());
+  auto* glow = engine::SceneObject::Create("glow", panel->_rewardBoxEffect->transform())
+                   ->AddComponent<engine::ParticleSystem>();
   frames.StepSeconds(3.0);
+  EXPECT_TRUE(panel->_rewardBoxEffect->activeSelf());
+  EXPECT_TRUE(glow->isPlaying()) << "each filled step plays the box's effect";
   EXPECT_EQ(panel->_progressValue->text(), "33%") << "the last step ends a third full";
   EXPECT_FALSE(panel->_rewardBoxImages[0]->activeSelf());
   EXPECT_TRUE(panel->_rewardBoxImages[2]->activeSelf());

@@ -157,6 +157,31 @@ TEST_F(InstantMazePlayTest, AMazePushOpensTheHudAndAPushOfNoRunClosesIt) {
   EXPECT_FALSE(Data::InstantMaze::Main::DungeonInfo()->IsDungeonArea());
 }
 
+// Entering the maze puts the field's HUD aside (the UI input map, the
+// skill HUD's summon icons, the character information, the minimap's
+// panel) and leaving brings it back; a second push of the same run changes
+// nothing.
+TEST_F(InstantMazePlayTest, TheMazeModePutsTheFieldHudAsideAndBringsItBack) {
+  combat.skillHud = true;
+  Push(Maze(Play::kStatusStart));
+  EXPECT_TRUE(camera.Has("SetInputActive(false,UI)"));
+  EXPECT_TRUE(combat.Has("SetSkillHudShowMode(2,true)"));
+  for (int slot = 1; slot <= 3; ++slot)
+    EXPECT_TRUE(combat.Has("ShowSummonMonsterSlotIcon(" + std::to_string(slot) + ",false,-1)")) << slot;
+  EXPECT_TRUE(hud.Has("SetShowCharacterInfo(false)"));
+  EXPECT_TRUE(hud.Has("SetMinimapHudPanelShown(false)"));
+  EXPECT_FALSE(widgets.Has("HideContentsTopbar()")) << "no maze panel is up";
+  const std::size_t entered = hud.calls.size();
+  Push(Maze(Play::kStatusStart));
+  EXPECT_EQ(hud.calls.size(), entered);
+
+  Push(KVNF::PCControlInstanceDungeon());
+  EXPECT_TRUE(camera.Has("SetInputActive(true,UI)"));
+  EXPECT_TRUE(combat.Has("SetSkillHudShowMode(2,false)"));
+  EXPECT_TRUE(hud.Has("SetShowCharacterInfo(true)"));
+  EXPECT_TRUE(hud.Has("SetMinimapHudPanelShown(true)"));
+}
+
 TEST_F(InstantMazePlayTest, InstantMessagesKeepOneLinePerLayerAndStaticOnesGrowThePool) {
   Push(Maze(Play::kStatusStart));
   UIHUDInstantMaze* view = UIHUDInstantMaze::Get();

@@ -6,7 +6,11 @@
 #include "features/dungeons/maze/UIHUDInstantMazeBattleStart.h"
 #include "features/dungeons/maze/UIInstantMazeResult.h"
 #include "net/connector/records/control_content.pb.h"
+#include "features/dungeons/maze/UIInstantMazePanel.h"
 #include "services/CombatFace.h"
+#include "services/HudFace.h"
+#include "services/InputCameraFace.h"
+#include "services/WidgetsFace.h"
 
 using Data::InstantMaze::DungeonInfo::SourceDungeonInfo;
 
@@ -26,8 +30,7 @@ void MirelInstantMazePlay::OnControlPush(const KVNF::PCControlInstanceDungeon& s
 void MirelInstantMazePlay::SetMazeHudMode(bool on) {
   _mazeHudMode = on;
   SourceDungeonInfo::Get().SetDungeonInfo(nullptr).Update();
-  CombatFace& combat = CombatFace::Get();
-  if (combat.HasSkillHud()) combat.SetSkillHudShowMode(CombatFace::SKILL_HUD_INSTANT_MAZE, on);
+  SetFieldHudShown(!on);
   if (on) {
     if (UIHUDInstantMaze* hud = UIHUDInstantMaze::OpenAndGet("")) hud->Clear();
     return;
@@ -35,6 +38,25 @@ void MirelInstantMazePlay::SetMazeHudMode(bool on) {
   UIHUDInstantMaze::CloseAll(true);
   UIHUDInstantMazeBattleStart::CloseAll(true);
   UIInstantMazeResult::CloseAll(true);
+}
+
+// The field's own HUD steps aside for the maze's: the UI input map, the
+// panels of the contents top bar (when the maze panel is up), the skill
+// HUD's slots and summon icons, the character information and the
+// minimap's HUD panel; they come back when the maze is left.
+void MirelInstantMazePlay::SetFieldHudShown(bool shown) {
+  InputCameraFace::Get().SetInputActive(shown, {kUIInputMap});
+  if (!shown && UIInstantMazePanel::GetDefault()) WidgetsFace::Get().HideContentsTopbar();
+  CombatFace& combat = CombatFace::Get();
+  if (combat.HasSkillHud()) {
+    combat.SetSkillHudShowMode(CombatFace::SKILL_HUD_INSTANT_MAZE, !shown);
+    if (!shown) {
+      for (int slot = 1; slot <= kSummonSlotIcons; ++slot) combat.ShowSummonMonsterSlotIcon(slot, false, -1);
+    }
+  }
+  HudFace& hud = HudFace::Get();
+  hud.SetShowCharacterInfo(shown);
+  hud.SetMinimapHudPanelShown(shown);
 }
 
 // The waiting room counts down to the battle; the battle's start closes

@@ -16,12 +16,16 @@ class MirelInstantMazePlay {
   static constexpr int kMazeType = 4;
   static constexpr int kStatusStart = 2;
   static constexpr int kStatusLoadingWait = 4;
+  // The input map the maze switches off, and the skill HUD's summon icons.
+  static constexpr const char* kUIInputMap = "UI";
+  static constexpr int kSummonSlotIcons = 3;
 
   void OnControlPush(const KVNF::PCControlInstanceDungeon& state);
   bool IsMazeHudMode() const { return _mazeHudMode; }
 
  private:
   void SetMazeHudMode(bool on);
+  static void SetFieldHudShown(bool shown);
   static void ShowCountdown(const KVNF::PCControlInstanceDungeon& state);
   static void ShowResult(const KVNF::PCControlInstanceDungeon& state);
 

@@ -241,7 +241,10 @@ TEST_F(PrivateLandEditTest, TheControllerStepsCopiesAndTurnsTheSelectedObject) {
 
   controller->_elementToggleControllerMode->SetToggle(true, true);
   Select(kTableB);
+  const std::string animations = std::string("LoadAsset(") + PrivateLand::ObjectView::kAnimController + ")";
+  const int played = bed->assets.Count(animations);
   Press(controller->_buttonRotation.Get());
+  EXPECT_EQ(bed->assets.Count(animations), played + 1) << "the turn's animation";
   EXPECT_EQ(Object(kTableB)->ViewRotate.y, 90);
   EXPECT_EQ(Object(kTableB)->ViewLocalTilePosition, engine::Vector3Int(6, 0, 5)) << "turned about its middle";
 }

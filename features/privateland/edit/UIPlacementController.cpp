@@ -347,6 +347,7 @@ void UIPlacementController::OnClickRotation() {
   engine::Vector3Int tile;
   bool height = false;
   if (!selected->TryGetMovePositionByDeltaPosition(tile, height, {0, 0, 0}, 90.0f)) return;
+  selected->AnimationPlay(ObjectView::kAnimController, ObjectView::kAnimFixRotPov, nullptr);
   Data::PrivateLand::SourcePlacementObjecChange::Get().Set(selected->ObjectId(), tile, 90).Update();
 }
 

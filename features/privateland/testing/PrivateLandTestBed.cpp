@@ -44,6 +44,8 @@ void ClearRows() {
 }  // namespace
 
 PrivateLandTestBed::PrivateLandTestBed(MoreClasses more) : previous_(DataObserverRegistry::Load()) {
+  if (!FaceSlot<AssetsFace>::IsProvided()) assetsFace_.emplace(&assets);
+  if (!FaceSlot<TutorialsFace>::IsProvided()) tutorialsFace_.emplace(&tutorials);
   ClearRows();
   tables
       .Add("GameSystemGameMachineData", R"([{"key": 1, "ingameUIType": 1}])")

@@ -2,17 +2,20 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingPrivateLand.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWorld.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -88,6 +91,9 @@ class PrivateLandTestBed {
   RecordingWorld world;
   RecordingUIFramework ui;
   RecordingPlatform platform;
+  // The assets and tutorials of a test that provides none of its own.
+  RecordingAssets assets;
+  RecordingTutorials tutorials;
   // The face the land's own records ask for what the scene measures.
   RecordingPrivateLand land;
 
@@ -100,6 +106,9 @@ class PrivateLandTestBed {
   ScopedFace<WorldFace> worldFace_{&world};
   ScopedFace<UIFrameworkFace> uiFace_{&ui};
   ScopedFace<PlatformFace> platformFace_{&platform};
+  // Provided only where the test has not provided its own.
+  std::optional<ScopedFace<AssetsFace>> assetsFace_;
+  std::optional<ScopedFace<TutorialsFace>> tutorialsFace_;
   ScopedFace<PrivateLandFace> landFace_{&land};
   std::shared_ptr<const Core::DataObserver::DataObserverRegistry> previous_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "features/privateland/ui/PrivateLandInformationSubscription.h"
 
 namespace Data::PrivateLand {
@@ -8,12 +9,21 @@ class TargetInformation;
 
 namespace UI::PrivateLand {
 
-// Opens the land HUD and its crop list when the own private-land state
-// reports that the player entered a private land and closes every instance
-// when it reports that the player left. Lives with the private land's face. Main thread only.
+// What entering and leaving a private land does to the screen, as the own
+// private-land state reports it: on entering, the owner's greeting, the
+// land HUD and its crop list, the player's game-machine coins followed for
+// the land's machines, the chat panel put away in the own land, the
+// emoticon panel put away and the view state's land flag set; on leaving,
+// every land HUD and crop list closed, the coins no longer followed and the
+// flag cleared. Lives with the private land's face. Main thread only.
 class PrivateLandHudControl {
  public:
+  static constexpr const char* kEnterMessage = "housing_sysmsg_25";
+  static constexpr float kMessageSeconds = 3.0f;
+  static constexpr int kMessageLayer = 100;
+
   PrivateLandHudControl();
+  ~PrivateLandHudControl();
   PrivateLandHudControl(const PrivateLandHudControl&) = delete;
   PrivateLandHudControl& operator=(const PrivateLandHudControl&) = delete;
 
@@ -21,10 +31,15 @@ class PrivateLandHudControl {
   // is installed after the faces are made, and a reset makes a new one);
   // true when subscribed.
   bool Listen() { return _subscription.Listen(); }
-  static void OnInformation(const Data::PrivateLand::TargetInformation& information);
+  void OnInformation(const Data::PrivateLand::TargetInformation& information);
 
  private:
+  void OnEnter(const Data::PrivateLand::TargetInformation& information);
+  void OnExit();
+  void FollowCoins(bool follow);
+
   PrivateLandInformationSubscription _subscription;
+  engine::EventToken _coinToken;
 };
 
 }  // namespace UI::PrivateLand

@@ -19,10 +19,13 @@
 #include "features/privateland/ui/UIPrivateLandDefault.h"
 #include "net/connector/records/control_content.pb.h"
 #include "net/connector/records/housing_exchange.pb.h"
+#include "core/MirelPlayer.h"
+#include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingTutorials.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/UIRichText.h"
+#include "ui/framework/UIViewState.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -125,6 +128,39 @@ TEST_F(PrivateLandHudTest, EditingHidesTheLandButtonsAndTheGaugeChoiceStays) {
                                  hud->_buttonRandomHome.Get(), hud->_buttonEditorLock.Get(), hud->_buttonAuto.Get()}) {
     EXPECT_FALSE(Shown(button)) << button->sceneObject()->name();
   }
+}
+
+// Entering greets with the owner's name, follows the player's machine
+// coins, puts the chat panel away in the own land and the emoticon panel in
+// any, and sets the land flag; a friend's land straight after greets again;
+// leaving stops following the coins and clears the flag.
+TEST_F(PrivateLandHudTest, EnteringGreetsTheOwnerFollowsTheCoinsAndLeavingLetsGo) {
+  bed->strings.texts["housing_sysmsg_25"] = "Welcome to {0}'s land";
+  MirelPlayer::GameMachineCoinObserver.SetValue(40);
+  chat.chattingPanelShown = true;
+  chat.emoticonPanelOpen = true;
+  Inform(Land(PrivateLandTestBed::kPlayerGuid, 0));
+  ASSERT_FALSE(bed->hud.topTexts.empty());
+  EXPECT_EQ(bed->hud.topTexts.back(), "Welcome to Me's land");
+  EXPECT_EQ(Main::UserGameMachineCoin, 40) << "the binding sets the coins at once";
+  MirelPlayer::GameMachineCoinObserver.SetValue(55);
+  EXPECT_EQ(Main::UserGameMachineCoin, 55);
+  EXPECT_TRUE(chat.Has("HideChattingPanel()"));
+  EXPECT_TRUE(chat.Has("HideEmoticonPanel()"));
+  EXPECT_TRUE(UI::Util::UIViewState::IsPrivateLand());
+
+  chat.calls.clear();
+  chat.chattingPanelShown = true;
+  Inform(Land("bea", 0));
+  EXPECT_EQ(bed->hud.topTexts.back(), "Welcome to Bea's land");
+  EXPECT_FALSE(chat.Has("HideChattingPanel()")) << "a friend's land keeps the chat panel";
+
+  SourcePrivateLandInformation::Get().Set(static_cast<const KVNF::PCControlPrivateStage_State*>(nullptr)).Update();
+  frames.Step(2);
+  EXPECT_FALSE(UI::Util::UIViewState::IsPrivateLand());
+  MirelPlayer::GameMachineCoinObserver.SetValue(70);
+  EXPECT_EQ(Main::UserGameMachineCoin, 55) << "no longer followed";
+  MirelPlayer::GameMachineCoinObserver.SetValue(0);
 }
 
 TEST_F(PrivateLandHudTest, AVisitedLandShowsTheOwnerAndTheNeighbourToggleFollowsTheAnswer) {

@@ -18,6 +18,8 @@
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingWidgets.h"
+#include "ui/hud/notice/MirelNoticeManager.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -35,6 +37,7 @@ class UIFloorRewardInfoTest : public widgets_test::WidgetsTestBed {
     frames.Step();
   }
   void TearDown() override {
+    MirelNoticeManager::ReleaseDefault();
     MirelWorldmapData::ClearVariables();
     WidgetsTestBed::TearDown();
   }
@@ -70,6 +73,9 @@ class UIFloorRewardInfoTest : public widgets_test::WidgetsTestBed {
   ScopedFace<StringsFace> stringsFace{&strings};
   RecordingConnector connector;
   ScopedFace<ConnectorFace> connectorFace{&connector};
+  // A granted claim shows its reward.
+  RecordingWidgets widgets;
+  ScopedFace<WidgetsFace> widgetsFace{&widgets};
   WorldmapManager manager;
   UIFloorRewardInfo* tab = nullptr;
   std::vector<std::pair<int, bool>> notices;

@@ -9,8 +9,11 @@
 #include "net/session/MirelNetwork.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "services/WidgetsFace.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "ui/hud/notice/MirelNoticeManager.h"
+#include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -342,9 +345,10 @@ void WorldmapManager::On_sc_worldmap_datalist_res(AGENTTYPE, std::int64_t, const
 }
 
 void WorldmapManager::On_sc_ttowermap_overall_res(AGENTTYPE, std::int64_t, const KVNF::sc_ttowermap_overall_res& res) {
-  MirelWorldmapData::SetHeadInfo(0, res.ttowerkey(), res.clear_floor(), res.roof_floor());
+  if (res.ttowerkey() > 0) MirelWorldmapData::SetHeadInfo(0, res.ttowerkey(), res.clear_floor(), res.roof_floor());
   if (res.has_ttowerinfo()) {
     MirelWorldmapData::UpdateData(res.ttowerinfo(), 0);
+    MirelNoticeManager::getDefault()->SetNotice(res.ttowerkey(), res.ttowerinfo());
     if (_onOverallFloorInfo) _onOverallFloorInfo(TowerKeyOf(res.ttowerinfo().floor_suid()), res.ttowerinfo());
   }
   RunSlot(EventTowerMapOverAllRes, res);
@@ -365,13 +369,40 @@ void WorldmapManager::On_sc_weather_forecast_res(AGENTTYPE, std::int64_t, const 
 
 void WorldmapManager::On_sc_ttowermap_info_res(AGENTTYPE, std::int64_t, const KVNF::sc_ttowermap_info_res& res) {
   for (const KVNF::TTowerInfo& info : res.ttowerinfo_list()) MirelWorldmapData::UpdateData(info, 0);
-  for (const KVNF::TTowerInfo_UnitBase& info : res.base_list()) MirelWorldmapData::UpdateData(info, 0);
-  if (res.rewardstatus_list_size() > 0) MirelWorldmapData::UpdateData(res.ttowerkey(), res.rewardstatus_list());
+  MirelNoticeManager& notices = *MirelNoticeManager::getDefault();
+  if (res.info_type() == kInfoRewardStatus) {
+    MirelWorldmapData::UpdateData(res.ttowerkey(), res.rewardstatus_list());
+    std::vector<const KVNF::TTowerInfo_UnitRewardStatus*> floors;
+    for (const KVNF::TTowerInfo_UnitRewardStatus& floor : res.rewardstatus_list()) floors.push_back(&floor);
+    notices.SetMultiNotice(res.ttowerkey(), floors);
+  } else if (res.info_type() == kInfoBase) {
+    std::vector<const KVNF::TTowerInfo_UnitBase*> floors;
+    for (const KVNF::TTowerInfo_UnitBase& floor : res.base_list()) {
+      MirelWorldmapData::UpdateData(floor, 0);
+      floors.push_back(&floor);
+    }
+    notices.SetMultiNotice(res.ttowerkey(), floors);
+  }
   RunSlot(EventTowerMapInfoRes, res);
 }
 
+// Taking a floor's reward: a full bag says so; a success marks the floor's
+// notice as received and shows the reward. An answer for a floor the map
+// does not know does nothing.
 void WorldmapManager::On_sc_ttowermap_action_res(AGENTTYPE, std::int64_t,
                                                  const KVNF::sc_ttowermap_action_res& res) {
+  const MirelWorldmapData::InfoPtr info = MirelWorldmapData::Get(res.floor(), res.ttowerkey(), 0);
+  if (!info) return;
+  if (res.action() == kActionTakeReward && res.result() == kResultInvenFull) {
+    ShowResultPopup(StringsFace::Text("UI_invenslot"));
+  } else if (res.action() == kActionTakeReward && res.result() == 0) {
+    MirelNoticeManager::getDefault()->SetNoticeWithGroup(
+        MirelNoticeManager::NoticeGroupType::WorldMap, MirelNoticeManager::GetWorldMapNoticeKey(res.ttowerkey(), res.floor()),
+        kRewardReceived);
+    const std::string title = CompositeFormat::Format(StringsFace::Text("map_floorClear"), {info->floor});
+    WidgetsFace::Get().ShowCommonRewardPanel(info->reward_items, title, StringsFace::Text("map_reward"), false, "",
+                                             false, false, nullptr);
+  }
   RunSlot(EventTowerMapActionRes, res);
 }
 

@@ -141,6 +141,16 @@ class WorldmapManager : public SessionManager<WorldmapManager> {
   using OverallFloorInfo = std::function<void(int towerKey, const KVNF::TTowerInfo& info)>;
   void SetOnOverallFloorInfo(OverallFloorInfo onInfo) { _onOverallFloorInfo = std::move(onInfo); }
 
+  // The floor action that takes a cleared floor's reward, its answer when
+  // the bag has no room, and the floor notice's value once taken.
+  static constexpr int kActionTakeReward = 1;
+  static constexpr int kResultInvenFull = 4;
+  static constexpr int kRewardReceived = 2;
+  // The floor lists an info answer carries: one base entry per floor (0),
+  // or the floors' reward statuses (1).
+  static constexpr int kInfoBase = 0;
+  static constexpr int kInfoRewardStatus = 1;
+
  private:
   static constexpr float kIndicatorSeconds = 30.0f;
   // A tower or field below tower 1 stands for the first tower.

@@ -12,6 +12,10 @@
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
+#include "services/testing/RecordingWidgets.h"
+#include "net/session/model/DataObserverRegistry.h"
+#include "ui/hud/menu/MirelHudMenu.h"
+#include "ui/hud/notice/MirelNoticeManager.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/UIPopupWindow.h"
 #include "ui/framework/testing/PopupWindowTemplates.h"
@@ -292,6 +296,92 @@ TEST_F(WorldmapManagerTest, ForecastsAskForOneFloorAndOnlySuccessfulAnswersAreRa
   manager.On_sc_weather_forecast_res(AGENTTYPE::FIELD, 0, res);
   MirelHelper::EventWeatherForecastRes.Remove(token);
   EXPECT_EQ(heard, std::vector<int>{7});
+}
+
+}  // namespace
+
+namespace {
+
+// The floor answers light the floors' world-map notices; taking a floor's
+// reward marks it received and shows the reward, a full bag says so, and a
+// floor the map does not know does nothing.
+class WorldmapManagerFloorTest : public WorldmapManagerTest {
+ protected:
+  void SetUp() override {
+    WorldmapManagerTest::SetUp();
+    previous_ = Registry::Load();
+    auto registry = std::make_shared<Registry>();
+    MirelHudMenu::AddDataObserverClasses(*registry);
+    Registry::Install(registry);
+  }
+  void TearDown() override {
+    MirelNoticeManager::ReleaseDefault();
+    MirelWorldmapData::ClearVariables();
+    Registry::Install(previous_);
+    WorldmapManagerTest::TearDown();
+  }
+  using Registry = Core::DataObserver::DataObserverRegistry;
+  std::shared_ptr<const Registry> previous_;
+  static std::int64_t Notice(int floor) {
+    return MirelNoticeManager::getDefault()->GetNoticeValue(MirelNoticeManager::GetWorldMapNoticeKey(101, floor));
+  }
+  static KVNF::sc_ttowermap_action_res Taken(int floor, int result) {
+    KVNF::sc_ttowermap_action_res res;
+    res.set_ttowerkey(101);
+    res.set_floor(floor);
+    res.set_action(WorldmapManager::kActionTakeReward);
+    res.set_result(result);
+    return res;
+  }
+
+  RecordingWidgets widgets;
+  ScopedFace<WidgetsFace> widgetsFace{&widgets};
+};
+
+TEST_F(WorldmapManagerFloorTest, FloorAnswersLightTheirNoticesAndATakenRewardShows) {
+  KVNF::sc_ttowermap_overall_res overall;
+  overall.set_ttowerkey(101);
+  KVNF::TTowerInfo& floor = *overall.mutable_ttowerinfo();
+  floor.set_floor_suid("ttower_0_101_3");
+  floor.set_floor(3);
+  floor.set_reward_status(1);
+  KVNF::Item& item = *floor.add_reward_items()->mutable_item();
+  item.set_key(1000);
+  item.set_count(2);
+  manager.On_sc_ttowermap_overall_res(AGENTTYPE::FIELD, 0, overall);
+  EXPECT_EQ(Notice(3), 1);
+
+  KVNF::sc_ttowermap_info_res statuses;
+  statuses.set_ttowerkey(101);
+  statuses.set_info_type(WorldmapManager::kInfoRewardStatus);
+  KVNF::TTowerInfo_UnitRewardStatus& status = *statuses.add_rewardstatus_list();
+  status.set_floor(4);
+  status.set_reward_status(1);
+  manager.On_sc_ttowermap_info_res(AGENTTYPE::FIELD, 0, statuses);
+  EXPECT_EQ(Notice(4), 1);
+
+  int answered = 0;
+  manager.SendTTowermapActionReq(WorldmapManager::kActionTakeReward, 3, 101, 0,
+                                 [&](const KVNF::sc_ttowermap_action_res&) { ++answered; });
+  strings.texts["map_floorClear"] = "Floor {0} cleared";
+  manager.On_sc_ttowermap_action_res(AGENTTYPE::FIELD, 0, Taken(3, 0));
+  EXPECT_EQ(answered, 1);
+  EXPECT_EQ(Notice(3), WorldmapManager::kRewardReceived);
+  ASSERT_EQ(widgets.Count("ShowCommonRewardPanel"), 1);
+  EXPECT_EQ(widgets.rewardTitle, "Floor 3 cleared");
+  EXPECT_EQ(widgets.rewardItems.size(), 1u);
+
+  manager.On_sc_ttowermap_action_res(AGENTTYPE::FIELD, 0, Taken(3, WorldmapManager::kResultInvenFull));
+  frames.Step();
+  EXPECT_TRUE(UIPopupWindow::IsOpened()) << "the bag has no room";
+  EXPECT_EQ(widgets.Count("ShowCommonRewardPanel"), 1);
+
+  int unknown = 0;
+  manager.SendTTowermapActionReq(WorldmapManager::kActionTakeReward, 9, 101, 0,
+                                 [&](const KVNF::sc_ttowermap_action_res&) { ++unknown; });
+  manager.On_sc_ttowermap_action_res(AGENTTYPE::FIELD, 0, Taken(9, 0));
+  EXPECT_EQ(unknown, 0) << "a floor the map does not know";
+  EXPECT_EQ(widgets.Count("ShowCommonRewardPanel"), 1);
 }
 
 }  // namespace

@@ -9,7 +9,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "features/dungeons/ui/tower/UITowerRewardStatusTemplate.h"
 #include "features/dungeons/ui/tower/UITowerRewardSummaryItem.h"
+#include "engine/ui/Image.h"
+#include "engine/assets/Sprite.h"
+#include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingStrings.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -191,6 +195,29 @@ TEST_F(TowerRewardPanelTest, TheNoticeButtonOpensTheBubbleAndASecondPressClosesI
   panel->NoticeBtn->onClick.Invoke();
   panel->MsgCloseBtn->onClick.Invoke();
   EXPECT_FALSE(panel->MsgBubble->activeSelf());
+}
+
+// The status copy takes the open skill HUD's chest and level text on its
+// first frame; without a skill HUD it stays empty.
+TEST_F(TowerRewardPanelTest, TheStatusCopyTakesTheOpenSkillHudsChestAndLevel) {
+  RecordingCombat combat;
+  ScopedFace<CombatFace> combatFace{&combat};
+  const auto chest = std::make_shared<engine::Sprite>("chest", 8, 8);
+  auto info = Gauge(1, 10);
+  panel->SetDirect(&info);
+  panel->IconImage->SetSprite(chest.get());
+  for (const bool open : {true, false}) {
+    combat.skillHud = open;
+    engine::SceneObject* root =
+        engine::SceneObject::CreateWith<engine::RectTransform>("UITowerRewardStatusTemplate", canvas->transform());
+    UITowerRewardStatusTemplate::BuildTemplate(*root);
+    auto* status = root->GetComponent<UITowerRewardStatusTemplate>();
+    ASSERT_NE(status, nullptr);
+    frames.Step();
+    EXPECT_EQ(status->_rewardText->text(), open ? "Lv 2" : "") << open;
+    EXPECT_EQ(status->_iconImage->sprite(), open ? chest.get() : nullptr) << open;
+    engine::Object::DestroyImmediate(root);
+  }
 }
 
 }  // namespace

@@ -40,6 +40,7 @@
 #include "net/connector/records/shared_content.pb.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "services/PrivateLandFace.h"
+#include "ui/framework/AnimatorPlayer.h"
 #include "util/PoolStorage.h"
 
 namespace {
@@ -659,3 +660,43 @@ TEST_F(HousingSceneTest, APanelPresenterLaysOutItsRecordsWithPooledPanelsAndGive
 }
 
 }  // namespace
+
+// Taking an object up floats it with the click sound, each step of a drag
+// plays the drag sound, and letting it go settles it with the drop sound.
+TEST_F(HousingSceneTest, ASelectionFloatsDragsAndDropsWithItsSounds) {
+  CapsuleView* capsule = Enter({OnTile(5, Bed::kTable, 1, 2, 3)});
+  StartEditing();
+  View::SetEditingObject(capsule->RootObjectView());
+  ObjectView* table = capsule->GetObjectViewByObjectId(5);
+  auto& played = bed_.platform.played;
+  played.clear();
+  Select(5);
+  EXPECT_EQ(played, std::vector<std::string>{ObjectView::kSelectSound});
+  EXPECT_NE(table->GetComponent<Core::AnimatorPlayer::AnimatorPlayer>(), nullptr) << "the floating animation";
+  Select(5);
+  EXPECT_EQ(played.size(), 1u) << "still selected, nothing replays";
+  ShowAt(5, {4, 0, 3});
+  EXPECT_EQ(played.back(), ObjectView::kDragSound);
+  const std::size_t dragged = played.size();
+  Data::PrivateLand::Main::SelectDissolve();
+  ASSERT_EQ(played.size(), dragged + 1);
+  EXPECT_EQ(played.back(), ObjectView::kDropSound);
+}
+
+// Every object view of the capsule the player is in answers the tutorial
+// once, with its record's item key and item type.
+TEST_F(HousingSceneTest, ObjectViewsOfTheCurrentCapsuleAnswerTheTutorialOnce) {
+  CapsuleView* capsule = Enter({OnTile(5, Bed::kTable, 1, 2, 3)});
+  ObjectView* table = capsule->GetObjectViewByObjectId(5);
+  ASSERT_TRUE(table->IsTutorialRegistered());
+  const int registered = bed_.tutorials.Count("RegisterDynamicTarget");
+  EXPECT_EQ(registered, static_cast<int>(capsule->ObjectViews().size()));
+  Select(5);
+  EXPECT_EQ(bed_.tutorials.Count("RegisterDynamicTarget"), registered);
+  EXPECT_EQ(table->GetTutorialDynamicItemValue(ITutorialDynamicItem::kKeyInt, ObjectView::kTutorialTag),
+            TutorialDynamicValue(static_cast<int>(table->ObjectData()->ItemKey())));
+  EXPECT_EQ(table->GetTutorialDynamicItemValue(ITutorialDynamicItem::kKeyString, ObjectView::kTutorialTag),
+            TutorialDynamicValue(table->ObjectData()->ItemType()));
+  EXPECT_EQ(table->GetTutorialDynamicItemValue(ITutorialDynamicItem::kIndex, ObjectView::kTutorialTag),
+            TutorialDynamicValue(-1));
+}

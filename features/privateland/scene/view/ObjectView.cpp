@@ -10,6 +10,9 @@
 #include "engine/physics/CharacterController.h"
 #include "features/privateland/data/TargetInformation.h"
 #include "services/ActorsFace.h"
+#include "services/PlatformFace.h"
+#include "services/TutorialsFace.h"
+#include "ui/framework/AnimatorPlayer.h"
 #include "services/InputCameraFace.h"
 #include "world/render/MirelBlendObject.h"
 #include "engine/core/SceneObject.h"
@@ -298,6 +301,14 @@ void ObjectView::RefreshState() {
     if (View* view = View::instance()) view->AddCameraObstacleColliders(transform());
   }
   ShowSupportPanels();
+  PlaySelectionEffects();
+  if (state_.EditingEnd) {
+    for (TilePanel* panel : panels_) panel->SetChildrenView(false, std::nullopt);
+  }
+  if (capsule->IsCurrent() && !tutorialRegistered_) {
+    tutorialRegistered_ = true;
+    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+  }
   if (state_.Select && IsEditMode()) {
     RefreshPlacement();
     SetUsingTileGridView(IsCanAttach() ? engine::Color(0, 1, 0, 1) : engine::Color(1, 0, 0, 1));
@@ -336,6 +347,38 @@ void ObjectView::ShowSupportPanels() {
   } else if (state_.SelectEnd) {
     parent->SetVisiblePanelByDirection({0, 0, 0});
   }
+}
+
+void ObjectView::PlaySelectionEffects() {
+  if (state_.SelectStart) {
+    AnimationPlay(kAnimController, kAnimFloatingStart, nullptr);
+    PlatformFace::PlayIfPresent(kSelectSound);
+  }
+  if (state_.Select && state_.Move) PlatformFace::PlayIfPresent(kDragSound);
+  if (state_.SelectEnd) {
+    engine::Ref<ObjectView> self(this);
+    AnimationPlay(kAnimController, kAnimFix, [self] {
+      ObjectView* view = self.Get();
+      auto* player = view ? view->GetComponent<Core::AnimatorPlayer::AnimatorPlayer>() : nullptr;
+      if (player) player->Release();
+    });
+    PlatformFace::PlayIfPresent(kDropSound);
+  }
+}
+
+bool ObjectView::AnimationPlay(const std::string& path, const std::string& animationName,
+                               std::function<void()> result) {
+  using Core::AnimatorPlayer::AnimatorPlayer;
+  AnimatorPlayer* player = GetComponent<AnimatorPlayer>();
+  if (player == nullptr) player = sceneObject()->AddComponent<AnimatorPlayer>();
+  player->PlayOneShot(path, animationName, 0, std::move(result));
+  return true;
+}
+
+TutorialDynamicValue ObjectView::GetTutorialDynamicItemValue(int valueType, const std::string&) {
+  if (valueType == kKeyInt) return record_ ? static_cast<int>(record_->ItemKey()) : -1;
+  if (valueType == kKeyString) return record_ ? record_->ItemType() : std::string();
+  return -1;
 }
 
 bool ObjectView::CollisionByRay(const engine::Ray& ray) const {

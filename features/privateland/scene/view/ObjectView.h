@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "features/privateland/scene/view/ObjectViewPlacement.h"
 #include "features/privateland/scene/view/ObjectViewState.h"
 #include "features/privateland/scene/view/View.h"
+#include "services/ITutorialDynamicItem.h"
 
 namespace Data::PrivateLand {
 class DataPlacementObject;
@@ -36,8 +38,16 @@ class UsingTileGrid;
 // its place on the panel of its shown parent, and the per-update flags of
 // selection, editing, moving and turning. The capsule view hands it its
 // record on every data change and then refreshes transforms, then states.
-class ObjectView : public engine::Behaviour {
+class ObjectView : public engine::Behaviour, public ITutorialDynamicItem {
  public:
+  static constexpr const char* kAnimController = "Characters/HousingStructure/animations/anim_housing.controller";
+  static constexpr const char* kAnimFloatingStart = "anim_housing_floating_start";
+  static constexpr const char* kAnimFix = "anim_housing_fix";
+  static constexpr const char* kAnimFixRotPov = "anim_housing_fix_rot_pov";
+  static constexpr const char* kSelectSound = "event:/se2d/housing/click";
+  static constexpr const char* kDragSound = "event:/se2d/housing/drag";
+  static constexpr const char* kDropSound = "event:/se2d/housing/drop";
+  static constexpr const char* kTutorialTag = "d_placement_object_item_type";
   using Record = std::shared_ptr<Data::PrivateLand::DataPlacementObject>;
   static constexpr const char* kModelFolder = "Characters/HousingStructure/";
   static constexpr const char* kModelExtension = ".template";
@@ -135,6 +145,14 @@ class ObjectView : public engine::Behaviour {
   // Plays the door open or shut; a later call replaces a running one.
   void OpenDoor(bool open);
   bool IsDoorRunning() const { return doorRunning_; }
+  // Plays the animation once from the controller on this object (an
+  // animator player is added on first use); `result` (may be empty) hears
+  // its end. True.
+  bool AnimationPlay(const std::string& path, const std::string& animationName, std::function<void()> result);
+  // The tutorial's question: the record's item key (KEY_INT) or item type
+  // (KEY_STRING); -1 for any other kind or without a record.
+  TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string& tagId) override;
+  bool IsTutorialRegistered() const { return tutorialRegistered_; }
   // Paints a wallpaper or floor record's texture on the house's renderers.
   void SetTexture(const Record& texture);
   const ObjectViewHouse& House() const { return house_; }
@@ -152,6 +170,8 @@ class ObjectView : public engine::Behaviour {
   void AttachToParent();
   void LogMissingRows() const;
   void ShowSupportPanels();
+  // The selection's floating, drag and drop animations and sounds.
+  void PlaySelectionEffects();
   void StartModelLoad();
   engine::Vector3 LocalPositionOnPanel(const engine::Vector3Int& tile) const;
   engine::Vector3Int TileWhereItStands() const;
@@ -176,6 +196,7 @@ class ObjectView : public engine::Behaviour {
   ObjectViewPlacement placement_;
   engine::RoutineHandle door_;
   bool doorRunning_ = false;
+  bool tutorialRegistered_ = false;
 };
 
 }  // namespace PrivateLand
