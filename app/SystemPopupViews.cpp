@@ -12,7 +12,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextInputField.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Toggle.h"
 #include "ui/framework/UICanvasControl.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPopupManager.h"
@@ -33,10 +35,16 @@ T* ChildWith(engine::SceneObject& parent, const std::string& name) {
 
 // A button with its label and its colour plates (index 0 blue, 1 red, as
 // PopupDataContext::BUTTON_COLOR counts them).
+// Beside the label: the plain item icon, and the item-count group (icon and
+// count) a costed button shows instead.
 struct ActionButton {
   engine::Button* button = nullptr;
   engine::RichTextLabel* label = nullptr;
   std::vector<engine::Ref<engine::Image>> plates;
+  engine::Image* icon = nullptr;
+  engine::HorizontalLayoutGroup* count = nullptr;
+  engine::Image* countIcon = nullptr;
+  engine::RichTextLabel* countText = nullptr;
 };
 
 ActionButton MakeActionButton(engine::SceneObject& parent, const std::string& name) {
@@ -46,7 +54,52 @@ ActionButton MakeActionButton(engine::SceneObject& parent, const std::string& na
   made.plates.emplace_back(ChildWith<engine::Image>(*object, "Red"));
   made.button = object->AddComponent<engine::Button>();
   made.label = ChildWith<engine::RichTextLabel>(*object, "Text");
+  made.icon = ChildWith<engine::Image>(*object, "Icon");
+  engine::SceneObject* count = Child(*object, "ItemCount");
+  made.count = count->AddComponent<engine::HorizontalLayoutGroup>();
+  made.countIcon = ChildWith<engine::Image>(*count, "Icon");
+  made.countText = ChildWith<engine::RichTextLabel>(*count, "Count");
   return made;
+}
+
+// The ask-again toggle under the object that shows or hides it, with its
+// caption.
+void MakeAskToggle(UIPopupView& view, engine::SceneObject& root) {
+  engine::SceneObject* ask = Child(root, "AskAgain");
+  engine::SceneObject* box = Child(*ask, "AskToggle");
+  auto* check = ChildWith<engine::Image>(*box, "Check");
+  box->AddComponent<engine::Image>();
+  auto* toggle = box->AddComponent<engine::Toggle>();
+  toggle->SetGraphic(check);
+  view._askToggle = toggle;
+  view.acAskText = ChildWith<engine::RichTextLabel>(*ask, "AskText");
+}
+
+// The rich text entry with its typed text and placeholder.
+void MakeRichInput(UIPopupView& view, engine::SceneObject& root) {
+  engine::SceneObject* field = Child(root, "RichTextInputField");
+  field->AddComponent<engine::Image>();
+  auto* input = field->AddComponent<engine::RichTextInputField>();
+  input->SetTextComponent(ChildWith<engine::RichTextLabel>(*field, "Text"));
+  auto* placeholder = ChildWith<engine::RichTextLabel>(*field, "Placeholder");
+  input->SetPlaceholder(placeholder);
+  view._richTextInputField = input;
+  view._richTextInputFieldPlaceHolder = placeholder;
+}
+
+// The middle cost area, the rank-up strip and the attached template's
+// place.
+void MakeMiddleParts(UIPopupView& view, engine::SceneObject& root) {
+  engine::SceneObject* middle = Child(root, "MiddlePoint");
+  view._middlePoint = middle;
+  view._middlePointTitleText = ChildWith<engine::RichTextLabel>(*middle, "Title");
+  view._middleItemImage = ChildWith<engine::Image>(*middle, "Icon");
+  view._middlePointText = ChildWith<engine::RichTextLabel>(*middle, "Point");
+  engine::SceneObject* evolution = Child(root, "ServantEvolution");
+  view._servantEvolution = evolution;
+  view._leftRankLvl = ChildWith<engine::RichTextLabel>(*evolution, "LeftRank");
+  view._rightRankLvl = ChildWith<engine::RichTextLabel>(*evolution, "RightRank");
+  view._attachTemplateParent = Child(root, "AttachTemplate")->transform();
 }
 
 engine::Button* MakePlainButton(engine::SceneObject& parent, const std::string& name) {
@@ -90,14 +143,26 @@ UIPopupView* SystemPopupViews::BuildView(const char* name, engine::Transform* pa
   view->_negativeBtn = negative.button;
   view->_negativeBtnText = negative.label;
   view->_negativeBtnColor = std::move(negative.plates);
+  view->_negativeBtnIconImage = negative.icon;
+  view->_negativeBtnItemCount = negative.count;
+  view->_negativeBtnItemCountIconImg = negative.countIcon;
+  view->_negativeBtnItemCountText = negative.countText;
   ActionButton neutral = MakeActionButton(*buttons, "Neutral");
   view->_nuturalBtn = neutral.button;
   view->_nuturalBtnText = neutral.label;
   view->_nuturalBtnColor = std::move(neutral.plates);
+  view->_nuturalBtnIconImage = neutral.icon;
   ActionButton positive = MakeActionButton(*buttons, "Positive");
   view->_positiveBtn = positive.button;
   view->_positiveBtnText = positive.label;
   view->_positiveBtnColor = std::move(positive.plates);
+  view->_positiveBtnIconImage = positive.icon;
+  view->_positiveBtnItemCount = positive.count;
+  view->_positiveBtnItemCountIconImg = positive.countIcon;
+  view->_positiveBtnItemCountText = positive.countText;
+  MakeAskToggle(*view, *root);
+  MakeRichInput(*view, *root);
+  MakeMiddleParts(*view, *root);
   root->SetActive(false);
   return view;
 }

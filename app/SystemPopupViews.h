@@ -9,9 +9,11 @@ class UIPopupView;
 // The main scene's system canvas and the two message-box views on it (the
 // centre box and the small left box), built in code with the parts the
 // popup templates give them: confirm, cancel and neutral buttons with their
-// labels and colour plates, the close button, the backdrop button and dim
-// image, the title, the type icon, the two message texts, the small input
-// field and the countdown line. Install hands the views to UIPopupManager;
+// labels, colour plates, item icons and item counts, the close button, the
+// backdrop button and dim image, the title, the type icon, the two message
+// texts, the small and the rich input fields, the countdown line, the
+// ask-again toggle, the middle cost area, the rank-up strip and the attached
+// template's place. Install hands the views to UIPopupManager;
 // from then on every message box of the client shows in them.
 class SystemPopupViews {
  public:

@@ -7,7 +7,11 @@
 
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
+#include "engine/io/Prefs.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/RichTextInputField.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Toggle.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIPopupView.h"
@@ -153,6 +157,72 @@ TEST_F(SystemPopupViewsTest, TheViewsAreBuiltOnceAndTheFrameTicksDelayedBoxes) {
   UIPopupManager::Update();
   ASSERT_TRUE(view->IsShow());
   EXPECT_EQ(view->MainContentsText()->text(), "later");
+}
+
+// The private shop's title box: the rich entry shows the text and the
+// placeholder given, and every edit passes the request's filter.
+TEST_F(SystemPopupViewsTest, ARichEntryBoxShowsItsFieldAndEveryEditPassesTheFilter) {
+  SystemPopupViews::Install(nullptr);
+  UIPopupView* view = Center();
+  std::vector<std::string> seen;
+  PopupDataContext::Ptr box = PopupDataContext::Pop();
+  box->SetContents("Name your shop")
+      ->SetPositiveAction([] {})
+      ->SetInputFieldRichText("", "Shop title", 12, [&seen](const std::string& typed) {
+        seen.push_back(typed);
+        return typed.substr(0, 4);
+      });
+  UIPopupManager::Show(box);
+  ASSERT_TRUE(view->IsShow());
+  engine::RichTextInputField* field = view->_richTextInputField.Get();
+  ASSERT_TRUE(Shown(field));
+  EXPECT_EQ(view->_richTextInputFieldPlaceHolder->text(), "Shop title");
+  field->SetText("Lantern");
+  EXPECT_EQ(seen, std::vector<std::string>{"Lantern"});
+  EXPECT_EQ(field->text(), "Lant");
+  EXPECT_EQ(box->richTextInputFieldText, "Lant");
+  // A plain box hides the field again.
+  Press(view->_positiveBtn);
+  popups.Show(Ask("Plain", "", &log));
+  EXPECT_FALSE(Shown(view->_richTextInputField.Get()));
+}
+
+// The ask-again toggle shows while its key was never ticked; ticking it
+// keeps the answer, so the next box with that key does not offer it.
+TEST_F(SystemPopupViewsTest, TheAskAgainToggleShowsUntilItIsTicked) {
+  SystemPopupViews::Install(nullptr);
+  UIPopupView* view = Center();
+  engine::Prefs::Instance().SetInt("low_end_guide_test", 0);
+  auto show = [] {
+    PopupDataContext::Ptr box = PopupDataContext::Pop();
+    box->SetContents("Lower the graphics?")->SetPositiveAction([] {})->SetAskToggle("low_end_guide_test");
+    UIPopupManager::Show(box);
+  };
+  show();
+  engine::Toggle* ask = view->_askToggle.Get();
+  ASSERT_NE(ask, nullptr);
+  EXPECT_TRUE(ask->transform()->parent()->sceneObject()->activeSelf());
+  ask->SetIsOn(true);
+  EXPECT_EQ(engine::Prefs::Instance().GetInt("low_end_guide_test", 0), 1);
+  Press(view->_positiveBtn);
+  show();
+  EXPECT_FALSE(ask->transform()->parent()->sceneObject()->activeSelf());
+  Press(view->_positiveBtn);
+  engine::Prefs::Instance().SetInt("low_end_guide_test", 0);
+}
+
+// A costed confirm button shows its count in place of the plain icon.
+TEST_F(SystemPopupViewsTest, ACostedConfirmButtonShowsItsItemCount) {
+  SystemPopupViews::Install(nullptr);
+  UIPopupView* view = Center();
+  PopupDataContext::Ptr box = PopupDataContext::Pop();
+  box->SetContents("Buy it?")->SetPositiveAction([] {})->SetPositiveItemCount(std::string("x30"));
+  UIPopupManager::Show(box);
+  ASSERT_TRUE(view->IsShow());
+  ASSERT_NE(view->_positiveBtnItemCount.Get(), nullptr);
+  EXPECT_TRUE(Shown(view->_positiveBtnItemCount.Get()));
+  EXPECT_EQ(view->_positiveBtnItemCountText->text(), "x30");
+  EXPECT_FALSE(Shown(view->_positiveBtnIconImage.Get()));
 }
 
 }  // namespace

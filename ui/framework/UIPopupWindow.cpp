@@ -10,6 +10,8 @@
 #include "ui/framework/MirelBackEventManager.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UIPopupButton.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::Common::PopupWindow {
 
@@ -37,8 +39,20 @@ void UIPopupWindow::BuildTemplate(engine::SceneObject& root) {
   window->_titleIcon = Node(*bar, "TitleIcon")->AddComponent<engine::Image>();
   window->_titleText = Node(*bar, "TitleText")->AddComponent<engine::RichTextLabel>();
   window->_informationIcon = Node(*bar, "InformationIcon");
-  window->_contentArea = engine::RectTransform::Of(Node(root, "Contents"));
-  window->_buttonRow = engine::RectTransform::Of(Node(root, "Buttons"));
+  // The sections stack top down in the content area, the buttons stand
+  // side by side in their row.
+  engine::SceneObject* contents = Node(root, "Contents");
+  auto* column = contents->AddComponent<engine::VerticalLayoutGroup>();
+  column->SetSpacing(16);
+  column->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+  column->SetChildControlWidth(false);
+  column->SetChildControlHeight(false);
+  column->SetChildForceExpandWidth(false);
+  column->SetChildForceExpandHeight(false);
+  window->_contentArea = engine::RectTransform::Of(contents);
+  engine::SceneObject* buttons = Node(root, "Buttons");
+  UiParts::Row(buttons, 24);
+  window->_buttonRow = engine::RectTransform::Of(buttons);
   root.SetActive(wasActive);
 }
 

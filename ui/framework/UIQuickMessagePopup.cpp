@@ -2,13 +2,32 @@
 
 #include <array>
 
+#include "engine/camera/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/camera/Screen.h"
-#include "ui/framework/ExtensionButton.h"
 #include "services/PlatformFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/ExtensionButton.h"
+#include "ui/framework/UiParts.h"
+
+void UIQuickMessagePopup::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  constexpr engine::Vector2 kBubble{420, 160};
+  engine::RectTransform::Of(&root)->SetSizeDelta(kBubble);
+  auto* view = root.AddComponent<UIQuickMessagePopup>();
+  // The bubble is also the area whose outside closes it.
+  engine::Image* bubble = UiParts::Panel(root.transform(), "Root", kBubble, {0, 0}, engine::Color(0.1f, 0.11f, 0.14f, 0.96f));
+  view->_transformRoot = engine::RectTransform::Of(bubble);
+  view->_sceneObjectTouchArea = bubble->sceneObject();
+  engine::RichTextLabel* message = UiParts::RichLabel(bubble->transform(), "Message", {380, 130}, {0, -6}, 24);
+  message->SetEnableWordWrapping(true);
+  view->_richTextLabelMessage = UiParts::WithoutTouches(message);
+  view->_buttonClose = UiParts::Button(bubble->transform(), "ButtonClose", {40, 40}, {190, 60}, engine::Color(1, 1, 1, 0.5f));
+  root.SetActive(wasActive);
+}
 
 void UIQuickMessagePopup::Start() {
   Core::UI::ExtensionButton::AddOnClick(_buttonClose.Get(), [self = engine::Ref<UIQuickMessagePopup>(this)] {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -19,6 +20,9 @@ class UIQuickMessagePopup : public Core::UI::BaseUIView<UIQuickMessagePopup> {
   static Core::UI::OptionAttribute ViewOption() {
     return {.Path = "GUI/Templates/Common/UIQuickMessagePopup", .Layer = Core::UI::Layer::Popup};
   }
+  // The template builder: the bubble with its message and close button.
+  static constexpr const char* kBuilder = "UIQuickMessagePopup";
+  static void BuildTemplate(engine::SceneObject& root);
 
   engine::Ref<engine::RectTransform> _transformRoot;
   engine::Ref<engine::SceneObject> _sceneObjectTouchArea;

@@ -6,6 +6,23 @@
 #include "services/ClientCoreFace.h"
 #include "util/ResourcePathExtensions.h"
 #include "util/EngineEventExtensions.h"
+#include "ui/framework/UiParts.h"
+
+void UISkillThumbnail::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  constexpr engine::Vector2 kSize{120, 120};
+  engine::RectTransform::Of(&root)->SetSizeDelta(kSize);
+  auto* thumbnail = root.AddComponent<UISkillThumbnail>();
+  thumbnail->ImagePortrait = UiParts::WithoutTouches(UiParts::Image(root.transform(), "ImagePortrait", {110, 110}, {0, 0}));
+  thumbnail->ImageAttribute = UiParts::WithoutTouches(UiParts::Image(root.transform(), "ImageAttribute", {36, 36}, {-40, 40}));
+  engine::Image* selected = UiParts::WithoutTouches(
+      UiParts::Panel(root.transform(), "ImageSelected", kSize, {0, 0}, engine::Color(1.0f, 0.85f, 0.3f, 0.35f)));
+  selected->sceneObject()->SetActive(false);
+  thumbnail->ImageSelected = selected;
+  thumbnail->Button = UiParts::Button(root.transform(), "Button", kSize, {0, 0}, engine::Color(1, 1, 1, 0));
+  root.SetActive(wasActive);
+}
 
 void UISkillThumbnail::Awake() {
   KVUI::UITemplateBehaviour<UISkillThumbnail>::Awake();

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -16,6 +17,10 @@ class UISkillThumbnail : public KVUI::UITemplateBehaviour<UISkillThumbnail> {
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
     return KVUI::UITemplateBehaviourAttribute("GUI/Templates/Common/UISkillThumbnail");
   }
+  // The template builder: the portrait with its attribute corner, the
+  // selection frame and the button over them.
+  static constexpr const char* kBuilder = "UISkillThumbnail";
+  static void BuildTemplate(engine::SceneObject& root);
 
   ShowType _showType = ShowType::Monster;
   engine::Ref<engine::Image> ImagePortrait;

@@ -31,6 +31,18 @@
 #include "ui/framework/UIThrobber.h"
 #include "ui/framework/UIViewState.h"
 #include "ui/framework/ViewTemplates.h"
+#include "ui/framework/UIQuickMessagePopup.h"
+#include "ui/framework/UISkillThumbnail.h"
+#include "ui/framework/UIViewAttachTemplate.h"
+#include "ui/framework/UIViewCalculators.h"
+#include "ui/framework/UIViewItemIcon.h"
+#include "ui/framework/UIViewItemSwitch.h"
+#include "ui/framework/UIViewOwnedExpendables.h"
+#include "ui/framework/UIViewPowerUpGuide.h"
+#include "ui/framework/UIViewSlider.h"
+#include "ui/framework/UIViewText.h"
+#include "ui/framework/UIViewTextField.h"
+#include "ui/framework/UIViewToggle.h"
 
 namespace {
 
@@ -70,6 +82,23 @@ UISystemPopups::UISystemPopups()
   Core::UI::ViewTemplates::Register<UI::Common::PopupWindow::UIPopupWindow>();
   Core::UI::ViewTemplates::Register<UI::Common::UIBattlePowerPopup>();
   Core::UI::ViewTemplates::Register<UI::Common::StateDetails::UIStatDetails>();
+  Core::UI::ViewTemplates::Register<UIQuickMessagePopup>();
+  Core::UI::ViewTemplates::Register<UISkillThumbnail>();
+  RegisterPopupSections();
+}
+
+void UISystemPopups::RegisterPopupSections() {
+  using namespace UI::Common::PopupWindow;
+  Core::UI::ViewTemplates::Register<UIViewText>();
+  Core::UI::ViewTemplates::Register<UIViewTextField>();
+  Core::UI::ViewTemplates::Register<UIViewToggle>();
+  Core::UI::ViewTemplates::Register<UIViewSlider>();
+  Core::UI::ViewTemplates::Register<UIViewItemIcon>();
+  Core::UI::ViewTemplates::Register<UIViewItemSwitch>();
+  Core::UI::ViewTemplates::Register<UIViewOwnedExpendables>();
+  Core::UI::ViewTemplates::Register<UIViewPowerUpGuide>();
+  Core::UI::ViewTemplates::Register<UIViewAttachTemplate>();
+  Core::UI::ViewTemplates::Register<UIViewCalculators>();
 }
 
 void UISystemPopups::Show(MessageBox box) { UIPopupManager::Show(MakeRequest(std::move(box))); }

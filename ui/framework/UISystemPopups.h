@@ -55,6 +55,9 @@ class UISystemPopups final : public UIFrameworkFace {
   void ShowServantBattlePower(const KVNF::PCControlSmBattlePower& power) override;
   void StopGameEnterEvent(int subKey) override;
  private:
+  // The builders of the popup window's section views.
+  static void RegisterPopupSections();
+
   std::vector<engine::Ref<engine::CanvasScaler>> pushedScalers_;
   // The presentation queue follows the play scene: it advances with the
   // scene's frames and is dropped when the scene ends.

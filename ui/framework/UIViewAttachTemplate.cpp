@@ -1,6 +1,7 @@
 #include "ui/framework/UIViewAttachTemplate.h"
 
 #include "assets/MirelAddressables.h"
+#include "engine/ui/RectTransform.h"
 
 namespace UI::Common::PopupWindow {
 
@@ -27,6 +28,15 @@ void UIViewAttachTemplate::OnClose() {
 void UIViewAttachTemplate::OnDestroy() {
   MirelAddressables::OnDestroySceneObject(GetInstanceID());
   Core::UI::BaseUIView<UIViewAttachTemplate>::OnDestroy();
+}
+
+void UIViewAttachTemplate::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  // The attached template brings its own parts and places itself.
+  engine::RectTransform::Of(&root)->SetSizeDelta({1100, 240});
+  root.AddComponent<UIViewAttachTemplate>();
+  root.SetActive(wasActive);
 }
 
 }  // namespace UI::Common::PopupWindow

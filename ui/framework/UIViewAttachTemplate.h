@@ -20,6 +20,10 @@ class UIViewAttachTemplate : public Core::UI::BaseUIView<UIViewAttachTemplate>,
     return {.Path = "GUI/Templates/Common/Popup/Contents/UIViewAttachTemplate",
             .OpenMode = Core::UI::OpenMode::Multi, .isPool = true};
   }
+  // The template builder: the section's parts, laid out to fit the
+  // popup window's content column.
+  static constexpr const char* kBuilder = "UIViewAttachTemplate";
+  static void BuildTemplate(engine::SceneObject& root);
 
   void OnSetContext(const std::shared_ptr<ContextPopupAttachTemplate>& context) override;
   void OnClose() override;

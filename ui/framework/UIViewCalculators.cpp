@@ -3,12 +3,39 @@
 #include <charconv>
 
 #include "assets/MirelAddressables.h"
-#include "engine/assets/Sprite.h"
-#include "ui/framework/ExtensionButton.h"
 #include "data/rows/GameItemData.h"
+#include "engine/assets/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/framework/ExtensionButton.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::Common::PopupWindow {
 namespace {
+
+engine::Button* KeyButton(engine::SceneObject& root, const std::string& name, engine::Vector2 at, const std::string& caption) {
+  engine::RichTextLabel* label = nullptr;
+  engine::Button* button =
+      UiParts::CaptionButton(root.transform(), name, {90, 90}, at, engine::Color(0.24f, 0.27f, 0.33f, 1), "Text", 28, &label);
+  label->SetText(caption);
+  UiParts::WithoutTouches(label);
+  return button;
+}
+
+// One row of a request: its coloured background, title, value and item icon.
+UIViewCalculatorsItem* MakeCalculatorRow(engine::Transform* parent) {
+  engine::Image* background = UiParts::Panel(parent, "UIViewCalculatorsItem", {500, 56}, {0, 0}, engine::Color(1, 1, 1, 1));
+  engine::SceneObject* object = background->sceneObject();
+  const bool wasActive = object->activeSelf();
+  object->SetActive(false);
+  auto* row = object->AddComponent<UIViewCalculatorsItem>();
+  row->_background = background;
+  row->_icon = UiParts::WithoutTouches(UiParts::Image(object->transform(), "Icon", {44, 44}, {-220, 0}));
+  row->_title = UiParts::WithoutTouches(UiParts::RichLabel(object->transform(), "Title", {240, 56}, {-60, 0}, 22));
+  row->_value = UiParts::WithoutTouches(UiParts::RichLabel(object->transform(), "Value", {160, 56}, {160, 0}, 22));
+  object->SetActive(wasActive);
+  return row;
+}
 
 constexpr const char* kMove = "event:/se2d/housing/move";
 constexpr const char* kUp = "event:/se2d/ui/ui_vol_up";
@@ -116,6 +143,35 @@ void UIViewCalculators::OnSetContext(const std::shared_ptr<ContextPopupCalculato
         icon->SetSprite(MirelAddressables::LoadAsset<engine::Sprite>(itemRow->icon.str() + ".png"));
     }
   }
+}
+
+void UIViewCalculators::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  engine::RectTransform::Of(&root)->SetSizeDelta({1100, 420});
+  auto* view = root.AddComponent<UIViewCalculators>();
+  view->_titleText = UiParts::WithoutTouches(UiParts::RichLabel(root.transform(), "Title", {500, 40}, {-280, 180}, 26));
+  view->_valueText = UiParts::WithoutTouches(UiParts::RichLabel(root.transform(), "Value", {500, 60}, {-280, 120}, 36));
+  // The rows of the request on the left, the keypad on the right.
+  engine::SceneObject* rows = UiParts::Rect(root.transform(), "Rows", {500, 300}, {-280, -60});
+  UiParts::Column(rows, 8);
+  view->_rowParent = engine::RectTransform::Of(rows);
+  view->_rowFactory = &MakeCalculatorRow;
+  // Digits 1 to 9 in three rows, 0 below them (button i appends i).
+  for (int digit = 0; digit < 10; ++digit) {
+    const engine::Vector2 at = digit == 0 ? engine::Vector2{200, -150}
+                                          : engine::Vector2{100.0f + 100.0f * ((digit - 1) % 3), 150.0f - 100.0f * ((digit - 1) / 3)};
+    view->_digitButtons.emplace_back(KeyButton(root, "Digit" + std::to_string(digit), at, std::to_string(digit)));
+  }
+  const char* sums[] = {"+10", "+100", "+1000"};
+  for (int i = 0; i < 3; ++i)
+    view->_sumButtons.emplace_back(KeyButton(root, "Sum" + std::to_string(i), {420, 150.0f - 100.0f * i}, sums[i]));
+  view->_clearButton = KeyButton(root, "Clear", {100, -150}, "C");
+  view->_backButton = KeyButton(root, "Back", {300, -150}, "<");
+  view->_maxButton = KeyButton(root, "Max", {420, -150}, "MAX");
+  view->_minusButton = KeyButton(root, "Minus", {-430, 120}, "-");
+  view->_plusButton = KeyButton(root, "Plus", {-130, 120}, "+");
+  root.SetActive(wasActive);
 }
 
 }  // namespace UI::Common::PopupWindow

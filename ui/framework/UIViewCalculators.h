@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
@@ -26,6 +27,10 @@ class UIViewCalculators : public Core::UI::BaseUIView<UIViewCalculators>,
   static Core::UI::OptionAttribute ViewOption() {
     return {.Path = "GUI/Templates/Common/Popup/Contents/UIViewCalculators"};
   }
+  // The template builder: the section's parts, laid out to fit the
+  // popup window's content column.
+  static constexpr const char* kBuilder = "UIViewCalculators";
+  static void BuildTemplate(engine::SceneObject& root);
 
   std::vector<engine::Ref<engine::Button>> _digitButtons;
   std::vector<engine::Ref<engine::Button>> _sumButtons;

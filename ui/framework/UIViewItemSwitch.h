@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/SceneObject.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/ContextPopupItemSwitch.h"
 #include "ui/framework/IPopupItemSlot.h"
@@ -16,6 +17,10 @@ class UIViewItemSwitch : public Core::UI::BaseUIView<UIViewItemSwitch>,
   static Core::UI::OptionAttribute ViewOption() {
     return {.Path = "GUI/Templates/Common/Popup/Contents/UIViewItemSwitch"};
   }
+  // The template builder: the section's parts, laid out to fit the
+  // popup window's content column.
+  static constexpr const char* kBuilder = "UIViewItemSwitch";
+  static void BuildTemplate(engine::SceneObject& root);
   // The equipment preset of the item icons.
   static constexpr int kPresetInvnetoryEquipment = 2;
 

@@ -1,10 +1,12 @@
 #include "ui/framework/UIViewOwnedExpendables.h"
 
 #include "assets/MirelAddressables.h"
-#include "engine/assets/Sprite.h"
-#include "ui/framework/ExtensionRichTextLabel.h"
 #include "data/rows/GameItemData.h"
+#include "engine/assets/Sprite.h"
+#include "engine/ui/RectTransform.h"
 #include "services/ItemsFace.h"
+#include "ui/framework/ExtensionRichTextLabel.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace UI::Common::PopupWindow {
@@ -18,6 +20,19 @@ void UIViewOwnedExpendables::OnSetContext(const std::shared_ptr<ContextPopupOwne
   if (engine::Image* image = _icon.Get()) image->SetSprite(MirelAddressables::LoadAsset<engine::Sprite>(row->icon.str() + ".png"));
   const std::int64_t owned = ItemsFace::Get().GetHaveInvenItemCount(context->ItemKey);
   ExtensionRichTextLabel::SetText(_countText.Get(), CompositeFormat::ToString(CompositeFormat::Arg(owned)));
+}
+
+void UIViewOwnedExpendables::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  engine::RectTransform::Of(&root)->SetSizeDelta({1100, 50});
+  auto* view = root.AddComponent<UIViewOwnedExpendables>();
+  // Title, icon and count side by side in the middle.
+  UiParts::Row(&root, 10);
+  view->_titleText = UiParts::WithoutTouches(UiParts::RichLabel(root.transform(), "Title", {240, 50}, {0, 0}, 24));
+  view->_icon = UiParts::WithoutTouches(UiParts::Image(root.transform(), "Icon", {40, 40}));
+  view->_countText = UiParts::WithoutTouches(UiParts::RichLabel(root.transform(), "Count", {200, 50}, {0, 0}, 24));
+  root.SetActive(wasActive);
 }
 
 }  // namespace UI::Common::PopupWindow

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "ui/framework/BaseUIView.h"
@@ -19,6 +20,10 @@ class UIViewOwnedExpendables : public Core::UI::BaseUIView<UIViewOwnedExpendable
     return {.Path = "GUI/Templates/Common/Popup/Contents/UIViewOwnedExpendables",
             .OpenMode = Core::UI::OpenMode::Multi, .isPool = true};
   }
+  // The template builder: the section's parts, laid out to fit the
+  // popup window's content column.
+  static constexpr const char* kBuilder = "UIViewOwnedExpendables";
+  static void BuildTemplate(engine::SceneObject& root);
 
   engine::Ref<engine::RichTextLabel> _titleText;
   engine::Ref<engine::Image> _icon;

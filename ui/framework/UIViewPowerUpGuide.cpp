@@ -6,18 +6,36 @@
 #include <vector>
 
 #include "assets/MirelAddressables.h"
-#include "engine/assets/Sprite.h"
-#include "ui/framework/ExtensionRichTextLabel.h"
 #include "data/rows/GameContentsGuideData.h"
+#include "engine/assets/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "net/connector/AgentTypes.h"
 #include "net/connector/records/tower_map.pb.h"
 #include "services/ConnectorFace.h"
 #include "services/PlatformFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/ExtensionRichTextLabel.h"
 #include "ui/framework/UIPopupWindow.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::Common::PopupWindow {
 namespace {
+
+// One content icon: its picture over its name, the whole of it a button.
+UIContentGuideIcon* MakeGuideIcon(engine::Transform* parent) {
+  engine::Button* button = UiParts::Button(parent, "UIContentGuideIcon", {120, 150}, {0, 0}, engine::Color(1, 1, 1, 0.06f));
+  engine::SceneObject* object = button->sceneObject();
+  const bool wasActive = object->activeSelf();
+  object->SetActive(false);
+  auto* icon = object->AddComponent<UIContentGuideIcon>();
+  icon->_button = button;
+  icon->_icon = UiParts::WithoutTouches(UiParts::Image(object->transform(), "Icon", {96, 96}, {0, 20}));
+  icon->_name = UiParts::WithoutTouches(UiParts::RichLabel(object->transform(), "Name", {120, 40}, {0, -55}, 20));
+  object->SetActive(wasActive);
+  return icon;
+}
 
 std::optional<int> ParseInt(const std::string& text) {
   int value = 0;
@@ -91,6 +109,18 @@ void UIViewPowerUpGuide::OnPressIcon(std::int64_t key) {
         ConnectorFace::Get().Send(AGENTTYPE::FIELD, request);
       }
   }
+}
+
+void UIViewPowerUpGuide::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  engine::RectTransform::Of(&root)->SetSizeDelta({1100, 150});
+  auto* view = root.AddComponent<UIViewPowerUpGuide>();
+  engine::SceneObject* icons = UiParts::Rect(root.transform(), "Icons", {1100, 150});
+  UiParts::Row(icons, 16);
+  view->_root = engine::RectTransform::Of(icons);
+  view->_iconFactory = &MakeGuideIcon;
+  root.SetActive(wasActive);
 }
 
 }  // namespace UI::Common::PopupWindow

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/ContextPopupPowerUpGuide.h"
@@ -22,6 +23,10 @@ class UIViewPowerUpGuide : public Core::UI::BaseUIView<UIViewPowerUpGuide>,
   static Core::UI::OptionAttribute ViewOption() {
     return {.Path = "GUI/Templates/Common/Popup/Contents/UIViewPowerUpGuide", .OpenMode = Core::UI::OpenMode::Multi};
   }
+  // The template builder: the section's parts, laid out to fit the
+  // popup window's content column.
+  static constexpr const char* kBuilder = "UIViewPowerUpGuide";
+  static void BuildTemplate(engine::SceneObject& root);
   // The attribution event recorded when the guide is shown.
   static constexpr int kAttributionManualKey = 10;
 

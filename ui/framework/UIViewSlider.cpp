@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "services/PlatformFace.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/ExtensionRichTextLabel.h"
-#include "services/PlatformFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::Common::PopupWindow {
 namespace {
+
+const engine::Color kButtonColour(0.24f, 0.27f, 0.33f, 1);
 
 constexpr const char* kUIViewSliderUp = "event:/se2d/ui/ui_vol_up";
 constexpr const char* kUIViewSliderDown = "event:/se2d/ui/ui_vol_down";
@@ -71,6 +76,32 @@ void UIViewSlider::OnSliderMoved(float p) {
   if (target > _value) PlatformFace::PlayIfPresent(kUIViewSliderUp);
   if (target < _value) PlatformFace::PlayIfPresent(kUIViewSliderDown);
   Apply(target);
+}
+
+void UIViewSlider::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  engine::RectTransform::Of(&root)->SetSizeDelta({1100, 150});
+  auto* view = root.AddComponent<UIViewSlider>();
+  view->_countText = UiParts::WithoutTouches(UiParts::RichLabel(root.transform(), "Count", {600, 40}, {0, 50}, 26));
+  // -1, the bar, +1, then +10 and the maximum.
+  engine::RichTextLabel* sign = nullptr;
+  view->_minusButton = UiParts::CaptionButton(root.transform(), "Minus", {60, 60}, {-420, -20}, kButtonColour, "Text", 32, &sign);
+  sign->SetText("-");
+  view->_plusButton = UiParts::CaptionButton(root.transform(), "Plus", {60, 60}, {220, -20}, kButtonColour, "Text", 32, &sign);
+  sign->SetText("+");
+  engine::RichTextLabel* plus10 = nullptr;
+  engine::RichTextLabel* max = nullptr;
+  view->_plus10Button = UiParts::CaptionButton(root.transform(), "Plus10", {110, 60}, {330, -20}, kButtonColour, "Text", 24, &plus10);
+  view->_maxButton = UiParts::CaptionButton(root.transform(), "Max", {110, 60}, {450, -20}, kButtonColour, "Text", 24, &max);
+  view->_plus10Text = plus10;
+  view->_maxText = max;
+  engine::Image* bar = UiParts::Panel(root.transform(), "Slider", {560, 24}, {-100, -20}, engine::Color(1, 1, 1, 0.15f));
+  auto* slider = bar->sceneObject()->AddComponent<engine::Slider>();
+  engine::Image* fill = UiParts::Panel(bar->transform(), "Fill", {560, 24}, {0, 0}, engine::Color(0.39f, 0.62f, 0.87f, 1));
+  slider->SetFillRect(engine::RectTransform::Of(UiParts::WithoutTouches(fill)));
+  view->_slider = slider;
+  root.SetActive(wasActive);
 }
 
 }  // namespace UI::Common::PopupWindow

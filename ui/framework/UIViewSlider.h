@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
@@ -20,6 +21,10 @@ namespace UI::Common::PopupWindow {
 class UIViewSlider : public Core::UI::BaseUIView<UIViewSlider>, public Core::UI::IUIContext<ContextPopupSlider> {
  public:
   static Core::UI::OptionAttribute ViewOption() { return {.Path = "GUI/Templates/Common/Popup/Contents/UIViewSlider"}; }
+  // The template builder: the section's parts, laid out to fit the
+  // popup window's content column.
+  static constexpr const char* kBuilder = "UIViewSlider";
+  static void BuildTemplate(engine::SceneObject& root);
 
   engine::Ref<engine::Slider> _slider;
   engine::Ref<engine::RichTextLabel> _countText;

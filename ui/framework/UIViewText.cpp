@@ -1,5 +1,7 @@
 #include "ui/framework/UIViewText.h"
 
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/framework/ExtensionRichTextLabel.h"
 
 namespace UI::Common::PopupWindow {
@@ -23,6 +25,21 @@ UIViewText* UIViewText::SetByKey(const std::string& key) {
 UIViewText* UIViewText::SetFormatByKey(const std::string& key, const std::vector<CompositeFormat::Arg>& args) {
   ExtensionRichTextLabel::SetTextFormatByKey(_label.Get(), key, args);
   return this;
+}
+
+void UIViewText::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  engine::RectTransform::Of(&root)->SetSizeDelta({1100, 60});
+  auto* view = root.AddComponent<UIViewText>();
+  auto* label = root.AddComponent<engine::RichTextLabel>();
+  label->SetAlignment(engine::TextAnchor::MiddleCenter);
+  label->SetEnableWordWrapping(true);
+  label->SetRaycastTarget(false);
+  // The section grows with its text.
+  root.AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+  view->_label = label;
+  root.SetActive(wasActive);
 }
 
 }  // namespace UI::Common::PopupWindow

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/RichTextLabel.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/ContextPopupText.h"
@@ -20,6 +21,10 @@ class UIViewText : public Core::UI::BaseUIView<UIViewText>, public Core::UI::IUI
     return {.Path = "GUI/Templates/Common/Popup/Contents/UIViewText", .OpenMode = Core::UI::OpenMode::Multi,
             .isPool = true};
   }
+  // The template builder: the section's parts, laid out to fit the
+  // popup window's content column.
+  static constexpr const char* kBuilder = "UIViewText";
+  static void BuildTemplate(engine::SceneObject& root);
 
   engine::Ref<engine::RichTextLabel> _label;
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RichTextLabel.h"
 #include "ui/framework/BaseUIView.h"
@@ -23,6 +24,10 @@ class UIViewTextField : public Core::UI::BaseUIView<UIViewTextField>,
     return {.Path = "GUI/Templates/Common/Popup/Contents/UIViewTextField", .OpenMode = Core::UI::OpenMode::Multi,
             .isPool = true};
   }
+  // The template builder: the section's parts, laid out to fit the
+  // popup window's content column.
+  static constexpr const char* kBuilder = "UIViewTextField";
+  static void BuildTemplate(engine::SceneObject& root);
 
   engine::Ref<engine::InputField> _inputField;
   engine::Ref<engine::RichTextLabel> _placeholder;

@@ -1,7 +1,10 @@
 #include "ui/framework/UIViewToggle.h"
 
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/framework/ExtensionRichTextLabel.h"
 #include "ui/framework/ExtensionsElementToggle.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::Common::PopupWindow {
 
@@ -34,6 +37,23 @@ UIViewToggle* UIViewToggle::SetByKey(const std::string& key) {
 UIViewToggle* UIViewToggle::SetFormatByKey(const std::string& key, const std::vector<CompositeFormat::Arg>& args) {
   ExtensionRichTextLabel::SetTextFormatByKey(_label.Get(), key, args);
   return this;
+}
+
+void UIViewToggle::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  engine::RectTransform::Of(&root)->SetSizeDelta({1100, 60});
+  auto* view = root.AddComponent<UIViewToggle>();
+  // The box takes the touches; its check shows the state.
+  engine::Image* box = UiParts::Image(root.transform(), "Toggle", {48, 48}, {-380, 0});
+  auto* toggle = box->sceneObject()->AddComponent<Core::UI::View::Element::ElementToggle>();
+  toggle->on = UiParts::WithoutTouches(UiParts::Image(box->transform(), "On", {32, 32}))->sceneObject();
+  toggle->off = UiParts::Rect(box->transform(), "Off", {32, 32});
+  view->_toggle = toggle;
+  engine::RichTextLabel* label = UiParts::RichLabel(root.transform(), "Label", {720, 60}, {30, 0});
+  label->SetAlignment(engine::TextAnchor::MiddleLeft);
+  view->_label = UiParts::WithoutTouches(label);
+  root.SetActive(wasActive);
 }
 
 }  // namespace UI::Common::PopupWindow

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/RichTextLabel.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/ContextPopupToggle.h"
@@ -20,6 +21,10 @@ class UIViewToggle : public Core::UI::BaseUIView<UIViewToggle>, public Core::UI:
     return {.Path = "GUI/Templates/Common/Popup/Contents/UIViewToggle", .OpenMode = Core::UI::OpenMode::Multi,
             .isPool = true};
   }
+  // The template builder: the section's parts, laid out to fit the
+  // popup window's content column.
+  static constexpr const char* kBuilder = "UIViewToggle";
+  static void BuildTemplate(engine::SceneObject& root);
 
   engine::Ref<engine::RichTextLabel> _label;
   engine::Ref<Core::UI::View::Element::ElementToggle> _toggle;
