@@ -221,6 +221,9 @@ void MirelCombat::RemoveSkillSlot(std::int64_t key) {
 void MirelCombat::ResetActiveSkillSlotUI(int slot) {
   if (slots_) slots_->ResetActiveSkillSlotUI(slot);
 }
+void MirelCombat::PlayAnimationActiveSkillSlot() {
+  if (slots_) slots_->PlayAnimationActiveSkillSlot();
+}
 void MirelCombat::ResetSkillSlotReserveServerStatus() {
   if (slots_) slots_->ResetSkillSlotReserveServerStatus();
 }

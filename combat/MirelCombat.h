@@ -47,6 +47,7 @@ class MirelCombat final : public CombatFace {
   void UpdateSkillSlot(int key, int weaponType, const KVNF::Skill& skill, SkillSlotType slotType) override;
   void RemoveSkillSlot(std::int64_t key) override;
   void ResetActiveSkillSlotUI(int slot) override;
+  void PlayAnimationActiveSkillSlot() override;
   void ResetSkillSlotReserveServerStatus() override;
   void ResetSkillSlotReserveStatus() override;
   void ShowSkillSlotParticle(int skillKey, int particleType, float playTime) override;

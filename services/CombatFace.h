@@ -110,6 +110,10 @@ class CombatFace {
   virtual void UpdateSkillSlot(int key, int weaponType, const KVNF::Skill& skill, SkillSlotType slotType) = 0;
   virtual void RemoveSkillSlot(std::int64_t key) = 0;
   virtual void ResetActiveSkillSlotUI(int slot) = 0;
+  // MirelSkillSlotManager.PlayAnimationActiveSkillSlot: the open skill HUD
+  // plays the entry of its active slot icons (after a screen over the field
+  // closes); nothing without an open HUD.
+  virtual void PlayAnimationActiveSkillSlot() = 0;
   virtual void ResetSkillSlotReserveServerStatus() = 0;
   virtual void ResetSkillSlotReserveStatus() = 0;
   // MirelSkillSlotManager.ShowSkillSlotParticle on the slot of the skill key

@@ -155,6 +155,12 @@ class ItemsFace {
   virtual void UpdateSubscribeData(const KVNF::PCControlUpdateSubscribeItem& item) = 0;
   virtual void ClearSubscribeID() = 0;
   virtual void SetSubscribeStatus(int id, bool active) = 0;
+  // MirelItemQueryManager.SendSubscribeReq of one group of lists (the
+  // query type: kSubscribeInventory is the inventory's), with no tower or
+  // private-shop check; `onAnswer` runs when the server's list answer
+  // arrives. An unknown type sends nothing.
+  static constexpr int kSubscribeInventory = 0;
+  virtual void SendSubscribeReq(int queryType, std::function<void()> onAnswer) = 0;
   // The player's total count of an item: currencies from the common items,
   // other items from the inventories, the depository included; read anew on
   // every call.

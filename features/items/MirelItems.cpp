@@ -269,6 +269,20 @@ void MirelItems::SetSubscribeStatus(int id, bool active) {
   manager_.SubscribeController().SetSubscribeStatus(static_cast<ItemSubscribeType>(id), active);
 }
 
+void MirelItems::SendSubscribeReq(int queryType, std::function<void()> onAnswer) {
+  using QueryType = MirelItemQueryManager::ItemSubscribeQueryType;
+  if (queryType < static_cast<int>(QueryType::Inventory) || queryType > static_cast<int>(QueryType::Mannequin)) {
+    engine::Log::Warning("Items", "refused the subscription of the unknown list group {}", queryType);
+    return;
+  }
+  manager_.SendSubscribeReq(
+      static_cast<QueryType>(queryType),
+      [onAnswer = std::move(onAnswer)](const KVNF::sc_management_item_list_res& /*res*/) {
+        if (onAnswer) onAnswer();
+      },
+      false, false);
+}
+
 std::int64_t MirelItems::GetHaveInvenItemTotalCount(std::int32_t itemKey) {
   return manager_.GetHaveInvenItemCount(itemKey, true);
 }

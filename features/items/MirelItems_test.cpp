@@ -162,6 +162,23 @@ TEST_F(ItemsFaceTest, EquippingThroughTheFaceSendsTheRequestAndFinishesWithItsAn
   EXPECT_EQ(finished, 1);
 }
 
+TEST_F(ItemsFaceTest, AScreensSubscriptionThroughTheFaceHearsItsListAnswer) {
+  int answers = 0;
+  items.SendSubscribeReq(ItemsFace::kSubscribeInventory, [&] { ++answers; });
+  const auto sent = connector.SentOf<KVNF::cs_management_item_list_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->subscribe_size(), 3) << "the inventory's three lists";
+  EXPECT_FALSE(sent[0]->towercheck());
+  EXPECT_FALSE(sent[0]->privatestore());
+  EXPECT_EQ(answers, 0);
+  KVNF::sc_management_item_list_res res;
+  res.set_context(sent[0]->context());
+  items.QueryManager().On_sc_management_item_list_res(AGENTTYPE::FIELD, res.context(), res);
+  EXPECT_EQ(answers, 1);
+  items.SendSubscribeReq(9, [&] { ++answers; });
+  EXPECT_EQ(connector.SentOf<KVNF::cs_management_item_list_req>().size(), 1u) << "an unknown group sends nothing";
+}
+
 TEST_F(ItemsFaceTest, OperationsStillToComeAnswerAsWithoutThem) {
   EXPECT_FALSE(items.IsInventoryPanelShown());
 }

@@ -20,6 +20,7 @@ void RecordingCombat::UpdateSkillSlot(int key, int weaponType, const KVNF::Skill
 void RecordingCombat::RemoveSkillSlot(std::int64_t key) { Note("RemoveSkillSlot", key); }
 
 void RecordingCombat::ResetActiveSkillSlotUI(int slot) { Note("ResetActiveSkillSlotUI", slot); }
+void RecordingCombat::PlayAnimationActiveSkillSlot() { Note("PlayAnimationActiveSkillSlot"); }
 
 void RecordingCombat::ResetSkillSlotReserveServerStatus() { Note("ResetSkillSlotReserveServerStatus"); }
 

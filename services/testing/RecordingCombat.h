@@ -29,6 +29,7 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
   void UpdateSkillSlot(int key, int weaponType, const KVNF::Skill&, SkillSlotType slotType) override;
   void RemoveSkillSlot(std::int64_t key) override;
   void ResetActiveSkillSlotUI(int slot) override;
+  void PlayAnimationActiveSkillSlot() override;
   void ResetSkillSlotReserveServerStatus() override;
   void ResetSkillSlotReserveStatus() override;
   void ShowSkillSlotParticle(int skillKey, int particleType, float playTime) override;

@@ -64,6 +64,16 @@ void RecordingItems::ClearSubscribeID() { Note("ClearSubscribeID"); }
 
 void RecordingItems::SetSubscribeStatus(int id, bool active) { Note("SetSubscribeStatus", id, active); }
 
+void RecordingItems::SendSubscribeReq(int queryType, std::function<void()> onAnswer) {
+  Note("SendSubscribeReq", queryType);
+  if (holdSubscriptions) {
+    subscriptions.push_back({queryType, std::move(onAnswer)});
+    return;
+  }
+  subscriptions.push_back({queryType, nullptr});
+  if (onAnswer) onAnswer();
+}
+
 void RecordingItems::ClearUseItems() { Note("ClearUseItems"); }
 
 void RecordingItems::ApplyPCControlItems(const google::protobuf::RepeatedPtrField<KVNF::PCControlItem>& /*items*/) {

@@ -31,6 +31,15 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
   void UpdateSubscribeData(const KVNF::PCControlUpdateSubscribeItem& /*item*/) override;
   void ClearSubscribeID() override;
   void SetSubscribeStatus(int id, bool active) override;
+  // The subscriptions asked for; each one's answer runs at once unless
+  // holdSubscriptions is set, when the test runs the kept answer.
+  struct Subscription {
+    int queryType = 0;
+    std::function<void()> onAnswer;
+  };
+  std::vector<Subscription> subscriptions;
+  bool holdSubscriptions = false;
+  void SendSubscribeReq(int queryType, std::function<void()> onAnswer) override;
   void ClearUseItems() override;
   void ApplyPCControlItems(const google::protobuf::RepeatedPtrField<KVNF::PCControlItem>& /*items*/) override;
   void ApplyPCControlUpdateItems(const KVNF::PCControlUpdateItem& /*items*/) override;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/MirelCombat.h"
 #include "combat/skill/GameSkillSlot.h"
 #include "combat/skill/MirelControlActorSkillSlot.h"
 #include "combat/skill/MirelSkillSlotManager.h"
@@ -26,6 +27,7 @@
 #include "net/connector/records/skill.pb.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "services/testing/RecordingCombat.h"
+#include "services/SceneLifecycle.h"
 
 namespace {
 
@@ -270,6 +272,24 @@ TEST_F(UISkillHUDPanelTest, AFistHidesTheSlotsAndAWeaponAnimatesThemInOnce) {
   // Icons of another weapon type are not this weapon's.
   EXPECT_EQ(panel->GetUISkillSlotIcon(1, kBow), nullptr);
   EXPECT_EQ(panel->GetUISkillSlotIcon(1, kSword), Icon(1));
+}
+
+// A screen over the field closing asks the combat face for the entry of the
+// active slots: the play scene's slot manager plays it on the open HUD.
+TEST_F(UISkillHUDPanelTest, TheFacesSlotAnimationPlaysThePendingEntryOnTheOpenHud) {
+  MirelCombat field;
+  ScopedFace<CombatFace> fieldFace{&field};
+  engine::RectTransform* root = panel->_skillSlotRoot.Get();
+  CombatFace::Get().PlayAnimationActiveSkillSlot();  // no play scene: nothing
+  SceneLifecycle::Start(LifecycleScene::Play);
+  panel->SetActiveSkillUISkillSlot(kSword);
+  ASSERT_TRUE(panel->IsSlotAnimationPending());
+  CombatFace::Get().PlayAnimationActiveSkillSlot();
+  EXPECT_FALSE(panel->IsSlotAnimationPending());
+  EXPECT_EQ(root->localPosition().y, panel->_slotStartMark->localPosition().y);
+  frames.StepSeconds(0.7);
+  EXPECT_NEAR(root->localPosition().y, panel->_slotTargetMark->localPosition().y, 0.01f);
+  SceneLifecycle::End(LifecycleScene::Play);
 }
 
 TEST_F(UISkillHUDPanelTest, TheSkillPartFollowsTheOnOffFlagsUnlessAnInvisibleModeIsSet) {

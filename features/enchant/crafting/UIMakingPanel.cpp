@@ -20,6 +20,7 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
+#include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/QuestsFace.h"
 #include "services/StringsFace.h"
@@ -104,6 +105,16 @@ void UIMakingPanel::SendListRequest() const {
   if (MakingManager* manager = MakingManager::Instance()) manager->SendProductionListReq(_curTabkey);
 }
 
+void UIMakingPanel::SubscribeInventory() {
+  // The records are asked for once the inventory's lists are subscribed.
+  ItemsFace& items = ItemsFace::Get();
+  if (!items.HasItemQueryManager()) return;
+  engine::Ref<UIMakingPanel> self(this);
+  items.SendSubscribeReq(ItemsFace::kSubscribeInventory, [self] {
+    if (UIMakingPanel* panel = self.Get()) panel->SendListRequest();
+  });
+}
+
 bool UIMakingPanel::CheckRecipeForQuest(const std::string& filterQuest) const {
   return std::find(_acceptedQuestIdList.begin(), _acceptedQuestIdList.end(), filterQuest) !=
          _acceptedQuestIdList.end();
@@ -136,7 +147,7 @@ void UIMakingPanel::OnShow(const std::string& tabKey, std::optional<int> beginni
   StopRoutine(showAnimation_);
   showAnimation_ = StartRoutine(ShowAnimation());
   SetCatagoryTab();
-  SendListRequest();
+  SubscribeInventory();
   if (UIMakingCraftPanel* craft = UIMakingCraftPanel::GetDefault()) craft->Hide();
 }
 

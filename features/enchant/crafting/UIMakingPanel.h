@@ -99,6 +99,8 @@ class UIMakingPanel : public KVUI::UITemplateBehaviour<UIMakingPanel>, public IM
   // The category tab buttons, one per category, the selected one marked.
   void ShowTabs();
   void SendInteraction(int eventType) const;
+  // Subscribes the inventory's lists; their answer asks for the records.
+  void SubscribeInventory();
   void SendListRequest() const;
   void ClearData();
   void ShowBackground();

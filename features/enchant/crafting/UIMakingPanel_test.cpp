@@ -84,6 +84,26 @@ TEST_F(MakingPanelTest, OpeningTellsTheServerAndAsksForTheTabsRecordsClosingTell
   EXPECT_TRUE(panel->RecipeDataList().empty());
 }
 
+// The records are asked for only when the inventory subscription is
+// answered; without the item model nothing is asked for.
+TEST_F(MakingPanelTest, TheRecordsAreAskedForOnceTheInventorySubscriptionIsAnswered) {
+  items.holdSubscriptions = true;
+  panel->OnShow("equip", std::nullopt);
+  ASSERT_EQ(items.subscriptions.size(), 1u);
+  EXPECT_EQ(items.subscriptions[0].queryType, ItemsFace::kSubscribeInventory);
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_production_list_req>().empty());
+  items.subscriptions[0].onAnswer();
+  const auto lists = connector.SentOf<KVNF::cs_production_list_req>();
+  ASSERT_EQ(lists.size(), 1u);
+  EXPECT_EQ(lists[0]->create_tab(), "equip");
+  panel->OnHide();
+
+  items.hasItemQueryManager = false;
+  panel->OnShow("equip", std::nullopt);
+  EXPECT_EQ(items.subscriptions.size(), 1u);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_production_list_req>().size(), 1u);
+}
+
 TEST_F(MakingPanelTest, TheListReplyBuildsRowsByTierMakeableFirstAndSelectsTheFirstMakeable) {
   panel->OnShow("equip", std::nullopt);
   EXPECT_TRUE(list->MakingItemList().empty());  // built when the records arrive

@@ -14,6 +14,7 @@
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/DEZExtensions.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/CombatFace.h"
 #include "services/CraftingFace.h"
 #include "services/ItemsFace.h"
 #include "services/TooltipsFace.h"
@@ -148,6 +149,8 @@ void UIEnchantInventoryControl::Hide() {
   sceneObject()->SetActive(false);
   SetGridShown(false);
   if (UIServantInventoryControl* servants = _UIServantInventoryControl.Get()) servants->Hide();
+  // The field's skill bar comes back in under the closed window.
+  CombatFace::Get().PlayAnimationActiveSkillSlot();
 }
 
 void UIEnchantInventoryControl::Unwatch() {

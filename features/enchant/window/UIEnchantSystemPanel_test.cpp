@@ -23,6 +23,7 @@
 #include "features/enchant/window/UIEnchantGroupPanel.h"
 #include "features/enchant/window/UIEnchantMainPanel.h"
 #include "net/connector/records/items.pb.h"
+#include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingCrafting.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
@@ -96,6 +97,8 @@ class EnchantWindow : public engine::testing::EngineTest {
   ScopedFace<CraftingFace> craftingFace{&crafting};
   RecordingServants servants;
   ScopedFace<ServantsFace> servantsFace{&servants};
+  RecordingCombat combat;
+  ScopedFace<CombatFace> combatFace{&combat};
   std::vector<std::shared_ptr<KVNF::InvenItem>> bag;
   UIEnchantSystemPanel* window = nullptr;
 };
@@ -195,6 +198,17 @@ TEST_F(EnchantWindow, ClosingAndOpeningAgainStartsWithNothingAttached) {
   window->OnShow(nullptr, {});
   EXPECT_EQ(window->EnchantPanel()->GetAttachItem(), nullptr);
   EXPECT_FALSE(EnchantContext::getDefault()->IsContainEnchantItem(kSwordId));
+}
+
+TEST_F(EnchantWindow, ClosingTheListBringsTheFieldsSkillBarBackIn) {
+  window->OnShow(nullptr, {});
+  EXPECT_FALSE(combat.Has("PlayAnimationActiveSkillSlot()"));
+  List().OnValueChangedRace(UIEnchantInventoryControl::kServantTab);
+  window->OnHide(nullptr);
+  EXPECT_FALSE(List().IsShow());
+  EXPECT_FALSE(List().listRoot->activeSelf());
+  EXPECT_FALSE(List().ServantInventoryControl()->sceneObject()->activeSelf());
+  EXPECT_EQ(combat.Count("PlayAnimationActiveSkillSlot"), 1);
 }
 
 // The tab host: the option succession argument opens its tab; another tab

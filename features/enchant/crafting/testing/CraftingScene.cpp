@@ -21,6 +21,8 @@ void CraftingScene::SetUp() {
   actors.controlActorId = 1;
   actors.spawned[1];
   actors.controlActorCulture = MirelCulture{"as", "ko"};
+  // The item model answers the window's inventory subscription at once.
+  items.hasItemQueryManager = true;
   AddTemplate(std::string(UIMakingCraftPanel::kTemplatePath) + ".template", UIMakingCraftPanel::kBuilder,
               UIMakingCraftPanel::BuildTemplate);
   AddTemplate(std::string(UIMakingConditionsPopup::kTemplatePath) + ".template", UIMakingConditionsPopup::kBuilder,
