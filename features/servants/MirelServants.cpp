@@ -21,6 +21,7 @@
 #include "features/servants/ui/UIServantManagementPanel.h"
 #include "features/servants/ui/UIViewSkillIcon.h"
 #include "features/servants/ui/UIViewSkillList.h"
+#include "features/servants/ui/rankup/UIViewRankup.h"
 #include "features/servants/ui/slots/UIServantFilter.h"
 #include "features/servants/ui/skin/UIViewSkinList.h"
 #include "features/servants/ui/summon/UISummonRewardPanel.h"
@@ -44,6 +45,7 @@ MirelServants::MirelServants() {
   Core::UI::ViewTemplates::RegisterView<UIItemTootipSubServant>();
   Core::UI::ViewTemplates::RegisterView<UIServantFilter>();
   Core::UI::ViewTemplates::Register<UIServantItem>("UIServantItem");
+  Core::UI::ViewTemplates::Register<UI::Common::PopupWindow::UIViewRankup>();
   Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::Servant::UIServantManagementOpen>();
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [] { ReadTables(); }});
 }

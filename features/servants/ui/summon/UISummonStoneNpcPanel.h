@@ -40,7 +40,7 @@ class UISummonStoneNpcPanel : public KVUI::UITemplateBehaviour<UISummonStoneNpcP
   enum class SmStoneMode { MAKE_SMSTONE = 0, REVIVE_SMSTONE = 1 };
 
   static constexpr const char* kBuilder = "UISummonStoneNpcPanel";
-  static constexpr const char* kTemplatePath = "GUI/Templates/FunctionNPC/UISummonStoneNpcPanel";
+  static constexpr const char* kTemplatePath = "GUI/Templates/FunctionalNPC/UISummonStoneNpcPanel";
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
     return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
   }
