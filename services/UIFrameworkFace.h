@@ -2,9 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "engine/math/Color.h"
 #include "services/FaceSlot.h"
 
 namespace engine {
@@ -48,6 +52,14 @@ class UIFrameworkFace {
     bool replaceSameGroup = false;
     std::string confirmText;
     std::function<void()> onConfirm;
+    // The confirming button's cost: the icon of the item it spends and the
+    // count text, in its own colour when one is given (empty: no cost).
+    std::string confirmIcon;
+    std::string confirmCount;
+    std::optional<engine::Color> confirmCountColor;
+    // The item row over the buttons: item keys with their counts (one icon
+    // per key, its counts summed).
+    std::vector<std::pair<std::int32_t, std::int64_t>> items;
     std::string cancelText;
     std::function<void()> onCancel;
     std::function<void()> onClose;

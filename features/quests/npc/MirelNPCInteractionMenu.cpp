@@ -556,8 +556,13 @@ void MirelNPCInteractionMenu::call_UI_mission(const Params& p) {
 }
 
 void MirelNPCInteractionMenu::call_towerIn(const Params&) {
-  // The entry information; both buttons only close it.
-  UIPopupManager::Show(GameStringData::Find2("UI_towerIn_Info"), [] {}, [] {}, true);
+  // The entry information over the stone it takes; both buttons only close it.
+  UIFrameworkFace::MessageBox box;
+  box.text = GameStringData::Find2("UI_towerIn_Info");
+  box.items = {{kTowerEntryItemKey, 1}};
+  box.onConfirm = [] {};
+  box.onCancel = [] {};
+  UIFrameworkFace::Get().Show(std::move(box));
 }
 
 // The services of other subsystems reached through their faces.

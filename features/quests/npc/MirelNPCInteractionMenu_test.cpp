@@ -427,6 +427,25 @@ TEST_F(NpcMenu, TheTowerEntryWaitsForItsEntranceLimitWhileTheLineCountsItDown) {
   EXPECT_TRUE(tower->IsInteractable());
 }
 
+// The tower entry's information box names the stone it takes in its item
+// row; it has no close button and both its buttons only close it.
+TEST_F(NpcMenu, TheTowerEntryBoxShowsTheStoneItTakes) {
+  faces.ui.boxes.clear();
+  EXPECT_TRUE(menu.Invoke("call_towerIn", {}));
+  ASSERT_EQ(faces.ui.boxes.size(), 1u);
+  const UIFrameworkFace::MessageBox& box = faces.ui.boxes.back();
+  const std::vector<std::pair<std::int32_t, std::int64_t>> stone{{11, 1}};
+  EXPECT_EQ(box.items, stone);
+  EXPECT_TRUE(box.modal);
+  EXPECT_FALSE(box.closeButton);
+  ASSERT_TRUE(box.onConfirm);
+  ASSERT_TRUE(box.onCancel);
+  const std::size_t sent = faces.connector.sent.size();
+  box.onConfirm();
+  box.onCancel();
+  EXPECT_EQ(faces.connector.sent.size(), sent);
+}
+
 TEST_F(NpcMenu, TheTowerEntryIsOpenWithoutAnEntranceWait) {
   npcs.ShowNPCActionMenu(kKeeper);
   ASSERT_TRUE(menu.IsShow());
