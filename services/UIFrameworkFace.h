@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -16,6 +16,7 @@ class SceneObject;
 }
 
 namespace KVNF {
+class InvenItem;
 class PCControlBattlePower;
 class PCControlSmBattlePower;
 }  // namespace KVNF
@@ -57,9 +58,9 @@ class UIFrameworkFace {
     std::string confirmIcon;
     std::string confirmCount;
     std::optional<engine::Color> confirmCountColor;
-    // The item row over the buttons: item keys with their counts (one icon
-    // per key, its counts summed).
-    std::vector<std::pair<std::int32_t, std::int64_t>> items;
+    // The item row over the buttons: copies of the item records it shows,
+    // one icon each, in order.
+    std::vector<std::shared_ptr<KVNF::InvenItem>> items;
     std::string cancelText;
     std::function<void()> onCancel;
     std::function<void()> onClose;

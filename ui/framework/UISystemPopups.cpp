@@ -48,15 +48,7 @@ PopupDataContext::Ptr MakeRequest(UIFrameworkFace::MessageBox box) {
   if (!box.confirmIcon.empty()) request->SetPositiveItemIcon(std::move(box.confirmIcon));
   if (!box.confirmCount.empty())
     request->SetPositiveItemCount(std::move(box.confirmCount), box.confirmCountColor.value_or(engine::Color(0, 0, 0, 0)));
-  if (!box.items.empty()) {
-    struct Entry {
-      std::int32_t key;
-      std::int64_t count;
-    };
-    std::vector<Entry> entries;
-    for (const auto& [key, count] : box.items) entries.push_back({key, count});
-    request->SetItemContents(entries);
-  }
+  if (!box.items.empty()) request->InvenItemList = std::move(box.items);
   if (box.onCancel) request->SetNegativeAction(std::move(box.onCancel), std::move(box.cancelText));
   if (box.onClose) request->SetCloseAction(std::move(box.onClose));
   if (box.timeoutMs > 0) {

@@ -263,7 +263,7 @@ TEST_F(UISystemPopupsTest, TheSequenceQueueFollowsThePlaySceneFramesAndEndsWithI
 }
 
 // A box's confirm cost and item row reach its request: the icon, the count
-// in its colour, and one icon per item key with its counts summed.
+// in its colour, and the item records in order.
 TEST_F(UISystemPopupsTest, ABoxsCostAndItemRowReachItsRequest) {
   UIPopupManager::Reset();
   UISystemPopups framework;
@@ -272,7 +272,12 @@ TEST_F(UISystemPopupsTest, ABoxsCostAndItemRowReachItsRequest) {
   box.confirmIcon = "UI/Item/move_scroll.png";
   box.confirmCount = "1";
   box.confirmCountColor = engine::Color(0, 1, 0, 1);
-  box.items = {{11, 1}, {101, 5}, {11, 2}};
+  for (const auto [key, count] : {std::pair{11, 1}, std::pair{101, 5}}) {
+    auto record = std::make_shared<KVNF::InvenItem>();
+    record->mutable_item()->set_key(key);
+    record->mutable_item()->set_count(count);
+    box.items.push_back(std::move(record));
+  }
   framework.Show(std::move(box));
   ASSERT_FALSE(UIPopupManager::PreLoad().empty());
   const PopupDataContext::Ptr request = UIPopupManager::PreLoad().back();
@@ -282,7 +287,7 @@ TEST_F(UISystemPopupsTest, ABoxsCostAndItemRowReachItsRequest) {
   ASSERT_TRUE(request->InvenItemList.has_value());
   ASSERT_EQ(request->InvenItemList->size(), 2u);
   EXPECT_EQ((*request->InvenItemList)[0]->item().key(), 11);
-  EXPECT_EQ((*request->InvenItemList)[0]->item().count(), 3);
+  EXPECT_EQ((*request->InvenItemList)[1]->item().key(), 101);
   EXPECT_EQ((*request->InvenItemList)[1]->item().count(), 5);
   UIPopupManager::Reset();
 }

@@ -20,6 +20,7 @@
 #include "features/quests/testing/QuestsTestFaces.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/connector/records/servant.pb.h"
+#include "net/connector/records/shared_items.pb.h"
 #include "net/connector/records/shop.pb.h"
 #include "net/connector/records/skill.pb.h"
 #include "ui/framework/PopupDataContext.h"
@@ -434,8 +435,9 @@ TEST_F(NpcMenu, TheTowerEntryBoxShowsTheStoneItTakes) {
   EXPECT_TRUE(menu.Invoke("call_towerIn", {}));
   ASSERT_EQ(faces.ui.boxes.size(), 1u);
   const UIFrameworkFace::MessageBox& box = faces.ui.boxes.back();
-  const std::vector<std::pair<std::int32_t, std::int64_t>> stone{{11, 1}};
-  EXPECT_EQ(box.items, stone);
+  ASSERT_EQ(box.items.size(), 1u);
+  EXPECT_EQ(box.items[0]->item().key(), 11);
+  EXPECT_EQ(box.items[0]->item().count(), 1);
   EXPECT_TRUE(box.modal);
   EXPECT_FALSE(box.closeButton);
   ASSERT_TRUE(box.onConfirm);
