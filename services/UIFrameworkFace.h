@@ -2,9 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/math/Color.h"
 #include "services/FaceSlot.h"
 
 namespace engine {
@@ -12,6 +16,7 @@ class SceneObject;
 }
 
 namespace KVNF {
+class InvenItem;
 class PCControlBattlePower;
 class PCControlSmBattlePower;
 }  // namespace KVNF
@@ -48,6 +53,14 @@ class UIFrameworkFace {
     bool replaceSameGroup = false;
     std::string confirmText;
     std::function<void()> onConfirm;
+    // The confirming button's cost: the icon of the item it spends and the
+    // count text, in its own colour when one is given (empty: no cost).
+    std::string confirmIcon;
+    std::string confirmCount;
+    std::optional<engine::Color> confirmCountColor;
+    // The item row over the buttons: copies of the item records it shows,
+    // one icon each, in order.
+    std::vector<std::shared_ptr<KVNF::InvenItem>> items;
     std::string cancelText;
     std::function<void()> onCancel;
     std::function<void()> onClose;

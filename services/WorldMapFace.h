@@ -200,4 +200,10 @@ class WorldMapFace {
   // WorldmapManager.SendWorldMapKeyListReq without the union map; the
   // callback learns whether the answer named any map.
   virtual void SendWorldMapKeyListReq(int ttowerKey, int floor, std::function<void(bool found)> onAnswer) = 0;
+
+  // ---- what the auto quest asks of the world map ----
+  // A quest tapped while the map shows: WorldmapManager.SendTTowermapLocationIfoReq
+  // with the quest id, its status, whether the shown area is the world area
+  // (IsAreaType(World)), and no callback; nothing while the map is hidden.
+  virtual void SendQuestLocationWhileShown(const std::string& questId, int questStatus) = 0;
 };

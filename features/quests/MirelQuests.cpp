@@ -48,7 +48,7 @@ MirelQuests::MirelQuests() {
   ViewTemplates::RegisterView<UIHUDQuestSettle>();
   ViewTemplates::RegisterView<UIQuestRewardPanel>();
   ViewTemplates::RegisterView<UISimpleQuestRewardPanel>();
-  ViewTemplates::RegisterView<UIMissionPanel>();
+  ViewTemplates::RegisterPanel<UIMissionPanel>();
   UIHUDQuest::SetQuestModel(&manager_, &autoQuest_);
   ViewTemplates::Register<UIQuestInfoPanel>(kQuestInfoPanelBuilder);
   UIQuestInfoPanel::SetQuestModel(&manager_, &autoQuest_);
@@ -372,7 +372,7 @@ void MirelQuests::ShowRewardItemComponent(engine::SceneObject& cell) { UIRewardI
 // ---- the mission window ----
 
 void MirelQuests::OpenMissionPanel() {
-  if (UIMissionPanel* panel = UIMissionPanel::OpenAndGet()) panel->OnShow({});
+  UIMissionPanel::Open();
 }
 
 std::optional<QuestsFace::QuestProgress> MirelQuests::GetQuestState(const std::string& questId) {

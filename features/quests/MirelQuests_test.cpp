@@ -12,6 +12,7 @@
 #include "features/quests/testing/QuestsTestFaces.h"
 #include "net/connector/records/quest.pb.h"
 #include "services/SceneLifecycle.h"
+#include "ui/framework/UITemplateBehaviourManager.h"
 #include "ui/framework/testing/UITestBed.h"
 
 namespace {
@@ -60,6 +61,12 @@ TEST_F(MirelQuestsTest, TheFaceAnswersFromTheStore) {
 }  // namespace
 
 namespace {
+
+// The NPC menu, the input keys and the HUD's alarm push the mission window
+// by its type name.
+TEST_F(MirelQuestsTest, TheMissionWindowIsAContentPanelOfItsTypeName) {
+  EXPECT_TRUE(KVUI::UITemplateBehaviourManager::IsRegistered("UIMissionPanel"));
+}
 
 TEST_F(MirelQuestsTest, ThePlaySceneUnloadForgetsTheSelectedQuest) {
   quests.SetData(QuestRecords::LoginList({QuestRecords::Quest("main_1", QuestStat::ACTIVE, {{0, false}})}));

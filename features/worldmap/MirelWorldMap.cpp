@@ -117,6 +117,11 @@ void MirelWorldMap::SendWorldMapKeyListReq(int ttowerKey, int floor, std::functi
                                   });
 }
 
+void MirelWorldMap::SendQuestLocationWhileShown(const std::string& questId, int questStatus) {
+  if (!map_.IsShow()) return;
+  manager_.SendTTowermapLocationIfoReq(questId, questStatus, map_.IsAreaType(MirelAreaType::World), nullptr);
+}
+
 int MirelWorldMap::SubscribeMoveTarget(MoveTargetCallback callback, bool executeOnSubscribe) {
   if (!callback || !TargetMoveTarget::Get()) return 0;
   const engine::EventToken token = TargetMoveTarget::Subscribe(

@@ -117,6 +117,7 @@ class MirelWorldMap final : public WorldMapFace {
   // The panel's fast move, when the panel exists.
   void SetMoveOptionBtns(int areaType) override;
   bool IsWorldmapShowUI() override { return map_.IsShowUI(); }
+  void SendQuestLocationWhileShown(const std::string& questId, int questStatus) override;
   void SetControlActorTowerStageData(int towerKey, int floor) override {
     map_.SetControlActorTowerStageData(towerKey, floor);
   }

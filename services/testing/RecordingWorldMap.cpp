@@ -180,3 +180,7 @@ void RecordingWorldMap::SendWorldMapKeyListReq(int ttowerKey, int floor, std::fu
   Note("SendWorldMapKeyListReq", ttowerKey, floor);
   if (onAnswer) keyListAnswers.push_back(std::move(onAnswer));
 }
+
+void RecordingWorldMap::SendQuestLocationWhileShown(const std::string& questId, int questStatus) {
+  Note("SendQuestLocationWhileShown", questId, questStatus);
+}

@@ -112,4 +112,6 @@ class RecordingWorldMap : public WorldMapFace, public RecordingDouble {
   std::map<std::tuple<int, int, int>, std::string> suids;
   void SendWorldMapKeyListReq(int ttowerKey, int floor, std::function<void(bool found)> onAnswer) override;
   std::vector<std::function<void(bool)>> keyListAnswers;
+
+  void SendQuestLocationWhileShown(const std::string& questId, int questStatus) override;
 };

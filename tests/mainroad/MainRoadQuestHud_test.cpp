@@ -111,8 +111,10 @@ TEST_F(ClientMainRoadTest, TheQuestHudFollowsTheAcceptedQuestAndTheSettleButtonH
   ASSERT_TRUE(Pump([] { return !UIQuestRewardPanel::IsOpened(); }, 600)) << "the reward window stayed";
 }
 
-// The mission window lists the daily mission from the field server's tab
-// list, follows the wolf's kill to its claim and claims it.
+// The mission window, pushed by its name from the NPC menu, lists the daily
+// mission from the field server's tab list; once the wolf fell (the window
+// closed, since it covers the HUD) it opens again on the completable mission
+// and claims it.
 TEST_F(ClientMainRoadTest, TheMissionWindowListsTheDailyMissionAndClaimsItOnceTheWolfFalls) {
   constexpr const char* kMission = "daily_m_100_1";
   ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
@@ -120,19 +122,26 @@ TEST_F(ClientMainRoadTest, TheMissionWindowListsTheDailyMissionAndClaimsItOnceTh
   ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
   // The forced first tutorial's overlay covers the HUD until it goes.
   ASSERT_NO_FATAL_FAILURE(LetTheFirstTutorialAndTheEventPageGo());
-  QuestsFace::Get().OpenMissionPanel();
+  auto* quests = dynamic_cast<MirelQuests*>(&QuestsFace::Get());
+  ASSERT_NE(quests, nullptr);
+  ASSERT_TRUE(quests->NpcMenu().Invoke("call_UI_mission", {}));
   ASSERT_TRUE(Pump([] { return UIMissionPanel::Get() && !UIMissionPanel::Get()->MissionList().empty(); }, 600))
       << ::testing::PrintToString(Requests());
   UIMissionPanel* panel = UIMissionPanel::Get();
   ASSERT_EQ(panel->MissionList().size(), 1u);
   EXPECT_EQ(panel->MissionList()[0]->quest_id(), kMission);
   EXPECT_EQ(panel->MissionList()[0]->status(), QuestStat::ACCEPTED);
+  UIContentsTopbar::Hide(true, false);
+  ASSERT_TRUE(Pump([] { return UIMissionPanel::Get() == nullptr; })) << "the window was not released";
 
-  auto completable = [&] {
-    return !panel->MissionList().empty() && panel->MissionList()[0]->status() == QuestStat::COMPLETABLE;
+  ASSERT_NO_FATAL_FAILURE(SlashTheWolfUntil([] { return !ActorsFace::Get().HasActor(3001); }));
+  QuestsFace::Get().OpenMissionPanel();
+  auto completable = [] {
+    UIMissionPanel* open = UIMissionPanel::Get();
+    return open && !open->MissionList().empty() && open->MissionList()[0]->status() == QuestStat::COMPLETABLE;
   };
-  ASSERT_NO_FATAL_FAILURE(SlashTheWolfUntil(completable));
   ASSERT_TRUE(Pump(completable, 3000)) << "the kill did not reach the mission window";
+  panel = UIMissionPanel::Get();
   UIMissionItem* item = nullptr;
   ASSERT_TRUE(Pump([&] {
     engine::RecyclingListItem* shown = panel->_uiMissionList->ListView()->GetShownItemByItemIndex(0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -56,6 +57,10 @@ PopupDataContext::Ptr MakeRequest(UIFrameworkFace::MessageBox box) {
       ->RemoveSameShowGroup(box.replaceSameGroup);
   PopupDataContext::Action confirm = box.onConfirm ? std::move(box.onConfirm) : PopupDataContext::Action([] {});
   request->SetPositiveAction(std::move(confirm), std::move(box.confirmText));
+  if (!box.confirmIcon.empty()) request->SetPositiveItemIcon(std::move(box.confirmIcon));
+  if (!box.confirmCount.empty())
+    request->SetPositiveItemCount(std::move(box.confirmCount), box.confirmCountColor.value_or(engine::Color(0, 0, 0, 0)));
+  if (!box.items.empty()) request->InvenItemList = std::move(box.items);
   if (box.onCancel) request->SetNegativeAction(std::move(box.onCancel), std::move(box.cancelText));
   if (box.onClose) request->SetCloseAction(std::move(box.onClose));
   if (box.timeoutMs > 0) {

@@ -9,9 +9,12 @@
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/FontAsset.h"
 #include "net/connector/records/control.pb.h"
+#include "net/connector/records/shared_items.pb.h"
 #include "ui/framework/IRefreshLayerUIContents.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/MirelEventSequanceManager.h"
+#include "ui/framework/PopupDataContext.h"
+#include "ui/framework/UIPopupManager.h"
 #include "ui/framework/RichTextFontFallbackManager.h"
 #include "ui/framework/UIBattlePowerPopup.h"
 #include "ui/framework/UIStatDetails.h"
@@ -257,6 +260,36 @@ TEST_F(UISystemPopupsTest, TheSequenceQueueFollowsThePlaySceneFramesAndEndsWithI
   EXPECT_EQ(started, 1);
   SceneLifecycle::End(LifecycleScene::Play);
   EXPECT_TRUE(MirelEventSequanceManager::Entries().empty());
+}
+
+// A box's confirm cost and item row reach its request: the icon, the count
+// in its colour, and the item records in order.
+TEST_F(UISystemPopupsTest, ABoxsCostAndItemRowReachItsRequest) {
+  UIPopupManager::Reset();
+  UISystemPopups framework;
+  UIFrameworkFace::MessageBox box;
+  box.text = "Move?";
+  box.confirmIcon = "UI/Item/move_scroll.png";
+  box.confirmCount = "1";
+  box.confirmCountColor = engine::Color(0, 1, 0, 1);
+  for (const auto [key, count] : {std::pair{11, 1}, std::pair{101, 5}}) {
+    auto record = std::make_shared<KVNF::InvenItem>();
+    record->mutable_item()->set_key(key);
+    record->mutable_item()->set_count(count);
+    box.items.push_back(std::move(record));
+  }
+  framework.Show(std::move(box));
+  ASSERT_FALSE(UIPopupManager::PreLoad().empty());
+  const PopupDataContext::Ptr request = UIPopupManager::PreLoad().back();
+  EXPECT_EQ(request->positiveIconImage, "UI/Item/move_scroll.png");
+  EXPECT_EQ(request->positiveCountText, "1");
+  EXPECT_EQ(request->positiveCountTextColor, engine::Color(0, 1, 0, 1));
+  ASSERT_TRUE(request->InvenItemList.has_value());
+  ASSERT_EQ(request->InvenItemList->size(), 2u);
+  EXPECT_EQ((*request->InvenItemList)[0]->item().key(), 11);
+  EXPECT_EQ((*request->InvenItemList)[1]->item().key(), 101);
+  EXPECT_EQ((*request->InvenItemList)[1]->item().count(), 5);
+  UIPopupManager::Reset();
 }
 
 }  // namespace

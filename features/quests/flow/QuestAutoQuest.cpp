@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 #include "core/MirelPlayer.h"
+#include "core/MoneyType.h"
+#include "data/rows/GameItemData.h"
 #include "data/rows/GameSystemValueData.h"
 #include "features/quests/model/QuestManager.h"
 #include "services/ActorsFace.h"
@@ -13,8 +16,10 @@
 #include "services/TutorialsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "services/WidgetsFace.h"
+#include "services/WorldMapFace.h"
 #include "ui/framework/Manager.h"
 #include "util/CompositeFormat.h"
+#include "util/MirelUtil.h"
 
 namespace {
 
@@ -74,6 +79,8 @@ void QuestAutoQuest::SetAutoQuest(const std::string& questID, QuestState* qState
     HudFace::Get().RefreshQuestAndPartyQuest();
     return;
   }
+  // A tap while the world map shows also asks where the quest leads there.
+  WorldMapFace::Get().SendQuestLocationWhileShown(questID, state->status());
   const std::string remembered = manager_.SelectedQuestId();
   const GameQuestData::Ptr& row = state->questData();
   switch (state->status()) {
@@ -152,6 +159,10 @@ void QuestAutoQuest::ShowTeleportMovePopup() {
   box.cancelText = strings.Find2("UI_floormove_walking");
   box.onCancel = [] {};
   box.confirmText = strings.Find2("map_move_scroll_btn");
+  // The move item's cost, always shown: none below the free level.
+  if (const auto item = GameItemData::Find(static_cast<std::int32_t>(MoneyType::FastMove))) box.confirmIcon = item->icon.str();
+  box.confirmCount = std::to_string(free ? 0 : 1);
+  if (free) box.confirmCountColor = MirelUtil::GetPositiveCountColor();
   auto watch = manager_.WatchNetworkLifetime();
   box.onConfirm = [this, watch] {
     if (!watch.expired()) manager_.SendMoveImmediately();

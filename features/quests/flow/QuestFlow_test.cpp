@@ -2,15 +2,19 @@
 
 #include <memory>
 
+#include "core/MirelPlayer.h"
 #include "features/quests/flow/QuestAutoQuest.h"
 #include "features/quests/flow/QuestDirecting.h"
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/testing/QuestRecords.h"
 #include "features/quests/testing/QuestRowTables.h"
 #include "features/quests/testing/QuestsTestFaces.h"
+#include "net/connector/records/movement.pb.h"
+#include "services/testing/RecordingContentRows.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingTutorials.h"
 #include "ui/framework/MirelEventSequanceManager.h"
+#include "util/MirelUtil.h"
 
 namespace {
 
@@ -56,6 +60,9 @@ class QuestFlow : public ::testing::Test {
   ScopedFace<InputCameraFace> cameraFace{&camera};
   RecordingTutorials tutorials;
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  // The count colours of the cost lines.
+  RecordingContentRows contentRows;
+  ScopedFace<ContentRowsFace> contentRowsFace{&contentRows};
   QuestRowTables rows{{.quests = R"([
       {"quest_id": "main_1", "quest_tab": "main", "occur_type": "npc"},
       {"quest_id": "main_ui", "quest_tab": "main", "occur_type": "UI", "finish_type": "npc"},
@@ -64,7 +71,9 @@ class QuestFlow : public ::testing::Test {
       {"quest_id": "sub_1", "quest_tab": "sub"},
       {"quest_id": "sub_scene", "quest_tab": "sub", "mfinish_afterScene": "Cut/sub"},
       {"quest_id": "box_1", "quest_tab": "main", "reward_autoUse": true}])",
-                       .missions = R"([{"quest_id": "main_scene", "type": 1, "count": 1, "mission_string": "talk_elder"}])"}};
+                       .missions = R"([{"quest_id": "main_scene", "type": 1, "count": 1, "mission_string": "talk_elder"}])",
+                       .items = R"([{"Key": 7000, "icon": "UI/Item/move_scroll.png"}])",
+                       .systemValues = R"([{"id": 1, "keyString": "move_free_lv", "value": 20}])"}};
   QuestManager manager;
   QuestDirecting directing{manager};
   QuestAutoQuest autoQuest{manager};
@@ -203,6 +212,18 @@ TEST_F(QuestFlow, TapsOnQuests) {
   EXPECT_TRUE(faces.hud.Has("OpenTopMessageByKey(sysmsg_quest_alreadydone)"));
 }
 
+// Every tap on a known quest asks the world map for the quest's location
+// (the map itself sends only while it shows); an empty tap does not.
+TEST_F(QuestFlow, ATapAsksTheWorldMapForTheQuestsLocation) {
+  Login({Record("main_1", QuestStat::ACCEPTED), Record("sub_1", QuestStat::COMPLETED)});
+  autoQuest.SetAutoQuest("main_1", nullptr);
+  EXPECT_TRUE(faces.worldMap.Has("SendQuestLocationWhileShown(main_1," + std::to_string(QuestStat::ACCEPTED) + ")"));
+  autoQuest.SetAutoQuest("sub_1", nullptr);
+  EXPECT_EQ(faces.worldMap.Count("SendQuestLocationWhileShown"), 2);
+  autoQuest.SetAutoQuest("", nullptr);
+  EXPECT_EQ(faces.worldMap.Count("SendQuestLocationWhileShown"), 2);
+}
+
 TEST_F(QuestFlow, GiveUpAndTeleportPopups) {
   int answered = 0;
   autoQuest.ShowQuestGiveupPopup("main_1", false, [&](int, int) { ++answered; }, nullptr);
@@ -217,6 +238,33 @@ TEST_F(QuestFlow, GiveUpAndTeleportPopups) {
   autoQuest.ShowTeleportMovePopup();
   EXPECT_TRUE(faces.hud.Has("OpenTopMessageByKey(map_move_quick_error)"));
   EXPECT_EQ(faces.ui.boxes.size(), 1u);
+}
+
+// The quick move's offer: free up to the free level (its cost 0 in the
+// positive count colour), else for one move item (the default colour).
+TEST_F(QuestFlow, TheTeleportOfferShowsTheMoveItemsCostOnItsConfirmButton) {
+  struct Case {
+    int level;
+    std::int64_t moveItems;
+    const char* count;
+    bool positiveColour;
+  };
+  for (const Case c : {Case{20, 0, "0", true}, Case{21, 2, "1", false}}) {
+    faces.ui.boxes.clear();
+    faces.SpawnPlayer(c.level);
+    MirelPlayer::MoveItemObserver.SetValue(c.moveItems);
+    autoQuest.ShowTeleportMovePopup();
+    ASSERT_EQ(faces.ui.boxes.size(), 1u) << c.level;
+    const UIFrameworkFace::MessageBox& box = faces.ui.boxes.back();
+    EXPECT_EQ(box.confirmIcon, "UI/Item/move_scroll.png");
+    EXPECT_EQ(box.confirmCount, c.count);
+    EXPECT_EQ(box.confirmCountColor.has_value(), c.positiveColour) << c.level;
+    if (c.positiveColour) EXPECT_EQ(*box.confirmCountColor, MirelUtil::GetPositiveCountColor());
+    ASSERT_TRUE(box.onConfirm);
+    box.onConfirm();
+    EXPECT_FALSE(faces.connector.SentOf<KVNF::cs_move_immediately_req>().empty());
+  }
+  MirelPlayer::MoveItemObserver.SetValue(0);
 }
 
 TEST_F(QuestFlow, OnlyTheExactUiCommandIsACommand) {

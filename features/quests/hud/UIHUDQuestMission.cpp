@@ -83,42 +83,50 @@ engine::SceneObject* UIHUDQuestMission::Build(engine::Transform* parent) {
   row->SetActive(false);
   row->AddComponent<engine::RecyclingListItem>();
   auto* item = row->AddComponent<UIHUDQuestMission>();
-  item->_buttonClickbtn = UiParts::Button(row->transform(), "buttonClickbtn", {300, 90}, {});
+  BuildParts(*row, *item, true);
   // The row's button is the tutorial target; the row answers its index.
   TutorialsFace::Get().RegisterDynamicTarget(*item->_buttonClickbtn->sceneObject(), *item, *item, kTutorialTag);
-  engine::Transform* at = row->transform();
-  item->_autoMark = UiParts::Rect(at, "AutoMark", {20, 20}, {-140, 30});
-  item->_autoMark->AddComponent<engine::Image>();
-  item->_uiviewQuestTitleScrollText = Marquee(at, "QuestTitle", {240, 28}, {0, 30});
-  item->_extraInfo = UiParts::Rect(at, "ExtraInfo", {120, 28}, {90, 30});
-  item->_uiviewUiQuestIcon = WorldMapFace::Get().BuildQuestIcon(at, "UIQuestIcon", 28);
-  if (engine::RectTransform* icon = engine::RectTransform::Of(item->_uiviewUiQuestIcon.Get()))
-    icon->SetAnchoredPosition({-140, 0});
-  item->_buttonMoveImmediately = UiParts::Button(at, "buttonMoveImmediately", {36, 36}, {130, 0});
-  engine::SceneObject* matching = UiParts::Rect(at, "PartyMatching", {36, 36}, {130, 30});
-  item->_buttonPartyMatchingBtn = UiParts::Button(matching->transform(), "buttonPartyMatchingBtn", {36, 36}, {});
-  // Drawn in the HUD's colours: a dark row the light captions stand on.
-  item->_buttonClickbtn->sceneObject()->GetComponent<engine::Image>()->SetColor({0.08f, 0.1f, 0.16f, 0.7f});
-  item->_autoMark->GetComponent<engine::Image>()->SetColor({0.9f, 0.65f, 0.15f, 1.0f});
-  item->_buttonMoveImmediately->sceneObject()->GetComponent<engine::Image>()->SetColor({0.2f, 0.45f, 0.8f, 1.0f});
-  item->_uiviewMission01ScrollText = Marquee(at, "Mission01", {200, 24}, {-30, -2});
-  item->_uiviewMission02ScrollText = Marquee(at, "Mission02", {200, 24}, {-30, -28});
-  for (int i = 0; i < 2; ++i) {
-    const float y = -2.0f - 26.0f * static_cast<float>(i);
-    item->_missionCounts.emplace_back(UiParts::Label(at, "MissionCount0" + std::to_string(i + 1), {60, 24}, {100, y}));
-  }
-  item->_updateEffect = UiParts::Rect(at, "UpdateEffect", {300, 90});
-  engine::SceneObject* helping = UiParts::Rect(at, "ToggleHelping", {80, 24}, {-100, -40});
-  item->_elementToggleHelping = helping->AddComponent<ElementToggle>();
-  item->_helpingLabel = UiParts::Label(helping->transform(), "HelpingLabel", {80, 24}, {});
-  item->_timer = UiParts::Rect(item->_extraInfo->transform(), "Timer", {110, 28});
-  item->_timerIcon =
-      UiParts::Rect(item->_timer->transform(), "TimerIcon", {24, 24}, {-40, 0})->AddComponent<engine::Image>();
-  item->_timeLabel = UiParts::Label(item->_timer->transform(), "TimeLabel", {80, 24}, {14, 0});
-  item->_dungeonActive = UiParts::Rect(at, "active", {20, 20}, {140, 30});
-  item->_dungeonCompleted = UiParts::Rect(at, "completed", {20, 20}, {140, 30});
   row->SetActive(true);
   return row;
+}
+
+void UIHUDQuestMission::BuildParts(engine::SceneObject& row, UIHUDQuestMission& item, bool withListParts) {
+  engine::Transform* at = row.transform();
+  item._buttonClickbtn = UiParts::Button(at, "buttonClickbtn", {300, 90}, {});
+  item._autoMark = UiParts::Rect(at, "AutoMark", {20, 20}, {-140, 30});
+  item._autoMark->AddComponent<engine::Image>();
+  item._uiviewQuestTitleScrollText = Marquee(at, "QuestTitle", {240, 28}, {0, 30});
+  item._uiviewUiQuestIcon = WorldMapFace::Get().BuildQuestIcon(at, "UIQuestIcon", 28);
+  if (engine::RectTransform* icon = engine::RectTransform::Of(item._uiviewUiQuestIcon.Get()))
+    icon->SetAnchoredPosition({-140, 0});
+  item._buttonMoveImmediately = UiParts::Button(at, "buttonMoveImmediately", {36, 36}, {130, 0});
+  engine::SceneObject* matching = UiParts::Rect(at, "PartyMatching", {36, 36}, {130, 30});
+  item._buttonPartyMatchingBtn = UiParts::Button(matching->transform(), "buttonPartyMatchingBtn", {36, 36}, {});
+  // Drawn in the HUD's colours: a dark row the light captions stand on.
+  item._buttonClickbtn->sceneObject()->GetComponent<engine::Image>()->SetColor({0.08f, 0.1f, 0.16f, 0.7f});
+  item._autoMark->GetComponent<engine::Image>()->SetColor({0.9f, 0.65f, 0.15f, 1.0f});
+  item._buttonMoveImmediately->sceneObject()->GetComponent<engine::Image>()->SetColor({0.2f, 0.45f, 0.8f, 1.0f});
+  item._uiviewMission01ScrollText = Marquee(at, "Mission01", {200, 24}, {-30, -2});
+  item._uiviewMission02ScrollText = Marquee(at, "Mission02", {200, 24}, {-30, -28});
+  for (int i = 0; i < 2; ++i) {
+    const float y = -2.0f - 26.0f * static_cast<float>(i);
+    item._missionCounts.emplace_back(UiParts::Label(at, "MissionCount0" + std::to_string(i + 1), {60, 24}, {100, y}));
+  }
+  item._updateEffect = UiParts::Rect(at, "UpdateEffect", {300, 90});
+  engine::SceneObject* helping = UiParts::Rect(at, "ToggleHelping", {80, 24}, {-100, -40});
+  item._elementToggleHelping = helping->AddComponent<ElementToggle>();
+  engine::Transform* timerParent = at;
+  if (withListParts) {
+    item._extraInfo = UiParts::Rect(at, "ExtraInfo", {120, 28}, {90, 30});
+    timerParent = item._extraInfo->transform();
+    item._helpingLabel = UiParts::Label(helping->transform(), "HelpingLabel", {80, 24}, {});
+    item._dungeonActive = UiParts::Rect(at, "active", {20, 20}, {140, 30});
+    item._dungeonCompleted = UiParts::Rect(at, "completed", {20, 20}, {140, 30});
+  }
+  item._timer = UiParts::Rect(timerParent, "Timer", {110, 28}, withListParts ? engine::Vector2{0, 0} : engine::Vector2{90, 30});
+  item._timerIcon =
+      UiParts::Rect(item._timer->transform(), "TimerIcon", {24, 24}, {-40, 0})->AddComponent<engine::Image>();
+  item._timeLabel = UiParts::Label(item._timer->transform(), "TimeLabel", {80, 24}, {14, 0});
 }
 
 void UIHUDQuestMission::Awake() {
@@ -224,7 +232,7 @@ void UIHUDQuestMission::SetQuest(int index, QuestState* quest, bool isDungeonMis
   } else {
     NormalDisplay();
   }
-  UIHUDQuest* owner = _uiHUDQuest.Get();
+  UIHUDQuest* owner = Owner();
   UpdateUI(!(owner && owner->IsShowMode(UIHUDQuest::ShowMode::MinShow)));
   if (ElementToggle* toggle = _elementToggleHelping.Get()) toggle->SetToggle(_quest->IsHelping, true);
 }
@@ -388,7 +396,7 @@ void UIHUDQuestMission::ClearAutoWhenSelected(bool expand) {
 }
 
 void UIHUDQuestMission::ExpandWhenCollapsed() {
-  UIHUDQuest* owner = _uiHUDQuest.Get();
+  UIHUDQuest* owner = Owner();
   if (owner && owner->IsShowMode(UIHUDQuest::ShowMode::MinShow)) owner->SetShowMode(UIHUDQuest::ShowMode::MaxShow);
 }
 
@@ -491,13 +499,14 @@ void UIHUDQuestMission::SetMoveButton(QuestState& quest) {
   QuestAutoQuest* autoQuest = UIHUDQuest::AutoQuest();
   auto show = [&](bool value, int status) {
     UiParts::Show(button->sceneObject(), value);
-    if (autoQuest) autoQuest->SetFastBtnStatus(status);
+    if (autoQuest && _writesFastBtnStatus) autoQuest->SetFastBtnStatus(status);
   };
   const GameQuestData::Ptr& row = quest.questData();
   if (!quest.isAuto) {
     UiParts::Show(button->sceneObject(), false);
     QuestManager* manager = UIHUDQuest::Manager();
-    if (autoQuest && manager && manager->SelectedQuestId() == quest.quest_id()) autoQuest->SetFastBtnStatus(0);
+    if (autoQuest && _writesFastBtnStatus && manager && manager->SelectedQuestId() == quest.quest_id())
+      autoQuest->SetFastBtnStatus(0);
     return;
   }
   const int status = quest.status();
@@ -521,9 +530,9 @@ void UIHUDQuestMission::OnClickedQuestMission() {
   if (QuestManager* manager = UIHUDQuest::Manager()) {
     for (QuestState* state : manager->GetAllQuest()) state->IsHelping = false;
   }
-  UIHUDQuest* owner = _uiHUDQuest.Get();
+  UIHUDQuest* owner = Owner();
   if (!owner || !owner->IsPossibleTouch() || UIHUDQuest::IsSimpleRewardOpen()) return;
-  if (UIHUDQuest::IsGroggy()) {
+  if (_checksGroggy && UIHUDQuest::IsGroggy()) {
     HudFace::Get().OpenTopMessageByKey("Quest_DontAutoQuest");
     return;
   }

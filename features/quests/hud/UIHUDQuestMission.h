@@ -44,13 +44,15 @@ class UIHUDQuestMission : public engine::Behaviour, public ITutorialDynamicItem 
   // Makes a row (inactive until its parts are in place) under `parent`.
   static engine::SceneObject* Build(engine::Transform* parent);
 
+  virtual ~UIHUDQuestMission() = default;
+
   void SetQuest(int index, QuestState* quest, bool isDungeonMission);
   void SetLayout(bool isLeftLayout);
   void SetMissionCount(int index, int cur, int max);
   void SetMissionCountHide();
   // The touch on the mission lines: both count labels off.
   void SetMissionClick() { SetMissionCountHide(); }
-  void UpdateUI(bool isFullMode);
+  virtual void UpdateUI(bool isFullMode);
   void SetQuestTimer(const QuestState& qstate);
   void StopQuestTimer();
   void SetTimeText(double seconds);
@@ -113,6 +115,15 @@ class UIHUDQuestMission : public engine::Behaviour, public ITutorialDynamicItem 
  protected:
   void Awake() override;
   void OnDestroy() override;
+  // The HUD quest view this row expands and asks about touches.
+  virtual UIHUDQuest* Owner() const { return _uiHUDQuest.Get(); }
+  // The parts of a row on `row`; the list row's extra-info group (holding
+  // the timer), helping label and dungeon-state objects only when asked.
+  static void BuildParts(engine::SceneObject& row, UIHUDQuestMission& item, bool withListParts);
+  // The list row writes the auto quest's fast-button status and refuses a
+  // touch while the actor is groggy.
+  bool _writesFastBtnStatus = true;
+  bool _checksGroggy = true;
 
  private:
   void Init();

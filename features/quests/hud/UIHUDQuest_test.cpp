@@ -10,6 +10,7 @@
 
 #include "core/MirelPlayer.h"
 #include "core/play/MirelPlayScene.h"
+#include "core/playfx/MirelIconCache.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "ui/framework/UIHorizontalScrollText.h"
 #include "features/quests/flow/QuestAutoQuest.h"
+#include "features/quests/hud/UIHUDDungeonQuestMission.h"
 #include "features/quests/hud/UIHUDQuestDungeon.h"
 #include "features/quests/hud/UIHUDQuestMission.h"
 #include "features/quests/hud/UIHUDQuestSettle.h"
@@ -234,6 +236,54 @@ TEST_F(QuestHudTest, TheRowsTimerColourDungeonMarksAndCountsFollowTheirSetters) 
   row->SetDungeonMissionText();
   EXPECT_TRUE(row->_missionCounts[0]->enabled()) << "the mission lines write their counts again";
   EXPECT_EQ(row->_missionCounts[0]->text(), "1/3");
+}
+
+// The standalone dungeon row: its counts in the colour of the quest's tab,
+// mission line 1 hidden with the title in a collapsed view, the fast-button
+// status left alone, and touches only through its own owner reference (no
+// groggy refusal).
+TEST_F(QuestHudTest, TheStandaloneDungeonRowAnswersToItsOwnOwner) {
+  Login({QuestRecords::Quest("main_1", QuestStat::ACCEPTED, {{1, false}, {2, true}})});
+  UIHUDQuest* view = Open();
+  ASSERT_NE(view, nullptr);
+  engine::SceneObject* object = UIHUDDungeonQuestMission::Build(view->transform());
+  auto* row = object->GetComponent<UIHUDDungeonQuestMission>();
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->_extraInfo.Get(), nullptr);
+  EXPECT_EQ(row->_dungeonActive.Get(), nullptr);
+  ASSERT_NE(row->_timer.Get(), nullptr);
+  const int fastStatus = autoQuest.FastBtnStatus();
+  manager.GetQuest("main_1")->isAuto = true;
+  row->SetQuest(0, manager.GetQuest("main_1"));
+  manager.GetQuest("main_1")->isAuto = false;
+  EXPECT_EQ(autoQuest.FastBtnStatus(), fastStatus) << "the standalone row writes no fast-button status";
+  EXPECT_EQ(row->_missionCounts[0]->text(), "1/3");
+  const engine::Color tab = MirelIconCache::GetQuestTypeColor("main", 2);
+  EXPECT_EQ(row->_missionCounts[0]->color(), tab);
+  EXPECT_EQ(row->_missionCounts[1]->color(), tab) << "two missions: both counts coloured";
+  EXPECT_TRUE(row->_uiviewMission01ScrollText->sceneObject()->activeSelf());
+
+  // Without its own owner the row takes no touch, whatever the list rows' owner
+  // (long after any completion's touch pause).
+  MirelClock::SetRealtimeSinceStartup(1000.0f);
+  UIHUDDungeonQuestMission::_uiHUDQuest = nullptr;
+  platform.keyWrites.clear();
+  row->OnClickedQuestMission();
+  EXPECT_TRUE(platform.keyWrites.empty());
+  UIHUDDungeonQuestMission::_uiHUDQuest = view;
+  view->SetShowMode(ShowMode::MinShow);
+  frames.StepSeconds(0.5);
+  row->SetQuest(0, manager.GetQuest("main_1"));
+  EXPECT_FALSE(row->_uiviewMission01ScrollText->sceneObject()->activeSelf()) << "collapsed: line 1 hides";
+  UIHUDQuest::SetActorGroggyState(true);
+  row->OnClickedQuestMission();
+  UIHUDQuest::SetActorGroggyState(false);
+  frames.StepSeconds(0.5);
+  EXPECT_FALSE(hud.Has("OpenTopMessageByKey(Quest_DontAutoQuest)"));
+  EXPECT_TRUE(view->IsShowMode(ShowMode::MaxShow)) << "the first touch expands its owner";
+  ASSERT_FALSE(platform.keyWrites.empty());
+  EXPECT_EQ(platform.keyWrites.back(), std::make_pair(9, std::string("main_1")));
+  UIHUDDungeonQuestMission::_uiHUDQuest = nullptr;
 }
 
 TEST_F(QuestHudTest, ARowOfAQuestWithoutMissionsStillFollowsTheShowMode) {

@@ -6,11 +6,12 @@
 #include "core/MirelHelper.h"
 #include "data/rows/GameMissionInfo.h"
 #include "engine/core/Log.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Button.h"
+#include "engine/render/Light.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "features/quests/hud/UIHUDQuest.h"
 #include "features/quests/mission/UIMissionDailyWeeklyPanel.h"
 #include "features/quests/mission/UIMissionItem.h"
@@ -20,11 +21,14 @@
 #include "features/quests/model/QuestManager.h"
 #include "services/GuildsPartiesFace.h"
 #include "services/HudFace.h"
+#include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
-#include "ui/framework/ExtensionButton.h"
+#include "services/WorldFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/topbar/ShowUIContentsParam.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
 
@@ -51,8 +55,8 @@ void UIMissionPanel::BuildTemplate(engine::SceneObject& root) {
   root.AddComponent<engine::Image>();
   auto* view = root.AddComponent<UIMissionPanel>();
   engine::Transform* at = root.transform();
-  view->_title = UiParts::Label(at, "Title", {600, 40}, {0, 250});
-  view->_closeButton = UiParts::Button(at, "CloseButton", {50, 50}, {420, 250});
+  view->_backgroundImage = UiParts::Rect(at, "BackgroundImage", {900, 560})->AddComponent<engine::RawImage>();
+  view->_backgroundImage->sceneObject()->SetActive(false);
   view->_uiTabPanel = UIMissionTabPanel::Build(at);
   view->_uiDailyWeeklyPanel = UIMissionDailyWeeklyPanel::Build(at);
   engine::RectTransform::Of(view->_uiDailyWeeklyPanel->sceneObject())->SetAnchoredPosition({0, 100});
@@ -64,28 +68,22 @@ void UIMissionPanel::BuildTemplate(engine::SceneObject& root) {
   view->_uiRewardBubble = UIMissionRewardBubble::Build(at);
 }
 
+void UIMissionPanel::Open(std::vector<std::any> paramArray) {
+  UIContentsTopbar::PushContents<UIMissionPanel>(std::move(paramArray));
+}
+
+bool UIMissionPanel::IsShow() const { return sceneObject()->activeSelf(); }
+
 void UIMissionPanel::Awake() {
   engine::Ref<UIMissionPanel> self(this);
-  Core::UI::ExtensionButton::AddOnClick(
-      _closeButton.Get(),
-      [self] {
-        if (self) self->Close();
-      },
-      {UIMissionItem::kClickSound});
   if (UIMissionRecordPanel* record = _uiRecordPanel.Get()) {
     record->SetOnChangedViewModeListener([self](UIMissionRecordPanel::ViewMode) {
       if (self) self->MakeMissionList();
     });
   }
-  if (QuestManager* manager = UIHUDQuest::Manager())
-    _pushToken = manager->_EventQuestUpdatePush.Add(this, &UIMissionPanel::EventQuestUpdatePushListener);
 }
 
-void UIMissionPanel::OnDestroy() {
-  if (QuestManager* manager = UIHUDQuest::Manager(); manager && _pushToken) manager->_EventQuestUpdatePush.Remove(_pushToken);
-  if (_isNoticeSubscribe) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
-  _isNoticeSubscribe = false;
-}
+void UIMissionPanel::OnDestroy() { Unlisten(); }
 
 // The item tooltips open at the window's anchor while it is up.
 void UIMissionPanel::Start() {
@@ -93,8 +91,38 @@ void UIMissionPanel::Start() {
   RefreshMissionItems();
 }
 
+// While enabled, every reward information answer redraws the progress area.
+void UIMissionPanel::OnEnable() {
+  QuestManager* manager = UIHUDQuest::Manager();
+  if (!manager || _rewardToken) return;
+  engine::Ref<UIMissionPanel> self(this);
+  _rewardToken = manager->_EventRewardInfoRes.Add([self](const KVNF::sc_reward_info_res&) {
+    if (UIMissionPanel* panel = self.Get(); panel && panel->sceneObject()->activeInHierarchy()) panel->RefreshMissionItems();
+  });
+}
+
 void UIMissionPanel::OnDisable() {
   if (FaceSlot<TooltipsFace>::IsProvided()) TooltipsFace::Get().ClearTooltipPosition();
+  Unlisten();
+  _slotInfoList.clear();
+}
+
+void UIMissionPanel::Unlisten() {
+  QuestManager* manager = UIHUDQuest::Manager();
+  if (manager && _rewardToken) manager->_EventRewardInfoRes.Remove(_rewardToken);
+  _rewardToken = {};
+  if (manager && _pushToken) manager->_EventQuestUpdatePush.Remove(_pushToken);
+  _pushToken = {};
+  _isRegistQuestUpdatePushEvent = false;
+  if (_isNoticeSubscribe && FaceSlot<HudFace>::IsProvided()) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
+  _isNoticeSubscribe = false;
+}
+
+void UIMissionPanel::RegisterQuestUpdatePush() {
+  QuestManager* manager = UIHUDQuest::Manager();
+  if (_isRegistQuestUpdatePushEvent || !manager) return;
+  _isRegistQuestUpdatePushEvent = true;
+  _pushToken = manager->_EventQuestUpdatePush.Add(this, &UIMissionPanel::EventQuestUpdatePushListener);
 }
 
 void UIMissionPanel::RefreshMissionItems() {
@@ -114,12 +142,14 @@ void UIMissionPanel::NoticeUpdate() {
   if (UIMissionTabPanel* tabs = _uiTabPanel.Get()) tabs->SetNotice();
 }
 
-void UIMissionPanel::OnShow(const std::string& tabName) {
+void UIMissionPanel::OnShow(ShowUIContentsParam* param, const std::vector<std::any>& paramArray) {
   sceneObject()->SetActive(true);
-  UiParts::SetText(_title.Get(), _titleStr.empty() ? StringsFace::Text("mission_ui_title") : _titleStr);
+  if (param) param->TitleStr = _titleStr.empty() ? StringsFace::Text("mission_ui_title") : _titleStr;
   UIMissionTabPanel* tabs = _uiTabPanel.Get();
-  const Tab named = UIMissionTabPanel::TabOfName(tabName);
+  const std::string* tabName = paramArray.empty() ? nullptr : std::any_cast<std::string>(&paramArray.front());
+  const Tab named = tabName ? UIMissionTabPanel::TabOfName(*tabName) : Tab::MAX;
   if (tabs && named != Tab::MAX && (named != Tab::guild || InGuild())) tabs->SetSelectedTab(named);
+  ShowBackground();
   engine::Ref<UIMissionPanel> self(this);
   if (tabs) {
     tabs->Set([self](Tab tab) {
@@ -131,6 +161,24 @@ void UIMissionPanel::OnShow(const std::string& tabName) {
   if (UIMissionRewardBubble* bubble = _uiRewardBubble.Get()) bubble->Hide();
   SendQuestTabNotiReq();
   PlatformFace::PlayIfPresent(kOpenSound);
+}
+
+void UIMissionPanel::ShowBackground() {
+  engine::RawImage* background = _backgroundImage.Get();
+  if (!background) return;
+  InputCameraFace& camera = InputCameraFace::Get();
+  if (camera.GameCameraPosition()) background->SetTexture(camera.CaptureBlurBackGroundImage());
+  background->sceneObject()->SetActive(true);
+}
+
+void UIMissionPanel::OnHide(ShowUIContentsParam* /*param*/) {
+  sceneObject()->SetActive(false);
+  WorldFace& world = WorldFace::Get();
+  if (world.HasDayControl()) {
+    world.EnableFocusSpotLight(true);
+    if (engine::Light* light = world.MainLight()) light->sceneObject()->SetActive(true);
+  }
+  ReleaseDefault();
 }
 
 void UIMissionPanel::SendQuestListReq(const std::string& questTab) {
@@ -172,7 +220,7 @@ void UIMissionPanel::OnEventQuestTabList(const KVNF::sc_quest_tab_list_res& res)
   if (res.expend_result_size() > 0) {
     if (UIMissionTabPanel* tabs = _uiTabPanel.Get()) tabs->RefreshGuildTabLock();
   }
-  if (res.sub_tab() == 1) return;
+  if (res.sub_tab() == 1) return RegisterQuestUpdatePush();
   HudFace& hud = HudFace::Get();
   if (!_isNoticeSubscribe) {
     _isNoticeSubscribe = true;
@@ -190,21 +238,26 @@ void UIMissionPanel::OnEventQuestTabList(const KVNF::sc_quest_tab_list_res& res)
   hud.SetMissionTabState(res.quest_tab(), answered);
   if (res.quest_tab() != GetCurSelectTabString()) return;
   States& list = _dicQuestList[SelectedTab()];
-  std::vector<std::string> needRewards;
+  // The states this answer brought or changed the status of.
+  std::vector<QuestState*> received;
   for (const KVNF::Quest_Subtab& group : res.quests()) {
     for (const KVNF::Quest& quest : group.quest()) {
-      QuestState* state = Find(list, quest.id());
-      if (state) {
+      if (QuestState* state = Find(list, quest.id())) {
+        const int before = state->status();
         state->SetQuestPacket(quest, "", -1);
-      } else {
-        std::unique_ptr<QuestState> fresh = NewState(*manager, quest, res.quest_tab(), group.subtab());
-        if (!fresh) continue;
-        state = fresh.get();
-        list.push_back(std::move(fresh));
+        if (state->status() != before) received.push_back(state);
+        continue;
       }
-      if (state->subtab() == kMissionSubTab && !manager->HasQuestReward(state->quest_id()))
-        needRewards.push_back(state->quest_id());
+      std::unique_ptr<QuestState> fresh = NewState(*manager, quest, res.quest_tab(), group.subtab());
+      if (!fresh) continue;
+      received.push_back(fresh.get());
+      list.push_back(std::move(fresh));
     }
+  }
+  std::vector<std::string> needRewards;
+  for (QuestState* state : received) {
+    if (state->subtab() == kMissionSubTab && !manager->HasQuestReward(state->quest_id()))
+      needRewards.push_back(state->quest_id());
   }
   SetRewardSlotInfo();
   for (const MissionRewardSlotInfo& step : _slotInfoList) {
@@ -213,6 +266,7 @@ void UIMissionPanel::OnEventQuestTabList(const KVNF::sc_quest_tab_list_res& res)
   if (!needRewards.empty()) manager->SendQuestRewardItems(needRewards);
   _questRecvStartupTime = MirelClock::RealtimeSinceStartup();
   MakeMissionList();
+  RegisterQuestUpdatePush();
 }
 
 void UIMissionPanel::EventQuestUpdatePushListener(const KVNF::sc_quest_update_push& push) {
@@ -221,6 +275,10 @@ void UIMissionPanel::EventQuestUpdatePushListener(const KVNF::sc_quest_update_pu
   if (!manager) return;
   States& list = _dicQuestList[SelectedTab()];
   bool changed = false;
+  std::vector<std::string> needRewards;
+  auto askReward = [&](const QuestState& state) {
+    if (!manager->HasQuestReward(state.quest_id())) needRewards.push_back(state.quest_id());
+  };
   for (const std::string& id : push.del_quest()) {
     const auto before = list.size();
     std::erase_if(list, [&](const std::unique_ptr<QuestState>& s) { return s->quest_id() == id; });
@@ -229,6 +287,7 @@ void UIMissionPanel::EventQuestUpdatePushListener(const KVNF::sc_quest_update_pu
   for (const KVNF::Quest& quest : push.add_quest()) {
     if (QuestState* state = Find(list, quest.id())) {
       state->SetQuestPacket(quest, "", -1);
+      askReward(*state);
       changed = true;
       continue;
     }
@@ -236,9 +295,11 @@ void UIMissionPanel::EventQuestUpdatePushListener(const KVNF::sc_quest_update_pu
     if (!row || row->quest_tab.str() != GetCurSelectTabString()) continue;
     std::unique_ptr<QuestState> fresh = NewState(*manager, quest, row->quest_tab.str(), row->subtab);
     if (!fresh) continue;
+    askReward(*fresh);
     list.push_back(std::move(fresh));
     changed = true;
   }
+  if (!needRewards.empty()) manager->SendQuestRewardItems(needRewards);
   for (const KVNF::Quest& quest : push.update_quest()) {
     if (QuestState* state = Find(list, quest.id())) {
       state->SetQuestPacket(quest, "", -1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,8 +11,9 @@
 #include "features/quests/mission/MissionRewardSlotInfo.h"
 #include "features/quests/mission/UIMissionTabPanel.h"
 #include "net/connector/records/quest.pb.h"
-#include "ui/framework/BaseUIView.h"
-#include "ui/framework/OptionAttribute.h"
+#include "ui/framework/UITemplateBehaviour.h"
+#include "ui/framework/UITemplateBehaviourAttribute.h"
+#include "ui/widgets/topbar/IMainLayerUIContents.h"
 
 class QuestState;
 class UIMissionItem;
@@ -20,17 +22,17 @@ class UIMissionDailyWeeklyPanel;
 class UIMissionRecordPanel;
 class UIMissionRewardBubble;
 namespace engine {
-class Button;
+class RawImage;
 class SceneObject;
-class Text;
 class Transform;
 }  // namespace engine
 
-// The mission window: the daily, guild daily, weekly and record missions,
-// one tab each. It asks the server for a tab's quests, keeps its own copies
-// of them, follows the quest updates while it is open and lists the tab's
-// missions, completable ones first.
-class UIMissionPanel : public Core::UI::BaseUIView<UIMissionPanel> {
+// The mission window, a main content of the contents top bar: the daily,
+// guild daily, weekly and record missions, one tab each. It asks the server
+// for a tab's quests, keeps its own copies of them, follows the quest
+// updates while it is open and lists the tab's missions, completable ones
+// first. It is made when pushed and released when it leaves the bar.
+class UIMissionPanel : public KVUI::UITemplateBehaviour<UIMissionPanel>, public IMainLayerUIContents {
  public:
   using Tab = UIMissionTabPanel::Tab;
   static constexpr const char* kTemplatePath = "GUI/Templates/Mission/UIMissionPanel";
@@ -39,14 +41,23 @@ class UIMissionPanel : public Core::UI::BaseUIView<UIMissionPanel> {
   static constexpr int kMissionSubTab = 1;
   static constexpr int kRewardSubTab = 99;
   static constexpr int MAX_MISSION_REWARD_SLOT = 110;
-  static Core::UI::OptionAttribute ViewOption() {
-    return {.UIViewName = "UIMissionPanel", .Path = kTemplatePath, .Layer = Core::UI::Layer::Contents};
+  static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
+    return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
   }
   static void BuildTemplate(engine::SceneObject& root);
+  // Pushes the window on the contents top bar; a first string argument
+  // names its first tab.
+  static void Open(std::vector<std::any> paramArray = {});
+  // The open window, or none.
+  static UIMissionPanel* Get() { return GetDefault(); }
 
-  // Opens on the tab the name gives ("daily", "guild", "weekly", "record";
-  // the guild tab only for a guild member), else on the selected one.
-  void OnShow(const std::string& tabName);
+  // Opens on the tab a first string argument names ("daily", "guild",
+  // "weekly", "record"; the guild tab only for a guild member), else on the
+  // selected one; the top bar takes the window's title.
+  void OnShow(ShowUIContentsParam* param, const std::vector<std::any>& paramArray) override;
+  // The field's lights come back and the window is released.
+  void OnHide(ShowUIContentsParam* param) override;
+  bool IsShow() const;
   static std::string GetQuestTab(Tab tab) { return UIMissionTabPanel::GetQuestTab(tab); }
   std::string GetCurSelectTabString() const { return GetQuestTab(SelectedTab()); }
   Tab SelectedTab() const;
@@ -73,8 +84,8 @@ class UIMissionPanel : public Core::UI::BaseUIView<UIMissionPanel> {
 
   engine::Ref<UIMissionTabPanel> _uiTabPanel;
   UIMissionTabPanel* GetUITabPanel() const { return _uiTabPanel.Get(); }
-  engine::Ref<engine::Text> _title;
-  engine::Ref<engine::Button> _closeButton;
+  // The blurred capture of the game camera behind the window.
+  engine::Ref<engine::RawImage> _backgroundImage;
   engine::Ref<UIMissionListPanel> _uiMissionList;
   UIMissionListPanel* GetUIMissionListPanel() const { return _uiMissionList.Get(); }
   engine::Ref<UIMissionDailyWeeklyPanel> _uiDailyWeeklyPanel;
@@ -88,16 +99,22 @@ class UIMissionPanel : public Core::UI::BaseUIView<UIMissionPanel> {
  protected:
   void Awake() override;
   void Start() override;
+  void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
 
  private:
   using States = std::vector<std::unique_ptr<QuestState>>;
   QuestState* Find(States& list, const std::string& id);
+  void ShowBackground();
+  void RegisterQuestUpdatePush();
+  void Unlisten();
   std::map<Tab, States> _dicQuestList;
   std::vector<MissionRewardSlotInfo> _slotInfoList;
   float _questRecvStartupTime = 0;
   engine::EventToken _pushToken;
+  engine::EventToken _rewardToken;
+  bool _isRegistQuestUpdatePushEvent = false;
   bool _isNoticeSubscribe = false;
   int _noticeToken = 0;
 };

@@ -35,6 +35,11 @@
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingTutorials.h"
+#include "services/testing/RecordingWorld.h"
+#include "services/testing/RecordingInputCamera.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/ui/RawImage.h"
+#include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/framework/Manager.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
@@ -48,7 +53,6 @@ class MissionPanelTest : public widgets_test::WidgetsTestBed {
     WidgetsTestBed::SetUp();
     AddTemplate(std::string(UIMissionPanel::kTemplatePath) + ".template", "UIMissionPanel",
                 [](engine::SceneObject& r) { UIMissionPanel::BuildTemplate(r); });
-    Core::UI::Manager::Register<UIMissionPanel>();
     for (const char* box : UIMissionDailyWeeklyPanel::rewardIconPath)
       AddAsset(box, engine::AssetKind::Sprite, engine::testing::Png(8, 8));
     Pack();
@@ -56,8 +60,15 @@ class MissionPanelTest : public widgets_test::WidgetsTestBed {
     UIHUDQuest::SetQuestModel(&manager, &autoQuest);
   }
   void TearDown() override {
+    UIMissionPanel::ReleaseDefault();
     UIHUDQuest::SetQuestModel(nullptr, nullptr);
     WidgetsTestBed::TearDown();
+  }
+  // The window as the contents top bar shows it, on the named tab.
+  UIMissionPanel* Open(const std::string& tab) {
+    UIMissionPanel* panel = UIMissionPanel::CreateOrGetDefault();
+    if (panel) panel->OnShow(nullptr, {std::any(tab)});
+    return panel;
   }
   // The tab's answer: (id, status) of sub-tab 1, then the reward quests of 99.
   void Answer(const std::string& tab, const std::vector<std::pair<std::string, int>>& missions,
@@ -92,6 +103,8 @@ class MissionPanelTest : public widgets_test::WidgetsTestBed {
   QuestViewFaces faces;
   RecordingTooltips tooltips;
   ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  RecordingWorld world;
+  ScopedFace<WorldFace> worldFace{&world};
   RecordingConnector& connector = faces.connector;
   QuestRowTables rows{{.quests = R"([
       {"quest_id": "d_1", "quest_tab": "daily_m", "subtab": 1, "quest_title": "t_d_1", "quest_order": 5, "mission_count": 1},
@@ -118,9 +131,8 @@ class MissionPanelTest : public widgets_test::WidgetsTestBed {
 };
 
 TEST_F(MissionPanelTest, TheWindowAsksForEveryTabAndListsTheSelectedOnesMissionsCompletableFirst) {
-  UIMissionPanel* panel = UIMissionPanel::OpenAndGet();
+  UIMissionPanel* panel = Open("guild");  // not a guild member: the daily tab stays
   ASSERT_NE(panel, nullptr);
-  panel->OnShow("guild");  // not a guild member: the daily tab stays
   EXPECT_EQ(panel->SelectedTab(), Tab::daily);
   EXPECT_EQ(TabRequests(), (std::vector<std::string>{"daily_m", "g_daily_m", "week_m", "record"}));
   Answer("week_m", {{"w_1", QuestStat::COMPLETABLE}});  // another tab: only its dot
@@ -142,9 +154,63 @@ TEST_F(MissionPanelTest, TheWindowAsksForEveryTabAndListsTheSelectedOnesMissions
   EXPECT_EQ(Item(*panel, 2)->_buttonLabel->text(), "W!QuestUI_repeat_end");
 }
 
+// The window is a main content of the top bar: the bar takes its title, the blurred field shows behind it, and leaving
+// the bar brings the field's lights back and releases it.
+TEST_F(MissionPanelTest, TheWindowIsAContentOfTheTopBarAndLeavesItReleased) {
+  engine::Texture2D blur("blur", 8, 8);
+  camera.blurBackTexture = &blur;
+  camera.gameCamera = engine::Vector3{};
+  UIMissionPanel* panel = UIMissionPanel::CreateOrGetDefault();
+  ASSERT_NE(panel, nullptr);
+  ShowUIContentsParam* param = ShowUIContentsParam::Pop("");
+  panel->OnShow(param, {std::any(std::string("weekly"))});
+  EXPECT_EQ(param->TitleStr, "W!mission_ui_title");
+  ShowUIContentsParam::Push(param);
+  EXPECT_EQ(panel->SelectedTab(), Tab::weekly);
+  EXPECT_TRUE(panel->IsShow());
+  EXPECT_TRUE(panel->_backgroundImage->sceneObject()->activeSelf());
+  EXPECT_EQ(panel->_backgroundImage->texture(), &blur);
+  world.dayControl = true;
+  panel->OnHide(nullptr);
+  EXPECT_TRUE(world.Has("EnableFocusSpotLight(true)"));
+  frames.Step();
+  EXPECT_EQ(UIMissionPanel::Get(), nullptr);
+  camera.blurBackTexture = nullptr;
+}
+
+// Reward information is asked for only for missions an answer brings or
+// changes; the update push is followed from the first answer of the open tab
+// on, and asks for the rewards of what it adds.
+TEST_F(MissionPanelTest, RewardsAreAskedForWhatAnAnswerOrAPushBringsAndPushesAreFollowedAfterTheFirstAnswer) {
+  faces.actors.SetControlActor(1);
+  UIMissionPanel* panel = Open("");
+  auto asked = [&] {
+    std::vector<std::string> ids;
+    for (const auto* req : connector.SentOf<KVNF::cs_reward_info_req>())
+      for (const std::string& id : req->quest_id()) ids.push_back(id);
+    return ids;
+  };
+  KVNF::sc_quest_update_push early;
+  *early.add_add_quest() = QuestRecords::Quest("d_2", QuestStat::ACCEPTED, {{0, false}});
+  manager.On_sc_quest_update_push(AGENTTYPE::FIELD, 0, early);
+  EXPECT_TRUE(Listed(*panel).empty()) << "no answer yet: the push is not followed";
+  Answer("daily_m", {{"d_1", QuestStat::ACCEPTED}});
+  EXPECT_EQ(asked(), std::vector<std::string>{"d_1"});
+  panel->SendQuestListReq("daily_m");
+  Answer("daily_m", {{"d_1", QuestStat::ACCEPTED}});
+  EXPECT_EQ(asked(), std::vector<std::string>{"d_1"}) << "the same status again asks nothing";
+  panel->SendQuestListReq("daily_m");
+  Answer("daily_m", {{"d_1", QuestStat::COMPLETABLE}});
+  EXPECT_EQ(asked(), (std::vector<std::string>{"d_1", "d_1"}));
+  KVNF::sc_quest_update_push push;
+  *push.add_add_quest() = QuestRecords::Quest("d_3", QuestStat::ACCEPTED, {{0, false}});
+  manager.On_sc_quest_update_push(AGENTTYPE::FIELD, 0, push);
+  EXPECT_EQ(Listed(*panel), (std::vector<std::string>{"d_1", "d_3"}));
+  EXPECT_EQ(asked().back(), "d_3");
+}
+
 TEST_F(MissionPanelTest, ATimedMissionCountsItsSecondsOnTheGaugeUpToItsTarget) {
-  UIMissionPanel* panel = UIMissionPanel::OpenAndGet();
-  panel->OnShow("");
+  UIMissionPanel* panel = Open("");
   Answer("daily_m", {{"d_time", QuestStat::ACCEPTED}});
   frames.Step();
   UIMissionItem* item = Item(*panel, 0);
@@ -185,8 +251,7 @@ TEST_F(MissionPanelTest, AnItemShowsItsMissionIconItsRewardsAndFollowsItsUpdates
   reward->set_quest_id("d_1");
   for (int key : {31, 32, 33, 34}) reward->add_item()->mutable_item()->set_key(key);
   manager.OnRewardInfoRes(rewards);
-  UIMissionPanel* panel = UIMissionPanel::OpenAndGet();
-  panel->OnShow("");
+  UIMissionPanel* panel = Open("");
   Answer("daily_m", {{"d_1", QuestStat::ACCEPTED}});
   frames.Step();
   UIMissionItem* item = Item(*panel, 0);
@@ -219,8 +284,7 @@ TEST_F(MissionPanelTest, AnItemShowsItsMissionIconItsRewardsAndFollowsItsUpdates
 }
 
 TEST_F(MissionPanelTest, WithoutAGuildTheGuildTabIsLockedAndItsLockTellsWhy) {
-  UIMissionPanel* panel = UIMissionPanel::OpenAndGet();
-  panel->OnShow("");
+  UIMissionPanel* panel = Open("");
   UIMissionTabItem* guild = panel->_uiTabPanel->Item(Tab::guild);
   ASSERT_NE(guild, nullptr);
   EXPECT_TRUE(guild->IsLocked());
@@ -246,8 +310,7 @@ TEST_F(MissionPanelTest, WithoutAGuildTheGuildTabIsLockedAndItsLockTellsWhy) {
 
 TEST_F(MissionPanelTest, AGuildMembersTabWaitsForTheRefreshTimeTheServerGives) {
   guildsParties.hasJoinedGuild = true;
-  UIMissionPanel* panel = UIMissionPanel::OpenAndGet();
-  panel->OnShow("guild");
+  UIMissionPanel* panel = Open("guild");
   EXPECT_EQ(panel->SelectedTab(), Tab::guild);
   UIMissionTabItem* guild = panel->_uiTabPanel->Item(Tab::guild);
   EXPECT_FALSE(guild->IsLocked());
@@ -279,8 +342,7 @@ TEST_F(MissionPanelTest, TheGuildMissionsCountdownReadsHoursAndMinutesOrAtLeastO
 }
 
 TEST_F(MissionPanelTest, ARecycledItemOfADroppedMissionBindsTheMissionThatTakesItsPlace) {
-  UIMissionPanel* panel = UIMissionPanel::OpenAndGet();
-  panel->OnShow("");
+  UIMissionPanel* panel = Open("");
   Answer("daily_m", {{"d_1", QuestStat::ACCEPTED}, {"d_time", QuestStat::ACCEPTED}});
   frames.Step();
   KVNF::sc_quest_update_push del;
@@ -299,8 +361,7 @@ TEST_F(MissionPanelTest, ARecycledItemOfADroppedMissionBindsTheMissionThatTakesI
 }
 
 TEST_F(MissionPanelTest, AClaimHandsTheMissionInAndAsksForTheTabAgain) {
-  UIMissionPanel* panel = UIMissionPanel::OpenAndGet();
-  panel->OnShow("");
+  UIMissionPanel* panel = Open("");
   Answer("daily_m", {{"d_2", QuestStat::COMPLETABLE}});
   frames.Step();
   UIMissionItem* item = Item(*panel, 0);
@@ -322,8 +383,7 @@ TEST_F(MissionPanelTest, AClaimHandsTheMissionInAndAsksForTheTabAgain) {
 }
 
 TEST_F(MissionPanelTest, UpdatesOfTheOpenTabAreFollowedAndOthersIgnored) {
-  UIMissionPanel* panel = UIMissionPanel::OpenAndGet();
-  panel->OnShow("");
+  UIMissionPanel* panel = Open("");
   Answer("daily_m", {{"d_1", QuestStat::ACCEPTED}});
   KVNF::sc_quest_update_push push;
   *push.add_add_quest() = QuestRecords::Quest("w_1", QuestStat::ACCEPTED, {{0, false}});
@@ -338,8 +398,7 @@ TEST_F(MissionPanelTest, UpdatesOfTheOpenTabAreFollowedAndOthersIgnored) {
 }
 
 TEST_F(MissionPanelTest, TheGaugeRunsTheRewardChainFromItsFirstStepWithAChestAtEachStep) {
-  UIMissionPanel* panel = UIMissionPanel::OpenAndGet();
-  panel->OnShow("");
+  UIMissionPanel* panel = Open("");
   Answer("daily_m", {{"d_1", QuestStat::COMPLETED}, {"d_2", QuestStat::ACCEPTED}},
          {{"dr_3", QuestStat::ACCEPTED}, {"dr_1", QuestStat::COMPLETABLE}});
   frames.Step();
@@ -364,8 +423,7 @@ TEST_F(MissionPanelTest, TheGaugeRunsTheRewardChainFromItsFirstStepWithAChestAtE
 }
 
 TEST_F(MissionPanelTest, TheTwoChestSpritesAreHeldWhileTheViewIsShown) {
-  UIMissionPanel* panel = UIMissionPanel::OpenAndGet();
-  panel->OnShow("");
+  UIMissionPanel* panel = Open("");
   Answer("daily_m", {{"d_1", QuestStat::ACCEPTED}}, {{"dr_1", QuestStat::ACCEPTED}});
   frames.Step();
   UIMissionDailyWeeklyPanel* progress = panel->_uiDailyWeeklyPanel.Get();
@@ -385,8 +443,7 @@ TEST_F(MissionPanelTest, TheTwoChestSpritesAreHeldWhileTheViewIsShown) {
 // A chest's ready effect follows its slot: hidden while the slot is off,
 // back on its return while the step's quest can be handed in.
 TEST_F(MissionPanelTest, AChestsReadyEffectShowsOnlyWhileItsSlotIsOn) {
-  UIMissionPanel* panel = UIMissionPanel::OpenAndGet();
-  panel->OnShow("");
+  UIMissionPanel* panel = Open("");
   Answer("daily_m", {{"d_1", QuestStat::COMPLETED}}, {{"dr_1", QuestStat::COMPLETABLE}, {"dr_2", QuestStat::ACCEPTED}});
   frames.Step();
   UIMissionDailyWeeklyPanel* progress = panel->_uiDailyWeeklyPanel.Get();
@@ -404,8 +461,7 @@ TEST_F(MissionPanelTest, AChestsReadyEffectShowsOnlyWhileItsSlotIsOn) {
 }
 
 TEST_F(MissionPanelTest, TheRecordTabShowsItsLevelAndSwitchesBetweenMissionsInProgressAndCompleted) {
-  UIMissionPanel* panel = UIMissionPanel::OpenAndGet();
-  panel->OnShow("record");
+  UIMissionPanel* panel = Open("record");
   Answer("record", {{"r_1", QuestStat::COMPLETED}, {"r_2", QuestStat::ACCEPTED}},
          {{"rr_1", QuestStat::COMPLETED}, {"rr_2", QuestStat::ACCEPTED}});
   frames.Step();
@@ -431,8 +487,7 @@ TEST_F(MissionPanelTest, TheRecordChestShowsWhatItHoldsInABubbleUntilAPressOutsi
   reward->set_quest_id("rr_2");
   for (int key : {41, 42}) reward->add_item()->mutable_item()->set_key(key);
   manager.OnRewardInfoRes(rewards);
-  UIMissionPanel* panel = UIMissionPanel::OpenAndGet();
-  panel->OnShow("record");
+  UIMissionPanel* panel = Open("record");
   Answer("record", {{"r_1", QuestStat::ACCEPTED}}, {{"rr_1", QuestStat::COMPLETED}, {"rr_2", QuestStat::ACCEPTED}});
   frames.Step();
   UIMissionRecordPanel* record = panel->_uiRecordPanel.Get();
@@ -467,8 +522,7 @@ TEST_F(MissionPanelTest, TheRecordChestShowsWhatItHoldsInABubbleUntilAPressOutsi
 }
 
 TEST_F(MissionPanelTest, AWaitingRecordRewardShakesItsChestAndThePressClaimsIt) {
-  UIMissionPanel* panel = UIMissionPanel::OpenAndGet();
-  panel->OnShow("record");
+  UIMissionPanel* panel = Open("record");
   Answer("record", {{"r_1", QuestStat::COMPLETED}}, {{"rr_1", QuestStat::COMPLETABLE}});
   frames.Step();
   UIMissionRecordPanel* record = panel->_uiRecordPanel.Get();

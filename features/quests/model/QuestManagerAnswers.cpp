@@ -2,9 +2,11 @@
 #include "features/quests/model/QuestManager.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/MirelPlayer.h"
 #include "engine/core/Log.h"
+#include "net/connector/records/shared_items.pb.h"
 #include "net/session/MirelNetwork.h"
 #include "services/HudFace.h"
 #include "services/PvpFace.h"
@@ -82,6 +84,8 @@ void QuestManager::OpenOverflowPopup(const KVNF::sc_quest_action_res& res) {
     if (!watch.expired()) CallCallback(context, result, action);
   };
   UIFrameworkFace::MessageBox box;
+  // The items that do not fit, over the texts.
+  for (const KVNF::InvenItem& item : res.reason_item()) box.items.push_back(std::make_shared<KVNF::InvenItem>(item));
   box.text = strings.Find2("item_Carrymax_questA_cancel") + "\n" + strings.Find2("item_Carrymax_questA_caution");
   box.confirmText = strings.Find2("item_Carrymax_btn_ignore");
   box.onConfirm = [again] { MirelNetwork::Send(AGENTTYPE::FIELD, again); };

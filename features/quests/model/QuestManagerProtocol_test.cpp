@@ -3,6 +3,7 @@
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/testing/QuestRowTables.h"
 #include "features/quests/testing/QuestsTestFaces.h"
+#include "net/connector/records/shared_items.pb.h"
 
 namespace {
 
@@ -75,9 +76,17 @@ TEST_F(QuestProtocol, OverflowResendKeepsTheRewardChoicesAndTheCallbackWaits) {
   EXPECT_EQ(answers, (std::vector<std::pair<int, int>>{{0, 3}}));
 }
 
+// The overflow box shows the items that do not fit in its item row.
 TEST_F(QuestProtocol, OverflowCancelAnswersTheCallback) {
   manager.SendQuestAction(Action::TYPE_QUEST_ACTION_COMPLETE, "main_1", 4, record);
-  Receive(Answer("main_1", Action::TYPE_QUEST_ACTION_COMPLETE, QuestManager::kInventoryOverflow, 4));
+  auto overflow = Answer("main_1", Action::TYPE_QUEST_ACTION_COMPLETE, QuestManager::kInventoryOverflow, 4);
+  KVNF::InvenItem* reason = overflow.add_reason_item();
+  reason->mutable_item()->set_key(5001);
+  reason->mutable_item()->set_count(3);
+  Receive(overflow);
+  ASSERT_EQ(faces.ui.boxes.back().items.size(), 1u);
+  EXPECT_EQ(faces.ui.boxes.back().items[0]->item().key(), 5001);
+  EXPECT_EQ(faces.ui.boxes.back().items[0]->item().count(), 3);
   faces.ui.boxes.back().onCancel();
   EXPECT_EQ(answers, (std::vector<std::pair<int, int>>{{QuestManager::kInventoryOverflow, 3}}));
 }

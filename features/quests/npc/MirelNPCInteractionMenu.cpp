@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 #include <utility>
 
 #include "data/rows/GameActionMenuData.h"
@@ -18,6 +19,7 @@
 #include "net/connector/records/player_reports.pb.h"
 #include "net/connector/records/quest.pb.h"
 #include "net/connector/records/servant.pb.h"
+#include "net/connector/records/shared_items.pb.h"
 #include "net/connector/records/shop.pb.h"
 #include "net/connector/records/skill.pb.h"
 #include "net/session/MirelNetwork.h"
@@ -556,8 +558,16 @@ void MirelNPCInteractionMenu::call_UI_mission(const Params& p) {
 }
 
 void MirelNPCInteractionMenu::call_towerIn(const Params&) {
-  // The entry information; both buttons only close it.
-  UIPopupManager::Show(GameStringData::Find2("UI_towerIn_Info"), [] {}, [] {}, true);
+  // The entry information over the stone it takes; both buttons only close it.
+  UIFrameworkFace::MessageBox box;
+  box.text = GameStringData::Find2("UI_towerIn_Info");
+  auto stone = std::make_shared<KVNF::InvenItem>();
+  stone->mutable_item()->set_key(kTowerEntryItemKey);
+  stone->mutable_item()->set_count(1);
+  box.items = {std::move(stone)};
+  box.onConfirm = [] {};
+  box.onCancel = [] {};
+  UIFrameworkFace::Get().Show(std::move(box));
 }
 
 // The services of other subsystems reached through their faces.

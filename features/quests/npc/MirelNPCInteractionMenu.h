@@ -109,6 +109,8 @@ class MirelNPCInteractionMenu {
   static void ShowDeathPenaltyCure(std::int64_t npc, const KVNF::sc_ad_info_res& info);
   static constexpr const char* kDeathPenaltyPopupId = "deathPenalty";
   static constexpr int kDebuffQuery = 1, kDebuffCure = 2;
+  // The tower stone the tower entry takes.
+  static constexpr int kTowerEntryItemKey = 11;
   // The cure's price answer: the offer to cure, or why there is none; and
   // the cure's result.
   static void ShowUIPopup(const KVNF::sc_summoned_monster_cure_res& msg);

@@ -20,6 +20,7 @@
 #include "features/quests/testing/QuestsTestFaces.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/connector/records/servant.pb.h"
+#include "net/connector/records/shared_items.pb.h"
 #include "net/connector/records/shop.pb.h"
 #include "net/connector/records/skill.pb.h"
 #include "ui/framework/PopupDataContext.h"
@@ -425,6 +426,26 @@ TEST_F(NpcMenu, TheTowerEntryWaitsForItsEntranceLimitWhileTheLineCountsItDown) {
   frames.StepSeconds(64.0);
   EXPECT_FALSE(View()->_dungeonTimeLimit->activeSelf());
   EXPECT_TRUE(tower->IsInteractable());
+}
+
+// The tower entry's information box names the stone it takes in its item
+// row; it has no close button and both its buttons only close it.
+TEST_F(NpcMenu, TheTowerEntryBoxShowsTheStoneItTakes) {
+  faces.ui.boxes.clear();
+  EXPECT_TRUE(menu.Invoke("call_towerIn", {}));
+  ASSERT_EQ(faces.ui.boxes.size(), 1u);
+  const UIFrameworkFace::MessageBox& box = faces.ui.boxes.back();
+  ASSERT_EQ(box.items.size(), 1u);
+  EXPECT_EQ(box.items[0]->item().key(), 11);
+  EXPECT_EQ(box.items[0]->item().count(), 1);
+  EXPECT_TRUE(box.modal);
+  EXPECT_FALSE(box.closeButton);
+  ASSERT_TRUE(box.onConfirm);
+  ASSERT_TRUE(box.onCancel);
+  const std::size_t sent = faces.connector.sent.size();
+  box.onConfirm();
+  box.onCancel();
+  EXPECT_EQ(faces.connector.sent.size(), sent);
 }
 
 TEST_F(NpcMenu, TheTowerEntryIsOpenWithoutAnEntranceWait) {
