@@ -6,19 +6,17 @@
 #include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "services/PlatformFace.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/MirelBackEventManager.h"
-#include "services/PlatformFace.h"
 #include "ui/framework/UIPopupButton.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::Common::PopupWindow {
 
 namespace {
-engine::SceneObject* Node(engine::SceneObject& parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
 engine::Button* CloseButton(engine::SceneObject& parent, const char* name) {
-  engine::SceneObject* node = Node(parent, name);
+  engine::SceneObject* node = UiParts::Rect(parent.transform(), name);
   node->AddComponent<engine::Image>();
   return node->AddComponent<engine::Button>();
 }
@@ -28,17 +26,17 @@ void UIPopupWindow::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   auto* window = root.AddComponent<UIPopupWindow>();
-  engine::SceneObject* background = Node(root, "Background");
+  engine::SceneObject* background = UiParts::Rect(root.transform(), "Background");
   background->AddComponent<engine::Image>()->SetColor(engine::Color(0.08f, 0.09f, 0.12f, 0.94f));
   window->_background = background;
   window->_closeButtons = {CloseButton(root, "ButtonCloseTop"), CloseButton(root, "ButtonClose")};
-  engine::SceneObject* bar = Node(root, "TitleBar");
+  engine::SceneObject* bar = UiParts::Rect(root.transform(), "TitleBar");
   window->_titleBar = bar;
-  window->_titleIcon = Node(*bar, "TitleIcon")->AddComponent<engine::Image>();
-  window->_titleText = Node(*bar, "TitleText")->AddComponent<engine::RichTextLabel>();
-  window->_informationIcon = Node(*bar, "InformationIcon");
-  window->_contentArea = engine::RectTransform::Of(Node(root, "Contents"));
-  window->_buttonRow = engine::RectTransform::Of(Node(root, "Buttons"));
+  window->_titleIcon = UiParts::Rect(bar->transform(), "TitleIcon")->AddComponent<engine::Image>();
+  window->_titleText = UiParts::Rect(bar->transform(), "TitleText")->AddComponent<engine::RichTextLabel>();
+  window->_informationIcon = UiParts::Rect(bar->transform(), "InformationIcon");
+  window->_contentArea = engine::RectTransform::Of(UiParts::Rect(root.transform(), "Contents"));
+  window->_buttonRow = engine::RectTransform::Of(UiParts::Rect(root.transform(), "Buttons"));
   root.SetActive(wasActive);
 }
 
