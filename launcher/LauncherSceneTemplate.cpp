@@ -2,27 +2,28 @@
 
 #include <string>
 
+#include "engine/core/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Color.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/video/VideoPlayer.h"
 #include "launcher/LauncherStringAsset.h"
 #include "launcher/MirelLauncher.h"
 #include "launcher/MirelLauncher2.h"
 #include "launcher/UIAlramPanel.h"
 #include "launcher/UILauncherDownloadScreen.h"
 #include "launcher/UIMovieFrame.h"
-#include "engine/core/AudioSource.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/ui/RawImage.h"
-#include "engine/video/VideoPlayer.h"
-#include "ui/widgets/tween/TweenerScale.h"
 #include "services/SettingsFace.h"
+#include "ui/framework/UiParts.h"
+#include "ui/widgets/tween/TweenerScale.h"
 
 using engine::SceneObject;
 using engine::Transform;
@@ -78,49 +79,42 @@ constexpr float kMovieScaleSeconds = 0.3f;
 constexpr engine::Color kButtonColor{0.18f, 0.37f, 0.63f};
 constexpr engine::Color kGageColor{0.85f, 0.65f, 0.13f};
 
-SceneObject* UiObject(const std::string& name, Transform* parent, bool active = true) {
-  SceneObject* o = SceneObject::CreateWith<engine::RectTransform>(name, parent);
-  o->SetActive(active);
-  return o;
+// The object, made inactive.
+SceneObject* Inactive(SceneObject* object) {
+  object->SetActive(false);
+  return object;
 }
 
-engine::Text* Label(const std::string& name, Transform* parent) {
-  return UiObject(name, parent)->AddComponent<engine::Text>();
-}
-
-engine::Image* Picture(const std::string& name, Transform* parent) {
-  return UiObject(name, parent)->AddComponent<engine::Image>();
-}
-
-engine::Button* MakeButton(const std::string& name, const std::string& labelName, Transform* parent) {
-  SceneObject* o = UiObject(name, parent);
-  o->AddComponent<engine::Image>()->SetColor(kButtonColor);
-  Label(labelName, o->transform());
-  return o->AddComponent<engine::Button>();
+// A button on the launcher's button face with its caption label.
+engine::Button* CaptionedButton(Transform* parent, const std::string& name, const std::string& captionName) {
+  engine::Button* button = UiParts::Button(parent, name, kButtonColor);
+  UiParts::MarkupLabel(button->transform(), captionName);
+  return button;
 }
 
 }  // namespace
 
 UIAlramPanel* LauncherSceneTemplate::AlarmBox(Transform* canvas) {
   // Built inactive: its set-up runs when the launcher first activates it.
-  SceneObject* o = UiObject("uiAlramPanel", canvas, false);
+  SceneObject* o = Inactive(UiParts::Rect(canvas, "uiAlramPanel"));
   auto* box = o->AddComponent<UIAlramPanel>();
-  SceneObject* frame = UiObject("WindowFrame", o->transform());
-  Label("TitleText", UiObject("Title", frame->transform())->transform());
-  Label("Message", frame->transform());
-  Label("Time", frame->transform());
+  SceneObject* frame = UiParts::Rect(o->transform(), "WindowFrame");
+  UiParts::MarkupLabel(UiParts::Rect(frame->transform(), "Title")->transform(), "TitleText");
+  UiParts::MarkupLabel(frame->transform(), "Message");
+  UiParts::MarkupLabel(frame->transform(), "Time");
   box->WindowFrame = engine::Ref<SceneObject>(frame);
-  box->LeftButton = engine::Ref<engine::Button>(MakeButton("LeftButton", "LeftButtonText", frame->transform()));
-  box->RightButton = engine::Ref<engine::Button>(MakeButton("RightButton", "RightButtonText", frame->transform()));
-  box->CenterButton = engine::Ref<engine::Button>(MakeButton("CenterButton", "CenterButtonText", frame->transform()));
+  box->LeftButton = engine::Ref<engine::Button>(CaptionedButton(frame->transform(), "LeftButton", "LeftButtonText"));
+  box->RightButton = engine::Ref<engine::Button>(CaptionedButton(frame->transform(), "RightButton", "RightButtonText"));
+  box->CenterButton =
+      engine::Ref<engine::Button>(CaptionedButton(frame->transform(), "CenterButton", "CenterButtonText"));
   return box;
 }
 
 UIMovieFrame* LauncherSceneTemplate::MovieFrame(Transform* canvas) {
-  SceneObject* o = UiObject("UIMovieFrame", canvas);
+  SceneObject* o = UiParts::Rect(canvas, "UIMovieFrame");
   auto* movie = o->AddComponent<UIMovieFrame>();
-  SceneObject* root = UiObject("Root", o->transform());
-  SceneObject* frame = UiObject("MoveFrame", root->transform());
+  SceneObject* root = UiParts::Rect(o->transform(), "Root");
+  SceneObject* frame = UiParts::Rect(root->transform(), "MoveFrame");
   // The frame grows in and shrinks out over a third of a second, when the
   // movie frame starts it.
   auto* scale = frame->AddComponent<TweenerScale>();
@@ -128,7 +122,7 @@ UIMovieFrame* LauncherSceneTemplate::MovieFrame(Transform* canvas) {
   scale->duration_ = kMovieScaleSeconds;
   scale->repeat_ = 1;
   scale->SetEnabled(false);
-  SceneObject* picture = UiObject("Movie", frame->transform());
+  SceneObject* picture = UiParts::Rect(frame->transform(), "Movie");
   auto* player = picture->AddComponent<engine::VideoPlayer>();
   player->playOnAwake = false;
   auto* audio = picture->AddComponent<engine::AudioSource>();
@@ -139,22 +133,22 @@ UIMovieFrame* LauncherSceneTemplate::MovieFrame(Transform* canvas) {
   movie->_TweenScale = engine::Ref<TweenerScale>(scale);
   movie->_VideoPlayer = engine::Ref<engine::VideoPlayer>(player);
   movie->_AudioSource = engine::Ref<engine::AudioSource>(audio);
-  engine::Button* close = MakeButton("CloseButton", "Text", frame->transform());
+  engine::Button* close = CaptionedButton(frame->transform(), "CloseButton", "Text");
   close->onClick.Add(movie, &UIMovieFrame::OnClickedCloseButton);
   movie->_CloseButton = engine::Ref<SceneObject>(close->sceneObject());
   return movie;
 }
 
 UILauncherDownloadScreen* LauncherSceneTemplate::DownloadScreen(Transform* canvas) {
-  SceneObject* o = UiObject("UIDownloadScreen", canvas);
-  SceneObject* root = UiObject("Animation", o->transform());
+  SceneObject* o = UiParts::Rect(canvas, "UIDownloadScreen");
+  SceneObject* root = UiParts::Rect(o->transform(), "Animation");
   // The screen's texts are set before its set-up hides the root.
   auto* screen = o->AddComponent<UILauncherDownloadScreen>();
   screen->_root = engine::Ref<SceneObject>(root);
   UILauncherDownloadScreen::DownloadScreenTexts texts;
-  texts.titleText = engine::Ref<engine::Text>(Label("Title", root->transform()));
+  texts.titleText = engine::Ref<engine::Text>(UiParts::MarkupLabel(root->transform(), "Title"));
   texts.titleKey = "msg_download_db_file";
-  texts.descText = engine::Ref<engine::Text>(Label("Desc", root->transform()));
+  texts.descText = engine::Ref<engine::Text>(UiParts::MarkupLabel(root->transform(), "Desc"));
   texts.descKey = "msg_apply_patch";
   screen->DownloadScreenTextList.push_back(texts);
   return screen;
@@ -163,27 +157,27 @@ UILauncherDownloadScreen* LauncherSceneTemplate::DownloadScreen(Transform* canva
 MirelLauncher* LauncherSceneTemplate::Build() {
   SceneObject::Create("EventSystem");
   SceneObject::Create("CrashReporter");
-  SceneObject* canvas = UiObject("Canvas", nullptr);
+  SceneObject* canvas = UiParts::Rect(nullptr, "Canvas");
   canvas->AddComponent<engine::Canvas>();
   Transform* c = canvas->transform();
-  SceneObject* panel = UiObject("Panel", c, false);
-  engine::Text* msg = Label("Msg", c);
-  engine::Text* version = Label("VersionString", c);
-  SceneObject* barBack = UiObject("BarBack", c);
-  engine::Image* gage = Picture("Gage", barBack->transform());
+  SceneObject* panel = Inactive(UiParts::Rect(c, "Panel"));
+  engine::Text* msg = UiParts::MarkupLabel(c, "Msg");
+  engine::Text* version = UiParts::MarkupLabel(c, "VersionString");
+  SceneObject* barBack = UiParts::Rect(c, "BarBack");
+  engine::Image* gage = UiParts::Image(barBack->transform(), "Gage");
   gage->SetColor(kGageColor);
-  Picture("RunGame", c);
+  UiParts::Image(c, "RunGame");
   for (int i = 0; i < MirelLauncher::MAX_DOWNLOAD_THREAD; ++i) {
-    SceneObject* bar = UiObject("SubBarBack_" + std::to_string(i), c);
-    Picture("Bar", bar->transform());
-    Label("Text", bar->transform());
+    SceneObject* bar = UiParts::Rect(c, "SubBarBack_" + std::to_string(i));
+    UiParts::Image(bar->transform(), "Bar");
+    UiParts::MarkupLabel(bar->transform(), "Text");
   }
-  SceneObject* start = UiObject("StartButton", c, false);
+  SceneObject* start = Inactive(UiParts::Rect(c, "StartButton"));
   engine::Button* startButton = start->AddComponent<engine::Button>();
-  engine::Text* startText = Label("Text", start->transform());
-  SceneObject* startBg = UiObject("StartButtonBg", c, false);
-  SceneObject* titleKor = UiObject("Title_Kor", c);
-  SceneObject* titleEng = UiObject("Title_Eng", c);
+  engine::Text* startText = UiParts::MarkupLabel(start->transform(), "Text");
+  SceneObject* startBg = Inactive(UiParts::Rect(c, "StartButtonBg"));
+  SceneObject* titleKor = UiParts::Rect(c, "Title_Kor");
+  SceneObject* titleEng = UiParts::Rect(c, "Title_Eng");
   UIAlramPanel* box = AlarmBox(c);
   UIMovieFrame* movie = MovieFrame(c);
   UILauncherDownloadScreen* screen = DownloadScreen(c);
@@ -214,13 +208,13 @@ MirelLauncher* LauncherSceneTemplate::Build() {
 }
 
 MirelLauncher2* LauncherSceneTemplate::BuildSecond() {
-  SceneObject* canvas = UiObject("Canvas", nullptr);
+  SceneObject* canvas = UiParts::Rect(nullptr, "Canvas");
   canvas->AddComponent<engine::Canvas>();
   Transform* c = canvas->transform();
-  engine::Text* msg = Label("Msg", c);
-  engine::Text* comment = Label("Comment", c);
-  engine::Image* bar = Picture("ProgressBar", c);
-  engine::Text* version = Label("VersionString", c);
+  engine::Text* msg = UiParts::MarkupLabel(c, "Msg");
+  engine::Text* comment = UiParts::MarkupLabel(c, "Comment");
+  engine::Image* bar = UiParts::Image(c, "ProgressBar");
+  engine::Text* version = UiParts::MarkupLabel(c, "VersionString");
   UIAlramPanel* box = AlarmBox(c);
   SceneObject* rotation = SceneObject::Create("DeviceRotation");
   SettingsFace::Get().AddDeviceRotation(*rotation);
@@ -235,7 +229,7 @@ MirelLauncher2* LauncherSceneTemplate::BuildSecond() {
   launcher->_AlramPanel = engine::Ref<UIAlramPanel>(box);
   launcher->_DeviceRotation = engine::Ref<SceneObject>(rotation);
   for (int i = 0; i < MirelLauncher2::kLanes; ++i) {
-    engine::Image* lane = Picture("SubProgressBar_" + std::to_string(i), c);
+    engine::Image* lane = UiParts::Image(c, "SubProgressBar_" + std::to_string(i));
     launcher->_SubProgressBars[i] = engine::Ref<Transform>(lane->transform());
     launcher->_SubProgressImages[i] = engine::Ref<engine::Image>(lane);
   }

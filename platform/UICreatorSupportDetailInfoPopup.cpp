@@ -4,9 +4,10 @@
 #include "data/rows/GameInfluencerData.h"
 #include "data/strings/GameStringData.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "platform/CreatorViewParts.h"
+#include "engine/ui/RichTextLabel.h"
 #include "platform/UICreatorSupportPanel.h"
 #include "platform/UICreatorSupportRegistPopup.h"
 #include "platform/web/EngineWebBrowserCaller.h"
@@ -14,12 +15,11 @@
 #include "services/ActorsFace.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/ButtonCustom.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
 constexpr const char* kUICreatorSupportDetailInfoPopupTag = "UICreatorSupport";
-
-using Parts = CreatorViewParts;
 
 void SetText(const engine::Ref<engine::RichTextLabel>& label, const std::string& text) {
   if (label) label->SetText(text);
@@ -32,20 +32,20 @@ UICreatorSupportDetailInfoPopup::UICreatorSupportDetailInfoPopup()
 UICreatorSupportDetailInfoPopup::~UICreatorSupportDetailInfoPopup() = default;
 
 UICreatorSupportDetailInfoPopup* UICreatorSupportDetailInfoPopup::Build(engine::Transform* parent) {
-  engine::SceneObject* root = Parts::Child("UICreatorSupportDetailInfoPopup", parent);
+  engine::SceneObject* root = UiParts::Rect(parent, "UICreatorSupportDetailInfoPopup");
   auto* popup = root->AddComponent<UICreatorSupportDetailInfoPopup>();
   engine::Transform* t = root->transform();
-  popup->_textTitle = Parts::Label("TextTitle", t);
-  popup->_buttonClose = Parts::Child("ButtonClose", t)->AddComponent<engine::Button>();
-  popup->_gameObjectDefaultIcon = Parts::Child("DefaultIcon", t);
-  popup->_imageUserIcon = Parts::Child("ImageUserIcon", t)->AddComponent<engine::Image>();
-  popup->_textCode = Parts::Label("TextCode", t);
-  popup->_textNickname = Parts::Label("TextNickname", t);
-  popup->_textComment = Parts::Label("TextComment", t);
-  popup->_buttonCreatorLink = Parts::Child("ButtonCreatorLink", t)->AddComponent<engine::Button>();
-  popup->_buttonConfirm = Parts::Child("ButtonConfirm", t)->AddComponent<ButtonCustom>();
-  popup->_textConfirm = Parts::Label("TextConfirm", popup->_buttonConfirm->transform());
-  popup->_buttonRemoveSupport = Parts::Child("ButtonRemoveSupport", t)->AddComponent<engine::Button>();
+  popup->_textTitle = UiParts::RichLabel(t, "TextTitle");
+  popup->_buttonClose = UiParts::Rect(t, "ButtonClose")->AddComponent<engine::Button>();
+  popup->_gameObjectDefaultIcon = UiParts::Rect(t, "DefaultIcon");
+  popup->_imageUserIcon = UiParts::Rect(t, "ImageUserIcon")->AddComponent<engine::Image>();
+  popup->_textCode = UiParts::RichLabel(t, "TextCode");
+  popup->_textNickname = UiParts::RichLabel(t, "TextNickname");
+  popup->_textComment = UiParts::RichLabel(t, "TextComment");
+  popup->_buttonCreatorLink = UiParts::Rect(t, "ButtonCreatorLink")->AddComponent<engine::Button>();
+  popup->_buttonConfirm = UiParts::Rect(t, "ButtonConfirm")->AddComponent<ButtonCustom>();
+  popup->_textConfirm = UiParts::RichLabel(popup->_buttonConfirm->transform(), "TextConfirm");
+  popup->_buttonRemoveSupport = UiParts::Rect(t, "ButtonRemoveSupport")->AddComponent<engine::Button>();
   root->SetActive(false);
   return popup;
 }

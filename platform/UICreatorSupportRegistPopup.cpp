@@ -7,31 +7,29 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextInputField.h"
 #include "engine/ui/RichTextLabel.h"
-#include "platform/CreatorViewParts.h"
 #include "platform/UICreatorSupportPanel.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
-
-using Parts = CreatorViewParts;
 
 }  // namespace
 
 UICreatorSupportRegistPopup* UICreatorSupportRegistPopup::Build(engine::Transform* parent) {
-  engine::SceneObject* root = Parts::Child("UICreatorSupportRegistPopup", parent);
+  engine::SceneObject* root = UiParts::Rect(parent, "UICreatorSupportRegistPopup");
   auto* popup = root->AddComponent<UICreatorSupportRegistPopup>();
   engine::Transform* t = root->transform();
-  popup->_textTitle = Parts::Label("TextTitle", t);
-  popup->_buttonClose = Parts::Child("ButtonClose", t)->AddComponent<engine::Button>();
-  engine::SceneObject* input = Parts::Child("InputFieldCode", t);
+  popup->_textTitle = UiParts::RichLabel(t, "TextTitle");
+  popup->_buttonClose = UiParts::Rect(t, "ButtonClose")->AddComponent<engine::Button>();
+  engine::SceneObject* input = UiParts::Rect(t, "InputFieldCode");
   auto* field = input->AddComponent<engine::RichTextInputField>();
-  field->SetTextComponent(Parts::Label("Text", input->transform()));
-  popup->_textPlaceholder = Parts::Label("Placeholder", input->transform());
+  field->SetTextComponent(UiParts::RichLabel(input->transform(), "Text"));
+  popup->_textPlaceholder = UiParts::RichLabel(input->transform(), "Placeholder");
   field->SetPlaceholder(popup->_textPlaceholder.Get());
   popup->_richTextInputFieldCode = field;
-  popup->_buttonConfirm = Parts::Child("ButtonConfirm", t)->AddComponent<engine::Button>();
-  popup->_textConfirm = Parts::Label("TextConfirm", popup->_buttonConfirm->transform());
+  popup->_buttonConfirm = UiParts::Rect(t, "ButtonConfirm")->AddComponent<engine::Button>();
+  popup->_textConfirm = UiParts::RichLabel(popup->_buttonConfirm->transform(), "TextConfirm");
   root->SetActive(false);
   return popup;
 }

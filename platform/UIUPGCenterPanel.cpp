@@ -7,25 +7,24 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "platform/CreatorViewParts.h"
+#include "ui/framework/UiParts.h"
 
 UIUPGCenterPanel* UIUPGCenterPanel::Build(engine::Transform* parent) {
-  using Parts = CreatorViewParts;
-  engine::SceneObject* root = Parts::Child("UIUPGCenterPanel", parent);
+  engine::SceneObject* root = UiParts::Rect(parent, "UIUPGCenterPanel");
   engine::Transform* t = root->transform();
   auto* panel = root->AddComponent<UIUPGCenterPanel>();
-  panel->_textTitle = Parts::Label("TextTitle", t);
-  panel->_creatorListView = Parts::Child("CreatorListView", t)->AddComponent<engine::RecyclingListView>();
-  engine::SceneObject* tabs = Parts::Child("ToggleGroup", t);
+  panel->_textTitle = UiParts::RichLabel(t, "TextTitle");
+  panel->_creatorListView = UiParts::Rect(t, "CreatorListView")->AddComponent<engine::RecyclingListView>();
+  engine::SceneObject* tabs = UiParts::Rect(t, "ToggleGroup");
   engine::ToggleGroup* group = tabs->AddComponent<engine::ToggleGroup>();
   panel->_toggleGroup = group;
-  panel->_toggleCreatorList = Parts::Child("ToggleCreatorList", tabs->transform())->AddComponent<engine::Toggle>();
+  panel->_toggleCreatorList = UiParts::Rect(tabs->transform(), "ToggleCreatorList")->AddComponent<engine::Toggle>();
   panel->_toggleCreatorList->SetGroup(group);
-  panel->_textCreatorList = Parts::Label("TextCreatorList", panel->_toggleCreatorList->transform());
-  panel->_toggleProgramList = Parts::Child("ToggleProgramList", tabs->transform())->AddComponent<engine::Toggle>();
+  panel->_textCreatorList = UiParts::RichLabel(panel->_toggleCreatorList->transform(), "TextCreatorList");
+  panel->_toggleProgramList = UiParts::Rect(tabs->transform(), "ToggleProgramList")->AddComponent<engine::Toggle>();
   panel->_toggleProgramList->SetGroup(group);
-  panel->_textProgramList = Parts::Label("TextProgramList", panel->_toggleProgramList->transform());
-  panel->_textDescription = Parts::Label("TextDescription", t);
-  panel->_buttonExit = Parts::Child("ButtonExit", t)->AddComponent<engine::Button>();
+  panel->_textProgramList = UiParts::RichLabel(panel->_toggleProgramList->transform(), "TextProgramList");
+  panel->_textDescription = UiParts::RichLabel(t, "TextDescription");
+  panel->_buttonExit = UiParts::Rect(t, "ButtonExit")->AddComponent<engine::Button>();
   return panel;
 }

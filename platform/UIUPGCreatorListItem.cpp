@@ -5,28 +5,21 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
-
-namespace {
-
-engine::SceneObject* Child(const char* name, engine::Transform* parent) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-}
-
-}  // namespace
+#include "ui/framework/UiParts.h"
 
 UIUPGCreatorListItem::UIUPGCreatorListItem() : _iconRoutine({.timeout = {}, .logTag = "UIUPG", .logPrefix = ""}) {}
 
 UIUPGCreatorListItem::~UIUPGCreatorListItem() = default;
 
 UIUPGCreatorListItem* UIUPGCreatorListItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = Child("UIUPGCreatorListItem", parent);
+  engine::SceneObject* root = UiParts::Rect(parent, "UIUPGCreatorListItem");
   root->AddComponent<engine::Toggle>();
   engine::Transform* t = root->transform();
-  engine::Ref<engine::Image> icon = Child("ItemIconImg", t)->AddComponent<engine::Image>();
-  engine::Ref<engine::RichTextLabel> nickName = Child("NickNameText", t)->AddComponent<engine::RichTextLabel>();
-  engine::Ref<engine::RichTextLabel> comment = Child("CommentText", t)->AddComponent<engine::RichTextLabel>();
-  engine::Ref<engine::SceneObject> emptyIcon = Child("ItemEmptyIcon", t);
-  engine::Ref<engine::SceneObject> outline = Child("SelectOutLine", t);
+  engine::Ref<engine::Image> icon = UiParts::Rect(t, "ItemIconImg")->AddComponent<engine::Image>();
+  engine::Ref<engine::RichTextLabel> nickName = UiParts::Rect(t, "NickNameText")->AddComponent<engine::RichTextLabel>();
+  engine::Ref<engine::RichTextLabel> comment = UiParts::Rect(t, "CommentText")->AddComponent<engine::RichTextLabel>();
+  engine::Ref<engine::SceneObject> emptyIcon = UiParts::Rect(t, "ItemEmptyIcon");
+  engine::Ref<engine::SceneObject> outline = UiParts::Rect(t, "SelectOutLine");
   auto* item = root->AddComponent<UIUPGCreatorListItem>();
   item->itemIconImg = icon;
   item->nickNameText = nickName;

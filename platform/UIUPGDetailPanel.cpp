@@ -1,26 +1,27 @@
 #include "platform/UIUPGDetailPanel.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "platform/CreatorViewParts.h"
+#include "engine/ui/RichTextLabel.h"
+#include "ui/framework/UiParts.h"
 
 UIUPGDetailPanel* UIUPGDetailPanel::Build(engine::Transform* parent) {
-  using Parts = CreatorViewParts;
-  engine::SceneObject* root = Parts::Child("UIUPGDetailPanel", parent);
+  engine::SceneObject* root = UiParts::Rect(parent, "UIUPGDetailPanel");
   engine::Transform* t = root->transform();
   auto* panel = root->AddComponent<UIUPGDetailPanel>();
-  panel->_textTitle = Parts::Label("TextTitle", t);
-  panel->_imageUserIcon = Parts::Child("ImageUserIcon", t)->AddComponent<engine::Image>();
-  panel->_userEmptyIcon = Parts::Child("UserEmptyIcon", t);
-  panel->_buttonTrySupport = Parts::Child("ButtonTrySupport", t)->AddComponent<engine::Button>();
-  panel->_buttonRemoveSupport = Parts::Child("ButtonRemoveSupport", t)->AddComponent<engine::Button>();
-  engine::SceneObject* info = Parts::Child("CreatorInfoGroup", t);
+  panel->_textTitle = UiParts::RichLabel(t, "TextTitle");
+  panel->_imageUserIcon = UiParts::Rect(t, "ImageUserIcon")->AddComponent<engine::Image>();
+  panel->_userEmptyIcon = UiParts::Rect(t, "UserEmptyIcon");
+  panel->_buttonTrySupport = UiParts::Rect(t, "ButtonTrySupport")->AddComponent<engine::Button>();
+  panel->_buttonRemoveSupport = UiParts::Rect(t, "ButtonRemoveSupport")->AddComponent<engine::Button>();
+  engine::SceneObject* info = UiParts::Rect(t, "CreatorInfoGroup");
   panel->_creatorInfoGroup = info;
-  panel->_textNickname = Parts::Label("TextNickname", info->transform());
-  panel->_textComment = Parts::Label("TextComment", info->transform());
-  panel->_textCode = Parts::Label("TextCode", info->transform());
-  engine::SceneObject* empty = Parts::Child("EmptyInfoGroup", t);
+  panel->_textNickname = UiParts::RichLabel(info->transform(), "TextNickname");
+  panel->_textComment = UiParts::RichLabel(info->transform(), "TextComment");
+  panel->_textCode = UiParts::RichLabel(info->transform(), "TextCode");
+  engine::SceneObject* empty = UiParts::Rect(t, "EmptyInfoGroup");
   panel->_emptyInfoGroup = empty;
-  panel->_textEmptyDescription = Parts::Label("TextEmptyDescription", empty->transform());
+  panel->_textEmptyDescription = UiParts::RichLabel(empty->transform(), "TextEmptyDescription");
   return panel;
 }

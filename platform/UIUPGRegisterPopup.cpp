@@ -1,17 +1,19 @@
 #include "platform/UIUPGRegisterPopup.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "platform/CreatorViewParts.h"
+#include "engine/ui/RichTextInputField.h"
+#include "engine/ui/RichTextLabel.h"
+#include "ui/framework/UiParts.h"
 
 UIUPGRegisterPopup* UIUPGRegisterPopup::Build(engine::Transform* parent) {
-  using Parts = CreatorViewParts;
-  engine::SceneObject* root = Parts::Child("UIUPGRegisterPopup", parent);
+  engine::SceneObject* root = UiParts::Rect(parent, "UIUPGRegisterPopup");
   engine::Transform* t = root->transform();
   auto* popup = root->AddComponent<UIUPGRegisterPopup>();
-  popup->_textTitle = Parts::Label("TextTitle", t);
-  popup->_inputEmail = Parts::Input("InputEmail", t);
-  popup->_inputCode = Parts::Input("InputCode", t);
-  popup->_buttonConfirm = Parts::Child("ButtonConfirm", t)->AddComponent<engine::Button>();
-  popup->_buttonClose = Parts::Child("ButtonClose", t)->AddComponent<engine::Button>();
+  popup->_textTitle = UiParts::RichLabel(t, "TextTitle");
+  popup->_inputEmail = UiParts::RichInput(t, "InputEmail");
+  popup->_inputCode = UiParts::RichInput(t, "InputCode");
+  popup->_buttonConfirm = UiParts::Rect(t, "ButtonConfirm")->AddComponent<engine::Button>();
+  popup->_buttonClose = UiParts::Rect(t, "ButtonClose")->AddComponent<engine::Button>();
   return popup;
 }

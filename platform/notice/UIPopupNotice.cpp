@@ -7,18 +7,11 @@
 #include "engine/ui/RectTransform.h"
 #include "platform/web/EngineWebBrowserCaller.h"
 #include "services/ClientCoreFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/DateTime.h"
 #include "util/MirelUtil.h"
 
 namespace {
-
-engine::SceneObject* Child(const char* name, engine::Transform* parent) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-}
-
-engine::RichTextLabel* Label(const char* name, engine::Transform* parent) {
-  return Child(name, parent)->AddComponent<engine::RichTextLabel>();
-}
 
 const std::string& ForLanguage(const std::map<std::string, std::string>& texts) {
   static const std::string none;
@@ -35,18 +28,19 @@ void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
 void UIPopupNotice::BuildTemplate(engine::SceneObject& root) {
   engine::Transform* t = root.transform();
   auto* view = root.AddComponent<UIPopupNotice>();
-  view->_TitleText = Label("TitleText", t);
-  view->_ImageNotice = Child("ImageNotice", t);
-  view->_ImageNoticeImage = Child("ImageNoticeImage", view->_ImageNotice->transform())->AddComponent<engine::Image>();
-  view->_TextNoticeScrollView = Child("TextNoticeScrollView", t);
-  view->_MainContentsText = Label("MainContentsText", view->_TextNoticeScrollView->transform());
-  view->_NotUseButton = Child("NotUseButton", t)->AddComponent<engine::Toggle>();
-  view->_NotUseButtonText = Label("NotUseButtonText", view->_NotUseButton->transform());
-  view->_EmptyButton = Child("EmptyButton", t);
-  view->_DetailButton = Child("DetailButton", t)->AddComponent<engine::Button>();
-  view->_DetailButtonText = Label("DetailButtonText", view->_DetailButton->transform());
-  view->_OKButton = Child("OKButton", t)->AddComponent<engine::Button>();
-  view->_OKButtonText = Label("OKButtonText", view->_OKButton->transform());
+  view->_TitleText = UiParts::RichLabel(t, "TitleText");
+  view->_ImageNotice = UiParts::Rect(t, "ImageNotice");
+  view->_ImageNoticeImage =
+      UiParts::Rect(view->_ImageNotice->transform(), "ImageNoticeImage")->AddComponent<engine::Image>();
+  view->_TextNoticeScrollView = UiParts::Rect(t, "TextNoticeScrollView");
+  view->_MainContentsText = UiParts::RichLabel(view->_TextNoticeScrollView->transform(), "MainContentsText");
+  view->_NotUseButton = UiParts::Rect(t, "NotUseButton")->AddComponent<engine::Toggle>();
+  view->_NotUseButtonText = UiParts::RichLabel(view->_NotUseButton->transform(), "NotUseButtonText");
+  view->_EmptyButton = UiParts::Rect(t, "EmptyButton");
+  view->_DetailButton = UiParts::Rect(t, "DetailButton")->AddComponent<engine::Button>();
+  view->_DetailButtonText = UiParts::RichLabel(view->_DetailButton->transform(), "DetailButtonText");
+  view->_OKButton = UiParts::Rect(t, "OKButton")->AddComponent<engine::Button>();
+  view->_OKButtonText = UiParts::RichLabel(view->_OKButton->transform(), "OKButtonText");
 }
 
 void UIPopupNotice::Awake() {

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "platform/web/WebviewOpen.h"
 #include "services/SettingsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/DateTime.h"
 
@@ -31,14 +32,6 @@ const char* KeyOfFlag(std::uint32_t flag) {
   }
 }
 
-engine::SceneObject* Child(const std::string& name, engine::Transform* parent) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-}
-
-engine::RichTextLabel* Label(const std::string& name, engine::Transform* parent) {
-  return Child(name, parent)->AddComponent<engine::RichTextLabel>();
-}
-
 void SetText(const engine::Ref<engine::RichTextLabel>& label, const char* key) {
   if (label) label->SetText(GameStringData::Find2(key));
 }
@@ -57,31 +50,34 @@ std::string DeviceSalt() {
 }  // namespace
 
 UITermPopup* UITermPopup::Build(engine::Transform* parent) {
-  engine::SceneObject* root = Child("UITermPopup", parent);
+  engine::SceneObject* root = UiParts::Rect(parent, "UITermPopup");
   root->SetActive(false);
   auto* popup = root->AddComponent<UITermPopup>();
   engine::Transform* t = root->transform();
-  popup->TitleText = Label("TitleText", t);
+  popup->TitleText = UiParts::RichLabel(t, "TitleText");
   for (int i = 0; i < kSections; ++i) {
     const std::string n = "Section" + std::to_string(i + 1);
-    engine::SceneObject* toggle = Child(n + "_Toggle", t);
+    engine::SceneObject* toggle = UiParts::Rect(t, n + "_Toggle");
     popup->SectionToggle[i] = toggle->AddComponent<engine::Toggle>();
-    popup->SectionText[i] = Label(n + "_Text", toggle->transform());
-    popup->SectionButton[i] = Child(n + "_Button", t)->AddComponent<engine::Button>();
+    popup->SectionText[i] = UiParts::RichLabel(toggle->transform(), n + "_Text");
+    popup->SectionButton[i] = UiParts::Rect(t, n + "_Button")->AddComponent<engine::Button>();
   }
-  popup->AgreeButton = Child("AgreeButton", t)->AddComponent<engine::Button>();
-  popup->AgreeButton_Text = Label("AgreeButton_Text", popup->AgreeButton->transform());
-  popup->StartButton = Child("StartButton", t)->AddComponent<engine::Button>();
-  popup->StartButton_Text = Label("StartButton_Text", popup->StartButton->transform());
-  popup->Enabled_StartButton = Child("Enabled_StartButton", popup->StartButton->transform());
-  popup->Disabled_StartButton = Child("Disabled_StartButton", popup->StartButton->transform());
-  popup->Disabled_StartButton_Text = Label("Disabled_StartButton_Text", popup->Disabled_StartButton->transform());
-  popup->MessageBox = Child("MessageBox", t);
-  popup->MessageBox_Text = Label("MessageBox_Text", popup->MessageBox->transform());
-  popup->MessageBox_OKButton = Child("MessageBox_OKButton", popup->MessageBox->transform())->AddComponent<engine::Button>();
-  popup->MessageBox_OKButton_Text = Label("MessageBox_OKButton_Text", popup->MessageBox_OKButton->transform());
+  popup->AgreeButton = UiParts::Rect(t, "AgreeButton")->AddComponent<engine::Button>();
+  popup->AgreeButton_Text = UiParts::RichLabel(popup->AgreeButton->transform(), "AgreeButton_Text");
+  popup->StartButton = UiParts::Rect(t, "StartButton")->AddComponent<engine::Button>();
+  popup->StartButton_Text = UiParts::RichLabel(popup->StartButton->transform(), "StartButton_Text");
+  popup->Enabled_StartButton = UiParts::Rect(popup->StartButton->transform(), "Enabled_StartButton");
+  popup->Disabled_StartButton = UiParts::Rect(popup->StartButton->transform(), "Disabled_StartButton");
+  popup->Disabled_StartButton_Text =
+      UiParts::RichLabel(popup->Disabled_StartButton->transform(), "Disabled_StartButton_Text");
+  popup->MessageBox = UiParts::Rect(t, "MessageBox");
+  popup->MessageBox_Text = UiParts::RichLabel(popup->MessageBox->transform(), "MessageBox_Text");
+  popup->MessageBox_OKButton =
+      UiParts::Rect(popup->MessageBox->transform(), "MessageBox_OKButton")->AddComponent<engine::Button>();
+  popup->MessageBox_OKButton_Text =
+      UiParts::RichLabel(popup->MessageBox_OKButton->transform(), "MessageBox_OKButton_Text");
   popup->MessageBox->SetActive(false);
-  popup->CloseButton = Child("CloseButton", t)->AddComponent<engine::Button>();
+  popup->CloseButton = UiParts::Rect(t, "CloseButton")->AddComponent<engine::Button>();
   return popup;
 }
 

@@ -11,6 +11,7 @@
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UIThrobber.h"
+#include "ui/framework/UiParts.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -19,12 +20,6 @@ namespace {
 constexpr const char* kTag = "UIEventWebView";
 constexpr const char* kOpenSound = "event:/es2d/ui/UI_window_open";
 constexpr const char* kCloseSound = "event:/es2d/ui/UI_window_close";
-
-engine::SceneObject* Rect(const char* name, engine::Transform* parent, engine::Vector2 size) {
-  engine::SceneObject* o = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-  engine::RectTransform::Of(o)->SetSizeDelta(size);
-  return o;
-}
 
 const std::vector<WebCallManager::WebEventData>& NoEvents() {
   static const std::vector<WebCallManager::WebEventData> none;
@@ -36,31 +31,32 @@ const std::vector<WebCallManager::WebEventData>& NoEvents() {
 void UIEventWebview::BuildTemplate(engine::SceneObject& root) {
   engine::Transform* t = root.transform();
   auto* panel = root.AddComponent<UIEventWebview>();
-  panel->_buttonBackground = Rect("ButtonBackground", t, {1280, 720})->AddComponent<engine::Button>();
-  panel->_buttonClose = Rect("ButtonClose", t, {60, 60})->AddComponent<engine::Button>();
-  engine::SceneObject* scroll = Rect("ScrollRectEventTab", t, {240, 560});
+  panel->_buttonBackground = UiParts::Rect(t, "ButtonBackground", {1280, 720})->AddComponent<engine::Button>();
+  panel->_buttonClose = UiParts::Rect(t, "ButtonClose", {60, 60})->AddComponent<engine::Button>();
+  engine::SceneObject* scroll = UiParts::Rect(t, "ScrollRectEventTab", {240, 560});
   panel->_scrollRectEventTab = scroll->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* viewport = Rect("Viewport", scroll->transform(), {240, 560});
-  engine::SceneObject* content = Rect("Content", viewport->transform(), {240, 560});
+  engine::SceneObject* viewport = UiParts::Rect(scroll->transform(), "Viewport", {240, 560});
+  engine::SceneObject* content = UiParts::Rect(viewport->transform(), "Content", {240, 560});
   panel->_scrollRectEventTab->SetViewport(engine::RectTransform::Of(viewport));
   panel->_scrollRectEventTab->SetContent(engine::RectTransform::Of(content));
   panel->_scrollRectEventTab->SetMovementType(engine::ScrollRect::MovementType::Clamped);
   panel->_scrollRectEventTab->SetInertia(false);
   engine::SceneObject* cell = UIEventWebviewItem::Build(content->transform());
   panel->_uiviewEventTabItem = cell->GetComponent<UIEventWebviewItem>();
-  panel->_sceneObjectChangeUrlLock = Rect("ChangeUrlLock", t, {1280, 720});
-  engine::SceneObject* web = Rect("UIWebview", t, {960, 560});
+  panel->_sceneObjectChangeUrlLock = UiParts::Rect(t, "ChangeUrlLock", {1280, 720});
+  engine::SceneObject* web = UiParts::Rect(t, "UIWebview", {960, 560});
   web->SetActive(false);
   UI::Webview::UIWebview::BuildTemplate(*web);
   panel->_uiViewWebView = web->GetComponent<UI::Webview::UIWebview>();
   web->SetActive(true);
-  panel->_sceneObjectEmptyEvent = Rect("EmptyEvent", t, {960, 560});
+  panel->_sceneObjectEmptyEvent = UiParts::Rect(t, "EmptyEvent", {960, 560});
   panel->_richTextLabelEmptyEvent =
-      Rect("EmptyEventText", panel->_sceneObjectEmptyEvent->transform(), {600, 60})->AddComponent<engine::RichTextLabel>();
-  panel->_richTextLabelTitle = Rect("Title", t, {400, 60})->AddComponent<engine::RichTextLabel>();
-  panel->_transformMessage = engine::RectTransform::Of(Rect("Message", t, {600, 60}));
-  panel->_richTextLabelMessage =
-      Rect("MessageText", panel->_transformMessage->transform(), {600, 60})->AddComponent<engine::RichTextLabel>();
+      UiParts::Rect(panel->_sceneObjectEmptyEvent->transform(), "EmptyEventText", {600, 60})
+          ->AddComponent<engine::RichTextLabel>();
+  panel->_richTextLabelTitle = UiParts::Rect(t, "Title", {400, 60})->AddComponent<engine::RichTextLabel>();
+  panel->_transformMessage = engine::RectTransform::Of(UiParts::Rect(t, "Message", {600, 60}));
+  panel->_richTextLabelMessage = UiParts::Rect(panel->_transformMessage->transform(), "MessageText", {600, 60})
+                                     ->AddComponent<engine::RichTextLabel>();
   panel->_transformMessage->sceneObject()->SetActive(false);
 }
 

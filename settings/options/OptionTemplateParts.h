@@ -14,23 +14,18 @@ class RichTextLabel;
 class ScrollRect;
 }  // namespace engine
 
-// The pieces the settings screens' templates are built of: a frame of a
-// size at a place in its parent, a label that lets presses through, and a
-// pressable button with its image.
+// The settings screens' own pieces over the UI framework's parts
+// (UiParts): their list frame and captioned button, and the look-ups and
+// wiring of a built template.
 class OptionTemplateParts {
  public:
   OptionTemplateParts() = delete;
-  static engine::SceneObject* Part(engine::SceneObject& parent, const char* name, engine::Vector2 centre,
-                                   engine::Vector2 size);
-  static engine::RichTextLabel* Label(engine::SceneObject& parent, const char* name, engine::Vector2 centre,
-                                      engine::Vector2 size);
-  static engine::Button* MakeButton(engine::SceneObject& parent, const char* name, engine::Vector2 centre,
-                                    engine::Vector2 size);
   // A vertical list frame (scroll rectangle and viewport) of a size at a
   // place, with its "Content" anchored at the top.
   static engine::ScrollRect* ListFrame(engine::SceneObject& parent, const char* name, engine::Vector2 centre,
                                        engine::Vector2 size);
-  // A button with a caption label named `<name>_Text` over it.
+  // A button with a caption label named `<name>_Text` over it that lets
+  // presses through.
   static engine::Button* CaptionButton(engine::SceneObject& parent, const char* name, engine::Vector2 centre,
                                        engine::Vector2 size);
 

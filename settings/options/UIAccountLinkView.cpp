@@ -23,6 +23,7 @@
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIViewState.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -68,12 +69,12 @@ std::string LinkResultText(int result) {
 }  // namespace
 
 void UIAccountLinkView::BuildSource(engine::SceneObject& view) {
-  Parts::Label(view, "MemberTitle", {-400, 310}, {160, 40});
-  Parts::Label(view, "SocialMemberID", {-170, 310}, {280, 40});
+  UiParts::WithoutTouches(UiParts::RichLabel(view.transform(), "MemberTitle", {160, 40}, {-400, 310}));
+  UiParts::WithoutTouches(UiParts::RichLabel(view.transform(), "SocialMemberID", {280, 40}, {-170, 310}));
   Parts::CaptionButton(view, "CopyButton", {60, 310}, {140, 44});
-  Parts::Label(view, "GameVersion_Title", {-300, 260}, {360, 40});
-  Parts::Label(view, "GameVersion", {60, 260}, {200, 40});
-  Parts::Label(view, "AccountTitle_Text", {-380, 30}, {220, 60});
+  UiParts::WithoutTouches(UiParts::RichLabel(view.transform(), "GameVersion_Title", {360, 40}, {-300, 260}));
+  UiParts::WithoutTouches(UiParts::RichLabel(view.transform(), "GameVersion", {200, 40}, {60, 260}));
+  UiParts::WithoutTouches(UiParts::RichLabel(view.transform(), "AccountTitle_Text", {220, 60}, {-380, 30}));
   struct Control {
     const char* name;
     float x;
@@ -81,14 +82,16 @@ void UIAccountLinkView::BuildSource(engine::SceneObject& view) {
   const Control controls[] = {{"GoogleLoginButton", -140},  {"GoogleLoginConnect", -140}, {"FacebookLoginButton", 100},
                               {"FacebookConnect", 100},      {"AppleLoginButton", 340},    {"AppleLoginConnect", 340}};
   for (const Control& c : controls) {
-    engine::SceneObject* control = Parts::MakeButton(view, c.name, {c.x, 30}, {220, 60})->sceneObject();
+    engine::SceneObject* control = UiParts::Button(view.transform(), c.name, {220, 60}, {c.x, 30})->sceneObject();
     const bool badge = std::string(c.name).find("Connect") != std::string::npos;
     const std::string service = std::string(c.name).substr(0, std::string(c.name).find_first_of("LC"));
-    Parts::Label(*control, (service + (badge ? "LoginConnectedButton_Text" : "LoginButton_Text")).c_str(), {0, 0}, {210, 50});
+    UiParts::WithoutTouches(UiParts::RichLabel(
+        control->transform(), (service + (badge ? "LoginConnectedButton_Text" : "LoginButton_Text")).c_str(), {210, 50},
+        {0, 0}));
     control->SetActive(false);
   }
-  engine::SceneObject* cannot = Parts::Part(view, "CannotObject", {100, 30}, {680, 60});
-  Parts::Label(*cannot, "CannotLogin_Text", {0, 0}, {660, 50});
+  engine::SceneObject* cannot = UiParts::Rect(view.transform(), "CannotObject", {680, 60}, {100, 30});
+  UiParts::WithoutTouches(UiParts::RichLabel(cannot->transform(), "CannotLogin_Text", {660, 50}, {0, 0}));
   cannot->SetActive(false);
 }
 

@@ -26,6 +26,7 @@
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -65,11 +66,11 @@ void UIAccountServices::BuildSource(engine::SceneObject& view) {
                           {"PrivacyPolicyButton", 375, -60}, {"LogoutButton", -375, -150}, {"CouponButton", -125, -150},
                           {"WithdrawButton", 125, -150}};
   for (const Spec& b : buttons) Parts::CaptionButton(view, b.name, {b.x, b.y}, {220, 60});
-  engine::SceneObject* box = Parts::Part(view, "CouponBox", {0, -260}, {640, 120});
+  engine::SceneObject* box = UiParts::Rect(view.transform(), "CouponBox", {640, 120}, {0, -260});
   box->AddComponent<engine::Image>();
-  Parts::Label(*box, "CouponBox_InputField_Text", {0, 25}, {600, 50});
-  Parts::MakeButton(*box, "CouponBox_ConfirmButton", {150, -30}, {200, 50});
-  Parts::MakeButton(*box, "CouponBox_CancelButton", {-150, -30}, {200, 50});
+  UiParts::WithoutTouches(UiParts::RichLabel(box->transform(), "CouponBox_InputField_Text", {600, 50}, {0, 25}));
+  UiParts::Button(box->transform(), "CouponBox_ConfirmButton", {200, 50}, {150, -30});
+  UiParts::Button(box->transform(), "CouponBox_CancelButton", {200, 50}, {-150, -30});
   box->SetActive(false);
 }
 

@@ -22,6 +22,7 @@
 #include "settings/options/OptionTemplateParts.h"
 #include "ui/framework/RichTextDropdownEvent.h"
 #include "ui/framework/UIBlocker.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
@@ -65,63 +66,75 @@ void UIGameOptionListItem::BuildTemplate(engine::SceneObject& root) {
   cell->SetPivot({0.5f, 1});
   cell->SetSizeDelta({1000, 100});
   auto* item = root.AddComponent<UIGameOptionListItem>();
-  item->acDecoLine = engine::Ref<engine::SceneObject>(Parts::Part(root, "acDecoLine", {0, -48}, {1000, 4}));
+  item->acDecoLine =
+      engine::Ref<engine::SceneObject>(UiParts::Rect(root.transform(), "acDecoLine", {1000, 4}, {0, -48}));
   item->acDecoLine->AddComponent<engine::Image>()->SetRaycastTarget(false);
-  item->OptionName = engine::Ref<engine::RichTextLabel>(Parts::Label(root, "OptionName", {-380, 0}, {220, 80}));
-  engine::SceneObject* heading = Parts::Part(root, "SubTitleOption", {0, 0}, {1000, 100});
+  item->OptionName = engine::Ref<engine::RichTextLabel>(
+      UiParts::WithoutTouches(UiParts::RichLabel(root.transform(), "OptionName", {220, 80}, {-380, 0})));
+  engine::SceneObject* heading = UiParts::Rect(root.transform(), "SubTitleOption", {1000, 100}, {0, 0});
   item->SubTitleOption = engine::Ref<engine::SceneObject>(heading);
-  item->SubTitleOptionText = engine::Ref<engine::RichTextLabel>(Parts::Label(*heading, "SubTitleOptionText", {0, 0}, {900, 80}));
+  item->SubTitleOptionText = engine::Ref<engine::RichTextLabel>(
+      UiParts::WithoutTouches(UiParts::RichLabel(heading->transform(), "SubTitleOptionText", {900, 80}, {0, 0})));
 
-  engine::SceneObject* checks = Parts::Part(root, "CheckBoxGroup", {120, 0}, {700, 100});
+  engine::SceneObject* checks = UiParts::Rect(root.transform(), "CheckBoxGroup", {700, 100}, {120, 0});
   item->CheckBoxGroup = engine::Ref<engine::SceneObject>(checks);
   auto* group = checks->AddComponent<engine::ToggleGroup>();
   group->SetAllowSwitchOff(true);
   item->_ToggleGroup = engine::Ref<engine::ToggleGroup>(group);
   for (int i = 0; i < kMaxToggles; ++i) {
     const std::string name = "Toggle" + std::to_string(i);
-    engine::SceneObject* box = Parts::Part(*checks, name.c_str(), {-280.0f + 140.0f * static_cast<float>(i), 0}, {130, 80});
+    engine::SceneObject* box =
+        UiParts::Rect(checks->transform(), name.c_str(), {130, 80}, {-280.0f + 140.0f * static_cast<float>(i), 0});
     box->AddComponent<engine::Image>();
     auto* toggle = box->AddComponent<engine::Toggle>();
-    auto* mark = Parts::Part(*box, "Checkmark", {0, 0}, {130, 80})->AddComponent<engine::Image>();
+    auto* mark = UiParts::Rect(box->transform(), "Checkmark", {130, 80}, {0, 0})->AddComponent<engine::Image>();
     mark->SetRaycastTarget(false);
     toggle->SetGraphic(mark);
     toggle->SetGroup(group);
-    Parts::Label(*box, "Label", {0, 0}, {120, 70});
+    UiParts::WithoutTouches(UiParts::RichLabel(box->transform(), "Label", {120, 70}, {0, 0}));
     item->_ToggleButtons[static_cast<std::size_t>(i)] = engine::Ref<engine::Toggle>(toggle);
   }
 
-  engine::SceneObject* sliders = Parts::Part(root, "SliderGroup", {120, 0}, {700, 100});
+  engine::SceneObject* sliders = UiParts::Rect(root.transform(), "SliderGroup", {700, 100}, {120, 0});
   item->SliderGroup = engine::Ref<engine::SceneObject>(sliders);
-  Parts::Part(*sliders, "BgImage", {0, 0}, {700, 100})->AddComponent<engine::Image>()->SetRaycastTarget(false);
-  Parts::Part(*sliders, "BgWithIconImage", {0, 0}, {700, 100})->AddComponent<engine::Image>()->SetRaycastTarget(false);
-  item->_SliderIcon = engine::Ref<engine::Image>(Parts::Part(*sliders, "_SliderIcon", {-320, 0}, {50, 50})->AddComponent<engine::Image>());
+  UiParts::Rect(sliders->transform(), "BgImage", {700, 100}, {0, 0})
+      ->AddComponent<engine::Image>()
+      ->SetRaycastTarget(false);
+  UiParts::Rect(sliders->transform(), "BgWithIconImage", {700, 100}, {0, 0})
+      ->AddComponent<engine::Image>()
+      ->SetRaycastTarget(false);
+  item->_SliderIcon = engine::Ref<engine::Image>(
+      UiParts::Rect(sliders->transform(), "_SliderIcon", {50, 50}, {-320, 0})->AddComponent<engine::Image>());
   item->_SliderIcon->SetRaycastTarget(false);
-  item->_SliderMinusButton = engine::Ref<engine::Button>(Parts::MakeButton(*sliders, "_SliderMinusButton", {-250, 0}, {60, 60}));
-  engine::SceneObject* bar = Parts::Part(*sliders, "_Slider", {0, 0}, {400, 40});
+  item->_SliderMinusButton =
+      engine::Ref<engine::Button>(UiParts::Button(sliders->transform(), "_SliderMinusButton", {60, 60}, {-250, 0}));
+  engine::SceneObject* bar = UiParts::Rect(sliders->transform(), "_Slider", {400, 40}, {0, 0});
   bar->AddComponent<engine::Image>();
   auto* slider = bar->AddComponent<engine::Slider>();
-  engine::SceneObject* handle = Parts::Part(*bar, "Handle", {0, 0}, {20, 40});
+  engine::SceneObject* handle = UiParts::Rect(bar->transform(), "Handle", {20, 40}, {0, 0});
   handle->AddComponent<engine::Image>()->SetRaycastTarget(false);
   slider->SetHandleRect(engine::RectTransform::Of(handle));
   item->_Slider = engine::Ref<engine::Slider>(slider);
-  item->_SliderPlusButton = engine::Ref<engine::Button>(Parts::MakeButton(*sliders, "_SliderPlusButton", {250, 0}, {60, 60}));
-  item->_SliderValueText = engine::Ref<engine::RichTextLabel>(Parts::Label(*sliders, "_SliderValueText", {330, 0}, {100, 60}));
+  item->_SliderPlusButton =
+      engine::Ref<engine::Button>(UiParts::Button(sliders->transform(), "_SliderPlusButton", {60, 60}, {250, 0}));
+  item->_SliderValueText = engine::Ref<engine::RichTextLabel>(
+      UiParts::WithoutTouches(UiParts::RichLabel(sliders->transform(), "_SliderValueText", {100, 60}, {330, 0})));
 
-  engine::SceneObject* list = Parts::Part(root, "DropDown", {120, 0}, {400, 80});
+  engine::SceneObject* list = UiParts::Rect(root.transform(), "DropDown", {400, 80}, {120, 0});
   list->AddComponent<engine::Image>();
   auto* dropdown = list->AddComponent<engine::RichTextDropdown>();
-  dropdown->SetCaptionText(Parts::Label(*list, "Label", {0, 0}, {380, 70}));
-  engine::SceneObject* frame = Parts::Part(*list, "Template", {0, -200}, {400, 320});
+  dropdown->SetCaptionText(UiParts::WithoutTouches(UiParts::RichLabel(list->transform(), "Label", {380, 70}, {0, 0})));
+  engine::SceneObject* frame = UiParts::Rect(list->transform(), "Template", {400, 320}, {0, -200});
   frame->AddComponent<engine::Image>();
   auto* scroll = frame->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* content = Parts::Part(*frame, "Content", {0, 0}, {400, 320});
+  engine::SceneObject* content = UiParts::Rect(frame->transform(), "Content", {400, 320}, {0, 0});
   scroll->SetViewport(engine::RectTransform::Of(frame));
   scroll->SetContent(engine::RectTransform::Of(content));
-  engine::SceneObject* entry = Parts::Part(*content, "Item", {0, 120}, {400, 80});
+  engine::SceneObject* entry = UiParts::Rect(content->transform(), "Item", {400, 80}, {0, 120});
   auto* entryToggle = entry->AddComponent<engine::Toggle>();
   entry->AddComponent<engine::Image>();
   (void)entryToggle;
-  Parts::Label(*entry, "Item Label", {0, 0}, {380, 70});
+  UiParts::WithoutTouches(UiParts::RichLabel(entry->transform(), "Item Label", {380, 70}, {0, 0}));
   frame->SetActive(false);
   dropdown->SetTemplate(engine::RectTransform::Of(frame));
   dropdown->SetItemHeight(80.0f);
@@ -129,7 +142,8 @@ void UIGameOptionListItem::BuildTemplate(engine::SceneObject& root) {
   item->DropDownScrollRect = engine::Ref<engine::ScrollRect>(scroll);
   item->DropDownItem = engine::Ref<engine::SceneObject>(entry);
 
-  item->acActionButton = engine::Ref<engine::Button>(Parts::MakeButton(root, "acActionButton", {-240, 0}, {50, 50}));
+  item->acActionButton =
+      engine::Ref<engine::Button>(UiParts::Button(root.transform(), "acActionButton", {50, 50}, {-240, 0}));
   root.SetActive(wasActive);
 }
 

@@ -33,6 +33,7 @@
 #include "settings/options/UIGameOptionRows.h"
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -76,19 +77,25 @@ void UIGameOptionSettingPanel::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   engine::RectTransform::Of(&root)->SetSizeDelta({1280, 1000});
   auto* panel = root.AddComponent<UIGameOptionSettingPanel>();
-  panel->MainCamBackGndRawImage = engine::Ref<engine::RawImage>(Parts::Part(root, "MainCamBackGndRawImage", {0, 0}, {1280, 1000})->AddComponent<engine::RawImage>());
+  panel->MainCamBackGndRawImage =
+      engine::Ref<engine::RawImage>(UiParts::Rect(root.transform(), "MainCamBackGndRawImage", {1280, 1000}, {0, 0})
+                                        ->AddComponent<engine::RawImage>());
   panel->MainCamBackGndRawImage->SetRaycastTarget(false);
-  panel->background_black01 = engine::Ref<engine::Image>(Parts::Part(root, "background_black01", {0, 0}, {1280, 1000})->AddComponent<engine::Image>());
+  panel->background_black01 = engine::Ref<engine::Image>(
+      UiParts::Rect(root.transform(), "background_black01", {1280, 1000}, {0, 0})->AddComponent<engine::Image>());
   panel->background_black01->SetRaycastTarget(false);
-  engine::SceneObject* window = Parts::Part(root, "acViewWindow", {0, 0}, {1280, 1000});
+  engine::SceneObject* window = UiParts::Rect(root.transform(), "acViewWindow", {1280, 1000}, {0, 0});
   panel->acViewWindow = engine::Ref<engine::SceneObject>(window);
-  panel->acTitle = engine::Ref<engine::RichTextLabel>(Parts::Label(*window, "acTitle", {0, 460}, {600, 60}));
-  panel->acCloseButton = engine::Ref<engine::Button>(Parts::MakeButton(*window, "acCloseButton", {590, 460}, {80, 60}));
-  engine::SceneObject* tabs = Parts::Part(*window, "acCategoryTabPanel", {0, 380}, {1200, 70});
+  panel->acTitle = engine::Ref<engine::RichTextLabel>(
+      UiParts::WithoutTouches(UiParts::RichLabel(window->transform(), "acTitle", {600, 60}, {0, 460})));
+  panel->acCloseButton =
+      engine::Ref<engine::Button>(UiParts::Button(window->transform(), "acCloseButton", {80, 60}, {590, 460}));
+  engine::SceneObject* tabs = UiParts::Rect(window->transform(), "acCategoryTabPanel", {1200, 70}, {0, 380});
   panel->acCategoryTabPanel = engine::Ref<engine::SceneObject>(tabs);
   auto* group = tabs->AddComponent<engine::ToggleGroup>();
   for (int i = 0; i < kTabCount; ++i) {
-    engine::SceneObject* tab = Parts::Part(*tabs, ("Tab" + std::to_string(i)).c_str(), {-500.0f + 200.0f * static_cast<float>(i), 0}, {180, 60});
+    engine::SceneObject* tab = UiParts::Rect(tabs->transform(), ("Tab" + std::to_string(i)).c_str(), {180, 60},
+                                             {-500.0f + 200.0f * static_cast<float>(i), 0});
     UICatagoryTabItem::BuildTemplate(*tab);
     engine::RectTransform::Of(tab)->SetSizeDelta({180, 60});
     tab->GetComponent<engine::Toggle>()->SetGroup(group);
@@ -97,34 +104,41 @@ void UIGameOptionSettingPanel::BuildTemplate(engine::SceneObject& root) {
   panel->acGameOptionScrollView = engine::Ref<engine::ScrollRect>(Parts::ListFrame(*window, "acGameOptionScrollView", {0, -60}, {1000, 700}));
   panel->acGraphicOptionScrollView = engine::Ref<engine::ScrollRect>(Parts::ListFrame(*window, "acGraphicOptionScrollView", {0, -60}, {1000, 700}));
   panel->acAlaramOptionScrollView = engine::Ref<engine::ScrollRect>(Parts::ListFrame(*window, "acAlaramOptionScrollView", {0, -60}, {1000, 700}));
-  engine::SceneObject* social = Parts::Part(*window, "acSocialOptionView", {0, -60}, {1000, 700});
+  engine::SceneObject* social = UiParts::Rect(window->transform(), "acSocialOptionView", {1000, 700}, {0, -60});
   panel->acSocialOptionView = engine::Ref<engine::SceneObject>(social);
-  engine::SceneObject* source = Parts::Part(*social, "PushAlramSource", {0, 200}, {600, 80});
+  engine::SceneObject* source = UiParts::Rect(social->transform(), "PushAlramSource", {600, 80}, {0, 200});
   UIPushAlramOptions::BuildSource(*source);
   panel->PushAlramSource = engine::Ref<engine::SceneObject>(source);
   UIAccountLinkView::BuildSource(*social);
   UIAccountServices::BuildSource(*social);
-  engine::SceneObject* box = Parts::Part(*social, "PushMessageBox", {0, -200}, {700, 200});
+  engine::SceneObject* box = UiParts::Rect(social->transform(), "PushMessageBox", {700, 200}, {0, -200});
   box->AddComponent<engine::Image>();
   panel->PushMessageBox = engine::Ref<engine::SceneObject>(box);
-  panel->PushMessageBox_Text = engine::Ref<engine::RichTextLabel>(Parts::Label(*box, "PushMessageBox_Text", {0, 30}, {650, 100}));
-  panel->PushMessageBoxButton = engine::Ref<engine::Button>(Parts::MakeButton(*box, "PushMessageBoxButton", {0, -60}, {200, 60}));
+  panel->PushMessageBox_Text = engine::Ref<engine::RichTextLabel>(
+      UiParts::WithoutTouches(UiParts::RichLabel(box->transform(), "PushMessageBox_Text", {650, 100}, {0, 30})));
+  panel->PushMessageBoxButton =
+      engine::Ref<engine::Button>(UiParts::Button(box->transform(), "PushMessageBoxButton", {200, 60}, {0, -60}));
   box->SetActive(false);
-  engine::SceneObject* row = Parts::Part(*window, "acUIOptionListItem", {0, 0}, {1000, 100});
+  engine::SceneObject* row = UiParts::Rect(window->transform(), "acUIOptionListItem", {1000, 100}, {0, 0});
   UIGameOptionListItem::BuildTemplate(*row);
   panel->acUIOptionListItem = engine::Ref<engine::SceneObject>(row);
   panel->acUIOptionListItemComponent = engine::Ref<UIGameOptionListItem>(row->GetComponent<UIGameOptionListItem>());
-  panel->acReturnToSelectButton = engine::Ref<engine::Button>(Parts::MakeButton(*window, "acReturnToSelectButton", {-500, -460}, {220, 60}));
-  panel->acReturnToSelectButtonText = engine::Ref<engine::RichTextLabel>(Parts::Label(*panel->acReturnToSelectButton->sceneObject(), "Text", {0, 0}, {200, 50}));
-  engine::SceneObject* bubble = Parts::Part(*window, "CommentBubble", {-300, -400}, {400, 80});
+  panel->acReturnToSelectButton = engine::Ref<engine::Button>(
+      UiParts::Button(window->transform(), "acReturnToSelectButton", {220, 60}, {-500, -460}));
+  panel->acReturnToSelectButtonText = engine::Ref<engine::RichTextLabel>(UiParts::WithoutTouches(
+      UiParts::RichLabel(panel->acReturnToSelectButton->sceneObject()->transform(), "Text", {200, 50}, {0, 0})));
+  engine::SceneObject* bubble = UiParts::Rect(window->transform(), "CommentBubble", {400, 80}, {-300, -400});
   panel->CommentBubble = engine::Ref<engine::SceneObject>(bubble);
-  panel->CommentBubbleText = engine::Ref<engine::RichTextLabel>(Parts::Label(*bubble, "CommentBubbleText", {0, 0}, {380, 70}));
-  engine::SceneObject* id = Parts::Part(*window, "IdBack", {300, -460}, {400, 50});
+  panel->CommentBubbleText = engine::Ref<engine::RichTextLabel>(
+      UiParts::WithoutTouches(UiParts::RichLabel(bubble->transform(), "CommentBubbleText", {380, 70}, {0, 0})));
+  engine::SceneObject* id = UiParts::Rect(window->transform(), "IdBack", {400, 50}, {300, -460});
   panel->IdBack = engine::Ref<engine::SceneObject>(id);
-  panel->IdText = engine::Ref<engine::RichTextLabel>(Parts::Label(*id, "IdText", {0, 0}, {380, 50}));
-  panel->acLogoutSocialButton = engine::Ref<engine::Button>(Parts::MakeButton(*window, "acLogoutSocialButton", {500, -400}, {160, 60}));
-  panel->acLogoutSocialButtonText = engine::Ref<engine::RichTextLabel>(
-      Parts::Label(*panel->acLogoutSocialButton->sceneObject(), "acLogoutSocialButtonText", {0, 0}, {150, 50}));
+  panel->IdText = engine::Ref<engine::RichTextLabel>(
+      UiParts::WithoutTouches(UiParts::RichLabel(id->transform(), "IdText", {380, 50}, {0, 0})));
+  panel->acLogoutSocialButton =
+      engine::Ref<engine::Button>(UiParts::Button(window->transform(), "acLogoutSocialButton", {160, 60}, {500, -400}));
+  panel->acLogoutSocialButtonText = engine::Ref<engine::RichTextLabel>(UiParts::WithoutTouches(UiParts::RichLabel(
+      panel->acLogoutSocialButton->sceneObject()->transform(), "acLogoutSocialButtonText", {150, 50}, {0, 0})));
 }
 
 bool UIGameOptionSettingPanel::IsShow() const { return acViewWindow && acViewWindow->activeInHierarchy(); }

@@ -16,6 +16,7 @@
 #include "services/StringsFace.h"
 #include "settings/options/OptionTemplateParts.h"
 #include "settings/store/MirelSetting.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -55,12 +56,15 @@ void UIPushAlramOptions::BuildSource(engine::SceneObject& source) {
   auto* group = source.AddComponent<engine::ToggleGroup>();
   group->SetAllowSwitchOff(true);
   for (int i = 0; i < 2; ++i) {
-    engine::SceneObject* box = Parts::Part(source, i == 0 ? "On" : "Off", {80.0f + 160.0f * static_cast<float>(i), 0}, {140, 70});
+    engine::SceneObject* box = UiParts::Rect(source.transform(), i == 0 ? "On" : "Off", {140, 70},
+                                             {80.0f + 160.0f * static_cast<float>(i), 0});
     box->AddComponent<engine::Image>();
     auto* toggle = box->AddComponent<engine::Toggle>();
     toggle->SetGroup(group);
   }
-  Parts::Part(source, "SubTitleOptionText", {-200, 0}, {240, 70})->AddComponent<engine::RichTextLabel>()->SetRaycastTarget(false);
+  UiParts::Rect(source.transform(), "SubTitleOptionText", {240, 70}, {-200, 0})
+      ->AddComponent<engine::RichTextLabel>()
+      ->SetRaycastTarget(false);
 }
 
 void UIPushAlramOptions::Build(engine::SceneObject* source, engine::SceneObject* messageBox,

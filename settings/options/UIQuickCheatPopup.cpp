@@ -16,6 +16,7 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "settings/options/OptionTemplateParts.h"
 #include "settings/store/MirelSetting.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 
@@ -32,7 +33,7 @@ void BuildCell(engine::SceneObject& cell) {
   engine::RectTransform::Of(&cell)->SetSizeDelta({560, 60});
   cell.AddComponent<engine::Image>();
   cell.AddComponent<engine::Button>();
-  Parts::Label(cell, "Text", {0, 0}, {540, 56});
+  UiParts::WithoutTouches(UiParts::RichLabel(cell.transform(), "Text", {540, 56}, {0, 0}));
   cell.AddComponent<Cell>();
 }
 
@@ -50,12 +51,13 @@ engine::ScrollRect* BuildList(engine::SceneObject& parent, engine::Vector2 centr
 }
 
 void BuildFolderToggle(engine::SceneObject& group, int index) {
-  engine::SceneObject* box = Parts::Part(group, index == 0 ? "Toggle" : ("Toggle" + std::to_string(index)).c_str(),
-                                         {-300.0f + 150.0f * static_cast<float>(index), 0}, {140, 50});
+  engine::SceneObject* box =
+      UiParts::Rect(group.transform(), index == 0 ? "Toggle" : ("Toggle" + std::to_string(index)).c_str(), {140, 50},
+                    {-300.0f + 150.0f * static_cast<float>(index), 0});
   box->AddComponent<engine::Image>();
   auto* toggle = box->AddComponent<engine::Toggle>();
   toggle->SetGroup(group.GetComponent<engine::ToggleGroup>());
-  Parts::Label(*box, "Label", {0, 0}, {130, 46});
+  UiParts::WithoutTouches(UiParts::RichLabel(box->transform(), "Label", {130, 46}, {0, 0}));
 }
 
 template <class T>
@@ -121,18 +123,18 @@ void UIQuickCheatPopup::HotKeyListPopupObject::UpdateListener(int index, ItemObj
 void UIQuickCheatPopup::BuildTemplate(engine::SceneObject& root) {
   engine::RectTransform::Of(&root)->SetSizeDelta({800, 900});
   root.AddComponent<UIQuickCheatPopup>();
-  engine::SceneObject* popup = Parts::Part(root, "popup", {0, 0}, {800, 900});
+  engine::SceneObject* popup = UiParts::Rect(root.transform(), "popup", {800, 900}, {0, 0});
   popup->AddComponent<engine::Image>();
-  Parts::MakeButton(*popup, "acCloseButton", {350, 410}, {80, 60});
-  Parts::MakeButton(*popup, "ShowHotkeyButton", {-300, 410}, {160, 60});
-  Parts::Label(*popup, "ApplyCheatAlert", {0, -410}, {700, 50});
-  engine::SceneObject* group = Parts::Part(*popup, "ToggleGroup", {0, 330}, {760, 60});
+  UiParts::Button(popup->transform(), "acCloseButton", {80, 60}, {350, 410});
+  UiParts::Button(popup->transform(), "ShowHotkeyButton", {160, 60}, {-300, 410});
+  UiParts::WithoutTouches(UiParts::RichLabel(popup->transform(), "ApplyCheatAlert", {700, 50}, {0, -410}));
+  engine::SceneObject* group = UiParts::Rect(popup->transform(), "ToggleGroup", {760, 60}, {0, 330});
   group->AddComponent<engine::ToggleGroup>();
   BuildFolderToggle(*group, 0);
   BuildList(*popup, {0, -40}, {600, 660});
-  engine::SceneObject* hotKeys = Parts::Part(root, "HotKeyListPopup", {0, 0}, {700, 800});
+  engine::SceneObject* hotKeys = UiParts::Rect(root.transform(), "HotKeyListPopup", {700, 800}, {0, 0});
   hotKeys->AddComponent<engine::Image>();
-  Parts::MakeButton(*hotKeys, "acCloseButton", {300, 360}, {80, 60});
+  UiParts::Button(hotKeys->transform(), "acCloseButton", {80, 60}, {300, 360});
   BuildList(*hotKeys, {0, -40}, {600, 660});
 }
 

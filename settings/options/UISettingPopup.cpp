@@ -31,6 +31,7 @@
 #include "settings/store/FPSCounter.h"
 #include "settings/store/MirelSetting.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
 
@@ -129,25 +130,26 @@ void SetSliderText(const engine::Ref<engine::Slider>& slider, int index, const s
 }
 
 void MakeToggle(engine::SceneObject& parent, const char* name, engine::Vector2 at) {
-  engine::SceneObject* box = Parts::Part(parent, name, at, {200, 50});
+  engine::SceneObject* box = UiParts::Rect(parent.transform(), name, {200, 50}, at);
   box->AddComponent<engine::Image>();
   auto* toggle = box->AddComponent<engine::Toggle>();
-  auto* mark = Parts::Part(*box, "Checkmark", {-80, 0}, {40, 40})->AddComponent<engine::Image>();
+  auto* mark = UiParts::Rect(box->transform(), "Checkmark", {40, 40}, {-80, 0})->AddComponent<engine::Image>();
   mark->SetRaycastTarget(false);
   toggle->SetGraphic(mark);
   toggle->SetIsOnWithoutNotify(false);
-  Parts::Label(*box, "Label", {20, 0}, {150, 50})->SetText(name);
+  UiParts::WithoutTouches(UiParts::RichLabel(box->transform(), "Label", {150, 50}, {20, 0}))->SetText(name);
 }
 
 void MakeSlider(engine::SceneObject& parent, const char* name, engine::Vector2 at, int texts) {
-  engine::SceneObject* bar = Parts::Part(parent, name, at, {300, 30});
+  engine::SceneObject* bar = UiParts::Rect(parent.transform(), name, {300, 30}, at);
   bar->AddComponent<engine::Image>();
   auto* slider = bar->AddComponent<engine::Slider>();
-  engine::SceneObject* handle = Parts::Part(*bar, "Handle", {0, 0}, {20, 30});
+  engine::SceneObject* handle = UiParts::Rect(bar->transform(), "Handle", {20, 30}, {0, 0});
   handle->AddComponent<engine::Image>()->SetRaycastTarget(false);
   slider->SetHandleRect(engine::RectTransform::Of(handle));
   for (int i = 0; i < texts; ++i) {
-    Parts::Label(*bar, ("Text" + std::to_string(i)).c_str(), {200.0f + 150.0f * static_cast<float>(i), 0}, {140, 30});
+    UiParts::WithoutTouches(UiParts::RichLabel(bar->transform(), ("Text" + std::to_string(i)).c_str(), {140, 30},
+                                               {200.0f + 150.0f * static_cast<float>(i), 0}));
   }
 }
 
@@ -156,11 +158,11 @@ void MakeSlider(engine::SceneObject& parent, const char* name, engine::Vector2 a
 void UISettingPopup::BuildTemplate(engine::SceneObject& root) {
   engine::RectTransform::Of(&root)->SetSizeDelta({1000, 900});
   root.AddComponent<UISettingPopup>();
-  engine::SceneObject* popup = Parts::Part(root, "popup", {0, 0}, {1000, 900});
+  engine::SceneObject* popup = UiParts::Rect(root.transform(), "popup", {1000, 900}, {0, 0});
   popup->AddComponent<engine::Image>();
-  Parts::MakeButton(*popup, "acCloseButton", {450, 410}, {80, 60});
-  Parts::MakeButton(*popup, "acLogOut", {-400, 410}, {160, 60});
-  engine::SceneObject* contents = Parts::Part(*popup, "acContetns", {0, 120}, {1000, 500});
+  UiParts::Button(popup->transform(), "acCloseButton", {80, 60}, {450, 410});
+  UiParts::Button(popup->transform(), "acLogOut", {160, 60}, {-400, 410});
+  engine::SceneObject* contents = UiParts::Rect(popup->transform(), "acContetns", {1000, 500}, {0, 120});
   int i = 0;
   for (const ToggleSpec& t : kToggles) {
     MakeToggle(*contents, t.name, {-375.0f + 250.0f * static_cast<float>(i % 4), 220.0f - 60.0f * static_cast<float>(i / 4)});
@@ -170,13 +172,14 @@ void UISettingPopup::BuildTemplate(engine::SceneObject& root) {
     const int texts = kSliders[s].onChange == &UISettingPopup::OnQualityLevel ? 2 : 1;
     MakeSlider(*contents, kSliders[s].name, {-300.0f, -30.0f - 40.0f * static_cast<float>(s)}, texts);
   }
-  engine::SceneObject* day = Parts::Part(*contents, "acDayControl", {350, -100}, {250, 50});
-  engine::SceneObject* dropdown = Parts::Part(*day, "acDayControlDropdown", {0, 0}, {250, 50});
+  engine::SceneObject* day = UiParts::Rect(contents->transform(), "acDayControl", {250, 50}, {350, -100});
+  engine::SceneObject* dropdown = UiParts::Rect(day->transform(), "acDayControlDropdown", {250, 50}, {0, 0});
   dropdown->AddComponent<engine::Image>();
   dropdown->AddComponent<engine::Dropdown>()->AddOptions({"Auto", "Day", "Night"});
-  engine::SceneObject* graphic = Parts::Part(*popup, "acGraphicSetting", {0, -330}, {1000, 220});
+  engine::SceneObject* graphic = UiParts::Rect(popup->transform(), "acGraphicSetting", {1000, 220}, {0, -330});
   for (int b = 0; b < 4; ++b) {
-    Parts::MakeButton(*graphic, kGraphicButtons[b].name, {-375.0f + 250.0f * static_cast<float>(b), 70}, {200, 50});
+    UiParts::Button(graphic->transform(), kGraphicButtons[b].name, {200, 50},
+                    {-375.0f + 250.0f * static_cast<float>(b), 70});
   }
   for (int s = 7; s < 10; ++s) MakeSlider(*graphic, kSliders[s].name, {-300.0f, -30.0f * static_cast<float>(s - 7)}, 1);
 }

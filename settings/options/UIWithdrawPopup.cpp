@@ -18,6 +18,7 @@
 #include "services/StringsFace.h"
 #include "settings/options/OptionTemplateParts.h"
 #include "ui/framework/UIRichText.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 
@@ -45,8 +46,8 @@ std::string Trimmed(const std::string& text) {
 
 // A button with its caption label.
 engine::Button* CaptionedButton(engine::SceneObject& parent, const char* name, engine::Vector2 centre) {
-  engine::Button* button = Parts::MakeButton(parent, name, centre, {200, 80});
-  Parts::Label(*button->sceneObject(), "Text", {0, 0}, {190, 70});
+  engine::Button* button = UiParts::Button(parent.transform(), name, {200, 80}, centre);
+  UiParts::WithoutTouches(UiParts::RichLabel(button->sceneObject()->transform(), "Text", {190, 70}, {0, 0}));
   return button;
 }
 
@@ -178,17 +179,18 @@ void UIWithdrawPopup::BuildTemplate(engine::SceneObject& root) {
   engine::RectTransform* frame = engine::RectTransform::Of(&root);
   frame->SetSizeDelta({800, 600});
   auto* popup = root.AddComponent<UIWithdrawPopup>();
-  Parts::Part(root, "background", {0, 0}, {800, 600})->AddComponent<engine::Image>();
+  UiParts::Rect(root.transform(), "background", {800, 600}, {0, 0})->AddComponent<engine::Image>();
   popup->closeButton = engine::Ref<engine::Button>(CaptionedButton(root, "closeButton", {320, 240}));
   popup->CancelButton = engine::Ref<engine::Button>(CaptionedButton(root, "CancelButton", {-150, -220}));
   popup->OKButton = engine::Ref<engine::Button>(CaptionedButton(root, "OKButton", {150, -220}));
-  engine::SceneObject* field = Parts::Part(root, "CommentInputField", {0, -80}, {500, 70});
+  engine::SceneObject* field = UiParts::Rect(root.transform(), "CommentInputField", {500, 70}, {0, -80});
   field->AddComponent<engine::Image>();
   auto* input = field->AddComponent<engine::InputField>();
-  input->SetTextComponent(Parts::Part(*field, "Text", {0, 0}, {480, 60})->AddComponent<engine::RichTextLabel>());
+  input->SetTextComponent(
+      UiParts::Rect(field->transform(), "Text", {480, 60}, {0, 0})->AddComponent<engine::RichTextLabel>());
   popup->CommentInputField = engine::Ref<engine::InputField>(input);
   popup->mainContentsText = engine::Ref<engine::RichTextLabel>(
-      Parts::Part(root, "mainContentsText", {0, 160}, {700, 120})->AddComponent<engine::RichTextLabel>());
+      UiParts::Rect(root.transform(), "mainContentsText", {700, 120}, {0, 160})->AddComponent<engine::RichTextLabel>());
   popup->subContentsText = engine::Ref<engine::RichTextLabel>(
-      Parts::Part(root, "subContentsText", {0, 40}, {700, 80})->AddComponent<engine::RichTextLabel>());
+      UiParts::Rect(root.transform(), "subContentsText", {700, 80}, {0, 40})->AddComponent<engine::RichTextLabel>());
 }

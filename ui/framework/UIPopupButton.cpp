@@ -1,20 +1,20 @@
 #include "ui/framework/UIPopupButton.h"
 
+#include "assets/MirelAddressables.h"
+#include "data/rows/GameItemData.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-
-#include "assets/MirelAddressables.h"
-#include "engine/assets/Sprite.h"
+#include "services/ItemsFace.h"
+#include "services/PlatformFace.h"
 #include "ui/framework/ContextPopupOwnedExpendables.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/ExtensionRichTextLabel.h"
-#include "data/rows/GameItemData.h"
-#include "services/ItemsFace.h"
-#include "services/PlatformFace.h"
 #include "ui/framework/UIPopupWindow.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace UI::Common::PopupWindow {
@@ -27,23 +27,19 @@ std::optional<std::string> ItemIcon(std::int32_t key) {
 
 std::int64_t Owned(std::int32_t key) { return ItemsFace::Get().GetHaveInvenItemCount(key); }
 
-engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
-
 }  // namespace
 
 void UIPopupButton::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIPopupButton>();
   view->_background = root.AddComponent<engine::Image>();
   view->_button = root.AddComponent<engine::Button>();
-  engine::SceneObject* cost = Child(root, "Cost");
+  engine::SceneObject* cost = UiParts::Rect(root.transform(), "Cost");
   view->_itemCostGroup = cost;
-  view->_costItemIcon = Child(*cost, "Icon")->AddComponent<engine::Image>();
-  engine::SceneObject* need = Child(*cost, "Need");
+  view->_costItemIcon = UiParts::Rect(cost->transform(), "Icon")->AddComponent<engine::Image>();
+  engine::SceneObject* need = UiParts::Rect(cost->transform(), "Need");
   view->_needCountGroup = need;
-  view->_needCountText = Child(*need, "Count")->AddComponent<engine::RichTextLabel>();
-  view->_nameText = Child(root, "Name")->AddComponent<engine::RichTextLabel>();
+  view->_needCountText = UiParts::Rect(need->transform(), "Count")->AddComponent<engine::RichTextLabel>();
+  view->_nameText = UiParts::Rect(root.transform(), "Name")->AddComponent<engine::RichTextLabel>();
 }
 
 void UIPopupButton::Awake() {

@@ -6,21 +6,18 @@
 #include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "services/PlatformFace.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/MirelBackEventManager.h"
-#include "services/PlatformFace.h"
 #include "ui/framework/UIPopupButton.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "ui/framework/UiParts.h"
 
 namespace UI::Common::PopupWindow {
 
 namespace {
-engine::SceneObject* Node(engine::SceneObject& parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
 engine::Button* CloseButton(engine::SceneObject& parent, const char* name) {
-  engine::SceneObject* node = Node(parent, name);
+  engine::SceneObject* node = UiParts::Rect(parent.transform(), name);
   node->AddComponent<engine::Image>();
   return node->AddComponent<engine::Button>();
 }
@@ -30,18 +27,18 @@ void UIPopupWindow::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   auto* window = root.AddComponent<UIPopupWindow>();
-  engine::SceneObject* background = Node(root, "Background");
+  engine::SceneObject* background = UiParts::Rect(root.transform(), "Background");
   background->AddComponent<engine::Image>()->SetColor(engine::Color(0.08f, 0.09f, 0.12f, 0.94f));
   window->_background = background;
   window->_closeButtons = {CloseButton(root, "ButtonCloseTop"), CloseButton(root, "ButtonClose")};
-  engine::SceneObject* bar = Node(root, "TitleBar");
+  engine::SceneObject* bar = UiParts::Rect(root.transform(), "TitleBar");
   window->_titleBar = bar;
-  window->_titleIcon = Node(*bar, "TitleIcon")->AddComponent<engine::Image>();
-  window->_titleText = Node(*bar, "TitleText")->AddComponent<engine::RichTextLabel>();
-  window->_informationIcon = Node(*bar, "InformationIcon");
+  window->_titleIcon = UiParts::Rect(bar->transform(), "TitleIcon")->AddComponent<engine::Image>();
+  window->_titleText = UiParts::Rect(bar->transform(), "TitleText")->AddComponent<engine::RichTextLabel>();
+  window->_informationIcon = UiParts::Rect(bar->transform(), "InformationIcon");
   // The sections stack top down in the content area, the buttons stand
   // side by side in their row.
-  engine::SceneObject* contents = Node(root, "Contents");
+  engine::SceneObject* contents = UiParts::Rect(root.transform(), "Contents");
   auto* column = contents->AddComponent<engine::VerticalLayoutGroup>();
   column->SetSpacing(16);
   column->SetChildAlignment(engine::TextAnchor::MiddleCenter);
@@ -50,7 +47,7 @@ void UIPopupWindow::BuildTemplate(engine::SceneObject& root) {
   column->SetChildForceExpandWidth(false);
   column->SetChildForceExpandHeight(false);
   window->_contentArea = engine::RectTransform::Of(contents);
-  engine::SceneObject* buttons = Node(root, "Buttons");
+  engine::SceneObject* buttons = UiParts::Rect(root.transform(), "Buttons");
   UiParts::Row(buttons, 24);
   window->_buttonRow = engine::RectTransform::Of(buttons);
   root.SetActive(wasActive);

@@ -7,6 +7,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextInputField.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -66,6 +67,12 @@ engine::Image* UiParts::Image(engine::Transform* parent, const std::string& name
 engine::Image* UiParts::Image(engine::Transform* parent, const std::string& name, engine::Vector2 size,
                               engine::Vector2 position) {
   return Rect(parent, name, size, position)->AddComponent<engine::Image>();
+}
+
+engine::Image* UiParts::Panel(engine::Transform* parent, const std::string& name, engine::Color color) {
+  engine::Image* image = Image(parent, name);
+  image->SetColor(color);
+  return image;
 }
 
 engine::Image* UiParts::Panel(engine::Transform* parent, const std::string& name, engine::Vector2 size,
@@ -142,6 +149,10 @@ engine::Button* UiParts::Button(engine::Transform* parent, const std::string& na
   return object->AddComponent<engine::Button>();
 }
 
+engine::Button* UiParts::Button(engine::Transform* parent, const std::string& name, engine::Color color) {
+  return Panel(parent, name, color)->sceneObject()->AddComponent<engine::Button>();
+}
+
 engine::Button* UiParts::Button(engine::Transform* parent, const std::string& name, engine::Vector2 size,
                                 engine::Vector2 position, engine::Color color) {
   return Panel(parent, name, size, position, color)->sceneObject()->AddComponent<engine::Button>();
@@ -165,6 +176,14 @@ engine::Button* UiParts::CaptionButton(engine::Transform* parent, const std::str
   engine::RichTextLabel* label = RichLabel(button->transform(), captionName, size, {0, 0}, fontSize);
   if (caption) *caption = label;
   return button;
+}
+
+engine::RichTextInputField* UiParts::RichInput(engine::Transform* parent, const std::string& name) {
+  engine::SceneObject* input = Rect(parent, name);
+  auto* field = input->AddComponent<engine::RichTextInputField>();
+  field->SetTextComponent(RichLabel(input->transform(), "Text"));
+  field->SetPlaceholder(RichLabel(input->transform(), "Placeholder"));
+  return field;
 }
 
 engine::Button* UiParts::TextButton(engine::Transform* parent, const std::string& name, engine::Vector2 size) {

@@ -14,6 +14,7 @@ class Button;
 class Component;
 class Dropdown;
 class Image;
+class RichTextInputField;
 class RichTextLabel;
 class SceneObject;
 class ScrollRect;
@@ -40,6 +41,7 @@ class UiParts {
   static engine::Image* Image(engine::Transform* parent, const std::string& name, engine::Vector2 size,
                               engine::Vector2 position);
   // An image of one flat colour.
+  static engine::Image* Panel(engine::Transform* parent, const std::string& name, engine::Color color);
   static engine::Image* Panel(engine::Transform* parent, const std::string& name, engine::Vector2 size,
                               engine::Vector2 position, engine::Color color);
 
@@ -66,6 +68,7 @@ class UiParts {
   static engine::Button* Button(engine::Transform* parent, const std::string& name, engine::Vector2 size,
                                 engine::Vector2 position);
   // The same on an image of one flat colour.
+  static engine::Button* Button(engine::Transform* parent, const std::string& name, engine::Color color);
   static engine::Button* Button(engine::Transform* parent, const std::string& name, engine::Vector2 size,
                                 engine::Vector2 position, engine::Color color);
   // A button on an image of the shade that reads as a button before a
@@ -84,6 +87,9 @@ class UiParts {
   static engine::Button* TextButton(engine::Transform* parent, const std::string& name, engine::Vector2 size);
   static engine::Button* TextButton(engine::Transform* parent, const std::string& name, engine::Vector2 size,
                                     engine::Vector2 position);
+  // A rich text input field with its rich labels "Text" (what is typed)
+  // and "Placeholder" under it.
+  static engine::RichTextInputField* RichInput(engine::Transform* parent, const std::string& name);
   // The caption label "Text" of a button; none without one.
   static engine::Text* CaptionOf(const engine::Button* button);
 

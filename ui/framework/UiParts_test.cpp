@@ -16,6 +16,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextInputField.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -70,6 +71,34 @@ const BuildCase kCases[] = {
      [](engine::SceneObject& o) { EXPECT_EQ(Has<engine::Image>(o)->color(), engine::Color::White()); }},
     {"panel", [](engine::Transform* p) { return UiParts::Panel(p, "Part", kSize, kAt, kTeal)->sceneObject(); }, kSize,
      kAt, [](engine::SceneObject& o) { EXPECT_EQ(Has<engine::Image>(o)->color(), kTeal); }},
+    {"panel keeping the rect's own geometry",
+     [](engine::Transform* p) { return UiParts::Panel(p, "Part", kTeal)->sceneObject(); },
+     kUntouched,
+     {0, 0},
+     [](engine::SceneObject& o) { EXPECT_EQ(Has<engine::Image>(o)->color(), kTeal); }},
+    {"button on a flat colour keeping the rect's own geometry",
+     [](engine::Transform* p) { return UiParts::Button(p, "Part", kTeal)->sceneObject(); },
+     kUntouched,
+     {0, 0},
+     [](engine::SceneObject& o) {
+       EXPECT_EQ(Has<engine::Image>(o)->color(), kTeal);
+       Has<engine::Button>(o);
+     }},
+    {"rich input field with its text and placeholder",
+     [](engine::Transform* p) { return UiParts::RichInput(p, "Part")->sceneObject(); },
+     kUntouched,
+     {0, 0},
+     [](engine::SceneObject& o) {
+       auto* field = Has<engine::RichTextInputField>(o);
+       ASSERT_EQ(o.transform()->childCount(), 2);
+       auto* text = dynamic_cast<engine::RichTextLabel*>(field->textComponent());
+       auto* placeholder = dynamic_cast<engine::RichTextLabel*>(field->placeholder());
+       ASSERT_NE(text, nullptr);
+       ASSERT_NE(placeholder, nullptr);
+       EXPECT_EQ(text->sceneObject()->name(), "Text");
+       EXPECT_EQ(placeholder->sceneObject()->name(), "Placeholder");
+       EXPECT_EQ(text->transform()->parent(), o.transform());
+     }},
     {"plain label", [](engine::Transform* p) { return UiParts::Label(p, "Part", kSize, kAt)->sceneObject(); }, kSize,
      kAt, [](engine::SceneObject& o) { EXPECT_FALSE(Has<engine::Text>(o)->supportRichText()); }},
     {"plain label of a size",

@@ -29,6 +29,7 @@
 #include "ui/framework/LayerCanvasEnableType.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/UIViewState.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::HUD::PhotoShoot {
 namespace {
@@ -38,27 +39,23 @@ using Data::PhotoShoot::DataPhotoShootMain;
 
 constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 
-engine::SceneObject* Part(engine::SceneObject& parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
-
 template <class T>
 engine::Ref<T> PartWith(engine::SceneObject& parent, const char* name) {
-  return engine::Ref<T>(Part(parent, name)->AddComponent<T>());
+  return engine::Ref<T>(UiParts::Rect(parent.transform(), name)->AddComponent<T>());
 }
 
 engine::Ref<engine::Button> ButtonPart(engine::SceneObject& parent, const char* name) {
-  engine::SceneObject* o = Part(parent, name);
+  engine::SceneObject* o = UiParts::Rect(parent.transform(), name);
   o->AddComponent<engine::Image>();
   return engine::Ref<engine::Button>(o->AddComponent<engine::Button>());
 }
 
 engine::Ref<ElementToggle> TogglePart(engine::SceneObject& parent, const char* name) {
-  engine::SceneObject* o = Part(parent, name);
+  engine::SceneObject* o = UiParts::Rect(parent.transform(), name);
   o->AddComponent<engine::Image>();
   auto* toggle = o->AddComponent<ElementToggle>();
-  toggle->on = Part(*o, "On");
-  toggle->off = Part(*o, "Off");
+  toggle->on = UiParts::Rect(o->transform(), "On");
+  toggle->off = UiParts::Rect(o->transform(), "Off");
   return engine::Ref<ElementToggle>(toggle);
 }
 
@@ -75,29 +72,29 @@ bool UprightReadBack(engine::GraphicsDeviceType type) {
 
 void UIHudPhotoShoot::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIHudPhotoShoot>();
-  engine::SceneObject* controls = Part(root, "Root");
+  engine::SceneObject* controls = UiParts::Rect(root.transform(), "Root");
   view->_sceneObjectRoot = controls;
   view->_buttonClose = ButtonPart(*controls, "ButtonClose");
   view->_buttonSettingFilter = ButtonPart(*controls, "ButtonSettingFilter");
-  engine::SceneObject* bottom = Part(*controls, "Bottom");
+  engine::SceneObject* bottom = UiParts::Rect(controls->transform(), "Bottom");
   view->_transformBottom = bottom->transform();
   view->_buttonPhotoShoot = ButtonPart(*bottom, "ButtonPhotoShoot");
   view->_buttonEmotion = ButtonPart(*bottom, "ButtonEmotion");
-  engine::SceneObject* bubble = Part(*bottom, "SpeechBubble");
+  engine::SceneObject* bubble = UiParts::Rect(bottom->transform(), "SpeechBubble");
   view->_sceneObjectSpeechBubble = bubble;
-  engine::SceneObject* field = Part(*bubble, "InputField");
+  engine::SceneObject* field = UiParts::Rect(bubble->transform(), "InputField");
   field->AddComponent<engine::Image>();
   auto* input = field->AddComponent<engine::RichTextInputField>();
-  auto* label = Part(*field, "Text")->AddComponent<engine::RichTextLabel>();
-  auto* placeholder = Part(*field, "Placeholder")->AddComponent<engine::RichTextLabel>();
+  auto* label = UiParts::Rect(field->transform(), "Text")->AddComponent<engine::RichTextLabel>();
+  auto* placeholder = UiParts::Rect(field->transform(), "Placeholder")->AddComponent<engine::RichTextLabel>();
   input->SetTextComponent(label);
   input->SetPlaceholder(placeholder);
   view->_richTextInputFieldSpeechBubble = input;
   view->_richTextLabelSpeechBubbleDefault = placeholder;
   view->_elementToggleSpeechBubble = TogglePart(*bubble, "ToggleSpeechBubble");
   view->_elementToggleUiActive = TogglePart(root, "ToggleUiActive");
-  view->_transformChatOffsetTarget = Part(root, "ChatOffsetTarget")->transform();
-  engine::SceneObject* shooter = Part(root, "Shooter");
+  view->_transformChatOffsetTarget = UiParts::Rect(root.transform(), "ChatOffsetTarget")->transform();
+  engine::SceneObject* shooter = UiParts::Rect(root.transform(), "Shooter");
   shooter->AddComponent<engine::Image>();
   view->_sceneObjectShooter = shooter;
 }

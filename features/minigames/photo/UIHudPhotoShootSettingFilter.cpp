@@ -11,6 +11,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/ExtensionButton.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::HUD::PhotoShoot {
 namespace {
@@ -18,35 +19,31 @@ namespace {
 using Core::UI::View::Element::ElementToggle;
 using Data::PhotoShoot::DataPhotoShootMain;
 
-engine::SceneObject* Part(engine::SceneObject& parent, const std::string& name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
-
 engine::Ref<engine::RichTextLabel> Label(engine::SceneObject& parent, const std::string& name) {
-  return engine::Ref<engine::RichTextLabel>(Part(parent, name)->AddComponent<engine::RichTextLabel>());
+  return engine::Ref<engine::RichTextLabel>(UiParts::RichLabel(parent.transform(), name));
 }
 
 engine::Ref<engine::Button> UIHudPhotoShootSettingFilterButtonPart(engine::SceneObject& parent, const char* name) {
-  engine::SceneObject* o = Part(parent, name);
+  engine::SceneObject* o = UiParts::Rect(parent.transform(), name);
   o->AddComponent<engine::Image>();
   return engine::Ref<engine::Button>(o->AddComponent<engine::Button>());
 }
 
 engine::Ref<engine::RichTextDropdown> ListPart(engine::SceneObject& parent, const char* name) {
-  engine::SceneObject* o = Part(parent, name);
+  engine::SceneObject* o = UiParts::Rect(parent.transform(), name);
   o->AddComponent<engine::Image>();
   auto* list = o->AddComponent<engine::RichTextDropdown>();
-  list->SetCaptionText(Part(*o, "Label")->AddComponent<engine::RichTextLabel>());
+  list->SetCaptionText(UiParts::Rect(o->transform(), "Label")->AddComponent<engine::RichTextLabel>());
   return engine::Ref<engine::RichTextDropdown>(list);
 }
 
 // A toggle with its on and off labels, which the view's label lists take.
 engine::Ref<ElementToggle> TogglePart(UIHudPhotoShootSettingFilter& view, engine::SceneObject& parent, const char* name) {
-  engine::SceneObject* o = Part(parent, name);
+  engine::SceneObject* o = UiParts::Rect(parent.transform(), name);
   o->AddComponent<engine::Image>();
   auto* toggle = o->AddComponent<ElementToggle>();
-  toggle->on = Part(*o, "On");
-  toggle->off = Part(*o, "Off");
+  toggle->on = UiParts::Rect(o->transform(), "On");
+  toggle->off = UiParts::Rect(o->transform(), "Off");
   view._richTextLabelOn.push_back(Label(*toggle->on, "Label"));
   view._richTextLabelOff.push_back(Label(*toggle->off, "Label"));
   return engine::Ref<ElementToggle>(toggle);
@@ -69,7 +66,7 @@ bool HasGameCamera() { return InputCameraFace::Get().GameCameraPosition().has_va
 void UIHudPhotoShootSettingFilter::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIHudPhotoShootSettingFilter>();
   view->_elementOutsideClick = UIHudPhotoShootSettingFilterButtonPart(root, "OutsideClick");
-  engine::SceneObject* window = Part(root, "Window");
+  engine::SceneObject* window = UiParts::Rect(root.transform(), "Window");
   window->AddComponent<engine::Image>();
   view->_richTextLabelTitle = Label(*window, "Title");
   view->_buttonClose = UIHudPhotoShootSettingFilterButtonPart(*window, "ButtonClose");

@@ -10,41 +10,34 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "ui/framework/ExtensionRichTextLabel.h"
-
-namespace {
-
-engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
-
-}  // namespace
+#include "ui/framework/UiParts.h"
 
 engine::RichTextLabel* DirectingOpenCore::Label(engine::SceneObject& parent, const char* name) {
-  return Child(parent, name)->AddComponent<engine::RichTextLabel>();
+  return UiParts::Rect(parent.transform(), name)->AddComponent<engine::RichTextLabel>();
 }
 
 void DirectingOpenCore::BuildParts(engine::SceneObject& root, DirectingOpenCore& view) {
-  engine::SceneObject* close = Child(root, "buttonClose");
+  engine::SceneObject* close = UiParts::Rect(root.transform(), "buttonClose");
   engine::RectTransform::Of(close)->SetStretch();
   close->AddComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 0));
   view._buttonClose = close->AddComponent<engine::Button>();
-  engine::SceneObject* visuals = Child(root, "root");
+  engine::SceneObject* visuals = UiParts::Rect(root.transform(), "root");
   engine::RectTransform::Of(visuals)->SetStretch();
   view._transformRoot = visuals->transform();
-  engine::SceneObject* bg = Child(*visuals, "imageBg");
+  engine::SceneObject* bg = UiParts::Rect(visuals->transform(), "imageBg");
   engine::RectTransform::Of(bg)->SetStretch();
   view._imageBg = bg->AddComponent<engine::Image>();
   view._imageBg->SetColor(engine::Color(0.02f, 0.03f, 0.08f, 0.8f));
   view._imageBg->SetRaycastTarget(false);
-  engine::SceneObject* camera = Child(*visuals, "transformCamera");
+  engine::SceneObject* camera = UiParts::Rect(visuals->transform(), "transformCamera");
   view._transformCamera = camera->transform();
-  engine::SceneObject* render = Child(*visuals, "rawImageView");
+  engine::SceneObject* render = UiParts::Rect(visuals->transform(), "rawImageView");
   view._rawImageView = render->AddComponent<engine::RawImage>();
   view._rawImageView->SetRaycastTarget(false);
   // Clear until the presentation camera renders into it.
   view._rawImageView->SetColor(engine::Color(1, 1, 1, 0));
-  view._transformTarget = Child(*visuals, "transformTarget")->transform();
-  engine::SceneObject* touch = Child(*visuals, "touch");
+  view._transformTarget = UiParts::Rect(visuals->transform(), "transformTarget")->transform();
+  engine::SceneObject* touch = UiParts::Rect(visuals->transform(), "touch");
   view._gameObjectTouch = touch;
   view._richTextLabelTouchDesc = Label(*touch, "touchDesc");
   view._richTextLabelTouch = Label(*touch, "touchCaption");

@@ -9,23 +9,17 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
-
-namespace {
-
-engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
-
-}  // namespace
 
 void UIContentOpen::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIContentOpen>();
-  engine::SceneObject* banner = Child(root, "banner");
+  engine::SceneObject* banner = UiParts::Rect(root.transform(), "banner");
   banner->AddComponent<engine::Image>()->SetColor(engine::Color(0.08f, 0.1f, 0.18f, 0.9f));
-  view->_richTextLabelOpen = Child(*banner, "openText")->AddComponent<engine::RichTextLabel>();
-  view->_richTextLabelMessage = Child(*banner, "messageText")->AddComponent<engine::RichTextLabel>();
-  engine::SceneObject* controller = Child(root, "contentOpenAnimatorController");
+  view->_richTextLabelOpen = UiParts::Rect(banner->transform(), "openText")->AddComponent<engine::RichTextLabel>();
+  view->_richTextLabelMessage =
+      UiParts::Rect(banner->transform(), "messageText")->AddComponent<engine::RichTextLabel>();
+  engine::SceneObject* controller = UiParts::Rect(root.transform(), "contentOpenAnimatorController");
   controller->SetActive(false);
   auto* animator = root.AddComponent<engine::Animator>();
   animator->SetClipSource([](std::string_view state) -> std::optional<engine::Animator::ClipInfo> {

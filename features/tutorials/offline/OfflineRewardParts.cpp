@@ -3,8 +3,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/tutorials/offline/DataOfflineReward.h"
@@ -51,18 +49,4 @@ void OfflineRewardParts::Icons(engine::Transform* grid,
     itemsFace.SetInvenItemData(*icon, *item, InvenItemIconPreset::None, false, false);
     itemsFace.SetInvenItemUseTooltip(*icon, true);
   }
-}
-
-engine::Button* OfflineRewardParts::Button(engine::SceneObject& parent, const std::string& name) {
-  engine::SceneObject* object = UiParts::Rect(parent.transform(), name);
-  object->AddComponent<engine::Image>()->SetColor(engine::Color(0.25f, 0.35f, 0.55f, 1.0f));
-  return object->AddComponent<engine::Button>();
-}
-
-engine::Image* OfflineRewardParts::Panel(engine::SceneObject& parent, const std::string& name, float r, float g,
-                                         float b, float a) {
-  auto* image = UiParts::Rect(parent.transform(), name)->AddComponent<engine::Image>();
-  image->SetColor(engine::Color(r, g, b, a));
-  image->SetRaycastTarget(false);
-  return image;
 }

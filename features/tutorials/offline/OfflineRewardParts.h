@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Color.h"
+
 namespace engine {
-class Button;
-class Image;
 class RichTextLabel;
-class SceneObject;
 class Transform;
 }  // namespace engine
 
@@ -22,11 +21,13 @@ class DataOfflineReward;
 }
 
 // What the offline-reward views draw alike: the three per-minute amounts,
-// a row of item icons (with their tooltips), and their buttons and panels
-// over the UI framework's parts (UiParts).
+// a row of item icons (with their tooltips) and the look of their buttons;
+// the views build their parts with the UI framework's parts (UiParts).
 class OfflineRewardParts {
  public:
   static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
+  // The flat colour of the views' buttons.
+  static constexpr engine::Color kButtonLook{0.25f, 0.35f, 0.55f, 1.0f};
 
   // The localised text of the key, formatted with the amount.
   static void PerMinute(engine::RichTextLabel* label, const std::string& key, std::int64_t amount);
@@ -36,6 +37,4 @@ class OfflineRewardParts {
   static void Icons(engine::Transform* grid, const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items);
   static void Clear(engine::Transform* grid);
 
-  static engine::Button* Button(engine::SceneObject& parent, const std::string& name);
-  static engine::Image* Panel(engine::SceneObject& parent, const std::string& name, float r, float g, float b, float a);
 };

@@ -1,16 +1,17 @@
 #include "features/tutorials/offline/UIOfflineRewardInformation.h"
 
 #include "engine/core/SceneObject.h"
-#include "features/tutorials/offline/OfflineRewardParts.h"
+#include "engine/ui/Image.h"
 #include "features/tutorials/offline/ReturnOfflineRewardInformation.h"
 #include "features/tutorials/offline/UIViewOfflineRewardInformation.h"
 #include "features/tutorials/offline/UIViewOwnedServantList.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::OfflineReward {
 
 void UIOfflineRewardInformation::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIOfflineRewardInformation>();
-  OfflineRewardParts::Panel(root, "background", 0.05f, 0.06f, 0.1f, 1.0f);
+  UiParts::WithoutTouches(UiParts::Panel(root.transform(), "background", {0.05f, 0.06f, 0.1f, 1.0f}));
   view->_currentReward = UIViewOfflineRewardInformation::Build(root);
   view->_ownedServants = UIViewOwnedServantList::Build(root);
 }

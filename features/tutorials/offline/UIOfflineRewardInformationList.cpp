@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
@@ -20,12 +21,13 @@ void UIOfflineRewardInformationList::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIOfflineRewardInformationList>();
   engine::SceneObject* dim = UiParts::Rect(root.transform(), "buttonDim");
   engine::RectTransform::Of(dim)->SetStretch();
-  OfflineRewardParts::Panel(*dim, "shade", 0, 0, 0, 0.6f);
+  UiParts::WithoutTouches(UiParts::Panel(dim->transform(), "shade", {0, 0, 0, 0.6f}));
   view->_buttonsClose.emplace_back(dim->AddComponent<engine::Button>());
   engine::SceneObject* window = UiParts::Rect(root.transform(), "window");
-  OfflineRewardParts::Panel(*window, "background", 0.1f, 0.12f, 0.18f, 0.97f);
+  UiParts::WithoutTouches(UiParts::Panel(window->transform(), "background", {0.1f, 0.12f, 0.18f, 0.97f}));
   view->_richTextLabelTitle = UiParts::RichLabel(window->transform(), "title");
-  view->_buttonsClose.emplace_back(OfflineRewardParts::Button(*window, "buttonClose"));
+  view->_buttonsClose.emplace_back(
+      UiParts::Button(window->transform(), "buttonClose", OfflineRewardParts::kButtonLook));
   UiParts::RichLabel(view->_buttonsClose.back()->sceneObject()->transform(), "caption")->SetText("X");
   view->_richTextLabelLevel = UiParts::RichLabel(window->transform(), "levelHeader");
   view->_richTextLabelReward = UiParts::RichLabel(window->transform(), "rewardHeader");

@@ -31,15 +31,16 @@ void Place(engine::SceneObject& object, engine::Vector2 at, engine::Vector2 size
 UIViewOfflineReward* UIViewOfflineReward::Build(engine::SceneObject& parent) {
   engine::SceneObject* root = UiParts::Rect(parent.transform(), "UIViewOfflineReward");
   auto* row = root->AddComponent<UIViewOfflineReward>();
-  row->_colorElements.emplace_back(OfflineRewardParts::Panel(*root, "background", 0, 0, 0, 0));
+  row->_colorElements.emplace_back(
+      UiParts::WithoutTouches(UiParts::Panel(root->transform(), "background", {0, 0, 0, 0})));
   row->_richTextLabelLevel = UiParts::RichLabel(root->transform(), "level");
   row->_richTextLabelExp = UiParts::RichLabel(root->transform(), "exp");
   row->_richTextLabelGold = UiParts::RichLabel(root->transform(), "gold");
   row->_richTextLabelMana = UiParts::RichLabel(root->transform(), "mana");
   row->_gridRewardItems = UiParts::Rect(root->transform(), "gridRewardItems")->transform();
   engine::SceneObject* current = UiParts::Rect(root->transform(), "current");
-  engine::RectTransform::Of(OfflineRewardParts::Panel(*current, "tag", 0.9f, 0.7f, 0.1f, 1.0f)->sceneObject())
-      ->SetStretch();
+  engine::Image* tag = UiParts::WithoutTouches(UiParts::Panel(current->transform(), "tag", {0.9f, 0.7f, 0.1f, 1.0f}));
+  engine::RectTransform::Of(tag->sceneObject())->SetStretch();
   current->SetActive(false);
   row->_current = current;
   // The row's own places: level, the three amounts, the items, the tag.

@@ -3,6 +3,7 @@
 #include "data/rows/GameSystemValueData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/tutorials/offline/OfflineRewardParts.h"
 #include "features/tutorials/offline/TargetOfflineReward.h"
@@ -17,7 +18,7 @@ namespace UI::OfflineReward {
 
 UIViewOfflineRewardInformation* UIViewOfflineRewardInformation::Build(engine::SceneObject& parent) {
   engine::SceneObject* root = UiParts::Rect(parent.transform(), "currentReward");
-  OfflineRewardParts::Panel(*root, "background", 0.08f, 0.1f, 0.16f, 0.9f);
+  UiParts::WithoutTouches(UiParts::Panel(root->transform(), "background", {0.08f, 0.1f, 0.16f, 0.9f}));
   auto* view = root->AddComponent<UIViewOfflineRewardInformation>();
   view->_richTextLabelRewardTitle = UiParts::RichLabel(root->transform(), "rewardTitle");
   view->_richTextLabelExp = UiParts::RichLabel(root->transform(), "exp");
@@ -26,7 +27,7 @@ UIViewOfflineRewardInformation* UIViewOfflineRewardInformation::Build(engine::Sc
   view->_gridRewardItems = UiParts::Rect(root->transform(), "gridRewardItems")->transform();
   view->_richTextLabelDesc = UiParts::RichLabel(root->transform(), "desc");
   view->_richTextLabelGuardianDesc = UiParts::RichLabel(root->transform(), "guardianDesc");
-  view->_buttonInformation = OfflineRewardParts::Button(*root, "buttonInformation");
+  view->_buttonInformation = UiParts::Button(root->transform(), "buttonInformation", OfflineRewardParts::kButtonLook);
   UiParts::RichLabel(view->_buttonInformation->sceneObject()->transform(), "caption")->SetText("?");
   return view;
 }

@@ -7,6 +7,7 @@
 #include "data/rows/GameSystemValueData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/tutorials/offline/OfflineRewardParts.h"
@@ -28,7 +29,7 @@ int RarityOf(int actorKey) {
 
 UIViewOwnedServantList* UIViewOwnedServantList::Build(engine::SceneObject& parent) {
   engine::SceneObject* root = UiParts::Rect(parent.transform(), "ownedServants");
-  OfflineRewardParts::Panel(*root, "background", 0.08f, 0.12f, 0.1f, 0.9f);
+  UiParts::WithoutTouches(UiParts::Panel(root->transform(), "background", {0.08f, 0.12f, 0.1f, 0.9f}));
   auto* view = root->AddComponent<UIViewOwnedServantList>();
   view->_richTextLabelTitle = UiParts::RichLabel(root->transform(), "title");
   view->_richTextLabelValue = UiParts::RichLabel(root->transform(), "value");

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "core/MirelHelper.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -16,17 +18,16 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/video/VideoPlayer.h"
-#include "core/MirelHelper.h"
-#include "engine/core/Log.h"
 #include "features/tutorials/overlay/DescriptionBubblePlacement.h"
-#include "features/tutorials/overlay/TargetFrame.h"
 #include "features/tutorials/overlay/Target.h"
+#include "features/tutorials/overlay/TargetFrame.h"
 #include "features/tutorials/overlay/TutorialVideoPlayer.h"
 #include "services/ActorPresentationFace.h"
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/ElementToggle.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UICommonLongPressController.h"
 
 namespace {
@@ -35,10 +36,6 @@ constexpr const char* kTag = "UITutorial";
 constexpr int kCanvasTutorial = 512;
 // The step's action type of a swipe (SWIPE_TAG_ID): the focus expects a drag.
 constexpr int kActionSwipe = 2;
-
-engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
 
 engine::Image* AddImage(engine::SceneObject& object, const engine::Color& color) {
   auto* image = object.AddComponent<engine::Image>();
@@ -50,40 +47,40 @@ engine::Image* AddImage(engine::SceneObject& object, const engine::Color& color)
 
 void UITutorial::BuildTemplate(engine::SceneObject& root) {
   auto* overlay = root.AddComponent<UITutorial>();
-  engine::SceneObject* screen = Child(root, "untouchableScreen");
+  engine::SceneObject* screen = UiParts::Rect(root.transform(), "untouchableScreen");
   engine::RectTransform::Of(screen)->SetStretch();
   overlay->_untouchableScreen = AddImage(*screen, engine::Color(0, 0, 0, 0.45f));
   overlay->_buttonUntouchableScreen = screen->AddComponent<engine::Button>();
-  engine::SceneObject* focus = Child(root, "focusArea");
+  engine::SceneObject* focus = UiParts::Rect(root.transform(), "focusArea");
   overlay->_focusAreaRectFrame = engine::RectTransform::Of(focus);
-  engine::SceneObject* back = Child(*focus, "focusTouchBackImg");
+  engine::SceneObject* back = UiParts::Rect(focus->transform(), "focusTouchBackImg");
   overlay->_focusTouchBackImg = engine::RectTransform::Of(back);
   AddImage(*back, engine::Color(0, 0, 0, 0))->SetRaycastTarget(false);
-  engine::SceneObject* highlight = Child(*focus, "eff_highlight");
+  engine::SceneObject* highlight = UiParts::Rect(focus->transform(), "eff_highlight");
   engine::RectTransform::Of(highlight)->SetStretch();
   AddImage(*highlight, engine::Color(1.0f, 0.85f, 0.2f, 0.35f))->SetRaycastTarget(false);
   overlay->_eff_highlight = highlight;
-  engine::SceneObject* arrow = Child(*focus, "eff_tutorial_swipe_arrow");
+  engine::SceneObject* arrow = UiParts::Rect(focus->transform(), "eff_tutorial_swipe_arrow");
   AddImage(*arrow, engine::Color(1.0f, 1.0f, 1.0f, 0.8f))->SetRaycastTarget(false);
   overlay->_eff_tutorial_swipe_arrow = arrow;
-  engine::SceneObject* touch = Child(*focus, "touchTarget");
+  engine::SceneObject* touch = UiParts::Rect(focus->transform(), "touchTarget");
   engine::RectTransform::Of(touch)->SetStretch();
   overlay->_touchTarget = AddImage(*touch, engine::Color(1, 1, 1, 0));
   overlay->_touchAreaBtn = touch->AddComponent<engine::Button>();
-  engine::SceneObject* bubble = Child(root, "bubble");
+  engine::SceneObject* bubble = UiParts::Rect(root.transform(), "bubble");
   AddImage(*bubble, engine::Color(0.1f, 0.12f, 0.2f, 0.9f))->SetRaycastTarget(false);
   overlay->_bubble = engine::RectTransform::Of(bubble);
   engine::RectTransform::Of(bubble)->SetSizeDelta({420, 120});
-  engine::SceneObject* text = Child(*bubble, "text");
+  engine::SceneObject* text = UiParts::Rect(bubble->transform(), "text");
   engine::RectTransform::Of(text)->SetStretch();
   overlay->_bubbleText = text->AddComponent<engine::RichTextLabel>();
   // Two lines of a guide's sentence fit the bubble.
   overlay->_bubbleText->SetFontSize(28.0f);
-  overlay->_object3dRectFrame = engine::RectTransform::Of(Child(root, "focus3dObject"));
-  engine::SceneObject* video = Child(root, "tutorialVideoPlayer");
+  overlay->_object3dRectFrame = engine::RectTransform::Of(UiParts::Rect(root.transform(), "focus3dObject"));
+  engine::SceneObject* video = UiParts::Rect(root.transform(), "tutorialVideoPlayer");
   engine::RectTransform::Of(video)->SetStretch();
   auto* player = video->AddComponent<TutorialVideoPlayer>();
-  engine::SceneObject* viewer = Child(*video, "viewerRoot");
+  engine::SceneObject* viewer = UiParts::Rect(video->transform(), "viewerRoot");
   engine::RectTransform::Of(viewer)->SetStretch();
   player->_sceneObjectViewerRoot = viewer;
   player->_rawImageViewer = viewer->AddComponent<engine::RawImage>();

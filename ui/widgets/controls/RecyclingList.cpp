@@ -63,9 +63,9 @@ void RecyclingList::Show(UICommonLoopListView* list, int count, BindRow bind) {
 }
 
 void RecyclingList::Start(engine::RecyclingListView& view, const std::string& rowName, MakeRow makeRow, int rows,
-                          BindRow bind) {
+                          BindRow bind, int preCreated) {
   view.ClearTemplates();
-  view.AddTemplate(rowName, std::move(makeRow));
+  view.AddTemplate(rowName, std::move(makeRow), preCreated);
   view.Initialize(rows, [rowName, bind = std::move(bind)](engine::RecyclingListView& list,
                                                          int index) -> engine::RecyclingListItem* {
     engine::RecyclingListItem* row = list.NewListItem(rowName);

@@ -35,10 +35,11 @@ class RecyclingList {
   // `bind`; once the list has started the scroll place is kept.
   static void Show(UICommonLoopListView* list, int count, BindRow bind);
 
-  // Starts an engine list with the row template (its only one) and `rows`
-  // rows, each made from the template and bound by `bind`.
+  // Starts an engine list with the row template (its only one, with
+  // `preCreated` rows made ahead) and `rows` rows, each made from the
+  // template and bound by `bind`.
   static void Start(engine::RecyclingListView& view, const std::string& rowName, MakeRow makeRow, int rows,
-                    BindRow bind);
+                    BindRow bind, int preCreated = 0);
   // Shows `count` rows on an engine list from its top; the first show
   // starts the list with ten rows.
   static void Show(engine::RecyclingListView* view, const std::string& rowName, MakeRow makeRow, int count,

@@ -137,6 +137,30 @@ TEST_F(RecyclingListTest, EachSetUpBindsTheRowsInViewToTheirElements) {
   }
 }
 
+// A list started with rows made ahead holds them, idle, before it shows
+// any element; its first elements are then bound on those rows.
+TEST_F(RecyclingListTest, AStartedListMakesItsRowsAheadAndBindsFromTheFirst) {
+  auto* view = ScrollArea("Ahead")->sceneObject()->AddComponent<engine::RecyclingListView>();
+  int made = 0;
+  const auto build = [&made](engine::Transform* parent) {
+    ++made;
+    return ListRow::Build(parent);
+  };
+  const auto bind = [this](engine::RecyclingListItem* item, int index) { Bind(item, index); };
+  RecyclingList::Start(*view, ListRow::kTemplateName, build, 0, bind, 5);
+  frames.Step();
+  EXPECT_EQ(made, 5);
+  EXPECT_TRUE(view->shownItems().empty());
+  EXPECT_TRUE(bound.empty());
+  view->SetListItemCount(2);
+  view->RefreshAllShownItems();
+  frames.Step();
+  EXPECT_EQ(made, 5) << "the rows made ahead serve the first elements";
+  ASSERT_GE(bound.size(), 2u);
+  EXPECT_EQ(bound.front(), 0);
+  EXPECT_EQ(view->shownItems().size(), 2u);
+}
+
 // A 200 x 300 grid of 60 x 100 cells 10 apart: two cells a row (a third
 // would need the spacing after it too), four rows in view, each cell bound
 // to its element where its row and column say.

@@ -9,14 +9,12 @@
 #include "net/connector/records/shared_items.pb.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
 
 namespace {
 
 constexpr int kPreCreatedCells = 10;
-
-engine::SceneObject* Child(engine::Transform* parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-}
 
 }  // namespace
 
@@ -25,16 +23,16 @@ UIScrollViewInvenItem::~UIScrollViewInvenItem() = default;
 
 UIScrollViewInvenItem* UIScrollViewInvenItem::Build(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIScrollViewInvenItem>();
-  view->_titleText = Child(root.transform(), "_titleText")->AddComponent<engine::RichTextLabel>();
-  engine::SceneObject* area = Child(root.transform(), "_rewardScrollRect");
+  view->_titleText = UiParts::Rect(root.transform(), "_titleText")->AddComponent<engine::RichTextLabel>();
+  engine::SceneObject* area = UiParts::Rect(root.transform(), "_rewardScrollRect");
   engine::RectTransform::Of(area)->SetSizeDelta({600, 120});
   auto* scroll = area->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* content = Child(area->transform(), "Content");
+  engine::SceneObject* content = UiParts::Rect(area->transform(), "Content");
   engine::RectTransform::Of(content)->SetSizeDelta({600, 120});
   scroll->SetContent(engine::RectTransform::Of(content));
   scroll->SetViewport(engine::RectTransform::Of(area));
   view->_rewardScrollRect = scroll;
-  engine::SceneObject* cell = Child(root.transform(), "UIListItemInvenItem");
+  engine::SceneObject* cell = UiParts::Rect(root.transform(), "UIListItemInvenItem");
   engine::RectTransform::Of(cell)->SetSizeDelta({120, 120});
   cell->SetActive(false);
   view->_uiRewardItem = cell;
@@ -59,7 +57,7 @@ void UIScrollViewInvenItem::SetInvenItems(std::optional<std::vector<KVNF::InvenI
 void UIScrollViewInvenItem::RefreshRewards() {
   engine::RecyclingListView* view = _rewardScrollView.Get();
   if (!view) return;
-  view->SetListItemCount(_rewardInvenItemList ? static_cast<int>(_rewardInvenItemList->size()) : 0, true);
+  view->SetListItemCount(RewardCount(), true);
   view->UpdateListView();
   view->RefreshAllShownItems();
 }
@@ -81,34 +79,33 @@ void UIScrollViewInvenItem::InitScrollView() {
     auto* view = area->GetComponentInChildren<engine::RecyclingListView>(true);
     if (!view) view = area->AddComponent<engine::RecyclingListView>();
     _rewardItemName = cell->name();
-    view->ClearTemplates();
     view->SetArrangement(engine::RecyclingListView::Arrangement::LeftToRight);
     const engine::Vector2 size = engine::RectTransform::Of(cell)->sizeDelta();
     const std::string name = _rewardItemName;
-    view->AddTemplate(
-        _rewardItemName,
+    engine::Ref<UIScrollViewInvenItem> self(this);
+    RecyclingList::Start(
+        *view, _rewardItemName,
         [name, size](engine::Transform* parent) {
-          engine::SceneObject* made = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-          engine::RectTransform::Of(made)->SetSizeDelta(size);
+          engine::SceneObject* made = UiParts::Rect(parent, name, size);
           made->AddComponent<engine::RecyclingListItem>();
           return made;
         },
+        RewardCount(),
+        [self](engine::RecyclingListItem* row, int index) {
+          if (self) self->BindReward(*row, index);
+        },
         kPreCreatedCells);
-    engine::Ref<UIScrollViewInvenItem> self(this);
-    view->Initialize(kPreCreatedCells, [self](engine::RecyclingListView& list, int index) -> engine::RecyclingListItem* {
-      return self ? self->UpdateRewardListItem(list, index) : nullptr;
-    });
     _rewardScrollView = view;
   }
   RefreshRewards();
 }
 
-engine::RecyclingListItem* UIScrollViewInvenItem::UpdateRewardListItem(engine::RecyclingListView& listView, int index) {
-  if (!_rewardInvenItemList || _rewardInvenItemList->empty()) return nullptr;
-  if (index < 0 || index >= static_cast<int>(_rewardInvenItemList->size())) return nullptr;
-  engine::RecyclingListItem* cell = listView.NewListItem(_rewardItemName);
-  if (!cell) return nullptr;
-  ItemsFace::Get().SetListItemInvenItem(*cell->sceneObject(), (*_rewardInvenItemList)[static_cast<std::size_t>(index)],
+int UIScrollViewInvenItem::RewardCount() const {
+  return _rewardInvenItemList ? static_cast<int>(_rewardInvenItemList->size()) : 0;
+}
+
+void UIScrollViewInvenItem::BindReward(engine::RecyclingListItem& cell, int index) {
+  if (index < 0 || index >= RewardCount()) return;
+  ItemsFace::Get().SetListItemInvenItem(*cell.sceneObject(), (*_rewardInvenItemList)[static_cast<std::size_t>(index)],
                                         InvenItemIconPreset::QuestRewardItem);
-  return cell;
 }

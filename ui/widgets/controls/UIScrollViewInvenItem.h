@@ -50,7 +50,9 @@ class UIScrollViewInvenItem : public engine::Behaviour {
  private:
   engine::Routine StartRoutineBody();
   void InitScrollView();
-  engine::RecyclingListItem* UpdateRewardListItem(engine::RecyclingListView& listView, int index);
+  int RewardCount() const;
+  // The cell shows the reward at the index (nothing past the list).
+  void BindReward(engine::RecyclingListItem& cell, int index);
 
   std::string _rewardItemName;
   engine::Ref<engine::RecyclingListView> _rewardScrollView;

@@ -4,8 +4,8 @@
 
 #include "core/MirelHelper.h"
 #include "data/rows/GameActorData.h"
-#include "data/strings/GameEmotionData.h"
 #include "data/rows/GameUIModelCamera.h"
+#include "data/strings/GameEmotionData.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
@@ -14,6 +14,7 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "services/ActorsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/modelview/UIModelController.h"
 #include "util/MirelUtil.h"
 
@@ -44,10 +45,6 @@ std::string FileName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
-
 }  // namespace
 
 int UIActorModelViewPanel::ModelLayer() {
@@ -72,7 +69,9 @@ void UIActorModelViewPanel::BuildTemplate(engine::SceneObject& panelRoot) {
   panel->UILayerCamera = camera;
   panel->UILayerDirectionLight = engine::SceneObject::Create("UILayerDirectionLight", panelRoot.transform());
   // The model's picture covers the whole area the panel is built on.
-  panel->RawImage = engine::RectLayout::Fill().Place(Child(panelRoot, "RawImage"))->AddComponent<engine::RawImage>();
+  panel->RawImage = engine::RectLayout::Fill()
+                        .Place(UiParts::Rect(panelRoot.transform(), "RawImage"))
+                        ->AddComponent<engine::RawImage>();
   panelRoot.SetActive(wasActive);
 }
 

@@ -6,38 +6,32 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
-
-namespace {
-
-engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
-
-}  // namespace
+#include "ui/framework/UiParts.h"
 
 RewardGridTemplate RewardGridTemplate::Build(engine::SceneObject& parent,
                                              const std::function<void(engine::SceneObject& cell)>& buildCell) {
   RewardGridTemplate grid;
-  grid.labelTitle = Child(parent, "_labelTitle")->AddComponent<engine::RichTextLabel>();
-  grid.sceneObjectSubTitle = Child(parent, "_sceneObjectSubTitle");
+  grid.labelTitle = UiParts::Rect(parent.transform(), "_labelTitle")->AddComponent<engine::RichTextLabel>();
+  grid.sceneObjectSubTitle = UiParts::Rect(parent.transform(), "_sceneObjectSubTitle");
   grid.sceneObjectSubTitle->AddComponent<engine::Image>();
-  grid.labelSubTitle = Child(*grid.sceneObjectSubTitle, "_labelSubTitle")->AddComponent<engine::RichTextLabel>();
-  engine::SceneObject* frame = Child(parent, "_scrollViewFrame");
+  grid.labelSubTitle =
+      UiParts::Rect(grid.sceneObjectSubTitle->transform(), "_labelSubTitle")->AddComponent<engine::RichTextLabel>();
+  engine::SceneObject* frame = UiParts::Rect(parent.transform(), "_scrollViewFrame");
   grid.scrollViewFrame = engine::RectTransform::Of(frame);
   grid.layoutElement = frame->AddComponent<engine::LayoutElement>();
-  engine::SceneObject* area = Child(*frame, "_scrollRect");
+  engine::SceneObject* area = UiParts::Rect(frame->transform(), "_scrollRect");
   grid.scrollRect = area->AddComponent<engine::ScrollRect>();
   engine::RectTransform* areaRect = engine::RectTransform::Of(area);
   areaRect->SetAnchorMin({0, 0});
   areaRect->SetAnchorMax({1, 1});
   areaRect->SetSizeDelta({0, 0});
-  engine::RectTransform* content = engine::RectTransform::Of(Child(*area, "Content"));
+  engine::RectTransform* content = engine::RectTransform::Of(UiParts::Rect(area->transform(), "Content"));
   content->SetAnchorMin({0, 1});
   content->SetAnchorMax({0, 1});
   content->SetPivot({0, 1});
   grid.scrollRect->SetViewport(areaRect);
   grid.scrollRect->SetContent(content);
-  grid.rewardCellTemplate = Child(*content->sceneObject(), "_rewardCellTemplate");
+  grid.rewardCellTemplate = UiParts::Rect(content->sceneObject()->transform(), "_rewardCellTemplate");
   if (buildCell) buildCell(*grid.rewardCellTemplate);
   grid.rewardCellTemplate->SetActive(false);
   return grid;

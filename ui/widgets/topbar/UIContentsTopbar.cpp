@@ -13,15 +13,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "services/HudFace.h"
-#include "services/ItemsFace.h"
 #include "services/InputCameraFace.h"
+#include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/SettingsFace.h"
+#include "ui/framework/IRefreshLayerUIContents.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/MirelBackEventManager.h"
-#include "ui/framework/IRefreshLayerUIContents.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UITemplateBehaviourManager.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/ISubLayerUIContents.h"
 #include "ui/widgets/topbar/UIResourceBar.h"
 #include "util/EngineEventExtensions.h"
@@ -34,12 +35,8 @@ int UIContentsTopbar::OldFrameRate = 0;
 
 namespace {
 
-engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
-
 engine::Button* ChildButton(engine::SceneObject& parent, const char* name, engine::Vector2 at) {
-  engine::SceneObject* o = Child(parent, name);
+  engine::SceneObject* o = UiParts::Rect(parent.transform(), name);
   engine::RectTransform* rect = engine::RectTransform::Of(o);
   rect->SetSizeDelta({80.0f, 80.0f});
   rect->SetAnchoredPosition(at);
@@ -58,19 +55,19 @@ UIContentsTopbar::~UIContentsTopbar() = default;
 
 void UIContentsTopbar::BuildTemplate(engine::SceneObject& root) {
   auto* bar = root.AddComponent<UIContentsTopbar>();
-  engine::SceneObject* wnd = Child(root, "rootWnd");
+  engine::SceneObject* wnd = UiParts::Rect(root.transform(), "rootWnd");
   bar->rootWnd = wnd;
-  bar->topBackImage = Child(*wnd, "topBackImage");
+  bar->topBackImage = UiParts::Rect(wnd->transform(), "topBackImage");
   bar->topBackImage->AddComponent<engine::Image>();
-  engine::SceneObject* left = Child(*wnd, "_left_layout");
+  engine::SceneObject* left = UiParts::Rect(wnd->transform(), "_left_layout");
   bar->_left_layout = left;
   bar->backBtn = ChildButton(*left, "backBtn", {-300.0f, 0.0f});
-  bar->titleText = Child(*left, "titleText")->AddComponent<engine::RichTextLabel>();
+  bar->titleText = UiParts::Rect(left->transform(), "titleText")->AddComponent<engine::RichTextLabel>();
   bar->exitBtn = ChildButton(*wnd, "exitBtn", {300.0f, 0.0f});
-  engine::SceneObject* group = Child(*wnd, "_sceneObjectResourceGroup");
+  engine::SceneObject* group = UiParts::Rect(wnd->transform(), "_sceneObjectResourceGroup");
   bar->_sceneObjectResourceGroup = group;
   UIResourceBar::LayOutRow(*group);
-  engine::SceneObject* item = Child(*group, "_uiViewResource");
+  engine::SceneObject* item = UiParts::Rect(group->transform(), "_uiViewResource");
   UIResourceBar::BuildTemplate(*item);
   item->SetActive(false);
   bar->_uiViewResource = item->GetComponent<UIResourceBar>();

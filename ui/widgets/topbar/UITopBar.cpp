@@ -14,6 +14,7 @@
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/IAttachChild.h"
 #include "ui/framework/Manager.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIViewResource.h"
 #include "util/MirelUtil.h"
 #include "util/PoolStorage.h"
@@ -24,10 +25,6 @@ namespace {
 
 constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 constexpr const char* kCloseSound = "event:/es2d/ui/UI_window_close";
-
-engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
 
 bool IsGuideKey(const std::string& key) { return !key.empty() && key != "null" && key != "0"; }
 
@@ -50,25 +47,25 @@ void UITopBar::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   auto* bar = root.AddComponent<UITopBar>();
-  engine::SceneObject* main = Child(root, "Root");
+  engine::SceneObject* main = UiParts::Rect(root.transform(), "Root");
   bar->_sceneObjectRoot = main;
-  bar->_sceneObjectBackground = Child(*main, "Background");
-  engine::SceneObject* back = Child(*main, "Back");
+  bar->_sceneObjectBackground = UiParts::Rect(main->transform(), "Background");
+  engine::SceneObject* back = UiParts::Rect(main->transform(), "Back");
   back->AddComponent<engine::Image>();
   bar->_buttonBack = back->AddComponent<engine::Button>();
-  bar->_richTextLabelTitle = Child(*main, "Title")->AddComponent<engine::RichTextLabel>();
-  engine::SceneObject* guide = Child(*main, "Guide");
+  bar->_richTextLabelTitle = UiParts::Rect(main->transform(), "Title")->AddComponent<engine::RichTextLabel>();
+  engine::SceneObject* guide = UiParts::Rect(main->transform(), "Guide");
   guide->AddComponent<engine::Image>();
   auto* guideButton = guide->AddComponent<UI::Common::Guide::UIGuideButton>();
   guideButton->_buttonBackground = guide->AddComponent<engine::Button>();
   bar->_uiViewGuide = guideButton;
-  engine::SceneObject* group = Child(*main, "Resources");
+  engine::SceneObject* group = UiParts::Rect(main->transform(), "Resources");
   bar->_sceneObjectResourceGroup = group;
   UIResourceBar::LayOutRow(*group);
-  engine::SceneObject* item = Child(*group, "UIViewResource");
+  engine::SceneObject* item = UiParts::Rect(group->transform(), "UIViewResource");
   UIViewResource::BuildTemplate(*item);
   bar->_uiViewResource = item->GetComponent<UIViewResource>();
-  engine::SceneObject* close = Child(*main, "Close");
+  engine::SceneObject* close = UiParts::Rect(main->transform(), "Close");
   close->AddComponent<engine::Image>();
   bar->_buttonClose = close->AddComponent<engine::Button>();
   root.SetActive(wasActive);
