@@ -16,6 +16,7 @@
 namespace engine {
 class SceneObject;
 class ToggleGroup;
+class UiMaterial;
 }
 
 namespace KVNFCopyClass {
@@ -216,6 +217,9 @@ class ItemsFace {
   // by its key; any full item the icon held is dropped.
   virtual void SetInvenItemByKey(engine::SceneObject& icon, int itemKey, int tier, int rarity, int enchantLv,
                                  int attribute) = 0;
+  // SetIconMaterial: the icon and its grade frame drawn with the material
+  // (none: normal drawing).
+  virtual void SetInvenItemIconMaterial(engine::SceneObject& icon, engine::UiMaterial* material) = 0;
   // SetCountText: the count text (empty hides it).
   virtual void SetInvenItemCountText(engine::SceneObject& icon, const std::string& text) = 0;
   // SetInvenitemData: the icon keeps a copy of the full item, its drawing

@@ -169,6 +169,9 @@ class TutorialsFace {
   // IsOpenContents(string): the same for the type's first-level row; true
   // when the type has no row.
   virtual bool IsOpenContentsByName(const std::string& contentsType) = 0;
+  // Plays the open presentation of a newly unlocked content of this type
+  // when one waits for its screen; nothing otherwise.
+  virtual void ShowContentsUIOpenEvent(const std::string& contentsType) = 0;
   // The localised opening condition of a row; "contentsData is NULL" for none.
   virtual std::string GetOpeningConditionString(const GameContentsMapData* row) = 0;
   // The localised opening condition of a condition kind and its values

@@ -478,6 +478,9 @@ void MirelItems::SetInvenItemByKey(engine::SceneObject& icon, int itemKey, int t
                                    int attribute) {
   UIInvenItem::GetOrBuild(icon)->SetItemData(itemKey, tier, rarity, enchantLv, attribute);
 }
+void MirelItems::SetInvenItemIconMaterial(engine::SceneObject& icon, engine::UiMaterial* material) {
+  UIInvenItem::GetOrBuild(icon)->SetIconMaterial(material);
+}
 void MirelItems::SetInvenItemCountText(engine::SceneObject& icon, const std::string& text) {
   UIInvenItem::GetOrBuild(icon)->SetCountText(text);
 }

@@ -114,6 +114,7 @@ class MirelItems final : public ItemsFace {
   void SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool isOn)> listener) override;
   void SetInvenItemByKey(engine::SceneObject& icon, int itemKey, int tier, int rarity, int enchantLv,
                          int attribute) override;
+  void SetInvenItemIconMaterial(engine::SceneObject& icon, engine::UiMaterial* material) override;
   void SetInvenItemCountText(engine::SceneObject& icon, const std::string& text) override;
   void SetInvenItemRecord(engine::SceneObject& icon, const KVNFCopyClass::InvenItem& item) override;
   std::shared_ptr<KVNFCopyClass::InvenItem> InvenItemOf(engine::SceneObject& icon) override;

@@ -76,6 +76,7 @@ class MirelTutorials final : public TutorialsFace {
   std::shared_ptr<GameContentsMapData> FindFirstContentMapDataByContentType(const std::string& contentsType) override;
   bool IsOpenContentsMapData(const GameContentsMapData* row) override;
   bool IsOpenContentsByName(const std::string& contentsType) override;
+  void ShowContentsUIOpenEvent(const std::string& contentsType) override;
   std::string GetOpeningConditionString(const GameContentsMapData* row) override;
   std::string GetOpeningConditionText(const std::string& conditionType, int value01, const std::string& text01,
                                       int value02, const std::string& text02) override;

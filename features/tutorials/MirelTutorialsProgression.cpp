@@ -40,6 +40,10 @@ bool MirelTutorials::IsOpenContentsByName(const std::string& contentsType) {
   return progression_.Checker().IsOpenContents(contentsType);
 }
 
+void MirelTutorials::ShowContentsUIOpenEvent(const std::string& contentsType) {
+  progression_.Checker().ShowContentsUIOpenEvent(contentsType);
+}
+
 std::string MirelTutorials::GetOpeningConditionString(const GameContentsMapData* row) {
   return progression_.Checker().GetOpeningConditionString(row);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiMaterial.h"
 #include "net/connector/records/items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 
@@ -137,6 +138,11 @@ void RecordingItems::SetInvenItemToggleInteractable(engine::SceneObject& icon, b
 
 void RecordingItems::SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool isOn)> listener) {
   icons[&icon].listener = std::move(listener);
+}
+
+void RecordingItems::SetInvenItemIconMaterial(engine::SceneObject& icon, engine::UiMaterial* material) {
+  Note("SetInvenItemIconMaterial", material ? material->name() : std::string("none"));
+  icons[&icon].material = material;
 }
 
 void RecordingItems::SetInvenItemByKey(engine::SceneObject& icon, int itemKey, int tier, int rarity, int enchantLv,

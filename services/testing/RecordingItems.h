@@ -70,6 +70,8 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
     int rarity = 0;
     int enchantLv = 0;
     std::string countText;
+    // The last SetInvenItemIconMaterial (none: normal drawing).
+    const engine::UiMaterial* material = nullptr;
     // The full item it holds (a copy), none without one.
     std::shared_ptr<KVNFCopyClass::InvenItem> record;
     // The last OpenInvenItemTooltip.
@@ -86,6 +88,7 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
   void SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool isOn)> listener) override;
   void SetInvenItemByKey(engine::SceneObject& icon, int itemKey, int tier, int rarity, int enchantLv,
                          int attribute) override;
+  void SetInvenItemIconMaterial(engine::SceneObject& icon, engine::UiMaterial* material) override;
   void SetInvenItemCountText(engine::SceneObject& icon, const std::string& text) override;
   void SetInvenItemRecord(engine::SceneObject& icon, const KVNFCopyClass::InvenItem& item) override;
   std::shared_ptr<KVNFCopyClass::InvenItem> InvenItemOf(engine::SceneObject& icon) override;

@@ -137,6 +137,10 @@ bool RecordingTutorials::IsOpenContentsMapData(const GameContentsMapData* row) {
   return row && (openRows.count(row) > 0 || openRowKeys.count(row->key) > 0);
 }
 
+void RecordingTutorials::ShowContentsUIOpenEvent(const std::string& contentsType) {
+  Note("ShowContentsUIOpenEvent", contentsType);
+}
+
 bool RecordingTutorials::IsOpenContentsByName(const std::string& contentsType) {
   auto it = firstRowsByName.find(contentsType);
   return it == firstRowsByName.end() || openRows.count(it->second.get()) > 0;

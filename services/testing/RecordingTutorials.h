@@ -80,6 +80,7 @@ class RecordingTutorials : public TutorialsFace, public RecordingDouble {
   std::shared_ptr<GameContentsMapData> FindFirstContentMapDataByContentType(const std::string& contentsType) override;
   bool IsOpenContentsMapData(const GameContentsMapData* row) override;
   bool IsOpenContentsByName(const std::string& contentsType) override;
+  void ShowContentsUIOpenEvent(const std::string& contentsType) override;
   std::string GetOpeningConditionString(const GameContentsMapData* row) override;
   // "<type>:<value01>" of the condition.
   std::string GetOpeningConditionText(const std::string& conditionType, int value01, const std::string& text01,

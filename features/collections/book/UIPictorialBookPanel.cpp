@@ -22,6 +22,7 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
+#include "services/TutorialsFace.h"
 #include "services/WorldMapFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/menu/NoticeInfoPictorial.h"
@@ -185,6 +186,7 @@ void UIPictorialBookPanel::ShowPanelRoot(int filterKey) {
   _currentSelectedFilterKey = filterKey;
   if (UIPictorialSelectPanel* select = _uiPictorialSelectPanel.Get()) select->Hide();
   if (PictorialManager::Get()) PictorialManager::SendUIInteractionPushFromPictorialBook(kOpenCategory);
+  TutorialsFace::Get().ShowContentsUIOpenEvent("pictorial");
   UIPictorialTab* strip = ScrollRectTabList.Get();
   if (strip) strip->Init(filterKey);
   for (UIPictorialIndexList* list : {ScrollRectIndexList.Get(), ScrollRectMonsterIndexList.Get()}) {

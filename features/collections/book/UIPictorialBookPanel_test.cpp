@@ -25,6 +25,7 @@
 #include "data/rows/GameItemData.h"
 #include "data/rows/GamePictorialFilterData.h"
 #include "net/session/model/DataObserver.h"
+#include "services/testing/RecordingTutorials.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 
 namespace {
@@ -86,6 +87,13 @@ TEST_F(UIPictorialBookPanelTest, BackFromACategoryRefreshesTheNoticesAndTheNextC
   book->ShowPanelRoot(3);
   EXPECT_EQ(book->GetUITabPanel()->TabList(), (std::vector<std::string>{"equip-craft"}));
   EXPECT_EQ(ListGroups().back(), 401) << "the crafted-item tab goes to its controller";
+}
+
+TEST_F(UIPictorialBookPanelTest, PickingACategoryPlaysAWaitingBookOpenPresentation) {
+  EXPECT_EQ(widgetsTutorials.Count("ShowContentsUIOpenEvent("), 0) << "not on the select screen";
+  book->ShowPanelRoot(2);
+  EXPECT_EQ(widgetsTutorials.Count("ShowContentsUIOpenEvent("), 1);
+  EXPECT_TRUE(widgetsTutorials.Has("ShowContentsUIOpenEvent(pictorial)"));
 }
 
 TEST_F(UIPictorialBookPanelTest, TheBoardShowsThePictorialPointItemsIcon) {

@@ -85,6 +85,14 @@ void UIPictorialItem::SetByItem(int itemKey, int tier, int registered) {
   if (engine::SceneObject* icon = _uiViewItemIcon.Get()) {
     ItemsFace::Get().SetInvenItemByKey(*icon, itemKey, tier, shownRarity_, 0, 0);
   }
+  DrawItemMaterial();
+}
+
+void UIPictorialItem::DrawItemMaterial() {
+  engine::SceneObject* icon = _uiViewItemIcon.Get();
+  if (!icon) return;
+  if (grey_ && !_grayScale) LoadGrayScale();
+  ItemsFace::Get().SetInvenItemIconMaterial(*icon, grey_ ? _grayScale.get() : nullptr);
 }
 
 void UIPictorialItem::ShowServantView() {
@@ -122,8 +130,13 @@ void UIPictorialItem::LoadGrayScale() {
     cell->_grayScaleLoading = false;
     if (!asset) return;
     cell->_grayScale = engine::UiMaterial::Create(kGrayScaleMaterial);
-    // The portrait shown now takes it when it is still drawn grey.
-    if (cell->grey_ && cell->_servantView && cell->_servantView->activeSelf()) cell->DrawActor();
+    // The portrait or icon shown now takes it when it is still drawn grey.
+    if (!cell->grey_) return;
+    if (cell->_servantView && cell->_servantView->activeSelf()) {
+      cell->DrawActor();
+    } else if (cell->_uiViewItemIcon && cell->_uiViewItemIcon->activeSelf()) {
+      cell->DrawItemMaterial();
+    }
   });
 }
 

@@ -75,6 +75,9 @@ class UIPictorialItem : public engine::Behaviour {
   // Draws the slot with the look; a grey look waits for the grey material
   // when the cell has none yet.
   void DrawActor();
+  // The item icon drawn grey (waiting for the grey material when the cell
+  // has none yet) or normally.
+  void DrawItemMaterial();
   void LoadGrayScale();
 
   Click _onClickListener;

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
+#include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
@@ -42,6 +43,8 @@ class UIPictorialPanelTest : public widgets_test::WidgetsTestBed {
 
   RecordingStrings strings;
   ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
   UIPictorialPanel* board = nullptr;
 };
 
@@ -76,12 +79,21 @@ TEST_F(UIPictorialPanelTest, AnItemEntryCoversTheRaritiesNotRegisteredAndIsGreyW
   EXPECT_EQ(cell.ShownRarity(), 1);
   EXPECT_FALSE(cell.IsGrey());
   EXPECT_TRUE(items_.Has("SetInvenItemByKey(2101,1,1,0,0)")) << "the icon at its tier and highest registered rarity";
+  EXPECT_EQ(items_.icons.at(cell._uiViewItemIcon.Get()).material, nullptr) << "a registered item is drawn normally";
   cell.SetByItem(2101, 4, 2 | 8);
   EXPECT_EQ(cell.ShownRarity(), 3);
   EXPECT_TRUE(items_.Has("SetInvenItemByKey(2101,4,3,0,0)"));
   cell.SetByItem(2101, 1, 0);
   EXPECT_EQ(Covers(cell), (std::vector<bool>(5, true)));
   EXPECT_TRUE(cell.IsGrey());
+  EXPECT_EQ(items_.icons.at(cell._uiViewItemIcon.Get()).material, nullptr) << "the grey material is still loading";
+  assets.CompleteAll();
+  ASSERT_TRUE(cell.HasGrayScale());
+  EXPECT_TRUE(items_.Has("SetInvenItemIconMaterial(gui/uigrayscale.mat)")) << "nothing registered: the icon is grey";
+  cell.SetByItem(2101, 1, 2);
+  EXPECT_EQ(items_.icons.at(cell._uiViewItemIcon.Get()).material, nullptr) << "registered again: normal drawing";
+  cell.SetByItem(2101, 1, 0);
+  EXPECT_NE(items_.icons.at(cell._uiViewItemIcon.Get()).material, nullptr) << "a loaded material is applied at once";
   const std::vector<int> some{2, 4};
   cell.SetRaritySlot(&some);
   EXPECT_EQ(Marks(cell), (std::vector<bool>{false, true, false, true, false}));

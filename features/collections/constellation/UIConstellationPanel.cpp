@@ -239,6 +239,7 @@ void UIConstellationPanel::OnShow(ShowUIContentsParam* param, const std::vector<
     }
   }
   UIConstellationPanelShow(_loadingImage, true);
+  TutorialsFace::Get().ShowContentsUIOpenEvent("constellation");
   _bFirstShowCheck = true;
   if (M* manager = M::Get()) manager->SendConstellationInfoReq();
 }

@@ -377,6 +377,15 @@ TEST_F(ConstellationWindowTest, ShowingSlidesTheRootInAndHidingTurnsTheFieldsLig
   ShowUIContentsParam::Push(param);
 }
 
+TEST_F(ConstellationWindowTest, ShowingPlaysAWaitingConstellationOpenPresentationThenAsksForTheInformation) {
+  tutorials().calls.clear();
+  UIConstellationPanel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(tutorials().Count("ShowContentsUIOpenEvent("), 1);
+  EXPECT_TRUE(tutorials().Has("ShowContentsUIOpenEvent(constellation)"));
+  EXPECT_EQ(connector.SentOf<KVNF::cs_constellation_info_req>().size(), 1u);
+}
+
 TEST_F(ConstellationWindowTest, AResetAsksFirstConfirmsInThePopupAndReturnsToNoChoice) {
   UIConstellationPanel* panel = OpenChosenWolf();
   ASSERT_NE(panel, nullptr);
