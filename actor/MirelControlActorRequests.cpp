@@ -116,6 +116,28 @@ void MirelControlActor::SetMoveTargetState(MirelActor& pickableObj, MoveAfterAct
   ChangeActorState(MirelActorStateType::MoveTarget, pickableObj.InstanceID(), static_cast<int>(moveAfterActionType));
 }
 
+void MirelControlActor::SetMoveTargetState(const MirelPickableObject& housingObject) {
+  ChangeActorState(MirelActorStateType::MoveTarget, housingObject, static_cast<int>(MoveAfterActionType::Emotion));
+}
+
+bool MirelControlActor::DoMoveTargetHousingObject(const MirelPickableObject& place, bool isServerAction) {
+  if (!isServerAction && InputCameraFace::Get().IsPlaying()) return false;
+  const bool throughServer =
+      !IsPossibleClientEvent() || CombatFace::Get().IsSkillSlotClickStateReserve() || GetTarget() != nullptr;
+  if (!throughServer) {
+    SetMoveTargetState(place);
+    return false;
+  }
+  engine::Vector3 goal;
+  if (!place.TryGetEmotionObjectPosition(goal)) return true;
+  PathGuiderData last;
+  if (!GetWayPointLast(goal, last)) return true;
+  const std::int64_t context = MirelHelper::GetGenerateContext();
+  const std::int64_t seq = ActorEventWork().GetActiveEventSeqFromAttackOrSkill();
+  SendReserveMove(context, goal, last, seq, [this, place](bool) { SetMoveTargetState(place); });
+  return true;
+}
+
 bool MirelControlActor::DoMoveTargetActor(MirelActor& target, MoveAfterActionType moveAfterActionType,
                                           bool isServerAction) {
   if (!isServerAction && InputCameraFace::Get().IsPlaying()) return false;
