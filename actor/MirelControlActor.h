@@ -234,6 +234,7 @@ class MirelControlActor final : public MirelActor {
                        std::int64_t value, std::function<void(bool)> inResult);
   void SetMoveTargetState(MirelActor& pickableObj, MoveAfterActionType moveAfterActionType);
   void SetMoveTargetState(const MirelPickableObject& housingObject);
+  static bool IsMoveTargetRefused(bool isServerAction);
   MirelLocation StoredLocation() const;
   // A player with that PK switch is in PK status in this capsule.
   bool InPKStatus(bool pkSwitch) const;
