@@ -320,7 +320,12 @@ bool MirelActorTransform::UpdateMove(const engine::Vector3& start, const engine:
 
 void MirelActorTransform::Move(const engine::Vector3& motion, bool isController) {
   if (isController && controller_ && controller_->enabled() && sceneObject()->activeInHierarchy()) {
+    // The controller meets every solid collider on its way but the body it
+    // carries: the actor's own collider would push it on at each step.
+    const bool bodyOn = capsuleCollider_ && capsuleCollider_->enabled();
+    if (bodyOn) capsuleCollider_->SetEnabled(false);
     controller_->Move(motion);
+    if (bodyOn) capsuleCollider_->SetEnabled(true);
     SetNaviPosition(controller_->transform()->position(), true);
     return;
   }

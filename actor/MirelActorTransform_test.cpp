@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "actor/MirelControlActor.h"
 #include "actor/testing/ActorTestFixture.h"
 #include "core/MirelClock.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
 
 namespace {
 
@@ -158,6 +161,37 @@ TEST_F(TransformTest, SmallTurnsAndTheSameScaleChangeNothing) {
   EXPECT_NEAR(t->Scale().x, 1.5f, 1e-4f);
   t->UpdateManual(0.5f);
   EXPECT_EQ(obj->transform()->localScale(), engine::Vector3(2, 2, 2));
+}
+
+// The controller carries the actor's body collider without meeting it: a
+// walk advances by its own speed, not pushed on by the body it carries,
+// and the body collider stays on.
+TEST_F(TransformTest, AControllerWalkIsNotPushedOnByTheActorsOwnBody) {
+  MirelControlActor* self = SpawnSelf();
+  ASSERT_NE(self, nullptr);
+  MirelActorTransform* walk = self->ActorTransform();
+  engine::SceneObject* body = engine::SceneObject::Create("body", self->transform());
+  auto* collider = body->AddComponent<engine::CapsuleCollider>();
+  collider->center = {0, 1.12f, 0};
+  collider->radius = 0.4f;
+  collider->height = 2.2f;
+  engine::CharacterController* controller = walk->MoveController();
+  if (!controller) controller = self->sceneObject()->AddComponent<engine::CharacterController>();
+  controller->center = {0, 1.12f, 0};
+  controller->radius = 0.4f;
+  controller->height = 2.2f;
+  walk->SetMoveController(controller);
+  walk->SetActorCollider(collider);
+  const engine::Vector3 from = walk->GetCurPosition();
+  walk->SetMoveDeltaStartTime();
+  ASSERT_TRUE(walk->SetMoveTarget(from, from + engine::Vector3(5, 0, 0), 0.0f, 3.0f, 0.0f));
+  for (int i = 0; i < 3; ++i) {
+    clock += 0.1f;
+    MirelClock::SetRealtimeSinceStartup(clock);
+    walk->UpdateMove(self, false);
+  }
+  EXPECT_NEAR(walk->GetCurPosition().x - from.x, 0.9f, 0.05f);
+  EXPECT_TRUE(collider->enabled());
 }
 
 TEST_F(TransformTest, ACapsuleMoveCarriesTheActorOnceEvenWhenReportedTwice) {

@@ -906,6 +906,18 @@ bool MirelActors::DoMoveTargetActor(std::int64_t id, int moveAfterActionType, bo
                                  isServerAction);
 }
 
+void MirelActors::DoMoveTargetHousingObject(const HousingEmotionTarget& target, bool isServerAction) {
+  MirelControlActor* self = Self();
+  if (!self) return;
+  MirelPickableObject place;
+  place.type = MirelPickableObject::kTypeHousingObject;
+  place.stringId = target.stringId;
+  place.emotionKey = target.emotionKey;
+  place.targetTransform = target.objectTransform;
+  place.housingStartPoint = target.startPoint;
+  self->DoMoveTargetHousingObject(place, isServerAction);
+}
+
 bool MirelActors::IsJumpActionAfterMove() {
   MirelControlActor* self = Self();
   return self && self->IsJumpActionAfterMove();

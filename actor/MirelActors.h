@@ -172,6 +172,7 @@ class MirelActors final : public ActorsFace {
   void ResetActionMenu(std::int64_t id) override;
   bool IsReadyToPick(bool forActorPick) override;
   bool DoMoveTargetActor(std::int64_t id, int moveAfterActionType, bool isServerAction) override;
+  void DoMoveTargetHousingObject(const HousingEmotionTarget& target, bool isServerAction) override;
   bool IsJumpActionAfterMove() override;
   void SetJumpAfterEvent(std::function<void()> onJumpAfter) override;
   void ResetTarget() override;

@@ -171,6 +171,10 @@ class MirelControlActor final : public MirelActor {
   // Moves to an actor and acts on it; answers whether the action went
   // through the server.
   bool DoMoveTargetActor(MirelActor& target, MoveAfterActionType moveAfterActionType, bool isServerAction);
+  // Walks to a housing object's seat (its pick record's start point) and
+  // plays the seat's emotion there; answers whether the walk went through
+  // the server (a reserved move while the player may not act at once).
+  bool DoMoveTargetHousingObject(const MirelPickableObject& place, bool isServerAction);
   void SendRequestReserveTarget(std::int64_t targetInstanceId);
   void SetTarget(MirelActor* setTarget) override;
   void UnTarget() override;
@@ -229,6 +233,8 @@ class MirelControlActor final : public MirelActor {
   void SendReserveMove(std::int64_t context, const engine::Vector3& hitPos, const PathGuiderData& wayPointLast,
                        std::int64_t value, std::function<void(bool)> inResult);
   void SetMoveTargetState(MirelActor& pickableObj, MoveAfterActionType moveAfterActionType);
+  void SetMoveTargetState(const MirelPickableObject& housingObject);
+  static bool IsMoveTargetRefused(bool isServerAction);
   MirelLocation StoredLocation() const;
   // A player with that PK switch is in PK status in this capsule.
   bool InPKStatus(bool pkSwitch) const;

@@ -16,11 +16,14 @@
 #include "data/rows/GameActorData.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelNetworkFieldServer.h"
+#include "ui/framework/UIFadeInOut.h"
+#include "ui/framework/UIViewState.h"
 #include "services/CombatFace.h"
 #include "services/ContentRowsFace.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
+#include "services/QuestsFace.h"
 #include "services/StringsFace.h"
 #include "services/WorldFace.h"
 #include "util/CompositeFormat.h"
@@ -116,9 +119,40 @@ void MirelControlActor::SetMoveTargetState(MirelActor& pickableObj, MoveAfterAct
   ChangeActorState(MirelActorStateType::MoveTarget, pickableObj.InstanceID(), static_cast<int>(moveAfterActionType));
 }
 
+void MirelControlActor::SetMoveTargetState(const MirelPickableObject& housingObject) {
+  ChangeActorState(MirelActorStateType::MoveTarget, housingObject, static_cast<int>(MoveAfterActionType::Emotion));
+}
+
+// No walk to a target of the player's own while an NPC dialog, a cut scene
+// or a screen fade is up, nor any while the instant maze is played.
+bool MirelControlActor::IsMoveTargetRefused(bool isServerAction) {
+  if (UI::Util::UIViewState::IsInstantMazePlay()) return true;
+  if (isServerAction) return false;
+  const UIFadeInOut* fade = MirelHelper::GetUIFadeInOut();
+  return QuestsFace::Get().IsDialogShow() || InputCameraFace::Get().IsPlaying() || (fade && fade->IsFade());
+}
+
+bool MirelControlActor::DoMoveTargetHousingObject(const MirelPickableObject& place, bool isServerAction) {
+  if (IsMoveTargetRefused(isServerAction)) return false;
+  const bool throughServer =
+      !IsPossibleClientEvent() || CombatFace::Get().IsSkillSlotClickStateReserve() || GetTarget() != nullptr;
+  if (!throughServer) {
+    SetMoveTargetState(place);
+    return false;
+  }
+  engine::Vector3 goal;
+  if (!place.TryGetEmotionObjectPosition(goal)) return true;
+  PathGuiderData last;
+  if (!GetWayPointLast(goal, last)) return true;
+  const std::int64_t context = MirelHelper::GetGenerateContext();
+  const std::int64_t seq = ActorEventWork().GetActiveEventSeqFromAttackOrSkill();
+  SendReserveMove(context, goal, last, seq, [this, place](bool) { SetMoveTargetState(place); });
+  return true;
+}
+
 bool MirelControlActor::DoMoveTargetActor(MirelActor& target, MoveAfterActionType moveAfterActionType,
                                           bool isServerAction) {
-  if (!isServerAction && InputCameraFace::Get().IsPlaying()) return false;
+  if (IsMoveTargetRefused(isServerAction)) return false;
   const bool throughServer =
       !IsPossibleClientEvent() || CombatFace::Get().IsSkillSlotClickStateReserve() || GetTarget() != nullptr;
   switch (moveAfterActionType) {

@@ -15,10 +15,12 @@
 #include "services/testing/RecordingContentRows.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingStrings.h"
 #include "actor/ActorCodes.h"
 #include "actor/MirelActor.h"
 #include "actor/MirelControlActor.h"
+#include "ui/framework/UIViewState.h"
 
 namespace {
 
@@ -54,6 +56,8 @@ class ControlActorRequests : public ActorTest {
   ScopedFace<StringsFace> stringsFace{&strings};
   RecordingPlatform platform;
   ScopedFace<PlatformFace> platformFace{&platform};
+  RecordingQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
 };
 
 TEST_F(ControlActorRequests, AGroundTapWhileFreeWalksAheadAndSendsTheMove) {
@@ -196,6 +200,33 @@ TEST_F(ControlActorRequests, ATalkThroughTheServerReservesAMoveToTheNpcsFrontAlo
   EXPECT_EQ(sent[0]->id(), static_cast<int>(Type::ReserveMove));
   EXPECT_NEAR(sent[0]->target_pos2().x(), 13.0f, 1e-3f);
   EXPECT_NEAR(sent[0]->target_pos2().z(), 2.0f, 1e-3f);
+}
+
+// A walk of the player's own to a target waits for no dialog, cut scene or
+// fade; one the server asks for still goes; none goes in the instant maze.
+TEST_F(ControlActorRequests, AWalkToATargetIsRefusedWhileADialogOrCutSceneIsUpOrInTheMaze) {
+  MirelActor* npc = SpawnOther(9, kNpcKey, kNpcType, {13, 0, 1});
+  ASSERT_NE(npc, nullptr);
+  world.path = {{1, 0, 1}, {13, 0, 1}};
+  Busy();
+  const struct {
+    bool dialog, cutScene, maze, serverAction, goes;
+  } cases[] = {
+      {true, false, false, false, false},
+      {false, true, false, false, false},
+      {false, false, true, false, false},
+      {true, true, false, true, true},
+      {false, false, true, true, false},
+  };
+  for (const auto& c : cases) {
+    connector.sent.clear();
+    quests.isDialogShow = c.dialog;
+    camera.loaded = c.cutScene;
+    UI::Util::UIViewState::SetIsInstantMazePlay(c.maze);
+    EXPECT_EQ(self->DoMoveTargetActor(*npc, MirelControlActor::MoveAfterActionType::NpcTalk, c.serverAction), c.goes);
+    EXPECT_EQ(Actions().size(), c.goes ? 1u : 0u) << c.dialog << c.cutScene << c.maze << c.serverAction;
+  }
+  UI::Util::UIViewState::SetIsInstantMazePlay(false);
 }
 
 TEST_F(ControlActorRequests, TappingAMonsterAlwaysReservesTheTarget) {

@@ -5,6 +5,13 @@
 #include "actor/MirelActorTransform.h"
 #include "services/WorldFace.h"
 
+bool MirelPickableObject::TryGetEmotionObjectPosition(engine::Vector3& outValue) const {
+  outValue = engine::Vector3();
+  if (type != kTypeHousingObject || !targetTransform || !housingStartPoint) return false;
+  outValue = *housingStartPoint;
+  return true;
+}
+
 bool MirelPickableObject::TryGetActorFrontPosition(const engine::Vector3& fromPosition, float fromRadius,
                                                    float targetRadius, engine::Vector3& frontPosition) {
   frontPosition = engine::Vector3();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,9 @@
 // asked of the next talk with it. The actor owns one and fills it once its base
 // model is in; a reset clears it.
 struct MirelPickableObject {
-  // PickableObjectType.ACTOR.
+  // PickableObjectType: ACTOR, HOUSING_OBJECT.
   static constexpr int kTypeActor = 0;
+  static constexpr int kTypeHousingObject = 1;
 
   int type = kTypeActor;
   std::int64_t id = 0;
@@ -30,6 +32,10 @@ struct MirelPickableObject {
   std::vector<std::string> ActionMenuAbilityValues;
   int ActionMenuAbilitySeasonType = 0;
   int ActionMenuIndex = 0;
+  // For a housing object: the start point of its seat nearest the tap that
+  // lies nearest the player, found by the land's pick (which also names the
+  // seat in `stringId`, "<object id>&<seat id>", and its `emotionKey`).
+  std::optional<engine::Vector3> housingStartPoint;
 
   void Reset() { *this = MirelPickableObject{}; }
   // Clears the action-menu choice once it has run.
@@ -46,6 +52,11 @@ struct MirelPickableObject {
   // stands on its capsule's navigation mesh (else the last path found for
   // this object, and in a straight line without one). False when this is
   // no actor's pick or the actor is gone, or the path has a single point.
+  // Where the local player walks to play a housing object's seat emotion:
+  // the seat's start point; false (and the zero vector) for any other pick,
+  // or one without its object's transform or a start point.
+  bool TryGetEmotionObjectPosition(engine::Vector3& outValue) const;
+
   bool TryGetActorFrontPosition(const engine::Vector3& fromPosition, float fromRadius, float targetRadius,
                                 engine::Vector3& frontPosition);
 

@@ -443,6 +443,9 @@ void MirelCombat::ClickSkillHudButton(int button, int index) {
     case kSkillHudLockOn:
       hud->OnClickTargetLockOn();
       return;
+    case kSkillHudAuto:
+      hud->OnClickAutoBtn();
+      return;
     case kSkillHudWeaponSkill:
       icon = hud->GetUIWeaponSkillSlotIcon();
       break;

@@ -570,6 +570,20 @@ class ActorsFace {
   // (MoveAfterActionType: Attack 0, Gather 1, PrivateShop 2, NpcTalk 3,
   // Emotion 4), isServerAction); false when refused or without the actor.
   virtual bool DoMoveTargetActor(std::int64_t id, int moveAfterActionType, bool isServerAction) = 0;
+  // A tapped housing object's seat (a MirelPickableObject of type
+  // HOUSING_OBJECT): `stringId` names the seat ("<object id>&<seat id>"),
+  // `emotionKey` is its emotion, `startPoint` the seat's start point nearest
+  // the player and `objectTransform` the object's own.
+  struct HousingEmotionTarget {
+    std::string stringId;
+    int emotionKey = 0;
+    engine::Transform* objectTransform = nullptr;
+    engine::Vector3 startPoint;
+  };
+  // MirelControlActor.DoMoveTargetActor(housing object, Emotion,
+  // isServerAction): the local player walks to the seat's start point and
+  // there asks for the seat's emotion; nothing without a local player.
+  virtual void DoMoveTargetHousingObject(const HousingEmotionTarget& target, bool isServerAction) = 0;
   // MirelControlActor.IsJumpActionAfterMove, and its after-jump callback
   // (_onJumpAfterEvent, a later one replaces an earlier one).
   virtual bool IsJumpActionAfterMove() = 0;

@@ -44,12 +44,17 @@ void MirelActorMoveTargetState::EnterState() {
   MirelActorState::EnterState();
   _finishMoveTargetState = 0;
   const std::int64_t* id = Param<std::int64_t>(paramObj0);
+  const MirelPickableObject* housing = Param<MirelPickableObject>(paramObj0);
   _targetId = id ? *id : 0;
+  _housingTarget.reset();
+  if (housing && housing->type == MirelPickableObject::kTypeHousingObject) _housingTarget = *housing;
   const int* action = Param<int>(paramObj1);
   _moveAfterActionType = static_cast<MoveAfterActionType>(action ? *action : 0);
   _targetActor = _targetId != 0 ? MirelActorManager::GetActor(_targetId) : nullptr;
   _controlActor = _actor->IsControlActor() ? static_cast<MirelControlActor*>(_actor) : nullptr;
-  if (!_targetActor || !_targetActor->ActorTransform() || !_controlActor || !_actorTransform) {
+  const bool hasTarget = _housingTarget ? _housingTarget->targetTransform.Get() != nullptr
+                                        : _targetActor && _targetActor->ActorTransform();
+  if (!hasTarget || !_controlActor || !_actorTransform) {
     GoIdle();
     return;
   }
@@ -72,16 +77,24 @@ void MirelActorMoveTargetState::EnterState() {
     _finishMoveTargetState = 2;
     return;
   }
-  // The player stops just inside the action's range, not at the body,
-  // measured along the path it walks.
-  engine::Vector3 front;
-  if (!_targetActor->GetPickableObject().TryGetActorFrontPosition(_actor->Position(),
-                                                                  GetRange(_moveAfterActionType) - kFrontShort, 0.0f,
-                                                                  front)) {
+  // A housing object's seat is walked to its start point; any other target
+  // just inside the action's range, not at the body, measured along the
+  // path the player walks.
+  engine::Vector3 goal;
+  const bool found = _housingTarget ? _housingTarget->TryGetEmotionObjectPosition(goal)
+                                    : _targetActor->GetPickableObject().TryGetActorFrontPosition(
+                                          _actor->Position(), GetRange(_moveAfterActionType) - kFrontShort, 0.0f,
+                                          goal);
+  if (!found) {
     GoIdle();
     return;
   }
-  EarlierMove(front);
+  EarlierMove(goal);
+}
+
+const MirelPickableObject* MirelActorMoveTargetState::TargetPickableObject() const {
+  if (_housingTarget) return &*_housingTarget;
+  return _targetActor ? &_targetActor->GetPickableObject() : nullptr;
 }
 
 bool MirelActorMoveTargetState::IsTarget() const {
@@ -111,8 +124,15 @@ float MirelActorMoveTargetState::GetRange(MoveAfterActionType actionType) const 
 }
 
 bool MirelActorMoveTargetState::IsPossibleRange(MoveAfterActionType actionType, RangeCheck rangeCheckType) const {
-  if (!_targetActor || !_targetActor->ActorTransform()) return false;
   const float range = GetRange(actionType);
+  if (_housingTarget) {
+    if (!_housingTarget->targetTransform) return false;
+    // A seat without a start point is nowhere near (not at the origin).
+    engine::Vector3 seat;
+    if (!_housingTarget->TryGetEmotionObjectPosition(seat)) return false;
+    return MirelActorManager::IsInRange(seat, _actor->Position(), range, true, rangeCheckType);
+  }
+  if (!_targetActor || !_targetActor->ActorTransform()) return false;
   if (actionType == MoveAfterActionType::Attack) {
     return MirelActorManager::IsInRangeBody(*_actor, *_targetActor, range, rangeCheckType);
   }
@@ -122,7 +142,8 @@ bool MirelActorMoveTargetState::IsPossibleRange(MoveAfterActionType actionType, 
 void MirelActorMoveTargetState::EarlierMove(const engine::Vector3& targetPos) {
   if (!_controlActor || !_actorTransform) return;
   const std::int64_t context = MirelHelper::GetGenerateContext();
-  _controlActor->SendRequestReserveTarget(_targetId);
+  // A housing object is no actor the server could reserve.
+  if (_targetId != 0) _controlActor->SendRequestReserveTarget(_targetId);
   // The play scene has no battle mode: the move carries the peace value.
   MirelNetworkFieldServer::SendChannelAction(Here(_actor->Position()), Here(targetPos), kActionMove, 0, kPeaceMoveValue,
                                              context,
@@ -167,7 +188,7 @@ bool MirelActorMoveTargetState::UpdateMoveAfterAttack(float fDelta) {
 
 void MirelActorMoveTargetState::UpdateState(float fDelta) {
   MirelActorState::UpdateState(fDelta);
-  if (!_targetActor) return;
+  if (!_targetActor && !_housingTarget) return;
   if (!IsTarget()) {
     const engine::Vector3 p = _actor->Position();
     MirelNetworkFieldServer::SendStopMove(p.x, p.y, p.z);
@@ -209,8 +230,7 @@ void MirelActorMoveTargetState::PlayArraiveBehavior(MoveAfterActionType actionTy
     }
     case MoveAfterActionType::Emotion: {
       MirelNetworkFieldServer::SendStopMove(p.x, p.y, p.z);
-      MirelActor* place = _targetActor;
-      if (place) PlayEmotion(*place);
+      if (const MirelPickableObject* place = TargetPickableObject()) PlayEmotion(*place);
       GoIdle();
       InputCameraFace::Get().HideSelectCursor();
       break;
@@ -236,8 +256,7 @@ void MirelActorMoveTargetState::OpenNpcTalk(std::int64_t npc) {
 
 // The emotion of the place the player walked to, as a chat record the
 // server answers with the emotion of everyone near.
-void MirelActorMoveTargetState::PlayEmotion(const MirelActor& place) {
-  const MirelPickableObject& pickable = place.GetPickableObject();
+void MirelActorMoveTargetState::PlayEmotion(const MirelPickableObject& pickable) {
   KVNF::ChattingMessage message;
   message.set_type(kChatTypeEmotion);
   message.set_emotion_key(pickable.emotionKey);

@@ -1,16 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "actor/MirelActorManager.h"
 #include "actor/MirelControlActor.h"
+#include "actor/MirelPickableObject.h"
 #include "actor/state/MirelActorState.h"
 #include "engine/math/Vector3.h"
 
 // The local player walks up to an actor it tapped and, once in range,
-// acts on it: attack, gather, talk, open its shop or play an emotion. A
-// target that dies or turns groggy on the way ends the walk; an attack
-// lasts until the attack command it queued takes over.
+// acts on it: attack, gather, talk, open its shop or play an emotion; or to
+// the seat of a housing object it tapped (parameter 0 a housing pick rather
+// than an actor id) and plays the seat's emotion there. A target that dies
+// or turns groggy on the way ends the walk; an attack lasts until the
+// attack command it queued takes over.
 class MirelActorMoveTargetState final : public MirelActorState {
  public:
   using MoveAfterActionType = MirelControlActor::MoveAfterActionType;
@@ -43,9 +47,11 @@ class MirelActorMoveTargetState final : public MirelActorState {
   // The NPC's action menu (a land's mannequin shows its popup instead),
   // told to the server with the NPC's row key.
   void OpenNpcTalk(std::int64_t npc);
-  void PlayEmotion(const MirelActor& place);
+  void PlayEmotion(const MirelPickableObject& place);
 
   MirelActor* TargetActor() const { return _targetActor; }
+  // The housing object walked to, when the target is one.
+  const std::optional<MirelPickableObject>& HousingTarget() const { return _housingTarget; }
   // The clicked target's instance id, kept after the state is left.
   std::int64_t TargetId() const { return _targetId; }
   MoveAfterActionType Action() const { return _moveAfterActionType; }
@@ -53,11 +59,14 @@ class MirelActorMoveTargetState final : public MirelActorState {
 
  private:
   void GoIdle();
+  // The clicked target's pick record: the housing object's, else the actor's.
+  const MirelPickableObject* TargetPickableObject() const;
 
   MoveAfterActionType _moveAfterActionType = MoveAfterActionType::Attack;
   float _moveTick = 0.0f;
   engine::Vector3 _moveTargetPos;
   MirelActor* _targetActor = nullptr;
+  std::optional<MirelPickableObject> _housingTarget;
   std::int64_t _targetId = 0;
   MirelControlActor* _controlActor = nullptr;
   int _finishMoveTargetState = 0;

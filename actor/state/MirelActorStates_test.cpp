@@ -545,18 +545,26 @@ TEST_F(ActorStatesTest, ATalkWalksIntoTheTalkRangeAndNoPathLeavesTheWalk) {
   EXPECT_EQ(quests.Count("ShowNPCActionMenu"), 1);
 }
 
+// What an arrival reaches: the NPC menu, the select cursor and the chat.
+struct ArrivalFaces {
+  ArrivalFaces() { camera.gameCamera = engine::Vector3(0, 10, -10); }
+  RecordingQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
+  RecordingInputCamera camera;
+  ScopedFace<InputCameraFace> cameraFace{&camera};
+  RecordingChat chat;
+  ScopedFace<ChatFace> chatFace{&chat};
+};
+
 // Arriving at a target in range: the talk opens the NPC's menu and tells the
 // server the NPC's row, the emotion sends the place's emotion as a chat
 // record, the shop opens; each hides the select cursor.
 TEST_F(ActorStatesTest, ArrivingInRangeActsOnTheTargetAndHidesTheSelectCursor) {
   using Action = MirelControlActor::MoveAfterActionType;
-  RecordingQuests quests;
-  ScopedFace<QuestsFace> questsFace{&quests};
-  RecordingInputCamera camera;
-  camera.gameCamera = engine::Vector3(0, 10, -10);
-  ScopedFace<InputCameraFace> cameraFace{&camera};
-  RecordingChat chat;
-  ScopedFace<ChatFace> chatFace{&chat};
+  ArrivalFaces faces;
+  RecordingQuests& quests = faces.quests;
+  RecordingInputCamera& camera = faces.camera;
+  RecordingChat& chat = faces.chat;
   RecordingExchange exchange;
   ScopedFace<ExchangeFace> exchangeFace{&exchange};
   MirelControlActor* self = SpawnSelf();
@@ -600,6 +608,49 @@ TEST_F(ActorStatesTest, ArrivingInRangeActsOnTheTargetAndHidesTheSelectCursor) {
     }
     EXPECT_EQ(exchange.Count("OpenOtherPrivateShop(6)"), c.shops);
     EXPECT_EQ(camera.Count("HideSelectCursor"), 1);
+  }
+}
+
+// A tapped housing seat: the walk goes to the seat's start point and asks
+// there for the seat's emotion with the seat's lock text; a pick without
+// its object or without a start point ends in idle at once.
+TEST_F(ActorStatesTest, AHousingSeatIsWalkedToItsStartPointWhereItsEmotionIsAskedFor) {
+  ArrivalFaces faces;
+  RecordingQuests& quests = faces.quests;
+  RecordingInputCamera& camera = faces.camera;
+  RecordingChat& chat = faces.chat;
+  MirelControlActor* self = SpawnSelf();
+  MirelPlayScene::IsNetworkMode = false;
+  self->PlayerData().SetMoveSpd(2.0f, 5.0f, 8.0f);
+  engine::SceneObject* chair = engine::SceneObject::Create("chair");
+  MirelPickableObject seat;
+  seat.type = MirelPickableObject::kTypeHousingObject;
+  seat.stringId = "C1#25&1";
+  seat.emotionKey = 11;
+  seat.targetTransform = chair->transform();
+  seat.housingStartPoint = engine::Vector3(6, 0, 0);
+  EXPECT_FALSE(self->DoMoveTargetHousingObject(seat, false)) << "the walk starts on the client";
+  ASSERT_TRUE(self->ActorStateMachine().IsState(T::MoveTarget));
+  StepUntilState(self, T::Idle, 10.0f);
+  EXPECT_NEAR(self->Position().x, 6.0f, 0.1f);
+  EXPECT_EQ(chat.Count("SendChattingMessage(4,"), 1);
+  EXPECT_EQ(chat.emotionLocks, std::vector<std::string>{"C1#25&1"});
+  EXPECT_EQ(camera.Count("HideSelectCursor"), 1);
+  EXPECT_EQ(quests.Count("CancelAutoQuest"), 1);
+
+  MirelPickableObject noObject = seat;
+  noObject.targetTransform = nullptr;
+  MirelPickableObject noStart = seat;
+  noStart.housingStartPoint = std::nullopt;
+  const int emotion = static_cast<int>(MirelControlActor::MoveAfterActionType::Emotion);
+  // At the world's origin too: a seat without a start point is not there.
+  self->ActorTransform()->SetNaviPosition({0, 0, 0}, true);
+  for (const MirelPickableObject& pick : {noObject, noStart}) {
+    chat.calls.clear();
+    self->ActorStateMachine().ChangeState(T::MoveTarget, pick, emotion);
+    Frame();
+    EXPECT_TRUE(self->IsActorIdleState());
+    EXPECT_EQ(chat.Count("SendChattingMessage"), 0);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/input/ManualInputSource.h"
 #include "engine/testing/FrameDriver.h"
 #include "engine/timeline/PlayableDirector.h"
+#include "engine/ui/Canvas.h"
 #include "input/MirelSceneObjectHideControlManager.h"
 #include "input/cutscene/MirelVirtualCameraTimeLine.h"
 #include "input/cutscene/UICutSceneSkip.h"
@@ -28,6 +29,8 @@
 #include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingQuests.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/framework/UICanvasControl.h"
+#include "ui/widgets/tween/TweenerMoveUI.h"
 #include "util/MirelTimerEvent.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWorld.h"
@@ -213,6 +216,34 @@ TEST_F(CutSceneSkipTest, HidingTheButtonDuringTheDelayDropsThePendingStop) {
   frames.StepSeconds(1.0f);
   EXPECT_EQ(stops, 0);
   EXPECT_TRUE(Player().IsPlaying());
+}
+
+// Under a canvas controller the button draws its canvas only while shown,
+// and a full ring plays its move tween with the success effect until the
+// ring is reset.
+TEST_F(CutSceneSkipTest, TheButtonHoldsItsCanvasWhileShownAndAFullRingPlaysItsMoveTween) {
+  engine::SceneObject* holder = engine::SceneObject::Create("skip canvas");
+  engine::Canvas* canvas = holder->AddComponent<engine::Canvas>();
+  holder->SetActive(false);
+  holder->AddComponent<UICanvasControl>()->_Canvas = canvas;
+  holder->SetActive(true);
+  ui = UICutSceneSkip::Create(holder->transform(), memberIcons);
+  ASSERT_EQ(UICutSceneSkip::Current(), ui);
+  EXPECT_FALSE(canvas->enabled());
+  Play("story_01/alone");
+  EXPECT_TRUE(ui->IsSetCanvas());
+  EXPECT_TRUE(canvas->enabled());
+  const TweenerMoveUI* tween = ui->MySkipIcon().tweenMoveUI.Get();
+  ASSERT_NE(tween, nullptr);
+  EXPECT_FALSE(tween->enabled());
+  frames.StepSeconds(0.9f);
+  Hold(0.6f);
+  EXPECT_TRUE(tween->enabled()) << "the success effect moves the ring";
+  frames.StepSeconds(0.6f);
+  EXPECT_EQ(ui->ShowStatus(), 0);
+  EXPECT_FALSE(tween->enabled()) << "hiding resets the ring";
+  EXPECT_FALSE(ui->IsSetCanvas());
+  EXPECT_FALSE(canvas->enabled()) << "the canvas is released";
 }
 
 class CutSceneSkipWithoutMembersTest : public CutSceneSkipTest {

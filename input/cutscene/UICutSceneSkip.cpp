@@ -14,6 +14,7 @@
 #include "input/cutscene/MirelVirtualCameraTimeLine.h"
 #include "services/ActorsFace.h"
 #include "services/PlatformFace.h"
+#include "ui/widgets/tween/TweenerMoveUI.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -33,6 +34,7 @@ engine::SceneObject* Node(const std::string& name, engine::Transform* parent) {
 // ---- one ring ----
 
 void UICutSceneSkip::UserSkipIcon::Reset() {
+  if (TweenerMoveUI* tween = tweenMoveUI.Get()) tween->SetEnabled(false);
   aid = -1;
   if (engine::Image* image = progressImage.Get()) image->SetFillAmount(0.0f);
   if (engine::SceneObject* r = rootObj.Get()) r->SetActive(false);
@@ -54,6 +56,7 @@ void UICutSceneSkip::UserSkipIcon::SetProgressValue(float value) {
   engine::SceneObject* effect = skipSuccessEffect.Get();
   if (!effect || effect->activeSelf()) return;
   PlatformFace::PlayIfPresent(kSuccessSound);
+  if (TweenerMoveUI* tween = tweenMoveUI.Get()) tween->SetEnabled(true);
   MirelUtil::ShowParticlePlay(effect->transform(), 0.0f, false);
 }
 
@@ -69,7 +72,11 @@ UICutSceneSkip* UICutSceneSkip::Create(engine::Transform* parent, int memberIcon
   Node("skipMsgText", rootObject->transform())->AddComponent<engine::Text>();
   for (int i = 0; i <= memberIcons; ++i) {
     engine::SceneObject* icon = Node("userInfo" + std::to_string(i), rootObject->transform());
-    Node("progress", icon->transform())->AddComponent<engine::Image>();
+    engine::SceneObject* progress = Node("progress", icon->transform());
+    progress->AddComponent<engine::Image>();
+    progress->SetActive(false);
+    progress->AddComponent<TweenerMoveUI>()->SetEnabled(false);
+    progress->SetActive(true);
     engine::SceneObject* effect = Node("skipSuccessEffect", icon->transform());
     effect->AddComponent<engine::ParticleSystem>();
   }
@@ -79,6 +86,7 @@ UICutSceneSkip* UICutSceneSkip::Create(engine::Transform* parent, int memberIcon
 }
 
 void UICutSceneSkip::Awake() {
+  UICanvasChecker::Awake();
   Slot() = this;
   showHash = MirelUtil::GetGuidHashString();
   engine::Transform* rootTransform = transform()->Find("root");
@@ -118,7 +126,10 @@ void UICutSceneSkip::Init() {
     UserSkipIcon icon;
     icon.progressImage = userInfoArray[i];
     icon.skipSuccessEffect = skipSuccessEffectArray[i];
-    if (engine::Image* image = userInfoArray[i].Get()) icon.rootObj = image->transform()->parent()->sceneObject();
+    if (engine::Image* image = userInfoArray[i].Get()) {
+      icon.rootObj = image->transform()->parent()->sceneObject();
+      icon.tweenMoveUI = image->sceneObject()->GetComponent<TweenerMoveUI>();
+    }
     icon.Reset();
     return icon;
   };
@@ -162,6 +173,11 @@ void UICutSceneSkip::OnPointerUp() {
 // The hold counts once the indicator shows, with or without member rings.
 void UICutSceneSkip::Update() {
   if (!IsHoldIndicatorShown()) return;
+  UpdateHold();
+  if (!isSetCanvas) isSetCanvas = UseCanvas();
+}
+
+void UICutSceneSkip::UpdateHold() {
   if (IsPrimaryPointerHeld() && isPointDown && myUserSkipIcon.ProgressValue() < 1.0f) {
     const double now = engine::Time::realtimeSinceStartup();
     if (elapsedRealTimeStartup == 0.0) elapsedRealTimeStartup = now;
@@ -184,6 +200,7 @@ void UICutSceneSkip::Show() {
   if (showStatus == 1) return;
   Init();
   if (engine::Text* text = skipMsgText.Get()) text->SetText(GameStringData::Find2(NullableString("cutscene_skip")));
+  isSetCanvas = UseCanvas();
   elapsedSkipTick = 0.0f;
   isPointDown = false;
   myUserSkipIcon.Show(true);
@@ -206,6 +223,9 @@ void UICutSceneSkip::Hide() {
   sceneObject()->SetActive(false);
   elapsedRealTimeStartup = 0.0;
   isPointDown = false;
+  // Releasing the canvas refreshes its controller.
+  UnuseCanvas();
+  isSetCanvas = false;
 }
 
 void UICutSceneSkip::SetActive(bool value) {
@@ -242,4 +262,5 @@ void UICutSceneSkip::SetUserStatus(std::int64_t aid, bool isSkipReady) {
 void UICutSceneSkip::OnDestroy() {
   MirelTimerEvent::Stop(showHash, false);
   if (Slot().Get() == this) Slot() = nullptr;
+  UICanvasChecker::OnDestroy();
 }

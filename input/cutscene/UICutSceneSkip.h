@@ -4,30 +4,33 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "ui/framework/UICanvasChecker.h"
 
 namespace engine {
 class Image;
 class Text;
 class Transform;
 }
+class TweenerMoveUI;
 
 // The cut-scene skip button: pressing and holding on it for half a second
 // asks the skip rule for the skip; the local player's ring fills while the
 // finger stays down, and in a cut scene run for a party one ring per member
 // shows who has asked. The hold counts from 0.8 s after the button shows.
-// One on the main scene's object. Main thread only.
-class UICutSceneSkip : public engine::Behaviour {
+// It asks its canvas controller for the canvas while shown. One on the main
+// scene's object. Main thread only.
+class UICutSceneSkip : public UICanvasChecker {
  public:
   // One player's ring: its id (-1 while free), its fill and its success
-  // effect, which plays once per showing.
+  // effect, which plays once per showing with the ring's move tween.
   struct UserSkipIcon {
     std::int64_t aid = -1;
     engine::Ref<engine::Image> progressImage;
     engine::Ref<engine::SceneObject> skipSuccessEffect;
     engine::Ref<engine::SceneObject> rootObj;
+    engine::Ref<TweenerMoveUI> tweenMoveUI;
 
     void Reset();
     void Show(bool value);
@@ -42,8 +45,8 @@ class UICutSceneSkip : public engine::Behaviour {
   // The skip button of the main scene, when one was made.
   static UICutSceneSkip* Current();
   // Makes the button's objects under `parent`: the root, the hold
-  // indicator, the touch area and one ring for the local player and
-  // `memberIcons` for party members.
+  // indicator, the touch area and one ring (with its move tween, off) for
+  // the local player and `memberIcons` for party members.
   static UICutSceneSkip* Create(engine::Transform* parent, int memberIcons);
 
   void Show();
@@ -62,6 +65,8 @@ class UICutSceneSkip : public engine::Behaviour {
   int ShowStatus() const { return showStatus; }
   bool IsHoldIndicatorShown() const;
   float LocalFill() const { return myUserSkipIcon.ProgressValue(); }
+  const UserSkipIcon& MySkipIcon() const { return myUserSkipIcon; }
+  bool IsSetCanvas() const { return isSetCanvas; }
   const std::string& Message() const;
   const std::vector<UserSkipIcon>& MemberIcons() const { return lstUserSkipIcon; }
 
@@ -72,6 +77,8 @@ class UICutSceneSkip : public engine::Behaviour {
 
  private:
   void Init();
+  // One frame of the hold on the touch area.
+  void UpdateHold();
   void StartHold();
   static bool IsPrimaryPointerHeld();
 
@@ -85,6 +92,7 @@ class UICutSceneSkip : public engine::Behaviour {
   std::vector<UserSkipIcon> lstUserSkipIcon;
   bool isInit = false;
   bool isPointDown = false;
+  bool isSetCanvas = false;
   float elapsedSkipTick = 0.0f;
   double elapsedRealTimeStartup = 0.0;
   int showStatus = -1;

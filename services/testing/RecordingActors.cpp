@@ -710,6 +710,11 @@ bool RecordingActors::DoMoveTargetActor(std::int64_t id, int moveAfterActionType
   return !moveTargetRefused;
 }
 
+void RecordingActors::DoMoveTargetHousingObject(const HousingEmotionTarget& target, bool isServerAction) {
+  Note("DoMoveTargetHousingObject", target.stringId, target.emotionKey, target.startPoint.x, target.startPoint.y,
+       target.startPoint.z, isServerAction);
+}
+
 bool RecordingActors::IsJumpActionAfterMove() { return jumpActionAfterMove; }
 
 void RecordingActors::SetJumpAfterEvent(std::function<void()> onJumpAfter) { jumpAfterEvent = std::move(onJumpAfter); }

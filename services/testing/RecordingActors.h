@@ -353,6 +353,8 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   void ResetActionMenu(std::int64_t id) override;
   bool IsReadyToPick(bool forActorPick) override;
   bool DoMoveTargetActor(std::int64_t id, int moveAfterActionType, bool isServerAction) override;
+  // Noted with the seat's lock text, emotion and start point.
+  void DoMoveTargetHousingObject(const HousingEmotionTarget& target, bool isServerAction) override;
   bool IsJumpActionAfterMove() override;
   void SetJumpAfterEvent(std::function<void()> onJumpAfter) override;
   void ResetTarget() override;

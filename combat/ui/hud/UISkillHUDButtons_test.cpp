@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "combat/MirelCombat.h"
 #include "combat/ui/hud/testing/SkillHudTestBed.h"
 #include "combat/ui/hud/UISkillHUDAutoButton.h"
 #include "combat/ui/hud/UISkillHUDPKButton.h"
@@ -57,6 +58,15 @@ TEST_F(UISkillHUDButtonsTest, ATapOnTheAutoButtonSwitchesAutoBattleAndItsMarksFo
   panel->UpdateAutoBtnState();
   EXPECT_FALSE(Shown(autoButton._autoOn.Get()));
   EXPECT_TRUE(Shown(autoButton._autoOff.Get()));
+}
+
+// The auto key presses the open panel's auto button as a tap does.
+TEST_F(UISkillHUDButtonsTest, TheAutoKeyPressesTheAutoButton) {
+  Open();
+  tutorials.aiModeState = UISkillHUDAutoButton::kAIStateNone;
+  MirelCombat combat;
+  combat.ClickSkillHudButton(CombatFace::kSkillHudAuto, 0);
+  EXPECT_TRUE(tutorials.Has("SendAutoModeSetting(true)"));
 }
 
 TEST_F(UISkillHUDButtonsTest, ALongPressOnTheAutoButtonOpensItsSettingViewInsteadOfSwitching) {

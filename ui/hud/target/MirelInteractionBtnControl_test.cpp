@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingMiniGames.h"
+#include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingContentRows.h"
 #include "services/testing/RecordingTutorials.h"
 #include "ui/hud/target/PlayHUDInteractionBtnType.h"
@@ -60,6 +61,9 @@ class MirelInteractionBtnControlTest : public TargetTestBed {
   ScopedFace<ConnectorFace> connectorFace{&connector};
   RecordingMiniGames miniGames;
   ScopedFace<MiniGamesFace> miniGamesFace{&miniGames};
+  // The player's walk to what the button chooses asks whether a dialog shows.
+  RecordingQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
   UISkillHUDPanel* hudPanel = nullptr;
   MirelControlActor* self = nullptr;
 };

@@ -1,26 +1,20 @@
 #include "features/privateland/scene/interaction/InteractionSeatWalk.h"
 
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "features/privateland/scene/interaction/Interaction.h"
 #include "features/privateland/scene/interaction/InteractionObject.h"
 #include "features/privateland/scene/interaction/InteractionSocket.h"
-#include "net/connector/records/shared_texts.pb.h"
 #include "services/ActorsFace.h"
-#include "services/ChatFace.h"
 
 namespace Interaction {
 
 namespace {
-
-float FlatDistance(const engine::Vector3& a, const engine::Vector3& b) {
-  const engine::Vector3 d(a.x - b.x, 0.0f, a.z - b.z);
-  return d.Magnitude();
-}
 
 // The capsule the local player stands in; empty without one.
 std::string PlayerCapsule() {
@@ -39,12 +33,6 @@ bool IsPickBoxOf(const engine::BoxCollider& box, const InteractionObject& object
 }
 
 }  // namespace
-
-InteractionSeatWalk* InteractionSeatWalk::instance() {
-  engine::SceneObject* holder = Interaction::instance()->sceneObject();
-  InteractionSeatWalk* walk = holder->GetComponent<InteractionSeatWalk>();
-  return walk != nullptr ? walk : holder->AddComponent<InteractionSeatWalk>();
-}
 
 InteractionObject* InteractionSeatWalk::CastObject(const engine::Ray& ray, engine::Vector3& hitPoint) {
   const std::string capsule = PlayerCapsule();
@@ -72,51 +60,12 @@ bool InteractionSeatWalk::PickInteractionObject(const engine::Ray& ray) {
   InteractionSocket* socket = object != nullptr ? object->GetNearSocket(hit) : nullptr;
   engine::Transform* start = socket != nullptr ? socket->GetNearStartPoint() : nullptr;
   if (start == nullptr) return false;
-  instance()->Begin(*object, *socket, start->position());
+  ActorsFace::Get().DoMoveTargetHousingObject({.stringId = object->Id() + "&" + std::to_string(socket->Id()),
+                                               .emotionKey = socket->EmotionKey,
+                                               .objectTransform = object->transform(),
+                                               .startPoint = start->position()},
+                                              false);
   return true;
-}
-
-void InteractionSeatWalk::Begin(InteractionObject& object, InteractionSocket& socket,
-                                const engine::Vector3& startPoint) {
-  _walk = Walk{object.Id() + "&" + std::to_string(socket.Id()), socket.EmotionKey, startPoint, 0.0f, false};
-  ActorsFace& actors = ActorsFace::Get();
-  if (FlatDistance(actors.Position(actors.ControlActorId()), startPoint) > kArriveDistance) {
-    actors.DoMoveHitPoint(startPoint);
-  }
-}
-
-void InteractionSeatWalk::Update() { Step(static_cast<float>(engine::Time::deltaTime())); }
-
-void InteractionSeatWalk::Step(float deltaTime) {
-  if (!_walk) return;
-  ActorsFace& actors = ActorsFace::Get();
-  if (!actors.HasControlActor()) {
-    _walk.reset();
-    return;
-  }
-  _walk->elapsed += deltaTime;
-  if (actors.IsControlActorPlayMoving()) {
-    _walk->moved = true;
-  } else if (FlatDistance(actors.Position(actors.ControlActorId()), _walk->startPoint) <= kArriveDistance) {
-    Arrive();
-    return;
-  } else if (_walk->moved) {
-    _walk.reset();  // it stopped somewhere else
-    return;
-  }
-  if (_walk && _walk->elapsed > kGiveUpSeconds) _walk.reset();
-}
-
-void InteractionSeatWalk::Arrive() {
-  const Walk walk = *_walk;
-  _walk.reset();
-  KVNF::ChattingMessage message;
-  message.set_type(kChatTypeEmotion);
-  message.set_category(kCategoryMotion);
-  message.set_emotion_key(walk.emotionKey);
-  message.set_emotion_lock(walk.targetId);
-  message.set_sender_id(ActorsFace::Get().ControlActorId());
-  ChatFace::Get().SendChattingMessage(message, std::string());
 }
 
 }  // namespace Interaction

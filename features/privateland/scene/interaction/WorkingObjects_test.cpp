@@ -35,7 +35,6 @@
 #include "features/privateland/testing/PrivateLandTestBed.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "net/connector/records/shared_content.pb.h"
-#include "services/testing/RecordingChat.h"
 #include "world/capsule/MirelCapsuleIdentifier.h"
 
 namespace {
@@ -204,9 +203,7 @@ TEST_F(WorkingObjectsTest, ACropsMarkerFollowsTheOwnersAndTheVisitorsRules) {
   }
 }
 
-TEST_F(WorkingObjectsTest, ATappedSeatSendsThePlayerToItsStartPointAndAsksForItsEmotionOnArrival) {
-  RecordingChat chat;
-  ScopedFace<ChatFace> chatFace(&chat);
+TEST_F(WorkingObjectsTest, ATappedSeatSendsThePlayerToItsStartPoint) {
   constexpr std::int64_t kMe = 77;
   bed_.actors.spawned[kMe].info.curCUID = "C17";
   bed_.actors.controlActorId = kMe;
@@ -231,35 +228,17 @@ TEST_F(WorkingObjectsTest, ATappedSeatSendsThePlayerToItsStartPointAndAsksForIts
   EXPECT_FALSE(::Interaction::InteractionSeatWalk::PickInteractionObject(ray)) << "an untagged box is no pick";
   usingBox->SetTag(::Interaction::InteractionSeatWalk::kPickTag);
   ASSERT_TRUE(::Interaction::InteractionSeatWalk::PickInteractionObject(ray));
-  auto* walk = ::Interaction::InteractionSeatWalk::instance();
-  ASSERT_TRUE(walk->Current());
-  EXPECT_EQ(walk->Current()->targetId, "C17#25&1") << "the seat nearest the tap";
-  EXPECT_EQ(walk->Current()->emotionKey, 11);
-  EXPECT_NEAR(walk->Current()->startPoint.z, -1, 1e-4);
-  EXPECT_EQ(bed_.actors.Count("DoMoveHitPoint"), 1);
-
-  bed_.actors.playMoving = true;
-  walk->Step(0.1f);
-  bed_.actors.playMoving = false;
-  bed_.actors.spawned[kMe].position = {10.2f, 0, -1.1f};
-  walk->Step(0.1f);
-  EXPECT_FALSE(walk->Current());
-  EXPECT_EQ(chat.Count("SendChattingMessage(4,1,11,"), 1) << "an emotion line of the seat's emotion";
-  EXPECT_EQ(chat.emotionLocks, std::vector<std::string>{"C17#25&1"});
-
-  // A walk that ends away from the start point is given up.
-  ASSERT_TRUE(::Interaction::InteractionSeatWalk::PickInteractionObject(ray));
-  bed_.actors.spawned[kMe].position = {0, 0, 0};
-  bed_.actors.playMoving = true;
-  walk->Step(0.1f);
-  bed_.actors.playMoving = false;
-  walk->Step(0.1f);
-  EXPECT_FALSE(walk->Current());
-  EXPECT_EQ(chat.emotionLocks.size(), 1u);
+  // The seat nearest the tap, its emotion and its start point nearest the
+  // player go to the player's walk; the arrival is the actor's.
+  ASSERT_EQ(bed_.actors.Count("DoMoveTargetHousingObject"), 1);
+  const std::string& walk = bed_.actors.calls[bed_.actors.Index("DoMoveTargetHousingObject")];
+  EXPECT_TRUE(walk.starts_with("DoMoveTargetHousingObject(C17#25&1,11,")) << walk;
+  EXPECT_TRUE(walk.ends_with(",-1,false)")) << walk;
 
   // Outside the player's capsule no seat takes the tap.
   bed_.actors.spawned[kMe].info.curCUID = "C18";
   EXPECT_FALSE(::Interaction::InteractionSeatWalk::PickInteractionObject(ray));
+  EXPECT_EQ(bed_.actors.Count("DoMoveTargetHousingObject"), 1);
 }
 
 }  // namespace
