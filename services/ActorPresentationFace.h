@@ -291,6 +291,12 @@ class ActorPresentationFace {
   // The object's own outline component (Outlined) on or off; false when
   // it has none.
   virtual bool SetOutlinedEnabled(engine::SceneObject* object, bool enabled) = 0;
+  // OutlineFeature's shared outline colour set to `color`, and an outline
+  // component (Outlined) added to the object when it has none;
+  // RemoveOutlined destroys the object's outline component (nothing
+  // without one).
+  virtual void AddOutlined(engine::SceneObject* object, const engine::Color& color) = 0;
+  virtual void RemoveOutlined(engine::SceneObject* object) = 0;
   // OutlineSystem.Clear: every outlined object forgotten.
   virtual void ClearOutlineTargets() = 0;
   // The farthest from the local player, in world units, at which name

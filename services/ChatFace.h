@@ -77,6 +77,9 @@ class ChatFace {
   // BaseUIView<UIChattingHUDPanel>.SetViewForUIType: every HUD chat strip
   // shown or hidden, and one opened later the same way.
   virtual void SetChattingHudViewForUIType(bool shown) = 0;
+  // UIChattingHUDPanel.SetInstantMazeMode of the open HUD chat strip: its
+  // window hidden in the instant maze (true) and shown again (false).
+  virtual void SetChattingHudInstantMazeMode(bool inMaze) = 0;
   // The chat panel goes back to its "all" tab.
   virtual void SwitchChatTabAll() = 0;
 

@@ -274,6 +274,20 @@ class HudFace {
   // whole HUD panel shown or hidden (nothing while the view is closed).
   virtual void SetMinimapHudPanelShown(bool shown) = 0;
 
+  // ---- the field HUD in the instant maze (each only while its view is open) ----
+  // UIHUDMenu.SetInstantMazeMode of the open HUD menu: its root and quick
+  // menu hidden while on, shown when off.
+  virtual void SetHudMenuInstantMazeMode(bool on) = 0;
+  // UIHUDQuestAndParty.SetHUDHide of the open block hides its tabs and
+  // lists; SetHUDHideRevert shows the tabs and gives the lists back the
+  // visibility of the last tab selection.
+  virtual void SetQuestAndPartyHudHide() = 0;
+  virtual void SetQuestAndPartyHudHideRevert() = 0;
+  // UICharacterInfoHUDPanel.SetShowTouchDPad shows or hides the touch pad;
+  // RevertShowTouchDPad gives it back its earlier state.
+  virtual void SetShowTouchDPad(bool value) = 0;
+  virtual void RevertShowTouchDPad() = 0;
+
   // ---- message nodes and level-up views ----
   virtual void OpenTopMessageByKey(const std::string& key) = 0;
   // Shortcut.Message.TopOpen.SetInfinityByKey, run: the localised text stays

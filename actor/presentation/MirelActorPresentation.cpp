@@ -32,6 +32,7 @@
 #include "actor/presentation/MirelActorAsset.h"
 #include "core/MirelHelper.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Ease.h"
@@ -599,5 +600,14 @@ bool MirelActorPresentation::SetOutlinedEnabled(engine::SceneObject* object, boo
 }
 void MirelActorPresentation::ClearOutlineTargets() {
   if (OutlineSystem::CheckInstance()) OutlineSystem::instance().Clear();
+}
+
+void MirelActorPresentation::AddOutlined(engine::SceneObject* object, const engine::Color& color) {
+  OutlineFeature::_OutlineColor = color;
+  if (object && !object->GetComponent<Outlined>()) object->AddComponent<Outlined>();
+}
+
+void MirelActorPresentation::RemoveOutlined(engine::SceneObject* object) {
+  if (Outlined* outlined = object ? object->GetComponent<Outlined>() : nullptr) engine::Object::Destroy(outlined);
 }
 void MirelActorPresentation::SetTopInfoViewDistance(float distance) { MirelActorTopInfo::SetViewDistance(distance); }

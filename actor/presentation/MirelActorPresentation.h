@@ -112,6 +112,8 @@ class MirelActorPresentation final : public ActorPresentationFace {
   bool IsOutlineFeaturesOff() override;
   bool SetOutlinedEnabled(engine::SceneObject* object, bool enabled) override;
   void ClearOutlineTargets() override;
+  void AddOutlined(engine::SceneObject* object, const engine::Color& color) override;
+  void RemoveOutlined(engine::SceneObject* object) override;
   void SetTopInfoViewDistance(float distance) override;
 
  private:

@@ -146,6 +146,10 @@ void MirelChat::SetScrollHeight(float height) {
 
 void MirelChat::SetChattingHudViewForUIType(bool shown) { UIChattingHUDPanel::SetViewForUIType(shown); }
 
+void MirelChat::SetChattingHudInstantMazeMode(bool inMaze) {
+  if (UIChattingHUDPanel::IsOpened()) UIChattingHUDPanel::Get()->SetInstantMazeMode(inMaze);
+}
+
 void MirelChat::ShowChattingHud(bool show) {
   if (UIChattingHUDPanel* hud = UIChattingHUDPanel::Get()) hud->sceneObject()->SetActive(show);
 }

@@ -83,6 +83,7 @@ class MirelChat final : public ChatFace {
   // ---- the full chat panel (features/chat/panel) ----
   void ShowChattingChannelBoxAndSpeakList() override;
   void SwitchChatTabAll() override;
+  void SetChattingHudInstantMazeMode(bool inMaze) override;
   void HideChattingPanel() override;
   bool IsChattingPanelShown() override;
   bool IsChattingInputFocused() override;

@@ -270,6 +270,17 @@ bool RecordingActorPresentation::SetOutlinedEnabled(engine::SceneObject* object,
 }
 void RecordingActorPresentation::ClearOutlineTargets() { Note("ClearOutlineTargets"); }
 
+void RecordingActorPresentation::AddOutlined(engine::SceneObject* object, const engine::Color& color) {
+  Note("AddOutlined");
+  outlineColor = color;
+  if (object) outlinedObjects.try_emplace(object, true);
+}
+
+void RecordingActorPresentation::RemoveOutlined(engine::SceneObject* object) {
+  Note("RemoveOutlined");
+  outlinedObjects.erase(object);
+}
+
 void RecordingActorPresentation::SetTopInfoViewDistance(float distance) { Note("SetTopInfoViewDistance", distance); }
 
 void RecordingActorPresentation::HoldFlagGauge(std::int64_t actorId) { Note("HoldFlagGauge", actorId); }

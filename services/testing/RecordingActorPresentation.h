@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -137,5 +138,10 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
   bool outlineFeaturesOn = false;
   std::map<engine::SceneObject*, bool> outlinedObjects;
   void ClearOutlineTargets() override;
+  // AddOutlined keeps the colour in `outlineColor` and enters the object in
+  // `outlinedObjects` (on) when it is not there; RemoveOutlined takes it out.
+  void AddOutlined(engine::SceneObject* object, const engine::Color& color) override;
+  void RemoveOutlined(engine::SceneObject* object) override;
+  std::optional<engine::Color> outlineColor;
   void SetTopInfoViewDistance(float distance) override;
 };

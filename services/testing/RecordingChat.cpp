@@ -53,6 +53,7 @@ void RecordingChat::ShowChattingHud(bool show) { Note("ShowChattingHud", show); 
 void RecordingChat::SetChattingHudViewForUIType(bool shown) { Note("SetChattingHudViewForUIType", shown); }
 
 void RecordingChat::SwitchChatTabAll() { Note("SwitchChatTabAll"); }
+void RecordingChat::SetChattingHudInstantMazeMode(bool inMaze) { Note("SetChattingHudInstantMazeMode", inMaze); }
 
 void RecordingChat::LoadChatFilter() { Note("LoadChatFilter"); }
 

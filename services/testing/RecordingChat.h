@@ -35,6 +35,7 @@ class RecordingChat : public ChatFace, public RecordingDouble {
   void ShowChattingHud(bool show) override;
   void SetChattingHudViewForUIType(bool shown) override;
   void SwitchChatTabAll() override;
+  void SetChattingHudInstantMazeMode(bool inMaze) override;
   void LoadChatFilter() override;
   // Notes the text and answers it unchanged.
   std::string FilterChat(const std::string& text) override;

@@ -166,6 +166,11 @@ void RecordingHud::SetHudMenuTopButtonDisabled(int contentsButtonType, bool disa
 }
 void RecordingHud::ShowMinimapHudPanel() { Note("ShowMinimapHudPanel"); }
 void RecordingHud::SetMinimapHudPanelShown(bool shown) { Note("SetMinimapHudPanelShown", shown); }
+void RecordingHud::SetHudMenuInstantMazeMode(bool on) { Note("SetHudMenuInstantMazeMode", on); }
+void RecordingHud::SetQuestAndPartyHudHide() { Note("SetQuestAndPartyHudHide"); }
+void RecordingHud::SetQuestAndPartyHudHideRevert() { Note("SetQuestAndPartyHudHideRevert"); }
+void RecordingHud::SetShowTouchDPad(bool value) { Note("SetShowTouchDPad", value); }
+void RecordingHud::RevertShowTouchDPad() { Note("RevertShowTouchDPad"); }
 void RecordingHud::SetHudMenuContentsMessage(int contentsButtonType, bool show, const std::string& message) {
   Note("SetHudMenuContentsMessage", contentsButtonType, show, message);
 }

@@ -130,6 +130,11 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void SetHudMenuTopButtonDisabled(int contentsButtonType, bool disabled, std::function<void()> onClick) override;
   void ShowMinimapHudPanel() override;
   void SetMinimapHudPanelShown(bool shown) override;
+  void SetHudMenuInstantMazeMode(bool on) override;
+  void SetQuestAndPartyHudHide() override;
+  void SetQuestAndPartyHudHideRevert() override;
+  void SetShowTouchDPad(bool value) override;
+  void RevertShowTouchDPad() override;
   // The click action of the last top button greyed (none once enabled).
   std::function<void()> disabledTopButtonClick;
   void ChangeHudMenuPrologue(bool value) override;

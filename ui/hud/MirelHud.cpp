@@ -464,6 +464,11 @@ void MirelHud::SetHudMenuTopButtonDisabled(int contentsButtonType, bool disabled
 void MirelHud::ShowMinimapHudPanel() { field_.ShowMinimapHudPanel(); }
 
 void MirelHud::SetMinimapHudPanelShown(bool shown) { field_.SetMinimapHudPanelShown(shown); }
+void MirelHud::SetHudMenuInstantMazeMode(bool on) { menu_->SetHudMenuInstantMazeMode(on); }
+void MirelHud::SetQuestAndPartyHudHide() { menu_->SetQuestAndPartyHudHide(true); }
+void MirelHud::SetQuestAndPartyHudHideRevert() { menu_->SetQuestAndPartyHudHide(false); }
+void MirelHud::SetShowTouchDPad(bool value) { field_.SetShowTouchDPad(value); }
+void MirelHud::RevertShowTouchDPad() { field_.RevertShowTouchDPad(); }
 
 void MirelHud::ShowQuestAndPartyHud(bool show) { menu_->ShowQuestAndPartyHud(show); }
 

@@ -158,6 +158,11 @@ class MirelHud final : public HudFace {
   void SetHudMenuTopButtonDisabled(int contentsButtonType, bool disabled, std::function<void()> onClick) override;
   void ShowMinimapHudPanel() override;
   void SetMinimapHudPanelShown(bool shown) override;
+  void SetHudMenuInstantMazeMode(bool on) override;
+  void SetQuestAndPartyHudHide() override;
+  void SetQuestAndPartyHudHideRevert() override;
+  void SetShowTouchDPad(bool value) override;
+  void RevertShowTouchDPad() override;
   void ChangeHudMenuPrologue(bool value) override;
   void ShowQuestAndPartyHud(bool show) override;
   void OpenQuestAndPartyHud(engine::Component* parent, int layout) override;

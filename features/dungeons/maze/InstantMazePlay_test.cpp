@@ -29,6 +29,7 @@
 #include "net/session/model/DataObserver.h"
 #include "net/session/model/DataObserverRegistry.h"
 #include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
@@ -158,8 +159,9 @@ TEST_F(InstantMazePlayTest, AMazePushOpensTheHudAndAPushOfNoRunClosesIt) {
 }
 
 // Entering the maze puts the field's HUD aside (the UI input map, the
-// skill HUD's summon icons, the character information, the minimap's
-// panel) and leaving brings it back; a second push of the same run changes
+// skill HUD's summon icons, the HUD menu, the chat strip, the character
+// information, the quest-and-party block, the minimap's panel, the touch
+// pad) and leaving brings it back; a second push of the same run changes
 // nothing.
 TEST_F(InstantMazePlayTest, TheMazeModePutsTheFieldHudAsideAndBringsItBack) {
   combat.skillHud = true;
@@ -168,8 +170,10 @@ TEST_F(InstantMazePlayTest, TheMazeModePutsTheFieldHudAsideAndBringsItBack) {
   EXPECT_TRUE(combat.Has("SetSkillHudShowMode(2,true)"));
   for (int slot = 1; slot <= 3; ++slot)
     EXPECT_TRUE(combat.Has("ShowSummonMonsterSlotIcon(" + std::to_string(slot) + ",false,-1)")) << slot;
-  EXPECT_TRUE(hud.Has("SetShowCharacterInfo(false)"));
-  EXPECT_TRUE(hud.Has("SetMinimapHudPanelShown(false)"));
+  for (const char* call : {"SetHudMenuInstantMazeMode(true)", "SetShowCharacterInfo(false)",
+                           "SetQuestAndPartyHudHide()", "SetMinimapHudPanelShown(false)", "SetShowTouchDPad(false)"})
+    EXPECT_TRUE(hud.Has(call)) << call;
+  EXPECT_TRUE(chat.Has("SetChattingHudInstantMazeMode(true)"));
   EXPECT_FALSE(widgets.Has("HideContentsTopbar()")) << "no maze panel is up";
   const std::size_t entered = hud.calls.size();
   Push(Maze(Play::kStatusStart));
@@ -178,8 +182,11 @@ TEST_F(InstantMazePlayTest, TheMazeModePutsTheFieldHudAsideAndBringsItBack) {
   Push(KVNF::PCControlInstanceDungeon());
   EXPECT_TRUE(camera.Has("SetInputActive(true,UI)"));
   EXPECT_TRUE(combat.Has("SetSkillHudShowMode(2,false)"));
-  EXPECT_TRUE(hud.Has("SetShowCharacterInfo(true)"));
-  EXPECT_TRUE(hud.Has("SetMinimapHudPanelShown(true)"));
+  for (const char* call : {"SetHudMenuInstantMazeMode(false)", "SetShowCharacterInfo(true)",
+                           "SetQuestAndPartyHudHideRevert()", "SetMinimapHudPanelShown(true)", "RevertShowTouchDPad()"})
+    EXPECT_TRUE(hud.Has(call)) << call;
+  EXPECT_TRUE(chat.Has("SetChattingHudInstantMazeMode(false)"));
+  EXPECT_FALSE(hud.Has("SetShowTouchDPad(true)")) << "the pad goes back to its own state";
 }
 
 TEST_F(InstantMazePlayTest, InstantMessagesKeepOneLinePerLayerAndStaticOnesGrowThePool) {

@@ -7,6 +7,7 @@
 #include "features/dungeons/maze/UIInstantMazeResult.h"
 #include "net/connector/records/control_content.pb.h"
 #include "features/dungeons/maze/UIInstantMazePanel.h"
+#include "services/ChatFace.h"
 #include "services/CombatFace.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
@@ -42,8 +43,10 @@ void MirelInstantMazePlay::SetMazeHudMode(bool on) {
 
 // The field's own HUD steps aside for the maze's: the UI input map, the
 // panels of the contents top bar (when the maze panel is up), the skill
-// HUD's slots and summon icons, the character information and the
-// minimap's HUD panel; they come back when the maze is left.
+// HUD's slots and summon icons, the HUD menu, the chat strip's window, the
+// character information, the quest-and-party block, the minimap's HUD
+// panel and the touch pad; they come back when the maze is left (the touch
+// pad as it was).
 void MirelInstantMazePlay::SetFieldHudShown(bool shown) {
   InputCameraFace::Get().SetInputActive(shown, {kUIInputMap});
   if (!shown && UIInstantMazePanel::GetDefault()) WidgetsFace::Get().HideContentsTopbar();
@@ -55,8 +58,20 @@ void MirelInstantMazePlay::SetFieldHudShown(bool shown) {
     }
   }
   HudFace& hud = HudFace::Get();
+  hud.SetHudMenuInstantMazeMode(!shown);
+  ChatFace::Get().SetChattingHudInstantMazeMode(!shown);
   hud.SetShowCharacterInfo(shown);
+  if (shown) {
+    hud.SetQuestAndPartyHudHideRevert();
+  } else {
+    hud.SetQuestAndPartyHudHide();
+  }
   hud.SetMinimapHudPanelShown(shown);
+  if (shown) {
+    hud.RevertShowTouchDPad();
+  } else {
+    hud.SetShowTouchDPad(false);
+  }
 }
 
 // The waiting room counts down to the battle; the battle's start closes

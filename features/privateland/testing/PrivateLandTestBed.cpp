@@ -46,6 +46,7 @@ void ClearRows() {
 PrivateLandTestBed::PrivateLandTestBed(MoreClasses more) : previous_(DataObserverRegistry::Load()) {
   if (!FaceSlot<AssetsFace>::IsProvided()) assetsFace_.emplace(&assets);
   if (!FaceSlot<TutorialsFace>::IsProvided()) tutorialsFace_.emplace(&tutorials);
+  if (!FaceSlot<ActorPresentationFace>::IsProvided()) presentationFace_.emplace(&presentation);
   ClearRows();
   tables
       .Add("GameSystemGameMachineData", R"([{"key": 1, "ingameUIType": 1}])")

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "services/FaceSlot.h"
+#include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingConnector.h"
@@ -91,9 +92,11 @@ class PrivateLandTestBed {
   RecordingWorld world;
   RecordingUIFramework ui;
   RecordingPlatform platform;
-  // The assets and tutorials of a test that provides none of its own.
+  // The assets, tutorials and actor presentation of a test that provides
+  // none of its own.
   RecordingAssets assets;
   RecordingTutorials tutorials;
+  RecordingActorPresentation presentation;
   // The face the land's own records ask for what the scene measures.
   RecordingPrivateLand land;
 
@@ -109,6 +112,7 @@ class PrivateLandTestBed {
   // Provided only where the test has not provided its own.
   std::optional<ScopedFace<AssetsFace>> assetsFace_;
   std::optional<ScopedFace<TutorialsFace>> tutorialsFace_;
+  std::optional<ScopedFace<ActorPresentationFace>> presentationFace_;
   ScopedFace<PrivateLandFace> landFace_{&land};
   std::shared_ptr<const Core::DataObserver::DataObserverRegistry> previous_;
 };

@@ -73,6 +73,14 @@ void MirelHudField::ShowGiveUpButton(bool value) {
   if (UICharacterInfoHUDPanel* panel = UICharacterInfoHUDPanel::Get()) panel->ShowGiveUpBtn(value);
 }
 
+void MirelHudField::SetShowTouchDPad(bool value) {
+  if (UICharacterInfoHUDPanel* panel = UICharacterInfoHUDPanel::Get()) panel->SetShowTouchDPad(value);
+}
+
+void MirelHudField::RevertShowTouchDPad() {
+  if (UICharacterInfoHUDPanel* panel = UICharacterInfoHUDPanel::Get()) panel->RevertShowTouchDPad();
+}
+
 bool MirelHudField::HasExpSystemHud() { return UIExpSystemHUDPanel::IsOpened(); }
 
 void MirelHudField::ShowExpSystemHud(bool show) { UIExpSystemHUDPanel::SetActiveLastOpened(show); }

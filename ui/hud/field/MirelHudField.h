@@ -71,6 +71,10 @@ class MirelHudField {
   bool SetViewForUIType(HudFace::HudView view, bool shown);
   void ShowMinimapHudPanel();
   void SetMinimapHudPanelShown(bool shown);
+  // The character info panel's touch pad shown or hidden, and given back
+  // its earlier state (only while the panel is open).
+  void SetShowTouchDPad(bool value);
+  void RevertShowTouchDPad();
   void RemoveAllSOSItem();
   void AddSOSItem(std::int64_t actorId);
   void AddQuestAcceptNaviItem(int actorKey, const engine::Vector3& pos);

@@ -302,6 +302,21 @@ void MirelHudMenu::ShowQuestAndPartyHud(bool show) {
   UI::HUD::QuestAndParty::UIHUDQuestAndParty::SetActiveLastOpened(show);
 }
 
+void MirelHudMenu::SetHudMenuInstantMazeMode(bool on) {
+  if (UI::HUD::Menu::UIHUDMenu* menu = UI::HUD::Menu::UIHUDMenu::Get()) menu->SetInstantMazeMode(on);
+}
+
+void MirelHudMenu::SetQuestAndPartyHudHide(bool hide) {
+  using UI::HUD::QuestAndParty::UIHUDQuestAndParty;
+  UIHUDQuestAndParty* block = UIHUDQuestAndParty::Get();
+  if (!block) return;
+  if (hide) {
+    block->SetHUDHide();
+  } else {
+    block->SetHUDHideRevert();
+  }
+}
+
 void MirelHudMenu::OpenQuestAndPartyHud(engine::Component* parent, int layout) {
   using UI::HUD::QuestAndParty::UIHUDQuestAndParty;
   UIHUDQuestAndParty* block =

@@ -79,6 +79,10 @@ class MirelHudMenu {
   void PressHudMenuSettingButton();
   void OpenContent(const std::string& openType);
   void ShowQuestAndPartyHud(bool show);
+  // The instant maze's look of the open HUD menu, and of the open
+  // quest-and-party block (hidden, or back as its tabs left it).
+  void SetHudMenuInstantMazeMode(bool on);
+  void SetQuestAndPartyHudHide(bool hide);
   void OpenQuestAndPartyHud(engine::Component* parent, int layout);
   void CloseBossAppearTimeMessages();
   // The menu's views of the HUD (the HUD menu, the quest-and-party block,

@@ -670,9 +670,14 @@ TEST_F(HousingSceneTest, ASelectionFloatsDragsAndDropsWithItsSounds) {
   ObjectView* table = capsule->GetObjectViewByObjectId(5);
   auto& played = bed_.platform.played;
   played.clear();
+  auto& outlined = bed_.presentation.outlinedObjects;
   Select(5);
   EXPECT_EQ(played, std::vector<std::string>{ObjectView::kSelectSound});
   EXPECT_NE(table->GetComponent<Core::AnimatorPlayer::AnimatorPlayer>(), nullptr) << "the floating animation";
+  EXPECT_TRUE(outlined.contains(table->sceneObject())) << "the selection is outlined";
+  ASSERT_TRUE(bed_.presentation.outlineColor.has_value());
+  const engine::Color expected = table->IsCanAttach() ? engine::Color(0, 1, 0, 0.5f) : engine::Color(1, 0, 0, 0.5f);
+  EXPECT_EQ(*bed_.presentation.outlineColor, expected);
   Select(5);
   EXPECT_EQ(played.size(), 1u) << "still selected, nothing replays";
   ShowAt(5, {4, 0, 3});
@@ -681,6 +686,7 @@ TEST_F(HousingSceneTest, ASelectionFloatsDragsAndDropsWithItsSounds) {
   Data::PrivateLand::Main::SelectDissolve();
   ASSERT_EQ(played.size(), dragged + 1);
   EXPECT_EQ(played.back(), ObjectView::kDropSound);
+  EXPECT_FALSE(outlined.contains(table->sceneObject())) << "letting go removes the outline";
 }
 
 // Every object view of the capsule the player is in answers the tutorial

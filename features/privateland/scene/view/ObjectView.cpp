@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/CharacterController.h"
 #include "features/privateland/data/TargetInformation.h"
+#include "services/ActorPresentationFace.h"
 #include "services/ActorsFace.h"
 #include "services/PlatformFace.h"
 #include "services/TutorialsFace.h"
@@ -311,7 +312,10 @@ void ObjectView::RefreshState() {
   }
   if (state_.Select && IsEditMode()) {
     RefreshPlacement();
-    SetUsingTileGridView(IsCanAttach() ? engine::Color(0, 1, 0, 1) : engine::Color(1, 0, 0, 1));
+    const bool canAttach = IsCanAttach();
+    ActorPresentationFace::Get().AddOutlined(sceneObject(), canAttach ? engine::Color(0, 1, 0, 0.5f)
+                                                                      : engine::Color(1, 0, 0, 0.5f));
+    SetUsingTileGridView(canAttach ? engine::Color(0, 1, 0, 1) : engine::Color(1, 0, 0, 1));
   } else {
     placement_.Clear();
     if (state_.SelectEnd) SetUsingTileGridView(std::nullopt);
@@ -356,6 +360,7 @@ void ObjectView::PlaySelectionEffects() {
   }
   if (state_.Select && state_.Move) PlatformFace::PlayIfPresent(kDragSound);
   if (state_.SelectEnd) {
+    ActorPresentationFace::Get().RemoveOutlined(sceneObject());
     engine::Ref<ObjectView> self(this);
     AnimationPlay(kAnimController, kAnimFix, [self] {
       ObjectView* view = self.Get();
