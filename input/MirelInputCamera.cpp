@@ -1,5 +1,7 @@
 #include "input/MirelInputCamera.h"
 
+#include <optional>
+
 #include "core/MirelHelper.h"
 #include "core/play/MirelPlayScene.h"
 #include "engine/camera/Screen.h"
@@ -10,6 +12,7 @@
 #include "input/MirelPlay.h"
 #include "input/MirelPlayCursor.h"
 #include "input/MirelPlayInput.h"
+#include "input/ISpriteRendererTouchEvent.h"
 #include "input/Pick3DObject.h"
 #include "services/ActorsFace.h"
 #include "input/MirelTouchDpadControl.h"
@@ -181,6 +184,37 @@ bool MirelInputCamera::PickActorProcess(std::int64_t actorId, bool isForce) {
   ActorsFace& actors = ActorsFace::Get();
   const std::optional<MirelPickData> pick = actors.FindPickData(actors.ActorObject(actorId));
   return pick && Mirel::Pick3DObject::PickActorProcess(*pick, isForce);
+}
+
+void MirelInputCamera::PickTerrainProcess(const engine::Vector3& hitPos) {
+  Mirel::Pick3DObject::PickTerrainProcess(hitPos);
+}
+
+namespace {
+
+// The pick data of the object or, depth first, of its active descendants.
+std::optional<MirelPickData> PickDataUnder(engine::SceneObject* object) {
+  if (!object || !object->activeInHierarchy()) return std::nullopt;
+  if (std::optional<MirelPickData> pick = ActorsFace::Get().FindPickData(object)) return pick;
+  engine::Transform* transform = object->transform();
+  for (int i = 0; i < transform->childCount(); ++i) {
+    if (std::optional<MirelPickData> pick = PickDataUnder(transform->GetChild(i)->sceneObject())) return pick;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool MirelInputCamera::PickActorProcessUnder(engine::SceneObject* object, bool isForce) {
+  const std::optional<MirelPickData> pick = PickDataUnder(object);
+  return pick && Mirel::Pick3DObject::PickActorProcess(*pick, isForce);
+}
+
+bool MirelInputCamera::TouchUpSprite(engine::SceneObject* object) {
+  auto* handler = object ? object->GetComponentInParent<Mirel::ISpriteRendererTouchEvent>(true) : nullptr;
+  if (!handler) return false;
+  handler->OnTouchUp(true);
+  return true;
 }
 
 void MirelInputCamera::HideSelectCursor() {

@@ -34,6 +34,9 @@ class MirelInputCamera final : public InputCameraFace {
   void HideMoveCursor() override;
   void PickTerrainAction(const engine::Vector3& hitPos) override;
   bool PickActorProcess(std::int64_t actorId, bool isForce) override;
+  void PickTerrainProcess(const engine::Vector3& hitPos) override;
+  bool PickActorProcessUnder(engine::SceneObject* object, bool isForce) override;
+  bool TouchUpSprite(engine::SceneObject* object) override;
   bool IsOnDpad() override;
   std::int64_t SelectCursorActorID() override;
   void SetMainVirtualCameraZeroDamping() override;

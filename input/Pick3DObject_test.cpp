@@ -18,6 +18,7 @@
 #include "engine/testing/FrameDriver.h"
 #include "engine/ui/Canvas.h"
 #include "input/ISpriteRendererTouchEvent.h"
+#include "input/MirelInputCamera.h"
 #include "input/MirelPlay.h"
 #include "input/MirelPlayCursor.h"
 #include "input/MirelTouchInput.h"
@@ -516,3 +517,19 @@ TEST_F(PickTouchTest, AFingerOnASkillSlotDrivesTheSkillPadAndAThirdFingerEndsEve
 }
 
 }  // namespace
+
+TEST_F(PickTest, TheInputFacePicksTheActorUnderAnObjectAndReleasesTheSpriteAboveIt) {
+  MirelInputCamera input;
+  engine::SceneObject* root = engine::SceneObject::Create("target");
+  engine::SceneObject* model = engine::SceneObject::Create("model", root->transform());
+  engine::SceneObject* body = engine::SceneObject::Create("body", model->transform());
+  EXPECT_FALSE(input.PickActorProcessUnder(root, false)) << "nothing pickable under it";
+  EXPECT_FALSE(input.TouchUpSprite(body)) << "no sprite button above it";
+  actors.pickData[body] = Actor(7, Group::TYPE_GROUP_NPC);
+  EXPECT_TRUE(input.PickActorProcessUnder(root, false));
+  EXPECT_TRUE(actors.Has("DoMoveTargetActor(7,3,false)"));
+  auto* sprite = root->AddComponent<SpriteButton>();
+  EXPECT_TRUE(input.TouchUpSprite(body));
+  EXPECT_EQ(sprite->ups, std::vector<bool>{true});
+  engine::Object::DestroyImmediate(root);
+}

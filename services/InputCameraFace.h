@@ -95,6 +95,16 @@ class InputCameraFace {
   // Pick3DObject.PickActorProcess with the actor's pickable object: handled
   // as a tap on that actor (false when it has none or the tap does nothing).
   virtual bool PickActorProcess(std::int64_t actorId, bool isForce) = 0;
+  // Pick3DObject.PickTerrainProcess: the ground tap at a world point, at
+  // once or, while the player is in a jump, once it lands.
+  virtual void PickTerrainProcess(const engine::Vector3& hitPos) = 0;
+  // Pick3DObject.PickActorProcess with the pickable object found under the
+  // object (the object itself first, then its active descendants depth
+  // first); false without one.
+  virtual bool PickActorProcessUnder(engine::SceneObject* object, bool isForce) = 0;
+  // The release of a tap on the world sprite button found on the object or
+  // its parents (OnTouchUp(true)); false without one.
+  virtual bool TouchUpSprite(engine::SceneObject* object) = 0;
   // MirelPlayCursor.HideCursorAll: hides every cursor of the play object
   // (nothing without it).
   virtual void HideCursorAll() = 0;

@@ -98,6 +98,18 @@ bool RecordingInputCamera::PickActorProcess(std::int64_t actorId, bool isForce) 
   return true;
 }
 void RecordingInputCamera::PickTerrainAction(const engine::Vector3& hitPos) { pickedTerrain.push_back(hitPos); Note("PickTerrainAction"); }
+void RecordingInputCamera::PickTerrainProcess(const engine::Vector3& hitPos) {
+  pickedTerrain.push_back(hitPos);
+  Note("PickTerrainProcess");
+}
+bool RecordingInputCamera::PickActorProcessUnder(engine::SceneObject* object, bool isForce) {
+  Note("PickActorProcessUnder", object ? object->name() : std::string("none"), isForce);
+  return object != nullptr;
+}
+bool RecordingInputCamera::TouchUpSprite(engine::SceneObject* object) {
+  Note("TouchUpSprite", object ? object->name() : std::string("none"));
+  return object != nullptr;
+}
 
 void RecordingInputCamera::SetMainVirtualCameraZeroDamping() { Note("SetMainVirtualCameraZeroDamping"); }
 void RecordingInputCamera::SetMainVirtualCameraJumpMode() { Note("SetMainVirtualCameraJumpMode"); }

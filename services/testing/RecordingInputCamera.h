@@ -85,6 +85,9 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   void HideMoveCursor() override;
   void PickTerrainAction(const engine::Vector3& hitPos) override;
   bool PickActorProcess(std::int64_t actorId, bool isForce) override;
+  void PickTerrainProcess(const engine::Vector3& hitPos) override;
+  bool PickActorProcessUnder(engine::SceneObject* object, bool isForce) override;
+  bool TouchUpSprite(engine::SceneObject* object) override;
   bool IsOnDpad() override { return onDpad; }
   std::int64_t SelectCursorActorID() override { return selectCursorActorID; }
   void SetMainVirtualCameraZeroDamping() override;

@@ -2,12 +2,16 @@
 
 #include <charconv>
 #include <cmath>
+#include <memory>
 
 #include "features/tutorials/data/ActionTypeEnumInt.h"
 #include "features/tutorials/play/MirelTutorialManager.h"
 #include "features/tutorials/play/TutorialStartRequest.h"
+#include "engine/core/Transform.h"
+#include "features/tutorials/targets/TutorialTargetItem.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
+#include "services/PlatformFace.h"
 #include "services/PrivateLandFace.h"
 #include "services/StringsFace.h"
 #include "util/CompositeFormat.h"
@@ -237,12 +241,39 @@ void TutorialPlayItemForce::ExcuteObjectInteraction(DataAction& action) {
     return;
   }
   request.eventType = action.Is3dObjectInteraction() ? 1 : -1;
+  if (action.Is3dObjectInteraction())
+    request.on3dTap = Make3dObjectReaction(action.ExtraValue0_int, TutorialKey(), request.target);
   const TutorialOverlayHooks::FocusResult result = overlay.SetFocusArea(request);
   if (result.tookDrag) {
     _checkInputStateParam.SetConditionFlag(true, TutorialCheckInputConditionFlag::DRAG);
   } else if (result.tookTap) {
     _checkInputStateParam.SetConditionFlag(true, TutorialCheckInputConditionFlag::CLICK);
   }
+}
+
+std::function<void()> TutorialPlayItemForce::Make3dObjectReaction(int reaction, int tutorialKey,
+                                                                 std::weak_ptr<TutorialTargetItem> target) {
+  return [reaction, tutorialKey, target = std::move(target)] {
+    InputCameraFace& input = InputCameraFace::Get();
+    if (input.IsPlaying()) return;
+    const std::shared_ptr<TutorialTargetItem> item = target.lock();
+    engine::SceneObject* object = item ? item->Target() : nullptr;
+    if (!object) return;
+    switch (reaction) {
+      case kReactionSpriteTouchUp:
+        input.TouchUpSprite(object);
+        break;
+      case kReactionTerrainMove:
+        input.PickTerrainProcess(object->transform()->position());
+        break;
+      case kReactionActorPick:
+        input.PickActorProcessUnder(object, false);
+        if (tutorialKey == kActorPickAttributionTutorial) PlatformFace::Get().WriteDefaultManualKey(kActorPickManualKey);
+        break;
+      default:
+        break;
+    }
+  };
 }
 
 void TutorialPlayItemForce::ExcuteResetTutorial(const DataAction& action) {

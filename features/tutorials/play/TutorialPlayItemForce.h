@@ -8,6 +8,8 @@
 #include "engine/math/Vector3Int.h"
 #include "features/tutorials/play/TutorialPlayItem.h"
 
+class TutorialTargetItem;
+
 // Plays forced tutorials: the actions strictly one position at a time, each
 // shown on the overlay with the rest of the screen blocked, its target found
 // and focused, its action run, until the player did what the step asks, a
@@ -26,6 +28,14 @@ class TutorialPlayItemForce : public TutorialPlayItem {
   // for any other text.
   static std::optional<engine::Vector3Int> ParseHouseTile(const std::string& text);
 
+  // What a tap on a focused 3D object does, by the step's ExtraValue0_int.
+  static constexpr int kReactionActorPick = 1;
+  static constexpr int kReactionTerrainMove = 2;
+  static constexpr int kReactionSpriteTouchUp = 3;
+  // The actor pick of this tutorial writes the manual attribution event.
+  static constexpr int kActorPickAttributionTutorial = 118;
+  static constexpr int kActorPickManualKey = 9;
+
  protected:
   void OnReset() override;
   void OnSetStep() override;
@@ -39,6 +49,10 @@ class TutorialPlayItemForce : public TutorialPlayItem {
   // or the item moved on).
   bool ExcuteAction(Data::Tutorial::DataAction& action);
   void ExcuteObjectInteraction(Data::Tutorial::DataAction& action);
+  // The tap handler of a focused 3D object (nothing while a cut scene
+  // plays, once the target is gone, or for a reaction of another value).
+  static std::function<void()> Make3dObjectReaction(int reaction, int tutorialKey,
+                                                    std::weak_ptr<TutorialTargetItem> target);
   void ExcuteResetTutorial(const Data::Tutorial::DataAction& action);
   void ExcuteActionMenu(const Data::Tutorial::DataAction& action);
   void ExcuteClear();

@@ -314,3 +314,82 @@ TEST_F(TutorialPlayItemForceTest, ADragThatEndsElsewhereAppliesTheStepsFailRule)
 }
 
 }  // namespace
+
+TEST_F(TutorialPlayItemForceTest, ATapOnAFocused3dObjectReactsByTheStepsExtraValue) {
+  struct Case {
+    int reaction;
+    int tutorialKey;
+    std::vector<std::string> input;  // what the tap asks of the input face
+    bool attribution;                // the manual attribution event 9 is written
+  };
+  const Case cases[] = {
+      {3, 10, {"TouchUpSprite(obj_3d_0)"}, false},
+      {2, 10, {"PickTerrainProcess()"}, false},
+      {1, 10, {"PickActorProcessUnder(obj_3d_2,false)"}, false},
+      {1, 118, {"PickActorProcessUnder(obj_3d_3,false)"}, true},
+      {2, 118, {"PickTerrainProcess()"}, false},
+      {3, 118, {"TouchUpSprite(obj_3d_5)"}, false},
+      {0, 118, {}, false},
+      {4, 10, {}, false},
+  };
+  int index = 0;
+  for (const Case& c : cases) {
+    const std::string tag = "obj_3d_" + std::to_string(index++);
+    engine::SceneObject* object = Target(tag);
+    object->transform()->SetPosition({4.0f, 0.0f, -2.0f});
+    auto tap = Step(1, "click_3d_object", tag);
+    tap.set_extravalue0_int(c.reaction);
+    Push({Tutorial(c.tutorialKey, 0, {tap})});
+    UntilInput();
+    ASSERT_EQ(Force().CurState(), TutorialState::CHECK_INPUT) << tag;
+    EXPECT_EQ(overlayCalls.back().rfind("Focus(1)", 0), 0u) << tag;
+    ASSERT_TRUE(focused3dTap) << tag;
+    inputCamera.calls.clear();
+    inputCamera.pickedTerrain.clear();
+    platform.calls.clear();
+    focused3dTap();
+    std::vector<std::string> input;
+    for (const std::string& call : inputCamera.calls)
+      if (call.starts_with("Pick") || call.starts_with("TouchUp")) input.push_back(call);
+    EXPECT_EQ(input, c.input) << tag;
+    if (c.reaction == TutorialPlayItemForce::kReactionTerrainMove) {
+      ASSERT_EQ(inputCamera.pickedTerrain.size(), 1u) << tag;
+      EXPECT_FLOAT_EQ(inputCamera.pickedTerrain[0].x, 4.0f) << tag;
+      EXPECT_FLOAT_EQ(inputCamera.pickedTerrain[0].z, -2.0f) << tag;
+    }
+    EXPECT_EQ(platform.Has("WriteDefaultManualKey(9)"), c.attribution) << tag;
+    EXPECT_EQ(platform.Count("WriteDefaultManualKey"), c.attribution ? 1 : 0) << tag;
+    Manager().OnClickTargetEvent();
+    Update(3);
+    EXPECT_FALSE(Manager().IsPlayingNormal()) << tag;
+  }
+}
+
+TEST_F(TutorialPlayItemForceTest, ATapOnA3dObjectDoesNothingWhileACutSceneOrAfterItsTargetWent) {
+  engine::SceneObject* object = Target("obj_3d");
+  auto tap = Step(1, "click_3d_object", "obj_3d");
+  tap.set_extravalue0_int(TutorialPlayItemForce::kReactionActorPick);
+  Push({Tutorial(118, 0, {tap})});
+  UntilInput();
+  ASSERT_TRUE(focused3dTap);
+  inputCamera.calls.clear();
+  inputCamera.loaded = true;  // a cut scene plays
+  focused3dTap();
+  EXPECT_EQ(inputCamera.Count("PickActorProcessUnder"), 0);
+  EXPECT_EQ(platform.Count("WriteDefaultManualKey"), 0);
+  inputCamera.loaded = false;
+  engine::Object::DestroyImmediate(object);
+  focused3dTap();
+  EXPECT_EQ(inputCamera.Count("PickActorProcessUnder"), 0);
+  EXPECT_EQ(platform.Count("WriteDefaultManualKey"), 0);
+}
+
+TEST_F(TutorialPlayItemForceTest, ATwoDimensionalTargetGetsNo3dReaction) {
+  Target("btn_a");
+  auto tap = Step(1, "click_tagid", "btn_a");
+  tap.set_extravalue0_int(TutorialPlayItemForce::kReactionActorPick);
+  Push({Tutorial(118, 0, {tap})});
+  UntilInput();
+  EXPECT_EQ(overlayCalls.back().rfind("Focus(-1)", 0), 0u);
+  EXPECT_FALSE(focused3dTap);
+}

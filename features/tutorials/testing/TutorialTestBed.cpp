@@ -58,6 +58,7 @@ void TutorialTestBed::InstallOverlay() {
   };
   o.setFocusArea = [this](const TutorialOverlayHooks::FocusRequest& request) {
     overlayCalls.push_back("Focus(" + std::to_string(request.eventType) + ")");
+    focused3dTap = request.on3dTap;
     TutorialOverlayHooks::FocusResult result;
     if (request.eventType != 0) (overlayTakesDrag ? result.tookDrag : result.tookTap) = true;
     return result;

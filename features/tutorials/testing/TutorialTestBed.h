@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +81,8 @@ class TutorialTestBed : public engine::testing::EngineTest {
 
   bool overlayShown = false;
   bool overlayTakesDrag = false;
+  // The tap handler the last focus handed the overlay (3D targets only).
+  std::function<void()> focused3dTap;
   std::vector<std::string> overlayCalls;
   engine::Canvas* hudCanvas = nullptr;
   engine::Canvas* tutorialCanvas = nullptr;
