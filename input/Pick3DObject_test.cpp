@@ -516,8 +516,6 @@ TEST_F(PickTouchTest, AFingerOnASkillSlotDrivesTheSkillPadAndAThirdFingerEndsEve
   EXPECT_TRUE(combat.Has("HideSkillDPad()"));
 }
 
-}  // namespace
-
 TEST_F(PickTest, TheInputFacePicksTheActorUnderAnObjectAndReleasesTheSpriteAboveIt) {
   MirelInputCamera input;
   engine::SceneObject* root = engine::SceneObject::Create("target");
@@ -533,3 +531,5 @@ TEST_F(PickTest, TheInputFacePicksTheActorUnderAnObjectAndReleasesTheSpriteAbove
   EXPECT_EQ(sprite->ups, std::vector<bool>{true});
   engine::Object::DestroyImmediate(root);
 }
+
+}  // namespace

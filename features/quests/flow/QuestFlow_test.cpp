@@ -259,7 +259,9 @@ TEST_F(QuestFlow, TheTeleportOfferShowsTheMoveItemsCostOnItsConfirmButton) {
     EXPECT_EQ(box.confirmIcon, "UI/Item/move_scroll.png");
     EXPECT_EQ(box.confirmCount, c.count);
     EXPECT_EQ(box.confirmCountColor.has_value(), c.positiveColour) << c.level;
-    if (c.positiveColour) EXPECT_EQ(*box.confirmCountColor, MirelUtil::GetPositiveCountColor());
+    if (c.positiveColour) {
+      EXPECT_EQ(*box.confirmCountColor, MirelUtil::GetPositiveCountColor());
+    }
     ASSERT_TRUE(box.onConfirm);
     box.onConfirm();
     EXPECT_FALSE(faces.connector.SentOf<KVNF::cs_move_immediately_req>().empty());

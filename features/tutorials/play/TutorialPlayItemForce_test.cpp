@@ -313,8 +313,6 @@ TEST_F(TutorialPlayItemForceTest, ADragThatEndsElsewhereAppliesTheStepsFailRule)
   EXPECT_FALSE(Manager().IsPlayingNormal());
 }
 
-}  // namespace
-
 TEST_F(TutorialPlayItemForceTest, ATapOnAFocused3dObjectReactsByTheStepsExtraValue) {
   struct Case {
     int reaction;
@@ -393,3 +391,5 @@ TEST_F(TutorialPlayItemForceTest, ATwoDimensionalTargetGetsNo3dReaction) {
   EXPECT_EQ(overlayCalls.back().rfind("Focus(-1)", 0), 0u);
   EXPECT_FALSE(focused3dTap);
 }
+
+}  // namespace

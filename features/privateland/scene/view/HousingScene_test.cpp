@@ -659,8 +659,6 @@ TEST_F(HousingSceneTest, APanelPresenterLaysOutItsRecordsWithPooledPanelsAndGive
   EXPECT_EQ(table->Panels().size(), 1u) << "the table keeps its own top";
 }
 
-}  // namespace
-
 // Taking an object up floats it with the click sound, each step of a drag
 // plays the drag sound, and letting it go settles it with the drop sound.
 TEST_F(HousingSceneTest, ASelectionFloatsDragsAndDropsWithItsSounds) {
@@ -706,3 +704,5 @@ TEST_F(HousingSceneTest, ObjectViewsOfTheCurrentCapsuleAnswerTheTutorialOnce) {
   EXPECT_EQ(table->GetTutorialDynamicItemValue(ITutorialDynamicItem::kIndex, ObjectView::kTutorialTag),
             TutorialDynamicValue(-1));
 }
+
+}  // namespace
