@@ -272,7 +272,7 @@ TEST_F(UISystemPopupsTest, ABoxsCostAndItemRowReachItsRequest) {
   box.confirmIcon = "UI/Item/move_scroll.png";
   box.confirmCount = "1";
   box.confirmCountColor = engine::Color(0, 1, 0, 1);
-  for (const auto [key, count] : {std::pair{11, 1}, std::pair{101, 5}}) {
+  for (const auto& [key, count] : {std::pair{11, 1}, std::pair{101, 5}}) {
     auto record = std::make_shared<KVNF::InvenItem>();
     record->mutable_item()->set_key(key);
     record->mutable_item()->set_count(count);
