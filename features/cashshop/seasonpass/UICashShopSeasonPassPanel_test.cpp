@@ -57,7 +57,7 @@ TEST_F(UICashShopSeasonPassPanelTest, TheBoardShowsTheLevelExperienceAndTrackOfT
 }
 
 // The level cells show the rewards' items in icon slots in the shop's
-// look with their tooltips; a slot whose reward is still to come plays the
+// look with their tooltips; a slot whose reward is not yet due plays the
 // select sound and lets its tooltip open.
 TEST_F(UICashShopSeasonPassPanelTest, TheLevelCellsShowTheRewardsItemsInIconSlots) {
   panel->Show(-1);

@@ -150,7 +150,7 @@ TEST_F(UICashShopPageAttendanceTest, TheDaysAndTheMilestoneShowTheirRewardIcons)
   EXPECT_EQ(milestone.key, 5001);
   EXPECT_TRUE(page->milestoneIcon->activeSelf());
 
-  // Day 2 is still to come: its icon plays the select sound and opens its tooltip.
+  // Day 2 is not yet due: its icon plays the select sound and opens its tooltip.
   ASSERT_TRUE(items.icons[page->List()->Get(1)->rewardIcon.Get()].listener);
   EXPECT_TRUE(items.icons[page->List()->Get(1)->rewardIcon.Get()].listener(true));
   EXPECT_TRUE(platform.Played(UICashShopPageAttendanceItem::kSelectSound));

@@ -12,7 +12,7 @@
 #include "features/collections/growth/CharacterDevelopmentManager.h"
 #include "features/collections/stamp/UIStampPanel.h"
 #include "features/collections/stamp/UIStampScrollItem.h"
-#include "features/collections/stamp/UIStampSpecItem.h"
+#include "features/collections/stamp/UIStampSpecialItem.h"
 #include "features/collections/ui/CollectionLook.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -85,7 +85,7 @@ UIStampCarvePanel* UIStampCarvePanel::Build(engine::Transform* parent) {
   engine::Transform* skillArea = nullptr;
   tab->ScrollRectSpec = UiParts::ListArea(t, "ScrollRectSpec", {540, 150}, {-330, -200}, UiParts::Flow::Down,
                                            &skillArea, UiParts::ViewportFit::Stretched);
-  UIStampSpecItem::Build(skillArea, 0)->sceneObject()->SetActive(false);
+  UIStampSpecialItem::Build(skillArea, 0)->sceneObject()->SetActive(false);
   engine::Transform* list = nullptr;
   engine::ScrollRect* area = UiParts::ListArea(t, "acStampListScrollView", {420, 600}, {380, -10}, UiParts::Flow::Down,
                                                &list, UiParts::ViewportFit::Stretched);
@@ -193,12 +193,12 @@ void UIStampCarvePanel::MakeLists() {
   engine::ScrollRect* skills = ScrollRectSpec.Get();
   engine::Transform* skillTemplate = skills && skills->content() ? skills->content()->Find("PanelSpecItem") : nullptr;
   if (!_uiSpecItemScrollView && skillTemplate) {
-    _uiSpecItemScrollView = std::make_unique<UICommonScrollView<UIStampSpecItem>>(
-        UICommonScrollView<UIStampSpecItem>::Direction::VERTICAL, skills, skillTemplate->sceneObject(),
-        [self](int index, UIStampSpecItem* item) {
+    _uiSpecItemScrollView = std::make_unique<UICommonScrollView<UIStampSpecialItem>>(
+        UICommonScrollView<UIStampSpecialItem>::Direction::VERTICAL, skills, skillTemplate->sceneObject(),
+        [self](int index, UIStampSpecialItem* item) {
           if (UIStampCarvePanel* tab = self.Get()) tab->UpdateSpecItem(index, item);
         },
-        [](engine::Transform* parent) { return UIStampSpecItem::Build(parent, 0)->sceneObject(); }, true, nullptr,
+        [](engine::Transform* parent) { return UIStampSpecialItem::Build(parent, 0)->sceneObject(); }, true, nullptr,
         false, 0.0f, false);
   }
 }
@@ -209,7 +209,7 @@ UIStampScrollItem* UIStampCarvePanel::StampCell(int index) const {
              : nullptr;
 }
 
-UIStampSpecItem* UIStampCarvePanel::SkillCell(int index) const {
+UIStampSpecialItem* UIStampCarvePanel::SkillCell(int index) const {
   return _uiSpecItemScrollView && index >= 0 && index < static_cast<int>(_skillShown) ? _uiSpecItemScrollView->Get(index)
                                                                                       : nullptr;
 }
@@ -237,7 +237,7 @@ void UIStampCarvePanel::StampListUpdateItem(int index, UIStampScrollItem* cell) 
   cell->SetNotice(std::find(notiList.begin(), notiList.end(), cell->StampKey()) != notiList.end());
 }
 
-void UIStampCarvePanel::UpdateSpecItem(int index, UIStampSpecItem* item) {
+void UIStampCarvePanel::UpdateSpecItem(int index, UIStampSpecialItem* item) {
   if (!item || index < 0 || index >= static_cast<int>(_specRows.size()) || !_specRows[static_cast<std::size_t>(index)]) {
     return;
   }

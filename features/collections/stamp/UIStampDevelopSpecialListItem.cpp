@@ -1,4 +1,4 @@
-#include "features/collections/stamp/UIStampDevelopSpecListItem.h"
+#include "features/collections/stamp/UIStampDevelopSpecialListItem.h"
 
 #include "core/MirelPlayer.h"
 #include "data/rows/GameStampData.h"
@@ -14,10 +14,10 @@
 
 namespace {}  // namespace
 
-UIStampDevelopSpecListItem* UIStampDevelopSpecListItem::Build(engine::Transform* parent, float y) {
+UIStampDevelopSpecialListItem* UIStampDevelopSpecialListItem::Build(engine::Transform* parent, float y) {
   engine::Image* back =
       UiParts::Panel(parent, "developPanelSpecItem", {300, 90}, {0, y}, CollectionLook::Panel(0.14f));
-  auto* item = back->sceneObject()->AddComponent<UIStampDevelopSpecListItem>();
+  auto* item = back->sceneObject()->AddComponent<UIStampDevelopSpecialListItem>();
   engine::Transform* t = back->sceneObject()->transform();
   item->TextSpecDesc = UiParts::RichLabel(t, "TextSpecDesc", {280, 40}, {0, 18}, 18);
   item->TextSpecValue = UiParts::RichLabel(t, "TextSpecValue", {280, 34}, {0, -22}, 20);
@@ -28,9 +28,9 @@ UIStampDevelopSpecListItem* UIStampDevelopSpecListItem::Build(engine::Transform*
   return item;
 }
 
-bool UIStampDevelopSpecListItem::HasNotice() const { return specItemNoti && specItemNoti->activeSelf(); }
+bool UIStampDevelopSpecialListItem::HasNotice() const { return specItemNoti && specItemNoti->activeSelf(); }
 
-void UIStampDevelopSpecListItem::Set(const GameStampData& row) {
+void UIStampDevelopSpecialListItem::Set(const GameStampData& row) {
   const UIStampPanel* window = UIStampPanel::GetDefault();
   if (!window) return;
   const UIStampPanel::SkillInfo info = window->GetStampSkillInfo(row.stampSkill);

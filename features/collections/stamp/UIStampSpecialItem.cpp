@@ -1,4 +1,4 @@
-#include "features/collections/stamp/UIStampSpecItem.h"
+#include "features/collections/stamp/UIStampSpecialItem.h"
 
 #include "core/playfx/MirelIconCache.h"
 #include "data/rows/GameStampData.h"
@@ -12,9 +12,9 @@
 
 namespace {}  // namespace
 
-UIStampSpecItem* UIStampSpecItem::Build(engine::Transform* parent, float y) {
+UIStampSpecialItem* UIStampSpecialItem::Build(engine::Transform* parent, float y) {
   engine::Image* back = UiParts::Panel(parent, "PanelSpecItem", {520, 60}, {0, y}, CollectionLook::Panel(0.12f));
-  auto* item = back->sceneObject()->AddComponent<UIStampSpecItem>();
+  auto* item = back->sceneObject()->AddComponent<UIStampSpecialItem>();
   engine::Transform* t = back->sceneObject()->transform();
   item->ImageSpecIcon = UiParts::Panel(t, "ImageSpecIcon", {44, 44}, {-225, 0}, CollectionLook::Panel(0.5f));
   item->TextSpecDesc = UiParts::RichLabel(t, "TextSpecDesc", {300, 50}, {-40, 0}, 20);
@@ -22,7 +22,7 @@ UIStampSpecItem* UIStampSpecItem::Build(engine::Transform* parent, float y) {
   return item;
 }
 
-void UIStampSpecItem::Set(const GameStampData& row) {
+void UIStampSpecialItem::Set(const GameStampData& row) {
   const UIStampPanel* window = UIStampPanel::GetDefault();
   const UIStampPanel::SkillInfo info =
       window ? window->GetStampSkillInfo(row.stampSkill) : UIStampPanel::GetStampSkillInfo(row.stampSkill, 1);
