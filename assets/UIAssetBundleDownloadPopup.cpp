@@ -5,7 +5,7 @@
 
 #include "assets/AssetBundleDownloadManager.h"
 #include "util/CompositeFormat.h"
-#include "util/MirelUtil.h"
+#include "util/CountdownText.h"
 
 namespace ASSETBUNDLE::DOWNLOAD {
 
@@ -129,17 +129,10 @@ void UIAssetBundleDownloadPopup::OnFrame() {
 
 std::string UIAssetBundleDownloadPopup::RemainTimeText(float eta) {
   if (eta <= 0.0f) return {};
-  int day = 0, hour = 0, minute = 0, second = 0;
-  MirelUtil::GetDayHourMinuteSecond(eta, day, hour, minute, second);
-  std::string unit;
-  if (day >= 1) {
-    unit = CompositeFormat::Format(host_.Text("comn_RemainingTime_Day"), {day});
-  } else if (hour >= 1) {
-    unit = CompositeFormat::Format(host_.Text("comn_RemainingTime_OnlyHour"), {hour});
-  } else {
-    unit = CompositeFormat::Format(host_.Text("comn_RemainingTime_MinuteOnly"), {std::max(minute, 1)});
-  }
-  return CompositeFormat::Format(FORMAT_REMAIN_TIME, {unit});
+  CountdownText::UnitStyle style;
+  style.atLeastOneMinute = true;
+  style.text = [this](std::string_view key) { return host_.Text(key); };
+  return CompositeFormat::Format(FORMAT_REMAIN_TIME, {CountdownText::Format(eta, style)});
 }
 
 void UIAssetBundleDownloadPopup::WriteDownloadTexts(float percent, const DownloadStateData& data) {

@@ -11,22 +11,16 @@
 #include "services/TutorialsFace.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/Manager.h"
+#include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
 
 namespace {
 
 using Core::UI::ExtensionButton;
 
-template <class T>
-T* Child(engine::SceneObject& parent, const char* name) {
-  return engine::SceneObject::Create(name, parent.transform())->AddComponent<T>();
-}
-
-engine::RichTextLabel* MakeLabel(engine::SceneObject& parent, const char* name) {
-  engine::SceneObject* object = engine::SceneObject::Create(name, parent.transform());
-  object->ReplaceTransform<engine::RectTransform>();
-  return object->AddComponent<engine::RichTextLabel>();
-}
+// The dim behind the frame and the buttons' shade before the bundle's sprites.
+constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr engine::Color kButton{0.2f, 0.3f, 0.45f, 1.0f};
 
 void Activate(engine::SceneObject* object, bool active) {
   if (object) object->SetActive(active);
@@ -45,23 +39,26 @@ void UIAssetBundleDownloadPopupView::Register() {
 
 void UIAssetBundleDownloadPopupView::BuildTemplate(engine::SceneObject& root) {
   UIAssetBundleDownloadPopupView* view = root.AddComponent<UIAssetBundleDownloadPopupView>();
-  engine::SceneObject* frame = engine::SceneObject::Create("Frame", root.transform());
-  view->_rectFrameRoot = frame->ReplaceTransform<engine::RectTransform>();
-  view->_buttonClose = {Child<engine::Button>(*frame, "ButtonClose"), Child<engine::Button>(root, "Dim")};
-  view->_richTextLabelTitle = MakeLabel(*frame, "Title");
-  engine::SceneObject* info = engine::SceneObject::Create("Info", frame->transform());
+  // The dim lies under the frame.
+  engine::Button* dim = UiParts::Button(root.transform(), "Dim", kDim);
+  engine::SceneObject* frame = UiParts::Rect(root.transform(), "Frame");
+  engine::Transform* f = frame->transform();
+  view->_rectFrameRoot = engine::RectTransform::Of(frame);
+  view->_buttonClose = {UiParts::Button(f, "ButtonClose", kButton), dim};
+  view->_richTextLabelTitle = UiParts::RichLabel(f, "Title");
+  engine::SceneObject* info = UiParts::Rect(f, "Info");
   view->_sceneObjectInfo = info;
-  view->_richTextLabelDesc = MakeLabel(*info, "Desc");
-  view->_imageGuage = Child<engine::Image>(*info, "Gauge");
-  view->_richTextLabelSpeed = MakeLabel(*info, "Speed");
-  view->_richTextLabelRemainTime = MakeLabel(*info, "RemainTime");
-  view->_richTextLabelMessage = MakeLabel(*frame, "Message");
-  engine::SceneObject* buttons = engine::SceneObject::Create("Buttons", frame->transform());
+  view->_richTextLabelDesc = UiParts::RichLabel(info->transform(), "Desc");
+  view->_imageGuage = UiParts::Image(info->transform(), "Gauge");
+  view->_richTextLabelSpeed = UiParts::RichLabel(info->transform(), "Speed");
+  view->_richTextLabelRemainTime = UiParts::RichLabel(info->transform(), "RemainTime");
+  view->_richTextLabelMessage = UiParts::RichLabel(f, "Message");
+  engine::SceneObject* buttons = UiParts::Rect(f, "Buttons");
   view->_sceneObjectButtons = buttons;
-  view->_buttonCancel = Child<engine::Button>(*buttons, "ButtonCancel");
-  view->_richTextLabelCancel = MakeLabel(*view->_buttonCancel->sceneObject(), "Text");
-  view->_buttonOk = Child<engine::Button>(*buttons, "ButtonOk");
-  view->_richTextLabelOk = MakeLabel(*view->_buttonOk->sceneObject(), "Text");
+  view->_buttonCancel = UiParts::Button(buttons->transform(), "ButtonCancel", kButton);
+  view->_richTextLabelCancel = UiParts::RichLabel(view->_buttonCancel->transform(), "Text");
+  view->_buttonOk = UiParts::Button(buttons->transform(), "ButtonOk", kButton);
+  view->_richTextLabelOk = UiParts::RichLabel(view->_buttonOk->transform(), "Text");
 }
 
 void UIAssetBundleDownloadPopupView::Awake() {

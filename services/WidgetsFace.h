@@ -47,8 +47,9 @@ class WidgetsFace {
                                       const std::string& language) = 0;
   // UICountryLangueageIcon.SetCurrentDeviceInfo on the badge at `icon`.
   virtual void SetCountryLanguageIconToDevice(engine::SceneObject& icon) = 0;
-  // UIActorModelViewPanel.ShowRoot: the model view's root shown or hidden.
-  virtual void ShowModelViewRoot(bool show) = 0;
+  // UIActorModelViewPanel.ShowRoot on the model view panel at `panel` (built
+  // there when it has none yet): its root shown or hidden.
+  virtual void ShowModelViewRoot(engine::SceneObject& panel, bool show) = 0;
   // UICommonSelectRewardPanel.Show(questId, onSelectItemEvent): the choice
   // among the quest's selectable rewards; each change reports whether every
   // group is complete and then the records to send (none before).

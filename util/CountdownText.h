@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -71,7 +72,8 @@ class CountdownText {
     std::string_view afterHours{};  // when set, the minutes follow the hours (when there are any) after it
     bool hourMinuteText = false;   // hours and minutes together in "comn_RemainingTime_HourMinute"
     std::string_view keySuffix{};  // the texts of another countdown ("_delete")
-    std::string (*text)(std::string_view key) = nullptr;  // where the texts come from; the string table's cache
+    // Where the texts come from; unset, the string table's cache.
+    std::function<std::string(std::string_view key)> text{};
   };
 
   static std::string Format(double seconds, const Style& style);

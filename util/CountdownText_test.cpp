@@ -116,6 +116,8 @@ TEST_F(CountdownTextTest, EachUnitStyleWritesItsForm) {
   deletion.keySuffix = "_delete";
   Units hour;
   hour.withinTheHour = true;
+  Units minute;
+  minute.atLeastOneMinute = true;
   struct Case {
     const char* name;
     Units style;
@@ -148,6 +150,11 @@ TEST_F(CountdownTextTest, EachUnitStyleWritesItsForm) {
       {"within the hour", hour, 1, "1s"},
       {"within the hour", hour, 0.5, ""},
       {"within the hour", hour, -3, ""},
+      {"at least a minute", minute, 0.5, "1m"},
+      {"at least a minute", minute, 30, "1m"},
+      {"at least a minute", minute, 3599, "59m"},
+      {"at least a minute", minute, 7200, "2h"},
+      {"at least a minute", minute, 86400, "1d"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CountdownText::Format(c.seconds, c.style), c.text) << c.name << " " << c.seconds;
@@ -158,6 +165,9 @@ TEST_F(CountdownTextTest, AUnitStyleMayTakeItsTextsElsewhere) {
   CountdownText::UnitStyle style;
   style.text = [](std::string_view key) { return std::string(key) + "={0}"; };
   EXPECT_EQ(CountdownText::Format(7200, style), "comn_RemainingTime_OnlyHour=2");
+  const std::string mark = "~";
+  style.text = [&mark](std::string_view key) { return mark + std::string(key) + "={0}"; };
+  EXPECT_EQ(CountdownText::Format(60, style), "~comn_RemainingTime_MinuteOnly=1");
 }
 
 TEST_F(CountdownTextTest, AnInvalidPatternIsLoggedAndTheFieldsAreWritten) {

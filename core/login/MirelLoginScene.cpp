@@ -68,7 +68,7 @@ void MirelLoginScene::Awake() {
   if (loginButtonLabel) loginButtonLabel->SetText(kDevelopButtonLabel);
   SetShown(LoginUI, false);
   SetShown(TouchText, false);
-  tweenAlphaDuration = 1.5f;
+  if (tweenAlpha) tweenAlpha->duration_ = kTitleFadeSeconds;
 }
 
 void MirelLoginScene::Start() {

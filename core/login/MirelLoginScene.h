@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "net/session/MirelNetworkMethod.h"
+#include "ui/widgets/tween/TweenerAlphaUI.h"
 
 namespace engine {
 class AsyncOperation;
@@ -39,6 +40,8 @@ class MirelLoginScene : public MirelLoginSceneBase {
  public:
   static constexpr const char* kSceneName = "MirelLoginScene";
   static constexpr const char* kDevelopButtonLabel = "개발용 로그인";
+  // The title logo fades in over this many seconds.
+  static constexpr float kTitleFadeSeconds = 1.5f;
   static constexpr const char* kMaintenanceGuid = "maintenance";
 
   enum class LoginSceneState { NONE = 0, WAIT_TOUCH_LOGINBUTTON = 2, CONNECTING = 3 };
@@ -68,7 +71,8 @@ class MirelLoginScene : public MirelLoginSceneBase {
       loginPCGoogleButton, loginFacebookButton, loginGoogleButton, loginAppleButton, loginGuestButton;
   engine::Ref<engine::Text> AgentStatusLabel;
   engine::Ref<engine::SceneObject> acClientInfoPanel;
-  float tweenAlphaDuration = 0.0f;
+  // The title logo's fade-in; its duration is set when the scene wakes.
+  engine::Ref<TweenerAlphaUI> tweenAlpha;
   engine::Ref<engine::SceneObject> ConnectingPopup;
   engine::Ref<engine::SceneObject> LoginTitle;
   std::vector<engine::Ref<engine::SceneObject>> LoginTitleNations;

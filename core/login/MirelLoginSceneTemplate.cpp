@@ -16,12 +16,13 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "core/login/LoginUiObject.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextStyle.h"
+#include "core/login/HiddenPart.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
@@ -54,59 +55,43 @@ engine::Text* ButtonLabel(engine::Text* t, float size) { return Styled(RectLayou
 
 void Colour(engine::Button* b, const Color& color) { b->sceneObject()->GetComponent<engine::Image>()->SetColor(color); }
 
-engine::Text* Label(const std::string& name, Transform* parent, const std::string& text = {}) {
-  engine::Text* t = LoginUiObject(name, parent)->AddComponent<engine::Text>();
-  t->SetText(text);
-  return t;
-}
-
-engine::Button* MakeButton(const std::string& name, Transform* parent, bool active = true) {
-  SceneObject* o = LoginUiObject(name, parent, active);
-  o->AddComponent<engine::Image>();
-  return o->AddComponent<engine::Button>();
-}
-
-engine::Image* Icon(const std::string& name, Transform* parent) {
-  return LoginUiObject(name, parent, false)->AddComponent<engine::Image>();
-}
-
 UISocialLoginButton* SocialButton(const std::string& name, Transform* parent) {
-  engine::Button* button = MakeButton(name, parent, false);
+  engine::Button* button = Hidden(UiParts::Button(parent, name));
   SceneObject* o = button->sceneObject();
   auto* social = o->AddComponent<UISocialLoginButton>();
   social->button = button;
-  social->titleText = ButtonLabel(Label("Title", o->transform()), 28);
-  social->loginedMark = LoginUiObject("LoginedMark", o->transform(), false);
+  social->titleText = ButtonLabel(UiParts::MarkupLabel(o->transform(), "Title"), 28);
+  social->loginedMark = Hidden(UiParts::Rect(o->transform(), "LoginedMark"));
   RectLayout::At({0.5f, 0.5f}, {}, {300, 90}).Place(o);
   Colour(button, kButtonBlue);
   return social;
 }
 
 UILoginStartReady* StartReadyPanel(Transform* parent) {
-  SceneObject* o = RectLayout::At(kBottom, {0, 120}, {900, 330}).Place(LoginUiObject("UILoginStartReady", parent, false));
+  SceneObject* o = RectLayout::At(kBottom, {0, 120}, {900, 330}).Place(Hidden(UiParts::Rect(parent, "UILoginStartReady")));
   auto* panel = o->AddComponent<UILoginStartReady>();
   Transform* t = o->transform();
   // The chosen server over its change button, the start button at the
   // bottom, the signed-in service's button and mark at the left.
-  panel->_selectedServerText = Styled(RectLayout::At(kTop, {}, {900, 56}).Place(Label("SelectedServerText", t)), 34);
-  panel->_changeServerBtn = RectLayout::At(kTop, {0, -66}, {360, 70}).Place(MakeButton("ChangeServerButton", t, false));
+  panel->_selectedServerText = Styled(RectLayout::At(kTop, {}, {900, 56}).Place(UiParts::MarkupLabel(t, "SelectedServerText")), 34);
+  panel->_changeServerBtn = RectLayout::At(kTop, {0, -66}, {360, 70}).Place(Hidden(UiParts::Button(t, "ChangeServerButton")));
   Colour(panel->_changeServerBtn, kButtonBlue);
-  panel->_selectedServerBtnTitleText = ButtonLabel(Label("Title", panel->_changeServerBtn->sceneObject()->transform()), 28);
-  panel->_changeSocialBtn = RectLayout::At({0, 0}, {0, 10}, {200, 70}).Place(MakeButton("ChangeSocialButton", t));
+  panel->_selectedServerBtnTitleText = ButtonLabel(UiParts::MarkupLabel(panel->_changeServerBtn->sceneObject()->transform(), "Title"), 28);
+  panel->_changeSocialBtn = RectLayout::At({0, 0}, {0, 10}, {200, 70}).Place(UiParts::Button(t, "ChangeSocialButton"));
   Colour(panel->_changeSocialBtn, kButtonBlue);
-  panel->_changeSocialBtnTitleText = ButtonLabel(Label("Title", panel->_changeSocialBtn->sceneObject()->transform()), 26);
+  panel->_changeSocialBtnTitleText = ButtonLabel(UiParts::MarkupLabel(panel->_changeSocialBtn->sceneObject()->transform(), "Title"), 26);
   const char* marks[] = {"LoginedGoogleIcon", "LoginedAppleIcon", "LoginedSteamIcon", "LoginedPlayGamesIcon",
                          "LoginedGameCenterIcon"};
   engine::Image* icons[5];
-  for (int i = 0; i < 5; ++i) icons[i] = RectLayout::At({0, 0}, {210, 15}, {60, 60}).Place(Icon(marks[i], t));
+  for (int i = 0; i < 5; ++i) icons[i] = RectLayout::At({0, 0}, {210, 15}, {60, 60}).Place(Hidden(UiParts::Image(t, marks[i])));
   panel->loginedGoogleIcon = icons[0];
   panel->loginedAppleIcon = icons[1];
   panel->loginedSteamIcon = icons[2];
   panel->loginedPlayGamesIcon = icons[3];
   panel->loginedGameCenterIcon = icons[4];
-  panel->_startButton = RectLayout::At(kBottom, {0, 80}, {480, 110}).Place(MakeButton("StartButton", t, false));
+  panel->_startButton = RectLayout::At(kBottom, {0, 80}, {480, 110}).Place(Hidden(UiParts::Button(t, "StartButton")));
   Colour(panel->_startButton, kButtonGreen);
-  ButtonLabel(Label("Title", panel->_startButton->sceneObject()->transform(), kStartCaption), 44);
+  ButtonLabel(UiParts::MarkupLabel(panel->_startButton->transform(), "Title"), 44)->SetText(kStartCaption);
   return panel;
 }
 
@@ -119,40 +104,41 @@ MirelLoginScene* MirelLoginScene::BuildTemplate() {
   auto* scene = root->AddComponent<MirelLoginScene>();
   Transform* r = root->transform();
 
-  SceneObject* canvasObject = LoginUiObject("LoginCanvas", r);
+  SceneObject* canvasObject = UiParts::Rect(r, "LoginCanvas");
   canvasObject->AddComponent<engine::Canvas>();
   canvasObject->AddComponent<engine::CanvasScaler>();
   Transform* canvas = canvasObject->transform();
 
-  SceneObject* loginUI = RectLayout::Fill().Place(LoginUiObject("LoginUI", canvas));
+  SceneObject* loginUI = RectLayout::Fill().Place(UiParts::Rect(canvas, "LoginUI"));
   scene->LoginUI = loginUI;
   Transform* ui = loginUI->transform();
-  scene->LoginTitle = RectLayout::At(kTop, {0, -120}, {1000, 180}).Place(LoginUiObject("LoginTitle", ui));
-  scene->LoginTitleNations = {LoginUiObject("LoginTitleNation_Global", ui), LoginUiObject("LoginTitleNation_Kor", ui)};
-  scene->Title_Kor = LoginUiObject("Title_Kor", ui);
-  scene->Title_Eng = LoginUiObject("Title_Eng", ui);
+  scene->LoginTitle = RectLayout::At(kTop, {0, -120}, {1000, 180}).Place(UiParts::Rect(ui, "LoginTitle"));
+  scene->tweenAlpha = scene->LoginTitle->AddComponent<TweenerAlphaUI>();
+  scene->LoginTitleNations = {UiParts::Rect(ui, "LoginTitleNation_Global"), UiParts::Rect(ui, "LoginTitleNation_Kor")};
+  scene->Title_Kor = UiParts::Rect(ui, "Title_Kor");
+  scene->Title_Eng = UiParts::Rect(ui, "Title_Eng");
 
   // The sign-in menu in the lower half: the developer account's field and
   // button over the row of sign-in services.
-  SceneObject* menu = RectLayout::At(kBottom, {0, 100}, {1400, 420}).Place(LoginUiObject("SocialLoginMenu", ui));
+  SceneObject* menu = RectLayout::At(kBottom, {0, 100}, {1400, 420}).Place(UiParts::Rect(ui, "SocialLoginMenu"));
   scene->socialLoginMenu = menu;
-  SceneObject* input = RectLayout::At(kTop, {}, {640, 220}).Place(LoginUiObject("LoginTextInput", menu->transform(), false));
+  SceneObject* input = RectLayout::At(kTop, {}, {640, 220}).Place(Hidden(UiParts::Rect(menu->transform(), "LoginTextInput")));
   scene->loginTextInput = input;
-  SceneObject* fieldObject = RectLayout::At(kTop, {}, {640, 80}).Place(LoginUiObject("IDInputField", input->transform()));
+  SceneObject* fieldObject = RectLayout::At(kTop, {}, {640, 80}).Place(UiParts::Rect(input->transform(), "IDInputField"));
   fieldObject->AddComponent<engine::Image>()->SetColor(kFieldWhite);
   auto* field = fieldObject->AddComponent<engine::InputField>();
   field->SetTextComponent(
-      Styled(RectLayout::Fill(16.0f).Place(Label("Text", fieldObject->transform())), 34, TextAnchor::MiddleLeft, kInk));
+      Styled(RectLayout::Fill(16.0f).Place(UiParts::MarkupLabel(fieldObject->transform(), "Text")), 34, TextAnchor::MiddleLeft, kInk));
   scene->IDInputField = field;
-  engine::Button* developButton = RectLayout::At(kBottom, {}, {640, 120}).Place(MakeButton("LoginButton", input->transform()));
+  engine::Button* developButton = RectLayout::At(kBottom, {}, {640, 120}).Place(UiParts::Button(input->transform(), "LoginButton"));
   Colour(developButton, kButtonBlue);
   scene->loginButton = developButton;
-  scene->loginButtonLabel = ButtonLabel(Label("Label", developButton->sceneObject()->transform()), 44);
+  scene->loginButtonLabel = ButtonLabel(UiParts::MarkupLabel(developButton->sceneObject()->transform(), "Label"), 44);
   developButton->onClick.Add([scene = engine::Ref<MirelLoginScene>(scene)] {
     if (scene) scene->OnClickedLoginDevelopButton();
   });
 
-  SceneObject* group = RectLayout::At(kBottom, {}, {1400, 90}).Place(LoginUiObject("SocialGroup", menu->transform()));
+  SceneObject* group = RectLayout::At(kBottom, {}, {1400, 90}).Place(UiParts::Rect(menu->transform(), "SocialGroup"));
   auto* row = group->AddComponent<engine::HorizontalLayoutGroup>();
   row->SetSpacing(24.0f);
   row->SetChildAlignment(TextAnchor::MiddleCenter);
@@ -169,31 +155,31 @@ MirelLoginScene* MirelLoginScene::BuildTemplate() {
   scene->loginFacebookButton = SocialButton("LoginFacebookButton", g);
   scene->loginGoogleButton = SocialButton("LoginGoogleButton", g);
   // Its title stays hidden: the service's mark names the button.
-  ButtonLabel(Label("Mark", scene->loginGoogleButton->sceneObject()->transform(), kGoogleMark), 34);
+  ButtonLabel(UiParts::MarkupLabel(scene->loginGoogleButton->transform(), "Mark"), 34)->SetText(kGoogleMark);
   scene->loginAppleButton = SocialButton("LoginAppleButton", g);
   scene->loginGuestButton = SocialButton("LoginGuestButton", g);
 
   scene->uiLoginStartReady = StartReadyPanel(ui);
   scene->uiConnectMessage = UIConnectMessage::Create(ui);
 
-  scene->TouchText = RectLayout::At(kBottom, {0, 200}, {900, 60}).Place(LoginUiObject("TouchText", canvas));
-  scene->AgentStatusLabel = Styled(RectLayout::At({0, 0}, {24, 20}, {900, 40}).Place(Label("AgentStatusLabel", canvas)), 24,
+  scene->TouchText = RectLayout::At(kBottom, {0, 200}, {900, 60}).Place(UiParts::Rect(canvas, "TouchText"));
+  scene->AgentStatusLabel = Styled(RectLayout::At({0, 0}, {24, 20}, {900, 40}).Place(UiParts::MarkupLabel(canvas, "AgentStatusLabel")), 24,
                                    TextAnchor::LowerLeft);
-  SceneObject* info = RectLayout::At({1, 0}, {-24, 20}, {700, 40}).Place(LoginUiObject("acClientInfoPanel", canvas));
+  SceneObject* info = RectLayout::At({1, 0}, {-24, 20}, {700, 40}).Place(UiParts::Rect(canvas, "acClientInfoPanel"));
   scene->acClientInfoPanel = info;
-  Styled(RectLayout::Fill().Place(Label("VersionText", info->transform())), 24, TextAnchor::LowerRight);
+  Styled(RectLayout::Fill().Place(UiParts::MarkupLabel(info->transform(), "VersionText")), 24, TextAnchor::LowerRight);
 
-  SceneObject* connecting = RectLayout::At({0.5f, 0.5f}, {}, {640, 240}).Place(LoginUiObject("ConnectingPopup", canvas));
+  SceneObject* connecting = RectLayout::At({0.5f, 0.5f}, {}, {640, 240}).Place(UiParts::Rect(canvas, "ConnectingPopup"));
   connecting->AddComponent<engine::Image>()->SetColor(kPanel);
   scene->ConnectingPopup = connecting;
-  engine::Button* cancel = RectLayout::At(kBottom, {0, 24}, {280, 80}).Place(MakeButton("CancelButton", connecting->transform()));
+  engine::Button* cancel = RectLayout::At(kBottom, {0, 24}, {280, 80}).Place(UiParts::Button(connecting->transform(), "CancelButton"));
   Colour(cancel, kButtonBlue);
   cancel->onClick.Add([scene = engine::Ref<MirelLoginScene>(scene)] {
     if (scene) scene->OnClickedConnecting_CancelButton();
   });
 
   // The dimension-selection cut scene's content: the team-select window.
-  scene->_selectGuildContent = RectLayout::Fill().Place(LoginUiObject("SelectGuildContent", canvas, false));
+  scene->_selectGuildContent = RectLayout::Fill().Place(Hidden(UiParts::Rect(canvas, "SelectGuildContent")));
 
   SceneObject* camera = SceneObject::Create("Camera", r);
   camera->SetTag("MainCamera");

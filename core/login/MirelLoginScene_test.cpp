@@ -73,7 +73,9 @@ TEST_F(LoginSceneTest, StartUpPreparesTheSceneAndStartsGated) {
   EXPECT_TRUE(MirelHelper::isPlayFromLoginScene);
   EXPECT_EQ(MirelHelper::ExitReason, 0);
   EXPECT_EQ(scene->loginButtonLabel->text(), MirelLoginScene::kDevelopButtonLabel);
-  EXPECT_FLOAT_EQ(scene->tweenAlphaDuration, 1.5f);
+  ASSERT_NE(scene->tweenAlpha.Get(), nullptr);
+  EXPECT_FLOAT_EQ(scene->tweenAlpha->duration_, 1.5f);
+  EXPECT_EQ(scene->tweenAlpha->sceneObject(), scene->LoginTitle.Get());
   ASSERT_NE(scene->uiConnectMessage.Get(), nullptr);
   EXPECT_FALSE(scene->uiConnectMessage->sceneObject()->activeSelf());
   EXPECT_EQ(scene->acClientInfoPanel->GetComponentInChildren<engine::Text>()->text(),

@@ -11,11 +11,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "core/login/LoginUiObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "core/login/HiddenPart.h"
 #include "ui/framework/UiParts.h"
 
 namespace {
@@ -28,32 +28,15 @@ constexpr engine::Vector2 kAllianceListSize{560, 540};
 constexpr engine::Vector2 kAllianceCellSize{540, 90};
 constexpr engine::Vector2 kInfoListSize{520, 360};
 constexpr engine::Vector2 kInfoCellSize{500, 60};
-
-engine::Text* Label(const std::string& name, Transform* parent) { return LoginUiObject(name, parent)->AddComponent<engine::Text>(); }
-
-engine::Image* Picture(const std::string& name, Transform* parent) {
-  return LoginUiObject(name, parent, false)->AddComponent<engine::Image>();
-}
-
-engine::Button* MakeButton(const std::string& name, Transform* parent) {
-  SceneObject* o = LoginUiObject(name, parent);
-  o->AddComponent<engine::Image>();
-  return o->AddComponent<engine::Button>();
-}
+constexpr engine::Vector2 kModelViewSize{480, 640};
 
 engine::Toggle* MakeToggle(const std::string& name, Transform* parent, bool on) {
-  SceneObject* o = LoginUiObject(name, parent);
-  Label("Label", o->transform());
-  LoginUiObject("Background", o->transform(), !on);
+  SceneObject* o = UiParts::Rect(parent, name);
+  UiParts::MarkupLabel(o->transform(), "Label");
+  UiParts::Show(UiParts::Rect(o->transform(), "Background"), !on);
   engine::Toggle* toggle = o->AddComponent<engine::Toggle>();
   toggle->SetIsOnWithoutNotify(on);
   return toggle;
-}
-
-SceneObject* SizedCell(const std::string& name, Transform* content, engine::Vector2 size) {
-  SceneObject* o = LoginUiObject(name, content, false);
-  engine::RectTransform::Of(o)->SetSizeDelta(size);
-  return o;
 }
 
 // A list's scroll area with its cell template in the content.
@@ -68,25 +51,23 @@ engine::ScrollRect* ListWithTemplate(Transform* parent, const std::string& name,
 }  // namespace
 
 UIAllianceItem* UITeamSelectTemplate::BuildAllianceCell(Transform* content) {
-  SceneObject* o = SizedCell("UIAllianceItem", content, kAllianceCellSize);
+  SceneObject* o = Hidden(UiParts::Rect(content, "UIAllianceItem", kAllianceCellSize));
   Transform* t = o->transform();
-  SceneObject* nonSelected = LoginUiObject("NonSelected", t);
-  nonSelected->AddComponent<engine::Image>();
-  nonSelected->AddComponent<engine::Button>();
-  SceneObject* selected = LoginUiObject("Selected", t, false);
+  SceneObject* nonSelected = UiParts::Button(t, "NonSelected")->sceneObject();
+  SceneObject* selected = Hidden(UiParts::Rect(t, "Selected"));
   auto* item = o->AddComponent<UIAllianceItem>();
   item->_nonSelected = nonSelected;
   item->_selected = selected;
   for (SceneObject* look : {nonSelected, selected}) {
     Transform* l = look->transform();
-    item->_allianceTitleTextArray.emplace_back(Label("Title", l));
-    item->_peopleCountTextArray.emplace_back(Label("PeopleCount", l));
-    item->_status_greenImageArray.emplace_back(Picture("StatusGreen", l));
-    item->_status_orangeImageArray.emplace_back(Picture("StatusOrange", l));
-    item->_status_redImageArray.emplace_back(Picture("StatusRed", l));
-    item->_status_grayImageArray.emplace_back(Picture("StatusGray", l));
-    item->_bestChoiceIconArray.emplace_back(LoginUiObject("BestChoice", l, false));
-    item->_joindMarks.emplace_back(LoginUiObject("JoinMark", l, false));
+    item->_allianceTitleTextArray.emplace_back(UiParts::MarkupLabel(l, "Title"));
+    item->_peopleCountTextArray.emplace_back(UiParts::MarkupLabel(l, "PeopleCount"));
+    item->_status_greenImageArray.emplace_back(Hidden(UiParts::Image(l, "StatusGreen")));
+    item->_status_orangeImageArray.emplace_back(Hidden(UiParts::Image(l, "StatusOrange")));
+    item->_status_redImageArray.emplace_back(Hidden(UiParts::Image(l, "StatusRed")));
+    item->_status_grayImageArray.emplace_back(Hidden(UiParts::Image(l, "StatusGray")));
+    item->_bestChoiceIconArray.emplace_back(Hidden(UiParts::Rect(l, "BestChoice")));
+    item->_joindMarks.emplace_back(Hidden(UiParts::Rect(l, "JoinMark")));
   }
   // Cells wake when first shown; their button is bound now.
   item->InitControl();
@@ -94,24 +75,24 @@ UIAllianceItem* UITeamSelectTemplate::BuildAllianceCell(Transform* content) {
 }
 
 UITeamInfoItem* UITeamSelectTemplate::BuildInfoCell(Transform* content) {
-  SceneObject* o = SizedCell("UITeamInfoItem", content, kInfoCellSize);
+  SceneObject* o = Hidden(UiParts::Rect(content, "UITeamInfoItem", kInfoCellSize));
   auto* item = o->AddComponent<UITeamInfoItem>();
-  item->OrderText = Label("OrderText", o->transform());
-  item->NameText = Label("NameText", o->transform());
-  item->CountryIcon = LoginUiObject("UICountryLangueageIcon", o->transform());
-  item->OrderBgImage = LoginUiObject("OrderBg", o->transform())->AddComponent<engine::Image>();
+  item->OrderText = UiParts::MarkupLabel(o->transform(), "OrderText");
+  item->NameText = UiParts::MarkupLabel(o->transform(), "NameText");
+  item->CountryIcon = UiParts::Rect(o->transform(), "UICountryLangueageIcon");
+  item->OrderBgImage = UiParts::Image(o->transform(), "OrderBg");
   return item;
 }
 
 UITeamSelectWnd* UITeamSelectTemplate::Build(Transform* parent) {
-  SceneObject* root = LoginUiObject("UITeamSelectWnd", parent, false);
+  SceneObject* root = Hidden(UiParts::Rect(parent, "UITeamSelectWnd"));
   auto* wnd = root->AddComponent<UITeamSelectWnd>();
   Transform* r = root->transform();
 
-  SceneObject* symbol = LoginUiObject("UISymbolPanel", r);
+  SceneObject* symbol = UiParts::Rect(r, "UISymbolPanel");
   auto* symbolPanel = symbol->AddComponent<UISymbolPanel>();
-  symbolPanel->TeamNextText = Label("TeamNextText", symbol->transform());
-  symbolPanel->TeamAbbreviationText = Label("TeamAbbreviationText", symbol->transform());
+  symbolPanel->TeamNextText = UiParts::MarkupLabel(symbol->transform(), "TeamNextText");
+  symbolPanel->TeamAbbreviationText = UiParts::MarkupLabel(symbol->transform(), "TeamAbbreviationText");
   wnd->_uiSymbolPanel = symbolPanel;
 
   wnd->_infoScrollRect = ListWithTemplate(r, "InfoScrollRect", kInfoListSize, &BuildInfoCell);
@@ -119,25 +100,26 @@ UITeamSelectWnd* UITeamSelectTemplate::Build(Transform* parent) {
   wnd->infoCellTemplate = &BuildInfoCell;
   wnd->allianceCellTemplate = &BuildAllianceCell;
   wnd->_uiTeamInfoToggles = {MakeToggle("CultureToggle", r, true), MakeToggle("RankerToggle", r, false)};
-  wnd->_nextButton = MakeButton("NextButton", r);
-  wnd->_nextBtnTitleText = Label("Title", wnd->_nextButton->sceneObject()->transform());
-  wnd->_backButton = MakeButton("BackButton", r);
-  wnd->_closeButton = MakeButton("CloseButton", r);
-  SceneObject* desc = LoginUiObject("TeamDesc", r, false);
+  wnd->_nextButton = UiParts::Button(r, "NextButton");
+  wnd->_nextBtnTitleText = UiParts::MarkupLabel(wnd->_nextButton->transform(), "Title");
+  wnd->_backButton = UiParts::Button(r, "BackButton");
+  wnd->_closeButton = UiParts::Button(r, "CloseButton");
+  SceneObject* desc = Hidden(UiParts::Rect(r, "TeamDesc"));
   wnd->_teamDesc = desc;
-  wnd->_teamDescTitleText = Label("TitleText", desc->transform());
-  wnd->_teamDescText = Label("DescText", desc->transform());
-  wnd->_teamTitleText = Label("TeamTitleText", r);
-  wnd->_nationText = Label("NationText", r);
-  wnd->_nationIcon = LoginUiObject("UICountryLangueageIcon", r);
+  wnd->_teamDescTitleText = UiParts::MarkupLabel(desc->transform(), "TitleText");
+  wnd->_teamDescText = UiParts::MarkupLabel(desc->transform(), "DescText");
+  wnd->_teamTitleText = UiParts::MarkupLabel(r, "TeamTitleText");
+  wnd->_nationText = UiParts::MarkupLabel(r, "NationText");
+  wnd->_nationIcon = UiParts::Rect(r, "UICountryLangueageIcon");
+  wnd->_uiModelViewPanel = UiParts::Rect(r, "UIActorModelViewPanel", kModelViewSize);
 
-  SceneObject* legend = LoginUiObject("UICongestionItem", r);
+  SceneObject* legend = UiParts::Rect(r, "UICongestionItem");
   auto* congestion = legend->AddComponent<UICongestionItem>();
-  congestion->titleText = Label("Title", legend->transform());
-  congestion->marginTitleText = Label("Margin", legend->transform());
-  congestion->congestionTitleText = Label("Congestion", legend->transform());
-  congestion->saturationTitleText = Label("Saturation", legend->transform());
-  congestion->limitTitleText = Label("Limit", legend->transform());
+  congestion->titleText = UiParts::MarkupLabel(legend->transform(), "Title");
+  congestion->marginTitleText = UiParts::MarkupLabel(legend->transform(), "Margin");
+  congestion->congestionTitleText = UiParts::MarkupLabel(legend->transform(), "Congestion");
+  congestion->saturationTitleText = UiParts::MarkupLabel(legend->transform(), "Saturation");
+  congestion->limitTitleText = UiParts::MarkupLabel(legend->transform(), "Limit");
 
   SceneObject* earth = SceneObject::Create("MirelEarthModel", r);
   auto* model = earth->AddComponent<MirelEarthModel>();

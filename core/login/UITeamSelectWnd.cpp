@@ -126,7 +126,7 @@ void UITeamSelectWnd::InitControl() {
   if (_uiTeamInfoScrollView) _uiTeamInfoScrollView->MakeList(InfoCount(dimension));
   if (dimension && _uiSymbolPanel) _uiSymbolPanel->Set(dimension->key);
   ShowTeamDescPopup(dimension);
-  WidgetsFace::Get().ShowModelViewRoot(true);
+  if (engine::SceneObject* modelView = _uiModelViewPanel.Get()) WidgetsFace::Get().ShowModelViewRoot(*modelView, true);
   sceneObject()->SetActive(true);
 }
 

@@ -52,6 +52,9 @@ class UITeamSelectWnd : public engine::Behaviour {
   engine::Ref<MirelEarthModel> _earthModel;
   // The device's country-and-language badge (drawn by the common widgets).
   engine::Ref<engine::SceneObject> _nationIcon;
+  // The window's model view (drawn by the common widgets); its root is shown
+  // with the window.
+  engine::Ref<engine::SceneObject> _uiModelViewPanel;
   // The device's own culture is shown (UICountryLangueageIcon).
   bool deviceCultureShown = false;
 

@@ -11,7 +11,7 @@ void RecordingWidgets::RefreshContentsTopbar() { Note("RefreshContentsTopbar"); 
 
 bool RecordingWidgets::IsContentsShow() { return contentsShown || !shownContents.empty(); }
 
-void RecordingWidgets::ShowModelViewRoot(bool show) { Note("ShowModelViewRoot", show); }
+void RecordingWidgets::ShowModelViewRoot(engine::SceneObject& /*panel*/, bool show) { Note("ShowModelViewRoot", show); }
 
 void RecordingWidgets::SetCountryLanguageIcon(engine::SceneObject& /*icon*/, bool hasCulture,
                                               const std::string& continent, const std::string& language) {

@@ -18,7 +18,7 @@ class RecordingWidgets : public WidgetsFace, public RecordingDouble {
   void HideContentsTopbar() override;
   void RefreshContentsTopbar() override;
   bool IsContentsShow() override;
-  void ShowModelViewRoot(bool show) override;
+  void ShowModelViewRoot(engine::SceneObject& /*panel*/, bool show) override;
   void SetCountryLanguageIcon(engine::SceneObject& /*icon*/, bool hasCulture, const std::string& continent,
                               const std::string& language) override;
   void SetCountryLanguageIconToDevice(engine::SceneObject& /*icon*/) override;

@@ -90,8 +90,13 @@ void MirelWidgets::SetCountryLanguageIconToDevice(engine::SceneObject& icon) {
   if (UICountryLangueageIcon* badge = UICountryLangueageIcon::On(icon)) badge->SetCurrentDeviceInfo();
 }
 
-void MirelWidgets::ShowModelViewRoot(bool show) {
-  if (UIActorModelViewPanel* panel = UIActorModelViewPanel::GetDefault()) panel->ShowRoot(show);
+void MirelWidgets::ShowModelViewRoot(engine::SceneObject& panel, bool show) {
+  UIActorModelViewPanel* view = panel.GetComponent<UIActorModelViewPanel>();
+  if (!view) {
+    UIActorModelViewPanel::BuildTemplate(panel);
+    view = panel.GetComponent<UIActorModelViewPanel>();
+  }
+  if (view) view->ShowRoot(show);
 }
 
 void MirelWidgets::ShowSelectRewardPanel(const std::string& questId, SelectRewardEvent onSelectItemEvent) {

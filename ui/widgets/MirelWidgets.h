@@ -37,7 +37,7 @@ class MirelWidgets final : public WidgetsFace {
   void SetCountryLanguageIcon(engine::SceneObject& icon, bool hasCulture, const std::string& continent,
                               const std::string& language) override;
   void SetCountryLanguageIconToDevice(engine::SceneObject& icon) override;
-  void ShowModelViewRoot(bool show) override;
+  void ShowModelViewRoot(engine::SceneObject& panel, bool show) override;
   void ShowSelectRewardPanel(const std::string& questId, SelectRewardEvent onSelectItemEvent) override;
   void HideSelectRewardPanel() override;
   void ShowCommonRewardPanel(const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items,

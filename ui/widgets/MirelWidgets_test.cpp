@@ -15,6 +15,8 @@
 #include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingTooltips.h"
 #include "ui/framework/Manager.h"
+#include "ui/framework/UiParts.h"
+#include "ui/widgets/modelview/UIActorModelViewPanel.h"
 #include "ui/widgets/rewards/RewardManager.h"
 #include "ui/widgets/rewards/UICommonRewardPanel.h"
 #include "ui/widgets/rewards/UICommonSelectRewardPanel.h"
@@ -139,6 +141,22 @@ TEST_F(MirelWidgetsTest, TheCashShopOpensTheCostumePanelThroughTheFace) {
   EXPECT_NE(panel->CurState(), UICostumeRewardPanel::StepState::Opening);  // no directing view: on at once
   engine::testing::LogCapture quiet;
   UICostumeRewardPanel::CloseAll(true);
+  frames.Step();
+}
+
+// A screen of another subsystem holds a bare object for its model view: the
+// face builds the panel there once and shows or hides its root.
+TEST_F(MirelWidgetsTest, AScreensModelViewIsBuiltOnItsObjectAndItsRootShown) {
+  engine::SceneObject* holder = UiParts::Rect(nullptr, "ModelView");
+  WidgetsFace::Get().ShowModelViewRoot(*holder, true);
+  UIActorModelViewPanel* panel = holder->GetComponent<UIActorModelViewPanel>();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(panel->root.Get(), nullptr);
+  EXPECT_TRUE(panel->root->activeSelf());
+  WidgetsFace::Get().ShowModelViewRoot(*holder, false);
+  EXPECT_EQ(holder->GetComponent<UIActorModelViewPanel>(), panel);
+  EXPECT_FALSE(panel->root->activeSelf());
+  engine::Object::Destroy(holder);
   frames.Step();
 }
 
