@@ -2,6 +2,7 @@
 
 #include "core/MirelHelper.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectLayout.h"
 #include "net/session/MirelNetwork.h"
 #include "services/ChatFace.h"
 #include "services/GuildsPartiesFace.h"
@@ -39,26 +40,29 @@ void UIAssetBundleDownloadPopupView::Register() {
 
 void UIAssetBundleDownloadPopupView::BuildTemplate(engine::SceneObject& root) {
   UIAssetBundleDownloadPopupView* view = root.AddComponent<UIAssetBundleDownloadPopupView>();
-  // The dim lies under the frame.
-  engine::Button* dim = UiParts::Button(root.transform(), "Dim", kDim);
-  engine::SceneObject* frame = UiParts::Rect(root.transform(), "Frame");
+  // The dim covers the screen under the frame; the frame holds the title and
+  // the close button at its top, the progress lines, the message and the
+  // exit and OK buttons at its bottom.
+  engine::Button* dim = engine::RectLayout::Fill().Place(UiParts::Button(root.transform(), "Dim", kDim));
+  engine::SceneObject* frame = UiParts::Rect(root.transform(), "Frame", {900, 420});
   engine::Transform* f = frame->transform();
   view->_rectFrameRoot = engine::RectTransform::Of(frame);
-  view->_buttonClose = {UiParts::Button(f, "ButtonClose", kButton), dim};
-  view->_richTextLabelTitle = UiParts::RichLabel(f, "Title");
-  engine::SceneObject* info = UiParts::Rect(f, "Info");
+  view->_buttonClose = {UiParts::Button(f, "ButtonClose", {64, 64}, {418, 178}, kButton), dim};
+  view->_richTextLabelTitle = UiParts::RichLabel(f, "Title", {800, 60}, {0, 170});
+  engine::SceneObject* info = UiParts::Rect(f, "Info", {820, 160}, {0, 50});
+  engine::Transform* i = info->transform();
   view->_sceneObjectInfo = info;
-  view->_richTextLabelDesc = UiParts::RichLabel(info->transform(), "Desc");
-  view->_imageGuage = UiParts::Image(info->transform(), "Gauge");
-  view->_richTextLabelSpeed = UiParts::RichLabel(info->transform(), "Speed");
-  view->_richTextLabelRemainTime = UiParts::RichLabel(info->transform(), "RemainTime");
-  view->_richTextLabelMessage = UiParts::RichLabel(f, "Message");
-  engine::SceneObject* buttons = UiParts::Rect(f, "Buttons");
+  view->_richTextLabelDesc = UiParts::RichLabel(i, "Desc", {820, 40}, {0, 50});
+  view->_imageGuage = UiParts::Image(i, "Gauge", {820, 24}, {0, 10});
+  view->_richTextLabelSpeed = UiParts::RichLabel(i, "Speed", {400, 40}, {-210, -40});
+  view->_richTextLabelRemainTime = UiParts::RichLabel(i, "RemainTime", {400, 40}, {210, -40});
+  view->_richTextLabelMessage = UiParts::RichLabel(f, "Message", {820, 60}, {0, -70});
+  engine::SceneObject* buttons = UiParts::Rect(f, "Buttons", {820, 90}, {0, -155});
   view->_sceneObjectButtons = buttons;
-  view->_buttonCancel = UiParts::Button(buttons->transform(), "ButtonCancel", kButton);
-  view->_richTextLabelCancel = UiParts::RichLabel(view->_buttonCancel->transform(), "Text");
-  view->_buttonOk = UiParts::Button(buttons->transform(), "ButtonOk", kButton);
-  view->_richTextLabelOk = UiParts::RichLabel(view->_buttonOk->transform(), "Text");
+  view->_buttonCancel = UiParts::Button(buttons->transform(), "ButtonCancel", {300, 80}, {-170, 0}, kButton);
+  view->_richTextLabelCancel = UiParts::RichLabel(view->_buttonCancel->transform(), "Text", {300, 80}, {0, 0});
+  view->_buttonOk = UiParts::Button(buttons->transform(), "ButtonOk", {300, 80}, {170, 0}, kButton);
+  view->_richTextLabelOk = UiParts::RichLabel(view->_buttonOk->transform(), "Text", {300, 80}, {0, 0});
 }
 
 void UIAssetBundleDownloadPopupView::Awake() {

@@ -6,7 +6,8 @@
 #include "services/ActorsFace.h"
 #include "data/rows/GameActorData.h"
 #include "engine/ui/Image.h"
-#include "core/lobby/LobbyTemplateParts.h"
+#include "core/lobby/LobbyColours.h"
+#include "ui/framework/UiParts.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextStyle.h"
@@ -26,14 +27,13 @@ void RowTexts(engine::Button* button, engine::Text*& level, engine::Text*& name,
   using engine::RectLayout;
   engine::Transform* t = button->transform();
   level = engine::TextStyle{26, engine::TextAnchor::MiddleLeft}.Apply(
-      RectLayout::At({0, 1}, {24, -10}, {300, 40}).Place(LobbyTemplateParts::Label(levelName, t)));
+      RectLayout::At({0, 1}, {24, -10}, {300, 40}).Place(UiParts::MarkupLabel(t, levelName)));
   name = engine::TextStyle{36, engine::TextAnchor::MiddleLeft}.Apply(
-      RectLayout::At({0, 0}, {24, 12}, {360, 56}).Place(LobbyTemplateParts::Label(nameName, t)));
+      RectLayout::At({0, 0}, {24, 12}, {360, 56}).Place(UiParts::MarkupLabel(t, nameName)));
 }
 
 engine::Button* RowButton(engine::Transform* row, const std::string& name, const engine::Color& color) {
-  engine::Button* button = engine::RectLayout::Fill().Place(LobbyTemplateParts::Button(name, row));
-  LobbyTemplateParts::Tint(*button, color);
+  engine::Button* button = engine::RectLayout::Fill().Place(UiParts::Button(row, name, color));
   return button;
 }
 
@@ -49,17 +49,17 @@ void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
 
 UIActorListItem* UIActorListItem::Build(engine::Transform* parent, const std::string& name) {
   engine::SceneObject* row =
-      engine::RectLayout::At({0.5f, 1}, {}, {kRowWidth, kRowHeight}).Place(LobbyTemplateParts::Rect(name, parent));
+      engine::RectLayout::At({0.5f, 1}, {}, {kRowWidth, kRowHeight}).Place(UiParts::Rect(parent, name));
   engine::Transform* t = row->transform();
-  engine::Button* empty = RowButton(t, "EmptyBtn", LobbyTemplateParts::kEmpty);
-  engine::Button* selected = RowButton(t, "SelectedBtn", LobbyTemplateParts::kSelected);
-  engine::Button* normal = RowButton(t, "NormalBtn", LobbyTemplateParts::kRow);
+  engine::Button* empty = RowButton(t, "EmptyBtn", LobbyColours::kEmpty);
+  engine::Button* selected = RowButton(t, "SelectedBtn", LobbyColours::kSelected);
+  engine::Button* normal = RowButton(t, "NormalBtn", LobbyColours::kRow);
   engine::Text *enableLevel = nullptr, *enableName = nullptr, *disableLevel = nullptr, *disableName = nullptr;
   RowTexts(selected, enableLevel, enableName, "EnableLevelText", "EnableNameText");
   RowTexts(normal, disableLevel, disableName, "DisableLevelText", "DisableNameText");
   const engine::RectLayout mark = engine::RectLayout::At({1, 0.5f}, {-24, 0}, {48, 48});
-  engine::SceneObject* male = mark.Place(LobbyTemplateParts::Rect("GenderM", t));
-  engine::SceneObject* female = mark.Place(LobbyTemplateParts::Rect("GenderW", t));
+  engine::SceneObject* male = mark.Place(UiParts::Rect(t, "GenderM"));
+  engine::SceneObject* female = mark.Place(UiParts::Rect(t, "GenderW"));
   // The references are in place before the component wakes and wires them.
   row->SetActive(false);
   UIActorListItem* item = row->AddComponent<UIActorListItem>();

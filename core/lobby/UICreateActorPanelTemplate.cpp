@@ -9,7 +9,7 @@
 #include "core/create/UIColorPickWindow.h"
 #include "core/create/UICreateActorPanel.h"
 #include "core/create/UIRaceItem.h"
-#include "core/lobby/LobbyTemplateParts.h"
+#include "core/lobby/LobbyColours.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -22,40 +22,39 @@
 
 namespace {
 
-using Parts = LobbyTemplateParts;
 
 engine::Button* TitledButton(const std::string& name, engine::Transform* parent, engine::Ref<engine::TextBase>* title) {
-  engine::Button* button = Parts::Button(name, parent);
-  engine::Text* label = Parts::Label("Text", button->transform());
+  engine::Button* button = UiParts::Button(parent, name);
+  engine::Text* label = UiParts::MarkupLabel(button->transform(), "Text");
   if (title) *title = label;
   return button;
 }
 
 UICharacterCreatePopup* NicknamePopup(engine::Transform* parent) {
-  engine::SceneObject* root = Parts::Rect("UICharacterCreatePopup", parent);
+  engine::SceneObject* root = UiParts::Rect(parent, "UICharacterCreatePopup");
   auto* popup = root->AddComponent<UICharacterCreatePopup>();
   engine::Transform* t = root->transform();
-  popup->_titleText = Parts::Label("TitleText", t);
-  popup->_characterCreateMsgText = Parts::Label("CharacterCreateMsgText", t);
-  popup->_characterCreateHolderMsgText = Parts::Label("CharacterCreateHolderMsgText", t);
+  popup->_titleText = UiParts::MarkupLabel(t, "TitleText");
+  popup->_characterCreateMsgText = UiParts::MarkupLabel(t, "CharacterCreateMsgText");
+  popup->_characterCreateHolderMsgText = UiParts::MarkupLabel(t, "CharacterCreateHolderMsgText");
   popup->_positiveBtn = TitledButton("PositiveBtn", t, &popup->_positiveBtnText);
-  popup->_closeButton = Parts::Button("CloseButton", t);
-  popup->_nicknameInputField = Parts::Rect("NicknameInputField", t)->AddComponent<engine::InputField>();
+  popup->_closeButton = UiParts::Button(t, "CloseButton");
+  popup->_nicknameInputField = UiParts::Rect(t, "NicknameInputField")->AddComponent<engine::InputField>();
   root->SetActive(false);
   return popup;
 }
 
 void RaceItems(UICreateActorPanel& panel, engine::Transform* parent) {
-  engine::SceneObject* races = Parts::Rect("SelectRace", parent);
+  engine::SceneObject* races = UiParts::Rect(parent, "SelectRace");
   auto* group = races->AddComponent<engine::ToggleGroup>();
   panel._selectRace = group;
   for (int race = 0; race < 2; ++race) {
-    engine::SceneObject* item = Parts::Rect("UIRaceItem" + std::to_string(race), races->transform());
+    engine::SceneObject* item = UiParts::Rect(races->transform(), "UIRaceItem" + std::to_string(race));
     auto* toggle = item->AddComponent<engine::Toggle>();
     toggle->SetGroup(group);
     auto* raceItem = item->AddComponent<UIRaceItem>();
     raceItem->toggle = toggle;
-    raceItem->selectFrameImg = Parts::Rect("SelectFrame", item->transform())->AddComponent<engine::Image>();
+    raceItem->selectFrameImg = UiParts::Rect(item->transform(), "SelectFrame")->AddComponent<engine::Image>();
     panel.uiRaceItems[race] = raceItem;
   }
 }
@@ -69,14 +68,14 @@ void CustumTabs(UICreateActorPanel& panel, engine::Transform* parent) {
   const char* names[] = {"ToggleFace", "ToggleHair"};
   for (int i = 0; i < 2; ++i) {
     engine::SceneObject* tab = UiParts::Rect(tabs->transform(), names[i], {170, 64}, engine::Vector2{-90.0f + 180.0f * i, 0});
-    tab->AddComponent<engine::Image>()->SetColor(Parts::kRow);
+    tab->AddComponent<engine::Image>()->SetColor(LobbyColours::kRow);
     auto* toggle = tab->AddComponent<engine::Toggle>();
     toggle->SetGroup(group);
-    engine::Text* label = Parts::Label("Label", tab->transform());
+    engine::Text* label = UiParts::MarkupLabel(tab->transform(), "Label");
     (i == 0 ? panel._toggleFaceText : panel._toggleHairText) = label;
     engine::SceneObject* frame = UiParts::Rect(tab->transform(), "acSelectFrame", {170, 64});
     engine::SceneObject* lit = UiParts::Rect(frame->transform(), "Frame", {170, 64});
-    lit->AddComponent<engine::Image>()->SetColor(Parts::kSelected);
+    lit->AddComponent<engine::Image>()->SetColor(LobbyColours::kSelected);
     lit->SetActive(false);
   }
 }
@@ -119,7 +118,7 @@ engine::ToggleGroup* ToggleColumn(engine::Transform* parent, const std::string& 
   for (int i = 0; i < count; ++i) {
     const float y = kPitch * (count - 1) * 0.5f - kPitch * i;
     engine::SceneObject* item = UiParts::Rect(column->transform(), name + std::to_string(i), {190, 64}, engine::Vector2{0, y});
-    item->AddComponent<engine::Image>()->SetColor(Parts::kRow);
+    item->AddComponent<engine::Image>()->SetColor(LobbyColours::kRow);
     auto* toggle = item->AddComponent<engine::Toggle>();
     toggle->SetIsOnWithoutNotify(false);
     toggle->SetGroup(group);
@@ -155,18 +154,18 @@ void SidePanels(UICreateActorPanel& panel, engine::Transform* parent) {
 }  // namespace
 
 UICreateActorPanel* UICreateActorPanelTemplate::Build(engine::Transform* parent) {
-  engine::SceneObject* root = Parts::Rect("createActorPanel", parent);
+  engine::SceneObject* root = UiParts::Rect(parent, "createActorPanel");
   // Everything is in place before the panel wakes at its first showing.
   root->SetActive(false);
   auto* panel = root->AddComponent<UICreateActorPanel>();
   engine::Transform* t = root->transform();
   RaceItems(*panel, t);
-  panel->_actorCustumPanel = Parts::Rect("ActorCustumPanel", t);
+  panel->_actorCustumPanel = UiParts::Rect(t, "ActorCustumPanel");
   panel->_randomBtn = TitledButton("RandomBtn", t, &panel->_randomBtnTitleText);
   panel->_createBtn = TitledButton("CreateBtn", t, &panel->_createBtnTitleText);
-  panel->_cameraRevertBtn = Parts::Button("CameraRevertBtn", t);
-  panel->_skillCutSceneSkipBtn = Parts::Button("SkillCutSceneSkipBtn", t);
-  engine::SceneObject* touch = Parts::Rect("TouchBackground", t);
+  panel->_cameraRevertBtn = UiParts::Button(t, "CameraRevertBtn");
+  panel->_skillCutSceneSkipBtn = UiParts::Button(t, "SkillCutSceneSkipBtn");
+  engine::SceneObject* touch = UiParts::Rect(t, "TouchBackground");
   touch->AddComponent<engine::Image>();
   panel->_uiModelController = touch->AddComponent<UIModelController_New>();
   panel->_uiCharacterCreatePopup = NicknamePopup(t);

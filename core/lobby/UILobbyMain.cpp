@@ -14,7 +14,8 @@
 #include "services/InputCameraFace.h"
 #include "services/UIFrameworkFace.h"
 #include "services/WidgetsFace.h"
-#include "core/lobby/LobbyTemplateParts.h"
+#include "core/lobby/LobbyColours.h"
+#include "ui/framework/UiParts.h"
 #include "core/lobby/UIActorListItem.h"
 #include "core/lobby/UICreateActorPanelTemplate.h"
 #include "core/lobby/UILobbyTopbar.h"
@@ -73,7 +74,7 @@ UILobbyMain* UILobbyMain::Build(engine::Transform* parent) {
   using engine::RectLayout;
   using engine::TextAnchor;
   using engine::TextStyle;
-  engine::SceneObject* root = RectLayout::Fill().Place(LobbyTemplateParts::Rect("UILobbyMain", parent));
+  engine::SceneObject* root = RectLayout::Fill().Place(UiParts::Rect(parent, "UILobbyMain"));
   engine::Transform* t = root->transform();
   // Everything is in place before the component wakes.
   root->SetActive(false);
@@ -83,11 +84,11 @@ UILobbyMain* UILobbyMain::Build(engine::Transform* parent) {
   // selected character's facts at the top right, the game start at the
   // bottom right, the model in the middle.
   engine::SceneObject* left =
-      RectLayout::At({0, 1}, {40, -140}, {480, 780}).Place(LobbyTemplateParts::Rect("acLeftDivision", t));
+      RectLayout::At({0, 1}, {40, -140}, {480, 780}).Place(UiParts::Rect(t, "acLeftDivision"));
   lobby->acLeftDivision = engine::RectTransform::Of(left);
-  engine::SceneObject* list = RectLayout::Fill().Place(LobbyTemplateParts::Rect("acActorListScrollView", left->transform()));
+  engine::SceneObject* list = RectLayout::Fill().Place(UiParts::Rect(left->transform(), "acActorListScrollView"));
   engine::ScrollRect* scroll = list->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* content = LobbyTemplateParts::Rect("Content", list->transform());
+  engine::SceneObject* content = UiParts::Rect(list->transform(), "Content");
   RectLayout top = RectLayout::Fill();
   top.anchorMin = {0, 1};
   top.pivot = {0.5f, 1};
@@ -98,38 +99,35 @@ UILobbyMain* UILobbyMain::Build(engine::Transform* parent) {
   lobby->acActorListItemObj = UIActorListItem::Build(content->transform(), "UIActorListItem")->sceneObject();
 
   engine::SceneObject* info =
-      RectLayout::At({1, 1}, {-40, -140}, {560, 250}).Place(LobbyTemplateParts::Rect("acInformation", t));
-  info->AddComponent<engine::Image>()->SetColor(LobbyTemplateParts::kPanel);
+      RectLayout::At({1, 1}, {-40, -140}, {560, 250}).Place(UiParts::Rect(t, "acInformation"));
+  info->AddComponent<engine::Image>()->SetColor(LobbyColours::kPanel);
   lobby->acInformation = info;
   engine::Transform* i = info->transform();
   const TextStyle heading{36, TextAnchor::MiddleLeft};
   const TextStyle line{28, TextAnchor::MiddleLeft};
   lobby->dimensionNameText = heading.Apply(RectLayout::At({0, 1}, {24, -16}, {440, 50}).Place(
-      LobbyTemplateParts::Label("dimensionNameText", i)));
+      UiParts::MarkupLabel(i, "dimensionNameText")));
   lobby->acDimensionValueText = line.Apply(RectLayout::At({0, 1}, {24, -72}, {512, 44}).Place(
-      LobbyTemplateParts::Label("acDimensionValueText", i)));
+      UiParts::MarkupLabel(i, "acDimensionValueText")));
   lobby->acGuildNameText = line.Apply(RectLayout::At({0, 1}, {24, -128}, {512, 44}).Place(
-      LobbyTemplateParts::Label("acGuildNameText", i)));
+      UiParts::MarkupLabel(i, "acGuildNameText")));
   lobby->acCountryLanguageIcon =
-      RectLayout::At({1, 1}, {-24, -16}, {52, 52}).Place(LobbyTemplateParts::Rect("UICountryLangueageIcon", i));
+      RectLayout::At({1, 1}, {-24, -16}, {52, 52}).Place(UiParts::Rect(i, "UICountryLangueageIcon"));
   lobby->acStartPosValueText = line.Apply(RectLayout::At({0, 1}, {24, -184}, {512, 44}).Place(
-      LobbyTemplateParts::Label("acStartPosValueText", i)));
+      UiParts::MarkupLabel(i, "acStartPosValueText")));
 
-  engine::Button* action = RectLayout::At({1, 0}, {-60, 60}, {440, 120}).Place(LobbyTemplateParts::Button("ActionButton", t));
-  LobbyTemplateParts::Tint(*action, LobbyTemplateParts::kStart);
+  engine::Button* action = RectLayout::At({1, 0}, {-60, 60}, {440, 120}).Place(UiParts::Button(t, "ActionButton", LobbyColours::kStart));
   lobby->ActionButton = action;
-  lobby->ButtonText = TextStyle{46}.Apply(RectLayout::Fill(8).Place(LobbyTemplateParts::Label("ButtonText", action->transform())));
+  lobby->ButtonText = TextStyle{46}.Apply(RectLayout::Fill(8).Place(UiParts::MarkupLabel(action->transform(), "ButtonText")));
   engine::Button* rebirth =
-      RectLayout::At({1, 0}, {-520, 60}, {320, 120}).Place(LobbyTemplateParts::Button("acRebirthButton", t));
-  LobbyTemplateParts::Tint(*rebirth, LobbyTemplateParts::kButton);
+      RectLayout::At({1, 0}, {-520, 60}, {320, 120}).Place(UiParts::Button(t, "acRebirthButton", LobbyColours::kButton));
   lobby->acRebirthButton = rebirth;
-  TextStyle{36}.Apply(RectLayout::Fill(8).Place(LobbyTemplateParts::Label("Text", rebirth->transform())));
-  lobby->RemoveButton = RectLayout::At({0, 0}, {40, 50}, {240, 80}).Place(LobbyTemplateParts::Button("RemoveButton", t));
-  LobbyTemplateParts::Tint(*lobby->RemoveButton.Get(), LobbyTemplateParts::kRemove);
+  TextStyle{36}.Apply(RectLayout::Fill(8).Place(UiParts::MarkupLabel(rebirth->transform(), "Text")));
+  lobby->RemoveButton = RectLayout::At({0, 0}, {40, 50}, {240, 80}).Place(UiParts::Button(t, "RemoveButton", LobbyColours::kRemove));
 
   // The touch area for turning the model lies under everything else, and
   // shows nothing.
-  engine::SceneObject* touch = RectLayout::Fill().Place(LobbyTemplateParts::Rect("TouchBackground", t));
+  engine::SceneObject* touch = RectLayout::Fill().Place(UiParts::Rect(t, "TouchBackground"));
   touch->transform()->SetSiblingIndex(0);
   touch->AddComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 0));
   touch->AddComponent<UIModelController_New>()->SetModelControlPreset(LobbyModelView());

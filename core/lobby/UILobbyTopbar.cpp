@@ -1,10 +1,12 @@
 #include "core/lobby/UILobbyTopbar.h"
 
-#include "core/lobby/LobbyTemplateParts.h"
+#include "core/lobby/LobbyColours.h"
+#include "ui/framework/UiParts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
 #include "engine/ui/TextStyle.h"
 #include "util/EngineEventExtensions.h"
 
@@ -16,16 +18,13 @@ UILobbyTopbar* UILobbyTopbar::Build(engine::Transform* parent) {
   strip.anchorMin = {0, 1};
   strip.pivot = {0.5f, 1};
   strip.size = {0, 110};
-  engine::SceneObject* bar = strip.Place(engine::SceneObject::CreateWith<engine::RectTransform>("UILobbyTopbar", parent));
-  bar->AddComponent<engine::Image>()->SetColor(LobbyTemplateParts::kPanel);
+  engine::SceneObject* bar = strip.Place(UiParts::Panel(parent, "UILobbyTopbar", LobbyColours::kPanel))->sceneObject();
   UILobbyTopbar* topbar = bar->AddComponent<UILobbyTopbar>();
-  engine::SceneObject* title = RectLayout::At({0, 0.5f}, {140, 0}, {900, 80})
-                                   .Place(engine::SceneObject::CreateWith<engine::RectTransform>("TitleText", bar->transform()));
-  topbar->_titleText = engine::TextStyle{44, engine::TextAnchor::MiddleLeft}.Apply(title->AddComponent<engine::RichTextLabel>());
-  engine::SceneObject* back = RectLayout::At({0, 0.5f}, {30, 0}, {90, 90})
-                                  .Place(engine::SceneObject::CreateWith<engine::RectTransform>("BackBtn", bar->transform()));
-  back->AddComponent<engine::Image>()->SetColor(LobbyTemplateParts::kButton);
-  topbar->_backBtn = back->AddComponent<engine::Button>();
+  engine::RichTextLabel* title = RectLayout::At({0, 0.5f}, {140, 0}, {900, 80})
+                                   .Place(UiParts::RichLabel(bar->transform(), "TitleText"));
+  topbar->_titleText = engine::TextStyle{44, engine::TextAnchor::MiddleLeft}.Apply(title);
+  topbar->_backBtn =
+      RectLayout::At({0, 0.5f}, {30, 0}, {90, 90}).Place(UiParts::Button(bar->transform(), "BackBtn", LobbyColours::kButton));
   return topbar;
 }
 

@@ -5,7 +5,7 @@
 // The part, its object made inactive: the login's templates build some
 // parts hidden until the scene shows them.
 template <class TPart>
-TPart* Hidden(TPart* part) {
+TPart* HiddenPart(TPart* part) {
   UiParts::Show(part, false);
   return part;
 }

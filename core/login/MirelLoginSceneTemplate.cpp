@@ -56,25 +56,25 @@ engine::Text* ButtonLabel(engine::Text* t, float size) { return Styled(RectLayou
 void Colour(engine::Button* b, const Color& color) { b->sceneObject()->GetComponent<engine::Image>()->SetColor(color); }
 
 UISocialLoginButton* SocialButton(const std::string& name, Transform* parent) {
-  engine::Button* button = Hidden(UiParts::Button(parent, name));
+  engine::Button* button = HiddenPart(UiParts::Button(parent, name));
   SceneObject* o = button->sceneObject();
   auto* social = o->AddComponent<UISocialLoginButton>();
   social->button = button;
   social->titleText = ButtonLabel(UiParts::MarkupLabel(o->transform(), "Title"), 28);
-  social->loginedMark = Hidden(UiParts::Rect(o->transform(), "LoginedMark"));
+  social->loginedMark = HiddenPart(UiParts::Rect(o->transform(), "LoginedMark"));
   RectLayout::At({0.5f, 0.5f}, {}, {300, 90}).Place(o);
   Colour(button, kButtonBlue);
   return social;
 }
 
 UILoginStartReady* StartReadyPanel(Transform* parent) {
-  SceneObject* o = RectLayout::At(kBottom, {0, 120}, {900, 330}).Place(Hidden(UiParts::Rect(parent, "UILoginStartReady")));
+  SceneObject* o = RectLayout::At(kBottom, {0, 120}, {900, 330}).Place(HiddenPart(UiParts::Rect(parent, "UILoginStartReady")));
   auto* panel = o->AddComponent<UILoginStartReady>();
   Transform* t = o->transform();
   // The chosen server over its change button, the start button at the
   // bottom, the signed-in service's button and mark at the left.
   panel->_selectedServerText = Styled(RectLayout::At(kTop, {}, {900, 56}).Place(UiParts::MarkupLabel(t, "SelectedServerText")), 34);
-  panel->_changeServerBtn = RectLayout::At(kTop, {0, -66}, {360, 70}).Place(Hidden(UiParts::Button(t, "ChangeServerButton")));
+  panel->_changeServerBtn = RectLayout::At(kTop, {0, -66}, {360, 70}).Place(HiddenPart(UiParts::Button(t, "ChangeServerButton")));
   Colour(panel->_changeServerBtn, kButtonBlue);
   panel->_selectedServerBtnTitleText = ButtonLabel(UiParts::MarkupLabel(panel->_changeServerBtn->sceneObject()->transform(), "Title"), 28);
   panel->_changeSocialBtn = RectLayout::At({0, 0}, {0, 10}, {200, 70}).Place(UiParts::Button(t, "ChangeSocialButton"));
@@ -83,13 +83,13 @@ UILoginStartReady* StartReadyPanel(Transform* parent) {
   const char* marks[] = {"LoginedGoogleIcon", "LoginedAppleIcon", "LoginedSteamIcon", "LoginedPlayGamesIcon",
                          "LoginedGameCenterIcon"};
   engine::Image* icons[5];
-  for (int i = 0; i < 5; ++i) icons[i] = RectLayout::At({0, 0}, {210, 15}, {60, 60}).Place(Hidden(UiParts::Image(t, marks[i])));
+  for (int i = 0; i < 5; ++i) icons[i] = RectLayout::At({0, 0}, {210, 15}, {60, 60}).Place(HiddenPart(UiParts::Image(t, marks[i])));
   panel->loginedGoogleIcon = icons[0];
   panel->loginedAppleIcon = icons[1];
   panel->loginedSteamIcon = icons[2];
   panel->loginedPlayGamesIcon = icons[3];
   panel->loginedGameCenterIcon = icons[4];
-  panel->_startButton = RectLayout::At(kBottom, {0, 80}, {480, 110}).Place(Hidden(UiParts::Button(t, "StartButton")));
+  panel->_startButton = RectLayout::At(kBottom, {0, 80}, {480, 110}).Place(HiddenPart(UiParts::Button(t, "StartButton")));
   Colour(panel->_startButton, kButtonGreen);
   ButtonLabel(UiParts::MarkupLabel(panel->_startButton->transform(), "Title"), 44)->SetText(kStartCaption);
   return panel;
@@ -122,7 +122,7 @@ MirelLoginScene* MirelLoginScene::BuildTemplate() {
   // button over the row of sign-in services.
   SceneObject* menu = RectLayout::At(kBottom, {0, 100}, {1400, 420}).Place(UiParts::Rect(ui, "SocialLoginMenu"));
   scene->socialLoginMenu = menu;
-  SceneObject* input = RectLayout::At(kTop, {}, {640, 220}).Place(Hidden(UiParts::Rect(menu->transform(), "LoginTextInput")));
+  SceneObject* input = RectLayout::At(kTop, {}, {640, 220}).Place(HiddenPart(UiParts::Rect(menu->transform(), "LoginTextInput")));
   scene->loginTextInput = input;
   SceneObject* fieldObject = RectLayout::At(kTop, {}, {640, 80}).Place(UiParts::Rect(input->transform(), "IDInputField"));
   fieldObject->AddComponent<engine::Image>()->SetColor(kFieldWhite);
@@ -179,7 +179,7 @@ MirelLoginScene* MirelLoginScene::BuildTemplate() {
   });
 
   // The dimension-selection cut scene's content: the team-select window.
-  scene->_selectGuildContent = RectLayout::Fill().Place(Hidden(UiParts::Rect(canvas, "SelectGuildContent")));
+  scene->_selectGuildContent = RectLayout::Fill().Place(HiddenPart(UiParts::Rect(canvas, "SelectGuildContent")));
 
   SceneObject* camera = SceneObject::Create("Camera", r);
   camera->SetTag("MainCamera");

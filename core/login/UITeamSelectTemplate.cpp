@@ -51,10 +51,10 @@ engine::ScrollRect* ListWithTemplate(Transform* parent, const std::string& name,
 }  // namespace
 
 UIAllianceItem* UITeamSelectTemplate::BuildAllianceCell(Transform* content) {
-  SceneObject* o = Hidden(UiParts::Rect(content, "UIAllianceItem", kAllianceCellSize));
+  SceneObject* o = HiddenPart(UiParts::Rect(content, "UIAllianceItem", kAllianceCellSize));
   Transform* t = o->transform();
   SceneObject* nonSelected = UiParts::Button(t, "NonSelected")->sceneObject();
-  SceneObject* selected = Hidden(UiParts::Rect(t, "Selected"));
+  SceneObject* selected = HiddenPart(UiParts::Rect(t, "Selected"));
   auto* item = o->AddComponent<UIAllianceItem>();
   item->_nonSelected = nonSelected;
   item->_selected = selected;
@@ -62,12 +62,12 @@ UIAllianceItem* UITeamSelectTemplate::BuildAllianceCell(Transform* content) {
     Transform* l = look->transform();
     item->_allianceTitleTextArray.emplace_back(UiParts::MarkupLabel(l, "Title"));
     item->_peopleCountTextArray.emplace_back(UiParts::MarkupLabel(l, "PeopleCount"));
-    item->_status_greenImageArray.emplace_back(Hidden(UiParts::Image(l, "StatusGreen")));
-    item->_status_orangeImageArray.emplace_back(Hidden(UiParts::Image(l, "StatusOrange")));
-    item->_status_redImageArray.emplace_back(Hidden(UiParts::Image(l, "StatusRed")));
-    item->_status_grayImageArray.emplace_back(Hidden(UiParts::Image(l, "StatusGray")));
-    item->_bestChoiceIconArray.emplace_back(Hidden(UiParts::Rect(l, "BestChoice")));
-    item->_joindMarks.emplace_back(Hidden(UiParts::Rect(l, "JoinMark")));
+    item->_status_greenImageArray.emplace_back(HiddenPart(UiParts::Image(l, "StatusGreen")));
+    item->_status_orangeImageArray.emplace_back(HiddenPart(UiParts::Image(l, "StatusOrange")));
+    item->_status_redImageArray.emplace_back(HiddenPart(UiParts::Image(l, "StatusRed")));
+    item->_status_grayImageArray.emplace_back(HiddenPart(UiParts::Image(l, "StatusGray")));
+    item->_bestChoiceIconArray.emplace_back(HiddenPart(UiParts::Rect(l, "BestChoice")));
+    item->_joindMarks.emplace_back(HiddenPart(UiParts::Rect(l, "JoinMark")));
   }
   // Cells wake when first shown; their button is bound now.
   item->InitControl();
@@ -75,7 +75,7 @@ UIAllianceItem* UITeamSelectTemplate::BuildAllianceCell(Transform* content) {
 }
 
 UITeamInfoItem* UITeamSelectTemplate::BuildInfoCell(Transform* content) {
-  SceneObject* o = Hidden(UiParts::Rect(content, "UITeamInfoItem", kInfoCellSize));
+  SceneObject* o = HiddenPart(UiParts::Rect(content, "UITeamInfoItem", kInfoCellSize));
   auto* item = o->AddComponent<UITeamInfoItem>();
   item->OrderText = UiParts::MarkupLabel(o->transform(), "OrderText");
   item->NameText = UiParts::MarkupLabel(o->transform(), "NameText");
@@ -85,7 +85,7 @@ UITeamInfoItem* UITeamSelectTemplate::BuildInfoCell(Transform* content) {
 }
 
 UITeamSelectWnd* UITeamSelectTemplate::Build(Transform* parent) {
-  SceneObject* root = Hidden(UiParts::Rect(parent, "UITeamSelectWnd"));
+  SceneObject* root = HiddenPart(UiParts::Rect(parent, "UITeamSelectWnd"));
   auto* wnd = root->AddComponent<UITeamSelectWnd>();
   Transform* r = root->transform();
 
@@ -104,7 +104,7 @@ UITeamSelectWnd* UITeamSelectTemplate::Build(Transform* parent) {
   wnd->_nextBtnTitleText = UiParts::MarkupLabel(wnd->_nextButton->transform(), "Title");
   wnd->_backButton = UiParts::Button(r, "BackButton");
   wnd->_closeButton = UiParts::Button(r, "CloseButton");
-  SceneObject* desc = Hidden(UiParts::Rect(r, "TeamDesc"));
+  SceneObject* desc = HiddenPart(UiParts::Rect(r, "TeamDesc"));
   wnd->_teamDesc = desc;
   wnd->_teamDescTitleText = UiParts::MarkupLabel(desc->transform(), "TitleText");
   wnd->_teamDescText = UiParts::MarkupLabel(desc->transform(), "DescText");
