@@ -111,7 +111,7 @@ UILobbyMain* UILobbyMain::Build(engine::Transform* parent) {
       UiParts::MarkupLabel(i, "acDimensionValueText")));
   lobby->acGuildNameText = line.Apply(RectLayout::At({0, 1}, {24, -128}, {512, 44}).Place(
       UiParts::MarkupLabel(i, "acGuildNameText")));
-  lobby->acCountryLanguageIcon =
+  lobby->_uiCountryLangueageIcon =
       RectLayout::At({1, 1}, {-24, -16}, {52, 52}).Place(UiParts::Rect(i, "UICountryLangueageIcon"));
   lobby->acStartPosValueText = line.Apply(RectLayout::At({0, 1}, {24, -184}, {512, 44}).Place(
       UiParts::MarkupLabel(i, "acStartPosValueText")));
@@ -435,7 +435,7 @@ void UILobbyMain::UIActorInfoReDraw(int index) {
   UILobbyMainSetText(dimensionNameText, dimensionName);
   UILobbyMainSetText(acDimensionValueText, StringsFace::Text("unionRanking_ui_03"));
   const KVNF::LoginSlotData& data = slot->data();
-  if (engine::SceneObject* icon = acCountryLanguageIcon.Get()) {
+  if (engine::SceneObject* icon = _uiCountryLangueageIcon.Get()) {
     WidgetsFace::Get().SetCountryLanguageIcon(*icon, data.has_culture(), data.culture().continent(),
                                               data.culture().language());
   }

@@ -72,7 +72,7 @@ class UILobbyMain : public MirelLobbyMain {
   engine::Ref<engine::Text> dimensionNameText;
   engine::Ref<engine::Text> acGuildNameText;
   // The slot's country-and-language badge (drawn by the common widgets).
-  engine::Ref<engine::SceneObject> acCountryLanguageIcon;
+  engine::Ref<engine::SceneObject> _uiCountryLangueageIcon;
   engine::Ref<engine::Text> acStartPosValueText;
   engine::Ref<engine::Text> ButtonText;
   engine::Ref<engine::Button> ActionButton;

@@ -22,6 +22,6 @@ void UITeamInfoItem::Set(const DimensionData::RankData& data) {
 }
 
 void UITeamInfoItem::ShowCulture() {
-  if (engine::SceneObject* icon = CountryIcon.Get())
+  if (engine::SceneObject* icon = uiCountryLangueageIcon.Get())
     WidgetsFace::Get().SetCountryLanguageIcon(*icon, true, shownCulture.continent, shownCulture.language);
 }

@@ -17,7 +17,7 @@ class UITeamInfoItem : public engine::Behaviour {
   engine::Ref<engine::Text> NameText;
   engine::Ref<engine::Image> OrderBgImage;
   // The culture's country-and-language badge (drawn by the common widgets).
-  engine::Ref<engine::SceneObject> CountryIcon;
+  engine::Ref<engine::SceneObject> uiCountryLangueageIcon;
   // The culture the row's country-and-language icon shows.
   DimensionData::Culture shownCulture;
 

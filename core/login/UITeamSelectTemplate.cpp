@@ -79,7 +79,7 @@ UITeamInfoItem* UITeamSelectTemplate::BuildInfoCell(Transform* content) {
   auto* item = o->AddComponent<UITeamInfoItem>();
   item->OrderText = UiParts::MarkupLabel(o->transform(), "OrderText");
   item->NameText = UiParts::MarkupLabel(o->transform(), "NameText");
-  item->CountryIcon = UiParts::Rect(o->transform(), "UICountryLangueageIcon");
+  item->uiCountryLangueageIcon = UiParts::Rect(o->transform(), "UICountryLangueageIcon");
   item->OrderBgImage = UiParts::Image(o->transform(), "OrderBg");
   return item;
 }
@@ -110,7 +110,7 @@ UITeamSelectWnd* UITeamSelectTemplate::Build(Transform* parent) {
   wnd->_teamDescText = UiParts::MarkupLabel(desc->transform(), "DescText");
   wnd->_teamTitleText = UiParts::MarkupLabel(r, "TeamTitleText");
   wnd->_nationText = UiParts::MarkupLabel(r, "NationText");
-  wnd->_nationIcon = UiParts::Rect(r, "UICountryLangueageIcon");
+  wnd->_uiCountryLangueageIcon = UiParts::Rect(r, "UICountryLangueageIcon");
   wnd->_uiModelViewPanel = UiParts::Rect(r, "UIActorModelViewPanel", kModelViewSize);
 
   SceneObject* legend = UiParts::Rect(r, "UICongestionItem");

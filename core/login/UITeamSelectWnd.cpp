@@ -86,7 +86,7 @@ void UITeamSelectWnd::InitControl() {
   SetText(_nextBtnTitleText, StringsFace::Text("demension_UI_select"));
   SetText(_teamTitleText, StringsFace::Text("unionRanking_ui_03"));
   SetText(_nationText, StringsFace::Text("charCreate_UI_culture"));
-  if (engine::SceneObject* icon = _nationIcon.Get()) WidgetsFace::Get().SetCountryLanguageIconToDevice(*icon);
+  if (engine::SceneObject* icon = _uiCountryLangueageIcon.Get()) WidgetsFace::Get().SetCountryLanguageIconToDevice(*icon);
   deviceCultureShown = true;
 
   for (std::size_t j = 0; j < _uiTeamInfoToggles.size(); ++j) {

@@ -51,7 +51,7 @@ class UITeamSelectWnd : public engine::Behaviour {
   engine::Ref<engine::Text> _teamTitleText, _teamDescTitleText, _teamDescText, _nextBtnTitleText, _nationText;
   engine::Ref<MirelEarthModel> _earthModel;
   // The device's country-and-language badge (drawn by the common widgets).
-  engine::Ref<engine::SceneObject> _nationIcon;
+  engine::Ref<engine::SceneObject> _uiCountryLangueageIcon;
   // The window's model view (drawn by the common widgets); its root is shown
   // with the window.
   engine::Ref<engine::SceneObject> _uiModelViewPanel;
