@@ -9,10 +9,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
+#include "ui/framework/UiParts.h"
 #include "features/privateland/ui/UIViewAbilityItem.h"
 #include "services/StringsFace.h"
-#include "ui/framework/UiParts.h"
 #include "ui/hud/target/UIDetailStatusListItem.h"
 
 namespace UI::PrivateLand {
@@ -35,7 +35,7 @@ engine::ScrollRect* Scroll(engine::Transform* parent, const char* name, engine::
 UIViewAbility* UIViewAbility::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIViewAbility", {1200, 600}, {0, -20});
   auto* view = root->AddComponent<UIViewAbility>();
-  view->_description = PrivateLandUiParts::Text(root->transform(), "_description", {1100, 40}, {0, 270});
+  view->_description = UiParts::RichLabel(root->transform(), "_description", {1100, 40}, {0, 270}, PrivateLandPieces::kLargeType);
   engine::SceneObject* content = nullptr;
   view->_statScroll = Scroll(root->transform(), "_statScroll", {-300, -20}, &content);
   view->_statTemplate = UIDetailStatusListItem::Build(content->transform());

@@ -6,22 +6,22 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
+#include "ui/framework/UiParts.h"
 #include "features/privateland/ui/UIViewCropItem.h"
 #include "features/privateland/ui/UIViewGameMachineItem.h"
 #include "net/connector/records/housing_exchange.pb.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "services/ItemsFace.h"
 #include "ui/framework/UIIcon.h"
-#include "ui/framework/UiParts.h"
 
 namespace UI::PrivateLand {
 
 engine::SceneObject* UIViewInformationListItem::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIViewInformationListItem", {520, 56}, {0, 0});
   auto* row = root->AddComponent<UIViewInformationListItem>();
-  row->_icon = PrivateLandUiParts::Fill(root->transform(), "_icon", {48, 48}, {-230, 0});
-  row->_name = PrivateLandUiParts::Text(root->transform(), "_name", {220, 40}, {-70, 0});
+  row->_icon = UiParts::Panel(root->transform(), "_icon", {48, 48}, {-230, 0}, PrivateLandPieces::kFill);
+  row->_name = UiParts::RichLabel(root->transform(), "_name", {220, 40}, {-70, 0}, PrivateLandPieces::kLargeType);
   engine::Transform* slot = UiParts::Rect(root->transform(), "_slot", {220, 50}, {150, 0})->transform();
   row->_crop = UIViewCropItem::Build(slot);
   row->_machine = UIViewGameMachineItem::Build(slot);
