@@ -14,7 +14,7 @@
 #include "features/privateland/ui/PrivateLandPieces.h"
 #include "ui/framework/UiParts.h"
 #include "services/ActorsFace.h"
-#include "ui/framework/UIIcon.h"
+#include "ui/widgets/itemicon/ItemIconCell.h"
 #include "util/CountdownText.h"
 
 namespace UI::PrivateLand {
@@ -24,7 +24,7 @@ engine::SceneObject* UIViewGatherObjectItem::Build(engine::Transform* parent) {
   auto* item = row->AddComponent<UIViewGatherObjectItem>();
   engine::Transform* t = row->transform();
   item->_button = UiParts::CaptionButton(t, "_button", {300, 60}, {0, 0}, PrivateLandPieces::kPress, "_buttonLabel", PrivateLandPieces::kLargeType);
-  item->_uiViewItemIcon = UiParts::Panel(t, "_uiViewItemIcon", {44, 44}, {-124, 0}, PrivateLandPieces::kFill);
+  item->_uiViewItemIcon = UiParts::Rect(t, "_uiViewItemIcon", {44, 44}, {-124, 0});
   item->_richTextLabelName = UiParts::RichLabel(t, "_richTextLabelName", {150, 26}, {-20, 14}, PrivateLandPieces::kSmallType);
   item->_richTextLabelRemainTime = UiParts::RichLabel(t, "_richTextLabelRemainTime", {100, 26}, {95, 14}, PrivateLandPieces::kSmallType);
   item->_sliderRemainTime = PrivateLandPieces::Bar(t, "_sliderRemainTime", {280, 12}, {0, -14});
@@ -45,9 +45,11 @@ UIViewGatherObjectItem* UIViewGatherObjectItem::Set(const GatherObjectOrder::Cro
   if (!gatherObject) return nullptr;
   const auto object = Data::PrivateLand::Main::GetCurrentCapsuleObject(gatherObject->ObjectId);
   UiParts::SetText(_richTextLabelName.Get(), object ? object->ObjectName() : std::string());
-  if (_uiViewItemIcon) {
-    const std::string icon = object ? object->IconPath() : std::string();
-    _uiViewItemIcon->SetSprite(icon.empty() ? nullptr : UIIcon::GetItem(icon));
+  // The placed object's item by its key, only shown: a touch opens no tooltip.
+  if (engine::SceneObject* icon = _uiViewItemIcon.Get()) {
+    ItemIconCell cell(*icon);
+    cell.SetTouchTooltip(false);
+    if (!object || !cell.Show(object->ItemKey(), 1)) cell.Hide();
   }
   Update();
   return this;
