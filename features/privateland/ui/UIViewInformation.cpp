@@ -37,6 +37,7 @@
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/UIIcon.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/MirelTimerEvent.h"
 
@@ -300,14 +301,11 @@ void UIViewInformation::OnSelectTab(int index) {
     _listCount = 0;
   }
   if (!_list && _scrollRect && _rowTemplate) {
-    using List = UICommonScrollView<UIViewInformationListItem>;
     engine::Ref<UIViewInformation> self(this);
-    _list = std::make_unique<List>(
-        List::Direction::VERTICAL, _scrollRect.Get(), _rowTemplate.Get(),
-        [self](int i, UIViewInformationListItem* row) {
-          if (UIViewInformation* view = self.Get()) view->UpdateRow(i, row);
-        },
-        [](engine::Transform* parent) { return UIViewInformationListItem::Build(parent); });
+    _list = RecyclingList::Vertical<UIViewInformationListItem>(_scrollRect.Get(), _rowTemplate->GetComponent<UIViewInformationListItem>(),
+                                        [self](int i, UIViewInformationListItem* row) {
+                                          if (UIViewInformation* view = self.Get()) view->UpdateRow(i, row);
+                                        });
   }
   if (_list) _list->MakeList(_listCount, 0);
   UiParts::Show(_emptyMarker.Get(), _listCount == 0);

@@ -28,6 +28,7 @@
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIIcon.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "ui/widgets/controls/RecyclingList.h"
 
 namespace UI::PrivateLand {
 
@@ -97,14 +98,11 @@ void UIViewPrivateLandHigh::Set(const KVNF::sc_housing_info_res& information) {
     break;
   }
   if (!_list && _scrollRect && _rowTemplate) {
-    using List = UICommonScrollView<UIViewPrivateLandHighItem>;
     engine::Ref<UIViewPrivateLandHigh> self(this);
-    _list = std::make_unique<List>(
-        List::Direction::VERTICAL, _scrollRect.Get(), _rowTemplate.Get(),
-        [self](int i, UIViewPrivateLandHighItem* row) {
-          if (UIViewPrivateLandHigh* view = self.Get()) view->UpdateRow(i, row);
-        },
-        [](engine::Transform* parent) { return UIViewPrivateLandHighItem::Build(parent); });
+    _list = RecyclingList::Vertical<UIViewPrivateLandHighItem>(_scrollRect.Get(), _rowTemplate->GetComponent<UIViewPrivateLandHighItem>(),
+                                        [self](int i, UIViewPrivateLandHighItem* row) {
+                                          if (UIViewPrivateLandHigh* view = self.Get()) view->UpdateRow(i, row);
+                                        });
   }
   if (_list) _list->MakeList(static_cast<int>(_slots.size()), std::max(_selected, 0));
   if (_selected >= 0) RefreshSelectHighInformation();
