@@ -14,6 +14,7 @@
 #include "features/privateland/ui/UIViewAbilityItem.h"
 #include "services/StringsFace.h"
 #include "ui/hud/target/UIDetailStatusListItem.h"
+#include "ui/widgets/controls/RecyclingList.h"
 
 namespace UI::PrivateLand {
 
@@ -73,22 +74,18 @@ std::string UIViewAbility::TotalValueText(const KVNF::TextItem& stat, const Null
 void UIViewAbility::MakeLists() {
   engine::Ref<UIViewAbility> self(this);
   if (!_statList && _statScroll && _statTemplate) {
-    using List = UICommonScrollView<UIDetailStatusListItem>;
-    _statList = std::make_unique<List>(
-        List::Direction::VERTICAL, _statScroll.Get(), _statTemplate.Get(),
+    _statList = RecyclingList::Vertical<UIDetailStatusListItem>(
+        _statScroll.Get(), _statTemplate->GetComponent<UIDetailStatusListItem>(),
         [self](int i, UIDetailStatusListItem* row) {
           if (UIViewAbility* view = self.Get()) view->UpdateStat(i, row);
-        },
-        [](engine::Transform* parent) { return UIDetailStatusListItem::Build(parent); });
+        });
   }
   if (!_objectList && _objectScroll && _objectTemplate) {
-    using List = UICommonScrollView<UIViewAbilityItem>;
-    _objectList = std::make_unique<List>(
-        List::Direction::VERTICAL, _objectScroll.Get(), _objectTemplate.Get(),
+    _objectList = RecyclingList::Vertical<UIViewAbilityItem>(
+        _objectScroll.Get(), _objectTemplate->GetComponent<UIViewAbilityItem>(),
         [self](int i, UIViewAbilityItem* row) {
           if (UIViewAbility* view = self.Get()) view->UpdateObject(i, row);
-        },
-        [](engine::Transform* parent) { return UIViewAbilityItem::Build(parent); });
+        });
   }
 }
 

@@ -20,6 +20,7 @@
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UIPopupWindow.h"
+#include "ui/widgets/controls/RecyclingList.h"
 
 namespace UI::PrivateLand {
 
@@ -90,14 +91,12 @@ void UIViewPrivateLandSkin::Set(const KVNF::sc_housing_info_res* information) {
     _preview->SetByItemKey(_skins[static_cast<std::size_t>(_selected)].item().key());
   }
   if (!_list && _scrollRect && _rowTemplate) {
-    using List = UICommonScrollView<UIViewPrivateLandSkinItem>;
     engine::Ref<UIViewPrivateLandSkin> self(this);
-    _list = std::make_unique<List>(
-        List::Direction::VERTICAL, _scrollRect.Get(), _rowTemplate.Get(),
+    _list = RecyclingList::Vertical<UIViewPrivateLandSkinItem>(
+        _scrollRect.Get(), _rowTemplate->GetComponent<UIViewPrivateLandSkinItem>(),
         [self](int i, UIViewPrivateLandSkinItem* row) {
           if (UIViewPrivateLandSkin* view = self.Get()) view->UpdateRow(i, row);
-        },
-        [](engine::Transform* parent) { return UIViewPrivateLandSkinItem::Build(parent); });
+        });
   }
   if (_list) _list->MakeList(static_cast<int>(_skins.size()), std::max(_selected, 0));
   RefreshApply();
