@@ -165,6 +165,7 @@ void UIServantManagementPanel::BuildTemplate(engine::SceneObject& root) {
     panel->_abilityTexts[static_cast<std::size_t>(i)] = ServantLook::Typed(UiParts::MarkupLabel(abilities->transform(), kAbilityNames[static_cast<std::size_t>(i)]));
   }
   panel->_statDetailsParent = UiParts::Rect(root.transform(), "StatDetailsParent");
+  panel->_filterParent = UiParts::Rect(root.transform(), "FilterParent");
   engine::SceneObject* empty = UiParts::Panel(root.transform(), "EmptyGroup", ServantLook::kGround)->sceneObject();
   panel->_emptyGroup = empty;
   panel->_emptyText = ServantLook::Typed(UiParts::MarkupLabel(empty->transform(), "EmptyText"));

@@ -16,7 +16,7 @@
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/model/TargetInformation.h"
 #include "features/servants/ui/ServantLook.h"
-#include "ui/framework/UiParts.h"
+#include "features/servants/ui/UIServantManagementPanel.h"
 #include "features/servants/ui/UIViewServantIcon.h"
 #include "features/servants/ui/slots/UIServantFilter.h"
 #include "services/ActorsFace.h"
@@ -26,6 +26,7 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 using Data::Servant::DataInformation;
@@ -287,7 +288,9 @@ void UIViewServantList::OnClickReviveButton() {
 }
 
 void UIViewServantList::OnClickFilterButton() {
-  UIServantFilter* filter = UIServantFilter::OpenAndGet();
+  UIServantManagementPanel* window = nullptr;
+  const bool inWindow = Core::UI::BaseUIView<UIServantManagementPanel>::TryGetLastOpened(window) && window;
+  UIServantFilter* filter = UIServantFilter::OpenAndGet(inWindow ? window->FilterParent() : nullptr, std::string());
   if (!filter) return;
   engine::Ref<UIViewServantList> self(this);
   filter->SetOnChange([self] {
