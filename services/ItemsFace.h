@@ -157,11 +157,16 @@ class ItemsFace {
   virtual void ClearSubscribeID() = 0;
   virtual void SetSubscribeStatus(int id, bool active) = 0;
   // MirelItemQueryManager.SendSubscribeReq of one group of lists (the
-  // query type: kSubscribeInventory is the inventory's), with no tower or
-  // private-shop check; `onAnswer` runs when the server's list answer
-  // arrives. An unknown type sends nothing.
+  // query type: kSubscribeInventory is the inventory's, kSubscribeHousing
+  // the housing lists'), with no tower or private-shop check; `onAnswer`
+  // runs when the server's list answer arrives. An unknown type sends
+  // nothing.
   static constexpr int kSubscribeInventory = 0;
+  static constexpr int kSubscribeHousing = 3;
   virtual void SendSubscribeReq(int queryType, std::function<void()> onAnswer) = 0;
+  // MirelItemQueryManager.SendUnSubScribeReq: the group's lists are no
+  // longer followed. An unknown type sends nothing.
+  virtual void SendUnSubScribeReq(int queryType) = 0;
   // The player's total count of an item: currencies from the common items,
   // other items from the inventories, the depository included; read anew on
   // every call.

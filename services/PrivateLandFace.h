@@ -189,6 +189,11 @@ class PrivateLandFace {
   // then sits; false (nothing done) when the ray meets no such object of
   // the capsule the player stands in.
   virtual bool PickInteractionObject(const engine::Ray& ray) = 0;
+  // The same for a tutorial's tap on its framed 3D target (housing objects
+  // are picked by ray only, so the actor pick under the target finds none):
+  // the housing object with seats that is the target or holds it, its seat
+  // nearest the target's position; false when there is none.
+  virtual bool PickInteractionObjectOf(engine::SceneObject& target) = 0;
 
   // The housing tutorial's steps (TutorialPlayItemForce's drag and move of a
   // house item): SelectObjectDragTargetWait waits until the player drags

@@ -49,6 +49,12 @@ using Define::Inventory::ItemSubscribeType;
 
 namespace {
 
+// A group of item lists the query manager subscribes together.
+bool IsQueryGroup(int queryType) {
+  using QueryType = MirelItemQueryManager::ItemSubscribeQueryType;
+  return queryType >= static_cast<int>(QueryType::Inventory) && queryType <= static_cast<int>(QueryType::Mannequin);
+}
+
 bool IsSubscribeType(int id) {
   switch (static_cast<ItemSubscribeType>(id)) {
     case ItemSubscribeType::Common:
@@ -271,7 +277,7 @@ void MirelItems::SetSubscribeStatus(int id, bool active) {
 
 void MirelItems::SendSubscribeReq(int queryType, std::function<void()> onAnswer) {
   using QueryType = MirelItemQueryManager::ItemSubscribeQueryType;
-  if (queryType < static_cast<int>(QueryType::Inventory) || queryType > static_cast<int>(QueryType::Mannequin)) {
+  if (!IsQueryGroup(queryType)) {
     engine::Log::Warning("Items", "refused the subscription of the unknown list group {}", queryType);
     return;
   }
@@ -281,6 +287,14 @@ void MirelItems::SendSubscribeReq(int queryType, std::function<void()> onAnswer)
         if (onAnswer) onAnswer();
       },
       false, false);
+}
+
+void MirelItems::SendUnSubScribeReq(int queryType) {
+  if (!IsQueryGroup(queryType)) {
+    engine::Log::Warning("Items", "refused the unsubscription of the unknown list group {}", queryType);
+    return;
+  }
+  manager_.SendUnSubScribeReq(static_cast<MirelItemQueryManager::ItemSubscribeQueryType>(queryType));
 }
 
 std::int64_t MirelItems::GetHaveInvenItemTotalCount(std::int32_t itemKey) {

@@ -57,6 +57,7 @@ class MirelItems final : public ItemsFace {
   // An id that is no subscription is refused and logged.
   void SetSubscribeStatus(int id, bool active) override;
   void SendSubscribeReq(int queryType, std::function<void()> onAnswer) override;
+  void SendUnSubScribeReq(int queryType) override;
   std::int64_t GetHaveInvenItemTotalCount(std::int32_t itemKey) override;
   std::int64_t GetHaveInvenItemCount(std::int32_t itemKey) override;
   std::shared_ptr<KVNF::InvenItem> GetItem(std::int32_t invenType, std::int64_t instanceId) override;

@@ -179,6 +179,18 @@ TEST_F(ItemsFaceTest, AScreensSubscriptionThroughTheFaceHearsItsListAnswer) {
   EXPECT_EQ(connector.SentOf<KVNF::cs_management_item_list_req>().size(), 1u) << "an unknown group sends nothing";
 }
 
+TEST_F(ItemsFaceTest, TheHousingListsAreSubscribedAndUnsubscribedThroughTheFace) {
+  items.SendSubscribeReq(ItemsFace::kSubscribeHousing, nullptr);
+  items.SendUnSubScribeReq(ItemsFace::kSubscribeHousing);
+  items.SendUnSubScribeReq(9);
+  const auto sent = connector.SentOf<KVNF::cs_management_item_list_req>();
+  ASSERT_EQ(sent.size(), 2u) << "an unknown group sends nothing";
+  ASSERT_EQ(sent[0]->subscribe_size(), 1);
+  EXPECT_EQ(sent[0]->subscribe(0).subscribe_id(), 10) << "the housing list";
+  ASSERT_EQ(sent[1]->unsubscribe_size(), 1);
+  EXPECT_EQ(sent[1]->unsubscribe(0), 10);
+}
+
 TEST_F(ItemsFaceTest, OperationsStillToComeAnswerAsWithoutThem) {
   EXPECT_FALSE(items.IsInventoryPanelShown());
 }

@@ -123,6 +123,10 @@ bool MirelPrivateLand::PickInteractionObject(const engine::Ray& ray) {
   return ::Interaction::InteractionSeatWalk::PickInteractionObject(ray);
 }
 
+bool MirelPrivateLand::PickInteractionObjectOf(engine::SceneObject& target) {
+  return ::Interaction::InteractionSeatWalk::PickInteractionObjectOf(target);
+}
+
 void MirelPrivateLand::CloseGameMachineOwnerViews() {
   UI::PrivateLand::GameMachineIngameOwner::UIPrivateLandGameMachineIngameOwner::CloseAll(false);
 }

@@ -104,7 +104,7 @@ void RecordingInputCamera::PickTerrainProcess(const engine::Vector3& hitPos) {
 }
 bool RecordingInputCamera::PickActorProcessUnder(engine::SceneObject* object, bool isForce) {
   Note("PickActorProcessUnder", object ? object->name() : std::string("none"), isForce);
-  return object != nullptr;
+  return object != nullptr && !noPickableUnder;
 }
 bool RecordingInputCamera::TouchUpSprite(engine::SceneObject* object) {
   Note("TouchUpSprite", object ? object->name() : std::string("none"));

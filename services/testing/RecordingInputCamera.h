@@ -86,7 +86,9 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   void PickTerrainAction(const engine::Vector3& hitPos) override;
   bool PickActorProcess(std::int64_t actorId, bool isForce) override;
   void PickTerrainProcess(const engine::Vector3& hitPos) override;
+  // True for an object unless `noPickableUnder` (the object holds none).
   bool PickActorProcessUnder(engine::SceneObject* object, bool isForce) override;
+  bool noPickableUnder = false;
   bool TouchUpSprite(engine::SceneObject* object) override;
   bool IsOnDpad() override { return onDpad; }
   std::int64_t SelectCursorActorID() override { return selectCursorActorID; }

@@ -65,6 +65,8 @@ void RecordingItems::ClearSubscribeID() { Note("ClearSubscribeID"); }
 
 void RecordingItems::SetSubscribeStatus(int id, bool active) { Note("SetSubscribeStatus", id, active); }
 
+void RecordingItems::SendUnSubScribeReq(int queryType) { Note("SendUnSubScribeReq", queryType); }
+
 void RecordingItems::SendSubscribeReq(int queryType, std::function<void()> onAnswer) {
   Note("SendSubscribeReq", queryType);
   if (holdSubscriptions) {

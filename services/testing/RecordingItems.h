@@ -40,6 +40,7 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
   std::vector<Subscription> subscriptions;
   bool holdSubscriptions = false;
   void SendSubscribeReq(int queryType, std::function<void()> onAnswer) override;
+  void SendUnSubScribeReq(int queryType) override;
   void ClearUseItems() override;
   void ApplyPCControlItems(const google::protobuf::RepeatedPtrField<KVNF::PCControlItem>& /*items*/) override;
   void ApplyPCControlUpdateItems(const KVNF::PCControlUpdateItem& /*items*/) override;

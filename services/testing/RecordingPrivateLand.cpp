@@ -153,6 +153,11 @@ bool RecordingPrivateLand::PickInteractionObject(const engine::Ray& ray) {
   return seatTakesTaps;
 }
 
+bool RecordingPrivateLand::PickInteractionObjectOf(engine::SceneObject& target) {
+  Note("PickInteractionObjectOf", target.name());
+  return seatTakesTaps;
+}
+
 bool RecordingPrivateLand::ShowMannequinPopup(std::int64_t actorId) {
   Note("ShowMannequinPopup", actorId);
   return mannequins.count(actorId) > 0;

@@ -74,6 +74,8 @@ class RecordingPrivateLand : public PrivateLandFace, public RecordingDouble {
   // Notes the ray's origin; answers `seatTakesTaps`.
   bool PickInteractionObject(const engine::Ray& ray) override;
   bool seatTakesTaps = false;
+  // Notes the target's name; answers `seatTakesTaps` too.
+  bool PickInteractionObjectOf(engine::SceneObject& target) override;
   void ResetUsingActors() override;
   // Note the step and keep its callbacks for the test to run.
   void PlayTutorialDragHouseItem(const engine::Vector3Int& target, std::function<void()> onFailed,

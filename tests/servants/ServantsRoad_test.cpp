@@ -49,6 +49,7 @@
 #include "features/servants/ui/detail/UIViewServantEvolution.h"
 #include "features/servants/ui/detail/UIViewServantServantExperience.h"
 #include "features/servants/ui/skin/UIViewSkinList.h"
+#include "features/servants/ui/slots/UIServantFilter.h"
 #include "features/servants/ui/summon/UISummonRewardPanel.h"
 #include "features/servants/ui/summon/UISummonStoneListItem.h"
 #include "features/servants/ui/summon/UISummonStoneNpcPanel.h"
@@ -275,6 +276,12 @@ TEST_F(ServantsRoadTest, ASummonedServantStandsBesideThePlayerAndFollowsItsWalk)
   ASSERT_TRUE(Pump([] { return UIServantManagementPanel::IsOpened(); }, 600)) << "the servant window never opened";
   UIViewServantList* list = UIServantManagementPanel::Get()->ServantList();
   ASSERT_TRUE(Pump([] { return Selected() && Selected()->ActorKey == kEmberFox; }, 600)) << "no details came";
+  // The list's filter window opens under the window's filter parent.
+  list->_filterButton->onClick.Invoke();
+  ASSERT_TRUE(Pump([] { return UIServantFilter::IsOpened(); }, 60)) << "the filter window never opened";
+  EXPECT_EQ(UIServantFilter::Get()->transform()->parent(), UIServantManagementPanel::Get()->FilterParent()->transform());
+  UIServantFilter::CloseAll(true);
+  ASSERT_TRUE(Pump([] { return !UIServantFilter::IsOpened(); }, 60));
   ASSERT_TRUE(Pump([list] { return list->_summonButton->sceneObject()->activeSelf(); }, 60));
   EXPECT_EQ(ServantInField(kEmberFox), 0);
   list->_summonButton->onClick.Invoke();

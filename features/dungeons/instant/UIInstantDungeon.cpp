@@ -39,6 +39,7 @@
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIThrobber.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
@@ -248,11 +249,9 @@ void UIInstantDungeon::InitControl() {
   MakeDetailLists();
   if (dungeonSelectListScrollView && dungeonSelectItemObj) {
     dungeonSelectItemObj->sceneObject()->SetActive(false);
-    _selectList = std::make_unique<UICommonScrollView<UIInstantDungeonSelectItem>>(
-        UICommonScrollView<UIInstantDungeonSelectItem>::Direction::VERTICAL, dungeonSelectListScrollView.Get(),
-        dungeonSelectItemObj->sceneObject(),
-        [this](int index, UIInstantDungeonSelectItem* cell) { OnUpdateDungeonSelectListItem(index, cell); },
-        [](engine::Transform* parent) { return UIInstantDungeonSelectItem::Build(parent); });
+    _selectList = RecyclingList::Vertical<UIInstantDungeonSelectItem>(
+        dungeonSelectListScrollView.Get(), dungeonSelectItemObj.Get(),
+        [this](int index, UIInstantDungeonSelectItem* cell) { OnUpdateDungeonSelectListItem(index, cell); });
   }
 }
 

@@ -8,6 +8,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/UICommonScrollViewCore.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
 
 UIInstantMazeInfoDungeonChallengeInfo* UIInstantMazeInfoDungeonChallengeInfo::Build(engine::Transform* parent,
                                                                                     engine::Vector2 position) {
@@ -36,15 +37,11 @@ void UIInstantMazeInfoDungeonChallengeInfo::Init() {
   UiParts::Write(_titleLabel.Get(), "infiniteUI_challengeTask");
   if (!_scrollRect || !_challengeItemTemplate) return;
   _challengeItemTemplate->SetActive(false);
-  using List = UICommonScrollView<UIInstantMazeInfoDungeonChallengeInfoChallengeItem>;
   engine::Ref<UIInstantMazeInfoDungeonChallengeInfo> self(this);
-  _challengeScrollView = std::make_unique<List>(
-      List::Direction::VERTICAL, _scrollRect.Get(), _challengeItemTemplate.Get(),
+  _challengeScrollView = RecyclingList::Vertical<UIInstantMazeInfoDungeonChallengeInfoChallengeItem>(
+      _scrollRect.Get(), _challengeItemTemplate->GetComponent<UIInstantMazeInfoDungeonChallengeInfoChallengeItem>(),
       [self](int index, UIInstantMazeInfoDungeonChallengeInfoChallengeItem* cell) {
         if (UIInstantMazeInfoDungeonChallengeInfo* view = self.Get()) view->OnUpdateItem(index, cell);
-      },
-      [](engine::Transform* parent) {
-        return UIInstantMazeInfoDungeonChallengeInfoChallengeItem::Build(parent);
       });
 }
 

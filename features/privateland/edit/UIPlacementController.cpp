@@ -24,7 +24,8 @@
 #include "features/privateland/scene/view/ObjectView.h"
 #include "features/privateland/scene/view/View.h"
 #include "features/privateland/ui/ContextPopupMachineSetting.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
+#include "ui/framework/UiParts.h"
 #include "net/connector/records/housing_exchange.pb.h"
 #include "net/session/model/DataObserver.h"
 #include "services/HudFace.h"
@@ -33,7 +34,6 @@
 #include "ui/framework/ElementSaveColor.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/UIPopupOpen.h"
-#include "ui/framework/UiParts.h"
 
 namespace UI::PrivateLand::Editing {
 
@@ -42,7 +42,7 @@ namespace {
 using Data::PrivateLand::Main;
 using ::PrivateLand::ObjectView;
 using ::PrivateLand::View;
-using UI::PrivateLand::PrivateLandUiParts;
+using UI::PrivateLand::PrivateLandPieces;
 
 constexpr const char* kUIPlacementControllerClick = "event:/se2d/housing/click";
 
@@ -79,35 +79,35 @@ void UIPlacementController::Build(engine::Transform* parent, UIPlacementControll
   controller->_placementOrderRoot = order;
   controller->_elementFollow3dObject = order->AddComponent<Core::UI::View::Element::ElementFollow3dObject>();
   engine::Transform* t = order->transform();
-  controller->_buttonLeft = PrivateLandUiParts::Press(t, "_buttonLeft", {60, 60}, {-170, 0});
-  controller->_buttonRight = PrivateLandUiParts::Press(t, "_buttonRight", {60, 60}, {170, 0});
-  controller->_buttonForward = PrivateLandUiParts::Press(t, "_buttonForward", {60, 60}, {0, 120});
-  controller->_buttonBack = PrivateLandUiParts::Press(t, "_buttonBack", {60, 60}, {0, -120});
-  controller->_buttonUp = PrivateLandUiParts::Press(t, "_buttonUp", {60, 60}, {-170, 120});
-  controller->_buttonDown = PrivateLandUiParts::Press(t, "_buttonDown", {60, 60}, {-170, -120});
-  controller->_buttonRotation = PrivateLandUiParts::Press(t, "_buttonRotation", {60, 60}, {170, 120});
+  controller->_buttonLeft = UiParts::CaptionButton(t, "_buttonLeft", {60, 60}, {-170, 0}, PrivateLandPieces::kPress, "_buttonLeftLabel", PrivateLandPieces::kLargeType);
+  controller->_buttonRight = UiParts::CaptionButton(t, "_buttonRight", {60, 60}, {170, 0}, PrivateLandPieces::kPress, "_buttonRightLabel", PrivateLandPieces::kLargeType);
+  controller->_buttonForward = UiParts::CaptionButton(t, "_buttonForward", {60, 60}, {0, 120}, PrivateLandPieces::kPress, "_buttonForwardLabel", PrivateLandPieces::kLargeType);
+  controller->_buttonBack = UiParts::CaptionButton(t, "_buttonBack", {60, 60}, {0, -120}, PrivateLandPieces::kPress, "_buttonBackLabel", PrivateLandPieces::kLargeType);
+  controller->_buttonUp = UiParts::CaptionButton(t, "_buttonUp", {60, 60}, {-170, 120}, PrivateLandPieces::kPress, "_buttonUpLabel", PrivateLandPieces::kLargeType);
+  controller->_buttonDown = UiParts::CaptionButton(t, "_buttonDown", {60, 60}, {-170, -120}, PrivateLandPieces::kPress, "_buttonDownLabel", PrivateLandPieces::kLargeType);
+  controller->_buttonRotation = UiParts::CaptionButton(t, "_buttonRotation", {60, 60}, {170, 120}, PrivateLandPieces::kPress, "_buttonRotationLabel", PrivateLandPieces::kLargeType);
   engine::RichTextLabel* caption = nullptr;
-  controller->_buttonApply = PrivateLandUiParts::Press(t, "_buttonApply", {110, 50}, {100, -190}, &caption);
+  controller->_buttonApply = UiParts::CaptionButton(t, "_buttonApply", {110, 50}, {100, -190}, PrivateLandPieces::kPress, "_buttonApplyLabel", PrivateLandPieces::kLargeType, &caption);
   controller->_labelApply = caption;
-  controller->_buttonCancel = PrivateLandUiParts::Press(t, "_buttonCancel", {110, 50}, {-20, -190}, &caption);
+  controller->_buttonCancel = UiParts::CaptionButton(t, "_buttonCancel", {110, 50}, {-20, -190}, PrivateLandPieces::kPress, "_buttonCancelLabel", PrivateLandPieces::kLargeType, &caption);
   controller->_labelCancel = caption;
-  controller->_buttonInEdit = PrivateLandUiParts::Press(t, "_buttonInEdit", {110, 50}, {-140, -190}, &caption);
+  controller->_buttonInEdit = UiParts::CaptionButton(t, "_buttonInEdit", {110, 50}, {-140, -190}, PrivateLandPieces::kPress, "_buttonInEditLabel", PrivateLandPieces::kLargeType, &caption);
   controller->_labelInEdit = caption;
-  controller->_buttonGameMachine = PrivateLandUiParts::Press(t, "_buttonGameMachine", {60, 60}, {170, -120});
+  controller->_buttonGameMachine = UiParts::CaptionButton(t, "_buttonGameMachine", {60, 60}, {170, -120}, PrivateLandPieces::kPress, "_buttonGameMachineLabel", PrivateLandPieces::kLargeType);
   controller->_elementToggleGameLockUnlock =
-      PrivateLandUiParts::Switch(t, "_elementToggleGameLockUnlock", {60, 40}, {100, -120});
+      PrivateLandPieces::Switch(t, "_elementToggleGameLockUnlock", {60, 40}, {100, -120});
   controller->_progress = UiParts::Rect(t, "_progress", {60, 20}, {100, -90});
-  controller->_labelCoin = PrivateLandUiParts::Text(t, "_labelCoin", {160, 30}, {100, 170});
+  controller->_labelCoin = UiParts::RichLabel(t, "_labelCoin", {160, 30}, {100, 170}, PrivateLandPieces::kSmallType);
   controller->_elementToggleControllerMode =
-      PrivateLandUiParts::Switch(t, "_elementToggleControllerMode", {120, 50}, {0, 190});
-  controller->_labelMode = PrivateLandUiParts::Text(t, "_labelMode", {160, 30}, {0, 230});
+      PrivateLandPieces::Switch(t, "_elementToggleControllerMode", {120, 50}, {0, 190});
+  controller->_labelMode = UiParts::RichLabel(t, "_labelMode", {160, 30}, {0, 230}, PrivateLandPieces::kSmallType);
   controller->_elementSaveColorBackground.emplace_back(
-      ModeColors(PrivateLandUiParts::Fill(t, "_imageModeBackground", {52, 52}, {0, 0}),
+      ModeColors(UiParts::Panel(t, "_imageModeBackground", {52, 52}, {0, 0}, PrivateLandPieces::kFill),
                  {engine::Color(0.1f, 0.2f, 0.4f, 0.6f), engine::Color(0.4f, 0.22f, 0.05f, 0.6f)}));
   controller->_elementSaveColorRing.emplace_back(
-      ModeColors(PrivateLandUiParts::Fill(t, "_imageModeRing", {40, 40}, {0, 0}),
+      ModeColors(UiParts::Panel(t, "_imageModeRing", {40, 40}, {0, 0}, PrivateLandPieces::kFill),
                  {engine::Color(0.25f, 0.55f, 0.95f, 1.0f), engine::Color(0.95f, 0.6f, 0.2f, 1.0f)}));
-  controller->_labelDescription = PrivateLandUiParts::Text(root->transform(), "_labelDescription", {600, 30}, {0, 300});
+  controller->_labelDescription = UiParts::RichLabel(root->transform(), "_labelDescription", {600, 30}, {0, 300}, PrivateLandPieces::kSmallType);
 }
 
 bool UIPlacementController::IsMove() const {
@@ -127,7 +127,7 @@ void UIPlacementController::Bind() {
   engine::Ref<UIPlacementController> self(this);
   const auto bind = [self](engine::Ref<engine::Button>& button, const char* sound,
                            void (UIPlacementController::*action)()) {
-    PrivateLandUiParts::OnClick(button.Get(), sound, [self, action] {
+    PrivateLandPieces::OnClick(button.Get(), sound, [self, action] {
       if (UIPlacementController* controller = self.Get()) (controller->*action)();
     });
   };
@@ -138,7 +138,7 @@ void UIPlacementController::Bind() {
     });
   }
   bind(_buttonApply, kUIPlacementControllerClick, &UIPlacementController::OnClickApply);
-  PrivateLandUiParts::OnClick(_buttonCancel.Get(), "event:/se2d/housing/ui_cancel", [] { Main::SelectDissolve(); });
+  PrivateLandPieces::OnClick(_buttonCancel.Get(), "event:/se2d/housing/ui_cancel", [] { Main::SelectDissolve(); });
   bind(_buttonInEdit, kUIPlacementControllerClick, &UIPlacementController::OnClickInEdit);
   bind(_buttonRotation, "event:/se2d/housing/ui_change_direction", &UIPlacementController::OnClickRotation);
   bind(_buttonGameMachine, kUIPlacementControllerClick, &UIPlacementController::OnClickGameMachine);
@@ -160,7 +160,7 @@ void UIPlacementController::Bind() {
 
 void UIPlacementController::BindDirection(engine::Button* button, const engine::Vector3Int& direction) {
   engine::Ref<UIPlacementController> self(this);
-  PrivateLandUiParts::OnClick(button, "event:/se2d/housing/move", [self, direction] {
+  PrivateLandPieces::OnClick(button, "event:/se2d/housing/move", [self, direction] {
     UIPlacementController* controller = self.Get();
     if (!controller) return;
     if (controller->IsMove()) {

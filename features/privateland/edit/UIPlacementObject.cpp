@@ -13,47 +13,47 @@
 #include "features/privateland/edit/UIViewObjectInformation.h"
 #include "features/privateland/edit/UIViewOwnedObject.h"
 #include "features/privateland/ui/ContextPopupMachineSetting.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
+#include "ui/framework/UiParts.h"
 #include "features/privateland/ui/UIViewGameMachineItem.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/DEZExtensions.h"
 #include "ui/framework/UIIcon.h"
 #include "ui/framework/UIPopupOpen.h"
-#include "ui/framework/UiParts.h"
 
 namespace UI::PrivateLand::Editing {
 
 namespace {
 
 using Data::PrivateLand::Main;
-using UI::PrivateLand::PrivateLandUiParts;
+using UI::PrivateLand::PrivateLandPieces;
 
 constexpr const char* kUIPlacementObjectClick = "event:/es2d/ui/UI_common_click";
 
 }  // namespace
 
 UIPlacementObject* UIPlacementObject::Build(engine::Transform* parent) {
-  engine::Image* frame = PrivateLandUiParts::Fill(parent, "_uiviewPlacementObject", {340, 60}, {0, 0});
+  engine::Image* frame = UiParts::Panel(parent, "_uiviewPlacementObject", {340, 60}, {0, 0}, PrivateLandPieces::kFill);
   engine::SceneObject* object = frame->sceneObject();
   object->SetActive(false);
   auto* row = object->AddComponent<UIPlacementObject>();
   engine::Transform* t = object->transform();
-  row->_buttonSelect = PrivateLandUiParts::Press(t, "_buttonSelect", {200, 56}, {-60, 0});
-  row->_imageIcon = PrivateLandUiParts::Fill(t, "_imageIcon", {40, 40}, {-145, 0});
-  row->_labelName = PrivateLandUiParts::Text(t, "_labelName", {140, 24}, {-50, 12});
-  row->_imagePlacementCost = PrivateLandUiParts::Fill(t, "_imagePlacementCost", {20, 20}, {-110, -14});
-  row->_labelCost = PrivateLandUiParts::Text(t, "_labelCost", {60, 24}, {-70, -14});
-  row->_labelStat = PrivateLandUiParts::Text(t, "_labelStat", {120, 24}, {10, -14});
+  row->_buttonSelect = UiParts::CaptionButton(t, "_buttonSelect", {200, 56}, {-60, 0}, PrivateLandPieces::kPress, "_buttonSelectLabel", PrivateLandPieces::kLargeType);
+  row->_imageIcon = UiParts::Panel(t, "_imageIcon", {40, 40}, {-145, 0}, PrivateLandPieces::kFill);
+  row->_labelName = UiParts::RichLabel(t, "_labelName", {140, 24}, {-50, 12}, PrivateLandPieces::kSmallType);
+  row->_imagePlacementCost = UiParts::Panel(t, "_imagePlacementCost", {20, 20}, {-110, -14}, PrivateLandPieces::kFill);
+  row->_labelCost = UiParts::RichLabel(t, "_labelCost", {60, 24}, {-70, -14}, PrivateLandPieces::kSmallType);
+  row->_labelStat = UiParts::RichLabel(t, "_labelStat", {120, 24}, {10, -14}, PrivateLandPieces::kSmallType);
   row->_gameMachineBlock = UI::PrivateLand::UIViewGameMachineItem::Build(t);
-  row->_buttonGameMachineOption = PrivateLandUiParts::Press(t, "_buttonGameMachineOption", {40, 40}, {100, 0});
-  row->_buttonObjectRecall = PrivateLandUiParts::Press(t, "_buttonObjectRecall", {40, 40}, {150, 0});
+  row->_buttonGameMachineOption = UiParts::CaptionButton(t, "_buttonGameMachineOption", {40, 40}, {100, 0}, PrivateLandPieces::kPress, "_buttonGameMachineOptionLabel", PrivateLandPieces::kLargeType);
+  row->_buttonObjectRecall = UiParts::CaptionButton(t, "_buttonObjectRecall", {40, 40}, {150, 0}, PrivateLandPieces::kPress, "_buttonObjectRecallLabel", PrivateLandPieces::kLargeType);
   object->SetActive(true);
   return row;
 }
 
 void UIPlacementObject::Awake() {
   engine::Ref<UIPlacementObject> self(this);
-  PrivateLandUiParts::OnClick(_buttonGameMachineOption.Get(), kUIPlacementObjectClick, [self] {
+  PrivateLandPieces::OnClick(_buttonGameMachineOption.Get(), kUIPlacementObjectClick, [self] {
     UIPlacementObject* row = self.Get();
     if (!row || !row->_objectData) return;
     auto node = Shortcut::Popup::UIPopupOpen::Get();
@@ -61,11 +61,11 @@ void UIPlacementObject::Awake() {
     node->AddContens<UI::Common::PopupWindow::ContextPopupMachineSetting>()->Set(row->_objectData);
     node->Execute();
   });
-  PrivateLandUiParts::OnClick(_buttonSelect.Get(), kUIPlacementObjectClick, [self] {
+  PrivateLandPieces::OnClick(_buttonSelect.Get(), kUIPlacementObjectClick, [self] {
     if (UIPlacementObject* row = self.Get())
       Data::PrivateLand::SourcePrivateLandObjectSelect::Get().Set(row->ObjectId()).Update();
   });
-  PrivateLandUiParts::OnClick(_buttonObjectRecall.Get(), "", [self] {
+  PrivateLandPieces::OnClick(_buttonObjectRecall.Get(), "", [self] {
     UIPlacementObject* row = self.Get();
     if (!row || row->ObjectId() == 0) return;
     const std::vector<std::int32_t> ids{row->ObjectId()};

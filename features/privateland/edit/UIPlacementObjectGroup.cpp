@@ -12,18 +12,18 @@
 #include "features/privateland/edit/UIPlacementObject.h"
 #include "features/privateland/edit/UIViewObjectInformation.h"
 #include "features/privateland/edit/UIViewOwnedObject.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
+#include "ui/framework/UiParts.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/DEZExtensions.h"
 #include "ui/framework/UIIcon.h"
-#include "ui/framework/UiParts.h"
 
 namespace UI::PrivateLand::Editing {
 
 namespace {
 
 using Data::PrivateLand::SourcePrivateLandObjectSelect;
-using UI::PrivateLand::PrivateLandUiParts;
+using UI::PrivateLand::PrivateLandPieces;
 
 constexpr const char* kUIPlacementObjectGroupClick = "event:/es2d/ui/UI_common_click";
 constexpr float kUIPlacementObjectGroupWidth = 360.0f;
@@ -42,22 +42,21 @@ engine::Transform* PlacementGroupNodeAtTop(engine::Transform* parent, const char
 }  // namespace
 
 UIPlacementObjectGroup* UIPlacementObjectGroup::Build(engine::Transform* parent) {
-  engine::Image* frame = PrivateLandUiParts::Fill(parent, "_uiviewPlacementObjectGroup",
-                                                  {kUIPlacementObjectGroupWidth, kHeaderHeight}, {0, 0});
+  engine::Image* frame = UiParts::Panel(parent, "_uiviewPlacementObjectGroup", {kUIPlacementObjectGroupWidth, kHeaderHeight}, {0, 0}, PrivateLandPieces::kFill);
   engine::SceneObject* object = frame->sceneObject();
   object->SetActive(false);
   auto* group = object->AddComponent<UIPlacementObjectGroup>();
   engine::Transform* t = PlacementGroupNodeAtTop(object->transform(), "_header", {kUIPlacementObjectGroupWidth, kHeaderHeight}, 0);
-  group->_buttonIcon = PrivateLandUiParts::Press(t, "_buttonIcon", {56, 56}, {-145, 0});
+  group->_buttonIcon = UiParts::CaptionButton(t, "_buttonIcon", {56, 56}, {-145, 0}, PrivateLandPieces::kPress, "_buttonIconLabel", PrivateLandPieces::kLargeType);
   group->_imageIcon =
-      PrivateLandUiParts::Fill(group->_buttonIcon->sceneObject()->transform(), "_imageIcon", {48, 48}, {0, 0});
-  group->_labelCount = PrivateLandUiParts::Text(t, "_labelCount", {40, 24}, {-95, 18});
-  group->_labelName = PrivateLandUiParts::Text(t, "_labelName", {150, 24}, {-10, 18});
-  group->_imagePlacementCost = PrivateLandUiParts::Fill(t, "_imagePlacementCost", {20, 20}, {-100, -16});
-  group->_labelCost = PrivateLandUiParts::Text(t, "_labelCost", {70, 24}, {-55, -16});
-  group->_labelStat = PrivateLandUiParts::Text(t, "_labelStat", {120, 24}, {40, -16});
-  group->_buttonObjectRecall = PrivateLandUiParts::Press(t, "_buttonObjectRecall", {40, 40}, {115, 0});
-  group->_buttonExpand = PrivateLandUiParts::Press(t, "_buttonExpand", {40, 40}, {160, 0});
+      UiParts::Panel(group->_buttonIcon->sceneObject()->transform(), "_imageIcon", {48, 48}, {0, 0}, PrivateLandPieces::kFill);
+  group->_labelCount = UiParts::RichLabel(t, "_labelCount", {40, 24}, {-95, 18}, PrivateLandPieces::kSmallType);
+  group->_labelName = UiParts::RichLabel(t, "_labelName", {150, 24}, {-10, 18}, PrivateLandPieces::kSmallType);
+  group->_imagePlacementCost = UiParts::Panel(t, "_imagePlacementCost", {20, 20}, {-100, -16}, PrivateLandPieces::kFill);
+  group->_labelCost = UiParts::RichLabel(t, "_labelCost", {70, 24}, {-55, -16}, PrivateLandPieces::kSmallType);
+  group->_labelStat = UiParts::RichLabel(t, "_labelStat", {120, 24}, {40, -16}, PrivateLandPieces::kSmallType);
+  group->_buttonObjectRecall = UiParts::CaptionButton(t, "_buttonObjectRecall", {40, 40}, {115, 0}, PrivateLandPieces::kPress, "_buttonObjectRecallLabel", PrivateLandPieces::kLargeType);
+  group->_buttonExpand = UiParts::CaptionButton(t, "_buttonExpand", {40, 40}, {160, 0}, PrivateLandPieces::kPress, "_buttonExpandLabel", PrivateLandPieces::kLargeType);
   group->_rowRoot = PlacementGroupNodeAtTop(object->transform(), "_rows", {kUIPlacementObjectGroupWidth - 20, 0}, -kHeaderHeight);
   object->SetActive(true);
   return group;
@@ -66,7 +65,7 @@ UIPlacementObjectGroup* UIPlacementObjectGroup::Build(engine::Transform* parent)
 void UIPlacementObjectGroup::Awake() {
   engine::Ref<UIPlacementObjectGroup> self(this);
   const auto bind = [self](engine::Ref<engine::Button>& button, void (UIPlacementObjectGroup::*action)()) {
-    PrivateLandUiParts::OnClick(button.Get(), kUIPlacementObjectGroupClick, [self, action] {
+    PrivateLandPieces::OnClick(button.Get(), kUIPlacementObjectGroupClick, [self, action] {
       if (UIPlacementObjectGroup* group = self.Get()) (group->*action)();
     });
   };

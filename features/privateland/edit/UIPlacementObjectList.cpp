@@ -11,15 +11,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/privateland/data/DataPrivateLandOwnedObjectItem.h"
 #include "features/privateland/data/PrivateLandMain.h"
 #include "features/privateland/edit/UIPlacementObjectGroup.h"
 #include "features/privateland/edit/UIViewObjectViewMode.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
-#include "ui/framework/ElementProductionEdgeClose.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
 #include "ui/framework/UiParts.h"
+#include "ui/framework/ElementProductionEdgeClose.h"
 #include "util/ExtensionBehaviour.h"
 
 namespace UI::PrivateLand::Editing {
@@ -29,7 +30,7 @@ namespace {
 using Core::UI::View::Element::ElementProductionEdgeClose;
 using Core::UI::View::Element::PlayType;
 using Data::PrivateLand::Main;
-using UI::PrivateLand::PrivateLandUiParts;
+using UI::PrivateLand::PrivateLandPieces;
 
 }  // namespace
 
@@ -38,7 +39,7 @@ UIPlacementObjectList* UIPlacementObjectList::Build(engine::Transform* parent) {
   root->SetActive(false);
   auto* list = root->AddComponent<UIPlacementObjectList>();
   engine::SceneObject* edge =
-      PrivateLandUiParts::Fill(root->transform(), "_elementEdgeCloseRoot", {380, 520}, {0, 0})->sceneObject();
+      UiParts::Panel(root->transform(), "_elementEdgeCloseRoot", {380, 520}, {0, 0}, PrivateLandPieces::kFill)->sceneObject();
   auto* slide = edge->AddComponent<ElementProductionEdgeClose>();
   slide->SetCloseDirection(Core::UI::View::Element::CloseDirection::Left);
   // It wakes closed at once; its later slides take their time.
@@ -54,7 +55,7 @@ UIPlacementObjectList* UIPlacementObjectList::Build(engine::Transform* parent) {
   scroll->SetHorizontal(false);
   scroll->SetVertical(true);
   list->_listViewPlacementObjectList = area->AddComponent<engine::RecyclingListView>();
-  list->_emptyList = PrivateLandUiParts::Text(edge->transform(), "_emptyList", {300, 40}, {0, 0})->sceneObject();
+  list->_emptyList = UiParts::RichLabel(edge->transform(), "_emptyList", {300, 40}, {0, 0}, PrivateLandPieces::kLargeType)->sceneObject();
   root->SetActive(true);
   return list;
 }
@@ -78,7 +79,7 @@ void UIPlacementObjectList::Awake() {
     tab->Set(rows[i]);
     _tabs.emplace_back(tab);
     const int index = static_cast<int>(i);
-    PrivateLandUiParts::OnClick(tab->_button.Get(), "event:/es2d/ui/select_tab", [self, index] {
+    PrivateLandPieces::OnClick(tab->_button.Get(), "event:/es2d/ui/select_tab", [self, index] {
       if (UIPlacementObjectList* list = self.Get()) list->SetSelectFiter(index);
     });
   }
@@ -147,22 +148,19 @@ void UIPlacementObjectList::SetUpListView() {
   engine::RecyclingListView* view = _listViewPlacementObjectList.Get();
   if (view == nullptr) return;
   view->SetArrangement(engine::RecyclingListView::Arrangement::TopToBottom);
-  view->ClearTemplates();
-  view->AddTemplate(kGroupTemplate,
-                    [](engine::Transform* parent) { return UIPlacementObjectGroup::Build(parent)->sceneObject(); });
   engine::Ref<UIPlacementObjectList> self(this);
-  view->Initialize(static_cast<int>(_viewObjects.size()),
-                   [self](engine::RecyclingListView& list, int index) -> engine::RecyclingListItem* {
-                     UIPlacementObjectList* owner = self.Get();
-                     return owner ? owner->RefreshObjectList(list, index) : nullptr;
-                   });
+  RecyclingList::Start(
+      *view, kGroupTemplate,
+      [](engine::Transform* parent) { return UIPlacementObjectGroup::Build(parent)->sceneObject(); },
+      static_cast<int>(_viewObjects.size()), [self](engine::RecyclingListItem* item, int index) {
+        if (UIPlacementObjectList* owner = self.Get()) owner->RefreshObjectList(item, index);
+      });
 }
 
-engine::RecyclingListItem* UIPlacementObjectList::RefreshObjectList(engine::RecyclingListView& list, int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= _viewObjects.size()) return nullptr;
-  engine::RecyclingListItem* item = list.NewListItem(kGroupTemplate);
+void UIPlacementObjectList::RefreshObjectList(engine::RecyclingListItem* item, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= _viewObjects.size()) return;
   auto* group = item ? item->sceneObject()->GetComponent<UIPlacementObjectGroup>() : nullptr;
-  if (group == nullptr) return item;
+  if (group == nullptr) return;
   // A new group is measured as it is made; one taken back from the pool
   // is measured again once it is bound.
   group->Set(index, _viewObjects[static_cast<std::size_t>(index)]);
@@ -170,7 +168,6 @@ engine::RecyclingListItem* UIPlacementObjectList::RefreshObjectList(engine::Recy
   group->SetOnExpand([self](int changed) {
     if (UIPlacementObjectList* owner = self.Get()) owner->OnGroupSizeChanged(changed);
   });
-  return item;
 }
 
 // A frame later, once the group has its new height.

@@ -49,8 +49,9 @@ class UIPlacementObjectList : public engine::Behaviour {
 
   void SetSelectFiter(int index);
   void Refresh();
-  // The list view's item provider: the group of an index, none outside.
-  engine::RecyclingListItem* RefreshObjectList(engine::RecyclingListView& list, int index);
+  // The list's row binding: the group row shows the objects of its index
+  // (nothing outside the list).
+  void RefreshObjectList(engine::RecyclingListItem* item, int index);
   void OnOpenClose();
   // In view or sliding in.
   bool IsOpen() const;

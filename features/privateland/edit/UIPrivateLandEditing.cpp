@@ -17,14 +17,14 @@
 #include "features/privateland/scene/view/CapsuleView.h"
 #include "features/privateland/scene/view/ObjectView.h"
 #include "features/privateland/scene/view/View.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
+#include "ui/framework/UiParts.h"
 #include "net/session/model/DataObserver.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/ContextPopupButton.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
-#include "ui/framework/UiParts.h"
 
 namespace UI::PrivateLand::Editing {
 
@@ -34,7 +34,7 @@ using Data::PrivateLand::Main;
 using Data::PrivateLand::TargetInformation;
 using ::PrivateLand::ObjectView;
 using ::PrivateLand::View;
-using UI::PrivateLand::PrivateLandUiParts;
+using UI::PrivateLand::PrivateLandPieces;
 
 constexpr const char* kUIPrivateLandEditingClick = "event:/se2d/housing/click";
 constexpr const char* kCancel = "event:/se2d/housing/ui_cancel";
@@ -62,14 +62,14 @@ void UIPrivateLandEditing::BuildTemplate(engine::SceneObject& root) {
   view->_uiViewCameraController = UIViewCameraController::Build(top);
   view->_uiViewOwnedObjectList->_uiViewCameraController = view->_uiViewCameraController;
   engine::RichTextLabel* caption = nullptr;
-  view->_buttonExit = PrivateLandUiParts::Press(top, "_buttonExit", {150, 60}, {540, 320}, &caption);
+  view->_buttonExit = UiParts::CaptionButton(top, "_buttonExit", {150, 60}, {540, 320}, PrivateLandPieces::kPress, "_buttonExitLabel", PrivateLandPieces::kLargeType, &caption);
   view->_labelExit = caption;
-  view->_buttonRemoveMode = PrivateLandUiParts::Press(top, "_buttonRemoveMode", {150, 60}, {380, 320}, &caption);
+  view->_buttonRemoveMode = UiParts::CaptionButton(top, "_buttonRemoveMode", {150, 60}, {380, 320}, PrivateLandPieces::kPress, "_buttonRemoveModeLabel", PrivateLandPieces::kLargeType, &caption);
   view->_labelRemoveMode = caption;
-  view->_buttonRemoveAll = PrivateLandUiParts::Press(top, "_buttonRemoveAll", {150, 60}, {220, 320}, &caption);
+  view->_buttonRemoveAll = UiParts::CaptionButton(top, "_buttonRemoveAll", {150, 60}, {220, 320}, PrivateLandPieces::kPress, "_buttonRemoveAllLabel", PrivateLandPieces::kLargeType, &caption);
   view->_labelRemoveAll = caption;
   view->_buttonPlacementInformation =
-      PrivateLandUiParts::Press(top, "_buttonPlacementInformation", {150, 60}, {-540, 320}, &caption);
+      UiParts::CaptionButton(top, "_buttonPlacementInformation", {150, 60}, {-540, 320}, PrivateLandPieces::kPress, "_buttonPlacementInformationLabel", PrivateLandPieces::kLargeType, &caption);
   view->_labelPlacementInformation = caption;
   root.SetActive(wasActive);
 }
@@ -97,7 +97,7 @@ void UIPrivateLandEditing::Bind() {
   engine::Ref<UIPrivateLandEditing> self(this);
   const auto bind = [self](engine::Ref<engine::Button>& button, const char* sound,
                            void (UIPrivateLandEditing::*action)()) {
-    PrivateLandUiParts::OnClick(button.Get(), sound, [self, action] {
+    PrivateLandPieces::OnClick(button.Get(), sound, [self, action] {
       if (UIPrivateLandEditing* panel = self.Get()) (panel->*action)();
     });
   };

@@ -12,17 +12,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/privateland/edit/UIViewAbility.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
+#include "ui/framework/UiParts.h"
 #include "net/connector/records/shared_texts.pb.h"
 #include "services/StringsFace.h"
-#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace UI::PrivateLand::Editing {
 
 namespace {
 
-using UI::PrivateLand::PrivateLandUiParts;
+using UI::PrivateLand::PrivateLandPieces;
 
 }  // namespace
 
@@ -36,10 +36,10 @@ UIViewAbilityItem* UIViewAbilityItem::Build(engine::Transform* parent) {
 void UIViewAbilityItem::MakeParts(UIViewAbilityItem& row) {
   engine::SceneObject* root = row.sceneObject();
   row._canvasGroupAbilityItem = root->AddComponent<engine::CanvasGroup>();
-  row._textTitle = PrivateLandUiParts::Text(root->transform(), "_textTitle", {150, 32}, {-70, 0});
-  row._textValue = PrivateLandUiParts::Text(root->transform(), "_textValue", {130, 32}, {70, 0});
+  row._textTitle = UiParts::RichLabel(root->transform(), "_textTitle", {150, 32}, {-70, 0}, PrivateLandPieces::kLargeType);
+  row._textValue = UiParts::RichLabel(root->transform(), "_textValue", {130, 32}, {70, 0}, PrivateLandPieces::kLargeType);
   row._imageIncreaseOrDecrease =
-      PrivateLandUiParts::Fill(root->transform(), "_imageIncreaseOrDecrease", {24, 24}, {148, 0});
+      UiParts::Panel(root->transform(), "_imageIncreaseOrDecrease", {24, 24}, {148, 0}, PrivateLandPieces::kFill);
 }
 
 std::string UIViewAbilityItem::ValueText(const KVNF::TextItem& entry) {

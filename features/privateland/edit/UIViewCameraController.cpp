@@ -7,16 +7,16 @@
 #include "engine/ui/EventTrigger.h"
 #include "features/privateland/scene/view/ObjectView.h"
 #include "features/privateland/scene/view/View.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
-#include "services/PlatformFace.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
 #include "ui/framework/UiParts.h"
+#include "services/PlatformFace.h"
 
 namespace UI::PrivateLand::Editing {
 
 namespace {
 
 using ::PrivateLand::View;
-using UI::PrivateLand::PrivateLandUiParts;
+using UI::PrivateLand::PrivateLandPieces;
 
 }  // namespace
 
@@ -24,11 +24,11 @@ UIViewCameraController* UIViewCameraController::Build(engine::Transform* parent)
   engine::SceneObject* root = UiParts::Rect(parent, "_uiViewCameraController", {80, 330}, {590, 0});
   auto* controller = root->AddComponent<UIViewCameraController>();
   engine::Transform* t = root->transform();
-  controller->_buttonCameraZoomin = PrivateLandUiParts::Press(t, "_buttonCameraZoomin", {70, 70}, {0, 120});
-  controller->_buttonCameraZoomout = PrivateLandUiParts::Press(t, "_buttonCameraZoomout", {70, 70}, {0, 40});
-  controller->_buttonCameraRotationLeft = PrivateLandUiParts::Press(t, "_buttonCameraRotationLeft", {70, 70}, {0, -40});
+  controller->_buttonCameraZoomin = UiParts::CaptionButton(t, "_buttonCameraZoomin", {70, 70}, {0, 120}, PrivateLandPieces::kPress, "_buttonCameraZoominLabel", PrivateLandPieces::kLargeType);
+  controller->_buttonCameraZoomout = UiParts::CaptionButton(t, "_buttonCameraZoomout", {70, 70}, {0, 40}, PrivateLandPieces::kPress, "_buttonCameraZoomoutLabel", PrivateLandPieces::kLargeType);
+  controller->_buttonCameraRotationLeft = UiParts::CaptionButton(t, "_buttonCameraRotationLeft", {70, 70}, {0, -40}, PrivateLandPieces::kPress, "_buttonCameraRotationLeftLabel", PrivateLandPieces::kLargeType);
   controller->_buttonCameraRotationRight =
-      PrivateLandUiParts::Press(t, "_buttonCameraRotationRight", {70, 70}, {0, -120});
+      UiParts::CaptionButton(t, "_buttonCameraRotationRight", {70, 70}, {0, -120}, PrivateLandPieces::kPress, "_buttonCameraRotationRightLabel", PrivateLandPieces::kLargeType);
   return controller;
 }
 
@@ -63,8 +63,8 @@ void UIViewCameraController::Awake() {
       if (UIViewCameraController* controller = self.Get()) controller->OnClickRotation(yaw);
     };
   };
-  PrivateLandUiParts::OnClick(_buttonCameraRotationLeft.Get(), "event:/se2d/housing/camera_rotate", turn(-90.0f));
-  PrivateLandUiParts::OnClick(_buttonCameraRotationRight.Get(), "event:/se2d/housing/camera_rotate", turn(90.0f));
+  PrivateLandPieces::OnClick(_buttonCameraRotationLeft.Get(), "event:/se2d/housing/camera_rotate", turn(-90.0f));
+  PrivateLandPieces::OnClick(_buttonCameraRotationRight.Get(), "event:/se2d/housing/camera_rotate", turn(90.0f));
 }
 
 void UIViewCameraController::StartCameraZoom(float step) {

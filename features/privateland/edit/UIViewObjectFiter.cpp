@@ -4,7 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "features/privateland/edit/UIViewObjectViewMode.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
 #include "ui/framework/UiParts.h"
 
 namespace UI::PrivateLand::Editing {
@@ -12,7 +12,7 @@ namespace UI::PrivateLand::Editing {
 UIViewObjectFiter* UIViewObjectFiter::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIViewObjectFiter", {70, 50}, {0, 0});
   auto* tab = root->AddComponent<UIViewObjectFiter>();
-  tab->_imageIcon = UI::PrivateLand::PrivateLandUiParts::Fill(root->transform(), "_imageIcon", {40, 40}, {0, 0});
+  tab->_imageIcon = UiParts::Panel(root->transform(), "_imageIcon", {40, 40}, {0, 0}, PrivateLandPieces::kFill);
   return tab;
 }
 

@@ -11,41 +11,41 @@
 #include "features/privateland/data/DataPlacementObject.h"
 #include "features/privateland/data/DataPrivateLandOwnedObjectItem.h"
 #include "features/privateland/data/PrivateLandMain.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
+#include "ui/framework/UiParts.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/connector/records/shared_texts.pb.h"
 #include "net/session/model/DEZExtensions.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UIIcon.h"
-#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace UI::PrivateLand::Editing {
 
 namespace {
 
-using UI::PrivateLand::PrivateLandUiParts;
+using UI::PrivateLand::PrivateLandPieces;
 
 }  // namespace
 
 UIViewObjectInformation* UIViewObjectInformation::Build(engine::Transform* parent) {
-  engine::Image* frame = PrivateLandUiParts::Fill(parent, "_uiViewObjectInformation", {360, 220}, {-440, 120});
+  engine::Image* frame = UiParts::Panel(parent, "_uiViewObjectInformation", {360, 220}, {-440, 120}, PrivateLandPieces::kFill);
   frame->SetColor(engine::Color(0.1f, 0.1f, 0.12f, 0.85f));
   auto* box = frame->sceneObject()->AddComponent<UIViewObjectInformation>();
   engine::Transform* t = frame->sceneObject()->transform();
-  box->_labelName = PrivateLandUiParts::Text(t, "_labelName", {300, 30}, {-10, 85});
-  box->_buttonClose = PrivateLandUiParts::Press(t, "_buttonClose", {30, 30}, {160, 90});
-  box->_imagePlacementCost = PrivateLandUiParts::Fill(t, "_imagePlacementCost", {24, 24}, {-160, 50});
-  box->_labelCost = PrivateLandUiParts::Text(t, "_labelCost", {120, 30}, {-80, 50});
-  box->_labelStat = PrivateLandUiParts::Text(t, "_labelStat", {320, 30}, {0, 15});
-  box->_labelDescriptionTitle = PrivateLandUiParts::Text(t, "_labelDescriptionTitle", {320, 30}, {0, -20});
-  box->_labelDescription = PrivateLandUiParts::Text(t, "_labelDescription", {320, 60}, {0, -65});
+  box->_labelName = UiParts::RichLabel(t, "_labelName", {300, 30}, {-10, 85}, PrivateLandPieces::kSmallType);
+  box->_buttonClose = UiParts::CaptionButton(t, "_buttonClose", {30, 30}, {160, 90}, PrivateLandPieces::kPress, "_buttonCloseLabel", PrivateLandPieces::kSmallType);
+  box->_imagePlacementCost = UiParts::Panel(t, "_imagePlacementCost", {24, 24}, {-160, 50}, PrivateLandPieces::kFill);
+  box->_labelCost = UiParts::RichLabel(t, "_labelCost", {120, 30}, {-80, 50}, PrivateLandPieces::kSmallType);
+  box->_labelStat = UiParts::RichLabel(t, "_labelStat", {320, 30}, {0, 15}, PrivateLandPieces::kSmallType);
+  box->_labelDescriptionTitle = UiParts::RichLabel(t, "_labelDescriptionTitle", {320, 30}, {0, -20}, PrivateLandPieces::kSmallType);
+  box->_labelDescription = UiParts::RichLabel(t, "_labelDescription", {320, 60}, {0, -65}, PrivateLandPieces::kLargeType);
   return box;
 }
 
 void UIViewObjectInformation::Awake() {
   engine::Ref<UIViewObjectInformation> self(this);
-  PrivateLandUiParts::OnClick(_buttonClose.Get(), "event:/es2d/ui/UI_common_click", [self] {
+  PrivateLandPieces::OnClick(_buttonClose.Get(), "event:/es2d/ui/UI_common_click", [self] {
     if (UIViewObjectInformation* box = self.Get()) box->Hide();
   });
   UiParts::Write(_labelDescriptionTitle.Get(), "create_sysmsg_24");

@@ -4,19 +4,19 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
-#include "ui/framework/UIIcon.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
 #include "ui/framework/UiParts.h"
+#include "ui/framework/UIIcon.h"
 
 namespace UI::PrivateLand::Editing {
 
 UIViewObjectViewMode* UIViewObjectViewMode::Build(engine::Transform* parent, int index) {
-  using UI::PrivateLand::PrivateLandUiParts;
+  using UI::PrivateLand::PrivateLandPieces;
   engine::Button* button =
-      PrivateLandUiParts::Press(parent, "_uiViewFilterItem", {70, 50}, {-560.0f + index * 80.0f, 0});
+      UiParts::CaptionButton(parent, "_uiViewFilterItem", {70, 50}, {-560.0f + index * 80.0f, 0}, PrivateLandPieces::kPress, "_uiViewFilterItemLabel", PrivateLandPieces::kLargeType);
   auto* tab = button->sceneObject()->AddComponent<UIViewObjectViewMode>();
   tab->_button = button;
-  tab->_imageIcon = PrivateLandUiParts::Fill(button->sceneObject()->transform(), "_imageIcon", {40, 40}, {0, 0});
+  tab->_imageIcon = UiParts::Panel(button->sceneObject()->transform(), "_imageIcon", {40, 40}, {0, 0}, PrivateLandPieces::kFill);
   return tab;
 }
 

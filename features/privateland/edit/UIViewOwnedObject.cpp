@@ -28,7 +28,8 @@
 #include "features/privateland/scene/view/ObjectView.h"
 #include "features/privateland/scene/view/TilePanel.h"
 #include "features/privateland/scene/view/View.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
+#include "ui/framework/UiParts.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/DEZExtensions.h"
 #include "net/session/model/DataObserver.h"
@@ -39,7 +40,6 @@
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/UIIcon.h"
 #include "ui/framework/UIPopupOpen.h"
-#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace UI::PrivateLand::Editing {
@@ -51,7 +51,7 @@ using ::PrivateLand::ObjectView;
 using ::PrivateLand::TilePanel;
 using ::PrivateLand::TileRounding;
 using ::PrivateLand::View;
-using UI::PrivateLand::PrivateLandUiParts;
+using UI::PrivateLand::PrivateLandPieces;
 
 constexpr std::int32_t kNotTradeable = 6;
 
@@ -106,23 +106,23 @@ std::optional<CentreTarget> PickCentre(const ObjectView& editing, const engine::
 
 UIViewOwnedObject* UIViewOwnedObject::Build(engine::Transform* parent, int index) {
   const float x = -520.0f + static_cast<float>(index % 8) * 130.0f;
-  engine::Button* button = PrivateLandUiParts::Press(parent, "_uiViewOwnedObject", {120, 150}, {x, 0});
+  engine::Button* button = UiParts::CaptionButton(parent, "_uiViewOwnedObject", {120, 150}, {x, 0}, PrivateLandPieces::kPress, "_uiViewOwnedObjectLabel", PrivateLandPieces::kLargeType);
   // It wakes once its parts are set.
   button->sceneObject()->SetActive(false);
   auto* slot = button->sceneObject()->AddComponent<UIViewOwnedObject>();
   engine::Transform* t = button->sceneObject()->transform();
   slot->_buttonSelect = button;
-  slot->_imageIcon = PrivateLandUiParts::Fill(t, "_imageIcon", {64, 64}, {0, 25});
-  slot->_labelName = PrivateLandUiParts::Text(t, "_labelName", {116, 24}, {0, -25});
-  slot->_labelCount = PrivateLandUiParts::Text(t, "_labelCount", {60, 22}, {-28, 62});
-  slot->_imageAttachPosition = PrivateLandUiParts::Fill(t, "_imageAttachPosition", {22, 22}, {45, 62});
-  slot->_labelSize = PrivateLandUiParts::Text(t, "_labelSize", {60, 22}, {30, -50});
-  slot->_imagePlacementPoint = PrivateLandUiParts::Fill(t, "_imagePlacementPoint", {22, 22}, {-45, -50});
-  slot->_labelCost = PrivateLandUiParts::Text(t, "_labelCost", {50, 22}, {-15, -50});
-  slot->_buttonInformation = PrivateLandUiParts::Press(t, "_buttonInformation", {26, 26}, {45, 25});
+  slot->_imageIcon = UiParts::Panel(t, "_imageIcon", {64, 64}, {0, 25}, PrivateLandPieces::kFill);
+  slot->_labelName = UiParts::RichLabel(t, "_labelName", {116, 24}, {0, -25}, PrivateLandPieces::kSmallType);
+  slot->_labelCount = UiParts::RichLabel(t, "_labelCount", {60, 22}, {-28, 62}, PrivateLandPieces::kSmallType);
+  slot->_imageAttachPosition = UiParts::Panel(t, "_imageAttachPosition", {22, 22}, {45, 62}, PrivateLandPieces::kFill);
+  slot->_labelSize = UiParts::RichLabel(t, "_labelSize", {60, 22}, {30, -50}, PrivateLandPieces::kSmallType);
+  slot->_imagePlacementPoint = UiParts::Panel(t, "_imagePlacementPoint", {22, 22}, {-45, -50}, PrivateLandPieces::kFill);
+  slot->_labelCost = UiParts::RichLabel(t, "_labelCost", {50, 22}, {-15, -50}, PrivateLandPieces::kSmallType);
+  slot->_buttonInformation = UiParts::CaptionButton(t, "_buttonInformation", {26, 26}, {45, 25}, PrivateLandPieces::kPress, "_buttonInformationLabel", PrivateLandPieces::kSmallType);
   slot->_tradeable = UiParts::Rect(t, "_tradeable", {20, 20}, {-45, 25});
-  slot->_elementToggleBookmark = PrivateLandUiParts::Switch(t, "_elementToggleBookmark", {26, 26}, {-45, 0});
-  engine::Image* cover = PrivateLandUiParts::Fill(t, "_cover", {120, 150}, {0, 0});
+  slot->_elementToggleBookmark = PrivateLandPieces::Switch(t, "_elementToggleBookmark", {26, 26}, {-45, 0});
+  engine::Image* cover = UiParts::Panel(t, "_cover", {120, 150}, {0, 0}, PrivateLandPieces::kFill);
   cover->SetColor(engine::Color(0, 0, 0, 0.5f));
   slot->_cover = cover->sceneObject();
   button->sceneObject()->SetActive(true);
@@ -131,10 +131,10 @@ UIViewOwnedObject* UIViewOwnedObject::Build(engine::Transform* parent, int index
 
 void UIViewOwnedObject::Awake() {
   engine::Ref<UIViewOwnedObject> self(this);
-  PrivateLandUiParts::OnClick(_buttonSelect.Get(), "", [self] {
+  PrivateLandPieces::OnClick(_buttonSelect.Get(), "", [self] {
     if (UIViewOwnedObject* slot = self.Get()) slot->OnClickSelect();
   });
-  PrivateLandUiParts::OnClick(_buttonInformation.Get(), "event:/es2d/ui/UI_common_click", [self] {
+  PrivateLandPieces::OnClick(_buttonInformation.Get(), "event:/es2d/ui/UI_common_click", [self] {
     UIViewOwnedObject* slot = self.Get();
     if (slot && slot->_onClickInformation) slot->_onClickInformation(slot->_ownedObject);
   });

@@ -18,12 +18,12 @@
 #include "features/privateland/edit/UIViewCameraController.h"
 #include "features/privateland/edit/UIViewObjectViewMode.h"
 #include "features/privateland/edit/UIViewOwnedObject.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
+#include "ui/framework/UiParts.h"
 #include "features/privateland/ui/UIPrivateLandObjectFilter.h"
 #include "services/TutorialsFace.h"
 #include "ui/framework/ElementProductionEdgeClose.h"
 #include "ui/framework/UICommonScrollView.h"
-#include "ui/framework/UiParts.h"
 
 namespace UI::PrivateLand::Editing {
 
@@ -32,7 +32,7 @@ namespace {
 using Core::UI::View::Element::ElementProductionEdgeClose;
 using Core::UI::View::Element::PlayType;
 using Data::PrivateLand::Main;
-using UI::PrivateLand::PrivateLandUiParts;
+using UI::PrivateLand::PrivateLandPieces;
 using OwnedStrip = UICommonScrollView<UIViewOwnedObject>;
 
 engine::SceneObject* MakeOwnedSlot(engine::Transform* parent) {
@@ -49,7 +49,7 @@ UIViewOwnedObjectList* UIViewOwnedObjectList::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "_uiViewOwnedObjectList", {1280, 240}, {0, -240});
   auto* list = root->AddComponent<UIViewOwnedObjectList>();
   engine::SceneObject* edge =
-      PrivateLandUiParts::Fill(root->transform(), "_elementEdgeCloseRoot", {1280, 240}, {0, 0})->sceneObject();
+      UiParts::Panel(root->transform(), "_elementEdgeCloseRoot", {1280, 240}, {0, 0}, PrivateLandPieces::kFill)->sceneObject();
   auto* slide = edge->AddComponent<ElementProductionEdgeClose>();
   slide->SetCloseDirection(Core::UI::View::Element::CloseDirection::Bottom);
   list->_elementEdgeCloseRoot = slide;
@@ -62,8 +62,8 @@ UIViewOwnedObjectList* UIViewOwnedObjectList::Build(engine::Transform* parent) {
   list->_scrollRect = scroll;
   list->_uiViewOwnedObject = UIViewOwnedObject::Build(content->transform(), 0);
   UICommonScrollViewCore::PlaceCellAtCorner(list->_uiViewOwnedObject->sceneObject());
-  list->_emptyList = PrivateLandUiParts::Text(edge->transform(), "_emptyList", {400, 40}, {0, -25})->sceneObject();
-  list->_buttonFilter = PrivateLandUiParts::Press(list->_tabRoot->transform(), "_buttonFilter", {70, 50}, {560, 0});
+  list->_emptyList = UiParts::RichLabel(edge->transform(), "_emptyList", {400, 40}, {0, -25}, PrivateLandPieces::kLargeType)->sceneObject();
+  list->_buttonFilter = UiParts::CaptionButton(list->_tabRoot->transform(), "_buttonFilter", {70, 50}, {560, 0}, PrivateLandPieces::kPress, "_buttonFilterLabel", PrivateLandPieces::kLargeType);
   return list;
 }
 
@@ -71,7 +71,7 @@ void UIViewOwnedObjectList::Awake() {
   BuildTabs();
   BuildStrip();
   engine::Ref<UIViewOwnedObjectList> self(this);
-  PrivateLandUiParts::OnClick(_buttonFilter.Get(), "event:/es2d/ui/UI_common_click", [self] {
+  PrivateLandPieces::OnClick(_buttonFilter.Get(), "event:/es2d/ui/UI_common_click", [self] {
     if (UIViewOwnedObjectList* list = self.Get()) list->OpenFilter();
   });
   if (ElementProductionEdgeClose* slide = _elementEdgeCloseRoot.Get()) {
@@ -111,7 +111,7 @@ void UIViewOwnedObjectList::BuildTabs() {
     tab->Set(rows[i]);
     _tabs.emplace_back(tab);
     const int index = static_cast<int>(i);
-    PrivateLandUiParts::OnClick(tab->_button.Get(), "event:/es2d/ui/select_tab", [self, index] {
+    PrivateLandPieces::OnClick(tab->_button.Get(), "event:/es2d/ui/select_tab", [self, index] {
       if (UIViewOwnedObjectList* list = self.Get()) list->SetViewMode(index);
     });
   }

@@ -25,6 +25,7 @@
 #include "net/connector/records/shared_character.pb.h"
 #include "services/testing/RecordingSettings.h"
 #include "ui/framework/ElementToggle.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 
 namespace {
 
@@ -141,7 +142,14 @@ TEST_F(PrivateLandGatherListTest, TheListTakesTheHudLayoutOnShowingAndEmptiesWit
   list->SetLayout(7);
   EXPECT_LT(x(list->_elementToggleFold.Get()), 0) << "a layout it does not keep changes nothing";
   ASSERT_EQ(list->Rows().size(), 1u);
-  EXPECT_NE(list->Rows()[0]->_uiViewItemIcon.Get(), nullptr);
+  ASSERT_NE(list->Rows()[0]->_uiViewItemIcon.Get(), nullptr);
+  // The crop's placed object drawn by its item key, only shown.
+  const UIInvenItem* icon = list->Rows()[0]->_uiViewItemIcon->GetComponent<UIInvenItem>();
+  ASSERT_NE(icon, nullptr);
+  ASSERT_NE(icon->gameItemData(), nullptr);
+  EXPECT_EQ(icon->gameItemData()->Key, 1000);
+  EXPECT_FALSE(icon->UseTooltip());
+  EXPECT_TRUE(list->Rows()[0]->_uiViewItemIcon->activeSelf());
 
   // The crop's object is taken away: the list empties its rows.
   bed->EnterWith({PrivateLandTestBed::Structure(6, PrivateLandTestBed::kTable, 1)});

@@ -10,6 +10,7 @@
 #include "features/privateland/ui/UIPrivateLandDefault.h"
 #include "services/ChatFace.h"
 #include "services/HudFace.h"
+#include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UIRichText.h"
 #include "ui/framework/UIViewState.h"
@@ -37,6 +38,7 @@ void PrivateLandHudControl::OnEnter(const TargetInformation& information) {
   HudFace::Get().OpenTopMessage(greeting, kMessageSeconds, kMessageLayer);
   if (!UIPrivateLandDefault::IsOpened()) UIPrivateLandDefault::OpenAndGet();
   if (!UIHUDPrivateLandGatherObjectList::IsOpened()) UIHUDPrivateLandGatherObjectList::OpenAndGet();
+  ItemsFace::Get().SendSubscribeReq(ItemsFace::kSubscribeHousing, nullptr);
   FollowCoins(true);
   ChatFace& chat = ChatFace::Get();
   if (information.IsMinePrivateLand && chat.IsChattingPanelShown()) chat.HideChattingPanel();
@@ -47,6 +49,7 @@ void PrivateLandHudControl::OnEnter(const TargetInformation& information) {
 void PrivateLandHudControl::OnExit() {
   UIPrivateLandDefault::CloseAll(false);
   UIHUDPrivateLandGatherObjectList::CloseAll(false);
+  ItemsFace::Get().SendUnSubScribeReq(ItemsFace::kSubscribeHousing);
   FollowCoins(false);
   UI::Util::UIViewState::SetIsPrivateLand(false);
 }

@@ -131,9 +131,10 @@ TEST_F(PrivateLandHudTest, EditingHidesTheLandButtonsAndTheGaugeChoiceStays) {
 }
 
 // Entering greets with the owner's name, follows the player's machine
-// coins, puts the chat panel away in the own land and the emoticon panel in
-// any, and sets the land flag; a friend's land straight after greets again;
-// leaving stops following the coins and clears the flag.
+// coins, subscribes the housing item lists, puts the chat panel away in the
+// own land and the emoticon panel in any, and sets the land flag; a friend's
+// land straight after greets again; leaving stops following the coins,
+// unsubscribes the housing lists and clears the flag.
 TEST_F(PrivateLandHudTest, EnteringGreetsTheOwnerFollowsTheCoinsAndLeavingLetsGo) {
   bed->strings.texts["housing_sysmsg_25"] = "Welcome to {0}'s land";
   MirelPlayer::GameMachineCoinObserver.SetValue(40);
@@ -148,6 +149,8 @@ TEST_F(PrivateLandHudTest, EnteringGreetsTheOwnerFollowsTheCoinsAndLeavingLetsGo
   EXPECT_TRUE(chat.Has("HideChattingPanel()"));
   EXPECT_TRUE(chat.Has("HideEmoticonPanel()"));
   EXPECT_TRUE(UI::Util::UIViewState::IsPrivateLand());
+  EXPECT_TRUE(bed->items.Has("SendSubscribeReq(3)")) << "the housing lists";
+  EXPECT_FALSE(bed->items.Has("SendUnSubScribeReq(3)"));
 
   chat.calls.clear();
   chat.chattingPanelShown = true;
@@ -158,6 +161,7 @@ TEST_F(PrivateLandHudTest, EnteringGreetsTheOwnerFollowsTheCoinsAndLeavingLetsGo
   SourcePrivateLandInformation::Get().Set(static_cast<const KVNF::PCControlPrivateStage_State*>(nullptr)).Update();
   frames.Step(2);
   EXPECT_FALSE(UI::Util::UIViewState::IsPrivateLand());
+  EXPECT_TRUE(bed->items.Has("SendUnSubScribeReq(3)"));
   MirelPlayer::GameMachineCoinObserver.SetValue(70);
   EXPECT_EQ(Main::UserGameMachineCoin, 55) << "no longer followed";
   MirelPlayer::GameMachineCoinObserver.SetValue(0);

@@ -23,6 +23,7 @@
 #include "features/privateland/ui/ContextPopupPrivateLandNeighbor.h"
 #include "features/privateland/ui/UIViewPrivateLandNeighbor.h"
 #include "net/connector/records/housing_exchange.pb.h"
+#include "net/connector/records/shared_items.pb.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/Manager.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
@@ -34,6 +35,7 @@ using UI::PrivateLand::UIPrivateLandInformation;
 using UI::PrivateLand::UIViewAbility;
 using UI::PrivateLand::UIViewAbilityItem;
 using UI::PrivateLand::UIViewInformation;
+using UI::PrivateLand::UIViewInformationListItem;
 using UI::Common::PopupWindow::UIViewPrivateLandNeighbor;
 
 KVNF::sc_housing_info_res InformationAnswer(int level) {
@@ -175,6 +177,35 @@ TEST_F(PrivateLandInformationTest, CropsRunOnNamedTimersAndTheLastOneReservesThe
   auto* first = info->ListRow(0);
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(first->_crop->IsReady());
+}
+
+// A row draws the owned housing item of its record with the item icon (no
+// preset); a record the housing inventory does not hold shows no icon.
+TEST_F(PrivateLandInformationTest, ACropRowDrawsItsOwnedHousingItemWithTheItemIcon) {
+  auto seed = std::make_shared<KVNF::InvenItem>();
+  seed->mutable_item()->set_id(32);
+  seed->mutable_item()->set_key(7001);
+  bed->items.items[{UIViewInformationListItem::kInventoryHousing, 32}] = seed;
+  UIPrivateLandInformation* window = Open();
+  ASSERT_NE(window, nullptr);
+  KVNF::sc_housing_info_res res = InformationAnswer(1);
+  for (const int id : {32, 31}) {
+    auto* crop = res.add_crops_tab();
+    crop->set_item_id(id);
+    crop->set_remain_time(id == 32 ? 0 : 5000);
+  }
+  bed->items.calls.clear();
+  bed->Deliver(res);
+  frames.Step();
+  UIViewInformation* info = window->_viewInformation.Get();
+  UIViewInformationListItem* owned = info->ListRow(0);
+  UIViewInformationListItem* missing = info->ListRow(1);
+  ASSERT_NE(owned, nullptr);
+  ASSERT_NE(missing, nullptr);
+  EXPECT_TRUE(owned->_icon->activeSelf());
+  EXPECT_TRUE(bed->items.Has("SetInvenItemData(7001,0,false,false)"));
+  EXPECT_FALSE(missing->_icon->activeSelf());
+  EXPECT_EQ(bed->items.Count("SetInvenItemData"), 1);
 }
 
 TEST_F(PrivateLandInformationTest, ARefusedNeighbourRemovalComesBackWithTheServersList) {

@@ -10,13 +10,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
+#include "ui/framework/UiParts.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ActorsFace.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
-#include "ui/framework/UiParts.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 
 namespace UI::PrivateLand {
@@ -27,19 +27,19 @@ void UIActorInfoPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* view = root.AddComponent<UIActorInfoPopup>();
   engine::Transform* top = root.transform();
-  view->_backgroundBtn = PrivateLandUiParts::Press(top, "_backgroundBtn", {1280, 720}, {0, 0});
-  engine::Transform* panel = PrivateLandUiParts::Fill(top, "_Root", {640, 520}, {0, 0})->sceneObject()->transform();
-  view->_titleText = PrivateLandUiParts::Text(panel, "_titleText", {500, 40}, {0, 230});
-  view->_closeBtn = PrivateLandUiParts::Press(panel, "_closeBtn", {50, 50}, {290, 230});
+  view->_backgroundBtn = UiParts::CaptionButton(top, "_backgroundBtn", {1280, 720}, {0, 0}, PrivateLandPieces::kPress, "_backgroundBtnLabel", PrivateLandPieces::kLargeType);
+  engine::Transform* panel = UiParts::Panel(top, "_Root", {640, 520}, {0, 0}, PrivateLandPieces::kFill)->sceneObject()->transform();
+  view->_titleText = UiParts::RichLabel(panel, "_titleText", {500, 40}, {0, 230}, PrivateLandPieces::kLargeType);
+  view->_closeBtn = UiParts::CaptionButton(panel, "_closeBtn", {50, 50}, {290, 230}, PrivateLandPieces::kPress, "_closeBtnLabel", PrivateLandPieces::kLargeType);
   engine::SceneObject* model = UiParts::Rect(panel, "_uiActorModelViewPanel", {260, 360}, {-160, 10});
   UIActorModelViewPanel::BuildTemplate(*model);
   view->_uiActorModelViewPanel = model->GetComponent<UIActorModelViewPanel>();
   view->_uiEquipGroupItemPreset = ItemsFace::Get().BuildEquipPreset("_uiEquipGroupItemPreset", panel, 150);
   engine::RichTextLabel* caption = nullptr;
   view->_changeEquipItemBtn =
-      PrivateLandUiParts::Press(panel, "_changeEquipItemBtn", {220, 60}, {-130, -220}, &caption);
+      UiParts::CaptionButton(panel, "_changeEquipItemBtn", {220, 60}, {-130, -220}, PrivateLandPieces::kPress, "_changeEquipItemBtnLabel", PrivateLandPieces::kLargeType, &caption);
   view->_changeEquipItemBtnText = caption;
-  view->_detachAllItemBtn = PrivateLandUiParts::Press(panel, "_detachAllItemBtn", {220, 60}, {130, -220}, &caption);
+  view->_detachAllItemBtn = UiParts::CaptionButton(panel, "_detachAllItemBtn", {220, 60}, {130, -220}, PrivateLandPieces::kPress, "_detachAllItemBtnLabel", PrivateLandPieces::kLargeType, &caption);
   view->_detachAllItemBtnText = caption;
   view->_toolTipPosTransform = UiParts::Rect(panel, "_toolTipPosTransform", {10, 10}, {160, 0});
   root.SetActive(wasActive);
@@ -59,13 +59,13 @@ void UIActorInfoPopup::Awake() {
   const auto close = [self] {
     if (UIActorInfoPopup* view = self.Get()) view->Hide(false);
   };
-  PrivateLandUiParts::OnClick(_closeBtn.Get(), kCloseSound, close);
-  PrivateLandUiParts::OnClick(_backgroundBtn.Get(), kCloseSound, close);
-  PrivateLandUiParts::OnClick(_changeEquipItemBtn.Get(), kClickSound, [self] {
+  PrivateLandPieces::OnClick(_closeBtn.Get(), kCloseSound, close);
+  PrivateLandPieces::OnClick(_backgroundBtn.Get(), kCloseSound, close);
+  PrivateLandPieces::OnClick(_changeEquipItemBtn.Get(), kClickSound, [self] {
     UIActorInfoPopup* view = self.Get();
     if (view && view->_onChange) view->_onChange();
   });
-  PrivateLandUiParts::OnClick(_detachAllItemBtn.Get(), kClickSound, [self] {
+  PrivateLandPieces::OnClick(_detachAllItemBtn.Get(), kClickSound, [self] {
     UIActorInfoPopup* view = self.Get();
     if (view && view->_onDetachAll) view->_onDetachAll();
   });

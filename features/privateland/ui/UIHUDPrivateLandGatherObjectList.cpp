@@ -15,7 +15,8 @@
 #include "features/privateland/data/TargetPrivateLandCapsules.h"
 #include "features/privateland/scene/interaction/DataCrop.h"
 #include "features/privateland/scene/interaction/TargetCrop.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
+#include "ui/framework/UiParts.h"
 #include "features/privateland/ui/UIViewGatherObjectItem.h"
 #include "services/ActorsFace.h"
 #include "services/PlatformFace.h"
@@ -23,7 +24,6 @@
 #include "services/StringsFace.h"
 #include "ui/framework/ElementSaveLayout.h"
 #include "ui/framework/ElementToggle.h"
-#include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 
@@ -38,8 +38,8 @@ void UIHUDPrivateLandGatherObjectList::BuildTemplate(engine::SceneObject& root) 
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({320, 420});
   auto* view = root.AddComponent<UIHUDPrivateLandGatherObjectList>();
   engine::Transform* top = root.transform();
-  view->_elementToggleFold = PrivateLandUiParts::Switch(top, "_elementToggleFold", {40, 40}, {-140, 190});
-  view->_buttonSort = PrivateLandUiParts::Press(top, "_buttonSort", {60, 40}, {120, 190});
+  view->_elementToggleFold = PrivateLandPieces::Switch(top, "_elementToggleFold", {40, 40}, {-140, 190});
+  view->_buttonSort = UiParts::CaptionButton(top, "_buttonSort", {60, 40}, {120, 190}, PrivateLandPieces::kPress, "_buttonSortLabel", PrivateLandPieces::kLargeType);
   UICommonLoopListView* list =
       RecyclingList::Make(*UiParts::Rect(top, "_listViewGatherObjectList", {300, 360}, {0, -20}),
                           UIViewGatherObjectItem::kTemplateName,
@@ -76,7 +76,7 @@ void UIHUDPrivateLandGatherObjectList::SaveLayouts(UIHUDPrivateLandGatherObjectL
 
 void UIHUDPrivateLandGatherObjectList::Awake() {
   engine::Ref<UIHUDPrivateLandGatherObjectList> self(this);
-  PrivateLandUiParts::OnClick(_buttonSort.Get(), UIViewGatherObjectItem::kClickSound, [self] {
+  PrivateLandPieces::OnClick(_buttonSort.Get(), UIViewGatherObjectItem::kClickSound, [self] {
     if (UIHUDPrivateLandGatherObjectList* view = self.Get()) {
       view->Sort();
       view->RefreshList();
@@ -171,7 +171,7 @@ void UIHUDPrivateLandGatherObjectList::RefreshGatherObjectListItem(engine::Recyc
 }
 
 std::vector<engine::Ref<UIViewGatherObjectItem>> UIHUDPrivateLandGatherObjectList::Rows() const {
-  return PrivateLandUiParts::ShownRows<UIViewGatherObjectItem>(_listViewGatherObjectList.Get());
+  return PrivateLandPieces::ShownRows<UIViewGatherObjectItem>(_listViewGatherObjectList.Get());
 }
 
 }  // namespace UI::PrivateLand

@@ -8,11 +8,11 @@
 #include "engine/ui/Slider.h"
 #include "features/privateland/data/DataPlacementCost.h"
 #include "features/privateland/data/PrivateLandMain.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
+#include "ui/framework/UiParts.h"
 #include "ui/framework/ElementAlphaAnimation.h"
 #include "ui/framework/ElementSaveColor.h"
 #include "ui/framework/UIIcon.h"
-#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace UI::PrivateLand {
@@ -20,15 +20,15 @@ namespace UI::PrivateLand {
 UIPlacementCostGuage* UIPlacementCostGuage::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIPlacementCostGuage", {260, 40}, {0, 0});
   auto* gauge = root->AddComponent<UIPlacementCostGuage>();
-  gauge->_sliderRealTime = PrivateLandUiParts::Bar(root->transform(), "_sliderRealTime", {200, 16}, {20, -8});
-  gauge->_sliderConfirm = PrivateLandUiParts::Bar(root->transform(), "_sliderConfirm", {200, 16}, {20, -8});
+  gauge->_sliderRealTime = PrivateLandPieces::Bar(root->transform(), "_sliderRealTime", {200, 16}, {20, -8});
+  gauge->_sliderConfirm = PrivateLandPieces::Bar(root->transform(), "_sliderConfirm", {200, 16}, {20, -8});
   engine::SceneObject* fill = gauge->_sliderConfirm->sceneObject();
   gauge->_fillColor = fill->AddComponent<Core::UI::View::Element::ElementSaveColor>();
   gauge->_fillColor->colors = {engine::Color(0.4f, 0.8f, 0.3f, 1), engine::Color(0.3f, 0.6f, 0.9f, 1),
                                engine::Color(0.9f, 0.6f, 0.2f, 1), engine::Color(0.8f, 0.3f, 0.6f, 1)};
   gauge->_fillAlpha = fill->AddComponent<Core::UI::View::Element::ElementAlphaAnimation>();
-  gauge->_icon = PrivateLandUiParts::Fill(root->transform(), "_icon", {32, 32}, {-115, 0});
-  gauge->_value = PrivateLandUiParts::Text(root->transform(), "_value", {200, 20}, {20, 10});
+  gauge->_icon = UiParts::Panel(root->transform(), "_icon", {32, 32}, {-115, 0}, PrivateLandPieces::kFill);
+  gauge->_value = UiParts::RichLabel(root->transform(), "_value", {200, 20}, {20, 10}, PrivateLandPieces::kSmallType);
   root->SetActive(false);
   return gauge;
 }

@@ -14,7 +14,8 @@
 #include "features/privateland/data/ReturnPrivateLandAction.h"
 #include "features/privateland/data/TargetInformation.h"
 #include "features/privateland/edit/start/UIPrivateLandEditingStart.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
+#include "ui/framework/UiParts.h"
 #include "features/privateland/ui/UIPlacementCostGuage.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/MirelPacketChannelEnter.h"
@@ -27,7 +28,6 @@
 #include "services/WorldFace.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/UIRichText.h"
-#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace UI::PrivateLand {
@@ -69,44 +69,43 @@ void UIPrivateLandDefault::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIPrivateLandDefault>();
   engine::Transform* top = root.transform();
   engine::Transform* profile =
-      PrivateLandUiParts::Fill(top, "_profile", {300, 90}, {-480, 300})->sceneObject()->transform();
-  view->_ownerLevel = PrivateLandUiParts::Text(profile, "_ownerLevel", {280, 30}, {0, 25});
-  view->_nickname = PrivateLandUiParts::Text(profile, "_nickname", {280, 30}, {0, -5});
+      UiParts::Panel(top, "_profile", {300, 90}, {-480, 300}, PrivateLandPieces::kFill)->sceneObject()->transform();
+  view->_ownerLevel = UiParts::RichLabel(profile, "_ownerLevel", {280, 30}, {0, 25}, PrivateLandPieces::kSmallType);
+  view->_nickname = UiParts::RichLabel(profile, "_nickname", {280, 30}, {0, -5}, PrivateLandPieces::kSmallType);
   engine::SceneObject* other = UiParts::Rect(profile, "_otherProfile", {280, 30}, {0, -35});
   view->_otherProfile = other;
-  view->_otherNickname = PrivateLandUiParts::Text(other->transform(), "_otherNickname", {280, 30}, {0, 0});
-  view->_buttonCostInformation = PrivateLandUiParts::Press(top, "_buttonCostInformation", {40, 40}, {-310, 300});
-  view->_costArrow = PrivateLandUiParts::Fill(view->_buttonCostInformation->sceneObject()->transform(), "_costArrow",
-                                              {20, 20}, {0, 0});
+  view->_otherNickname = UiParts::RichLabel(other->transform(), "_otherNickname", {280, 30}, {0, 0}, PrivateLandPieces::kSmallType);
+  view->_buttonCostInformation = UiParts::CaptionButton(top, "_buttonCostInformation", {40, 40}, {-310, 300}, PrivateLandPieces::kPress, "_buttonCostInformationLabel", PrivateLandPieces::kLargeType);
+  view->_costArrow = UiParts::Panel(view->_buttonCostInformation->sceneObject()->transform(), "_costArrow", {20, 20}, {0, 0}, PrivateLandPieces::kFill);
   view->_placementPoint = UiParts::Rect(top, "_placementPoint", {280, 200}, {-480, 150});
   engine::Transform* wealth =
-      PrivateLandUiParts::Fill(top, "_wealth", {360, 40}, {420, 320})->sceneObject()->transform();
-  view->_chipCount = PrivateLandUiParts::Text(wealth, "_chipCount", {170, 36}, {-90, 0});
-  view->_cropHelpCoin = PrivateLandUiParts::Text(wealth, "_cropHelpCoin", {170, 36}, {90, 0});
-  engine::Transform* helps = PrivateLandUiParts::Fill(top, "_helps", {360, 40}, {420, 270})->sceneObject()->transform();
-  view->_cropHelpable = PrivateLandUiParts::Text(helps, "_cropHelpable", {170, 36}, {-90, 0});
-  view->_createHelpable = PrivateLandUiParts::Text(helps, "_createHelpable", {170, 36}, {90, 0});
-  view->_elementToggleBookmark = PrivateLandUiParts::Switch(top, "_elementToggleBookmark", {50, 50}, {-310, 250});
+      UiParts::Panel(top, "_wealth", {360, 40}, {420, 320}, PrivateLandPieces::kFill)->sceneObject()->transform();
+  view->_chipCount = UiParts::RichLabel(wealth, "_chipCount", {170, 36}, {-90, 0}, PrivateLandPieces::kLargeType);
+  view->_cropHelpCoin = UiParts::RichLabel(wealth, "_cropHelpCoin", {170, 36}, {90, 0}, PrivateLandPieces::kLargeType);
+  engine::Transform* helps = UiParts::Panel(top, "_helps", {360, 40}, {420, 270}, PrivateLandPieces::kFill)->sceneObject()->transform();
+  view->_cropHelpable = UiParts::RichLabel(helps, "_cropHelpable", {170, 36}, {-90, 0}, PrivateLandPieces::kLargeType);
+  view->_createHelpable = UiParts::RichLabel(helps, "_createHelpable", {170, 36}, {90, 0}, PrivateLandPieces::kLargeType);
+  view->_elementToggleBookmark = PrivateLandPieces::Switch(top, "_elementToggleBookmark", {50, 50}, {-310, 250});
   engine::SceneObject* lower = UiParts::Rect(top, "_lowerBlock", {1200, 90}, {0, -300});
   view->_lowerBlock = lower;
   view->_chatOffsetTarget = UiParts::Rect(top, "_chatOffsetTarget", {10, 10}, {0, -140});
   engine::Transform* low = lower->transform();
   engine::RichTextLabel* caption = nullptr;
-  view->_buttonEdit = PrivateLandUiParts::Press(low, "_buttonEdit", {140, 70}, {480, 0}, &caption);
+  view->_buttonEdit = UiParts::CaptionButton(low, "_buttonEdit", {140, 70}, {480, 0}, PrivateLandPieces::kPress, "_buttonEditLabel", PrivateLandPieces::kLargeType, &caption);
   view->_labelEdit = caption;
-  view->_buttonEditorLock = PrivateLandUiParts::Press(low, "_buttonEditorLock", {140, 70}, {480, 0});
-  view->_buttonMyHome = PrivateLandUiParts::Press(low, "_buttonMyHome", {140, 70}, {320, 0}, &caption);
+  view->_buttonEditorLock = UiParts::CaptionButton(low, "_buttonEditorLock", {140, 70}, {480, 0}, PrivateLandPieces::kPress, "_buttonEditorLockLabel", PrivateLandPieces::kLargeType);
+  view->_buttonMyHome = UiParts::CaptionButton(low, "_buttonMyHome", {140, 70}, {320, 0}, PrivateLandPieces::kPress, "_buttonMyHomeLabel", PrivateLandPieces::kLargeType, &caption);
   view->_labelMyHome = caption;
-  view->_buttonRandomHome = PrivateLandUiParts::Press(low, "_buttonRandomHome", {140, 70}, {160, 0}, &caption);
+  view->_buttonRandomHome = UiParts::CaptionButton(low, "_buttonRandomHome", {140, 70}, {160, 0}, PrivateLandPieces::kPress, "_buttonRandomHomeLabel", PrivateLandPieces::kLargeType, &caption);
   view->_labelRandomHome = caption;
-  view->_buttonPreviousHome = PrivateLandUiParts::Press(low, "_buttonPreviousHome", {140, 70}, {0, 0}, &caption);
+  view->_buttonPreviousHome = UiParts::CaptionButton(low, "_buttonPreviousHome", {140, 70}, {0, 0}, PrivateLandPieces::kPress, "_buttonPreviousHomeLabel", PrivateLandPieces::kLargeType, &caption);
   view->_labelPreviousHome = caption;
-  view->_buttonExit = PrivateLandUiParts::Press(low, "_buttonExit", {140, 70}, {-160, 0}, &caption);
+  view->_buttonExit = UiParts::CaptionButton(low, "_buttonExit", {140, 70}, {-160, 0}, PrivateLandPieces::kPress, "_buttonExitLabel", PrivateLandPieces::kLargeType, &caption);
   view->_labelExit = caption;
-  view->_buttonAuto = PrivateLandUiParts::Press(low, "_buttonAuto", {140, 70}, {-480, 0}, &caption);
+  view->_buttonAuto = UiParts::CaptionButton(low, "_buttonAuto", {140, 70}, {-480, 0}, PrivateLandPieces::kPress, "_buttonAutoLabel", PrivateLandPieces::kLargeType, &caption);
   view->_labelAuto = caption;
   view->_autoIcon =
-      PrivateLandUiParts::Fill(view->_buttonAuto->sceneObject()->transform(), "_autoIcon", {30, 30}, {-45, 0});
+      UiParts::Panel(view->_buttonAuto->sceneObject()->transform(), "_autoIcon", {30, 30}, {-45, 0}, PrivateLandPieces::kFill);
   view->_autoActive = UiParts::Rect(view->_buttonAuto->sceneObject()->transform(), "_autoActive", {140, 70}, {0, 0});
   root.SetActive(wasActive);
 }
@@ -128,7 +127,7 @@ void UIPrivateLandDefault::BindControls() {
   engine::Ref<UIPrivateLandDefault> self(this);
   const auto bind = [self](engine::Ref<engine::Button>& button, const char* sound,
                            void (UIPrivateLandDefault::*action)()) {
-    PrivateLandUiParts::OnClick(button.Get(), sound, [self, action] {
+    PrivateLandPieces::OnClick(button.Get(), sound, [self, action] {
       if (UIPrivateLandDefault* view = self.Get()) (view->*action)();
     });
   };
@@ -244,7 +243,7 @@ void UIPrivateLandDefault::Refresh() {
   }
   UiParts::Show(_otherProfile.Get(), !I.IsMinePrivateLand);
   if (I.IsPrivateLandEnter) UiParts::Show(_placementPoint.Get(), I.IsMinePrivateLand);
-  SetArrowFlip(!PrivateLandUiParts::IsVisible(_placementPoint.Get()));
+  SetArrowFlip(!PrivateLandPieces::IsVisible(_placementPoint.Get()));
   Show(_buttonCostInformation.Get(), I.IsMinePrivateLand);
   RefreshButtonByContentOpen();
   UiParts::SetText(_cropHelpable.Get(), HelpableText(I, "m_seed"));
@@ -275,8 +274,8 @@ void UIPrivateLandDefault::RefreshAutoButton() {
 }
 
 void UIPrivateLandDefault::OnClickCostInformation() {
-  UiParts::Show(_placementPoint.Get(), !PrivateLandUiParts::IsVisible(_placementPoint.Get()));
-  SetArrowFlip(!PrivateLandUiParts::IsVisible(_placementPoint.Get()));
+  UiParts::Show(_placementPoint.Get(), !PrivateLandPieces::IsVisible(_placementPoint.Get()));
+  SetArrowFlip(!PrivateLandPieces::IsVisible(_placementPoint.Get()));
 }
 
 void UIPrivateLandDefault::OnClickEdit() {

@@ -12,10 +12,10 @@
 #include "features/privateland/data/StructureCapsule.h"
 #include "features/privateland/data/TargetInformation.h"
 #include "features/privateland/ui/ContextPopupMachineSetting.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
+#include "ui/framework/UiParts.h"
 #include "features/privateland/ui/UIViewGameMachineCoinStat.h"
 #include "ui/framework/UIPopupOpen.h"
-#include "ui/framework/UiParts.h"
 
 namespace UI::PrivateLand::GameMachineIngameOwner {
 
@@ -30,16 +30,16 @@ void UIPrivateLandGameMachineIngameOwner::BuildTemplate(engine::SceneObject& roo
   engine::Transform* top = root.transform();
   engine::SceneObject* stat = UiParts::Rect(top, "_coinStat", {320, 60}, {-40, 0});
   view->_coinStat = UIViewGameMachineCoinStat::Build(stat->transform());
-  view->_buttonSetting = PrivateLandUiParts::Press(top, "_buttonSetting", {70, 70}, {170, 0});
+  view->_buttonSetting = UiParts::CaptionButton(top, "_buttonSetting", {70, 70}, {170, 0}, PrivateLandPieces::kPress, "_buttonSettingLabel", PrivateLandPieces::kLargeType);
   view->_reddot =
-      PrivateLandUiParts::Fill(view->_buttonSetting->sceneObject()->transform(), "_reddot", {16, 16}, {30, 30})
+      UiParts::Panel(view->_buttonSetting->sceneObject()->transform(), "_reddot", {16, 16}, {30, 30}, PrivateLandPieces::kFill)
           ->sceneObject();
   root.SetActive(wasActive);
 }
 
 void UIPrivateLandGameMachineIngameOwner::Awake() {
   engine::Ref<UIPrivateLandGameMachineIngameOwner> self(this);
-  PrivateLandUiParts::OnClick(_buttonSetting.Get(), kClickSound, [self] {
+  PrivateLandPieces::OnClick(_buttonSetting.Get(), kClickSound, [self] {
     if (UIPrivateLandGameMachineIngameOwner* view = self.Get()) view->OnClickSetting();
   });
 }

@@ -5,13 +5,13 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/privateland/data/PrivateLandInformation.h"
 #include "features/privateland/data/ReturnPrivateLandInformation.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
+#include "ui/framework/UiParts.h"
 #include "features/privateland/ui/UIViewAbility.h"
 #include "features/privateland/ui/UIViewInformation.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ElementToggle.h"
-#include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
@@ -30,13 +30,13 @@ void UIPrivateLandInformation::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* window = root.AddComponent<UIPrivateLandInformation>();
   engine::Transform* top = root.transform();
-  PrivateLandUiParts::Fill(top, "_background", {1280, 720}, {0, 0});
-  window->_tabInformation = PrivateLandUiParts::Switch(top, "_tabInformation", {200, 50}, {-520, 300});
+  UiParts::Panel(top, "_background", {1280, 720}, {0, 0}, PrivateLandPieces::kFill);
+  window->_tabInformation = PrivateLandPieces::Switch(top, "_tabInformation", {200, 50}, {-520, 300});
   window->_labelInformation =
-      PrivateLandUiParts::Text(window->_tabInformation->sceneObject()->transform(), "_label", {200, 46}, {0, 0});
-  window->_tabAbility = PrivateLandUiParts::Switch(top, "_tabAbility", {200, 50}, {-310, 300});
+      UiParts::RichLabel(window->_tabInformation->sceneObject()->transform(), "_label", {200, 46}, {0, 0}, PrivateLandPieces::kLargeType);
+  window->_tabAbility = PrivateLandPieces::Switch(top, "_tabAbility", {200, 50}, {-310, 300});
   window->_labelAbility =
-      PrivateLandUiParts::Text(window->_tabAbility->sceneObject()->transform(), "_label", {200, 46}, {0, 0});
+      UiParts::RichLabel(window->_tabAbility->sceneObject()->transform(), "_label", {200, 46}, {0, 0}, PrivateLandPieces::kLargeType);
   window->_viewInformation = UIViewInformation::Build(top);
   window->_viewAbility = UIViewAbility::Build(top);
   root.SetActive(wasActive);

@@ -4,11 +4,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
+#include "ui/framework/UiParts.h"
 #include "features/privateland/ui/UIViewObjectFilterItem.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/ElementToggle.h"
-#include "ui/framework/UiParts.h"
 
 namespace UI::PrivateLand {
 
@@ -17,8 +17,8 @@ void UIPrivateLandObjectFilter::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({360, 520});
   auto* view = root.AddComponent<UIPrivateLandObjectFilter>();
-  PrivateLandUiParts::Fill(root.transform(), "_background", {360, 520}, {0, 0});
-  view->_closeButtons.emplace_back(PrivateLandUiParts::Press(root.transform(), "_closeButton", {40, 40}, {160, 240}));
+  UiParts::Panel(root.transform(), "_background", {360, 520}, {0, 0}, PrivateLandPieces::kFill);
+  view->_closeButtons.emplace_back(UiParts::CaptionButton(root.transform(), "_closeButton", {40, 40}, {160, 240}, PrivateLandPieces::kPress, "_closeButtonLabel", PrivateLandPieces::kLargeType));
   view->_toggleGroup = UiParts::Rect(root.transform(), "_toggleGroup", {320, 440}, {0, -20});
   root.SetActive(wasActive);
 }
@@ -42,7 +42,7 @@ void UIPrivateLandObjectFilter::Awake() {
     _items.emplace_back(item);
   }
   for (engine::Ref<engine::Button>& button : _closeButtons) {
-    PrivateLandUiParts::OnClick(button.Get(), "event:/es2d/ui/UI_window_close", [self] {
+    PrivateLandPieces::OnClick(button.Get(), "event:/es2d/ui/UI_window_close", [self] {
       if (UIPrivateLandObjectFilter* view = self.Get()) view->Close();
     });
   }

@@ -7,13 +7,13 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/privateland/data/PrivateLandInformation.h"
 #include "features/privateland/data/ReturnPrivateLandInformation.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
+#include "ui/framework/UiParts.h"
 #include "features/privateland/ui/UIViewPrivateLandHigh.h"
 #include "features/privateland/ui/UIViewPrivateLandSkin.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ElementToggle.h"
-#include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
@@ -29,13 +29,13 @@ void UIPrivateLandSkinManagement::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* panel = root.AddComponent<UIPrivateLandSkinManagement>();
   engine::Transform* top = root.transform();
-  PrivateLandUiParts::Fill(top, "_background", {1280, 720}, {0, 0});
-  panel->_tabHeight = PrivateLandUiParts::Switch(top, "_tabHeight", {200, 50}, {-520, 300});
+  UiParts::Panel(top, "_background", {1280, 720}, {0, 0}, PrivateLandPieces::kFill);
+  panel->_tabHeight = PrivateLandPieces::Switch(top, "_tabHeight", {200, 50}, {-520, 300});
   panel->_labelHeight =
-      PrivateLandUiParts::Text(panel->_tabHeight->sceneObject()->transform(), "_label", {200, 46}, {0, 0});
-  panel->_tabSkin = PrivateLandUiParts::Switch(top, "_tabSkin", {200, 50}, {-310, 300});
+      UiParts::RichLabel(panel->_tabHeight->sceneObject()->transform(), "_label", {200, 46}, {0, 0}, PrivateLandPieces::kLargeType);
+  panel->_tabSkin = PrivateLandPieces::Switch(top, "_tabSkin", {200, 50}, {-310, 300});
   panel->_labelSkin =
-      PrivateLandUiParts::Text(panel->_tabSkin->sceneObject()->transform(), "_label", {200, 46}, {0, 0});
+      UiParts::RichLabel(panel->_tabSkin->sceneObject()->transform(), "_label", {200, 46}, {0, 0}, PrivateLandPieces::kLargeType);
   panel->_viewHigh = UIViewPrivateLandHigh::Build(top);
   panel->_viewSkin = UIViewPrivateLandSkin::Build(top);
   root.SetActive(wasActive);

@@ -9,11 +9,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
+#include "ui/framework/UiParts.h"
 #include "features/privateland/ui/UIViewAbilityItem.h"
 #include "services/StringsFace.h"
-#include "ui/framework/UiParts.h"
 #include "ui/hud/target/UIDetailStatusListItem.h"
+#include "ui/widgets/controls/RecyclingList.h"
 
 namespace UI::PrivateLand {
 
@@ -35,7 +36,7 @@ engine::ScrollRect* Scroll(engine::Transform* parent, const char* name, engine::
 UIViewAbility* UIViewAbility::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIViewAbility", {1200, 600}, {0, -20});
   auto* view = root->AddComponent<UIViewAbility>();
-  view->_description = PrivateLandUiParts::Text(root->transform(), "_description", {1100, 40}, {0, 270});
+  view->_description = UiParts::RichLabel(root->transform(), "_description", {1100, 40}, {0, 270}, PrivateLandPieces::kLargeType);
   engine::SceneObject* content = nullptr;
   view->_statScroll = Scroll(root->transform(), "_statScroll", {-300, -20}, &content);
   view->_statTemplate = UIDetailStatusListItem::Build(content->transform());
@@ -73,22 +74,18 @@ std::string UIViewAbility::TotalValueText(const KVNF::TextItem& stat, const Null
 void UIViewAbility::MakeLists() {
   engine::Ref<UIViewAbility> self(this);
   if (!_statList && _statScroll && _statTemplate) {
-    using List = UICommonScrollView<UIDetailStatusListItem>;
-    _statList = std::make_unique<List>(
-        List::Direction::VERTICAL, _statScroll.Get(), _statTemplate.Get(),
+    _statList = RecyclingList::Vertical<UIDetailStatusListItem>(
+        _statScroll.Get(), _statTemplate->GetComponent<UIDetailStatusListItem>(),
         [self](int i, UIDetailStatusListItem* row) {
           if (UIViewAbility* view = self.Get()) view->UpdateStat(i, row);
-        },
-        [](engine::Transform* parent) { return UIDetailStatusListItem::Build(parent); });
+        });
   }
   if (!_objectList && _objectScroll && _objectTemplate) {
-    using List = UICommonScrollView<UIViewAbilityItem>;
-    _objectList = std::make_unique<List>(
-        List::Direction::VERTICAL, _objectScroll.Get(), _objectTemplate.Get(),
+    _objectList = RecyclingList::Vertical<UIViewAbilityItem>(
+        _objectScroll.Get(), _objectTemplate->GetComponent<UIViewAbilityItem>(),
         [self](int i, UIViewAbilityItem* row) {
           if (UIViewAbility* view = self.Get()) view->UpdateObject(i, row);
-        },
-        [](engine::Transform* parent) { return UIViewAbilityItem::Build(parent); });
+        });
   }
 }
 

@@ -6,11 +6,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
+#include "ui/framework/UiParts.h"
 #include "net/connector/records/housing_exchange.pb.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UIIcon.h"
-#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace UI::PrivateLand {
@@ -18,10 +18,10 @@ namespace UI::PrivateLand {
 engine::SceneObject* UIViewAbilityItem::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIViewAbilityItem", {540, 56}, {0, 0});
   auto* row = root->AddComponent<UIViewAbilityItem>();
-  row->_icon = PrivateLandUiParts::Fill(root->transform(), "_icon", {48, 48}, {-240, 0});
-  row->_name = PrivateLandUiParts::Text(root->transform(), "_name", {200, 40}, {-100, 0});
-  row->_count = PrivateLandUiParts::Text(root->transform(), "_count", {80, 40}, {40, 0});
-  row->_ability = PrivateLandUiParts::Text(root->transform(), "_ability", {180, 40}, {170, 0});
+  row->_icon = UiParts::Panel(root->transform(), "_icon", {48, 48}, {-240, 0}, PrivateLandPieces::kFill);
+  row->_name = UiParts::RichLabel(root->transform(), "_name", {200, 40}, {-100, 0}, PrivateLandPieces::kLargeType);
+  row->_count = UiParts::RichLabel(root->transform(), "_count", {80, 40}, {40, 0}, PrivateLandPieces::kLargeType);
+  row->_ability = UiParts::RichLabel(root->transform(), "_ability", {180, 40}, {170, 0}, PrivateLandPieces::kLargeType);
   return root;
 }
 

@@ -4,9 +4,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
-#include "net/connector/records/housing_exchange.pb.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
 #include "ui/framework/UiParts.h"
+#include "net/connector/records/housing_exchange.pb.h"
 #include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 
@@ -15,8 +15,8 @@ namespace UI::PrivateLand {
 UIViewCropItem* UIViewCropItem::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIViewCropItem", {180, 40}, {-8, 0});
   auto* widget = root->AddComponent<UIViewCropItem>();
-  widget->_remainTime = PrivateLandUiParts::Text(root->transform(), "_remainTime", {170, 36}, {0, 0});
-  widget->_redDot = PrivateLandUiParts::Fill(root->transform(), "_redDot", {14, 14}, {84, 14})->sceneObject();
+  widget->_remainTime = UiParts::RichLabel(root->transform(), "_remainTime", {170, 36}, {0, 0}, PrivateLandPieces::kLargeType);
+  widget->_redDot = UiParts::Panel(root->transform(), "_redDot", {14, 14}, {84, 14}, PrivateLandPieces::kFill)->sceneObject();
   return widget;
 }
 

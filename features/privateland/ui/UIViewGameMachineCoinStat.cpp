@@ -7,9 +7,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/privateland/data/DataPlacementObject.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
-#include "features/privateland/ui/UIViewGameMachineItem.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
 #include "ui/framework/UiParts.h"
+#include "features/privateland/ui/UIViewGameMachineItem.h"
 
 namespace UI::PrivateLand {
 
@@ -24,18 +24,18 @@ UIViewGameMachineCoinStat* UIViewGameMachineCoinStat::Build(engine::Transform* p
   auto* stat = root->AddComponent<UIViewGameMachineCoinStat>();
   engine::SceneObject* bar = UiParts::Rect(root->transform(), "_bar", {kBarWidth, 16}, {0, 0});
   stat->_bar = engine::RectTransform::Of(bar);
-  stat->_offZone = PrivateLandUiParts::LeftPiece(bar->transform(), "_offZone", {0, 16});
-  stat->_safeZone = PrivateLandUiParts::LeftPiece(bar->transform(), "_safeZone", {0, 16});
-  stat->_revenueZone = PrivateLandUiParts::LeftPiece(bar->transform(), "_revenueZone", {0, 16});
-  stat->_minPoint = PrivateLandUiParts::LeftPiece(bar->transform(), "_minPoint", {3, 24});
-  stat->_defaultPoint = PrivateLandUiParts::LeftPiece(bar->transform(), "_defaultPoint", {3, 24});
-  stat->_currentPoint = PrivateLandUiParts::LeftPiece(bar->transform(), "_currentPoint", {3, 28});
+  stat->_offZone = PrivateLandPieces::LeftPiece(bar->transform(), "_offZone", {0, 16});
+  stat->_safeZone = PrivateLandPieces::LeftPiece(bar->transform(), "_safeZone", {0, 16});
+  stat->_revenueZone = PrivateLandPieces::LeftPiece(bar->transform(), "_revenueZone", {0, 16});
+  stat->_minPoint = PrivateLandPieces::LeftPiece(bar->transform(), "_minPoint", {3, 24});
+  stat->_defaultPoint = PrivateLandPieces::LeftPiece(bar->transform(), "_defaultPoint", {3, 24});
+  stat->_currentPoint = PrivateLandPieces::LeftPiece(bar->transform(), "_currentPoint", {3, 28});
   stat->_minLabel =
-      PrivateLandUiParts::Text(stat->_minPoint->sceneObject()->transform(), "_minLabel", {80, 20}, {0, -22});
+      UiParts::RichLabel(stat->_minPoint->sceneObject()->transform(), "_minLabel", {80, 20}, {0, -22}, PrivateLandPieces::kSmallType);
   stat->_defaultLabel =
-      PrivateLandUiParts::Text(stat->_defaultPoint->sceneObject()->transform(), "_defaultLabel", {80, 20}, {0, -22});
+      UiParts::RichLabel(stat->_defaultPoint->sceneObject()->transform(), "_defaultLabel", {80, 20}, {0, -22}, PrivateLandPieces::kSmallType);
   stat->_currentLabel =
-      PrivateLandUiParts::Text(stat->_currentPoint->sceneObject()->transform(), "_currentLabel", {80, 20}, {0, 24});
+      UiParts::RichLabel(stat->_currentPoint->sceneObject()->transform(), "_currentLabel", {80, 20}, {0, 24}, PrivateLandPieces::kSmallType);
   return stat;
 }
 
@@ -48,12 +48,12 @@ void UIViewGameMachineCoinStat::Set(const Data::PrivateLand::DataPlacementObject
 void UIViewGameMachineCoinStat::Set(std::int64_t min_coin, std::int64_t default_coin, std::int64_t current_coin) {
   const float width = _bar ? _bar->sizeDelta().x : kBarWidth;
   const UIViewGameMachineItem::Zones z = UIViewGameMachineItem::Layout(min_coin, default_coin, current_coin, width);
-  PrivateLandUiParts::PlaceX(_offZone.Get(), z.offX, z.offWidth);
-  PrivateLandUiParts::PlaceX(_safeZone.Get(), z.safeX, z.safeWidth);
-  PrivateLandUiParts::PlaceX(_revenueZone.Get(), z.revenueX, z.revenueWidth);
-  PrivateLandUiParts::PlaceX(_currentPoint.Get(), z.currentX, -1);
-  PrivateLandUiParts::PlaceX(_minPoint.Get(), z.offX + z.offWidth, -1);
-  PrivateLandUiParts::PlaceX(_defaultPoint.Get(), z.safeX + z.safeWidth, -1);
+  PrivateLandPieces::PlaceX(_offZone.Get(), z.offX, z.offWidth);
+  PrivateLandPieces::PlaceX(_safeZone.Get(), z.safeX, z.safeWidth);
+  PrivateLandPieces::PlaceX(_revenueZone.Get(), z.revenueX, z.revenueWidth);
+  PrivateLandPieces::PlaceX(_currentPoint.Get(), z.currentX, -1);
+  PrivateLandPieces::PlaceX(_minPoint.Get(), z.offX + z.offWidth, -1);
+  PrivateLandPieces::PlaceX(_defaultPoint.Get(), z.safeX + z.safeWidth, -1);
   UiParts::SetText(_minLabel.Get(), std::to_string(min_coin));
   UiParts::SetText(_defaultLabel.Get(), std::to_string(default_coin));
   UiParts::SetText(_currentLabel.Get(), std::to_string(current_coin));

@@ -6,9 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
-#include "net/connector/records/housing_exchange.pb.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
 #include "ui/framework/UiParts.h"
+#include "net/connector/records/housing_exchange.pb.h"
 
 namespace UI::PrivateLand {
 
@@ -41,14 +41,14 @@ UIViewGameMachineItem* UIViewGameMachineItem::Build(engine::Transform* parent) {
   auto* gauge = root->AddComponent<UIViewGameMachineItem>();
   engine::SceneObject* bar = UiParts::Rect(root->transform(), "_bar", {kUIViewGameMachineItemBarWidth, 12}, {0, -6});
   gauge->_bar = engine::RectTransform::Of(bar);
-  gauge->_offZone = PrivateLandUiParts::LeftPiece(bar->transform(), "_offZone", {0, 12});
-  gauge->_safeZone = PrivateLandUiParts::LeftPiece(bar->transform(), "_safeZone", {0, 12});
-  gauge->_revenueZone = PrivateLandUiParts::LeftPiece(bar->transform(), "_revenueZone", {0, 12});
-  gauge->_currentPoint = PrivateLandUiParts::LeftPiece(bar->transform(), "_currentPoint", {3, 18});
-  gauge->_currentCoin = PrivateLandUiParts::Text(root->transform(), "_currentCoin", {120, 20}, {0, 12});
+  gauge->_offZone = PrivateLandPieces::LeftPiece(bar->transform(), "_offZone", {0, 12});
+  gauge->_safeZone = PrivateLandPieces::LeftPiece(bar->transform(), "_safeZone", {0, 12});
+  gauge->_revenueZone = PrivateLandPieces::LeftPiece(bar->transform(), "_revenueZone", {0, 12});
+  gauge->_currentPoint = PrivateLandPieces::LeftPiece(bar->transform(), "_currentPoint", {3, 18});
+  gauge->_currentCoin = UiParts::RichLabel(root->transform(), "_currentCoin", {120, 20}, {0, 12}, PrivateLandPieces::kSmallType);
   gauge->_offMark = UiParts::Rect(root->transform(), "_offMark", {20, 20}, {90, 12});
   gauge->_onMark = UiParts::Rect(root->transform(), "_onMark", {20, 20}, {90, 12});
-  gauge->_redDot = PrivateLandUiParts::Fill(root->transform(), "_redDot", {14, 14}, {96, 16})->sceneObject();
+  gauge->_redDot = UiParts::Panel(root->transform(), "_redDot", {14, 14}, {96, 16}, PrivateLandPieces::kFill)->sceneObject();
   return gauge;
 }
 
@@ -63,10 +63,10 @@ void UIViewGameMachineItem::Set(const KVNF::Housing_info_games& game_machine) {
 void UIViewGameMachineItem::Set(std::int64_t min_coin, std::int64_t default_coin, std::int64_t current_coin) {
   const float width = _bar ? _bar->sizeDelta().x : kUIViewGameMachineItemBarWidth;
   const Zones z = Layout(min_coin, default_coin, current_coin, width);
-  PrivateLandUiParts::PlaceX(_offZone.Get(), z.offX, z.offWidth);
-  PrivateLandUiParts::PlaceX(_safeZone.Get(), z.safeX, z.safeWidth);
-  PrivateLandUiParts::PlaceX(_revenueZone.Get(), z.revenueX, z.revenueWidth);
-  PrivateLandUiParts::PlaceX(_currentPoint.Get(), z.currentX, -1);
+  PrivateLandPieces::PlaceX(_offZone.Get(), z.offX, z.offWidth);
+  PrivateLandPieces::PlaceX(_safeZone.Get(), z.safeX, z.safeWidth);
+  PrivateLandPieces::PlaceX(_revenueZone.Get(), z.revenueX, z.revenueWidth);
+  PrivateLandPieces::PlaceX(_currentPoint.Get(), z.currentX, -1);
   UiParts::SetText(_currentCoin.Get(), std::to_string(current_coin));
 }
 

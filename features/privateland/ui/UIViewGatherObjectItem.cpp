@@ -11,10 +11,10 @@
 #include "features/privateland/data/DataPlacementObject.h"
 #include "features/privateland/data/PrivateLandMain.h"
 #include "features/privateland/scene/interaction/DataCrop.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
-#include "services/ActorsFace.h"
-#include "ui/framework/UIIcon.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
 #include "ui/framework/UiParts.h"
+#include "services/ActorsFace.h"
+#include "ui/widgets/itemicon/ItemIconCell.h"
 #include "util/CountdownText.h"
 
 namespace UI::PrivateLand {
@@ -23,14 +23,14 @@ engine::SceneObject* UIViewGatherObjectItem::Build(engine::Transform* parent) {
   engine::SceneObject* row = UiParts::Rect(parent, kTemplateName, {300, 64}, {0, 0});
   auto* item = row->AddComponent<UIViewGatherObjectItem>();
   engine::Transform* t = row->transform();
-  item->_button = PrivateLandUiParts::Press(t, "_button", {300, 60}, {0, 0});
-  item->_uiViewItemIcon = PrivateLandUiParts::Fill(t, "_uiViewItemIcon", {44, 44}, {-124, 0});
-  item->_richTextLabelName = PrivateLandUiParts::Text(t, "_richTextLabelName", {150, 26}, {-20, 14});
-  item->_richTextLabelRemainTime = PrivateLandUiParts::Text(t, "_richTextLabelRemainTime", {100, 26}, {95, 14});
-  item->_sliderRemainTime = PrivateLandUiParts::Bar(t, "_sliderRemainTime", {280, 12}, {0, -14});
-  item->_sceneObjectReddot = PrivateLandUiParts::Fill(t, "_sceneObjectReddot", {14, 14}, {140, 22})->sceneObject();
+  item->_button = UiParts::CaptionButton(t, "_button", {300, 60}, {0, 0}, PrivateLandPieces::kPress, "_buttonLabel", PrivateLandPieces::kLargeType);
+  item->_uiViewItemIcon = UiParts::Rect(t, "_uiViewItemIcon", {44, 44}, {-124, 0});
+  item->_richTextLabelName = UiParts::RichLabel(t, "_richTextLabelName", {150, 26}, {-20, 14}, PrivateLandPieces::kSmallType);
+  item->_richTextLabelRemainTime = UiParts::RichLabel(t, "_richTextLabelRemainTime", {100, 26}, {95, 14}, PrivateLandPieces::kSmallType);
+  item->_sliderRemainTime = PrivateLandPieces::Bar(t, "_sliderRemainTime", {280, 12}, {0, -14});
+  item->_sceneObjectReddot = UiParts::Panel(t, "_sceneObjectReddot", {14, 14}, {140, 22}, PrivateLandPieces::kFill)->sceneObject();
   engine::Ref<UIViewGatherObjectItem> self(item);
-  PrivateLandUiParts::OnClick(item->_button.Get(), kClickSound, [self] {
+  PrivateLandPieces::OnClick(item->_button.Get(), kClickSound, [self] {
     if (UIViewGatherObjectItem* view = self.Get()) view->OnClick();
   });
   return row;
@@ -45,9 +45,11 @@ UIViewGatherObjectItem* UIViewGatherObjectItem::Set(const GatherObjectOrder::Cro
   if (!gatherObject) return nullptr;
   const auto object = Data::PrivateLand::Main::GetCurrentCapsuleObject(gatherObject->ObjectId);
   UiParts::SetText(_richTextLabelName.Get(), object ? object->ObjectName() : std::string());
-  if (_uiViewItemIcon) {
-    const std::string icon = object ? object->IconPath() : std::string();
-    _uiViewItemIcon->SetSprite(icon.empty() ? nullptr : UIIcon::GetItem(icon));
+  // The placed object's item by its key, only shown: a touch opens no tooltip.
+  if (engine::SceneObject* icon = _uiViewItemIcon.Get()) {
+    ItemIconCell cell(*icon);
+    cell.SetTouchTooltip(false);
+    if (!object || !cell.Show(object->ItemKey(), 1)) cell.Hide();
   }
   Update();
   return this;

@@ -8,7 +8,6 @@
 
 namespace engine {
 class Button;
-class Image;
 class RichTextLabel;
 class SceneObject;
 class Slider;
@@ -46,7 +45,8 @@ class UIViewGatherObjectItem : public engine::RecyclingListItem {
   engine::Ref<engine::RichTextLabel> _richTextLabelName, _richTextLabelRemainTime;
   engine::Ref<engine::SceneObject> _sceneObjectReddot;
   // The crop's item icon, shown only (no tooltip).
-  engine::Ref<engine::Image> _uiViewItemIcon;
+  // The item icon's object (the icon is made there on first use).
+  engine::Ref<engine::SceneObject> _uiViewItemIcon;
 
  protected:
   void Update() override;

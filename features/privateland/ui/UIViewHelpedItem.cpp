@@ -5,13 +5,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
-#include "features/privateland/ui/UIViewHelper.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
 #include "ui/framework/UiParts.h"
+#include "features/privateland/ui/UIViewHelper.h"
 
 namespace UI::Common::PopupWindow {
 
-using UI::PrivateLand::PrivateLandUiParts;
+using UI::PrivateLand::PrivateLandPieces;
 
 namespace {
 constexpr float kLineHeight = 30.0f;
@@ -20,8 +20,8 @@ constexpr float kLineHeight = 30.0f;
 engine::SceneObject* UIViewHelpedItem::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, kTemplateName, {640, 40}, {0, 0});
   auto* row = root->AddComponent<UIViewHelpedItem>();
-  row->_day = PrivateLandUiParts::Text(root->transform(), "_day", {640, 30}, {0, 0});
-  row->_separator = PrivateLandUiParts::Fill(root->transform(), "_separator", {620, 2}, {0, -20})->sceneObject();
+  row->_day = UiParts::RichLabel(root->transform(), "_day", {640, 30}, {0, 0}, PrivateLandPieces::kSmallType);
+  row->_separator = UiParts::Panel(root->transform(), "_separator", {620, 2}, {0, -20}, PrivateLandPieces::kFill)->sceneObject();
   return root;
 }
 

@@ -2,20 +2,20 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
-#include "ui/framework/UIRichText.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
 #include "ui/framework/UiParts.h"
+#include "ui/framework/UIRichText.h"
 
 namespace UI::Common::PopupWindow {
 
-using UI::PrivateLand::PrivateLandUiParts;
+using UI::PrivateLand::PrivateLandPieces;
 
 UIViewHelper* UIViewHelper::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIViewHelper", {600, 30}, {0, 0});
   auto* line = root->AddComponent<UIViewHelper>();
-  line->_time = PrivateLandUiParts::Text(root->transform(), "_time", {180, 28}, {-200, 0});
-  line->_nickname = PrivateLandUiParts::Text(root->transform(), "_nickname", {200, 28}, {0, 0});
-  line->_crop = PrivateLandUiParts::Text(root->transform(), "_crop", {200, 28}, {200, 0});
+  line->_time = UiParts::RichLabel(root->transform(), "_time", {180, 28}, {-200, 0}, PrivateLandPieces::kSmallType);
+  line->_nickname = UiParts::RichLabel(root->transform(), "_nickname", {200, 28}, {0, 0}, PrivateLandPieces::kSmallType);
+  line->_crop = UiParts::RichLabel(root->transform(), "_crop", {200, 28}, {200, 0}, PrivateLandPieces::kSmallType);
   return line;
 }
 

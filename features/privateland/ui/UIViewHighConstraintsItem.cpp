@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
 #include "ui/framework/UiParts.h"
 
 namespace UI::PrivateLand {
@@ -10,7 +10,7 @@ namespace UI::PrivateLand {
 UIViewHighConstraintsItem* UIViewHighConstraintsItem::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIViewHighConstraintsItem", {400, 30}, {0, 0});
   auto* row = root->AddComponent<UIViewHighConstraintsItem>();
-  row->_label = PrivateLandUiParts::Text(root->transform(), "_label", {400, 28}, {0, 0});
+  row->_label = UiParts::RichLabel(root->transform(), "_label", {400, 28}, {0, 0}, PrivateLandPieces::kSmallType);
   return row;
 }
 

@@ -22,7 +22,8 @@
 #include "features/privateland/scene/geometry/ObjectViewSettingData.h"
 #include "features/privateland/ui/ContextPopupPrivateLandHelped.h"
 #include "features/privateland/ui/ContextPopupPrivateLandNeighbor.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
+#include "ui/framework/UiParts.h"
 #include "features/privateland/ui/UIPrivateLandSkinManagement.h"
 #include "features/privateland/ui/UIViewCropItem.h"
 #include "features/privateland/ui/UIViewInformationListItem.h"
@@ -36,7 +37,7 @@
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/UIIcon.h"
 #include "ui/framework/UIPopupOpen.h"
-#include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/MirelTimerEvent.h"
 
@@ -71,47 +72,47 @@ UIViewInformation* UIViewInformation::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIViewInformation", {1200, 600}, {0, -20});
   auto* view = root->AddComponent<UIViewInformation>();
   engine::Transform* left =
-      PrivateLandUiParts::Fill(root->transform(), "_left", {560, 580}, {-310, 0})->sceneObject()->transform();
-  view->_levelLabel = PrivateLandUiParts::Text(left, "_levelLabel", {120, 36}, {-210, 260});
-  view->_expSlider = PrivateLandUiParts::Bar(left, "_expSlider", {260, 16}, {0, 260});
-  view->_expLabel = PrivateLandUiParts::Text(left, "_expLabel", {120, 30}, {200, 260});
-  view->_helpTitle = PrivateLandUiParts::Text(left, "_helpTitle", {160, 30}, {-190, 220});
-  view->_helpSlider = PrivateLandUiParts::Bar(left, "_helpSlider", {260, 16}, {0, 220});
-  view->_helpLabel = PrivateLandUiParts::Text(left, "_helpLabel", {120, 30}, {200, 220});
-  view->_skinIcon = PrivateLandUiParts::Fill(left, "_skinIcon", {64, 64}, {-230, 150});
-  view->_skinName = PrivateLandUiParts::Text(left, "_skinName", {240, 30}, {-60, 170});
-  view->_heightLabel = PrivateLandUiParts::Text(left, "_heightLabel", {240, 26}, {-60, 140});
-  view->_spaceLabel = PrivateLandUiParts::Text(left, "_spaceLabel", {240, 26}, {-60, 112});
+      UiParts::Panel(root->transform(), "_left", {560, 580}, {-310, 0}, PrivateLandPieces::kFill)->sceneObject()->transform();
+  view->_levelLabel = UiParts::RichLabel(left, "_levelLabel", {120, 36}, {-210, 260}, PrivateLandPieces::kLargeType);
+  view->_expSlider = PrivateLandPieces::Bar(left, "_expSlider", {260, 16}, {0, 260});
+  view->_expLabel = UiParts::RichLabel(left, "_expLabel", {120, 30}, {200, 260}, PrivateLandPieces::kSmallType);
+  view->_helpTitle = UiParts::RichLabel(left, "_helpTitle", {160, 30}, {-190, 220}, PrivateLandPieces::kSmallType);
+  view->_helpSlider = PrivateLandPieces::Bar(left, "_helpSlider", {260, 16}, {0, 220});
+  view->_helpLabel = UiParts::RichLabel(left, "_helpLabel", {120, 30}, {200, 220}, PrivateLandPieces::kSmallType);
+  view->_skinIcon = UiParts::Panel(left, "_skinIcon", {64, 64}, {-230, 150}, PrivateLandPieces::kFill);
+  view->_skinName = UiParts::RichLabel(left, "_skinName", {240, 30}, {-60, 170}, PrivateLandPieces::kSmallType);
+  view->_heightLabel = UiParts::RichLabel(left, "_heightLabel", {240, 26}, {-60, 140}, PrivateLandPieces::kSmallType);
+  view->_spaceLabel = UiParts::RichLabel(left, "_spaceLabel", {240, 26}, {-60, 112}, PrivateLandPieces::kSmallType);
   engine::RichTextLabel* caption = nullptr;
-  view->_buttonManagement = PrivateLandUiParts::Press(left, "_buttonManagement", {140, 50}, {190, 150}, &caption);
+  view->_buttonManagement = UiParts::CaptionButton(left, "_buttonManagement", {140, 50}, {190, 150}, PrivateLandPieces::kPress, "_buttonManagementLabel", PrivateLandPieces::kLargeType, &caption);
   view->_managementLabel = caption;
   view->_costGroup = UiParts::Rect(left, "_costGroup", {520, 120}, {0, 30});
   view->_levelGroup = UiParts::Rect(left, "_levelGroup", {520, 200}, {0, -130});
-  view->_buttonMyLand = PrivateLandUiParts::Press(left, "_buttonMyLand", {170, 50}, {-180, -260}, &caption);
+  view->_buttonMyLand = UiParts::CaptionButton(left, "_buttonMyLand", {170, 50}, {-180, -260}, PrivateLandPieces::kPress, "_buttonMyLandLabel", PrivateLandPieces::kLargeType, &caption);
   view->_myLandLabel = caption;
   view->_myLandRedDot =
-      PrivateLandUiParts::Fill(view->_buttonMyLand->sceneObject()->transform(), "_redDot", {14, 14}, {80, 20})
+      UiParts::Panel(view->_buttonMyLand->sceneObject()->transform(), "_redDot", {14, 14}, {80, 20}, PrivateLandPieces::kFill)
           ->sceneObject();
-  view->_buttonHelped = PrivateLandUiParts::Press(left, "_buttonHelped", {170, 50}, {0, -260}, &caption);
+  view->_buttonHelped = UiParts::CaptionButton(left, "_buttonHelped", {170, 50}, {0, -260}, PrivateLandPieces::kPress, "_buttonHelpedLabel", PrivateLandPieces::kLargeType, &caption);
   view->_helpedLabel = caption;
-  view->_buttonNeighbor = PrivateLandUiParts::Press(left, "_buttonNeighbor", {170, 50}, {180, -260}, &caption);
+  view->_buttonNeighbor = UiParts::CaptionButton(left, "_buttonNeighbor", {170, 50}, {180, -260}, PrivateLandPieces::kPress, "_buttonNeighborLabel", PrivateLandPieces::kLargeType, &caption);
   view->_neighborLabel = caption;
   engine::Transform* right =
-      PrivateLandUiParts::Fill(root->transform(), "_right", {600, 580}, {290, 0})->sceneObject()->transform();
-  view->_togglePublic = PrivateLandUiParts::Switch(right, "_togglePublic", {60, 40}, {0, 260});
-  view->_publicLabel = PrivateLandUiParts::Text(right, "_publicLabel", {120, 30}, {100, 260});
-  view->_privateLabel = PrivateLandUiParts::Text(right, "_privateLabel", {120, 30}, {-100, 260});
-  view->_tabCrops = PrivateLandUiParts::Switch(right, "_tabCrops", {200, 44}, {-110, 200});
+      UiParts::Panel(root->transform(), "_right", {600, 580}, {290, 0}, PrivateLandPieces::kFill)->sceneObject()->transform();
+  view->_togglePublic = PrivateLandPieces::Switch(right, "_togglePublic", {60, 40}, {0, 260});
+  view->_publicLabel = UiParts::RichLabel(right, "_publicLabel", {120, 30}, {100, 260}, PrivateLandPieces::kSmallType);
+  view->_privateLabel = UiParts::RichLabel(right, "_privateLabel", {120, 30}, {-100, 260}, PrivateLandPieces::kSmallType);
+  view->_tabCrops = PrivateLandPieces::Switch(right, "_tabCrops", {200, 44}, {-110, 200});
   view->_cropTitle =
-      PrivateLandUiParts::Text(view->_tabCrops->sceneObject()->transform(), "_cropTitle", {200, 40}, {0, 0});
+      UiParts::RichLabel(view->_tabCrops->sceneObject()->transform(), "_cropTitle", {200, 40}, {0, 0}, PrivateLandPieces::kLargeType);
   view->_cropRedDot =
-      PrivateLandUiParts::Fill(view->_tabCrops->sceneObject()->transform(), "_redDot", {14, 14}, {90, 16})
+      UiParts::Panel(view->_tabCrops->sceneObject()->transform(), "_redDot", {14, 14}, {90, 16}, PrivateLandPieces::kFill)
           ->sceneObject();
-  view->_tabMachines = PrivateLandUiParts::Switch(right, "_tabMachines", {200, 44}, {110, 200});
+  view->_tabMachines = PrivateLandPieces::Switch(right, "_tabMachines", {200, 44}, {110, 200});
   view->_machineTitle =
-      PrivateLandUiParts::Text(view->_tabMachines->sceneObject()->transform(), "_machineTitle", {200, 40}, {0, 0});
+      UiParts::RichLabel(view->_tabMachines->sceneObject()->transform(), "_machineTitle", {200, 40}, {0, 0}, PrivateLandPieces::kLargeType);
   view->_machineRedDot =
-      PrivateLandUiParts::Fill(view->_tabMachines->sceneObject()->transform(), "_redDot", {14, 14}, {90, 16})
+      UiParts::Panel(view->_tabMachines->sceneObject()->transform(), "_redDot", {14, 14}, {90, 16}, PrivateLandPieces::kFill)
           ->sceneObject();
   engine::SceneObject* scroll = UiParts::Rect(right, "_scrollRect", {560, 420}, {0, -40});
   view->_scrollRect = scroll->AddComponent<engine::ScrollRect>();
@@ -121,7 +122,7 @@ UIViewInformation* UIViewInformation::Build(engine::Transform* parent) {
   row->SetActive(false);
   view->_rowTemplate = row;
   view->_emptyMarker = UiParts::Rect(right, "_emptyMarker", {560, 60}, {0, -40});
-  view->_emptyLabel = PrivateLandUiParts::Text(view->_emptyMarker->transform(), "_emptyLabel", {560, 40}, {0, 0});
+  view->_emptyLabel = UiParts::RichLabel(view->_emptyMarker->transform(), "_emptyLabel", {560, 40}, {0, 0}, PrivateLandPieces::kLargeType);
   return view;
 }
 
@@ -146,7 +147,7 @@ void UIViewInformation::Awake() {
 void UIViewInformation::BindControls() {
   engine::Ref<UIViewInformation> self(this);
   const auto bind = [self](engine::Ref<engine::Button>& button, void (UIViewInformation::*action)()) {
-    PrivateLandUiParts::OnClick(button.Get(), kClick, [self, action] {
+    PrivateLandPieces::OnClick(button.Get(), kClick, [self, action] {
       if (UIViewInformation* view = self.Get()) (view->*action)();
     });
   };
@@ -205,7 +206,7 @@ void UIViewInformation::Set(const KVNF::sc_housing_info_res& info) {
   const bool closed = std::any_of(_machines.begin(), _machines.end(),
                                   [](const auto& m) { return m.status() == kMachineClosed; });
   UiParts::Show(_machineRedDot.Get(), closed);
-  UiParts::Show(_myLandRedDot.Get(), closed || PrivateLandUiParts::IsVisible(_cropRedDot.Get()));
+  UiParts::Show(_myLandRedDot.Get(), closed || PrivateLandPieces::IsVisible(_cropRedDot.Get()));
   if (!info.has_info_tab()) return;
   _helpedUsers = ListOf(info.info_tab().helped_user());
   _neighbors = ListOf(info.info_tab().favorite_user());
@@ -300,14 +301,11 @@ void UIViewInformation::OnSelectTab(int index) {
     _listCount = 0;
   }
   if (!_list && _scrollRect && _rowTemplate) {
-    using List = UICommonScrollView<UIViewInformationListItem>;
     engine::Ref<UIViewInformation> self(this);
-    _list = std::make_unique<List>(
-        List::Direction::VERTICAL, _scrollRect.Get(), _rowTemplate.Get(),
-        [self](int i, UIViewInformationListItem* row) {
-          if (UIViewInformation* view = self.Get()) view->UpdateRow(i, row);
-        },
-        [](engine::Transform* parent) { return UIViewInformationListItem::Build(parent); });
+    _list = RecyclingList::Vertical<UIViewInformationListItem>(_scrollRect.Get(), _rowTemplate->GetComponent<UIViewInformationListItem>(),
+                                        [self](int i, UIViewInformationListItem* row) {
+                                          if (UIViewInformation* view = self.Get()) view->UpdateRow(i, row);
+                                        });
   }
   if (_list) _list->MakeList(_listCount, 0);
   UiParts::Show(_emptyMarker.Get(), _listCount == 0);

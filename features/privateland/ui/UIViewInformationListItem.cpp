@@ -4,35 +4,43 @@
 
 #include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
+#include "ui/framework/UiParts.h"
 #include "features/privateland/ui/UIViewCropItem.h"
 #include "features/privateland/ui/UIViewGameMachineItem.h"
 #include "net/connector/records/housing_exchange.pb.h"
 #include "net/connector/records/shared_items.pb.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
-#include "ui/framework/UIIcon.h"
-#include "ui/framework/UiParts.h"
 
 namespace UI::PrivateLand {
 
 engine::SceneObject* UIViewInformationListItem::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIViewInformationListItem", {520, 56}, {0, 0});
   auto* row = root->AddComponent<UIViewInformationListItem>();
-  row->_icon = PrivateLandUiParts::Fill(root->transform(), "_icon", {48, 48}, {-230, 0});
-  row->_name = PrivateLandUiParts::Text(root->transform(), "_name", {220, 40}, {-70, 0});
+  row->_icon = UiParts::Rect(root->transform(), "_icon", {48, 48}, {-230, 0});
+  row->_name = UiParts::RichLabel(root->transform(), "_name", {220, 40}, {-70, 0}, PrivateLandPieces::kLargeType);
   engine::Transform* slot = UiParts::Rect(root->transform(), "_slot", {220, 50}, {150, 0})->transform();
   row->_crop = UIViewCropItem::Build(slot);
   row->_machine = UIViewGameMachineItem::Build(slot);
   return root;
 }
 
+// The owned housing item of the id, drawn by the item icon with no preset;
+// an id the housing inventory does not hold shows no icon and no name.
 void UIViewInformationListItem::ShowItem(std::int64_t itemId) {
-  const std::shared_ptr<KVNF::InvenItem> item = ItemsFace::Get().GetItem(kInventoryHousing, itemId);
+  ItemsFace& items = ItemsFace::Get();
+  const std::shared_ptr<KVNF::InvenItem> item = items.GetItem(kInventoryHousing, itemId);
   const auto row = item ? GameItemData::Find(item->item().key()) : nullptr;
   UiParts::SetText(_name.Get(), row ? row->GetItemName() : std::string());
-  if (_icon) _icon->SetSprite(row ? UIIcon::GetItem(row->GetItemIconName()) : nullptr);
+  engine::SceneObject* icon = _icon.Get();
+  if (!icon) return;
+  icon->SetActive(item != nullptr);
+  if (!item) return;
+  KVNFCopyClass::InvenItem copy;
+  copy.CopyBySrc(*item);
+  items.SetInvenItemData(*icon, copy, InvenItemIconPreset::None, false, false);
 }
 
 void UIViewInformationListItem::Set(const KVNF::Housing_info_seeds* crop) {

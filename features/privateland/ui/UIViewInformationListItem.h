@@ -6,7 +6,6 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
-class Image;
 class RichTextLabel;
 class SceneObject;
 class Transform;
@@ -32,7 +31,8 @@ class UIViewInformationListItem : public engine::Behaviour {
   void Set(const KVNF::Housing_info_seeds* crop);
   void Set(const KVNF::Housing_info_games* game_machine);
 
-  engine::Ref<engine::Image> _icon;
+  // The item icon's object (the icon is made there on first use).
+  engine::Ref<engine::SceneObject> _icon;
   engine::Ref<engine::RichTextLabel> _name;
   engine::Ref<UIViewCropItem> _crop;
   engine::Ref<UIViewGameMachineItem> _machine;

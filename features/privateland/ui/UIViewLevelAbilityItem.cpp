@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
 #include "ui/framework/UiParts.h"
 
 namespace UI::PrivateLand {
@@ -11,10 +11,10 @@ namespace UI::PrivateLand {
 UIViewLevelAbilityItem* UIViewLevelAbilityItem::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIViewLevelAbilityItem", {420, 32}, {0, 0});
   auto* row = root->AddComponent<UIViewLevelAbilityItem>();
-  row->_title = PrivateLandUiParts::Text(root->transform(), "_title", {200, 30}, {-100, 0});
-  row->_current = PrivateLandUiParts::Text(root->transform(), "_current", {70, 30}, {50, 0});
-  row->_arrow = PrivateLandUiParts::Fill(root->transform(), "_arrow", {20, 12}, {100, 0})->sceneObject();
-  row->_next = PrivateLandUiParts::Text(root->transform(), "_next", {70, 30}, {150, 0});
+  row->_title = UiParts::RichLabel(root->transform(), "_title", {200, 30}, {-100, 0}, PrivateLandPieces::kSmallType);
+  row->_current = UiParts::RichLabel(root->transform(), "_current", {70, 30}, {50, 0}, PrivateLandPieces::kSmallType);
+  row->_arrow = UiParts::Panel(root->transform(), "_arrow", {20, 12}, {100, 0}, PrivateLandPieces::kFill)->sceneObject();
+  row->_next = UiParts::RichLabel(root->transform(), "_next", {70, 30}, {150, 0}, PrivateLandPieces::kSmallType);
   return row;
 }
 

@@ -11,11 +11,11 @@
 #include "features/privateland/data/ReturnPrivateLandAction.h"
 #include "features/privateland/data/SourcePlacementObjecChange.h"
 #include "features/privateland/data/TargetPrivateLandCapsules.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
+#include "ui/framework/UiParts.h"
 #include "features/privateland/ui/UIViewGameMachineCoinStat.h"
 #include "net/session/model/DataObserver.h"
 #include "ui/framework/UIIcon.h"
-#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace UI::Common::PopupWindow {
@@ -23,7 +23,7 @@ namespace UI::Common::PopupWindow {
 namespace {
 
 using Data::PrivateLand::TargetPrivateLandCapsules;
-using UI::PrivateLand::PrivateLandUiParts;
+using UI::PrivateLand::PrivateLandPieces;
 constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
 constexpr const char* kChip = "UI/Mirel/Item_Icon/goods/i_iGM_chip01.png";
 constexpr int kRunning = 0;
@@ -52,32 +52,31 @@ void UIViewMachineSetting::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({640, 420});
   auto* view = root.AddComponent<UIViewMachineSetting>();
   engine::Transform* t = root.transform();
-  view->_icon = PrivateLandUiParts::Fill(t, "_icon", {64, 64}, {-260, 160});
-  view->_name = PrivateLandUiParts::Text(t, "_name", {300, 36}, {-60, 170});
+  view->_icon = UiParts::Panel(t, "_icon", {64, 64}, {-260, 160}, PrivateLandPieces::kFill);
+  view->_name = UiParts::RichLabel(t, "_name", {300, 36}, {-60, 170}, PrivateLandPieces::kLargeType);
   engine::RichTextLabel* caption = nullptr;
-  view->_buttonOnOff = PrivateLandUiParts::Press(t, "_buttonOnOff", {120, 50}, {240, 160});
+  view->_buttonOnOff = UiParts::CaptionButton(t, "_buttonOnOff", {120, 50}, {240, 160}, PrivateLandPieces::kPress, "_buttonOnOffLabel", PrivateLandPieces::kLargeType);
   view->_onMark = UiParts::Rect(view->_buttonOnOff->sceneObject()->transform(), "_onMark", {20, 20}, {-40, 0});
   view->_offMark = UiParts::Rect(view->_buttonOnOff->sceneObject()->transform(), "_offMark", {20, 20}, {-40, 0});
   view->_progressMark =
       UiParts::Rect(view->_buttonOnOff->sceneObject()->transform(), "_progressMark", {20, 20}, {-40, 0});
-  view->_machineTitle = PrivateLandUiParts::Text(t, "_machineTitle", {300, 30}, {-150, 110});
+  view->_machineTitle = UiParts::RichLabel(t, "_machineTitle", {300, 30}, {-150, 110}, PrivateLandPieces::kSmallType);
   view->_coinStat = UI::PrivateLand::UIViewGameMachineCoinStat::Build(t);
   engine::RectTransform::Of(view->_coinStat->sceneObject())->SetAnchoredPosition({0, 50});
-  view->_userTitle = PrivateLandUiParts::Text(t, "_userTitle", {300, 30}, {-150, -20});
-  view->_ownedTitle = PrivateLandUiParts::Text(t, "_ownedTitle", {200, 30}, {-200, -60});
-  view->_ownedChips = PrivateLandUiParts::Text(t, "_ownedChips", {200, 30}, {0, -60});
-  view->_buttonFill = PrivateLandUiParts::Press(t, "_buttonFill", {180, 60}, {-200, -150}, &caption);
+  view->_userTitle = UiParts::RichLabel(t, "_userTitle", {300, 30}, {-150, -20}, PrivateLandPieces::kSmallType);
+  view->_ownedTitle = UiParts::RichLabel(t, "_ownedTitle", {200, 30}, {-200, -60}, PrivateLandPieces::kSmallType);
+  view->_ownedChips = UiParts::RichLabel(t, "_ownedChips", {200, 30}, {0, -60}, PrivateLandPieces::kSmallType);
+  view->_buttonFill = UiParts::CaptionButton(t, "_buttonFill", {180, 60}, {-200, -150}, PrivateLandPieces::kPress, "_buttonFillLabel", PrivateLandPieces::kLargeType, &caption);
   view->_fillLabel = caption;
   view->_fillAmount =
-      PrivateLandUiParts::Text(view->_buttonFill->sceneObject()->transform(), "_fillAmount", {180, 24}, {0, -20});
-  view->_buttonCollect = PrivateLandUiParts::Press(t, "_buttonCollect", {180, 60}, {0, -150}, &caption);
+      UiParts::RichLabel(view->_buttonFill->sceneObject()->transform(), "_fillAmount", {180, 24}, {0, -20}, PrivateLandPieces::kSmallType);
+  view->_buttonCollect = UiParts::CaptionButton(t, "_buttonCollect", {180, 60}, {0, -150}, PrivateLandPieces::kPress, "_buttonCollectLabel", PrivateLandPieces::kLargeType, &caption);
   view->_collectLabel = caption;
   view->_collectAmount =
-      PrivateLandUiParts::Text(view->_buttonCollect->sceneObject()->transform(), "_collectAmount", {180, 24}, {0, -20});
-  view->_buttonCollectAll = PrivateLandUiParts::Press(t, "_buttonCollectAll", {180, 60}, {200, -150}, &caption);
+      UiParts::RichLabel(view->_buttonCollect->sceneObject()->transform(), "_collectAmount", {180, 24}, {0, -20}, PrivateLandPieces::kSmallType);
+  view->_buttonCollectAll = UiParts::CaptionButton(t, "_buttonCollectAll", {180, 60}, {200, -150}, PrivateLandPieces::kPress, "_buttonCollectAllLabel", PrivateLandPieces::kLargeType, &caption);
   view->_collectAllLabel = caption;
-  view->_collectAllAmount = PrivateLandUiParts::Text(view->_buttonCollectAll->sceneObject()->transform(),
-                                                     "_collectAllAmount", {180, 24}, {0, -20});
+  view->_collectAllAmount = UiParts::RichLabel(view->_buttonCollectAll->sceneObject()->transform(), "_collectAllAmount", {180, 24}, {0, -20}, PrivateLandPieces::kSmallType);
   root.SetActive(wasActive);
 }
 
@@ -90,7 +89,7 @@ void UIViewMachineSetting::Awake() {
   UiParts::Write(_collectAllLabel.Get(), "roulette_ui_msg18");
   engine::Ref<UIViewMachineSetting> self(this);
   const auto bind = [self](engine::Ref<engine::Button>& button, void (UIViewMachineSetting::*action)()) {
-    PrivateLandUiParts::OnClick(button.Get(), kClick, [self, action] {
+    PrivateLandPieces::OnClick(button.Get(), kClick, [self, action] {
       if (UIViewMachineSetting* view = self.Get()) (view->*action)();
     });
   };

@@ -3,20 +3,20 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
+#include "ui/framework/UiParts.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/UIIcon.h"
-#include "ui/framework/UiParts.h"
 
 namespace UI::PrivateLand {
 
 UIViewObjectFilterItem* UIViewObjectFilterItem::Build(engine::Transform* parent) {
   Core::UI::View::Element::ElementToggle* toggle =
-      PrivateLandUiParts::Switch(parent, "UIViewObjectFilterItem", {300, 56}, {0, 0});
+      PrivateLandPieces::Switch(parent, "UIViewObjectFilterItem", {300, 56}, {0, 0});
   auto* item = toggle->sceneObject()->AddComponent<UIViewObjectFilterItem>();
   item->_toggle = toggle;
-  item->_icon = PrivateLandUiParts::Fill(toggle->sceneObject()->transform(), "_icon", {44, 44}, {-120, 0});
-  item->_name = PrivateLandUiParts::Text(toggle->sceneObject()->transform(), "_name", {220, 40}, {30, 0});
+  item->_icon = UiParts::Panel(toggle->sceneObject()->transform(), "_icon", {44, 44}, {-120, 0}, PrivateLandPieces::kFill);
+  item->_name = UiParts::RichLabel(toggle->sceneObject()->transform(), "_name", {220, 40}, {30, 0}, PrivateLandPieces::kLargeType);
   return item;
 }
 

@@ -5,20 +5,20 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
+#include "ui/framework/UiParts.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "ui/framework/UIIcon.h"
-#include "ui/framework/UiParts.h"
 
 namespace UI::PrivateLand {
 
 UIViewPlacementCostItem* UIViewPlacementCostItem::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIViewPlacementCostItem", {420, 36}, {0, 0});
   auto* row = root->AddComponent<UIViewPlacementCostItem>();
-  row->_icon = PrivateLandUiParts::Fill(root->transform(), "_icon", {30, 30}, {-190, 0});
-  row->_name = PrivateLandUiParts::Text(root->transform(), "_name", {120, 30}, {-110, 0});
-  row->_slider = PrivateLandUiParts::Bar(root->transform(), "_slider", {160, 14}, {40, 0});
-  row->_value = PrivateLandUiParts::Text(root->transform(), "_value", {90, 30}, {165, 0});
+  row->_icon = UiParts::Panel(root->transform(), "_icon", {30, 30}, {-190, 0}, PrivateLandPieces::kFill);
+  row->_name = UiParts::RichLabel(root->transform(), "_name", {120, 30}, {-110, 0}, PrivateLandPieces::kSmallType);
+  row->_slider = PrivateLandPieces::Bar(root->transform(), "_slider", {160, 14}, {40, 0});
+  row->_value = UiParts::RichLabel(root->transform(), "_value", {90, 30}, {165, 0}, PrivateLandPieces::kSmallType);
   return row;
 }
 

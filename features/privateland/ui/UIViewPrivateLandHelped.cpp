@@ -8,10 +8,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/privateland/ui/ContextPopupPrivateLandHelped.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
+#include "ui/framework/UiParts.h"
 #include "features/privateland/ui/UIViewHelpedItem.h"
 #include "services/StringsFace.h"
-#include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 #include "util/CountdownText.h"
@@ -20,7 +20,7 @@ namespace UI::Common::PopupWindow {
 
 namespace {
 
-using UI::PrivateLand::PrivateLandUiParts;
+using UI::PrivateLand::PrivateLandPieces;
 using namespace std::chrono;
 
 sys_days DayOf(std::int64_t seconds) { return floor<days>(sys_seconds{std::chrono::seconds{seconds}}); }
@@ -49,13 +49,13 @@ void UIViewPrivateLandHelped::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({680, 440});
   auto* view = root.AddComponent<UIViewPrivateLandHelped>();
   engine::Transform* top = root.transform();
-  view->_titleDate = PrivateLandUiParts::Text(top, "_titleDate", {200, 30}, {-200, 200});
-  view->_titleNickname = PrivateLandUiParts::Text(top, "_titleNickname", {200, 30}, {0, 200});
-  view->_titleCrop = PrivateLandUiParts::Text(top, "_titleCrop", {200, 30}, {200, 200});
+  view->_titleDate = UiParts::RichLabel(top, "_titleDate", {200, 30}, {-200, 200}, PrivateLandPieces::kSmallType);
+  view->_titleNickname = UiParts::RichLabel(top, "_titleNickname", {200, 30}, {0, 200}, PrivateLandPieces::kSmallType);
+  view->_titleCrop = UiParts::RichLabel(top, "_titleCrop", {200, 30}, {200, 200}, PrivateLandPieces::kSmallType);
   view->_content = RecyclingList::Make(*UiParts::Rect(top, "_content", {660, 380}, {0, -20}), UIViewHelpedItem::kTemplateName,
                                       [](engine::Transform* parent) { return UIViewHelpedItem::Build(parent); });
   view->_emptyMarker = UiParts::Rect(top, "_emptyMarker", {660, 60}, {0, 0});
-  view->_emptyLabel = PrivateLandUiParts::Text(view->_emptyMarker->transform(), "_emptyLabel", {660, 40}, {0, 0});
+  view->_emptyLabel = UiParts::RichLabel(view->_emptyMarker->transform(), "_emptyLabel", {660, 40}, {0, 0}, PrivateLandPieces::kLargeType);
   root.SetActive(wasActive);
 }
 
@@ -99,7 +99,7 @@ void UIViewPrivateLandHelped::RefreshHelpedItem(engine::RecyclingListItem* item,
 }
 
 std::vector<engine::Ref<UIViewHelpedItem>> UIViewPrivateLandHelped::Rows() const {
-  return PrivateLandUiParts::ShownRows<UIViewHelpedItem>(_content.Get());
+  return PrivateLandPieces::ShownRows<UIViewHelpedItem>(_content.Get());
 }
 
 }  // namespace UI::Common::PopupWindow

@@ -16,7 +16,8 @@
 #include "features/privateland/data/PrivateLandManaging.h"
 #include "features/privateland/data/ReturnPrivateLandInformation.h"
 #include "features/privateland/data/ReturnPrivateLandManagement.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
+#include "ui/framework/UiParts.h"
 #include "features/privateland/ui/UIViewHighConstraintsItem.h"
 #include "features/privateland/ui/UIViewPrivateLandHighItem.h"
 #include "services/ItemsFace.h"
@@ -27,7 +28,7 @@
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIIcon.h"
 #include "ui/framework/UIPopupOpen.h"
-#include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
 
 namespace UI::PrivateLand {
 
@@ -51,15 +52,15 @@ UIViewPrivateLandHigh* UIViewPrivateLandHigh::Build(engine::Transform* parent) {
   engine::SceneObject* row = UIViewPrivateLandHighItem::Build(content->transform());
   row->SetActive(false);
   view->_rowTemplate = row;
-  view->_equippedTitle = PrivateLandUiParts::Text(t, "_equippedTitle", {200, 30}, {0, 240});
-  view->_equippedHigh = PrivateLandUiParts::Text(t, "_equippedHigh", {120, 30}, {160, 240});
-  view->_selectedHigh = PrivateLandUiParts::Text(t, "_selectedHigh", {120, 40}, {0, 180});
-  view->_nextHigh = PrivateLandUiParts::Text(t, "_nextHigh", {120, 40}, {160, 180});
+  view->_equippedTitle = UiParts::RichLabel(t, "_equippedTitle", {200, 30}, {0, 240}, PrivateLandPieces::kSmallType);
+  view->_equippedHigh = UiParts::RichLabel(t, "_equippedHigh", {120, 30}, {160, 240}, PrivateLandPieces::kSmallType);
+  view->_selectedHigh = UiParts::RichLabel(t, "_selectedHigh", {120, 40}, {0, 180}, PrivateLandPieces::kLargeType);
+  view->_nextHigh = UiParts::RichLabel(t, "_nextHigh", {120, 40}, {160, 180}, PrivateLandPieces::kLargeType);
   view->_constraintsGroup = UiParts::Rect(t, "_constraintsGroup", {400, 160}, {80, 40});
-  view->_costIcon = PrivateLandUiParts::Fill(t, "_costIcon", {40, 40}, {0, -140});
-  view->_costCount = PrivateLandUiParts::Text(t, "_costCount", {140, 30}, {100, -140});
+  view->_costIcon = UiParts::Panel(t, "_costIcon", {40, 40}, {0, -140}, PrivateLandPieces::kFill);
+  view->_costCount = UiParts::RichLabel(t, "_costCount", {140, 30}, {100, -140}, PrivateLandPieces::kSmallType);
   engine::RichTextLabel* caption = nullptr;
-  view->_buttonApply = PrivateLandUiParts::Press(t, "_buttonApply", {220, 60}, {80, -240}, &caption);
+  view->_buttonApply = UiParts::CaptionButton(t, "_buttonApply", {220, 60}, {80, -240}, PrivateLandPieces::kPress, "_buttonApplyLabel", PrivateLandPieces::kLargeType, &caption);
   view->_applyLabel = caption;
   return view;
 }
@@ -68,7 +69,7 @@ void UIViewPrivateLandHigh::Awake() {
   UiParts::Write(_equippedTitle.Get(), "housing_config_28");
   UiParts::Write(_applyLabel.Get(), "housing_config_23");
   engine::Ref<UIViewPrivateLandHigh> self(this);
-  PrivateLandUiParts::OnClick(_buttonApply.Get(), "event:/es2d/ui/UI_common_click", [self] {
+  PrivateLandPieces::OnClick(_buttonApply.Get(), "event:/es2d/ui/UI_common_click", [self] {
     if (UIViewPrivateLandHigh* view = self.Get()) view->OnClickApply();
   });
 }
@@ -97,14 +98,11 @@ void UIViewPrivateLandHigh::Set(const KVNF::sc_housing_info_res& information) {
     break;
   }
   if (!_list && _scrollRect && _rowTemplate) {
-    using List = UICommonScrollView<UIViewPrivateLandHighItem>;
     engine::Ref<UIViewPrivateLandHigh> self(this);
-    _list = std::make_unique<List>(
-        List::Direction::VERTICAL, _scrollRect.Get(), _rowTemplate.Get(),
-        [self](int i, UIViewPrivateLandHighItem* row) {
-          if (UIViewPrivateLandHigh* view = self.Get()) view->UpdateRow(i, row);
-        },
-        [](engine::Transform* parent) { return UIViewPrivateLandHighItem::Build(parent); });
+    _list = RecyclingList::Vertical<UIViewPrivateLandHighItem>(_scrollRect.Get(), _rowTemplate->GetComponent<UIViewPrivateLandHighItem>(),
+                                        [self](int i, UIViewPrivateLandHighItem* row) {
+                                          if (UIViewPrivateLandHigh* view = self.Get()) view->UpdateRow(i, row);
+                                        });
   }
   if (_list) _list->MakeList(static_cast<int>(_slots.size()), std::max(_selected, 0));
   if (_selected >= 0) RefreshSelectHighInformation();

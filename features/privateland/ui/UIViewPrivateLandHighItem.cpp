@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
 #include "ui/framework/UiParts.h"
 
 namespace UI::PrivateLand {
@@ -15,11 +15,11 @@ engine::SceneObject* UIViewPrivateLandHighItem::Build(engine::Transform* parent)
   root->SetActive(false);  // wakes once its parts are set
   auto* row = root->AddComponent<UIViewPrivateLandHighItem>();
   row->_button = root->AddComponent<engine::Button>();
-  PrivateLandUiParts::Fill(root->transform(), "_face", {300, 56}, {0, 0});
+  UiParts::Panel(root->transform(), "_face", {300, 56}, {0, 0}, PrivateLandPieces::kFill);
   row->_selected = UiParts::Rect(root->transform(), "_selected", {300, 60}, {0, 0});
-  row->_high = PrivateLandUiParts::Text(root->transform(), "_high", {120, 40}, {-60, 0});
+  row->_high = UiParts::RichLabel(root->transform(), "_high", {120, 40}, {-60, 0}, PrivateLandPieces::kLargeType);
   row->_equipped = UiParts::Rect(root->transform(), "_equipped", {120, 40}, {80, 0});
-  row->_equippedLabel = PrivateLandUiParts::Text(row->_equipped->transform(), "_equippedLabel", {120, 36}, {0, 0});
+  row->_equippedLabel = UiParts::RichLabel(row->_equipped->transform(), "_equippedLabel", {120, 36}, {0, 0}, PrivateLandPieces::kLargeType);
   row->_lock = UiParts::Rect(root->transform(), "_lock", {30, 30}, {130, 0});
   root->SetActive(true);
   return root;
@@ -29,7 +29,7 @@ void UIViewPrivateLandHighItem::Awake() {
   UiParts::Write(_equippedLabel.Get(), "housing_config_28");
   UiParts::Show(_selected.Get(), false);
   engine::Ref<UIViewPrivateLandHighItem> self(this);
-  PrivateLandUiParts::OnClick(_button.Get(), "", [self] {
+  PrivateLandPieces::OnClick(_button.Get(), "", [self] {
     if (UIViewPrivateLandHighItem* row = self.Get(); row && row->_onClick) row->_onClick();
   });
 }

@@ -8,15 +8,15 @@
 #include "features/privateland/data/PrivateLandAction.h"
 #include "features/privateland/data/ReturnPrivateLandAction.h"
 #include "features/privateland/ui/ContextPopupPrivateLandNeighbor.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
+#include "ui/framework/UiParts.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/UIRichText.h"
-#include "ui/framework/UiParts.h"
 
 namespace UI::Common::PopupWindow {
 
 namespace {
-using UI::PrivateLand::PrivateLandUiParts;
+using UI::PrivateLand::PrivateLandPieces;
 constexpr float kRowHeight = 56.0f;
 }  // namespace
 
@@ -26,7 +26,7 @@ void UIViewPrivateLandNeighbor::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({600, 440});
   auto* view = root.AddComponent<UIViewPrivateLandNeighbor>();
   view->_emptyMarker = UiParts::Rect(root.transform(), "_emptyMarker", {580, 60}, {0, 0});
-  view->_emptyLabel = PrivateLandUiParts::Text(view->_emptyMarker->transform(), "_emptyLabel", {580, 40}, {0, 0});
+  view->_emptyLabel = UiParts::RichLabel(view->_emptyMarker->transform(), "_emptyLabel", {580, 40}, {0, 0}, PrivateLandPieces::kLargeType);
   root.SetActive(wasActive);
 }
 
@@ -36,8 +36,8 @@ UIViewPrivateLandNeighbor::Slot& UIViewPrivateLandNeighbor::Take(std::size_t ind
   while (_slots.size() <= index) {
     const float y = 190.0f - kRowHeight * static_cast<float>(_slots.size());
     Slot slot;
-    slot.toggle = PrivateLandUiParts::Switch(sceneObject()->transform(), "_neighbor", {560, 50}, {0, y});
-    slot.name = PrivateLandUiParts::Text(slot.toggle->sceneObject()->transform(), "_name", {400, 40}, {-60, 0});
+    slot.toggle = PrivateLandPieces::Switch(sceneObject()->transform(), "_neighbor", {560, 50}, {0, y});
+    slot.name = UiParts::RichLabel(slot.toggle->sceneObject()->transform(), "_name", {400, 40}, {-60, 0}, PrivateLandPieces::kLargeType);
     _slots.push_back(std::move(slot));
   }
   Slot& slot = _slots[index];

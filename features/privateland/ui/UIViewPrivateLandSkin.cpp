@@ -11,7 +11,8 @@
 #include "features/privateland/data/PrivateLandManaging.h"
 #include "features/privateland/data/PrivateLandMain.h"
 #include "features/privateland/data/ReturnPrivateLandManagement.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
+#include "ui/framework/UiParts.h"
 #include "features/privateland/ui/UIViewPrivateLandObjectView.h"
 #include "features/privateland/ui/UIViewPrivateLandSkinItem.h"
 #include "services/WorldFace.h"
@@ -19,7 +20,7 @@
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UIPopupWindow.h"
-#include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
 
 namespace UI::PrivateLand {
 
@@ -42,7 +43,7 @@ std::string NameOf(const KVNF::InvenItem& skin) {
 UIViewPrivateLandSkin* UIViewPrivateLandSkin::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIViewPrivateLandSkin", {1200, 600}, {0, -20});
   auto* view = root->AddComponent<UIViewPrivateLandSkin>();
-  view->_title = PrivateLandUiParts::Text(root->transform(), "_title", {500, 40}, {300, 270});
+  view->_title = UiParts::RichLabel(root->transform(), "_title", {500, 40}, {300, 270}, PrivateLandPieces::kLargeType);
   engine::SceneObject* scroll = UiParts::Rect(root->transform(), "_scrollRect", {540, 460}, {300, 10});
   view->_scrollRect = scroll->AddComponent<engine::ScrollRect>();
   engine::SceneObject* content = UiParts::Rect(scroll->transform(), "Content", {540, 460}, {0, 0});
@@ -51,7 +52,7 @@ UIViewPrivateLandSkin* UIViewPrivateLandSkin::Build(engine::Transform* parent) {
   row->SetActive(false);
   view->_rowTemplate = row;
   engine::RichTextLabel* caption = nullptr;
-  view->_buttonApply = PrivateLandUiParts::Press(root->transform(), "_buttonApply", {220, 60}, {300, -260}, &caption);
+  view->_buttonApply = UiParts::CaptionButton(root->transform(), "_buttonApply", {220, 60}, {300, -260}, PrivateLandPieces::kPress, "_buttonApplyLabel", PrivateLandPieces::kLargeType, &caption);
   view->_applyLabel = caption;
   engine::SceneObject* preview = UiParts::Rect(root->transform(), "_preview", {540, 540}, {-300, 0});
   view->_preview = UIViewPrivateLandObjectView::Build(preview->transform());
@@ -63,7 +64,7 @@ void UIViewPrivateLandSkin::Awake() {
   UiParts::Write(_title.Get(), "housing_config_32");
   UiParts::Write(_applyLabel.Get(), "UI_auto_breakdown_3");
   engine::Ref<UIViewPrivateLandSkin> self(this);
-  PrivateLandUiParts::OnClick(_buttonApply.Get(), "event:/es2d/ui/UI_common_click", [self] {
+  PrivateLandPieces::OnClick(_buttonApply.Get(), "event:/es2d/ui/UI_common_click", [self] {
     if (UIViewPrivateLandSkin* view = self.Get()) view->OnClickApply();
   });
 }
@@ -90,14 +91,12 @@ void UIViewPrivateLandSkin::Set(const KVNF::sc_housing_info_res* information) {
     _preview->SetByItemKey(_skins[static_cast<std::size_t>(_selected)].item().key());
   }
   if (!_list && _scrollRect && _rowTemplate) {
-    using List = UICommonScrollView<UIViewPrivateLandSkinItem>;
     engine::Ref<UIViewPrivateLandSkin> self(this);
-    _list = std::make_unique<List>(
-        List::Direction::VERTICAL, _scrollRect.Get(), _rowTemplate.Get(),
+    _list = RecyclingList::Vertical<UIViewPrivateLandSkinItem>(
+        _scrollRect.Get(), _rowTemplate->GetComponent<UIViewPrivateLandSkinItem>(),
         [self](int i, UIViewPrivateLandSkinItem* row) {
           if (UIViewPrivateLandSkin* view = self.Get()) view->UpdateRow(i, row);
-        },
-        [](engine::Transform* parent) { return UIViewPrivateLandSkinItem::Build(parent); });
+        });
   }
   if (_list) _list->MakeList(static_cast<int>(_skins.size()), std::max(_selected, 0));
   RefreshApply();

@@ -12,10 +12,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/privateland/data/PrivateLandMain.h"
-#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/PrivateLandPieces.h"
+#include "ui/framework/UiParts.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UIIcon.h"
-#include "ui/framework/UiParts.h"
 
 namespace UI::PrivateLand {
 
@@ -24,21 +24,21 @@ engine::SceneObject* UIViewPrivateLandSkinItem::Build(engine::Transform* parent)
   root->SetActive(false);  // wakes once its parts are set
   auto* row = root->AddComponent<UIViewPrivateLandSkinItem>();
   row->_button = root->AddComponent<engine::Button>();
-  PrivateLandUiParts::Fill(root->transform(), "_face", {520, 76}, {0, 0});
+  UiParts::Panel(root->transform(), "_face", {520, 76}, {0, 0}, PrivateLandPieces::kFill);
   row->_selected = UiParts::Rect(root->transform(), "_selected", {520, 80}, {0, 0});
-  row->_icon = PrivateLandUiParts::Fill(root->transform(), "_icon", {64, 64}, {-220, 0});
+  row->_icon = UiParts::Panel(root->transform(), "_icon", {64, 64}, {-220, 0}, PrivateLandPieces::kFill);
   row->_equipped = UiParts::Rect(root->transform(), "_equipped", {30, 30}, {-190, 24});
-  row->_name = PrivateLandUiParts::Text(root->transform(), "_name", {220, 30}, {-60, 18});
-  row->_size = PrivateLandUiParts::Text(root->transform(), "_size", {100, 26}, {-110, -18});
-  row->_level = PrivateLandUiParts::Text(root->transform(), "_level", {140, 26}, {60, -18});
-  row->_tower = PrivateLandUiParts::Text(root->transform(), "_tower", {200, 26}, {170, 18});
+  row->_name = UiParts::RichLabel(root->transform(), "_name", {220, 30}, {-60, 18}, PrivateLandPieces::kSmallType);
+  row->_size = UiParts::RichLabel(root->transform(), "_size", {100, 26}, {-110, -18}, PrivateLandPieces::kSmallType);
+  row->_level = UiParts::RichLabel(root->transform(), "_level", {140, 26}, {60, -18}, PrivateLandPieces::kSmallType);
+  row->_tower = UiParts::RichLabel(root->transform(), "_tower", {200, 26}, {170, 18}, PrivateLandPieces::kSmallType);
   root->SetActive(true);
   return root;
 }
 
 void UIViewPrivateLandSkinItem::Awake() {
   engine::Ref<UIViewPrivateLandSkinItem> self(this);
-  PrivateLandUiParts::OnClick(_button.Get(), "event:/es2d/ui/UI_common_click", [self] {
+  PrivateLandPieces::OnClick(_button.Get(), "event:/es2d/ui/UI_common_click", [self] {
     if (UIViewPrivateLandSkinItem* row = self.Get(); row && row->_onSelect) row->_onSelect();
   });
 }

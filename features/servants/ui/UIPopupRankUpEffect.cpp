@@ -8,11 +8,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/servants/model/DataInformation.h"
-#include "features/servants/ui/ServantUiParts.h"
+#include "features/servants/ui/ServantLook.h"
+#include "ui/framework/UiParts.h"
 #include "services/ClientCoreFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
-#include "ui/framework/UiParts.h"
 #include "ui/widgets/modelview/UIActorModelViewContext.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 #include "ui/widgets/modelview/UIModelView.h"
@@ -23,25 +23,25 @@ void UIPopupRankUpEffect::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   auto* popup = root.AddComponent<UIPopupRankUpEffect>();
-  ServantUiParts::Panel(root, "Background", ServantUiParts::Face::Ground);
+  UiParts::Panel(root.transform(), "Background", ServantLook::kGround)->sceneObject();
   popup->_modelView = UIModelView::Build(*UiParts::Rect(root.transform(), "ModelView"));
-  popup->_elementIcon = ServantUiParts::Panel(root, "ElementIcon", ServantUiParts::Face::Frame)
+  popup->_elementIcon = UiParts::Panel(root.transform(), "ElementIcon", ServantLook::kFrame)->sceneObject()
                             ->AddComponent<engine::Image>();
-  popup->_nameLabel = ServantUiParts::Label(root, "NameText");
-  popup->_successLabel = ServantUiParts::Label(root, "SuccessText");
+  popup->_nameLabel = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "NameText"));
+  popup->_successLabel = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "SuccessText"));
   engine::SceneObject* stars = UiParts::Rect(root.transform(), "RankStars");
   for (int k = 0; k < kRankStars; ++k) {
     popup->_rankStars.emplace_back(
-        ServantUiParts::Panel(*stars, "Star" + std::to_string(k), ServantUiParts::Face::Card));
+        UiParts::Panel(stars->transform(), "Star" + std::to_string(k), ServantLook::kCard)->sceneObject());
   }
   engine::SceneObject* statsGroup = UiParts::Rect(root.transform(), "Stats");
   for (int i = 0; i < UIViewDetailEvolution::kMainStats; ++i) {
     engine::SceneObject* line = UiParts::Rect(statsGroup->transform(), "Stat" + std::to_string(i));
-    popup->_statTitles[i] = ServantUiParts::Label(*line, "Title");
-    popup->_beforeLabels[i] = ServantUiParts::Label(*line, "Before");
-    popup->_currentLabels[i] = ServantUiParts::Label(*line, "Current");
+    popup->_statTitles[i] = ServantLook::Typed(UiParts::MarkupLabel(line->transform(), "Title"));
+    popup->_beforeLabels[i] = ServantLook::Typed(UiParts::MarkupLabel(line->transform(), "Before"));
+    popup->_currentLabels[i] = ServantLook::Typed(UiParts::MarkupLabel(line->transform(), "Current"));
   }
-  popup->_closeButton = ServantUiParts::ButtonWithCaption(root, "CloseButton");
+  popup->_closeButton = ServantLook::Captioned(UiParts::Button(root.transform(), "CloseButton", ServantLook::kButton));
   root.SetActive(wasActive);
 }
 

@@ -23,7 +23,8 @@
 #include "features/servants/model/SourceServantSkillSelect.h"
 #include "features/servants/model/TargetInformation.h"
 #include "features/servants/model/TargetSkill.h"
-#include "features/servants/ui/ServantUiParts.h"
+#include "features/servants/ui/ServantLook.h"
+#include "ui/framework/UiParts.h"
 #include "features/servants/ui/UIServantDetailPopup.h"
 #include "features/servants/ui/UIViewDetailEvolution.h"
 #include "features/servants/ui/UIViewDetailInformation.h"
@@ -48,7 +49,6 @@
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UIRichText.h"
 #include "ui/framework/UIStatDetails.h"
-#include "ui/framework/UiParts.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 #include "ui/widgets/topbar/UITopBar.h"
 #include "util/CompositeFormat.h"
@@ -111,20 +111,20 @@ UI::Common::StateDetails::StatDetailsItem DetailsItem(const DataStatView& stat) 
 void UIServantManagementPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* panel = root.AddComponent<UIServantManagementPanel>();
-  ServantUiParts::Panel(root, "Background", ServantUiParts::Face::Ground);
-  panel->_titleText = ServantUiParts::Label(root, "TitleText");
-  panel->_closeButton = ServantUiParts::ButtonWithCaption(root, "CloseButton");
-  engine::SceneObject* header = ServantUiParts::Panel(root, "Header", ServantUiParts::Face::Field);
+  UiParts::Panel(root.transform(), "Background", ServantLook::kGround)->sceneObject();
+  panel->_titleText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "TitleText"));
+  panel->_closeButton = ServantLook::Captioned(UiParts::Button(root.transform(), "CloseButton", ServantLook::kButton));
+  engine::SceneObject* header = UiParts::Panel(root.transform(), "Header", ServantLook::kField)->sceneObject();
   panel->_header = header;
-  panel->_nameText = ServantUiParts::Label(*header, "NameText");
-  panel->_levelText = ServantUiParts::Label(*header, "LevelText");
-  panel->_rarityText = ServantUiParts::Label(*header, "RarityText");
-  panel->_deadText = ServantUiParts::Label(*header, "DeadText");
-  panel->_battlePowerTitle = ServantUiParts::Label(*header, "BattlePowerTitle");
-  panel->_battlePowerText = ServantUiParts::Label(*header, "BattlePowerText");
+  panel->_nameText = ServantLook::Typed(UiParts::MarkupLabel(header->transform(), "NameText"));
+  panel->_levelText = ServantLook::Typed(UiParts::MarkupLabel(header->transform(), "LevelText"));
+  panel->_rarityText = ServantLook::Typed(UiParts::MarkupLabel(header->transform(), "RarityText"));
+  panel->_deadText = ServantLook::Typed(UiParts::MarkupLabel(header->transform(), "DeadText"));
+  panel->_battlePowerTitle = ServantLook::Typed(UiParts::MarkupLabel(header->transform(), "BattlePowerTitle"));
+  panel->_battlePowerText = ServantLook::Typed(UiParts::MarkupLabel(header->transform(), "BattlePowerText"));
   panel->_attributeIcon = UiParts::Rect(header->transform(), "AttributeIcon")->AddComponent<engine::Image>();
   panel->_weaponTypeIcon = UiParts::Rect(header->transform(), "WeaponTypeIcon")->AddComponent<engine::Image>();
-  panel->_ethnicText = ServantUiParts::Label(*header, "EthnicText");
+  panel->_ethnicText = ServantLook::Typed(UiParts::MarkupLabel(header->transform(), "EthnicText"));
   panel->_rarityBackground = UiParts::Rect(header->transform(), "RarityBackground")->AddComponent<engine::Image>();
   panel->_rarityIcon = UiParts::Rect(header->transform(), "RarityIcon")->AddComponent<engine::Image>();
   panel->_soulStoneIcon = UiParts::Rect(header->transform(), "SoulStoneIcon");
@@ -132,15 +132,14 @@ void UIServantManagementPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_levelUpEffect = Effect(root, "LevelUpEffect", kEffectPaths[1]);
   panel->_skillUpEffect = Effect(root, "SkillUpEffect", kEffectPaths[2]);
   panel->_skinUnlockEffect = Effect(root, "SkinUnlockEffect", kEffectPaths[3]);
-  using Face = ServantUiParts::Face;
-  panel->_uiViewServantList = UIViewServantList::BuildTemplate(*ServantUiParts::Panel(root, "UIViewServantList", Face::Field));
+  panel->_uiViewServantList = UIViewServantList::BuildTemplate(*UiParts::Panel(root.transform(), "UIViewServantList", ServantLook::kField)->sceneObject());
   panel->_uiViewSummary = UIViewServantDefaultInformation::BuildTemplate(
-      *ServantUiParts::Panel(root, "UIViewServantDefaultInformation", Face::Field));
+      *UiParts::Panel(root.transform(), "UIViewServantDefaultInformation", ServantLook::kField)->sceneObject());
   panel->_uiViewInformation =
-      UIViewDetailInformation::BuildTemplate(*ServantUiParts::Panel(root, "UIViewDetailInformation", Face::Field));
+      UIViewDetailInformation::BuildTemplate(*UiParts::Panel(root.transform(), "UIViewDetailInformation", ServantLook::kField)->sceneObject());
   panel->_uiViewEvolution =
-      UIViewDetailEvolution::BuildTemplate(*ServantUiParts::Panel(root, "UIViewDetailEvolution", Face::Field));
-  panel->_uiViewSkill = UIViewDetailSkill::BuildTemplate(*ServantUiParts::Panel(root, "UIViewDetailSkill", Face::Field));
+      UIViewDetailEvolution::BuildTemplate(*UiParts::Panel(root.transform(), "UIViewDetailEvolution", ServantLook::kField)->sceneObject());
+  panel->_uiViewSkill = UIViewDetailSkill::BuildTemplate(*UiParts::Panel(root.transform(), "UIViewDetailSkill", ServantLook::kField)->sceneObject());
   engine::SceneObject* detail = UiParts::Rect(root.transform(), "UIServantDetailPopup");
   UIServantDetailPopup* host =
       UIServantDetailPopup::BuildTemplate(*detail, *UiParts::Rect(detail->transform(), "TabStrip"));
@@ -148,27 +147,28 @@ void UIServantManagementPanel::BuildTemplate(engine::SceneObject& root) {
   host->_uiViewEvolution = panel->_uiViewEvolution;
   host->_uiViewDetailSkill = panel->_uiViewSkill;
   panel->_uiViewDetail = host;
-  panel->_equipLevelText = ServantUiParts::Label(*header, "EquipLevelText");
-  engine::SceneObject* model = ServantUiParts::Panel(root, "UIActorModelViewPanel", Face::Field);
+  panel->_equipLevelText = ServantLook::Typed(UiParts::MarkupLabel(header->transform(), "EquipLevelText"));
+  engine::SceneObject* model = UiParts::Panel(root.transform(), "UIActorModelViewPanel", ServantLook::kField)->sceneObject();
   UIActorModelViewPanel::BuildTemplate(*model);
   panel->_modelView = model->GetComponent<UIActorModelViewPanel>();
   panel->_uiViewSkin = UI::Servant::UIViewSkinList::BuildTemplate(*UiParts::Rect(root.transform(), "UIViewSkinList"));
   panel->_uiViewSkillList = UIViewSkillList::BuildTemplate(*UiParts::Rect(root.transform(), "UIViewSkillList"));
-  engine::SceneObject* purchase = ServantUiParts::Panel(root, "SkinPurchaseGroup", Face::Field);
+  engine::SceneObject* purchase = UiParts::Panel(root.transform(), "SkinPurchaseGroup", ServantLook::kField)->sceneObject();
   panel->_skinPurchaseGroup = purchase;
-  panel->_skinPriceDescText = ServantUiParts::Label(*purchase, "PriceDescText");
-  panel->_skinBuyButton = ServantUiParts::ButtonWithCaption(*purchase, "BuyButton");
-  panel->_skinPriceCountText = ServantUiParts::Label(*purchase, "PriceCountText");
+  panel->_skinPriceDescText = ServantLook::Typed(UiParts::MarkupLabel(purchase->transform(), "PriceDescText"));
+  panel->_skinBuyButton = ServantLook::Captioned(UiParts::Button(purchase->transform(), "BuyButton", ServantLook::kButton));
+  panel->_skinPriceCountText = ServantLook::Typed(UiParts::MarkupLabel(purchase->transform(), "PriceCountText"));
   panel->_skinPriceIcon = UiParts::Rect(purchase->transform(), "PriceIcon")->AddComponent<engine::Image>();
-  engine::SceneObject* abilities = ServantUiParts::Panel(root, "AbilitiesGroup", Face::Field);
+  engine::SceneObject* abilities = UiParts::Panel(root.transform(), "AbilitiesGroup", ServantLook::kField)->sceneObject();
   panel->_abilitiesGroup = abilities;
   for (int i = 0; i < kAbilities; ++i) {
-    panel->_abilityTexts[static_cast<std::size_t>(i)] = ServantUiParts::Label(*abilities, kAbilityNames[static_cast<std::size_t>(i)]);
+    panel->_abilityTexts[static_cast<std::size_t>(i)] = ServantLook::Typed(UiParts::MarkupLabel(abilities->transform(), kAbilityNames[static_cast<std::size_t>(i)]));
   }
   panel->_statDetailsParent = UiParts::Rect(root.transform(), "StatDetailsParent");
-  engine::SceneObject* empty = ServantUiParts::Panel(root, "EmptyGroup", Face::Ground);
+  panel->_filterParent = UiParts::Rect(root.transform(), "FilterParent");
+  engine::SceneObject* empty = UiParts::Panel(root.transform(), "EmptyGroup", ServantLook::kGround)->sceneObject();
   panel->_emptyGroup = empty;
-  panel->_emptyText = ServantUiParts::Label(*empty, "EmptyText");
+  panel->_emptyText = ServantLook::Typed(UiParts::MarkupLabel(empty->transform(), "EmptyText"));
 }
 
 const std::string& UIServantManagementPanel::Id() { return _id; }
@@ -180,7 +180,7 @@ void UIServantManagementPanel::Awake() {
   UiParts::SetText(_battlePowerTitle.Get(), StringsFace::Text("combat_Power"));
   UiParts::SetText(UiParts::CaptionOf(_closeButton.Get()), "X");
   engine::Ref<UIServantManagementPanel> self(this);
-  ServantUiParts::OnClick(_closeButton.Get(), [self] {
+  ServantLook::OnClick(_closeButton.Get(), [self] {
     if (UIServantManagementPanel* panel = self.Get()) panel->Close();
   });
   if (UIViewServantList* list = _uiViewServantList.Get()) {
@@ -192,7 +192,7 @@ void UIServantManagementPanel::Awake() {
     list->_onSummon = [] { CloseAll(false); };
   }
   UiParts::SetText(UiParts::CaptionOf(_skinBuyButton.Get()), StringsFace::Text("storeUI_buy"));
-  ServantUiParts::OnClick(_skinBuyButton.Get(), [self] {
+  ServantLook::OnClick(_skinBuyButton.Get(), [self] {
     PlatformFace::PlayIfPresent(kUIServantManagementPanelClickSound);
     UIServantManagementPanel* panel = self.Get();
     if (!panel) return;

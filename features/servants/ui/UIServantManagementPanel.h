@@ -103,7 +103,7 @@ class UIServantManagementPanel : public Core::UI::BaseUIView<UIServantManagement
   engine::Ref<engine::Text> _equipLevelText;
   // Attack, magic attack, defence, magic defence, health.
   std::array<engine::Ref<engine::Text>, kAbilities> _abilityTexts;
-  engine::Ref<engine::SceneObject> _abilitiesGroup, _statDetailsParent;
+  engine::Ref<engine::SceneObject> _abilitiesGroup, _statDetailsParent, _filterParent;
   engine::Ref<UIActorModelViewPanel> _modelView;
   engine::Ref<UI::Servant::UIViewSkinList> _uiViewSkin;
   engine::Ref<UIViewSkillList> _uiViewSkillList;
@@ -147,6 +147,8 @@ class UIServantManagementPanel : public Core::UI::BaseUIView<UIServantManagement
   UI::Util::Particle::ParticleAsync* SkillUpEffect() const { return _skillUpEffect.Get(); }
   UI::Util::Particle::ParticleAsync* SkinUnlockEffect() const { return _skinUnlockEffect.Get(); }
   engine::SceneObject* StatDetailsParent() const { return _statDetailsParent.Get(); }
+  // The parent under which the servant list opens the filter window.
+  engine::SceneObject* FilterParent() const { return _filterParent.Get(); }
   UIViewDetailSkill* Skill() const;
   UIServantDetailPopup* Detail() const;
 

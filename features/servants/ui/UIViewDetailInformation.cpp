@@ -19,7 +19,8 @@
 #include "features/servants/model/ReturnLevelUp.h"
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/model/TargetInformation.h"
-#include "features/servants/ui/ServantUiParts.h"
+#include "features/servants/ui/ServantLook.h"
+#include "ui/framework/UiParts.h"
 #include "features/servants/ui/UIServantManagementPanel.h"
 #include "services/ActorsFace.h"
 #include "services/HudFace.h"
@@ -28,7 +29,6 @@
 #include "services/TutorialsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/ParticleAsync.h"
-#include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UICommonLongPressController.h"
 #include "util/CompositeFormat.h"
 
@@ -78,8 +78,8 @@ constexpr engine::Vector2 kFoodListSize{420, 150};
 
 UIViewDetailInformation* UIViewDetailInformation::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIViewDetailInformation>();
-  view->_levelText = ServantUiParts::Label(root, "LevelText");
-  view->_expText = ServantUiParts::Label(root, "ExpText");
+  view->_levelText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "LevelText"));
+  view->_expText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "ExpText"));
   engine::SceneObject* stats = UiParts::Rect(root.transform(), "StatList");
   view->_statRoot = stats;
   if (engine::RectTransform* frame = engine::RectTransform::Of(stats)) frame->SetSizeDelta(kStatListSize);
@@ -92,10 +92,10 @@ UIViewDetailInformation* UIViewDetailInformation::BuildTemplate(engine::SceneObj
   }
   view->_statScrollRect->SetContent(engine::RectTransform::Of(content));
   view->_statRowTemplate = MakeStatRow(content->transform());
-  view->_expButton = ServantUiParts::ButtonWithCaption(root, "ExpButton");
+  view->_expButton = ServantLook::Captioned(UiParts::Button(root.transform(), "ExpButton", ServantLook::kButton));
   engine::SceneObject* food = UiParts::Rect(root.transform(), "FoodGroup");
   view->_foodGroup = food;
-  view->_foodTitleText = ServantUiParts::Label(*food, "FoodTitle");
+  view->_foodTitleText = ServantLook::Typed(UiParts::MarkupLabel(food->transform(), "FoodTitle"));
   engine::SceneObject* foods = UiParts::Rect(food->transform(), "FoodList");
   view->_foodRoot = foods;
   if (engine::RectTransform* frame = engine::RectTransform::Of(foods)) frame->SetSizeDelta(kFoodListSize);
@@ -110,18 +110,18 @@ UIViewDetailInformation* UIViewDetailInformation::BuildTemplate(engine::SceneObj
   engine::SceneObject* foodCell = UIViewFoodListItem::Build(foodContent->transform());
   foodCell->SetActive(false);
   view->_foodCellTemplate = foodCell;
-  view->_noFoodText = ServantUiParts::Label(*food, "NoFoodText");
-  engine::SceneObject* slider = ServantUiParts::Panel(*food, "CountSlider", ServantUiParts::Face::Card);
+  view->_noFoodText = ServantLook::Typed(UiParts::MarkupLabel(food->transform(), "NoFoodText"));
+  engine::SceneObject* slider = UiParts::Panel(food->transform(), "CountSlider", ServantLook::kCard)->sceneObject();
   view->_countSlider = slider->AddComponent<engine::Slider>();
-  view->_countText = ServantUiParts::Label(*food, "CountText");
-  view->_minusButton = ServantUiParts::ButtonWithCaption(*food, "MinusButton");
-  view->_plusButton = ServantUiParts::ButtonWithCaption(*food, "PlusButton");
+  view->_countText = ServantLook::Typed(UiParts::MarkupLabel(food->transform(), "CountText"));
+  view->_minusButton = ServantLook::Captioned(UiParts::Button(food->transform(), "MinusButton", ServantLook::kButton));
+  view->_plusButton = ServantLook::Captioned(UiParts::Button(food->transform(), "PlusButton", ServantLook::kButton));
   engine::SceneObject* confirm = UiParts::Rect(root.transform(), "ConfirmGroup");
   view->_confirmGroup = confirm;
-  view->_confirmButton = ServantUiParts::ButtonWithCaption(*confirm, "ConfirmButton");
-  view->_cancelButton = ServantUiParts::ButtonWithCaption(*confirm, "CancelButton");
-  view->_movingItemButton = ServantUiParts::ButtonWithCaption(root, "MovingItemButton");
-  view->_levelUpLockButton = ServantUiParts::ButtonWithCaption(root, "LevelUpLockButton");
+  view->_confirmButton = ServantLook::Captioned(UiParts::Button(confirm->transform(), "ConfirmButton", ServantLook::kButton));
+  view->_cancelButton = ServantLook::Captioned(UiParts::Button(confirm->transform(), "CancelButton", ServantLook::kButton));
+  view->_movingItemButton = ServantLook::Captioned(UiParts::Button(root.transform(), "MovingItemButton", ServantLook::kButton));
+  view->_levelUpLockButton = ServantLook::Captioned(UiParts::Button(root.transform(), "LevelUpLockButton", ServantLook::kButton));
 
   UiParts::SetText(UiParts::CaptionOf(view->_confirmButton.Get()), StringsFace::Text("smUI_Guardian_msg_4"));
   UiParts::SetText(UiParts::CaptionOf(view->_cancelButton.Get()), StringsFace::Text("popUp_btn_cancel"));
@@ -138,16 +138,16 @@ UIViewDetailInformation* UIViewDetailInformation::BuildTemplate(engine::SceneObj
       if (UIViewDetailInformation* v = self.Get()) action(*v);
     };
   };
-  ServantUiParts::OnClick(view->_expButton.Get(), with([](UIViewDetailInformation& v) {
+  ServantLook::OnClick(view->_expButton.Get(), with([](UIViewDetailInformation& v) {
     v.RaiseLevelupMode(true);
     v.SetViewUsingFoodItem(true);
     v.SetFoodItemSelect(0);
   }));
-  ServantUiParts::OnClick(view->_cancelButton.Get(), with([](UIViewDetailInformation& v) {
+  ServantLook::OnClick(view->_cancelButton.Get(), with([](UIViewDetailInformation& v) {
     v.RaiseLevelupMode(false);
     v.SetViewUsingFoodItem(false);
   }));
-  ServantUiParts::OnClick(view->_confirmButton.Get(), with([](UIViewDetailInformation& v) { v.OnClickConfirm(); }));
+  ServantLook::OnClick(view->_confirmButton.Get(), with([](UIViewDetailInformation& v) { v.OnClickConfirm(); }));
   for (const auto& [button, direction] : {std::pair{view->_minusButton.Get(), -1}, std::pair{view->_plusButton.Get(), 1}}) {
     if (!button) continue;
     auto* hold = button->sceneObject()->AddComponent<UICommonLongPressController>();
@@ -162,12 +162,12 @@ UIViewDetailInformation* UIViewDetailInformation::BuildTemplate(engine::SceneObj
       if (UIViewDetailInformation* v = self.Get()) v->OnHoldCount(d, held);
     });
   }
-  ServantUiParts::OnClick(view->_movingItemButton.Get(), with([](UIViewDetailInformation& v) {
+  ServantLook::OnClick(view->_movingItemButton.Get(), with([](UIViewDetailInformation& v) {
     if (v.OnMovingItemClick) v.OnMovingItemClick(v.MovingItemClickActionType);
   }));
   UiParts::SetText(UiParts::CaptionOf(view->_levelUpLockButton.Get()), "X");
   view->_levelUpLockButton->sceneObject()->SetActive(false);
-  ServantUiParts::OnClick(view->_levelUpLockButton.Get(), [] {
+  ServantLook::OnClick(view->_levelUpLockButton.Get(), [] {
     TutorialsFace& tutorials = TutorialsFace::Get();
     const auto row = tutorials.FindFirstContentMapDataByContentType(kLevelUpContent);
     HudFace::Get().OpenTopMessage(tutorials.GetOpeningConditionString(row.get()), kLockMessageSeconds, kLockMessageLayer);

@@ -12,7 +12,8 @@
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/model/TargetInformation.h"
 #include "features/servants/model/TargetSkill.h"
-#include "features/servants/ui/ServantUiParts.h"
+#include "features/servants/ui/ServantLook.h"
+#include "ui/framework/UiParts.h"
 #include "features/servants/ui/UIServantManagementPanel.h"
 #include "features/servants/ui/UIViewDetailEvolution.h"
 #include "features/servants/ui/UIViewSkillIcon.h"
@@ -23,7 +24,6 @@
 #include "services/TutorialsFace.h"
 #include "ui/framework/DestroyOnParticlesComplete.h"
 #include "ui/framework/ParticleAsync.h"
-#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/CountdownText.h"
 
@@ -42,39 +42,39 @@ constexpr int kConditionLayer = 100;
 
 UIViewDetailSkill* UIViewDetailSkill::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIViewDetailSkill>();
-  view->_nameText = ServantUiParts::Label(root, "NameText");
-  view->_elementText = ServantUiParts::Label(root, "ElementText");
-  view->_useTypeText = ServantUiParts::Label(root, "UseTypeText");
-  view->_levelText = ServantUiParts::Label(root, "LevelText");
+  view->_nameText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "NameText"));
+  view->_elementText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "ElementText"));
+  view->_useTypeText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "UseTypeText"));
+  view->_levelText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "LevelText"));
   for (int i = 0; i < kCoolTimeLabels; ++i) {
-    view->_coolTimeTexts[static_cast<std::size_t>(i)] = ServantUiParts::Label(root, "CoolTimeText" + std::to_string(i));
+    view->_coolTimeTexts[static_cast<std::size_t>(i)] = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "CoolTimeText" + std::to_string(i)));
   }
-  view->_currentLevelText = ServantUiParts::Label(root, "CurrentLevelText");
-  view->_descriptionText = ServantUiParts::Label(root, "DescriptionText");
+  view->_currentLevelText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "CurrentLevelText"));
+  view->_descriptionText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "DescriptionText"));
   engine::SceneObject* next = UiParts::Rect(root.transform(), "NextGroup");
   view->_nextGroup = next;
-  view->_nextLevelText = ServantUiParts::Label(*next, "NextLevelText");
-  view->_nextDescriptionText = ServantUiParts::Label(*next, "NextDescriptionText");
+  view->_nextLevelText = ServantLook::Typed(UiParts::MarkupLabel(next->transform(), "NextLevelText"));
+  view->_nextDescriptionText = ServantLook::Typed(UiParts::MarkupLabel(next->transform(), "NextDescriptionText"));
   engine::SceneObject* costs = UiParts::Rect(root.transform(), "LevelUpGroup");
   view->_levelUpGroup = costs;
-  view->_soulStoneNeedText = ServantUiParts::Label(*costs, "SoulStoneNeedText");
-  view->_attributeStoneNeedText = ServantUiParts::Label(*costs, "AttributeStoneNeedText");
-  view->_requireLevelText = ServantUiParts::Label(*costs, "RequireLevelText");
+  view->_soulStoneNeedText = ServantLook::Typed(UiParts::MarkupLabel(costs->transform(), "SoulStoneNeedText"));
+  view->_attributeStoneNeedText = ServantLook::Typed(UiParts::MarkupLabel(costs->transform(), "AttributeStoneNeedText"));
+  view->_requireLevelText = ServantLook::Typed(UiParts::MarkupLabel(costs->transform(), "RequireLevelText"));
   engine::SceneObject* rank = UiParts::Rect(root.transform(), "RankNeedGroup");
   view->_rankNeedGroup = rank;
-  view->_rankNeedText = ServantUiParts::Label(*rank, "RankNeedText");
-  view->_maxLevelText = ServantUiParts::Label(root, "MaxLevelText");
-  view->_levelUpButton = ServantUiParts::ButtonWithCaption(root, "LevelUpButton");
-  view->_reddot = ServantUiParts::Panel(*view->_levelUpButton->sceneObject(), "Reddot", ServantUiParts::Face::Frame);
-  view->_lockButton = ServantUiParts::ButtonWithCaption(root, "LockButton");
+  view->_rankNeedText = ServantLook::Typed(UiParts::MarkupLabel(rank->transform(), "RankNeedText"));
+  view->_maxLevelText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "MaxLevelText"));
+  view->_levelUpButton = ServantLook::Captioned(UiParts::Button(root.transform(), "LevelUpButton", ServantLook::kButton));
+  view->_reddot = UiParts::Panel(view->_levelUpButton->sceneObject()->transform(), "Reddot", ServantLook::kFrame)->sceneObject();
+  view->_lockButton = ServantLook::Captioned(UiParts::Button(root.transform(), "LockButton", ServantLook::kButton));
 
   UiParts::SetText(view->_maxLevelText.Get(), StringsFace::Text("skUI_cpLvBtnText_Max"));
   UiParts::SetText(UiParts::CaptionOf(view->_levelUpButton.Get()), StringsFace::Text("enchant_btn_ok"));
   engine::Ref<UIViewDetailSkill> self(view);
-  ServantUiParts::OnClick(view->_levelUpButton.Get(), [self] {
+  ServantLook::OnClick(view->_levelUpButton.Get(), [self] {
     if (UIViewDetailSkill* v = self.Get()) v->OnClickLevelUp();
   });
-  ServantUiParts::OnClick(view->_lockButton.Get(), [] {
+  ServantLook::OnClick(view->_lockButton.Get(), [] {
     const auto row = GameContentsMapData::FindFirstLevel(NullableString(kContentName));
     HudFace::Get().OpenTopMessage(TutorialsFace::Get().GetOpeningConditionString(row.get()), kConditionSeconds,
                                   kConditionLayer);

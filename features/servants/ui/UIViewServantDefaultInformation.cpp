@@ -11,7 +11,8 @@
 #include "features/servants/model/ReturnNicknameChange.h"
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/model/TargetInformation.h"
-#include "features/servants/ui/ServantUiParts.h"
+#include "features/servants/ui/ServantLook.h"
+#include "ui/framework/UiParts.h"
 #include "features/servants/ui/UIViewServantIcon.h"
 #include "services/ActorPresentationFace.h"
 #include "services/ActorsFace.h"
@@ -24,7 +25,6 @@
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UIPopupWindow.h"
 #include "ui/framework/UIRichText.h"
-#include "ui/framework/UiParts.h"
 
 using Data::Servant::DataInformation;
 using Data::Servant::Main;
@@ -49,16 +49,16 @@ int Characters(const std::string& text) {
 
 UIViewServantDefaultInformation* UIViewServantDefaultInformation::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIViewServantDefaultInformation>();
-  engine::SceneObject* card = ServantUiParts::Panel(root, "_uiViewServantSelectIcon", ServantUiParts::Face::Card);
+  engine::SceneObject* card = UiParts::Panel(root.transform(), "_uiViewServantSelectIcon", ServantLook::kCard)->sceneObject();
   view->_uiViewServantSelectIcon = UIViewServantIcon::BuildTemplate(*card);
-  view->_nameText = ServantUiParts::Label(root, "NameText");
+  view->_nameText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "NameText"));
   view->_weaponTypeIcon = UiParts::Rect(root.transform(), "WeaponTypeIcon", {32, 32})->AddComponent<engine::Image>();
-  view->_ethnicText = ServantUiParts::Label(root, "EthnicText");
-  view->_elementButtonRename.emplace_back(ServantUiParts::ButtonWithCaption(root, "RenameButton"));
+  view->_ethnicText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "EthnicText"));
+  view->_elementButtonRename.emplace_back(ServantLook::Captioned(UiParts::Button(root.transform(), "RenameButton", ServantLook::kButton)));
   UiParts::SetText(UiParts::CaptionOf(view->_elementButtonRename.front().Get()), StringsFace::Text("smUI_naming_title"));
   engine::Ref<UIViewServantDefaultInformation> self(view);
   for (const engine::Ref<engine::Button>& rename : view->_elementButtonRename) {
-    ServantUiParts::OnClick(rename.Get(), [self] {
+    ServantLook::OnClick(rename.Get(), [self] {
       if (UIViewServantDefaultInformation* v = self.Get()) v->OpenNamingPopup();
     });
   }

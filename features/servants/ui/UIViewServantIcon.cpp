@@ -10,13 +10,13 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "features/servants/model/DataInformation.h"
-#include "features/servants/ui/ServantUiParts.h"
+#include "features/servants/ui/ServantLook.h"
+#include "ui/framework/UiParts.h"
 #include "services/ActorsFace.h"
 #include "services/AssetsFace.h"
 #include "services/ClientCoreFace.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
-#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -53,7 +53,7 @@ void SetSprite(engine::Image* image, const std::string& path) {
 }  // namespace
 
 UIViewServantIcon* UIViewServantIcon::BuildTemplate(engine::SceneObject& root) {
-  ServantUiParts::Paint(root, ServantUiParts::Face::Card);
+  ServantLook::Paint(root, ServantLook::kCard);
   auto* icon = root.AddComponent<UIViewServantIcon>();
   icon->_button = root.AddComponent<engine::Button>();
   for (std::size_t i = 0; i < icon->_imageRarity.size(); ++i) {
@@ -64,27 +64,27 @@ UIViewServantIcon* UIViewServantIcon::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* grade = UiParts::Rect(root.transform(), "GradeImage");
   icon->_gradeImage = grade->AddComponent<engine::Image>();
   grade->SetActive(false);
-  icon->_nameText = ServantUiParts::Label(root, "NameText");
-  icon->_levelText = ServantUiParts::Label(root, "LevelText");
-  icon->_rarityText = ServantUiParts::Label(root, "RarityText");
-  engine::SceneObject* frame = ServantUiParts::Panel(root, "SelectFrame", ServantUiParts::Face::Frame);
+  icon->_nameText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "NameText"));
+  icon->_levelText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "LevelText"));
+  icon->_rarityText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "RarityText"));
+  engine::SceneObject* frame = UiParts::Panel(root.transform(), "SelectFrame", ServantLook::kFrame)->sceneObject();
   icon->_selectFrame = frame;
   engine::SceneObject* dead = UiParts::Rect(root.transform(), "DeadMark");
   UiParts::SetText(dead->AddComponent<engine::Text>(), StringsFace::Text("smUI_info_DEAD"));
   icon->_deadMark = dead;
-  icon->_rankText = ServantUiParts::Label(root, "RankText");
+  icon->_rankText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "RankText"));
   icon->_imageAttribute = UiParts::Rect(root.transform(), "AttributeIcon")->AddComponent<engine::Image>();
-  const auto mark = [&root](const char* name, ServantUiParts::Face face) {
-    engine::SceneObject* object = ServantUiParts::Panel(root, name, face);
+  const auto mark = [&root](const char* name, engine::Color face) {
+    engine::SceneObject* object = UiParts::Panel(root.transform(), name, face)->sceneObject();
     object->SetActive(false);
     return object;
   };
-  icon->_equipMark = mark("EquipMark", ServantUiParts::Face::Field);
-  UiParts::SetText(ServantUiParts::Label(*icon->_equipMark.Get(), "Text"), "E");
-  icon->_redDot = mark("Reddot", ServantUiParts::Face::Frame);
-  icon->_checkMark = mark("CheckMark", ServantUiParts::Face::Frame);
-  icon->_disableCover = mark("DisableCover", ServantUiParts::Face::Ground);
-  icon->_emptyMarker = mark("EmptyMarker", ServantUiParts::Face::Field);
+  icon->_equipMark = mark("EquipMark", ServantLook::kField);
+  UiParts::SetText(ServantLook::Typed(UiParts::MarkupLabel(icon->_equipMark.Get()->transform(), "Text")), "E");
+  icon->_redDot = mark("Reddot", ServantLook::kFrame);
+  icon->_checkMark = mark("CheckMark", ServantLook::kFrame);
+  icon->_disableCover = mark("DisableCover", ServantLook::kGround);
+  icon->_emptyMarker = mark("EmptyMarker", ServantLook::kField);
   engine::Ref<UIViewServantIcon> self(icon);
   icon->_button->onClick.Add([self] {
     if (UIViewServantIcon* cell = self.Get()) cell->Click();

@@ -15,7 +15,8 @@
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/model/TargetInformation.h"
-#include "features/servants/ui/ServantUiParts.h"
+#include "features/servants/ui/ServantLook.h"
+#include "features/servants/ui/UIServantManagementPanel.h"
 #include "features/servants/ui/UIViewServantIcon.h"
 #include "features/servants/ui/slots/UIServantFilter.h"
 #include "services/ActorsFace.h"
@@ -52,8 +53,8 @@ engine::SceneObject* MakeCell(engine::Transform* parent) {
 
 UIViewServantList* UIViewServantList::BuildTemplate(engine::SceneObject& root) {
   auto* list = root.AddComponent<UIViewServantList>();
-  list->_countText = ServantUiParts::Label(root, "CountText");
-  list->_emptyText = ServantUiParts::Label(root, "EmptyText");
+  list->_countText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "CountText"));
+  list->_emptyText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "EmptyText"));
   engine::SceneObject* area = UiParts::Rect(root.transform(), "ListRoot");
   list->_listRoot = area;
   if (engine::RectTransform* frame = engine::RectTransform::Of(area)) frame->SetSizeDelta(kListSize);
@@ -68,31 +69,31 @@ UIViewServantList* UIViewServantList::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* cell = MakeCell(content->transform());
   cell->SetActive(false);
   list->_cellTemplate = cell;
-  list->_summonButton = ServantUiParts::ButtonWithCaption(root, "SummonButton");
-  list->_reviveButton = ServantUiParts::ButtonWithCaption(root, "ReviveButton");
-  list->_reviveCostText = ServantUiParts::Label(*list->_reviveButton->sceneObject(), "CostText");
-  list->_filterButton = ServantUiParts::ButtonWithCaption(root, "FilterButton");
+  list->_summonButton = ServantLook::Captioned(UiParts::Button(root.transform(), "SummonButton", ServantLook::kButton));
+  list->_reviveButton = ServantLook::Captioned(UiParts::Button(root.transform(), "ReviveButton", ServantLook::kButton));
+  list->_reviveCostText = ServantLook::Typed(UiParts::MarkupLabel(list->_reviveButton->sceneObject()->transform(), "CostText"));
+  list->_filterButton = ServantLook::Captioned(UiParts::Button(root.transform(), "FilterButton", ServantLook::kButton));
   UiParts::SetText(UiParts::CaptionOf(list->_filterButton.Get()), StringsFace::Text("smUI_filter"));
-  engine::SceneObject* sort = ServantUiParts::Panel(root, "SortDropdown", ServantUiParts::Face::Card);
+  engine::SceneObject* sort = UiParts::Panel(root.transform(), "SortDropdown", ServantLook::kCard)->sceneObject();
   list->_sortDropdown = sort->AddComponent<engine::Dropdown>();
-  list->_sortDropdown->SetCaptionText(ServantUiParts::Label(*sort, "Label"));
+  list->_sortDropdown->SetCaptionText(ServantLook::Typed(UiParts::MarkupLabel(sort->transform(), "Label")));
   list->_sortDropdown->AddOptions(
       {StringsFace::Text("comn_level"), StringsFace::Text("comn_grade"), StringsFace::Text("comn_evolution")});
-  engine::SceneObject* order = ServantUiParts::Panel(root, "OrderToggle", ServantUiParts::Face::Card);
+  engine::SceneObject* order = UiParts::Panel(root.transform(), "OrderToggle", ServantLook::kCard)->sceneObject();
   list->_orderToggle = order->AddComponent<engine::Toggle>();
-  list->_orderText = ServantUiParts::Label(*order, "OrderText");
+  list->_orderText = ServantLook::Typed(UiParts::MarkupLabel(order->transform(), "OrderText"));
   UiParts::SetText(list->_orderText.Get(), StringsFace::Text("comn_descending"));
   UiParts::SetText(UiParts::CaptionOf(list->_summonButton.Get()), StringsFace::Text("smUI_take"));
   UiParts::SetText(UiParts::CaptionOf(list->_reviveButton.Get()), StringsFace::Text("smUI_revive_button"));
   UiParts::SetText(list->_emptyText.Get(), StringsFace::Text("smUI_take_state"));
   engine::Ref<UIViewServantList> self(list);
-  ServantUiParts::OnClick(list->_summonButton.Get(), [self] {
+  ServantLook::OnClick(list->_summonButton.Get(), [self] {
     if (UIViewServantList* view = self.Get()) view->OnClickSummonButton();
   });
-  ServantUiParts::OnClick(list->_reviveButton.Get(), [self] {
+  ServantLook::OnClick(list->_reviveButton.Get(), [self] {
     if (UIViewServantList* view = self.Get()) view->OnClickReviveButton();
   });
-  ServantUiParts::OnClick(list->_filterButton.Get(), [self] {
+  ServantLook::OnClick(list->_filterButton.Get(), [self] {
     PlatformFace::PlayIfPresent("event:/se2d/ui/ui_popup_open");
     if (UIViewServantList* view = self.Get()) view->OnClickFilterButton();
   });
@@ -287,7 +288,9 @@ void UIViewServantList::OnClickReviveButton() {
 }
 
 void UIViewServantList::OnClickFilterButton() {
-  UIServantFilter* filter = UIServantFilter::OpenAndGet();
+  UIServantManagementPanel* window = nullptr;
+  const bool inWindow = Core::UI::BaseUIView<UIServantManagementPanel>::TryGetLastOpened(window) && window;
+  UIServantFilter* filter = UIServantFilter::OpenAndGet(inWindow ? window->FilterParent() : nullptr, std::string());
   if (!filter) return;
   engine::Ref<UIViewServantList> self(this);
   filter->SetOnChange([self] {

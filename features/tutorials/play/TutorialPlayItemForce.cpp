@@ -267,7 +267,8 @@ std::function<void()> TutorialPlayItemForce::Make3dObjectReaction(int reaction, 
         input.PickTerrainProcess(object->transform()->position());
         break;
       case kReactionActorPick:
-        input.PickActorProcessUnder(object, false);
+        // A housing object holds no pickable actor: the land takes its tap.
+        if (!input.PickActorProcessUnder(object, false)) PrivateLandFace::Get().PickInteractionObjectOf(*object);
         if (tutorialKey == kActorPickAttributionTutorial) PlatformFace::Get().WriteDefaultManualKey(kActorPickManualKey);
         break;
       default:

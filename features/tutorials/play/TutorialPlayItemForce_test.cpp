@@ -363,6 +363,34 @@ TEST_F(TutorialPlayItemForceTest, ATapOnAFocused3dObjectReactsByTheStepsExtraVal
   }
 }
 
+// A placed housing object holds no pickable actor (the land picks them by
+// ray): the actor pick's tap goes to the land, which walks the player to
+// the object's seat; a target with a pickable never reaches the land.
+TEST_F(TutorialPlayItemForceTest, AnActorPickOnAHousingObjectGoesToTheLand) {
+  RecordingPrivateLand land;
+  ScopedFace<PrivateLandFace> landFace(&land);
+  const bool pickables[] = {false, true};
+  int index = 0;
+  for (const bool pickable : pickables) {
+    const std::string tag = "housing_" + std::to_string(index++);
+    Target(tag);
+    auto tap = Step(1, "click_3d_object", tag);
+    tap.set_extravalue0_int(TutorialPlayItemForce::kReactionActorPick);
+    Push({Tutorial(10, 0, {tap})});
+    UntilInput();
+    ASSERT_TRUE(focused3dTap) << tag;
+    inputCamera.noPickableUnder = !pickable;
+    land.calls.clear();
+    focused3dTap();
+    EXPECT_TRUE(inputCamera.Has("PickActorProcessUnder(" + tag + ",false)")) << tag;
+    EXPECT_EQ(land.Has("PickInteractionObjectOf(" + tag + ")"), !pickable) << tag;
+    Manager().OnClickTargetEvent();
+    Update(3);
+    EXPECT_FALSE(Manager().IsPlayingNormal()) << tag;
+  }
+  inputCamera.noPickableUnder = false;
+}
+
 TEST_F(TutorialPlayItemForceTest, ATapOnA3dObjectDoesNothingWhileACutSceneOrAfterItsTargetWent) {
   engine::SceneObject* object = Target("obj_3d");
   auto tap = Step(1, "click_3d_object", "obj_3d");

@@ -57,12 +57,24 @@ InteractionObject* InteractionSeatWalk::CastObject(const engine::Ray& ray, engin
 bool InteractionSeatWalk::PickInteractionObject(const engine::Ray& ray) {
   engine::Vector3 hit;
   InteractionObject* object = CastObject(ray, hit);
-  InteractionSocket* socket = object != nullptr ? object->GetNearSocket(hit) : nullptr;
+  return object != nullptr && WalkToSeat(*object, hit);
+}
+
+bool InteractionSeatWalk::PickInteractionObjectOf(engine::SceneObject& target) {
+  InteractionObject* object = target.GetComponentInParent<InteractionObject>();
+  if (object == nullptr || !object->sceneObject()->activeInHierarchy()) return false;
+  const std::string capsule = PlayerCapsule();
+  if (capsule.empty() || object->capsuleId() != capsule) return false;
+  return WalkToSeat(*object, target.transform()->position());
+}
+
+bool InteractionSeatWalk::WalkToSeat(InteractionObject& object, const engine::Vector3& near) {
+  InteractionSocket* socket = object.GetNearSocket(near);
   engine::Transform* start = socket != nullptr ? socket->GetNearStartPoint() : nullptr;
   if (start == nullptr) return false;
-  ActorsFace::Get().DoMoveTargetHousingObject({.stringId = object->Id() + "&" + std::to_string(socket->Id()),
+  ActorsFace::Get().DoMoveTargetHousingObject({.stringId = object.Id() + "&" + std::to_string(socket->Id()),
                                                .emotionKey = socket->EmotionKey,
-                                               .objectTransform = object->transform(),
+                                               .objectTransform = object.transform(),
                                                .startPoint = start->position()},
                                               false);
   return true;

@@ -3,6 +3,10 @@
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace Interaction {
 
 class InteractionObject;
@@ -23,10 +27,18 @@ class InteractionSeatWalk {
   // A tap's ray: true when it met the using box of a seated object in the
   // capsule the player stands in, and the walk to a seat was ordered.
   static bool PickInteractionObject(const engine::Ray& ray);
+  // The same for a tap on an object itself (a tutorial's framed target,
+  // which no ray meets): the seated object that is the target or holds it,
+  // in the player's capsule, with the seat nearest the target's position.
+  static bool PickInteractionObjectOf(engine::SceneObject& target);
   // The object whose using box (tagged kPickTag, a trigger under the
   // object's using space) the tap's sphere meets first in that capsule,
   // and where; none without one.
   static InteractionObject* CastObject(const engine::Ray& ray, engine::Vector3& hitPoint);
+
+ private:
+  // Orders the walk to the object's seat nearest `near`; false without one.
+  static bool WalkToSeat(InteractionObject& object, const engine::Vector3& near);
 };
 
 }  // namespace Interaction

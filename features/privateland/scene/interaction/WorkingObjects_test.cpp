@@ -235,10 +235,20 @@ TEST_F(WorkingObjectsTest, ATappedSeatSendsThePlayerToItsStartPoint) {
   EXPECT_TRUE(walk.starts_with("DoMoveTargetHousingObject(C17#25&1,11,")) << walk;
   EXPECT_TRUE(walk.ends_with(",-1,false)")) << walk;
 
+  // A tap on the chair's own object (a tutorial's target, or a part of the
+  // chair) takes the seat nearest the chair's position the same way.
+  engine::SceneObject* part = engine::SceneObject::Create("part", chair->transform());
+  ASSERT_TRUE(::Interaction::InteractionSeatWalk::PickInteractionObjectOf(*part));
+  ASSERT_EQ(bed_.actors.Count("DoMoveTargetHousingObject"), 2);
+  EXPECT_TRUE(bed_.actors.calls[static_cast<std::size_t>(bed_.actors.Index("DoMoveTargetHousingObject") + 0)]
+                  .starts_with("DoMoveTargetHousingObject(C17#25&1,"));
+  EXPECT_FALSE(::Interaction::InteractionSeatWalk::PickInteractionObjectOf(*capsule)) << "no seated object";
+
   // Outside the player's capsule no seat takes the tap.
   bed_.actors.spawned[kMe].info.curCUID = "C18";
   EXPECT_FALSE(::Interaction::InteractionSeatWalk::PickInteractionObject(ray));
-  EXPECT_EQ(bed_.actors.Count("DoMoveTargetHousingObject"), 1);
+  EXPECT_FALSE(::Interaction::InteractionSeatWalk::PickInteractionObjectOf(*chair));
+  EXPECT_EQ(bed_.actors.Count("DoMoveTargetHousingObject"), 2);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "features/servants/ui/ServantUiParts.h"
+#include "features/servants/ui/ServantLook.h"
 #include "ui/framework/UiParts.h"
 
 void ServantSprites::Show(engine::Image* image, const std::string& address) {
@@ -16,7 +16,7 @@ void ServantSprites::Show(engine::Image* image, const std::string& address) {
 }
 
 engine::Slider* ServantSprites::Gauge(engine::SceneObject& parent, const std::string& name) {
-  auto* slider = ServantUiParts::Panel(parent, name, ServantUiParts::Face::Field)->AddComponent<engine::Slider>();
+  auto* slider = UiParts::Panel(parent.transform(), name, ServantLook::kField)->sceneObject()->AddComponent<engine::Slider>();
   slider->SetWholeNumbers(true);
   slider->SetInteractable(false);
   slider->SetMinValue(0);

@@ -12,7 +12,8 @@
 #include "engine/ui/Text.h"
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ReturnServantItem.h"
-#include "features/servants/ui/ServantUiParts.h"
+#include "features/servants/ui/ServantLook.h"
+#include "ui/framework/UiParts.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
@@ -20,7 +21,7 @@
 #include "services/TooltipsFace.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
-#include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
 
 namespace {
 
@@ -28,15 +29,16 @@ constexpr float kCell = 96.0f;
 constexpr int kEventClose = 0, kEventEquip = 2;
 constexpr int kActionEquip = 1, kActionChange = 2;
 
+// The item grid on its field, its cells made from the cell template.
 engine::RecyclingGridView* Grid(engine::SceneObject& root) {
-  engine::SceneObject* object = ServantUiParts::Panel(root, "GridView", ServantUiParts::Face::Field);
-  auto* scroll = object->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* content = engine::SceneObject::CreateWith<engine::RectTransform>("Content", object->transform());
-  engine::RectLayout{{0, 1}, {0, 1}, {0, 1}, {0, 0}, {0, 0}, std::nullopt}.Place(content);
-  scroll->SetContent(engine::RectTransform::Of(content));
-  auto* grid = object->AddComponent<engine::RecyclingGridView>();
-  grid->SetCellSize({kCell, kCell});
-  grid->SetSpacing({4, 4});
+  engine::SceneObject* area = UiParts::Panel(root.transform(), "GridView", ServantLook::kField)->sceneObject();
+  engine::RecyclingGridView* grid = RecyclingList::Grid(
+      *area, UIViewDetailItem::kCellTemplate,
+      [](engine::Transform* parent) { return UiParts::Rect(parent, UIViewDetailItem::kCellTemplate, {kCell, kCell}); },
+      {kCell, kCell}, {4, 4});
+  // The cells fill rows from the top left corner down.
+  if (engine::ScrollRect* scroll = grid->scrollRect())
+    engine::RectLayout{{0, 1}, {0, 1}, {0, 1}, {0, 0}, {0, 0}, std::nullopt}.Place(scroll->content());
   return grid;
 }
 
@@ -47,24 +49,19 @@ UIViewDetailItem* UIViewDetailItem::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* strip = UiParts::Rect(root.transform(), "CategoryTab");
   engine::Ref<UIViewDetailItem> self(view);
   for (int i = 0; i < ServantEquipment::kTabs; ++i) {
-    engine::Button* tab = ServantUiParts::ButtonWithCaption(*strip, std::string("Tab_") + _inventoryTabNames[i]);
+    engine::Button* tab = ServantLook::Captioned(UiParts::Button(strip->transform(), std::string("Tab_") + _inventoryTabNames[i], ServantLook::kButton));
     const float left = static_cast<float>(i) / ServantEquipment::kTabs;
     engine::RectLayout{{left, 0}, {left + 1.0f / ServantEquipment::kTabs, 1}, {0.5f, 0.5f}, {0, 0}, {-4, 0},
         std::nullopt}.Place(tab);
     engine::RectLayout::Fill().Place(UiParts::CaptionOf(tab));
     UiParts::SetText(UiParts::CaptionOf(tab), StringsFace::Text(_inventoryTabNames[i]));
-    ServantUiParts::OnClick(tab, [self, i] {
+    ServantLook::OnClick(tab, [self, i] {
       if (UIViewDetailItem* v = self.Get()) v->OnSelectTab(i);
     });
     view->_tabs[static_cast<std::size_t>(i)] = tab;
   }
   engine::RecyclingGridView* grid = Grid(root);
   view->_gridView = grid;
-  grid->AddTemplate(kCellTemplate, [](engine::Transform* parent) -> engine::SceneObject* {
-    engine::SceneObject* cell = engine::SceneObject::CreateWith<engine::RectTransform>(kCellTemplate, parent);
-    engine::RectTransform::Of(cell)->SetSizeDelta({kCell, kCell});
-    return cell;
-  });
   view->_tooltipPosition = engine::RectTransform::Of(UiParts::Rect(root.transform(), "TooltipPosition"));
   return view;
 }
@@ -101,9 +98,8 @@ void UIViewDetailItem::Refresh() {
   const int count = static_cast<int>(_viewInvenItemList.size());
   if (!grid->isInitialized()) {
     engine::Ref<UIViewDetailItem> self(this);
-    grid->Initialize(count, [self](engine::RecyclingGridView& view, int index) -> engine::RecyclingListItem* {
-      UIViewDetailItem* v = self.Get();
-      return v ? v->MakeCell(view, index) : nullptr;
+    RecyclingList::Show(grid, kCellTemplate, count, [self](engine::RecyclingListItem* cell, int index) {
+      if (UIViewDetailItem* v = self.Get()) v->BindCell(*cell, index);
     });
     return;
   }
@@ -117,13 +113,9 @@ void UIViewDetailItem::Refresh() {
   }
 }
 
-engine::RecyclingListItem* UIViewDetailItem::MakeCell(engine::RecyclingGridView& grid, int index) {
-  if (index < 0 || index >= static_cast<int>(_viewInvenItemList.size())) return nullptr;
-  engine::RecyclingListItem* cell = grid.NewListItem(kCellTemplate);
-  if (!cell) return nullptr;
-  cell->userStringData.clear();
-  SetUpCell(index, *cell->sceneObject());
-  return cell;
+void UIViewDetailItem::BindCell(engine::RecyclingListItem& cell, int index) {
+  cell.userStringData.clear();
+  SetUpCell(index, *cell.sceneObject());
 }
 
 void UIViewDetailItem::SetUpCell(int index, engine::SceneObject& cell) {

@@ -65,7 +65,8 @@ class UIViewDetailItem : public engine::Behaviour {
   void OnDisable() override;
 
  private:
-  engine::RecyclingListItem* MakeCell(engine::RecyclingGridView& grid, int index);
+  // The grid's cell binding: a cell taken up for an index shows its item.
+  void BindCell(engine::RecyclingListItem& cell, int index);
   void SetUpCell(int index, engine::SceneObject& cell);
   void AllTogglesOff();
   void SendEquip(std::int64_t itemId);

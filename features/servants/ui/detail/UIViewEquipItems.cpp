@@ -8,11 +8,11 @@
 #include "engine/ui/RectTransform.h"
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ReturnServantItem.h"
-#include "features/servants/ui/ServantUiParts.h"
+#include "features/servants/ui/ServantLook.h"
+#include "ui/framework/UiParts.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
 #include "services/TooltipsFace.h"
-#include "ui/framework/UiParts.h"
 
 namespace {
 constexpr int kActionUnequip = 4;
@@ -22,7 +22,7 @@ constexpr int kColumns = 3;
 UIViewEquipItems* UIViewEquipItems::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIViewEquipItems>();
   for (int i = 0; i < kSlots; ++i) {
-    engine::SceneObject* slot = ServantUiParts::Panel(root, "Slot" + std::to_string(i), ServantUiParts::Face::Card);
+    engine::SceneObject* slot = UiParts::Panel(root.transform(), "Slot" + std::to_string(i), ServantLook::kCard)->sceneObject();
     const float left = static_cast<float>(i % kColumns) / kColumns;
     const float top = 1.0f - static_cast<float>(i / kColumns) / 3.0f;
     engine::RectLayout{{left, top - 1.0f / 3.0f}, {left + 1.0f / kColumns, top}, {0.5f, 0.5f}, {0, 0}, {-6, -6},

@@ -10,32 +10,31 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
+#include "ui/framework/UiParts.h"
 #include "engine/ui/RectTransform.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
-engine::SceneObject* Part(engine::SceneObject& parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
-engine::Image* ImagePart(engine::SceneObject& parent, const char* name, float inset) {
-  return engine::RectLayout::Fill(inset).Place(Part(parent, name))->AddComponent<engine::Image>();
+// An image filling its parent but for `inset` on every side.
+engine::Image* InsetImage(engine::SceneObject& parent, const char* name, float inset) {
+  return engine::RectLayout::Fill(inset).Place(UiParts::Image(parent.transform(), name));
 }
 }  // namespace
 
 UIServantSkillSlotIcon* UIServantSkillSlotIcon::BuildTemplate(engine::SceneObject& root) {
   auto* icon = root.AddComponent<UIServantSkillSlotIcon>();
-  icon->_skillColor = ImagePart(root, "SkillColor", 0);
-  icon->skilThumnailImg = ImagePart(root, "Thumbnail", 6);
-  icon->skillButton = engine::RectLayout::Fill().Place(Part(root, "Button"))->AddComponent<engine::Button>();
-  icon->noticeImage = engine::RectLayout::At({1, 1}, {0, 0}, {14, 14}).Place(Part(root, "Notice"))->AddComponent<engine::Image>();
-  engine::SceneObject* information = engine::RectLayout::At({0, 0}, {-6, -6}, {44, 44}).Place(Part(root, "ServantInformation"));
+  icon->_skillColor = InsetImage(root, "SkillColor", 0);
+  icon->skilThumnailImg = InsetImage(root, "Thumbnail", 6);
+  icon->skillButton = engine::RectLayout::Fill().Place(UiParts::Rect(root.transform(), "Button"))->AddComponent<engine::Button>();
+  icon->noticeImage = engine::RectLayout::At({1, 1}, {0, 0}, {14, 14}).Place(UiParts::Rect(root.transform(), "Notice"))->AddComponent<engine::Image>();
+  engine::SceneObject* information = engine::RectLayout::At({0, 0}, {-6, -6}, {44, 44}).Place(UiParts::Rect(root.transform(), "ServantInformation"));
   icon->_servantInformation = information;
-  icon->_servantColor = ImagePart(*information, "ServantColor", 0);
-  icon->_servantPortrait = ImagePart(*information, "Portrait", 3);
-  icon->_disableOverlay = engine::RectLayout::Fill().Place(Part(root, "DisableOverlay"));
+  icon->_servantColor = InsetImage(*information, "ServantColor", 0);
+  icon->_servantPortrait = InsetImage(*information, "Portrait", 3);
+  icon->_disableOverlay = engine::RectLayout::Fill().Place(UiParts::Rect(root.transform(), "DisableOverlay"));
   icon->_disableOverlay->AddComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 0.6f));
   icon->_disableOverlay->SetActive(false);
-  icon->_otherSlot = Part(root, "Slot");
+  icon->_otherSlot = UiParts::Rect(root.transform(), "Slot");
   return icon;
 }
 

@@ -14,10 +14,10 @@
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/model/TargetInformation.h"
-#include "features/servants/ui/ServantUiParts.h"
+#include "features/servants/ui/ServantLook.h"
+#include "ui/framework/UiParts.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "services/StringsFace.h"
-#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/ResourcePathExtensions.h"
 
@@ -40,8 +40,8 @@ void ShowSprite(engine::Image* image, engine::Sprite* sprite) {
 bool IsRarity(const std::string& rarity) { return !rarity.empty() && rarity != "null"; }
 engine::Sprite* Load(const std::string& path) { return MirelAddressables::LoadAsset<engine::Sprite>(path); }
 
-engine::Image* ImagePart(engine::SceneObject& root, const char* name, ServantUiParts::Face face) {
-  engine::SceneObject* part = ServantUiParts::Panel(root, name, face);
+engine::Image* ImagePart(engine::SceneObject& root, const char* name, engine::Color face) {
+  engine::SceneObject* part = UiParts::Panel(root.transform(), name, face)->sceneObject();
   engine::RectLayout::Fill().Place(part);
   return part->GetComponent<engine::Image>();
 }
@@ -50,31 +50,31 @@ engine::Image* ImagePart(engine::SceneObject& root, const char* name, ServantUiP
 
 UIServantItem* UIServantItem::BuildTemplate(engine::SceneObject& root) {
   auto* slot = root.AddComponent<UIServantItem>();
-  slot->_background = ImagePart(root, "Background", ServantUiParts::Face::Card);
-  slot->_rarityBack = ImagePart(root, "RarityBack", ServantUiParts::Face::Card);
-  slot->_portrait = ImagePart(root, "Portrait", ServantUiParts::Face::Field);
-  slot->_rarityLine = ImagePart(root, "RarityLine", ServantUiParts::Face::Frame);
-  slot->_gradeFrame = ImagePart(root, "GradeFrame", ServantUiParts::Face::Frame);
+  slot->_background = ImagePart(root, "Background", ServantLook::kCard);
+  slot->_rarityBack = ImagePart(root, "RarityBack", ServantLook::kCard);
+  slot->_portrait = ImagePart(root, "Portrait", ServantLook::kField);
+  slot->_rarityLine = ImagePart(root, "RarityLine", ServantLook::kFrame);
+  slot->_gradeFrame = ImagePart(root, "GradeFrame", ServantLook::kFrame);
   slot->_attribute = engine::RectLayout::At({0, 1}, {4, -4}, {28, 28})
                          .Place(UiParts::Rect(root.transform(), "Attribute"))
                          ->AddComponent<engine::Image>();
   engine::SceneObject* label = engine::RectLayout{{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 28}, std::nullopt}.Place(
-      ServantUiParts::Panel(root, "LabelBackground", ServantUiParts::Face::Ground));
+      UiParts::Panel(root.transform(), "LabelBackground", ServantLook::kGround)->sceneObject());
   slot->_labelBackground = label;
   slot->_starMark = engine::RectLayout::At({0, 0.5f}, {2, 0}, {14, 14})
-                        .Place(ServantUiParts::Panel(*label, "StarMark", ServantUiParts::Face::Frame));
-  slot->_tierText = ServantUiParts::Label(*label, "TierText");
+                        .Place(UiParts::Panel(label->transform(), "StarMark", ServantLook::kFrame)->sceneObject());
+  slot->_tierText = ServantLook::Typed(UiParts::MarkupLabel(label->transform(), "TierText"));
   engine::RectLayout{{0, 0}, {0.4f, 1}, {0.5f, 0.5f}, {10, 0}, {-10, 0}, std::nullopt}.Place(slot->_tierText.Get());
-  slot->_levelText = ServantUiParts::Label(*label, "LevelText");
+  slot->_levelText = ServantLook::Typed(UiParts::MarkupLabel(label->transform(), "LevelText"));
   engine::RectLayout{{0.4f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, std::nullopt}.Place(slot->_levelText.Get());
-  slot->_selectFrame = engine::RectLayout::Fill(-3).Place(ServantUiParts::Panel(root, "SelectFrame", ServantUiParts::Face::Frame));
+  slot->_selectFrame = engine::RectLayout::Fill(-3).Place(UiParts::Panel(root.transform(), "SelectFrame", ServantLook::kFrame)->sceneObject());
   slot->_summonedBar = engine::RectLayout{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 12}, std::nullopt}.Place(
-      ServantUiParts::Panel(root, "SummonedBar", ServantUiParts::Face::Frame));
-  slot->_disableOverlay = engine::RectLayout::Fill().Place(ServantUiParts::Panel(root, "DisableOverlay", ServantUiParts::Face::Ground));
+      UiParts::Panel(root.transform(), "SummonedBar", ServantLook::kFrame)->sceneObject());
+  slot->_disableOverlay = engine::RectLayout::Fill().Place(UiParts::Panel(root.transform(), "DisableOverlay", ServantLook::kGround)->sceneObject());
   slot->_noticeMark = engine::RectLayout::At({1, 1}, {0, 0}, {14, 14})
-                          .Place(ServantUiParts::Panel(root, "NoticeMark", ServantUiParts::Face::Frame));
-  slot->_emptyBox = engine::RectLayout::Fill().Place(ServantUiParts::Panel(root, "EmptyBox", ServantUiParts::Face::Field));
-  slot->_deadBackground = engine::RectLayout::Fill().Place(ServantUiParts::Panel(root, "DeadBackground", ServantUiParts::Face::Ground));
+                          .Place(UiParts::Panel(root.transform(), "NoticeMark", ServantLook::kFrame)->sceneObject());
+  slot->_emptyBox = engine::RectLayout::Fill().Place(UiParts::Panel(root.transform(), "EmptyBox", ServantLook::kField)->sceneObject());
+  slot->_deadBackground = engine::RectLayout::Fill().Place(UiParts::Panel(root.transform(), "DeadBackground", ServantLook::kGround)->sceneObject());
   for (engine::SceneObject* marker : {slot->_selectFrame.Get(), slot->_disableOverlay.Get(), slot->_noticeMark.Get(),
                                       slot->_emptyBox.Get(), slot->_deadBackground.Get()}) {
     marker->SetActive(false);

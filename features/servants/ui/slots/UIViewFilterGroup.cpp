@@ -5,12 +5,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
-#include "features/servants/ui/ServantUiParts.h"
+#include "features/servants/ui/ServantLook.h"
+#include "ui/framework/UiParts.h"
 #include "features/servants/ui/slots/UIViewFilterItem.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ElementToggle.h"
-#include "ui/framework/UiParts.h"
 
 namespace UI::Servant {
 
@@ -23,11 +23,11 @@ using Core::UI::View::Element::ElementToggle;
 
 UIViewFilterGroup* UIViewFilterGroup::BuildTemplate(engine::SceneObject& root) {
   auto* group = root.AddComponent<UIViewFilterGroup>();
-  group->_titleText = ServantUiParts::Label(root, "TitleText");
+  group->_titleText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "TitleText"));
   engine::RectLayout{{0, 1}, {0.6f, 1}, {0, 1}, {10, 0}, {-10, 30}, std::nullopt}.Place(group->_titleText.Get());
-  engine::SceneObject* all = ServantUiParts::Panel(root, "AllToggle", ServantUiParts::Face::Card);
+  engine::SceneObject* all = UiParts::Panel(root.transform(), "AllToggle", ServantLook::kCard)->sceneObject();
   engine::RectLayout{{0.6f, 1}, {1, 1}, {1, 1}, {-10, 0}, {-10, 30}, std::nullopt}.Place(all);
-  UiParts::SetText(ServantUiParts::Label(*all, "Text"), "ALL");
+  UiParts::SetText(ServantLook::Typed(UiParts::MarkupLabel(all->transform(), "Text")), "ALL");
   group->_allToggle = all->AddComponent<ElementToggle>();
   engine::SceneObject* toggles = UiParts::Rect(root.transform(), "ToggleGroup");
   engine::RectLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -18}, {-20, -40}, std::nullopt}.Place(toggles);

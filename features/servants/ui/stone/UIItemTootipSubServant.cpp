@@ -14,7 +14,8 @@
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/model/ServantResultCheck.h"
 #include "features/servants/model/TargetInformation.h"
-#include "features/servants/ui/ServantUiParts.h"
+#include "features/servants/ui/ServantLook.h"
+#include "ui/framework/UiParts.h"
 #include "net/connector/AgentTypes.h"
 #include "net/connector/records/movement.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
@@ -26,7 +27,6 @@
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/ElementSaveSprite.h"
 #include "ui/framework/UIPopupOpen.h"
-#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
 
@@ -35,7 +35,7 @@ namespace {
 constexpr int kMoveWalk = 1, kMoveFast = 2;
 
 engine::Slider* GaugeSlider(engine::SceneObject& root, const char* name) {
-  auto* slider = ServantUiParts::Panel(root, name, ServantUiParts::Face::Field)->AddComponent<engine::Slider>();
+  auto* slider = UiParts::Panel(root.transform(), name, ServantLook::kField)->sceneObject()->AddComponent<engine::Slider>();
   slider->SetWholeNumbers(true);
   return slider;
 }
@@ -50,18 +50,18 @@ void Fill(engine::Slider* slider, std::int64_t max, std::int64_t value) {
 }  // namespace
 
 void UIItemTootipSubServant::BuildTemplate(engine::SceneObject& root) {
-  ServantUiParts::Paint(root, ServantUiParts::Face::Card);
+  ServantLook::Paint(root, ServantLook::kCard);
   auto* view = root.AddComponent<UIItemTootipSubServant>();
   view->_background = root.AddComponent<Core::UI::View::Element::ElementSaveSprite>();
-  view->_titleText = ServantUiParts::Label(root, "TitleText");
-  view->_descText = ServantUiParts::Label(root, "DescText");
+  view->_titleText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "TitleText"));
+  view->_descText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "DescText"));
   view->_soulStoneSlider = GaugeSlider(root, "SoulStoneSlider");
-  view->_soulStoneText = ServantUiParts::Label(root, "SoulStoneText");
+  view->_soulStoneText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "SoulStoneText"));
   view->_magicStoneSlider = GaugeSlider(root, "MagicStoneSlider");
-  view->_magicStoneText = ServantUiParts::Label(root, "MagicStoneText");
-  view->_summonButton = ServantUiParts::ButtonWithCaption(root, "SummonButton");
+  view->_magicStoneText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "MagicStoneText"));
+  view->_summonButton = ServantLook::Captioned(UiParts::Button(root.transform(), "SummonButton", ServantLook::kButton));
   view->_buttonText = UiParts::CaptionOf(view->_summonButton.Get());
-  view->_reddot = ServantUiParts::Panel(*view->_summonButton->sceneObject(), "Reddot", ServantUiParts::Face::Frame);
+  view->_reddot = UiParts::Panel(view->_summonButton->sceneObject()->transform(), "Reddot", ServantLook::kFrame)->sceneObject();
 }
 
 engine::SceneObject* UIItemTootipSubServant::OpenFor(const KVNFCopyClass::InvenItem& item, engine::Transform* parent) {
@@ -85,7 +85,7 @@ void UIItemTootipSubServant::Awake() {
   _isOpenContents = TutorialsFace::Get().IsOpenContentsByName(kContent);
   SetBackground(_isOpenContents ? 0 : 1);
   engine::Ref<UIItemTootipSubServant> self(this);
-  ServantUiParts::OnClick(_summonButton.Get(), [self] {
+  ServantLook::OnClick(_summonButton.Get(), [self] {
     if (UIItemTootipSubServant* v = self.Get()) v->OnClickSummon();
   });
 }

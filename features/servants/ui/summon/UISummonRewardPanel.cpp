@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/UiParts.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/servants/ui/slots/UIServantItem.h"
@@ -57,18 +58,10 @@ constexpr int kDirectPlay = 1, kDirectResult = 2;
 constexpr int kAttributionNpcSummon = 14, kAttributionTutorialReward = 11;
 constexpr float kCellSize = 100.0f;
 
-engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
-
 bool IsStonePiece(const RewardItemCopy& item) {
   if (!item) return false;
   const auto row = item->itemData();
   return row && row->itemtype.str() == kStonePieceType;
-}
-
-void UISummonRewardPanelSetShown(engine::Component* component, bool shown) {
-  if (component) component->sceneObject()->SetActive(shown);
 }
 
 }  // namespace
@@ -80,49 +73,49 @@ UISummonRewardPanel::UISummonRewardPanel()
 
 void UISummonRewardPanel::BuildTemplate(engine::SceneObject& root) {
   auto* panel = root.AddComponent<UISummonRewardPanel>();
-  panel->_imageBackground = Child(root, "_imageBackground")->AddComponent<engine::Image>();
-  engine::SceneObject* body = Child(root, "_sceneObjectRoot");
+  panel->_imageBackground = UiParts::Rect(root.transform(), "_imageBackground")->AddComponent<engine::Image>();
+  engine::SceneObject* body = UiParts::Rect(root.transform(), "_sceneObjectRoot");
   panel->_sceneObjectRoot = body;
-  panel->_directingRoot = Child(*body, "_directingRoot");
-  engine::SceneObject* summon = Child(*body, "_summonRoot");
+  panel->_directingRoot = UiParts::Rect(body->transform(), "_directingRoot");
+  engine::SceneObject* summon = UiParts::Rect(body->transform(), "_summonRoot");
   panel->_summonRoot = summon;
-  engine::SceneObject* modelView = Child(*summon, "UIActorModelViewPanel");
+  engine::SceneObject* modelView = UiParts::Rect(summon->transform(), "UIActorModelViewPanel");
   UIActorModelViewPanel::BuildTemplate(*modelView);
   panel->_actorModelView = modelView->GetComponent<UIActorModelViewPanel>();
-  engine::SceneObject* monster = Child(*summon, "_buttonMonster");
+  engine::SceneObject* monster = UiParts::Rect(summon->transform(), "_buttonMonster");
   monster->AddComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 0));
   panel->_buttonMonster = monster->AddComponent<engine::Button>();
   for (int k = 0; k < kRarityStars; ++k) {
     const std::string name = "_imageRare" + std::to_string(k + 1);
-    engine::SceneObject* star = Child(*summon, name.c_str());
+    engine::SceneObject* star = UiParts::Rect(summon->transform(), name);
     star->AddComponent<engine::Image>()->SetColor(engine::Color(0.95f, 0.8f, 0.3f, 1));
     panel->_imageRare.emplace_back(star);
   }
-  panel->_labelServantTitle = Child(*summon, "_labelServantTitle")->AddComponent<engine::RichTextLabel>();
-  panel->_imageElement = Child(*summon, "_imageElement")->AddComponent<engine::Image>();
-  panel->_labelServantName = Child(*summon, "_labelServantName")->AddComponent<engine::RichTextLabel>();
-  panel->_servantStoneItem = UIServantStoneInvenItem::BuildTemplate(*Child(*summon, "UIServantStoneInvenItem"));
+  panel->_labelServantTitle = UiParts::Rect(summon->transform(), "_labelServantTitle")->AddComponent<engine::RichTextLabel>();
+  panel->_imageElement = UiParts::Rect(summon->transform(), "_imageElement")->AddComponent<engine::Image>();
+  panel->_labelServantName = UiParts::Rect(summon->transform(), "_labelServantName")->AddComponent<engine::RichTextLabel>();
+  panel->_servantStoneItem = UIServantStoneInvenItem::BuildTemplate(*UiParts::Rect(summon->transform(), "UIServantStoneInvenItem"));
 
-  engine::SceneObject* result = Child(*body, "_resultRoot");
+  engine::SceneObject* result = UiParts::Rect(body->transform(), "_resultRoot");
   panel->_resultRootAnimator = result->AddComponent<engine::Animator>();
   const RewardGridTemplate grid = RewardGridTemplate::Build(*result, [](engine::SceneObject& cell) {
     UISummonRewardItem::Build(cell, kCellSize, kCellSize);
   });
   panel->TakeGrid(grid);
-  engine::SceneObject* ok = Child(*result, "_buttonOk");
+  engine::SceneObject* ok = UiParts::Rect(result->transform(), "_buttonOk");
   ok->AddComponent<engine::Image>()->SetColor(engine::Color(0.2f, 0.4f, 0.76f, 1));
   panel->_buttonOk = ok->AddComponent<engine::Button>();
-  engine::SceneObject* skipOption = Child(*result, "UISkipSummonPickupCutsceneOption");
+  engine::SceneObject* skipOption = UiParts::Rect(result->transform(), "UISkipSummonPickupCutsceneOption");
   engine::RectTransform::Of(skipOption)->SetSizeDelta({300, 60});
   engine::RectTransform::Of(skipOption)->SetAnchoredPosition({-400, -300});
   SettingsFace::Get().AttachSkipSummonPickupCutsceneOption(*skipOption);
   result->SetActive(false);
 
-  panel->_tooltipAnchor = Child(root, "_tooltipAnchor")->transform();
-  engine::SceneObject* cover = Child(root, "_imageScreenCover");
+  panel->_tooltipAnchor = UiParts::Rect(root.transform(), "_tooltipAnchor")->transform();
+  engine::SceneObject* cover = UiParts::Rect(root.transform(), "_imageScreenCover");
   panel->_imageScreenCover = cover->AddComponent<engine::Image>();
   cover->SetActive(false);
-  engine::SceneObject* skip = Child(root, "UICommonSkipButton");
+  engine::SceneObject* skip = UiParts::Rect(root.transform(), "UICommonSkipButton");
   UICommonSkipButton::BuildTemplate(*skip);
   panel->_skipButton = skip->GetComponent<UICommonSkipButton>();
 }
@@ -349,9 +342,9 @@ void UISummonRewardPanel::PrepareShow(const GameActorData* row, const RewardItem
 
 void UISummonRewardPanel::ClearShow() {
   _shownActorKey = 0;
-  UISummonRewardPanelSetShown(_servantStoneItem.Get(), false);
+  UiParts::Show(_servantStoneItem.Get(), false);
   if (UIActorModelViewPanel* view = _actorModelView.Get()) view->UnloadActorModel();
-  UISummonRewardPanelSetShown(_imageElement.Get(), false);
+  UiParts::Show(_imageElement.Get(), false);
   if (engine::RichTextLabel* name = _labelServantName.Get()) name->SetText("");
   for (const auto& star : _imageRare) {
     if (engine::SceneObject* image = star.Get()) image->SetActive(false);

@@ -18,7 +18,8 @@
 #include "engine/ui/Text.h"
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ServantMain.h"
-#include "features/servants/ui/ServantUiParts.h"
+#include "features/servants/ui/ServantLook.h"
+#include "ui/framework/UiParts.h"
 #include "features/servants/ui/slots/UIServantItem.h"
 #include "net/connector/records/servant.pb.h"
 #include "services/CollectionsFace.h"
@@ -28,7 +29,6 @@
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UIRichText.h"
-#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/ResourcePathExtensions.h"
 
@@ -40,10 +40,6 @@ namespace {
 constexpr const char* kQuestContents = "smstone_get";
 constexpr int kCompareKeyInt = 1;
 constexpr int kReviveFromStoneList = 0;
-
-void UISummonStoneListItemSetShown(engine::Component* component, bool shown) {
-  if (component) component->sceneObject()->SetActive(shown);
-}
 
 // Element icon, no grade frames, the rarity back.
 void FillSlot(UIServantItem* slot, const GameActorData* row) {
@@ -58,32 +54,32 @@ UISummonStoneListItem* UISummonStoneListItem::BuildTemplate(engine::SceneObject&
   // Laid out here, so that the rows the list makes share the template's look.
   using engine::RectLayout;
   RectLayout::At({0.5f, 1}, {0, 0}, {760, 110}).Place(&root);
-  ServantUiParts::Paint(root, ServantUiParts::Face::Card);
+  ServantLook::Paint(root, ServantLook::kCard);
   auto* row = root.AddComponent<UISummonStoneListItem>();
   row->_servantItem = UIServantItem::BuildTemplate(
       *RectLayout::At({0, 0.5f}, {10, 0}, {90, 90}).Place(UiParts::Rect(root.transform(), "UIServantItem")));
   row->_nameText = RectLayout{{0, 0.5f}, {0.62f, 1}, {0, 0.5f}, {110, 0}, {-110, 0}, std::nullopt}.Place(
-      ServantUiParts::Label(root, "NameText"));
+      ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "NameText")));
   row->_stoneIcon = RectLayout::At({0, 0}, {110, 12}, {32, 32})
                         .Place(UiParts::Rect(root.transform(), "StoneIcon")->AddComponent<engine::Image>());
   row->_stoneValueText = RectLayout{{0, 0}, {0.62f, 0.5f}, {0, 0.5f}, {150, 0}, {-150, 0}, std::nullopt}.Place(
-      ServantUiParts::Label(root, "StoneValueText"));
+      ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "StoneValueText")));
   row->_infoButton = RectLayout::At({0.62f, 0.5f}, {0, 0}, {44, 44}).Place(
-      ServantUiParts::ButtonWithCaption(root, "InfoButton"));
+      ServantLook::Captioned(UiParts::Button(root.transform(), "InfoButton", ServantLook::kButton)));
   RectLayout::Fill(0).Place(UiParts::CaptionOf(row->_infoButton.Get()));
   UiParts::SetText(UiParts::CaptionOf(row->_infoButton.Get()), "?");
   engine::SceneObject* price =
       RectLayout::At({1, 0.5f}, {-10, 0}, {170, 80}).Place(UiParts::Rect(root.transform(), "PriceObject"));
   row->_priceObject = price;
-  row->_confirmButton = RectLayout::Fill(0).Place(ServantUiParts::ButtonWithCaption(*price, "ConfirmButton"));
+  row->_confirmButton = RectLayout::Fill(0).Place(ServantLook::Captioned(UiParts::Button(price->transform(), "ConfirmButton", ServantLook::kButton)));
   engine::SceneObject* confirm = row->_confirmButton->sceneObject();
   RectLayout::Fill(0).Place(UiParts::CaptionOf(row->_confirmButton.Get()));
   row->_priceIcon = RectLayout::At({0, 0.5f}, {12, 0}, {32, 32})
                         .Place(UiParts::Rect(confirm->transform(), "PriceIcon")->AddComponent<engine::Image>());
   row->_priceText = RectLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {20, 0}, {-50, 0}, std::nullopt}.Place(
-      ServantUiParts::Label(*confirm, "PriceText"));
+      ServantLook::Typed(UiParts::MarkupLabel(confirm->transform(), "PriceText")));
   engine::Ref<UISummonStoneListItem> self(row);
-  ServantUiParts::OnClick(row->_infoButton.Get(), [self] {
+  ServantLook::OnClick(row->_infoButton.Get(), [self] {
     if (UISummonStoneListItem* r = self.Get()) r->OnClickBookButton();
   });
   return row;
@@ -134,7 +130,7 @@ void UISummonStoneListItem::SetConfirm(bool interactable, std::function<void()> 
   if (!confirm) return;
   confirm->SetInteractable(interactable);
   confirm->onClick.Clear();
-  if (action) ServantUiParts::OnClick(confirm, std::move(action));
+  if (action) ServantLook::OnClick(confirm, std::move(action));
 }
 
 // ---- revive rows ----
@@ -149,7 +145,7 @@ void UISummonStoneListItem::SetData(const std::shared_ptr<DataInformation>& serv
   _actorKey = servant->ActorKey;
   UiParts::SetText(UiParts::WithoutMarkup(_nameText.Get()), servant->ViewName());
   FillSlot(_servantItem.Get(), servant->ActorData());
-  UISummonStoneListItemSetShown(_infoButton.Get(), false);
+  UiParts::Show(_infoButton.Get(), false);
   if (engine::SceneObject* price = _priceObject.Get()) price->SetActive(false);
   const int priceItem = revive->itemkey;
   const std::int64_t price = GameSmReviveData::GetValueByRank(*revive, servant->Rank);
@@ -189,7 +185,7 @@ void UISummonStoneListItem::SetData(const std::shared_ptr<DataInformation>& serv
   const GameActorData* actor = servant->ActorData();
   ItemData = stone ? GameItemData::Find(stone->stonePieceKey) : nullptr;
   UiParts::SetText(_nameText.Get(), actor ? StringsFace::Text(actor->NameKey()) : std::string());
-  UISummonStoneListItemSetShown(_infoButton.Get(), true);
+  UiParts::Show(_infoButton.Get(), true);
   if (engine::SceneObject* price = _priceObject.Get()) price->SetActive(true);
   FillSlot(_servantItem.Get(), actor);
   LoadIcon(_stoneIcon.Get(), ItemData ? ResourcePathExtensions::GetItemTypeIconPath(*ItemData) : std::string());

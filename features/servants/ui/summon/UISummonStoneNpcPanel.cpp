@@ -12,13 +12,13 @@
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/model/TargetInformation.h"
-#include "features/servants/ui/ServantUiParts.h"
+#include "features/servants/ui/ServantLook.h"
+#include "ui/framework/UiParts.h"
 #include "features/servants/ui/slots/UIServantFilter.h"
 #include "features/servants/ui/summon/UISummonRewardPanel.h"
 #include "features/servants/ui/summon/UISummonStoneListItem.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
-#include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 
 using Data::Servant::DataInformation;
@@ -61,12 +61,12 @@ UISummonStoneNpcPanel* UISummonStoneNpcPanel::BuildTemplate(engine::SceneObject&
   };
   size(&root, {1280, 720});
   auto* panel = root.AddComponent<UISummonStoneNpcPanel>();
-  engine::SceneObject* body = size(ServantUiParts::Panel(root, "Root", ServantUiParts::Face::Ground), {820, 620});
+  engine::SceneObject* body = size(UiParts::Panel(root.transform(), "Root", ServantLook::kGround)->sceneObject(), {820, 620});
   panel->_root = body;
-  panel->_titleText = ServantUiParts::Label(*body, "TitleText");
-  panel->_emptyText = ServantUiParts::Label(*body, "EmptyText");
+  panel->_titleText = ServantLook::Typed(UiParts::MarkupLabel(body->transform(), "TitleText"));
+  panel->_emptyText = ServantLook::Typed(UiParts::MarkupLabel(body->transform(), "EmptyText"));
   engine::SceneObject* scroll =
-      size(ServantUiParts::Panel(*body, "ScrollArea", ServantUiParts::Face::Field), {780, 500});
+      size(UiParts::Panel(body->transform(), "ScrollArea", ServantLook::kField)->sceneObject(), {780, 500});
   panel->_scrollRect = scroll->AddComponent<engine::ScrollRect>();
   engine::SceneObject* content = size(UiParts::Rect(scroll->transform(), "Content"), {780, 500});
   panel->_scrollRect->SetContent(engine::RectTransform::Of(content));

@@ -7,6 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "util/CompositeFormat.h"
@@ -29,19 +30,19 @@ class ElementToggle;
 
 namespace UI::PrivateLand {
 
-// The private land's own pieces over the UI framework's parts (UiParts),
-// placed under a parent at a centre with a size: its coloured fills, labels
-// sized by their height, captioned buttons, bars, switches and recycling
-// lists.
-class PrivateLandUiParts {
+// The private land screens' look and compound pieces over the UI
+// framework's parts (UiParts): the colours of their fills and buttons, the
+// type size of a label by its height (a button's caption "<name>Label"
+// takes its button's), bars, switches and the rows a recycling list shows.
+class PrivateLandPieces {
  public:
-  static engine::Image* Fill(engine::Transform* parent, const std::string& name, engine::Vector2 size,
-                             engine::Vector2 centre);
-  static engine::RichTextLabel* Text(engine::Transform* parent, const std::string& name, engine::Vector2 size,
-                                     engine::Vector2 centre);
-  // A button with its caption (child "<name>Label", returned through `caption`).
-  static engine::Button* Press(engine::Transform* parent, const std::string& name, engine::Vector2 size,
-                               engine::Vector2 centre, engine::RichTextLabel** caption = nullptr);
+  static constexpr engine::Color kFill{0.16f, 0.22f, 0.14f, 0.85f};
+  static constexpr engine::Color kPress{0.32f, 0.45f, 0.22f, 1.0f};
+  static constexpr float kLargeType = 22.0f;
+  static constexpr float kSmallType = 18.0f;
+  // A label taller than 30 takes the large type.
+  static constexpr float TypeFor(engine::Vector2 size) { return size.y > 30 ? kLargeType : kSmallType; }
+
   static engine::Slider* Bar(engine::Transform* parent, const std::string& name, engine::Vector2 size,
                              engine::Vector2 centre);
   // A two-state toggle with its on and off marks.

@@ -1,0 +1,65 @@
+#include "features/privateland/ui/PrivateLandPieces.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Slider.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "ui/framework/ElementToggle.h"
+#include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/UICommonLoopListView.h"
+
+namespace UI::PrivateLand {
+
+engine::Slider* PrivateLandPieces::Bar(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                        engine::Vector2 centre) {
+  return UiParts::Panel(parent, name, size, centre, kFill)->sceneObject()->AddComponent<engine::Slider>();
+}
+
+Core::UI::View::Element::ElementToggle* PrivateLandPieces::Switch(engine::Transform* parent,
+                                                                   const std::string& name, engine::Vector2 size,
+                                                                   engine::Vector2 centre) {
+  engine::SceneObject* box = UiParts::Panel(parent, name, size, centre, kFill)->sceneObject();
+  auto* toggle = box->AddComponent<Core::UI::View::Element::ElementToggle>();
+  engine::Image* on = UiParts::Panel(box->transform(), "on", size * 0.6f, {0, 0}, kFill);
+  on->SetColor(engine::Color(0.95f, 0.78f, 0.27f, 1.0f));
+  toggle->on = on->sceneObject();
+  toggle->off = UiParts::Rect(box->transform(), "off", size * 0.6f, {0, 0});
+  return toggle;
+}
+
+engine::RectTransform* PrivateLandPieces::LeftPiece(engine::Transform* parent, const std::string& name,
+                                                     engine::Vector2 size) {
+  engine::RectTransform* rect = engine::RectTransform::Of(UiParts::Panel(parent, name, size, {0, 0}, kFill)->sceneObject());
+  rect->SetAnchorMin({0, 0.5f});
+  rect->SetAnchorMax({0, 0.5f});
+  rect->SetPivot({0, 0.5f});
+  return rect;
+}
+
+void PrivateLandPieces::PlaceX(engine::RectTransform* rect, float x, float width) {
+  if (!rect) return;
+  rect->SetAnchoredPosition({x, rect->anchoredPosition().y});
+  if (width >= 0) rect->SetSizeDelta({width, rect->sizeDelta().y});
+}
+
+bool PrivateLandPieces::IsVisible(const engine::SceneObject* object) { return object && object->activeSelf(); }
+
+void PrivateLandPieces::OnClick(engine::Button* button, std::string sound, std::function<void()> action) {
+  if (!button) return;
+  button->onClick.Add([sound = std::move(sound), action = std::move(action)] {
+    if (!sound.empty()) PlatformFace::PlayIfPresent(sound);
+    if (action) action();
+  });
+}
+
+std::vector<engine::RecyclingListItem*> PrivateLandPieces::ShownItems(const UICommonLoopListView* list) {
+  const engine::RecyclingListView* view = list ? list->ListView() : nullptr;
+  return view ? view->shownItems() : std::vector<engine::RecyclingListItem*>{};
+}
+
+}  // namespace UI::PrivateLand
