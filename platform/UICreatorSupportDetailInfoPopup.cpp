@@ -38,7 +38,7 @@ UICreatorSupportDetailInfoPopup* UICreatorSupportDetailInfoPopup::Build(engine::
   popup->_textTitle = UiParts::RichLabel(t, "TextTitle");
   popup->_buttonClose = UiParts::Rect(t, "ButtonClose")->AddComponent<engine::Button>();
   popup->_gameObjectDefaultIcon = UiParts::Rect(t, "DefaultIcon");
-  popup->_imageUserIcon = UiParts::Rect(t, "ImageUserIcon")->AddComponent<engine::Image>();
+  popup->_imageUserIcon = UiParts::Image(t, "ImageUserIcon");
   popup->_textCode = UiParts::RichLabel(t, "TextCode");
   popup->_textNickname = UiParts::RichLabel(t, "TextNickname");
   popup->_textComment = UiParts::RichLabel(t, "TextComment");

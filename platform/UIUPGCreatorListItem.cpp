@@ -15,9 +15,9 @@ UIUPGCreatorListItem* UIUPGCreatorListItem::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIUPGCreatorListItem");
   root->AddComponent<engine::Toggle>();
   engine::Transform* t = root->transform();
-  engine::Ref<engine::Image> icon = UiParts::Rect(t, "ItemIconImg")->AddComponent<engine::Image>();
-  engine::Ref<engine::RichTextLabel> nickName = UiParts::Rect(t, "NickNameText")->AddComponent<engine::RichTextLabel>();
-  engine::Ref<engine::RichTextLabel> comment = UiParts::Rect(t, "CommentText")->AddComponent<engine::RichTextLabel>();
+  engine::Ref<engine::Image> icon = UiParts::Image(t, "ItemIconImg");
+  engine::Ref<engine::RichTextLabel> nickName = UiParts::RichLabel(t, "NickNameText");
+  engine::Ref<engine::RichTextLabel> comment = UiParts::RichLabel(t, "CommentText");
   engine::Ref<engine::SceneObject> emptyIcon = UiParts::Rect(t, "ItemEmptyIcon");
   engine::Ref<engine::SceneObject> outline = UiParts::Rect(t, "SelectOutLine");
   auto* item = root->AddComponent<UIUPGCreatorListItem>();

@@ -11,7 +11,7 @@ UIUPGDetailPanel* UIUPGDetailPanel::Build(engine::Transform* parent) {
   engine::Transform* t = root->transform();
   auto* panel = root->AddComponent<UIUPGDetailPanel>();
   panel->_textTitle = UiParts::RichLabel(t, "TextTitle");
-  panel->_imageUserIcon = UiParts::Rect(t, "ImageUserIcon")->AddComponent<engine::Image>();
+  panel->_imageUserIcon = UiParts::Image(t, "ImageUserIcon");
   panel->_userEmptyIcon = UiParts::Rect(t, "UserEmptyIcon");
   panel->_buttonTrySupport = UiParts::Rect(t, "ButtonTrySupport")->AddComponent<engine::Button>();
   panel->_buttonRemoveSupport = UiParts::Rect(t, "ButtonRemoveSupport")->AddComponent<engine::Button>();

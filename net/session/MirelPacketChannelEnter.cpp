@@ -123,7 +123,10 @@ void MirelPacketChannelEnter::ProcessPacket(const KVNF::sc_channel_enter_res& re
   ActorsFace& actors = ActorsFace::Get();
   // Whether the player stood in a validated capsule before this answer.
   const bool wasInValidCapsule = actors.HasControlActor() && actors.IsControlActorValidationCapsule();
-  if (actors.HasControlActor()) actors.ClearControlActorValidationCapsule();
+  const bool departs = wasInValidCapsule && res.movetype() == WayPointMove;
+  // The actors of an unvalidated capsule are not updated: a departing
+  // player keeps its capsule until its teleport start has played.
+  if (actors.HasControlActor() && !departs) actors.ClearControlActorValidationCapsule();
   context->SetSeq(res.seq());
   context->SetAccumulateSeq(res.seq());
   context->SetContext(res.context());
@@ -137,7 +140,7 @@ void MirelPacketChannelEnter::ProcessPacket(const KVNF::sc_channel_enter_res& re
   MirelTimerEvent::Stop(_errorCheckTimerHash, false);
   auto held = std::make_shared<const KVNF::sc_channel_enter_res>(res);
   const std::uint64_t answer = ++_answerSerial;
-  if (wasInValidCapsule && res.movetype() == WayPointMove) {
+  if (departs) {
     // A way-point move leaves with the teleport departure first; the wait
     // for the answer starts once it has played.
     MirelTimerEvent::Play(_errorCheckTimerHash, 0.0f, kTeleportStartGuardSeconds, nullptr,
@@ -145,10 +148,13 @@ void MirelPacketChannelEnter::ProcessPacket(const KVNF::sc_channel_enter_res& re
     const bool started = actors.DoTeleport(actors.ControlActorId(), ActorsFace::kTeleportStart, [this, answer, held, context] {
       if (answer != _answerSerial) return;  // a newer answer took over
       MirelTimerEvent::Stop(_errorCheckTimerHash, false);
+      ActorsFace& departed = ActorsFace::Get();
+      if (departed.HasControlActor()) departed.ClearControlActorValidationCapsule();
       StartAnswerWait(held, context, "[ENTER_PACKET] FAIL CODE 4");
     });
     if (started) return;
     MirelTimerEvent::Stop(_errorCheckTimerHash, false);
+    actors.ClearControlActorValidationCapsule();
   }
   StartAnswerWait(held, context, "[ENTER_PACKET] FAIL CODE 5");
 }

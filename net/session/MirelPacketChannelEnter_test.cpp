@@ -214,6 +214,16 @@ TEST_F(ChannelEnterTest, AWayPointMoveFromAValidatedCapsuleWaitsForTheTeleportDe
   EXPECT_FALSE(services.Has("ShowMessageBox([ENTER_PACKET] FAIL CODE : 3,true)")) << "the guard stopped";
 }
 
+TEST_F(ChannelEnterTest, ADepartingPlayerKeepsItsCapsuleUntilTheTeleportStartHasPlayed) {
+  services.actors.SetControlActor(0);
+  services.actors.validationCapsule = true;
+  Process(Answer(1, kWayPointMove));
+  EXPECT_TRUE(services.actors.validationCapsule) << "an actor outside a valid capsule is not updated, so its start never ends";
+  ASSERT_EQ(services.actors.teleportFinishes.size(), 1u);
+  services.actors.teleportFinishes[0]();
+  EXPECT_FALSE(services.actors.validationCapsule) << "the entry validates the capsule again";
+}
+
 TEST_F(ChannelEnterTest, ATeleportDepartureThatNeverEndsIsReportedAfterTwentySeconds) {
   services.actors.SetControlActor(0);
   services.actors.validationCapsule = true;
@@ -252,6 +262,7 @@ TEST_F(ChannelEnterTest, OtherAnswersGoStraightToTheAnswerWait) {
     Process(Answer(1, c.movetype));
     EXPECT_TRUE(actors.teleportFinishes.empty()) << c.validated << " " << c.movetype;
     EXPECT_TRUE(enter().IsWaitingChannelEnterRes()) << c.validated << " " << c.movetype;
+    EXPECT_FALSE(actors.validationCapsule) << "cleared at once: " << c.validated << " " << c.movetype;
   }
 }
 

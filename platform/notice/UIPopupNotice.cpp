@@ -31,7 +31,7 @@ void UIPopupNotice::BuildTemplate(engine::SceneObject& root) {
   view->_TitleText = UiParts::RichLabel(t, "TitleText");
   view->_ImageNotice = UiParts::Rect(t, "ImageNotice");
   view->_ImageNoticeImage =
-      UiParts::Rect(view->_ImageNotice->transform(), "ImageNoticeImage")->AddComponent<engine::Image>();
+      UiParts::Image(view->_ImageNotice->transform(), "ImageNoticeImage");
   view->_TextNoticeScrollView = UiParts::Rect(t, "TextNoticeScrollView");
   view->_MainContentsText = UiParts::RichLabel(view->_TextNoticeScrollView->transform(), "MainContentsText");
   view->_NotUseButton = UiParts::Rect(t, "NotUseButton")->AddComponent<engine::Toggle>();

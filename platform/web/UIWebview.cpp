@@ -19,6 +19,7 @@
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UIRectFrameSafeArea.h"
+#include "ui/framework/UiParts.h"
 
 namespace UI::Webview {
 namespace {
@@ -90,12 +91,11 @@ std::string Text(const char* key) { return GameStringData::Find2(key); }
 void UIWebview::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIWebview>();
   for (const char* name : {"ButtonClose", "ButtonCloseBackground"}) {
-    engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>(name, root.transform());
-    view->_buttonClose.emplace_back(object->AddComponent<engine::Button>());
+    view->_buttonClose.emplace_back(UiParts::Rect(root.transform(), name)->AddComponent<engine::Button>());
   }
-  engine::SceneObject* frame = engine::SceneObject::CreateWith<engine::RectTransform>("RectFrameMain", root.transform());
+  engine::SceneObject* frame = UiParts::Rect(root.transform(), "RectFrameMain");
   view->_rectFrameMain = dynamic_cast<engine::RectTransform*>(frame->transform());
-  engine::SceneObject* canvas = engine::SceneObject::CreateWith<engine::RectTransform>("CanvasWebview", frame->transform());
+  engine::SceneObject* canvas = UiParts::Rect(frame->transform(), "CanvasWebview");
   view->_canvasWebview = canvas->AddComponent<sdk::webview::CanvasWebViewPrefab>();
 }
 

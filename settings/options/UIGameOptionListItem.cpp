@@ -87,7 +87,7 @@ void UIGameOptionListItem::BuildTemplate(engine::SceneObject& root) {
         UiParts::Rect(checks->transform(), name.c_str(), {130, 80}, {-280.0f + 140.0f * static_cast<float>(i), 0});
     box->AddComponent<engine::Image>();
     auto* toggle = box->AddComponent<engine::Toggle>();
-    auto* mark = UiParts::Rect(box->transform(), "Checkmark", {130, 80}, {0, 0})->AddComponent<engine::Image>();
+    auto* mark = UiParts::Image(box->transform(), "Checkmark", {130, 80}, {0, 0});
     mark->SetRaycastTarget(false);
     toggle->SetGraphic(mark);
     toggle->SetGroup(group);
@@ -104,7 +104,7 @@ void UIGameOptionListItem::BuildTemplate(engine::SceneObject& root) {
       ->AddComponent<engine::Image>()
       ->SetRaycastTarget(false);
   item->_SliderIcon = engine::Ref<engine::Image>(
-      UiParts::Rect(sliders->transform(), "_SliderIcon", {50, 50}, {-320, 0})->AddComponent<engine::Image>());
+      UiParts::Image(sliders->transform(), "_SliderIcon", {50, 50}, {-320, 0}));
   item->_SliderIcon->SetRaycastTarget(false);
   item->_SliderMinusButton =
       engine::Ref<engine::Button>(UiParts::Button(sliders->transform(), "_SliderMinusButton", {60, 60}, {-250, 0}));

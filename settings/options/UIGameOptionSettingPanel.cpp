@@ -82,7 +82,7 @@ void UIGameOptionSettingPanel::BuildTemplate(engine::SceneObject& root) {
                                         ->AddComponent<engine::RawImage>());
   panel->MainCamBackGndRawImage->SetRaycastTarget(false);
   panel->background_black01 = engine::Ref<engine::Image>(
-      UiParts::Rect(root.transform(), "background_black01", {1280, 1000}, {0, 0})->AddComponent<engine::Image>());
+      UiParts::Image(root.transform(), "background_black01", {1280, 1000}, {0, 0}));
   panel->background_black01->SetRaycastTarget(false);
   engine::SceneObject* window = UiParts::Rect(root.transform(), "acViewWindow", {1280, 1000}, {0, 0});
   panel->acViewWindow = engine::Ref<engine::SceneObject>(window);

@@ -133,7 +133,7 @@ void MakeToggle(engine::SceneObject& parent, const char* name, engine::Vector2 a
   engine::SceneObject* box = UiParts::Rect(parent.transform(), name, {200, 50}, at);
   box->AddComponent<engine::Image>();
   auto* toggle = box->AddComponent<engine::Toggle>();
-  auto* mark = UiParts::Rect(box->transform(), "Checkmark", {40, 40}, {-80, 0})->AddComponent<engine::Image>();
+  auto* mark = UiParts::Image(box->transform(), "Checkmark", {40, 40}, {-80, 0});
   mark->SetRaycastTarget(false);
   toggle->SetGraphic(mark);
   toggle->SetIsOnWithoutNotify(false);

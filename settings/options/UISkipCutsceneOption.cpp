@@ -2,10 +2,10 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "ui/framework/ExtensionRichTextLabel.h"
+#include "ui/framework/UiParts.h"
 
 void UISkipCutsceneOption::Awake() {
   if (engine::Toggle* toggle = _toggleCheckbox.Get()) {
@@ -27,18 +27,12 @@ void UISkipCutsceneOption::OnToggleCheckboxValueChanged(bool value) {
 }
 
 void UISkipCutsceneOption::BuildParts(engine::SceneObject& root) {
-  engine::SceneObject* box = engine::SceneObject::CreateWith<engine::RectTransform>("_toggleCheckbox", root.transform());
-  engine::RectTransform::Of(box)->SetSizeDelta({60, 60});
-  engine::RectTransform::Of(box)->SetAnchoredPosition({-120, 0});
-  box->AddComponent<engine::Image>();
+  engine::SceneObject* box = UiParts::Image(root.transform(), "_toggleCheckbox", {60, 60}, {-120, 0})->sceneObject();
   auto* toggle = box->AddComponent<engine::Toggle>();
-  engine::SceneObject* mark = engine::SceneObject::CreateWith<engine::RectTransform>("_imageCheckmark", box->transform());
-  auto* image = mark->AddComponent<engine::Image>();
+  engine::Image* image = UiParts::Image(box->transform(), "_imageCheckmark");
   toggle->SetGraphic(image);
-  engine::SceneObject* title = engine::SceneObject::CreateWith<engine::RectTransform>("_richTextLabelTitle", root.transform());
-  engine::RectTransform::Of(title)->SetSizeDelta({180, 60});
-  engine::RectTransform::Of(title)->SetAnchoredPosition({20, 0});
   _toggleCheckbox = engine::Ref<engine::Toggle>(toggle);
   _imageCheckmark = engine::Ref<engine::Image>(image);
-  _richTextLabelTitle = engine::Ref<engine::RichTextLabel>(title->AddComponent<engine::RichTextLabel>());
+  _richTextLabelTitle =
+      engine::Ref<engine::RichTextLabel>(UiParts::RichLabel(root.transform(), "_richTextLabelTitle", {180, 60}, {20, 0}));
 }

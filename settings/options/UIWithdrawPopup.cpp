@@ -179,7 +179,7 @@ void UIWithdrawPopup::BuildTemplate(engine::SceneObject& root) {
   engine::RectTransform* frame = engine::RectTransform::Of(&root);
   frame->SetSizeDelta({800, 600});
   auto* popup = root.AddComponent<UIWithdrawPopup>();
-  UiParts::Rect(root.transform(), "background", {800, 600}, {0, 0})->AddComponent<engine::Image>();
+  UiParts::Image(root.transform(), "background", {800, 600}, {0, 0});
   popup->closeButton = engine::Ref<engine::Button>(CaptionedButton(root, "closeButton", {320, 240}));
   popup->CancelButton = engine::Ref<engine::Button>(CaptionedButton(root, "CancelButton", {-150, -220}));
   popup->OKButton = engine::Ref<engine::Button>(CaptionedButton(root, "OKButton", {150, -220}));
@@ -187,10 +187,10 @@ void UIWithdrawPopup::BuildTemplate(engine::SceneObject& root) {
   field->AddComponent<engine::Image>();
   auto* input = field->AddComponent<engine::InputField>();
   input->SetTextComponent(
-      UiParts::Rect(field->transform(), "Text", {480, 60}, {0, 0})->AddComponent<engine::RichTextLabel>());
+      UiParts::RichLabel(field->transform(), "Text", {480, 60}, {0, 0}));
   popup->CommentInputField = engine::Ref<engine::InputField>(input);
   popup->mainContentsText = engine::Ref<engine::RichTextLabel>(
-      UiParts::Rect(root.transform(), "mainContentsText", {700, 120}, {0, 160})->AddComponent<engine::RichTextLabel>());
+      UiParts::RichLabel(root.transform(), "mainContentsText", {700, 120}, {0, 160}));
   popup->subContentsText = engine::Ref<engine::RichTextLabel>(
-      UiParts::Rect(root.transform(), "subContentsText", {700, 80}, {0, 40})->AddComponent<engine::RichTextLabel>());
+      UiParts::RichLabel(root.transform(), "subContentsText", {700, 80}, {0, 40}));
 }

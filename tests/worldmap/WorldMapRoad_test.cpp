@@ -236,8 +236,8 @@ TEST_F(WorldMapRoadTest, AnUnlockedWaypointJumpsThereAndAQuestMarkerLeadsToTheQu
       << "the relay start's waypoints did not reach the waypoint manager";
   ASSERT_TRUE(Pump([] { return FromOrigin() > 1.0f; }, 600)) << "the control actor never left the origin";
 
-  // The field's waypoint is registered; the content-unlock checker is not
-  // built in this client, so the waypoint content's row is given as open.
+  // The field's waypoint is registered, and the waypoint content's row is
+  // given as open.
   {
     RecordingTutorials unlocked;
     auto waypointRow = std::make_shared<GameContentsMapData>();
@@ -248,9 +248,9 @@ TEST_F(WorldMapRoadTest, AnUnlockedWaypointJumpsThereAndAQuestMarkerLeadsToTheQu
   }
   ASSERT_TRUE(Pump([&] { return servers_.FieldCount("cs_waypoint_move_req") == 1; }, 600))
       << "the waypoint move never reached the field server";
-  // The field answers with a move of no duration, which the player runs at
-  // its own speed from where the field had it.
-  ASSERT_TRUE(Pump([] { return FromOrigin() < 1.0f; }, 300))
+  // The field teleports the player: a channel entry of the waypoint kind,
+  // after which the player stands at the waypoint.
+  ASSERT_TRUE(Pump([] { return FromOrigin() < 1.0f; }, 600))
       << "the jump did not land at the waypoint, the control actor stands at " << At().x << ", " << At().z;
 
   // The repeat quest's marker stands in the player's capsule, where the

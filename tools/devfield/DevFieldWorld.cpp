@@ -156,13 +156,13 @@ void DevFieldWorld::Leave(DevFieldSession& session, int reason) {
 }
 
 void DevFieldWorld::MoveTo(DevFieldSession& session, const std::string& capsule, const std::string& room,
-                           const float pos[3], int delayMs) {
+                           const float pos[3], int delayMs, int moveType) {
   KVNF::sc_channel_enter_res res;
   FillFromScenario(res);
   res.set_context(0);
   res.set_result(0);
   res.set_seq(++session.seq);
-  res.set_movetype(0);
+  res.set_movetype(moveType);
   res.clear_lastportal();
   res.set_portal_index(0);
   KVNF::Field& field = *res.mutable_field();

@@ -91,9 +91,12 @@ class DevFieldWorld {
   // The server moves the session's character to a capsule (in its own
   // instance `room`, or the shared one for an empty room) at `pos`: the
   // channel entry the client follows, pushed after `delayMs`, to be
-  // relay-started there with the entry's sequence number.
+  // relay-started there with the entry's sequence number. `moveType` is
+  // the entry's kind of move (0 a normal entry, kWaypointMove a waypoint's
+  // teleport).
+  static constexpr int kWaypointMove = 5;
   void MoveTo(DevFieldSession& session, const std::string& capsule, const std::string& room, const float pos[3],
-              int delayMs);
+              int delayMs, int moveType = 0);
   // The sessions whose characters stand in a place (DevFieldSession::Place:
   // a capsule, or a capsule's own instance), but one.
   std::vector<DevFieldSession*> InCapsule(const std::string& place, int except = 0);

@@ -314,7 +314,11 @@ void DevFieldWorldMap::OnWaypointMove(DevFieldCall& call) {
   res.set_result(to ? 0 : kNoWay);
   *res.mutable_target() = req.target();
   call.Answer(res);
-  if (to) Move(call, *to, false);
+  if (!to) return;
+  // A waypoint is a teleport: the character leaves where it stands and
+  // enters at the waypoint, as a channel entry of the waypoint kind.
+  const float at[3] = {to->pos.x(), to->pos.y(), to->pos.z()};
+  call.World().MoveTo(call.Session(), to->cuid, call.Session().room, at, 0, DevFieldWorld::kWaypointMove);
 }
 
 void DevFieldWorldMap::OnTowerLocation(DevFieldCall& call) {

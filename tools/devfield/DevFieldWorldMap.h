@@ -39,8 +39,10 @@ class DevFieldRegistry;
 // 0, floor 0, the field part). The waypoint list answers the sample
 // world's registered waypoints (its "sc_waypoint_list_res" answer) of the
 // tower asked, or of every tower; a move to one of them (the sample
-// world's only field, tower 0 floor 0) jumps the character to the origin
-// of the capsule it stands in, and a move to a waypoint not registered
+// world's only field, tower 0 floor 0) teleports the character to the
+// origin of the capsule it stands in: after the answer, the channel entry
+// of the waypoint kind that the client follows there and relay-starts
+// (the character standing there from then), and a move to a waypoint not registered
 // answers kNoWay and moves nothing. The world map's questions of map ids
 // answer an id of its own ("stage_<type>_<tower>_<floor>") for every field
 // and union key asked, its layouts answer the sample world's world map

@@ -10,6 +10,7 @@
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/tower_map.pb.h"
 #include "net/connector/records/worldmap.pb.h"
+#include "tools/devfield/DevFieldWorld.h"
 #include "tools/devfield/DevFieldWorldMap.h"
 #include "tools/devfield/testing/DevFieldRoadTest.h"
 
@@ -238,7 +239,7 @@ TEST_F(DevFieldWorldMapTest, TheWaypointListAnswersTheRegisteredWaypointsOfTheTo
   }
 }
 
-TEST_F(DevFieldWorldMapTest, AMoveToARegisteredWaypointJumpsAndAnUnregisteredOneIsRefused) {
+TEST_F(DevFieldWorldMapTest, AMoveToARegisteredWaypointTeleportsAndAnUnregisteredOneIsRefused) {
   KVNF::cs_waypoint_move_req req;
   req.mutable_target()->set_ttowerkey(0);
   req.mutable_target()->set_floor(5);
@@ -247,7 +248,7 @@ TEST_F(DevFieldWorldMapTest, AMoveToARegisteredWaypointJumpsAndAnUnregisteredOne
   const auto refused = tester->Next<KVNF::sc_waypoint_move_res>();
   ASSERT_TRUE(refused);
   EXPECT_EQ(refused->result(), DevFieldWorldMap::kNoWay);
-  EXPECT_FALSE(OwnMove()) << "an unregistered waypoint moves nothing";
+  EXPECT_FALSE(tester->Next<KVNF::sc_channel_enter_res>(300)) << "an unregistered waypoint moves nothing";
 
   req.mutable_target()->set_floor(0);
   tester->Send(req);
@@ -255,10 +256,18 @@ TEST_F(DevFieldWorldMapTest, AMoveToARegisteredWaypointJumpsAndAnUnregisteredOne
   ASSERT_TRUE(res);
   EXPECT_EQ(res->result(), 0);
   EXPECT_EQ(res->target().typeoption(), 2);
-  const auto jump = OwnMove();
-  ASSERT_TRUE(jump);
-  EXPECT_EQ(jump->pc(0).command().duration(), 0);
-  EXPECT_FLOAT_EQ(jump->pc(0).command().target_pos().x(), 0) << "the capsule's origin";
+  // The teleport is a channel entry of the waypoint kind, not a move the
+  // client would walk.
+  const auto entered = tester->Next<KVNF::sc_channel_enter_res>();
+  ASSERT_TRUE(entered) << "the waypoint did not teleport the character";
+  EXPECT_EQ(entered->movetype(), devfield::DevFieldWorld::kWaypointMove);
+  EXPECT_EQ(entered->field().guid(), "cap1");
+  EXPECT_FLOAT_EQ(entered->dest_pos().x(), 0) << "the capsule's origin";
+  EXPECT_FALSE(OwnMove()) << "no walk is commanded";
+  const auto arrived = tester->Follow(*entered);
+  ASSERT_TRUE(arrived) << "the entry was not relay-started";
+  ASSERT_GT(arrived->pc_size(), 0);
+  EXPECT_FLOAT_EQ(arrived->pc(0).pos().current_pos().x(), 0) << "the character stands at the waypoint";
 }
 
 TEST_F(DevFieldWorldMapTest, TheLocationQuestionAnswersWhereTheMonstersOfAKeyStand) {

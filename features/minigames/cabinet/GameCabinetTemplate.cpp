@@ -17,6 +17,7 @@
 #include "features/minigames/cabinet/GameCenter_button.h"
 #include "features/minigames/cabinet/GameCenter_stick.h"
 #include "features/minigames/cabinet/MonitorRemoteRaycast.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
@@ -38,13 +39,11 @@ const engine::Color kPadColor(0.85f, 0.85f, 0.9f, 0.55f);
 // its centre `at` from there, with a picture when it has a colour.
 engine::SceneObject* PadRect(const char* name, engine::Transform* parent, engine::Vector2 corner, engine::Vector2 at,
                              engine::Vector2 size, const engine::Color& color) {
-  engine::SceneObject* o = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+  engine::SceneObject* o = UiParts::Panel(parent, name, size, at, color)->sceneObject();
   auto* rect = engine::RectTransform::Of(o);
   rect->SetAnchorMin(corner);
   rect->SetAnchorMax(corner);
-  rect->SetSizeDelta(size);
   rect->SetAnchoredPosition(at);
-  o->AddComponent<engine::Image>()->SetColor(color);
   return o;
 }
 
@@ -59,12 +58,12 @@ engine::Ref<GameCenter_button> Button(engine::SceneObject& pad, const char* name
 // The stick's area (the screen's lower left, drawn clear), its base where
 // the pointer goes down and its knob.
 GameCenter_stick* Stick(engine::SceneObject& pad) {
-  engine::SceneObject* area = engine::SceneObject::CreateWith<engine::RectTransform>("stick", pad.transform());
+  engine::SceneObject* area =
+      UiParts::Panel(pad.transform(), "stick", engine::Color(1.0f, 1.0f, 1.0f, 0.0f))->sceneObject();
   auto* rect = engine::RectTransform::Of(area);
   rect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
   rect->SetAnchorMax(engine::Vector2(0.35f, 0.55f));
   rect->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
-  area->AddComponent<engine::Image>()->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
   GameCenter_stick* stick = area->AddComponent<GameCenter_stick>();
   engine::SceneObject* base = PadRect("base", area->transform(), {0.5f, 0.5f}, {0.0f, 0.0f},
                                       {kStickWidth, kStickWidth}, kPadColor);
@@ -124,7 +123,7 @@ void GameCabinetTemplate::Build(engine::SceneObject& root, const engine::Templat
   focus->SetActive(false);
 
   // The virtual pad: a screen canvas of its own, shown while in focus.
-  engine::SceneObject* pad = engine::SceneObject::CreateWith<engine::RectTransform>("VirtualController", root.transform());
+  engine::SceneObject* pad = UiParts::Rect(root.transform(), "VirtualController");
   engine::Canvas* canvas = pad->AddComponent<engine::Canvas>();
   canvas->SetSortingOrder(kPadSortingOrder);
   pad->AddComponent<engine::GraphicRaycaster>();

@@ -39,28 +39,12 @@ using Data::PhotoShoot::DataPhotoShootMain;
 
 constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 
-template <class T>
-engine::Ref<T> PartWith(engine::SceneObject& parent, const char* name) {
-  return engine::Ref<T>(UiParts::Rect(parent.transform(), name)->AddComponent<T>());
-}
-
-engine::Ref<engine::Button> ButtonPart(engine::SceneObject& parent, const char* name) {
-  engine::SceneObject* o = UiParts::Rect(parent.transform(), name);
-  o->AddComponent<engine::Image>();
-  return engine::Ref<engine::Button>(o->AddComponent<engine::Button>());
-}
-
 engine::Ref<ElementToggle> TogglePart(engine::SceneObject& parent, const char* name) {
-  engine::SceneObject* o = UiParts::Rect(parent.transform(), name);
-  o->AddComponent<engine::Image>();
+  engine::SceneObject* o = UiParts::Image(parent.transform(), name)->sceneObject();
   auto* toggle = o->AddComponent<ElementToggle>();
   toggle->on = UiParts::Rect(o->transform(), "On");
   toggle->off = UiParts::Rect(o->transform(), "Off");
   return engine::Ref<ElementToggle>(toggle);
-}
-
-void Show(engine::SceneObject* object, bool shown) {
-  if (object) object->SetActive(shown);
 }
 
 bool UprightReadBack(engine::GraphicsDeviceType type) {
@@ -74,19 +58,19 @@ void UIHudPhotoShoot::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIHudPhotoShoot>();
   engine::SceneObject* controls = UiParts::Rect(root.transform(), "Root");
   view->_sceneObjectRoot = controls;
-  view->_buttonClose = ButtonPart(*controls, "ButtonClose");
-  view->_buttonSettingFilter = ButtonPart(*controls, "ButtonSettingFilter");
+  view->_buttonClose = UiParts::Button(controls->transform(), "ButtonClose");
+  view->_buttonSettingFilter = UiParts::Button(controls->transform(), "ButtonSettingFilter");
   engine::SceneObject* bottom = UiParts::Rect(controls->transform(), "Bottom");
   view->_transformBottom = bottom->transform();
-  view->_buttonPhotoShoot = ButtonPart(*bottom, "ButtonPhotoShoot");
-  view->_buttonEmotion = ButtonPart(*bottom, "ButtonEmotion");
+  view->_buttonPhotoShoot = UiParts::Button(bottom->transform(), "ButtonPhotoShoot");
+  view->_buttonEmotion = UiParts::Button(bottom->transform(), "ButtonEmotion");
   engine::SceneObject* bubble = UiParts::Rect(bottom->transform(), "SpeechBubble");
   view->_sceneObjectSpeechBubble = bubble;
   engine::SceneObject* field = UiParts::Rect(bubble->transform(), "InputField");
   field->AddComponent<engine::Image>();
   auto* input = field->AddComponent<engine::RichTextInputField>();
-  auto* label = UiParts::Rect(field->transform(), "Text")->AddComponent<engine::RichTextLabel>();
-  auto* placeholder = UiParts::Rect(field->transform(), "Placeholder")->AddComponent<engine::RichTextLabel>();
+  auto* label = UiParts::RichLabel(field->transform(), "Text");
+  auto* placeholder = UiParts::RichLabel(field->transform(), "Placeholder");
   input->SetTextComponent(label);
   input->SetPlaceholder(placeholder);
   view->_richTextInputFieldSpeechBubble = input;
@@ -94,13 +78,12 @@ void UIHudPhotoShoot::BuildTemplate(engine::SceneObject& root) {
   view->_elementToggleSpeechBubble = TogglePart(*bubble, "ToggleSpeechBubble");
   view->_elementToggleUiActive = TogglePart(root, "ToggleUiActive");
   view->_transformChatOffsetTarget = UiParts::Rect(root.transform(), "ChatOffsetTarget")->transform();
-  engine::SceneObject* shooter = UiParts::Rect(root.transform(), "Shooter");
-  shooter->AddComponent<engine::Image>();
+  engine::SceneObject* shooter = UiParts::Image(root.transform(), "Shooter")->sceneObject();
   view->_sceneObjectShooter = shooter;
 }
 
 void UIHudPhotoShoot::Awake() {
-  Show(_sceneObjectShooter.Get(), false);
+  UiParts::Show(_sceneObjectShooter.Get(), false);
   if (auto* label = _richTextLabelSpeechBubbleDefault.Get()) label->SetText(StringsFace::Text("UI_chatKeboard"));
   engine::Ref<UIHudPhotoShoot> self(this);
   Core::UI::ExtensionButton::AddOnClick(_buttonClose.Get(), [self] { if (self) self->Close(); }, {kClickSound});
@@ -111,9 +94,9 @@ void UIHudPhotoShoot::Awake() {
     toggle->SetToggle(true, false);
     toggle->OnToggleChange.Add(this, &UIHudPhotoShoot::OnControlsToggle);
   }
-  Show(_sceneObjectRoot.Get(), true);
-  if (_buttonEmotion) Show(_buttonEmotion->sceneObject(), true);
-  Show(_sceneObjectSpeechBubble.Get(), true);
+  UiParts::Show(_sceneObjectRoot.Get(), true);
+  if (_buttonEmotion) UiParts::Show(_buttonEmotion->sceneObject(), true);
+  UiParts::Show(_sceneObjectSpeechBubble.Get(), true);
   if (auto* input = _richTextInputFieldSpeechBubble.Get()) input->onValueChanged.Add(this, &UIHudPhotoShoot::OnTextChanged);
   if (auto* toggle = _elementToggleSpeechBubble.Get()) toggle->OnToggleChange.Add(this, &UIHudPhotoShoot::SetSpeechBubble);
   SetSpeechBubble(false);
@@ -195,9 +178,9 @@ void UIHudPhotoShoot::OnTextChanged(const std::string& text) {
 }
 
 void UIHudPhotoShoot::OnControlsToggle(bool on) {
-  Show(_sceneObjectRoot.Get(), on);
-  if (_buttonEmotion) Show(_buttonEmotion->sceneObject(), on);
-  Show(_sceneObjectSpeechBubble.Get(), on);
+  UiParts::Show(_sceneObjectRoot.Get(), on);
+  if (_buttonEmotion) UiParts::Show(_buttonEmotion->sceneObject(), on);
+  UiParts::Show(_sceneObjectSpeechBubble.Get(), on);
   if (ChatFace::Get().IsEmoticonPanelOpen()) ChatFace::Get().HideEmoticonPanel();
 }
 
@@ -271,7 +254,7 @@ engine::Routine UIHudPhotoShoot::CaptureScreenshotRoutine() {
   Core::UI::Manager::SetEnableLayer(true, {Core::UI::Layer::PhotoShoot});
   ClientCoreFace::Get().SetMainSceneCanvasRootActive(true);
   capturing_ = false;
-  Show(_sceneObjectShooter.Get(), false);
+  UiParts::Show(_sceneObjectShooter.Get(), false);
   if (_screenImage) PlatformFace::Get().OpenPhotoShare(_screenImage);
 }
 

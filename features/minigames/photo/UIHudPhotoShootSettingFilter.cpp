@@ -19,38 +19,22 @@ namespace {
 using Core::UI::View::Element::ElementToggle;
 using Data::PhotoShoot::DataPhotoShootMain;
 
-engine::Ref<engine::RichTextLabel> Label(engine::SceneObject& parent, const std::string& name) {
-  return engine::Ref<engine::RichTextLabel>(UiParts::RichLabel(parent.transform(), name));
-}
-
-engine::Ref<engine::Button> UIHudPhotoShootSettingFilterButtonPart(engine::SceneObject& parent, const char* name) {
-  engine::SceneObject* o = UiParts::Rect(parent.transform(), name);
-  o->AddComponent<engine::Image>();
-  return engine::Ref<engine::Button>(o->AddComponent<engine::Button>());
-}
-
 engine::Ref<engine::RichTextDropdown> ListPart(engine::SceneObject& parent, const char* name) {
-  engine::SceneObject* o = UiParts::Rect(parent.transform(), name);
-  o->AddComponent<engine::Image>();
+  engine::SceneObject* o = UiParts::Image(parent.transform(), name)->sceneObject();
   auto* list = o->AddComponent<engine::RichTextDropdown>();
-  list->SetCaptionText(UiParts::Rect(o->transform(), "Label")->AddComponent<engine::RichTextLabel>());
+  list->SetCaptionText(UiParts::RichLabel(o->transform(), "Label"));
   return engine::Ref<engine::RichTextDropdown>(list);
 }
 
 // A toggle with its on and off labels, which the view's label lists take.
 engine::Ref<ElementToggle> TogglePart(UIHudPhotoShootSettingFilter& view, engine::SceneObject& parent, const char* name) {
-  engine::SceneObject* o = UiParts::Rect(parent.transform(), name);
-  o->AddComponent<engine::Image>();
+  engine::SceneObject* o = UiParts::Image(parent.transform(), name)->sceneObject();
   auto* toggle = o->AddComponent<ElementToggle>();
   toggle->on = UiParts::Rect(o->transform(), "On");
   toggle->off = UiParts::Rect(o->transform(), "Off");
-  view._richTextLabelOn.push_back(Label(*toggle->on, "Label"));
-  view._richTextLabelOff.push_back(Label(*toggle->off, "Label"));
+  view._richTextLabelOn.emplace_back(UiParts::RichLabel(toggle->on->transform(), "Label"));
+  view._richTextLabelOff.emplace_back(UiParts::RichLabel(toggle->off->transform(), "Label"));
   return engine::Ref<ElementToggle>(toggle);
-}
-
-void SetText(const engine::Ref<engine::RichTextLabel>& label, const char* key) {
-  if (auto* l = label.Get()) l->SetText(StringsFace::Text(key));
 }
 
 std::vector<engine::Dropdown::OptionData> Options(const std::vector<std::string>& texts) {
@@ -65,20 +49,20 @@ bool HasGameCamera() { return InputCameraFace::Get().GameCameraPosition().has_va
 
 void UIHudPhotoShootSettingFilter::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIHudPhotoShootSettingFilter>();
-  view->_elementOutsideClick = UIHudPhotoShootSettingFilterButtonPart(root, "OutsideClick");
+  view->_elementOutsideClick = UiParts::Button(root.transform(), "OutsideClick");
   engine::SceneObject* window = UiParts::Rect(root.transform(), "Window");
   window->AddComponent<engine::Image>();
-  view->_richTextLabelTitle = Label(*window, "Title");
-  view->_buttonClose = UIHudPhotoShootSettingFilterButtonPart(*window, "ButtonClose");
-  view->_richTextLabelCharacter = Label(*window, "LabelCharacter");
+  view->_richTextLabelTitle = UiParts::RichLabel(window->transform(), "Title");
+  view->_buttonClose = UiParts::Button(window->transform(), "ButtonClose");
+  view->_richTextLabelCharacter = UiParts::RichLabel(window->transform(), "LabelCharacter");
   view->_richTextDropDownCharacter = ListPart(*window, "DropDownCharacter");
-  view->_richTextLabelServant = Label(*window, "LabelServant");
+  view->_richTextLabelServant = UiParts::RichLabel(window->transform(), "LabelServant");
   view->_richTextDropDownServant = ListPart(*window, "DropDownServant");
-  view->_richTextLabelMonster = Label(*window, "LabelMonster");
+  view->_richTextLabelMonster = UiParts::RichLabel(window->transform(), "LabelMonster");
   view->_elementToggleMonster = TogglePart(*view, *window, "ToggleMonster");
-  view->_richTextLabelNpc = Label(*window, "LabelNpc");
+  view->_richTextLabelNpc = UiParts::RichLabel(window->transform(), "LabelNpc");
   view->_elementToggleNpc = TogglePart(*view, *window, "ToggleNpc");
-  view->_richTextLabelEffect = Label(*window, "LabelEffect");
+  view->_richTextLabelEffect = UiParts::RichLabel(window->transform(), "LabelEffect");
   view->_elementToggleEffect = TogglePart(*view, *window, "ToggleEffect");
 }
 
@@ -97,14 +81,14 @@ void UIHudPhotoShootSettingFilter::Awake() {
 }
 
 void UIHudPhotoShootSettingFilter::SetTexts() {
-  SetText(_richTextLabelTitle, "photo_filter");
-  SetText(_richTextLabelCharacter, "photo_filter_option_character");
-  SetText(_richTextLabelServant, "photo_filter_option_guardian");
-  SetText(_richTextLabelMonster, "photo_filter_option_monster");
-  SetText(_richTextLabelNpc, "photo_filter_option_NPC");
-  SetText(_richTextLabelEffect, "photo_filter_option_effect");
-  for (const auto& label : _richTextLabelOn) SetText(label, "option_config_23");
-  for (const auto& label : _richTextLabelOff) SetText(label, "option_config_24");
+  UiParts::Write(_richTextLabelTitle.Get(), "photo_filter");
+  UiParts::Write(_richTextLabelCharacter.Get(), "photo_filter_option_character");
+  UiParts::Write(_richTextLabelServant.Get(), "photo_filter_option_guardian");
+  UiParts::Write(_richTextLabelMonster.Get(), "photo_filter_option_monster");
+  UiParts::Write(_richTextLabelNpc.Get(), "photo_filter_option_NPC");
+  UiParts::Write(_richTextLabelEffect.Get(), "photo_filter_option_effect");
+  for (const auto& label : _richTextLabelOn) UiParts::Write(label.Get(), "option_config_23");
+  for (const auto& label : _richTextLabelOff) UiParts::Write(label.Get(), "option_config_24");
 }
 
 void UIHudPhotoShootSettingFilter::SetLists() {

@@ -23,7 +23,7 @@ UIDialogBoxSmall* UIDialogBoxSmall::Build(engine::SceneObject& root) {
   engine::Transform* t = root.transform();
   auto* box = root.AddComponent<UIDialogBoxSmall>();
   box->_imageProfilePhoto =
-      UiParts::Rect(t, "_imageProfilePhoto", {120, 120}, {-300, 0})->AddComponent<engine::Image>();
+      UiParts::Image(t, "_imageProfilePhoto", {120, 120}, {-300, 0});
   box->_textNickName = UiParts::RichLabel(t, "_textNickName", {400, 40}, {0, 60}, 26);
   engine::SceneObject* scroll = UiParts::Rect(t, "_scrollRectDialogue", {520, 90}, {40, -10});
   auto* scrollRect = scroll->AddComponent<engine::ScrollRect>();

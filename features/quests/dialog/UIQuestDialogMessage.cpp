@@ -12,7 +12,7 @@ UIQuestDialogMessage* UIQuestDialogMessage::Build(engine::SceneObject& root) {
   background->AddComponent<engine::Image>();
   line->_portraitBackground = background;
   line->_portrait =
-      UiParts::Rect(background->transform(), "_portrait", {80, 80}, {0, 0})->AddComponent<engine::Image>();
+      UiParts::Image(background->transform(), "_portrait", {80, 80}, {0, 0});
   engine::SceneObject* holder = UiParts::Rect(t, "_nameHolder", {400, 30}, {0, 30});
   line->_nameHolder = holder;
   line->_nameLabel = UiParts::RichLabel(holder->transform(), "_nameLabel", {400, 30}, {0, 0}, 22);

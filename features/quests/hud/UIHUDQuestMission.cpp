@@ -125,7 +125,7 @@ void UIHUDQuestMission::BuildParts(engine::SceneObject& row, UIHUDQuestMission& 
   }
   item._timer = UiParts::Rect(timerParent, "Timer", {110, 28}, withListParts ? engine::Vector2{0, 0} : engine::Vector2{90, 30});
   item._timerIcon =
-      UiParts::Rect(item._timer->transform(), "TimerIcon", {24, 24}, {-40, 0})->AddComponent<engine::Image>();
+      UiParts::Image(item._timer->transform(), "TimerIcon", {24, 24}, {-40, 0});
   item._timeLabel = UiParts::Label(item._timer->transform(), "TimeLabel", {80, 24}, {14, 0});
 }
 

@@ -11,6 +11,7 @@
 #include "features/quests/model/QuestState.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
 
 namespace {
 constexpr float kTitleHeight = 30.0f;
@@ -37,13 +38,14 @@ void UIHUDQuestSection::Init() {
   engine::RecyclingListView* list = _missionScrollView.Get();
   if (!list) return;
   list->SetArrangement(engine::RecyclingListView::Arrangement::TopToBottom);
-  list->ClearTemplates();
-  list->AddTemplate(UIHUDQuestMission::kTemplateName,
-                    [](engine::Transform* parent) { return UIHUDQuestMission::Build(parent); }, PoolSize());
   engine::Ref<UIHUDQuestSection> self(this);
-  list->Initialize(0, [self](engine::RecyclingListView& view, int index) -> engine::RecyclingListItem* {
-    return self ? self->UpdateQuestMission(view, index) : nullptr;
-  });
+  RecyclingList::Start(
+      *list, UIHUDQuestMission::kTemplateName,
+      [](engine::Transform* parent) { return UIHUDQuestMission::Build(parent); }, 0,
+      [self](engine::RecyclingListItem* row, int index) {
+        if (self) self->UpdateQuestMission(row, index);
+      },
+      PoolSize());
 }
 
 void UIHUDQuestSection::Start() {
@@ -72,13 +74,10 @@ void UIHUDQuestSection::MakeQuestList() {
   }
 }
 
-engine::RecyclingListItem* UIHUDQuestSection::UpdateQuestMission(engine::RecyclingListView& listView, int index) {
-  if (index < 0 || index >= GetQuestCount()) return nullptr;
-  engine::RecyclingListItem* item = listView.NewListItem(UIHUDQuestMission::kTemplateName);
-  if (!item) return nullptr;
+void UIHUDQuestSection::UpdateQuestMission(engine::RecyclingListItem* item, int index) {
+  if (!item || index < 0 || index >= GetQuestCount()) return;
   if (auto* row = item->sceneObject()->GetComponent<UIHUDQuestMission>())
     row->SetQuest(index, lstTotalQuest[static_cast<std::size_t>(index)], IsDungeonMission());
-  return item;
 }
 
 void UIHUDQuestSection::SetChangeLayout(int index) {

@@ -36,7 +36,8 @@ class UIHUDQuestSection : public engine::Behaviour {
   float GetHeightPadding() const;
   // The auto quest changed: the rows whose auto mark changes are set again.
   void OnChagedAIMode(const std::string& autoQuestId);
-  engine::RecyclingListItem* UpdateQuestMission(engine::RecyclingListView& listView, int index);
+  // Binds a shown row to the quest at `index`.
+  void UpdateQuestMission(engine::RecyclingListItem* item, int index);
 
   // Makes the section's parts under `root`: its title bar with the title
   // label and the scroll area with the list.

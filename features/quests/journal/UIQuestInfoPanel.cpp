@@ -52,7 +52,7 @@ UIQuestInfoPanel* UIQuestInfoPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_mainCamBackGndRawImage = UiParts::Rect(t, "BackGround", {1280, 720})->AddComponent<engine::RawImage>();
   engine::SceneObject* tabs = UiParts::Rect(t, "Tabs", {1200, 60}, {0, 300});
   panel->_CatagoryTab = QuestPanelParts::TabStrip(*tabs, 4);
-  panel->_lockIconImage = UiParts::Rect(tabs->transform(), "Lock", {28, 28}, {270, 0})->AddComponent<engine::Image>();
+  panel->_lockIconImage = UiParts::Image(tabs->transform(), "Lock", {28, 28}, {270, 0});
   panel->_contentConditionButton = UiParts::Button(tabs->transform(), "Condition", {200, 56}, {180, 0});
   engine::Transform* floorContent = nullptr;
   panel->_floorScrollRect = UiParts::ClampedScrollArea(t, "FloorList", {300, 560}, {-470, -40}, &floorContent);

@@ -25,11 +25,11 @@ UIQuestInfoPanelFloorListItem* UIQuestInfoPanelFloorListItem::Build(engine::Tran
   cell->_activePanel.push_back(UiParts::Rect(cell->_childPanel->transform(), "Selected", {280, 64}));
   for (const auto& panel : cell->_activePanel) panel->AddComponent<engine::Image>();
   cell->_parentSelectIconImage =
-      UiParts::Rect(cell->_parentPanel->transform(), "Arrow", {24, 24}, {126, 0})->AddComponent<engine::Image>();
+      UiParts::Image(cell->_parentPanel->transform(), "Arrow", {24, 24}, {126, 0});
   cell->_floorText = UiParts::Label(t, "Floor", {200, 40}, {-30, 0});
   cell->_tagObject = UiParts::Rect(t, "Tag", {80, 28}, {100, 0});
   cell->_tagImage.push_back(
-      UiParts::Rect(cell->_tagObject->transform(), "Back", {80, 28})->AddComponent<engine::Image>());
+      UiParts::Image(cell->_tagObject->transform(), "Back", {80, 28}));
   cell->_tagText = UiParts::Label(cell->_tagObject->transform(), "Text", {80, 28}, {});
   cell->_ProcessTagInColorArray = {engine::Color(0.85f, 0.45f, 0.2f, 1)};
   root->SetActive(true);

@@ -24,6 +24,7 @@
 #include "services/QuestsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
@@ -88,10 +89,10 @@ UIQuestInfoPanelQuestListItem* UIQuestInfoPanelQuestListItem::Build(engine::Tran
   row->_selectButton = UiParts::Button(t, "Select", {900, 150}, {});
   for (int i = 0; i < 2; ++i) {
     row->_iconBgArrayImage.push_back(
-        UiParts::Rect(t, "IconBg", {64.0f - 12 * i, 64.0f - 12 * i}, {-400, 20})->AddComponent<engine::Image>());
+        UiParts::Image(t, "IconBg", {64.0f - 12 * i, 64.0f - 12 * i}, {-400, 20}));
   }
   for (int i = 0; i < 5; ++i) {
-    row->_iconArrayImage.push_back(UiParts::Rect(t, "Icon", {36, 36}, {-400, 20})->AddComponent<engine::Image>());
+    row->_iconArrayImage.push_back(UiParts::Image(t, "Icon", {36, 36}, {-400, 20}));
   }
   row->_titleText = UiParts::MarkupLabel(t, "Title", {520, 40}, {-90, 50});
   for (int i = 0; i < kMissionSlots; ++i) {
@@ -112,7 +113,7 @@ UIQuestInfoPanelQuestListItem* UIQuestInfoPanelQuestListItem::Build(engine::Tran
   row->_rewardScrollRect->SetContent(
       engine::RectTransform::Of(UiParts::Rect(strip->transform(), "Content", {360, 76})));
   row->_rewardScrollRect->SetVertical(false);
-  row->_dimmedImage = UiParts::Rect(t, "Dimmed", {900, 150})->AddComponent<engine::Image>();
+  row->_dimmedImage = UiParts::Image(t, "Dimmed", {900, 150});
   row->_dimmedImage->SetColor(engine::Color(0, 0, 0, 0.45f));
   root->SetActive(true);
   return row;
@@ -177,14 +178,15 @@ void UIQuestInfoPanelQuestListItem::InitRewardStrip() {
   if (!area || _uiQuestRewardScrollView) return;
   engine::RecyclingListView* list = area->sceneObject()->GetComponent<engine::RecyclingListView>();
   if (!list) list = area->sceneObject()->AddComponent<engine::RecyclingListView>();
-  list->ClearTemplates();
   _uiQuestRewardScrollView = list;
   list->SetArrangement(engine::RecyclingListView::Arrangement::LeftToRight);
-  list->AddTemplate(UIQuestInfoPanelRowItemReward::kTemplateName, UIQuestInfoPanelRowItemReward::Build, 10);
   const engine::Ref<UIQuestInfoPanelQuestListItem> self(this);
-  list->Initialize(10, [self](engine::RecyclingListView& view, int index) -> engine::RecyclingListItem* {
-    return self ? self->UpdateRewardListItem(view, index) : nullptr;
-  });
+  RecyclingList::Start(
+      *list, UIQuestInfoPanelRowItemReward::kTemplateName, UIQuestInfoPanelRowItemReward::Build, 10,
+      [self](engine::RecyclingListItem* row, int index) {
+        if (self) self->UpdateRewardListItem(row, index);
+      },
+      10);
   _selectableLabelPool = std::make_unique<SelectRewardGroupLabels>([self]() -> engine::Transform* {
     engine::ScrollRect* strip = self ? self->_rewardScrollRect.Get() : nullptr;
     return strip && strip->content() ? strip->content()->transform() : nullptr;
@@ -268,15 +270,11 @@ void UIQuestInfoPanelQuestListItem::SetReward(const KVNF::RewardInfo* reward) {
   list->RefreshAllShownItems();
 }
 
-engine::RecyclingListItem* UIQuestInfoPanelQuestListItem::UpdateRewardListItem(engine::RecyclingListView& list,
-                                                                               int index) {
-  if (index < 0 || index >= static_cast<int>(_rewardInvenItemList.size())) return nullptr;
-  engine::RecyclingListItem* item = list.NewListItem(UIQuestInfoPanelRowItemReward::kTemplateName);
-  if (!item) return nullptr;
+void UIQuestInfoPanelQuestListItem::UpdateRewardListItem(engine::RecyclingListItem* item, int index) {
+  if (!item || index < 0 || index >= static_cast<int>(_rewardInvenItemList.size())) return;
   if (auto* cell = item->sceneObject()->GetComponent<UIQuestInfoPanelRowItemReward>()) {
     cell->SetReward(_rewardInvenItemList[static_cast<std::size_t>(index)]);
   }
-  return item;
 }
 
 QuestState* UIQuestInfoPanelQuestListItem::State() const {

@@ -82,7 +82,7 @@ class UIQuestInfoPanelQuestListItem : public engine::Behaviour {
   void ResetRewardItems();
   void SetRewardItems(const std::string& questId);
   void SetReward(const KVNF::RewardInfo* reward);
-  engine::RecyclingListItem* UpdateRewardListItem(engine::RecyclingListView& list, int index);
+  void UpdateRewardListItem(engine::RecyclingListItem* item, int index);
   int RewardCount() const { return static_cast<int>(_rewardInvenItemList.size()); }
   // The selectable rewards grouped by group number, and a label over the
   // shown first reward of each group in the order the groups first come;

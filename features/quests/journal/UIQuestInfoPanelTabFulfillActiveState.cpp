@@ -13,7 +13,7 @@ UIQuestInfoPanelTabFulfillActiveState* UIQuestInfoPanelTabFulfillActiveState::Bu
   engine::SceneObject* root = UiParts::Rect(parent, name, {320, 80});
   auto* look = root->AddComponent<UIQuestInfoPanelTabFulfillActiveState>();
   engine::Transform* t = root->transform();
-  look->_ImageDoingDeco = UiParts::Rect(t, "DoingDeco", {320, 80})->AddComponent<engine::Image>();
+  look->_ImageDoingDeco = UiParts::Image(t, "DoingDeco", {320, 80});
   look->_TextGrade = UiParts::Label(t, "Grade", {200, 36}, {-50, 16});
   look->_TextProgress = UiParts::Label(t, "Progress", {200, 30}, {-50, -18});
   return look;

@@ -41,7 +41,7 @@ UIQuestInfoPanelTabFulfillGradeListItem* UIQuestInfoPanelTabFulfillGradeListItem
   cell->_ButtonChallenge = challenge->AddComponent<ButtonCustom>();
   cell->_TextChallenge = UiParts::Label(challenge->transform(), "Text", {100, 30}, {0, 12});
   cell->_ImageMedalIcon =
-      UiParts::Rect(challenge->transform(), "MedalIcon", {24, 24}, {-20, -14})->AddComponent<engine::Image>();
+      UiParts::Image(challenge->transform(), "MedalIcon", {24, 24}, {-20, -14});
   cell->_TextMedalValue = UiParts::Label(challenge->transform(), "MedalValue", {60, 24}, {16, -14});
   cell->_ButtonChallengeDisabled = UiParts::Button(t, "ChallengeDisabled", {100, 60}, {100, 0});
   if (auto* hit = cell->_ButtonChallengeDisabled->sceneObject()->GetComponent<engine::Image>()) {

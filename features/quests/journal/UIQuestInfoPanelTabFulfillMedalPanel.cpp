@@ -21,8 +21,8 @@ UIQuestInfoPanelTabFulfillMedalPanel* UIQuestInfoPanelTabFulfillMedalPanel::Buil
   auto* panel = root->AddComponent<UIQuestInfoPanelTabFulfillMedalPanel>();
   engine::Transform* t = root->transform();
   panel->_TextMedalState = UiParts::Label(t, "MedalState", {200, 30}, {-40, 30});
-  panel->_ImageMedalIcon = UiParts::Rect(t, "MedalIcon", {32, 32}, {-140, 0})->AddComponent<engine::Image>();
-  panel->_ImageGauge = UiParts::Rect(t, "Gauge", {240, 16}, {20, 0})->AddComponent<engine::Image>();
+  panel->_ImageMedalIcon = UiParts::Image(t, "MedalIcon", {32, 32}, {-140, 0});
+  panel->_ImageGauge = UiParts::Image(t, "Gauge", {240, 16}, {20, 0});
   engine::SceneObject* mask = UiParts::Rect(panel->_ImageGauge->transform(), "GaugeMask", {240, 16});
   engine::RectTransform::Of(mask)->SetPivot({0, 0.5f});
   engine::RectTransform::Of(mask)->SetAnchoredPosition({-120, 0});

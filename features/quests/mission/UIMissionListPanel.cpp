@@ -11,6 +11,7 @@
 #include "features/quests/model/QuestStat.h"
 #include "features/quests/model/QuestState.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
 
 UIMissionListPanel* UIMissionListPanel::Build(engine::Transform* parent) {
   engine::SceneObject* area = UiParts::Rect(parent, "MissionList", {860, 300}, {0, -110});
@@ -50,21 +51,18 @@ void UIMissionListPanel::ShowList() {
   if (!list) return;
   if (!_isInit) {
     _isInit = true;
-    list->ClearTemplates();
-    list->AddTemplate(UIMissionItem::kTemplateName, [](engine::Transform* parent) { return UIMissionItem::Build(parent); });
     engine::Ref<UIMissionListPanel> self(this);
-    list->Initialize(0, [self](engine::RecyclingListView& view, int index) -> engine::RecyclingListItem* {
-      return self ? self->UpdateMissionItemListener(view, index) : nullptr;
-    });
+    RecyclingList::Start(
+        *list, UIMissionItem::kTemplateName, [](engine::Transform* parent) { return UIMissionItem::Build(parent); }, 0,
+        [self](engine::RecyclingListItem* row, int index) {
+          if (self) self->UpdateMissionItemListener(row, index);
+        });
   }
   list->SetListItemCount(static_cast<int>(_missionList.size()), false);
   list->RefreshAllShownItems();
 }
 
-engine::RecyclingListItem* UIMissionListPanel::UpdateMissionItemListener(engine::RecyclingListView& view, int index) {
-  if (index < 0 || index >= static_cast<int>(_missionList.size())) return nullptr;
-  engine::RecyclingListItem* row = view.NewListItem(UIMissionItem::kTemplateName);
-  if (!row) return nullptr;
+void UIMissionListPanel::UpdateMissionItemListener(engine::RecyclingListItem* row, int index) {
+  if (!row || index < 0 || index >= static_cast<int>(_missionList.size())) return;
   if (auto* item = row->sceneObject()->GetComponent<UIMissionItem>()) item->Set(_missionList[static_cast<std::size_t>(index)]);
-  return row;
 }

@@ -29,7 +29,7 @@ class UIMissionListPanel : public engine::Behaviour {
   engine::RecyclingListView* ListView() const { return _uiMissionScrollView.Get(); }
 
  private:
-  engine::RecyclingListItem* UpdateMissionItemListener(engine::RecyclingListView& view, int index);
+  void UpdateMissionItemListener(engine::RecyclingListItem* row, int index);
   void ShowList();
 
   std::vector<QuestState*> _missionList;

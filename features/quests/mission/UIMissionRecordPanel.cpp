@@ -20,18 +20,6 @@ namespace {
 
 constexpr const char* kRecordTab = "record";
 
-engine::Button* LabelledButton(const char* name, engine::Transform* at, engine::Vector2 pos) {
-  engine::Button* button = UiParts::Button(at, name, {140, 44}, pos);
-  UiParts::Label(button->sceneObject()->transform(), "Label", {130, 40}, {});
-  return button;
-}
-
-void Label(engine::Button* button, const char* key) {
-  if (!button) return;
-  if (auto* label = button->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<engine::Text>())
-    label->SetText(StringsFace::Text(key));
-}
-
 // The highest level of the record rewards: the largest quest order of them.
 int TopLevel() {
   int top = 0;
@@ -54,16 +42,16 @@ UIMissionRecordPanel* UIMissionRecordPanel::Build(engine::Transform* parent) {
   view->ImageChest = UiParts::Image(view->_buttonGetReward->sceneObject()->transform(), "ImageChest", {64, 64}, {});
   view->_rewardSlotNoti =
       UiParts::Rect(view->_buttonGetReward->sceneObject()->transform(), "RewardSlotNoti", {14, 14}, {30, 30});
-  view->_buttonCompleteList = LabelledButton("ButtonCompleteList", at, {220, -30});
-  view->_buttonPrev = LabelledButton("ButtonPrev", at, {220, -30});
-  view->_buttonAllTake = LabelledButton("ButtonAllTake", at, {370, -30});
+  view->_buttonCompleteList = UiParts::TextButton(at, "ButtonCompleteList", {140, 44}, {220, -30});
+  view->_buttonPrev = UiParts::TextButton(at, "ButtonPrev", {140, 44}, {220, -30});
+  view->_buttonAllTake = UiParts::TextButton(at, "ButtonAllTake", {140, 44}, {370, -30});
   return view;
 }
 
 void UIMissionRecordPanel::Awake() {
-  Label(_buttonCompleteList.Get(), "mission_ui_sortcomplete");
-  Label(_buttonPrev.Get(), "mission_ui_back");
-  Label(_buttonAllTake.Get(), "mailboxUI_btn_AllTake");
+  UiParts::Write(UiParts::CaptionOf(_buttonCompleteList.Get()), "mission_ui_sortcomplete");
+  UiParts::Write(UiParts::CaptionOf(_buttonPrev.Get()), "mission_ui_back");
+  UiParts::Write(UiParts::CaptionOf(_buttonAllTake.Get()), "mailboxUI_btn_AllTake");
   engine::Ref<UIMissionRecordPanel> self(this);
   auto bind = [self](engine::Button* button, std::function<void(UIMissionRecordPanel&)> act) {
     Core::UI::ExtensionButton::AddOnClick(

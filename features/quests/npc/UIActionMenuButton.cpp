@@ -33,7 +33,7 @@ UIActionMenuButton* UIActionMenuButton::Build(engine::SceneObject& root) {
   auto* button = root.AddComponent<UIActionMenuButton>();
   button->_button = root.AddComponent<engine::Button>();
   button->_IconImage._image =
-      UiParts::Rect(root.transform(), "_IconImage", {64, 64}, {0, 10})->AddComponent<engine::Image>();
+      UiParts::Image(root.transform(), "_IconImage", {64, 64}, {0, 10});
   button->_label = UiParts::RichLabel(root.transform(), "Label", {120, 30}, {0, -45}, 20);
   return button;
 }

@@ -20,12 +20,12 @@ UIActionMenuContent* UIActionMenuContent::Build(engine::SceneObject& root) {
   auto* content = root.AddComponent<UIActionMenuContent>();
   content->_imageBg = root.GetComponent<engine::Image>();
   content->_buttonMenu = root.AddComponent<engine::Button>();
-  content->_imageIcon._image = UiParts::Rect(t, "_imageIcon", {60, 60}, {-150, 0})->AddComponent<engine::Image>();
+  content->_imageIcon._image = UiParts::Image(t, "_imageIcon", {60, 60}, {-150, 0});
   content->_richTextLabelTitle = UiParts::RichLabel(t, "_richTextLabelTitle", {260, 60}, {30, 0}, 26);
   engine::SceneObject* cost = UiParts::Rect(t, "_sceneObjectUseItem", {160, 30}, {60, -30});
   content->_sceneObjectUseItem = cost;
   content->_imageUseItemIcon._image =
-      UiParts::Rect(cost->transform(), "_imageUseItemIcon", {28, 28}, {-60, 0})->AddComponent<engine::Image>();
+      UiParts::Image(cost->transform(), "_imageUseItemIcon", {28, 28}, {-60, 0});
   content->_richTextLabelUseItemCount =
       UiParts::RichLabel(cost->transform(), "_richTextLabelUseItemCount", {120, 30}, {20, 0}, 20);
   auto* countColors = content->_richTextLabelUseItemCount->sceneObject()->AddComponent<ElementSaveColor>();

@@ -33,10 +33,6 @@ namespace {
 
 constexpr float kButtonsDelay = 0.5f;
 
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool value) {
-  if (engine::SceneObject* o = object.Get()) o->SetActive(value);
-}
-
 }  // namespace
 
 void UINPCInteractionMenu::BuildTemplate(engine::SceneObject& root) {
@@ -71,7 +67,7 @@ void UINPCInteractionMenu::Awake() {
 }
 
 void UINPCInteractionMenu::PlayDugeonTimeLimit(float remain) {
-  SetActive(_dungeonTimeLimit, true);
+  UiParts::Show(_dungeonTimeLimit.Get(), true);
   if (remain <= 0.0f) return;
   const engine::Ref<UINPCInteractionMenu> self(this);
   MirelTimerEvent::Play(this, _dungeonTimeLimitHash, 0.0f, remain,
@@ -87,7 +83,7 @@ void UINPCInteractionMenu::PlayDugeonTimeLimit(float remain) {
                         MirelTimerEvent::FinishEvent([self] {
                           UINPCInteractionMenu* view = self.Get();
                           if (!view) return;
-                          SetActive(view->_dungeonTimeLimit, false);
+                          UiParts::Show(view->_dungeonTimeLimit.Get(), false);
                           if (UIActionMenuContent* button = view->_gotoDungeonBtn.Get())
                             button->SetButtonInteractable(true);
                         }));
@@ -119,8 +115,8 @@ void UINPCInteractionMenu::OnShow(ShowUIContentsParam*, const std::vector<std::a
 void UINPCInteractionMenu::ResetScreen() {
   ClearButtons();
   if (_uiQuestScrollView) _uiQuestScrollView->MakeList(0);
-  SetActive(_questList, false);
-  SetActive(_npcContentPanel, false);
+  UiParts::Show(_questList.Get(), false);
+  UiParts::Show(_npcContentPanel.Get(), false);
 }
 
 void UINPCInteractionMenu::OnHide(ShowUIContentsParam*) {
@@ -132,10 +128,10 @@ void UINPCInteractionMenu::OnHide(ShowUIContentsParam*) {
   _npcInteractionMenuParam.Clear();
   MirelTimerEvent::Stop(_dungeonTimeLimitHash, false);
   MirelTimerEvent::Stop(sceneObject(), false);
-  SetActive(_dungeonTimeLimit, false);
+  UiParts::Show(_dungeonTimeLimit.Get(), false);
   if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->ShowTopbarUI(true);
   IsOpenQuestDialog = false;
-  SetActive(_btns, false);
+  UiParts::Show(_btns.Get(), false);
   sceneObject()->SetActive(false);
 }
 
@@ -212,8 +208,8 @@ void UINPCInteractionMenu::SetData(const NPCInteractionMenuParam& param) {
     bar->ShowTopbarUI(false);
   }
   const std::size_t quests = param.lstQuest ? param.lstQuest->size() : 0;
-  SetActive(_npcContentPanel, buttons > 0 && !param.isQuestStart);
-  SetActive(_questList, quests > 0 && !param.isQuestStart);
+  UiParts::Show(_npcContentPanel.Get(), buttons > 0 && !param.isQuestStart);
+  UiParts::Show(_questList.Get(), quests > 0 && !param.isQuestStart);
 }
 
 void UINPCInteractionMenu::CreateActionMenu() {
@@ -314,22 +310,22 @@ void UINPCInteractionMenu::UpdateQuestListItem(std::size_t index, UIActionMenuCo
       onFailedQuest(questId);
       return;
     }
-    SetActive(view->_npcContentPanel, false);
-    SetActive(view->_questList, false);
+    UiParts::Show(view->_npcContentPanel.Get(), false);
+    UiParts::Show(view->_questList.Get(), false);
     if (dialog) dialog->PlayDialogByQuestID(questId, std::nullopt);
   });
 }
 
 void UINPCInteractionMenu::SetActiveMainUI(bool bShow) {
-  SetActive(_npcContentPanel, bShow);
-  SetActive(_questList, bShow);
+  UiParts::Show(_npcContentPanel.Get(), bShow);
+  UiParts::Show(_questList.Get(), bShow);
   if (UINPCGameDialog* dialog = UINPCGameDialog::GetDefault(); dialog && dialog->IsShow())
     dialog->SetHideDialogText(!bShow);
 }
 
 void UINPCInteractionMenu::PlayShowChildWndAnimation(bool bShow) {
-  SetActive(_npcContentPanel, !bShow);
-  SetActive(_questList, !bShow);
+  UiParts::Show(_npcContentPanel.Get(), !bShow);
+  UiParts::Show(_questList.Get(), !bShow);
 }
 
 UIActionMenuContent* UINPCInteractionMenu::ButtonOf(const std::string& ability) const {

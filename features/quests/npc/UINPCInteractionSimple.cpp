@@ -29,14 +29,6 @@
 
 namespace {
 
-void SetText(const engine::Ref<engine::RichTextLabel>& label, const std::string& text) {
-  if (engine::RichTextLabel* l = label.Get()) l->SetText(text);
-}
-
-void UINPCInteractionSimpleSetActive(const engine::Ref<engine::SceneObject>& object, bool value) {
-  if (engine::SceneObject* o = object.Get()) o->SetActive(value);
-}
-
 engine::SceneObject* NewRewardCell(engine::Transform* parent) {
   return QuestRewardStrip::NewCell(parent, UINPCInteractionSimple::kRewardCellSize);
 }
@@ -96,16 +88,16 @@ void UINPCInteractionSimple::InitControl() {
   }
   AllTogglesOff();
   QuestRewardStrip::HideTooltips();
-  SetText(_richTextLabelTitle, "");
-  SetText(_richTextLabelDescription, "");
-  SetText(_richTextLabelButton, "");
+  UiParts::SetText(_richTextLabelTitle.Get(), "");
+  UiParts::SetText(_richTextLabelDescription.Get(), "");
+  UiParts::SetText(_richTextLabelButton.Get(), "");
 }
 
 bool UINPCInteractionSimple::Show(const std::string& questId,
                                   std::function<void(int result, int action)> questResultCallback) {
   _questId = questId;
   QuestState* state = quests ? quests->GetQuest(questId) : nullptr;
-  UINPCInteractionSimpleSetActive(_sceneObjectQuestInformation, false);
+  UiParts::Show(_sceneObjectQuestInformation.Get(), false);
   _questActionEvent = std::move(questResultCallback);
   InitControl();
   if (!state) return false;
@@ -121,19 +113,19 @@ bool UINPCInteractionSimple::Show(const std::string& questId,
   if (UIDialogBoxSmall* box = _uiviewDialogBox.Get())
     box->SetAndStart(NPCSceneData::FindAll_Array(questId, accept ? MirelDialogManager::kStatAccept
                                                                  : MirelDialogManager::kStatComplete),
-                     [information] { UINPCInteractionSimpleSetActive(information, true); });
+                     [information] { UiParts::Show(information.Get(), true); });
   const GameQuestData::Ptr row = GameQuestData::Find(questId);
   if (accept) {
-    SetText(_richTextLabelButton, GameStringData::Find2("QuestUI_week_accept"));
-    SetText(_richTextLabelTitle, row ? QuestTextFormatter::GetFormattedQuestParameters(
+    UiParts::SetText(_richTextLabelButton.Get(), GameStringData::Find2("QuestUI_week_accept"));
+    UiParts::SetText(_richTextLabelTitle.Get(), row ? QuestTextFormatter::GetFormattedQuestParameters(
                                            row.get(), GameStringData::Find2(row->quest_title))
                                      : std::string());
-    SetText(_richTextLabelDescription, MissionText());
+    UiParts::SetText(_richTextLabelDescription.Get(), MissionText());
   } else {
-    SetText(_richTextLabelButton, GameStringData::Find2("mailboxUI_accept"));
+    UiParts::SetText(_richTextLabelButton.Get(), GameStringData::Find2("mailboxUI_accept"));
     const bool rewards = !lstInvenItems.empty();
-    SetText(_richTextLabelTitle, GameStringData::Find2(rewards ? "questUI_rewardTitle" : "Quest_questEnd"));
-    SetText(_richTextLabelDescription, GameStringData::Find2(rewards ? "quest_UI_getreward" : "Quest_missionEnd_UI"));
+    UiParts::SetText(_richTextLabelTitle.Get(), GameStringData::Find2(rewards ? "questUI_rewardTitle" : "Quest_questEnd"));
+    UiParts::SetText(_richTextLabelDescription.Get(), GameStringData::Find2(rewards ? "quest_UI_getreward" : "Quest_missionEnd_UI"));
   }
   return true;
 }
@@ -204,7 +196,7 @@ void UINPCInteractionSimple::OnClickConfirmButton() {
   if (context == 0) context = MirelHelper::GetGenerateContext();
   if (_state == StateType::Accept) {
     quests->SendQuestAction(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_ACCEPT, _questId, context, callback);
-    UINPCInteractionSimpleSetActive(_sceneObjectQuestInformation, false);
+    UiParts::Show(_sceneObjectQuestInformation.Get(), false);
     NPCSceneData::List post = NPCSceneData::FindAll_Array(_questId, MirelDialogManager::kStatPostAccept);
     UIDialogBoxSmall* box = _uiviewDialogBox.Get();
     if (post.empty() || !box) {

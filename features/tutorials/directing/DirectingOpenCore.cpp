@@ -12,10 +12,6 @@
 #include "ui/framework/ExtensionRichTextLabel.h"
 #include "ui/framework/UiParts.h"
 
-engine::RichTextLabel* DirectingOpenCore::Label(engine::SceneObject& parent, const char* name) {
-  return UiParts::Rect(parent.transform(), name)->AddComponent<engine::RichTextLabel>();
-}
-
 void DirectingOpenCore::BuildParts(engine::SceneObject& root, DirectingOpenCore& view) {
   engine::SceneObject* close = UiParts::Rect(root.transform(), "buttonClose");
   engine::RectTransform::Of(close)->SetStretch();
@@ -39,9 +35,9 @@ void DirectingOpenCore::BuildParts(engine::SceneObject& root, DirectingOpenCore&
   view._transformTarget = UiParts::Rect(visuals->transform(), "transformTarget")->transform();
   engine::SceneObject* touch = UiParts::Rect(visuals->transform(), "touch");
   view._gameObjectTouch = touch;
-  view._richTextLabelTouchDesc = Label(*touch, "touchDesc");
-  view._richTextLabelTouch = Label(*touch, "touchCaption");
-  view._richTextLabelSkip = Label(*visuals, "skipHint");
+  view._richTextLabelTouchDesc = UiParts::RichLabel(touch->transform(), "touchDesc");
+  view._richTextLabelTouch = UiParts::RichLabel(touch->transform(), "touchCaption");
+  view._richTextLabelSkip = UiParts::RichLabel(visuals->transform(), "skipHint");
 }
 
 void DirectingOpenCore::InitControl() {

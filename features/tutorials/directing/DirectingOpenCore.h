@@ -42,8 +42,6 @@ class DirectingOpenCore : public DirectingUICore {
   void KeepRequest(const DirectingData& data);
   void ShowTouchPrompt(bool shown);
   void ShowSkipHint(bool shown);
-  // A text label under `parent`.
-  static engine::RichTextLabel* Label(engine::SceneObject& parent, const char* name);
 
   int _rarity = 3;
   bool _useTouchOpen = false;

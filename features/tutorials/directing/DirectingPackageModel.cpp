@@ -9,17 +9,14 @@
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
+// A flat colour box that lets touches through.
 engine::SceneObject* Box(engine::SceneObject& parent, const std::string& name, engine::Vector2 size,
                          const engine::Color& color) {
-  engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-  engine::RectTransform::Of(object)->SetSizeDelta(size);
-  auto* image = object->AddComponent<engine::Image>();
-  image->SetColor(color);
-  image->SetRaycastTarget(false);
-  return object;
+  return UiParts::WithoutTouches(UiParts::Panel(parent.transform(), name, size, {0, 0}, color))->sceneObject();
 }
 
 }  // namespace
@@ -34,7 +31,7 @@ void DirectingPackageModel::BuildTemplate(engine::SceneObject& root) {
     fx->transform()->SetAsFirstSibling();
     fx->SetActive(false);
   }
-  engine::SceneObject* jackpot = engine::SceneObject::CreateWith<engine::RectTransform>("fx_jackpot", root.transform());
+  engine::SceneObject* jackpot = UiParts::Rect(root.transform(), "fx_jackpot");
   for (int i = 0; i < 3; ++i) {
     Box(*jackpot, "fx_jackpot" + std::to_string(i), {120 + 60.0f * i, 40}, engine::Color(1, 0.9f, 0.3f, 0.9f))
         ->SetActive(false);

@@ -3,14 +3,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "ui/framework/UiParts.h"
 
 void UIChangeDark::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIChangeDark>();
   root.AddComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 0.85f));
-  engine::SceneObject* text = engine::SceneObject::CreateWith<engine::RectTransform>("textMessage", root.transform());
-  view->_textMessage = text->AddComponent<engine::RichTextLabel>();
+  view->_textMessage = UiParts::RichLabel(root.transform(), "textMessage");
 }
 
 void UIChangeDark::Play(const std::string& text) {

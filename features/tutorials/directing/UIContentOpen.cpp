@@ -16,9 +16,9 @@ void UIContentOpen::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIContentOpen>();
   engine::SceneObject* banner = UiParts::Rect(root.transform(), "banner");
   banner->AddComponent<engine::Image>()->SetColor(engine::Color(0.08f, 0.1f, 0.18f, 0.9f));
-  view->_richTextLabelOpen = UiParts::Rect(banner->transform(), "openText")->AddComponent<engine::RichTextLabel>();
+  view->_richTextLabelOpen = UiParts::RichLabel(banner->transform(), "openText");
   view->_richTextLabelMessage =
-      UiParts::Rect(banner->transform(), "messageText")->AddComponent<engine::RichTextLabel>();
+      UiParts::RichLabel(banner->transform(), "messageText");
   engine::SceneObject* controller = UiParts::Rect(root.transform(), "contentOpenAnimatorController");
   controller->SetActive(false);
   auto* animator = root.AddComponent<engine::Animator>();

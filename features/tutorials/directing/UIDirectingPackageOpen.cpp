@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RichTextLabel.h"
+#include "ui/framework/UiParts.h"
 #include "features/tutorials/directing/DirectingStateName.h"
 #include "services/StringsFace.h"
 #include "util/CompositeFormat.h"
@@ -10,8 +11,8 @@ void UIDirectingPackageOpen::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIDirectingPackageOpen>();
   BuildParts(root, *view);
   engine::SceneObject* visuals = view->_transformRoot->sceneObject();
-  view->_richTextLabelJackpotTitle = Label(*visuals, "jackpotTitle");
-  view->_richTextLabelJackpotDesc = Label(*visuals, "jackpotDesc");
+  view->_richTextLabelJackpotTitle = UiParts::RichLabel(visuals->transform(), "jackpotTitle");
+  view->_richTextLabelJackpotDesc = UiParts::RichLabel(visuals->transform(), "jackpotDesc");
 }
 
 void UIDirectingPackageOpen::InitControl() {

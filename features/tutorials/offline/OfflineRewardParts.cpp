@@ -3,7 +3,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/tutorials/offline/DataOfflineReward.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
@@ -42,8 +41,7 @@ void OfflineRewardParts::Icons(engine::Transform* grid,
   float x = 0.0f;
   for (const std::shared_ptr<KVNFCopyClass::InvenItem>& item : items) {
     if (!item) continue;
-    engine::SceneObject* icon = UiParts::Rect(grid, "UIInvenItem");
-    engine::RectTransform::Of(icon)->SetSizeDelta({80, 80});
+    engine::SceneObject* icon = UiParts::Rect(grid, "UIInvenItem", {80, 80});
     icon->transform()->SetLocalPosition({x, 0, 0});
     x += 90.0f;
     itemsFace.SetInvenItemData(*icon, *item, InvenItemIconPreset::None, false, false);

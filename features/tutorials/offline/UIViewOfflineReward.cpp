@@ -20,38 +20,25 @@ namespace {
 const std::array<engine::Color, 2> kColors = {engine::Color(0.12f, 0.14f, 0.2f, 0.9f),
                                              engine::Color(0.35f, 0.28f, 0.08f, 0.95f)};
 
-void Place(engine::SceneObject& object, engine::Vector2 at, engine::Vector2 size) {
-  engine::RectTransform* rect = engine::RectTransform::Of(&object);
-  rect->SetAnchoredPosition(at);
-  rect->SetSizeDelta(size);
-}
-
 }  // namespace
 
 UIViewOfflineReward* UIViewOfflineReward::Build(engine::SceneObject& parent) {
-  engine::SceneObject* root = UiParts::Rect(parent.transform(), "UIViewOfflineReward");
+  // The row's own places: level, the three amounts, the items, the tag.
+  engine::SceneObject* root = UiParts::Rect(parent.transform(), "UIViewOfflineReward", {1080, kHeight - 10});
   auto* row = root->AddComponent<UIViewOfflineReward>();
+  engine::Transform* at = root->transform();
   row->_colorElements.emplace_back(
-      UiParts::WithoutTouches(UiParts::Panel(root->transform(), "background", {0, 0, 0, 0})));
-  row->_richTextLabelLevel = UiParts::RichLabel(root->transform(), "level");
-  row->_richTextLabelExp = UiParts::RichLabel(root->transform(), "exp");
-  row->_richTextLabelGold = UiParts::RichLabel(root->transform(), "gold");
-  row->_richTextLabelMana = UiParts::RichLabel(root->transform(), "mana");
-  row->_gridRewardItems = UiParts::Rect(root->transform(), "gridRewardItems")->transform();
-  engine::SceneObject* current = UiParts::Rect(root->transform(), "current");
+      UiParts::WithoutTouches(UiParts::Panel(at, "background", {1080, kHeight - 10}, {0, 0}, {0, 0, 0, 0})));
+  row->_richTextLabelLevel = UiParts::RichLabel(at, "level", {100, 44}, {-470, 0});
+  row->_richTextLabelExp = UiParts::RichLabel(at, "exp", {240, 44}, {-280, 0});
+  row->_richTextLabelGold = UiParts::RichLabel(at, "gold", {240, 44}, {-40, 0});
+  row->_richTextLabelMana = UiParts::RichLabel(at, "mana", {240, 44}, {200, 0});
+  row->_gridRewardItems = UiParts::Rect(at, "gridRewardItems", {100, 80}, {380, 0})->transform();
+  engine::SceneObject* current = UiParts::Rect(at, "current", {40, 40}, {500, 0});
   engine::Image* tag = UiParts::WithoutTouches(UiParts::Panel(current->transform(), "tag", {0.9f, 0.7f, 0.1f, 1.0f}));
   engine::RectTransform::Of(tag->sceneObject())->SetStretch();
   current->SetActive(false);
   row->_current = current;
-  // The row's own places: level, the three amounts, the items, the tag.
-  engine::RectTransform::Of(root)->SetSizeDelta({1080, kHeight - 10});
-  Place(*row->_colorElements[0]->sceneObject(), {0, 0}, {1080, kHeight - 10});
-  Place(*row->_richTextLabelLevel->sceneObject(), {-470, 0}, {100, 44});
-  Place(*row->_richTextLabelExp->sceneObject(), {-280, 0}, {240, 44});
-  Place(*row->_richTextLabelGold->sceneObject(), {-40, 0}, {240, 44});
-  Place(*row->_richTextLabelMana->sceneObject(), {200, 0}, {240, 44});
-  Place(*row->_gridRewardItems->sceneObject(), {380, 0}, {100, 80});
-  Place(*current, {500, 0}, {40, 40});
   return row;
 }
 

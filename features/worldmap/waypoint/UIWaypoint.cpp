@@ -1,7 +1,9 @@
 #include "features/worldmap/waypoint/UIWaypoint.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/MirelPlayer.h"
 #include "data/rows/GameWayPointData.h"
@@ -11,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "features/worldmap/waypoint/MirelWaypoint.h"
 #include "features/worldmap/waypoint/UIWaypointFloorListItem.h"
@@ -68,9 +71,12 @@ UIWaypoint* UIWaypoint::BuildTemplate(engine::SceneObject& root) {
   panel->towerDropdown->dropDownScrollRect = UiParts::Rect(drop->transform(), "dropDownScrollRect", {400, 300},
                                                            {0, -180});
   panel->towerDropdown->dropdownLayoutGroupContent = panel->towerDropdown->dropDownScrollRect->transform();
-  engine::SceneObject* list = UiParts::Rect(t, "FloorListScrollView", {400, 560}, {-200, -60});
-  UiParts::Column(list, 0);
-  panel->floorListContent = list->transform();
+  engine::Transform* content = nullptr;
+  panel->FloorListScrollView =
+      UiParts::ListArea(t, "FloorListScrollView", {400, 560}, {-200, -60}, UiParts::Flow::Down, &content);
+  UIWaypointFloorListItem* rowTemplate = UIWaypointFloorListItem::Build(content);
+  rowTemplate->sceneObject()->SetActive(false);
+  panel->floorListItemTemplate = rowTemplate;
   panel->bottomButtons = UiParts::Rect(t, "bottomButtons", {900, 80}, {0, -360});
   panel->unionButton = UiParts::ShadedButton(panel->bottomButtons->transform(), "unionButton", {300, 64});
   panel->unionNameText = UiParts::MarkupLabel(panel->unionButton->sceneObject()->transform(), "unionNameText",
@@ -102,6 +108,19 @@ int UIWaypoint::MaxFloor(int towerKey) const {
 void UIWaypoint::InitControl() {
   if (isInit) return;
   isInit = true;
+  if (UIWaypointFloorListItem* rowTemplate = floorListItemTemplate.Get()) {
+    floorItemHeight = engine::RectTransform::Of(rowTemplate->sceneObject())->offsetMax().y;
+    engine::Ref<UIWaypoint> self(this);
+    uiWaypointFloorListItem = std::make_unique<UICommonScrollView<UIWaypointFloorListItem>>(
+        UICommonScrollView<UIWaypointFloorListItem>::Direction::VERTICAL, FloorListScrollView.Get(),
+        rowTemplate->sceneObject(),
+        [self](int index, UIWaypointFloorListItem* row) {
+          if (UIWaypoint* panel = self.Get()) panel->OnUpdateFloorListItem(index, row);
+        },
+        [](engine::Transform* parent) { return UIWaypointFloorListItem::Build(parent)->sceneObject(); },
+        /*bNoCalculateSize=*/true, /*detailPanel=*/nullptr, /*bReverseIndex=*/true, /*spacing=*/0.0f,
+        /*useIndex=*/false);
+  }
   const auto& names = GameWorldmapInfoData::GetTowerNameList();
   towerKeyArray = GameWorldmapInfoData::GetTowerKeyList();
   curSelectedTowerKey = towerKeyArray.empty() ? 0 : towerKeyArray.front();
@@ -223,36 +242,51 @@ void UIWaypoint::OnChangeValueTower(int index) {
 
 void UIWaypoint::MakeList() {
   maxFloor = MaxFloor(curSelectedTowerKey);
-  for (auto it = rows_.rbegin(); it != rows_.rend(); ++it)
-    if (UIWaypointFloorListItem* row = it->Get()) engine::Object::DestroyImmediate(row->sceneObject());
-  rows_.clear();
-  engine::Ref<UIWaypoint> self(this);
-  for (int index = 0; index < maxFloor && floorListContent; ++index) {
-    UIWaypointFloorListItem* row = UIWaypointFloorListItem::Build(floorListContent.Get());
-    const int floor = index + 1;
-    const bool reachable = _waypoint && (_waypoint->IsEnableFloor(curSelectedTowerKey, floor, kField) ||
-                                         _waypoint->IsEnableFloor(curSelectedTowerKey, floor, kTower));
-    row->SetData(floor, reachable, isMyTower);
-    row->onSelectItem = [self](int i, bool value) {
-      if (self) self->OnSelectFloorListItem(i, value);
-    };
-    row->SetSelected(index == curSelectedFloorListIndex);
-    rows_.emplace_back(row);
-    if (index == 0) floorItemHeight = engine::RectTransform::Of(row)->offsetMax().y;
-  }
+  if (uiWaypointFloorListItem) uiWaypointFloorListItem->MakeList(maxFloor, 0);
   if (!isMyTower) OnSelectFloorListItem(0, true);
+  if (uiWaypointFloorListItem && curSelectedFloorListIndex >= 0)
+    uiWaypointFloorListItem->SetCorrectionPosition(curSelectedFloorListIndex);
   UpdateBtns();
 }
 
+void UIWaypoint::OnUpdateFloorListItem(int index, UIWaypointFloorListItem* row) {
+  if (!_waypoint || !row) return;
+  const int floor = index + 1;
+  const bool reachable =
+      _waypoint->IsEnableFloor(curSelectedTowerKey, floor, kField) || _waypoint->IsEnableFloor(curSelectedTowerKey, floor, kTower);
+  row->SetData(floor, reachable, isMyTower);
+  engine::Ref<UIWaypoint> self(this);
+  row->onSelectItem = [self](int i, bool value) {
+    if (self) self->OnSelectFloorListItem(i, value);
+  };
+  row->SetSelected(index == curSelectedFloorListIndex);
+}
+
+std::vector<UIWaypointFloorListItem*> UIWaypoint::Rows() const {
+  std::vector<UIWaypointFloorListItem*> rows;
+  if (!uiWaypointFloorListItem) return rows;
+  for (UIWaypointFloorListItem* row : uiWaypointFloorListItem->GetPhysicsArray())
+    if (row && row->sceneObject()->activeSelf() && row->Index() < maxFloor) rows.push_back(row);
+  std::sort(rows.begin(), rows.end(),
+            [](const UIWaypointFloorListItem* a, const UIWaypointFloorListItem* b) { return a->Index() < b->Index(); });
+  return rows;
+}
+
+UIWaypointFloorListItem* UIWaypoint::RowAt(int index) const {
+  for (UIWaypointFloorListItem* row : Rows())
+    if (row->Index() == index) return row;
+  return nullptr;
+}
+
 void UIWaypoint::OnSelectFloorListItem(int index, bool value) {
-  if (index < 0 || index >= static_cast<int>(rows_.size())) return;
-  if (UIWaypointFloorListItem* row = rows_[static_cast<std::size_t>(index)].Get()) row->SetSelected(value);
+  if (!uiWaypointFloorListItem || index < 0 || index >= maxFloor) return;
+  if (UIWaypointFloorListItem* row = RowAt(index)) row->SetSelected(value);
   if (!value) return;
-  if (curSelectedFloorListIndex != index && curSelectedFloorListIndex >= 0 &&
-      curSelectedFloorListIndex < static_cast<int>(rows_.size()))
-    if (UIWaypointFloorListItem* old = rows_[static_cast<std::size_t>(curSelectedFloorListIndex)].Get())
-      old->SetSelected(false);
+  if (curSelectedFloorListIndex != index)
+    if (UIWaypointFloorListItem* old = RowAt(curSelectedFloorListIndex)) old->SetSelected(false);
   curSelectedFloorListIndex = index;
+  // In view first, so that the move buttons stand beside the row where it ends.
+  uiWaypointFloorListItem->SetCorrectionPosition(index);
   UpdateBtns();
 }
 
@@ -278,9 +312,8 @@ void UIWaypoint::UpdateBtns() {
 
 void UIWaypoint::PlaceMoveButtons() {
   engine::SceneObject* buttons = fastMoveBtns.Get();
-  if (!buttons || curSelectedFloorListIndex >= static_cast<int>(rows_.size())) return;
-  UIWaypointFloorListItem* row = rows_[static_cast<std::size_t>(curSelectedFloorListIndex)].Get();
-  if (!row) return;
+  UIWaypointFloorListItem* row = RowAt(curSelectedFloorListIndex);
+  if (!buttons || !row) return;
   float y = row->transform()->position().y + floorItemHeight * 0.5f;
   if (maxPosition && minPosition) {
     const float low = minPosition->position().y, high = maxPosition->position().y;

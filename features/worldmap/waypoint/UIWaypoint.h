@@ -2,28 +2,32 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "features/worldmap/waypoint/UIWaypointFloorListItem.h"
 #include "features/worldmap/waypoint/WaypointDropDownData.h"
+#include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
 
 namespace engine {
 class Button;
 class SceneObject;
+class ScrollRect;
 class Text;
 class Transform;
 }  // namespace engine
 
 class MirelWaypoint;
-class UIWaypointFloorListItem;
 class WaypointDropDown;
 
 // The panel a touched waypoint opens: a tower picked in a drop-down (the
 // towers not open yet locked there with their reason), its
-// floors in a list (a ban mark on floors without a registered waypoint),
+// floors in a scrolling list that makes only the rows in view, floor 1 at
+// its foot (a ban mark on floors without a registered waypoint),
 // and beside the selected floor the moves to its field and tower
 // waypoints, plus a move to the union town; each move is confirmed, then
 // asked of the waypoint manager for the waypoint actor that opened the
@@ -56,10 +60,13 @@ class UIWaypoint : public KVUI::UITemplateBehaviour<UIWaypoint> {
   void OnClickTower();
   void OnClickUnion();
   std::string GetMoveDescText(int areaType, int floor) const;
-  const std::vector<engine::Ref<UIWaypointFloorListItem>>& Rows() const { return rows_; }
+  // The rows in view, by floor (index 0 is floor 1).
+  std::vector<UIWaypointFloorListItem*> Rows() const;
 
   engine::Ref<engine::Button> closeButton;
-  engine::Ref<engine::Transform> floorListContent;
+  engine::Ref<engine::ScrollRect> FloorListScrollView;
+  // The row template the list's rows are made after (inactive).
+  engine::Ref<UIWaypointFloorListItem> floorListItemTemplate;
   engine::Ref<engine::Button> fieldButton;
   engine::Ref<engine::Button> towerButton;
   engine::Ref<engine::Button> unionButton;
@@ -89,6 +96,9 @@ class UIWaypoint : public KVUI::UITemplateBehaviour<UIWaypoint> {
   void InitControl();
   void SelectControlActorTower();
   int MaxFloor(int towerKey) const;
+  void OnUpdateFloorListItem(int index, UIWaypointFloorListItem* row);
+  // The row in view of a floor index; none when it is out of view.
+  UIWaypointFloorListItem* RowAt(int index) const;
   void UpdateBtns();
   // The move buttons at the selected row's height, within their range.
   void PlaceMoveButtons();
@@ -96,7 +106,7 @@ class UIWaypoint : public KVUI::UITemplateBehaviour<UIWaypoint> {
   void ConfirmMove(const std::string& text, int towerKey, int floor, int areaType);
 
   MirelWaypoint* _waypoint = nullptr;
-  std::vector<engine::Ref<UIWaypointFloorListItem>> rows_;
+  std::unique_ptr<UICommonScrollView<UIWaypointFloorListItem>> uiWaypointFloorListItem;
   std::vector<WaypointDropDownData> dropDownDataList;
   std::vector<int> towerKeyArray;
   int curSelectedTowerKey = 0;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/MirelPlayer.h"
 #include "data/rows/GameContentsMapData.h"
@@ -158,6 +160,27 @@ TEST_F(UIWaypointTest, TheMoveButtonsStandBesideTheSelectedFloorWithinTheirRange
     const float expected = std::clamp(rowY + 15.0f, std::min(low, high), std::max(low, high));
     EXPECT_FLOAT_EQ(panel->fastMoveBtns->transform()->position().y, expected) << index;
   }
+}
+
+TEST_F(UIWaypointTest, ATallTowersFloorListMakesTheRowsInViewAndScrollsTheSelectedFloorIn) {
+  auto tall = std::make_shared<GameWayPointData>(*GameWayPointData::GetByTowerKey(101));
+  tall->maxFloor = 30;
+  for (auto& row : GameWayPointData::CachedData.MutableList())
+    if (row->TTowerKey == 101) row = tall;
+  MirelPlayer::currentFloor = 1;
+  panel->Show(77);
+  std::vector<UIWaypointFloorListItem*> rows = panel->Rows();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_LT(rows.size(), 30u) << "a row was made for every floor, not for those in view";
+  EXPECT_EQ(rows.front()->Index(), 0) << "the list opens at floor 1";
+
+  panel->OnChangeValueTower(0);
+  panel->OnSelectFloorListItem(24, true);
+  EXPECT_EQ(panel->SelectedFloor(), 25);
+  rows = panel->Rows();
+  const auto shown = std::find_if(rows.begin(), rows.end(), [](const UIWaypointFloorListItem* r) { return r->Index() == 24; });
+  ASSERT_NE(shown, rows.end()) << "the selected floor was not scrolled into view";
+  EXPECT_TRUE((*shown)->selectImg->activeSelf());
 }
 
 TEST_F(UIWaypointTest, ATowerWhoseContentIsLockedIsLockedInTheDropDownWithItsReason) {
