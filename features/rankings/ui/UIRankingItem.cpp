@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/UiMaterial.h"
 #include "net/connector/records/pvp_ranking.pb.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
@@ -150,6 +151,12 @@ void UIRankingItem::SetRankColors(long long rank) {
       {_nameLabel.Get(), &NameTextRankColors}};
   for (const auto& [label, colors] : labels) {
     if (label && index < colors->size()) label->SetColor((*colors)[index]);
+  }
+  const std::pair<engine::RichTextLabel*, const std::vector<engine::Ref<engine::UiMaterial>>*> materials[] = {
+      {_dimensionLabel.Get(), &DimensionRankRichTextMaterial}, {_nameLabel.Get(), &NameRankRichTextMaterial}};
+  for (const auto& [label, pair] : materials) {
+    if (!label || pair->size() < 2) continue;
+    if (engine::UiMaterial* material = (*pair)[index].Get()) label->SetMaterial(material);
   }
 }
 

@@ -17,6 +17,7 @@ class Button;
 class Image;
 class RichTextLabel;
 class Sprite;
+class UiMaterial;
 class Transform;
 }  // namespace engine
 
@@ -71,6 +72,9 @@ class UIRankingItem : public engine::Behaviour {
   std::vector<engine::Color> NumTextRankColors{engine::Color::White(), kDarkText};
   std::vector<engine::Color> DimensionTextRankColors{engine::Color::White(), kDarkText};
   std::vector<engine::Color> NameTextRankColors{engine::Color::White(), kDarkText};
+  // Font material pairs of the dimension and name texts, the same way;
+  // used only when a pair holds both and the chosen one is set.
+  std::vector<engine::Ref<engine::UiMaterial>> DimensionRankRichTextMaterial, NameRankRichTextMaterial;
 
   engine::Ref<engine::SceneObject> _medals[kMedals];
   engine::Ref<engine::RichTextLabel> _rankLabel, _nameLabel, _dimensionLabel, _changeLabel, _scoreLabel;

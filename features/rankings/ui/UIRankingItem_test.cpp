@@ -14,6 +14,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/UiMaterial.h"
 #include "net/connector/records/pvp_ranking.pb.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingStrings.h"
@@ -131,6 +132,18 @@ TEST_F(UIRankingItemTest, TheFirstThreePlacesTakeTheFirstColoursAndTheRestTheSec
     row->SetBase(&info);
     EXPECT_EQ(row->_rankLabel->color(), row->NumTextRankColors[c.index]) << c.rank;
     EXPECT_EQ(row->_nameLabel->color(), row->NameTextRankColors[c.index]) << c.rank;
+  }
+  // A material pair is used only whole: the name's pair lacks its second.
+  const auto top = engine::UiMaterial::Create("top"), rest = engine::UiMaterial::Create("rest");
+  const auto nameTop = engine::UiMaterial::Create("nameTop");
+  row->DimensionRankRichTextMaterial = {engine::Ref<engine::UiMaterial>(top.get()),
+                                        engine::Ref<engine::UiMaterial>(rest.get())};
+  row->NameRankRichTextMaterial = {engine::Ref<engine::UiMaterial>(nameTop.get())};
+  for (const Case& c : {Case{1, 0}, Case{5, 1}}) {
+    const KVNF::RankingInfo info = Person(c.rank, 3);
+    row->SetBase(&info);
+    EXPECT_EQ(row->_dimensionLabel->material(), c.index == 0 ? top.get() : rest.get()) << c.rank;
+    EXPECT_EQ(row->_nameLabel->material(), nullptr) << c.rank;
   }
   const UIRankingItem* fresh = UIRankingItem::Build(canvas->transform(), "fresh", 0, 0);
   EXPECT_EQ(fresh->DimensionTextRankColors[0], engine::Color::White());
