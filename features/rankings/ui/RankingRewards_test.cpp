@@ -421,6 +421,33 @@ TEST_F(RankingRewardsTest, AClearRankingWithNothingStoredSaysWhyInTheLastAndInAP
   engine::SceneObject::Destroy(selfObject);
 }
 
+TEST_F(RankingRewardsTest, ShowingTheBodyAgainResetsTheOwnClearRow) {
+  engine::SceneObject* selfObject = engine::SceneObject::Create("Self");
+  auto* self = selfObject->AddComponent<MirelControlActor>();
+  self->PlayerData().GuildID = 9;
+  MirelControlActor::SetControlActor(self);
+  UIRankingPanel* panel = Open();
+  UIRankingList* body = panel->Body();
+  body->OnClickTabItem(2, true);
+  KVNF::sc_rank_list_res res;
+  res.set_rankkey(3001);
+  res.set_season(1);
+  res.set_last_season(1);
+  res.set_status(2);
+  KVNF::RankingInfo& entry = *res.mutable_range_result()->add_range_info();
+  entry.set_rank(0);
+  entry.set_name("Oak");
+  entry.set_score(59);
+  entry.mutable_guild_info()->set_dimension(1);
+  *res.mutable_single_result()->mutable_single_info() = entry;
+  manager.On_sc_rank_list_res(AGENTTYPE::FIELD, 0, res);
+  ASSERT_NE(body->MyClearRow()->Text(), "- | - | - | -");
+  body->Show(panel->GetSelectedCategoryData(), 0);
+  EXPECT_EQ(body->MyClearRow()->Text(), "- | - | - | -");
+  MirelControlActor::SetControlActor(nullptr);
+  engine::SceneObject::Destroy(selfObject);
+}
+
 TEST_F(RankingRewardsTest, EachPanelShowsItsOwnHeadingsAndTheRewardHeadingFollowsTheContent) {
   engine::SceneObject* selfObject = engine::SceneObject::Create("Self");
   auto* self = selfObject->AddComponent<MirelControlActor>();

@@ -219,6 +219,7 @@ void UIRankingList::Show(std::shared_ptr<const GameRankingCategoryData> category
   _myRankingInfo.reset();
   FillRows();
   if (UIRankingItem* mine = _myRow.Get()) mine->SetBase(nullptr);
+  if (UIClearRankingItem* mine = _myClearRow.Get()) mine->SetClearRank(nullptr);
   RankingManager* manager = RankingManager::Get();
   if (!manager) return;
   engine::Ref<UIRankingList> self(this);
