@@ -159,6 +159,8 @@ class ServantsFace {
   virtual void BuildServantSlot(engine::SceneObject& root) = 0;
   virtual void ShowServantSlot(engine::SceneObject& slot, const ServantRecord& servant) = 0;
   virtual void ShowServantSlotOfActor(engine::SceneObject& slot, int actorKey) = 0;
+  // The slot's selected look on or off (SetSelected).
+  virtual void SetServantSlotSelected(engine::SceneObject& slot, bool selected) = 0;
   // How a slot draws an actor row: its element icon, outline and rarity
   // ground on or off; then its tier and level texts (each only when not
   // empty), its label shown or hidden, and its portrait's material (none

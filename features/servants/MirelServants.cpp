@@ -194,6 +194,10 @@ void MirelServants::ShowServantSlotOfActor(engine::SceneObject& slot, int actorK
   view->SetByActorData(row.get(), true, true, false);
 }
 
+void MirelServants::SetServantSlotSelected(engine::SceneObject& slot, bool selected) {
+  if (UIServantItem* view = slot.GetComponent<UIServantItem>()) view->SetSelected(selected);
+}
+
 void MirelServants::ShowServantSlotLook(engine::SceneObject& slot, const ServantSlotLook& look) {
   UIServantItem* view = slot.GetComponent<UIServantItem>();
   if (!view) return;

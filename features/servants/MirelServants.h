@@ -50,6 +50,7 @@ class MirelServants final : public ServantsFace {
   void BuildServantSlot(engine::SceneObject& root) override;
   void ShowServantSlot(engine::SceneObject& slot, const ServantRecord& servant) override;
   void ShowServantSlotOfActor(engine::SceneObject& slot, int actorKey) override;
+  void SetServantSlotSelected(engine::SceneObject& slot, bool selected) override;
   void ShowServantSlotLook(engine::SceneObject& slot, const ServantSlotLook& look) override;
   // Opens once the details arrive, unless `parent` is gone by then.
   bool RemoveServant(int actorKey) override;

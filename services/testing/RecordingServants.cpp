@@ -101,6 +101,11 @@ void RecordingServants::ShowServantSlotOfActor(engine::SceneObject& slot, int ac
   Note("ShowServantSlotOfActor", slot.name(), actorKey);
 }
 
+void RecordingServants::SetServantSlotSelected(engine::SceneObject& slot, bool selected) {
+  slotSelected[&slot] = selected;
+  Note("SetServantSlotSelected", slot.name(), selected);
+}
+
 void RecordingServants::ShowServantSlotLook(engine::SceneObject& slot, const ServantSlotLook& look) {
   slotLooks[&slot] = look;
   Note("ShowServantSlotLook", slot.name(), look.actorKey);

@@ -55,6 +55,10 @@ class RecordingServants : public ServantsFace, public RecordingDouble {
   void BuildServantSlot(engine::SceneObject& root) override;
   void ShowServantSlot(engine::SceneObject& slot, const ServantRecord& servant) override;
   void ShowServantSlotOfActor(engine::SceneObject& slot, int actorKey) override;
+  // Noted as SetServantSlotSelected(name,selected); the last state of each
+  // slot is in slotSelected.
+  void SetServantSlotSelected(engine::SceneObject& slot, bool selected) override;
+  std::map<const engine::SceneObject*, bool> slotSelected;
   // The last look each slot was drawn with, noted as
   // ShowServantSlotLook(name,actorKey).
   void ShowServantSlotLook(engine::SceneObject& slot, const ServantSlotLook& look) override;

@@ -54,10 +54,6 @@ std::string ItemIconPath(int itemKey) {
   return item ? ResourcePathExtensions::GetItemIconPath(*item) : std::string();
 }
 
-void UIConstellationPanelShow(const engine::Ref<engine::SceneObject>& object, bool on) {
-  if (engine::SceneObject* o = object.Get()) o->SetActive(on);
-}
-
 // The level row of a talent, as an owned copy (the row store lends its rows).
 std::shared_ptr<GameSkillSPControlData> LevelRow(int talentKey, int level) {
   auto row = GameSkillSPControlData::Find(talentKey, level);
@@ -74,10 +70,6 @@ std::vector<int> TalentKeys(const GameConstellationData& r) {
     if (key != 0) keys.push_back(key);
   }
   return keys;
-}
-
-engine::RectTransform* Frame(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Vector2 at) {
-  return engine::RectTransform::Of(UiParts::Rect(parent, name, size, at));
 }
 
 // The target takes the frame's anchors and offsets.
@@ -125,10 +117,10 @@ void UIConstellationPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_previewContent = preview;
   panel->_previewListArea = preview->sceneObject()->transform()->parent()->sceneObject();
   UIConstellationSlotItem::Build(preview, 0)->sceneObject()->SetActive(false);
-  panel->_SkillRectNext = Frame(in, "SkillRectNext", {580, 460}, {300, 20});
-  panel->_SkillRectPrev = Frame(in, "SkillRectPrev", {580, 560}, {300, -10});
-  panel->_LeftSideGlowBgRectNext = Frame(in, "LeftSideGlowBgRectNext", {40, 600}, {10, 0});
-  panel->_LeftSideGlowBgRectPrev = Frame(in, "LeftSideGlowBgRectPrev", {40, 600}, {-280, 0});
+  panel->_SkillRectNext = engine::RectTransform::Of(UiParts::Rect(in, "SkillRectNext", {580, 460}, {300, 20}));
+  panel->_SkillRectPrev = engine::RectTransform::Of(UiParts::Rect(in, "SkillRectPrev", {580, 560}, {300, -10}));
+  panel->_LeftSideGlowBgRectNext = engine::RectTransform::Of(UiParts::Rect(in, "LeftSideGlowBgRectNext", {40, 600}, {10, 0}));
+  panel->_LeftSideGlowBgRectPrev = engine::RectTransform::Of(UiParts::Rect(in, "LeftSideGlowBgRectPrev", {40, 600}, {-280, 0}));
   panel->_LeftSideGlowBg = engine::RectTransform::Of(
       UiParts::Panel(in, "LeftSideGlowBg", {40, 600}, {10, 0}, CollectionLook::Panel(0.3f))->sceneObject());
   engine::Transform* talents = nullptr;
@@ -164,8 +156,8 @@ UIConstellationPanel::UIConstellationPanel() = default;
 UIConstellationPanel::~UIConstellationPanel() = default;
 
 void UIConstellationPanel::Awake() {
-  UIConstellationPanelShow(_loadingImage, true);
-  UIConstellationPanelShow(_fullScreenImage, false);
+  UiParts::Show(_loadingImage.Get(), true);
+  UiParts::Show(_fullScreenImage.Get(), false);
   UiParts::Write(_resetBtnText.Get(), kResetText);
   UiParts::Write(_selectBtnText.Get(), kSelectText);
   _constellationDataList = GameConstellationData::GetCache();
@@ -238,7 +230,7 @@ void UIConstellationPanel::OnShow(ShowUIContentsParam* param, const std::vector<
                                    engine::Ease::OutCubic, nullptr);
     }
   }
-  UIConstellationPanelShow(_loadingImage, true);
+  UiParts::Show(_loadingImage.Get(), true);
   TutorialsFace::Get().ShowContentsUIOpenEvent("constellation");
   _bFirstShowCheck = true;
   if (M* manager = M::Get()) manager->SendConstellationInfoReq();
@@ -265,7 +257,7 @@ void UIConstellationPanel::OnConstellationInfoRes(const KVNF::sc_constellation_i
     return;
   }
   if (_bFirstShowCheck) {
-    UIConstellationPanelShow(_talentSlotArea, false);
+    UiParts::Show(_talentSlotArea.Get(), false);
     if (engine::Button* b = _resetBtn.Get()) b->sceneObject()->SetActive(false);
     if (engine::Button* b = _selectBtn.Get()) b->sceneObject()->SetActive(true);
     _serverSlotList.clear();
@@ -273,11 +265,11 @@ void UIConstellationPanel::OnConstellationInfoRes(const KVNF::sc_constellation_i
     CountResetItems();
     _bFirstShowCheck = false;
   } else {
-    UIConstellationPanelShow(_talentSlotArea, false);
+    UiParts::Show(_talentSlotArea.Get(), false);
   }
-  UIConstellationPanelShow(_previewListArea, true);
+  UiParts::Show(_previewListArea.Get(), true);
   ChangeMode(ModeType::PreviewList);
-  UIConstellationPanelShow(_loadingImage, false);
+  UiParts::Show(_loadingImage.Get(), false);
 }
 
 void UIConstellationPanel::OnSkillListRes(const KVNF::sc_skill_list_res& msg) {
@@ -291,7 +283,7 @@ void UIConstellationPanel::OnSkillListRes(const KVNF::sc_skill_list_res& msg) {
   ChangeMode(ModeType::SelectedContellation);
   if (engine::RichTextLabel* name = _nameText.Get()) name->sceneObject()->SetActive(true);
   _bFirstShowCheck = false;
-  UIConstellationPanelShow(_loadingImage, false);
+  UiParts::Show(_loadingImage.Get(), false);
 }
 
 void UIConstellationPanel::ChangeMode(ModeType mode) {
@@ -415,7 +407,7 @@ void UIConstellationPanel::ShowConstellation(int key) {
   for (std::size_t i = 0; i < _constellationDataList.size(); ++i) {
     if (_constellationDataList[i]->key != key) continue;
     _constellationData = _constellationDataList[i];
-    for (std::size_t b = 0; b < _backgrounds.size(); ++b) UIConstellationPanelShow(_backgrounds[b], b == i);
+    for (std::size_t b = 0; b < _backgrounds.size(); ++b) UiParts::Show(_backgrounds[b].Get(), b == i);
     UiParts::Write(_nameText.Get(), _constellationData->name.str());
     return;
   }
@@ -568,10 +560,10 @@ bool UIConstellationPanel::HasSlotSkill(int skillKey) const {
 void UIConstellationPanel::SetLayout(ModeType mode) {
   const bool chosenMode = mode == ModeType::SelectedContellation;
   if (engine::Button* b = _resetBtn.Get()) b->sceneObject()->SetActive(_isSelectedConstellation && chosenMode);
-  UIConstellationPanelShow(_nextPageBg, chosenMode);
-  UIConstellationPanelShow(_prevPageBg, !chosenMode);
-  UIConstellationPanelShow(_talentSlotArea, chosenMode);
-  UIConstellationPanelShow(_previewListArea, !chosenMode);
+  UiParts::Show(_nextPageBg.Get(), chosenMode);
+  UiParts::Show(_prevPageBg.Get(), !chosenMode);
+  UiParts::Show(_talentSlotArea.Get(), chosenMode);
+  UiParts::Show(_previewListArea.Get(), !chosenMode);
   if (engine::Button* b = _selectBtn.Get()) b->sceneObject()->SetActive(!chosenMode);
   TakeFrame(_talentListRect.Get(), (chosenMode ? _SkillRectNext : _SkillRectPrev).Get());
   const engine::RectTransform* glowAt = (chosenMode ? _LeftSideGlowBgRectNext : _LeftSideGlowBgRectPrev).Get();

@@ -2,6 +2,10 @@
 // page with its slots and levels, and the two-step reset with its popup.
 #include "features/collections/constellation/UIConstellationPanel.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "core/MirelPlayer.h"
@@ -18,6 +22,7 @@
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingWorld.h"
@@ -289,6 +294,34 @@ TEST_F(ConstellationWindowTest, AChangeReplyPlaysTheEquipEffectOnTheNewSlotAndTh
   EXPECT_EQ(Entry(panel, 0)->acRightLevelText->text(), "<color=#6da6e1>Lv. 2</color><color=#6da6e1>/3</color>");
   ASSERT_FALSE(hud.topTexts.empty());
   EXPECT_EQ(hud.topTexts.back(), "Learnt Howl");
+}
+
+TEST_F(ConstellationWindowTest, TheEffectsAndPicksPlayTheirSounds) {
+  UIConstellationPanel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  AnswerInfo(0);
+  ASSERT_EQ(panel->_uiActivatedTalentScrollItemList.size(), 2u);
+  ASSERT_NE(panel->PreviewCell(1), nullptr);
+  ASSERT_NE(Slot(panel, 0), nullptr);
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    std::vector<std::string> sounds;
+  };
+  const Case cases[] = {
+      {"a talent's level-up effect", [&] { Entry(panel, 0)->ShowLevelUpEffect(); },
+       {"event:/se2d/ui/ui_star_sign_level_up"}},
+      {"a slot's equip effect", [&] { Slot(panel, 0)->SetEquipEffect(); }, {"event:/se2d/ui/ui_star_sign_register"}},
+      {"a talent's select frame shown", [&] { Entry(panel, 1)->OnSelectFrame(true); }, {"event:/es2d/ui/select_tab"}},
+      {"a talent's select frame hidden", [&] { Entry(panel, 1)->OnSelectFrame(false); }, {}},
+      {"a touch on a constellation not picked", [&] { panel->PreviewCell(1)->OnClickNonSelected(); },
+       {"event:/es2d/ui/select_tab"}},
+  };
+  for (const Case& c : cases) {
+    platform.played.clear();
+    c.act();
+    EXPECT_EQ(platform.played, c.sounds) << c.what;
+  }
 }
 
 TEST_F(ConstellationWindowTest, OtherSkillChangesAndAnOutOfRangeSlotLeaveTheSlotsAlone) {

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/ui/CollectionLook.h"
+#include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
 
 namespace {}  // namespace
@@ -70,6 +71,7 @@ bool UIConstellationSlotItem::IsSelected() const {
 }
 
 void UIConstellationSlotItem::OnClickNonSelected() {
+  PlatformFace::PlayIfPresent(kSelectSound);
   if (_onClickItemEvent) _onClickItemEvent(_index);
   SetSelected();
 }

@@ -21,6 +21,7 @@ class Transform;
 // position to the window and selects the cell.
 class UIConstellationSlotItem : public engine::Behaviour {
  public:
+  static constexpr const char* kSelectSound = "event:/es2d/ui/select_tab";
   static UIConstellationSlotItem* Build(engine::Transform* parent, float y);
 
   engine::Ref<engine::Button> _nonSelectedButton, _selectedButton;

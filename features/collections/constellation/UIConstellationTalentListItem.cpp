@@ -13,6 +13,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/constellation/ConstellationEffect.h"
 #include "features/collections/ui/CollectionLook.h"
+#include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
@@ -20,22 +21,11 @@
 
 namespace {
 
-void UIConstellationTalentListItemShow(const engine::Ref<engine::SceneObject>& object, bool on) {
-  if (engine::SceneObject* o = object.Get()) o->SetActive(on);
-}
-
-void ShowButton(const engine::Ref<engine::Button>& button, bool on) {
-  if (engine::Button* b = button.Get()) b->sceneObject()->SetActive(on);
-}
-
 std::string Fill(const char* pattern, long long value) {
   std::string out;
   return CompositeFormat::TryFormat(pattern, {value}, out) ? out : std::string(pattern);
 }
 
-engine::SceneObject* Part(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Vector2 pos) {
-  return UiParts::Rect(parent, name, size, pos);
-}
 }  // namespace
 
 UIConstellationTalentListItem* UIConstellationTalentListItem::Build(engine::Transform* parent) {
@@ -51,12 +41,12 @@ UIConstellationTalentListItem* UIConstellationTalentListItem::Build(engine::Tran
   e->acPrevDescText = UiParts::RichLabel(t, "PrevDesc", {300, 60}, {-20, -15}, 16);
   e->acNextDescText = UiParts::RichLabel(t, "NextDesc", {300, 60}, {-20, -15}, 16);
   e->acRightLevelText = UiParts::RichLabel(t, "Level", {140, 30}, {200, 35}, CollectionLook::kLabelFont);
-  e->acResource = Part(t, "Resource", {140, 30}, {200, 0});
+  e->acResource = UiParts::Rect(t, "Resource", {140, 30}, {200, 0});
   e->acSkillUpSrcIcon._image =
       UiParts::Panel(e->acResource->transform(), "Icon", {26, 26}, {-50, 0}, CollectionLook::Panel(0.5f));
   e->acResourceText =
       UiParts::RichLabel(e->acResource->transform(), "Count", {90, 30}, {15, 0}, CollectionLook::kLabelFont);
-  e->acRegistButton = Part(t, "Regist", {140, 44}, {200, -35});
+  e->acRegistButton = UiParts::Rect(t, "Regist", {140, 44}, {200, -35});
   engine::Transform* regist = e->acRegistButton->transform();
   engine::RichTextLabel* label = nullptr;
   e->acEnableBtn = UiParts::CaptionButton(regist, "EnableBtn", {140, 44}, {0, 0},
@@ -70,7 +60,7 @@ UIConstellationTalentListItem* UIConstellationTalentListItem::Build(engine::Tran
                                            CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
                                            CollectionLook::kLabelFont, &label);
   e->acDisableBtnText = label;
-  e->acDisableResource = Part(e->acDisableBtn->transform(), "Resource", {140, 20}, {0, -14});
+  e->acDisableResource = UiParts::Rect(e->acDisableBtn->transform(), "Resource", {140, 20}, {0, -14});
   e->acDisableSkillUpSrcIcon._image =
       UiParts::Panel(e->acDisableResource->transform(), "Icon", {18, 18}, {-40, 0}, CollectionLook::Panel(0.5f));
   e->acDisableResourceText = UiParts::RichLabel(e->acDisableResource->transform(), "Count", {80, 20}, {15, 0}, 14);
@@ -106,7 +96,7 @@ void UIConstellationTalentListItem::Awake() {
 
 void UIConstellationTalentListItem::Set(int talentKey, const GameSkillSPControlData* currentRow,
                                         UIConstellationModeType mode) {
-  UIConstellationTalentListItemShow(acSelectFrame, false);
+  UiParts::Show(acSelectFrame.Get(), false);
   _skillKey = talentKey;
   _selectMode = mode;
   const bool chosen = mode == UIConstellationModeType::SelectedContellation;
@@ -131,12 +121,12 @@ void UIConstellationTalentListItem::SetLevel(int talentKey, const GameSkillSPCon
   int shownLevel = 0;
   int highest = 0;
   if (nextRow) {
-    UIConstellationTalentListItemShow(acResource, true);
+    UiParts::Show(acResource.Get(), true);
     if (engine::RichTextLabel* level = acRightLevelText.Get()) level->sceneObject()->SetActive(true);
-    ShowButton(acEnableBtn, true);
-    ShowButton(acDisableBtn, false);
+    UiParts::Show(acEnableBtn.Get(), true);
+    UiParts::Show(acDisableBtn.Get(), false);
     if (engine::RichTextLabel* max = acDisableMaxLevelText.Get()) max->sceneObject()->SetActive(false);
-    UIConstellationTalentListItemShow(acBtnNotice, false);
+    UiParts::Show(acBtnNotice.Get(), false);
     UiParts::Write(acEnableBtnText.Get(), kLevelUpText);
     UiParts::Write(acDisableBtnText.Get(), kLevelUpText);
     highest = GameSkillSPControlData::GetCount(nextRow->skillBaseKey);
@@ -147,23 +137,23 @@ void UIConstellationTalentListItem::SetLevel(int talentKey, const GameSkillSPCon
     UiParts::SetText(acDisableResourceText.Get(), costText);
     _isLevelUp = canPay;
     if (canPay) {
-      UIConstellationTalentListItemShow(acBtnNotice, true);
+      UiParts::Show(acBtnNotice.Get(), true);
       acEnableBtn->SetInteractable(true);
     } else {
-      ShowButton(acEnableBtn, false);
-      ShowButton(acDisableBtn, true);
-      UIConstellationTalentListItemShow(acDisableResource, true);
+      UiParts::Show(acEnableBtn.Get(), false);
+      UiParts::Show(acDisableBtn.Get(), true);
+      UiParts::Show(acDisableResource.Get(), true);
       if (engine::RichTextLabel* text = acDisableBtnText.Get()) text->sceneObject()->SetActive(true);
     }
     shownLevel = nextRow->skillLevel - 1;
   } else {
     if (engine::RichTextLabel* level = acRightLevelText.Get()) level->sceneObject()->SetActive(chosenOnDisplay);
     shownLevel = highest = GameSkillSPControlData::GetCount(talentKey);
-    ShowButton(acEnableBtn, false);
-    UIConstellationTalentListItemShow(acBtnNotice, false);
-    UIConstellationTalentListItemShow(acDisableResource, false);
+    UiParts::Show(acEnableBtn.Get(), false);
+    UiParts::Show(acBtnNotice.Get(), false);
+    UiParts::Show(acDisableResource.Get(), false);
     if (engine::RichTextLabel* text = acDisableBtnText.Get()) text->sceneObject()->SetActive(false);
-    ShowButton(acDisableBtn, true);
+    UiParts::Show(acDisableBtn.Get(), true);
     if (engine::RichTextLabel* max = acDisableMaxLevelText.Get()) max->sceneObject()->SetActive(true);
     _isLevelUp = false;
   }
@@ -173,13 +163,17 @@ void UIConstellationTalentListItem::SetLevel(int talentKey, const GameSkillSPCon
 
 void UIConstellationTalentListItem::ShowLevelUpEffect() {
   ConstellationEffect::Replay(this, effSkillLevelUp.Get(), kLevelUpEffectSeconds);
+  PlatformFace::PlayIfPresent(kLevelUpSound);
 }
 
-void UIConstellationTalentListItem::SetActivation(bool on) { UIConstellationTalentListItemShow(acRegistButton, on); }
+void UIConstellationTalentListItem::SetActivation(bool on) { UiParts::Show(acRegistButton.Get(), on); }
 
-void UIConstellationTalentListItem::OnSelectFrame(bool on) { UIConstellationTalentListItemShow(acSelectFrame, on); }
+void UIConstellationTalentListItem::OnSelectFrame(bool on) {
+  UiParts::Show(acSelectFrame.Get(), on);
+  if (on) PlatformFace::PlayIfPresent(kSelectSound);
+}
 
-void UIConstellationTalentListItem::SetRegistSkillIcon(bool on) { UIConstellationTalentListItemShow(acRegistSkillIconObj, on); }
+void UIConstellationTalentListItem::SetRegistSkillIcon(bool on) { UiParts::Show(acRegistSkillIconObj.Get(), on); }
 
 engine::Vector2 UIConstellationTalentListItem::GetSize() const {
   const engine::RectTransform* frame = engine::RectTransform::Of(sceneObject());
@@ -195,8 +189,8 @@ void UIConstellationTalentListItem::Hide() {
   _onClickListener = nullptr;
   _valueChangedListener = nullptr;
   _toggleOn = false;
-  UIConstellationTalentListItemShow(effSkillLevelUp, false);
-  UIConstellationTalentListItemShow(acSelectFrame, false);
+  UiParts::Show(effSkillLevelUp.Get(), false);
+  UiParts::Show(acSelectFrame.Get(), false);
 }
 
 void UIConstellationTalentListItem::OnClickLevelUp() {

@@ -5,13 +5,10 @@
 #include "engine/ui/Image.h"
 #include "features/collections/constellation/ConstellationEffect.h"
 #include "features/collections/ui/CollectionLook.h"
+#include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
 
 namespace {
-
-void UIConstellationTalentSlotShow(const engine::Ref<engine::SceneObject>& object, bool on) {
-  if (engine::SceneObject* o = object.Get()) o->SetActive(on);
-}
 
 bool Shown(const engine::Ref<engine::SceneObject>& object) {
   const engine::SceneObject* o = object.Get();
@@ -58,13 +55,13 @@ UIConstellationTalentSlot* UIConstellationTalentSlot::Build(engine::Transform* p
 void UIConstellationTalentSlot::SetThumbnail(const std::string& path) {
   _thumbPath = path;
   const bool has = !path.empty();
-  UIConstellationTalentSlotShow(ThumbMaskImage, has);
+  UiParts::Show(ThumbMaskImage.Get(), has);
   if (engine::Image* image = ThumbnailImage._image.Get()) image->sceneObject()->SetActive(has);
   if (engine::Button* remove = acRemoveBtn.Get()) remove->sceneObject()->SetActive(has);
   if (has) ThumbnailImage.LoadSpriteAsync(path, nullptr);
 }
 
-void UIConstellationTalentSlot::SetActiveLockIcon(bool on) { UIConstellationTalentSlotShow(LockIconImage, on); }
+void UIConstellationTalentSlot::SetActiveLockIcon(bool on) { UiParts::Show(LockIconImage.Get(), on); }
 bool UIConstellationTalentSlot::IsActiveLockIcon() const { return Shown(LockIconImage); }
 
 void UIConstellationTalentSlot::SetActiveRemoveBtn(bool on) {
@@ -79,8 +76,8 @@ bool UIConstellationTalentSlot::IsShowRemoveButton() const {
 
 void UIConstellationTalentSlot::SetReadyEffect(bool ready) {
   if (!ready || !effTalentSlotReady) return;
-  UIConstellationTalentSlotShow(effTalentSlotReady, true);
-  UIConstellationTalentSlotShow(SlotEquiptableObj, true);
+  UiParts::Show(effTalentSlotReady.Get(), true);
+  UiParts::Show(SlotEquiptableObj.Get(), true);
 }
 
 void UIConstellationTalentSlot::ShowSlotReadyEffect(bool /*open*/, bool talentPicked) {
@@ -88,13 +85,14 @@ void UIConstellationTalentSlot::ShowSlotReadyEffect(bool /*open*/, bool talentPi
     SetReadyEffect(true);
     return;
   }
-  UIConstellationTalentSlotShow(effTalentSlotReady, false);
-  UIConstellationTalentSlotShow(SlotEquiptableObj, false);
+  UiParts::Show(effTalentSlotReady.Get(), false);
+  UiParts::Show(SlotEquiptableObj.Get(), false);
 }
 
 bool UIConstellationTalentSlot::IsReadyEffectShown() const { return Shown(effTalentSlotReady); }
 
 void UIConstellationTalentSlot::SetEquipEffect() {
   ConstellationEffect::Replay(this, effTalentSlotEquip.Get(), kEquipEffectSeconds);
+  PlatformFace::PlayIfPresent(kEquipSound);
 }
 bool UIConstellationTalentSlot::IsEquipEffectShown() const { return Shown(effTalentSlotEquip); }

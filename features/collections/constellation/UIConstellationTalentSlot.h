@@ -18,6 +18,7 @@ class Transform;
 // the lock, and the ready and equip effects. Touches go back to the window.
 class UIConstellationTalentSlot : public engine::Behaviour {
  public:
+  static constexpr const char* kEquipSound = "event:/se2d/ui/ui_star_sign_register";
   static UIConstellationTalentSlot* Build(engine::Transform* parent, engine::Vector2 position);
 
   engine::Ref<engine::SceneObject> ThumbMaskImage, LockIconImage, SlotEquiptableObj;

@@ -8,13 +8,6 @@
 #include "features/collections/ui/CollectionLook.h"
 #include "ui/framework/UiParts.h"
 
-namespace {
-
-engine::Image* Icon(engine::Transform* parent, const char* name, engine::Vector2 position) {
-  return UiParts::Panel(parent, name, {64, 64}, position, CollectionLook::Panel(0.5f));
-}
-}  // namespace
-
 void UIResetContentsPopup::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
@@ -24,9 +17,9 @@ void UIResetContentsPopup::BuildTemplate(engine::SceneObject& root) {
       UiParts::Panel(root.transform(), "Window", {640, 400}, {0, 0}, CollectionLook::Panel(0.15f))->transform();
   popup->_descText = UiParts::RichLabel(t, "DescText", {580, 80}, {0, 130}, CollectionLook::kLabelFont);
   popup->_pointTitleText = UiParts::RichLabel(t, "PointTitleText", {580, 40}, {0, 60}, CollectionLook::kLabelFont);
-  popup->_itemIconImg0._image = Icon(t, "ItemIcon0", {-80, -20});
+  popup->_itemIconImg0._image = UiParts::Panel(t, "ItemIcon0", {64, 64}, {-80, -20}, CollectionLook::Panel(0.5f));
   popup->_itemCountText0 = UiParts::RichLabel(t, "ItemCount0", {120, 40}, {-80, -70}, CollectionLook::kLabelFont);
-  popup->_itemIconImg1._image = Icon(t, "ItemIcon1", {80, -20});
+  popup->_itemIconImg1._image = UiParts::Panel(t, "ItemIcon1", {64, 64}, {80, -20}, CollectionLook::Panel(0.5f));
   popup->_itemCountText1 = UiParts::RichLabel(t, "ItemCount1", {120, 40}, {80, -70}, CollectionLook::kLabelFont);
   engine::RichTextLabel* label = nullptr;
   popup->_positiveBtn = UiParts::CaptionButton(t, "PositiveBtn", {240, 60}, {120, -150},

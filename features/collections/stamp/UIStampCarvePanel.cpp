@@ -166,14 +166,13 @@ void UIStampCarvePanel::Show(const KVNF::StampInfo* equipped) {
   if (std::any_of(cells.begin(), cells.end(), [](const UIStampScrollItem* c) { return c->isOn(); })) {
     for (UIStampScrollItem* cell : cells) cell->SetIsOn(false);
   }
-  // The equipped entry's toggle selects it; with none equipped nothing is
-  // selected until the player taps an entry, and there is nothing to carve.
+  // The equipped entry's toggle selects it. With none equipped nothing is
+  // selected until the player taps an entry; the symbol, the skill list and
+  // the equip button keep what they showed, and the button carves the first
+  // stamp type.
   _selectedIndex = -1;
   for (UIStampScrollItem* cell : ShownStampCells()) {
     if (cell->Index() == _equippedIndex) cell->SetIsOn(true);
-  }
-  if (_selectedIndex == -1) {
-    if (engine::Button* b = EquipButton.Get()) b->SetInteractable(false);
   }
 }
 
@@ -383,8 +382,6 @@ void UIStampCarvePanel::ShowEffect(const std::vector<engine::Ref<engine::SceneOb
 }
 
 void UIStampCarvePanel::OnClickCarveButton() {
-  // With no entry picked there is nothing shown to carve.
-  if (_selectedIndex == -1) return;
   const int key = StampTypeAt(_selectedPageIndex);
   if (key != -1 && _onClickCarveButtonListener) _onClickCarveButtonListener(key);
 }

@@ -12,8 +12,6 @@
 #include "services/ActorsFace.h"
 #include "ui/framework/UiParts.h"
 
-namespace {}  // namespace
-
 UIStampDevelopSpecialListItem* UIStampDevelopSpecialListItem::Build(engine::Transform* parent, float y) {
   engine::Image* back =
       UiParts::Panel(parent, "developPanelSpecItem", {300, 90}, {0, y}, CollectionLook::Panel(0.14f));

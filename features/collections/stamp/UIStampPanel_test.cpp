@@ -223,26 +223,39 @@ TEST_F(StampWindowTest, TheListReplyShowsTheCarveTabWithTheEquippedStampSelected
   EXPECT_EQ(connector.SentOf<KVNF::cs_skill_list_req>().size(), 2u) << "the guard's skills are cached";
 }
 
-TEST_F(StampWindowTest, WithNoStampEquippedNothingIsSelectedAndNothingCanBeCarved) {
+TEST_F(StampWindowTest, WithNoStampEquippedNothingIsSelectedAndTheEquipButtonCarvesTheFirstStamp) {
   UIStampPanel* panel = Open();
   ASSERT_NE(panel, nullptr);
   AnswerList(7, {Stamp(1, 2)});
   EXPECT_EQ(panel->EquippedStampInfo(), nullptr) << "the equipped key names no listed stamp";
   UIStampCarvePanel* carve = panel->_uiStampCarvePanel.Get();
   EXPECT_EQ(carve->SelectedIndex(), -1);
-  EXPECT_FALSE(carve->EquipButton->interactable());
+  EXPECT_FALSE(carve->StampCell(0)->IsActiveBg()) << "no entry is selected";
+  EXPECT_EQ(carve->SkillCount(), 0) << "the skill list keeps what it showed: nothing at the first opening";
+  EXPECT_TRUE(carve->EquipButton->interactable()) << "a player without a stamp can carve one";
   carve->EquipButton->onClick.Invoke();
-  EXPECT_TRUE(connector.SentOf<KVNF::cs_stamp_action_req>().empty()) << "only the picked stamp is carved";
+  auto equips = connector.SentOf<KVNF::cs_stamp_action_req>();
+  ASSERT_EQ(equips.size(), 1u);
+  EXPECT_EQ(equips[0]->action(), G::TYPE_STAMP_ACTION_EQUIP);
+  EXPECT_EQ(equips[0]->context(), 0);
+  EXPECT_EQ(equips[0]->stamp_key(), 1) << "the button's target is the first stamp type";
+
+  KVNF::sc_stamp_action_res done;
+  done.set_action(G::TYPE_STAMP_ACTION_EQUIP);
+  done.set_stampkey(1);
+  growth.On_sc_stamp_action_res(AGENTTYPE::FIELD, 0, done);
+  EXPECT_TRUE(carve->StampCell(0)->IsEquipped());
+  EXPECT_TRUE(carve->IsCarving()) << "the first stamp's carving plays";
+  frames.Step(60);
+  EXPECT_FALSE(carve->EquipButton->interactable()) << "until the next refresh of the selection";
 
   carve->StampCell(1)->SetIsOn(true);
   AnswerSkills(2, {});
   EXPECT_TRUE(carve->EquipButton->interactable());
   carve->EquipButton->onClick.Invoke();
-  const auto equips = connector.SentOf<KVNF::cs_stamp_action_req>();
-  ASSERT_EQ(equips.size(), 1u);
-  EXPECT_EQ(equips[0]->action(), G::TYPE_STAMP_ACTION_EQUIP);
-  EXPECT_EQ(equips[0]->context(), 0);
-  EXPECT_EQ(equips[0]->stamp_key(), 2);
+  equips = connector.SentOf<KVNF::cs_stamp_action_req>();
+  ASSERT_EQ(equips.size(), 2u);
+  EXPECT_EQ(equips[1]->stamp_key(), 2);
 }
 
 TEST_F(StampWindowTest, ASuccessfulEquipPlaysTheCarvingWhileTheWindowTakesNoInput) {

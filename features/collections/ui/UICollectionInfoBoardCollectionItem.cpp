@@ -8,10 +8,16 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/model/CollectionManager.h"
 #include "features/collections/ui/CollectionLook.h"
+#include "features/collections/ui/UICollectionContentsList.h"
 #include "features/collections/ui/UICollectionRegistPopup.h"
+#include "services/CollectionsFace.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
+#include "services/ServantsFace.h"
+#include "services/TooltipsFace.h"
+#include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UiParts.h"
+#include "util/CompositeFormat.h"
 
 namespace {
 constexpr const char* kUICollectionInfoBoardCollectionItemClick = "event:/es2d/ui/UI_common_click";
@@ -35,13 +41,13 @@ engine::SceneObject* UICollectionInfoBoardCollectionItem::Build(engine::Transfor
       UiParts::CaptionButton(t, "ActionButton", {104, 104}, {0, 0}, CollectionLook::Panel(CollectionLook::kButtonShade),
                              "Text", CollectionLook::kLabelFont);
   cell->_itemIcon = UiParts::Rect(t, "ItemIcon", {96, 96}, {0, 0});
-  cell->_servantName = UiParts::RichLabel(t, "ServantName", {100, 60}, {0, 0}, 18);
+  cell->_servantIcon = UiParts::Rect(t, "ServantIcon", {96, 96}, {0, 0});
   cell->_disabled = UiParts::Panel(t, "Disabled", {104, 104}, {0, 0}, CollectionLook::Panel(0.02f))->sceneObject();
   cell->_collected = UiParts::RichLabel(t, "Collected", {40, 30}, {30, -34}, 20)->sceneObject();
   if (auto* mark = cell->_collected->GetComponent<engine::RichTextLabel>()) mark->SetText("v");
   cell->_redDot = UiParts::Panel(t, "RedDot", {18, 18}, {40, 40}, CollectionLook::Panel(0.7f))->sceneObject();
   if (auto* dot = cell->_redDot->GetComponent<engine::Image>()) dot->SetColor(engine::Color(0.85f, 0.1f, 0.1f, 1.0f));
-  cell->_servantName->sceneObject()->SetActive(false);
+  cell->_servantIcon->SetActive(false);
   cell->_itemIcon->SetActive(false);
   engine::Ref<UICollectionInfoBoardCollectionItem> self(cell);
   cell->_button->onClick.Add([self] {
@@ -69,7 +75,7 @@ void UICollectionInfoBoardCollectionItem::SetCollectionItem(std::int32_t collect
     icon->SetActive(true);
     ItemsFace::Get().SetInvenItemData(*icon, *_invenItem, InvenItemIconPreset::CollectionItem, false, false);
   }
-  if (engine::RichTextLabel* name = _servantName.Get()) name->sceneObject()->SetActive(false);
+  UiParts::Show(_servantIcon.Get(), false);
   SetIconState();
 }
 
@@ -86,10 +92,22 @@ void UICollectionInfoBoardCollectionItem::SetCollectionSummon(std::int32_t colle
   _haveRegistItemInfo = nullptr;
   _refreshEvent = std::move(refreshCallback);
   if (engine::SceneObject* icon = _itemIcon.Get()) icon->SetActive(false);
-  if (engine::RichTextLabel* name = _servantName.Get()) {
-    name->sceneObject()->SetActive(true);
-    const auto row = GameActorData::Find(_actorKey);
-    name->SetText(row ? row->Name() : std::to_string(_actorKey));
+  if (engine::SceneObject* icon = _servantIcon.Get()) {
+    icon->SetActive(true);
+    if (!_servantIconBuilt) {
+      _servantIconBuilt = true;
+      ServantsFace::Get().BuildServantSlot(*icon);
+    }
+    ServantsFace::ServantSlotLook look;
+    look.actorKey = _actorKey;
+    look.useAttribute = true;
+    look.useOutLine = false;
+    look.useRarityBackImage = true;
+    look.tierText = CompositeFormat::Format("{0}", {collectionSummonInfo.Rank});
+    if (collectionSummonInfo.Level >= 1) {
+      look.levelText = UiParts::FormatKey("smUI_info_level_text02", {collectionSummonInfo.Level});
+    }
+    ServantsFace::Get().ShowServantSlotLook(*icon, look);
   }
   SetIconState();
 }
@@ -110,8 +128,13 @@ void UICollectionInfoBoardCollectionItem::OnClick() {
 }
 
 void UICollectionInfoBoardCollectionItem::OnClickItem() {
+  if (engine::SceneObject* icon = _itemIcon.Get()) ItemsFace::Get().SetInvenItemToggle(*icon, true);
+  if (_isCollected || !_isHaveRegistItem) {
+    OpenItemTooltip();
+    return;
+  }
   CollectionManager* manager = CollectionManager::Get();
-  if (_isCollected || !_isHaveRegistItem || !manager) return;
+  if (!manager) return;
   if (_invenItem->itemType() == "sm_skin") {
     manager->SendCollectionActionRegistItem(_collectionKey, _order, 0, 0);
     return;
@@ -131,9 +154,48 @@ void UICollectionInfoBoardCollectionItem::OnClickItem() {
               });
 }
 
+// The slot's item in the shared twin tooltip with its exchange short-cut;
+// closing it lets the icon go.
+void UICollectionInfoBoardCollectionItem::OpenItemTooltip() {
+  if (!_invenItem) return;
+  ItemIconTooltipRequest request;
+  request.item = std::make_shared<KVNFCopyClass::InvenItem>(*_invenItem);
+  request.shortCutFlag = kExchangeShortCut;
+  const engine::Ref<engine::SceneObject> icon = _itemIcon;
+  request.onClose = [icon] {
+    if (engine::SceneObject* shown = icon.Get()) ItemsFace::Get().SetInvenItemToggle(*shown, false);
+  };
+  TooltipsFace::Get().ShowItemIconTwinTooltip(request);
+}
+
 void UICollectionInfoBoardCollectionItem::OnClickServant() {
-  if (_isCollected || !_isHaveRegistItem) return;
-  if (CollectionManager* manager = CollectionManager::Get()) {
-    manager->SendCollectionActionRegistItem(_collectionKey, _order, 0, 0);
+  SetServantIconSelected(true);
+  if (!_isCollected && _isHaveRegistItem) {
+    if (CollectionManager* manager = CollectionManager::Get()) {
+      manager->SendCollectionActionRegistItem(_collectionKey, _order, 0, 0);
+    }
+    return;
+  }
+  OpenServantPopup();
+}
+
+// The servant's pictorial popup over the contents view; closing it lets the
+// servant icon go.
+void UICollectionInfoBoardCollectionItem::OpenServantPopup() {
+  auto node = Shortcut::Popup::UIPopupOpen::Get();
+  if (const auto* contents = GetComponentInParent<UICollectionContentsList>(true)) {
+    node->SetParent(contents->transform());
+  }
+  CollectionsFace::Get().AddPictorialServantSection(node.get(), _actorKey, -1, -1);
+  const engine::Ref<UICollectionInfoBoardCollectionItem> self(this);
+  node->SetOnClose([self] {
+    if (UICollectionInfoBoardCollectionItem* cell = self.Get()) cell->SetServantIconSelected(false);
+  });
+  node->Execute();
+}
+
+void UICollectionInfoBoardCollectionItem::SetServantIconSelected(bool selected) {
+  if (engine::SceneObject* icon = _servantIcon.Get(); icon && _servantIconBuilt) {
+    ServantsFace::Get().SetServantSlotSelected(*icon, selected);
   }
 }

@@ -13,7 +13,6 @@
 
 namespace engine {
 class Button;
-class RichTextLabel;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -23,15 +22,15 @@ class Transform;
 // dot when an owned candidate fits. A tap on a free item place with
 // candidates opens the registration popup (a skin place registers at
 // once); a free servant place with candidates registers at once; any other
-// tap shows what the place asks for.
+// tap shows what the place asks for: the item's tooltip with its exchange
+// short-cut, or the servant's pictorial popup.
 class UICollectionInfoBoardCollectionItem : public engine::Behaviour {
  public:
   using Candidates = std::vector<CollectionSlotRule::Candidate>;
 
   static engine::SceneObject* Build(engine::Transform* parent);
 
-  engine::Ref<engine::SceneObject> _itemIcon, _redDot, _disabled, _collected;
-  engine::Ref<engine::RichTextLabel> _servantName;
+  engine::Ref<engine::SceneObject> _itemIcon, _servantIcon, _redDot, _disabled, _collected;
   engine::Ref<engine::Button> _button;
 
   void SetCollectionItem(std::int32_t collectionKey, std::int32_t order, bool isCollected, bool isHaveRegistItem,
@@ -44,10 +43,17 @@ class UICollectionInfoBoardCollectionItem : public engine::Behaviour {
   std::int32_t Order() const { return _order; }
   void OnClick();
 
+  static constexpr int kExchangeShortCut = 2;  // the tooltip's exchange short-cut button
+
  private:
   void SetIconState();
   void OnClickItem();
   void OnClickServant();
+  void OpenItemTooltip();
+  void OpenServantPopup();
+  void SetServantIconSelected(bool selected);
+
+  bool _servantIconBuilt = false;
 
   std::int32_t _collectionKey = 0;
   std::int32_t _order = 0;

@@ -16,15 +16,19 @@
 #include "features/collections/model/CollectionManager.h"
 #include "features/collections/ui/UICollectionContentsList.h"
 #include "features/collections/ui/UICollectionInfoBoard.h"
+#include "features/collections/ui/UICollectionInfoBoardCollectionItem.h"
 #include "features/collections/ui/UICollectionRegistPopup.h"
 #include "features/collections/ui/UICollectionSelect.h"
 #include "features/collections/ui/UICollectionStatBoard.h"
 #include "features/collections/ui/UICollectionStatFilterPopup.h"
 #include "features/collections/ui/UICollectionTitleMessage.h"
+#include "services/testing/RecordingCollections.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTooltips.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/MirelEventSequanceManager.h"
@@ -160,6 +164,8 @@ class CollectionWindowTest : public widgets_test::WidgetsTestBed {
   ScopedFace<StringsFace> stringsFace{&strings};
   RecordingServants servants;
   ScopedFace<ServantsFace> servantsFace{&servants};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   M manager;
 };
 
@@ -289,6 +295,33 @@ TEST_F(CollectionWindowTest, TwoCandidatesWaitForAChoiceAndALockedOneCannotBeCon
   EXPECT_TRUE(connector.SentOf<KVNF::cs_clt_action_req>().empty());
 }
 
+TEST_F(CollectionWindowTest, ACandidateSwitchedOnOpensItsTooltipWithItsLockAndTheExchangeShortCut) {
+  OwnFang(901);
+  OwnFang(902);
+  UICollectionRegistPopup* popup = UICollectionRegistPopup::OpenAndGet();
+  ASSERT_NE(popup, nullptr);
+  std::vector<KVNFCopyClass::InvenItem> candidates(2);
+  for (std::size_t i = 0; i < 2; ++i) candidates[i].CopyEx(*items_.invenLists[2][i]);
+  popup->Show(101, 1, 2102, 2, candidates, nullptr);
+  platform.played.clear();
+  popup->OnClickCandidate(1, false);
+  EXPECT_EQ(popup->SelectedIndex(), 1) << "switching an icon off still picks it";
+  EXPECT_FALSE(tooltips.lastIconTooltip.has_value()) << "but opens nothing";
+  EXPECT_TRUE(platform.played.empty());
+
+  popup->OnClickCandidate(0, true);
+  EXPECT_EQ(platform.played, std::vector<std::string>{"event:/se2d/ui/ui_select"});
+  ASSERT_TRUE(tooltips.lastIconTooltip.has_value()) << "a weapon opens the twin tooltip";
+  const ItemIconTooltipRequest twin = *tooltips.lastIconTooltip;
+  EXPECT_EQ(twin.item->Id(), 901);
+  EXPECT_EQ(twin.lockInvenType, 2);
+  EXPECT_EQ(twin.shortCutFlag, 2);
+  ASSERT_TRUE(twin.shortCutEvent);
+  twin.shortCutEvent();
+  EXPECT_FALSE(UICollectionRegistPopup::IsOpened()) << "the exchange short-cut closes the popup";
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_clt_action_req>().empty());
+}
+
 TEST_F(CollectionWindowTest, ACompletingRegistrationShowsTheMessageAndTheNewStats) {
   UICollectionPanel* panel = Open();
   panel->_uiviewUicollectionselect->Card(0)->OnClick();
@@ -372,6 +405,95 @@ TEST_F(CollectionWindowTest, ALimitedCollectionTellsItsTimeInTheLargestUnit) {
   EXPECT_EQ(C::RemainText(90061), "1d");
   EXPECT_EQ(C::RemainText(3660), "1h1m");
   EXPECT_EQ(C::RemainText(59), "59s");
+}
+
+}  // namespace
+
+namespace {
+
+// A place of a collection card on its own: the servant it asks for drawn as
+// a servant slot, and what a tap opens.
+class CollectionPlaceTest : public CollectionWindowTest {
+ protected:
+  void SetUp() override {
+    CollectionWindowTest::SetUp();
+    strings.texts["smUI_info_level_text02"] = "Lv.{0}";
+    root = UICollectionInfoBoardCollectionItem::Build(canvas->transform());
+    cell = root->GetComponent<UICollectionInfoBoardCollectionItem>();
+  }
+  void TearDown() override {
+    engine::SceneObject::Destroy(root);
+    CollectionWindowTest::TearDown();
+  }
+  static CollectionSummonInfo Wolf(int rank, int level) {
+    CollectionSummonInfo info;
+    info.ActorKey = 3001;
+    info.Rank = rank;
+    info.Level = level;
+    return info;
+  }
+
+  RecordingCollections collections;
+  ScopedFace<CollectionsFace> collectionsFace{&collections};
+  engine::SceneObject* root = nullptr;
+  UICollectionInfoBoardCollectionItem* cell = nullptr;
+};
+
+TEST_F(CollectionPlaceTest, AServantPlaceDrawsTheServantWithItsTierAndLevel) {
+  struct Case {
+    int rank, level;
+    std::string tier, levelText;
+  };
+  for (const Case& c : {Case{4, 0, "4", ""}, Case{2, 7, "2", "Lv.7"}}) {
+    cell->SetCollectionSummon(7, 1, false, false, Wolf(c.rank, c.level), nullptr);
+    engine::SceneObject* icon = cell->_servantIcon.Get();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->activeSelf());
+    EXPECT_FALSE(cell->_itemIcon->activeSelf());
+    ASSERT_EQ(servants.slotLooks.count(icon), 1u);
+    const ServantsFace::ServantSlotLook& look = servants.slotLooks[icon];
+    EXPECT_EQ(look.actorKey, 3001);
+    EXPECT_TRUE(look.useAttribute);
+    EXPECT_FALSE(look.useOutLine);
+    EXPECT_TRUE(look.useRarityBackImage);
+    EXPECT_EQ(look.tierText, c.tier);
+    EXPECT_EQ(look.levelText, c.levelText) << "a level below 1 has no level text";
+  }
+  EXPECT_EQ(servants.Count("BuildServantSlot"), 1) << "the slot is built once";
+}
+
+TEST_F(CollectionPlaceTest, ARegisteredServantPlaceOpensThePictorialPopupAndAFreeOneRegisters) {
+  cell->SetCollectionSummon(7, 1, true, false, Wolf(4, 0), nullptr);
+  cell->OnClick();
+  EXPECT_EQ(collections.Count("AddPictorialServantSection(true,3001,-1,-1)"), 1);
+  EXPECT_TRUE(servants.slotSelected[cell->_servantIcon.Get()]) << "the servant is selected while its popup is up";
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_clt_action_req>().empty());
+
+  cell->SetCollectionSummon(7, 2, false, true, Wolf(4, 0), nullptr);
+  cell->OnClick();
+  const auto sent = connector.SentOf<KVNF::cs_clt_action_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->clt_key(), 7);
+  EXPECT_EQ(sent[0]->order(), 2);
+  EXPECT_EQ(collections.Count("AddPictorialServantSection"), 1) << "a free place with a candidate registers at once";
+}
+
+TEST_F(CollectionPlaceTest, ARegisteredItemPlaceOpensTheItemsTooltipWithItsExchangeShortCut) {
+  KVNF::InvenItem record;
+  record.mutable_item()->set_key(2102);
+  record.mutable_item()->set_id(55);
+  KVNFCopyClass::InvenItem fang;
+  fang.CopyEx(record);
+  cell->SetCollectionItem(7, 1, true, false, fang, nullptr, nullptr);
+  cell->OnClick();
+  ASSERT_TRUE(tooltips.lastIconTooltip.has_value());
+  EXPECT_EQ(tooltips.lastIconTooltip->item->Key(), 2102);
+  EXPECT_EQ(tooltips.lastIconTooltip->shortCutFlag, UICollectionInfoBoardCollectionItem::kExchangeShortCut);
+  EXPECT_TRUE(items_.icons[cell->_itemIcon.Get()].toggle) << "the icon is selected";
+  ASSERT_TRUE(tooltips.lastIconTooltip->onClose);
+  tooltips.lastIconTooltip->onClose();
+  EXPECT_FALSE(items_.icons[cell->_itemIcon.Get()].toggle);
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_clt_action_req>().empty());
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "features/collections/ui/UICollectionRegistItem.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -7,8 +10,6 @@
 #include "features/collections/ui/CollectionLook.h"
 #include "services/ItemsFace.h"
 #include "ui/framework/UiParts.h"
-
-namespace {}  // namespace
 
 engine::SceneObject* UICollectionRegistItem::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "RegistItem", {110, 110}, {0, 0});
@@ -32,7 +33,9 @@ void UICollectionRegistItem::SetItem(int index, bool isSelected, const KVNFCopyC
   _index = index;
   _callback = std::move(callback);
   if (engine::SceneObject* icon = _icon.Get()) {
-    ItemsFace::Get().SetInvenItemData(*icon, invenItem, InvenItemIconPreset::CollectionItem, false, false);
+    ItemsFace& items = ItemsFace::Get();
+    items.SetInvenItemData(*icon, invenItem, InvenItemIconPreset::CollectionItem, false, false);
+    items.SetInvenItemCountText(*icon, invenItem.Count() > 1 ? std::to_string(invenItem.Count()) : std::string());
   }
   if (engine::SceneObject* mark = _selectedMark.Get()) mark->SetActive(isSelected);
 }
@@ -44,4 +47,16 @@ bool UICollectionRegistItem::IsSelected() const {
 
 void UICollectionRegistItem::Press() {
   if (_callback) _callback(_index);
+}
+
+void UICollectionRegistItem::SetIconToggleListener(IconToggle listener) {
+  _iconToggle = std::move(listener);
+  engine::SceneObject* icon = _icon.Get();
+  if (!icon) return;
+  const engine::Ref<UICollectionRegistItem> self(this);
+  ItemsFace::Get().SetInvenItemClickListener(*icon, [self](bool isOn) {
+    UICollectionRegistItem* cell = self.Get();
+    if (cell && cell->_iconToggle) cell->_iconToggle(cell->_index, isOn);
+    return false;
+  });
 }

@@ -17,6 +17,8 @@ class Transform;
 class UICollectionRegistItem : public engine::Behaviour {
  public:
   using Click = std::function<void(int index)>;
+  // The icon at `index` switched on or off.
+  using IconToggle = std::function<void(int index, bool isOn)>;
 
   static engine::SceneObject* Build(engine::Transform* parent);
 
@@ -24,14 +26,21 @@ class UICollectionRegistItem : public engine::Behaviour {
   engine::Ref<engine::Button> _button;
 
   void SetItem(int index, bool isSelected, const KVNFCopyClass::InvenItem& invenItem, Click callback);
+  // A screen that opens its own tooltip hears the icon's switches here; the
+  // icon then opens none of its own.
+  void SetIconToggleListener(IconToggle listener);
   int Index() const { return _index; }
   bool IsSelected() const;
   void Press();
 
  protected:
-  void OnDisable() override { _callback = nullptr; }
+  void OnDisable() override {
+    _callback = nullptr;
+    _iconToggle = nullptr;
+  }
 
  private:
   int _index = -1;
   Click _callback;
+  IconToggle _iconToggle;
 };

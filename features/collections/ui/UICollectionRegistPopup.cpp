@@ -1,7 +1,14 @@
 #include "features/collections/ui/UICollectionRegistPopup.h"
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <string_view>
+
 #include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
@@ -9,15 +16,23 @@
 #include "features/collections/model/CollectionManager.h"
 #include "features/collections/model/CollectionSlotRule.h"
 #include "features/collections/ui/CollectionLook.h"
+#include "features/collections/ui/UICollectionPanel.h"
+#include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
+#include "ui/framework/Manager.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
 
 namespace {
 constexpr const char* kUICollectionRegistPopupClick = "event:/es2d/ui/UI_common_click";
 constexpr const char* kClose = "event:/es2d/ui/UI_window_close";
 constexpr const char* kUICollectionRegistPopupSelect = "event:/se2d/ui/ui_select";
+constexpr int kExchangeShortCut = 2;  // the tooltip's exchange short-cut button
+constexpr std::string_view kTwinTooltipSorts[] = {"armor",     "carmor",     "weapon", "cweapon",
+                                                  "accessory", "caccessory", "housing"};
 }  // namespace
 
 void UICollectionRegistPopup::BuildTemplate(engine::SceneObject& root) {
@@ -45,6 +60,7 @@ void UICollectionRegistPopup::BuildTemplate(engine::SceneObject& root) {
                                                  CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
                                                  CollectionLook::kLabelFont, &label);
   popup->_textConfirm = label;
+  popup->_tooltipTarget = UiParts::Rect(t, "TooltipTarget", {10, 10}, {300, 0});
   root.SetActive(wasActive);
 }
 
@@ -77,6 +93,7 @@ void UICollectionRegistPopup::Awake() {
           if (!cell || index < 0 || index >= static_cast<int>(_applicableItemList.size())) return;
           cell->SetItem(index, index == _selectedIndex, _applicableItemList[static_cast<std::size_t>(index)],
                         [this](int i) { OnClickCandidate(i); });
+          cell->SetIconToggleListener([this](int i, bool isOn) { OnClickCandidate(i, isOn); });
         },
         [](engine::Transform* parent) { return UICollectionRegistItem::Build(parent); });
   }
@@ -114,14 +131,58 @@ void UICollectionRegistPopup::RefreshConfirmButtonState() {
   if (engine::Button* confirm = _buttonConfirm.Get()) confirm->SetInteractable(usable);
 }
 
-void UICollectionRegistPopup::OnClickCandidate(int index) {
+void UICollectionRegistPopup::OnClickCandidate(int index, bool isOn) {
   if (_applicableItemList.empty() || index < 0 || index >= static_cast<int>(_applicableItemList.size())) return;
   if (index != _selectedIndex) {
     _selectedIndex = index;
     if (_scrollView) _scrollView->Refresh();
   }
   RefreshConfirmButtonState();
+  if (!isOn) return;
   PlatformFace::PlayIfPresent(kUICollectionRegistPopupSelect);
+  OpenCandidateTooltip(index);
+}
+
+// Equipment and housing candidates open the twin tooltip with their lock
+// and the exchange short-cut; any other the single tooltip. Closing either
+// lets the candidate's icon go.
+void UICollectionRegistPopup::OpenCandidateTooltip(int index) {
+  const KVNFCopyClass::InvenItem& candidate = _applicableItemList[static_cast<std::size_t>(index)];
+  const engine::SceneObject* target = _tooltipTarget.Get();
+  const engine::Vector3 at = target ? target->transform()->position() : engine::Vector3{};
+  const engine::Ref<UICollectionRegistPopup> self(this);
+  ItemIconTooltipRequest request;
+  request.item = std::make_shared<KVNFCopyClass::InvenItem>(candidate);
+  request.onClose = [self, index] {
+    if (UICollectionRegistPopup* popup = self.Get()) popup->SetCandidateIconToggle(index, false);
+  };
+  TooltipsFace& tooltips = TooltipsFace::Get();
+  const auto row = GameItemData::Find(candidate.Key());
+  const std::string sort = row ? row->sort.str() : std::string();
+  if (std::find(std::begin(kTwinTooltipSorts), std::end(kTwinTooltipSorts), sort) == std::end(kTwinTooltipSorts)) {
+    tooltips.SetTooltipPosition(at);
+    tooltips.ShowItemIconSingleTooltip(request);
+    return;
+  }
+  request.lockInvenType = CollectionSlotRule::kCharInven;
+  request.onLockChange = [self](std::int64_t, int) {
+    if (UICollectionRegistPopup* popup = self.Get()) popup->RefreshConfirmButtonState();
+  };
+  request.shortCutFlag = kExchangeShortCut;
+  request.shortCutEvent = [self] {
+    if (UICollectionRegistPopup* popup = self.Get()) popup->Hide(false);
+    if (UICollectionPanel::GetDefault()) {
+      if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->Hide(true, true);
+    }
+  };
+  tooltips.ShowTwinTooltipAt(request, at, {});
+}
+
+void UICollectionRegistPopup::SetCandidateIconToggle(int index, bool isOn) {
+  if (!_scrollView) return;
+  if (UICollectionRegistItem* cell = _scrollView->Get(index)) {
+    if (engine::SceneObject* icon = cell->_icon.Get()) ItemsFace::Get().SetInvenItemToggle(*icon, isOn);
+  }
 }
 
 void UICollectionRegistPopup::SendCollectionRegistItem() {
@@ -136,6 +197,7 @@ void UICollectionRegistPopup::SendCollectionRegistItem() {
 }
 
 void UICollectionRegistPopup::Hide(bool isCancel) {
+  if (Core::UI::Manager::instance()) TooltipsFace::Get().HideAllTooltip();
   CloseEvent callback = std::move(_closeEvent);
   _closeEvent = nullptr;
   if (callback) callback(isCancel);

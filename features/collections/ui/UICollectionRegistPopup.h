@@ -39,6 +39,8 @@ class UICollectionRegistPopup : public Core::UI::BaseUIView<UICollectionRegistPo
   engine::Ref<engine::RichTextLabel> _textTitle, _textDesc, _textCancel, _textConfirm;
   engine::Ref<engine::ScrollRect> _scrollRect;
   engine::Ref<UICollectionRegistItem> _cellTemplate;
+  // Where the candidates' tooltips open.
+  engine::Ref<engine::SceneObject> _tooltipTarget;
 
   UICollectionRegistPopup();
   ~UICollectionRegistPopup() override;
@@ -48,7 +50,8 @@ class UICollectionRegistPopup : public Core::UI::BaseUIView<UICollectionRegistPo
   void Hide(bool isCancel);
   bool IsShow() const;
   void RefreshConfirmButtonState();
-  void OnClickCandidate(int index);
+  // A candidate pressed; switched on it opens its tooltip.
+  void OnClickCandidate(int index, bool isOn = true);
   void SendCollectionRegistItem();
   int SelectedIndex() const { return _selectedIndex; }
   UICollectionRegistItem* Cell(int index) { return _scrollView ? _scrollView->Get(index) : nullptr; }
@@ -59,6 +62,8 @@ class UICollectionRegistPopup : public Core::UI::BaseUIView<UICollectionRegistPo
 
  private:
   void SetRegistItems();
+  void OpenCandidateTooltip(int index);
+  void SetCandidateIconToggle(int index, bool isOn);
 
   bool _isInit = false;
   std::int32_t _collectionKey = -1;

@@ -32,8 +32,6 @@ namespace {
 
 constexpr const char* kStampSound = "event:/se2d/ui/ui_stamp_levelup";
 
-std::string Text(const char* key) { return StringsFace::Text(key); }
-
 void Top(const char* key) { HudFace::Get().OpenTopMessageByKey(key); }
 
 // The code point at `i` of UTF-8 text and its length in bytes (a broken
@@ -215,10 +213,10 @@ void UIGuildCommonPopup::LayoutSmall(Type type) {
     if (self) self->OnClickedPositive();
   };
   auto texts = [&](const char* place, const char* pos, const char* neg, const char* main) {
-    if (place) UiParts::SetText(acGuildFieldNamePlaceholder.Get(), Text(place));
-    UiParts::SetText(UiParts::CaptionOf(acPositiveButton.Get()), Text(pos));
-    UiParts::SetText(UiParts::CaptionOf(acNegativeButton.Get()), Text(neg));
-    if (main) UiParts::SetText(acMainText.Get(), Text(main));
+    if (place) UiParts::Write(acGuildFieldNamePlaceholder.Get(), place);
+    UiParts::Write(UiParts::CaptionOf(acPositiveButton.Get()), pos);
+    UiParts::Write(UiParts::CaptionOf(acNegativeButton.Get()), neg);
+    if (main) UiParts::Write(acMainText.Get(), main);
   };
   engine::SceneObject* field = acGuildFieldName ? acGuildFieldName->sceneObject() : nullptr;
   switch (type) {
@@ -242,7 +240,7 @@ void UIGuildCommonPopup::LayoutSmall(Type type) {
       UiParts::Show(field, false);
       UiParts::Show(acSubText ? acSubText->sceneObject() : nullptr, true);
       texts(nullptr, "guild_config_4", "guild_config_5", "guild_config_7");
-      UiParts::SetText(acSubText.Get(), CompositeFormat::Format(Text("guild_joing_cancle"), {_guildData.Name}));
+      UiParts::SetText(acSubText.Get(), CompositeFormat::Format(StringsFace::Text("guild_joing_cancle"), {_guildData.Name}));
       break;
     case Type::Join:
       ShowTitle(false);
@@ -250,7 +248,7 @@ void UIGuildCommonPopup::LayoutSmall(Type type) {
       UiParts::Show(field, false);
       UiParts::Show(acSubText ? acSubText->sceneObject() : nullptr, true);
       texts(nullptr, "guild_config_11", "guild_config_4", nullptr);
-      UiParts::SetText(acSubText.Get(), CompositeFormat::Format(Text("guild_joing_check"), {_guildData.Name}));
+      UiParts::SetText(acSubText.Get(), CompositeFormat::Format(StringsFace::Text("guild_joing_check"), {_guildData.Name}));
       break;
     default:  // SearchGuild
       UiParts::Show(field, true);
@@ -267,9 +265,9 @@ void UIGuildCommonPopup::LayoutLarge(Type type) {
   UiParts::Show(field ? field->sceneObject() : nullptr, true);
   if (type == Type::Request) {
     if (field) field->SetReadOnly(false);
-    UiParts::SetText(UiParts::CaptionOf(acLargePositiveButton.Get()), Text("guild_config_3"));
-    UiParts::SetText(UiParts::CaptionOf(acLargeNegativeButton.Get()), Text("guild_config_1"));
-    UiParts::SetText(acLargeMainText.Get(), Text("guild_config_2"));
+    UiParts::Write(UiParts::CaptionOf(acLargePositiveButton.Get()), "guild_config_3");
+    UiParts::Write(UiParts::CaptionOf(acLargeNegativeButton.Get()), "guild_config_1");
+    UiParts::Write(acLargeMainText.Get(), "guild_config_2");
     UiParts::Show(acLargeNegativeButton.Get(), true);
     GuildUiParts::OnClick(acLargePositiveButton.Get(), [self] {
       if (self) self->OnClickedPositive();
@@ -281,9 +279,9 @@ void UIGuildCommonPopup::LayoutLarge(Type type) {
     field->SetTextWithoutNotify(_message);
   }
   UiParts::Show(acLargeNegativeButton.Get(), false);
-  UiParts::SetText(UiParts::CaptionOf(acLargePositiveButton.Get()), Text("guild_config_53"));
-  UiParts::SetText(UiParts::CaptionOf(acLargeNegativeButton.Get()), Text("guild_config_92"));
-  UiParts::SetText(acLargeMainText.Get(), Text("guild_config_95"));
+  UiParts::Write(UiParts::CaptionOf(acLargePositiveButton.Get()), "guild_config_53");
+  UiParts::Write(UiParts::CaptionOf(acLargeNegativeButton.Get()), "guild_config_92");
+  UiParts::Write(acLargeMainText.Get(), "guild_config_95");
   GuildUiParts::OnClick(
       acLargePositiveButton.Get(),
       [self] {
@@ -335,8 +333,8 @@ void UIGuildCommonPopup::LayoutMedium(Type type) {
         if (self) self->OnClickedPositive();
       },
       GuildUiParts::kCloseSound);
-  UiParts::SetText(UiParts::CaptionOf(acMediumNegativeButton.Get()), Text("popUp_btn_cancel"));
-  UiParts::SetText(UiParts::CaptionOf(acMediumPositiveButton.Get()), Text("popUp_btn_confirm"));
+  UiParts::Write(UiParts::CaptionOf(acMediumNegativeButton.Get()), "popUp_btn_cancel");
+  UiParts::Write(UiParts::CaptionOf(acMediumPositiveButton.Get()), "popUp_btn_confirm");
 }
 
 void UIGuildCommonPopup::SetCostSlots() {
@@ -414,7 +412,7 @@ void UIGuildCommonPopup::OnEventRemainingTime(int actionType) {
   const auto* copy = manager ? manager->GetDicActionData(static_cast<GuildActionType>(actionType)) : nullptr;
   if (!copy || copy->remained_time.empty() || copy->remained_time[0].remained_msec() < 1000) return;
   const std::int64_t minutes = copy->remained_time[0].remained_msec() / 60000;
-  HudFace::Get().OpenTopMessage(CompositeFormat::Format(Text("guild_joing_err_msg_12"), {minutes}), 3.0f, 100);
+  HudFace::Get().OpenTopMessage(CompositeFormat::Format(StringsFace::Text("guild_joing_err_msg_12"), {minutes}), 3.0f, 100);
 }
 
 // ------------------------------------------------------------ actions
@@ -547,7 +545,7 @@ void UIGuildCommonPopup::Expel() {
                               [name](GuildActionType, int result) {
                                 if (result != 0) return;
                                 UIFrameworkFace::MessageBox box;
-                                box.text = CompositeFormat::Format(Text("guild_config_57"), {name});
+                                box.text = CompositeFormat::Format(StringsFace::Text("guild_config_57"), {name});
                                 UIFrameworkFace::Get().Show(std::move(box));
                                 RefreshWindow(false);
                               });
@@ -561,7 +559,7 @@ void UIGuildCommonPopup::Leave() {
   manager->SendWithdrawRequest(_guildMemberData.myGuildID, [self](GuildActionType, int result) {
     if (result == 0) {
       UIFrameworkFace::MessageBox box;
-      box.text = Text("guild_config_46");
+      box.text = StringsFace::Text("guild_config_46");
       UIFrameworkFace::Get().Show(std::move(box));
       if (UIGuildManagementPanel* window = UIGuildManagementPanel::GetDefault())
         window->Init(UIGuildManagementPanel::UIGuildPanelType::JoinBefore, 0);

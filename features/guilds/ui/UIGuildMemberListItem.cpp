@@ -34,7 +34,6 @@ using Grade = GuildGradeType;
 constexpr std::int64_t kHour = 60 * 60;
 constexpr int kWarningHoursValueId = 216;
 
-std::string Text(const char* key) { return StringsFace::Text(key); }
 
 engine::Color Rgba(std::uint32_t v) { return MirelUtil::ToColor(v); }
 
@@ -96,12 +95,12 @@ UIGuildMemberListItem* UIGuildMemberListItem::Build(engine::Transform* parent) {
 
 void UIGuildMemberListItem::Awake() {
   UiParts::SetText(static_cast<engine::Text*>(acCheckLabel ? acCheckLabel->GetComponent<engine::Text>() : nullptr),
-                   Text("guild_config_81"));
+                   StringsFace::Text("guild_config_81"));
   UiParts::SetText(static_cast<engine::Text*>(acUnCheckLabel ? acUnCheckLabel->GetComponent<engine::Text>() : nullptr),
-                   Text("guild_config_81"));
-  UiParts::SetText(UiParts::CaptionOf(acAproveButton.Get()), Text("guild_config_93"));
-  UiParts::SetText(UiParts::CaptionOf(acKickOutButton.Get()), Text("guild_config_92"));
-  UiParts::SetText(UiParts::CaptionOf(acHousingButton.Get()), Text("btn_action_housing_visit"));
+                   StringsFace::Text("guild_config_81"));
+  UiParts::Write(UiParts::CaptionOf(acAproveButton.Get()), "guild_config_93");
+  UiParts::Write(UiParts::CaptionOf(acKickOutButton.Get()), "guild_config_92");
+  UiParts::Write(UiParts::CaptionOf(acHousingButton.Get()), "btn_action_housing_visit");
   engine::Ref<UIGuildMemberListItem> self(this);
   GuildUiParts::OnClick(acHousingButton.Get(), [self] {
     if (self) self->OnClickMoveHousing();
@@ -126,10 +125,10 @@ void UIGuildMemberListItem::Awake() {
 
 std::string UIGuildMemberListItem::GradeCaption(GuildGradeType grade) {
   switch (grade) {
-    case Grade::Wait: return Text("guild_config_42");
-    case Grade::Crew: return Text("guild_config_31");
-    case Grade::Staff: return Text("guild_config_44");
-    case Grade::Captain: return Text("guild_config_45");
+    case Grade::Wait: return StringsFace::Text("guild_config_42");
+    case Grade::Crew: return StringsFace::Text("guild_config_31");
+    case Grade::Staff: return StringsFace::Text("guild_config_44");
+    case Grade::Captain: return StringsFace::Text("guild_config_45");
     default: return {};
   }
 }
@@ -146,16 +145,16 @@ bool UIGuildMemberListItem::AttendedToday(std::int64_t lastAttendanceUtcSeconds,
 
 std::string UIGuildMemberListItem::LastLoginText(std::int64_t elapsed, bool* longAway) {
   if (longAway) *longAway = false;
-  if (elapsed > 60 * kDaySeconds) return Text("guild_config_37");
-  if (elapsed > 30 * kDaySeconds) return Text("guild_config_38");
+  if (elapsed > 60 * kDaySeconds) return StringsFace::Text("guild_config_37");
+  if (elapsed > 30 * kDaySeconds) return StringsFace::Text("guild_config_38");
   if (elapsed > kDaySeconds) {
     if (longAway) *longAway = elapsed > 7 * kDaySeconds;
-    return CompositeFormat::Format(Text("guild_config_56"), {elapsed / kDaySeconds});
+    return CompositeFormat::Format(StringsFace::Text("guild_config_56"), {elapsed / kDaySeconds});
   }
   // Within a day: total hours, so that a whole day reads as 24 hours.
   const std::int64_t hours = elapsed / kHour;
-  if (hours < 1) return CompositeFormat::Format(Text("guild_config_54"), {elapsed / 60});
-  return CompositeFormat::Format(Text("guild_config_55"), {hours});
+  if (hours < 1) return CompositeFormat::Format(StringsFace::Text("guild_config_54"), {elapsed / 60});
+  return CompositeFormat::Format(StringsFace::Text("guild_config_55"), {hours});
 }
 
 void UIGuildMemberListItem::SetData(const UIGuildMemberListItemData& data, bool isWattingListItem, bool isDetail) {
@@ -177,23 +176,23 @@ void UIGuildMemberListItem::SetData(const UIGuildMemberListItemData& data, bool 
   });
   if (engine::Dropdown* grades = acGuildGradeDropDown.Get()) {
     grades->ClearOptions();
-    if (data.Grade == Grade::Crew) grades->AddOptions({Text("guild_config_31"), Text("guild_config_44"), Text("guild_config_45")});
-    if (data.Grade == Grade::Staff) grades->AddOptions({Text("guild_config_44"), Text("guild_config_45"), Text("guild_config_31")});
+    if (data.Grade == Grade::Crew) grades->AddOptions({StringsFace::Text("guild_config_31"), StringsFace::Text("guild_config_44"), StringsFace::Text("guild_config_45")});
+    if (data.Grade == Grade::Staff) grades->AddOptions({StringsFace::Text("guild_config_44"), StringsFace::Text("guild_config_45"), StringsFace::Text("guild_config_31")});
     grades->SetValueWithoutNotify(0);
     const bool change = data.myGuildID == data.GuildID && data.MyGrade == Grade::Captain &&
                         (data.Grade == Grade::Crew || data.Grade == Grade::Staff);
     UiParts::Show(grades->sceneObject(), change);
     UiParts::Show(acGradeText ? acGradeText->sceneObject() : nullptr, !change);
     UiParts::SetText(acGuildGradeText.Get(),
-                     data.Grade == Grade::Crew ? Text("guild_config_31") : Text("guild_config_44"));
+                     data.Grade == Grade::Crew ? StringsFace::Text("guild_config_31") : StringsFace::Text("guild_config_44"));
   }
   const bool ownGuildMember = data.myGuildID == data.GuildID && data.Grade > Grade::Wait;
   UiParts::Show(acMissionCountText ? acMissionCountText->sceneObject() : nullptr, ownGuildMember);
   UiParts::Show(acContributionText ? acContributionText->sceneObject() : nullptr, ownGuildMember);
   UiParts::SetText(acMissionCountText.Get(),
-                   CompositeFormat::Format(Text("guild_config_63"), {data.CompleteMissionCount}));
+                   CompositeFormat::Format(StringsFace::Text("guild_config_63"), {data.CompleteMissionCount}));
   UiParts::SetText(acContributionText.Get(),
-                   CompositeFormat::Format(Text("guild_config_62"), {data.GuildExp == 0 ? 0 : data.Contribution}));
+                   CompositeFormat::Format(StringsFace::Text("guild_config_62"), {data.GuildExp == 0 ? 0 : data.Contribution}));
   Refresh();
 }
 
@@ -209,7 +208,7 @@ void UIGuildMemberListItem::Refresh() {
   UiParts::Show(acManageButton.Get(), false);
   UiParts::Show(acHousingButton.Get(), false);
   Core::UI::ExtensionButton::RemoveAllOnClick(acManageButton.Get());
-  UiParts::SetText(acFPText.Get(), Text("equip_itemlv") + " : " + std::to_string(_data.Power));
+  UiParts::SetText(acFPText.Get(), StringsFace::Text("equip_itemlv") + " : " + std::to_string(_data.Power));
   RefreshHousing();
   RefreshLogin();
   if (!_isDetail) RefreshManage();
@@ -228,9 +227,9 @@ void UIGuildMemberListItem::OpenSummary() { ChatFace::Get().ShowUserInfoPopup(_d
 
 void UIGuildMemberListItem::OnClickMoveHousing() {
   if (!_isHousingOpen) {
-    HudFace::Get().OpenTopMessage(CompositeFormat::Format(Text("Friend_err_msg_01"), {_data.Name}), 3.0f, 100);
+    HudFace::Get().OpenTopMessage(CompositeFormat::Format(StringsFace::Text("Friend_err_msg_01"), {_data.Name}), 3.0f, 100);
   } else if (_isRestrictedHousing) {
-    HudFace::Get().OpenTopMessage(CompositeFormat::Format(Text("Friend_err_msg_02"), {_data.Name}), 3.0f, 100);
+    HudFace::Get().OpenTopMessage(CompositeFormat::Format(StringsFace::Text("Friend_err_msg_02"), {_data.Name}), 3.0f, 100);
   } else {
     MirelNetworkFieldServer::SendFriendActionReq(kVisitHousingAction, _data.Guid, _data.Name, false);
   }
@@ -243,7 +242,7 @@ void UIGuildMemberListItem::RefreshLogin() {
     icon->SetColor(_data.Online ? engine::Color::White() : engine::Color(0, 0, 0, kAwayIconAlpha / 255.0f));
   if (_data.Online) {
     time->SetColor(Rgba(0x2EC92FFF));
-    time->SetText(Text("guild_config_33"));
+    time->SetText(StringsFace::Text("guild_config_33"));
     return;
   }
   time->SetColor(Rgba(0x858585FF));
@@ -256,9 +255,9 @@ void UIGuildMemberListItem::RefreshLogin() {
   const int hours = GameSystemValueData::GetValueById(kWarningHoursValueId);
   std::string warning;
   if (hours > 1) {
-    warning = CompositeFormat::Format(Text("guild_config_59"), {_data.Name, hours});
+    warning = CompositeFormat::Format(StringsFace::Text("guild_config_59"), {_data.Name, hours});
   } else if (hours > 0) {
-    warning = CompositeFormat::Format(Text("guild_config_60"), {_data.Name, hours});
+    warning = CompositeFormat::Format(StringsFace::Text("guild_config_60"), {_data.Name, hours});
   }
   GuildUiParts::OnClick(acWarningButton.Get(), [warning] {
     UIFrameworkFace::MessageBox box;
@@ -282,7 +281,7 @@ void UIGuildMemberListItem::RefreshManage() {
     if (own) {
       UiParts::Show(acManageButtons.Get(), true);
       UiParts::Show(acManageButton.Get(), true);
-      UiParts::SetText(UiParts::CaptionOf(acManageButton.Get()), Text("guild_config_36"));
+      UiParts::Write(UiParts::CaptionOf(acManageButton.Get()), "guild_config_36");
       GuildUiParts::OnClick(acManageButton.Get(), [self] {
         if (self) self->OpenLeaveOrExpel(true);
       });
@@ -292,7 +291,7 @@ void UIGuildMemberListItem::RefreshManage() {
     }
     if (_data.MyGrade == Grade::Captain && !own) {
       UiParts::Show(acManageButton.Get(), true);
-      UiParts::SetText(UiParts::CaptionOf(acManageButton.Get()), Text("guild_config_35"));
+      UiParts::Write(UiParts::CaptionOf(acManageButton.Get()), "guild_config_35");
       GuildUiParts::OnClick(acManageButton.Get(), [self] {
         if (self) self->OpenLeaveOrExpel(false);
       });
@@ -315,10 +314,10 @@ void UIGuildMemberListItem::OpenLeaveOrExpel(bool leave) {
   if (!popup) return;
   popup->SetGuildMemberData(_data, diffLevel);
   if (leave) {
-    popup->SetMessage(Text("guild_sysmsg_4"));
+    popup->SetMessage(StringsFace::Text("guild_sysmsg_4"));
     popup->SetPopupType(UIGuildCommonPopup::GuildPopupType::Withdraw);
   } else {
-    popup->SetMessage(CompositeFormat::Format(Text("guild_sysmsg_3"), {_data.Name}));
+    popup->SetMessage(CompositeFormat::Format(StringsFace::Text("guild_sysmsg_3"), {_data.Name}));
     popup->SetPopupType(UIGuildCommonPopup::GuildPopupType::KickOut);
   }
   popup->sceneObject()->transform()->SetAsLastSibling();
@@ -343,7 +342,7 @@ void UIGuildMemberListItem::ConfirmCaptain() {
   UIGuildManagementPanel* window = UIGuildManagementPanel::GetDefault();
   if (!window) return;
   UIFrameworkFace::MessageBox box;
-  box.text = CompositeFormat::Format(Text("guild_sysmsg_14"), {_data.Name});
+  box.text = CompositeFormat::Format(StringsFace::Text("guild_sysmsg_14"), {_data.Name});
   box.guid = window->MemberPopupGuid();
   const UIGuildMemberListItemData data = _data;
   // The box outlives the row when the list is rebuilt: it carries the member.

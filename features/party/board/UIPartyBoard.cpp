@@ -6,11 +6,12 @@
 
 #include "data/rows/GamePartyBoardData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/party/model/MirelPartyManager.h"
-#include "features/party/ui/PartyUiParts.h"
+#include "features/party/ui/PartyLook.h"
 #include "services/DungeonsFace.h"
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
@@ -46,7 +47,7 @@ void UIPartyBoard::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
-  PartyUiParts::Backdrop(root);
+  root.AddComponent<engine::Image>()->SetColor(PartyLook::kBackdrop);
   auto* board = root.AddComponent<UIPartyBoard>();
   engine::Transform* t = root.transform();
   engine::Transform* content = nullptr;
@@ -73,7 +74,7 @@ void UIPartyBoard::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* empty = UiParts::Rect(t, "_emptyBoardObject", kBoardArea, {170, -60});
   board->_emptyBoardObject = empty;
   board->_emptyBoardText =
-      UiParts::RichLabel(empty->transform(), "_emptyBoardText", {800, 60}, {0, 0}, PartyUiParts::kLabelFont);
+      UiParts::RichLabel(empty->transform(), "_emptyBoardText", {800, 60}, {0, 0}, PartyLook::kLabelFont);
   root.SetActive(wasActive);
 }
 

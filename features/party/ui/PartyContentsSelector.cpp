@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/party/ui/PartyUiParts.h"
+#include "features/party/ui/PartyLook.h"
 #include "features/party/ui/UIPartyNumberPad.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
@@ -21,6 +21,19 @@ constexpr int kTower = 1, kDungeon = 2;
 
 bool InRange(int index, std::size_t size) { return index >= 0 && static_cast<std::size_t>(index) < size; }
 
+// A dropdown with its caption whose options each carry a lock icon, hidden
+// until the popup shows it.
+engine::Dropdown* LockingDropdown(engine::Transform* parent, const char* name, engine::Vector2 size,
+                                  engine::Vector2 position) {
+  engine::Dropdown* dropdown =
+      UiParts::Dropdown(parent, name, size, position, PartyLook::kControl, "Label", {size.x - 20, size.y}, 22);
+  if (dropdown) {
+    dropdown->itemBuilder =
+        DropdownMarkedItem::Builder(size.x, {"lockIcon", {28, 28}, {size.x / 2 - 24, 0}, PartyLook::kLockIcon});
+  }
+  return dropdown;
+}
+
 }  // namespace
 
 PartyContentsSelector::PartyContentsSelector(Parts parts, std::int32_t* mainIndex, std::int32_t* subIndex,
@@ -29,16 +42,16 @@ PartyContentsSelector::PartyContentsSelector(Parts parts, std::int32_t* mainInde
 
 PartyContentsSelector::Parts PartyContentsSelector::Build(engine::Transform* t, float top) {
   Parts parts;
-  parts.contentsLabel = UiParts::RichLabel(t, "_contentsLabel", {200, 44}, {-220, top}, PartyUiParts::kLabelFont);
-  parts.contents = PartyUiParts::Dropdown(t, "_contentsDropdown", {300, 44}, {100, top});
-  parts.targetLabel = UiParts::RichLabel(t, "_targetLabel", {200, 44}, {-220, top - 70}, PartyUiParts::kLabelFont);
-  parts.dungeon = PartyUiParts::Dropdown(t, "_dungeonDropdown", {300, 44}, {100, top - 70});
+  parts.contentsLabel = UiParts::RichLabel(t, "_contentsLabel", {200, 44}, {-220, top}, PartyLook::kLabelFont);
+  parts.contents = LockingDropdown(t, "_contentsDropdown", {300, 44}, {100, top});
+  parts.targetLabel = UiParts::RichLabel(t, "_targetLabel", {200, 44}, {-220, top - 70}, PartyLook::kLabelFont);
+  parts.dungeon = LockingDropdown(t, "_dungeonDropdown", {300, 44}, {100, top - 70});
   engine::RichTextLabel* floor = nullptr;
-  parts.floorButton = UiParts::CaptionButton(t, "_floorButton", {300, 44}, {100, top - 70}, PartyUiParts::kControl,
-                                             "_floorButtonText", PartyUiParts::kLabelFont, &floor);
+  parts.floorButton = UiParts::CaptionButton(t, "_floorButton", {300, 44}, {100, top - 70}, PartyLook::kControl,
+                                             "_floorButtonText", PartyLook::kLabelFont, &floor);
   parts.floorText = floor;
-  parts.goalLabel = UiParts::RichLabel(t, "_goalLabel", {200, 44}, {-220, top - 140}, PartyUiParts::kLabelFont);
-  parts.goal = PartyUiParts::Dropdown(t, "_goalDropdown", {300, 44}, {100, top - 140});
+  parts.goalLabel = UiParts::RichLabel(t, "_goalLabel", {200, 44}, {-220, top - 140}, PartyLook::kLabelFont);
+  parts.goal = LockingDropdown(t, "_goalDropdown", {300, 44}, {100, top - 140});
   return parts;
 }
 

@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/party/ui/PartyCreateDataCodec.h"
-#include "features/party/ui/PartyUiParts.h"
+#include "features/party/ui/PartyLook.h"
 #include "features/party/ui/UIPartyNumberPad.h"
 #include "net/session/MirelNetwork.h"
 #include "services/ActorsFace.h"
@@ -26,11 +26,11 @@ void UIPartyCreatePopup::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({720, 600});
-  PartyUiParts::Backdrop(root);
+  root.AddComponent<engine::Image>()->SetColor(PartyLook::kBackdrop);
   auto* popup = root.AddComponent<UIPartyCreatePopup>();
   engine::Transform* t = root.transform();
   popup->_titleText = UiParts::RichLabel(t, "_titleText", {600, 44}, {0, 260}, 30);
-  popup->_closeButton = UiParts::Button(t, "_closeButton", {44, 44}, {320, 260}, PartyUiParts::kControl);
+  popup->_closeButton = UiParts::Button(t, "_closeButton", {44, 44}, {320, 260}, PartyLook::kControl);
   const PartyContentsSelector::Parts parts = PartyContentsSelector::Build(t, 180);
   popup->_contentsLabel = parts.contentsLabel;
   popup->_contentsDropdown = parts.contents;
@@ -40,21 +40,21 @@ void UIPartyCreatePopup::BuildTemplate(engine::SceneObject& root) {
   popup->_floorText = parts.floorText;
   popup->_goalLabel = parts.goalLabel;
   popup->_goalDropdown = parts.goal;
-  popup->_levelLabel = UiParts::RichLabel(t, "_levelLabel", {200, 44}, {-220, -30}, PartyUiParts::kLabelFont);
+  popup->_levelLabel = UiParts::RichLabel(t, "_levelLabel", {200, 44}, {-220, -30}, PartyLook::kLabelFont);
   engine::RichTextLabel* level = nullptr;
-  popup->_levelButton = UiParts::CaptionButton(t, "_levelButton", {300, 44}, {100, -30}, PartyUiParts::kControl,
-                                               "_levelButtonText", PartyUiParts::kLabelFont, &level);
+  popup->_levelButton = UiParts::CaptionButton(t, "_levelButton", {300, 44}, {100, -30}, PartyLook::kControl,
+                                               "_levelButtonText", PartyLook::kLabelFont, &level);
   popup->_levelText = level;
   engine::SceneObject* input =
-      UiParts::Panel(t, "_messageInput", {620, 90}, {0, -120}, PartyUiParts::kControl)->sceneObject();
+      UiParts::Panel(t, "_messageInput", {620, 90}, {0, -120}, PartyLook::kControl)->sceneObject();
   popup->_messageInput = input->AddComponent<engine::InputField>();
   popup->_messagePlaceholder = UiParts::RichLabel(input->transform(), "_messagePlaceholder", {600, 90}, {0, 0}, 20);
   engine::RichTextLabel* cancel = nullptr;
   engine::RichTextLabel* create = nullptr;
-  popup->_cancelButton = UiParts::CaptionButton(t, "_cancelButton", {220, 60}, {-130, -240}, PartyUiParts::kControl,
-                                                "_cancelButtonText", PartyUiParts::kLabelFont, &cancel);
-  popup->_createButton = UiParts::CaptionButton(t, "_createButton", {220, 60}, {130, -240}, PartyUiParts::kControl,
-                                                "_createButtonText", PartyUiParts::kLabelFont, &create);
+  popup->_cancelButton = UiParts::CaptionButton(t, "_cancelButton", {220, 60}, {-130, -240}, PartyLook::kControl,
+                                                "_cancelButtonText", PartyLook::kLabelFont, &cancel);
+  popup->_createButton = UiParts::CaptionButton(t, "_createButton", {220, 60}, {130, -240}, PartyLook::kControl,
+                                                "_createButtonText", PartyLook::kLabelFont, &create);
   popup->_cancelText = cancel;
   popup->_createText = create;
   root.SetActive(wasActive);

@@ -4,10 +4,11 @@
 #include "engine/io/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/party/ui/PartyRecordCodec.h"
-#include "features/party/ui/PartyUiParts.h"
+#include "features/party/ui/PartyLook.h"
 #include "features/party/ui/UIPartyNumberPad.h"
 #include "net/session/MirelNetwork.h"
 #include "services/ActorsFace.h"
@@ -30,11 +31,11 @@ void UIPartyQuickJoinParty::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({720, 520});
-  PartyUiParts::Backdrop(root);
+  root.AddComponent<engine::Image>()->SetColor(PartyLook::kBackdrop);
   auto* popup = root.AddComponent<UIPartyQuickJoinParty>();
   engine::Transform* t = root.transform();
   popup->_titleText = UiParts::RichLabel(t, "_titleText", {600, 44}, {0, 220}, 30);
-  popup->_closeButton = UiParts::Button(t, "_closeButton", {44, 44}, {320, 220}, PartyUiParts::kControl);
+  popup->_closeButton = UiParts::Button(t, "_closeButton", {44, 44}, {320, 220}, PartyLook::kControl);
   popup->_talkText = UiParts::RichLabel(t, "_talkText", {620, 40}, {0, 165}, 20);
   const PartyContentsSelector::Parts parts = PartyContentsSelector::Build(t, 100);
   popup->_contentsLabel = parts.contentsLabel;
@@ -47,10 +48,10 @@ void UIPartyQuickJoinParty::BuildTemplate(engine::SceneObject& root) {
   popup->_goalDropdown = parts.goal;
   engine::RichTextLabel* cancel = nullptr;
   engine::RichTextLabel* join = nullptr;
-  popup->_cancelButton = UiParts::CaptionButton(t, "_cancelButton", {220, 60}, {-130, -190}, PartyUiParts::kControl,
-                                                "_cancelButtonText", PartyUiParts::kLabelFont, &cancel);
-  popup->_joinButton = UiParts::CaptionButton(t, "_joinButton", {220, 60}, {130, -190}, PartyUiParts::kControl,
-                                              "_joinButtonText", PartyUiParts::kLabelFont, &join);
+  popup->_cancelButton = UiParts::CaptionButton(t, "_cancelButton", {220, 60}, {-130, -190}, PartyLook::kControl,
+                                                "_cancelButtonText", PartyLook::kLabelFont, &cancel);
+  popup->_joinButton = UiParts::CaptionButton(t, "_joinButton", {220, 60}, {130, -190}, PartyLook::kControl,
+                                              "_joinButtonText", PartyLook::kLabelFont, &join);
   popup->_cancelText = cancel;
   popup->_joinText = join;
   root.SetActive(wasActive);

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/party/ui/PartyRequestCountdown.h"
-#include "features/party/ui/PartyUiParts.h"
+#include "features/party/ui/PartyLook.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/MirelTimerEvent.h"
@@ -17,13 +17,13 @@ UIPartyRequestBtn* UIPartyRequestBtn::Build(engine::SceneObject& root) {
   auto* button = root.AddComponent<UIPartyRequestBtn>();
   engine::Transform* t = root.transform();
   engine::RichTextLabel* join = nullptr;
-  button->partyReqBtn = UiParts::CaptionButton(t, "partyReqBtn", {160, 50}, {0, 0}, PartyUiParts::kControl,
-                                               "partyReqBtnText", PartyUiParts::kLabelFont, &join);
+  button->partyReqBtn = UiParts::CaptionButton(t, "partyReqBtn", {160, 50}, {0, 0}, PartyLook::kControl,
+                                               "partyReqBtnText", PartyLook::kLabelFont, &join);
   button->acJoinText = join;
   button->acDescText = UiParts::RichLabel(t, "acDescText", {160, 30}, {0, 35}, 18);
   button->acTimeBar = UiParts::Rect(t, "acTimeBar", {160, 12}, {0, -32});
   button->acTimeLimitImage =
-      UiParts::Panel(button->acTimeBar->transform(), "acTimeLimitImage", {160, 12}, {0, 0}, PartyUiParts::kControl);
+      UiParts::Panel(button->acTimeBar->transform(), "acTimeLimitImage", {160, 12}, {0, 0}, PartyLook::kControl);
   button->acTimeLimitText =
       UiParts::RichLabel(button->acTimeBar->transform(), "acTimeLimitText", {60, 20}, {100, 0}, 16);
   button->acTimeBar->SetActive(false);

@@ -41,9 +41,6 @@ ElementSaveColor* ColorSet(engine::Transform* parent, const char* name, engine::
   return element;
 }
 
-engine::SceneObject* Child(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Vector2 at) {
-  return UiParts::Rect(parent, name, size, at);
-}
 }  // namespace
 
 UIViewCharacterInformation* UIViewCharacterInformation::Build(engine::Transform* parent, const char* name, float x) {
@@ -55,8 +52,8 @@ UIViewCharacterInformation* UIViewCharacterInformation::Build(engine::Transform*
   view->_weaponImage = UiParts::Panel(b, "_weaponImage", {36, 36}, {-180, 12}, ContestLook::Panel(1.0f));
   view->_nameLabel = UiParts::RichLabel(b, "_nameLabel", {260, 36}, {-10, 50}, 26);
   view->_levelLabel = UiParts::RichLabel(b, "_levelLabel", {100, 36}, {160, 50}, 22);
-  view->_hpGauge = UIHPGauge::BuildTemplate(*Child(b, "UIHPGauge", {380, 22}, {0, 10}));
-  view->_buffState = UIBuffState::BuildTemplate(*Child(b, "UIBuffState", {380, 40}, {0, -40}));
+  view->_hpGauge = UIHPGauge::BuildTemplate(*UiParts::Rect(b, "UIHPGauge", {380, 22}, {0, 10}));
+  view->_buffState = UIBuffState::BuildTemplate(*UiParts::Rect(b, "UIBuffState", {380, 40}, {0, -40}));
   return view;
 }
 

@@ -31,6 +31,8 @@
 #include "features/rankings/ui/UIRankingRewardInfoPopup.h"
 #include "features/rankings/ui/UIRankingRewardItem.h"
 #include "features/rankings/ui/UIRankingRewardItemIcon.h"
+#include "services/StringsFace.h"
+#include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingSkillRows.h"
 #include "services/testing/RecordingStrings.h"
@@ -154,6 +156,9 @@ class RankingRewardsTest : public widgets_test::WidgetsTestBed {
   ScopedFace<SkillRowsFace> skillRowsFace{&skillRows};
   RecordingTooltips tooltips;
   ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  // The rows ask for their weapon icons.
+  RecordingAssets rowAssets;
+  ScopedFace<AssetsFace> rowAssetsFace{&rowAssets};
   RankingManager manager;
 };
 
@@ -385,6 +390,100 @@ TEST_F(RankingRewardsTest, TheSeasonStripShowsTheAlliancesVictoryRewardsAndASeas
   EXPECT_EQ(row->ShownPanel(), 1);
   EXPECT_EQ(row->RankTextColor(), row->ColorRank[1]);
   EXPECT_EQ(row->RankText(), "#2");
+}
+
+TEST_F(RankingRewardsTest, AClearRankingWithNothingStoredSaysWhyInTheLastAndInAPastSeason) {
+  engine::SceneObject* selfObject = engine::SceneObject::Create("Self");
+  auto* self = selfObject->AddComponent<MirelControlActor>();
+  self->PlayerData().GuildID = 9;
+  MirelControlActor::SetControlActor(self);
+  UIRankingPanel* panel = Open();
+  UIRankingList* body = panel->Body();
+  struct Case {
+    int season, lastSeason;
+    const char* text;
+  };
+  for (const Case& c : {Case{3, 3, "UI_dontAlliance"}, Case{2, 3, "unionRanking_ui_42"}}) {
+    body->OnClickTabItem(0, true);
+    body->OnClickTabItem(2, true);
+    KVNF::sc_rank_list_res res;
+    res.set_rankkey(3001);
+    res.set_season(c.season);
+    res.set_last_season(c.lastSeason);
+    res.set_status(2);
+    manager.On_sc_rank_list_res(AGENTTYPE::FIELD, 0, res);
+    EXPECT_EQ(body->ShownPanel(), UIRankingList::RankPanelType::Clear) << c.text;
+    EXPECT_TRUE(body->IsStatusPageShown()) << c.text;
+    EXPECT_EQ(body->StatusText(), StringsFace::Text(c.text));
+    EXPECT_FALSE(body->_clearViewport->activeSelf()) << "the page covers the clear list";
+  }
+  MirelControlActor::SetControlActor(nullptr);
+  engine::SceneObject::Destroy(selfObject);
+}
+
+TEST_F(RankingRewardsTest, ShowingTheBodyAgainResetsTheOwnClearRow) {
+  engine::SceneObject* selfObject = engine::SceneObject::Create("Self");
+  auto* self = selfObject->AddComponent<MirelControlActor>();
+  self->PlayerData().GuildID = 9;
+  MirelControlActor::SetControlActor(self);
+  UIRankingPanel* panel = Open();
+  UIRankingList* body = panel->Body();
+  body->OnClickTabItem(2, true);
+  KVNF::sc_rank_list_res res;
+  res.set_rankkey(3001);
+  res.set_season(1);
+  res.set_last_season(1);
+  res.set_status(2);
+  KVNF::RankingInfo& entry = *res.mutable_range_result()->add_range_info();
+  entry.set_rank(0);
+  entry.set_name("Oak");
+  entry.set_score(59);
+  entry.mutable_guild_info()->set_dimension(1);
+  *res.mutable_single_result()->mutable_single_info() = entry;
+  manager.On_sc_rank_list_res(AGENTTYPE::FIELD, 0, res);
+  ASSERT_NE(body->MyClearRow()->Text(), "- | - | - | -");
+  body->Show(panel->GetSelectedCategoryData(), 0);
+  EXPECT_EQ(body->MyClearRow()->Text(), "- | - | - | -");
+  MirelControlActor::SetControlActor(nullptr);
+  engine::SceneObject::Destroy(selfObject);
+}
+
+TEST_F(RankingRewardsTest, EachPanelShowsItsOwnHeadingsAndTheRewardHeadingFollowsTheContent) {
+  engine::SceneObject* selfObject = engine::SceneObject::Create("Self");
+  auto* self = selfObject->AddComponent<MirelControlActor>();
+  self->PlayerData().GuildID = 9;
+  MirelControlActor::SetControlActor(self);
+  UIRankingPanel* panel = Open();
+  UIRankingList* body = panel->Body();
+  auto text = [](const engine::Ref<engine::RichTextLabel>& label) { return label ? label->text() : std::string(); };
+  auto shown = [](const engine::Ref<engine::RichTextLabel>& label) {
+    return label && label->sceneObject()->activeInHierarchy();
+  };
+  EXPECT_EQ(text(body->_rankCaption), StringsFace::Text("unionRanking_ui_06"));
+  EXPECT_EQ(text(body->_rankDimensionCaption), StringsFace::Text("unionRanking_ui_03"));
+  EXPECT_EQ(text(body->_rankChangeCaption), StringsFace::Text("unionRanking_ui_08"));
+  EXPECT_EQ(text(body->_rewardCaption), "Rewards");
+  EXPECT_TRUE(shown(body->_rankChangeCaption));
+  EXPECT_FALSE(body->_clearHeadings->activeSelf());
+
+  body->OnClickTabItem(2, true);
+  KVNF::sc_rank_list_res res;
+  res.set_rankkey(3001);
+  res.set_season(1);
+  res.set_last_season(1);
+  res.set_status(2);
+  res.mutable_range_result()->add_range_info()->set_rank(0);
+  manager.On_sc_rank_list_res(AGENTTYPE::FIELD, 0, res);
+  EXPECT_TRUE(body->_clearHeadings->activeSelf());
+  EXPECT_FALSE(shown(body->_rankChangeCaption)) << "the normal panel's headings go with it";
+  const std::pair<engine::Ref<engine::RichTextLabel>, const char*> clearHeadings[] = {
+      {body->_clearRankCaption, "unionRanking_ui_06"}, {body->_floorCaption, "commonUI_floor"},
+      {body->_dimensionCaption, "unionRanking_ui_30"}, {body->_guildCaption, "unionRanking_ui_04"},
+      {body->_clearTimeCaption, "commonUI_cleartime"}};
+  for (const auto& [label, key] : clearHeadings) EXPECT_EQ(text(label), StringsFace::Text(key)) << key;
+  EXPECT_EQ(text(body->_rewardCaption), StringsFace::Text("unionRanking_ui_35")) << "a clear-time content";
+  MirelControlActor::SetControlActor(nullptr);
+  engine::SceneObject::Destroy(selfObject);
 }
 
 TEST_F(RankingRewardsTest, TheClearRankingListsItsGuildsWithTheirPlacesDimensionsAndClearTimes) {

@@ -158,6 +158,9 @@ class RankingWindowTest : public widgets_test::WidgetsTestBed {
   ScopedFace<UIFrameworkFace> frameworkFace{&framework};
   RecordingTooltips tooltips;
   ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  // The rows ask for their weapon icons.
+  RecordingAssets rowAssets;
+  ScopedFace<AssetsFace> rowAssetsFace{&rowAssets};
   RankingManager manager;
 };
 

@@ -1,10 +1,19 @@
 #include "features/rankings/ui/UIRankingItem.h"
 
+#include <utility>
+
+#include "core/playfx/MirelIconCache.h"
 #include "data/rows/GameDimensionData.h"
+#include "data/rows/GameSkillWeaponType.h"
+#include "engine/assets/Sprite.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/TextAnchor.h"
+#include "engine/ui/UiMaterial.h"
 #include "net/connector/records/pvp_ranking.pb.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
@@ -41,7 +50,12 @@ void UIRankingItem::Assemble(UIRankingItem& item) {
     item._medals[i] = image->sceneObject();
   }
   item._rankLabel = UiParts::RichLabel(t, "_rankLabel", {90, 40}, {-380, 0}, 20);
+  engine::SceneObject* back = UiParts::Panel(t, "_symbolBack", {48, 48}, {-300, 0}, ContestLook::Panel(0.3f))->sceneObject();
+  item._symbolBack = back;
+  item._symbolImage = UiParts::Image(back->transform(), "_symbolImage", {45, 45}, {0, 0});
   item._nameLabel = UiParts::RichLabel(t, "_nameLabel", {240, 40}, {-200, 0}, 20);
+  item._nameLine = UiParts::Panel(item._nameLabel->transform(), "_nameLine", {240, 2}, {0, -18}, ContestLook::Panel(0.8f))
+                       ->sceneObject();
   item._dimensionLabel = UiParts::RichLabel(t, "_dimensionLabel", {180, 40}, {20, 0}, 18);
   item._changeLabel = UiParts::RichLabel(t, "_changeLabel", {110, 40}, {170, 0}, 18);
   item._upArrow = UiParts::Rect(t, "_upArrow", {14, 14}, {112, 0});
@@ -56,8 +70,24 @@ void UIRankingItem::Assemble(UIRankingItem& item) {
   });
 }
 
+void UIRankingItem::Awake() {
+  // The usual fallback of the weapon symbol, asked for at once.
+  engine::Ref<UIRankingItem> self(this);
+  MirelIconCache::GetWeaponTypeSprite(sceneObject(), kFistIcon, [self](engine::Sprite* sprite) {
+    if (UIRankingItem* row = self.Get(); row && !row->emptyWeaponSprite) row->emptyWeaponSprite = sprite;
+  });
+}
+
+void UIRankingItem::OnDestroy() {
+  if (engine::Image* image = _symbolImage.Get()) image->SetSprite(nullptr);
+  emptyWeaponSprite = nullptr;
+}
+
 void UIRankingItem::Init() {
   for (auto& medal : _medals) UiParts::Show(medal.Get(), false);
+  UiParts::Show(_symbolBack.Get(), false);
+  UiParts::Show(_symbolImage.Get(), false);
+  UiParts::Show(_nameLine.Get(), true);
   UiParts::Show(_upArrow.Get(), false);
   UiParts::Show(_downArrow.Get(), false);
   if (engine::Button* button = _detailButton.Get()) UiParts::Show(button->sceneObject(), false);
@@ -67,6 +97,7 @@ void UIRankingItem::Init() {
   UiParts::SetText(_dimensionLabel.Get(), "-");
   SetGradeBackground(99);
   UiParts::SetText(_changeLabel.Get(), "-");
+  if (engine::RichTextLabel* change = _changeLabel.Get()) change->SetAlignment(engine::TextAnchor::MiddleCenter);
   UiParts::Show(ObjectOf(_changeLabel.Get()), true);
   UiParts::SetText(_scoreLabel.Get(), "-");
   _onClickDetailButtonListener = nullptr;
@@ -83,12 +114,16 @@ void UIRankingItem::SetBase(const KVNF::RankingInfo* info) {
   SetGradeBackground(info->rank());
   UiParts::SetText(_rankLabel.Get(), UiParts::FormatKey("unionRanking_ui_11", {info->rank() + 1}));
   Plain(_nameLabel.Get(), info->name());
+  SetRankColors(info->rank());
+  engine::RichTextLabel* change = _changeLabel.Get();
+  if (change) change->SetAlignment(engine::TextAnchor::MiddleCenter);
   if (info->gap_rank_type() == 1) {
-    UiParts::Write(_changeLabel.Get(), "unionRanking_ui_prev_season_null");
+    UiParts::Write(change, "unionRanking_ui_prev_season_null");
   } else if (info->gap_rank() == 0) {
-    UiParts::SetText(_changeLabel.Get(), "-");
+    UiParts::SetText(change, "-");
   } else {
-    UiParts::SetText(_changeLabel.Get(), std::to_string(info->gap_rank()));
+    if (change) change->SetAlignment(engine::TextAnchor::MiddleLeft);
+    UiParts::SetText(change, std::to_string(info->gap_rank()));
     UiParts::Show(_upArrow.Get(), info->gap_rank() > 0);
     UiParts::Show(_downArrow.Get(), info->gap_rank() < 0);
   }
@@ -105,6 +140,72 @@ void UIRankingItem::SetCategoryBase(const KVNF::RankingInfo* info) {
   UiParts::SetText(_rankLabel.Get(), UiParts::FormatKey("unionRanking_ui_11", {info->rank() + 1}));
   UiParts::SetText(_scoreLabel.Get(), CompositeFormat::Format("{0:N0}", {info->score()}));
   Plain(_nameLabel.Get(), info->name());
+  SetRankColors(info->rank());
+}
+
+void UIRankingItem::SetRankColors(long long rank) {
+  const std::size_t index = rank < 3 ? 0 : 1;
+  const std::pair<engine::RichTextLabel*, const std::vector<engine::Color>*> labels[] = {
+      {_rankLabel.Get(), &NumTextRankColors},
+      {_dimensionLabel.Get(), &DimensionTextRankColors},
+      {_nameLabel.Get(), &NameTextRankColors}};
+  for (const auto& [label, colors] : labels) {
+    if (label && index < colors->size()) label->SetColor((*colors)[index]);
+  }
+  const std::pair<engine::RichTextLabel*, const std::vector<engine::Ref<engine::UiMaterial>>*> materials[] = {
+      {_dimensionLabel.Get(), &DimensionRankRichTextMaterial}, {_nameLabel.Get(), &NameRankRichTextMaterial}};
+  for (const auto& [label, pair] : materials) {
+    if (!label || pair->size() < 2) continue;
+    if (engine::UiMaterial* material = (*pair)[index].Get()) label->SetMaterial(material);
+  }
+}
+
+void UIRankingItem::HideSymbol() {
+  if (engine::Image* image = _symbolImage.Get()) image->SetSprite(nullptr);
+  UiParts::Show(_symbolBack.Get(), false);
+  UiParts::Show(_symbolImage.Get(), false);
+}
+
+void UIRankingItem::ShowWeaponSymbol(int weaponType) {
+  engine::Image* image = _symbolImage.Get();
+  if (!image) return;
+  image->SetSprite(nullptr);
+  UiParts::Show(_symbolBack.Get(), true);
+  UiParts::Show(image, true);
+  if (engine::RectTransform* rect = engine::RectTransform::Of(image->sceneObject())) rect->SetSizeDelta({45, 45});
+  const GameSkillWeaponType::Ptr row = GameSkillWeaponType::Find_Single(weaponType);
+  if (!row) {
+    engine::Log::Error("Rankings", "NOT FOUND GameSkillWeaponType : {}", weaponType);
+    ShowFallbackSymbol(kFistIcon);
+    return;
+  }
+  if (row->iconRes == "null") {
+    ShowFallbackSymbol(kNullIcon);
+    return;
+  }
+  engine::Ref<engine::Image> target = _symbolImage;
+  MirelIconCache::GetWeaponTypeSprite(sceneObject(), row->iconRes.str(), [target](engine::Sprite* sprite) {
+    if (engine::Image* shown = target.Get(); shown && sprite) shown->SetSprite(sprite);
+  });
+}
+
+void UIRankingItem::ShowFallbackSymbol(const char* icon) {
+  if (engine::Sprite* cached = emptyWeaponSprite.Get()) {
+    if (engine::Image* image = _symbolImage.Get()) image->SetSprite(cached);
+    return;
+  }
+  engine::Ref<UIRankingItem> self(this);
+  MirelIconCache::GetWeaponTypeSprite(sceneObject(), icon, [self](engine::Sprite* sprite) {
+    UIRankingItem* row = self.Get();
+    if (!row || !sprite) return;
+    row->emptyWeaponSprite = sprite;
+    if (engine::Image* image = row->_symbolImage.Get()) image->SetSprite(sprite);
+  });
+}
+
+engine::Sprite* UIRankingItem::ShownSymbol() const {
+  const engine::Image* image = _symbolImage.Get();
+  return image && image->sceneObject()->activeSelf() ? image->sprite() : nullptr;
 }
 
 void UIRankingItem::ShowDimensionOf(int dimension) {
@@ -115,11 +216,13 @@ void UIRankingItem::ShowDimensionOf(int dimension) {
 }
 
 void UIRankingItem::SetPerson(const KVNF::RankingInfo& info) {
+  ShowWeaponSymbol(info.user_info().weapontype());
   ShowDimensionOf(info.user_info().dimension());
   if (engine::Button* button = _detailButton.Get()) UiParts::Show(button->sceneObject(), true);
 }
 
 void UIRankingItem::SetGuild(const KVNF::RankingInfo& info) {
+  HideSymbol();
   const int dimension = info.guild_info().dimension();
   ShowDimensionOf(dimension == 0 ? 1 : dimension);
   if (engine::Button* button = _detailButton.Get()) UiParts::Show(button->sceneObject(), true);
@@ -128,6 +231,7 @@ void UIRankingItem::SetGuild(const KVNF::RankingInfo& info) {
 void UIRankingItem::SetDimension(const KVNF::RankingInfo& info, long long trophyScore) {
   const GameDimensionData::ConstPtr row = GameDimensionData::Find(static_cast<int>(info.union_info().key()));
   if (!row) return;
+  HideSymbol();
   Plain(_dimensionLabel.Get(), StringsFace::Text(row->desc));
   UiParts::Show(ObjectOf(_dimensionLabel.Get()), true);
   UiParts::SetText(_scoreLabel.Get(), MirelUtil::GetShortScore(static_cast<double>(trophyScore)));

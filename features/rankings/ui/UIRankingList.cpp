@@ -77,9 +77,20 @@ UIRankingList* UIRankingList::Build(engine::Transform* parent) {
   engine::RichTextLabel* rewardCaption = nullptr;
   list->_rewardButton = UiParts::CaptionButton(t, "_rewardButton", {160, 44}, {-110, 220}, ContestLook::kButton,
                                                "_rewardButtonLabel", ContestLook::kCaptionFont, &rewardCaption);
-  UiParts::Write(rewardCaption, "unionRanking_ui_25");
+  list->_rewardCaption = rewardCaption;
+  list->_rankCaption = UiParts::RichLabel(t, "_rankCaption", {120, 30}, {-390, 175}, 18);
   list->_nameCaption = UiParts::RichLabel(t, "_nameCaption", {240, 30}, {-200, 175}, 18);
+  list->_rankDimensionCaption = UiParts::RichLabel(t, "_rankDimensionCaption", {160, 30}, {0, 175}, 18);
+  list->_rankChangeCaption = UiParts::RichLabel(t, "_rankChangeCaption", {120, 30}, {150, 175}, 18);
   list->_scoreCaption = UiParts::RichLabel(t, "_scoreCaption", {140, 30}, {300, 175}, 18);
+  engine::SceneObject* clearHeadings = UiParts::Rect(t, "_clearHeadings", {900, 30}, {0, 175});
+  list->_clearHeadings = clearHeadings;
+  engine::Transform* h = clearHeadings->transform();
+  list->_clearRankCaption = UiParts::RichLabel(h, "_clearRankCaption", {120, 30}, {-390, 0}, 18);
+  list->_floorCaption = UiParts::RichLabel(h, "_floorCaption", {120, 30}, {-230, 0}, 18);
+  list->_dimensionCaption = UiParts::RichLabel(h, "_dimensionCaption", {160, 30}, {-60, 0}, 18);
+  list->_guildCaption = UiParts::RichLabel(h, "_guildCaption", {200, 30}, {120, 0}, 18);
+  list->_clearTimeCaption = UiParts::RichLabel(h, "_clearTimeCaption", {160, 30}, {330, 0}, 18);
   list->_myRow = UIRankingItem::Build(t, "_myRow", 0, 130);
   engine::SceneObject* viewport = UiParts::Rect(t, "_listViewport", {900, 420}, {0, -130});
   list->_listViewport = viewport;
@@ -185,20 +196,30 @@ void UIRankingList::OnDestroy() {
 
 // ---- showing ----
 
+void UIRankingList::WriteHeadings() {
+  const std::pair<engine::RichTextLabel*, const char*> headings[] = {
+      {_rankCaption.Get(), "unionRanking_ui_06"},         {_rankDimensionCaption.Get(), "unionRanking_ui_03"},
+      {_nameCaption.Get(), "unionRanking_ui_07"},         {_rankChangeCaption.Get(), "unionRanking_ui_08"},
+      {_scoreCaption.Get(), "unionRanking_ui_09"},        {_rewardCaption.Get(), "unionRanking_ui_25"},
+      {_remainCaption.Get(), "unionRanking_ui_12"},       {_clearRankCaption.Get(), "unionRanking_ui_06"},
+      {_floorCaption.Get(), "commonUI_floor"},            {_dimensionCaption.Get(), "unionRanking_ui_30"},
+      {_guildCaption.Get(), "unionRanking_ui_04"},        {_clearTimeCaption.Get(), "commonUI_cleartime"}};
+  for (const auto& [label, key] : headings) UiParts::Write(label, key);
+}
+
 void UIRankingList::Show(std::shared_ptr<const GameRankingCategoryData> category, int initRankKey) {
   gInstance = this;
   _category = std::move(category);
   _initRankKeyType = initRankKey;
   if (sceneObject()) sceneObject()->SetActive(true);
-  UiParts::Write(_nameCaption.Get(), "unionRanking_ui_07");
-  UiParts::Write(_scoreCaption.Get(), "unionRanking_ui_09");
-  UiParts::Write(_remainCaption.Get(), "unionRanking_ui_12");
+  WriteHeadings();
   UiParts::SetText(_remainLabel.Get(), "-");
   SetSeasonDropdown(0, 0);
   _rankingInfoList.clear();
   _myRankingInfo.reset();
   FillRows();
   if (UIRankingItem* mine = _myRow.Get()) mine->SetBase(nullptr);
+  if (UIClearRankingItem* mine = _myClearRow.Get()) mine->SetClearRank(nullptr);
   RankingManager* manager = RankingManager::Get();
   if (!manager) return;
   engine::Ref<UIRankingList> self(this);
@@ -342,6 +363,10 @@ void UIRankingList::SwitchRankingPanel() {
       return;
     }
   }
+  if (content == RankingManager::TYPE_RANKING_CONTENT_CLEARTIME) {
+    ShowClearEntries(*manager);
+    return;
+  }
   const std::vector<KVNF::RankingInfo>* entries = manager->GetRankingDataList(_selectedRankKey);
   RankPanelType type = RankPanelType::Normal;
   if (content == RankingManager::TYPE_RANKING_CONTENT_INFINITY) type = RankPanelType::InstantMaze;
@@ -367,6 +392,25 @@ void UIRankingList::SwitchRankingPanel() {
     return;
   }
   ShowEntries(entries);
+  if (_selectedRankKey == RankingManager::Ordeal_Season_Individual) {
+    UiParts::Write(_rankDimensionCaption.Get(), "unionRanking_ui_04");
+  }
+}
+
+// The clear ranking lists what is stored for the key and the player's own
+// alliance team of the last list answer; with nothing stored the status
+// page says why.
+void UIRankingList::ShowClearEntries(const RankingManager& manager) {
+  const std::optional<RankingListData>& data = manager.GetCurRankingListData();
+  const std::vector<KVNF::RankingInfo>* entries =
+      data ? manager.GetRankingDataList(data->rankKey, data->myAllianceTeam) : nullptr;
+  SetRankPanel(RankPanelType::Clear);
+  if (entries && !entries->empty()) {
+    ShowEntries(entries);
+    return;
+  }
+  ShowSeasonStatus(true, std::nullopt);
+  SetEmptyPage(true, StringsFace::Text(_selectedSeason == _lastSeason ? "UI_dontAlliance" : "unionRanking_ui_42"));
 }
 
 UIRankingCategoryView* UIRankingList::CategoryView(RankPanelType type) const {
@@ -380,10 +424,14 @@ UIRankingCategoryView* UIRankingList::CategoryView(RankPanelType type) const {
 
 void UIRankingList::SetRankPanel(RankPanelType type) {
   _panel = type;
-  const bool normal = type == RankPanelType::Normal || type == RankPanelType::Clear;
+  const bool normal = type == RankPanelType::Normal;
   ShowListRows(type, true);
-  UiParts::Show(_nameCaption.Get() ? _nameCaption->sceneObject() : nullptr, normal);
-  UiParts::Show(_scoreCaption.Get() ? _scoreCaption->sceneObject() : nullptr, normal);
+  for (engine::RichTextLabel* heading : {_rankCaption.Get(), _rankDimensionCaption.Get(), _nameCaption.Get(),
+                                         _rankChangeCaption.Get(), _scoreCaption.Get()}) {
+    UiParts::Show(heading, normal);
+  }
+  UiParts::Show(_clearHeadings.Get(), type == RankPanelType::Clear);
+  if (normal) UiParts::Write(_rankDimensionCaption.Get(), "unionRanking_ui_03");
   for (RankPanelType view : {RankPanelType::InstantMaze, RankPanelType::EquipLevel, RankPanelType::CharacterLevel}) {
     if (UIRankingCategoryView* shown = CategoryView(view)) UiParts::Show(shown->sceneObject(), view == type);
   }
@@ -408,8 +456,11 @@ void UIRankingList::ShowEntries(const std::vector<KVNF::RankingInfo>* list) {
     if (const KVNF::RankingInfo* mine = manager->GetMyRankingData(_selectedRankKey)) _myRankingInfo = *mine;
   }
   const KVNF::RankingInfo* mine = _myRankingInfo ? &*_myRankingInfo : nullptr;
-  if (UIRankingItem* row = _myRow.Get()) SetRankingItem(mine, *row);
-  if (UIClearRankingItem* row = _myClearRow.Get()) row->SetClearRank(mine);
+  if (_selectedRankKey == RankingManager::Ordeal_Clear_Total) {
+    if (UIClearRankingItem* row = _myClearRow.Get()) row->SetClearRank(mine);
+  } else if (UIRankingItem* row = _myRow.Get()) {
+    SetRankingItem(mine, *row);
+  }
   _rankingInfoList.clear();
   if (list) _rankingInfoList = *list;
   FillRows();
@@ -461,6 +512,13 @@ bool UIRankingList::SetRankingStatus() {
   if (_remainTime <= 0) UiParts::SetText(_remainLabel.Get(), "-");
   UiParts::Write(_remainCaption.Get(),
                  _remainTime > 0 && _selectedSeasonStatus == 2 ? "unionRanking_ui_12" : "unionRanking_ui_13");
+  const int content = ContentType();
+  if (content >= RankingManager::TYPE_RANKING_CONTENT_CLEARTIME &&
+      content <= RankingManager::TYPE_RANKING_CONTENT_CLEARTIME_GUILD) {
+    UiParts::Write(_rewardCaption.Get(), "unionRanking_ui_35");
+  } else if (content == RankingManager::TYPE_RANKING_CONTENT_INFINITY) {
+    UiParts::Write(_rewardCaption.Get(), "unionRanking_ui_47");
+  }
   if (_selectedSeason != 0 && _selectedSeason != _lastSeason) {
     ShowSeasonStatus(false, std::nullopt);
     return true;

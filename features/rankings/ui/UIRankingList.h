@@ -12,6 +12,7 @@
 #include "net/connector/records/pvp_ranking.pb.h"
 
 class GameRankingCategoryData;
+class RankingManager;
 class UIClearRankingItem;
 class UICommonLoopListView;
 class UIRankingAlliance;
@@ -103,6 +104,13 @@ class UIRankingList : public engine::Behaviour {
   engine::Ref<engine::Dropdown> _seasonDropdown;
   engine::Ref<engine::SceneObject> _tabStrip, _remainBox, _statusPage, _listViewport;
   engine::Ref<engine::RichTextLabel> _remainLabel, _remainCaption, _statusLabel, _scoreCaption, _nameCaption;
+  // The normal panel's headings beside the name and score, the clear
+  // panel's headings (under `_clearHeadings`) and the reward heading (the
+  // reward information button's caption).
+  engine::Ref<engine::RichTextLabel> _rankCaption, _rankDimensionCaption, _rankChangeCaption;
+  engine::Ref<engine::SceneObject> _clearHeadings;
+  engine::Ref<engine::RichTextLabel> _clearRankCaption, _floorCaption, _dimensionCaption, _guildCaption,
+      _clearTimeCaption, _rewardCaption;
   engine::Ref<UIRankingItem> _myRow;
   engine::Ref<engine::Button> _rewardButton;
   engine::Ref<UICommonLoopListView> _uiRankingScrollView;
@@ -130,6 +138,8 @@ class UIRankingList : public engine::Behaviour {
   void ShowSeasonStatus(bool isShow, std::optional<SeasonStatus> status);
   void SetEmptyPage(bool isShow, const std::string& title);
   void ShowEntries(const std::vector<KVNF::RankingInfo>* list);
+  void ShowClearEntries(const RankingManager& manager);
+  void WriteHeadings();
   void SetRankPanel(RankPanelType type);
   void ShowListRows(RankPanelType type, bool isShow);
   bool IsRunningLastSeason() const;
