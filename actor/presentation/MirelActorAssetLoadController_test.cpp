@@ -120,6 +120,29 @@ TEST_F(MirelActorAssetLoadControllerTest, AnotherPlayerMovesWithAControllerOnlyI
   world.housingCapsules.clear();
 }
 
+// Another player's body capsule stands in the local player's way: the
+// local player's controller walks through it.
+TEST_F(MirelActorAssetLoadControllerTest, TheLocalPlayerWalksThroughAnotherPlayersBody) {
+  MirelHelper::CharacterLayer = 9;
+  MirelHelper::CharacterTLayer = 10;
+  MirelControlActor* self = SpawnSelf();
+  MirelActor* other = SpawnOther(7, kPlayerKey, kPlayerType, engine::Vector3(2, 0, 0));
+  ASSERT_TRUE(self && other);
+  ASSERT_TRUE(FramesUntil([&] { return self->Model().IsLoadedBaseModel() && other->Model().IsLoadedBaseModel(); }));
+  engine::CapsuleCollider* body = other->ActorTransform()->ActorCollider();
+  ASSERT_TRUE(body);
+  other->ActorTransform()->SetEnableCapsuleCollider(true);  // as while it is drawn
+  ASSERT_TRUE(body->isActiveAndEnabled());
+  EXPECT_EQ(body->sceneObject()->layer(), 9);
+  engine::CharacterController* controller = self->ActorTransform()->MoveController();
+  ASSERT_TRUE(controller);
+  const float startX = controller->transform()->position().x;
+  for (int i = 0; i < 40; ++i) controller->Move({0.1f, 0, 0});
+  EXPECT_NEAR(controller->transform()->position().x, startX + 4.0f, 1e-3f);
+  MirelHelper::CharacterLayer = 0;
+  MirelHelper::CharacterTLayer = 0;
+}
+
 TEST_F(MirelActorAssetLoadControllerTest, AnActorResetWhileItsModelIsOnItsWayGetsNoModel) {
   SpawnSelf();
   MirelActor* other = SpawnOther(7, kPlayerKey, kPlayerType, engine::Vector3(2, 0, 0));
