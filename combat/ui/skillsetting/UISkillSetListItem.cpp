@@ -28,8 +28,7 @@ engine::SceneObject* HiddenEffectPlace(engine::Transform* parent, const std::str
 }  // namespace
 
 UISkillSetListItem* UISkillSetListItem::Build(engine::Transform* parent, int direction) {
-  engine::SceneObject* object =
-      engine::SceneObject::CreateWith<engine::RectTransform>(direction == 0 ? "LeftItem" : "RightItem", parent);
+  engine::SceneObject* object = UiParts::Rect(parent, direction == 0 ? "LeftItem" : "RightItem");
   object->SetActive(false);
   auto* item = object->AddComponent<UISkillSetListItem>();
   item->direction = direction;
