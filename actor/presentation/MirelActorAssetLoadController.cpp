@@ -30,6 +30,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/soft/ColorHint.h"
 #include "services/MiniGamesFace.h"
+#include "services/WorldFace.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -216,6 +217,28 @@ engine::Color CaptureColorOf(const MirelActor& actor) {
   return {0.75f, 0.55f, 0.85f};
 }
 
+// The local player moves with a character controller, and so does a player
+// standing in a housing capsule; every other actor keeps its capsule.
+bool MovesWithController(const MirelActor& actor) {
+  if (actor.IsControlActor()) return true;
+  const std::shared_ptr<GameNpcType>& npcType = actor.NpcType();
+  const MirelActorContext::Capsule* capsule = actor.Context().InCapsule();
+  return npcType && npcType->stringKey.str() == "player" && capsule && WorldFace::Get().IsHousingCapsule(capsule->cuid);
+}
+
+// The layers a moving player's controller is kept out of: all but the
+// actor collision layers. Other actors' capsules on those layers serve
+// picking and triggers; where actors stand is the server's to decide, so
+// they never block a player's walk. The default layer (0) is
+// never an actor layer.
+int ControllerLayerMask() {
+  unsigned mask = ~0u;
+  for (int layer : {MirelHelper::CharacterLayer, MirelHelper::CharacterTLayer}) {
+    if (layer > 0 && layer < 32) mask &= ~(1u << layer);
+  }
+  return static_cast<int>(mask);
+}
+
 }  // namespace
 
 void MirelActorAssetLoadController::SetUpCollision(MirelActor& actor, engine::SceneObject& modelObject) {
@@ -225,12 +248,12 @@ void MirelActorAssetLoadController::SetUpCollision(MirelActor& actor, engine::Sc
   engine::ColorHint* hint = modelHost->GetComponent<engine::ColorHint>();
   if (!hint) hint = modelHost->AddComponent<engine::ColorHint>();
   hint->color = CaptureColorOf(actor);
-  if (actor.IsControlActor() && movement) {
+  if (movement && MovesWithController(actor)) {
     engine::CharacterController* controller = movement->MoveController();
     if (!controller) controller = modelHost->GetComponent<engine::CharacterController>();
     if (!controller) controller = modelHost->AddComponent<engine::CharacterController>();
     movement->SetMoveController(controller);
-    modelHost->SetTag("GameControlPlayer");
+    if (actor.IsControlActor()) modelHost->SetTag("GameControlPlayer");
     controller->SetEnabled(true);
     if (collider) {
       controller->center = collider->center;
@@ -243,6 +266,7 @@ void MirelActorAssetLoadController::SetUpCollision(MirelActor& actor, engine::Sc
       controller->center = engine::Vector3(0.0f, 1.12f, 0.0f);
     }
     controller->slopeLimit = 90.0f;
+    controller->layerMask = ControllerLayerMask();
     movement->SetMoveController(controller);
   } else if (collider) {
     collider->SetEnabled(true);

@@ -23,6 +23,7 @@ namespace presentation_test {
 namespace {
 
 using actortest::kPlayerKey;
+using actortest::kCapsule;
 using actortest::kPlayerType;
 
 class MirelActorAssetLoadControllerTest : public PresentationTestBed {
@@ -32,6 +33,7 @@ class MirelActorAssetLoadControllerTest : public PresentationTestBed {
 
 TEST_F(MirelActorAssetLoadControllerTest, TheLocalPlayersBodyLoadsFromTheSampleBundleWithSocketsAndController) {
   MirelHelper::CharacterLayer = 9;
+  MirelHelper::CharacterTLayer = 10;
   MirelControlActor* self = SpawnSelf(engine::Vector3(1, 0, 2));
   ASSERT_TRUE(self);
   ASSERT_TRUE(FramesUntil([&] { return self->Model().IsLoadedBaseModel(); }));
@@ -61,6 +63,8 @@ TEST_F(MirelActorAssetLoadControllerTest, TheLocalPlayersBodyLoadsFromTheSampleB
   EXPECT_FLOAT_EQ(controller->height, 2.2f);
   EXPECT_FLOAT_EQ(controller->slopeLimit, 90.0f);
   EXPECT_EQ(self->sceneObject()->tag(), "GameControlPlayer");
+  // Other actors' capsules on the two actor layers do not block its walk.
+  EXPECT_EQ(controller->layerMask, static_cast<int>(~((1u << 9) | (1u << 10))));
   engine::CapsuleCollider* collider = self->ActorTransform()->ActorCollider();
   ASSERT_TRUE(collider);
   EXPECT_EQ(collider->sceneObject(), ModelOf(self)->ModelAssetBundle().modelObject());
@@ -68,6 +72,7 @@ TEST_F(MirelActorAssetLoadControllerTest, TheLocalPlayersBodyLoadsFromTheSampleB
   // The dissolve template of the model socket reaches the face.
   EXPECT_EQ(ActorPresentationFace::Get().DissolveLifeTime(self->InstanceID()), std::optional<float>(3.0f));
   MirelHelper::CharacterLayer = 0;
+  MirelHelper::CharacterTLayer = 0;
 }
 
 // Only a model whose socket references a roulette table hands one to the
@@ -89,6 +94,53 @@ TEST_F(MirelActorAssetLoadControllerTest, OnlyAModelWhoseSocketReferencesATableR
   ASSERT_TRUE(FramesUntil([&] { return ModelOf(self)->ModelAssetBundle().loadedTemplate() == "Characters/Players00/pc_humanW_0000/body"; }));
   EXPECT_EQ(fieldMiniGames.Count("AddRouletteModel(" + self->Guid() + ")"), 1);
   engine::TemplateRegistry::Register("ActorModel", actorModel);
+}
+
+// Another player moves with a character controller in a housing capsule
+// only; elsewhere it keeps its capsule collider. Neither takes the local
+// player's tag.
+TEST_F(MirelActorAssetLoadControllerTest, AnotherPlayerMovesWithAControllerOnlyInAHousingCapsule) {
+  SpawnSelf();
+  for (const bool housing : {false, true}) {
+    SCOPED_TRACE(housing ? "housing" : "field");
+    if (housing) world.housingCapsules.insert(kCapsule);
+    MirelActor* other = SpawnOther(housing ? 8 : 7, kPlayerKey, kPlayerType, engine::Vector3(housing ? -2.0f : 2.0f, 0, 0));
+    ASSERT_TRUE(other);
+    ASSERT_TRUE(FramesUntil([&] { return other->Model().IsLoadedBaseModel(); }));
+    engine::CharacterController* controller = other->ActorTransform()->MoveController();
+    EXPECT_EQ(controller != nullptr, housing);
+    engine::CapsuleCollider* collider = other->ActorTransform()->ActorCollider();
+    ASSERT_TRUE(collider);
+    if (controller) {
+      EXPECT_FLOAT_EQ(controller->radius, collider->radius) << "shaped by the template's capsule";
+      EXPECT_FALSE(collider->enabled()) << "the controller takes the capsule's place";
+    }
+    EXPECT_NE(ModelOf(other)->sceneObject()->tag(), "GameControlPlayer");
+  }
+  world.housingCapsules.clear();
+}
+
+// Another player's body capsule stands in the local player's way: the
+// local player's controller walks through it.
+TEST_F(MirelActorAssetLoadControllerTest, TheLocalPlayerWalksThroughAnotherPlayersBody) {
+  MirelHelper::CharacterLayer = 9;
+  MirelHelper::CharacterTLayer = 10;
+  MirelControlActor* self = SpawnSelf();
+  MirelActor* other = SpawnOther(7, kPlayerKey, kPlayerType, engine::Vector3(2, 0, 0));
+  ASSERT_TRUE(self && other);
+  ASSERT_TRUE(FramesUntil([&] { return self->Model().IsLoadedBaseModel() && other->Model().IsLoadedBaseModel(); }));
+  engine::CapsuleCollider* body = other->ActorTransform()->ActorCollider();
+  ASSERT_TRUE(body);
+  other->ActorTransform()->SetEnableCapsuleCollider(true);  // as while it is drawn
+  ASSERT_TRUE(body->isActiveAndEnabled());
+  EXPECT_EQ(body->sceneObject()->layer(), 9);
+  engine::CharacterController* controller = self->ActorTransform()->MoveController();
+  ASSERT_TRUE(controller);
+  const float startX = controller->transform()->position().x;
+  for (int i = 0; i < 40; ++i) controller->Move({0.1f, 0, 0});
+  EXPECT_NEAR(controller->transform()->position().x, startX + 4.0f, 1e-3f);
+  MirelHelper::CharacterLayer = 0;
+  MirelHelper::CharacterTLayer = 0;
 }
 
 TEST_F(MirelActorAssetLoadControllerTest, AnActorResetWhileItsModelIsOnItsWayGetsNoModel) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -168,6 +169,11 @@ Vector3 CharacterController::SubStep(const Shape& s, const Vector3& pos, const V
   return a;
 }
 
+bool CharacterController::Blocks(const Collider& collider) const {
+  const int layer = collider.sceneObject()->layer();
+  return layer >= 0 && layer < 32 && ((static_cast<unsigned>(layerMask) >> layer) & 1u) != 0;
+}
+
 CollisionFlags CharacterController::Move(const Vector3& motion) {
   if (!isActiveAndEnabled()) return CollisionNone;
   const Shape s = WorldShape();
@@ -178,7 +184,7 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
   nearby_.clear();
   for (const auto& ref : Physics::Colliders()) {
     Collider* c = ref.Get();
-    if (c && c != this && !c->isTrigger && reach.Intersects(c->bounds())) nearby_.push_back(c);
+    if (c && c != this && !c->isTrigger && Blocks(*c) && reach.Intersects(c->bounds())) nearby_.push_back(c);
   }
   float maxPiece = std::max(s.r * 0.5f, 1e-3f);
   int steps = std::max(1, static_cast<int>(std::ceil(motion.Magnitude() / maxPiece)));

@@ -26,6 +26,8 @@ namespace engine {
 //   `stepOffset` higher.
 // - Contacts within `skinWidth` of the capsule's surface count as touching:
 //   they set the collision flags and the grounded state.
+// - Only colliders on the layers of `layerMask` (bit 1 << layer) keep it
+//   out; it passes through the others.
 // Moves are cut into pieces of at most half the radius, so thin walls and
 // single-sided ground meshes are not passed through.
 class CharacterController : public CapsuleShapedCollider {
@@ -36,6 +38,7 @@ class CharacterController : public CapsuleShapedCollider {
   float slopeLimit = 45.0f;
   float stepOffset = 0.3f;
   float skinWidth = 0.08f;
+  int layerMask = ~0;  // every layer
 
   // Moves by `motion` (world units) and returns where it touched. Does
   // nothing (and returns no flags) while the controller is not active and
@@ -56,6 +59,7 @@ class CharacterController : public CapsuleShapedCollider {
   };
   enum class Kind { Ground, Wall, Ceiling };
   Shape WorldShape() const;
+  bool Blocks(const Collider& collider) const;
   bool GroundBeyond(const ShapeContact& contact) const;
   Kind Classify(const ShapeContact& contact, float feetY) const;
   void Gather(const Shape& s, const Vector3& pos, float margin, std::vector<ShapeContact>& out) const;

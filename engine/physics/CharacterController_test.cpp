@@ -80,6 +80,25 @@ TEST_F(ControllerTest, SlidesAlongAWall) {
   EXPECT_EQ(body->collisionFlags(), CollisionSides | CollisionBelow);
 }
 
+// A wall on a layer outside the controller's mask is walked through; the
+// same wall on a layer inside it stops the controller at its face.
+TEST_F(ControllerTest, OnlyCollidersOnTheMasksLayersBlock) {
+  struct Case {
+    int mask;
+    float x;
+  };
+  for (const Case& c : {Case{~0, 1.5f}, Case{~(1 << 9), 3.0f}, Case{(1 << 0) | (1 << 9), 1.5f}}) {
+    body->transform()->SetPosition({0, 0, 0});
+    BoxCollider* wall = Box({3, 1, 0}, {2, 2, 20});  // its face at x = 2
+    wall->sceneObject()->SetLayer(9);
+    body->layerMask = c.mask;
+    for (int i = 0; i < 30; ++i) body->Move({0.1f, -0.05f, 0});
+    EXPECT_NEAR(Position().x, c.x, 1e-3f) << "mask " << c.mask;
+    EXPECT_NEAR(Position().y, 0.0f, 1e-3f) << "the ground on the default layer still holds it";
+    SceneObject::DestroyImmediate(wall->sceneObject());
+  }
+}
+
 TEST_F(ControllerTest, HitsACeiling) {
   Box({0, 3, 0}, {4, 1, 4});  // underside at y = 2.5
   EXPECT_EQ(body->Move({0, 1, 0}) & CollisionAbove, CollisionAbove);

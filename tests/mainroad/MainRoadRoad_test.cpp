@@ -47,7 +47,12 @@
 #include "ui/framework/ButtonCustom.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIPopupView.h"
+#include "settings/store/MirelSetting.h"
 #include "world/capsule/MirelCapsule.h"
+#include "world/environment/MirelWeahterBase.h"
+#include "world/environment/MirelWeatherControl_New.h"
+#include "world/environment/WeatherNineGrid.h"
+#include "world/environment/WeatherOverlay.h"
 #include "world/capsule/MirelCapsuleManager.h"
 #include "world/portal/MirelStreamDeferredLoadManager.h"
 #include "world/render/KvWater.h"
@@ -205,6 +210,38 @@ TEST_F(ClientMainRoadTest, TheClientWalksFromTheVersionsFileToPlayStart) {
   }));
   EXPECT_EQ(shown.Get()->parent(), centre);
   EXPECT_TRUE(Pump([&] { return !shown.Get(); }));
+}
+
+// The field's entry announces rain for ten minutes: at the middle graphics
+// level its season set's two effects load and play, the nine copies of the
+// rain around the player, the middle one where the player stands, and the
+// drops on the camera.
+TEST_F(ClientMainRoadTest, TheRainTheServerAnnouncesPlaysAroundThePlayerAndOnTheCamera) {
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  MirelSetting::Instance()->SetGraphicsLevel(MirelSetting::QualityLevel::MIDDLE);
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  auto loaded = [] {
+    if (!MirelWeatherControl_New::IsCheckInstance()) return false;
+    const auto& active = MirelWeatherControl_New::Instance()->activeWeather();
+    return active.size() == 2u && std::all_of(active.begin(), active.end(), [](const auto& kind) {
+             return kind->state() == MirelWeahterBase::LOADED;
+           });
+  };
+  ASSERT_TRUE(Pump(loaded, 1000));
+  const auto& active = MirelWeatherControl_New::Instance()->activeWeather();
+  const auto* grid = dynamic_cast<const WeatherNineGrid*>(active[0].get());
+  ASSERT_TRUE(grid);
+  const engine::Vector3 at = ActorsFace::Get().Position(ActorsFace::Get().ControlActorId());
+  for (int cell = 0; cell < WeatherNineGrid::kCells; ++cell) {
+    ASSERT_TRUE(grid->instance(cell)) << cell;
+    EXPECT_TRUE(grid->instance(cell)->activeSelf()) << cell;
+  }
+  EXPECT_TRUE(grid->box(WeatherNineGrid::kMiddle).Contains(at));
+  const auto* overlay = dynamic_cast<const WeatherOverlay*>(active[1].get());
+  ASSERT_TRUE(overlay);
+  ASSERT_TRUE(overlay->root());
+  EXPECT_TRUE(overlay->root()->activeSelf()) << "a set of frequency 0 fires for the whole time";
 }
 
 TEST_F(ClientMainRoadTest, ThePlayerWalksTheFieldWithTheTouchPad) {

@@ -210,7 +210,7 @@ TEST_F(MainRoadTest, TheFieldEntryRoadSendsEachRequestOnceInOrder) {
   // The field's sound and weather came after the play-start answer.
   ASSERT_TRUE(Pump([&] { return road.Has("PlayCapsuleBGM()"); }, 1000));
   EXPECT_TRUE(road.Has("SetBGMLayerParameter(1,Hour,12.5)"));
-  EXPECT_TRUE(road.Has("PlayWeather(2,0,0,0.3,0)"));
+  EXPECT_TRUE(road.Has("PlayWeather(2,0,0,0.3,600)"));
   EXPECT_FALSE(context.IsWaitEcoSystemSound);
   // The pushes after play start reached the player sources.
   ASSERT_TRUE(Pump([&] { return road.Count("SetOtherPCUpdates") >= 1; }, 1000));

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "services/WorldFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
@@ -27,16 +28,10 @@ engine::Vector3 UnitOrZero(const engine::Vector3& v) {
 void UISkillDPad::BuildTemplate(engine::SceneObject& root) {
   auto* pad = root.AddComponent<UISkillDPad>();
   engine::RectTransform::Of(&root)->SetSizeDelta({2 * kRadius, 2 * kRadius});
-  engine::SceneObject* knob = engine::SceneObject::CreateWith<engine::RectTransform>("Knob", root.transform());
-  engine::RectTransform::Of(knob)->SetSizeDelta({40, 40});
-  knob->AddComponent<engine::Image>()->SetRaycastTarget(false);
+  engine::Image* knob = UiParts::WithoutTouches(UiParts::Image(root.transform(), "Knob", {40, 40}));
   pad->_knob = engine::RectTransform::Of(knob);
-  engine::SceneObject* cancel = engine::SceneObject::CreateWith<engine::RectTransform>("CancelArea", root.transform());
-  engine::RectTransform* area = engine::RectTransform::Of(cancel);
-  area->SetSizeDelta({120, 120});
-  area->SetAnchoredPosition({0, 220});
-  cancel->AddComponent<engine::Image>()->SetRaycastTarget(false);
-  pad->_cancelArea = area;
+  engine::Image* cancel = UiParts::WithoutTouches(UiParts::Image(root.transform(), "CancelArea", {120, 120}, {0, 220}));
+  pad->_cancelArea = engine::RectTransform::Of(cancel);
 }
 
 void UISkillDPad::Set(const engine::Vector3& position) {

@@ -11,9 +11,10 @@
 #include "services/DungeonsFace.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UiParts.h"
+#include "util/ExtensionSceneObject.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
-#include "util/ExtensionSceneObject.h"
 
 namespace {
 
@@ -30,10 +31,8 @@ engine::Vector2 CanvasSize(const engine::Camera& camera) {
 }  // namespace
 
 engine::RectTransform* UISkillHUDRewardTrails::BuildTrail(engine::Transform* parent) {
-  engine::SceneObject* trail = engine::SceneObject::CreateWith<engine::RectTransform>("Trail", parent);
-  for (const char* name : {"ExpTrail", "LevelUpTrail"}) {
-    engine::SceneObject::CreateWith<engine::RectTransform>(name, trail->transform())->SetActive(false);
-  }
+  engine::SceneObject* trail = UiParts::Rect(parent, "Trail");
+  for (const char* name : {"ExpTrail", "LevelUpTrail"}) UiParts::Rect(trail->transform(), name)->SetActive(false);
   return static_cast<engine::RectTransform*>(trail->transform());
 }
 

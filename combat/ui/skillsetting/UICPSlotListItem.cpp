@@ -1,7 +1,6 @@
 #include "combat/ui/skillsetting/UICPSlotListItem.h"
 
 #include "assets/MirelAddressables.h"
-#include "combat/ui/skillsetting/SkillSettingParts.h"
 #include "combat/ui/skillsetting/UISkillSettingPanel.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
@@ -10,24 +9,24 @@
 #include "engine/ui/RichTextLabel.h"
 #include "services/AssetsFace.h"
 #include "services/PlatformFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
-using Parts = SkillSettingParts;
 constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 
 }  // namespace
 
 UICPSlotListItem* UICPSlotListItem::Build(engine::Transform* parent) {
-  engine::SceneObject* o = Parts::Part("UICPSlotListItem", parent, {}, {100, 100});
+  engine::SceneObject* o = UiParts::Rect(parent, "UICPSlotListItem", {100, 100}, {});
   o->SetActive(false);
   auto* item = o->AddComponent<UICPSlotListItem>();
-  item->_selectButton = Parts::ButtonAt("_selectButton", o->transform(), {}, {100, 100});
-  item->_CPIconImage = Parts::ImageAt("_CPIconImage", o->transform(), {}, {80, 80});
+  item->_selectButton = UiParts::Button(o->transform(), "_selectButton", {100, 100}, {});
+  item->_CPIconImage = UiParts::Image(o->transform(), "_CPIconImage", {80, 80}, {});
   item->_CPIconImage->SetRaycastTarget(false);
-  item->_CPLevelText = Parts::Label("_CPLevelText", o->transform(), {0, -40});
+  item->_CPLevelText = UiParts::RichLabel(o->transform(), "_CPLevelText", {300, 40}, {0, -40});
   item->_CPLevelText->SetRaycastTarget(false);
-  item->_selectImage = Parts::ImageAt("_selectImage", o->transform(), {}, {100, 100});
+  item->_selectImage = UiParts::Image(o->transform(), "_selectImage", {100, 100}, {});
   item->_selectImage->SetRaycastTarget(false);
   item->_selectImage->sceneObject()->SetActive(false);
   o->SetActive(true);
@@ -79,7 +78,7 @@ void UICPSlotListItem::SetCPIcon(const std::string& iconName) {
 
 void UICPSlotListItem::SetSelectSlot(bool selected) {
   if (!sceneObject()->activeInHierarchy()) return;
-  if (engine::Image* mark = _selectImage.Get()) Parts::SetShown(mark->sceneObject(), selected);
+  if (engine::Image* mark = _selectImage.Get()) UiParts::Show(mark->sceneObject(), selected);
 }
 
 void UICPSlotListItem::OnChangeSelectSlotState(int selectedIndex) { SetSelectSlot(selectedIndex == _cpIndex); }

@@ -17,6 +17,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "services/ClientCoreFace.h"
 #include "services/SettingsFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace fs = std::filesystem;
 
@@ -66,16 +67,15 @@ UIDownloadableMoviePlayer::~UIDownloadableMoviePlayer() = default;
 // ---- set-up ----
 
 UIDownloadableMoviePlayer* UIDownloadableMoviePlayer::Build(engine::Transform* parent) {
-  engine::SceneObject* o = engine::SceneObject::CreateWith<engine::RectTransform>("MoviePlayer", parent);
+  engine::SceneObject* o = UiParts::Rect(parent, "MoviePlayer");
   const bool active = o->activeSelf();
   o->SetActive(false);
   auto* player = o->AddComponent<UIDownloadableMoviePlayer>();
-  auto child = [o](const char* name) { return engine::SceneObject::CreateWith<engine::RectTransform>(name, o->transform()); };
-  player->_BackgroundSprite = child("Background")->AddComponent<engine::Image>();
-  player->_LoadingSprite = child("Loading")->AddComponent<engine::Image>();
-  player->_VideoPlayer = child("Video")->AddComponent<engine::VideoPlayer>();
+  player->_BackgroundSprite = UiParts::Image(o->transform(), "Background");
+  player->_LoadingSprite = UiParts::Image(o->transform(), "Loading");
+  player->_VideoPlayer = UiParts::Rect(o->transform(), "Video")->AddComponent<engine::VideoPlayer>();
   player->_VideoPlayer->playOnAwake = false;
-  player->_GIFPlayer = child("GIF")->AddComponent<engine::GifPlayer>();
+  player->_GIFPlayer = UiParts::Rect(o->transform(), "GIF")->AddComponent<engine::GifPlayer>();
   o->SetActive(active);
   return player;
 }

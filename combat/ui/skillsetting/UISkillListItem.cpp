@@ -3,7 +3,6 @@
 #include "actor/MirelControlActor.h"
 #include "combat/skill/GameSkillSlot.h"
 #include "combat/skill/MirelControlActorSkillSlot.h"
-#include "combat/ui/skillsetting/SkillSettingParts.h"
 #include "data/rows/GameSkillSPControlData.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/Object.h"
@@ -16,6 +15,7 @@
 #include "services/AssetsFace.h"
 #include "services/ClientCoreFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
@@ -23,13 +23,11 @@
 
 namespace {
 
-using Parts = SkillSettingParts;
-
-void SetShown(engine::SceneObject* o, bool shown) { Parts::SetShown(o, shown); }
+void SetShown(engine::SceneObject* o, bool shown) { UiParts::Show(o, shown); }
 
 template <class C>
 void SetShown(const engine::Ref<C>& c, bool shown) {
-  if (C* component = c.Get()) Parts::SetShown(component->sceneObject(), shown);
+  if (C* component = c.Get()) UiParts::Show(component->sceneObject(), shown);
 }
 
 engine::SceneObject* Hidden(engine::SceneObject* o) {
@@ -46,27 +44,28 @@ const engine::Color kInactiveText(125.0f / 255.0f, 125.0f / 255.0f, 129.0f / 255
 
 void UISkillListItem::BuildParts(UISkillListItem& item) {
   engine::Transform* t = item.transform();
-  item.acSkillIconBack = Hidden(Parts::Part("SkillIconBack", t, {0, 0}, {90, 90}));
-  item.acSkillIcon = Parts::ImageAt("SkillIcon", t, {0, 0}, {80, 80});
+  item.acSkillIconBack = Hidden(UiParts::Rect(t, "SkillIconBack", {90, 90}, {0, 0}));
+  item.acSkillIcon = UiParts::Image(t, "SkillIcon", {80, 80}, {0, 0});
   Hidden(item.acSkillIcon->sceneObject());
-  item.acLockedIcon = Parts::ImageAt("LockedIcon", t, {0, 0}, {40, 40});
+  item.acLockedIcon = UiParts::Image(t, "LockedIcon", {40, 40}, {0, 0});
   Hidden(item.acLockedIcon->sceneObject());
-  item.acAttributeIcon = Parts::ImageAt("AttributeIcon", t, {-30, 30}, {20, 20});
+  item.acAttributeIcon = UiParts::Image(t, "AttributeIcon", {20, 20}, {-30, 30});
   Hidden(item.acAttributeIcon->sceneObject());
-  item.acSelectFrame = Hidden(Parts::Part("SelectFrame", t, {0, 0}, {96, 96}));
-  item.acEquipedIcon = Hidden(Parts::Part("EquipedIcon", t, {30, 30}, {20, 20}));
-  item.acNotice = Hidden(Parts::Part("Notice", t, {36, 36}, {16, 16}));
-  item.acSkLvl_Bg = Parts::Part("SkLvl_Bg", t, {0, -50}, {80, 20});
-  item.acSkLvl_Text = Parts::Label("SkLvl_Text", item.acSkLvl_Bg->transform(), {0, 0});
-  item.acRSkillName = Parts::Label("RSkillName", t, {0, -70});
-  item.acSkillLvlUpStateTextBack = Hidden(Parts::Part("LvlUpStateTextBack", t, {0, 0}, {90, 30}));
-  item.acSkillLvlUpStateTextBackSelect = Hidden(Parts::Part("LvlUpStateTextBackSelect", t, {0, 0}, {90, 30}));
-  item.acSkillLvlUpStateText = Parts::Label("LvlUpStateText", item.acSkillLvlUpStateTextBack->transform(), {0, 0});
-  item.selectButton = Parts::ButtonAt("SelectButton", t, {0, 0}, {90, 90});
-  item.acRemoveBtn = Parts::ButtonAt("RemoveBtn", t, {36, -36}, {24, 24});
+  item.acSelectFrame = Hidden(UiParts::Rect(t, "SelectFrame", {96, 96}, {0, 0}));
+  item.acEquipedIcon = Hidden(UiParts::Rect(t, "EquipedIcon", {20, 20}, {30, 30}));
+  item.acNotice = Hidden(UiParts::Rect(t, "Notice", {16, 16}, {36, 36}));
+  item.acSkLvl_Bg = UiParts::Rect(t, "SkLvl_Bg", {80, 20}, {0, -50});
+  item.acSkLvl_Text = UiParts::RichLabel(item.acSkLvl_Bg->transform(), "SkLvl_Text", {300, 40}, {0, 0});
+  item.acRSkillName = UiParts::RichLabel(t, "RSkillName", {300, 40}, {0, -70});
+  item.acSkillLvlUpStateTextBack = Hidden(UiParts::Rect(t, "LvlUpStateTextBack", {90, 30}, {0, 0}));
+  item.acSkillLvlUpStateTextBackSelect = Hidden(UiParts::Rect(t, "LvlUpStateTextBackSelect", {90, 30}, {0, 0}));
+  item.acSkillLvlUpStateText =
+      UiParts::RichLabel(item.acSkillLvlUpStateTextBack->transform(), "LvlUpStateText", {300, 40}, {0, 0});
+  item.selectButton = UiParts::Button(t, "SelectButton", {90, 90}, {0, 0});
+  item.acRemoveBtn = UiParts::Button(t, "RemoveBtn", {24, 24}, {36, -36});
   Hidden(item.acRemoveBtn->sceneObject());
-  item._effSkillSlotEquip = Hidden(Parts::Part("EffSkillSlotEquip", t, {0, 0}, {90, 90}))->transform();
-  item._effSkillSlotReady = Hidden(Parts::Part("EffSkillSlotReady", t, {0, 0}, {90, 90}))->transform();
+  item._effSkillSlotEquip = Hidden(UiParts::Rect(t, "EffSkillSlotEquip", {90, 90}, {0, 0}))->transform();
+  item._effSkillSlotReady = Hidden(UiParts::Rect(t, "EffSkillSlotReady", {90, 90}, {0, 0}))->transform();
 }
 
 void UISkillListItem::Awake() { Prepare(); }

@@ -5,7 +5,6 @@
 #include "combat/skill/GameSkillSlot.h"
 #include "combat/skill/MirelControlActorSkillSlot.h"
 #include "combat/skill/MirelSkillSlotManager.h"
-#include "combat/ui/skillsetting/SkillSettingParts.h"
 #include "combat/ui/skillsetting/UISkillSettingPanelContext.h"
 #include "combat/ui/skillsetting/UISkillSlotListItem.h"
 #include "core/MirelPlayer.h"
@@ -22,6 +21,7 @@
 #include "services/ConnectorFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
 
@@ -139,26 +139,26 @@ int UISkillSetEquipSlot::SkillWeaponTypeIndexOf(int weaponType) {
 // ------------------------------------------------------------------- area
 
 UISkillSetEquipSlot* UISkillSetEquipSlot::Build(engine::Transform* parent) {
-  engine::SceneObject* object = SkillSettingParts::Part("UISkillSetEquipSlot", parent, {0, 0}, {520, 200});
+  engine::SceneObject* object = UiParts::Rect(parent, "UISkillSetEquipSlot", {520, 200}, {0, 0});
   object->SetActive(false);
   auto* area = object->AddComponent<UISkillSetEquipSlot>();
   engine::Transform* t = object->transform();
-  area->titleText = SkillSettingParts::Label("Title", t, {-200, 80});
-  area->weaponNameText = SkillSettingParts::Label("WeaponName", t, {0, 80});
+  area->titleText = UiParts::RichLabel(t, "Title", {300, 40}, {-200, 80});
+  area->weaponNameText = UiParts::RichLabel(t, "WeaponName", {300, 40}, {0, 80});
   for (int i = 0; i < 4; ++i) {
     area->weaponTypeIcons[static_cast<std::size_t>(i)] =
-        UISkillSetEquipSlotHidden(SkillSettingParts::Part("WeaponIcon" + std::to_string(i), t, {-120, 80}, {30, 30}));
+        UISkillSetEquipSlotHidden(UiParts::Rect(t, "WeaponIcon" + std::to_string(i), {30, 30}, {-120, 80}));
   }
   for (int n = 1; n <= kSlotCount; ++n) {
     UISkillSlotListItem* item = UISkillSlotListItem::Build(t, "Slot" + std::to_string(n));
     engine::RectTransform::Of(item)->SetAnchoredPosition({-180.0f + 120.0f * static_cast<float>(n - 1), 0});
     area->uiEquipSkillSlotItemArray[static_cast<std::size_t>(n - 1)] = item;
   }
-  area->acEquipResetBtn = SkillSettingParts::ButtonAt("EquipResetBtn", t, {220, 80}, {60, 40});
-  engine::SceneObject* overlay = UISkillSetEquipSlotHidden(SkillSettingParts::Part("SkillSlotDisableBg", t, {0, 0}, {520, 200}));
+  area->acEquipResetBtn = UiParts::Button(t, "EquipResetBtn", {60, 40}, {220, 80});
+  engine::SceneObject* overlay = UISkillSetEquipSlotHidden(UiParts::Rect(t, "SkillSlotDisableBg", {520, 200}, {0, 0}));
   area->acSkillSlotDisableBg = overlay;
-  area->acSkillSlotDisableBgText = SkillSettingParts::Label("Text", overlay->transform(), {0, 0});
-  area->acSkillSlotCloseBtn = SkillSettingParts::ButtonAt("CloseBtn", overlay->transform(), {230, 80}, {40, 40});
+  area->acSkillSlotDisableBgText = UiParts::RichLabel(overlay->transform(), "Text", {300, 40}, {0, 0});
+  area->acSkillSlotCloseBtn = UiParts::Button(overlay->transform(), "CloseBtn", {40, 40}, {230, 80});
   object->SetActive(true);
   return area;
 }
@@ -177,7 +177,7 @@ void UISkillSetEquipSlot::Start() {
   }
   if (engine::Button* close = acSkillSlotCloseBtn.Get()) {
     close->onClick.Add([self] {
-      if (UISkillSetEquipSlot* area = self.Get()) SkillSettingParts::SetShown(area->acSkillSlotDisableBg.Get(), false);
+      if (UISkillSetEquipSlot* area = self.Get()) UiParts::Show(area->acSkillSlotDisableBg.Get(), false);
     });
   }
   SetText(acSkillSlotDisableBgText.Get(), StringsFace::Text("skUI_equipNoneWeapon"));
@@ -221,11 +221,10 @@ void UISkillSetEquipSlot::Refresh(int weaponType) {
   context_.SetData(weaponType);
   for (int i = 0; i < 4; ++i) {
     // Only the icon of the shown type (none for None).
-    SkillSettingParts::SetShown(weaponTypeIcons[static_cast<std::size_t>(i)].Get(),
-                                (weaponType & ~kWeaponOrder[i]) == 0);
+    UiParts::Show(weaponTypeIcons[static_cast<std::size_t>(i)].Get(), (weaponType & ~kWeaponOrder[i]) == 0);
   }
   SetText(weaponNameText.Get(), context_.GetWeaponName(weaponType));
-  SkillSettingParts::SetShown(acSkillSlotDisableBg.Get(), (MirelControlActor::GetWeaponItemType() & kFist) != 0);
+  UiParts::Show(acSkillSlotDisableBg.Get(), (MirelControlActor::GetWeaponItemType() & kFist) != 0);
   for (int n = 1; n <= kSlotCount; ++n) {
     UISkillSlotListItem* item = uiEquipSkillSlotItemArray[static_cast<std::size_t>(n - 1)].Get();
     if (!item) continue;
@@ -245,10 +244,10 @@ void UISkillSetEquipSlot::Refresh(int weaponType) {
 }
 
 void UISkillSetEquipSlot::ShowSlot(UISkillSlotListItem& item, Context::SlotData& entry) {
-  SkillSettingParts::SetShown(item.acSkillIcon ? item.acSkillIcon->sceneObject() : nullptr, true);
+  UiParts::Show(item.acSkillIcon ? item.acSkillIcon->sceneObject() : nullptr, true);
   item.SetIcon(entry.ThumbnailPath);
   item.SetSkillKey(entry.Key);
-  SkillSettingParts::SetShown(item.acRemoveBtn ? item.acRemoveBtn->sceneObject() : nullptr, true);
+  UiParts::Show(item.acRemoveBtn ? item.acRemoveBtn->sceneObject() : nullptr, true);
   item.SetItemActive(true);
   if (!entry.IsShowEquipedEffect) return;
   PlatformFace& platform = PlatformFace::Get();

@@ -11,35 +11,26 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiMaterial.h"
 #include "services/AssetsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 #include "util/ExtensionSceneObject.h"
 
-namespace {
-
-engine::SceneObject* Child(const std::string& name, engine::Transform* parent) {
-  engine::SceneObject* o = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-  engine::RectTransform::Of(o)->SetSizeDelta({80, 80});
-  return o;
-}
-
-}  // namespace
-
 UISkillSetIcon* UISkillSetIcon::Build(engine::Transform* parent, const std::string& name) {
-  engine::SceneObject* object = Child(name, parent);
+  engine::SceneObject* object = UiParts::Rect(parent, name, {80, 80});
   object->SetActive(false);
-  engine::SceneObject* rootObject = Child("root", object->transform());
+  engine::SceneObject* rootObject = UiParts::Rect(object->transform(), "root", {80, 80});
   auto* icon = object->AddComponent<UISkillSetIcon>();
   icon->root = rootObject;
-  engine::Image* image = Child("icon", rootObject->transform())->AddComponent<engine::Image>();
+  engine::Image* image = UiParts::Image(rootObject->transform(), "icon", {80, 80});
   icon->iconImage = image;
   icon->toggle = rootObject->AddComponent<engine::Image>()->sceneObject()->AddComponent<engine::Toggle>();
-  icon->on = Child("on", rootObject->transform());
-  icon->dimImage = Child("dim", rootObject->transform());
-  icon->red_dot = Child("red_dot", rootObject->transform());
-  icon->equip_icon = Child("equip_icon", rootObject->transform());
-  icon->toggleOnImage = Child("toggleOn", rootObject->transform());
-  icon->attributeColorImage = Child("attributeColor", rootObject->transform())->AddComponent<engine::Image>();
-  icon->descText = Child("desc", rootObject->transform())->AddComponent<engine::RichTextLabel>();
+  icon->on = UiParts::Rect(rootObject->transform(), "on", {80, 80});
+  icon->dimImage = UiParts::Rect(rootObject->transform(), "dim", {80, 80});
+  icon->red_dot = UiParts::Rect(rootObject->transform(), "red_dot", {80, 80});
+  icon->equip_icon = UiParts::Rect(rootObject->transform(), "equip_icon", {80, 80});
+  icon->toggleOnImage = UiParts::Rect(rootObject->transform(), "toggleOn", {80, 80});
+  icon->attributeColorImage = UiParts::Image(rootObject->transform(), "attributeColor", {80, 80});
+  icon->descText = UiParts::Rect(rootObject->transform(), "desc", {80, 80})->AddComponent<engine::RichTextLabel>();
   for (engine::SceneObject* o : {icon->on.Get(), icon->dimImage.Get(), icon->red_dot.Get(), icon->equip_icon.Get(),
                                  icon->toggleOnImage.Get()}) {
     o->SetActive(false);

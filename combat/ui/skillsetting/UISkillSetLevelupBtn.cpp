@@ -8,13 +8,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "net/connector/AgentTypes.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/connector/records/skill.pb.h"
-#include "net/connector/AgentTypes.h"
 #include "services/ConnectorFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/ExtensionSceneObject.h"
 
 namespace {
@@ -23,16 +24,6 @@ constexpr int kActionSPLevelUp = 1, kActionCPLevelUp = 2;
 
 void SetText(engine::RichTextLabel* label, const std::string& text) {
   if (label) label->SetText(text);
-}
-
-engine::SceneObject* Part(const char* name, engine::Transform* parent) {
-  engine::SceneObject* o = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-  engine::RectTransform::Of(o)->SetSizeDelta({240, 70});
-  return o;
-}
-
-engine::RichTextLabel* Label(const char* name, engine::SceneObject* parent) {
-  return Part(name, parent->transform())->AddComponent<engine::RichTextLabel>();
 }
 
 }  // namespace
@@ -68,29 +59,29 @@ bool UISkillSetLevelupBtn::Context::OnClickLvUpBtn() const {
 }
 
 UISkillSetLevelupBtn* UISkillSetLevelupBtn::Build(engine::Transform* parent) {
-  engine::SceneObject* object = Part("UISkillSetLevelupBtn", parent);
+  engine::SceneObject* object = UiParts::Rect(parent, "UISkillSetLevelupBtn", {240, 70});
   object->AddComponent<engine::Image>();
   auto* btn = object->AddComponent<UISkillSetLevelupBtn>();
   btn->button = object->AddComponent<engine::Button>();
-  engine::SceneObject* lack = Part("goodsLackState", object->transform());
+  engine::SceneObject* lack = UiParts::Rect(object->transform(), "goodsLackState", {240, 70});
   btn->goodsLackState = lack;
-  btn->goodsLackDescText = Label("desc", lack);
-  btn->goodsLackCostText = Label("cost", lack);
-  btn->goodsLackSPImage = Part("sp", lack->transform());
-  btn->goodsLackCPImage = Part("cp", lack->transform());
-  engine::SceneObject* up = Part("levelupState", object->transform());
+  btn->goodsLackDescText = UiParts::RichLabel(lack->transform(), "desc", {240, 70}, {0, 0});
+  btn->goodsLackCostText = UiParts::RichLabel(lack->transform(), "cost", {240, 70}, {0, 0});
+  btn->goodsLackSPImage = UiParts::Rect(lack->transform(), "sp", {240, 70});
+  btn->goodsLackCPImage = UiParts::Rect(lack->transform(), "cp", {240, 70});
+  engine::SceneObject* up = UiParts::Rect(object->transform(), "levelupState", {240, 70});
   btn->levelupState = up;
-  btn->levelupDescText = Label("desc", up);
-  btn->levelupCostText = Label("cost", up);
-  btn->levelupSPIconImage = Part("sp", up->transform());
-  btn->levelupCPIconImage = Part("cp", up->transform());
-  btn->maxState = Part("maxState", object->transform());
-  btn->maxDescText = Label("desc", btn->maxState.Get());
-  btn->levelLackState = Part("levelLackState", object->transform());
-  btn->levelLackText = Label("text", btn->levelLackState.Get());
-  btn->red_dot = Part("red_dot", object->transform());
-  btn->effSkillLevelUp = Part("effSkillLevelUp", object->transform());
-  engine::SceneObject* cover = Part("contentsLockBtn", object->transform());
+  btn->levelupDescText = UiParts::RichLabel(up->transform(), "desc", {240, 70}, {0, 0});
+  btn->levelupCostText = UiParts::RichLabel(up->transform(), "cost", {240, 70}, {0, 0});
+  btn->levelupSPIconImage = UiParts::Rect(up->transform(), "sp", {240, 70});
+  btn->levelupCPIconImage = UiParts::Rect(up->transform(), "cp", {240, 70});
+  btn->maxState = UiParts::Rect(object->transform(), "maxState", {240, 70});
+  btn->maxDescText = UiParts::RichLabel(btn->maxState.Get()->transform(), "desc", {240, 70}, {0, 0});
+  btn->levelLackState = UiParts::Rect(object->transform(), "levelLackState", {240, 70});
+  btn->levelLackText = UiParts::RichLabel(btn->levelLackState.Get()->transform(), "text", {240, 70}, {0, 0});
+  btn->red_dot = UiParts::Rect(object->transform(), "red_dot", {240, 70});
+  btn->effSkillLevelUp = UiParts::Rect(object->transform(), "effSkillLevelUp", {240, 70});
+  engine::SceneObject* cover = UiParts::Rect(object->transform(), "contentsLockBtn", {240, 70});
   cover->AddComponent<engine::Image>();
   cover->AddComponent<engine::Button>();
   btn->contentsLockBtn = cover;

@@ -1,8 +1,8 @@
 #include "combat/ui/skillsetting/UISkillSetListItem.h"
 
-#include <chrono>
-
 #include <fmt/format.h>
+
+#include <chrono>
 
 #include "combat/ui/skillsetting/UISkillSetIcon.h"
 #include "data/rows/GameSkillData.h"
@@ -11,14 +11,16 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "services/HudFace.h"
-#include "util/ResourcePathExtensions.h"
+#include "ui/framework/UiParts.h"
 #include "util/ExtensionSceneObject.h"
 #include "util/MirelUtil.h"
+#include "util/ResourcePathExtensions.h"
 
 namespace {
 
-engine::SceneObject* Hidden(const std::string& name, engine::Transform* parent) {
-  engine::SceneObject* o = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+// An effect's place, hidden until the effect plays.
+engine::SceneObject* HiddenEffectPlace(engine::Transform* parent, const std::string& name) {
+  engine::SceneObject* o = UiParts::Rect(parent, name);
   o->SetActive(false);
   return o;
 }
@@ -26,16 +28,15 @@ engine::SceneObject* Hidden(const std::string& name, engine::Transform* parent) 
 }  // namespace
 
 UISkillSetListItem* UISkillSetListItem::Build(engine::Transform* parent, int direction) {
-  engine::SceneObject* object =
-      engine::SceneObject::CreateWith<engine::RectTransform>(direction == 0 ? "LeftItem" : "RightItem", parent);
+  engine::SceneObject* object = UiParts::Rect(parent, direction == 0 ? "LeftItem" : "RightItem");
   object->SetActive(false);
   auto* item = object->AddComponent<UISkillSetListItem>();
   item->direction = direction;
   item->uiSkillSetSkillIcon = UISkillSetIcon::Build(object->transform(), "SkillIcon");
-  item->effectSkillLvUp = Hidden("EffectSkillLvUp", object->transform());
+  item->effectSkillLvUp = HiddenEffectPlace(object->transform(), "EffectSkillLvUp");
   for (int i = 0; i < UISkillSetListItemContext::kCPSlots; ++i) {
     item->uiSkillSetBuffIconArray.emplace_back(UISkillSetIcon::Build(object->transform(), fmt::format("CPIcon{}", i + 1)));
-    item->effectCPLvUps.emplace_back(Hidden(fmt::format("EffectCPLvUp{}", i + 1), object->transform()));
+    item->effectCPLvUps.emplace_back(HiddenEffectPlace(object->transform(), fmt::format("EffectCPLvUp{}", i + 1)));
   }
   object->SetActive(true);
   return item;

@@ -12,37 +12,33 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "net/connector/AgentTypes.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/connector/records/skill.pb.h"
-#include "net/connector/AgentTypes.h"
 #include "services/ConnectorFace.h"
 #include "services/ContentRowsFace.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UITemplateBehaviourManager.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
 constexpr float kMessageSeconds = 3.0f;
 constexpr int kMessageLayer = 100;
 
-engine::SceneObject* Part(const char* name, engine::Transform* parent, engine::Vector2 at) {
-  engine::SceneObject* o = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-  engine::RectTransform::Of(o)->SetSizeDelta({200, 60});
-  engine::RectTransform::Of(o)->SetAnchoredPosition(at);
-  return o;
-}
-
 }  // namespace
 
 UISkillSetResetLevel* UISkillSetResetLevel::Build(engine::Transform* parent) {
-  engine::SceneObject* object = Part("UISkillSetResetLevel", parent, {});
+  engine::SceneObject* object = UiParts::Rect(parent, "UISkillSetResetLevel", {200, 60}, {});
   auto* reset = object->AddComponent<UISkillSetResetLevel>();
-  engine::SceneObject* button = Part("skillResetButton", object->transform(), {});
+  engine::SceneObject* button = UiParts::Rect(object->transform(), "skillResetButton", {200, 60}, {});
   button->AddComponent<engine::Image>();
   reset->skillResetButton = button->AddComponent<engine::Button>();
-  reset->skillResetButtonText = Part("text", button->transform(), {})->AddComponent<engine::RichTextLabel>();
-  reset->skillResetBtnItemNumText = Part("count", object->transform(), {0, -50})->AddComponent<engine::RichTextLabel>();
+  reset->skillResetButtonText =
+      UiParts::Rect(button->transform(), "text", {200, 60}, {})->AddComponent<engine::RichTextLabel>();
+  reset->skillResetBtnItemNumText =
+      UiParts::Rect(object->transform(), "count", {200, 60}, {0, -50})->AddComponent<engine::RichTextLabel>();
   return reset;
 }
 

@@ -1,9 +1,9 @@
 #include "combat/ui/skillsetting/UISkillSetSelectDescriptionPanel.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <string_view>
-
-#include <fmt/format.h>
 
 #include "combat/ui/skillsetting/UIDownloadableMoviePlayer.h"
 #include "combat/ui/skillsetting/UISkillSetListItemContext.h"
@@ -20,6 +20,7 @@
 #include "net/session/model/DEZExtensions.h"
 #include "services/ClientCoreFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/ExtensionSceneObject.h"
 
 namespace {
@@ -28,13 +29,6 @@ constexpr float kMilliseconds = 0.001f;
 
 void SetLabel(const engine::Ref<engine::RichTextLabel>& label, const std::string& text) {
   if (engine::RichTextLabel* l = label.Get()) l->SetText(text);
-}
-
-engine::RichTextLabel* LabelAt(const std::string& name, engine::Transform* parent, float y) {
-  engine::SceneObject* o = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-  engine::RectTransform::Of(o)->SetSizeDelta({300, 40});
-  engine::RectTransform::Of(o)->SetAnchoredPosition({0, y});
-  return o->AddComponent<engine::RichTextLabel>();
 }
 
 // The first learned CP entry whose level row sets `column` of the skill.
@@ -118,18 +112,16 @@ void UISkillSetSelectDescriptionPanel::Context::SetData(UISkillSetListItemContex
 }
 
 UISkillSetSelectDescriptionPanel* UISkillSetSelectDescriptionPanel::Build(engine::Transform* parent) {
-  engine::SceneObject* object =
-      engine::SceneObject::CreateWith<engine::RectTransform>("UISkillSetSelectDescriptionPanel", parent);
+  engine::SceneObject* object = UiParts::Rect(parent, "UISkillSetSelectDescriptionPanel");
   object->SetActive(false);
   auto* panel = object->AddComponent<UISkillSetSelectDescriptionPanel>();
-  engine::SceneObject* attribute = engine::SceneObject::CreateWith<engine::RectTransform>("Attribute", object->transform());
-  panel->attributeImage = attribute->AddComponent<engine::Image>();
-  panel->nameText = LabelAt("Name", object->transform(), 0);
-  panel->curLvText = LabelAt("CurLv", object->transform(), -40);
-  panel->maxLvText = LabelAt("MaxLv", object->transform(), -80);
-  panel->castingTimeText = LabelAt("CastingTime", object->transform(), -120);
-  panel->coolTimeText = LabelAt("CoolTime", object->transform(), -160);
-  panel->skillDescText = LabelAt("Desc", object->transform(), -200);
+  panel->attributeImage = UiParts::Image(object->transform(), "Attribute");
+  panel->nameText = UiParts::RichLabel(object->transform(), "Name", {300, 40}, {0, 0});
+  panel->curLvText = UiParts::RichLabel(object->transform(), "CurLv", {300, 40}, {0, -40});
+  panel->maxLvText = UiParts::RichLabel(object->transform(), "MaxLv", {300, 40}, {0, -80});
+  panel->castingTimeText = UiParts::RichLabel(object->transform(), "CastingTime", {300, 40}, {0, -120});
+  panel->coolTimeText = UiParts::RichLabel(object->transform(), "CoolTime", {300, 40}, {0, -160});
+  panel->skillDescText = UiParts::RichLabel(object->transform(), "Desc", {300, 40}, {0, -200});
   panel->moviePlayer = UIDownloadableMoviePlayer::Build(object->transform());
   object->SetActive(true);
   return panel;

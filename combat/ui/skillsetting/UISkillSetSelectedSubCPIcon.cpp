@@ -8,10 +8,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "ui/framework/UiParts.h"
 
 UISkillSetSelectedSubCPIcon* UISkillSetSelectedSubCPIcon::Build(engine::Transform* parent) {
-  engine::SceneObject* object =
-      engine::SceneObject::CreateWith<engine::RectTransform>("UISkillSetSelectedSubCPIcon", parent);
+  engine::SceneObject* object = UiParts::Rect(parent, "UISkillSetSelectedSubCPIcon");
   auto* strip = object->AddComponent<UISkillSetSelectedSubCPIcon>();
   auto* group = object->AddComponent<engine::ToggleGroup>();
   group->SetAllowSwitchOff(true);

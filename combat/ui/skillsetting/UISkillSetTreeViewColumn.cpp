@@ -3,31 +3,22 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "ui/framework/UiParts.h"
 #include "util/ExtensionSceneObject.h"
 
-namespace {
-
-engine::SceneObject* Part(const std::string& name, engine::Transform* parent, engine::Vector2 at) {
-  engine::SceneObject* o = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-  engine::RectTransform::Of(o)->SetSizeDelta({120, 120});
-  engine::RectTransform::Of(o)->SetAnchoredPosition(at);
-  return o;
-}
-
-}  // namespace
-
 UISkillSetTreeViewColumn* UISkillSetTreeViewColumn::Build(engine::Transform* parent, const std::string& name) {
-  engine::SceneObject* row = Part(name, parent, {});
+  engine::SceneObject* row = UiParts::Rect(parent, name, {120, 120}, {});
   auto* column = row->AddComponent<UISkillSetTreeViewColumn>();
-  column->leftRowTransform = Part("Left", row->transform(), {-150, 0})->transform();
-  column->rightRowTransform = Part("Right", row->transform(), {150, 0})->transform();
-  column->empty = Part("Empty", row->transform(), {});
-  column->noEmpty = Part("NoEmpty", row->transform(), {});
-  column->nextLine = Part("NextLine", row->transform(), {0, -60});
-  column->levelOn = Part("LevelOn", row->transform(), {});
-  column->leveOff = Part("LevelOff", row->transform(), {});
+  column->leftRowTransform = UiParts::Rect(row->transform(), "Left", {120, 120}, {-150, 0})->transform();
+  column->rightRowTransform = UiParts::Rect(row->transform(), "Right", {120, 120}, {150, 0})->transform();
+  column->empty = UiParts::Rect(row->transform(), "Empty", {120, 120}, {});
+  column->noEmpty = UiParts::Rect(row->transform(), "NoEmpty", {120, 120}, {});
+  column->nextLine = UiParts::Rect(row->transform(), "NextLine", {120, 120}, {0, -60});
+  column->levelOn = UiParts::Rect(row->transform(), "LevelOn", {120, 120}, {});
+  column->leveOff = UiParts::Rect(row->transform(), "LevelOff", {120, 120}, {});
   for (engine::SceneObject* level : {column->levelOn.Get(), column->leveOff.Get()}) {
-    column->levelTexts.emplace_back(Part("Level", level->transform(), {})->AddComponent<engine::RichTextLabel>());
+    column->levelTexts.emplace_back(
+        UiParts::Rect(level->transform(), "Level", {120, 120}, {})->AddComponent<engine::RichTextLabel>());
   }
   column->Reset();
   return column;

@@ -1,8 +1,8 @@
 #include "combat/ui/skillsetting/UISkillSetTreeViewPanel.h"
 
-#include <string>
-
 #include <fmt/format.h>
+
+#include <string>
 
 #include "actor/MirelControlActor.h"
 #include "combat/ui/skillsetting/UISkillSetListItem.h"
@@ -13,6 +13,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ToggleGroup.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/ExtensionSceneObject.h"
 
 namespace {
@@ -22,10 +23,10 @@ constexpr float kRowHeight = 140.0f;
 }  // namespace
 
 UISkillSetTreeViewPanel* UISkillSetTreeViewPanel::Build(engine::Transform* parent, int rows) {
-  engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UISkillSetTreeViewPanel", parent);
+  engine::SceneObject* object = UiParts::Rect(parent, "UISkillSetTreeViewPanel");
   object->SetActive(false);
   auto* tree = object->AddComponent<UISkillSetTreeViewPanel>();
-  engine::SceneObject* scroll = engine::SceneObject::CreateWith<engine::RectTransform>("TreeScrollView", object->transform());
+  engine::SceneObject* scroll = UiParts::Rect(object->transform(), "TreeScrollView");
   tree->treeScrollView = scroll;
   for (int i = 0; i < rows; ++i) {
     UISkillSetTreeViewColumn* column = UISkillSetTreeViewColumn::Build(scroll->transform(), fmt::format("Row{}", i));
@@ -35,8 +36,7 @@ UISkillSetTreeViewPanel* UISkillSetTreeViewPanel::Build(engine::Transform* paren
   tree->leftItemTemplate = UISkillSetListItem::Build(object->transform(), 0);
   tree->rightItemTemplate = UISkillSetListItem::Build(object->transform(), 1);
   for (const char* name : {"LeftTitle", "RightTitle"}) {
-    auto* label = engine::SceneObject::CreateWith<engine::RectTransform>(name, object->transform())
-                      ->AddComponent<engine::RichTextLabel>();
+    engine::RichTextLabel* label = UiParts::RichLabel(object->transform(), name);
     (tree->leftSkillsTitleText ? tree->rightSkillsTitleText : tree->leftSkillsTitleText) = label;
   }
   object->SetActive(true);

@@ -17,17 +17,11 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 
 namespace {
-
-engine::SceneObject* Part(const std::string& name, engine::Transform* parent, engine::Vector2 at, engine::Vector2 size) {
-  engine::SceneObject* o = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-  engine::RectTransform::Of(o)->SetSizeDelta(size);
-  engine::RectTransform::Of(o)->SetAnchoredPosition(at);
-  return o;
-}
 
 void Place(engine::Component* c, engine::Vector2 at) { engine::RectTransform::Of(c)->SetAnchoredPosition(at); }
 
@@ -36,15 +30,15 @@ void Place(engine::Component* c, engine::Vector2 at) { engine::RectTransform::Of
 void UISkillSettingPanelTemplate::Build(engine::SceneObject& root) {
   engine::RectTransform::Of(&root)->SetStretch();
   auto* panel = root.AddComponent<UISkillSettingPanel>();
-  engine::SceneObject* tabs = Part("SkillCatagoryTab", root.transform(), {-300, 420}, {800, 70});
+  engine::SceneObject* tabs = UiParts::Rect(root.transform(), "SkillCatagoryTab", {800, 70}, {-300, 420});
   auto* group = tabs->AddComponent<engine::ToggleGroup>();
   for (int i = 0; i < UISkillSettingPanel::kTabCount; ++i) {
     const float x = -300.0f + 200.0f * static_cast<float>(i);
-    engine::SceneObject* tab = Part("Tab" + std::to_string(i), tabs->transform(), {x, 0}, {180, 60});
+    engine::SceneObject* tab = UiParts::Rect(tabs->transform(), "Tab" + std::to_string(i), {180, 60}, {x, 0});
     UICatagoryTabItem::BuildTemplate(*tab);
     engine::RectTransform::Of(tab)->SetSizeDelta({180, 60});
     tab->GetComponent<engine::Toggle>()->SetGroup(group);
-    engine::SceneObject* mark = Part("EquipIcon", tab->transform(), {70, 20}, {20, 20});
+    engine::SceneObject* mark = UiParts::Rect(tab->transform(), "EquipIcon", {20, 20}, {70, 20});
     mark->SetActive(false);
     panel->skillCatagoryTabEquipIcons[static_cast<std::size_t>(i)] = mark;
   }
@@ -71,10 +65,10 @@ void UISkillSettingPanelTemplate::Build(engine::SceneObject& root) {
   Place(reset, {-300, -420});
   panel->_uiSkillSetResetLevel = reset;
   panel->levelUpTitleText =
-      Part("LevelUpTitle", root.transform(), {350, -60}, {300, 40})->AddComponent<engine::RichTextLabel>();
-  engine::SceneObject* button = Part("SkillLvlUpBtn", root.transform(), {350, -140}, {240, 70});
+      UiParts::Rect(root.transform(), "LevelUpTitle", {300, 40}, {350, -60})->AddComponent<engine::RichTextLabel>();
+  engine::SceneObject* button = UiParts::Rect(root.transform(), "SkillLvlUpBtn", {240, 70}, {350, -140});
   button->AddComponent<engine::Image>();
   panel->acSkillLvlUpBtn = button->AddComponent<engine::Button>();
   panel->acSkillLvlUpBtnText =
-      Part("Text", button->transform(), {0, 0}, {220, 60})->AddComponent<engine::RichTextLabel>();
+      UiParts::Rect(button->transform(), "Text", {220, 60}, {0, 0})->AddComponent<engine::RichTextLabel>();
 }

@@ -1,29 +1,29 @@
 #include "combat/ui/skillsetting/UISkillSlotListItem.h"
 
 #include "actor/MirelControlActor.h"
-#include "combat/ui/skillsetting/SkillSettingParts.h"
 #include "data/rows/GameContentsMapData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RichTextLabel.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/UiParts.h"
 
 UISkillSlotListItem* UISkillSlotListItem::Build(engine::Transform* parent, const std::string& name) {
-  engine::SceneObject* object = SkillSettingParts::Part(name, parent, {0, 0}, {100, 100});
+  engine::SceneObject* object = UiParts::Rect(parent, name, {100, 100}, {0, 0});
   object->SetActive(false);
   auto* item = object->AddComponent<UISkillSlotListItem>();
   BuildParts(*item);
-  item->on = SkillSettingParts::Part("on", object->transform(), {0, 0}, {100, 100});
-  item->off = SkillSettingParts::Part("off", object->transform(), {0, 0}, {100, 100});
-  item->acSlotNumberText = SkillSettingParts::Label("SlotNumber", item->off->transform(), {0, 0});
-  item->acLevel = SkillSettingParts::Label("Level", item->off->transform(), {0, -20});
+  item->on = UiParts::Rect(object->transform(), "on", {100, 100}, {0, 0});
+  item->off = UiParts::Rect(object->transform(), "off", {100, 100}, {0, 0});
+  item->acSlotNumberText = UiParts::RichLabel(item->off->transform(), "SlotNumber", {300, 40}, {0, 0});
+  item->acLevel = UiParts::RichLabel(item->off->transform(), "Level", {300, 40}, {0, -20});
   item->SetItemActive(false);
   object->SetActive(true);
   return item;
 }
 
 void UISkillSlotListItem::SetItemActive(bool value) {
-  SkillSettingParts::SetShown(on.Get(), value);
-  SkillSettingParts::SetShown(off.Get(), !value);
+  UiParts::Show(on.Get(), value);
+  UiParts::Show(off.Get(), !value);
 }
 
 bool UISkillSlotListItem::ItemActive() const {

@@ -11,15 +11,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "net/connector/AgentTypes.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/connector/records/skill.pb.h"
-#include "net/connector/AgentTypes.h"
 #include "services/ConnectorFace.h"
 #include "services/ContentRowsFace.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/ExtensionSceneObject.h"
 
@@ -34,23 +35,6 @@ void SetText(const engine::Ref<engine::RichTextLabel>& label, const std::string&
   if (engine::RichTextLabel* l = label.Get()) l->SetText(text);
 }
 
-engine::SceneObject* Part(const char* name, engine::Transform* parent, engine::Vector2 at, engine::Vector2 size) {
-  engine::SceneObject* o = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-  engine::RectTransform::Of(o)->SetSizeDelta(size);
-  engine::RectTransform::Of(o)->SetAnchoredPosition(at);
-  return o;
-}
-
-engine::RichTextLabel* Label(const char* name, engine::SceneObject* parent, engine::Vector2 at) {
-  return Part(name, parent->transform(), at, {300, 40})->AddComponent<engine::RichTextLabel>();
-}
-
-engine::Button* ButtonAt(const char* name, engine::SceneObject* parent, engine::Vector2 at) {
-  engine::SceneObject* o = Part(name, parent->transform(), at, {200, 70});
-  o->AddComponent<engine::Image>();
-  return o->AddComponent<engine::Button>();
-}
-
 void SendLevelUp(int action, int key, std::int64_t value, int subKey) {
   UISkillSettingPanelContext::SendSkillChangeReq({.action = action, .key = key, .value = value, .subKey = subKey});
 }
@@ -60,32 +44,37 @@ void SendLevelUp(int action, int key, std::int64_t value, int subKey) {
 void UISkillUpPopup::BuildTemplate(engine::SceneObject& root) {
   engine::RectTransform::Of(&root)->SetSizeDelta({700, 500});
   auto* popup = root.AddComponent<UISkillUpPopup>();
-  engine::SceneObject* bg = Part("_blackBg", root.transform(), {}, {1920, 1080});
+  engine::SceneObject* bg = UiParts::Rect(root.transform(), "_blackBg", {1920, 1080}, {});
   bg->AddComponent<engine::Image>();
   popup->_blackBg = bg;
-  engine::SceneObject* window = Part("window", root.transform(), {}, {700, 500});
+  engine::SceneObject* window = UiParts::Rect(root.transform(), "window", {700, 500}, {});
   window->AddComponent<engine::Image>();
-  popup->acAllResetSkillText = Label("acAllResetSkillText", window, {0, 150});
+  popup->acAllResetSkillText = UiParts::RichLabel(window->transform(), "acAllResetSkillText", {300, 40}, {0, 150});
   popup->acAllResetSkillText->sceneObject()->SetActive(false);
-  popup->pointTitleText = Label("pointTitleText", window, {0, 80});
-  popup->_spPointText = Label("_spPointText", window, {-100, 30});
-  popup->_apPointText = Label("_apPointText", window, {100, 30});
-  popup->acCloseButton = ButtonAt("acCloseButton", window, {-150, -170});
-  engine::Button* up = ButtonAt("acUPButton", window, {150, -170});
+  popup->pointTitleText = UiParts::RichLabel(window->transform(), "pointTitleText", {300, 40}, {0, 80});
+  popup->_spPointText = UiParts::RichLabel(window->transform(), "_spPointText", {300, 40}, {-100, 30});
+  popup->_apPointText = UiParts::RichLabel(window->transform(), "_apPointText", {300, 40}, {100, 30});
+  popup->acCloseButton = UiParts::Button(window->transform(), "acCloseButton", {200, 70}, {-150, -170});
+  engine::Button* up = UiParts::Button(window->transform(), "acUPButton", {200, 70}, {150, -170});
   popup->acUPButton = up;
   engine::SceneObject* button = up->sceneObject();
-  popup->buttonBlueImage = Part("buttonBlueImage", button->transform(), {}, {200, 70});
-  popup->buttonRedImage = Part("buttonRedImage", button->transform(), {}, {200, 70});
-  popup->positiveBtnText = Label("positiveBtnText", popup->buttonBlueImage.Get(), {});
-  popup->disableBtnText = Label("disableBtnText", popup->buttonRedImage.Get(), {});
-  popup->horizontalLayoutGroup = Part("horizontalLayoutGroup", popup->buttonBlueImage->transform(), {0, -25}, {150, 30});
+  popup->buttonBlueImage = UiParts::Rect(button->transform(), "buttonBlueImage", {200, 70}, {});
+  popup->buttonRedImage = UiParts::Rect(button->transform(), "buttonRedImage", {200, 70}, {});
+  popup->positiveBtnText =
+      UiParts::RichLabel(popup->buttonBlueImage.Get()->transform(), "positiveBtnText", {300, 40}, {});
+  popup->disableBtnText = UiParts::RichLabel(popup->buttonRedImage.Get()->transform(), "disableBtnText", {300, 40}, {});
+  popup->horizontalLayoutGroup =
+      UiParts::Rect(popup->buttonBlueImage->transform(), "horizontalLayoutGroup", {150, 30}, {0, -25});
   popup->horizontalLayoutDisableGroup =
-      Part("horizontalLayoutDisableGroup", popup->buttonRedImage->transform(), {0, -25}, {150, 30});
-  popup->positiveBtnItemCount = Part("positiveBtnItemCount", popup->horizontalLayoutGroup->transform(), {}, {150, 30});
+      UiParts::Rect(popup->buttonRedImage->transform(), "horizontalLayoutDisableGroup", {150, 30}, {0, -25});
+  popup->positiveBtnItemCount =
+      UiParts::Rect(popup->horizontalLayoutGroup->transform(), "positiveBtnItemCount", {150, 30}, {});
   popup->DisableBtnItemCount =
-      Part("DisableBtnItemCount", popup->horizontalLayoutDisableGroup->transform(), {}, {150, 30});
-  popup->ac_require_point_text = Label("ac_require_point_text", popup->positiveBtnItemCount.Get(), {});
-  popup->ac_require_point_disable_text = Label("ac_require_point_disable_text", popup->DisableBtnItemCount.Get(), {});
+      UiParts::Rect(popup->horizontalLayoutDisableGroup->transform(), "DisableBtnItemCount", {150, 30}, {});
+  popup->ac_require_point_text =
+      UiParts::RichLabel(popup->positiveBtnItemCount.Get()->transform(), "ac_require_point_text", {300, 40}, {});
+  popup->ac_require_point_disable_text =
+      UiParts::RichLabel(popup->DisableBtnItemCount.Get()->transform(), "ac_require_point_disable_text", {300, 40}, {});
 }
 
 void UISkillUpPopup::OnEnable() { PlatformFace::Get().Play2dShot(kOpenSound); }
