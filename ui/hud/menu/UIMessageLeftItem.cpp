@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTween.h"
 #include "services/AssetsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/menu/DataUIMessageLeft.h"
 #include "util/ResourcePathExtensions.h"
 
@@ -32,7 +33,7 @@ constexpr const char* kLayout =
     "Message: 0 0 1 1 0 0.5 48 0 -48 0\n";
 
 engine::SceneObject* UIMessageLeftItemChild(engine::SceneObject& parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
+  return UiParts::Rect(parent.transform(), name);
 }
 
 }  // namespace

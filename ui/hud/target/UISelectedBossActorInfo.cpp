@@ -7,13 +7,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/HudFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UICommonGauge.h"
 #include "util/MirelTimerEvent.h"
 
 namespace {
 
 engine::SceneObject* UISelectedBossActorInfoChild(engine::SceneObject& parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
+  return UiParts::Rect(parent.transform(), name);
 }
 
 }  // namespace
