@@ -14,10 +14,6 @@
 #include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 
-namespace {
-
-}  // namespace
-
 void UIChangeChannelDimension::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rootRect = engine::RectTransform::Of(&root)) rootRect->SetSizeDelta({1280, 720});
   UIChangeChannelDimension* window = root.AddComponent<UIChangeChannelDimension>();

@@ -10,10 +10,6 @@
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 
-namespace {
-
-}  // namespace
-
 engine::SceneObject* UIChannelDimensionListItem::Build(engine::Transform* parent) {
   engine::SceneObject* cell = UiParts::Rect(parent, "UIChannelDimensionListItem", {400, 60});
   UIChannelDimensionListItem* item = cell->AddComponent<UIChannelDimensionListItem>();

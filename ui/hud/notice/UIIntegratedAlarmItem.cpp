@@ -14,10 +14,6 @@
 #include "ui/framework/UIRichText.h"
 #include "util/CompositeFormat.h"
 
-namespace {
-
-}  // namespace
-
 UIIntegratedAlarmItem* UIIntegratedAlarmItem::BuildTemplate(engine::SceneObject& root) {
   engine::RectTransform::Of(&root)->SetSizeDelta({600, 80});
   auto* row = root.AddComponent<UIIntegratedAlarmItem>();

@@ -11,22 +11,14 @@
 #include "ui/widgets/controls/UICommonGauge.h"
 #include "util/MirelTimerEvent.h"
 
-namespace {
-
-engine::SceneObject* UISelectedBossActorInfoChild(engine::SceneObject& parent, const char* name) {
-  return UiParts::Rect(parent.transform(), name);
-}
-
-}  // namespace
-
 void UISelectedBossActorInfo::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UISelectedBossActorInfo>();
   BuildCommon(root, view);
-  engine::SceneObject* gaugeObj = view->_skillCancelGauge ? view->_skillCancelGauge->sceneObject() : UISelectedBossActorInfoChild(root, "SkillCancelGauge");
+  engine::SceneObject* gaugeObj = view->_skillCancelGauge ? view->_skillCancelGauge->sceneObject() : UiParts::Rect(root.transform(), "SkillCancelGauge");
   view->_skillCancelGaugeObj = gaugeObj;
-  view->_skillCancleGaugeText = UISelectedBossActorInfoChild(*gaugeObj, "GaugeText")->AddComponent<engine::Text>();
-  engine::SceneObject* remainObj = UISelectedBossActorInfoChild(root, "SkillCancelRemainGauge");
-  auto* fill = UISelectedBossActorInfoChild(*remainObj, "Fill")->AddComponent<engine::Image>();
+  view->_skillCancleGaugeText = UiParts::Rect(gaugeObj->transform(), "GaugeText")->AddComponent<engine::Text>();
+  engine::SceneObject* remainObj = UiParts::Rect(root.transform(), "SkillCancelRemainGauge");
+  auto* fill = UiParts::Image(remainObj->transform(), "Fill");
   fill->SetType(engine::Image::Type::Filled);
   auto* remain = remainObj->AddComponent<UICommonGauge>();
   remain->_gaugeImageRect = fill;
