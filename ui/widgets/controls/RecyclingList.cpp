@@ -44,8 +44,7 @@ void RecyclingList::Show(UICommonLoopListView* list, int count, BindRow bind) {
     list->MakeList(count);  // the list starts after its first frame
     return;
   }
-  view->SetListItemCount(count, false);
-  view->RefreshAllShownItems();
+  RecyclingRows::Refill(view, count, false);
 }
 
 void RecyclingList::Start(engine::RecyclingListView& view, const std::string& rowName, MakeRow makeRow, int rows,
