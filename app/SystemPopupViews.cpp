@@ -19,19 +19,11 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIPopupView.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
 constexpr const char* kSystemPopupViewsTag = "SystemPopupViews";
-
-engine::SceneObject* Child(engine::SceneObject& parent, const std::string& name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
-
-template <class T>
-T* ChildWith(engine::SceneObject& parent, const std::string& name) {
-  return Child(parent, name)->AddComponent<T>();
-}
 
 // A button with its label and its colour plates (index 0 blue, 1 red, as
 // PopupDataContext::BUTTON_COLOR counts them).
@@ -48,40 +40,40 @@ struct ActionButton {
 };
 
 ActionButton MakeActionButton(engine::SceneObject& parent, const std::string& name) {
-  engine::SceneObject* object = Child(parent, name);
+  engine::SceneObject* object = UiParts::Rect(parent.transform(), name);
   ActionButton made;
-  made.plates.emplace_back(ChildWith<engine::Image>(*object, "Blue"));
-  made.plates.emplace_back(ChildWith<engine::Image>(*object, "Red"));
+  made.plates.emplace_back(UiParts::Image(object->transform(), "Blue"));
+  made.plates.emplace_back(UiParts::Image(object->transform(), "Red"));
   made.button = object->AddComponent<engine::Button>();
-  made.label = ChildWith<engine::RichTextLabel>(*object, "Text");
-  made.icon = ChildWith<engine::Image>(*object, "Icon");
-  engine::SceneObject* count = Child(*object, "ItemCount");
+  made.label = UiParts::RichLabel(object->transform(), "Text");
+  made.icon = UiParts::Image(object->transform(), "Icon");
+  engine::SceneObject* count = UiParts::Rect(object->transform(), "ItemCount");
   made.count = count->AddComponent<engine::HorizontalLayoutGroup>();
-  made.countIcon = ChildWith<engine::Image>(*count, "Icon");
-  made.countText = ChildWith<engine::RichTextLabel>(*count, "Count");
+  made.countIcon = UiParts::Image(count->transform(), "Icon");
+  made.countText = UiParts::RichLabel(count->transform(), "Count");
   return made;
 }
 
 // The ask-again toggle under the object that shows or hides it, with its
 // caption.
 void MakeAskToggle(UIPopupView& view, engine::SceneObject& root) {
-  engine::SceneObject* ask = Child(root, "AskAgain");
-  engine::SceneObject* box = Child(*ask, "AskToggle");
-  auto* check = ChildWith<engine::Image>(*box, "Check");
+  engine::SceneObject* ask = UiParts::Rect(root.transform(), "AskAgain");
+  engine::SceneObject* box = UiParts::Rect(ask->transform(), "AskToggle");
+  auto* check = UiParts::Image(box->transform(), "Check");
   box->AddComponent<engine::Image>();
   auto* toggle = box->AddComponent<engine::Toggle>();
   toggle->SetGraphic(check);
   view._askToggle = toggle;
-  view.acAskText = ChildWith<engine::RichTextLabel>(*ask, "AskText");
+  view.acAskText = UiParts::RichLabel(ask->transform(), "AskText");
 }
 
 // The rich text entry with its typed text and placeholder.
 void MakeRichInput(UIPopupView& view, engine::SceneObject& root) {
-  engine::SceneObject* field = Child(root, "RichTextInputField");
+  engine::SceneObject* field = UiParts::Rect(root.transform(), "RichTextInputField");
   field->AddComponent<engine::Image>();
   auto* input = field->AddComponent<engine::RichTextInputField>();
-  input->SetTextComponent(ChildWith<engine::RichTextLabel>(*field, "Text"));
-  auto* placeholder = ChildWith<engine::RichTextLabel>(*field, "Placeholder");
+  input->SetTextComponent(UiParts::RichLabel(field->transform(), "Text"));
+  auto* placeholder = UiParts::RichLabel(field->transform(), "Placeholder");
   input->SetPlaceholder(placeholder);
   view._richTextInputField = input;
   view._richTextInputFieldPlaceHolder = placeholder;
@@ -90,27 +82,26 @@ void MakeRichInput(UIPopupView& view, engine::SceneObject& root) {
 // The middle cost area, the rank-up strip and the attached template's
 // place.
 void MakeMiddleParts(UIPopupView& view, engine::SceneObject& root) {
-  engine::SceneObject* middle = Child(root, "MiddlePoint");
+  engine::SceneObject* middle = UiParts::Rect(root.transform(), "MiddlePoint");
   view._middlePoint = middle;
-  view._middlePointTitleText = ChildWith<engine::RichTextLabel>(*middle, "Title");
-  view._middleItemImage = ChildWith<engine::Image>(*middle, "Icon");
-  view._middlePointText = ChildWith<engine::RichTextLabel>(*middle, "Point");
-  engine::SceneObject* evolution = Child(root, "ServantEvolution");
+  view._middlePointTitleText = UiParts::RichLabel(middle->transform(), "Title");
+  view._middleItemImage = UiParts::Image(middle->transform(), "Icon");
+  view._middlePointText = UiParts::RichLabel(middle->transform(), "Point");
+  engine::SceneObject* evolution = UiParts::Rect(root.transform(), "ServantEvolution");
   view._servantEvolution = evolution;
-  view._leftRankLvl = ChildWith<engine::RichTextLabel>(*evolution, "LeftRank");
-  view._rightRankLvl = ChildWith<engine::RichTextLabel>(*evolution, "RightRank");
-  view._attachTemplateParent = Child(root, "AttachTemplate")->transform();
+  view._leftRankLvl = UiParts::RichLabel(evolution->transform(), "LeftRank");
+  view._rightRankLvl = UiParts::RichLabel(evolution->transform(), "RightRank");
+  view._attachTemplateParent = UiParts::Rect(root.transform(), "AttachTemplate")->transform();
 }
 
 engine::Button* MakePlainButton(engine::SceneObject& parent, const std::string& name) {
-  engine::SceneObject* object = Child(parent, name);
+  engine::SceneObject* object = UiParts::Rect(parent.transform(), name);
   object->AddComponent<engine::Image>();
   return object->AddComponent<engine::Button>();
 }
 
 engine::SceneObject* MakeSystemCanvas(engine::SceneObject* parent) {
-  engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>(
-      SystemPopupViews::kSystemCanvasName, parent ? parent->transform() : nullptr);
+  engine::SceneObject* object = UiParts::Rect(parent ? parent->transform() : nullptr, SystemPopupViews::kSystemCanvasName);
   auto* canvas = object->AddComponent<engine::Canvas>();
   auto* control = object->AddComponent<UICanvasControl>();
   control->_Canvas = canvas;
@@ -122,22 +113,22 @@ engine::SceneObject* MakeSystemCanvas(engine::SceneObject* parent) {
 }  // namespace
 
 UIPopupView* SystemPopupViews::BuildView(const char* name, engine::Transform* parent) {
-  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+  engine::SceneObject* root = UiParts::Rect(parent, name);
   auto* view = root->AddComponent<UIPopupView>();
   // The backdrop first, so that everything else lies over it.
-  view->_backGroundRawImage = ChildWith<engine::RawImage>(*root, "Dim");
+  view->_backGroundRawImage = UiParts::Rect(root->transform(), "Dim")->AddComponent<engine::RawImage>();
   view->_backgroundButton = MakePlainButton(*root, "Backdrop");
-  view->_poupTypeIcon = Child(*root, "TypeIcon");
+  view->_poupTypeIcon = UiParts::Rect(root->transform(), "TypeIcon");
   view->_popupTypeIconImg = view->_poupTypeIcon->AddComponent<engine::Image>();
-  view->_titleObj = Child(*root, "Title");
-  view->_titleIconImg = ChildWith<engine::Image>(*view->_titleObj, "TitleIcon");
-  view->_titleText = ChildWith<engine::RichTextLabel>(*view->_titleObj, "TitleText");
+  view->_titleObj = UiParts::Rect(root->transform(), "Title");
+  view->_titleIconImg = UiParts::Image(view->_titleObj->transform(), "TitleIcon");
+  view->_titleText = UiParts::RichLabel(view->_titleObj->transform(), "TitleText");
   view->_closeButton = MakePlainButton(*root, "Close");
-  view->_mainContentsText = ChildWith<engine::RichTextLabel>(*root, "MainContents");
-  view->_subContentsText = ChildWith<engine::RichTextLabel>(*root, "SubContents");
-  view->_inputFieldSmall = ChildWith<engine::InputField>(*root, "InputFieldSmall");
-  view->_timeoutText = ChildWith<engine::RichTextLabel>(*root, "Timeout");
-  engine::SceneObject* buttons = Child(*root, "Buttons");
+  view->_mainContentsText = UiParts::RichLabel(root->transform(), "MainContents");
+  view->_subContentsText = UiParts::RichLabel(root->transform(), "SubContents");
+  view->_inputFieldSmall = UiParts::Rect(root->transform(), "InputFieldSmall")->AddComponent<engine::InputField>();
+  view->_timeoutText = UiParts::RichLabel(root->transform(), "Timeout");
+  engine::SceneObject* buttons = UiParts::Rect(root->transform(), "Buttons");
   view->_buttonsHorizontalLayoutGroup = buttons->AddComponent<engine::HorizontalLayoutGroup>();
   ActionButton negative = MakeActionButton(*buttons, "Negative");
   view->_negativeBtn = negative.button;

@@ -189,6 +189,9 @@ class ItemsFace {
   virtual void InitInventoryModel() = 0;
   // The inventory shortcut node run with Open: the inventory screen opens.
   virtual void OpenInventory() = 0;
+  // The same node set to the category tab `tabIndex` as well: the screen
+  // opens on that category.
+  virtual void OpenInventoryOnTab(int tabIndex) = 0;
   // MirelFastEquipPopup.IsEnable of the play scene.
   virtual void SetFastEquipPopupEnabled(bool enabled) = 0;
   // MirelFastEquipPopup.ForceShowItem: the play scene's quick-equip popup

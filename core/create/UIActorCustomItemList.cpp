@@ -1,6 +1,7 @@
 #include "core/create/UIActorCustomItemList.h"
 
 #include <optional>
+#include <utility>
 
 #include "core/create/UIActorCustomItem.h"
 #include "engine/core/SceneObject.h"
@@ -21,9 +22,9 @@ engine::SceneObject* BuildCell(engine::Transform* parent, engine::Vector2 size, 
   engine::Transform* t = o->transform();
   cell->_button = o->AddComponent<engine::Button>();
   if (kind == UIActorCustomItemList::CellKind::Shape) {
-    cell->_iconImage = UiParts::Rect(t, "iconImage", size)->AddComponent<engine::Image>();
+    cell->_iconImage = UiParts::Image(t, "iconImage", size);
   } else {
-    cell->_colorImage = UiParts::Rect(t, "colorImage", size)->AddComponent<engine::Image>();
+    cell->_colorImage = UiParts::Image(t, "colorImage", size);
     cell->_colorCutumImage = UiParts::Rect(t, "colorCustomImage", size);
   }
   engine::SceneObject* mark = UiParts::Rect(t, "selectImage", size);
@@ -49,9 +50,9 @@ UIActorCustomItemList* UIActorCustomItemList::Create(engine::Transform* parent, 
   if (oneRow) grid->SetItemsPerLine(1);
   grid->SetCellSize(cellSize);
   grid->SetSpacing({6, 6});
-  grid->AddTemplate(UIActorCustomItem::kTemplate,
-                    [cellSize, kind](engine::Transform* p) { return BuildCell(p, cellSize, kind); });
-  return object->AddComponent<UIActorCustomItemList>();
+  auto* list = object->AddComponent<UIActorCustomItemList>();
+  list->_makeCell = [cellSize, kind](engine::Transform* p) { return BuildCell(p, cellSize, kind); };
+  return list;
 }
 
 engine::RecyclingGridView* UIActorCustomItemList::Grid() const { return GetComponent<engine::RecyclingGridView>(); }
@@ -61,16 +62,17 @@ bool UIActorCustomItemList::IsSetUp() const {
   return grid && grid->isInitialized();
 }
 
-void UIActorCustomItemList::SetUp(int count, Provider provider) {
-  _provider = std::move(provider);
+void UIActorCustomItemList::SetUp(int count, Binder bind) {
+  _bind = std::move(bind);
   engine::RecyclingGridView* grid = Grid();
   if (!grid) return;
   engine::Ref<UIActorCustomItemList> self(this);
-  grid->Initialize(count < 0 ? 0 : count, [self](engine::RecyclingGridView&, int position) -> engine::RecyclingListItem* {
-    UIActorCustomItemList* list = self.Get();
-    UIActorCustomItem* cell = list && list->_provider ? list->_provider(*list, position) : nullptr;
-    return cell ? cell->GetComponent<engine::RecyclingListItem>() : nullptr;
-  });
+  RecyclingRows::Start(*grid, UIActorCustomItem::kTemplate, _makeCell, count,
+                       [self](engine::RecyclingListItem* item, int position) {
+                         UIActorCustomItemList* list = self.Get();
+                         auto* cell = item->GetComponent<UIActorCustomItem>();
+                         if (list && cell && list->_bind) list->_bind(*cell, position);
+                       });
 }
 
 void UIActorCustomItemList::SetItemCount(int count) {
@@ -94,12 +96,6 @@ void UIActorCustomItemList::MoveTo(int position) {
 UIActorCustomItem* UIActorCustomItemList::ShownCell(int position) const {
   engine::RecyclingGridView* grid = Grid();
   engine::RecyclingListItem* item = grid ? grid->GetShownItemByItemIndex(position) : nullptr;
-  return item ? item->GetComponent<UIActorCustomItem>() : nullptr;
-}
-
-UIActorCustomItem* UIActorCustomItemList::NewCell() {
-  engine::RecyclingGridView* grid = Grid();
-  engine::RecyclingListItem* item = grid ? grid->NewListItem(UIActorCustomItem::kTemplate) : nullptr;
   return item ? item->GetComponent<UIActorCustomItem>() : nullptr;
 }
 

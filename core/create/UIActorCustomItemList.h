@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector2.h"
+#include "ui/framework/RecyclingRows.h"
 
 namespace engine {
 class RecyclingGridView;
@@ -13,13 +14,13 @@ class Transform;
 class UIActorCustomItem;
 
 // The scroll view of one appearance list: a recycling grid on the same
-// object asks the cell provider for the cell of each position that scrolls
-// into view, with cells taken from the template "UIActorCustomItem". It can
+// object takes a cell from the template "UIActorCustomItem" for each
+// position that scrolls into view and has the cell binding fill it. It can
 // set the item count, refresh the shown cells, move to a position and
 // return the shown cell of a position (none when it is off screen).
 class UIActorCustomItemList : public engine::Behaviour {
  public:
-  using Provider = std::function<UIActorCustomItem*(UIActorCustomItemList& list, int position)>;
+  using Binder = std::function<void(UIActorCustomItem& cell, int position)>;
   // Shape lists show thumbnails; colour lists show swatches and the
   // free-colour symbol.
   enum class CellKind { Shape, Color };
@@ -31,18 +32,17 @@ class UIActorCustomItemList : public engine::Behaviour {
                                        engine::Vector2 cellSize, CellKind kind, bool oneRow);
 
   bool IsSetUp() const;
-  void SetUp(int count, Provider provider);
+  void SetUp(int count, Binder bind);
   // The new count from the list's start; the shown cells are asked for again.
   void SetItemCount(int count);
   void RefreshShown();
   void MoveTo(int position);
   UIActorCustomItem* ShownCell(int position) const;
-  // A cell from the template, for the provider.
-  UIActorCustomItem* NewCell();
   int ItemCount() const;
 
  private:
   engine::RecyclingGridView* Grid() const;
 
-  Provider _provider;
+  RecyclingRows::MakeRow _makeCell;
+  Binder _bind;
 };

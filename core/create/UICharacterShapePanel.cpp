@@ -102,18 +102,16 @@ void UICharacterShapePanel::MakeShapeList(ShapeList& list, int selectIndex) {
   if (view->IsSetUp()) {
     view->SetItemCount(count);
   } else {
-    view->SetUp(count, [this, &list](UIActorCustomItemList& v, int position) { return ShapeCell(list, v, position); });
+    view->SetUp(count, [this, &list](UIActorCustomItem& cell, int position) { ShapeCell(list, cell, position); });
   }
   if (selectIndex >= 0) view->MoveTo(selectIndex);
 }
 
-UIActorCustomItem* UICharacterShapePanel::ShapeCell(ShapeList& list, UIActorCustomItemList& view, int position) {
-  if (position < 0 || position >= static_cast<int>(list.rows.size())) return nullptr;
-  UIActorCustomItem* cell = view.NewCell();
-  cell->SetData(list.rows[position]->GetThumbnailPath(), position,
-                [this, &list](int chosen) { OnShapeChosen(list, chosen); });
-  cell->SetSelectedImage(position == list.selected);
-  return cell;
+void UICharacterShapePanel::ShapeCell(ShapeList& list, UIActorCustomItem& cell, int position) {
+  if (position < 0 || position >= static_cast<int>(list.rows.size())) return;
+  cell.SetData(list.rows[position]->GetThumbnailPath(), position,
+               [this, &list](int chosen) { OnShapeChosen(list, chosen); });
+  cell.SetSelectedImage(position == list.selected);
 }
 
 void UICharacterShapePanel::OnShapeChosen(ShapeList& list, int position) {
@@ -133,7 +131,7 @@ void UICharacterShapePanel::SetUpColorList(ColorList& list) {
   if (view->IsSetUp()) {
     view->SetItemCount(count);
   } else {
-    view->SetUp(count, [this, &list](UIActorCustomItemList& v, int position) { return ColorCell(list, v, position); });
+    view->SetUp(count, [this, &list](UIActorCustomItem& cell, int position) { ColorCell(list, cell, position); });
   }
 }
 
@@ -169,12 +167,10 @@ void UICharacterShapePanel::MakeMarkedColorList(ColorList& list, int selectIndex
   list.selected = selectIndex;
 }
 
-UIActorCustomItem* UICharacterShapePanel::ColorCell(ColorList& list, UIActorCustomItemList& view, int position) {
-  if (position < 0 || position >= static_cast<int>(list.table->size())) return nullptr;
-  UIActorCustomItem* cell = view.NewCell();
-  cell->SetDataByColor((*list.table)[position], position, [this, &list](int chosen) { OnColorChosen(list, chosen); });
-  cell->SetSelectedImage(position == list.selected);
-  return cell;
+void UICharacterShapePanel::ColorCell(ColorList& list, UIActorCustomItem& cell, int position) {
+  if (position < 0 || position >= static_cast<int>(list.table->size())) return;
+  cell.SetDataByColor((*list.table)[position], position, [this, &list](int chosen) { OnColorChosen(list, chosen); });
+  cell.SetSelectedImage(position == list.selected);
 }
 
 void UICharacterShapePanel::OnColorChosen(ColorList& list, int position) {

@@ -96,11 +96,11 @@ class UICharacterShapePanel : public engine::Behaviour {
   };
 
   void MakeShapeList(ShapeList& list, int selectIndex);
-  UIActorCustomItem* ShapeCell(ShapeList& list, UIActorCustomItemList& view, int position);
+  void ShapeCell(ShapeList& list, UIActorCustomItem& cell, int position);
   void OnShapeChosen(ShapeList& list, int position);
   void SetUpColorList(ColorList& list);
   void MakeMarkedColorList(ColorList& list, int selectIndex);
-  UIActorCustomItem* ColorCell(ColorList& list, UIActorCustomItemList& view, int position);
+  void ColorCell(ColorList& list, UIActorCustomItem& cell, int position);
   void OnColorChosen(ColorList& list, int position);
   engine::Color ColorByIndex(const ColorList& list, int index) const;
   static void Unmark(UIActorCustomItemList* view, int position);

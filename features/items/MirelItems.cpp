@@ -461,6 +461,13 @@ void MirelItems::OpenInventory() {
     UIInventoryPanel::Open();
   }
 }
+void MirelItems::OpenInventoryOnTab(int tabIndex) {
+  if (auto node = Shortcut::Inventory::Inventory::Get()) {
+    node->SetTab(tabIndex).Open().Execute();
+  } else {
+    UIInventoryPanel::Open({tabIndex});
+  }
+}
 void MirelItems::SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& results) {
   InventoryIconCache::SetRelayStartRes(results);
 }

@@ -156,6 +156,7 @@ class MirelItems final : public ItemsFace {
 
   // ---- the inventory screen ----
   void OpenInventory() override;
+  void OpenInventoryOnTab(int tabIndex) override;
   bool IsInventoryPanelShown() override;
   int GetNumPresetItem() override { return preset_.GetNumPresetItem(); }
   bool HasInventoryPanel() override;

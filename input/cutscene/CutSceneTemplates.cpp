@@ -28,6 +28,7 @@
 #include "input/cutscene/TimeSettingPlayableBehaviour.h"
 #include "input/cutscene/UICutsceneDialogue.h"
 #include "input/cutscene/VirtualCameraUICanvas.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ void AddCamera(engine::SceneObject& root, const engine::TemplateParams& params) 
 }
 
 UICutsceneDialogue* AddDialogueBox(engine::SceneObject& root) {
-  engine::SceneObject* canvasObject = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas", root.transform());
+  engine::SceneObject* canvasObject = UiParts::Rect(root.transform(), "Canvas");
   canvasObject->AddComponent<engine::Canvas>();
   canvasObject->AddComponent<VirtualCameraUICanvas>();
   return UICutsceneDialogue::Create(canvasObject->transform());

@@ -14,6 +14,7 @@
 #include "input/cutscene/MirelVirtualCameraTimeLine.h"
 #include "services/ActorsFace.h"
 #include "services/PlatformFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/tween/TweenerMoveUI.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
@@ -23,10 +24,6 @@ namespace {
 engine::Ref<UICutSceneSkip>& Slot() {
   static engine::Ref<UICutSceneSkip> current;
   return current;
-}
-
-engine::SceneObject* Node(const std::string& name, engine::Transform* parent) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
 }
 
 }  // namespace
@@ -65,19 +62,19 @@ void UICutSceneSkip::UserSkipIcon::SetProgressValue(float value) {
 UICutSceneSkip* UICutSceneSkip::Current() { return Slot().Get(); }
 
 UICutSceneSkip* UICutSceneSkip::Create(engine::Transform* parent, int memberIcons) {
-  engine::SceneObject* object = Node("UICutSceneSkip", parent);
-  engine::SceneObject* rootObject = Node("root", object->transform());
-  Node("skipBtn", rootObject->transform());
-  Node("touchBack", rootObject->transform())->AddComponent<engine::Image>();
-  Node("skipMsgText", rootObject->transform())->AddComponent<engine::Text>();
+  engine::SceneObject* object = UiParts::Rect(parent, "UICutSceneSkip");
+  engine::SceneObject* rootObject = UiParts::Rect(object->transform(), "root");
+  UiParts::Rect(rootObject->transform(), "skipBtn");
+  UiParts::Image(rootObject->transform(), "touchBack");
+  UiParts::Rect(rootObject->transform(), "skipMsgText")->AddComponent<engine::Text>();
   for (int i = 0; i <= memberIcons; ++i) {
-    engine::SceneObject* icon = Node("userInfo" + std::to_string(i), rootObject->transform());
-    engine::SceneObject* progress = Node("progress", icon->transform());
+    engine::SceneObject* icon = UiParts::Rect(rootObject->transform(), "userInfo" + std::to_string(i));
+    engine::SceneObject* progress = UiParts::Rect(icon->transform(), "progress");
     progress->AddComponent<engine::Image>();
     progress->SetActive(false);
     progress->AddComponent<TweenerMoveUI>()->SetEnabled(false);
     progress->SetActive(true);
-    engine::SceneObject* effect = Node("skipSuccessEffect", icon->transform());
+    engine::SceneObject* effect = UiParts::Rect(icon->transform(), "skipSuccessEffect");
     effect->AddComponent<engine::ParticleSystem>();
   }
   UICutSceneSkip* ui = object->AddComponent<UICutSceneSkip>();

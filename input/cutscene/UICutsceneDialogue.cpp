@@ -3,12 +3,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/UiParts.h"
 
 UICutsceneDialogue* UICutsceneDialogue::Create(engine::Transform* parent) {
-  engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UICutsceneDialogue", parent);
+  engine::SceneObject* object = UiParts::Rect(parent, "UICutsceneDialogue");
   auto* dialogue = object->AddComponent<UICutsceneDialogue>();
-  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("Root", object->transform());
-  engine::SceneObject* label = engine::SceneObject::CreateWith<engine::RectTransform>("Message", root->transform());
+  engine::SceneObject* root = UiParts::Rect(object->transform(), "Root");
+  engine::SceneObject* label = UiParts::Rect(root->transform(), "Message");
   dialogue->_root = root;
   dialogue->_message = label->AddComponent<engine::Text>();
   root->SetActive(false);

@@ -99,6 +99,7 @@ void RecordingItems::SetIngameShopItemRewardByActorEvent(const std::string& reas
 void RecordingItems::InitInventoryModel() { Note("InitInventoryModel"); }
 
 void RecordingItems::OpenInventory() { Note("OpenInventory"); }
+void RecordingItems::OpenInventoryOnTab(int tabIndex) { Note("OpenInventoryOnTab", tabIndex); }
 
 void RecordingItems::SetFastEquipPopupEnabled(bool enabled) { Note("SetFastEquipPopupEnabled", enabled); }
 

@@ -50,6 +50,7 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
                                            const std::vector<ItemChangeStruct>& changes) override;
   void InitInventoryModel() override;
   void OpenInventory() override;
+  void OpenInventoryOnTab(int tabIndex) override;
   void SetFastEquipPopupEnabled(bool enabled) override;
   void ForceShowItem(std::int64_t itemId) override;
   void DoCheckSkill(int newSkillKey) override;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "tests/mainroad/ClientMainRoadTest.h"
 #include "actor/MirelControlActor.h"
 #include "combat/ui/hud/UISkillHUDPanel.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "features/items/inventory/screen/UIInventoryPanel.h"
 #include "services/HudFace.h"
 #include "services/SettingsFace.h"
 #include "services/TutorialsFace.h"
@@ -35,6 +38,7 @@
 #include "ui/hud/menu/UIViewQuickMenuButton.h"
 #include "ui/hud/menu/UIWealthInfoHUD.h"
 #include "ui/hud/menu/UIWealthInfoItem.h"
+#include "ui/hud/notice/MirelAlarmControl.h"
 #include "ui/hud/notice/MirelIntegratedAlarm.h"
 #include "ui/hud/notice/UIIntegratedAlarmItem.h"
 #include "ui/hud/notice/UIIntegratedAlarmPanel.h"
@@ -282,6 +286,29 @@ TEST_F(ClientMainRoadTest, ThePlayHudShowsThePlayersPortraitAndTheResourceBar) {
   UISkillHUDAutoButton& autoButton = UISkillHUDPanel::Get()->AutoButton();
   EXPECT_TRUE(autoButton._autoOff->activeSelf());
   EXPECT_FALSE(autoButton._autoOn->activeSelf());
+}
+
+// In play the purchaseable-slot entry of the action center opens the
+// inventory on its second category through the items' shortcut node, and
+// while it is up neither inventory entry may be listed.
+TEST_F(ClientMainRoadTest, ThePurchaseableInventoryEntryOpensTheInventoryOnItsSecondTab) {
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  ASSERT_TRUE(Pump([this] { return servers_.FieldCount("cs_channel_playstart_req") == 1; }));
+  const std::unique_ptr<IIntegratedAlarmControl> control = MirelAlarmControl::CreateAndGet("inven_notice_purchaseable");
+  ASSERT_NE(control, nullptr);
+  EXPECT_TRUE(control->IsCanOpen());
+  control->Excute();
+  ASSERT_TRUE(Pump([] {
+    UIInventoryPanel* panel = UIInventoryPanel::GetDefault();
+    return panel && panel->IsShow();
+  })) << "the inventory never opened";
+  EXPECT_EQ(UIInventoryPanel::GetDefault()->TabIndex(), 1);
+  EXPECT_FALSE(control->IsCanOpen());
+  EXPECT_FALSE(MirelAlarmControl::CreateAndGet("inven_notice")->IsCanOpen());
+  UIContentsTopbar::PopContent<UIInventoryPanel>();
+  ASSERT_TRUE(Pump([] { return !UIInventoryPanel::IsOpen(); }));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/UiParts.h"
 
 namespace Core::UI::View::Element {
 
@@ -9,7 +10,7 @@ ElementToggle* ExtensionElementToggle::SetOnOffSceneObject(ElementToggle* toggle
   if (!toggle) return toggle;
   auto childNamed = [&](const char* name) {
     if (engine::Transform* found = toggle->transform()->Find(name)) return found->sceneObject();
-    engine::SceneObject* made = engine::SceneObject::CreateWith<engine::RectTransform>(name, toggle->transform());
+    engine::SceneObject* made = UiParts::Rect(toggle->transform(), name);
     if (auto* rect = dynamic_cast<engine::RectTransform*>(made->transform())) {
       rect->SetAnchorMin({0.0f, 0.0f});
       rect->SetAnchorMax({1.0f, 1.0f});

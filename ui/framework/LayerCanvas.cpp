@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/UIRaycasters.h"
 #include "ui/framework/UIRectFrameSafeArea.h"
+#include "ui/framework/UiParts.h"
 
 namespace Core::UI {
 namespace {
@@ -22,7 +23,7 @@ const char* LayerName(Layer layer) {
 LayerCanvas::LayerCanvas(Core::UI::Layer layer, engine::Transform* managerTransform, engine::Behaviour* rootRaycaster)
     : Layer(layer), Option(LayerOptionAttribute::Of(layer)) {
   engine::SceneObject* object =
-      engine::SceneObject::CreateWith<engine::RectTransform>(LayerName(layer), managerTransform);
+      UiParts::Rect(managerTransform, LayerName(layer));
   object->SetLayer(engine::Layers::NameToLayer("UI"));
   if (auto* rect = dynamic_cast<engine::RectTransform*>(object->transform())) {
     rect->SetAnchorMin({0.0f, 0.0f});

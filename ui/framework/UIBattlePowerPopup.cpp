@@ -32,7 +32,7 @@ void UIBattlePowerPopup::BuildTemplate(engine::SceneObject& root) {
   popup->_root = engine::RectTransform::Of(box);
   engine::Transform* t = box->transform();
   popup->_effect = UiParts::Panel(t, "Effect", {560, 120}, {0, 0}, engine::Color(1.0f, 0.82f, 0.3f, 0.25f))->sceneObject();
-  popup->_elementImage = UiParts::Rect(t, "ElementImage", {36, 36}, {-170, 32})->AddComponent<engine::Image>();
+  popup->_elementImage = UiParts::Image(t, "ElementImage", {36, 36}, {-170, 32});
   popup->_nameText = UiParts::RichLabel(t, "NameText", {300, 36}, {0, 32}, 24);
   popup->_titleText = UiParts::RichLabel(t, "TitleText", {170, 50}, {-180, -16}, 28);
   popup->_battlePowerText = UiParts::RichLabel(t, "BattlePowerText", {180, 50}, {0, -16}, 32);

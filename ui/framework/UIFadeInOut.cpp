@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "services/InputCameraFace.h"
 #include "ui/framework/UICanvasControl.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ void Run(std::function<void()> action) {
 }  // namespace
 
 UIFadeInOut* UIFadeInOut::Create(engine::Transform* parent) {
-  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UIFadeInOut", parent);
+  engine::SceneObject* root = UiParts::Rect(parent, "UIFadeInOut");
   // Built inactive, so that the controller wakes with its canvas set and
   // turns it off until a fade asks for it.
   root->SetActive(false);
@@ -26,7 +27,7 @@ UIFadeInOut* UIFadeInOut::Create(engine::Transform* parent) {
   canvas->SetSortingOrder(kSortingOrder);
   root->AddComponent<UICanvasControl>()->_Canvas = canvas;
   UIFadeInOut* fade = root->AddComponent<UIFadeInOut>();
-  engine::SceneObject* back = engine::SceneObject::CreateWith<engine::RectTransform>("BackImage", root->transform());
+  engine::SceneObject* back = UiParts::Rect(root->transform(), "BackImage");
   engine::RectTransform::Of(back)->SetStretch();
   fade->backImage = back->AddComponent<engine::Image>();
   fade->SetAlpha(0.0f);

@@ -35,11 +35,11 @@ void UIPopupButton::BuildTemplate(engine::SceneObject& root) {
   view->_button = root.AddComponent<engine::Button>();
   engine::SceneObject* cost = UiParts::Rect(root.transform(), "Cost");
   view->_itemCostGroup = cost;
-  view->_costItemIcon = UiParts::Rect(cost->transform(), "Icon")->AddComponent<engine::Image>();
+  view->_costItemIcon = UiParts::Image(cost->transform(), "Icon");
   engine::SceneObject* need = UiParts::Rect(cost->transform(), "Need");
   view->_needCountGroup = need;
-  view->_needCountText = UiParts::Rect(need->transform(), "Count")->AddComponent<engine::RichTextLabel>();
-  view->_nameText = UiParts::Rect(root.transform(), "Name")->AddComponent<engine::RichTextLabel>();
+  view->_needCountText = UiParts::RichLabel(need->transform(), "Count");
+  view->_nameText = UiParts::RichLabel(root.transform(), "Name");
 }
 
 void UIPopupButton::Awake() {

@@ -33,8 +33,8 @@ void UIPopupWindow::BuildTemplate(engine::SceneObject& root) {
   window->_closeButtons = {CloseButton(root, "ButtonCloseTop"), CloseButton(root, "ButtonClose")};
   engine::SceneObject* bar = UiParts::Rect(root.transform(), "TitleBar");
   window->_titleBar = bar;
-  window->_titleIcon = UiParts::Rect(bar->transform(), "TitleIcon")->AddComponent<engine::Image>();
-  window->_titleText = UiParts::Rect(bar->transform(), "TitleText")->AddComponent<engine::RichTextLabel>();
+  window->_titleIcon = UiParts::Image(bar->transform(), "TitleIcon");
+  window->_titleText = UiParts::RichLabel(bar->transform(), "TitleText");
   window->_informationIcon = UiParts::Rect(bar->transform(), "InformationIcon");
   // The sections stack top down in the content area, the buttons stand
   // side by side in their row.

@@ -5,9 +5,11 @@
 #include "engine/input/Input.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "ui/framework/ExtensionRichTextLabel.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UIViewStat.h"
 #include "ui/framework/UiParts.h"
 
@@ -60,21 +62,18 @@ UIStatDetails* UIStatDetails::Set(const StatDetailsItem& stat, const std::vector
   if (!list) return this;
   if (!_isInit) {
     _isInit = true;
-    if (_rowBuilder) list->AddTemplate(kRowTemplate, _rowBuilder);
     engine::Ref<UIStatDetails> self(this);
-    list->Initialize(100, [self](engine::RecyclingListView& view, int index) -> engine::RecyclingListItem* {
-      UIStatDetails* details = self.Get();
-      if (!details || index < 0 || index >= static_cast<int>(details->_shown.size())) return nullptr;
-      engine::RecyclingListItem* row = view.NewListItem(kRowTemplate);
-      if (auto* stat = row ? row->sceneObject()->GetComponent<UIViewStat>() : nullptr) {
-        stat->Set(details->_shown[static_cast<std::size_t>(index)], index);
-        view.OnItemSizeChanged(index);
-      }
-      return row;
-    });
+    engine::Ref<engine::RecyclingListView> view(list);
+    RecyclingRows::Start(*list, kRowTemplate, _rowBuilder, static_cast<int>(_shown.size()),
+                         [self, view](engine::RecyclingListItem* row, int index) {
+                           UIStatDetails* details = self.Get();
+                           auto* stat = row->sceneObject()->GetComponent<UIViewStat>();
+                           if (!details || !stat || index >= static_cast<int>(details->_shown.size())) return;
+                           stat->Set(details->_shown[static_cast<std::size_t>(index)], index);
+                           if (view) view->OnItemSizeChanged(index);
+                         });
   }
-  list->SetListItemCount(static_cast<int>(_shown.size()));
-  list->RefreshAllShownItems();
+  RecyclingRows::Refill(list, static_cast<int>(_shown.size()), true);
   return this;
 }
 

@@ -82,6 +82,12 @@ engine::Image* UiParts::Panel(engine::Transform* parent, const std::string& name
   return image;
 }
 
+engine::Text* UiParts::Label(engine::Transform* parent, const std::string& name) {
+  engine::Text* text = Rect(parent, name)->AddComponent<engine::Text>();
+  text->SetSupportRichText(false);
+  return text;
+}
+
 engine::Text* UiParts::Label(engine::Transform* parent, const std::string& name, engine::Vector2 size) {
   engine::Text* text = Rect(parent, name, size)->AddComponent<engine::Text>();
   text->SetSupportRichText(false);
@@ -282,6 +288,11 @@ void UiParts::Column(engine::SceneObject* object, float spacing) {
 
 void UiParts::Row(engine::SceneObject* object, float spacing) {
   AddGroup<engine::HorizontalLayoutGroup>(object, spacing, engine::TextAnchor::MiddleCenter);
+}
+
+engine::SceneObject* UiParts::Hidden(engine::SceneObject* object) {
+  if (object) object->SetActive(false);
+  return object;
 }
 
 void UiParts::Show(engine::SceneObject* object, bool shown) {

@@ -47,6 +47,7 @@ class UiParts {
 
   // A text label that shows markup in its text as it stands: what players
   // typed and what the server sent show as they are.
+  static engine::Text* Label(engine::Transform* parent, const std::string& name);
   static engine::Text* Label(engine::Transform* parent, const std::string& name, engine::Vector2 size);
   static engine::Text* Label(engine::Transform* parent, const std::string& name, engine::Vector2 size,
                              engine::Vector2 position);
@@ -136,6 +137,9 @@ class UiParts {
   // to them) or side by side, inactive ones leaving no gap.
   static void Column(engine::SceneObject* object, float spacing);
   static void Row(engine::SceneObject* object, float spacing);
+
+  // The part made inactive (a template's part hidden until it is shown).
+  static engine::SceneObject* Hidden(engine::SceneObject* object);
 
   // Each does nothing without its object, component or label.
   static void Show(engine::SceneObject* object, bool shown);

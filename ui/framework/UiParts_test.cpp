@@ -101,6 +101,11 @@ const BuildCase kCases[] = {
      }},
     {"plain label", [](engine::Transform* p) { return UiParts::Label(p, "Part", kSize, kAt)->sceneObject(); }, kSize,
      kAt, [](engine::SceneObject& o) { EXPECT_FALSE(Has<engine::Text>(o)->supportRichText()); }},
+    {"plain label without geometry",
+     [](engine::Transform* p) { return UiParts::Label(p, "Part")->sceneObject(); },
+     kUntouched,
+     {0, 0},
+     [](engine::SceneObject& o) { EXPECT_FALSE(Has<engine::Text>(o)->supportRichText()); }},
     {"plain label of a size",
      [](engine::Transform* p) { return UiParts::Label(p, "Part", kSize)->sceneObject(); },
      kSize,
@@ -302,6 +307,16 @@ TEST_F(UiPartsTest, ShowAndSetTextSkipWhatIsMissing) {
   EXPECT_EQ(UiParts::CaptionOf(nullptr), nullptr);
   UiParts::Show(static_cast<engine::SceneObject*>(nullptr), true);
   UiParts::Show(static_cast<engine::Component*>(nullptr), true);
+}
+
+// A part made hidden stays in its place under its parent until shown.
+TEST_F(UiPartsTest, AHiddenPartIsMadeInactiveUnderItsParent) {
+  engine::SceneObject* part = UiParts::Hidden(UiParts::Rect(root, "Hidden", kSize, kAt));
+  ASSERT_NE(part, nullptr);
+  EXPECT_FALSE(part->activeSelf());
+  EXPECT_EQ(part->transform()->parent(), root);
+  EXPECT_EQ(engine::RectTransform::Of(part)->anchoredPosition(), kAt);
+  EXPECT_EQ(UiParts::Hidden(nullptr), nullptr);
 }
 
 struct FormatCase {

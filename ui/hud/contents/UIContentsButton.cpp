@@ -52,7 +52,7 @@ constexpr Title kTitles[] = {
 };
 
 engine::Image* ImagePart(const char* name, engine::Transform* parent, engine::Vector2 size) {
-  return UiParts::Rect(parent, name, size)->AddComponent<engine::Image>();
+  return UiParts::Image(parent, name, size);
 }
 
 }  // namespace

@@ -11,30 +11,21 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/InputCameraFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
-
-namespace {
-
-engine::SceneObject* Rect(const char* name, engine::Transform* parent, engine::Vector2 size) {
-  engine::SceneObject* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-  engine::RectTransform::Of(obj)->SetSizeDelta(size);
-  return obj;
-}
-
-}  // namespace
 
 void UIChangeChannelDimension::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rootRect = engine::RectTransform::Of(&root)) rootRect->SetSizeDelta({1280, 720});
   UIChangeChannelDimension* window = root.AddComponent<UIChangeChannelDimension>();
-  engine::SceneObject* frame = Rect("windowRectFrame", root.transform(), {440, 520});
+  engine::SceneObject* frame = UiParts::Rect(root.transform(), "windowRectFrame", {440, 520});
   window->_windowRectFrame = engine::RectTransform::Of(frame);
   engine::Transform* t = frame->transform();
-  window->_titleText = Rect("titleText", t, {400, 60})->AddComponent<engine::Text>();
-  window->_closeButton = Rect("closeButton", t, {60, 60})->AddComponent<engine::Button>();
-  engine::SceneObject* scroll = Rect("channelListScrollView", t, {400, 420});
+  window->_titleText = UiParts::Rect(t, "titleText", {400, 60})->AddComponent<engine::Text>();
+  window->_closeButton = UiParts::Rect(t, "closeButton", {60, 60})->AddComponent<engine::Button>();
+  engine::SceneObject* scroll = UiParts::Rect(t, "channelListScrollView", {400, 420});
   engine::ScrollRect* scrollRect = scroll->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* viewport = Rect("Viewport", scroll->transform(), {400, 420});
-  engine::SceneObject* content = Rect("Content", viewport->transform(), {400, 420});
+  engine::SceneObject* viewport = UiParts::Rect(scroll->transform(), "Viewport", {400, 420});
+  engine::SceneObject* content = UiParts::Rect(viewport->transform(), "Content", {400, 420});
   scrollRect->SetViewport(engine::RectTransform::Of(viewport));
   scrollRect->SetContent(engine::RectTransform::Of(content));
   scrollRect->SetMovementType(engine::ScrollRect::MovementType::Clamped);

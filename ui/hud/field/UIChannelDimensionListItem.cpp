@@ -8,29 +8,20 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/StringsFace.h"
-
-namespace {
-
-engine::SceneObject* Rect(const char* name, engine::Transform* parent, engine::Vector2 size) {
-  engine::SceneObject* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-  engine::RectTransform::Of(obj)->SetSizeDelta(size);
-  return obj;
-}
-
-}  // namespace
+#include "ui/framework/UiParts.h"
 
 engine::SceneObject* UIChannelDimensionListItem::Build(engine::Transform* parent) {
-  engine::SceneObject* cell = Rect("UIChannelDimensionListItem", parent, {400, 60});
+  engine::SceneObject* cell = UiParts::Rect(parent, "UIChannelDimensionListItem", {400, 60});
   UIChannelDimensionListItem* item = cell->AddComponent<UIChannelDimensionListItem>();
   engine::Transform* t = cell->transform();
-  item->_channelText = Rect("channelText", t, {240, 60})->AddComponent<engine::Text>();
+  item->_channelText = UiParts::Rect(t, "channelText", {240, 60})->AddComponent<engine::Text>();
   item->_channelText->SetSupportRichText(false);
-  item->_channelCountText = Rect("channelCountText", t, {80, 60})->AddComponent<engine::Text>();
-  engine::SceneObject* mark = Rect("currentChannelIcon", t, {40, 40});
+  item->_channelCountText = UiParts::Rect(t, "channelCountText", {80, 60})->AddComponent<engine::Text>();
+  engine::SceneObject* mark = UiParts::Rect(t, "currentChannelIcon", {40, 40});
   mark->AddComponent<engine::Image>();
   item->_currentChannelIconImage = mark;
-  item->_changeChannelButton = Rect("changeChannelButton", t, {400, 60})->AddComponent<engine::Button>();
-  item->_noChannelDummy = Rect("noChannelDummy", t, {400, 60});
+  item->_changeChannelButton = UiParts::Rect(t, "changeChannelButton", {400, 60})->AddComponent<engine::Button>();
+  item->_noChannelDummy = UiParts::Rect(t, "noChannelDummy", {400, 60});
   return cell;
 }
 

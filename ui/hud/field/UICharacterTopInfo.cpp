@@ -28,24 +28,13 @@
 #include "services/StringsFace.h"
 #include "ui/framework/UIOnOffButton.h"
 #include "ui/framework/UIRichText.h"
+#include "ui/framework/UiParts.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
 namespace {
 
 constexpr const char* kNpcIconFolder = "UI/Mirel/Npc_Icon/";
-
-engine::SceneObject* Child(const char* name, engine::Transform* parent, bool active = true) {
-  engine::SceneObject* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-  obj->SetActive(active);
-  return obj;
-}
-
-engine::Text* TextChild(const char* name, engine::Transform* parent) {
-  engine::Text* text = Child(name, parent)->AddComponent<engine::Text>();
-  text->SetSupportRichText(false);
-  return text;
-}
 
 void SetShown(engine::SceneObject* obj, bool shown) {
   if (obj && obj->activeSelf() != shown) obj->SetActive(shown);
@@ -56,43 +45,43 @@ void SetShown(engine::SceneObject* obj, bool shown) {
 void UICharacterTopInfo::BuildTemplate(engine::SceneObject& plate) {
   plate.ReplaceTransform<engine::RectTransform>();
   UICharacterTopInfo* info = plate.AddComponent<UICharacterTopInfo>();
-  engine::SceneObject* top = Child("root", plate.transform());
+  engine::SceneObject* top = UiParts::Rect(plate.transform(), "root");
   info->root = top;
   engine::Transform* t = top->transform();
-  info->nickName = TextChild("nickName", t);
-  info->acPKImg = Child("acPKImg", t, false);
+  info->nickName = UiParts::Label(t, "nickName");
+  info->acPKImg = UiParts::Hidden(UiParts::Rect(t, "acPKImg"));
   info->acPKImg->AddComponent<engine::Image>();
-  info->infoText = TextChild("infoText", t);
-  engine::SceneObject* death = Child("deathStatus", t, false);
+  info->infoText = UiParts::Label(t, "infoText");
+  engine::SceneObject* death = UiParts::Hidden(UiParts::Rect(t, "deathStatus"));
   info->deathStatus = death;
-  engine::SceneObject* gageObj = Child("deathTimeGageObj", death->transform());
+  engine::SceneObject* gageObj = UiParts::Rect(death->transform(), "deathTimeGageObj");
   info->deathTimeGageObj = gageObj;
   info->deathTimeGage = gageObj->AddComponent<engine::Image>();
-  info->Fill = Child("Fill", gageObj->transform())->AddComponent<engine::Image>();
-  engine::SceneObject* rescue = Child("rescueOnOffBtn", death->transform());
+  info->Fill = UiParts::Image(gageObj->transform(), "Fill");
+  engine::SceneObject* rescue = UiParts::Rect(death->transform(), "rescueOnOffBtn");
   UIOnOffButton* onOff = rescue->AddComponent<UIOnOffButton>();
   for (const bool on : {true, false}) {
-    engine::SceneObject* button = Child(on ? "onBtn" : "offBtn", rescue->transform());
-    engine::Text* label = TextChild("name", button->transform());
+    engine::SceneObject* button = UiParts::Rect(rescue->transform(), on ? "onBtn" : "offBtn");
+    engine::Text* label = UiParts::Label(button->transform(), "name");
     (on ? onOff->_onBtn : onOff->_offBtn) = button->AddComponent<engine::Button>();
     (on ? onOff->_onNameText : onOff->_offNameText) = label;
   }
   onOff->_startType = UIOnOffButton::Type::On;
   info->rescueOnOffBtn = onOff;
-  engine::SceneObject* timeout = Child("timeoutMsg", death->transform(), false);
+  engine::SceneObject* timeout = UiParts::Hidden(UiParts::Rect(death->transform(), "timeoutMsg"));
   info->timeoutMsg = timeout;
-  info->timeoutMsgText = TextChild("timeoutMsgText", timeout->transform());
-  engine::SceneObject* mark = Child("acNpcMarkBtn", t, false);
+  info->timeoutMsgText = UiParts::Label(timeout->transform(), "timeoutMsgText");
+  engine::SceneObject* mark = UiParts::Hidden(UiParts::Rect(t, "acNpcMarkBtn"));
   info->acNpcMarkBtn = mark->AddComponent<engine::Button>();
-  info->acNpcMarkImg = Child("acNpcMarkImg", mark->transform())->AddComponent<engine::Image>();
-  engine::SceneObject* shop = Child("privateShop", t, false);
+  info->acNpcMarkImg = UiParts::Image(mark->transform(), "acNpcMarkImg");
+  engine::SceneObject* shop = UiParts::Hidden(UiParts::Rect(t, "privateShop"));
   info->privateShop = shop;
-  info->privateShopTitleText = TextChild("privateShopTitleText", shop->transform());
-  info->privateShopSaleText = TextChild("privateShopSaleText", shop->transform());
+  info->privateShopTitleText = UiParts::Label(shop->transform(), "privateShopTitleText");
+  info->privateShopSaleText = UiParts::Label(shop->transform(), "privateShopSaleText");
   info->_privateShopBtn = shop->AddComponent<engine::Button>();
-  engine::SceneObject* gather = Child("gatherStatus", t, false);
+  engine::SceneObject* gather = UiParts::Hidden(UiParts::Rect(t, "gatherStatus"));
   info->gatherStatus = gather;
-  engine::SceneObject* gatherObj = Child("gatherGageObj", gather->transform());
+  engine::SceneObject* gatherObj = UiParts::Rect(gather->transform(), "gatherGageObj");
   info->gatherGageObj = gatherObj;
   info->gatherGage = gatherObj->AddComponent<engine::Image>();
 }

@@ -13,9 +13,9 @@ UIDeviceStatusBar* UIDeviceStatusBar::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIDeviceStatusBar", {300, 30});
   UIDeviceStatusBar* bar = root->AddComponent<UIDeviceStatusBar>();
   engine::Transform* t = root->transform();
-  bar->NetwrokImage = UiParts::Rect(t, "NetwrokImage", {30, 30})->AddComponent<engine::Image>();
+  bar->NetwrokImage = UiParts::Image(t, "NetwrokImage", {30, 30});
   bar->NetworkText = UiParts::Label(t, "NetworkText", {60, 30});
-  bar->BatteryImage = UiParts::Rect(t, "BatteryImage", {30, 30})->AddComponent<engine::Image>();
+  bar->BatteryImage = UiParts::Image(t, "BatteryImage", {30, 30});
   bar->BatteryImage->SetType(engine::Image::Type::Filled);
   bar->BatteryText = UiParts::Label(t, "BatteryText", {60, 30});
   bar->ExpText = UiParts::Label(t, "ExpText", {80, 30});

@@ -29,9 +29,9 @@ void UIExpSystemHUDPanel::BuildTemplate(engine::SceneObject& root) {
   colours->colors = {engine::Color(0.98f, 0.84f, 0.25f, 1.0f), engine::Color(0.45f, 0.85f, 0.35f, 1.0f)};
   panel->_elementSaveColorExpBarGauge = colours;
   panel->_richTextLabelExperience = UiParts::Label(t, "experience", {200, 30});
-  panel->_imageNetwork = UiParts::Rect(t, "network", {30, 30})->AddComponent<engine::Image>();
+  panel->_imageNetwork = UiParts::Image(t, "network", {30, 30});
   panel->_richTextLabelNetwork = UiParts::Label(t, "networkText", {80, 30});
-  panel->_imageBattery = UiParts::Rect(t, "battery", {30, 30})->AddComponent<engine::Image>();
+  panel->_imageBattery = UiParts::Image(t, "battery", {30, 30});
   panel->_richTextLabelBattery = UiParts::Label(t, "batteryText", {80, 30});
   engine::SceneObject* power = UiParts::Rect(t, "battlePower", {400, 30});
   panel->_sceneObjectBattlePower = power;

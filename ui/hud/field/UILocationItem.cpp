@@ -16,7 +16,7 @@
 namespace {
 
 engine::Image* IconImage(const char* name, engine::Transform* parent) {
-  return UiParts::Rect(parent, name, {24, 24})->AddComponent<engine::Image>();
+  return UiParts::Image(parent, name, {24, 24});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "ui/framework/UiParts.h"
 #include "util/RectFrameExtensions.h"
 
 void UIMessageQuestProgress::BuildTemplate(engine::SceneObject& root) {
@@ -16,7 +17,7 @@ void UIMessageQuestProgress::BuildTemplate(engine::SceneObject& root) {
     rect->SetAnchoredPosition({0.0f, 180.0f});
   }
   auto* view = root.AddComponent<UIMessageQuestProgress>();
-  engine::SceneObject* label = engine::SceneObject::CreateWith<engine::RectTransform>("Message", root.transform());
+  engine::SceneObject* label = UiParts::Rect(root.transform(), "Message");
   engine::RectTransform::Of(label)->SetSizeDelta({static_cast<float>(defaultWidth), 60.0f});
   view->_label = label->AddComponent<engine::RichTextLabel>();
   root.SetActive(wasActive);

@@ -27,10 +27,6 @@ namespace {
 
 constexpr int kTabCount = 3;
 
-engine::SceneObject* Panel(const char* name, engine::Transform* parent) {
-  return UiParts::Rect(parent, name, {320, 320});
-}
-
 }  // namespace
 
 void UIMinimapNpcTarget::BuildTemplate(engine::SceneObject& root) {
@@ -56,13 +52,13 @@ void UIMinimapNpcTarget::BuildTemplate(engine::SceneObject& root) {
   view->_minimapTabTowerArray.emplace_back(UiParts::Rect(t, "minimapTabTower", {40, 40}));
   view->_activeFloorText = UiParts::Label(t, "activeFloorText", {60, 30});
   view->_inactiveFloorText = UiParts::Label(t, "inactiveFloorText", {60, 30});
-  view->_uiLocationNavigation = UILocationNavigation::Build(*Panel("uiLocationNavigation", t));
-  engine::SceneObject* targets = Panel("targetActorPanel", t);
+  view->_uiLocationNavigation = UILocationNavigation::Build(*UiParts::Rect(t, "uiLocationNavigation", {320, 320}));
+  engine::SceneObject* targets = UiParts::Rect(t, "targetActorPanel", {320, 320});
   view->_targetActorPanel = targets;
-  view->_uiNearTargetListPanel = UINearTargetListPanel::Build(*Panel("uiNearTargetListPanel", targets->transform()));
-  view->_uiNpcLocationPanel = UINpcLocationPanel::Build(*Panel("uiNpcLocationPanel", targets->transform()));
-  view->_bossBattleActorPanel = Panel("bossBattleActorPanel", t);
-  view->_uiWeatherForecastPanel = UIWeatherForecastPanel::BuildTemplate(*Panel("uiWeatherForecastPanel", t));
+  view->_uiNearTargetListPanel = UINearTargetListPanel::Build(*UiParts::Rect(targets->transform(), "uiNearTargetListPanel", {320, 320}));
+  view->_uiNpcLocationPanel = UINpcLocationPanel::Build(*UiParts::Rect(targets->transform(), "uiNpcLocationPanel", {320, 320}));
+  view->_bossBattleActorPanel = UiParts::Rect(t, "bossBattleActorPanel", {320, 320});
+  view->_uiWeatherForecastPanel = UIWeatherForecastPanel::BuildTemplate(*UiParts::Rect(t, "uiWeatherForecastPanel", {320, 320}));
   HudViewParts::TouchOnlyButtons(root);
 }
 

@@ -9,7 +9,7 @@
 UINpcIcon* UINpcIcon::Build(const std::string& name, engine::Transform* parent) {
   engine::SceneObject* back = UiParts::Rect(parent, name, {40, 40});
   UINpcIcon* icon = back->AddComponent<UINpcIcon>();
-  icon->_image = UiParts::Rect(back->transform(), "icon", {40, 40})->AddComponent<engine::Image>();
+  icon->_image = UiParts::Image(back->transform(), "icon", {40, 40});
   return icon;
 }
 

@@ -18,7 +18,7 @@ engine::SceneObject* UINpcListItem::Build(engine::Transform* parent) {
   row->nameText = UiParts::Label(t, "nameText", {220, 28});
   row->npcIcon = UINpcIcon::Build("npcIconBg", t);
   row->questIconBg = UiParts::Rect(t, "questIconBg", {32, 32});
-  row->questIcon = UiParts::Rect(row->questIconBg->transform(), "questIcon", {32, 32})->AddComponent<engine::Image>();
+  row->questIcon = UiParts::Image(row->questIconBg->transform(), "questIcon", {32, 32});
   row->selectedFrame = UiParts::Rect(t, "selectedFrame", {300, 56});
   HudViewParts::TouchOnlyButtons(*root);
   row->InitControl();

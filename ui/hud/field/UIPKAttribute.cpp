@@ -7,20 +7,21 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/AssetsFace.h"
+#include "ui/framework/UiParts.h"
 
 void UIPKAttribute::BuildTemplate(engine::SceneObject& root) {
   engine::RectTransform* rect = root.ReplaceTransform<engine::RectTransform>();
   UIPKAttribute* attribute = root.AddComponent<UIPKAttribute>();
   attribute->_rectTrasform = rect;
-  engine::SceneObject* text = engine::SceneObject::CreateWith<engine::RectTransform>("pkText", root.transform());
+  engine::SceneObject* text = UiParts::Rect(root.transform(), "pkText");
   engine::Text* label = text->AddComponent<engine::Text>();
   label->SetSupportRichText(false);
   label->SetFontSize(28.0f);
   attribute->_pkText = label;
-  engine::SceneObject* back = engine::SceneObject::CreateWith<engine::RectTransform>("iconBack", root.transform());
+  engine::SceneObject* back = UiParts::Rect(root.transform(), "iconBack");
   back->AddComponent<engine::Image>();
   attribute->_iconBackImage = back;
-  engine::SceneObject* icon = engine::SceneObject::CreateWith<engine::RectTransform>("icon", back->transform());
+  engine::SceneObject* icon = UiParts::Rect(back->transform(), "icon");
   attribute->_iconImage = icon->AddComponent<engine::Image>();
 }
 

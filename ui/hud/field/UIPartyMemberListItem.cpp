@@ -49,12 +49,6 @@ constexpr const char* kUIPartyMemberListItemClickSound = "event:/es2d/ui/UI_comm
 constexpr int kStateDead = 1;
 constexpr int kOnlineDisconnected = 3;
 
-engine::SceneObject* Part(const char* name, engine::Transform* parent) { return UiParts::Rect(parent, name, {48, 48}); }
-
-engine::Image* ImageOn(const char* name, engine::Transform* parent) {
-  return Part(name, parent)->AddComponent<engine::Image>();
-}
-
 engine::Button* ButtonOn(const char* name, engine::Transform* parent, engine::Vector2 at) {
   return UiParts::ShadedButton(parent, name, {48, 48}, at);
 }
@@ -73,7 +67,7 @@ int FloorOf(const std::string& cuid) {
 constexpr engine::Color kGaugeFill{0.85f, 0.15f, 0.15f, 1.0f};
 
 engine::Image* Gauge(const char* name, engine::Transform* parent) {
-  engine::Image* gauge = ImageOn(name, parent);
+  engine::Image* gauge = UiParts::Image(parent, name, {48, 48});
   gauge->SetColor(kGaugeFill);
   gauge->SetType(engine::Image::Type::Filled);
   gauge->SetFillAmount(1.0f);
@@ -88,7 +82,7 @@ UIPartyMemberListItem* UIPartyMemberListItem::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIPartyMemberListItem", {240, 72});
   UIPartyMemberListItem* slot = root->AddComponent<UIPartyMemberListItem>();
   engine::Transform* t = root->transform();
-  slot->_emptySlotContainer = Part("emptySlotContainer", t);
+  slot->_emptySlotContainer = UiParts::Rect(t, "emptySlotContainer", {48, 48});
   slot->_emptySlot = UIPartyMemberEmptySlot::Build(slot->_emptySlotContainer->transform());
   engine::SceneObject* party = UiParts::Rect(t, "partySlotContainer", {240, 72});
   slot->_partySlotContainer = party;
@@ -101,33 +95,33 @@ UIPartyMemberListItem* UIPartyMemberListItem::Build(engine::Transform* parent) {
   engine::RectTransform* hpBar = engine::RectTransform::Of(slot->_hpGauge.Get());
   hpBar->SetSizeDelta({200, 8});
   hpBar->SetAnchoredPosition({0, -30});
-  slot->_elementIcon = ImageOn("elementIcon", p);
+  slot->_elementIcon = UiParts::Image(p, "elementIcon", {48, 48});
   // Shown once an element's picture comes (a placeholder's element 0 has none).
   slot->_elementIcon->sceneObject()->SetActive(false);
-  slot->_weaponIcon = ImageOn("weaponIcon", p);
-  slot->_leaderIcon = Part("leaderIcon", p);
-  slot->_followMark = Part("followMark", p);
-  slot->_deathIcon = Part("deathIcon", p);
-  slot->_disconnectIcon = Part("disconnectIcon", p);
+  slot->_weaponIcon = UiParts::Image(p, "weaponIcon", {48, 48});
+  slot->_leaderIcon = UiParts::Rect(p, "leaderIcon", {48, 48});
+  slot->_followMark = UiParts::Rect(p, "followMark", {48, 48});
+  slot->_deathIcon = UiParts::Rect(p, "deathIcon", {48, 48});
+  slot->_disconnectIcon = UiParts::Rect(p, "disconnectIcon", {48, 48});
   slot->_buttonBan = ButtonOn("banButton", p, {-90, 0});
-  slot->_userTypeGroup = Part("userTypeGroup", p);
+  slot->_userTypeGroup = UiParts::Rect(p, "userTypeGroup", {48, 48});
   slot->_partyIcon = UIPartyIcon::Build("partyIcon", slot->_userTypeGroup->transform(), {40, 24});
-  slot->_friendIcon = Part("friendIcon", slot->_userTypeGroup->transform());
-  slot->_additionalInfoGroup = Part("additionalInfoGroup", p);
+  slot->_friendIcon = UiParts::Rect(slot->_userTypeGroup->transform(), "friendIcon", {48, 48});
+  slot->_additionalInfoGroup = UiParts::Rect(p, "additionalInfoGroup", {48, 48});
   engine::Transform* info = slot->_additionalInfoGroup->transform();
-  slot->_areaGroup = Part("areaGroup", info);
-  slot->_areaIcon = ImageOn("areaIcon", slot->_areaGroup->transform());
+  slot->_areaGroup = UiParts::Rect(info, "areaGroup", {48, 48});
+  slot->_areaIcon = UiParts::Image(slot->_areaGroup->transform(), "areaIcon", {48, 48});
   slot->_areaLabel = UiParts::Label(slot->_areaGroup->transform(), "areaLabel", {160, 24});
-  slot->_summonInfoLayer = Part("summonInfoLayer", info);
-  slot->_summonIcon = ImageOn("summonIcon", info);
+  slot->_summonInfoLayer = UiParts::Rect(info, "summonInfoLayer", {48, 48});
+  slot->_summonIcon = UiParts::Image(info, "summonIcon", {48, 48});
   engine::SceneObject* buffs = UiParts::Rect(info, "buffState", {200, 24});
   slot->_uiBuffState = UIBuffState::BuildTemplate(*buffs);
-  slot->_boardSearchLayer = Part("boardSearchLayer", p);
+  slot->_boardSearchLayer = UiParts::Rect(p, "boardSearchLayer", {48, 48});
   slot->_searchingLabel = UiParts::Label(slot->_boardSearchLayer->transform(), "searchingLabel", {160, 24});
-  slot->_rescueLayer = Part("rescueLayer", p);
+  slot->_rescueLayer = UiParts::Rect(p, "rescueLayer", {48, 48});
   slot->_rescueGauge = Gauge("rescueGauge", slot->_rescueLayer->transform());
   slot->_rescueButton = ButtonOn("rescueButton", slot->_rescueLayer->transform(), {90, 0});
-  slot->_waitLayer = Part("waitLayer", p);
+  slot->_waitLayer = UiParts::Rect(p, "waitLayer", {48, 48});
   slot->_waitLabel = UiParts::Label(slot->_waitLayer->transform(), "waitLabel", {160, 24});
   slot->_waitCancelButton = ButtonOn("waitCancelButton", slot->_waitLayer->transform(), {90, 0});
   return slot;

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/menu/MessageFade.h"
 #include "ui/hud/menu/UIMessageTweens.h"
 #include "ui/widgets/tween/TweenerScale.h"
@@ -17,7 +18,7 @@ void UIBossAppearTimeMessage::BuildTemplate(engine::SceneObject& root) {
   view->_canvasGroupRoot = root.AddComponent<engine::CanvasGroup>();
   view->_tweenScaleRoot = UIMessageTweens::AddScale(root, {0.9f, 0.9f, 1.0f}, 0.15f);
   view->_richTextLabelMessage =
-      engine::SceneObject::CreateWith<engine::RectTransform>("Message", root.transform())->AddComponent<engine::RichTextLabel>();
+      UiParts::RichLabel(root.transform(), "Message");
   root.SetActive(wasActive);
 }
 

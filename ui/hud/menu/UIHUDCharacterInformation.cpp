@@ -60,7 +60,7 @@ void UIHUDCharacterInformation::BuildTemplate(engine::SceneObject& root) {
   // Without an element (the view's first state) the element icon stays hidden.
   view->_attributeImage =
       Hidden(UiParts::Rect(block->transform(), "Attribute", {30, 30}))->AddComponent<engine::Image>();
-  view->_weaponTypeImage = UiParts::Rect(block->transform(), "WeaponType", {30, 30})->AddComponent<engine::Image>();
+  view->_weaponTypeImage = UiParts::Image(block->transform(), "WeaponType", {30, 30});
   view->_partyLeaderImage = UiParts::Rect(block->transform(), "PartyLeader", {30, 30});
   view->_partyLeaderImage->AddComponent<engine::Image>();
   view->_partyIcon = UiParts::Rect(block->transform(), "PartyIcon", {40, 30});

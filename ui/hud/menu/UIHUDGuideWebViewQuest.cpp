@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/menu/ReturnQuestCompletableList.h"
 #include "ui/hud/menu/UIViewGuideWebViewQuestItem.h"
@@ -59,27 +60,22 @@ void UIHUDGuideWebViewQuest::OnList(const KVNF::sc_quest_completable_list_res& r
   if (!list) return;
   if (!_initListView) {
     _initListView = true;
-    list->ClearTemplates();
-    list->AddTemplate(UIViewGuideWebViewQuestItem::kTemplateName,
-                      [](engine::Transform* parent) { return UIViewGuideWebViewQuestItem::Build(parent); });
-    list->Initialize(0, [self = engine::Ref<UIHUDGuideWebViewQuest>(this)](engine::RecyclingListView& view,
-                                                                          int index) -> engine::RecyclingListItem* {
-      return self ? self->RefreshList(view, index) : nullptr;
-    });
+    RecyclingRows::Start(
+        *list, UIViewGuideWebViewQuestItem::kTemplateName,
+        [](engine::Transform* parent) { return UIViewGuideWebViewQuestItem::Build(parent); }, 0,
+        [self = engine::Ref<UIHUDGuideWebViewQuest>(this)](engine::RecyclingListItem* row, int index) {
+          if (self) self->RefreshList(row, index);
+        });
   }
-  list->SetListItemCount(static_cast<int>(_rewards.size()), false);
-  list->RefreshAllShownItems();
+  RecyclingRows::Refill(list, static_cast<int>(_rewards.size()), false);
 }
 
-engine::RecyclingListItem* UIHUDGuideWebViewQuest::RefreshList(engine::RecyclingListView& listView, int index) {
-  if (index < 0 || index >= static_cast<int>(_rewards.size())) return nullptr;
-  engine::RecyclingListItem* row = listView.NewListItem(UIViewGuideWebViewQuestItem::kTemplateName);
-  if (!row) return nullptr;
+void UIHUDGuideWebViewQuest::RefreshList(engine::RecyclingListItem* row, int index) {
+  if (index < 0 || index >= static_cast<int>(_rewards.size())) return;
   if (auto* item = row->sceneObject()->GetComponent<UIViewGuideWebViewQuestItem>())
     item->Set(index, &_rewards[static_cast<std::size_t>(index)], [self = engine::Ref<UIHUDGuideWebViewQuest>(this)] {
       if (self) self->Refresh();
     });
-  return row;
 }
 
 // A press that starts inside keeps the list until its release; while a web

@@ -30,7 +30,7 @@ class UIHUDGuideWebViewQuest : public Core::UI::BaseUIView<UIHUDGuideWebViewQues
   static void BuildTemplate(engine::SceneObject& root);
 
   void Refresh();
-  engine::RecyclingListItem* RefreshList(engine::RecyclingListView& listView, int index);
+  void RefreshList(engine::RecyclingListItem* row, int index);
 
   std::vector<KVNF::Quest_Reward> _rewards;
   bool _initListView = false;

@@ -17,6 +17,7 @@
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/ElementProductionEdgeClose.h"
 #include "ui/framework/ExtensionButton.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/menu/UIHUDMenu.h"
 #include "ui/hud/menu/UIViewQuickMenuLine.h"
@@ -94,25 +95,22 @@ void UIHUDQuickMenu::Awake() {
 void UIHUDQuickMenu::Start() {
   engine::RecyclingListView* list = _listView.Get();
   if (!list) return;
-  list->ClearTemplates();
-  list->AddTemplate(UIViewQuickMenuLine::kTemplateName,
-                    [](engine::Transform* parent) { return UIViewQuickMenuLine::Build(parent); });
   engine::Ref<UIHUDQuickMenu> self(this);
-  list->Initialize(static_cast<int>(_lines.size()),
-                   [self](engine::RecyclingListView& view, int index) -> engine::RecyclingListItem* {
-                     return self ? self->OnRefreshList(view, index) : nullptr;
-                   });
+  engine::Ref<engine::RecyclingListView> view(list);
+  RecyclingRows::Start(
+      *list, UIViewQuickMenuLine::kTemplateName,
+      [](engine::Transform* parent) { return UIViewQuickMenuLine::Build(parent); }, static_cast<int>(_lines.size()),
+      [self, view](engine::RecyclingListItem* row, int index) {
+        if (self && view) self->OnRefreshList(*view, row, index);
+      });
 }
 
-engine::RecyclingListItem* UIHUDQuickMenu::OnRefreshList(engine::RecyclingListView& listView, int index) {
-  if (index < 0 || index >= static_cast<int>(_lines.size())) return nullptr;
-  engine::RecyclingListItem* row = listView.NewListItem(UIViewQuickMenuLine::kTemplateName);
-  if (!row) return nullptr;
+void UIHUDQuickMenu::OnRefreshList(engine::RecyclingListView& listView, engine::RecyclingListItem* row, int index) {
+  if (index < 0 || index >= static_cast<int>(_lines.size())) return;
   auto* line = row->sceneObject()->GetComponent<UIViewQuickMenuLine>();
   auto it = _lines.find(index + 1);
   const engine::RectTransform* rect = engine::RectTransform::Of(listView.sceneObject());
   if (line && it != _lines.end() && rect) line->Set(it->second, rect->rect().width);
-  return row;
 }
 
 // A release outside the panel closes it, but not during a normal tutorial.

@@ -40,7 +40,7 @@ class UIHUDQuickMenu : public Core::UI::BaseUIView<UIHUDQuickMenu> {
   static void BuildTemplate(engine::SceneObject& root);
 
   engine::RectTransform* MoveRectFrame() const;
-  engine::RecyclingListItem* OnRefreshList(engine::RecyclingListView& listView, int index);
+  void OnRefreshList(engine::RecyclingListView& listView, engine::RecyclingListItem* row, int index);
   void OnClose() override;
   engine::Routine OnCloseAnimation() override;
 

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/menu/UINameLabels.h"
 #include "ui/hud/menu/UIMessageTweens.h"
 #include "ui/widgets/tween/TweenerScale.h"
@@ -21,15 +22,15 @@ void UIMessageAllianceWarInfomation::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   auto* view = root.AddComponent<UIMessageAllianceWarInfomation>();
-  engine::SceneObject* panel = engine::SceneObject::CreateWith<engine::RectTransform>("Panel", root.transform());
+  engine::SceneObject* panel = UiParts::Rect(root.transform(), "Panel");
   view->_tweenScalePanel = UIMessageTweens::AddScale(*panel, {0.0f, 1.0f, 1.0f}, 0.25f);
   view->_richTextLabelTitle =
-      engine::SceneObject::CreateWith<engine::RectTransform>("Title", panel->transform())->AddComponent<engine::RichTextLabel>();
+      UiParts::RichLabel(panel->transform(), "Title");
   for (int i = 0; i < kNameLabels; ++i) {
-    view->_leftNames.emplace_back(engine::SceneObject::CreateWith<engine::RectTransform>("Left" + std::to_string(i), panel->transform())
+    view->_leftNames.emplace_back(UiParts::Rect(panel->transform(), "Left" + std::to_string(i))
                                       ->AddComponent<engine::RichTextLabel>());
     view->_rightNames.emplace_back(
-        engine::SceneObject::CreateWith<engine::RectTransform>("Right" + std::to_string(i), panel->transform())
+        UiParts::Rect(panel->transform(), "Right" + std::to_string(i))
             ->AddComponent<engine::RichTextLabel>());
   }
   root.SetActive(wasActive);

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/menu/UIMessageTweens.h"
 #include "ui/widgets/tween/TweenerScale.h"
 
@@ -14,9 +15,9 @@ void UIMessageFloorInformation::BuildTemplate(engine::SceneObject& root) {
   // The tween's length is the banner's show time.
   view->_tweenScale = UIMessageTweens::AddScale(root, {1.0f, 1.0f, 1.0f}, 3.0f);
   view->_richTextLabelFloor =
-      engine::SceneObject::CreateWith<engine::RectTransform>("Floor", root.transform())->AddComponent<engine::RichTextLabel>();
+      UiParts::RichLabel(root.transform(), "Floor");
   view->_richTextLabelName =
-      engine::SceneObject::CreateWith<engine::RectTransform>("Name", root.transform())->AddComponent<engine::RichTextLabel>();
+      UiParts::RichLabel(root.transform(), "Name");
   root.SetActive(wasActive);
 }
 

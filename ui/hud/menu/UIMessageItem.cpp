@@ -7,6 +7,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/ExtensionButton.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/menu/MessageFade.h"
 #include "ui/hud/menu/UIMessageTweens.h"
 #include "ui/widgets/tween/TweenerScale.h"
@@ -18,10 +19,6 @@ namespace {
 constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 constexpr float kFadeSeconds = 0.5f;
 
-engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
-
 }  // namespace
 
 void UIMessageItem::BuildTemplate(engine::SceneObject& root) {
@@ -30,15 +27,15 @@ void UIMessageItem::BuildTemplate(engine::SceneObject& root) {
   auto* line = root.AddComponent<UIMessageItem>();
   line->_canvasGroupRoot = root.AddComponent<engine::CanvasGroup>();
   line->_tweenScaleRoot = UIMessageTweens::AddScale(root, {0.9f, 0.9f, 1.0f}, 0.15f);
-  line->_richTextLabelMessage = Child(root, "Message")->AddComponent<engine::RichTextLabel>();
-  engine::SceneObject* group = Child(root, "ButtonGroup");
+  line->_richTextLabelMessage = UiParts::RichLabel(root.transform(), "Message");
+  engine::SceneObject* group = UiParts::Rect(root.transform(), "ButtonGroup");
   line->_sceneObjectButtonGroup = group;
   line->_canvasGroupButton = group->AddComponent<engine::CanvasGroup>();
   line->_tweenScaleButton = UIMessageTweens::AddScale(*group, {0.9f, 0.9f, 1.0f}, 0.15f);
-  engine::SceneObject* move = Child(*group, "MoveButton");
+  engine::SceneObject* move = UiParts::Rect(group->transform(), "MoveButton");
   move->AddComponent<engine::Image>();
   line->_buttonMove = move->AddComponent<engine::Button>();
-  line->_richTextLabelButtonTitle = Child(*move, "Title")->AddComponent<engine::RichTextLabel>();
+  line->_richTextLabelButtonTitle = UiParts::RichLabel(move->transform(), "Title");
   group->SetActive(false);
   root.SetActive(wasActive);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/menu/DataUIMessageLeft.h"
 #include "ui/hud/menu/UIMessageLeftItem.h"
 
@@ -13,7 +14,7 @@ void UIMessageLeft::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   auto* view = root.AddComponent<UIMessageLeft>();
-  engine::SceneObject* row = engine::SceneObject::CreateWith<engine::RectTransform>("UIMessageLeftItem", root.transform());
+  engine::SceneObject* row = UiParts::Rect(root.transform(), "UIMessageLeftItem");
   UIMessageLeftItem::BuildTemplate(*row);
   view->_itemTemplate = row->GetComponent<UIMessageLeftItem>();
   root.SetActive(wasActive);
@@ -32,7 +33,7 @@ Core::ObjectPool::PoolStorage<UIMessageLeftItem>& UIMessageLeft::ItemPool() {
   if (!_itemPool) {
     _itemPool = std::make_unique<Core::ObjectPool::PoolStorage<UIMessageLeftItem>>(
         transform(), _itemTemplate.Get(), [](engine::Transform* parent) {
-          engine::SceneObject* row = engine::SceneObject::CreateWith<engine::RectTransform>("UIMessageLeftItem", parent);
+          engine::SceneObject* row = UiParts::Rect(parent, "UIMessageLeftItem");
           UIMessageLeftItem::BuildTemplate(*row);
           return row;
         });

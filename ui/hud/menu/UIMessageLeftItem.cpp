@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTween.h"
 #include "services/AssetsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/menu/DataUIMessageLeft.h"
 #include "util/ResourcePathExtensions.h"
 
@@ -31,10 +32,6 @@ constexpr const char* kLayout =
     "ItemIcon: 0 0.5 0 0.5 0 0.5 0 0 40 40\n"
     "Message: 0 0 1 1 0 0.5 48 0 -48 0\n";
 
-engine::SceneObject* UIMessageLeftItemChild(engine::SceneObject& parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
-
 }  // namespace
 
 void UIMessageLeftItem::BuildTemplate(engine::SceneObject& root) {
@@ -42,12 +39,12 @@ void UIMessageLeftItem::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   auto* row = root.AddComponent<UIMessageLeftItem>();
   row->_canvasGroup = root.AddComponent<engine::CanvasGroup>();
-  engine::SceneObject* star = UIMessageLeftItemChild(root, "TierStar");
+  engine::SceneObject* star = UiParts::Rect(root.transform(), "TierStar");
   star->AddComponent<engine::Image>();
   row->_sceneObjectTierStar = star;
-  row->_richTextLabelTier = UIMessageLeftItemChild(root, "Tier")->AddComponent<engine::RichTextLabel>();
-  row->_imageItemIcon = UIMessageLeftItemChild(root, "ItemIcon")->AddComponent<engine::Image>();
-  row->_richTextLabelMessage = UIMessageLeftItemChild(root, "Message")->AddComponent<engine::RichTextLabel>();
+  row->_richTextLabelTier = UiParts::RichLabel(root.transform(), "Tier");
+  row->_imageItemIcon = UiParts::Image(root.transform(), "ItemIcon");
+  row->_richTextLabelMessage = UiParts::RichLabel(root.transform(), "Message");
   std::string error;
   if (!engine::RectLayout::ApplyAll(*root.transform(), kLayout, &error)) engine::Log::Warning("Message", "{}", error);
   root.SetActive(wasActive);

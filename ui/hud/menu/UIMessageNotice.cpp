@@ -11,6 +11,7 @@
 #include "services/ContentRowsFace.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UIRichText.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/menu/DataMessage.h"
 #include "ui/hud/menu/SourceNotificationClose.h"
 #include "ui/hud/menu/UIMessageTweens.h"
@@ -33,15 +34,15 @@ void UIMessageNotice::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIMessageNotice>();
   view->_canvasGroupRoot = root.AddComponent<engine::CanvasGroup>();
   view->_tweenScaleRoot = UIMessageTweens::AddScale(root, {1.0f, 0.0f, 1.0f}, 0.2f);
-  engine::SceneObject* mask = engine::SceneObject::CreateWith<engine::RectTransform>("Mask", root.transform());
+  engine::SceneObject* mask = UiParts::Rect(root.transform(), "Mask");
   mask->AddComponent<engine::RectMask2D>();
   auto* maskRect = dynamic_cast<engine::RectTransform*>(mask->transform());
   maskRect->SetSizeDelta({1200.0f, 48.0f});
   view->_mask = maskRect;
-  auto* label = engine::SceneObject::CreateWith<engine::RectTransform>("Message", mask->transform())
+  auto* label = UiParts::Rect(mask->transform(), "Message")
                     ->AddComponent<engine::RichTextLabel>();
   view->_richTextLabelMessage = label;
-  engine::SceneObject* close = engine::SceneObject::CreateWith<engine::RectTransform>("Close", root.transform());
+  engine::SceneObject* close = UiParts::Rect(root.transform(), "Close");
   close->AddComponent<engine::Image>();
   view->_buttonClose = close->AddComponent<engine::Button>();
   root.SetActive(wasActive);

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/ExtensionButton.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/menu/MessageFade.h"
 
 namespace UI::Message {
@@ -15,8 +16,8 @@ void UIMessageProgress::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIMessageProgress>();
   view->_canvasGroupRoot = root.AddComponent<engine::CanvasGroup>();
   view->_richTextLabelMessage =
-      engine::SceneObject::CreateWith<engine::RectTransform>("Message", root.transform())->AddComponent<engine::RichTextLabel>();
-  engine::SceneObject* close = engine::SceneObject::CreateWith<engine::RectTransform>("Close", root.transform());
+      UiParts::RichLabel(root.transform(), "Message");
+  engine::SceneObject* close = UiParts::Rect(root.transform(), "Close");
   close->AddComponent<engine::Image>();
   view->_buttonClose = close->AddComponent<engine::Button>();
   root.SetActive(wasActive);

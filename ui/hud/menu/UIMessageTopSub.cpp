@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/menu/UIMessageItem.h"
 
 namespace UI::Message {
@@ -19,7 +20,7 @@ void UIMessageTopSub::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   auto* view = root.AddComponent<UIMessageTopSub>();
-  engine::SceneObject* lines = engine::SceneObject::CreateWith<engine::RectTransform>("Lines", root.transform());
+  engine::SceneObject* lines = UiParts::Rect(root.transform(), "Lines");
   lines->AddComponent<engine::VerticalLayoutGroup>();
   view->_sceneObjectRoot = lines;
   root.SetActive(wasActive);

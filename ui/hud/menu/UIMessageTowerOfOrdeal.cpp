@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/menu/UINameLabels.h"
 #include "ui/hud/menu/UIMessageTweens.h"
 #include "ui/widgets/tween/TweenerScale.h"
@@ -12,12 +13,12 @@ void UIMessageTowerOfOrdeal::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   auto* view = root.AddComponent<UIMessageTowerOfOrdeal>();
-  engine::SceneObject* panel = engine::SceneObject::CreateWith<engine::RectTransform>("GuildPanel", root.transform());
+  engine::SceneObject* panel = UiParts::Rect(root.transform(), "GuildPanel");
   view->_sceneObjectGuildPanel = panel;
   view->_tweenScaleGuildPanel = UIMessageTweens::AddScale(*panel, {0.0f, 1.0f, 1.0f}, 0.25f);
   view->_richTextLabelMyGuild =
-      engine::SceneObject::CreateWith<engine::RectTransform>("MyGuild", panel->transform())->AddComponent<engine::RichTextLabel>();
-  view->_richTextLabelEnemyGuild = engine::SceneObject::CreateWith<engine::RectTransform>("EnemyGuild", panel->transform())
+      UiParts::RichLabel(panel->transform(), "MyGuild");
+  view->_richTextLabelEnemyGuild = UiParts::Rect(panel->transform(), "EnemyGuild")
                                        ->AddComponent<engine::RichTextLabel>();
   panel->SetActive(false);
   root.SetActive(wasActive);

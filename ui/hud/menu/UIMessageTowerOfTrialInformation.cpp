@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ExtensionButton.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/menu/UINameLabels.h"
 #include "ui/hud/menu/UIMessageTweens.h"
 #include "ui/widgets/tween/TweenerScale.h"
@@ -17,13 +18,9 @@ namespace UI::Message {
 
 namespace {
 
-engine::SceneObject* Child(engine::SceneObject& parent, const std::string& name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
-
 std::vector<engine::Ref<engine::RichTextLabel>> Labels(engine::SceneObject& parent, const char* prefix, int count) {
   std::vector<engine::Ref<engine::RichTextLabel>> labels;
-  for (int i = 0; i < count; ++i) labels.emplace_back(Child(parent, prefix + std::to_string(i))->AddComponent<engine::RichTextLabel>());
+  for (int i = 0; i < count; ++i) labels.emplace_back(UiParts::RichLabel(parent.transform(), prefix + std::to_string(i)));
   return labels;
 }
 
@@ -33,23 +30,23 @@ void UIMessageTowerOfTrialInformation::BuildTemplate(engine::SceneObject& root) 
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   auto* view = root.AddComponent<UIMessageTowerOfTrialInformation>();
-  engine::SceneObject* unions = Child(root, "UnionPanel");
+  engine::SceneObject* unions = UiParts::Rect(root.transform(), "UnionPanel");
   view->_sceneObjectUnionPanel = unions;
   view->_tweenScaleUnionPanel = UIMessageTweens::AddScale(*unions, {0.0f, 1.0f, 1.0f}, 0.25f);
   for (const char* name : {"MySymbol", "EnemySymbol"}) {
-    engine::SceneObject* symbol = Child(*unions, name);
+    engine::SceneObject* symbol = UiParts::Rect(unions->transform(), name);
     auto* panel = symbol->AddComponent<UISymbolPanel>();
-    panel->TeamAbbreviationText = Child(*symbol, "Abbreviation")->AddComponent<engine::Text>();
+    panel->TeamAbbreviationText = UiParts::Rect(symbol->transform(), "Abbreviation")->AddComponent<engine::Text>();
     view->_symbolPanels.emplace_back(panel);
   }
-  view->_richTextLabelUnionTitle = Child(*unions, "Title")->AddComponent<engine::RichTextLabel>();
-  engine::SceneObject* guilds = Child(root, "GuildPanel");
+  view->_richTextLabelUnionTitle = UiParts::RichLabel(unions->transform(), "Title");
+  engine::SceneObject* guilds = UiParts::Rect(root.transform(), "GuildPanel");
   view->_sceneObjectGuildPanel = guilds;
   view->_tweenScaleGuildPanel = UIMessageTweens::AddScale(*guilds, {0.0f, 1.0f, 1.0f}, 0.25f);
   view->_leftGuildNames = Labels(*guilds, "Left", kNameLabels);
   view->_rightGuildNames = Labels(*guilds, "Right", kNameLabels);
-  view->_richTextLabelGuildTitle = Child(*guilds, "Title")->AddComponent<engine::RichTextLabel>();
-  engine::SceneObject* next = Child(root, "Next");
+  view->_richTextLabelGuildTitle = UiParts::RichLabel(guilds->transform(), "Title");
+  engine::SceneObject* next = UiParts::Rect(root.transform(), "Next");
   next->AddComponent<engine::Image>();
   view->_buttonNext = next->AddComponent<engine::Button>();
   root.SetActive(wasActive);

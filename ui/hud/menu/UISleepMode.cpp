@@ -1,6 +1,7 @@
 #include "ui/hud/menu/UISleepMode.h"
 
 #include "core/MirelClock.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/menu/UIWealthInfoSleepMode.h"
 
 #include <string_view>
@@ -22,15 +23,6 @@ namespace {
 const engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 const engine::Color kLimitColor{1.0f, 0.3f, 0.3f, 1.0f};
 
-engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
-
-template <class T>
-T* ChildWith(engine::SceneObject& parent, const char* name) {
-  return Child(parent, name)->AddComponent<T>();
-}
-
 void SetShown(engine::Component* c, bool shown) {
   if (c) c->sceneObject()->SetActive(shown);
 }
@@ -38,25 +30,25 @@ void SetShown(engine::Component* c, bool shown) {
 }  // namespace
 
 UISleepMode* UISleepMode::Build(engine::Transform* parent) {
-  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UISleepMode", parent);
+  engine::SceneObject* root = UiParts::Rect(parent, "UISleepMode");
   root->SetActive(false);
   auto* canvas = root->AddComponent<engine::Canvas>();
   auto* control = root->AddComponent<UICanvasControl>();
   control->_Canvas = canvas;
   auto* screen = root->AddComponent<UISleepMode>();
-  screen->_timeText = ChildWith<engine::RichTextLabel>(*root, "Time");
-  screen->_statusText = ChildWith<engine::RichTextLabel>(*root, "Status");
-  for (const char* name : {"StatusNormal", "StatusBattle", "StatusDead"}) screen->_statusObjects.emplace_back(Child(*root, name));
-  screen->_invenGaugeNormal = ChildWith<engine::Image>(*root, "InvenGauge");
-  screen->_invenGaugeFull = ChildWith<engine::Image>(*root, "InvenGaugeFull");
-  screen->_invenSizeText = ChildWith<engine::RichTextLabel>(*root, "InvenSize");
+  screen->_timeText = UiParts::RichLabel(root->transform(), "Time");
+  screen->_statusText = UiParts::RichLabel(root->transform(), "Status");
+  for (const char* name : {"StatusNormal", "StatusBattle", "StatusDead"}) screen->_statusObjects.emplace_back(UiParts::Rect(root->transform(), name));
+  screen->_invenGaugeNormal = UiParts::Image(root->transform(), "InvenGauge");
+  screen->_invenGaugeFull = UiParts::Image(root->transform(), "InvenGaugeFull");
+  screen->_invenSizeText = UiParts::RichLabel(root->transform(), "InvenSize");
   screen->_invenSizeText->SetColor(kLimitColor);
-  screen->_potionIcon = ChildWith<engine::Image>(*root, "PotionIcon");
-  screen->_potionCountText = ChildWith<engine::RichTextLabel>(*root, "PotionCount");
-  screen->_summonPotionIcon = ChildWith<engine::Image>(*root, "SummonPotionIcon");
-  screen->_summonPotionCountText = ChildWith<engine::RichTextLabel>(*root, "SummonPotionCount");
-  screen->_unlockDescription = ChildWith<engine::RichTextLabel>(*root, "UnlockDescription");
-  screen->_slider = ChildWith<engine::Slider>(*root, "UnlockSlider");
+  screen->_potionIcon = UiParts::Image(root->transform(), "PotionIcon");
+  screen->_potionCountText = UiParts::RichLabel(root->transform(), "PotionCount");
+  screen->_summonPotionIcon = UiParts::Image(root->transform(), "SummonPotionIcon");
+  screen->_summonPotionCountText = UiParts::RichLabel(root->transform(), "SummonPotionCount");
+  screen->_unlockDescription = UiParts::RichLabel(root->transform(), "UnlockDescription");
+  screen->_slider = UiParts::Rect(root->transform(), "UnlockSlider")->AddComponent<engine::Slider>();
   screen->_wealthInfo = UI::HUD::WealthInfo::UIWealthInfoSleepMode::Build(root->transform());
   root->SetActive(true);
   return screen;

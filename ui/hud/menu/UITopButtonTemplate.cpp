@@ -23,7 +23,7 @@ UITopButtonTemplate* UITopButtonTemplate::Build(const std::string& name, engine:
   button->_actionBtn = root->AddComponent<engine::Button>();
   engine::SceneObject* active = UiParts::Rect(root->transform(), "Active", size);
   button->_active = active;
-  button->_activeIcon = UiParts::Rect(active->transform(), "ActiveIcon", {80, 80})->AddComponent<engine::Image>();
+  button->_activeIcon = UiParts::Image(active->transform(), "ActiveIcon", {80, 80});
   engine::SceneObject* inactive = UiParts::Rect(root->transform(), "Inactive", size);
   button->_inative = inactive;
   button->_lockButton = UiParts::Button(inactive->transform(), "LockBtn", size);

@@ -29,7 +29,7 @@ engine::SceneObject* UIViewGuideWebViewQuestItem::Build(engine::Transform* paren
   item->_button = row->AddComponent<engine::Button>();
   item->_title = UiParts::Rect(row->transform(), "Title", {220, 40})->AddComponent<engine::Text>();
   item->_title->SetSupportRichText(false);
-  item->_rewardIcon = UiParts::Rect(row->transform(), "RewardIcon", {60, 60})->AddComponent<engine::Image>();
+  item->_rewardIcon = UiParts::Image(row->transform(), "RewardIcon", {60, 60});
   item->_rewardCount = UiParts::Rect(row->transform(), "RewardCount", {80, 30})->AddComponent<engine::Text>();
   item->_rewardCount->SetSupportRichText(false);
   row->SetActive(true);

@@ -5,12 +5,13 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/menu/UIViewQuickMenuButton.h"
 
 namespace UI::HUD::Menu {
 
 engine::SceneObject* UIViewQuickMenuLine::Build(engine::Transform* parent) {
-  engine::SceneObject* row = engine::SceneObject::CreateWith<engine::RectTransform>(kTemplateName, parent);
+  engine::SceneObject* row = UiParts::Rect(parent, kTemplateName);
   engine::RectTransform::Of(row)->SetSizeDelta({300, 100});
   row->AddComponent<engine::RecyclingListItem>();
   auto* line = row->AddComponent<UIViewQuickMenuLine>();

@@ -13,6 +13,7 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/menu/UIWealthInfoItem.h"
 #include "ui/hud/target/HudPointer.h"
@@ -82,22 +83,17 @@ engine::Routine UIWealthInfoPopup::BuildListAtEndOfFrame() {
   engine::RecyclingListView* list = scroll->sceneObject()->AddComponent<engine::RecyclingListView>();
   _uiWealthScrollView = list;
   list->SetArrangement(engine::RecyclingListView::Arrangement::TopToBottom);
-  list->AddTemplate(kRowTemplate, [](engine::Transform* parent) {
-    return UIWealthInfoItem::Build(parent, true)->sceneObject();
-  }, kRowsUpFront);
   engine::Ref<UIWealthInfoPopup> self(this);
-  list->Initialize(kRowsUpFront, [self](engine::RecyclingListView& view, int index) {
-    return self ? self->GetItem(view, index) : nullptr;
-  });
-  list->SetListItemCount(static_cast<int>(_wealthItemKeyList.size()), true);
-  list->RefreshAllShownItems();
+  RecyclingRows::Start(
+      *list, kRowTemplate, [](engine::Transform* parent) { return UIWealthInfoItem::Build(parent, true)->sceneObject(); },
+      kRowsUpFront, [self](engine::RecyclingListItem* row, int index) { if (self) self->GetItem(row, index); },
+      kRowsUpFront);
+  RecyclingRows::Refill(list, static_cast<int>(_wealthItemKeyList.size()), true);
 }
 
-engine::RecyclingListItem* UIWealthInfoPopup::GetItem(engine::RecyclingListView& view, int index) {
-  if (index < 0 || index >= static_cast<int>(_wealthItemKeyList.size())) return nullptr;
-  auto* item = dynamic_cast<UIWealthInfoItem*>(view.NewListItem(kRowTemplate));
-  if (item) item->SetData(_wealthItemKeyList[static_cast<std::size_t>(index)]);
-  return item;
+void UIWealthInfoPopup::GetItem(engine::RecyclingListItem* row, int index) {
+  if (index < 0 || index >= static_cast<int>(_wealthItemKeyList.size())) return;
+  if (auto* item = dynamic_cast<UIWealthInfoItem*>(row)) item->SetData(_wealthItemKeyList[static_cast<std::size_t>(index)]);
 }
 
 void UIWealthInfoPopup::Update() {

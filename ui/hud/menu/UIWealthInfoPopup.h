@@ -53,7 +53,7 @@ class UIWealthInfoPopup : public Core::UI::BaseUIView<UIWealthInfoPopup> {
  private:
   void InitControl();
   engine::Routine BuildListAtEndOfFrame();
-  engine::RecyclingListItem* GetItem(engine::RecyclingListView& view, int index);
+  void GetItem(engine::RecyclingListItem* row, int index);
   bool IsPressOutside() const;
 
   bool _isInit = false;

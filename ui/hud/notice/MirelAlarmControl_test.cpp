@@ -13,6 +13,7 @@
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPrivateLand.h"
 #include "services/testing/RecordingPvp.h"
 #include "services/testing/RecordingWorldMap.h"
@@ -136,6 +137,23 @@ TEST_F(MirelAlarmControlTest, TheHousingNoticeAsksToMoveToThePlayersOwnLandOnlyW
   actors.controlActorId = -1;  // no actor: nothing is asked
   control->Excute();
   EXPECT_EQ(connector.SentOf<KVNF::cs_friend_action_req>().size(), 1u);
+}
+
+// The inventory entries open the inventory through the items, the
+// purchaseable one on its second tab.
+TEST_F(MirelAlarmControlTest, TheInventoryNoticesOpenTheInventoryThroughTheItems) {
+  struct Case {
+    const char* key;
+    const char* call;
+  };
+  for (const Case& c : {Case{"inven_notice", "OpenInventory()"}, Case{"inven_notice_purchaseable", "OpenInventoryOnTab(1)"}}) {
+    SCOPED_TRACE(c.key);
+    items.calls.clear();
+    const std::unique_ptr<IIntegratedAlarmControl> control = MirelAlarmControl::CreateAndGet(c.key);
+    ASSERT_NE(control, nullptr);
+    control->Excute();
+    EXPECT_EQ(items.calls, std::vector<std::string>{c.call});
+  }
 }
 
 // When each entry may be listed: while its screen is not up, or only while

@@ -9,31 +9,19 @@
 #include "engine/ui/RichTextLabel.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/notice/MirelIntegratedAlarmData.h"
 #include "ui/framework/UIRichText.h"
 #include "util/CompositeFormat.h"
-
-namespace {
-
-// A child of the row, `x` from the row's centre.
-engine::SceneObject* Child(engine::SceneObject& parent, const char* name, engine::Vector2 size, float x) {
-  engine::SceneObject* child = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-  engine::RectTransform* rect = engine::RectTransform::Of(child);
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition({x, 0});
-  return child;
-}
-
-}  // namespace
 
 UIIntegratedAlarmItem* UIIntegratedAlarmItem::BuildTemplate(engine::SceneObject& root) {
   engine::RectTransform::Of(&root)->SetSizeDelta({600, 80});
   auto* row = root.AddComponent<UIIntegratedAlarmItem>();
   root.AddComponent<engine::Image>();
   row->_clickBtn = root.AddComponent<engine::Button>();
-  row->_iconImage = Child(root, "_iconImage", {64, 64}, -260)->AddComponent<engine::Image>();
-  row->_nameText = Child(root, "_nameText", {420, 60}, -20)->AddComponent<engine::RichTextLabel>();
-  engine::SceneObject* close = Child(root, "_closeBtn", {60, 60}, 260);
+  row->_iconImage = UiParts::Image(root.transform(), "_iconImage", {64, 64}, {-260, 0});
+  row->_nameText = UiParts::Rect(root.transform(), "_nameText", {420, 60}, {-20, 0})->AddComponent<engine::RichTextLabel>();
+  engine::SceneObject* close = UiParts::Rect(root.transform(), "_closeBtn", {60, 60}, {260, 0});
   close->AddComponent<engine::Image>();
   row->_closeBtn = close->AddComponent<engine::Button>();
   return row;

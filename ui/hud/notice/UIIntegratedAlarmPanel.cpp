@@ -7,6 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
+#include "ui/framework/RecyclingRows.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/notice/MirelIntegratedAlarm.h"
 #include "ui/hud/notice/MirelIntegratedAlarmItem.h"
 #include "ui/hud/notice/UIIntegratedAlarmItem.h"
@@ -16,12 +18,6 @@ namespace {
 constexpr engine::Vector2 kPanelSize{640, 480};
 constexpr engine::Vector2 kRowSize{600, 80};
 
-engine::SceneObject* Child(engine::Transform* parent, const char* name, engine::Vector2 size) {
-  engine::SceneObject* child = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-  engine::RectTransform::Of(child)->SetSizeDelta(size);
-  return child;
-}
-
 }  // namespace
 
 void UIIntegratedAlarmPanel::BuildTemplate(engine::SceneObject& root) {
@@ -29,13 +25,13 @@ void UIIntegratedAlarmPanel::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   engine::RectTransform::Of(&root)->SetSizeDelta(kPanelSize);
   auto* panel = root.AddComponent<UIIntegratedAlarmPanel>();
-  engine::SceneObject* area = Child(root.transform(), "_alarmScrollRect", kPanelSize);
+  engine::SceneObject* area = UiParts::Rect(root.transform(), "_alarmScrollRect", kPanelSize);
   auto* scroll = area->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* content = Child(area->transform(), "Content", kPanelSize);
+  engine::SceneObject* content = UiParts::Rect(area->transform(), "Content", kPanelSize);
   scroll->SetContent(engine::RectTransform::Of(content));
   scroll->SetViewport(engine::RectTransform::Of(area));
   panel->_alarmScrollRect = scroll;
-  engine::SceneObject* row = Child(root.transform(), UIIntegratedAlarmItem::kTemplateName, kRowSize);
+  engine::SceneObject* row = UiParts::Rect(root.transform(), UIIntegratedAlarmItem::kTemplateName, kRowSize);
   row->SetActive(false);
   panel->_alarmScrollRectItem = row;
   root.SetActive(wasActive);
@@ -50,22 +46,22 @@ void UIIntegratedAlarmPanel::InitList() {
   engine::SceneObject* area = scroll->sceneObject();
   auto* list = area->GetComponent<engine::RecyclingListView>();
   if (!list) list = area->AddComponent<engine::RecyclingListView>();
-  list->ClearTemplates();
   list->SetArrangement(engine::RecyclingListView::Arrangement::TopToBottom);
-  list->AddTemplate(UIIntegratedAlarmItem::kTemplateName, [](engine::Transform* parent) {
-    engine::SceneObject* made =
-        engine::SceneObject::CreateWith<engine::RectTransform>(UIIntegratedAlarmItem::kTemplateName, parent);
-    made->SetActive(false);
-    made->AddComponent<engine::RecyclingListItem>();
-    UIIntegratedAlarmItem::BuildTemplate(*made);
-    made->SetActive(true);
-    return made;
-  });
   engine::Ref<UIIntegratedAlarmPanel> self(this);
-  list->Initialize(static_cast<int>(_listItem.size()),
-                   [self](engine::RecyclingListView& view, int index) -> engine::RecyclingListItem* {
-                     return self ? self->MakeRow(view, index) : nullptr;
-                   });
+  RecyclingRows::Start(
+      *list, UIIntegratedAlarmItem::kTemplateName,
+      [](engine::Transform* parent) {
+        engine::SceneObject* made =
+            UiParts::Rect(parent, UIIntegratedAlarmItem::kTemplateName);
+        made->SetActive(false);
+        made->AddComponent<engine::RecyclingListItem>();
+        UIIntegratedAlarmItem::BuildTemplate(*made);
+        made->SetActive(true);
+        return made;
+      },
+      static_cast<int>(_listItem.size()), [self](engine::RecyclingListItem* cell, int index) {
+        if (self) self->MakeRow(cell, index);
+      });
   _alarmListView = list;
   _isInit = true;
 }
@@ -76,17 +72,13 @@ void UIIntegratedAlarmPanel::Refresh(const std::vector<MirelIntegratedAlarmItem*
     InitList();
     return;
   }
-  if (engine::RecyclingListView* list = _alarmListView.Get()) {
-    list->SetListItemCount(static_cast<int>(_listItem.size()), true);
-    list->RefreshAllShownItems();
-  }
+  RecyclingRows::Refill(_alarmListView.Get(), static_cast<int>(_listItem.size()), true);
 }
 
-engine::RecyclingListItem* UIIntegratedAlarmPanel::MakeRow(engine::RecyclingListView& list, int index) {
-  if (index < 0 || index >= static_cast<int>(_listItem.size())) return nullptr;
-  engine::RecyclingListItem* cell = list.NewListItem(UIIntegratedAlarmItem::kTemplateName);
-  auto* row = cell ? cell->sceneObject()->GetComponent<UIIntegratedAlarmItem>() : nullptr;
-  if (!row) return cell;
+void UIIntegratedAlarmPanel::MakeRow(engine::RecyclingListItem* cell, int index) {
+  if (index < 0 || index >= static_cast<int>(_listItem.size())) return;
+  auto* row = cell->sceneObject()->GetComponent<UIIntegratedAlarmItem>();
+  if (!row) return;
   MirelIntegratedAlarmItem* entry = _listItem[static_cast<std::size_t>(index)];
   row->SetData(entry->Data);
   const auto key = entry->Data.NoticeKey;
@@ -101,7 +93,6 @@ engine::RecyclingListItem* UIIntegratedAlarmPanel::MakeRow(engine::RecyclingList
   row->OnCloseBtnEvent = [key] {
     if (MirelIntegratedAlarmItem* item = MirelIntegratedAlarm::getDefault()->Find(key)) item->OnCloseBtnEvent();
   };
-  return cell;
 }
 
 bool UIIntegratedAlarmPanel::IsPointerInside() const {

@@ -41,7 +41,7 @@ class UIIntegratedAlarmPanel : public Core::UI::BaseUIView<UIIntegratedAlarmPane
 
  private:
   void InitList();
-  engine::RecyclingListItem* MakeRow(engine::RecyclingListView& list, int index);
+  void MakeRow(engine::RecyclingListItem* cell, int index);
   bool IsPointerInside() const;
 
   engine::Ref<engine::RecyclingListView> _alarmListView;

@@ -6,17 +6,18 @@
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/worldmap.pb.h"
 #include "services/WorldMapFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/notice/UIWeatherForecastPanelDayNight.h"
 #include "ui/hud/notice/UIWeatherForecastPanelWeather.h"
 
 UIWeatherForecastPanel* UIWeatherForecastPanel::BuildTemplate(engine::SceneObject& root) {
   auto* panel = root.AddComponent<UIWeatherForecastPanel>();
-  engine::SceneObject* visible = engine::SceneObject::CreateWith<engine::RectTransform>("Root", root.transform());
+  engine::SceneObject* visible = UiParts::Rect(root.transform(), "Root");
   panel->_rootObj = visible;
   panel->_dayNightPanel = UIWeatherForecastPanelDayNight::BuildTemplate(
-      *engine::SceneObject::CreateWith<engine::RectTransform>("DayNight", visible->transform()));
+      *UiParts::Rect(visible->transform(), "DayNight"));
   panel->_weatherPanel = UIWeatherForecastPanelWeather::BuildTemplate(
-      *engine::SceneObject::CreateWith<engine::RectTransform>("Weather", visible->transform()));
+      *UiParts::Rect(visible->transform(), "Weather"));
   return panel;
 }
 

@@ -6,12 +6,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/UiParts.h"
 
 UIWeatherForecastPanelDayNight* UIWeatherForecastPanelDayNight::BuildTemplate(engine::SceneObject& root) {
   auto* part = root.AddComponent<UIWeatherForecastPanelDayNight>();
-  part->_backImage = engine::SceneObject::CreateWith<engine::RectTransform>("Back", root.transform())
+  part->_backImage = UiParts::Rect(root.transform(), "Back")
                          ->AddComponent<engine::Image>();
-  auto* front = engine::SceneObject::CreateWith<engine::RectTransform>("Front", root.transform())
+  auto* front = UiParts::Rect(root.transform(), "Front")
                     ->AddComponent<engine::Image>();
   front->SetType(engine::Image::Type::Filled);
   part->_frontImage = front;

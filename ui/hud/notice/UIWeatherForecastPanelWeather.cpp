@@ -7,17 +7,18 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/notice/UIWeatherSlot.h"
 
 UIWeatherForecastPanelWeather* UIWeatherForecastPanelWeather::BuildTemplate(engine::SceneObject& root) {
   auto* part = root.AddComponent<UIWeatherForecastPanelWeather>();
-  engine::SceneObject* strip = engine::SceneObject::CreateWith<engine::RectTransform>("Strip", root.transform());
+  engine::SceneObject* strip = UiParts::Rect(root.transform(), "Strip");
   part->_movingTrans = strip->transform();
-  engine::SceneObject* target = engine::SceneObject::CreateWith<engine::RectTransform>("Target", root.transform());
+  engine::SceneObject* target = UiParts::Rect(root.transform(), "Target");
   target->transform()->SetLocalPosition(engine::Vector3(-40.0f, 0.0f, 0.0f));
   part->_movingTarget = target->transform();
   part->_weatherSlot =
-      UIWeatherSlot::BuildTemplate(*engine::SceneObject::CreateWith<engine::RectTransform>("Slot", strip->transform()));
+      UIWeatherSlot::BuildTemplate(*UiParts::Rect(strip->transform(), "Slot"));
   return part;
 }
 
@@ -27,7 +28,7 @@ void UIWeatherForecastPanelWeather::InitControl() {
   if (engine::Transform* strip = _movingTrans.Get()) _origenPos = strip->localPosition();
   _weatherSlotPoolManager = std::make_unique<UICommonPoolManager<UIWeatherSlot>>(
       _weatherSlot.Get(), MAX_SLOT + 1, [](engine::Transform* parent) {
-        return UIWeatherSlot::BuildTemplate(*engine::SceneObject::CreateWith<engine::RectTransform>("Slot", parent));
+        return UIWeatherSlot::BuildTemplate(*UiParts::Rect(parent, "Slot"));
       });
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ const char* IconName(int id) {
 
 UIWeatherSlot* UIWeatherSlot::BuildTemplate(engine::SceneObject& root) {
   auto* slot = root.AddComponent<UIWeatherSlot>();
-  slot->_iconImage = engine::SceneObject::CreateWith<engine::RectTransform>("Icon", root.transform())
+  slot->_iconImage = UiParts::Rect(root.transform(), "Icon")
                          ->AddComponent<engine::Image>();
   return slot;
 }

@@ -20,6 +20,7 @@
 #include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/target/UIDetailStatusListItem.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "util/EngineEventExtensions.h"
@@ -30,30 +31,6 @@ namespace {
 
 constexpr float kOuterMargin = 428.0f;
 constexpr float kFillMargin = 324.0f;
-
-engine::SceneObject* Rect(const char* name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 at = {}) {
-  engine::SceneObject* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-  engine::RectTransform* rect = engine::RectTransform::Of(obj);
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(at);
-  return obj;
-}
-
-engine::ScrollRect* ScrollArea(const char* name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 at) {
-  engine::SceneObject* area = Rect(name, parent, size, at);
-  auto* scroll = area->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* viewport = Rect("Viewport", area->transform(), size);
-  engine::SceneObject* content = Rect("Content", viewport->transform(), size);
-  scroll->SetViewport(engine::RectTransform::Of(viewport));
-  scroll->SetContent(engine::RectTransform::Of(content));
-  return scroll;
-}
-
-engine::Button* ImageButton(const char* name, engine::Transform* parent, engine::Vector2 at) {
-  engine::SceneObject* obj = Rect(name, parent, {48, 48}, at);
-  obj->AddComponent<engine::Image>();
-  return obj->AddComponent<engine::Button>();
-}
 
 // An entry of every stat group row, in table order.
 StatListItemData GroupTitle(const GameStatGroupData& group) {
@@ -73,31 +50,31 @@ void UIActorStatusInfoPopup::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   auto* popup = root.AddComponent<UIActorStatusInfoPopup>();
-  engine::Transform* t = Rect("_popupRoot", root.transform(), {600, 720})->transform();
+  engine::Transform* t = UiParts::Rect(root.transform(), "_popupRoot", {600, 720})->transform();
   popup->_popupRoot = engine::RectTransform::Of(t->sceneObject());
-  popup->_titleText = Rect("_titleText", t, {400, 40}, {0, 330})->AddComponent<engine::Text>();
-  popup->_refreshButton = ImageButton("_refreshButton", t, {-260, 330});
-  popup->_closeButton = ImageButton("_closeButton", t, {260, 330});
-  popup->_closeLabel = Rect("_closeLabel", popup->_closeButton->transform(), {48, 48})->AddComponent<engine::Text>();
-  engine::SceneObject* tabs = Rect("_tabs", t, {600, 60}, {0, 270});
+  popup->_titleText = UiParts::Rect(t, "_titleText", {400, 40}, {0, 330})->AddComponent<engine::Text>();
+  popup->_refreshButton = UiParts::Button(t, "_refreshButton", {48, 48}, {-260, 330});
+  popup->_closeButton = UiParts::Button(t, "_closeButton", {48, 48}, {260, 330});
+  popup->_closeLabel = UiParts::Rect(popup->_closeButton->transform(), "_closeLabel", {48, 48})->AddComponent<engine::Text>();
+  engine::SceneObject* tabs = UiParts::Rect(t, "_tabs", {600, 60}, {0, 270});
   for (int i = 0; i < 2; ++i) {
-    engine::SceneObject* item = Rect("Tab", tabs->transform(), {280, 60}, {-150.0f + 300.0f * i, 0.0f});
+    engine::SceneObject* item = UiParts::Rect(tabs->transform(), "Tab", {280, 60}, {-150.0f + 300.0f * i, 0.0f});
     UICatagoryTabItem::BuildTemplate(*item);
     popup->_tabItems.emplace_back(item->GetComponent<UICatagoryTabItem>());
   }
-  engine::SceneObject* level = Rect("_itemLevelObj", t, {560, 40}, {0, 220});
+  engine::SceneObject* level = UiParts::Rect(t, "_itemLevelObj", {560, 40}, {0, 220});
   popup->_itemLevelObj = level;
-  popup->_itemLevelOuterBg = engine::RectTransform::Of(Rect("_itemLevelOuterBg", level->transform(), {560, 40}));
-  popup->_itemLevelFillBg = engine::RectTransform::Of(Rect("_itemLevelFillBg", level->transform(), {460, 40}));
-  popup->_itemLevelText = Rect("_itemLevelText", level->transform(), {120, 40})->AddComponent<engine::Text>();
-  popup->_statScrollRect = ScrollArea("_statScrollRect", t, {560, 440}, {0, -60});
+  popup->_itemLevelOuterBg = engine::RectTransform::Of(UiParts::Rect(level->transform(), "_itemLevelOuterBg", {560, 40}));
+  popup->_itemLevelFillBg = engine::RectTransform::Of(UiParts::Rect(level->transform(), "_itemLevelFillBg", {460, 40}));
+  popup->_itemLevelText = UiParts::Rect(level->transform(), "_itemLevelText", {120, 40})->AddComponent<engine::Text>();
+  popup->_statScrollRect = UiParts::ScrollArea(t, "_statScrollRect", {560, 440}, {0, -60});
   popup->_statRowTemplate = UIDetailStatusListItem::Build(popup->_statScrollRect->content()->transform());
-  engine::SceneObject* tooltip = Rect("_tooltipRect", root.transform(), {360, 400}, {480, 0});
+  engine::SceneObject* tooltip = UiParts::Rect(root.transform(), "_tooltipRect", {360, 400}, {480, 0});
   popup->_tooltipRect = engine::RectTransform::Of(tooltip);
-  popup->_tooltipName = Rect("_tooltipName", tooltip->transform(), {300, 40}, {0, 170})->AddComponent<engine::Text>();
-  popup->_tooltipDesc = Rect("_tooltipDesc", tooltip->transform(), {320, 80}, {0, 110})->AddComponent<engine::Text>();
-  popup->_tooltipClose = ImageButton("_tooltipClose", tooltip->transform(), {160, 170});
-  popup->_tooltipScrollRect = ScrollArea("_tooltipScrollRect", tooltip->transform(), {340, 220}, {0, -80});
+  popup->_tooltipName = UiParts::Rect(tooltip->transform(), "_tooltipName", {300, 40}, {0, 170})->AddComponent<engine::Text>();
+  popup->_tooltipDesc = UiParts::Rect(tooltip->transform(), "_tooltipDesc", {320, 80}, {0, 110})->AddComponent<engine::Text>();
+  popup->_tooltipClose = UiParts::Button(tooltip->transform(), "_tooltipClose", {48, 48}, {160, 170});
+  popup->_tooltipScrollRect = UiParts::ScrollArea(tooltip->transform(), "_tooltipScrollRect", {340, 220}, {0, -80});
   popup->_tooltipRowTemplate = UIDetailStatusListItem::Build(popup->_tooltipScrollRect->content()->transform());
   root.SetActive(wasActive);
 }

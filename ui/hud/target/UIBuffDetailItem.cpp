@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/target/BuffIconAttribute.h"
 #include "ui/hud/target/UIBuffIcon.h"
 #include "util/CountdownText.h"
@@ -20,32 +21,24 @@ namespace {
 constexpr int kHour = 3600;
 constexpr int kDay = 86400;
 
-engine::SceneObject* Part(engine::Transform* parent, const char* name, engine::Vector2 size, float x) {
-  engine::SceneObject* part = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-  engine::RectTransform* rect = engine::RectTransform::Of(part);
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition({x, 0});
-  return part;
-}
-
 }  // namespace
 
 engine::SceneObject* UIBuffDetailItem::Build(engine::Transform* parent) {
-  engine::SceneObject* line = Part(parent, "acBuffDetailItemObj", {560, 80}, 0);
+  engine::SceneObject* line = UiParts::Rect(parent, "acBuffDetailItemObj", {560, 80});
   const bool wasActive = line->activeSelf();
   line->SetActive(false);
   auto* item = line->AddComponent<UIBuffDetailItem>();
   line->AddComponent<engine::Image>();
   item->_toggle = line->AddComponent<engine::Toggle>();
-  engine::SceneObject* icon = Part(line->transform(), "UIBuffIcon", {64, 64}, -240);
+  engine::SceneObject* icon = UiParts::Rect(line->transform(), "UIBuffIcon", {64, 64}, {-240, 0});
   item->_uiBuffIcon = UIBuffIcon::BuildTemplate(*icon);
-  item->_nameTexts.emplace_back(Part(line->transform(), "_nameText", {300, 30}, -40)->AddComponent<engine::Text>());
+  item->_nameTexts.emplace_back(UiParts::Rect(line->transform(), "_nameText", {300, 30}, {-40, 0})->AddComponent<engine::Text>());
   item->_nameSubTexts.emplace_back(
-      Part(line->transform(), "_nameSubText", {300, 30}, -40)->AddComponent<engine::Text>());
-  item->_remainTimeText = Part(line->transform(), "_remainTimeText", {140, 30}, 200)->AddComponent<engine::Text>();
-  item->_infinityImgs.emplace_back(Part(line->transform(), "_infinityImg", {40, 40}, 200));
+      UiParts::Rect(line->transform(), "_nameSubText", {300, 30}, {-40, 0})->AddComponent<engine::Text>());
+  item->_remainTimeText = UiParts::Rect(line->transform(), "_remainTimeText", {140, 30}, {200, 0})->AddComponent<engine::Text>();
+  item->_infinityImgs.emplace_back(UiParts::Rect(line->transform(), "_infinityImg", {40, 40}, {200, 0}));
   item->_infinityImgs.back()->AddComponent<engine::Image>();
-  item->_selectMark = Part(line->transform(), "_selectMark", {560, 80}, 0);
+  item->_selectMark = UiParts::Rect(line->transform(), "_selectMark", {560, 80});
   item->_selectMark->SetActive(false);
   line->SetActive(wasActive);
   return line;

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/target/BuffInfoVariableRow.h"
 #include "ui/hud/target/ViewCloseButton.h"
 
@@ -16,10 +17,10 @@ void UIBuffDetailTab::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   engine::RectTransform::Of(&root)->SetSizeDelta({480, 360});
   auto* tab = root.AddComponent<UIBuffDetailTab>();
-  engine::SceneObject* text = engine::SceneObject::CreateWith<engine::RectTransform>("BuffInfoText", root.transform());
+  engine::SceneObject* text = UiParts::Rect(root.transform(), "BuffInfoText");
   engine::RectTransform::Of(text)->SetSizeDelta({440, 300});
   tab->BuffInfoText = text->AddComponent<engine::RichTextLabel>();
-  engine::SceneObject* close = engine::SceneObject::CreateWith<engine::RectTransform>("acCloseButton", root.transform());
+  engine::SceneObject* close = UiParts::Rect(root.transform(), "acCloseButton");
   engine::RectTransform* closeRect = engine::RectTransform::Of(close);
   closeRect->SetSizeDelta({48, 48});
   closeRect->SetAnchoredPosition({216, 156});

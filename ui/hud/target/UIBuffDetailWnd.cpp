@@ -18,6 +18,7 @@
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/target/UIBuffDetailItem.h"
 #include "ui/hud/target/UIBuffDetailTab.h"
 #include "engine/ui/Toggle.h"
@@ -28,14 +29,6 @@
 #include "util/MirelUtil.h"
 
 namespace {
-
-engine::SceneObject* Rect(const char* name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 at = {}) {
-  engine::SceneObject* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-  engine::RectTransform* rect = engine::RectTransform::Of(obj);
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(at);
-  return obj;
-}
 
 float Remaining(const BuffIconAttribute& record) {
   return record.time_out - (MirelClock::RealtimeSinceStartup() - record.time_out_stamp);
@@ -60,23 +53,23 @@ void UIBuffDetailWnd::BuildTemplate(engine::SceneObject& root) {
   engine::RectTransform::Of(&root)->SetSizeDelta({600, 640});
   auto* wnd = root.AddComponent<UIBuffDetailWnd>();
   engine::Transform* t = root.transform();
-  engine::SceneObject* tabs = Rect("_uiCatagoryTab", t, {600, 60}, {0, 280});
+  engine::SceneObject* tabs = UiParts::Rect(t, "_uiCatagoryTab", {600, 60}, {0, 280});
   auto* group = tabs->AddComponent<engine::ToggleGroup>();
   for (int i = 0; i < 3; ++i) {
-    engine::SceneObject* item = Rect("Tab", tabs->transform(), {180, 60}, {-190.0f + 190.0f * i, 0.0f});
+    engine::SceneObject* item = UiParts::Rect(tabs->transform(), "Tab", {180, 60}, {-190.0f + 190.0f * i, 0.0f});
     UICatagoryTabItem::BuildTemplate(*item);
     item->GetComponent<engine::Toggle>()->SetGroup(group);
   }
   wnd->_uiCatagoryTab = tabs->AddComponent<UICatagoryTab>();
-  engine::SceneObject* scroll = Rect("acBuffListScrollView", t, {560, 480}, {0, -20});
+  engine::SceneObject* scroll = UiParts::Rect(t, "acBuffListScrollView", {560, 480}, {0, -20});
   auto* scrollRect = scroll->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* viewport = Rect("Viewport", scroll->transform(), {560, 480});
-  engine::SceneObject* content = Rect("Content", viewport->transform(), {560, 480});
+  engine::SceneObject* viewport = UiParts::Rect(scroll->transform(), "Viewport", {560, 480});
+  engine::SceneObject* content = UiParts::Rect(viewport->transform(), "Content", {560, 480});
   scrollRect->SetViewport(engine::RectTransform::Of(viewport));
   scrollRect->SetContent(engine::RectTransform::Of(content));
   wnd->acBuffListScrollView = scrollRect;
   wnd->acBuffDetailItemObj = UIBuffDetailItem::Build(content->transform());
-  engine::SceneObject* close = Rect("acCloseButton", t, {48, 48}, {276, 296});
+  engine::SceneObject* close = UiParts::Rect(t, "acCloseButton", {48, 48}, {276, 296});
   close->AddComponent<engine::Image>();
   wnd->acCloseButton = close->AddComponent<engine::Button>();
   root.SetActive(wasActive);

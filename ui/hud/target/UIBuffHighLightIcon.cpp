@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/UiParts.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -12,7 +13,7 @@ UIBuffHighLightIcon* UIBuffHighLightIcon::BuildTemplate(engine::SceneObject& roo
   auto* item = root.AddComponent<UIBuffHighLightIcon>();
   engine::SceneObject* icon = BuildParts(*item, root);
   // The gauge lies over the icon's sprite; its fill is the time left.
-  engine::SceneObject* gauge = engine::SceneObject::CreateWith<engine::RectTransform>("gageImg", icon->transform());
+  engine::SceneObject* gauge = UiParts::Rect(icon->transform(), "gageImg");
   engine::RectTransform* rect = engine::RectTransform::Of(gauge);
   rect->SetAnchorMin({0.0f, 0.0f});
   rect->SetAnchorMax({1.0f, 1.0f});

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/target/UIClickViewBuffIconToolTip.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelTweenUtil.h"
@@ -23,12 +24,6 @@ constexpr const char* kTabTypes[] = {"buff", "debuff", "passive"};
 // The icon's parts fill its square; the tap button covers it all.
 constexpr float kIconSize = 40.0f;
 
-engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
-  engine::SceneObject* child = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-  engine::RectTransform::Of(child)->SetSizeDelta({kIconSize, kIconSize});
-  return child;
-}
-
 }  // namespace
 
 UIBuffIcon* UIBuffIcon::BuildTemplate(engine::SceneObject& root) {
@@ -39,13 +34,13 @@ UIBuffIcon* UIBuffIcon::BuildTemplate(engine::SceneObject& root) {
 
 engine::SceneObject* UIBuffIcon::BuildParts(UIBuffIcon& item, engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({kIconSize, kIconSize});
-  engine::SceneObject* image = Child(root, "icon");
+  engine::SceneObject* image = UiParts::Rect(root.transform(), "icon", {kIconSize, kIconSize});
   item.icon = image->AddComponent<engine::Image>();
-  engine::SceneObject* count = Child(root, "countObj");
+  engine::SceneObject* count = UiParts::Rect(root.transform(), "countObj", {kIconSize, kIconSize});
   item.countObj = count;
-  item.count_text = Child(*count, "count_text")->AddComponent<engine::Text>();
-  item.countBuffText = Child(root, "countBuffText")->AddComponent<engine::Text>();
-  engine::SceneObject* button = Child(root, "acClickViewBuffIconToolTipBtn");
+  item.count_text = UiParts::Rect(count->transform(), "count_text", {kIconSize, kIconSize})->AddComponent<engine::Text>();
+  item.countBuffText = UiParts::Rect(root.transform(), "countBuffText", {kIconSize, kIconSize})->AddComponent<engine::Text>();
+  engine::SceneObject* button = UiParts::Rect(root.transform(), "acClickViewBuffIconToolTipBtn", {kIconSize, kIconSize});
   button->AddComponent<engine::Image>();
   item.acClickViewBuffIconToolTipBtn = button->AddComponent<engine::Button>();
   return image;

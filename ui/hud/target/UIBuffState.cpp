@@ -1,5 +1,6 @@
 #include "ui/hud/target/UIBuffState.h"
 
+#include "ui/framework/UiParts.h"
 #include "ui/hud/target/UIBuffDetailWnd.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ UIBuffState* UIBuffState::BuildTemplate(engine::SceneObject& root) {
   root.AddComponent<engine::Canvas>();
   root.AddComponent<engine::GraphicRaycaster>();
   auto* row = root.AddComponent<UIBuffState>();
-  engine::SceneObject* more = engine::SceneObject::CreateWith<engine::RectTransform>("acBuffMaxImg", root.transform());
+  engine::SceneObject* more = UiParts::Rect(root.transform(), "acBuffMaxImg");
   more->AddComponent<engine::Image>();
   more->SetActive(false);
   row->acBuffMaxImg = more;

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/target/HudPointer.h"
 #include "ui/hud/target/UIBuffIcon.h"
 #include "util/CountdownText.h"
@@ -18,14 +19,14 @@
 void UIClickViewBuffIconToolTip::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({240.0f, 80.0f});
   auto* view = root.AddComponent<UIClickViewBuffIconToolTip>();
-  engine::SceneObject* icon = engine::SceneObject::CreateWith<engine::RectTransform>("UIBuffIcon", root.transform());
+  engine::SceneObject* icon = UiParts::Rect(root.transform(), "UIBuffIcon");
   engine::RectTransform::Of(icon)->SetSizeDelta({48.0f, 48.0f});
   view->_uiViewBuffIcon = UIBuffIcon::BuildTemplate(*icon);
   view->_uiViewBuffIcon->SetInToolTip();
   view->_descriptionText =
-      engine::SceneObject::CreateWith<engine::RectTransform>("Description", root.transform())->AddComponent<engine::Text>();
+      UiParts::Rect(root.transform(), "Description")->AddComponent<engine::Text>();
   view->_remainTimeText =
-      engine::SceneObject::CreateWith<engine::RectTransform>("RemainTime", root.transform())->AddComponent<engine::Text>();
+      UiParts::Rect(root.transform(), "RemainTime")->AddComponent<engine::Text>();
 }
 
 UIClickViewBuffIconToolTip::UIClickViewBuffIconToolTip() : RemainTimeId(MirelUtil::GetGuidHashString()) {}

@@ -9,19 +9,12 @@
 #include "fmt/format.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
 constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 constexpr const char* kOpenSound = "event:/se2d/ui/ui_popup_open";
-
-engine::SceneObject* Part(engine::Transform* parent, const char* name, engine::Vector2 size, float x = 0) {
-  engine::SceneObject* part = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-  engine::RectTransform* rect = engine::RectTransform::Of(part);
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition({x, 0});
-  return part;
-}
 
 void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text, const engine::Color& colour) {
   if (engine::Text* t = label.Get()) {
@@ -33,21 +26,21 @@ void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text, c
 }  // namespace
 
 engine::SceneObject* UIDetailStatusListItem::Build(engine::Transform* parent) {
-  engine::SceneObject* cell = Part(parent, "UIDetailStatusListItem", {520, 48});
+  engine::SceneObject* cell = UiParts::Rect(parent, "UIDetailStatusListItem", {520, 48});
   const bool wasActive = cell->activeSelf();
   cell->SetActive(false);
   auto* item = cell->AddComponent<UIDetailStatusListItem>();
-  engine::SceneObject* row = Part(cell->transform(), "_statRow", {520, 48});
+  engine::SceneObject* row = UiParts::Rect(cell->transform(), "_statRow", {520, 48});
   item->_statRow = row;
-  item->_nameText = Part(row->transform(), "_nameText", {260, 40}, -120)->AddComponent<engine::Text>();
-  item->_valueText = Part(row->transform(), "_valueText", {160, 40}, 110)->AddComponent<engine::Text>();
-  engine::SceneObject* button = Part(row->transform(), "_detailButton", {40, 40}, 230);
+  item->_nameText = UiParts::Rect(row->transform(), "_nameText", {260, 40}, {-120, 0})->AddComponent<engine::Text>();
+  item->_valueText = UiParts::Rect(row->transform(), "_valueText", {160, 40}, {110, 0})->AddComponent<engine::Text>();
+  engine::SceneObject* button = UiParts::Rect(row->transform(), "_detailButton", {40, 40}, {230, 0});
   button->AddComponent<engine::Image>();
   item->_detailButton = button->AddComponent<engine::Button>();
-  item->_bar = Part(row->transform(), "_bar", {520, 2});
-  engine::SceneObject* title = Part(cell->transform(), "_groupTitle", {520, 48});
+  item->_bar = UiParts::Rect(row->transform(), "_bar", {520, 2});
+  engine::SceneObject* title = UiParts::Rect(cell->transform(), "_groupTitle", {520, 48});
   item->_groupTitle = title;
-  item->_groupTitleText = Part(title->transform(), "_groupTitleText", {500, 40})->AddComponent<engine::Text>();
+  item->_groupTitleText = UiParts::Rect(title->transform(), "_groupTitleText", {500, 40})->AddComponent<engine::Text>();
   cell->SetActive(wasActive);
   return cell;
 }

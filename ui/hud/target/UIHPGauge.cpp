@@ -23,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextStyle.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/target/UIGradient.h"
 
 namespace {
@@ -31,7 +32,7 @@ constexpr float kDecoRatio = 0.012f;
 
 // Every part of the gauge covers the gauge's frame.
 engine::SceneObject* UIHPGaugeChild(engine::SceneObject& parent, const char* name) {
-  return engine::RectLayout::Fill().Place(engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform()));
+  return engine::RectLayout::Fill().Place(UiParts::Rect(parent.transform(), name));
 }
 
 engine::Image* BarImage(engine::SceneObject& parent, const char* name, const engine::Color& color) {

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/target/UILevelUpStatInfo.h"
 
 namespace {
@@ -37,7 +38,7 @@ const std::array<const char*, 8> UILevelUpStat::_showStatList = {
 void UILevelUpStat::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({520.0f, 200.0f});
   auto* view = root.AddComponent<UILevelUpStat>();
-  engine::SceneObject* statRoot = engine::SceneObject::CreateWith<engine::RectTransform>("StatRoot", root.transform());
+  engine::SceneObject* statRoot = UiParts::Rect(root.transform(), "StatRoot");
   engine::RectTransform::Of(statRoot)->SetSizeDelta({480.0f, 160.0f});
   statRoot->AddComponent<engine::VerticalLayoutGroup>();
   view->_transformStatRoot = engine::RectTransform::Of(statRoot);

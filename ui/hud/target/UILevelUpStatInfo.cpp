@@ -8,7 +8,7 @@
 #include "ui/framework/UiParts.h"
 
 UILevelUpStatInfo* UILevelUpStatInfo::Build(engine::Transform* parent) {
-  engine::SceneObject* line = engine::SceneObject::CreateWith<engine::RectTransform>("UILevelUpStatInfo", parent);
+  engine::SceneObject* line = UiParts::Rect(parent, "UILevelUpStatInfo");
   engine::RectTransform::Of(line)->SetSizeDelta({480.0f, 36.0f});
   auto* info = line->AddComponent<UILevelUpStatInfo>();
   info->_titleText = UiParts::MarkupLabel(line->transform(), "Title", {160.0f, 36.0f}, {-160.0f, 0.0f});

@@ -4,12 +4,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/UiParts.h"
 
 UIPartyIcon* UIPartyIcon::Build(const char* name, engine::Transform* parent, engine::Vector2 size) {
-  engine::SceneObject* mark = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+  engine::SceneObject* mark = UiParts::Rect(parent, name);
   engine::RectTransform::Of(mark)->SetSizeDelta(size);
   auto* icon = mark->AddComponent<UIPartyIcon>();
-  engine::SceneObject* label = engine::SceneObject::CreateWith<engine::RectTransform>("label", mark->transform());
+  engine::SceneObject* label = UiParts::Rect(mark->transform(), "label");
   engine::RectTransform::Of(label)->SetSizeDelta(size);
   icon->_label = label->AddComponent<engine::Text>();
   return icon;

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/UIRichText.h"
+#include "ui/framework/UiParts.h"
 #include "ui/hud/target/UIBuffState.h"
 #include "ui/hud/target/UIHPGauge.h"
 #include "ui/widgets/controls/UICommonGauge.h"
@@ -20,13 +21,9 @@
 
 namespace {
 
-engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
-
 UICommonGauge* Gauge(engine::SceneObject& parent, const char* name) {
-  engine::SceneObject* object = Child(parent, name);
-  auto* image = Child(*object, "Fill")->AddComponent<engine::Image>();
+  engine::SceneObject* object = UiParts::Rect(parent.transform(), name);
+  auto* image = UiParts::Image(object->transform(), "Fill");
   image->SetType(engine::Image::Type::Filled);
   auto* gauge = object->AddComponent<UICommonGauge>();
   gauge->_gaugeImageRect = image;
@@ -45,28 +42,28 @@ void UISelectedActorInfo::BuildTemplate(engine::SceneObject& root) {
 }
 
 UISelectedActorInfo* UISelectedActorInfo::BuildCommon(engine::SceneObject& root, UISelectedActorInfo* view) {
-  view->_uiHPGauge = UIHPGauge::BuildTemplate(*Child(root, "UIHPGauge"));
-  view->_attributeImgType = Child(root, "Attribute")->AddComponent<engine::Image>();
-  view->_weaponTypeImgType = Child(root, "WeaponType")->AddComponent<engine::Image>();
-  view->_nameText = Child(root, "Name")->AddComponent<engine::Text>();
-  view->_levelText = Child(root, "Level")->AddComponent<engine::Text>();
+  view->_uiHPGauge = UIHPGauge::BuildTemplate(*UiParts::Rect(root.transform(), "UIHPGauge"));
+  view->_attributeImgType = UiParts::Image(root.transform(), "Attribute");
+  view->_weaponTypeImgType = UiParts::Image(root.transform(), "WeaponType");
+  view->_nameText = UiParts::Rect(root.transform(), "Name")->AddComponent<engine::Text>();
+  view->_levelText = UiParts::Rect(root.transform(), "Level")->AddComponent<engine::Text>();
   view->_skillCancelGauge = Gauge(root, "SkillCancelGauge");
   view->_shieldGauge = Gauge(root, "ShieldGauge");
-  engine::SceneObject* effect = Child(root, "ShieldEffect");
+  engine::SceneObject* effect = UiParts::Rect(root.transform(), "ShieldEffect");
   effect->SetActive(false);
   view->_shieldEffect = effect;
   view->_shieldEffectPaticleSystem = effect->AddComponent<engine::ParticleSystem>();
-  engine::Text* remain = Child(root, "SkillCancelRemainTime")->AddComponent<engine::Text>();
+  engine::Text* remain = UiParts::Rect(root.transform(), "SkillCancelRemainTime")->AddComponent<engine::Text>();
   remain->sceneObject()->SetActive(false);
   view->_skillCancelRemainTimerText = remain;
-  engine::SceneObject* button = Child(root, "ActionMenuBtn");
+  engine::SceneObject* button = UiParts::Rect(root.transform(), "ActionMenuBtn");
   button->AddComponent<engine::Image>();
   view->_showActionMenuBtn = button->AddComponent<engine::Button>();
-  view->_buffState = UIBuffState::BuildTemplate(*Child(root, "UIBuffState"));
-  engine::Image* ownership = Child(root, "OwnershipIcon")->AddComponent<engine::Image>();
+  view->_buffState = UIBuffState::BuildTemplate(*UiParts::Rect(root.transform(), "UIBuffState"));
+  engine::Image* ownership = UiParts::Image(root.transform(), "OwnershipIcon");
   ownership->sceneObject()->SetActive(false);
   view->_ownershipIcon = ownership;
-  view->_pcUserinfoIcon = Child(root, "PcUserInfoIcon");
+  view->_pcUserinfoIcon = UiParts::Rect(root.transform(), "PcUserInfoIcon");
   return view;
 }
 

@@ -7,25 +7,18 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/HudFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UICommonGauge.h"
 #include "util/MirelTimerEvent.h"
-
-namespace {
-
-engine::SceneObject* UISelectedBossActorInfoChild(engine::SceneObject& parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
-
-}  // namespace
 
 void UISelectedBossActorInfo::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UISelectedBossActorInfo>();
   BuildCommon(root, view);
-  engine::SceneObject* gaugeObj = view->_skillCancelGauge ? view->_skillCancelGauge->sceneObject() : UISelectedBossActorInfoChild(root, "SkillCancelGauge");
+  engine::SceneObject* gaugeObj = view->_skillCancelGauge ? view->_skillCancelGauge->sceneObject() : UiParts::Rect(root.transform(), "SkillCancelGauge");
   view->_skillCancelGaugeObj = gaugeObj;
-  view->_skillCancleGaugeText = UISelectedBossActorInfoChild(*gaugeObj, "GaugeText")->AddComponent<engine::Text>();
-  engine::SceneObject* remainObj = UISelectedBossActorInfoChild(root, "SkillCancelRemainGauge");
-  auto* fill = UISelectedBossActorInfoChild(*remainObj, "Fill")->AddComponent<engine::Image>();
+  view->_skillCancleGaugeText = UiParts::Rect(gaugeObj->transform(), "GaugeText")->AddComponent<engine::Text>();
+  engine::SceneObject* remainObj = UiParts::Rect(root.transform(), "SkillCancelRemainGauge");
+  auto* fill = UiParts::Image(remainObj->transform(), "Fill");
   fill->SetType(engine::Image::Type::Filled);
   auto* remain = remainObj->AddComponent<UICommonGauge>();
   remain->_gaugeImageRect = fill;

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
@@ -23,9 +24,9 @@ engine::SceneObject* MarkParent(engine::Image* mark) {
 void UISelectedNPCActorInfo::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UISelectedNPCActorInfo>();
   BuildCommon(root, view);
-  engine::SceneObject* mark = engine::SceneObject::CreateWith<engine::RectTransform>("NpcMark", root.transform());
+  engine::SceneObject* mark = UiParts::Rect(root.transform(), "NpcMark");
   view->_npcMarkImg =
-      engine::SceneObject::CreateWith<engine::RectTransform>("Icon", mark->transform())->AddComponent<engine::Image>();
+      UiParts::Image(mark->transform(), "Icon");
 }
 
 void UISelectedNPCActorInfo::OnDestroy() {

@@ -16,16 +16,13 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
-
-engine::SceneObject* Part(engine::Transform* parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-}
 
 void SetShown(engine::Component* part, bool shown) {
   if (part) part->sceneObject()->SetActive(shown);
@@ -36,11 +33,11 @@ void SetShown(engine::Component* part, bool shown) {
 void UISelectedProductionActorInfo::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UISelectedProductionActorInfo>();
   BuildCommon(root, view);
-  view->_titleText = Part(root.transform(), "Title")->AddComponent<engine::Text>();
-  view->_remainTimeText = Part(root.transform(), "RemainTime")->AddComponent<engine::Text>();
-  engine::SceneObject* gain = Part(root.transform(), "Gain");
-  view->_gainItemIcon = Part(gain->transform(), "GainItemIcon")->AddComponent<engine::Image>();
-  view->_gainText = Part(gain->transform(), "GainText")->AddComponent<engine::Text>();
+  view->_titleText = UiParts::Rect(root.transform(), "Title")->AddComponent<engine::Text>();
+  view->_remainTimeText = UiParts::Rect(root.transform(), "RemainTime")->AddComponent<engine::Text>();
+  engine::SceneObject* gain = UiParts::Rect(root.transform(), "Gain");
+  view->_gainItemIcon = UiParts::Image(gain->transform(), "GainItemIcon");
+  view->_gainText = UiParts::Rect(gain->transform(), "GainText")->AddComponent<engine::Text>();
 }
 
 const MirelNetworkMethodTable<UISelectedProductionActorInfo>& UISelectedProductionActorInfo::NetworkMethods() {

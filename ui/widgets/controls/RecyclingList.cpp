@@ -5,9 +5,9 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingGridView.h"
-#include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 
@@ -24,20 +24,6 @@ engine::ScrollRect* ScrollOver(engine::SceneObject& area) {
   scroll->SetContent(engine::RectTransform::Of(content));
   scroll->SetViewport(frame);
   return scroll;
-}
-// A grid that got fewer cells keeps its scroll place only as far as its
-// content still reaches.
-void ClampScroll(engine::RecyclingGridView& grid) {
-  engine::ScrollRect* scroll = grid.scrollRect();
-  engine::RectTransform* content = scroll ? scroll->content() : nullptr;
-  const engine::RectTransform* viewport = scroll ? scroll->viewport() : nullptr;
-  if (!content || !viewport) return;
-  const float furthest = std::max(0.0f, content->sizeDelta().y - viewport->rect().height);
-  engine::Vector2 place = content->anchoredPosition();
-  if (place.y <= furthest) return;
-  place.y = furthest;
-  content->SetAnchoredPosition(place);
-  grid.UpdateGridView();
 }
 }  // namespace
 
@@ -58,28 +44,17 @@ void RecyclingList::Show(UICommonLoopListView* list, int count, BindRow bind) {
     list->MakeList(count);  // the list starts after its first frame
     return;
   }
-  view->SetListItemCount(count, false);
-  view->RefreshAllShownItems();
+  RecyclingRows::Refill(view, count, false);
 }
 
 void RecyclingList::Start(engine::RecyclingListView& view, const std::string& rowName, MakeRow makeRow, int rows,
                           BindRow bind, int preCreated) {
-  view.ClearTemplates();
-  view.AddTemplate(rowName, std::move(makeRow), preCreated);
-  view.Initialize(rows, [rowName, bind = std::move(bind)](engine::RecyclingListView& list,
-                                                         int index) -> engine::RecyclingListItem* {
-    engine::RecyclingListItem* row = list.NewListItem(rowName);
-    if (row && bind) bind(row, index);
-    return row;
-  });
+  RecyclingRows::Start(view, rowName, std::move(makeRow), rows, std::move(bind), preCreated);
 }
 
 void RecyclingList::Show(engine::RecyclingListView* view, const std::string& rowName, MakeRow makeRow, int count,
                          BindRow bind) {
-  if (!view) return;
-  if (!view->isInitialized()) Start(*view, rowName, std::move(makeRow), kFirstRows, std::move(bind));
-  view->SetListItemCount(count);
-  view->RefreshAllShownItems();
+  RecyclingRows::Show(view, rowName, std::move(makeRow), count, std::move(bind), kFirstRows);
 }
 
 engine::RecyclingGridView* RecyclingList::Grid(engine::SceneObject& area, std::string cellName, MakeRow makeCell,
@@ -104,16 +79,5 @@ int RecyclingList::FixColumns(engine::RecyclingGridView& grid) {
 }
 
 void RecyclingList::Show(engine::RecyclingGridView* grid, const std::string& cellName, int count, BindRow bind) {
-  if (!grid) return;
-  if (!grid->isInitialized()) {
-    grid->Initialize(count, [cellName, bind = std::move(bind)](engine::RecyclingGridView& view,
-                                                               int index) -> engine::RecyclingListItem* {
-      engine::RecyclingListItem* cell = view.NewListItem(cellName);
-      if (cell && bind) bind(cell, index);
-      return cell;
-    });
-    return;
-  }
-  grid->SetItemCount(count, false);  // every cell in view is made again
-  ClampScroll(*grid);
+  RecyclingRows::Show(grid, cellName, count, std::move(bind));
 }

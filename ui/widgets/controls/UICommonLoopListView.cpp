@@ -4,7 +4,7 @@
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 
 void UICommonLoopListView::Start() { StartRoutine(InitAfterFirstFrame()); }
 
@@ -25,7 +25,7 @@ void UICommonLoopListView::InitScrollView() {
   if (!view) view = area->AddComponent<engine::RecyclingListView>();
   view->SetArrangement(engine::RecyclingListView::Arrangement::TopToBottom);
   engine::Ref<UICommonLoopListView> self(this);
-  RecyclingList::Start(*view, _uiListItemName, _uiListItemObject, 0, [self](engine::RecyclingListItem* row, int index) {
+  RecyclingRows::Start(*view, _uiListItemName, _uiListItemObject, 0, [self](engine::RecyclingListItem* row, int index) {
     if (self && self->OnUpdateListItem) self->OnUpdateListItem(row, index);
   });
   _LoopScrollView = view;
@@ -40,6 +40,5 @@ void UICommonLoopListView::MakeList(int count) {
 void UICommonLoopListView::RefreshList() {
   engine::RecyclingListView* view = _LoopScrollView.Get();
   if (!view || _makeListCount <= 0) return;
-  view->SetListItemCount(_makeListCount, true);
-  view->RefreshAllShownItems();
+  RecyclingRows::Refill(view, _makeListCount, true);
 }

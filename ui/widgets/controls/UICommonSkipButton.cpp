@@ -8,12 +8,13 @@
 #include "engine/ui/RichTextLabel.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/tween/TweenerMoveUI.h"
 #include "util/MirelUtil.h"
 
 void UICommonSkipButton::BuildTemplate(engine::SceneObject& root) {
   auto child = [](engine::SceneObject& parent, const char* name) {
-    return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
+    return UiParts::Rect(parent.transform(), name);
   };
   root.SetActive(false);
   auto* button = root.AddComponent<UICommonSkipButton>();

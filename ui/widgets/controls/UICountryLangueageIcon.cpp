@@ -12,12 +12,13 @@
 #include "services/AssetsFace.h"
 #include "services/ConnectorFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 
 void UICountryLangueageIcon::BuildTemplate(engine::SceneObject& root) {
   auto* icon = root.AddComponent<UICountryLangueageIcon>();
-  engine::SceneObject* flag = engine::SceneObject::CreateWith<engine::RectTransform>("Flag", root.transform());
+  engine::SceneObject* flag = UiParts::Rect(root.transform(), "Flag");
   icon->_iconImage = flag->AddComponent<engine::Image>();
-  engine::SceneObject* label = engine::SceneObject::CreateWith<engine::RectTransform>("Language", root.transform());
+  engine::SceneObject* label = UiParts::Rect(root.transform(), "Language");
   icon->_languageText = label->AddComponent<engine::RichTextLabel>();
 }
 

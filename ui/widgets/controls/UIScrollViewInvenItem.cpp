@@ -23,7 +23,7 @@ UIScrollViewInvenItem::~UIScrollViewInvenItem() = default;
 
 UIScrollViewInvenItem* UIScrollViewInvenItem::Build(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIScrollViewInvenItem>();
-  view->_titleText = UiParts::Rect(root.transform(), "_titleText")->AddComponent<engine::RichTextLabel>();
+  view->_titleText = UiParts::RichLabel(root.transform(), "_titleText");
   engine::SceneObject* area = UiParts::Rect(root.transform(), "_rewardScrollRect");
   engine::RectTransform::Of(area)->SetSizeDelta({600, 120});
   auto* scroll = area->AddComponent<engine::ScrollRect>();

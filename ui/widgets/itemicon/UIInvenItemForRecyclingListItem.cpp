@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/itemicon/UIInvenItemTemplate.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
@@ -14,7 +15,7 @@ UIInvenItemForRecyclingListItem* UIInvenItemForRecyclingListItem::GetOrBuild(eng
   auto* component = cell.AddComponent<UIInvenItemForRecyclingListItem>();
   UIInvenItem* icon = cell.GetComponentInChildren<UIInvenItem>(true);
   if (!icon) {
-    engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UIInvenItem", cell.transform());
+    engine::SceneObject* object = UiParts::Rect(cell.transform(), "UIInvenItem");
     icon = UIInvenItemTemplate::BuildTemplate(*object);
   }
   component->_uiInvenItem = icon;

@@ -5,12 +5,13 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 #include "ui/widgets/itemicon/UIInvenItemTemplate.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 
 UIInvenItemPopupSlot* UIInvenItemPopupSlot::Create(engine::Transform* parent) {
-  engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UIInvenItem", parent);
+  engine::SceneObject* object = UiParts::Rect(parent, "UIInvenItem");
   UIInvenItem* icon = UIInvenItemTemplate::BuildTemplate(*object);
   auto* slot = object->AddComponent<UIInvenItemPopupSlot>();
   slot->icon_ = icon;

@@ -11,11 +11,11 @@
 RewardGridTemplate RewardGridTemplate::Build(engine::SceneObject& parent,
                                              const std::function<void(engine::SceneObject& cell)>& buildCell) {
   RewardGridTemplate grid;
-  grid.labelTitle = UiParts::Rect(parent.transform(), "_labelTitle")->AddComponent<engine::RichTextLabel>();
+  grid.labelTitle = UiParts::RichLabel(parent.transform(), "_labelTitle");
   grid.sceneObjectSubTitle = UiParts::Rect(parent.transform(), "_sceneObjectSubTitle");
   grid.sceneObjectSubTitle->AddComponent<engine::Image>();
   grid.labelSubTitle =
-      UiParts::Rect(grid.sceneObjectSubTitle->transform(), "_labelSubTitle")->AddComponent<engine::RichTextLabel>();
+      UiParts::RichLabel(grid.sceneObjectSubTitle->transform(), "_labelSubTitle");
   engine::SceneObject* frame = UiParts::Rect(parent.transform(), "_scrollViewFrame");
   grid.scrollViewFrame = engine::RectTransform::Of(frame);
   grid.layoutElement = frame->AddComponent<engine::LayoutElement>();

@@ -15,10 +15,6 @@
 
 namespace {
 
-engine::SceneObject* UICommonRewardDirectionChild(engine::SceneObject& parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
-
 // Every descendant (inactive ones included) of that name becomes active.
 void ActivateNamed(engine::Transform* parent, const std::string& name) {
   for (int i = 0; i < parent->childCount(); ++i) {
@@ -47,20 +43,20 @@ void UICommonRewardDirection::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UICommonRewardDirection>();
   view->_imageBackground = root.AddComponent<engine::Image>();
   view->_imageBackground->SetRaycastTarget(false);
-  engine::SceneObject* background = UICommonRewardDirectionChild(root, "_buttonBackground");
+  engine::SceneObject* background = UiParts::Rect(root.transform(), "_buttonBackground");
   background->AddComponent<engine::Image>();
   engine::RectTransform* full = engine::RectTransform::Of(background);
   full->SetAnchorMin({0, 0});
   full->SetAnchorMax({1, 1});
   full->SetSizeDelta({0, 0});
   view->_buttonBackground = background->AddComponent<engine::Button>();
-  view->_rawImageView = UICommonRewardDirectionChild(root, "_rawImageView")->AddComponent<engine::RawImage>();
+  view->_rawImageView = UiParts::Rect(root.transform(), "_rawImageView")->AddComponent<engine::RawImage>();
   view->_rawImageView->SetRaycastTarget(false);
-  engine::SceneObject* content = UICommonRewardDirectionChild(root, "_contentRoot");
+  engine::SceneObject* content = UiParts::Rect(root.transform(), "_contentRoot");
   view->_contentRoot = content;
-  view->_modelAnchor = UICommonRewardDirectionChild(*content, "_modelAnchor")->transform();
-  view->_cameraAnchor = UICommonRewardDirectionChild(*content, "_cameraAnchor")->transform();
-  engine::SceneObject* prompt = UICommonRewardDirectionChild(root, "_touchPrompt");
+  view->_modelAnchor = UiParts::Rect(content->transform(), "_modelAnchor")->transform();
+  view->_cameraAnchor = UiParts::Rect(content->transform(), "_cameraAnchor")->transform();
+  engine::SceneObject* prompt = UiParts::Rect(root.transform(), "_touchPrompt");
   view->_touchPrompt = prompt;
   view->_labelTouch = UiParts::WithoutTouches(UiParts::RichLabel(prompt->transform(), "_labelTouch"));
   view->_labelOpen = UiParts::WithoutTouches(UiParts::RichLabel(prompt->transform(), "_labelOpen"));

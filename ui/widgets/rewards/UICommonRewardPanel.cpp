@@ -28,6 +28,7 @@
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRichText.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/rewards/RewardGridLayout.h"
 #include "ui/widgets/rewards/RewardGridTemplate.h"
 #include "ui/widgets/rewards/RewardManager.h"
@@ -47,25 +48,21 @@ namespace {
 constexpr int kConfirmDelaySystemValue = 334;
 constexpr const char* kUICommonRewardPanelRewardSound = "event:/se2d/ui/ui_item_reward";
 
-engine::SceneObject* UICommonRewardPanelChild(engine::SceneObject& parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
-
 }  // namespace
 
 void UICommonRewardPanel::BuildTemplate(engine::SceneObject& root) {
   auto* panel = root.AddComponent<UICommonRewardPanel>();
-  panel->_rawImageBackground = UICommonRewardPanelChild(root, "_rawImageBackground")->AddComponent<engine::RawImage>();
+  panel->_rawImageBackground = UiParts::Rect(root.transform(), "_rawImageBackground")->AddComponent<engine::RawImage>();
   panel->_rawImageBackground->sceneObject()->SetActive(false);
-  panel->_modelRoot = UICommonRewardPanelChild(root, "_modelRoot");
-  engine::SceneObject* panelRoot = UICommonRewardPanelChild(root, "_panelRoot");
+  panel->_modelRoot = UiParts::Rect(root.transform(), "_modelRoot");
+  engine::SceneObject* panelRoot = UiParts::Rect(root.transform(), "_panelRoot");
   panel->_panelRootAnimator = panelRoot->AddComponent<engine::Animator>();
   const RewardGridTemplate grid = RewardGridTemplate::Build(*panelRoot, &UICommonRewardPanel::BuildCell);
   panel->TakeGrid(grid);
-  engine::SceneObject* bottom = UICommonRewardPanelChild(*panelRoot, "_sceneObjectBottomText");
+  engine::SceneObject* bottom = UiParts::Rect(panelRoot->transform(), "_sceneObjectBottomText");
   panel->_sceneObjectBottomText = bottom;
-  panel->_labelBottomText = UICommonRewardPanelChild(*bottom, "_labelBottomText")->AddComponent<engine::RichTextLabel>();
-  engine::SceneObject* buttons = UICommonRewardPanelChild(*panelRoot, "_buttonGroup");
+  panel->_labelBottomText = UiParts::RichLabel(bottom->transform(), "_labelBottomText");
+  engine::SceneObject* buttons = UiParts::Rect(panelRoot->transform(), "_buttonGroup");
   panel->_buttonGroup = engine::RectTransform::Of(buttons);
   // The buttons the panel is given stand side by side, centred.
   auto* row = buttons->AddComponent<engine::HorizontalLayoutGroup>();
@@ -76,11 +73,11 @@ void UICommonRewardPanel::BuildTemplate(engine::SceneObject& root) {
   row->SetChildControlWidth(false);
   row->SetChildControlHeight(false);
   buttons->SetActive(false);
-  engine::SceneObject* ok = UICommonRewardPanelChild(*panelRoot, "_buttonOk");
+  engine::SceneObject* ok = UiParts::Rect(panelRoot->transform(), "_buttonOk");
   ok->AddComponent<engine::Image>();
   panel->_buttonOk = ok->AddComponent<engine::Button>();
   engine::RectTransform::Of(ok)->SetAnchoredPosition({0, -300});
-  panel->_tooltipAnchor = UICommonRewardPanelChild(root, "_tooltipAnchor")->transform();
+  panel->_tooltipAnchor = UiParts::Rect(root.transform(), "_tooltipAnchor")->transform();
 }
 
 bool UICommonRewardPanel::IsNoText(const std::string& text) {

@@ -7,16 +7,17 @@
 #include "engine/ui/RichTextLabel.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/rewards/UICommonSelectRewardItem.h"
 #include "util/CompositeFormat.h"
 
 UICommonSelectRewardGroup* UICommonSelectRewardGroup::Build(engine::SceneObject& group) {
   auto* component = group.AddComponent<UICommonSelectRewardGroup>();
   component->_titleLabel =
-      engine::SceneObject::CreateWith<engine::RectTransform>("_titleLabel", group.transform())->AddComponent<engine::RichTextLabel>();
-  engine::SceneObject* parent = engine::SceneObject::CreateWith<engine::RectTransform>("_cellParent", group.transform());
+      UiParts::RichLabel(group.transform(), "_titleLabel");
+  engine::SceneObject* parent = UiParts::Rect(group.transform(), "_cellParent");
   component->_cellParent = engine::RectTransform::Of(parent);
-  engine::SceneObject* cell = engine::SceneObject::CreateWith<engine::RectTransform>("_cellTemplate", parent->transform());
+  engine::SceneObject* cell = UiParts::Rect(parent->transform(), "_cellTemplate");
   component->_cellTemplate = UICommonSelectRewardItem::Build(*cell);
   return component;
 }
@@ -39,8 +40,7 @@ void UICommonSelectRewardGroup::SetData(const std::vector<Candidate>& itemDataLi
   engine::RectTransform* parent = _cellParent.Get();
   engine::Ref<UICommonSelectRewardGroup> self(this);
   for (const Candidate& candidate : _itemDataList) {
-    engine::SceneObject* made = engine::SceneObject::CreateWith<engine::RectTransform>(
-        "UICommonSelectRewardItem", parent ? static_cast<engine::Transform*>(parent) : transform());
+    engine::SceneObject* made = UiParts::Rect(parent ? static_cast<engine::Transform*>(parent) : transform(), "UICommonSelectRewardItem");
     UICommonSelectRewardItem* cell = UICommonSelectRewardItem::Build(*made);
     made->transform()->SetAsLastSibling();
     _activeItemList.emplace_back(cell);

@@ -5,12 +5,13 @@
 #include "engine/ui/RectTransform.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
+#include "ui/framework/UiParts.h"
 
 UICommonSelectRewardItem* UICommonSelectRewardItem::Build(engine::SceneObject& cell) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&cell)) frame->SetSizeDelta({120, 120});
   auto* item = cell.AddComponent<UICommonSelectRewardItem>();
-  item->_itemIcon = engine::SceneObject::CreateWith<engine::RectTransform>("UIInvenItem", cell.transform());
-  engine::SceneObject* check = engine::SceneObject::CreateWith<engine::RectTransform>("_checkBox", cell.transform());
+  item->_itemIcon = UiParts::Rect(cell.transform(), "UIInvenItem");
+  engine::SceneObject* check = UiParts::Rect(cell.transform(), "_checkBox");
   check->AddComponent<engine::Image>();
   item->_checkBox = check;
   return item;

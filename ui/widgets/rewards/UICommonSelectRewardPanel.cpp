@@ -10,6 +10,7 @@
 #include "services/QuestsFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/rewards/UICommonSelectRewardGroup.h"
 
 UICommonSelectRewardPanel::UICommonSelectRewardPanel() = default;
@@ -17,11 +18,11 @@ UICommonSelectRewardPanel::~UICommonSelectRewardPanel() = default;
 
 void UICommonSelectRewardPanel::BuildTemplate(engine::SceneObject& root) {
   auto* panel = root.AddComponent<UICommonSelectRewardPanel>();
-  engine::SceneObject* parent = engine::SceneObject::CreateWith<engine::RectTransform>("_groupParent", root.transform());
+  engine::SceneObject* parent = UiParts::Rect(root.transform(), "_groupParent");
   panel->_groupParent = engine::RectTransform::Of(parent);
-  engine::SceneObject* group = engine::SceneObject::CreateWith<engine::RectTransform>("_groupTemplate", parent->transform());
+  engine::SceneObject* group = UiParts::Rect(parent->transform(), "_groupTemplate");
   panel->_groupTemplate = UICommonSelectRewardGroup::Build(*group);
-  panel->_tooltipAnchor = engine::SceneObject::CreateWith<engine::RectTransform>("_tooltipAnchor", root.transform())->transform();
+  panel->_tooltipAnchor = UiParts::Rect(root.transform(), "_tooltipAnchor")->transform();
 }
 
 void UICommonSelectRewardPanel::InitControl() {
@@ -75,8 +76,7 @@ void UICommonSelectRewardPanel::SetSelectRewardGroup() {
   engine::RectTransform* parent = _groupParent.Get();
   engine::Ref<UICommonSelectRewardPanel> self(this);
   for (int key : _groupOrder) {
-    engine::SceneObject* made = engine::SceneObject::CreateWith<engine::RectTransform>(
-        "UICommonSelectRewardGroup", parent ? static_cast<engine::Transform*>(parent) : transform());
+    engine::SceneObject* made = UiParts::Rect(parent ? static_cast<engine::Transform*>(parent) : transform(), "UICommonSelectRewardGroup");
     UICommonSelectRewardGroup* group = UICommonSelectRewardGroup::Build(*made);
     made->SetActive(true);
     made->transform()->SetAsLastSibling();

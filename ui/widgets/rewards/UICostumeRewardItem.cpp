@@ -3,11 +3,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "services/ItemsFace.h"
+#include "ui/framework/UiParts.h"
 
 UICostumeRewardItem* UICostumeRewardItem::Build(engine::SceneObject& cell, float width, float height) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&cell)) frame->SetSizeDelta({width, height});
   auto* component = cell.AddComponent<UICostumeRewardItem>();
-  component->_invenItem = engine::SceneObject::CreateWith<engine::RectTransform>("UIInvenItem", cell.transform());
+  component->_invenItem = UiParts::Rect(cell.transform(), "UIInvenItem");
   return component;
 }
 

@@ -23,6 +23,7 @@
 #include "services/PlatformFace.h"
 #include "services/SettingsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UICommonSkipButton.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 #include "ui/widgets/rewards/RewardGridLayout.h"
@@ -51,10 +52,6 @@ constexpr int kEmotionEncounterEnemy = 9;
 constexpr int kFusionContentsState = 1;
 constexpr int kDirectPlay = 1, kDirectResult = 2;
 
-engine::SceneObject* UICostumeRewardPanelChild(engine::SceneObject& parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
-
 int RarityOf(const KVNFCopyClass::InvenItem& item) {
   std::shared_ptr<const GameItemData> row = item.itemData();
   return row ? Data::RewardItem::RarityStringToNum(row->rarity.c_str()) : 0;
@@ -69,50 +66,50 @@ UICostumeRewardPanel::UICostumeRewardPanel()
 
 void UICostumeRewardPanel::BuildTemplate(engine::SceneObject& root) {
   auto* panel = root.AddComponent<UICostumeRewardPanel>();
-  panel->_imageBackground = UICostumeRewardPanelChild(root, "_imageBackground")->AddComponent<engine::Image>();
-  panel->_rawImageBlurCamera = UICostumeRewardPanelChild(root, "_rawImageBlurCamera")->AddComponent<engine::RawImage>();
-  engine::SceneObject* body = UICostumeRewardPanelChild(root, "_sceneObjectRoot");
+  panel->_imageBackground = UiParts::Image(root.transform(), "_imageBackground");
+  panel->_rawImageBlurCamera = UiParts::Rect(root.transform(), "_rawImageBlurCamera")->AddComponent<engine::RawImage>();
+  engine::SceneObject* body = UiParts::Rect(root.transform(), "_sceneObjectRoot");
   panel->_sceneObjectRoot = body;
-  panel->_directingRoot = UICostumeRewardPanelChild(*body, "_directingRoot");
-  engine::SceneObject* costume = UICostumeRewardPanelChild(*body, "_costumeRoot");
+  panel->_directingRoot = UiParts::Rect(body->transform(), "_directingRoot");
+  engine::SceneObject* costume = UiParts::Rect(body->transform(), "_costumeRoot");
   panel->_costumeRoot = costume;
   for (int k = 0; k < kRarityImages; ++k) {
     const std::string name = "_rarityImage" + std::to_string(k + 1);
-    engine::SceneObject* image = UICostumeRewardPanelChild(*costume, name.c_str());
+    engine::SceneObject* image = UiParts::Rect(costume->transform(), name.c_str());
     image->AddComponent<engine::Image>();
     panel->_rarityImages.emplace_back(image);
   }
-  engine::SceneObject* modelView = UICostumeRewardPanelChild(*costume, "UIActorModelViewPanel");
+  engine::SceneObject* modelView = UiParts::Rect(costume->transform(), "UIActorModelViewPanel");
   UIActorModelViewPanel::BuildTemplate(*modelView);
   panel->_actorModelView = modelView->GetComponent<UIActorModelViewPanel>();
-  panel->_startEffect = UICostumeRewardPanelChild(*costume, "_startEffect");
-  panel->_labelCostumeTitle = UICostumeRewardPanelChild(*costume, "_labelCostumeTitle")->AddComponent<engine::RichTextLabel>();
-  panel->_labelCostumeName = UICostumeRewardPanelChild(*costume, "_labelCostumeName")->AddComponent<engine::RichTextLabel>();
-  engine::SceneObject* touch = UICostumeRewardPanelChild(*costume, "_buttonTouch");
+  panel->_startEffect = UiParts::Rect(costume->transform(), "_startEffect");
+  panel->_labelCostumeTitle = UiParts::RichLabel(costume->transform(), "_labelCostumeTitle");
+  panel->_labelCostumeName = UiParts::RichLabel(costume->transform(), "_labelCostumeName");
+  engine::SceneObject* touch = UiParts::Rect(costume->transform(), "_buttonTouch");
   touch->AddComponent<engine::Image>();
   engine::RectTransform::Of(touch)->SetSizeDelta({1280, 720});
   panel->_buttonTouch = touch->AddComponent<engine::Button>();
-  panel->_labelTouch = UICostumeRewardPanelChild(*touch, "_labelTouch")->AddComponent<engine::RichTextLabel>();
+  panel->_labelTouch = UiParts::RichLabel(touch->transform(), "_labelTouch");
 
-  engine::SceneObject* result = UICostumeRewardPanelChild(*body, "_resultRoot");
+  engine::SceneObject* result = UiParts::Rect(body->transform(), "_resultRoot");
   panel->_resultRootAnimator = result->AddComponent<engine::Animator>();
   const RewardGridTemplate grid = RewardGridTemplate::Build(*result, &UICostumeRewardPanel::BuildCell);
   panel->TakeGrid(grid);
-  engine::SceneObject* ok = UICostumeRewardPanelChild(*result, "_buttonOk");
+  engine::SceneObject* ok = UiParts::Rect(result->transform(), "_buttonOk");
   ok->AddComponent<engine::Image>();
   engine::RectTransform::Of(ok)->SetAnchoredPosition({0, -300});
   panel->_buttonOk = ok->AddComponent<engine::Button>();
-  engine::SceneObject* skipOption = UICostumeRewardPanelChild(*result, kSkipOptionName);
+  engine::SceneObject* skipOption = UiParts::Rect(result->transform(), kSkipOptionName);
   engine::RectTransform::Of(skipOption)->SetSizeDelta({300, 60});
   engine::RectTransform::Of(skipOption)->SetAnchoredPosition({-400, -300});
   SettingsFace::Get().AttachSkipCostumePickupCutsceneOption(*skipOption);
   result->SetActive(false);
 
-  panel->_tooltipAnchor = UICostumeRewardPanelChild(root, "_tooltipAnchor")->transform();
-  engine::SceneObject* cover = UICostumeRewardPanelChild(root, "_imageScreenCover");
+  panel->_tooltipAnchor = UiParts::Rect(root.transform(), "_tooltipAnchor")->transform();
+  engine::SceneObject* cover = UiParts::Rect(root.transform(), "_imageScreenCover");
   panel->_imageScreenCover = cover->AddComponent<engine::Image>();
   cover->SetActive(false);
-  engine::SceneObject* skip = UICostumeRewardPanelChild(root, "UICommonSkipButton");
+  engine::SceneObject* skip = UiParts::Rect(root.transform(), "UICommonSkipButton");
   engine::RectTransform::Of(skip)->SetAnchoredPosition({560, 300});
   UICommonSkipButton::BuildTemplate(*skip);
   panel->_skipButton = skip->GetComponent<UICommonSkipButton>();

@@ -4,13 +4,14 @@
 #include "engine/ui/RectTransform.h"
 #include "services/ItemsFace.h"
 #include "services/QuestsFace.h"
+#include "ui/framework/UiParts.h"
 
 UIRewardItemCell* UIRewardItemCell::Build(engine::SceneObject& cell, float width, float height) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&cell)) frame->SetSizeDelta({width, height});
   auto* component = cell.AddComponent<UIRewardItemCell>();
-  engine::SceneObject* reward = engine::SceneObject::CreateWith<engine::RectTransform>("UIRewardItem", cell.transform());
+  engine::SceneObject* reward = UiParts::Rect(cell.transform(), "UIRewardItem");
   component->rewardObject = reward;
-  component->iconObject = engine::SceneObject::CreateWith<engine::RectTransform>("UIInvenItem", reward->transform());
+  component->iconObject = UiParts::Rect(reward->transform(), "UIInvenItem");
   return component;
 }
 

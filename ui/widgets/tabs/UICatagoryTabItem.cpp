@@ -13,16 +13,13 @@
 #include "engine/ui/Toggle.h"
 #include "services/AssetsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/ExtensionSceneObject.h"
 
 namespace {
 
 engine::Color Bytes(int r, int g, int b, int a) {
   return engine::Color(r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f);
-}
-
-engine::SceneObject* UICatagoryTabItemChild(engine::SceneObject& parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
 }
 
 // The caption's font size: a word or two on a tab of the default height.
@@ -44,21 +41,21 @@ void UICatagoryTabItem::BuildTemplate(engine::SceneObject& root) {
   auto* t = root.AddComponent<engine::Toggle>();
   auto* item = root.AddComponent<UICatagoryTabItem>();
   item->toggle = t;
-  item->acCheckShow = UICatagoryTabItemChild(root, "acCheckShow");
-  item->acUnCheckShow = UICatagoryTabItemChild(root, "acUnCheckShow");
+  item->acCheckShow = UiParts::Rect(root.transform(), "acCheckShow");
+  item->acUnCheckShow = UiParts::Rect(root.transform(), "acUnCheckShow");
   // The caption and the icon cover the tab.
-  engine::SceneObject* label = UICatagoryTabItemChild(root, "Label");
+  engine::SceneObject* label = UiParts::Rect(root.transform(), "Label");
   engine::RectTransform::Of(label)->SetStretch();
   item->Label = label->AddComponent<engine::RichTextLabel>();
   item->Label->SetFontSize(kTabCaptionSize);
   item->Label->SetAlignment(engine::TextAnchor::MiddleCenter);
   item->_textOutline = label->AddComponent<engine::Outline>();
-  engine::SceneObject* icon = UICatagoryTabItemChild(root, "acTabIcon");
+  engine::SceneObject* icon = UiParts::Rect(root.transform(), "acTabIcon");
   engine::RectTransform::Of(icon)->SetStretch();
   item->acTabIcon = icon->AddComponent<engine::Image>();
-  item->acNotice = UICatagoryTabItemChild(root, "acNotice");
+  item->acNotice = UiParts::Rect(root.transform(), "acNotice");
   item->acNotice->SetActive(false);
-  engine::SceneObject* lock = UICatagoryTabItemChild(root, "itemTabLock");
+  engine::SceneObject* lock = UiParts::Rect(root.transform(), "itemTabLock");
   lock->AddComponent<engine::Image>();
   item->itemTabLock = lock->AddComponent<engine::Button>();
   lock->SetActive(false);

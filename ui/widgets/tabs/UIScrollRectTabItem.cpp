@@ -6,16 +6,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "ui/framework/ElementSaveColor.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 #include "util/ExtensionSceneObject.h"
-
-namespace {
-
-engine::SceneObject* UIScrollRectTabItemChild(engine::SceneObject& parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
-
-}  // namespace
 
 void UIScrollRectTabItem::BuildTemplate(engine::SceneObject& root) {
   // Built asleep, so that the components wake with their elements set.
@@ -23,18 +16,18 @@ void UIScrollRectTabItem::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   engine::RectTransform::Of(&root)->SetSizeDelta({200.0f, 80.0f});
   auto* cell = root.AddComponent<UIScrollRectTabItem>();
-  cell->_sceneObjectInactive = UIScrollRectTabItemChild(root, "Inactive");
-  cell->_sceneObjectActive = UIScrollRectTabItemChild(root, "Active");
-  cell->_richTextLabelTitle = UIScrollRectTabItemChild(root, "Title")->AddComponent<engine::RichTextLabel>();
-  cell->_sceneObjectLockIcon = UIScrollRectTabItemChild(root, "LockIcon");
-  cell->_sceneObjectNoticeIcon = UIScrollRectTabItemChild(root, "NoticeIcon");
+  cell->_sceneObjectInactive = UiParts::Rect(root.transform(), "Inactive");
+  cell->_sceneObjectActive = UiParts::Rect(root.transform(), "Active");
+  cell->_richTextLabelTitle = UiParts::RichLabel(root.transform(), "Title");
+  cell->_sceneObjectLockIcon = UiParts::Rect(root.transform(), "LockIcon");
+  cell->_sceneObjectNoticeIcon = UiParts::Rect(root.transform(), "NoticeIcon");
   auto stretch = [](engine::SceneObject* o) {
     auto* rt = engine::RectTransform::Of(o);
     rt->SetAnchorMin({0, 0});
     rt->SetAnchorMax({1, 1});
     rt->SetSizeDelta({0, 0});
   };
-  engine::SceneObject* button = UIScrollRectTabItemChild(root, "Button");
+  engine::SceneObject* button = UiParts::Rect(root.transform(), "Button");
   stretch(button);
   // The button's face lies under the selection mark and the title.
   button->transform()->SetAsFirstSibling();
@@ -46,7 +39,7 @@ void UIScrollRectTabItem::BuildTemplate(engine::SceneObject& root) {
   mark->SetRaycastTarget(false);
   // Presses go through the title to the button under it.
   cell->_richTextLabelTitle->SetRaycastTarget(false);
-  engine::SceneObject* lock = UIScrollRectTabItemChild(root, "LockCondition");
+  engine::SceneObject* lock = UiParts::Rect(root.transform(), "LockCondition");
   stretch(lock);
   lock->AddComponent<engine::Image>();
   cell->_buttonLockCondition = lock->AddComponent<engine::Button>();

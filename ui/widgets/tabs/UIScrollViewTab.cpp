@@ -7,15 +7,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 
 UIScrollViewTab* UIScrollViewTab::Build(engine::Transform* parent, engine::Vector2 size, engine::Vector2 position) {
-  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("TabStrip", parent);
+  engine::SceneObject* root = UiParts::Rect(parent, "TabStrip");
   engine::RectTransform* frame = engine::RectTransform::Of(root);
   frame->SetSizeDelta(size);
   frame->SetAnchoredPosition(position);
   root->SetActive(false);
   auto* scroll = root->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* content = engine::SceneObject::CreateWith<engine::RectTransform>("Content", root->transform());
+  engine::SceneObject* content = UiParts::Rect(root->transform(), "Content");
   engine::RectTransform* rect = engine::RectTransform::Of(content);
   rect->SetSizeDelta(size);
   rect->SetAnchorMin({0, 0.5f});
@@ -23,7 +24,7 @@ UIScrollViewTab* UIScrollViewTab::Build(engine::Transform* parent, engine::Vecto
   rect->SetPivot({0, 0.5f});
   scroll->SetContent(rect);
   scroll->SetViewport(frame);
-  engine::SceneObject* cell = engine::SceneObject::CreateWith<engine::RectTransform>("Cell", content->transform());
+  engine::SceneObject* cell = UiParts::Rect(content->transform(), "Cell");
   UIScrollRectTabItem::BuildTemplate(*cell);
   auto* strip = root->AddComponent<UIScrollViewTab>();
   strip->_uiviewTabItem = cell->GetComponent<UIScrollRectTabItem>();
@@ -66,7 +67,7 @@ void UIScrollViewTab::InitControlExtra() {
         if (self) self->UpdateTabs(index, cell);
       },
       [](engine::Transform* parent) {
-        engine::SceneObject* cell = engine::SceneObject::CreateWith<engine::RectTransform>("UIScrollRectTabItem", parent);
+        engine::SceneObject* cell = UiParts::Rect(parent, "UIScrollRectTabItem");
         UIScrollRectTabItem::BuildTemplate(*cell);
         return cell;
       },

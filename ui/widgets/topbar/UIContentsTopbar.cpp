@@ -62,7 +62,7 @@ void UIContentsTopbar::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* left = UiParts::Rect(wnd->transform(), "_left_layout");
   bar->_left_layout = left;
   bar->backBtn = ChildButton(*left, "backBtn", {-300.0f, 0.0f});
-  bar->titleText = UiParts::Rect(left->transform(), "titleText")->AddComponent<engine::RichTextLabel>();
+  bar->titleText = UiParts::RichLabel(left->transform(), "titleText");
   bar->exitBtn = ChildButton(*wnd, "exitBtn", {300.0f, 0.0f});
   engine::SceneObject* group = UiParts::Rect(wnd->transform(), "_sceneObjectResourceGroup");
   bar->_sceneObjectResourceGroup = group;
@@ -586,7 +586,7 @@ Core::ObjectPool::PoolStorage<UIResourceBar>& UIContentsTopbar::ResourceBarStora
     engine::Ref<UIResourceBar> model = _uiViewResource;
     _resourceBarStorage = std::make_unique<Core::ObjectPool::PoolStorage<UIResourceBar>>(
         _sceneObjectResourceGroup.Get(), _uiViewResource.Get(), [model](engine::Transform* parent) {
-          engine::SceneObject* item = engine::SceneObject::CreateWith<engine::RectTransform>("UIResourceBar", parent);
+          engine::SceneObject* item = UiParts::Rect(parent, "UIResourceBar");
           UIResourceBar::BuildTemplate(*item);
           UIResourceBar* bar = item->GetComponent<UIResourceBar>();
           if (const UIResourceBar* from = model.Get(); from && bar) bar->WearPicturesOf(*from);

@@ -18,6 +18,7 @@
 #include "services/TooltipsFace.h"
 #include "services/TutorialsFace.h"
 #include "ui/framework/ExtensionButton.h"
+#include "ui/framework/UiParts.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
@@ -32,23 +33,19 @@ constexpr const char* kBarLayout =
     "Charge: 1 0.5 1 0.5 1 0.5 0 0 40 40\n";
 constexpr engine::Color kChargeColor{0.25f, 0.55f, 0.35f, 1.0f};
 
-engine::SceneObject* UIResourceBarChild(engine::SceneObject& parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
-
 }  // namespace
 
 // Built asleep, so that the components wake with their elements set.
 void UIResourceBar::BuildTemplate(engine::SceneObject& root) { BuildInto<UIResourceBar>(root); }
 
 void UIResourceBar::AddElements(UIResourceBar& bar, engine::SceneObject& root) {
-  engine::SceneObject* icon = UIResourceBarChild(root, "Icon");
+  engine::SceneObject* icon = UiParts::Rect(root.transform(), "Icon");
   bar._imageIcon = icon->AddComponent<engine::Image>();
   bar._buttonIcon = icon->AddComponent<engine::Button>();
-  auto* count = UIResourceBarChild(root, "Count")->AddComponent<engine::RichTextLabel>();
+  auto* count = UiParts::RichLabel(root.transform(), "Count");
   count->SetAlignment(engine::TextAnchor::MiddleLeft);
   bar._richTextLabelCount = count;
-  engine::SceneObject* charge = UIResourceBarChild(root, "Charge");
+  engine::SceneObject* charge = UiParts::Rect(root.transform(), "Charge");
   charge->AddComponent<engine::Image>()->SetColor(kChargeColor);
   bar._buttonResourceCharge = charge->AddComponent<engine::Button>();
   std::string error;

@@ -53,7 +53,7 @@ void UITopBar::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* back = UiParts::Rect(main->transform(), "Back");
   back->AddComponent<engine::Image>();
   bar->_buttonBack = back->AddComponent<engine::Button>();
-  bar->_richTextLabelTitle = UiParts::Rect(main->transform(), "Title")->AddComponent<engine::RichTextLabel>();
+  bar->_richTextLabelTitle = UiParts::RichLabel(main->transform(), "Title");
   engine::SceneObject* guide = UiParts::Rect(main->transform(), "Guide");
   guide->AddComponent<engine::Image>();
   auto* guideButton = guide->AddComponent<UI::Common::Guide::UIGuideButton>();
@@ -96,7 +96,7 @@ Core::ObjectPool::PoolStorage<UIViewResource>& UITopBar::ResourcePool() {
     engine::Ref<UIViewResource> model = _uiViewResource;
     _resourcePool = std::make_unique<Core::ObjectPool::PoolStorage<UIViewResource>>(
         _sceneObjectResourceGroup.Get(), _uiViewResource.Get(), [model](engine::Transform* parent) {
-          engine::SceneObject* item = engine::SceneObject::CreateWith<engine::RectTransform>("UIViewResource", parent);
+          engine::SceneObject* item = UiParts::Rect(parent, "UIViewResource");
           UIViewResource::BuildTemplate(*item);
           UIViewResource* bar = item->GetComponent<UIViewResource>();
           if (const UIViewResource* from = model.Get(); from && bar) bar->WearPicturesOf(*from);

@@ -1,0 +1,131 @@
+#include "ui/framework/RecyclingRows.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingGridView.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UIBehaviour.h"
+
+namespace recycling_rows_test {
+namespace {
+
+using engine::testing::UiTestScene;
+
+// A 200 x 100 row that remembers the element it was bound to.
+class Row : public engine::UIBehaviour {
+ public:
+  static engine::SceneObject* Build(engine::Transform* parent, const std::string& name) {
+    engine::SceneObject* row = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+    engine::RectTransform::Of(row)->SetSizeDelta({200, 100});
+    row->AddComponent<engine::RecyclingListItem>();
+    row->AddComponent<Row>();
+    return row;
+  }
+  int element = -1;
+};
+
+class RecyclingRowsTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    canvas = UiTestScene::MakeCanvas("Canvas")->transform();
+  }
+  // A 200 x 300 area with its scroll rectangle and content.
+  engine::ScrollRect* ScrollArea(const char* name) {
+    engine::SceneObject* area = UiTestScene::MakeRect(name, canvas, {0, 0}, {200, 300})->sceneObject();
+    auto* scroll = area->AddComponent<engine::ScrollRect>();
+    scroll->SetViewport(engine::RectTransform::Of(area));
+    scroll->SetContent(UiTestScene::MakeRect("Content", area->transform(), {0, 0}, {200, 300}));
+    return scroll;
+  }
+  RecyclingRows::BindRow Binder() {
+    return [this](engine::RecyclingListItem* item, int index) {
+      item->sceneObject()->GetComponent<Row>()->element = index;
+      bound.push_back(index);
+    };
+  }
+  static RecyclingRows::MakeRow Maker(const std::string& name) {
+    return [name](engine::Transform* parent) { return Row::Build(parent, name); };
+  }
+  template <class View>
+  static std::vector<int> Shown(const View& view) {
+    std::vector<int> elements;
+    for (engine::RecyclingListItem* item : view.shownItems())
+      elements.push_back(item->sceneObject()->GetComponent<Row>()->element);
+    std::sort(elements.begin(), elements.end());
+    return elements;
+  }
+  engine::Transform* canvas = nullptr;
+  std::vector<int> bound;
+};
+
+// The first show starts the list with the given rows; later shows only
+// change the count, from the top.
+TEST_F(RecyclingRowsTest, AListStartsAtItsFirstShowAndRefillsAtTheNext) {
+  auto* view = ScrollArea("List")->sceneObject()->AddComponent<engine::RecyclingListView>();
+  RecyclingRows::Show(view, "Row", Maker("Row"), 2, Binder(), 10);
+  frames.Step();
+  ASSERT_TRUE(view->isInitialized());
+  EXPECT_EQ(Shown(*view), (std::vector<int>{0, 1}));
+  bound.clear();
+  RecyclingRows::Show(view, "Row", Maker("Other"), 3, nullptr, 10);
+  frames.Step();
+  EXPECT_EQ(Shown(*view), (std::vector<int>{0, 1, 2}));
+  EXPECT_FALSE(bound.empty()) << "the first binding serves every later show";
+  for (engine::RecyclingListItem* item : view->shownItems()) EXPECT_EQ(item->sceneObject()->name().rfind("Row", 0), 0u);
+}
+
+// A refill from the top goes back to the first row; one that keeps its
+// place stays where the list was scrolled.
+TEST_F(RecyclingRowsTest, ARefillKeepsTheScrollPlaceOnlyWhenAskedTo) {
+  struct Case {
+    bool fromTop;
+    bool atFirstRow;
+  };
+  for (const Case& c : {Case{true, true}, Case{false, false}}) {
+    SCOPED_TRACE(c.fromTop);
+    auto* view = ScrollArea("List")->sceneObject()->AddComponent<engine::RecyclingListView>();
+    RecyclingRows::Start(*view, "Row", Maker("Row"), 20, Binder());
+    frames.Step();
+    view->MovePanelToItemIndex(10);
+    frames.Step();
+    RecyclingRows::Refill(view, 20, c.fromTop);
+    frames.Step();
+    const std::vector<int> shown = Shown(*view);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front() == 0, c.atFirstRow);
+  }
+  RecyclingRows::Refill(nullptr, 3, true);
+}
+
+// A grid started with its template takes its cells from that one only.
+TEST_F(RecyclingRowsTest, AGridStartedWithItsTemplateBindsItsCellsFromThatTemplate) {
+  engine::ScrollRect* scroll = ScrollArea("Grid");
+  auto* grid = scroll->sceneObject()->AddComponent<engine::RecyclingGridView>();
+  grid->SetCellSize({100, 100});
+  grid->SetItemsPerLine(2);
+  grid->AddTemplate("Old", Maker("Old"));
+  RecyclingRows::Start(*grid, "Cell", Maker("Cell"), 5, Binder());
+  frames.Step();
+  EXPECT_EQ(Shown(*grid), (std::vector<int>{0, 1, 2, 3, 4}));
+  for (engine::RecyclingListItem* item : grid->shownItems()) EXPECT_EQ(item->sceneObject()->name().rfind("Cell", 0), 0u);
+
+  RecyclingRows::Show(grid, "Cell", 2, nullptr);
+  frames.Step();
+  EXPECT_EQ(Shown(*grid), (std::vector<int>{0, 1}));
+  RecyclingRows::Show(static_cast<engine::RecyclingGridView*>(nullptr), "Cell", 2, nullptr);
+}
+
+}  // namespace
+}  // namespace recycling_rows_test

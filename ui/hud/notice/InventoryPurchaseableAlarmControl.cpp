@@ -1,0 +1,5 @@
+#include "ui/hud/notice/InventoryPurchaseableAlarmControl.h"
+
+#include "services/ItemsFace.h"
+
+void InventoryPurchaseableAlarmControl::Excute() { ItemsFace::Get().OpenInventoryOnTab(kPurchaseableTab); }
