@@ -182,7 +182,9 @@ void UIItemStoragePanel::OnHide(ShowUIContentsParam* /*param*/) {
   sceneObject()->SetActive(false);
   isShow = false;
   UIInventoryPanel::SendInteraction(kUiTag, 1);
-  if (UIItemStorageControl* storage = uiItemStorageControl.Get()) storage->HideTooltip();
+  // The storage list hides its tooltips and brings the field's skill bar
+  // back in.
+  if (UIItemStorageControl* storage = uiItemStorageControl.Get()) storage->Hide();
   WorldFace::Get().EnableFocusSpotLight(true);
   TooltipsFace& tooltips = TooltipsFace::Get();
   tooltips.ClearTooltipPosition();

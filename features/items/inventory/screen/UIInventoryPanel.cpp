@@ -7,9 +7,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "features/items/inventory/InventoryPopupParts.h"
-#include "features/items/inventory/screen/Inventory.h"
 #include "features/items/grid/UICommonInvenItemPanel.h"
+#include "features/items/inventory/InventoryOptionPopups.h"
+#include "features/items/inventory/screen/Inventory.h"
 #include "features/items/inventory/screen/UIInventoryControl.h"
 #include "features/items/model/MirelItemChangeControl.h"
 #include "features/items/model/MirelItemQueryManager.h"
@@ -26,8 +26,8 @@
 #include "services/TutorialsFace.h"
 #include "ui/framework/UIViewState.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/EngineEventExtensions.h"
@@ -64,7 +64,7 @@ UIInventoryPanel* UIInventoryPanel::BuildTemplate(engine::SceneObject& root) {
   engine::Transform* t = root.transform();
   panel->invenItemControlToggleGroup = root.AddComponent<engine::ToggleGroup>();
   panel->invenItemControlToggleGroup->SetAllowSwitchOff(true);
-  panel->closeButton = InventoryPopupParts::MakeButton("CloseButton", t, nullptr);
+  panel->closeButton = UiParts::Button(t, "CloseButton", InventoryOptionPopups::kButtonColour);
   engine::SceneObject* bagTabs = UiParts::Rect(t, "BagTabGroup");
   UIInventoryControl::BuildTabStrip(*bagTabs, "BagTab", 4);
   panel->acBagTabGroup = bagTabs->AddComponent<UICatagoryTab>();
@@ -260,6 +260,8 @@ void UIInventoryPanel::OnHide(ShowUIContentsParam* /*param*/) {
   for (const char* key : {"inventory_weapon", "inventory_armor", "inventory_accessory"}) hud.SetNotice(key, false);
   if (UIInventoryControl* list = InventoryControl()) list->Hide();
   SendInteraction(kUiTag, 1);
+  // The field's skill bar comes back in under the closed inventory.
+  CombatFace::Get().PlayAnimationActiveSkillSlot();
   TooltipsFace::Get().ClearTooltipPosition();
   sceneObject()->SetActive(false);
   isShow = false;

@@ -127,8 +127,10 @@ TEST_F(InventoryScreen, TheSkillSlotsAndTheMinimapMakeRoomWhileTheScreenIsOpen) 
   EXPECT_FALSE(combat.Has("ShowSkillHudInventory(false)"));
   EXPECT_FALSE(hud.Has("SetMinimapHudPanelShown(true)"));
   EXPECT_FALSE(hud.Has("RefreshWealthInfo()"));
+  EXPECT_FALSE(combat.Has("PlayAnimationActiveSkillSlot()"));
   panel->OnHide(nullptr);
   EXPECT_TRUE(combat.Has("ShowSkillHudInventory(false)"));
+  EXPECT_EQ(combat.Count("PlayAnimationActiveSkillSlot"), 1);
   EXPECT_TRUE(hud.Has("SetMinimapHudPanelShown(true)"));
   EXPECT_TRUE(hud.Has("RefreshWealthInfo()"));
 }
