@@ -25,7 +25,6 @@ namespace KVNFCopyClass {
 class InvenItem;
 }
 class IPopupItemSlot;
-class UICatagoryTab;
 struct ItemChangeStruct;
 class ItemCoolTimer;
 
@@ -448,16 +447,4 @@ class ItemsFace {
   // The items the list shows now, in the grid's order (none before it
   // lists).
   virtual std::vector<InventoryControlSetup::Item> InventoryControlItems(engine::SceneObject& control) = 0;
-
-  // ---- the inventory list's sub-tabs, for screens that list an inventory themselves ----
-  // Gives `tabs` the looks of the sub-tabs in order (the tab names, the
-  // icons) with the first on, `onChanged` hearing the index picked; false,
-  // and `tabs` untouched, when one of them has no look.
-  virtual bool SetInventorySubTabs(UICatagoryTab& tabs, const std::vector<InventorySubTabType>& subTabTypes,
-                                   std::function<void(int index)> onChanged) = 0;
-  // The items that sub-tab shows, in their order: the attribute sub-tabs
-  // keep their attribute, the others the item types of their tab name;
-  // ALL and NONE keep every item.
-  virtual std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> FilterInventorySubTab(
-      const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items, InventorySubTabType subTabType) = 0;
 };

@@ -659,15 +659,3 @@ std::vector<InventoryControlSetup::Item> MirelItems::InventoryControlItems(engin
   const InventoryControlContext::ItemList* shown = list ? list->Context().FilteringListItem() : nullptr;
   return shown ? *shown : std::vector<InventoryControlSetup::Item>{};
 }
-bool MirelItems::SetInventorySubTabs(UICatagoryTab& tabs, const std::vector<InventorySubTabType>& subTabTypes,
-                                     std::function<void(int index)> onChanged) {
-  InventoryControlContext::SubTabLooks looks;
-  if (!InventoryControlContext::TryGetSubInventoryTabs(subTabTypes, looks)) return false;
-  UIInventoryControl::ApplySubTabLooks(tabs, looks, std::move(onChanged), false);
-  return true;
-}
-std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> MirelItems::FilterInventorySubTab(
-    const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items, InventorySubTabType subTabType) {
-  if (subTabType == InventorySubTabType::ALL || subTabType == InventorySubTabType::NONE) return items;
-  return InventoryControlContext::FilterBySubTab(items, subTabType);
-}

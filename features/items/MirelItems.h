@@ -190,10 +190,6 @@ class MirelItems final : public ItemsFace {
   void ShowInventoryControl(engine::SceneObject& control, bool shown) override;
   void RefreshInventoryControl(engine::SceneObject& control) override;
   std::vector<InventoryControlSetup::Item> InventoryControlItems(engine::SceneObject& control) override;
-  bool SetInventorySubTabs(UICatagoryTab& tabs, const std::vector<InventorySubTabType>& subTabTypes,
-                           std::function<void(int index)> onChanged) override;
-  std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> FilterInventorySubTab(
-      const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items, InventorySubTabType subTabType) override;
 
  private:
   // The builders of the item icon's templates.

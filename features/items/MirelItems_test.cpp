@@ -179,9 +179,7 @@ TEST_F(ItemsFaceTest, AScreensSubscriptionThroughTheFaceHearsItsListAnswer) {
   EXPECT_EQ(connector.SentOf<KVNF::cs_management_item_list_req>().size(), 1u) << "an unknown group sends nothing";
 }
 
-TEST_F(ItemsFaceTest, OperationsStillToComeAnswerAsWithoutThem) {
-  EXPECT_FALSE(items.IsInventoryPanelShown());
-}
+TEST_F(ItemsFaceTest, WithoutTheInventoryScreenItIsNotShown) { EXPECT_FALSE(items.IsInventoryPanelShown()); }
 
 // The control actor's class and worn face give the model's defaults.
 TEST(ItemsFaceModel, TheInventoryModelFollowsTheControlActorAtEachInit) {

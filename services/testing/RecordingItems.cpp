@@ -470,7 +470,10 @@ void RecordingItems::RefreshInventoryControl(engine::SceneObject& control) { ++i
 
 std::vector<InventoryControlSetup::Item> RecordingItems::InventoryControlItems(engine::SceneObject& control) {
   const InventoryControlSetup& setup = inventoryControls[&control].setup;
-  const std::int32_t inven = setup.bagType == InventoryBagType::Housing ? 8 : 2;
+  const std::int32_t inven = setup.bagType == InventoryBagType::Housing            ? 8
+                             : setup.bagType == InventoryBagType::ContentsMaterial ? 7
+                             : setup.bagType == InventoryBagType::Costume          ? 12
+                                                                                   : 2;
   std::vector<InventoryControlSetup::Item> items;
   for (const auto& record : invenLists[inven]) {
     auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
@@ -478,21 +481,4 @@ std::vector<InventoryControlSetup::Item> RecordingItems::InventoryControlItems(e
     items.push_back(copy);
   }
   return setup.filter ? setup.filter(std::move(items)) : items;
-}
-
-bool RecordingItems::SetInventorySubTabs(UICatagoryTab& tabs, const std::vector<InventorySubTabType>& subTabTypes,
-                                         std::function<void(int index)> onChanged) {
-  subTabStrips[&tabs] = {subTabTypes, std::move(onChanged)};
-  return true;
-}
-
-std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> RecordingItems::FilterInventorySubTab(
-    const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items, InventorySubTabType subTabType) {
-  if (subTabType == InventorySubTabType::ALL || subTabType == InventorySubTabType::NONE) return items;
-  const std::vector<int>& keys = subTabItemKeys[subTabType];
-  std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> kept;
-  for (const auto& item : items) {
-    if (item && std::find(keys.begin(), keys.end(), item->record().item().key()) != keys.end()) kept.push_back(item);
-  }
-  return kept;
 }

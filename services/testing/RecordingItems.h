@@ -248,7 +248,8 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
   void ShowInventoryControl(engine::SceneObject& control, bool shown) override;
   void RefreshInventoryControl(engine::SceneObject& control) override;
   // The screen's filter over copies of `invenLists` of the bag's inventory
-  // (the bag 0 the character's 2, the furniture 3 the housing's 8).
+  // (the bag 0 the character's 2, the materials 2 the raw materials' 7, the
+  // furniture 3 the housing's 8, the costumes 1 the costumes' 12).
   std::vector<InventoryControlSetup::Item> InventoryControlItems(engine::SceneObject& control) override;
   // What each embedded list was given last, and how often it was refreshed.
   struct InventoryControlRecord {
@@ -262,19 +263,6 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
     int refreshes = 0;
   };
   std::map<const engine::SceneObject*, InventoryControlRecord> inventoryControls;
-  bool SetInventorySubTabs(UICatagoryTab& tabs, const std::vector<InventorySubTabType>& subTabTypes,
-                           std::function<void(int index)> onChanged) override;
-  std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> FilterInventorySubTab(
-      const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items, InventorySubTabType subTabType) override;
-  // The sub-tab strips set up (the last set of each, with its handler) and
-  // the filter: an item stays under a sub-tab other than ALL and NONE when
-  // its item key is listed for that sub-tab.
-  struct SubTabStrip {
-    std::vector<InventorySubTabType> types;
-    std::function<void(int)> onChanged;
-  };
-  std::map<const UICatagoryTab*, SubTabStrip> subTabStrips;
-  std::map<InventorySubTabType, std::vector<int>> subTabItemKeys;
   // What the tooltips' requests and screen questions meet.
   bool useSucceeds = true;
   bool inventoryMultiSelect = false;
