@@ -18,6 +18,7 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/model/DEZExtensions.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/ActorsFace.h"
 #include "services/CombatFace.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
@@ -240,6 +241,7 @@ void UIInventoryPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vector<
   StartRoutine([self]() -> engine::Routine {
     co_await engine::Seconds(MirelHelper::uiAnimShowTime + MirelHelper::uiAnimWaitShowTime);
     if (UIInventoryPanel* panel = self.Get()) {
+      panel->PlayWornAttributeEffect();
       panel->isEndAnim = true;
       if (panel->acRightDivision && panel->acRightDivisionShow) {
         panel->acRightDivision->transform()->SetPosition(panel->acRightDivisionShow->position());
@@ -249,6 +251,15 @@ void UIInventoryPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vector<
   PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_open");
   isShow = true;
   UI::Util::UIViewState::SetIsInventoryOpen(true);
+}
+
+void UIInventoryPanel::PlayWornAttributeEffect() {
+  UIEquipPresetPanel* presets = _UIEquipItemPresetPanel.Get();
+  ActorsFace& actors = ActorsFace::Get();
+  if (!presets || !actors.HasControlActor()) return;
+  // The worn pieces of the player's attack element light up.
+  if (const auto vitals = actors.ActorVitals(actors.ControlActorId()))
+    presets->UpdateAttributeEffect(vitals->attackerOpposition, true);
 }
 
 void UIInventoryPanel::OnHide(ShowUIContentsParam* /*param*/) {

@@ -120,6 +120,9 @@ class UIInventoryPanel : public KVUI::UITemplateBehaviour<UIInventoryPanel>, pub
 
  private:
   void EnsureEquipmentMode(EquipmentMode target);
+  // After the screen's entry: the worn equipment of the player's attack
+  // element plays its effect in the preset panel.
+  void PlayWornAttributeEffect();
 
   int _tabIndex = 0;
   bool isInit = false;
