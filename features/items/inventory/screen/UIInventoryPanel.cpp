@@ -25,6 +25,7 @@
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/UIManager.h"
 #include "ui/framework/UIViewState.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
@@ -223,6 +224,10 @@ void UIInventoryPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vector<
   const engine::Vector3 anchor = acSingleTooltipShow ? acSingleTooltipShow->position() : engine::Vector3();
   if (list) list->SetToolTipPosition(anchor);
   if (UIEquipPresetPanel* presets = _UIEquipItemPresetPanel.Get()) presets->SetTooltipPosition(anchor);
+  // The top bar's own widgets and the HUD parts that do not follow content
+  // screens make room for the screen.
+  if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->HideTopbarUI();
+  if (UIManager::CheckInstantiation()) UIManager::Instance()->HideSynchrolessHUD();
   CombatFace::Get().ShowSkillHudInventory(true);
   CombatFace::Get().ShowUseItemDeleteBtns(true);
   if (!paramArray.empty()) {
@@ -271,8 +276,11 @@ void UIInventoryPanel::OnHide(ShowUIContentsParam* /*param*/) {
   for (const char* key : {"inventory_weapon", "inventory_armor", "inventory_accessory"}) hud.SetNotice(key, false);
   if (UIInventoryControl* list = InventoryControl()) list->Hide();
   SendInteraction(kUiTag, 1);
-  // The field's skill bar comes back in under the closed inventory.
+  // The field's skill bar comes back in under the closed inventory, the top
+  // bar's widgets and the HUD with it.
   CombatFace::Get().PlayAnimationActiveSkillSlot();
+  if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->ShowTopbarUI(true);
+  if (UIManager::CheckInstantiation()) UIManager::Instance()->RevertToSynchroHUD();
   TooltipsFace::Get().ClearTooltipPosition();
   sceneObject()->SetActive(false);
   isShow = false;

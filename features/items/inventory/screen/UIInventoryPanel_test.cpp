@@ -37,6 +37,7 @@
 #include "ui/widgets/itemicon/UIItemAttributeFX.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/testing/InvenItemRecords.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
 
@@ -423,6 +424,40 @@ TEST_F(InventoryScreenWorn, AfterItsEntryTheWornPiecesOfThePlayersElementLightUp
     EXPECT_EQ(HelmetGlow(), c.glow);
     panel->OnHide(nullptr);
   }
+}
+
+// The screen under the contents top bar.
+class InventoryScreenUnderTopbar : public items_test::ItemScreenTestBed {
+ protected:
+  void SetUp() override {
+    ItemScreenTestBed::SetUp();
+    AddTemplate(std::string(UIContentsTopbar::kTemplatePath) + ".template", "UIContentsTopbar",
+                UIContentsTopbar::BuildTemplate);
+    Prepare("[]", {});
+    MirelHelper::uiAnimShowTime = 0.0f;
+    MirelHelper::uiAnimWaitShowTime = 0.0f;
+    bar = UIContentsTopbar::CreateOrGetDefault();
+    engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UIInventoryPanel");
+    panel = UIInventoryPanel::BuildTemplate(*root);
+    frames.Step();
+  }
+
+  UIContentsTopbar* bar = nullptr;
+  UIInventoryPanel* panel = nullptr;
+};
+
+// While the screen shows, the top bar's own back and buttons make room; as
+// it closes they come back.
+TEST_F(InventoryScreenUnderTopbar, TheTopBarsWidgetsMakeRoomWhileTheScreenShows) {
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->backBtn);
+  bar->ShowTopbarUI(true);
+  panel->OnShow(nullptr, {});
+  EXPECT_FALSE(bar->backBtn->sceneObject()->activeSelf());
+  if (bar->topBackImage) EXPECT_FALSE(bar->topBackImage->activeSelf());
+  panel->OnHide(nullptr);
+  EXPECT_TRUE(bar->backBtn->sceneObject()->activeSelf());
+  if (bar->topBackImage) EXPECT_TRUE(bar->topBackImage->activeSelf());
 }
 
 }  // namespace
