@@ -185,7 +185,9 @@ void UIItemStoragePanel::OnHide(ShowUIContentsParam* /*param*/) {
   // The storage list hides its tooltips and brings the field's skill bar
   // back in.
   if (UIItemStorageControl* storage = uiItemStorageControl.Get()) storage->Hide();
-  WorldFace::Get().EnableFocusSpotLight(true);
+  WorldFace& world = WorldFace::Get();
+  world.EnableFocusSpotLight(true);
+  if (world.HasMainLightSetting()) world.SetMainLightActive(true);
   TooltipsFace& tooltips = TooltipsFace::Get();
   tooltips.ClearTooltipPosition();
   tooltips.HideAllTooltip();

@@ -247,6 +247,7 @@ TEST_F(StorageScreen, ReopeningReturnsToTheFirstTabAndSubscribesAgain) {
   EXPECT_FALSE(panel->IsShow());
   EXPECT_EQ(Pushes(), (std::vector<int>{0, 1}));
   EXPECT_TRUE(world.Has("EnableFocusSpotLight(true)"));
+  EXPECT_FALSE(world.Has("SetMainLightActive(true)"));  // no light setting: nothing to show
   EXPECT_EQ(combat.Count("PlayAnimationActiveSkillSlot"), 1);
   EXPECT_EQ(Storage().CurrentCategoryIndex(), 0);
   const auto sent = faces.connector.SentOf<KVNF::cs_management_item_list_req>();
@@ -334,6 +335,15 @@ TEST_F(StorageScreen, AStorageListAnswerAfterTheControlIsGoneIsIgnored) {
   frames.Step();
   AnswerStorage({InvenItemRecords::Record(30, 1)});
   SUCCEED();
+}
+
+// Closing shows the main light again where the field has a light setting.
+TEST_F(StorageScreen, ClosingShowsTheMainLightAgain) {
+  world.hasMainLightSetting = true;
+  panel->OnShow(nullptr, {});
+  EXPECT_FALSE(world.Has("SetMainLightActive(true)"));
+  panel->OnHide(nullptr);
+  EXPECT_TRUE(world.Has("SetMainLightActive(true)"));
 }
 
 }  // namespace
