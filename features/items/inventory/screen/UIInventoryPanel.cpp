@@ -3,6 +3,7 @@
 #include "core/MirelHelper.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
@@ -248,14 +249,24 @@ void UIInventoryPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vector<
     if (UIInventoryPanel* panel = self.Get()) {
       panel->PlayWornAttributeEffect();
       panel->isEndAnim = true;
-      if (panel->acRightDivision && panel->acRightDivisionShow) {
-        panel->acRightDivision->transform()->SetPosition(panel->acRightDivisionShow->position());
-      }
     }
   });
+  SlideInRightDivision();
   PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_open");
   isShow = true;
   UI::Util::UIViewState::SetIsInventoryOpen(true);
+}
+
+void UIInventoryPanel::SlideInRightDivision() {
+  if (!acRightDivision || !acRightDivisionHide || !acRightDivisionShow) return;
+  engine::Transform* right = acRightDivision->transform();
+  engine::Tween::Cancel(right);
+  right->SetPosition(acRightDivisionHide->position());
+  const engine::Vector3 shown = acRightDivisionShow->position();
+  const engine::Vector3 target = right->parent() ? right->parent()->InverseTransformPoint(shown) : shown;
+  engine::Tween::MoveLocal(right, target, MirelHelper::uiAnimShowTime)
+      .SetDelay(MirelHelper::uiAnimWaitShowTime)
+      .SetEase(engine::Ease::OutCubic);
 }
 
 void UIInventoryPanel::PlayWornAttributeEffect() {

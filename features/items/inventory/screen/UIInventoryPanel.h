@@ -123,6 +123,9 @@ class UIInventoryPanel : public KVUI::UITemplateBehaviour<UIInventoryPanel>, pub
   // After the screen's entry: the worn equipment of the player's attack
   // element plays its effect in the preset panel.
   void PlayWornAttributeEffect();
+  // The right-hand part slides in from its hidden place to its shown one
+  // with the screens' entry timing, easing out.
+  void SlideInRightDivision();
 
   int _tabIndex = 0;
   bool isInit = false;

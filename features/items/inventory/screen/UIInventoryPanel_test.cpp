@@ -141,6 +141,25 @@ TEST_F(InventoryScreen, TheSkillSlotsAndTheMinimapMakeRoomWhileTheScreenIsOpen) 
   EXPECT_TRUE(hud.Has("RefreshWealthInfo()"));
 }
 
+// The right-hand part starts at its hidden place and, after the entry's
+// wait, slides to its shown place within the entry time.
+TEST_F(InventoryScreen, TheRightHandPartSlidesIn) {
+  MirelHelper::uiAnimShowTime = 0.2f;
+  MirelHelper::uiAnimWaitShowTime = 0.1f;
+  panel->acRightDivisionHide->SetPosition({500, 0, 0});
+  panel->acRightDivisionShow->SetPosition({0, 0, 0});
+  panel->OnShow(nullptr, {});
+  engine::Transform* right = panel->acRightDivision->transform();
+  EXPECT_FLOAT_EQ(right->position().x, 500.0f);
+  frames.Step(2);  // still waiting
+  EXPECT_FLOAT_EQ(right->position().x, 500.0f);
+  frames.Step(5);  // on its way
+  EXPECT_LT(right->position().x, 500.0f);
+  EXPECT_GT(right->position().x, 0.0f);
+  frames.Step(10);
+  EXPECT_NEAR(right->position().x, 0.0f, 0.01f);
+}
+
 TEST_F(InventoryScreen, AnAlarmsTabOpensTheCostumesInTheLookView) {
   panel->OnShow(nullptr, {std::any(1)});
   EXPECT_EQ(panel->TabIndex(), 1);
