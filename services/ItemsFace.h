@@ -10,6 +10,8 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
+#include "services/InventoryBagType.h"
+#include "services/InventoryControlType.h"
 #include "services/InventorySubTabType.h"
 #include "services/MirelItemCoolTimeData.h"
 
@@ -23,7 +25,6 @@ namespace KVNFCopyClass {
 class InvenItem;
 }
 class IPopupItemSlot;
-class UICatagoryTab;
 struct ItemChangeStruct;
 class ItemCoolTimer;
 
@@ -102,6 +103,26 @@ enum class InvenItemIconPreset : int {
   CollectionItem = 21,
   CashShop = 22,
   ExchangeItem = 23,
+};
+
+// What a screen gives the inventory list it embeds (UIInventoryControl)
+// before it lists anything: the screen it serves, the bag, the toggle group
+// of its icons, the optional buttons it wants, its item filter (applied
+// before the sub-tab's), and the grid's callbacks: the attach and detach
+// requests of its tooltips, a lock change, and the test that greys icons.
+struct InventoryControlSetup {
+  using Item = std::shared_ptr<KVNFCopyClass::InvenItem>;
+  InventoryControlType type = InventoryControlType::Default;
+  InventoryBagType bagType = InventoryBagType::Inventory;
+  engine::ToggleGroup* toggleGroup = nullptr;
+  bool isActiveDisassembleButton = true;
+  bool isActiveItemExcludeButton = true;
+  bool isActiveSortButton = true;
+  std::function<std::vector<Item>(std::vector<Item>)> filter;
+  std::function<bool(const Item&)> onAttach;
+  std::function<void(const Item&)> onDetach;
+  std::function<void(std::int64_t itemId, int lockState)> onItemLock;
+  std::function<bool(const Item&)> visibleIcon;
 };
 
 // MirelUseItemManager's entry of one quick-slot item (UseItemData), as the
@@ -400,15 +421,38 @@ class ItemsFace {
   virtual int ItemStorageEquipMode() = 0;
   virtual std::shared_ptr<KVNFCopyClass::InvenItem> GetEquippedNormalWeapon() = 0;
 
-  // ---- the inventory list's sub-tabs, for screens that list an inventory themselves ----
-  // Gives `tabs` the looks of the sub-tabs in order (the tab names, the
-  // icons) with the first on, `onChanged` hearing the index picked; false,
-  // and `tabs` untouched, when one of them has no look.
-  virtual bool SetInventorySubTabs(UICatagoryTab& tabs, const std::vector<InventorySubTabType>& subTabTypes,
-                                   std::function<void(int index)> onChanged) = 0;
-  // The items that sub-tab shows, in their order: the attribute sub-tabs
-  // keep their attribute, the others the item types of their tab name;
-  // ALL and NONE keep every item.
-  virtual std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> FilterInventorySubTab(
-      const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items, InventorySubTabType subTabType) = 0;
+  // ---- the inventory list other screens embed (UIInventoryControl) ----
+  // A list of its own under `parent` named `name`: the sub-tab strip, the
+  // common item grid and the bottom bar with the capacity; it lists nothing
+  // before SetUpInventoryControl. The list lets go of the item model when
+  // this face goes.
+  virtual engine::SceneObject* BuildInventoryControl(engine::Transform* parent, const std::string& name) = 0;
+  // InitControl with the set-up (the first set-up initialises the grid;
+  // later ones change the bag and the buttons only) and the screen's filter
+  // and callbacks.
+  virtual void SetUpInventoryControl(engine::SceneObject& control, InventoryControlSetup setup) = 0;
+  // The bag the list shows (BagType).
+  virtual void SetInventoryControlBag(engine::SceneObject& control, InventoryBagType bagType) = 0;
+  // The screen's filter from now on (the list is not drawn again).
+  virtual void SetInventoryControlFilter(
+      engine::SceneObject& control,
+      std::function<std::vector<InventoryControlSetup::Item>(std::vector<InventoryControlSetup::Item>)> filter) = 0;
+  // The grid's test that greys the icons it refuses.
+  virtual void SetInventoryControlVisibleIcon(engine::SceneObject& control,
+                                              std::function<bool(const InventoryControlSetup::Item&)> visible) = 0;
+  // InitInvenTabGroup: the sub-tab strip of those sub-tabs for that
+  // inventory (Define::Inventory::InvenType), the first on (its change
+  // handler run when `isStartToggleOn`).
+  virtual void SetInventoryControlSubTabs(engine::SceneObject& control, const std::vector<InventorySubTabType>& subTabs,
+                                          bool isStartToggleOn, std::int32_t invenType) = 0;
+  // Where the grid's tooltips open.
+  virtual void SetInventoryControlTooltipPosition(engine::SceneObject& control, const engine::Vector3& position) = 0;
+  // Show (sub-tab 0 on, the list read) or Hide (tooltips and multi-select
+  // closed).
+  virtual void ShowInventoryControl(engine::SceneObject& control, bool shown) = 0;
+  // ManualUpdateListItem: the list filtered and drawn again.
+  virtual void RefreshInventoryControl(engine::SceneObject& control) = 0;
+  // The items the list shows now, in the grid's order (none before it
+  // lists).
+  virtual std::vector<InventoryControlSetup::Item> InventoryControlItems(engine::SceneObject& control) = 0;
 };

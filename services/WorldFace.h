@@ -281,6 +281,9 @@ class WorldFace {
   virtual int MainLightCurrentStatus() = 0;
   virtual void SetMainLightStatus(int status, bool isApply) = 0;
   virtual void SetMainLight(float intensity, const engine::Color& color, int status) = 0;
+  // MirelLightSetting.SetActiveLight: the main light's object shown or
+  // hidden; nothing without a light setting.
+  virtual void SetMainLightActive(bool active) = 0;
 
   // ---- MirelFogSetting (STATUS_DEFAULT 0, STATUS_CUTSCENE 1, STATUS_WORLDMAP 2) ----
   static constexpr int FOG_STATUS_DEFAULT = 0;

@@ -341,6 +341,10 @@ void WorldServices::SetMainLightStatus(int status, bool isApply) {
   if (MirelLightSetting* light = MainLightSetting()) light->SetStatus(status, isApply);
 }
 
+void WorldServices::SetMainLightActive(bool active) {
+  if (MirelLightSetting* light = MainLightSetting()) light->SetActiveLight(active);
+}
+
 void WorldServices::SetMainLight(float intensity, const engine::Color& color, int status) {
   if (MirelLightSetting* light = MainLightSetting()) light->Set(MirelLightSetting::LightContext{intensity, color}, status);
 }

@@ -2,45 +2,43 @@
 
 #include <algorithm>
 
+#include "assets/InventoryIconCache.h"
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameItemData.h"
-
-#include "features/items/box/UIBoxOpenPanel.h"
-#include "features/items/inventory/InventoryItemControl.h"
-#include "features/items/inventory/InventoryItemControlFactory.h"
-#include "features/items/inventory/UIAutoDisassemblePopup.h"
-#include "features/items/inventory/screen/Inventory.h"
-#include "features/items/inventory/screen/UIInventoryControl.h"
-#include "features/items/inventory/screen/UIInventoryPanel.h"
-#include "features/items/inventory/UIItemExcludeFilterPopup.h"
-
-#include "assets/InventoryIconCache.h"
 #include "engine/assets/TemplateRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
-#include "features/items/fastequip/UIFastEquipPopup.h"
-#include "features/items/presets/UIEquipPreset.h"
-#include "features/items/presets/UIEquipPresetPanel.h"
-#include "ui/widgets/itemicon/UIInvenItemPopupSlot.h"
-#include "ui/widgets/itemicon/UIInvenItemTemplate.h"
-#include "features/items/use/UISelectItemPanelTemplate.h"
-#include "net/session/model/KVNFCopyClassInvenItem.h"
-#include "net/session/model/Shortcut.h"
-#include "ui/widgets/itemicon/InventoryItemEffect.h"
-#include "ui/widgets/itemicon/UIInvenItem.h"
-#include "ui/widgets/itemicon/UIInvenItemForRecyclingListItem.h"
-
-#include "engine/core/Log.h"
-#include "features/items/equipment/EquipItemSortType.h"
+#include "features/items/box/UIBoxOpenPanel.h"
 #include "features/items/drop/MirelDropItem.h"
 #include "features/items/drop/MirelItemTrail.h"
+#include "features/items/equipment/EquipItemSortType.h"
+#include "features/items/fastequip/UIFastEquipPopup.h"
+#include "features/items/inventory/InventoryControlContext.h"
+#include "features/items/inventory/InventoryItemControl.h"
+#include "features/items/inventory/InventoryItemControlFactory.h"
+#include "features/items/inventory/UIAutoDisassemblePopup.h"
+#include "features/items/inventory/UIItemExcludeFilterPopup.h"
+#include "features/items/inventory/screen/Inventory.h"
+#include "features/items/inventory/screen/UIInventoryControl.h"
+#include "features/items/inventory/screen/UIInventoryPanel.h"
+#include "features/items/presets/UIEquipPreset.h"
+#include "features/items/presets/UIEquipPresetPanel.h"
 #include "features/items/storage/UIItemStorageControl.h"
 #include "features/items/storage/UIItemStoragePanel.h"
+#include "features/items/use/UISelectItemPanelTemplate.h"
 #include "net/connector/records/control.pb.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "net/session/model/Shortcut.h"
 #include "services/ActorsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
+#include "ui/widgets/itemicon/InventoryItemEffect.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
+#include "ui/widgets/itemicon/UIInvenItemForRecyclingListItem.h"
+#include "ui/widgets/itemicon/UIInvenItemPopupSlot.h"
+#include "ui/widgets/itemicon/UIInvenItemTemplate.h"
 
 using Core::UI::ViewTemplates;
 
@@ -144,6 +142,9 @@ MirelItems::~MirelItems() {
     if (UIInventoryControl* list = panel->InventoryControl()) list->SetItemModel(nullptr, nullptr);
   }
   UIInventoryPanel::SetItemModel(nullptr, nullptr);
+  for (const engine::Ref<UIInventoryControl>& embedded : embeddedControls_) {
+    if (UIInventoryControl* list = embedded.Get()) list->SetItemModel(nullptr, nullptr);
+  }
   if (UIItemStoragePanel* storage = UIItemStoragePanel::GetDefault()) {
     if (UIInventoryControl* bag = storage->uiInventoryControl.Get()) bag->SetItemModel(nullptr, nullptr);
     if (UIItemStorageControl* list = storage->uiItemStorageControl.Get()) list->SetItemModel(nullptr, nullptr);
@@ -618,15 +619,64 @@ std::shared_ptr<KVNFCopyClass::InvenItem> MirelItems::GetEquippedNormalWeapon() 
   const UIItemStoragePanel* panel = UIItemStoragePanel::GetDefault();
   return panel ? panel->GetEquippedNormalWeapon() : nullptr;
 }
-bool MirelItems::SetInventorySubTabs(UICatagoryTab& tabs, const std::vector<InventorySubTabType>& subTabTypes,
-                                     std::function<void(int index)> onChanged) {
-  InventoryControlContext::SubTabLooks looks;
-  if (!InventoryControlContext::TryGetSubInventoryTabs(subTabTypes, looks)) return false;
-  UIInventoryControl::ApplySubTabLooks(tabs, looks, std::move(onChanged), false);
-  return true;
+engine::SceneObject* MirelItems::BuildInventoryControl(engine::Transform* parent, const std::string& name) {
+  engine::SceneObject* object = UiParts::Rect(parent, name);
+  UIInventoryControl* control = UIInventoryControl::BuildTemplate(*object);
+  control->SetItemModel(&manager_, &changeControl_);
+  std::erase_if(embeddedControls_, [](const engine::Ref<UIInventoryControl>& ref) { return !ref; });
+  embeddedControls_.emplace_back(control);
+  return object;
 }
-std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> MirelItems::FilterInventorySubTab(
-    const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items, InventorySubTabType subTabType) {
-  if (subTabType == InventorySubTabType::ALL || subTabType == InventorySubTabType::NONE) return items;
-  return InventoryControlContext::FilterBySubTab(items, subTabType);
+void MirelItems::SetUpInventoryControl(engine::SceneObject& control, InventoryControlSetup setup) {
+  auto* list = control.GetComponent<UIInventoryControl>();
+  if (!list) return;
+  InventoryControlContext& context = list->Context();
+  context.IsActiveDisassembleButton = setup.isActiveDisassembleButton;
+  context.IsActiveItemExcludeButton = setup.isActiveItemExcludeButton;
+  context.IsActiveSortButton = setup.isActiveSortButton;
+  context.OnAttachItemCallbackEvent = std::move(setup.onAttach);
+  context.OnDeAttachItemCallback = std::move(setup.onDetach);
+  context.OnItemLockCallback = std::move(setup.onItemLock);
+  list->InitControl(setup.toggleGroup, setup.type, setup.bagType);
+  list->SetFilterItemListEvent(std::move(setup.filter));
+  if (setup.visibleIcon) list->SetCheckVisibleIconCallback(std::move(setup.visibleIcon));
+}
+void MirelItems::SetInventoryControlBag(engine::SceneObject& control, InventoryBagType bagType) {
+  if (auto* list = control.GetComponent<UIInventoryControl>()) list->SetBagType(bagType);
+}
+void MirelItems::SetInventoryControlFilter(
+    engine::SceneObject& control,
+    std::function<std::vector<InventoryControlSetup::Item>(std::vector<InventoryControlSetup::Item>)> filter) {
+  if (auto* list = control.GetComponent<UIInventoryControl>()) list->SetFilterItemListEvent(std::move(filter));
+}
+void MirelItems::SetInventoryControlVisibleIcon(engine::SceneObject& control,
+                                                std::function<bool(const InventoryControlSetup::Item&)> visible) {
+  if (auto* list = control.GetComponent<UIInventoryControl>()) list->SetCheckVisibleIconCallback(std::move(visible));
+}
+void MirelItems::SetInventoryControlSubTabs(engine::SceneObject& control,
+                                            const std::vector<InventorySubTabType>& subTabs, bool isStartToggleOn,
+                                            std::int32_t invenType) {
+  if (auto* list = control.GetComponent<UIInventoryControl>()) {
+    list->InitInvenTabGroup(subTabs, isStartToggleOn, static_cast<Define::Inventory::InvenType>(invenType));
+  }
+}
+void MirelItems::SetInventoryControlTooltipPosition(engine::SceneObject& control, const engine::Vector3& position) {
+  if (auto* list = control.GetComponent<UIInventoryControl>()) list->SetToolTipPosition(position);
+}
+void MirelItems::ShowInventoryControl(engine::SceneObject& control, bool shown) {
+  auto* list = control.GetComponent<UIInventoryControl>();
+  if (!list) return;
+  if (shown) {
+    list->Show(nullptr);
+  } else {
+    list->Hide();
+  }
+}
+void MirelItems::RefreshInventoryControl(engine::SceneObject& control) {
+  if (auto* list = control.GetComponent<UIInventoryControl>()) list->ManualUpdateListItem();
+}
+std::vector<InventoryControlSetup::Item> MirelItems::InventoryControlItems(engine::SceneObject& control) {
+  auto* list = control.GetComponent<UIInventoryControl>();
+  const InventoryControlContext::ItemList* shown = list ? list->Context().FilteringListItem() : nullptr;
+  return shown ? *shown : std::vector<InventoryControlSetup::Item>{};
 }

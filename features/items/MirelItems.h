@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "features/items/equipment/MirelEquipItemManage.h"
 #include "features/items/fastequip/MirelFastEquipPopup.h"
 #include "features/items/model/MirelInventoryGameModel.h"
@@ -29,6 +30,8 @@
 // The item icon operations build the icon widget on the object they get
 // (UIInvenItem, ui/widgets/itemicon) on first use. Main thread only.
 class InventoryItemControl;
+
+class UIInventoryControl;
 
 class MirelItems final : public ItemsFace {
  public:
@@ -174,10 +177,21 @@ class MirelItems final : public ItemsFace {
   bool HasItemStoragePanel() override;
   int ItemStorageEquipMode() override;
   std::shared_ptr<KVNFCopyClass::InvenItem> GetEquippedNormalWeapon() override;
-  bool SetInventorySubTabs(UICatagoryTab& tabs, const std::vector<InventorySubTabType>& subTabTypes,
-                           std::function<void(int index)> onChanged) override;
-  std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> FilterInventorySubTab(
-      const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items, InventorySubTabType subTabType) override;
+  engine::SceneObject* BuildInventoryControl(engine::Transform* parent, const std::string& name) override;
+  void SetUpInventoryControl(engine::SceneObject& control, InventoryControlSetup setup) override;
+  void SetInventoryControlBag(engine::SceneObject& control, InventoryBagType bagType) override;
+  void SetInventoryControlFilter(
+      engine::SceneObject& control,
+      std::function<std::vector<InventoryControlSetup::Item>(std::vector<InventoryControlSetup::Item>)> filter)
+      override;
+  void SetInventoryControlVisibleIcon(engine::SceneObject& control,
+                                      std::function<bool(const InventoryControlSetup::Item&)> visible) override;
+  void SetInventoryControlSubTabs(engine::SceneObject& control, const std::vector<InventorySubTabType>& subTabs,
+                                  bool isStartToggleOn, std::int32_t invenType) override;
+  void SetInventoryControlTooltipPosition(engine::SceneObject& control, const engine::Vector3& position) override;
+  void ShowInventoryControl(engine::SceneObject& control, bool shown) override;
+  void RefreshInventoryControl(engine::SceneObject& control) override;
+  std::vector<InventoryControlSetup::Item> InventoryControlItems(engine::SceneObject& control) override;
 
  private:
   // The builders of the item icon's templates.
@@ -205,6 +219,9 @@ class MirelItems final : public ItemsFace {
   // The face's handles of drop listeners: whether it is the trail event
   // (else the skip event), and its token.
   std::map<int, std::pair<bool, engine::EventToken>> dropHandles_;
+  // The inventory lists other screens embed, let go of the item model
+  // with this face.
+  std::vector<engine::Ref<UIInventoryControl>> embeddedControls_;
   MirelInventoryGameModel gameModel_{manager_};
   MirelUseItemManager useItems_{manager_, coolTimes_};
   MirelSelectPotion selectPotion_;

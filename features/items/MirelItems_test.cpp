@@ -191,9 +191,7 @@ TEST_F(ItemsFaceTest, TheHousingListsAreSubscribedAndUnsubscribedThroughTheFace)
   EXPECT_EQ(sent[1]->unsubscribe(0), 10);
 }
 
-TEST_F(ItemsFaceTest, OperationsStillToComeAnswerAsWithoutThem) {
-  EXPECT_FALSE(items.IsInventoryPanelShown());
-}
+TEST_F(ItemsFaceTest, WithoutTheInventoryScreenItIsNotShown) { EXPECT_FALSE(items.IsInventoryPanelShown()); }
 
 // The control actor's class and worn face give the model's defaults.
 TEST(ItemsFaceModel, TheInventoryModelFollowsTheControlActorAtEachInit) {

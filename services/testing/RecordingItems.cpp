@@ -424,19 +424,64 @@ bool RecordingItems::HasItemStoragePanel() { return itemStoragePanel; }
 int RecordingItems::ItemStorageEquipMode() { return itemStorageEquipMode; }
 std::shared_ptr<KVNFCopyClass::InvenItem> RecordingItems::GetEquippedNormalWeapon() { return equippedNormalWeapon; }
 
-bool RecordingItems::SetInventorySubTabs(UICatagoryTab& tabs, const std::vector<InventorySubTabType>& subTabTypes,
-                                         std::function<void(int index)> onChanged) {
-  subTabStrips[&tabs] = {subTabTypes, std::move(onChanged)};
-  return true;
+engine::SceneObject* RecordingItems::BuildInventoryControl(engine::Transform* parent, const std::string& name) {
+  engine::SceneObject* control = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+  inventoryControls[control] = {};
+  Note("BuildInventoryControl", name);
+  return control;
 }
 
-std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> RecordingItems::FilterInventorySubTab(
-    const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items, InventorySubTabType subTabType) {
-  if (subTabType == InventorySubTabType::ALL || subTabType == InventorySubTabType::NONE) return items;
-  const std::vector<int>& keys = subTabItemKeys[subTabType];
-  std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> kept;
-  for (const auto& item : items) {
-    if (item && std::find(keys.begin(), keys.end(), item->record().item().key()) != keys.end()) kept.push_back(item);
+void RecordingItems::SetUpInventoryControl(engine::SceneObject& control, InventoryControlSetup setup) {
+  InventoryControlRecord& record = inventoryControls[&control];
+  record.setup = std::move(setup);
+  record.isSetUp = true;
+}
+
+void RecordingItems::SetInventoryControlBag(engine::SceneObject& control, InventoryBagType bagType) {
+  inventoryControls[&control].setup.bagType = bagType;
+}
+
+void RecordingItems::SetInventoryControlFilter(
+    engine::SceneObject& control,
+    std::function<std::vector<InventoryControlSetup::Item>(std::vector<InventoryControlSetup::Item>)> filter) {
+  inventoryControls[&control].setup.filter = std::move(filter);
+}
+
+void RecordingItems::SetInventoryControlVisibleIcon(engine::SceneObject& control,
+                                                    std::function<bool(const InventoryControlSetup::Item&)> visible) {
+  inventoryControls[&control].setup.visibleIcon = std::move(visible);
+}
+
+void RecordingItems::SetInventoryControlSubTabs(engine::SceneObject& control,
+                                                const std::vector<InventorySubTabType>& subTabs, bool isStartToggleOn,
+                                                std::int32_t invenType) {
+  InventoryControlRecord& record = inventoryControls[&control];
+  record.subTabs = subTabs;
+  record.isStartToggleOn = isStartToggleOn;
+  record.invenType = invenType;
+}
+
+void RecordingItems::SetInventoryControlTooltipPosition(engine::SceneObject& control, const engine::Vector3& position) {
+  inventoryControls[&control].tooltipPosition = position;
+}
+
+void RecordingItems::ShowInventoryControl(engine::SceneObject& control, bool shown) {
+  inventoryControls[&control].shown = shown;
+}
+
+void RecordingItems::RefreshInventoryControl(engine::SceneObject& control) { ++inventoryControls[&control].refreshes; }
+
+std::vector<InventoryControlSetup::Item> RecordingItems::InventoryControlItems(engine::SceneObject& control) {
+  const InventoryControlSetup& setup = inventoryControls[&control].setup;
+  const std::int32_t inven = setup.bagType == InventoryBagType::Housing            ? 8
+                             : setup.bagType == InventoryBagType::ContentsMaterial ? 7
+                             : setup.bagType == InventoryBagType::Costume          ? 12
+                                                                                   : 2;
+  std::vector<InventoryControlSetup::Item> items;
+  for (const auto& record : invenLists[inven]) {
+    auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+    copy->CopyEx(*record);
+    items.push_back(copy);
   }
-  return kept;
+  return setup.filter ? setup.filter(std::move(items)) : items;
 }

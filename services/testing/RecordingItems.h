@@ -235,19 +235,36 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
   bool HasItemStoragePanel() override;
   int ItemStorageEquipMode() override;
   std::shared_ptr<KVNFCopyClass::InvenItem> GetEquippedNormalWeapon() override;
-  bool SetInventorySubTabs(UICatagoryTab& tabs, const std::vector<InventorySubTabType>& subTabTypes,
-                           std::function<void(int index)> onChanged) override;
-  std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> FilterInventorySubTab(
-      const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items, InventorySubTabType subTabType) override;
-  // The sub-tab strips set up (the last set of each, with its handler) and
-  // the filter: an item stays under a sub-tab other than ALL and NONE when
-  // its item key is listed for that sub-tab.
-  struct SubTabStrip {
-    std::vector<InventorySubTabType> types;
-    std::function<void(int)> onChanged;
+  engine::SceneObject* BuildInventoryControl(engine::Transform* parent, const std::string& name) override;
+  void SetUpInventoryControl(engine::SceneObject& control, InventoryControlSetup setup) override;
+  void SetInventoryControlBag(engine::SceneObject& control, InventoryBagType bagType) override;
+  void SetInventoryControlFilter(
+      engine::SceneObject& control,
+      std::function<std::vector<InventoryControlSetup::Item>(std::vector<InventoryControlSetup::Item>)> filter)
+      override;
+  void SetInventoryControlVisibleIcon(engine::SceneObject& control,
+                                      std::function<bool(const InventoryControlSetup::Item&)> visible) override;
+  void SetInventoryControlSubTabs(engine::SceneObject& control, const std::vector<InventorySubTabType>& subTabs,
+                                  bool isStartToggleOn, std::int32_t invenType) override;
+  void SetInventoryControlTooltipPosition(engine::SceneObject& control, const engine::Vector3& position) override;
+  void ShowInventoryControl(engine::SceneObject& control, bool shown) override;
+  void RefreshInventoryControl(engine::SceneObject& control) override;
+  // The screen's filter over copies of `invenLists` of the bag's inventory
+  // (the bag 0 the character's 2, the materials 2 the raw materials' 7, the
+  // furniture 3 the housing's 8, the costumes 1 the costumes' 12).
+  std::vector<InventoryControlSetup::Item> InventoryControlItems(engine::SceneObject& control) override;
+  // What each embedded list was given last, and how often it was refreshed.
+  struct InventoryControlRecord {
+    InventoryControlSetup setup;
+    bool isSetUp = false;
+    std::vector<InventorySubTabType> subTabs;
+    bool isStartToggleOn = false;
+    std::int32_t invenType = 0;
+    engine::Vector3 tooltipPosition;
+    bool shown = false;
+    int refreshes = 0;
   };
-  std::map<const UICatagoryTab*, SubTabStrip> subTabStrips;
-  std::map<InventorySubTabType, std::vector<int>> subTabItemKeys;
+  std::map<const engine::SceneObject*, InventoryControlRecord> inventoryControls;
   // What the tooltips' requests and screen questions meet.
   bool useSucceeds = true;
   bool inventoryMultiSelect = false;

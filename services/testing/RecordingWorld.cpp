@@ -176,6 +176,8 @@ bool RecordingWorld::HasMainLightSetting() { return hasMainLightSetting; }
 
 int RecordingWorld::MainLightCurrentStatus() { return lightStatus; }
 
+void RecordingWorld::SetMainLightActive(bool active) { Note("SetMainLightActive", active); }
+
 void RecordingWorld::SetMainLightStatus(int status, bool isApply) {
   Note("SetMainLightStatus", status, isApply);
   if (!hasMainLightSetting || status < 0 || status > 1) return;

@@ -101,6 +101,7 @@ class RecordingWorld : public WorldFace, public RecordingDouble {
   bool HasMainLightSetting() override;
   int MainLightCurrentStatus() override;
   void SetMainLightStatus(int status, bool isApply) override;
+  void SetMainLightActive(bool active) override;
   void SetMainLight(float intensity, const engine::Color& color, int status) override;
   void SetFogStatus(int status, bool isApply) override;
   void SetFog(const MirelFogContext& context, int status) override;

@@ -4,15 +4,16 @@
 #include "data/rows/GameSystemValueData.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "features/exchange/exchange/model/ExchangeManagementItemContext.h"
 #include "features/exchange/exchange/model/ExchangeManager.h"
 #include "features/exchange/sell/ExchangePrices.h"
+#include "features/exchange/shop/ShopInventorySubTabs.h"
 #include "features/exchange/shop/ShopUiParts.h"
 #include "features/exchange/shop/UIPrivateShop.h"
-#include "features/exchange/shop/UIPrivateShopInvenItem.h"
 #include "net/connector/records/housing_exchange.pb.h"
 #include "net/connector/records/items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
@@ -22,8 +23,8 @@
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/menu/HudMenuParts.h"
-#include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/controls/RecyclingList.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
 #include "util/CompositeFormat.h"
 
 using State = SellItemInfo::SellItemState;
@@ -44,12 +45,10 @@ engine::SceneObject* UIExchangeSell::Build(engine::Transform* parent) {
   auto* screen = root->AddComponent<UIExchangeSell>();
   engine::Transform* t = root->transform();
   engine::Transform* content = nullptr;
-  screen->_inventoryScroll = UiParts::ClampedScrollArea(t, "inventory", {420, 560}, {0, 0}, &content);
-  screen->_inventoryRowTemplate = UIPrivateShopInvenItem::Build(content)->GetComponent<UIPrivateShopInvenItem>();
+  screen->_inventoryControl = ItemsFace::Get().BuildInventoryControl(t, "UIInventoryControl");
   screen->_listScroll = UiParts::ClampedScrollArea(t, "listings", {760, 460}, {0, 0}, &content);
   screen->_rowTemplate = UIExchangeSellItem::Build(content)->GetComponent<UIExchangeSellItem>();
   screen->_upperInvenTab = HudMenuParts::Tabs("upperInvenTab", t, 2, 140);
-  screen->_inventorySubTab = HudMenuParts::Tabs("inventorySubTab", t, 6, 70);
   screen->_itemNameTitle = UiParts::Label(t, "itemNameTitle", {300, 40});
   screen->_priceTitle = UiParts::Label(t, "priceTitle", {200, 40});
   screen->_stateTitle = UiParts::Label(t, "stateTitle", {160, 40});
@@ -107,51 +106,65 @@ void UIExchangeSell::InitControl() {
         ->SetToggleOnIndex(0)
         ->Apply();
   }
-  ShowSubTabs();
+  SetUpInventory();
   RedrawBottom();
 }
 
+void UIExchangeSell::SetUpInventory() {
+  engine::SceneObject* control = _inventoryControl.Get();
+  if (!control) return;
+  ItemsFace& items = ItemsFace::Get();
+  InventoryControlSetup setup;
+  setup.type = InventoryControlType::ExchangeSell;
+  setup.bagType = InventoryBagType::Inventory;
+  setup.isActiveSortButton = false;
+  setup.filter = FilterInExchangeSell;
+  items.SetUpInventoryControl(*control, std::move(setup));
+  items.SetInventoryControlSubTabs(*control, ShopInventorySubTabs::TypesOf(kCharInven), true, kCharInven);
+}
+
 void UIExchangeSell::OnValueChangedUpperCategoryTab(int index) {
+  engine::SceneObject* control = _inventoryControl.Get();
+  if (!control) return;
+  ItemsFace& items = ItemsFace::Get();
+  // The bag of the tab (an index outside the two takes the first bag); only
+  // the two tabs change the inventory and its sub-tabs.
+  items.SetInventoryControlBag(*control, index == 1 ? InventoryBagType::Housing : InventoryBagType::Inventory);
+  if (index != 0 && index != 1) return;
   _curInvenType = index == 1 ? kHousing : kCharInven;
-  ShowSubTabs();
-  UpdateInventory();
+  items.SetInventoryControlSubTabs(*control, ShopInventorySubTabs::TypesOf(_curInvenType), true, kCharInven);
 }
 
-void UIExchangeSell::ShowSubTabs() {
-  const engine::Ref<UIExchangeSell> self(this);
-  _subTabs.Show(_inventorySubTab.Get(), _curInvenType, [self](int index) {
-    if (UIExchangeSell* screen = self.Get()) screen->OnValueChangedInvenSubTab(index);
-  });
-}
-
-void UIExchangeSell::OnValueChangedInvenSubTab(int index) {
-  _subTabs.Select(index);
-  UpdateInventory();
+std::vector<UIExchangeSell::ItemPtr> UIExchangeSell::FilterInExchangeSell(std::vector<ItemPtr> items) {
+  // The exchange offers what a private shop would sell.
+  return UIPrivateShop::FilterInPrivateShop(std::move(items));
 }
 
 void UIExchangeSell::Start() {
   InitControl();
+  UpdateInventory();
+  engine::SceneObject* control = _inventoryControl.Get();
+  if (control && _toolTipTarget) {
+    ItemsFace::Get().SetInventoryControlTooltipPosition(*control, _toolTipTarget->transform()->position());
+  }
   const engine::Ref<UIExchangeSell> self(this);
-  _listView = RecyclingList::Vertical<UIExchangeSellItem>(_listScroll.Get(), _rowTemplate.Get(), [self](int index, UIExchangeSellItem* row) {
-    UIExchangeSell* screen = self.Get();
-    if (!screen || !row) return;
-    row->onCheck = [self](const InfoPtr& info, bool isOn) { if (UIExchangeSell* s = self.Get()) s->OnCheck(info, isOn); };
-    row->onAction = [self](State state, const InfoPtr& info) { if (UIExchangeSell* s = self.Get()) s->OnRowAction(state, info); };
-    row->onEdit = [self](const InfoPtr& info) {
-      if (UIExchangeSell* s = self.Get()) s->ShowRegistPopup(UIExchangeNumpad::Mode::Edit, info->InvenItem, nullptr);
-    };
-    const auto& items = screen->_list.Items();
-    row->SetData(index, index < static_cast<int>(items.size()) ? items[index] : nullptr, screen->_spriteMoneyIcon.Get());
-  });
-  _inventoryView = RecyclingList::Vertical<UIPrivateShopInvenItem>(
-      _inventoryScroll.Get(), _inventoryRowTemplate.Get(), [self](int index, UIPrivateShopInvenItem* row) {
+  _listView = RecyclingList::Vertical<UIExchangeSellItem>(
+      _listScroll.Get(), _rowTemplate.Get(), [self](int index, UIExchangeSellItem* row) {
         UIExchangeSell* screen = self.Get();
         if (!screen || !row) return;
-        row->onPick = [self](const ItemPtr& item) {
-          if (UIExchangeSell* s = self.Get()) s->ShowRegistPopup(UIExchangeNumpad::Mode::Regist, item, nullptr);
+        row->onCheck = [self](const InfoPtr& info, bool isOn) {
+          if (UIExchangeSell* s = self.Get()) s->OnCheck(info, isOn);
         };
-        const auto& items = screen->_inventoryItems;
-        row->SetData(index < static_cast<int>(items.size()) ? items[index] : nullptr);
+        row->onAction = [self](State state, const InfoPtr& info) {
+          if (UIExchangeSell* s = self.Get()) s->OnRowAction(state, info);
+        };
+        row->onEdit = [self](const InfoPtr& info) {
+          if (UIExchangeSell* s = self.Get())
+            s->ShowRegistPopup(UIExchangeNumpad::Mode::Edit, info->InvenItem, nullptr);
+        };
+        const auto& items = screen->_list.Items();
+        row->SetData(index, index < static_cast<int>(items.size()) ? items[index] : nullptr,
+                     screen->_spriteMoneyIcon.Get());
       });
   UpdateInventory();
   Redraw();
@@ -194,8 +207,7 @@ void UIExchangeSell::UpdateSellItemList() {
 }
 
 void UIExchangeSell::UpdateInventory() {
-  _inventoryItems = _subTabs.Filter(UIPrivateShop::FilterInPrivateShop(ShopUiParts::CopiesOf(_curInvenType)));
-  if (_inventoryView) _inventoryView->MakeList(static_cast<int>(_inventoryItems.size()), 0);
+  if (engine::SceneObject* control = _inventoryControl.Get()) ItemsFace::Get().RefreshInventoryControl(*control);
 }
 
 void UIExchangeSell::OnListAnswer(const KVNF::sc_management_item_list_res& res) {

@@ -13,11 +13,9 @@
 #include "features/exchange/sell/ExchangeSellList.h"
 #include "features/exchange/sell/UIExchangeNumpad.h"
 #include "features/exchange/sell/UIExchangeSellItem.h"
-#include "features/exchange/shop/ShopInventorySubTabs.h"
 #include "ui/framework/UICommonScrollView.h"
 
 class UICatagoryTab;
-class UIPrivateShopInvenItem;
 namespace KVNF {
 class sc_exchange_item_action_res;
 class sc_management_item_change_res;
@@ -36,8 +34,9 @@ class Transform;
 }  // namespace engine
 
 // The Sell tab of the exchange: the player's tradeable items on one side
-// (a press registers one through the numpad) and its listings on the
-// other (ExchangeSellList). A listing on sale is cancelled, an expired one
+// (the items' embedded inventory list, whose tooltip offers the
+// registration through the numpad) and its listings on the other
+// (ExchangeSellList). A listing on sale is cancelled, an expired one
 // collected, re-registered or re-priced; the bulk buttons do so for the
 // ticked ones. Every change goes through the exchange service, after which
 // the listings are asked for again and a top message tells the outcome.
@@ -71,19 +70,20 @@ class UIExchangeSell : public UIExchangeContentBase {
   void OnActionAnswer(const KVNF::sc_exchange_item_action_res& res, const char* successKey);
 
   const ExchangeSellList& List() const { return _list; }
-  const std::vector<ItemPtr>& InventoryItems() const { return _inventoryItems; }
   int CurInvenType() const { return _curInvenType; }
-  // The upper tab: 0 the bag, 1 the furniture; any other the bag.
+  // The upper tab: 0 the bag, 1 the furniture, each with its sub-tabs;
+  // any other index only the bag.
   void OnValueChangedUpperCategoryTab(int index);
-  // The inventory's sub-tab: the list keeps what it shows.
-  void OnValueChangedInvenSubTab(int index);
-  const ShopInventorySubTabs& SubTabs() const { return _subTabs; }
+  // What the inventory list offers for sale: no item held by an actor,
+  // untradeable or locked, and no worn item unless only part of its stack
+  // is worn.
+  static std::vector<ItemPtr> FilterInExchangeSell(std::vector<ItemPtr> items);
   UIExchangeSellItem* Row(int index) { return _listView ? _listView->Get(index) : nullptr; }
 
   engine::Ref<engine::ScrollRect> _listScroll;
   engine::Ref<UIExchangeSellItem> _rowTemplate;
-  engine::Ref<engine::ScrollRect> _inventoryScroll;
-  engine::Ref<UIPrivateShopInvenItem> _inventoryRowTemplate;
+  // The items' inventory list control (built through the items' face).
+  engine::Ref<engine::SceneObject> _inventoryControl;
   engine::Ref<engine::SceneObject> _emptyMark;
   engine::Ref<engine::Text> _countText;
   engine::Ref<engine::Text> _sumText;
@@ -93,7 +93,6 @@ class UIExchangeSell : public UIExchangeContentBase {
   engine::Ref<engine::Button> _reregistAllButton;
   engine::Ref<engine::Button> _selectAllButton;
   engine::Ref<UICatagoryTab> _upperInvenTab;
-  engine::Ref<UICatagoryTab> _inventorySubTab;
   engine::Ref<engine::Text> _itemNameTitle;
   engine::Ref<engine::Text> _priceTitle;
   engine::Ref<engine::Text> _stateTitle;
@@ -110,7 +109,7 @@ class UIExchangeSell : public UIExchangeContentBase {
   void Redraw();
   void RedrawBottom();
   void UpdateInventory();
-  void ShowSubTabs();
+  void SetUpInventory();
   void OnNumpadFinish(UIExchangeNumpad::Mode mode, const ItemPtr& item, std::int64_t count, std::int64_t price);
   void SendMove(std::int64_t context, const std::vector<KVNF::ItemIdAmountParam>& entries, int from, int to);
   void SendAction(int actionType, const std::vector<std::int64_t>& ids, std::int64_t price, const char* successKey);
@@ -122,11 +121,8 @@ class UIExchangeSell : public UIExchangeContentBase {
   int _curInvenType = kCharInven;
   engine::Ref<engine::Sprite> _spriteMoneyIcon;
   ExchangeSellList _list;
-  std::vector<ItemPtr> _inventoryItems;
-  ShopInventorySubTabs _subTabs;
   std::function<void()> _OnCloseNumpad;
   engine::EventToken _listToken;
   std::vector<int> _changeHandles;
   std::unique_ptr<UICommonScrollView<UIExchangeSellItem>> _listView;
-  std::unique_ptr<UICommonScrollView<UIPrivateShopInvenItem>> _inventoryView;
 };

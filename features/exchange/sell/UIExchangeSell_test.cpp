@@ -65,6 +65,16 @@ class ExchangeSellTest : public widgets_test::WidgetsTestBed {
     return res;
   }
 
+  // The inventory list the screen embeds, as the items' double records it.
+  RecordingItems::InventoryControlRecord& Inventory() {
+    return items_.inventoryControls[screen->_inventoryControl.Get()];
+  }
+  std::vector<std::int64_t> OfferedIds() {
+    std::vector<std::int64_t> ids;
+    for (const auto& item : items_.InventoryControlItems(*screen->_inventoryControl.Get())) ids.push_back(item->Id());
+    return ids;
+  }
+
   RecordingConnector connector;
   ScopedFace<ConnectorFace> connectorFace{&connector};
   RecordingStrings strings;
@@ -77,8 +87,9 @@ class ExchangeSellTest : public widgets_test::WidgetsTestBed {
 };
 
 TEST_F(ExchangeSellTest, AnItemIsRegisteredAtThePriceTypedAndAnExpiredListingTakenBackOrRelisted) {
-  ASSERT_EQ(screen->InventoryItems().size(), 1u);
-  screen->ShowRegistPopup(UIExchangeNumpad::Mode::Regist, screen->InventoryItems()[0], nullptr);
+  const auto offered = items_.InventoryControlItems(*screen->_inventoryControl.Get());
+  ASSERT_EQ(offered.size(), 1u);
+  screen->ShowRegistPopup(UIExchangeNumpad::Mode::Regist, offered[0], nullptr);
   UIExchangeNumpad* pad = UIExchangeNumpad::GetDefault();
   ASSERT_NE(pad, nullptr);
   pad->OnClickClearBtn();
@@ -115,39 +126,36 @@ TEST_F(ExchangeSellTest, AnItemIsRegisteredAtThePriceTypedAndAnExpiredListingTak
   EXPECT_EQ(selectAllMark(), "");
 }
 
-// The inventory's sub-tab strip follows the upper tab (the bag's six, the
-// furniture's four) with the first chosen; the list keeps what the chosen
-// sub-tab shows, and an index outside the strip keeps the last choice.
-TEST_F(ExchangeSellTest, TheInventorySubTabsFollowTheUpperTabAndCutTheList) {
+// The inventory is the items' embedded list: set up for the sell tab
+// without its sort button, it starts on the bag's six sub-tabs with the
+// first on; the furniture tab gives it the housing bag and its four.
+TEST_F(ExchangeSellTest, TheInventoryListIsTheItemsListSetUpForTheSellTab) {
   using T = InventorySubTabType;
-  KVNF::InvenItem potion;
-  potion.mutable_item()->set_id(22);
-  potion.mutable_item()->set_key(600);
-  potion.mutable_item()->set_count(3);
-  items_.invenLists[UIExchangeSell::kCharInven].push_back(std::make_shared<KVNF::InvenItem>(potion));
-  items_.subTabItemKeys[T::WEAPON] = {500};
-  items_.subTabItemKeys[T::CONSUME] = {600};
-  const RecordingItems::SubTabStrip& strip = items_.subTabStrips[screen->_inventorySubTab.Get()];
-  EXPECT_EQ(strip.types, (std::vector<T>{T::ALL, T::WEAPON, T::ARMOR, T::ACCESSORY, T::CONSUME, T::MATERIAL}));
-  ASSERT_TRUE(strip.onChanged);
-  const struct {
-    int index;
-    T current;
-    std::vector<std::int64_t> ids;
-  } cases[] = {{1, T::WEAPON, {21}}, {4, T::CONSUME, {22}}, {2, T::ARMOR, {}}, {9, T::ARMOR, {}}, {0, T::ALL, {21, 22}}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.index);
-    strip.onChanged(c.index);
-    EXPECT_EQ(screen->SubTabs().Current(), c.current);
-    std::vector<std::int64_t> ids;
-    for (const auto& item : screen->InventoryItems()) ids.push_back(item->Id());
-    EXPECT_EQ(ids, c.ids);
-  }
-  strip.onChanged(1);
+  ASSERT_NE(screen->_inventoryControl.Get(), nullptr);
+  EXPECT_TRUE(items_.Has("BuildInventoryControl(UIInventoryControl)"));
+  const RecordingItems::InventoryControlRecord& list = Inventory();
+  ASSERT_TRUE(list.isSetUp);
+  EXPECT_EQ(list.setup.type, InventoryControlType::ExchangeSell);
+  EXPECT_EQ(list.setup.bagType, InventoryBagType::Inventory);
+  EXPECT_FALSE(list.setup.isActiveSortButton);
+  EXPECT_EQ(list.subTabs, (std::vector<T>{T::ALL, T::WEAPON, T::ARMOR, T::ACCESSORY, T::CONSUME, T::MATERIAL}));
+  EXPECT_TRUE(list.isStartToggleOn);
+  EXPECT_EQ(list.invenType, UIExchangeSell::kCharInven);
+  EXPECT_GE(list.refreshes, 2);  // before and after the listing list is made
   screen->OnValueChangedUpperCategoryTab(1);
-  EXPECT_EQ(items_.subTabStrips[screen->_inventorySubTab.Get()].types,
-            (std::vector<T>{T::ALL, T::HOUSE, T::FURNITURE, T::LANDSCAPE}));
-  EXPECT_EQ(screen->SubTabs().Current(), T::ALL);
+  EXPECT_EQ(Inventory().setup.bagType, InventoryBagType::Housing);
+  EXPECT_EQ(Inventory().subTabs, (std::vector<T>{T::ALL, T::HOUSE, T::FURNITURE, T::LANDSCAPE}));
+  EXPECT_EQ(Inventory().invenType, UIExchangeSell::kCharInven);
+}
+
+// A change of any of the three inventories lists the items again.
+TEST_F(ExchangeSellTest, AnInventoryChangeListsTheItemsAgain) {
+  const int before = Inventory().refreshes;
+  const auto events = items_.changedItemEvents;
+  for (const auto& [handle, event] : events) {
+    if (event.first == UIExchangeSell::kHousing) event.second();
+  }
+  EXPECT_EQ(Inventory().refreshes, before + 1);
 }
 
 // The upper tabs pick the inventory offered for sale: the bag, then the
@@ -167,8 +175,41 @@ TEST_F(ExchangeSellTest, TheUpperTabsOfferTheBagOrTheFurniture) {
     SCOPED_TRACE(c.tab);
     screen->OnValueChangedUpperCategoryTab(c.tab);
     EXPECT_EQ(screen->CurInvenType(), c.invenType);
-    ASSERT_EQ(screen->InventoryItems().size(), 1u);
-    EXPECT_EQ(screen->InventoryItems()[0]->Id(), c.firstId);
+    ASSERT_EQ(OfferedIds().size(), 1u);
+    EXPECT_EQ(OfferedIds()[0], c.firstId);
+  }
+}
+
+// What the list offers: held by an actor, untradeable, locked or worn
+// whole stays out; a stack worn only in part stays in.
+TEST_F(ExchangeSellTest, TheSellFilterKeepsOnlyWhatCanBeListed) {
+  const struct {
+    const char* what;
+    std::int64_t owner;
+    int badge;
+    bool equipped;
+    std::int64_t count, equippedCount;
+    bool kept;
+  } cases[] = {{"plain", 0, 0, false, 1, 0, true},
+               {"held by an actor", 5, 0, false, 1, 0, false},
+               {"untradeable", 0, 6, false, 1, 0, false},
+               {"locked", 0, 2, false, 1, 0, false},
+               {"worn", 0, 0, true, 1, 0, false},
+               {"worn whole stack", 0, 0, true, 3, 3, false},
+               {"worn part of a stack", 0, 0, true, 3, 1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    KVNF::InvenItem record;
+    record.mutable_item()->set_id(40);
+    record.mutable_item()->set_key(500);
+    record.mutable_item()->set_count(c.count);
+    record.set_owner_actorkey(c.owner);
+    if (c.badge) record.add_icon_badge(c.badge);
+    record.set_equipped(c.equipped);
+    record.set_equipped_count(c.equippedCount);
+    auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+    copy->CopyEx(record);
+    EXPECT_EQ(UIExchangeSell::FilterInExchangeSell({copy, nullptr}).size(), c.kept ? 1u : 0u);
   }
 }
 

@@ -10,10 +10,10 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/ToggleGroup.h"
 #include "features/exchange/shop/ShopUiParts.h"
 #include "features/exchange/shop/UIPrivateShopCalcPanel.h"
 #include "features/exchange/shop/UIPrivateShopCashItemPopup.h"
-#include "features/exchange/shop/UIPrivateShopInvenItem.h"
 #include "net/connector/records/items.pb.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/connector/records/shared_items.pb.h"
@@ -35,7 +35,6 @@
 #include "ui/hud/field/UILocationNavigation.h"
 #include "ui/hud/field/UIMinimapNpcTarget.h"
 #include "ui/hud/menu/HudMenuParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "world/capsule/MirelCapsuleManager.h"
@@ -76,11 +75,8 @@ void UIPrivateShop::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* inventory = UiParts::Rect(t, "inventoryPanel", {440, 620});
   shop->_inventoryPanel = inventory;
   shop->_upperInvenTab = HudMenuParts::Tabs("upperInvenTab", inventory->transform(), 3, 140);
-  shop->_inventorySubTab = HudMenuParts::Tabs("inventorySubTab", inventory->transform(), 6, 70);
-  engine::Transform* content = nullptr;
-  shop->_inventoryScroll =
-      UiParts::ClampedScrollArea(inventory->transform(), "inventoryList", {440, 540}, {0, 0}, &content);
-  shop->_inventoryRowTemplate = UIPrivateShopInvenItem::Build(content)->GetComponent<UIPrivateShopInvenItem>();
+  shop->_inventoryControl = ItemsFace::Get().BuildInventoryControl(inventory->transform(), "UIInventoryControl");
+  shop->_toggleGroup = root.AddComponent<engine::ToggleGroup>();
   shop->_tooltipAnchor = engine::RectTransform::Of(UiParts::Rect(t, "tooltipAnchor", {10, 10}, {-200, 0}));
 }
 
@@ -116,6 +112,7 @@ void UIPrivateShop::InitControl() {
   }
   MirelNetwork::AssignMethod(this);
   UiParts::Show(_inventoryPanel.Get(), false);
+  SetUpInventory();
   const engine::Ref<UIPrivateShop> self(this);
   if (UICatagoryTab* tabs = _catagoryTab.Get()) {
     tabs->sceneObject()->SetActive(false);
@@ -134,19 +131,37 @@ void UIPrivateShop::InitControl() {
         ->SetToggleOnIndex(0)
         ->Apply();
   }
-  ShowSubTabs();
+}
+
+void UIPrivateShop::SetUpInventory() {
+  engine::SceneObject* control = _inventoryControl.Get();
+  if (!control) return;
+  ItemsFace& items = ItemsFace::Get();
+  InventoryControlSetup setup;
+  setup.type = InventoryControlType::PrivateShop;
+  setup.bagType = InventoryBagType::Inventory;
+  setup.toggleGroup = _toggleGroup.Get();
+  setup.isActiveSortButton = false;
+  setup.filter = FilterInPrivateShop;
+  items.SetUpInventoryControl(*control, std::move(setup));
+  items.SetInventoryControlSubTabs(*control, ShopInventorySubTabs::TypesOf(kCharInven), true, kCharInven);
+  items.SetInventoryControlTooltipPosition(*control, {0, 0, 0});
+}
+
+void UIPrivateShop::ShowInventory(bool shown) {
+  if (engine::SceneObject* control = _inventoryControl.Get()) ItemsFace::Get().ShowInventoryControl(*control, shown);
 }
 
 void UIPrivateShop::Start() {
   InitControl();
-  _inventoryList = RecyclingList::Vertical<UIPrivateShopInvenItem>(
-      _inventoryScroll.Get(), _inventoryRowTemplate.Get(),
-      [this](int index, UIPrivateShopInvenItem* row) { OnUpdateInventoryRow(index, row); });
   const engine::Ref<UIPrivateShop> self(this);
   WaitForEndOfFrameCallback([self] {
     if (UIPrivateShop* shop = self.Get()) {
       shop->UpdateInventoryItemListUI();
-      TooltipsFace::Get().SetTooltipPosition(shop->TooltipAnchorPosition());
+      const engine::Vector3 anchor = shop->TooltipAnchorPosition();
+      if (engine::SceneObject* control = shop->_inventoryControl.Get())
+        ItemsFace::Get().SetInventoryControlTooltipPosition(*control, anchor);
+      TooltipsFace::Get().SetTooltipPosition(anchor);
     }
   });
 }
@@ -212,6 +227,7 @@ void UIPrivateShop::OnShow(ShowUIContentsParam* /*param*/, const std::vector<std
   UiParts::Show(_inventoryPanel.Get(), mine);
   SetActiveCatagoryTab(1, mine);
   if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->SetTitle(StringsFace::Text("privateStore_ui_01"));
+  ShowInventory(true);
   UICatagoryTab* tabs = _catagoryTab.Get();
   if (!mine) {
     MirelNetworkFieldServer::SendPrivateShopItemListReq(_otherActor);
@@ -254,6 +270,7 @@ void UIPrivateShop::OnShow(ShowUIContentsParam* /*param*/, const std::vector<std
 
 void UIPrivateShop::OnHide(ShowUIContentsParam* /*param*/) {
   HideNumpad();
+  ShowInventory(false);
   UiParts::Show(_inventoryPanel.Get(), false);
   SendUIInteractionPush(1);
   TooltipsFace::Get().HideTwinTooltip();
@@ -330,22 +347,15 @@ void UIPrivateShop::SetActiveCatagoryTab(int index, bool isActive) {
 
 void UIPrivateShop::OnValueChangedUpperCategoryTab(int index) {
   static constexpr int kTypes[] = {kCharInven, kRawMaterial, kHousing};
+  static constexpr InventoryBagType kBags[] = {InventoryBagType::Inventory, InventoryBagType::ContentsMaterial,
+                                               InventoryBagType::Housing};
   if (index < 0 || index > 2) return;
   _curInvenType = kTypes[index];
-  ShowSubTabs();
-  UpdateInventoryItemListUI();
-}
-
-void UIPrivateShop::ShowSubTabs() {
-  const engine::Ref<UIPrivateShop> self(this);
-  _subTabs.Show(_inventorySubTab.Get(), _curInvenType, [self](int index) {
-    if (UIPrivateShop* shop = self.Get()) shop->OnValueChangedInvenSubTab(index);
-  });
-}
-
-void UIPrivateShop::OnValueChangedInvenSubTab(int index) {
-  _subTabs.Select(index);
-  UpdateInventoryItemListUI();
+  engine::SceneObject* control = _inventoryControl.Get();
+  if (!control) return;
+  ItemsFace& items = ItemsFace::Get();
+  items.SetInventoryControlBag(*control, kBags[index]);
+  items.SetInventoryControlSubTabs(*control, ShopInventorySubTabs::TypesOf(_curInvenType), true, kCharInven);
 }
 
 std::vector<UIPrivateShop::ItemPtr> UIPrivateShop::FilterInPrivateShop(std::vector<ItemPtr> filteredList) {
@@ -365,23 +375,7 @@ bool UIPrivateShop::IsEquippedInPrivateShop(const KVNFCopyClass::InvenItem& item
 }
 
 void UIPrivateShop::UpdateInventoryItemListUI() {
-  _inventoryItems = _subTabs.Filter(FilterInPrivateShop(ShopUiParts::CopiesOf(_curInvenType)));
-  if (_inventoryList) _inventoryList->MakeList(static_cast<int>(_inventoryItems.size()), 0);
-}
-
-void UIPrivateShop::OnUpdateInventoryRow(int index, UIPrivateShopInvenItem* row) {
-  if (!row) return;
-  const engine::Ref<UIPrivateShop> self(this);
-  row->onPick = [self](const ItemPtr& item) {
-    if (UIPrivateShop* shop = self.Get()) shop->OnPickInventoryItem(item);
-  };
-  row->SetData(index >= 0 && index < static_cast<int>(_inventoryItems.size()) ? _inventoryItems[index] : nullptr);
-}
-
-void UIPrivateShop::OnPickInventoryItem(const ItemPtr& item) {
-  if (!item || GetSellStatus() == UIPrivateShopSellPanel::SellStatus::Sell) return;
-  if (DEZExtensions::IsBadge(item->record(), kBadgeLock)) return;
-  ShowRegisterWnd(item, UIPrivateShopNumpad::NumpadMode::Sell, nullptr);
+  if (engine::SceneObject* control = _inventoryControl.Get()) ItemsFace::Get().RefreshInventoryControl(*control);
 }
 
 // ---- register and purchase ----

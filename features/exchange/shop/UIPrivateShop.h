@@ -25,7 +25,6 @@
 class ShowUIContentsParam;
 class UICatagoryTab;
 class UIPrivateShopCalcPanel;
-class UIPrivateShopInvenItem;
 namespace KVNF {
 class ItemIdAmountParam;
 class sc_management_item_change_res;
@@ -39,6 +38,7 @@ class RawImage;
 class RectTransform;
 class ScrollRect;
 class SceneObject;
+class ToggleGroup;
 }  // namespace engine
 
 // The private shop screen, a content of the contents top bar. Pushed
@@ -99,9 +99,6 @@ class UIPrivateShop : public KVUI::UITemplateBehaviour<UIPrivateShop>,
   void WaitForEndOfFrameCallback(std::function<void()> callback);
   void OnChangeprivateShopCatagoryTab(int index);
   void OnValueChangedUpperCategoryTab(int index);
-  // The inventory's sub-tab: the list keeps what it shows.
-  void OnValueChangedInvenSubTab(int index);
-  const ShopInventorySubTabs& SubTabs() const { return _subTabs; }
   // What may go into the shop: items of no actor, tradeable, unlocked and
   // not wholly equipped.
   static std::vector<ItemPtr> FilterInPrivateShop(std::vector<ItemPtr> filteredList);
@@ -124,7 +121,6 @@ class UIPrivateShop : public KVUI::UITemplateBehaviour<UIPrivateShop>,
   const std::vector<ItemPtr>& GetShopItemList() const { return _lstPrivateShopInvenItem; }
   std::int64_t GetOtherActor() const { return _otherActor; }
   int CurInvenType() const { return _curInvenType; }
-  const std::vector<ItemPtr>& InventoryItems() const { return _inventoryItems; }
   UIPrivateShopNumpad* Numpad() const { return _uiPrivateShopNumpad.Get(); }
 
   std::string SellTitleText;
@@ -132,10 +128,11 @@ class UIPrivateShop : public KVUI::UITemplateBehaviour<UIPrivateShop>,
   std::array<float, 2> MiddleSizeOffset{440.0f, 0.0f};
 
   engine::Ref<engine::SceneObject> _inventoryPanel;
-  engine::Ref<engine::ScrollRect> _inventoryScroll;
-  engine::Ref<UIPrivateShopInvenItem> _inventoryRowTemplate;
+  // The items' inventory list control (built through the items' face) and
+  // the toggle group of its icons.
+  engine::Ref<engine::SceneObject> _inventoryControl;
+  engine::Ref<engine::ToggleGroup> _toggleGroup;
   engine::Ref<UICatagoryTab> _upperInvenTab;
-  engine::Ref<UICatagoryTab> _inventorySubTab;
   engine::Ref<UICatagoryTab> _catagoryTab;
   engine::Ref<engine::SceneObject> _middleArea;
   engine::Ref<UIPrivateShopSellPanel> _sellPanel;
@@ -161,9 +158,8 @@ class UIPrivateShop : public KVUI::UITemplateBehaviour<UIPrivateShop>,
   void OnPurchaseItemApply(std::int64_t itemTotalCount, std::int64_t itemEachPrice);
   void OnActionDone(const KVNF::sc_privateshop_item_action_res& msg);
   bool IsAboutShownShop(const KVNF::sc_privateshop_item_update_push& msg) const;
-  void OnUpdateInventoryRow(int index, UIPrivateShopInvenItem* row);
-  void ShowSubTabs();
-  void OnPickInventoryItem(const ItemPtr& item);
+  void SetUpInventory();
+  void ShowInventory(bool shown);
   engine::Routine EndOfFrame(std::function<void()> callback);
   engine::Vector3 TooltipAnchorPosition() const;
   static float RemainSeconds(const google::protobuf::RepeatedPtrField<KVNF::PayPrivateStoreItem>& list);
@@ -179,8 +175,5 @@ class UIPrivateShop : public KVUI::UITemplateBehaviour<UIPrivateShop>,
   int _curInvenType = kCharInven;
   engine::Ref<UIPrivateShopNumpad> _uiPrivateShopNumpad;
   std::function<void()> _OnClosePrivateShopNumpad;
-  std::vector<ItemPtr> _inventoryItems;
-  ShopInventorySubTabs _subTabs;
   std::vector<int> _changeHandles;
-  std::unique_ptr<UICommonScrollView<UIPrivateShopInvenItem>> _inventoryList;
 };

@@ -108,6 +108,9 @@ class PrivateShopTest : public widgets_test::WidgetsTestBed {
     r.set_slot(slot);
     return r;
   }
+  std::vector<InventoryControlSetup::Item> Offered(UIPrivateShop* shop) {
+    return items_.InventoryControlItems(*shop->_inventoryControl.Get());
+  }
   void Hold(int inven, const KVNF::InvenItem& record) {
     items_.invenLists[inven].push_back(std::make_shared<KVNF::InvenItem>(record));
   }
@@ -175,8 +178,8 @@ TEST_F(PrivateShopTest, TheOwnShopListsItsSlotsTheBuyRowAndWhatMayGoIntoIt) {
   EXPECT_EQ(push->ui_tagid(), "private_store_setup");
   EXPECT_TRUE(connector.SentOf<KVNF::cs_management_item_list_req>().back()->privatestore());
 
-  ASSERT_EQ(shop->InventoryItems().size(), 1u);
-  EXPECT_EQ(shop->InventoryItems()[0]->Id(), 21);
+  ASSERT_EQ(Offered(shop).size(), 1u);
+  EXPECT_EQ(Offered(shop)[0]->Id(), 21);
   UIPrivateShopSellPanel* sell = shop->_sellPanel.Get();
   EXPECT_EQ(sell->RowCount(), 4);  // three slots and the buy row
   EXPECT_EQ(sell->GetSlotIndexPossibleRegist(), 1);
@@ -193,39 +196,61 @@ TEST_F(PrivateShopTest, TheOwnShopListsItsSlotsTheBuyRowAndWhatMayGoIntoIt) {
   EXPECT_TRUE(sell->Row(1)->_cancelButton->sceneObject()->activeSelf());
 }
 
-// The inventory's sub-tabs follow the upper tab (the bag's six, ALL for
-// the materials, the furniture's four), the first chosen each time, and the
-// list keeps what the chosen one shows.
-TEST_F(PrivateShopTest, TheInventorySubTabsFollowTheUpperTabAndCutTheList) {
+// The inventory is the items' embedded list, set up for the shop without
+// its sort button on the bag; its bag and sub-tabs follow the upper tab
+// (the bag's six, ALL for the materials, the furniture's four), the first
+// on each time; it shows and hides with the screen.
+TEST_F(PrivateShopTest, TheInventoryListIsTheItemsListAndFollowsTheUpperTab) {
   using T = InventorySubTabType;
   Hold(UIPrivateShop::kCharInven, Record(21, 500, 5));
-  Hold(UIPrivateShop::kCharInven, Record(22, 600, 1));
-  items_.subTabItemKeys[T::CONSUME] = {600};
+  Hold(UIPrivateShop::kRawMaterial, Record(31, 700, 3));
   UIPrivateShop* shop = Open();
   ASSERT_NE(shop, nullptr);
-  const UICatagoryTab* tabs = shop->_inventorySubTab.Get();
+  const RecordingItems::InventoryControlRecord& list = items_.inventoryControls[shop->_inventoryControl.Get()];
+  ASSERT_TRUE(list.isSetUp);
+  EXPECT_EQ(list.setup.type, InventoryControlType::PrivateShop);
+  EXPECT_FALSE(list.setup.isActiveSortButton);
+  EXPECT_NE(list.setup.toggleGroup, nullptr);
+  EXPECT_TRUE(list.shown);
   const struct {
     int upperTab;
+    InventoryBagType bag;
+    int invenType;
     std::vector<T> types;
-  } cases[] = {{1, {T::ALL}},
-               {2, {T::ALL, T::HOUSE, T::FURNITURE, T::LANDSCAPE}},
-               {0, {T::ALL, T::WEAPON, T::ARMOR, T::ACCESSORY, T::CONSUME, T::MATERIAL}}};
+    std::vector<std::int64_t> ids;
+  } cases[] = {
+      {1, InventoryBagType::ContentsMaterial, UIPrivateShop::kRawMaterial, {T::ALL}, {31}},
+      {2, InventoryBagType::Housing, UIPrivateShop::kHousing, {T::ALL, T::HOUSE, T::FURNITURE, T::LANDSCAPE}, {}},
+      {0,
+       InventoryBagType::Inventory,
+       UIPrivateShop::kCharInven,
+       {T::ALL, T::WEAPON, T::ARMOR, T::ACCESSORY, T::CONSUME, T::MATERIAL},
+       {21}},
+      {3,
+       InventoryBagType::Inventory,
+       UIPrivateShop::kCharInven,
+       {T::ALL, T::WEAPON, T::ARMOR, T::ACCESSORY, T::CONSUME, T::MATERIAL},
+       {21}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.upperTab);
     shop->OnValueChangedUpperCategoryTab(c.upperTab);
-    EXPECT_EQ(items_.subTabStrips[tabs].types, c.types);
-    EXPECT_EQ(shop->SubTabs().Current(), T::ALL);
+    EXPECT_EQ(list.setup.bagType, c.bag);
+    EXPECT_EQ(shop->CurInvenType(), c.invenType);
+    EXPECT_EQ(list.subTabs, c.types);
+    EXPECT_TRUE(list.isStartToggleOn);
+    EXPECT_EQ(list.invenType, UIPrivateShop::kCharInven);
+    std::vector<std::int64_t> ids;
+    for (const auto& item : Offered(shop)) ids.push_back(item->Id());
+    EXPECT_EQ(ids, c.ids);
   }
-  EXPECT_EQ(shop->InventoryItems().size(), 2u);
-  items_.subTabStrips[tabs].onChanged(4);
-  ASSERT_EQ(shop->InventoryItems().size(), 1u);
-  EXPECT_EQ(shop->InventoryItems()[0]->Id(), 22);
+  shop->OnHide(nullptr);
+  EXPECT_FALSE(list.shown);
 }
 
 TEST_F(PrivateShopTest, RegisteringAsksForTheItemThenMovesItIntoAFreeSlotAtThePriceTyped) {
   Hold(UIPrivateShop::kCharInven, Record(21, 500, 5));
   UIPrivateShop* shop = Open();
-  shop->ShowRegisterWnd(shop->InventoryItems()[0], Mode::Sell, nullptr);
+  shop->ShowRegisterWnd(Offered(shop)[0], Mode::Sell, nullptr);
   ASSERT_EQ(Actions(UIPrivateShop::kItemInfo).size(), 1u);
   const auto* ask = Actions(UIPrivateShop::kItemInfo)[0];
   EXPECT_EQ(ask->aid(), kMe);
@@ -313,7 +338,7 @@ TEST_F(PrivateShopTest, TheScreenShowsTheBlurredGameAndItsTooltipsOpenAtItsAncho
 
   shop->OnClickRegisterItemInfoButton();
   EXPECT_EQ(tooltips.Count("ShowTwinTooltipAt"), 0) << "no item being registered";
-  shop->ShowRegisterWnd(shop->InventoryItems()[0], Mode::Sell, nullptr);
+  shop->ShowRegisterWnd(Offered(shop)[0], Mode::Sell, nullptr);
   shop->OnClickRegisterItemInfoButton();
   EXPECT_EQ(tooltips.Count("ShowTwinTooltipAt(21," + at), 1) << "the item on the right, at the anchor";
 
@@ -360,7 +385,7 @@ TEST_F(PrivateShopTest, AFullShopOrAZeroPriceKeepsTheNumpadOpenAndSendsNothing) 
   for (int slot = 1; slot <= 3; ++slot) Hold(UIPrivateShop::kShopInven, Record(10 + slot, 500, 1, 10, slot));
   Hold(UIPrivateShop::kCharInven, Record(21, 500, 5));
   UIPrivateShop* shop = Open();
-  shop->ShowRegisterWnd(shop->InventoryItems()[0], Mode::Sell, nullptr);
+  shop->ShowRegisterWnd(Offered(shop)[0], Mode::Sell, nullptr);
   shop->On_sc_privateshop_item_action_res(AGENTTYPE::FIELD, 0, Reply(UIPrivateShop::kItemInfo));
   UIPrivateShopNumpad* pad = shop->Numpad();
   ASSERT_NE(pad, nullptr);

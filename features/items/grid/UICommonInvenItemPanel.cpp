@@ -12,7 +12,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "ui/widgets/itemicon/UIInvenItemTemplate.h"
 #include "features/items/inventory/IInventoryItemControl.h"
 #include "features/items/inventory/InventoryItemControlFactory.h"
 #include "features/items/inventory/InventoryMultiSelectManager.h"
@@ -23,7 +22,9 @@
 #include "services/CombatFace.h"
 #include "services/HudFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
+#include "ui/widgets/itemicon/UIInvenItemTemplate.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -49,23 +50,14 @@ UICommonInvenItemPanel* UICommonInvenItemPanel::BuildTemplate(engine::SceneObjec
   if (frame && frame->sizeDelta().x <= 0.0f) frame->SetSizeDelta({560, 560});
   // The list's own backing: the cells read on a dark panel.
   if (!root.GetComponent<engine::Image>()) root.AddComponent<engine::Image>()->SetColor(kInvenGridBacking);
-  auto* scroll = root.AddComponent<engine::ScrollRect>();
-  engine::SceneObject* content = engine::SceneObject::CreateWith<engine::RectTransform>("Content", root.transform());
-  engine::RectTransform* contentRect = engine::RectTransform::Of(content);
-  contentRect->SetAnchorMin({0, 1});
-  contentRect->SetAnchorMax({0, 1});
-  contentRect->SetPivot({0, 1});
-  scroll->SetContent(contentRect);
-  auto* grid = root.AddComponent<engine::RecyclingGridView>();
-  grid->SetCellSize({110, 110});
-  grid->SetSpacing({2, 2});
   auto* panel = root.AddComponent<UICommonInvenItemPanel>();
-  panel->_itemListScrollView = grid;
   engine::Ref<UICommonInvenItemPanel> self(panel);
-  grid->AddTemplate(kCellTemplateName, [self](engine::Transform* parent) -> engine::SceneObject* {
-    UICommonInvenItemPanel* owner = self.Get();
-    return owner ? owner->MakeCell(parent) : nullptr;
-  });
+  panel->_itemListScrollView = RecyclingList::Grid(root, kCellTemplateName,
+                                                   [self](engine::Transform* parent) -> engine::SceneObject* {
+                                                     UICommonInvenItemPanel* owner = self.Get();
+                                                     return owner ? owner->MakeCell(parent) : nullptr;
+                                                   },
+                                                   {110, 110}, {2, 2});
   return panel;
 }
 
@@ -312,17 +304,14 @@ void UICommonInvenItemPanel::MakeList(bool isChangeTab, ItemList& list, int open
 void UICommonInvenItemPanel::BuildCells(int count, bool isChangeTab) {
   engine::RecyclingGridView* grid = _itemListScrollView.Get();
   if (!grid) return;
-  if (!grid->isInitialized()) {
+  // A first show, an empty list, a new tab or a new count makes the cells
+  // in view again; otherwise the shown cells are drawn again in place.
+  if (!grid->isInitialized() || count < 1 || isChangeTab || count != grid->itemCount()) {
     engine::Ref<UICommonInvenItemPanel> self(this);
-    grid->Initialize(count, [self](engine::RecyclingGridView& view, int index) -> engine::RecyclingListItem* {
-      UICommonInvenItemPanel* panel = self.Get();
-      return panel ? panel->OnUpdateInventoryItemList(view, index) : nullptr;
-    });
-    return;
-  }
-  if (count < 1 || isChangeTab || count != grid->itemCount()) {
-    if (count >= 0) grid->SetItemCount(count, false);
-    grid->RefreshAllShownItems();
+    RecyclingList::Show(grid, kCellTemplateName, std::max(count, 0),
+                        [self](engine::RecyclingListItem* cell, int index) {
+                          if (UICommonInvenItemPanel* panel = self.Get()) panel->OnUpdateInventoryItemList(cell, index);
+                        });
     return;
   }
   for (UIInvenItem* icon : grid->sceneObject()->GetComponentsInChildren<UIInvenItem>(true))
@@ -340,16 +329,14 @@ void UICommonInvenItemPanel::MoveScrollTo(int item_index) {
   if (engine::RecyclingGridView* grid = _itemListScrollView.Get()) grid->MovePanelToItemIndex(item_index);
 }
 
-engine::RecyclingListItem* UICommonInvenItemPanel::OnUpdateInventoryItemList(engine::RecyclingGridView& list, int index) {
-  engine::RecyclingListItem* cell = list.NewListItem(kCellTemplateName);
-  if (!cell) return nullptr;
+void UICommonInvenItemPanel::OnUpdateInventoryItemList(engine::RecyclingListItem* cell, int index) {
+  if (!cell) return;
   UIInvenItem* icon = cell->sceneObject()->GetComponent<UIInvenItem>();
-  if (!icon) return cell;
+  if (!icon) return;
   const bool known = std::any_of(_shownUIInvenItems.begin(), _shownUIInvenItems.end(),
                                  [icon](const engine::Ref<UIInvenItem>& shown) { return shown.Get() == icon; });
   if (!known) _shownUIInvenItems.emplace_back(icon);
   UpdateCell(*icon, index);
-  return cell;
 }
 
 // ---------------------------------------------------------------- cells

@@ -11,11 +11,11 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
-#include "features/items/inventory/InventoryBagType.h"
 #include "features/items/inventory/MultiSelectItemInformation.h"
 #include "features/items/inventory/UICommonInvenItemPanelContext.h"
 #include "services/EquipmentMode.h"
 #include "services/InvenType.h"
+#include "services/InventoryBagType.h"
 #include "services/InventoryControlType.h"
 #include "services/TooltipsFace.h"
 
@@ -111,7 +111,7 @@ class UICommonInvenItemPanel : public engine::Behaviour {
   // ---- the icons' handlers ----
   void OnValueChangedInventoryItemList(UIInvenItem* icon, bool value);
   void OnDoubleClickInvenItem(UIInvenItem* icon, int index);
-  engine::RecyclingListItem* OnUpdateInventoryItemList(engine::RecyclingGridView& list, int index);
+  void OnUpdateInventoryItemList(engine::RecyclingListItem* cell, int index);
   void ToggleAllOff();
 
   // The tutorial's scroll to an item key: 0 not yet, 1 scrolled, 2 not in

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "features/items/inventory/InventoryBagType.h"
 #include "features/items/inventory/InventorySubTabType.h"
 #include "net/session/MirelPCControlUpdateEvent.h"
 #include "services/InvenType.h"
+#include "services/InventoryBagType.h"
 #include "services/InventoryControlType.h"
 
 namespace engine {

@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
-#include "features/items/inventory/InventoryPopupParts.h"
+#include "features/items/inventory/InventoryOptionPopups.h"
 #include "features/items/inventory/UIAutoDisassembleOption.h"
 #include "services/ActorsFace.h"
 #include "services/StringsFace.h"
@@ -34,9 +34,9 @@ void UIAutoDisassemblePopup::BuildTemplate(engine::SceneObject& root) {
   engine::Transform* t = root.transform();
   popup->_titleText = UiParts::RichLabel(t, "TitleText");
   popup->_noticeText = UiParts::RichLabel(t, "NoticeText");
-  popup->_applyButton = InventoryPopupParts::MakeButton("ApplyButton", t, &popup->_applyText);
-  popup->_cancelButton = InventoryPopupParts::MakeButton("CancelButton", t, &popup->_cancelText);
-  popup->_closeButton = InventoryPopupParts::MakeButton("CloseButton", t, nullptr);
+  InventoryOptionPopups::Build({{"ApplyButton", t, &popup->_applyButton, &popup->_applyText},
+                                {"CancelButton", t, &popup->_cancelButton, &popup->_cancelText},
+                                {"CloseButton", t, &popup->_closeButton, nullptr}});
   popup->_excludeTitleText = UiParts::RichLabel(t, "ExcludeTitleText");
   engine::Transform* rows = UiParts::Rect(t, "Rows")->transform();
   for (int i = 0; i < kRarityRows; ++i) {
@@ -60,7 +60,7 @@ void UIAutoDisassemblePopup::OnCreate() {
   _isWired = true;
   SetTexts();
   engine::Ref<UIAutoDisassemblePopup> self(this);
-  InventoryPopupParts::WireButtons(
+  InventoryOptionPopups::WireButtons(
       _applyButton.Get(), _closeButton.Get(), _cancelButton.Get(),
       [self] {
         if (self) self->OnClickApply();
@@ -85,7 +85,7 @@ void UIAutoDisassemblePopup::SetTexts() {
 
 void UIAutoDisassemblePopup::Show() {
   engine::Ref<UIAutoDisassemblePopup> self(this);
-  InventoryPopupParts::ReadAndShow(*this, kDisassembleSetting, kOrbDisassemble, [self] {
+  InventoryOptionPopups::ReadAndShow(*this, kDisassembleSetting, kOrbDisassemble, [self] {
     if (UIAutoDisassemblePopup* popup = self.Get()) popup->LoadOptionList();
   });
 }
@@ -101,8 +101,8 @@ std::vector<KVNF::Param>* UIAutoDisassemblePopup::OptionArray(int optionType) {
 }
 
 void UIAutoDisassemblePopup::LoadOptionList() {
-  _equipment_option_array = InventoryPopupParts::SortedOptions(kDisassembleSetting);
-  _orb_option_array = InventoryPopupParts::SortedOptions(kOrbDisassemble);
+  _equipment_option_array = InventoryOptionPopups::SortedOptions(kDisassembleSetting);
+  _orb_option_array = InventoryOptionPopups::SortedOptions(kOrbDisassemble);
   RefreshUI();
 }
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "features/items/inventory/InventoryBagType.h"
 #include "services/EquipmentMode.h"
 #include "services/InvenType.h"
+#include "services/InventoryBagType.h"
 #include "services/InventoryControlType.h"
 
 namespace engine {

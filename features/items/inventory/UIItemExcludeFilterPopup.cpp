@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
-#include "features/items/inventory/InventoryPopupParts.h"
+#include "features/items/inventory/InventoryOptionPopups.h"
 #include "features/items/inventory/UIAutoDisassembleOption.h"
 #include "services/ActorsFace.h"
 #include "services/StringsFace.h"
@@ -29,9 +29,9 @@ void UIItemExcludeFilterPopup::BuildTemplate(engine::SceneObject& root) {
   engine::Transform* t = root.transform();
   popup->_titleText = UiParts::RichLabel(t, "TitleText");
   popup->_noticeText = UiParts::RichLabel(t, "NoticeText");
-  popup->_applyButton = InventoryPopupParts::MakeButton("ApplyButton", t, &popup->_applyText);
-  popup->_cancelButton = InventoryPopupParts::MakeButton("CancelButton", t, &popup->_cancelText);
-  popup->_closeButton = InventoryPopupParts::MakeButton("CloseButton", t, nullptr);
+  InventoryOptionPopups::Build({{"ApplyButton", t, &popup->_applyButton, &popup->_applyText},
+                                {"CancelButton", t, &popup->_cancelButton, &popup->_cancelText},
+                                {"CloseButton", t, &popup->_closeButton, nullptr}});
   engine::Transform* rows = UiParts::Rect(t, "Rows")->transform();
   for (int i = 0; i < kRarityRows; ++i) popup->_autoDisassembleOptions.emplace_back(UIAutoDisassembleOption::Build(rows));
   engine::Transform* tabs = UiParts::Rect(t, "Tabs")->transform();
@@ -50,7 +50,7 @@ void UIItemExcludeFilterPopup::OnCreate() {
   UiParts::Write(_applyText, "ui_auto_breakdown_3");
   UiParts::Write(_cancelText, "privateStore_ui_12");
   engine::Ref<UIItemExcludeFilterPopup> self(this);
-  InventoryPopupParts::WireButtons(
+  InventoryOptionPopups::WireButtons(
       _applyButton.Get(), _closeButton.Get(), _cancelButton.Get(),
       [self] {
         if (self) self->OnClickApply();
@@ -71,7 +71,7 @@ void UIItemExcludeFilterPopup::OnCreate() {
 
 void UIItemExcludeFilterPopup::Show() {
   engine::Ref<UIItemExcludeFilterPopup> self(this);
-  InventoryPopupParts::ReadAndShow(*this, kDropItemSetting, kOrbDisassemble, [self] {
+  InventoryOptionPopups::ReadAndShow(*this, kDropItemSetting, kOrbDisassemble, [self] {
     if (UIItemExcludeFilterPopup* popup = self.Get()) popup->LoadOptionList();
   });
 }
@@ -94,7 +94,7 @@ std::vector<int>& UIItemExcludeFilterPopup::DeleteList(int optionType) {
 
 void UIItemExcludeFilterPopup::LoadOptionList() {
   for (int type : {kDropItemSetting, kOrbDisassemble}) {
-    OptionArray(type) = InventoryPopupParts::SortedOptions(type);
+    OptionArray(type) = InventoryOptionPopups::SortedOptions(type);
     UpdateList(type).clear();
     DeleteList(type).clear();
   }

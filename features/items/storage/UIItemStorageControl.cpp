@@ -14,13 +14,14 @@
 #include "engine/ui/ToggleGroup.h"
 #include "features/items/grid/UICommonInvenItemPanel.h"
 #include "features/items/inventory/InventoryControlContext.h"
-#include "features/items/inventory/InventoryPopupParts.h"
+#include "features/items/inventory/InventoryOptionPopups.h"
 #include "features/items/inventory/InventorySlotPurchase.h"
 #include "features/items/inventory/InventorySortOptionControl.h"
 #include "features/items/model/MirelItemChangeControl.h"
 #include "features/items/model/MirelItemQueryManager.h"
 #include "net/connector/records/items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/CombatFace.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
@@ -60,8 +61,8 @@ UIItemStorageControl* UIItemStorageControl::BuildTemplate(engine::SceneObject& r
   engine::SceneObject* bar = UiParts::Rect(t, "WeightLimitBar");
   control->acWeightLimtBar = bar;
   control->acTitleText = UiParts::RichLabel(bar->transform(), "TitleText");
-  control->acPlusButton = InventoryPopupParts::MakeButton("PlusButton", bar->transform(), nullptr);
-  control->acFilterDropDown = InventoryPopupParts::MakeButton("FilterDropDown", t, &control->acFilterDropDownText);
+  InventoryOptionPopups::Build({{"PlusButton", bar->transform(), &control->acPlusButton, nullptr},
+                                {"FilterDropDown", t, &control->acFilterDropDown, &control->acFilterDropDownText}});
   control->_inventorySortOptionControl = InventorySortOptionControl::BuildTemplate(t);
   return control;
 }
@@ -158,6 +159,8 @@ void UIItemStorageControl::Show() {
 void UIItemStorageControl::Hide() {
   sceneObject()->SetActive(false);
   HideTooltip();
+  // The field's skill bar comes back in under the closed storage.
+  CombatFace::Get().PlayAnimationActiveSkillSlot();
   if (_onHideEvent) _onHideEvent();
 }
 

@@ -182,8 +182,12 @@ void UIItemStoragePanel::OnHide(ShowUIContentsParam* /*param*/) {
   sceneObject()->SetActive(false);
   isShow = false;
   UIInventoryPanel::SendInteraction(kUiTag, 1);
-  if (UIItemStorageControl* storage = uiItemStorageControl.Get()) storage->HideTooltip();
-  WorldFace::Get().EnableFocusSpotLight(true);
+  // The storage list hides its tooltips and brings the field's skill bar
+  // back in.
+  if (UIItemStorageControl* storage = uiItemStorageControl.Get()) storage->Hide();
+  WorldFace& world = WorldFace::Get();
+  world.EnableFocusSpotLight(true);
+  if (world.HasMainLightSetting()) world.SetMainLightActive(true);
   TooltipsFace& tooltips = TooltipsFace::Get();
   tooltips.ClearTooltipPosition();
   tooltips.HideAllTooltip();

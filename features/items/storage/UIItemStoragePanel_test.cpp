@@ -9,14 +9,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "features/items/grid/UICommonInvenItemPanel.h"
 #include "features/items/inventory/InventorySlotPurchase.h"
 #include "features/items/inventory/screen/UIInventoryControl.h"
 #include "features/items/inventory/screen/UIInventoryPanel.h"
 #include "features/items/inventory/screen/testing/ItemScreenTestBed.h"
 #include "features/items/model/MirelItemChangeControl.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
 #include "features/items/presets/UIEquipPreset.h"
 #include "features/items/presets/UIEquipPresetPanel.h"
 #include "features/items/storage/UIItemStorageControl.h"
@@ -25,6 +25,7 @@
 #include "net/connector/records/player_reports.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingWorld.h"
 #include "ui/framework/UIPopupButton.h"
@@ -246,6 +247,8 @@ TEST_F(StorageScreen, ReopeningReturnsToTheFirstTabAndSubscribesAgain) {
   EXPECT_FALSE(panel->IsShow());
   EXPECT_EQ(Pushes(), (std::vector<int>{0, 1}));
   EXPECT_TRUE(world.Has("EnableFocusSpotLight(true)"));
+  EXPECT_FALSE(world.Has("SetMainLightActive(true)"));  // no light setting: nothing to show
+  EXPECT_EQ(combat.Count("PlayAnimationActiveSkillSlot"), 1);
   EXPECT_EQ(Storage().CurrentCategoryIndex(), 0);
   const auto sent = faces.connector.SentOf<KVNF::cs_management_item_list_req>();
   ASSERT_FALSE(sent.empty());
@@ -332,6 +335,15 @@ TEST_F(StorageScreen, AStorageListAnswerAfterTheControlIsGoneIsIgnored) {
   frames.Step();
   AnswerStorage({InvenItemRecords::Record(30, 1)});
   SUCCEED();
+}
+
+// Closing shows the main light again where the field has a light setting.
+TEST_F(StorageScreen, ClosingShowsTheMainLightAgain) {
+  world.hasMainLightSetting = true;
+  panel->OnShow(nullptr, {});
+  EXPECT_FALSE(world.Has("SetMainLightActive(true)"));
+  panel->OnHide(nullptr);
+  EXPECT_TRUE(world.Has("SetMainLightActive(true)"));
 }
 
 }  // namespace

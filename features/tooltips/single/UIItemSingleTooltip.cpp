@@ -43,15 +43,6 @@ constexpr int kLevelRowCount = 2;
 constexpr int kGradeCount = 5;
 const engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool on) { UiParts::Show(object, on); }
-
-template <class C>
-void SetShown(const engine::Ref<C>& component, bool on) {
-  UiParts::Show(component.Get(), on);
-}
-
-void SetLabel(const engine::Ref<engine::Text>& label, std::string text) { UiParts::SetText(label, std::move(text)); }
-
 }  // namespace
 
 void UIItemSingleTooltip::BuildTemplate(engine::SceneObject& root) {
@@ -125,14 +116,14 @@ void UIItemSingleTooltip::InitOnce() {
   if (engine::Button* lock = acItemLockButton.Get()) {
     EngineEventExtensions::AddListener(lock->onClick, [this] { OnClickItemLockBtn(); }, UISoundType::ButtonClick);
   }
-  SetLabel(acItemInfoText, StringsFace::Text("map_info_item"));
+  UiParts::SetText(acItemInfoText, StringsFace::Text("map_info_item"));
   _itemLevels.clear();
   if (engine::SceneObject* levels = acLevelItems.Get()) {
     for (UIItemTooltipAbilityItem* row : levels->GetComponentsInChildren<UIItemTooltipAbilityItem>(true)) {
       _itemLevels.emplace_back(row);
     }
   }
-  SetShown(acDropItemButton, false);
+  UiParts::Show(acDropItemButton, false);
 }
 
 void UIItemSingleTooltip::Show(std::shared_ptr<KVNFCopyClass::InvenItem> item) {
@@ -151,7 +142,7 @@ void UIItemSingleTooltip::Show(std::shared_ptr<KVNFCopyClass::InvenItem> item) {
   SetItemLockBtn(curItem.get());
   if (data) SetTexts(*data, curItem ? curItem->dropItemStr() : std::string());
   SetTitleGradeBg();
-  if (_showType == UIItemTooltipShowType::OnlyInfo) SetShown(acButtonArea, false);
+  if (_showType == UIItemTooltipShowType::OnlyInfo) UiParts::Show(acButtonArea, false);
   ClearButtons();
 }
 
@@ -169,7 +160,7 @@ void UIItemSingleTooltip::Show(const GameItemData& itemData) {
   ShowSymbols(itemData.tradeType != 0, itemData);
   SetLevelRows(nullptr, itemData);
   SetTexts(itemData, {});
-  if (_showType == UIItemTooltipShowType::OnlyInfo) SetShown(acButtonArea, false);
+  if (_showType == UIItemTooltipShowType::OnlyInfo) UiParts::Show(acButtonArea, false);
   ClearButtons();
 }
 
@@ -177,9 +168,9 @@ void UIItemSingleTooltip::ShowResourceView(const GameItemData& itemData) {
   OpenForRow(itemData);
   SetTexts(itemData, {});
   ClearButtons();
-  SetShown(_lock, false);
-  for (const auto& symbol : symbols) SetShown(symbol, false);
-  SetShown(acDropItemButton, true);
+  UiParts::Show(_lock, false);
+  for (const auto& symbol : symbols) UiParts::Show(symbol, false);
+  UiParts::Show(acDropItemButton, true);
   if (engine::Button* drop = acDropItemButton.Get()) drop->SetInteractable(itemData.IsContainDropInfo());
 }
 
@@ -187,7 +178,7 @@ void UIItemSingleTooltip::ClearOption() {
   for (const auto& row : _itemLevels) {
     if (UIItemTooltipAbilityItem* ability = row.Get()) {
       ability->Clear();
-      SetShown(row, false);
+      UiParts::Show(row, false);
     }
   }
   if (UIIconTextButton* use = acUseButton.Get()) use->button()->SetInteractable(true);
@@ -208,10 +199,10 @@ void UIItemSingleTooltip::ShowIcon(const KVNFCopyClass::InvenItem* item, const G
 }
 
 void UIItemSingleTooltip::ShowSymbols(bool tradeable, const GameItemData& data) {
-  SetShown(acDropItemButton, true);
+  UiParts::Show(acDropItemButton, true);
   if (engine::Button* drop = acDropItemButton.Get()) drop->SetInteractable(data.IsContainDropInfo());
-  SetShown(_lock, true);
-  for (const auto& symbol : symbols) SetShown(symbol, true);
+  UiParts::Show(_lock, true);
+  for (const auto& symbol : symbols) UiParts::Show(symbol, true);
   if (!symbols.empty() && symbols.front()) symbols.front()->Able(tradeable);
 }
 
@@ -239,23 +230,24 @@ void UIItemSingleTooltip::SetLevelRows(const KVNFCopyClass::InvenItem* item, con
 }
 
 void UIItemSingleTooltip::SetTexts(const GameItemData& data, const std::string& dropText) {
-  SetLabel(acNameText, StringsFace::Text(data.GetItemNameKey()));
+  UiParts::SetText(acNameText, StringsFace::Text(data.GetItemNameKey()));
   if (!dropText.empty()) {
-    SetLabel(acDescText, dropText);
+    UiParts::SetText(acDescText, dropText);
   } else {
-    SetLabel(acDescText, GameStringData::GetItemTooltipText(NullableString(fmt::format("{}_desc", data.stringIdx.str()))));
+    UiParts::SetText(acDescText,
+                     GameStringData::GetItemTooltipText(NullableString(fmt::format("{}_desc", data.stringIdx.str()))));
   }
 }
 
 void UIItemSingleTooltip::SetItemLockBtn(const KVNFCopyClass::InvenItem* item) {
   const bool wanted = item && DEZExtensions::GetLockState(item->record()) == 2;
   if (acItemLock) {
-    SetShown(acItemLock, wanted);
+    UiParts::Show(acItemLock, wanted);
   } else if (wanted && acItemLockButton) {
     engine::Transform* parent = acItemLockButton->transform()->parent();
     if (parent && !parent->sceneObject()->activeSelf()) parent->sceneObject()->SetActive(true);
   }
-  SetShown(acItemLockButton, wanted);
+  UiParts::Show(acItemLockButton, wanted);
   if (!wanted) return;
   if (engine::Button* button = acItemLockButton.Get()) button->SetInteractable(true);
   if (engine::Image* image = acLockImg.Get()) {
@@ -322,12 +314,12 @@ void UIItemSingleTooltip::ApplyGradeBg() {
 // ---- buttons ----
 
 void UIItemSingleTooltip::ClearButtons() {
-  SetShown(acDisassembleButton, false);
-  SetShown(acDisassembleLockObj, false);
-  SetShown(acUseButton, false);
-  SetShown(acEquipButton, false);
-  SetShown(acMoveButton, false);
-  SetShown(acShortCutButtonLayout, false);
+  UiParts::Show(acDisassembleButton, false);
+  UiParts::Show(acDisassembleLockObj, false);
+  UiParts::Show(acUseButton, false);
+  UiParts::Show(acEquipButton, false);
+  UiParts::Show(acMoveButton, false);
+  UiParts::Show(acShortCutButtonLayout, false);
   ShortCutCallback = nullptr;
 }
 
@@ -338,7 +330,7 @@ void UIItemSingleTooltip::SetActionButton(const engine::Ref<UIIconTextButton>& b
   engine::Button* press = target->button();
   press->onClick.Clear();
   EngineEventExtensions::AddListener(press->onClick, std::move(action), UISoundType::ButtonClick);
-  SetShown(button, true);
+  UiParts::Show(button, true);
   target->SetButtonText(title);
   if (levelGated && isShowRequireLv) press->SetInteractable(LocalPlayerLevel() >= itemRequireLevel);
 }
@@ -365,9 +357,9 @@ void UIItemSingleTooltip::SetDisassembleButton(const std::string& title, std::fu
   press->onClick.Clear();
   EngineEventExtensions::AddListener(
       press->onClick, [this, action = std::move(action)] { OnClickDisassemble(action); }, UISoundType::ButtonClick);
-  SetShown(acDisassembleButton, true);
+  UiParts::Show(acDisassembleButton, true);
   target->SetButtonText(title);
-  SetShown(acDisassembleLockObj, isLock || locked);
+  UiParts::Show(acDisassembleLockObj, isLock || locked);
 }
 
 void UIItemSingleTooltip::OnClickDisassemble(const std::function<void()>& action) {
@@ -408,34 +400,34 @@ const engine::SceneObject* UIItemSingleTooltip::ContentLockOf(ShortCut which) co
 void UIItemSingleTooltip::SetShortCutButtons(unsigned flag, std::function<void()> clickEvent) {
   if (!acShortCutButtonLayout) return;
   if (!curItem) {
-    SetShown(acShortCutButtonLayout, false);
+    UiParts::Show(acShortCutButtonLayout, false);
     return;
   }
-  SetShown(acShortCutButtonLayout, true);
+  UiParts::Show(acShortCutButtonLayout, true);
   ShortCutCallback = std::move(clickEvent);
   for (const auto* button : {&acShortCutExchange, &acShortCutPictorial, &acShortCutCollection}) {
-    SetShown(*button, true);
+    UiParts::Show(*button, true);
     if (engine::Button* press = button->Get()) {
       press->SetInteractable(false);
       press->onClick.Clear();
     }
   }
-  SetLabel(acShortCutExchangeText, StringsFace::Text("btn_action_exchange_reg"));
-  SetLabel(acShortCutPictorialText, StringsFace::Text("btn_action_pictorial_reg"));
+  UiParts::SetText(acShortCutExchangeText, StringsFace::Text("btn_action_exchange_reg"));
+  UiParts::SetText(acShortCutPictorialText, StringsFace::Text("btn_action_pictorial_reg"));
   const std::string collection = StringsFace::Text("btn_action_collection_reg");
-  SetLabel(acShortCutCollectionText, fmt::format(fmt::runtime(collection), 0, 0));
+  UiParts::SetText(acShortCutCollectionText, fmt::format(fmt::runtime(collection), 0, 0));
   TutorialsFace& contents = TutorialsFace::Get();
-  SetShown(acShortCutExchangeContentLock, !contents.IsOpenContents(kExchangeContents));
-  SetShown(acShortCutPictorialContentLock, !contents.IsOpenContents(kPictorialContents));
-  SetShown(acShortCutCollectionContentLock, !contents.IsOpenContents(kCollectionContents));
+  UiParts::Show(acShortCutExchangeContentLock, !contents.IsOpenContents(kExchangeContents));
+  UiParts::Show(acShortCutPictorialContentLock, !contents.IsOpenContents(kPictorialContents));
+  UiParts::Show(acShortCutCollectionContentLock, !contents.IsOpenContents(kCollectionContents));
   if (curItem->isTradeable()) WireShortCut(acShortCutExchange, ShortCut::Exchange, flag & ToolTipShortCutFlags::EXCHANGE);
   if (curItem->isAppraisable()) {
     WireShortCut(acShortCutPictorial, ShortCut::Pictorial, flag & ToolTipShortCutFlags::PICTORIAL);
   }
   if (curItem->isCollectable()) {
     WireShortCut(acShortCutCollection, ShortCut::Collection, flag & ToolTipShortCutFlags::COLLECTION);
-    SetLabel(acShortCutCollectionText,
-             fmt::format(fmt::runtime(collection), curItem->collectedCount(), curItem->collectableMaxCount()));
+    UiParts::SetText(acShortCutCollectionText,
+                     fmt::format(fmt::runtime(collection), curItem->collectedCount(), curItem->collectableMaxCount()));
   }
 }
 
@@ -472,7 +464,7 @@ void UIItemSingleTooltip::RunShortCut(ShortCut which) {
   }
 }
 
-void UIItemSingleTooltip::HideShortCutButtons() { SetShown(acShortCutButtonLayout, false); }
+void UIItemSingleTooltip::HideShortCutButtons() { UiParts::Show(acShortCutButtonLayout, false); }
 
 // ---- sources, position, closing ----
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/exchange/exchange/content/ExchangeUiParts.h"
+#include "features/exchange/exchange/content/ExchangeLook.h"
 #include "features/exchange/exchange/content/UIExchangeContentBase.h"
 #include "features/exchange/exchange/model/ExchangeManager.h"
 #include "features/exchange/exchange/search/UIExchangeFilterMainPopup.h"
@@ -63,7 +63,7 @@ UIScrollViewTab* BuildTabStrip(engine::Transform* parent) {
 
 UIExchangePanel* UIExchangePanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
-  UiParts::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, ExchangeUiParts::Shade(0.08f));
+  UiParts::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, ExchangeLook::Shade(0.08f));
   auto* panel = root.AddComponent<UIExchangePanel>();
   panel->_uiviewTab = BuildTabStrip(root.transform());
   UIExchangeContentBase* contents[] = {
@@ -76,7 +76,9 @@ UIExchangePanel* UIExchangePanel::BuildTemplate(engine::SceneObject& root) {
     content->_UIExchangePanel = panel;
     panel->_uiviewContents.push_back(content);
   }
-  panel->_buttonBanner = ExchangeUiParts::Button(root.transform(), "BannerButton", {200, 50}, {520, -330});
+  panel->_buttonBanner =
+      UiParts::CaptionButton(root.transform(), "BannerButton", {200, 50}, {520, -330}, ExchangeLook::kButtonShade,
+                             "BannerButtonText", ExchangeLook::kLabelFont);
   panel->_toolTipTarget = UiParts::Rect(root.transform(), "ToolTipTarget", {10, 10}, {-300, 0});
   for (UIExchangeContentBase* content : contents) content->_toolTipTarget = panel->_toolTipTarget;
   return panel;

@@ -10,13 +10,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Utf8.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/exchange/exchange/content/ExchangeUiParts.h"
+#include "features/exchange/exchange/content/ExchangeLook.h"
 #include "features/exchange/exchange/model/ExchangeManager.h"
 #include "features/exchange/exchange/search/UIExchangeSearchCategory.h"
 #include "features/exchange/exchange/search/UIExchangeSearchItem.h"
@@ -74,46 +74,71 @@ UIExchangeSearch* UIExchangeSearch::Build(engine::Transform* parent) {
   engine::Transform* categories = nullptr;
   search->_categoryScrollRect = UiParts::ClampedScrollArea(t, "CategoryList", {250, 560}, {-500, -10}, &categories);
   search->_categoryRow = UIExchangeSearchCategory::Build(categories);
-  search->_inputKeyword = ExchangeUiParts::Input(t, "KeywordInput", {300, 50}, {-200, 265});
-  search->_buttonSearch = ExchangeUiParts::Button(t, "SearchButton", {100, 50}, {10, 265});
-  search->_buttonReset = ExchangeUiParts::Button(t, "ResetButton", {100, 50}, {120, 265});
+  engine::Image* keywordBack = UiParts::Panel(t, "KeywordInput", {300, 50}, {-200, 265}, ExchangeLook::Shade(0.1f));
+  search->_inputKeyword = keywordBack->sceneObject()->AddComponent<engine::InputField>();
+  search->_inputKeyword->SetTextComponent(UiParts::WithoutMarkup(
+      UiParts::RichLabel(keywordBack->transform(), "Text", {300, 50}, {0, 0}, ExchangeLook::kLabelFont)));
+  search->_inputKeyword->SetPlaceholder(UiParts::WithoutMarkup(
+      UiParts::RichLabel(keywordBack->transform(), "Placeholder", {300, 50}, {0, 0}, ExchangeLook::kLabelFont)));
+  search->_buttonSearch = UiParts::CaptionButton(t, "SearchButton", {100, 50}, {10, 265}, ExchangeLook::kButtonShade,
+                                                 "SearchButtonText", ExchangeLook::kLabelFont);
+  search->_buttonReset = UiParts::CaptionButton(t, "ResetButton", {100, 50}, {120, 265}, ExchangeLook::kButtonShade,
+                                                "ResetButtonText", ExchangeLook::kLabelFont);
   engine::RichTextLabel* label = nullptr;
-  search->_buttonMainFilter = ExchangeUiParts::Button(t, "MainFilterButton", {140, 50}, {260, 265}, &label);
+  search->_buttonMainFilter =
+      UiParts::CaptionButton(t, "MainFilterButton", {140, 50}, {260, 265}, ExchangeLook::kButtonShade,
+                             "MainFilterButtonText", ExchangeLook::kLabelFont, &label);
+  UiParts::WithoutMarkup(label);
   UiParts::SetText(label, std::string(StringsFace::TextByCache("exchange_search_filter")));
-  search->_buttonSubFilter = ExchangeUiParts::Button(t, "SubFilterButton", {140, 50}, {410, 265}, &label);
+  search->_buttonSubFilter =
+      UiParts::CaptionButton(t, "SubFilterButton", {140, 50}, {410, 265}, ExchangeLook::kButtonShade,
+                             "SubFilterButtonText", ExchangeLook::kLabelFont, &label);
+  UiParts::WithoutMarkup(label);
   UiParts::SetText(label, std::string(StringsFace::TextByCache("exchange_sub_option_filter")));
   search->_markMainFilter =
-      UiParts::Panel(t, "MainFilterMark", {12, 12}, {200, 285}, ExchangeUiParts::Shade(0.9f))->sceneObject();
+      UiParts::Panel(t, "MainFilterMark", {12, 12}, {200, 285}, ExchangeLook::Shade(0.9f))->sceneObject();
   search->_markSubFilter =
-      UiParts::Panel(t, "SubFilterMark", {12, 12}, {330, 285}, ExchangeUiParts::Shade(0.9f))->sceneObject();
+      UiParts::Panel(t, "SubFilterMark", {12, 12}, {330, 285}, ExchangeLook::Shade(0.9f))->sceneObject();
   search->_textFavoriteCount = UiParts::WithoutMarkup(
-      UiParts::RichLabel(t, "FavoriteCountText", {160, 40}, {500, 265}, ExchangeUiParts::kLabelFont));
-  search->_textRemainTimeTitle = UiParts::WithoutMarkup(
-      UiParts::RichLabel(t, "RemainTimeTitle", {140, 36}, {10, 215}, ExchangeUiParts::kLabelFont));
-  search->_buttonSortTotal = ExchangeUiParts::Button(t, "SortTotalButton", {150, 36}, {160, 215}, &label);
+      UiParts::RichLabel(t, "FavoriteCountText", {160, 40}, {500, 265}, ExchangeLook::kLabelFont));
+  search->_textRemainTimeTitle =
+      UiParts::WithoutMarkup(UiParts::RichLabel(t, "RemainTimeTitle", {140, 36}, {10, 215}, ExchangeLook::kLabelFont));
+  search->_buttonSortTotal =
+      UiParts::CaptionButton(t, "SortTotalButton", {150, 36}, {160, 215}, ExchangeLook::kButtonShade,
+                             "SortTotalButtonText", ExchangeLook::kLabelFont, &label);
+  UiParts::WithoutMarkup(label);
   search->_textTotalTitle = label;
   search->_markSortTotal =
-      UiParts::Panel(t, "SortTotalMark", {10, 10}, {230, 215}, ExchangeUiParts::Shade(0.9f))->sceneObject();
-  search->_buttonSortEach = ExchangeUiParts::Button(t, "SortEachButton", {150, 36}, {320, 215}, &label);
+      UiParts::Panel(t, "SortTotalMark", {10, 10}, {230, 215}, ExchangeLook::Shade(0.9f))->sceneObject();
+  search->_buttonSortEach =
+      UiParts::CaptionButton(t, "SortEachButton", {150, 36}, {320, 215}, ExchangeLook::kButtonShade,
+                             "SortEachButtonText", ExchangeLook::kLabelFont, &label);
+  UiParts::WithoutMarkup(label);
   search->_textEachTitle = label;
   search->_markSortEach =
-      UiParts::Panel(t, "SortEachMark", {10, 10}, {390, 215}, ExchangeUiParts::Shade(0.9f))->sceneObject();
+      UiParts::Panel(t, "SortEachMark", {10, 10}, {390, 215}, ExchangeLook::Shade(0.9f))->sceneObject();
   engine::Transform* rows = nullptr;
   search->_searchScrollRect = UiParts::ClampedScrollArea(t, "SearchList", {880, 440}, {110, -20}, &rows);
   search->_searchRow = UIExchangeSearchItem::Build(rows);
   search->_emptyPanel = UiParts::Rect(t, "EmptyPanel", {880, 440}, {110, -20});
-  search->_emptyText = UiParts::WithoutMarkup(UiParts::RichLabel(search->_emptyPanel->transform(), "EmptyText",
-                                                                 {600, 60}, {0, 0}, ExchangeUiParts::kLabelFont));
-  search->_buttonPrevDepth = ExchangeUiParts::Button(t, "PrevDepthButton", {160, 50}, {-250, -270}, &label);
+  search->_emptyText = UiParts::WithoutMarkup(
+      UiParts::RichLabel(search->_emptyPanel->transform(), "EmptyText", {600, 60}, {0, 0}, ExchangeLook::kLabelFont));
+  search->_buttonPrevDepth =
+      UiParts::CaptionButton(t, "PrevDepthButton", {160, 50}, {-250, -270}, ExchangeLook::kButtonShade,
+                             "PrevDepthButtonText", ExchangeLook::kLabelFont, &label);
+  UiParts::WithoutMarkup(label);
   search->_textPrevDepth = label;
-  search->_buttonRefresh = ExchangeUiParts::Button(t, "RefreshButton", {160, 50}, {-80, -270}, &label);
+  search->_buttonRefresh =
+      UiParts::CaptionButton(t, "RefreshButton", {160, 50}, {-80, -270}, ExchangeLook::kButtonShade,
+                             "RefreshButtonText", ExchangeLook::kLabelFont, &label);
+  UiParts::WithoutMarkup(label);
   search->_textMoney =
-      UiParts::WithoutMarkup(UiParts::RichLabel(t, "MoneyText", {260, 40}, {420, -270}, ExchangeUiParts::kLabelFont));
+      UiParts::WithoutMarkup(UiParts::RichLabel(t, "MoneyText", {260, 40}, {420, -270}, ExchangeLook::kLabelFont));
   search->_moneyIcon = UiParts::Rect(t, "MoneyIcon", {32, 32}, {270, -270})->AddComponent<engine::Image>();
   search->_textMoneyTitle =
-      UiParts::WithoutMarkup(UiParts::RichLabel(t, "MoneyTitle", {160, 40}, {150, -270}, ExchangeUiParts::kLabelFont));
+      UiParts::WithoutMarkup(UiParts::RichLabel(t, "MoneyTitle", {160, 40}, {150, -270}, ExchangeLook::kLabelFont));
   search->_textMoneyDesc =
-      UiParts::WithoutMarkup(UiParts::RichLabel(t, "MoneyDesc", {420, 30}, {300, -305}, ExchangeUiParts::kLabelFont));
+      UiParts::WithoutMarkup(UiParts::RichLabel(t, "MoneyDesc", {420, 30}, {300, -305}, ExchangeLook::kLabelFont));
   return search;
 }
 

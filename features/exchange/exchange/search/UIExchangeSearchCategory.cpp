@@ -2,16 +2,19 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "features/exchange/exchange/content/ExchangeUiParts.h"
+#include "features/exchange/exchange/content/ExchangeLook.h"
 #include "features/exchange/exchange/search/UIExchangeSearchCategoryMain.h"
 #include "features/exchange/exchange/search/UIExchangeSearchCategorySub.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
 
 namespace UI::Exchange {
 
 UIExchangeSearchCategory* UIExchangeSearchCategory::Build(engine::Transform* parent) {
-  engine::Button* button = ExchangeUiParts::Button(parent, "UIExchangeSearchCategory", {240, 52}, {0, 0});
+  engine::Button* button =
+      UiParts::CaptionButton(parent, "UIExchangeSearchCategory", {240, 52}, {0, 0}, ExchangeLook::kButtonShade,
+                             "UIExchangeSearchCategoryText", ExchangeLook::kLabelFont);
   auto* row = button->sceneObject()->AddComponent<UIExchangeSearchCategory>();
   row->_button = button;
   row->_main = UIExchangeSearchCategoryMain::Build(button->transform());

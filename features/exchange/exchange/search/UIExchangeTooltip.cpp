@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/exchange/exchange/content/ExchangeUiParts.h"
+#include "features/exchange/exchange/content/ExchangeLook.h"
 #include "features/exchange/exchange/model/ExchangeItemDetailInfo.h"
 #include "net/session/model/DEZExtensions.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
@@ -40,15 +40,17 @@ void UIExchangeTooltip::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1160, 700});
   auto* view = root.AddComponent<UIExchangeTooltip>();
   engine::Transform* t = root.transform();
-  view->_rootPanel = UiParts::Panel(t, "RootPanel", {560, 700}, {290, 0}, ExchangeUiParts::Shade(0.1f))->sceneObject();
+  view->_rootPanel = UiParts::Panel(t, "RootPanel", {560, 700}, {290, 0}, ExchangeLook::Shade(0.1f))->sceneObject();
   view->_secondRootPanel =
-      UiParts::Panel(t, "SecondRootPanel", {560, 700}, {-290, 0}, ExchangeUiParts::Shade(0.1f))->sceneObject();
+      UiParts::Panel(t, "SecondRootPanel", {560, 700}, {-290, 0}, ExchangeLook::Shade(0.1f))->sceneObject();
   engine::Transform* main = view->_rootPanel->transform();
   view->_detailPanel = UiParts::Rect(main, "DetailPanel", {560, 620}, {0, 40});
   view->_singleTooltip = UiParts::Rect(main, "SingleTooltip", {440, 620}, {0, 40});
   view->_equippedPanel = UiParts::Rect(view->_secondRootPanel->transform(), "EquippedPanel", {560, 620}, {0, 40});
   engine::RichTextLabel* title = nullptr;
-  view->_buyButton = ExchangeUiParts::Button(main, "BuyButton", {240, 60}, {0, -310}, &title);
+  view->_buyButton = UiParts::CaptionButton(main, "BuyButton", {240, 60}, {0, -310}, ExchangeLook::kButtonShade,
+                                            "BuyButtonText", ExchangeLook::kLabelFont, &title);
+  UiParts::WithoutMarkup(title);
   view->_buyTitle = title;
 }
 

@@ -16,7 +16,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "features/items/grid/UICommonInvenItemPanel.h"
-#include "features/items/inventory/InventoryPopupParts.h"
+#include "features/items/inventory/InventoryOptionPopups.h"
 #include "features/items/inventory/InventorySlotPurchase.h"
 #include "features/items/inventory/InventorySortOptionControl.h"
 #include "features/items/inventory/MultiSelectItemInformation.h"
@@ -63,10 +63,6 @@ std::vector<MultiSelectItemInformation> TickedItems(const UICommonInvenItemPanel
   return ticked;
 }
 
-engine::Button* Button(const char* name, engine::Transform* parent, engine::Ref<engine::RichTextLabel>* label) {
-  return InventoryPopupParts::MakeButton(name, parent, label);
-}
-
 }  // namespace
 
 void UIInventoryControl::BuildTabStrip(engine::SceneObject& strip, const char* tabName, int count) {
@@ -99,24 +95,26 @@ UIInventoryControl* UIInventoryControl::BuildTemplate(engine::SceneObject& root)
   control->uiCommonInvenItemPanel = UICommonInvenItemPanel::BuildTemplate(*grid);
   engine::SceneObject* bar = UiParts::Rect(t, "WeightLimitBar");
   control->acWeightLimtBar = bar;
-  control->acPlusButton = Button("PlusButton", bar->transform(), nullptr);
+  InventoryOptionPopups::Build({{"PlusButton", bar->transform(), &control->acPlusButton, nullptr}});
   control->_uiCapacityText = UiParts::RichLabel(bar->transform(), "CapacityText");
   control->acInfinity = UiParts::Rect(bar->transform(), "Infinity");
   engine::SceneObject* normal = UiParts::Rect(t, "ButtonNormal");
   control->_buttonNormal = normal;
   engine::SceneObject* sort = UiParts::Rect(normal->transform(), "ItemSort");
   control->itemSort = sort;
-  control->acFilterDropDown = Button("FilterDropDown", sort->transform(), &control->acFilterDropDownText);
+  InventoryOptionPopups::Build(
+      {{"FilterDropDown", sort->transform(), &control->acFilterDropDown, &control->acFilterDropDownText}});
   control->_inventorySortOptionControl = InventorySortOptionControl::BuildTemplate(sort->transform());
-  control->acItemDisassembleButton = Button("DisassembleButton", normal->transform(), &control->disassembleBtnText);
-  control->acItemDiassembleLockButton = Button("DisassembleLockButton", normal->transform(), nullptr);
-  control->acItemExcludeButton = Button("ExcludeButton", normal->transform(), &control->excludeBtnText);
-  control->acItemDisassemChoiceButton = Button("ChoiceButton", t, &control->disassembleChoiceBtnText);
+  InventoryOptionPopups::Build(
+      {{"DisassembleButton", normal->transform(), &control->acItemDisassembleButton, &control->disassembleBtnText},
+       {"DisassembleLockButton", normal->transform(), &control->acItemDiassembleLockButton, nullptr},
+       {"ExcludeButton", normal->transform(), &control->acItemExcludeButton, &control->excludeBtnText},
+       {"ChoiceButton", t, &control->acItemDisassemChoiceButton, &control->disassembleChoiceBtnText}});
   control->textPositionHalf = engine::RectTransform::Of(UiParts::Rect(t, "TextPositionHalf"));
   control->textPositionFull = engine::RectTransform::Of(UiParts::Rect(t, "TextPositionFull"));
-  control->autoDisassembleButton = Button("AutoDisassembleButton", t, &control->autoDisassembleButtonText);
-  control->acItemDisassembleCancelButton =
-      Button("DisassembleCancelButton", t, &control->disassembleCancelBtnText);
+  InventoryOptionPopups::Build(
+      {{"AutoDisassembleButton", t, &control->autoDisassembleButton, &control->autoDisassembleButtonText},
+       {"DisassembleCancelButton", t, &control->acItemDisassembleCancelButton, &control->disassembleCancelBtnText}});
   control->acDisassembleDimPanel = UiParts::Rect(t, "DisassembleDimPanel");
   for (engine::SceneObject* hidden :
        {control->acItemDisassemChoiceButton->sceneObject(), control->autoDisassembleButton->sceneObject(),

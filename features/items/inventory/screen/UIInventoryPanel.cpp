@@ -3,13 +3,14 @@
 #include "core/MirelHelper.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "features/items/inventory/InventoryPopupParts.h"
-#include "features/items/inventory/screen/Inventory.h"
 #include "features/items/grid/UICommonInvenItemPanel.h"
+#include "features/items/inventory/InventoryOptionPopups.h"
+#include "features/items/inventory/screen/Inventory.h"
 #include "features/items/inventory/screen/UIInventoryControl.h"
 #include "features/items/model/MirelItemChangeControl.h"
 #include "features/items/model/MirelItemQueryManager.h"
@@ -18,16 +19,18 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/model/DEZExtensions.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/ActorsFace.h"
 #include "services/CombatFace.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/UIManager.h"
 #include "ui/framework/UIViewState.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/EngineEventExtensions.h"
@@ -64,7 +67,7 @@ UIInventoryPanel* UIInventoryPanel::BuildTemplate(engine::SceneObject& root) {
   engine::Transform* t = root.transform();
   panel->invenItemControlToggleGroup = root.AddComponent<engine::ToggleGroup>();
   panel->invenItemControlToggleGroup->SetAllowSwitchOff(true);
-  panel->closeButton = InventoryPopupParts::MakeButton("CloseButton", t, nullptr);
+  panel->closeButton = UiParts::Button(t, "CloseButton", InventoryOptionPopups::kButtonColour);
   engine::SceneObject* bagTabs = UiParts::Rect(t, "BagTabGroup");
   UIInventoryControl::BuildTabStrip(*bagTabs, "BagTab", 4);
   panel->acBagTabGroup = bagTabs->AddComponent<UICatagoryTab>();
@@ -222,6 +225,10 @@ void UIInventoryPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vector<
   const engine::Vector3 anchor = acSingleTooltipShow ? acSingleTooltipShow->position() : engine::Vector3();
   if (list) list->SetToolTipPosition(anchor);
   if (UIEquipPresetPanel* presets = _UIEquipItemPresetPanel.Get()) presets->SetTooltipPosition(anchor);
+  // The top bar's own widgets and the HUD parts that do not follow content
+  // screens make room for the screen.
+  if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->HideTopbarUI();
+  if (UIManager::CheckInstantiation()) UIManager::Instance()->HideSynchrolessHUD();
   CombatFace::Get().ShowSkillHudInventory(true);
   CombatFace::Get().ShowUseItemDeleteBtns(true);
   if (!paramArray.empty()) {
@@ -240,15 +247,35 @@ void UIInventoryPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vector<
   StartRoutine([self]() -> engine::Routine {
     co_await engine::Seconds(MirelHelper::uiAnimShowTime + MirelHelper::uiAnimWaitShowTime);
     if (UIInventoryPanel* panel = self.Get()) {
+      panel->PlayWornAttributeEffect();
       panel->isEndAnim = true;
-      if (panel->acRightDivision && panel->acRightDivisionShow) {
-        panel->acRightDivision->transform()->SetPosition(panel->acRightDivisionShow->position());
-      }
     }
   });
+  SlideInRightDivision();
   PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_open");
   isShow = true;
   UI::Util::UIViewState::SetIsInventoryOpen(true);
+}
+
+void UIInventoryPanel::SlideInRightDivision() {
+  if (!acRightDivision || !acRightDivisionHide || !acRightDivisionShow) return;
+  engine::Transform* right = acRightDivision->transform();
+  engine::Tween::Cancel(right);
+  right->SetPosition(acRightDivisionHide->position());
+  const engine::Vector3 shown = acRightDivisionShow->position();
+  const engine::Vector3 target = right->parent() ? right->parent()->InverseTransformPoint(shown) : shown;
+  engine::Tween::MoveLocal(right, target, MirelHelper::uiAnimShowTime)
+      .SetDelay(MirelHelper::uiAnimWaitShowTime)
+      .SetEase(engine::Ease::OutCubic);
+}
+
+void UIInventoryPanel::PlayWornAttributeEffect() {
+  UIEquipPresetPanel* presets = _UIEquipItemPresetPanel.Get();
+  ActorsFace& actors = ActorsFace::Get();
+  if (!presets || !actors.HasControlActor()) return;
+  // The worn pieces of the player's attack element light up.
+  if (const auto vitals = actors.ActorVitals(actors.ControlActorId()))
+    presets->UpdateAttributeEffect(vitals->attackerOpposition, true);
 }
 
 void UIInventoryPanel::OnHide(ShowUIContentsParam* /*param*/) {
@@ -260,6 +287,11 @@ void UIInventoryPanel::OnHide(ShowUIContentsParam* /*param*/) {
   for (const char* key : {"inventory_weapon", "inventory_armor", "inventory_accessory"}) hud.SetNotice(key, false);
   if (UIInventoryControl* list = InventoryControl()) list->Hide();
   SendInteraction(kUiTag, 1);
+  // The field's skill bar comes back in under the closed inventory, the top
+  // bar's widgets and the HUD with it.
+  CombatFace::Get().PlayAnimationActiveSkillSlot();
+  if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->ShowTopbarUI(true);
+  if (UIManager::CheckInstantiation()) UIManager::Instance()->RevertToSynchroHUD();
   TooltipsFace::Get().ClearTooltipPosition();
   sceneObject()->SetActive(false);
   isShow = false;

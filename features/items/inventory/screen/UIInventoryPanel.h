@@ -120,6 +120,12 @@ class UIInventoryPanel : public KVUI::UITemplateBehaviour<UIInventoryPanel>, pub
 
  private:
   void EnsureEquipmentMode(EquipmentMode target);
+  // After the screen's entry: the worn equipment of the player's attack
+  // element plays its effect in the preset panel.
+  void PlayWornAttributeEffect();
+  // The right-hand part slides in from its hidden place to its shown one
+  // with the screens' entry timing, easing out.
+  void SlideInRightDivision();
 
   int _tabIndex = 0;
   bool isInit = false;

@@ -5,6 +5,7 @@
 #include "core/MirelHelper.h"
 #include "data/rows/GameContentsMapData.h"
 #include "data/rows/GameItemData.h"
+#include "data/rows/GameItemEquipSlotData.h"
 #include "data/rows/GameStorageUIData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -15,6 +16,7 @@
 #include "features/items/inventory/screen/UIInventoryControl.h"
 #include "features/items/inventory/screen/testing/ItemScreenTestBed.h"
 #include "features/items/model/MirelItemChangeControl.h"
+#include "features/items/presets/UIEquipPreset.h"
 #include "features/items/presets/UIEquipPresetPanel.h"
 #include "features/items/testing/ItemsTestFaces.h"
 #include "net/connector/records/items.pb.h"
@@ -22,16 +24,20 @@
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "net/session/model/Shortcut.h"
+#include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingTutorials.h"
 #include "ui/framework/UIPopupButton.h"
 #include "ui/framework/UIPopupWindow.h"
 #include "ui/framework/UIViewText.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
+#include "ui/widgets/itemicon/UIItemAttributeFX.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/testing/InvenItemRecords.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
 
@@ -127,10 +133,31 @@ TEST_F(InventoryScreen, TheSkillSlotsAndTheMinimapMakeRoomWhileTheScreenIsOpen) 
   EXPECT_FALSE(combat.Has("ShowSkillHudInventory(false)"));
   EXPECT_FALSE(hud.Has("SetMinimapHudPanelShown(true)"));
   EXPECT_FALSE(hud.Has("RefreshWealthInfo()"));
+  EXPECT_FALSE(combat.Has("PlayAnimationActiveSkillSlot()"));
   panel->OnHide(nullptr);
   EXPECT_TRUE(combat.Has("ShowSkillHudInventory(false)"));
+  EXPECT_EQ(combat.Count("PlayAnimationActiveSkillSlot"), 1);
   EXPECT_TRUE(hud.Has("SetMinimapHudPanelShown(true)"));
   EXPECT_TRUE(hud.Has("RefreshWealthInfo()"));
+}
+
+// The right-hand part starts at its hidden place and, after the entry's
+// wait, slides to its shown place within the entry time.
+TEST_F(InventoryScreen, TheRightHandPartSlidesIn) {
+  MirelHelper::uiAnimShowTime = 0.2f;
+  MirelHelper::uiAnimWaitShowTime = 0.1f;
+  panel->acRightDivisionHide->SetPosition({500, 0, 0});
+  panel->acRightDivisionShow->SetPosition({0, 0, 0});
+  panel->OnShow(nullptr, {});
+  engine::Transform* right = panel->acRightDivision->transform();
+  EXPECT_FLOAT_EQ(right->position().x, 500.0f);
+  frames.Step(2);  // still waiting
+  EXPECT_FLOAT_EQ(right->position().x, 500.0f);
+  frames.Step(5);  // on its way
+  EXPECT_LT(right->position().x, 500.0f);
+  EXPECT_GT(right->position().x, 0.0f);
+  frames.Step(10);
+  EXPECT_NEAR(right->position().x, 0.0f, 0.01f);
 }
 
 TEST_F(InventoryScreen, AnAlarmsTabOpensTheCostumesInTheLookView) {
@@ -365,6 +392,91 @@ TEST_F(InventoryScreen, ADoubleTouchOnAWornItemAsksToTakeItOff) {
   panel->OnDoubleClickUnEquipItemEvent(nullptr, 0);  // an empty slot asks nothing
   EXPECT_EQ(faces.connector.SentOf<KVNF::cs_management_item_change_req>().size(), 1u);
   engine::SceneObject::Destroy(cell);
+}
+
+// The screen over a worn helmet of element 2.
+class InventoryScreenWorn : public items_test::ItemScreenTestBed {
+ protected:
+  void SetUp() override {
+    ItemScreenTestBed::SetUp();
+    Prepare("[]",
+            {{"GameItemData", R"([
+                     {"Key": 510, "sort": "armor", "itemtype": "helmet", "equipItemSortType": 2}])"},
+             {"GameItemEquipSlotData", R"([{"slot": 2, "sort": "armor", "itemtype": "helmet", "slot_type": 0}])"}});
+    GameItemEquipSlotData::ReadAll();
+    MirelHelper::uiAnimShowTime = 0.0f;
+    MirelHelper::uiAnimWaitShowTime = 0.0f;
+    items.hasItemQueryManager = true;
+    auto helmet = std::make_shared<KVNF::InvenItem>(InvenItemRecords::Record(40, 510));
+    KVNF::TextItem* element = helmet->add_property();
+    element->set_id(14);
+    element->set_fvalue(2);
+    helmet->set_equipped(true);
+    helmet->set_equipped_type(1);
+    items.invenLists[2].push_back(helmet);
+    engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UIInventoryPanel");
+    panel = UIInventoryPanel::BuildTemplate(*root);
+    frames.Step();
+  }
+  int HelmetGlow() {
+    UIEquipPreset* view = panel->_UIEquipItemPresetPanel->uiEquipPresetArray[0].Get();
+    UIInvenItem* helmet = view ? view->Slot(0) : nullptr;
+    return helmet && helmet->_uiItemAttributeFX ? helmet->_uiItemAttributeFX->GlowAttribute() : -1;
+  }
+
+  UIInventoryPanel* panel = nullptr;
+};
+
+// Once the screen has come in, the worn pieces of the player's attack
+// element light up; another element lights nothing.
+TEST_F(InventoryScreenWorn, AfterItsEntryTheWornPiecesOfThePlayersElementLightUp) {
+  const struct {
+    int element;
+    int glow;
+  } cases[] = {{3, 0}, {2, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.element);
+    faces.actors.vitals[1].attackerOpposition = c.element;
+    panel->OnShow(nullptr, {});
+    frames.Step();
+    frames.Step();
+    EXPECT_EQ(HelmetGlow(), c.glow);
+    panel->OnHide(nullptr);
+  }
+}
+
+// The screen under the contents top bar.
+class InventoryScreenUnderTopbar : public items_test::ItemScreenTestBed {
+ protected:
+  void SetUp() override {
+    ItemScreenTestBed::SetUp();
+    AddTemplate(std::string(UIContentsTopbar::kTemplatePath) + ".template", "UIContentsTopbar",
+                UIContentsTopbar::BuildTemplate);
+    Prepare("[]", {});
+    MirelHelper::uiAnimShowTime = 0.0f;
+    MirelHelper::uiAnimWaitShowTime = 0.0f;
+    bar = UIContentsTopbar::CreateOrGetDefault();
+    engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UIInventoryPanel");
+    panel = UIInventoryPanel::BuildTemplate(*root);
+    frames.Step();
+  }
+
+  UIContentsTopbar* bar = nullptr;
+  UIInventoryPanel* panel = nullptr;
+};
+
+// While the screen shows, the top bar's own back and buttons make room; as
+// it closes they come back.
+TEST_F(InventoryScreenUnderTopbar, TheTopBarsWidgetsMakeRoomWhileTheScreenShows) {
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->backBtn);
+  bar->ShowTopbarUI(true);
+  panel->OnShow(nullptr, {});
+  EXPECT_FALSE(bar->backBtn->sceneObject()->activeSelf());
+  if (bar->topBackImage) EXPECT_FALSE(bar->topBackImage->activeSelf());
+  panel->OnHide(nullptr);
+  EXPECT_TRUE(bar->backBtn->sceneObject()->activeSelf());
+  if (bar->topBackImage) EXPECT_TRUE(bar->topBackImage->activeSelf());
 }
 
 }  // namespace

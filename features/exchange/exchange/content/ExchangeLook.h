@@ -7,24 +7,20 @@
 
 namespace engine {
 class Button;
-class InputField;
 class RichTextLabel;
 class Transform;
 }  // namespace engine
 
-// The exchange screens' own pieces over the UI framework's parts
-// (UiParts): their panel shades, a button with its label, an input field,
-// the frame of a filter popup. Their labels show texts from outside (item
-// names) as they are, never as markup.
-class ExchangeUiParts {
+// The exchange screens' look over the UI framework's parts (UiParts):
+// their panel shades, the shade of their buttons (whose captions are named
+// after the button + "Text"), the font of their labels, and the frame of a
+// filter popup. Their labels show texts from outside (item names) as they
+// are, never as markup.
+class ExchangeLook {
  public:
   static constexpr engine::Color Shade(float shade = 0.2f) { return {shade * 0.8f, shade, shade * 1.3f, 1.0f}; }
+  static constexpr engine::Color kButtonShade{0.35f * 0.8f, 0.35f, 0.35f * 1.3f, 1.0f};  // Shade(0.35f)
   static constexpr float kLabelFont = 22;
-  // A button with a label named `name` + "Text" over it.
-  static engine::Button* Button(engine::Transform* parent, const char* name, engine::Vector2 size,
-                                engine::Vector2 position, engine::RichTextLabel** label = nullptr);
-  static engine::InputField* Input(engine::Transform* parent, const char* name, engine::Vector2 size,
-                                   engine::Vector2 position);
   // The frame of a filter popup on its root: the background button over
   // the screen, the window, its title (a text key) and the reset, cancel
   // and confirm buttons.

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 class Behaviour;
@@ -16,15 +19,25 @@ namespace KVNF {
 class Param;
 }
 
-// What the inventory's option popups share beside the UI framework's parts
-// (UiParts) their templates are built of: their button look, their apply,
-// close and cancel buttons, the read of two stored option types before they
-// draw, and their showing in front.
-class InventoryPopupParts {
+// What the inventory's screens and option popups share: the look of their
+// buttons (built with UiParts), their apply, close and cancel buttons, the
+// read of two stored option types before they draw, and their showing in
+// front.
+class InventoryOptionPopups {
  public:
-  // A button; with `label`, a text under it.
-  static engine::Button* MakeButton(const char* name, engine::Transform* parent,
-                                    engine::Ref<engine::RichTextLabel>* label);
+  // The inventory buttons' back and the size of their captions.
+  static constexpr engine::Color kButtonColour{0.16f, 0.36f, 0.62f, 0.95f};
+  static constexpr float kCaptionSize = 24.0f;
+  static constexpr engine::Vector2 kButtonSize{100.0f, 100.0f};
+  // A button of the inventory's look made by UiParts; with `caption`, its
+  // caption "Text" covers it, centred.
+  struct ButtonPart {
+    const char* name;
+    engine::Transform* parent;
+    engine::Ref<engine::Button>* button;
+    engine::Ref<engine::RichTextLabel>* caption;
+  };
+  static void Build(std::initializer_list<ButtonPart> parts);
   // Apply with the click sound, close and cancel with theirs.
   static void WireButtons(engine::Button* apply, engine::Button* close, engine::Button* cancel,
                           std::function<void()> onApply, std::function<void()> onHide);
