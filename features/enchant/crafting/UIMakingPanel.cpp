@@ -46,6 +46,10 @@ void UIMakingPanel::BuildTemplate(engine::SceneObject& root) {
   auto* panel = root.AddComponent<UIMakingPanel>();
   engine::Transform* backdrop = root.transform();
   panel->_blurBackground = UiParts::WithoutTouches(UiParts::Rect(backdrop, "blurBackground", {1280, 720})->AddComponent<engine::RawImage>());
+  // The blurred capture is tinted with the window's backdrop, as the other
+  // blurred screens do: the field shows through dimmed, and without a
+  // capture the backdrop reads dark rather than bare.
+  panel->_blurBackground->SetColor(kUIMakingPanelBackdrop);
   panel->_darkBackground = UiParts::Panel(backdrop, "darkBackground", {1280, 720}, {0, 0}, kUIMakingPanelBackdrop);
   panel->_originMarker = engine::RectTransform::Of(UiParts::Rect(backdrop, "originMarker", {0, 0}, {-1280, 0}));
   panel->_targetMarker = engine::RectTransform::Of(UiParts::Rect(backdrop, "targetMarker", {0, 0}, {0, 0}));

@@ -275,6 +275,19 @@ TEST_F(MakingPanelTest, TheCellsShowTheRowsAndTheirTouchesActOnThem) {
 
 // One tab per category, the selected one in its active look; a touch on
 // another selects it and asks for the list again.
+// Every mark of the list's cells draws in a look of its own: none is an
+// image left in its plain white before a sprite.
+TEST_F(MakingPanelTest, NoPartOfTheListsCellsIsABareWhiteImage) {
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("cells");
+  UIMakingRecipeItem::BuildTemplate(root->transform());
+  UIMakingRecipeSubGroupItem::BuildTemplate(root->transform());
+  for (engine::Image* image : root->GetComponentsInChildren<engine::Image>(true)) {
+    const engine::Color c = image->color();
+    const bool bareWhite = !image->sprite() && c.r == 1.0f && c.g == 1.0f && c.b == 1.0f && c.a > 0.0f;
+    EXPECT_FALSE(bareWhite) << image->sceneObject()->name();
+  }
+}
+
 TEST_F(MakingPanelTest, TheCategoryTabsShowTheCategoriesAndATouchSelectsOne) {
   panel->OnShow("equip", std::nullopt);
   engine::Transform* content = panel->TabContent();
@@ -307,6 +320,10 @@ TEST_F(MakingPanelTest, TheWindowSlidesInOverTheBlurredCameraAndClosingBringsThe
   panel->OnShow("equip", std::nullopt);
   EXPECT_TRUE(camera.Has("CaptureBlurBackGroundImage()"));
   EXPECT_TRUE(panel->_blurBackground->enabled());
+  // The capture shows tinted dark, as under the other blurred screens.
+  const engine::Color tint = panel->_blurBackground->color();
+  EXPECT_LT(tint.r + tint.g + tint.b, 0.5f);
+  EXPECT_GT(tint.a, 0.9f);
   ASSERT_TRUE(tooltips.position.has_value());
   EXPECT_EQ(tooltips.position->x, 300.0f);
   const engine::Vector2 origin = panel->_originMarker->anchoredPosition();
