@@ -324,6 +324,13 @@ TEST_F(MakingPanelTest, TheWindowSlidesInOverTheBlurredCameraAndClosingBringsThe
   const engine::Color tint = panel->_blurBackground->color();
   EXPECT_LT(tint.r + tint.g + tint.b, 0.5f);
   EXPECT_GT(tint.a, 0.9f);
+  for (engine::Component* backdrop : {static_cast<engine::Component*>(panel->_blurBackground.Get()),
+                                      static_cast<engine::Component*>(panel->_darkBackground.Get())}) {
+    const engine::RectTransform* rect = engine::RectTransform::Of(backdrop->sceneObject());
+    EXPECT_EQ(rect->anchorMin(), (engine::Vector2{0, 0})) << "the backdrops cover the screen";
+    EXPECT_EQ(rect->anchorMax(), (engine::Vector2{1, 1}));
+    EXPECT_EQ(rect->sizeDelta(), (engine::Vector2{0, 0}));
+  }
   ASSERT_TRUE(tooltips.position.has_value());
   EXPECT_EQ(tooltips.position->x, 300.0f);
   const engine::Vector2 origin = panel->_originMarker->anchoredPosition();
