@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "features/enchant/crafting/testing/CraftingScene.h"
 #include "net/connector/records/player_reports.pb.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 
 namespace {
 
@@ -258,6 +259,11 @@ TEST_F(MakingPanelTest, TheCellsShowTheRowsAndTheirTouchesActOnThem) {
     EXPECT_EQ(cell->_cannotMakeBg->activeSelf(), !c.canMake && !c.selected);
     EXPECT_EQ(cell->_cannotMakeSelectedBg->activeSelf(), !c.canMake && c.selected);
   }
+  // The recipe's picture is loaded at once, never left waiting on a later load.
+  const UIInvenItem* icon = list->RecipeCell(2)->_invenItem->GetComponent<UIInvenItem>();
+  ASSERT_NE(icon, nullptr);
+  EXPECT_FALSE(icon->itemIconImg.IsAsyncLoading());
+  EXPECT_TRUE(icon->itemIconImg.active());
   EXPECT_EQ(list->RecipeCell(2)->_levelText->text(), "Lv 4");
   EXPECT_EQ(list->RecipeCell(3)->_levelText->text(), "Lv 1");
 

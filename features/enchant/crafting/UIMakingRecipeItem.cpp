@@ -123,11 +123,13 @@ void UIMakingRecipeItem::DrawIcon(const GameRecipeData& recipe) {
   if (!icon) return;
   _drawnIconKey = recipe.Key;
   // The recipe's own picture with its tier, not enchanted, and the corner
-  // icon of the made item's kind when that item has a row.
-  icon->SetItemIcon(recipe.GetIconPath());
-  icon->SetEnchantLevelAndTier(0, recipe.tier, false);
+  // icon of the made item's kind when that item has a row. The pictures
+  // load at once: the row is drawn again only for another recipe.
+  icon->SetSyncLoadItemImage(true)->SetItemIcon2(recipe.GetIconPath());
   const std::shared_ptr<const GameItemData> made = GameItemData::Find(recipe.dropGroup_create_key);
-  if (made) icon->SetPartsDivisionType(made.get());
+  if (made) icon->SetPartsDivision(made.get());
+  icon->Apply();
+  icon->SetEnchantLevelAndTier(0, recipe.tier, false);
 }
 
 TutorialDynamicValue UIMakingRecipeItem::GetTutorialDynamicItemValue(int valueType, const std::string& /*tag_id*/) {
