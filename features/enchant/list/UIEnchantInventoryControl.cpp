@@ -103,12 +103,17 @@ void UIEnchantInventoryControl::ShowPreset() {
 }
 
 void UIEnchantInventoryControl::OnPresetTooltipEvent(int eventType, std::int64_t itemId) {
-  if (eventType != kChoiceEvent && eventType != kCancelEvent) return;
-  const std::shared_ptr<KVNF::InvenItem> record = ItemsFace::Get().GetItem(kCharInven, itemId);
-  if (!record) return;
+  if (eventType == kChoiceEvent || eventType == kCancelEvent) ChoosePresetItem(itemId, eventType == kChoiceEvent);
+}
+
+bool UIEnchantInventoryControl::ChoosePresetItem(std::int64_t itemId, bool attach) {
+  const std::shared_ptr<KVNF::InvenItem> record =
+      _UIEquipItemPanel ? ItemsFace::Get().GetItem(kCharInven, itemId) : nullptr;
+  if (!record || !record->equipped()) return false;
   KVNFCopyClass::InvenItem item;
   item.CopyEx(*record);
-  Relay(item, eventType == kChoiceEvent);
+  Relay(item, attach);
+  return true;
 }
 
 UIServantInventoryControl* UIEnchantInventoryControl::ServantInventoryControl() {

@@ -86,6 +86,9 @@ class UIEnchantInventoryControl : public engine::Behaviour {
   // A button of a preset strip slot's tooltip: the choice attaches the
   // worn item, the cancel takes it off.
   void OnPresetTooltipEvent(int eventType, std::int64_t itemId);
+  // The same choice (or cancel) of the worn item of that id; false when
+  // the strip is not made or the item is not worn.
+  bool ChoosePresetItem(std::int64_t itemId, bool attach);
   std::function<void(std::int64_t itemId, int lockState)> _onItemLockCallback;
   // Lists the items again (after every change of an enchant slot or of the bag).
   void RefreshInventory();

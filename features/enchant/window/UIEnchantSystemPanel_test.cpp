@@ -198,6 +198,8 @@ TEST_F(EnchantWindow, ThePresetStripChoosesWornItemsAndShowsAgainAfterALockChang
   EXPECT_GT(items.Count("ShowEquipPresetPanel"), 0);
 
   ASSERT_TRUE(items.equipPresetTooltipEvent);
+  EXPECT_FALSE(List().ChoosePresetItem(kSwordId, true)) << "the strip holds only worn items";
+  items.items[{2, kSwordId}]->set_equipped(true);
   items.equipPresetTooltipEvent(0, kSwordId);  // closing the tooltip chooses nothing
   EXPECT_EQ(window->EnchantPanel()->GetAttachItem(), nullptr);
   items.equipPresetTooltipEvent(1, kSwordId);
@@ -205,6 +207,9 @@ TEST_F(EnchantWindow, ThePresetStripChoosesWornItemsAndShowsAgainAfterALockChang
   EXPECT_EQ(window->EnchantPanel()->GetAttachItem()->Id(), kSwordId);
   items.equipPresetTooltipEvent(6, kSwordId);
   EXPECT_EQ(window->EnchantPanel()->GetAttachItem(), nullptr);
+  EXPECT_TRUE(List().ChoosePresetItem(kSwordId, true));
+  ASSERT_NE(window->EnchantPanel()->GetAttachItem(), nullptr);
+  List().ChoosePresetItem(kSwordId, false);
 
   std::vector<std::pair<std::int64_t, int>> locks;
   List()._onItemLockCallback = [&](std::int64_t id, int state) { locks.emplace_back(id, state); };
