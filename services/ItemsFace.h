@@ -302,6 +302,17 @@ class ItemsFace {
   virtual void SetUserInfoEquipItems(engine::SceneObject& panel, int equipmentMode,
                                      const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items) = 0;
   virtual void SetUserInfoEquipTooltipPosition(engine::SceneObject& panel, const engine::Vector3& position) = 0;
+  // UIEquipPresetPanel.Show: the panel's sets show what the player wears now.
+  virtual void ShowEquipPresetPanel(engine::SceneObject& panel) = 0;
+  // SetToggleGroup: the panel's slots join the owner's group.
+  virtual void SetEquipPresetToggleGroup(engine::SceneObject& panel, engine::ToggleGroup* group) = 0;
+  // onItemLockCallback: told after a lock change from the panel's tooltip.
+  virtual void SetEquipPresetItemLockCallback(engine::SceneObject& panel,
+                                              std::function<void(std::int64_t itemId, int lockState)> onLock) = 0;
+  // onValueChanedToolTipEvent: the buttons of a touched slot's tooltip
+  // (UIItemTooltipEventType, item id).
+  virtual void SetEquipPresetTooltipEvent(engine::SceneObject& panel,
+                                          std::function<void(int eventType, std::int64_t itemId)> onEvent) = 0;
   // The live item list of an inventory (the character inventory is 2);
   // none without one.
   virtual const std::vector<std::shared_ptr<KVNF::InvenItem>>* GetInvenItemList(std::int32_t invenType) = 0;

@@ -67,7 +67,9 @@ PilotStep::Progress PilotEnchantStep::Enchant() {
   UIEnchantPanel* panel = window->EnchantPanel();
   if (!panel) return Progress::GaveUp;
   if (!attached_) {
-    if (!window->InventoryControl() || !window->InventoryControl()->Touch(itemId_)) return Progress::GaveUp;
+    // The worn weapon is chosen from the preset strip's tooltip.
+    UIEnchantInventoryControl* list = window->InventoryControl();
+    if (!list || !(list->Touch(itemId_) || list->ChoosePresetItem(itemId_, true))) return Progress::GaveUp;
     attached_ = true;
     return Progress::Going;
   }

@@ -1,6 +1,7 @@
 #include "features/items/MirelItems.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "assets/InventoryIconCache.h"
 #include "data/rows/GameActorData.h"
@@ -555,6 +556,20 @@ void MirelItems::SetUserInfoEquipItems(engine::SceneObject& panel, int equipment
 }
 void MirelItems::SetUserInfoEquipTooltipPosition(engine::SceneObject& panel, const engine::Vector3& position) {
   if (auto* presets = panel.GetComponent<UIEquipPresetPanel>()) presets->SetTooltipPosition(position);
+}
+void MirelItems::ShowEquipPresetPanel(engine::SceneObject& panel) {
+  if (auto* presets = panel.GetComponent<UIEquipPresetPanel>()) presets->Show();
+}
+void MirelItems::SetEquipPresetToggleGroup(engine::SceneObject& panel, engine::ToggleGroup* group) {
+  if (auto* presets = panel.GetComponent<UIEquipPresetPanel>()) presets->SetToggleGroup(group);
+}
+void MirelItems::SetEquipPresetItemLockCallback(engine::SceneObject& panel,
+                                                std::function<void(std::int64_t itemId, int lockState)> onLock) {
+  if (auto* presets = panel.GetComponent<UIEquipPresetPanel>()) presets->_onItemLockCallback = std::move(onLock);
+}
+void MirelItems::SetEquipPresetTooltipEvent(engine::SceneObject& panel,
+                                            std::function<void(int eventType, std::int64_t itemId)> onEvent) {
+  if (auto* presets = panel.GetComponent<UIEquipPresetPanel>()) presets->_onValueChanedToolTipEvent = std::move(onEvent);
 }
 bool MirelItems::IsInventoryPanelShown() {
   UIInventoryPanel* panel = UIInventoryPanel::GetDefault();

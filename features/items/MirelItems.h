@@ -133,6 +133,12 @@ class MirelItems final : public ItemsFace {
   void SetUserInfoEquipItems(engine::SceneObject& panel, int equipmentMode,
                              const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items) override;
   void SetUserInfoEquipTooltipPosition(engine::SceneObject& panel, const engine::Vector3& position) override;
+  void ShowEquipPresetPanel(engine::SceneObject& panel) override;
+  void SetEquipPresetToggleGroup(engine::SceneObject& panel, engine::ToggleGroup* group) override;
+  void SetEquipPresetItemLockCallback(engine::SceneObject& panel,
+                                      std::function<void(std::int64_t itemId, int lockState)> onLock) override;
+  void SetEquipPresetTooltipEvent(engine::SceneObject& panel,
+                                  std::function<void(int eventType, std::int64_t itemId)> onEvent) override;
   void SetEquipPresetItems(engine::SceneObject& preset,
                            const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items) override;
 

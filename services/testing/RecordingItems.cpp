@@ -1,6 +1,7 @@
 #include "services/testing/RecordingItems.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -261,6 +262,23 @@ void RecordingItems::SetUserInfoEquipItems(engine::SceneObject& /*panel*/, int e
 
 void RecordingItems::SetUserInfoEquipTooltipPosition(engine::SceneObject& /*panel*/, const engine::Vector3& /*position*/) {
   Note("SetUserInfoEquipTooltipPosition");
+}
+
+void RecordingItems::ShowEquipPresetPanel(engine::SceneObject& /*panel*/) { Note("ShowEquipPresetPanel"); }
+
+void RecordingItems::SetEquipPresetToggleGroup(engine::SceneObject& /*panel*/, engine::ToggleGroup* group) {
+  equipPresetToggleGroup = group;
+  Note("SetEquipPresetToggleGroup");
+}
+
+void RecordingItems::SetEquipPresetItemLockCallback(engine::SceneObject& /*panel*/,
+                                                    std::function<void(std::int64_t itemId, int lockState)> onLock) {
+  equipPresetLockCallback = std::move(onLock);
+}
+
+void RecordingItems::SetEquipPresetTooltipEvent(engine::SceneObject& /*panel*/,
+                                                std::function<void(int eventType, std::int64_t itemId)> onEvent) {
+  equipPresetTooltipEvent = std::move(onEvent);
 }
 
 const std::vector<std::shared_ptr<KVNF::InvenItem>>* RecordingItems::GetInvenItemList(std::int32_t invenType) {

@@ -125,6 +125,17 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
   void SetUserInfoEquipItems(engine::SceneObject& panel, int equipmentMode,
                              const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items) override;
   void SetUserInfoEquipTooltipPosition(engine::SceneObject& panel, const engine::Vector3& position) override;
+  // Noted as "ShowEquipPresetPanel" and "SetEquipPresetToggleGroup"; the
+  // lock callback is kept to be raised by a test.
+  void ShowEquipPresetPanel(engine::SceneObject& panel) override;
+  void SetEquipPresetToggleGroup(engine::SceneObject& panel, engine::ToggleGroup* group) override;
+  void SetEquipPresetItemLockCallback(engine::SceneObject& panel,
+                                      std::function<void(std::int64_t itemId, int lockState)> onLock) override;
+  void SetEquipPresetTooltipEvent(engine::SceneObject& panel,
+                                  std::function<void(int eventType, std::int64_t itemId)> onEvent) override;
+  std::function<void(std::int64_t itemId, int lockState)> equipPresetLockCallback;
+  std::function<void(int eventType, std::int64_t itemId)> equipPresetTooltipEvent;
+  engine::ToggleGroup* equipPresetToggleGroup = nullptr;
   std::map<int, std::vector<int>> userInfoEquipKeys;  // by equipment mode
   void SetEquipPresetItems(engine::SceneObject& preset,
                            const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items) override;

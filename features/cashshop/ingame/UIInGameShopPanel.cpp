@@ -60,7 +60,7 @@ std::int64_t IntegerArg(const std::vector<std::any>& args, std::size_t i) {
 }
 
 UIShopProductListItem* MakeRow(engine::Transform* parent) {
-  engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UIShopProductListItem", parent);
+  engine::SceneObject* object = UiParts::Rect(parent, "UIShopProductListItem");
   UIShopProductListItem::BuildTemplate(*object);
   return object->GetComponent<UIShopProductListItem>();
 }

@@ -17,7 +17,6 @@ namespace {
 constexpr const char* kTag = "IAP";
 constexpr float kTopSeconds = 3.0f;
 constexpr int kStoreMessageLayer = 6001;
-MirelIAPManager2* sInstance = nullptr;
 
 using Store = sdk::store::ScriptedStore;
 
@@ -25,12 +24,9 @@ std::string CatalogueId(const GameCashShopData& row) { return std::to_string(row
 
 }  // namespace
 
-MirelIAPManager2* MirelIAPManager2::Get() { return sInstance; }
-
 MirelIAPManager2::MirelIAPManager2(Store& store, ReturnMarketAction& queue, MirelCashShopManager& shop,
                                    TargetStoreType storeType, Platform platform)
     : store_(store), queue_(queue), shop_(shop), storeType_(storeType), platform_(platform) {
-  sInstance = this;
   shop_.SetStoreBuyer([this](const GameCashShopData& row, MirelCashShopManager::StoreResultCallback onStore) {
     return BuyProduct(&row, [this, onStore = std::move(onStore)](const PurchaseResult& result) {
       if (onStore) onStore(result);
@@ -59,7 +55,6 @@ MirelIAPManager2::~MirelIAPManager2() {
   shop_.SetLocalizedPriceSource(nullptr);
   shop_.SetConfirmPendingPurchase(nullptr);
   queue_.SetOnRefused(nullptr);
-  if (sInstance == this) sInstance = nullptr;
 }
 
 MirelIAPManager2::Route MirelIAPManager2::RouteOf() const {

@@ -7,6 +7,7 @@
 #include "core/TargetStoreType.h"
 #include "features/cashshop/purchase/PurchaseResult.h"
 #include "net/session/ReplySlot.h"
+#include "net/session/SessionManager.h"
 #include "sdk/store/ScriptedStore.h"
 
 class GameCashShopData;
@@ -32,8 +33,9 @@ class ReturnMarketAction;
 // store connection is shared with the pushed-transaction confirmations.
 // When the server refuses the report of the purchase a buyer waits on, the
 // purchase ends there (the server's refusal shows in the play scene).
-// Main thread only.
-class MirelIAPManager2 final : public sdk::store::ScriptedStore::Listener {
+// The single instance (Get) is the newest from its construction until it
+// goes; it answers no messages. Main thread only.
+class MirelIAPManager2 final : public SessionManager<MirelIAPManager2>, public sdk::store::ScriptedStore::Listener {
  public:
   using TargetStoreType = ::TargetStoreType;
   enum class Platform { Android, IOS, Desktop, Other };
@@ -44,11 +46,6 @@ class MirelIAPManager2 final : public sdk::store::ScriptedStore::Listener {
   MirelIAPManager2(sdk::store::ScriptedStore& store, ReturnMarketAction& queue, MirelCashShopManager& shop,
                    TargetStoreType storeType, Platform platform);
   ~MirelIAPManager2() override;
-  MirelIAPManager2(const MirelIAPManager2&) = delete;
-  MirelIAPManager2& operator=(const MirelIAPManager2&) = delete;
-
-  static MirelIAPManager2* Get();
-
   // Buys one unit; false when no purchase started (no route, no row, no
   // store account yet). The store's outcome reaches `result`.
   bool BuyProduct(const GameCashShopData* row, PurchaseCallback result);

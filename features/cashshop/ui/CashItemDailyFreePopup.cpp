@@ -33,16 +33,6 @@ CashItemDailyFreePopupItem* MakeEntry(engine::Transform* parent) {
   return entry;
 }
 
-engine::ScrollRect* VerticalArea(engine::Transform* parent) {
-  engine::SceneObject* area = UiParts::Rect(parent, "ScrollArea", {560, 300}, {0, -10});
-  engine::SceneObject* viewport = UiParts::Rect(area->transform(), "Viewport", {560, 300}, {0, 0});
-  engine::SceneObject* content = UiParts::Rect(viewport->transform(), "Content", {560, 300}, {0, 0});
-  auto* scroll = area->AddComponent<engine::ScrollRect>();
-  scroll->SetViewport(engine::RectTransform::Of(viewport));
-  scroll->SetContent(engine::RectTransform::Of(content));
-  scroll->SetHorizontal(false);
-  return scroll;
-}
 }  // namespace
 
 void CashItemDailyFreePopup::BuildTemplate(engine::SceneObject& root) {
@@ -56,7 +46,8 @@ void CashItemDailyFreePopup::BuildTemplate(engine::SceneObject& root) {
   popup->closeButton =
       UiParts::CaptionButton(w, "CloseButton", {44, 44}, {280, 205}, CashShopLook::Panel(CashShopLook::kButtonShade),
                              "Text", CashShopLook::kLabelFont);
-  popup->scrollArea = VerticalArea(w);
+  popup->scrollArea = UiParts::ScrollArea(w, "ScrollArea", {560, 300}, {0, -10});
+  popup->scrollArea->SetHorizontal(false);
   popup->entryTemplate = MakeEntry(popup->scrollArea->content());
   popup->descLabel = UiParts::RichLabel(w, "Desc", {560, 40}, {0, -195}, 18);
 }

@@ -124,7 +124,7 @@ engine::Routine UIEmoticonPanel::BuildAfterFirstFrame() {
         if (UIEmoticonPanel* panel = self.Get()) panel->OnUpdateItem(index, cell);
       },
       [](engine::Transform* parent) {
-        engine::SceneObject* cell = engine::SceneObject::CreateWith<engine::RectTransform>("UIEmoticonItem", parent);
+        engine::SceneObject* cell = UiParts::Rect(parent, "UIEmoticonItem");
         UIEmoticonItem::BuildTemplate(*cell);
         return cell;
       });

@@ -8,7 +8,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "features/chat/friends/SocialViewParts.h"
 #include "features/chat/friends/MirelFriendListManager.h"
 #include "features/chat/friends/UIFindUserPopup.h"
 #include "features/chat/friends/UIFriendSimplelInfoPopup.h"
@@ -29,6 +28,7 @@
 #include "services/testing/RecordingPvp.h"
 #include "services/testing/RecordingServants.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/modelview/UIModelView.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
@@ -225,7 +225,7 @@ TEST_F(FriendPopupsTest, TheRelationPicksTheFriendButtonAndItsAction) {
     engine::Button* hidden = c.request ? popup->_friendCancelButton.Get() : popup->_friendRequestButton.Get();
     EXPECT_TRUE(shown->sceneObject()->activeSelf()) << c.relation;
     EXPECT_FALSE(hidden->sceneObject()->activeSelf()) << c.relation;
-    EXPECT_EQ(SocialViewParts::Caption(shown)->text(), c.caption);
+    EXPECT_EQ(UiParts::CaptionOf(shown)->text(), c.caption);
     EXPECT_EQ(shown->interactable(), c.interactable) << c.relation;
     ui.sectionPopups.clear();
     popup->OnClickFriendButton();

@@ -47,33 +47,22 @@ void SocialViewParts::TabLook(engine::SceneObject* tab) {
   }
 }
 
-engine::Text* SocialViewParts::Label(const char* name, engine::Transform* parent) {
-  engine::Text* label = UiParts::Rect(parent, name)->AddComponent<engine::Text>();
+engine::Text* SocialViewParts::Typed(engine::Text* label) {
+  if (!label) return label;
   label->SetFontSize(kFontSize);
   label->SetAlignment(engine::TextAnchor::MiddleLeft);
   return label;
 }
 
-engine::Text* SocialViewParts::PlainLabel(const char* name, engine::Transform* parent) {
-  engine::Text* label = Label(name, parent);
-  label->SetSupportRichText(false);
-  return label;
-}
-
-engine::Button* SocialViewParts::MakeButton(const char* name, engine::Transform* parent, engine::Text** caption) {
-  engine::SceneObject* object = UiParts::Rect(parent, name);
-  object->AddComponent<engine::Image>()->SetColor(engine::Color(0.2f, 0.4f, 0.75f, 1.0f));
-  engine::Button* button = object->AddComponent<engine::Button>();
-  engine::Text* label = Label("Text", object->transform());
-  label->SetAlignment(engine::TextAnchor::MiddleCenter);
-  engine::RectTransform::Of(label->sceneObject())->SetAnchors({0, 0}, {1, 1});
-  engine::RectTransform::Of(label->sceneObject())->SetSizeDelta({0, 0});
-  if (caption) *caption = label;
+engine::Button* SocialViewParts::ButtonLook(engine::Button* button) {
+  if (!button) return button;
+  Backdrop(button->sceneObject(), 0.2f, 0.4f, 0.75f, 1.0f);
+  if (engine::Text* caption = UiParts::CaptionOf(button)) {
+    Typed(caption)->SetAlignment(engine::TextAnchor::MiddleCenter);
+    engine::RectTransform::Of(caption->sceneObject())->SetAnchors({0, 0}, {1, 1});
+    engine::RectTransform::Of(caption->sceneObject())->SetSizeDelta({0, 0});
+  }
   return button;
-}
-
-engine::Text* SocialViewParts::Caption(engine::Button* button) {
-  return button ? button->sceneObject()->GetComponentInChildren<engine::Text>(true) : nullptr;
 }
 
 void SocialViewParts::Place(engine::SceneObject* object, float x, float y, float width, float height) {

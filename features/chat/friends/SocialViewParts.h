@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/math/Vector2.h"
+
 namespace KVNF {
 class LoginSlotData;
 }
@@ -14,10 +16,9 @@ class Text;
 class Transform;
 }  // namespace engine
 
-// The social screens' own pieces over the UI framework's parts (UiParts):
-// their backdrops and tab look, labels in their type size (a plain one
-// shows a player's or the server's text as it stands, no markup), buttons
-// with a caption, placing from the top left corner, and small helpers: a
+// The social screens' look over the UI framework's parts (UiParts): their
+// backdrops and tab look, the type size of their labels and the colour of
+// their buttons, placing from the top left corner, and small helpers: a
 // button whose press plays the click sound, whispering, culture badges.
 class SocialViewParts {
  public:
@@ -29,13 +30,14 @@ class SocialViewParts {
   // A tab item of the social screens: the row colour, its caption over the
   // whole tab, no icon.
   static void TabLook(engine::SceneObject* tab);
-  static engine::Text* Label(const char* name, engine::Transform* parent);
-  // A label that never reads markup in what it shows.
-  static engine::Text* PlainLabel(const char* name, engine::Transform* parent);
-  // A button with a "Text" label under it (`caption`, when asked for).
-  static engine::Button* MakeButton(const char* name, engine::Transform* parent, engine::Text** caption = nullptr);
-  // The caption label of a button made by MakeButton; none without one.
-  static engine::Text* Caption(engine::Button* button);
+  // The size a part has before it is placed.
+  static constexpr engine::Vector2 kPartSize{100.0f, 100.0f};
+  // The label (a UiParts label) in the screens' type size, read from the
+  // left.
+  static engine::Text* Typed(engine::Text* label);
+  // The button (a UiParts text button) in the screens' button colour, its
+  // caption in their type size centred over the whole button.
+  static engine::Button* ButtonLook(engine::Button* button);
   // Places an object from its parent's top left corner: x right, y down.
   static void Place(engine::SceneObject* object, float x, float y, float width, float height);
   static void SetText(engine::Text* label, const std::string& text);

@@ -18,12 +18,13 @@ engine::SceneObject* UIFindUserListItem::Build(engine::Transform* parent) {
   item->_filled = filled;
   item->_empty = UiParts::Rect(row->transform(), "Empty");
   item->_countryIcon = UiParts::Rect(filled->transform(), "CountryIcon");
-  item->_nameText = SocialViewParts::PlainLabel("NameText", filled->transform());
-  item->_guildText = SocialViewParts::PlainLabel("GuildText", filled->transform());
-  item->_levelText = SocialViewParts::Label("LevelText", filled->transform());
-  engine::Text* caption = nullptr;
-  item->_infoButton = SocialViewParts::MakeButton("InfoButton", filled->transform(), &caption);
-  UiParts::Write(caption, "smUI_info");
+  item->_nameText = SocialViewParts::Typed(UiParts::Label(filled->transform(), "NameText", SocialViewParts::kPartSize));
+  item->_guildText = SocialViewParts::Typed(UiParts::Label(filled->transform(), "GuildText", SocialViewParts::kPartSize));
+  item->_levelText = SocialViewParts::Typed(UiParts::MarkupLabel(filled->transform(), "LevelText"));
+  engine::Button* info =
+      SocialViewParts::ButtonLook(UiParts::TextButton(filled->transform(), "InfoButton", SocialViewParts::kPartSize));
+  item->_infoButton = info;
+  UiParts::Write(UiParts::CaptionOf(info), "smUI_info");
   SocialViewParts::Place(row, 0, 0, 600, 90);
   SocialViewParts::Place(filled, 0, 0, 600, 90);
   SocialViewParts::Place(item->_empty.Get(), 0, 0, 600, 90);

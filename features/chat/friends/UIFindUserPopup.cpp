@@ -21,14 +21,14 @@ void UIFindUserPopup::BuildTemplate(engine::SceneObject& root) {
   UIFindUserPopup* popup = root.AddComponent<UIFindUserPopup>();
   engine::Transform* t = root.transform();
   SocialViewParts::PanelBackdrop(&root);
-  popup->_titleText = SocialViewParts::Label("TitleText", t);
-  popup->_closeButton = SocialViewParts::MakeButton("CloseButton", t);
+  popup->_titleText = SocialViewParts::Typed(UiParts::MarkupLabel(t, "TitleText"));
+  popup->_closeButton = SocialViewParts::ButtonLook(UiParts::TextButton(t, "CloseButton", SocialViewParts::kPartSize));
   popup->_input = UiParts::Rect(t, "NickNameInput")->AddComponent<engine::InputField>();
   engine::SceneObject* group = UiParts::Rect(t, "FindButtonGroup");
   popup->_findButtonGroup = group;
-  engine::Text* caption = nullptr;
-  popup->_findButton = SocialViewParts::MakeButton("FindButton", group->transform(), &caption);
-  popup->_emptyText = SocialViewParts::Label("EmptyText", t);
+  popup->_findButton =
+      SocialViewParts::ButtonLook(UiParts::TextButton(group->transform(), "FindButton", SocialViewParts::kPartSize));
+  popup->_emptyText = SocialViewParts::Typed(UiParts::MarkupLabel(t, "EmptyText"));
   engine::Transform* content = nullptr;
   popup->_scrollRect = UiParts::ClampedScrollArea(t, "ScrollView", {600, 450}, {0, 0}, &content);
   engine::SceneObject* row = UIFindUserListItem::Build(content);
@@ -60,7 +60,7 @@ void UIFindUserPopup::InitControl() {
   UiParts::Write(_emptyText.Get(), "UI_chat_search_empty");
   UiParts::Show(_emptyText ? _emptyText->sceneObject() : nullptr, false);
   if (engine::Button* find = _findButton.Get()) {
-    UiParts::Write(SocialViewParts::Caption(find), "UI_chat_search_find");
+    UiParts::Write(UiParts::CaptionOf(find), "UI_chat_search_find");
     EngineEventExtensions::AddListener(find->onClick, [self] {
       if (UIFindUserPopup* popup = self.Get()) popup->OnClickFind();
     }, "event:/se2d/ui/ui_matching_made");

@@ -72,12 +72,12 @@ void UIFriendListPanel::BuildTemplate(engine::SceneObject& root) {
   }
   panel->_tabGroup = tabs->AddComponent<UICatagoryTab>();
   panel->_headerIcon = UiParts::Image(t, "HeaderIcon", {40, 40});
-  panel->_countText = SocialViewParts::Label("CountText", t);
+  panel->_countText = SocialViewParts::Typed(UiParts::MarkupLabel(t, "CountText"));
   panel->_emptyListPanel = UiParts::Rect(t, "EmptyListPanel");
-  panel->_emptyListText = SocialViewParts::Label("EmptyListText", panel->_emptyListPanel->transform());
-  panel->_refreshButton = SocialViewParts::MakeButton("RefreshButton", t);
-  panel->_refreshTimeText = SocialViewParts::Label("RefreshTimeText", panel->_refreshButton->transform());
-  panel->_findButton = SocialViewParts::MakeButton("FindButton", t);
+  panel->_emptyListText = SocialViewParts::Typed(UiParts::MarkupLabel(panel->_emptyListPanel->transform(), "EmptyListText"));
+  panel->_refreshButton = SocialViewParts::ButtonLook(UiParts::TextButton(t, "RefreshButton", SocialViewParts::kPartSize));
+  panel->_refreshTimeText = SocialViewParts::Typed(UiParts::MarkupLabel(panel->_refreshButton->transform(), "RefreshTimeText"));
+  panel->_findButton = SocialViewParts::ButtonLook(UiParts::TextButton(t, "FindButton", SocialViewParts::kPartSize));
   engine::Transform* content = nullptr;
   panel->_scrollRect = UiParts::ClampedScrollArea(t, "ScrollView", {1100, 520}, {0, 0}, &content);
   engine::SceneObject* row = UIFriendListItem::Build(content);
@@ -111,10 +111,10 @@ void UIFriendListPanel::InitControl() {
   SocialViewParts::OnClick(_refreshButton.Get(), [self] {
     if (UIFriendListPanel* panel = self.Get()) panel->OnClickRefresh();
   });
-  if (engine::Text* caption = SocialViewParts::Caption(_findButton.Get()))
+  if (engine::Text* caption = UiParts::CaptionOf(_findButton.Get()))
     caption->SetText(StringsFace::Text("UI_chat_search_find"));
   if (engine::Text* caption =
-          SocialViewParts::Caption(_refreshButton.Get()))
+          UiParts::CaptionOf(_refreshButton.Get()))
     caption->SetText(StringsFace::Text("comn_list_retry"));
   if (_rowTemplate) _rowTemplate->sceneObject()->SetActive(false);
 }

@@ -68,26 +68,26 @@ void UIFriendSimplelInfoPopup::BuildTemplate(engine::SceneObject& root) {
   popup->_backgroundButton = UiParts::Button(t, "BackgroundButton", {1920, 1080});
   popup->_backgroundButton->transform()->SetAsFirstSibling();
   if (auto* shade = popup->_backgroundButton->sceneObject()->GetComponent<engine::Image>()) shade->SetColor({0, 0, 0, 0});
-  popup->_closeButton = SocialViewParts::MakeButton("CloseButton", t);
-  popup->_nameText = SocialViewParts::PlainLabel("NameText", t);
+  popup->_closeButton = SocialViewParts::ButtonLook(UiParts::TextButton(t, "CloseButton", SocialViewParts::kPartSize));
+  popup->_nameText = SocialViewParts::Typed(UiParts::Label(t, "NameText", SocialViewParts::kPartSize));
   engine::SceneObject* content = UiParts::Rect(t, "ContentRoot");
   popup->_contentRoot = content;
   engine::Transform* c = content->transform();
-  popup->_levelText = SocialViewParts::Label("LevelText", c);
-  popup->_affiliationText = SocialViewParts::PlainLabel("AffiliationText", c);
+  popup->_levelText = SocialViewParts::Typed(UiParts::MarkupLabel(c, "LevelText"));
+  popup->_affiliationText = SocialViewParts::Typed(UiParts::Label(c, "AffiliationText", SocialViewParts::kPartSize));
   popup->_countryIcon = UiParts::Rect(c, "CountryIcon");
   popup->_actorInfoSummary = UIActorInfoSummary::Build(*content);
-  popup->_connectText = SocialViewParts::Label("ConnectText", c);
+  popup->_connectText = SocialViewParts::Typed(UiParts::MarkupLabel(c, "ConnectText"));
   popup->_connectState0 = UiParts::Rect(c, "ConnectState0");
   popup->_connectState1 = UiParts::Rect(c, "ConnectState1");
-  popup->_whisperButton = SocialViewParts::MakeButton("WhisperButton", c);
+  popup->_whisperButton = SocialViewParts::ButtonLook(UiParts::TextButton(c, "WhisperButton", SocialViewParts::kPartSize));
   engine::SceneObject* party = UiParts::Rect(c, "PartyButton");
   popup->_partyRequest = party;
   popup->_partyButton = GuildsPartiesFace::Get().BuildPartyRequestButton(
       *party, GuildsPartiesFace::PartyRequestButtonLook::InfoPopup);
-  popup->_friendRequestButton = SocialViewParts::MakeButton("FriendRequestButton", c);
-  popup->_friendCancelButton = SocialViewParts::MakeButton("FriendCancelButton", c);
-  popup->_housingButton = SocialViewParts::MakeButton("HousingButton", c);
+  popup->_friendRequestButton = SocialViewParts::ButtonLook(UiParts::TextButton(c, "FriendRequestButton", SocialViewParts::kPartSize));
+  popup->_friendCancelButton = SocialViewParts::ButtonLook(UiParts::TextButton(c, "FriendCancelButton", SocialViewParts::kPartSize));
+  popup->_housingButton = SocialViewParts::ButtonLook(UiParts::TextButton(c, "HousingButton", SocialViewParts::kPartSize));
   popup->_lockImage = UiParts::Rect(popup->_housingButton->transform(), "LockImage");
   for (std::size_t i = 0; i < popup->_housingIcons.size(); ++i) {
     popup->_housingIcons[i] = UiParts::Rect(popup->_housingButton->transform(), "HousingIcon" + std::to_string(i));
@@ -127,7 +127,7 @@ void UIFriendSimplelInfoPopup::InitControl() {
   const engine::Ref<UIFriendSimplelInfoPopup> self(this);
   auto bind = [self](engine::Button* button, const char* caption, std::function<void(UIFriendSimplelInfoPopup&)> run) {
     if (!button) return;
-    UiParts::Write(SocialViewParts::Caption(button), caption);
+    UiParts::Write(UiParts::CaptionOf(button), caption);
     SocialViewParts::OnClick(button, [self, run = std::move(run)] {
       if (UIFriendSimplelInfoPopup* popup = self.Get()) run(*popup);
     });
@@ -455,7 +455,7 @@ void UIFriendSimplelInfoPopup::SetFriendBtnStatus() {
   cancel->sceneObject()->SetActive(false);
   auto show = [](engine::Button* button, const char* key, bool interactable) {
     button->sceneObject()->SetActive(true);
-    UiParts::Write(SocialViewParts::Caption(button), key);
+    UiParts::Write(UiParts::CaptionOf(button), key);
     button->SetInteractable(interactable);
   };
   switch (friendStatus) {

@@ -82,7 +82,7 @@ void UIChattingPortraitPanel::InitControl() {
           if (UIChattingPortraitPanel* panel = self.Get()) panel->OnCloseButtonClicked();
         },
         UISoundType::PopupClose);
-  _poolLayer = engine::SceneObject::CreateWith<engine::RectTransform>("UIChattingItemPool", transform());
+  _poolLayer = UiParts::Rect(transform(), "UIChattingItemPool");
   _poolLayer->SetActive(false);
   FillPool(kPoolCount);
   if (engine::SceneObject* notice = acNoticeLayer.Get()) {

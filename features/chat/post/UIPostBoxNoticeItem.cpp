@@ -19,13 +19,13 @@ engine::SceneObject* UIPostBoxNoticeItem::Build(engine::Transform* parent) {
   SocialViewParts::RowBackdrop(line);
   UIPostBoxNoticeItem* item = line->AddComponent<UIPostBoxNoticeItem>();
   engine::Transform* t = line->transform();
-  item->_selectButton = SocialViewParts::MakeButton("_selectButton", t);
+  item->_selectButton = SocialViewParts::ButtonLook(UiParts::TextButton(t, "_selectButton", SocialViewParts::kPartSize));
   item->_activePanel = UiParts::Rect(t, "_activePanel");
   item->_inactivePanel = UiParts::Rect(t, "_inactivePanel");
   SocialViewParts::Backdrop(item->_selectButton->sceneObject(), 0, 0, 0, 0);
   SocialViewParts::Backdrop(item->_activePanel.Get(), 0.3f, 0.45f, 0.8f, 0.5f);
-  item->_noticeTitleText = SocialViewParts::PlainLabel("_noticeTitleText", t);
-  item->_remainTimeText = SocialViewParts::Label("_remainTimeText", t);
+  item->_noticeTitleText = SocialViewParts::Typed(UiParts::Label(t, "_noticeTitleText", SocialViewParts::kPartSize));
+  item->_remainTimeText = SocialViewParts::Typed(UiParts::MarkupLabel(t, "_remainTimeText"));
   item->_noticeRedDotImage = UiParts::Rect(t, "_noticeRedDotImage");
   SocialViewParts::Place(line, 0, 0, 400, 90);
   SocialViewParts::Place(item->_selectButton->sceneObject(), 0, 0, 400, 90);

@@ -88,12 +88,12 @@ void UIPostBoxPanel::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* postLine = UIPostFullItem::Build(postContent);
   engine::RectTransform::Of(postLine)->SetSizeDelta({1000, 110});
   panel->_postItemObj = postLine->GetComponent<UIPostFullItem>();
-  panel->acAllRecvButton = SocialViewParts::MakeButton("acAllRecvButton", p);
-  panel->acMessage01Text = SocialViewParts::Label("acMessage01Text", p);
-  panel->acMessage02Text = SocialViewParts::Label("acMessage02Text", p);
+  panel->acAllRecvButton = SocialViewParts::ButtonLook(UiParts::TextButton(p, "acAllRecvButton", SocialViewParts::kPartSize));
+  panel->acMessage01Text = SocialViewParts::Typed(UiParts::MarkupLabel(p, "acMessage01Text"));
+  panel->acMessage02Text = SocialViewParts::Typed(UiParts::MarkupLabel(p, "acMessage02Text"));
   panel->acBottomInfoBar = UiParts::Rect(p, "acBottomInfoBar");
   panel->acEmptyBackGround = UiParts::Rect(c, "acEmptyBackGround");
-  panel->NoExistPostText = SocialViewParts::Label("NoExistPostText", panel->acEmptyBackGround->transform());
+  panel->NoExistPostText = SocialViewParts::Typed(UiParts::MarkupLabel(panel->acEmptyBackGround->transform(), "NoExistPostText"));
 
   engine::SceneObject* notices = UiParts::Rect(c, "_noticeMailPanel");
   panel->_noticeMailPanel = notices;
@@ -107,9 +107,9 @@ void UIPostBoxPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_noticeScrollItem = noticeLine->GetComponent<UIPostBoxNoticeItem>();
   engine::SceneObject* detail = UiParts::Rect(n, "_noticeRoot");
   panel->_noticeRoot = detail;
-  panel->_noticeTitleText = SocialViewParts::PlainLabel("_noticeTitleText", detail->transform());
-  panel->_noticeDescText = SocialViewParts::PlainLabel("_noticeDescText", detail->transform());
-  panel->_noticeBottomMessageText = SocialViewParts::Label("_noticeBottomMessageText", n);
+  panel->_noticeTitleText = SocialViewParts::Typed(UiParts::Label(detail->transform(), "_noticeTitleText", SocialViewParts::kPartSize));
+  panel->_noticeDescText = SocialViewParts::Typed(UiParts::Label(detail->transform(), "_noticeDescText", SocialViewParts::kPartSize));
+  panel->_noticeBottomMessageText = SocialViewParts::Typed(UiParts::MarkupLabel(n, "_noticeBottomMessageText"));
 
   panel->uiPostRewardSingleWnd = UIPostRewardSingleWnd::Build(t)->GetComponent<UIPostRewardSingleWnd>();
   panel->uiPostRewardMultipleWnd = UIPostRewardMultipleWnd::Build(t)->GetComponent<UIPostRewardMultipleWnd>();
@@ -144,7 +144,7 @@ void UIPostBoxPanel::InitControl() {
   UiParts::Write(acMessage01Text.Get(), "mailboxUI_cautionDayOver");
   UiParts::Write(acMessage02Text.Get(), "mailboxUI_DayOverMsg");
   UiParts::Write(NoExistPostText.Get(), "mailboxUI_empty");
-  UiParts::Write(SocialViewParts::Caption(acAllRecvButton.Get()), "mailboxUI_btn_AllTake");
+  UiParts::Write(UiParts::CaptionOf(acAllRecvButton.Get()), "mailboxUI_btn_AllTake");
   SocialViewParts::OnClick(acAllRecvButton.Get(), [self] {
     if (UIPostBoxPanel* panel = self.Get()) panel->OnClickedAllGetButton();
   });

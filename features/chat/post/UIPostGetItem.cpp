@@ -16,7 +16,7 @@ engine::SceneObject* UIPostGetItem::Build(engine::Transform* parent) {
   // Its parts are in place before it wakes.
   line->SetActive(false);
   UIPostGetItem* item = line->AddComponent<UIPostGetItem>();
-  item->MailTitleText = SocialViewParts::Label("MailTitleText", line->transform());
+  item->MailTitleText = SocialViewParts::Typed(UiParts::MarkupLabel(line->transform(), "MailTitleText"));
   item->RewardItemFrame = UiParts::Rect(line->transform(), "RewardItemFrame");
   SocialViewParts::Place(line, 0, 0, 560, 80);
   SocialViewParts::Place(item->RewardItemFrame.Get(), 10, 5, 70, 70);

@@ -29,15 +29,15 @@ engine::SceneObject* UIPostRewardMultipleWnd::Build(engine::Transform* parent) {
   UIPostRewardMultipleWnd* wnd = root->AddComponent<UIPostRewardMultipleWnd>();
   engine::Transform* t = root->transform();
   SocialViewParts::Backdrop(root, 0.12f, 0.14f, 0.22f, 1.0f);
-  wnd->acTitleText = SocialViewParts::Label("acTitleText", t);
-  wnd->acCloseButton = SocialViewParts::MakeButton("acCloseButton", t);
+  wnd->acTitleText = SocialViewParts::Typed(UiParts::MarkupLabel(t, "acTitleText"));
+  wnd->acCloseButton = SocialViewParts::ButtonLook(UiParts::TextButton(t, "acCloseButton", SocialViewParts::kPartSize));
   engine::Transform* content = nullptr;
   wnd->GetItemsScrollView = UiParts::ClampedScrollArea(t, "GetItemsScrollView", {560, 400}, {0, 0}, &content);
   engine::SceneObject* line = UIPostGetItem::Build(content);
   engine::RectTransform::Of(line)->SetSizeDelta({560, 80});
   wnd->_lineTemplate = line->GetComponent<UIPostGetItem>();
   wnd->AlramMessage = UiParts::Rect(t, "AlramMessage");
-  wnd->AlramMessageText = SocialViewParts::Label("AlramMessageText", wnd->AlramMessage->transform());
+  wnd->AlramMessageText = SocialViewParts::Typed(UiParts::MarkupLabel(wnd->AlramMessage->transform(), "AlramMessageText"));
   return root;
 }
 

@@ -25,13 +25,13 @@ engine::SceneObject* UIPostRewardSingleWnd::Build(engine::Transform* parent) {
   UIPostRewardSingleWnd* wnd = root->AddComponent<UIPostRewardSingleWnd>();
   engine::Transform* t = root->transform();
   SocialViewParts::Backdrop(root, 0.12f, 0.14f, 0.22f, 1.0f);
-  wnd->acTitleText = SocialViewParts::Label("acTitleText", t);
+  wnd->acTitleText = SocialViewParts::Typed(UiParts::MarkupLabel(t, "acTitleText"));
   wnd->uiInvenItem = UiParts::Rect(t, "uiInvenItem");
-  wnd->GetItemMessageText = SocialViewParts::Label("GetItemMessageText", t);
-  engine::Text* caption = nullptr;
-  wnd->ConfirmButton = SocialViewParts::MakeButton("ConfirmButton", t, &caption);
-  wnd->ConfirmButtonText = caption;
-  wnd->acCloseButton = SocialViewParts::MakeButton("acCloseButton", t);
+  wnd->GetItemMessageText = SocialViewParts::Typed(UiParts::MarkupLabel(t, "GetItemMessageText"));
+  engine::Button* confirm = SocialViewParts::ButtonLook(UiParts::TextButton(t, "ConfirmButton", SocialViewParts::kPartSize));
+  wnd->ConfirmButton = confirm;
+  wnd->ConfirmButtonText = UiParts::CaptionOf(confirm);
+  wnd->acCloseButton = SocialViewParts::ButtonLook(UiParts::TextButton(t, "acCloseButton", SocialViewParts::kPartSize));
   return root;
 }
 

@@ -14,7 +14,6 @@
 #include "services/ActorsFace.h"
 #include "services/ChatFace.h"
 #include "services/GuildsPartiesFace.h"
-#include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
@@ -37,13 +36,6 @@ void Wire(engine::Button* button, UINickNameClickPopup* popup, Fn onClick) {
       UISoundType::ButtonClick);
 }
 
-void Caption(engine::Button* button, const char* key) {
-  if (!button) return;
-  if (engine::Text* label = button->sceneObject()->GetComponentInChildren<engine::Text>()) {
-    label->SetText(StringsFace::Text(key));
-  }
-}
-
 }  // namespace
 
 void UINickNameClickPopup::BuildTemplate(engine::SceneObject& root) {
@@ -51,14 +43,9 @@ void UINickNameClickPopup::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* win = UiParts::Rect(root.transform(), "window", {220, 190});
   popup->window = win;
   popup->nickNameText = UiParts::Label(win->transform(), "nickNameText", {200, 30}, {0, 70});
-  const auto press = [&](const char* name, float y) {
-    engine::Button* button = UiParts::Button(win->transform(), name, {200, 40}, {0, y});
-    UiParts::Label(button->sceneObject()->transform(), "label", {200, 40});
-    return button;
-  };
-  popup->InfoBtn = press("InfoBtn", 25);
-  popup->chatBtn = press("chatBtn", -20);
-  popup->invitePartyBtn = press("invitePartyBtn", -65);
+  popup->InfoBtn = UiParts::TextButton(win->transform(), "InfoBtn", {200, 40}, {0, 25});
+  popup->chatBtn = UiParts::TextButton(win->transform(), "chatBtn", {200, 40}, {0, -20});
+  popup->invitePartyBtn = UiParts::TextButton(win->transform(), "invitePartyBtn", {200, 40}, {0, -65});
   win->SetActive(false);
 }
 
@@ -72,9 +59,9 @@ void UINickNameClickPopup::Wire() {
   ::Wire(InfoBtn.Get(), this, &UINickNameClickPopup::OnClickInfo);
   ::Wire(chatBtn.Get(), this, &UINickNameClickPopup::OnClickWhisper);
   ::Wire(invitePartyBtn.Get(), this, &UINickNameClickPopup::OnClickInviteParty);
-  Caption(chatBtn.Get(), "btn_action05");
-  Caption(invitePartyBtn.Get(), "menu_icon_invite");
-  Caption(InfoBtn.Get(), "unionRanking_ui_14");
+  UiParts::Write(UiParts::CaptionOf(chatBtn.Get()), "btn_action05");
+  UiParts::Write(UiParts::CaptionOf(invitePartyBtn.Get()), "menu_icon_invite");
+  UiParts::Write(UiParts::CaptionOf(InfoBtn.Get()), "unionRanking_ui_14");
   if (engine::SceneObject* win = window.Get()) windowRectTransform = engine::RectTransform::Of(win);
 }
 

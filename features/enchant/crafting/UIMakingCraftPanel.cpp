@@ -13,9 +13,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextAnchor.h"
 #include "features/enchant/crafting/MakingManager.h"
-#include "features/enchant/crafting/UIMakingParts.h"
 #include "features/enchant/crafting/UIMakingPanel.h"
 #include "features/enchant/crafting/UIMakingResultItem.h"
 #include "core/MirelHelper.h"
@@ -45,6 +46,26 @@ const engine::Color kExpBack(0.15f, 0.18f, 0.25f, 1.0f);
 const engine::Color kExpFill(0.35f, 0.75f, 0.95f, 1.0f);
 const engine::Color kEffect(0.95f, 0.85f, 0.3f, 0.6f);
 constexpr float kExpWidth = 400;
+constexpr float kCaptionSize = 26;
+// The size a part has before the template places it.
+constexpr engine::Vector2 kPartSize{100, 100};
+
+// The label centred in the font size, saying the key's text when given one.
+engine::Text* Centred(engine::Text* label, float fontSize, const char* key = nullptr) {
+  label->SetFontSize(fontSize);
+  label->SetAlignment(engine::TextAnchor::MiddleCenter);
+  if (key) UiParts::Write(label, key);
+  return label;
+}
+
+// A button of the colour with its caption saying the key's text.
+engine::Button* Captioned(engine::Transform* parent, const char* name, engine::Color look, const char* key) {
+  engine::RichTextLabel* caption = nullptr;
+  engine::Button* button = UiParts::CaptionButton(parent, name, kPartSize, {0, 0}, look, "label", kCaptionSize, &caption);
+  caption->SetAlignment(engine::TextAnchor::MiddleCenter);
+  UiParts::Write(caption, key);
+  return button;
+}
 
 // A title and its count beside it.
 engine::Text* Counted(engine::Transform* parent, const char* name, const char* titleKey, float x,
@@ -96,19 +117,19 @@ void UIMakingCraftPanel::BuildTemplate(engine::SceneObject& root) {
   // The whole part is the touch that reveals the next unit.
   craft->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
   craft->AddComponent<engine::Button>()->onClick.Add(on(&UIMakingCraftPanel::OnClickCraft));
-  UIMakingParts::Label(c, "progressLabel", 26, StringsFace::Text("create_sysmsg_15"));
-  panel->progressLabel_ = UIMakingParts::Label(c, "progressText", 40);
-  panel->unitLabel_ = UIMakingParts::Label(c, "unitText", 32);
+  Centred(UiParts::MarkupLabel(c, "progressLabel"), 26, "create_sysmsg_15");
+  panel->progressLabel_ = Centred(UiParts::MarkupLabel(c, "progressText"), 40);
+  panel->unitLabel_ = Centred(UiParts::MarkupLabel(c, "unitText"), 32);
   engine::SceneObject* icons = UiParts::Rect(c, "unitIcons", {360, 64}, {0, 60});
   UiParts::Row(icons, 8);
   for (int i = 0; i < kUnitIcons; ++i) {
     panel->unitIcons_[static_cast<std::size_t>(i)] = UiParts::Rect(icons->transform(), "unitIcon" + std::to_string(i), {64, 64});
   }
-  UIMakingParts::Label(c, "touchHint", 24, StringsFace::Text("create_sysmsg_16"));
-  UIMakingParts::LabelledButton(c, "skipButton", kUIMakingCraftPanelButton, StringsFace::Text("create_sysmsg_26"))
+  Centred(UiParts::MarkupLabel(c, "touchHint"), 24, "create_sysmsg_16");
+  Captioned(c, "skipButton", kUIMakingCraftPanelButton, "create_sysmsg_26")
       ->onClick.Add(on(&UIMakingCraftPanel::OnClickSkip));
-  UIMakingParts::Label(c, "levelTitle", 24, StringsFace::Text("create_sysmsg_8"));
-  panel->levelLabel_ = UIMakingParts::Label(c, "levelText", 24);
+  Centred(UiParts::MarkupLabel(c, "levelTitle"), 24, "create_sysmsg_8");
+  panel->levelLabel_ = Centred(UiParts::MarkupLabel(c, "levelText"), 24);
   engine::SceneObject* expBack = UiParts::Rect(c, "expBack");
   expBack->AddComponent<engine::Image>()->SetColor(kExpBack);
   engine::SceneObject* fill = UiParts::Rect(expBack->transform(), "expFill");
@@ -126,7 +147,7 @@ void UIMakingCraftPanel::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* result = UiParts::Rect(root.transform(), "resultPart");
   engine::Transform* r = result->transform();
   panel->resultPart_ = result;
-  UIMakingParts::Label(r, "title", 34, StringsFace::Text("create_sysmsg_20"));
+  Centred(UiParts::MarkupLabel(r, "title"), 34, "create_sysmsg_20");
   panel->failCountLabel_ = Counted(r, "fail", "create_sysmsg_3", -360);
   panel->successCountLabel_ = Counted(r, "success", "create_sysmsg_1", -180);
   panel->hugeSuccessCountLabel_ = Counted(r, "hugeSuccess", "create_sysmsg_2", 0);
@@ -138,7 +159,7 @@ void UIMakingCraftPanel::BuildTemplate(engine::SceneObject& root) {
   panel->resultTemplate_ =
       UIMakingResultItem::Build(panel->resultArea_->content()->transform())->GetComponent<UIMakingResultItem>();
   panel->resultTemplate_->sceneObject()->SetActive(false);
-  UIMakingParts::LabelledButton(r, "confirmButton", kConfirm, StringsFace::Text("create_sysmsg_18"))
+  Captioned(r, "confirmButton", kConfirm, "create_sysmsg_18")
       ->onClick.Add(on(&UIMakingCraftPanel::Hide));
   result->SetActive(false);
 }

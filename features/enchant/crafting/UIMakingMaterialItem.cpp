@@ -9,7 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "features/enchant/crafting/UIMakingParts.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/itemicon/ItemIconCell.h"

@@ -39,6 +39,14 @@ const engine::Color kUIMakingPanelBackdrop(0.07f, 0.09f, 0.14f, 0.96f);
 const engine::Vector2 kTabSize(200, 56);
 const engine::Vector2 kTabStep(210, 0);
 
+void CoverParent(engine::SceneObject& object) {
+  engine::RectTransform* rect = engine::RectTransform::Of(&object);
+  if (!rect) return;
+  rect->SetAnchors({0, 0}, {1, 1});
+  rect->SetSizeDelta({0, 0});
+  rect->SetAnchoredPosition({0, 0});
+}
+
 }  // namespace
 
 void UIMakingPanel::BuildTemplate(engine::SceneObject& root) {
@@ -46,7 +54,14 @@ void UIMakingPanel::BuildTemplate(engine::SceneObject& root) {
   auto* panel = root.AddComponent<UIMakingPanel>();
   engine::Transform* backdrop = root.transform();
   panel->_blurBackground = UiParts::WithoutTouches(UiParts::Rect(backdrop, "blurBackground", {1280, 720})->AddComponent<engine::RawImage>());
+  // The blurred capture is tinted with the window's backdrop, as the other
+  // blurred screens do: the field shows through dimmed, and without a
+  // capture the backdrop reads dark rather than bare.
+  panel->_blurBackground->SetColor(kUIMakingPanelBackdrop);
   panel->_darkBackground = UiParts::Panel(backdrop, "darkBackground", {1280, 720}, {0, 0}, kUIMakingPanelBackdrop);
+  // Both backdrops cover the whole screen, whatever its shape.
+  CoverParent(*panel->_blurBackground->sceneObject());
+  CoverParent(*panel->_darkBackground->sceneObject());
   panel->_originMarker = engine::RectTransform::Of(UiParts::Rect(backdrop, "originMarker", {0, 0}, {-1280, 0}));
   panel->_targetMarker = engine::RectTransform::Of(UiParts::Rect(backdrop, "targetMarker", {0, 0}, {0, 0}));
   panel->_tooltipAnchor = UiParts::Rect(backdrop, "tooltipAnchor", {0, 0}, {300, 0})->transform();

@@ -17,15 +17,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextAnchor.h"
 #include "features/enchant/crafting/MakingManager.h"
 #include "features/enchant/crafting/UIMakingConditionsPopup.h"
 #include "features/enchant/crafting/UIMakingCraftPanel.h"
 #include "features/enchant/crafting/UIMakingPanel.h"
 #include "features/enchant/crafting/UIMakingPanelRecipeList.h"
-#include "features/enchant/crafting/UIMakingParts.h"
 #include "features/enchant/crafting/UIMakingGainableRarity.h"
 #include "features/enchant/crafting/UIMakingMaterialItem.h"
 #include "services/ActorsFace.h"
@@ -52,6 +53,7 @@ const engine::Color kGaugeBack(0.1f, 0.1f, 0.12f, 1.0f);
 const engine::Color kGaugeBar(0.3f, 0.7f, 0.95f, 1.0f);
 const engine::Color kDimmed(0.0f, 0.0f, 0.0f, 0.55f);
 constexpr float kGaugeWidth = 300.0f;
+constexpr float kCaptionSize = 26.0f;
 // The tab key's part and the text explaining the tab, the first match wins.
 constexpr std::pair<const char*, const char*> kTabInfoKeys[] = {{"equip", "create_equip_info"},
                                                                  {"material", "create_material_info"},
@@ -63,23 +65,24 @@ std::int64_t Owned(int itemKey) {
   return ItemsFace::Get().GetHaveInvenItemTotalCount(itemKey);
 }
 
+// A centred label of the font size saying the key's text (none without a
+// key).
 engine::Text* Placed(engine::Transform* parent, const std::string& name, float fontSize, engine::Vector2 size,
                      engine::Vector2 position, const std::string& key = {}) {
-  engine::Text* label = UIMakingParts::Label(parent, name, fontSize, key.empty() ? std::string() : StringsFace::Get().Find2(key));
-  if (engine::RectTransform* rect = engine::RectTransform::Of(label->sceneObject())) {
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-  }
+  engine::Text* label = UiParts::MarkupLabel(parent, name, size, position);
+  label->SetFontSize(fontSize);
+  label->SetAlignment(engine::TextAnchor::MiddleCenter);
+  if (!key.empty()) label->SetText(StringsFace::Get().Find2(key));
   return label;
 }
 
+// A button of the colour with its caption saying `text`.
 engine::Button* PlacedButton(engine::Transform* parent, const std::string& name, engine::Color look,
                              const std::string& text, engine::Vector2 size, engine::Vector2 position) {
-  engine::Button* button = UIMakingParts::LabelledButton(parent, name, look, text);
-  if (engine::RectTransform* rect = engine::RectTransform::Of(button->sceneObject())) {
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-  }
+  engine::RichTextLabel* caption = nullptr;
+  engine::Button* button = UiParts::CaptionButton(parent, name, size, position, look, "label", kCaptionSize, &caption);
+  caption->SetAlignment(engine::TextAnchor::MiddleCenter);
+  caption->SetText(text);
   return button;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "features/enchant/crafting/testing/CraftingScene.h"
 #include "net/connector/records/player_reports.pb.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 
 namespace {
 
@@ -258,6 +259,11 @@ TEST_F(MakingPanelTest, TheCellsShowTheRowsAndTheirTouchesActOnThem) {
     EXPECT_EQ(cell->_cannotMakeBg->activeSelf(), !c.canMake && !c.selected);
     EXPECT_EQ(cell->_cannotMakeSelectedBg->activeSelf(), !c.canMake && c.selected);
   }
+  // The recipe's picture is loaded at once, never left waiting on a later load.
+  const UIInvenItem* icon = list->RecipeCell(2)->_invenItem->GetComponent<UIInvenItem>();
+  ASSERT_NE(icon, nullptr);
+  EXPECT_FALSE(icon->itemIconImg.IsAsyncLoading());
+  EXPECT_TRUE(icon->itemIconImg.active());
   EXPECT_EQ(list->RecipeCell(2)->_levelText->text(), "Lv 4");
   EXPECT_EQ(list->RecipeCell(3)->_levelText->text(), "Lv 1");
 
@@ -275,6 +281,19 @@ TEST_F(MakingPanelTest, TheCellsShowTheRowsAndTheirTouchesActOnThem) {
 
 // One tab per category, the selected one in its active look; a touch on
 // another selects it and asks for the list again.
+// Every mark of the list's cells draws in a look of its own: none is an
+// image left in its plain white before a sprite.
+TEST_F(MakingPanelTest, NoPartOfTheListsCellsIsABareWhiteImage) {
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("cells");
+  UIMakingRecipeItem::BuildTemplate(root->transform());
+  UIMakingRecipeSubGroupItem::BuildTemplate(root->transform());
+  for (engine::Image* image : root->GetComponentsInChildren<engine::Image>(true)) {
+    const engine::Color c = image->color();
+    const bool bareWhite = !image->sprite() && c.r == 1.0f && c.g == 1.0f && c.b == 1.0f && c.a > 0.0f;
+    EXPECT_FALSE(bareWhite) << image->sceneObject()->name();
+  }
+}
+
 TEST_F(MakingPanelTest, TheCategoryTabsShowTheCategoriesAndATouchSelectsOne) {
   panel->OnShow("equip", std::nullopt);
   engine::Transform* content = panel->TabContent();
@@ -307,6 +326,17 @@ TEST_F(MakingPanelTest, TheWindowSlidesInOverTheBlurredCameraAndClosingBringsThe
   panel->OnShow("equip", std::nullopt);
   EXPECT_TRUE(camera.Has("CaptureBlurBackGroundImage()"));
   EXPECT_TRUE(panel->_blurBackground->enabled());
+  // The capture shows tinted dark, as under the other blurred screens.
+  const engine::Color tint = panel->_blurBackground->color();
+  EXPECT_LT(tint.r + tint.g + tint.b, 0.5f);
+  EXPECT_GT(tint.a, 0.9f);
+  for (engine::Component* backdrop : {static_cast<engine::Component*>(panel->_blurBackground.Get()),
+                                      static_cast<engine::Component*>(panel->_darkBackground.Get())}) {
+    const engine::RectTransform* rect = engine::RectTransform::Of(backdrop->sceneObject());
+    EXPECT_EQ(rect->anchorMin(), (engine::Vector2{0, 0})) << "the backdrops cover the screen";
+    EXPECT_EQ(rect->anchorMax(), (engine::Vector2{1, 1}));
+    EXPECT_EQ(rect->sizeDelta(), (engine::Vector2{0, 0}));
+  }
   ASSERT_TRUE(tooltips.position.has_value());
   EXPECT_EQ(tooltips.position->x, 300.0f);
   const engine::Vector2 origin = panel->_originMarker->anchoredPosition();

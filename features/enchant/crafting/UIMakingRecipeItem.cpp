@@ -20,6 +20,10 @@ const engine::Color kRecipeItemSelectedLook(0.85f, 0.55f, 0.15f, 1.0f);
 const engine::Color kRecipeItemCannotMakeLook(0.32f, 0.14f, 0.14f, 1.0f);
 const engine::Color kRecipeItemCannotMakeSelectedLook(0.45f, 0.22f, 0.12f, 1.0f);
 const engine::Color kRecipeItemStarLook(1.0f, 0.85f, 0.2f, 1.0f);
+// The star's place while the recipe is not a favourite, and the header's
+// open and close marks.
+const engine::Color kRecipeItemStarOffLook(0.24f, 0.29f, 0.4f, 1.0f);
+const engine::Color kRecipeItemFoldLook(0.55f, 0.62f, 0.78f, 1.0f);
 
 // A flat image that lets touches through to the button below it.
 engine::SceneObject* RecipeItemDecoration(engine::Transform* parent, const char* name, engine::Vector2 size,
@@ -42,8 +46,8 @@ engine::SceneObject* UIMakingRecipeItem::BuildTemplate(engine::Transform* parent
   item->_headerPart = header;
   item->_headerButton = UiParts::Button(header->transform(), "button", {380, 52}, {0, 0}, kRecipeItemHeaderRow);
   item->_headerLabel = UiParts::Label(header->transform(), "label", {300, 40});
-  item->_openIcon = RecipeItemDecoration(header->transform(), "openIcon", {24, 24}, {160, 0}, engine::Color::White());
-  item->_closeIcon = RecipeItemDecoration(header->transform(), "closeIcon", {24, 24}, {160, 0}, engine::Color::White());
+  item->_openIcon = RecipeItemDecoration(header->transform(), "openIcon", {24, 24}, {160, 0}, kRecipeItemFoldLook);
+  item->_closeIcon = RecipeItemDecoration(header->transform(), "closeIcon", {24, 24}, {160, 0}, kRecipeItemFoldLook);
   engine::SceneObject* recipe = UiParts::Rect(t, "recipe", {380, 84});
   item->_recipePart = recipe;
   engine::Transform* r = recipe->transform();
@@ -54,7 +58,7 @@ engine::SceneObject* UIMakingRecipeItem::BuildTemplate(engine::Transform* parent
   item->_invenItem = UiParts::Rect(r, "UIInvenItem", {72, 72}, {-145, 0});
   item->_nameText = UiParts::MarkupLabel(r, "name", {220, 36}, {30, 14});
   item->_levelText = UiParts::Label(r, "level", {220, 30}, {30, -18});
-  item->_starButton = UiParts::Button(r, "starButton", {40, 40}, {165, 0});
+  item->_starButton = UiParts::Button(r, "starButton", {40, 40}, {165, 0}, kRecipeItemStarOffLook);
   item->_starIcon = RecipeItemDecoration(item->_starButton->transform(), "starIcon", {32, 32}, {0, 0}, kRecipeItemStarLook);
   for (engine::Ref<engine::SceneObject>* part : {&item->_cannotMakeBg, &item->_cannotMakeSelectedBg,
                                                  &item->_selectedPanel, &item->_starIcon, &item->_closeIcon}) {
@@ -119,11 +123,13 @@ void UIMakingRecipeItem::DrawIcon(const GameRecipeData& recipe) {
   if (!icon) return;
   _drawnIconKey = recipe.Key;
   // The recipe's own picture with its tier, not enchanted, and the corner
-  // icon of the made item's kind when that item has a row.
-  icon->SetItemIcon(recipe.GetIconPath());
-  icon->SetEnchantLevelAndTier(0, recipe.tier, false);
+  // icon of the made item's kind when that item has a row. The pictures
+  // load at once: the row is drawn again only for another recipe.
+  icon->SetSyncLoadItemImage(true)->SetItemIcon2(recipe.GetIconPath());
   const std::shared_ptr<const GameItemData> made = GameItemData::Find(recipe.dropGroup_create_key);
-  if (made) icon->SetPartsDivisionType(made.get());
+  if (made) icon->SetPartsDivision(made.get());
+  icon->Apply();
+  icon->SetEnchantLevelAndTier(0, recipe.tier, false);
 }
 
 TutorialDynamicValue UIMakingRecipeItem::GetTutorialDynamicItemValue(int valueType, const std::string& /*tag_id*/) {

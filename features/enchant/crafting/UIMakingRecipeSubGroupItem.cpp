@@ -27,7 +27,7 @@ void SubGroupCallCopy(std::function<void()> call) {
 engine::SceneObject* UIMakingRecipeSubGroupItem::BuildTemplate(engine::Transform* parent) {
   engine::SceneObject* cell = UiParts::Rect(parent, "subGroupItemPanel", {220, 52});
   auto* item = cell->AddComponent<UIMakingRecipeSubGroupItem>();
-  item->_button = UiParts::Button(cell->transform(), "button", {220, 52});
+  item->_button = UiParts::Button(cell->transform(), "button", {220, 52}, {0, 0}, kSubGroupDeselectedLook);
   for (bool selected : {false, true}) {
     engine::SceneObject* panel =
         UiParts::WithoutTouches(UiParts::Panel(cell->transform(), selected ? "selected" : "deselected", {220, 52},

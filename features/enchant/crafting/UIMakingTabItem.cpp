@@ -35,7 +35,7 @@ UIMakingTabItem* UIMakingTabItem::At(engine::Transform& content, int index, engi
     found->sceneObject()->SetActive(true);
     return found->sceneObject()->GetComponent<UIMakingTabItem>();
   }
-  engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>(TabItemTabName(index), &content);
+  engine::SceneObject* object = UiParts::Rect(&content, TabItemTabName(index));
   engine::RectTransform* rect = engine::RectTransform::Of(object);
   rect->SetAnchors({0, 1}, {0, 1});
   rect->SetPivot({0, 1});
@@ -54,7 +54,7 @@ UIMakingTabItem* UIMakingTabItem::At(engine::Transform& content, int index, engi
     const std::function<void()> click = self->_onClick;
     click();
   });
-  engine::SceneObject* text = engine::SceneObject::CreateWith<engine::RectTransform>("title", object->transform());
+  engine::SceneObject* text = UiParts::Rect(object->transform(), "title");
   engine::RectTransform* textRect = engine::RectTransform::Of(text);
   textRect->SetAnchors({0, 0}, {1, 1});
   textRect->SetSizeDelta({-2 * kTabItemLabelInset, 0});

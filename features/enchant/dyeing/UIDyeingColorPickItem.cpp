@@ -8,12 +8,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
-
-engine::SceneObject* Part(engine::Transform* parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-}
 
 // An HTML colour as shown on the entry's icon: white when it does not parse.
 engine::Color IconColor(const std::string& code) {
@@ -28,13 +25,13 @@ engine::Color IconColor(const std::string& code) {
 UIDyeingColorPickItem* UIDyeingColorPickItem::Build(engine::SceneObject& root) {
   auto* cell = root.AddComponent<UIDyeingColorPickItem>();
   engine::Transform* t = root.transform();
-  cell->colorIcon = Part(t, "colorIcon")->AddComponent<engine::Image>();
-  cell->paletteIcon = Part(t, "paletteIcon")->AddComponent<engine::Image>();
+  cell->colorIcon = UiParts::Image(t, "colorIcon");
+  cell->paletteIcon = UiParts::Image(t, "paletteIcon");
   cell->button = root.AddComponent<engine::Button>();
-  cell->selectImage = Part(t, "select");
-  cell->defaultMark = Part(t, "default");
-  cell->defaultCaption = Part(cell->defaultMark->transform(), "caption")->AddComponent<engine::Text>();
-  cell->checkImage = Part(t, "check");
+  cell->selectImage = UiParts::Rect(t, "select");
+  cell->defaultMark = UiParts::Rect(t, "default");
+  cell->defaultCaption = UiParts::MarkupLabel(cell->defaultMark->transform(), "caption");
+  cell->checkImage = UiParts::Rect(t, "check");
   cell->defaultCaption->SetText(StringsFace::Text("dye_original"));
   cell->button->onClick.Add([cell] {
     if (cell->onClick) cell->onClick(cell->index);

@@ -7,13 +7,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/AssetsFace.h"
+#include "ui/framework/UiParts.h"
 
 UIDyeingCostItem* UIDyeingCostItem::Build(engine::SceneObject& root) {
   auto* cell = root.AddComponent<UIDyeingCostItem>();
   engine::Transform* t = root.transform();
-  cell->icon = engine::SceneObject::CreateWith<engine::RectTransform>("icon", t)->AddComponent<engine::Image>();
-  cell->itemName = engine::SceneObject::CreateWith<engine::RectTransform>("name", t)->AddComponent<engine::Text>();
-  cell->countText = engine::SceneObject::CreateWith<engine::RectTransform>("count", t)->AddComponent<engine::Text>();
+  cell->icon = UiParts::Image(t, "icon");
+  cell->itemName = UiParts::MarkupLabel(t, "name");
+  cell->countText = UiParts::MarkupLabel(t, "count");
   return cell;
 }
 

@@ -14,14 +14,11 @@
 #include "features/enchant/dyeing/UIDyeingSelectPartsPanel.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
-
-engine::SceneObject* UIDyeingPanelPart(engine::Transform* parent, const std::string& name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-}
 
 }  // namespace
 
@@ -29,29 +26,29 @@ void UIDyeingPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* panel = root.AddComponent<UIDyeingPanel>();
   engine::Transform* t = root.transform();
-  panel->equipItemContainer = UIDyeingPanelPart(t, "equipItemContainer");
-  panel->colorPickContainer = UIDyeingPanelPart(t, "colorPickContainer");
-  panel->modelViewContainer = UIDyeingPanelPart(t, "modelViewContainer");
-  panel->selectPartsContainer = UIDyeingPanelPart(t, "selectPartsContainer");
-  engine::SceneObject* colors = UIDyeingPanelPart(panel->colorPickContainer->transform(), "UIDyeingColorPickPanel");
+  panel->equipItemContainer = UiParts::Rect(t, "equipItemContainer");
+  panel->colorPickContainer = UiParts::Rect(t, "colorPickContainer");
+  panel->modelViewContainer = UiParts::Rect(t, "modelViewContainer");
+  panel->selectPartsContainer = UiParts::Rect(t, "selectPartsContainer");
+  engine::SceneObject* colors = UiParts::Rect(panel->colorPickContainer->transform(), "UIDyeingColorPickPanel");
   UIDyeingColorPickPanel::BuildTemplate(*colors);
   panel->colorPickPanel = colors->GetComponent<UIDyeingColorPickPanel>();
-  engine::SceneObject* parts = UIDyeingPanelPart(panel->selectPartsContainer->transform(), "UIDyeingSelectPartsPanel");
+  engine::SceneObject* parts = UiParts::Rect(panel->selectPartsContainer->transform(), "UIDyeingSelectPartsPanel");
   UIDyeingSelectPartsPanel::BuildTemplate(*parts);
   panel->selectPartsPanel = parts->GetComponent<UIDyeingSelectPartsPanel>();
-  engine::SceneObject* model = UIDyeingPanelPart(panel->modelViewContainer->transform(), "UIActorModelViewPanel");
+  engine::SceneObject* model = UiParts::Rect(panel->modelViewContainer->transform(), "UIActorModelViewPanel");
   UIActorModelViewPanel::BuildTemplate(*model);
   model->SetActive(true);
   panel->modelViewPanel = model->GetComponent<UIActorModelViewPanel>();
-  engine::SceneObject* modes = UIDyeingPanelPart(panel->equipItemContainer->transform(), "modes");
+  engine::SceneObject* modes = UiParts::Rect(panel->equipItemContainer->transform(), "modes");
   auto* modeGroup = modes->AddComponent<engine::ToggleGroup>();
   for (const char* name : {"normal", "look"}) {
-    auto* toggle = UIDyeingPanelPart(modes->transform(), name)->AddComponent<engine::Toggle>();
+    auto* toggle = UiParts::Rect(modes->transform(), name)->AddComponent<engine::Toggle>();
     toggle->SetIsOnWithoutNotify(panel->_modeToggles.empty());
     toggle->SetGroup(modeGroup);
     panel->_modeToggles.emplace_back(toggle);
   }
-  engine::SceneObject* slots = UIDyeingPanelPart(panel->equipItemContainer->transform(), "slots");
+  engine::SceneObject* slots = UiParts::Rect(panel->equipItemContainer->transform(), "slots");
   panel->_equipSlotGroup = slots->AddComponent<engine::ToggleGroup>();
   panel->_equipSlotGroup->SetAllowSwitchOff(true);
 }
@@ -83,8 +80,8 @@ void UIDyeingPanel::ShowEquipItems(const std::vector<std::shared_ptr<KVNFCopyCla
   _equipItems = items;
   while (_equipSlots.size() < _equipItems.size()) {
     const int position = static_cast<int>(_equipSlots.size());
-    engine::SceneObject* slot = UIDyeingPanelPart(group->transform(), "slot" + std::to_string(position));
-    UIDyeingPanelPart(slot->transform(), "name")->AddComponent<engine::Text>();
+    engine::SceneObject* slot = UiParts::Rect(group->transform(), "slot" + std::to_string(position));
+    UiParts::MarkupLabel(slot->transform(), "name");
     auto* toggle = slot->AddComponent<engine::Toggle>();
     toggle->SetGroup(group);
     toggle->onValueChanged.Add([this, position](bool isOn) {

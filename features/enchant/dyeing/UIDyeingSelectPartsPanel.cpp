@@ -9,19 +9,20 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 
 void UIDyeingSelectPartsPanel::BuildTemplate(engine::SceneObject& root) {
   auto* panel = root.AddComponent<UIDyeingSelectPartsPanel>();
   engine::Transform* t = root.transform();
-  panel->title = engine::SceneObject::CreateWith<engine::RectTransform>("title", t)->AddComponent<engine::Text>();
+  panel->title = UiParts::MarkupLabel(t, "title");
   panel->toggleGroup = root.AddComponent<engine::ToggleGroup>();
   panel->toggleGroup->SetAllowSwitchOff(true);
   for (int i = 0; i < kPartCount; ++i) {
-    engine::SceneObject* part = engine::SceneObject::CreateWith<engine::RectTransform>("part" + std::to_string(i), t);
+    engine::SceneObject* part = UiParts::Rect(t, "part" + std::to_string(i));
     auto* toggle = part->AddComponent<engine::Toggle>();
     toggle->SetGroup(panel->toggleGroup.Get());
     panel->partToggles.emplace_back(toggle);
-    engine::SceneObject* icon = engine::SceneObject::CreateWith<engine::RectTransform>("color", part->transform());
+    engine::SceneObject* icon = UiParts::Rect(part->transform(), "color");
     panel->partColorIcons.emplace_back(icon->AddComponent<engine::Image>());
   }
 }

@@ -9,14 +9,14 @@
 #include "engine/ui/RichTextLabel.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
+#include "ui/framework/UiParts.h"
 
 UIEnchantMaterialSlot* UIEnchantMaterialSlot::BuildTemplate(engine::SceneObject& root) {
   auto* slot = root.AddComponent<UIEnchantMaterialSlot>();
-  engine::SceneObject* iconRoot = engine::SceneObject::CreateWith<engine::RectTransform>("_root", root.transform());
+  engine::SceneObject* iconRoot = UiParts::Rect(root.transform(), "_root");
   slot->_root = iconRoot;
-  slot->_uiInvenItem = engine::SceneObject::CreateWith<engine::RectTransform>("_uiInvenItem", iconRoot->transform());
-  slot->_materialCountText = engine::SceneObject::CreateWith<engine::RectTransform>("_materialCountText", root.transform())
-                                 ->AddComponent<engine::RichTextLabel>();
+  slot->_uiInvenItem = UiParts::Rect(iconRoot->transform(), "_uiInvenItem");
+  slot->_materialCountText = UiParts::RichLabel(root.transform(), "_materialCountText");
   return slot;
 }
 

@@ -41,7 +41,7 @@ UIEnchantSkill* UIEnchantSkill::BuildTemplate(engine::SceneObject& root) {
   row->_title = UiParts::Rect(t, "title");
   row->_skillTitle = UiParts::RichLabel(row->_title->transform(), "skillTitle");
   row->_skillCooltime = UiParts::RichLabel(row->_title->transform(), "skillCooltime");
-  row->_skillIcon = UiParts::Rect(t, "skillIcon")->AddComponent<engine::Image>();
+  row->_skillIcon = UiParts::Image(t, "skillIcon");
   row->_skillName = UiParts::RichLabel(t, "skillName");
   row->_skillDesc = UiParts::RichLabel(t, "skillDesc");
   return row;

@@ -111,6 +111,7 @@ void FusionServantUIControl::RefreshFusionMileageItem(int rarity, std::int64_t b
 void FusionServantUIControl::ShowDetailPopup(const Servant& servant) {
   UIServantFusionTab* body = Tab();
   if (!body) return;
+  body->SetServantInventoryToggleGroup(true);
   // The servant already placed is offered for removal, any other for placing.
   const std::optional<Servant>& placed = _context.Target();
   const int movingType = placed && placed->actorKey == servant.actorKey ? kMoveOut : kMoveIn;

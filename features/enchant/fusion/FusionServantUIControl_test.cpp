@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/ToggleGroup.h"
 #include "features/enchant/fusion/FusionControl.h"
 #include "features/enchant/fusion/UIFusionCountController.h"
 #include "features/enchant/fusion/UIFusionMileage.h"
@@ -195,6 +196,36 @@ TEST_F(ServantFusionTest, AChosenServantOpensTheDetailAreaWithPlacingOrRemoval) 
     servants.fusionDetailOnHide();
     EXPECT_FALSE(list.SelectedServant().has_value());
   }
+}
+
+// The list's cells carry toggles of its group that follow the selection.
+// The tab shows with the group off; a servant chosen in the list turns it
+// on, and the detail popup's closing turns the chosen cell's toggle off.
+TEST_F(ServantFusionTest, TheListsToggleGroupIsOffUntilAServantIsChosenAndItsTogglesFollowTheChoice) {
+  servants.ownedServants = {{3001, 5, 12, "hero", kStone, false}, {3003, 2, 4, "normal", kStone, false}};
+  UIServantInventoryControl& list = *Body().ServantInventoryControl();
+  engine::ToggleGroup* group = Body()._servantInventoryToggleGroup.Get();
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group, list._servantToggleGroup.Get());
+  Body().sceneObject()->SetActive(false);
+  Body().sceneObject()->SetActive(true);
+  EXPECT_FALSE(group->enabled()) << "off while the tab shows";
+  EXPECT_GT(items_.Count("SetEquipPresetToggleGroup"), 0) << "the equipment panel joins the group";
+  list.RequestServerDataAndUpdate();
+  ASSERT_NE(list.Cell(1), nullptr);
+  list.Cell(1)->onClick.Invoke();
+  for (auto& answer : servants.detailAnswers) answer();
+  servants.detailAnswers.clear();
+  EXPECT_TRUE(group->enabled()) << "on from the first chosen servant";
+  EXPECT_TRUE(UIServantInventoryControl::IsCellToggleOn(*list.Cell(1)));
+  EXPECT_FALSE(UIServantInventoryControl::IsCellToggleOn(*list.Cell(0)));
+  list.Cell(0)->onClick.Invoke();
+  EXPECT_TRUE(UIServantInventoryControl::IsCellToggleOn(*list.Cell(0)));
+  EXPECT_FALSE(UIServantInventoryControl::IsCellToggleOn(*list.Cell(1))) << "one toggle on at a time";
+  for (auto& answer : servants.detailAnswers) answer();
+  ASSERT_TRUE(servants.fusionDetailOnHide);
+  servants.fusionDetailOnHide();
+  EXPECT_FALSE(UIServantInventoryControl::IsCellToggleOn(*list.Cell(0)));
 }
 
 TEST_F(ServantFusionTest, TheListKeepsTheServantsItsFilterLetsPassAndIsMadeAgainAtEachChange) {

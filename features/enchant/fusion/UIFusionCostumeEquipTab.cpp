@@ -14,24 +14,13 @@
 #include "features/enchant/fusion/UIFusionItemSlot.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/LoadAyncChildTemplate.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
 constexpr const char* kReadySound = "event:/se2d/item/fusion_ready";
 constexpr const char* kClickSound = "event:/se2d/ui/button_click";
-
-engine::SceneObject* UIFusionCostumeEquipTabPart(engine::SceneObject& parent, const std::string& name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
-
-engine::Button* MakeButton(engine::SceneObject& parent, const char* name, engine::Ref<engine::Text>* caption) {
-  engine::SceneObject* object = UIFusionCostumeEquipTabPart(parent, name);
-  object->AddComponent<engine::Image>();
-  auto* button = object->AddComponent<engine::Button>();
-  engine::Text* text = UIFusionCostumeEquipTabPart(*object, "Text")->AddComponent<engine::Text>();
-  if (caption) *caption = text;
-  return button;
-}
+constexpr engine::Vector2 kButtonSize{100, 100};
 
 void UIFusionCostumeEquipTabSetShown(engine::SceneObject* object, bool shown) {
   if (object && object->activeSelf() != shown) object->SetActive(shown);
@@ -41,21 +30,22 @@ void UIFusionCostumeEquipTabSetShown(engine::SceneObject* object, bool shown) {
 
 UIFusionCostumeEquipTab* UIFusionCostumeEquipTab::BuildTemplate(engine::SceneObject& root) {
   auto* tab = root.AddComponent<UIFusionCostumeEquipTab>();
-  engine::SceneObject* slots = UIFusionCostumeEquipTabPart(root, "Slots");
+  engine::SceneObject* slots = UiParts::Rect(root.transform(), "Slots");
   for (int i = 0; i < kSlotCount; ++i) {
-    tab->_fusionItemSlots[i] = UIFusionItemSlot::BuildTemplate(*UIFusionCostumeEquipTabPart(*slots, "Slot" + std::to_string(i)));
+    tab->_fusionItemSlots[i] = UIFusionItemSlot::BuildTemplate(*UiParts::Rect(slots->transform(), "Slot" + std::to_string(i)));
   }
-  tab->_uiFusionCostumeResultItem = UIFusionCostumeResultItem::BuildTemplate(*UIFusionCostumeEquipTabPart(root, "ResultItem"));
-  tab->_centerDescInfoText = UIFusionCostumeEquipTabPart(root, "DescText")->AddComponent<engine::Text>();
-  tab->_fusionSuccessPercentText = UIFusionCostumeEquipTabPart(root, "SuccessPercentText")->AddComponent<engine::Text>();
-  tab->_requiredCurrencyText = UIFusionCostumeEquipTabPart(root, "RequiredCurrencyText")->AddComponent<engine::Text>();
-  tab->_runFusionBtn = MakeButton(root, "RunButton", &tab->_runFusionBtnTitleText);
-  tab->_autoFusionBtn = MakeButton(root, "AutoRunButton", nullptr);
-  tab->_tooltipPosition = UIFusionCostumeEquipTabPart(root, "TooltipPosition")->transform();
-  tab->_bannerArea = UIFusionCostumeEquipTabPart(root, "BannerArea");
+  tab->_uiFusionCostumeResultItem = UIFusionCostumeResultItem::BuildTemplate(*UiParts::Rect(root.transform(), "ResultItem"));
+  tab->_centerDescInfoText = UiParts::MarkupLabel(root.transform(), "DescText");
+  tab->_fusionSuccessPercentText = UiParts::MarkupLabel(root.transform(), "SuccessPercentText");
+  tab->_requiredCurrencyText = UiParts::MarkupLabel(root.transform(), "RequiredCurrencyText");
+  tab->_runFusionBtn = UiParts::TextButton(root.transform(), "RunButton", kButtonSize);
+  tab->_runFusionBtnTitleText = UiParts::CaptionOf(tab->_runFusionBtn.Get());
+  tab->_autoFusionBtn = UiParts::TextButton(root.transform(), "AutoRunButton", kButtonSize);
+  tab->_tooltipPosition = UiParts::Rect(root.transform(), "TooltipPosition")->transform();
+  tab->_bannerArea = UiParts::Rect(root.transform(), "BannerArea");
   // The season's banner, from the costume fusion tab's row.
   tab->_bannerArea->AddComponent<LoadAyncChildTemplate>()->_loadType = LoadAyncChildTemplate::LoadType::FusionCostumeBanner;
-  tab->_uIFusionCostumeRunEffect = UIFusionCostumeRunEffect::BuildTemplate(*UIFusionCostumeEquipTabPart(root, "RunEffect"));
+  tab->_uIFusionCostumeRunEffect = UIFusionCostumeRunEffect::BuildTemplate(*UiParts::Rect(root.transform(), "RunEffect"));
   return tab;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "services/AssetsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/MirelUtil.h"
 #include "util/ExtensionSceneObject.h"
 
@@ -12,20 +13,16 @@ namespace {
 
 constexpr const char* kTag = "Fusion";
 
-engine::SceneObject* UIFusionCostumeResultItemPart(engine::SceneObject& parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
-
 }  // namespace
 
 UIFusionCostumeResultItem* UIFusionCostumeResultItem::BuildTemplate(engine::SceneObject& root) {
   auto* item = root.AddComponent<UIFusionCostumeResultItem>();
-  item->_gradeBG = UIFusionCostumeResultItemPart(root, "GradeBG")->AddComponent<engine::Image>();
-  item->_onlyQuestionMark = UIFusionCostumeResultItemPart(root, "QuestionMark");
-  item->_fusionSuccessRateUp = UIFusionCostumeResultItemPart(root, "RateUp");
-  item->_fusionSuccessRateUpIcon = UIFusionCostumeResultItemPart(*item->_fusionSuccessRateUp, "Icon")->AddComponent<engine::Image>();
-  item->_fusionSuccess = UIFusionCostumeResultItemPart(root, "Success");
-  item->_fusionSuccessIcon = UIFusionCostumeResultItemPart(*item->_fusionSuccess, "Icon")->AddComponent<engine::Image>();
+  item->_gradeBG = UiParts::Image(root.transform(), "GradeBG");
+  item->_onlyQuestionMark = UiParts::Rect(root.transform(), "QuestionMark");
+  item->_fusionSuccessRateUp = UiParts::Rect(root.transform(), "RateUp");
+  item->_fusionSuccessRateUpIcon = UiParts::Image((*item->_fusionSuccessRateUp).transform(), "Icon");
+  item->_fusionSuccess = UiParts::Rect(root.transform(), "Success");
+  item->_fusionSuccessIcon = UiParts::Image((*item->_fusionSuccess).transform(), "Icon");
   item->SetEmpty();
   return item;
 }

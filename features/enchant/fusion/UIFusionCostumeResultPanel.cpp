@@ -11,26 +11,23 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "features/enchant/fusion/FusionCostumeControlContext.h"
 #include "services/TooltipsFace.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
-
-engine::SceneObject* UIFusionCostumeResultPanelPart(engine::SceneObject& parent, const std::string& name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
 
 }  // namespace
 
 void UIFusionCostumeResultPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* view = root.AddComponent<UIFusionCostumeResultPanel>();
-  UIFusionCostumeResultPanelPart(root, "Background")->AddComponent<engine::Image>();
+  UiParts::Image(root.transform(), "Background");
   for (int row = 0; row < 2; ++row) {
-    engine::SceneObject* effects = UIFusionCostumeResultPanelPart(root, "ResultEffects" + std::to_string(row));
+    engine::SceneObject* effects = UiParts::Rect(root.transform(), "ResultEffects" + std::to_string(row));
     auto& list = row == 0 ? view->_result0Effects : view->_result1Effects;
-    for (int g = 0; g < kGrades; ++g) list.emplace_back(UIFusionCostumeResultPanelPart(*effects, "grade" + std::to_string(g + 2)));
+    for (int g = 0; g < kGrades; ++g) list.emplace_back(UiParts::Rect(effects->transform(), "grade" + std::to_string(g + 2)));
   }
-  view->_uiItemDetailTooltipInvenPanel = UIFusionCostumeResultPanelPart(root, "UIItemDetailTooltipInvenPanel");
-  engine::SceneObject* close = UIFusionCostumeResultPanelPart(root, "CloseButton");
+  view->_uiItemDetailTooltipInvenPanel = UiParts::Rect(root.transform(), "UIItemDetailTooltipInvenPanel");
+  engine::SceneObject* close = UiParts::Rect(root.transform(), "CloseButton");
   close->AddComponent<engine::Image>();
   view->_closeBtn = close->AddComponent<engine::Button>();
   view->HideEffects();

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/UiParts.h"
 
 const UIFusionCountController::Binding UIFusionCountController::kBindings[5] = {
     {&UIFusionCountController::_fusionCountMinBtn, &UIFusionCountController::OnCountMinBtn},
@@ -20,12 +21,12 @@ UIFusionCountController* UIFusionCountController::BuildTemplate(engine::SceneObj
   auto* widget = root.AddComponent<UIFusionCountController>();
   static constexpr const char* kNames[5] = {"MinButton", "MinusButton", "PlusButton", "PlusTenButton", "MaxButton"};
   for (int i = 0; i < 5; ++i) {
-    engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>(kNames[i], root.transform());
+    engine::SceneObject* object = UiParts::Rect(root.transform(), kNames[i]);
     object->AddComponent<engine::Image>();
     widget->*(kBindings[i].button) = object->AddComponent<engine::Button>();
   }
   widget->_fusionCountText =
-      engine::SceneObject::CreateWith<engine::RectTransform>("CountText", root.transform())->AddComponent<engine::Text>();
+      UiParts::MarkupLabel(root.transform(), "CountText");
   return widget;
 }
 

@@ -8,10 +8,11 @@
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
+#include "ui/framework/UiParts.h"
 
 UIFusionInventoryControl* UIFusionInventoryControl::BuildTemplate(engine::SceneObject& root) {
   auto* control = root.AddComponent<UIFusionInventoryControl>();
-  control->listRoot = engine::SceneObject::CreateWith<engine::RectTransform>("listRoot", root.transform());
+  control->listRoot = UiParts::Rect(root.transform(), "listRoot");
   return control;
 }
 
@@ -48,7 +49,7 @@ void UIFusionInventoryControl::ManualUpdateListItem() {
     item.CopyEx(*record);
     const std::int64_t id = item.Id();
     engine::SceneObject* icon =
-        engine::SceneObject::CreateWith<engine::RectTransform>("item" + std::to_string(id), root->transform());
+        UiParts::Rect(root->transform(), "item" + std::to_string(id));
     itemsFace.SetInvenItemData(*icon, item, InvenItemIconPreset::InventoryNormal, false, false);
     engine::Ref<UIFusionInventoryControl> self(this);
     itemsFace.SetInvenItemClickListener(*icon, [self, id](bool /*isOn*/) {

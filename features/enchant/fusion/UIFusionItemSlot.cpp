@@ -12,6 +12,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
 #include "services/TooltipsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/MirelUtil.h"
 #include "util/ExtensionSceneObject.h"
 
@@ -19,21 +20,17 @@ namespace {
 
 constexpr engine::Color kGreyed{0.5f, 0.5f, 0.5f, 1.0f};
 
-engine::SceneObject* UIFusionItemSlotPart(engine::SceneObject& parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
-
 }  // namespace
 
 UIFusionItemSlot* UIFusionItemSlot::BuildTemplate(engine::SceneObject& root) {
   auto* slot = root.AddComponent<UIFusionItemSlot>();
-  slot->_gradeBG = UIFusionItemSlotPart(root, "GradeBG")->AddComponent<engine::Image>();
-  slot->_uiInvenItem = UIFusionItemSlotPart(root, "UIInvenItem");
-  slot->_countText = UIFusionItemSlotPart(root, "CountText")->AddComponent<engine::Text>();
-  engine::SceneObject* remove = UIFusionItemSlotPart(root, "RemoveButton");
+  slot->_gradeBG = UiParts::Image(root.transform(), "GradeBG");
+  slot->_uiInvenItem = UiParts::Rect(root.transform(), "UIInvenItem");
+  slot->_countText = UiParts::MarkupLabel(root.transform(), "CountText");
+  engine::SceneObject* remove = UiParts::Rect(root.transform(), "RemoveButton");
   remove->AddComponent<engine::Image>();
   slot->_removeBtn = remove->AddComponent<engine::Button>();
-  slot->_canFusionEffect = UIFusionItemSlotPart(root, "CanFusionEffect");
+  slot->_canFusionEffect = UiParts::Rect(root.transform(), "CanFusionEffect");
   slot->SetEmpty();
   return slot;
 }

@@ -4,14 +4,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/enchant/fusion/UIFusionMileageItem.h"
+#include "ui/framework/UiParts.h"
 
 UIFusionMileage* UIFusionMileage::BuildTemplate(engine::SceneObject& root) {
   auto* widget = root.AddComponent<UIFusionMileage>();
   widget->_descText =
-      engine::SceneObject::CreateWith<engine::RectTransform>("DescText", root.transform())->AddComponent<engine::Text>();
+      UiParts::MarkupLabel(root.transform(), "DescText");
   for (int i = 0; i < kGaugeCount; ++i) {
     engine::SceneObject* gauge =
-        engine::SceneObject::CreateWith<engine::RectTransform>("MileageItem" + std::to_string(i), root.transform());
+        UiParts::Rect(root.transform(), "MileageItem" + std::to_string(i));
     widget->_uiFusionMileageItems[i] = UIFusionMileageItem::BuildTemplate(*gauge);
   }
   return widget;

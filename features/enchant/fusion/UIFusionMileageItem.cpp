@@ -10,31 +10,28 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
 
 namespace {
 
-engine::SceneObject* Part(engine::SceneObject& parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
-
 }  // namespace
 
 UIFusionMileageItem* UIFusionMileageItem::BuildTemplate(engine::SceneObject& root) {
   auto* item = root.AddComponent<UIFusionMileageItem>();
-  item->_gradeText = Part(root, "GradeText")->AddComponent<engine::Text>();
-  item->_gauge = Part(root, "Gauge")->AddComponent<engine::Slider>();
-  item->_currentGradeFill = Part(root, "CurrentGradeFill")->AddComponent<engine::Image>();
-  item->_targetGradeImage = Part(root, "TargetGradeImage")->AddComponent<engine::Image>();
-  item->_gaugeCountText = Part(root, "GaugeCountText")->AddComponent<engine::Text>();
-  engine::SceneObject* select = Part(root, "SelectButton");
+  item->_gradeText = UiParts::MarkupLabel(root.transform(), "GradeText");
+  item->_gauge = UiParts::Rect(root.transform(), "Gauge")->AddComponent<engine::Slider>();
+  item->_currentGradeFill = UiParts::Image(root.transform(), "CurrentGradeFill");
+  item->_targetGradeImage = UiParts::Image(root.transform(), "TargetGradeImage");
+  item->_gaugeCountText = UiParts::MarkupLabel(root.transform(), "GaugeCountText");
+  engine::SceneObject* select = UiParts::Rect(root.transform(), "SelectButton");
   select->AddComponent<engine::Image>();
   item->_selectBtn = select->AddComponent<engine::Button>();
-  item->_fusionAbleCountText = Part(root, "FusionAbleCountText")->AddComponent<engine::Text>();
-  item->_selectedLineImage = Part(root, "SelectedLine");
+  item->_fusionAbleCountText = UiParts::MarkupLabel(root.transform(), "FusionAbleCountText");
+  item->_selectedLineImage = UiParts::Rect(root.transform(), "SelectedLine");
   item->_selectedLineImage->SetActive(false);
-  item->_disableImage = Part(root, "Disable");
+  item->_disableImage = UiParts::Rect(root.transform(), "Disable");
   return item;
 }
 

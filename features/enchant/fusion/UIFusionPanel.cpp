@@ -16,6 +16,7 @@
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 
@@ -25,34 +26,30 @@ constexpr int kRawMaterialInven = 7;
 constexpr int kCharInven = 2;
 constexpr int kTabCount = 3;
 
-engine::SceneObject* Part(engine::SceneObject& parent, const std::string& name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
-
 }  // namespace
 
 void UIFusionPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* panel = root.AddComponent<UIFusionPanel>();
   panel->_canvasGroup = root.AddComponent<engine::CanvasGroup>();
-  Part(root, "Background")->AddComponent<engine::Image>();
-  panel->_titleText = Part(root, "TitleText")->AddComponent<engine::Text>();
-  engine::SceneObject* close = Part(root, "CloseButton");
+  UiParts::Image(root.transform(), "Background");
+  panel->_titleText = UiParts::MarkupLabel(root.transform(), "TitleText");
+  engine::SceneObject* close = UiParts::Rect(root.transform(), "CloseButton");
   close->AddComponent<engine::Image>();
   panel->_closeBtn = close->AddComponent<engine::Button>();
-  engine::SceneObject* tabs = Part(root, "FusionTabGroup");
-  for (int i = 0; i < kTabCount; ++i) UICatagoryTabItem::BuildTemplate(*Part(*tabs, "Tab" + std::to_string(i)));
+  engine::SceneObject* tabs = UiParts::Rect(root.transform(), "FusionTabGroup");
+  for (int i = 0; i < kTabCount; ++i) UICatagoryTabItem::BuildTemplate(*UiParts::Rect(tabs->transform(), "Tab" + std::to_string(i)));
   panel->_fusionTabGroup = tabs->AddComponent<UICatagoryTab>();
-  panel->_uiInventoryControl = UIFusionInventoryControl::BuildTemplate(*Part(root, "UIInventoryControl"));
-  panel->_uiFusionCostumeEquipTab = UIFusionCostumeEquipTab::BuildTemplate(*Part(root, "UIFusionCostumeEquipTab"));
-  panel->_uiServantFusionTab = UIServantFusionTab::BuildTemplate(*Part(root, "UIServantFusionTab"));
-  panel->_uiFusionMileage = UIFusionMileage::BuildTemplate(*Part(root, "UIFusionMileage"));
-  engine::SceneObject* skip = Part(root, "SkipCheckBox");
+  panel->_uiInventoryControl = UIFusionInventoryControl::BuildTemplate(*UiParts::Rect(root.transform(), "UIInventoryControl"));
+  panel->_uiFusionCostumeEquipTab = UIFusionCostumeEquipTab::BuildTemplate(*UiParts::Rect(root.transform(), "UIFusionCostumeEquipTab"));
+  panel->_uiServantFusionTab = UIServantFusionTab::BuildTemplate(*UiParts::Rect(root.transform(), "UIServantFusionTab"));
+  panel->_uiFusionMileage = UIFusionMileage::BuildTemplate(*UiParts::Rect(root.transform(), "UIFusionMileage"));
+  engine::SceneObject* skip = UiParts::Rect(root.transform(), "SkipCheckBox");
   panel->_skipCheckBox = skip;
   skip->AddComponent<engine::Image>();
   panel->_skipToggle = skip->AddComponent<engine::Toggle>();
-  panel->_skipToggleTitleText = Part(*skip, "Text")->AddComponent<engine::Text>();
-  panel->_singleTooltipTransform = Part(root, "SingleTooltipShow")->transform();
+  panel->_skipToggleTitleText = UiParts::MarkupLabel(skip->transform(), "Text");
+  panel->_singleTooltipTransform = UiParts::Rect(root.transform(), "SingleTooltipShow")->transform();
 }
 
 const std::string& UIFusionPanel::Id() { return _id; }

@@ -8,15 +8,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/UiParts.h"
 #include "util/MirelUtil.h"
 
 namespace {
 
 constexpr float kParticleHideSeconds = 0.5f;
-
-engine::SceneObject* Part(engine::Transform* parent, const std::string& name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-}
 
 void SetShown(engine::SceneObject* object, bool shown) {
   if (object && object->activeSelf() != shown) object->SetActive(shown);
@@ -26,20 +23,20 @@ void SetShown(engine::SceneObject* object, bool shown) {
 
 void UIFusionRunEffect::BuildParts(UIFusionRunEffect& effect, int rows, int grades) {
   engine::Transform* t = effect.transform();
-  engine::SceneObject* skip = Part(t, "SkipButton");
+  engine::SceneObject* skip = UiParts::Rect(t, "SkipButton");
   skip->AddComponent<engine::Image>();
   effect._fusionSkipBtn = skip->AddComponent<engine::Button>();
   for (int r = 0; r < rows; ++r) {
-    engine::SceneObject* row = Part(t, "StartEffects" + std::to_string(r + 1));
+    engine::SceneObject* row = UiParts::Rect(t, "StartEffects" + std::to_string(r + 1));
     std::vector<engine::Ref<engine::SceneObject>> effects;
-    for (int g = 0; g < grades; ++g) effects.emplace_back(Part(row->transform(), "grade" + std::to_string(g + 1)));
+    for (int g = 0; g < grades; ++g) effects.emplace_back(UiParts::Rect(row->transform(), "grade" + std::to_string(g + 1)));
     effect._startEffectRows.push_back(std::move(effects));
   }
-  engine::SceneObject* ends = Part(t, "EndEffects");
-  for (int g = 0; g < grades; ++g) effect._fusionEndEffects.emplace_back(Part(ends->transform(), "grade" + std::to_string(g + 2)));
-  effect._fusionFailEffects = Part(t, "FailEffect");
-  effect._fusionStartAnimators.emplace_back(Part(t, "StartAnimator")->AddComponent<engine::Animator>());
-  effect._fusionEndEffectParent = Part(t, "EndEffectParent")->transform();
+  engine::SceneObject* ends = UiParts::Rect(t, "EndEffects");
+  for (int g = 0; g < grades; ++g) effect._fusionEndEffects.emplace_back(UiParts::Rect(ends->transform(), "grade" + std::to_string(g + 2)));
+  effect._fusionFailEffects = UiParts::Rect(t, "FailEffect");
+  effect._fusionStartAnimators.emplace_back(UiParts::Rect(t, "StartAnimator")->AddComponent<engine::Animator>());
+  effect._fusionEndEffectParent = UiParts::Rect(t, "EndEffectParent")->transform();
   effect.Reset();
 }
 

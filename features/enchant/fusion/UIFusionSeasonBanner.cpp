@@ -11,6 +11,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "ui/framework/ElementOpenCostumeInformation.h"
 #include "ui/framework/ElementStringKey.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
@@ -27,25 +28,20 @@ std::int32_t GroupKey(const std::string& text) {
   return ec == std::errc() && ptr == text.data() + text.size() ? value : 0;
 }
 
-engine::SceneObject* UIFusionSeasonBannerPart(engine::SceneObject& parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
-
-void Label(engine::SceneObject& parent, const char* name, const std::string& key) {
-  engine::SceneObject* object = UIFusionSeasonBannerPart(parent, name);
-  object->AddComponent<engine::RichTextLabel>();
+void KeyedLabel(engine::SceneObject& parent, const char* name, const std::string& key) {
+  engine::SceneObject* object = UiParts::RichLabel(parent.transform(), name)->sceneObject();
   object->AddComponent<UI::Common::Element::ElementStringKey>()->_key = key;
 }
 
 }  // namespace
 
 void UIFusionSeasonBanner::BuildTemplate(engine::SceneObject& root, const engine::TemplateParams& params) {
-  UIFusionSeasonBannerPart(root, "Background")->AddComponent<engine::Image>();
-  if (const std::string title = Param(params, "title"); !title.empty()) Label(root, "Title", title);
-  engine::SceneObject* button = UIFusionSeasonBannerPart(root, kCostumeButton);
+  UiParts::Image(root.transform(), "Background");
+  if (const std::string title = Param(params, "title"); !title.empty()) KeyedLabel(root, "Title", title);
+  engine::SceneObject* button = UiParts::Rect(root.transform(), kCostumeButton);
   button->AddComponent<engine::Image>();
   button->AddComponent<engine::Button>();
   button->AddComponent<UI::Common::Element::ElementOpenCostumeInformation>()->_costumeGroupKey =
       GroupKey(Param(params, "costumeGroupKey"));
-  Label(*button, "Text", kButtonKey);
+  KeyedLabel(*button, "Text", kButtonKey);
 }

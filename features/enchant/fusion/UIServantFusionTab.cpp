@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/ToggleGroup.h"
 #include "features/enchant/fusion/FusionTabLabels.h"
 #include "features/enchant/fusion/UIFusionCountController.h"
 #include "features/enchant/fusion/UIFusionServantRunEffect.h"
@@ -19,6 +20,7 @@
 #include "services/ServantsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UIStatDetails.h"
+#include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
 #include "util/ExtensionSceneObject.h"
@@ -48,43 +50,34 @@ KVNFCopyClass::InvenItem SoulStoneItem(int itemKey) {
   return item;
 }
 
-engine::SceneObject* UIServantFusionTabPart(engine::SceneObject& parent, const std::string& name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
-
-engine::Button* MakeButton(engine::SceneObject& parent, const char* name) {
-  engine::SceneObject* object = UIServantFusionTabPart(parent, name);
-  object->AddComponent<engine::Image>();
-  return object->AddComponent<engine::Button>();
-}
-
 }  // namespace
 
 UIServantFusionTab* UIServantFusionTab::BuildTemplate(engine::SceneObject& root) {
   auto* tab = root.AddComponent<UIServantFusionTab>();
-  tab->_slot1ServantItem = UIServantFusionTabPart(root, "ServantSlot");
+  tab->_slot1ServantItem = UiParts::Rect(root.transform(), "ServantSlot");
   tab->_slot1ServantItem->AddComponent<engine::Image>();
   tab->_slot1ServantItem->AddComponent<engine::Button>();
-  tab->_slot1TierText = UIServantFusionTabPart(*tab->_slot1ServantItem, "TierText")->AddComponent<engine::Text>();
-  tab->_slot1LevelText = UIServantFusionTabPart(*tab->_slot1ServantItem, "LevelText")->AddComponent<engine::Text>();
-  tab->_slot2InvenItem = UIServantFusionTabPart(root, "StoneSlot");
-  tab->_slot2CountText = UIServantFusionTabPart(*tab->_slot2InvenItem, "CountText")->AddComponent<engine::Text>();
-  tab->_slot1GradeBg = UIServantFusionTabPart(root, "SourceGradeBG")->AddComponent<engine::Image>();
-  tab->_slot3GradeBg = UIServantFusionTabPart(root, "ResultGradeBG")->AddComponent<engine::Image>();
-  tab->_centerDescInfoText = UIServantFusionTabPart(root, "DescText")->AddComponent<engine::Text>();
-  tab->_fusionSuccessPercentText = UIServantFusionTabPart(root, "SuccessPercentText")->AddComponent<engine::Text>();
-  tab->_requiredCurrencyText = UIServantFusionTabPart(root, "RequiredCurrencyText")->AddComponent<engine::Text>();
-  tab->_removeSlotBtn = MakeButton(root, "RemoveButton");
-  tab->_runFusionBtn = MakeButton(root, "RunButton");
-  tab->_runFusionBtnTitleText = UIServantFusionTabPart(*tab->_runFusionBtn->sceneObject(), "Text")->AddComponent<engine::Text>();
-  tab->_canFusionEffects = UIServantFusionTabPart(root, "ReadyEffects");
-  tab->_tooltipPosition = UIServantFusionTabPart(root, "TooltipPosition")->transform();
-  tab->_detailPopup = UIServantFusionTabPart(root, "DetailPopup")->transform();
-  tab->_stat_details_parent = UIServantFusionTabPart(root, "StatDetailsParent")->transform();
-  tab->_uiServantInventoryControl = UIServantInventoryControl::BuildTemplate(*UIServantFusionTabPart(root, "UIServantInventoryControl"));
+  tab->_slot1TierText = UiParts::MarkupLabel(tab->_slot1ServantItem->transform(), "TierText");
+  tab->_slot1LevelText = UiParts::MarkupLabel(tab->_slot1ServantItem->transform(), "LevelText");
+  tab->_slot2InvenItem = UiParts::Rect(root.transform(), "StoneSlot");
+  tab->_slot2CountText = UiParts::MarkupLabel(tab->_slot2InvenItem->transform(), "CountText");
+  tab->_slot1GradeBg = UiParts::Image(root.transform(), "SourceGradeBG");
+  tab->_slot3GradeBg = UiParts::Image(root.transform(), "ResultGradeBG");
+  tab->_centerDescInfoText = UiParts::MarkupLabel(root.transform(), "DescText");
+  tab->_fusionSuccessPercentText = UiParts::MarkupLabel(root.transform(), "SuccessPercentText");
+  tab->_requiredCurrencyText = UiParts::MarkupLabel(root.transform(), "RequiredCurrencyText");
+  tab->_removeSlotBtn = UiParts::Button(root.transform(), "RemoveButton");
+  tab->_runFusionBtn = UiParts::Button(root.transform(), "RunButton");
+  tab->_runFusionBtnTitleText = UiParts::MarkupLabel(tab->_runFusionBtn->transform(), "Text");
+  tab->_canFusionEffects = UiParts::Rect(root.transform(), "ReadyEffects");
+  tab->_tooltipPosition = UiParts::Rect(root.transform(), "TooltipPosition")->transform();
+  tab->_detailPopup = UiParts::Rect(root.transform(), "DetailPopup")->transform();
+  tab->_stat_details_parent = UiParts::Rect(root.transform(), "StatDetailsParent")->transform();
+  tab->_uiServantInventoryControl = UIServantInventoryControl::BuildTemplate(*UiParts::Rect(root.transform(), "UIServantInventoryControl"));
   tab->_uiServantInventoryControl->IsUpdateSelectedItem = false;
-  tab->_uiFusionCountController = UIFusionCountController::BuildTemplate(*UIServantFusionTabPart(root, "CountController"));
-  tab->_uiFusionServantRunEffect = UIFusionServantRunEffect::BuildTemplate(*UIServantFusionTabPart(root, "RunEffect"));
+  tab->_servantInventoryToggleGroup = tab->_uiServantInventoryControl->_servantToggleGroup;
+  tab->_uiFusionCountController = UIFusionCountController::BuildTemplate(*UiParts::Rect(root.transform(), "CountController"));
+  tab->_uiFusionServantRunEffect = UIFusionServantRunEffect::BuildTemplate(*UiParts::Rect(root.transform(), "RunEffect"));
   tab->_slot1ServantItem->SetActive(false);
   tab->_slot2InvenItem->SetActive(false);
   tab->_slot1GradeBg->sceneObject()->SetActive(false);
@@ -115,6 +108,12 @@ void UIServantFusionTab::Start() {
   }
   if (engine::Text* desc = _centerDescInfoText.Get()) desc->SetText(StringsFace::Text("smfusionUI_fusioninfo"));
   if (engine::Text* chance = _fusionSuccessPercentText.Get()) chance->SetText("");
+}
+
+void UIServantFusionTab::OnEnable() { SetServantInventoryToggleGroup(false); }
+
+void UIServantFusionTab::SetServantInventoryToggleGroup(bool enabled) {
+  if (engine::ToggleGroup* group = _servantInventoryToggleGroup.Get()) group->SetEnabled(enabled);
 }
 
 void UIServantFusionTab::OnClickSlot1ServantItem() {

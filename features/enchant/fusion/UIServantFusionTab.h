@@ -16,6 +16,7 @@ class Button;
 class Image;
 class SceneObject;
 class Text;
+class ToggleGroup;
 class Transform;
 }  // namespace engine
 class UIFusionCountController;
@@ -62,6 +63,10 @@ class UIServantFusionTab : public engine::Behaviour {
   engine::Color _requiredCurrencyDectiveColor{1.0f, 0.0f, 0.0f, 1.0f};
 
   std::function<void()> OnRunFusionEvent;
+  // The servant list's toggle group: off while the tab shows, on from the
+  // first servant the player taps in the list.
+  engine::Ref<engine::ToggleGroup> _servantInventoryToggleGroup;
+  void SetServantInventoryToggleGroup(bool enabled);
 
   void SetSocketItem(const std::optional<Servant>& servant, const GameFusionData* row, const engine::Color& color,
                      float chance);
@@ -88,6 +93,7 @@ class UIServantFusionTab : public engine::Behaviour {
 
  protected:
   void Start() override;
+  void OnEnable() override;
 
  private:
   void SetShownGrades(bool shown);

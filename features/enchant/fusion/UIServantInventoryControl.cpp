@@ -5,6 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "services/ItemsFace.h"
 #include "services/ServantsFace.h"
 #include "services/TooltipsFace.h"
@@ -19,22 +21,31 @@ constexpr std::int32_t kServantEquipInven = 2;  // the character inventory
 constexpr int kServantEquipMode = 0;           // EquipmentMode NORMAL
 const engine::Color kSelectedLook(0.95f, 0.8f, 0.3f, 0.5f);
 
-engine::SceneObject* BuildServantCell(engine::Transform* parent) {
+// A cell: the servant slot, the selected mark, the touch over them, and
+// the toggle in the list's group that the selection sets (a touch selects
+// through the list, never flips the toggle itself).
+engine::SceneObject* BuildServantCell(engine::Transform* parent, engine::ToggleGroup* group) {
   engine::SceneObject* cell = UiParts::Rect(parent, "uiServantEquipItem", {120, 120});
   engine::SceneObject* slot = UiParts::Rect(cell->transform(), kSlotName, {110, 110});
   ServantsFace::Get().BuildServantSlot(*slot);
   UiParts::Panel(cell->transform(), kSelectedMark, {120, 120}, {0, 0}, kSelectedLook)->sceneObject()->SetActive(false);
   cell->AddComponent<engine::Button>();
+  auto* toggle = cell->AddComponent<engine::Toggle>();
+  toggle->SetInteractable(false);
+  if (group) toggle->SetGroup(group);
   return cell;
 }
 }  // namespace
 
 UIServantInventoryControl* UIServantInventoryControl::BuildTemplate(engine::SceneObject& root) {
   auto* control = root.AddComponent<UIServantInventoryControl>();
-  control->listRoot = engine::SceneObject::CreateWith<engine::RectTransform>("listRoot", root.transform());
+  control->listRoot = UiParts::Rect(root.transform(), "listRoot");
+  control->_servantToggleGroup = control->listRoot->AddComponent<engine::ToggleGroup>();
+  control->_servantToggleGroup->SetAllowSwitchOff(true);
   control->uiServantListScrollVew =
       UiParts::ListArea(control->listRoot->transform(), "uiServantListScrollVew", {260, 560}, {0, 0}, UiParts::Flow::Down);
-  control->uiServantEquipItem = BuildServantCell(control->uiServantListScrollVew->content()->transform());
+  control->uiServantEquipItem =
+      BuildServantCell(control->uiServantListScrollVew->content()->transform(), control->_servantToggleGroup.Get());
   control->uiServantEquipItem->SetActive(false);
   control->uiEquipItemPanelRoot = UiParts::Rect(root.transform(), "uiEquipItemPanel", {600, 320}, {300, 0});
   control->uiServantFilter = UiParts::Rect(root.transform(), "UIServantFilter", {300, 400}, {300, 0});
@@ -46,6 +57,9 @@ void UIServantInventoryControl::InitControl() {
   isInit = true;
   if (engine::SceneObject* place = uiEquipItemPanelRoot.Get()) {
     uiEquipItemPanel = ItemsFace::Get().BuildEquipPresetPanel(place->transform(), _preSetType);
+  }
+  if (engine::SceneObject* panel = uiEquipItemPanel.Get(); panel && _servantToggleGroup) {
+    ItemsFace::Get().SetEquipPresetToggleGroup(*panel, _servantToggleGroup.Get());
   }
   if (engine::SceneObject* filter = uiServantFilter.Get()) {
     const engine::Ref<UIServantInventoryControl> self(this);
@@ -100,7 +114,9 @@ void UIServantInventoryControl::RedrawList() {
         [self](int index, engine::Button* cell) {
           if (self) self->OnUpdateCell(index, cell);
         },
-        [](engine::Transform* parent) { return BuildServantCell(parent); });
+        [self](engine::Transform* parent) {
+          return BuildServantCell(parent, self ? self->_servantToggleGroup.Get() : nullptr);
+        });
   }
   if (_uiServantList) _uiServantList->MakeList(static_cast<int>(_viewServantList.size()));
 }
@@ -112,6 +128,7 @@ void UIServantInventoryControl::OnUpdateCell(int index, engine::Button* cell) {
   if (engine::Transform* slot = root->Find(kSlotName)) ServantsFace::Get().ShowServantSlotOfActor(*slot->sceneObject(), servant.actorKey);
   const bool selected = _selectServant && _selectServant->actorKey == servant.actorKey;
   if (engine::Transform* mark = root->Find(kSelectedMark)) mark->sceneObject()->SetActive(selected);
+  if (auto* toggle = cell->sceneObject()->GetComponent<engine::Toggle>()) toggle->SetIsOnWithoutNotify(selected);
   cell->onClick.Clear();
   const engine::Ref<UIServantInventoryControl> self(this);
   const int actorKey = servant.actorKey;
@@ -130,6 +147,16 @@ void UIServantInventoryControl::OnUpdateCell(int index, engine::Button* cell) {
 engine::Button* UIServantInventoryControl::Cell(int index) const {
   return _uiServantList && index >= 0 && index < static_cast<int>(_viewServantList.size()) ? _uiServantList->Get(index)
                                                                                           : nullptr;
+}
+
+bool UIServantInventoryControl::IsCellToggleOn(const engine::Button& cell) {
+  const auto* toggle = cell.sceneObject()->GetComponent<engine::Toggle>();
+  return toggle && toggle->isOn();
+}
+
+void UIServantInventoryControl::ClearSelectedServant() {
+  _selectServant.reset();
+  if (_uiServantList) _uiServantList->Refresh();
 }
 
 bool UIServantInventoryControl::IsCellSelected(const engine::Button& cell) {

@@ -15,6 +15,7 @@ namespace engine {
 class Button;
 class SceneObject;
 class ScrollRect;
+class ToggleGroup;
 }  // namespace engine
 
 // The list of the player's owned servants, shared by the servant fusion
@@ -42,6 +43,10 @@ class UIServantInventoryControl : public engine::Behaviour {
   // the first InitControl for `_preSetType`).
   engine::Ref<engine::SceneObject> uiEquipItemPanelRoot;
   engine::Ref<engine::SceneObject> uiEquipItemPanel;
+  // The group of the cells' toggles (each on while its servant is the
+  // selected one); the equipment panel's slots join it too. While it is
+  // enabled at most one toggle is on.
+  engine::Ref<engine::ToggleGroup> _servantToggleGroup;
   // UIEquipPreset.PresetType ENCHANT_SERVANT.
   int _preSetType = 6;
   bool IsUpdateSelectedItem = true;
@@ -77,11 +82,14 @@ class UIServantInventoryControl : public engine::Behaviour {
   }
   engine::SceneObject* ServantFilter() const { return uiServantFilter.Get(); }
   const std::optional<Servant>& SelectedServant() const { return _selectServant; }
-  void ClearSelectedServant() { _selectServant.reset(); }
+  // No servant selected: its cell's toggle goes off.
+  void ClearSelectedServant();
   const std::vector<Servant>& ViewServantList() const { return _viewServantList; }
   // The cell bound to element `index` (its touch); none out of view.
   engine::Button* Cell(int index) const;
   static bool IsCellSelected(const engine::Button& cell);
+  // The cell's toggle is on.
+  static bool IsCellToggleOn(const engine::Button& cell);
 
  private:
   void OnUpdateCell(int index, engine::Button* cell);

@@ -18,6 +18,7 @@
 #include "services/CraftingFace.h"
 #include "services/ItemsFace.h"
 #include "services/TooltipsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 
@@ -26,6 +27,9 @@ namespace {
 constexpr std::int32_t kCharInven = 2;
 constexpr int kEnchantTab = 0;
 constexpr int kOptionSuccessionTab = 1;
+// The tooltip buttons (UIItemTooltipEventType) of the preset strip.
+constexpr int kChoiceEvent = 1;
+constexpr int kCancelEvent = 6;
 
 template <class Keep>
 std::vector<UIEnchantInventoryControl::Item> KeepOnly(std::vector<UIEnchantInventoryControl::Item> items, Keep keep) {
@@ -37,31 +41,32 @@ std::vector<UIEnchantInventoryControl::Item> KeepOnly(std::vector<UIEnchantInven
 
 UIEnchantInventoryControl* UIEnchantInventoryControl::BuildTemplate(engine::SceneObject& root) {
   auto* control = root.AddComponent<UIEnchantInventoryControl>();
-  control->listRoot = engine::SceneObject::CreateWith<engine::RectTransform>("listRoot", root.transform());
-  control->presetRoot = engine::SceneObject::CreateWith<engine::RectTransform>("presetRoot", root.transform());
-  engine::SceneObject* tabs = engine::SceneObject::CreateWith<engine::RectTransform>("SelectRaceToggles", root.transform());
+  control->listRoot = UiParts::Rect(root.transform(), "listRoot");
+  control->presetRoot = UiParts::Rect(root.transform(), "presetRoot");
+  engine::SceneObject* tabs = UiParts::Rect(root.transform(), "SelectRaceToggles");
   auto* group = tabs->AddComponent<engine::ToggleGroup>();
   for (const char* name : {"InventoryTab", "ServantTab"}) {
-    engine::SceneObject* tab = engine::SceneObject::CreateWith<engine::RectTransform>(name, tabs->transform());
+    engine::SceneObject* tab = UiParts::Rect(tabs->transform(), name);
     UICatagoryTabItem::BuildTemplate(*tab);
     if (auto* toggle = tab->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
   }
   control->SelectRaceToggles = tabs->AddComponent<UICatagoryTab>();
   control->servantListRoot =
-      engine::SceneObject::CreateWith<engine::RectTransform>("UIServantInventoryControl", root.transform());
+      UiParts::Rect(root.transform(), "UIServantInventoryControl");
   control->servantListRoot->SetActive(false);
   control->_inventoryTooltipPosition = engine::RectTransform::Of(
-      engine::SceneObject::CreateWith<engine::RectTransform>("InventoryTooltipPosition", root.transform()));
+      UiParts::Rect(root.transform(), "InventoryTooltipPosition"));
   control->_servantTooltipPosition = engine::RectTransform::Of(
-      engine::SceneObject::CreateWith<engine::RectTransform>("ServantTooltipPosition", root.transform()));
+      UiParts::Rect(root.transform(), "ServantTooltipPosition"));
   return control;
 }
 
 void UIEnchantInventoryControl::Start() { SetTooltipPosition(_inventoryTooltipPosition.Get()); }
 
-void UIEnchantInventoryControl::InitControl() {
+void UIEnchantInventoryControl::InitControl(engine::ToggleGroup* group) {
   if (isInit_) return;
   isInit_ = true;
+  BuildPreset(group);
   if (UICatagoryTab* tabs = SelectRaceToggles.Get()) {
     engine::Ref<UIEnchantInventoryControl> self(this);
     tabs->SetTabNamesKey({"invenUI_inventory", "smUI_Guardian"})
@@ -71,6 +76,44 @@ void UIEnchantInventoryControl::InitControl() {
         ->SetStartToggleOnWithoutNotify(true)
         ->Apply();
   }
+}
+
+void UIEnchantInventoryControl::BuildPreset(engine::ToggleGroup* group) {
+  engine::SceneObject* place = presetRoot.Get();
+  if (!place || _UIEquipItemPanel) return;
+  ItemsFace& items = ItemsFace::Get();
+  engine::SceneObject* strip = items.BuildEquipPresetPanel(place->transform(), kEnchantUserPreset);
+  if (!strip) return;
+  _UIEquipItemPanel = strip;
+  engine::Ref<UIEnchantInventoryControl> self(this);
+  items.SetEquipPresetTooltipEvent(*strip, [self](int eventType, std::int64_t itemId) {
+    if (UIEnchantInventoryControl* list = self.Get()) list->OnPresetTooltipEvent(eventType, itemId);
+  });
+  items.SetEquipPresetItemLockCallback(*strip, [self](std::int64_t itemId, int lockState) {
+    UIEnchantInventoryControl* list = self.Get();
+    if (!list) return;
+    list->ShowPreset();
+    if (list->_onItemLockCallback) list->_onItemLockCallback(itemId, lockState);
+  });
+  if (group) items.SetEquipPresetToggleGroup(*strip, group);
+}
+
+void UIEnchantInventoryControl::ShowPreset() {
+  if (engine::SceneObject* strip = _UIEquipItemPanel.Get()) ItemsFace::Get().ShowEquipPresetPanel(*strip);
+}
+
+void UIEnchantInventoryControl::OnPresetTooltipEvent(int eventType, std::int64_t itemId) {
+  if (eventType == kChoiceEvent || eventType == kCancelEvent) ChoosePresetItem(itemId, eventType == kChoiceEvent);
+}
+
+bool UIEnchantInventoryControl::ChoosePresetItem(std::int64_t itemId, bool attach) {
+  const std::shared_ptr<KVNF::InvenItem> record =
+      _UIEquipItemPanel ? ItemsFace::Get().GetItem(kCharInven, itemId) : nullptr;
+  if (!record || !record->equipped()) return false;
+  KVNFCopyClass::InvenItem item;
+  item.CopyEx(*record);
+  Relay(item, attach);
+  return true;
 }
 
 UIServantInventoryControl* UIEnchantInventoryControl::ServantInventoryControl() {
@@ -132,6 +175,7 @@ void UIEnchantInventoryControl::Show() {
   InitControl();
   shown_ = true;
   sceneObject()->SetActive(true);
+  ShowPreset();
   if (UICatagoryTab* tabs = SelectRaceToggles.Get()) tabs->SetToggleOn(kInventoryTab, false);
   OnValueChangedRace(kInventoryTab);
   if (changedHandle_ == 0) {
@@ -163,12 +207,6 @@ void UIEnchantInventoryControl::OnDestroy() { Unwatch(); }
 void UIEnchantInventoryControl::ChangeFilter(int tabAttribute) {
   if (tabAttribute == kEnchantTab) filter_ = FilterInEnchant;
   if (tabAttribute == kOptionSuccessionTab) filter_ = FilterInSuccession;
-}
-
-std::vector<UIEnchantInventoryControl::Item> UIEnchantInventoryControl::WornEquipment(const std::vector<Item>& items) {
-  return KeepOnly(items, [](const KVNFCopyClass::InvenItem& item) {
-    return item.record().owner_actorkey() == 0 && item.equipped() && DEZExtensions::IsEquipMent(&item);
-  });
 }
 
 bool UIEnchantInventoryControl::IsFreeEquipment(const KVNFCopyClass::InvenItem& item) {
@@ -216,17 +254,12 @@ void UIEnchantInventoryControl::RefreshInventory() {
     item->CopyEx(*record);
     items.push_back(std::move(item));
   }
-  std::vector<Item> worn = WornEquipment(items);
   if (filter_) items = filter_(std::move(items));
-  // The grid's items, then the strip of what the player wears.
-  items.insert(items.end(), worn.begin(), worn.end());
   ItemsFace& itemsFace = ItemsFace::Get();
   for (const Item& item : items) {
     if (!item) continue;
     const std::int64_t id = item->Id();
-    engine::SceneObject* parent = item->equipped() && presetRoot.Get() ? presetRoot.Get() : root;
-    engine::SceneObject* icon =
-        engine::SceneObject::CreateWith<engine::RectTransform>("item" + std::to_string(id), parent->transform());
+    engine::SceneObject* icon = UiParts::Rect(root->transform(), "item" + std::to_string(id));
     itemsFace.SetInvenItemData(*icon, *item, InvenItemIconPreset::InventoryNormal, false, false);
     itemsFace.SetInvenItemToggle(*icon, CraftingFace::Get().IsContainEnchantItem(id));
     if (visibleIcon_ && !visibleIcon_(*item)) greyed_.insert(id);
@@ -238,6 +271,7 @@ void UIEnchantInventoryControl::RefreshInventory() {
     icons_.emplace_back(icon);
     listed_.push_back(id);
   }
+  ShowPreset();
 }
 
 bool UIEnchantInventoryControl::Touch(std::int64_t itemId) {
@@ -256,6 +290,10 @@ void UIEnchantInventoryControl::OnTouched(std::int64_t itemId) {
   KVNFCopyClass::InvenItem item;
   item.CopyEx(*record);
   const bool attached = EnchantContext::IsDefault() && EnchantContext::getDefault()->IsContainEnchantItem(itemId);
-  const ItemEvent& event = attached ? onDetach_ : onAttach_;
+  Relay(item, !attached);
+}
+
+void UIEnchantInventoryControl::Relay(const KVNFCopyClass::InvenItem& item, bool attach) {
+  const ItemEvent& event = attach ? onAttach_ : onDetach_;
   if (event) event(item);
 }

@@ -12,6 +12,7 @@
 namespace engine {
 class RectTransform;
 class SceneObject;
+class ToggleGroup;
 }  // namespace engine
 class UICatagoryTab;
 class UIServantInventoryControl;
@@ -22,8 +23,10 @@ class InvenItem;
 
 // The enchant window's item list: the character inventory's items that
 // the current tab's filter keeps, one icon per item in the bag's order,
-// the items in an enchant slot checked, and after them the equipment the
-// player wears. The tab's visible-icon test greys
+// the items in an enchant slot checked, and beside them the equipment
+// preset strip of what the player wears (its slots' tooltips choose an
+// item for the current tab or take it off again). The tab's visible-icon
+// test greys
 // the items it refuses, and a touch on them does nothing. A touch on an
 // icon asks the window to attach the item, or to take it off again when
 // it is attached. Two tabs above it choose between that list and the
@@ -39,8 +42,11 @@ class UIEnchantInventoryControl : public engine::Behaviour {
   static UIEnchantInventoryControl* BuildTemplate(engine::SceneObject& root);
 
   engine::Ref<engine::SceneObject> listRoot;
-  // The equipment the player wears, after the list (the preset strip).
+  // The equipment preset strip's place and the strip (UIEquipPresetPanel
+  // of use type ENCHANT_USER, made at InitControl).
   engine::Ref<engine::SceneObject> presetRoot;
+  engine::Ref<engine::SceneObject> _UIEquipItemPanel;
+  static constexpr int kEnchantUserPreset = 5;
   // The inventory (0) and servants (1) tabs.
   engine::Ref<UICatagoryTab> SelectRaceToggles;
   // The servants' list's place and the list (made there on first use).
@@ -60,8 +66,9 @@ class UIEnchantInventoryControl : public engine::Behaviour {
   // The filter of a tab: 0 the enchant's, 1 the option succession's; other
   // tabs set their own.
   void ChangeFilter(int tabAttribute);
-  // Once: the tabs' captions and their change handler.
-  void InitControl();
+  // Once: the tabs' captions and their change handler, and the preset
+  // strip, which joins the window's toggle group (when given).
+  void InitControl(engine::ToggleGroup* group = nullptr);
   // Shows the list on the inventory tab.
   void Show();
   void Hide();
@@ -76,6 +83,12 @@ class UIEnchantInventoryControl : public engine::Behaviour {
   // An item's lock changed: the shown list is drawn again (the servants'
   // equipment on the servants' tab), then the listener is told.
   void OnItemLockCallback(std::int64_t itemId, int lockState);
+  // A button of a preset strip slot's tooltip: the choice attaches the
+  // worn item, the cancel takes it off.
+  void OnPresetTooltipEvent(int eventType, std::int64_t itemId);
+  // The same choice (or cancel) of the worn item of that id; false when
+  // the strip is not made or the item is not worn.
+  bool ChoosePresetItem(std::int64_t itemId, bool attach);
   std::function<void(std::int64_t itemId, int lockState)> _onItemLockCallback;
   // Lists the items again (after every change of an enchant slot or of the bag).
   void RefreshInventory();
@@ -93,8 +106,6 @@ class UIEnchantInventoryControl : public engine::Behaviour {
   // Neither worn by a servant nor equipped, and equipment.
   static bool IsFreeEquipment(const KVNFCopyClass::InvenItem& item);
   static bool IsSuccessionAble(const KVNFCopyClass::InvenItem& item);
-  // The equipment the player wears, in the bag's order.
-  static std::vector<Item> WornEquipment(const std::vector<Item>& items);
 
   void OnDestroy() override;
 
@@ -104,7 +115,10 @@ class UIEnchantInventoryControl : public engine::Behaviour {
  private:
   void SetTooltipPosition(engine::RectTransform* frame);
   void SetGridShown(bool shown);
+  void ShowPreset();
+  void BuildPreset(engine::ToggleGroup* group);
   void OnTouched(std::int64_t itemId);
+  void Relay(const KVNFCopyClass::InvenItem& item, bool attach);
   void Unwatch();
 
   ItemEvent onAttach_;

@@ -71,7 +71,7 @@ void UIMultipleEnchantProcessPopup::BuildTemplate(engine::SceneObject& root) {
     LevelItem item;
     item.root = cell;
     item._numberText = UiParts::RichLabel(cell->transform(), "numberText");
-    item._completeImg = UiParts::Rect(cell->transform(), "completeImg")->AddComponent<engine::Image>();
+    item._completeImg = UiParts::Image(cell->transform(), "completeImg");
     item._completeImg->SetFillAmount(0.0f);
     item._selectImg = UiParts::Rect(cell->transform(), "selectImg");
     item._effectObject = UiParts::Rect(cell->transform(), "effectObject");

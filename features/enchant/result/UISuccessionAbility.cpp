@@ -3,22 +3,19 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
-
-engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
 
 }  // namespace
 
 UISuccessionAbility* UISuccessionAbility::BuildTemplate(engine::SceneObject& root) {
   auto* row = root.AddComponent<UISuccessionAbility>();
   row->root = &root;
-  row->titleText = Child(root, "titleText")->AddComponent<engine::RichTextLabel>();
-  row->curText = Child(root, "curText")->AddComponent<engine::RichTextLabel>();
-  row->newMark = Child(root, "newMark");
-  row->newEffect = Child(root, "newEffect");
+  row->titleText = UiParts::RichLabel(root.transform(), "titleText");
+  row->curText = UiParts::RichLabel(root.transform(), "curText");
+  row->newMark = UiParts::Rect(root.transform(), "newMark");
+  row->newEffect = UiParts::Rect(root.transform(), "newEffect");
   return row;
 }
 

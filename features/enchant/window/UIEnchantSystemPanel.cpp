@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ToggleGroup.h"
 #include "features/enchant/enchant/EnchantContext.h"
 #include "features/enchant/enchant/UIEnchantPanel.h"
 #include "features/enchant/window/UIEnchantGroupPanel.h"
@@ -11,25 +12,23 @@
 #include "services/SettingsFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
-
-engine::SceneObject* Part(engine::Transform* parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-}
 
 }  // namespace
 
 void UIEnchantSystemPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
+  root.AddComponent<engine::ToggleGroup>()->SetAllowSwitchOff(true);
   auto* panel = root.AddComponent<UIEnchantSystemPanel>();
   engine::Transform* t = root.transform();
-  panel->background_black01 = Part(t, "background_black01")->AddComponent<engine::Image>();
-  panel->background_panel = Part(t, "background_panel");
-  panel->skipEnchantCutsceneOption = Part(t, "UISkipEnchantCutsceneOption");
-  panel->uiEnchantMainPanel = UIEnchantMainPanel::BuildTemplate(*Part(t, "UIEnchantMainPanel"));
-  panel->_uiEnchantInventoryControl = UIEnchantInventoryControl::BuildTemplate(*Part(t, "UIEnchantInventoryControl"));
+  panel->background_black01 = UiParts::Image(t, "background_black01");
+  panel->background_panel = UiParts::Rect(t, "background_panel");
+  panel->skipEnchantCutsceneOption = UiParts::Rect(t, "UISkipEnchantCutsceneOption");
+  panel->uiEnchantMainPanel = UIEnchantMainPanel::BuildTemplate(*UiParts::Rect(t, "UIEnchantMainPanel"));
+  panel->_uiEnchantInventoryControl = UIEnchantInventoryControl::BuildTemplate(*UiParts::Rect(t, "UIEnchantInventoryControl"));
   panel->uiEnchantMainPanel->SetInventoryControl(panel->_uiEnchantInventoryControl.Get());
 }
 
@@ -63,6 +62,8 @@ void UIEnchantSystemPanel::InitControl() {
   EnchantInventoryControl = _uiEnchantInventoryControl.Get();
   if (isInit) return;
   isInit = true;
+  invenItemControlToggleGroup = sceneObject()->GetComponent<engine::ToggleGroup>();
+  if (UIEnchantInventoryControl* list = _uiEnchantInventoryControl.Get()) list->InitControl(invenItemControlToggleGroup.Get());
   if (engine::SceneObject* backdrop = background_panel.Get()) backdrop->SetActive(false);
   if (engine::SceneObject* skip = skipEnchantCutsceneOption.Get()) SettingsFace::Get().AttachSkipEnchantCutsceneOption(*skip);
 }

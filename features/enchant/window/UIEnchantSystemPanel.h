@@ -14,6 +14,7 @@
 namespace engine {
 class Image;
 class SceneObject;
+class ToggleGroup;
 }  // namespace engine
 
 class UIEnchantInventoryControl;
@@ -52,6 +53,8 @@ class UIEnchantSystemPanel : public KVUI::UITemplateBehaviour<UIEnchantSystemPan
   engine::Ref<engine::SceneObject> skipEnchantCutsceneOption;
   engine::Ref<UIEnchantInventoryControl> _uiEnchantInventoryControl;
   engine::Ref<UIEnchantMainPanel> uiEnchantMainPanel;
+  // The toggle group of the panel's own object, shared with the item list.
+  engine::Ref<engine::ToggleGroup> invenItemControlToggleGroup;
 
   UIEnchantMainPanel* MainPanel() const { return uiEnchantMainPanel.Get(); }
   UIEnchantPanel* EnchantPanel() const;

@@ -12,6 +12,7 @@
 #include "data/rows/GameItemData.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/RectTransform.h"
 #include "features/enchant/enchant/EnchantContext.h"
@@ -182,6 +183,41 @@ TEST_F(EnchantWindow, TheServantsTabShowsTheServantsAndTheirEquipmentInsteadOfTh
   EXPECT_TRUE(List().listRoot->activeSelf());
   EXPECT_TRUE(List().presetRoot->activeSelf());
   EXPECT_FALSE(servantList->sceneObject()->activeSelf());
+}
+
+// The strip of what the player wears is the items' preset panel for the
+// enchant window: it joins the window's toggle group, shows again with the
+// list, and its slots' tooltips choose an item or take it off again.
+TEST_F(EnchantWindow, ThePresetStripChoosesWornItemsAndShowsAgainAfterALockChange) {
+  window->OnShow(nullptr, {});
+  EXPECT_TRUE(items.Has("BuildEquipPresetPanel(5)"));
+  ASSERT_NE(List()._UIEquipItemPanel.Get(), nullptr);
+  EXPECT_EQ(List()._UIEquipItemPanel->transform()->parent(), List().presetRoot->transform());
+  EXPECT_NE(items.equipPresetToggleGroup, nullptr);
+  EXPECT_EQ(items.equipPresetToggleGroup, window->invenItemControlToggleGroup.Get());
+  EXPECT_GT(items.Count("ShowEquipPresetPanel"), 0);
+
+  ASSERT_TRUE(items.equipPresetTooltipEvent);
+  EXPECT_FALSE(List().ChoosePresetItem(kSwordId, true)) << "the strip holds only worn items";
+  items.items[{2, kSwordId}]->set_equipped(true);
+  items.equipPresetTooltipEvent(0, kSwordId);  // closing the tooltip chooses nothing
+  EXPECT_EQ(window->EnchantPanel()->GetAttachItem(), nullptr);
+  items.equipPresetTooltipEvent(1, kSwordId);
+  ASSERT_NE(window->EnchantPanel()->GetAttachItem(), nullptr);
+  EXPECT_EQ(window->EnchantPanel()->GetAttachItem()->Id(), kSwordId);
+  items.equipPresetTooltipEvent(6, kSwordId);
+  EXPECT_EQ(window->EnchantPanel()->GetAttachItem(), nullptr);
+  EXPECT_TRUE(List().ChoosePresetItem(kSwordId, true));
+  ASSERT_NE(window->EnchantPanel()->GetAttachItem(), nullptr);
+  List().ChoosePresetItem(kSwordId, false);
+
+  std::vector<std::pair<std::int64_t, int>> locks;
+  List()._onItemLockCallback = [&](std::int64_t id, int state) { locks.emplace_back(id, state); };
+  items.calls.clear();
+  ASSERT_TRUE(items.equipPresetLockCallback);
+  items.equipPresetLockCallback(kVestId, 1);
+  EXPECT_EQ(items.Count("ShowEquipPresetPanel"), 1);
+  EXPECT_EQ(locks, (std::vector<std::pair<std::int64_t, int>>{{kVestId, 1}}));
 }
 
 TEST_F(EnchantWindow, ClosingAndOpeningAgainStartsWithNothingAttached) {
