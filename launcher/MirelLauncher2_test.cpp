@@ -7,6 +7,7 @@
 #include "launcher/UIAlramPanel.h"
 #include "launcher/PatchFiles.h"
 #include "launcher/testing/LauncherTestBed.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingSettings.h"
 #include "tools/devserver/http/DevHttpSite.h"
 #include "sdk/audio/AudioStudio.h"
@@ -101,6 +102,20 @@ TEST_F(MirelLauncher2Test, ARevisionThatLeavesTheFolderIsRefused) {
   EXPECT_EQ(Launcher()->Msg(), "FOUND NOT DOWNLOAD VERSION JSON FILE");
   EXPECT_FALSE(fs::exists(install_ / "download"));
   EXPECT_EQ(rootsOpened_, 0);
+}
+
+// The error box leads with a red network-error line, then the message; its
+// one button hides the box and quits.
+TEST_F(MirelLauncher2Test, TheErrorBoxNamesTheFailureAndItsButtonQuits) {
+  BuildPatchSet("..");
+  Launch();
+  ASSERT_TRUE(ErrorShown());
+  EXPECT_EQ(Box()->message(), "<color=#ff0000>NETWORK ERROR</color>\nFOUND NOT DOWNLOAD VERSION JSON FILE");
+  EXPECT_EQ(Box()->centerText(), "OK");
+  const int quits = platform_.quitCount;
+  Box()->OnClickedCenter();
+  EXPECT_FALSE(Box()->sceneObject()->activeSelf());
+  EXPECT_EQ(platform_.quitCount, quits + 1);
 }
 
 // A same-length stale file is fetched again (its MD5 differs), and every
