@@ -271,6 +271,45 @@ TEST_F(MirelLauncherTest, NoticesOfTheRecord) {
   }, kFrameCap));
 }
 
+// While closed for maintenance, viewing the notice opens its page in the
+// launcher's language, made fresh by the cache-busting suffix; then the
+// launch quits a second later as it does after "quit".
+TEST_F(MirelLauncherTest, TheClosedMaintenanceNoticeOpensItsPageThenQuits) {
+  SetRecord(R"("maintenance": 2, "open_time": "99-01-01 00:00", "maintenance_url": "https://notice.test/{0}/page")");
+  ASSERT_TRUE(StartUntilBox());
+  EXPECT_EQ(Box()->leftText(), LauncherStringTable::GetString("ui_quit"));
+  EXPECT_EQ(Box()->rightText(), LauncherStringTable::GetString("ui_viewnotice"));
+  const int quits = platform_.quitCount;
+  Box()->OnClickedRight();
+  frames.Step(2);
+  ASSERT_FALSE(platform_.openedUrls.empty());
+  EXPECT_TRUE(platform_.openedUrls.back().starts_with("https://notice.test/eng/page?")) << platform_.openedUrls.back();
+  EXPECT_EQ(platform_.quitCount, quits);
+  frames.StepSeconds(1.5);
+  EXPECT_EQ(platform_.quitCount, quits + 1);
+  EXPECT_EQ(rootsOpened_, 0);
+  EXPECT_FALSE(Launcher()->IsConfirmingDownload());
+}
+
+// A versions file without a record for this build asks for the update and
+// quits once the box is closed; nothing of the patch runs.
+TEST_F(MirelLauncherTest, AVersionsFileWithoutThisBuildAsksForTheUpdateAndQuits) {
+  versionsBody_ = R"({"versions": [{"client_version": 999, "gateway_addr": "127.0.0.1", "gateway_port": 7000}]})";
+  ASSERT_TRUE(StartUntilBox());
+  EXPECT_EQ(Box()->message(), LauncherStringTable::GetString("must_update"));
+  EXPECT_FALSE(Box()->isTwoButton());
+  EXPECT_EQ(Box()->centerText(), LauncherStringTable::GetString("ui_download"));
+  const int quits = platform_.quitCount;
+  Box()->OnClickedCenter();
+  frames.Step(2);
+  EXPECT_EQ(platform_.quitCount, quits);
+  frames.StepSeconds(1.5);
+  EXPECT_EQ(platform_.quitCount, quits + 1);
+  EXPECT_FALSE(Launcher()->IsConfirmingDownload());
+  EXPECT_FALSE(fs::exists(install_ / "tmp.patch.unknown.json"));
+  EXPECT_EQ(rootsOpened_, 0);
+}
+
 TEST_F(MirelLauncherTest, MaintenanceWithPatchingEndsWithTheCompletedBox) {
   SetRecord(R"("maintenance": 1)");
   ASSERT_TRUE(StartUntilBox());
