@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/video/VideoPlayer.h"
 #include "engine/io/Prefs.h"
 #include "launcher/LauncherDevice.h"
 #include "launcher/LauncherStringTable.h"
@@ -308,6 +309,32 @@ TEST_F(MirelLauncherTest, AVersionsFileWithoutThisBuildAsksForTheUpdateAndQuits)
   EXPECT_FALSE(Launcher()->IsConfirmingDownload());
   EXPECT_FALSE(fs::exists(install_ / "tmp.patch.unknown.json"));
   EXPECT_EQ(rootsOpened_, 0);
+}
+
+// The launcher movie comes from the record's movie address, or from the
+// download address's contents folder when it has none, in the launcher's
+// language.
+TEST_F(MirelLauncherTest, TheLauncherMovieIsNamedByTheRecordAndTheLanguage) {
+  struct Case {
+    std::string record;
+    std::string url;
+  };
+  const Case cases[] = {
+      {R"("movie_url": "https://movies.test/base", "update_status": 1)",
+       "https://movies.test/base/launcher/tower_movie_launcher_eng.mp4"},
+      {R"("movie_url": "", "update_status": 1)",
+       MirelHelper::DownloadURL + "/contents/launcher/tower_movie_launcher_eng.mp4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    SetRecord(c.record);
+    ASSERT_TRUE(StartUntilBox());
+    ASSERT_EQ(LauncherStringTable::currentLangString(), "eng");
+    UIMovieFrame* movie = Launcher()->uiMovieFrame.Get();
+    ASSERT_NE(movie, nullptr);
+    ASSERT_NE(movie->_VideoPlayer.Get(), nullptr);
+    EXPECT_EQ(movie->_VideoPlayer->url(), c.url);
+  }
 }
 
 TEST_F(MirelLauncherTest, MaintenanceWithPatchingEndsWithTheCompletedBox) {
