@@ -337,6 +337,27 @@ TEST_F(MirelLauncherTest, TheLauncherMovieIsNamedByTheRecordAndTheLanguage) {
   }
 }
 
+// A maintenance message of the record shows in the launcher's language with
+// its line breaks; one that names no text for every language shows the
+// field's name instead.
+TEST_F(MirelLauncherTest, TheRecordsMaintenanceMessageIsShownInTheLaunchersLanguage) {
+  struct Case {
+    const char* message;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {R"({\"kor\": \"k\", \"eng\": \"closed\\\\nsoon\", \"jpn\": \"\", \"chn\": \"\", \"twn\": \"\", \"brpt\": \"\"})",
+       "closed\nsoon"},
+      {R"({\"eng\": \"closed\"})", "maintenance_msg"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    SetRecord(std::string(R"("maintenance": 2, "open_time": "99-01-01 00:00", "maintenance_msg": ")") + c.message + "\"");
+    ASSERT_TRUE(StartUntilBox());
+    EXPECT_EQ(Box()->message(), c.shown);
+  }
+}
+
 TEST_F(MirelLauncherTest, MaintenanceWithPatchingEndsWithTheCompletedBox) {
   SetRecord(R"("maintenance": 1)");
   ASSERT_TRUE(StartUntilBox());
