@@ -343,6 +343,30 @@ TEST_F(DownloadTest, UnreadablePendingManifestFailsTheUnzipStep) {
   EXPECT_FALSE(Files::Exists(install_ / "patch.unknown.json"));
 }
 
+// Archives that the pending manifest no longer names are deleted in the
+// background; its own archives, other files and sub-folders stay.
+TEST_F(DownloadTest, CleanupDeletesOnlyArchivesThePendingManifestNoLongerNames) {
+  for (const char* name : {"beta.zip", "startup.zip", "retired.zip", "old.zip", "notes.txt"}) {
+    ASSERT_TRUE(Files::WriteText(install_ / name, "x"));
+  }
+  Files::MakeDirs(install_ / "keep");
+  ASSERT_TRUE(Files::WriteText(install_ / "keep" / "nested.zip", "x"));
+  manager_->CleanupObsoleteFiles();
+  ASSERT_TRUE(Run([&] { return !Files::Exists(install_ / "retired.zip") && !Files::Exists(install_ / "old.zip"); }));
+  for (const char* name : {"beta.zip", "startup.zip", "notes.txt", "keep/nested.zip"}) {
+    EXPECT_TRUE(Files::Exists(install_ / name)) << name;
+  }
+}
+
+TEST_F(DownloadTest, CleanupWithoutAReadablePendingManifestDeletesNothing) {
+  ASSERT_TRUE(Files::WriteText(install_ / "tmp.patch.unknown.json", "garbage"));
+  ASSERT_TRUE(Files::WriteText(install_ / "retired.zip", "x"));
+  engine::testing::LogCapture log;
+  manager_->CleanupObsoleteFiles();
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "[Download][Cleanup] Failed to read temp patch meta file: "), 1);
+  EXPECT_TRUE(Files::Exists(install_ / "retired.zip"));
+}
+
 TEST_F(DownloadTest, RestartInIdleStatesStartsNothing) {
   manager_->RestartDownload();
   frames.Step(3);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
 #include "core/MirelPlayer.h"
@@ -16,6 +19,7 @@
 #include "services/testing/RecordingCashShop.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingWorld.h"
 #include "services/testing/RecordingConnector.h"
 
@@ -62,6 +66,8 @@ class ChannelEnterTest : public engine::testing::EngineTest {
   ScopedFace<ConnectorFace> connectorDoubleFace{&connectorDouble_};
   RecordingActorPresentation presentationDouble_;
   ScopedFace<ActorPresentationFace> presentationDoubleFace{&presentationDouble_};
+  RecordingQuests questsDouble_;
+  ScopedFace<QuestsFace> questsDoubleFace{&questsDouble_};
 };
 
 TEST_F(ChannelEnterTest, WithoutControlEverythingOptionalIsEmpty) {
@@ -108,6 +114,38 @@ TEST_F(ChannelEnterTest, SlotPathTakesTheLobbySlotsGuild) {
   MirelHelper::lobbyMain = nullptr;
   scene_->PrepareChannelEnter(result_);
   EXPECT_EQ(actors_.guildId, 9);  // no lobby: the character's own guild
+}
+
+// The login result's quests, notices, tower death shadows and store id go to
+// their owners; the groggy state reaches the head-info plate; the channel
+// chat link is opened and the entry capsule starts the channel enter last.
+TEST_F(ChannelEnterTest, TheControlRecordReachesItsOwnersAndTheChannelLinkOpens) {
+  result_.mutable_pcinfo()->set_killer_aid(42);
+  auto* control = result_.mutable_control();
+  control->mutable_quests();
+  control->add_notice();
+  control->add_notice();
+  control->mutable_souls()->add_ttowerdeathshadowinfos()->set_floor(3);
+  control->mutable_store()->set_uuid("store-7");
+  scene_->PrepareChannelEnter(result_);
+  EXPECT_EQ(questsDouble_.Count("SetData"), 1);
+  EXPECT_EQ(hud_.Count("SetMultiNotice"), 1);
+  ASSERT_EQ(MirelPlayer::lstDeathShadowInfo.size(), 1u);
+  EXPECT_EQ(shop_.userUuid, "store-7");
+  EXPECT_TRUE(presentationDouble_.Has("SetGroggy(1001,5,42,false)")) << presentationDouble_.calls.size();
+  EXPECT_EQ(std::count_if(connectorDouble_.calls.begin(), connectorDouble_.calls.end(),
+                          [](const std::string& c) { return c.starts_with("OpenTunnel(C_CHANNEL"); }),
+            1);
+  EXPECT_EQ(world_.Count("OnPrepareChannelEnter"), 1);
+
+  // Without notices or a store id the managers keep what they had.
+  control->clear_notice();
+  control->mutable_store()->clear_uuid();
+  control->clear_souls();
+  scene_->PrepareChannelEnter(result_);
+  EXPECT_EQ(hud_.Count("SetMultiNotice"), 1);
+  EXPECT_EQ(shop_.userUuid, "store-7");
+  EXPECT_TRUE(MirelPlayer::lstDeathShadowInfo.empty());
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include "core/MirelMainScene.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <chrono>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <vector>
 #include <thread>
@@ -39,6 +41,7 @@
 #include "ui/framework/UIRectFrameSafeArea.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingUIFramework.h"
+#include "tools/devserver/http/DevHttpSite.h"
 #include "util/MirelDebug.h"
 #include "util/MirelUtil.h"
 #include "services/testing/RecordingStrings.h"
@@ -326,6 +329,70 @@ TEST_F(MainSceneTest, ShortAbsenceResumesAtOnceLongOneRechecksVersions) {
   frames.StepSeconds(1.1);
   EXPECT_TRUE(MirelHelper::isClosingApp());
   EXPECT_EQ(platform_.quitCount, 1);
+  RemoteVersions::ClearVariablesSingleton();
+}
+
+// After a long absence the re-checked versions file decides: the same
+// build without maintenance resumes; maintenance or a required update tells
+// the player and, at the button, the update first opens the store page and
+// the app quits a second later.
+TEST_F(MainSceneTest, TheRecheckedVersionsResumeOrTellMaintenanceAndUpdates) {
+  devserver::DevHttpSite site;
+  std::string record;
+  std::mutex recordLock;
+  site.Route("GET", "/versions.json", [&](const httplib::Request&, httplib::Response& response) {
+    std::lock_guard lock(recordLock);
+    response.set_content(R"({"versions": [{"client_version": 0, )" + record + "}]}", "application/json");
+  });
+  std::string error;
+  ASSERT_TRUE(site.Start(0, &error)) << error;
+  StartUp();
+  MirelHelper::SetIsLauncherMode(true);
+  SceneLoader::SetCurGameMode(GameMode::Play);
+  MirelHelper::DownloadURL = site.BaseUrl();
+  MirelHelper::SetInstallAssetBundlePath((engine::Paths::TempDir() / "core-main-scene-recheck").string());
+  struct Case {
+    const char* record;
+    const char* popup;  // none: resumed
+  };
+  const Case cases[] = {
+      {R"("maintenance": 0, "update_status": 1)", nullptr},
+      {R"("maintenance": 1, "update_status": 0)", "W!systemMsg_Notice_check"},
+      {R"("maintenance": 0, "update_status": 2, "market_url": "https://store.test/app")", "W!system_must_update"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    {
+      std::lock_guard lock(recordLock);
+      record = c.record;
+    }
+    services_.popups().clear();
+    const int connects = services_.Connects();
+    scene_->OnApplicationPause(true);
+    AwaySeconds(300);
+    scene_->OnApplicationPause(false);
+    ASSERT_TRUE(MirelHelper::isRecheckVersion);
+    for (int i = 0; i < 3000 && services_.popups().empty() && MirelHelper::isRecheckVersion; ++i) {
+      frames.Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (c.popup == nullptr) {
+      EXPECT_FALSE(MirelHelper::isRecheckVersion);
+      EXPECT_TRUE(services_.popups().empty());
+      EXPECT_EQ(services_.Connects(), connects + 1);
+      continue;
+    }
+    ASSERT_EQ(services_.popups().size(), 1u);
+    EXPECT_EQ(services_.popups()[0].text, c.popup);
+    EXPECT_EQ(services_.Connects(), connects) << "not resumed";
+    EXPECT_FALSE(ReconnectShowing());
+  }
+  const std::size_t opened = platform_.openedUrls.size();
+  services_.popups()[0].onConfirm();
+  ASSERT_EQ(platform_.openedUrls.size(), opened + 1);
+  EXPECT_NE(platform_.openedUrls.back().find("store.test"), std::string::npos) << platform_.openedUrls.back();
+  frames.StepSeconds(1.1);
+  EXPECT_TRUE(MirelHelper::isClosingApp());
   RemoteVersions::ClearVariablesSingleton();
 }
 

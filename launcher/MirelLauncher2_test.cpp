@@ -1,12 +1,16 @@
 #include "launcher/MirelLauncher2.h"
 
+#include <regex>
+
 #include "assets/MirelBundleDB.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Files.h"
 #include "engine/ui/Image.h"
+#include "launcher/MirelLauncherStrings.h"
 #include "launcher/UIAlramPanel.h"
 #include "launcher/PatchFiles.h"
 #include "launcher/testing/LauncherTestBed.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingSettings.h"
 #include "tools/devserver/http/DevHttpSite.h"
 #include "sdk/audio/AudioStudio.h"
@@ -101,6 +105,46 @@ TEST_F(MirelLauncher2Test, ARevisionThatLeavesTheFolderIsRefused) {
   EXPECT_EQ(Launcher()->Msg(), "FOUND NOT DOWNLOAD VERSION JSON FILE");
   EXPECT_FALSE(fs::exists(install_ / "download"));
   EXPECT_EQ(rootsOpened_, 0);
+}
+
+// The error box leads with a red network-error line, then the message; its
+// one button hides the box and quits.
+TEST_F(MirelLauncher2Test, TheErrorBoxNamesTheFailureAndItsButtonQuits) {
+  BuildPatchSet("..");
+  Launch();
+  ASSERT_TRUE(ErrorShown());
+  EXPECT_EQ(Box()->message(), "<color=#ff0000>NETWORK ERROR</color>\nFOUND NOT DOWNLOAD VERSION JSON FILE");
+  EXPECT_EQ(Box()->centerText(), "OK");
+  const int quits = platform_.quitCount;
+  Box()->OnClickedCenter();
+  EXPECT_FALSE(Box()->sceneObject()->activeSelf());
+  EXPECT_EQ(platform_.quitCount, quits + 1);
+}
+
+// The download question names the size in whole kilobytes below a mebibyte;
+// quitting there ends the launch a second later with nothing fetched.
+TEST_F(MirelLauncher2Test, QuittingAtTheDownloadQuestionFetchesNothing) {
+  std::string message;
+  RunScene(
+      MirelLauncher2::kSceneName,
+      [this] { return Launcher() && Launcher()->IsConfirmingDownload() && Box()->sceneObject()->activeSelf(); },
+      [this, &message] {
+        message = Box()->message();
+        EXPECT_EQ(Box()->leftText(), MirelLauncherStrings::GetString("ui_quit"));
+        EXPECT_EQ(Box()->rightText(), MirelLauncherStrings::GetString("ui_download"));
+        Box()->OnClickedLeft();
+      },
+      [this, &message] { return !message.empty(); });
+  ASSERT_NE(Launcher(), nullptr);
+  EXPECT_TRUE(std::regex_match(message, std::regex("Download [0-9]+ KB of data\\?"))) << message;
+  const int quits = platform_.quitCount;
+  frames.StepSeconds(0.5);
+  EXPECT_EQ(platform_.quitCount, quits);
+  frames.StepSeconds(1.0);
+  EXPECT_EQ(platform_.quitCount, quits + 1);
+  EXPECT_FALSE(Launcher()->handedOver());
+  EXPECT_EQ(rootsOpened_, 0);
+  EXPECT_FALSE(fs::exists(install_ / "patch.unknown.json"));
 }
 
 // A same-length stale file is fetched again (its MD5 differs), and every

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/video/VideoPlayer.h"
 #include "engine/io/Prefs.h"
 #include "launcher/LauncherDevice.h"
 #include "launcher/LauncherStringTable.h"
@@ -269,6 +270,92 @@ TEST_F(MirelLauncherTest, NoticesOfTheRecord) {
     std::this_thread::sleep_for(std::chrono::microseconds(300));
     return Launcher()->IsConfirmingDownload();
   }, kFrameCap));
+}
+
+// While closed for maintenance, viewing the notice opens its page in the
+// launcher's language, made fresh by the cache-busting suffix; then the
+// launch quits a second later as it does after "quit".
+TEST_F(MirelLauncherTest, TheClosedMaintenanceNoticeOpensItsPageThenQuits) {
+  SetRecord(R"("maintenance": 2, "open_time": "99-01-01 00:00", "maintenance_url": "https://notice.test/{0}/page")");
+  ASSERT_TRUE(StartUntilBox());
+  EXPECT_EQ(Box()->leftText(), LauncherStringTable::GetString("ui_quit"));
+  EXPECT_EQ(Box()->rightText(), LauncherStringTable::GetString("ui_viewnotice"));
+  const int quits = platform_.quitCount;
+  Box()->OnClickedRight();
+  frames.Step(2);
+  ASSERT_FALSE(platform_.openedUrls.empty());
+  EXPECT_TRUE(platform_.openedUrls.back().starts_with("https://notice.test/eng/page?")) << platform_.openedUrls.back();
+  EXPECT_EQ(platform_.quitCount, quits);
+  frames.StepSeconds(1.5);
+  EXPECT_EQ(platform_.quitCount, quits + 1);
+  EXPECT_EQ(rootsOpened_, 0);
+  EXPECT_FALSE(Launcher()->IsConfirmingDownload());
+}
+
+// A versions file without a record for this build asks for the update and
+// quits once the box is closed; nothing of the patch runs.
+TEST_F(MirelLauncherTest, AVersionsFileWithoutThisBuildAsksForTheUpdateAndQuits) {
+  versionsBody_ = R"({"versions": [{"client_version": 999, "gateway_addr": "127.0.0.1", "gateway_port": 7000}]})";
+  ASSERT_TRUE(StartUntilBox());
+  EXPECT_EQ(Box()->message(), LauncherStringTable::GetString("must_update"));
+  EXPECT_FALSE(Box()->isTwoButton());
+  EXPECT_EQ(Box()->centerText(), LauncherStringTable::GetString("ui_download"));
+  const int quits = platform_.quitCount;
+  Box()->OnClickedCenter();
+  frames.Step(2);
+  EXPECT_EQ(platform_.quitCount, quits);
+  frames.StepSeconds(1.5);
+  EXPECT_EQ(platform_.quitCount, quits + 1);
+  EXPECT_FALSE(Launcher()->IsConfirmingDownload());
+  EXPECT_FALSE(fs::exists(install_ / "tmp.patch.unknown.json"));
+  EXPECT_EQ(rootsOpened_, 0);
+}
+
+// The launcher movie comes from the record's movie address, or from the
+// download address's contents folder when it has none, in the launcher's
+// language.
+TEST_F(MirelLauncherTest, TheLauncherMovieIsNamedByTheRecordAndTheLanguage) {
+  struct Case {
+    std::string record;
+    std::string url;
+  };
+  const Case cases[] = {
+      {R"("movie_url": "https://movies.test/base", "update_status": 1)",
+       "https://movies.test/base/launcher/tower_movie_launcher_eng.mp4"},
+      {R"("movie_url": "", "update_status": 1)",
+       MirelHelper::DownloadURL + "/contents/launcher/tower_movie_launcher_eng.mp4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    SetRecord(c.record);
+    ASSERT_TRUE(StartUntilBox());
+    ASSERT_EQ(LauncherStringTable::currentLangString(), "eng");
+    UIMovieFrame* movie = Launcher()->uiMovieFrame.Get();
+    ASSERT_NE(movie, nullptr);
+    ASSERT_NE(movie->_VideoPlayer.Get(), nullptr);
+    EXPECT_EQ(movie->_VideoPlayer->url(), c.url);
+  }
+}
+
+// A maintenance message of the record shows in the launcher's language with
+// its line breaks; one that names no text for every language shows the
+// field's name instead.
+TEST_F(MirelLauncherTest, TheRecordsMaintenanceMessageIsShownInTheLaunchersLanguage) {
+  struct Case {
+    const char* message;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {R"({\"kor\": \"k\", \"eng\": \"closed\\\\nsoon\", \"jpn\": \"\", \"chn\": \"\", \"twn\": \"\", \"brpt\": \"\"})",
+       "closed\nsoon"},
+      {R"({\"eng\": \"closed\"})", "maintenance_msg"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    SetRecord(std::string(R"("maintenance": 2, "open_time": "99-01-01 00:00", "maintenance_msg": ")") + c.message + "\"");
+    ASSERT_TRUE(StartUntilBox());
+    EXPECT_EQ(Box()->message(), c.shown);
+  }
 }
 
 TEST_F(MirelLauncherTest, MaintenanceWithPatchingEndsWithTheCompletedBox) {

@@ -5,6 +5,7 @@
 #include "core/login/MirelEarthModel.h"
 #include "core/login/MirelLoginScene.h"
 #include "core/login/UILoginStartReady.h"
+#include "core/login/UICongestionItem.h"
 #include "core/login/UISymbolPanel.h"
 #include "core/login/UITeamSelectTemplate.h"
 #include "data/rows/GameDimensionData.h"
@@ -100,6 +101,26 @@ TEST_F(TeamSelectTest, TheListShowsEachDimension) {
   EXPECT_TRUE(two->_joindMarks[0]->activeSelf());
   EXPECT_EQ(w->_nextBtnTitleText->text(), "W!demension_UI_select");
   EXPECT_TRUE(widgets.Has("ShowModelViewRoot(true)"));
+}
+
+// The legend names the population states once the window is first shown.
+TEST_F(TeamSelectTest, TheLegendNamesThePopulationStates) {
+  AddDimension(1, "One", Status::GOOD);
+  UITeamSelectWnd* w = Open();
+  frames.Step();
+  auto* legend = w->sceneObject()->GetComponentInChildren<UICongestionItem>(true);
+  ASSERT_NE(legend, nullptr);
+  const std::pair<engine::Text*, const char*> rows[] = {
+      {legend->titleText.Get(), "W!charCreate_UI_population"},
+      {legend->marginTitleText.Get(), "W!charCreate_UI_userInfo_afford"},
+      {legend->congestionTitleText.Get(), "W!charCreate_UI_userInfo_average"},
+      {legend->saturationTitleText.Get(), "W!charCreate_UI_userInfo_crowded"},
+      {legend->limitTitleText.Get(), "W!charCreate_UI_userInfo_restriction"},
+  };
+  for (const auto& [text, expected] : rows) {
+    ASSERT_NE(text, nullptr) << expected;
+    EXPECT_EQ(text->text(), expected);
+  }
 }
 
 // More dimensions than the list shows: only a ring of cells is made and a

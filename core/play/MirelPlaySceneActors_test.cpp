@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "core/play/testing/MirelPlaySceneTestFixture.h"
 #include "core/MirelPlayer.h"
@@ -15,6 +17,7 @@
 #include "services/ActorsFace.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingWorld.h"
 
@@ -277,6 +280,56 @@ TEST_F(ActorPushTest, UpdatePushFillsThePrivateLandSourcesFromEveryUpdate) {
   EXPECT_EQ(services.Only({"SetPrivateLand"}),
             (std::vector<std::string>{"SetPrivateLandInformation(updates,1)",
                                       "SetPrivateLandCapsuleUpdate(updates,2,false)"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A guild change of the local player in the first update: leaving drops the
+// guild chat and turns the chat to its every-channel tab; being expelled
+// (action 12, no guild) is told in a popup; the join list is asked for anew
+// every time. Other players' updates and players without a guild change
+// nothing.
+TEST_F(ActorPushTest, TheLocalPlayersGuildChangeIsFollowed) {
+  actors.AddActor(77, "C1");
+  actors.AddActor(8, "C1");
+  services.parties.hasJoinedGuild = true;
+  services.parties.joinedGuildName = "Knights";
+  const auto updatesOf = [](std::int64_t id, std::int64_t guildId, int action) {
+    google::protobuf::RepeatedPtrField<KVNF::PCUpdate> updates;
+    KVNF::PCUpdate& u = *updates.Add();
+    u.set_id(id);
+    KVNF::PCGuild& g = *u.add_guild_info();
+    g.set_guild_id(guildId);
+    if (action >= 0) g.add_guild_action(action);
+    return updates;
+  };
+  struct Case {
+    std::int64_t id;
+    std::int64_t guildId;
+    int action;
+    std::vector<std::string> calls;
+  };
+  const std::vector<Case> cases = {
+      {77, 0, 12,
+       {"DisconnectGuildAgent()", "SwitchChatTabAll()", "ShowGuildChangePopup(W!guild_sysmsg_16)",
+        "SendSearchGuildJoinList(true)"}},
+      {77, 0, 3, {"DisconnectGuildAgent()", "SwitchChatTabAll()", "SendSearchGuildJoinList(true)"}},
+      {77, 40, -1, {"SendSearchGuildJoinList(true)"}},
+      {8, 0, 12, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id * 1000 + c.action);
+    services.ClearLog();
+    scene->ApplyPCUpdate(updatesOf(c.id, c.guildId, c.action), 100, "C1");
+    EXPECT_EQ(services.Only({"DisconnectGuildAgent", "SwitchChatTabAll", "ShowGuildChangePopup", "SendSearchGuildJoinList"}),
+              c.calls);
+  }
+  services.parties.hasJoinedGuild = false;
+  services.ClearLog();
+  scene->ApplyPCUpdate(updatesOf(77, 0, 12), 100, "C1");
+  EXPECT_TRUE(services.Only({"DisconnectGuildAgent", "ShowGuildChangePopup", "SendSearchGuildJoinList"}).empty());
 }
 
 }  // namespace

@@ -287,6 +287,27 @@ TEST_F(ChannelEnterTest, ACapsuleLoadWaitEntersWhenLoadedAndGuardsTwentySeconds)
   EXPECT_EQ(Entry().seq, 1);
 }
 
+// A capsule that finishes loading but is missing from the capsule table is
+// reported and not entered.
+TEST_F(ChannelEnterTest, ACapsuleLoadedOutsideTheCapsuleTableIsReportedAndNotEntered) {
+  context().SetloadedCapsuleGUID("prev");
+  services.world.capsuleTable = {"prev"};
+  services.world.portals[{"prev", 4}] = MirelPortalRecord{true, 3};
+  services.world.listedCapsules.insert("cap1");
+  KVNF::sc_channel_enter_res res = Answer(1, kNormal);
+  res.mutable_lastportal()->set_cuid("prev");
+  res.mutable_lastportal()->set_portal_index(4);
+  Process(res);
+  Frame(2);
+  ASSERT_TRUE(enter().IsWaitingForCapsuleLoad());
+  services.world.loadedCapsules.insert("cap1");
+  Frame(2);
+  EXPECT_TRUE(services.Has("ShowMessageBox([ENTER_PACKET] FAIL CODE : 5,true)"));
+  EXPECT_TRUE(services.world.entries.empty());
+  frames.StepSeconds(21);
+  EXPECT_FALSE(services.Has("ShowMessageBox([ENTER_PACKET] FAIL CODE : 4,true)")) << "the load guard stopped";
+}
+
 TEST_F(ChannelEnterTest, ANewerAnswerCancelsACapsuleLoadWait) {
   context().SetloadedCapsuleGUID("prev");
   services.world.capsuleTable = {"prev", "cap1"};

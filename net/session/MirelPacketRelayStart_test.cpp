@@ -2,13 +2,18 @@
 // requests, the answer's pre-processing and processing, play start on fade-in.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "net/connector/records/channel.pb.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelPacketRelayStart.h"
 #include "net/session/testing/SessionTestFixture.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingClientCore.h"
+#include "services/ChatFace.h"
 #include "services/testing/RecordingGuildsParties.h"
+#include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingWorld.h"
@@ -189,6 +194,30 @@ TEST_F(RelayStartTest, TheAnswerAddsActorsAndAppliesTheControlRecordInOrder) {
                 "CheckCapsuleAndAddActor(90,cap2,true)", "ApplyFieldUpdate()", "PartyInit(false)",
                 "SendRefreshDimensionData()", "OnFinishProcessRelayStartRes()", "OnCheckConnectDimensionChat()"}));
   EXPECT_EQ(port.calls, std::vector<std::string>{"InitRandom(42,0)"});
+}
+
+// A stage that takes more than one summon has the party list check the
+// instant dungeon and tells the chat so; only with the play scene, the
+// capsule manager, the party manager and the party list all there.
+TEST_F(RelayStartTest, AStageOfSeveralSummonsTellsThePartyList) {
+  services.actors.SetControlActor(77);
+  services.core.actorCapsulesLoaded = {"cap1"};
+  services.core.playScene = true;
+  services.world.capsuleManager = true;
+  services.world.overSummon = true;
+  services.parties.hasPartyManager = true;
+  for (bool listShown : {true, false}) {
+    SCOPED_TRACE(listShown);
+    services.hud.hasPartyMemberList = listShown;
+    services.ClearLog();
+    relay().ProcessPacket(RelayAnswer(0));
+    const std::vector<std::string> told =
+        listShown ? std::vector<std::string>{"CheckInstantDungeonPartyList()",
+                                             "PushLocalSystemMessage(" + std::to_string(ChatFace::kCategorySystem) +
+                                                 ",W!smUI_message_summonCount)"}
+                  : std::vector<std::string>{};
+    EXPECT_EQ(services.Only({"CheckInstantDungeonPartyList", "PushLocalSystemMessage"}), told);
+  }
 }
 
 TEST_F(RelayStartTest, AReconnectFinishesTheLoadingScreenWhilePreProcessing) {
