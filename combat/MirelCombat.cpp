@@ -35,6 +35,7 @@
 #include "combat/skill/MirelSkillSlotManager.h"
 #include "combat/ui/hud/UISkillDPad.h"
 #include "combat/ui/hud/UISkillHUDPanel.h"
+#include "combat/ui/hud/UISkillIcon.h"
 #include "combat/ui/skillsetting/UISkillSetEquipSlot.h"
 #include "combat/ui/skillsetting/UISkillSettingPanel.h"
 #include "combat/ui/skillsetting/UISkillUpPopup.h"
@@ -299,6 +300,12 @@ void MirelCombat::AddBuff(const MirelActorEvent& buff, MirelActor& actor, bool i
 }
 void MirelCombat::UpdateBuff(const MirelActorEvent& buff, MirelActor& actor) { MirelBuffManager::Update(buff, actor); }
 void MirelCombat::RemoveBuff(std::int64_t buffId, MirelActor& actor) { MirelBuffManager::Remove(buffId, actor); }
+void MirelCombat::SubscribeBuffIcons(const BuffIconListeners& listeners) {
+  MirelBuffManager::Subscribe(listeners.added, listeners.removed, listeners.updated);
+}
+void MirelCombat::UnsubscribeBuffIcons(const BuffIconListeners& listeners) {
+  MirelBuffManager::Unsubscribe(listeners.added, listeners.removed, listeners.updated);
+}
 
 // ---- the focus lines ----
 
@@ -533,6 +540,34 @@ void MirelCombat::PlayUseItemSlotAnimation(bool show, float duration, int easeTy
     bar->HideAnimationPlay(duration, easeType);
   }
 }
+// ---- the generic skill button of a feature's slot icon ----
+
+void MirelCombat::AddSkillIcon(engine::SceneObject& root, engine::Image* thumbnail, engine::Button* button,
+                               engine::Image* notice) {
+  auto* icon = root.AddComponent<UISkillIcon>();
+  icon->skilThumnailImg = thumbnail;
+  icon->skillButton = button;
+  icon->noticeImage = notice;
+}
+void MirelCombat::SetSkillIconThumbnail(engine::SceneObject& root, const std::string& path) {
+  if (UISkillIcon* icon = root.GetComponent<UISkillIcon>()) icon->SetThumbnailSprite(path);
+}
+void MirelCombat::SetSkillIconSlotEnabled(engine::SceneObject& root, bool enabled) {
+  UISkillIcon* icon = root.GetComponent<UISkillIcon>();
+  if (!icon) return;
+  if (enabled) {
+    icon->OnEnableSlot();
+  } else {
+    icon->OnDisableSlot();
+  }
+}
+void MirelCombat::ResetSkillIcon(engine::SceneObject& root) {
+  if (UISkillIcon* icon = root.GetComponent<UISkillIcon>()) icon->Reset();
+}
+void MirelCombat::OnSkillSelected(bool value, int skillKey, const engine::Vector3& iconPosition) {
+  if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->OnSkillSelected(value, skillKey, iconPosition);
+}
+
 void MirelCombat::SetMovieUseGIF(bool useGif) { UIDownloadableMoviePlayer::_UseGIF = useGif; }
 
 bool MirelCombat::CheckSkillSlotTouchArea(const engine::Vector3& position) {

@@ -89,6 +89,8 @@ class MirelCombat final : public CombatFace {
   void AddBuff(const MirelActorEvent& buff, MirelActor& actor, bool isInit) override;
   void UpdateBuff(const MirelActorEvent& buff, MirelActor& actor) override;
   void RemoveBuff(std::int64_t buffId, MirelActor& actor) override;
+  void SubscribeBuffIcons(const BuffIconListeners& listeners) override;
+  void UnsubscribeBuffIcons(const BuffIconListeners& listeners) override;
 
   void PlayTargetFocusEffect(MirelActor& owner, std::int64_t actorId) override;
   void PlayTargetSearchingProjector(std::function<void()> onFinished) override;
@@ -134,6 +136,12 @@ class MirelCombat final : public CombatFace {
                            int equippedType) override;
   void SendReqRegistQuickSlot(int slotIndex, std::int64_t registId) override;
   void PlayUseItemSlotAnimation(bool show, float duration, int easeType) override;
+  void AddSkillIcon(engine::SceneObject& root, engine::Image* thumbnail, engine::Button* button,
+                    engine::Image* notice) override;
+  void SetSkillIconThumbnail(engine::SceneObject& root, const std::string& path) override;
+  void SetSkillIconSlotEnabled(engine::SceneObject& root, bool enabled) override;
+  void ResetSkillIcon(engine::SceneObject& root) override;
+  void OnSkillSelected(bool value, int skillKey, const engine::Vector3& iconPosition) override;
   void SetMovieUseGIF(bool useGif) override;
   void DisplayQuickCheatButton() override;
   void SkillSlotOpenCheck(int level, bool isEffect) override;

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "actor/MirelControlActor.h"
 #include "actor/SkillEffectTargetType.h"
 #include "actor/state/MirelActorStates.h"
 #include "combat/buff/MirelActorBuffEffects.h"
+#include "combat/buff/MirelBuffManager.h"
 #include "combat/skill/MirelControlActorSkillSlot.h"
 #include "combat/skill/MirelControlStateManager.h"
 #include "combat/skill/MirelSkillSlotManager.h"
@@ -18,6 +23,9 @@
 #include "combat/testing/InstantiatingAssets.h"
 #include "combat/testing/LoadingActorPresentation.h"
 #include "core/MirelClock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingPlatform.h"
@@ -221,6 +229,69 @@ TEST_F(MirelCombatTest, SummonSlotChangesReachTheMazeOnlyDuringMazePlay) {
   UI::Util::UIViewState::SetIsInstantMazePlay(false);
   EXPECT_TRUE(dungeons.Has("SetInstantMazeSummonSlot(1,true)"));
   EXPECT_TRUE(dungeons.Has("SetInstantMazeSummonSlot(2,false)"));
+}
+
+TEST_F(MirelCombatTest, TheFacesBuffIconListenersHearEveryActorsIconsUntilTheyLetGo) {
+  std::vector<std::string> heard;
+  CombatFace::BuffIconListeners listeners;
+  listeners.added = std::make_shared<const CombatFace::OnBuffIconAdded>(
+      [&](MirelActor&, int key, std::int64_t id, float, int, MirelPlayerOpposition) {
+        heard.push_back("add " + std::to_string(key) + " " + std::to_string(id));
+      });
+  listeners.updated = std::make_shared<const CombatFace::OnBuffIconUpdated>(
+      [&](MirelActor&, float, std::int64_t id, int count) {
+        heard.push_back("update " + std::to_string(id) + " " + std::to_string(count));
+      });
+  listeners.removed = std::make_shared<const CombatFace::OnBuffIconRemoved>(
+      [&](MirelActor&, std::int64_t id) { heard.push_back("remove " + std::to_string(id)); });
+  CombatFace::BuffIconListeners addOnly{.added = listeners.added, .removed = nullptr, .updated = nullptr};
+  combat.SubscribeBuffIcons(listeners);
+  combat.SubscribeBuffIcons(addOnly);
+  MirelBuffManager::AddBuffIcon(*self, 500, 9, 3.0f, 1, MirelPlayerOpposition::Fire);
+  MirelBuffManager::UpdateBuffIcon(*self, 2.0f, 9, 2);
+  MirelBuffManager::RemoveBuffIcon(*self, 9);
+  EXPECT_EQ(heard, (std::vector<std::string>{"add 500 9", "add 500 9", "update 9 2", "remove 9"}));
+  combat.UnsubscribeBuffIcons(addOnly);
+  combat.UnsubscribeBuffIcons(listeners);
+  heard.clear();
+  MirelBuffManager::AddBuffIcon(*self, 501, 10, 3.0f, 1, MirelPlayerOpposition::None);
+  MirelBuffManager::RemoveBuffIcon(*self, 10);
+  EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(MirelCombatTest, AFeaturesSlotIconStandsOnTheGenericSkillButtonTheFaceAdds) {
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("ServantSlot");
+  root->SetActive(false);
+  auto* thumbnail = engine::SceneObject::CreateWith<engine::RectTransform>("Thumbnail", root->transform())
+                        ->AddComponent<engine::Image>();
+  auto* button = engine::SceneObject::CreateWith<engine::RectTransform>("Button", root->transform())
+                     ->AddComponent<engine::Button>();
+  auto* notice = engine::SceneObject::CreateWith<engine::RectTransform>("Notice", root->transform())
+                     ->AddComponent<engine::Image>();
+  combat.AddSkillIcon(*root, thumbnail, button, notice);
+  root->SetActive(true);
+  EXPECT_FALSE(thumbnail->enabled()) << "no sprite yet";
+  EXPECT_FALSE(notice->sceneObject()->activeSelf());
+  combat.SetSkillIconThumbnail(*root, "UI/Skill/s901");
+  ASSERT_EQ(assetsDouble_.pending.size(), 1u);
+  EXPECT_EQ(assetsDouble_.pending[0].path, "UI/Skill/s901");
+  combat.SetSkillIconSlotEnabled(*root, false);
+  EXPECT_FALSE(button->interactable());
+  combat.SetSkillIconSlotEnabled(*root, true);
+  EXPECT_TRUE(button->interactable());
+  thumbnail->SetEnabled(true);
+  combat.ResetSkillIcon(*root);
+  EXPECT_FALSE(thumbnail->enabled());
+  // An object without the button is left alone, and a selection without an
+  // open skill HUD goes nowhere.
+  engine::SceneObject* bare = engine::SceneObject::CreateWith<engine::RectTransform>("Bare");
+  combat.SetSkillIconThumbnail(*bare, "UI/Skill/s902");
+  combat.SetSkillIconSlotEnabled(*bare, false);
+  combat.ResetSkillIcon(*bare);
+  combat.OnSkillSelected(true, 901, {});
+  EXPECT_EQ(assetsDouble_.pending.size(), 1u);
+  engine::SceneObject::Destroy(bare);
+  engine::SceneObject::Destroy(root);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
+#include "util/MirelPlayerOpposition.h"
 
 namespace engine {
 class Transform;
@@ -21,6 +22,8 @@ class MirelActorEvent;
 struct UseItemData;
 
 namespace engine {
+class Button;
+class Image;
 class SceneObject;
 }  // namespace engine
 
@@ -190,6 +193,21 @@ class CombatFace {
   virtual void AddBuff(const MirelActorEvent& buff, MirelActor& actor, bool isInit) = 0;
   virtual void UpdateBuff(const MirelActorEvent& buff, MirelActor& actor) = 0;
   virtual void RemoveBuff(std::int64_t buffId, MirelActor& actor) = 0;
+  // The buff icon listeners: every actor's buff icon added (key, id, time
+  // out, count, opposition), removed (id) or updated (time out, id, count).
+  // A null handle hears nothing; unsubscribing takes out the last
+  // registration of the given handles.
+  using OnBuffIconAdded = std::function<void(MirelActor&, int key, std::int64_t id, float timeOut, int count,
+                                             MirelPlayerOpposition opposition)>;
+  using OnBuffIconRemoved = std::function<void(MirelActor&, std::int64_t id)>;
+  using OnBuffIconUpdated = std::function<void(MirelActor&, float timeOut, std::int64_t id, int count)>;
+  struct BuffIconListeners {
+    std::shared_ptr<const OnBuffIconAdded> added;
+    std::shared_ptr<const OnBuffIconRemoved> removed;
+    std::shared_ptr<const OnBuffIconUpdated> updated;
+  };
+  virtual void SubscribeBuffIcons(const BuffIconListeners& listeners) = 0;
+  virtual void UnsubscribeBuffIcons(const BuffIconListeners& listeners) = 0;
 
   // ---- MirelTargetSearchingProjector (of the local player) ----
   // Play: the ring grows around the player while nearby targets are
@@ -307,6 +325,26 @@ class CombatFace {
   virtual void SendReqRegistQuickSlot(int slotIndex, std::int64_t registId) = 0;
   // ShowAnimationPlay / HideAnimationPlay: the bar slides and fades in or out.
   virtual void PlayUseItemSlotAnimation(bool show, float duration, int easeType) = 0;
+
+  // ---- UISkillIcon (the generic skill button under a feature's own slot
+  // icon on the skill HUD) ----
+  // AddSkillIcon: the generic skill button on `root` over its thumbnail,
+  // button and notice mark: the thumbnail stays off until a sprite shows,
+  // the notice hides, and the thumbnail is released when the icon hides or
+  // goes. The calls below act on the skill button of `root` and do nothing
+  // on an object without one. SetSkillIconThumbnail loads the sprite at the
+  // path onto the thumbnail (the same path shows it again);
+  // SetSkillIconSlotEnabled makes the button interactive or not (the slot
+  // enabled or disabled); ResetSkillIcon hides the thumbnail and stops the
+  // cool time.
+  virtual void AddSkillIcon(engine::SceneObject& root, engine::Image* thumbnail, engine::Button* button,
+                            engine::Image* notice) = 0;
+  virtual void SetSkillIconThumbnail(engine::SceneObject& root, const std::string& path) = 0;
+  virtual void SetSkillIconSlotEnabled(engine::SceneObject& root, bool enabled) = 0;
+  virtual void ResetSkillIcon(engine::SceneObject& root) = 0;
+  // A skill icon's selection (a tap, or a long press with the icon's
+  // position) handed to the open skill HUD panel; nothing without one.
+  virtual void OnSkillSelected(bool value, int skillKey, const engine::Vector3& iconPosition) = 0;
 
   // ---- UIDownloadableMoviePlayer ----
   // _UseGIF: skill previews are GIF clips (the launcher sets it for listed

@@ -1,5 +1,10 @@
 #include "services/testing/RecordingCombat.h"
 
+#include <iterator>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+
 RecordingCombat::RecordingCombat() = default;
 RecordingCombat::~RecordingCombat() = default;
 
@@ -270,6 +275,64 @@ void RecordingCombat::SendReqRegistQuickSlot(int slotIndex, std::int64_t registI
 
 void RecordingCombat::PlayUseItemSlotAnimation(bool show, float duration, int easeType) {
   Note("PlayUseItemSlotAnimation", show, duration, easeType);
+}
+
+void RecordingCombat::SubscribeBuffIcons(const BuffIconListeners& listeners) {
+  Note("SubscribeBuffIcons");
+  buffIconListeners.push_back(listeners);
+}
+
+void RecordingCombat::UnsubscribeBuffIcons(const BuffIconListeners& listeners) {
+  Note("UnsubscribeBuffIcons");
+  for (auto it = buffIconListeners.rbegin(); it != buffIconListeners.rend(); ++it) {
+    if (it->added == listeners.added && it->removed == listeners.removed && it->updated == listeners.updated) {
+      buffIconListeners.erase(std::next(it).base());
+      return;
+    }
+  }
+}
+
+void RecordingCombat::AddBuffIcon(MirelActor& actor, int key, std::int64_t id, float timeOut, int count,
+                                  MirelPlayerOpposition opposition) const {
+  const std::vector<BuffIconListeners> listeners = buffIconListeners;
+  for (const BuffIconListeners& l : listeners) {
+    if (l.added) (*l.added)(actor, key, id, timeOut, count, opposition);
+  }
+}
+
+void RecordingCombat::UpdateBuffIcon(MirelActor& actor, float timeOut, std::int64_t id, int count) const {
+  const std::vector<BuffIconListeners> listeners = buffIconListeners;
+  for (const BuffIconListeners& l : listeners) {
+    if (l.updated) (*l.updated)(actor, timeOut, id, count);
+  }
+}
+
+void RecordingCombat::RemoveBuffIcon(MirelActor& actor, std::int64_t id) const {
+  const std::vector<BuffIconListeners> listeners = buffIconListeners;
+  for (const BuffIconListeners& l : listeners) {
+    if (l.removed) (*l.removed)(actor, id);
+  }
+}
+
+void RecordingCombat::AddSkillIcon(engine::SceneObject& root, engine::Image*, engine::Button* button, engine::Image*) {
+  Note("AddSkillIcon", root.name());
+  skillIconButtons[&root] = button;
+}
+
+void RecordingCombat::SetSkillIconThumbnail(engine::SceneObject& root, const std::string& path) {
+  Note("SetSkillIconThumbnail", root.name(), path);
+}
+
+void RecordingCombat::SetSkillIconSlotEnabled(engine::SceneObject& root, bool enabled) {
+  Note("SetSkillIconSlotEnabled", root.name(), enabled);
+  const auto it = skillIconButtons.find(&root);
+  if (it != skillIconButtons.end() && it->second) it->second->SetInteractable(enabled);
+}
+
+void RecordingCombat::ResetSkillIcon(engine::SceneObject& root) { Note("ResetSkillIcon", root.name()); }
+
+void RecordingCombat::OnSkillSelected(bool value, int skillKey, const engine::Vector3& iconPosition) {
+  Note("OnSkillSelected", value, skillKey, iconPosition.x, iconPosition.y, iconPosition.z);
 }
 
 void RecordingCombat::SetMovieUseGIF(bool useGif) { Note("SetMovieUseGIF", useGif); }

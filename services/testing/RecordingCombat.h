@@ -58,6 +58,15 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
   void AddBuff(const MirelActorEvent&, MirelActor& actor, bool isInit) override;
   void UpdateBuff(const MirelActorEvent&, MirelActor& actor) override;
   void RemoveBuff(std::int64_t buffId, MirelActor& actor) override;
+  // The buff icon listeners subscribed, in order; a test sends them buff
+  // icon events with the three calls below.
+  std::vector<BuffIconListeners> buffIconListeners;
+  void SubscribeBuffIcons(const BuffIconListeners& listeners) override;
+  void UnsubscribeBuffIcons(const BuffIconListeners& listeners) override;
+  void AddBuffIcon(MirelActor& actor, int key, std::int64_t id, float timeOut, int count,
+                   MirelPlayerOpposition opposition) const;
+  void UpdateBuffIcon(MirelActor& actor, float timeOut, std::int64_t id, int count) const;
+  void RemoveBuffIcon(MirelActor& actor, std::int64_t id) const;
   void PlayTargetFocusEffect(MirelActor& owner, std::int64_t actorId) override;
   bool HasSkillHud() override;
   void InitSkillHud() override;
@@ -132,6 +141,14 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
                            int equippedType) override;
   void SendReqRegistQuickSlot(int slotIndex, std::int64_t registId) override;
   void PlayUseItemSlotAnimation(bool show, float duration, int easeType) override;
+  // The skill icons added: their buttons follow the slot's enabled state;
+  // the thumbnail paths and resets are noted.
+  std::map<const engine::SceneObject*, engine::Button*> skillIconButtons;
+  void AddSkillIcon(engine::SceneObject& root, engine::Image*, engine::Button* button, engine::Image*) override;
+  void SetSkillIconThumbnail(engine::SceneObject& root, const std::string& path) override;
+  void SetSkillIconSlotEnabled(engine::SceneObject& root, bool enabled) override;
+  void ResetSkillIcon(engine::SceneObject& root) override;
+  void OnSkillSelected(bool value, int skillKey, const engine::Vector3& iconPosition) override;
   void SetMovieUseGIF(bool useGif) override;
 
   void DisplayQuickCheatButton() override;

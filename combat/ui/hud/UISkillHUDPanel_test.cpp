@@ -121,6 +121,15 @@ TEST_F(UISkillHUDPanelTest, ASelectionOfAnUnknownSkillOrAFalseValueUsesNothing) 
   EXPECT_EQ(CoolTimeMessages(), 1);
 }
 
+TEST_F(UISkillHUDPanelTest, TheCombatFaceHandsAFeatureIconsSelectionToTheOpenPanel) {
+  Place(panel, kSlash, 1)->duration = 500.0f;
+  MirelCombat face;
+  face.OnSkillSelected(false, kSlash, {});
+  EXPECT_EQ(CoolTimeMessages(), 0);
+  face.OnSkillSelected(true, kSlash, {});
+  EXPECT_EQ(CoolTimeMessages(), 1);
+}
+
 TEST_F(UISkillHUDPanelTest, TheTouchAreaTestsEachSlotsHitRectangle) {
   const engine::Vector2 inside = ScreenPoint(Icon(2));
   EXPECT_TRUE(panel->CheckSkillSlotTouchArea(inside));

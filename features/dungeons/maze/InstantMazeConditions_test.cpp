@@ -3,16 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "features/dungeons/maze/InstantMazeClasses.h"
+#include "features/dungeons/maze/UIDungeonSelectItem.h"
 #include "features/dungeons/maze/UIInstantMazeInfo.h"
 #include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfo.h"
 #include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfoConditionItem.h"
 #include "net/session/model/DataObserver.h"
 #include "net/session/model/DataObserverRegistry.h"
+#include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingStrings.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -44,6 +48,8 @@ class InstantMazeConditionsTest : public widgets_test::WidgetsTestBed {
           {"key": 7, "conditionType": "smLv_high", "conditionValue01": 7},
           {"key": 8, "conditionType": "smLv_high", "conditionValue01": 8},
           {"key": 9, "conditionType": "smLv_high", "conditionValue01": 9}])")
+        .Add("GameItemData", R"([{"Key": 501, "icon": "UI/Icon/ticket501"}, {"Key": 502, "icon": "NULL"},
+                                 {"Key": 503, "icon": ""}, {"Key": 504, "icon": "UI/Icon/missing"}])")
         .Open();
     info = UIInstantMazeInfo::Build(canvas->transform());
     info->OnShow({});
@@ -85,6 +91,40 @@ TEST_F(InstantMazeConditionsTest, EveryConditionOfTheFloorHasARowAsTheListScroll
   UIInstantMazeInfoCombatSummonInfoConditionItem* last = summons->ConditionCell(kConditions - 1);
   ASSERT_NE(last, nullptr) << "the conditions past the first rows are reachable";
   EXPECT_EQ(last->Condition()->key, kConditions);
+}
+
+// The screen's ticket icon is drawn as a selection card draws its own: key
+// 0 hides it, an item without a usable icon or the path already shown
+// leaves it, a missing sprite hides it.
+TEST_F(InstantMazeConditionsTest, TheTicketIconIsDrawnAsTheSelectionCardDrawsIt) {
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
+  assets.missing.insert("UI/Icon/missing.png");
+  engine::Image* image = info->_ticketIconImage.Get();
+  ASSERT_NE(image, nullptr);
+  std::string shown;
+  UIDungeonSelectItem::ShowTicketIcon(image, 501, shown);
+  EXPECT_EQ(shown, "UI/Icon/ticket501");
+  EXPECT_TRUE(image->sceneObject()->activeSelf());
+  ASSERT_NE(image->sprite(), nullptr);
+  struct Case {
+    const char* what;
+    int key;
+  };
+  const Case kept[] = {{"the same path again", 501}, {"an unknown item", 999}, {"an icon named null", 502},
+                       {"an empty icon", 503}};
+  for (const Case& c : kept) {
+    UIDungeonSelectItem::ShowTicketIcon(image, c.key, shown);
+    EXPECT_EQ(shown, "UI/Icon/ticket501") << c.what;
+    EXPECT_TRUE(image->sceneObject()->activeSelf()) << c.what;
+  }
+  EXPECT_EQ(assets.syncLoads.size(), 1u) << "one load for the one icon shown";
+  UIDungeonSelectItem::ShowTicketIcon(image, 504, shown);
+  EXPECT_FALSE(image->sceneObject()->activeSelf()) << "no sprite";
+  UIDungeonSelectItem::ShowTicketIcon(image, 501, shown);
+  EXPECT_TRUE(image->sceneObject()->activeSelf());
+  UIDungeonSelectItem::ShowTicketIcon(image, 0, shown);
+  EXPECT_FALSE(image->sceneObject()->activeSelf()) << "no ticket";
 }
 
 }  // namespace

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "actor/MirelActor.h"
-#include "combat/buff/MirelBuffManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "features/dungeons/maze/UIHUDInstantMazeSummonInfoItem.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingCombat.h"
 #include "ui/hud/target/UIBuffState.h"
 #include "ui/hud/target/testing/TargetTestBed.h"
 
@@ -45,8 +45,8 @@ class InstantMazeSummonSlotTest : public target_test::TargetTestBed {
     record.set_hp_max(100);
     return record;
   }
-  static void Buff(MirelActor& actor, int key, std::int64_t id) {
-    MirelBuffManager::AddBuffIcon(actor, key, id, 10.0f, 0, MirelPlayerOpposition::None);
+  void Buff(MirelActor& actor, int key, std::int64_t id) const {
+    combat.AddBuffIcon(actor, key, id, 10.0f, 0, MirelPlayerOpposition::None);
   }
   int Buffs() const { return item->_uiviewUibuffstate->GetBuffCount(); }
 
@@ -80,9 +80,9 @@ TEST_F(InstantMazeSummonSlotTest, TheSameServantKeepsItsBuffsAndAnotherServantTa
   EXPECT_FLOAT_EQ(item->_imageHpGauge->fillAmount(), 0.5f) << "the last servant's listener is gone";
 
   Buff(*boss, 2103, 3);
-  MirelBuffManager::UpdateBuffIcon(*boss, 30.0f, 3, 1);
+  combat.UpdateBuffIcon(*boss, 30.0f, 3, 1);
   EXPECT_FLOAT_EQ(item->_uiviewUibuffstate->Buffs().at(3).time_out, 30.0f);
-  MirelBuffManager::RemoveBuffIcon(*boss, 3);
+  combat.RemoveBuffIcon(*boss, 3);
   EXPECT_EQ(Buffs(), 0);
 }
 

@@ -152,18 +152,21 @@ void UIDungeonSelectItem::SetActiveStatus(const GameInstantPageGroupData& row) {
 }
 
 void UIDungeonSelectItem::SetTicketIcon(int ticketItemKey) {
-  engine::Image* image = _ticketImage.Get();
+  if (ticketItemKey != 0) _ticketItemKey = ticketItemKey;
+  ShowTicketIcon(_ticketImage.Get(), ticketItemKey, _iconPath);
+}
+
+void UIDungeonSelectItem::ShowTicketIcon(engine::Image* image, int ticketItemKey, std::string& iconPath) {
   if (ticketItemKey == 0) {
     if (image) image->sceneObject()->SetActive(false);
     return;
   }
-  _ticketItemKey = ticketItemKey;
   const std::shared_ptr<const GameItemData> item = GameItemData::Find(ticketItemKey);
   const std::string icon = item ? item->icon.str() : std::string();
   std::string lower = icon;
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  if (!image || !item || icon.empty() || lower == "null" || icon == _iconPath) return;
-  _iconPath = icon;
+  if (!image || !item || icon.empty() || lower == "null" || icon == iconPath) return;
+  iconPath = icon;
   engine::Sprite* sprite = AssetsFace::Get().LoadSprite(icon + ".png");
   if (!sprite) {
     image->sceneObject()->SetActive(false);

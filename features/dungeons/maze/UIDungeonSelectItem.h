@@ -53,6 +53,11 @@ class UIDungeonSelectItem : public engine::Behaviour, public ITutorialDynamicIte
   static TutorialDynamicValue TutorialValue(int valueType, int index, const std::string& groupType);
   bool IsContentsMapLock() const { return _isContentsMapLock; }
   const std::string& IconPath() const { return _iconPath; }
+  // The ticket icon of an item key on `image` (hidden for key 0, kept for
+  // an item without an icon or for the path already shown in `iconPath`,
+  // which remembers the path loaded). The maze information screen shows
+  // its ticket the same way.
+  static void ShowTicketIcon(engine::Image* image, int ticketItemKey, std::string& iconPath);
   int Index() const { return _index; }
 
  protected:

@@ -77,28 +77,26 @@ void UIHUDInstantMazeSummonInfoItem::OnDestroy() {
 }
 
 void UIHUDInstantMazeSummonInfoItem::SubscribeBuffs() {
-  if (_onAddBuff) return;
+  if (_buffListeners.added) return;
   engine::Ref<UIHUDInstantMazeSummonInfoItem> self(this);
-  _onAddBuff = std::make_shared<const MirelBuffManager::OnAddBuff>(
+  _buffListeners.added = std::make_shared<const CombatFace::OnBuffIconAdded>(
       [self](MirelActor& actor, int key, std::int64_t id, float timeOut, int count, MirelPlayerOpposition opposition) {
         if (UIHUDInstantMazeSummonInfoItem* item = self.Get()) item->AddBuff(actor, key, id, timeOut, count, opposition);
       });
-  _onRemoveBuff = std::make_shared<const MirelBuffManager::OnRemoveBuff>([self](MirelActor& actor, std::int64_t id) {
+  _buffListeners.removed = std::make_shared<const CombatFace::OnBuffIconRemoved>([self](MirelActor& actor, std::int64_t id) {
     if (UIHUDInstantMazeSummonInfoItem* item = self.Get()) item->RemoveBuff(actor, id);
   });
-  _onUpdateBuff = std::make_shared<const MirelBuffManager::OnUpdateBuff>(
+  _buffListeners.updated = std::make_shared<const CombatFace::OnBuffIconUpdated>(
       [self](MirelActor& actor, float timeOut, std::int64_t id, int count) {
         if (UIHUDInstantMazeSummonInfoItem* item = self.Get()) item->UpdateBuff(actor, timeOut, id, count);
       });
-  MirelBuffManager::Subscribe(_onAddBuff, _onRemoveBuff, _onUpdateBuff);
+  CombatFace::Get().SubscribeBuffIcons(_buffListeners);
 }
 
 void UIHUDInstantMazeSummonInfoItem::UnsubscribeBuffs() {
-  if (!_onAddBuff) return;
-  MirelBuffManager::Unsubscribe(_onAddBuff, _onRemoveBuff, _onUpdateBuff);
-  _onAddBuff.reset();
-  _onRemoveBuff.reset();
-  _onUpdateBuff.reset();
+  if (!_buffListeners.added) return;
+  CombatFace::Get().UnsubscribeBuffIcons(_buffListeners);
+  _buffListeners = {};
 }
 
 bool UIHUDInstantMazeSummonInfoItem::IsBound(const MirelActor& actor) const {

@@ -8,8 +8,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "combat/buff/MirelBuffManager.h"
 #include "net/connector/records/shared_items.pb.h"
+#include "services/CombatFace.h"
 #include "util/MirelPlayerOpposition.h"
 
 namespace engine {
@@ -83,7 +83,5 @@ class UIHUDInstantMazeSummonInfoItem : public engine::Behaviour {
   std::optional<engine::EventToken> _hpToken;
   int _opposition = 0;
   std::string _actorKlass;
-  MirelBuffManager::AddHandle _onAddBuff;
-  MirelBuffManager::RemoveHandle _onRemoveBuff;
-  MirelBuffManager::UpdateHandle _onUpdateBuff;
+  CombatFace::BuffIconListeners _buffListeners;
 };

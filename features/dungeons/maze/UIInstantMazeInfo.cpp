@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
 #include "features/dungeons/maze/InstantMazeMain.h"
+#include "features/dungeons/maze/UIDungeonSelectItem.h"
 #include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfo.h"
 #include "features/dungeons/maze/UIInstantMazeInfoDungeonAppearMonsterInfo.h"
 #include "features/dungeons/maze/UIInstantMazeInfoDungeonChallengeInfo.h"
@@ -88,6 +89,7 @@ void UIInstantMazeInfo::BuildInto(engine::SceneObject& rootObject) {
   screen->_uiviewRankingInfo = UIInstantMazeInfoRankingInfo::Build(top, {445, -160});
   screen->_buttonObject = UiParts::Rect(top, "buttonObject", {300, 140}, {330, -262});
   engine::Transform* buttons = screen->_buttonObject->transform();
+  screen->_ticketIconImage = UiParts::Image(buttons, "ticketIcon", {30, 30}, {-115, 50});
   screen->_ticketCountLabel = UiParts::RichLabel(buttons, "ticketCount", {200, 30}, {0, 50}, 20);
   screen->_enterButton = UiParts::Button(buttons, "enterButton", {240, 64}, {0, -10}, DungeonLook::kPanel);
   engine::Transform* enter = screen->_enterButton->sceneObject()->transform();
@@ -406,6 +408,7 @@ void UIInstantMazeInfo::RefreshEnterState() {
                          (CurDungeonLevel.DungeonID == 0 || CurDungeonLevel.IsClosed == 0);
   _enterActive->SetActive(_isEnterButtonActive);
   _enterInactive->SetActive(!_isEnterButtonActive);
+  UIDungeonSelectItem::ShowTicketIcon(_ticketIconImage.Get(), _ticketItemKey, _ticketIconPath);
 }
 
 void UIInstantMazeInfo::OnClickEnterDungeon() {

@@ -19,6 +19,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class RichTextLabel;
 class ScrollRect;
 class SceneObject;
@@ -82,6 +83,7 @@ class UIInstantMazeInfo : public KVUI::UITemplateBehaviour<UIInstantMazeInfo>, p
   engine::Ref<engine::Button> _enterButton;
   engine::Ref<engine::SceneObject> _enterInactive, _enterActive;
   engine::Ref<engine::RichTextLabel> _ticketCountLabel, _enterTitleLabel;
+  engine::Ref<engine::Image> _ticketIconImage;
   engine::Ref<engine::SceneObject> _subContentObject;
   // Where the screen's item tooltips open.
   engine::Ref<engine::SceneObject> _tooltipAnchor;
@@ -150,6 +152,7 @@ class UIInstantMazeInfo : public KVUI::UITemplateBehaviour<UIInstantMazeInfo>, p
   int _needTicket = 0;
   std::int64_t _haveTicket = 0;
   int _ticketItemKey = 0;
+  std::string _ticketIconPath;
   std::string _mazeName;
   std::optional<engine::EventToken> _subscription;
 };

@@ -1,7 +1,6 @@
 #include "features/servants/ui/hud/UIServantSkillSlotIcon.h"
 
 #include "assets/MirelAddressables.h"
-#include "combat/ui/hud/IUISkillIconListener.h"
 #include "core/playfx/MirelIconCache.h"
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameSkillData.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/RectLayout.h"
 #include "ui/framework/UiParts.h"
 #include "engine/ui/RectTransform.h"
+#include "services/CombatFace.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
@@ -35,18 +35,23 @@ UIServantSkillSlotIcon* UIServantSkillSlotIcon::BuildTemplate(engine::SceneObjec
   icon->_disableOverlay->AddComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 0.6f));
   icon->_disableOverlay->SetActive(false);
   icon->_otherSlot = UiParts::Rect(root.transform(), "Slot");
+  CombatFace::Get().AddSkillIcon(root, icon->skilThumnailImg.Get(), icon->skillButton.Get(), icon->noticeImage.Get());
   return icon;
 }
 
 void UIServantSkillSlotIcon::Awake() {
-  UISkillIcon::Awake();
+  engine::Ref<UIServantSkillSlotIcon> self(this);
+  if (engine::Button* button = skillButton.Get()) {
+    button->onClick.Add([self] {
+      if (UIServantSkillSlotIcon* icon = self.Get()) icon->OnClickEvent();
+    });
+  }
   if (_actor_key == 0) {
     if (engine::SceneObject* information = _servantInformation.Get()) information->SetActive(false);
   }
 }
 
 void UIServantSkillSlotIcon::OnDestroy() {
-  UISkillIcon::OnDestroy();
   MirelAddressables::OnDestroySceneObject(sceneObject());
 }
 
@@ -54,7 +59,8 @@ void UIServantSkillSlotIcon::SetData(int key) {
   if (key == _context.SkillKey) return;
   _context.SkillKey = key;
   const auto row = GameSkillData::Find_Single(key);
-  SetThumbnailSprite(row ? ResourcePathExtensions::GetMonsterSkillThumbnailPath(*row) : std::string());
+  CombatFace::Get().SetSkillIconThumbnail(
+      *sceneObject(), row ? ResourcePathExtensions::GetMonsterSkillThumbnailPath(*row) : std::string());
   _context.IsIgnoreDisable = row && row->skBlock_ignoreCheck == 1;
 }
 
@@ -85,21 +91,21 @@ void UIServantSkillSlotIcon::SetSummonThumbnail(std::int32_t actorKey) {
 }
 
 void UIServantSkillSlotIcon::OnClickEvent() {
-  if (_listener) _listener->OnSkillSelected(true, _context.SkillKey, engine::Vector3());
+  CombatFace::Get().OnSkillSelected(true, _context.SkillKey, engine::Vector3());
 }
 
 void UIServantSkillSlotIcon::OnEnableSlot() {
-  UISkillIcon::OnEnableSlot();
+  CombatFace::Get().SetSkillIconSlotEnabled(*sceneObject(), true);
   if (engine::SceneObject* overlay = _disableOverlay.Get()) overlay->SetActive(false);
 }
 
 void UIServantSkillSlotIcon::OnDisableSlot() {
   if (_context.IsIgnoreDisable) return;
-  UISkillIcon::OnDisableSlot();
+  CombatFace::Get().SetSkillIconSlotEnabled(*sceneObject(), false);
   if (engine::SceneObject* overlay = _disableOverlay.Get()) overlay->SetActive(true);
 }
 
 void UIServantSkillSlotIcon::Reset() {
   _context = ServantSkillSlotIconContext{};
-  UISkillIcon::Reset();
+  CombatFace::Get().ResetSkillIcon(*sceneObject());
 }

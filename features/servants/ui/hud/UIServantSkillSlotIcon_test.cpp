@@ -6,9 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
+#include <string>
 
-#include "combat/ui/hud/IUISkillIconListener.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
@@ -16,17 +15,10 @@
 #include "engine/ui/RectTransform.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingCombat.h"
 #include "tools/tablebuilder/FixtureTables.h"
 
 namespace {
-
-class Listener : public IUISkillIconListener {
- public:
-  void OnSkillSelected(bool value, int skillKey, const engine::Vector3&) override {
-    if (value) selected.push_back(skillKey);
-  }
-  std::vector<int> selected;
-};
 
 class UIServantSkillSlotIconTest : public engine::testing::EngineTest {
  protected:
@@ -39,18 +31,21 @@ class UIServantSkillSlotIconTest : public engine::testing::EngineTest {
     root->SetActive(false);
     icon = UIServantSkillSlotIcon::BuildTemplate(*root);
     root->SetActive(true);
-    icon->SetListener(&listener);
   }
+  // The thumbnail loads the icon asks of the skill HUD's generic button.
   int ThumbnailLoads() const {
     int loads = 0;
-    for (const auto& request : assets.pending) loads += request.path.starts_with("s90") ? 1 : 0;
+    for (const std::string& call : combat.calls) {
+      loads += call.starts_with("SetSkillIconThumbnail(UIServantSkillSlotIcon") && call.find("s90") != std::string::npos ? 1 : 0;
+    }
     return loads;
   }
 
   tablebuilder::FixtureTables tables;
   RecordingAssets assets;
   ScopedFace<AssetsFace> assetsFace{&assets};
-  Listener listener;
+  RecordingCombat combat;
+  ScopedFace<CombatFace> combatFace{&combat};
   UIServantSkillSlotIcon* icon = nullptr;
 };
 
@@ -60,9 +55,10 @@ TEST_F(UIServantSkillSlotIconTest, TheSameSkillLoadsOnceAndATapSelectsIt) {
   icon->SetData(901);
   EXPECT_EQ(ThumbnailLoads(), 1);
   icon->skillButton->onClick.Invoke();
-  EXPECT_EQ(listener.selected, (std::vector<int>{901}));
+  EXPECT_TRUE(combat.Has("OnSkillSelected(true,901,0,0,0)")) << "the selection goes to the skill HUD";
   icon->Reset();
   EXPECT_EQ(icon->Context().SkillKey, -1);
+  EXPECT_TRUE(combat.Has("ResetSkillIcon(UIServantSkillSlotIcon)")) << "then the generic button's reset";
 }
 
 TEST_F(UIServantSkillSlotIconTest, ASkillThatIgnoresTheBlockStaysUsableWhenTheSlotIsDisabled) {
