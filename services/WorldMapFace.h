@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -129,9 +130,22 @@ class WorldMapFace {
   virtual void OnWaypointClick(std::int64_t actorId) = 0;
   // MirelWaypoint.OnMoveReqWayPoint: the jump to a tower floor's waypoint.
   virtual void OnMoveReqWayPoint(int ttowerKey, int floor, int areaType, int fixItem) = 0;
-  // WorldmapManager.SetItemDropInfoActionData: what to do on arriving at an
-  // item source (its source row's link type and values).
-  virtual void SetItemDropInfoActionData(const std::string& linkType, int linkValue01, int linkValue02) = 0;
+  // What to do on arriving at an item source: its source row's link type,
+  // texts and values.
+  struct ItemDropVisit {
+    std::string linkType;
+    std::string linkStr01;
+    int linkValue01 = -1;
+    std::string linkStr02;
+    int linkValue02 = -1;
+  };
+  // WorldmapManager.SetItemDropInfoActionData: remembers the visit once the
+  // move there is accepted.
+  virtual void SetItemDropInfoActionData(const ItemDropVisit& visit) = 0;
+  // WorldmapManager.GetItemDropInfoActionData: the pending visit, if any.
+  virtual std::optional<ItemDropVisit> GetItemDropInfoActionData() = 0;
+  // WorldmapManager.ClearItemDropInfoActionData.
+  virtual void ClearItemDropInfoActionData() = 0;
   // UIWorldmapPanel.SetMoveOptionBtns for a MirelAreaType, when the panel exists.
   virtual void SetMoveOptionBtns(int areaType) = 0;
   // WorldmapManager.MapViewType of the player's capsule (0 ordinary).

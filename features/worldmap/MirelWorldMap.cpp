@@ -102,9 +102,22 @@ void MirelWorldMap::SendImmediatelyMove(const std::string& cuid, const std::stri
   manager_.SendImmediatelyMove(cuid, actorUid, OnAnswer(std::move(onAnswer)));
 }
 
-void MirelWorldMap::SetItemDropInfoActionData(const std::string& linkType, int linkValue01, int linkValue02) {
-  manager_.SetItemDropInfoActionData(linkType, std::string(), linkValue01, std::string(), linkValue02);
+void MirelWorldMap::SetItemDropInfoActionData(const ItemDropVisit& visit) {
+  manager_.SetItemDropInfoActionData(visit.linkType, visit.linkStr01, visit.linkValue01, visit.linkStr02,
+                                     visit.linkValue02);
 }
+
+std::optional<WorldMapFace::ItemDropVisit> MirelWorldMap::GetItemDropInfoActionData() {
+  const ItemDropInfoActionData* pending = manager_.GetItemDropInfoActionData();
+  if (!pending) return std::nullopt;
+  return ItemDropVisit{.linkType = pending->_linkType,
+                       .linkStr01 = pending->_linkStr01,
+                       .linkValue01 = pending->_linkValue01,
+                       .linkStr02 = pending->_linkStr02,
+                       .linkValue02 = pending->_linkValue02};
+}
+
+void MirelWorldMap::ClearItemDropInfoActionData() { manager_.ClearItemDropInfoActionData(); }
 
 std::string MirelWorldMap::GetWorldmapSuid(int ttowerKey, int floor, int stageType) {
   return manager_.GetWorldmapSuidData(ttowerKey, floor, static_cast<StageType>(stageType)).suid;

@@ -58,7 +58,9 @@ class MirelWorldMap final : public WorldMapFace {
   void SendAutoMove(const std::string& cuid, const std::string& actorUid, std::function<void()> onAnswer) override;
   void SendImmediatelyMove(const std::string& cuid, const std::string& actorUid,
                            std::function<void()> onAnswer) override;
-  void SetItemDropInfoActionData(const std::string& linkType, int linkValue01, int linkValue02) override;
+  void SetItemDropInfoActionData(const ItemDropVisit& visit) override;
+  std::optional<ItemDropVisit> GetItemDropInfoActionData() override;
+  void ClearItemDropInfoActionData() override;
   int SubscribeMoveTarget(MoveTargetCallback callback, bool executeOnSubscribe) override;
   // The waypoints: there while the play scene runs.
   bool HasWaypointManager() override { return playing_; }

@@ -114,10 +114,18 @@ TEST_F(MirelWorldMapTest, MovesGoToTheServerAndTheirAnswerRunsTheCallback) {
   worldMap.Manager().On_sc_ttowermap_dest_res(AGENTTYPE::FIELD, 0, {});
   EXPECT_EQ(answered, 1);
 
-  worldMap.SetItemDropInfoActionData("visitKlass_make", 3, 8);
+  worldMap.SetItemDropInfoActionData(
+      {.linkType = "visitKlass_make", .linkStr01 = "", .linkValue01 = 3, .linkStr02 = "call_create", .linkValue02 = 8});
   const ItemDropInfoActionData* pending = worldMap.Manager().GetItemDropInfoActionData();
   ASSERT_NE(pending, nullptr);
   EXPECT_EQ(pending->_linkValue01, 3);
+  // The NPC menu reads the visit back through the face, then drops it.
+  const std::optional<WorldMapFace::ItemDropVisit> visit = worldMap.GetItemDropInfoActionData();
+  ASSERT_TRUE(visit);
+  EXPECT_EQ(visit->linkStr02, "call_create");
+  EXPECT_EQ(visit->linkValue02, 8);
+  worldMap.ClearItemDropInfoActionData();
+  EXPECT_FALSE(worldMap.GetItemDropInfoActionData());
 }
 
 }  // namespace

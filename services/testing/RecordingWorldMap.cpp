@@ -85,8 +85,14 @@ void RecordingWorldMap::OnMoveReqWayPoint(int ttowerKey, int floor, int areaType
   Note("OnMoveReqWayPoint", std::to_string(ttowerKey) + "/" + std::to_string(floor) + "/" + std::to_string(areaType));
 }
 
-void RecordingWorldMap::SetItemDropInfoActionData(const std::string& linkType, int /*linkValue01*/, int /*linkValue02*/) {
-  Note("SetItemDropInfoActionData", linkType);
+void RecordingWorldMap::SetItemDropInfoActionData(const ItemDropVisit& visit) {
+  Note("SetItemDropInfoActionData", visit.linkType);
+  pendingVisit = visit;
+}
+
+void RecordingWorldMap::ClearItemDropInfoActionData() {
+  Note("ClearItemDropInfoActionData");
+  pendingVisit.reset();
 }
 
 void RecordingWorldMap::SetMoveOptionBtns(int areaType) { Note("SetMoveOptionBtns", areaType); }

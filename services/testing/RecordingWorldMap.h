@@ -97,7 +97,11 @@ class RecordingWorldMap : public WorldMapFace, public RecordingDouble {
   void SendImmediatelyMove(const std::string& cuid, const std::string& actorUid, std::function<void()> onAnswer) override;
   void OnWaypointClick(std::int64_t actorId) override;
   void OnMoveReqWayPoint(int ttowerKey, int floor, int areaType, int fixItem) override;
-  void SetItemDropInfoActionData(const std::string& linkType, int linkValue01, int linkValue02) override;
+  // The visit set is what Get reads back, until cleared.
+  void SetItemDropInfoActionData(const ItemDropVisit& visit) override;
+  std::optional<ItemDropVisit> GetItemDropInfoActionData() override { return pendingVisit; }
+  void ClearItemDropInfoActionData() override;
+  std::optional<ItemDropVisit> pendingVisit;
   std::vector<std::function<void()>> moveAnswers;
   // A tower's cleared floor answers at once when `clearFloors` holds it;
   // otherwise the callback waits in `clearFloorAnswers`.

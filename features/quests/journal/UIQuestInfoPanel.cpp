@@ -94,6 +94,12 @@ void UIQuestInfoPanel::InitControl() {
   _uiMainTabPanel->onListsRefreshed = [self] {
     if (self) self->RefreshLists();
   };
+  _uiMainTabPanel->onFloorsChanged = [self] {
+    if (self) self->RemakeFloorList();
+  };
+  _uiMainTabPanel->onFloorScroll = [self](int floorIndex) {
+    if (self && self->_uiFloorScrollView) self->_uiFloorScrollView->SetContentsPosition(floorIndex);
+  };
   rewardToken_ = _manager->_EventRewardInfoRes.Add([self](const KVNF::sc_reward_info_res& res) {
     if (self) self->OnRewardInfo(res);
   });
@@ -260,11 +266,16 @@ void UIQuestInfoPanel::OnClickContentConditionButton() {
 void UIQuestInfoPanel::RefreshLists() {
   UIQuestInfoPanelTabMain* tab = _uiMainTabPanel.get();
   if (!tab) return;
-  if (_uiFloorScrollView) _uiFloorScrollView->MakeList(static_cast<int>(tab->ShownFloors().size()), 0);
+  if (_uiFloorScrollView) _uiFloorScrollView->Refresh();
   UiParts::Show(_emptyPanel.Get(), tab->IsEmptyListShown());
   UiParts::SetText(_emptyText.Get(), StringsFace::Text(tab->EmptyListTextKey()));
   if (_uiQuestScrollView) {
     _uiQuestScrollView->MakeList(static_cast<int>(tab->Rows().size()), 0);
     _uiQuestScrollView->SetContentsPosition(tab->ActiveQuestRowIndex());
   }
+}
+
+void UIQuestInfoPanel::RemakeFloorList() {
+  UIQuestInfoPanelTabMain* tab = _uiMainTabPanel.get();
+  if (tab && _uiFloorScrollView) _uiFloorScrollView->MakeList(static_cast<int>(tab->ShownFloors().size()), 0);
 }

@@ -98,6 +98,8 @@ class UIQuestInfoPanel : public KVUI::UITemplateBehaviour<UIQuestInfoPanel>, pub
   void InitControl();
   void SetOpenContent();
   void RefreshLists();
+  // The shown floors changed: the floor list is made anew from its first floor.
+  void RemakeFloorList();
   void OnRewardInfo(const KVNF::sc_reward_info_res& res);
   void OnDestroy() override;
   void UnsubscribeNotices();

@@ -50,6 +50,7 @@ void UIQuestInfoPanelTabMain::Show(const std::string& questTab) {
   _commonFloorList.clear();
   SetFloorListByTabID(questTab);
   const int firstIndex = FindActiveQuestFloorIndex(questTab);
+  if (onFloorScroll) onFloorScroll(firstIndex);
   if (IsBoardTab(questTab)) {
     SelectFloor(firstIndex);
     return;

@@ -28,7 +28,9 @@ class UIQuestInfoPanelRowItem;
 // its update pushes while it exists. Rows whose rewards are not cached yet
 // hold the list refresh back: their reward info is asked for through
 // sendRewardReq, and EventQuestRewardInfoListener refreshes when it comes.
-// The list views bind to ShownFloors and Rows when onListsRefreshed runs.
+// The list views bind to ShownFloors and Rows when onListsRefreshed runs;
+// onFloorsChanged runs when the shown floors change (the floor list is made
+// anew) and onFloorScroll when a tab opens on the floor of its active quest.
 // Main thread only.
 class UIQuestInfoPanelTabMain {
  public:
@@ -44,6 +46,8 @@ class UIQuestInfoPanelTabMain {
 
   std::function<void(const std::vector<std::string>& questIds)> sendRewardReq;
   std::function<void()> onListsRefreshed;
+  std::function<void()> onFloorsChanged;
+  std::function<void(int floorIndex)> onFloorScroll;
 
   // ---- tabs and rows ----
   void Show(const std::string& questTab);

@@ -113,7 +113,7 @@ void UIQuestInfoPanelTabMain::RefreshQuestTabState() {
       _commonFloorList.push_back(floor);
     }
   }
-  if (onListsRefreshed) onListsRefreshed();
+  if (onFloorsChanged) onFloorsChanged();
 }
 
 int UIQuestInfoPanelTabMain::FindActiveQuestFloorIndex(const std::string& tabID) const {

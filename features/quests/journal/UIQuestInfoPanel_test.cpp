@@ -61,6 +61,25 @@ class QuestJournal : public widgets_test::WidgetsTestBed {
     rows = std::make_unique<QuestRowTables>(
         QuestRowTables::Sources{.quests = kUIQuestInfoPanelTestQuests, .fields = kUIQuestInfoPanelTestFields, .contents = contents});
   }
+  // A main tab of many floors, one quest on each: "q1" on the first floor
+  // to "q<count>" on the last.
+  std::vector<std::string> ManyFloors(int count) {
+    std::string fields = "[";
+    std::string quests = "[";
+    std::vector<std::string> ids;
+    for (int i = 1; i <= count; ++i) {
+      const std::string n = std::to_string(i);
+      const std::string sep = i > 1 ? "," : "";
+      fields += sep + R"({"quest_Tab": "main", "quest_subTab": )" + n + R"(, "quest_subTabTitle": "floor_)" + n +
+                R"(", "quest_tower": 0})";
+      quests += sep + R"({"quest_id": "q)" + n + R"(", "quest_tab": "main", "subtab": )" + n + R"(, "Quest_onoff": 1})";
+      ids.push_back("q" + n);
+    }
+    fields += "]";
+    quests += "]";
+    rows = std::make_unique<QuestRowTables>(QuestRowTables::Sources{.quests = quests, .fields = fields});
+    return ids;
+  }
   void Login(std::vector<std::pair<std::string, int>> quests) {
     KVNF::LoginResult_PCControl_Quests list;
     for (const auto& [id, status] : quests) {
@@ -198,6 +217,33 @@ TEST_F(QuestJournal, OpensOverTheBlurredFieldAndLightsTheFieldAgainOnClosing) {
   EXPECT_TRUE(sun->activeSelf());
   world.mainLight = nullptr;
   engine::SceneObject::Destroy(sun);
+}
+
+// The journal opens its tab on the floor of the active quest: the floor
+// list scrolls that floor into view, and the rows' refresh keeps it there.
+TEST_F(QuestJournal, TheFloorListOpensScrolledToTheFloorOfTheActiveQuest) {
+  const std::vector<std::string> ids = ManyFloors(12);
+  Login({{"q12", QuestStat::ACCEPTED}});
+  UIQuestInfoPanel* panel = Show();
+  const int selected = panel->TabMain()->FindActiveQuestFloorIndex("main");
+  ASSERT_EQ(panel->TabMain()->ShownFloors().size(), 12u);
+  EXPECT_EQ(selected, 11);
+  const int firstLine = panel->FloorList()->FirstLine();
+  EXPECT_GT(firstLine, 0);
+  AnswerSubTabs("main");
+  AnswerRewards(ids);
+  frames.Step();
+  EXPECT_EQ(panel->TabMain()->SelectedFloorIndex(), selected);
+  EXPECT_EQ(panel->FloorList()->FirstLine(), firstLine);
+  ASSERT_EQ(panel->TabMain()->Rows().size(), 1u);
+  EXPECT_EQ(panel->TabMain()->Rows()[0].quest_id, "q12");
+}
+
+// Without a quest under way the list opens on its first floor.
+TEST_F(QuestJournal, TheFloorListOpensAtTheTopWithoutAnActiveQuest) {
+  ManyFloors(12);
+  UIQuestInfoPanel* panel = Show();
+  EXPECT_EQ(panel->FloorList()->FirstLine(), 0);
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "services/ServantsFace.h"
 #include "services/TutorialsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "services/WorldMapFace.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
@@ -187,6 +188,13 @@ bool MirelNPCInteractionMenu::ShowUI(std::optional<std::int64_t> targetActor, bo
   }
   const bool isDirectMenu = _isDirectMenu;
   _isQuestStart = isQuestStart;
+  UIFrameworkFace::Get().StopIndicator();
+  if (const std::optional<WorldMapFace::ItemDropVisit> visit = WorldMapFace::Get().GetItemDropInfoActionData();
+      visit && !TutorialsFace::Get().IsPlayingNormal()) {
+    ShowDirectUIForItemDrop(_curAmData.get(), *visit);
+    UIFrameworkFace::Get().SetViewCanvas(kCanvasHud, false, 0);
+    return isDirectMenu;
+  }
   const std::optional<DirectAction> direct = ChooseDirectAction(_curAmData.get());
   if (!direct) {
     ShowNPCInteractionMenuUI(_curAmData.get(), _curActor);
@@ -362,6 +370,34 @@ void MirelNPCInteractionMenu::ShowDirectUI(bool useCloseNPCMenu, const GameActio
   DirectExcuteActionMenu(excuteAbility, std::move(p1), p2, std::move(p3), std::move(p4));
   _isDirectMenu = false;
   if (useCloseNPCMenu) Hide();
+}
+
+MirelNPCInteractionMenu::DirectAction MirelNPCInteractionMenu::ItemDropAction(
+    const GameActionMenuData* amData, const WorldMapFace::ItemDropVisit& visit) {
+  if (visit.linkType == "visitKlass_shop" || visit.linkType == "visitKlass_make") {
+    return DirectAction{.ability = visit.linkStr02, .p1 = std::nullopt, .p3 = std::to_string(visit.linkValue01),
+                        .p4 = std::nullopt};
+  }
+  const NullableString* first = amData ? At(amData->ability, 0) : nullptr;
+  return DirectAction{.ability = first ? first->str() : std::string(), .p1 = std::nullopt, .p3 = std::nullopt,
+                      .p4 = std::nullopt};
+}
+
+void MirelNPCInteractionMenu::ShowDirectUIForItemDrop(const GameActionMenuData* amData,
+                                                      const WorldMapFace::ItemDropVisit& visit) {
+  const DirectAction action = ItemDropAction(amData, visit);
+  ShowNPCInteractionMenuUI(amData, _curActor);
+  if (InputCameraFace::Get().IsCameraState(InputCameraFace::CAMERA_MODE_NPC_INTERACTION)) {
+    SetActionMenuParam(amData, _curActor);
+    DirectExcuteActionMenu(action.ability, action.p1, action.p2, action.p3, action.p4);
+    _isDirectMenu = false;
+  } else if (IsCameraZoom()) {
+    ChangeNPCCamera(true, false, 0.1f, [this, action] {
+      if (!TutorialsFace::Get().IsPlayingNormal())
+        DirectExcuteActionMenu(action.ability, action.p1, action.p2, action.p3, action.p4);
+    });
+  }
+  WorldMapFace::Get().ClearItemDropInfoActionData();
 }
 
 void MirelNPCInteractionMenu::DirectExcuteActionMenu(const std::string& directAbility, std::optional<std::string> p1,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "features/quests/npc/NPCInteractionMenuParam.h"
+#include "services/WorldMapFace.h"
 
 class GameActionMenuData;
 class GameActorData;
@@ -129,6 +130,11 @@ class MirelNPCInteractionMenu {
   void SetActionMenuParam(const GameActionMenuData* amData, std::optional<std::int64_t> actor);
   void ShowNPCInteractionMenuUI(const GameActionMenuData* amData, std::optional<std::int64_t> actor);
   std::optional<DirectAction> ChooseDirectAction(const GameActionMenuData* amData) const;
+  // The player arrived at this NPC from an item source of the world map:
+  // the source's shop or recipe list (or the NPC's first ability) runs at
+  // once, and the visit is dropped.
+  void ShowDirectUIForItemDrop(const GameActionMenuData* amData, const WorldMapFace::ItemDropVisit& visit);
+  static DirectAction ItemDropAction(const GameActionMenuData* amData, const WorldMapFace::ItemDropVisit& visit);
   static std::optional<DirectAction> PendingDirectAction(const GameActionMenuData* amData,
                                                          const MirelPendingActionMenu& pending);
   void ChangeNPCCamera(bool isShow, bool isImmediately, float delayTime, std::function<void()> callback);

@@ -45,6 +45,7 @@ constexpr std::int64_t kElder = 500;
 constexpr std::int64_t kStranger = 501;
 constexpr std::int64_t kHealer = 502;
 constexpr std::int64_t kKeeper = 503;
+constexpr std::int64_t kMerchant = 504;
 
 const QuestRowTables::Sources kRows{
     .quests = R"([
@@ -57,7 +58,8 @@ const QuestRowTables::Sources kRows{
                   {"key": 5002, "stringKey": "actor_stranger", "type": "npc", "klass": "stranger",
                    "Free_Talk": 9},
                   {"key": 5003, "stringKey": "actor_healer", "type": "npc", "klass": "healer"},
-                  {"key": 5004, "stringKey": "actor_keeper", "type": "npc", "klass": "keeper"}])",
+                  {"key": 5004, "stringKey": "actor_keeper", "type": "npc", "klass": "keeper"},
+                  {"key": 5005, "stringKey": "actor_merchant", "type": "npc", "klass": "merchant"}])",
     .contents = R"([{"key": 3, "contentsType": "travel"},
                     {"key": 4, "contentsType": "preset", "contentsLv": 1, "conditionType": "level",
                      "conditionValue01_i": 15}])",
@@ -72,7 +74,9 @@ const QuestRowTables::Sources kRows{
                        {"key": 78, "type": "npc", "klass": "healer", "ability": ["call_deathpenalty"],
                         "abilityString": ["b_cure"]},
                        {"key": 79, "type": "npc", "klass": "keeper", "ability": ["call_towerIn"],
-                        "abilityString": ["b_tower"]}])",
+                        "abilityString": ["b_tower"]},
+                       {"key": 80, "type": "npc", "klass": "merchant", "ability": ["call_UI_bag", "call_UI_fusion"],
+                        "abilityString": ["b_bag", "b_fusion"]}])",
     .strings = R"([{"key": "actor_elder_name", "text": "Elder"}, {"key": "b_storage", "text": "Storage"},
                    {"key": "b_move", "text": "Travel"}, {"key": "t_m1", "text": "Main"},
                    {"key": "t_s1", "text": "Sub"}, {"key": "t_b1", "text": "Board"},
@@ -93,6 +97,8 @@ class NpcMenu : public quests_test::NpcMenuTestBed {
     faces.actors.pickActors[kHealer].interactionNpcType = 1;
     faces.actors.AddActor(kKeeper).info.gameActorDataKey = 5004;
     faces.actors.pickActors[kKeeper].interactionNpcType = 1;
+    faces.actors.AddActor(kMerchant).info.gameActorDataKey = 5005;
+    faces.actors.pickActors[kMerchant].interactionNpcType = 1;
   }
   void TearDown() override {
     MirelPlayer::dicDungeonTimeLimitData.clear();
@@ -521,6 +527,48 @@ TEST_F(NpcMenu, APendingChoiceOnTheNpcRunsDirectlyAndIsClearedAfterwards) {
     EXPECT_EQ(shop.Count("SendAdInfo(4)"), c.adInfo);
     EXPECT_EQ(faces.hud.Count("OpenTopMessage"), c.topMessages);
   }
+}
+
+// Arriving from an item source of the world map runs the source's service
+// at once (the shop or recipe list the visit names, else the NPC's first
+// ability) and drops the visit; while a forced tutorial plays the menu opens
+// as usual and the visit waits.
+TEST_F(NpcMenu, AnItemSourceVisitRunsItsServiceAtOnceAndIsDropped) {
+  RecordingWorldMap worldMap;
+  ScopedFace<WorldMapFace> worldMapFace{&worldMap};
+  dialog.hooks.showMenuUI = [this](std::optional<std::int64_t> actor, bool) { return menu.ShowUI(actor, false); };
+  struct Case {
+    const char* linkType;
+    bool facingTheNpc;  // the camera is in the NPC interaction state already
+    bool tutorial;
+    int fusion;
+    int inventory;
+    bool dropped;
+  };
+  const Case cases[] = {
+      {"visitKlass_make", true, false, 1, 0, true},
+      {"visitKlass_shop", false, false, 1, 0, true},  // once the camera has turned to the NPC
+      {"visitKlass_npc", true, false, 0, 1, true},
+      {"visitKlass_make", true, true, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.linkType) + (c.facingTheNpc ? " facing" : " turning") + (c.tutorial ? " tutorial" : ""));
+    crafting.calls.clear();
+    items.calls.clear();
+    faces.tutorials.isPlayingNormal = c.tutorial;
+    camera.cameraState = c.facingTheNpc ? InputCameraFace::CAMERA_MODE_NPC_INTERACTION : -1;
+    worldMap.pendingVisit = WorldMapFace::ItemDropVisit{
+        .linkType = c.linkType, .linkStr01 = "", .linkValue01 = 12, .linkStr02 = "call_UI_fusion", .linkValue02 = 0};
+    npcs.ShowNPCActionMenu(kMerchant);
+    frames.StepSeconds(0.5);
+    EXPECT_EQ(crafting.Count("OpenFusion"), c.fusion);
+    EXPECT_EQ(items.Count("OpenInventory"), c.inventory);
+    EXPECT_EQ(!worldMap.pendingVisit, c.dropped);
+    menu.Hide();
+    frames.Step();
+    worldMap.pendingVisit.reset();
+  }
+  faces.tutorials.isPlayingNormal = false;
 }
 
 }  // namespace

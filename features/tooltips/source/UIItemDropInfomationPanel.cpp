@@ -712,9 +712,12 @@ void UIItemDropInfomationPanel::MoveFloor(int ttowerKey, const KVNF::Tower_Locat
     return;
   }
   const std::string uid = location.actor_uid();
-  const std::string link = dropInfoData->link_Type.str();
-  const int v1 = dropInfoData->linkValue01, v2 = dropInfoData->linkValue02;
-  auto arrive = [link, v1, v2] { WorldMapFace::Get().SetItemDropInfoActionData(link, v1, v2); };
+  const WorldMapFace::ItemDropVisit visit{.linkType = dropInfoData->link_Type.str(),
+                                          .linkStr01 = dropInfoData->linkStr01.str(),
+                                          .linkValue01 = dropInfoData->linkValue01,
+                                          .linkStr02 = dropInfoData->linkStr02.str(),
+                                          .linkValue02 = dropInfoData->linkValue02};
+  auto arrive = [visit] { WorldMapFace::Get().SetItemDropInfoActionData(visit); };
   OpenMovePopup(
       text, move.free, [uid, arrive] { WorldMapFace::Get().SendAutoMove(std::string(), uid, arrive); },
       [uid, arrive] { WorldMapFace::Get().SendImmediatelyMove(std::string(), uid, arrive); });
