@@ -79,6 +79,7 @@ void MirelInputAction::InitControl() {
 }
 
 void MirelInputAction::Release() {
+  if (_actionMaps) _actionMaps->InGame().RemoveCallbacks(this);
   for (auto& [action, token] : _subscriptions) action->performed.Remove(token);
   _subscriptions.clear();
   _isInit = false;
@@ -121,30 +122,61 @@ void MirelInputAction::RegisterActions() {
   SetRegistInputAction(Map::Movement, "Player Hopping", kContentsNone, nullptr, [this] { OnMovementHopping(); });
   SetRegistInputAction(Map::Prologue, "Equipment", kContentsNone, [this] { OnItemTooltipActionEquipment(); }, nullptr);
   SetRegistInputAction(Map::Prologue, "Skip", kContentsNone, nullptr, [this] { OnDialogActionSkip(); });
-  const std::pair<const char*, int> hud[] = {{"Attack LockOn", CombatFace::kSkillHudLockOn},
-                                             {"Weapon Skill", CombatFace::kSkillHudWeaponSkill},
-                                             {"Auto On Off", CombatFace::kSkillHudAuto}};
-  for (const auto& [action, button] : hud) {
-    const int b = button;
-    SetRegistInputAction(Map::InGame, action, kContentsNone, [this, b] { OnIngameSkillHud(b, 0); }, nullptr);
-  }
-  SetRegistInputAction(Map::InGame, "UI On Off", kContentsNone, [this] { OnIngameUIOnOff(); }, nullptr);
-  for (int n = 1; n <= 4; ++n) {
-    SetRegistInputAction(Map::InGame, "Equip Slot 0" + std::to_string(n), kContentsNone,
-                         [this, n] { OnIngameSkillHud(CombatFace::kSkillHudEquipSlot, n); }, nullptr);
-  }
-  for (int n = 1; n <= 3; ++n) {
-    SetRegistInputAction(Map::InGame, "Servant Skill 0" + std::to_string(n), kContentsNone,
-                         [this, n] { OnIngameSkillHud(CombatFace::kSkillHudServantSkill, n); }, nullptr);
-    SetRegistInputAction(Map::InGame, "Quick Slot 0" + std::to_string(n), kContentsNone,
-                         [this, n] { OnIngameSkillHud(CombatFace::kSkillHudQuickSlot, n); }, nullptr);
-  }
+  // The in-game keys reach the service's own in-game operations.
+  _actionMaps->InGame().AddCallbacks(this);
   RegisterUIActions();
   SetRegistInputAction(Map::Dialog, "Skip", kContentsNone, nullptr, [this] { OnDialogActionSkip(); });
   SetRegistInputAction(Map::ItemTooltip, "Equipment", kContentsNone, [this] { OnItemTooltipActionEquipment(); },
                        nullptr);
   SetRegistInputAction(Map::Lobby, "Cancel", kContentsNone, [this] { OnInstalled("Lobby", "Cancel"); }, nullptr);
   SetRegistInputAction(Map::Lobby, "Enter", kContentsNone, [this] { OnInstalled("Lobby", "Enter"); }, nullptr);
+}
+
+void MirelInputAction::OnGuardedPerformed(const Context& context, const std::function<void()>& callback) {
+  if (context.performed()) Dispatch(Regist{kContentsNone, callback, nullptr, {}});
+}
+
+void MirelInputAction::OnWeaponSkill(const Context& c) {
+  OnGuardedPerformed(c, [this] { OnIngameSkillHud(CombatFace::kSkillHudWeaponSkill, 0); });
+}
+void MirelInputAction::OnAttackLockOn(const Context& c) {
+  OnGuardedPerformed(c, [this] { OnIngameSkillHud(CombatFace::kSkillHudLockOn, 0); });
+}
+void MirelInputAction::OnEquipSlot01(const Context& c) {
+  OnGuardedPerformed(c, [this] { OnIngameSkillHud(CombatFace::kSkillHudEquipSlot, 1); });
+}
+void MirelInputAction::OnEquipSlot02(const Context& c) {
+  OnGuardedPerformed(c, [this] { OnIngameSkillHud(CombatFace::kSkillHudEquipSlot, 2); });
+}
+void MirelInputAction::OnEquipSlot03(const Context& c) {
+  OnGuardedPerformed(c, [this] { OnIngameSkillHud(CombatFace::kSkillHudEquipSlot, 3); });
+}
+void MirelInputAction::OnEquipSlot04(const Context& c) {
+  OnGuardedPerformed(c, [this] { OnIngameSkillHud(CombatFace::kSkillHudEquipSlot, 4); });
+}
+void MirelInputAction::OnServantSkill01(const Context& c) {
+  OnGuardedPerformed(c, [this] { OnIngameSkillHud(CombatFace::kSkillHudServantSkill, 1); });
+}
+void MirelInputAction::OnServantSkill02(const Context& c) {
+  OnGuardedPerformed(c, [this] { OnIngameSkillHud(CombatFace::kSkillHudServantSkill, 2); });
+}
+void MirelInputAction::OnServantSkill03(const Context& c) {
+  OnGuardedPerformed(c, [this] { OnIngameSkillHud(CombatFace::kSkillHudServantSkill, 3); });
+}
+void MirelInputAction::OnQuickSlot01(const Context& c) {
+  OnGuardedPerformed(c, [this] { OnIngameSkillHud(CombatFace::kSkillHudQuickSlot, 1); });
+}
+void MirelInputAction::OnQuickSlot02(const Context& c) {
+  OnGuardedPerformed(c, [this] { OnIngameSkillHud(CombatFace::kSkillHudQuickSlot, 2); });
+}
+void MirelInputAction::OnQuickSlot03(const Context& c) {
+  OnGuardedPerformed(c, [this] { OnIngameSkillHud(CombatFace::kSkillHudQuickSlot, 3); });
+}
+void MirelInputAction::OnAutoOnOff(const Context& c) {
+  OnGuardedPerformed(c, [this] { OnIngameSkillHud(CombatFace::kSkillHudAuto, 0); });
+}
+void MirelInputAction::OnUIOnOff(const Context& c) {
+  OnGuardedPerformed(c, [this] { OnIngameUIOnOff(); });
 }
 
 void MirelInputAction::SetActionHandler(const std::string& map, const std::string& action,

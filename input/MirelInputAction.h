@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "input/IInGameActions.h"
 #include "input/MirelInputActionMaps.h"
 #include "services/InputCameraFace.h"
 #include "util/Singleton.h"
@@ -22,7 +23,7 @@ class UITouchDPad;
 // button action its behaviour and polls movement, camera zoom and camera
 // rotation once per frame. Keys press what a tap presses, so they obey the
 // same rules. A kept-alive single instance. Main thread only.
-class MirelInputAction : public Singleton<MirelInputAction> {
+class MirelInputAction : public Singleton<MirelInputAction>, public IInGameActions {
  public:
   enum class InputActionType : int {
     Lobby = 0, Prologue = 1, Ingame = 2, UI = 3, Dialog = 4, ItemTooltip = 5, Movement = 6, Escape = 7,
@@ -55,6 +56,23 @@ class MirelInputAction : public Singleton<MirelInputAction> {
   // The type named as the face names it ("Lobby", "UI", ...), when valid.
   static std::optional<InputActionType> TypeOf(std::string_view name);
 
+  // The "InGame" map's keys: each acts when its action is performed, after
+  // the input checks.
+  void OnWeaponSkill(const Context& context) override;
+  void OnAttackLockOn(const Context& context) override;
+  void OnEquipSlot01(const Context& context) override;
+  void OnEquipSlot02(const Context& context) override;
+  void OnEquipSlot03(const Context& context) override;
+  void OnEquipSlot04(const Context& context) override;
+  void OnServantSkill01(const Context& context) override;
+  void OnServantSkill02(const Context& context) override;
+  void OnServantSkill03(const Context& context) override;
+  void OnQuickSlot01(const Context& context) override;
+  void OnQuickSlot02(const Context& context) override;
+  void OnQuickSlot03(const Context& context) override;
+  void OnAutoOnOff(const Context& context) override;
+  void OnUIOnOff(const Context& context) override;
+
  protected:
   void Awake() override;
   void Update() override;
@@ -73,6 +91,8 @@ class MirelInputAction : public Singleton<MirelInputAction> {
                             std::function<void()> checkVaildInputCallback, std::function<void()> inputCallback,
                             std::string ownPanel = {});
   void Dispatch(const Regist& regist);
+  // A guarded key with no content check, when its action is performed.
+  void OnGuardedPerformed(const Context& context, const std::function<void()>& callback);
   void SetMapsOf(InputActionType type, bool isActive);
   void RegisterActions();
   // The "UI" map's keys and the "Escape" map's back key.
