@@ -79,7 +79,7 @@ void MirelInputAction::InitControl() {
 }
 
 void MirelInputAction::Release() {
-  if (_actionMaps) _actionMaps->InGame().RemoveCallbacks(this);
+  if (_actionMaps) RemoveReceivers();
   for (auto& [action, token] : _subscriptions) action->performed.Remove(token);
   _subscriptions.clear();
   _isInit = false;
@@ -119,21 +119,54 @@ void MirelInputAction::RegisterActions() {
   // The movement map is on from the start: keys move, turn and zoom the
   // camera and hop before any scene switches maps.
   _actionMaps->Movement().Enable();
-  SetRegistInputAction(Map::Movement, "Player Hopping", kContentsNone, nullptr, [this] { OnMovementHopping(); });
-  SetRegistInputAction(Map::Prologue, "Equipment", kContentsNone, [this] { OnItemTooltipActionEquipment(); }, nullptr);
-  SetRegistInputAction(Map::Prologue, "Skip", kContentsNone, nullptr, [this] { OnDialogActionSkip(); });
-  // The in-game keys reach the service's own in-game operations.
-  _actionMaps->InGame().AddCallbacks(this);
+  _actionMaps->Movement().AddCallbacks(static_cast<IMovementActions*>(this));
+  _actionMaps->Prologue().AddCallbacks(static_cast<IPrologueActions*>(this));
+  _actionMaps->InGame().AddCallbacks(static_cast<IInGameActions*>(this));
   RegisterUIActions();
-  SetRegistInputAction(Map::Dialog, "Skip", kContentsNone, nullptr, [this] { OnDialogActionSkip(); });
-  SetRegistInputAction(Map::ItemTooltip, "Equipment", kContentsNone, [this] { OnItemTooltipActionEquipment(); },
-                       nullptr);
-  SetRegistInputAction(Map::Lobby, "Cancel", kContentsNone, [this] { OnInstalled("Lobby", "Cancel"); }, nullptr);
-  SetRegistInputAction(Map::Lobby, "Enter", kContentsNone, [this] { OnInstalled("Lobby", "Enter"); }, nullptr);
+  _actionMaps->Escape().AddCallbacks(static_cast<IEscapeActions*>(this));
+  _actionMaps->Dialog().AddCallbacks(static_cast<IDialogActions*>(this));
+  _actionMaps->ItemTooltip().AddCallbacks(static_cast<IItemTooltipActions*>(this));
+  _actionMaps->Lobby().AddCallbacks(static_cast<ILobbyActions*>(this));
+}
+
+void MirelInputAction::RemoveReceivers() {
+  _actionMaps->Movement().RemoveCallbacks(static_cast<IMovementActions*>(this));
+  _actionMaps->Prologue().RemoveCallbacks(static_cast<IPrologueActions*>(this));
+  _actionMaps->InGame().RemoveCallbacks(static_cast<IInGameActions*>(this));
+  _actionMaps->Escape().RemoveCallbacks(static_cast<IEscapeActions*>(this));
+  _actionMaps->Dialog().RemoveCallbacks(static_cast<IDialogActions*>(this));
+  _actionMaps->ItemTooltip().RemoveCallbacks(static_cast<IItemTooltipActions*>(this));
+  _actionMaps->Lobby().RemoveCallbacks(static_cast<ILobbyActions*>(this));
 }
 
 void MirelInputAction::OnGuardedPerformed(const Context& context, const std::function<void()>& callback) {
   if (context.performed()) Dispatch(Regist{kContentsNone, callback, nullptr, {}});
+}
+
+void MirelInputAction::OnDirectPerformed(const Context& context, const std::function<void()>& callback) {
+  if (context.performed()) Dispatch(Regist{kContentsNone, nullptr, callback, {}});
+}
+
+void MirelInputAction::OnPlayerMovement(const Context&) {}
+void MirelInputAction::OnCameraRotation(const Context&) {}
+void MirelInputAction::OnCameraZoom(const Context&) {}
+void MirelInputAction::OnPlayerHopping(const Context& c) {
+  OnDirectPerformed(c, [this] { OnMovementHopping(); });
+}
+void MirelInputAction::OnSkip(const Context& c) {
+  OnDirectPerformed(c, [this] { OnDialogActionSkip(); });
+}
+void MirelInputAction::OnEquipment(const Context& c) {
+  OnGuardedPerformed(c, [this] { OnItemTooltipActionEquipment(); });
+}
+void MirelInputAction::OnCancel(const Context& c) {
+  OnGuardedPerformed(c, [this] { OnInstalled("Lobby", "Cancel"); });
+}
+void MirelInputAction::OnEnter(const Context& c) {
+  OnGuardedPerformed(c, [this] { OnInstalled("Lobby", "Enter"); });
+}
+void MirelInputAction::OnCloseUI(const Context& c) {
+  OnDirectPerformed(c, [this] { OnUIActionCloseUI(); });
 }
 
 void MirelInputAction::OnWeaponSkill(const Context& c) {

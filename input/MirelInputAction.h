@@ -10,7 +10,13 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "input/IDialogActions.h"
+#include "input/IEscapeActions.h"
 #include "input/IInGameActions.h"
+#include "input/IItemTooltipActions.h"
+#include "input/ILobbyActions.h"
+#include "input/IMovementActions.h"
+#include "input/IPrologueActions.h"
 #include "input/MirelInputActionMaps.h"
 #include "services/InputCameraFace.h"
 #include "util/Singleton.h"
@@ -23,7 +29,14 @@ class UITouchDPad;
 // button action its behaviour and polls movement, camera zoom and camera
 // rotation once per frame. Keys press what a tap presses, so they obey the
 // same rules. A kept-alive single instance. Main thread only.
-class MirelInputAction : public Singleton<MirelInputAction>, public IInGameActions {
+class MirelInputAction : public Singleton<MirelInputAction>,
+                         public IInGameActions,
+                         public IMovementActions,
+                         public IPrologueActions,
+                         public IDialogActions,
+                         public IItemTooltipActions,
+                         public ILobbyActions,
+                         public IEscapeActions {
  public:
   enum class InputActionType : int {
     Lobby = 0, Prologue = 1, Ingame = 2, UI = 3, Dialog = 4, ItemTooltip = 5, Movement = 6, Escape = 7,
@@ -56,8 +69,10 @@ class MirelInputAction : public Singleton<MirelInputAction>, public IInGameActio
   // The type named as the face names it ("Lobby", "UI", ...), when valid.
   static std::optional<InputActionType> TypeOf(std::string_view name);
 
-  // The "InGame" map's keys: each acts when its action is performed, after
-  // the input checks.
+  using Context = engine::InputAction::CallbackContext;
+
+  // The typed receivers of every map but "UI". The "InGame" map's keys:
+  // each acts when its action is performed, after the input checks.
   void OnWeaponSkill(const Context& context) override;
   void OnAttackLockOn(const Context& context) override;
   void OnEquipSlot01(const Context& context) override;
@@ -72,6 +87,20 @@ class MirelInputAction : public Singleton<MirelInputAction>, public IInGameActio
   void OnQuickSlot03(const Context& context) override;
   void OnAutoOnOff(const Context& context) override;
   void OnUIOnOff(const Context& context) override;
+  // The movement and prologue maps' stick, turn and zoom are polled once
+  // per frame, so their notices do nothing.
+  void OnPlayerMovement(const Context& context) override;
+  void OnCameraRotation(const Context& context) override;
+  void OnCameraZoom(const Context& context) override;
+  // The hop, the back key and the skip (of the dialog and of the prologue)
+  // act on a performed notice without the input checks; the equip key (of
+  // the item tooltip and of the prologue) and the lobby's keys after them.
+  void OnPlayerHopping(const Context& context) override;
+  void OnSkip(const Context& context) override;
+  void OnEquipment(const Context& context) override;
+  void OnCancel(const Context& context) override;
+  void OnEnter(const Context& context) override;
+  void OnCloseUI(const Context& context) override;
 
  protected:
   void Awake() override;
@@ -91,11 +120,14 @@ class MirelInputAction : public Singleton<MirelInputAction>, public IInGameActio
                             std::function<void()> checkVaildInputCallback, std::function<void()> inputCallback,
                             std::string ownPanel = {});
   void Dispatch(const Regist& regist);
-  // A guarded key with no content check, when its action is performed.
+  // A guarded or a direct key with no content check, when its action is
+  // performed.
   void OnGuardedPerformed(const Context& context, const std::function<void()>& callback);
+  void OnDirectPerformed(const Context& context, const std::function<void()>& callback);
   void SetMapsOf(InputActionType type, bool isActive);
   void RegisterActions();
-  // The "UI" map's keys and the "Escape" map's back key.
+  void RemoveReceivers();
+  // The "UI" map's keys.
   void RegisterUIActions();
 
   // The checks run before a key acts.

@@ -84,7 +84,6 @@ void MirelInputAction::RegisterUIActions() {
                        kWorldmapPanel);
   SetRegistInputAction(Map::UI, "Inventory", kContentsNone, nullptr, [this] { OnUIActionInventory(); });
   SetRegistInputAction(Map::UI, "Chatting", kContentsNone, nullptr, [this] { OnUIActionChatting(); });
-  SetRegistInputAction(Map::Escape, "CloseUI", kContentsNone, nullptr, [this] { OnUIActionCloseUI(); });
 }
 
 void MirelInputAction::OnItemTooltipActionEquipment() {

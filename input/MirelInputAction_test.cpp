@@ -232,7 +232,7 @@ TEST_F(InputActionTest, TheServiceHearsTheInGameKeysAsTheMapsReceiverAndActsOnly
   context.phase = engine::InputActionPhase::Performed;
   service->OnAutoOnOff(context);
   EXPECT_EQ(combat.Count("ClickSkillHudButton"), 1);
-  service->ActionMaps()->InGame().RemoveCallbacks(service);
+  service->ActionMaps()->InGame().RemoveCallbacks(static_cast<IInGameActions*>(service));
   Tap(KeyCode::F4);
   EXPECT_EQ(combat.Count("ClickSkillHudButton"), 1);  // no longer a receiver
 }
