@@ -80,8 +80,6 @@ void MirelInputAction::InitControl() {
 
 void MirelInputAction::Release() {
   if (_actionMaps) RemoveReceivers();
-  for (auto& [action, token] : _subscriptions) action->performed.Remove(token);
-  _subscriptions.clear();
   _isInit = false;
   _actionMaps.reset();
   _backInputStateDic.clear();
@@ -91,17 +89,6 @@ void MirelInputAction::Release() {
 }
 
 // ---- registrations ----
-
-void MirelInputAction::SetRegistInputAction(Map map, const std::string& action, int contentType,
-                                            std::function<void()> checkVaildInputCallback,
-                                            std::function<void()> inputCallback, std::string ownPanel) {
-  engine::InputAction* input = _actionMaps->Actions(map)[action];
-  auto regist = std::make_shared<Regist>(
-      Regist{contentType, std::move(checkVaildInputCallback), std::move(inputCallback), std::move(ownPanel)});
-  const engine::EventToken token =
-      input->performed.Add([this, regist](const engine::InputAction::CallbackContext&) { Dispatch(*regist); });
-  _subscriptions.emplace_back(input, token);
-}
 
 void MirelInputAction::Dispatch(const Regist& regist) {
   if (regist.inputCallback) {
@@ -122,7 +109,7 @@ void MirelInputAction::RegisterActions() {
   _actionMaps->Movement().AddCallbacks(static_cast<IMovementActions*>(this));
   _actionMaps->Prologue().AddCallbacks(static_cast<IPrologueActions*>(this));
   _actionMaps->InGame().AddCallbacks(static_cast<IInGameActions*>(this));
-  RegisterUIActions();
+  _actionMaps->UI().AddCallbacks(static_cast<IUIActions*>(this));
   _actionMaps->Escape().AddCallbacks(static_cast<IEscapeActions*>(this));
   _actionMaps->Dialog().AddCallbacks(static_cast<IDialogActions*>(this));
   _actionMaps->ItemTooltip().AddCallbacks(static_cast<IItemTooltipActions*>(this));
@@ -133,6 +120,7 @@ void MirelInputAction::RemoveReceivers() {
   _actionMaps->Movement().RemoveCallbacks(static_cast<IMovementActions*>(this));
   _actionMaps->Prologue().RemoveCallbacks(static_cast<IPrologueActions*>(this));
   _actionMaps->InGame().RemoveCallbacks(static_cast<IInGameActions*>(this));
+  _actionMaps->UI().RemoveCallbacks(static_cast<IUIActions*>(this));
   _actionMaps->Escape().RemoveCallbacks(static_cast<IEscapeActions*>(this));
   _actionMaps->Dialog().RemoveCallbacks(static_cast<IDialogActions*>(this));
   _actionMaps->ItemTooltip().RemoveCallbacks(static_cast<IItemTooltipActions*>(this));

@@ -17,6 +17,7 @@
 #include "input/ILobbyActions.h"
 #include "input/IMovementActions.h"
 #include "input/IPrologueActions.h"
+#include "input/IUIActions.h"
 #include "input/MirelInputActionMaps.h"
 #include "services/InputCameraFace.h"
 #include "util/Singleton.h"
@@ -31,6 +32,7 @@ class UITouchDPad;
 // same rules. A kept-alive single instance. Main thread only.
 class MirelInputAction : public Singleton<MirelInputAction>,
                          public IInGameActions,
+                         public IUIActions,
                          public IMovementActions,
                          public IPrologueActions,
                          public IDialogActions,
@@ -71,7 +73,7 @@ class MirelInputAction : public Singleton<MirelInputAction>,
 
   using Context = engine::InputAction::CallbackContext;
 
-  // The typed receivers of every map but "UI". The "InGame" map's keys:
+  // The typed receivers of every map. The "InGame" map's keys:
   // each acts when its action is performed, after the input checks.
   void OnWeaponSkill(const Context& context) override;
   void OnAttackLockOn(const Context& context) override;
@@ -87,6 +89,29 @@ class MirelInputAction : public Singleton<MirelInputAction>,
   void OnQuickSlot03(const Context& context) override;
   void OnAutoOnOff(const Context& context) override;
   void OnUIOnOff(const Context& context) override;
+  // The "UI" map's keys: the menu, the content hot keys (each after its
+  // content's unlock check), the servants and the world map after the input
+  // checks; the inventory and the chat without them.
+  void OnQuickMenu(const Context& context) override;
+  void OnSkill(const Context& context) override;
+  void OnPvP(const Context& context) override;
+  void OnMission(const Context& context) override;
+  void OnConstellation(const Context& context) override;
+  void OnInstantDungeon(const Context& context) override;
+  void OnStamp(const Context& context) override;
+  void OnPictorialBook(const Context& context) override;
+  void OnFriend(const Context& context) override;
+  void OnGuild(const Context& context) override;
+  void OnHousing(const Context& context) override;
+  void OnQuest(const Context& context) override;
+  void OnRanking(const Context& context) override;
+  void OnServant(const Context& context) override;
+  void OnPrivateShop(const Context& context) override;
+  void OnCashShop(const Context& context) override;
+  void OnPostBox(const Context& context) override;
+  void OnInventory(const Context& context) override;
+  void OnWorldMap(const Context& context) override;
+  void OnChatting(const Context& context) override;
   // The movement and prologue maps' stick, turn and zoom are polled once
   // per frame, so their notices do nothing.
   void OnPlayerMovement(const Context& context) override;
@@ -116,9 +141,6 @@ class MirelInputAction : public Singleton<MirelInputAction>,
     // bar, the top bar does not stop the key.
     std::string ownPanel;
   };
-  void SetRegistInputAction(MirelInputActionMaps::Map map, const std::string& action, int contentType,
-                            std::function<void()> checkVaildInputCallback, std::function<void()> inputCallback,
-                            std::string ownPanel = {});
   void Dispatch(const Regist& regist);
   // A guarded or a direct key with no content check, when its action is
   // performed.
@@ -127,8 +149,8 @@ class MirelInputAction : public Singleton<MirelInputAction>,
   void SetMapsOf(InputActionType type, bool isActive);
   void RegisterActions();
   void RemoveReceivers();
-  // The "UI" map's keys.
-  void RegisterUIActions();
+  // A content hot key of the "UI" map, by its action's name.
+  void OnContentKey(const Context& context, std::string_view action);
 
   // The checks run before a key acts.
   static bool _CheckValidInputCommon();
@@ -168,6 +190,5 @@ class MirelInputAction : public Singleton<MirelInputAction>,
   std::map<std::string, bool> _backInputStateDic;
   std::vector<std::vector<InputActionType>> _inputActionGroupList;
   std::map<std::pair<std::string, std::string>, std::function<void()>> _installed;
-  std::vector<std::pair<engine::InputAction*, engine::EventToken>> _subscriptions;
   engine::Ref<UITouchDPad> _touchDPad;
 };
