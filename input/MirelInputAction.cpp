@@ -79,8 +79,7 @@ void MirelInputAction::InitControl() {
 }
 
 void MirelInputAction::Release() {
-  for (auto& [action, token] : _subscriptions) action->performed.Remove(token);
-  _subscriptions.clear();
+  if (_actionMaps) RemoveReceivers();
   _isInit = false;
   _actionMaps.reset();
   _backInputStateDic.clear();
@@ -90,17 +89,6 @@ void MirelInputAction::Release() {
 }
 
 // ---- registrations ----
-
-void MirelInputAction::SetRegistInputAction(Map map, const std::string& action, int contentType,
-                                            std::function<void()> checkVaildInputCallback,
-                                            std::function<void()> inputCallback, std::string ownPanel) {
-  engine::InputAction* input = _actionMaps->Actions(map)[action];
-  auto regist = std::make_shared<Regist>(
-      Regist{contentType, std::move(checkVaildInputCallback), std::move(inputCallback), std::move(ownPanel)});
-  const engine::EventToken token =
-      input->performed.Add([this, regist](const engine::InputAction::CallbackContext&) { Dispatch(*regist); });
-  _subscriptions.emplace_back(input, token);
-}
 
 void MirelInputAction::Dispatch(const Regist& regist) {
   if (regist.inputCallback) {
@@ -118,33 +106,98 @@ void MirelInputAction::RegisterActions() {
   // The movement map is on from the start: keys move, turn and zoom the
   // camera and hop before any scene switches maps.
   _actionMaps->Movement().Enable();
-  SetRegistInputAction(Map::Movement, "Player Hopping", kContentsNone, nullptr, [this] { OnMovementHopping(); });
-  SetRegistInputAction(Map::Prologue, "Equipment", kContentsNone, [this] { OnItemTooltipActionEquipment(); }, nullptr);
-  SetRegistInputAction(Map::Prologue, "Skip", kContentsNone, nullptr, [this] { OnDialogActionSkip(); });
-  const std::pair<const char*, int> hud[] = {{"Attack LockOn", CombatFace::kSkillHudLockOn},
-                                             {"Weapon Skill", CombatFace::kSkillHudWeaponSkill},
-                                             {"Auto On Off", CombatFace::kSkillHudAuto}};
-  for (const auto& [action, button] : hud) {
-    const int b = button;
-    SetRegistInputAction(Map::InGame, action, kContentsNone, [this, b] { OnIngameSkillHud(b, 0); }, nullptr);
-  }
-  SetRegistInputAction(Map::InGame, "UI On Off", kContentsNone, [this] { OnIngameUIOnOff(); }, nullptr);
-  for (int n = 1; n <= 4; ++n) {
-    SetRegistInputAction(Map::InGame, "Equip Slot 0" + std::to_string(n), kContentsNone,
-                         [this, n] { OnIngameSkillHud(CombatFace::kSkillHudEquipSlot, n); }, nullptr);
-  }
-  for (int n = 1; n <= 3; ++n) {
-    SetRegistInputAction(Map::InGame, "Servant Skill 0" + std::to_string(n), kContentsNone,
-                         [this, n] { OnIngameSkillHud(CombatFace::kSkillHudServantSkill, n); }, nullptr);
-    SetRegistInputAction(Map::InGame, "Quick Slot 0" + std::to_string(n), kContentsNone,
-                         [this, n] { OnIngameSkillHud(CombatFace::kSkillHudQuickSlot, n); }, nullptr);
-  }
-  RegisterUIActions();
-  SetRegistInputAction(Map::Dialog, "Skip", kContentsNone, nullptr, [this] { OnDialogActionSkip(); });
-  SetRegistInputAction(Map::ItemTooltip, "Equipment", kContentsNone, [this] { OnItemTooltipActionEquipment(); },
-                       nullptr);
-  SetRegistInputAction(Map::Lobby, "Cancel", kContentsNone, [this] { OnInstalled("Lobby", "Cancel"); }, nullptr);
-  SetRegistInputAction(Map::Lobby, "Enter", kContentsNone, [this] { OnInstalled("Lobby", "Enter"); }, nullptr);
+  _actionMaps->Movement().AddCallbacks(static_cast<IMovementActions*>(this));
+  _actionMaps->Prologue().AddCallbacks(static_cast<IPrologueActions*>(this));
+  _actionMaps->InGame().AddCallbacks(static_cast<IInGameActions*>(this));
+  _actionMaps->UI().AddCallbacks(static_cast<IUIActions*>(this));
+  _actionMaps->Escape().AddCallbacks(static_cast<IEscapeActions*>(this));
+  _actionMaps->Dialog().AddCallbacks(static_cast<IDialogActions*>(this));
+  _actionMaps->ItemTooltip().AddCallbacks(static_cast<IItemTooltipActions*>(this));
+  _actionMaps->Lobby().AddCallbacks(static_cast<ILobbyActions*>(this));
+}
+
+void MirelInputAction::RemoveReceivers() {
+  _actionMaps->Movement().RemoveCallbacks(static_cast<IMovementActions*>(this));
+  _actionMaps->Prologue().RemoveCallbacks(static_cast<IPrologueActions*>(this));
+  _actionMaps->InGame().RemoveCallbacks(static_cast<IInGameActions*>(this));
+  _actionMaps->UI().RemoveCallbacks(static_cast<IUIActions*>(this));
+  _actionMaps->Escape().RemoveCallbacks(static_cast<IEscapeActions*>(this));
+  _actionMaps->Dialog().RemoveCallbacks(static_cast<IDialogActions*>(this));
+  _actionMaps->ItemTooltip().RemoveCallbacks(static_cast<IItemTooltipActions*>(this));
+  _actionMaps->Lobby().RemoveCallbacks(static_cast<ILobbyActions*>(this));
+}
+
+void MirelInputAction::OnGuardedPerformed(const Context& context, const std::function<void()>& callback) {
+  if (context.performed()) Dispatch(Regist{kContentsNone, callback, nullptr, {}});
+}
+
+void MirelInputAction::OnDirectPerformed(const Context& context, const std::function<void()>& callback) {
+  if (context.performed()) Dispatch(Regist{kContentsNone, nullptr, callback, {}});
+}
+
+void MirelInputAction::OnPlayerMovement(const Context&) {}
+void MirelInputAction::OnCameraRotation(const Context&) {}
+void MirelInputAction::OnCameraZoom(const Context&) {}
+void MirelInputAction::OnPlayerHopping(const Context& c) {
+  OnDirectPerformed(c, [this] { OnMovementHopping(); });
+}
+void MirelInputAction::OnSkip(const Context& c) {
+  OnDirectPerformed(c, [this] { OnDialogActionSkip(); });
+}
+void MirelInputAction::OnEquipment(const Context& c) {
+  OnGuardedPerformed(c, [this] { OnItemTooltipActionEquipment(); });
+}
+void MirelInputAction::OnCancel(const Context& c) {
+  OnGuardedPerformed(c, [this] { OnInstalled("Lobby", "Cancel"); });
+}
+void MirelInputAction::OnEnter(const Context& c) {
+  OnGuardedPerformed(c, [this] { OnInstalled("Lobby", "Enter"); });
+}
+void MirelInputAction::OnCloseUI(const Context& c) {
+  OnDirectPerformed(c, [this] { OnUIActionCloseUI(); });
+}
+
+void MirelInputAction::OnWeaponSkill(const Context& c) {
+  OnGuardedPerformed(c, [this] { OnIngameSkillHud(CombatFace::kSkillHudWeaponSkill, 0); });
+}
+void MirelInputAction::OnAttackLockOn(const Context& c) {
+  OnGuardedPerformed(c, [this] { OnIngameSkillHud(CombatFace::kSkillHudLockOn, 0); });
+}
+void MirelInputAction::OnEquipSlot01(const Context& c) {
+  OnGuardedPerformed(c, [this] { OnIngameSkillHud(CombatFace::kSkillHudEquipSlot, 1); });
+}
+void MirelInputAction::OnEquipSlot02(const Context& c) {
+  OnGuardedPerformed(c, [this] { OnIngameSkillHud(CombatFace::kSkillHudEquipSlot, 2); });
+}
+void MirelInputAction::OnEquipSlot03(const Context& c) {
+  OnGuardedPerformed(c, [this] { OnIngameSkillHud(CombatFace::kSkillHudEquipSlot, 3); });
+}
+void MirelInputAction::OnEquipSlot04(const Context& c) {
+  OnGuardedPerformed(c, [this] { OnIngameSkillHud(CombatFace::kSkillHudEquipSlot, 4); });
+}
+void MirelInputAction::OnServantSkill01(const Context& c) {
+  OnGuardedPerformed(c, [this] { OnIngameSkillHud(CombatFace::kSkillHudServantSkill, 1); });
+}
+void MirelInputAction::OnServantSkill02(const Context& c) {
+  OnGuardedPerformed(c, [this] { OnIngameSkillHud(CombatFace::kSkillHudServantSkill, 2); });
+}
+void MirelInputAction::OnServantSkill03(const Context& c) {
+  OnGuardedPerformed(c, [this] { OnIngameSkillHud(CombatFace::kSkillHudServantSkill, 3); });
+}
+void MirelInputAction::OnQuickSlot01(const Context& c) {
+  OnGuardedPerformed(c, [this] { OnIngameSkillHud(CombatFace::kSkillHudQuickSlot, 1); });
+}
+void MirelInputAction::OnQuickSlot02(const Context& c) {
+  OnGuardedPerformed(c, [this] { OnIngameSkillHud(CombatFace::kSkillHudQuickSlot, 2); });
+}
+void MirelInputAction::OnQuickSlot03(const Context& c) {
+  OnGuardedPerformed(c, [this] { OnIngameSkillHud(CombatFace::kSkillHudQuickSlot, 3); });
+}
+void MirelInputAction::OnAutoOnOff(const Context& c) {
+  OnGuardedPerformed(c, [this] { OnIngameSkillHud(CombatFace::kSkillHudAuto, 0); });
+}
+void MirelInputAction::OnUIOnOff(const Context& c) {
+  OnGuardedPerformed(c, [this] { OnIngameUIOnOff(); });
 }
 
 void MirelInputAction::SetActionHandler(const std::string& map, const std::string& action,

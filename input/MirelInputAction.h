@@ -10,6 +10,14 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "input/IDialogActions.h"
+#include "input/IEscapeActions.h"
+#include "input/IInGameActions.h"
+#include "input/IItemTooltipActions.h"
+#include "input/ILobbyActions.h"
+#include "input/IMovementActions.h"
+#include "input/IPrologueActions.h"
+#include "input/IUIActions.h"
 #include "input/MirelInputActionMaps.h"
 #include "services/InputCameraFace.h"
 #include "util/Singleton.h"
@@ -22,7 +30,15 @@ class UITouchDPad;
 // button action its behaviour and polls movement, camera zoom and camera
 // rotation once per frame. Keys press what a tap presses, so they obey the
 // same rules. A kept-alive single instance. Main thread only.
-class MirelInputAction : public Singleton<MirelInputAction> {
+class MirelInputAction : public Singleton<MirelInputAction>,
+                         public IInGameActions,
+                         public IUIActions,
+                         public IMovementActions,
+                         public IPrologueActions,
+                         public IDialogActions,
+                         public IItemTooltipActions,
+                         public ILobbyActions,
+                         public IEscapeActions {
  public:
   enum class InputActionType : int {
     Lobby = 0, Prologue = 1, Ingame = 2, UI = 3, Dialog = 4, ItemTooltip = 5, Movement = 6, Escape = 7,
@@ -55,6 +71,62 @@ class MirelInputAction : public Singleton<MirelInputAction> {
   // The type named as the face names it ("Lobby", "UI", ...), when valid.
   static std::optional<InputActionType> TypeOf(std::string_view name);
 
+  using Context = engine::InputAction::CallbackContext;
+
+  // The typed receivers of every map. The "InGame" map's keys:
+  // each acts when its action is performed, after the input checks.
+  void OnWeaponSkill(const Context& context) override;
+  void OnAttackLockOn(const Context& context) override;
+  void OnEquipSlot01(const Context& context) override;
+  void OnEquipSlot02(const Context& context) override;
+  void OnEquipSlot03(const Context& context) override;
+  void OnEquipSlot04(const Context& context) override;
+  void OnServantSkill01(const Context& context) override;
+  void OnServantSkill02(const Context& context) override;
+  void OnServantSkill03(const Context& context) override;
+  void OnQuickSlot01(const Context& context) override;
+  void OnQuickSlot02(const Context& context) override;
+  void OnQuickSlot03(const Context& context) override;
+  void OnAutoOnOff(const Context& context) override;
+  void OnUIOnOff(const Context& context) override;
+  // The "UI" map's keys: the menu, the content hot keys (each after its
+  // content's unlock check), the servants and the world map after the input
+  // checks; the inventory and the chat without them.
+  void OnQuickMenu(const Context& context) override;
+  void OnSkill(const Context& context) override;
+  void OnPvP(const Context& context) override;
+  void OnMission(const Context& context) override;
+  void OnConstellation(const Context& context) override;
+  void OnInstantDungeon(const Context& context) override;
+  void OnStamp(const Context& context) override;
+  void OnPictorialBook(const Context& context) override;
+  void OnFriend(const Context& context) override;
+  void OnGuild(const Context& context) override;
+  void OnHousing(const Context& context) override;
+  void OnQuest(const Context& context) override;
+  void OnRanking(const Context& context) override;
+  void OnServant(const Context& context) override;
+  void OnPrivateShop(const Context& context) override;
+  void OnCashShop(const Context& context) override;
+  void OnPostBox(const Context& context) override;
+  void OnInventory(const Context& context) override;
+  void OnWorldMap(const Context& context) override;
+  void OnChatting(const Context& context) override;
+  // The movement and prologue maps' stick, turn and zoom are polled once
+  // per frame, so their notices do nothing.
+  void OnPlayerMovement(const Context& context) override;
+  void OnCameraRotation(const Context& context) override;
+  void OnCameraZoom(const Context& context) override;
+  // The hop, the back key and the skip (of the dialog and of the prologue)
+  // act on a performed notice without the input checks; the equip key (of
+  // the item tooltip and of the prologue) and the lobby's keys after them.
+  void OnPlayerHopping(const Context& context) override;
+  void OnSkip(const Context& context) override;
+  void OnEquipment(const Context& context) override;
+  void OnCancel(const Context& context) override;
+  void OnEnter(const Context& context) override;
+  void OnCloseUI(const Context& context) override;
+
  protected:
   void Awake() override;
   void Update() override;
@@ -69,14 +141,16 @@ class MirelInputAction : public Singleton<MirelInputAction> {
     // bar, the top bar does not stop the key.
     std::string ownPanel;
   };
-  void SetRegistInputAction(MirelInputActionMaps::Map map, const std::string& action, int contentType,
-                            std::function<void()> checkVaildInputCallback, std::function<void()> inputCallback,
-                            std::string ownPanel = {});
   void Dispatch(const Regist& regist);
+  // A guarded or a direct key with no content check, when its action is
+  // performed.
+  void OnGuardedPerformed(const Context& context, const std::function<void()>& callback);
+  void OnDirectPerformed(const Context& context, const std::function<void()>& callback);
   void SetMapsOf(InputActionType type, bool isActive);
   void RegisterActions();
-  // The "UI" map's keys and the "Escape" map's back key.
-  void RegisterUIActions();
+  void RemoveReceivers();
+  // A content hot key of the "UI" map, by its action's name.
+  void OnContentKey(const Context& context, std::string_view action);
 
   // The checks run before a key acts.
   static bool _CheckValidInputCommon();
@@ -116,6 +190,5 @@ class MirelInputAction : public Singleton<MirelInputAction> {
   std::map<std::string, bool> _backInputStateDic;
   std::vector<std::vector<InputActionType>> _inputActionGroupList;
   std::map<std::pair<std::string, std::string>, std::function<void()>> _installed;
-  std::vector<std::pair<engine::InputAction*, engine::EventToken>> _subscriptions;
   engine::Ref<UITouchDPad> _touchDPad;
 };

@@ -1,13 +1,16 @@
 #include "input/MirelInputActionMaps.h"
 
-#include <algorithm>
 #include <stdexcept>
 
-namespace {
-
-using Context = engine::InputAction::CallbackContext;
-
-}  // namespace
+// Each map's accessor names its place in the definition order.
+static_assert(InGameActions::kMap == static_cast<int>(MirelInputActionMaps::Map::InGame));
+static_assert(UIActions::kMap == static_cast<int>(MirelInputActionMaps::Map::UI));
+static_assert(DialogActions::kMap == static_cast<int>(MirelInputActionMaps::Map::Dialog));
+static_assert(ItemTooltipActions::kMap == static_cast<int>(MirelInputActionMaps::Map::ItemTooltip));
+static_assert(LobbyActions::kMap == static_cast<int>(MirelInputActionMaps::Map::Lobby));
+static_assert(PrologueActions::kMap == static_cast<int>(MirelInputActionMaps::Map::Prologue));
+static_assert(MovementActions::kMap == static_cast<int>(MirelInputActionMaps::Map::Movement));
+static_assert(EscapeActions::kMap == static_cast<int>(MirelInputActionMaps::Map::Escape));
 
 MirelInputActionMaps::MirelInputActionMaps() : asset_(engine::InputActionAsset::FromJson(kDefinition)) {
   for (int i = 0; i < kMapCount; ++i) {
@@ -45,45 +48,4 @@ void MirelInputActionMaps::Unregister(MapEntry& entry, Receiver& receiver) {
     action->canceled.Remove(receiver.tokens[i++]);
   }
   receiver.tokens.clear();
-}
-
-engine::InputActionMap* MirelInputActionMaps::MapActions::Get() const {
-  return wrapper_->maps_[static_cast<std::size_t>(map_)].map;
-}
-
-engine::InputAction* MirelInputActionMaps::MapActions::operator[](std::string_view actionName) const {
-  return Get()->FindAction(actionName, true);
-}
-
-void MirelInputActionMaps::MapActions::AddCallbacks(IActions* instance) const {
-  MapEntry& entry = wrapper_->maps_[static_cast<std::size_t>(map_)];
-  if (!instance) return;
-  auto same = [instance](const Receiver& r) { return r.instance == instance; };
-  if (std::any_of(entry.receivers.begin(), entry.receivers.end(), same)) return;
-  Receiver receiver;
-  receiver.instance = instance;
-  for (engine::InputAction* action : entry.actions) {
-    const std::string name = action->name();
-    auto forward = [instance, name](const Context& context) { instance->OnAction(name, context); };
-    receiver.tokens.push_back(action->started.Add(forward));
-    receiver.tokens.push_back(action->performed.Add(forward));
-    receiver.tokens.push_back(action->canceled.Add(forward));
-  }
-  entry.receivers.push_back(std::move(receiver));
-}
-
-void MirelInputActionMaps::MapActions::RemoveCallbacks(IActions* instance) const {
-  MapEntry& entry = wrapper_->maps_[static_cast<std::size_t>(map_)];
-  auto it = std::find_if(entry.receivers.begin(), entry.receivers.end(),
-                         [instance](const Receiver& r) { return r.instance == instance; });
-  if (it == entry.receivers.end()) return;
-  wrapper_->Unregister(entry, *it);
-  entry.receivers.erase(it);
-}
-
-void MirelInputActionMaps::MapActions::SetCallbacks(IActions* instance) const {
-  MapEntry& entry = wrapper_->maps_[static_cast<std::size_t>(map_)];
-  for (Receiver& receiver : entry.receivers) wrapper_->Unregister(entry, receiver);
-  entry.receivers.clear();
-  AddCallbacks(instance);
 }

@@ -9,13 +9,23 @@
 #include "engine/input/InputAction.h"
 #include "engine/input/InputActionAsset.h"
 #include "engine/input/InputActionMap.h"
+#include "input/DialogActions.h"
+#include "input/EscapeActions.h"
+#include "input/InGameActions.h"
+#include "input/ItemTooltipActions.h"
+#include "input/LobbyActions.h"
+#include "input/MirelInputMapActions.h"
+#include "input/MovementActions.h"
+#include "input/PrologueActions.h"
+#include "input/UIActions.h"
 
 // The keyboard and pad vocabulary of the client: the action asset
 // "MirelInputActionMaps" with its eight maps (InGame, UI, Dialog,
 // ItemTooltip, Lobby, Prologue, Movement, Escape) and two control schemes,
 // built from the definition text carried in the program. Gives each map
 // and action by name, and keeps per map the receivers of its actions'
-// started, performed and cancelled notices. The input action service owns
+// started, performed and cancelled notices, typed (one operation per
+// action) or by the action's name. The input action service owns
 // the only one. Main thread only.
 class MirelInputActionMaps {
  public:
@@ -25,34 +35,8 @@ class MirelInputActionMaps {
   static constexpr std::array<std::string_view, kMapCount> kMapNames = {
       "InGame", "UI", "Dialog", "ItemTooltip", "Lobby", "Prologue", "Movement", "Escape"};
 
-  // A receiver of one map's action notices: the action's name and its
-  // callback context, for started, performed and cancelled alike.
-  class IActions {
-   public:
-    virtual ~IActions() = default;
-    virtual void OnAction(const std::string& actionName, const engine::InputAction::CallbackContext& context) = 0;
-  };
-
-  // One map's accessor: the map, its actions by name, its receivers.
-  class MapActions {
-   public:
-    MapActions(MirelInputActionMaps& wrapper, Map map) : wrapper_(&wrapper), map_(map) {}
-    engine::InputActionMap* Get() const;
-    engine::InputAction* operator[](std::string_view actionName) const;
-    void Enable() const { Get()->Enable(); }
-    void Disable() const { Get()->Disable(); }
-    bool enabled() const { return Get()->enabled(); }
-    // Nothing for none or one already there; else subscribed to every action
-    // of the map, in action order, for started, performed and cancelled.
-    void AddCallbacks(IActions* instance) const;
-    void RemoveCallbacks(IActions* instance) const;
-    // Every receiver removed, then this one added (none: all removed).
-    void SetCallbacks(IActions* instance) const;
-
-   private:
-    MirelInputActionMaps* wrapper_;
-    Map map_;
-  };
+  using IActions = MirelInputMapActions::IActions;
+  using MapActions = MirelInputMapActions;
 
   // Builds the asset; every map starts disabled.
   MirelInputActionMaps();
@@ -61,15 +45,15 @@ class MirelInputActionMaps {
   MirelInputActionMaps& operator=(const MirelInputActionMaps&) = delete;
 
   engine::InputActionAsset& asset() const { return *asset_; }
-  MapActions Actions(Map map) { return MapActions(*this, map); }
-  MapActions InGame() { return Actions(Map::InGame); }
-  MapActions UI() { return Actions(Map::UI); }
-  MapActions Dialog() { return Actions(Map::Dialog); }
-  MapActions ItemTooltip() { return Actions(Map::ItemTooltip); }
-  MapActions Lobby() { return Actions(Map::Lobby); }
-  MapActions Prologue() { return Actions(Map::Prologue); }
-  MapActions Movement() { return Actions(Map::Movement); }
-  MapActions Escape() { return Actions(Map::Escape); }
+  MapActions Actions(Map map) { return MapActions(*this, static_cast<int>(map)); }
+  InGameActions InGame() { return InGameActions(*this); }
+  UIActions UI() { return UIActions(*this); }
+  DialogActions Dialog() { return DialogActions(*this); }
+  ItemTooltipActions ItemTooltip() { return ItemTooltipActions(*this); }
+  LobbyActions Lobby() { return LobbyActions(*this); }
+  PrologueActions Prologue() { return PrologueActions(*this); }
+  MovementActions Movement() { return MovementActions(*this); }
+  EscapeActions Escape() { return EscapeActions(*this); }
 
   // The "Keyboard" and "GamePad" schemes, looked up on first use.
   const engine::InputControlScheme& KeyboardScheme();
@@ -84,8 +68,9 @@ class MirelInputActionMaps {
   static const char* const kDefinition;
 
  private:
+  friend class MirelInputMapActions;
   struct Receiver {
-    IActions* instance = nullptr;
+    const void* instance = nullptr;
     // One subscription per action and notice, in action order.
     std::vector<engine::EventToken> tokens;
   };
@@ -95,6 +80,7 @@ class MirelInputActionMaps {
     std::vector<Receiver> receivers;
   };
   void Unregister(MapEntry& entry, Receiver& receiver);
+  MapEntry& Entry(int map) { return maps_.at(static_cast<std::size_t>(map)); }
 
   std::unique_ptr<engine::InputActionAsset> asset_;
   std::array<MapEntry, kMapCount> maps_;

@@ -28,8 +28,6 @@
 
 namespace {
 
-using Map = MirelInputActionMaps::Map;
-
 // A content hot key: its action, the content type that must be open
 // (MirelContentMapChecker.ContentsType), the panel it opens under the
 // contents top bar and, for a content that opens through the content-open
@@ -73,18 +71,46 @@ bool IsLayerInView(Core::UI::Layer layer) {
 
 }  // namespace
 
-void MirelInputAction::RegisterUIActions() {
-  SetRegistInputAction(Map::UI, "QuickMenu", kContentsNone, [this] { OnUIActionQuickMenu(); }, nullptr);
+void MirelInputAction::OnContentKey(const Context& context, std::string_view action) {
+  if (!context.performed()) return;
   for (const ContentHotKey& key : kContentHotKeys) {
-    SetRegistInputAction(Map::UI, key.action, key.contentType,
-                         [this, key] { OnUIActionContents(key.panel, key.contentOpenType); }, nullptr, key.panel);
+    if (action != key.action) continue;
+    Dispatch(Regist{key.contentType, [this, key] { OnUIActionContents(key.panel, key.contentOpenType); }, nullptr,
+                    key.panel});
+    return;
   }
-  SetRegistInputAction(Map::UI, "Servant", kContentsGuardian, [this] { OnUIActionServant(); }, nullptr);
-  SetRegistInputAction(Map::UI, "WorldMap", kContentsWorldmap, [this] { OnUIActionWorldMap(); }, nullptr,
-                       kWorldmapPanel);
-  SetRegistInputAction(Map::UI, "Inventory", kContentsNone, nullptr, [this] { OnUIActionInventory(); });
-  SetRegistInputAction(Map::UI, "Chatting", kContentsNone, nullptr, [this] { OnUIActionChatting(); });
-  SetRegistInputAction(Map::Escape, "CloseUI", kContentsNone, nullptr, [this] { OnUIActionCloseUI(); });
+}
+
+void MirelInputAction::OnSkill(const Context& c) { OnContentKey(c, "Skill"); }
+void MirelInputAction::OnPvP(const Context& c) { OnContentKey(c, "PvP"); }
+void MirelInputAction::OnMission(const Context& c) { OnContentKey(c, "Mission"); }
+void MirelInputAction::OnConstellation(const Context& c) { OnContentKey(c, "Constellation"); }
+void MirelInputAction::OnInstantDungeon(const Context& c) { OnContentKey(c, "InstantDungeon"); }
+void MirelInputAction::OnStamp(const Context& c) { OnContentKey(c, "Stamp"); }
+void MirelInputAction::OnPictorialBook(const Context& c) { OnContentKey(c, "PictorialBook"); }
+void MirelInputAction::OnFriend(const Context& c) { OnContentKey(c, "Friend"); }
+void MirelInputAction::OnGuild(const Context& c) { OnContentKey(c, "Guild"); }
+void MirelInputAction::OnHousing(const Context& c) { OnContentKey(c, "Housing"); }
+void MirelInputAction::OnQuest(const Context& c) { OnContentKey(c, "Quest"); }
+void MirelInputAction::OnRanking(const Context& c) { OnContentKey(c, "Ranking"); }
+void MirelInputAction::OnPrivateShop(const Context& c) { OnContentKey(c, "PrivateShop"); }
+void MirelInputAction::OnCashShop(const Context& c) { OnContentKey(c, "CashShop"); }
+void MirelInputAction::OnPostBox(const Context& c) { OnContentKey(c, "PostBox"); }
+
+void MirelInputAction::OnQuickMenu(const Context& c) {
+  OnGuardedPerformed(c, [this] { OnUIActionQuickMenu(); });
+}
+void MirelInputAction::OnServant(const Context& c) {
+  if (c.performed()) Dispatch(Regist{kContentsGuardian, [this] { OnUIActionServant(); }, nullptr, {}});
+}
+void MirelInputAction::OnWorldMap(const Context& c) {
+  if (c.performed()) Dispatch(Regist{kContentsWorldmap, [this] { OnUIActionWorldMap(); }, nullptr, kWorldmapPanel});
+}
+void MirelInputAction::OnInventory(const Context& c) {
+  OnDirectPerformed(c, [this] { OnUIActionInventory(); });
+}
+void MirelInputAction::OnChatting(const Context& c) {
+  OnDirectPerformed(c, [this] { OnUIActionChatting(); });
 }
 
 void MirelInputAction::OnItemTooltipActionEquipment() {

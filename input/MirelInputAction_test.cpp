@@ -28,7 +28,72 @@ class Receiver : public MirelInputActionMaps::IActions {
   std::vector<std::string> performed;
 };
 
+// Hears the movement map through its typed operations: which operation,
+// and which notice.
+class MovementReceiver : public IMovementActions {
+ public:
+  void OnPlayerMovement(const Context& c) override { Note("PlayerMovement", c); }
+  void OnPlayerHopping(const Context& c) override { Note("PlayerHopping", c); }
+  void OnCameraRotation(const Context& c) override { Note("CameraRotation", c); }
+  void OnCameraZoom(const Context& c) override { Note("CameraZoom", c); }
+  std::vector<std::string> heard;
+
+ private:
+  void Note(const char* operation, const Context& c) {
+    const char* notice = c.started() ? "started" : c.performed() ? "performed" : c.canceled() ? "canceled" : "?";
+    heard.push_back(std::string(operation) + ":" + notice);
+  }
+};
+
 class InputActionTest : public InputActionTestBed {};
+
+TEST_F(InputActionTest, EachMapsAccessorGivesItsActionsAndItsReceiverOneOperationPerAction) {
+  MirelInputActionMaps maps;
+  const std::pair<engine::InputAction*, const char*> cases[] = {
+      {maps.InGame().WeaponSkill(), "Weapon Skill"},   {maps.InGame().EquipSlot04(), "Equip Slot 04"},
+      {maps.InGame().UIOnOff(), "UI On Off"},          {maps.UI().QuickMenu(), "QuickMenu"},
+      {maps.UI().PrivateShop(), "PrivateShop"},        {maps.UI().Chatting(), "Chatting"},
+      {maps.Dialog().Skip(), "Skip"},                  {maps.ItemTooltip().Equipment(), "Equipment"},
+      {maps.Lobby().Cancel(), "Cancel"},               {maps.Lobby().Enter(), "Enter"},
+      {maps.Prologue().PlayerMovement(), "Player Movement"}, {maps.Prologue().Equipment(), "Equipment"},
+      {maps.Movement().PlayerHopping(), "Player Hopping"},   {maps.Movement().CameraZoom(), "Camera Zoom"},
+      {maps.Escape().CloseUI(), "CloseUI"},
+  };
+  for (const auto& [action, name] : cases) EXPECT_EQ(action->name(), name);
+  EXPECT_EQ(maps.Dialog().Skip()->actionMap(), maps.Dialog().Get());
+  EXPECT_NE(maps.Prologue().Skip(), maps.Dialog().Skip());
+  const std::pair<std::size_t, Map> counts[] = {
+      {IInGameActions::kActionCount, Map::InGame},     {IUIActions::kActionCount, Map::UI},
+      {IDialogActions::kActionCount, Map::Dialog},     {IItemTooltipActions::kActionCount, Map::ItemTooltip},
+      {ILobbyActions::kActionCount, Map::Lobby},       {IPrologueActions::kActionCount, Map::Prologue},
+      {IMovementActions::kActionCount, Map::Movement}, {IEscapeActions::kActionCount, Map::Escape},
+  };
+  for (const auto& [count, map] : counts) EXPECT_EQ(count, maps.Actions(map).Get()->actions().size());
+}
+
+TEST_F(InputActionTest, ATypedReceiverHearsEveryNoticeOfItsActionOnceUntilItIsRemovedOrReplaced) {
+  MirelInputActionMaps maps;
+  MovementReceiver first, second;
+  maps.Movement().AddCallbacks(&first);
+  maps.Movement().AddCallbacks(&first);  // once only
+  maps.Movement().Enable();
+  Tap(KeyCode::Space);
+  const std::vector<std::string> hop = {"PlayerHopping:started", "PlayerHopping:performed", "PlayerHopping:canceled"};
+  EXPECT_EQ(first.heard, hop);
+  maps.Movement().RemoveCallbacks(&first);
+  first.heard.clear();
+  Tap(KeyCode::Space);
+  EXPECT_TRUE(first.heard.empty());
+  maps.Movement().AddCallbacks(&first);
+  maps.Movement().SetCallbacks(&second);  // replaces every receiver
+  Tap(KeyCode::Space);
+  EXPECT_TRUE(first.heard.empty());
+  EXPECT_EQ(second.heard, hop);
+  maps.Movement().SetCallbacks(nullptr);
+  second.heard.clear();
+  Tap(KeyCode::Space);
+  EXPECT_TRUE(second.heard.empty());
+}
 
 TEST_F(InputActionTest, TheDefinitionHoldsTheEightMapsInOrderWithTheirSchemes) {
   MirelInputActionMaps maps;
@@ -152,6 +217,24 @@ TEST_F(InputActionTest, KeysPressTheSkillHudAndHopWhileATutorialStopsThemButNotT
   Tap(KeyCode::Space);
   EXPECT_TRUE(quests.Has("DoClickSpaceKey()"));
   EXPECT_EQ(actors.Count("DoHopping"), 1);  // no hop under a dialog
+}
+
+TEST_F(InputActionTest, TheServiceHearsTheInGameKeysAsTheMapsReceiverAndActsOnlyWhenOneIsPerformed) {
+  service->SetInputActiveGroup(true, {InputActionGroup::Ingame});
+  combat.skillHudPanelOpen = true;
+  engine::InputAction::CallbackContext context;
+  context.action = service->ActionMaps()->InGame().AutoOnOff();
+  for (auto phase : {engine::InputActionPhase::Started, engine::InputActionPhase::Canceled}) {
+    context.phase = phase;
+    service->OnAutoOnOff(context);
+  }
+  EXPECT_EQ(combat.Count("ClickSkillHudButton"), 0);
+  context.phase = engine::InputActionPhase::Performed;
+  service->OnAutoOnOff(context);
+  EXPECT_EQ(combat.Count("ClickSkillHudButton"), 1);
+  service->ActionMaps()->InGame().RemoveCallbacks(static_cast<IInGameActions*>(service));
+  Tap(KeyCode::F4);
+  EXPECT_EQ(combat.Count("ClickSkillHudButton"), 1);  // no longer a receiver
 }
 
 TEST_F(InputActionTest, AnInstalledLobbyHandlerRunsOnEnterWhileTheLobbyMapIsOn) {

@@ -15,9 +15,17 @@ constexpr std::size_t kResultCapacity = 16;
 
 void MirelTouchInput::Awake() { lstTouches.reserve(kTouchCapacity); }
 
+void MirelTouchInput::Start() { MirelTouch::Alloc(); }
+
 void MirelTouchInput::OnDestroy() {
   onTouchedScreen = nullptr;
   TouchesClear();
+  MirelTouch::Cleanup();
+}
+
+void MirelTouchInput::TouchesClear() {
+  for (const MirelTouch& record : lstTouches) MirelTouch::Push(record);
+  lstTouches.clear();
 }
 
 void MirelTouchInput::Update() {
@@ -28,6 +36,7 @@ void MirelTouchInput::Update() {
     OnTouchedScreen handler = onTouchedScreen;
     handler(lstTouches, _EditerMode);
   }
+  // The records stay out of the pool; it refills when it runs dry.
   lstTouches.clear();
 }
 
@@ -35,7 +44,7 @@ void MirelTouchInput::Collect() {
   if (_EditerMode) return;
   for (int i = 0; i < engine::Input::touchCount(); ++i) {
     const engine::Touch touch = engine::Input::GetTouch(i);
-    MirelTouch record;
+    MirelTouch record = MirelTouch::Pop();
     record.phase = touch.phase;
     record.fingerId = touch.fingerId;
     record.tapCount = touch.tapCount;

@@ -24,7 +24,9 @@ class MirelTouchInput : public engine::Behaviour {
   // True when the point (z ignored) lies over a UI element, unless the open
   // world map's field map takes it; the zero point over UI always counts.
   bool IsOverGuiComponent(const engine::Vector3& dest) const;
-  void TouchesClear() { lstTouches.clear(); }
+  // Gives every record of the list back to the pool, in list order, then
+  // empties the list.
+  void TouchesClear();
   const std::vector<MirelTouch>& Touches() const { return lstTouches; }
 
   // Seconds of scaled time within which a second begin in a slot counts as
@@ -33,6 +35,7 @@ class MirelTouchInput : public engine::Behaviour {
 
  protected:
   void Awake() override;
+  void Start() override;
   void Update() override;
   void OnDestroy() override;
 

@@ -4,6 +4,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/input/ManualInputSource.h"
+#include "engine/testing/FrameDriver.h"
 #include "engine/testing/UiTestScene.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingWorldMap.h"
@@ -19,9 +22,13 @@ class MirelTouchInputTest : public ::testing::Test {
     UiTestScene::MakeEventSystem();
     engine::Canvas* canvas = UiTestScene::MakeCanvas("Canvas");
     button = UiTestScene::MakeImage("Button", canvas->transform(), {0, 0}, {100, 100});
+    MirelTouch::Cleanup();
     input = engine::SceneObject::Create("Main Camera")->AddComponent<MirelTouchInput>();
   }
-  void TearDown() override { engine::Engine::Reset(); }
+  void TearDown() override {
+    engine::Engine::Reset();
+    MirelTouch::Cleanup();
+  }
 
   engine::Vector3 OnButton() const {
     const engine::Vector2 c = UiTestScene::CentreOf(engine::RectTransform::Of(button));
@@ -39,6 +46,49 @@ TEST_F(MirelTouchInputTest, AUiHitCountsAsOverUiUnlessTheOpenWorldMapsFieldMapLe
   EXPECT_FALSE(input->IsOverGuiComponent({5000, 5000, 0}));  // no UI there
   worldMap.ignoreOverGui = [](const engine::Vector3&) { return true; };
   EXPECT_FALSE(input->IsOverGuiComponent(OnButton()));
+}
+
+TEST(MirelTouchPoolTest, RecordsComeOldestFirstAnEmptyPoolRefillsAndAReturnedRecordLosesItsOverUiMark) {
+  MirelTouch::Cleanup();
+  MirelTouch::Alloc();
+  ASSERT_EQ(MirelTouch::GameTouches().size(), 15u);
+  for (const MirelTouch& blank : MirelTouch::GameTouches()) EXPECT_TRUE(blank.IsZero());
+  MirelTouch::Cleanup();
+  MirelTouch first;
+  first.fingerId = 1;
+  first.isUITouched = true;
+  MirelTouch second;
+  second.fingerId = 2;
+  MirelTouch::Push(first);
+  MirelTouch::Push(second);
+  const MirelTouch taken = MirelTouch::Pop();
+  EXPECT_EQ(taken.fingerId, 1);
+  EXPECT_FALSE(taken.isUITouched);  // cleared on its way back
+  EXPECT_EQ(MirelTouch::Pop().fingerId, 2);
+  EXPECT_TRUE(MirelTouch::Pop().IsZero());  // refilled: 15 blank, one taken
+  EXPECT_EQ(MirelTouch::GameTouches().size(), 14u);
+  MirelTouch::ClearVariables();
+  EXPECT_TRUE(MirelTouch::GameTouches().empty());
+}
+
+TEST_F(MirelTouchInputTest, EachFramesTouchesTakeTheirRecordsFromThePoolThatTheInputFillsAndEmpties) {
+  engine::testing::FrameDriver frames;
+  std::vector<MirelTouch> heard;
+  input->onTouchedScreen = [&heard](std::vector<MirelTouch>& touches, bool) { heard = touches; };
+  frames.Step();  // starts the input: the pool holds 15 blank records
+  EXPECT_EQ(MirelTouch::GameTouches().size(), 15u);
+  engine::Input::manualSource().BeginTouch(3, {40, 50});
+  frames.Step();
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].fingerId, 3);
+  EXPECT_EQ(heard[0].position, engine::Vector3(40, 50, 0));
+  EXPECT_EQ(MirelTouch::GameTouches().size(), 14u);
+  engine::Input::manualSource().EndTouch(3);
+  frames.Step();
+  EXPECT_EQ(MirelTouch::GameTouches().size(), 13u);
+  engine::Object::Destroy(input->sceneObject());
+  frames.Step();
+  EXPECT_TRUE(MirelTouch::GameTouches().empty());
 }
 
 }  // namespace
