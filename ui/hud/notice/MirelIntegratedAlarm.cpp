@@ -139,7 +139,8 @@ float MirelIntegratedAlarm::ReOpenRefreshTime() {
 
 void MirelIntegratedAlarm::CheckReOpen() {
   const float now = MirelClock::RealtimeSinceStartup();
-  if (_alaramCheckRealStartupTime > 0.0f && now - _alaramCheckRealStartupTime < ReOpenRefreshTime()) return;
+  if (_hasCheckedReOpen && now - _alaramCheckRealStartupTime < ReOpenRefreshTime()) return;
+  _hasCheckedReOpen = true;
   _alaramCheckRealStartupTime = now;
   for (const auto& item : _items) {
     if (!item->IsCanReOpen()) continue;

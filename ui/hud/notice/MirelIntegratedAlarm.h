@@ -67,5 +67,6 @@ class MirelIntegratedAlarm : public Default<MirelIntegratedAlarm> {
   int _prevShowingCount = 0;
   float _alarmReOpenRefreshTime = 0.0f;
   float _alaramCheckRealStartupTime = 0.0f;
+  bool _hasCheckedReOpen = false;  // the first sweep always runs, whatever the clock
   std::function<void(int)> _setHudMenuCount;
 };

@@ -136,6 +136,23 @@ TEST_F(MirelIntegratedAlarmTest, TheReOpenSweepBringsBackEntriesClosedForAWhile)
   MirelClock::SetRealtimeSinceStartup(0.0f);
 }
 
+TEST_F(MirelIntegratedAlarmTest, ASweepAtClockZeroStillHoldsOffTheNextOneForTheDelay) {
+  MirelClock::SetRealtimeSinceStartup(0.0f);
+  Activate(NoticeKey::post_item, 100);
+  Alarm().CloseNotice(NoticeKey::post_item, 2000, true);
+  Alarm().ManualUpdate();
+  Alarm().CheckReOpen();
+  Alarm().ManualUpdate();
+  EXPECT_EQ(Listed(), std::vector<NoticeKey>{NoticeKey::post_item});
+  Alarm().CloseNotice(NoticeKey::post_item, 2000, true);
+  Alarm().ManualUpdate();
+  MirelClock::SetRealtimeSinceStartup(20.0f);
+  Alarm().CheckReOpen();
+  Alarm().ManualUpdate();
+  EXPECT_TRUE(Listed().empty());
+  MirelClock::SetRealtimeSinceStartup(0.0f);
+}
+
 TEST_F(MirelIntegratedAlarmTest, SwitchingAKindOffTakesItsRowAwayAndIgnoresItsEvents) {
   Activate(NoticeKey::post_item, 100);
   hud.calls.clear();
