@@ -312,6 +312,28 @@ TEST_F(DetailTooltipActionsTest, TheEnchantShortcutOpensTheEnchantWindow) {
   EXPECT_EQ(bar->titleText->text(), "Enchanting");
 }
 
+// Leaving a screen under the contents top bar for the shortcut's target
+// first drops the screen's only-hide entry, then closes the contents.
+TEST_F(DetailTooltipActionsTest, AShortcutDropsTheOnlyHideEntryBeforeClosingTheContents) {
+  RecordingCrafting crafting;
+  ScopedFace<CraftingFace> craftingFace{&crafting};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  UIContentsTopbar* bar = UIContentsTopbar::CreateOrGetDefault();
+  ASSERT_NE(bar, nullptr);
+  UIContentsTopbar::PushOnlyHideEvent<UIItemDetailTooltipInvenPanel>([] {});
+  ASSERT_TRUE(bar->IsShowAny());
+  widgets.contentsShown = true;
+  KVNF::InvenItem r = Record(5, 10);
+  r.add_enable(2);
+  Open(Copy(r));
+  panel->SetShortCutButtons(ToolTipShortCutFlags::ALL, nullptr);
+  panel->acShortCutEnchant->onClick.Invoke();
+  EXPECT_FALSE(bar->IsShowAny());
+  EXPECT_TRUE(widgets.Has("HideContentsTopbar()"));
+  EXPECT_EQ(crafting.calls, std::vector<std::string>{"OpenEnchant(enchant_ui)"});
+}
+
 // The exchange shortcut opens the exchange's search on the shown item; the
 // item leaves with the tooltip's own copy, so closing the tooltip first
 // loses nothing.

@@ -1001,7 +1001,12 @@ bool UIItemDetailTooltipInvenPanel::LeaveForShortCut(const engine::Ref<engine::S
   if (callback) callback();
   TooltipsFace::Get().HideAllTooltip();
   WidgetsFace& widgets = WidgetsFace::Get();
-  if (widgets.IsContentsShow()) widgets.HideContentsTopbar();
+  if (widgets.IsContentsShow()) {
+    // The screen under the bar is left for good: its only-hide entry goes
+    // first, so that closing the contents does not run it.
+    UIContentsTopbar::PopOnlyHideEvent();
+    widgets.HideContentsTopbar();
+  }
   return true;
 }
 
