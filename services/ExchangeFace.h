@@ -27,6 +27,9 @@ class ExchangeFace {
   // UIContentsTopbar.PushContents<UIExchangePanel>() on the exchange tab of
   // that index (0: the first).
   virtual void OpenExchangePanel(int tabIndex) = 0;
+  // The same on the search tab, searching for that item (the arguments
+  // (0, item)); the panel keeps its own copy of the item.
+  virtual void OpenExchangeSearchForItem(const KVNFCopyClass::InvenItem& item) = 0;
   // UIExchangePanel.GetTabIndexByTabString: a tab's name ("Search", "Sell",
   // "Settlement", "Record_Settlement") or number as its index; 0 otherwise.
   virtual int GetTabIndexByTabString(const std::string& tabStr) = 0;

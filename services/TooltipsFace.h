@@ -180,6 +180,11 @@ class TooltipsFace {
   virtual void ShowItemDetailPanel(engine::SceneObject& panel, const ItemDetailPanelRequest& request) = 0;
   // UIItemSingleTooltip with the required level shown: Show(item).
   virtual void ShowItemSinglePanel(engine::SceneObject& panel, std::shared_ptr<KVNFCopyClass::InvenItem> item) = 0;
+  // UIItemTooltipAbilityItem (built under `row` on first use) comparing one
+  // figure: the stat name's text key, the value as text, and the difference
+  // value - comparedValue with its up or down mark (none when equal).
+  virtual void ShowAbilityComparison(engine::SceneObject& row, const std::string& statNameKey, double value,
+                                     double comparedValue) = 0;
 
   // ---- the item source panel ----
   // UIItemDropInfomationPanel for the item row at that rarity: opened over

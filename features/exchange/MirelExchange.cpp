@@ -1,5 +1,8 @@
 #include "features/exchange/MirelExchange.h"
 
+#include <memory>
+#include <utility>
+
 #include "engine/core/SceneObject.h"
 #include "features/exchange/exchange/panel/UIExchangePanel.h"
 #include "features/exchange/exchange/search/UIExchangeFilterMainPopup.h"
@@ -9,6 +12,7 @@
 #include "features/exchange/sell/UIExchangeNumpad.h"
 #include "features/exchange/sell/UIExchangePurchasePopup.h"
 #include "features/exchange/shop/PrivateShops.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -33,8 +37,16 @@ int MirelExchange::GetTabIndexByTabString(const std::string& tabStr) {
   return UIExchangePanel::GetTabIndexByTabString(tabStr);
 }
 
-void MirelExchange::OpenExchangePanel(int tabIndex) {
-  UIContentsTopbar::PushContents<UIExchangePanel>({std::any(tabIndex)});
+void MirelExchange::OpenExchangePanel(int tabIndex) { PushPanel({std::any(tabIndex)}); }
+
+void MirelExchange::OpenExchangeSearchForItem(const KVNFCopyClass::InvenItem& item) {
+  auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+  copy->CopyEx(item.record());
+  PushPanel({std::any(0), std::any(std::shared_ptr<const KVNFCopyClass::InvenItem>(std::move(copy)))});
+}
+
+void MirelExchange::PushPanel(std::vector<std::any> paramArray) {
+  UIContentsTopbar::PushContents<UIExchangePanel>(std::move(paramArray));
   UIExchangePanel* panel = UIExchangePanel::GetDefault();
   if (auto* search = panel ? dynamic_cast<UI::Exchange::UIExchangeSearch*>(panel->Content(0)) : nullptr)
     search->SetPurchaseConfirm(UIExchangePurchasePopup::Confirm);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <any>
 #include <functional>
+#include <vector>
 
 #include "features/exchange/exchange/model/ExchangeManager.h"
 #include "services/ExchangeFace.h"
@@ -23,6 +25,7 @@ class MirelExchange final : public ExchangeFace {
   UI::Exchange::ExchangeManager& Manager() { return manager_; }
 
   void OpenExchangePanel(int tabIndex) override;
+  void OpenExchangeSearchForItem(const KVNFCopyClass::InvenItem& item) override;
   int GetTabIndexByTabString(const std::string& tabStr) override;
   void OpenPrivateShop() override;
   void OpenOtherPrivateShop(std::int64_t actorId) override;
@@ -36,6 +39,8 @@ class MirelExchange final : public ExchangeFace {
                                       std::function<void(const KVNF::sc_management_item_info_res&)> onAnswer) override;
 
  private:
+  static void PushPanel(std::vector<std::any> paramArray);
+
   UI::Exchange::ExchangeManager manager_;
   SceneLifecycle::Subscription mainScene_;
   SceneLifecycle::Subscription playScene_;

@@ -2,12 +2,15 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "features/tooltips/controls/InventoryTooltipManager.h"
 #include "features/tooltips/controls/ToolTipControl.h"
 #include "features/tooltips/detail/DetailTooltipTemplates.h"
 #include "features/tooltips/detail/UIItemDetailTooltipInvenPanel.h"
+#include "features/tooltips/detail/UIItemTooltipAbilityItem.h"
 #include "features/tooltips/monster/UIMonsterTooltipPanel.h"
 #include "features/tooltips/single/UIItemSingleTooltip.h"
 #include "features/tooltips/source/UIItemDropInfomationPanel.h"
@@ -184,6 +187,23 @@ void MirelTooltips::ShowItemSinglePanel(engine::SceneObject& panel, std::shared_
   view->isAutoClose = false;
   view->isShowRequireLv = true;
   view->Show(std::move(item));
+}
+
+void MirelTooltips::ShowAbilityComparison(engine::SceneObject& row, const std::string& statNameKey, double value,
+                                          double comparedValue) {
+  auto* ability = row.GetComponentInChildren<UIItemTooltipAbilityItem>(true);
+  if (!ability) {
+    engine::SceneObject* built = UIItemTooltipAbilityItem::Build(row.transform());
+    built->SetActive(true);
+    ability = built->GetComponent<UIItemTooltipAbilityItem>();
+  }
+  if (!ability) return;
+  ability->Clear();
+  ability->StatName = statNameKey;
+  ability->DiffItemValue = comparedValue;
+  ability->ItemValue = value;
+  ability->SetValue(fmt::format("{}", value));
+  ability->SetDiffValue();
 }
 
 void MirelTooltips::ShowItemDropInfomationPanel(const GameItemData& itemData, int rarity) {

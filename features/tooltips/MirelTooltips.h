@@ -40,6 +40,8 @@ class MirelTooltips final : public TooltipsFace {
                          const std::vector<engine::Ref<engine::SceneObject>>& extraInsideObjects) override;
   void ShowItemDetailPanel(engine::SceneObject& panel, const ItemDetailPanelRequest& request) override;
   void ShowItemSinglePanel(engine::SceneObject& panel, std::shared_ptr<KVNFCopyClass::InvenItem> item) override;
+  void ShowAbilityComparison(engine::SceneObject& row, const std::string& statNameKey, double value,
+                             double comparedValue) override;
   void ShowItemDropInfomationPanel(const GameItemData& itemData, int rarity) override;
   void ShowMonsterTooltip(int actorKey, const std::string& monsterSuid, const std::string& levelText,
                           bool isAttributeIcon) override;

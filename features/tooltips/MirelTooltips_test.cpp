@@ -1,5 +1,6 @@
 #include "features/tooltips/MirelTooltips.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,11 +9,15 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/tooltips/controls/InventoryTooltipManager.h"
 #include "features/tooltips/controls/ToolTipControl.h"
 #include "features/tooltips/detail/UIIconTextButton.h"
 #include "features/tooltips/detail/UIItemDetailTooltipInvenPanel.h"
+#include "features/tooltips/detail/UIItemTooltipAbilityItem.h"
 #include "features/tooltips/detail/UIItemTooltipEventType.h"
 #include "features/tooltips/single/UIItemSingleTooltip.h"
 #include "features/tooltips/testing/views/TooltipViewsTestBed.h"
@@ -213,6 +218,26 @@ TEST_F(MirelTooltipsTest, ThePlaySceneUnloadEmptiesTheTooltipPools) {
   EXPECT_EQ(pooled(UIItemSingleTooltip::Information()), 0);
   EXPECT_EQ(pooled(UIItemDetailTwinTooltip::Information()), 0);
   SceneLifecycle::End(LifecycleScene::Play);
+}
+
+// A screen's comparison row is the tooltips' stat row, built in it once:
+// the value, and the difference with its up or down mark only when the
+// figures differ.
+TEST_F(MirelTooltipsTest, AComparisonRowShowsTheValueAndItsDifference) {
+  engine::SceneObject* row = engine::SceneObject::CreateWith<engine::RectTransform>("Row", canvas->transform());
+  struct Case {
+    double value, compared;
+    bool marked;
+  };
+  for (const Case& c : {Case{120, 100, true}, Case{90, 100, true}, Case{100, 100, false}}) {
+    tooltips.ShowAbilityComparison(*row, "equip_itemlv", c.value, c.compared);
+    auto* ability = row->GetComponentInChildren<UIItemTooltipAbilityItem>(true);
+    ASSERT_NE(ability, nullptr);
+    EXPECT_EQ(row->transform()->childCount(), 1);
+    EXPECT_TRUE(ability->sceneObject()->activeInHierarchy());
+    EXPECT_EQ(ability->LeftValue->text(), fmt::format("{}", c.value));
+    EXPECT_EQ(ability->DiffArrow->enabled(), c.marked) << c.value;
+  }
 }
 
 TEST_F(MirelTooltipsTest, ThePublishedPositionIsKeptUntilCleared) {

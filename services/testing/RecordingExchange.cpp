@@ -5,6 +5,9 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 
 void RecordingExchange::OpenExchangePanel(int tabIndex) { Note("OpenExchangePanel", tabIndex); }
+void RecordingExchange::OpenExchangeSearchForItem(const KVNFCopyClass::InvenItem& item) {
+  Note("OpenExchangeSearchForItem", item.Id());
+}
 int RecordingExchange::GetTabIndexByTabString(const std::string& tabStr) {
   Note("GetTabIndexByTabString", tabStr);
   return tabIndexOfString;

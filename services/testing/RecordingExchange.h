@@ -7,6 +7,7 @@
 class RecordingExchange : public ExchangeFace, public RecordingDouble {
  public:
   void OpenExchangePanel(int tabIndex) override;
+  void OpenExchangeSearchForItem(const KVNFCopyClass::InvenItem& item) override;
   int GetTabIndexByTabString(const std::string& tabStr) override;
   int tabIndexOfString = 0;
   void OpenPrivateShop() override;

@@ -61,6 +61,11 @@ void RecordingTooltips::ShowItemDetailPanel(engine::SceneObject& panel, const It
   lastDetailPanel = request;
 }
 
+void RecordingTooltips::ShowAbilityComparison(engine::SceneObject& row, const std::string& statNameKey, double value,
+                                              double comparedValue) {
+  Note("ShowAbilityComparison", row.name(), statNameKey, value, comparedValue);
+}
+
 void RecordingTooltips::ShowItemSinglePanel(engine::SceneObject& panel, std::shared_ptr<KVNFCopyClass::InvenItem> item) {
   Note("ShowItemSinglePanel", panel.name(), IdOf(item));
 }

@@ -47,6 +47,8 @@ class RecordingTooltips : public TooltipsFace, public RecordingDouble {
   // without), and keep the last detail request.
   void ShowItemDetailPanel(engine::SceneObject& panel, const ItemDetailPanelRequest& request) override;
   void ShowItemSinglePanel(engine::SceneObject& panel, std::shared_ptr<KVNFCopyClass::InvenItem> item) override;
+  void ShowAbilityComparison(engine::SceneObject& row, const std::string& statNameKey, double value,
+                             double comparedValue) override;
   std::optional<ItemDetailPanelRequest> lastDetailPanel;
   // Notes the row's key and the rarity.
   void ShowItemDropInfomationPanel(const GameItemData& itemData, int rarity) override;

@@ -220,6 +220,9 @@ TEST_F(FastEquip, ApplyingSendsTheEquipRequestAndClosesThePopup) {
   Run(0.6f);
   ASSERT_EQ(ShownId(), 3);
   EXPECT_EQ(View()->_nameText->text(), "Sword");
+  // The item level against the worn sword's, in the tooltips' stat row.
+  EXPECT_TRUE(tooltips.Has("ShowAbilityComparison(AbilityLevelOption,equip_itemlv,120,100)"));
+  EXPECT_TRUE(View()->_uiAbilityLevelOption->activeSelf());
   View()->_applyBtn->onClick.Invoke();
   const auto sent = connector.SentOf<KVNF::cs_management_item_change_req>();
   ASSERT_EQ(sent.size(), 1u);

@@ -107,7 +107,7 @@ void UIFastEquipPopup::Show(const EquipItemData& itemData, bool isShowHideDurati
   if (engine::RichTextLabel* desc = _descText.Get()) desc->SetText(std::string());
   const bool isItem = itemData._equipItem != nullptr;
   SetShown(_uiInvenItem.Get(), isItem);
-  SetShown(_levelText.Get(), isItem);
+  UiParts::Show(_uiAbilityLevelOption.Get(), isItem);
   SetShown(_skillIconImage.Get(), !isItem);
   SetShown(_applyBtnIconImg.Get(), false);
   if (itemData._skillData) {
@@ -166,13 +166,11 @@ void UIFastEquipPopup::ShowSkill(const GameSkillData& skill, bool canEquip) {
 
 void UIFastEquipPopup::SetLevelOption(const KVNFCopyClass::InvenItem& item, double equipedAbillityValue) {
   const double level = MirelFastEquipPopup::ItemLevel(item);
-  engine::RichTextLabel* text = _levelText.Get();
-  if (!text || level <= 0.0) return;
-  const double diff = level - equipedAbillityValue;
-  std::string line = StringsFace::Get().Find2(kLevelStatKey) + " " + CompositeFormat::Format("{0}", {level});
-  if (diff > 0) line += " (+" + CompositeFormat::Format("{0}", {diff}) + ")";
-  if (diff < 0) line += " (" + CompositeFormat::Format("{0}", {diff}) + ")";
-  text->SetText(line);
+  engine::SceneObject* row = _uiAbilityLevelOption.Get();
+  if (!row || level <= 0.0) return;
+  // The tooltips' stat row: the new level, and the difference to the worn
+  // piece's with its up or down mark.
+  TooltipsFace::Get().ShowAbilityComparison(*row, kLevelStatKey, level, equipedAbillityValue);
 }
 
 void UIFastEquipPopup::ManualUpdate(float deltaTime) {
@@ -281,7 +279,7 @@ void UIFastEquipPopup::BuildTemplate(engine::SceneObject& root) {
   view->_skillAttributeIcon->sceneObject()->SetActive(false);
   view->_nameText = UiParts::WithoutTouches(UiParts::RichLabel(card, "Name", {220, 26}, {50, 60}));
   view->_attributeImage = UiParts::WithoutTouches(UiParts::Image(card, "Attribute", {24, 24}, {150, 60}));
-  view->_levelText = UiParts::WithoutTouches(UiParts::RichLabel(card, "ItemLevel", {220, 26}, {50, 25}));
+  view->_uiAbilityLevelOption = UiParts::Rect(card, "AbilityLevelOption", {220, 26}, {50, 25});
   view->_descText = UiParts::WithoutTouches(UiParts::RichLabel(card, "Desc", {220, 26}, {50, -5}));
   view->_applyBtn = UiParts::Button(card, "ApplyBtn", {160, 44}, {50, -55});
   view->_applyBtnTitleText =

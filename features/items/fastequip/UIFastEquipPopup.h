@@ -52,7 +52,8 @@ class UIFastEquipPopup : public Core::UI::BaseUIView<UIFastEquipPopup> {
   engine::Ref<engine::Image> _skillAttributeIcon;
   engine::Ref<engine::Image> _attributeImage;
   engine::Ref<engine::Button> _applyBtn;
-  engine::Ref<engine::RichTextLabel> _levelText;
+  // The item-level comparison row (the tooltips' stat row, built in it).
+  engine::Ref<engine::SceneObject> _uiAbilityLevelOption;
   engine::Ref<engine::Image> _closeTimerGaugeImage;
   engine::Ref<engine::Image> _applyBtnIconImg;
   engine::Ref<engine::SceneObject> _closeTimer;

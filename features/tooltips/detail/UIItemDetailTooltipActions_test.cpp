@@ -16,12 +16,14 @@
 #include "features/tooltips/testing/TooltipTestBed.h"
 #include "net/connector/records/items.pb.h"
 #include "services/testing/RecordingCrafting.h"
+#include "services/testing/RecordingExchange.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "ui/framework/UIPopupButton.h"
 #include "ui/framework/UIPopupWindow.h"
 #include "ui/framework/testing/PopupWindowTemplates.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
 
@@ -45,6 +47,8 @@ class DetailTooltipActionsTest : public TooltipTestBed {
     AddTemplate(std::string(UIItemDetailTooltipInvenPanel::kTemplatePath) + ".template", "UIItemDetailTooltipInvenPanel",
                 [](engine::SceneObject& root) { UIItemDetailTooltipInvenPanel::BuildTemplate(root); });
     ui_test::AddPopupWindowTemplates(*this);
+    AddTemplate(std::string(UIContentsTopbar::kTemplatePath) + ".template", "UIContentsTopbar",
+                UIContentsTopbar::BuildTemplate);
     Pack();
     panel = UIItemDetailTooltipInvenPanel::CreateOrGetDefault(canvas->transform());
     ASSERT_NE(panel, nullptr);
@@ -287,12 +291,16 @@ TEST_F(DetailTooltipActionsTest, ShortcutsEnableWhatTheFlagsAndTheItemAllow) {
 }
 
 // The enchant shortcut leaves the tooltip for the enchant window on its
-// tooltip tab.
+// tooltip tab; under the contents top bar that carries the enchant title.
 TEST_F(DetailTooltipActionsTest, TheEnchantShortcutOpensTheEnchantWindow) {
   RecordingCrafting crafting;
   ScopedFace<CraftingFace> craftingFace{&crafting};
   RecordingTooltips tooltips;
   ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  strings.texts["enchant_title"] = "Enchanting";
+  UIContentsTopbar* bar = UIContentsTopbar::CreateOrGetDefault();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->titleText);
   KVNF::InvenItem r = Record(5, 10);
   r.add_enable(2);
   Open(Copy(r));
@@ -300,6 +308,47 @@ TEST_F(DetailTooltipActionsTest, TheEnchantShortcutOpensTheEnchantWindow) {
   ASSERT_TRUE(panel->acShortCutEnchant->sceneObject()->activeSelf());
   panel->acShortCutEnchant->onClick.Invoke();
   EXPECT_EQ(crafting.calls, std::vector<std::string>{"OpenEnchant(enchant_ui)"});
+  EXPECT_TRUE(tooltips.Has("HideAllTooltip()"));
+  EXPECT_EQ(bar->titleText->text(), "Enchanting");
+}
+
+// Leaving a screen under the contents top bar for the shortcut's target
+// first drops the screen's only-hide entry, then closes the contents.
+TEST_F(DetailTooltipActionsTest, AShortcutDropsTheOnlyHideEntryBeforeClosingTheContents) {
+  RecordingCrafting crafting;
+  ScopedFace<CraftingFace> craftingFace{&crafting};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  UIContentsTopbar* bar = UIContentsTopbar::CreateOrGetDefault();
+  ASSERT_NE(bar, nullptr);
+  UIContentsTopbar::PushOnlyHideEvent<UIItemDetailTooltipInvenPanel>([] {});
+  ASSERT_TRUE(bar->IsShowAny());
+  widgets.contentsShown = true;
+  KVNF::InvenItem r = Record(5, 10);
+  r.add_enable(2);
+  Open(Copy(r));
+  panel->SetShortCutButtons(ToolTipShortCutFlags::ALL, nullptr);
+  panel->acShortCutEnchant->onClick.Invoke();
+  EXPECT_FALSE(bar->IsShowAny());
+  EXPECT_TRUE(widgets.Has("HideContentsTopbar()"));
+  EXPECT_EQ(crafting.calls, std::vector<std::string>{"OpenEnchant(enchant_ui)"});
+}
+
+// The exchange shortcut opens the exchange's search on the shown item; the
+// item leaves with the tooltip's own copy, so closing the tooltip first
+// loses nothing.
+TEST_F(DetailTooltipActionsTest, TheExchangeShortcutSearchesTheExchangeForTheShownItem) {
+  RecordingExchange exchange;
+  ScopedFace<ExchangeFace> exchangeFace{&exchange};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  KVNF::InvenItem r = Record(5, 10);
+  for (int type : {25, 26}) r.add_property()->set_id(type);
+  Open(Copy(r));
+  panel->SetShortCutButtons(ToolTipShortCutFlags::EXCHANGE, nullptr);
+  ASSERT_TRUE(panel->acShortCutExchange->interactable());
+  panel->acShortCutExchange->onClick.Invoke();
+  EXPECT_EQ(exchange.calls, std::vector<std::string>{"OpenExchangeSearchForItem(5)"});
   EXPECT_TRUE(tooltips.Has("HideAllTooltip()"));
 }
 

@@ -55,6 +55,7 @@
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
@@ -1000,12 +1001,24 @@ bool UIItemDetailTooltipInvenPanel::LeaveForShortCut(const engine::Ref<engine::S
   if (callback) callback();
   TooltipsFace::Get().HideAllTooltip();
   WidgetsFace& widgets = WidgetsFace::Get();
-  if (widgets.IsContentsShow()) widgets.HideContentsTopbar();
+  if (widgets.IsContentsShow()) {
+    // The screen under the bar is left for good: its only-hide entry goes
+    // first, so that closing the contents does not run it.
+    UIContentsTopbar::PopOnlyHideEvent();
+    widgets.HideContentsTopbar();
+  }
   return true;
 }
 
 void UIItemDetailTooltipInvenPanel::ShortCutToExchange() {
-  if (LeaveForShortCut(acShortCutExchangeContentLock, "exchange")) ExchangeFace::Get().OpenExchangePanel(0);
+  // Keep the item: leaving closes this tooltip.
+  const Item shown = _curItem;
+  if (!LeaveForShortCut(acShortCutExchangeContentLock, "exchange")) return;
+  if (shown) {
+    ExchangeFace::Get().OpenExchangeSearchForItem(*shown);
+  } else {
+    ExchangeFace::Get().OpenExchangePanel(0);
+  }
 }
 
 void UIItemDetailTooltipInvenPanel::ShortCutToPictorial() {
@@ -1017,5 +1030,7 @@ void UIItemDetailTooltipInvenPanel::ShortCutToCollection() {
 }
 
 void UIItemDetailTooltipInvenPanel::ShortCutToEnchant() {
-  if (LeaveForShortCut(acShortCutEnchantContentLock, "item_enchant")) CraftingFace::Get().OpenEnchant("enchant_ui");
+  if (!LeaveForShortCut(acShortCutEnchantContentLock, "item_enchant")) return;
+  CraftingFace::Get().OpenEnchant("enchant_ui");
+  if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->SetTitle(StringsFace::Text("enchant_title"));
 }

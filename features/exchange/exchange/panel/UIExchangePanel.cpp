@@ -1,6 +1,7 @@
 #include "features/exchange/exchange/panel/UIExchangePanel.h"
 
 #include <charconv>
+#include <memory>
 
 #include "data/rows/GameSystemValueData.h"
 #include "engine/core/SceneObject.h"
@@ -136,9 +137,15 @@ void UIExchangePanel::OnShow(ShowUIContentsParam* param, const std::vector<std::
     if (const int* tab = std::any_cast<int>(&paramArray[0])) initial = *tab;
     if (initial < 0 || initial >= static_cast<int>(_tabNameKeys.size())) initial = 0;
     if (paramArray.size() > 1 && initial == 0) {
-      if (const auto* item = std::any_cast<const KVNFCopyClass::InvenItem*>(&paramArray[1]); item && *item) {
+      // The item comes as a plain pointer from a caller that outlives the
+      // show, or as a shared copy the arguments own (a delayed show).
+      const KVNFCopyClass::InvenItem* searched = nullptr;
+      if (const auto* item = std::any_cast<const KVNFCopyClass::InvenItem*>(&paramArray[1])) searched = *item;
+      if (const auto* owned = std::any_cast<std::shared_ptr<const KVNFCopyClass::InvenItem>>(&paramArray[1]))
+        searched = owned->get();
+      if (searched) {
         _searchInvenItem = std::make_unique<KVNFCopyClass::InvenItem>();
-        _searchInvenItem->CopyEx((*item)->record());
+        _searchInvenItem->CopyEx(searched->record());
       }
     }
   }

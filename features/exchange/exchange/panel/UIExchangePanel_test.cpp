@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -89,6 +91,17 @@ TEST_F(UIExchangePanelTest, TheSearchTabGetsTheItemOnceAndOtherTabsIgnoreIt) {
   EXPECT_EQ(contents[1]->shows, (std::vector<int>{0}));
   panel->OnShow(nullptr, {std::any(9)});  // beyond the tabs: the search
   EXPECT_EQ(panel->CurTabIndex(), 0);
+}
+
+// A caller that closes before the panel shows hands over a copy the
+// arguments own; the search tab gets it as it would a plain pointer.
+TEST_F(UIExchangePanelTest, TheSearchTabGetsAnItemTheArgumentsOwn) {
+  auto owned = std::make_shared<KVNFCopyClass::InvenItem>();
+  owned->record().mutable_item()->set_key(2102);
+  std::vector<std::any> args{std::any(0), std::any(std::shared_ptr<const KVNFCopyClass::InvenItem>(owned))};
+  owned.reset();
+  panel->OnShow(nullptr, args);
+  EXPECT_EQ(contents[0]->shows, (std::vector<int>{2102}));
 }
 
 TEST_F(UIExchangePanelTest, TabNamesAndBannerAddresses) {
