@@ -69,7 +69,7 @@ PilotStep::Progress PilotEnchantStep::Enchant() {
   if (!attached_) {
     // The worn weapon is chosen from the preset strip's tooltip.
     UIEnchantInventoryControl* list = window->InventoryControl();
-    if (!list || !(list->Touch(itemId_) || list->ChoosePresetItem(itemId_, true))) return Progress::GaveUp;
+    if (!list || !list->ChoosePresetItem(itemId_, true)) return Progress::GaveUp;
     attached_ = true;
     return Progress::Going;
   }

@@ -16,7 +16,15 @@
 #include "core/SceneLoader.h"
 #include "core/lobby/UILobbyMain.h"
 #include "core/login/MirelLoginScene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "features/enchant/list/UIEnchantInventoryControl.h"
+#include "features/enchant/window/UIEnchantSystemPanel.h"
+#include "features/items/grid/UICommonInvenItemPanel.h"
+#include "features/tooltips/detail/UIItemDetailTooltipInvenPanel.h"
+#include "features/tooltips/twin/UIItemDetailTwinTooltip.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
 #include "features/quests/hud/UIHUDQuest.h"
@@ -28,6 +36,8 @@
 #include "services/CombatFace.h"
 #include "tests/support/LocalClientState.h"
 #include "tools/devgateway/DevGateway.h"
+#include "features/tooltips/detail/UIIconTextButton.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 #include "tools/devfield/DevFieldServer.h"
 
 ClientMainRoadTest::ClientMainRoadTest() = default;
@@ -54,6 +64,33 @@ void ClientMainRoadTest::TearDown() {
 }
 
 MirelLoginScene* ClientMainRoadTest::Login() { return LocalFieldRoad::Login(); }
+
+bool ClientMainRoadTest::PressEnchantListTooltip(std::int64_t itemId, bool choose) {
+  UIEnchantSystemPanel* window = UIEnchantSystemPanel::uiEnchantSystemPanel.Get();
+  UIEnchantInventoryControl* list = window ? window->InventoryControl() : nullptr;
+  engine::SceneObject* control = list ? list->_inventoryControl.Get() : nullptr;
+  if (!control) return false;
+  UIInvenItem* icon = nullptr;
+  const auto iconShown = [&] {
+    auto* grid = control->GetComponentInChildren<UICommonInvenItemPanel>();
+    icon = grid ? grid->GetShownUIInvenItemById(itemId) : nullptr;
+    return icon && icon->Toggle();
+  };
+  if (!Pump(iconShown, 600)) return false;
+  icon->Toggle()->SetIsOn(false);
+  icon->Toggle()->SetIsOn(true);
+  engine::Button* button = nullptr;
+  const auto buttonShown = [&] {
+    auto* twin = engine::SceneManager::FindObjectOfType<UIItemDetailTwinTooltip>();
+    UIItemDetailTooltipInvenPanel* right = twin ? twin->RightPanel() : nullptr;
+    UIIconTextButton* shown = right ? (choose ? right->acUseButton : right->acCancelButton).Get() : nullptr;
+    button = shown && shown->sceneObject()->activeInHierarchy() ? shown->button() : nullptr;
+    return button != nullptr;
+  };
+  if (!Pump(buttonShown, 600) || !button->interactable()) return false;
+  button->onClick.Invoke();
+  return true;
+}
 
 bool ClientMainRoadTest::WolfStands() {
   MirelActor* wolf = MirelActorManager::GetActor(3001);

@@ -5,6 +5,7 @@
 // clock, and the steps of the road that several tests walk.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -43,6 +44,11 @@ class ClientMainRoadTest : public ::testing::Test {
   // The wolf of the add push is there with its model.
   static bool WolfStands();
   static UILobbyMain* Lobby();
+  // Touches the item's icon in the open enchant window's list and presses
+  // the choice (or, for an attached item, the cancel) button of the
+  // tooltip it opens; false when the icon, the tooltip or an active button
+  // never shows.
+  bool PressEnchantListTooltip(std::int64_t itemId, bool choose);
   std::vector<std::string> Requests() const;
   // The sample world's first tutorial holds the screen while it plays and
   // the day's event page opens over the field: both are let go, as a

@@ -57,7 +57,7 @@ TEST_F(ClientMainRoadTest, TheBladeIsEnchantedToThreeLevelByLevelAndWithTheMulti
   UIEnchantSystemPanel* window = UIEnchantSystemPanel::uiEnchantSystemPanel.Get();
   int frames = 0;
   ASSERT_TRUE(Pump([&frames] { return ++frames > 2; }));
-  ASSERT_TRUE(window->InventoryControl()->Touch(bladeId));
+  ASSERT_TRUE(PressEnchantListTooltip(bladeId, true));
   UIEnchantPanel* panel = window->EnchantPanel();
   const auto enchantOnce = [&](int result, bool fullScreen) {
     ASSERT_TRUE(Pump([panel] { return panel->Stage() == UIEnchantPanel::UpgradeValueStage::VIEW && panel->CanPressEnchant(); }));
@@ -89,7 +89,7 @@ TEST_F(ClientMainRoadTest, TheBladeIsEnchantedToThreeLevelByLevelAndWithTheMulti
   window->MainPanel()->EnchantGroupPanel()->OnValueChangedEnchantTab(1);
   UIMultipleEnchantPanel* multi = window->MultipleEnchantPanel();
   ASSERT_TRUE(Pump([multi] { return multi->Control() != nullptr; }));
-  ASSERT_TRUE(window->InventoryControl()->Touch(bladeId));
+  ASSERT_TRUE(PressEnchantListTooltip(bladeId, true));
   ASSERT_EQ(EnchantContext::getDefault()->AddMultiEnchantItemCount(), 1);
   EXPECT_EQ(EnchantContext::getDefault()->MultiEnchantTargetLevel(), 3);
   ASSERT_TRUE(multi->_enchantBtn->interactable());

@@ -55,7 +55,7 @@ TEST_F(ClientMainRoadTest, TheEnchantWindowRaisesTheBladesLevelInTheBag) {
   UIEnchantSystemPanel* window = UIEnchantSystemPanel::uiEnchantSystemPanel.Get();
   int frames = 0;
   ASSERT_TRUE(Pump([&frames] { return ++frames > 2; }));  // the panel has started
-  ASSERT_TRUE(window->InventoryControl()->Touch(bladeId));
+  ASSERT_TRUE(PressEnchantListTooltip(bladeId, true));
   UIEnchantPanel* panel = window->EnchantPanel();
   ASSERT_TRUE(Pump([panel] { return panel->Stage() == UIEnchantPanel::UpgradeValueStage::VIEW; }));
   EXPECT_EQ(CraftingFace::Get().EnchantAttachItemId(), bladeId);

@@ -7,7 +7,12 @@
 #include "features/enchant/crafting/UIMakingRecipeItem.h"
 #include "features/enchant/crafting/UIMakingRecipeSubGroupItem.h"
 #include "features/enchant/crafting/UIMakingTabItem.h"
+#include <algorithm>
+#include <memory>
+
 #include "core/MirelHelper.h"
+#include "data/rows/GameRecipeData.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Image.h"
@@ -17,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "features/enchant/crafting/testing/CraftingScene.h"
 #include "net/connector/records/player_reports.pb.h"
+#include "services/testing/RecordingAssets.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 
 namespace {
@@ -292,6 +298,36 @@ TEST_F(MakingPanelTest, NoPartOfTheListsCellsIsABareWhiteImage) {
     const bool bareWhite = !image->sprite() && c.r == 1.0f && c.g == 1.0f && c.b == 1.0f && c.a > 0.0f;
     EXPECT_FALSE(bareWhite) << image->sceneObject()->name();
   }
+}
+
+// A favourite recipe's star is the inventory's star mark, loaded once and
+// let go with the cell.
+TEST_F(MakingPanelTest, AFavouriteRecipeShowsTheInventorysStar) {
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("cells");
+  auto* item = UIMakingRecipeItem::BuildTemplate(root->transform())->GetComponent<UIMakingRecipeItem>();
+  auto recipe = std::make_shared<GameRecipeData>();
+  recipe->Key = 1;
+  auto info = std::make_shared<KVNF::ProductInfo>();
+  item->SetRecipe(recipe, info, "", false, true, {}, {});
+  EXPECT_FALSE(item->_starIcon->activeSelf());
+  const auto starLoads = [&assets] {
+    return std::count(assets.syncLoads.begin(), assets.syncLoads.end(), UIMakingRecipeItem::kStarSpritePath);
+  };
+  EXPECT_EQ(starLoads(), 0);
+  info->set_favorite(true);
+  for (int time = 0; time < 2; ++time) item->SetRecipe(recipe, info, "", false, true, {}, {});
+  EXPECT_TRUE(item->_starIcon->activeSelf());
+  engine::Image* star = item->_starIcon->GetComponent<engine::Image>();
+  ASSERT_NE(star, nullptr);
+  EXPECT_NE(star->sprite(), nullptr);
+  EXPECT_EQ(star->color().b, 1.0f) << "the sprite drawn in its own colours";
+  EXPECT_EQ(starLoads(), 1);
+  assets.calls.clear();
+  engine::Lifecycle::Destroy(*root);
+  frames.Step();
+  EXPECT_TRUE(assets.Has("ReleaseAsset(true)"));
 }
 
 TEST_F(MakingPanelTest, TheCategoryTabsShowTheCategoriesAndATouchSelectsOne) {

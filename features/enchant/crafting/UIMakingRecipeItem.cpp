@@ -4,9 +4,13 @@
 
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameRecipeData.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "services/AssetsFace.h"
+#include "services/FaceSlot.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
@@ -112,6 +116,7 @@ void UIMakingRecipeItem::SetRecipe(std::shared_ptr<const GameRecipeData> recipe,
   if (engine::Text* level = _levelText.Get()) level->SetText(levelText);
   if (_recipeData && _drawnIconKey != _recipeKey) DrawIcon(*_recipeData);
   UiParts::Show(_selectedPanel, selected);
+  if (info && info->favorite()) DrawStar();
   UiParts::Show(_starIcon, info && info->favorite());
   UiParts::Show(_cannotMakeBg, !canMake && !selected);
   UiParts::Show(_cannotMakeSelectedBg, !canMake && selected);
@@ -130,6 +135,26 @@ void UIMakingRecipeItem::DrawIcon(const GameRecipeData& recipe) {
   if (made) icon->SetPartsDivision(made.get());
   icon->Apply();
   icon->SetEnchantLevelAndTier(0, recipe.tier, false);
+}
+
+void UIMakingRecipeItem::DrawStar() {
+  if (_starLoaded || !FaceSlot<AssetsFace>::IsProvided()) return;
+  _starLoaded = true;
+  engine::SceneObject* star = _starIcon.Get();
+  engine::Image* image = star ? star->GetComponent<engine::Image>() : nullptr;
+  engine::Sprite* sprite = AssetsFace::Get().LoadSprite(kStarSpritePath);
+  if (!sprite) return;
+  _starSprite = sprite;
+  if (!image) return;
+  image->SetSprite(sprite);
+  image->SetColor(engine::Color::White());
+}
+
+void UIMakingRecipeItem::OnDestroy() {
+  if (engine::Sprite* sprite = _starSprite.Get(); sprite && FaceSlot<AssetsFace>::IsProvided()) {
+    AssetsFace::Get().ReleaseAsset(sprite);
+  }
+  _starSprite = nullptr;
 }
 
 TutorialDynamicValue UIMakingRecipeItem::GetTutorialDynamicItemValue(int valueType, const std::string& /*tag_id*/) {

@@ -12,6 +12,7 @@
 namespace engine {
 class Button;
 class SceneObject;
+class Sprite;
 class Text;
 }  // namespace engine
 class GameRecipeData;
@@ -25,6 +26,8 @@ class UIMakingRecipeItem : public engine::Behaviour, public ITutorialDynamicItem
  public:
   static constexpr const char* kHeaderSound = "event:/es2d/ui/UI_common_click";
   static constexpr const char* kRecipeSound = "event:/se2d/ui/ui_select";
+  // The favourite star: the inventory's star mark.
+  static constexpr const char* kStarSpritePath = "UI/Mirel2/Inventory/inventory_slot_star_icon.png";
   using ProductInfo = std::shared_ptr<const KVNF::ProductInfo>;
 
   // The cell under the parent (its object).
@@ -54,13 +57,19 @@ class UIMakingRecipeItem : public engine::Behaviour, public ITutorialDynamicItem
   const std::string& Label() const { return _label; }
   TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string& tag_id) override;
 
+  void OnDestroy() override;
+
  private:
   // The buttons' presses, once the template's parts are in place.
   void Wire();
 
   void DrawIcon(const GameRecipeData& recipe);
+  // The star's sprite, loaded once the first favourite shows.
+  void DrawStar();
 
   std::shared_ptr<const GameRecipeData> _recipeData;
+  engine::Ref<engine::Sprite> _starSprite;
+  bool _starLoaded = false;
   std::function<void()> _onClickHeader;
   std::function<void()> _onClickRecipe;
   std::function<void()> _onClickFavorite;

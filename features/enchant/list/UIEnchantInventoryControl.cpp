@@ -4,18 +4,17 @@
 #include <string>
 
 #include "data/rows/GameItemSuccessionData.h"
-#include "engine/core/Lifecycle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "features/enchant/enchant/EnchantContext.h"
 #include "features/enchant/fusion/UIServantInventoryControl.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/DEZExtensions.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/CombatFace.h"
-#include "services/CraftingFace.h"
+#include "services/InventoryBagType.h"
+#include "services/InventoryControlType.h"
 #include "services/ItemsFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
@@ -42,6 +41,8 @@ std::vector<UIEnchantInventoryControl::Item> KeepOnly(std::vector<UIEnchantInven
 UIEnchantInventoryControl* UIEnchantInventoryControl::BuildTemplate(engine::SceneObject& root) {
   auto* control = root.AddComponent<UIEnchantInventoryControl>();
   control->listRoot = UiParts::Rect(root.transform(), "listRoot");
+  control->_inventoryControl =
+      ItemsFace::Get().BuildInventoryControl(control->listRoot->transform(), "UIInventoryControl");
   control->presetRoot = UiParts::Rect(root.transform(), "presetRoot");
   engine::SceneObject* tabs = UiParts::Rect(root.transform(), "SelectRaceToggles");
   auto* group = tabs->AddComponent<engine::ToggleGroup>();
@@ -66,6 +67,7 @@ void UIEnchantInventoryControl::Start() { SetTooltipPosition(_inventoryTooltipPo
 void UIEnchantInventoryControl::InitControl(engine::ToggleGroup* group) {
   if (isInit_) return;
   isInit_ = true;
+  SetUpInventoryList(group);
   BuildPreset(group);
   if (UICatagoryTab* tabs = SelectRaceToggles.Get()) {
     engine::Ref<UIEnchantInventoryControl> self(this);
@@ -76,6 +78,41 @@ void UIEnchantInventoryControl::InitControl(engine::ToggleGroup* group) {
         ->SetStartToggleOnWithoutNotify(true)
         ->Apply();
   }
+}
+
+const std::vector<InventorySubTabType>& UIEnchantInventoryControl::InventorySubTabTypes() {
+  using T = InventorySubTabType;
+  static const std::vector<InventorySubTabType> kSubTabs{T::ALL, T::WEAPON, T::ARMOR, T::ACCESSORY, T::CONSUME, T::MATERIAL};
+  return kSubTabs;
+}
+
+void UIEnchantInventoryControl::SetUpInventoryList(engine::ToggleGroup* group) {
+  engine::SceneObject* control = _inventoryControl.Get();
+  if (!control) return;
+  engine::Ref<UIEnchantInventoryControl> self(this);
+  InventoryControlSetup setup;
+  setup.type = InventoryControlType::Enchant;
+  setup.bagType = InventoryBagType::Inventory;
+  setup.toggleGroup = group;
+  setup.isActiveDisassembleButton = false;
+  setup.isActiveItemExcludeButton = false;
+  setup.isActiveSortButton = false;
+  setup.filter = filter_;
+  setup.onAttach = [self](const Item& item) {
+    UIEnchantInventoryControl* list = self.Get();
+    return list && item && list->onAttach_ && list->onAttach_(*item);
+  };
+  setup.onDetach = [self](const Item& item) {
+    UIEnchantInventoryControl* list = self.Get();
+    if (list && item && list->onDetach_) list->onDetach_(*item);
+  };
+  setup.onItemLock = [self](std::int64_t itemId, int lockState) {
+    if (UIEnchantInventoryControl* list = self.Get()) list->OnItemLockCallback(itemId, lockState);
+  };
+  if (visibleIcon_) setup.visibleIcon = [visible = visibleIcon_](const Item& item) { return item && visible(*item); };
+  ItemsFace& items = ItemsFace::Get();
+  items.SetUpInventoryControl(*control, std::move(setup));
+  items.SetInventoryControlSubTabs(*control, InventorySubTabTypes(), false, kCharInven);
 }
 
 void UIEnchantInventoryControl::BuildPreset(engine::ToggleGroup* group) {
@@ -132,6 +169,11 @@ void UIEnchantInventoryControl::SetAttachItemCallbackEvent(ItemEvent onAttach) {
 
 void UIEnchantInventoryControl::SetVisibleIconCallback(VisibleIcon visible) {
   visibleIcon_ = std::move(visible);
+  if (engine::SceneObject* control = _inventoryControl.Get()) {
+    std::function<bool(const Item&)> test;
+    if (visibleIcon_) test = [visible = visibleIcon_](const Item& item) { return item && visible(*item); };
+    ItemsFace::Get().SetInventoryControlVisibleIcon(*control, std::move(test));
+  }
   if (UIServantInventoryControl* servants = _UIServantInventoryControl.Get()) servants->SetCheckVisibleIconCallback(visibleIcon_);
 }
 
@@ -152,12 +194,17 @@ void UIEnchantInventoryControl::OnValueChangedRace(int index) {
 
 void UIEnchantInventoryControl::SetGridShown(bool shown) {
   gridShown_ = shown;
+  if (engine::SceneObject* control = _inventoryControl.Get()) ItemsFace::Get().ShowInventoryControl(*control, shown);
   if (engine::SceneObject* grid = listRoot.Get()) grid->SetActive(shown);
   if (engine::SceneObject* preset = presetRoot.Get()) preset->SetActive(shown);
 }
 
 void UIEnchantInventoryControl::SetTooltipPosition(engine::RectTransform* frame) {
-  if (frame) TooltipsFace::Get().SetTooltipPosition(frame->position());
+  if (!frame) return;
+  TooltipsFace::Get().SetTooltipPosition(frame->position());
+  if (engine::SceneObject* control = _inventoryControl.Get()) {
+    ItemsFace::Get().SetInventoryControlTooltipPosition(*control, frame->position());
+  }
 }
 
 void UIEnchantInventoryControl::OnItemLockCallback(std::int64_t itemId, int lockState) {
@@ -205,8 +252,13 @@ void UIEnchantInventoryControl::Unwatch() {
 void UIEnchantInventoryControl::OnDestroy() { Unwatch(); }
 
 void UIEnchantInventoryControl::ChangeFilter(int tabAttribute) {
-  if (tabAttribute == kEnchantTab) filter_ = FilterInEnchant;
-  if (tabAttribute == kOptionSuccessionTab) filter_ = FilterInSuccession;
+  if (tabAttribute == kEnchantTab) SetFilter(FilterInEnchant);
+  if (tabAttribute == kOptionSuccessionTab) SetFilter(FilterInSuccession);
+}
+
+void UIEnchantInventoryControl::SetFilter(Filter filter) {
+  filter_ = std::move(filter);
+  if (engine::SceneObject* control = _inventoryControl.Get()) ItemsFace::Get().SetInventoryControlFilter(*control, filter_);
 }
 
 bool UIEnchantInventoryControl::IsFreeEquipment(const KVNFCopyClass::InvenItem& item) {
@@ -238,59 +290,8 @@ void UIEnchantInventoryControl::RefreshInventory() {
     if (UIServantInventoryControl* servants = _UIServantInventoryControl.Get()) servants->UpdateServantEquipments();
     return;
   }
-  for (auto& icon : icons_) {
-    if (engine::SceneObject* object = icon.Get()) engine::Lifecycle::Destroy(*object);
-  }
-  icons_.clear();
-  listed_.clear();
-  greyed_.clear();
-  engine::SceneObject* root = listRoot.Get();
-  const std::vector<std::shared_ptr<KVNF::InvenItem>>* records = ItemsFace::Get().GetInvenItemList(kCharInven);
-  if (!root || !records) return;
-  std::vector<Item> items;
-  for (const std::shared_ptr<KVNF::InvenItem>& record : *records) {
-    if (!record) continue;
-    auto item = std::make_shared<KVNFCopyClass::InvenItem>();
-    item->CopyEx(*record);
-    items.push_back(std::move(item));
-  }
-  if (filter_) items = filter_(std::move(items));
-  ItemsFace& itemsFace = ItemsFace::Get();
-  for (const Item& item : items) {
-    if (!item) continue;
-    const std::int64_t id = item->Id();
-    engine::SceneObject* icon = UiParts::Rect(root->transform(), "item" + std::to_string(id));
-    itemsFace.SetInvenItemData(*icon, *item, InvenItemIconPreset::InventoryNormal, false, false);
-    itemsFace.SetInvenItemToggle(*icon, CraftingFace::Get().IsContainEnchantItem(id));
-    if (visibleIcon_ && !visibleIcon_(*item)) greyed_.insert(id);
-    engine::Ref<UIEnchantInventoryControl> self(this);
-    itemsFace.SetInvenItemClickListener(*icon, [self, id](bool /*isOn*/) {
-      if (UIEnchantInventoryControl* list = self.Get()) list->Touch(id);
-      return false;
-    });
-    icons_.emplace_back(icon);
-    listed_.push_back(id);
-  }
+  if (engine::SceneObject* control = _inventoryControl.Get()) ItemsFace::Get().RefreshInventoryControl(*control);
   ShowPreset();
-}
-
-bool UIEnchantInventoryControl::Touch(std::int64_t itemId) {
-  if (greyed_.count(itemId) != 0) return false;
-  for (std::int64_t id : listed_) {
-    if (id != itemId) continue;
-    OnTouched(itemId);
-    return true;
-  }
-  return false;
-}
-
-void UIEnchantInventoryControl::OnTouched(std::int64_t itemId) {
-  const std::shared_ptr<KVNF::InvenItem> record = ItemsFace::Get().GetItem(kCharInven, itemId);
-  if (!record) return;
-  KVNFCopyClass::InvenItem item;
-  item.CopyEx(*record);
-  const bool attached = EnchantContext::IsDefault() && EnchantContext::getDefault()->IsContainEnchantItem(itemId);
-  Relay(item, !attached);
 }
 
 void UIEnchantInventoryControl::Relay(const KVNFCopyClass::InvenItem& item, bool attach) {

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "services/InventorySubTabType.h"
 
 namespace engine {
 class RectTransform;
@@ -21,17 +21,17 @@ namespace KVNFCopyClass {
 class InvenItem;
 }
 
-// The enchant window's item list: the character inventory's items that
-// the current tab's filter keeps, one icon per item in the bag's order,
-// the items in an enchant slot checked, and beside them the equipment
-// preset strip of what the player wears (its slots' tooltips choose an
-// item for the current tab or take it off again). The tab's visible-icon
-// test greys
-// the items it refuses, and a touch on them does nothing. A touch on an
-// icon asks the window to attach the item, or to take it off again when
-// it is attached. Two tabs above it choose between that list and the
-// servants' list (the owned servants and the equipment the selected one
-// wears); each tab opens the tooltips at its own frame.
+// The enchant window's item list: the items' inventory list set up for
+// the enchant (the character inventory's items that the current tab's
+// filter keeps, in the bag's sub-tabs, the items in an enchant slot
+// checked), and beside it the equipment preset strip of what the player
+// wears. The tab's visible-icon test greys the items it refuses. A touch
+// on an icon opens its enchant tooltip, whose choice button asks the
+// window to attach the item and whose cancel button takes it off again;
+// the strip's slots' tooltips do the same for worn items. Two tabs above
+// it choose between that list and the servants' list (the owned servants
+// and the equipment the selected one wears); each tab opens the tooltips
+// at its own frame.
 class UIEnchantInventoryControl : public engine::Behaviour {
  public:
   using Item = std::shared_ptr<KVNFCopyClass::InvenItem>;
@@ -42,6 +42,8 @@ class UIEnchantInventoryControl : public engine::Behaviour {
   static UIEnchantInventoryControl* BuildTemplate(engine::SceneObject& root);
 
   engine::Ref<engine::SceneObject> listRoot;
+  // The items' inventory list under listRoot (UIInventoryControl).
+  engine::Ref<engine::SceneObject> _inventoryControl;
   // The equipment preset strip's place and the strip (UIEquipPresetPanel
   // of use type ENCHANT_USER, made at InitControl).
   engine::Ref<engine::SceneObject> presetRoot;
@@ -62,12 +64,15 @@ class UIEnchantInventoryControl : public engine::Behaviour {
   void SetDetachItemCallbackEvent(ItemEvent onDetach) { onDetach_ = std::move(onDetach); }
   // The current tab's test; none shows every listed item as usable.
   void SetVisibleIconCallback(VisibleIcon visible);
-  void SetFilter(Filter filter) { filter_ = std::move(filter); }
+  void SetFilter(Filter filter);
   // The filter of a tab: 0 the enchant's, 1 the option succession's; other
   // tabs set their own.
   void ChangeFilter(int tabAttribute);
-  // Once: the tabs' captions and their change handler, and the preset
-  // strip, which joins the window's toggle group (when given).
+  // Once: the inventory list set up for the enchant (no disassemble,
+  // exclude or sort button; its callbacks attach, take off and report lock
+  // changes) with the bag's sub-tabs, none chosen at start; the tabs'
+  // captions and their change handler; and the preset strip. The list and
+  // the strip join the window's toggle group (when given).
   void InitControl(engine::ToggleGroup* group = nullptr);
   // Shows the list on the inventory tab.
   void Show();
@@ -92,12 +97,8 @@ class UIEnchantInventoryControl : public engine::Behaviour {
   std::function<void(std::int64_t itemId, int lockState)> _onItemLockCallback;
   // Lists the items again (after every change of an enchant slot or of the bag).
   void RefreshInventory();
-  // The listed items' ids, in list order, and those shown greyed.
-  const std::vector<std::int64_t>& ListedIds() const { return listed_; }
-  const std::set<std::int64_t>& GreyedIds() const { return greyed_; }
-  // A touch on the listed item of that id; false when it is not listed or
-  // greyed.
-  bool Touch(std::int64_t itemId);
+  // The sub-tabs of the bag the list offers.
+  static const std::vector<InventorySubTabType>& InventorySubTabTypes();
 
   // Equipment nobody wears, and orbs.
   static std::vector<Item> FilterInEnchant(std::vector<Item> items);
@@ -117,7 +118,7 @@ class UIEnchantInventoryControl : public engine::Behaviour {
   void SetGridShown(bool shown);
   void ShowPreset();
   void BuildPreset(engine::ToggleGroup* group);
-  void OnTouched(std::int64_t itemId);
+  void SetUpInventoryList(engine::ToggleGroup* group);
   void Relay(const KVNFCopyClass::InvenItem& item, bool attach);
   void Unwatch();
 
@@ -125,11 +126,8 @@ class UIEnchantInventoryControl : public engine::Behaviour {
   ItemEvent onDetach_;
   VisibleIcon visibleIcon_;
   Filter filter_ = FilterInEnchant;
-  std::vector<std::int64_t> listed_;
-  std::set<std::int64_t> greyed_;
-  std::vector<engine::Ref<engine::SceneObject>> icons_;
   int changedHandle_ = 0;
   bool shown_ = false;
-  bool gridShown_ = true;
+  bool gridShown_ = false;
   bool isInit_ = false;
 };

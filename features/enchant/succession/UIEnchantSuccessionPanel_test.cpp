@@ -18,6 +18,7 @@
 #include "features/enchant/succession/UIEnchantSuccessionSlot.h"
 #include "features/enchant/succession/testing/SuccessionFaces.h"
 #include "net/connector/records/items.pb.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/widgets/testing/InvenItemRecords.h"
 
@@ -82,6 +83,12 @@ class EnchantSuccession : public engine::testing::EngineTest, public SuccessionF
     copy.CopyEx(*items.items[{2, id}]);
     return panel->OnAttachEnchantItem(copy);
   }
+  // The ids the items' list shows through the panel's filter.
+  std::vector<std::int64_t> Listed() {
+    std::vector<std::int64_t> ids;
+    for (const auto& item : items.InventoryControlItems(*list->_inventoryControl.Get())) ids.push_back(item->Id());
+    return ids;
+  }
   void AnswerPreview(std::int64_t id, int elv) {
     KVNF::sc_management_item_info_res res;
     *res.add_result()->add_item() = Record(id, 1, elv);
@@ -100,12 +107,12 @@ class EnchantSuccession : public engine::testing::EngineTest, public SuccessionF
 TEST_F(EnchantSuccession, TheSourceListKeepsOnlyItemsFromTheMinimumLevel) {
   EXPECT_EQ(panel->Step(), Step::SourceSelect);
   EXPECT_EQ(panel->SuccessionMinLevel(), 4);
-  EXPECT_EQ(list->ListedIds(), (std::vector<std::int64_t>{kSource}));
+  EXPECT_EQ(Listed(), (std::vector<std::int64_t>{kSource}));
   ASSERT_TRUE(Pick(kSource));
   EXPECT_EQ(panel->Step(), Step::TargetSelect);
   EXPECT_EQ(EnchantContext::getDefault()->AttachedEnchantItemID1, kSource);
   // The targets: unenchanted swords of a receiving tier; the axe is greyed.
-  EXPECT_EQ(list->ListedIds(), (std::vector<std::int64_t>{kUIEnchantSuccessionPanelTestTarget, kOtherTarget}));
+  EXPECT_EQ(Listed(), (std::vector<std::int64_t>{kUIEnchantSuccessionPanelTestTarget, kOtherTarget}));
 }
 
 TEST_F(EnchantSuccession, ASuccessionPreviewsTheTargetSendsTheRequestAndStartsOverAfterTheResult) {
@@ -163,7 +170,7 @@ TEST_F(EnchantSuccession, ASourceWithoutReceivingTiersTakesNoTarget) {
   ASSERT_TRUE(Pick(kSource));
   EXPECT_FALSE(Pick(kUIEnchantSuccessionPanelTestTarget));
   EXPECT_EQ(panel->ErrorType(), UIEnchantSuccessionPanel::SuccessionErrorType::NotEnoughTier);
-  EXPECT_TRUE(list->ListedIds().empty());
+  EXPECT_TRUE(Listed().empty());
 }
 
 TEST_F(EnchantSuccession, APreviewOfAnotherItemIsDroppedAndRemovingTheTargetKeepsTheSource) {

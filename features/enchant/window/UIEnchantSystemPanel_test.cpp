@@ -24,6 +24,10 @@
 #include "features/enchant/window/UIEnchantGroupPanel.h"
 #include "features/enchant/window/UIEnchantMainPanel.h"
 #include "net/connector/records/items.pb.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/InventoryBagType.h"
+#include "services/InventoryControlType.h"
+#include "services/InventorySubTabType.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingCrafting.h"
 #include "services/testing/RecordingHud.h"
@@ -76,6 +80,24 @@ class EnchantWindow : public engine::testing::EngineTest {
     frames.Step();
   }
   UIEnchantInventoryControl& List() { return *window->InventoryControl(); }
+  RecordingItems::InventoryControlRecord& Grid() { return items.inventoryControls[List()._inventoryControl.Get()]; }
+  // The ids the items' list shows through the window's filter.
+  std::vector<std::int64_t> ListedIds() {
+    std::vector<std::int64_t> ids;
+    for (const auto& item : items.InventoryControlItems(*List()._inventoryControl.Get())) ids.push_back(item->Id());
+    return ids;
+  }
+  InventoryControlSetup::Item Copy(std::int64_t id) {
+    auto item = std::make_shared<KVNFCopyClass::InvenItem>();
+    item->CopyEx(*items.items[{2, id}]);
+    return item;
+  }
+  // The choice button of the item's tooltip in the list.
+  bool Choose(std::int64_t id) { return Grid().setup.onAttach && Grid().setup.onAttach(Copy(id)); }
+  // The cancel button of an attached item's tooltip.
+  void Cancel(std::int64_t id) {
+    if (Grid().setup.onDetach) Grid().setup.onDetach(Copy(id));
+  }
 
   tablebuilder::FixtureTables tables;
   RecordingItems items;
@@ -122,17 +144,72 @@ TEST_F(EnchantWindow, TheTabArgumentPicksTheTabAndTheTooltipsBackdrop) {
   EXPECT_EQ(UIEnchantSystemPanel::uiEnchantSystemPanel.Get(), window);
 }
 
-TEST_F(EnchantWindow, TheListShowsTheEquipmentAndATouchAttachesOrTakesOff) {
+TEST_F(EnchantWindow, TheListShowsTheEquipmentAndItsTooltipAttachesOrTakesOff) {
   window->OnShow(nullptr, {});
-  EXPECT_EQ(List().ListedIds(), (std::vector<std::int64_t>{kSwordId, kVestId}));
-  ASSERT_TRUE(List().Touch(kSwordId));
+  EXPECT_EQ(ListedIds(), (std::vector<std::int64_t>{kSwordId, kVestId}));
+  ASSERT_TRUE(Choose(kSwordId));
   ASSERT_EQ(items.itemInfos.size(), 1u);
   EXPECT_EQ(window->EnchantPanel()->GetAttachItem()->Id(), kSwordId);
   EXPECT_TRUE(EnchantContext::getDefault()->IsContainEnchantItem(kSwordId));
-  EXPECT_FALSE(List().Touch(kPotionId));
-  ASSERT_TRUE(List().Touch(kSwordId));
+  Cancel(kSwordId);
   EXPECT_EQ(window->EnchantPanel()->GetAttachItem(), nullptr);
   EXPECT_FALSE(EnchantContext::getDefault()->IsContainEnchantItem(kSwordId));
+}
+
+// The list is the items' inventory list set up for the enchant: in the
+// window's toggle group, without its buttons, the bag's six sub-tabs with
+// none chosen at start; the window's filter, icon test and tooltip frame
+// reach it, the tabs show and hide it, and a lock change lists it again
+// before the listener hears of it.
+TEST_F(EnchantWindow, TheListIsTheItemsListSetUpForTheEnchant) {
+  List()._inventoryTooltipPosition->SetPosition({10, 0, 0});
+  List()._servantTooltipPosition->SetPosition({20, 0, 0});
+  window->OnShow(nullptr, {});
+  frames.Step();
+  EXPECT_TRUE(items.Has("BuildInventoryControl(UIInventoryControl)"));
+  EXPECT_EQ(List()._inventoryControl->transform()->parent(), List().listRoot->transform());
+  const RecordingItems::InventoryControlRecord& grid = Grid();
+  ASSERT_TRUE(grid.isSetUp);
+  EXPECT_EQ(grid.setup.type, InventoryControlType::Enchant);
+  EXPECT_EQ(grid.setup.bagType, InventoryBagType::Inventory);
+  EXPECT_EQ(grid.setup.toggleGroup, window->invenItemControlToggleGroup.Get());
+  EXPECT_FALSE(grid.setup.isActiveDisassembleButton);
+  EXPECT_FALSE(grid.setup.isActiveItemExcludeButton);
+  EXPECT_FALSE(grid.setup.isActiveSortButton);
+  using T = InventorySubTabType;
+  EXPECT_EQ(grid.subTabs, (std::vector<T>{T::ALL, T::WEAPON, T::ARMOR, T::ACCESSORY, T::CONSUME, T::MATERIAL}));
+  EXPECT_FALSE(grid.isStartToggleOn);
+  EXPECT_EQ(grid.invenType, 2);
+  EXPECT_TRUE(grid.shown);
+  EXPECT_EQ(grid.tooltipPosition.x, 10.0f);
+
+  const int refreshes = Grid().refreshes;
+  List().RefreshInventory();
+  EXPECT_EQ(Grid().refreshes, refreshes + 1);
+  std::vector<std::pair<std::int64_t, int>> locks;
+  List()._onItemLockCallback = [&](std::int64_t id, int state) {
+    EXPECT_EQ(Grid().refreshes, refreshes + 2) << "listed again before the listener hears";
+    locks.emplace_back(id, state);
+  };
+  ASSERT_TRUE(Grid().setup.onItemLock);
+  Grid().setup.onItemLock(kVestId, 1);
+  EXPECT_EQ(locks, (std::vector<std::pair<std::int64_t, int>>{{kVestId, 1}}));
+
+  List().ChangeFilter(1);  // the option succession keeps what can pass an option on
+  EXPECT_TRUE(ListedIds().empty());
+  List().ChangeFilter(0);
+  EXPECT_EQ(ListedIds(), (std::vector<std::int64_t>{kSwordId, kVestId}));
+  List().SetVisibleIconCallback([](const KVNFCopyClass::InvenItem& item) { return item.Id() == kVestId; });
+  ASSERT_TRUE(Grid().setup.visibleIcon);
+  EXPECT_FALSE(Grid().setup.visibleIcon(Copy(kSwordId)));
+  EXPECT_TRUE(Grid().setup.visibleIcon(Copy(kVestId)));
+
+  List().SelectRaceToggles->SetToggleOn(UIEnchantInventoryControl::kServantTab, true);
+  EXPECT_FALSE(Grid().shown);
+  EXPECT_EQ(Grid().tooltipPosition.x, 20.0f);
+  List().SelectRaceToggles->SetToggleOn(UIEnchantInventoryControl::kInventoryTab, true);
+  EXPECT_TRUE(Grid().shown);
+  EXPECT_EQ(Grid().tooltipPosition.x, 10.0f);
 }
 
 // The servants' tab swaps the item list and the preset strip for the
@@ -222,7 +299,7 @@ TEST_F(EnchantWindow, ThePresetStripChoosesWornItemsAndShowsAgainAfterALockChang
 
 TEST_F(EnchantWindow, ClosingAndOpeningAgainStartsWithNothingAttached) {
   window->OnShow(nullptr, {});
-  List().Touch(kSwordId);
+  Choose(kSwordId);
   window->OnHide(nullptr);
   EXPECT_FALSE(window->sceneObject()->activeSelf());
   // The top bar made the window as its default instance and drops it.
@@ -257,7 +334,7 @@ TEST_F(EnchantWindow, TheTabHostRoutesTheListToTheCurrentTab) {
   EXPECT_TRUE(host->OptionSuccessionPanel()->sceneObject()->activeSelf());
   EXPECT_FALSE(host->EnchantGroupPanel()->sceneObject()->activeSelf());
   host->OnValueChangedCategoryTab(0, true);
-  ASSERT_TRUE(List().Touch(kSwordId));
+  ASSERT_TRUE(Choose(kSwordId));
   EXPECT_EQ(host->GetAttachItem().size(), 1u);
   host->OnValueChangedCategoryTab(0, true);
   EXPECT_EQ(host->GetAttachItem().size(), 1u) << "the current tab again keeps the item";
@@ -268,16 +345,16 @@ TEST_F(EnchantWindow, TheTabHostRoutesTheListToTheCurrentTab) {
   EXPECT_TRUE(host->GetAttachItem().empty());
   host->EnchantGroupPanel()->OnValueChangedEnchantTab(1);
   frames.Step();
-  ASSERT_TRUE(List().Touch(kSwordId));
+  ASSERT_TRUE(Choose(kSwordId));
   EXPECT_EQ(EnchantContext::getDefault()->AddMultiEnchantItemCount(), 1);
   EXPECT_EQ(window->EnchantPanel()->GetAttachItem(), nullptr);
-  ASSERT_TRUE(List().Touch(kSwordId)) << "a second touch takes it off";
+  Cancel(kSwordId);  // the attached item's tooltip takes it off
   EXPECT_EQ(EnchantContext::getDefault()->AddMultiEnchantItemCount(), 0);
 }
 
 TEST_F(EnchantWindow, NoTabChangeWhileAnEnchantPlays) {
   window->OnShow(nullptr, {});
-  ASSERT_TRUE(List().Touch(kSwordId));
+  ASSERT_TRUE(Choose(kSwordId));
   KVNF::sc_management_item_info_res preview;
   KVNF::InvenItemInfoQueryResult* result = preview.add_result();
   *result->mutable_query() = items.itemInfos.back().req.query(0);
