@@ -5,6 +5,10 @@
 
 #include "services/FaceSlot.h"
 
+namespace KVNFCopyClass {
+class InvenItem;
+}
+
 namespace Shortcut::Popup {
 class UIPopupOpen;
 }
@@ -41,4 +45,8 @@ class CollectionsFace {
   virtual void OpenCollectionPanel() = 0;
   virtual void OpenConstellationPanel() = 0;
   virtual void OpenStampPanel() = 0;
+  // The collection panel opened on the collection of a sort key (a
+  // GameCollectionSortData key) for an item, as an item's tooltip leaves
+  // for it; the panel keeps its own copy of the item.
+  virtual void OpenCollectionPanelForItem(int sortKey, const KVNFCopyClass::InvenItem& item) = 0;
 };

@@ -1,5 +1,7 @@
 #include "features/collections/MirelCollections.h"
 
+#include <any>
+
 #include "engine/core/SceneObject.h"
 #include "features/collections/constellation/UIConstellationPanel.h"
 #include "features/collections/constellation/UIResetContentsPopup.h"
@@ -16,6 +18,7 @@
 #include "features/collections/ui/UICollectionRegistPopup.h"
 #include "features/collections/ui/UICollectionStatFilterPopup.h"
 #include "features/collections/ui/UICollectionTitleMessage.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/ViewTemplates.h"
 #include "ui/framework/UIPopupOpen.h"
@@ -55,6 +58,11 @@ MirelCollections::MirelCollections() {
 void MirelCollections::OpenCollectionPanel() {
   collections_.Init();
   UICollectionPanel::Open();
+}
+
+void MirelCollections::OpenCollectionPanelForItem(int sortKey, const KVNFCopyClass::InvenItem& item) {
+  collections_.Init();
+  UICollectionPanel::Open({std::any(sortKey), std::any(item)});
 }
 
 void MirelCollections::OpenConstellationPanel() {

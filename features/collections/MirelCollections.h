@@ -36,6 +36,7 @@ class MirelCollections final : public CollectionsFace {
   PictorialManager& Pictorial() { return pictorial_; }
 
   void OpenCollectionPanel() override;
+  void OpenCollectionPanelForItem(int sortKey, const KVNFCopyClass::InvenItem& item) override;
   void OpenConstellationPanel() override;
   // The stamp window (UIStampPanel), a main content of the top bar.
   void OpenStampPanel() override;

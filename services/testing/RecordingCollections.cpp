@@ -1,5 +1,7 @@
 #include "services/testing/RecordingCollections.h"
 
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+
 void RecordingCollections::AddPictorialCostumeSection(Shortcut::Popup::UIPopupOpen* node,
                                                       std::int32_t costumeGroupKey) {
   Note("AddPictorialCostumeSection", node != nullptr, costumeGroupKey);
@@ -25,3 +27,7 @@ void RecordingCollections::OpenCollectionPanel() { Note("OpenCollectionPanel"); 
 void RecordingCollections::OpenConstellationPanel() { Note("OpenConstellationPanel"); }
 
 void RecordingCollections::OpenStampPanel() { Note("OpenStampPanel"); }
+
+void RecordingCollections::OpenCollectionPanelForItem(int sortKey, const KVNFCopyClass::InvenItem& item) {
+  Note("OpenCollectionPanelForItem", sortKey, item.Id());
+}

@@ -15,4 +15,5 @@ class RecordingCollections : public CollectionsFace, public RecordingDouble {
   void OpenCollectionPanel() override;
   void OpenConstellationPanel() override;
   void OpenStampPanel() override;
+  void OpenCollectionPanelForItem(int sortKey, const KVNFCopyClass::InvenItem& item) override;
 };

@@ -15,6 +15,7 @@
 #include "features/tooltips/detail/UIItemDetailTooltipInvenPanel.h"
 #include "features/tooltips/testing/TooltipTestBed.h"
 #include "net/connector/records/items.pb.h"
+#include "services/testing/RecordingCollections.h"
 #include "services/testing/RecordingCrafting.h"
 #include "services/testing/RecordingExchange.h"
 #include "services/testing/RecordingHud.h"
@@ -350,6 +351,33 @@ TEST_F(DetailTooltipActionsTest, TheExchangeShortcutSearchesTheExchangeForTheSho
   panel->acShortCutExchange->onClick.Invoke();
   EXPECT_EQ(exchange.calls, std::vector<std::string>{"OpenExchangeSearchForItem(5)"});
   EXPECT_TRUE(tooltips.Has("HideAllTooltip()"));
+}
+
+// The collection shortcut opens the collection of the item's sort key with
+// the item; an item without one opens the panel as the menu does.
+TEST_F(DetailTooltipActionsTest, TheCollectionShortcutOpensTheCollectionOfTheItemsSortKey) {
+  RecordingCollections collections;
+  ScopedFace<CollectionsFace> collectionsFace{&collections};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  struct Case {
+    int sortKey;
+    std::string call;
+  };
+  for (const Case& c : {Case{42, "OpenCollectionPanelForItem(42,5)"}, Case{0, "OpenCollectionPanel()"}}) {
+    collections.calls.clear();
+    KVNF::InvenItem r = Record(5, 10);
+    KVNF::TextItem* collectible = r.add_property();
+    collectible->set_id(27);
+    collectible->set_fvalue(1);
+    collectible->set_max_fvalue(3);
+    collectible->set_lvalue(c.sortKey);
+    Open(Copy(r));
+    panel->SetShortCutButtons(ToolTipShortCutFlags::COLLECTION, nullptr);
+    ASSERT_TRUE(panel->acShortCutCollection->interactable());
+    panel->acShortCutCollection->onClick.Invoke();
+    EXPECT_EQ(collections.calls, std::vector<std::string>{c.call});
+  }
 }
 
 }  // namespace

@@ -1026,7 +1026,14 @@ void UIItemDetailTooltipInvenPanel::ShortCutToPictorial() {
 }
 
 void UIItemDetailTooltipInvenPanel::ShortCutToCollection() {
-  if (LeaveForShortCut(acShortCutCollectionContentLock, "collection")) CollectionsFace::Get().OpenCollectionPanel();
+  // Keep the item: leaving closes this tooltip.
+  const Item shown = _curItem;
+  if (!LeaveForShortCut(acShortCutCollectionContentLock, "collection")) return;
+  if (shown && shown->collectableSortKey() > 0) {
+    CollectionsFace::Get().OpenCollectionPanelForItem(shown->collectableSortKey(), *shown);
+  } else {
+    CollectionsFace::Get().OpenCollectionPanel();
+  }
 }
 
 void UIItemDetailTooltipInvenPanel::ShortCutToEnchant() {
