@@ -8,6 +8,7 @@
 #include "actor/state/MirelActorState.h"
 #include "combat/skill/GameSkillManage.h"
 #include "combat/skill/MirelSkill.h"
+#include "combat/buff/GameActorBuffEffect.h"
 #include "combat/buff/MirelActorBuffEffects.h"
 #include "combat/buff/MirelBuffManager.h"
 #include "actor/MirelControlActor.h"
@@ -606,4 +607,42 @@ void MirelCombat::SkillSlotOpenCheck(int level, bool isEffect) {
 
 void MirelCombat::SummonCommandContentsOpenCheck(bool useEffect) {
   if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->SummonCommandContentsOpenCheck(useEffect);
+}
+
+namespace {
+
+// The handles of one listener, unsubscribed when the token goes.
+struct BuffIconSubscription {
+  MirelBuffManager::AddHandle add;
+  MirelBuffManager::RemoveHandle remove;
+  MirelBuffManager::UpdateHandle update;
+  ~BuffIconSubscription() { MirelBuffManager::Unsubscribe(add, remove, update); }
+};
+
+}  // namespace
+
+std::shared_ptr<void> MirelCombat::SubscribeBuffIcons(BuffIconListener listener) {
+  auto subscription = std::make_shared<BuffIconSubscription>();
+  if (listener.add) subscription->add = std::make_shared<const MirelBuffManager::OnAddBuff>(std::move(listener.add));
+  if (listener.remove)
+    subscription->remove = std::make_shared<const MirelBuffManager::OnRemoveBuff>(std::move(listener.remove));
+  if (listener.update)
+    subscription->update = std::make_shared<const MirelBuffManager::OnUpdateBuff>(std::move(listener.update));
+  MirelBuffManager::Subscribe(subscription->add, subscription->remove, subscription->update);
+  return subscription;
+}
+
+std::vector<ShownBuff> MirelCombat::ShownBuffs(std::int64_t actorId) {
+  std::vector<ShownBuff> shown;
+  const GameActorBuffEffect* effects = MirelActorBuffEffects::Find(actorId);
+  if (!effects) return shown;
+  for (const GameActorBuffEffect::Buff& buff : effects->GetBuffList()) {
+    if (buff) shown.push_back({buff->key, buff->id, buff->time_out, buff->buffCount, buff->opposition});
+  }
+  return shown;
+}
+
+void MirelCombat::SetActivePKTargetEffect(bool value) {
+  UISkillHUDPanel* hud = nullptr;
+  if (UISkillHUDPanel::TryGetLastOpened(hud) && hud) hud->SetActivePKTargetEffect(value);
 }

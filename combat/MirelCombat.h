@@ -146,6 +146,9 @@ class MirelCombat final : public CombatFace {
   void DisplayQuickCheatButton() override;
   void SkillSlotOpenCheck(int level, bool isEffect) override;
   void SummonCommandContentsOpenCheck(bool useEffect) override;
+  std::shared_ptr<void> SubscribeBuffIcons(BuffIconListener listener) override;
+  std::vector<ShownBuff> ShownBuffs(std::int64_t actorId) override;
+  void SetActivePKTargetEffect(bool value) override;
   bool CheckSkillSlotTouchArea(const engine::Vector3& position) override;
   bool IsSkillDPadOpen() override;
   void OpenSkillDPad() override;

@@ -44,6 +44,21 @@ class MirelCombatTest : public CombatTest {
     CombatTest::TearDown();
   }
 
+  // A buff of 3 seconds and the packet that adds it to the player.
+  static KVNF::Buff ThreeSecondBuff(std::int64_t id) {
+    KVNF::Buff buff;
+    buff.set_id(id);
+    buff.set_key(500);
+    buff.set_timeout(3000);
+    return buff;
+  }
+  MirelBuffPacket AddingPacket(const KVNF::Buff& buff) const {
+    MirelBuffPacket packet;
+    packet.actorId = self->InstanceID();
+    packet.addList = {&buff};
+    return packet;
+  }
+
   MirelCombat combat;
   ScopedFace<CombatFace> combatFace{&combat};
   RecordingAssets assetsDouble_;
@@ -104,13 +119,8 @@ TEST_F(MirelCombatTest, BuffPacketsQueueOnTheActorAndItsQueueStartsTheLook) {
   RecordingPlatform platform;
   ScopedFace<PlatformFace> platformFace{&platform};
   SceneLifecycle::Start(LifecycleScene::Play);
-  KVNF::Buff buff;
-  buff.set_id(9);
-  buff.set_key(500);
-  buff.set_timeout(3000);
-  MirelBuffPacket packet;
-  packet.actorId = self->InstanceID();
-  packet.addList = {&buff};
+  const KVNF::Buff buff = ThreeSecondBuff(9);
+  MirelBuffPacket packet = AddingPacket(buff);
   combat.DisposePacket(packet);
   Tick();
   const GameActorBuffEffect* effects = MirelActorBuffEffects::Find(self->InstanceID());
@@ -126,6 +136,37 @@ TEST_F(MirelCombatTest, BuffPacketsQueueOnTheActorAndItsQueueStartsTheLook) {
   combat.DisposePacket(packet);
   SceneLifecycle::End(LifecycleScene::Play);
   EXPECT_FALSE(MirelActorBuffEffects::Find(self->InstanceID()));
+}
+
+TEST_F(MirelCombatTest, ABuffIconListenerHearsTheNoticesWhileItsTokenLivesAndTheShownBuffsAreListed) {
+  RecordingActorPresentation presentation;
+  ScopedFace<ActorPresentationFace> presentationFace{&presentation};
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
+  std::vector<std::int64_t> added, removed;
+  BuffIconListener listener;
+  listener.add = [&added](MirelActor&, int, std::int64_t id, float, int, MirelPlayerOpposition) { added.push_back(id); };
+  listener.remove = [&removed](MirelActor&, std::int64_t id) { removed.push_back(id); };
+  std::shared_ptr<void> token = combat.SubscribeBuffIcons(std::move(listener));
+  MirelBuffManager::AddBuffIcon(*self, 500, 9, 3.0f, 2, MirelPlayerOpposition::Fire);
+  MirelBuffManager::RemoveBuffIcon(*self, 9);
+  EXPECT_EQ(added, std::vector<std::int64_t>{9});
+  EXPECT_EQ(removed, std::vector<std::int64_t>{9});
+  token.reset();
+  MirelBuffManager::AddBuffIcon(*self, 500, 10, 3.0f, 1, MirelPlayerOpposition::None);
+  EXPECT_EQ(added, std::vector<std::int64_t>{9}) << "a dropped token hears nothing";
+
+  EXPECT_TRUE(combat.ShownBuffs(self->InstanceID()).empty());
+  SceneLifecycle::Start(LifecycleScene::Play);
+  const KVNF::Buff buff = ThreeSecondBuff(11);
+  combat.DisposePacket(AddingPacket(buff));
+  Tick();
+  const std::vector<ShownBuff> shown = combat.ShownBuffs(self->InstanceID());
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].id, 11);
+  EXPECT_EQ(shown[0].key, 500);
+  EXPECT_FLOAT_EQ(shown[0].timeOut, 3.0f);
+  SceneLifecycle::End(LifecycleScene::Play);
 }
 
 TEST_F(MirelCombatTest, APlayerUpdatesTargetsDrawFocusLinesUntilThePlaySceneEnds) {

@@ -89,6 +89,24 @@ struct MirelBuffPacket {
   bool isSilence = false;
 };
 
+// What a view outside combat hears of every actor's buff icons
+// (MirelBuffManager's notices): a buff added, removed or updated. Each
+// part may be left empty.
+struct BuffIconListener {
+  std::function<void(MirelActor&, int key, std::int64_t id, float timeOut, int count, MirelPlayerOpposition)> add;
+  std::function<void(MirelActor&, std::int64_t id)> remove;
+  std::function<void(MirelActor&, float timeOut, std::int64_t id, int count)> update;
+};
+
+// One buff shown on an actor (MirelActorBuffEffects' list).
+struct ShownBuff {
+  int key = 0;
+  std::int64_t id = 0;
+  float timeOut = 0;
+  int count = 0;
+  MirelPlayerOpposition opposition = MirelPlayerOpposition::None;
+};
+
 // Combat and skills, as the session and the play scene call them: the play
 // scene's skill slot manager (MirelSkillSlotManager), the control actor's
 // static slot list (MirelControlActorSkillSlot), the fired skill ranges
@@ -358,4 +376,16 @@ class CombatFace {
   // unlocked content opens, with their effect when asked.
   virtual void SkillSlotOpenCheck(int level, bool isEffect) = 0;
   virtual void SummonCommandContentsOpenCheck(bool useEffect) = 0;
+
+  // ---- the buff notices, the shown buffs and the PK target effect, for
+  // the views outside combat ----
+  // MirelBuffManager.Subscribe: the listener hears every actor's buff icon
+  // notices until the returned token is dropped (then Unsubscribe).
+  virtual std::shared_ptr<void> SubscribeBuffIcons(BuffIconListener listener) = 0;
+  // The buffs shown on the actor of that instance id, in their order; none
+  // for an actor without shown buffs.
+  virtual std::vector<ShownBuff> ShownBuffs(std::int64_t actorId) = 0;
+  // UISkillHUDPanel.SetActivePKTargetEffect on the skill HUD opened last;
+  // nothing without one.
+  virtual void SetActivePKTargetEffect(bool value) = 0;
 };

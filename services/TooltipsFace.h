@@ -161,11 +161,17 @@ class TooltipsFace {
   // The twin tooltip at a view's own marker (a world position):
   // ClearContext(true), SetParent when a parent is given,
   // SetTooltipPosition(position), SetRightInvenItem, SetExtraInsideArea
-  // with the objects whose touches keep it open, SetShortCutButton when a
+  // with the objects whose touches keep it open, the lock button and its
+  // lock-change hook when a lock inventory is given, SetShortCutButton when a
   // flag is given, SetCloseEventCallBack, Show; then the single tooltip
   // hides when it is shown.
   virtual void ShowTwinTooltipAt(const ItemIconTooltipRequest& request, const engine::Vector3& position,
                                  const std::vector<engine::Ref<engine::SceneObject>>& extraInsideObjects) = 0;
+  // The single tooltip at a view's own marker (a world position, not
+  // fixed), the shared default position left as it is: ClearContext(true),
+  // SetInvenItem, SetPosition(position, false), SetCloseCallback, Show;
+  // then the twin tooltip hides when it is shown.
+  virtual void ShowSingleTooltipAt(const ItemIconTooltipRequest& request, const engine::Vector3& position) = 0;
 
   // The twin tooltip of a servant's equipment (ClearContext(true),
   // SetTooltipPosition, SetLeftInvenItem and SetLeftEventCallBack when it

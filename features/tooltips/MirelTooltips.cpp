@@ -125,9 +125,18 @@ void MirelTooltips::ShowTwinTooltipAt(const ItemIconTooltipRequest& request, con
   twin.SetTooltipPosition(position)
       .SetRightInvenItem(request.item)
       .SetExtraInsideArea(std::make_shared<ItemDetailTwinTooltip::Objects>(extraInsideObjects));
+  if (request.lockInvenType != 0)
+    twin.SetEnableLockItemBtn(request.lockEnabled, request.lockInvenType).SetDisassembleLockCallback(request.onLockChange);
   if (request.shortCutFlag != 0) twin.SetShortCutButton(static_cast<unsigned>(request.shortCutFlag), request.shortCutEvent);
   twin.SetCloseEventCallBack(request.onClose).Show();
   if (shortCut_.ItemSingleTooltip.IsShow()) shortCut_.ItemSingleTooltip.Hide();
+}
+
+void MirelTooltips::ShowSingleTooltipAt(const ItemIconTooltipRequest& request, const engine::Vector3& position) {
+  ItemSingleTooltip& single = shortCut_.ItemSingleTooltip.ClearContext(true);
+  single.SetParent(request.parent).SetInvenItem(request.item).SetPosition(position, false).SetCloseCallback(request.onClose);
+  single.Show();
+  if (shortCut_.ItemDetailTwinTooltip.IsShow()) shortCut_.ItemDetailTwinTooltip.Hide();
 }
 
 void MirelTooltips::ShowServantItemTwinTooltip(const ServantItemTooltipRequest& request) {

@@ -38,6 +38,7 @@ class MirelTooltips final : public TooltipsFace {
   void ShowItemIconSingleTooltip(const ItemIconTooltipRequest& request) override;
   void ShowTwinTooltipAt(const ItemIconTooltipRequest& request, const engine::Vector3& position,
                          const std::vector<engine::Ref<engine::SceneObject>>& extraInsideObjects) override;
+  void ShowSingleTooltipAt(const ItemIconTooltipRequest& request, const engine::Vector3& position) override;
   void ShowItemDetailPanel(engine::SceneObject& panel, const ItemDetailPanelRequest& request) override;
   void ShowItemSinglePanel(engine::SceneObject& panel, std::shared_ptr<KVNFCopyClass::InvenItem> item) override;
   void ShowAbilityComparison(engine::SceneObject& row, const std::string& statNameKey, double value,

@@ -203,6 +203,43 @@ TEST_F(MirelTooltipsTest, ATwinTooltipAtAViewsMarkerStandsThereAndKeepsItsInside
   engine::Object::DestroyImmediate(button);
 }
 
+TEST_F(MirelTooltipsTest, ASingleTooltipAtAViewsMarkerStandsThereAndLeavesTheSharedPosition) {
+  tooltips.SetTooltipPosition({10, 20, 0});
+  ItemIconTooltipRequest twin;
+  twin.item = Sword(4);
+  tooltips.ShowItemIconTwinTooltip(twin);
+  int closed = 0;
+  ItemIconTooltipRequest request;
+  request.item = Sword(8);
+  request.onClose = [&closed] { ++closed; };
+  tooltips.ShowSingleTooltipAt(request, {-250, 40, 0});
+  ASSERT_TRUE(tooltips.IsSingleTooltipShow());
+  EXPECT_FALSE(tooltips.IsTwinTooltipShow()) << "the twin tooltip hides";
+  const auto& context = tooltips.ShortCut().ItemSingleTooltip.Context();
+  EXPECT_FLOAT_EQ(context.Position.x, -250);
+  EXPECT_FLOAT_EQ(context.Position.y, 40);
+  EXPECT_EQ(context.invenItem, request.item);
+  EXPECT_FLOAT_EQ(tooltips.TooltipPosition().x, 10) << "the shared position stays";
+  tooltips.HideSingleTooltip();
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(MirelTooltipsTest, ATwinTooltipAtAViewsMarkerCarriesTheLockButtonWhenALockInventoryIsGiven) {
+  ItemIconTooltipRequest request;
+  request.item = Sword(9);
+  request.lockInvenType = 2;
+  request.onLockChange = [](std::int64_t, int) {};
+  tooltips.ShowTwinTooltipAt(request, {0, 0, 0}, {});
+  const auto& context = tooltips.ShortCut().ItemDetailTwinTooltip.Context();
+  EXPECT_TRUE(context.bShowLockItemBtn);
+  EXPECT_EQ(context.lockItemInvenType, 2);
+  EXPECT_TRUE(context.onUpdateDisassembleLockState);
+  ItemIconTooltipRequest plain;
+  plain.item = Sword(10);
+  tooltips.ShowTwinTooltipAt(plain, {0, 0, 0}, {});
+  EXPECT_FALSE(tooltips.ShortCut().ItemDetailTwinTooltip.Context().bShowLockItemBtn);
+}
+
 TEST_F(MirelTooltipsTest, ThePlaySceneUnloadEmptiesTheTooltipPools) {
   auto pooled = [](Core::UI::UITypeInformation* info) { return info && info->Pool ? info->Pool->PoolItemCount() : 0; };
   tooltips.ShowItemSummary(7000);

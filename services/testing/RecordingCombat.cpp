@@ -349,3 +349,44 @@ void RecordingCombat::SkillSlotOpenCheck(int level, bool isEffect) { Note("Skill
 void RecordingCombat::SummonCommandContentsOpenCheck(bool useEffect) {
   Note("SummonCommandContentsOpenCheck", useEffect);
 }
+
+std::shared_ptr<void> RecordingCombat::SubscribeBuffIcons(BuffIconListener listener) {
+  Note("SubscribeBuffIcons");
+  auto held = std::make_shared<BuffIconListener>(std::move(listener));
+  buffIconListeners_.push_back(held);
+  return held;
+}
+
+std::vector<std::shared_ptr<BuffIconListener>> RecordingCombat::HeldBuffIconListeners() const {
+  std::vector<std::shared_ptr<BuffIconListener>> held;
+  for (const std::weak_ptr<BuffIconListener>& weak : buffIconListeners_) {
+    if (auto listener = weak.lock()) held.push_back(std::move(listener));
+  }
+  return held;
+}
+
+void RecordingCombat::NotifyBuffIconAdded(MirelActor& actor, int key, std::int64_t id, float timeOut, int count,
+                                          MirelPlayerOpposition opposition) {
+  for (const auto& listener : HeldBuffIconListeners()) {
+    if (listener->add) listener->add(actor, key, id, timeOut, count, opposition);
+  }
+}
+
+void RecordingCombat::NotifyBuffIconRemoved(MirelActor& actor, std::int64_t id) {
+  for (const auto& listener : HeldBuffIconListeners()) {
+    if (listener->remove) listener->remove(actor, id);
+  }
+}
+
+void RecordingCombat::NotifyBuffIconUpdated(MirelActor& actor, float timeOut, std::int64_t id, int count) {
+  for (const auto& listener : HeldBuffIconListeners()) {
+    if (listener->update) listener->update(actor, timeOut, id, count);
+  }
+}
+
+std::vector<ShownBuff> RecordingCombat::ShownBuffs(std::int64_t actorId) {
+  const auto it = shownBuffs.find(actorId);
+  return it == shownBuffs.end() ? std::vector<ShownBuff>{} : it->second;
+}
+
+void RecordingCombat::SetActivePKTargetEffect(bool value) { Note("SetActivePKTargetEffect", value); }

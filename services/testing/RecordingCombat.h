@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "services/CombatFace.h"
 #include "services/ItemsFace.h"
@@ -154,6 +156,23 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
   void DisplayQuickCheatButton() override;
   void SkillSlotOpenCheck(int level, bool isEffect) override;
   void SummonCommandContentsOpenCheck(bool useEffect) override;
+
+  // Keeps each listener while its token lives; the Notify calls reach the
+  // listeners still held, as the buff manager's notices would.
+  std::shared_ptr<void> SubscribeBuffIcons(BuffIconListener listener) override;
+  void NotifyBuffIconAdded(MirelActor& actor, int key, std::int64_t id, float timeOut, int count,
+                           MirelPlayerOpposition opposition);
+  void NotifyBuffIconRemoved(MirelActor& actor, std::int64_t id);
+  void NotifyBuffIconUpdated(MirelActor& actor, float timeOut, std::int64_t id, int count);
+  // Whether some listener's token still lives.
+  bool HearsBuffIcons() const { return !HeldBuffIconListeners().empty(); }
+  // Answers from shownBuffs by actor instance id.
+  std::vector<ShownBuff> ShownBuffs(std::int64_t actorId) override;
+  std::map<std::int64_t, std::vector<ShownBuff>> shownBuffs;
+  void SetActivePKTargetEffect(bool value) override;
  private:
+  std::vector<std::weak_ptr<BuffIconListener>> buffIconListeners_;
+  // The listeners still held, in subscription order.
+  std::vector<std::shared_ptr<BuffIconListener>> HeldBuffIconListeners() const;
   static std::optional<MirelSkillSlotInfo> Find(const std::map<int, MirelSkillSlotInfo>& m, int key);
 };

@@ -51,6 +51,12 @@ void RecordingTooltips::ShowTwinTooltipAt(const ItemIconTooltipRequest& request,
   lastTwinInsideObjects = extraInsideObjects;
 }
 
+void RecordingTooltips::ShowSingleTooltipAt(const ItemIconTooltipRequest& request, const engine::Vector3& position) {
+  Note("ShowSingleTooltipAt", IdOf(request.item), position.x, position.y, position.z);
+  lastIconTooltip = request;
+  lastSinglePosition = position;
+}
+
 void RecordingTooltips::ShowItemIconSingleTooltip(const ItemIconTooltipRequest& request) {
   Note("ShowItemIconSingleTooltip", IdOf(request.item), IdOf(request.compareItem));
   lastIconTooltip = request;

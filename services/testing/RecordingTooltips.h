@@ -38,6 +38,10 @@ class RecordingTooltips : public TooltipsFace, public RecordingDouble {
   void ShowTwinTooltipAt(const ItemIconTooltipRequest& request, const engine::Vector3& position,
                          const std::vector<engine::Ref<engine::SceneObject>>& extraInsideObjects) override;
   std::optional<engine::Vector3> lastTwinPosition;
+  // Notes the item's id and the position, keeps the request (as
+  // lastIconTooltip) and the position.
+  void ShowSingleTooltipAt(const ItemIconTooltipRequest& request, const engine::Vector3& position) override;
+  std::optional<engine::Vector3> lastSinglePosition;
   std::vector<engine::Ref<engine::SceneObject>> lastTwinInsideObjects;
   // Notes the item's id and keeps the request; the twin tooltip shows.
   void ShowServantItemTwinTooltip(const ServantItemTooltipRequest& request) override;

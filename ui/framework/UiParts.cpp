@@ -6,10 +6,12 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextInputField.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "services/StringsFace.h"
@@ -327,4 +329,19 @@ void UiParts::Write(engine::TextBase* label, std::string_view key) {
 void UiParts::WriteFormat(engine::TextBase* label, std::string_view key,
                           const std::vector<CompositeFormat::Arg>& args) {
   if (label) label->SetText(FormatKey(key, args));
+}
+
+engine::InputField* UiParts::InputField(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                        engine::Vector2 position) {
+  auto* field = Image(parent, name, size, position)->sceneObject()->AddComponent<engine::InputField>();
+  field->SetTextComponent(Label(field->transform(), "Text", size));
+  field->SetPlaceholder(Label(field->transform(), "Placeholder", size));
+  return field;
+}
+
+engine::Slider* UiParts::Slider(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                engine::Vector2 position) {
+  auto* slider = Image(parent, name, size, position)->sceneObject()->AddComponent<engine::Slider>();
+  slider->SetFillRect(engine::RectTransform::Of(Image(slider->transform(), "Fill", size)->sceneObject()));
+  return slider;
 }

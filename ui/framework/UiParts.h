@@ -14,10 +14,12 @@ class Button;
 class Component;
 class Dropdown;
 class Image;
+class InputField;
 class RichTextInputField;
 class RichTextLabel;
 class SceneObject;
 class ScrollRect;
+class Slider;
 class Text;
 class TextBase;
 class Transform;
@@ -160,6 +162,14 @@ class UiParts {
   static std::string Format(std::string_view pattern, const std::vector<CompositeFormat::Arg>& args);
   // The localised text of the key formatted the same way.
   static std::string FormatKey(std::string_view key, const std::vector<CompositeFormat::Arg>& args);
+
+  // A plain input field on an image, with its plain labels "Text" (what is
+  // typed) and "Placeholder" of its size under it.
+  static engine::InputField* InputField(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                        engine::Vector2 position);
+  // A slider on an image, with its fill image "Fill" of its size.
+  static engine::Slider* Slider(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                engine::Vector2 position);
 
  private:
   static engine::SceneObject* Placed(engine::Transform* parent, const std::string& name, engine::Vector2 size,

@@ -15,10 +15,12 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextInputField.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "services/FaceSlot.h"
@@ -268,6 +270,32 @@ const BuildCase kCases[] = {
        EXPECT_EQ(scroll->content()->pivot(), Vector2(0.0f, 0.5f));
        EXPECT_EQ(scroll->viewport()->anchorMax(), Vector2(1, 1));
        EXPECT_EQ(scroll->viewport()->rect().width, kSize.x);
+     }},
+    {"plain input field with its text and placeholder",
+     [](engine::Transform* p) { return UiParts::InputField(p, "Part", kSize, kAt)->sceneObject(); }, kSize, kAt,
+     [](engine::SceneObject& o) {
+       Has<engine::Image>(o);
+       auto* field = Has<engine::InputField>(o);
+       auto* text = dynamic_cast<engine::Text*>(field->textComponent());
+       auto* placeholder = dynamic_cast<engine::Text*>(field->placeholder());
+       ASSERT_NE(text, nullptr);
+       ASSERT_NE(placeholder, nullptr);
+       EXPECT_EQ(text->sceneObject()->name(), "Text");
+       EXPECT_EQ(placeholder->sceneObject()->name(), "Placeholder");
+       EXPECT_EQ(placeholder->transform()->parent(), o.transform());
+       EXPECT_FALSE(text->supportRichText()) << "what is typed shows as it stands";
+       EXPECT_EQ(engine::RectTransform::Of(text->sceneObject())->sizeDelta(), kSize);
+     }},
+    {"slider with its fill", [](engine::Transform* p) { return UiParts::Slider(p, "Part", kSize, kAt)->sceneObject(); },
+     kSize, kAt,
+     [](engine::SceneObject& o) {
+       Has<engine::Image>(o);
+       auto* slider = Has<engine::Slider>(o);
+       ASSERT_NE(slider->fillRect(), nullptr);
+       EXPECT_EQ(slider->fillRect()->sceneObject()->name(), "Fill");
+       EXPECT_EQ(slider->fillRect()->parent(), o.transform());
+       EXPECT_NE(slider->fillRect()->sceneObject()->GetComponent<engine::Image>(), nullptr);
+       EXPECT_EQ(slider->fillRect()->sizeDelta(), kSize);
      }},
 };
 

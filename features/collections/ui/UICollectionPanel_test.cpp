@@ -80,7 +80,8 @@ class CollectionWindowTest : public widgets_test::WidgetsTestBed {
           {"key": 2, "stat": "def", "stateNameString": "stat_def", "stateNumString": "num"}])")
         .Add("GameItemData", R"([
           {"Key": 2102, "stringIdx": "fang", "sort": "weapon", "itemtype": "dagger", "rarity": "magic", "stackMax": 1},
-          {"Key": 2201, "stringIdx": "vest", "sort": "armor", "itemtype": "body", "rarity": "normal", "stackMax": 1}])")
+          {"Key": 2201, "stringIdx": "vest", "sort": "armor", "itemtype": "body", "rarity": "normal", "stackMax": 1},
+          {"Key": 2301, "stringIdx": "pelt", "sort": "material", "itemtype": "etc", "rarity": "normal", "stackMax": 99}])")
         .Open();
     strings.texts = {{"title_101", "Wolf's Fang"}, {"title_102", "Vest"},     {"stat_atk", "Attack"},
                      {"stat_def", "Defence"},     {"num", "{0}"},             {"collection_complete", "Complete!"},
@@ -320,6 +321,50 @@ TEST_F(CollectionWindowTest, ACandidateSwitchedOnOpensItsTooltipWithItsLockAndTh
   twin.shortCutEvent();
   EXPECT_FALSE(UICollectionRegistPopup::IsOpened()) << "the exchange short-cut closes the popup";
   EXPECT_TRUE(connector.SentOf<KVNF::cs_clt_action_req>().empty());
+}
+
+TEST_F(CollectionWindowTest, ALockChangeInTheTwinTooltipReachesTheHeldCandidateAndTheConfirmState) {
+  OwnFang(901);
+  UICollectionRegistPopup* popup = UICollectionRegistPopup::OpenAndGet();
+  ASSERT_NE(popup, nullptr);
+  std::vector<KVNFCopyClass::InvenItem> candidates(1);
+  candidates[0].CopyEx(*items_.invenLists[2][0]);
+  popup->Show(101, 1, 2102, 2, candidates, nullptr);
+  ASSERT_TRUE(popup->_buttonConfirm->interactable());
+  popup->OnClickCandidate(0, true);
+  ASSERT_TRUE(tooltips.lastIconTooltip.has_value());
+  const ItemIconTooltipRequest twin = *tooltips.lastIconTooltip;
+  ASSERT_TRUE(twin.onLockChange);
+  twin.item->record().add_icon_badge(2);
+  twin.onLockChange(901, 1);
+  EXPECT_FALSE(popup->_buttonConfirm->interactable()) << "locked from the tooltip";
+  popup->_buttonConfirm->onClick.Invoke();
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_clt_action_req>().empty()) << "a locked candidate is not sent";
+  twin.item->record().clear_icon_badge();
+  twin.onLockChange(901, 0);
+  EXPECT_TRUE(popup->_buttonConfirm->interactable()) << "unlocked again";
+}
+
+TEST_F(CollectionWindowTest, ACandidateOfAnotherSortOpensTheSingleTooltipAtTheTargetLeavingTheSharedPosition) {
+  auto record = std::make_shared<KVNF::InvenItem>();
+  record->mutable_item()->set_key(2301);
+  record->mutable_item()->set_id(951);
+  record->mutable_item()->set_count(3);
+  items_.invenLists[2].push_back(record);
+  UICollectionRegistPopup* popup = UICollectionRegistPopup::OpenAndGet();
+  ASSERT_NE(popup, nullptr);
+  std::vector<KVNFCopyClass::InvenItem> candidates(1);
+  candidates[0].CopyEx(*record);
+  popup->Show(101, 1, 2301, 2, candidates, nullptr);
+  popup->OnClickCandidate(0, true);
+  ASSERT_TRUE(tooltips.lastSinglePosition.has_value());
+  ASSERT_TRUE(tooltips.lastIconTooltip.has_value());
+  EXPECT_EQ(tooltips.lastIconTooltip->item->Id(), 951);
+  const engine::Vector3 target = popup->_tooltipTarget->transform()->position();
+  EXPECT_FLOAT_EQ(tooltips.lastSinglePosition->x, target.x);
+  EXPECT_FLOAT_EQ(tooltips.lastSinglePosition->y, target.y);
+  EXPECT_FALSE(tooltips.position.has_value()) << "the shared tooltip position is not set";
+  EXPECT_EQ(tooltips.lastIconTooltip->lockInvenType, 0);
 }
 
 TEST_F(CollectionWindowTest, ACompletingRegistrationShowsTheMessageAndTheNewStats) {

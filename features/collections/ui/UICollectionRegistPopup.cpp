@@ -160,13 +160,18 @@ void UICollectionRegistPopup::OpenCandidateTooltip(int index) {
   const auto row = GameItemData::Find(candidate.Key());
   const std::string sort = row ? row->sort.str() : std::string();
   if (std::find(std::begin(kTwinTooltipSorts), std::end(kTwinTooltipSorts), sort) == std::end(kTwinTooltipSorts)) {
-    tooltips.SetTooltipPosition(at);
-    tooltips.ShowItemIconSingleTooltip(request);
+    tooltips.ShowSingleTooltipAt(request, at);
     return;
   }
   request.lockInvenType = CollectionSlotRule::kCharInven;
-  request.onLockChange = [self](std::int64_t, int) {
-    if (UICollectionRegistPopup* popup = self.Get()) popup->RefreshConfirmButtonState();
+  // The tooltip's item takes the new badges; the held candidate copies them
+  // so the confirm state reads the new lock.
+  const std::weak_ptr<KVNFCopyClass::InvenItem> shown = request.item;
+  request.onLockChange = [self, shown](std::int64_t itemId, int) {
+    UICollectionRegistPopup* popup = self.Get();
+    const std::shared_ptr<KVNFCopyClass::InvenItem> item = shown.lock();
+    if (popup && item) popup->TakeCandidateLock(itemId, *item);
+    if (popup) popup->RefreshConfirmButtonState();
   };
   request.shortCutFlag = kExchangeShortCut;
   request.shortCutEvent = [self] {
@@ -176,6 +181,12 @@ void UICollectionRegistPopup::OpenCandidateTooltip(int index) {
     }
   };
   tooltips.ShowTwinTooltipAt(request, at, {});
+}
+
+void UICollectionRegistPopup::TakeCandidateLock(std::int64_t itemId, const KVNFCopyClass::InvenItem& shown) {
+  for (KVNFCopyClass::InvenItem& candidate : _applicableItemList) {
+    if (candidate.Id() == itemId) candidate.record().mutable_icon_badge()->CopyFrom(shown.record().icon_badge());
+  }
 }
 
 void UICollectionRegistPopup::SetCandidateIconToggle(int index, bool isOn) {

@@ -64,6 +64,9 @@ class UICollectionRegistPopup : public Core::UI::BaseUIView<UICollectionRegistPo
   void SetRegistItems();
   void OpenCandidateTooltip(int index);
   void SetCandidateIconToggle(int index, bool isOn);
+  // The held candidate of that id takes the badges (the lock) of the
+  // tooltip's copy.
+  void TakeCandidateLock(std::int64_t itemId, const KVNFCopyClass::InvenItem& shown);
 
   bool _isInit = false;
   std::int32_t _collectionKey = -1;

@@ -1,37 +1,12 @@
 #include "features/guilds/ui/GuildUiParts.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListView.h"
-#include "engine/ui/Slider.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/ExtensionButton.h"
-#include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
-
-engine::InputField* GuildUiParts::Field(const std::string& name, engine::Transform* parent, engine::Vector2 size,
-                                        engine::Vector2 at) {
-  engine::SceneObject* part = UiParts::Rect(parent, name, size, at);
-  part->AddComponent<engine::Image>();
-  auto* field = part->AddComponent<engine::InputField>();
-  field->SetTextComponent(UiParts::Label(part->transform(), "Text", size));
-  field->SetPlaceholder(UiParts::Label(part->transform(), "Placeholder", size));
-  return field;
-}
-
-engine::Slider* GuildUiParts::Bar(const std::string& name, engine::Transform* parent, engine::Vector2 size,
-                                  engine::Vector2 at) {
-  engine::SceneObject* part = UiParts::Rect(parent, name, size, at);
-  part->AddComponent<engine::Image>();
-  auto* slider = part->AddComponent<engine::Slider>();
-  engine::SceneObject* fill = UiParts::Rect(part->transform(), "Fill", size);
-  fill->AddComponent<engine::Image>();
-  slider->SetFillRect(engine::RectTransform::Of(fill));
-  return slider;
-}
 
 void GuildUiParts::OnClick(engine::Button* button, std::function<void()> action, const char* sound) {
   if (!button) return;

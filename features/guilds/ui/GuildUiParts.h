@@ -1,34 +1,23 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <vector>
-
-#include "engine/math/Vector2.h"
 
 namespace engine {
 class Button;
-class InputField;
 class RecyclingListItem;
 class SceneObject;
-class Slider;
-class Text;
 class Transform;
 }  // namespace engine
 class UICommonLoopListView;
 
 // The guild screens' own pieces over the UI framework's parts (UiParts):
-// an input field and a bar made of them, the wiring of their buttons, the
-// item tooltip and the rows in view of a list. Every label is plain text: guild names, messages and
+// the wiring of their buttons, the item tooltip and the rows in view of a
+// list. Every label is plain text: guild names, messages and
 // member names are what players typed, and markup in them is shown as it
 // stands.
 class GuildUiParts {
  public:
-  static engine::InputField* Field(const std::string& name, engine::Transform* parent, engine::Vector2 size,
-                                   engine::Vector2 at);
-  static engine::Slider* Bar(const std::string& name, engine::Transform* parent, engine::Vector2 size,
-                             engine::Vector2 at);
-
   // The button's click listeners replaced by the action, with the click sound.
   static void OnClick(engine::Button* button, std::function<void()> action, const char* sound = kClickSound);
   static void Interactable(engine::Button* button, bool value);

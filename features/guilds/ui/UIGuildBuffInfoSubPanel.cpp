@@ -61,7 +61,7 @@ void UIGuildBuffInfoSubPanel::BuildTemplate(engine::SceneObject& root) {
   p->guildLevelListItemObj = CellTemplate<UIGuildLevelListItem>(content);
   engine::SceneObject* mask = UiParts::Rect(t, "ExpBarMask", {1200, 12}, {0, -262});
   p->guildExpSliderMask = engine::RectTransform::Of(mask);
-  p->guildExpSlider = GuildUiParts::Bar("ExpBar", mask->transform(), {kColumnWidth, 12}, {0, 0});
+  p->guildExpSlider = UiParts::Slider(mask->transform(), "ExpBar", {kColumnWidth, 12}, {0, 0});
   // The bar starts at the mask's left edge, as the lists' content does.
   p->guildExpSliderRect = engine::RectTransform::Of(p->guildExpSlider->sceneObject());
   p->guildExpSliderRect->SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});

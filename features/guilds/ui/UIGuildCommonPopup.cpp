@@ -73,7 +73,7 @@ void UIGuildCommonPopup::BuildTemplate(engine::SceneObject& root) {
   p->acNonTitle = UiParts::Label(s, "NonTitle", {500, 40}, {0, 130});
   p->acMainText = UiParts::Label(s, "MainText", {500, 40}, {0, 80});
   p->acSubText = UiParts::Label(s, "SubText", {500, 60}, {0, 20});
-  p->acGuildFieldName = GuildUiParts::Field("NameField", s, {440, 50}, {0, 10});
+  p->acGuildFieldName = UiParts::InputField(s, "NameField", {440, 50}, {0, 10});
   p->acGuildFieldNamePlaceholder = static_cast<engine::Text*>(p->acGuildFieldName->placeholder());
   p->acMoneyObj = UiParts::Rect(s, "Money", {300, 36}, {0, -50});
   p->acMoneyText = UiParts::Label(p->acMoneyObj->transform(), "Text", {300, 36});
@@ -117,7 +117,7 @@ void UIGuildCommonPopup::BuildTemplate(engine::SceneObject& root) {
   engine::Transform* l = large->transform();
   p->acLargePopup = large;
   p->acLargeMainText = UiParts::Label(l, "MainText", {660, 40}, {0, 200});
-  p->acLargeGuildReqFieldname = GuildUiParts::Field("MessageField", l, {660, 260}, {0, 30});
+  p->acLargeGuildReqFieldname = UiParts::InputField(l, "MessageField", {660, 260}, {0, 30});
   p->acLargePositiveButton = UiParts::TextButton(l, "Positive", {200, 56}, {110, -190});
   p->acLargeNegativeButton = UiParts::TextButton(l, "Negative", {200, 56}, {-110, -190});
   p->acLargeExitButton = UiParts::TextButton(l, "Exit", {44, 44}, {330, 210});

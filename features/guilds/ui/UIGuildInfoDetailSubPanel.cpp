@@ -55,7 +55,7 @@ void UIGuildInfoDetailSubPanel::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* left = UiParts::Rect(t, "Info", {600, 560}, {-300, 0});
   engine::Transform* l = left->transform();
   p->acGuildLevelText = UiParts::Label(l, "Level", {200, 40}, {-180, 250});
-  p->acGuildExpSlider = GuildUiParts::Bar("Exp", l, {300, 20}, {60, 250});
+  p->acGuildExpSlider = UiParts::Slider(l, "Exp", {300, 20}, {60, 250});
   p->acGuildExpText = UiParts::Label(l, "ExpText", {200, 30}, {60, 220});
   for (int i = 0; i < 6; ++i) {
     const float y = 170.0f - 50 * static_cast<float>(i);

@@ -21,7 +21,7 @@ void UIGuildMessagePopup::BuildTemplate(engine::SceneObject& root) {
   auto* p = root.AddComponent<UIGuildMessagePopup>();
   engine::Transform* t = root.transform();
   p->acMessagePopupSubText = UiParts::Label(t, "Title", {660, 40}, {0, 200});
-  p->acMessageInputField = GuildUiParts::Field("Input", t, {660, 280}, {0, 20});
+  p->acMessageInputField = UiParts::InputField(t, "Input", {660, 280}, {0, 20});
   p->acMessageInputField->SetLineType(engine::InputField::LineType::MultiLineNewline);
   p->acMessageConfirmButton = UiParts::TextButton(t, "Confirm", {200, 56}, {110, -190});
   p->acMessageConfirmButtonText = UiParts::CaptionOf(p->acMessageConfirmButton.Get());

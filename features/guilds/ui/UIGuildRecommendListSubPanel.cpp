@@ -29,7 +29,7 @@ void UIGuildRecommendListSubPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1240, 600});
   auto* panel = root.AddComponent<UIGuildRecommendListSubPanel>();
   engine::Transform* t = root.transform();
-  panel->acSearchGuildInputField = GuildUiParts::Field("Search", t, {400, 50}, {-380, 270});
+  panel->acSearchGuildInputField = UiParts::InputField(t, "Search", {400, 50}, {-380, 270});
   panel->acSearchPlaceholder = static_cast<engine::Text*>(panel->acSearchGuildInputField->placeholder());
   panel->acSearchGuildButton = UiParts::TextButton(t, "SearchButton", {120, 50}, {-100, 270});
   panel->acCountLabelTitleText = UiParts::Label(t, "CountTitle", {240, 40}, {360, 270});

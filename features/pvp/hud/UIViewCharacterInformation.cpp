@@ -6,8 +6,6 @@
 #include "actor/MirelActor.h"
 #include "actor/MirelActorManager.h"
 #include "actor/MirelPlayerData.h"
-#include "combat/buff/GameActorBuffEffect.h"
-#include "combat/buff/MirelActorBuffEffects.h"
 #include "core/playfx/MirelIconCache.h"
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameSkillKlass.h"
@@ -15,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "services/CombatFace.h"
 #include "ui/framework/ElementSaveColor.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/target/UIBuffState.h"
@@ -59,23 +58,21 @@ UIViewCharacterInformation* UIViewCharacterInformation::Build(engine::Transform*
 
 void UIViewCharacterInformation::Awake() {
   const engine::Ref<UIViewCharacterInformation> self(this);
-  _onAddBuff = std::make_shared<const MirelBuffManager::OnAddBuff>(
-      [self](MirelActor& a, int key, std::int64_t id, float timeOut, int count, MirelPlayerOpposition opposition) {
-        if (UIViewCharacterInformation* view = self.Get()) view->AddBuff(a, key, id, timeOut, count, opposition);
-      });
-  _onRemoveBuff = std::make_shared<const MirelBuffManager::OnRemoveBuff>([self](MirelActor& a, std::int64_t id) {
+  BuffIconListener listener;
+  listener.add = [self](MirelActor& a, int key, std::int64_t id, float timeOut, int count,
+                        MirelPlayerOpposition opposition) {
+    if (UIViewCharacterInformation* view = self.Get()) view->AddBuff(a, key, id, timeOut, count, opposition);
+  };
+  listener.remove = [self](MirelActor& a, std::int64_t id) {
     if (UIViewCharacterInformation* view = self.Get()) view->RemoveBuff(a, id);
-  });
-  _onUpdateBuff = std::make_shared<const MirelBuffManager::OnUpdateBuff>(
-      [self](MirelActor& a, float timeOut, std::int64_t id, int count) {
-        if (UIViewCharacterInformation* view = self.Get()) view->UpdateBuff(a, timeOut, id, count);
-      });
-  MirelBuffManager::Subscribe(_onAddBuff, _onRemoveBuff, _onUpdateBuff);
+  };
+  listener.update = [self](MirelActor& a, float timeOut, std::int64_t id, int count) {
+    if (UIViewCharacterInformation* view = self.Get()) view->UpdateBuff(a, timeOut, id, count);
+  };
+  _buffIcons = CombatFace::Get().SubscribeBuffIcons(std::move(listener));
 }
 
-void UIViewCharacterInformation::OnDestroy() {
-  if (_onAddBuff) MirelBuffManager::Unsubscribe(_onAddBuff, _onRemoveBuff, _onUpdateBuff);
-}
+void UIViewCharacterInformation::OnDestroy() { _buffIcons.reset(); }
 
 MirelActor* UIViewCharacterInformation::Actor() const {
   MirelActor* actor = _actor.Get();
@@ -102,10 +99,8 @@ UIViewCharacterInformation* UIViewCharacterInformation::SetActor(MirelActor* act
   UiParts::SetText(_levelLabel.Get(), "Lv." + std::to_string(data.Level()));
   _itemTypeIcon = WeaponIconOf(data);
   RequestWeaponIcon(_itemTypeIcon);
-  if (const GameActorBuffEffect* effects = MirelActorBuffEffects::Find(_actorId)) {
-    for (const GameActorBuffEffect::Buff& buff : effects->GetBuffList()) {
-      if (buff && buff->id != 0) AddBuff(*actor, buff->key, buff->id, buff->time_out, buff->buffCount, buff->opposition);
-    }
+  for (const ShownBuff& buff : CombatFace::Get().ShownBuffs(_actorId)) {
+    if (buff.id != 0) AddBuff(*actor, buff.key, buff.id, buff.timeOut, buff.count, buff.opposition);
   }
   return this;
 }

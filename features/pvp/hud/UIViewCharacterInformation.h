@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
-#include "combat/buff/MirelBuffManager.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "util/MirelPlayerOpposition.h"
@@ -75,9 +75,8 @@ class UIViewCharacterInformation : public engine::Behaviour {
   int _opposition = 0;
   int _tendencyLevel = 0;
   std::string _itemTypeIcon;
-  MirelBuffManager::AddHandle _onAddBuff;
-  MirelBuffManager::RemoveHandle _onRemoveBuff;
-  MirelBuffManager::UpdateHandle _onUpdateBuff;
+  // The buff icon notices are heard while this lives.
+  std::shared_ptr<void> _buffIcons;
 };
 
 }  // namespace UI::HUD::Pvp

@@ -6,10 +6,10 @@
 
 #include "actor/MirelActor.h"
 #include "actor/MirelPlayerData.h"
-#include "combat/buff/MirelBuffManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RichTextLabel.h"
+#include "services/testing/RecordingCombat.h"
 #include "ui/hud/target/UIBuffState.h"
 #include "ui/hud/target/testing/TargetTestBed.h"
 
@@ -39,13 +39,13 @@ TEST_F(FighterBlockTest, TheBlockShowsItsFighterAndOnlyItsFightersBuffs) {
   EXPECT_EQ(block->ShownHp(), 80);
   EXPECT_EQ(block->ShownMaxHp(), 120);
   EXPECT_EQ(block->_levelLabel->text(), "Lv." + std::to_string(mine->PlayerData().Level()));
-  MirelBuffManager::AddBuffIcon(*other, 2101, 900, 0.0f, 1, MirelPlayerOpposition::None);
+  combat.NotifyBuffIconAdded(*other, 2101, 900, 0.0f, 1, MirelPlayerOpposition::None);
   EXPECT_EQ(Buffs(), 0) << "the other fighter's buff stays in its own block";
-  MirelBuffManager::AddBuffIcon(*mine, 2101, 901, 0.0f, 1, MirelPlayerOpposition::None);
+  combat.NotifyBuffIconAdded(*mine, 2101, 901, 0.0f, 1, MirelPlayerOpposition::None);
   EXPECT_EQ(Buffs(), 1);
-  MirelBuffManager::RemoveBuffIcon(*other, 901);
+  combat.NotifyBuffIconRemoved(*other, 901);
   EXPECT_EQ(Buffs(), 1) << "a removal for another actor changes nothing";
-  MirelBuffManager::RemoveBuffIcon(*mine, 901);
+  combat.NotifyBuffIconRemoved(*mine, 901);
   EXPECT_EQ(Buffs(), 0);
 }
 
@@ -58,6 +58,20 @@ TEST_F(FighterBlockTest, EachFrameFollowsTheFightersHitPointsAndAttribute) {
   Frame();
   EXPECT_EQ(block->ShownHp(), 30);
   EXPECT_EQ(block->ShownOpposition(), mine->PlayerData().AttackerOpposition());
+}
+
+TEST_F(FighterBlockTest, TheFightersShownBuffsComeInWhenItIsSetAndTheNoticesStopWithTheBlock) {
+  MirelActor* mine = SpawnOther(11, kPlayerKey, kPlayerType, 80, 120);
+  ASSERT_NE(mine, nullptr);
+  combat.shownBuffs[mine->InstanceID()] = {{2101, 905, 3.0f, 1, MirelPlayerOpposition::None},
+                                           {2101, 0, 3.0f, 1, MirelPlayerOpposition::None}};
+  block->SetActor(mine);
+  EXPECT_EQ(Buffs(), 1) << "a shown buff without an id stays out";
+  EXPECT_EQ(combat.Count("SubscribeBuffIcons"), 1);
+  EXPECT_TRUE(combat.HearsBuffIcons());
+  engine::Object::DestroyImmediate(holder);
+  holder = nullptr;
+  EXPECT_FALSE(combat.HearsBuffIcons()) << "the block stops hearing when it goes";
 }
 
 TEST_F(FighterBlockTest, AnIdWithoutAnActorLeavesTheBlockEmpty) {

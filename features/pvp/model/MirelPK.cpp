@@ -3,10 +3,10 @@
 #include "actor/MirelActor.h"
 #include "actor/MirelActorManager.h"
 #include "actor/MirelControlActor.h"
-#include "combat/ui/hud/UISkillHUDPanel.h"
 #include "engine/math/Vector3.h"
 #include "input/MirelPlay.h"
 #include "input/MirelPlayCursor.h"
+#include "services/CombatFace.h"
 
 bool MirelPK::IsPeaceArea(int pkType) { return pkType == PKType::Peace; }
 
@@ -83,13 +83,11 @@ void MirelPK::DropTargetShownAsSelected(const MirelActor& target) {
 }
 
 void MirelPK::OnPKEnable() {
-  UISkillHUDPanel* hud = nullptr;
-  if (UISkillHUDPanel::TryGetLastOpened(hud) && hud) hud->SetActivePKTargetEffect(true);
+  CombatFace::Get().SetActivePKTargetEffect(true);
 }
 
 void MirelPK::OnPKDisable() {
-  UISkillHUDPanel* hud = nullptr;
-  if (UISkillHUDPanel::TryGetLastOpened(hud) && hud) hud->SetActivePKTargetEffect(false);
+  CombatFace::Get().SetActivePKTargetEffect(false);
 }
 
 void MirelPK::Reset() {

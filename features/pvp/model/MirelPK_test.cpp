@@ -7,6 +7,7 @@
 #include "actor/MirelActorManager.h"
 #include "actor/MirelControlActor.h"
 #include "actor/testing/ActorTestFixture.h"
+#include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingUIFramework.h"
 
@@ -35,6 +36,14 @@ TEST(MirelPKAreas, EachTypeFallsInItsSetsAndTheRestInNone) {
     EXPECT_EQ(MirelPK::IsDimentionPKArea(c.type), c.dimension) << c.type;
     EXPECT_EQ(MirelPK::IsAlliancePKArea(c.type), c.alliance) << c.type;
   }
+}
+
+TEST(MirelPKTargetEffect, SwitchingPKOnAndOffReachesTheSkillHudsTargetEffect) {
+  RecordingCombat combat;
+  ScopedFace<CombatFace> combatFace{&combat};
+  MirelPK::OnPKEnable();
+  MirelPK::OnPKDisable();
+  EXPECT_EQ(combat.calls, (std::vector<std::string>{"SetActivePKTargetEffect(true)", "SetActivePKTargetEffect(false)"}));
 }
 
 class MirelPKTest : public ActorTest {

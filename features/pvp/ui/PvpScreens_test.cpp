@@ -627,6 +627,30 @@ TEST_F(PvpScreensTest, TheRewardButtonOpensThePopupWindowWithTheTypesRewardTable
 }
 
 // The my-info page shows each record's grade with its icon.
+// The shown page's tab caption takes the selected colour, the others stay
+// white; the dimmed background closes the popup as the close button does.
+TEST_F(PvpScreensTest, TheInfoPopupsTabsMarkTheShownPageAndItsDimmedBackgroundCloses) {
+  ASSERT_NE(OpenWindow(), nullptr);
+  UIPvPInfoPopup* popup = UIPvPInfoPopup::Show(2);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup->_tabs.size(), 3u);
+  for (int page : {2, 0}) {
+    SCOPED_TRACE(page);
+    popup->_tabs[static_cast<std::size_t>(page)]->onClick.Invoke();
+    for (int i = 0; i < 3; ++i) {
+      const auto* caption =
+          popup->_tabs[static_cast<std::size_t>(i)]->transform()->GetChild(0)->sceneObject()->GetComponent<engine::RichTextLabel>();
+      ASSERT_NE(caption, nullptr);
+      EXPECT_EQ(caption->color(), i == page ? UIPvPInfoPopup::kSelectedTabCaption : engine::Color::White()) << i;
+    }
+  }
+  platform.played.clear();
+  ASSERT_TRUE(popup->_dimButton);
+  popup->_dimButton->onClick.Invoke();
+  EXPECT_EQ(UIPvPInfoPopup::GetDefault(), nullptr);
+  EXPECT_EQ(platform.played, std::vector<std::string>{"event:/es2d/ui/UI_window_close"});
+}
+
 TEST_F(PvpScreensTest, TheMyInfoPageShowsTheGradesIcons) {
   ASSERT_NE(OpenWindow(), nullptr);
   MirelPvpDataContext::Instance().pvpData.rank = 2;

@@ -32,6 +32,7 @@ void UIPvPInfoPopup::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({900, 640});
   auto* popup = root.AddComponent<UIPvPInfoPopup>();
+  popup->_dimButton = UiParts::Button(root.transform(), "_dimButton", {1920, 1080}, {0, 0}, {0, 0, 0, 0.6f});
   engine::Transform* t = UiParts::Panel(root.transform(), "_body", {900, 640}, {0, 0}, ContestLook::Panel(0.97f))
                              ->sceneObject()
                              ->transform();
@@ -88,20 +89,30 @@ void UIPvPInfoPopup::Awake() {
   for (int i = 0; i < static_cast<int>(_tabs.size()); ++i) {
     engine::Button* tab = _tabs[i].Get();
     if (!tab) continue;
-    UiParts::Write(tab->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<engine::RichTextLabel>(),
-                   kTabKeys[i]);
+    UiParts::Write(TabCaption(i), kTabKeys[i]);
     engine::Ref<UIPvPInfoPopup> self(this);
     tab->onClick.Add([self, i] {
       if (UIPvPInfoPopup* popup = self.Get()) popup->ShowPage(i);
     });
   }
   if (engine::Button* close = _closeButton.Get()) close->onClick.Add([] { Hide(); });
+  if (engine::Button* dim = _dimButton.Get()) dim->onClick.Add([] { Hide(); });
+}
+
+engine::RichTextLabel* UIPvPInfoPopup::TabCaption(int index) const {
+  const engine::Button* tab = index >= 0 && index < static_cast<int>(_tabs.size()) ? _tabs[index].Get() : nullptr;
+  if (!tab || tab->transform()->childCount() == 0) return nullptr;
+  return tab->transform()->GetChild(0)->sceneObject()->GetComponent<engine::RichTextLabel>();
 }
 
 void UIPvPInfoPopup::ShowPage(int index) {
   _page = index;
   UiParts::Write(_title.Get(), kTabKeys[index < 0 || index > 2 ? 0 : index]);
   for (int i = 0; i < static_cast<int>(_pages.size()); ++i) UiParts::Show(_pages[i].Get(), i == index);
+  for (int i = 0; i < static_cast<int>(_tabs.size()); ++i) {
+    if (engine::RichTextLabel* caption = TabCaption(i))
+      caption->SetColor(i == index ? kSelectedTabCaption : engine::Color::White());
+  }
   if (index == 0) {
     if (UIPvPMyInfo* mine = _myInfo.Get()) mine->Show();
   } else if (index == 1) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "ui/framework/UITemplateBehaviour.h"
 
 namespace engine {
@@ -51,8 +52,12 @@ class UIPvPInfoPopup : public KVUI::UITemplateBehaviour<UIPvPInfoPopup> {
 
   engine::Ref<engine::RichTextLabel> _title, _seasonRemain, _gaugeText;
   engine::Ref<engine::Slider> _gauge;
-  engine::Ref<engine::Button> _closeButton;
+  // The close button and the dimmed background behind the body both close.
+  engine::Ref<engine::Button> _closeButton, _dimButton;
+  // The tab group: the shown page's caption in the selected colour, the
+  // others white.
   std::vector<engine::Ref<engine::Button>> _tabs;
+  static constexpr engine::Color kSelectedTabCaption{1.0f, 0.82f, 0.35f, 1.0f};
   std::vector<engine::Ref<engine::SceneObject>> _pages;
   engine::Ref<UIPvPMyInfo> _myInfo;
   engine::Ref<UI::PVP::UIViewPvpRewardInformation> _rewards;
@@ -63,6 +68,8 @@ class UIPvPInfoPopup : public KVUI::UITemplateBehaviour<UIPvPInfoPopup> {
   void Update() override;
 
  private:
+  // The caption label of tab `index`; none without one.
+  engine::RichTextLabel* TabCaption(int index) const;
   int _page = 0;
   float _startup = 0;
   std::int64_t _remainSec = 0;
