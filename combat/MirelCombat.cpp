@@ -301,12 +301,6 @@ void MirelCombat::AddBuff(const MirelActorEvent& buff, MirelActor& actor, bool i
 }
 void MirelCombat::UpdateBuff(const MirelActorEvent& buff, MirelActor& actor) { MirelBuffManager::Update(buff, actor); }
 void MirelCombat::RemoveBuff(std::int64_t buffId, MirelActor& actor) { MirelBuffManager::Remove(buffId, actor); }
-void MirelCombat::SubscribeBuffIcons(const BuffIconListeners& listeners) {
-  MirelBuffManager::Subscribe(listeners.added, listeners.removed, listeners.updated);
-}
-void MirelCombat::UnsubscribeBuffIcons(const BuffIconListeners& listeners) {
-  MirelBuffManager::Unsubscribe(listeners.added, listeners.removed, listeners.updated);
-}
 
 // ---- the focus lines ----
 

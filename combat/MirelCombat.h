@@ -89,8 +89,6 @@ class MirelCombat final : public CombatFace {
   void AddBuff(const MirelActorEvent& buff, MirelActor& actor, bool isInit) override;
   void UpdateBuff(const MirelActorEvent& buff, MirelActor& actor) override;
   void RemoveBuff(std::int64_t buffId, MirelActor& actor) override;
-  void SubscribeBuffIcons(const BuffIconListeners& listeners) override;
-  void UnsubscribeBuffIcons(const BuffIconListeners& listeners) override;
 
   void PlayTargetFocusEffect(MirelActor& owner, std::int64_t actorId) override;
   void PlayTargetSearchingProjector(std::function<void()> onFinished) override;

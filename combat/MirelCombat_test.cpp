@@ -274,26 +274,24 @@ TEST_F(MirelCombatTest, SummonSlotChangesReachTheMazeOnlyDuringMazePlay) {
 
 TEST_F(MirelCombatTest, TheFacesBuffIconListenersHearEveryActorsIconsUntilTheyLetGo) {
   std::vector<std::string> heard;
-  CombatFace::BuffIconListeners listeners;
-  listeners.added = std::make_shared<const CombatFace::OnBuffIconAdded>(
-      [&](MirelActor&, int key, std::int64_t id, float, int, MirelPlayerOpposition) {
-        heard.push_back("add " + std::to_string(key) + " " + std::to_string(id));
-      });
-  listeners.updated = std::make_shared<const CombatFace::OnBuffIconUpdated>(
-      [&](MirelActor&, float, std::int64_t id, int count) {
-        heard.push_back("update " + std::to_string(id) + " " + std::to_string(count));
-      });
-  listeners.removed = std::make_shared<const CombatFace::OnBuffIconRemoved>(
-      [&](MirelActor&, std::int64_t id) { heard.push_back("remove " + std::to_string(id)); });
-  CombatFace::BuffIconListeners addOnly{.added = listeners.added, .removed = nullptr, .updated = nullptr};
-  combat.SubscribeBuffIcons(listeners);
-  combat.SubscribeBuffIcons(addOnly);
+  BuffIconListener listener;
+  listener.add = [&](MirelActor&, int key, std::int64_t id, float, int, MirelPlayerOpposition) {
+    heard.push_back("add " + std::to_string(key) + " " + std::to_string(id));
+  };
+  listener.update = [&](MirelActor&, float, std::int64_t id, int count) {
+    heard.push_back("update " + std::to_string(id) + " " + std::to_string(count));
+  };
+  listener.remove = [&](MirelActor&, std::int64_t id) { heard.push_back("remove " + std::to_string(id)); };
+  BuffIconListener addOnly;
+  addOnly.add = listener.add;
+  std::shared_ptr<void> all = combat.SubscribeBuffIcons(listener);
+  std::shared_ptr<void> adds = combat.SubscribeBuffIcons(addOnly);
   MirelBuffManager::AddBuffIcon(*self, 500, 9, 3.0f, 1, MirelPlayerOpposition::Fire);
   MirelBuffManager::UpdateBuffIcon(*self, 2.0f, 9, 2);
   MirelBuffManager::RemoveBuffIcon(*self, 9);
   EXPECT_EQ(heard, (std::vector<std::string>{"add 500 9", "add 500 9", "update 9 2", "remove 9"}));
-  combat.UnsubscribeBuffIcons(addOnly);
-  combat.UnsubscribeBuffIcons(listeners);
+  adds.reset();
+  all.reset();
   heard.clear();
   MirelBuffManager::AddBuffIcon(*self, 501, 10, 3.0f, 1, MirelPlayerOpposition::None);
   MirelBuffManager::RemoveBuffIcon(*self, 10);

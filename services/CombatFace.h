@@ -211,21 +211,6 @@ class CombatFace {
   virtual void AddBuff(const MirelActorEvent& buff, MirelActor& actor, bool isInit) = 0;
   virtual void UpdateBuff(const MirelActorEvent& buff, MirelActor& actor) = 0;
   virtual void RemoveBuff(std::int64_t buffId, MirelActor& actor) = 0;
-  // The buff icon listeners: every actor's buff icon added (key, id, time
-  // out, count, opposition), removed (id) or updated (time out, id, count).
-  // A null handle hears nothing; unsubscribing takes out the last
-  // registration of the given handles.
-  using OnBuffIconAdded = std::function<void(MirelActor&, int key, std::int64_t id, float timeOut, int count,
-                                             MirelPlayerOpposition opposition)>;
-  using OnBuffIconRemoved = std::function<void(MirelActor&, std::int64_t id)>;
-  using OnBuffIconUpdated = std::function<void(MirelActor&, float timeOut, std::int64_t id, int count)>;
-  struct BuffIconListeners {
-    std::shared_ptr<const OnBuffIconAdded> added;
-    std::shared_ptr<const OnBuffIconRemoved> removed;
-    std::shared_ptr<const OnBuffIconUpdated> updated;
-  };
-  virtual void SubscribeBuffIcons(const BuffIconListeners& listeners) = 0;
-  virtual void UnsubscribeBuffIcons(const BuffIconListeners& listeners) = 0;
 
   // ---- MirelTargetSearchingProjector (of the local player) ----
   // Play: the ring grows around the player while nearby targets are

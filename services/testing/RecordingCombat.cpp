@@ -277,43 +277,6 @@ void RecordingCombat::PlayUseItemSlotAnimation(bool show, float duration, int ea
   Note("PlayUseItemSlotAnimation", show, duration, easeType);
 }
 
-void RecordingCombat::SubscribeBuffIcons(const BuffIconListeners& listeners) {
-  Note("SubscribeBuffIcons");
-  buffIconListeners.push_back(listeners);
-}
-
-void RecordingCombat::UnsubscribeBuffIcons(const BuffIconListeners& listeners) {
-  Note("UnsubscribeBuffIcons");
-  for (auto it = buffIconListeners.rbegin(); it != buffIconListeners.rend(); ++it) {
-    if (it->added == listeners.added && it->removed == listeners.removed && it->updated == listeners.updated) {
-      buffIconListeners.erase(std::next(it).base());
-      return;
-    }
-  }
-}
-
-void RecordingCombat::AddBuffIcon(MirelActor& actor, int key, std::int64_t id, float timeOut, int count,
-                                  MirelPlayerOpposition opposition) const {
-  const std::vector<BuffIconListeners> listeners = buffIconListeners;
-  for (const BuffIconListeners& l : listeners) {
-    if (l.added) (*l.added)(actor, key, id, timeOut, count, opposition);
-  }
-}
-
-void RecordingCombat::UpdateBuffIcon(MirelActor& actor, float timeOut, std::int64_t id, int count) const {
-  const std::vector<BuffIconListeners> listeners = buffIconListeners;
-  for (const BuffIconListeners& l : listeners) {
-    if (l.updated) (*l.updated)(actor, timeOut, id, count);
-  }
-}
-
-void RecordingCombat::RemoveBuffIcon(MirelActor& actor, std::int64_t id) const {
-  const std::vector<BuffIconListeners> listeners = buffIconListeners;
-  for (const BuffIconListeners& l : listeners) {
-    if (l.removed) (*l.removed)(actor, id);
-  }
-}
-
 void RecordingCombat::AddSkillIcon(engine::SceneObject& root, engine::Image*, engine::Button* button, engine::Image*) {
   Note("AddSkillIcon", root.name());
   skillIconButtons[&root] = button;

@@ -60,15 +60,6 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
   void AddBuff(const MirelActorEvent&, MirelActor& actor, bool isInit) override;
   void UpdateBuff(const MirelActorEvent&, MirelActor& actor) override;
   void RemoveBuff(std::int64_t buffId, MirelActor& actor) override;
-  // The buff icon listeners subscribed, in order; a test sends them buff
-  // icon events with the three calls below.
-  std::vector<BuffIconListeners> buffIconListeners;
-  void SubscribeBuffIcons(const BuffIconListeners& listeners) override;
-  void UnsubscribeBuffIcons(const BuffIconListeners& listeners) override;
-  void AddBuffIcon(MirelActor& actor, int key, std::int64_t id, float timeOut, int count,
-                   MirelPlayerOpposition opposition) const;
-  void UpdateBuffIcon(MirelActor& actor, float timeOut, std::int64_t id, int count) const;
-  void RemoveBuffIcon(MirelActor& actor, std::int64_t id) const;
   void PlayTargetFocusEffect(MirelActor& owner, std::int64_t actorId) override;
   bool HasSkillHud() override;
   void InitSkillHud() override;

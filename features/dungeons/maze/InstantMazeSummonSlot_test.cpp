@@ -45,8 +45,8 @@ class InstantMazeSummonSlotTest : public target_test::TargetTestBed {
     record.set_hp_max(100);
     return record;
   }
-  void Buff(MirelActor& actor, int key, std::int64_t id) const {
-    combat.AddBuffIcon(actor, key, id, 10.0f, 0, MirelPlayerOpposition::None);
+  void Buff(MirelActor& actor, int key, std::int64_t id) {
+    combat.NotifyBuffIconAdded(actor, key, id, 10.0f, 0, MirelPlayerOpposition::None);
   }
   int Buffs() const { return item->_uiviewUibuffstate->GetBuffCount(); }
 
@@ -80,9 +80,9 @@ TEST_F(InstantMazeSummonSlotTest, TheSameServantKeepsItsBuffsAndAnotherServantTa
   EXPECT_FLOAT_EQ(item->_imageHpGauge->fillAmount(), 0.5f) << "the last servant's listener is gone";
 
   Buff(*boss, 2103, 3);
-  combat.UpdateBuffIcon(*boss, 30.0f, 3, 1);
+  combat.NotifyBuffIconUpdated(*boss, 30.0f, 3, 1);
   EXPECT_FLOAT_EQ(item->_uiviewUibuffstate->Buffs().at(3).time_out, 30.0f);
-  combat.RemoveBuffIcon(*boss, 3);
+  combat.NotifyBuffIconRemoved(*boss, 3);
   EXPECT_EQ(Buffs(), 0);
 }
 

@@ -77,27 +77,23 @@ void UIHUDInstantMazeSummonInfoItem::OnDestroy() {
 }
 
 void UIHUDInstantMazeSummonInfoItem::SubscribeBuffs() {
-  if (_buffListeners.added) return;
+  if (_buffIcons) return;
   engine::Ref<UIHUDInstantMazeSummonInfoItem> self(this);
-  _buffListeners.added = std::make_shared<const CombatFace::OnBuffIconAdded>(
-      [self](MirelActor& actor, int key, std::int64_t id, float timeOut, int count, MirelPlayerOpposition opposition) {
-        if (UIHUDInstantMazeSummonInfoItem* item = self.Get()) item->AddBuff(actor, key, id, timeOut, count, opposition);
-      });
-  _buffListeners.removed = std::make_shared<const CombatFace::OnBuffIconRemoved>([self](MirelActor& actor, std::int64_t id) {
+  BuffIconListener listener;
+  listener.add = [self](MirelActor& actor, int key, std::int64_t id, float timeOut, int count,
+                        MirelPlayerOpposition opposition) {
+    if (UIHUDInstantMazeSummonInfoItem* item = self.Get()) item->AddBuff(actor, key, id, timeOut, count, opposition);
+  };
+  listener.remove = [self](MirelActor& actor, std::int64_t id) {
     if (UIHUDInstantMazeSummonInfoItem* item = self.Get()) item->RemoveBuff(actor, id);
-  });
-  _buffListeners.updated = std::make_shared<const CombatFace::OnBuffIconUpdated>(
-      [self](MirelActor& actor, float timeOut, std::int64_t id, int count) {
-        if (UIHUDInstantMazeSummonInfoItem* item = self.Get()) item->UpdateBuff(actor, timeOut, id, count);
-      });
-  CombatFace::Get().SubscribeBuffIcons(_buffListeners);
+  };
+  listener.update = [self](MirelActor& actor, float timeOut, std::int64_t id, int count) {
+    if (UIHUDInstantMazeSummonInfoItem* item = self.Get()) item->UpdateBuff(actor, timeOut, id, count);
+  };
+  _buffIcons = CombatFace::Get().SubscribeBuffIcons(std::move(listener));
 }
 
-void UIHUDInstantMazeSummonInfoItem::UnsubscribeBuffs() {
-  if (!_buffListeners.added) return;
-  CombatFace::Get().UnsubscribeBuffIcons(_buffListeners);
-  _buffListeners = {};
-}
+void UIHUDInstantMazeSummonInfoItem::UnsubscribeBuffs() { _buffIcons.reset(); }
 
 bool UIHUDInstantMazeSummonInfoItem::IsBound(const MirelActor& actor) const {
   return _actorInfo && *_actorInfo == actor.InstanceID();

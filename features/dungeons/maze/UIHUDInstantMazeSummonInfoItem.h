@@ -83,5 +83,6 @@ class UIHUDInstantMazeSummonInfoItem : public engine::Behaviour {
   std::optional<engine::EventToken> _hpToken;
   int _opposition = 0;
   std::string _actorKlass;
-  CombatFace::BuffIconListeners _buffListeners;
+  // Held while the slot hears the buff icons.
+  std::shared_ptr<void> _buffIcons;
 };
