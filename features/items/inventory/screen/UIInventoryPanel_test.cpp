@@ -473,10 +473,14 @@ TEST_F(InventoryScreenUnderTopbar, TheTopBarsWidgetsMakeRoomWhileTheScreenShows)
   bar->ShowTopbarUI(true);
   panel->OnShow(nullptr, {});
   EXPECT_FALSE(bar->backBtn->sceneObject()->activeSelf());
-  if (bar->topBackImage) EXPECT_FALSE(bar->topBackImage->activeSelf());
+  if (bar->topBackImage) {
+    EXPECT_FALSE(bar->topBackImage->activeSelf());
+  }
   panel->OnHide(nullptr);
   EXPECT_TRUE(bar->backBtn->sceneObject()->activeSelf());
-  if (bar->topBackImage) EXPECT_TRUE(bar->topBackImage->activeSelf());
+  if (bar->topBackImage) {
+    EXPECT_TRUE(bar->topBackImage->activeSelf());
+  }
 }
 
 }  // namespace
