@@ -91,7 +91,7 @@ class PvpScreensTest : public widgets_test::WidgetsTestBed {
                                       "friendlyMatch": 1, "contentType": 2}])")
         .Add("GameStadiumData", R"([{"key": 9, "pvpType": "pvp_raid_ai"}])")
         .Add("GameDimensionData", R"([{"key": 4, "desc": "dim_4"}])")
-        .Add("GameItemData", R"([{"Key": 7001, "sort": "etc"}])")
+        .Add("GameItemData", R"([{"Key": 7001, "sort": "etc"}, {"Key": 7002, "equipItemSortType": 1}])")
         .Add("GamePvpData", R"([{"key": 1, "pvpType": "pvp_raid_ai", "rank": 1, "name": "g1", "channelUse": 1},
                                 {"key": 2, "pvpType": "pvp_raid_ai", "rank": 2, "name": "g2", "channelUse": 0},
                                 {"key": 3, "pvpType": "pvp_raid_ai", "rank": 3, "name": "g3", "channelUse": 1,
@@ -450,6 +450,24 @@ TEST_F(PvpScreensTest, TheRewardPageShowsTheWindowsTypeGradeByGrade) {
   icon->SetisOn(true);
   ASSERT_TRUE(tooltips.lastIconTooltip.has_value());
   EXPECT_EQ(tooltips.lastIconTooltip->item->record().item().key(), 7001);
+
+  // Gear opens the single tooltip too, and its closing turns the slot off.
+  bronze.mutable_reward_items(0)->mutable_item()->set_key(7002);
+  popup->_rewards->OnReward(reply);
+  frames.Step(2);
+  own = popup->_rewards->Row(2);
+  ASSERT_NE(own, nullptr);
+  UIInvenItem* gear = own->_seasonSlots[0]->GetComponentInChildren<UIInvenItem>(true);
+  ASSERT_NE(gear, nullptr);
+  tooltips.calls.clear();
+  gear->SetisOn(true);
+  EXPECT_EQ(tooltips.Count("ShowItemIconSingleTooltip"), 1);
+  EXPECT_EQ(tooltips.Count("ShowItemIconTwinTooltip"), 0);
+  ASSERT_TRUE(tooltips.lastIconTooltip.has_value());
+  EXPECT_EQ(tooltips.lastIconTooltip->item->record().item().key(), 7002);
+  ASSERT_TRUE(tooltips.lastIconTooltip->onClose);
+  tooltips.lastIconTooltip->onClose();
+  EXPECT_FALSE(gear->isOn());
 }
 
 // A page of a rank-list reply for a place.

@@ -8,10 +8,12 @@
 #include "engine/ui/RichTextLabel.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UIGradeIcon.h"
 #include "ui/widgets/display/ContestLook.h"
 #include "ui/widgets/itemicon/ItemIconCell.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 
 namespace UI::PVP {
 
@@ -64,8 +66,26 @@ void UIViewPvpRewardInformationItem::ShowSlots(std::vector<engine::Ref<engine::S
     if (i >= items.size()) continue;
     auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
     copy->CopyEx(items[i]);
-    ItemIconCell(*slot).Show(copy);
+    ItemIconCell cell(*slot);
+    if (cell.Show(copy)) OpenSingleTooltipOnToggle(*cell.Icon(), copy);
   }
+}
+
+// A reward opens the single tooltip whatever its kind (gear included), at the
+// shared position; closing it turns the slot's toggle off.
+void UIViewPvpRewardInformationItem::OpenSingleTooltipOnToggle(UIInvenItem& icon,
+                                                              std::shared_ptr<KVNFCopyClass::InvenItem> item) {
+  icon.SetUseTooltip(false, nullptr, false);
+  icon.AddToggleListener([item](UIInvenItem* widget, bool on) {
+    if (!on || !widget) return;
+    ItemIconTooltipRequest request;
+    request.item = item;
+    engine::Ref<UIInvenItem> ref(widget);
+    request.onClose = [ref] {
+      if (UIInvenItem* shown = ref.Get()) shown->SetisOn(false);
+    };
+    TooltipsFace::Get().ShowItemIconSingleTooltip(request);
+  });
 }
 
 }  // namespace UI::PVP

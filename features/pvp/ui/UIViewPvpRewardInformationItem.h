@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -13,13 +14,18 @@ class Transform;
 }  // namespace engine
 
 class UIGradeIcon;
+class UIInvenItem;
+
+namespace KVNFCopyClass {
+class InvenItem;
+}
 
 namespace UI::PVP {
 
 // One row of the PvP reward table: the grade's icon and name, the row's
 // condition, and the icons of its first-time and season rewards (a check
 // mark on first-time rewards already received). Each icon opens its
-// item's tooltip when touched; rewards past the slots are not shown.
+// item's single tooltip when touched; rewards past the slots are not shown.
 class UIViewPvpRewardInformationItem : public engine::Behaviour {
  public:
   static constexpr const char* kTemplateName = "UIViewPvpRewardInformationItem";
@@ -37,6 +43,7 @@ class UIViewPvpRewardInformationItem : public engine::Behaviour {
  private:
   static void ShowSlots(std::vector<engine::Ref<engine::SceneObject>>& slots,
                         const std::vector<KVNF::InvenItem>& items);
+  static void OpenSingleTooltipOnToggle(UIInvenItem& icon, std::shared_ptr<KVNFCopyClass::InvenItem> item);
 };
 
 }  // namespace UI::PVP
