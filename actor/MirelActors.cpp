@@ -154,6 +154,29 @@ bool MirelActors::IsControlActorValidationCapsule() { return MirelControlActor::
 void MirelActors::ClearControlActorValidationCapsule() {
   if (MirelControlActor* self = Self()) self->Context().OnEnterCapsule();
 }
+
+namespace {
+
+// One listener on the local player's move-ahead event, taken off when the
+// token goes (the player may have gone first).
+struct MoveAheadSubscription {
+  engine::Ref<MirelControlActor> source;
+  engine::EventToken token;
+  ~MoveAheadSubscription() {
+    if (MirelControlActor* player = source.Get()) player->OnMoveAheadEvent.Remove(token);
+  }
+};
+
+}  // namespace
+
+std::shared_ptr<void> MirelActors::SubscribeControlActorMoveAhead(std::function<void()> onMoveAhead) {
+  MirelControlActor* self = Self();
+  if (!self || !onMoveAhead) return nullptr;
+  auto subscription = std::make_shared<MoveAheadSubscription>();
+  subscription->source = self;
+  subscription->token = self->OnMoveAheadEvent.Add(std::move(onMoveAhead));
+  return subscription;
+}
 // GetTTowerKey: the tower key the enter context keeps; the floor the actor's.
 std::optional<MirelTowerFloor> MirelActors::ControlActorTowerFloor() {
   MirelControlActor* self = Self();

@@ -29,6 +29,7 @@ class MirelActors final : public ActorsFace {
   int GetWeaponItemType() override;
   bool IsControlActorValidationCapsule() override;
   void ClearControlActorValidationCapsule() override;
+  std::shared_ptr<void> SubscribeControlActorMoveAhead(std::function<void()> onMoveAhead) override;
   std::optional<MirelTowerFloor> ControlActorTowerFloor() override;
   bool IsEnemySkillRange(std::int64_t actorId) override;
   bool IsControlActorPKStatus() override;

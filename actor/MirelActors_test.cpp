@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "actor/MirelActorCullingGroupManager.h"
@@ -84,6 +85,26 @@ TEST_F(ActorsFaceTest, ThePortalWalkQuestionsReadThePlayersMove) {
   ASSERT_TRUE(self->ActorTransform()->SetMoveTarget(&cutPath, engine::Vector3(4, 0, 4), 3.0f, 0.0f));
   EXPECT_TRUE(ActorsFace::Get().IsControlActorCutNaviMoving());
   EXPECT_EQ(ActorsFace::Get().IsControlActorCanCutNaviPortalJump(), self->IsCanCutNaviPortalJump());
+}
+
+// A listener hears the player set off by hand while its token lives; there
+// is none to take without a player.
+TEST_F(ActorsFaceTest, AMoveAheadListenerHearsThePlayerWhileItsTokenLives) {
+  int heard = 0;
+  EXPECT_EQ(ActorsFace::Get().SubscribeControlActorMoveAhead([&] { ++heard; }), nullptr);
+  KVNF::PC pc = Record(1001, kPlayerKey, kPlayerType);
+  ActorsFace::Get().CreateControlActor(pc);
+  ActorsFace::Get().SetControlActorInstanceId(1001);
+  ASSERT_TRUE(ActorsFace::Get().SpawnControlActor(pc, {4, 0, 4}, {}, 0.0f, 5.0f, [] {}));
+  MirelControlActor* self = MirelControlActor::Get();
+  ASSERT_NE(self, nullptr);
+  std::shared_ptr<void> token = ActorsFace::Get().SubscribeControlActorMoveAhead([&] { ++heard; });
+  ASSERT_NE(token, nullptr);
+  self->OnMoveAheadEvent.Invoke();
+  EXPECT_EQ(heard, 1);
+  token.reset();
+  self->OnMoveAheadEvent.Invoke();
+  EXPECT_EQ(heard, 1) << "a dropped token hears nothing";
 }
 
 // A portal asks for the player with its model shown; a cabinet asks only

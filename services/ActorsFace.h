@@ -241,6 +241,10 @@ class ActorsFace {
   // The control actor's context: IsValidationCapsule, and its clear.
   virtual bool IsControlActorValidationCapsule() = 0;
   virtual void ClearControlActorValidationCapsule() = 0;
+  // MirelControlActor.OnMoveAheadEvent: `onMoveAhead` hears the local player
+  // start moving by hand (a tap on the ground or the pad) until the returned
+  // token is dropped; none without a local player.
+  virtual std::shared_ptr<void> SubscribeControlActorMoveAhead(std::function<void()> onMoveAhead) = 0;
   // The local player's tower floor; none without a control actor.
   virtual std::optional<MirelTowerFloor> ControlActorTowerFloor() = 0;
   virtual bool IsEnemySkillRange(std::int64_t actorId) = 0;

@@ -912,3 +912,19 @@ void RecordingActors::EnterMove() {
   const auto listeners = moveEnterListeners;
   for (const auto& [id, listener] : listeners) listener();
 }
+
+std::shared_ptr<void> RecordingActors::SubscribeControlActorMoveAhead(std::function<void()> onMoveAhead) {
+  Note("SubscribeControlActorMoveAhead");
+  if (!HasControlActor() || !onMoveAhead) return nullptr;
+  auto held = std::make_shared<std::function<void()>>(std::move(onMoveAhead));
+  moveAheadListeners_.push_back(held);
+  return held;
+}
+
+void RecordingActors::MoveControlActorAhead() {
+  std::vector<std::shared_ptr<std::function<void()>>> held;
+  for (const auto& weak : moveAheadListeners_) {
+    if (auto listener = weak.lock()) held.push_back(std::move(listener));
+  }
+  for (const auto& listener : held) (*listener)();
+}

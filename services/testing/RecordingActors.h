@@ -131,6 +131,10 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   int GetWeaponItemType() override;
   bool IsControlActorValidationCapsule() override;
   void ClearControlActorValidationCapsule() override;
+  // Keeps each listener while its token lives (none without a control
+  // actor); MoveControlActorAhead calls the ones still held.
+  std::shared_ptr<void> SubscribeControlActorMoveAhead(std::function<void()> onMoveAhead) override;
+  void MoveControlActorAhead();
   std::optional<MirelTowerFloor> ControlActorTowerFloor() override;
   bool IsEnemySkillRange(std::int64_t actorId) override;
   bool IsControlActorPKStatus() override;
@@ -437,4 +441,6 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   std::uint64_t ListenMoveEnter(std::function<void()> listener) override;
   void StopListenMoveEnter(std::uint64_t listenId) override;
   void EnterMove();
+ private:
+  std::vector<std::weak_ptr<std::function<void()>>> moveAheadListeners_;
 };

@@ -7,6 +7,7 @@
 #include "data/rows/GameWayPointData.h"
 #include "features/worldmap/data/MirelWorldmapData.h"
 #include "net/session/MirelNetwork.h"
+#include "services/ActorsFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "services/WidgetsFace.h"
@@ -312,6 +313,7 @@ void WorldmapManager::SetItemDropInfoActionData(const std::string& linkType, con
                                                 int linkValue01, const std::string& linkStr02, int linkValue02) {
   if (!_ItemDropInfoActionData) _ItemDropInfoActionData.emplace();
   _ItemDropInfoActionData->Set(linkType, linkStr01, linkValue01, linkStr02, linkValue02);
+  _itemDropMoveAhead = ActorsFace::Get().SubscribeControlActorMoveAhead([this] { ClearItemDropInfoActionData(); });
 }
 
 const ItemDropInfoActionData* WorldmapManager::GetItemDropInfoActionData() const {
@@ -320,6 +322,7 @@ const ItemDropInfoActionData* WorldmapManager::GetItemDropInfoActionData() const
 
 void WorldmapManager::ClearItemDropInfoActionData() {
   if (_ItemDropInfoActionData) _ItemDropInfoActionData->Clear();
+  _itemDropMoveAhead.reset();
 }
 
 // ---- answers ----

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -169,6 +170,8 @@ class WorldmapManager : public SessionManager<WorldmapManager> {
   std::vector<WorldMapCapsuleSuidData> _lstWorldMapSuidData;
   std::vector<TTowerDungeonBossStatusData> lstTTowerDungeonBossStatus;
   std::optional<ItemDropInfoActionData> _ItemDropInfoActionData;
+  // Held while a pending target waits: the player moving by hand clears it.
+  std::shared_ptr<void> _itemDropMoveAhead;
   Callback<KVNF::sc_worldmap_datalist_res> EventWorldMapDataListRes;
   Callback<KVNF::sc_worldmap_keylist_res> EventWorldMapKeyListRes;
   Callback<KVNF::sc_ttower_boss_gauge_res> EventTowerBossGaugeRes;

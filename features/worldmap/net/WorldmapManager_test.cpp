@@ -9,6 +9,7 @@
 #include "data/rows/GameWayPointData.h"
 #include "features/worldmap/data/MirelWorldmapData.h"
 #include "engine/core/ScopedLogLevel.h"
+#include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
@@ -75,6 +76,8 @@ class WorldmapManagerTest : public widgets_test::WidgetsTestBed {
   ScopedFace<UIFrameworkFace> uiFace{&ui};
   RecordingConnector connector;
   ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
   WorldmapManager manager;
 };
 
@@ -275,6 +278,28 @@ TEST_F(WorldmapManagerTest, TheItemSourceTargetIsPendingUntilCleared) {
   EXPECT_EQ(pending->_linkValue02, 7);
   manager.ClearItemDropInfoActionData();
   EXPECT_EQ(manager.GetItemDropInfoActionData(), nullptr);
+}
+
+// The player setting off by hand drops the pending target; without a player
+// the target waits for the menu or a clear.
+TEST_F(WorldmapManagerTest, MovingByHandDropsThePendingItemSourceTarget) {
+  actors.controlActorId = 1;
+  actors.spawned[1];
+  manager.SetItemDropInfoActionData("visitKlass_make", "", 4, "recipe", 7);
+  ASSERT_NE(manager.GetItemDropInfoActionData(), nullptr);
+  actors.MoveControlActorAhead();
+  EXPECT_EQ(manager.GetItemDropInfoActionData(), nullptr);
+
+  manager.SetItemDropInfoActionData("visitKlass_make", "", 4, "recipe", 7);
+  manager.ClearItemDropInfoActionData();
+  manager.SetItemDropInfoActionData("visitKlass_shop", "", 5, "shop", 8);
+  actors.MoveControlActorAhead();
+  EXPECT_EQ(manager.GetItemDropInfoActionData(), nullptr) << "one listener per pending target";
+
+  actors.spawned.clear();
+  manager.SetItemDropInfoActionData("visitKlass_shop", "", 5, "shop", 8);
+  actors.MoveControlActorAhead();
+  EXPECT_NE(manager.GetItemDropInfoActionData(), nullptr);
 }
 
 TEST_F(WorldmapManagerTest, ForecastsAskForOneFloorAndOnlySuccessfulAnswersAreRaised) {
