@@ -36,6 +36,16 @@ using namespace actortest;
 
 class ActorsFaceTest : public ActorTest {
  protected:
+  // The local player made and spawned through the face at (4, 0, 4); null
+  // when the spawn fails.
+  MirelControlActor* SpawnPlayerThroughTheFace() {
+    KVNF::PC pc = Record(1001, kPlayerKey, kPlayerType);
+    ActorsFace::Get().CreateControlActor(pc);
+    ActorsFace::Get().SetControlActorInstanceId(1001);
+    if (!ActorsFace::Get().SpawnControlActor(pc, {4, 0, 4}, {}, 0.0f, 5.0f, [] {})) return nullptr;
+    return MirelControlActor::Get();
+  }
+
   MirelActors actors;
   ScopedFace<ActorsFace> face{&actors};
 };
@@ -72,11 +82,7 @@ TEST_F(ActorsFaceTest, TheChannelEnterMakesTheOneControlActor) {
 TEST_F(ActorsFaceTest, ThePortalWalkQuestionsReadThePlayersMove) {
   EXPECT_FALSE(ActorsFace::Get().IsControlActorCanCutNaviPortalJump());
   EXPECT_FALSE(ActorsFace::Get().IsControlActorCutNaviMoving());
-  KVNF::PC pc = Record(1001, kPlayerKey, kPlayerType);
-  ActorsFace::Get().CreateControlActor(pc);
-  ActorsFace::Get().SetControlActorInstanceId(1001);
-  ASSERT_TRUE(ActorsFace::Get().SpawnControlActor(pc, {4, 0, 4}, {}, 0.0f, 5.0f, [] {}));
-  MirelControlActor* self = MirelControlActor::Get();
+  MirelControlActor* self = SpawnPlayerThroughTheFace();
   ASSERT_NE(self, nullptr);
   ASSERT_NE(self->ActorTransform(), nullptr);
   EXPECT_FALSE(ActorsFace::Get().IsControlActorCutNaviMoving());
@@ -92,11 +98,7 @@ TEST_F(ActorsFaceTest, ThePortalWalkQuestionsReadThePlayersMove) {
 TEST_F(ActorsFaceTest, AMoveAheadListenerHearsThePlayerWhileItsTokenLives) {
   int heard = 0;
   EXPECT_EQ(ActorsFace::Get().SubscribeControlActorMoveAhead([&] { ++heard; }), nullptr);
-  KVNF::PC pc = Record(1001, kPlayerKey, kPlayerType);
-  ActorsFace::Get().CreateControlActor(pc);
-  ActorsFace::Get().SetControlActorInstanceId(1001);
-  ASSERT_TRUE(ActorsFace::Get().SpawnControlActor(pc, {4, 0, 4}, {}, 0.0f, 5.0f, [] {}));
-  MirelControlActor* self = MirelControlActor::Get();
+  MirelControlActor* self = SpawnPlayerThroughTheFace();
   ASSERT_NE(self, nullptr);
   std::shared_ptr<void> token = ActorsFace::Get().SubscribeControlActorMoveAhead([&] { ++heard; });
   ASSERT_NE(token, nullptr);
