@@ -13,7 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "features/collections/stamp/UIStampScrollItem.h"
-#include "features/collections/stamp/UIStampSpecialItem.h"
+#include "features/collections/stamp/UIStampSkillItem.h"
 #include "ui/framework/MirelImage.h"
 #include "ui/framework/UICommonScrollView.h"
 
@@ -68,7 +68,7 @@ class UIStampCarvePanel : public engine::Behaviour {
   engine::Ref<engine::SceneObject> eff_DevelopPanel_StampIconImage_ButtonGlow, eff_DevelopPanel_StampIconImage_NoStamp;
   std::vector<engine::Ref<engine::SceneObject>> StampIconImageEffects, SelectedStampIconImageEffects;
   std::unique_ptr<UICommonScrollView<UIStampScrollItem>> _uiStampScrollView;
-  std::unique_ptr<UICommonScrollView<UIStampSpecialItem>> _uiSpecItemScrollView;
+  std::unique_ptr<UICommonScrollView<UIStampSkillItem>> _uiSpecItemScrollView;
 
   void Show(const KVNF::StampInfo* equipped);
   void Hide();
@@ -94,7 +94,7 @@ class UIStampCarvePanel : public engine::Behaviour {
   int SkillCount() const { return static_cast<int>(_skillShown); }
   // The cell shown for a list position; none while it is out of view.
   UIStampScrollItem* StampCell(int index) const;
-  UIStampSpecialItem* SkillCell(int index) const;
+  UIStampSkillItem* SkillCell(int index) const;
 
  protected:
   void Awake() override;
@@ -105,7 +105,7 @@ class UIStampCarvePanel : public engine::Behaviour {
   // The cells bound to a list position now.
   std::vector<UIStampScrollItem*> ShownStampCells() const;
   void StampListUpdateItem(int index, UIStampScrollItem* cell);
-  void UpdateSpecItem(int index, UIStampSpecialItem* item);
+  void UpdateSpecItem(int index, UIStampSkillItem* item);
   void LeftSideUpdate(int stampKey);
   void SetStampIconImage(int index);
   void ShowEffect(const std::vector<engine::Ref<engine::SceneObject>>& effects, int index, bool on);

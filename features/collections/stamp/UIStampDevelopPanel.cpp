@@ -12,7 +12,7 @@
 #include "features/collections/constellation/UIResetContentsPopup.h"
 #include "features/collections/growth/CharacterDevelopmentManager.h"
 #include "features/collections/stamp/UILevelColumn.h"
-#include "features/collections/stamp/UIStampDevelopSpecialListItem.h"
+#include "features/collections/stamp/UIStampDevelopSkillListItem.h"
 #include "features/collections/stamp/UIStampDevelopStepListItem.h"
 #include "features/collections/stamp/UIStampDevelopUpgradePopup.h"
 #include "features/collections/stamp/UIStampInfoPanel.h"
@@ -51,7 +51,7 @@ UIStampDevelopPanel* UIStampDevelopPanel::Build(engine::Transform* parent) {
   engine::Transform* content = nullptr;
   tab->ScrollRectSpecList = UiParts::ListArea(t, "ScrollRectSpecList", {300, 460}, {-470, -60}, UiParts::Flow::Down,
                                               &content, UiParts::ViewportFit::Stretched);
-  UIStampDevelopSpecialListItem::Build(content, 0)->sceneObject()->SetActive(false);
+  UIStampDevelopSkillListItem::Build(content, 0)->sceneObject()->SetActive(false);
   tab->ScrollRectLevel = UiParts::ListArea(t, "ScrollRectLevel", {900, 44}, {160, 195}, UiParts::Flow::Right, &content,
                                            UiParts::ViewportFit::Stretched);
   UILevelColumn::Build(content, 0)->sceneObject()->SetActive(false);
@@ -112,12 +112,12 @@ engine::Routine UIStampDevelopPanel::MakeLists() {
   engine::Transform* specTemplate =
       specArea && specArea->content() ? specArea->content()->Find("developPanelSpecItem") : nullptr;
   if (specTemplate) {
-    _uiSpecScrollView = std::make_unique<UICommonScrollView<UIStampDevelopSpecialListItem>>(
-        UICommonScrollView<UIStampDevelopSpecialListItem>::Direction::VERTICAL, specArea, specTemplate->sceneObject(),
-        [self](int index, UIStampDevelopSpecialListItem* cell) {
+    _uiSpecScrollView = std::make_unique<UICommonScrollView<UIStampDevelopSkillListItem>>(
+        UICommonScrollView<UIStampDevelopSkillListItem>::Direction::VERTICAL, specArea, specTemplate->sceneObject(),
+        [self](int index, UIStampDevelopSkillListItem* cell) {
           if (UIStampDevelopPanel* tab = self.Get()) tab->UpdateSpecItem(index, cell);
         },
-        [](engine::Transform* parent) { return UIStampDevelopSpecialListItem::Build(parent, 0)->sceneObject(); }, true,
+        [](engine::Transform* parent) { return UIStampDevelopSkillListItem::Build(parent, 0)->sceneObject(); }, true,
         nullptr, false, 0.0f, false);
     _uiSpecScrollView->MakeList(static_cast<int>(_specList.size()));
   }
@@ -141,7 +141,7 @@ engine::Routine UIStampDevelopPanel::MakeLists() {
   }
 }
 
-void UIStampDevelopPanel::UpdateSpecItem(int index, UIStampDevelopSpecialListItem* cell) {
+void UIStampDevelopPanel::UpdateSpecItem(int index, UIStampDevelopSkillListItem* cell) {
   if (!cell || index < 0 || index >= static_cast<int>(_specList.size())) return;
   if (const auto& row = _specList[static_cast<std::size_t>(index)]) cell->Set(*row);
 }
@@ -151,7 +151,7 @@ void UIStampDevelopPanel::UpdateLevelItem(int index, UILevelColumn* cell) {
   cell->Set(_unlockLevelList[static_cast<std::size_t>(index)]);
 }
 
-UIStampDevelopSpecialListItem* UIStampDevelopPanel::SpecCell(int index) const {
+UIStampDevelopSkillListItem* UIStampDevelopPanel::SpecCell(int index) const {
   return _uiSpecScrollView && index >= 0 && index < static_cast<int>(_specList.size()) ? _uiSpecScrollView->Get(index)
                                                                                         : nullptr;
 }

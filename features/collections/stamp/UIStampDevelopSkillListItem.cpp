@@ -1,4 +1,4 @@
-#include "features/collections/stamp/UIStampDevelopSpecialListItem.h"
+#include "features/collections/stamp/UIStampDevelopSkillListItem.h"
 
 #include "core/MirelPlayer.h"
 #include "data/rows/GameStampData.h"
@@ -12,10 +12,10 @@
 #include "services/ActorsFace.h"
 #include "ui/framework/UiParts.h"
 
-UIStampDevelopSpecialListItem* UIStampDevelopSpecialListItem::Build(engine::Transform* parent, float y) {
+UIStampDevelopSkillListItem* UIStampDevelopSkillListItem::Build(engine::Transform* parent, float y) {
   engine::Image* back =
       UiParts::Panel(parent, "developPanelSpecItem", {300, 90}, {0, y}, CollectionLook::Panel(0.14f));
-  auto* item = back->sceneObject()->AddComponent<UIStampDevelopSpecialListItem>();
+  auto* item = back->sceneObject()->AddComponent<UIStampDevelopSkillListItem>();
   engine::Transform* t = back->sceneObject()->transform();
   item->TextSpecDesc = UiParts::RichLabel(t, "TextSpecDesc", {280, 40}, {0, 18}, 18);
   item->TextSpecValue = UiParts::RichLabel(t, "TextSpecValue", {280, 34}, {0, -22}, 20);
@@ -26,9 +26,9 @@ UIStampDevelopSpecialListItem* UIStampDevelopSpecialListItem::Build(engine::Tran
   return item;
 }
 
-bool UIStampDevelopSpecialListItem::HasNotice() const { return specItemNoti && specItemNoti->activeSelf(); }
+bool UIStampDevelopSkillListItem::HasNotice() const { return specItemNoti && specItemNoti->activeSelf(); }
 
-void UIStampDevelopSpecialListItem::Set(const GameStampData& row) {
+void UIStampDevelopSkillListItem::Set(const GameStampData& row) {
   const UIStampPanel* window = UIStampPanel::GetDefault();
   if (!window) return;
   const UIStampPanel::SkillInfo info = window->GetStampSkillInfo(row.stampSkill);

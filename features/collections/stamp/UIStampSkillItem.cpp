@@ -1,4 +1,4 @@
-#include "features/collections/stamp/UIStampSpecialItem.h"
+#include "features/collections/stamp/UIStampSkillItem.h"
 
 #include "core/playfx/MirelIconCache.h"
 #include "data/rows/GameStampData.h"
@@ -12,9 +12,9 @@
 
 namespace {}  // namespace
 
-UIStampSpecialItem* UIStampSpecialItem::Build(engine::Transform* parent, float y) {
+UIStampSkillItem* UIStampSkillItem::Build(engine::Transform* parent, float y) {
   engine::Image* back = UiParts::Panel(parent, "PanelSpecItem", {520, 60}, {0, y}, CollectionLook::Panel(0.12f));
-  auto* item = back->sceneObject()->AddComponent<UIStampSpecialItem>();
+  auto* item = back->sceneObject()->AddComponent<UIStampSkillItem>();
   engine::Transform* t = back->sceneObject()->transform();
   item->ImageSpecIcon = UiParts::Panel(t, "ImageSpecIcon", {44, 44}, {-225, 0}, CollectionLook::Panel(0.5f));
   item->TextSpecDesc = UiParts::RichLabel(t, "TextSpecDesc", {300, 50}, {-40, 0}, 20);
@@ -22,7 +22,7 @@ UIStampSpecialItem* UIStampSpecialItem::Build(engine::Transform* parent, float y
   return item;
 }
 
-void UIStampSpecialItem::Set(const GameStampData& row) {
+void UIStampSkillItem::Set(const GameStampData& row) {
   const UIStampPanel* window = UIStampPanel::GetDefault();
   const UIStampPanel::SkillInfo info =
       window ? window->GetStampSkillInfo(row.stampSkill) : UIStampPanel::GetStampSkillInfo(row.stampSkill, 1);
