@@ -123,6 +123,19 @@ TEST_F(EventSystemTest, WhatBlocksOrSkipsHits) {
   EXPECT_TRUE(HitNames(kCentre + Vector2(500, -150)).empty());
 }
 
+TEST_F(EventSystemTest, AnElementScaledFlatTakesNoHits) {
+  UiTestScene::MakeImage("slot", canvas->transform(), {400, -400}, {100, 100});
+  Image* banner = UiTestScene::MakeImage("banner", canvas->transform(), {0, 400}, {1200, 48});
+  // Its scale-in starts flat: neither the far-away slot nor the banner's own
+  // place may be hit through it.
+  banner->rectTransform()->SetLocalScale({1.0f, 0.0f, 1.0f});
+  EXPECT_EQ(HitNames(kCentre + Vector2(400, -400)), (std::vector<std::string>{"slot"}));
+  EXPECT_TRUE(HitNames(kCentre + Vector2(0, 400)).empty());
+  banner->rectTransform()->SetLocalScale({1.0f, 0.01f, 1.0f});
+  EXPECT_EQ(HitNames(kCentre + Vector2(0, 400)), (std::vector<std::string>{"banner"}));
+  EXPECT_EQ(HitNames(kCentre + Vector2(400, -400)), (std::vector<std::string>{"slot"}));
+}
+
 TEST_F(EventSystemTest, TapClicksTheButtonUnderTheFinger) {
   Button* button = UiTestScene::MakeButton("button", canvas->transform(), {0, 0}, {200, 100});
   UiTestScene::MakeImage("icon", button->transform(), {0, 0}, {40, 40});  // hits bubble to the button

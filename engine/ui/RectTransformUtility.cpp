@@ -36,6 +36,9 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
                                                               const Camera* camera, Vector2& localPoint) {
   Vector3 world;
   if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return false;
+  // A rectangle scaled flat (a scale-in tween's first frame) covers no point;
+  // its inverse is no mapping, and reading one would put every point on it.
+  if (rect->localToWorldMatrix().Determinant() == 0.0f) return false;
   const Vector3 local = rect->InverseTransformPoint(world);
   localPoint = {local.x, local.y};
   return true;
