@@ -63,7 +63,7 @@ std::string ToLowerAscii(std::string text) {
 
 void MirelMainScene::On_sc_login_res(const KVNF::sc_login_res& res) {
   engine::Log::Info(kMirelMainSceneLoginTag, "On_sc_login_res - {}", res.result());
-    Context().SetLoginResPacket(res);
+  Context().SetLoginResPacket(res);
   UIFrameworkFace::Get().StopIndicator();
   if (!Context().IsResumeConnecting()) StopLoginProcess();
   StopResumeReconnect();
@@ -94,7 +94,7 @@ void MirelMainScene::On_sc_login_res(const KVNF::sc_login_res& res) {
 }
 
 void MirelMainScene::LoginFailed(const KVNF::sc_login_res& res) {
-    const int result = res.result();
+  const int result = res.result();
   if (result == kWithdrawnAccount || result == kWithdrawPendingAccount) {
     WithdrawnAccountPopup(res);
     return;
