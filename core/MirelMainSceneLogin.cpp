@@ -122,7 +122,7 @@ void MirelMainScene::LoginFailed(const KVNF::sc_login_res& res) {
 }
 
 void MirelMainScene::WithdrawnAccountPopup(const KVNF::sc_login_res& res) {
-    const int loginType = res.login_type();
+  const int loginType = res.login_type();
   if (!PlatformFace::Get().HasSocialService(static_cast<SOCIAL_LOGIN_TYPE>(loginType))) {
     engine::Log::Error(kMirelMainSceneLoginTag, "FOUND NOT LOGINED SOCIAL SERVICE");
     GoToLoginAndSocialLogOut();
@@ -160,7 +160,7 @@ void MirelMainScene::BlockedAccountPopup(const KVNF::sc_login_res& res) {
 }
 
 void MirelMainScene::OnSuccessedLoginRes3(const KVNF::sc_login_res& res) {
-    const KVNF::LoginResult& loginResult = res.login_result();
+  const KVNF::LoginResult& loginResult = res.login_result();
   MirelPlayer::SetData(loginResult.has_userinfo() ? &loginResult.userinfo() : nullptr);
   if (res.has_init_data()) {
     MirelHelper::AdMob_AdId = res.init_data().admob_ad_id();
