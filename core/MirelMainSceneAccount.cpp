@@ -89,7 +89,7 @@ void MirelMainScene::On_sc_exit_push(const KVNF::sc_exit_push& push) {
 }
 
 void MirelMainScene::ExitPushPopup(int reason, const KVNF::sc_exit_push& push) {
-    switch (reason) {
+  switch (reason) {
     case 1: {
       engine::Log::Info(kMirelMainSceneAccountTag, "On_sc_exit_push2: {}", MirelHelper::ExitReason);
       MirelNetwork::Disconnect();
