@@ -174,7 +174,7 @@ void MirelMainScene::MaintenancePopup(const KVNF::sc_exit_push& push) {
 
 void MirelMainScene::SendAccountWithdraw(std::function<void(int)> onResult) {
   _OnAccountWithdrawResult = std::move(onResult);
-    UIFrameworkFace::Get().StartIndicator();
+  UIFrameworkFace::Get().StartIndicator();
   ConnectorFace::Get().Send(AGENTTYPE::FIELD, KVNF::cs_account_withdraw_req{});
 }
 
