@@ -402,7 +402,7 @@ engine::Routine MirelLauncher2::OnDownloadPatchPass_PatchMode() {
   std::error_code ec;
   fs::remove_all(files_->Staging(), ec);  // what a stopped launch left
   engine::Files::MakeDirs(MirelLauncherHelper::PatchDownloadRevisionPath());
-  const int lanes = std::clamp(max, 1, kLanes);
+  const int lanes = LaneCount(max);
   CurrentCompltedDownloadCount = 0;
   for (int i = 0; i < lanes; ++i) StartRoutine(OnDownloadPatchPass_PerThread(i));
   while (CurrentCompltedDownloadCount < max) {

@@ -1,6 +1,7 @@
 #include "launcher/MirelLauncher2.h"
 
 #include <regex>
+#include <utility>
 
 #include "assets/MirelBundleDB.h"
 #include "engine/core/SceneManager.h"
@@ -79,6 +80,11 @@ TEST_F(MirelLauncher2Test, AnEmptyFolderIsPatchedAndPromotedThenFoundCurrent) {
   // The device rotation's object stays across the scene changes.
   ASSERT_NE(settings_.rotationObject, nullptr);
   EXPECT_EQ(settings_.rotationObject->scene(), engine::SceneManager::DontDestroyOnLoadScene());
+}
+
+TEST(MirelLauncher2Lanes, OneLanePerQueuedEntryUpToFour) {
+  const std::pair<int, int> cases[] = {{0, 1}, {1, 1}, {3, 3}, {4, 4}, {5, 4}, {11, 4}};
+  for (const auto& [queued, lanes] : cases) EXPECT_EQ(MirelLauncher2::LaneCount(queued), lanes) << queued;
 }
 
 TEST_F(MirelLauncher2Test, TheBarsAreTintedByPhase) {
