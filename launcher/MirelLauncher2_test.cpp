@@ -165,6 +165,26 @@ TEST_F(MirelLauncher2Test, AnUpdateOfSameLengthFilesIsFetched) {
   EXPECT_EQ(engine::Files::ReadText(install_ / "ui.bank").value_or(""), "bank ui owt");
 }
 
+// With every bank file present and no sound bundle fetched, no bank is
+// copied (an edited bank stays); one missing bank file has every bank the
+// sound bundles hold copied again.
+TEST_F(MirelLauncher2Test, TheBanksAreCopiedAgainOnlyWhenOneIsMissing) {
+  Launch();
+  ASSERT_TRUE(Launcher()->handedOver()) << Launcher()->Msg();
+  ASSERT_TRUE(engine::Files::WriteText(install_ / "ui.bank", "edited"));
+  Launch();
+  ASSERT_TRUE(Launcher()->handedOver()) << Launcher()->Msg();
+  EXPECT_FALSE(Launcher()->soundBanksToCopy());
+  EXPECT_EQ(engine::Files::ReadText(install_ / "ui.bank").value_or(""), "edited");
+
+  fs::remove(install_ / "bgm.bank");
+  Launch();
+  ASSERT_TRUE(Launcher()->handedOver()) << Launcher()->Msg();
+  EXPECT_TRUE(Launcher()->soundBanksToCopy());
+  EXPECT_EQ(engine::Files::ReadText(install_ / "bgm.bank").value_or(""), "bank bgm one");
+  EXPECT_EQ(engine::Files::ReadText(install_ / "ui.bank").value_or(""), "bank ui one");
+}
+
 TEST_F(MirelLauncher2Test, FaultsLeaveTheInstallAsItWas) {
   struct Case {
     const char* file;
