@@ -203,6 +203,32 @@ TEST_F(MirelLauncher2Test, FaultsLeaveTheInstallAsItWas) {
   }
 }
 
+// A static-data fault ends the launch in the error box naming the step, and
+// the root scene never loads.
+TEST_F(MirelLauncher2Test, AStaticDataFaultStopsBeforeTheRootScene) {
+  struct Case {
+    const char* file;
+    Kind kind;
+    const char* ending;
+  };
+  const Case cases[] = {{"gamedb_meta.txt", Kind::Error, "\nFAILED DOWNLOAD DB_CRC FILE"},
+                        {"gamedata.db.zip", Kind::Error, "\nFAILED DOWNLOAD DB FILE"},
+                        {"gamedata.db.zip", Kind::Truncate, "\nFAILED UNCOMPLRESSED ZIP FILE"},
+                        {"gamedata.db", Kind::Md5, "\nFAILED UNCOMPLRESSED ZIP FILE"}};
+  MirelLauncher2::MAX_RETRY_COUNT = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    site_->Faults().Clear();
+    site_->Faults().Set(c.file, c.kind);
+    Launch();
+    ASSERT_NE(Launcher(), nullptr);
+    ASSERT_TRUE(ErrorShown()) << Launcher()->Msg();
+    EXPECT_TRUE(Box()->message().ends_with(c.ending)) << Box()->message();
+    EXPECT_FALSE(Launcher()->handedOver());
+    EXPECT_EQ(rootsOpened_, 0);
+  }
+}
+
 // The whole package: one archive in place of the changed bundles.
 class MirelLauncher2WholePackageTest : public MirelLauncher2Test {
  protected:
