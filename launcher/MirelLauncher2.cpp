@@ -491,6 +491,9 @@ engine::Routine MirelLauncher2::OnDownloadPatchPass_PerThread(int ThreadIndex) {
       if (!ok) engine::Files::Delete(final);
     }
     if (failed_) co_return;
+    // An archive that does not unpack, or whose files do not match the
+    // manifest, stops the launch: counted as finished, it would hand over a
+    // client with a broken bundle.
     if (!ok) {
       engine::Log::Error(kMirelLauncher2Tag, "{} not installed: {}", entry.bundleName, error);
       OnErrorMessageAndQuitGame(fmt::format("FAILED DOWNLOAD FILE : {0}", entry.bundleName));
