@@ -411,7 +411,7 @@ void MirelMainScene::GoToLoginAndSocialLogOut() {
 }
 
 engine::Routine MirelMainScene::ReturnToLogin() {
-    // Real-time waits: the return must also finish while the game's time
+  // Real-time waits: the return must also finish while the game's time
   // scale is 0.
   const int mode = SceneLoader::CurGameMode();
   if (mode == GameMode::SelectCharacter || mode == GameMode::Play) {
@@ -434,7 +434,7 @@ engine::Routine MirelMainScene::ReturnToLogin() {
 }
 
 void MirelMainScene::DisconnectedGame() {
-    if (UIFrameworkFace::Get().IsPopup(disconnectPopupGuid_)) return;
+  if (UIFrameworkFace::Get().IsPopup(disconnectPopupGuid_)) return;
   const int mode = SceneLoader::CurGameMode();
   if (mode == GameMode::Login) {
     ShowLoginButtons(true, true);

@@ -78,7 +78,7 @@ void MirelMainScene::SendExitApp(int reasonCode) {
 }
 
 void MirelMainScene::On_sc_exit_push(const KVNF::sc_exit_push& push) {
-    engine::Log::Info(kMirelMainSceneAccountTag, "On_sc_exit_push: {}", push.reason());
+  engine::Log::Info(kMirelMainSceneAccountTag, "On_sc_exit_push: {}", push.reason());
   if (MirelHelper::LoginScene.Get()) HideLoginConnecting();
   UIFrameworkFace::Get().StopIndicator();
   HideReconnectScreen();
@@ -89,7 +89,7 @@ void MirelMainScene::On_sc_exit_push(const KVNF::sc_exit_push& push) {
 }
 
 void MirelMainScene::ExitPushPopup(int reason, const KVNF::sc_exit_push& push) {
-    switch (reason) {
+  switch (reason) {
     case 1: {
       engine::Log::Info(kMirelMainSceneAccountTag, "On_sc_exit_push2: {}", MirelHelper::ExitReason);
       MirelNetwork::Disconnect();
@@ -174,7 +174,7 @@ void MirelMainScene::MaintenancePopup(const KVNF::sc_exit_push& push) {
 
 void MirelMainScene::SendAccountWithdraw(std::function<void(int)> onResult) {
   _OnAccountWithdrawResult = std::move(onResult);
-    UIFrameworkFace::Get().StartIndicator();
+  UIFrameworkFace::Get().StartIndicator();
   ConnectorFace::Get().Send(AGENTTYPE::FIELD, KVNF::cs_account_withdraw_req{});
 }
 
@@ -243,7 +243,7 @@ void MirelMainScene::OnSendCancelWithdrawAccount(int login_type, const std::stri
 }
 
 void MirelMainScene::On_sc_account_withdraw_cancel_res(const KVNF::sc_account_withdraw_cancel_res& res) {
-    UIFrameworkFace::Get().StopIndicator();
+  UIFrameworkFace::Get().StopIndicator();
   UIFrameworkFace::MessageBox popup;
   popup.text = res.result() == 0 ? StringsFace::Text("unwithdraw_success")
                                  : CompositeFormat::Format(StringsFace::Text("unwithdraw_fail"), {res.result()});
@@ -261,7 +261,7 @@ void MirelMainScene::ShowServerCheckPopup() {
 }
 
 void MirelMainScene::ShowLoginTimeoutPopup(int result) {
-    UIFrameworkFace::MessageBox popup;
+  UIFrameworkFace::MessageBox popup;
   popup.text = StringsFace::Text("UI_loginTimeout") + std::to_string(result);
   UIFrameworkFace::Get().Show(std::move(popup));
   if (MirelHelper::lobbyMain.Get()) ClearLobbySelectProgress();
@@ -367,7 +367,7 @@ void MirelMainScene::On_sc_return_to_select_pc_res(const KVNF::sc_return_to_sele
   auto loginResult = std::make_shared<KVNF::LoginResult>(res.login_result());
   CoverWithLoadingScreen([loginResult](bool covered) {
     if (!covered) return;
-        HudFace::Get().CloseBottomMessage();
+    HudFace::Get().CloseBottomMessage();
     HudFace::Get().ClearPopupNotifications();
     const int previous = SceneLoader::CurGameMode();
     SceneLoader::LoadAsync(MirelCommon::GameMode::SelectCharacter, [previous, loginResult] {

@@ -63,7 +63,7 @@ std::string ToLowerAscii(std::string text) {
 
 void MirelMainScene::On_sc_login_res(const KVNF::sc_login_res& res) {
   engine::Log::Info(kMirelMainSceneLoginTag, "On_sc_login_res - {}", res.result());
-    Context().SetLoginResPacket(res);
+  Context().SetLoginResPacket(res);
   UIFrameworkFace::Get().StopIndicator();
   if (!Context().IsResumeConnecting()) StopLoginProcess();
   StopResumeReconnect();
@@ -94,7 +94,7 @@ void MirelMainScene::On_sc_login_res(const KVNF::sc_login_res& res) {
 }
 
 void MirelMainScene::LoginFailed(const KVNF::sc_login_res& res) {
-    const int result = res.result();
+  const int result = res.result();
   if (result == kWithdrawnAccount || result == kWithdrawPendingAccount) {
     WithdrawnAccountPopup(res);
     return;
@@ -122,7 +122,7 @@ void MirelMainScene::LoginFailed(const KVNF::sc_login_res& res) {
 }
 
 void MirelMainScene::WithdrawnAccountPopup(const KVNF::sc_login_res& res) {
-    const int loginType = res.login_type();
+  const int loginType = res.login_type();
   if (!PlatformFace::Get().HasSocialService(static_cast<SOCIAL_LOGIN_TYPE>(loginType))) {
     engine::Log::Error(kMirelMainSceneLoginTag, "FOUND NOT LOGINED SOCIAL SERVICE");
     GoToLoginAndSocialLogOut();
@@ -160,7 +160,7 @@ void MirelMainScene::BlockedAccountPopup(const KVNF::sc_login_res& res) {
 }
 
 void MirelMainScene::OnSuccessedLoginRes3(const KVNF::sc_login_res& res) {
-    const KVNF::LoginResult& loginResult = res.login_result();
+  const KVNF::LoginResult& loginResult = res.login_result();
   MirelPlayer::SetData(loginResult.has_userinfo() ? &loginResult.userinfo() : nullptr);
   if (res.has_init_data()) {
     MirelHelper::AdMob_AdId = res.init_data().admob_ad_id();

@@ -6,6 +6,7 @@
 #include "services/PlatformFace.h"
 #include "core/SceneLoader.h"
 #include "engine/core/Log.h"
+#include "engine/render/QualitySettings.h"
 #include "util/MirelDebug.h"
 
 namespace {
@@ -29,6 +30,7 @@ void Root::Awake() {
     QualityLevel = 1;
     engine::Log::Info(kRootTag, "NOT SUPPORT POSTEFFECT AND AA");
   }
+  engine::QualitySettings::SetQualityLevel(QualityLevel);
   if (!IsMobile()) {
     MirelDebug::SetWriteText(EnableLogWrite, LogLevel);
     return;

@@ -17,7 +17,7 @@ class Root : public engine::Behaviour {
   // Whether the device can render into a half-float RGBA target; the
   // desktop renderer can.
   static inline bool SupportsHalfFloatRenderTarget = true;
-  // The quality level chosen from it (1 or 2).
+  // The quality level chosen from it (1 or 2) and selected in the engine.
   static inline int QualityLevel = 0;
 
  protected:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/MirelHelper.h"
 #include "core/ProjectLayers.h"
 #include "engine/core/Layers.h"
@@ -12,6 +14,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/testing/EngineTest.h"
 #include "util/MirelDebug.h"
 
@@ -70,6 +73,21 @@ TEST_F(RootTest, CopiesEndpointsAndLoadsTheMainScene) {
   frames.Step();
   EXPECT_EQ(MirelHelper::NetworkSetting.GatewayServerIP, "gw.example");
   EXPECT_FALSE(MirelHelper::mirelMainSceneInstance.IsEmpty());
+}
+
+// The render check selects the engine's quality level: 2 with a half-float
+// render target, 1 without.
+TEST_F(RootTest, TheRenderCheckSelectsTheQualityLevel) {
+  for (const auto& [halfFloat, level] : {std::pair{true, 2}, std::pair{false, 1}}) {
+    SCOPED_TRACE(halfFloat);
+    engine::QualitySettings::SetQualityLevel(0);
+    Root::SupportsHalfFloatRenderTarget = halfFloat;
+    MakeRoot(false);
+    EXPECT_EQ(Root::QualityLevel, level);
+    EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), level);
+    EXPECT_EQ(MirelHelper::isSupportPostEffect, halfFloat);
+    EXPECT_EQ(MirelHelper::isSupportAA, halfFloat);
+  }
 }
 
 TEST_F(RootTest, LocalServerNeedsTheDeveloperOption) {

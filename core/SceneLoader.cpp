@@ -5,6 +5,7 @@
 #include "assets/MirelAddressables.h"
 #include "core/MirelCommon.h"
 #include "core/MirelHelper.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -140,6 +141,7 @@ void SceneLoader::UnLoad(int gameMode) {
       break;
     default: break;
   }
+  engine::Resources::UnloadUnusedAssets();
 }
 
 std::vector<int> SceneLoader::LoadTargetModes() { return _loadTargetMode; }

@@ -4,6 +4,7 @@
 
 #include "core/MirelCommon.h"
 #include "core/MirelHelper.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -121,6 +122,17 @@ TEST_F(SceneLoaderTest, UnloadOfSelectWithoutItsObject) {
   EXPECT_TRUE(MirelHelper::mirelSelectCharacterSceneInstance.IsEmpty());
   EXPECT_EQ(backend_.unloads, 1);
   EXPECT_FALSE(SceneLoader::IsSceneLoaded(GameMode::Main));
+}
+
+// Every unload, of a mode with a scene or without one, ends by releasing the
+// assets nothing refers to any more.
+TEST_F(SceneLoaderTest, EveryUnloadReleasesUnusedAssets) {
+  for (int mode : {GameMode::Play, GameMode::Login, GameMode::SelectCharacter, GameMode::Loading}) {
+    SCOPED_TRACE(mode);
+    const int before = engine::Resources::UnloadUnusedAssetsCount();
+    SceneLoader::UnLoad(mode);
+    EXPECT_EQ(engine::Resources::UnloadUnusedAssetsCount(), before + 1);
+  }
 }
 
 TEST(SceneLoaderNames, MapBothWays) {

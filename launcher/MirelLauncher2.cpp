@@ -402,7 +402,7 @@ engine::Routine MirelLauncher2::OnDownloadPatchPass_PatchMode() {
   std::error_code ec;
   fs::remove_all(files_->Staging(), ec);  // what a stopped launch left
   engine::Files::MakeDirs(MirelLauncherHelper::PatchDownloadRevisionPath());
-  const int lanes = std::clamp(max, 1, kLanes);
+  const int lanes = LaneCount(max);
   CurrentCompltedDownloadCount = 0;
   for (int i = 0; i < lanes; ++i) StartRoutine(OnDownloadPatchPass_PerThread(i));
   while (CurrentCompltedDownloadCount < max) {
@@ -491,6 +491,9 @@ engine::Routine MirelLauncher2::OnDownloadPatchPass_PerThread(int ThreadIndex) {
       if (!ok) engine::Files::Delete(final);
     }
     if (failed_) co_return;
+    // An archive that does not unpack, or whose files do not match the
+    // manifest, stops the launch: counted as finished, it would hand over a
+    // client with a broken bundle.
     if (!ok) {
       engine::Log::Error(kMirelLauncher2Tag, "{} not installed: {}", entry.bundleName, error);
       OnErrorMessageAndQuitGame(fmt::format("FAILED DOWNLOAD FILE : {0}", entry.bundleName));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -37,6 +38,9 @@ class MirelLauncher2 : public engine::Behaviour {
   static constexpr const char* kSceneName = "Launcher2";
   static inline int MAX_RETRY_COUNT = 10;
   static constexpr int kLanes = 4;
+  // Lanes the download pass starts for `queued` entries (the bundle index
+  // included): one per entry, at most kLanes, and lane 0 in any case.
+  static int LaneCount(int queued) { return std::clamp(queued, 1, kLanes); }
 
   enum class PATCH_PASS {
     NONE = 0,

@@ -1,6 +1,7 @@
 #include "launcher/MirelLauncher2.h"
 
 #include <regex>
+#include <utility>
 
 #include "assets/MirelBundleDB.h"
 #include "engine/core/SceneManager.h"
@@ -81,6 +82,11 @@ TEST_F(MirelLauncher2Test, AnEmptyFolderIsPatchedAndPromotedThenFoundCurrent) {
   EXPECT_EQ(settings_.rotationObject->scene(), engine::SceneManager::DontDestroyOnLoadScene());
 }
 
+TEST(MirelLauncher2Lanes, OneLanePerQueuedEntryUpToFour) {
+  const std::pair<int, int> cases[] = {{0, 1}, {1, 1}, {3, 3}, {4, 4}, {5, 4}, {11, 4}};
+  for (const auto& [queued, lanes] : cases) EXPECT_EQ(MirelLauncher2::LaneCount(queued), lanes) << queued;
+}
+
 TEST_F(MirelLauncher2Test, TheBarsAreTintedByPhase) {
   Launch();
   ASSERT_TRUE(Launcher()->handedOver()) << Launcher()->Msg();
@@ -159,6 +165,26 @@ TEST_F(MirelLauncher2Test, AnUpdateOfSameLengthFilesIsFetched) {
   EXPECT_EQ(engine::Files::ReadText(install_ / "ui.bank").value_or(""), "bank ui owt");
 }
 
+// With every bank file present and no sound bundle fetched, no bank is
+// copied (an edited bank stays); one missing bank file has every bank the
+// sound bundles hold copied again.
+TEST_F(MirelLauncher2Test, TheBanksAreCopiedAgainOnlyWhenOneIsMissing) {
+  Launch();
+  ASSERT_TRUE(Launcher()->handedOver()) << Launcher()->Msg();
+  ASSERT_TRUE(engine::Files::WriteText(install_ / "ui.bank", "edited"));
+  Launch();
+  ASSERT_TRUE(Launcher()->handedOver()) << Launcher()->Msg();
+  EXPECT_FALSE(Launcher()->soundBanksToCopy());
+  EXPECT_EQ(engine::Files::ReadText(install_ / "ui.bank").value_or(""), "edited");
+
+  fs::remove(install_ / "bgm.bank");
+  Launch();
+  ASSERT_TRUE(Launcher()->handedOver()) << Launcher()->Msg();
+  EXPECT_TRUE(Launcher()->soundBanksToCopy());
+  EXPECT_EQ(engine::Files::ReadText(install_ / "bgm.bank").value_or(""), "bank bgm one");
+  EXPECT_EQ(engine::Files::ReadText(install_ / "ui.bank").value_or(""), "bank ui one");
+}
+
 TEST_F(MirelLauncher2Test, FaultsLeaveTheInstallAsItWas) {
   struct Case {
     const char* file;
@@ -174,6 +200,32 @@ TEST_F(MirelLauncher2Test, FaultsLeaveTheInstallAsItWas) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     ExpectFaultLeaves(c.file, c.kind, installed);
+  }
+}
+
+// A static-data fault ends the launch in the error box naming the step, and
+// the root scene never loads.
+TEST_F(MirelLauncher2Test, AStaticDataFaultStopsBeforeTheRootScene) {
+  struct Case {
+    const char* file;
+    Kind kind;
+    const char* ending;
+  };
+  const Case cases[] = {{"gamedb_meta.txt", Kind::Error, "\nFAILED DOWNLOAD DB_CRC FILE"},
+                        {"gamedata.db.zip", Kind::Error, "\nFAILED DOWNLOAD DB FILE"},
+                        {"gamedata.db.zip", Kind::Truncate, "\nFAILED UNCOMPLRESSED ZIP FILE"},
+                        {"gamedata.db", Kind::Md5, "\nFAILED UNCOMPLRESSED ZIP FILE"}};
+  MirelLauncher2::MAX_RETRY_COUNT = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    site_->Faults().Clear();
+    site_->Faults().Set(c.file, c.kind);
+    Launch();
+    ASSERT_NE(Launcher(), nullptr);
+    ASSERT_TRUE(ErrorShown()) << Launcher()->Msg();
+    EXPECT_TRUE(Box()->message().ends_with(c.ending)) << Box()->message();
+    EXPECT_FALSE(Launcher()->handedOver());
+    EXPECT_EQ(rootsOpened_, 0);
   }
 }
 

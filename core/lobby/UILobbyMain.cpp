@@ -167,7 +167,7 @@ void UILobbyMain::RegisterContentBuilder() {
 
 void UILobbyMain::Awake() {
   MirelHelper::lobbyMain = engine::Ref<MirelLobbyMain>(this);
-  // Deletion is not offered on screen: the button stays hidden and unwired.
+  // Deletion is not offered on screen: the button stays hidden.
   if (engine::Button* remove = RemoveButton.Get()) remove->sceneObject()->SetActive(_isActiveRemoveBtn);
 
   LobbyBackGroundModel = engine::SceneObject::Find("viewCamera");
@@ -194,6 +194,9 @@ void UILobbyMain::Awake() {
   }
   if (engine::Button* b = acRebirthButton.Get()) {
     EngineEventExtensions::AddListener(b->onClick, [this] { OnClickedRebirthButton(); }, UISoundType::ButtonClick);
+  }
+  if (engine::Button* b = RemoveButton.Get()) {
+    EngineEventExtensions::AddListener(b->onClick, [this] { OnClickedRemoveButton(); }, UISoundType::ButtonClick);
   }
   if (UILobbyTopbar* topbar = _uiLobbyTopbar.Get()) topbar->SetBackButtonEvent([this] { OnClickedBackButton(); });
 

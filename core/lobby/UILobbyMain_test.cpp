@@ -310,6 +310,14 @@ TEST_F(LobbyTest, DeleteAsksThreeTimesAFrameApartThenSendsTheAbsoluteSlot) {
   EXPECT_EQ(sent[0]->slot_index(), 5);
 }
 
+// The delete button, hidden in this configuration, runs the delete action.
+TEST_F(LobbyTest, TheDeleteButtonRunsTheDeleteAction) {
+  lobby_->OnLoginResult(LoginWith({{2, 10}}));
+  lobby_->RemoveButton->onClick.Invoke();
+  ASSERT_EQ(popups_.boxes.size(), 1u);
+  EXPECT_EQ(popups_.boxes[0].text, "W!charCreate_UI_popup_delete3");
+}
+
 TEST_F(LobbyTest, TestButtonStartsSlot9999OnlyWithTheDeveloperOption) {
   lobby_->OnClickedTutoTestButton();
   EXPECT_TRUE(Selects().empty());

@@ -12,7 +12,9 @@
 #include "core/playfx/PlayScenePresentation.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateRegistry.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
 #include "engine/io/Prefs.h"
 #include "engine/testing/LogCapture.h"
 #include "net/connector/records/channel.pb.h"
@@ -56,6 +58,21 @@ TEST_F(StartUpTest, HandlersAtTheFirstFrameAndInitAtTheSecond) {
   EXPECT_TRUE(session.IsPlaySceneReady());
   EXPECT_NE(scene->FxCamera(), nullptr);  // the main camera's "OverlayFXCamera"
   EXPECT_GE(camera.Index("SetInputActiveGroup(true,Ingame)"), 0);
+}
+
+// The session switches the play scene's effect camera (the camera of the
+// main camera's "OverlayFXCamera", which the play camera set-up gives it);
+// without a play scene, or before the overlay has a camera, nothing happens.
+TEST_F(StartUpTest, TheSessionSwitchesTheEffectCamera) {
+  session.SetFxCameraEnabled(false);  // no play scene yet
+  CreateScene();
+  ASSERT_NE(scene->FxCamera(), nullptr);
+  session.SetFxCameraEnabled(false);  // the overlay has no camera yet
+  auto* fx = scene->FxCamera()->AddComponent<engine::Camera>();
+  session.SetFxCameraEnabled(false);
+  EXPECT_FALSE(fx->enabled());
+  session.SetFxCameraEnabled(true);
+  EXPECT_TRUE(fx->enabled());
 }
 
 TEST_F(StartUpTest, RelayStartWaitsForTheSecondStepEvenWithEveryCapsuleLoaded) {
