@@ -1,6 +1,5 @@
 #include "core/create/UIActorCustomItemList.h"
 
-#include <optional>
 #include <utility>
 
 #include "core/create/UIActorCustomItem.h"
@@ -9,9 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RecyclingGridView.h"
 #include "engine/ui/RecyclingListItem.h"
-#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "ui/framework/UiParts.h"
 
 namespace {
@@ -40,18 +37,13 @@ UIActorCustomItemList* UIActorCustomItemList::Create(engine::Transform* parent, 
                                                      engine::Vector2 size, engine::Vector2 cellSize, CellKind kind,
                                                      bool oneRow) {
   engine::SceneObject* object = UiParts::Rect(parent, name, size);
-  auto* scroll = object->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* content = UiParts::Rect(object->transform(), "Content");
-  engine::RectLayout{{0, 1}, {0, 1}, {0, 1}, {0, 0}, {0, 0}, std::nullopt}.Place(content);
-  scroll->SetContent(engine::RectTransform::Of(content));
-  auto* grid = object->AddComponent<engine::RecyclingGridView>();
-  grid->SetDirection(oneRow ? engine::RecyclingGridView::Direction::Horizontal
-                            : engine::RecyclingGridView::Direction::Vertical);
+  const auto direction =
+      oneRow ? engine::RecyclingGridView::Direction::Horizontal : engine::RecyclingGridView::Direction::Vertical;
+  engine::RecyclingGridView* grid = RecyclingRows::Grid(
+      *object, UIActorCustomItem::kTemplate,
+      [cellSize, kind](engine::Transform* p) { return BuildCell(p, cellSize, kind); }, cellSize, {6, 6}, direction);
   if (oneRow) grid->SetItemsPerLine(1);
-  grid->SetCellSize(cellSize);
-  grid->SetSpacing({6, 6});
   auto* list = object->AddComponent<UIActorCustomItemList>();
-  list->_makeCell = [cellSize, kind](engine::Transform* p) { return BuildCell(p, cellSize, kind); };
   return list;
 }
 
@@ -67,7 +59,7 @@ void UIActorCustomItemList::SetUp(int count, Binder bind) {
   engine::RecyclingGridView* grid = Grid();
   if (!grid) return;
   engine::Ref<UIActorCustomItemList> self(this);
-  RecyclingRows::Start(*grid, UIActorCustomItem::kTemplate, _makeCell, count,
+  RecyclingRows::Start(*grid, UIActorCustomItem::kTemplate, count,
                        [self](engine::RecyclingListItem* item, int position) {
                          UIActorCustomItemList* list = self.Get();
                          auto* cell = item->GetComponent<UIActorCustomItem>();

@@ -43,6 +43,5 @@ class UIActorCustomItemList : public engine::Behaviour {
  private:
   engine::RecyclingGridView* Grid() const;
 
-  RecyclingRows::MakeRow _makeCell;
   Binder _bind;
 };

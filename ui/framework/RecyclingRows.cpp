@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingGridView.h"
 #include "engine/ui/RecyclingListItem.h"
@@ -10,6 +11,15 @@
 #include "engine/ui/ScrollRect.h"
 
 namespace {
+// The list's factory: each row taken from the template `rowName` and bound.
+engine::RecyclingListView::Factory Factory(const std::string& rowName, RecyclingRows::BindRow bind) {
+  return [rowName, bind = std::move(bind)](engine::RecyclingListView& list, int index) -> engine::RecyclingListItem* {
+    engine::RecyclingListItem* row = list.NewListItem(rowName);
+    if (row && bind) bind(row, index);
+    return row;
+  };
+}
+
 // A grid that got fewer cells keeps its scroll place only as far as its
 // content still reaches.
 void ClampScroll(engine::RecyclingGridView& grid) {
@@ -26,16 +36,60 @@ void ClampScroll(engine::RecyclingGridView& grid) {
 }
 }  // namespace
 
+engine::ScrollRect* RecyclingRows::ScrollOver(engine::SceneObject& area, Axis axis) {
+  engine::RectTransform* frame = engine::RectTransform::Of(&area);
+  auto* content = engine::SceneObject::CreateWith<engine::RectTransform>("Content", area.transform());
+  engine::RectTransform::Of(content)->SetSizeDelta(frame ? frame->sizeDelta() : engine::Vector2{});
+  auto* scroll = area.AddComponent<engine::ScrollRect>();
+  scroll->SetContent(engine::RectTransform::Of(content));
+  scroll->SetViewport(frame);
+  scroll->SetHorizontal(axis == Axis::Across);
+  scroll->SetVertical(axis == Axis::Down);
+  return scroll;
+}
+
+engine::RecyclingListView* RecyclingRows::List(engine::SceneObject& area) {
+  ScrollOver(area, Axis::Down);
+  return area.AddComponent<engine::RecyclingListView>();
+}
+
+engine::RecyclingListView* RecyclingRows::Strip(engine::SceneObject& area, std::string cellName, MakeRow makeCell,
+                                                int preCreated) {
+  ScrollOver(area, Axis::Across);
+  auto* strip = area.AddComponent<engine::RecyclingListView>();
+  strip->SetArrangement(engine::RecyclingListView::Arrangement::LeftToRight);
+  strip->AddTemplate(std::move(cellName), std::move(makeCell), preCreated);
+  return strip;
+}
+
+void RecyclingRows::Show(engine::RecyclingListView* view, const std::string& cellName, int count, BindRow bind,
+                         bool fromTop) {
+  if (!view) return;
+  if (!view->isInitialized()) {
+    view->Initialize(std::max(0, count), Factory(cellName, std::move(bind)));
+    return;
+  }
+  Refill(view, count, fromTop);
+}
+
+engine::RecyclingGridView* RecyclingRows::Grid(engine::SceneObject& area, std::string cellName, MakeRow makeCell,
+                                               engine::Vector2 cellSize, engine::Vector2 spacing,
+                                               engine::RecyclingGridView::Direction direction) {
+  const bool across = direction == engine::RecyclingGridView::Direction::Horizontal;
+  ScrollOver(area, across ? Axis::Across : Axis::Down);
+  auto* grid = area.AddComponent<engine::RecyclingGridView>();
+  grid->SetDirection(direction);
+  grid->SetCellSize(cellSize);
+  grid->SetSpacing(spacing);
+  grid->AddTemplate(std::move(cellName), std::move(makeCell));
+  return grid;
+}
+
 void RecyclingRows::Start(engine::RecyclingListView& view, const std::string& rowName, MakeRow makeRow, int rows,
                           BindRow bind, int preCreated) {
   view.ClearTemplates();
   view.AddTemplate(rowName, std::move(makeRow), preCreated);
-  view.Initialize(rows, [rowName, bind = std::move(bind)](engine::RecyclingListView& list,
-                                                         int index) -> engine::RecyclingListItem* {
-    engine::RecyclingListItem* row = list.NewListItem(rowName);
-    if (row && bind) bind(row, index);
-    return row;
-  });
+  view.Initialize(rows, Factory(rowName, std::move(bind)));
 }
 
 void RecyclingRows::Show(engine::RecyclingListView* view, const std::string& rowName, MakeRow makeRow, int count,

@@ -3,12 +3,15 @@
 #include <functional>
 #include <string>
 
+#include "engine/math/Vector2.h"
+#include "engine/ui/RecyclingGridView.h"
 #include "engine/ui/RecyclingItemPool.h"
 
 namespace engine {
-class RecyclingGridView;
 class RecyclingListItem;
 class RecyclingListView;
+class SceneObject;
+class ScrollRect;
 }  // namespace engine
 
 // The engine's recycling lists and grids set up over one named row
@@ -19,6 +22,38 @@ class RecyclingRows {
  public:
   using MakeRow = engine::RecyclingItemPool::Builder;
   using BindRow = std::function<void(engine::RecyclingListItem* row, int index)>;
+  enum class Axis { Down, Across };
+
+  // The scroll rectangle on `area`, its viewport: a "Content" child of the
+  // area's size, scrolling along `axis` only.
+  static engine::ScrollRect* ScrollOver(engine::SceneObject& area, Axis axis);
+
+  // The vertical engine list on `area`: its scroll rectangle, scrolling
+  // down, and a list laid out top to bottom; its row template comes with
+  // its start.
+  static engine::RecyclingListView* List(engine::SceneObject& area);
+
+  // The horizontal strip on `area`: its scroll rectangle and an engine list
+  // laid out left to right, whose cells are made from the template
+  // `cellName` by `makeCell` (`preCreated` made ahead). It starts at its
+  // first show.
+  static engine::RecyclingListView* Strip(engine::SceneObject& area, std::string cellName, MakeRow makeCell,
+                                          int preCreated = 0);
+  // Shows `count` cells on a strip (or any list that has the template
+  // `cellName`), each bound by `bind`; the first show starts it with this
+  // binding, which serves every later show. With `fromTop` the list goes
+  // back to its start, otherwise it keeps its place.
+  static void Show(engine::RecyclingListView* view, const std::string& cellName, int count, BindRow bind,
+                   bool fromTop = true);
+
+  // The recycling grid on `area`: its scroll rectangle and the grid, whose
+  // cells of `cellSize`, `spacing` apart, are made from the template
+  // `cellName` by `makeCell`. A vertical grid fills rows left to right and
+  // scrolls down, a horizontal one fills columns and scrolls across.
+  static engine::RecyclingGridView* Grid(engine::SceneObject& area, std::string cellName, MakeRow makeCell,
+                                         engine::Vector2 cellSize, engine::Vector2 spacing,
+                                         engine::RecyclingGridView::Direction direction =
+                                             engine::RecyclingGridView::Direction::Vertical);
 
   // Starts a list with the row template (its only one, with `preCreated`
   // rows made ahead) and `rows` rows, each made from the template and

@@ -127,5 +127,78 @@ TEST_F(RecyclingRowsTest, AGridStartedWithItsTemplateBindsItsCellsFromThatTempla
   RecyclingRows::Show(static_cast<engine::RecyclingGridView*>(nullptr), "Cell", 2, nullptr);
 }
 
+// A strip on its area lays its cells out left to right and scrolls across
+// only; its first show starts it, later shows go back to the start unless
+// asked to keep the place.
+TEST_F(RecyclingRowsTest, AStripLaysItsCellsOutAcrossFromItsFirstShow) {
+  engine::SceneObject* area = UiTestScene::MakeRect("Strip", canvas, {0, 0}, {500, 100})->sceneObject();
+  engine::RecyclingListView* strip = RecyclingRows::Strip(*area, "Row", Maker("Row"), 2);
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->arrangement(), engine::RecyclingListView::Arrangement::LeftToRight);
+  EXPECT_FALSE(strip->isInitialized());
+  engine::ScrollRect* scroll = strip->scrollRect() ? strip->scrollRect() : area->GetComponent<engine::ScrollRect>();
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_TRUE(scroll->horizontal());
+  EXPECT_FALSE(scroll->vertical());
+  EXPECT_EQ(scroll->viewport(), engine::RectTransform::Of(area));
+  ASSERT_NE(scroll->content(), nullptr);
+  EXPECT_EQ(scroll->content()->sceneObject()->name(), "Content");
+
+  RecyclingRows::Show(strip, "Row", 20, Binder());
+  frames.Step();
+  ASSERT_TRUE(strip->isInitialized());
+  EXPECT_EQ(Shown(*strip), (std::vector<int>{0, 1, 2}));  // 500 wide over 200-wide cells
+  std::vector<float> across;
+  for (engine::RecyclingListItem* item : strip->shownItems())
+    across.push_back(engine::RectTransform::Of(item->sceneObject())->anchoredPosition().x);
+  EXPECT_TRUE(std::is_sorted(across.begin(), across.end()));
+  EXPECT_LT(across.front(), across.back());
+
+  struct Case {
+    bool fromTop;
+    bool atFirstCell;
+  };
+  for (const Case& c : {Case{false, false}, Case{true, true}}) {
+    SCOPED_TRACE(c.fromTop);
+    strip->MovePanelToItemIndex(10);
+    frames.Step();
+    RecyclingRows::Show(strip, "Row", 20, nullptr, c.fromTop);
+    frames.Step();
+    const std::vector<int> shown = Shown(*strip);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front() == 0, c.atFirstCell);
+  }
+  RecyclingRows::Show(static_cast<engine::RecyclingListView*>(nullptr), "Row", 2, nullptr);
+}
+
+// A grid on its area scrolls along its direction only: a horizontal one
+// fills its columns top to bottom and scrolls across.
+TEST_F(RecyclingRowsTest, AGridOnItsAreaScrollsAlongItsDirection) {
+  struct Case {
+    engine::RecyclingGridView::Direction direction;
+    bool across;
+  };
+  for (const Case& c : {Case{engine::RecyclingGridView::Direction::Vertical, false},
+                        Case{engine::RecyclingGridView::Direction::Horizontal, true}}) {
+    SCOPED_TRACE(c.across);
+    engine::SceneObject* area = UiTestScene::MakeRect("Grid", canvas, {0, 0}, {200, 300})->sceneObject();
+    engine::RecyclingGridView* grid = RecyclingRows::Grid(*area, "Cell", Maker("Cell"), {100, 100}, {0, 0}, c.direction);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->direction(), c.direction);
+    auto* scroll = area->GetComponent<engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->horizontal(), c.across);
+    EXPECT_EQ(scroll->vertical(), !c.across);
+    grid->SetItemsPerLine(1);
+    RecyclingRows::Show(grid, "Cell", 6, Binder());
+    frames.Step();
+    // One cell per line: the lines in view and the one after them, three
+    // rows down a 300-high view, two columns across a 200-wide one.
+    EXPECT_EQ(Shown(*grid), c.across ? (std::vector<int>{0, 1, 2}) : (std::vector<int>{0, 1, 2, 3}));
+    const engine::Vector2 second = grid->GetItemPosition(1);
+    EXPECT_EQ(second.x != 0.0f, c.across);
+  }
+}
+
 }  // namespace
 }  // namespace recycling_rows_test

@@ -6,7 +6,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "ui/framework/ExtensionRichTextLabel.h"
 #include "ui/framework/RecyclingRows.h"
@@ -40,12 +39,7 @@ void UIStatDetails::BuildTemplate(engine::SceneObject& root) {
   details->_titleText = UiParts::RichLabel(t, "TitleText", {420, 44}, {0, 224}, 28);
   details->_descriptionText = UiParts::RichLabel(t, "DescriptionText", {420, 70}, {0, 164}, 20);
   engine::SceneObject* scroll = UiParts::Rect(t, "ListView", {420, 360}, {0, -60});
-  engine::SceneObject* content = UiParts::Rect(scroll->transform(), "Content", {420, 360});
-  auto* scrollRect = scroll->AddComponent<engine::ScrollRect>();
-  scrollRect->SetContent(engine::RectTransform::Of(content));
-  scrollRect->SetViewport(engine::RectTransform::Of(scroll));
-  scrollRect->SetHorizontal(false);
-  details->_list = scroll->AddComponent<engine::RecyclingListView>();
+  details->_list = RecyclingRows::List(*scroll);
   details->_rowBuilder = BuildRow;
   root.SetActive(wasActive);
 }

@@ -59,13 +59,8 @@ UINearTargetListPanel* UINearTargetListPanel::Build(engine::SceneObject& root) {
   panel->_sortCatagoryTab = HudMenuParts::Tabs("sortCatagoryTab", t, kUINearTargetListPanelTabCount, 80.0f);
   engine::RectTransform::Of(panel->_sortCatagoryTab->sceneObject())->SetAnchoredPosition({0, 150});
   engine::SceneObject* scroll = UiParts::Rect(t, "scrollListView", {320, 260});
-  engine::SceneObject* content = UiParts::Rect(scroll->transform(), "Content", {320, 260});
-  auto* scrollRect = scroll->AddComponent<engine::ScrollRect>();
-  scrollRect->SetContent(engine::RectTransform::Of(content));
-  scrollRect->SetViewport(engine::RectTransform::Of(scroll));
-  scrollRect->SetHorizontal(false);
-  panel->_scrollRect = scrollRect;
-  panel->_scrollListView = scroll->AddComponent<engine::RecyclingListView>();
+  panel->_scrollListView = RecyclingList::List(*scroll);
+  panel->_scrollRect = scroll->GetComponent<engine::ScrollRect>();
   return panel;
 }
 

@@ -14,7 +14,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "net/connector/records/quest.pb.h"
 #include "net/session/MirelEnterPacketContext.h"
@@ -56,12 +55,7 @@ UINpcLocationPanel* UINpcLocationPanel::Build(engine::SceneObject& root) {
   UINpcLocationPanel* panel = root.AddComponent<UINpcLocationPanel>();
   engine::Transform* t = root.transform();
   engine::SceneObject* scroll = UiParts::Rect(t, "scrollListView", {320, 260});
-  engine::SceneObject* content = UiParts::Rect(scroll->transform(), "Content", {320, 260});
-  auto* scrollRect = scroll->AddComponent<engine::ScrollRect>();
-  scrollRect->SetContent(engine::RectTransform::Of(content));
-  scrollRect->SetViewport(engine::RectTransform::Of(scroll));
-  scrollRect->SetHorizontal(false);
-  panel->_scrollListView = scroll->AddComponent<engine::RecyclingListView>();
+  panel->_scrollListView = RecyclingList::List(*scroll);
   engine::SceneObject* fastMove = UiParts::Rect(t, "acFastMoveObj", {160, 48});
   engine::RectTransform::Of(fastMove)->SetAnchoredPosition({0, -160});
   panel->acFastMoveObj = fastMove;

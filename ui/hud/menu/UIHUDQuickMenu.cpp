@@ -8,7 +8,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/SettingsFace.h"
@@ -57,11 +56,7 @@ void UIHUDQuickMenu::BuildTemplate(engine::SceneObject& root) {
   view->_edgeSlide->SetDuration(0.2f);
   view->_edgeSlide->playTypeOnWake = PlayType::CloseToOpen;
   engine::SceneObject* area = UiParts::Rect(root.transform(), "LineList", {300, 440});
-  auto* scroll = area->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* content = UiParts::Rect(area->transform(), "Content", {300, 440});
-  scroll->SetContent(engine::RectTransform::Of(content));
-  scroll->SetHorizontal(false);
-  view->_listView = area->AddComponent<engine::RecyclingListView>();
+  view->_listView = RecyclingRows::List(*area);
   engine::RectTransform::Of(area)->SetAnchoredPosition({0, 40});
   engine::SceneObject* close = UiParts::Rect(root.transform(), "CloseBtn", {40, 40});
   engine::RectTransform::Of(close)->SetAnchoredPosition({140, 270});

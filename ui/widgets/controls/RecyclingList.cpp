@@ -8,27 +8,14 @@
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/framework/RecyclingRows.h"
-#include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 
 namespace {
 constexpr int kFirstRows = 10;
-
-// A "Content" child of the area's size under a scroll rectangle whose
-// viewport is the area.
-engine::ScrollRect* ScrollOver(engine::SceneObject& area) {
-  engine::RectTransform* frame = engine::RectTransform::Of(&area);
-  engine::SceneObject* content = UiParts::Rect(area.transform(), "Content",
-                                               frame ? frame->sizeDelta() : engine::Vector2{});
-  auto* scroll = area.AddComponent<engine::ScrollRect>();
-  scroll->SetContent(engine::RectTransform::Of(content));
-  scroll->SetViewport(frame);
-  return scroll;
-}
 }  // namespace
 
 UICommonLoopListView* RecyclingList::Make(engine::SceneObject& area, std::string rowName, MakeRow makeRow) {
-  engine::ScrollRect* scroll = ScrollOver(area);
+  engine::ScrollRect* scroll = RecyclingRows::ScrollOver(area, RecyclingRows::Axis::Down);
   auto* list = area.AddComponent<UICommonLoopListView>();
   list->_scrollRect = scroll;
   list->_uiListItemName = std::move(rowName);
@@ -59,13 +46,19 @@ void RecyclingList::Show(engine::RecyclingListView* view, const std::string& row
 
 engine::RecyclingGridView* RecyclingList::Grid(engine::SceneObject& area, std::string cellName, MakeRow makeCell,
                                                engine::Vector2 cellSize, engine::Vector2 spacing) {
-  ScrollOver(area);
-  auto* grid = area.AddComponent<engine::RecyclingGridView>();
-  grid->SetDirection(engine::RecyclingGridView::Direction::Vertical);
-  grid->SetCellSize(cellSize);
-  grid->SetSpacing(spacing);
-  grid->AddTemplate(std::move(cellName), std::move(makeCell));
-  return grid;
+  return RecyclingRows::Grid(area, std::move(cellName), std::move(makeCell), cellSize, spacing);
+}
+
+engine::RecyclingListView* RecyclingList::List(engine::SceneObject& area) { return RecyclingRows::List(area); }
+
+engine::RecyclingListView* RecyclingList::Strip(engine::SceneObject& area, std::string cellName, MakeRow makeCell,
+                                                int preCreated) {
+  return RecyclingRows::Strip(area, std::move(cellName), std::move(makeCell), preCreated);
+}
+
+void RecyclingList::Show(engine::RecyclingListView* strip, const std::string& cellName, int count, BindRow bind,
+                         bool fromTop) {
+  RecyclingRows::Show(strip, cellName, count, std::move(bind), fromTop);
 }
 
 int RecyclingList::FixColumns(engine::RecyclingGridView& grid) {

@@ -51,6 +51,21 @@ class RecyclingList {
   // scrolls down; only the rows in view have cells.
   static engine::RecyclingGridView* Grid(engine::SceneObject& area, std::string cellName, MakeRow makeCell,
                                          engine::Vector2 cellSize, engine::Vector2 spacing);
+  // The vertical engine list on `area`: a "Content" child, the scroll
+  // rectangle scrolling down and an engine list laid out top to bottom,
+  // started with its row template by Start or Show.
+  static engine::RecyclingListView* List(engine::SceneObject& area);
+  // The horizontal strip on `area`: a "Content" child, the scroll
+  // rectangle scrolling across and an engine list laid out left to right,
+  // whose cells are made from the template `cellName` by `makeCell`
+  // (`preCreated` made ahead). It starts at its first show.
+  static engine::RecyclingListView* Strip(engine::SceneObject& area, std::string cellName, MakeRow makeCell,
+                                          int preCreated = 0);
+  // Shows `count` cells on a strip, each bound by `bind`; the first show
+  // starts it with this binding, which serves every later show. With
+  // `fromTop` the strip goes back to its start, otherwise it keeps its place.
+  static void Show(engine::RecyclingListView* strip, const std::string& cellName, int count, BindRow bind,
+                   bool fromTop = true);
   // Fixes the grid's cells per row at what its viewport's width holds now:
   // max(1, floor(width / (cell width + spacing across))). Answers the count.
   static int FixColumns(engine::RecyclingGridView& grid);
@@ -67,8 +82,25 @@ class RecyclingList {
   static std::unique_ptr<UICommonScrollView<T>> Vertical(engine::ScrollRect* scrollRect, T* rowTemplate,
                                                          std::function<void(int, T*)> bind, float spacing = 0.0f) {
     if (!scrollRect || !rowTemplate) return nullptr;
+    return Common<T>(UICommonScrollView<T>::Direction::VERTICAL, scrollRect, rowTemplate, std::move(bind), spacing);
+  }
+  // The same laid out left to right: a horizontal strip of cells made with
+  // T::Build.
+  template <class T>
+  static std::unique_ptr<UICommonScrollView<T>> Horizontal(engine::ScrollRect* scrollRect, T* cellTemplate,
+                                                           std::function<void(int, T*)> bind, float spacing = 0.0f) {
+    if (!scrollRect || !cellTemplate) return nullptr;
+    return Common<T>(UICommonScrollView<T>::Direction::HORIZONTAL, scrollRect, cellTemplate, std::move(bind),
+                     spacing);
+  }
+
+ private:
+  template <class T>
+  static std::unique_ptr<UICommonScrollView<T>> Common(typename UICommonScrollView<T>::Direction direction,
+                                                       engine::ScrollRect* scrollRect, T* rowTemplate,
+                                                       std::function<void(int, T*)> bind, float spacing) {
     return std::make_unique<UICommonScrollView<T>>(
-        UICommonScrollView<T>::Direction::VERTICAL, scrollRect, rowTemplate->sceneObject(), std::move(bind),
+        direction, scrollRect, rowTemplate->sceneObject(), std::move(bind),
         [](engine::Transform* parent) { return T::Build(parent); }, nullptr, false, false, spacing);
   }
 };

@@ -46,11 +46,11 @@ class RecyclingListTest : public widgets_test::WidgetsTestBed {
   }
   // The same area with its scroll rectangle and content, as a screen's
   // template makes it.
-  engine::ScrollRect* ScrollArea(const char* name) {
-    engine::SceneObject* area = Area(name);
+  engine::ScrollRect* ScrollArea(const char* name, engine::Vector2 size = {200, 300}) {
+    engine::SceneObject* area = UiTestScene::MakeRect(name, canvas->transform(), {0, 0}, size)->sceneObject();
     auto* scroll = area->AddComponent<engine::ScrollRect>();
     scroll->SetViewport(engine::RectTransform::Of(area));
-    scroll->SetContent(UiTestScene::MakeRect("Content", area->transform(), {0, 0}, {200, 300}));
+    scroll->SetContent(UiTestScene::MakeRect("Content", area->transform(), {0, 0}, size));
     return scroll;
   }
   void Bind(engine::RecyclingListItem* item, int index) {
@@ -108,6 +108,40 @@ TEST_F(RecyclingListTest, EachSetUpBindsTheRowsInViewToTheirElements) {
                row->element = index;
                bound.push_back(index);
              });
+         return [=, this](int count) {
+           list->MakeList(count);
+           frames.Step();
+           std::vector<int> elements;
+           for (ListRow* row : list->GetPhysicsArray())
+             if (row->sceneObject()->activeSelf()) elements.push_back(row->element);
+           return elements;
+         };
+       },
+       false},
+      {"a strip on a wide area",
+       [&]() -> std::function<std::vector<int>(int)> {
+         engine::SceneObject* area =
+             UiTestScene::MakeRect("Strip", canvas->transform(), {0, 0}, {700, 100})->sceneObject();
+         engine::RecyclingListView* strip = RecyclingList::Strip(*area, ListRow::kTemplateName, &ListRow::Build);
+         EXPECT_EQ(strip->arrangement(), engine::RecyclingListView::Arrangement::LeftToRight);
+         return [=, this](int count) {
+           RecyclingList::Show(strip, ListRow::kTemplateName, count, bind);
+           frames.Step();
+           return elementsOf(strip->shownItems());
+         };
+       },
+       false},
+      {"a horizontal common scroll view over a cell template",
+       [&]() -> std::function<std::vector<int>(int)> {
+         engine::ScrollRect* scroll = ScrollArea("CommonAcross", {700, 100});
+         ListRow* origin = ListRow::Build(scroll->content())->GetComponent<ListRow>();
+         std::shared_ptr<UICommonScrollView<ListRow>> list =
+             RecyclingList::Horizontal<ListRow>(scroll, origin, [this](int index, ListRow* row) {
+               row->element = index;
+               bound.push_back(index);
+             });
+         EXPECT_TRUE(scroll->horizontal());
+         EXPECT_FALSE(scroll->vertical());
          return [=, this](int count) {
            list->MakeList(count);
            frames.Step();
@@ -232,6 +266,9 @@ TEST_F(RecyclingListTest, NoListOrTemplateSetsNothingUp) {
   engine::ScrollRect* scroll = ScrollArea("Common");
   EXPECT_EQ(RecyclingList::Vertical<ListRow>(nullptr, nullptr, nullptr), nullptr);
   EXPECT_EQ(RecyclingList::Vertical<ListRow>(scroll, nullptr, nullptr), nullptr);
+  EXPECT_EQ(RecyclingList::Horizontal<ListRow>(nullptr, nullptr, nullptr), nullptr);
+  EXPECT_EQ(RecyclingList::Horizontal<ListRow>(scroll, nullptr, nullptr), nullptr);
+  RecyclingList::Show(static_cast<engine::RecyclingListView*>(nullptr), ListRow::kTemplateName, 5, nullptr);
 }
 
 }  // namespace

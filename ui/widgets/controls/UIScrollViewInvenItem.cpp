@@ -15,6 +15,9 @@
 namespace {
 
 constexpr int kPreCreatedCells = 10;
+constexpr const char* kCellName = "UIListItemInvenItem";
+constexpr engine::Vector2 kCellSize{120, 120};
+constexpr engine::Vector2 kAreaSize{600, 120};
 
 }  // namespace
 
@@ -24,18 +27,22 @@ UIScrollViewInvenItem::~UIScrollViewInvenItem() = default;
 UIScrollViewInvenItem* UIScrollViewInvenItem::Build(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIScrollViewInvenItem>();
   view->_titleText = UiParts::RichLabel(root.transform(), "_titleText");
-  engine::SceneObject* area = UiParts::Rect(root.transform(), "_rewardScrollRect");
-  engine::RectTransform::Of(area)->SetSizeDelta({600, 120});
-  auto* scroll = area->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* content = UiParts::Rect(area->transform(), "Content");
-  engine::RectTransform::Of(content)->SetSizeDelta({600, 120});
-  scroll->SetContent(engine::RectTransform::Of(content));
-  scroll->SetViewport(engine::RectTransform::Of(area));
-  view->_rewardScrollRect = scroll;
-  engine::SceneObject* cell = UiParts::Rect(root.transform(), "UIListItemInvenItem");
-  engine::RectTransform::Of(cell)->SetSizeDelta({120, 120});
+  engine::SceneObject* area = UiParts::Rect(root.transform(), "_rewardScrollRect", kAreaSize);
+  engine::Ref<UIScrollViewInvenItem> self(view);
+  RecyclingList::Strip(
+      *area, kCellName,
+      [self](engine::Transform* parent) {
+        const engine::SceneObject* origin = self ? self->_uiRewardItem.Get() : nullptr;
+        const engine::RectTransform* frame = origin ? engine::RectTransform::Of(origin) : nullptr;
+        engine::SceneObject* made = UiParts::Rect(parent, kCellName, frame ? frame->sizeDelta() : kCellSize);
+        made->AddComponent<engine::RecyclingListItem>();
+        return made;
+      },
+      kPreCreatedCells);
+  engine::SceneObject* cell = UiParts::Rect(root.transform(), kCellName, kCellSize);
   cell->SetActive(false);
   view->_uiRewardItem = cell;
+  view->_rewardScrollRect = area->GetComponent<engine::ScrollRect>();
   return view;
 }
 
@@ -57,9 +64,10 @@ void UIScrollViewInvenItem::SetInvenItems(std::optional<std::vector<KVNF::InvenI
 void UIScrollViewInvenItem::RefreshRewards() {
   engine::RecyclingListView* view = _rewardScrollView.Get();
   if (!view) return;
-  view->SetListItemCount(RewardCount(), true);
-  view->UpdateListView();
-  view->RefreshAllShownItems();
+  engine::Ref<UIScrollViewInvenItem> self(this);
+  RecyclingList::Show(view, kCellName, RewardCount(), [self](engine::RecyclingListItem* row, int index) {
+    if (self) self->BindReward(*row, index);
+  });
 }
 
 void UIScrollViewInvenItem::Start() { StartRoutine(StartRoutineBody()); }
@@ -70,32 +78,11 @@ engine::Routine UIScrollViewInvenItem::StartRoutineBody() {
 }
 
 void UIScrollViewInvenItem::InitScrollView() {
-  if (!_rewardScrollView) {
-    engine::ScrollRect* scroll = _rewardScrollRect.Get();
-    engine::SceneObject* cell = _uiRewardItem.Get();
-    if (!scroll || !cell) return;
+  engine::ScrollRect* scroll = _rewardScrollRect.Get();
+  if (!_rewardScrollView && scroll) {
     engine::SceneObject* area = scroll->sceneObject();
     if (!area->activeSelf()) area->SetActive(true);
-    auto* view = area->GetComponentInChildren<engine::RecyclingListView>(true);
-    if (!view) view = area->AddComponent<engine::RecyclingListView>();
-    _rewardItemName = cell->name();
-    view->SetArrangement(engine::RecyclingListView::Arrangement::LeftToRight);
-    const engine::Vector2 size = engine::RectTransform::Of(cell)->sizeDelta();
-    const std::string name = _rewardItemName;
-    engine::Ref<UIScrollViewInvenItem> self(this);
-    RecyclingList::Start(
-        *view, _rewardItemName,
-        [name, size](engine::Transform* parent) {
-          engine::SceneObject* made = UiParts::Rect(parent, name, size);
-          made->AddComponent<engine::RecyclingListItem>();
-          return made;
-        },
-        RewardCount(),
-        [self](engine::RecyclingListItem* row, int index) {
-          if (self) self->BindReward(*row, index);
-        },
-        kPreCreatedCells);
-    _rewardScrollView = view;
+    _rewardScrollView = area->GetComponent<engine::RecyclingListView>();
   }
   RefreshRewards();
 }

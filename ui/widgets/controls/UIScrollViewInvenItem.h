@@ -20,8 +20,9 @@ class InvenItem;
 }
 
 // A title over a horizontal recycling list of item icons for a list of
-// item records (the rewards of a battle's outcomes, ...). The list is set
-// up at the end of the first frame and then shows the records set so far.
+// item records (the rewards of a battle's outcomes, ...): the common
+// recycling strip, which starts at the end of the first frame and then
+// shows the records set so far.
 class UIScrollViewInvenItem : public engine::Behaviour {
  public:
   // The component's children on `root` (a title, a scroll area and the
@@ -54,6 +55,5 @@ class UIScrollViewInvenItem : public engine::Behaviour {
   // The cell shows the reward at the index (nothing past the list).
   void BindReward(engine::RecyclingListItem& cell, int index);
 
-  std::string _rewardItemName;
   engine::Ref<engine::RecyclingListView> _rewardScrollView;
 };

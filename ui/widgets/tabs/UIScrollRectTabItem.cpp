@@ -46,6 +46,12 @@ void UIScrollRectTabItem::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(wasActive);
 }
 
+engine::SceneObject* UIScrollRectTabItem::Build(engine::Transform* parent) {
+  engine::SceneObject* cell = UiParts::Rect(parent, "UIScrollRectTabItem");
+  BuildTemplate(*cell);
+  return cell;
+}
+
 void UIScrollRectTabItem::InitControl() {
   if (_isInit) return;
   _isInit = true;

@@ -11,6 +11,7 @@ namespace engine {
 class Button;
 class SceneObject;
 class TextBase;
+class Transform;
 }  // namespace engine
 namespace Core::UI::View::Element {
 class ElementSaveColor;
@@ -38,6 +39,8 @@ class UIScrollRectTabItem : public engine::Behaviour {
 
   // A cell's children, as the cell template makes them.
   static void BuildTemplate(engine::SceneObject& root);
+  // A cell made under `parent` from the cell template.
+  static engine::SceneObject* Build(engine::Transform* parent);
 
   UIScrollRectTabItem* SetTab(int index, const std::string& name, bool isActive, bool isNotice,
                               std::function<void(int)> onClickCallback,

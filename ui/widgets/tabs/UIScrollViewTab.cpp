@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
 
 UIScrollViewTab* UIScrollViewTab::Build(engine::Transform* parent, engine::Vector2 size, engine::Vector2 position) {
   engine::SceneObject* root = UiParts::Rect(parent, "TabStrip");
@@ -60,18 +61,12 @@ void UIScrollViewTab::InitControlExtra() {
   if (!scroll || !templ) return;
   _isInitScrollView = true;
   engine::Ref<UIScrollViewTab> self(this);
-  engine::SceneObject* origin = templ->sceneObject();
-  _scrollView = std::make_unique<UICommonScrollView<UIScrollRectTabItem>>(
-      UICommonScrollView<UIScrollRectTabItem>::Direction::HORIZONTAL, scroll, origin,
+  _scrollView = RecyclingList::Horizontal<UIScrollRectTabItem>(
+      scroll, templ,
       [self](int index, UIScrollRectTabItem* cell) {
         if (self) self->UpdateTabs(index, cell);
       },
-      [](engine::Transform* parent) {
-        engine::SceneObject* cell = UiParts::Rect(parent, "UIScrollRectTabItem");
-        UIScrollRectTabItem::BuildTemplate(*cell);
-        return cell;
-      },
-      nullptr, false, false, _spacing);
+      _spacing);
   if (_isInitTab) SetActiveTab(_initIndex, _initWithoutNotify);
 }
 
