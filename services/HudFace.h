@@ -108,6 +108,9 @@ class HudFace {
   // result's, or a login update's) into the notice tree.
   virtual void SetMultiNotice(
       const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_Notice>& notices) = 0;
+  // MirelNoticeManager.SetMultiNotice: several notices set to one value in a
+  // single update (the tree's listeners hear it once).
+  virtual void SetMultiNotice(const std::vector<std::string>& keys, std::int64_t value) = 0;
   // PopupSourceNotification.Clear: the popup-notification source emptied.
   virtual void ClearPopupNotifications() = 0;
   // MirelNoticeManager.SetMultiPostNoticeState: the post box's notices (a

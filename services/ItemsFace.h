@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/rows/ActorKlassType.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
@@ -239,6 +240,9 @@ class ItemsFace {
   virtual void SetInvenItemToggleGroup(engine::SceneObject& icon, engine::ToggleGroup* group) = 0;
   // Whether the icon's toggle takes presses.
   virtual void SetInvenItemToggleInteractable(engine::SceneObject& icon, bool interactable) = 0;
+  // SetUIActive(value, klassType): the icon drawn active or dimmed, with the
+  // class mark of the class (humanM, humanW; None: no mark).
+  virtual void SetInvenItemUIActive(engine::SceneObject& icon, bool value, ActorKlassType klassType) = 0;
   // onClickedInvenItemListener: called with the toggle's new state at each
   // change; the tooltip opens only when it answers true.
   virtual void SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool isOn)> listener) = 0;

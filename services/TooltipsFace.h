@@ -184,6 +184,11 @@ class TooltipsFace {
   // use; neither closes by itself) ----
   // UIItemDetailTooltipInvenPanel: Clear, the request's flags, Show.
   virtual void ShowItemDetailPanel(engine::SceneObject& panel, const ItemDetailPanelRequest& request) = 0;
+  // UIItemDetailTooltipInvenPanel.SetForMaking: a recipe's made item shown
+  // without actions; the item name sits at x = 20 for equipment (weapon,
+  // armour, accessory) and at x = 0 otherwise.
+  virtual void ShowItemDetailPanelForMaking(engine::SceneObject& panel,
+                                            std::shared_ptr<KVNFCopyClass::InvenItem> item) = 0;
   // UIItemSingleTooltip with the required level shown: Show(item).
   virtual void ShowItemSinglePanel(engine::SceneObject& panel, std::shared_ptr<KVNFCopyClass::InvenItem> item) = 0;
   // UIItemTooltipAbilityItem (built under `row` on first use) comparing one

@@ -491,6 +491,9 @@ void MirelItems::SetInvenItemToggleGroup(engine::SceneObject& icon, engine::Togg
 void MirelItems::SetInvenItemToggleInteractable(engine::SceneObject& icon, bool interactable) {
   if (engine::Toggle* toggle = UIInvenItem::GetOrBuild(icon)->Toggle()) toggle->SetInteractable(interactable);
 }
+void MirelItems::SetInvenItemUIActive(engine::SceneObject& icon, bool value, ActorKlassType klassType) {
+  UIInvenItem::GetOrBuild(icon)->SetUIActive(value, klassType);
+}
 void MirelItems::SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool)> listener) {
   UIInvenItem::GetOrBuild(icon)->onClickedInvenItemListener =
       listener ? UIInvenItem::OnClickedInvenItemListener(

@@ -114,6 +114,7 @@ class MirelItems final : public ItemsFace {
   void SetInvenItemUseTooltip(engine::SceneObject& icon, bool isActive) override;
   void SetInvenItemToggleGroup(engine::SceneObject& icon, engine::ToggleGroup* group) override;
   void SetInvenItemToggleInteractable(engine::SceneObject& icon, bool interactable) override;
+  void SetInvenItemUIActive(engine::SceneObject& icon, bool value, ActorKlassType klassType) override;
   void SetInvenItemToggle(engine::SceneObject& icon, bool isOn) override;
   void SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool isOn)> listener) override;
   void SetInvenItemByKey(engine::SceneObject& icon, int itemKey, int tier, int rarity, int enchantLv,

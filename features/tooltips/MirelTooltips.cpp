@@ -186,6 +186,20 @@ void MirelTooltips::ShowItemDetailPanel(engine::SceneObject& panel, const ItemDe
   view->Show(request.item, request.diffItem);
 }
 
+void MirelTooltips::ShowItemDetailPanelForMaking(engine::SceneObject& panel,
+                                                 std::shared_ptr<KVNFCopyClass::InvenItem> item) {
+  auto* view = panel.GetComponent<UIItemDetailTooltipInvenPanel>();
+  if (!view) {
+    UIItemDetailTooltipInvenPanel::BuildTemplate(panel);
+    view = panel.GetComponent<UIItemDetailTooltipInvenPanel>();
+  }
+  if (!view || !item) return;
+  view->Clear();
+  view->isAutoClose = false;
+  view->PlaceNameForMaking(*item);
+  view->SetForMaking(std::move(item));
+}
+
 void MirelTooltips::ShowItemSinglePanel(engine::SceneObject& panel, std::shared_ptr<KVNFCopyClass::InvenItem> item) {
   auto* view = panel.GetComponent<UIItemSingleTooltip>();
   if (!view) {

@@ -40,6 +40,7 @@ class MirelTooltips final : public TooltipsFace {
                          const std::vector<engine::Ref<engine::SceneObject>>& extraInsideObjects) override;
   void ShowSingleTooltipAt(const ItemIconTooltipRequest& request, const engine::Vector3& position) override;
   void ShowItemDetailPanel(engine::SceneObject& panel, const ItemDetailPanelRequest& request) override;
+  void ShowItemDetailPanelForMaking(engine::SceneObject& panel, std::shared_ptr<KVNFCopyClass::InvenItem> item) override;
   void ShowItemSinglePanel(engine::SceneObject& panel, std::shared_ptr<KVNFCopyClass::InvenItem> item) override;
   void ShowAbilityComparison(engine::SceneObject& row, const std::string& statNameKey, double value,
                              double comparedValue) override;

@@ -40,6 +40,17 @@ void RecordingHud::SetMultiNotice(
   Note("SetMultiNotice");
 }
 
+void RecordingHud::SetMultiNotice(const std::vector<std::string>& keys, std::int64_t value) {
+  std::string joined;
+  for (const std::string& key : keys) {
+    joined += (joined.empty() ? "" : "|") + key;
+    noticeValues[key] = static_cast<int>(value);
+    noticeStates[key] = value > 0;
+  }
+  Note("SetMultiNotice", joined, value);
+  NotifyNotices();
+}
+
 void RecordingHud::ClearPopupNotifications() { Note("ClearPopupNotifications"); }
 
 void RecordingHud::SetOwnedSkillKeys(const std::vector<int>& keys) { ownedSkillKeys = keys; }

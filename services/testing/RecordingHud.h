@@ -33,6 +33,9 @@ class RecordingHud : public HudFace, public RecordingDouble {
   std::optional<std::vector<PopupNoticeData>> popupNotices;
   void SetMultiNotice(
       const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_Notice>& /*notices*/) override;
+  // Notes the keys joined by '|' and the value, sets them in noticeValues
+  // and noticeStates, and tells the notice listeners once.
+  void SetMultiNotice(const std::vector<std::string>& keys, std::int64_t value) override;
   void ClearPopupNotifications() override;
   void SetMultiPostNoticeState(const google::protobuf::RepeatedPtrField<KVNF::Notice>& notices) override;
   bool GetNoticeState(const std::string& key) override;

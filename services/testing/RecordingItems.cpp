@@ -136,6 +136,11 @@ void RecordingItems::SetInvenItemToggleGroup(engine::SceneObject& icon, engine::
   icons[&icon].toggleGroup = group;
 }
 
+void RecordingItems::SetInvenItemUIActive(engine::SceneObject& icon, bool value, ActorKlassType klassType) {
+  icons[&icon].uiActive = value;
+  icons[&icon].klassMark = klassType;
+}
+
 void RecordingItems::SetInvenItemToggleInteractable(engine::SceneObject& icon, bool interactable) {
   icons[&icon].toggleInteractable = interactable;
 }

@@ -80,6 +80,9 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
     bool tooltipOpen = false;
     const engine::ToggleGroup* toggleGroup = nullptr;
     bool toggleInteractable = true;
+    // The last SetInvenItemUIActive.
+    bool uiActive = true;
+    ActorKlassType klassMark = ActorKlassType::None;
   };
   void SetInvenItemData(engine::SceneObject& icon, const KVNFCopyClass::InvenItem& item, InvenItemIconPreset preset,
                         bool bNotice, bool isLock) override;
@@ -87,6 +90,7 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
   void SetInvenItemToggle(engine::SceneObject& icon, bool isOn) override;
   void SetInvenItemToggleGroup(engine::SceneObject& icon, engine::ToggleGroup* group) override;
   void SetInvenItemToggleInteractable(engine::SceneObject& icon, bool interactable) override;
+  void SetInvenItemUIActive(engine::SceneObject& icon, bool value, ActorKlassType klassType) override;
   void SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool isOn)> listener) override;
   void SetInvenItemByKey(engine::SceneObject& icon, int itemKey, int tier, int rarity, int enchantLv,
                          int attribute) override;

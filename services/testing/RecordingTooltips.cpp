@@ -72,6 +72,11 @@ void RecordingTooltips::ShowAbilityComparison(engine::SceneObject& row, const st
   Note("ShowAbilityComparison", row.name(), statNameKey, value, comparedValue);
 }
 
+void RecordingTooltips::ShowItemDetailPanelForMaking(engine::SceneObject& panel,
+                                                     std::shared_ptr<KVNFCopyClass::InvenItem> item) {
+  Note("ShowItemDetailPanelForMaking", panel.name(), IdOf(item));
+}
+
 void RecordingTooltips::ShowItemSinglePanel(engine::SceneObject& panel, std::shared_ptr<KVNFCopyClass::InvenItem> item) {
   Note("ShowItemSinglePanel", panel.name(), IdOf(item));
 }

@@ -50,6 +50,7 @@ class RecordingTooltips : public TooltipsFace, public RecordingDouble {
   // Note the panel's object, the item's id and the compared item's id (0
   // without), and keep the last detail request.
   void ShowItemDetailPanel(engine::SceneObject& panel, const ItemDetailPanelRequest& request) override;
+  void ShowItemDetailPanelForMaking(engine::SceneObject& panel, std::shared_ptr<KVNFCopyClass::InvenItem> item) override;
   void ShowItemSinglePanel(engine::SceneObject& panel, std::shared_ptr<KVNFCopyClass::InvenItem> item) override;
   void ShowAbilityComparison(engine::SceneObject& row, const std::string& statNameKey, double value,
                              double comparedValue) override;

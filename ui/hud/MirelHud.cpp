@@ -173,6 +173,10 @@ void MirelHud::SetMultiNotice(
   notice_->SetMultiNotice(notices);
 }
 
+void MirelHud::SetMultiNotice(const std::vector<std::string>& keys, std::int64_t value) {
+  notice_->SetMultiNotice(keys, value);
+}
+
 void MirelHud::SetOwnedSkillKeys(const std::vector<int>& keys) { notice_->SetOwnedSkillKeys(keys); }
 bool MirelHud::IsActiveSkillNotice(std::int64_t key, const std::vector<int>& noticeKeys) {
   return notice_->IsActiveSkillNotice(key, noticeKeys);

@@ -52,6 +52,7 @@ class MirelHud final : public HudFace {
   void OpenCharacterInfoHud(engine::Component* parent) override;
   void ShowSpeechBubble(std::int64_t actorId, const std::string& text, float seconds,
                         const std::string& language) override;
+  void SetMultiNotice(const std::vector<std::string>& keys, std::int64_t value) override;
   void SetMultiNotice(
       const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_Notice>& notices) override;
   void SetOwnedSkillKeys(const std::vector<int>& keys) override;

@@ -29,12 +29,15 @@
 #include "ui/widgets/itemicon/ItemIconCell.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
+#include "util/UISoundType.h"
 
 namespace {
 
 using Action = MakingManager::PROTO_PRODUCTION_ACTION_TYPE;
 
 constexpr float kSpeed = 5.0f;
+constexpr const char* kConfirmSound = "event:/se2d/ui/ui_popup_quest_complete";
 constexpr float kExpPhase = 1.0f;
 constexpr float kLevelUpPhase = 0.5f;
 constexpr float kLevelWaitSeconds = 0.5f;
@@ -116,8 +119,10 @@ void UIMakingCraftPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_animator->SetController(controller);
   // The whole part is the touch that reveals the next unit.
   craft->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
-  craft->AddComponent<engine::Button>()->onClick.Add(on(&UIMakingCraftPanel::OnClickCraft));
+  EngineEventExtensions::AddListener(craft->AddComponent<engine::Button>()->onClick, on(&UIMakingCraftPanel::OnClickCraft),
+                                     UISoundType::ButtonClick);
   Centred(UiParts::MarkupLabel(c, "progressLabel"), 26, "create_sysmsg_15");
+  Centred(UiParts::MarkupLabel(c, "description"), 22, "create_sysmsg_25");
   panel->progressLabel_ = Centred(UiParts::MarkupLabel(c, "progressText"), 40);
   panel->unitLabel_ = Centred(UiParts::MarkupLabel(c, "unitText"), 32);
   engine::SceneObject* icons = UiParts::Rect(c, "unitIcons", {360, 64}, {0, 60});
@@ -126,8 +131,8 @@ void UIMakingCraftPanel::BuildTemplate(engine::SceneObject& root) {
     panel->unitIcons_[static_cast<std::size_t>(i)] = UiParts::Rect(icons->transform(), "unitIcon" + std::to_string(i), {64, 64});
   }
   Centred(UiParts::MarkupLabel(c, "touchHint"), 24, "create_sysmsg_16");
-  Captioned(c, "skipButton", kUIMakingCraftPanelButton, "create_sysmsg_26")
-      ->onClick.Add(on(&UIMakingCraftPanel::OnClickSkip));
+  EngineEventExtensions::AddListener(Captioned(c, "skipButton", kUIMakingCraftPanelButton, "create_sysmsg_26")->onClick,
+                                     on(&UIMakingCraftPanel::OnClickSkip), UISoundType::ButtonClick);
   Centred(UiParts::MarkupLabel(c, "levelTitle"), 24, "create_sysmsg_8");
   panel->levelLabel_ = Centred(UiParts::MarkupLabel(c, "levelText"), 24);
   engine::SceneObject* expBack = UiParts::Rect(c, "expBack");
@@ -159,8 +164,8 @@ void UIMakingCraftPanel::BuildTemplate(engine::SceneObject& root) {
   panel->resultTemplate_ =
       UIMakingResultItem::Build(panel->resultArea_->content()->transform())->GetComponent<UIMakingResultItem>();
   panel->resultTemplate_->sceneObject()->SetActive(false);
-  Captioned(r, "confirmButton", kConfirm, "create_sysmsg_18")
-      ->onClick.Add(on(&UIMakingCraftPanel::Hide));
+  EngineEventExtensions::AddListener(Captioned(r, "confirmButton", kConfirm, "create_sysmsg_18")->onClick,
+                                     on(&UIMakingCraftPanel::Hide), kConfirmSound);
   result->SetActive(false);
 }
 

@@ -6,10 +6,13 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "features/enchant/crafting/UIMakingResultItem.h"
 #include "features/enchant/crafting/testing/CraftingScene.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/TransformExtensions.h"
 
 namespace {
 
@@ -205,6 +208,26 @@ TEST_F(CraftRunTest, ClosingSendsOneSkipActionAndReleasesTheScreen) {
   frames.Step();
   EXPECT_EQ(UIMakingCraftPanel::GetDefault(), nullptr);
   EXPECT_EQ(connector.SentOf<KVNF::cs_production_action_req>().size(), 1u);
+}
+
+// The results' confirm button closes the screen with the quest-complete
+// sound; the run part carries its description.
+TEST_F(CraftRunTest, TheResultsConfirmCloseSoundsTheQuestComplete) {
+  platform.hasAudioManager = true;
+  KVNF::sc_production_action_res res = Reply(1, 0);
+  Unit(res, 2, {{10, 1}});
+  craft->Show(nullptr, res);
+  engine::SceneObject* description = TransformExtensions::FindNamedDescendant(craft->transform(), "description");
+  ASSERT_NE(description, nullptr);
+  EXPECT_EQ(description->GetComponent<engine::Text>()->text(), "W!create_sysmsg_25");
+  craft->OnClickSkip();
+  ASSERT_TRUE(craft->ResultPartShown());
+  engine::SceneObject* confirm = TransformExtensions::FindNamedDescendant(craft->transform(), "confirmButton");
+  ASSERT_NE(confirm, nullptr);
+  confirm->GetComponent<engine::Button>()->onClick.Invoke();
+  EXPECT_TRUE(platform.Played("event:/se2d/ui/ui_popup_quest_complete"));
+  frames.Step();
+  EXPECT_EQ(UIMakingCraftPanel::GetDefault(), nullptr);
 }
 
 TEST_F(CraftRunTest, AReplyForAnUnknownRecipeClosesWithoutASkip) {

@@ -29,11 +29,13 @@
 #include "features/enchant/crafting/UIMakingPanelRecipeList.h"
 #include "features/enchant/crafting/UIMakingGainableRarity.h"
 #include "features/enchant/crafting/UIMakingMaterialItem.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ActorsFace.h"
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
@@ -93,6 +95,7 @@ void UIMakingPanelMaking::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* content = UiParts::Rect(root.transform(), "content", {480, 680}, {0, 0});
   engine::Transform* t = content->transform();
   making->content_ = content;
+  making->itemDetailPanel_ = UiParts::Rect(root.transform(), "UIItemDetailTooltipInvenPanel", {460, 680}, {-480, 0});
   making->nameLabel_ = Placed(t, "nameText", 30, {440, 40}, {0, 310});
   Placed(t, "levelTitle", 20, {120, 30}, {-170, 270}, "create_sysmsg_8");
   making->levelLabel_ = Placed(t, "levelText", 22, {100, 30}, {-70, 270});
@@ -299,7 +302,7 @@ void UIMakingPanelMaking::Set(int recipeKey, ProductInfo info) {
   std::optional<KVNF::InvenItem> cached =
       manager ? manager->GetDropInvenItem(_recipeData->dropGroup_create_key) : std::nullopt;
   if (cached) {
-    _invenItem = std::make_shared<KVNF::InvenItem>(*cached);
+    SetCreateItemTooltip(*cached);
     SetActive(true);
   } else {
     SendMakeItemByRecipe(_recipeData->dropGroup_create_key);
@@ -324,8 +327,17 @@ void UIMakingPanelMaking::OnMakeItemInfo(const KVNF::sc_management_item_info_res
   if (!_recipeData || res.result().empty() || res.result(0).item().empty()) return;
   const KVNF::InvenItem& item = res.result(0).item(0);
   if (MakingManager* manager = MakingManager::Instance()) manager->AddDropInvenItem(_recipeData->dropGroup_create_key, item);
-  _invenItem = std::make_shared<KVNF::InvenItem>(item);
+  SetCreateItemTooltip(item);
   SetActive(true);
+}
+
+void UIMakingPanelMaking::SetCreateItemTooltip(const KVNF::InvenItem& item) {
+  _invenItem = std::make_shared<KVNF::InvenItem>(item);
+  engine::SceneObject* panel = itemDetailPanel_.Get();
+  if (!panel) return;
+  auto shown = std::make_shared<KVNFCopyClass::InvenItem>();
+  shown->CopyEx(item);
+  TooltipsFace::Get().ShowItemDetailPanelForMaking(*panel, std::move(shown));
 }
 
 void UIMakingPanelMaking::SetExperienceAndChances(int level, float exp) {

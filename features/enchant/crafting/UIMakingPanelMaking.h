@@ -86,6 +86,9 @@ class UIMakingPanelMaking : public engine::Behaviour {
   // Asks the server for the item a recipe's drop group makes.
   void SendMakeItemByRecipe(int dropCreateKey);
   void OnMakeItemInfo(const KVNF::sc_management_item_info_res& res);
+  // The preview item kept and shown in the item detail panel.
+  void SetCreateItemTooltip(const KVNF::InvenItem& item);
+  engine::SceneObject* ItemDetailPanel() const { return itemDetailPanel_.Get(); }
 
   // ---- what the section shows ----
   const std::shared_ptr<GameRecipeData>& RecipeData() const { return _recipeData; }
@@ -142,6 +145,7 @@ class UIMakingPanelMaking : public engine::Behaviour {
 
   engine::Ref<UIMakingPanel> panel_;
   engine::Ref<engine::SceneObject> content_;
+  engine::Ref<engine::SceneObject> itemDetailPanel_;
   engine::Ref<engine::Text> nameLabel_;
   engine::Ref<engine::Text> levelLabel_;
   engine::Ref<engine::ScrollRect> materialArea_;

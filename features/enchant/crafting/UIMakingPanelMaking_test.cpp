@@ -294,10 +294,14 @@ TEST_F(MakingDetailTest, TheSectionShowsOnceThePreviewOfWhatItMakesIsKnown) {
   EXPECT_TRUE(making->IsActive());
   ASSERT_NE(making->PreviewItem(), nullptr);
   EXPECT_EQ(making->PreviewItem()->item().key(), 2102);
+  EXPECT_TRUE(tooltips.Has("ShowItemDetailPanelForMaking(UIItemDetailTooltipInvenPanel,0)"))
+      << "the detail panel shows the made item";
 
+  tooltips.calls.clear();
   making->Set(1, nullptr);  // known now: not asked again
   EXPECT_EQ(items.itemInfos.size(), 1u);
   EXPECT_TRUE(making->IsActive());
+  EXPECT_TRUE(tooltips.Has("ShowItemDetailPanelForMaking(UIItemDetailTooltipInvenPanel,0)"));
 }
 
 }  // namespace

@@ -29,6 +29,9 @@
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/ContextPopupText.h"
+#include "ui/framework/ContextPopupToggle.h"
+#include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
@@ -91,7 +94,7 @@ void UIEnchantPanel::BuildTemplate(engine::SceneObject& root) {
   p->acUpgradeValues = UiParts::Rect(c, "acUpgradeValues");
   engine::Transform* u = p->acUpgradeValues->transform();
   p->ready = UiParts::Rect(u, "ready");
-  UiParts::RichLabel(p->ready->transform(), "readyText");
+  p->readyText = UiParts::RichLabel(p->ready->transform(), "readyText");
   p->value_changes = UiParts::Rect(u, "value_changes");
   p->values.BuildTemplate(*p->value_changes);
   p->value_changes_btn_ok = UiParts::Button(u, "value_changes_btn_ok");
@@ -181,6 +184,7 @@ void UIEnchantPanel::InitControl() {
   UiParts::SetText(result_fail, StringsFace::Text("enchant_fail_title"));
   UiParts::SetText(result_none, StringsFace::Text("enchant_stay"));
   UiParts::SetText(result_break, StringsFace::Text("enchantUI_enchantDestroyed_title"));
+  UiParts::SetText(readyText, StringsFace::Text("enchantUI_enchant_alram"));
   ResetMaterialSlots();
 }
 
@@ -424,15 +428,25 @@ void UIEnchantPanel::OnClickedProtectButton() {
     return;
   }
   engine::Ref<UIEnchantPanel> self(this);
-  UIFrameworkFace::MessageBox box;
-  box.text = StringsFace::Text("enchantUI_sysmsg_popup");
-  box.onConfirm = [self] {
-    if (UIEnchantPanel* panel = self.Get()) panel->SetProtect(true);
-  };
-  box.onCancel = [self] {
+  auto node = Shortcut::Popup::UIPopupOpen::Get();
+  node->AddContens<UI::Common::PopupWindow::ContextPopupText>()->SetMiddleSizeByKey("enchantUI_sysmsg_popup");
+  node->AddContens<UI::Common::PopupWindow::ContextPopupToggle>()
+      ->AddOnToggle([](bool on) { OnToggleProtectRecheck(on); }, false)
+      ->SetMiddleSizeByKey("comn_no_recheck");
+  node->AddButton(UI::Common::PopupWindow::UIPopupButtonType::Cancel)->SetOnClick([self] {
     if (UIEnchantPanel* panel = self.Get()) panel->SetProtect(false);
-  };
-  UIFrameworkFace::Get().Show(std::move(box));
+  });
+  node->AddButton(UI::Common::PopupWindow::UIPopupButtonType::Confirm)->SetOnClick([self] {
+    if (UIEnchantPanel* panel = self.Get()) panel->SetProtect(true);
+  });
+  node->Execute();
+}
+
+void UIEnchantPanel::OnToggleProtectRecheck(bool on) {
+  if (!on) return;
+  engine::Prefs& prefs = engine::Prefs::Instance();
+  prefs.SetInt(kProtectConfirmPref, 1);
+  prefs.Save();
 }
 
 void UIEnchantPanel::OnClickedProtectDisable() { HudFace::Get().OpenTopMessageByKey("enchantUI_sysmsg_nodown"); }

@@ -66,6 +66,7 @@ class UIEnchantPanel : public KVUI::UITemplateBehaviour<UIEnchantPanel> {
   std::vector<engine::Ref<UIEnchantMaterialSlot>> enchantMaterialSlots;
   engine::Ref<engine::SceneObject> acUpgradeValues;
   engine::Ref<engine::SceneObject> ready;
+  engine::Ref<engine::RichTextLabel> readyText;
   engine::Ref<engine::SceneObject> value_changes;
   engine::Ref<engine::Button> value_changes_btn_ok;
   engine::Ref<engine::Button> EnchantButton;
@@ -123,6 +124,9 @@ class UIEnchantPanel : public KVUI::UITemplateBehaviour<UIEnchantPanel> {
   // ---- bound to widgets ----
   void OnClickedEnchantButton();
   void OnClickedProtectButton();
+  // The protect popup's "do not ask again": on is kept and saved at once;
+  // off keeps nothing.
+  static void OnToggleProtectRecheck(bool on);
   void OnClickedProtectDisable();
   void OnClickedRemoveEnchantItem();
   void OnClickedValueChangesOKButton();

@@ -13,7 +13,6 @@
 #include "data/rows/GameItemEnchantData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/io/Prefs.h"
-#include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -29,9 +28,17 @@
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/framework/UIPopupButton.h"
+#include "ui/framework/UIPopupWindow.h"
+#include "ui/framework/UIViewToggle.h"
+#include "ui/framework/testing/PopupWindowTemplates.h"
+#include "ui/framework/testing/UITestBed.h"
 #include "ui/widgets/testing/InvenItemRecords.h"
 
 namespace {
+
+using UI::Common::PopupWindow::UIPopupWindow;
+using UI::Common::PopupWindow::UIViewToggle;
 
 constexpr int kUIEnchantPanelTestSword = 1;
 constexpr int kUIEnchantPanelTestStone = 11;
@@ -41,10 +48,12 @@ constexpr std::int64_t kSwordId = 7;
 // A magic sword of tier 3: levels 1 to 5 cost 100 gold and a stone, from
 // level 3 a failure can drop the level, level 5 can destroy it, level 6 is
 // its last; the full-screen result starts at level 4.
-class EnchantPanel : public engine::testing::EngineTest {
+class EnchantPanel : public ui_test::UITestBed {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    UITestBed::SetUp();
+    ui_test::AddPopupWindowTemplates(*this);
+    Pack();
     ClearRows();
     std::string steps = "[";
     for (int lv = 1; lv <= 6; ++lv) {
@@ -74,7 +83,7 @@ class EnchantPanel : public engine::testing::EngineTest {
     EnchantContext::ReleaseDefault();
     MirelPlayer::GoldObserver.SetValue(0);
     ClearRows();
-    EngineTest::TearDown();
+    UITestBed::TearDown();
   }
   static void ClearRows() {
     GameItemData::CachedData.clear();
@@ -357,11 +366,40 @@ TEST_F(EnchantPanel, WithTheConfirmationSwitchedOffProtectTogglesAtOnce) {
   EXPECT_TRUE(ui.boxes.empty());
   engine::Prefs::Instance().SetInt("protect_confirm_popup_view_enable", 0);
   panel->OnClickedProtectButton();
-  ASSERT_EQ(ui.boxes.size(), 1u);
-  ui.boxes[0].onConfirm();
+  frames.Step();
+  ASSERT_TRUE(UIPopupWindow::IsOpened());
+  UIPopupWindow::Get()->Buttons().back()->_button->onClick.Invoke();
   EXPECT_TRUE(panel->IsProtect());
   panel->OnClickedEnchantButton();
   EXPECT_EQ(items.itemChanges.back().value, 1);
+}
+
+// The protect popup asks with a "do not ask again" toggle: switched on it
+// is kept at once and the next press toggles without asking; Cancel turns
+// the option off.
+TEST_F(EnchantPanel, TheProtectPopupsToggleStopsTheNextQuestion) {
+  engine::Prefs::Instance().SetInt("protect_confirm_popup_view_enable", 0);
+  Attach(3);
+  panel->SetProtect(true);
+  panel->OnClickedProtectButton();
+  frames.Step();
+  ASSERT_TRUE(UIPopupWindow::IsOpened());
+  UIPopupWindow* popup = UIPopupWindow::Get();
+  UIViewToggle* toggle = nullptr;
+  for (const auto& section : popup->Contents())
+    if (auto* view = dynamic_cast<UIViewToggle*>(section.Get())) toggle = view;
+  ASSERT_NE(toggle, nullptr);
+  EXPECT_EQ(toggle->_label->text(), "W!comn_no_recheck");
+  popup->Buttons().front()->_button->onClick.Invoke();
+  EXPECT_FALSE(panel->IsProtect()) << "Cancel turns the option off";
+  EXPECT_EQ(engine::Prefs::Instance().GetInt("protect_confirm_popup_view_enable", 0), 0);
+  UIEnchantPanel::OnToggleProtectRecheck(false);
+  EXPECT_EQ(engine::Prefs::Instance().GetInt("protect_confirm_popup_view_enable", 0), 0);
+  UIEnchantPanel::OnToggleProtectRecheck(true);
+  EXPECT_EQ(engine::Prefs::Instance().GetInt("protect_confirm_popup_view_enable", 0), 1);
+  panel->OnClickedProtectButton();
+  EXPECT_TRUE(panel->IsProtect());
+  engine::Prefs::Instance().SetInt("protect_confirm_popup_view_enable", 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "features/enchant/result/UIEnchantResultPanel.h"
 #include "features/enchant/succession/UIEnchantSuccessionPanel.h"
 #include "features/enchant/succession/UIOptionSuccessionPanel.h"
+#include "features/enchant/window/UIEnchantGroupPanel.h"
 #include "features/enchant/window/UIEnchantMainPanel.h"
 #include "features/enchant/window/UIEnchantSystemPanel.h"
 
@@ -28,6 +29,8 @@ void EnchantSystemPanelControl::OnInitialize() {
     };
   }
   UIEnchantMainPanel* host = _uiEnchantSystemPanel->MainPanel();
+  if (UIEnchantGroupPanel* group = host ? host->EnchantGroupPanel() : nullptr)
+    group->OnRefreshInventory = [this] { RefreshInventory(); };
   if (UIEnchantSuccessionPanel* succession = host ? host->EnchantSuccessionPanel() : nullptr) {
     succession->ShowResult = [this](const ItemChangeResCopyData& reply, const KVNFCopyClass::InvenItem& target,
                                     const KVNFCopyClass::InvenItem& after, std::function<void()> onClose) {

@@ -1,11 +1,15 @@
 #include "features/enchant/window/UIEnchantGroupPanel.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "features/enchant/enchant/UIEnchantPanel.h"
 #include "features/enchant/multi/UIMultipleEnchantPanel.h"
 #include "features/enchant/multi/UIMultipleEnchantPanelControl.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
@@ -17,6 +21,14 @@ constexpr int kMultiResourceBar = 162;
 
 UIEnchantGroupPanel* UIEnchantGroupPanel::BuildTemplate(engine::SceneObject& root) {
   auto* group = root.AddComponent<UIEnchantGroupPanel>();
+  engine::SceneObject* tabs = UiParts::Rect(root.transform(), "EnchantTabs");
+  auto* toggles = tabs->AddComponent<engine::ToggleGroup>();
+  for (const char* name : {"SingleTab", "MultiTab"}) {
+    engine::SceneObject* tab = UiParts::Rect(tabs->transform(), name);
+    UICatagoryTabItem::BuildTemplate(*tab);
+    if (auto* toggle = tab->GetComponent<engine::Toggle>()) toggle->SetGroup(toggles);
+  }
+  group->_enchantTab = tabs->AddComponent<UICatagoryTab>();
   engine::SceneObject* single = UiParts::Rect(root.transform(), "UIEnchantPanel");
   UIEnchantPanel::BuildTemplate(*single);
   group->_uiEnchantPanel = single->GetComponent<UIEnchantPanel>();
@@ -37,6 +49,23 @@ bool UIEnchantGroupPanel::IsMultiShown() const {
   return multi && multi->sceneObject()->activeSelf();
 }
 
+void UIEnchantGroupPanel::OnEnable() { SetUpTabs(); }
+
+void UIEnchantGroupPanel::Start() { SetUpTabs(); }
+
+void UIEnchantGroupPanel::SetUpTabs() {
+  if (_isTabInit) return;
+  UICatagoryTab* tabs = _enchantTab.Get();
+  if (!tabs) return;
+  _isTabInit = true;
+  engine::Ref<UIEnchantGroupPanel> self(this);
+  tabs->SetValueChangedEvent([self](int index) {
+        if (UIEnchantGroupPanel* group = self.Get()) group->OnValueChangedEnchantTab(index);
+      })
+      ->SetTabNamesKey({"single_enchant_title", "multi_enchant_title"})
+      ->Apply();
+}
+
 void UIEnchantGroupPanel::OnValueChangedEnchantTab(int index) {
   UIEnchantPanel* single = EnchantPanel();
   UIMultipleEnchantPanel* multi = MultipleEnchantPanel();
@@ -49,6 +78,7 @@ void UIEnchantGroupPanel::OnValueChangedEnchantTab(int index) {
     if (single) single->sceneObject()->SetActive(true);
     if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->ShowResourceBar_key(kSingleResourceBar);
   }
+  if (std::function<void()> refresh = OnRefreshInventory) refresh();
 }
 
 bool UIEnchantGroupPanel::OnAttachEnchantItem(const KVNFCopyClass::InvenItem& item) {

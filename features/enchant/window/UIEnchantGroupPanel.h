@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -11,6 +13,7 @@ namespace KVNFCopyClass {
 class InvenItem;
 }
 
+class UICatagoryTab;
 class UIEnchantPanel;
 class UIMultipleEnchantPanel;
 
@@ -23,6 +26,13 @@ class UIEnchantGroupPanel : public engine::Behaviour {
 
   engine::Ref<UIEnchantPanel> _uiEnchantPanel;
   engine::Ref<UIMultipleEnchantPanel> _uiMultipleEnchantPanel;
+  // The single and multi-level sub-tabs.
+  engine::Ref<UICatagoryTab> _enchantTab;
+  // The enchant window's item list refreshed after each sub-tab change.
+  std::function<void()> OnRefreshInventory;
+
+  void OnEnable() override;
+  void Start() override;
 
   // 0 the single enchant, 1 the multi-level enchant.
   void OnValueChangedEnchantTab(int index);
@@ -39,4 +49,8 @@ class UIEnchantGroupPanel : public engine::Behaviour {
 
  private:
   bool IsSingleShown() const;
+  // The sub-tabs' captions and change handler, once, when the panel first
+  // becomes active with its tab strip.
+  void SetUpTabs();
+  bool _isTabInit = false;
 };

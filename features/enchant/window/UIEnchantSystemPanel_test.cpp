@@ -40,7 +40,10 @@
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "engine/ui/TextBase.h"
+#include "engine/ui/Toggle.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/testing/InvenItemRecords.h"
 
 namespace {
@@ -350,6 +353,26 @@ TEST_F(EnchantWindow, TheTabHostRoutesTheListToTheCurrentTab) {
   EXPECT_EQ(window->EnchantPanel()->GetAttachItem(), nullptr);
   Cancel(kSwordId);  // the attached item's tooltip takes it off
   EXPECT_EQ(EnchantContext::getDefault()->AddMultiEnchantItemCount(), 0);
+}
+
+// The enchant tab's own sub-tabs carry the single and multi-level captions;
+// a press on the multi-level tab shows its panel and refreshes the list.
+TEST_F(EnchantWindow, TheEnchantTabsSubTabsSwitchThePanelsAndRefreshTheList) {
+  window->OnShow(nullptr, {std::any(std::string("enchant_ui"))});
+  frames.Step();
+  UIEnchantGroupPanel* group = window->MainPanel()->EnchantGroupPanel();
+  ASSERT_TRUE(group->sceneObject()->activeInHierarchy());
+  UICatagoryTab* tabs = group->_enchantTab.Get();
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_EQ(tabs->TabItem(0)->CaptionLabel()->text(), "W!single_enchant_title");
+  EXPECT_EQ(tabs->TabItem(1)->CaptionLabel()->text(), "W!multi_enchant_title");
+  const int before = Grid().refreshes;
+  tabs->TabItem(1)->toggle->SetIsOn(true);
+  EXPECT_TRUE(group->IsMultiShown());
+  EXPECT_EQ(Grid().refreshes, before + 1);
+  tabs->TabItem(0)->toggle->SetIsOn(true);
+  EXPECT_FALSE(group->IsMultiShown());
+  EXPECT_EQ(Grid().refreshes, before + 2);
 }
 
 TEST_F(EnchantWindow, NoTabChangeWhileAnEnchantPlays) {

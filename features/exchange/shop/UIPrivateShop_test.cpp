@@ -67,7 +67,10 @@ class PrivateShopTest : public widgets_test::WidgetsTestBed {
                                           {"id": 900, "keyString": "PrivateStore_single_price_max", "value": 100000}])")
         .Add("GameItemData", R"([{"Key": 500, "stringIdx": "item_500", "sort": "material", "itemtype": "ore"},
                                  {"Key": 70, "stringIdx": "ticket_70", "sort": "consume", "itemtype": "ticket"},
-                                 {"Key": 600, "stringIdx": "ring_600", "sort": "accessory", "itemtype": "ring"}])")
+                                 {"Key": 600, "stringIdx": "ring_600", "sort": "accessory", "itemtype": "ring"},
+                                 {"Key": 501, "stringIdx": "m_501", "sort": "material", "klasses": "humanM"},
+                                 {"Key": 502, "stringIdx": "w_502", "sort": "material", "klasses": "humanW"},
+                                 {"Key": 503, "stringIdx": "a_503", "sort": "material", "klasses": "all"}])")
         .Add("GameStorageUIData", R"([{"key": 3, "TabTop": 1, "TabSecond": "accessory", "itemType": "ring"}])")
         .Add("GameItemEquipSlotData", R"([{"slot": 6, "itemtype": "ring", "slot_type": 0}])")
         .Add("GameStorageSlotData", R"([{"id": 1, "dataStoreLoc": 5, "storageLv": 1, "slotCount": 3},
@@ -194,6 +197,30 @@ TEST_F(PrivateShopTest, TheOwnShopListsItsSlotsTheBuyRowAndWhatMayGoIntoIt) {
   EXPECT_FALSE(sell->Row(1)->_cancelButton->sceneObject()->activeSelf());
   sell->SetSellStatus(0);
   EXPECT_TRUE(sell->Row(1)->_cancelButton->sceneObject()->activeSelf());
+}
+
+// A registered item of the player's own class, or of no class, is drawn
+// active; one of the other class is dimmed with that class's mark.
+TEST_F(PrivateShopTest, ARowsIconIsDimmedWithTheClassMarkOfAnotherClassesItem) {
+  actors.klassTypes[kMe] = static_cast<int>(ActorKlassType::humanW);
+  Hold(UIPrivateShop::kShopInven, Record(11, 501, 1, 100, 1));
+  Hold(UIPrivateShop::kShopInven, Record(12, 502, 1, 100, 2));
+  Hold(UIPrivateShop::kShopInven, Record(13, 503, 1, 100, 3));
+  UIPrivateShop* shop = Open();
+  frames.Step();
+  UIPrivateShopSellPanel* sell = shop->_sellPanel.Get();
+  struct Case {
+    int row;
+    bool active;
+    ActorKlassType mark;
+  };
+  for (const Case& c : {Case{0, false, ActorKlassType::humanM}, Case{1, true, ActorKlassType::None},
+                        Case{2, true, ActorKlassType::None}}) {
+    ASSERT_NE(sell->Row(c.row), nullptr) << c.row;
+    const RecordingItems::Icon& drawn = items_.icons[sell->Row(c.row)->_icon.Get()];
+    EXPECT_EQ(drawn.uiActive, c.active) << c.row;
+    EXPECT_EQ(drawn.klassMark, c.mark) << c.row;
+  }
 }
 
 // The inventory is the items' embedded list, set up for the shop without

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/rows/ActorKlassType.h"
+#include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -11,6 +13,7 @@
 #include "features/exchange/shop/UIPrivateShop.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/ActorsFace.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
@@ -109,6 +112,7 @@ void UISellListItem::SetData(ShowType showType, ItemPtr invenItem, std::int64_t 
       UiParts::Show(_addSlotButton.Get(), showType == ShowType::Expend);
       UiParts::Show(_emptySlot.Get(), showType == ShowType::Empty);
       if (showType == ShowType::Empty) UiParts::SetText(_emptySlotText.Get(), StringsFace::Text("privateStore_ui_04"));
+      ShowClassMark();
       return;
   }
   if (engine::SceneObject* icon = _icon.Get(); icon && _item) {
@@ -122,6 +126,29 @@ void UISellListItem::SetData(ShowType showType, ItemPtr invenItem, std::int64_t 
       return false;
     });
     icon->SetActive(true);
+  }
+  ShowClassMark();
+}
+
+void UISellListItem::ShowClassMark() {
+  engine::SceneObject* icon = _icon.Get();
+  ActorsFace& actors = ActorsFace::Get();
+  if (!icon || !actors.HasControlActor()) return;
+  const auto row = _item ? _item->itemData() : nullptr;
+  if (!row) {
+    ItemsFace::Get().SetInvenItemUIActive(*icon, true, ActorKlassType::None);
+    return;
+  }
+  const std::string klasses = row->klasses.str();
+  const auto playerKlass = static_cast<ActorKlassType>(actors.ActorKlassType(actors.ControlActorId()));
+  if (klasses == ToString(playerKlass)) {
+    ItemsFace::Get().SetInvenItemUIActive(*icon, true, ActorKlassType::None);
+  } else if (klasses == ToString(ActorKlassType::humanM)) {
+    ItemsFace::Get().SetInvenItemUIActive(*icon, false, ActorKlassType::humanM);
+  } else if (klasses == ToString(ActorKlassType::humanW)) {
+    ItemsFace::Get().SetInvenItemUIActive(*icon, false, ActorKlassType::humanW);
+  } else {
+    ItemsFace::Get().SetInvenItemUIActive(*icon, true, ActorKlassType::None);
   }
 }
 

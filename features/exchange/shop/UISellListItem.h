@@ -69,6 +69,9 @@ class UISellListItem : public engine::Behaviour {
   void ShowTexts(bool value);
   void ConfirmCancel();
   void OnTooltipClosed();
+  // The icon active for the player's own class; dimmed with the class mark
+  // for an item of the other class.
+  void ShowClassMark();
   ItemPtr EquippedOfSameType() const;
   static constexpr std::int32_t kCharacterInven = 2;
   static constexpr std::int32_t kNormalEquip = 1;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/rows/WeaponItemType.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Button.h"
@@ -34,6 +35,7 @@ using Events = std::vector<std::pair<Event, std::int64_t>>;
 
 class DetailTooltipActionsTest : public TooltipTestBed {
  protected:
+  class RoutineHost : public engine::Behaviour {};
   void SetUp() override {
     TooltipTestBed::SetUp();
     tables
@@ -333,6 +335,30 @@ TEST_F(DetailTooltipActionsTest, AShortcutDropsTheOnlyHideEntryBeforeClosingTheC
   EXPECT_FALSE(bar->IsShowAny());
   EXPECT_TRUE(widgets.Has("HideContentsTopbar()"));
   EXPECT_EQ(crafting.calls, std::vector<std::string>{"OpenEnchant(enchant_ui)"});
+}
+
+// With the main scene up, the target opens 10 ms after the contents close,
+// from a routine of the main scene that outlives the closed tooltip.
+TEST_F(DetailTooltipActionsTest, AShortcutOpensItsTargetAWhileAfterTheContentsClose) {
+  RecordingCrafting crafting;
+  ScopedFace<CraftingFace> craftingFace{&crafting};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  engine::Ref<RoutineHost> host = engine::SceneObject::Create("MainScene")->AddComponent<RoutineHost>();
+  core_.routineHost = host.Get();
+  widgets.contentsShown = true;
+  KVNF::InvenItem r = Record(5, 10);
+  r.add_enable(2);
+  Open(Copy(r));
+  panel->SetShortCutButtons(ToolTipShortCutFlags::ALL, nullptr);
+  panel->acShortCutEnchant->onClick.Invoke();
+  EXPECT_TRUE(widgets.Has("HideContentsTopbar()"));
+  EXPECT_TRUE(crafting.calls.empty());
+  panel->sceneObject()->SetActive(false);
+  frames.StepSeconds(0.05);
+  EXPECT_EQ(crafting.calls, std::vector<std::string>{"OpenEnchant(enchant_ui)"});
+  core_.routineHost = nullptr;
+  engine::Object::Destroy(host->sceneObject());
 }
 
 // The exchange shortcut opens the exchange's search on the shown item; the

@@ -11,6 +11,8 @@
 #include "data/rows/GameSkillKlass.h"
 #include "data/rows/GameStructureData.h"
 #include "engine/assets/Sprite.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/io/Prefs.h"
@@ -66,6 +68,8 @@ std::uint64_t UIItemDetailTooltipInvenPanel::_nextGuid = 0;
 namespace {
 
 constexpr int kBadgeNotTradeable = 6;
+// Where a recipe's made equipment has its name.
+constexpr float kMakingEquipmentNameX = 20.0f;
 constexpr int kEnableEnchant = 2;
 constexpr int kEnablePictorial = 10;
 constexpr int kEnableCollection = 11;
@@ -401,6 +405,16 @@ void UIItemDetailTooltipInvenPanel::SetForMaking(Item item) {
     if (engine::Button* button = drop->button()) button->SetInteractable(false);
 }
 
+void UIItemDetailTooltipInvenPanel::PlaceNameForMaking(const KVNFCopyClass::InvenItem& item) {
+  engine::Text* name = acItemNameText.Get();
+  if (!name) return;
+  const std::string tab = item.GetSecondTabName();
+  const bool equipment = tab == "weapon" || tab == "armor" || tab == "accessory";
+  engine::Vector3 position = name->transform()->localPosition();
+  position.x = equipment ? kMakingEquipmentNameX : 0.0f;
+  name->transform()->SetLocalPosition(position);
+}
+
 void UIItemDetailTooltipInvenPanel::ShowFusionCostumeResult(Item item) {
   transform()->SetAsLastSibling();
   sceneObject()->SetActive(true);
@@ -696,6 +710,7 @@ constexpr int kEnableDisassemble = 1;
 constexpr int kCostumeInven = 12;
 constexpr int kMessageLayer = 100;
 constexpr float kMessageSeconds = 3.0f;
+constexpr double kContentsCloseWaitSeconds = 0.01;
 
 }  // namespace
 
@@ -990,54 +1005,68 @@ void UIItemDetailTooltipInvenPanel::ShowContentMapMessage(const std::string& con
                                 kMessageLayer);
 }
 
-bool UIItemDetailTooltipInvenPanel::LeaveForShortCut(const engine::Ref<engine::SceneObject>& lock,
-                                                     const char* contentType) {
+void UIItemDetailTooltipInvenPanel::LeaveForShortCut(const engine::Ref<engine::SceneObject>& lock,
+                                                     const char* contentType, std::function<void()> open) {
   if (lock && lock->activeSelf()) {
     ShowContentMapMessage(contentType);
-    return false;
+    return;
   }
   std::function<void()> callback = std::move(ShortCutCallback);
   ShortCutCallback = nullptr;
   if (callback) callback();
   TooltipsFace::Get().HideAllTooltip();
   WidgetsFace& widgets = WidgetsFace::Get();
-  if (widgets.IsContentsShow()) {
-    // The screen under the bar is left for good: its only-hide entry goes
-    // first, so that closing the contents does not run it.
-    UIContentsTopbar::PopOnlyHideEvent();
-    widgets.HideContentsTopbar();
+  if (!widgets.IsContentsShow()) {
+    open();
+    return;
   }
-  return true;
+  // The screen under the bar is left for good: its only-hide entry goes
+  // first, so that closing the contents does not run it.
+  UIContentsTopbar::PopOnlyHideEvent();
+  widgets.HideContentsTopbar();
+  // The closed contents let go of their assets before the target opens;
+  // the wait runs on the main scene, which outlives this tooltip.
+  engine::Behaviour* host = ClientCoreFace::Get().MainSceneRoutineHost();
+  const engine::RoutineHandle waiting =
+      host ? host->StartRoutine([open]() -> engine::Routine {
+        co_await engine::RealSeconds(kContentsCloseWaitSeconds);
+        open();
+      })
+           : engine::RoutineHandle();
+  if (!waiting) open();
 }
 
 void UIItemDetailTooltipInvenPanel::ShortCutToExchange() {
   // Keep the item: leaving closes this tooltip.
   const Item shown = _curItem;
-  if (!LeaveForShortCut(acShortCutExchangeContentLock, "exchange")) return;
-  if (shown) {
-    ExchangeFace::Get().OpenExchangeSearchForItem(*shown);
-  } else {
-    ExchangeFace::Get().OpenExchangePanel(0);
-  }
+  LeaveForShortCut(acShortCutExchangeContentLock, "exchange", [shown] {
+    if (shown) {
+      ExchangeFace::Get().OpenExchangeSearchForItem(*shown);
+    } else {
+      ExchangeFace::Get().OpenExchangePanel(0);
+    }
+  });
 }
 
 void UIItemDetailTooltipInvenPanel::ShortCutToPictorial() {
-  if (LeaveForShortCut(acShortCutPictorialContentLock, "pictorial")) CollectionsFace::Get().OpenPictorialBookPanel();
+  LeaveForShortCut(acShortCutPictorialContentLock, "pictorial", [] { CollectionsFace::Get().OpenPictorialBookPanel(); });
 }
 
 void UIItemDetailTooltipInvenPanel::ShortCutToCollection() {
   // Keep the item: leaving closes this tooltip.
   const Item shown = _curItem;
-  if (!LeaveForShortCut(acShortCutCollectionContentLock, "collection")) return;
-  if (shown && shown->collectableSortKey() > 0) {
-    CollectionsFace::Get().OpenCollectionPanelForItem(shown->collectableSortKey(), *shown);
-  } else {
-    CollectionsFace::Get().OpenCollectionPanel();
-  }
+  LeaveForShortCut(acShortCutCollectionContentLock, "collection", [shown] {
+    if (shown && shown->collectableSortKey() > 0) {
+      CollectionsFace::Get().OpenCollectionPanelForItem(shown->collectableSortKey(), *shown);
+    } else {
+      CollectionsFace::Get().OpenCollectionPanel();
+    }
+  });
 }
 
 void UIItemDetailTooltipInvenPanel::ShortCutToEnchant() {
-  if (!LeaveForShortCut(acShortCutEnchantContentLock, "item_enchant")) return;
-  CraftingFace::Get().OpenEnchant("enchant_ui");
-  if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->SetTitle(StringsFace::Text("enchant_title"));
+  LeaveForShortCut(acShortCutEnchantContentLock, "item_enchant", [] {
+    CraftingFace::Get().OpenEnchant("enchant_ui");
+    if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->SetTitle(StringsFace::Text("enchant_title"));
+  });
 }

@@ -67,6 +67,8 @@ class UIItemDetailTooltipInvenPanel : public KVUI::UITemplateBehaviour<UIItemDet
   void ShowForCollection(Item item);
   void SetForCollection(Item item);
   void SetForMaking(Item item);
+  // The item name at x = 20 for equipment, 0 otherwise (y and z kept).
+  void PlaceNameForMaking(const KVNFCopyClass::InvenItem& item);
   void ShowFusionCostumeResult(Item item);
   // A housing structure: the beauty points, the structure's icon with its
   // placement marks (wall or floor) and its size text in place of the item
@@ -232,7 +234,10 @@ class UIItemDetailTooltipInvenPanel : public KVUI::UITemplateBehaviour<UIItemDet
   void SendLock(const KVNF::cs_management_item_change_req& req);
   void SetShortCut(engine::Button* button, engine::Text* label, engine::SceneObject* lock, const char* contentType,
                    const std::string& text, bool enabled, void (UIItemDetailTooltipInvenPanel::*route)());
-  bool LeaveForShortCut(const engine::Ref<engine::SceneObject>& lock, const char* contentType);
+  // Leaves the tooltip for a shortcut's target and runs `open`: at once, or
+  // 10 ms after closing the contents shown under the top bar.
+  void LeaveForShortCut(const engine::Ref<engine::SceneObject>& lock, const char* contentType,
+                        std::function<void()> open);
   bool _disassembleLocked = false;
   void ReleaseDye();
   bool IsPointerOutside() const;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "data/rows/GameStorageUIData.h"
 #include "data/rows/GameStructureData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -33,7 +34,10 @@ class DetailTooltipPanelTest : public TooltipTestBed {
        "drop_monster": ["mon_1"], "model_pc": "m_sword", "dyeCount": 2},
       {"Key": 20, "stringIdx": "item_20", "sort": "use", "itemtype": "potion"},
       {"Key": 30, "stringIdx": "item_30", "sort": "housing", "itemtype": "walldeco", "model_mon": "m_frame"},
-      {"Key": 40, "stringIdx": "item_40", "sort": "housing", "itemtype": "table", "model_mon": "m_table"}])");
+      {"Key": 40, "stringIdx": "item_40", "sort": "housing", "itemtype": "table", "model_mon": "m_table"}])")
+        .Add("GameStorageUIData", R"([{"key": 1, "TabTop": 1, "TabSecond": "weapon", "itemType": "sword"},
+                                      {"key": 2, "TabTop": 1, "TabSecond": "consume", "itemType": "potion"}])");
+    GameStorageUIData::Clear();
     OpenTables();
     strings.texts = {{"item_10_name", "Iron Sword"}, {"invenUI_equip", "Equipped"}};
     AddTemplate(std::string(UIItemDetailTooltipInvenPanel::kTemplatePath) + ".template", "UIItemDetailTooltipInvenPanel",
@@ -45,6 +49,11 @@ class DetailTooltipPanelTest : public TooltipTestBed {
     panel = UIItemDetailTooltipInvenPanel::CreateOrGetDefault(canvas->transform());
     ASSERT_NE(panel, nullptr);
     frames.Step();
+  }
+
+  void TearDown() override {
+    GameStorageUIData::Clear();
+    TooltipTestBed::TearDown();
   }
 
   UIItemDetailTooltipInvenPanel::Item Sword(bool equipped = false) {
@@ -208,6 +217,23 @@ TEST_F(DetailTooltipPanelTest, AStructureShowsItsBeautyPointsPlacementMarkAndSiz
   EXPECT_FALSE(panel->BatchPoint->activeSelf()) << "an ordinary fill leaves the housing mode";
   EXPECT_FALSE(panel->HousingStructureIcon->activeSelf());
   EXPECT_TRUE(panel->_uiViewItemIcon->sceneObject()->activeSelf());
+}
+
+// A recipe's made item sits its name at x = 20 for equipment and at 0 for
+// anything else, the height kept.
+TEST_F(DetailTooltipPanelTest, TheMakingViewPlacesTheNameByWhetherTheItemIsEquipment) {
+  const float y = panel->acItemNameText->transform()->localPosition().y;
+  struct Case {
+    int key;
+    float x;
+  };
+  for (const Case& c : {Case{10, 20.0f}, Case{20, 0.0f}}) {
+    const UIItemDetailTooltipInvenPanel::Item item = Copy(Record(5, c.key));
+    panel->PlaceNameForMaking(*item);
+    panel->SetForMaking(item);
+    EXPECT_EQ(panel->acItemNameText->transform()->localPosition().x, c.x) << c.key;
+    EXPECT_EQ(panel->acItemNameText->transform()->localPosition().y, y) << c.key;
+  }
 }
 
 }  // namespace

@@ -50,6 +50,10 @@ int MirelHudNotice::GetNoticeValue(const std::string& key) {
 
 void MirelHudNotice::SetNotice(const std::string& key, bool on) { MirelNoticeManager::getDefault()->SetNotice(key, on); }
 
+void MirelHudNotice::SetMultiNotice(const std::vector<std::string>& keys, std::int64_t value) {
+  MirelNoticeManager::getDefault()->SetMultiNotice(keys, value);
+}
+
 void MirelHudNotice::SetMultiPostNoticeState(const google::protobuf::RepeatedPtrField<KVNF::Notice>& notices) {
   MirelNoticeManager::getDefault()->SetMultiPostNoticeState(&notices);
 }

@@ -34,6 +34,7 @@ class MirelHudNotice {
   int SubscribeNoticeInfo(std::function<void()> onUpdate, bool isNotifyImmediate);
   void UnsubscribeNoticeInfo(int token);
   void SetNotice(const std::string& key, bool on);
+  void SetMultiNotice(const std::vector<std::string>& keys, std::int64_t value);
   void SetMultiNotice(const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_Notice>& notices);
   void SetOwnedSkillKeys(const std::vector<int>& keys);
   // The skill notice set's answers and marks (kinds are NoticeKey values).

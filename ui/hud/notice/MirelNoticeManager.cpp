@@ -168,6 +168,13 @@ void MirelNoticeManager::SetMultiNotice(const std::vector<std::shared_ptr<Notice
   Push(source, NoticeGroupType::None);
 }
 
+void MirelNoticeManager::SetMultiNotice(const std::vector<std::string>& keys, std::int64_t value) {
+  std::vector<std::shared_ptr<NoticeInfo>> records;
+  for (const std::string& key : keys)
+    records.push_back(GetCreateNoticeInfo(key, value, nullptr, 0, ConvertNoticeKeyToNoticeGroupType(key)));
+  if (!records.empty()) Push(records, NoticeGroupType::None);
+}
+
 template <class Floors>
 void MirelNoticeManager::SetTowerFloors(int ttowerKey, const Floors& source) {
   std::vector<std::shared_ptr<NoticeInfo>> records;

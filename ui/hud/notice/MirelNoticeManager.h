@@ -73,6 +73,7 @@ class MirelNoticeManager : public Default<MirelNoticeManager> {
 
   // ---- many notices ----
   void SetMultiNotice(const std::vector<std::shared_ptr<NoticeInfo>>& source);
+  void SetMultiNotice(const std::vector<std::string>& keys, std::int64_t value);
   void SetMultiNotice(int ttowerKey, const std::vector<const KVNF::TTowerInfo_UnitBase*>& source);
   void SetMultiNotice(int ttowerKey, const std::vector<const KVNF::TTowerInfo_UnitRewardStatus*>& source);
   void SetMultiNotice(const LoginNoticeList* source);

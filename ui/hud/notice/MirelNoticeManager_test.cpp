@@ -212,6 +212,24 @@ TEST_F(MirelNoticeManagerTest, SubscribersHearEveryPushAndAtOnceWhenAsked) {
   EXPECT_EQ(calls, 2);
 }
 
+TEST_F(MirelNoticeManagerTest, SeveralKeysTakeOneValueInASingleUpdate) {
+  const std::vector<std::string> keys{"inventory_weapon", "inventory_armor", "inventory_accessory"};
+  Manager().SetMultiNotice(keys, 1);
+  int calls = 0;
+  const engine::EventToken token =
+      MirelNoticeManager::SubscribeNoticeInfo([&calls](Data::Notice::TargetNoticeInfo*) { ++calls; }, false);
+  Manager().SetMultiNotice(keys, 0);
+  EXPECT_EQ(calls, 1);
+  for (const std::string& key : keys) {
+    ASSERT_NE(Manager().GetNoticeInfo(key), nullptr) << key;
+    EXPECT_EQ(Manager().GetNoticeInfo(key)->Value, 0) << key;
+    EXPECT_EQ(Manager().GetNoticeInfo(key)->GroupType, NoticeGroupType::Inventory) << key;
+  }
+  Manager().SetMultiNotice({}, 0);
+  EXPECT_EQ(calls, 1);
+  MirelNoticeManager::UnsubscribeNoticeInfo(token);
+}
+
 TEST_F(MirelNoticeManagerTest, TheLoginListFeedsTheTreeAndTheSkillNotices) {
   MirelSkillNotice::SetSkillKeys({});
   google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_Notice> list;

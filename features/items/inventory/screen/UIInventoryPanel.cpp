@@ -284,7 +284,7 @@ void UIInventoryPanel::OnHide(ShowUIContentsParam* /*param*/) {
   HudFace& hud = HudFace::Get();
   hud.SetMinimapHudPanelShown(true);
   StopAllRoutines();
-  for (const char* key : {"inventory_weapon", "inventory_armor", "inventory_accessory"}) hud.SetNotice(key, false);
+  hud.SetMultiNotice({"inventory_weapon", "inventory_armor", "inventory_accessory"}, 0);
   if (UIInventoryControl* list = InventoryControl()) list->Hide();
   SendInteraction(kUiTag, 1);
   // The field's skill bar comes back in under the closed inventory, the top

@@ -120,9 +120,8 @@ TEST_F(InventoryScreen, ClosingClearsTheSubTabNoticesAndTellsTheServer) {
   panel->OnHide(nullptr);
   EXPECT_FALSE(panel->IsShow());
   EXPECT_EQ(Pushes(), (std::vector<int>{0, 1}));
-  for (const char* key : {"inventory_weapon", "inventory_armor", "inventory_accessory"}) {
-    EXPECT_TRUE(hud.Has(std::string("SetNotice(") + key + ",false)")) << key;
-  }
+  EXPECT_TRUE(hud.Has("SetMultiNotice(inventory_weapon|inventory_armor|inventory_accessory,0)"));
+  EXPECT_FALSE(hud.Has("SetNotice(inventory_weapon,false)"));
 }
 
 TEST_F(InventoryScreen, TheSkillSlotsAndTheMinimapMakeRoomWhileTheScreenIsOpen) {
