@@ -131,6 +131,9 @@ class PlatformServices final : public PlatformFace {
     mmp_.WRITE_DEFAULT(adjustKey, IscheckOnce);
   }
   void WriteKeyRegistered(int writeType, std::string_view key) override { mmp_.WRITE_KEY_REGISTERED(writeType, key); }
+  void WriteKeyRegistered(int writeType, std::string_view key, double price, std::string_view currencyCode) override {
+    mmp_.WRITE_KEY_REGISTERED(writeType, key, price, currencyCode);
+  }
   void OpenPhotoShare(std::shared_ptr<engine::Texture2D> picture) override;
   bool IsPhotoShareOpen() override;
   void ClosePhotoShare() override;

@@ -116,4 +116,18 @@ TEST_F(PlatformWebTest, LocalPushReservationsAreClearedWhenThePlaySceneUnloads) 
   EXPECT_FALSE(LocalPushNotificationManager::Instance()->IsReservePushNotification(1000));
 }
 
+// A store purchase reaches the attribution service through the face with
+// its revenue; a product no row registered sends nothing.
+TEST_F(PlatformWebTest, AStorePurchaseIsAttributedWithItsRevenueThroughTheFace) {
+  PlatformServices platform(dir_);
+  SceneLifecycle::Start(LifecycleScene::Main);
+  platform.Attribution().ADD(PlatformFace::WRITE_TYPE_BUY_PRODUCT, "com.mirel.gem_100", "buy_gem", false);
+  PlatformFace& face = platform;
+  face.WriteKeyRegistered(PlatformFace::WRITE_TYPE_BUY_PRODUCT, "com.mirel.gem_100", 4.99, "EUR");
+  face.WriteKeyRegistered(PlatformFace::WRITE_TYPE_BUY_PRODUCT, "com.mirel.gem_500", 19.99, "EUR");
+  ASSERT_EQ(platform.Tracker().Count("buy_gem"), 1);
+  EXPECT_EQ(platform.Tracker().Last().attributes.at("currency"), "EUR");
+  EXPECT_EQ(platform.Tracker().Last().attributes.at("value"), "4.99");
+}
+
 }  // namespace

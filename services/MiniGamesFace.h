@@ -81,6 +81,11 @@ class MiniGamesFace {
   // a loaded actor model's socket references registers under the actor's
   // guid (a component that is no table is ignored).
   virtual void AddRouletteModel(const std::string& guid, engine::Behaviour& table) = 0;
+  // PrivateLand.ObjectView.LoadView: a placed object's loaded view hands
+  // its object id to the roulette table among its children
+  // (MirelRoulette.SetPlacementObjectId; an id of 0 is not kept); nothing
+  // for a view without a table.
+  virtual void SetRoulettePlacementObjectId(engine::SceneObject& view, int objectId) = 0;
   // The actor spawn, for every actor spawned from a server record: the
   // casino state of its record (null when none) reaches the actor's table
   // when the actor is one, at once or when its model registers it.

@@ -117,6 +117,12 @@ class PlatformFace {
   static constexpr int WRITE_TYPE_FINISH_CUTSCENE = 2;
   static constexpr int WRITE_TYPE_GAME_CLEAR = 10;
   virtual void WriteKeyRegistered(int writeType, std::string_view key) = 0;
+  // The same as a revenue event (WRITE_TYPE_BUY_PRODUCT 11 with a store
+  // product's store-specific id): the registered token goes out with the
+  // "currency" and "value" attributes.
+  static constexpr int WRITE_TYPE_BUY_PRODUCT = 11;
+  virtual void WriteKeyRegistered(int writeType, std::string_view key, double price,
+                                  std::string_view currencyCode) = 0;
 
   // ---- the device ----
   // The device facts of the login records.

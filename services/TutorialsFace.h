@@ -138,7 +138,7 @@ class TutorialsFace {
   // TargetKey_Int of the current step of the active normal tutorial
   // (ActivedNormalTutorialItem.CurrentTutorialData): the key of the item a
   // list scrolls to; none while no normal tutorial step names one.
-  virtual std::optional<int> NormalTutorialTargetKey() { return std::nullopt; }
+  virtual std::optional<int> NormalTutorialTargetKey() = 0;
   // MirelDirectingUI.ShowDirectUI: opens the record's directing under
   // `parent` (its own layer when none) and starts it; its handle, 0 when it
   // could not be opened (the close callback then never runs).

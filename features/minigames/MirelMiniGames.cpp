@@ -12,6 +12,7 @@
 #include "features/minigames/fishing/MirelFishTemplate.h"
 #include "features/minigames/ladder/Main_brindle.h"
 #include "features/minigames/roulette/MirelChip.h"
+#include "features/minigames/roulette/MirelRoulette.h"
 #include "features/minigames/photo/UIHudPhotoShoot.h"
 #include "features/minigames/photo/UIHudPhotoShootSettingFilter.h"
 #include "features/minigames/skimlet/SkimletStageFile.h"
@@ -175,6 +176,10 @@ void MirelMiniGames::ClearMiniGameChips() { roulette_.ClearMiniGameChips(); }
 
 void MirelMiniGames::AddRouletteModel(const std::string& guid, engine::Behaviour& table) {
   roulette_.AddRouletteModel(guid, table);
+}
+
+void MirelMiniGames::SetRoulettePlacementObjectId(engine::SceneObject& view, int objectId) {
+  if (MirelRoulette* table = view.GetComponentInChildren<MirelRoulette>(true)) table->SetPlacementObjectId(objectId);
 }
 
 void MirelMiniGames::SetRouletteInfo(std::int64_t actorId, const std::string& guid,

@@ -11,9 +11,11 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LogCapture.h"
 #include "features/minigames/cabinet/GameCabinet.h"
+#include "features/minigames/roulette/MirelRoulette.h"
 #include "features/minigames/skimlet/SkimletStageFile.h"
 
 #include "net/connector/records/channel.pb.h"
+#include "services/testing/RecordingClientCore.h"
 #include "net/connector/records/pvp_ranking.pb.h"
 
 TEST(MirelMiniGamesTest, WithNoGameRunningItAnswersAsAnEmptyWorld) {
@@ -119,4 +121,28 @@ TEST_F(MirelMiniGamesPackTest, TheSkimletPackIsBuiltFromItsStageFileAndABrokenOn
   std::filesystem::remove(root / "skimlet" / "game" / "stage_bin");
   EXPECT_FALSE(games.LoadGamePack("skimlet"));
   EXPECT_FALSE(games.LoadGamePack("elsewhere"));
+}
+
+// A placed object's loaded view hands its object id to the roulette table
+// among its children; an id of 0 leaves the one kept, and a view without a
+// table takes nothing.
+class MirelMiniGamesPlacementTest : public engine::testing::EngineTest {
+ protected:
+  RecordingClientCore core;
+  ScopedFace<ClientCoreFace> coreFace{&core};
+  MirelMiniGames games;
+};
+
+TEST_F(MirelMiniGamesPlacementTest, APlacedViewGivesItsObjectIdToTheTableInIt) {
+  engine::SceneObject* view = engine::SceneObject::Create("placed_view");
+  engine::SceneObject* model = engine::SceneObject::Create("model", view->transform());
+  MirelRoulette* table = model->AddComponent<MirelRoulette>();
+  model->SetActive(false);  // a table not yet shown is found too
+  games.SetRoulettePlacementObjectId(*view, 31);
+  EXPECT_EQ(table->PlacementObjectId(), 31);
+  games.SetRoulettePlacementObjectId(*view, 0);
+  EXPECT_EQ(table->PlacementObjectId(), 31);
+  engine::SceneObject* bare = engine::SceneObject::Create("bare_view");
+  games.SetRoulettePlacementObjectId(*bare, 44);
+  EXPECT_EQ(table->PlacementObjectId(), 31);
 }

@@ -62,6 +62,8 @@ void MirelTutorials::StopTutorials(bool isAll) { manager_->Stop(isAll); }
 
 bool MirelTutorials::IsPlayingNormal() { return manager_->IsPlayingNormal(); }
 
+std::optional<int> MirelTutorials::NormalTutorialTargetKey() { return manager_->NormalTutorialTargetKey(); }
+
 bool MirelTutorials::IsPlayingAll() { return manager_->IsPlayingAll(); }
 
 void MirelTutorials::RegisterDynamicTarget(engine::SceneObject& target, ITutorialDynamicItem& item,

@@ -41,6 +41,7 @@ class MirelTutorials final : public TutorialsFace {
   void StopTutorial(int tutorialKey) override;
   void StopTutorials(bool isAll) override;
   bool IsPlayingNormal() override;
+  std::optional<int> NormalTutorialTargetKey() override;
   void Focus3dObject(engine::SceneObject* target, float manualScale) override;
   void RegisterDynamicTarget(engine::SceneObject& target, ITutorialDynamicItem& item, engine::Component& owner,
                              const std::string& tagId) override;

@@ -1,5 +1,7 @@
 #include "services/testing/RecordingMiniGames.h"
 
+#include "engine/core/SceneObject.h"
+
 RecordingMiniGames::RecordingMiniGames() = default;
 RecordingMiniGames::~RecordingMiniGames() = default;
 
@@ -58,6 +60,10 @@ void RecordingMiniGames::SetPhotoShootChatOffset(bool value) { Note("SetPhotoSho
 
 void RecordingMiniGames::AddRouletteModel(const std::string& guid, engine::Behaviour& /*table*/) {
   Note("AddRouletteModel", guid);
+}
+
+void RecordingMiniGames::SetRoulettePlacementObjectId(engine::SceneObject& view, int objectId) {
+  Note("SetRoulettePlacementObjectId", view.name(), objectId);
 }
 
 void RecordingMiniGames::SetRouletteInfo(std::int64_t actorId, const std::string& guid,

@@ -39,6 +39,7 @@ class RecordingMiniGames : public MiniGamesFace, public RecordingDouble {
   void ClosePhotoShootHud() override;
   void ClearMiniGameChips() override;
   void AddRouletteModel(const std::string& guid, engine::Behaviour& table) override;
+  void SetRoulettePlacementObjectId(engine::SceneObject& view, int objectId) override;
   void SetRouletteInfo(std::int64_t actorId, const std::string& guid, const KVNF::PCCasinoActor_Roulette* info,
                        std::int64_t timestamp) override;
   void EnterRouletteMode(const std::string& tagID) override;

@@ -115,6 +115,11 @@ void RecordingPlatform::WriteKeyRegistered(int writeType, std::string_view key) 
   keyWrites.emplace_back(writeType, key);
 }
 
+void RecordingPlatform::WriteKeyRegistered(int writeType, std::string_view key, double price,
+                                           std::string_view currencyCode) {
+  revenueWrites.push_back({writeType, std::string(key), price, std::string(currencyCode)});
+}
+
 MirelDeviceInfo RecordingPlatform::DeviceInfo() { return deviceInfo; }
 
 std::string RecordingPlatform::AdvertisingId() { return advertisingId; }

@@ -61,6 +61,7 @@ class RecordingPlatform : public PlatformFace, public RecordingDouble {
   // The pictures handed to the photo share view, in order.
   std::vector<std::shared_ptr<engine::Texture2D>> photoShares;
   void WriteKeyRegistered(int writeType, std::string_view key) override;
+  void WriteKeyRegistered(int writeType, std::string_view key, double price, std::string_view currencyCode) override;
   MirelDeviceInfo DeviceInfo() override;
   std::string AdvertisingId() override;
   std::string DeviceUniqueId() override;
@@ -185,6 +186,14 @@ class RecordingPlatform : public PlatformFace, public RecordingDouble {
   std::vector<std::pair<std::string, bool>> attributionWrites;
   // WriteKeyRegistered's write types and keys, in order.
   std::vector<std::pair<int, std::string>> keyWrites;
+  // The revenue form's writes, in order.
+  struct RevenueWrite {
+    int writeType = 0;
+    std::string key;
+    double price = 0.0;
+    std::string currencyCode;
+  };
+  std::vector<RevenueWrite> revenueWrites;
   std::optional<float> bgmMasterVolume;
   std::optional<float> fxVolume;
 };

@@ -12,6 +12,7 @@
 #include "engine/render/GraphicsSettings.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderPipelineAsset.h"
+#include "engine/ui/RectTransform.h"
 #include "features/minigames/cabinet/GameCenterMaterials.h"
 #include "features/minigames/cabinet/GameCenter_button.h"
 #include "features/minigames/cabinet/GameCenter_stick.h"
@@ -189,6 +190,10 @@ void GameCabinet::FocusScreenON() {
   if (_renderScaleBackup == 0.0f && pipeline) {
     _renderScaleBackup = pipeline->renderScale();
     pipeline->SetRenderScale(1.0f);
+  }
+  if (engine::RectTransform* rect = engine::RectTransform::Of(focus->sceneObject()); rect && _gamePack) {
+    const GamePackCore& core = _gamePack->core();
+    rect->SetSizeDelta({core._gameResolutionWidth, core._gameResolutionHeight});
   }
   focus->sceneObject()->SetActive(true);
   if (_monitorRaycast) _monitorRaycast->mainCamera = _focusCamera;

@@ -116,7 +116,8 @@ void GameCabinetTemplate::Build(engine::SceneObject& root, const engine::Templat
   cabinet->_cabinetID = ParamOf(params, "cabinetId");
   cabinet->loader = std::move(loader);
 
-  engine::SceneObject* focus = engine::SceneObject::Create("FocusCamera", root.transform());
+  // The focus camera's rectangle takes the pack's resolution in focus.
+  engine::SceneObject* focus = engine::SceneObject::CreateWith<engine::RectTransform>("FocusCamera", root.transform());
   focus->SetTag("MainCamera");
   focus->transform()->SetLocalPosition(kMonitorAt + engine::Vector3(0.0f, 0.0f, -kFocusDistance));
   cabinet->_focusCamera = focus->AddComponent<engine::Camera>();

@@ -97,7 +97,7 @@ class GameCabinetTest : public engine::testing::EngineTest {
     monitor->AddComponent<engine::MeshRenderer>();
     monitor->AddComponent<engine::BoxCollider>()->size = engine::Vector3(1, 0.01f, 1);
     monitor->AddComponent<MonitorRemoteRaycast>();
-    engine::SceneObject* focus = engine::SceneObject::Create("focus", root->transform());
+    engine::SceneObject* focus = engine::SceneObject::CreateWith<engine::RectTransform>("focus", root->transform());
     c->_focusCamera = focus->AddComponent<engine::Camera>();
     focus->SetActive(false);
     engine::SceneObject* pad = engine::SceneObject::Create("pad", root->transform());
@@ -281,6 +281,10 @@ TEST_F(GameCabinetTest, FocusHidesTheHudBlocksInputSetsTheRenderScaleAndEscapeOn
   EXPECT_FALSE(engine::Camera::main() && engine::Camera::main()->sceneObject()->name() == "Main Camera");
   EXPECT_TRUE(cabinet->_virtualController->activeSelf());
   EXPECT_EQ(cabinet->_monitorRaycast->mainCamera.Get(), cabinet->_focusCamera.Get());
+  // The focus camera's rectangle is the pack's picture.
+  const engine::Vector2 focusSize = engine::RectTransform::Of(cabinet->_focusCamera.Get())->sizeDelta();
+  EXPECT_FLOAT_EQ(focusSize.x, 256.0f);
+  EXPECT_FLOAT_EQ(focusSize.y, 192.0f);
 
   fed.clear();
   cabinet->_virtualButtonSelect->OnPress();

@@ -2,6 +2,7 @@
 
 #include "features/tutorials/overlay/UITutorial.h"
 
+#include "features/tutorials/data/DataAction.h"
 #include "features/tutorials/data/Main.h"
 #include "features/tutorials/play/TutorialPlayItemForce.h"
 #include "features/tutorials/play/TutorialPlayItemGuide.h"
@@ -101,6 +102,14 @@ TutorialPlayItem* MirelTutorialManager::ActivedNormalTutorialItem() const {
     if (item->IsPlaying()) return item;
   }
   return nullptr;
+}
+
+std::optional<int> MirelTutorialManager::NormalTutorialTargetKey() const {
+  const TutorialPlayItem* item = ActivedNormalTutorialItem();
+  if (!item) return std::nullopt;
+  const std::shared_ptr<Data::Tutorial::DataAction> step = item->CurrentTutorialData();
+  if (!step) return std::nullopt;
+  return step->TargetKey_Int;
 }
 
 int MirelTutorialManager::AddTutorialEvent(TutorialPlayItem::StateListener listener, int tutorial_type) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ class MirelTutorialManager : public Default<MirelTutorialManager> {
   TutorialPlayItem& GuideTutorialItem() const;
   // The first default item (force, then guide) that plays; none.
   TutorialPlayItem* ActivedNormalTutorialItem() const;
+  // TargetKey_Int of the active normal item's current step
+  // (ActivedNormalTutorialItem.CurrentTutorialData); none without a playing
+  // force or guide item or without a current step.
+  std::optional<int> NormalTutorialTargetKey() const;
   const TutorialPlayItems& SimpleGuideItems() const { return _multiPlayItems; }
 
   // Listeners of the forced or guide item's steps; 0 (nothing added) for

@@ -124,4 +124,24 @@ TEST_F(MirelTutorialManagerTest, GuideAndTypesWithoutAnItem) {
   EXPECT_FALSE(Manager().IsPlayingHelp());
 }
 
+// Lists of servants and housing objects open at the row of the forced
+// step's target key: the key of the step the playing item stands on, none
+// while no forced or guide tutorial plays.
+TEST_F(MirelTutorialManagerTest, TheTargetKeyIsThatOfThePlayingItemsCurrentStep) {
+  EXPECT_EQ(Manager().NormalTutorialTargetKey(), std::nullopt);
+  KVNF::TutorialDisplay_Data first = Step(1, "click_tagid", "btn_a");
+  first.set_targetkey_int(501);
+  KVNF::TutorialDisplay_Data second = Step(2, "click_tagid", "btn_b");
+  second.set_targetkey_int(502);
+  Push({Tutorial(10, kForce, {first, second})});
+  Update(3);
+  EXPECT_EQ(Manager().NormalTutorialTargetKey(), 501);
+  Manager().OnClickTargetEvent();
+  Update(4);
+  EXPECT_EQ(Manager().NormalTutorialTargetKey(), 502);
+  Manager().StopAll();
+  Update(2);
+  EXPECT_EQ(Manager().NormalTutorialTargetKey(), std::nullopt);
+}
+
 }  // namespace
