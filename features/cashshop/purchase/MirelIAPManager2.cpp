@@ -1,6 +1,7 @@
 #include "features/cashshop/purchase/MirelIAPManager2.h"
 
 #include <algorithm>
+#include <sstream>
 #include <utility>
 
 #include "data/rows/GameCashShopData.h"
@@ -10,6 +11,7 @@
 #include "features/cashshop/purchase/ReturnMarketAction.h"
 #include "features/cashshop/purchase/StorePriceFormat.h"
 #include "services/HudFace.h"
+#include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 
 namespace {
@@ -255,14 +257,18 @@ void MirelIAPManager2::Report(const std::string& productId, PurchaseResult resul
 
 void MirelIAPManager2::ProcessPurchase(const Store::Product& product) {
   if (store_.WithID(product.id)) {
-    std::string title, price;
-    if (product.metadata) {
-      title = product.metadata->localizedTitle;
-      price = product.metadata->localizedPriceString;
-    }
-    Report(product.id, {product.id, "Purchase successful => ProductID: " + product.id + ", localizedPriceString: " +
-                                        price + ", localizedTitle: " + title,
+    const Store::Metadata meta = product.metadata.value_or(Store::Metadata{});
+    std::ostringstream amount;
+    if (product.metadata) amount << meta.localizedPrice;
+    Report(product.id, {product.id,
+                        "Purchase successful => ProductID: " + product.id + ", localizedPriceString: " +
+                            meta.localizedPriceString + ", localizedTitle: " + meta.localizedTitle +
+                            ", localizedDescription: " + meta.localizedDescription +
+                            ", isoCurrencyCode: " + meta.isoCurrencyCode + ", localizedPrice: " + amount.str(),
                         ""});
+    // The revenue event of the attribution service.
+    PlatformFace::Get().WriteKeyRegistered(PlatformFace::WRITE_TYPE_BUY_PRODUCT, product.storeSpecificId,
+                                           meta.localizedPrice, meta.isoCurrencyCode);
   } else {
     engine::Log::Warning(kTag, "[IAP] Purchase of a product the store does not list: {}", product.id);
     Report(product.id, {product.id, "Purchase failed: Product ID mismatch.", Store::NameOf(Store::FailureReason::Unknown)});

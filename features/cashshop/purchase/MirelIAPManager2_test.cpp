@@ -21,6 +21,7 @@
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingWidgets.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -86,6 +87,8 @@ class MirelIAPManager2Test : public engine::testing::EngineTest {
   ScopedFace<ChatFace> chatFace{&chat};
   RecordingItems items;
   ScopedFace<ItemsFace> itemsFace{&items};
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
   bool loggedIn = true;
   ScriptedStore store;
   ReturnMarketAction queue{[this] { return loggedIn; }};
@@ -150,6 +153,32 @@ TEST_F(MirelIAPManager2Test, APaidPurchaseIsReportedWithItsReceiptAndFinishedOnl
   EXPECT_EQ(Sent().back()->orderid(), tid);
   Ack(2, tid);
   EXPECT_TRUE(queue.TransactionProducts().empty());
+}
+
+// A purchase of a listed product tells its buyer the store's facts and goes
+// to the attribution service as revenue, by its store id; one the store
+// does not list does neither.
+TEST_F(MirelIAPManager2Test, AListedPurchaseIsReportedWithItsStoreFactsAndWrittenAsRevenue) {
+  iap.SetUserUuid("store-dev");
+  std::vector<PurchaseResult> outcomes;
+  ASSERT_TRUE(iap.BuyProduct(box.get(), [&](const PurchaseResult& r) { outcomes.push_back(r); }));
+  Frames(3);
+  ASSERT_EQ(outcomes.size(), 1u);
+  EXPECT_TRUE(outcomes[0].IsSuccess());
+  EXPECT_EQ(outcomes[0].Message,
+            "Purchase successful => ProductID: 1, localizedPriceString: $4.99, localizedTitle: Box, "
+            "localizedDescription: , isoCurrencyCode: USD, localizedPrice: 4.99");
+  ASSERT_EQ(platform.revenueWrites.size(), 1u);
+  EXPECT_EQ(platform.revenueWrites[0].writeType, PlatformFace::WRITE_TYPE_BUY_PRODUCT);
+  EXPECT_EQ(platform.revenueWrites[0].key, "box.i");
+  EXPECT_DOUBLE_EQ(platform.revenueWrites[0].price, 4.99);
+  EXPECT_EQ(platform.revenueWrites[0].currencyCode, "USD");
+
+  ScriptedStore::Product unknown;
+  unknown.id = "9";
+  unknown.storeSpecificId = "unknown.i";
+  iap.ProcessPurchase(unknown);
+  EXPECT_EQ(platform.revenueWrites.size(), 1u);
 }
 
 TEST_F(MirelIAPManager2Test, NoPurchaseWithoutTheStoreAccountAndARefusalAtTheStoreEndsThePurchase) {
