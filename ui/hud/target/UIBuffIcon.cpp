@@ -40,9 +40,9 @@ engine::SceneObject* UIBuffIcon::BuildParts(UIBuffIcon& item, engine::SceneObjec
   item.countObj = count;
   item.count_text = UiParts::Rect(count->transform(), "count_text", {kIconSize, kIconSize})->AddComponent<engine::Text>();
   item.countBuffText = UiParts::Rect(root.transform(), "countBuffText", {kIconSize, kIconSize})->AddComponent<engine::Text>();
-  engine::SceneObject* button = UiParts::Rect(root.transform(), "acClickViewBuffIconToolTipBtn", {kIconSize, kIconSize});
-  button->AddComponent<engine::Image>();
-  item.acClickViewBuffIconToolTipBtn = button->AddComponent<engine::Button>();
+  // The tap area over the icon: it takes the touch and draws nothing.
+  item.acClickViewBuffIconToolTipBtn = UiParts::Button(root.transform(), "acClickViewBuffIconToolTipBtn",
+                                                       {kIconSize, kIconSize}, {0.0f, 0.0f}, engine::Color::Clear());
   return image;
 }
 

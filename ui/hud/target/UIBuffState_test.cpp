@@ -6,6 +6,7 @@
 
 #include "engine/assets/AssetKind.h"
 #include "engine/testing/PngBytes.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -238,6 +239,21 @@ TEST_F(UIBuffStateTest, AReusedIconShowsTheNewBuffsSpriteOrNoneAtAll) {
     EXPECT_EQ(icon->icon->enabled(), c.shown) << c.key;
     row->RemoveBuffIcon(id++);
   }
+}
+
+// The tap area lies over the icon: it takes the touch but must not hide the
+// sprite under an image of its own.
+TEST_F(UIBuffStateTest, TheIconsTapAreaDrawsNothingOverTheSprite) {
+  Add(2101, 1);
+  Frame(3);
+  UIBuffIcon* icon = IconOf(1);
+  ASSERT_NE(icon, nullptr);
+  engine::Button* tap = icon->acClickViewBuffIconToolTipBtn.Get();
+  ASSERT_NE(tap, nullptr);
+  const auto* area = tap->GetComponent<engine::Image>();
+  ASSERT_NE(area, nullptr);
+  EXPECT_TRUE(area->raycastTarget());
+  EXPECT_EQ(area->color().a, 0.0f);
 }
 
 }  // namespace
