@@ -257,8 +257,12 @@ class QuestsFace {
   // with those entries and is true when there was one (the list stays as it
   // was otherwise); the world map panel clears it when it hides.
   struct QuestLocation {
+    static constexpr int kQuestType = 3;
+    int type = kQuestType;
     int floor = 0;
+    std::string guid = "quest_guid";
     std::string cuid;
+    std::string nickName;
     std::string quest_id;
     int stageType = 0;
     engine::Vector3 capsulePos;
