@@ -156,8 +156,10 @@ void UIMissionPanel::OnShow(ShowUIContentsParam* param, const std::vector<std::a
       if (self) self->OnClickTab(tab);
     });
   }
+  // Empty until the first answer of the selected tab.
   if (UIMissionListPanel* list = _uiMissionList.Get()) list->Init();
-  MakeMissionList();
+  if (UIMissionDailyWeeklyPanel* progress = _uiDailyWeeklyPanel.Get()) progress->Hide();
+  if (UIMissionRecordPanel* record = _uiRecordPanel.Get()) record->Hide();
   if (UIMissionRewardBubble* bubble = _uiRewardBubble.Get()) bubble->Hide();
   SendQuestTabNotiReq();
   PlatformFace::PlayIfPresent(kOpenSound);

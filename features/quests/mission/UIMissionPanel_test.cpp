@@ -402,8 +402,11 @@ TEST_F(MissionPanelTest, UpdatesOfTheOpenTabAreFollowedAndOthersIgnored) {
 TEST_F(MissionPanelTest, ATabPressAsksForItsQuestsAndTheListFollowsTheAnswer) {
   guildsParties.hasJoinedGuild = true;
   UIMissionPanel* panel = Open("");
+  EXPECT_FALSE(panel->_uiDailyWeeklyPanel->sceneObject()->activeSelf()) << "no progress view before the answer";
+  EXPECT_FALSE(panel->_uiRecordPanel->sceneObject()->activeSelf());
   Answer("daily_m", {{"d_1", QuestStat::ACCEPTED}});
   frames.Step();
+  EXPECT_TRUE(panel->_uiDailyWeeklyPanel->sceneObject()->activeSelf());
   const std::size_t before = connector.SentOf<KVNF::cs_quest_tab_list_req>().size();
   panel->_uiTabPanel->Item(Tab::weekly)->OnClickButton();
   auto sent = connector.SentOf<KVNF::cs_quest_tab_list_req>();
