@@ -258,15 +258,17 @@ class QuestsFace {
   // was otherwise); the world map panel clears it when it hides.
   struct QuestLocation {
     static constexpr int kQuestType = 3;
-    int type = kQuestType;
     int floor = 0;
-    std::string guid = "quest_guid";
     std::string cuid;
-    std::string nickName;
     std::string quest_id;
     int stageType = 0;
     engine::Vector3 capsulePos;
     engine::Vector3 localPos;
+    // The community location's kind (3, a quest place), its guid and its
+    // nickname (none for a quest).
+    int type = kQuestType;
+    std::string guid = "quest_guid";
+    std::string nickName;
   };
   virtual bool UpdateQuestPosition(const google::protobuf::RepeatedPtrField<KVNF::LocationInfo>& list) {
     (void)list;
