@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "actor/MirelActor.h"
 #include "actor/MirelActorCullingGroupManager.h"
@@ -889,6 +890,12 @@ std::optional<MirelPendingActionMenu> MirelActors::PendingActionMenu(std::int64_
 
 void MirelActors::ResetActionMenu(std::int64_t id) {
   if (MirelActor* actor = Find(id)) actor->GetPickableObject().ResetActionMenu();
+}
+
+std::string MirelActors::TakeRunQuestId(std::int64_t id) {
+  MirelActor* actor = Find(id);
+  if (!actor) return {};
+  return std::exchange(actor->GetPickableObject().runQuestId, std::string());
 }
 
 std::optional<MirelPickActor> MirelActors::PickActor(std::int64_t id) {

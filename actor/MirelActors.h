@@ -171,6 +171,7 @@ class MirelActors final : public ActorsFace {
   std::optional<MirelPickActor> PickActor(std::int64_t id) override;
   std::optional<MirelPendingActionMenu> PendingActionMenu(std::int64_t id) override;
   void ResetActionMenu(std::int64_t id) override;
+  std::string TakeRunQuestId(std::int64_t id) override;
   bool IsReadyToPick(bool forActorPick) override;
   bool DoMoveTargetActor(std::int64_t id, int moveAfterActionType, bool isServerAction) override;
   void DoMoveTargetHousingObject(const HousingEmotionTarget& target, bool isServerAction) override;

@@ -263,6 +263,8 @@ class HudFace {
   virtual void OpenQuestAndPartyHud(engine::Component* parent, int layout) = 0;
   // Every open UIBossAppearTimeMessage closed (not at once).
   virtual void CloseBossAppearTimeMessages() = 0;
+  // Every open UIMessageQuestProgress closed (not at once).
+  virtual void CloseQuestProgressMessages() {}
   // UIHUDMenu.PlayAnimation(Open or Close) of the open HUD menu, and the
   // character information HUD's edge element played open or closed (each
   // only while its view is open).

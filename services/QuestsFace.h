@@ -257,12 +257,18 @@ class QuestsFace {
   // with those entries and is true when there was one (the list stays as it
   // was otherwise); the world map panel clears it when it hides.
   struct QuestLocation {
+    static constexpr int kQuestType = 3;
     int floor = 0;
     std::string cuid;
     std::string quest_id;
     int stageType = 0;
     engine::Vector3 capsulePos;
     engine::Vector3 localPos;
+    // The community location's kind (3, a quest place), its guid and its
+    // nickname (none for a quest).
+    int type = kQuestType;
+    std::string guid = "quest_guid";
+    std::string nickName;
   };
   virtual bool UpdateQuestPosition(const google::protobuf::RepeatedPtrField<KVNF::LocationInfo>& list) {
     (void)list;

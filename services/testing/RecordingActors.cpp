@@ -1,5 +1,7 @@
 #include "services/testing/RecordingActors.h"
 
+#include <utility>
+
 #include "net/connector/records/shared_character.pb.h"
 #include "net/connector/records/shared_commands.pb.h"
 #include "net/session/MirelPCControlUpdateEvent.h"
@@ -693,6 +695,12 @@ std::optional<MirelPendingActionMenu> RecordingActors::PendingActionMenu(std::in
 void RecordingActors::ResetActionMenu(std::int64_t id) {
   pendingActionMenus.erase(id);
   resetActionMenus.push_back(id);
+}
+
+std::string RecordingActors::TakeRunQuestId(std::int64_t id) {
+  const auto it = runQuestIds.find(id);
+  if (it == runQuestIds.end()) return {};
+  return std::exchange(it->second, std::string());
 }
 
 std::optional<MirelPickActor> RecordingActors::PickActor(std::int64_t id) {

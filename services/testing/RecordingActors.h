@@ -103,6 +103,8 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   // Pending action-menu choices by actor id; ResetActionMenu clears the entry
   // and records the id.
   std::map<std::int64_t, MirelPendingActionMenu> pendingActionMenus;
+  // The quest each actor's menu choice left to run; TakeRunQuestId empties it.
+  std::map<std::int64_t, std::string> runQuestIds;
   std::vector<std::int64_t> resetActionMenus;
   std::int64_t lastDummyId = 0;
 
@@ -355,6 +357,7 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   std::optional<MirelPickActor> PickActor(std::int64_t id) override;
   std::optional<MirelPendingActionMenu> PendingActionMenu(std::int64_t id) override;
   void ResetActionMenu(std::int64_t id) override;
+  std::string TakeRunQuestId(std::int64_t id) override;
   bool IsReadyToPick(bool forActorPick) override;
   bool DoMoveTargetActor(std::int64_t id, int moveAfterActionType, bool isServerAction) override;
   // Noted with the seat's lock text, emotion and start point.

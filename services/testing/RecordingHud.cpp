@@ -195,6 +195,7 @@ void RecordingHud::OpenQuestAndPartyHud(engine::Component* parent, int layout) {
 }
 
 void RecordingHud::CloseBossAppearTimeMessages() { Note("CloseBossAppearTimeMessages"); }
+void RecordingHud::CloseQuestProgressMessages() { Note("CloseQuestProgressMessages"); }
 
 void RecordingHud::OpenTopMessageByKey(const std::string& key) { Note("OpenTopMessageByKey", key); }
 void RecordingHud::OpenTopMessageInfinityByKey(const std::string& key) { Note("OpenTopMessageInfinityByKey", key); }

@@ -144,6 +144,7 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void ShowQuestAndPartyHud(bool show) override;
   void OpenQuestAndPartyHud(engine::Component* parent, int layout) override;
   void CloseBossAppearTimeMessages() override;
+  void CloseQuestProgressMessages() override;
   void OpenTopMessageByKey(const std::string& key) override;
   void OpenTopMessageInfinityByKey(const std::string& key) override;
   void CloseTopMessages() override;

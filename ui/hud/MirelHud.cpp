@@ -12,6 +12,7 @@
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/UITypeInformation.h"
+#include "ui/hud/field/UIMessageQuestProgress.h"
 #include "ui/hud/field/UIPartyMemberListPanel.h"
 #include "ui/hud/menu/AllianceWarInfomation.h"
 #include "ui/hud/menu/MirelHudMenu.h"
@@ -481,6 +482,8 @@ void MirelHud::OpenQuestAndPartyHud(engine::Component* parent, int layout) {
 }
 
 void MirelHud::CloseBossAppearTimeMessages() { menu_->CloseBossAppearTimeMessages(); }
+
+void MirelHud::CloseQuestProgressMessages() { UIMessageQuestProgress::CloseAll(false); }
 
 // ---- message views (ui/hud/menu) ----
 

@@ -168,6 +168,7 @@ class MirelHud final : public HudFace {
   void ShowQuestAndPartyHud(bool show) override;
   void OpenQuestAndPartyHud(engine::Component* parent, int layout) override;
   void CloseBossAppearTimeMessages() override;
+  void CloseQuestProgressMessages() override;
 
   // ---- message views ----
   void OpenTopMessageByKey(const std::string& key) override;

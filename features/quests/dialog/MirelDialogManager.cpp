@@ -124,6 +124,15 @@ void MirelDialogManager::PlayDialogByActor(std::int64_t actor) {
     const engine::Vector3 p = actors.Position(pc);
     MirelNetworkFieldServer::SendStopMove(p.x, p.y, p.z);
   }
+  // The quest the NPC's menu choice left to run decides the window: its
+  // finish window once it can be handed in, else its start window.
+  if (const std::string runQuestId = actors.TakeRunQuestId(actor); !runQuestId.empty()) {
+    const GameQuestData::Ptr row = GameQuestData::Find(runQuestId);
+    const QuestState* state = manager_.GetQuest(runQuestId);
+    const bool completable = state && state->status() == QuestStat::COMPLETABLE;
+    PlayDialog(row ? (completable ? row->finish_type : row->occur_type).str() : std::string("npc"), runQuestId, actor);
+    return;
+  }
   const std::optional<MirelActorInfo> info = actors.GetActor(actor);
   const int npcKey = info ? info->gameActorDataKey : 0;
   std::vector<QuestState*> quests = manager_.GetQuestsByNpcID(npcKey);

@@ -126,6 +126,18 @@ class DialogPlayer : public ui_test::UITestBed {
   int timerHook_ = 0;
 };
 
+// The quest an NPC menu choice left on the NPC is played once, in the window its state calls for, whatever the NPC's own
+// quests are.
+TEST_F(DialogPlayer, AQuestLeftByTheNpcMenuChoicePlaysInItsOwnWindowOnce) {
+  Login("q_scen", QuestStat::ACTIVE);
+  faces.actors.runQuestIds[kElder] = "q_scen";
+  dialog.PlayDialogByActor(kElder);
+  EXPECT_EQ(dialog.CurrentQuestId(), "q_scen");
+  ASSERT_NE(UIScenarioGameDialog::GetDefault(), nullptr);
+  EXPECT_TRUE(UIScenarioGameDialog::GetDefault()->IsShow()) << "the quest's start window";
+  EXPECT_TRUE(faces.actors.runQuestIds[kElder].empty()) << "taken off the NPC";
+}
+
 TEST_F(DialogPlayer, TheAcceptDialogPlaysItsPagesAndTheAcceptButtonSendsTheAcceptance) {
   Login("q1", QuestStat::ACTIVE);
   dialog.PlayDialogByActor(kElder);

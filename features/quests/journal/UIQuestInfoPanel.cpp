@@ -100,6 +100,9 @@ void UIQuestInfoPanel::InitControl() {
   _uiMainTabPanel->onFloorScroll = [self](int floorIndex) {
     if (self && self->_uiFloorScrollView) self->_uiFloorScrollView->SetContentsPosition(floorIndex);
   };
+  _uiMainTabPanel->onQuestScroll = [self](int rowIndex) {
+    if (self && self->_uiQuestScrollView) self->_uiQuestScrollView->SetContentsPosition(rowIndex);
+  };
   rewardToken_ = _manager->_EventRewardInfoRes.Add([self](const KVNF::sc_reward_info_res& res) {
     if (self) self->OnRewardInfo(res);
   });
@@ -271,7 +274,6 @@ void UIQuestInfoPanel::RefreshLists() {
   UiParts::SetText(_emptyText.Get(), StringsFace::Text(tab->EmptyListTextKey()));
   if (_uiQuestScrollView) {
     _uiQuestScrollView->MakeList(static_cast<int>(tab->Rows().size()), 0);
-    _uiQuestScrollView->SetContentsPosition(tab->ActiveQuestRowIndex());
   }
 }
 

@@ -62,6 +62,17 @@ void UIQuestInfoPanelTabMain::Show(const std::string& questTab) {
 void UIQuestInfoPanelTabMain::SelectFloor(int floorIndex) {
   _selectedFloorIndex = floorIndex;
   MakeQuestListByTabID();
+  MoveScrollToActiveQuestItem();
+}
+
+// Rows still waiting for their rewards scroll when they are shown.
+void UIQuestInfoPanelTabMain::MoveScrollToActiveQuestItem() {
+  if (!_noRewardQuestIdList.empty() || awaitingRewards_) {
+    scrollToActivePending_ = true;
+    return;
+  }
+  scrollToActivePending_ = false;
+  if (onQuestScroll) onQuestScroll(ActiveQuestRowIndex());
 }
 
 void UIQuestInfoPanelTabMain::MakeQuestListByTabID() {
@@ -174,9 +185,11 @@ void UIQuestInfoPanelTabMain::RefreshQuestScrollView() {
   if (!_noRewardQuestIdList.empty()) {
     std::vector<std::string> ids = std::move(_noRewardQuestIdList);
     _noRewardQuestIdList.clear();
+    awaitingRewards_ = true;
     if (sendRewardReq) sendRewardReq(ids);
     return;
   }
+  awaitingRewards_ = false;
   if (_rowList.empty()) {
     emptyListTextKey_ = _questTab == "board"    ? "QuestUI_GotoOpenQuestBoard"
                         : _questTab == "repeat" ? "QuestUI_GotoHideQuestBoard"
@@ -184,6 +197,7 @@ void UIQuestInfoPanelTabMain::RefreshQuestScrollView() {
   }
   emptyListShown_ = _rowList.empty();
   if (onListsRefreshed) onListsRefreshed();
+  if (scrollToActivePending_) MoveScrollToActiveQuestItem();
 }
 
 int UIQuestInfoPanelTabMain::SubTabStatusOf(const RowData& row) const {

@@ -31,6 +31,9 @@ class UIQuestInfoPanelRowItem;
 // The list views bind to ShownFloors and Rows when onListsRefreshed runs;
 // onFloorsChanged runs when the shown floors change (the floor list is made
 // anew) and onFloorScroll when a tab opens on the floor of its active quest.
+// onQuestScroll runs when a floor is selected, once its rows are shown: the
+// quest list starts at its last quest under way; other refreshes keep the
+// list where the player left it.
 // Main thread only.
 class UIQuestInfoPanelTabMain {
  public:
@@ -48,6 +51,7 @@ class UIQuestInfoPanelTabMain {
   std::function<void()> onListsRefreshed;
   std::function<void()> onFloorsChanged;
   std::function<void(int floorIndex)> onFloorScroll;
+  std::function<void(int rowIndex)> onQuestScroll;
 
   // ---- tabs and rows ----
   void Show(const std::string& questTab);
@@ -100,6 +104,8 @@ class UIQuestInfoPanelTabMain {
   // The row the quest list scrolls to: the last ACTIVE, ACCEPTED or
   // COMPLETABLE row, else 0.
   int ActiveQuestRowIndex() const;
+  // The quest list to its last row under way, once the rows are shown.
+  void MoveScrollToActiveQuestItem();
   // The key of the empty-list text and whether the empty-list panel shows.
   const std::string& EmptyListTextKey() const { return emptyListTextKey_; }
   bool IsEmptyListShown() const { return emptyListShown_; }
@@ -137,6 +143,10 @@ class UIQuestInfoPanelTabMain {
   ReplySlot<> QuestCompletedListCallback;
   std::string emptyListTextKey_ = "Quest_Nothing";
   bool emptyListShown_ = false;
+  // A floor was selected while its rows waited for their rewards.
+  bool scrollToActivePending_ = false;
+  // The last refresh asked for rewards and waits for their answer.
+  bool awaitingRewards_ = false;
   engine::EventToken subTabToken_{};
   engine::EventToken completedToken_{};
   engine::EventToken pushToken_{};

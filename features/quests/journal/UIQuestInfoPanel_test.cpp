@@ -239,6 +239,39 @@ TEST_F(QuestJournal, TheFloorListOpensScrolledToTheFloorOfTheActiveQuest) {
   EXPECT_EQ(panel->TabMain()->Rows()[0].quest_id, "q12");
 }
 
+// Selecting a floor starts its quest list at the last quest under way; a refresh of the rows leaves the list where
+// the player scrolled it.
+TEST_F(QuestJournal, AFloorOpensOnItsQuestUnderWayAndARefreshKeepsThePlayersScroll) {
+  std::string quests = "[";
+  std::vector<std::string> ids;
+  for (int i = 1; i <= 20; ++i) {
+    const std::string n = std::to_string(i);
+    quests += (i > 1 ? "," : "") + std::string(R"({"quest_id": "q)") + n +
+              R"(", "quest_tab": "main", "subtab": 1, "Quest_onoff": 1})";
+    ids.push_back("q" + n);
+  }
+  quests += "]";
+  rows = std::make_unique<QuestRowTables>(QuestRowTables::Sources{
+      .quests = quests, .fields = R"([{"quest_Tab": "main", "quest_subTab": 1, "quest_subTabTitle": "f", "quest_tower": 0}])"});
+  Login({{"q18", QuestStat::ACCEPTED}});
+  UIQuestInfoPanel* panel = Show();
+  AnswerSubTabs("main");
+  AnswerRewards(ids);
+  frames.Step();
+  ASSERT_EQ(panel->TabMain()->Rows().size(), 20u);
+  EXPECT_EQ(panel->TabMain()->ActiveQuestRowIndex(), 17);
+  const int opened = panel->QuestList()->FirstLine();
+  EXPECT_GT(opened, 0) << "the rows waited for their rewards, then scrolled";
+  panel->QuestList()->SetContentsPosition(0);
+  frames.Step();
+  manager.On_sc_quest_update_push(AGENTTYPE::FIELD, 0, KVNF::sc_quest_update_push{});
+  frames.Step();
+  EXPECT_EQ(panel->QuestList()->FirstLine(), 0);
+  panel->TabMain()->SelectFloor(0);
+  frames.Step();
+  EXPECT_EQ(panel->QuestList()->FirstLine(), opened);
+}
+
 // Without a quest under way the list opens on its first floor.
 TEST_F(QuestJournal, TheFloorListOpensAtTheTopWithoutAnActiveQuest) {
   ManyFloors(12);

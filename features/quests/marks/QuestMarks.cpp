@@ -141,13 +141,15 @@ void QuestMarks::Update() {
 void QuestMarks::Clear() { _dicHasQuestIconActors.clear(); }
 
 bool QuestMarks::UpdateQuestPosition(const google::protobuf::RepeatedPtrField<KVNF::LocationInfo>& list) {
-  constexpr int kQuestLocation = 3;
+  constexpr int kQuestLocation = QuestsFace::QuestLocation::kQuestType;
   bool taken = false;
   for (const KVNF::LocationInfo& location : list) {
     if (std::find(location.types().begin(), location.types().end(), kQuestLocation) == location.types().end()) continue;
     if (!taken) lstQuestComunityLocationInfo.clear();
     taken = true;
     QuestsFace::QuestLocation info;
+    info.type = kQuestLocation;
+    info.guid = "quest_guid";
     info.floor = location.floor();
     info.cuid = location.cuid();
     info.quest_id = location.quest_id();

@@ -113,8 +113,12 @@ TEST_F(QuestMarksTest, QuestPlacesReplaceTheListOnlyWhenTheAnswerNamesOne) {
   ASSERT_TRUE(marks.UpdateQuestPosition(answer));
   ASSERT_EQ(marks.GetQuestCommunityLocationInfo().size(), 1u);
   const QuestsFace::QuestLocation& at = marks.GetQuestCommunityLocationInfo()[0];
+  EXPECT_EQ(at.type, 3);
+  EXPECT_EQ(at.guid, "quest_guid");
+  EXPECT_TRUE(at.nickName.empty());
   EXPECT_EQ(at.floor, 4);
   EXPECT_EQ(at.cuid, "ttower_0_101_4");
+  EXPECT_FLOAT_EQ(at.capsulePos.x, 2.0f);
   EXPECT_EQ(at.quest_id, "main_1");
   // An answer with friends only keeps the quest places it had.
   answer.DeleteSubrange(0, 1);

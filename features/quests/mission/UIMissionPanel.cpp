@@ -156,8 +156,10 @@ void UIMissionPanel::OnShow(ShowUIContentsParam* param, const std::vector<std::a
       if (self) self->OnClickTab(tab);
     });
   }
+  // Empty until the first answer of the selected tab.
   if (UIMissionListPanel* list = _uiMissionList.Get()) list->Init();
-  MakeMissionList();
+  if (UIMissionDailyWeeklyPanel* progress = _uiDailyWeeklyPanel.Get()) progress->Hide();
+  if (UIMissionRecordPanel* record = _uiRecordPanel.Get()) record->Hide();
   if (UIMissionRewardBubble* bubble = _uiRewardBubble.Get()) bubble->Hide();
   SendQuestTabNotiReq();
   PlatformFace::PlayIfPresent(kOpenSound);
@@ -181,12 +183,10 @@ void UIMissionPanel::OnHide(ShowUIContentsParam* /*param*/) {
   ReleaseDefault();
 }
 
-void UIMissionPanel::SendQuestListReq(const std::string& questTab) {
+void UIMissionPanel::SendQuestListReq(const std::string& questTab,
+                                      const std::vector<QuestManager::QuestTabListExpendType>& expend) {
   QuestManager* manager = UIHUDQuest::Manager();
   if (!manager) return;
-  std::vector<QuestManager::QuestTabListExpendType> expend;
-  if (questTab == GetQuestTab(Tab::guild) && InGuild())
-    expend.push_back(QuestManager::QuestTabListExpendType::GuildQuestRefreshTime);
   engine::Ref<UIMissionPanel> self(this);
   manager->SendQuestTabListReq(
       questTab,
@@ -197,13 +197,18 @@ void UIMissionPanel::SendQuestListReq(const std::string& questTab) {
 }
 
 void UIMissionPanel::SendQuestTabNotiReq() {
-  for (int i = 0; i < UIMissionTabPanel::kTabCount; ++i) SendQuestListReq(GetQuestTab(static_cast<Tab>(i)));
+  for (int i = 0; i < UIMissionTabPanel::kTabCount; ++i) {
+    const Tab tab = static_cast<Tab>(i);
+    std::vector<QuestManager::QuestTabListExpendType> expend;
+    if (tab == Tab::guild && InGuild()) expend.push_back(QuestManager::QuestTabListExpendType::GuildQuestRefreshTime);
+    SendQuestListReq(GetQuestTab(tab), expend);
+  }
 }
 
-// The strip has selected the tab (a locked guild tab answers with its lock).
+// The strip has selected the tab; the window keeps showing what it shows
+// until the tab's answer comes.
 void UIMissionPanel::OnClickTab(Tab tab) {
   if (UIMissionTabPanel* tabs = _uiTabPanel.Get()) tabs->SetSelectedTab(tab);
-  MakeMissionList();
   SendQuestListReq(GetQuestTab(tab));
 }
 

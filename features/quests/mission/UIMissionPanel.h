@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "features/quests/mission/MissionRewardSlotInfo.h"
 #include "features/quests/mission/UIMissionTabPanel.h"
+#include "features/quests/model/QuestManager.h"
 #include "net/connector/records/quest.pb.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
@@ -61,8 +62,12 @@ class UIMissionPanel : public KVUI::UITemplateBehaviour<UIMissionPanel>, public 
   static std::string GetQuestTab(Tab tab) { return UIMissionTabPanel::GetQuestTab(tab); }
   std::string GetCurSelectTabString() const { return GetQuestTab(SelectedTab()); }
   Tab SelectedTab() const;
-  void SendQuestListReq(const std::string& questTab);
+  // Asks for a tab's quests; the answer fills the window.
+  void SendQuestListReq(const std::string& questTab,
+                        const std::vector<QuestManager::QuestTabListExpendType>& expend = {});
+  // Every tab; a guild member's guild tab also asks for its refresh time.
   void SendQuestTabNotiReq();
+  // Only asks: the list and the views follow the answer.
   void OnClickTab(Tab tab);
   void OnEventQuestTabList(const KVNF::sc_quest_tab_list_res& res);
   void EventQuestUpdatePushListener(const KVNF::sc_quest_update_push& push);

@@ -397,6 +397,36 @@ TEST_F(MissionPanelTest, UpdatesOfTheOpenTabAreFollowedAndOthersIgnored) {
   EXPECT_EQ(Listed(*panel), (std::vector<std::string>{"d_2"}));
 }
 
+// A tab press only asks; the window keeps what it shows until the tab's answer, and pressing the open tab asks
+// nothing.
+TEST_F(MissionPanelTest, ATabPressAsksForItsQuestsAndTheListFollowsTheAnswer) {
+  guildsParties.hasJoinedGuild = true;
+  UIMissionPanel* panel = Open("");
+  EXPECT_FALSE(panel->_uiDailyWeeklyPanel->sceneObject()->activeSelf()) << "no progress view before the answer";
+  EXPECT_FALSE(panel->_uiRecordPanel->sceneObject()->activeSelf());
+  Answer("daily_m", {{"d_1", QuestStat::ACCEPTED}});
+  frames.Step();
+  EXPECT_TRUE(panel->_uiDailyWeeklyPanel->sceneObject()->activeSelf());
+  const std::size_t before = connector.SentOf<KVNF::cs_quest_tab_list_req>().size();
+  panel->_uiTabPanel->Item(Tab::weekly)->OnClickButton();
+  auto sent = connector.SentOf<KVNF::cs_quest_tab_list_req>();
+  ASSERT_EQ(sent.size(), before + 1);
+  EXPECT_EQ(sent.back()->quest_tab(), "week_m");
+  EXPECT_EQ(sent.back()->req_expend_size(), 0);
+  EXPECT_EQ(Listed(*panel), (std::vector<std::string>{"d_1"})) << "nothing changes before the answer";
+  Answer("week_m", {{"w_1", QuestStat::ACCEPTED}});
+  frames.Step();
+  EXPECT_EQ(Listed(*panel), (std::vector<std::string>{"w_1"}));
+  panel->_uiTabPanel->Item(Tab::weekly)->OnClickButton();
+  EXPECT_EQ(connector.SentOf<KVNF::cs_quest_tab_list_req>().size(), before + 1);
+  // The guild tab pressed asks without the refresh time the opening asked for.
+  panel->_uiTabPanel->Item(Tab::guild)->OnClickButton();
+  sent = connector.SentOf<KVNF::cs_quest_tab_list_req>();
+  ASSERT_EQ(sent.size(), before + 2);
+  EXPECT_EQ(sent.back()->quest_tab(), "g_daily_m");
+  EXPECT_EQ(sent.back()->req_expend_size(), 0);
+}
+
 TEST_F(MissionPanelTest, TheGaugeRunsTheRewardChainFromItsFirstStepWithAChestAtEachStep) {
   UIMissionPanel* panel = Open("");
   Answer("daily_m", {{"d_1", QuestStat::COMPLETED}, {"d_2", QuestStat::ACCEPTED}},

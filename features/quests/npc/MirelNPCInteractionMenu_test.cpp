@@ -379,6 +379,19 @@ TEST_F(NpcMenu, ANpcWithOnlyAFreeTalkSaysItsLineAndOneWithNothingIsNotTalkedTo) 
   EXPECT_FALSE(menu.IsShow());
 }
 
+// Reaching an NPC that can be talked to ends the quest progress messages and the auto play; one that cannot leaves
+// them.
+TEST_F(NpcMenu, ReachingAnNpcToTalkToEndsTheProgressMessagesAndTheAutoPlay) {
+  faces.tutorials.hasAIModeManager = true;
+  faces.actors.AddActor(600).info.gameActorDataKey = 9999;  // no actor row
+  npcs.ShowNPCActionMenu(600);
+  EXPECT_FALSE(faces.hud.Has("CloseQuestProgressMessages()"));
+  EXPECT_FALSE(faces.tutorials.Has("SendAutoModeSetting(false)"));
+  npcs.ShowNPCActionMenu(kElder);
+  EXPECT_TRUE(faces.hud.Has("CloseQuestProgressMessages()"));
+  EXPECT_TRUE(faces.tutorials.Has("SendAutoModeSetting(false)"));
+}
+
 TEST_F(NpcMenu, AWaypointGoesToTheWaypointManagerAndNeverToTheDialog) {
   RecordingWorldMap worldMap;
   ScopedFace<WorldMapFace> worldMapFace{&worldMap};

@@ -13,6 +13,8 @@
 #include "features/quests/model/QuestManager.h"
 #include "services/ActorsFace.h"
 #include "services/DungeonsFace.h"
+#include "services/HudFace.h"
+#include "services/TutorialsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "services/WorldMapFace.h"
 #include "util/CompositeFormat.h"
@@ -61,6 +63,10 @@ void NPCInteractionManager::ShowNPCActionMenu(std::int64_t actor) {
   ActorsFace& actors = ActorsFace::Get();
   if (!actors.HasActor(actor)) return;
   if (CheckNPCNotiCondition(actor)) {
+    // Reaching the NPC ends the progress messages and the auto play.
+    HudFace::Get().CloseQuestProgressMessages();
+    TutorialsFace& tutorials = TutorialsFace::Get();
+    if (tutorials.HasAIModeManager()) tutorials.SendAutoModeSetting(false);
     const std::optional<MirelActorInfo> info = actors.GetActor(actor);
     if (info->actorTypeValue == kWaypoint) {
       // The waypoint manager takes the tap; it is not part of the dialog.

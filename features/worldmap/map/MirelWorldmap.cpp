@@ -535,6 +535,12 @@ void MirelWorldmap::RefreshWorldmap(bool isInitialize) {
       if (area.towerKey > 0) {
         if (panel_.setInitAreaDropdown) panel_.setInitAreaDropdown(area.towerKey);
         if (panel_.requestWaypointList) panel_.requestWaypointList(area.towerKey);
+        // The ordeal tower's timers run on; other towers' come with a view
+        // entered from above.
+        const MirelAreaType prev = area.PrevAreaType();
+        if (area.towerKey == kOrdealTowerKey || prev == MirelAreaType::World || prev == MirelAreaType::Union ||
+            prev == MirelAreaType::None)
+          SendBossGaugeReq();
         if (!_bShowWithFloorReward) _worldmapMoving->GoToFloor(area.floor, false);
       }
       break;
@@ -830,6 +836,14 @@ void MirelWorldmap::PlacePortal(engine::SceneObject& marker, const engine::Vecto
   }
   marker.SetActive(true);
 }
+
+void MirelWorldmap::SendBossGaugeReq() {
+  const CurrentAreaParamData& area = CurrentAreaParam();
+  manager_.SendTTowerBossGaugeReq(area.towerKey, area.reqBeginFloor, area.reqEndFloor,
+                                  [this](const KVNF::sc_ttower_boss_gauge_res& res) { OnUpdateBossGauge(res); });
+}
+
+void MirelWorldmap::OnUpdateBossGauge(const KVNF::sc_ttower_boss_gauge_res&) { UpdateBossAppearTimeGage(); }
 
 void MirelWorldmap::UpdateBossAppearTimeGage() {
   const CurrentAreaParamData& area = CurrentAreaParam();

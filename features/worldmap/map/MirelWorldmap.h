@@ -25,6 +25,7 @@ namespace KVNF {
 class sc_map_location_info_res;
 class sc_ttowermap_overall_res;
 class sc_ttowermap_info_res;
+class sc_ttower_boss_gauge_res;
 class sc_worldmap_treasurebox_res;
 }  // namespace KVNF
 
@@ -135,6 +136,8 @@ class MirelWorldmap {
   static constexpr double kClickInterval = 0.5;
   static constexpr const char* kUnionSuid = "mirelUnion";
   static constexpr const char* kOrdealTower = "tower_ordeal";
+  // The ordeal tower's key: its boss gauges are asked for at every refresh.
+  static constexpr int kOrdealTowerKey = 3;
   static constexpr const char* kWorldMoveFailMessage = "comn_FailMsg_worldmove";
   static constexpr const char* kPortalMarkerPath = "Background/worldmap/Portal/Cycle2.template";
 
@@ -229,6 +232,10 @@ class MirelWorldmap {
   void OnFinishModelLoad();
   void UpdatePortals(bool bPacketUpdate = false);
   void UpdateBossAppearTimeGage();
+  // The boss gauges of the shown tower's window of floors; the answer
+  // redraws them (OnUpdateBossGauge).
+  void SendBossGaugeReq();
+  void OnUpdateBossGauge(const KVNF::sc_ttower_boss_gauge_res& res);
   bool GetBossStatusData(int towerKey, int floor, TTowerDungeonBossStatusData& statusData) const;
   // Empty when the floor shows no NPCs (above the cleared floor, or not cached).
   std::optional<std::vector<TTowerNPCInfoData>> GetCurAreaNPCInfoData() const;

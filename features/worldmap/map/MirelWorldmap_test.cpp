@@ -35,6 +35,7 @@ class MirelWorldmapTest : public engine::testing::EngineTest {
     tables.Add("GameWayPointData", R"([{"key": 1, "TTowerKey": 101, "TTowerName": "tower_a", "maxFloor": 60}])")
         .Add("GameTowerStageData", R"([{"primaryKey": 1, "key": 101, "floor": 50, "towerName": "NuLL"},
                                       {"primaryKey": 2, "key": 102, "floor": 50, "towerName": "tower_b"}])")
+        .Add("GameWorldmapInfoData", R"([{"index": 1, "name": "tower_ordeal", "showType": "tower", "showTypeValue01_int": 3}])")
         .Open({}, true);
     MirelWorldmapData::Clear();
     CurrentAreaParamData::Current().Reset();
@@ -284,6 +285,47 @@ TEST_F(MirelWorldmapTest, DrawingTheUnionOrATowerViewAsksForItsWeather) {
   map.ChangeArea(MirelAreaType::Field, 101, 2);
   map.OnUpdateTowerMapInfo(KVNF::sc_ttowermap_info_res());
   EXPECT_EQ(forecasts().size(), before + 2);
+}
+
+
+// A tower view entered from the union, the world or a fresh opening asks for its boss gauges; the ordeal tower asks at
+// every refresh, and the answer redraws the gauges.
+TEST_F(MirelWorldmapTest, ATowerViewAsksForItsBossGaugesWhenEnteredFromAboveAndTheOrdealTowerAlways) {
+  int redraws = 0;
+  MirelWorldmap::PanelHooks hooks;
+  hooks.push = [this] { ++pushes; };
+  hooks.showInit = [this] { ++inits; };
+  hooks.setBossAppearTimeGage = [&redraws](int, int, int, int, int, int, float) { ++redraws; };
+  map.SetPanelHooks(hooks);
+  MirelWorldmapData::SetHeadInfo(0, 101, 3, 50);
+  MirelWorldmapData::SetHeadInfo(0, 3, 3, 50);
+  map.Show(MirelAreaType::Field);
+  const auto gauges = [this] { return connector.SentOf<KVNF::cs_ttower_boss_gauge_req>(); };
+  struct Step {
+    MirelAreaType area;
+    int tower;
+    bool asks;
+  };
+  for (const Step& step : {Step{MirelAreaType::Union, 0, false}, Step{MirelAreaType::Field, 101, true},
+                           Step{MirelAreaType::Tower, 101, false}, Step{MirelAreaType::Tower, 3, true},
+                           Step{MirelAreaType::Field, 3, true}}) {
+    const std::size_t before = gauges().size();
+    map.ChangeArea(step.area, step.tower, 2);
+    map.OnUpdateTowerMapInfo(KVNF::sc_ttowermap_info_res());
+    ASSERT_TRUE(map.IsStatus(Status::REFRESH));
+    ASSERT_EQ(gauges().size(), before + (step.asks ? 1 : 0)) << static_cast<int>(step.area) << " " << step.tower;
+    if (!step.asks) continue;
+    EXPECT_EQ(gauges().back()->ttowerkey(), step.tower);
+    EXPECT_EQ(gauges().back()->floor(), area().reqBeginFloor);
+    EXPECT_EQ(gauges().back()->floor_end(), area().reqEndFloor);
+  }
+  KVNF::sc_ttower_boss_gauge_res res;
+  KVNF::PCControlTTowerDungeon_BossStatus* boss = res.add_boss_timer();
+  boss->set_ttowerkey(3);
+  boss->set_floor(map.GetPhysicalFloor());
+  boss->set_timeout(60000);
+  manager.On_sc_ttower_boss_gauge_res(AGENTTYPE::FIELD, 0, res);
+  EXPECT_EQ(redraws, 1);
 }
 
 }  // namespace
