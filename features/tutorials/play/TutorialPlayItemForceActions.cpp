@@ -21,6 +21,7 @@
 #include "services/QuestsFace.h"
 #include "services/StringsFace.h"
 #include "services/WidgetsFace.h"
+#include "services/WorldFace.h"
 #include "services/WorldMapFace.h"
 
 using Data::Tutorial::DataAction;
@@ -70,10 +71,11 @@ void TutorialPlayItemForce::ExcuteOpenWebView(const DataAction& action) {
 }
 
 void TutorialPlayItemForce::ExcutePlayCutScene(const DataAction& action) {
-  // The cut scene's UI-control option stops the forced and guide tutorials
-  // when it starts.
-  InputCameraFace::Get().Play(action.TargetKey_Str, "", CutSceneOption::READ_DATA | CutSceneOption::CONTROL_UI,
-                              CutSceneMode::INGAME, false, nullptr);
+  // The cut scene plays in the capsule being loaded; its UI-control option
+  // stops the forced and guide tutorials when it starts.
+  InputCameraFace::Get().Play(action.TargetKey_Str, WorldFace::Get().CurrentLoadCapsuleGUID(),
+                              CutSceneOption::READ_DATA | CutSceneOption::CONTROL_UI, CutSceneMode::INGAME, false,
+                              nullptr);
 }
 
 void TutorialPlayItemForce::ExcuteClear() {

@@ -9,6 +9,7 @@
 #include "data/strings/MirelLanguageSetting.h"
 #include "net/connector/records/quest.pb.h"
 #include "services/testing/RecordingPrivateLand.h"
+#include "services/testing/RecordingWorld.h"
 
 namespace {
 
@@ -203,6 +204,19 @@ TEST_F(TutorialPlayItemForceTest, TheGuidePagesKeyIsEncodedIntoItsAddress) {
       << platform.webviewBelowTopBarUrls[0];
   EXPECT_TRUE(platform.webviewPopupUrls.empty());
   MirelHelper::NetworkSetting.GuideServerAddr.clear();
+}
+
+TEST_F(TutorialPlayItemForceTest, ACutSceneStepPlaysInTheCapsuleBeingLoadedWithTheUiControlOption) {
+  RecordingWorld world;
+  world.currentLoadCapsule = "capsule-7";
+  ScopedFace<WorldFace> worldFace(&world);
+  auto scene = Step(1, "play_cutscene");
+  scene.set_targetkey_str("cs_intro");
+  Push({Tutorial(10, 0, {scene})});
+  Update(3);
+  EXPECT_TRUE(inputCamera.Has("Play(cs_intro,capsule-7," +
+                              std::to_string(CutSceneOption::READ_DATA | CutSceneOption::CONTROL_UI) + ",INGAME,false)"))
+      << ::testing::PrintToString(inputCamera.calls);
 }
 
 TEST_F(TutorialPlayItemForceTest, AStartAtAMissingStepStopsAtTheNextUpdate) {
