@@ -568,10 +568,7 @@ class ActorsFace {
   // MirelPickableObject._runQuestId: the quest the actor's menu choice left
   // to run, handed out once (the record's copy is emptied); empty without
   // the actor or such a quest.
-  virtual std::string TakeRunQuestId(std::int64_t id) {
-    (void)id;
-    return {};
-  }
+  virtual std::string TakeRunQuestId(std::int64_t id) = 0;
   // The local player may act on a tap: it exists, is enabled for every
   // model flag, is neither dead, groggy, asleep nor frozen, has physics,
   // and no NPC dialog is shown; an actor pick also needs no private shop

@@ -264,7 +264,7 @@ class HudFace {
   // Every open UIBossAppearTimeMessage closed (not at once).
   virtual void CloseBossAppearTimeMessages() = 0;
   // Every open UIMessageQuestProgress closed (not at once).
-  virtual void CloseQuestProgressMessages() {}
+  virtual void CloseQuestProgressMessages() = 0;
   // UIHUDMenu.PlayAnimation(Open or Close) of the open HUD menu, and the
   // character information HUD's edge element played open or closed (each
   // only while its view is open).
