@@ -244,15 +244,14 @@ void CoreSessionServices::FinishLoadingScreen() {
 }
 
 std::uint64_t CoreSessionServices::AddLoadingScreenFinishListener(std::function<void()> listener) {
-  UILoadingScreen* screen = HasMainScene() ? UILoadingScreen::Find() : nullptr;
+  UILoadingScreen* screen = UILoadingScreen::Find();
   if (!screen || !listener) return 0;
   return screen->onFinishLoad.Add(std::move(listener)).id;
 }
 
 void CoreSessionServices::RemoveLoadingScreenFinishListener(std::uint64_t token) {
   if (token == 0) return;
-  UILoadingScreen* screen = HasMainScene() ? UILoadingScreen::Find() : nullptr;
-  if (screen) screen->onFinishLoad.Remove(engine::EventToken{token});
+  if (UILoadingScreen* screen = UILoadingScreen::Find()) screen->onFinishLoad.Remove(engine::EventToken{token});
 }
 
 bool CoreSessionServices::IsLoadingScreenShowing() {
