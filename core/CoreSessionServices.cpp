@@ -243,6 +243,17 @@ void CoreSessionServices::FinishLoadingScreen() {
   if (UILoadingScreen* screen = UILoadingScreen::Find()) screen->FadeIn(nullptr);
 }
 
+std::uint64_t CoreSessionServices::AddLoadingScreenFinishListener(std::function<void()> listener) {
+  UILoadingScreen* screen = UILoadingScreen::Find();
+  if (!screen || !listener) return 0;
+  return screen->onFinishLoad.Add(std::move(listener)).id;
+}
+
+void CoreSessionServices::RemoveLoadingScreenFinishListener(std::uint64_t token) {
+  if (token == 0) return;
+  if (UILoadingScreen* screen = UILoadingScreen::Find()) screen->onFinishLoad.Remove(engine::EventToken{token});
+}
+
 bool CoreSessionServices::IsLoadingScreenShowing() {
   UILoadingScreen* screen = HasMainScene() ? UILoadingScreen::Find() : nullptr;
   return screen && screen->IsShow();

@@ -75,6 +75,8 @@ class CoreSessionServices : public ClientCoreFace {
   // ---- loading screen and fade ----
   // The main scene's loading screen fades in (goes), when there is one.
   void FinishLoadingScreen() override;
+  std::uint64_t AddLoadingScreenFinishListener(std::function<void()> listener) override;
+  void RemoveLoadingScreenFinishListener(std::uint64_t token) override;
   bool IsLoadingScreenShowing() override;
   // The main scene holds no full-screen fade: main music may start at once.
   void CheckPlayMainBGM(std::function<void(bool)> onAction) override;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 
 #include "core/CoreSessionServices.h"
@@ -108,6 +109,26 @@ TEST_F(LoadingScreenTest, TheCoresFinishUncoversTheShownScreen) {
   frames.StepSeconds(1.6);
   EXPECT_FALSE(screen_->IsShow());
   EXPECT_FALSE(UILoadingScreen::IsEnabled());
+}
+
+// The core's finish listeners run at each reported finish until their
+// token takes them off.
+TEST_F(LoadingScreenTest, TheCoresFinishListenerRunsAtEachFinishUntilRemoved) {
+  CoreSessionServices core;
+  int finished = 0;
+  const std::uint64_t token = core.AddLoadingScreenFinishListener([&] { ++finished; });
+  ASSERT_NE(token, 0u);
+  screen_->FadeOut(nullptr);
+  frames.Step();
+  screen_->FadeIn(nullptr);
+  EXPECT_EQ(finished, 1);
+  core.RemoveLoadingScreenFinishListener(token);
+  frames.StepSeconds(1.6);
+  screen_->FadeOut(nullptr);
+  frames.Step();
+  screen_->FadeIn(nullptr);
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(core.AddLoadingScreenFinishListener(nullptr), 0u) << "no listener, no token";
 }
 
 // The made screen: its alpha on the canvas group, its gauge on the slider;

@@ -146,6 +146,11 @@ class ClientCoreFace {
   // The main scene's loading screen exists and is showing
   // (UILoadingScreen.IsEnabled).
   virtual bool IsLoadingScreenShowing() = 0;
+  // UILoadingScreen.onFinishLoad of the main scene: `listener` runs each
+  // time the loading screen reports loading finished. The token (0 when
+  // there is no loading screen) takes it off again.
+  virtual std::uint64_t AddLoadingScreenFinishListener(std::function<void()> listener) = 0;
+  virtual void RemoveLoadingScreenFinishListener(std::uint64_t token) = 0;
   // UIFadeInOut.CheckPlayMainBGM: calls back at once, or when a running
   // fade-out-only fade ends, with whether main music may start.
   virtual void CheckPlayMainBGM(std::function<void(bool)> onAction) = 0;

@@ -96,6 +96,23 @@ void RecordingClientCore::FinishLoadingScreen() { Note("FinishLoadingScreen"); }
 
 bool RecordingClientCore::IsLoadingScreenShowing() { return loadingScreenShowing; }
 
+std::uint64_t RecordingClientCore::AddLoadingScreenFinishListener(std::function<void()> listener) {
+  const std::uint64_t token = ++lastLoadingScreenFinishToken;
+  loadingScreenFinishListeners[token] = std::move(listener);
+  return token;
+}
+
+void RecordingClientCore::RemoveLoadingScreenFinishListener(std::uint64_t token) {
+  loadingScreenFinishListeners.erase(token);
+}
+
+void RecordingClientCore::RaiseLoadingScreenFinish() {
+  const auto listeners = loadingScreenFinishListeners;
+  for (const auto& [token, listener] : listeners) {
+    if (listener) listener();
+  }
+}
+
 void RecordingClientCore::CheckPlayMainBGM(std::function<void(bool)> onAction) {
   Note("CheckPlayMainBGM");
   if (onAction) onAction(true);

@@ -108,6 +108,12 @@ class RecordingClientCore : public ClientCoreFace, public RecordingDouble {
   void CloseApp() override;
   void FinishLoadingScreen() override;
   bool IsLoadingScreenShowing() override;
+  // Keeps the listeners by token; RaiseLoadingScreenFinish runs them.
+  std::uint64_t AddLoadingScreenFinishListener(std::function<void()> listener) override;
+  void RemoveLoadingScreenFinishListener(std::uint64_t token) override;
+  void RaiseLoadingScreenFinish();
+  std::map<std::uint64_t, std::function<void()>> loadingScreenFinishListeners;
+  std::uint64_t lastLoadingScreenFinishToken = 0;
   void CheckPlayMainBGM(std::function<void(bool)> onAction) override;
   MirelGameMode CurGameMode() override;
   void UnLoadScene(MirelGameMode mode) override;

@@ -23,6 +23,7 @@
 #include "ui/widgets/topbar/IMainLayerUIContents.h"
 
 class ButtonCustom;
+class GameItemData;
 class InstantDungeonBossModel;
 namespace KVNFCopyClass {
 class InvenItem;
@@ -156,7 +157,8 @@ class UIInstantDungeon : public KVUI::UITemplateBehaviour<UIInstantDungeon>, pub
   void UpdateRewardBoxBtnUI(const KVNF::InstanceDungeonInfo& dungeonInfo);
   void SetPositionRewardBoxUI(const KVNF::InstanceDungeonInfo& dungeonInfo);
   static std::string PanoramaPath(int dungeonID);
-  const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& ShownItems() const { return _lstShownItems; }
+  const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& ShownItems() const { return _lstDropItems; }
+  const std::vector<std::shared_ptr<const GameItemData>>& DailyRewardItems() const { return lstItemData; }
   const std::vector<KVNF::NPCStat>& AppearMonsters() const { return _curAppearMonsterInfo; }
   UIInstantDungeonMissionItem* ChallengeCell(int index) { return _challengeList ? _challengeList->Get(index) : nullptr; }
   DungeonItemCell* ItemCell(int index) { return _itemList ? _itemList->Get(index) : nullptr; }
@@ -188,6 +190,9 @@ class UIInstantDungeon : public KVUI::UITemplateBehaviour<UIInstantDungeon>, pub
   void OnUpdateAppearMonsterItem(int index, engine::RectTransform* cell);
   void OnUpdatAppearItem(int index, DungeonItemCell* cell);
   void OnValueChangedAppearItemList(DungeonItemCell* cell, bool on);
+  void OnValueChangedRewardItemList(DungeonItemCell* cell, bool on);
+  void SwitchOffItemToggles();
+  int ShownItemCount() const;
   void ReleasePanorama();
   template <class Cell>
   static void Draw(const std::unique_ptr<UICommonScrollView<Cell>>& list, int count);
@@ -200,10 +205,11 @@ class UIInstantDungeon : public KVUI::UITemplateBehaviour<UIInstantDungeon>, pub
   std::unique_ptr<UICommonScrollView<engine::RectTransform>> _monsterList;
   std::unique_ptr<UICommonScrollView<DungeonItemCell>> _itemList;
   std::vector<KVNF::NPCStat> _curAppearMonsterInfo;
-  // The items the list shows: client copies of the drop items, or for a
-  // daily dungeon items made from its reward item keys (the shared item
-  // rows stay as they are).
-  std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> _lstShownItems;
+  // Client copies of the drop items (solo and party).
+  std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> _lstDropItems;
+  // A daily dungeon's reward item rows, each a copy of the shared row with
+  // tier -1 (the shared rows stay as they are for every other reader).
+  std::vector<std::shared_ptr<const GameItemData>> lstItemData;
   std::vector<DungeonSelectItemData> _dungeonSelectItemList;
   std::set<int> _dungeonOpenedGroupIndex;
   std::vector<std::string> _lstDetailInfoStr;

@@ -6,6 +6,7 @@
 
 #include "core/playfx/MirelIconCache.h"
 #include "data/rows/GameInstantGroupData.h"
+#include "data/rows/GameItemData.h"
 #include "data/rows/GameInstantTableData.h"
 #include "data/rows/GameStageData.h"
 #include "engine/core/SceneObject.h"
@@ -139,45 +140,70 @@ void UIInstantDungeon::UpdateDifficultyInfo(const KVNF::InstanceDungeonInfo& inf
 // ---- items ----
 
 void UIInstantDungeon::UpdateRewradItem(const KVNF::InstanceDungeonInfo& info) {
-  _lstShownItems.clear();
   if (IsDaily()) {
+    lstItemData.clear();
     const GameInstantTableData::Ptr row = GameInstantTableData::FindSingle(info.dungeon_id());
     if (row && row->towerAtkDailyRewardItemKey) {
       for (const std::int32_t key : *row->towerAtkDailyRewardItemKey) {
-        auto item = std::make_shared<KVNFCopyClass::InvenItem>();
-        KVNFCopyImplement::Copy(item->record(), key);
-        _lstShownItems.push_back(std::move(item));
+        const std::shared_ptr<const GameItemData> shared = GameItemData::Find(key);
+        if (!shared) continue;
+        auto item = std::make_shared<GameItemData>(*shared);
+        item->tier = -1;
+        lstItemData.push_back(std::move(item));
       }
     }
-  } else {
-    for (const KVNF::InvenItem& drop : info.drop_item_list()) {
-      auto item = std::make_shared<KVNFCopyClass::InvenItem>();
-      item->CopyEx(drop);
-      _lstShownItems.push_back(std::move(item));
-    }
+    Draw(_itemList, static_cast<int>(lstItemData.size()));
+    return;
   }
-  Draw(_itemList, static_cast<int>(_lstShownItems.size()));
+  _lstDropItems.clear();
+  for (const KVNF::InvenItem& drop : info.drop_item_list()) {
+    auto item = std::make_shared<KVNFCopyClass::InvenItem>();
+    item->CopyEx(drop);
+    _lstDropItems.push_back(std::move(item));
+  }
+  Draw(_itemList, static_cast<int>(_lstDropItems.size()));
+}
+
+int UIInstantDungeon::ShownItemCount() const {
+  return static_cast<int>(IsDaily() ? lstItemData.size() : _lstDropItems.size());
 }
 
 void UIInstantDungeon::OnUpdatAppearItem(int index, DungeonItemCell* cell) {
-  if (!cell || index < 0 || index >= static_cast<int>(_lstShownItems.size())) return;
+  if (!cell || index < 0) return;
   engine::Ref<UIInstantDungeon> self(this);
-  cell->Show(*_lstShownItems[static_cast<std::size_t>(index)], InvenItemIconPreset::InventoryTooltip, index,
+  if (IsDaily()) {
+    if (index >= static_cast<int>(lstItemData.size())) return;
+    cell->ShowRow(*lstItemData[static_cast<std::size_t>(index)], index, [self](DungeonItemCell* shown, bool on) {
+      if (UIInstantDungeon* window = self.Get()) window->OnValueChangedRewardItemList(shown, on);
+    });
+    return;
+  }
+  if (index >= static_cast<int>(_lstDropItems.size())) return;
+  cell->Show(*_lstDropItems[static_cast<std::size_t>(index)], InvenItemIconPreset::InventoryTooltip, index,
              [self](DungeonItemCell* shown, bool on) {
                if (UIInstantDungeon* window = self.Get()) window->OnValueChangedAppearItemList(shown, on);
              });
 }
 
+void UIInstantDungeon::SwitchOffItemToggles() { DungeonItemCell::SwitchOffAll(_itemList.get(), ShownItemCount()); }
+
 void UIInstantDungeon::OnValueChangedAppearItemList(DungeonItemCell* cell, bool on) {
-  if (!on || !cell || cell->Index < 0 || cell->Index >= static_cast<int>(_lstShownItems.size())) return;
+  if (!on || !cell || cell->Index < 0 || cell->Index >= static_cast<int>(_lstDropItems.size())) return;
   engine::Ref<UIInstantDungeon> self(this);
-  DungeonItemCell::OpenTooltip(_lstShownItems[static_cast<std::size_t>(cell->Index)],
+  DungeonItemCell::OpenTooltip(_lstDropItems[static_cast<std::size_t>(cell->Index)],
                                dropItemToolTipTransform ? dropItemToolTipTransform->transform() : transform(), [self] {
-                                 if (UIInstantDungeon* window = self.Get()) {
-                                   DungeonItemCell::SwitchOffAll(window->_itemList.get(),
-                                                                 static_cast<int>(window->_lstShownItems.size()));
-                                 }
+                                 if (UIInstantDungeon* window = self.Get()) window->SwitchOffItemToggles();
                                });
+}
+
+void UIInstantDungeon::OnValueChangedRewardItemList(DungeonItemCell* cell, bool on) {
+  if (!on || !cell || cell->Index < 0 || cell->Index >= static_cast<int>(lstItemData.size())) return;
+  engine::Ref<UIInstantDungeon> self(this);
+  DungeonItemCell::OpenRowTooltip(*lstItemData[static_cast<std::size_t>(cell->Index)],
+                                  dropItemToolTipTransform ? dropItemToolTipTransform->transform() : transform(),
+                                  [self] {
+                                    if (UIInstantDungeon* window = self.Get()) window->SwitchOffItemToggles();
+                                  });
 }
 
 // ---- missions and monsters ----

@@ -23,6 +23,7 @@
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingStrings.h"
@@ -58,14 +59,18 @@ class InstantDungeonWindowTest : public widgets_test::WidgetsTestBed {
     tables.Add("GameInstantGroupData", R"([
           {"key": 1, "Index": 101, "groupType": "one", "viewlistGroup": 1, "DungeonID": 1011},
           {"key": 2, "Index": 101, "groupType": "one", "viewlistGroup": 1, "DungeonID": 1012},
-          {"key": 3, "Index": 101, "groupType": "one", "viewlistGroup": 1, "DungeonID": 1013}])")
+          {"key": 3, "Index": 101, "groupType": "one", "viewlistGroup": 1, "DungeonID": 1013},
+          {"key": 4, "Index": 102, "groupType": "day", "viewlistGroup": 2, "DungeonID": 1015}])")
         .Add("GameInstantTableData", R"([
           {"Index": 1011, "Dungeon_Name": "den", "DungeonType": 1, "DungeonLevel": 1, "FightingPower": 1000, "Join_floor": 3,
            "MapName": "den_map"},
           {"Index": 1012, "Dungeon_Name": "den", "DungeonType": 1, "DungeonLevel": 2, "FightingPower": 1000,
            "MapName": "den_cave", "Dungeon_image_dir": "den_big"},
           {"Index": 1013, "Dungeon_Name": "den", "DungeonType": 1, "DungeonLevel": 3, "FightingPower": 1000},
-          {"Index": 1014, "Dungeon_Name": "gate", "DungeonType": 1, "DungeonLevel": 1, "PreQuest": "q_gate"}])")
+          {"Index": 1014, "Dungeon_Name": "gate", "DungeonType": 1, "DungeonLevel": 1, "PreQuest": "q_gate"},
+          {"Index": 1015, "Dungeon_Name": "den", "DungeonType": 3, "DungeonLevel": 1,
+           "towerAtkDailyRewardItemKey": [9101, 9999, 9102]}])")
+        .Add("GameItemData", R"([{"Key": 9101, "tier": 3, "rarity": "hero"}, {"Key": 9102, "tier": 2}])")
         .Add("GameQuestData", R"([{"quest_id": "q_gate", "quest_title": "gate_title"}])")
         .Add("GameStageData", R"([{"stageKey": "den_map", "summonNum": 2}, {"stageKey": "den_cave", "summonNum": 0}])")
         .Add("GameActorData", R"([{"key": 61, "stringKey": "wolf"}, {"key": 62, "stringKey": "alpha"}])")
@@ -454,6 +459,44 @@ TEST_F(InstantDungeonWindowTest, TheDetailShowsPictureSummonsMissionsMonstersAnd
   EXPECT_FALSE(window->summonsCountText->sceneObject()->activeSelf());
   EXPECT_EQ(assetsDouble.pending.back().path, "UI/Mirel/InstanceDungeon_Big/den_big.png");
   EXPECT_TRUE(window->ShownItems().empty());
+}
+
+// A daily dungeon lists its reward item rows with no tier (the shared rows
+// keep theirs); touching one opens the tooltip of its item at the panel's
+// tooltip place, and its closing switches the cells off.
+TEST_F(InstantDungeonWindowTest, ADailyDungeonShowsItsRewardRowsWithoutTierAndTheirTooltip) {
+  manager.SendRequestDungeonInfoByGroupKey(102, nullptr);
+  ASSERT_EQ(manager.ShowType(), DungeonShowType::DAYIL_DUNGEON);
+  KVNF::InstanceDungeonInfo info = Detailed(1015, 1, 0, 100, {});
+  info.add_drop_item_list()->mutable_item()->set_key(9001);
+  window->UpdateDungeonInfo(&info);
+  frames.Step();
+  const auto& rows = window->DailyRewardItems();
+  ASSERT_EQ(rows.size(), 2u) << "a key without a row is left out";
+  EXPECT_EQ(rows[0]->Key, 9101);
+  EXPECT_EQ(rows[1]->Key, 9102);
+  for (const auto& row : rows) EXPECT_EQ(row->tier, -1);
+  EXPECT_EQ(GameItemData::Find(9101)->tier, 3) << "the shared row keeps its tier";
+  EXPECT_TRUE(window->ShownItems().empty()) << "no drop items for a daily dungeon";
+
+  DungeonItemCell* cell = window->ItemCell(0);
+  ASSERT_NE(cell, nullptr);
+  RecordingItems::Icon& icon = items_.icons[cell->sceneObject()];
+  EXPECT_EQ(icon.key, 9101);
+  EXPECT_EQ(icon.tier, -1);
+  EXPECT_EQ(icon.rarity, 4);
+  EXPECT_EQ(icon.enchantLv, 0);
+  ASSERT_TRUE(icon.listener);
+  icon.listener(true);
+  ASSERT_TRUE(tooltips.lastIconTooltip.has_value());
+  ASSERT_NE(tooltips.lastIconTooltip->item, nullptr);
+  EXPECT_EQ(tooltips.lastIconTooltip->item->record().item().key(), 9101);
+  ASSERT_TRUE(tooltips.lastSinglePosition.has_value());
+  EXPECT_EQ(tooltips.lastSinglePosition->x, window->dropItemToolTipTransform->transform()->position().x);
+  items_.icons[cell->sceneObject()].toggle = true;
+  ASSERT_TRUE(tooltips.lastIconTooltip->onClose);
+  tooltips.lastIconTooltip->onClose();
+  EXPECT_FALSE(items_.icons[cell->sceneObject()].toggle);
 }
 
 }  // namespace

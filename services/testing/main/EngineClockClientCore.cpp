@@ -262,6 +262,10 @@ void EngineClockClientCore::PlayCapsuleSE() {
 
 void EngineClockClientCore::FinishLoadingScreen() {}
 
+std::uint64_t EngineClockClientCore::AddLoadingScreenFinishListener(std::function<void()> /*listener*/) { return 0; }
+
+void EngineClockClientCore::RemoveLoadingScreenFinishListener(std::uint64_t /*token*/) {}
+
 void EngineClockClientCore::CheckPlayMainBGM(std::function<void(bool)> onAction) {
   if (onAction) onAction(true);
 }

@@ -57,6 +57,8 @@ class EngineClockClientCore final : public ClientCoreFace {
 
   void FinishLoadingScreen() override;
   bool IsLoadingScreenShowing() override;
+  std::uint64_t AddLoadingScreenFinishListener(std::function<void()> listener) override;
+  void RemoveLoadingScreenFinishListener(std::uint64_t token) override;
   void CheckPlayMainBGM(std::function<void(bool)> onAction) override;
 
   MirelGameMode CurGameMode() override;

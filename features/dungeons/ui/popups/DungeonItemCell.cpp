@@ -1,7 +1,11 @@
 #include "features/dungeons/ui/popups/DungeonItemCell.h"
 
+#include "data/rows/GameItemData.h"
+#include "data/rows/RowKeys.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "net/session/model/KVNFCopyImplement.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
 
@@ -14,13 +18,26 @@ engine::SceneObject* DungeonItemCell::Build(engine::Transform* parent) {
 void DungeonItemCell::OpenTooltip(const std::shared_ptr<KVNFCopyClass::InvenItem>& item, engine::Transform* anchor,
                                   std::function<void()> onClose) {
   if (!item) return;
-  TooltipsFace& tooltips = TooltipsFace::Get();
-  tooltips.HideSingleTooltip();
-  if (anchor) tooltips.SetTooltipPosition(anchor->position());
   ItemIconTooltipRequest request;
   request.item = item;
   request.onClose = std::move(onClose);
-  tooltips.ShowItemIconSingleTooltip(request);
+  // The tooltip opens at the strip's own anchor; the shared default
+  // position stays as it is.
+  TooltipsFace::Get().ShowSingleTooltipAt(request, anchor ? anchor->position() : engine::Vector3{});
+}
+
+void DungeonItemCell::OpenRowTooltip(const GameItemData& row, engine::Transform* anchor,
+                                     std::function<void()> onClose) {
+  auto item = std::make_shared<KVNFCopyClass::InvenItem>();
+  KVNFCopyImplement::Copy(item->record(), row.Key);
+  OpenTooltip(item, anchor, std::move(onClose));
+}
+
+void DungeonItemCell::ShowRow(const GameItemData& row, int index, Toggled onToggle) {
+  ItemsFace::Get().SetInvenItemByKey(*sceneObject(), row.Key, row.tier, RowKeys::RarityNumberExact(row.rarity.str()),
+                                     0, 0);
+  Index = index;
+  Listen(std::move(onToggle));
 }
 
 void DungeonItemCell::Show(const KVNFCopyClass::InvenItem& item, InvenItemIconPreset preset, int index,
@@ -29,8 +46,12 @@ void DungeonItemCell::Show(const KVNFCopyClass::InvenItem& item, InvenItemIconPr
   engine::SceneObject& icon = *sceneObject();
   items.SetInvenItemData(icon, item, preset, false, false);
   Index = index;
+  Listen(std::move(onToggle));
+}
+
+void DungeonItemCell::Listen(Toggled onToggle) {
   engine::Ref<DungeonItemCell> self(this);
-  items.SetInvenItemClickListener(icon, [self, onToggle = std::move(onToggle)](bool isOn) {
+  ItemsFace::Get().SetInvenItemClickListener(*sceneObject(), [self, onToggle = std::move(onToggle)](bool isOn) {
     if (DungeonItemCell* cell = self.Get(); cell && onToggle) onToggle(cell, isOn);
     return false;
   });

@@ -7,6 +7,7 @@
 #include "services/ItemsFace.h"
 #include "ui/framework/UICommonScrollView.h"
 
+class GameItemData;
 namespace KVNFCopyClass {
 class InvenItem;
 }  // namespace KVNFCopyClass
@@ -28,6 +29,9 @@ class DungeonItemCell : public engine::Behaviour {
   static void OpenTooltip(const std::shared_ptr<KVNFCopyClass::InvenItem>& item, engine::Transform* anchor,
                           std::function<void()> onClose);
 
+  // The same for an item row: the tooltip shows a bare item of the row's key.
+  static void OpenRowTooltip(const GameItemData& row, engine::Transform* anchor, std::function<void()> onClose);
+
   // Switches off the toggles of the first `count` cells of the list.
   static void SwitchOffAll(UICommonScrollView<DungeonItemCell>* list, int count);
 
@@ -35,5 +39,11 @@ class DungeonItemCell : public engine::Behaviour {
 
   // Shows the item as the cell `index`; each toggle change goes to `onToggle`.
   void Show(const KVNFCopyClass::InvenItem& item, InvenItemIconPreset preset, int index, Toggled onToggle);
+  // Shows the item row as the cell `index`, drawn with the row's tier and
+  // rarity and with no enchant level.
+  void ShowRow(const GameItemData& row, int index, Toggled onToggle);
   void SetToggle(bool isOn);
+
+ private:
+  void Listen(Toggled onToggle);
 };

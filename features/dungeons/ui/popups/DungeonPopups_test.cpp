@@ -125,6 +125,10 @@ TEST_F(DungeonPopupsTest, TouchingARewardIconOpensTheTooltipAndClosingItFreesThe
   EXPECT_FALSE(icon.listener(true));
   ASSERT_TRUE(tooltips.lastIconTooltip.has_value());
   EXPECT_EQ(tooltips.lastIconTooltip->item->record().item().key(), 501);
+  // At the row's anchor, the shared default position left alone.
+  ASSERT_TRUE(tooltips.lastSinglePosition.has_value());
+  EXPECT_EQ(tooltips.lastSinglePosition->y, row.dropItemToolTipTransform->transform()->position().y);
+  EXPECT_EQ(tooltips.Count("SetTooltipPosition("), 0);
   ASSERT_TRUE(tooltips.lastIconTooltip->onClose);
   tooltips.lastIconTooltip->onClose();
   EXPECT_FALSE(icon.toggle);

@@ -1,6 +1,7 @@
 #include "features/dungeons/ui/tower/UITowerClearPanel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/MirelHelper.h"
 #include "core/playfx/MirelIconCache.h"
@@ -16,6 +17,7 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "net/session/model/KVNFCopyImplement.h"
+#include "services/ClientCoreFace.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
@@ -118,6 +120,20 @@ void UITowerClearPanel::Awake() {
   if (backTouchBtn) backTouchBtn->onClick.Add([self] {
     if (UITowerClearPanel* panel = self.Get()) panel->OnClickedOKButton();
   });
+}
+
+void UITowerClearPanel::Start() {
+  if (FaceSlot<ClientCoreFace>::IsProvided()) {
+    engine::Ref<UITowerClearPanel> self(this);
+    _loadingScreenFinishToken = ClientCoreFace::Get().AddLoadingScreenFinishListener([self] {
+      if (UITowerClearPanel* panel = self.Get()) panel->OnLoadingScreenEnd();
+    });
+  }
+  StartRoutine(SetTooltipPositionAtEndOfFrame());
+}
+
+engine::Routine UITowerClearPanel::SetTooltipPositionAtEndOfFrame() {
+  co_await engine::EndOfFrame();
   if (FaceSlot<TooltipsFace>::IsProvided() && tooltipPosition) {
     TooltipsFace::Get().SetTooltipPosition(tooltipPosition->transform()->position());
   }
@@ -466,6 +482,9 @@ void UITowerClearPanel::OnDestroy() {
   // A panel destroyed while shown still runs its hide action once.
   _destroying = true;
   if (_showType != ShowType::None) Hide();
+  if (_loadingScreenFinishToken != 0 && FaceSlot<ClientCoreFace>::IsProvided()) {
+    ClientCoreFace::Get().RemoveLoadingScreenFinishListener(std::exchange(_loadingScreenFinishToken, 0));
+  }
   if (FaceSlot<TooltipsFace>::IsProvided()) TooltipsFace::Get().ClearTooltipPosition();
   _onHideEvent = nullptr;
   _onClickedOKButtonEvent = nullptr;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "features/dungeons/ui/tower/UITowerRewardGoods.h"
 #include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UITemplateBehaviour.h"
@@ -89,6 +91,7 @@ class UITowerClearPanel : public KVUI::UITemplateBehaviour<UITowerClearPanel> {
 
  protected:
   void Awake() override;
+  void Start() override;
   void Update() override;
   void OnDestroy() override;
 
@@ -107,6 +110,7 @@ class UITowerClearPanel : public KVUI::UITemplateBehaviour<UITowerClearPanel> {
   void OpenBox();
   void PlayItemOpenAnimation();
   void StopRoutines();
+  engine::Routine SetTooltipPositionAtEndOfFrame();
 
   ShowType _showType = ShowType::BossClear;
   std::vector<engine::Ref<UITowerRewardGoods>> _lstRewardItems, _lstJackpotRewardItems;
@@ -125,6 +129,8 @@ class UITowerClearPanel : public KVUI::UITemplateBehaviour<UITowerClearPanel> {
   bool _touchEnabled = false;
   bool _inputBlocked = false;
   bool _destroying = false;
+  // The loading screen's finish listener (0: none).
+  std::uint64_t _loadingScreenFinishToken = 0;
   BoxPhase _boxPhase = BoxPhase::None;
   float _boxTime = 0.0f;
 };

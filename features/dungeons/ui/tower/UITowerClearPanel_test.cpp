@@ -11,6 +11,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "net/connector/records/tower_map.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/testing/RecordingClientCore.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingStrings.h"
@@ -215,6 +216,37 @@ TEST_F(TowerClearPanelTest, APanelDestroyedWhileShownRunsItsHideActionOnce) {
   frames.Step();
   EXPECT_EQ(hides, 1);
   EXPECT_TRUE(Data::RewardItem::Main::RewardItem()->RewardItemList.empty());
+}
+
+// From its first frame the panel follows the loading screen: its end makes
+// a box opening touchable before the touch delay runs out. After that
+// frame the shared tooltip position is the panel's anchor; the panel's
+// release takes both back.
+TEST_F(TowerClearPanelTest, TheLoadingScreensEndMakesTheOpeningTouchableAndTheAnchorIsTheTooltipPosition) {
+  Rewards(2);
+  Panel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  panel->SetBossClearReward(1, 0);
+  // The loading screen's owner, from the panel's first frame on.
+  RecordingClientCore core;
+  ScopedFace<ClientCoreFace> coreFace{&core};
+  EXPECT_EQ(tooltips.Count("SetTooltipPosition("), 0) << "not before the end of its first frame";
+  frames.Step();
+  ASSERT_EQ(core.loadingScreenFinishListeners.size(), 1u);
+  EXPECT_EQ(tooltips.Count("SetTooltipPosition("), 1);
+  EXPECT_EQ(tooltips.TooltipPosition().y, panel->tooltipPosition->transform()->position().y);
+
+  panel->Show(Type::BossClear, [this] { ++confirms; }, [this] { ++hides; });
+  panel->backTouchBtn->onClick.Invoke();
+  EXPECT_EQ(confirms, 0) << "inside the touch delay";
+  core.RaiseLoadingScreenFinish();
+  panel->backTouchBtn->onClick.Invoke();
+  EXPECT_EQ(confirms, 1);
+
+  Panel::ReleaseDefault();
+  frames.Step();
+  EXPECT_TRUE(core.loadingScreenFinishListeners.empty());
+  EXPECT_TRUE(tooltips.Has("ClearTooltipPosition()"));
 }
 
 }  // namespace
