@@ -230,6 +230,12 @@ void MirelCombat::PlayAnimationActiveSkillSlot() {
 void MirelCombat::ResetSkillSlotReserveServerStatus() {
   if (slots_) slots_->ResetSkillSlotReserveServerStatus();
 }
+void MirelCombat::DisableAllSlot() {
+  if (slots_) slots_->DisableAllSlot();
+}
+void MirelCombat::EnableAllSlot() {
+  if (slots_) slots_->EnableAllSlot();
+}
 void MirelCombat::ResetSkillSlotReserveStatus() {
   if (slots_) slots_->ResetSkillSlotReserveStatus();
 }
