@@ -151,6 +151,14 @@ void MirelControlActor::SetControlFlag(const KVNF::PCControlFlag& flag) {
   controlFlag_.block_move = flag.block_move();
   controlFlag_.block_skill = flag.block_skill();
   controlFlag_.block_control = flag.block_control();
+  // The server's skill block switches every skill slot of the play scene.
+  CombatFace& combat = CombatFace::Get();
+  if (!combat.HasSkillSlotManager()) return;
+  if (controlFlag_.block_skill) {
+    combat.DisableAllSlot();
+  } else {
+    combat.EnableAllSlot();
+  }
 }
 
 void MirelControlActor::SetFullness(float now, float max) {

@@ -115,6 +115,25 @@ TEST_F(ControlActorRequests, ABlockedMoveGoesTheReserveWayAndWithoutAPathSendsNo
   EXPECT_EQ(Actions()[0]->id(), static_cast<int>(Type::ReserveMove));
 }
 
+// The server's skill block switches every skill slot, and only when the
+// play scene has its skill slot manager.
+TEST_F(ControlActorRequests, TheSkillBlockDisablesEverySkillSlotAndItsEndEnablesThemAgain) {
+  KVNF::PCControlFlag flag;
+  flag.set_block_skill(true);
+  self->SetControlFlag(flag);
+  EXPECT_FALSE(combat.Has("DisableAllSlot()")) << "no slot manager, nothing to switch";
+  combat.skillSlotManager = true;
+  self->SetControlFlag(flag);
+  EXPECT_TRUE(self->ControlFlag().block_skill);
+  EXPECT_EQ(combat.Count("DisableAllSlot"), 1);
+  EXPECT_FALSE(combat.Has("EnableAllSlot()"));
+  flag.set_block_skill(false);
+  flag.set_block_move(true);
+  self->SetControlFlag(flag);
+  EXPECT_EQ(combat.Count("EnableAllSlot"), 1);
+  EXPECT_EQ(combat.Count("DisableAllSlot"), 1);
+}
+
 TEST_F(ControlActorRequests, AFreeTapWithoutAPathOnlyHidesTheCursor) {
   world.noPath = true;
   self->DoMoveHitPoint({6, 0, 1});

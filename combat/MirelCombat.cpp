@@ -30,6 +30,7 @@
 #include "combat/ui/potion/UIUseItemSlotItem.h"
 #include "combat/ui/skillsetting/UIDownloadableMoviePlayer.h"
 #include "services/DungeonsFace.h"
+#include "services/ServantsFace.h"
 #include "services/TutorialsFace.h"
 #include "combat/skill/MirelControlStateManager.h"
 #include "combat/skill/MirelDoSkillManager.h"
@@ -228,6 +229,12 @@ void MirelCombat::PlayAnimationActiveSkillSlot() {
 }
 void MirelCombat::ResetSkillSlotReserveServerStatus() {
   if (slots_) slots_->ResetSkillSlotReserveServerStatus();
+}
+void MirelCombat::DisableAllSlot() {
+  if (slots_) slots_->DisableAllSlot();
+}
+void MirelCombat::EnableAllSlot() {
+  if (slots_) slots_->EnableAllSlot();
 }
 void MirelCombat::ResetSkillSlotReserveStatus() {
   if (slots_) slots_->ResetSkillSlotReserveStatus();
@@ -455,8 +462,11 @@ void MirelCombat::ClickSkillHudButton(int button, int index) {
       icon = hud->GetCurrentUISkillSlotIcon(index);
       break;
     case kSkillHudServantSkill:
-      icon = hud->GetSummonMonsterSlotIcon(index);
-      break;
+      // The servants' skill button on the slot takes the tap.
+      if (UISkillIcon* servant = hud->GetSummonMonsterSlotIcon(index); servant && servant->isActiveAndEnabled()) {
+        ServantsFace::Get().OnClickServantSkillSlotIcon(*servant->sceneObject());
+      }
+      return;
     case kSkillHudQuickSlot:
       ClickUseItemSlot(hud, index);
       return;

@@ -50,6 +50,8 @@ class MirelCombat final : public CombatFace {
   void PlayAnimationActiveSkillSlot() override;
   void ResetSkillSlotReserveServerStatus() override;
   void ResetSkillSlotReserveStatus() override;
+  void DisableAllSlot() override;
+  void EnableAllSlot() override;
   void ShowSkillSlotParticle(int skillKey, int particleType, float playTime) override;
   bool IsSkillSlotClickStateReserve() override;
   void SetChatOffset(bool value) override;

@@ -113,6 +113,21 @@ TEST_F(MirelCombatTest, AServerAnswerEndsTheWaitOfEverySlot) {
   EXPECT_FALSE(combat.IsSkillSlotClickStateReserve());
 }
 
+// Disabling every slot (the server's skill block) ends only the client's
+// own wait: a slot waiting for the server keeps waiting; without the play
+// scene nothing happens.
+TEST_F(MirelCombatTest, DisablingEverySlotLeavesTheServersWaitAndNeedsThePlayScene) {
+  combat.DisableAllSlot();
+  combat.EnableAllSlot();
+  SceneLifecycle::Start(LifecycleScene::Play);
+  combat.PushSkillSlot(kDirectNone, 1, kSword, SkillSlotType::Active);
+  combat.SkillSlotManager()->UseSkill(MirelControlActorSkillSlot::GetSlotByKey(kDirectNone), 1.0f, -1, {});
+  combat.DisableAllSlot();
+  EXPECT_TRUE(combat.IsSkillSlotClickStateReserve());
+  combat.EnableAllSlot();
+  EXPECT_TRUE(combat.IsSkillSlotClickStateReserve());
+}
+
 TEST_F(MirelCombatTest, BuffPacketsQueueOnTheActorAndItsQueueStartsTheLook) {
   RecordingActorPresentation presentation;
   ScopedFace<ActorPresentationFace> presentationFace{&presentation};

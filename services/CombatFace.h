@@ -137,6 +137,11 @@ class CombatFace {
   virtual void PlayAnimationActiveSkillSlot() = 0;
   virtual void ResetSkillSlotReserveServerStatus() = 0;
   virtual void ResetSkillSlotReserveStatus() = 0;
+  // MirelSkillSlotManager.DisableAllSlot (the client reserve cleared, then
+  // every slot button of the open skill HUD disabled) and EnableAllSlot;
+  // nothing without the manager.
+  virtual void DisableAllSlot() = 0;
+  virtual void EnableAllSlot() = 0;
   // MirelSkillSlotManager.ShowSkillSlotParticle on the slot of the skill key
   // (SkillSlotParticleType: Use 1), for `playTime` seconds; nothing without
   // such a slot or an open skill HUD.

@@ -225,6 +225,9 @@ class HudFace {
   // an NPC that gives a quest, at `pos` (only while the view is open).
   virtual void AddQuestAcceptNaviItem(int actorKey, const engine::Vector3& pos) = 0;
   virtual void RemoveSOSItem(std::int64_t actorId) = 0;
+  // UILocationNavigation.ShowChangeChannelBtn: the navigation bar's
+  // channel-change button shown or hidden (only while the view is open).
+  virtual void ShowChangeChannelBtn(bool show) = 0;
   // UILocationNavigation.StartChangeChannelExpireTime: the channel-change
   // countdown of the navigation bar (only while the view is open).
   virtual void StartChangeChannelExpireTime(double expireSeconds) = 0;

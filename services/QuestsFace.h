@@ -113,6 +113,9 @@ class QuestsFace {
   // ---- NPC interaction ----
   virtual bool IsNPCInteractionMenuShown() = 0;
   virtual void CloseActionMenuPanels() = 0;
+  // UIHUDQuest.SetActorGroggyState: while the local player lies groggy, a
+  // touch on a quest row shows a message instead of starting the quest.
+  virtual void SetActorGroggyState(bool isGroggy) = 0;
   // MirelDialogManager.CurrentFocusActor: the instance id of the NPC the
   // current dialog focuses; none without one.
   virtual std::optional<std::int64_t> CurrentFocusActor() = 0;

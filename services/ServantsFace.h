@@ -179,4 +179,19 @@ class ServantsFace {
   // A slot shows another player's servant record, or its empty picture for
   // none.
   virtual void SetServantItem(engine::SceneObject& item, const KVNF::ThumbnailMonster* servant) = 0;
+
+  // ---- UIServantSkillSlotIcon, the servant skill button on the skill HUD's
+  // servant slots; the calls below do nothing on an object without one ----
+  // BuildTemplate: the servant skill button on `root`, standing on the
+  // combat face's generic skill button.
+  virtual void BuildServantSkillSlotIcon(engine::SceneObject& root) = 0;
+  // SetData: the servant's skill `skillKey` of slot `slotIndex` (from 1),
+  // its thumbnail shown.
+  virtual void SetServantSkillSlotIconData(engine::SceneObject& icon, int skillKey, int slotIndex) = 0;
+  // SetSummonThumbnail: the portrait of the servant `actorKey`.
+  virtual void SetServantSkillSlotIconSummonThumbnail(engine::SceneObject& icon, int actorKey) = 0;
+  // OnEnableSlot (true) or OnDisableSlot (false).
+  virtual void SetServantSkillSlotIconEnabled(engine::SceneObject& icon, bool enabled) = 0;
+  // OnClickEvent: the button's tap, handed to the skill HUD.
+  virtual void OnClickServantSkillSlotIcon(engine::SceneObject& icon) = 0;
 };

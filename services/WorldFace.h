@@ -143,11 +143,13 @@ struct MirelFogContext {
   engine::Color fogColor{0.0f, 0.0f, 0.0f, 0.0f};
 };
 
-// The current stage of the capsule manager: its centre and its stage type
-// number (4 a union area, 1 a tower).
+// The current stage of the capsule manager: its centre, its stage type
+// number (4 a union area, 1 a tower) and its summon count (the servants
+// that may be out at once).
 struct MirelStageInfo {
   engine::Vector3 centerPosition;
   int stageType = 0;
+  int summonNum = 0;
 };
 
 // What the actors in a capsule of the capsule table read of it: its PK

@@ -368,7 +368,8 @@ int WorldServices::FogCurrentStatus() { return MirelFogSetting::getDefault()->Cu
 std::optional<MirelStageInfo> WorldServices::CurrentStage() {
   MirelCapsuleManager* m = Capsules();
   if (!m || !m->currStageData.IS_VALID()) return std::nullopt;
-  return MirelStageInfo{m->currStageData.centerPosition, static_cast<int>(m->currStageData.stype)};
+  return MirelStageInfo{m->currStageData.centerPosition, static_cast<int>(m->currStageData.stype),
+                        static_cast<int>(m->currStageData.summonNum)};
 }
 bool WorldServices::BlockServerAction() { return environment_.BlockServerAction(); }
 void WorldServices::PlayWeather(int seasonSetKey, int windDirection, float windSpeed, float weatherVolume,

@@ -214,6 +214,7 @@ void MirelQuests::DoClickSpaceKey() { dialog_.DoClickSpaceKey(); }
 void MirelQuests::ShowNPCActionMenu(std::int64_t actorId) { npcs_.ShowNPCActionMenu(actorId); }
 
 void MirelQuests::CloseActionMenuPanels() { UIActionMenuPanel::CloseAll(true); }
+void MirelQuests::SetActorGroggyState(bool isGroggy) { UIHUDQuest::SetActorGroggyState(isGroggy); }
 
 void MirelQuests::ShowActionMenu(const std::string& guid, const std::string& name, std::int64_t id) {
   if (UIActionMenuPanel* panel = UIActionMenuPanel::OpenAndGet()) panel->Show(guid, name, nullptr, id);

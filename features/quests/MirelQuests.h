@@ -58,6 +58,7 @@ class MirelQuests final : public QuestsFace {
   bool IsNPCInteractionSimpleShown() override;
   void PlaceNPCInteractionSimpleAfter(engine::SceneObject& sibling) override;
   void CloseActionMenuPanels() override;
+  void SetActorGroggyState(bool isGroggy) override;
   void ShowActionMenu(const std::string& guid, const std::string& name, std::int64_t id) override;
   void SetQuestCompletedRewardItems(const std::vector<ItemChangeStruct>& items) override;
   void SetScenarioSimpleDialog(bool isShow, const std::string& sceneDataKey, const std::string& questStat, int typeInt,

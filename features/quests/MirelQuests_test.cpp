@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "features/quests/hud/QuestRewardWindow.h"
+#include "features/quests/hud/UIHUDQuest.h"
 #include "features/quests/npc/UINPCInteractionSimple.h"
 #include "features/quests/testing/QuestRecords.h"
 #include "features/quests/testing/QuestRowTables.h"
@@ -64,6 +65,13 @@ namespace {
 
 // The NPC menu, the input keys and the HUD's alarm push the mission window
 // by its type name.
+TEST_F(MirelQuestsTest, TheLocalPlayersFallLocksTheQuestRowsUntilItEnds) {
+  quests.SetActorGroggyState(true);
+  EXPECT_TRUE(UIHUDQuest::IsGroggy());
+  quests.SetActorGroggyState(false);
+  EXPECT_FALSE(UIHUDQuest::IsGroggy());
+}
+
 TEST_F(MirelQuestsTest, TheMissionWindowIsAContentPanelOfItsTypeName) {
   EXPECT_TRUE(KVUI::UITemplateBehaviourManager::IsRegistered("UIMissionPanel"));
 }

@@ -28,6 +28,7 @@
 #include "features/servants/ui/summon/UISummonStoneNpcPanel.h"
 #include "features/servants/ui/slots/UIServantFilter.h"
 #include "features/servants/ui/slots/UIServantItem.h"
+#include "features/servants/ui/hud/UIServantSkillSlotIcon.h"
 #include "features/servants/ui/stone/UIItemTootipSubServant.h"
 #include "net/session/MirelPCControlUpdateEvent.h"
 #include "net/session/model/Shortcut.h"
@@ -214,6 +215,33 @@ void MirelServants::SetServantItem(engine::SceneObject& item, const KVNF::Thumbn
   if (!view) return;
   view->SetData(servant, false, true);
   view->SetEmptyImage(servant == nullptr);
+}
+
+void MirelServants::BuildServantSkillSlotIcon(engine::SceneObject& root) { UIServantSkillSlotIcon::BuildTemplate(root); }
+
+void MirelServants::SetServantSkillSlotIconData(engine::SceneObject& icon, int skillKey, int slotIndex) {
+  UIServantSkillSlotIcon* view = icon.GetComponent<UIServantSkillSlotIcon>();
+  if (!view) return;
+  view->Context().SkillSlotIndex = slotIndex;
+  view->SetData(skillKey);
+}
+
+void MirelServants::SetServantSkillSlotIconSummonThumbnail(engine::SceneObject& icon, int actorKey) {
+  if (UIServantSkillSlotIcon* view = icon.GetComponent<UIServantSkillSlotIcon>()) view->SetSummonThumbnail(actorKey);
+}
+
+void MirelServants::SetServantSkillSlotIconEnabled(engine::SceneObject& icon, bool enabled) {
+  UIServantSkillSlotIcon* view = icon.GetComponent<UIServantSkillSlotIcon>();
+  if (!view) return;
+  if (enabled) {
+    view->OnEnableSlot();
+  } else {
+    view->OnDisableSlot();
+  }
+}
+
+void MirelServants::OnClickServantSkillSlotIcon(engine::SceneObject& icon) {
+  if (UIServantSkillSlotIcon* view = icon.GetComponent<UIServantSkillSlotIcon>()) view->OnClickEvent();
 }
 
 std::vector<std::int64_t> MirelServants::ServantEquippedItemIds(int actorKey) {

@@ -58,6 +58,11 @@ class MirelServants final : public ServantsFace {
   bool ShowFusionServantDetail(engine::Transform& parent, int actorKey, int movingType,
                                std::function<void()> onHide) override;
   void SetServantItem(engine::SceneObject& item, const KVNF::ThumbnailMonster* servant) override;
+  void BuildServantSkillSlotIcon(engine::SceneObject& root) override;
+  void SetServantSkillSlotIconData(engine::SceneObject& icon, int skillKey, int slotIndex) override;
+  void SetServantSkillSlotIconSummonThumbnail(engine::SceneObject& icon, int actorKey) override;
+  void SetServantSkillSlotIconEnabled(engine::SceneObject& icon, bool enabled) override;
+  void OnClickServantSkillSlotIcon(engine::SceneObject& icon) override;
 
  private:
   SceneLifecycle::Subscription mainScene_;

@@ -30,6 +30,8 @@ void RecordingCombat::PlayAnimationActiveSkillSlot() { Note("PlayAnimationActive
 void RecordingCombat::ResetSkillSlotReserveServerStatus() { Note("ResetSkillSlotReserveServerStatus"); }
 
 void RecordingCombat::ResetSkillSlotReserveStatus() { Note("ResetSkillSlotReserveStatus"); }
+void RecordingCombat::DisableAllSlot() { Note("DisableAllSlot"); }
+void RecordingCombat::EnableAllSlot() { Note("EnableAllSlot"); }
 void RecordingCombat::ShowSkillSlotParticle(int skillKey, int particleType, float playTime) {
   Note("ShowSkillSlotParticle", skillKey, particleType, playTime);
 }

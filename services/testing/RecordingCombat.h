@@ -34,6 +34,9 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
   void PlayAnimationActiveSkillSlot() override;
   void ResetSkillSlotReserveServerStatus() override;
   void ResetSkillSlotReserveStatus() override;
+  // Noted as DisableAllSlot() and EnableAllSlot().
+  void DisableAllSlot() override;
+  void EnableAllSlot() override;
   void ShowSkillSlotParticle(int skillKey, int particleType, float playTime) override;
   bool IsSkillSlotClickStateReserve() override;
   void SetChatOffset(bool value) override;

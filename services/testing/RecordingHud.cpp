@@ -116,6 +116,7 @@ void RecordingHud::FindNearMinimapTarget() { Note("FindNearMinimapTarget"); }
 
 void RecordingHud::RemoveAllSOSItem() { Note("RemoveAllSOSItem"); }
 
+void RecordingHud::ShowChangeChannelBtn(bool show) { Note("ShowChangeChannelBtn", show); }
 void RecordingHud::AddSOSItem(std::int64_t actorId) { Note("AddSOSItem", actorId); }
 void RecordingHud::AddQuestAcceptNaviItem(int actorKey, const engine::Vector3& pos) {
   Note("AddQuestAcceptNaviItem", actorKey, pos.x, pos.y, pos.z);

@@ -107,6 +107,8 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void AddSOSItem(std::int64_t actorId) override;
   void AddQuestAcceptNaviItem(int actorKey, const engine::Vector3& pos) override;
   void RemoveSOSItem(std::int64_t actorId) override;
+  // Noted as ShowChangeChannelBtn(show).
+  void ShowChangeChannelBtn(bool show) override;
   void StartChangeChannelExpireTime(double expireSeconds) override;
   void ShowGiveUpButton(bool value) override;
   void SetEnableWorldmap(bool value) override;

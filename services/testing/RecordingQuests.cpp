@@ -36,6 +36,7 @@ void RecordingQuests::RefreshQuestIconManager() { Note("RefreshQuestIconManager"
 bool RecordingQuests::IsNPCInteractionMenuShown() { return isNPCInteractionMenuShown; }
 
 void RecordingQuests::CloseActionMenuPanels() { Note("CloseActionMenuPanels"); }
+void RecordingQuests::SetActorGroggyState(bool isGroggy) { Note("SetActorGroggyState", isGroggy); }
 
 std::optional<std::int64_t> RecordingQuests::CurrentFocusActor() { return focusActor; }
 

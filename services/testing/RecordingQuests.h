@@ -30,6 +30,8 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
   void RefreshQuestIconManager() override;
   bool IsNPCInteractionMenuShown() override;
   void CloseActionMenuPanels() override;
+  // Noted as SetActorGroggyState(isGroggy).
+  void SetActorGroggyState(bool isGroggy) override;
   std::optional<std::int64_t> CurrentFocusActor() override;
   void ExcuteActionMenu(const GameActionMenuData* row, std::int64_t actorId,
                         const std::string& directAbility) override;

@@ -115,6 +115,26 @@ void RecordingServants::SetServantItem(engine::SceneObject& item, const KVNF::Th
   servantItems[&item] = servant ? servant->actor_key() : 0;
 }
 
+void RecordingServants::BuildServantSkillSlotIcon(engine::SceneObject& root) {
+  Note("BuildServantSkillSlotIcon", root.name());
+}
+
+void RecordingServants::SetServantSkillSlotIconData(engine::SceneObject& icon, int skillKey, int slotIndex) {
+  Note("SetServantSkillSlotIconData", icon.name(), skillKey, slotIndex);
+}
+
+void RecordingServants::SetServantSkillSlotIconSummonThumbnail(engine::SceneObject& icon, int actorKey) {
+  Note("SetServantSkillSlotIconSummonThumbnail", icon.name(), actorKey);
+}
+
+void RecordingServants::SetServantSkillSlotIconEnabled(engine::SceneObject& icon, bool enabled) {
+  Note("SetServantSkillSlotIconEnabled", icon.name(), enabled);
+}
+
+void RecordingServants::OnClickServantSkillSlotIcon(engine::SceneObject& icon) {
+  Note("OnClickServantSkillSlotIcon", icon.name());
+}
+
 bool RecordingServants::ShowFusionServantDetail(engine::Transform& /*parent*/, int actorKey, int movingType,
                                                 std::function<void()> onHide) {
   Note("ShowFusionServantDetail", actorKey, movingType);

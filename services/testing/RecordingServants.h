@@ -75,6 +75,15 @@ class RecordingServants : public ServantsFace, public RecordingDouble {
   // The actor key each slot last showed (0 for none).
   void SetServantItem(engine::SceneObject& item, const KVNF::ThumbnailMonster* servant) override;
   std::map<const engine::SceneObject*, int> servantItems;
+  // The servant skill button calls, noted with the object's name:
+  // BuildServantSkillSlotIcon(name), SetServantSkillSlotIconData(name,key,slot),
+  // SetServantSkillSlotIconSummonThumbnail(name,actorKey),
+  // SetServantSkillSlotIconEnabled(name,enabled), OnClickServantSkillSlotIcon(name).
+  void BuildServantSkillSlotIcon(engine::SceneObject& root) override;
+  void SetServantSkillSlotIconData(engine::SceneObject& icon, int skillKey, int slotIndex) override;
+  void SetServantSkillSlotIconSummonThumbnail(engine::SceneObject& icon, int actorKey) override;
+  void SetServantSkillSlotIconEnabled(engine::SceneObject& icon, bool enabled) override;
+  void OnClickServantSkillSlotIcon(engine::SceneObject& icon) override;
   // The skin models and skills of servants by actor key, and the last
   // selection callbacks given, for the test to choose with (the skill list
   // chooses the first skill at once, as the real one does).

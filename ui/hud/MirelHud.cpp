@@ -404,6 +404,8 @@ void MirelHud::AddQuestAcceptNaviItem(int actorKey, const engine::Vector3& pos) 
 
 void MirelHud::RemoveSOSItem(std::int64_t actorId) { field_.RemoveSOSItem(actorId); }
 
+void MirelHud::ShowChangeChannelBtn(bool show) { field_.ShowChangeChannelBtn(show); }
+
 void MirelHud::StartChangeChannelExpireTime(double expireSeconds) { field_.StartChangeChannelExpireTime(expireSeconds); }
 
 void MirelHud::SetEnableWorldmap(bool value) { field_.SetEnableWorldmap(value); }

@@ -133,6 +133,7 @@ class MirelHud final : public HudFace {
   void AddSOSItem(std::int64_t actorId) override;
   void AddQuestAcceptNaviItem(int actorKey, const engine::Vector3& pos) override;
   void RemoveSOSItem(std::int64_t actorId) override;
+  void ShowChangeChannelBtn(bool show) override;
   void StartChangeChannelExpireTime(double expireSeconds) override;
   void SetEnableWorldmap(bool value) override;
   void UpdateDungeonBossStatus(const google::protobuf::RepeatedPtrField<KVNF::PCControlFixActor>& list) override;

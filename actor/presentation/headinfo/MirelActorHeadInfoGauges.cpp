@@ -11,6 +11,8 @@
 #include "core/MirelClock.h"
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameNpcType.h"
+#include "services/HudFace.h"
+#include "services/QuestsFace.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -227,17 +229,27 @@ bool MirelActorHeadInfo::UpdateGroggyDisplay() {
   return true;
 }
 
+// The plate's groggy piece, the HUD's give-up button for the local player,
+// the compass's rescue mark for another player, and the quest rows' groggy
+// lock.
 void MirelActorHeadInfo::GroggyDisplay(bool show, float remain, float full, int btnType) {
   _deathRescueMaxTime = full;
-  if (!show) {
+  HudFace& hud = HudFace::Get();
+  const bool me = btnType == RescueBtnType::ME;
+  if (me && hud.HasCharacterInfoHud()) hud.ShowGiveUpButton(show);
+  const std::int64_t id = Actor() ? Actor()->InstanceID() : 0;
+  if (show) {
+    _isControlActor = me;
+    if (!_isControlActor && hud.HasMinimapNavigation()) hud.AddSOSItem(id);
+    if (UIActorHeadGroggy* groggy = _headInfoAsset.HeadGroggy().CreateOrGet().Get()) {
+      groggy->PlayDeathGauge(Actor(), full - remain, full, btnType);
+    }
+    HidePrivateShop(false);
+  } else {
+    if (hud.HasMinimapNavigation()) hud.RemoveSOSItem(id);
     _headInfoAsset.HeadGroggy().Release();
-    return;
   }
-  _isControlActor = btnType == RescueBtnType::ME;
-  if (UIActorHeadGroggy* groggy = _headInfoAsset.HeadGroggy().CreateOrGet().Get()) {
-    groggy->PlayDeathGauge(Actor(), full - remain, full, btnType);
-  }
-  HidePrivateShop(false);
+  if (me) QuestsFace::Get().SetActorGroggyState(show);
 }
 
 bool MirelActorHeadInfo::IsPossibleRescue() const {
@@ -258,6 +270,8 @@ void MirelActorHeadInfo::ShowPrivateShop(const std::string& desc) {
   if (!sign) return;
   sign->SetHasActor(actor);
   sign->SetDescritionText(desc);
+  HudFace& hud = HudFace::Get();
+  if (actor->IsControlActor() && hud.HasMinimapNavigation()) hud.ShowChangeChannelBtn(false);
   // A sign made now follows the shop-board display option from the start.
   _headInfoAsset.UpdateActiveStatus();
 }

@@ -11,6 +11,8 @@
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/MeshRenderer.h"
 #include "services/testing/RecordingContentRows.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingQuests.h"
 #include "actor/MirelControlActor.h"
 #include "util/MirelTimerEvent.h"
 #include "world/capsule/CapsuleEnums.h"
@@ -210,6 +212,44 @@ TEST_F(MirelActorHeadInfoGroggyTest, TheGroggyDisplayClosesTheShopSignButKeepsTh
   EXPECT_TRUE(seller->PlayerData().IsOpenedPrivateShop);
   plate->HidePrivateShop(true);
   EXPECT_FALSE(seller->PlayerData().IsOpenedPrivateShop);
+}
+
+// The groggy display reaches the HUD and the quest rows: the local player's
+// give-up button and quest lock, another player's rescue mark on the open
+// compass; the local player's shop sign hides the compass's channel button.
+TEST_F(MirelActorHeadInfoGroggyTest, TheGroggyDisplayShowsTheGiveUpButtonTheRescueMarkAndTheQuestLock) {
+  RecordingHud hud;
+  ScopedFace<HudFace> hudFace(&hud);
+  hud.hasCharacterInfoHud = true;
+  hud.hasMinimapNavigation = true;
+  MirelActorHeadInfo* selfPlate = PlateOf(*self);
+  selfPlate->SetGroggy(20000, 5, true);
+  Refresh(*selfPlate);
+  EXPECT_TRUE(hud.Has("ShowGiveUpButton(true)"));
+  EXPECT_TRUE(quests.Has("SetActorGroggyState(true)"));
+  EXPECT_EQ(hud.Count("AddSOSItem"), 0) << "no rescue mark for oneself";
+  selfPlate->SetGroggy(0, 0, false);
+  Refresh(*selfPlate);
+  EXPECT_TRUE(hud.Has("ShowGiveUpButton(false)"));
+  EXPECT_TRUE(quests.Has("SetActorGroggyState(false)"));
+
+  quests.calls.clear();
+  hud.calls.clear();
+  MirelActor* other = Player(25, 0);
+  MirelActorHeadInfo* plate = PlateOf(*other);
+  plate->SetGroggy(20000, 99, true);
+  Refresh(*plate);
+  EXPECT_TRUE(hud.Has("AddSOSItem(" + std::to_string(other->InstanceID()) + ")"));
+  EXPECT_FALSE(hud.Has("ShowGiveUpButton(true)"));
+  EXPECT_FALSE(quests.Has("SetActorGroggyState(true)")) << "another player's fall locks no quest row";
+  plate->SetGroggy(0, 0, false);
+  Refresh(*plate);
+  EXPECT_TRUE(hud.Has("RemoveSOSItem(" + std::to_string(other->InstanceID()) + ")"));
+
+  plate->ShowPrivateShop("shop");
+  EXPECT_FALSE(hud.Has("ShowChangeChannelBtn(false)")) << "another player's shop leaves the button";
+  selfPlate->ShowPrivateShop("mine");
+  EXPECT_TRUE(hud.Has("ShowChangeChannelBtn(false)"));
 }
 
 }  // namespace

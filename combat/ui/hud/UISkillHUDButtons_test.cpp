@@ -6,6 +6,9 @@
 #include "combat/ui/hud/UISkillHUDPKButton.h"
 #include "combat/ui/hud/UISkillHUDPanel.h"
 #include "combat/ui/hud/UISkillHUDSummonCommand.h"
+#include "combat/ui/hud/UISkillIcon.h"
+#include "combat/ui/hud/testing/SkillButtonServants.h"
+#include "combat/skill/GameSkillSlot.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
 #include "engine/io/Prefs.h"
@@ -18,6 +21,7 @@
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingTutorials.h"
+#include "services/testing/RecordingWorld.h"
 #include "ui/framework/ElementLongPressButton.h"
 #include "ui/framework/UIOnOffButton.h"
 #include "ui/framework/UIViewState.h"
@@ -201,3 +205,46 @@ TEST_F(UISkillHUDButtonsTest, TheInstantMazeHidesTheAutoPKAndServantControls) {
 }
 
 }  // namespace
+
+// Each servant slot holds the servants' skill button, standing on the
+// generic skill button with a slot effect: the stage's summon count shows
+// the frames, the summoned actor's portrait, skill and enabling go to the
+// servants' button, and the servant key taps it.
+TEST_F(UISkillHUDButtonsTest, TheServantSlotsAreTheServantsSkillButtonsOnTheGenericSkillButton) {
+  UISkillHUDPanel* panel = Open();
+  ASSERT_EQ(panel->_summonSlillSlots.size(), 2u);
+  for (int n = 1; n <= 2; ++n) {
+    UISkillIcon* icon = panel->GetSummonMonsterSlotIcon(n);
+    ASSERT_NE(icon, nullptr) << n;
+    EXPECT_NE(icon->SlotEffect(), nullptr) << n;
+    EXPECT_EQ(icon->sceneObject()->name(), "ServantSkillSlot");
+    EXPECT_FALSE(Shown(icon->sceneObject())) << "hidden until a servant is out";
+  }
+  EXPECT_EQ(servants.Count("BuildServantSkillSlotIcon(ServantSkillSlot)"), 2);
+  EXPECT_EQ(panel->GetSummonMonsterSlotIcon(0), nullptr);
+  EXPECT_EQ(panel->GetSummonMonsterSlotIcon(3), nullptr);
+
+  world.stage = MirelStageInfo{engine::Vector3(), 1, 1};
+  panel->ShowSummonMonsterSlotIcon(1, true, 301);
+  EXPECT_TRUE(Shown(panel->_summonSlillSlots[0].Get()));
+  EXPECT_FALSE(Shown(panel->_summonSlillSlots[1].Get())) << "the stage lets one servant out";
+  EXPECT_TRUE(Shown(panel->GetSummonMonsterSlotIcon(1)->sceneObject()));
+  EXPECT_TRUE(servants.Has("SetServantSkillSlotIconSummonThumbnail(ServantSkillSlot,301)"));
+  servants.calls.clear();
+  panel->ShowSummonMonsterSlotIcon(1, false, -1);
+  EXPECT_FALSE(Shown(panel->GetSummonMonsterSlotIcon(1)->sceneObject()));
+  EXPECT_FALSE(servants.Has("SetServantSkillSlotIconSummonThumbnail")) << "no actor, no portrait";
+
+  panel->ShowSummonMonsterSlotIcon(1, true, 301);
+  const auto slot = AddSlot(kSlash, 1, SkillSlotType::SummonActiveSkill);
+  panel->OnPushSkillSlot(kSlash, 1, kSword, *slot);
+  EXPECT_TRUE(servants.Has("SetServantSkillSlotIconData(ServantSkillSlot," + std::to_string(kSlash) + ",1)"));
+  panel->SetAllEnableSlot();
+  EXPECT_EQ(servants.Count("SetServantSkillSlotIconEnabled(ServantSkillSlot,true)"), 2);
+
+  MirelCombat combat;
+  combat.ClickSkillHudButton(CombatFace::kSkillHudServantSkill, 1);
+  EXPECT_EQ(servants.Count("OnClickServantSkillSlotIcon(ServantSkillSlot)"), 1);
+  combat.ClickSkillHudButton(CombatFace::kSkillHudServantSkill, 2);
+  EXPECT_EQ(servants.Count("OnClickServantSkillSlotIcon"), 1) << "a hidden slot takes no key";
+}

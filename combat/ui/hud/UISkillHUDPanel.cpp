@@ -41,6 +41,8 @@
 #include "net/connector/records/shared_character.pb.h"
 #include "combat/ui/skillsetting/UISkillSettingPanel.h"
 #include "services/DungeonsFace.h"
+#include "services/ServantsFace.h"
+#include "services/WorldFace.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/PvpFace.h"
@@ -89,12 +91,9 @@ void UISkillHUDPanel::Awake() {
   }
   if (engine::Button* clock = _remainTimeButton.Get()) clock->onClick.Add([this] { OnClickRemainTimeBtn(); });
   if (engine::Button* change = _targetChangeBtn.Get()) change->onClick.Add([this] { OnClickTargetChangeButton(); });
-  for (const auto& ref : _uiServantSkillSlotIcon) {
-    if (UISkillSlotIcon* icon = ref.Get()) {
-      UISkillHUDPanelSetShown(icon, false);
-      icon->SetListener(this);
-    }
-  }
+  // The servant buttons hand their taps to this panel through the combat
+  // face's skill selection.
+  for (const auto& ref : _uiServantSkillSlotIcon) UISkillHUDPanelSetShown(ref.Get(), false);
   UISkillHUDPanelSetShown(_interactionAppearEffect.Get(), false);
   UISkillHUDPanelSetShown(_interactionUseEffect.Get(), false);
   if (!_skillRootArray.empty() && _skillRootArray.front()) _chatOffsetOrigin = _skillRootArray.front()->localPosition();
@@ -393,7 +392,7 @@ UISkillSlotIcon* UISkillHUDPanel::GetUISkillSlotIcon(int slotIndex, int weaponTy
   return weaponType == _currentWeaponType ? GetCurrentUISkillSlotIcon(slotIndex) : nullptr;
 }
 
-UISkillSlotIcon* UISkillHUDPanel::GetSummonMonsterSlotIcon(int slotIndex) const {
+UISkillIcon* UISkillHUDPanel::GetSummonMonsterSlotIcon(int slotIndex) const {
   if (slotIndex < 1 || slotIndex > static_cast<int>(_uiServantSkillSlotIcon.size())) return nullptr;
   return _uiServantSkillSlotIcon[static_cast<std::size_t>(slotIndex - 1)].Get();
 }
@@ -516,9 +515,8 @@ void UISkillHUDPanel::OnPushSkillSlot(int key, int slotIndex, int weaponType, co
       }
       break;
     case SkillSlotType::SummonActiveSkill:
-      if (UISkillSlotIcon* icon = GetSummonMonsterSlotIcon(slotIndex)) {
-        icon->context().SkillSlotIndex = slotIndex;
-        icon->SetData(key);
+      if (UISkillIcon* icon = GetSummonMonsterSlotIcon(slotIndex)) {
+        ServantsFace::Get().SetServantSkillSlotIconData(*icon->sceneObject(), key, slotIndex);
         icon->SetSkillState(slot);
       }
       break;
@@ -540,7 +538,7 @@ bool UISkillHUDPanel::OnUpdateSkillSlot(int key, int weaponType, const GameSkill
       if (UISkillSlotIcon* icon = GetUISkillSlotIcon(slot.slotIndex, weaponType)) icon->SetSkillState(slot);
       return true;
     case SkillSlotType::SummonActiveSkill:
-      if (UISkillSlotIcon* icon = GetSummonMonsterSlotIcon(slot.slotIndex)) icon->SetSkillState(slot);
+      if (UISkillIcon* icon = GetSummonMonsterSlotIcon(slot.slotIndex)) icon->SetSkillState(slot);
       return true;
     case SkillSlotType::WeaponSkill:
       if (UIWeaponSkillSlotIcon* weapon = _uiWeaponSkillSlotIcon.Get()) {
@@ -630,7 +628,7 @@ void UISkillHUDPanel::PlayAnimationUIActiveSkillSlot() {
 
 void UISkillHUDPanel::SetAllEnableSlot() {
   for (const auto& ref : _uiServantSkillSlotIcon) {
-    if (UISkillSlotIcon* icon = ref.Get()) icon->OnEnableSlot();
+    if (UISkillIcon* icon = ref.Get()) ServantsFace::Get().SetServantSkillSlotIconEnabled(*icon->sceneObject(), true);
   }
   for (const auto& ref : _uiSkillSlotIconArray) {
     if (UISkillSlotIcon* icon = ref.Get()) icon->OnEnableSlot();
@@ -645,8 +643,16 @@ void UISkillHUDPanel::SetAllDisableSlot() {
   if (UIWeaponSkillSlotIcon* weapon = _uiWeaponSkillSlotIcon.Get()) weapon->OnDisableSlot();
 }
 
-void UISkillHUDPanel::ShowSummonMonsterSlotIcon(int slotIndex, bool value, int /*actorKey*/) {
-  if (UISkillSlotIcon* icon = GetSummonMonsterSlotIcon(slotIndex)) UISkillHUDPanelSetShown(icon, value);
+void UISkillHUDPanel::ShowSummonMonsterSlotIcon(int slotIndex, bool value, int actorKey) {
+  const std::optional<MirelStageInfo> stage = WorldFace::Get().CurrentStage();
+  const int frames = stage ? stage->summonNum : 0;
+  for (std::size_t i = 0; i < _summonSlillSlots.size(); ++i) {
+    UISkillHUDPanelSetShown(_summonSlillSlots[i].Get(), static_cast<int>(i) < frames);
+  }
+  UISkillIcon* icon = GetSummonMonsterSlotIcon(slotIndex);
+  if (!icon) return;
+  UISkillHUDPanelSetShown(icon, value);
+  if (actorKey > 0) ServantsFace::Get().SetServantSkillSlotIconSummonThumbnail(*icon->sceneObject(), actorKey);
 }
 
 // ---- target buttons and revive slot ----

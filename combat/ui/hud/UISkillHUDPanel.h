@@ -43,6 +43,7 @@ class MirelUseItemSlot;
 struct UseItemData;
 class MirelActor;
 class UIReviveSlot;
+class UISkillIcon;
 class UISkillSlotIcon;
 class UITargetBtnHUD;
 class UIWeaponSkillSlotIcon;
@@ -86,7 +87,8 @@ class UISkillHUDPanel : public Core::UI::BaseUIView<UISkillHUDPanel>,
   engine::Ref<engine::SceneObject> _weaponRoot;
   std::vector<engine::Ref<engine::Transform>> _skillRootArray;
   engine::Ref<engine::Transform> _chatOffsetTarget;
-  std::vector<engine::Ref<UISkillSlotIcon>> _uiServantSkillSlotIcon;
+  // The generic skill buttons the servants' skill buttons stand on.
+  std::vector<engine::Ref<UISkillIcon>> _uiServantSkillSlotIcon;
   std::vector<engine::Ref<engine::SceneObject>> _summonSlillSlots;
   engine::Ref<engine::Button> _interactionBtn;
   std::vector<engine::Ref<engine::Image>> _interactionIcons;
@@ -172,7 +174,7 @@ class UISkillHUDPanel : public Core::UI::BaseUIView<UISkillHUDPanel>,
   // ---- skill slots ----
   UISkillSlotIcon* GetUISkillSlotIcon(int slotIndex, int weaponType) const;
   UISkillSlotIcon* GetCurrentUISkillSlotIcon(int slotIndex) const;
-  UISkillSlotIcon* GetSummonMonsterSlotIcon(int slotIndex) const;
+  UISkillIcon* GetSummonMonsterSlotIcon(int slotIndex) const;
   UIWeaponSkillSlotIcon* GetUIWeaponSkillSlotIcon() const { return _uiWeaponSkillSlotIcon.Get(); }
   void SetActiveUIWeaponSkillSlotIcon(bool value);
   void SetActiveWeaponRoot(bool value);

@@ -21,6 +21,7 @@
 #include "ui/framework/ElementLongPressButton.h"
 #include "ui/framework/UIOnOffButton.h"
 #include "ui/framework/UiParts.h"
+#include "services/ServantsFace.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ engine::SceneObject* Hidden(engine::SceneObject* o) {
 
 }  // namespace
 
-void UISkillHUDPanelTemplate::BuildSlotEffect(engine::SceneObject& icon, UISkillSlotIcon& slot) {
+void UISkillHUDPanelTemplate::BuildSlotEffect(engine::SceneObject& icon, UISkillIcon& slot) {
   engine::SceneObject* layer = UiParts::Rect(icon.transform(), "SlotEffect", {kSlotSize, kSlotSize}, {0, 0});
   auto* effect = layer->AddComponent<UISkillSlotEffect>();
   effect->activation_effect = Particle("activation_effect", layer->transform());
@@ -140,7 +141,7 @@ void UISkillHUDPanelTemplate::Build(engine::SceneObject& root) {
                       {-170.0f + 110.0f * static_cast<float>(i), 70.0f}));
     frame->sceneObject()->AddComponent<UISummonSkillSlotIcon>();
     panel->_summonSlillSlots.emplace_back(frame->sceneObject());
-    panel->_uiServantSkillSlotIcon.emplace_back(BuildSlotIcon<UISkillSlotIcon>(frame, "ServantSkillSlot", {}));
+    panel->_uiServantSkillSlotIcon.emplace_back(BuildServantSlotIcon(frame));
   }
   panel->_autoReviveObject = UiParts::Rect(root.transform(), "AutoRevive", {60, 60}, {470, 120});
   BuildInteraction(root);
@@ -183,6 +184,16 @@ void UISkillHUDPanelTemplate::BuildAutoAndPK(engine::SceneObject& root) {
   pk._pk_on_sprite->SetPixels({200, 48, 40, 255});
   pk._pk_off_sprite = std::make_shared<engine::Sprite>("pk_off", 1, 1);
   pk._pk_off_sprite->SetPixels({96, 104, 116, 255});
+}
+
+// The servants' skill button on the generic skill button, with the cool
+// time and particles of a slot effect; none when the servants build none.
+UISkillIcon* UISkillHUDPanelTemplate::BuildServantSlotIcon(engine::Transform* frame) {
+  engine::SceneObject* slot = UiParts::Rect(frame, "ServantSkillSlot", {kSlotSize, kSlotSize}, {0, 0});
+  ServantsFace::Get().BuildServantSkillSlotIcon(*slot);
+  UISkillIcon* icon = slot->GetComponent<UISkillIcon>();
+  if (icon) BuildSlotEffect(*slot, *icon);
+  return icon;
 }
 
 void UISkillHUDPanelTemplate::BuildServantControls(engine::SceneObject& root) {

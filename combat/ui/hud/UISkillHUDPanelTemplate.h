@@ -9,6 +9,7 @@ class SceneObject;
 class Transform;
 }  // namespace engine
 
+class UISkillIcon;
 class UISkillSlotIcon;
 class UIWeaponSkillSlotIcon;
 
@@ -27,7 +28,8 @@ class UISkillHUDPanelTemplate {
   static T* BuildSlotIcon(engine::Transform* parent, const std::string& name, engine::Vector2 centre);
 
  private:
-  static void BuildSlotEffect(engine::SceneObject& icon, UISkillSlotIcon& slot);
+  static void BuildSlotEffect(engine::SceneObject& icon, UISkillIcon& slot);
+  static UISkillIcon* BuildServantSlotIcon(engine::Transform* frame);
   static void BuildInteraction(engine::SceneObject& root);
   static void BuildTargetButtons(engine::SceneObject& root);
   static void BuildReviveSlot(engine::SceneObject& root);

@@ -18,6 +18,7 @@
 #include "services/testing/RecordingContentRows.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTutorials.h"
 #include "ui/framework/Manager.h"
@@ -85,6 +86,8 @@ class UITargetBtnHUDTest : public widgets_test::WidgetsTestBed {
   ScopedFace<ConnectorFace> connectorFace{&connector};
   RecordingActors actors;
   ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingServants servants;
+  ScopedFace<ServantsFace> servantsFace{&servants};
   UISkillHUDPanel* panel = nullptr;
   UITargetBtnHUD* group = nullptr;
 };

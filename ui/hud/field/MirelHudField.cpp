@@ -144,6 +144,10 @@ void MirelHudField::RemoveSOSItem(std::int64_t actorId) {
   if (UILocationNavigation* compass = Compass()) compass->RemoveSOSItem(actorId);
 }
 
+void MirelHudField::ShowChangeChannelBtn(bool show) {
+  if (UILocationNavigation* compass = Compass()) compass->ShowChangeChannelBtn(show);
+}
+
 void MirelHudField::StartChangeChannelExpireTime(double expireSeconds) {
   if (UILocationNavigation* compass = Compass()) compass->StartChangeChannelExpireTime(expireSeconds);
 }

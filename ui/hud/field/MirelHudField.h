@@ -79,6 +79,7 @@ class MirelHudField {
   void AddSOSItem(std::int64_t actorId);
   void AddQuestAcceptNaviItem(int actorKey, const engine::Vector3& pos);
   void RemoveSOSItem(std::int64_t actorId);
+  void ShowChangeChannelBtn(bool show);
   void StartChangeChannelExpireTime(double expireSeconds);
   void SetEnableWorldmap(bool value);
   void UpdateDungeonBossStatus(const google::protobuf::RepeatedPtrField<KVNF::PCControlFixActor>& list);

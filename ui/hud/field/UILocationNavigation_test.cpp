@@ -243,4 +243,15 @@ TEST_F(UILocationNavigationTest, TheFieldHudHidesTheOpenMinimapsPanelAndShowsItA
   EXPECT_TRUE(root->activeSelf());
 }
 
+// The field HUD hides the open compass's channel-change button (a shop the
+// local player opens) and shows it again.
+TEST_F(UILocationNavigationTest, TheFieldHudHidesAndShowsTheCompassChannelButton) {
+  MirelHudField field;
+  engine::SceneObject* button = compass->_buttonChannelchange->sceneObject();
+  field.ShowChangeChannelBtn(false);
+  EXPECT_FALSE(button->activeSelf());
+  field.ShowChangeChannelBtn(true);
+  EXPECT_TRUE(button->activeSelf());
+}
+
 }  // namespace

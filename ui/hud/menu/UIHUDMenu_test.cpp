@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "net/connector/records/quest.pb.h"
 #include "services/testing/RecordingContentRows.h"
+#include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
@@ -240,6 +241,8 @@ TEST_F(UIHUDMenuTest, RefreshingTheButtonsSetsTheSkillHudsAutoMarksFromTheAIMode
   Add<UISkillHUDPanel>("UISkillHUDPanel");
   RecordingContentRows rows;  // the skill HUD's system values
   ScopedFace<ContentRowsFace> rowsFace{&rows};
+  RecordingServants servants;  // the skill HUD's servant buttons
+  ScopedFace<ServantsFace> servantsFace{&servants};
   tutorials.aiModeState = 1;
   tables.Add("GameQuickMenuData", "[]").Open({}, true);
   Ready();

@@ -12,6 +12,7 @@
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingMiniGames.h"
 #include "services/testing/RecordingQuests.h"
+#include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingContentRows.h"
 #include "services/testing/RecordingTutorials.h"
 #include "ui/hud/target/PlayHUDInteractionBtnType.h"
@@ -64,6 +65,9 @@ class MirelInteractionBtnControlTest : public TargetTestBed {
   // The player's walk to what the button chooses asks whether a dialog shows.
   RecordingQuests quests;
   ScopedFace<QuestsFace> questsFace{&quests};
+  // The skill HUD's template asks the servants for its servant buttons.
+  RecordingServants servants;
+  ScopedFace<ServantsFace> servantsFace{&servants};
   UISkillHUDPanel* hudPanel = nullptr;
   MirelControlActor* self = nullptr;
 };

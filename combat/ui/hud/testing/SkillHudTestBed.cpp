@@ -9,6 +9,7 @@
 #include "combat/skill/MirelControlStateManager.h"
 #include "combat/skill/MirelSkillSlotManager.h"
 #include "combat/ui/hud/UISkillHUDPanel.h"
+#include "combat/ui/hud/testing/SkillButtonServants.h"
 #include "combat/ui/hud/UISkillSlotIcon.h"
 #include "combat/ui/skillsetting/UISkillSettingPanel.h"
 #include "engine/testing/LogCapture.h"
@@ -22,6 +23,7 @@
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPvp.h"
+#include "services/testing/RecordingWorld.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTutorials.h"
 #include "ui/framework/Manager.h"
@@ -48,6 +50,10 @@ struct SkillHudTest::Doubles {
   ScopedFace<ActorsFace> actorsFace{&actors};
   RecordingPvp pvp;
   ScopedFace<PvpFace> pvpFace{&pvp};
+  SkillButtonServants servants;
+  ScopedFace<ServantsFace> servantsFace{&servants};
+  RecordingWorld world;
+  ScopedFace<WorldFace> worldFace{&world};
   MirelControlStateManager controlStates;
 };
 
@@ -61,6 +67,8 @@ SkillHudTest::SkillHudTest()
       connector(doubles_->connector),
       actors(doubles_->actors),
       pvp(doubles_->pvp),
+      servants(doubles_->servants),
+      world(doubles_->world),
       controlStates(doubles_->controlStates) {}
 
 SkillHudTest::~SkillHudTest() = default;

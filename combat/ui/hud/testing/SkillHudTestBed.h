@@ -28,6 +28,8 @@ class RecordingItems;
 class RecordingPvp;
 class RecordingStrings;
 class RecordingTutorials;
+class RecordingWorld;
+class SkillButtonServants;
 class UISkillHUDPanel;
 namespace engine {
 class Component;
@@ -79,6 +81,8 @@ class SkillHudTest : public widgets_test::WidgetsTestBed {
   RecordingConnector& connector;
   RecordingActors& actors;
   RecordingPvp& pvp;
+  SkillButtonServants& servants;
+  RecordingWorld& world;
   MirelControlStateManager& controlStates;
   std::unique_ptr<MirelSkillSlotManager> slots;
 };
