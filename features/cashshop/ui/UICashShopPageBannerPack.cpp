@@ -7,6 +7,7 @@
 #include "features/cashshop/model/MirelCashShopManager.h"
 #include "features/cashshop/ui/UICashShopItem.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
 
 namespace {
 constexpr const char* kUICashShopPageBannerPackTag = "cashshop";
@@ -30,10 +31,8 @@ void UICashShopPageBannerPack::Start() {
   StartRoutine([this]() -> engine::Routine {
     co_await engine::EndOfFrame();
     if (_list || !scrollArea || !cellTemplate) co_return;
-    _list = std::make_unique<UICommonScrollView<UICashShopItem>>(
-        UICommonScrollView<UICashShopItem>::Direction::HORIZONTAL, scrollArea.Get(), cellTemplate->sceneObject(),
-        [this](int index, UICashShopItem* cell) { UpdateItem(index, cell); },
-        [](engine::Transform* parent) { return UICashShopItem::Build(parent)->sceneObject(); }, nullptr, false, false,
+    _list = RecyclingList::Horizontal<UICashShopItem>(
+        scrollArea.Get(), cellTemplate.Get(), [this](int index, UICashShopItem* cell) { UpdateItem(index, cell); },
         kUICashShopPageBannerPackSpacing);
     _list->MakeList(0);
   });

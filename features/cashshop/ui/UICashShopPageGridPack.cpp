@@ -8,6 +8,7 @@
 #include "features/cashshop/model/MirelCashShopManager.h"
 #include "features/cashshop/ui/UICashShopPageItem.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
 
 namespace {
 constexpr const char* kUICashShopPageGridPackTag = "cashshop";
@@ -56,10 +57,11 @@ void UICashShopPageGridPack::Start() {
 
 void UICashShopPageGridPack::InitControlExtra() {
   if (_uiGridPackItemList || !scrollArea || !cellTemplate) return;
-  _uiGridPackItemList = std::make_unique<UICommonScrollView<UICashShopPageItem>>(
-      UICommonScrollView<UICashShopPageItem>::Direction::HORIZONTAL, scrollArea.Get(), cellTemplate->sceneObject(),
+  _uiGridPackItemList = RecyclingList::Horizontal<UICashShopPageItem>(
+      scrollArea.Get(), cellTemplate->sceneObject(),
       [this](int index, UICashShopPageItem* cell) { UpdateGridItemSlotListItem(index, cell); },
-      [](engine::Transform* parent) { return MakeCell(parent)->sceneObject(); }, nullptr, false, false, kUICashShopPageGridPackSpacing);
+      {.spacing = kUICashShopPageGridPackSpacing,
+       .clone = [](engine::Transform* parent) { return MakeCell(parent)->sceneObject(); }});
   _uiGridPackItemList->MakeList(0);
 }
 

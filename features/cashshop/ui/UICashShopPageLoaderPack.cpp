@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "features/cashshop/ui/UICashShopPageItemLoader.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
 
 namespace {
 constexpr const char* kUICashShopPageLoaderPackTag = "cashshop";
@@ -41,10 +42,10 @@ void UICashShopPageLoaderPack::Start() {
   StartRoutine([this]() -> engine::Routine {
     co_await engine::EndOfFrame();
     if (!_uiCashShopItemList && scrollArea && slotTemplate) {
-      _uiCashShopItemList = std::make_unique<UICommonScrollView<UICashShopPageItemLoader>>(
-          UICommonScrollView<UICashShopPageItemLoader>::Direction::HORIZONTAL, scrollArea.Get(),
-          slotTemplate->sceneObject(), [this](int index, UICashShopPageItemLoader* cell) { UpdateItem(index, cell); },
-          [](engine::Transform* parent) { return MakeCell(parent)->sceneObject(); }, nullptr, false, false, kSpacing);
+      _uiCashShopItemList = RecyclingList::Horizontal<UICashShopPageItemLoader>(
+          scrollArea.Get(), slotTemplate->sceneObject(),
+          [this](int index, UICashShopPageItemLoader* cell) { UpdateItem(index, cell); },
+          {.spacing = kSpacing, .clone = [](engine::Transform* parent) { return MakeCell(parent)->sceneObject(); }});
       _uiCashShopItemList->MakeList(0);
     }
   });

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
 
 UICashShopPageMissionItemReward* UICashShopPageMissionItemReward::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "Reward", {56, 56}, {0, 0});
@@ -23,12 +24,12 @@ std::unique_ptr<UICashShopPageMissionItemReward::List> UICashShopPageMissionItem
     const std::vector<KVNFCopyClass::InvenItem>* items, InvenItemIconPreset preset, float spacing,
     std::function<bool(bool isOn)> onClick) {
   if (!area || !cellTemplate || !items) return nullptr;
-  return std::make_unique<List>(
-      List::Direction::HORIZONTAL, area, cellTemplate->sceneObject(),
+  return RecyclingList::Horizontal<UICashShopPageMissionItemReward>(
+      area, cellTemplate,
       [items, preset, onClick = std::move(onClick)](int index, UICashShopPageMissionItemReward* cell) {
         if (!cell || index < 0 || index >= static_cast<int>(items->size())) return;
         cell->SetReward((*items)[static_cast<std::size_t>(index)].record(), preset);
         if (onClick && cell->icon) ItemsFace::Get().SetInvenItemClickListener(*cell->icon, onClick);
       },
-      [](engine::Transform* parent) { return Build(parent)->sceneObject(); }, nullptr, false, false, spacing);
+      spacing);
 }

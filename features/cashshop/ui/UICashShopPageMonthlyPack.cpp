@@ -9,6 +9,7 @@
 #include "features/cashshop/ui/UICashShopPageMonthlyItem.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
 
 namespace {
 constexpr const char* kUICashShopPageMonthlyPackTag = "cashshop";
@@ -35,11 +36,9 @@ void UICashShopPageMonthlyPack::Start() {
   StartRoutine([this]() -> engine::Routine {
     co_await engine::EndOfFrame();
     if (!_uiCashShopItemList && scrollArea && cellTemplate) {
-      _uiCashShopItemList = std::make_unique<UICommonScrollView<UICashShopPageMonthlyItem>>(
-          UICommonScrollView<UICashShopPageMonthlyItem>::Direction::HORIZONTAL, scrollArea.Get(),
-          cellTemplate->sceneObject(), [this](int index, UICashShopPageMonthlyItem* cell) { UpdateItem(index, cell); },
-          [](engine::Transform* parent) { return UICashShopPageMonthlyItem::Build(parent)->sceneObject(); }, nullptr,
-          false, false, 16.0f);
+      _uiCashShopItemList = RecyclingList::Horizontal<UICashShopPageMonthlyItem>(
+          scrollArea.Get(), cellTemplate.Get(),
+          [this](int index, UICashShopPageMonthlyItem* cell) { UpdateItem(index, cell); }, 16.0f);
       _uiCashShopItemList->MakeList(0);
     }
     co_await engine::NextFrame();

@@ -23,6 +23,7 @@
 #include "ui/framework/ViewTemplates.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 
@@ -118,16 +119,16 @@ void UIEmoticonPanel::LoadContexts() {
 engine::Routine UIEmoticonPanel::BuildAfterFirstFrame() {
   co_await engine::EndOfFrame();
   engine::Ref<UIEmoticonPanel> self(this);
-  _uiEmoticonCommonScrollView = std::make_unique<UICommonScrollView<UIEmoticonItem>>(
-      UICommonScrollView<UIEmoticonItem>::Direction::HORIZONTAL, _emoticonScrollView.Get(), _uiEmoticonIconItem.Get(),
+  _uiEmoticonCommonScrollView = RecyclingList::Horizontal<UIEmoticonItem>(
+      _emoticonScrollView.Get(), _uiEmoticonIconItem.Get(),
       [self](int index, UIEmoticonItem* cell) {
         if (UIEmoticonPanel* panel = self.Get()) panel->OnUpdateItem(index, cell);
       },
-      [](engine::Transform* parent) {
-        engine::SceneObject* cell = UiParts::Rect(parent, "UIEmoticonItem");
-        UIEmoticonItem::BuildTemplate(*cell);
-        return cell;
-      });
+      {.clone = [](engine::Transform* parent) {
+         engine::SceneObject* cell = UiParts::Rect(parent, "UIEmoticonItem");
+         UIEmoticonItem::BuildTemplate(*cell);
+         return cell;
+       }});
   if (UICatagoryTab* tabs = _emoticonCatagoryTab.Get()) {
     tabs->SetTabNamesKey({"Emoticon1", "Motion"})
         ->SetValueChangedEvent([self](int tab) {

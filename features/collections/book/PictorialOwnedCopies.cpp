@@ -7,6 +7,7 @@
 #include "features/collections/book/TargetPictorialItem.h"
 #include "services/ItemsFace.h"
 #include "services/TooltipsFace.h"
+#include "ui/widgets/controls/RecyclingList.h"
 
 namespace {
 using Data::PictorialBook::TargetPictorialItem;
@@ -24,13 +25,11 @@ void PictorialOwnedCopies::Init(engine::ScrollRect* scroll, UICollectionRegistIt
   _onCellClick = std::move(onCellClick);
   if (!scroll || !cellTemplate) return;
   cellTemplate->sceneObject()->SetActive(false);
-  _list = std::make_unique<UICommonScrollView<UICollectionRegistItem>>(
-      UICommonScrollView<UICollectionRegistItem>::Direction::HORIZONTAL, scroll, cellTemplate->sceneObject(),
-      [this](int index, UICollectionRegistItem* cell) {
+  _list = RecyclingList::Horizontal<UICollectionRegistItem>(
+      scroll, cellTemplate, [this](int index, UICollectionRegistItem* cell) {
         if (!cell || index < 0 || index >= static_cast<int>(_items.size())) return;
         cell->SetItem(index, index == _selected, _items[static_cast<std::size_t>(index)], _onCellClick);
-      },
-      [](engine::Transform* parent) { return UICollectionRegistItem::Build(parent); });
+      });
 }
 
 void PictorialOwnedCopies::Watch(int invenType, std::function<void()> onChange) {

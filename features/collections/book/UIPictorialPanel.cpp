@@ -1,5 +1,7 @@
 #include "features/collections/book/UIPictorialPanel.h"
 
+#include <functional>
+
 #include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -8,6 +10,7 @@
 #include "features/collections/book/PictorialBookParts.h"
 #include "features/collections/ui/CollectionLook.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "util/CompositeFormat.h"
 #include "util/ResourcePathExtensions.h"
 
@@ -86,15 +89,15 @@ engine::Routine UIPictorialPanel::StartUp() {
   engine::Ref<UIPictorialPanel> self(this);
   for (int i = 0; i < 3; ++i) {
     if (!areas[i] || !cellTemplates_[static_cast<std::size_t>(i)]) continue;
-    ListSlot(i) = std::make_unique<List>(
-        i < 2 ? List::Direction::HORIZONTAL : List::Direction::VERTICAL, areas[i].Get(),
-        cellTemplates_[static_cast<std::size_t>(i)].Get(),
-        [self, i](int index, UIPictorialItem* cell) {
-          UIPictorialPanel* board = self.Get();
-          if (board && cell && board->BinderSlot(i)) board->BinderSlot(i)(index, cell);
-        },
-        [](engine::Transform* cellParent) { return UIPictorialItem::Build(cellParent); }, true, nullptr, false, 0.0f,
-        false);
+    const std::function<void(int, UIPictorialItem*)> bind = [self, i](int index, UIPictorialItem* cell) {
+      UIPictorialPanel* board = self.Get();
+      if (board && cell && board->BinderSlot(i)) board->BinderSlot(i)(index, cell);
+    };
+    engine::SceneObject* cellTemplate = cellTemplates_[static_cast<std::size_t>(i)].Get();
+    ListSlot(i) = i < 2 ? RecyclingList::Horizontal<UIPictorialItem>(areas[i].Get(), cellTemplate, bind,
+                                                                     {.measureCorners = true})
+                        : RecyclingList::Vertical<UIPictorialItem>(areas[i].Get(), cellTemplate, bind,
+                                                                   {.measureCorners = true});
   }
   if (sceneObject()->activeSelf()) Show(_bIsTower);
 }

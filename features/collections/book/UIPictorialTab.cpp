@@ -9,6 +9,7 @@
 #include "features/collections/book/PictorialGroupTabs.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
 
 UIPictorialTab* UIPictorialTab::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "ScrollRectTabList", {1000, 64}, {140, 290});
@@ -28,13 +29,12 @@ engine::Routine UIPictorialTab::StartUp() {
   co_await engine::EndOfFrame();
   if (_uiTabScrollView || !_scrollRect || !_itemObj) co_return;
   engine::Ref<UIPictorialTab> self(this);
-  _uiTabScrollView = std::make_unique<UICommonScrollView<UIPictorialTabItem>>(
-      UICommonScrollView<UIPictorialTabItem>::Direction::HORIZONTAL, _scrollRect.Get(), _itemObj.Get(),
+  _uiTabScrollView = RecyclingList::Horizontal<UIPictorialTabItem>(
+      _scrollRect.Get(), _itemObj.Get(),
       [self](int index, UIPictorialTabItem* cell) {
         if (UIPictorialTab* strip = self.Get()) strip->UpdateTabItemListener(index, cell);
       },
-      [](engine::Transform* cellParent) { return UIPictorialTabItem::Build(cellParent); }, true, nullptr, false,
-      0.0f, false);
+      {.measureCorners = true});
   _uiTabScrollView->MakeList(static_cast<int>(_tabList.size()));
 }
 

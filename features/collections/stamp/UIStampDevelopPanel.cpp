@@ -22,6 +22,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "util/CompositeFormat.h"
 #include "util/ResourcePathExtensions.h"
 
@@ -112,26 +113,26 @@ engine::Routine UIStampDevelopPanel::MakeLists() {
   engine::Transform* specTemplate =
       specArea && specArea->content() ? specArea->content()->Find("developPanelSpecItem") : nullptr;
   if (specTemplate) {
-    _uiSpecScrollView = std::make_unique<UICommonScrollView<UIStampDevelopSkillListItem>>(
-        UICommonScrollView<UIStampDevelopSkillListItem>::Direction::VERTICAL, specArea, specTemplate->sceneObject(),
+    _uiSpecScrollView = RecyclingList::Vertical<UIStampDevelopSkillListItem>(
+        specArea, specTemplate->sceneObject(),
         [self](int index, UIStampDevelopSkillListItem* cell) {
           if (UIStampDevelopPanel* tab = self.Get()) tab->UpdateSpecItem(index, cell);
         },
-        [](engine::Transform* parent) { return UIStampDevelopSkillListItem::Build(parent, 0)->sceneObject(); }, true,
-        nullptr, false, 0.0f, false);
+        {.clone = [](engine::Transform* parent) { return UIStampDevelopSkillListItem::Build(parent, 0)->sceneObject(); },
+         .measureCorners = true});
     _uiSpecScrollView->MakeList(static_cast<int>(_specList.size()));
   }
   engine::ScrollRect* levelArea = ScrollRectLevel.Get();
   engine::Transform* levelTemplate =
       levelArea && levelArea->content() ? levelArea->content()->Find("PanelLevelItem") : nullptr;
   if (levelTemplate) {
-    _uiLevelScrollView = std::make_unique<UICommonScrollView<UILevelColumn>>(
-        UICommonScrollView<UILevelColumn>::Direction::HORIZONTAL, levelArea, levelTemplate->sceneObject(),
+    _uiLevelScrollView = RecyclingList::Horizontal<UILevelColumn>(
+        levelArea, levelTemplate->sceneObject(),
         [self](int index, UILevelColumn* cell) {
           if (UIStampDevelopPanel* tab = self.Get()) tab->UpdateLevelItem(index, cell);
         },
-        [](engine::Transform* parent) { return UILevelColumn::Build(parent, 0)->sceneObject(); }, true, nullptr,
-        false, 0.0f, false);
+        {.clone = [](engine::Transform* parent) { return UILevelColumn::Build(parent, 0)->sceneObject(); },
+         .measureCorners = true});
     _uiLevelScrollView->MakeList(static_cast<int>(_unlockLevelList.size()));
   }
   if (specArea) {

@@ -12,6 +12,7 @@
 #include "features/collections/ui/UICollectionInfoBoard.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
@@ -48,12 +49,9 @@ engine::SceneObject* UICollectionInfoBoardCollection::Build(engine::Transform* p
       UICollectionInfoBoardCollectionItem::Build(content)->GetComponent<UICollectionInfoBoardCollectionItem>();
   UiParts::Write(card->_textComplete.Get(), "comn_complete");
   card->_cellTemplate->sceneObject()->SetActive(false);
-  card->_scrollView = std::make_unique<UICommonScrollView<UICollectionInfoBoardCollectionItem>>(
-      UICommonScrollView<UICollectionInfoBoardCollectionItem>::Direction::HORIZONTAL, card->_scrollRect.Get(),
-      card->_cellTemplate->sceneObject(),
-      [card](int index, UICollectionInfoBoardCollectionItem* cell) { card->BindSlot(index, cell); },
-      [](engine::Transform* parentOfCell) { return UICollectionInfoBoardCollectionItem::Build(parentOfCell); },
-      nullptr, false, false, 8.0f);
+  card->_scrollView = RecyclingList::Horizontal<UICollectionInfoBoardCollectionItem>(
+      card->_scrollRect.Get(), card->_cellTemplate.Get(),
+      [card](int index, UICollectionInfoBoardCollectionItem* cell) { card->BindSlot(index, cell); }, 8.0f);
   engine::Ref<UICollectionInfoBoardCollection> self(card);
   card->_toggleFavorite->onClick.Add([self] {
     PlatformFace::PlayIfPresent(kUICollectionInfoBoardCollectionClick);

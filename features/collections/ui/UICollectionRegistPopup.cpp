@@ -24,6 +24,7 @@
 #include "ui/framework/Manager.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -86,16 +87,13 @@ void UICollectionRegistPopup::Awake() {
   }
   if (_scrollRect && _cellTemplate) {
     _cellTemplate->sceneObject()->SetActive(false);
-    _scrollView = std::make_unique<UICommonScrollView<UICollectionRegistItem>>(
-        UICommonScrollView<UICollectionRegistItem>::Direction::HORIZONTAL, _scrollRect.Get(),
-        _cellTemplate->sceneObject(),
-        [this](int index, UICollectionRegistItem* cell) {
+    _scrollView = RecyclingList::Horizontal<UICollectionRegistItem>(
+        _scrollRect.Get(), _cellTemplate.Get(), [this](int index, UICollectionRegistItem* cell) {
           if (!cell || index < 0 || index >= static_cast<int>(_applicableItemList.size())) return;
           cell->SetItem(index, index == _selectedIndex, _applicableItemList[static_cast<std::size_t>(index)],
                         [this](int i) { OnClickCandidate(i); });
           cell->SetIconToggleListener([this](int i, bool isOn) { OnClickCandidate(i, isOn); });
-        },
-        [](engine::Transform* parent) { return UICollectionRegistItem::Build(parent); });
+        });
   }
 }
 

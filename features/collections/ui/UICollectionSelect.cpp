@@ -5,6 +5,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
+#include "ui/widgets/controls/RecyclingList.h"
 
 namespace {}  // namespace
 
@@ -29,9 +30,8 @@ void UICollectionSelect::InitControl() {
   _isInit = true;
   if (!_scrollRect || !_cardTemplate) return;
   _cardTemplate->sceneObject()->SetActive(false);
-  _scrollViewCategory = std::make_unique<UICommonScrollView<UICollectionSelectItem>>(
-      UICommonScrollView<UICollectionSelectItem>::Direction::HORIZONTAL, _scrollRect.Get(),
-      _cardTemplate->sceneObject(),
+  _scrollViewCategory = RecyclingList::Horizontal<UICollectionSelectItem>(
+      _scrollRect.Get(), _cardTemplate.Get(),
       [this](int index, UICollectionSelectItem* card) {
         if (!card || index < 0 || index >= static_cast<int>(_categoryInfoList.size())) return;
         const auto& row = _categoryInfoList[static_cast<std::size_t>(index)];
@@ -42,7 +42,7 @@ void UICollectionSelect::InitControl() {
                         if (_onSelectEvent) _onSelectEvent(chosen);
                       });
       },
-      [](engine::Transform* parent) { return UICollectionSelectItem::Build(parent); }, nullptr, false, false, 20.0f);
+      20.0f);
 }
 
 void UICollectionSelect::Show() {

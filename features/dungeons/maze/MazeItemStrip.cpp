@@ -6,6 +6,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "ui/framework/UICommonScrollViewCore.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
 
 MazeItemStrip* MazeItemStrip::Build(engine::Transform* parent, const char* name, engine::Vector2 size,
                                     engine::Vector2 position) {
@@ -30,14 +31,13 @@ void MazeItemStrip::Awake() { MakeList(); }
 void MazeItemStrip::MakeList() {
   if (_list || !_scrollRect || !_cellTemplate) return;
   _cellTemplate->SetActive(false);
-  using List = UICommonScrollView<DungeonItemCell>;
   engine::Ref<MazeItemStrip> self(this);
-  _list = std::make_unique<List>(
-      List::Direction::HORIZONTAL, _scrollRect.Get(), _cellTemplate.Get(),
+  _list = RecyclingList::Horizontal<DungeonItemCell>(
+      _scrollRect.Get(), _cellTemplate.Get(),
       [self](int index, DungeonItemCell* cell) {
         if (MazeItemStrip* strip = self.Get()) strip->OnUpdateItem(index, cell);
       },
-      [](engine::Transform* parent) { return DungeonItemCell::Build(parent); });
+      {.clone = [](engine::Transform* parent) { return DungeonItemCell::Build(parent); }});
 }
 
 void MazeItemStrip::SetItems(const google::protobuf::RepeatedPtrField<KVNF::InvenItem>& items) {

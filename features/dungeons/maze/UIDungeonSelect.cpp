@@ -13,6 +13,7 @@
 #include "services/HudFace.h"
 #include "ui/framework/UICommonScrollViewCore.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
 
 UIDungeonSelect* UIDungeonSelect::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "dungeonSelect", {1280, 620}, {0, -40});
@@ -51,14 +52,13 @@ void UIDungeonSelect::Init() {
 void UIDungeonSelect::MakeList() {
   if (_uiDungeonSelectList || !_scrollRect || !_cardTemplate) return;
   _cardTemplate->SetActive(false);
-  using List = UICommonScrollView<UIDungeonSelectItemLoader>;
   engine::Ref<UIDungeonSelect> self(this);
-  _uiDungeonSelectList = std::make_unique<List>(
-      List::Direction::HORIZONTAL, _scrollRect.Get(), _cardTemplate.Get(),
+  _uiDungeonSelectList = RecyclingList::Horizontal<UIDungeonSelectItemLoader>(
+      _scrollRect.Get(), _cardTemplate.Get(),
       [self](int index, UIDungeonSelectItemLoader* cell) {
         if (UIDungeonSelect* screen = self.Get()) screen->UpdateDungeonItem(index, cell);
       },
-      [](engine::Transform* parent) { return UIDungeonSelectItemLoader::Build(parent)->sceneObject(); });
+      {});
 }
 
 // Rows of the same page order keep their table order.

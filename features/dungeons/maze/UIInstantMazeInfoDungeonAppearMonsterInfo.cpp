@@ -9,6 +9,7 @@
 #include "services/ServantsFace.h"
 #include "ui/framework/UICommonScrollViewCore.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
 
 namespace {
 constexpr engine::Vector2 kSize{440, 130};
@@ -49,14 +50,13 @@ void UIInstantMazeInfoDungeonAppearMonsterInfo::Init() {
   UiParts::Write(_titleLabel.Get(), "instant_dungeon_monster_Info_string");
   if (!_scrollRect || !_servantItemTemplate) return;
   _servantItemTemplate->SetActive(false);
-  using List = UICommonScrollView<engine::RectTransform>;
   engine::Ref<UIInstantMazeInfoDungeonAppearMonsterInfo> self(this);
-  _uiAppearMonsterScrollView = std::make_unique<List>(
-      List::Direction::HORIZONTAL, _scrollRect.Get(), _servantItemTemplate.Get(),
+  _uiAppearMonsterScrollView = RecyclingList::Horizontal<engine::RectTransform>(
+      _scrollRect.Get(), _servantItemTemplate.Get(),
       [self](int index, engine::RectTransform* cell) {
         if (UIInstantMazeInfoDungeonAppearMonsterInfo* view = self.Get()) view->OnUpdateItem(index, cell);
       },
-      [](engine::Transform* parent) { return MakeCell(parent); });
+      {.clone = [](engine::Transform* parent) { return MakeCell(parent); }});
 }
 
 // Equal grades keep the server's order, so that a floor shows the same

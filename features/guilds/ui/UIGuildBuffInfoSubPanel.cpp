@@ -17,6 +17,7 @@
 #include "features/guilds/ui/UIGuildSkillListItem.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -33,15 +34,6 @@ engine::SceneObject* CellTemplate(engine::Transform* content) {
   return cell;
 }
 
-template <class TCell>
-std::unique_ptr<UICommonScrollView<TCell>> HorizontalList(engine::ScrollRect* area, engine::SceneObject* cell,
-                                                         typename UICommonScrollView<TCell>::UpdateItem update) {
-  if (!area || !cell) return nullptr;
-  return std::make_unique<UICommonScrollView<TCell>>(
-      UICommonScrollView<TCell>::Direction::HORIZONTAL, area, cell, std::move(update),
-      [](engine::Transform* parent) { return TCell::Build(parent)->sceneObject(); }, true, nullptr, false, 0.0f,
-      false);
-}
 }  // namespace
 
 void UIGuildBuffInfoSubPanel::BuildTemplate(engine::SceneObject& root) {
@@ -81,23 +73,26 @@ void UIGuildBuffInfoSubPanel::Awake() {
 void UIGuildBuffInfoSubPanel::MakeLists() {
   const engine::Ref<UIGuildBuffInfoSubPanel> self(this);
   if (!_uiGuildSkillListScrollView) {
-    _uiGuildSkillListScrollView = HorizontalList<UIGuildSkillListItem>(
+    _uiGuildSkillListScrollView = RecyclingList::Horizontal<UIGuildSkillListItem>(
         guildSkillListScrollRect.Get(), guildSkillListItemObj.Get(), [self](int i, UIGuildSkillListItem* cell) {
           if (self && cell) cell->SetData(i, self->SkillRecord(i), self->guild ? &*self->guild : nullptr);
-        });
+        },
+        {.measureCorners = true});
   }
   if (!_uiGuildLevelListScrollView) {
-    _uiGuildLevelListScrollView = HorizontalList<UIGuildLevelListItem>(
+    _uiGuildLevelListScrollView = RecyclingList::Horizontal<UIGuildLevelListItem>(
         guildLevelListScrollRect.Get(), guildLevelListItemObj.Get(), [self](int i, UIGuildLevelListItem* cell) {
           if (self && cell && self->guild) cell->SetData(self->SkillRecord(i), i + 1);
-        });
+        },
+        {.measureCorners = true});
   }
   if (!_uiGuildLevelDotListScrollView) {
-    _uiGuildLevelDotListScrollView = HorizontalList<UIGuildLevelDotListItem>(
+    _uiGuildLevelDotListScrollView = RecyclingList::Horizontal<UIGuildLevelDotListItem>(
         guildLevelDotListScrollRect.Get(), guildLevelDotListItemObj.Get(),
         [self](int i, UIGuildLevelDotListItem* cell) {
           if (self && cell && self->guild) cell->SetData(self->SkillRecord(i), i + 1);
-        });
+        },
+        {.measureCorners = true});
   }
   if (guildExpSliderRect && guildExpSliderMask) {
     const float width = guildExpSliderRect->sizeDelta().x * static_cast<float>(_guildDataCount) -

@@ -18,6 +18,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "ui/widgets/controls/RecyclingList.h"
 
 namespace {
 
@@ -90,29 +91,25 @@ void UIPartyBoard::InitControl() {
   UiParts::Write(_memberHeader, "party_board_config_20");
   UiParts::Write(_introHeader, "party_board_config_21");
   UiParts::Write(_joinHeader, "party_board_config_22");
-  using Direction = UICommonScrollViewCore::Direction;
   if (_contentsTabScrollRect && _contentsTabTemplate) {
     _contentsTabScrollRect->SetHorizontal(true);
     _contentsTabScrollRect->SetVertical(false);
     _contentsTabTemplate->sceneObject()->SetActive(false);
-    _uiContentsTabScroll = std::make_unique<UICommonScrollView<UIPartyContentsTabItem>>(
-        Direction::HORIZONTAL, _contentsTabScrollRect.Get(), _contentsTabTemplate->sceneObject(),
-        [this](int index, UIPartyContentsTabItem* cell) { OnUpdateContentsTab(index, cell); },
-        [](engine::Transform* parent) { return UIPartyContentsTabItem::Build(parent); });
+    _uiContentsTabScroll = RecyclingList::Horizontal<UIPartyContentsTabItem>(
+        _contentsTabScrollRect.Get(), _contentsTabTemplate.Get(),
+        [this](int index, UIPartyContentsTabItem* cell) { OnUpdateContentsTab(index, cell); });
   }
   if (_selectTabScrollRect && _selectTabTemplate) {
     _selectTabTemplate->sceneObject()->SetActive(false);
-    _uiSelectTabScroll = std::make_unique<UICommonScrollView<UIPartyBoardLeftTabItem>>(
-        Direction::VERTICAL, _selectTabScrollRect.Get(), _selectTabTemplate->sceneObject(),
-        [this](int index, UIPartyBoardLeftTabItem* cell) { OnUpdateLeftTab(index, cell); },
-        [](engine::Transform* parent) { return UIPartyBoardLeftTabItem::Build(parent); });
+    _uiSelectTabScroll = RecyclingList::Vertical<UIPartyBoardLeftTabItem>(
+        _selectTabScrollRect.Get(), _selectTabTemplate.Get(),
+        [this](int index, UIPartyBoardLeftTabItem* cell) { OnUpdateLeftTab(index, cell); });
   }
   if (_boardItemScrollRect && _boardItemTemplate) {
     _boardItemTemplate->sceneObject()->SetActive(false);
-    _uiBoardItemScroll = std::make_unique<UICommonScrollView<UIPartyBoardItem>>(
-        Direction::VERTICAL, _boardItemScrollRect.Get(), _boardItemTemplate->sceneObject(),
-        [this](int index, UIPartyBoardItem* cell) { OnUpdateBoardItem(index, cell); },
-        [](engine::Transform* parent) { return UIPartyBoardItem::Build(parent); });
+    _uiBoardItemScroll = RecyclingList::Vertical<UIPartyBoardItem>(
+        _boardItemScrollRect.Get(), _boardItemTemplate.Get(),
+        [this](int index, UIPartyBoardItem* cell) { OnUpdateBoardItem(index, cell); });
   }
 }
 

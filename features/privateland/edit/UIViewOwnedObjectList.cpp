@@ -24,6 +24,7 @@
 #include "services/TutorialsFace.h"
 #include "ui/framework/ElementProductionEdgeClose.h"
 #include "ui/framework/UICommonScrollView.h"
+#include "ui/widgets/controls/RecyclingList.h"
 
 namespace UI::PrivateLand::Editing {
 
@@ -33,7 +34,6 @@ using Core::UI::View::Element::ElementProductionEdgeClose;
 using Core::UI::View::Element::PlayType;
 using Data::PrivateLand::Main;
 using UI::PrivateLand::PrivateLandPieces;
-using OwnedStrip = UICommonScrollView<UIViewOwnedObject>;
 
 engine::SceneObject* MakeOwnedSlot(engine::Transform* parent) {
   // The list places each cell it makes at its contents' corner.
@@ -85,12 +85,12 @@ void UIViewOwnedObjectList::Awake() {
 void UIViewOwnedObjectList::BuildStrip() {
   if (_scrollView || !_scrollRect || !_uiViewOwnedObject) return;
   engine::Ref<UIViewOwnedObjectList> self(this);
-  _scrollView = std::make_unique<OwnedStrip>(
-      OwnedStrip::Direction::HORIZONTAL, _scrollRect.Get(), _uiViewOwnedObject->sceneObject(),
+  _scrollView = RecyclingList::Horizontal<UIViewOwnedObject>(
+      _scrollRect.Get(), _uiViewOwnedObject->sceneObject(),
       [self](int index, UIViewOwnedObject* slot) {
         if (UIViewOwnedObjectList* list = self.Get()) list->BindSlot(index, slot);
       },
-      &MakeOwnedSlot, nullptr, false, false, kSlotSpacing);
+      {.spacing = kSlotSpacing, .clone = &MakeOwnedSlot});
 }
 
 void UIViewOwnedObjectList::BindSlot(int index, UIViewOwnedObject* slot) {

@@ -15,6 +15,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 #include "ui/widgets/itemicon/UISelectRewardItemGroupLabel.h"
+#include "ui/widgets/controls/RecyclingList.h"
 
 namespace {
 
@@ -55,12 +56,12 @@ void UIQuestPreviewRewardPanel::Init() {
   if (strip) _uiItemListToggleGroup = strip->sceneObject()->GetComponent<engine::ToggleGroup>();
   if (strip && acUIInventoryListItemObj) {
     engine::Ref<UIQuestPreviewRewardPanel> self(this);
-    _uiInventoryList = std::make_unique<Cells>(
-        Cells::Direction::HORIZONTAL, strip, acUIInventoryListItemObj.Get(),
+    _uiInventoryList = RecyclingList::Horizontal<UIInvenItem>(
+        strip, acUIInventoryListItemObj.Get(),
         [self](int index, UIInvenItem* cell) {
           if (self) self->OnUpdateRewardItems(index, cell);
         },
-        NewCell);
+        {.clone = NewCell});
   }
   AllTogglesOff();
   UiParts::SetText(acTitle.Get(), StringsFace::Text(kTitleKey));

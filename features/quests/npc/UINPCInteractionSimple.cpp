@@ -24,6 +24,7 @@
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
 
@@ -79,12 +80,12 @@ void UINPCInteractionSimple::InitControl() {
   engine::ScrollRect* strip = _scrollRectRewardItems.Get();
   if (strip) _uiItemListToggleGroup = strip->sceneObject()->GetComponent<engine::ToggleGroup>();
   if (strip && _sceneObjectRewardItem) {
-    _uiInventoryList = std::make_unique<UICommonScrollView<UIInvenItem>>(
-        UICommonScrollView<UIInvenItem>::Direction::HORIZONTAL, strip, _sceneObjectRewardItem.Get(),
+    _uiInventoryList = RecyclingList::Horizontal<UIInvenItem>(
+        strip, _sceneObjectRewardItem.Get(),
         [self](int index, UIInvenItem* cell) {
           if (self) self->OnUpdateRewardItems(index, cell);
         },
-        NewRewardCell);
+        {.clone = NewRewardCell});
   }
   AllTogglesOff();
   QuestRewardStrip::HideTooltips();

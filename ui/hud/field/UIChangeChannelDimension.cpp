@@ -12,6 +12,7 @@
 #include "services/InputCameraFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "util/EngineEventExtensions.h"
 
 void UIChangeChannelDimension::BuildTemplate(engine::SceneObject& root) {
@@ -54,12 +55,10 @@ void UIChangeChannelDimension::InitControl() {
         UISoundType::PopupClose);
   }
   if (_channelListScrollView && _channelListItemObj) {
-    _uichannelListScrollView = std::make_unique<UICommonScrollView<UIChannelDimensionListItem>>(
-        UICommonScrollView<UIChannelDimensionListItem>::Direction::VERTICAL, _channelListScrollView.Get(),
-        _channelListItemObj->sceneObject(),
+    _uichannelListScrollView = RecyclingList::Vertical<UIChannelDimensionListItem>(
+        _channelListScrollView.Get(), _channelListItemObj->sceneObject(),
         [this](int index, UIChannelDimensionListItem* item) { OnUpdateChannelListItem(index, item); },
-        [](engine::Transform* parent) { return UIChannelDimensionListItem::Build(parent); }, true, nullptr, false,
-        0.0f, false);
+        {.measureCorners = true});
   }
 }
 

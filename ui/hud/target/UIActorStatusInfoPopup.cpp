@@ -23,6 +23,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/hud/target/UIDetailStatusListItem.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "util/EngineEventExtensions.h"
 #include "util/RectFrameExtensions.h"
 #include "util/UISoundType.h"
@@ -86,20 +87,18 @@ void UIActorStatusInfoPopup::InitControl() {
   if (_isInit) return;
   _isInit = true;
   engine::Ref<UIActorStatusInfoPopup> self(this);
-  const auto clone = [](engine::Transform* parent) { return UIDetailStatusListItem::Build(parent); };
-  _statList = std::make_unique<UICommonScrollView<UIDetailStatusListItem>>(
-      UICommonScrollView<UIDetailStatusListItem>::Direction::VERTICAL, _statScrollRect.Get(), _statRowTemplate.Get(),
+  _statList = RecyclingList::Vertical<UIDetailStatusListItem>(
+      _statScrollRect.Get(), _statRowTemplate.Get(),
       [self](int index, UIDetailStatusListItem* cell) {
         if (self) self->OnUpdateDetailStatusItem(index, cell);
       },
-      clone, true, nullptr, false, 0.0f, false);
-  _tooltipList = std::make_unique<UICommonScrollView<UIDetailStatusListItem>>(
-      UICommonScrollView<UIDetailStatusListItem>::Direction::VERTICAL, _tooltipScrollRect.Get(),
-      _tooltipRowTemplate.Get(),
+      {.measureCorners = true});
+  _tooltipList = RecyclingList::Vertical<UIDetailStatusListItem>(
+      _tooltipScrollRect.Get(), _tooltipRowTemplate.Get(),
       [self](int index, UIDetailStatusListItem* cell) {
         if (self) self->OnUpdateTooltipItem(index, cell);
       },
-      clone, true, nullptr, false, 0.0f, false);
+      {.measureCorners = true});
   if (engine::Button* close = _closeButton.Get())
     EngineEventExtensions::AddListener(
         close->onClick,

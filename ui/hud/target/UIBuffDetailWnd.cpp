@@ -26,6 +26,7 @@
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/hud/target/ViewCloseButton.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -122,12 +123,12 @@ void UIBuffDetailWnd::InitControl() {
   engine::Ref<UIBuffDetailWnd> self(this);
   ViewCloseButton::Bind(acCloseButton.Get(), *this);
   if (acBuffListScrollView && acBuffDetailItemObj)
-    _uiScrollView = std::make_unique<UICommonScrollView<UIBuffDetailItem>>(
-        UICommonScrollView<UIBuffDetailItem>::Direction::VERTICAL, acBuffListScrollView.Get(), acBuffDetailItemObj.Get(),
+    _uiScrollView = RecyclingList::Vertical<UIBuffDetailItem>(
+        acBuffListScrollView.Get(), acBuffDetailItemObj.Get(),
         [self](int index, UIBuffDetailItem* item) {
           if (self) self->OnUpdateListItem(index, item);
         },
-        [](engine::Transform* parent) { return UIBuffDetailItem::Build(parent); }, true, nullptr, false, 0.0f, false);
+        {.measureCorners = true});
   if (UICatagoryTab* tabs = _uiCatagoryTab.Get()) {
     tabs->SetTabNamesKey({"UI_buffList_buffTab", "UI_buffList_debuffTab", "UI_buffList_passiveTab"})
         ->SetValueChangedEvent([self](int tab) {

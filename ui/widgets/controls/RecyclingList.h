@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/SceneObject.h"
@@ -14,7 +15,9 @@ namespace engine {
 class RecyclingGridView;
 class RecyclingListItem;
 class RecyclingListView;
+class RectTransform;
 class ScrollRect;
+class Transform;
 }  // namespace engine
 
 class UICommonLoopListView;
@@ -75,32 +78,79 @@ class RecyclingList {
   // cell in view.
   static void Show(engine::RecyclingGridView* grid, const std::string& cellName, int count, BindRow bind);
 
+  // How a common scroll view is laid out: the space between lines; the
+  // cell clone (T::Build when none is given); with `measureCorners` a cell
+  // is measured by its own corners only; the detail panel; the elements
+  // counted from the far end (`reverseIndex`); the cells bound by their
+  // element index (`useIndex`).
+  struct ScrollOptions {
+    float spacing = 0.0f;
+    UICommonScrollViewCore::CloneItem clone{};
+    bool measureCorners = false;
+    engine::RectTransform* detailPanel = nullptr;
+    bool reverseIndex = false;
+    bool useIndex = false;
+  };
+
   // A vertical common scroll view over the row template, `spacing` between
   // rows; rows are made with T::Build and bound by `bind`. None without a
   // scroll rectangle or a template.
   template <class T>
   static std::unique_ptr<UICommonScrollView<T>> Vertical(engine::ScrollRect* scrollRect, T* rowTemplate,
                                                          std::function<void(int, T*)> bind, float spacing = 0.0f) {
-    if (!scrollRect || !rowTemplate) return nullptr;
-    return Common<T>(UICommonScrollView<T>::Direction::VERTICAL, scrollRect, rowTemplate, std::move(bind), spacing);
+    if (!rowTemplate) return nullptr;
+    return Vertical<T>(scrollRect, rowTemplate->sceneObject(), std::move(bind), ScrollOptions{.spacing = spacing});
+  }
+  // The same over a template object, laid out by `options`.
+  template <class T>
+  static std::unique_ptr<UICommonScrollView<T>> Vertical(engine::ScrollRect* scrollRect,
+                                                         engine::SceneObject* rowTemplate,
+                                                         std::function<void(int, T*)> bind, ScrollOptions options) {
+    return Common<T>(UICommonScrollView<T>::Direction::VERTICAL, scrollRect, rowTemplate, std::move(bind),
+                     std::move(options));
   }
   // The same laid out left to right: a horizontal strip of cells made with
   // T::Build.
   template <class T>
   static std::unique_ptr<UICommonScrollView<T>> Horizontal(engine::ScrollRect* scrollRect, T* cellTemplate,
                                                            std::function<void(int, T*)> bind, float spacing = 0.0f) {
-    if (!scrollRect || !cellTemplate) return nullptr;
+    if (!cellTemplate) return nullptr;
+    return Horizontal<T>(scrollRect, cellTemplate->sceneObject(), std::move(bind), ScrollOptions{.spacing = spacing});
+  }
+  // The horizontal strip over a template object, laid out by `options`.
+  template <class T>
+  static std::unique_ptr<UICommonScrollView<T>> Horizontal(engine::ScrollRect* scrollRect,
+                                                           engine::SceneObject* cellTemplate,
+                                                           std::function<void(int, T*)> bind, ScrollOptions options) {
     return Common<T>(UICommonScrollView<T>::Direction::HORIZONTAL, scrollRect, cellTemplate, std::move(bind),
-                     spacing);
+                     std::move(options));
   }
 
  private:
   template <class T>
+  static UICommonScrollViewCore::CloneItem BuildClone() {
+    if constexpr (requires(engine::Transform* parent) { T::Build(parent); }) {
+      return [](engine::Transform* parent) -> engine::SceneObject* {
+        auto* made = T::Build(parent);
+        if constexpr (std::is_convertible_v<decltype(made), engine::SceneObject*>) {
+          return made;
+        } else {
+          return made ? made->sceneObject() : nullptr;
+        }
+      };
+    } else {
+      return nullptr;
+    }
+  }
+
+  template <class T>
   static std::unique_ptr<UICommonScrollView<T>> Common(typename UICommonScrollView<T>::Direction direction,
-                                                       engine::ScrollRect* scrollRect, T* rowTemplate,
-                                                       std::function<void(int, T*)> bind, float spacing) {
-    return std::make_unique<UICommonScrollView<T>>(
-        direction, scrollRect, rowTemplate->sceneObject(), std::move(bind),
-        [](engine::Transform* parent) { return T::Build(parent); }, nullptr, false, false, spacing);
+                                                       engine::ScrollRect* scrollRect, engine::SceneObject* origin,
+                                                       std::function<void(int, T*)> bind, ScrollOptions options) {
+    if (!scrollRect || !origin) return nullptr;
+    UICommonScrollViewCore::CloneItem clone = options.clone ? std::move(options.clone) : BuildClone<T>();
+    return std::make_unique<UICommonScrollView<T>>(direction, scrollRect, origin, std::move(bind), std::move(clone),
+                                                   options.measureCorners, options.detailPanel, options.reverseIndex,
+                                                   options.spacing, options.useIndex);
   }
 };

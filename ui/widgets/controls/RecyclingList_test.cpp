@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -269,6 +270,44 @@ TEST_F(RecyclingListTest, NoListOrTemplateSetsNothingUp) {
   EXPECT_EQ(RecyclingList::Horizontal<ListRow>(nullptr, nullptr, nullptr), nullptr);
   EXPECT_EQ(RecyclingList::Horizontal<ListRow>(scroll, nullptr, nullptr), nullptr);
   RecyclingList::Show(static_cast<engine::RecyclingListView*>(nullptr), ListRow::kTemplateName, 5, nullptr);
+  EXPECT_EQ(RecyclingList::Vertical<ListRow>(scroll, static_cast<engine::SceneObject*>(nullptr), nullptr,
+                                             {.measureCorners = true}),
+            nullptr);
+  EXPECT_EQ(RecyclingList::Horizontal<ListRow>(nullptr, ListRow::Build(scroll->content()), nullptr, {.spacing = 4}),
+            nullptr);
+}
+
+TEST_F(RecyclingListTest, ACommonScrollViewLaidOutByItsOptionsMakesItsCellsWithTheirCloneAndSpacing) {
+  struct Case {
+    const char* name;
+    bool across;
+    engine::Vector2 size;
+    float step;  // cell length along the list plus the spacing
+  };
+  const Case cases[] = {{"vertical", false, {200, 300}, 100 + 10}, {"horizontal", true, {700, 100}, 200 + 10}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::ScrollRect* scroll = ScrollArea(c.name, c.size);
+    engine::SceneObject* origin = ListRow::Build(scroll->content());
+    int clones = 0;
+    RecyclingList::ScrollOptions options{.spacing = 10, .clone = [&clones](engine::Transform* parent) {
+                                           ++clones;
+                                           return ListRow::Build(parent);
+                                         }};
+    const auto bind = [](int index, ListRow* row) { row->element = index; };
+    std::unique_ptr<UICommonScrollView<ListRow>> list =
+        c.across ? RecyclingList::Horizontal<ListRow>(scroll, origin, bind, options)
+                 : RecyclingList::Vertical<ListRow>(scroll, origin, bind, options);
+    ASSERT_NE(list, nullptr);
+    list->MakeList(20);
+    frames.Step();
+    EXPECT_GT(clones, 0);
+    EXPECT_EQ(scroll->horizontal(), c.across);
+    const engine::Vector2 first = list->GetItemLocalPosition(0);
+    const engine::Vector2 second = list->GetItemLocalPosition(1);
+    EXPECT_FLOAT_EQ(std::abs(c.across ? second.x - first.x : second.y - first.y), c.step);
+    EXPECT_EQ(list->Get(1)->element, 1);
+  }
 }
 
 }  // namespace
