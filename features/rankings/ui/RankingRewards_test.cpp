@@ -120,6 +120,7 @@ class RankingRewardsTest : public widgets_test::WidgetsTestBed {
     res.set_season(1);
     for (const auto& reward : rewards) *res.mutable_rewardinfo()->add_rankreward() = reward;
     manager.On_sc_ranking_rewardinfo_res(AGENTTYPE::FIELD, 0, res);
+    frames.Step();  // a list starts after its first frame
   }
   static KVNF::RewardByRank Floor(int floor, int guildPoint = 0) {
     KVNF::RewardByRank reward;
@@ -204,6 +205,26 @@ TEST_F(RankingRewardsTest, TheRewardButtonShowsTheSeasonRewardsInOrderOfPlaceWit
   EXPECT_EQ(RewardRequests(), 1u);
   EXPECT_EQ(popup->Rewards().size(), 4u);
   EXPECT_EQ(popup->Row(0)->RankText(), "#1");
+}
+
+TEST_F(RankingRewardsTest, EveryPlaceOfALongSeasonTableIsReachedByScrollingTheRewardList) {
+  UIRankingPanel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  panel->Body()->OnClickRewardInfo();
+  UIRankingRewardInfoPopup* popup = panel->RewardInfoPopup();
+  constexpr int kPlaces = 25;
+  std::vector<KVNF::RewardByRank> rewards;
+  for (int rank = kPlaces; rank >= 1; --rank) rewards.push_back(Reward(rank));
+  AnswerRewards(1, rewards);
+  engine::RecyclingListView* view = popup->List()->ListView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->itemCount(), kPlaces);
+  EXPECT_LT(view->shownItemCount(), kPlaces) << "only the rows in view are made";
+  EXPECT_EQ(popup->Row(kPlaces - 1), nullptr);
+  view->MovePanelToItemIndex(kPlaces - 1);
+  frames.Step();
+  ASSERT_NE(popup->Row(kPlaces - 1), nullptr);
+  EXPECT_EQ(popup->Row(kPlaces - 1)->RankText(), "#" + std::to_string(kPlaces));
 }
 
 TEST_F(RankingRewardsTest, AnotherContentsRewardsAreAskedForAndNeverAnsweredFromTheTableOfTheFirst) {
