@@ -16,6 +16,9 @@
 #include "data/rows/GameRankingCategoryData.h"
 #include "data/rows/GameRankingKeyData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RichTextLabel.h"
@@ -225,6 +228,20 @@ TEST_F(RankingRewardsTest, EveryPlaceOfALongSeasonTableIsReachedByScrollingTheRe
   frames.Step();
   ASSERT_NE(popup->Row(kPlaces - 1), nullptr);
   EXPECT_EQ(popup->Row(kPlaces - 1)->RankText(), "#" + std::to_string(kPlaces));
+}
+
+TEST_F(RankingRewardsTest, AnIconMadeUnderAShownParentAnswersItsButton) {
+  engine::SceneObject* shown = engine::SceneObject::Create("Shown");
+  shown->transform()->SetParent(canvas->sceneObject()->transform());
+  ASSERT_TRUE(shown->activeInHierarchy());
+  UIRankingRewardItemIcon* icon = UIRankingRewardItemIcon::Build(shown->transform(), "_rewardIcon");
+  int pressed = 0;
+  icon->Set(kShownBuff, [&pressed](int key) { pressed = key; });
+  ASSERT_NE(icon->_button.Get(), nullptr);
+  icon->_button->onClick.Invoke();
+  EXPECT_EQ(pressed, kShownBuff);
+  engine::SceneObject::Destroy(shown);
+  frames.Step();
 }
 
 TEST_F(RankingRewardsTest, AnotherContentsRewardsAreAskedForAndNeverAnsweredFromTheTableOfTheFirst) {
