@@ -554,6 +554,11 @@ engine::Texture2D* MirelInputCamera::CaptureBlurBackGroundImage() {
   return camera ? camera->CaptureBlurBackGroundImage() : nullptr;
 }
 
+engine::Texture2D* MirelInputCamera::LastBlurBackGroundImage() {
+  MirelCamera* camera = MirelCamera::TryGetGameCamera();
+  return camera ? camera->BlurBackGround().BlurBackTexture() : nullptr;
+}
+
 void MirelInputCamera::SetGameCameraEnabled(bool enabled) {
   MirelCamera* camera = MirelCamera::TryGetGameCamera();
   if (engine::Camera* main = camera ? camera->MainCamera() : nullptr) main->SetEnabled(enabled);

@@ -190,6 +190,9 @@ class InputCameraFace {
   // pass, read back into the camera's background texture (each capture
   // overwrites it); none without a game camera.
   virtual engine::Texture2D* CaptureBlurBackGroundImage() = 0;
+  // The game camera's background texture as the last capture left it,
+  // without a new capture; none without a game camera.
+  virtual engine::Texture2D* LastBlurBackGroundImage() = 0;
   // The game camera's main camera switched on or off (a full-screen panel
   // drawn over a snapshot of it); nothing without a game camera.
   virtual void SetGameCameraEnabled(bool enabled) = 0;

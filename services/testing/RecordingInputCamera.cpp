@@ -370,6 +370,11 @@ engine::Texture2D* RecordingInputCamera::CaptureBlurBackGroundImage() {
   return blurBackTexture;
 }
 
+engine::Texture2D* RecordingInputCamera::LastBlurBackGroundImage() {
+  Note("LastBlurBackGroundImage");
+  return blurBackTexture;
+}
+
 void RecordingInputCamera::SetGameCameraEnabled(bool enabled) { Note("SetGameCameraEnabled", enabled); }
 
 void RecordingInputCamera::SetHideWorldmapCamera() { Note("SetHideWorldmapCamera"); }

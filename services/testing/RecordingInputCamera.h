@@ -191,6 +191,7 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   void StopVignetteEffect(const std::string& path) override;
   void SetCameraLayer(const std::vector<std::string>& layerNames) override;
   engine::Texture2D* CaptureBlurBackGroundImage() override;
+  engine::Texture2D* LastBlurBackGroundImage() override;
   void SetGameCameraEnabled(bool enabled) override;
   bool IsCameraLayerEnable(const std::string& layerName) override;
   void SetCameraLayerEnable(bool enable, const std::vector<std::string>& layerNames) override;

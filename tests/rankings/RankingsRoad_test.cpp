@@ -49,8 +49,11 @@ TEST_F(RankingsRoadTest, TheWindowShowsTheSeasonRewardsAndTheAllianceTeams) {
   // The reward button: the season's rewards by place.
   road_.Tap(*Window()->Body()->_rewardButton);
   UIRankingRewardInfoPopup* rewards = Window()->RewardInfoPopup();
-  ASSERT_TRUE(Pump([&] { return rewards->IsShow() && rewards->Rewards().size() == 3; }))
+  // The list starts after the popup's first frame; its rows' icons are
+  // laid out a frame later.
+  ASSERT_TRUE(Pump([&] { return rewards->IsShow() && rewards->Rewards().size() == 3 && rewards->Row(2); }))
       << "the season's rewards never came";
+  Pump([] { return false; }, 2);
   UIRankingRewardItem* first = rewards->Row(0);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->ShownPanel(), 0);

@@ -1,6 +1,9 @@
 #include "features/chat/post/PilotPostBoxStep.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
 #include "features/chat/post/UIPostBoxPanel.h"
 #include "services/ActorsFace.h"
 #include "services/ChatFace.h"
@@ -34,6 +37,10 @@ PilotStep::Progress PilotPostBoxStep::Advance() {
   if (listed && listedAt_ < 0) listedAt_ = framesWaited_;
   if (!listed && framesWaited_ <= kListWaitFrames) return Progress::Going;
   if (listed && framesWaited_ - listedAt_ < kSettleFrames) return Progress::Going;
+  // The capture waits for the centre to have slid in.
+  engine::SceneObject* center = box->acCenter.Get();
+  if (center && engine::Tween::IsTweening(center->transform()) && framesWaited_ <= kListWaitFrames)
+    return Progress::Going;
   engine::Log::Info(kTag, "the post box shows");
   return Progress::Done;
 }

@@ -7,6 +7,8 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenHandle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -229,6 +231,8 @@ void UIPostBoxPanel::OnShow(ShowUIContentsParam*, const std::vector<std::any>& a
   int tab = 0;
   if (!args.empty()) {
     if (const int* asked = std::any_cast<int>(&args.front())) tab = std::clamp(*asked, 0, kTabCount - 1);
+    // Opened from another screen: the picture that screen captured.
+    SetCachedBlurBackgroundImage();
   } else if (engine::RawImage* background = MainCamBackGndRawImage.Get()) {
     background->SetTexture(camera.CaptureBlurBackGroundImage());
   }
@@ -246,11 +250,36 @@ void UIPostBoxPanel::OnShow(ShowUIContentsParam*, const std::vector<std::any>& a
   }
   isShow = true;
   OnValueChangedCategoryTab(tab);
-  if (engine::SceneObject* center = acCenter.Get(); center && acCenterShow)
-    center->transform()->SetPosition(acCenterShow->transform()->position());
+  PlayEntrance();
+}
+
+void UIPostBoxPanel::SetCachedBlurBackgroundImage() {
+  engine::RawImage* background = MainCamBackGndRawImage.Get();
+  if (!background) return;
+  background->sceneObject()->SetActive(true);
+  InputCameraFace& camera = InputCameraFace::Get();
+  if (camera.GameCameraPosition()) background->SetTexture(camera.LastBlurBackGroundImage());
+}
+
+// The centre slides from its hidden place to its shown place after the
+// shared show delay; without a free tween it is put there at once.
+void UIPostBoxPanel::PlayEntrance() {
+  engine::SceneObject* center = acCenter.Get();
+  if (!center || !acCenterShow) return;
+  engine::Transform* t = center->transform();
+  engine::Tween::Cancel(t);
+  const engine::Vector3 shown = acCenterShow->transform()->position();
+  if (acCenterHide) t->SetPosition(acCenterHide->transform()->position());
+  engine::TweenHandle slide = engine::Tween::Move(t, shown, MirelHelper::uiAnimShowTime);
+  if (!slide) {
+    t->SetPosition(shown);
+    return;
+  }
+  slide.SetDelay(MirelHelper::uiAnimWaitShowTime).SetEase(engine::Ease::OutCubic);
 }
 
 void UIPostBoxPanel::OnHide(ShowUIContentsParam*) {
+  if (engine::SceneObject* center = acCenter.Get()) engine::Tween::Cancel(center->transform());
   StopAllRoutines();
   isShow = false;
   for (PostState& state : _postStates) state = PostState{};

@@ -80,6 +80,9 @@ class UIPostBoxPanel : public KVUI::UITemplateBehaviour<UIPostBoxPanel>, public 
   void NoticeUpdate();
   static std::int64_t GetIExpireTime(std::int64_t oriRemainTime, std::int64_t timeStamp);
   static bool IsEquipment(const std::string& tabSecond);
+  // Shows the background with the game camera's last blurred picture
+  // (nothing new is captured).
+  void SetCachedBlurBackgroundImage();
 
   int SelectedPostIndex() const { return selectedPostIndex; }
   const PostState& State(int tab) const { return _postStates[static_cast<std::size_t>(tab)]; }
@@ -110,6 +113,7 @@ class UIPostBoxPanel : public KVUI::UITemplateBehaviour<UIPostBoxPanel>, public 
 
  private:
   void InitControl();
+  void PlayEntrance();
   void BuildLists();
   void UpdatePostListItem(int index, UIPostFullItem* line);
   void UpdateNoticeMailListItem(int index, UIPostBoxNoticeItem* line);

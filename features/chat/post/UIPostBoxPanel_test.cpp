@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "data/rows/GameItemData.h"
+#include "core/MirelHelper.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -132,6 +136,39 @@ TEST_F(UIPostBoxPanelTest, OpeningListsTheAskedTabWithANewBlurOnlyWithoutArgumen
   EXPECT_TRUE(UIPostBoxPanel::isShow) << "the box shown again keeps answering";
   EXPECT_EQ(Lists().back()->target(), 1);
   EXPECT_EQ(camera.Count("CaptureBlurBackGroundImage"), captures);
+}
+
+TEST_F(UIPostBoxPanelTest, OpenedWithATabTheBackgroundShowsTheCamerasLastBlurredPicture) {
+  engine::Texture2D last("LastBlur", 4, 4);
+  camera.blurBackTexture = &last;
+  UIPostBoxPanel* panel = Open({std::any(1)});
+  EXPECT_EQ(camera.Count("CaptureBlurBackGroundImage"), 0);
+  EXPECT_GT(camera.Count("LastBlurBackGroundImage"), 0);
+  ASSERT_NE(panel->MainCamBackGndRawImage.Get(), nullptr);
+  EXPECT_EQ(panel->MainCamBackGndRawImage->texture(), &last);
+  panel->OnHide(nullptr);
+  frames.Step();
+  camera.blurBackTexture = nullptr;
+}
+
+TEST_F(UIPostBoxPanelTest, TheCentreSlidesFromItsHiddenPlaceToItsShownPlaceAfterTheShowDelay) {
+  const float showTime = MirelHelper::uiAnimShowTime, waitTime = MirelHelper::uiAnimWaitShowTime;
+  MirelHelper::uiAnimShowTime = 0.3f;
+  MirelHelper::uiAnimWaitShowTime = 0.6f;
+  UIPostBoxPanel* panel = UIPostBoxPanel::CreateOrGetDefault(canvas->sceneObject()->transform());
+  panel->acCenterHide->transform()->SetPosition({-400, 0, 0});
+  panel->acCenterShow->transform()->SetPosition({200, 0, 0});
+  panel->OnShow(nullptr, {});
+  engine::Transform* center = panel->acCenter->transform();
+  EXPECT_FLOAT_EQ(center->position().x, -400.0f);
+  frames.StepSeconds(0.5f);
+  EXPECT_FLOAT_EQ(center->position().x, -400.0f) << "it waits the show delay";
+  frames.StepSeconds(0.6f);
+  EXPECT_FLOAT_EQ(center->position().x, 200.0f);
+  panel->OnHide(nullptr);
+  frames.Step();
+  MirelHelper::uiAnimShowTime = showTime;
+  MirelHelper::uiAnimWaitShowTime = waitTime;
 }
 
 TEST_F(UIPostBoxPanelTest, ABoxGoneWithoutAHideTakesNoMoreAnswers) {

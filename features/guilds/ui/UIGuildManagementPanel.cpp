@@ -123,6 +123,8 @@ void UIGuildManagementPanel::OnShow(ShowUIContentsParam* /*param*/, const std::v
     if (arguments.size() > 1) {
       if (const auto* close = std::any_cast<std::function<void()>>(&arguments[1])) onClose = *close;
     }
+    // Opened over another screen: the picture that screen captured.
+    backgroundTexture = InputCameraFace::Get().LastBlurBackGroundImage();
     ShowForDetailInfo(id ? *id : 0, std::move(onClose));
   } else {
     if (!backgroundTexture) backgroundTexture = InputCameraFace::Get().CaptureBlurBackGroundImage();

@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "core/MirelPlayer.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "data/rows/GameGuildLevelData.h"
 #include "features/guilds/ui/GuildDynamicMenuItem.h"
@@ -24,6 +26,7 @@
 #include "features/guilds/ui/testing/GuildWindow.h"
 #include "net/connector/records/quest.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
+#include "services/testing/RecordingInputCamera.h"
 
 namespace {
 
@@ -139,6 +142,22 @@ TEST_F(GuildWindow, TheLookOnlyModeClosesThroughItsOpener) {
   w->OnClickBack();
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(Sent().size(), sent);  // no layout rebuilt
+}
+
+TEST_F(GuildWindow, TheLookOnlyModeShowsTheCamerasLastBlurredPictureWithoutANewCapture) {
+  engine::Texture2D last("LastBlur", 4, 4);
+  camera.blurBackTexture = &last;
+  UIGuildManagementPanel* w = UIGuildManagementPanel::CreateOrGetDefault(canvas->transform());
+  Step();
+  const int captures = camera.Count("CaptureBlurBackGroundImage");
+  w->OnShow(nullptr, {std::any(std::int64_t{7}), std::any(std::function<void()>([] {}))});
+  EXPECT_EQ(camera.Count("CaptureBlurBackGroundImage"), captures);
+  ASSERT_NE(w->MainCamBackGndRawImage.Get(), nullptr);
+  EXPECT_EQ(w->MainCamBackGndRawImage->texture(), &last);
+  EXPECT_TRUE(w->MainCamBackGndRawImage->sceneObject()->activeSelf());
+  w->OnHide(nullptr);
+  Step();
+  camera.blurBackTexture = nullptr;
 }
 
 // Another screen's guild details: the guild is asked for first; found, the

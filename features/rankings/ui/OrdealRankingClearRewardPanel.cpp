@@ -1,9 +1,16 @@
 #include "features/rankings/ui/OrdealRankingClearRewardPanel.h"
 
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RichTextLabel.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "features/rankings/model/RankingManager.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/widgets/controls/UICommonLoopListView.h"
+
+namespace {
+constexpr const char* kRowName = "_rewardItem";
+}  // namespace
 
 engine::SceneObject* OrdealRankingClearRewardPanel::MakeRoot(engine::Transform* parent, const char* name) {
   return UiParts::Rect(parent, name, {880, 480}, {0, -40});
@@ -15,16 +22,15 @@ void OrdealRankingClearRewardPanel::Assemble(UIOrdealRankingRewardPanel* host) {
   _floorTitle = UiParts::RichLabel(t, "_floorTitle", {70, 36}, {-380, 220}, 18);
   _dimensionTitle = UiParts::RichLabel(t, "_dimensionTitle", {180, 36}, {-250, 220}, 18);
   _rewardTitle = UiParts::RichLabel(t, "_rewardTitle", {300, 36}, {200, 220}, 18);
-  engine::SceneObject* content = UiParts::Rect(t, "_content", {860, 420}, {0, -20});
-  _content = content;
-  if (auto* layout = content->AddComponent<engine::VerticalLayoutGroup>()) {
-    layout->SetSpacing(4);
-    layout->SetChildControlWidth(false);
-    layout->SetChildControlHeight(false);
-    layout->SetChildForceExpandHeight(false);
-  }
-  _rows = std::make_unique<UICommonPoolManager<OrdealRankingDimensionRewardItem>>(
-      BuildRow(content->transform()), 5, [this](engine::Transform* under) { return BuildRow(under); });
+  engine::SceneObject* area = UiParts::Rect(t, "_rewardScrollRect", {860, 420}, {0, -20});
+  const engine::Ref<OrdealRankingClearRewardPanel> self(this);
+  _rewardScrollView = RecyclingList::Make(*area, kRowName, [self](engine::Transform* under) -> engine::SceneObject* {
+    OrdealRankingClearRewardPanel* panel = self.Get();
+    OrdealRankingDimensionRewardItem* row = panel ? panel->BuildRow(under) : nullptr;
+    if (!row) return nullptr;
+    row->sceneObject()->AddComponent<engine::RecyclingListItem>();
+    return row->sceneObject();
+  });
   SetTitles();
 }
 
@@ -64,13 +70,13 @@ void OrdealRankingClearRewardPanel::OnRewardData() {
 }
 
 void OrdealRankingClearRewardPanel::RebuildRows() {
-  if (!_rows) return;
-  _rows->ClearActivatedList();
-  for (int i = 0; i < static_cast<int>(_rewardList.size()); ++i) {
-    if (auto* row = _rows->Pop(UICommonPoolManager<OrdealRankingDimensionRewardItem>::Sibling::Last)) {
-      UpdateRewardItem(i, *row);
-    }
-  }
+  const engine::Ref<OrdealRankingClearRewardPanel> self(this);
+  RecyclingList::Show(_rewardScrollView.Get(), static_cast<int>(_rewardList.size()),
+                      [self](engine::RecyclingListItem* row, int index) {
+                        OrdealRankingClearRewardPanel* panel = self.Get();
+                        auto* item = row ? row->sceneObject()->GetComponent<OrdealRankingDimensionRewardItem>() : nullptr;
+                        if (panel && item) panel->UpdateRewardItem(index, *item);
+                      });
 }
 
 void OrdealRankingClearRewardPanel::UpdateRewardItem(int index, OrdealRankingDimensionRewardItem& row) {
@@ -94,7 +100,11 @@ void OrdealRankingClearRewardPanel::UpdateRewardItem(int index, OrdealRankingDim
       });
 }
 
-OrdealRankingDimensionRewardItem* OrdealRankingClearRewardPanel::Row(int i) {
-  if (!_rows || i < 0 || i >= _rows->ActivatedCount()) return nullptr;
-  return _rows->GetActivatedList()[static_cast<std::size_t>(i)].Get();
+OrdealRankingDimensionRewardItem* OrdealRankingClearRewardPanel::Row(int i) const {
+  const UICommonLoopListView* list = _rewardScrollView.Get();
+  const engine::RecyclingListView* view = list ? list->ListView() : nullptr;
+  engine::RecyclingListItem* row = view && i >= 0 && i < static_cast<int>(_rewardList.size())
+                                       ? view->GetShownItemByItemIndex(i)
+                                       : nullptr;
+  return row ? row->sceneObject()->GetComponent<OrdealRankingDimensionRewardItem>() : nullptr;
 }

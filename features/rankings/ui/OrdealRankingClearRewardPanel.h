@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -10,8 +9,8 @@
 #include "features/rankings/ui/OrdealRankingRewardSubPanel.h"
 #include "net/connector/records/pvp_ranking.pb.h"
 #include "net/connector/records/shared_content.pb.h"
-#include "ui/framework/UICommonPoolManager.h"
 
+class UICommonLoopListView;
 class UIOrdealRankingRewardPanel;
 
 namespace engine {
@@ -19,8 +18,9 @@ class RichTextLabel;
 class Transform;
 }  // namespace engine
 
-// A clear-time reward page of the ordeal reward window, one row per floor
-// in the order of the ranking manager's table, each row naming the
+// A clear-time reward page of the ordeal reward window, a scrolling list of
+// one row per floor in the order of the ranking manager's table (the list
+// starts after the page's first frame), each row naming the
 // dimension of the best clear of its floor (rank key 3001). The dimension
 // and the guild pages differ in their reward type, their messages and
 // their rows.
@@ -42,7 +42,9 @@ class OrdealRankingClearRewardPanel : public OrdealRankingRewardSubPanel {
   void UpdateRewardItem(int index, OrdealRankingDimensionRewardItem& row);
 
   const std::vector<KVNF::RewardByRank>& Rewards() const { return _rewardList; }
-  OrdealRankingDimensionRewardItem* Row(int i);
+  // The row in view that shows reward i; none when it is not in view.
+  OrdealRankingDimensionRewardItem* Row(int i) const;
+  UICommonLoopListView* List() const { return _rewardScrollView.Get(); }
 
   engine::Ref<engine::RichTextLabel> _floorTitle, _dimensionTitle, _rewardTitle;
 
@@ -60,8 +62,7 @@ class OrdealRankingClearRewardPanel : public OrdealRankingRewardSubPanel {
   static engine::SceneObject* MakeRoot(engine::Transform* parent, const char* name);
   void RebuildRows();
 
-  engine::Ref<engine::SceneObject> _content;
-  std::unique_ptr<UICommonPoolManager<OrdealRankingDimensionRewardItem>> _rows;
+  engine::Ref<UICommonLoopListView> _rewardScrollView;
   std::vector<KVNF::RewardByRank> _rewardList;
   std::vector<KVNF::RankingInfo> _clearRankingList;
 };

@@ -1,16 +1,35 @@
 #include "features/rankings/ui/OrdealRankingSeasonRewardPanel.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RecyclingListView.h"
 #include "features/rankings/model/RankingManager.h"
+#include "features/rankings/ui/UIRankingRewardIconStrip.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
+
+namespace {
+
+constexpr const char* kIconName = "_rewardIcon";
+constexpr engine::Vector2 kStripSize{840, 90};
+
+engine::SceneObject* MakeIcon(engine::Transform* parent) {
+  UIRankingRewardItemIcon* icon = UIRankingRewardItemIcon::Build(parent, kIconName);
+  if (!icon) return nullptr;
+  icon->sceneObject()->AddComponent<engine::RecyclingListItem>();
+  return icon->sceneObject();
+}
+
+}  // namespace
 
 OrdealRankingSeasonRewardPanel* OrdealRankingSeasonRewardPanel::Build(engine::Transform* parent,
                                                                       UIOrdealRankingRewardPanel* host) {
   engine::SceneObject* root = UiParts::Rect(parent, "_seasonRewardPanel", {880, 480}, {0, -40});
   auto* panel = root->AddComponent<OrdealRankingSeasonRewardPanel>();
   panel->SetHost(host);
-  panel->_strip = std::make_shared<UIRankingRewardIconStrip>(root->transform(), "_strip", 0, 100);
+  panel->_strip =
+      UIRankingRewardIconStrip::MakeScrollingStrip(root->transform(), "_stripScrollRect", kStripSize, {0, 100});
   return panel;
 }
 
@@ -46,11 +65,21 @@ void OrdealRankingSeasonRewardPanel::OnRewardData() {
 }
 
 void OrdealRankingSeasonRewardPanel::RebuildStrip() {
-  if (!_strip) return;
-  _strip->Clear();
-  for (int i = 0; i < static_cast<int>(_rewardDataList.size()); ++i) {
-    if (UIRankingRewardItemIcon* icon = _strip->Add()) UpdateRewardItem(i, *icon);
-  }
+  const engine::Ref<OrdealRankingSeasonRewardPanel> self(this);
+  RecyclingList::Show(_strip.Get(), kIconName, &MakeIcon, static_cast<int>(_rewardDataList.size()),
+                      [self](engine::RecyclingListItem* cell, int index) {
+                        OrdealRankingSeasonRewardPanel* panel = self.Get();
+                        auto* icon = cell ? cell->sceneObject()->GetComponent<UIRankingRewardItemIcon>() : nullptr;
+                        if (panel && icon) panel->UpdateRewardItem(index, *icon);
+                      });
+}
+
+UIRankingRewardItemIcon* OrdealRankingSeasonRewardPanel::Icon(int i) const {
+  const engine::RecyclingListView* strip = _strip.Get();
+  engine::RecyclingListItem* cell = strip && i >= 0 && i < static_cast<int>(_rewardDataList.size())
+                                        ? strip->GetShownItemByItemIndex(i)
+                                        : nullptr;
+  return cell ? cell->sceneObject()->GetComponent<UIRankingRewardItemIcon>() : nullptr;
 }
 
 void OrdealRankingSeasonRewardPanel::UpdateRewardItem(int index, UIRankingRewardItemIcon& icon) {

@@ -1,22 +1,24 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "features/rankings/ui/OrdealRankingRewardSubPanel.h"
+#include "features/rankings/ui/UIRankingRewardItemIcon.h"
 #include "features/rankings/ui/UIRankingRewardIconStrip.h"
 #include "net/connector/records/shared_items.pb.h"
 
 class UIOrdealRankingRewardPanel;
 
 namespace engine {
+class RecyclingListView;
 class Transform;
-}
+}  // namespace engine
 
 // The season page of the ordeal reward window: the alliance's season
-// rewards as one strip of icons, each reward's shown buffs and then its
+// rewards as one horizontal scrolling strip of icons, each reward's shown buffs and then its
 // items, in the order of the ranking manager's table.
 class OrdealRankingSeasonRewardPanel : public OrdealRankingRewardSubPanel {
  public:
@@ -36,7 +38,9 @@ class OrdealRankingSeasonRewardPanel : public OrdealRankingRewardSubPanel {
   void UpdateRewardItem(int index, UIRankingRewardItemIcon& icon);
 
   const std::vector<RewardData>& Entries() const { return _rewardDataList; }
-  UIRankingRewardIconStrip& Strip() { return *_strip; }
+  // The icon in view that shows entry i; none when it is not in view.
+  UIRankingRewardItemIcon* Icon(int i) const;
+  engine::RecyclingListView* Strip() const { return _strip.Get(); }
 
  protected:
   engine::Vector2 ItemTooltipOffset() const override { return {580, 0}; }
@@ -44,6 +48,6 @@ class OrdealRankingSeasonRewardPanel : public OrdealRankingRewardSubPanel {
  private:
   void RebuildStrip();
 
-  std::shared_ptr<UIRankingRewardIconStrip> _strip;
+  engine::Ref<engine::RecyclingListView> _strip;
   std::vector<RewardData> _rewardDataList;
 };

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 
 #include "actor/MirelControlActor.h"
@@ -15,7 +16,11 @@
 #include "data/rows/GameRankingCategoryData.h"
 #include "data/rows/GameRankingKeyData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/rankings/model/RankingManager.h"
 #include "features/rankings/ui/OrdealRankingDimensionRewardPanel.h"
@@ -39,6 +44,7 @@
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/controls/UICommonLoopListView.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -117,6 +123,7 @@ class RankingRewardsTest : public widgets_test::WidgetsTestBed {
     res.set_season(1);
     for (const auto& reward : rewards) *res.mutable_rewardinfo()->add_rankreward() = reward;
     manager.On_sc_ranking_rewardinfo_res(AGENTTYPE::FIELD, 0, res);
+    frames.Step();  // a list starts after its first frame
   }
   static KVNF::RewardByRank Floor(int floor, int guildPoint = 0) {
     KVNF::RewardByRank reward;
@@ -137,6 +144,16 @@ class RankingRewardsTest : public widgets_test::WidgetsTestBed {
     info.mutable_cleartime_info()->set_floor(12);
     info.mutable_guild_info()->set_dimension(1);
     manager.On_sc_rank_list_res(AGENTTYPE::FIELD, 0, res);
+  }
+  // The clear-time rewards of these floors, for the dimensions and for the
+  // guilds (ten contribution points a floor).
+  void AnswerFloors(const std::vector<int>& floors) {
+    KVNF::sc_ranking_rewardinfo_res res;
+    res.set_contentype(4);
+    res.set_season(1);
+    for (int floor : floors) *res.mutable_rewardinfo()->add_rankreward() = Floor(floor);
+    for (int floor : floors) *res.mutable_rewardinfo_guild()->add_rankreward() = Floor(floor, floor * 10);
+    manager.On_sc_ranking_rewardinfo_res(AGENTTYPE::FIELD, 0, res);
   }
   UIOrdealRankingRewardPanel* OpenOrdealRewards() {
     UIOrdealRankingRewardPanel* window = UIOrdealRankingRewardPanel::CreateOrGetDefault();
@@ -191,6 +208,40 @@ TEST_F(RankingRewardsTest, TheRewardButtonShowsTheSeasonRewardsInOrderOfPlaceWit
   EXPECT_EQ(RewardRequests(), 1u);
   EXPECT_EQ(popup->Rewards().size(), 4u);
   EXPECT_EQ(popup->Row(0)->RankText(), "#1");
+}
+
+TEST_F(RankingRewardsTest, EveryPlaceOfALongSeasonTableIsReachedByScrollingTheRewardList) {
+  UIRankingPanel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  panel->Body()->OnClickRewardInfo();
+  UIRankingRewardInfoPopup* popup = panel->RewardInfoPopup();
+  constexpr int kPlaces = 25;
+  std::vector<KVNF::RewardByRank> rewards;
+  for (int rank = kPlaces; rank >= 1; --rank) rewards.push_back(Reward(rank));
+  AnswerRewards(1, rewards);
+  engine::RecyclingListView* view = popup->List()->ListView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->itemCount(), kPlaces);
+  EXPECT_LT(view->shownItemCount(), kPlaces) << "only the rows in view are made";
+  EXPECT_EQ(popup->Row(kPlaces - 1), nullptr);
+  view->MovePanelToItemIndex(kPlaces - 1);
+  frames.Step();
+  ASSERT_NE(popup->Row(kPlaces - 1), nullptr);
+  EXPECT_EQ(popup->Row(kPlaces - 1)->RankText(), "#" + std::to_string(kPlaces));
+}
+
+TEST_F(RankingRewardsTest, AnIconMadeUnderAShownParentAnswersItsButton) {
+  engine::SceneObject* shown = engine::SceneObject::Create("Shown");
+  shown->transform()->SetParent(canvas->sceneObject()->transform());
+  ASSERT_TRUE(shown->activeInHierarchy());
+  UIRankingRewardItemIcon* icon = UIRankingRewardItemIcon::Build(shown->transform(), "_rewardIcon");
+  int pressed = 0;
+  icon->Set(kShownBuff, [&pressed](int key) { pressed = key; });
+  ASSERT_NE(icon->_button.Get(), nullptr);
+  icon->_button->onClick.Invoke();
+  EXPECT_EQ(pressed, kShownBuff);
+  engine::SceneObject::Destroy(shown);
+  frames.Step();
 }
 
 TEST_F(RankingRewardsTest, AnotherContentsRewardsAreAskedForAndNeverAnsweredFromTheTableOfTheFirst) {
@@ -306,12 +357,8 @@ TEST_F(RankingRewardsTest, AFloorsRowNamesTheDimensionOfItsClearOrShowsNone) {
   Open();
   UIOrdealRankingRewardPanel* window = OpenOrdealRewards();
   AnswerClearRanking(1);
-  KVNF::sc_ranking_rewardinfo_res res;
-  res.set_contentype(4);
-  res.set_season(1);
-  for (int floor : {12, 13}) *res.mutable_rewardinfo()->add_rankreward() = Floor(floor);
-  for (int floor : {12, 13}) *res.mutable_rewardinfo_guild()->add_rankreward() = Floor(floor, floor * 10);
-  manager.On_sc_ranking_rewardinfo_res(AGENTTYPE::FIELD, 0, res);
+  AnswerFloors({12, 13});
+  frames.Step();  // the page's list starts after its first frame
   OrdealRankingDimensionRewardPanel* page = window->_dimensionPanel.Get();
   ASSERT_NE(page->Row(1), nullptr);
   EXPECT_EQ(page->Row(0)->FloorText(), "12");
@@ -323,10 +370,32 @@ TEST_F(RankingRewardsTest, AFloorsRowNamesTheDimensionOfItsClearOrShowsNone) {
   // The guild page answers from the stored tables, with the floors'
   // contribution points.
   window->OnChangeCategorySubTab(UIOrdealRankingRewardPanel::Guild);
+  frames.Step();
   EXPECT_EQ(RewardRequests(), 1u);
   auto* guildRow = dynamic_cast<OrdealRankingGuildRewardItem*>(window->_guildPanel->Row(1));
   ASSERT_NE(guildRow, nullptr);
   EXPECT_EQ(guildRow->ContributionText(), "130");
+}
+
+TEST_F(RankingRewardsTest, EveryFloorOfALongTableIsReachedByScrollingTheFloorList) {
+  Open();
+  UIOrdealRankingRewardPanel* window = OpenOrdealRewards();
+  AnswerClearRanking(1);
+  constexpr int kFloors = 30;
+  std::vector<int> floors;
+  for (int floor = 1; floor <= kFloors; ++floor) floors.push_back(floor);
+  AnswerFloors(floors);
+  frames.Step();
+  OrdealRankingDimensionRewardPanel* page = window->_dimensionPanel.Get();
+  engine::RecyclingListView* view = page->List()->ListView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->itemCount(), kFloors);
+  EXPECT_LT(view->shownItemCount(), kFloors) << "only the rows in view are made";
+  EXPECT_EQ(page->Row(kFloors - 1), nullptr);
+  view->MovePanelToItemIndex(kFloors - 1);
+  frames.Step();
+  ASSERT_NE(page->Row(kFloors - 1), nullptr);
+  EXPECT_EQ(page->Row(kFloors - 1)->FloorText(), std::to_string(kFloors));
 }
 
 TEST_F(RankingRewardsTest, AFloorShowsItsShownBuffsOfEveryGroupThenItsItems) {
@@ -346,6 +415,8 @@ TEST_F(RankingRewardsTest, AFloorShowsItsShownBuffsOfEveryGroupThenItsItems) {
   res.set_season(1);
   *res.mutable_rewardinfo()->add_rankreward() = reward;
   manager.On_sc_ranking_rewardinfo_res(AGENTTYPE::FIELD, 0, res);
+  frames.Step();
+  ASSERT_NE(window->_dimensionPanel->Row(0), nullptr);
   auto& icons = window->_dimensionPanel->Row(0)->IconStrip().Icons();
   std::vector<int> keys;
   for (auto& icon : icons) keys.push_back(icon->Key());
@@ -377,10 +448,11 @@ TEST_F(RankingRewardsTest, TheSeasonStripShowsTheAlliancesVictoryRewardsAndASeas
   ASSERT_EQ(season->Entries().size(), 2u);
   EXPECT_EQ(season->Entries()[0].buffKey, kShownBuff);
   ASSERT_TRUE(season->Entries()[1].invenItem);
-  auto& icons = season->Strip().Icons();
-  ASSERT_EQ(icons.size(), 2u);
-  EXPECT_TRUE(icons[0]->IsBuff());
-  EXPECT_EQ(icons[1]->AmountText(), "x4");
+  ASSERT_NE(season->Icon(0), nullptr);
+  ASSERT_NE(season->Icon(1), nullptr);
+  EXPECT_EQ(season->Icon(2), nullptr);
+  EXPECT_TRUE(season->Icon(0)->IsBuff());
+  EXPECT_EQ(season->Icon(1)->AmountText(), "x4");
 
   OrdealRankingSeasonRewardItem* row = OrdealRankingSeasonRewardItem::Build(window->transform(), "_seasonRow");
   row->Set(Reward(4), nullptr, nullptr);

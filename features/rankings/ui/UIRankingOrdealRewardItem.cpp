@@ -1,11 +1,10 @@
 #include "features/rankings/ui/UIRankingOrdealRewardItem.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RichTextLabel.h"
-#include "engine/ui/ScrollRect.h"
+#include "features/rankings/ui/UIRankingRewardIconStrip.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
@@ -33,15 +32,8 @@ engine::SceneObject* UIRankingOrdealRewardItem::Build(engine::Transform* parent)
   row->AddComponent<engine::RecyclingListItem>();
   auto* item = row->AddComponent<UIRankingOrdealRewardItem>();
   item->_rankLabel = UiParts::RichLabel(row->transform(), "_rankLabel", {200, 80}, {-250, 0}, 20);
-  engine::SceneObject* area = UiParts::Rect(row->transform(), "_rewardScrollRect", kStripSize, {100, 0});
-  engine::SceneObject* content = UiParts::Rect(area->transform(), "Content", kStripSize);
-  auto* scroll = area->AddComponent<engine::ScrollRect>();
-  scroll->SetContent(engine::RectTransform::Of(content));
-  scroll->SetViewport(engine::RectTransform::Of(area));
-  scroll->SetVertical(false);
-  auto* strip = area->AddComponent<engine::RecyclingListView>();
-  strip->SetArrangement(engine::RecyclingListView::Arrangement::LeftToRight);
-  item->_uiRewardScrollView = strip;
+  item->_uiRewardScrollView =
+      UIRankingRewardIconStrip::MakeScrollingStrip(row->transform(), "_rewardScrollRect", kStripSize, {100, 0});
   return row;
 }
 

@@ -4,6 +4,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/ScrollRect.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "services/TooltipsFace.h"
@@ -41,6 +44,19 @@ void UIRankingRewardIconStrip::ShowItemTooltip(int itemKey, const engine::Transf
   const engine::Vector3 position = at.position();
   tooltips.SetTooltipPosition({position.x + offset.x, position.y + offset.y, position.z});
   tooltips.ShowItemSummary(itemKey);
+}
+
+engine::RecyclingListView* UIRankingRewardIconStrip::MakeScrollingStrip(engine::Transform* parent, const char* name,
+                                                                      engine::Vector2 size, engine::Vector2 position) {
+  engine::SceneObject* area = UiParts::Rect(parent, name, size, position);
+  engine::SceneObject* content = UiParts::Rect(area->transform(), "Content", size);
+  auto* scroll = area->AddComponent<engine::ScrollRect>();
+  scroll->SetContent(engine::RectTransform::Of(content));
+  scroll->SetViewport(engine::RectTransform::Of(area));
+  scroll->SetVertical(false);
+  auto* strip = area->AddComponent<engine::RecyclingListView>();
+  strip->SetArrangement(engine::RecyclingListView::Arrangement::LeftToRight);
+  return strip;
 }
 
 void UIRankingRewardIconStrip::Clear() { _pool->ClearActivatedList(); }

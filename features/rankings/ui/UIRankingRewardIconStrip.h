@@ -13,6 +13,7 @@ namespace KVNF {
 class RewardByRank;
 }
 namespace engine {
+class RecyclingListView;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -37,6 +38,11 @@ class UIRankingRewardIconStrip {
   // The item tooltip of a reward icon: the item's summary at the world
   // position of `at` moved by offset, closing on a touch outside.
   static void ShowItemTooltip(int itemKey, const engine::Transform& at, engine::Vector2 offset);
+  // A horizontal scrolling strip of reward icons under parent: the scroll
+  // area `name` of `size` at `position` over its content, and the
+  // recycling list laid out left to right.
+  static engine::RecyclingListView* MakeScrollingStrip(engine::Transform* parent, const char* name,
+                                                       engine::Vector2 size, engine::Vector2 position);
 
   std::vector<engine::Ref<UIRankingRewardItemIcon>>& Icons() { return _pool->GetActivatedList(); }
   engine::SceneObject* Root() const { return _root.Get(); }

@@ -7,17 +7,21 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RichTextLabel.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "features/rankings/model/RankingManager.h"
 #include "features/rankings/ui/UIRankingList.h"
 #include "features/rankings/ui/UIRankingPanel.h"
 #include "features/rankings/ui/UIRankingRewardItem.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/widgets/controls/UICommonLoopListView.h"
 #include "ui/widgets/display/ContestLook.h"
 
 namespace {
+constexpr const char* kRowName = "rewardItemPanel";
 const engine::Vector2 kItemTooltipOffset{580, 2};
 const engine::Vector2 kBuffTooltipOffset{715, 290};
 }  // namespace
@@ -32,17 +36,12 @@ UIRankingRewardInfoPopup* UIRankingRewardInfoPopup::Build(engine::Transform* par
   popup->_titleLabel = UiParts::RichLabel(t, "_titleLabel", {500, 44}, {0, 280}, 24);
   popup->_closeButton = UiParts::CaptionButton(t, "_closeButton", {50, 50}, {350, 280}, ContestLook::kButton,
                                                "_closeButtonLabel", ContestLook::kCaptionFont);
-  engine::SceneObject* content = UiParts::Rect(t, "_content", {720, 540}, {0, -20});
-  popup->_content = content;
-  if (auto* layout = content->AddComponent<engine::VerticalLayoutGroup>()) {
-    layout->SetSpacing(4);
-    layout->SetChildControlWidth(false);
-    layout->SetChildControlHeight(false);
-    layout->SetChildForceExpandHeight(false);
-  }
-  UIRankingRewardItem* row = UIRankingRewardItem::Build(content->transform(), "rewardItemPanel");
-  popup->_rows = std::make_unique<UICommonPoolManager<UIRankingRewardItem>>(
-      row, 5, [](engine::Transform* under) { return UIRankingRewardItem::Build(under, "rewardItemPanel"); });
+  engine::SceneObject* area = UiParts::Rect(t, "_rewardScrollRect", {720, 540}, {0, -20});
+  popup->_uiRewardScrollView = RecyclingList::Make(*area, kRowName, [](engine::Transform* under) {
+    engine::SceneObject* row = UIRankingRewardItem::Build(under, kRowName)->sceneObject();
+    row->AddComponent<engine::RecyclingListItem>();
+    return row;
+  });
   return popup;
 }
 
@@ -94,25 +93,31 @@ void UIRankingRewardInfoPopup::OnRewardList() {
 }
 
 void UIRankingRewardInfoPopup::FillRows() {
-  if (!_rows) return;
-  _rows->ClearActivatedList();
   engine::Ref<UIRankingRewardInfoPopup> self(this);
-  auto onItem = [self](int key) {
-    if (UIRankingRewardInfoPopup* popup = self.Get()) popup->OnClickItem(key);
-  };
-  auto onBuff = [self](int key) {
-    if (UIRankingRewardInfoPopup* popup = self.Get()) popup->OnClickBuff(key);
-  };
-  for (const KVNF::RewardByRank& reward : _rewardList) {
-    if (UIRankingRewardItem* row = _rows->Pop(UICommonPoolManager<UIRankingRewardItem>::Sibling::Last)) {
-      row->Set(reward, onItem, onBuff);
-    }
-  }
+  RecyclingList::Show(_uiRewardScrollView.Get(), static_cast<int>(_rewardList.size()),
+                      [self](engine::RecyclingListItem* cell, int index) {
+                        UIRankingRewardInfoPopup* popup = self.Get();
+                        auto* row = cell ? cell->sceneObject()->GetComponent<UIRankingRewardItem>() : nullptr;
+                        if (!popup || !row || index < 0 || index >= static_cast<int>(popup->_rewardList.size()))
+                          return;
+                        row->Set(
+                            popup->_rewardList[static_cast<std::size_t>(index)],
+                            [self](int key) {
+                              if (UIRankingRewardInfoPopup* owner = self.Get()) owner->OnClickItem(key);
+                            },
+                            [self](int key) {
+                              if (UIRankingRewardInfoPopup* owner = self.Get()) owner->OnClickBuff(key);
+                            });
+                      });
 }
 
-UIRankingRewardItem* UIRankingRewardInfoPopup::Row(int i) {
-  if (!_rows || i < 0 || i >= _rows->ActivatedCount()) return nullptr;
-  return _rows->GetActivatedList()[static_cast<std::size_t>(i)].Get();
+UIRankingRewardItem* UIRankingRewardInfoPopup::Row(int i) const {
+  const UICommonLoopListView* list = _uiRewardScrollView.Get();
+  const engine::RecyclingListView* view = list ? list->ListView() : nullptr;
+  engine::RecyclingListItem* cell = view && i >= 0 && i < static_cast<int>(_rewardList.size())
+                                        ? view->GetShownItemByItemIndex(i)
+                                        : nullptr;
+  return cell ? cell->sceneObject()->GetComponent<UIRankingRewardItem>() : nullptr;
 }
 
 void UIRankingRewardInfoPopup::OnClickItem(int itemKey) {

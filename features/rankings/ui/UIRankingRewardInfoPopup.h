@@ -1,13 +1,12 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "net/connector/records/shared_content.pb.h"
-#include "ui/framework/UICommonPoolManager.h"
 
+class UICommonLoopListView;
 class UIRankingPanel;
 class UIRankingRewardItem;
 
@@ -19,8 +18,9 @@ class Transform;
 }  // namespace engine
 
 // What each place of the shown ranking earns at the season's end, inside
-// the ranking window: one row per place of the season reward table in
-// order of place. An item icon opens the item tooltip beside the popup, a
+// the ranking window: a scrolling list of one row per place of the season
+// reward table in order of place (the list starts after the popup's first
+// frame). An item icon opens the item tooltip beside the popup, a
 // buff icon the window's buff tooltip. Hidden, its list is empty.
 class UIRankingRewardInfoPopup : public engine::Behaviour {
  public:
@@ -35,11 +35,12 @@ class UIRankingRewardInfoPopup : public engine::Behaviour {
   void OnClickBuff(int buffKey);
 
   const std::vector<KVNF::RewardByRank>& Rewards() const { return _rewardList; }
-  UIRankingRewardItem* Row(int i);
+  // The row in view that shows reward i; none when it is not in view.
+  UIRankingRewardItem* Row(int i) const;
+  UICommonLoopListView* List() const { return _uiRewardScrollView.Get(); }
 
   engine::Ref<engine::Button> _closeButton;
   engine::Ref<engine::RichTextLabel> _titleLabel;
-  engine::Ref<engine::SceneObject> _content;
 
  protected:
   void Awake() override;
@@ -48,6 +49,6 @@ class UIRankingRewardInfoPopup : public engine::Behaviour {
   void FillRows();
 
   engine::Ref<UIRankingPanel> _panel;
-  std::unique_ptr<UICommonPoolManager<UIRankingRewardItem>> _rows;
+  engine::Ref<UICommonLoopListView> _uiRewardScrollView;
   std::vector<KVNF::RewardByRank> _rewardList;
 };

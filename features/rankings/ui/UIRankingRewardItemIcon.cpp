@@ -15,6 +15,9 @@
 
 UIRankingRewardItemIcon* UIRankingRewardItemIcon::Build(engine::Transform* parent, const char* name) {
   engine::SceneObject* root = UiParts::Rect(parent, name, {64, 64}, {0, 0});
+  // Built asleep, so that the icon wakes with its button to wire, also
+  // when a list makes it under a shown parent.
+  root->SetActive(false);
   auto* icon = root->AddComponent<UIRankingRewardItemIcon>();
   // The picture and the amount lie on the button, so that pressing either
   // presses it.
@@ -23,6 +26,7 @@ UIRankingRewardItemIcon* UIRankingRewardItemIcon::Build(engine::Transform* paren
   icon->_button = button;
   icon->_icon = UiParts::Panel(button->transform(), "_icon", {60, 60}, {0, 0}, ContestLook::Panel(1.0f));
   icon->_amountLabel = UiParts::RichLabel(button->transform(), "_amountLabel", {60, 22}, {10, -22}, 16);
+  root->SetActive(true);
   return icon;
 }
 
