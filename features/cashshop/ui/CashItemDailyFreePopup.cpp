@@ -21,6 +21,8 @@
 #include "util/UISoundType.h"
 
 namespace {
+// The post box's tab of bought items.
+constexpr int kDailyFreePostBoxTab = 1;
 constexpr int kPurchaseItemAd = static_cast<int>(MirelCashShopManager::AD_KEY::PURCHASE_ITEM);
 
 CashItemDailyFreePopupItem* MakeEntry(engine::Transform* parent) {
@@ -154,7 +156,7 @@ void CashItemDailyFreePopup::OnFinished(const KVNF::sc_common_shop_purchase_res&
       ->SetNeutralAction(
           [self] {
             if (self) self->Hide();
-            ChatFace::Get().OpenPostBoxPanel();
+            ChatFace::Get().OpenPostBoxPanelOnTab(kDailyFreePostBoxTab);
           },
           StringsFace::Text("btn_action17"));
   UIPopupManager::Show(box);

@@ -135,6 +135,17 @@ TEST_F(CashItemDailyFreePopupTest, AFreeOfferClaimsNoAdvertAndItsSuccessOffersTh
   EXPECT_FALSE(popup->sceneObject()->activeSelf());
 }
 
+TEST_F(CashItemDailyFreePopupTest, ThePostBoxButtonHidesThePopupAndOpensThePostBoxOnItsBoughtItemsTab) {
+  ShowGroup({Offer(61, 0)});
+  popup->OnClickDailyFreeItem(0);
+  Answer(61, 0);
+  ASSERT_EQ(UIPopupManager::PreLoad().size(), 1u);
+  UIPopupManager::PreLoad().back()->onNeutralAction();
+  EXPECT_EQ(closes, std::vector<bool>{true});
+  EXPECT_FALSE(popup->sceneObject()->activeSelf());
+  EXPECT_TRUE(chat.Has("OpenPostBoxPanelOnTab(1)")) << "the post box opens over the shop, on tab 1";
+}
+
 TEST_F(CashItemDailyFreePopupTest, AnAdOfferWaitsForTheAdAndARewardBagHidesWithoutAMessage) {
   ShowGroup({Offer(64, 0, 102)});
   popup->OnClickDailyFreeItem(0);

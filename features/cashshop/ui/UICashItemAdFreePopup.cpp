@@ -25,6 +25,8 @@ namespace {
 constexpr const char* kUICashItemAdFreePopupTag = "cashshop";
 constexpr int kPurchaseItemAd = static_cast<int>(MirelCashShopManager::AD_KEY::PURCHASE_ITEM);
 constexpr int kAdFreeDraw = static_cast<int>(MirelCashShopManager::CashItemType::AD_FREE_DRAW);
+// The post box's tab of bought items.
+constexpr int kAdFreePostBoxTab = 1;
 }  // namespace
 
 void UICashItemAdFreePopup::BuildTemplate(engine::SceneObject& root) {
@@ -165,7 +167,7 @@ void UICashItemAdFreePopup::OnFinished(const KVNF::sc_common_shop_purchase_res& 
   const engine::Ref<UICashItemAdFreePopup> self(this);
   const auto toPostBox = [self] {
     if (self) self->Hide();
-    ChatFace::Get().OpenPostBoxPanel();
+    ChatFace::Get().OpenPostBoxPanelOnTab(kAdFreePostBoxTab);
   };
   PopupDataContext::Ptr box = PopupDataContext::Pop();
   box->SetContents(text)->SetPositiveAction(toPostBox)->SetNeutralAction(toPostBox, StringsFace::Text("btn_action17"));

@@ -128,6 +128,7 @@ TEST_F(UICashItemAdFreePopupTest, TheOutcomeComesOnlyFromThePurchaseAnswer) {
   EXPECT_EQ(UIPopupManager::PreLoad().back()->mainContents, "W!cash_ui_receiveSuccess");
   UIPopupManager::PreLoad().back()->onNeutralAction();
   EXPECT_EQ(chat.Count("OpenPostBoxPanel"), 1);
+  EXPECT_TRUE(chat.Has("OpenPostBoxPanelOnTab(1)")) << "the post box opens over the shop on its bought-items tab";
   EXPECT_EQ(closes, (std::vector<bool>{true, true}));
 }
 

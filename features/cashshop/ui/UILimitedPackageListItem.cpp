@@ -19,6 +19,7 @@
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
@@ -193,7 +194,13 @@ void UILimitedPackageListItem::OnResultBuyProduct(const KVNF::sc_common_shop_pur
 
 void UILimitedPackageListItem::MoveToPostBoxUI() {
   UILimitedPackage::CloseAll(false);
-  ChatFace::Get().OpenPostBoxPanel();
+  // Over an open content the post box opens as its child; otherwise it is
+  // the main content, on its first tab either way.
+  if (UIContentsTopbar::IsContentsShow()) {
+    ChatFace::Get().OpenPostBoxPanelOnTab(0);
+  } else {
+    ChatFace::Get().OpenPostBoxPanel();
+  }
 }
 
 }  // namespace UI::Purchaser::LimitedPackage

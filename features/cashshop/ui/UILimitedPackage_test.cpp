@@ -21,6 +21,7 @@
 #include "net/session/model/DataObserver.h"
 #include "net/session/model/DataObserverRegistry.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "ui/hud/menu/MirelHudMenu.h"
 #include "ui/hud/menu/NoticeInfo.h"
@@ -130,6 +131,12 @@ TEST_F(UILimitedPackageTest, ClosingShowsAPackageNotYetShownOnceAndThenCloses) {
   view->OnClickClose();
   EXPECT_TRUE(view->IsClosed());
   EXPECT_TRUE(ui.Has("StopGameEnterEvent(4)"));
+}
+
+TEST_F(UILimitedPackageTest, WithoutAShownContentThePostBoxLinkOpensThePostBoxAsTheMainContent) {
+  UILimitedPackageListItem::MoveToPostBoxUI();
+  EXPECT_TRUE(chat.Has("OpenPostBoxPanel()")) << "no content is shown, so the post box is the main content";
+  EXPECT_EQ(chat.Count("OpenPostBoxPanelOnTab"), 0);
 }
 
 TEST_F(UILimitedPackageTest, ARowIsPricedInItsCurrencyOrFreeAndCanBeBoughtOnlyWhenHeldAndOnSale) {
