@@ -266,9 +266,11 @@ void MirelIAPManager2::ProcessPurchase(const Store::Product& product) {
                             ", localizedDescription: " + meta.localizedDescription +
                             ", isoCurrencyCode: " + meta.isoCurrencyCode + ", localizedPrice: " + amount.str(),
                         ""});
-    // The revenue event of the attribution service.
-    PlatformFace::Get().WriteKeyRegistered(PlatformFace::WRITE_TYPE_BUY_PRODUCT, product.storeSpecificId,
-                                           meta.localizedPrice, meta.isoCurrencyCode);
+    // The revenue event of the attribution service, once per transaction.
+    if (product.transactionID.empty() || attributedTransactions_.insert(product.transactionID).second) {
+      PlatformFace::Get().WriteKeyRegistered(PlatformFace::WRITE_TYPE_BUY_PRODUCT, product.storeSpecificId,
+                                             meta.localizedPrice, meta.isoCurrencyCode);
+    }
   } else {
     engine::Log::Warning(kTag, "[IAP] Purchase of a product the store does not list: {}", product.id);
     Report(product.id, {product.id, "Purchase failed: Product ID mismatch.", Store::NameOf(Store::FailureReason::Unknown)});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -94,4 +95,7 @@ class MirelIAPManager2 final : public SessionManager<MirelIAPManager2>, public s
   std::string openProductId_;
   // The store id of the paid purchase whose buyer waits for the server.
   std::string awaitedOrder_;
+  // The transactions written as revenue: the store reports an open
+  // transaction again (at its start, on a restore), and each is counted once.
+  std::set<std::string> attributedTransactions_;
 };

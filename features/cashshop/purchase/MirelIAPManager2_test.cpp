@@ -156,8 +156,8 @@ TEST_F(MirelIAPManager2Test, APaidPurchaseIsReportedWithItsReceiptAndFinishedOnl
 }
 
 // A purchase of a listed product tells its buyer the store's facts and goes
-// to the attribution service as revenue, by its store id; one the store
-// does not list does neither.
+// to the attribution service as revenue, by its store id, once however often
+// the store reports it; one the store does not list does neither.
 TEST_F(MirelIAPManager2Test, AListedPurchaseIsReportedWithItsStoreFactsAndWrittenAsRevenue) {
   iap.SetUserUuid("store-dev");
   std::vector<PurchaseResult> outcomes;
@@ -173,6 +173,10 @@ TEST_F(MirelIAPManager2Test, AListedPurchaseIsReportedWithItsStoreFactsAndWritte
   EXPECT_EQ(platform.revenueWrites[0].key, "box.i");
   EXPECT_DOUBLE_EQ(platform.revenueWrites[0].price, 4.99);
   EXPECT_EQ(platform.revenueWrites[0].currencyCode, "USD");
+
+  // The store reporting the open transaction again counts no second sale.
+  iap.ProcessPurchase(*store.WithID("1"));
+  EXPECT_EQ(platform.revenueWrites.size(), 1u);
 
   ScriptedStore::Product unknown;
   unknown.id = "9";

@@ -13,6 +13,7 @@
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingMiniGames.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingPrivateLand.h"
 #include "services/testing/RecordingStrings.h"
@@ -92,6 +93,7 @@ class PrivateLandTestBed {
   RecordingWorld world;
   RecordingUIFramework ui;
   RecordingPlatform platform;
+  RecordingMiniGames miniGames;
   // The assets, tutorials and actor presentation of a test that provides
   // none of its own.
   RecordingAssets assets;
@@ -109,6 +111,7 @@ class PrivateLandTestBed {
   ScopedFace<WorldFace> worldFace_{&world};
   ScopedFace<UIFrameworkFace> uiFace_{&ui};
   ScopedFace<PlatformFace> platformFace_{&platform};
+  ScopedFace<MiniGamesFace> miniGamesFace_{&miniGames};
   // Provided only where the test has not provided its own.
   std::optional<ScopedFace<AssetsFace>> assetsFace_;
   std::optional<ScopedFace<TutorialsFace>> tutorialsFace_;

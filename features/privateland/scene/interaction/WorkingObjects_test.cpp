@@ -143,6 +143,8 @@ TEST_F(WorkingObjectsTest, AReadyActorHidesItsObjectsModelUntilTheActorGoes) {
   ASSERT_NE(view, nullptr);
   engine::SceneObject* own = ModelOfSize(nullptr, {1, 1, 1});
   view->LoadView(own);
+  EXPECT_TRUE(bed_.miniGames.Has("SetRoulettePlacementObjectId(" + own->name() + ",5)"))
+      << "the loaded model's roulette table never learnt its placement";
   PrivateLand::WorkingObjectComponents::AttachTo(*capsule);
 
   Deliver(500, 5, 0, 1000);

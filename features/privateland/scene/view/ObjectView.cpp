@@ -15,6 +15,7 @@
 #include "services/TutorialsFace.h"
 #include "ui/framework/AnimatorPlayer.h"
 #include "services/InputCameraFace.h"
+#include "services/MiniGamesFace.h"
 #include "world/render/MirelBlendObject.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Quaternion.h"
@@ -213,6 +214,8 @@ void ObjectView::LoadView(engine::SceneObject* model) {
   model->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
   model->transform()->SetLocalRotation(engine::Quaternion::Identity());
   house_.Collect(*model);
+  // A roulette table in the placed model learns which placement it is.
+  MiniGamesFace::Get().SetRoulettePlacementObjectId(*model, ObjectId());
   ObjectViewHouse::HookDoorTriggers(*model, [self = engine::Ref<ObjectView>(this)](bool open) {
     if (ObjectView* view = self.Get()) view->OpenDoor(open);
   });
