@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/playfx/MirelIconCache.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "data/rows/GameInstantGroupData.h"
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameInstantTableData.h"
@@ -53,29 +54,26 @@ template void UIInstantDungeon::Draw(const std::unique_ptr<UICommonScrollView<en
 template void UIInstantDungeon::Draw(const std::unique_ptr<UICommonScrollView<DungeonItemCell>>&, int);
 
 void UIInstantDungeon::MakeDetailLists() {
-  using Missions = UICommonScrollView<UIInstantDungeonMissionItem>;
-  using Monsters = UICommonScrollView<engine::RectTransform>;
   if (!_challengeList && challengeListScrollView && challengeItemObj) {
     challengeItemObj->SetActive(false);
-    _challengeList = std::make_unique<Missions>(
-        Missions::Direction::VERTICAL, challengeListScrollView.Get(), challengeItemObj.Get(),
+    _challengeList = RecyclingList::Vertical<UIInstantDungeonMissionItem>(
+        challengeListScrollView.Get(), challengeItemObj.Get(),
         [this](int index, UIInstantDungeonMissionItem* cell) { OnUpdateDungeonChallengeItem(index, cell); },
-        [](engine::Transform* parent) { return UIInstantDungeonMissionItem::Build(parent); });
+        {.clone = UIInstantDungeonMissionItem::Build});
   }
   if (!_monsterList && appearMonsterListScrollView && appearMonsterItemObj) {
     appearMonsterItemObj->SetActive(false);
-    _monsterList = std::make_unique<Monsters>(
-        Monsters::Direction::HORIZONTAL, appearMonsterListScrollView.Get(), appearMonsterItemObj.Get(),
+    _monsterList = RecyclingList::Horizontal<engine::RectTransform>(
+        appearMonsterListScrollView.Get(), appearMonsterItemObj.Get(),
         [this](int index, engine::RectTransform* cell) { OnUpdateAppearMonsterItem(index, cell); },
-        [](engine::Transform* parent) { return BuildMonsterCell(parent); });
+        {.clone = BuildMonsterCell});
   }
   if (!_itemList && appearItemScrollView && appearItemObj) {
-    using Items = UICommonScrollView<DungeonItemCell>;
     appearItemObj->SetActive(false);
-    _itemList = std::make_unique<Items>(
-        Items::Direction::HORIZONTAL, appearItemScrollView.Get(), appearItemObj.Get(),
+    _itemList = RecyclingList::Horizontal<DungeonItemCell>(
+        appearItemScrollView.Get(), appearItemObj.Get(),
         [this](int index, DungeonItemCell* cell) { OnUpdatAppearItem(index, cell); },
-        [](engine::Transform* parent) { return DungeonItemCell::Build(parent); });
+        {.clone = DungeonItemCell::Build});
   }
 }
 

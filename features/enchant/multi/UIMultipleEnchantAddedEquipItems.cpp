@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -90,13 +91,12 @@ void UIMultipleEnchantAddedEquipItems::MakeScrollAddedEquipItem(int count) {
   UiParts::Show(_emptyUI.Get(), count < 1);
   if (!_list && _addedEquipItemsScrollView && _cellTemplate) {
     const engine::Ref<UIMultipleEnchantAddedEquipItems> self(this);
-    _list = std::make_unique<UICommonScrollView<UIInvenItem>>(
-        UICommonScrollView<UIInvenItem>::Direction::HORIZONTAL, _addedEquipItemsScrollView.Get(),
-        _cellTemplate ? _cellTemplate->sceneObject() : nullptr,
+    _list = RecyclingList::Horizontal<UIInvenItem>(
+        _addedEquipItemsScrollView.Get(), _cellTemplate->sceneObject(),
         [self](int index, UIInvenItem* cell) {
           if (self) self->OnUpdateCell(index, cell);
         },
-        [](engine::Transform* parent) { return BuildCell(parent); });
+        {.clone = BuildCell});
   }
   if (_list) _list->MakeList(count);
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "data/rows/GameFoodExpData.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -267,14 +268,13 @@ void UIViewDetailInformation::DrawStats() {
 
 void UIViewDetailInformation::MakeStatList() {
   if (_statList || !_statScrollRect || !_statRowTemplate) return;
-  using StatList = UICommonScrollView<UIDetailStatusListItem>;
   engine::Ref<UIViewDetailInformation> self(this);
-  _statList = std::make_unique<StatList>(
-      StatList::Direction::VERTICAL, _statScrollRect.Get(), _statRowTemplate.Get(),
+  _statList = RecyclingList::Vertical<UIDetailStatusListItem>(
+      _statScrollRect.Get(), _statRowTemplate.Get(),
       [self](int index, UIDetailStatusListItem* row) {
         if (UIViewDetailInformation* view = self.Get()) view->OnUpdateStat(index, row);
       },
-      [](engine::Transform* parent) { return MakeStatRow(parent); });
+      {.clone = MakeStatRow});
 }
 
 void UIViewDetailInformation::OnUpdateStat(int index, UIDetailStatusListItem* row) {
@@ -310,14 +310,13 @@ void UIViewDetailInformation::DrawFoods() {
 
 void UIViewDetailInformation::MakeFoodList() {
   if (_foodList || !_foodScrollRect || !_foodCellTemplate) return;
-  using FoodList = UICommonScrollView<UIViewFoodListItem>;
   engine::Ref<UIViewDetailInformation> self(this);
-  _foodList = std::make_unique<FoodList>(
-      FoodList::Direction::HORIZONTAL, _foodScrollRect.Get(), _foodCellTemplate.Get(),
+  _foodList = RecyclingList::Horizontal<UIViewFoodListItem>(
+      _foodScrollRect.Get(), _foodCellTemplate.Get(),
       [self](int index, UIViewFoodListItem* cell) {
         if (UIViewDetailInformation* view = self.Get()) view->OnUpdateFood(index, cell);
       },
-      [](engine::Transform* parent) { return UIViewFoodListItem::Build(parent); });
+      {.clone = UIViewFoodListItem::Build});
 }
 
 void UIViewDetailInformation::OnUpdateFood(int index, UIViewFoodListItem* cell) {
