@@ -204,8 +204,6 @@ TEST_F(UISkillHUDButtonsTest, TheInstantMazeHidesTheAutoPKAndServantControls) {
   EXPECT_TRUE(Shown(panel->PKButton()._pkSettingBtn->sceneObject()));
 }
 
-}  // namespace
-
 // Each servant slot holds the servants' skill button, standing on the
 // generic skill button with a slot effect: the stage's summon count shows
 // the frames, the summoned actor's portrait, skill and enabling go to the
@@ -248,3 +246,5 @@ TEST_F(UISkillHUDButtonsTest, TheServantSlotsAreTheServantsSkillButtonsOnTheGene
   combat.ClickSkillHudButton(CombatFace::kSkillHudServantSkill, 2);
   EXPECT_EQ(servants.Count("OnClickServantSkillSlotIcon"), 1) << "a hidden slot takes no key";
 }
+
+}  // namespace

@@ -397,9 +397,15 @@ TEST_F(UIWorldmapPanelTest, QuestPlacesMarkTheirFloorsActiveOrCompletableAndGoWh
   quests.questStates["q-done"] = {3, {}};
   quests.questStates["q-open"] = {2, {}};
   // Floor 7 twice: the later place decides; an unknown quest is active; floor 0 marks nothing.
-  quests.questLocations = {{2, "c2", "q-done", 0, {}, {}}, {4, "c4", "q-unknown", 0, {}, {}},
-                           {7, "c7", "q-done", 0, {}, {}},  {7, "c7", "q-open", 0, {}, {}},
-                           {0, "c0", "q-open", 0, {}, {}}};
+  const auto at = [](int floor, const char* cuid, const char* quest) {
+    QuestsFace::QuestLocation place;
+    place.floor = floor;
+    place.cuid = cuid;
+    place.quest_id = quest;
+    return place;
+  };
+  quests.questLocations = {at(2, "c2", "q-done"), at(4, "c4", "q-unknown"), at(7, "c7", "q-done"),
+                           at(7, "c7", "q-open"), at(0, "c0", "q-open")};
   OpenOnField(40);
   const std::vector<FloorInfoItemData>& marks = panel->FloorInfoItemDataList();
   EXPECT_TRUE(marks[1].bQuestComplete);
