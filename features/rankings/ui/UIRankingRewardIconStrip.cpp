@@ -4,12 +4,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListView.h"
-#include "engine/ui/ScrollRect.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "services/TooltipsFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 
 UIRankingRewardIconStrip::UIRankingRewardIconStrip(engine::Transform* parent, const char* name, float x, float y) {
@@ -49,11 +48,7 @@ void UIRankingRewardIconStrip::ShowItemTooltip(int itemKey, const engine::Transf
 engine::RecyclingListView* UIRankingRewardIconStrip::MakeScrollingStrip(engine::Transform* parent, const char* name,
                                                                       engine::Vector2 size, engine::Vector2 position) {
   engine::SceneObject* area = UiParts::Rect(parent, name, size, position);
-  engine::SceneObject* content = UiParts::Rect(area->transform(), "Content", size);
-  auto* scroll = area->AddComponent<engine::ScrollRect>();
-  scroll->SetContent(engine::RectTransform::Of(content));
-  scroll->SetViewport(engine::RectTransform::Of(area));
-  scroll->SetVertical(false);
+  RecyclingRows::ScrollOver(*area, RecyclingRows::Axis::Across);
   auto* strip = area->AddComponent<engine::RecyclingListView>();
   strip->SetArrangement(engine::RecyclingListView::Arrangement::LeftToRight);
   return strip;
