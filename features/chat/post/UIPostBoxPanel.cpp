@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/MirelHelper.h"
+#include "net/session/model/ItemTypeRules.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
@@ -127,7 +128,7 @@ std::int64_t UIPostBoxPanel::GetIExpireTime(std::int64_t oriRemainTime, std::int
 }
 
 bool UIPostBoxPanel::IsEquipment(const std::string& tabSecond) {
-  return tabSecond == "weapon" || tabSecond == "armor" || tabSecond == "accessory";
+  return ItemTypeRules::IsEquipmentTab(tabSecond);
 }
 
 void UIPostBoxPanel::InitControl() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/rows/ActorKlassType.h"
+#include "net/session/model/ItemTypeRules.h"
 #include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -166,8 +167,7 @@ void UISellListItem::OnValueChangedSellItemList(bool value) {
   request.onClose = [self] {
     if (UISellListItem* row = self.Get()) row->OnTooltipClosed();
   };
-  const std::string tab = _item->GetSecondTabName();
-  if (tab == "weapon" || tab == "armor" || tab == "accessory") {
+  if (ItemTypeRules::IsEquipmentTab(_item->GetSecondTabName())) {
     request.compareItem = EquippedOfSameType();
     tooltips.ShowItemIconTwinTooltip(request);
     return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/rows/GameSkillKlass.h"
+#include "net/session/model/ItemTypeRules.h"
 #include "data/rows/GameStorageUIData.h"
 #include "engine/ui/Toggle.h"
 #include "features/items/inventory/UICommonInvenItemPanelContext.h"
@@ -72,7 +73,7 @@ bool BaseInventoryItemControl::IsOnInactiveFilter(const Item& item, const UIComm
 }
 
 bool BaseInventoryItemControl::IsEquipment(const std::string& tabSecond) const {
-  return tabSecond == "weapon" || tabSecond == "armor" || tabSecond == "accessory";
+  return ItemTypeRules::IsEquipmentTab(tabSecond);
 }
 
 int BaseInventoryItemControl::PlayerLevel() { return ActorsFace::Get().ControlActorLevel().value_or(0); }

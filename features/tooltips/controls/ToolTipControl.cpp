@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "features/tooltips/single/ItemSingleTooltip.h"
+#include "net/session/model/ItemTypeRules.h"
 #include "features/tooltips/twin/ItemDetailTwinTooltip.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/DEZExtensions.h"
@@ -77,7 +78,7 @@ std::function<void(UIItemTooltipEventType, std::int64_t)> ToolTipControl::EventE
 }
 
 bool ToolTipControl::IsEquipment(const std::string& tabSecond) {
-  return tabSecond == "weapon" || tabSecond == "armor" || tabSecond == "accessory";
+  return ItemTypeRules::IsEquipmentTab(tabSecond);
 }
 
 ItemDetailTwinTooltip& ToolTipControl::ClearedTwin() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "assets/MirelAddressables.h"
+#include "net/session/model/ItemTypeRules.h"
 #include "data/rows/GameContentsMapData.h"
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameItemStorageData.h"
@@ -408,8 +409,7 @@ void UIItemDetailTooltipInvenPanel::SetForMaking(Item item) {
 void UIItemDetailTooltipInvenPanel::PlaceNameForMaking(const KVNFCopyClass::InvenItem& item) {
   engine::Text* name = acItemNameText.Get();
   if (!name) return;
-  const std::string tab = item.GetSecondTabName();
-  const bool equipment = tab == "weapon" || tab == "armor" || tab == "accessory";
+  const bool equipment = ItemTypeRules::IsEquipmentTab(item.GetSecondTabName());
   engine::Vector3 position = name->transform()->localPosition();
   position.x = equipment ? kMakingEquipmentNameX : 0.0f;
   name->transform()->SetLocalPosition(position);

@@ -21,3 +21,7 @@ int ItemTypeRules::GetPackageItemType(const GameItemData* itemData) {
   if (type == "packagerandomAD") return 4;
   return 0;
 }
+
+bool ItemTypeRules::IsEquipmentTab(std::string_view tabSecond) {
+  return tabSecond == "weapon" || tabSecond == "armor" || tabSecond == "accessory";
+}

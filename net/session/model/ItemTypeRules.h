@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 class GameItemData;
 
 // What an item's row makes of it, the same for every screen: whether two
@@ -11,4 +13,7 @@ class ItemTypeRules {
   static bool IsSameItemType(const GameItemData& lhs, const GameItemData& rhs);
   // Packages by item type: None 0, All 1, Select 2, Random 3, RandomAD 4.
   static int GetPackageItemType(const GameItemData* itemData);
+  // An item's second tab is one of the equipment tabs (weapon, armour,
+  // accessory).
+  static bool IsEquipmentTab(std::string_view tabSecond);
 };
