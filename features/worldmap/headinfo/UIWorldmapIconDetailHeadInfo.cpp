@@ -21,6 +21,7 @@
 #include "services/QuestsFace.h"
 #include "services/StringsFace.h"
 #include "services/WorldMapFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
@@ -69,13 +70,9 @@ UIWorldmapIconDetailHeadInfo* UIWorldmapIconDetailHeadInfo::BuildTemplate(engine
   }
   popup->_iconCatagoryTab = tabs->AddComponent<UICatagoryTab>();
   engine::SceneObject* list = UiParts::Rect(t, "_iconListScrollView", {kPopupSize.x, 320}, {0, -40});
-  auto* scroll = list->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* viewport = UiParts::Rect(list->transform(), "Viewport", {kPopupSize.x, 320});
-  engine::SceneObject* content = UiParts::Rect(viewport->transform(), "Content", {kPopupSize.x, 320});
-  scroll->SetViewport(engine::RectTransform::Of(viewport));
-  scroll->SetContent(engine::RectTransform::Of(content));
+  engine::ScrollRect* scroll = RecyclingRows::ScrollOver(*list, RecyclingRows::Axis::Down);
   popup->_iconListScrollView = scroll;
-  engine::SceneObject* row = UiParts::Rect(content->transform(), "_iconInfoItem", kRowSize);
+  engine::SceneObject* row = UiParts::Rect(scroll->content(), "_iconInfoItem", kRowSize);
   UIWorldmapIconDetailHeadInfoItem::Build(*row);
   row->SetActive(false);
   popup->_iconInfoItem = row;

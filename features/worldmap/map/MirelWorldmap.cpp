@@ -208,7 +208,22 @@ void MirelWorldmap::BindMover() {
   hooks.showCurrentFloorFastMoveBtn = panel_.showCurrentFloorFastMoveBtn;
   hooks.ignoreOverGuiComponent = panel_.ignoreOverGuiComponent;
   hooks.isPlayingTutorial = [] { return TutorialsFace::Get().IsPlayingNormal(); };
+  hooks.playerPlace = [this] { return PlayerPlace(); };
   _worldmapMoving->SetHooks(std::move(hooks));
+}
+
+std::optional<MirelWorldmapMoving::PlayerPlace> MirelWorldmap::PlayerPlace() const {
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor() || !actors.IsValidInCapsule()) return std::nullopt;
+  MirelWorldmapMoving::PlayerPlace place;
+  place.inField = static_cast<MirelAreaType>(actors.GetAreaType()) == MirelAreaType::Field;
+  if (!place.inField) return place;
+  if (const GameTowerStageData* row = _controlActorStageData.get())
+    place.towerCentre = engine::Vector3(static_cast<float>(row->floor_x), 0.0f, static_cast<float>(row->floor_y));
+  const std::string cuid = PlayerCapsuleId();
+  if (engine::Transform* capsule = cuid.empty() ? nullptr : WorldFace::Get().FindLoadedCapsuleTransform(cuid))
+    place.capsulePosition = capsule->position();
+  return place;
 }
 
 // ---- opening and closing ----

@@ -281,6 +281,8 @@ class MirelWorldmap {
   static std::string PlayerCapsuleId();
   static bool IsUncommonCapsule();
   void BindMover();
+  // Where the local player stands, for turning the map towards them.
+  std::optional<MirelWorldmapMoving::PlayerPlace> PlayerPlace() const;
   void EnterShowOpening();
   void EnterShowOpeningFinish();
   void EnterRefresh();

@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/Physics.h"
 #include "features/worldmap/data/MirelWorldmapData.h"
 #include "features/worldmap/effects/WorldmapModelDissolveAnimation.h"
@@ -451,6 +452,23 @@ engine::Transform* MirelWorldmapMoving::GetCurrentFloorFieldModelParent(bool isP
 }
 
 void MirelWorldmapMoving::SetRotationMyPosition() {
+  const std::optional<PlayerPlace> place = hooks_.playerPlace ? hooks_.playerPlace() : std::nullopt;
+  if (!place) return;
   _towerRotation = 0.0f;
   _unionRotation = kUnionDefaultYaw;
+  if (!place->inField || !_fieldmap_model_root) return;
+  const float yaw = YawTowardsPlayer(place->towerCentre, place->capsulePosition);
+  _fieldmap_model_root->SetRotation(engine::Quaternion::Identity());
+  _fieldmap_model_root->SetRotation(engine::Quaternion::Euler(0.0f, yaw, 0.0f));
+}
+
+float MirelWorldmapMoving::YawTowardsPlayer(const engine::Vector3& towerCentre,
+                                            const engine::Vector3& capsulePosition) {
+  engine::Vector3 d(capsulePosition.x - towerCentre.x, 0.0f, capsulePosition.z - towerCentre.z);
+  if (d.Magnitude() < 0.00001f) return 0.0f;
+  d = d.Normalized();
+  // A turn about the vertical axis adds its angle to a direction's yaw
+  // (measured from +z towards +x); the camera's side (0, 0, -1) lies at 180.
+  const float yaw = 180.0f - std::atan2(d.x, d.z) * 180.0f / 3.14159265358979f;
+  return std::fmod(yaw + 360.0f, 360.0f);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -40,6 +41,15 @@ class MirelWorldmapMoving {
   static constexpr float kFloorUnit = 4.0f;
   static constexpr int kHitBuffer = 10;
 
+  // Where the local player stands, for turning the map towards them: in a
+  // field area, the tower centre of their stage and the position of the
+  // capsule they stand in.
+  struct PlayerPlace {
+    bool inField = false;
+    engine::Vector3 towerCentre;
+    engine::Vector3 capsulePosition;
+  };
+
   // What the mover asks of the map and its panel; any may be empty.
   struct Hooks {
     // Makes the floor's map data ready, then runs the callback.
@@ -54,6 +64,8 @@ class MirelWorldmapMoving {
     std::function<void(int floor)> showCurrentFloorFastMoveBtn;
     std::function<bool(const engine::Vector3& screenPos)> ignoreOverGuiComponent;
     std::function<bool()> isPlayingTutorial;
+    // None without a controlled actor whose capsule is valid.
+    std::function<std::optional<PlayerPlace>()> playerPlace;
   };
 
   MirelWorldmapMoving(engine::Transform* worldmapTransform, engine::Transform* fieldmapModelRoot,
@@ -84,8 +96,14 @@ class MirelWorldmapMoving {
   bool IsFitPerfect() const;
   void SetTowerPosition(float height);
   void SetOneFloorTowerPosition() { SetTowerPosition(-_heightPerFieldFoor); }
-  // Turns the cameras back to their first yaw.
+  // With a controlled actor in a valid capsule: the tower and union cameras
+  // back to their first yaw and, in a field, the field turned so that the
+  // player's side of the tower faces the camera.
   void SetRotationMyPosition();
+  // The field's yaw (0-360 degrees) that turns the horizontal direction
+  // from the tower centre to the capsule onto the camera's side (0, 0, -1);
+  // 0 when the two stand together.
+  static float YawTowardsPlayer(const engine::Vector3& towerCentre, const engine::Vector3& capsulePosition);
   void GoToFloor(int target_floor, bool isMovingAnimation);
   void ShowFastMovePanel(int target_floor);
   engine::Transform* GetCurrentFloorFieldModelParent(bool isPositionIcon) const;

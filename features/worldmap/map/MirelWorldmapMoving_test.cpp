@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -293,3 +294,35 @@ TEST_F(MirelWorldmapMovingTest, AFrameWithoutTimeGivesTheDragNoEndlessSpeed) {
 }
 
 }  // namespace
+
+TEST_F(MirelWorldmapMovingTest, InAFieldThePlayersSideOfTheTowerTurnsTowardsTheCamera) {
+  struct Case {
+    engine::Vector3 capsule;
+    float yaw;
+  };
+  const engine::Vector3 centre(100, 0, 200);
+  for (const Case& c : {Case{{100, 5, 200}, 0}, Case{{100, 0, 150}, 0}, Case{{150, 0, 200}, 90},
+                        Case{{100, 0, 260}, 180}, Case{{40, 0, 200}, 270}}) {
+    EXPECT_NEAR(MirelWorldmapMoving::YawTowardsPlayer(centre, c.capsule), c.yaw, 0.01f)
+        << c.capsule.x << "," << c.capsule.z;
+  }
+  std::optional<MirelWorldmapMoving::PlayerPlace> place;
+  MirelWorldmapMoving::Hooks hooks;
+  hooks.playerPlace = [&] { return place; };
+  mover->SetHooks(hooks);
+  // Without a controlled actor in a valid capsule nothing turns.
+  mover->SetRotationMyPosition();
+  EXPECT_FLOAT_EQ(mover->TowerRotation(), 180.0f);
+  place = MirelWorldmapMoving::PlayerPlace{true, centre, {150, 0, 200}};
+  mover->SetRotationMyPosition();
+  EXPECT_FLOAT_EQ(mover->TowerRotation(), 0.0f);
+  EXPECT_FLOAT_EQ(mover->UnionRotation(), -180.0f);
+  EXPECT_NEAR(root->transform()->eulerAngles().y, 90.0f, 0.01f);
+  // The player's side then faces the camera: the turned direction points to -z.
+  const engine::Vector3 turned = root->transform()->rotation() * engine::Vector3(1, 0, 0);
+  EXPECT_NEAR(turned.z, -1.0f, 0.001f);
+  // Outside a field only the cameras turn back.
+  place = MirelWorldmapMoving::PlayerPlace{false, centre, {100, 0, 260}};
+  mover->SetRotationMyPosition();
+  EXPECT_NEAR(root->transform()->eulerAngles().y, 90.0f, 0.01f);
+}

@@ -65,6 +65,7 @@
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
 #include "ui/hud/field/UINpcLocationPanel.h"
@@ -1064,13 +1065,9 @@ void UIWorldmapPanel::BuildRightMenu(UIWorldmapPanel& panel, engine::Transform* 
   panel._floorInfoUI = UiParts::Rect(menu, "_floorInfoUI", {kFloorRowSize.x, listHeight}, {0, -30});
   engine::SceneObject* list = UiParts::Rect(panel._floorInfoUI->transform(), "_floorInfoScrollView",
                                             {kFloorRowSize.x, listHeight});
-  auto* scroll = list->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* viewport = UiParts::Rect(list->transform(), "Viewport", {kFloorRowSize.x, listHeight});
-  engine::SceneObject* content = UiParts::Rect(viewport->transform(), "Content", {kFloorRowSize.x, listHeight});
-  scroll->SetViewport(engine::RectTransform::Of(viewport));
-  scroll->SetContent(engine::RectTransform::Of(content));
+  engine::ScrollRect* scroll = RecyclingRows::ScrollOver(*list, RecyclingRows::Axis::Down);
   panel._floorInfoScrollView = scroll;
-  UIFloorInfoItem* row = UIFloorInfoItem::Build(content->transform());
+  UIFloorInfoItem* row = UIFloorInfoItem::Build(scroll->content());
   row->sceneObject()->SetActive(false);
   panel._floorInfoItem = row->sceneObject();
   engine::SceneObject* npcs = UiParts::Rect(menu, "_uiNpcLocationPanel", {240, 410}, {0, -30});

@@ -24,6 +24,7 @@
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UIScrollRectTabItem.h"
 #include "ui/widgets/tabs/UIScrollViewTab.h"
@@ -43,15 +44,14 @@ constexpr int kBannerManualKey = 32;
 UIScrollViewTab* BuildTabStrip(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "TabStrip", {1200, 60}, {0, 300});
   root->SetActive(false);
-  auto* scroll = root->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* content = UiParts::Rect(root->transform(), "Content", {1200, 60}, {0, 0});
-  engine::RectTransform* rect = engine::RectTransform::Of(content);
+  engine::ScrollRect* scroll = RecyclingRows::ScrollOver(*root, RecyclingRows::Axis::Across);
+  // The tabs run from the strip's left edge.
+  engine::RectTransform* rect = scroll->content();
   rect->SetAnchorMin({0, 0.5f});
   rect->SetAnchorMax({0, 0.5f});
   rect->SetPivot({0, 0.5f});
-  scroll->SetContent(rect);
-  scroll->SetViewport(engine::RectTransform::Of(root));
-  engine::SceneObject* cell = engine::SceneObject::CreateWith<engine::RectTransform>("Cell", content->transform());
+  rect->SetAnchoredPosition({0, 0});
+  engine::SceneObject* cell = engine::SceneObject::CreateWith<engine::RectTransform>("Cell", rect);
   UIScrollRectTabItem::BuildTemplate(*cell);
   auto* strip = root->AddComponent<UIScrollViewTab>();
   strip->_uiviewTabItem = cell->GetComponent<UIScrollRectTabItem>();
