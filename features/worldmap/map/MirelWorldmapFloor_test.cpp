@@ -589,4 +589,29 @@ TEST_F(MirelWorldmapFloorTest, FriendMarkersComeWithTheLocationAnswerAndPartyMem
   EXPECT_EQ(plates[0].guid, "ann");
 }
 
+TEST_F(MirelWorldmapFloorTest, MyLocationTurnsTheFieldSoThatThePlayersCapsuleFacesTheCamera) {
+  CacheField({});
+  Open(5);
+  // The player's stage has its tower centre at (7, -3); their capsule lies
+  // ten units east of it.
+  map.SetControlActorTowerStageData(kTower, 2);
+  engine::SceneObject* capsule = engine::SceneObject::Create("cap1");
+  capsule->transform()->SetPosition(engine::Vector3(17, 0, -3));
+  world.capsuleTransforms["cap1"] = capsule->transform();
+  engine::Transform* field = map.FieldModelRoot();
+  ASSERT_NE(field, nullptr);
+  actors.validInCapsule = false;
+  map.GotoMyLocation();
+  EXPECT_NEAR(field->eulerAngles().y, 0.0f, 0.01f) << "no turn without a valid capsule";
+  actors.validInCapsule = true;
+  map.GotoMyLocation();
+  EXPECT_NEAR(field->eulerAngles().y, 90.0f, 0.01f);
+  // In a tower interior the field keeps its turn.
+  capsule->transform()->SetPosition(engine::Vector3(7, 0, 7));
+  actors.areaType = static_cast<int>(MirelAreaType::Tower);
+  map.Mover()->SetRotationMyPosition();
+  EXPECT_NEAR(field->eulerAngles().y, 90.0f, 0.01f);
+  EXPECT_FLOAT_EQ(map.Mover()->TowerRotation(), 0.0f);
+}
+
 }  // namespace

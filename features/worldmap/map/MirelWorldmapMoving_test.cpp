@@ -293,8 +293,6 @@ TEST_F(MirelWorldmapMovingTest, AFrameWithoutTimeGivesTheDragNoEndlessSpeed) {
   EXPECT_TRUE(std::isfinite(mover->Velocity().y));
 }
 
-}  // namespace
-
 TEST_F(MirelWorldmapMovingTest, InAFieldThePlayersSideOfTheTowerTurnsTowardsTheCamera) {
   struct Case {
     engine::Vector3 capsule;
@@ -326,3 +324,5 @@ TEST_F(MirelWorldmapMovingTest, InAFieldThePlayersSideOfTheTowerTurnsTowardsTheC
   mover->SetRotationMyPosition();
   EXPECT_NEAR(root->transform()->eulerAngles().y, 90.0f, 0.01f);
 }
+
+}  // namespace
