@@ -114,6 +114,9 @@ class WorldMapFace {
   // MirelWorldmap.GetCurAreaNPCInfoData and its position icons' ResetNPCIcon.
   virtual std::vector<WorldmapNpcInfo> GetCurAreaNPCInfoData() = 0;
   virtual void ResetNPCIcon() = 0;
+  // The position icons' UpdatePartyMembersIcon: the party members' icons
+  // drawn again at the members' current positions.
+  virtual void UpdatePartyMembersIcon() = 0;
   // WorldmapManager.SendTTowermapDestReq: the walk to a destination (the
   // position only when not zero).
   virtual void SendTTowermapDestReq(int ttowerKey, int floor, bool force, const std::string& cuid,

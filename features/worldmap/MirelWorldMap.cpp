@@ -446,6 +446,8 @@ std::vector<WorldmapNpcInfo> MirelWorldMap::GetCurAreaNPCInfoData() {
 
 void MirelWorldMap::ResetNPCIcon() { map_.ResetNPCIcon(); }
 
+void MirelWorldMap::UpdatePartyMembersIcon() { map_.UpdatePartyMembersIcon(); }
+
 engine::SceneObject* MirelWorldMap::BuildQuestIcon(engine::Transform* parent, const std::string& name, float size) {
   return UIQuestIcon::Build(name.c_str(), parent, {size, size})->sceneObject();
 }

@@ -130,6 +130,7 @@ class MirelWorldMap final : public WorldMapFace {
   void TouchZoomInOut(float deltaX) override { map_.TouchZoomInOut(deltaX); }
   // Drops the NPC markers once the shown floor, area or tower changed.
   void ResetNPCIcon() override;
+  void UpdatePartyMembersIcon() override;
 
   // The NPC quest target of an NPC position answer; its capsule id and
   // floor stay.

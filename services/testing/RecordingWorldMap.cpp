@@ -60,6 +60,8 @@ std::vector<WorldmapNpcInfo> RecordingWorldMap::GetCurAreaNPCInfoData() { return
 
 void RecordingWorldMap::ResetNPCIcon() { Note("ResetNPCIcon"); }
 
+void RecordingWorldMap::UpdatePartyMembersIcon() { Note("UpdatePartyMembersIcon"); }
+
 void RecordingWorldMap::SendTTowermapDestReq(int /*ttowerKey*/, int /*floor*/, bool /*force*/,
                                              const std::string& /*cuid*/, const std::string& actorUid, int /*actorKey*/,
                                              int /*fixItem*/, int /*waypointType*/,

@@ -43,6 +43,7 @@ class RecordingWorldMap : public WorldMapFace, public RecordingDouble {
 
   std::vector<WorldmapNpcInfo> GetCurAreaNPCInfoData() override;
   void ResetNPCIcon() override;
+  void UpdatePartyMembersIcon() override;
   void SendTTowermapDestReq(int /*ttowerKey*/, int /*floor*/, bool /*force*/, const std::string& /*cuid*/,
                             const std::string& actorUid, int /*actorKey*/, int /*fixItem*/, int /*waypointType*/,
                             const engine::Vector3& /*targetPos*/) override;

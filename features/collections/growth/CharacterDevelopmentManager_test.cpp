@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/testing/EngineTest.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingItems.h"
+#include "ui/framework/UIThrobber.h"
+#include "util/MirelTimerEvent.h"
 
 namespace {
 
@@ -108,6 +112,36 @@ TEST_F(CharacterDevelopmentManagerTest, EveryReplyRaisesItsOwnEvent) {
   failed.set_result(G::TYPE_STAMP_ACTION_RESULT_SWAP_FAIL);
   growth.On_sc_stamp_action_res(AGENTTYPE::FIELD, 0, failed);
   EXPECT_EQ(calls, 5) << "results are the subscribers' to judge";
+}
+
+TEST_F(CharacterDevelopmentManagerTest, OnlyTheSkillRequestsShowTheBusyIndicatorAndTheirRepliesStopIt) {
+  const auto busy = [] { return MirelTimerEvent::IsPlaying(UIThrobber::MaxShowTimeHash()); };
+  struct Case {
+    const char* name;
+    std::function<void()> send;
+    std::function<void()> answer;  // none: the request shows no indicator
+  };
+  const Case cases[] = {
+      {"skill list", [&] { growth.SendSkillListReq(G::PROTO_SKILL_CONTENTSTYPE_STAMP, true, nullptr, 0, 4); },
+       [&] { growth.On_sc_skill_list_res(AGENTTYPE::FIELD, 0, {}); }},
+      {"skill change", [&] { growth.SendSkillChangeReq(G::SkillChange{.action = G::PROTO_SKILLCHANGE_ID_SPLEVELUP}); },
+       [&] { growth.On_sc_skill_change_res(AGENTTYPE::FIELD, 0, {}); }},
+      {"book reset", [&] { growth.SendSkillChangeReq(G::PROTO_SKILLCHANGE_ID_RESET_BY_WEAPON, false, true); },
+       [&] { growth.On_sc_skill_change_res(AGENTTYPE::FIELD, 0, {}); }},
+      {"constellation info", [&] { growth.SendConstellationInfoReq(); }, nullptr},
+      {"constellation choice", [&] { growth.SendConstellationActionReq(G::TYPE_CONSTELLATION_ACTION_CHOOSING, 3); },
+       nullptr},
+      {"stamp list", [&] { growth.SendStampListReq(G::TYPE_STAMP_LIST_TYPE_CARVED_LIST); }, nullptr},
+      {"stamp action", [&] { growth.SendStampActionReq(1, G::TYPE_STAMP_ACTION_LEVEL_UP, 4, 900, 2); }, nullptr},
+  };
+  for (const Case& c : cases) {
+    UIThrobber::StopIndicator();
+    c.send();
+    EXPECT_EQ(busy(), c.answer != nullptr) << c.name;
+    if (!c.answer) continue;
+    c.answer();  // no subscriber: the reply still ends the wait
+    EXPECT_FALSE(busy()) << c.name;
+  }
 }
 
 }  // namespace

@@ -310,7 +310,8 @@ void MirelPartyManager::UpdateMovingMembers() {
     }
     if (done) _partyMoveMemberList.erase(_partyMoveMemberList.begin() + static_cast<std::ptrdiff_t>(i));
   }
-  if (worldMap.IsWorldmapShow()) UpdateWorldmapPartyState();
+  // Only the members' icons follow; the membership did not change.
+  if (worldMap.IsWorldmapShow()) worldMap.UpdatePartyMembersIcon();
 }
 
 // ---- dummies and status ----

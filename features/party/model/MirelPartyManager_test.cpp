@@ -370,7 +370,8 @@ TEST_F(MirelPartyManagerTest, MovesInterpolateOtherMembersWhileTheMapShows) {
   manager.UpdateMovingMembers();
   EXPECT_FLOAT_EQ(manager.GetPartyMember(kPeer)->record().local_pos().x(), 10.0f);
   EXPECT_FALSE(manager.IsMoving(kPeer));
-  EXPECT_EQ(redraws, 3);
+  EXPECT_EQ(worldMap.Count("UpdatePartyMembersIcon"), 3) << "the members' icons follow each step";
+  EXPECT_EQ(redraws, 0) << "a move changes no membership";
 
   KVNF::PartyUpdate jump;
   jump.set_id(77);

@@ -3,6 +3,7 @@
 // result view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -493,6 +494,37 @@ TEST_F(PvpHudTest, TheResultShowsTheGradesPointsAndRewardsAndReportsItself) {
   EXPECT_FALSE(Shown(result->_addLabel));
   EXPECT_FALSE(Shown(result->_beforeRank));
   EXPECT_FALSE(Shown(result->_arrow));
+}
+
+TEST_F(PvpHudTest, TheResultsShowAnimationCountsThePointsAndPlaysItsKeyFrameSounds) {
+  struct Case {
+    int rankChange;
+    int rewards;
+    long rankIn;  // the grade pictures' sounds: each key frame after a change, else from the third only
+    bool rewardOut;
+  };
+  for (const Case& c : {Case{-1, 2, 3, true}, Case{0, 0, 1, false}}) {
+    UIHUDPvPResult* result = UIHUDPvPResult::OpenAndGet();
+    ASSERT_NE(result, nullptr);
+    platform.played.clear();
+    KVNF::PCControlPvp_Result r;
+    r.set_result(1);
+    r.set_rank(5);
+    r.set_rank_change(c.rankChange);
+    r.set_add_point(3);
+    r.set_total_point(103);
+    for (int i = 0; i < c.rewards; ++i) r.add_add_list()->mutable_item()->set_key(700 + i);
+    result->Set(r, {}, 1);
+    EXPECT_EQ(Text(result->_addLabel), "+3") << "nothing counts before the view starts";
+    frames.StepSeconds(UIHUDPvPResult::kRewardOutAt + 0.2);
+    EXPECT_EQ(Text(result->_addLabel), "+0") << c.rankChange;
+    EXPECT_EQ(Text(result->_totalLabel), "Gold 103 LP");
+    EXPECT_TRUE(platform.Played("event:/se2d/pvp/point_count"));
+    EXPECT_EQ(std::count(platform.played.begin(), platform.played.end(), "event:/se2d/pvp/reward_in"), c.rankIn);
+    EXPECT_EQ(platform.Played("event:/se2d/pvp/reward_out"), c.rewardOut);
+    UIHUDPvPResult::CloseAll(true);
+    frames.Step(2);
+  }
 }
 
 TEST_F(PvpHudTest, TheResultsRewardsAreItemIconsUnderTheirGroups) {

@@ -132,7 +132,35 @@ UIHUDPvPResult* UIHUDPvPResult::Set(const KVNF::PCControlPvp_Result& result,
   report.set_ui_tagid("pvp_result");
   report.set_event_type(pvpTypeKey);
   MirelNetworkFieldServer::SendUIInteractionPush(report);
+  if (_started) PlayShowAnimation();
   return this;
+}
+
+void UIHUDPvPResult::Start() {
+  _started = true;
+  PlayShowAnimation();
+}
+
+void UIHUDPvPResult::PlayShowAnimation() {
+  if (_showAnimation.IsRunning()) StopRoutine(_showAnimation);
+  _showAnimation = StartRoutine(ShowAnimation());
+}
+
+engine::Routine UIHUDPvPResult::ShowAnimation() {
+  OnPointAnimation(kPointSeconds);
+  float elapsed = 0;
+  for (float at : kRankInAt) {
+    while (elapsed < at) {
+      co_await engine::NextFrame();
+      elapsed += engine::Time::deltaTime();
+    }
+    OnPlaySoundRank();
+  }
+  while (elapsed < kRewardOutAt) {
+    co_await engine::NextFrame();
+    elapsed += engine::Time::deltaTime();
+  }
+  OnPlaySoundRewardOut();
 }
 
 void UIHUDPvPResult::ReturnItems() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "net/connector/records/control_content.pb.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
@@ -23,6 +24,11 @@ namespace UI::HUD::Pvp {
 // values by the point animation), the match's rewards and the first-time
 // grade rewards. Showing it reports the result view to the server. The
 // dim button closes it.
+//
+// Its show animation plays when the view starts and again after each later
+// Set: the points count from its start (kPointSeconds long), the grade
+// pictures come in at three key frames (OnPlaySoundRank at kRankInAt) and
+// the rewards come out last (OnPlaySoundRewardOut at kRewardOutAt).
 class UIHUDPvPResult : public Core::UI::BaseUIView<UIHUDPvPResult> {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/HUD/Pvp/UIHUDPvPResult";
@@ -35,6 +41,9 @@ class UIHUDPvPResult : public Core::UI::BaseUIView<UIHUDPvPResult> {
   // The PvP type key reported with the view.
   UIHUDPvPResult* Set(const KVNF::PCControlPvp_Result& result,
                       const std::vector<KVNF::PvpFirstRewardInfo>& first_rank_up_reward, int pvpTypeKey);
+  static constexpr float kPointSeconds = 1.0f;
+  static constexpr float kRankInAt[] = {0.2f, 0.4f, 0.6f};
+  static constexpr float kRewardOutAt = 1.2f;
   void OnPointAnimation(float duration);
   void OnPlaySoundRank();
   void OnPlaySoundRewardOut();
@@ -57,6 +66,7 @@ class UIHUDPvPResult : public Core::UI::BaseUIView<UIHUDPvPResult> {
 
  protected:
   void Awake() override;
+  void Start() override;
   void Update() override;
 
  private:
@@ -67,6 +77,9 @@ class UIHUDPvPResult : public Core::UI::BaseUIView<UIHUDPvPResult> {
                  const std::vector<const KVNF::InvenItem*>& items);
   engine::SceneObject* TakeItem(engine::Transform* parent);
   void ShowPoints(float add, float total);
+  // The show animation from its first key frame.
+  void PlayShowAnimation();
+  engine::Routine ShowAnimation();
 
   KVNF::PCControlPvp_Result _pcControlPvpResult;
   bool _isRankChange = false;
@@ -77,6 +90,8 @@ class UIHUDPvPResult : public Core::UI::BaseUIView<UIHUDPvPResult> {
   bool _pointPlaying = false;
   float _shownAdd = 0, _shownTotal = 0;
   std::vector<engine::Ref<engine::SceneObject>> _poolItem;
+  bool _started = false;
+  engine::RoutineHandle _showAnimation;
 };
 
 }  // namespace UI::HUD::Pvp

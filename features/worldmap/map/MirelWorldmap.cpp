@@ -977,6 +977,8 @@ void MirelWorldmap::OnChangePartyState() {
 
 void MirelWorldmap::ResetNPCIcon() { _worldmapPositionIcon->ResetNPCIcon(); }
 
+void MirelWorldmap::UpdatePartyMembersIcon() { _worldmapPositionIcon->UpdatePartyMembersIcon(); }
+
 void MirelWorldmap::Reset() {
   _worldmapPositionIcon->HideAll();
   _worldmapPositionIcon->UpdatePartyMembersIcon();

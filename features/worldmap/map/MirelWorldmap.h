@@ -259,6 +259,7 @@ class MirelWorldmap {
   MirelWorldmapPositionIcon& PositionIcon() { return *_worldmapPositionIcon; }
   // The position icons' NPC markers go once the shown floor, area or tower changed.
   void ResetNPCIcon();
+  void UpdatePartyMembersIcon();
   // The portal markers of the pool (filled when the map first opens).
   const std::vector<engine::Ref<engine::SceneObject>>& Portals() const { return portals; }
   // The map's camera, or null before the map first opened.
