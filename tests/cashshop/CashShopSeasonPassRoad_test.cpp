@@ -21,6 +21,7 @@
 #include "features/cashshop/ui/UICashShopPurchaseItem.h"
 #include "services/CashShopFace.h"
 #include "services/ItemsFace.h"
+#include "services/TooltipsFace.h"
 #include "tests/cashshop/CashShopRoadTest.h"
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
@@ -136,6 +137,10 @@ TEST_F(CashShopRoadTest, TheSeasonMissionsPopupListsTheDailyMissionWithItsProgre
   EXPECT_GE(servers_.FieldCount("cs_quest_tab_list_req"), 1u);
   popup->closeButton->onClick.Invoke();
   EXPECT_EQ(UISeasonPassMissionPopup::GetDefault(), nullptr);
+  // The item tooltips open at the screen's anchor again.
+  UICashShopSeasonPassPanel* panel = UICashShopSeasonPassPanel::Get();
+  ASSERT_TRUE(panel && panel->tooltipAnchor);
+  EXPECT_EQ(TooltipsFace::Get().TooltipPosition(), panel->tooltipAnchor->position());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/ui/UICashItemWarningPopup.h"
 #include "features/cashshop/ui/UICashShopPurchaseItem.h"
+#include "features/cashshop/ui/UICashShopPurchaseItemReward.h"
 #include "features/cashshop/ui/testing/CashShopUiTestBed.h"
 #include "net/connector/DEZConnector.h"
 #include "services/testing/RecordingCashShop.h"
@@ -166,6 +167,54 @@ TEST_F(UICashShopPurchasePopupTest, AStoreProductIsToldOnceAndOnlyByTheServersAn
   EXPECT_TRUE(hud.topTexts.empty()) << "nothing is told before the server has answered";
   Answer(63, 0);
   EXPECT_EQ(hud.topTexts, std::vector<std::string>{"W!cash_ui_purchase_success"});
+}
+
+
+// A store purchase the store turns down is told with the store's reason
+// and leaves the popup open; the server's answer adds no second message.
+TEST_F(UICashShopPurchasePopupTest, AStoreFailureIsToldWithItsReasonAndThePopupStaysOpen) {
+  strings.texts["cash_ui_purchase_fail_error_code"] = "Failed: {0}";
+  ListProducts(8, {{63, 0}});
+  MirelCashShopManager::StoreResultCallback onStore;
+  manager.SetStoreBuyer([&onStore](const GameCashShopData&, MirelCashShopManager::StoreResultCallback callback) {
+    onStore = std::move(callback);
+    return true;
+  });
+  popup->SetData({});
+  popup->OnClickPurchaseItem(63);
+  ASSERT_TRUE(onStore);
+  onStore({"63", "PaymentDeclined", "PaymentDeclined"});
+  EXPECT_EQ(hud.topTexts, std::vector<std::string>{"Failed: PaymentDeclined"});
+  EXPECT_FALSE(popup->IsClosed());
+  Answer(63, 2);
+  EXPECT_EQ(hud.topTexts.size(), 1u);
+}
+
+// A row's reward list is a recycling list of item icons in the shop's
+// look, made a frame after the view starts and filled with what was set
+// before; a new list rebuilds it.
+TEST_F(UICashShopPurchasePopupTest, TheRewardIconsAreARecyclingListMadeAFrameAfterTheViewStarts) {
+  engine::SceneObject* holder = engine::SceneObject::CreateWith<engine::RectTransform>("Holder");
+  UICashShopPurchaseItemReward* rewards = UICashShopPurchaseItemReward::Build(holder->transform(), "Rewards", {0, 0});
+  std::vector<KVNFCopyClass::InvenItem> three(3);
+  for (int i = 0; i < 3; ++i) three[static_cast<std::size_t>(i)].record().mutable_item()->set_key(501 + i);
+  rewards->SetReward("Rewards", three, [](bool) { return true; });
+  EXPECT_EQ(rewards->IconList(), nullptr) << "the list is made a frame after the view starts";
+  frames.Step(2);
+  ASSERT_NE(rewards->IconList(), nullptr);
+  const std::vector<engine::SceneObject*> icons = rewards->Icons();
+  ASSERT_EQ(icons.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const auto& icon = items.icons[icons[static_cast<std::size_t>(i)]];
+    EXPECT_EQ(icon.key, 501 + i);
+    EXPECT_EQ(icon.preset, static_cast<int>(InvenItemIconPreset::CashShop));
+    EXPECT_TRUE(icon.useTooltip);
+    EXPECT_TRUE(icon.listener);
+  }
+  rewards->SetReward("Rewards", {three.front()}, nullptr);
+  EXPECT_EQ(rewards->Icons().size(), 1u);
+  engine::Object::DestroyImmediate(holder);
 }
 
 }  // namespace
