@@ -29,7 +29,8 @@ bool IsNoText(const std::string& text) {
 }
 }  // namespace
 
-UICashShopPurchaseItem* UICashShopPurchaseItem::Build(engine::Transform* parent) {
+UICashShopPurchaseItem* UICashShopPurchaseItem::Build(engine::Transform* parent,
+                                                      UICashShopPurchaseItemReward::Direction rewardDirection) {
   engine::Image* face =
       UiParts::Panel(parent, "UICashShopPurchaseItem", {760, 230}, {0, 0}, CashShopLook::Panel(0.16f));
   engine::SceneObject* root = face->sceneObject();
@@ -42,8 +43,8 @@ UICashShopPurchaseItem* UICashShopPurchaseItem::Build(engine::Transform* parent)
   row->iconImage = UiParts::Panel(t, "Icon", {120, 120}, {-300, 30}, CashShopLook::Panel(0.3f));
   row->titleLabel = UiParts::RichLabel(t, "Title", {360, 30}, {-60, 90}, 20);
   row->descLabel = UiParts::RichLabel(t, "Desc", {360, 40}, {-60, 55}, 15);
-  row->rewardView = UICashShopPurchaseItemReward::Build(t, "Rewards", {-60, -10});
-  row->extraRewardView = UICashShopPurchaseItemReward::Build(t, "ExtraRewards", {-60, -80});
+  row->rewardView = UICashShopPurchaseItemReward::Build(t, "Rewards", {-60, -10}, rewardDirection);
+  row->extraRewardView = UICashShopPurchaseItemReward::Build(t, "ExtraRewards", {-60, -80}, rewardDirection);
   row->discountGroup = UiParts::Panel(t, "Discount", {90, 30}, {-330, 95}, CashShopLook::Panel(0.6f))->sceneObject();
   row->discountLabel = UiParts::RichLabel(row->discountGroup->transform(), "DiscountLabel", {90, 30}, {0, 0}, 15);
   row->purchaseButton =

@@ -24,7 +24,11 @@ class GameCashShopData;
 class UICashShopPurchaseItem : public engine::Behaviour {
  public:
   static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
-  static UICashShopPurchaseItem* Build(engine::Transform* parent);
+  // A row whose reward lists run `rewardDirection` (rows of icons scrolling
+  // down unless told).
+  static UICashShopPurchaseItem* Build(engine::Transform* parent,
+                                       UICashShopPurchaseItemReward::Direction rewardDirection =
+                                           UICashShopPurchaseItemReward::Direction::Vertical);
 
   void SetData(const UICashShopPurchaseProductData& data, std::function<void(int)> purchaseClickEvent,
                UICashShopPurchaseItemReward::ClickListener callback);

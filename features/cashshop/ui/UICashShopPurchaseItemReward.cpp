@@ -6,6 +6,7 @@
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RichTextLabel.h"
 #include "services/ItemsFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
 
@@ -15,14 +16,16 @@ constexpr engine::Vector2 kIconGap{8, 8};
 }  // namespace
 
 UICashShopPurchaseItemReward* UICashShopPurchaseItemReward::Build(engine::Transform* parent, const char* name,
-                                                                  engine::Vector2 position) {
+                                                                  engine::Vector2 position, Direction direction) {
   engine::SceneObject* root = UiParts::Rect(parent, name, {360, 100}, position);
   auto* view = root->AddComponent<UICashShopPurchaseItemReward>();
   view->titleLabel = UiParts::RichLabel(root->transform(), "Title", {360, 24}, {0, 36}, 16);
   engine::SceneObject* area = UiParts::Rect(root->transform(), "ScrollView", {360, kIconSize.y}, {0, -10});
-  view->iconList = RecyclingList::Grid(
+  // Side by side without a gap on a horizontal list.
+  const bool across = direction == Direction::Horizontal;
+  view->iconList = RecyclingRows::Grid(
       *area, kIconCellName, [](engine::Transform* cellParent) { return UiParts::Rect(cellParent, kIconCellName, kIconSize); },
-      kIconSize, kIconGap);
+      kIconSize, across ? engine::Vector2{0, 0} : kIconGap, direction);
   return view;
 }
 

@@ -10,6 +10,7 @@
 #include "core/MirelPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RecyclingGridView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/ui/UICashItemWarningPopup.h"
@@ -191,30 +192,37 @@ TEST_F(UICashShopPurchasePopupTest, AStoreFailureIsToldWithItsReasonAndThePopupS
 }
 
 // A row's reward list is a recycling list of item icons in the shop's
-// look, made a frame after the view starts and filled with what was set
-// before; a new list rebuilds it.
+// look (rows scrolling down in this popup, one line across on the season
+// pass cards), made a frame after the view starts and filled with what was
+// set before; a new list rebuilds it.
 TEST_F(UICashShopPurchasePopupTest, TheRewardIconsAreARecyclingListMadeAFrameAfterTheViewStarts) {
-  engine::SceneObject* holder = engine::SceneObject::CreateWith<engine::RectTransform>("Holder");
-  UICashShopPurchaseItemReward* rewards = UICashShopPurchaseItemReward::Build(holder->transform(), "Rewards", {0, 0});
-  std::vector<KVNFCopyClass::InvenItem> three(3);
-  for (int i = 0; i < 3; ++i) three[static_cast<std::size_t>(i)].record().mutable_item()->set_key(501 + i);
-  rewards->SetReward("Rewards", three, [](bool) { return true; });
-  EXPECT_EQ(rewards->IconList(), nullptr) << "the list is made a frame after the view starts";
-  frames.Step(2);
-  ASSERT_NE(rewards->IconList(), nullptr);
-  const std::vector<engine::SceneObject*> icons = rewards->Icons();
-  ASSERT_EQ(icons.size(), 3u);
-  for (int i = 0; i < 3; ++i) {
-    SCOPED_TRACE(i);
-    const auto& icon = items.icons[icons[static_cast<std::size_t>(i)]];
-    EXPECT_EQ(icon.key, 501 + i);
-    EXPECT_EQ(icon.preset, static_cast<int>(InvenItemIconPreset::CashShop));
-    EXPECT_TRUE(icon.useTooltip);
-    EXPECT_TRUE(icon.listener);
+  using Direction = UICashShopPurchaseItemReward::Direction;
+  for (const Direction direction : {Direction::Vertical, Direction::Horizontal}) {
+    SCOPED_TRACE(direction == Direction::Vertical ? "down" : "across");
+    engine::SceneObject* holder = engine::SceneObject::CreateWith<engine::RectTransform>("Holder");
+    UICashShopPurchaseItemReward* rewards =
+        UICashShopPurchaseItemReward::Build(holder->transform(), "Rewards", {0, 0}, direction);
+    std::vector<KVNFCopyClass::InvenItem> three(3);
+    for (int i = 0; i < 3; ++i) three[static_cast<std::size_t>(i)].record().mutable_item()->set_key(501 + i);
+    rewards->SetReward("Rewards", three, [](bool) { return true; });
+    EXPECT_EQ(rewards->IconList(), nullptr) << "the list is made a frame after the view starts";
+    frames.Step(2);
+    ASSERT_NE(rewards->IconList(), nullptr);
+    EXPECT_EQ(rewards->IconList()->direction(), direction);
+    const std::vector<engine::SceneObject*> icons = rewards->Icons();
+    ASSERT_EQ(icons.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      const auto& icon = items.icons[icons[static_cast<std::size_t>(i)]];
+      EXPECT_EQ(icon.key, 501 + i);
+      EXPECT_EQ(icon.preset, static_cast<int>(InvenItemIconPreset::CashShop));
+      EXPECT_TRUE(icon.useTooltip);
+      EXPECT_TRUE(icon.listener);
+    }
+    rewards->SetReward("Rewards", {three.front()}, nullptr);
+    EXPECT_EQ(rewards->Icons().size(), 1u);
+    engine::Object::DestroyImmediate(holder);
   }
-  rewards->SetReward("Rewards", {three.front()}, nullptr);
-  EXPECT_EQ(rewards->Icons().size(), 1u);
-  engine::Object::DestroyImmediate(holder);
 }
 
 }  // namespace
