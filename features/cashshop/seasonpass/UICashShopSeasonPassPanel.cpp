@@ -79,6 +79,10 @@ UICashShopSeasonPassPanel* UICashShopSeasonPassPanel::BuildTemplate(engine::Scen
   panel->buyLevelButton = ActionButton(b, "BuyLevel", {480, 0}, panel->buyLevelCaption);
   panel->missionButton = ActionButton(b, "Mission", {250, -55}, panel->missionCaption);
   panel->receiveAllButton = ActionButton(b, "ReceiveAll", {480, -55}, panel->receiveAllCaption);
+  panel->receiveAllDot = UiParts::Panel(panel->receiveAllButton->transform(), "RedDot", {14, 14}, {94, 20},
+                                        CashShopLook::Panel(0.8f))
+                             ->sceneObject();
+  panel->receiveAllDot->SetActive(false);
   panel->freeTitle = UiParts::RichLabel(t, "FreeTitle", {200, 30}, {-560, 35}, 18);
   panel->paidTitle = UiParts::RichLabel(t, "PaidTitle", {200, 30}, {-560, -185}, 18);
   engine::SceneObject* track = UiParts::Rect(t, "LevelList", {1240, 320}, {40, -145});
@@ -259,6 +263,9 @@ void UICashShopSeasonPassPanel::OnChangeProductInfo() {
     Hide();
     return;
   }
+  // Receive all, with its red dot, while some reward of the page can be taken.
+  if (receiveAllButton) receiveAllButton->SetInteractable(model_.IsReceiveAllEnabled());
+  UiParts::Show(receiveAllDot.Get(), model_.IsReceiveAllEnabled());
   if (const Info* info = CurSeasonPassInfo(); info && info->Condition && conditionBoard) {
     conditionBoard->SetData(*info->Condition);
   }
@@ -335,7 +342,6 @@ void UICashShopSeasonPassPanel::SetBuyButtonState() {
   }
   const bool levelButton = levelOffer && CanBuyLevels();
   UiParts::Show(buyLevelButton ? buyLevelButton->sceneObject() : nullptr, levelButton);
-  if (receiveAllButton) receiveAllButton->SetInteractable(model_.IsReceiveAllEnabled());
 }
 
 void UICashShopSeasonPassPanel::Start() {

@@ -109,7 +109,7 @@ class UICashShopSeasonPassPanel : public Core::UI::BaseUIView<UICashShopSeasonPa
   void RemoveRecieveRewardEvent(engine::EventToken token) { EventReceiveReward.Remove(token); }
 
   engine::Ref<UIScrollViewTab> tabStrip;
-  engine::Ref<engine::SceneObject> statusBoard, timeOverMark, levelContent;
+  engine::Ref<engine::SceneObject> statusBoard, timeOverMark, levelContent, receiveAllDot;
   engine::Ref<UICashShopSeasonPassConditionBoard> conditionBoard;
   engine::Ref<engine::RecyclingListView> levelList;
   // Where the item tooltips of the screen open.

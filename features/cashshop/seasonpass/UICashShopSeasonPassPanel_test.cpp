@@ -49,6 +49,8 @@ TEST_F(UICashShopSeasonPassPanelTest, TheBoardShowsTheLevelExperienceAndTrackOfT
   EXPECT_EQ(panel->expLabel->text(), "40 / 200");
   EXPECT_FLOAT_EQ(panel->gaugeFill, 0.2f);
   ASSERT_EQ(panel->Cells().size(), 4u);
+  EXPECT_FALSE(panel->receiveAllButton->interactable()) << "nothing can be taken yet";
+  EXPECT_FALSE(panel->receiveAllDot->activeSelf());
   EXPECT_EQ(panel->Cells()[0]->Level(), 1);
   EXPECT_TRUE(panel->Cells()[1]->selectMark->activeSelf());
   EXPECT_FALSE(panel->Cells()[0]->selectMark->activeSelf());
@@ -149,6 +151,7 @@ TEST_F(UICashShopSeasonPassPanelTest, ReceiveAllAsksForTheFreeAndBoughtTracksAnd
   panel->Show(-1);
   List(kUICashShopSeasonPassPanelTestBought, kUICashShopSeasonPassPanelTestSoldOut, kUICashShopSeasonPassPanelTestSoldOut, kUICashShopSeasonPassPanelTestOnSale, 1, 3);
   EXPECT_TRUE(panel->receiveAllButton->interactable());
+  EXPECT_TRUE(panel->receiveAllDot->activeSelf()) << "the button's red dot shows what can be taken";
   panel->OnClickReceiveAll();
   const auto sent = connector.SentOf<KVNF::cs_common_shop_receive_extra_reward_req>();
   ASSERT_EQ(sent.size(), 1u);
