@@ -12,6 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
+#include "features/chat/post/UIPostBoxPanel.h"
 #include "features/cashshop/seasonpass/UICashShopSeasonPassPanel.h"
 #include "features/cashshop/seasonpass/UISeasonPassLevelPurchasePopup.h"
 #include "features/cashshop/seasonpass/UISeasonPassMissionItem.h"
@@ -20,6 +21,7 @@
 #include "features/cashshop/seasonpass/UISeasonPassPurchasePopup.h"
 #include "features/cashshop/ui/UICashShopPurchaseItem.h"
 #include "services/CashShopFace.h"
+#include "services/ChatFace.h"
 #include "services/ItemsFace.h"
 #include "services/TooltipsFace.h"
 #include "tests/cashshop/CashShopRoadTest.h"
@@ -103,6 +105,12 @@ TEST_F(CashShopRoadTest, TheSeasonPassIsBoughtInItsPurchasePopupAsTheServerAnswe
     return view && view->Request() && view->Request()->neutralActionText == "Post Box";
   }, 120)) << "the pass's goods went to the post box without a word";
   EXPECT_TRUE(popup->sceneObject()->activeSelf()) << "the popup waits behind the message";
+  // The message's button leads to the post box, on the character posts,
+  // and the season's screens close.
+  UIPopupManager::View(0)->Request()->onNeutralAction();
+  ASSERT_TRUE(Pump([] { return ChatFace::Get().IsPostBoxShown(); }, 600)) << "the post box never showed";
+  EXPECT_EQ(UIPostBoxPanel::GetDefault()->SelectedPostIndex(), static_cast<int>(UIPostBoxPanel::PostType::Character));
+  EXPECT_TRUE(Pump([] { return !UICashShopSeasonPassPanel::IsOpened(); }, 600)) << "the season pass stayed open";
 }
 
 // The season pass's mission button lists the season's daily mission with

@@ -211,6 +211,7 @@ void UICashShopPurchasePopup::StartCountdown(std::int64_t remaining) {
 void UICashShopPurchasePopup::StopCountdown() {
   UiParts::Show(timerObject.Get(), false);
   timerHeaderStr.clear();
+  UiParts::SetText(remainTimeLabel.Get(), "");
   countdown_.Stop();
 }
 
