@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core/MirelPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RecyclingGridView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
@@ -31,7 +34,7 @@ class UICashShopPurchasePopupTest : public CashShopUiTestBed {
     CashShopUiTestBed::SetUp();
     tables
         .Add("GameCashShopData", R"([
-          {"uid": 61, "page": 8, "type": 3, "itemName": "name_61", "priceType": 101, "price": 50},
+          {"uid": 61, "page": 8, "type": 3, "itemName": "name_61", "priceType": 101, "price": 50, "icon": "UI/Cash/pack_61"},
           {"uid": 62, "page": 8, "type": 3, "itemName": "name_62", "priceType": 101, "price": 80},
           {"uid": 63, "page": 8, "type": 3, "InAppPurchase": 1},
           {"uid": 64, "page": 8, "type": 3, "priceType": 101, "price": 80, "substitute_priceType": 0}])")
@@ -223,6 +226,35 @@ TEST_F(UICashShopPurchasePopupTest, TheRewardIconsAreARecyclingListMadeAFrameAft
     EXPECT_EQ(rewards->Icons().size(), 1u);
     engine::Object::DestroyImmediate(holder);
   }
+}
+
+
+// A row's icon and its price's currency icon load asynchronously and show
+// once they came; a row bound to another product before its icon came
+// does not take the late icon.
+TEST_F(UICashShopPurchasePopupTest, ARowsIconsLoadAsynchronouslyAndShowWhenTheyCome) {
+  ListProducts(8, {{61, 0}, {62, 0}});
+  popup->SetData({});
+  frames.Step(3);
+  UICashShopPurchaseItem* row = popup->RowOf(61);
+  ASSERT_NE(row, nullptr);
+  std::vector<std::string> asked;
+  for (const auto& request : assets.pending) asked.push_back(request.path);
+  EXPECT_NE(std::find(asked.begin(), asked.end(), "UI/Cash/pack_61.png"), asked.end());
+  EXPECT_FALSE(row->iconImage->sceneObject()->activeSelf()) << "nothing shows before the icon came";
+  assets.CompleteAll();
+  EXPECT_TRUE(row->iconImage->sceneObject()->activeSelf());
+  ASSERT_NE(row->iconImage->sprite(), nullptr);
+  EXPECT_EQ(row->iconImage->sprite()->name(), "UI/Cash/pack_61.png");
+  EXPECT_TRUE(row->priceIcon->sceneObject()->activeSelf()) << "the currency's icon";
+
+  // Bound again to product 61 and, before the icon came, to product 62,
+  // which has none: the icon stays hidden.
+  ASSERT_EQ(popup->Products().size(), 2u);
+  row->SetData(popup->Products()[0], nullptr, nullptr);
+  row->SetData(popup->Products()[1], nullptr, nullptr);
+  assets.CompleteAll();
+  EXPECT_FALSE(row->iconImage->sceneObject()->activeSelf());
 }
 
 }  // namespace
