@@ -123,11 +123,7 @@ void UICashShopSeasonPassPanel::Init() {
   _isInit = true;
   if (conditionBoard) conditionBoard->sceneObject()->SetActive(true);
   UiParts::Show(statusBoard.Get(), false);
-  if (MirelCashShopManager* manager = MirelCashShopManager::Get(); manager && !subscribed_) {
-    subscribed_ = true;
-    const engine::Ref<UICashShopSeasonPassPanel> self(this);
-    productToken_ = manager->EventChangeProductList().Add([self] { if (self) self->OnChangeProductInfo(); });
-  }
+  SubscribeProductList();
   UiParts::SetText(freeTitle.Get(), StringsFace::Text("seasonpass_seasongift"));
   UiParts::SetText(paidTitle.Get(), StringsFace::Text("seasonpass_premiumgift"));
   UiParts::SetText(buyPassCaption.Get(), StringsFace::Text("seasonpasss_buypass"));
@@ -302,8 +298,28 @@ void UICashShopSeasonPassPanel::SetSeasonPassBoard() {
 
 void UICashShopSeasonPassPanel::Update() { UpdateSeasonCountdown(); }
 
+void UICashShopSeasonPassPanel::OnEnable() {
+  // A screen shown again hears the product lists again.
+  if (_isInit) SubscribeProductList();
+}
+
 void UICashShopSeasonPassPanel::OnDisable() {
   countdownEnd_ = 0;
+  UnsubscribeProductList();
+}
+
+void UICashShopSeasonPassPanel::SubscribeProductList() {
+  MirelCashShopManager* manager = MirelCashShopManager::Get();
+  if (!manager || subscribed_) return;
+  subscribed_ = true;
+  const engine::Ref<UICashShopSeasonPassPanel> self(this);
+  productToken_ = manager->EventChangeProductList().Add([self] { if (self) self->OnChangeProductInfo(); });
+}
+
+void UICashShopSeasonPassPanel::UnsubscribeProductList() {
+  if (!subscribed_) return;
+  if (MirelCashShopManager* manager = MirelCashShopManager::Get()) manager->EventChangeProductList().Remove(productToken_);
+  subscribed_ = false;
 }
 
 void UICashShopSeasonPassPanel::UpdateSeasonCountdown() {
@@ -547,10 +563,7 @@ void UICashShopSeasonPassPanel::OnDestroy() {
   if (instance_.Get() == this) instance_ = nullptr;
   // The popups read this screen's records.
   ClosePopups();
-  if (subscribed_) {
-    if (MirelCashShopManager* manager = MirelCashShopManager::Get()) manager->EventChangeProductList().Remove(productToken_);
-  }
-  subscribed_ = false;
+  UnsubscribeProductList();
   EventReceiveReward.Remove(rewardToken_);
   ClearEffectPool();
 }

@@ -135,6 +135,7 @@ class UICashShopSeasonPassPanel : public Core::UI::BaseUIView<UICashShopSeasonPa
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnEnable() override;
   void OnDisable() override;
   void OnClose() override;
   void OnDestroy() override;
@@ -143,6 +144,9 @@ class UICashShopSeasonPassPanel : public Core::UI::BaseUIView<UICashShopSeasonPa
   void Init();
   void InitTabs();
   void OnChangeProductInfo();
+  // The screen hears the manager's product lists while it is enabled.
+  void SubscribeProductList();
+  void UnsubscribeProductList();
   void SetSeasonPassBoard();
   void SetBuyButtonState();
   void UpdateSeasonCountdown();

@@ -240,4 +240,19 @@ TEST_F(UICashShopSeasonPassPanelTest, TheTooltipsOpenAtTheScreensAnchorAfterItsF
   EXPECT_EQ(tooltips.TooltipPosition(), panel->tooltipAnchor->position());
 }
 
+
+// A disabled screen does not hear the product lists; shown again it does.
+TEST_F(UICashShopSeasonPassPanelTest, ADisabledScreenHearsNoProductListsUntilItShowsAgain) {
+  panel->Show(-1);
+  panel->sceneObject()->SetActive(false);
+  List(kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale,
+       kUICashShopSeasonPassPanelTestOnSale);
+  EXPECT_FALSE(panel->IsDataReady());
+  panel->sceneObject()->SetActive(true);
+  List(kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale,
+       kUICashShopSeasonPassPanelTestOnSale);
+  EXPECT_TRUE(panel->IsDataReady());
+  EXPECT_EQ(panel->levelLabel->text(), "2");
+}
+
 }  // namespace
