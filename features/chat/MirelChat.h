@@ -73,6 +73,7 @@ class MirelChat final : public ChatFace {
   bool IsPostBoxShown() override;
   void OpenPostBoxPanel() override;
   void OpenPostBoxPanelOnTab(int tab) override;
+  void OpenPostBoxPanelAsMainOnTab(int tab) override;
   void OnPostBoxListRes(const KVNF::sc_postboxlist_res& res) override;
   void OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& res) override;
 

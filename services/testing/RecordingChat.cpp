@@ -95,6 +95,7 @@ bool RecordingChat::IsPostBoxShown() { return isPostBoxShown; }
 void RecordingChat::OpenPostBoxPanel() { Note("OpenPostBoxPanel"); }
 
 void RecordingChat::OpenPostBoxPanelOnTab(int tab) { Note("OpenPostBoxPanelOnTab", tab); }
+void RecordingChat::OpenPostBoxPanelAsMainOnTab(int tab) { Note("OpenPostBoxPanelAsMainOnTab", tab); }
 
 void RecordingChat::OnPostBoxListRes(const KVNF::sc_postboxlist_res& /*res*/) { Note("OnPostBoxListRes"); }
 

@@ -55,6 +55,7 @@ class RecordingChat : public ChatFace, public RecordingDouble {
   bool IsPostBoxShown() override;
   void OpenPostBoxPanel() override;
   void OpenPostBoxPanelOnTab(int tab) override;
+  void OpenPostBoxPanelAsMainOnTab(int tab) override;
   void OnPostBoxListRes(const KVNF::sc_postboxlist_res& /*res*/) override;
   void OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& /*res*/) override;
 

@@ -12,6 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
+#include "features/chat/post/UIPostBoxPanel.h"
 #include "features/cashshop/seasonpass/UICashShopSeasonPassPanel.h"
 #include "features/cashshop/seasonpass/UISeasonPassLevelPurchasePopup.h"
 #include "features/cashshop/seasonpass/UISeasonPassMissionItem.h"
@@ -20,7 +21,9 @@
 #include "features/cashshop/seasonpass/UISeasonPassPurchasePopup.h"
 #include "features/cashshop/ui/UICashShopPurchaseItem.h"
 #include "services/CashShopFace.h"
+#include "services/ChatFace.h"
 #include "services/ItemsFace.h"
+#include "services/TooltipsFace.h"
 #include "tests/cashshop/CashShopRoadTest.h"
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
@@ -102,6 +105,12 @@ TEST_F(CashShopRoadTest, TheSeasonPassIsBoughtInItsPurchasePopupAsTheServerAnswe
     return view && view->Request() && view->Request()->neutralActionText == "Post Box";
   }, 120)) << "the pass's goods went to the post box without a word";
   EXPECT_TRUE(popup->sceneObject()->activeSelf()) << "the popup waits behind the message";
+  // The message's button leads to the post box, on the character posts,
+  // and the season's screens close.
+  UIPopupManager::View(0)->Request()->onNeutralAction();
+  ASSERT_TRUE(Pump([] { return ChatFace::Get().IsPostBoxShown(); }, 600)) << "the post box never showed";
+  EXPECT_EQ(UIPostBoxPanel::GetDefault()->SelectedPostIndex(), static_cast<int>(UIPostBoxPanel::PostType::Character));
+  EXPECT_TRUE(Pump([] { return !UICashShopSeasonPassPanel::IsOpened(); }, 600)) << "the season pass stayed open";
 }
 
 // The season pass's mission button lists the season's daily mission with
@@ -136,6 +145,10 @@ TEST_F(CashShopRoadTest, TheSeasonMissionsPopupListsTheDailyMissionWithItsProgre
   EXPECT_GE(servers_.FieldCount("cs_quest_tab_list_req"), 1u);
   popup->closeButton->onClick.Invoke();
   EXPECT_EQ(UISeasonPassMissionPopup::GetDefault(), nullptr);
+  // The item tooltips open at the screen's anchor again.
+  UICashShopSeasonPassPanel* panel = UICashShopSeasonPassPanel::Get();
+  ASSERT_TRUE(panel && panel->tooltipAnchor);
+  EXPECT_EQ(TooltipsFace::Get().TooltipPosition(), panel->tooltipAnchor->position());
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 namespace {
 using M = MirelCashShopManager;
 constexpr int kToPostBox = 0, kToBag = 1;
+// The post box tab of the character's posts.
+constexpr int kCharacterPosts = 1;
 
 void ClosePanel() {
   if (UICashShopSeasonPassPanel* panel = UICashShopSeasonPassPanel::Instance()) panel->Hide();
@@ -74,6 +76,7 @@ void SeasonPassPurchase::PresentAnswer(const KVNF::sc_common_shop_purchase_res& 
 
 void SeasonPassPurchase::MoveToPostBox(const std::function<void()>& hide) {
   ClosePanel();
-  ChatFace::Get().OpenPostBoxPanel();
+  // The bought goods wait on the character posts.
+  ChatFace::Get().OpenPostBoxPanelAsMainOnTab(kCharacterPosts);
   if (hide) hide();
 }

@@ -21,16 +21,9 @@ engine::SceneObject* Mark(engine::Transform* parent, const char* name, engine::V
 }
 }  // namespace
 
-namespace {
-float SlotX(int slot) { return -500.0f + static_cast<float>(slot) * 125.0f; }
-}  // namespace
-
-void UICashShopSeasonPassItem::Place(int slot) {
-  if (engine::RectTransform* rect = engine::RectTransform::Of(sceneObject())) rect->SetAnchoredPosition({SlotX(slot), 0});
-}
-
-UICashShopSeasonPassItem* UICashShopSeasonPassItem::Build(engine::Transform* parent, int index) {
-  engine::SceneObject* root = UiParts::Rect(parent, "SeasonPassItem", {120, 300}, {SlotX(index), 0});
+UICashShopSeasonPassItem* UICashShopSeasonPassItem::Build(engine::Transform* parent) {
+  // The cell's width carries the track's spacing of 5 after its 120.
+  engine::SceneObject* root = UiParts::Rect(parent, "UICashShopSeasonPassItem", {125, 300});
   auto* cell = root->AddComponent<UICashShopSeasonPassItem>();
   engine::Transform* t = root->transform();
   cell->levelLabel = UiParts::RichLabel(t, "Level", {120, 30}, {0, 130}, 20);

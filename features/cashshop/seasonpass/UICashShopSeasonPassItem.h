@@ -27,9 +27,8 @@ class UICashShopSeasonPassItem : public engine::Behaviour {
   using Reward = std::optional<SeasonPassInfo::RewardData>;
   using ClickReward = std::function<void(std::int32_t uid, std::int32_t level)>;
 
-  static UICashShopSeasonPassItem* Build(engine::Transform* parent, int index);
-  // Places the cell at that position of the track.
-  void Place(int slot);
+  // A cell of the level track's template under `parent`.
+  static UICashShopSeasonPassItem* Build(engine::Transform* parent);
 
   void SetData(std::int32_t level, bool isSelected, bool isPurchased, const Reward& freeReward,
                const Reward& paidReward, ClickReward onClickReward);

@@ -10,8 +10,12 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
+#include "features/cashshop/seasonpass/UICashShopSeasonPassConditionBoard.h"
 #include "features/cashshop/seasonpass/UICashShopSeasonPassItem.h"
 #include "features/cashshop/seasonpass/UISeasonPassLevelPurchasePopup.h"
 #include "features/cashshop/seasonpass/UISeasonPassMissionPopup.h"
@@ -20,8 +24,10 @@
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
 #include "services/WidgetsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/tabs/UIScrollViewTab.h"
 #include "ui/widgets/topbar/UITopBar.h"
 #include "util/CountdownText.h"
@@ -73,14 +79,19 @@ UICashShopSeasonPassPanel* UICashShopSeasonPassPanel::BuildTemplate(engine::Scen
   panel->buyLevelButton = ActionButton(b, "BuyLevel", {480, 0}, panel->buyLevelCaption);
   panel->missionButton = ActionButton(b, "Mission", {250, -55}, panel->missionCaption);
   panel->receiveAllButton = ActionButton(b, "ReceiveAll", {480, -55}, panel->receiveAllCaption);
+  panel->receiveAllDot = UiParts::Panel(panel->receiveAllButton->transform(), "RedDot", {14, 14}, {94, 20},
+                                        CashShopLook::Panel(0.8f))
+                             ->sceneObject();
+  panel->receiveAllDot->SetActive(false);
   panel->freeTitle = UiParts::RichLabel(t, "FreeTitle", {200, 30}, {-560, 35}, 18);
   panel->paidTitle = UiParts::RichLabel(t, "PaidTitle", {200, 30}, {-560, -185}, 18);
-  panel->levelContent = UiParts::Rect(t, "LevelList", {1240, 320}, {40, -145});
-  engine::SceneObject* condition =
-      UiParts::Panel(t, "ConditionBoard", {1280, 560}, {0, -75}, CashShopLook::Panel(0.1f))->sceneObject();
-  panel->conditionRoot = condition;
-  panel->conditionLabel = UiParts::RichLabel(condition->transform(), "Condition", {900, 120}, {0, 60}, 24);
-  panel->conditionOk = ActionButton(condition->transform(), "Ok", {0, -120}, panel->okCaption);
+  engine::SceneObject* track = UiParts::Rect(t, "LevelList", {1240, 320}, {40, -145});
+  panel->levelContent = track;
+  panel->levelList = RecyclingList::Strip(*track, kLevelCellName, [](engine::Transform* parent) {
+    return UICashShopSeasonPassItem::Build(parent)->sceneObject();
+  });
+  panel->tooltipAnchor = UiParts::Rect(t, "TooltipAnchor", {10, 10}, {-600, -300})->transform();
+  panel->conditionBoard = UICashShopSeasonPassConditionBoard::Build(t);
   panel->effectPoolRoot = UiParts::Rect(t, "EffectPool", {10, 10}, {0, 0});
   panel->effectTemplate =
       UiParts::Panel(panel->effectPoolRoot->transform(), "CollectEffect", {110, 90}, {0, 0}, CashShopLook::Panel(0.9f))
@@ -110,20 +121,15 @@ void UICashShopSeasonPassPanel::Awake() {
 void UICashShopSeasonPassPanel::Init() {
   if (_isInit || !buyPassButton) return;
   _isInit = true;
-  UiParts::Show(conditionRoot.Get(), false);
+  if (conditionBoard) conditionBoard->sceneObject()->SetActive(true);
   UiParts::Show(statusBoard.Get(), false);
-  if (MirelCashShopManager* manager = MirelCashShopManager::Get(); manager && !subscribed_) {
-    subscribed_ = true;
-    const engine::Ref<UICashShopSeasonPassPanel> self(this);
-    productToken_ = manager->EventChangeProductList().Add([self] { if (self) self->OnChangeProductInfo(); });
-  }
+  SubscribeProductList();
   UiParts::SetText(freeTitle.Get(), StringsFace::Text("seasonpass_seasongift"));
   UiParts::SetText(paidTitle.Get(), StringsFace::Text("seasonpass_premiumgift"));
   UiParts::SetText(buyPassCaption.Get(), StringsFace::Text("seasonpasss_buypass"));
   UiParts::SetText(buyLevelCaption.Get(), StringsFace::Text("seasonpass_buylevel"));
   UiParts::SetText(receiveAllCaption.Get(), StringsFace::Text("seasonpass_getall"));
   UiParts::SetText(missionCaption.Get(), StringsFace::Text("seasonpass_mission"));
-  UiParts::SetText(okCaption.Get(), StringsFace::Text("popUp_btn_confirm"));
   UiParts::SetText(timeLabel.Get(), UiParts::Format(StringsFace::Text("cash_UI_limitTime"), {0}));
   if (timeOverMark)
     UiParts::SetText(timeOverMark->GetComponent<engine::RichTextLabel>(), StringsFace::Text("comn_sold_out_time"));
@@ -137,7 +143,6 @@ void UICashShopSeasonPassPanel::Init() {
   bind(buyPassButton.Get(), &UICashShopSeasonPassPanel::OnClickBuyPass);
   bind(buyLevelButton.Get(), &UICashShopSeasonPassPanel::OnClickBuyLevel);
   bind(closeButton.Get(), &UICashShopSeasonPassPanel::Hide);
-  bind(conditionOk.Get(), &UICashShopSeasonPassPanel::OnClickConditionOk);
   rewardToken_ = EventReceiveReward.Add([self](std::int32_t uid, std::int32_t level) {
     if (self) self->OnReceiveRewardEffect(uid, level);
   });
@@ -174,14 +179,15 @@ void UICashShopSeasonPassPanel::ClearEffectPool() {
 }
 
 void UICashShopSeasonPassPanel::ShowItemEffect(const std::vector<engine::Vector3>& positions) {
-  engine::SceneObject* content = levelContent.Get();
+  engine::ScrollRect* track = levelList ? levelList->scrollRect() : nullptr;
+  engine::SceneObject* content = track && track->content() ? track->content()->sceneObject() : levelContent.Get();
   if (positions.empty() || !effectPool_ || !content) return;
   std::vector<engine::Ref<engine::SceneObject>> shown;
   for (const engine::Vector3& position : positions) {
     engine::SceneObject* effect = effectPool_->pop();
     effect->transform()->SetParent(content->transform(), true);
     // A slot never placed stands at the list's own position.
-    const bool unplaced = position == engine::Vector3{0, 0, 0};
+    const bool unplaced = position.SqrMagnitude() < 1e-10f;
     effect->transform()->SetPosition(unplaced ? content->transform()->position() : position);
     effect->SetActive(true);
     shown.emplace_back(effect);
@@ -253,7 +259,12 @@ void UICashShopSeasonPassPanel::OnChangeProductInfo() {
     Hide();
     return;
   }
-  SetConditionBoard();
+  // Receive all, with its red dot, while some reward of the page can be taken.
+  if (receiveAllButton) receiveAllButton->SetInteractable(model_.IsReceiveAllEnabled());
+  UiParts::Show(receiveAllDot.Get(), model_.IsReceiveAllEnabled());
+  if (const Info* info = CurSeasonPassInfo(); info && info->Condition && conditionBoard) {
+    conditionBoard->SetData(*info->Condition);
+  }
   SetSeasonPassBoard();
   RefreshLevelPurchasePopup();
   dataReady_ = true;
@@ -285,26 +296,30 @@ void UICashShopSeasonPassPanel::SetSeasonPassBoard() {
   Update();
 }
 
-void UICashShopSeasonPassPanel::Update() {
-  UpdateConditionCountdown();
-  UpdateSeasonCountdown();
+void UICashShopSeasonPassPanel::Update() { UpdateSeasonCountdown(); }
+
+void UICashShopSeasonPassPanel::OnEnable() {
+  // A screen shown again hears the product lists again.
+  if (_isInit) SubscribeProductList();
 }
 
 void UICashShopSeasonPassPanel::OnDisable() {
   countdownEnd_ = 0;
-  conditionEnd_ = 0;
-  conditionHeader_.clear();
+  UnsubscribeProductList();
 }
 
-void UICashShopSeasonPassPanel::UpdateConditionCountdown() {
-  if (conditionEnd_ == 0) return;
-  const std::int64_t remain = std::max<std::int64_t>(0, conditionEnd_ - MirelUtil::UnixTimeNow());
-  if (remain == shownConditionRemain_) return;
-  shownConditionRemain_ = remain;
-  UiParts::SetText(conditionLabel.Get(), UiParts::Format(conditionHeader_, {Clock(remain)}));
-  if (remain > 0) return;
-  conditionEnd_ = 0;
-  SendSeasonPassInfo(curPage_, true);
+void UICashShopSeasonPassPanel::SubscribeProductList() {
+  MirelCashShopManager* manager = MirelCashShopManager::Get();
+  if (!manager || subscribed_) return;
+  subscribed_ = true;
+  const engine::Ref<UICashShopSeasonPassPanel> self(this);
+  productToken_ = manager->EventChangeProductList().Add([self] { if (self) self->OnChangeProductInfo(); });
+}
+
+void UICashShopSeasonPassPanel::UnsubscribeProductList() {
+  if (!subscribed_) return;
+  if (MirelCashShopManager* manager = MirelCashShopManager::Get()) manager->EventChangeProductList().Remove(productToken_);
+  subscribed_ = false;
 }
 
 void UICashShopSeasonPassPanel::UpdateSeasonCountdown() {
@@ -343,74 +358,67 @@ void UICashShopSeasonPassPanel::SetBuyButtonState() {
   }
   const bool levelButton = levelOffer && CanBuyLevels();
   UiParts::Show(buyLevelButton ? buyLevelButton->sceneObject() : nullptr, levelButton);
-  if (receiveAllButton) receiveAllButton->SetInteractable(model_.IsReceiveAllEnabled());
+}
+
+void UICashShopSeasonPassPanel::Start() {
+  const engine::Ref<UICashShopSeasonPassPanel> self(this);
+  StartRoutine([self]() -> engine::Routine {
+    co_await engine::NextFrame();
+    UICashShopSeasonPassPanel* panel = self.Get();
+    if (!panel) co_return;
+    // A season already answered fills the track at the player's level.
+    if (panel->curTabIndex_ >= 0 && panel->CurSeasonPassInfo()) panel->FillLevelList(panel->displayLevel_);
+    panel->SetTooltipPosition();
+  });
 }
 
 void UICashShopSeasonPassPanel::FillLevelList(int focus) {
   const Info* info = CurSeasonPassInfo();
-  engine::SceneObject* content = levelContent.Get();
-  if (!info || !content) return;
-  const bool purchased = info->CheckPaidSeasonPass();
+  engine::RecyclingListView* list = levelList.Get();
+  if (!info || !list) return;
   const engine::Ref<UICashShopSeasonPassPanel> self(this);
-  const std::size_t count = info->LevelDataList.size();
-  // A focus moves the track so that the focused level comes first.
-  if (focus > 0) firstCell_ = static_cast<std::size_t>(focus - 1);
-  firstCell_ = std::min(firstCell_, count > kVisibleCells ? count - kVisibleCells : 0);
-  while (cells_.size() < count) {
-    cells_.push_back(UICashShopSeasonPassItem::Build(content->transform(), static_cast<int>(cells_.size())));
-  }
-  for (std::size_t i = 0; i < cells_.size(); ++i) {
-    UICashShopSeasonPassItem* cell = cells_[i];
-    const bool visible = i < count && i >= firstCell_ && i < firstCell_ + kVisibleCells;
-    cell->sceneObject()->SetActive(visible);
-    if (i >= count) continue;
-    cell->Place(static_cast<int>(i) - static_cast<int>(firstCell_));
-    const Info::LevelData& entry = info->LevelDataList[i];
-    cell->SetData(entry.Level, entry.Level == displayLevel_, purchased, entry.FreeReward, entry.PaidReward,
-                  [self](std::int32_t uid, std::int32_t level) {
-                    if (self) self->OnClickLevelRewardItem(uid, level);
-                  });
-  }
+  RecyclingList::Show(
+      list, kLevelCellName, static_cast<int>(info->LevelDataList.size()),
+      [self](engine::RecyclingListItem* cell, int index) {
+        if (self) self->UpdateSeasonPassItem(index, cell);
+      },
+      false);
+  // A focus brings the focused level to the track's start.
+  if (focus > 0) list->MovePanelToItemIndex(focus - 1);
+  list->UpdateListView();
 }
 
-void UICashShopSeasonPassPanel::SetConditionBoard() {
+void UICashShopSeasonPassPanel::UpdateSeasonPassItem(int index, engine::RecyclingListItem* cell) {
   const Info* info = CurSeasonPassInfo();
-  newSeason_ = false;
-  conditionEnd_ = 0;
-  UiParts::Show(conditionRoot.Get(), false);
-  if (!info || !info->Condition) return;
-  switch (info->Condition->Status) {
-    case Info::SeasonPassStatus::End_Wait: {
-      const std::int64_t now = MirelUtil::UnixTimeNow();
-      const std::int64_t remain = info->Condition->RemainTime(now);
-      conditionHeader_ = StringsFace::Text("seasonpass_13_desc");
-      UiParts::SetText(conditionLabel.Get(), UiParts::Format(conditionHeader_, {Clock(remain)}));
-      if (remain > 0) {
-        conditionEnd_ = now + remain;
-        shownConditionRemain_ = remain;
-      }
-      UiParts::Show(conditionRoot.Get(), true);
-      break;
-    }
-    case Info::SeasonPassStatus::End:
-      UiParts::SetText(conditionLabel.Get(), StringsFace::Text("seasonpass_02_desc"));
-      UiParts::Show(conditionRoot.Get(), true);
-      break;
-    case Info::SeasonPassStatus::Start_Wait:
-      UiParts::SetText(conditionLabel.Get(), StringsFace::Text("seasonpass_14_desc"));
-      UiParts::Show(conditionRoot.Get(), true);
-      newSeason_ = true;
-      break;
-    default: break;
-  }
+  UICashShopSeasonPassItem* item = cell ? cell->GetComponent<UICashShopSeasonPassItem>() : nullptr;
+  if (!info || !item || index < 0 || index >= static_cast<int>(info->LevelDataList.size())) return;
+  const Info::LevelData& entry = info->LevelDataList[static_cast<std::size_t>(index)];
+  const engine::Ref<UICashShopSeasonPassPanel> self(this);
+  item->SetData(entry.Level, entry.Level == displayLevel_, info->CheckPaidSeasonPass(), entry.FreeReward,
+                entry.PaidReward, [self](std::int32_t uid, std::int32_t level) {
+                  if (self) self->OnClickLevelRewardItem(uid, level);
+                });
 }
 
-void UICashShopSeasonPassPanel::OnClickConditionOk() {
-  if (newSeason_) {
-    SendSeasonPassInfo(curPage_, true);
-    return;
+std::vector<UICashShopSeasonPassItem*> UICashShopSeasonPassPanel::Cells() const {
+  std::vector<UICashShopSeasonPassItem*> cells;
+  const engine::RecyclingListView* list = levelList.Get();
+  if (!list || !list->isInitialized()) return cells;
+  for (engine::RecyclingListItem* shown : list->shownItems()) {
+    if (auto* cell = shown ? shown->GetComponent<UICashShopSeasonPassItem>() : nullptr) cells.push_back(cell);
   }
-  Hide();
+  return cells;
+}
+
+void UICashShopSeasonPassPanel::SetTooltipPosition() {
+  if (tooltipAnchor) TooltipsFace::Get().SetTooltipPosition(tooltipAnchor->position());
+}
+
+std::function<void()> UICashShopSeasonPassPanel::OnPopupClosed() {
+  const engine::Ref<UICashShopSeasonPassPanel> self(this);
+  return [self] {
+    if (UICashShopSeasonPassPanel* panel = self.Get(); panel && panel->sceneObject()) panel->SetTooltipPosition();
+  };
 }
 
 void UICashShopSeasonPassPanel::OnClickLevelRewardItem(std::int32_t uid, std::int32_t level) {
@@ -465,7 +473,7 @@ void UICashShopSeasonPassPanel::OnReceiveReward(const KVNF::sc_common_shop_recei
 
 void UICashShopSeasonPassPanel::OnReceiveRewardEffect(std::int32_t uid, std::int32_t level) {
   MirelHelper::PopDelayedItemMessage();
-  for (UICashShopSeasonPassItem* cell : cells_) ShowItemEffect(cell->OnReceiveRewardEffect(uid, level));
+  for (UICashShopSeasonPassItem* cell : Cells()) ShowItemEffect(cell->OnReceiveRewardEffect(uid, level));
 }
 
 void UICashShopSeasonPassPanel::OnClickMission() {
@@ -474,6 +482,7 @@ void UICashShopSeasonPassPanel::OnClickMission() {
   UISeasonPassMissionPopup* popup = UISeasonPassMissionPopup::CreateOrGetDefault();
   if (!popup) return;
   popup->sceneObject()->SetActive(true);
+  popup->SetOnHide(OnPopupClosed());
   popup->SetData(info->QuestTab);
 }
 
@@ -482,6 +491,7 @@ void UICashShopSeasonPassPanel::OnClickBuyPass() {
   UISeasonPassPurchasePopup* popup = UISeasonPassPurchasePopup::CreateOrGetDefault();
   if (!popup) return;
   popup->sceneObject()->SetActive(true);
+  popup->SetOnHide(OnPopupClosed());
   popup->SetData();
 }
 
@@ -508,6 +518,7 @@ void UICashShopSeasonPassPanel::OnClickBuyLevel() {
   UISeasonPassLevelPurchasePopup* popup = UISeasonPassLevelPurchasePopup::CreateOrGetDefault();
   if (!popup) return;
   popup->sceneObject()->SetActive(true);
+  popup->SetOnHide(OnPopupClosed());
   popup->SetData(*info);
 }
 
@@ -552,10 +563,7 @@ void UICashShopSeasonPassPanel::OnDestroy() {
   if (instance_.Get() == this) instance_ = nullptr;
   // The popups read this screen's records.
   ClosePopups();
-  if (subscribed_) {
-    if (MirelCashShopManager* manager = MirelCashShopManager::Get()) manager->EventChangeProductList().Remove(productToken_);
-  }
-  subscribed_ = false;
+  UnsubscribeProductList();
   EventReceiveReward.Remove(rewardToken_);
   ClearEffectPool();
 }

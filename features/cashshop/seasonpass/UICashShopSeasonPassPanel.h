@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,11 +23,14 @@
 
 namespace engine {
 class Button;
+class RecyclingListItem;
+class RecyclingListView;
 struct Vector3;
 class RichTextLabel;
 class SceneObject;
 class Transform;
 }  // namespace engine
+class UICashShopSeasonPassConditionBoard;
 class UICashShopSeasonPassItem;
 class UIScrollViewTab;
 
@@ -51,8 +55,8 @@ class UICashShopSeasonPassPanel : public Core::UI::BaseUIView<UICashShopSeasonPa
   static constexpr const char* kId = "battle_pass";
   static constexpr const char* kTitleKey = "seasonpass_UI_name";
   static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
-  // Level cells on the track at once, from the player's level on.
-  static constexpr std::size_t kVisibleCells = 9;
+  // The level track's cell template.
+  static constexpr const char* kLevelCellName = "UICashShopSeasonPassItem";
   static Core::UI::OptionAttribute ViewOption() {
     return {.UIViewName = kId,
             .Path = kTemplatePath,
@@ -93,17 +97,26 @@ class UICashShopSeasonPassPanel : public Core::UI::BaseUIView<UICashShopSeasonPa
   int CurrentPage() const { return curPage_; }
   int CurrentTabIndex() const { return curTabIndex_; }
   int DisplayedLevel() const { return displayLevel_; }
-  const std::vector<UICashShopSeasonPassItem*>& Cells() const { return cells_; }
+  // The level cells in view, in level order.
+  std::vector<UICashShopSeasonPassItem*> Cells() const;
+  // The level track: a horizontal recycling list, one cell per level.
+  engine::RecyclingListView* LevelList() const { return levelList.Get(); }
+  // Binds the cell of the level entry at that place of the track.
+  void UpdateSeasonPassItem(int index, engine::RecyclingListItem* cell);
   engine::EventToken RegistRecieveRewardEvent(std::function<void(std::int32_t, std::int32_t)> handler) {
     return EventReceiveReward.Add(std::move(handler));
   }
   void RemoveRecieveRewardEvent(engine::EventToken token) { EventReceiveReward.Remove(token); }
 
   engine::Ref<UIScrollViewTab> tabStrip;
-  engine::Ref<engine::SceneObject> statusBoard, timeOverMark, conditionRoot, levelContent;
-  engine::Ref<engine::RichTextLabel> titleLabel, levelLabel, expLabel, timeLabel, conditionLabel, freeTitle, paidTitle;
-  engine::Ref<engine::Button> missionButton, receiveAllButton, buyPassButton, buyLevelButton, closeButton, conditionOk;
-  engine::Ref<engine::RichTextLabel> buyPassCaption, buyLevelCaption, receiveAllCaption, missionCaption, okCaption;
+  engine::Ref<engine::SceneObject> statusBoard, timeOverMark, levelContent, receiveAllDot;
+  engine::Ref<UICashShopSeasonPassConditionBoard> conditionBoard;
+  engine::Ref<engine::RecyclingListView> levelList;
+  // Where the item tooltips of the screen open.
+  engine::Ref<engine::Transform> tooltipAnchor;
+  engine::Ref<engine::RichTextLabel> titleLabel, levelLabel, expLabel, timeLabel, freeTitle, paidTitle;
+  engine::Ref<engine::Button> missionButton, receiveAllButton, buyPassButton, buyLevelButton, closeButton;
+  engine::Ref<engine::RichTextLabel> buyPassCaption, buyLevelCaption, receiveAllCaption, missionCaption;
   float gaugeFill = 0;
   // The collect effects' idle objects wait under the pool root; the
   // template is one of them.
@@ -120,7 +133,9 @@ class UICashShopSeasonPassPanel : public Core::UI::BaseUIView<UICashShopSeasonPa
 
  protected:
   void Awake() override;
+  void Start() override;
   void Update() override;
+  void OnEnable() override;
   void OnDisable() override;
   void OnClose() override;
   void OnDestroy() override;
@@ -129,14 +144,17 @@ class UICashShopSeasonPassPanel : public Core::UI::BaseUIView<UICashShopSeasonPa
   void Init();
   void InitTabs();
   void OnChangeProductInfo();
+  // The screen hears the manager's product lists while it is enabled.
+  void SubscribeProductList();
+  void UnsubscribeProductList();
   void SetSeasonPassBoard();
   void SetBuyButtonState();
-  void SetConditionBoard();
-  void OnClickConditionOk();
   void UpdateSeasonCountdown();
-  // The board's wait for the season's end, written every second.
-  void UpdateConditionCountdown();
   void FillLevelList(int focus);
+  void SetTooltipPosition();
+  // The tooltips go back to this screen's anchor once a popup it opened
+  // closes.
+  std::function<void()> OnPopupClosed();
   // A level can still be bought: below the last level before the bonus ones.
   bool CanBuyLevels() const;
   void RefreshLevelPurchasePopup();
@@ -150,21 +168,14 @@ class UICashShopSeasonPassPanel : public Core::UI::BaseUIView<UICashShopSeasonPa
   bool _isInit = false;
   bool dataReady_ = false;
   bool refreshLevelPosition_ = false;
-  bool newSeason_ = false;
   int curTabIndex_ = -1;
   int curPage_ = -1;
   std::int32_t displayLevel_ = 1;
   std::int32_t displayExp_ = 0;
   std::vector<int> claimUids_, claimLevels_;
-  std::vector<UICashShopSeasonPassItem*> cells_;
-  std::size_t firstCell_ = 0;
   // The season's end (Unix seconds); 0 when no countdown runs.
   std::int64_t countdownEnd_ = 0;
   std::int64_t shownRemain_ = -1;
-  // When the wait on the condition board ends (Unix seconds); 0 for none.
-  std::int64_t conditionEnd_ = 0;
-  std::int64_t shownConditionRemain_ = -1;
-  std::string conditionHeader_;
   engine::EventToken productToken_{}, rewardToken_{};
   bool subscribed_ = false;
   static inline engine::Ref<UICashShopSeasonPassPanel> instance_;

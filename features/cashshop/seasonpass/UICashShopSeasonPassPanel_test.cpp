@@ -11,8 +11,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
+#include "features/cashshop/seasonpass/UICashShopSeasonPassConditionBoard.h"
 #include "features/cashshop/seasonpass/UICashShopSeasonPassItem.h"
 #include "features/cashshop/seasonpass/UISeasonPassLevelPurchasePopup.h"
 #include "features/cashshop/seasonpass/testing/UICashShopSeasonPassPanelTest.h"
@@ -47,6 +49,8 @@ TEST_F(UICashShopSeasonPassPanelTest, TheBoardShowsTheLevelExperienceAndTrackOfT
   EXPECT_EQ(panel->expLabel->text(), "40 / 200");
   EXPECT_FLOAT_EQ(panel->gaugeFill, 0.2f);
   ASSERT_EQ(panel->Cells().size(), 4u);
+  EXPECT_FALSE(panel->receiveAllButton->interactable()) << "nothing can be taken yet";
+  EXPECT_FALSE(panel->receiveAllDot->activeSelf());
   EXPECT_EQ(panel->Cells()[0]->Level(), 1);
   EXPECT_TRUE(panel->Cells()[1]->selectMark->activeSelf());
   EXPECT_FALSE(panel->Cells()[0]->selectMark->activeSelf());
@@ -147,6 +151,7 @@ TEST_F(UICashShopSeasonPassPanelTest, ReceiveAllAsksForTheFreeAndBoughtTracksAnd
   panel->Show(-1);
   List(kUICashShopSeasonPassPanelTestBought, kUICashShopSeasonPassPanelTestSoldOut, kUICashShopSeasonPassPanelTestSoldOut, kUICashShopSeasonPassPanelTestOnSale, 1, 3);
   EXPECT_TRUE(panel->receiveAllButton->interactable());
+  EXPECT_TRUE(panel->receiveAllDot->activeSelf()) << "the button's red dot shows what can be taken";
   panel->OnClickReceiveAll();
   const auto sent = connector.SentOf<KVNF::cs_common_shop_receive_extra_reward_req>();
   ASSERT_EQ(sent.size(), 1u);
@@ -163,14 +168,14 @@ TEST_F(UICashShopSeasonPassPanelTest, ReceiveAllAsksForTheFreeAndBoughtTracksAnd
 TEST_F(UICashShopSeasonPassPanelTest, TheConditionBoardExplainsAnEndedOrComingSeason) {
   panel->Show(-1);
   List(kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, 0, 2, 3);
-  EXPECT_TRUE(panel->conditionRoot->activeSelf());
-  EXPECT_EQ(panel->conditionLabel->text(), "W!seasonpass_14_desc");
+  EXPECT_TRUE(panel->conditionBoard->root->activeSelf());
+  EXPECT_EQ(panel->conditionBoard->conditionLabel->text(), "W!seasonpass_14_desc");
   const std::size_t lists = RequestedPages().size();
-  panel->conditionOk->onClick.Invoke();
+  panel->conditionBoard->okButton->onClick.Invoke();
   EXPECT_EQ(RequestedPages().size(), lists + 1);
   List(kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, 0, 2, 2);
-  EXPECT_EQ(panel->conditionLabel->text(), "W!seasonpass_02_desc");
-  panel->conditionOk->onClick.Invoke();
+  EXPECT_EQ(panel->conditionBoard->conditionLabel->text(), "W!seasonpass_02_desc");
+  panel->conditionBoard->okButton->onClick.Invoke();
   EXPECT_FALSE(panel->sceneObject()->activeSelf());
 }
 
@@ -182,13 +187,13 @@ TEST_F(UICashShopSeasonPassPanelTest, TheBoardOfAnEndingSeasonCountsDownAndAsksA
   panel->Show(-1);
   List(kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale,
        kUICashShopSeasonPassPanelTestOnSale, 0, 2, 1);
-  ASSERT_TRUE(panel->conditionRoot->activeSelf());
-  const std::string first = panel->conditionLabel->text();
+  ASSERT_TRUE(panel->conditionBoard->root->activeSelf());
+  const std::string first = panel->conditionBoard->conditionLabel->text();
   EXPECT_EQ(first.rfind("Ends in ", 0), 0u) << first;
   const std::size_t lists = RequestedPages().size();
   seconds += 1800;
   frames.Step();
-  EXPECT_NE(panel->conditionLabel->text(), first) << "the wait is written as it runs";
+  EXPECT_NE(panel->conditionBoard->conditionLabel->text(), first) << "the wait is written as it runs";
   EXPECT_EQ(RequestedPages().size(), lists);
   seconds += 1800;
   frames.Step();
@@ -197,6 +202,57 @@ TEST_F(UICashShopSeasonPassPanelTest, TheBoardOfAnEndingSeasonCountsDownAndAsksA
   frames.Step();
   EXPECT_EQ(RequestedPages().size(), lists + 1) << "asked once";
   DateTime::SetClock(nullptr);
+}
+
+
+// The level track is a recycling list: only the levels in view have a
+// cell, a refresh at the player's level brings that level to the track's
+// start, and the track scrolls to the others.
+TEST_F(UICashShopSeasonPassPanelTest, TheLevelTrackScrollsAndARefreshBringsThePlayersLevelToItsStart) {
+  // A track two cells wide.
+  engine::RectTransform::Of(panel->levelContent.Get())->SetSizeDelta({250, 320});
+  panel->Show(-1);
+  List(kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale,
+       kUICashShopSeasonPassPanelTestOnSale, 0, 3);
+  ASSERT_NE(panel->LevelList(), nullptr);
+  EXPECT_EQ(panel->LevelList()->itemCount(), 4);
+  const std::vector<UICashShopSeasonPassItem*> shown = panel->Cells();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_LT(shown.size(), 4u) << "only the levels in view have a cell";
+  EXPECT_EQ(shown.front()->Level(), 3) << "the player's level comes first";
+  EXPECT_TRUE(shown.front()->selectMark->activeSelf());
+  panel->LevelList()->MovePanelToItemIndex(0);
+  ASSERT_FALSE(panel->Cells().empty());
+  EXPECT_EQ(panel->Cells().front()->Level(), 1);
+  EXPECT_FALSE(panel->Cells().front()->selectMark->activeSelf());
+  // An answer without a refresh of the place leaves the track where it is.
+  panel->RefreshInfo(false);
+  List(kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale,
+       kUICashShopSeasonPassPanelTestOnSale, 0, 3);
+  EXPECT_EQ(panel->Cells().front()->Level(), 1);
+}
+
+// After its first frame the screen's item tooltips open at its anchor.
+TEST_F(UICashShopSeasonPassPanelTest, TheTooltipsOpenAtTheScreensAnchorAfterItsFirstFrame) {
+  panel->Show(-1);
+  frames.Step(2);
+  ASSERT_NE(panel->tooltipAnchor.Get(), nullptr);
+  EXPECT_EQ(tooltips.TooltipPosition(), panel->tooltipAnchor->position());
+}
+
+
+// A disabled screen does not hear the product lists; shown again it does.
+TEST_F(UICashShopSeasonPassPanelTest, ADisabledScreenHearsNoProductListsUntilItShowsAgain) {
+  panel->Show(-1);
+  panel->sceneObject()->SetActive(false);
+  List(kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale,
+       kUICashShopSeasonPassPanelTestOnSale);
+  EXPECT_FALSE(panel->IsDataReady());
+  panel->sceneObject()->SetActive(true);
+  List(kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale,
+       kUICashShopSeasonPassPanelTestOnSale);
+  EXPECT_TRUE(panel->IsDataReady());
+  EXPECT_EQ(panel->levelLabel->text(), "2");
 }
 
 }  // namespace

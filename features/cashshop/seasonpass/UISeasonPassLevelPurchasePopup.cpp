@@ -1,6 +1,8 @@
 #include "features/cashshop/seasonpass/UISeasonPassLevelPurchasePopup.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "data/rows/GameCashShopData.h"
 #include "data/rows/GameItemData.h"
@@ -345,5 +347,6 @@ void UISeasonPassLevelPurchasePopup::Hide() {
   info_ = nullptr;
   plusHeld_ = minusHeld_ = false;
   if (sceneObject()) sceneObject()->SetActive(false);
+  if (std::function<void()> onHide = std::exchange(onHide_, nullptr)) onHide();
   ReleaseDefault();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -48,6 +50,9 @@ class UISeasonPassLevelPurchasePopup : public KVUI::UITemplateBehaviour<UISeason
   void OnClickBuy();
   void OnResultBuyProduct(const KVNF::sc_common_shop_purchase_res& res);
   void Hide();
+  // Runs once when the popup hides (the screen that opened it takes the
+  // tooltips back).
+  void SetOnHide(std::function<void()> onHide) { onHide_ = std::move(onHide); }
   // The plus (+1) or minus (-1) button pressed and let go: one step at
   // once, then after a short wait a growing run of steps each frame while
   // it is held.
@@ -106,4 +111,5 @@ class UISeasonPassLevelPurchasePopup : public KVUI::UITemplateBehaviour<UISeason
   std::unique_ptr<UICashShopPageMissionItemReward::List> rewardList_;
   std::string smallDescFormat_, shortageFormat_;
   bool formatsRead_ = false;
+  std::function<void()> onHide_;
 };

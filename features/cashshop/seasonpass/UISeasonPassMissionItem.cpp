@@ -6,11 +6,15 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/ui/CashShopLook.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/ItemsFace.h"
+#include "services/PlatformFace.h"
 #include "services/QuestsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 
-namespace {}  // namespace
+namespace {
+constexpr const char* kSelectSound = "event:/se2d/ui/ui_select";
+}  // namespace
 
 UISeasonPassMissionItem* UISeasonPassMissionItem::Build(engine::Transform* parent) {
   engine::SceneObject* root =
@@ -49,10 +53,15 @@ void UISeasonPassMissionItem::SetData(UISeasonPassMissionPopup::QuestData& quest
   UiParts::Show(icon, reward != nullptr);
   if (!icon || !reward) return;
   // One icon: each item of the reward in turn, so the last one stays.
+  ItemsFace& items = ItemsFace::Get();
   for (const KVNF::InvenItem& item : *reward) {
     KVNFCopyClass::InvenItem copy;
     copy.CopyEx(item);
-    QuestsFace::Get().SetRewardItem(*icon, copy, kQuestRewardPreset);
+    items.SetInvenItemData(*icon, copy, InvenItemIconPreset::QuestRewardItem, false, false);
   }
-  if (!reward->empty()) QuestsFace::Get().ShowRewardItemComponent(*icon);
+  items.SetInvenItemUseTooltip(*icon, true);
+  items.SetInvenItemClickListener(*icon, [](bool isOn) {
+    if (isOn) PlatformFace::PlayIfPresent(kSelectSound);
+    return true;
+  });
 }

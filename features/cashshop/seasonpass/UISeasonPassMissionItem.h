@@ -14,7 +14,6 @@ class Transform;
 // completed mark and the quest's reward icon. Main thread only.
 class UISeasonPassMissionItem : public engine::Behaviour {
  public:
-  static constexpr int kQuestRewardPreset = 12;
   static UISeasonPassMissionItem* Build(engine::Transform* parent);
 
   void SetData(UISeasonPassMissionPopup::QuestData& questData);

@@ -1,6 +1,8 @@
 #include "features/cashshop/seasonpass/UISeasonPassMissionPopup.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "data/rows/GameQuestSeasonPassData.h"
 #include "engine/core/Routine.h"
@@ -290,5 +292,6 @@ void UISeasonPassMissionPopup::Hide() {
   quests_.clear();
   StopCountdown();
   if (sceneObject()) sceneObject()->SetActive(false);
+  if (std::function<void()> onHide = std::exchange(onHide_, nullptr)) onHide();
   if (GetDefault() == this) ReleaseDefault();
 }

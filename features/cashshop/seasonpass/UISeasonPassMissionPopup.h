@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -76,6 +77,9 @@ class UISeasonPassMissionPopup : public KVUI::UITemplateBehaviour<UISeasonPassMi
   void OnSeasonQuestListRes(const KVNF::sc_quest_tab_list_res& res);
   void OnValueChangedCategoryTab(int index);
   void Hide();
+  // Runs once when the popup hides (the screen that opened it takes the
+  // tooltips back).
+  void SetOnHide(std::function<void()> onHide) { onHide_ = std::move(onHide); }
   static std::string GetQuestTypeToStringKey(const std::string& type);
   // Open missions before completed ones, then by order.
   static bool CompareToSort(const QuestData& x, const QuestData& y);
@@ -124,4 +128,5 @@ class UISeasonPassMissionPopup : public KVUI::UITemplateBehaviour<UISeasonPassMi
   CashShopCountdown countdown_;
   std::unique_ptr<UICommonScrollView<UISeasonPassMissionItem>> list_;
   int listed_ = 0;
+  std::function<void()> onHide_;
 };

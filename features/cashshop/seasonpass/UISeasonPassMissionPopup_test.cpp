@@ -125,4 +125,25 @@ TEST_F(UISeasonPassMissionPopupTest, ASeasonMissionLastsAsLongAsTheSeasonAndTime
   EXPECT_EQ(UISeasonPassMissionPopup::GetQuestTypeToStringKey("other"), "");
 }
 
+
+// A mission's reward shows in its item icon with the quest reward look and
+// its tooltip; picking the icon plays the select sound and lets the
+// tooltip open.
+TEST_F(UISeasonPassMissionPopupTest, AMissionsRewardShowsInItsItemIconWithItsTooltip) {
+  popup->SetData("season_5");
+  Answer({{"sd_2", 0, 2, 600}});
+  frames.Step(2);
+  ASSERT_NE(popup->LineOf(0), nullptr);
+  engine::SceneObject* icon = popup->LineOf(0)->rewardIcon.Get();
+  ASSERT_NE(icon, nullptr);
+  EXPECT_TRUE(icon->activeSelf());
+  const auto& shown = items.icons[icon];
+  EXPECT_EQ(shown.key, 5001);
+  EXPECT_EQ(shown.preset, static_cast<int>(InvenItemIconPreset::QuestRewardItem));
+  EXPECT_TRUE(shown.useTooltip);
+  ASSERT_TRUE(shown.listener);
+  EXPECT_TRUE(shown.listener(true));
+  EXPECT_TRUE(platform.Played("event:/se2d/ui/ui_select"));
+}
+
 }  // namespace

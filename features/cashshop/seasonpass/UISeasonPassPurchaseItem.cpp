@@ -14,7 +14,8 @@ using Status = UICashShopPurchaseProductData::ProductStatus;
 }  // namespace
 
 UISeasonPassPurchaseItem* UISeasonPassPurchaseItem::Build(engine::Transform* parent) {
-  UICashShopPurchaseItem* row = UICashShopPurchaseItem::Build(parent);
+  // The card's reward lists run across.
+  UICashShopPurchaseItem* row = UICashShopPurchaseItem::Build(parent, UICashShopPurchaseItemReward::Direction::Horizontal);
   auto* card = row->sceneObject()->AddComponent<UISeasonPassPurchaseItem>();
   card->row = row;
   card->dimming =

@@ -1,7 +1,9 @@
 #include "features/cashshop/seasonpass/UISeasonPassPurchasePopup.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "core/MirelPlayer.h"
 #include "data/rows/GameCashShopData.h"
@@ -244,6 +246,7 @@ void UISeasonPassPurchasePopup::Hide() {
   warningPopup_ = nullptr;
   StopCountdown();
   if (sceneObject()) sceneObject()->SetActive(false);
+  if (std::function<void()> onHide = std::exchange(onHide_, nullptr)) onHide();
   if (GetDefault() == this) ReleaseDefault();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -63,6 +65,9 @@ class UISeasonPassPurchasePopup : public KVUI::UITemplateBehaviour<UISeasonPassP
   void OnResultBuyProduct(const KVNF::sc_common_shop_purchase_res& res);
   void OnChangeProductInfo();
   void Hide();
+  // Runs once when the popup hides (the screen that opened it takes the
+  // tooltips back).
+  void SetOnHide(std::function<void()> onHide) { onHide_ = std::move(onHide); }
 
   const std::vector<ProductData>& Products() const { return productList_; }
   UISeasonPassPurchaseItem* Card(int index) const;
@@ -100,4 +105,5 @@ class UISeasonPassPurchasePopup : public KVUI::UITemplateBehaviour<UISeasonPassP
   std::string normalPassTitle_, premiumPassTitle_;
   // The refund notice opened for this popup, or none.
   engine::Ref<UICashItemWarningPopup> warningPopup_;
+  std::function<void()> onHide_;
 };

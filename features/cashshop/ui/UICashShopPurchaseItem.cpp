@@ -29,7 +29,8 @@ bool IsNoText(const std::string& text) {
 }
 }  // namespace
 
-UICashShopPurchaseItem* UICashShopPurchaseItem::Build(engine::Transform* parent) {
+UICashShopPurchaseItem* UICashShopPurchaseItem::Build(engine::Transform* parent,
+                                                      UICashShopPurchaseItemReward::Direction rewardDirection) {
   engine::Image* face =
       UiParts::Panel(parent, "UICashShopPurchaseItem", {760, 230}, {0, 0}, CashShopLook::Panel(0.16f));
   engine::SceneObject* root = face->sceneObject();
@@ -42,8 +43,8 @@ UICashShopPurchaseItem* UICashShopPurchaseItem::Build(engine::Transform* parent)
   row->iconImage = UiParts::Panel(t, "Icon", {120, 120}, {-300, 30}, CashShopLook::Panel(0.3f));
   row->titleLabel = UiParts::RichLabel(t, "Title", {360, 30}, {-60, 90}, 20);
   row->descLabel = UiParts::RichLabel(t, "Desc", {360, 40}, {-60, 55}, 15);
-  row->rewardView = UICashShopPurchaseItemReward::Build(t, "Rewards", {-60, -10});
-  row->extraRewardView = UICashShopPurchaseItemReward::Build(t, "ExtraRewards", {-60, -80});
+  row->rewardView = UICashShopPurchaseItemReward::Build(t, "Rewards", {-60, -10}, rewardDirection);
+  row->extraRewardView = UICashShopPurchaseItemReward::Build(t, "ExtraRewards", {-60, -80}, rewardDirection);
   row->discountGroup = UiParts::Panel(t, "Discount", {90, 30}, {-330, 95}, CashShopLook::Panel(0.6f))->sceneObject();
   row->discountLabel = UiParts::RichLabel(row->discountGroup->transform(), "DiscountLabel", {90, 30}, {0, 0}, 15);
   row->purchaseButton =
@@ -94,15 +95,8 @@ void UICashShopPurchaseItem::SetData(const UICashShopPurchaseProductData& data,
   UiParts::Show(extraRewardView ? extraRewardView->sceneObject() : nullptr, hasExtra);
   if (hasExtra && extraRewardView) extraRewardView->SetReward(data.ExtraRewardTitleStr, data.ExtraRewardList, callback);
   UiParts::SetText(titleLabel.Get(), data.TitleStr);
-  if (engine::Image* icon = iconImage.Get()) {
-    const std::string path = cashshopData ? cashshopData->icon.str() : std::string();
-    engine::Sprite* sprite = IsNoText(path) ? nullptr : AssetsFace::Get().LoadSprite(path + ".png");
-    if (sprite) {
-      if (engine::Sprite* old = icon->sprite(); old && old != sprite) AssetsFace::Get().ReleaseAsset(old);
-      icon->SetSprite(sprite);
-    }
-    UiParts::Show(icon->sceneObject(), sprite != nullptr);
-  }
+  const std::string iconPath = cashshopData ? cashshopData->icon.str() : std::string();
+  LoadIcon(iconImage.Get(), IsNoText(iconPath) ? std::string() : iconPath + ".png", &UICashShopPurchaseItem::iconRequest_);
   SetPrice();
   const bool discount = cashshopData && cashshopData->tag_DC > 0;
   UiParts::Show(discountGroup.Get(), discount);
@@ -132,14 +126,39 @@ void UICashShopPurchaseItem::SetPrice() {
     }
     return;
   }
-  if (const std::shared_ptr<const GameItemData> currency = GameItemData::Find(row.priceType); currency && priceIcon) {
-    if (engine::Sprite* sprite = AssetsFace::Get().LoadSprite(ResourcePathExtensions::GetItemIconPath(*currency))) {
-      priceIcon->SetSprite(sprite);
-      UiParts::Show(priceIcon->sceneObject(), true);
-    }
+  if (const std::shared_ptr<const GameItemData> currency = GameItemData::Find(row.priceType)) {
+    const std::string icon = currency->icon.str();
+    LoadIcon(priceIcon.Get(), IsNoText(icon) ? std::string() : ResourcePathExtensions::GetItemIconPath(*currency),
+             &UICashShopPurchaseItem::priceIconRequest_);
   }
   const bool enough = MirelPlayer::GetHaveCommonItem(row.priceType) >= row.price;
   UiParts::SetText(priceLabel.Get(), CompositeFormat::Format("<color=#{1}>{0:#,0.#####}</color>",
                                                              {row.price, std::string(enough ? "FFFFFF" : "ff0000")}));
   if (purchaseButton) purchaseButton->SetInteractable(enough);
+}
+
+void UICashShopPurchaseItem::LoadIcon(engine::Image* image, const std::string& path, int UICashShopPurchaseItem::*request) {
+  if (!image) return;
+  // Only the latest load of an image counts.
+  const int asked = ++(this->*request);
+  if (path.empty()) {
+    UiParts::Show(image->sceneObject(), false);
+    return;
+  }
+  const engine::Ref<UICashShopPurchaseItem> self(this);
+  const engine::Ref<engine::Image> target(image);
+  const std::weak_ptr<int> alive = alive_;
+  AssetsFace::Get().LoadSpriteAsync(GetInstanceID(), path, [self, target, alive, request, asked](engine::Sprite* sprite) {
+    UICashShopPurchaseItem* row = !alive.expired() ? self.Get() : nullptr;
+    engine::Image* live = row && row->*request == asked ? target.Get() : nullptr;
+    if (!live || !sprite) {
+      // The row went or moved on before its icon came, or there is no such
+      // icon.
+      if (sprite) AssetsFace::Get().ReleaseAsset(sprite);
+      return;
+    }
+    if (engine::Sprite* previous = live->sprite(); previous && previous != sprite) AssetsFace::Get().ReleaseAsset(previous);
+    live->SetSprite(sprite);
+    UiParts::Show(live->sceneObject(), true);
+  });
 }

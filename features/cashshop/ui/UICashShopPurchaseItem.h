@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -24,7 +25,11 @@ class GameCashShopData;
 class UICashShopPurchaseItem : public engine::Behaviour {
  public:
   static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
-  static UICashShopPurchaseItem* Build(engine::Transform* parent);
+  // A row whose reward lists run `rewardDirection` (rows of icons scrolling
+  // down unless told).
+  static UICashShopPurchaseItem* Build(engine::Transform* parent,
+                                       UICashShopPurchaseItemReward::Direction rewardDirection =
+                                           UICashShopPurchaseItemReward::Direction::Vertical);
 
   void SetData(const UICashShopPurchaseProductData& data, std::function<void(int)> purchaseClickEvent,
                UICashShopPurchaseItemReward::ClickListener callback);
@@ -48,10 +53,15 @@ class UICashShopPurchaseItem : public engine::Behaviour {
  private:
   void InitControl();
   void SetPrice();
+  // Loads the sprite at `path` into `image` for this row (none hides it);
+  // `request` counts the image's loads.
+  void LoadIcon(engine::Image* image, const std::string& path, int UICashShopPurchaseItem::*request);
 
   UICashShopPurchaseProductData productData;
   std::function<void(int)> purchaseClickEvent;
   std::shared_ptr<GameCashShopData> cashshopData;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  int iconRequest_ = 0;
+  int priceIconRequest_ = 0;
   bool isInit = false;
 };

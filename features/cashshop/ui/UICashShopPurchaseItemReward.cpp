@@ -1,22 +1,43 @@
 #include "features/cashshop/ui/UICashShopPurchaseItemReward.h"
 
+#include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RecyclingGridView.h"
+#include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RichTextLabel.h"
 #include "services/ItemsFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
 
 namespace {
-constexpr float kIconSize = 64.0f;
-constexpr float kIconGap = 8.0f;
+constexpr engine::Vector2 kIconSize{64, 64};
+constexpr engine::Vector2 kIconGap{8, 8};
 }  // namespace
 
 UICashShopPurchaseItemReward* UICashShopPurchaseItemReward::Build(engine::Transform* parent, const char* name,
-                                                                  engine::Vector2 position) {
+                                                                  engine::Vector2 position, Direction direction) {
   engine::SceneObject* root = UiParts::Rect(parent, name, {360, 100}, position);
   auto* view = root->AddComponent<UICashShopPurchaseItemReward>();
   view->titleLabel = UiParts::RichLabel(root->transform(), "Title", {360, 24}, {0, 36}, 16);
-  view->iconHolder = UiParts::Rect(root->transform(), "Icons", {360, kIconSize}, {0, -10})->transform();
+  engine::SceneObject* area = UiParts::Rect(root->transform(), "ScrollView", {360, kIconSize.y}, {0, -10});
+  // Side by side without a gap on a horizontal list.
+  const bool across = direction == Direction::Horizontal;
+  view->iconList = RecyclingRows::Grid(
+      *area, kIconCellName, [](engine::Transform* cellParent) { return UiParts::Rect(cellParent, kIconCellName, kIconSize); },
+      kIconSize, across ? engine::Vector2{0, 0} : kIconGap, direction);
   return view;
+}
+
+void UICashShopPurchaseItemReward::Start() {
+  const engine::Ref<UICashShopPurchaseItemReward> self(this);
+  StartRoutine([self]() -> engine::Routine {
+    co_await engine::NextFrame();
+    if (UICashShopPurchaseItemReward* view = self.Get()) {
+      view->listMade_ = true;
+      view->RefreshIcons();
+    }
+  });
 }
 
 void UICashShopPurchaseItemReward::SetReward(const std::string& title,
@@ -25,25 +46,36 @@ void UICashShopPurchaseItemReward::SetReward(const std::string& title,
   UiParts::SetText(titleLabel.Get(), title);
   rewardList = rewards;
   ClickInvenItemEvent = std::move(callback);
-  engine::Transform* holder = iconHolder ? iconHolder.Get() : transform();
-  while (icons_.size() < rewardList.size()) {
-    const float x = -150.0f + static_cast<float>(icons_.size()) * (kIconSize + kIconGap);
-    icons_.emplace_back(UiParts::Rect(holder, "Icon", {kIconSize, kIconSize}, {x, 0}));
-  }
-  for (std::size_t i = 0; i < icons_.size(); ++i) {
-    engine::SceneObject* icon = icons_[i].Get();
-    if (!icon) continue;
-    icon->SetActive(i < rewardList.size());
-    if (i >= rewardList.size()) continue;
-    ItemsFace& items = ItemsFace::Get();
-    items.SetInvenItemData(*icon, rewardList[i], InvenItemIconPreset::CashShop, false, false);
-    items.SetInvenItemClickListener(*icon, ClickInvenItemEvent);
-    items.SetInvenItemUseTooltip(*icon, true);
-  }
+  if (listMade_) RefreshIcons();
+}
+
+void UICashShopPurchaseItemReward::RefreshIcons() {
+  const engine::Ref<UICashShopPurchaseItemReward> self(this);
+  RecyclingList::Show(iconList.Get(), kIconCellName, static_cast<int>(rewardList.size()),
+                      [self](engine::RecyclingListItem* cell, int index) {
+                        if (self && cell) self->BindIcon(*cell, index);
+                      });
+}
+
+void UICashShopPurchaseItemReward::BindIcon(engine::RecyclingListItem& cell, int index) {
+  if (index < 0 || index >= static_cast<int>(rewardList.size())) return;
+  ItemsFace& items = ItemsFace::Get();
+  engine::SceneObject& icon = *cell.sceneObject();
+  items.SetInvenItemData(icon, rewardList[static_cast<std::size_t>(index)], InvenItemIconPreset::CashShop, false, false);
+  items.SetInvenItemClickListener(icon, ClickInvenItemEvent);
+  items.SetInvenItemUseTooltip(icon, true);
+}
+
+engine::RecyclingGridView* UICashShopPurchaseItemReward::IconList() const {
+  return listMade_ ? iconList.Get() : nullptr;
 }
 
 std::vector<engine::SceneObject*> UICashShopPurchaseItemReward::Icons() const {
   std::vector<engine::SceneObject*> shown;
-  for (std::size_t i = 0; i < icons_.size() && i < rewardList.size(); ++i) shown.push_back(icons_[i].Get());
+  const engine::RecyclingGridView* grid = iconList.Get();
+  if (!grid || !grid->isInitialized()) return shown;
+  for (engine::RecyclingListItem* cell : grid->shownItems()) {
+    if (cell) shown.push_back(cell->sceneObject());
+  }
   return shown;
 }

@@ -211,6 +211,7 @@ void UICashShopPurchasePopup::StartCountdown(std::int64_t remaining) {
 void UICashShopPurchasePopup::StopCountdown() {
   UiParts::Show(timerObject.Get(), false);
   timerHeaderStr.clear();
+  UiParts::SetText(remainTimeLabel.Get(), "");
   countdown_.Stop();
 }
 
@@ -224,7 +225,10 @@ void UICashShopPurchasePopup::OnClickPurchaseItem(int uid) {
     if (UICashShopPurchasePopup* popup = self.Get()) popup->OnResultBuyProduct(res);
   };
   if (row->InAppPurchase == 1) {
-    if (!manager->BuyStoreProduct(*row, onResult)) {
+    const bool started = manager->BuyStoreProduct(*row, onResult, [self](const PurchaseResult& result) {
+      if (UICashShopPurchasePopup* popup = self.Get()) popup->OnStoreResult(result);
+    });
+    if (!started) {
       HudFace::Get().OpenTopMessage(StringsFace::Text("cash_ui_purchase_fail"), kTopSeconds, kStoreMessageLayer);
     }
     return;
@@ -274,6 +278,16 @@ void UICashShopPurchasePopup::OnClickSubstituteLinkPage(int page) {
   UIContentsTopbar::PushChildConents<UICashShopPanel>(nullptr, {std::any(page)});
 }
 
+void UICashShopPurchasePopup::OnStoreResult(const PurchaseResult& result) {
+  if (_closed) return;
+  // A paid store purchase is told once the server has granted it; a
+  // failed one is told here and the popup stays open.
+  if (result.IsSuccess()) return;
+  HudFace::Get().OpenTopMessage(UiParts::Format(StringsFace::Text("cash_ui_purchase_fail_error_code"), {result.Reason}),
+                                kTopSeconds, kStoreMessageLayer);
+  isShowPurchaseResultMessage = true;
+}
+
 void UICashShopPurchasePopup::OnResultBuyProduct(const KVNF::sc_common_shop_purchase_res& res) {
   if (_closed) return;
   // The server's answer alone tells whether a store purchase was granted.
@@ -305,6 +319,8 @@ void UICashShopPurchasePopup::OnResultBuyProduct(const KVNF::sc_common_shop_purc
 void UICashShopPurchasePopup::Hide() {
   if (_closed) return;
   _closed = true;
+  if (UICashItemWarningPopup* warning = warningPopup.Get()) warning->Close();
+  warningPopup = nullptr;
   StopCountdown();
   if (Information()) {
     Close();

@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "features/cashshop/purchase/PurchaseResult.h"
 #include "features/cashshop/ui/CashShopCountdown.h"
 #include "features/cashshop/ui/UICashShopPurchaseProductData.h"
 #include "net/connector/records/shop.pb.h"
@@ -55,6 +56,8 @@ class UICashShopPurchasePopup : public Core::UI::BaseUIView<UICashShopPurchasePo
   void OnChangeProductInfo();
   void OnClickPurchaseItem(int uid);
   void OnResultBuyProduct(const KVNF::sc_common_shop_purchase_res& res);
+  // The store's own outcome of a store purchase (before the server's).
+  void OnStoreResult(const PurchaseResult& result);
   void OnClickSubstituteLinkPage(int page);
 
   const std::vector<ProductData>& Products() const { return productList; }

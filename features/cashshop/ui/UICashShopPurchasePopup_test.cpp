@@ -5,15 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core/MirelPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RecyclingGridView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/ui/UICashItemWarningPopup.h"
 #include "features/cashshop/ui/UICashShopPurchaseItem.h"
+#include "features/cashshop/ui/UICashShopPurchaseItemReward.h"
 #include "features/cashshop/ui/testing/CashShopUiTestBed.h"
 #include "net/connector/DEZConnector.h"
 #include "services/testing/RecordingCashShop.h"
@@ -29,7 +34,7 @@ class UICashShopPurchasePopupTest : public CashShopUiTestBed {
     CashShopUiTestBed::SetUp();
     tables
         .Add("GameCashShopData", R"([
-          {"uid": 61, "page": 8, "type": 3, "itemName": "name_61", "priceType": 101, "price": 50},
+          {"uid": 61, "page": 8, "type": 3, "itemName": "name_61", "priceType": 101, "price": 50, "icon": "UI/Cash/pack_61"},
           {"uid": 62, "page": 8, "type": 3, "itemName": "name_62", "priceType": 101, "price": 80},
           {"uid": 63, "page": 8, "type": 3, "InAppPurchase": 1},
           {"uid": 64, "page": 8, "type": 3, "priceType": 101, "price": 80, "substitute_priceType": 0}])")
@@ -166,6 +171,90 @@ TEST_F(UICashShopPurchasePopupTest, AStoreProductIsToldOnceAndOnlyByTheServersAn
   EXPECT_TRUE(hud.topTexts.empty()) << "nothing is told before the server has answered";
   Answer(63, 0);
   EXPECT_EQ(hud.topTexts, std::vector<std::string>{"W!cash_ui_purchase_success"});
+}
+
+
+// A store purchase the store turns down is told with the store's reason
+// and leaves the popup open; the server's answer adds no second message.
+TEST_F(UICashShopPurchasePopupTest, AStoreFailureIsToldWithItsReasonAndThePopupStaysOpen) {
+  strings.texts["cash_ui_purchase_fail_error_code"] = "Failed: {0}";
+  ListProducts(8, {{63, 0}});
+  MirelCashShopManager::StoreResultCallback onStore;
+  manager.SetStoreBuyer([&onStore](const GameCashShopData&, MirelCashShopManager::StoreResultCallback callback) {
+    onStore = std::move(callback);
+    return true;
+  });
+  popup->SetData({});
+  popup->OnClickPurchaseItem(63);
+  ASSERT_TRUE(onStore);
+  onStore({"63", "PaymentDeclined", "PaymentDeclined"});
+  EXPECT_EQ(hud.topTexts, std::vector<std::string>{"Failed: PaymentDeclined"});
+  EXPECT_FALSE(popup->IsClosed());
+  Answer(63, 2);
+  EXPECT_EQ(hud.topTexts.size(), 1u);
+}
+
+// A row's reward list is a recycling list of item icons in the shop's
+// look (rows scrolling down in this popup, one line across on the season
+// pass cards), made a frame after the view starts and filled with what was
+// set before; a new list rebuilds it.
+TEST_F(UICashShopPurchasePopupTest, TheRewardIconsAreARecyclingListMadeAFrameAfterTheViewStarts) {
+  using Direction = UICashShopPurchaseItemReward::Direction;
+  for (const Direction direction : {Direction::Vertical, Direction::Horizontal}) {
+    SCOPED_TRACE(direction == Direction::Vertical ? "down" : "across");
+    engine::SceneObject* holder = engine::SceneObject::CreateWith<engine::RectTransform>("Holder");
+    UICashShopPurchaseItemReward* rewards =
+        UICashShopPurchaseItemReward::Build(holder->transform(), "Rewards", {0, 0}, direction);
+    std::vector<KVNFCopyClass::InvenItem> three(3);
+    for (int i = 0; i < 3; ++i) three[static_cast<std::size_t>(i)].record().mutable_item()->set_key(501 + i);
+    rewards->SetReward("Rewards", three, [](bool) { return true; });
+    EXPECT_EQ(rewards->IconList(), nullptr) << "the list is made a frame after the view starts";
+    frames.Step(2);
+    ASSERT_NE(rewards->IconList(), nullptr);
+    EXPECT_EQ(rewards->IconList()->direction(), direction);
+    const std::vector<engine::SceneObject*> icons = rewards->Icons();
+    ASSERT_EQ(icons.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      const auto& icon = items.icons[icons[static_cast<std::size_t>(i)]];
+      EXPECT_EQ(icon.key, 501 + i);
+      EXPECT_EQ(icon.preset, static_cast<int>(InvenItemIconPreset::CashShop));
+      EXPECT_TRUE(icon.useTooltip);
+      EXPECT_TRUE(icon.listener);
+    }
+    rewards->SetReward("Rewards", {three.front()}, nullptr);
+    EXPECT_EQ(rewards->Icons().size(), 1u);
+    engine::Object::DestroyImmediate(holder);
+  }
+}
+
+
+// A row's icon and its price's currency icon load asynchronously and show
+// once they came; a row bound to another product before its icon came
+// does not take the late icon.
+TEST_F(UICashShopPurchasePopupTest, ARowsIconsLoadAsynchronouslyAndShowWhenTheyCome) {
+  ListProducts(8, {{61, 0}, {62, 0}});
+  popup->SetData({});
+  frames.Step(3);
+  UICashShopPurchaseItem* row = popup->RowOf(61);
+  ASSERT_NE(row, nullptr);
+  std::vector<std::string> asked;
+  for (const auto& request : assets.pending) asked.push_back(request.path);
+  EXPECT_NE(std::find(asked.begin(), asked.end(), "UI/Cash/pack_61.png"), asked.end());
+  EXPECT_FALSE(row->iconImage->sceneObject()->activeSelf()) << "nothing shows before the icon came";
+  assets.CompleteAll();
+  EXPECT_TRUE(row->iconImage->sceneObject()->activeSelf());
+  ASSERT_NE(row->iconImage->sprite(), nullptr);
+  EXPECT_EQ(row->iconImage->sprite()->name(), "UI/Cash/pack_61.png");
+  EXPECT_TRUE(row->priceIcon->sceneObject()->activeSelf()) << "the currency's icon";
+
+  // Bound again to product 61 and, before the icon came, to product 62,
+  // which has none: the icon stays hidden.
+  ASSERT_EQ(popup->Products().size(), 2u);
+  row->SetData(popup->Products()[0], nullptr, nullptr);
+  row->SetData(popup->Products()[1], nullptr, nullptr);
+  assets.CompleteAll();
+  EXPECT_FALSE(row->iconImage->sceneObject()->activeSelf());
 }
 
 }  // namespace

@@ -161,12 +161,23 @@ void UILimitedPackageListItem::OnClickBuy() {
     if (UILimitedPackageListItem* row = self.Get()) row->OnResultBuyProduct(res);
   };
   if (_cashShopData->InAppPurchase > 0) {
-    if (!manager->BuyStoreProduct(*_cashShopData, onResult)) {
+    const bool started = manager->BuyStoreProduct(*_cashShopData, onResult, [self](const PurchaseResult& result) {
+      if (UILimitedPackageListItem* row = self.Get()) row->OnStoreResult(result);
+    });
+    if (!started) {
       HudFace::Get().OpenTopMessage(StringsFace::Text("cash_ui_purchase_fail"), kTopSeconds, kStoreMessageLayer);
     }
     return;
   }
   manager->SendBuyProduct(_product.uid, 1, false, false, onResult);
+}
+
+void UILimitedPackageListItem::OnStoreResult(const PurchaseResult& result) {
+  // A paid store purchase is told once the server has granted it.
+  if (_isMessageView || result.IsSuccess()) return;
+  HudFace::Get().OpenTopMessage(UiParts::Format(StringsFace::Text("cash_ui_purchase_fail_error_code"), {result.Reason}),
+                                kTopSeconds, kStoreMessageLayer);
+  _isMessageView = true;
 }
 
 void UILimitedPackageListItem::OnResultBuyProduct(const KVNF::sc_common_shop_purchase_res& res) {

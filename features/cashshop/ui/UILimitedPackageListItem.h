@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
+#include "features/cashshop/purchase/PurchaseResult.h"
 #include "net/connector/records/shop.pb.h"
 
 namespace engine {
@@ -32,6 +33,8 @@ class UILimitedPackageListItem : public engine::Behaviour {
   void Set(const MirelCashShopManager::CashShopItem& item);
   void OnClickBuy();
   void OnResultBuyProduct(const KVNF::sc_common_shop_purchase_res& res);
+  // The store's own outcome of a store purchase (before the server's).
+  void OnStoreResult(const PurchaseResult& result);
   static void MoveToPostBoxUI();
   const MirelCashShopManager::CashShopItem& Product() const { return _product; }
   // The content icons shown, in order.

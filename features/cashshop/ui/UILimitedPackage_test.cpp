@@ -57,7 +57,8 @@ class UILimitedPackageTest : public CashShopUiTestBed {
         .Add("GameCashShopData", R"([
           {"uid": 901, "page": 9, "type": 1, "priceType": 101, "price": 500},
           {"uid": 902, "page": 9, "type": 1, "priceType": 101, "price": 0},
-          {"uid": 903, "page": 10, "type": 1, "priceType": 101, "price": 10}])")
+          {"uid": 903, "page": 10, "type": 1, "priceType": 101, "price": 10},
+          {"uid": 904, "page": 9, "type": 1, "InAppPurchase": 1}])")
         .Add("GameItemData", R"([{"Key": 101, "stringIdx": "Gold", "icon": "gold"}])")
         .Open();
     engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UILimitedPackage");
@@ -195,6 +196,31 @@ TEST_F(UILimitedPackageTest, AProductTextLabelShowsItsLineAndFollowsNewOnes) {
   answer({}, "limit_plain");
   EXPECT_EQ(label->text(), "Limited");
   engine::Object::DestroyImmediate(object);
+}
+
+
+// A store purchase the store turns down is told with the store's reason,
+// once: the server's later refusal of it adds no second message.
+TEST_F(UILimitedPackageTest, AStoreFailureIsToldWithItsReasonOnce) {
+  strings.texts["cash_ui_purchase_fail_error_code"] = "Failed: {0}";
+  Open({904}, {"a"}, {100});
+  view->Set(904);
+  ListProducts(9, {{904, 0}});
+  frames.Step(2);
+  UILimitedPackageListItem* row = view->List()->RowOf(904);
+  ASSERT_NE(row, nullptr);
+  MirelCashShopManager::StoreResultCallback onStore;
+  manager.SetStoreBuyer([&onStore](const GameCashShopData&, MirelCashShopManager::StoreResultCallback callback) {
+    onStore = std::move(callback);
+    return true;
+  });
+  row->OnClickBuy();
+  ASSERT_TRUE(onStore) << "the row hears the store's own outcome";
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_common_shop_purchase_req>().empty());
+  onStore({"904", "UserCancelled", "UserCancelled"});
+  EXPECT_EQ(hud.topTexts, std::vector<std::string>{"Failed: UserCancelled"});
+  AnswerPurchase(904, 2);
+  EXPECT_EQ(hud.topTexts.size(), 1u);
 }
 
 }  // namespace
