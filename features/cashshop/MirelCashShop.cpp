@@ -158,6 +158,14 @@ void MirelCashShop::CloseInGameShopExchangePopup() {
   if (UIInGameShopExchangePopup::IsOpened()) UIInGameShopExchangePopup::CloseAll(false);
 }
 
+bool MirelCashShop::IsSeasonPassPanelOpened() { return UICashShopSeasonPassPanel::IsOpened(); }
+
+bool MirelCashShop::IsLimitedPackageOpened() {
+  return UI::Purchaser::LimitedPackage::UILimitedPackage::IsOpened();
+}
+
+void MirelCashShop::CloseLimitedPackage() { UI::Purchaser::LimitedPackage::UILimitedPackage::CloseAll(false); }
+
 void MirelCashShop::OpenLimitedPackage(int uid) {
   using UI::Purchaser::LimitedPackage::UILimitedPackage;
   if (UILimitedPackage* view = UILimitedPackage::OpenAndGet()) view->Set(uid);

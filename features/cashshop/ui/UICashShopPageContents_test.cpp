@@ -22,6 +22,7 @@
 #include "features/cashshop/ui/UICashShopPageLoaderSummonPack.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingTooltips.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingStrings.h"
@@ -96,6 +97,8 @@ class UICashShopPageContentsTest : public engine::testing::EngineTest {
   ScopedFace<ConnectorFace> connectorFace{&connector};
   RecordingPlatform platform;
   ScopedFace<PlatformFace> platformFace{&platform};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   tablebuilder::FixtureTables tables;
   std::vector<std::unique_ptr<engine::Template>> pages;
   std::unique_ptr<engine::Template> cell;
@@ -200,6 +203,7 @@ TEST_F(UICashShopPageContentsTest, TheMonthlyPageShowsEveryProductOfTheListInIts
     uids.push_back(cell && cell->GetCashShopPageItem() ? cell->GetCashShopPageItem()->Uid() : 0);
   }
   EXPECT_EQ(uids, (std::vector<int>{91, 93, 94}));
+  EXPECT_EQ(tooltips.Count("SetTooltipPosition"), 1) << "the page's tooltips open at its anchor";
   engine::Object::DestroyImmediate(root);
   manager.Clear();
   MirelNoticeManager::ReleaseDefault();
