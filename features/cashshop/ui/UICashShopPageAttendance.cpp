@@ -21,6 +21,7 @@
 #include "services/WidgetsFace.h"
 #include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "util/CountdownText.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
@@ -130,11 +131,10 @@ void UICashShopPageAttendance::InitControl() {
 
 void UICashShopPageAttendance::InitControlExtra() {
   if (!_attendanceItemScrollview && dayScrollArea && dayTemplate) {
-    _attendanceItemScrollview = std::make_unique<UICommonScrollView<UICashShopPageAttendanceItem>>(
-        UICommonScrollView<UICashShopPageAttendanceItem>::Direction::VERTICAL, dayScrollArea.Get(),
-        dayTemplate->sceneObject(),
+    _attendanceItemScrollview = RecyclingList::Vertical<UICashShopPageAttendanceItem>(
+        dayScrollArea.Get(), dayTemplate->sceneObject(),
         [this](int index, UICashShopPageAttendanceItem* cell) { UpdateAttendanceItem(index, cell); },
-        [](engine::Transform* parent) { return MakeDay(parent)->sceneObject(); }, nullptr, false, false, 6.0f);
+        {.spacing = 6.0f, .clone = [](engine::Transform* parent) { return MakeDay(parent)->sceneObject(); }});
   }
   RedrawDays();
   PlaceTooltips();
