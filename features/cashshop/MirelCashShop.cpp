@@ -27,6 +27,7 @@
 #include "features/cashshop/ui/UICashShopPageGridPack.h"
 #include "features/cashshop/ui/UICashShopPageGroupItem.h"
 #include "features/cashshop/ui/UICashShopPageLoaderMonthlyPack.h"
+#include "features/cashshop/ui/UICashShopPageMonthlyItem.h"
 #include "features/cashshop/ui/UICashShopPageItem.h"
 #include "features/cashshop/ui/UICashShopPageBannerPack.h"
 #include "features/cashshop/ui/UICashShopPageCostume.h"
@@ -75,6 +76,7 @@ MirelCashShop::MirelCashShop()
   ViewTemplates::Register<UICashShopPageGroupItem>();
   ViewTemplates::Register<UICashShopPageLoaderMonthlyPack>();
   ViewTemplates::Register<UICashShopPageItem>();
+  ViewTemplates::Register<UICashShopPageMonthlyItem>();
   ViewTemplates::Register<UIInGameShopPanel>();
   ViewTemplates::Register<UIInGameShopNumpad>();
   ViewTemplates::Register<UIInGameShopExchangePopup>();

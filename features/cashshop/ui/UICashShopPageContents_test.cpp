@@ -17,6 +17,7 @@
 #include "features/cashshop/ui/UICashShopPageItem.h"
 #include "features/cashshop/ui/UICashShopPageItemLoader.h"
 #include "features/cashshop/ui/UICashShopPageLoaderMonthlyPack.h"
+#include "features/cashshop/ui/UICashShopPageMonthlyItem.h"
 #include "features/cashshop/ui/UICashShopPageLoaderCostumePack.h"
 #include "features/cashshop/ui/UICashShopPageLoaderGridPack.h"
 #include "features/cashshop/ui/UICashShopPageLoaderSummonPack.h"
@@ -185,6 +186,11 @@ TEST_F(UICashShopPageContentsTest, ALoaderCellKeepsItsSlotForTheSameTemplateAndB
 }
 
 TEST_F(UICashShopPageContentsTest, TheMonthlyPageShowsEveryProductOfTheListInItsOrder) {
+  // The cells of this page's products are monthly slots.
+  engine::TemplateRegistry::Register("cell", [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UICashShopPageMonthlyItem::BuildTemplate(root);
+  });
   MirelCashShopManager manager;
   KVNF::sc_common_shop_product_list_res res;
   for (int uid : {91, 93, 94}) res.add_products()->set_uid(uid);
@@ -201,6 +207,7 @@ TEST_F(UICashShopPageContentsTest, TheMonthlyPageShowsEveryProductOfTheListInIts
   for (int i = 0; i < 3; ++i) {
     UICashShopPageItemLoader* cell = page->List()->Get(i);
     uids.push_back(cell && cell->GetCashShopPageItem() ? cell->GetCashShopPageItem()->Uid() : 0);
+    EXPECT_TRUE(cell && dynamic_cast<UICashShopPageMonthlyItem*>(cell->GetCashShopPageItem())) << i;
   }
   EXPECT_EQ(uids, (std::vector<int>{91, 93, 94}));
   EXPECT_EQ(tooltips.Count("SetTooltipPosition"), 1) << "the page's tooltips open at its anchor";

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
 #include "features/cashshop/ui/UICashShopPageItemLoader.h"
+#include "features/cashshop/ui/UICashShopPageMonthlyItem.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
 
@@ -35,5 +36,5 @@ int UICashShopPageLoaderMonthlyPack::ItemCount() const {
 void UICashShopPageLoaderMonthlyPack::UpdateItem(int index, UICashShopPageItemLoader* cell) {
   const MirelCashShopManager* manager = MirelCashShopManager::Get();
   if (!cell || !manager || index < 0 || index >= manager->CashShopItemCount()) return;
-  cell->SetData<UICashShopPageItem>(index, manager->GetCashShopItemByIndex(index), nullptr);
+  cell->SetData<UICashShopPageMonthlyItem>(index, manager->GetCashShopItemByIndex(index), nullptr);
 }

@@ -8,8 +8,8 @@ class SceneObject;
 class Transform;
 }  // namespace engine
 
-// The monthly pack page of loader cells: one cell per product of the
-// manager's list in its order. Its item tooltips open at its anchor once
+// The monthly pack page of loader cells: one monthly slot per product of
+// the manager's list in its order. Its item tooltips open at its anchor once
 // the list is made. Main thread only.
 class UICashShopPageLoaderMonthlyPack : public UICashShopPageLoaderPack {
  public:
