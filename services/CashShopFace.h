@@ -58,6 +58,11 @@ class CashShopFace {
   virtual void ShowSeasonPassPanel(int tab) = 0;
   // Every open UICashShopSeasonPassPanel closed (with its close animation).
   virtual void CloseSeasonPassPanels() = 0;
+  // UICashShopSeasonPassPanel.IsOpened.
+  virtual bool IsSeasonPassPanelOpened() = 0;
   // UILimitedPackage opened and Set(uid): the time-limited package offer.
   virtual void OpenLimitedPackage(int uid) = 0;
+  // UILimitedPackage.IsOpened, and its CloseAll(false).
+  virtual bool IsLimitedPackageOpened() = 0;
+  virtual void CloseLimitedPackage() = 0;
 };

@@ -114,6 +114,9 @@ class ChatFace {
   virtual bool IsPostBoxShown() = 0;
   // UIContentsTopbar.PushContents<UIPostBoxPanel>() with no arguments.
   virtual void OpenPostBoxPanel() = 0;
+  // UIContentsTopbar.PushContents<UIPostBoxPanel> with the tab index: the
+  // post box as the main content, on that tab.
+  virtual void OpenPostBoxPanelAsContents(int tab) = 0;
   // UIContentsTopbar.PushChildConents<UIPostBoxPanel> with the tab index:
   // the post box over the current contents, on that tab.
   virtual void OpenPostBoxPanelOnTab(int tab) = 0;

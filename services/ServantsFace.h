@@ -68,6 +68,9 @@ class ServantsFace {
   // UISummonRewardPanel.SetCashShopSummonRewardExchangeData on the opened
   // window: the exchange information of a cash-shop summon.
   virtual void SetCashShopSummonRewardExchangeData(const std::vector<ItemChangeStruct>& changes) = 0;
+  // UISummonRewardPanel.SetCashShopSummonRewardData on the opened window:
+  // the servants a cash-shop summon gave.
+  virtual void SetCashShopSummonRewardData(const std::vector<KVNF::InvenItem>& items) = 0;
   // UISummonRewardPanel.SetSummonFusionRewardData on the opened summon
   // result view: the servants a fusion made, presented step by step, or
   // their results at once when `isDirectShowResult`.

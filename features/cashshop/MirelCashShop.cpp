@@ -27,6 +27,7 @@
 #include "features/cashshop/ui/UICashShopPageGridPack.h"
 #include "features/cashshop/ui/UICashShopPageGroupItem.h"
 #include "features/cashshop/ui/UICashShopPageLoaderMonthlyPack.h"
+#include "features/cashshop/ui/UICashShopPageMonthlyItem.h"
 #include "features/cashshop/ui/UICashShopPageItem.h"
 #include "features/cashshop/ui/UICashShopPageBannerPack.h"
 #include "features/cashshop/ui/UICashShopPageCostume.h"
@@ -75,6 +76,7 @@ MirelCashShop::MirelCashShop()
   ViewTemplates::Register<UICashShopPageGroupItem>();
   ViewTemplates::Register<UICashShopPageLoaderMonthlyPack>();
   ViewTemplates::Register<UICashShopPageItem>();
+  ViewTemplates::Register<UICashShopPageMonthlyItem>();
   ViewTemplates::Register<UIInGameShopPanel>();
   ViewTemplates::Register<UIInGameShopNumpad>();
   ViewTemplates::Register<UIInGameShopExchangePopup>();
@@ -157,6 +159,14 @@ void MirelCashShop::ShowInGameShopExchangePopup(int shopKey) {
 void MirelCashShop::CloseInGameShopExchangePopup() {
   if (UIInGameShopExchangePopup::IsOpened()) UIInGameShopExchangePopup::CloseAll(false);
 }
+
+bool MirelCashShop::IsSeasonPassPanelOpened() { return UICashShopSeasonPassPanel::IsOpened(); }
+
+bool MirelCashShop::IsLimitedPackageOpened() {
+  return UI::Purchaser::LimitedPackage::UILimitedPackage::IsOpened();
+}
+
+void MirelCashShop::CloseLimitedPackage() { UI::Purchaser::LimitedPackage::UILimitedPackage::CloseAll(false); }
 
 void MirelCashShop::OpenLimitedPackage(int uid) {
   using UI::Purchaser::LimitedPackage::UILimitedPackage;

@@ -92,6 +92,9 @@ class MirelCashShop final : public CashShopFace {
   void ShowSeasonPassPanel(int tab) override;
   void CloseSeasonPassPanels() override;
   void OpenLimitedPackage(int uid) override;
+  bool IsSeasonPassPanelOpened() override;
+  bool IsLimitedPackageOpened() override;
+  void CloseLimitedPackage() override;
   // The data-observer classes of the shop: the product text lines.
   static void AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry);
 

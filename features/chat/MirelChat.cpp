@@ -224,6 +224,8 @@ bool MirelChat::IsPostBoxShown() { return UIPostBoxPanel::GetDefault() && UIPost
 
 void MirelChat::OpenPostBoxPanel() { UIContentsTopbar::PushContents<UIPostBoxPanel>(); }
 
+void MirelChat::OpenPostBoxPanelAsContents(int tab) { UIContentsTopbar::PushContents<UIPostBoxPanel>({std::any(tab)}); }
+
 void MirelChat::OpenPostBoxPanelOnTab(int tab) {
   UIContentsTopbar::PushChildConents<UIPostBoxPanel>(nullptr, {std::any(tab)});
 }

@@ -72,6 +72,7 @@ class MirelChat final : public ChatFace {
   void ShowSavedUserInfoPopup(const KVNF::LoginPCSlot& slot, const std::string& nickname, std::int64_t aid) override;
   bool IsPostBoxShown() override;
   void OpenPostBoxPanel() override;
+  void OpenPostBoxPanelAsContents(int tab) override;
   void OpenPostBoxPanelOnTab(int tab) override;
   void OpenPostBoxPanelAsMainOnTab(int tab) override;
   void OnPostBoxListRes(const KVNF::sc_postboxlist_res& res) override;

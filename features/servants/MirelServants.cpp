@@ -79,6 +79,10 @@ void MirelServants::SendServantCure(int action,
                                     std::function<void(const KVNF::sc_summoned_monster_cure_res&)> answer) {
   Main::SendCure(action, std::move(answer));
 }
+void MirelServants::SetCashShopSummonRewardData(const std::vector<KVNF::InvenItem>& items) {
+  if (UISummonRewardPanel* window = UISummonRewardPanel::OpenAndGet()) window->SetCashShopSummonRewardData(items);
+}
+
 void MirelServants::SetCashShopSummonRewardExchangeData(const std::vector<ItemChangeStruct>& changes) {
   if (UISummonRewardPanel* window = UISummonRewardPanel::OpenAndGet()) window->SetCashShopSummonRewardExchangeData(changes);
 }

@@ -29,6 +29,7 @@ class MirelServants final : public ServantsFace {
   void SendSummonUnequip(int slotIndex) override;
   void SendServantCure(int action, std::function<void(const KVNF::sc_summoned_monster_cure_res&)> answer) override;
   void SetCashShopSummonRewardExchangeData(const std::vector<ItemChangeStruct>& changes) override;
+  void SetCashShopSummonRewardData(const std::vector<KVNF::InvenItem>& items) override;
   void OpenServantManagement() override;
   bool IsServantManagementOpen() override;
   void CloseServantManagement() override;

@@ -39,7 +39,19 @@ void RecordingCashShop::OpenCashShopPanel() { Note("OpenCashShopPanel"); }
 
 void RecordingCashShop::ShowSeasonPassPanel(int tab) { Note("ShowSeasonPassPanel", tab); }
 
-void RecordingCashShop::CloseSeasonPassPanels() { Note("CloseSeasonPassPanels"); }
+void RecordingCashShop::CloseSeasonPassPanels() {
+  Note("CloseSeasonPassPanels");
+  seasonPassPanelOpened = false;
+}
+
+bool RecordingCashShop::IsSeasonPassPanelOpened() { return seasonPassPanelOpened; }
+
+bool RecordingCashShop::IsLimitedPackageOpened() { return limitedPackageOpened; }
+
+void RecordingCashShop::CloseLimitedPackage() {
+  Note("CloseLimitedPackage");
+  limitedPackageOpened = false;
+}
 
 void RecordingCashShop::OpenLimitedPackage(int uid) { Note("OpenLimitedPackage", uid); }
 

@@ -28,12 +28,19 @@ class RecordingCashShop : public CashShopFace, public RecordingDouble {
   void ShowSeasonPassPanel(int tab) override;
   void CloseSeasonPassPanels() override;
   void OpenLimitedPackage(int uid) override;
+  bool IsSeasonPassPanelOpened() override;
+  bool IsLimitedPackageOpened() override;
+  void CloseLimitedPackage() override;
   void SetUserUuid(const std::string& uuid) override;
 
   // The store user id set, and the answers of the queries.
   std::string userUuid;
   bool isPurchasing = false;
   bool hasAdUnitId = false;
+  // Whether the season pass panel and the limited package view are open;
+  // their closing calls clear them.
+  bool seasonPassPanelOpened = false;
+  bool limitedPackageOpened = false;
   // The last ad information request's callbacks and the last ad's callback.
   std::function<void(const KVNF::sc_ad_info_res&)> adInfoResult;
   std::function<void()> adInfoTimeOut;

@@ -94,6 +94,8 @@ bool RecordingChat::IsPostBoxShown() { return isPostBoxShown; }
 
 void RecordingChat::OpenPostBoxPanel() { Note("OpenPostBoxPanel"); }
 
+void RecordingChat::OpenPostBoxPanelAsContents(int tab) { Note("OpenPostBoxPanelAsContents", tab); }
+
 void RecordingChat::OpenPostBoxPanelOnTab(int tab) { Note("OpenPostBoxPanelOnTab", tab); }
 void RecordingChat::OpenPostBoxPanelAsMainOnTab(int tab) { Note("OpenPostBoxPanelAsMainOnTab", tab); }
 

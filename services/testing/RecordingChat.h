@@ -54,6 +54,7 @@ class RecordingChat : public ChatFace, public RecordingDouble {
   void ShowFriendSummary(const KVNF::sc_detail_pc_info_res& /*res*/) override;
   bool IsPostBoxShown() override;
   void OpenPostBoxPanel() override;
+  void OpenPostBoxPanelAsContents(int tab) override;
   void OpenPostBoxPanelOnTab(int tab) override;
   void OpenPostBoxPanelAsMainOnTab(int tab) override;
   void OnPostBoxListRes(const KVNF::sc_postboxlist_res& /*res*/) override;

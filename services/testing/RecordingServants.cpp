@@ -23,6 +23,10 @@ void RecordingServants::SendServantCure(int action,
   Note("SendServantCure", action);
   cureAnswer = std::move(answer);
 }
+void RecordingServants::SetCashShopSummonRewardData(const std::vector<KVNF::InvenItem>& items) {
+  Note("SetCashShopSummonRewardData", static_cast<int>(items.size()));
+}
+
 void RecordingServants::SetCashShopSummonRewardExchangeData(const std::vector<ItemChangeStruct>&) {
   Note("SetCashShopSummonRewardExchangeData");
 }

@@ -22,6 +22,7 @@ class RecordingServants : public ServantsFace, public RecordingDouble {
   // The last cure request's answer callback.
   std::function<void(const KVNF::sc_summoned_monster_cure_res&)> cureAnswer;
   void SetCashShopSummonRewardExchangeData(const std::vector<ItemChangeStruct>& changes) override;
+  void SetCashShopSummonRewardData(const std::vector<KVNF::InvenItem>& items) override;
   void OpenServantManagement() override;
   bool IsServantManagementOpen() override;
   void CloseServantManagement() override;

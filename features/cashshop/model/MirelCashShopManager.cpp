@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <utility>
 
 #include "data/rows/GameCashShopData.h"
+#include "data/rows/GameCashShopInAppCurrencyData.h"
+#include "data/rows/GameCashShopInAppProductData.h"
+#include "data/rows/GameCashShopProductKeyData.h"
 #include "data/rows/GameItemData.h"
 #include "data/strings/GameStringData.h"
 #include "engine/assets/Template.h"
@@ -18,15 +22,18 @@
 #include "features/cashshop/model/SourceText.h"
 #include "net/connector/DEZConnector.h"
 #include "net/session/MirelNetwork.h"
+#include "services/CashShopFace.h"
 #include "services/ChatFace.h"
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
+#include "services/ServantsFace.h"
 #include "services/StringsFace.h"
 #include "services/WidgetsFace.h"
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIThrobber.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
+#include "ui/widgets/rewards/SourceRewardItem.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
 
@@ -185,6 +192,48 @@ void MirelCashShopManager::OnInit() {
 bool MirelCashShopManager::IsShowTermsRegion() {
   const MirelCashShopManager* manager = Get();
   return manager && manager->_isShowTermsRegion;
+}
+
+bool MirelCashShopManager::TryGetProductByUid(int uid, CashShopItem& item) {
+  const MirelCashShopManager* manager = Get();
+  return manager && manager->GetCashShopItemByUid(uid, item);
+}
+
+bool MirelCashShopManager::TryGetProductId(int productKey, std::string& productId) {
+  productId.clear();
+  const std::shared_ptr<GameCashShopProductKeyData> row = GameCashShopProductKeyData::Find(productKey);
+  if (!row) return false;
+  productId = row->ProductID_android.str();
+  return !productId.empty();
+}
+
+bool MirelCashShopManager::GetInAppProductPriceByKey(int productKey, const std::string& region, std::string& price,
+                                                     std::string& symbol) {
+  price = "0";
+  symbol.clear();
+  std::string productId;
+  if (productKey <= 0 || !TryGetProductId(productKey, productId)) return false;
+  return GetInAppProductPriceById(productId, region, price, symbol);
+}
+
+bool MirelCashShopManager::GetInAppProductPriceById(const std::string& productId, const std::string& region,
+                                                    std::string& price, std::string& symbol) {
+  price = "N/A";
+  symbol = "N/A";
+  if (IsNoKey(productId) || IsNoKey(region)) return false;
+  double value = 0;
+  if (!GameCashShopInAppProductData::FindPriceByCountyryCode(productId, region, value)) {
+    engine::Log::Warning(kTag, "[CashShop][GameCashShopInAppProductData] Not found Product ID : {}", productId);
+    return false;
+  }
+  price = CompositeFormat::Format("{0:#,0.##########}", {value});
+  const std::shared_ptr<GameCashShopInAppCurrencyData> currency = GameCashShopInAppCurrencyData::Find(region);
+  if (!currency) {
+    engine::Log::Warning(kTag, "[CashShop][GameCashShopInAppCurrencyData] Not found county Code : {}", region);
+    return false;
+  }
+  symbol = currency->CurrencySymbol.str();
+  return true;
 }
 
 void MirelCashShopManager::Clear() {
@@ -535,12 +584,35 @@ bool MirelCashShopManager::PresentGrantedPurchase(const KVNF::sc_common_shop_pur
   return false;
 }
 
+// A summon or cosmetic box opens its own reward panel, with the opening
+// effects of the box item its row names ("<prefix>_<item key>").
 void MirelCashShopManager::PresentSummonReward(const KVNF::sc_common_shop_purchase_res& msg) {
   const std::shared_ptr<GameCashShopData> row = GameCashShopData::Find(msg.uid());
-  if (!row || row->giveType01.str() != "cashshop_cosmetic_reward") return;
-  // The costume panel shows the box's costumes; a summon reward has no panel
-  // in this client and is reported at once.
-  WidgetsFace::Get().SetCashShopCostumeRewardData({msg.result_items().begin(), msg.result_items().end()});
+  if (!row) return;
+  const std::string giveType = row->giveType01.str();
+  const bool summon = giveType == "cashshop_summon_reward";
+  if (!summon && giveType != "cashshop_cosmetic_reward") return;
+  if (const std::shared_ptr<const GameItemData> box = GameItemData::Find(BoxItemKeyOf(row->itemName.str()))) {
+    Data::RewardItem::SourceRewardItem::Get()
+        .Set(Data::RewardItem::UpdateType::RewardFxPathData, box->openBox_fx.str(), box->openBox_fx_2.str())
+        .Update();
+  }
+  const std::vector<KVNF::InvenItem> items(msg.result_items().begin(), msg.result_items().end());
+  if (summon) {
+    ServantsFace::Get().SetCashShopSummonRewardData(items);
+  } else {
+    WidgetsFace::Get().SetCashShopCostumeRewardData(items);
+  }
+}
+
+int MirelCashShopManager::BoxItemKeyOf(const std::string& itemName) {
+  const std::size_t first = itemName.find('_');
+  if (first == std::string::npos) return 0;
+  const std::size_t end = itemName.find('_', first + 1);
+  const std::string part = itemName.substr(first + 1, end == std::string::npos ? std::string::npos : end - first - 1);
+  int key = 0;
+  const auto [rest, error] = std::from_chars(part.data(), part.data() + part.size(), key);
+  return error == std::errc() && rest == part.data() + part.size() ? key : 0;
 }
 
 void MirelCashShopManager::OnCommonShopPurchaseResult(const KVNF::sc_common_shop_purchase_res& msg) {
@@ -566,7 +638,25 @@ void MirelCashShopManager::ShowFullBagPopup() {
   UIPopupManager::Show(box);
 }
 
-void MirelCashShopManager::MoveToPostBoxUI() { ChatFace::Get().OpenPostBoxPanel(); }
+// The post box opens on the character tab, except over the limited package
+// view, whose goods go to the account tab. The season pass and limited
+// package screens make way for it; over another content it opens as that
+// content's child.
+void MirelCashShopManager::MoveToPostBoxUI() {
+  CashShopFace& shop = CashShopFace::Get();
+  ChatFace& chat = ChatFace::Get();
+  if (shop.IsSeasonPassPanelOpened()) {
+    shop.CloseSeasonPassPanels();
+    chat.OpenPostBoxPanelAsContents(kPostBoxCharacterTab);
+  } else if (shop.IsLimitedPackageOpened()) {
+    shop.CloseLimitedPackage();
+    chat.OpenPostBoxPanelAsContents(kPostBoxAccountTab);
+  } else if (WidgetsFace::Get().IsContentsShow()) {
+    chat.OpenPostBoxPanelOnTab(kPostBoxCharacterTab);
+  } else {
+    chat.OpenPostBoxPanelAsContents(kPostBoxCharacterTab);
+  }
+}
 
 void MirelCashShopManager::On_sc_common_shop_receive_extra_reward_res(
     AGENTTYPE /*agent*/, std::int64_t /*context*/, const KVNF::sc_common_shop_receive_extra_reward_res& msg) {

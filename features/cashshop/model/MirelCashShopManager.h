@@ -48,6 +48,9 @@ class GoogleRewardAdsService;
 class MirelCashShopManager : public SessionManager<MirelCashShopManager> {
  public:
   static constexpr int kShopType = 1;
+  // The post box tabs a granted purchase's full-bag popup opens on.
+  static constexpr int kPostBoxAccountTab = 0;
+  static constexpr int kPostBoxCharacterTab = 1;
 
   enum class CashItemType : std::int32_t {
     NONE = -1, NORMAL = 1, DRAW = 2, DAILY_ATTENDANCE = 3, MONTLY_PAY = 4, LINK_TYPE = 5, STAGE_TYPE = 6,
@@ -65,6 +68,16 @@ class MirelCashShopManager : public SessionManager<MirelCashShopManager> {
   };
   // The tag a product carries (CashShopItem.tagType); each but None has its icon.
   enum class CashShopItemTag : std::int32_t { None = 0, New = 1, Hot = 2, Event = 3 };
+  // The key of a cash shop category (GameCashCategoryData.key) and the kind
+  // of page a category shows.
+  enum class CashCategoryKeyType : std::int32_t {
+    Event = 1, Summon = 2, Cosmetic = 3, Common = 4, Housing = 5, Wealth = 6, SeasonPass = 7, TimeLimit = 8,
+    Package = 9
+  };
+  enum class CashCategoryPageType : std::int32_t {
+    Recommend = 1, List = 2, Montly_Pay = 3, SeasonPass = 4, Attendance = 5, TimeLimit1 = 6, TimeLimit2 = 7,
+    MissionLinked = 8
+  };
   enum class AD_KEY : std::int32_t { QUEST_REPEAT = 1, PACKAGE_ITEM = 2, PURCHASE_ITEM = 3, DEATH_PENALTY = 4, OFFLINE_REWARD = 5 };
 
   // A store price the server sent: amount in millionths of the unit.
@@ -188,6 +201,22 @@ class MirelCashShopManager : public SessionManager<MirelCashShopManager> {
   static constexpr const char* kTermsRegion = "KR";
   static bool IsShowTermsRegion();
 
+  // ---- store prices from the static tables ----
+  // The store product id of a product key (its ProductID_android column);
+  // false without a row or an id.
+  static bool TryGetProductId(int productKey, std::string& productId);
+  // The price text and currency symbol of a product key in a region ("0"
+  // and "" until found); false for a key below 1 or without a product id.
+  static bool GetInAppProductPriceByKey(int productKey, const std::string& region, std::string& price,
+                                        std::string& symbol);
+  // The price of a store product in a region (a country code), grouped
+  // with up to ten decimals, and the region's currency symbol; both "N/A"
+  // until found. False for an empty or "null" id or region, an unknown
+  // product (logged) or a region without a currency row (logged, the price
+  // then already set).
+  static bool GetInAppProductPriceById(const std::string& productId, const std::string& region, std::string& price,
+                                       std::string& symbol);
+
   // Page 0 asks nothing and never calls back.
   void SendProductList(int page, ProductListCallback result, const std::vector<int>* skip = nullptr, int adKey = 0);
   void SendActivationPageCount(std::function<void()> result);
@@ -200,6 +229,8 @@ class MirelCashShopManager : public SessionManager<MirelCashShopManager> {
   const std::vector<CashShopItem>& GetCashShopItemList() const { return lstCashShopItem; }
   // Not found: a zeroed record and false.
   bool GetCashShopItemByUid(int uid, CashShopItem& item) const;
+  // The same through the live manager; false while there is none.
+  static bool TryGetProductByUid(int uid, CashShopItem& item);
   bool GetCashShopItemByItemType(int type, int& page, std::vector<int>& uids) const;
   bool IsActivationPage(int page) const;
   int GetFirstActiaionPage() const;
@@ -331,6 +362,9 @@ class MirelCashShopManager : public SessionManager<MirelCashShopManager> {
   // that reports the answer on its close.
   bool PresentGrantedPurchase(const KVNF::sc_common_shop_purchase_res& msg);
   void PresentSummonReward(const KVNF::sc_common_shop_purchase_res& msg);
+  // The item key a box product's row name carries after its first '_'; 0
+  // when that part is not a number.
+  static int BoxItemKeyOf(const std::string& itemName);
   void OnCommonShopPurchaseResult(const KVNF::sc_common_shop_purchase_res& msg);
   static void ShowFullBagPopup();
   static void MoveToPostBoxUI();

@@ -13,13 +13,17 @@
 #include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingCashShop.h"
 #include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingWidgets.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
+#include "ui/widgets/rewards/TargetRewardItem.h"
+#include "ui/widgets/testing/RewardRecords.h"
 #include "util/DateTime.h"
 
 namespace {
@@ -36,7 +40,10 @@ class MirelCashShopPurchaseTest : public engine::testing::EngineTest {
         .Add("GameCashShopData", R"([
           {"uid": 21, "page": 2, "type": 1, "itemName": "cash_21", "substitute_price": 20},
           {"uid": 22, "page": 2, "type": 14, "type_value04": 60000},
-          {"uid": 23, "page": 2, "type": 2, "itemName": "box_x", "giveType01": "cashshop_summon_reward"}])")
+          {"uid": 23, "page": 2, "type": 2, "itemName": "box_x", "giveType01": "cashshop_summon_reward"},
+          {"uid": 24, "page": 2, "type": 2, "itemName": "box_7001", "giveType01": "cashshop_summon_reward"},
+          {"uid": 25, "page": 2, "type": 15, "itemName": "box_7001_b", "giveType01": "cashshop_cosmetic_reward"}])")
+        .Add("GameItemData", R"([{"Key": 7001, "openBox_fx": "Fx/open", "openBox_fx_2": "Fx/open2"}])")
         .Open();
     manager.SetConfirmPendingPurchase([this](const std::string& tid) { confirmed.push_back(tid); });
   }
@@ -88,6 +95,11 @@ class MirelCashShopPurchaseTest : public engine::testing::EngineTest {
   ScopedFace<ChatFace> chatFace{&chat};
   RecordingItems items;
   ScopedFace<ItemsFace> itemsFace{&items};
+  RecordingCashShop shop;
+  ScopedFace<CashShopFace> shopFace{&shop};
+  RecordingServants servants;
+  ScopedFace<ServantsFace> servantsFace{&servants};
+  widgets_test::RewardObserver rewardObserver;
   M manager;
   std::vector<std::string> confirmed;
 };
@@ -144,7 +156,41 @@ TEST_F(MirelCashShopPurchaseTest, AFullBagShowsTheRewardThenThePostBoxPopupAndCl
   EXPECT_FALSE(popup->hasCloseButton);
   ASSERT_TRUE(popup->onNeutralAction);
   popup->onNeutralAction();
-  EXPECT_EQ(chat.Count("OpenPostBoxPanel"), 1);
+  EXPECT_EQ(chat.Count("OpenPostBoxPanelAsContents"), 1);
+}
+
+// The full-bag popup's post box link: the season pass and limited package
+// screens make way for it, another content keeps it as a child.
+TEST_F(MirelCashShopPurchaseTest, ThePostBoxLinkOpensTheTabOfTheScreenItLeaves) {
+  struct Case {
+    bool seasonPass, limitedPackage, contents;
+    const char* closed;
+    const char* opened;
+    int tab;
+  } cases[] = {
+      {true, true, true, "CloseSeasonPassPanels", "OpenPostBoxPanelAsContents", 1},
+      {false, true, true, "CloseLimitedPackage", "OpenPostBoxPanelAsContents", 0},
+      {false, false, true, nullptr, "OpenPostBoxPanelOnTab", 1},
+      {false, false, false, nullptr, "OpenPostBoxPanelAsContents", 1},
+  };
+  for (const Case& c : cases) {
+    const std::size_t before = UIPopupManager::PreLoad().size();
+    chat.calls.clear();
+    shop.calls.clear();
+    shop.seasonPassPanelOpened = c.seasonPass;
+    shop.limitedPackageOpened = c.limitedPackage;
+    widgets.contentsShown = c.contents;
+    manager.SendBuyProduct(21, 1, false, false, nullptr);
+    Receive(Answer(21, 8, CashShopResultCode::kSuccessToPostBox));
+    ASSERT_EQ(UIPopupManager::PreLoad().size(), before + 1) << c.opened;
+    UIPopupManager::PreLoad().back()->onNeutralAction();
+    EXPECT_EQ(shop.Count("CloseSeasonPassPanels") + shop.Count("CloseLimitedPackage"), c.closed ? 1 : 0) << c.tab;
+    if (c.closed) {
+      EXPECT_EQ(shop.Count(c.closed), 1) << c.closed;
+    }
+    ASSERT_EQ(chat.calls.size(), 1u) << c.opened;
+    EXPECT_EQ(chat.calls[0], std::string(c.opened) + "(" + std::to_string(c.tab) + ")");
+  }
 }
 
 TEST_F(MirelCashShopPurchaseTest, ARefusalShowsItsMessageAndAProductOutsideTheListReportsAtOnce) {
@@ -218,12 +264,35 @@ TEST_F(MirelCashShopPurchaseTest, AnAdvertProductStartsItsCoolTimeOnlyWithoutAnA
   EXPECT_EQ(manager.GetAdCoolTime(23), 0);
 }
 
-TEST_F(MirelCashShopPurchaseTest, ACosmeticBoxOpensTheCostumePanelAndASummonBoxReportsAtOnce) {
-  int calls = 0;
-  manager.SendBuyProduct(23, 1, false, false, [&](const Res&) { ++calls; });
-  Receive(Answer(23, 2, 0));
-  EXPECT_EQ(calls, 1);
-  EXPECT_EQ(widgets.Count("SetCashShopCostumeRewardData"), 0);
+// A box product opens the summon or costume reward panel with the answer's
+// items, the box item's opening effects when its row names one, and is
+// reported at once.
+TEST_F(MirelCashShopPurchaseTest, ABoxProductOpensItsRewardPanelWithTheBoxItemsEffects) {
+  struct Case {
+    int uid, type;
+    bool summon;
+    const char* fx;
+  } cases[] = {{23, 2, true, ""}, {24, 2, true, "Fx/open"}, {25, 15, false, "Fx/open"}};
+  for (const Case& c : cases) {
+    Data::RewardItem::Main::RewardItem()->Clear();
+    servants.calls.clear();
+    widgets.calls.clear();
+    int calls = 0;
+    manager.SendBuyProduct(c.uid, 1, false, false, [&](const Res&) { ++calls; });
+    Res answer = Answer(c.uid, c.type, 0);
+    answer.add_result_items()->mutable_item()->set_key(9);
+    Receive(answer);
+    EXPECT_EQ(calls, 1) << c.uid;
+    EXPECT_EQ(servants.Count("SetCashShopSummonRewardData"), c.summon ? 1 : 0) << c.uid;
+    EXPECT_EQ(widgets.Count("SetCashShopCostumeRewardData"), c.summon ? 0 : 1) << c.uid;
+    const Data::RewardItem::TargetRewardItem& target = *Data::RewardItem::Main::RewardItem();
+    if (*c.fx) {
+      EXPECT_NE(target.FxPath.find(c.fx), std::string::npos) << c.uid;
+      EXPECT_NE(target.Fx2Path.find("Fx/open2"), std::string::npos) << c.uid;
+    } else {
+      EXPECT_TRUE(target.FxPath.empty()) << c.uid;
+    }
+  }
 }
 
 TEST_F(MirelCashShopPurchaseTest, ConditionRewardsTravelWithTheReceiveAllFlagInTheContext) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "data/rows/GameCashShopData.h"
@@ -29,6 +30,15 @@ class MirelCashShopManagerTest : public engine::testing::EngineTest {
           {"uid": 12, "page": 3, "order": 1, "type": 1, "itemName": "NULL"},
           {"uid": 13, "page": 3, "order": 9, "type": 7, "dailyFree_Group1": 7},
           {"uid": 14, "page": 3, "order": 0, "type": 4, "reddotOn": 0}])")
+        .Add("GameCashShopProductKeyData", R"([
+          {"key": 1, "ProductID_android": "gem_pack_01", "ProductID_ios": "gem.i"},
+          {"key": 2, "ProductID_ios": "ios_only"}])")
+        .Add("GameCashShopInAppProductData", R"([
+          {"uniqueId": "INAPP_PRODUCT_GEM_PACK_01", "ProductID": "gem_pack_01",
+           "Prices": {"KR": 1234.5, "US": 1000, "JP": 0.1234567890123}}])")
+        .Add("GameCashShopInAppCurrencyData", R"([
+          {"uniqueId": "INAPP_CURRENCY_KR", "CountryCode": "KR", "CurrencyCode": "KRW", "CurrencySymbol": "W"},
+          {"uniqueId": "INAPP_CURRENCY_US", "CountryCode": "US", "CurrencyCode": "USD", "CurrencySymbol": "$"}])")
         .Open();
   }
   void TearDown() override {
@@ -160,6 +170,51 @@ TEST_F(MirelCashShopManagerTest, LookupsCopyTheProductsAndAnswerMissesPlainly) {
     return r;
   }());
   EXPECT_TRUE(manager.GetCashShopItemByIndex(0).itemNameStrKey.empty());
+}
+
+// A store price from the static tables: grouped, up to ten decimals, and
+// the region's symbol; a region without a currency row keeps the price.
+TEST_F(MirelCashShopManagerTest, StorePricesComeFromTheTablesByProductKeyOrId) {
+  struct Case {
+    int key;
+    const char* region;
+    bool found;
+    const char* price;
+    const char* symbol;
+  } cases[] = {
+      {1, "KR", true, "1,234.5", "W"},
+      {1, "us", true, "1,000", "$"},
+      {1, "JP", false, "0.123456789", "N/A"},
+      {1, "FR", false, "N/A", "N/A"},
+      {1, "null", false, "N/A", "N/A"},
+      {2, "KR", false, "0", ""},
+      {0, "KR", false, "0", ""},
+      {9, "KR", false, "0", ""},
+  };
+  for (const Case& c : cases) {
+    std::string price, symbol;
+    EXPECT_EQ(M::GetInAppProductPriceByKey(c.key, c.region, price, symbol), c.found) << c.key << c.region;
+    EXPECT_EQ(price, c.price) << c.key << c.region;
+    EXPECT_EQ(symbol, c.symbol) << c.key << c.region;
+  }
+  std::string id;
+  EXPECT_TRUE(M::TryGetProductId(1, id));
+  EXPECT_EQ(id, "gem_pack_01");
+  EXPECT_FALSE(M::TryGetProductId(2, id));
+  std::string price, symbol;
+  EXPECT_FALSE(M::GetInAppProductPriceById("", "KR", price, symbol));
+  EXPECT_EQ(price, "N/A");
+}
+
+// The static product lookup goes through the live manager.
+TEST_F(MirelCashShopManagerTest, TheStaticProductLookupAsksTheLiveManager) {
+  KVNF::sc_common_shop_product_list_res res;
+  Add(res, 13, 2);
+  manager.On_sc_common_shop_product_list_res(AGENTTYPE::FIELD, 0, res);
+  M::CashShopItem item;
+  ASSERT_TRUE(M::TryGetProductByUid(13, item));
+  EXPECT_EQ(item.status, 2);
+  EXPECT_FALSE(M::TryGetProductByUid(12, item));
 }
 
 TEST_F(MirelCashShopManagerTest, TheAdPassFollowsOnlyAnswersForAnAdKind) {

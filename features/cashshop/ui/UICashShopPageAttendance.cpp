@@ -17,8 +17,11 @@
 #include "features/cashshop/ui/UICashShopPurchasePopup.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
 #include "services/WidgetsFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "util/CountdownText.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
@@ -57,14 +60,9 @@ UICashShopPageAttendance* UICashShopPageAttendance::BuildTemplate(engine::SceneO
   page->countdownGroup = UiParts::Rect(t, "Countdown", {400, 36}, {380, 240});
   page->countdownLabel = UiParts::RichLabel(page->countdownGroup->transform(), "Label", {400, 36}, {0, 0}, 18);
   engine::SceneObject* area = UiParts::Rect(t, "DayList", {600, 420}, {-280, -20});
-  engine::SceneObject* viewport = UiParts::Rect(area->transform(), "Viewport", {600, 420}, {0, 0});
-  engine::SceneObject* content = UiParts::Rect(viewport->transform(), "Content", {600, 420}, {0, 0});
-  auto* scroll = area->AddComponent<engine::ScrollRect>();
-  scroll->SetViewport(engine::RectTransform::Of(viewport));
-  scroll->SetContent(engine::RectTransform::Of(content));
-  scroll->SetHorizontal(false);
+  engine::ScrollRect* scroll = RecyclingRows::ScrollOver(*area, RecyclingRows::Axis::Down);
   page->dayScrollArea = scroll;
-  page->dayTemplate = MakeDay(content->transform());
+  page->dayTemplate = MakeDay(scroll->content());
   page->noticeLabel = UiParts::RichLabel(t, "Notice", {500, 60}, {330, 140}, 18);
   page->milestoneLabel = UiParts::RichLabel(t, "Milestone", {500, 40}, {330, 60}, 22);
   page->milestoneIcon = UiParts::Rect(t, "MilestoneIcon", {72, 72}, {330, 0});
@@ -82,6 +80,7 @@ UICashShopPageAttendance* UICashShopPageAttendance::BuildTemplate(engine::SceneO
   page->receiveAllNotice =
       UiParts::Panel(page->receiveAllButton->transform(), "Notice", {16, 16}, {110, 22}, CashShopLook::Panel(0.8f))
           ->sceneObject();
+  page->tooltipAnchor = UiParts::Rect(t, "TooltipAnchor", {10, 10}, {0, 0})->transform();
   return page;
 }
 
@@ -132,13 +131,17 @@ void UICashShopPageAttendance::InitControl() {
 
 void UICashShopPageAttendance::InitControlExtra() {
   if (!_attendanceItemScrollview && dayScrollArea && dayTemplate) {
-    _attendanceItemScrollview = std::make_unique<UICommonScrollView<UICashShopPageAttendanceItem>>(
-        UICommonScrollView<UICashShopPageAttendanceItem>::Direction::VERTICAL, dayScrollArea.Get(),
-        dayTemplate->sceneObject(),
+    _attendanceItemScrollview = RecyclingList::Vertical<UICashShopPageAttendanceItem>(
+        dayScrollArea.Get(), dayTemplate->sceneObject(),
         [this](int index, UICashShopPageAttendanceItem* cell) { UpdateAttendanceItem(index, cell); },
-        [](engine::Transform* parent) { return MakeDay(parent)->sceneObject(); }, nullptr, false, false, 6.0f);
+        {.spacing = 6.0f, .clone = [](engine::Transform* parent) { return MakeDay(parent)->sceneObject(); }});
   }
   RedrawDays();
+  PlaceTooltips();
+}
+
+void UICashShopPageAttendance::PlaceTooltips() {
+  if (engine::Transform* anchor = tooltipAnchor.Get()) TooltipsFace::Get().SetTooltipPosition(anchor->position());
 }
 
 void UICashShopPageAttendance::Listen(bool on) {
@@ -329,7 +332,13 @@ void UICashShopPageAttendance::OnClickReceiveAll() {
 void UICashShopPageAttendance::OnClickBuyAttendance() {
   // The purchase popup offers every product of the page.
   if (!_isInitData) return;
-  if (UICashShopPurchasePopup* popup = UICashShopPurchasePopup::OpenAndGet()) popup->SetData({});
+  UICashShopPurchasePopup* popup = UICashShopPurchasePopup::OpenAndGet();
+  if (!popup) return;
+  popup->SetData({});
+  const engine::Ref<UICashShopPageAttendance> self(this);
+  popup->SetOnClose([self] {
+    if (self) self->PlaceTooltips();
+  });
 }
 
 void UICashShopPageAttendance::OnReceiveReward(const KVNF::sc_common_shop_receive_extra_reward_res& res) {

@@ -16,6 +16,7 @@ class Button;
 class RichTextLabel;
 class ScrollRect;
 class SceneObject;
+class Transform;
 }  // namespace engine
 class UICashShopPageAttendanceItem;
 
@@ -54,6 +55,8 @@ class UICashShopPageAttendance : public UI::CashShop::BaseCashShopPage {
   engine::Ref<engine::ScrollRect> dayScrollArea;
   engine::Ref<UICashShopPageAttendanceItem> dayTemplate;
   engine::Ref<engine::Button> purchaseButton, receiveAllButton;
+  // Where the item tooltips of this page open.
+  engine::Ref<engine::Transform> tooltipAnchor;
 
  protected:
   void Start() override;
@@ -72,6 +75,7 @@ class UICashShopPageAttendance : public UI::CashShop::BaseCashShopPage {
   void RedrawDays();
   void UpdateAttendanceItem(int index, UICashShopPageAttendanceItem* target);
   void Listen(bool on);
+  void PlaceTooltips();
 
   std::map<int, MirelCashShopManager::PageInfo> _attendanceInfoDic;
   MirelCashShopManager::PageInfo* _curPageInfo = nullptr;

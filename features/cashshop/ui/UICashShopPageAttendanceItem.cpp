@@ -1,5 +1,6 @@
 #include "features/cashshop/ui/UICashShopPageAttendanceItem.h"
 
+#include "core/MirelHelper.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -82,6 +83,12 @@ void UICashShopPageAttendanceItem::SetItemStatus() {
     show(0, status == kCompleted), show(1, false), show(2, _rewardInfo->IsEnableReward());
   }
   UiParts::Show(claimedMark.Get(), status == kCompleted);
+}
+
+void UICashShopPageAttendanceItem::OnReceiveRewardEffect(int /*UID*/, int day) {
+  if (!sceneObject()->activeInHierarchy()) return;
+  MirelHelper::PopDelayedItemMessage();
+  if (_rewardInfo && day == _curDay && day == _rewardInfo->id + 1) UiParts::Show(claimedMark.Get(), true);
 }
 
 bool UICashShopPageAttendanceItem::CanCollect() const { return _rewardInfo && _rewardInfo->IsEnableReward(); }

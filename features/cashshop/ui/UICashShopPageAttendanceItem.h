@@ -26,6 +26,9 @@ class UICashShopPageAttendanceItem : public engine::Behaviour {
   void SetData(int uid, int day, bool isAttendance, bool isPurchased,
                const MirelCashShopManager::ConditionReward& rewardInfo, std::function<void(int, int)> onClickReward);
   void SetItemStatus();
+  // A collection of `day` was granted: the queued item-gain messages show,
+  // and the claimed mark when it is the day after this cell's record.
+  void OnReceiveRewardEffect(int UID, int day);
   void OnClickReward();
   // The reward icon's tap: a collectable day is collected and no tooltip
   // opens (false); otherwise the icon opens or closes its tooltip.

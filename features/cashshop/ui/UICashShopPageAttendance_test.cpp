@@ -11,7 +11,10 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/ui/UICashShopPageAttendanceItem.h"
 #include "features/cashshop/ui/UICashShopPageConditionBoard.h"
+#include "core/MirelGetItemMessage.h"
+#include "core/MirelHelper.h"
 #include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingTooltips.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "util/MirelTimerEvent.h"
 
@@ -56,6 +59,8 @@ class UICashShopPageAttendanceTest : public CashShopUiTestBed {
   }
   static bool Shown(engine::Button* button) { return button && button->sceneObject()->activeSelf(); }
 
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   UICashShopPageAttendance* page = nullptr;
   UICashShopPageConditionBoard* board = nullptr;
 };
@@ -158,6 +163,46 @@ TEST_F(UICashShopPageAttendanceTest, TheDaysAndTheMilestoneShowTheirRewardIcons)
   // Day 1 can be collected: its icon collects and opens no tooltip.
   EXPECT_FALSE(items.icons[page->List()->Get(0)->rewardIcon.Get()].listener(true));
   EXPECT_EQ(connector.SentOf<KVNF::cs_common_shop_receive_extra_reward_req>().size(), 1u);
+}
+
+// Once its list is made the page's item tooltips open at its anchor.
+TEST_F(UICashShopPageAttendanceTest, ThePagesTooltipsOpenAtItsAnchor) {
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("Attendance2");
+  UICashShopPageAttendance* other = UICashShopPageAttendance::BuildTemplate(*root);
+  ASSERT_TRUE(other->tooltipAnchor);
+  other->tooltipAnchor->SetPosition({12, 34, 0});
+  tooltips.calls.clear();
+  frames.Step(2);
+  EXPECT_EQ(tooltips.Count("SetTooltipPosition(12,34,"), 1) << ::testing::PrintToString(tooltips.calls);
+}
+
+// A granted collection shows the queued item-gain messages through a day
+// in view, and nothing through one that is hidden.
+TEST_F(UICashShopPageAttendanceTest, ACollectionsEffectShowsTheQueuedItemMessagesOnAShownDay) {
+  class Counted : public MirelGetItemMessage {
+   public:
+    explicit Counted(int& shown) : shown_(shown) {}
+    void Show() override { ++shown_; }
+
+   private:
+    int& shown_;
+  };
+  MirelHelper::ResetForTests();
+  List(3, {1, 0});
+  page->Show(8);
+  frames.Step(2);
+  ASSERT_TRUE(page->List() && page->List()->Get(0));
+  UICashShopPageAttendanceItem* day = page->List()->Get(0);
+  int shown = 0;
+  MirelHelper::PushDelayedItemMessage({std::make_shared<Counted>(shown)});
+  day->sceneObject()->SetActive(false);
+  day->OnReceiveRewardEffect(71, 1);
+  EXPECT_EQ(shown, 0);
+  day->sceneObject()->SetActive(true);
+  day->OnReceiveRewardEffect(71, 1);
+  EXPECT_EQ(shown, 1);
+  EXPECT_FALSE(day->claimedMark->activeSelf());
+  MirelHelper::ResetForTests();
 }
 
 TEST_F(UICashShopPageAttendanceTest, TheBoardCoversAPageWithNothingToShow) {

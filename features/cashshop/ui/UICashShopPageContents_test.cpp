@@ -17,11 +17,13 @@
 #include "features/cashshop/ui/UICashShopPageItem.h"
 #include "features/cashshop/ui/UICashShopPageItemLoader.h"
 #include "features/cashshop/ui/UICashShopPageLoaderMonthlyPack.h"
+#include "features/cashshop/ui/UICashShopPageMonthlyItem.h"
 #include "features/cashshop/ui/UICashShopPageLoaderCostumePack.h"
 #include "features/cashshop/ui/UICashShopPageLoaderGridPack.h"
 #include "features/cashshop/ui/UICashShopPageLoaderSummonPack.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingTooltips.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingStrings.h"
@@ -96,6 +98,8 @@ class UICashShopPageContentsTest : public engine::testing::EngineTest {
   ScopedFace<ConnectorFace> connectorFace{&connector};
   RecordingPlatform platform;
   ScopedFace<PlatformFace> platformFace{&platform};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   tablebuilder::FixtureTables tables;
   std::vector<std::unique_ptr<engine::Template>> pages;
   std::unique_ptr<engine::Template> cell;
@@ -182,6 +186,11 @@ TEST_F(UICashShopPageContentsTest, ALoaderCellKeepsItsSlotForTheSameTemplateAndB
 }
 
 TEST_F(UICashShopPageContentsTest, TheMonthlyPageShowsEveryProductOfTheListInItsOrder) {
+  // The cells of this page's products are monthly slots.
+  engine::TemplateRegistry::Register("cell", [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UICashShopPageMonthlyItem::BuildTemplate(root);
+  });
   MirelCashShopManager manager;
   KVNF::sc_common_shop_product_list_res res;
   for (int uid : {91, 93, 94}) res.add_products()->set_uid(uid);
@@ -198,8 +207,10 @@ TEST_F(UICashShopPageContentsTest, TheMonthlyPageShowsEveryProductOfTheListInIts
   for (int i = 0; i < 3; ++i) {
     UICashShopPageItemLoader* cell = page->List()->Get(i);
     uids.push_back(cell && cell->GetCashShopPageItem() ? cell->GetCashShopPageItem()->Uid() : 0);
+    EXPECT_TRUE(cell && dynamic_cast<UICashShopPageMonthlyItem*>(cell->GetCashShopPageItem())) << i;
   }
   EXPECT_EQ(uids, (std::vector<int>{91, 93, 94}));
+  EXPECT_EQ(tooltips.Count("SetTooltipPosition"), 1) << "the page's tooltips open at its anchor";
   engine::Object::DestroyImmediate(root);
   manager.Clear();
   MirelNoticeManager::ReleaseDefault();

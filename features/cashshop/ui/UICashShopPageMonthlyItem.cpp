@@ -19,10 +19,14 @@ UICashShopPageMonthlyItem* UICashShopPageMonthlyItem::Build(engine::Transform* p
     rect->SetPivot({0, 1});
     rect->SetAnchoredPosition({20, -20});
   }
-  UiParts::Panel(root->transform(), "Background", {250, 380}, {0, 0}, CashShopLook::Panel(0.16f));
-  auto* item = root->AddComponent<UICashShopPageMonthlyItem>();
-  BuildParts(*root, item);
-  engine::Transform* card = root->transform();
+  return BuildTemplate(*root);
+}
+
+UICashShopPageMonthlyItem* UICashShopPageMonthlyItem::BuildTemplate(engine::SceneObject& root) {
+  UiParts::Panel(root.transform(), "Background", {250, 380}, {0, 0}, CashShopLook::Panel(0.16f));
+  auto* item = root.AddComponent<UICashShopPageMonthlyItem>();
+  BuildParts(root, item);
+  engine::Transform* card = root.transform();
   item->termLabel = UiParts::RichLabel(card, "Term", {230, 26}, {0, 130}, 16);
   item->directReward = UICashShopPageMonthlyItemReward::Build(card, "DirectReward", {0, 10});
   item->dailyReward = UICashShopPageMonthlyItemReward::Build(card, "DailyReward", {0, -40});

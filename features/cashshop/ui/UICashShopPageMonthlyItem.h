@@ -17,7 +17,10 @@ class UICashShopPageMonthlyItemReward;
 // hidden. Main thread only.
 class UICashShopPageMonthlyItem : public UICashShopPageItem {
  public:
+  static constexpr const char* kBuilder = "UICashShopPageMonthlyItem";
   static UICashShopPageMonthlyItem* Build(engine::Transform* parent);
+  // The slot's parts on `root`, the cell a monthly loader page borrows.
+  static UICashShopPageMonthlyItem* BuildTemplate(engine::SceneObject& root);
 
   void SetData(int index, const MirelCashShopManager::CashShopItem& item, std::function<void(int)> OnClickPurchaseEvent,
                std::function<void()> OnClickDetailInfoEvent) override;

@@ -11,6 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -79,6 +80,8 @@ void UIPostBoxPanel::BuildTemplate(engine::SceneObject& root) {
     if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
   }
   panel->_CatagoryTab = tabs->AddComponent<UICatagoryTab>();
+  panel->_tabGrid = tabs->AddComponent<engine::GridLayoutGroup>();
+  panel->_tabGrid->SetCellSize({220, 60});
 
   engine::SceneObject* posts = UiParts::Rect(c, "_postMailPanel");
   panel->_postMailPanel = posts;
@@ -245,6 +248,7 @@ void UIPostBoxPanel::OnShow(ShowUIContentsParam*, const std::vector<std::any>& a
     }, true);
   }
   HideResultWindows();
+  FitTabCells();
   if (_postScrollView) {
     _postScrollView->MakeList(0);
     _postScrollView->ResizeViewPort();
@@ -288,6 +292,14 @@ void UIPostBoxPanel::OnHide(ShowUIContentsParam*) {
   _noticeToken = 0;
   TooltipsFace::Get().ClearTooltipPosition();
   ReleaseDefault();
+}
+
+// The tab cells take half the panel's width, keeping their height.
+void UIPostBoxPanel::FitTabCells() {
+  engine::GridLayoutGroup* grid = _tabGrid.Get();
+  engine::RectTransform* frame = engine::RectTransform::Of(sceneObject());
+  if (!grid || !frame) return;
+  grid->SetCellSize({frame->rect().width * 0.5f, grid->cellSize().y});
 }
 
 bool UIPostBoxPanel::IsShow() const { return sceneObject()->activeSelf(); }

@@ -18,6 +18,7 @@
 
 namespace engine {
 class Button;
+class GridLayoutGroup;
 class RawImage;
 class ScrollRect;
 class SceneObject;
@@ -92,6 +93,8 @@ class UIPostBoxPanel : public KVUI::UITemplateBehaviour<UIPostBoxPanel>, public 
   UIPostRewardMultipleWnd* MultipleWnd() const { return uiPostRewardMultipleWnd.Get(); }
 
   engine::Ref<UICatagoryTab> _CatagoryTab;
+  // Lays the tab items out in cells.
+  engine::Ref<engine::GridLayoutGroup> _tabGrid;
   engine::Ref<engine::SceneObject> _postMailPanel, _noticeMailPanel, _noticeRoot, acBottomInfoBar, acEmptyBackGround,
       acCenter, acCenterShow, acCenterHide, _tooltipTarget;
   engine::Ref<engine::ScrollRect> acContentsScrollView, _noticeMailScrollRect;
@@ -121,6 +124,7 @@ class UIPostBoxPanel : public KVUI::UITemplateBehaviour<UIPostBoxPanel>, public 
   void ShowPostBoxReceiveResult(const google::protobuf::RepeatedPtrField<KVNF::CharacterPostItem>& list);
   void TakePosts(const google::protobuf::RepeatedPtrField<KVNF::CharacterPostItem>& list);
   void HideResultWindows();
+  void FitTabCells();
   PostState& Selected() { return _postStates[static_cast<std::size_t>(selectedPostIndex)]; }
   bool IsTaken(std::int64_t postKey);
   static std::int64_t Now();

@@ -15,6 +15,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -149,6 +150,23 @@ TEST_F(UIPostBoxPanelTest, OpenedWithATabTheBackgroundShowsTheCamerasLastBlurred
   panel->OnHide(nullptr);
   frames.Step();
   camera.blurBackTexture = nullptr;
+}
+
+// Shown, the tab cells take half the panel's width and keep their height.
+TEST_F(UIPostBoxPanelTest, ShownTheTabCellsTakeHalfThePanelsWidth) {
+  UIPostBoxPanel* panel = UIPostBoxPanel::CreateOrGetDefault(canvas->sceneObject()->transform());
+  engine::RectTransform* frame = engine::RectTransform::Of(panel->sceneObject());
+  ASSERT_NE(frame, nullptr);
+  frame->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  frame->SetSizeDelta({900, 600});
+  ASSERT_NE(panel->_tabGrid.Get(), nullptr);
+  const float height = panel->_tabGrid->cellSize().y;
+  panel->OnShow(nullptr, {});
+  frames.Step(2);
+  EXPECT_FLOAT_EQ(panel->_tabGrid->cellSize().x, 450.0f);
+  EXPECT_FLOAT_EQ(panel->_tabGrid->cellSize().y, height);
+  panel->OnHide(nullptr);
+  frames.Step();
 }
 
 TEST_F(UIPostBoxPanelTest, TheCentreSlidesFromItsHiddenPlaceToItsShownPlaceAfterTheShowDelay) {

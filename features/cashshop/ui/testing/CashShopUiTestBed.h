@@ -8,6 +8,7 @@
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingWidgets.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -44,6 +45,8 @@ class CashShopUiTestBed : public engine::testing::EngineTest {
   ScopedFace<WidgetsFace> widgetsFace{&widgets};
   RecordingChat chat;
   ScopedFace<ChatFace> chatFace{&chat};
+  RecordingServants servants;
+  ScopedFace<ServantsFace> servantsFace{&servants};
   tablebuilder::FixtureTables tables;
   MirelCashShopManager manager;
 };
