@@ -120,9 +120,6 @@ class ChatFace {
   // UIContentsTopbar.PushChildConents<UIPostBoxPanel> with the tab index:
   // the post box over the current contents, on that tab.
   virtual void OpenPostBoxPanelOnTab(int tab) = 0;
-  // UIContentsTopbar.PushContents<UIPostBoxPanel> with the tab index: the
-  // post box as the main content, on that tab.
-  virtual void OpenPostBoxPanelAsMainOnTab(int tab) = 0;
   virtual void OnPostBoxListRes(const KVNF::sc_postboxlist_res& res) = 0;
   virtual void OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& res) = 0;
 

@@ -230,8 +230,6 @@ void MirelChat::OpenPostBoxPanelOnTab(int tab) {
   UIContentsTopbar::PushChildConents<UIPostBoxPanel>(nullptr, {std::any(tab)});
 }
 
-void MirelChat::OpenPostBoxPanelAsMainOnTab(int tab) { UIContentsTopbar::PushContents<UIPostBoxPanel>({std::any(tab)}); }
-
 void MirelChat::OnPostBoxListRes(const KVNF::sc_postboxlist_res& res) {
   if (UIPostBoxPanel* panel = UIPostBoxPanel::GetDefault()) panel->OnPostBoxListRes(res);
 }

@@ -74,7 +74,6 @@ class MirelChat final : public ChatFace {
   void OpenPostBoxPanel() override;
   void OpenPostBoxPanelAsContents(int tab) override;
   void OpenPostBoxPanelOnTab(int tab) override;
-  void OpenPostBoxPanelAsMainOnTab(int tab) override;
   void OnPostBoxListRes(const KVNF::sc_postboxlist_res& res) override;
   void OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& res) override;
 

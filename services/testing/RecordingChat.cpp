@@ -97,7 +97,6 @@ void RecordingChat::OpenPostBoxPanel() { Note("OpenPostBoxPanel"); }
 void RecordingChat::OpenPostBoxPanelAsContents(int tab) { Note("OpenPostBoxPanelAsContents", tab); }
 
 void RecordingChat::OpenPostBoxPanelOnTab(int tab) { Note("OpenPostBoxPanelOnTab", tab); }
-void RecordingChat::OpenPostBoxPanelAsMainOnTab(int tab) { Note("OpenPostBoxPanelAsMainOnTab", tab); }
 
 void RecordingChat::OnPostBoxListRes(const KVNF::sc_postboxlist_res& /*res*/) { Note("OnPostBoxListRes"); }
 

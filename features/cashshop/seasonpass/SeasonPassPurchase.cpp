@@ -77,6 +77,6 @@ void SeasonPassPurchase::PresentAnswer(const KVNF::sc_common_shop_purchase_res& 
 void SeasonPassPurchase::MoveToPostBox(const std::function<void()>& hide) {
   ClosePanel();
   // The bought goods wait on the character posts.
-  ChatFace::Get().OpenPostBoxPanelAsMainOnTab(kCharacterPosts);
+  ChatFace::Get().OpenPostBoxPanelAsContents(kCharacterPosts);
   if (hide) hide();
 }

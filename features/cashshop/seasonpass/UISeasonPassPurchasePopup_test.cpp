@@ -196,7 +196,7 @@ TEST_F(UISeasonPassPurchasePopupTest, APostBoxSuccessOffersTheMoveThereWhichClos
   box->onNeutralAction();
   EXPECT_TRUE(popup->IsClosed());
   EXPECT_FALSE(panel->sceneObject()->activeSelf());
-  EXPECT_TRUE(chat.Has("OpenPostBoxPanelAsMainOnTab(1)")) << "on the character posts";
+  EXPECT_TRUE(chat.Has("OpenPostBoxPanelAsContents(1)")) << "on the character posts";
 }
 
 TEST_F(UISeasonPassPurchasePopupTest, ShortOfTheCurrencyItOffersTheSubstituteOrTellsWhatIsMissing) {
