@@ -18,6 +18,7 @@
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/StringsFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/target/UIBuffDetailItem.h"
 #include "ui/hud/target/UIBuffDetailTab.h"
@@ -56,11 +57,8 @@ void UIBuffDetailWnd::BuildTemplate(engine::SceneObject& root) {
   UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Alike("Tab", 3), {.first = engine::Vector2{-190, 0}, .step = {190, 0}});
   wnd->_uiCatagoryTab = tabs->AddComponent<UICatagoryTab>();
   engine::SceneObject* scroll = UiParts::Rect(t, "acBuffListScrollView", {560, 480}, {0, -20});
-  auto* scrollRect = scroll->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* viewport = UiParts::Rect(scroll->transform(), "Viewport", {560, 480});
-  engine::SceneObject* content = UiParts::Rect(viewport->transform(), "Content", {560, 480});
-  scrollRect->SetViewport(engine::RectTransform::Of(viewport));
-  scrollRect->SetContent(engine::RectTransform::Of(content));
+  engine::ScrollRect* scrollRect = RecyclingRows::ScrollOver(*scroll, RecyclingRows::Axis::Down);
+  engine::RectTransform* content = scrollRect->content();
   wnd->acBuffListScrollView = scrollRect;
   wnd->acBuffDetailItemObj = UIBuffDetailItem::Build(content->transform());
   engine::SceneObject* close = UiParts::Rect(t, "acCloseButton", {48, 48}, {276, 296});
