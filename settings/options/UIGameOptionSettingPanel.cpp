@@ -14,7 +14,6 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
 #include "core/MirelMainScene.h"
 #include "core/MirelHelper.h"
 #include "net/connector/records/player_option.pb.h"
@@ -35,6 +34,7 @@
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/tabs/UICatagoryTabStrip.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/EngineEventExtensions.h"
@@ -92,14 +92,8 @@ void UIGameOptionSettingPanel::BuildTemplate(engine::SceneObject& root) {
       engine::Ref<engine::Button>(UiParts::Button(window->transform(), "acCloseButton", {80, 60}, {590, 460}));
   engine::SceneObject* tabs = UiParts::Rect(window->transform(), "acCategoryTabPanel", {1200, 70}, {0, 380});
   panel->acCategoryTabPanel = engine::Ref<engine::SceneObject>(tabs);
-  auto* group = tabs->AddComponent<engine::ToggleGroup>();
-  for (int i = 0; i < kTabCount; ++i) {
-    engine::SceneObject* tab = UiParts::Rect(tabs->transform(), ("Tab" + std::to_string(i)).c_str(), {180, 60},
-                                             {-500.0f + 200.0f * static_cast<float>(i), 0});
-    UICatagoryTabItem::BuildTemplate(*tab);
-    engine::RectTransform::Of(tab)->SetSizeDelta({180, 60});
-    tab->GetComponent<engine::Toggle>()->SetGroup(group);
-  }
+  UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Numbered("Tab", kTabCount),
+                            {.size = engine::Vector2{180, 60}, .first = engine::Vector2{-500, 0}, .step = {200, 0}});
   panel->acBattleOptionScrollView = engine::Ref<engine::ScrollRect>(Parts::ListFrame(*window, "acBattleOptionScrollView", {0, -60}, {1000, 700}));
   panel->acGameOptionScrollView = engine::Ref<engine::ScrollRect>(Parts::ListFrame(*window, "acGameOptionScrollView", {0, -60}, {1000, 700}));
   panel->acGraphicOptionScrollView = engine::Ref<engine::ScrollRect>(Parts::ListFrame(*window, "acGraphicOptionScrollView", {0, -60}, {1000, 700}));

@@ -15,11 +15,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
-#include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/tabs/UICatagoryTabStrip.h"
 
 namespace {
 
@@ -31,16 +29,13 @@ void UISkillSettingPanelTemplate::Build(engine::SceneObject& root) {
   engine::RectTransform::Of(&root)->SetStretch();
   auto* panel = root.AddComponent<UISkillSettingPanel>();
   engine::SceneObject* tabs = UiParts::Rect(root.transform(), "SkillCatagoryTab", {800, 70}, {-300, 420});
-  auto* group = tabs->AddComponent<engine::ToggleGroup>();
-  for (int i = 0; i < UISkillSettingPanel::kTabCount; ++i) {
-    const float x = -300.0f + 200.0f * static_cast<float>(i);
-    engine::SceneObject* tab = UiParts::Rect(tabs->transform(), "Tab" + std::to_string(i), {180, 60}, {x, 0});
-    UICatagoryTabItem::BuildTemplate(*tab);
-    engine::RectTransform::Of(tab)->SetSizeDelta({180, 60});
-    tab->GetComponent<engine::Toggle>()->SetGroup(group);
-    engine::SceneObject* mark = UiParts::Rect(tab->transform(), "EquipIcon", {20, 20}, {70, 20});
+  const std::vector<engine::SceneObject*> items =
+      UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Numbered("Tab", UISkillSettingPanel::kTabCount),
+                                {.size = engine::Vector2{180, 60}, .first = engine::Vector2{-300, 0}, .step = {200, 0}});
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    engine::SceneObject* mark = UiParts::Rect(items[i]->transform(), "EquipIcon", {20, 20}, {70, 20});
     mark->SetActive(false);
-    panel->skillCatagoryTabEquipIcons[static_cast<std::size_t>(i)] = mark;
+    panel->skillCatagoryTabEquipIcons[i] = mark;
   }
   panel->skillCatagoryTab = tabs->AddComponent<UICatagoryTab>();
   UISkillSetTreeViewPanel* tree = UISkillSetTreeViewPanel::Build(root.transform(), kTreeRows);

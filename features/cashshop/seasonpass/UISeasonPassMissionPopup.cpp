@@ -12,8 +12,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
 #include "features/cashshop/seasonpass/UICashShopSeasonPassPanel.h"
 #include "features/cashshop/seasonpass/UISeasonPassMissionItem.h"
 #include "features/cashshop/ui/CashShopLook.h"
@@ -23,6 +21,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/tabs/UICatagoryTabStrip.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
 
@@ -73,13 +72,9 @@ UISeasonPassMissionPopup* UISeasonPassMissionPopup::BuildTemplate(engine::SceneO
       UiParts::CaptionButton(w, "CloseButton", {44, 44}, {380, 280}, CashShopLook::Panel(CashShopLook::kButtonShade),
                              "Text", CashShopLook::kLabelFont);
   engine::SceneObject* strip = UiParts::Rect(w, "Tabs", {780, 50}, {0, 225});
-  auto* group = strip->AddComponent<engine::ToggleGroup>();
-  for (int i = 0; i < static_cast<int>(kPeriods.size()); ++i) {
-    engine::SceneObject* item = UiParts::Rect(strip->transform(), "Tab", {240, 46}, {-260.0f + 260 * i, 0});
-    UICatagoryTabItem::BuildTemplate(*item);
+  for (engine::SceneObject* item : UICatagoryTabStrip::Build(*strip, UICatagoryTabStrip::Alike("Tab", static_cast<int>(kPeriods.size())),
+                                                              {.first = engine::Vector2{-260, 0}, .step = {260, 0}}))
     if (auto* tab = item->GetComponent<UICatagoryTabItem>(); tab && tab->acTabIcon) tab->acTabIcon->SetColor({1, 1, 1, 0});
-    if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
-  }
   popup->tabs = strip->AddComponent<UICatagoryTab>();
   popup->progressTitle = UiParts::RichLabel(w, "ProgressTitle", {200, 30}, {-290, 180}, 18);
   popup->progressLabel = UiParts::RichLabel(w, "Progress", {120, 30}, {-150, 180}, 18);

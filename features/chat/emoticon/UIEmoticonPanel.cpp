@@ -10,8 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
 #include "features/chat/emoticon/UIEmoticonItem.h"
 #include "features/chat/hud/UIChattingHUDPanel.h"
 #include "services/ChatFace.h"
@@ -22,7 +20,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
-#include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/tabs/UICatagoryTabStrip.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
@@ -54,12 +52,7 @@ void UIEmoticonPanel::BuildTemplate(engine::SceneObject& root) {
   window->SetColor({0.08f, 0.09f, 0.12f, 0.85f});
   panel->_windowRoot = window->sceneObject();
   engine::SceneObject* tabs = UiParts::Rect(window->transform(), "_emoticonCatagoryTab", {320, 48}, {-280, 72});
-  auto* group = tabs->AddComponent<engine::ToggleGroup>();
-  for (int i = 0; i < kTabCount; ++i) {
-    engine::SceneObject* item = UiParts::Rect(tabs->transform(), "Tab", {150, 44}, {-80.0f + 160.0f * i, 0.0f});
-    UICatagoryTabItem::BuildTemplate(*item);
-    item->GetComponent<engine::Toggle>()->SetGroup(group);
-  }
+  UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Alike("Tab", kTabCount), {.first = engine::Vector2{-80, 0}, .step = {160, 0}});
   panel->_emoticonCatagoryTab = tabs->AddComponent<UICatagoryTab>();
   engine::ScrollRect* scrollRect =
       UiParts::ScrollArea(window->transform(), "_emoticonScrollView", {860, 110}, {0, -30});

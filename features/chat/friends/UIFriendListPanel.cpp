@@ -17,8 +17,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
 #include "features/chat/friends/MirelFriendListManager.h"
 #include "features/chat/friends/SocialViewParts.h"
 #include "features/chat/friends/UIFindUserPopup.h"
@@ -31,7 +29,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
-#include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/tabs/UICatagoryTabStrip.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CountdownText.h"
@@ -62,13 +60,10 @@ void UIFriendListPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_panelRoot = panelRoot;
   t = panelRoot->transform();
   engine::SceneObject* tabs = UiParts::Rect(t, "TabGroup");
-  auto* group = tabs->AddComponent<engine::ToggleGroup>();
-  for (int i = 0; i < kTabCount; ++i) {
-    engine::SceneObject* item = UiParts::Rect(tabs->transform(), "Tab");
-    UICatagoryTabItem::BuildTemplate(*item);
-    SocialViewParts::Place(item, static_cast<float>(i) * 230.0f, 0, 220, 60);
-    SocialViewParts::TabLook(item);
-    if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
+  const std::vector<engine::SceneObject*> items = UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Alike("Tab", kTabCount), {});
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    SocialViewParts::Place(items[i], static_cast<float>(i) * 230.0f, 0, 220, 60);
+    SocialViewParts::TabLook(items[i]);
   }
   panel->_tabGroup = tabs->AddComponent<UICatagoryTab>();
   panel->_headerIcon = UiParts::Image(t, "HeaderIcon", {40, 40});

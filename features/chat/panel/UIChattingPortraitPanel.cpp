@@ -13,7 +13,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "features/chat/core/ChatTypeExtensions.h"
 #include "features/chat/core/UIChattingManager.h"
@@ -33,6 +32,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/tabs/UICatagoryTabStrip.h"
 #include "util/ChatType.h"
 #include "util/EngineEventExtensions.h"
 
@@ -441,12 +441,7 @@ void UIChattingPortraitPanel::BuildTemplate(engine::SceneObject& root) {
   panel->acClose = UiParts::Button(w, "acClose", {48, 48}, {470, 470});
   engine::SceneObject* chat = UiParts::Rect(w, "ChatPanel", {1000, 860}, {0, 10});
   engine::SceneObject* tabs = UiParts::Rect(chat->transform(), "acCategoryTabGroup", {1000, 56}, {0, 400});
-  auto* group = tabs->AddComponent<engine::ToggleGroup>();
-  for (int i = 0; i < kTabCount; ++i) {
-    engine::SceneObject* tab = UiParts::Rect(tabs->transform(), "Tab", {96, 52}, {-450.0f + 100.0f * i, 0});
-    UICatagoryTabItem::BuildTemplate(*tab);
-    tab->GetComponent<engine::Toggle>()->SetGroup(group);
-  }
+  UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Alike("Tab", kTabCount), {.first = engine::Vector2{-450, 0}, .step = {100, 0}});
   panel->acCategoryTabGroup = tabs;
   panel->acNoticeLayer = UiParts::Rect(chat->transform(), "acNoticeLayer", {960, 50}, {0, 340});
   engine::ScrollRect* scroll = UiParts::ScrollArea(chat->transform(), "Scroll View", {960, 640}, {0, -20});

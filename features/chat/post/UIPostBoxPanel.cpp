@@ -16,8 +16,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
 #include "features/chat/friends/SocialViewParts.h"
 #include "features/chat/post/UIPostRewardMultipleWnd.h"
 #include "features/chat/post/UIPostRewardSingleWnd.h"
@@ -33,7 +31,7 @@
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
-#include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/tabs/UICatagoryTabStrip.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
@@ -71,13 +69,10 @@ void UIPostBoxPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_tooltipTarget = UiParts::Rect(t, "_tooltipTarget");
   engine::Transform* c = center->transform();
   engine::SceneObject* tabs = UiParts::Rect(c, "_CatagoryTab");
-  auto* group = tabs->AddComponent<engine::ToggleGroup>();
-  for (int i = 0; i < kTabCount; ++i) {
-    engine::SceneObject* item = UiParts::Rect(tabs->transform(), "Tab");
-    UICatagoryTabItem::BuildTemplate(*item);
-    SocialViewParts::Place(item, static_cast<float>(i) * 230.0f, 0, 220, 60);
-    SocialViewParts::TabLook(item);
-    if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
+  const std::vector<engine::SceneObject*> items = UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Alike("Tab", kTabCount), {});
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    SocialViewParts::Place(items[i], static_cast<float>(i) * 230.0f, 0, 220, 60);
+    SocialViewParts::TabLook(items[i]);
   }
   panel->_CatagoryTab = tabs->AddComponent<UICatagoryTab>();
   panel->_tabGrid = tabs->AddComponent<engine::GridLayoutGroup>();

@@ -18,7 +18,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
-#include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/tabs/UICatagoryTabStrip.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void UIFusionPanel::BuildTemplate(engine::SceneObject& root) {
   close->AddComponent<engine::Image>();
   panel->_closeBtn = close->AddComponent<engine::Button>();
   engine::SceneObject* tabs = UiParts::Rect(root.transform(), "FusionTabGroup");
-  for (int i = 0; i < kTabCount; ++i) UICatagoryTabItem::BuildTemplate(*UiParts::Rect(tabs->transform(), "Tab" + std::to_string(i)));
+  UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Numbered("Tab", kTabCount), {});
   panel->_fusionTabGroup = tabs->AddComponent<UICatagoryTab>();
   panel->_uiInventoryControl = UIFusionInventoryControl::BuildTemplate(*UiParts::Rect(root.transform(), "UIInventoryControl"));
   panel->_uiFusionCostumeEquipTab = UIFusionCostumeEquipTab::BuildTemplate(*UiParts::Rect(root.transform(), "UIFusionCostumeEquipTab"));

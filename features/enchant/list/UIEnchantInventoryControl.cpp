@@ -6,7 +6,6 @@
 #include "data/rows/GameItemSuccessionData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "features/enchant/fusion/UIServantInventoryControl.h"
 #include "net/connector/records/shared_items.pb.h"
@@ -19,7 +18,7 @@
 #include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
-#include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/tabs/UICatagoryTabStrip.h"
 
 namespace {
 
@@ -45,12 +44,7 @@ UIEnchantInventoryControl* UIEnchantInventoryControl::BuildTemplate(engine::Scen
       ItemsFace::Get().BuildInventoryControl(control->listRoot->transform(), "UIInventoryControl");
   control->presetRoot = UiParts::Rect(root.transform(), "presetRoot");
   engine::SceneObject* tabs = UiParts::Rect(root.transform(), "SelectRaceToggles");
-  auto* group = tabs->AddComponent<engine::ToggleGroup>();
-  for (const char* name : {"InventoryTab", "ServantTab"}) {
-    engine::SceneObject* tab = UiParts::Rect(tabs->transform(), name);
-    UICatagoryTabItem::BuildTemplate(*tab);
-    if (auto* toggle = tab->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
-  }
+  UICatagoryTabStrip::Build(*tabs, {"InventoryTab", "ServantTab"}, {});
   control->SelectRaceToggles = tabs->AddComponent<UICatagoryTab>();
   control->servantListRoot =
       UiParts::Rect(root.transform(), "UIServantInventoryControl");

@@ -1,15 +1,13 @@
 #include "features/enchant/window/UIEnchantGroupPanel.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "features/enchant/enchant/UIEnchantPanel.h"
 #include "features/enchant/multi/UIMultipleEnchantPanel.h"
 #include "features/enchant/multi/UIMultipleEnchantPanelControl.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
-#include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/tabs/UICatagoryTabStrip.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
@@ -22,12 +20,7 @@ constexpr int kMultiResourceBar = 162;
 UIEnchantGroupPanel* UIEnchantGroupPanel::BuildTemplate(engine::SceneObject& root) {
   auto* group = root.AddComponent<UIEnchantGroupPanel>();
   engine::SceneObject* tabs = UiParts::Rect(root.transform(), "EnchantTabs");
-  auto* toggles = tabs->AddComponent<engine::ToggleGroup>();
-  for (const char* name : {"SingleTab", "MultiTab"}) {
-    engine::SceneObject* tab = UiParts::Rect(tabs->transform(), name);
-    UICatagoryTabItem::BuildTemplate(*tab);
-    if (auto* toggle = tab->GetComponent<engine::Toggle>()) toggle->SetGroup(toggles);
-  }
+  UICatagoryTabStrip::Build(*tabs, {"SingleTab", "MultiTab"}, {});
   group->_enchantTab = tabs->AddComponent<UICatagoryTab>();
   engine::SceneObject* single = UiParts::Rect(root.transform(), "UIEnchantPanel");
   UIEnchantPanel::BuildTemplate(*single);

@@ -6,8 +6,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
 #include "features/guilds/model/GameGuildManager.h"
 #include "features/guilds/ui/GuildUiParts.h"
 #include "features/guilds/ui/UIGuildBuffInfoSubPanel.h"
@@ -24,6 +22,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/tabs/UICatagoryTabStrip.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/MirelUtil.h"
 
@@ -49,17 +48,13 @@ void UIGuildManagementPanel::BuildTemplate(engine::SceneObject& root) {
   panel->acWindow->AddComponent<engine::Image>()->SetColor({0.1f, 0.12f, 0.16f, 0.92f});
   engine::Transform* w = panel->acWindow->transform();
   engine::SceneObject* tabs = UiParts::Rect(w, "Tabs", {900, 60}, {-100, 310});
-  auto* group = tabs->AddComponent<engine::ToggleGroup>();
-  for (int i = 0; i < kTabSlots; ++i) {
-    engine::SceneObject* item = UiParts::Rect(tabs->transform(), "Tab", {260, 56}, {-280.0f + 280 * i, 0});
-    UICatagoryTabItem::BuildTemplate(*item);
-    // The tab item builds at its own size: the menu's tabs are wider, on a
-    // dark back.
-    engine::RectTransform::Of(item)->SetSizeDelta({260, 56});
+  // The menu's tabs are wider than the tab template's own, on a dark back.
+  for (engine::SceneObject* item : UICatagoryTabStrip::Build(
+           *tabs, UICatagoryTabStrip::Alike("Tab", kTabSlots),
+           {.size = engine::Vector2{260, 56}, .first = engine::Vector2{-280, 0}, .step = {280, 0}})) {
     if (auto* back = item->GetComponent<engine::Image>()) back->SetColor({0.16f, 0.18f, 0.24f, 1.0f});
     // A caption tab: no icon over its label.
     if (auto* tab = item->GetComponent<UICatagoryTabItem>(); tab && tab->acTabIcon) tab->acTabIcon->SetColor({1, 1, 1, 0});
-    if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
   }
   panel->acMenuTabGroup = tabs->AddComponent<UICatagoryTab>();
   panel->acContentsPanel = UiParts::Rect(w, "Contents", {1240, 600}, {0, -60});

@@ -11,7 +11,6 @@
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
 #include "features/guilds/model/GameGuildManager.h"
 #include "features/guilds/ui/GuildUiParts.h"
 #include "features/guilds/ui/UIGuildManagementPanel.h"
@@ -24,6 +23,7 @@
 #include "ui/widgets/controls/UICommonLoopListView.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/tabs/UICatagoryTabStrip.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -40,13 +40,10 @@ void UIGuildMemberInfoListSubPanel::BuildTemplate(engine::SceneObject& root) {
   auto* panel = root.AddComponent<UIGuildMemberInfoListSubPanel>();
   engine::Transform* t = root.transform();
   engine::SceneObject* tabs = UiParts::Rect(t, "Tabs", {600, 50}, {-300, 270});
-  auto* group = tabs->AddComponent<engine::ToggleGroup>();
-  for (int i = 0; i < 2; ++i) {
-    engine::SceneObject* item = UiParts::Rect(tabs->transform(), "Tab", {240, 46}, {-130.0f + 260 * i, 0});
-    UICatagoryTabItem::BuildTemplate(*item);
+  for (engine::SceneObject* item :
+       UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Alike("Tab", 2), {.first = engine::Vector2{-130, 0}, .step = {260, 0}})) {
     // A caption tab: no icon over its label.
     if (auto* tab = item->GetComponent<UICatagoryTabItem>(); tab && tab->acTabIcon) tab->acTabIcon->SetColor({1, 1, 1, 0});
-    if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
   }
   panel->_acCatagoryTab = tabs->AddComponent<UICatagoryTab>();
   panel->acSortFilterDropDown = UiParts::Rect(t, "SortFilter", {200, 46}, {380, 270})->AddComponent<engine::Dropdown>();

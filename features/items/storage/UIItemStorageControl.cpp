@@ -29,7 +29,7 @@
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
-#include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/tabs/UICatagoryTabStrip.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
@@ -50,12 +50,7 @@ UIItemStorageControl* UIItemStorageControl::BuildTemplate(engine::SceneObject& r
   auto* control = root.AddComponent<UIItemStorageControl>();
   engine::Transform* t = root.transform();
   engine::SceneObject* tabs = UiParts::Rect(t, "InventoryTabGroup");
-  auto* group = tabs->AddComponent<engine::ToggleGroup>();
-  for (std::size_t i = 0; i < control->inventorySubTabTypes.size(); ++i) {
-    engine::SceneObject* item = UiParts::Rect(tabs->transform(), "Tab");
-    UICatagoryTabItem::BuildTemplate(*item);
-    if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
-  }
+  UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Alike("Tab", static_cast<int>(control->inventorySubTabTypes.size())), {});
   control->acInventoryTabGroup = tabs->AddComponent<UICatagoryTab>();
   control->uiCommonInvenItemPanel = UICommonInvenItemPanel::BuildTemplate(*UiParts::Rect(t, "CommonInvenItemPanel"));
   engine::SceneObject* bar = UiParts::Rect(t, "WeightLimitBar");

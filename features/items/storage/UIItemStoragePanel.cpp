@@ -20,7 +20,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
-#include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/tabs/UICatagoryTabStrip.h"
 
 namespace {
 
@@ -33,10 +33,7 @@ MirelItemChangeControl* ChangeControl() { return UIInventoryPanel::ChangeControl
 
 UICatagoryTab* HeaderTab(const char* name, engine::Transform* parent) {
   engine::SceneObject* tabs = UiParts::Rect(parent, name);
-  auto* group = tabs->AddComponent<engine::ToggleGroup>();
-  engine::SceneObject* item = UiParts::Rect(tabs->transform(), "Tab");
-  UICatagoryTabItem::BuildTemplate(*item);
-  if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
+  UICatagoryTabStrip::Build(*tabs, {"Tab"}, {});
   return tabs->AddComponent<UICatagoryTab>();
 }
 

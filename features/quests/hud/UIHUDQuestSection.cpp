@@ -4,12 +4,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "features/quests/hud/UIHUDQuest.h"
 #include "features/quests/hud/UIHUDQuestMission.h"
 #include "features/quests/model/QuestState.h"
 #include "services/StringsFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
 
@@ -23,11 +23,8 @@ void UIHUDQuestSection::BuildParts(UIHUDQuestSection& section, engine::SceneObje
   section._titleBar = bar;
   section._title = UiParts::Label(bar->transform(), "Title", {220, kTitleHeight}, {-40, 0});
   engine::SceneObject* area = UiParts::Rect(root.transform(), "QuestScrollView", {300, 300});
-  auto* scroll = area->AddComponent<engine::ScrollRect>();
-  scroll->SetContent(engine::RectTransform::Of(UiParts::Rect(area->transform(), "Content", {300, 300})));
-  scroll->SetHorizontal(false);
+  section._missionScrollView = RecyclingRows::List(*area);
   section._questScrollView = area;
-  section._missionScrollView = area->AddComponent<engine::RecyclingListView>();
 }
 
 void UIHUDQuestSection::Init() {

@@ -6,20 +6,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
 #include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
-#include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/tabs/UICatagoryTabStrip.h"
 
 UICatagoryTab* QuestPanelParts::TabStrip(engine::SceneObject& tabs, int count) {
-  auto* group = tabs.AddComponent<engine::ToggleGroup>();
-  for (int i = 0; i < count; ++i) {
-    engine::SceneObject* item = UiParts::Rect(tabs.transform(), "Tab", {200, 56}, {-450.0f + 210 * i, 0});
-    UICatagoryTabItem::BuildTemplate(*item);
-    if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
-  }
+  UICatagoryTabStrip::Build(tabs, UICatagoryTabStrip::Alike("Tab", count), {.first = engine::Vector2{-450, 0}, .step = {210, 0}});
   return tabs.AddComponent<UICatagoryTab>();
 }
 

@@ -23,6 +23,7 @@
 #include "services/GuildsPartiesFace.h"
 #include "services/QuestsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "util/CompositeFormat.h"
@@ -109,10 +110,7 @@ UIQuestInfoPanelQuestListItem* UIQuestInfoPanelQuestListItem::Build(engine::Tran
   button("Party", -10, row->_partyButton, &row->_partyButtonText);
   button("Dialog", -55, row->_dialogButton, nullptr);
   engine::SceneObject* strip = UiParts::Rect(t, "RewardStrip", {360, 76}, {90, -36});
-  row->_rewardScrollRect = strip->AddComponent<engine::ScrollRect>();
-  row->_rewardScrollRect->SetContent(
-      engine::RectTransform::Of(UiParts::Rect(strip->transform(), "Content", {360, 76})));
-  row->_rewardScrollRect->SetVertical(false);
+  row->_rewardScrollRect = RecyclingRows::ScrollOver(*strip, RecyclingRows::Axis::Across);
   row->_dimmedImage = UiParts::Image(t, "Dimmed", {900, 150});
   row->_dimmedImage->SetColor(engine::Color(0, 0, 0, 0.45f));
   root->SetActive(true);

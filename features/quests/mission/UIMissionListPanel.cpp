@@ -6,20 +6,18 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
-#include "engine/ui/ScrollRect.h"
 #include "features/quests/mission/UIMissionItem.h"
 #include "features/quests/model/QuestStat.h"
 #include "features/quests/model/QuestState.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
 
 UIMissionListPanel* UIMissionListPanel::Build(engine::Transform* parent) {
   engine::SceneObject* area = UiParts::Rect(parent, "MissionList", {860, 300}, {0, -110});
-  auto* scroll = area->AddComponent<engine::ScrollRect>();
-  scroll->SetContent(engine::RectTransform::Of(UiParts::Rect(area->transform(), "Content", {860, 420})));
-  scroll->SetHorizontal(false);
+  engine::RecyclingListView* list = RecyclingRows::List(*area);
   auto* panel = area->AddComponent<UIMissionListPanel>();
-  panel->_uiMissionScrollView = area->AddComponent<engine::RecyclingListView>();
+  panel->_uiMissionScrollView = list;
   return panel;
 }
 

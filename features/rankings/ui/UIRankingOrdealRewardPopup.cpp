@@ -10,8 +10,6 @@
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RichTextLabel.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
 #include "features/rankings/model/RankingManager.h"
 #include "features/rankings/ui/UIRankingOrdealRewardItem.h"
 #include "services/PlatformFace.h"
@@ -21,7 +19,7 @@
 #include "ui/widgets/controls/UICommonLoopListView.h"
 #include "ui/widgets/display/ContestLook.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
-#include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/tabs/UICatagoryTabStrip.h"
 
 namespace {
 constexpr const char* kTabKeys[] = {"ordeal_UI_rewardInfo_boss", "ordeal_UI_rewardInfo_guild"};
@@ -39,13 +37,7 @@ void UIRankingOrdealRewardPopup::BuildTemplate(engine::SceneObject& root) {
   popup->_closeButton = UiParts::CaptionButton(t, "_closeButton", {50, 50}, {360, 270}, ContestLook::kButton,
                                                "_closeButtonLabel", ContestLook::kCaptionFont);
   engine::SceneObject* tabs = UiParts::Rect(t, "_tabs", {520, 50}, {0, 260});
-  auto* group = tabs->AddComponent<engine::ToggleGroup>();
-  for (int i = 0; i < 2; ++i) {
-    engine::SceneObject* tab = UiParts::Rect(tabs->transform(), "_tab" + std::to_string(i), {240, 50},
-                                             {-130.0f + 260 * i, 0});
-    UICatagoryTabItem::BuildTemplate(*tab);
-    if (auto* toggle = tab->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
-  }
+  UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Numbered("_tab", 2), {.first = engine::Vector2{-130, 0}, .step = {260, 0}});
   popup->_tabs = tabs->AddComponent<UICatagoryTab>();
   engine::SceneObject* area = UiParts::Rect(t, "_rewardScrollRect", {740, 440}, {0, -60});
   popup->_uiRewardScrollView =

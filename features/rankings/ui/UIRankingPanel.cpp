@@ -15,7 +15,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
 #include "features/rankings/model/RankingManager.h"
 #include "features/rankings/ui/UIRankingBuffTooltipPopup.h"
 #include "features/rankings/ui/UIRankingList.h"
@@ -29,6 +28,7 @@
 #include "ui/widgets/display/ContestLook.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/tabs/UICatagoryTabStrip.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
@@ -64,14 +64,8 @@ void UIRankingPanel::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* strip = UiParts::Panel(r, "_categoryStrip", {220, 620}, {-520, -20}, ContestLook::Panel(0.8f))
                                    ->sceneObject();
   panel->_categoryStrip = strip;
-  auto* group = strip->AddComponent<engine::ToggleGroup>();
-  for (int i = 0; i < kCategorySlots; ++i) {
-    const std::string name = "_category" + std::to_string(i);
-    const engine::Vector2 at{0, 280.0f - 60 * static_cast<float>(i)};
-    engine::SceneObject* tab = UiParts::Rect(strip->transform(), name, {200, 54}, at);
-    UICatagoryTabItem::BuildTemplate(*tab);
-    if (auto* toggle = tab->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
-  }
+  UICatagoryTabStrip::Build(*strip, UICatagoryTabStrip::Numbered("_category", kCategorySlots),
+                            {.first = engine::Vector2{0, 280}, .step = {0, -60}});
   // Above the tabs: a closed category's condition button covers its tab.
   for (int i = 0; i < kCategorySlots; ++i) {
     const std::string name = "_openCondition" + std::to_string(i);

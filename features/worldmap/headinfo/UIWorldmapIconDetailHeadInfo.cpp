@@ -8,8 +8,6 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
 #include "features/worldmap/headinfo/UIWorldmapIconDetailHeadInfoItem.h"
 #include "features/worldmap/headinfo/UIWorldmapIconHeadInfo.h"
 #include "features/worldmap/map/MirelWorldmapPositionIcon.h"
@@ -25,7 +23,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
-#include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/tabs/UICatagoryTabStrip.h"
 
 namespace {
 
@@ -62,12 +60,7 @@ UIWorldmapIconDetailHeadInfo* UIWorldmapIconDetailHeadInfo::BuildTemplate(engine
   popup->_touchAreaTransform = area;
   engine::Transform* t = root.transform();
   engine::SceneObject* tabs = UiParts::Rect(t, "_iconCatagoryTab", {kPopupSize.x, 56}, {0, 170});
-  auto* group = tabs->AddComponent<engine::ToggleGroup>();
-  for (int i = 0; i < kTabSlots; ++i) {
-    engine::SceneObject* item = UiParts::Rect(tabs->transform(), "Tab", {100, 52}, {-180.0f + 120 * i, 0});
-    UICatagoryTabItem::BuildTemplate(*item);
-    if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
-  }
+  UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Alike("Tab", kTabSlots), {.first = engine::Vector2{-180, 0}, .step = {120, 0}});
   popup->_iconCatagoryTab = tabs->AddComponent<UICatagoryTab>();
   engine::SceneObject* list = UiParts::Rect(t, "_iconListScrollView", {kPopupSize.x, 320}, {0, -40});
   engine::ScrollRect* scroll = RecyclingRows::ScrollOver(*list, RecyclingRows::Axis::Down);

@@ -7,8 +7,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
 #include "features/worldmap/floorinfo/UIFloorRewardInfo.h"
 #include "features/worldmap/floorinfo/UIMonsterDropInfo.h"
 #include "features/worldmap/map/MirelWorldmap.h"
@@ -20,7 +18,7 @@
 #include "ui/framework/ViewTemplates.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
-#include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/tabs/UICatagoryTabStrip.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/EngineEventExtensions.h"
 
@@ -62,13 +60,7 @@ UIWorldMapInfoPopup* UIWorldMapInfoPopup::BuildTemplate(engine::SceneObject& roo
   popup->_closeButton = UiParts::ShadedButton(f, "_closeButton", {56, 56}, {370, 320});
   UiParts::MarkupLabel(popup->_closeButton->transform(), "label", {56, 56})->SetText("X");
   engine::SceneObject* tabs = UiParts::Rect(f, "_uiCategoryTab", {kPopupSize.x, 56}, {0, 250});
-  auto* group = tabs->AddComponent<engine::ToggleGroup>();
-  for (int i = 0; i < kTabCount; ++i) {
-    engine::SceneObject* item = UiParts::Rect(tabs->transform(), "Tab", {240, 52},
-                                              {-250.0f + 250.0f * static_cast<float>(i), 0});
-    UICatagoryTabItem::BuildTemplate(*item);
-    if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
-  }
+  UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Alike("Tab", kTabCount), {.first = engine::Vector2{-250, 0}, .step = {250, 0}});
   popup->_uiCategoryTab = tabs->AddComponent<UICatagoryTab>();
   engine::SceneObject* body = UiParts::Rect(f, "Body", {kPopupSize.x, 580}, {0, -60});
   popup->_uiMonsterDropInfo = UIMonsterDropInfo::Build(body->transform());

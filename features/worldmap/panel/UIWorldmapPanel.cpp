@@ -27,8 +27,6 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
 #include "features/worldmap/data/MirelWorldmapData.h"
 #include "features/worldmap/data/TTowerInfoData.h"
 #include "features/worldmap/floorinfo/UIFloorInfoItem.h"
@@ -73,7 +71,7 @@
 #include "ui/hud/notice/UIWeatherForecastPanel.h"
 #include "ui/hud/target/UIPartyIcon.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
-#include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/tabs/UICatagoryTabStrip.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
@@ -1052,14 +1050,8 @@ void UIWorldmapPanel::BuildRightMenu(UIWorldmapPanel& panel, engine::Transform* 
   panel._rightMenu = UiParts::Rect(root, "_rightMenu", {240, 470}, {820, 40});
   engine::Transform* menu = panel._rightMenu->transform();
   engine::SceneObject* tabs = UiParts::Rect(menu, "_rightMenuCatagoryTab", {240, 56}, {0, 207});
-  auto* group = tabs->AddComponent<engine::ToggleGroup>();
-  for (int i = 0; i < 2; ++i) {
-    // Named apart, so that the template dresses each.
-    engine::SceneObject* item = UiParts::Rect(tabs->transform(), "Tab" + std::to_string(i), {116, 52},
-                                              {-60.0f + 120.0f * static_cast<float>(i), 0});
-    UICatagoryTabItem::BuildTemplate(*item);
-    if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
-  }
+  // Named apart, so that the template dresses each.
+  UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Numbered("Tab", 2), {.first = engine::Vector2{-60, 0}, .step = {120, 0}});
   panel._rightMenuCatagoryTab = tabs->AddComponent<UICatagoryTab>();
   const float listHeight = kFloorRowSize.y * static_cast<float>(kFloorListVisibleRows);
   panel._floorInfoUI = UiParts::Rect(menu, "_floorInfoUI", {kFloorRowSize.x, listHeight}, {0, -30});

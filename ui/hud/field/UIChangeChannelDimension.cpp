@@ -11,6 +11,7 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/InputCameraFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "util/EngineEventExtensions.h"
@@ -24,11 +25,8 @@ void UIChangeChannelDimension::BuildTemplate(engine::SceneObject& root) {
   window->_titleText = UiParts::Rect(t, "titleText", {400, 60})->AddComponent<engine::Text>();
   window->_closeButton = UiParts::Rect(t, "closeButton", {60, 60})->AddComponent<engine::Button>();
   engine::SceneObject* scroll = UiParts::Rect(t, "channelListScrollView", {400, 420});
-  engine::ScrollRect* scrollRect = scroll->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* viewport = UiParts::Rect(scroll->transform(), "Viewport", {400, 420});
-  engine::SceneObject* content = UiParts::Rect(viewport->transform(), "Content", {400, 420});
-  scrollRect->SetViewport(engine::RectTransform::Of(viewport));
-  scrollRect->SetContent(engine::RectTransform::Of(content));
+  engine::ScrollRect* scrollRect = RecyclingRows::ScrollOver(*scroll, RecyclingRows::Axis::Down);
+  engine::RectTransform* content = scrollRect->content();
   scrollRect->SetMovementType(engine::ScrollRect::MovementType::Clamped);
   scrollRect->SetInertia(false);
   window->_channelListScrollView = scrollRect;

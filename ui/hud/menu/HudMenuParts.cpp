@@ -3,25 +3,16 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
-#include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/tabs/UICatagoryTabStrip.h"
 
 UICatagoryTab* HudMenuParts::Tabs(const std::string& name, engine::Transform* parent, int count, float tabWidth) {
   engine::SceneObject* row = UiParts::Rect(parent, name, {tabWidth * static_cast<float>(count), 40});
-  auto* group = row->AddComponent<engine::ToggleGroup>();
+  // Each tab takes its share of the row's width.
   const float first = -tabWidth * static_cast<float>(count - 1) / 2.0f;
-  for (int i = 0; i < count; ++i) {
-    engine::SceneObject* item = UiParts::Rect(row->transform(), "Tab" + std::to_string(i), {tabWidth, 40});
-    UICatagoryTabItem::BuildTemplate(*item);
-    // The tab keeps the row's width, not the item's own size.
-    engine::RectTransform::Of(item)->SetSizeDelta({tabWidth, 40});
-    engine::RectTransform::Of(item)->SetAnchoredPosition({first + tabWidth * static_cast<float>(i), 0.0f});
-    item->GetComponent<engine::Toggle>()->SetGroup(group);
-  }
+  UICatagoryTabStrip::Build(*row, UICatagoryTabStrip::Numbered("Tab", count),
+                            {.size = engine::Vector2{tabWidth, 40}, .first = engine::Vector2{first, 0}, .step = {tabWidth, 0}});
   return row->AddComponent<UICatagoryTab>();
 }

@@ -5,7 +5,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -28,10 +27,7 @@ void UIHUDGuideWebViewQuest::BuildTemplate(engine::SceneObject& root) {
   engine::RectTransform::Of(view->_title->sceneObject())->SetAnchoredPosition({0, 125});
   engine::SceneObject* area = UiParts::Rect(root.transform(), "List", {360, 240});
   engine::RectTransform::Of(area)->SetAnchoredPosition({0, -20});
-  auto* scroll = area->AddComponent<engine::ScrollRect>();
-  scroll->SetContent(engine::RectTransform::Of(UiParts::Rect(area->transform(), "Content", {360, 240})));
-  scroll->SetHorizontal(false);
-  view->_listView = area->AddComponent<engine::RecyclingListView>();
+  view->_listView = RecyclingRows::List(*area);
 }
 
 void UIHUDGuideWebViewQuest::Awake() {

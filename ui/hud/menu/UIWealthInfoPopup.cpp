@@ -42,10 +42,7 @@ void UIWealthInfoPopup::BuildTemplate(engine::SceneObject& root) {
   view->_titleText = UiParts::Label(touch->transform(), "Title", {300, 50});
   view->_closeButton = UiParts::Button(touch->transform(), "CloseBtn", {40, 40}, {180, 230});
   engine::SceneObject* scroll = UiParts::Rect(touch->transform(), "Scroll", {380, 400});
-  engine::SceneObject* content = UiParts::Rect(scroll->transform(), "Content", {380, 400});
-  view->_scrollRect = scroll->AddComponent<engine::ScrollRect>();
-  view->_scrollRect->SetContent(engine::RectTransform::Of(content));
-  view->_scrollRect->SetViewport(engine::RectTransform::Of(scroll));
+  view->_scrollRect = RecyclingRows::ScrollOver(*scroll, RecyclingRows::Axis::Down);
 }
 
 void UIWealthInfoPopup::Awake() { InitControl(); }

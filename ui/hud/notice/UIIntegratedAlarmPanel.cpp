@@ -26,11 +26,7 @@ void UIIntegratedAlarmPanel::BuildTemplate(engine::SceneObject& root) {
   engine::RectTransform::Of(&root)->SetSizeDelta(kPanelSize);
   auto* panel = root.AddComponent<UIIntegratedAlarmPanel>();
   engine::SceneObject* area = UiParts::Rect(root.transform(), "_alarmScrollRect", kPanelSize);
-  auto* scroll = area->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* content = UiParts::Rect(area->transform(), "Content", kPanelSize);
-  scroll->SetContent(engine::RectTransform::Of(content));
-  scroll->SetViewport(engine::RectTransform::Of(area));
-  panel->_alarmScrollRect = scroll;
+  panel->_alarmScrollRect = RecyclingRows::ScrollOver(*area, RecyclingRows::Axis::Down);
   engine::SceneObject* row = UiParts::Rect(root.transform(), UIIntegratedAlarmItem::kTemplateName, kRowSize);
   row->SetActive(false);
   panel->_alarmScrollRectItem = row;

@@ -23,6 +23,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/hud/target/UIDetailStatusListItem.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/tabs/UICatagoryTabStrip.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "util/EngineEventExtensions.h"
 #include "util/RectFrameExtensions.h"
@@ -58,11 +59,9 @@ void UIActorStatusInfoPopup::BuildTemplate(engine::SceneObject& root) {
   popup->_closeButton = UiParts::Button(t, "_closeButton", {48, 48}, {260, 330});
   popup->_closeLabel = UiParts::Rect(popup->_closeButton->transform(), "_closeLabel", {48, 48})->AddComponent<engine::Text>();
   engine::SceneObject* tabs = UiParts::Rect(t, "_tabs", {600, 60}, {0, 270});
-  for (int i = 0; i < 2; ++i) {
-    engine::SceneObject* item = UiParts::Rect(tabs->transform(), "Tab", {280, 60}, {-150.0f + 300.0f * i, 0.0f});
-    UICatagoryTabItem::BuildTemplate(*item);
+  for (engine::SceneObject* item :
+       UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Alike("Tab", 2), {.first = engine::Vector2{-150, 0}, .step = {300, 0}}))
     popup->_tabItems.emplace_back(item->GetComponent<UICatagoryTabItem>());
-  }
   engine::SceneObject* level = UiParts::Rect(t, "_itemLevelObj", {560, 40}, {0, 220});
   popup->_itemLevelObj = level;
   popup->_itemLevelOuterBg = engine::RectTransform::Of(UiParts::Rect(level->transform(), "_itemLevelOuterBg", {560, 40}));

@@ -18,13 +18,12 @@
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/StringsFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/target/UIBuffDetailItem.h"
 #include "ui/hud/target/UIBuffDetailTab.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
-#include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/tabs/UICatagoryTabStrip.h"
 #include "ui/hud/target/ViewCloseButton.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "util/MirelUtil.h"
@@ -55,19 +54,11 @@ void UIBuffDetailWnd::BuildTemplate(engine::SceneObject& root) {
   auto* wnd = root.AddComponent<UIBuffDetailWnd>();
   engine::Transform* t = root.transform();
   engine::SceneObject* tabs = UiParts::Rect(t, "_uiCatagoryTab", {600, 60}, {0, 280});
-  auto* group = tabs->AddComponent<engine::ToggleGroup>();
-  for (int i = 0; i < 3; ++i) {
-    engine::SceneObject* item = UiParts::Rect(tabs->transform(), "Tab", {180, 60}, {-190.0f + 190.0f * i, 0.0f});
-    UICatagoryTabItem::BuildTemplate(*item);
-    item->GetComponent<engine::Toggle>()->SetGroup(group);
-  }
+  UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Alike("Tab", 3), {.first = engine::Vector2{-190, 0}, .step = {190, 0}});
   wnd->_uiCatagoryTab = tabs->AddComponent<UICatagoryTab>();
   engine::SceneObject* scroll = UiParts::Rect(t, "acBuffListScrollView", {560, 480}, {0, -20});
-  auto* scrollRect = scroll->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* viewport = UiParts::Rect(scroll->transform(), "Viewport", {560, 480});
-  engine::SceneObject* content = UiParts::Rect(viewport->transform(), "Content", {560, 480});
-  scrollRect->SetViewport(engine::RectTransform::Of(viewport));
-  scrollRect->SetContent(engine::RectTransform::Of(content));
+  engine::ScrollRect* scrollRect = RecyclingRows::ScrollOver(*scroll, RecyclingRows::Axis::Down);
+  engine::RectTransform* content = scrollRect->content();
   wnd->acBuffListScrollView = scrollRect;
   wnd->acBuffDetailItemObj = UIBuffDetailItem::Build(content->transform());
   engine::SceneObject* close = UiParts::Rect(t, "acCloseButton", {48, 48}, {276, 296});

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 
 RewardGridTemplate RewardGridTemplate::Build(engine::SceneObject& parent,
@@ -20,17 +21,16 @@ RewardGridTemplate RewardGridTemplate::Build(engine::SceneObject& parent,
   grid.scrollViewFrame = engine::RectTransform::Of(frame);
   grid.layoutElement = frame->AddComponent<engine::LayoutElement>();
   engine::SceneObject* area = UiParts::Rect(frame->transform(), "_scrollRect");
-  grid.scrollRect = area->AddComponent<engine::ScrollRect>();
   engine::RectTransform* areaRect = engine::RectTransform::Of(area);
   areaRect->SetAnchorMin({0, 0});
   areaRect->SetAnchorMax({1, 1});
   areaRect->SetSizeDelta({0, 0});
-  engine::RectTransform* content = engine::RectTransform::Of(UiParts::Rect(area->transform(), "Content"));
+  // The grid's cells stand in rows from the top left, scrolling down.
+  grid.scrollRect = RecyclingRows::ScrollOver(*area, RecyclingRows::Axis::Down);
+  engine::RectTransform* content = grid.scrollRect->content();
   content->SetAnchorMin({0, 1});
   content->SetAnchorMax({0, 1});
   content->SetPivot({0, 1});
-  grid.scrollRect->SetViewport(areaRect);
-  grid.scrollRect->SetContent(content);
   grid.rewardCellTemplate = UiParts::Rect(content->sceneObject()->transform(), "_rewardCellTemplate");
   if (buildCell) buildCell(*grid.rewardCellTemplate);
   grid.rewardCellTemplate->SetActive(false);

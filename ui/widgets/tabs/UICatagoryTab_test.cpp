@@ -11,11 +11,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextBase.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/tabs/UICatagoryTabStrip.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -32,14 +31,7 @@ class UICatagoryTabTest : public widgets_test::WidgetsTestBed {
     // A row of six exclusive tabs, as a panel's template holds it.
     engine::SceneObject* row = engine::SceneObject::CreateWith<engine::RectTransform>("Tabs", canvas->transform());
     row->SetActive(false);
-    auto* group = row->AddComponent<engine::ToggleGroup>();
-    for (int i = 0; i < 6; ++i) {
-      engine::SceneObject* item =
-          engine::SceneObject::CreateWith<engine::RectTransform>("Tab" + std::to_string(i), row->transform());
-      UICatagoryTabItem::BuildTemplate(*item);
-      engine::RectTransform::Of(item)->SetAnchoredPosition({-300.0f + 120.0f * i, 0.0f});
-      item->GetComponent<engine::Toggle>()->SetGroup(group);
-    }
+    UICatagoryTabStrip::Build(*row, UICatagoryTabStrip::Numbered("Tab", 6), {.first = engine::Vector2{-300, 0}, .step = {120, 0}});
     tabs = row->AddComponent<UICatagoryTab>();
     row->SetActive(true);
     tabs->SetValueChangedEvent([this](int i) { changed.push_back(i); });

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "services/StringsFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
 
@@ -16,16 +17,12 @@ UIScrollViewTab* UIScrollViewTab::Build(engine::Transform* parent, engine::Vecto
   frame->SetSizeDelta(size);
   frame->SetAnchoredPosition(position);
   root->SetActive(false);
-  auto* scroll = root->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* content = UiParts::Rect(root->transform(), "Content");
-  engine::RectTransform* rect = engine::RectTransform::Of(content);
-  rect->SetSizeDelta(size);
+  engine::ScrollRect* scroll = RecyclingRows::ScrollOver(*root, RecyclingRows::Axis::Across);
+  engine::RectTransform* rect = scroll->content();
   rect->SetAnchorMin({0, 0.5f});
   rect->SetAnchorMax({0, 0.5f});
   rect->SetPivot({0, 0.5f});
-  scroll->SetContent(rect);
-  scroll->SetViewport(frame);
-  engine::SceneObject* cell = UiParts::Rect(content->transform(), "Cell");
+  engine::SceneObject* cell = UiParts::Rect(rect->transform(), "Cell");
   UIScrollRectTabItem::BuildTemplate(*cell);
   auto* strip = root->AddComponent<UIScrollViewTab>();
   strip->_uiviewTabItem = cell->GetComponent<UIScrollRectTabItem>();

@@ -37,7 +37,7 @@
 #include "ui/framework/UISortOption.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
-#include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/tabs/UICatagoryTabStrip.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
@@ -66,19 +66,14 @@ std::vector<MultiSelectItemInformation> TickedItems(const UICommonInvenItemPanel
 }  // namespace
 
 void UIInventoryControl::BuildTabStrip(engine::SceneObject& strip, const char* tabName, int count) {
-  auto* group = strip.AddComponent<engine::ToggleGroup>();
   auto* row = strip.AddComponent<engine::HorizontalLayoutGroup>();
   row->SetSpacing(8.0f);
   row->SetChildControlWidth(true);
   row->SetChildControlHeight(true);
   row->SetChildForceExpandWidth(true);
   row->SetChildForceExpandHeight(true);
-  for (int i = 0; i < count; ++i) {
-    engine::SceneObject* item = UiParts::Rect(strip.transform(), tabName);
-    UICatagoryTabItem::BuildTemplate(*item);
+  for (engine::SceneObject* item : UICatagoryTabStrip::Build(strip, UICatagoryTabStrip::Alike(tabName, count), {}))
     if (auto* back = item->GetComponent<engine::Image>()) back->SetColor(kInvenTabColour);
-    if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
-  }
 }
 
 UIInventoryControl::UIInventoryControl() : context_(std::make_unique<InventoryControlContext>()) {}
